@@ -1,0 +1,52 @@
+# Shared helpers for the project's targets.
+
+# Warnings for our own code only.
+function(tolvarine_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# tolvarine_library(NAME
+#   [SOURCE_DIRS dir...]     folders whose *.cpp/*.c make the library (default: Src)
+#   [PUBLIC_INCLUDE dir...]  folders exported to users (default: Hdr)
+#   [DEPS target...]         libraries it really uses
+#   [TEST_DEPS target...])   extra libraries its tests use
+# The library's tests are every *.cpp under tests/, linked into one GoogleTest binary.
+function(tolvarine_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;PUBLIC_INCLUDE;DEPS;TEST_DEPS" ${ARGN})
+  if(NOT ARG_SOURCE_DIRS)
+    set(ARG_SOURCE_DIRS Src)
+  endif()
+  if(NOT ARG_PUBLIC_INCLUDE)
+    set(ARG_PUBLIC_INCLUDE Hdr)
+  endif()
+  set(sources)
+  foreach(dir IN LISTS ARG_SOURCE_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  set(includes)
+  foreach(dir IN LISTS ARG_PUBLIC_INCLUDE)
+    list(APPEND includes ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  endforeach()
+  target_include_directories(${name} PUBLIC ${includes})
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  tolvarine_warnings(${name})
+
+  if(TOLVARINE_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(test_sources)
+      add_executable(${name}_tests ${test_sources})
+      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
+      target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      target_compile_definitions(${name}_tests PRIVATE
+        TOLVARINE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+      tolvarine_warnings(${name}_tests)
+      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    endif()
+  endif()
+endfunction()
