@@ -117,9 +117,11 @@ int str_replaceString(std::string& text, const std::string& pattern,
     const std::string& hay = match == kIgnoreCase ? foldedText : text;
     const std::string& pat = match == kIgnoreCase ? foldedPattern : pattern;
 
-    const bool firstIsWord = wholeWord != kAnywhere && IsWordChar(pat.front(), extraWordChars);
-    const bool lastIsWord = wholeWord != kAnywhere && IsWordChar(pat.back(), extraWordChars);
-    const size_t plen = pat.size();
+    // The search is a C-string one, so the pattern ends at a zero byte.
+    const size_t plen = std::strlen(pat.c_str());
+    if (plen == 0) return 0;
+    const bool firstIsWord = wholeWord != kAnywhere && IsWordChar(pat[0], extraWordChars);
+    const bool lastIsWord = wholeWord != kAnywhere && IsWordChar(pat[plen - 1], extraWordChars);
 
     // Search as C strings: a zero byte inside the text ends the search.
     std::vector<size_t> matches;

@@ -152,7 +152,8 @@ TEST(CodeNamesMap, LookUpText) {
     EXPECT_EQ(code("Oxygen", kMatchCase, 0, "k"), -1);
 
     const qkCodeNamesData<long> longRows[] = {{-3, "minus three"}, {0, nullptr}};
-    const auto* entry = qkCodeNamesMap<long>("L", longRows).LookUpText("min", kMatchCase, 0, nullptr);
+    const qkCodeNamesMap<long> longMap("L", longRows);
+    const auto* entry = longMap.LookUpText("min", kMatchCase, 0, nullptr);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->first, -3);
 }

@@ -110,6 +110,10 @@ TEST(StringUtils, ReplaceStringCounted) {
     std::string withZero("a\0a", 3);
     EXPECT_EQ(str_replaceString(withZero, "a", "b", kMatchCase, kAnywhere, nullptr, -1), 1);
     EXPECT_EQ(withZero, std::string("b\0a", 3));
+    // ...and so does one inside the pattern.
+    std::string dashes = "-a-";
+    EXPECT_EQ(str_replaceString(dashes, std::string("-\0x", 3), "+", kMatchCase, kAnywhere, nullptr, -1), 2);
+    EXPECT_EQ(dashes, "+a+");
     // No limit means many more than any text here holds.
     std::string many(5000, 'a');
     EXPECT_EQ(str_replaceString(many, "a", "bc", kMatchCase, kAnywhere, nullptr, -1), 5000);
