@@ -1,0 +1,58 @@
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ObjectFileOf(const void* address)
+{
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    return info.dli_fname;
+}
+
+}  // namespace
+
+// The operators must be the program's own, not the C++ run time's.
+TEST(GlobalMemory, OperatorsAreLinkedIntoTheProgram)
+{
+    void* (*scalarNew)(std::size_t) = &::operator new;
+    void (*scalarDelete)(void*) noexcept = &::operator delete;
+    const std::string self = ObjectFileOf(reinterpret_cast<const void*>(&ObjectFileOf));
+    ASSERT_FALSE(self.empty());
+    EXPECT_EQ(ObjectFileOf(reinterpret_cast<const void*>(scalarNew)), self);
+    EXPECT_EQ(ObjectFileOf(reinterpret_cast<const void*>(scalarDelete)), self);
+}
+
+TEST(GlobalMemory, AllocatesAndFrees)
+{
+    void* a = ::operator new(0);
+    void* b = ::operator new(0);
+    EXPECT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    ::operator delete(a);
+    ::operator delete(b);
+    ::operator delete(nullptr);
+
+    auto* value = new std::uint64_t(42);
+    EXPECT_EQ(*value, 42u);
+    delete value;
+}
+
+TEST(GlobalMemory, ExhaustionThrowsBadAlloc)
+{
+    // Read from a volatile so the size is not known when compiling.
+    volatile std::size_t hugeSize = std::numeric_limits<std::size_t>::max() - 4096;
+    const std::size_t huge = hugeSize;
+    // Kept in a volatile so the compiler cannot drop an allocation whose result is unused.
+    void* volatile block = nullptr;
+    EXPECT_THROW(block = ::operator new(huge), std::bad_alloc);
+    block = ::operator new(huge, std::nothrow);
+    EXPECT_EQ(block, nullptr);
+}
