@@ -7,6 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVARINE_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVARINE_ASAN 1
+#endif
+
+#ifdef TOLVARINE_ASAN
+// Under the address sanitizer a failed malloc must return null, as the C library's does,
+// instead of ending the program.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+#endif
+
 namespace {
 
 std::string ObjectFileOf(const void* address)
