@@ -41,7 +41,7 @@ public:
     // Exactly length bytes (zero bytes kept).
     std::string GetString(std::size_t length);
     // Exactly length bytes. A length beyond what the source has left is refused before the
-    // buffer is allocated when the source can tell, and otherwise read in growing pieces, so a
+    // buffer is allocated when the source can tell, and otherwise read in growing chunks, so a
     // lying length never costs more memory than the input holds.
     std::vector<std::uint8_t> GetByteVector(std::size_t length);
 

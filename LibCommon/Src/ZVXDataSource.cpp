@@ -105,10 +105,10 @@ template <class Buffer> void ZVXDataSource::ReadBounded(Buffer& buffer, std::siz
             // The source cannot tell how much is left: grow with what actually arrives.
             std::size_t done = 0;
             while (done < length) {
-                const std::size_t piece = std::min(length - done, std::max(kDirectReadLimit, done));
-                buffer.resize(done + piece);
-                GetBytes(buffer.data() + done, piece);
-                done += piece;
+                const std::size_t chunk = std::min(length - done, std::max(kDirectReadLimit, done));
+                buffer.resize(done + chunk);
+                GetBytes(buffer.data() + done, chunk);
+                done += chunk;
             }
             return;
         }
