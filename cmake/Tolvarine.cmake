@@ -40,7 +40,8 @@ function(tolvarine_library name)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(test_sources)
       add_executable(${name}_tests ${test_sources})
-      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
+      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GlobalMemory
+                            GTest::gtest GTest::gtest_main)
       target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       target_compile_definitions(${name}_tests PRIVATE
         TOLVARINE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")

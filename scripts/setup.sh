@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ gcc clang make pkg-config
+  libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

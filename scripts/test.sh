@@ -2,9 +2,11 @@
 # Set-up, build and every test: unit tests, then a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8
 bash scripts/setup.sh
 bash scripts/build.sh default
-ctest --preset default --parallel "$(nproc)"
+ctest --preset default --parallel "$jobs"
 
 # Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each.
 bash scripts/build.sh sanitize --target fuzz_all
@@ -14,14 +16,20 @@ for fuzzer in build/sanitize/fuzz/fuzz_*; do
   name=$(basename "$fuzzer")
   corpus=fuzz/corpus/${name#fuzz_}
   args=(-runs="${FUZZ_RUNS:-20000}" -seed=1 -max_len=4096)
+  work=$(mktemp -d)
+  log=$(mktemp)
+  dirs=("$work")
+  [ -d "$corpus" ] && dirs+=("$corpus")
   echo "== $name"
-  if [ -d "$corpus" ]; then
-    work=$(mktemp -d)
-    "$fuzzer" "${args[@]}" "$work" "$corpus" 2>&1 | tail -n 3
-    rm -rf "$work"
-  else
-    "$fuzzer" "${args[@]}" 2>&1 | tail -n 3
+  status=0
+  "$fuzzer" "${args[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log" >&2
+    echo "$name failed (exit $status)" >&2
+    rm -rf "$work" "$log"
+    exit 1
   fi
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$name failed" >&2; exit 1; }
+  tail -n 1 "$log"
+  rm -rf "$work" "$log"
 done
 echo "all tests passed"

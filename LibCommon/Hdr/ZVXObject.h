@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ZVXDatumID.h"
+#include "ZVXString.h"
+#include "ZVXValueTypes.h"
+#include "invalid_zvx_error.h"
+
+class ZVXDataSource;
+class ZVXDataSink;
+class ZVXObject;
+class ZVXObjectFactory;
+
+// An attribute kept as the bytes it was read with, and written back unchanged.
+class ZVXAttribute {
+public:
+    // Takes over the buffer, which must come from new[] (or be null for an empty value).
+    ZVXAttribute(std::uint16_t tag, std::uint8_t* buffer, std::uint32_t length);
+    ZVXAttribute(const ZVXAttribute& other);
+    ZVXAttribute& operator=(const ZVXAttribute&) = delete;
+    ~ZVXAttribute() = default;
+
+    std::uint16_t GetTag() const { return m_tag; }
+    std::uint32_t GetLength() const { return m_length; }
+    const std::uint8_t* GetData() const { return m_data.get(); }
+
+    // Nothing for tag 0; otherwise an attribute record.
+    void WriteTo(ZVXDataSink& sink) const;
+
+private:
+    std::unique_ptr<std::uint8_t[]> m_data;
+    std::uint32_t m_length;
+    std::uint16_t m_tag;
+};
+
+// Raw attributes by tag; owns them.
+class ZVXAttributes : public std::map<std::uint16_t, ZVXAttribute*> {
+public:
+    ZVXAttributes() = default;
+    ZVXAttributes(const ZVXAttributes&) = delete;
+    ZVXAttributes& operator=(const ZVXAttributes&) = delete;
+    virtual ~ZVXAttributes();
+
+    // Takes ownership; replaces (and deletes) an attribute with the same tag.
+    void Insert(ZVXAttribute* attribute);
+    // Deletes the stored attribute with this attribute's tag; false when there is none.
+    bool Remove(const ZVXAttribute* attribute);
+    bool Remove(std::uint16_t tag);
+    // Ascending by tag.
+    void WriteTo(ZVXDataSink& sink) const;
+};
+
+// Children by object tag, in insertion order within one tag; owns them.
+class ZVXObjectsByTag : public std::multimap<std::uint16_t, ZVXObject*> {
+public:
+    ZVXObjectsByTag() = default;
+    ZVXObjectsByTag(const ZVXObjectsByTag&) = delete;
+    ZVXObjectsByTag& operator=(const ZVXObjectsByTag&) = delete;
+    virtual ~ZVXObjectsByTag();
+
+    void WriteTo(ZVXDataSink& sink) const;
+};
+
+// Direct children by id; does not own them.
+using ZVXObjectsByID = std::map<std::int32_t, ZVXObject*>;
+
+// The children of one tag, as ContainedObjects returns them.
+class ZVXObjectsRange {
+public:
+    using iterator = ZVXObjectsByTag::const_iterator;
+
+    ZVXObjectsRange(iterator first, iterator last) : m_begin(first), m_end(last) {}
+
+    iterator begin() const { return m_begin; }
+    iterator end() const { return m_end; }
+    bool empty() const { return m_begin == m_end; }
+    std::size_t size() const;
+
+private:
+    iterator m_begin;
+    iterator m_end;
+};
+
+// A node of the exchange-document tree: an object tag (answered by the class), an id, raw
+// attributes and children. The tree owns every object and attribute in it; parent pointers and
+// the id index never own.
+class ZVXObject {
+public:
+    // Deepest nesting of object records a reader accepts.
+    static constexpr unsigned kMaxReadDepth = 512;
+
+    static const ZVXObjectsByTag kEmptyContents;
+    static const ZVXObjectsByID kEmptyContentsByID;
+
+    // The tag is answered by GetTag; the constructor only takes it for symmetry with creators.
+    ZVXObject(std::uint16_t tag, std::int32_t id);
+    // Deep copy of the id, children and raw attributes; no parent, no id index.
+    ZVXObject(const ZVXObject& other);
+    ZVXObject& operator=(const ZVXObject&) = delete;
+    virtual ~ZVXObject();
+
+    // Reading and writing, overridden by the object classes. StoreAttribute gets a source that
+    // holds exactly the attribute's value; classes handle their own tags and pass the others
+    // to their base class, down to this default that keeps them raw.
+    virtual void StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length);
+    // Overrides call their base class's first, so raw attributes precede known ones.
+    virtual void WriteAttributesTo(ZVXDataSink& sink) const;
+    // After the object's content was read, before it is added to its parent.
+    virtual void FinishReading();
+    virtual std::string XMLObjectName() const = 0;
+
+    virtual ZVXObject* Clone() const = 0;
+    virtual bool IsValid() const;
+    virtual std::uint16_t GetTag() const = 0;
+    virtual void AppendText(const ZVXString& text);
+    // Union of the children's bounds (top and left the minimum, bottom and right the maximum),
+    // or nothing when no child has bounds. Drawable classes add their own extent.
+    virtual std::optional<ZVXRectangle> BoundsIncludingChildren() const;
+
+    std::int32_t GetID() const { return m_id; }
+    void SetID(std::int32_t id) { m_id = id; }
+    ZVXObject* GetParent() const { return m_parent; }
+    bool HasChildren() const { return m_children && !m_children->empty(); }
+    // All children in tag order (kEmptyContents when there are none).
+    const ZVXObjectsByTag& Children() const { return m_children ? *m_children : kEmptyContents; }
+    // Null when the object has no raw attribute.
+    const ZVXAttributes* RawAttributes() const { return m_attributes.get(); }
+
+    // Tree edits.
+    void AddChild(ZVXObject* child);
+    void RemoveChild(ZVXObject* child, bool deleteIt);
+    void TransferChildTo(ZVXObject* child, ZVXObject* newParent);
+    void TransferChildrenTo(ZVXObject* newParent);
+
+    // Lookups among the direct children (the object itself never matches).
+    void GenerateContentsByID() const;
+    ZVXObject* FindByID(std::int32_t id) const;
+    ZVXObject* FindByIDRecursive(std::int32_t id) const;
+    ZVXObjectsRange ContainedObjects(ZVXDatumID tag) const;
+
+    // Raw attributes.
+    ZVXAttribute* GetAttribute(ZVXDatumID tag) const;
+    void AddAttribute(ZVXAttribute* attribute);
+    void AddAttribute(std::uint16_t tag, std::uint8_t* buffer, std::uint32_t length);
+    bool RemoveAttribute(ZVXDatumID tag);
+
+    // Binary form. ReadFrom reads the content after the object's tag and id up to its end
+    // marker; WriteTo writes the whole record.
+    void ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory);
+    void ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag);
+    void WriteTo(ZVXDataSink& sink) const;
+    // Skips an object record whose tag was read (id, content, end marker).
+    static void SkipFrom(ZVXDataSource& source);
+    static void SkipOneAttribute(ZVXDataSource& source, std::uint16_t tag);
+
+private:
+    friend class ZVXObjectFactory;
+
+    void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth);
+    static void SkipObject(ZVXDataSource& source, unsigned depth);
+    static std::uint32_t ReadAttributeLength(ZVXDataSource& source);
+
+    std::int32_t m_id;
+    std::unique_ptr<ZVXObjectsByTag> m_children;
+    mutable std::unique_ptr<ZVXObjectsByID> m_childrenByID;
+    std::unique_ptr<ZVXAttributes> m_attributes;
+    ZVXObject* m_parent = nullptr;
+};
+
+// Walks the objects below a start object, looking through pages, groups and fragments: with
+// wanted tag 0 it yields every object that is not one of those containers; otherwise the
+// objects of that tag (whose contents are then not searched). The tree must not change while
+// it runs.
+class ZvxGetChildrenIgnoringGroups {
+public:
+    explicit ZvxGetChildrenIgnoringGroups(const ZVXObject* start, std::uint16_t wantedTag = 0);
+
+    // The next match, or null at the end.
+    ZVXObject* NextChild();
+
+private:
+    void Position();
+
+    const ZVXObject* m_container = nullptr;
+    std::uint16_t m_wantedTag;
+    std::vector<const ZVXObject*> m_stack;
+    ZVXObjectsByTag::const_iterator m_position;
+};

@@ -1,0 +1,10 @@
+#include "ZVXUnknownObject.h"
+
+ZVXUnknownObject::ZVXUnknownObject(std::uint16_t tag, std::int32_t id)
+    : ZVXObject(tag, id), m_tag(ZVXIsObjectTag(tag) ? tag : std::uint16_t(kZVXObj_Unknown))
+{
+}
+
+std::string ZVXUnknownObject::XMLObjectName() const { return "unknown"; }
+
+ZVXObject* ZVXUnknownObject::Clone() const { return new ZVXUnknownObject(*this); }
