@@ -1,6 +1,11 @@
 #include "qkRealNum.h"
 
+#include <cctype>
 #include <cmath>
+#include <vector>
+
+#include "qkCharUtils.h"
+#include "qkStringUtils.h"
 
 const double qkRealNum::SMALL_VALUE = 1e-50;
 
@@ -80,4 +85,138 @@ qkRealNum qkRealNum::operator/(const qkRealNum& b) const
     qkRealNum result(*this);
     result /= b;
     return result;
+}
+
+namespace {
+
+// ParseString with the decimal point given.
+void ParseNumberText(const std::string& text, char decimalPoint, int& significant, int& first,
+                     int& last, int& decimal)
+{
+    const int size = static_cast<int>(text.size());
+    const size_t point = text.find(decimalPoint);
+    decimal = point == std::string::npos ? -1 : static_cast<int>(point);
+    const size_t firstFigure = text.find_first_not_of("0+-.");
+    first = firstFigure == std::string::npos ? size : static_cast<int>(firstFigure);
+    const size_t exponent = text.find_first_of("eE");
+    last = (exponent == std::string::npos ? size : static_cast<int>(exponent)) - 1;
+    // Without a decimal point, trailing zeros are not significant.
+    if (decimal < 0)
+        while (last > first && text[static_cast<size_t>(last)] == '0')
+            --last;
+    if (last < first) {
+        const size_t nonZero = text.find_first_not_of("0+-");
+        first = nonZero == std::string::npos ? size : static_cast<int>(nonZero);
+        significant = 1;
+        return;
+    }
+    significant = last - first + 1;
+    if (decimal > first && decimal < last)
+        --significant;
+    if (significant < 1)
+        significant = 1;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+bool qkRealNum::ParseString(const std::string& text, int& significant, int& first, int& last,
+                            int& decimal)
+{
+    ParseNumberText(text, qk::GetDecimalPoint(), significant, first, last, decimal);
+    return true;
+}
+
+std::string qkRealNum::DblToStr(double x, int s)
+{
+    if (x == kUndefinedValue)
+        return std::string();
+    std::string t = qk::NumToStr(x);
+    if (x == 0 || s <= 0 || !std::isfinite(x))
+        return t;
+    // The text comes from the C-locale formatter, so its decimal point is "."
+    // whatever the user's locale says.
+    int significant, first, last, decimal;
+    ParseNumberText(t, '.', significant, first, last, decimal);
+    if (significant == s || significant - s < -5)
+        return t;
+    const size_t exponent = t.find_first_of("eE");
+    size_t mantissaEnd = exponent == std::string::npos ? t.size() : exponent;
+
+    if (significant < s) {
+        // Too few figures: zeros after the last significant digit, behind a
+        // decimal point that is added when there is none.
+        if (decimal >= 0) {
+            t.insert(static_cast<size_t>(last) + 1, static_cast<size_t>(s - significant), '0');
+        } else {
+            const int digits = static_cast<int>(mantissaEnd) - first;
+            if (digits >= s)
+                return t;
+            t.insert(mantissaEnd, "." + std::string(static_cast<size_t>(s - digits), '0'));
+        }
+        return t;
+    }
+
+    // Too many figures: round half up on the text.
+    std::vector<size_t> figures;
+    for (int i = first; i <= last; ++i)
+        if (t[static_cast<size_t>(i)] != '.')
+            figures.push_back(static_cast<size_t>(i));
+    if (figures.size() <= static_cast<size_t>(s))
+        return t;
+    size_t keepLast = figures[static_cast<size_t>(s) - 1];
+    if (t[figures[static_cast<size_t>(s)]] >= '5') {
+        long i = static_cast<long>(keepLast);
+        for (;;) {
+            if (i >= 0 && t[static_cast<size_t>(i)] == '.') {
+                --i;
+            } else if (i >= 0 && t[static_cast<size_t>(i)] == '9') {
+                t[static_cast<size_t>(i)] = '0';
+                --i;
+            } else if (i >= 0 && IsDigit(t[static_cast<size_t>(i)])) {
+                ++t[static_cast<size_t>(i)];
+                break;
+            } else {
+                // The carry ran past the first digit (99.96 -> 100.0).
+                const size_t at = static_cast<size_t>(i + 1);
+                t.insert(at, 1, '1');
+                for (size_t& f : figures)
+                    if (f >= at)
+                        ++f;
+                if (decimal >= static_cast<int>(at))
+                    ++decimal;
+                ++mantissaEnd;
+                keepLast = figures[static_cast<size_t>(s) - 1];
+                break;
+            }
+        }
+    }
+    // Dropped digits before the decimal point become zeros; those after it go.
+    size_t removeFrom = mantissaEnd;
+    for (size_t k = static_cast<size_t>(s); k < figures.size(); ++k) {
+        if (decimal < 0 || figures[k] < static_cast<size_t>(decimal))
+            t[figures[k]] = '0';
+        else
+            removeFrom = std::min(removeFrom, figures[k]);
+    }
+    if (decimal >= 0) {
+        const size_t point = static_cast<size_t>(decimal);
+        removeFrom = std::max(removeFrom, point + 1);
+        t.erase(removeFrom, mantissaEnd - removeFrom);
+        // No fraction left: the point goes, unless the last kept digit stands
+        // right before it (123.456 with 3 figures gives "123.").
+        if (removeFrom == point + 1 && keepLast + 1 != point)
+            t.erase(point, 1);
+    }
+    return t;
+}
+
+void qkRealNum::MakeString() const
+{
+    if (m_text.empty())
+        m_text = DblToStr(m_value, NumSigFig());
 }

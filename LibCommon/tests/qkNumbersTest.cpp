@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
+#include "qkNumericListParser.h"
 #include "qkRandom.h"
 #include "qkRealNum.h"
 #include "qkRounding.h"
@@ -97,5 +100,131 @@ TEST(Random, RepeatsItsSequenceAndStaysInRange)
         const int r = small();
         EXPECT_GE(r, -3);
         EXPECT_LE(r, 3);
+    }
+}
+
+TEST(RealNum, WritesSignificantFigures)
+{
+    const struct {
+        double x;
+        int figures;
+        const char* text;
+    } cases[] = {
+        {12.011, 1000, "12.011"},
+        {0, 3, "0"},
+        {qkRealNum::kUndefinedValue, 3, ""},
+        {12, 4, "12.00"},
+        {0.5, 3, "0.500"},
+        {99.96, 3, "100.0"},
+        {123.456, 3, "123."},
+        {12345.6, 3, "12300"},
+        {0.00125, 2, "0.0013"},
+        {125.4, 2, "130"},
+        {1234567, 3, "1.23e+06"},
+        {-99.96, 3, "-100.0"},
+        {-0.5, 2, "-0.50"},
+        {12.5, 0, "12.5"},              // no figures asked for
+        {12.5, 3, "12.5"},              // already right
+        {5, 7, "5"},                    // more than five missing: unchanged
+        {1200, 6, "1200.00"},           // trailing zeros of a whole number count
+        {1200, 3, "1200"},
+        {1e20, 3, "1.00e+20"},
+        {1.5e20, 4, "1.500e+20"},
+        {0.000123456, 2, "0.00012"},
+        {123456, 3, "123000"},
+        {1.23457e-07, 2, "1.2e-07"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qkRealNum::DblToStr(c.x, c.figures), c.text) << c.x << " with " << c.figures;
+}
+
+TEST(RealNum, ParsesNumberTexts)
+{
+    const struct {
+        const char* text;
+        int significant, first, last, decimal;
+    } cases[] = {
+        {"12.011", 5, 0, 5, 2},
+        {"0.00125", 3, 4, 6, 1},
+        {"1200", 2, 0, 1, -1},
+        {"1.23457e+06", 6, 0, 6, 1},
+        {"-0.50", 2, 3, 4, 2},
+        {"0", 1, 1, 0, -1},
+        {"-0.0", 1, 2, 3, 2},
+    };
+    for (const auto& c : cases) {
+        int significant = -1, first = -1, last = -1, decimal = -2;
+        EXPECT_TRUE(qkRealNum::ParseString(c.text, significant, first, last, decimal));
+        EXPECT_EQ(significant, c.significant) << c.text;
+        EXPECT_EQ(first, c.first) << c.text;
+        EXPECT_EQ(last, c.last) << c.text;
+        EXPECT_EQ(decimal, c.decimal) << c.text;
+    }
+}
+
+TEST(RealNum, MakesItsTextOnce)
+{
+    qkRealNum mass(12.0107, 0.0008);
+    EXPECT_EQ(mass.GetText(), "");
+    mass.MakeString();
+    EXPECT_EQ(mass.GetText(), "12.011");
+    const qkRealNum copy = mass;
+    EXPECT_EQ(copy.GetText(), "12.011");
+    mass *= qkRealNum(1);
+    EXPECT_EQ(mass.GetText(), "");  // arithmetic drops the text
+    qkRealNum exact(1.5);
+    exact.MakeString();
+    EXPECT_EQ(exact.GetText(), "1.5");
+    const qkRealNum undefined;
+    undefined.MakeString();
+    EXPECT_EQ(undefined.GetText(), "");
+}
+
+namespace {
+
+struct ListItem {
+    int low, high;
+    bool operator==(const ListItem&) const = default;
+};
+
+std::vector<ListItem> ReadList(const std::string& text, bool trailing, bool hex, bool& error)
+{
+    qkNumericListParser parser(text, trailing, hex);
+    std::vector<ListItem> items;
+    int low = 0, high = 0;
+    while (parser.Next(low, high))
+        items.push_back({low, high});
+    error = parser.IncurredError();
+    return items;
+}
+
+}  // namespace
+
+TEST(NumericListParser, ReadsNumbersAndRanges)
+{
+    const struct {
+        const char* text;
+        bool trailing, hex;
+        std::vector<ListItem> items;
+        bool error;
+    } cases[] = {
+        {"1-3, 7,9-", false, false, {{1, 3}, {7, 7}, {9, -1}}, false},
+        {"10-1F", false, true, {{16, 31}}, false},
+        {"0x0a, ff", false, true, {{10, 10}, {255, 255}}, false},
+        {"5 6  7", false, false, {{5, 5}, {6, 6}, {7, 7}}, false},
+        {"", false, false, {}, false},
+        {"4-4", false, false, {{4, 4}}, false},
+        {"2x, 3", true, false, {{2, 2}, {3, 3}}, false},
+        {"3-1", false, false, {}, true},
+        {"x", false, false, {}, true},
+        {"1-2-3", false, false, {}, true},
+        {"1, 2x", false, false, {{1, 1}}, true},
+        {"1, 2-y", false, false, {{1, 1}}, true},
+        {"1, \"2", false, false, {{1, 1}}, true},  // unclosed quote
+    };
+    for (const auto& c : cases) {
+        bool error = false;
+        EXPECT_EQ(ReadList(c.text, c.trailing, c.hex, error), c.items) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
     }
 }
