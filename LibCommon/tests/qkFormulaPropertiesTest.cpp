@@ -171,7 +171,7 @@ TEST_F(Formula, DropsOrKeepsEmptyEntries)
     ASSERT_TRUE(kept.IncrementAtom(-1, 6, 0, 0, 0, 0, true));
     EXPECT_EQ(kept.GetElementCounts().size(), 2u);
     EXPECT_EQ(kept.GetCount(6, 0), 0);
-    EXPECT_EQ(kept.GetFormula(), "O");  // H-C-less: no Hill order, nothing written for C0
+    EXPECT_EQ(kept.GetFormula(), "O");  // a zero count is not written
     ASSERT_TRUE(kept.IncrementAtom(-1, "Ph", 0, 0, 0, 0, true));
     EXPECT_EQ(kept.GetLabelCounts().size(), 1u);
     EXPECT_EQ(kept.GetFormula(), "O");
