@@ -1,0 +1,73 @@
+// Geometry in document units: distances, line and plane fits through points, and the
+// crossings of lines, spheres and planes.
+#pragma once
+
+#include "qkMatrixTemplate.h"
+#include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
+
+#include <cmath>
+#include <vector>
+
+namespace qk {
+
+// Exact for points on a common horizontal or vertical line.
+double Distance2D(const PointTemplate2D<double>& a, const PointTemplate2D<double>& b);
+
+// The least-squares line through the points (at least two), as a segment along the fitted
+// direction that covers every point's projection and reaches at least one unit from the
+// mean. Which end comes first follows the fitted direction's sign. Always true.
+bool LineFromPoints(const std::vector<PointTemplate3D<double>>& points, PointTemplate3D<double>& first,
+                    PointTemplate3D<double>& second);
+
+// The least-squares plane through the points: their mean and a unit normal (sign not
+// fixed). Returns the sum of squared distances of the points from the plane. No points:
+// zero origin, normal and result.
+double PlaneFromPoints(const std::vector<PointTemplate3D<double>>& points, PointTemplate3D<double>& origin,
+                       PointTemplate3D<double>& normal);
+
+// The offset of point p from the plane through q with the (non-zero) normal n: n times the
+// signed distance of p from the plane.
+PointTemplate3D<double> PointToPlane(const PointTemplate3D<double>& p, const PointTemplate3D<double>& q,
+                                     const PointTemplate3D<double>& n);
+
+// Where the line through p1 and p2 (two different points) crosses the sphere of centre c and
+// radius r: the number of crossings 0, 1 or 2. Outputs that are not crossings are left as
+// they were.
+int LineIntersectionOfCircle(const PointTemplate3D<double>& p1, const PointTemplate3D<double>& p2,
+                             const PointTemplate3D<double>& c, double r, PointTemplate3D<double>& out1,
+                             PointTemplate3D<double>& out2);
+
+// The line where two planes (a point and a normal each) meet: its point nearest the origin
+// and its unit direction, result 1. Parallel planes give 0, the first point and the unit
+// vector from the first point to the second.
+int LineIntersectionOfPlanes(const PointTemplate3D<double>& p1, const PointTemplate3D<double>& n1,
+                             const PointTemplate3D<double>& p2, const PointTemplate3D<double>& n2,
+                             PointTemplate3D<double>& point, PointTemplate3D<double>& direction);
+
+// The crossing of line a1-a2 with line b1-b2, worked out in the plane of a1, a2 and b1.
+// Parallel lines give the mean of a1, a2 and b1.
+PointTemplate3D<double> FindIntersection3D(const PointTemplate3D<double>& a1, const PointTemplate3D<double>& a2,
+                                           const PointTemplate3D<double>& b1, const PointTemplate3D<double>& b2);
+
+// The crossing of the lines p1-p2 and q1-q2 in the x-y plane. Not parallel: *out becomes the
+// crossing (z interpolated along p1-p2), and the result says whether it lies on both
+// segments. Parallel: false and *out untouched.
+template <class Point>
+bool FindIntersection2D(Point p1, Point p2, Point q1, Point q2, Point* out)
+{
+    const Point d = p2 - p1;
+    const Point e = q2 - q1;
+    const Point r = q1 - p1;
+    const double f = e.y * d.x - e.x * d.y;
+    if (std::fabs(f) < 1e-7)
+        return false;
+    const double t = (e.y * r.x - e.x * r.y) / f;
+    const double s = (r.x * d.y - r.y * d.x) / f;
+    *out = p1 + d * t;
+    constexpr double kLow = -1e-9;
+    constexpr double kHigh = 1.000000001;
+    return t >= kLow && t <= kHigh && s >= kLow && s <= kHigh;
+}
+
+} // namespace qk
