@@ -31,6 +31,6 @@ private:
 
 // Replaces the set's members (its size stays) with those the text lists: numbers and ranges
 // separated by commas, such as "1,3-5"; "9-" runs to the set's size - 1; "empty" is the empty
-// set. false for a malformed list, or a range of more than a million values; the members read
-// before that stay.
+// set. false for a malformed list, or for a range that would take the set past a million
+// members; the members read before that stay.
 bool qkTextToSet(const std::string& text, qkSetVector& set, bool trailingTextAllowed, bool hexadecimal);

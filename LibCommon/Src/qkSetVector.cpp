@@ -1,5 +1,7 @@
 #include "qkSetVector.h"
 
+#include "qkNumericListParser.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -51,4 +53,35 @@ void qkSetVector::FillRange(int from, int to, bool add)
         push_back(static_cast<int>(v));
     insert(end(), after.begin(), after.end());
     GrowSize(to);
+}
+
+bool qkSetVector::TextToSet(const std::string& text, qkSetVector& set, bool trailingTextAllowed)
+{
+    return qkTextToSet(text, set, trailingTextAllowed, false);
+}
+
+bool qkTextToSet(const std::string& text, qkSetVector& set, bool trailingTextAllowed, bool hexadecimal)
+{
+    // Lists come from files: a range such as 1-2000000000 must not fill memory. Real lists
+    // (atom numbers) stay far below this.
+    constexpr long long kMaxMembers = 1000000;
+
+    set.clear();
+    if (text == "empty")
+        return true;
+    qkNumericListParser parser(text, trailingTextAllowed, hexadecimal);
+    int low = 0;
+    int high = 0;
+    while (parser.Next(low, high)) {
+        if (low == high) {
+            set.AddHit(low);
+            continue;
+        }
+        // An open range ("5-") runs to the end of the set as it is now.
+        const long long last = high == -1 ? static_cast<long long>(set.GetSize()) - 1 : high;
+        if (last >= low && static_cast<long long>(set.size()) + (last - low + 1) > kMaxMembers)
+            return false;
+        set.FillRange(low, static_cast<int>(last), true);
+    }
+    return !parser.IncurredError();
 }
