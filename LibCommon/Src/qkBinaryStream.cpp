@@ -93,12 +93,12 @@ qkBinaryStream& qkBinaryStream::operator<<(const std::string& text)
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("Stream write error (text too long)");
     WriteLength(static_cast<unsigned>(text.size()));
-    // Write takes an int count: send very long texts in pieces.
+    // Write takes an int count: send very long texts in chunks.
     std::size_t done = 0;
     while (done < text.size()) {
-        const std::size_t piece = std::min<std::size_t>(text.size() - done, 1u << 30);
-        Write(text.data() + done, static_cast<int>(piece));
-        done += piece;
+        const std::size_t chunk = std::min<std::size_t>(text.size() - done, std::size_t{1} << 30);
+        Write(text.data() + done, static_cast<int>(chunk));
+        done += chunk;
     }
     return *this;
 }
