@@ -1,9 +1,10 @@
 // Reads arbitrary bytes as a serialized stream: every read either succeeds or throws
-// std::runtime_error, and nothing reads outside the buffer.
+// std::runtime_error, nothing reads outside the buffer, and texts read write back the same.
 #include "qkBinaryStream.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0: {
                 std::string text;
                 stream >> text;
+                // What was read writes back and reads back the same.
+                qkBinaryStream_OnBuffer out;
+                out << text;
+                qkBinaryStream_OnBuffer again(out.GetBuffer(), out.GetSize());
+                std::string back;
+                again >> back;
+                if (back != text || again.BytesLeft() != 0)
+                    std::abort();
                 break;
             }
             case 1:

@@ -216,7 +216,7 @@ TEST(GeometryTest, FindIntersection2DParallelAndSegmentBounds)
     EXPECT_FALSE(qk::FindIntersection2D(P3(0, 1 + 5e-9, 0), P3(1, 1 + 5e-9, 0), P3(0.5, 0, 0), P3(0.5, 1, 0), &out));
 }
 
-// A noisy cloud of 50 points with reference fits from numpy.linalg.eigh (see make_fit_cloud.py).
+// A noisy cloud of 50 points with reference fits from numpy.linalg.eigh (tools/data/make_fit_cloud.py).
 struct FitFixture {
     std::vector<P3> points;
     P3 origin, direction, normal;
