@@ -47,9 +47,6 @@ TEST(SetVectorTest, FillRangeAddsOrRemovesEveryValue)
     EXPECT_EQ(Members(set), (std::vector<int>{1, 3, 21}));
 }
 
-} // namespace
-
-namespace {
 
 TEST(SetVectorTest, TextToSetReadsListsAndRanges)
 {
@@ -62,9 +59,9 @@ TEST(SetVectorTest, TextToSetReadsListsAndRanges)
     const std::vector<Case> cases = {
         {"empty", 0, true, {}},
         {"1,3-5", 0, true, {1, 3, 4, 5}},
-        {"2-", 5, true, {2, 3, 4}},      // an open range runs to the size - 1
+        {"2-", 5, true, {2, 3, 4}}, // an open range runs to the size - 1
         {"9,2-", 0, true, {2, 3, 4, 5, 6, 7, 8, 9}}, // ... as the set has grown by then
-        {"7-", 5, true, {}},             // starts past the end: nothing
+        {"7-", 5, true, {}}, // starts past the end: nothing
         {"5,5,4-4", 0, true, {4, 5}},
         {"3-1", 0, false, {}},
         {"1-2-3", 0, false, {}},
