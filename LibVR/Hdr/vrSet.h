@@ -1,0 +1,144 @@
+#pragma once
+// vrSet: the chemistry core's set of small non-negative integers (atom, bond, ring and element
+// indices). Sets are passed and returned by value, so up to 256 members live inside the object
+// and larger sets use one heap buffer. The highest non-zero word and a cached member count are
+// kept, so that empty and sparse sets cost little.
+
+#include "vrObject.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class vrOutput;
+class qkBinaryStream;
+
+class vrSet : public vrObject
+{
+    friend class vrSetArray;
+
+public:
+    static const int m_limitOnSetAccess = 20000; // largest size, and largest number of sets in an array
+    static int m_defaultSize;                    // the size used for -1 (256)
+    static const int kMaxElement = 0x7FFFFFFE;   // largest representable member index
+    static const vrSet kNullSet;                 // shared empty set of size 0
+
+    explicit vrSet(int size = -1);
+    vrSet(const vrSet& s);
+    vrSet(vrSet&& s) noexcept;
+    ~vrSet() override;
+    vrSet& operator=(const vrSet& s);
+    vrSet& operator=(vrSet&& s);
+
+    // Size
+    void Resize(int size, bool fillNew = false);
+    void EmptyAndResize(int size);
+    int Size() const { return m_size; }
+    int Count() const;
+    bool IsEmpty() const { return m_highestWord < 0; }
+
+    // Membership
+    int SetMem(int i, bool on = true);
+    bool IsMem(int i) const;
+    int clear();
+    void Fill(int size = -1);
+    void FillRange(int from, int to);
+    void ClearRange(int from, int to);
+    void ClearBeyond(int i, bool recomputeHighest);
+    void ClearOutsideOfRange(int from, int to, bool shrink);
+    void ShiftBits(int shift, int from, int to = -1);
+
+    // Queries
+    int NextMem(int i) const;
+    int PrevMem(int i) const;
+    int LastMem() const;
+    int FirstClearMem(int i) const;
+    int FindNthSetBit(int n) const;
+    void Bits1234(int& a, int& b, int& c, int& d) const;
+    int CountTotalBits() const;
+    bool IsFilled() const;
+    bool Contains(const vrSet& s) const;
+    bool Intersects(const vrSet& s) const;
+    int IntersectionSize(const vrSet& s) const;
+    bool operator==(const vrSet& s) const;
+
+    // Set algebra
+    vrSet& operator+=(const vrSet& s);
+    vrSet& operator&=(const vrSet& s);
+    vrSet& operator-=(const vrSet& s);
+    vrSet& operator^=(const vrSet& s);
+    vrSet operator~() const;
+    vrSet operator+(const vrSet& s) const;
+    vrSet operator|(const vrSet& s) const;
+    vrSet operator&(const vrSet& s) const;
+    vrSet operator-(const vrSet& s) const;
+    vrSet operator^(const vrSet& s) const;
+
+    // Ordering
+    static int CompareFast(const vrSet& a, const vrSet& b);
+    static int CompareLexicographically(const vrSet& a, const vrSet& b);
+
+    // Text and dumps
+    std::string SetToText() const;
+    void Dump() const;
+    void Dump(const char* title, int width) const;
+    void WSNZ(const char* title, int width) const;
+
+    // Binary form
+    void Serialize(qkBinaryStream& stream, bool withSize);
+    void SerializeOccupiedPortion_Out(std::vector<uint8_t>& bytes) const;
+    void SerializeOccupiedPortion_In(const uint8_t* bytes, int n);
+
+    // Storage facts, for callers that care about allocation.
+    bool UsesInlineStorage() const { return !m_ownsBuffer; }
+    int CapacityWords() const { return m_capacityWords; }
+    bool IsFixedSize() const { return m_fixedSize; }
+
+private:
+    static int WordsFor(int size) { return size <= 0 ? 0 : ((size - 1) >> 5) + 1; }
+    [[noreturn]] static void ThrowIllegalSize();
+    static void CheckSize(int size);
+    void InitStorage(int size);
+    void CopyMembersFrom(const vrSet& s);
+    void TakeMembersBelow(const vrSet& s, int limit);
+    void RecomputeHighest(int fromWord);
+    void SetBitsInRange(int from, int to);
+    void ResetToEmptyInline();
+    int HighestBit() const;
+
+    uint32_t m_inline[8];
+    uint32_t* m_words;
+    int32_t m_capacityWords;
+    bool m_ownsBuffer;
+    bool m_fixedSize;
+    int32_t m_size;
+    int32_t m_usedWords;
+    int32_t m_highestWord;
+    mutable int32_t m_count;
+};
+
+vrOutput& operator<<(vrOutput& out, const vrSet& s);
+qkBinaryStream& operator<<(qkBinaryStream& stream, const vrSet& s);
+qkBinaryStream& operator>>(qkBinaryStream& stream, vrSet& s);
+
+// A set of size i + 1 holding i.
+vrSet vrMakeSet(int i);
+// A set of the default size holding i and j (growing when needed).
+vrSet vrMakeSet(int i, int j);
+// A set of the default size holding every element of the vector except -1.
+vrSet vrContainer_To_Set(const std::vector<int>& v);
+// The image of the members that are keys of the map; members without a key are dropped.
+vrSet vrApplyMapToSet(const vrSet& s, const std::map<int, int>& map);
+// map[m] for each member m, skipping -1 entries; stops at the first member beyond the map.
+vrSet vrApplyMapToSet(const vrSet& s, const std::vector<int>& map, int size = -1);
+
+// The members in increasing order.
+template <class T>
+void vrSetToVector(const vrSet& s, std::vector<T>& out)
+{
+    out.resize(static_cast<size_t>(s.Count()));
+    size_t k = 0;
+    for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
+        out[k++] = static_cast<T>(m);
+}

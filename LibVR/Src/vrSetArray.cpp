@@ -1,0 +1,179 @@
+#include "vrSetArray.h"
+
+#include "vrOutput.h"
+
+namespace {
+
+vrSet& OutOfRangeSet()
+{
+    // Handed out afresh each time, so a caller that writes into it changes nothing for others.
+    static vrSet shared;
+    shared.EmptyAndResize(vrSet::m_defaultSize);
+    return shared;
+}
+
+void CheckCount(int n)
+{
+    if (n < 0 || n > vrSet::m_limitOnSetAccess)
+        vrErr::Throw(2210, "(Illegal set size)");
+}
+
+} // namespace
+
+vrSetArray::vrSetArray() = default;
+
+vrSetArray::vrSetArray(int n, int size)
+{
+    m_setSize = vrSet::m_defaultSize;
+    Resize(n, size, true);
+}
+
+vrSetArray::vrSetArray(const vrSetArray& other) : vrObject(other)
+{
+    *this = other;
+}
+
+vrSetArray& vrSetArray::operator=(const vrSetArray& other)
+{
+    if (this == &other)
+        return *this;
+    Resize(other.m_count, other.m_setSize, true);
+    for (int i = 0; i < m_count; ++i) {
+        m_storage[static_cast<size_t>(i)] = other.m_storage[static_cast<size_t>(i)];
+        m_storage[static_cast<size_t>(i)].m_fixedSize = true;
+    }
+    return *this;
+}
+
+void vrSetArray::Resize(int n, int size, bool clearReused)
+{
+    if (size == -1)
+        size = m_setSize;
+    if (n == m_count && size == m_setSize)
+        return;
+    CheckCount(n);
+    CheckCount(size);
+    int oldCount = m_count;
+    if (static_cast<int>(m_storage.size()) < n) {
+        m_storage.reserve(static_cast<size_t>(n));
+        while (static_cast<int>(m_storage.size()) < n)
+            m_storage.emplace_back(size);
+    }
+    if (clearReused && n > oldCount)
+        for (size_t i = static_cast<size_t>(oldCount); i < m_storage.size(); ++i)
+            m_storage[i].clear();
+    m_count = n;
+    for (int i = 0; i < n; ++i) {
+        vrSet& s = m_storage[static_cast<size_t>(i)];
+        s.m_fixedSize = true;
+        s.Resize(size);
+    }
+    m_setSize = size;
+}
+
+vrSet& vrSetArray::operator[](int i)
+{
+    if (i < 0 || i >= static_cast<int>(m_storage.size()))
+        return OutOfRangeSet();
+    return m_storage[static_cast<size_t>(i)];
+}
+
+const vrSet& vrSetArray::operator[](int i) const
+{
+    if (i < 0 || i >= static_cast<int>(m_storage.size()))
+        return OutOfRangeSet();
+    return m_storage[static_cast<size_t>(i)];
+}
+
+int vrSetArray::LocateElement(int i) const
+{
+    for (int k = 0; k < m_count; ++k)
+        if (m_storage[static_cast<size_t>(k)].IsMem(i))
+            return k;
+    return -1;
+}
+
+void vrSetArray::Insert(int pos, const vrSet& s)
+{
+    CheckCount(m_count + 1);
+    if (pos < 0)
+        pos = 0;
+    if (pos > m_count)
+        pos = m_count;
+    vrSet copy(s);
+    if (s.Size() > m_setSize) {
+        for (int k = 0; k < m_count; ++k)
+            m_storage[static_cast<size_t>(k)].Resize(s.Size());
+        m_setSize = s.Size();
+    } else if (s.Size() < m_setSize) {
+        copy.Resize(m_setSize);
+    }
+    copy.m_fixedSize = true;
+    m_storage.insert(m_storage.begin() + pos, std::move(copy));
+    ++m_count;
+    for (int k = 0; k < m_count; ++k)
+        m_storage[static_cast<size_t>(k)].m_fixedSize = true;
+}
+
+bool vrSetArray::IsEmpty() const
+{
+    for (int k = 0; k < m_count; ++k)
+        if (!m_storage[static_cast<size_t>(k)].IsEmpty())
+            return false;
+    return true;
+}
+
+void vrSetArray::swap(vrSetArray& other)
+{
+    m_storage.swap(other.m_storage);
+    std::swap(m_count, other.m_count);
+    std::swap(m_setSize, other.m_setSize);
+}
+
+void vrSetArray::FreeSets()
+{
+    m_storage.clear();
+    m_count = 0;
+    m_setSize = 0;
+}
+
+vrSet vrSetArray::UnionOfSets() const
+{
+    vrSet u(m_setSize);
+    for (int k = 0; k < m_count; ++k)
+        u += m_storage[static_cast<size_t>(k)];
+    return u;
+}
+
+vrSet vrSetArray::UnionOfSets(const vrSet& positions) const
+{
+    vrSet u(m_setSize);
+    for (int k = positions.NextMem(-1); k >= 0 && k < m_count; k = positions.NextMem(k))
+        u += m_storage[static_cast<size_t>(k)];
+    return u;
+}
+
+void vrSetArray::Dump() const
+{
+    DumpImpl(nullptr, nullptr);
+}
+
+void vrSetArray::Dump(const char* header, const char* lineFormat) const
+{
+    DumpImpl(header, lineFormat);
+}
+
+void vrSetArray::DumpImpl(const char* header, const char* lineFormat) const
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    if (!header)
+        vrOut.Format("There are %d sets in the set array:", m_count) << "\n";
+    else if (*header)
+        vrOut.Format(header, m_count) << "\n";
+    for (int k = 0; k < m_count; ++k) {
+        vrOut.Format(lineFormat ? lineFormat : " %3d: ", k);
+        m_storage[static_cast<size_t>(k)].Dump();
+    }
+#pragma GCC diagnostic pop
+}
