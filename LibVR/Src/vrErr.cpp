@@ -96,8 +96,12 @@ const vrErr* LastInChain(const vrErr* head)
 
 void vrErr::InitFromFormat(const char* format, va_list& args)
 {
+    // The format is the caller's, with its severity prefix taken off.
     m_format = ParseText(format ? format : "");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     m_text = vrVsPrintF(m_format.c_str(), args);
+#pragma GCC diagnostic pop
     Init2();
 }
 
