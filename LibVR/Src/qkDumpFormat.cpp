@@ -2,30 +2,15 @@
 
 #include "vrSet.h"
 
+#include "qkStringUtils.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
 std::string FormatMember(int m, const std::string& format)
 {
-    char buffer[64];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    int n = std::snprintf(buffer, sizeof buffer, format.c_str(), m);
-#pragma GCC diagnostic pop
-    if (n < 0)
-        return std::to_string(m);
-    if (n >= static_cast<int>(sizeof buffer)) {
-        std::string big(static_cast<size_t>(n) + 1, '\0');
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-        std::snprintf(big.data(), big.size(), format.c_str(), m);
-#pragma GCC diagnostic pop
-        big.resize(static_cast<size_t>(n));
-        return big;
-    }
-    return std::string(buffer, static_cast<size_t>(n));
+    return qk::NumToStr(m, format.empty() ? nullptr : format.c_str());
 }
 
 class SetTextWriter
@@ -34,7 +19,7 @@ public:
     SetTextWriter(const vrSet& set, const qkDumpFormat& f) : m_set(set), m_f(f)
     {
         if (f.m_showCount)
-            m_text = "[" + std::to_string(set.Count()) + "] ";
+            m_text = "[" + qk::NumToStr(set.Count()) + "] ";
     }
 
     // Writes one number; the separator before it is the caller's.
@@ -85,7 +70,7 @@ private:
     void Truncate(int limit)
     {
         if (!m_f.m_showCount)
-            m_text.insert(0, "[" + std::to_string(m_set.Count()) + "] ");
+            m_text.insert(0, "[" + qk::NumToStr(m_set.Count()) + "] ");
         size_t most = static_cast<size_t>(std::max(limit, 3));
         while (m_text.size() + 3 > most) {
             size_t cut = m_text.find_last_of(",-");

@@ -4,7 +4,10 @@
 #include "vrLogger.h"
 #include "vrOutput.h"
 
+#include "qkStringUtils.h"
+
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -225,9 +228,7 @@ std::string vrErr::GetErrorMsg(int code)
         return vrErrorTableText(code);
     if (vrVarnesse::pGetErrorMsg)
         return vrVarnesse::pGetErrorMsg(code);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "Error #%ld", static_cast<long>(code));
-    return buffer;
+    return qk::NumToStr(code, "Error #%d");
 }
 
 std::string vrErr::ParseText(const std::string& format)
@@ -548,10 +549,13 @@ std::string vrErrorList::Key(const vrErr& err)
     const vrErr* last = nullptr;
     GetRange(err, first, last);
     if (first == last)
-        return first->GetCode() == vrErr::kTextCode ? first->GetFormat() : std::to_string(first->GetCode());
+        return first->GetCode() == vrErr::kTextCode ? first->GetFormat() : qk::NumToStr(first->GetCode());
     if (first->GetCode() == vrErr::kTextCode || last->GetCode() == vrErr::kTextCode)
         return first->GetFormat() + last->GetFormat();
-    return std::to_string(static_cast<long long>(first->GetCode()) * 10000 + last->GetCode());
+    // Codes have 25 bits: the combined number needs 64.
+    return qk::NumToStr_T<std::uint64_t>(static_cast<std::uint64_t>(first->GetCode()) * 10000u +
+                                             static_cast<std::uint64_t>(last->GetCode()),
+                                         nullptr);
 }
 
 int vrErrorList::Add(const vrErr& err, bool lookupOnly)

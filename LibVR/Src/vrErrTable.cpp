@@ -1,16 +1,12 @@
+#include "qkCodeNamesMap.h"
+
 #include <string>
 
 // The message table "VR Error" of the chemistry core, in table order. A prefix ".i.", ".w." or
 // ".e." gives the severity; a message without one is an error.
 namespace {
 
-struct vrErrorRow
-{
-    int code;
-    const char* text;
-};
-
-const vrErrorRow kVRErrorTable[] = {
+const qk::qkCodeNamesData<int> kVRErrorTable[] = {
     {2009, "Unidentified error"},
     {2000, ".i.No error"},
     {2010, ".i.Source file: %s"},
@@ -95,10 +91,9 @@ const vrErrorRow kVRErrorTable[] = {
 
 } // namespace
 
+// Texts of codes 2000 to 2299; "<VR Error n>" for one the table lacks.
 std::string vrErrorTableText(int code)
 {
-    for (const vrErrorRow* row = kVRErrorTable; row->text; ++row)
-        if (row->code == code)
-            return row->text;
-    return "<VR Error " + std::to_string(code) + ">";
+    static const qk::qkCodeNamesMap<int> map("VR Error", kVRErrorTable);
+    return map.GetText(code);
 }
