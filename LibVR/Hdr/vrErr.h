@@ -37,6 +37,8 @@ inline vrErr** const kvrErrThrow = reinterpret_cast<vrErr**>(32);
 
 class vrErr : public vrObject
 {
+    friend class vrErr2;
+
 public:
     static constexpr int kCodeMask = 0x1FFFFFF; // the code lies in the low 25 bits of a code word
     static constexpr int kTextCode = 2001;      // code of errors made from a text

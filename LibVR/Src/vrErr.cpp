@@ -604,6 +604,14 @@ vrErr2::vrErr2(const vrErr2& other)
     : std::runtime_error(other.m_err ? other.m_err->GetText() : std::string("(Unknown error)")),
       m_err(other.m_err ? new vrErr(*other.m_err) : nullptr)
 {
+    // A copied exception names the same key message as the original: the marks come along.
+    std::vector<vrErr*> mine;
+    ForEachInChain(m_err, [&](const vrErr* e) { mine.push_back(const_cast<vrErr*>(e)); });
+    size_t k = 0;
+    ForEachInChain(other.m_err, [&](const vrErr* e) {
+        if (k < mine.size())
+            mine[k++]->m_key = e->m_key;
+    });
 }
 
 vrErr2& vrErr2::operator=(const vrErr2& other)

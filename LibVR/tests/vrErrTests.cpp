@@ -120,9 +120,12 @@ TEST(vrErr, WhatGivesTheKeyMessageElseTheLast)
 {
     vrErr* second = new vrErr("second");
     vrErr* first = second->Chain("first");
+    second->SetNext(new vrErr("last"));
     second->SetKeyMessage(false, 1);
     vrErr2 marked(first);
     EXPECT_STREQ("second", marked.what());
+    vrErr2 markedCopy(marked);
+    EXPECT_STREQ("second", markedCopy.what());
 
     vrErr2 plain((new vrErr("inner"))->Chain("outer"));
     EXPECT_STREQ("inner", plain.what());
