@@ -7,25 +7,19 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <new>
 
+// Allocations are counted at the C allocator, which the program's global operator new uses:
+// this binary interposes malloc and hands every request on to the C library's own.
 namespace {
 std::atomic<long> g_allocations{0};
 }
 
-// Counting replacements of the global allocation functions.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n)
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* malloc(std::size_t size)
 {
     ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
