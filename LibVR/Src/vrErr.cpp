@@ -4,6 +4,7 @@
 #include "vrLogger.h"
 #include "vrOutput.h"
 
+#include "qkMessageBox.h"
 #include "qkStringUtils.h"
 
 #include <cctype>
@@ -476,9 +477,8 @@ vrFlowType vrErr::Alert(unsigned answers, vrFlowType flow, bool* always) const
                 vrOut << "\t" << e->m_text << "\n";
         }
     }
-    if (vrGlob().m_nonInteractive == 0) {
-        // The message box of the base utilities comes with the binary streams.
-    }
+    if (vrGlob().m_nonInteractive == 0)
+        qk::qkMessageBox("Warning", chain.back()->m_text);
     return flow;
 }
 

@@ -4,6 +4,8 @@
 #include "vrErr.h"
 #include "vrOutput.h"
 
+#include "qkBinaryStream.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -832,4 +834,84 @@ vrSet vrApplyMapToSet(const vrSet& s, const std::vector<int>& map, int size)
         if (map[static_cast<size_t>(m)] != -1)
             r.SetMem(map[static_cast<size_t>(m)]);
     return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Serialized form: [size int32] byte count uint16, then the bitmap bytes. Serialized connection
+// tables carry it, so it is read as outside data: everything is checked before the set changes.
+
+namespace {
+
+// Refuses a bitmap that holds more bytes than a set of the size covers, or a member at or
+// beyond the size.
+void CheckBitmap(const uint8_t* bytes, int n, int size)
+{
+    if (n > (size + 7) / 8)
+        vrErr::Throw(2210, "(Illegal set size)");
+    if (n > 0 && size % 8 != 0 && n == (size + 7) / 8 && (bytes[n - 1] >> (size % 8)) != 0)
+        vrErr::Throw(2210, "(Illegal set size)");
+}
+
+} // namespace
+
+void vrSet::Serialize(qkBinaryStream& stream, bool withSize)
+{
+    if (stream.IsWriting()) {
+        if (withSize) {
+            int32_t size = m_size;
+            stream.Write_Endian(&size, sizeof size);
+        }
+        std::vector<uint8_t> bytes;
+        SerializeOccupiedPortion_Out(bytes);
+        uint16_t n = static_cast<uint16_t>(bytes.size()); // at most 2500 for the largest set
+        stream.Write_Endian(&n, sizeof n);
+        if (n > 0)
+            stream.Write(bytes.data(), n);
+        return;
+    }
+
+    int32_t size = m_size;
+    if (withSize) {
+        stream.Read_Endian(&size, sizeof size);
+        CheckSize(size);
+    }
+    uint16_t n = 0;
+    stream.Read_Endian(&n, sizeof n);
+    if (n > (size + 7) / 8)
+        ThrowIllegalSize();
+    // The bytes are taken from the stream's buffer when it offers them, else read (a read past
+    // the end of the stream throws there).
+    uint8_t scratch[(m_limitOnSetAccess + 7) / 8];
+    const uint8_t* bytes = nullptr;
+    bool raw = false;
+    if (n > 0) {
+        if (stream.GetRawBytes() && stream.BytesLeft() >= n) {
+            bytes = stream.GetRawBytes();
+            raw = true;
+        } else {
+            stream.Read(scratch, n);
+            bytes = scratch;
+        }
+        CheckBitmap(bytes, n, size);
+    }
+    Resize(size);
+    if (n == 0) {
+        clear();
+        return;
+    }
+    SerializeOccupiedPortion_In(bytes, n);
+    if (raw)
+        stream.Skip(n);
+}
+
+qkBinaryStream& operator<<(qkBinaryStream& stream, const vrSet& s)
+{
+    const_cast<vrSet&>(s).Serialize(stream, true);
+    return stream;
+}
+
+qkBinaryStream& operator>>(qkBinaryStream& stream, vrSet& s)
+{
+    s.Serialize(stream, true);
+    return stream;
 }
