@@ -97,6 +97,10 @@ public:
     void Suppress();
     bool IsSuppressed() const;
 
+    // The error after which a walk along the chain must stop because its link leads back into
+    // the chain; null for a chain without a loop.
+    static const vrErr* LastBeforeLoop(const vrErr* head);
+
 private:
     struct ShallowCopy {};
     vrErr(const vrErr& other, ShallowCopy);
@@ -105,13 +109,6 @@ private:
     void Init2();
     void DeleteChain();
     void CopyChainFrom(const vrErr& other);
-
-public:
-    // The error after which a walk along the chain must stop because its link leads back into
-    // the chain; null for a chain without a loop.
-    static const vrErr* LastBeforeLoop(const vrErr* head);
-
-private:
 
     int m_severity = 0;
     std::string m_text;
