@@ -13,6 +13,7 @@
 #include "ZVXValueTypes.h"
 #include "invalid_zvx_error.h"
 
+class XMLDataSink;
 class ZVXDataSource;
 class ZVXDataSink;
 class ZVXObject;
@@ -33,6 +34,8 @@ public:
 
     // Nothing for tag 0; otherwise an attribute record.
     void WriteTo(ZVXDataSink& sink) const;
+    // ' name="|x|' and the bytes in upper-case hexadecimal, '"' and the end of line.
+    void XMLWrite(XMLDataSink& sink) const;
 
 private:
     std::unique_ptr<std::uint8_t[]> m_data;
@@ -55,6 +58,7 @@ public:
     bool Remove(std::uint16_t tag);
     // Ascending by tag.
     void WriteTo(ZVXDataSink& sink) const;
+    void XMLWrite(XMLDataSink& sink) const;
 };
 
 // Children by object tag, in insertion order within one tag; owns them.
@@ -66,6 +70,7 @@ public:
     virtual ~ZVXObjectsByTag();
 
     void WriteTo(ZVXDataSink& sink) const;
+    void XMLWrite(XMLDataSink& sink) const;
 };
 
 // Direct children by id; does not own them.
@@ -115,6 +120,13 @@ public:
     // After the object's content was read, before it is added to its parent.
     virtual void FinishReading();
     virtual std::string XMLObjectName() const = 0;
+    // ZVXML writing: the base writes the raw attributes; overrides call their base class first.
+    virtual void XMLWriteAttributes(XMLDataSink& sink) const;
+    // True gives the element content even without children (false in the base).
+    virtual bool XMLNeedToWriteContent() const;
+    // Content before the children, and after them (nothing in the base).
+    virtual void XMLWriteContent(XMLDataSink& sink) const;
+    virtual void XMLWriteContentDone(XMLDataSink& sink) const;
 
     virtual ZVXObject* Clone() const = 0;
     virtual bool IsValid() const;
@@ -123,6 +135,12 @@ public:
     // Union of the children's bounds (top and left the minimum, bottom and right the maximum),
     // or nothing when no child has bounds. Drawable classes add their own extent.
     virtual std::optional<ZVXRectangle> BoundsIncludingChildren() const;
+    // ZVXML reading: an attribute by tag with its value text. The base keeps it raw: a value
+    // beginning with "|x|" gives the bytes of the hexadecimal digits after it, any other value
+    // its own (UTF-8) bytes.
+    virtual void XMLStoreAttribute(std::uint16_t tag, const std::string& value);
+    // Character data inside the object's element, in pieces; ignored in the base.
+    virtual void XMLStoreCharacterData(const std::string& text);
 
     std::int32_t GetID() const { return m_id; }
     void SetID(std::int32_t id) { m_id = id; }
@@ -156,6 +174,10 @@ public:
     void ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory);
     void ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag);
     void WriteTo(ZVXDataSink& sink) const;
+    // The object's ZVXML element with everything below it: "<" and the element name, the id
+    // and the attributes each on a line of its own, then "/>", or ">", the content, the
+    // children, the closing content and the end tag.
+    void XMLWrite(XMLDataSink& sink) const;
     // Skips an object record whose tag was read (id, content, end marker).
     static void SkipFrom(ZVXDataSource& source);
     static void SkipOneAttribute(ZVXDataSource& source, std::uint16_t tag);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
+#include "ZVXMLNames.h"
 #include "ZVXObjectFactory.h"
+#include "ZVXTextEOL.h"
 
 namespace {
 const char kFormatError[] = "ZVX data format error";
@@ -34,6 +37,13 @@ void ZVXAttribute::WriteTo(ZVXDataSink& sink) const
     if (m_tag == 0)
         return;
     sink.PutAttribute(m_tag, m_data.get(), m_length);
+}
+
+void ZVXAttribute::XMLWrite(XMLDataSink& sink) const
+{
+    ZVXMLPutAttributeStart(sink, m_tag);
+    XMLPutBytes(sink, m_data.get(), m_length);
+    ZVXMLPutAttributeEnd(sink);
 }
 
 // ---- ZVXAttributes ----
@@ -78,6 +88,12 @@ void ZVXAttributes::WriteTo(ZVXDataSink& sink) const
         entry.second->WriteTo(sink);
 }
 
+void ZVXAttributes::XMLWrite(XMLDataSink& sink) const
+{
+    for (const auto& entry : *this)
+        entry.second->XMLWrite(sink);
+}
+
 // ---- ZVXObjectsByTag, ZVXObjectsRange ----
 
 ZVXObjectsByTag::~ZVXObjectsByTag()
@@ -90,6 +106,12 @@ void ZVXObjectsByTag::WriteTo(ZVXDataSink& sink) const
 {
     for (const auto& entry : *this)
         entry.second->WriteTo(sink);
+}
+
+void ZVXObjectsByTag::XMLWrite(XMLDataSink& sink) const
+{
+    for (const auto& entry : *this)
+        entry.second->XMLWrite(sink);
 }
 
 std::size_t ZVXObjectsRange::size() const
@@ -134,6 +156,58 @@ void ZVXObject::WriteAttributesTo(ZVXDataSink& sink) const
 }
 
 void ZVXObject::FinishReading() {}
+
+void ZVXObject::XMLWriteAttributes(XMLDataSink& sink) const
+{
+    if (m_attributes)
+        m_attributes->XMLWrite(sink);
+}
+
+bool ZVXObject::XMLNeedToWriteContent() const { return false; }
+
+void ZVXObject::XMLWriteContent(XMLDataSink&) const {}
+
+void ZVXObject::XMLWriteContentDone(XMLDataSink&) const {}
+
+void ZVXObject::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
+{
+    std::vector<std::uint8_t> bytes;
+    if (value.compare(0, 3, "|x|") == 0)
+        bytes = HexToBinary(std::string_view(value).substr(3));
+    else
+        bytes.assign(value.begin(), value.end());
+    std::unique_ptr<std::uint8_t[]> buffer;
+    if (!bytes.empty()) {
+        buffer.reset(new std::uint8_t[bytes.size()]);
+        std::copy(bytes.begin(), bytes.end(), buffer.get());
+    }
+    std::unique_ptr<ZVXAttribute> attribute(
+        new ZVXAttribute(tag, buffer.get(), static_cast<std::uint32_t>(bytes.size())));
+    buffer.release();
+    AddAttribute(attribute.release());
+}
+
+void ZVXObject::XMLStoreCharacterData(const std::string&) {}
+
+void ZVXObject::XMLWrite(XMLDataSink& sink) const
+{
+    const std::string name = XMLObjectName();
+    const std::string eol = GetTextEOL();
+    sink << '<' << name << eol;
+    if (m_id != 0)
+        sink << " id=\"" << static_cast<long long>(m_id) << '"' << eol;
+    XMLWriteAttributes(sink);
+    if (!XMLNeedToWriteContent() && !HasChildren()) {
+        sink << "/>";
+        return;
+    }
+    sink << '>';
+    XMLWriteContent(sink);
+    if (m_children)
+        m_children->XMLWrite(sink);
+    XMLWriteContentDone(sink);
+    sink << "</" << name << '>';
+}
 
 bool ZVXObject::IsValid() const { return true; }
 

@@ -1,5 +1,7 @@
 #include "ZVXValueTypes.h"
 
+#include "ZVXNumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -50,17 +52,7 @@ double NextNumber(std::string_view text, std::size_t& pos)
 }
 
 // Fixed point, truncated toward zero and kept within the 32-bit range.
-ZVXCoordinate ToFixed(double value)
-{
-    const double scaled = std::trunc(value * 65536.0);
-    if (std::isnan(scaled))
-        return 0;
-    if (scaled >= 2147483647.0)
-        return std::numeric_limits<ZVXCoordinate>::max();
-    if (scaled <= -2147483648.0)
-        return std::numeric_limits<ZVXCoordinate>::min();
-    return static_cast<ZVXCoordinate>(scaled);
-}
+ZVXCoordinate ToFixed(double value) { return ZVXSaturate<ZVXCoordinate>(value * 65536.0); }
 
 }  // namespace
 

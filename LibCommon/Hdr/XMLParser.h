@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "XMLObjectIDTranslator.h"
+#include "ZVXObjectFactory.h"
+#include "expatpp.h"
+
+class XMLParser;
+class ZVXObject;
+
+// Handles one element that is not an object, from its start tag to its end tag.
+class XMLElementHandler {
+public:
+    explicit XMLElementHandler(XMLParser& parser) : m_parser(parser) {}
+    XMLElementHandler(const XMLElementHandler&) = delete;
+    XMLElementHandler& operator=(const XMLElementHandler&) = delete;
+    virtual ~XMLElementHandler() = default;
+
+    virtual void endElement(const XML_Char* name);
+    virtual void charData(const XML_Char* text, int length);
+    // A child element: swallowed by a new XMLUnknownHandler pushed for it.
+    virtual void startElement(const XML_Char* name, const XML_Char** attributes);
+
+protected:
+    XMLParser& m_parser;
+};
+
+// Swallows its element and everything inside it.
+class XMLUnknownHandler : public XMLElementHandler {
+public:
+    using XMLElementHandler::XMLElementHandler;
+};
+
+// Builds a tree of exchange objects from XML: an element whose name the translator knows
+// becomes an object made by the factory, its attributes handed to the object by tag, and it is
+// added to the innermost open object. Other elements are handled by a stack of element
+// handlers. Subclasses supply the attribute names and fill the factory.
+class XMLParser : public expatpp {
+public:
+    // The translator is not owned and must outlive the parser.
+    explicit XMLParser(const XMLObjectIDTranslator* translator);
+    ~XMLParser() override;
+
+    void startElement(const XML_Char* name, const XML_Char** attributes) override;
+    void endElement(const XML_Char* name) override;
+    void charData(const XML_Char* text, int length) override;
+    // A document with an external document type definition is read on (the definition is
+    // never fetched).
+    int notStandaloneHandler() override;
+
+    // Makes the object for the tag: id from the first "id" attribute (0 without), the other
+    // attributes through XMLStoreAttribute by the tags getAttributeID gives (names without a
+    // tag and tags IgnoreTag refuses are dropped); the object becomes the root or a child of
+    // the innermost open object. Nesting deeper than ZVXObject::kMaxReadDepth objects throws
+    // std::runtime_error.
+    virtual void startZVXObject(std::uint16_t tag, const XML_Char** attributes);
+    // The attribute tag of a name, or 0 to drop the attribute.
+    virtual std::uint16_t getAttributeID(const XML_Char* name) const = 0;
+    virtual bool IgnoreTag(std::uint16_t tag, const ZVXObject* object) const;
+
+    // Takes ownership of the handler and makes it the innermost.
+    void PushHandler(XMLElementHandler* handler);
+    // The innermost open object, or null.
+    ZVXObject* CurrentObject() const { return m_objects.empty() ? nullptr : m_objects.back(); }
+    ZVXObject* Root() const { return m_root; }
+    // Hands the root to the caller, who owns it from then on.
+    ZVXObject* TakeRoot();
+
+protected:
+    ZVXObjectFactory m_factory;
+    // Open objects, innermost last; not owning.
+    std::deque<ZVXObject*> m_objects;
+    // Handlers of open elements that are not objects, innermost last; owning.
+    std::deque<XMLElementHandler*> m_handlers;
+    // The first object made; owned until handed over.
+    ZVXObject* m_root = nullptr;
+    const XMLObjectIDTranslator* m_translator;
+};
