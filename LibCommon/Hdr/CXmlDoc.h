@@ -16,7 +16,7 @@ class XMLDataSink;
 // (Mac Roman); the XML text is UTF-8.
 class CXmlNode {
 public:
-    // Split at the first colon into prefix and local name.
+    // Split at the first colon into prefix and local name; a leading colon belongs to the name.
     explicit CXmlNode(const std::string& qualifiedName);
     CXmlNode(const CXmlNode&) = delete;
     CXmlNode& operator=(const CXmlNode&) = delete;

@@ -31,8 +31,10 @@ bool EndsWith(const std::string& text, const char* suffix)
 
 CXmlNode::CXmlNode(const std::string& qualifiedName)
 {
+    // A colon that opens the name separates no prefix: it stays in the name, which is written
+    // back as it came.
     const std::size_t colon = qualifiedName.find(':');
-    if (colon == std::string::npos) {
+    if (colon == std::string::npos || colon == 0) {
         m_name = qualifiedName;
     } else {
         m_prefix = qualifiedName.substr(0, colon);

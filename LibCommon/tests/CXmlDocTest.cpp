@@ -136,6 +136,11 @@ TEST_F(XmlDocument, RoundTripAndConversion)
     EXPECT_EQ(a->m_text, "caf\x8E & \xE6\x98\x8E");
     EXPECT_EQ(Stored(document), "<a t=\"x&#010;y\">\ncaf\xC3\xA9 &amp; \xC3\x8A\xC3\xB2\xC3\xA9\n<b/>\n</a>\n");
 
+    // A name that starts with a colon keeps it.
+    ASSERT_TRUE(Open(document, "<a><:b/></a>"));
+    EXPECT_EQ(document.Root()->m_children[0]->m_name, ":b");
+    EXPECT_EQ(Stored(document), "<a>\n<:b/>\n</a>\n");
+
     // Entity references of the internal subset are dropped from the text.
     ASSERT_TRUE(Open(document, "<!DOCTYPE a [<!ENTITY e \"E\">]><a>1&e;2<!--c--></a>"));
     EXPECT_EQ(document.Root()->m_text, "12");
