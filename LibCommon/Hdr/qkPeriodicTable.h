@@ -148,6 +148,8 @@ public:
     static qkPeriodicTable* SetPTable(qkPeriodicTable& table);
     static int DefaultValence(int n);
     static bool IsAlkaliOrAlkalineEarthOrTransitionMetal(int n);
+    // Li, Be, Na to Al, K to Ge, Rb to Sb, Cs to Po and everything from Fr on.
+    static bool IsMetal(int n);
 
     static qkPeriodicTable m_defaultTable;
     static qkPeriodicTable* m_pActiveTable;

@@ -320,6 +320,12 @@ bool qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(int n)
            (n >= 37 && n <= 48) || (n >= 55 && n <= 80) || (n >= 87 && n <= 112);
 }
 
+bool qkPeriodicTable::IsMetal(int n)
+{
+    return (n >= 3 && n <= 4) || (n >= 11 && n <= 13) || (n >= 19 && n <= 32) ||
+           (n >= 37 && n <= 51) || (n >= 55 && n <= 84) || n >= 87;
+}
+
 // ------------------------------------------------------------- table text
 
 bool qkPeriodicTable::LoadElementsTable(const std::string& text, int& outNumber,

@@ -285,6 +285,13 @@ TEST(PeriodicTable, ClassifiesMetalsWithoutData)
             expected.insert(z);
     for (int z = -1; z <= 120; ++z)
         EXPECT_EQ(qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(z), expected.count(z) == 1) << z;
+
+    std::set<int> metals;
+    for (auto [lo, hi] : {std::pair{3, 4}, {11, 13}, {19, 32}, {37, 51}, {55, 84}, {87, 300}})
+        for (int z = lo; z <= hi; ++z)
+            metals.insert(z);
+    for (int z = -1; z <= 300; ++z)
+        EXPECT_EQ(qkPeriodicTable::IsMetal(z), metals.count(z) == 1) << z;
 }
 
 TEST(PeriodicTable, ValenceListKeepsThePreferredValue)
