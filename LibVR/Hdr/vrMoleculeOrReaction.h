@@ -1,0 +1,55 @@
+#pragma once
+// vrMoleculeOrReaction: the base of the core molecule and of the reaction: name, flag word,
+// the time limit of the running operation and a change counter that caches outside the
+// molecule compare to know whether it changed.
+
+#include "vrFlags.h"
+#include "vrObject.h"
+
+#include <string>
+#include <vector>
+
+class qkTimeout_Base;
+class vrMolecule;
+
+class vrMoleculeOrReaction : public vrObject
+{
+public:
+    ~vrMoleculeOrReaction() override;
+
+    virtual bool IsRxn() const = 0;
+    // Drops everything derived from the structure.
+    virtual void Modified() = 0;
+    // A component molecule tells its reaction that it was renumbered or emptied.
+    virtual void UpdateRemappedComponent(vrMolecule* component, const std::vector<int>& atomMap,
+                                         const std::vector<int>* bondMap);
+    // A new empty object into which the name and flags of this one are moved.
+    virtual vrMoleculeOrReaction* CloneByTransfer() = 0;
+    virtual bool IsEmpty() const = 0;
+    virtual int GetNA() const = 0;
+    virtual int GetNB() const = 0;
+    // Clears the name and marks the object modified.
+    virtual void Empty();
+
+    const std::string& GetName() const { return m_name; }
+    void SetName(const std::string& name) { m_name = name; }
+    const vrMolFlags& GetFlags() const { return m_flags; }
+    vrMolFlags& GetFlags() { return m_flags; }
+    qkTimeout_Base* GetTimeout() const { return m_timeout; }
+    int GetChangeCount() const { return m_changeCount; }
+
+protected:
+    vrMoleculeOrReaction() = default;
+    vrMoleculeOrReaction(const vrMoleculeOrReaction&) = delete;
+    // The base part of an assignment: empties this object, then copies name and flags.
+    vrMoleculeOrReaction& operator=(const vrMoleculeOrReaction& other);
+    // Moves the name and flags between two objects; time limits and change counters stay.
+    void SwapBase(vrMoleculeOrReaction& other);
+    void CountChange() { ++m_changeCount; }
+
+private:
+    std::string m_name;
+    vrMolFlags m_flags;
+    qkTimeout_Base* m_timeout = nullptr;
+    int m_changeCount = 0;
+};

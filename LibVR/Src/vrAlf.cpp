@@ -1,0 +1,165 @@
+#include "vrAlf.h"
+
+#include "vrAdj.h"
+#include "vrMolecule.h"
+
+vrAlf::vrAlf(const vrAdj& adj, bool expanded)
+    : m_adj(&adj),
+      m_mol(adj.GetMolecule()),
+      m_numAtoms(adj.GetNumAtoms()),
+      m_numBonds(adj.GetNumBonds()),
+      m_expanded(expanded),
+      m_aa(m_numAtoms, m_numAtoms),
+      m_ab(m_numAtoms, m_numBonds),
+      m_ba(m_numBonds, m_numAtoms),
+      m_bb(m_numBonds, m_numBonds)
+{
+    for (int b = 0; b < m_numBonds; ++b) {
+        const vrBond* bond = m_mol->GetBond(b);
+        if (!bond)
+            continue;
+        const int p = bond->GetAtom1();
+        const int q = bond->GetAtom2();
+        if (p < 0 || p >= m_numAtoms || q < 0 || q >= m_numAtoms)
+            continue;
+        m_aa[p].SetMem(q);
+        m_aa[q].SetMem(p);
+        m_ab[p].SetMem(b);
+        m_ab[q].SetMem(b);
+        m_ba[b].SetMem(p);
+        m_ba[b].SetMem(q);
+    }
+    // Bonds of bonds come from the neighbour lists and are never expanded.
+    for (int b = 0; b < m_numBonds; ++b) {
+        const vrBond* bond = m_mol->GetBond(b);
+        if (!bond)
+            continue;
+        for (int atom : {bond->GetAtom1(), bond->GetAtom2()}) {
+            if (atom < 0 || atom >= m_numAtoms)
+                continue;
+            const vrAdj::Atchs& list = adj.GetAtchs(atom);
+            for (int k = 0; k < list.Count(); ++k)
+                if (list.Bond(k) != b)
+                    m_bb[b].SetMem(list.Bond(k));
+        }
+    }
+}
+
+vrAlf::vrAlf(const vrAlf& other, const vrAdj& adj, const vrMolecule* mol)
+    : vrObject(other),
+      m_adj(&adj),
+      m_mol(mol),
+      m_numAtoms(other.m_numAtoms),
+      m_numBonds(other.m_numBonds),
+      m_expanded(other.m_expanded),
+      m_aa(other.m_aa),
+      m_ab(other.m_ab),
+      m_ba(other.m_ba),
+      m_bb(other.m_bb)
+{
+}
+
+vrAlf::~vrAlf() = default;
+
+vrSet vrAlf::Alpha_AA(const vrSet& atoms) const
+{
+    vrSet result(m_numAtoms);
+    if (atoms.Count() > m_numAtoms / 2) {
+        for (int a = 0; a < m_numAtoms; ++a) {
+            const vrAdj::Atchs& list = m_adj->GetAtchs(a);
+            for (int k = 0; k < list.Count(); ++k)
+                if (atoms.IsMem(list.Atom(k))) {
+                    result.SetMem(a);
+                    break;
+                }
+        }
+        return result;
+    }
+    for (int a = atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = atoms.NextMem(a))
+        result += m_aa[a];
+    return result;
+}
+
+vrSet vrAlf::Alpha_AB(const vrSet& atoms) const
+{
+    vrSet result(m_numBonds);
+    if (atoms.Count() > m_numAtoms / 2) {
+        for (int b = 0; b < m_numBonds; ++b) {
+            const vrBond* bond = m_mol->GetBond(b);
+            if (bond && (atoms.IsMem(bond->GetAtom1()) || atoms.IsMem(bond->GetAtom2())))
+                result.SetMem(b);
+        }
+        return result;
+    }
+    for (int a = atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = atoms.NextMem(a))
+        result += m_ab[a];
+    return result;
+}
+
+vrSet vrAlf::Alpha_BA(const vrSet& bonds) const
+{
+    vrSet result(m_numAtoms);
+    for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
+        if (const vrBond* bond = m_mol->GetBond(b)) {
+            result.SetMem(bond->GetAtom1());
+            result.SetMem(bond->GetAtom2());
+        }
+    return result;
+}
+
+vrSet vrAlf::Alpha_BB(const vrSet& bonds) const
+{
+    vrSet result(m_numBonds);
+    for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
+        result += m_bb[b];
+    return result;
+}
+
+vrSet vrAlf::Beta_BA(int bond) const
+{
+    if (bond < 0 || bond >= m_numBonds)
+        return vrSet::kNullSet;
+    vrSet result(m_numAtoms);
+    const vrBond* b = m_mol->GetBond(bond);
+    if (!b)
+        return result;
+    const int p = b->GetAtom1();
+    const int q = b->GetAtom2();
+    result += m_aa[p];
+    result += m_aa[q];
+    result.SetMem(p, false);
+    result.SetMem(q, false);
+    return result;
+}
+
+vrSet vrAlf::Beta_BA(const vrSet& bonds) const
+{
+    vrSet result(m_numAtoms);
+    for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
+        result += Beta_BA(b);
+    return result;
+}
+
+vrSet vrAlf::Counted_Alpha_Priv(const vrSet& set, int min, int max, int n, const vrSetArray& alphaOfItem,
+                                const vrSetArray& itemsOfMember)
+{
+    vrSet result(n);
+    auto test = [&](int item) {
+        if (item >= alphaOfItem.Count())
+            return;
+        const int shared = alphaOfItem[item].IntersectionSize(set);
+        if (shared >= min && shared <= max)
+            result.SetMem(item);
+    };
+    if (set.Count() > n / 2) {
+        for (int i = 0; i < n; ++i)
+            test(i);
+        return result;
+    }
+    vrSet candidates(n);
+    for (int m = set.NextMem(-1); m >= 0 && m < itemsOfMember.Count(); m = set.NextMem(m))
+        candidates += itemsOfMember[m];
+    for (int i = candidates.NextMem(-1); i >= 0 && i < n; i = candidates.NextMem(i))
+        test(i);
+    return result;
+}

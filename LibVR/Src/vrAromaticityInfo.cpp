@@ -1,0 +1,7 @@
+#include "vrAromaticityInfo.h"
+
+#include "vrAdj.h"
+
+vrAromaticityInfo::vrAromaticityInfo(const vrAdj& adj) : m_mol(adj.GetMolecule()) {}
+
+vrAromaticityInfo::~vrAromaticityInfo() = default;

@@ -1,0 +1,142 @@
+#include "vrAtom.h"
+
+#include "qkPeriodicTable.h"
+#include "vrGlobals.h"
+
+#include <cmath>
+
+namespace {
+
+const std::string& EmptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
+std::unique_ptr<std::string> CopyText(const std::unique_ptr<std::string>& text)
+{
+    return text && !text->empty() ? std::make_unique<std::string>(*text) : nullptr;
+}
+
+} // namespace
+
+vrAtom::vrAtom(int element, double x, double y, double z) : m_element(element), m_pos(x, y, z) {}
+
+vrAtom::vrAtom(const vrAtom& other)
+    : vrObject(other),
+      m_element(other.m_element),
+      m_pos(other.m_pos),
+      m_charge(other.m_charge),
+      m_radical(other.m_radical),
+      m_isotope(other.m_isotope),
+      m_valenceOverride(other.m_valenceOverride),
+      m_enhancedStereoType(other.m_enhancedStereoType),
+      m_enhancedStereoGroup(other.m_enhancedStereoGroup),
+      m_flags(other.m_flags),
+      m_label(CopyText(other.m_label)),
+      m_atomNumber(CopyText(other.m_atomNumber))
+{
+}
+
+vrAtom& vrAtom::operator=(const vrAtom& other)
+{
+    if (this == &other)
+        return *this;
+    m_element = other.m_element;
+    m_pos = other.m_pos;
+    m_charge = other.m_charge;
+    m_radical = other.m_radical;
+    m_isotope = other.m_isotope;
+    m_valenceOverride = other.m_valenceOverride;
+    m_enhancedStereoType = other.m_enhancedStereoType;
+    m_enhancedStereoGroup = other.m_enhancedStereoGroup;
+    m_flags = other.m_flags;
+    SetLabel(other.GetLabel());
+    SetAtomNumberString(other.GetAtomNumberString());
+    return *this;
+}
+
+vrAtom::~vrAtom() = default;
+
+vrAtom* vrAtom::Clone() const
+{
+    return new vrAtom(*this);
+}
+
+bool vrAtom::OnChangeExternalAtomNumbering(const std::vector<int>&)
+{
+    return false;
+}
+
+bool vrAtom::OnChangeExternalAtomNumbering(const std::map<int, int>&)
+{
+    return false;
+}
+
+bool vrAtom::OnChangeExternalAtomNumbering(int, const vrSet&)
+{
+    return false;
+}
+
+bool vrAtom::OnChangeExternalBondNumbering(const std::vector<int>&)
+{
+    return false;
+}
+
+const std::string& vrAtom::GetLabel() const
+{
+    return m_label ? *m_label : EmptyText();
+}
+
+void vrAtom::SetLabel(const std::string& label)
+{
+    if (label.empty())
+        m_label.reset();
+    else if (m_label)
+        *m_label = label;
+    else
+        m_label = std::make_unique<std::string>(label);
+}
+
+const std::string& vrAtom::GetAtomNumberString() const
+{
+    return m_atomNumber ? *m_atomNumber : EmptyText();
+}
+
+void vrAtom::SetAtomNumberString(const std::string& text)
+{
+    if (text.empty())
+        m_atomNumber.reset();
+    else if (m_atomNumber)
+        *m_atomNumber = text;
+    else
+        m_atomNumber = std::make_unique<std::string>(text);
+}
+
+bool vrAtom::IsSimple() const
+{
+    return m_charge == 0 && m_radical == 0 && m_isotope == 0 && m_valenceOverride == 0 && !m_label;
+}
+
+bool vrAtom::IsVariableAtom() const
+{
+    return IsQuery() || m_charge == kvrFlexibleCharge || m_charge == kvrAnyCharge ||
+           vrGlob().m_variableAtomTypes.IsMem(m_element);
+}
+
+bool vrAtom::IsIndeterminateHFromAtomType() const
+{
+    if (m_element <= 218)
+        return m_element >= 128;
+    return m_element != 222 && m_element != 225 && m_element != 226;
+}
+
+int vrGetMassDiff(const vrAtom& atom)
+{
+    int massNumber = atom.GetMassNumber();
+    int element = atom.GetElement();
+    if (massNumber == 0 || element < 1 || element > 112)
+        return 0;
+    double mass = qk::qkPeriodicTable::m_pActiveTable->GetMass(element).GetValue();
+    return static_cast<int>(std::lround(massNumber - mass));
+}

@@ -1,0 +1,91 @@
+#include "vrFragInfo.h"
+
+#include "vrAdj.h"
+
+vrFragInfo::vrFragInfo(const vrAdj& adj)
+{
+    const int numAtoms = adj.GetNumAtoms();
+    const int numBonds = adj.GetNumBonds();
+    std::vector<vrSet> atomSets;
+    std::vector<vrSet> bondSets;
+    vrSet unassigned(numAtoms);
+    unassigned.Fill();
+    // The lowest unassigned atom only ever grows, so each search starts where the last one began.
+    for (int a = unassigned.NextMem(-1); a >= 0; a = unassigned.NextMem(a)) {
+        vrSet atoms = adj.Path_AA(a);
+        unassigned -= atoms;
+        vrSet bonds(numBonds);
+        for (int m = atoms.NextMem(-1); m >= 0; m = atoms.NextMem(m)) {
+            const vrAdj::Atchs& list = adj.GetAtchs(m);
+            for (int k = 0; k < list.Count(); ++k)
+                bonds.SetMem(list.Bond(k));
+        }
+        atomSets.push_back(std::move(atoms));
+        bondSets.push_back(std::move(bonds));
+    }
+    const int count = static_cast<int>(atomSets.size());
+    m_atoms.Resize(count, numAtoms, true);
+    m_bonds.Resize(count, numBonds, true);
+    for (int f = 0; f < count; ++f) {
+        m_atoms[f] = atomSets[static_cast<size_t>(f)];
+        m_bonds[f] = bondSets[static_cast<size_t>(f)];
+    }
+}
+
+vrFragInfo::vrFragInfo(const vrFragInfo& other)
+    : vrObject(other),
+      m_atoms(other.m_atoms),
+      m_bonds(other.m_bonds),
+      m_factors(other.m_factors ? std::make_unique<std::vector<double>>(*other.m_factors) : nullptr)
+{
+}
+
+vrFragInfo::~vrFragInfo() = default;
+
+int vrFragInfo::GetAtomsFragNum(int atom) const
+{
+    for (int f = 0; f < m_atoms.Count(); ++f)
+        if (m_atoms[f].IsMem(atom))
+            return f;
+    return -1;
+}
+
+int vrFragInfo::GetBondsFragNum(int bond) const
+{
+    for (int f = 0; f < m_bonds.Count(); ++f)
+        if (m_bonds[f].IsMem(bond))
+            return f;
+    return -1;
+}
+
+const vrSet& vrFragInfo::GetAtomsInAtomsFrag(int atom) const
+{
+    const int f = GetAtomsFragNum(atom);
+    return f < 0 ? vrSet::kNullSet : m_atoms[f];
+}
+
+double vrFragInfo::GetAtomsStoichiometry(int atom) const
+{
+    const int f = GetAtomsFragNum(atom);
+    if (!m_factors || f < 0 || static_cast<size_t>(f) >= m_factors->size())
+        return 1.0;
+    return (*m_factors)[static_cast<size_t>(f)];
+}
+
+vrSet vrFragInfo::GetAtomsFragNums(const vrSet& atoms) const
+{
+    vrSet result(m_atoms.Count());
+    for (int f = 0; f < m_atoms.Count(); ++f)
+        if (m_atoms[f].Intersects(atoms))
+            result.SetMem(f);
+    return result;
+}
+
+vrSet vrFragInfo::GetBondsFragNums(const vrSet& bonds) const
+{
+    vrSet result(m_bonds.Count());
+    for (int f = 0; f < m_bonds.Count(); ++f)
+        if (m_bonds[f].Intersects(bonds))
+            result.SetMem(f);
+    return result;
+}

@@ -1,0 +1,164 @@
+#include "vrMolecule.h"
+
+#include "vrAdj.h"
+#include "vrAromaticityInfo.h"
+#include "vrGlobals.h"
+#include "vrGraphicalStereo.h"
+#include "vrStereo.h"
+#include "vrTautomerAnalysis.h"
+
+namespace {
+
+uint8_t PerceptionOptionsFromSettings()
+{
+    const vrGlobals& g = vrGlob();
+    uint8_t options = 0;
+    if (g.m_perceiveHaworth)
+        options |= vrMolecule::kPerceiveHaworth;
+    if (g.m_perceivePerspective)
+        options |= vrMolecule::kPerceivePerspective;
+    if (g.m_perceiveFischer)
+        options |= vrMolecule::kPerceiveFischer;
+    if (g.m_perceiveDoubleBondStereo)
+        options |= vrMolecule::kPerceiveDoubleBondStereo;
+    if (g.m_perceiveHinderedBiaryls)
+        options |= vrMolecule::kPerceiveHinderedBiaryls;
+    if (g.m_suppressWideStereo)
+        options |= vrMolecule::kSuppressWideStereo;
+    if (g.m_relativeStereoAndTidy)
+        options |= vrMolecule::kRelativeStereoAndTidy;
+    if (g.m_relativeTetStereo)
+        options |= vrMolecule::kRelativeTetStereo;
+    return options;
+}
+
+} // namespace
+
+const vrMolecule vrMolecule::kEmptyMol;
+
+vrMolecule::vrMolecule() : m_perceptionOptions(PerceptionOptionsFromSettings()) {}
+
+vrMolecule::vrMolecule(const vrMolecule& other) : vrMolecule()
+{
+    *this = other;
+}
+
+vrMolecule& vrMolecule::operator=(const vrMolecule& other)
+{
+    if (this == &other)
+        return *this;
+    vrMoleculeOrReaction::operator=(other);
+    m_perceptionOptions = other.m_perceptionOptions;
+    SetAtomListSize(other.GetNA());
+    for (size_t i = 0; i < other.m_atoms.size(); ++i)
+        if (other.m_atoms[i])
+            m_atoms[i].reset(other.m_atoms[i]->Clone());
+    SetBondListSize(other.GetNB());
+    for (size_t i = 0; i < other.m_bonds.size(); ++i)
+        if (other.m_bonds[i])
+            m_bonds[i].reset(other.m_bonds[i]->Clone());
+    m_owningReaction = other.m_owningReaction;
+    return *this;
+}
+
+vrMolecule::~vrMolecule()
+{
+    Empty(false);
+}
+
+void vrMolecule::Modified()
+{
+    GetFlags().Set(vrMolFlags::Validated | vrMolFlags::Normalized, false);
+    m_adj.reset();
+    m_aromaticity.reset();
+    m_stereo.reset();
+    m_graphicalStereo.reset();
+    m_tautomers.reset();
+    CountChange();
+    GetFlags().ClearDerivedFlags();
+}
+
+vrMoleculeOrReaction* vrMolecule::CloneByTransfer()
+{
+    auto* clone = new vrMolecule;
+    clone->SwapBase(*this);
+    return clone;
+}
+
+void vrMolecule::Empty(bool notifyReaction)
+{
+    const bool wasEmpty = IsEmpty();
+    for (size_t i = m_atoms.size(); i-- > 0;)
+        m_atoms[i].reset();
+    for (size_t i = m_bonds.size(); i-- > 0;)
+        m_bonds[i].reset();
+    m_atoms.clear();
+    m_bonds.clear();
+    vrMoleculeOrReaction::Empty();
+    if (notifyReaction && !wasEmpty && m_owningReaction)
+        m_owningReaction->UpdateRemappedComponent(this, std::vector<int>(), nullptr);
+}
+
+vrMolecule* vrMolecule::Clone(unsigned options) const
+{
+    auto* copy = new vrMolecule(*this);
+    copy->CloneDerivedInfo(*this, options);
+    return copy;
+}
+
+void vrMolecule::CloneDerivedInfo(const vrMolecule& source, unsigned options)
+{
+    if (!(options & 1) || !source.m_adj)
+        return;
+    m_adj = std::make_unique<vrAdj>(*source.m_adj, this);
+    if (const vrRingInfo* rings = source.m_adj->PeekRingInfo())
+        m_adj->CloneRingInfo(*rings);
+}
+
+vrAtom* vrMolecule::MakeAtom(int element, double x, double y, double z)
+{
+    return new vrAtom(element, x, y, z);
+}
+
+vrBond* vrMolecule::MakeBond(int atom1, int atom2, vrBondCode code)
+{
+    return new vrBond(atom1, atom2, code);
+}
+
+int vrMolecule::AddAtom(vrAtom* atom)
+{
+    m_atoms.emplace_back(atom);
+    return static_cast<int>(m_atoms.size()) - 1;
+}
+
+int vrMolecule::AddBond(vrBond* bond)
+{
+    m_bonds.emplace_back(bond);
+    return static_cast<int>(m_bonds.size()) - 1;
+}
+
+void vrMolecule::ReplaceAtom(int i, vrAtom* atom)
+{
+    m_atoms[static_cast<size_t>(i)].reset(atom);
+}
+
+void vrMolecule::ReplaceBond(int i, vrBond* bond)
+{
+    m_bonds[static_cast<size_t>(i)].reset(bond);
+}
+
+void vrMolecule::SetAtomListSize(int n)
+{
+    if (n == GetNA())
+        return;
+    m_atoms.resize(static_cast<size_t>(n));
+    Modified();
+}
+
+void vrMolecule::SetBondListSize(int n)
+{
+    if (n == GetNB())
+        return;
+    m_bonds.resize(static_cast<size_t>(n));
+    Modified();
+}
