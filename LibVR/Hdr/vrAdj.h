@@ -77,6 +77,7 @@ public:
     const vrMolecule* GetMolecule() const { return m_mol; }
     int GetNumAtoms() const { return m_numAtoms; }
     int GetNumBonds() const { return m_numBonds; }
+    // The neighbour list of an atom; the index must lie in the table.
     const Atchs& GetAtchs(int atom) const { return m_atchs[static_cast<size_t>(atom)]; }
     bool HasWarnings() const { return m_warnings; }
     bool HasGrown() const { return m_grown; }

@@ -29,6 +29,9 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
         m_ba[b].SetMem(p);
         m_ba[b].SetMem(q);
     }
+    // The expanded variant differs only for the pseudo-atom classes (delocalized systems,
+    // variable attachments, geometry objects), whose rows come with those classes.
+
     // Bonds of bonds come from the neighbour lists and are never expanded.
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
