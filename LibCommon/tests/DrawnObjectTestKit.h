@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "ZVXNumberText.h"
 #include "ZVXObject.h"
 #include "ZVXObjectFactory.h"
+#include "ZVXText.h"
 
 namespace testkit {
 
@@ -39,6 +41,9 @@ inline ZVXObjectFactory& Factory()
     static ZVXObjectFactory factory = [] {
         ZVXObjectFactory f;
         f.AddFactory(0x8007, &Drawn::Create);
+        f.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> ZVXObject* {
+            return new ZVXText(id);
+        });
         return f;
     }();
     return factory;
@@ -121,6 +126,29 @@ public:
     }
 };
 
+// "s": a stretch of a text's characters, appended to the innermost object.
+class StringHandler : public XMLElementHandler {
+public:
+    StringHandler(XMLParser& parser, const XML_Char** attributes)
+        : XMLElementHandler(parser), m_reader(attributes)
+    {
+    }
+    void charData(const XML_Char* text, int length) override
+    {
+        m_reader.AddCharacterData(std::string_view(text, static_cast<std::size_t>(length)));
+    }
+    void endElement(const XML_Char*) override
+    {
+        if (ZVXObject* object = m_parser.CurrentObject())
+            object->AppendText(m_reader.Finish(Fonts(m_parser)));
+    }
+
+private:
+    static const ZVXFontTable* Fonts(const XMLParser&) { return nullptr; }
+
+    ZVXMLStringReader m_reader;
+};
+
 class Parser : public XMLParser {
 public:
     Parser() : XMLParser(&ZVXMLObjectIDTranslator::Get())
@@ -137,6 +165,8 @@ public:
             m_handlers.back()->startElement(name, attributes);
         else if (std::strcmp(name, "represent") == 0)
             PushHandler(new RepresentHandler(*this, attributes));
+        else if (std::strcmp(name, "s") == 0)
+            PushHandler(new StringHandler(*this, attributes));
         else
             XMLParser::startElement(name, attributes);
     }

@@ -1,0 +1,368 @@
+#include "ZVXText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+#include "XMLDataSink.h"
+#include "ZVXDataSink.h"
+#include "ZVXDataSource.h"
+#include "ZVXFontTable.h"
+#include "ZVXNumberText.h"
+#include "ZVXTextEncoding.h"
+#include "invalid_zvx_error.h"
+
+namespace {
+
+// The names of the node's label display, which a text's label alignment takes.
+const XMLPutEnum<std::int32_t>::Pair kLabelAlignmentNames[] = {
+    {0, "Auto"}, {1, "Left"}, {2, "Center"}, {3, "Right"}, {4, "Above"}, {5, "Below"}, {6, "Best"},
+};
+
+const XMLPutEnum<std::int32_t>& LabelAlignmentNames()
+{
+    static const XMLPutEnum<std::int32_t> names(kLabelAlignmentNames, 0);
+    return names;
+}
+
+// Label alignments of older files: 7 to 9 and 13 to 15 stand for Left, Center, Right, Above,
+// Below and Auto.
+std::int32_t CurrentLabelAlignment(std::uint32_t value)
+{
+    switch (value) {
+    case 7: return 1;
+    case 8: return 2;
+    case 9: return 3;
+    case 13: return 4;
+    case 14: return 5;
+    case 15: return 0;
+    default: return static_cast<std::int32_t>(value);
+    }
+}
+
+// Whitespace-separated 16-bit numbers up to the first text that is not one.
+std::vector<std::uint16_t> ParseLineStarts(std::string_view text)
+{
+    std::vector<std::uint16_t> starts;
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < text.size() && std::strchr(" \t\r\n", text[pos]) != nullptr)
+            ++pos;
+        if (pos == text.size())
+            break;
+        std::uint16_t value = 0;
+        const auto result = std::from_chars(text.data() + pos, text.data() + text.size(), value);
+        const bool endsHere = result.ptr == text.data() + text.size() ||
+                              std::strchr(" \t\r\n", *result.ptr) != nullptr;
+        if (result.ec != std::errc() || !endsHere)
+            break;
+        starts.push_back(value);
+        pos = static_cast<std::size_t>(result.ptr - text.data());
+    }
+    return starts;
+}
+
+bool IsUTF8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t more;
+        std::uint32_t code;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= more)
+            return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        const bool overlong = (more == 2 && code < 0x800) || (more == 3 && code < 0x10000);
+        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+// Characters of the tree as ZVXML content. Bytes that no conversion turned into UTF-8 would
+// make the document unreadable, so they are taken in the base utilities' own set instead.
+void PutCharacters(XMLDataSink& sink, std::string converted, std::string_view original)
+{
+    if (!IsUTF8(converted))
+        converted = StringToUnicode("", original, kZVXCharSetUnknown);
+    XMLPutContent(sink, converted);
+}
+
+std::vector<const ZVXFontTable*>& FontTableStack()
+{
+    static std::vector<const ZVXFontTable*> stack;
+    return stack;
+}
+
+// The name and character set of a run's font in the current table; none when it has no entry.
+ZVXFontTableEntry RunFont(std::uint16_t font)
+{
+    if (const ZVXFontTable* table = ZVXCurrentFontTable()) {
+        try {
+            return table->LookupFont(font);
+        } catch (const std::runtime_error&) {
+        }
+    }
+    return ZVXFontTableEntry();
+}
+
+void PutRun(XMLDataSink& sink, const std::string& text, const ZVXStyle& run, std::size_t end)
+{
+    sink << "<s font=\"" << (run.font == 0xFFFF ? -1 : static_cast<int>(run.font)) << "\" size=\""
+         << run.size / 20.0 << '"';
+    if (run.color != 3) {
+        sink << " color=\"" << static_cast<unsigned>(run.color) << '"';
+        if (run.alphaSet)
+            sink << " alpha=\"" << static_cast<unsigned>(run.alpha) << '"';
+    }
+    if (run.face != 0)
+        sink << " face=\"" << static_cast<unsigned>(run.face) << '"';
+    sink << '>';
+    if (run.startChar < end) {
+        const std::string_view chars = std::string_view(text).substr(run.startChar, end - run.startChar);
+        const ZVXFontTableEntry font = RunFont(run.font);
+        PutCharacters(sink, StringToUnicode(font.name, chars, font.charSet), chars);
+    }
+    sink << "</s>";
+}
+
+}  // namespace
+
+// ---- font tables of the ZVXML writer ----
+
+void ZVXPushFontTable(const ZVXFontTable& table) { FontTableStack().push_back(&table); }
+
+void ZVXPopFontTable(const ZVXFontTable& table)
+{
+    auto& stack = FontTableStack();
+    const auto it = std::find(stack.begin(), stack.end(), &table);
+    if (it != stack.end())
+        stack.erase(it);
+}
+
+const ZVXFontTable* ZVXCurrentFontTable()
+{
+    const auto& stack = FontTableStack();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+// ---- ZVXText ----
+
+ZVXText::ZVXText(std::int32_t id, std::string plainText)
+    : ZVXGraphicObject(kZVXObj_Text, id), text(std::move(plainText))
+{
+}
+
+std::string ZVXText::XMLObjectName() const { return "t"; }
+
+ZVXObject* ZVXText::Clone() const { return new ZVXText(*this); }
+
+std::uint16_t ZVXText::GetTag() const { return kZVXObj_Text; }
+
+void ZVXText::AppendText(const ZVXString& more) { text += more; }
+
+void ZVXText::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
+{
+    switch (tag) {
+    case kZVXProp_RotationAngle:
+        rotationAngle = source.GetUINT(length);
+        break;
+    case kZVXProp_Justification:
+        justification = static_cast<ZVXTextJustification>(source.GetINT(length));
+        break;
+    case kZVXProp_LineHeight:
+        lineHeight = ZVXReadLineHeight(source, length);
+        break;
+    case kZVXProp_WordWrapWidth: {
+        const std::uint32_t value = source.GetUINT(length);
+        wordWrapWidth = length == 2 ? ZVXSaturate<std::int32_t>(value * 65536.0)
+                                    : static_cast<std::int32_t>(value);
+        break;
+    }
+    case kZVXProp_LineStarts: {
+        const std::uint32_t count = length >= 2 ? source.GetUINT16() : 0;
+        if (length < 2 || length != 2 + 2 * count)
+            throw invalid_zvx_error(GetID(), GetTag(), tag);
+        lineStarts.resize(count);
+        for (std::uint16_t& start : lineStarts)
+            start = source.GetUINT16();
+        break;
+    }
+    case kZVXProp_LabelAlignment:
+        labelAlignment = CurrentLabelAlignment(source.GetUINT(length));
+        break;
+    case kZVXProp_Text:
+        text.Read(source, length);
+        break;
+    default:
+        ZVXGraphicObject::StoreAttribute(source, tag, length);
+    }
+}
+
+void ZVXText::WriteAttributesTo(ZVXDataSink& sink) const
+{
+    ZVXGraphicObject::WriteAttributesTo(sink);
+    if (rotationAngle != 0)
+        ZVXPutSizedInteger(sink, kZVXProp_RotationAngle, rotationAngle, 4);
+    if (justification != 0)
+        ZVXPutSizedInteger(sink, kZVXProp_Justification, static_cast<std::uint32_t>(justification), 1);
+    ZVXPutSizedInteger(sink, kZVXProp_LineHeight, ZVXLineHeightToTwentieths(lineHeight), 2);
+    if (wordWrapWidth != 0)
+        ZVXPutSizedInteger(sink, kZVXProp_WordWrapWidth,
+                           ZVXSaturate<std::uint16_t>(wordWrapWidth / 65536.0 + 0.5), 2);
+    if (labelAlignment != 0)
+        ZVXPutSizedInteger(sink, kZVXProp_LabelAlignment, static_cast<std::uint32_t>(labelAlignment), 1);
+    if (!lineStarts.empty()) {
+        // The count is 16 bits, and so are the positions a list can point to.
+        const std::size_t count = std::min<std::size_t>(lineStarts.size(), 0xFFFF);
+        sink.PutAttributeHeader(kZVXProp_LineStarts, static_cast<std::uint32_t>(2 + 2 * count));
+        sink.Put(static_cast<std::uint16_t>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            sink.Put(lineStarts[i]);
+    }
+    if (!text.Text().empty())
+        sink.PutAttributeZVXString(kZVXProp_Text, text);
+}
+
+void ZVXText::XMLWriteAttributes(XMLDataSink& sink) const
+{
+    ZVXGraphicObject::XMLWriteAttributes(sink);
+    if (rotationAngle != 0)
+        ZVXMLPutAttribute(sink, kZVXProp_RotationAngle, rotationAngle);
+    if (justification != 0)
+        ZVXMLPutAttribute(sink, kZVXProp_Justification,
+                          std::string_view(ZVXTextJustificationNames().lookup(justification)));
+    if (lineHeight != 0)
+        ZVXMLPutAttribute(sink, kZVXProp_LineHeight,
+                          std::string_view(lineHeight == 1 ? std::string("auto")
+                                                           : ZVXCoordinateToText(lineHeight)));
+    if (wordWrapWidth != 0)
+        ZVXMLPutAttribute(sink, kZVXProp_WordWrapWidth, std::string_view(ZVXCoordinateToText(wordWrapWidth)));
+    if (labelAlignment != 0)
+        ZVXMLPutAttribute(sink, kZVXProp_LabelAlignment,
+                          std::string_view(LabelAlignmentNames().lookup(labelAlignment)));
+    if (!lineStarts.empty())
+        ZVXMLPutAttribute(sink, kZVXProp_LineStarts, lineStarts);
+}
+
+bool ZVXText::XMLNeedToWriteContent() const { return true; }
+
+void ZVXText::XMLWriteContent(XMLDataSink& sink) const
+{
+    // A text can show another object's property like any drawn object; its "represent"
+    // elements come first so that they are not lost.
+    ZVXGraphicObject::XMLWriteContent(sink);
+    const std::string& chars = text.Text();
+    const std::vector<ZVXStyle>& runs = text.Styles();
+    if (runs.empty() || runs.front().startChar > 0) {
+        const std::size_t end = runs.empty() ? chars.size() : std::min<std::size_t>(runs.front().startChar, chars.size());
+        const std::string_view plain = std::string_view(chars).substr(0, end);
+        sink << "<s>";
+        PutCharacters(sink, std::string(plain), plain);
+        sink << "</s>";
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        std::size_t end = i + 1 < runs.size() ? runs[i + 1].startChar : chars.size();
+        end = std::min(end, chars.size());
+        PutRun(sink, chars, runs[i], end);
+    }
+}
+
+void ZVXText::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
+{
+    switch (tag) {
+    case kZVXProp_RotationAngle:
+        rotationAngle = ZVXMLTextToInteger<std::uint32_t>(value);
+        break;
+    case kZVXProp_Justification:
+        justification = ZVXTextJustificationNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_LineHeight:
+        lineHeight = ZVXLineHeightFromText(value);
+        break;
+    case kZVXProp_WordWrapWidth:
+        wordWrapWidth = ZVXCoordinateFromText(value);
+        break;
+    case kZVXProp_LineStarts:
+        lineStarts = ParseLineStarts(value);
+        break;
+    case kZVXProp_LabelAlignment:
+        labelAlignment = LabelAlignmentNames().lookup(std::string_view(value));
+        break;
+    default:
+        ZVXGraphicObject::XMLStoreAttribute(tag, value);
+    }
+}
+
+// ---- ZVXMLStringReader ----
+
+ZVXMLStringReader::ZVXMLStringReader(const char* const* attributes)
+{
+    bool hasRun = false;
+    ZVXStyle run;
+    for (const char* const* a = attributes; a && *a; a += 2) {
+        const std::string_view name = a[0];
+        const std::string_view value = a[1];
+        if (name == "font") {
+            // -1 stands for "no font"; 65535 written as such means no run at all.
+            const long long font = ZVXMLTextToLongLong(value);
+            hasRun = font != 65535;
+            run.font = static_cast<std::uint16_t>(font);
+        } else if (name == "size") {
+            run.size = ZVXMLTextToScaled<std::uint16_t>(value, 20.0);
+        } else if (name == "face") {
+            run.face = ZVXMLTextToInteger<std::uint16_t>(value);
+        } else if (name == "color") {
+            run.color = ZVXMLTextToInteger<std::uint16_t>(value);
+        } else if (name == "alpha") {
+            run.alpha = ZVXMLTextToInteger<std::uint16_t>(value);
+            run.alphaSet = true;
+        }
+    }
+    if (hasRun)
+        m_string.Styles().push_back(run);
+}
+
+void ZVXMLStringReader::AddCharacterData(std::string_view data)
+{
+    std::string& chars = m_string.Text();
+    const std::size_t start = chars.size();
+    chars += data;
+    std::replace(chars.begin() + static_cast<std::ptrdiff_t>(start), chars.end(), '\n', '\r');
+}
+
+ZVXString ZVXMLStringReader::Finish(const ZVXFontTable* fonts) const
+{
+    ZVXString result = m_string;
+    if (result.Styles().empty() || fonts == nullptr)
+        return result;
+    try {
+        const ZVXFontTableEntry& font = fonts->LookupFont(result.Styles().front().font);
+        result.Text() = UnicodeToString(font.name, font.charSet, result.Text());
+    } catch (const std::runtime_error&) {
+        // A font the table does not have: the characters stay as read.
+    }
+    return result;
+}
