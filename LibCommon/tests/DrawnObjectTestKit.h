@@ -17,6 +17,7 @@
 #include "XMLParser.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
+#include "ZVXDocument.h"
 #include "ZVXGraphicObject.h"
 #include "ZVXMLNames.h"
 #include "ZVXNumberText.h"
@@ -41,6 +42,9 @@ inline ZVXObjectFactory& Factory()
     static ZVXObjectFactory factory = [] {
         ZVXObjectFactory f;
         f.AddFactory(0x8007, &Drawn::Create);
+        f.AddFactory(kZVXObj_Document, [](std::uint16_t, std::int32_t id) -> ZVXObject* {
+            return new ZVXDocument(id);
+        });
         f.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> ZVXObject* {
             return new ZVXText(id);
         });
@@ -144,9 +148,39 @@ public:
     }
 
 private:
-    static const ZVXFontTable* Fonts(const XMLParser&) { return nullptr; }
+    static const ZVXFontTable* Fonts(const XMLParser& parser)
+    {
+        const auto* document = dynamic_cast<const ZVXDocument*>(parser.Root());
+        return document ? &document->fontTable : nullptr;
+    }
 
     ZVXMLStringReader m_reader;
+};
+
+// "colortable" and "fonttable": the document's tables, each entry from a child element.
+class TableHandler : public XMLElementHandler {
+public:
+    TableHandler(XMLParser& parser, const char* name) : XMLElementHandler(parser)
+    {
+        m_document = dynamic_cast<ZVXDocument*>(parser.CurrentObject());
+        m_colors = std::strcmp(name, "colortable") == 0;
+        if (!m_document)
+            throw std::runtime_error(std::string(name) + " not contained in a document");
+        if (m_colors)
+            m_document->colorTable.Truncate(2);
+    }
+    void startElement(const XML_Char* name, const XML_Char** attributes) override
+    {
+        if (m_colors && std::strcmp(name, "color") == 0)
+            m_document->colorTable.Append(ZVXColorTable::XMLReadColor(attributes));
+        else if (!m_colors && std::strcmp(name, "font") == 0)
+            m_document->fontTable.Append(ZVXFontTable::XMLReadFont(attributes));
+        XMLElementHandler::startElement(name, attributes);
+    }
+
+private:
+    ZVXDocument* m_document;
+    bool m_colors;
 };
 
 class Parser : public XMLParser {
@@ -167,6 +201,8 @@ public:
             PushHandler(new RepresentHandler(*this, attributes));
         else if (std::strcmp(name, "s") == 0)
             PushHandler(new StringHandler(*this, attributes));
+        else if (std::strcmp(name, "colortable") == 0 || std::strcmp(name, "fonttable") == 0)
+            PushHandler(new TableHandler(*this, name));
         else
             XMLParser::startElement(name, attributes);
     }

@@ -370,6 +370,19 @@ TEST_F(Text, RoundTripsAndClones)
     EXPECT_EQ(t.lineStarts.size(), 2u);
 }
 
+TEST_F(Text, LongValuesTakeTheLengthEscape)
+{
+    ZVXText t(0, std::string(70000, 'x'));
+    t.lineStarts.assign(40000, 1);
+    const std::string binary = testkit::WriteBinary(t);
+    // Line starts: 2 + 80000 bytes; text: 2 + 70000 bytes.
+    EXPECT_NE(binary.find(Hex("04 07 FF FF 82 38 01 00 40 9C")), std::string::npos);
+    EXPECT_NE(binary.find(Hex("00 07 FF FF 72 11 01 00 00 00 78")), std::string::npos);
+    std::unique_ptr<ZVXText> back = testkit::ReadBinary<ZVXText>(binary);
+    EXPECT_EQ(back->text.Text().size(), 70000u);
+    EXPECT_EQ(back->lineStarts.size(), 40000u);
+}
+
 TEST_F(Text, AppendText)
 {
     ZVXText t(0, "ab");
