@@ -1,7 +1,9 @@
 // Reads a binary exchange tree of documents, texts and plain drawn objects from arbitrary bytes.
 // The first byte chooses the byte order (bit 0 set: big-endian); the rest is the object stream.
 // Whatever reads without error must write, read and write again to the same bytes, its copy
-// must write the same bytes, and its ZVXML must be written without error.
+// must write the same bytes, and its ZVXML must be written without error. Font tables are
+// emptied first: their names are converted on reading and on writing, with character sets that
+// need not match, so they are not expected to come back byte for byte.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +28,14 @@ public:
     ZVXObject* Clone() const override { return new Drawn(*this); }
     std::uint16_t GetTag() const override { return 0x8007; }
 };
+
+void ClearFontTables(ZVXObject& object)
+{
+    if (auto* document = dynamic_cast<ZVXDocument*>(&object))
+        document->fontTable.Fonts().clear();
+    for (const auto& child : object.Children())
+        ClearFontTables(*child.second);
+}
 
 std::string Write(const ZVXObject& object)
 {
@@ -58,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!tree)
         std::abort();
+    ClearFontTables(*tree);
 
     const std::string first = Write(*tree);
     std::istringstream again(first);

@@ -130,6 +130,11 @@ bool ZVXMLTextIsTrue(std::string_view text);
 void ZVXPutSizedInteger(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value,
                             unsigned width);
 
+// An enumeration value in one byte as the format has it, or in 2 or 4 when one byte cannot hold
+// it (readers take any of these widths), so that no value is cut to its low byte.
+void ZVXPutCompactSigned(ZVXDataSink& sink, std::uint16_t tag, std::int32_t value);
+void ZVXPutCompactUnsigned(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value);
+
 // A coordinate in points with 2 decimals, and back (times 65536, saturated).
 std::string ZVXCoordinateToText(std::int32_t value);
 std::int32_t ZVXCoordinateFromText(std::string_view text);
@@ -137,8 +142,10 @@ std::int32_t ZVXCoordinateFromText(std::string_view text);
 // Line heights: 0 variable, 1 automatic, any other value a coordinate.
 // Binary value of the stored length: a 2-byte value of 2 or more is in twentieths of a point.
 std::int32_t ZVXReadLineHeight(ZVXDataSource& source, std::uint32_t length);
-// The 2-byte binary form: 1 stays, anything else in twentieths of a point, rounded.
-std::uint16_t ZVXLineHeightToTwentieths(std::int32_t value);
+// The attribute record: 2 bytes holding 0, 1, or the height in twentieths of a point, rounded.
+// A height that twentieths cannot carry (one that would round to 0 or 1, a negative one, or one
+// above 65535 twentieths) is written in its 4 bytes instead, which readers take as they are.
+void ZVXPutLineHeight(ZVXDataSink& sink, std::uint16_t tag, std::int32_t value);
 // "variable", "auto", or the height in points with 2 decimals; and back.
 std::string ZVXLineHeightToText(std::int32_t value);
 std::int32_t ZVXLineHeightFromText(std::string_view text);

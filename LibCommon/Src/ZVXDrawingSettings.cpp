@@ -173,6 +173,17 @@ void ZVXPutSizedInteger(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t valu
     }
 }
 
+void ZVXPutCompactSigned(ZVXDataSink& sink, std::uint16_t tag, std::int32_t value)
+{
+    const unsigned width = value >= -128 && value <= 127 ? 1 : value >= -32768 && value <= 32767 ? 2 : 4;
+    ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), width);
+}
+
+void ZVXPutCompactUnsigned(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value)
+{
+    ZVXPutSizedInteger(sink, tag, value, value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : 4);
+}
+
 std::string ZVXCoordinateToText(std::int32_t value) { return ZVXValueToString(value / kFixedOne, 2); }
 
 std::int32_t ZVXCoordinateFromText(std::string_view text)
@@ -188,11 +199,17 @@ std::int32_t ZVXReadLineHeight(ZVXDataSource& source, std::uint32_t length)
     return static_cast<std::int32_t>(value);
 }
 
-std::uint16_t ZVXLineHeightToTwentieths(std::int32_t value)
+void ZVXPutLineHeight(ZVXDataSink& sink, std::uint16_t tag, std::int32_t value)
 {
-    if (value == 1)
-        return 1;
-    return ZVXSaturate<std::uint16_t>(value * 20 / kFixedOne + 0.5);
+    if (value == 0 || value == 1) {
+        ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), 2);
+        return;
+    }
+    const double twentieths = std::trunc(value * 20.0 / kFixedOne + 0.5);
+    if (twentieths >= 2 && twentieths <= 0xFFFF)
+        ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(twentieths), 2);
+    else
+        ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), 4);
 }
 
 std::string ZVXLineHeightToText(std::int32_t value)
@@ -305,17 +322,17 @@ void ZVXDrawingSettings::WriteAttribute(ZVXDataSink& sink, std::uint16_t tag) co
             ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(coordinate->value), 4);
     } else if (const auto* justification = JustificationOf(*this, tag)) {
         if (justification->present)
-            ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(justification->value), 1);
+            ZVXPutCompactSigned(sink, tag, justification->value);
     } else if (const auto* count = ResidueCountOf(*this, tag)) {
         // One byte as ever for the counts it can hold, so that larger ones are not cut off.
         if (count->present)
             ZVXPutSizedInteger(sink, tag, count->value, count->value <= 127 ? 1 : 2);
     } else if (tag == kZVXProp_LabelLineHeight) {
         if (labelLineHeight.present && labelLineHeight.value != 0)
-            ZVXPutSizedInteger(sink, tag, ZVXLineHeightToTwentieths(labelLineHeight.value), 2);
+            ZVXPutLineHeight(sink, tag, labelLineHeight.value);
     } else if (tag == kZVXProp_CaptionLineHeight) {
         if (captionLineHeight.present && captionLineHeight.value != 1)
-            ZVXPutSizedInteger(sink, tag, ZVXLineHeightToTwentieths(captionLineHeight.value), 2);
+            ZVXPutLineHeight(sink, tag, captionLineHeight.value);
     } else if (tag == kZVXProp_LabelStyle || tag == kZVXProp_CaptionStyle) {
         const ZVXFontStyle& style = (tag == kZVXProp_LabelStyle ? labelStyle : captionStyle).value;
         if (style.font != 0xFFFF)
@@ -328,7 +345,7 @@ void ZVXDrawingSettings::WriteAttribute(ZVXDataSink& sink, std::uint16_t tag) co
             ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(chainAngle.value), 4);
     } else if (tag == kZVXProp_AminoAcidTermini) {
         if (aminoAcidTermini.present)
-            ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(aminoAcidTermini.value), 1);
+            ZVXPutCompactSigned(sink, tag, aminoAcidTermini.value);
     }
 }
 

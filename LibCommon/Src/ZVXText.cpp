@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -227,13 +228,18 @@ void ZVXText::WriteAttributesTo(ZVXDataSink& sink) const
     if (rotationAngle != 0)
         ZVXPutSizedInteger(sink, kZVXProp_RotationAngle, rotationAngle, 4);
     if (justification != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_Justification, static_cast<std::uint32_t>(justification), 1);
-    ZVXPutSizedInteger(sink, kZVXProp_LineHeight, ZVXLineHeightToTwentieths(lineHeight), 2);
-    if (wordWrapWidth != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_WordWrapWidth,
-                           ZVXSaturate<std::uint16_t>(wordWrapWidth / 65536.0 + 0.5), 2);
+        ZVXPutCompactSigned(sink, kZVXProp_Justification, justification);
+    ZVXPutLineHeight(sink, kZVXProp_LineHeight, lineHeight);
+    if (wordWrapWidth != 0) {
+        // Whole points in 2 bytes; a width they cannot carry keeps its 4 bytes.
+        const double points = std::trunc(wordWrapWidth / 65536.0 + 0.5);
+        if (points >= 1 && points <= 0xFFFF)
+            ZVXPutSizedInteger(sink, kZVXProp_WordWrapWidth, static_cast<std::uint32_t>(points), 2);
+        else
+            ZVXPutSizedInteger(sink, kZVXProp_WordWrapWidth, static_cast<std::uint32_t>(wordWrapWidth), 4);
+    }
     if (labelAlignment != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_LabelAlignment, static_cast<std::uint32_t>(labelAlignment), 1);
+        ZVXPutCompactUnsigned(sink, kZVXProp_LabelAlignment, static_cast<std::uint32_t>(labelAlignment));
     if (!lineStarts.empty()) {
         // The count is 16 bits, and so are the positions a list can point to.
         const std::size_t count = std::min<std::size_t>(lineStarts.size(), 0xFFFF);
