@@ -174,6 +174,12 @@ TEST_F(Document, SettingsAsWritten)
          " Magnification=\"65534\"\n"},
         {"cartridge data", [](ZVXDocument& d) { d.cartridgeData = "\x01\xAB"; }, "27 08 02 00 01 AB",
          " CartridgeData=\"01AB\"\n"},
+        {"repeated property tag",
+         [](ZVXDocument& d) {
+             d.chemicalProperties.push_back({0x0BB5, ZVXString("A")});
+             d.chemicalProperties.push_back({0x0BB5, ZVXString("B")});
+         },
+         "B5 0B 03 00 00 00 41 B5 0B 03 00 00 00 42", " KelmiroFormula=\"A\"\n"},
         {"texts in the default set", [](ZVXDocument& d) { d.comment = ZVXString("\xA5"); },
          "09 00 03 00 00 00 A5", " Comment=\"\u2022\"\n"},
     };
