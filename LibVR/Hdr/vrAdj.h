@@ -105,6 +105,8 @@ public:
     bool IsExplicitHydrogen(int atom) const;
     bool HasDegenerateCoordinates() const;
     bool HasZCoordinates() const;
+    // The molecule's coordinates changed: both coordinate answers are computed again on request.
+    void ResetCoordinateAnswers() { m_degenerateCoordinates = 0; m_zCoordinates = 0; }
 
     // Sets.
     vrSet JoiningAtoms(const vrSet& bonds) const;

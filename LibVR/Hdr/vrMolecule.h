@@ -1,23 +1,31 @@
 #pragma once
 // vrMolecule: the core molecule. It owns its atoms and bonds (two lists addressed by 0-based
 // index; a slot may be empty until the molecule is compressed) and the data derived from them
-// (connection table, aromaticity, stereo, tautomers), which are built on first request and
-// dropped by every change notification. A molecule that is a component of a reaction names
+// (connection table, valences, perception data, aromaticity, stereo, tautomers), which are
+// built on first request and dropped by the change notifications: Modified() drops them all,
+// OnChangeBonding() all but the connection table, OnChangeCoords() only what depends on the
+// coordinates. A pointer to derived data dies at the next notification. A molecule that is a component of a reaction names
 // that reaction and tells it when it is renumbered or emptied.
 
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMoleculeOrReaction.h"
+#include "vrSet.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class vrAdj;
+class vrAlf;
 class vrAromaticityInfo;
 class vrGraphicalStereo;
+class vrPercep;
+class vrRingInfo;
 class vrStereo;
+class vrSymmetry;
 class vrTautomerAnalysis;
+class vrVal;
 
 class vrMolecule : public vrMoleculeOrReaction
 {
@@ -49,8 +57,10 @@ public:
 
     int ObjType() const override { return 7; }
     bool IsRxn() const override { return false; }
+    // Drops every derived datum, clears "Validated" and "Normalized" and the derived flags.
     void Modified() override;
     vrMoleculeOrReaction* CloneByTransfer() override;
+    bool IsStructureViable(ViableFlags flags, vrErr** errors) const override;
     bool IsEmpty() const override { return m_atoms.empty(); }
     int GetNA() const override { return static_cast<int>(m_atoms.size()); }
     int GetNB() const override { return static_cast<int>(m_bonds.size()); }
@@ -81,16 +91,73 @@ public:
     void SetAtomListSize(int n);
     void SetBondListSize(int n);
 
+    // Bond codes changed but not which atoms are bonded: all derived data but the connection
+    // table go; the "Validated" and "Normalized" flags stay.
+    void OnChangeBonding();
+    // Only coordinates changed: the stereo perceptions and symmetry go, and the connection
+    // table answers its coordinate questions afresh.
+    void OnChangeCoords();
+
+    // Derived data, built on first request and cached. The connection table reports through
+    // the two sinks; every other getter asks for it with kvrErrThrow and kvrErrDiscard, so a
+    // molecule that makes no sense throws. A table that cannot be built gives null.
+    vrAdj* GetAdjInfo(vrErr** errors = kvrErrThrow, vrErr** warnings = kvrErrDiscard,
+                      CtOptions options = 0, bool* changed = nullptr) const;
+    vrRingInfo* GetRingInfo(int perceptionType) const;
+    bool HasRingInfo() const;
+    vrAlf* GetAlphaInfo(bool expanded) const;
+    vrAlf* GetAlphaSets() const { return GetAlphaInfo(false); }
+    bool HasAlphaInfo() const;
+    vrVal* GetValenceInfo() const;
+    vrPercep* GetPD() const;
+    vrGraphicalStereo* GetGraphicalStereo() const;
+    // A request made while the datum is being built throws error 2020.
+    vrAromaticityInfo* GetAromaticityInfo() const;
+    // As GetAromaticityInfo, but an error goes to the sink and the answer is null.
+    vrAromaticityInfo* GetAromaticityInfo_Safe(vrErr** errors) const;
+    // Builds the drawn-stereo perception first.
+    vrStereo* GetStereo() const;
+    vrSymmetry* GetSymmetry(unsigned options, unsigned short version) const;
+    // Without keep, an analysis made under other tautomer settings is rebuilt and the molecule
+    // is no longer "Normalized".
+    vrTautomerAnalysis* GetTautomerAnalysis(bool keep) const;
+
+    // Aromaticity, answered by the aromaticity data.
+    bool IsBondAromatic(int bond) const;
+    bool IsBondAromaticOrGraphicallyDeloc(int bond) const;
+    bool IsBondCyclicallyAlternating(int bond) const;
+    bool IsBondCyclicallyAlternatingOrGraphicallyDeloc(int bond) const;
+    const vrSet& GetAromaticBonds() const;
+    const vrSet& GetAromaticOrGraphicallyDelocBonds() const;
+    const vrSet& GetCyclicallyAlternatingBonds(bool realBondsOnly) const;
+    const vrSet& GetCyclicallyAlternatingOrGraphicallyDelocBonds() const;
+
+    // Neighbours, as new sets. Once the alpha sets exist they answer; before, the bond list is
+    // scanned, so these are safe while the molecule is still being put together.
+    vrSet Alpha_AA(int atom) const;
+    vrSet Alpha_AB(int atom) const;
+    vrSet Alpha_BA(int bond) const;
+    vrSet Alpha_BB(int bond) const;
+    vrSet Alpha_AA(const vrSet& atoms) const;
+    vrSet Alpha_AB(const vrSet& atoms) const;
+    vrSet Alpha_BA(const vrSet& bonds) const;
+
     uint8_t GetPerceptionOptions() const { return m_perceptionOptions; }
     vrMoleculeOrReaction* GetOwningReaction() const { return m_owningReaction; }
     void SetOwningReaction(vrMoleculeOrReaction* reaction) { m_owningReaction = reaction; }
 
 private:
-    std::unique_ptr<vrAdj> m_adj;
-    std::unique_ptr<vrAromaticityInfo> m_aromaticity;
-    std::unique_ptr<vrGraphicalStereo> m_graphicalStereo;
-    std::unique_ptr<vrStereo> m_stereo;
-    std::unique_ptr<vrTautomerAnalysis> m_tautomers;
+    // The derived data are a cache: the read-only getters fill them.
+    mutable std::unique_ptr<vrAdj> m_adj;
+    mutable std::unique_ptr<vrVal> m_val;
+    mutable std::unique_ptr<vrAromaticityInfo> m_aromaticity;
+    mutable std::unique_ptr<vrPercep> m_percep;
+    mutable std::unique_ptr<vrGraphicalStereo> m_graphicalStereo;
+    mutable std::unique_ptr<vrStereo> m_stereo;
+    mutable bool m_buildingAromaticity = false;
+    mutable bool m_buildingStereo = false;
+    mutable std::unique_ptr<vrTautomerAnalysis> m_tautomers;
+    mutable int m_tautomerFlagsAndVersion = 0; // the settings word the analysis was made under
     vrMoleculeOrReaction* m_owningReaction = nullptr;
     uint8_t m_perceptionOptions = 0;
     std::vector<std::unique_ptr<vrAtom>> m_atoms;

@@ -3,6 +3,7 @@
 // the time limit of the running operation and a change counter that caches outside the
 // molecule compare to know whether it changed.
 
+#include "vrErr.h"
 #include "vrFlags.h"
 #include "vrObject.h"
 
@@ -15,6 +16,11 @@ class vrMolecule;
 class vrMoleculeOrReaction : public vrObject
 {
 public:
+    // Options of IsStructureViable.
+    using ViableFlags = unsigned;
+    static constexpr ViableFlags kViableTolerateUndefined = 0x2; // empty atom and bond slots are skipped
+    static constexpr ViableFlags kViableReportWarnings = 0x4;    // warnings go to the sink too
+
     ~vrMoleculeOrReaction() override;
 
     virtual bool IsRxn() const = 0;
@@ -25,6 +31,8 @@ public:
                                          const std::vector<int>* bondMap);
     // A new empty object into which the name and flags of this one are moved.
     virtual vrMoleculeOrReaction* CloneByTransfer() = 0;
+    // Whether a connection table can be built; what stops it goes to the error sink.
+    virtual bool IsStructureViable(ViableFlags flags, vrErr** errors) const = 0;
     virtual bool IsEmpty() const = 0;
     virtual int GetNA() const = 0;
     virtual int GetNB() const = 0;

@@ -4,8 +4,10 @@
 #include "vrAromaticityInfo.h"
 #include "vrGlobals.h"
 #include "vrGraphicalStereo.h"
+#include "vrPercep.h"
 #include "vrStereo.h"
 #include "vrTautomerAnalysis.h"
+#include "vrVal.h"
 
 namespace {
 
@@ -64,18 +66,6 @@ vrMolecule& vrMolecule::operator=(const vrMolecule& other)
 vrMolecule::~vrMolecule()
 {
     Empty(false);
-}
-
-void vrMolecule::Modified()
-{
-    GetFlags().Set(vrMolFlags::Validated | vrMolFlags::Normalized, false);
-    m_adj.reset();
-    m_aromaticity.reset();
-    m_stereo.reset();
-    m_graphicalStereo.reset();
-    m_tautomers.reset();
-    CountChange();
-    GetFlags().ClearDerivedFlags();
 }
 
 vrMoleculeOrReaction* vrMolecule::CloneByTransfer()
