@@ -55,6 +55,7 @@ public:
         calls.push_back({component, atomMap.size(), bondMap != nullptr});
     }
     vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
+    bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }
     bool IsEmpty() const override { return true; }
     int GetNA() const override { return 0; }
     int GetNB() const override { return 0; }

@@ -1,5 +1,6 @@
 #include "vrTestSupport.h"
 
+#include "vrDerivedTestSupport.h"
 #include "vrMolBuilder.h"
 
 #include "vrAdj.h"
@@ -133,10 +134,6 @@ TEST(vrServices, InstalledFactoriesAnswerAndCanBeTakenBack)
     }
     EXPECT_FALSE(slot.IsInstalled());
 
-    struct Aromaticity : vrAromaticityInfo
-    {
-        explicit Aromaticity(const vrAdj& adj) : vrAromaticityInfo(adj) {}
-    };
     struct Drawn : vrGraphicalStereo
     {
         explicit Drawn(const vrMolecule& m) : vrGraphicalStereo(m) {}
@@ -145,15 +142,15 @@ TEST(vrServices, InstalledFactoriesAnswerAndCanBeTakenBack)
     {
         explicit Perceived(const vrMolecule& m) : vrStereo(m) {}
     };
-    struct Tautomers : vrTautomerAnalysis
-    {
-        Tautomers(const vrMolecule& m, unsigned flags) : vrTautomerAnalysis(m, flags) {}
-    };
     auto adj = MakeAdj(*mol);
-    Installed a(vrServices::Aromaticity(), [](const vrAdj& t) { return std::make_unique<Aromaticity>(t); });
+    ServiceLog seen;
+    Installed a(vrServices::Aromaticity(),
+                [&seen](const vrAdj& t) { return std::make_unique<RecordingAromaticity>(t, seen); });
     Installed g(vrServices::GraphicalStereo(), [](const vrMolecule& m) { return std::make_unique<Drawn>(m); });
     Installed s(vrServices::Stereo(), [](const vrMolecule& m) { return std::make_unique<Perceived>(m); });
-    Installed t(vrServices::Tautomers(), [](const vrMolecule& m, unsigned f) { return std::make_unique<Tautomers>(m, f); });
+    Installed t(vrServices::Tautomers(), [&seen](const vrMolecule& m, unsigned f) {
+        return std::make_unique<RecordingTautomers>(m, f, seen);
+    });
     EXPECT_EQ(mol.get(), vrServices::Aromaticity()(*adj)->GetMolecule());
     EXPECT_EQ(mol.get(), vrServices::GraphicalStereo()(*mol)->GetMolecule());
     EXPECT_EQ(mol.get(), vrServices::Stereo()(*mol)->GetMolecule());
