@@ -7,15 +7,17 @@
 #include "vrPeriodicTable.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
 
-// Query charges (a list of charges, any charge) count as no charge.
+// Query charges (a list of charges, any charge) count as no charge. No atom carries a charge
+// below -4093; the bound keeps element-less-charge sums in range for whatever a file held.
 int ChargeOf(const vrAtom& atom)
 {
     const int charge = atom.GetCharge();
-    return charge > 4093 ? 0 : charge;
+    return charge > 4093 ? 0 : std::max(charge, -4093);
 }
 
 bool HasOverride(const vrAtom& atom)
@@ -550,7 +552,8 @@ bool vrVal::SetValenceOverrideForImplicitHydrogenCount(vrMolecule* mol, int atom
     vrAtom* a = mol ? mol->GetAtom(atom) : nullptr;
     if (!a || NumImplicitHydrogens(atom) == count)
         return false;
-    a->SetValenceOverride(m_sumOfBondOrders[Index(atom)] + count + 1);
+    const long long stored = static_cast<long long>(m_sumOfBondOrders[Index(atom)]) + count + 1;
+    a->SetValenceOverride(static_cast<int>(std::min<long long>(stored, std::numeric_limits<int>::max())));
     return true;
 }
 
@@ -882,6 +885,7 @@ int vrChargeChangesValence(int element, int charge, int valence, vrRadicalCode r
             break;
         }
     }
-    change = c - (q < 0 ? -q : q);
+    const long long magnitude = q < 0 ? -static_cast<long long>(q) : q;
+    change = static_cast<int>(std::max<long long>(c - magnitude, std::numeric_limits<int>::min()));
     return 0;
 }
