@@ -12,6 +12,7 @@
 #include "DrawnObjectTestKit.h"
 #include "HexBytes.h"
 #include "ZVXGraphic.h"
+#include "ZVXObjectTag.h"
 #include "ZVXTextEOL.h"
 
 namespace shapekit {
@@ -27,6 +28,7 @@ inline const ZVXObjectFactory& Factory()
     static const ZVXObjectFactory factory = [] {
         ZVXObjectFactory f;
         f.AddFactory(kZVXObj_Graphic, &Create<ZVXGraphic>);
+        f.AddFactory(kZVXObj_ObjectTag, &Create<ZVXObjectTag>);
         f.AddFactory(kZVXObj_Text, &Create<ZVXText>);
         return f;
     }();
