@@ -11,6 +11,7 @@
 
 #include "DrawnObjectTestKit.h"
 #include "HexBytes.h"
+#include "ZVXArrow.h"
 #include "ZVXGraphic.h"
 #include "ZVXObjectTag.h"
 #include "ZVXTextEOL.h"
@@ -29,6 +30,7 @@ inline const ZVXObjectFactory& Factory()
         ZVXObjectFactory f;
         f.AddFactory(kZVXObj_Graphic, &Create<ZVXGraphic>);
         f.AddFactory(kZVXObj_ObjectTag, &Create<ZVXObjectTag>);
+        f.AddFactory(kZVXObj_Arrow, &Create<ZVXArrow>);
         f.AddFactory(kZVXObj_Text, &Create<ZVXText>);
         return f;
     }();
