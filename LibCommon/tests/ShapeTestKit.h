@@ -12,6 +12,7 @@
 #include "DrawnObjectTestKit.h"
 #include "HexBytes.h"
 #include "ZVXArrow.h"
+#include "ZVXCurve.h"
 #include "ZVXGraphic.h"
 #include "ZVXObjectTag.h"
 #include "ZVXTextEOL.h"
@@ -31,6 +32,7 @@ inline const ZVXObjectFactory& Factory()
         f.AddFactory(kZVXObj_Graphic, &Create<ZVXGraphic>);
         f.AddFactory(kZVXObj_ObjectTag, &Create<ZVXObjectTag>);
         f.AddFactory(kZVXObj_Arrow, &Create<ZVXArrow>);
+        f.AddFactory(kZVXObj_Curve, &Create<ZVXCurve>);
         f.AddFactory(kZVXObj_Text, &Create<ZVXText>);
         return f;
     }();
