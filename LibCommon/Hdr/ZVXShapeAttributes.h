@@ -35,11 +35,6 @@ ZVXPoint3D ZVXRead3DPoint(ZVXDataSource& source, std::uint32_t length, std::int3
                           std::uint16_t objectTag, std::uint16_t attributeTag);
 void ZVXPut3DPoint(ZVXDataSink& sink, std::uint16_t tag, const ZVXPoint3D& point);
 
-// An unsigned integer attribute written in the width the format gives it (1 or 2 bytes), or in
-// 4 bytes when the value does not fit that width, so that reading it back loses nothing.
-void ZVXPutUnsignedAtLeast(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value,
-                           unsigned width);
-
 // ---- ZVXML values ----
 
 // A 16-bit field from ZVXML: the leading decimal integer, its low 16 bits.

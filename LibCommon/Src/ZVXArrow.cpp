@@ -1,6 +1,7 @@
 #include "ZVXArrow.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
@@ -64,11 +65,11 @@ void ZVXArrow::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
     if (ArrowheadType != 0)
-        ZVXPutUnsignedAtLeast(sink, kZVXProp_ArrowheadType, static_cast<std::uint32_t>(ArrowheadType), 2);
+        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadType, static_cast<std::uint32_t>(ArrowheadType), 2);
     if (HasHead(ArrowheadHead))
-        ZVXPutUnsignedAtLeast(sink, kZVXProp_ArrowheadHead, static_cast<std::uint32_t>(ArrowheadHead), 2);
+        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadHead, static_cast<std::uint32_t>(ArrowheadHead), 2);
     if (HasHead(ArrowheadTail))
-        ZVXPutUnsignedAtLeast(sink, kZVXProp_ArrowheadTail, static_cast<std::uint32_t>(ArrowheadTail), 2);
+        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadTail, static_cast<std::uint32_t>(ArrowheadTail), 2);
     if (HeadSize != 0)
         PutInt16(sink, kZVXProp_HeadSize, HeadSize);
     if (ArrowheadCenterSize != 0)
@@ -86,7 +87,7 @@ void ZVXArrow::WriteAttributesTo(ZVXDataSink& sink) const
     if (ArrowTarget != -1)
         PutInt16(sink, kZVXProp_ArrowTarget, ArrowTarget);
     if (static_cast<std::uint32_t>(NoGo) > 1)
-        ZVXPutUnsignedAtLeast(sink, kZVXProp_NoGo, static_cast<std::uint32_t>(NoGo), 1);
+        ZVXPutUnsignedAttribute(sink, kZVXProp_NoGo, static_cast<std::uint32_t>(NoGo), 1);
     if (Dipole)
         sink.PutAttributeHeader(kZVXProp_Dipole, 0);
     if (hasHead3D)

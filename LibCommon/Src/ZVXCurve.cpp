@@ -1,9 +1,9 @@
 #include "ZVXCurve.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
@@ -22,39 +22,17 @@ void PutInt16(ZVXDataSink& sink, std::uint16_t tag, std::int16_t value)
 
 bool HasHead(ZVXArrowHeadPosition position) { return static_cast<std::uint32_t>(position) > 1; }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// The numbers at the start of the text, as fixed-point coordinates, up to the first text that
-// is not a number; each group of `width` complete numbers goes to the callback.
+// The numbers at the start of the text as fixed-point coordinates, in groups of `width`; an
+// incomplete group at the end is dropped.
 template <class Each>
 void ReadCoordinates(std::string_view text, std::size_t width, Each each)
 {
+    const std::vector<double> numbers = ZVXMLTextToNumberList(text);
     ZVXCoordinate group[3];
-    std::size_t filled = 0;
-    std::size_t pos = 0;
-    for (;;) {
-        while (pos < text.size() && IsBlank(text[pos]))
-            ++pos;
-        std::size_t start = pos;
-        if (start < text.size() && text[start] == '+')
-            ++start;
-        double value = 0;
-        const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
-        if (result.ec == std::errc::invalid_argument)
-            return;
-        const std::size_t end = static_cast<std::size_t>(result.ptr - text.data());
-        // Beyond a double's range the C library's reading gives the bound the text is near.
-        if (result.ec == std::errc::result_out_of_range)
-            value = ZVXMLTextToDouble(text.substr(pos, end - pos));
-        pos = end;
-        group[filled++] = ZVXSaturate<ZVXCoordinate>(value * 65536.0);
-        if (filled == width) {
-            each(group);
-            filled = 0;
-        }
+    for (std::size_t i = 0; i + width <= numbers.size(); i += width) {
+        for (std::size_t k = 0; k < width; ++k)
+            group[k] = ZVXSaturate<ZVXCoordinate>(numbers[i + k] * 65536.0);
+        each(group);
     }
 }
 
@@ -150,11 +128,11 @@ void ZVXCurve::WriteAttributesTo(ZVXDataSink& sink) const
     if (CurveType != 0)
         PutInt16(sink, kZVXProp_CurveType, CurveType);
     if (ArrowheadType != 0)
-        ZVXPutUnsignedAtLeast(sink, kZVXProp_ArrowheadType, static_cast<std::uint32_t>(ArrowheadType), 2);
+        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadType, static_cast<std::uint32_t>(ArrowheadType), 2);
     if (HasHead(ArrowheadHead))
-        ZVXPutUnsignedAtLeast(sink, kZVXProp_ArrowheadHead, static_cast<std::uint32_t>(ArrowheadHead), 2);
+        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadHead, static_cast<std::uint32_t>(ArrowheadHead), 2);
     if (HasHead(ArrowheadTail))
-        ZVXPutUnsignedAtLeast(sink, kZVXProp_ArrowheadTail, static_cast<std::uint32_t>(ArrowheadTail), 2);
+        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadTail, static_cast<std::uint32_t>(ArrowheadTail), 2);
     if (HeadSize != 0)
         PutInt16(sink, kZVXProp_HeadSize, HeadSize);
     if (ArrowheadCenterSize != 0)

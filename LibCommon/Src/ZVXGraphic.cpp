@@ -1,6 +1,7 @@
 #include "ZVXGraphic.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
@@ -146,10 +147,11 @@ void PutInt16(ZVXDataSink& sink, std::uint16_t tag, std::int16_t value)
     ZVXPutSizedInteger(sink, tag, static_cast<std::uint16_t>(value), 2);
 }
 
+// The usual width, or a wider one for a number read from a file that it cannot hold.
 template <class T>
-void PutEnum(ZVXDataSink& sink, std::uint16_t tag, T value, unsigned width)
+void PutEnum(ZVXDataSink& sink, std::uint16_t tag, T value, std::uint32_t width)
 {
-    ZVXPutUnsignedAtLeast(sink, tag, static_cast<std::uint32_t>(value), width);
+    ZVXPutUnsignedAttribute(sink, tag, static_cast<std::uint32_t>(value), width);
 }
 
 }  // namespace

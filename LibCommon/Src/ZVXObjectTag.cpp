@@ -1,19 +1,15 @@
 #include "ZVXObjectTag.h"
 
-#include <stdexcept>
-
 #include "XMLDataSink.h"
+#include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
+#include "ZVXDocument.h"
 #include "ZVXDrawingSettings.h"
 #include "ZVXNumberText.h"
-#include "ZVXShapeAttributes.h"
 #include "ZVXTextEncoding.h"
 
 namespace {
-
-// The generic name attribute, which other classes carry too.
-constexpr std::uint16_t kNameTag = 0x0008;
 
 const XMLPutEnum<ZVXObjectTagType>::Pair kTagTypeNames[] = {
     {kZVXObjectTagType_Unknown, "Unknown"},
@@ -45,21 +41,6 @@ ZVXObjectTagValue EmptyValueOf(std::size_t kind)
     case 3: return std::optional<std::string>();
     default: return std::monostate();
     }
-}
-
-// An integer stored in 1, 2 or 4 bytes, as the format's writers use; other widths are refused
-// rather than read past or left half-read.
-std::uint32_t ReadUnsignedOfWidth(ZVXDataSource& source, std::uint32_t length)
-{
-    if (length != 1 && length != 2 && length != 4)
-        throw std::invalid_argument("Invalid integer size");
-    return source.GetUINT(length);
-}
-
-// An empty value sets a flag, as with every binary flag of the format.
-bool ReadFlag(ZVXDataSource& source, std::uint32_t length)
-{
-    return length == 0 || ReadUnsignedOfWidth(source, length) != 0;
 }
 
 std::string ToXMLText(const std::string& text) { return StringToUnicode("", text, kZVXCharSetUnknown); }
@@ -130,16 +111,17 @@ void ZVXObjectTag::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std:
     };
     switch (tag) {
     case kZVXProp_ObjectTagType:
-        SetTagType(static_cast<ZVXObjectTagType>(ReadUnsignedOfWidth(source, length)));
+        // Read in the width it was stored with (1, 2 or 4 bytes), never past it.
+        SetTagType(static_cast<ZVXObjectTagType>(ZVXGetUnsignedValue(source, length)));
         break;
-    case kNameTag:
+    case kZVXProp_Name:
         Name = source.GetString(length);
         break;
     case kZVXProp_ObjectTagTracking:
-        Tracking = ReadFlag(source, length);
+        Tracking = ZVXGetBooleanValue(source, length);
         break;
     case kZVXProp_ObjectTagPersistent:
-        Persistent = ReadFlag(source, length);
+        Persistent = ZVXGetBooleanValue(source, length);
         break;
     case kZVXProp_ObjectTagValue:
         switch (KindOf(m_tagType)) {
@@ -163,10 +145,10 @@ void ZVXObjectTag::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std:
         }
         break;
     case kZVXProp_PositioningType:
-        PositioningType = static_cast<ZVXPositioningType>(source.GetINT(length));
+        PositioningType = static_cast<ZVXPositioningType>(ZVXGetSignedValue(source, length));
         break;
     case kZVXProp_PositioningAngle:
-        PositioningAngle = source.GetINT(length);
+        PositioningAngle = ZVXGetSignedValue(source, length);
         break;
     case kZVXProp_PositioningOffset: {
         requireLength(8);
@@ -183,14 +165,10 @@ void ZVXObjectTag::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std:
 
 void ZVXObjectTag::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    ZVXPutUnsignedAtLeast(sink, kZVXProp_ObjectTagType, static_cast<std::uint32_t>(m_tagType), 2);
+    ZVXPutUnsignedAttribute(sink, kZVXProp_ObjectTagType, static_cast<std::uint32_t>(m_tagType), 2);
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (PositioningType != 0) {
-        // One byte holds every named type; a larger number read from a file keeps its value.
-        const bool fits = PositioningType >= -128 && PositioningType <= 127;
-        ZVXPutSizedInteger(sink, kZVXProp_PositioningType, static_cast<std::uint32_t>(PositioningType),
-                           fits ? 1 : 4);
-    }
+    if (PositioningType != 0)
+        ZVXPutSignedAttribute(sink, kZVXProp_PositioningType, PositioningType, 1);
     if (PositioningAngle != 0)
         ZVXPutSizedInteger(sink, kZVXProp_PositioningAngle, static_cast<std::uint32_t>(PositioningAngle), 4);
     if (PositioningOffset.x != 0 || PositioningOffset.y != 0)
@@ -199,7 +177,7 @@ void ZVXObjectTag::WriteAttributesTo(ZVXDataSink& sink) const
         ZVXPutSizedInteger(sink, kZVXProp_ObjectTagTracking, 1, 1);
     if (!Persistent)
         ZVXPutSizedInteger(sink, kZVXProp_ObjectTagPersistent, 0, 1);
-    sink.PutAttributeString(kNameTag, Name);
+    sink.PutAttributeString(kZVXProp_Name, Name);
     if (const auto* value = std::get_if<double>(&m_value)) {
         sink.PutAttributeHeader(kZVXProp_ObjectTagValue, 8);
         sink.Put(*value);
@@ -222,7 +200,7 @@ void ZVXObjectTag::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_PositioningAngle, PositioningAngle / 65536.0);
     if (PositioningOffset.x != 0 || PositioningOffset.y != 0)
         ZVXMLPutAttribute(sink, kZVXProp_PositioningOffset, PositioningOffset);
-    ZVXMLPutAttribute(sink, kNameTag, std::string_view(ToXMLText(Name)));
+    ZVXMLPutAttribute(sink, kZVXProp_Name, std::string_view(ToXMLText(Name)));
     if (Tracking)
         ZVXMLPutAttribute(sink, kZVXProp_ObjectTagTracking, true);
     if (!Persistent)
@@ -241,7 +219,7 @@ void ZVXObjectTag::XMLStoreAttribute(std::uint16_t tag, const std::string& value
     case kZVXProp_ObjectTagType:
         SetTagType(ZVXObjectTagTypeNames().lookup(std::string_view(value)));
         break;
-    case kNameTag:
+    case kZVXProp_Name:
         Name = UnicodeToString(value);
         break;
     case kZVXProp_ObjectTagTracking:

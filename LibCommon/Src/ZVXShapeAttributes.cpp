@@ -3,7 +3,6 @@
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
-#include "ZVXDrawingSettings.h"
 #include "ZVXNumberText.h"
 #include "invalid_zvx_error.h"
 
@@ -23,13 +22,6 @@ void ZVXPut3DPoint(ZVXDataSink& sink, std::uint16_t tag, const ZVXPoint3D& point
 {
     sink.PutAttributeHeader(tag, 12);
     sink.Put(point);
-}
-
-void ZVXPutUnsignedAtLeast(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value,
-                           unsigned width)
-{
-    const std::uint32_t limit = width == 1 ? 0xFFu : width == 2 ? 0xFFFFu : 0xFFFFFFFFu;
-    ZVXPutSizedInteger(sink, tag, value, value <= limit ? width : 4);
 }
 
 std::int16_t ZVXMLTextToInt16(std::string_view text)

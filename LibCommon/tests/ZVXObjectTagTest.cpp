@@ -66,7 +66,7 @@ TEST_F(ObjectTag, AttributesAsWrittenInBothForms)
         {"positioning type", [](ZVXObjectTag& t) { t.PositioningType = kZVXPositioningType_Offset; },
          "06 0D 01 00 02", " PositioningType=\"offset\"\n"},
         {"positioning type without a name keeps its number in binary",
-         [](ZVXObjectTag& t) { t.PositioningType = ZVXPositioningType(300); }, "06 0D 04 00 2C 01 00 00",
+         [](ZVXObjectTag& t) { t.PositioningType = ZVXPositioningType(300); }, "06 0D 02 00 2C 01",
          " PositioningType=\"auto\"\n"},
         {"angle", [](ZVXObjectTag& t) { t.PositioningAngle = 315 * 65536; }, "07 0D 04 00 00 00 3B 01",
          " PositioningAngle=\"315\"\n"},
