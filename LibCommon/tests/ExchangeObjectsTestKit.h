@@ -11,6 +11,7 @@
 
 #include "DrawnObjectTestKit.h"
 #include "ZVXGeometry.h"
+#include "ZVXSequence.h"
 #include "ZVXTextEOL.h"
 
 namespace exchangekit {
@@ -28,6 +29,8 @@ inline void Register()
         ZVXObjectFactory& f = testkit::Factory();
         f.AddFactory(kZVXObj_Geometry, &Create<ZVXGeometry>);
         f.AddFactory(kZVXObj_Constraint, &Create<ZVXConstraint>);
+        f.AddFactory(kZVXObj_Sequence, &Create<ZVXSequence>);
+        f.AddFactory(kZVXObj_CrossReference, &Create<ZVXCrossReference>);
         return true;
     }();
     (void)registered;
