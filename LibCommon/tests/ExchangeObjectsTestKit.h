@@ -12,6 +12,7 @@
 #include "DrawnObjectTestKit.h"
 #include "ZVXGeometry.h"
 #include "ZVXSequence.h"
+#include "ZVXSpectrum.h"
 #include "ZVXTextEOL.h"
 
 namespace exchangekit {
@@ -31,6 +32,7 @@ inline void Register()
         f.AddFactory(kZVXObj_Constraint, &Create<ZVXConstraint>);
         f.AddFactory(kZVXObj_Sequence, &Create<ZVXSequence>);
         f.AddFactory(kZVXObj_CrossReference, &Create<ZVXCrossReference>);
+        f.AddFactory(kZVXObj_Spectrum, &Create<ZVXSpectrum>);
         return true;
     }();
     (void)registered;
