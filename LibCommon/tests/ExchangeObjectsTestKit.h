@@ -13,6 +13,9 @@
 #include "ZVXGeometry.h"
 #include "ZVXSequence.h"
 #include "ZVXSpectrum.h"
+#include "ZVXStoichiometryGrid.h"
+#include "ZVXTable.h"
+#include "ZVXTemplateGrid.h"
 #include "ZVXTextEOL.h"
 
 namespace exchangekit {
@@ -33,6 +36,11 @@ inline void Register()
         f.AddFactory(kZVXObj_Sequence, &Create<ZVXSequence>);
         f.AddFactory(kZVXObj_CrossReference, &Create<ZVXCrossReference>);
         f.AddFactory(kZVXObj_Spectrum, &Create<ZVXSpectrum>);
+        f.AddFactory(kZVXObj_Table, &Create<ZVXTable>);
+        f.AddFactory(kZVXObj_TemplateGrid, &Create<ZVXTemplateGrid>);
+        f.AddFactory(kZVXObj_StoichiometryGrid, &Create<ZVXStoichiometryGrid>);
+        f.AddFactory(kZVXObj_SGComponent, &Create<ZVXSGComponent>);
+        f.AddFactory(kZVXObj_SGDatum, &Create<ZVXSGDatum>);
         return true;
     }();
     (void)registered;
