@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawnObjectTestKit.h"
+#include "ZVXEmbeddedObject.h"
 #include "ZVXGeometry.h"
 #include "ZVXSequence.h"
 #include "ZVXSpectrum.h"
@@ -41,6 +42,7 @@ inline void Register()
         f.AddFactory(kZVXObj_StoichiometryGrid, &Create<ZVXStoichiometryGrid>);
         f.AddFactory(kZVXObj_SGComponent, &Create<ZVXSGComponent>);
         f.AddFactory(kZVXObj_SGDatum, &Create<ZVXSGDatum>);
+        f.AddFactory(kZVXObj_EmbeddedObject, &Create<ZVXEmbeddedObject>);
         return true;
     }();
     (void)registered;
