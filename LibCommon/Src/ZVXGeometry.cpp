@@ -1,13 +1,12 @@
 #include "ZVXGeometry.h"
 
-#include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXAttributeValues.h"
+#include "ZVXIDList.h"
 #include "ZVXNumberText.h"
 
 namespace {
@@ -54,17 +53,6 @@ void XMLPutBasisObjects(XMLDataSink& sink, const std::vector<std::int32_t>& ids)
     for (std::int32_t id : ids)
         sink << ' ' << id;
     ZVXMLPutAttributeEnd(sink);
-}
-
-// The ZVXML id list, each id clamped to 32 bits.
-std::vector<std::int32_t> IDsFromText(std::string_view text)
-{
-    std::vector<std::int32_t> ids;
-    for (long long value : ZVXMLTextToIntegerList(text))
-        ids.push_back(static_cast<std::int32_t>(
-            std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
-                                  std::numeric_limits<std::int32_t>::max())));
-    return ids;
 }
 
 void PutFlag(ZVXDataSink& sink, std::uint16_t tag) { sink.PutAttributeHeader(tag, 0); }
@@ -152,7 +140,7 @@ void ZVXGeometry::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         PointIsDirected = ZVXMLTextIsTrue(value);
         break;
     case kZVXProp_BasisObjects:
-        BasisObjects = IDsFromText(value);
+        BasisObjects = ZVXMLTextToIDList(value);
         break;
     default:
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
@@ -245,7 +233,7 @@ void ZVXConstraint::XMLStoreAttribute(std::uint16_t tag, const std::string& valu
         DihedralIsChiral = ZVXMLTextIsTrue(value);
         break;
     case kZVXProp_BasisObjects:
-        BasisObjects = IDsFromText(value);
+        BasisObjects = ZVXMLTextToIDList(value);
         break;
     default:
         ZVXGraphicObject::XMLStoreAttribute(tag, value);

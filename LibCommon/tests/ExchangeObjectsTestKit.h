@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawnObjectTestKit.h"
+#include "ZVXChemicalProperty.h"
 #include "ZVXEmbeddedObject.h"
 #include "ZVXGeometry.h"
 #include "ZVXSequence.h"
@@ -34,6 +35,7 @@ inline void Register()
         ZVXObjectFactory& f = testkit::Factory();
         f.AddFactory(kZVXObj_Geometry, &Create<ZVXGeometry>);
         f.AddFactory(kZVXObj_Constraint, &Create<ZVXConstraint>);
+        f.AddFactory(kZVXObj_ChemicalProperty, &Create<ZVXChemicalProperty>);
         f.AddFactory(kZVXObj_Sequence, &Create<ZVXSequence>);
         f.AddFactory(kZVXObj_CrossReference, &Create<ZVXCrossReference>);
         f.AddFactory(kZVXObj_Spectrum, &Create<ZVXSpectrum>);
