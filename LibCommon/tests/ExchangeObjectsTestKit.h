@@ -15,6 +15,7 @@
 #include "ZVXGeometry.h"
 #include "ZVXSequence.h"
 #include "ZVXSpectrum.h"
+#include "ZVXSplitter.h"
 #include "ZVXStoichiometryGrid.h"
 #include "ZVXTable.h"
 #include "ZVXTemplateGrid.h"
@@ -41,6 +42,7 @@ inline void Register()
         f.AddFactory(kZVXObj_Spectrum, &Create<ZVXSpectrum>);
         f.AddFactory(kZVXObj_Table, &Create<ZVXTable>);
         f.AddFactory(kZVXObj_TemplateGrid, &Create<ZVXTemplateGrid>);
+        f.AddFactory(kZVXObj_Splitter, &Create<ZVXSplitter>);
         f.AddFactory(kZVXObj_StoichiometryGrid, &Create<ZVXStoichiometryGrid>);
         f.AddFactory(kZVXObj_SGComponent, &Create<ZVXSGComponent>);
         f.AddFactory(kZVXObj_SGDatum, &Create<ZVXSGDatum>);

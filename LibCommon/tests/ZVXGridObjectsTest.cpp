@@ -5,6 +5,7 @@
 
 #include "ExchangeObjectsTestKit.h"
 #include "HexBytes.h"
+#include "ZVXSplitter.h"
 #include "ZVXStoichiometryGrid.h"
 #include "ZVXTable.h"
 #include "ZVXTemplateGrid.h"
@@ -66,6 +67,26 @@ TEST_F(GridObjects, TemplateGridWritesEverything)
         EXPECT_EQ(e.ObjectTag(), kZVXObj_TemplateGrid);
         EXPECT_EQ(e.AttributeTag(), kZVXProp_TemplateGrid_Extent);
     }
+}
+
+TEST_F(GridObjects, SplitterWritesItsPageDefinitionWhenThereIsOne)
+{
+    ZVXSplitter s(0);
+    EXPECT_EQ(ToHex(BinaryAttributes(s)), "00 02 08 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(XMLAttributes(s), " p=\"0 0\"\n");
+    s.Position = {Fixed(10), Fixed(250.25)};
+    s.PageDefinition = kZVXPageDefinition_MulticolumnTL4;
+    EXPECT_EQ(ToHex(BinaryAttributes(s)), "00 02 08 00 00 40 FA 00 00 00 0A 00 F1 1F 01 00 08");
+    EXPECT_EQ(XMLAttributes(s), " p=\"10 250.25\"\n PageDefinition=\"MulticolumnTL4\"\n");
+    exchangekit::ExpectRoundTrips(s);
+
+    EXPECT_EQ(ReadXMLAttributes<ZVXSplitter>("PageDefinition=\"Left\"")->PageDefinition,
+              kZVXPageDefinition_Undefined);
+    // The page definition takes its one byte, the position must be 8 bytes long.
+    EXPECT_EQ(ReadAttributes<ZVXSplitter>(Hex("F1 1F 03 00 02 41 42"))->PageDefinition, kZVXPageDefinition_TL4);
+    EXPECT_THROW(ReadAttributes<ZVXSplitter>(Hex("F1 1F 00 00")), invalid_zvx_error);
+    EXPECT_THROW(ReadAttributes<ZVXSplitter>(Hex("00 02 0C 00 00 00 00 00 00 00 00 00 00 00 00 00")),
+                 invalid_zvx_error);
 }
 
 TEST_F(GridObjects, ComponentWritesItsOwnAttributesFirst)
