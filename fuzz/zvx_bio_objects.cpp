@@ -51,17 +51,6 @@ ZVXObjectFactory MakeFactory()
     return factory;
 }
 
-// The drawing settings of the graphic base have their own checks; a few of their binary forms
-// do not read back as written yet, so they are passed over here.
-class BioSource : public ZVXistream {
-public:
-    using ZVXistream::ZVXistream;
-    bool IgnoreTag(std::uint16_t tag, const ZVXObject*) const override
-    {
-        return tag == 0x0706 || tag == 0x0707;
-    }
-};
-
 class Parser : public XMLParser {
 public:
     explicit Parser(const ZVXObjectFactory& factory) : XMLParser(&ZVXMLObjectIDTranslator::Get())
@@ -118,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<ZVXObject> tree;
     try {
         std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-        BioSource source(in);
+        ZVXistream source(in);
         source.SetBigEndian((data[0] & 1) != 0);
         tree.reset(factory.ReadOneObject(source));
     } catch (const std::exception&) {

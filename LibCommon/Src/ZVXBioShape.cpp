@@ -1,6 +1,7 @@
 #include "ZVXBioShape.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
@@ -117,7 +118,7 @@ void ZVXBioShape::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
     if (BioShapeType != kZVXBioShapeType_Undefined)
-        ZVXPutUnsignedAtLeast(sink, kZVXProp_BioShapeType, static_cast<std::uint32_t>(BioShapeType), 2);
+        ZVXPutUnsignedAttribute(sink, kZVXProp_BioShapeType, static_cast<std::uint32_t>(BioShapeType), 2);
     if (MajorAxisEnd3D.present)
         ZVXPut3DPoint(sink, kZVXProp_MajorAxisEnd3D, MajorAxisEnd3D.value);
     if (MinorAxisEnd3D.present)
