@@ -1,36 +1,205 @@
 #pragma once
-// vrRingInfo: the ring information of a connection table, owned by its vrAdj. Ring perception
-// supplies the implementation through vrServices::Rings; the connection table stores what the
-// service returns before calling Build, so a request that re-enters during Build receives the
-// information under construction.
+// vrRingInfo: the ring information of a connection table, owned by its vrAdj: the smallest set
+// of smallest rings and the extended (alternative equal-size) rings of each fragment, the ring
+// blocks (fused systems), ring membership, spiro atoms and the ring queries of the core.
+//
+// Ring perception supplies the object through vrServices::Rings (vrInstallRingPerception); the
+// connection table stores it before calling Build, so a request that re-enters during Build, or
+// follows a build cut short by a time limit or an error, receives the same object. IsComplete
+// tells whether the build reached the cyclomatic number of every fragment without interruption;
+// callers that need every ring refuse incomplete information.
 
 #include "vrObject.h"
+#include "vrSet.h"
+#include "vrSetArray.h"
 
 #include <memory>
+#include <vector>
 
 class vrAdj;
+class vrAlf;
 class vrMolecule;
+class vrRingNetwork;
+class qkTimeout_Base;
 
 class vrRingInfo : public vrObject
 {
 public:
     using PerceptionType = int;
+    enum : int { kPerceiveAll = 0, kPerceiveBasic = 1 };
+    enum RingType : int { kSSSR = 0, kSSSRAndExtended = 1, kExtended = 2, kComposite = 3, kAllRings = 4 };
+    enum RingAlgorithm : int { kAutoAlgorithm = 1, kWelch = 2, kMessagePassing = 3 };
+    enum SortType : int { kSSSRFirst = 0, kBySize = 1, kByRBlock = 2 };
+    enum FindRingAtomType : int { kAnyAtom = 0, kAllAtoms = 1, kWithinAtoms = 2 };
+    enum FindRingBondType : int { kAnyBond = 0, kAllBonds = 1, kWithinBonds = 2 };
+    enum AtomsOrBonds : int { kShareAtoms = 0, kShareBonds = 1 };
 
+    // Fragments with more independent rings than this go to message passing.
+    static constexpr int kMaxWelchRings = 9;
+
+    struct vrRing
+    {
+        vrSet atoms;
+        vrSet bonds;
+        int Size() const { return atoms.Count(); }
+    };
+
+    // A large SSSR ring enclosing a chain of smaller rings (beads) that each share two or more
+    // of its bonds.
+    struct Necklace
+    {
+        int largeRing = -1;
+        vrSet freeBonds;       // bonds of the large ring in no bead
+        vrSetArray beadGroups; // beads joined by shared bonds, one set of ring indices per group
+    };
+
+    vrRingInfo(const vrAdj& adj, PerceptionType type);
+    // A deep copy re-bound to another molecule's connection table.
+    vrRingInfo(const vrRingInfo& other, const vrMolecule* newParent);
+    vrRingInfo& operator=(const vrRingInfo&) = delete;
     ~vrRingInfo() override;
 
-    // Perceives the rings within the molecule's time limit.
-    virtual void Build() = 0;
+    // Perceives the rings within the molecule's time limit, or the default limit of the core
+    // when the molecule has none running.
+    virtual void Build();
+    // The same under the given limit.
+    void Build(qkTimeout_Base* limit);
     // A copy re-pointed at another molecule.
-    virtual std::unique_ptr<vrRingInfo> CopyFor(const vrMolecule* newParent) const = 0;
+    virtual std::unique_ptr<vrRingInfo> CopyFor(const vrMolecule* newParent) const;
 
     const vrMolecule* GetMolecule() const { return m_mol; }
     PerceptionType GetPerceptionType() const { return m_perceptionType; }
+    bool IsComplete() const { return m_complete; }
+
+    // Ring search over every fragment; Build uses kAutoAlgorithm.
+    void RingMaster(RingAlgorithm algorithm);
+
+    // Contents.
+    int GetNumRings() const { return static_cast<int>(m_rings.size()); }
+    const vrRing& GetRing(int ring) const { return *m_rings[static_cast<size_t>(ring)]; }
+    // First and last ring of each fragment (empty when the molecule has no ring).
+    const std::vector<int>& GetFragsRingRangeFirst() const { return m_fragFirst; }
+    const std::vector<int>& GetFragsRingRangeLast() const { return m_fragLast; }
+    void GetFragsRingRange(int frag, int& first, int& last) const;
+    int GetNumRBlocks() const { return static_cast<int>(m_blocks.size()); }
+    int GetRingsRBlock(int ring) const { return m_ringBlock[static_cast<size_t>(ring)]; }
+    const vrSet& RingAtoms() const { return m_ringAtoms; }
+    const vrSet& RingBonds() const { return m_ringBonds; }
+    const vrSet& PerceivedRings() const { return m_perceived; }
+    const vrSet& CompositeRings() const { return m_composite; }
+    const vrSet& AllRingSet() const { return m_allRings; }
+    const vrSet& GetComposingRings(int ring) const { return m_composing[static_cast<size_t>(ring)]; }
+    int GetCompositeLevel() const { return m_compositeLevel; }
+    const vrSet& SpiroAtoms() const { return m_spiroAtoms; }
+    const vrSet& ChainLinkBonds() const { return m_chainLinkBonds; }
+    const vrSet& FusionBonds() const { return m_fusionBonds; }
+    const vrSet& MultiFusionBonds() const { return m_multiFusionBonds; }
+    const vrSet& BridgedRings() const { return m_bridgedRings; }
+    const vrSet& BridgeBonds() const { return m_bridgeBonds; }
+    const vrSet& BridgeheadAtoms() const { return m_bridgeheadAtoms; }
+    const vrSet& AllBridgeheadAtoms() const { return m_allBridgeheadAtoms; }
+    const vrSet& AllBridgedRings() const { return m_allBridgedRings; }
+    const std::vector<Necklace>& GetNecklaces() const { return m_necklaces; }
+    vrSet GetNecklaceRings() const;
+
+    // Queries.
+    vrSet RingsOfType(int type) const;
+    vrSet RingsOfSize(int n, int type) const;
+    vrSet GetAtomsRings(int atom, int type) const;
+    vrSet GetBondsRings(int bond, int type) const;
+    vrSet GetAtomsRings(const vrSet& atoms, int mode, int type) const;
+    vrSet GetBondsRings(const vrSet& bonds, int mode, int type) const;
+    vrSet GetAtoms(const vrSet& rings) const;
+    vrSet GetBonds(const vrSet& rings) const;
+    vrSet GetRBlocksRings(int block, int type) const;
+    vrSet GetRBlocksAtoms(int block) const;
+    vrSet GetRBlocksBonds(int block) const;
+    int GetAtomsRBlock(int atom) const;
+    int GetBondsRBlock(int bond) const;
+    vrSet GetAtomsRBlocks(int atom) const;
+    vrSet GetAdjacentRings(int ring, int type, AtomsOrBonds share, bool sameBlock) const;
+    bool IsCentralRing(int ring, const vrSet* rings) const;
+    void PartitionAdjacentRings(const vrSet& rings, vrSetArray& groups, AtomsOrBonds share) const;
+    bool GroupFormsSingleRing(const vrSet& bonds) const;
+    int LargestRing(const vrSet& rings) const;
+    vrSet FusionAtoms() const;
+
+    // Composite rings: sums of 2 up to `level` adjacent rings of one block that close into one
+    // ring, generated on demand and appended after the perceived rings. ms <= 0: 10000 ms.
+    vrSet GetCompositeRings(int level, bool* timedOut, int ms) const;
+    void GenerateCompositeRings(int level, bool* timedOut, int ms, bool regenerate) const;
+    void RemoveCompositeRings() const;
+
+    // Orders each fragment's rings.
+    void Sort(SortType order);
+
+    // Welch's method on one pruned fragment: its fundamental cycles, then their reduction to
+    // smallest rings with equal-size alternatives appended as extended rings.
+    void DoWelch(const vrSet& atoms, const vrSet& bonds);
+    void DeriveSSSR_FromWelch(const vrSet& rings);
+    int AddRing(std::unique_ptr<vrRing> ring);
+    int AddExtended(const vrSet& bonds, const vrSet& atoms);
+    void CharacterizeExtendedRings();
+    void FindBridgedRings();
+    void IdentifyNecklaces();
+    void RemoveExtendedRing(int ring);
 
 protected:
-    vrRingInfo(const vrAdj& adj, PerceptionType type);
-    vrRingInfo(const vrRingInfo& other, const vrMolecule* newParent);
+    const vrAdj& Adj() const;
 
 private:
+    friend class vrFindCompositeRings;
+    friend class vrRingNetwork;
+
+    void Reset();
+    void EnsureComposites() const;
+    void RunMessagePassing(vrRingNetwork& network, const vrSet& atoms, const vrSet& bonds, int first);
+    void FindRBlocks();
+    void SortRange(int first, int last, SortType order);
+    bool Precedes(int i, int a, SortType order) const;
+    void SwapRingsInSameFrag(int a, int b);
+    vrSet PruneFragment(vrSet& atoms, vrSet& bonds) const;
+    vrSet AtomsOfBonds(const vrSet& bonds) const;
+
     const vrMolecule* m_mol;
     PerceptionType m_perceptionType;
+    int m_numAtoms = 0;
+    int m_numBonds = 0;
+    bool m_complete = false;
+    bool m_allFragmentsComplete = true;
+    mutable const vrAdj* m_adj; // the molecule's connection table once a copy asks for it
+    qkTimeout_Base* m_limit = nullptr; // during Build only
+
+    mutable std::vector<std::unique_ptr<vrRing>> m_rings;
+    std::vector<int> m_fragFirst;
+    std::vector<int> m_fragLast;
+    mutable std::vector<vrSet> m_blocks;
+    mutable std::vector<int> m_ringBlock;
+    vrSet m_ringAtoms;
+    vrSet m_ringBonds;
+    vrSet m_sssr;
+    vrSet m_extended;
+    mutable vrSet m_perceived;
+    mutable vrSet m_composite;
+    mutable vrSet m_allRings;
+    mutable std::vector<vrSet> m_composing;
+    mutable int m_compositeLevel = 0;
+    vrSet m_spiroAtoms;
+    vrSet m_chainLinkBonds;
+    vrSet m_fusionBonds;
+    vrSet m_multiFusionBonds;
+    vrSet m_bridgedRings;
+    vrSet m_bridgeBonds;
+    vrSet m_bridgeheadAtoms;
+    vrSet m_allBridgeheadAtoms;
+    vrSet m_allBridgedRings;
+    std::vector<Necklace> m_necklaces;
+    mutable std::vector<vrSet> m_adjacentCache;
+    mutable std::vector<char> m_adjacentCached;
 };
+
+// True when some SSSR ring holds both atoms.
+bool vrAtomsAreInSameRing(const vrRingInfo& info, int a, int b);
+
+// Fills the ring slot of vrServices with this perception; call once at start-up.
+void vrInstallRingPerception();

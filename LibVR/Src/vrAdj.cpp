@@ -319,13 +319,9 @@ vrRingInfo* vrAdj::GetRingInfo(vrRingInfo::PerceptionType type)
     m_ringInfo = vrServices::Rings()(*this, type);
     if (!m_ringInfo)
         vrErr::Throw(2210, "(No ring information)");
-    try {
-        m_ringInfo->Build();
-    } catch (...) {
-        // Half-perceived rings must not be taken for the molecule's rings.
-        m_ringInfo.reset();
-        throw;
-    }
+    // Stored before the build: a request during it, or after a build cut short, gets this one
+    // object, which tells through IsComplete whether it holds every ring.
+    m_ringInfo->Build();
     return m_ringInfo.get();
 }
 

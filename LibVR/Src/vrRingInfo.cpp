@@ -1,12 +1,849 @@
 #include "vrRingInfo.h"
 
 #include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrBond.h"
+#include "vrFragInfo.h"
+#include "vrGaussianRingEliminator.h"
+#include "vrMolecule.h"
+#include "vrRingNetwork.h"
+#include "vrServices.h"
 
-vrRingInfo::vrRingInfo(const vrAdj& adj, PerceptionType type) : m_mol(adj.GetMolecule()), m_perceptionType(type) {}
+#include "qkTimer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+// The core's time limit for ring perception when the molecule has none running.
+constexpr int kDefaultTimeLimitMs = 15000;
+constexpr int kMaxWelchPasses = 100001;
+
+int Cyclomatic(int bonds, int atoms) { return bonds - atoms + 1; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Lifetime
+
+vrRingInfo::vrRingInfo(const vrAdj& adj, PerceptionType type)
+    : m_mol(adj.GetMolecule()), m_perceptionType(type), m_numAtoms(adj.GetNumAtoms()),
+      m_numBonds(adj.GetNumBonds()), m_adj(&adj)
+{
+    Reset();
+}
 
 vrRingInfo::vrRingInfo(const vrRingInfo& other, const vrMolecule* newParent)
-    : vrObject(other), m_mol(newParent), m_perceptionType(other.m_perceptionType)
+    : vrObject(other), m_mol(newParent), m_perceptionType(other.m_perceptionType),
+      m_numAtoms(other.m_numAtoms), m_numBonds(other.m_numBonds), m_complete(other.m_complete),
+      m_adj(nullptr), m_fragFirst(other.m_fragFirst), m_fragLast(other.m_fragLast),
+      m_blocks(other.m_blocks), m_ringBlock(other.m_ringBlock), m_ringAtoms(other.m_ringAtoms),
+      m_ringBonds(other.m_ringBonds), m_sssr(other.m_sssr), m_extended(other.m_extended),
+      m_perceived(other.m_perceived), m_composite(other.m_composite), m_allRings(other.m_allRings),
+      m_composing(other.m_composing), m_compositeLevel(other.m_compositeLevel),
+      m_spiroAtoms(other.m_spiroAtoms), m_chainLinkBonds(other.m_chainLinkBonds),
+      m_fusionBonds(other.m_fusionBonds), m_multiFusionBonds(other.m_multiFusionBonds),
+      m_bridgedRings(other.m_bridgedRings), m_bridgeBonds(other.m_bridgeBonds),
+      m_bridgeheadAtoms(other.m_bridgeheadAtoms), m_allBridgeheadAtoms(other.m_allBridgeheadAtoms),
+      m_allBridgedRings(other.m_allBridgedRings), m_necklaces(other.m_necklaces)
 {
+    m_rings.reserve(other.m_rings.size());
+    for (const auto& ring : other.m_rings)
+        m_rings.push_back(std::make_unique<vrRing>(*ring));
 }
 
 vrRingInfo::~vrRingInfo() = default;
+
+std::unique_ptr<vrRingInfo> vrRingInfo::CopyFor(const vrMolecule* newParent) const
+{
+    return std::make_unique<vrRingInfo>(*this, newParent);
+}
+
+const vrAdj& vrRingInfo::Adj() const
+{
+    if (!m_adj)
+        m_adj = m_mol->GetAdjInfo();
+    return *m_adj;
+}
+
+void vrRingInfo::Reset()
+{
+    m_rings.clear();
+    m_fragFirst.clear();
+    m_fragLast.clear();
+    m_blocks.clear();
+    m_ringBlock.clear();
+    m_ringAtoms = vrSet(m_numAtoms);
+    m_ringBonds = vrSet(m_numBonds);
+    m_sssr = vrSet();
+    m_extended = vrSet();
+    m_perceived = vrSet();
+    m_composite = vrSet();
+    m_allRings = vrSet();
+    m_composing.clear();
+    m_compositeLevel = 0;
+    m_spiroAtoms = vrSet(m_numAtoms);
+    m_chainLinkBonds = vrSet(m_numBonds);
+    m_fusionBonds = vrSet(m_numBonds);
+    m_multiFusionBonds = vrSet(m_numBonds);
+    m_bridgedRings = vrSet();
+    m_bridgeBonds = vrSet(m_numBonds);
+    m_bridgeheadAtoms = vrSet(m_numAtoms);
+    m_allBridgeheadAtoms = vrSet(m_numAtoms);
+    m_allBridgedRings = vrSet();
+    m_necklaces.clear();
+    m_adjacentCache.clear();
+    m_adjacentCached.clear();
+    m_complete = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Build
+
+void vrRingInfo::Build()
+{
+    qkTimeout_Base* running = m_mol ? m_mol->GetTimeout() : nullptr;
+    Build(running && running->IsActive() ? running : nullptr);
+}
+
+void vrRingInfo::Build(qkTimeout_Base* limit)
+{
+    qkTimeout fallback(kDefaultTimeLimitMs, false);
+    struct LimitScope
+    {
+        qkTimeout_Base*& slot;
+        ~LimitScope() { slot = nullptr; }
+    } scope{m_limit};
+    m_limit = limit ? limit : &fallback;
+
+    Reset();
+    m_allFragmentsComplete = true;
+    RingMaster(kAutoAlgorithm);
+    if (!m_rings.empty()) {
+        FindRBlocks();
+        if (m_perceptionType != kPerceiveBasic)
+            IdentifyNecklaces();
+        Sort(kBySize);
+        CharacterizeExtendedRings();
+        if (m_perceptionType != kPerceiveBasic)
+            FindBridgedRings();
+        m_perceived = vrSet(GetNumRings());
+        m_perceived.FillRange(0, GetNumRings() - 1);
+        m_allRings = m_perceived;
+    }
+    m_complete = m_allFragmentsComplete;
+}
+
+vrSet vrRingInfo::AtomsOfBonds(const vrSet& bonds) const
+{
+    vrSet atoms(m_numAtoms);
+    const vrMolecule& mol = *m_mol;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        atoms.SetMem(bond->GetAtom1());
+        atoms.SetMem(bond->GetAtom2());
+    }
+    return atoms;
+}
+
+// Removes the chains that hang off the cyclic part, leaving ring atoms and the links between
+// ring systems; returns the pruned bonds.
+vrSet vrRingInfo::PruneFragment(vrSet& atoms, vrSet& bonds) const
+{
+    const vrAdj& adj = Adj();
+    const vrSet all = atoms;
+    for (int a = all.NextMem(-1); a >= 0; a = all.NextMem(a)) {
+        if (adj.GetAtchs(a).Count() != 1)
+            continue;
+        int current = a;
+        for (;;) {
+            const vrAdj::Atchs& at = adj.GetAtchs(current);
+            int next = -1, bond = -1, left = 0;
+            for (int k = 0; k < at.Count(); ++k)
+                if (atoms.IsMem(at.Atom(k))) {
+                    ++left;
+                    next = at.Atom(k);
+                    bond = at.Bond(k);
+                }
+            if (left != 1 || !atoms.IsMem(current))
+                break;
+            atoms.SetMem(current, false);
+            bonds.SetMem(bond, false);
+            current = next;
+        }
+    }
+    return bonds;
+}
+
+void vrRingInfo::RingMaster(RingAlgorithm algorithm)
+{
+    const vrAdj& adj = Adj();
+    const vrFragInfo& frags = *adj.GetFragInfo();
+    const int numFrags = frags.GetNumFrags();
+    if (m_numBonds + numFrags - m_numAtoms <= 0)
+        return;
+
+    m_fragFirst.assign(static_cast<size_t>(numFrags), 0);
+    m_fragLast.assign(static_cast<size_t>(numFrags), -1);
+    vrSet extendedFlags;
+    vrSet prunedBonds(m_numBonds);
+    std::unique_ptr<vrRingNetwork> network;
+    for (int f = 0; f < numFrags; ++f) {
+        const int first = GetNumRings();
+        m_fragFirst[static_cast<size_t>(f)] = first;
+        vrSet atoms = frags.AtomsOfFrags()[f];
+        vrSet bonds = frags.BondsOfFrags()[f];
+        atoms.Resize(m_numAtoms);
+        bonds.Resize(m_numBonds);
+        const int nA = atoms.Count(), nB = bonds.Count();
+        if (nB - nA < 0) {
+            m_fragLast[static_cast<size_t>(f)] = first - 1;
+            continue;
+        }
+        PruneFragment(atoms, bonds);
+        prunedBonds += bonds;
+        const int cyclomatic = Cyclomatic(bonds.Count(), atoms.Count());
+        bool passing = algorithm == kMessagePassing;
+        if (algorithm == kAutoAlgorithm)
+            passing = cyclomatic > kMaxWelchRings;
+        if (!passing) {
+            DoWelch(atoms, bonds);
+            vrSet fundamental(GetNumRings());
+            if (GetNumRings() > first)
+                fundamental.FillRange(first, GetNumRings() - 1);
+            DeriveSSSR_FromWelch(fundamental);
+        } else {
+            if (!network)
+                network = std::make_unique<vrRingNetwork>(adj, m_limit);
+            RunMessagePassing(*network, atoms, bonds, first);
+        }
+        int sssrCount = 0;
+        for (int r = first; r < GetNumRings(); ++r)
+            if (!m_extended.IsMem(r))
+                ++sssrCount;
+        if (sssrCount != cyclomatic)
+            m_allFragmentsComplete = false;
+        m_fragLast[static_cast<size_t>(f)] = GetNumRings() - 1;
+    }
+
+    for (const auto& ring : m_rings) {
+        m_ringAtoms += ring->atoms;
+        m_ringBonds += ring->bonds;
+    }
+    m_chainLinkBonds = prunedBonds - m_ringBonds;
+    m_chainLinkBonds.Resize(m_numBonds);
+    m_extended.Resize(GetNumRings());
+    m_sssr = ~m_extended;
+    m_composing.assign(m_rings.size(), vrSet());
+    m_ringBlock.assign(m_rings.size(), -1);
+}
+
+int vrRingInfo::AddRing(std::unique_ptr<vrRing> ring)
+{
+    ring->atoms.Resize(m_numAtoms);
+    ring->bonds.Resize(m_numBonds);
+    m_rings.push_back(std::move(ring));
+    return GetNumRings() - 1;
+}
+
+int vrRingInfo::AddExtended(const vrSet& bonds, const vrSet& atoms)
+{
+    auto ring = std::make_unique<vrRing>();
+    ring->atoms = atoms;
+    ring->bonds = bonds;
+    const int index = AddRing(std::move(ring));
+    if (m_extended.Size() <= index)
+        m_extended.Resize(index + 1);
+    m_extended.SetMem(index);
+    return index;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Welch's method
+
+void vrRingInfo::DoWelch(const vrSet& atoms, const vrSet& bonds)
+{
+    if (bonds.Count() == atoms.Count()) {
+        auto ring = std::make_unique<vrRing>();
+        ring->atoms = atoms;
+        ring->bonds = bonds;
+        AddRing(std::move(ring));
+        return;
+    }
+    const vrAlf& alf = *Adj().GetAlpha(false);
+    std::vector<int> atomList;
+    vrSetToVector(atoms, atomList);
+    std::vector<vrSet> rows;
+    std::vector<int> pivot(atomList.size(), -1);
+    rows.reserve(atomList.size());
+    for (int a : atomList)
+        rows.push_back(alf.BondsOfAtoms()[a] & bonds);
+
+    vrSet chords = bonds;
+    for (int d = bonds.NextMem(-1); d >= 0; d = bonds.NextMem(d)) {
+        size_t e = 0;
+        while (e < rows.size() && !(pivot[e] < 0 && rows[e].IsMem(d)))
+            ++e;
+        if (e == rows.size())
+            continue;
+        pivot[e] = d;
+        chords.SetMem(d, false);
+        for (size_t o = 0; o < rows.size(); ++o)
+            if (o != e && rows[o].IsMem(d))
+                rows[o] ^= rows[e];
+    }
+    for (int f = chords.NextMem(-1); f >= 0; f = chords.NextMem(f)) {
+        auto ring = std::make_unique<vrRing>();
+        ring->bonds = vrSet(m_numBonds);
+        ring->bonds.SetMem(f);
+        for (size_t e = 0; e < rows.size(); ++e)
+            if (pivot[e] >= 0 && rows[e].IsMem(f))
+                ring->bonds.SetMem(pivot[e]);
+        ring->atoms = AtomsOfBonds(ring->bonds);
+        AddRing(std::move(ring));
+    }
+}
+
+void vrRingInfo::DeriveSSSR_FromWelch(const vrSet& ringSet)
+{
+    std::vector<int> fundamental;
+    vrSetToVector(ringSet, fundamental);
+    const size_t k = fundamental.size();
+    if (k == 0)
+        return;
+    // The subset count grows as 2^k: callers send larger fragments to message passing.
+    if (k > 30)
+        vrErr::Throw(2210, "(Illegal set size)");
+    const uint32_t subsets = (uint32_t{1} << k) - 1;
+    std::vector<vrSet> candidates;
+    for (int pass = 0; pass < kMaxWelchPasses; ++pass) {
+        candidates.clear();
+        bool replaced = false;
+        for (uint32_t number = 1; number <= subsets && !replaced; ++number) {
+            vrSet sum(m_numBonds);
+            int members = 0;
+            for (size_t i = 0; i < k; ++i)
+                if (number & (uint32_t{1} << (k - 1 - i))) {
+                    sum ^= m_rings[static_cast<size_t>(fundamental[i])]->bonds;
+                    ++members;
+                }
+            const int sumSize = sum.Count();
+            for (size_t i = 0; i < k; ++i) {
+                if (!(number & (uint32_t{1} << (k - 1 - i))))
+                    continue;
+                vrRing& m = *m_rings[static_cast<size_t>(fundamental[i])];
+                const int size = m.Size();
+                if (sumSize < size) {
+                    m.bonds = sum;
+                    m.atoms = AtomsOfBonds(sum);
+                    replaced = true;
+                    break;
+                }
+                if (sumSize == size && members > 1 &&
+                    std::find(candidates.begin(), candidates.end(), sum) == candidates.end())
+                    candidates.push_back(sum);
+            }
+        }
+        if (!replaced)
+            break;
+    }
+    for (const vrSet& bonds : candidates)
+        AddExtended(bonds, AtomsOfBonds(bonds));
+}
+
+void vrRingInfo::CharacterizeExtendedRings()
+{
+    m_composing.assign(m_rings.size(), vrSet());
+    if (m_extended.IsEmpty())
+        return;
+    for (size_t block = 0; block < m_blocks.size(); ++block) {
+        const vrSet extended = m_blocks[block] & m_extended;
+        if (extended.IsEmpty())
+            continue;
+        const vrSet sssr = m_blocks[block] & m_sssr;
+        vrGaussianRingEliminator eliminator(*this, &sssr, false);
+        for (int r = extended.NextMem(-1); r >= 0; r = extended.NextMem(r)) {
+            vrSet composing;
+            if (eliminator.FindComposingRings(m_rings[static_cast<size_t>(r)]->bonds, composing)) {
+                composing.Resize(GetNumRings());
+                m_composing[static_cast<size_t>(r)] = composing;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blocks and order
+
+void vrRingInfo::FindRBlocks()
+{
+    const int n = GetNumRings();
+    m_ringBlock.assign(static_cast<size_t>(n), -1);
+    m_blocks.clear();
+    vrSet candidates(m_numAtoms);
+    for (size_t f = 0; f < m_fragFirst.size(); ++f) {
+        const int first = m_fragFirst[f], last = m_fragLast[f];
+        if (last < first)
+            continue;
+        SortRange(first, last, kSSSRFirst);
+        int s = first - 1;
+        while (s + 1 <= last && !m_extended.IsMem(s + 1))
+            ++s;
+        std::vector<int> label(static_cast<size_t>(last - first + 1));
+        for (int i = first; i <= last; ++i)
+            label[static_cast<size_t>(i - first)] = i;
+        for (int i = first; i <= s; ++i)
+            for (int j = i + 1; j <= s; ++j) {
+                const int li = label[static_cast<size_t>(i - first)];
+                const int lj = label[static_cast<size_t>(j - first)];
+                if (li == lj)
+                    continue;
+                const vrRing& ri = *m_rings[static_cast<size_t>(i)];
+                const vrRing& rj = *m_rings[static_cast<size_t>(j)];
+                if (ri.bonds.Intersects(rj.bonds)) {
+                    for (int& l : label)
+                        if (l == lj)
+                            l = li;
+                } else if (ri.atoms.Intersects(rj.atoms)) {
+                    candidates.SetMem((ri.atoms & rj.atoms).NextMem(-1));
+                }
+            }
+        for (int i = first; i <= s; ++i) {
+            if (m_ringBlock[static_cast<size_t>(i)] >= 0)
+                continue;
+            const int block = static_cast<int>(m_blocks.size());
+            m_blocks.emplace_back(n);
+            for (int j = i; j <= s; ++j)
+                if (label[static_cast<size_t>(j - first)] == label[static_cast<size_t>(i - first)]) {
+                    m_blocks.back().SetMem(j);
+                    m_ringBlock[static_cast<size_t>(j)] = block;
+                }
+        }
+        for (int e = last; e > s; --e)
+            for (int i = first; i <= s; ++i)
+                if (m_rings[static_cast<size_t>(e)]->bonds.Intersects(m_rings[static_cast<size_t>(i)]->bonds)) {
+                    const int block = m_ringBlock[static_cast<size_t>(i)];
+                    m_ringBlock[static_cast<size_t>(e)] = block;
+                    m_blocks[static_cast<size_t>(block)].SetMem(e);
+                    break;
+                }
+    }
+    for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
+        vrSet holding = GetAtomsRings(a, kSSSR);
+        bool oneBlock = false;
+        for (const vrSet& block : m_blocks)
+            if (block.Contains(holding))
+                oneBlock = true;
+        if (!oneBlock)
+            m_spiroAtoms.SetMem(a);
+    }
+}
+
+void vrRingInfo::Sort(SortType order)
+{
+    for (size_t f = m_fragFirst.size(); f-- > 0;)
+        if (m_fragLast[f] > m_fragFirst[f])
+            SortRange(m_fragFirst[f], m_fragLast[f], order);
+}
+
+bool vrRingInfo::Precedes(int i, int a, SortType order) const
+{
+    const vrRing& ri = *m_rings[static_cast<size_t>(i)];
+    const vrRing& ra = *m_rings[static_cast<size_t>(a)];
+    switch (order) {
+    case kSSSRFirst:
+        return m_extended.IsMem(a) && !m_extended.IsMem(i);
+    case kBySize: {
+        const int si = ri.Size(), sa = ra.Size();
+        return si < sa || (si == sa && vrSet::CompareLexicographically(ri.bonds, ra.bonds) < 0);
+    }
+    case kByRBlock: {
+        const int bi = m_ringBlock[static_cast<size_t>(i)], ba = m_ringBlock[static_cast<size_t>(a)];
+        if (bi != ba)
+            return bi < ba;
+        const bool ei = m_extended.IsMem(i), ea = m_extended.IsMem(a);
+        if (ei != ea)
+            return ea;
+        return ri.Size() < ra.Size();
+    }
+    }
+    return false;
+}
+
+void vrRingInfo::SortRange(int first, int last, SortType order)
+{
+    static int timeoutThrottle = 0;
+    if (order == kByRBlock)
+        timeoutThrottle = 0;
+    for (int a = first; a < last; ++a)
+        for (int i = a + 1; i <= last; ++i) {
+            if (order == kByRBlock && timeoutThrottle++ % 10000 == 0 && m_limit && !m_limit->KeepGoing(false))
+                throw qkTimer::Timeout();
+            if (Precedes(i, a, order))
+                SwapRingsInSameFrag(a, i);
+        }
+}
+
+namespace {
+
+void SwapMembers(vrSet& s, int a, int b)
+{
+    const bool inA = s.IsMem(a), inB = s.IsMem(b);
+    if (inA == inB)
+        return;
+    if (s.Size() <= std::max(a, b))
+        s.Resize(std::max(a, b) + 1);
+    s.SetMem(a, inB);
+    s.SetMem(b, inA);
+}
+
+} // namespace
+
+void vrRingInfo::SwapRingsInSameFrag(int a, int b)
+{
+    std::swap(m_rings[static_cast<size_t>(a)], m_rings[static_cast<size_t>(b)]);
+    SwapMembers(m_extended, a, b);
+    SwapMembers(m_sssr, a, b);
+    int& ba = m_ringBlock[static_cast<size_t>(a)];
+    int& bb = m_ringBlock[static_cast<size_t>(b)];
+    if (ba != bb) {
+        if (ba >= 0)
+            SwapMembers(m_blocks[static_cast<size_t>(ba)], a, b);
+        if (bb >= 0)
+            SwapMembers(m_blocks[static_cast<size_t>(bb)], a, b);
+        std::swap(ba, bb);
+    }
+    for (Necklace& necklace : m_necklaces) {
+        if (necklace.largeRing == a)
+            necklace.largeRing = b;
+        else if (necklace.largeRing == b)
+            necklace.largeRing = a;
+        for (int g = 0; g < necklace.beadGroups.Count(); ++g)
+            SwapMembers(necklace.beadGroups[g], a, b);
+    }
+}
+
+void vrRingInfo::GetFragsRingRange(int frag, int& first, int& last) const
+{
+    if (frag < 0 || static_cast<size_t>(frag) >= m_fragFirst.size()) {
+        first = 0;
+        last = -1;
+        return;
+    }
+    first = m_fragFirst[static_cast<size_t>(frag)];
+    last = m_fragLast[static_cast<size_t>(frag)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+vrSet vrRingInfo::RingsOfType(int type) const
+{
+    vrSet result;
+    switch (type) {
+    case kSSSRAndExtended:
+        result = m_perceived;
+        break;
+    case kExtended:
+        result = m_extended;
+        break;
+    case kComposite:
+        EnsureComposites();
+        result = m_composite;
+        break;
+    case kAllRings:
+        EnsureComposites();
+        result = m_perceived + m_composite;
+        break;
+    default:
+        result = m_sssr;
+        break;
+    }
+    result.Resize(GetNumRings());
+    return result;
+}
+
+vrSet vrRingInfo::RingsOfSize(int n, int type) const
+{
+    vrSet result = RingsOfType(type);
+    for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
+        if (m_rings[static_cast<size_t>(r)]->Size() != n)
+            result.SetMem(r, false);
+    return result;
+}
+
+vrSet vrRingInfo::GetAtomsRings(int atom, int type) const
+{
+    vrSet result = RingsOfType(type);
+    for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
+        if (!m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+            result.SetMem(r, false);
+    return result;
+}
+
+vrSet vrRingInfo::GetBondsRings(int bond, int type) const
+{
+    vrSet result = RingsOfType(type);
+    for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
+        if (!m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+            result.SetMem(r, false);
+    return result;
+}
+
+namespace {
+
+// Rings of a candidate set kept by how their items relate to the given items.
+template <class Items>
+vrSet FilterRings(vrSet candidates, const vrSet& items, int mode, Items itemsOf)
+{
+    for (int r = candidates.NextMem(-1); r >= 0; r = candidates.NextMem(r)) {
+        const vrSet& own = itemsOf(r);
+        bool keep = false;
+        switch (mode) {
+        case 0: keep = own.Intersects(items); break;
+        case 1: keep = own.Contains(items); break;
+        case 2: keep = items.Contains(own); break;
+        default: keep = false; break;
+        }
+        if (!keep)
+            candidates.SetMem(r, false);
+    }
+    return candidates;
+}
+
+} // namespace
+
+vrSet vrRingInfo::GetAtomsRings(const vrSet& atoms, int mode, int type) const
+{
+    return FilterRings(RingsOfType(type), atoms, mode,
+                       [this](int r) -> const vrSet& { return m_rings[static_cast<size_t>(r)]->atoms; });
+}
+
+vrSet vrRingInfo::GetBondsRings(const vrSet& bonds, int mode, int type) const
+{
+    return FilterRings(RingsOfType(type), bonds, mode,
+                       [this](int r) -> const vrSet& { return m_rings[static_cast<size_t>(r)]->bonds; });
+}
+
+vrSet vrRingInfo::GetAtoms(const vrSet& rings) const
+{
+    vrSet result(m_numAtoms);
+    for (int r = rings.NextMem(-1); r >= 0 && r < GetNumRings(); r = rings.NextMem(r))
+        result += m_rings[static_cast<size_t>(r)]->atoms;
+    return result;
+}
+
+vrSet vrRingInfo::GetBonds(const vrSet& rings) const
+{
+    vrSet result(m_numBonds);
+    for (int r = rings.NextMem(-1); r >= 0 && r < GetNumRings(); r = rings.NextMem(r))
+        result += m_rings[static_cast<size_t>(r)]->bonds;
+    return result;
+}
+
+vrSet vrRingInfo::GetRBlocksRings(int block, int type) const
+{
+    vrSet result = m_blocks[static_cast<size_t>(block)];
+    if (type != kAllRings)
+        result &= RingsOfType(type);
+    result.Resize(GetNumRings());
+    return result;
+}
+
+vrSet vrRingInfo::GetRBlocksAtoms(int block) const { return GetAtoms(m_blocks[static_cast<size_t>(block)]); }
+
+vrSet vrRingInfo::GetRBlocksBonds(int block) const { return GetBonds(m_blocks[static_cast<size_t>(block)]); }
+
+int vrRingInfo::GetAtomsRBlock(int atom) const
+{
+    if (!m_ringAtoms.IsMem(atom))
+        return -1;
+    for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
+        if (m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+            return m_ringBlock[static_cast<size_t>(r)];
+    return -1;
+}
+
+int vrRingInfo::GetBondsRBlock(int bond) const
+{
+    if (!m_ringBonds.IsMem(bond))
+        return -1;
+    for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
+        if (m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+            return m_ringBlock[static_cast<size_t>(r)];
+    return -1;
+}
+
+vrSet vrRingInfo::GetAtomsRBlocks(int atom) const
+{
+    vrSet result(GetNumRBlocks());
+    for (int b = 0; b < GetNumRBlocks(); ++b)
+        if (GetAtoms(m_blocks[static_cast<size_t>(b)]).IsMem(atom))
+            result.SetMem(b);
+    return result;
+}
+
+vrSet vrRingInfo::FusionAtoms() const
+{
+    return AtomsOfBonds(m_fusionBonds);
+}
+
+vrSet vrRingInfo::GetAdjacentRings(int ring, int type, AtomsOrBonds share, bool sameBlock) const
+{
+    const size_t index = static_cast<size_t>(ring);
+    const bool cacheable = share == kShareBonds && type == kSSSRAndExtended && m_perceived.IsMem(ring);
+    if (cacheable && index < m_adjacentCached.size() && m_adjacentCached[index])
+        return m_adjacentCache[index];
+
+    const int block = m_ringBlock.size() > index ? m_ringBlock[index] : -1;
+    vrSet candidates;
+    if (share == kShareBonds || sameBlock)
+        candidates = block >= 0 ? GetRBlocksRings(block, type) : vrSet(GetNumRings());
+    else
+        candidates = RingsOfType(type);
+    const vrRing& own = *m_rings[index];
+    vrSet result(GetNumRings());
+    for (int r = candidates.NextMem(-1); r >= 0; r = candidates.NextMem(r)) {
+        if (r == ring)
+            continue;
+        const vrRing& other = *m_rings[static_cast<size_t>(r)];
+        if (share == kShareBonds ? other.bonds.Intersects(own.bonds) : other.atoms.Intersects(own.atoms))
+            result.SetMem(r);
+    }
+    if (type != kAllRings)
+        result &= RingsOfType(type);
+    result.Resize(GetNumRings());
+    if (cacheable) {
+        if (m_adjacentCached.size() < m_rings.size()) {
+            m_adjacentCached.resize(m_rings.size(), 0);
+            m_adjacentCache.resize(m_rings.size());
+        }
+        m_adjacentCache[index] = result;
+        m_adjacentCached[index] = 1;
+    }
+    return result;
+}
+
+bool vrRingInfo::IsCentralRing(int ring, const vrSet* rings) const
+{
+    vrSet considered;
+    if (rings) {
+        considered = *rings;
+    } else {
+        const int block = m_ringBlock[static_cast<size_t>(ring)];
+        considered = block >= 0 ? GetRBlocksRings(block, kSSSR) : vrSet();
+    }
+    const int n = considered.Count();
+    if (n < 3)
+        return false;
+    vrSet rest = considered;
+    rest.SetMem(ring, false);
+    const int first = rest.NextMem(-1);
+    vrSet group = vrMakeSet(first);
+    vrSet groupBonds = m_rings[static_cast<size_t>(first)]->bonds;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int r = rest.NextMem(-1); r >= 0; r = rest.NextMem(r))
+            if (!group.IsMem(r) && m_rings[static_cast<size_t>(r)]->bonds.Intersects(groupBonds)) {
+                group.SetMem(r);
+                groupBonds += m_rings[static_cast<size_t>(r)]->bonds;
+                grown = true;
+            }
+    }
+    return group.Count() < n - 1;
+}
+
+void vrRingInfo::PartitionAdjacentRings(const vrSet& rings, vrSetArray& groups, AtomsOrBonds share) const
+{
+    std::vector<int> list;
+    vrSetToVector(rings, list);
+    std::vector<size_t> label(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        label[i] = i;
+    for (size_t i = 0; i < list.size(); ++i)
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            if (label[i] == label[j])
+                continue;
+            const vrRing& ri = *m_rings[static_cast<size_t>(list[i])];
+            const vrRing& rj = *m_rings[static_cast<size_t>(list[j])];
+            const bool touch = share == kShareBonds ? ri.bonds.Intersects(rj.bonds) : ri.atoms.Intersects(rj.atoms);
+            if (!touch)
+                continue;
+            const size_t from = label[j], to = label[i];
+            for (size_t& l : label)
+                if (l == from)
+                    l = to;
+        }
+    std::vector<size_t> order;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (std::find(order.begin(), order.end(), label[i]) == order.end())
+            order.push_back(label[i]);
+    groups.Resize(static_cast<int>(order.size()), GetNumRings(), true);
+    for (size_t g = 0; g < order.size(); ++g) {
+        groups[static_cast<int>(g)].EmptyAndResize(GetNumRings());
+        for (size_t i = 0; i < list.size(); ++i)
+            if (label[i] == order[g])
+                groups[static_cast<int>(g)].SetMem(list[i]);
+    }
+}
+
+bool vrRingInfo::GroupFormsSingleRing(const vrSet& bonds) const
+{
+    if (bonds.IsEmpty())
+        return false;
+    const vrAdj& adj = Adj();
+    const int firstBond = bonds.NextMem(-1);
+    const int start = m_mol->GetBond(firstBond)->GetAtom1();
+    int current = start, previous = -1, crossed = 0;
+    const int total = bonds.Count();
+    do {
+        const vrAdj::Atchs& at = adj.GetAtchs(current);
+        int next = -1, via = -1, found = 0;
+        for (int k = 0; k < at.Count(); ++k) {
+            const int b = at.Bond(k);
+            if (b == previous || !bonds.IsMem(b))
+                continue;
+            if (found++ == 0) {
+                next = at.Atom(k);
+                via = b;
+            }
+        }
+        if (found == 0 || (found > 1 && current != start) || crossed > total)
+            return false;
+        previous = via;
+        current = next;
+        ++crossed;
+    } while (current != start);
+    return crossed == total;
+}
+
+int vrRingInfo::LargestRing(const vrSet& rings) const
+{
+    int best = -1, bestSize = -1;
+    for (int r = rings.NextMem(-1); r >= 0 && r < GetNumRings(); r = rings.NextMem(r)) {
+        const int size = m_rings[static_cast<size_t>(r)]->Size();
+        if (size > bestSize) {
+            best = r;
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+bool vrAtomsAreInSameRing(const vrRingInfo& info, int a, int b)
+{
+    const vrSet sssr = info.RingsOfType(vrRingInfo::kSSSR);
+    for (int r = sssr.NextMem(-1); r >= 0; r = sssr.NextMem(r)) {
+        const vrSet& atoms = info.GetRing(r).atoms;
+        if (atoms.IsMem(a) && atoms.IsMem(b))
+            return true;
+    }
+    return false;
+}
+
+void vrInstallRingPerception()
+{
+    vrServices::Rings().Install([](const vrAdj& adj, int type) { return std::make_unique<vrRingInfo>(adj, type); });
+}

@@ -189,8 +189,10 @@ TEST(vrServices, RingInformationIsMadeOnceStoredBeforeBuildAndOwnedByTheTable)
     EXPECT_EQ(1, log.alive);
 }
 
-TEST(vrServices, RingsThatFailToBuildAreNotKept)
+TEST(vrServices, RingsThatFailToBuildAreKeptForLaterRequests)
 {
+    // One ring object per connection table: a build cut short is served again (the ring
+    // information itself tells whether it is complete).
     RingLog log;
     log.failBuild = true;
     Installed rings(vrServices::Rings(), RingFactory(log));
@@ -199,10 +201,10 @@ TEST(vrServices, RingsThatFailToBuildAreNotKept)
     ThrownError e = CatchVrErr([&] { adj->GetRingInfo(0); });
     EXPECT_TRUE(e.thrown);
     EXPECT_EQ("Ring system too complex", e.text);
-    EXPECT_FALSE(adj->HasRingInfo());
-    EXPECT_EQ(0, log.alive);
+    EXPECT_TRUE(adj->HasRingInfo());
+    EXPECT_EQ(1, log.alive);
 
     log.failBuild = false;
-    EXPECT_NE(nullptr, adj->GetRingInfo(0));
-    EXPECT_EQ(2, log.made);
+    EXPECT_EQ(adj->PeekRingInfo(), adj->GetRingInfo(0));
+    EXPECT_EQ(1, log.made);
 }

@@ -1,0 +1,101 @@
+#pragma once
+// vrRingNetwork: ring search by message passing for fragments with many independent rings.
+// Paths ("messages") grow outwards from seed atoms one bond per step; two that meet close a ring.
+// An incremental Gaussian eliminator over ring bond sets sorts each closed ring into a new
+// independent ring, a smaller replacement of one found before, an equal-size alternative (later
+// an extended ring) or a larger combination (ignored).
+
+#include "vrGaussianRingEliminator.h"
+#include "vrSet.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class vrAdj;
+class vrRingInfo;
+class qkTimeout_Base;
+
+class vrRingNetwork
+{
+public:
+    // Messages in flight beyond which the ring system counts as too complex (error 2150).
+    static constexpr int kDefaultMaxMessageSlots = 65534;
+    static int& MaxMessageSlots();
+
+    vrRingNetwork(const vrAdj& adj, qkTimeout_Base* limit);
+    ~vrRingNetwork();
+    vrRingNetwork(const vrRingNetwork&) = delete;
+    vrRingNetwork& operator=(const vrRingNetwork&) = delete;
+
+    // Perceives the rings of one pruned fragment; afterwards FoundRings and Flagged hold them.
+    void ProcessFragment(const vrSet& atoms, const vrSet& bonds);
+    void ResetState(bool keepEliminator);
+
+    const std::vector<vrSet>& FoundRings() const { return m_found; }
+    // Found rings that are equal-size alternatives rather than independent rings.
+    const vrSet& Flagged() const { return m_flagged; }
+    bool RegaugeFlag() const { return m_regauge; }
+
+private:
+    struct RingMessage
+    {
+        int aOrigin = -1;
+        int previous = -1;
+        int current = -1;
+        int bOrigin = -1;
+        int lastBond = -1;
+        vrSet pathBonds;
+        vrSet pathAtoms;
+        bool alive = false;
+        bool doomed = false;
+    };
+    struct Segment
+    {
+        vrSet atoms;
+        int end1 = -1;
+        int end2 = -1;
+    };
+
+    RingMessage* NewMessage();
+    void Release(RingMessage* m);
+    void Compact();
+    int FragmentNeighbours(int atom) const;
+    void RecordFundamental(const vrSet& bonds);
+    void FindSecondarySegmentsAndHarvestSingleAccessRings();
+    vrSet ExciseAtoms(const vrSet& atoms);
+    void ComputeSeedAtoms();
+    void TransmitMessages();
+    void ReceiveMessagesAtAtoms();
+    void ReceiveMessagesAtBonds();
+    void FoundARing(const RingMessage& m, const RingMessage& m2);
+    static int Gauge(int size, const vrSet& composing, const std::vector<vrSet>& found, int& largest);
+    void ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& ringBonds);
+    void Regauge();
+    bool PollStop();
+
+    const vrAdj& m_adj;
+    qkTimeout_Base* m_limit;
+    int m_numAtoms;
+    int m_numBonds;
+    int m_expected = 0;
+    vrSet m_atoms;
+    vrSet m_bonds;
+    vrSet m_twoConnected;
+    vrSet m_branch;
+    vrSet m_seeds;
+    std::vector<Segment> m_segments;
+    std::vector<vrSet> m_branchGraph;
+    std::vector<vrSet> m_found;
+    vrSet m_flagged;
+    int m_fundamental = 0;
+    vrGaussianRingEliminator m_eliminator;
+    bool m_regauge = false;
+    bool m_fresh = true;
+
+    // Messages come from blocks of 400 and are recycled through a free list.
+    std::vector<std::unique_ptr<RingMessage[]>> m_blocks;
+    std::vector<RingMessage*> m_free;
+    std::vector<RingMessage*> m_slots;
+    int m_inUse = 0;
+};

@@ -1,0 +1,168 @@
+// Classification of how the rings of a block overlap: fusion and bridged rings, and necklaces.
+
+#include "vrRingInfo.h"
+
+#include "vrAdj.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+
+#include "qkTimer.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Clears index r and moves every higher member down by one.
+void CloseGap(vrSet& s, int r)
+{
+    vrSet result(std::max(s.Size() - 1, 0));
+    for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
+        if (m != r)
+            result.SetMem(m > r ? m - 1 : m);
+    s = std::move(result);
+}
+
+} // namespace
+
+void vrRingInfo::FindBridgedRings()
+{
+    const int n = GetNumRings();
+    m_bridgedRings = vrSet(n);
+    std::map<int, int> pairCount;
+    const vrAdj& adj = Adj();
+    for (const vrSet& block : m_blocks) {
+        if (m_limit && !m_limit->KeepGoing(false))
+            throw qkTimer::Timeout();
+        for (int x = block.NextMem(-1); x >= 0; x = block.NextMem(x))
+            for (int y = block.NextMem(x); y >= 0; y = block.NextMem(y)) {
+                const vrRing& rx = *m_rings[static_cast<size_t>(x)];
+                const vrRing& ry = *m_rings[static_cast<size_t>(y)];
+                const vrSet shared = rx.bonds & ry.bonds;
+                const int k = shared.Count();
+                if (k == 1) {
+                    const int bond = shared.NextMem(-1);
+                    m_fusionBonds.SetMem(bond);
+                    ++pairCount[bond];
+                } else if (k >= 2) {
+                    m_bridgedRings.SetMem(x);
+                    m_bridgedRings.SetMem(y);
+                    m_bridgeBonds += shared;
+                    const vrSet common = rx.atoms & ry.atoms;
+                    for (int a = common.NextMem(-1); a >= 0; a = common.NextMem(a)) {
+                        const vrAdj::Atchs& at = adj.GetAtchs(a);
+                        int inside = 0;
+                        for (int j = 0; j < at.Count(); ++j)
+                            if (common.IsMem(at.Atom(j)))
+                                ++inside;
+                        if (inside == 1)
+                            m_bridgeheadAtoms.SetMem(a);
+                    }
+                }
+            }
+    }
+    m_allBridgeheadAtoms = m_bridgeheadAtoms;
+    m_allBridgedRings = m_bridgedRings;
+    for (const auto& [bond, count] : pairCount) {
+        if (count <= 2)
+            continue;
+        m_multiFusionBonds.SetMem(bond);
+        const vrBond* b = m_mol->GetBond(bond);
+        m_allBridgeheadAtoms.SetMem(b->GetAtom1());
+        m_allBridgeheadAtoms.SetMem(b->GetAtom2());
+        for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
+            if (m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+                m_allBridgedRings.SetMem(r);
+    }
+    if (m_fusionBonds == m_ringBonds)
+        m_allBridgeheadAtoms = m_ringAtoms;
+}
+
+void vrRingInfo::IdentifyNecklaces()
+{
+    constexpr int kNecklaceSize = 12;
+    bool large = false;
+    for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
+        if (m_rings[static_cast<size_t>(r)]->Size() >= kNecklaceSize)
+            large = true;
+    if (!large)
+        return;
+    Sort(kByRBlock);
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        const vrSet sssr = m_blocks[b] & m_sssr;
+        for (int l = sssr.LastMem(); l >= 0; l = sssr.PrevMem(l)) {
+            const vrRing& ring = *m_rings[static_cast<size_t>(l)];
+            if (ring.Size() < kNecklaceSize)
+                break;
+            vrSet beads(GetNumRings());
+            bool small = false;
+            const int half = ring.bonds.Count() / 2;
+            for (int g = sssr.NextMem(-1); g >= 0; g = sssr.NextMem(g)) {
+                if (g == l)
+                    continue;
+                const vrRing& other = *m_rings[static_cast<size_t>(g)];
+                if (other.bonds.IntersectionSize(ring.bonds) < 2)
+                    continue;
+                beads.SetMem(g);
+                if (other.Size() <= half)
+                    small = true;
+            }
+            if (!small)
+                continue;
+            Necklace necklace;
+            necklace.largeRing = l;
+            necklace.freeBonds = ring.bonds - GetBonds(beads);
+            necklace.freeBonds.Resize(m_numBonds);
+            PartitionAdjacentRings(beads, necklace.beadGroups, kShareBonds);
+            m_necklaces.push_back(std::move(necklace));
+            if (beads.Count() > 5) {
+                const vrSet extended = m_blocks[b] & m_extended;
+                const int bonds = ring.bonds.Count();
+                const vrSet largeBonds = ring.bonds;
+                for (int e = extended.LastMem(); e >= 0; e = extended.PrevMem(e)) {
+                    const vrRing& alt = *m_rings[static_cast<size_t>(e)];
+                    if (alt.bonds.Intersects(largeBonds) && alt.bonds.Count() == bonds) {
+                        if (l > e)
+                            --l;
+                        RemoveExtendedRing(e);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void vrRingInfo::RemoveExtendedRing(int r)
+{
+    const size_t index = static_cast<size_t>(r);
+    m_rings.erase(m_rings.begin() + static_cast<std::ptrdiff_t>(index));
+    m_ringBlock.erase(m_ringBlock.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < m_composing.size())
+        m_composing.erase(m_composing.begin() + static_cast<std::ptrdiff_t>(index));
+    for (vrSet& block : m_blocks)
+        CloseGap(block, r);
+    for (vrSet* s : {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived, &m_bridgedRings, &m_allBridgedRings})
+        CloseGap(*s, r);
+    for (Necklace& necklace : m_necklaces) {
+        if (necklace.largeRing > r)
+            --necklace.largeRing;
+        for (int g = 0; g < necklace.beadGroups.Count(); ++g)
+            CloseGap(necklace.beadGroups[g], r);
+    }
+    for (size_t f = 0; f < m_fragFirst.size(); ++f) {
+        if (m_fragFirst[f] > r)
+            --m_fragFirst[f];
+        if (m_fragLast[f] >= r)
+            --m_fragLast[f];
+    }
+    m_adjacentCache.clear();
+    m_adjacentCached.clear();
+}
+
+vrSet vrRingInfo::GetNecklaceRings() const
+{
+    vrSet result(GetNumRings());
+    for (const Necklace& necklace : m_necklaces)
+        result.SetMem(necklace.largeRing);
+    return result;
+}

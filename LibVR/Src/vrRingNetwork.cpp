@@ -1,0 +1,551 @@
+#include "vrRingNetwork.h"
+
+#include "vrAdj.h"
+#include "vrErr.h"
+#include "vrLogger.h"
+#include "vrRingInfo.h"
+
+#include "qkTimer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMessagesPerBlock = 400;
+constexpr int kPollSlots = 800;
+constexpr int kPollEvery = 10000;
+
+} // namespace
+
+int& vrRingNetwork::MaxMessageSlots()
+{
+    static int cap = kDefaultMaxMessageSlots;
+    return cap;
+}
+
+vrRingNetwork::vrRingNetwork(const vrAdj& adj, qkTimeout_Base* limit)
+    : m_adj(adj), m_limit(limit), m_numAtoms(adj.GetNumAtoms()), m_numBonds(adj.GetNumBonds())
+{
+}
+
+vrRingNetwork::~vrRingNetwork() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+vrRingNetwork::RingMessage* vrRingNetwork::NewMessage()
+{
+    if (m_inUse >= MaxMessageSlots())
+        vrErr::Throw(2150);
+    if (m_free.empty()) {
+        m_blocks.push_back(std::make_unique<RingMessage[]>(kMessagesPerBlock));
+        RingMessage* block = m_blocks.back().get();
+        for (int k = kMessagesPerBlock; k-- > 0;)
+            m_free.push_back(block + k);
+    }
+    RingMessage* m = m_free.back();
+    m_free.pop_back();
+    m->alive = true;
+    m->doomed = false;
+    m_slots.push_back(m);
+    ++m_inUse;
+    return m;
+}
+
+void vrRingNetwork::Release(RingMessage* m)
+{
+    if (!m->alive)
+        return;
+    m->alive = false;
+    m->pathBonds.clear();
+    m->pathAtoms.clear();
+    m_free.push_back(m);
+    --m_inUse;
+}
+
+void vrRingNetwork::Compact()
+{
+    m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](RingMessage* m) { return !m->alive; }),
+                  m_slots.end());
+}
+
+void vrRingNetwork::ResetState(bool keepEliminator)
+{
+    for (RingMessage* m : m_slots)
+        Release(m);
+    m_slots.clear();
+    m_found.clear();
+    m_flagged = vrSet();
+    if (!keepEliminator)
+        m_eliminator = vrGaussianRingEliminator(false);
+}
+
+bool vrRingNetwork::PollStop() { return m_limit && !m_limit->KeepGoing(false); }
+
+int vrRingNetwork::FragmentNeighbours(int atom) const
+{
+    const vrAdj::Atchs& at = m_adj.GetAtchs(atom);
+    int n = 0;
+    for (int k = 0; k < at.Count(); ++k)
+        if (m_atoms.IsMem(at.Atom(k)))
+            ++n;
+    return n;
+}
+
+void vrRingNetwork::RecordFundamental(const vrSet& bonds)
+{
+    const int index = static_cast<int>(m_found.size());
+    m_eliminator.AddRing(index, bonds);
+    m_found.push_back(bonds);
+    ++m_fundamental;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One fragment
+
+void vrRingNetwork::ProcessFragment(const vrSet& atoms, const vrSet& bonds)
+{
+    const int nA = atoms.Count(), nB = bonds.Count();
+    m_expected = nB - nA + 1;
+    if (nB - nA == -1)
+        return;
+    m_atoms = atoms;
+    m_bonds = bonds;
+    if (!m_fresh)
+        ResetState(false);
+    m_fresh = false;
+    m_fundamental = 0;
+
+    m_twoConnected = vrSet(m_numAtoms);
+    m_branch = vrSet(m_numAtoms);
+    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
+        (FragmentNeighbours(a) == 2 ? m_twoConnected : m_branch).SetMem(a);
+
+    FindSecondarySegmentsAndHarvestSingleAccessRings();
+    if (m_atoms.IsEmpty())
+        return;
+    if (m_branch.IsEmpty()) {
+        RecordFundamental(m_bonds);
+        return;
+    }
+    if (m_fundamental >= m_expected)
+        return;
+
+    ComputeSeedAtoms();
+    for (int s = m_seeds.NextMem(-1); s >= 0; s = m_seeds.NextMem(s)) {
+        const vrAdj::Atchs& at = m_adj.GetAtchs(s);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int n = at.Atom(k);
+            if (!m_atoms.IsMem(n))
+                continue;
+            RingMessage* m = NewMessage();
+            m->aOrigin = s;
+            m->previous = s;
+            m->current = n;
+            m->bOrigin = m->lastBond = at.Bond(k);
+            m->pathBonds.EmptyAndResize(m_numBonds);
+            m->pathBonds.SetMem(at.Bond(k));
+            m->pathAtoms.EmptyAndResize(m_numAtoms);
+            m->pathAtoms.SetMem(s);
+            m->pathAtoms.SetMem(n);
+        }
+    }
+
+    for (;;) {
+        TransmitMessages();
+        ReceiveMessagesAtAtoms();
+        ReceiveMessagesAtBonds();
+        if (m_fundamental >= m_expected)
+            break;
+        if (m_inUse >= kPollSlots && PollStop())
+            break;
+    }
+    if (m_regauge)
+        Regauge();
+}
+
+void vrRingNetwork::FindSecondarySegmentsAndHarvestSingleAccessRings()
+{
+    m_branchGraph.assign(static_cast<size_t>(m_numAtoms), vrSet());
+    m_segments.clear();
+    if (m_twoConnected.IsEmpty()) {
+        for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
+            m_branchGraph[static_cast<size_t>(a)] = m_adj.Alpha_AA(a) & m_atoms;
+        return;
+    }
+restart:
+    m_segments.clear();
+    for (vrSet& s : m_branchGraph)
+        s.clear();
+    {
+        vrSet blocked = ~m_twoConnected;
+        const vrSet branchStart = m_branch;
+        for (int c = branchStart.NextMem(-1); c >= 0; c = branchStart.NextMem(c)) {
+            if (!m_branch.IsMem(c))
+                continue;
+            const vrSet ends = m_branch; // as at the start of c's turn
+            vrSet neighbours = m_adj.Alpha_AA(c) & m_atoms;
+            m_branchGraph[static_cast<size_t>(c)] += neighbours & m_branch;
+            for (;;) {
+                const vrSet open = neighbours - m_branchGraph[static_cast<size_t>(c)] - blocked;
+                const int h = open.NextMem(-1);
+                if (h < 0)
+                    break;
+                const vrSet chain = m_adj.Path_AA(h, blocked);
+                vrSet touching(m_numAtoms);
+                for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+                    touching += m_adj.Alpha_AA(a) & ends;
+                const int r = touching.NextMem(-1);
+                const int t = r >= 0 ? touching.NextMem(r) : -1;
+                if (t < 0) {
+                    // The chain leaves and re-enters one atom: a ring with a single access.
+                    vrSet ringAtoms = chain;
+                    if (r >= 0)
+                        ringAtoms.SetMem(r);
+                    RecordFundamental(m_adj.JoiningBonds(ringAtoms) & m_bonds);
+                    const vrSet changed = ExciseAtoms(chain);
+                    if (!changed.IsEmpty())
+                        goto restart;
+                    blocked += ~m_atoms;
+                    blocked.Resize(m_numAtoms);
+                    neighbours &= m_atoms;
+                    continue;
+                }
+                Segment segment{chain, r, t};
+                m_segments.push_back(segment);
+                m_branchGraph[static_cast<size_t>(r)].SetMem(t);
+                m_branchGraph[static_cast<size_t>(t)].SetMem(r);
+                blocked += chain;
+            }
+        }
+    }
+}
+
+vrSet vrRingNetwork::ExciseAtoms(const vrSet& atoms)
+{
+    const vrSet branchBefore = m_branch;
+    vrSet removed = atoms;
+    m_atoms -= atoms;
+    m_branch -= atoms;
+    for (bool more = true; more;) {
+        more = false;
+        vrSet around(m_numAtoms);
+        for (int a = removed.NextMem(-1); a >= 0; a = removed.NextMem(a))
+            around += m_adj.Alpha_AA(a);
+        around &= m_atoms;
+        for (int a = around.NextMem(-1); a >= 0; a = around.NextMem(a))
+            if (FragmentNeighbours(a) <= 1) {
+                m_atoms.SetMem(a, false);
+                removed.SetMem(a);
+                more = true;
+            }
+    }
+    m_branch -= removed;
+    vrSet around(m_numAtoms);
+    for (int a = removed.NextMem(-1); a >= 0; a = removed.NextMem(a))
+        around += m_adj.Alpha_AA(a);
+    around &= m_branch;
+    for (int a = around.NextMem(-1); a >= 0; a = around.NextMem(a))
+        if (FragmentNeighbours(a) <= 2)
+            m_branch.SetMem(a, false);
+    for (int a = removed.NextMem(-1); a >= 0; a = removed.NextMem(a))
+        m_bonds -= m_adj.Alpha_AB(a);
+    m_twoConnected = m_atoms - m_branch;
+    m_twoConnected.Resize(m_numAtoms);
+    vrSet lost = branchBefore - m_branch;
+    return lost;
+}
+
+void vrRingNetwork::ComputeSeedAtoms()
+{
+    m_seeds = m_branch;
+    for (int a = m_branch.NextMem(-1); a >= 0; a = m_branch.NextMem(a)) {
+        const vrSet& around = m_branchGraph[static_cast<size_t>(a)];
+        if (!around.IsEmpty() && m_seeds.Contains(around))
+            m_seeds.SetMem(a, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps
+
+void vrRingNetwork::TransmitMessages()
+{
+    if (m_inUse == 0)
+        vrErr::Throw("Ring perception error");
+    const std::vector<RingMessage*> present = m_slots;
+    for (RingMessage* m : present) {
+        if (!m->alive)
+            continue;
+        const vrAdj::Atchs& at = m_adj.GetAtchs(m->current);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int b = at.Atom(k);
+            if (b == m->previous || !m_atoms.IsMem(b) || m->pathAtoms.IsMem(b))
+                continue;
+            RingMessage* n = NewMessage();
+            n->aOrigin = m->aOrigin;
+            n->bOrigin = m->bOrigin;
+            n->previous = m->current;
+            n->current = b;
+            n->lastBond = at.Bond(k);
+            n->pathBonds = m->pathBonds;
+            n->pathBonds.SetMem(at.Bond(k));
+            n->pathAtoms = m->pathAtoms;
+            n->pathAtoms.SetMem(b);
+        }
+        Release(m);
+    }
+    Compact();
+}
+
+void vrRingNetwork::ReceiveMessagesAtAtoms()
+{
+    Compact();
+    static int timeoutThrottle = 0;
+    timeoutThrottle = 0;
+    for (int pass = 1; pass <= 2; ++pass) {
+        std::stable_sort(m_slots.begin(), m_slots.end(), [pass](const RingMessage* a, const RingMessage* b) {
+            if (a->current != b->current)
+                return a->current < b->current;
+            return pass == 1 ? a->aOrigin < b->aOrigin : a->bOrigin < b->bOrigin;
+        });
+        const size_t n = m_slots.size();
+        for (size_t i = 0; i < n; ++i) {
+            RingMessage* m = m_slots[i];
+            for (size_t j = i + 1; j < n && m->alive; ++j) {
+                RingMessage* m2 = m_slots[j];
+                if (m2->current != m->current)
+                    break;
+                if (pass == 1 ? m2->aOrigin != m->aOrigin : m2->bOrigin != m->bOrigin)
+                    break;
+                if (!m2->alive || m2->lastBond == m->lastBond)
+                    continue;
+                if (pass == 2 && m2->aOrigin == m->aOrigin)
+                    continue;
+                if (timeoutThrottle++ % kPollEvery == 0 && PollStop())
+                    throw qkTimer::Timeout();
+                if (pass == 1) {
+                    if (m->bOrigin != m2->bOrigin && !m->pathBonds.Intersects(m2->pathBonds) &&
+                        m->pathAtoms.IntersectionSize(m2->pathAtoms) == 2)
+                        FoundARing(*m, *m2);
+                } else if (m->pathBonds.IntersectionSize(m2->pathBonds) == 1 &&
+                           m->pathAtoms.IntersectionSize(m2->pathAtoms) == 3) {
+                    FoundARing(*m, *m2);
+                }
+                if (!m_branch.IsMem(m->current)) {
+                    m->doomed = true;
+                    m2->doomed = true;
+                }
+            }
+        }
+        for (RingMessage* m : m_slots)
+            if (m->alive && m->doomed)
+                Release(m);
+        Compact();
+    }
+}
+
+void vrRingNetwork::ReceiveMessagesAtBonds()
+{
+    for (int pass = 1; pass <= 2; ++pass) {
+        std::stable_sort(m_slots.begin(), m_slots.end(), [pass](const RingMessage* a, const RingMessage* b) {
+            if (a->lastBond != b->lastBond)
+                return a->lastBond < b->lastBond;
+            return pass == 1 ? a->aOrigin < b->aOrigin : a->bOrigin < b->bOrigin;
+        });
+        const size_t n = m_slots.size();
+        for (size_t i = 0; i < n; ++i) {
+            RingMessage* m = m_slots[i];
+            for (size_t j = i + 1; j < n && m->alive; ++j) {
+                RingMessage* m2 = m_slots[j];
+                if (m2->lastBond != m->lastBond)
+                    break;
+                if (pass == 1 ? m2->aOrigin != m->aOrigin : m2->bOrigin != m->bOrigin)
+                    break;
+                if (!m2->alive || m2->current == m->current)
+                    continue;
+                if (pass == 1) {
+                    if (m->bOrigin == m2->bOrigin)
+                        continue;
+                    if (m->pathBonds.IntersectionSize(m2->pathBonds) == 1 &&
+                        m->pathAtoms.IntersectionSize(m2->pathAtoms) == 3)
+                        FoundARing(*m, *m2);
+                } else if (m2->aOrigin == m->aOrigin) {
+                    continue;
+                }
+                m->doomed = true;
+                m2->doomed = true;
+            }
+        }
+        for (RingMessage* m : m_slots)
+            if (m->alive && m->doomed)
+                Release(m);
+        Compact();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Found rings
+
+int vrRingNetwork::Gauge(int size, const vrSet& composing, const std::vector<vrSet>& found, int& largest)
+{
+    int c = -1;
+    bool tie = false;
+    largest = -1;
+    for (int r = composing.NextMem(-1); r >= 0; r = composing.NextMem(r)) {
+        const int count = found[static_cast<size_t>(r)].Count();
+        if (count > c) {
+            c = count;
+            largest = r;
+            tie = false;
+        } else if (count == c) {
+            tie = true;
+        }
+    }
+    if (c < size)
+        return 4;
+    if (c == size)
+        return 3;
+    return tie ? 2 : 1;
+}
+
+void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
+{
+    const vrSet ring = m.pathBonds + m2.pathBonds;
+    if (std::find(m_found.begin(), m_found.end(), ring) != m_found.end())
+        return;
+    const int index = static_cast<int>(m_found.size());
+    vrSet composing;
+    if (m_eliminator.FindOrAddRing(index, ring, composing)) {
+        m_found.push_back(ring);
+        ++m_fundamental;
+    } else {
+        int largest = -1;
+        switch (Gauge(ring.Count(), composing, m_found, largest)) {
+        case 1:
+            m_eliminator.RemoveRing(largest, m_found[static_cast<size_t>(largest)]);
+            m_eliminator.AddRing(largest, ring);
+            m_found[static_cast<size_t>(largest)] = ring;
+            if (m_flagged.IsMem(largest))
+                m_flagged.SetMem(largest, false);
+            if (!m_flagged.IsEmpty())
+                m_regauge = true;
+            break;
+        case 2:
+            m_eliminator.RemoveRing(largest, m_found[static_cast<size_t>(largest)]);
+            m_eliminator.AddRing(index, ring);
+            if (m_flagged.Size() <= largest)
+                m_flagged.Resize(largest + 1);
+            m_flagged.SetMem(largest);
+            m_found.push_back(ring);
+            m_regauge = true;
+            break;
+        case 3:
+            if (m_flagged.Size() <= index)
+                m_flagged.Resize(std::max(index + 1, 2 * m_flagged.Size()));
+            m_flagged.SetMem(index);
+            m_found.push_back(ring);
+            break;
+        default:
+            return;
+        }
+    }
+    vrSet atoms(m_numAtoms);
+    atoms += m.pathAtoms;
+    atoms += m2.pathAtoms;
+    ChewUpFundamentalRing(atoms, ring);
+}
+
+void vrRingNetwork::ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& ringBonds)
+{
+    int best = -1, bestSize = 0;
+    const vrSet ends = ringAtoms & m_branch;
+    for (int e = ends.NextMem(-1); e >= 0; e = ends.NextMem(e))
+        for (size_t s = 0; s < m_segments.size(); ++s) {
+            const Segment& segment = m_segments[s];
+            if (segment.end1 != e && segment.end2 != e)
+                continue;
+            const int size = segment.atoms.Count();
+            if (ringAtoms.Contains(segment.atoms) && size > bestSize) {
+                best = static_cast<int>(s);
+                bestSize = size;
+            }
+        }
+    if (best < 0 || bestSize <= ringBonds.Count() / 2 - 1)
+        return;
+    const Segment chewed = m_segments[static_cast<size_t>(best)];
+    for (RingMessage* m : m_slots)
+        if (m->alive && m->pathAtoms.Intersects(chewed.atoms))
+            Release(m);
+    m_atoms -= chewed.atoms;
+    for (int a = chewed.atoms.NextMem(-1); a >= 0; a = chewed.atoms.NextMem(a))
+        m_bonds -= m_adj.Alpha_AB(a);
+    for (int end : {chewed.end1, chewed.end2})
+        if (m_branch.IsMem(end) && FragmentNeighbours(end) <= 2)
+            m_branch.SetMem(end, false);
+    m_twoConnected = m_atoms - m_branch;
+    m_segments.erase(m_segments.begin() + best);
+}
+
+void vrRingNetwork::Regauge()
+{
+    vrSet drop;
+    for (int r = m_flagged.NextMem(-1); r >= 0; r = m_flagged.NextMem(r)) {
+        if (static_cast<size_t>(r) >= m_found.size())
+            break;
+        vrSet composing;
+        const vrSet& ring = m_found[static_cast<size_t>(r)];
+        if (!m_eliminator.FindComposingRings(ring, composing))
+            composing.clear();
+        int largest = -1;
+        if (Gauge(ring.Count(), composing, m_found, largest) != 3) {
+            if (drop.Size() <= r)
+                drop.Resize(r + 1);
+            drop.SetMem(r);
+        }
+    }
+    if (drop.IsEmpty())
+        return;
+    std::vector<vrSet> kept;
+    vrSet flagged;
+    for (size_t r = 0; r < m_found.size(); ++r) {
+        if (drop.IsMem(static_cast<int>(r)))
+            continue;
+        if (m_flagged.IsMem(static_cast<int>(r))) {
+            if (flagged.Size() <= static_cast<int>(kept.size()))
+                flagged.Resize(static_cast<int>(kept.size()) + 1);
+            flagged.SetMem(static_cast<int>(kept.size()));
+        }
+        kept.push_back(m_found[r]);
+    }
+    m_found = std::move(kept);
+    m_flagged = std::move(flagged);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The ring information's side
+
+void vrRingInfo::RunMessagePassing(vrRingNetwork& network, const vrSet& atoms, const vrSet& bonds, int first)
+{
+    try {
+        network.ProcessFragment(atoms, bonds);
+    } catch (const std::exception& e) {
+        // The library log keeps the message to itself; its stream lets a listener see it.
+        vrLogger.Error("Ring perception error: %s", e.what());
+        vrLogger << "Ring perception error: " << e.what() << std::endl;
+        m_allFragmentsComplete = false;
+    }
+    const std::vector<vrSet>& found = network.FoundRings();
+    for (size_t k = 0; k < found.size(); ++k) {
+        auto ring = std::make_unique<vrRing>();
+        ring->bonds = found[k];
+        ring->atoms = AtomsOfBonds(found[k]);
+        const int index = AddRing(std::move(ring));
+        if (network.Flagged().IsMem(static_cast<int>(k))) {
+            if (m_extended.Size() <= index)
+                m_extended.Resize(index + 1);
+            m_extended.SetMem(index);
+        }
+    }
+    (void)first;
+}

@@ -1,0 +1,330 @@
+#include "vrRingTestSupport.h"
+
+#include "vrAdj.h"
+#include "vrDerivedTestSupport.h"
+#include "vrGaussianRingEliminator.h"
+#include "vrLogger.h"
+#include "vrRingNetwork.h"
+#include "vrTestSupport.h"
+
+#include "compatTicks.h"
+#include "qkTimer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RingInfo : public ::testing::Test
+{
+protected:
+    // The molecule's rings through the connection table, as every caller gets them.
+    const vrRingInfo& Rings(const RingFixture& f)
+    {
+        m_mol = Build(f);
+        return *m_mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+    }
+
+    RingPerceptionInstalled m_installed;
+    std::unique_ptr<vrMolecule> m_mol;
+};
+
+struct SizeCase
+{
+    RingFixture fixture;
+    std::vector<int> sssr;
+    std::vector<int> extended;
+};
+
+TEST_F(RingInfo, SmallestRingsAndExtendedRingsOfPolycycles)
+{
+    const std::vector<SizeCase> cases = {
+        {Naphthalene(), {6, 6}, {}},
+        {Anthracene(), {6, 6, 6}, {}},
+        {Phenanthrene(), {6, 6, 6}, {}},
+        {Norbornane(), {5, 5}, {}},
+        {Bicyclooctane(), {6, 6}, {6}},
+        {Cubane(), {4, 4, 4, 4, 4}, {4}},
+        {Adamantane(), {6, 6, 6}, {6}},
+        {Prismane(), {3, 3, 4, 4}, {4}},
+        {Cuneane(), {3, 3, 4, 4, 5}, {5}},
+        {Paracyclophane(), {6, 6, 12}, {12, 12, 12}},
+    };
+    for (const SizeCase& c : cases) {
+        const vrRingInfo& info = Rings(c.fixture);
+        EXPECT_EQ(c.sssr, Sizes(info, info.RingsOfType(vrRingInfo::kSSSR))) << c.fixture.name;
+        EXPECT_EQ(c.extended, Sizes(info, info.RingsOfType(vrRingInfo::kExtended))) << c.fixture.name;
+        EXPECT_TRUE(info.IsComplete()) << c.fixture.name;
+        // Every ring closes on itself and the perceived set covers SSSR and extended rings.
+        for (int r = 0; r < info.GetNumRings(); ++r) {
+            EXPECT_TRUE(info.GroupFormsSingleRing(info.GetRing(r).bonds)) << c.fixture.name << " ring " << r;
+            EXPECT_EQ(info.GetRing(r).atoms.Count(), info.GetRing(r).bonds.Count());
+        }
+        EXPECT_EQ(info.GetNumRings(), info.PerceivedRings().Count()) << c.fixture.name;
+        // Within a fragment the rings are ordered by size, then by bond set.
+        for (int r = 1; r < info.GetNumRings(); ++r) {
+            const auto& a = info.GetRing(r - 1);
+            const auto& b = info.GetRing(r);
+            EXPECT_TRUE(a.Size() < b.Size() ||
+                        (a.Size() == b.Size() && vrSet::CompareLexicographically(a.bonds, b.bonds) < 0))
+                << c.fixture.name << " ring " << r;
+        }
+    }
+}
+
+TEST_F(RingInfo, FullereneNeedsMessagePassing)
+{
+    const vrRingInfo& info = Rings(Fullerene60());
+    ASSERT_EQ(90 - 60 + 1, info.RingsOfType(vrRingInfo::kSSSR).Count());
+    const std::vector<int> sssr = Sizes(info, info.RingsOfType(vrRingInfo::kSSSR));
+    EXPECT_EQ(12, std::count(sssr.begin(), sssr.end(), 5));
+    EXPECT_EQ(19, std::count(sssr.begin(), sssr.end(), 6));
+    EXPECT_EQ((std::vector<int>{6}), Sizes(info, info.RingsOfType(vrRingInfo::kExtended)));
+    EXPECT_TRUE(info.IsComplete());
+    EXPECT_EQ(1, info.GetNumRBlocks());
+}
+
+TEST_F(RingInfo, WelchAndMessagePassingAgreeOnSmallestRingSizes)
+{
+    for (const RingFixture& f : {Naphthalene(), Anthracene(), Phenanthrene(), Norbornane(), Bicyclooctane(),
+                                 Cubane(), Adamantane(), Prismane(), Cuneane(), Paracyclophane(), SpiroDecane()}) {
+        auto mol = Build(f);
+        auto adj = MakeAdj(*mol);
+        vrRingInfo welch(*adj, vrRingInfo::kPerceiveAll);
+        welch.RingMaster(vrRingInfo::kWelch);
+        vrRingInfo passing(*adj, vrRingInfo::kPerceiveAll);
+        passing.RingMaster(vrRingInfo::kMessagePassing);
+        EXPECT_EQ(Sizes(welch, welch.RingsOfType(vrRingInfo::kSSSR)),
+                  Sizes(passing, passing.RingsOfType(vrRingInfo::kSSSR)))
+            << f.name;
+    }
+}
+
+TEST_F(RingInfo, AcyclicMoleculeHasNoRings)
+{
+    auto mol = Chain(5);
+    const vrRingInfo& info = *mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+    EXPECT_EQ(0, info.GetNumRings());
+    EXPECT_EQ(0, info.GetNumRBlocks());
+    EXPECT_TRUE(info.GetFragsRingRangeFirst().empty());
+    EXPECT_TRUE(info.RingAtoms().IsEmpty());
+    for (int a = 0; a < 5; ++a)
+        EXPECT_EQ(-1, info.GetAtomsRBlock(a));
+    EXPECT_TRUE(info.IsComplete());
+}
+
+TEST_F(RingInfo, SpiroAtomJoinsTwoBlocks)
+{
+    const vrRingInfo& info = Rings(SpiroDecane());
+    EXPECT_EQ((std::vector<int>{5, 6}), Sizes(info, info.RingsOfType(vrRingInfo::kSSSR)));
+    EXPECT_EQ(2, info.GetNumRBlocks());
+    EXPECT_EQ((std::vector<int>{0}), Members(info.SpiroAtoms()));
+    EXPECT_EQ((std::vector<int>{0, 1}), Members(info.GetAtomsRBlocks(0)));
+    EXPECT_EQ(info.GetRingsRBlock(0), info.GetAtomsRBlock(0)) << "the block of the lower SSSR ring";
+}
+
+TEST_F(RingInfo, FusionAndBridges)
+{
+    {
+        const vrRingInfo& info = Rings(Naphthalene());
+        EXPECT_EQ(1, info.GetNumRBlocks());
+        EXPECT_EQ((std::vector<int>{4}), Members(info.FusionBonds())) << "the bond 4-5";
+        EXPECT_TRUE(info.BridgeheadAtoms().IsEmpty());
+        EXPECT_TRUE(info.BridgedRings().IsEmpty());
+    }
+    {
+        const vrRingInfo& info = Rings(Norbornane());
+        EXPECT_EQ((std::vector<int>{0, 1}), Members(info.BridgedRings()));
+        EXPECT_EQ((std::vector<int>{0, 3}), Members(info.BridgeheadAtoms()));
+        EXPECT_EQ((std::vector<int>{6, 7}), Members(info.BridgeBonds()));
+    }
+    {
+        const vrRingInfo& info = Rings(Cubane());
+        EXPECT_EQ(info.RingBonds(), info.FusionBonds());
+        EXPECT_EQ(8, info.AllBridgeheadAtoms().Count());
+    }
+}
+
+TEST_F(RingInfo, ParacyclophaneIsOneNecklace)
+{
+    const vrRingInfo& info = Rings(Paracyclophane());
+    ASSERT_EQ(1u, info.GetNecklaces().size());
+    const vrRingInfo::Necklace& necklace = info.GetNecklaces()[0];
+    EXPECT_EQ(12, info.GetRing(necklace.largeRing).Size());
+    EXPECT_TRUE(info.RingsOfType(vrRingInfo::kSSSR).IsMem(necklace.largeRing));
+    EXPECT_EQ(6, necklace.freeBonds.Count());
+    EXPECT_EQ(2, necklace.beadGroups.Count());
+    EXPECT_EQ((std::vector<int>{necklace.largeRing}), Members(info.GetNecklaceRings()));
+}
+
+TEST_F(RingInfo, CompositeRingsOfAnthracene)
+{
+    const vrRingInfo& info = Rings(Anthracene());
+    EXPECT_TRUE(info.GetCompositeRings(0, nullptr, 0).IsEmpty());
+    EXPECT_TRUE(info.GetCompositeRings(1, nullptr, 0).IsEmpty());
+
+    bool timedOut = true;
+    const vrSet two = info.GetCompositeRings(2, &timedOut, 0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ((std::vector<int>{10, 10}), Sizes(info, two));
+    for (int r = two.NextMem(-1); r >= 0; r = two.NextMem(r)) {
+        EXPECT_EQ(2, info.GetComposingRings(r).Count());
+        EXPECT_EQ(0, info.GetRingsRBlock(r));
+    }
+    const vrSet three = info.GetCompositeRings(3, &timedOut, 0);
+    EXPECT_EQ((std::vector<int>{10, 10, 14}), Sizes(info, three));
+    EXPECT_EQ(3, info.GetCompositeLevel());
+    EXPECT_EQ(6, info.AllRingSet().Count());
+
+    // Regenerating at a lower level rebuilds them.
+    info.GenerateCompositeRings(2, &timedOut, 0, true);
+    EXPECT_EQ(2, info.GetCompositeLevel());
+    EXPECT_EQ((std::vector<int>{10, 10}), Sizes(info, info.CompositeRings()));
+    EXPECT_EQ(5, info.GetNumRings());
+}
+
+TEST_F(RingInfo, BlockOfOneRingHasNoCompositeRings)
+{
+    const vrRingInfo& info = Rings(SpiroDecane());
+    EXPECT_TRUE(info.GetCompositeRings(4, nullptr, 0).IsEmpty());
+    EXPECT_EQ(2, info.GetNumRings());
+}
+
+TEST_F(RingInfo, Queries)
+{
+    const vrRingInfo& info = Rings(Naphthalene());
+    EXPECT_EQ(0, info.LargestRing(vrMakeSet(0, 1)));
+    EXPECT_EQ(-1, info.LargestRing(vrSet()));
+    EXPECT_TRUE(info.GetAtomsRings(vrMakeSet(4), 3, vrRingInfo::kSSSR).IsEmpty());
+    EXPECT_EQ(2, info.GetAtomsRings(vrMakeSet(4, 5), vrRingInfo::kAllAtoms, vrRingInfo::kSSSR).Count());
+    EXPECT_EQ(1, info.GetAtomsRings(vrMakeSet(0, 1), vrRingInfo::kAnyAtom, vrRingInfo::kSSSR).Count());
+    EXPECT_FALSE(info.IsCentralRing(0, nullptr));
+    EXPECT_TRUE(vrAtomsAreInSameRing(info, 4, 5));
+    EXPECT_FALSE(vrAtomsAreInSameRing(info, 0, 7));
+    EXPECT_EQ((std::vector<int>{1}), Members(info.GetAdjacentRings(0, vrRingInfo::kSSSRAndExtended,
+                                                                   vrRingInfo::kShareBonds, true)));
+
+    const vrRingInfo& angular = Rings(Phenanthrene());
+    const vrSet sixes = angular.RingsOfSize(6, vrRingInfo::kSSSR);
+    int middle = -1;
+    for (int r = 0; r < 3; ++r)
+        if (angular.GetAdjacentRings(r, vrRingInfo::kSSSR, vrRingInfo::kShareBonds, true).Count() == 2)
+            middle = r;
+    ASSERT_GE(middle, 0);
+    EXPECT_TRUE(angular.IsCentralRing(middle, nullptr));
+    vrSetArray groups;
+    vrSet outer = sixes;
+    outer.SetMem(middle, false);
+    angular.PartitionAdjacentRings(outer, groups, vrRingInfo::kShareBonds);
+    EXPECT_EQ(2, groups.Count());
+    angular.PartitionAdjacentRings(sixes, groups, vrRingInfo::kShareBonds);
+    EXPECT_EQ(1, groups.Count());
+}
+
+TEST_F(RingInfo, SingleRingTestRejectsSplitAndOpenGroups)
+{
+    const vrRingInfo& info = Rings(Naphthalene());
+    EXPECT_FALSE(info.GroupFormsSingleRing(vrSet()));
+    EXPECT_TRUE(info.GroupFormsSingleRing(info.RingBonds() - vrMakeSet(4))) << "the ten-membered envelope";
+    EXPECT_FALSE(info.GroupFormsSingleRing(info.RingBonds())) << "a figure of eight";
+    EXPECT_FALSE(info.GroupFormsSingleRing(vrMakeSet(0, 1))) << "open chain";
+}
+
+TEST_F(RingInfo, SecondRequestGetsTheFirstObject)
+{
+    m_mol = Build(Naphthalene());
+    vrRingInfo* first = m_mol->GetRingInfo(vrRingInfo::kPerceiveBasic);
+    EXPECT_EQ(first, m_mol->GetRingInfo(vrRingInfo::kPerceiveAll));
+    EXPECT_EQ(vrRingInfo::kPerceiveBasic, first->GetPerceptionType());
+    EXPECT_TRUE(first->FusionBonds().IsEmpty()) << "the basic build leaves out the bridged-ring pass";
+}
+
+TEST_F(RingInfo, CopyServesAnotherMolecule)
+{
+    const vrRingInfo& info = Rings(Cubane());
+    auto other = Build(Cubane());
+    std::unique_ptr<vrRingInfo> copy = info.CopyFor(other.get());
+    EXPECT_EQ(other.get(), copy->GetMolecule());
+    EXPECT_EQ(info.GetNumRings(), copy->GetNumRings());
+    for (int r = 0; r < info.GetNumRings(); ++r)
+        EXPECT_EQ(info.GetRing(r).bonds, copy->GetRing(r).bonds);
+    EXPECT_TRUE(copy->GroupFormsSingleRing(copy->GetRing(0).bonds));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Limits and errors
+
+class FrozenClock
+{
+public:
+    explicit FrozenClock(uint32_t ticks) { compat::SetTickCountForTesting(ticks); }
+    ~FrozenClock() { compat::SetTickCountForTesting(std::nullopt); }
+    void Set(uint32_t ticks) { compat::SetTickCountForTesting(ticks); }
+};
+
+TEST_F(RingInfo, ExpiredLimitLeavesAnIncompleteObjectThatIsServedAgain)
+{
+    FrozenClock clock(1000);
+    qkTimeout limit(1000, false);
+    clock.Set(1000 + 600);
+    struct Limited : vrRingInfo
+    {
+        Limited(const vrAdj& adj, int type, qkTimeout_Base* limit) : vrRingInfo(adj, type), m_limit(limit) {}
+        void Build() override { vrRingInfo::Build(m_limit); }
+        qkTimeout_Base* m_limit;
+    };
+    auto previous = vrServices::Rings().Install(
+        [&](const vrAdj& adj, int type) { return std::make_unique<Limited>(adj, type, &limit); });
+    m_mol = Build(Naphthalene());
+    try {
+        m_mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+        ADD_FAILURE() << "the bridged-ring pass must stop";
+    } catch (const qkTimer::Timeout& e) {
+        EXPECT_STREQ("timeout", e.what());
+    }
+    vrServices::Rings().Install(previous);
+    const vrRingInfo* again = m_mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+    ASSERT_NE(nullptr, again);
+    EXPECT_FALSE(again->IsComplete());
+    EXPECT_EQ(2, again->RingsOfType(vrRingInfo::kSSSR).Count()) << "the rings found before the stop stay";
+}
+
+TEST_F(RingInfo, TooManyMessagesKeepTheRingsFoundAndAreLogged)
+{
+    std::stringbuf log;
+    vrLogger.GetForkBuffer().ConnectStream(&log);
+    const int saved = vrRingNetwork::MaxMessageSlots();
+    vrRingNetwork::MaxMessageSlots() = 150;
+    const vrRingInfo& info = Rings(Fullerene60());
+    vrRingNetwork::MaxMessageSlots() = saved;
+    vrLogger.GetForkBuffer().DisconnectStream(&log);
+    EXPECT_FALSE(info.IsComplete());
+    EXPECT_LT(info.RingsOfType(vrRingInfo::kSSSR).Count(), 31);
+    EXPECT_NE(std::string::npos, log.str().find("Ring perception error: Ring system too complex")) << log.str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Eliminator
+
+TEST(vrGaussianRingEliminator, DependentSetsAndRemoval)
+{
+    vrGaussianRingEliminator e(false);
+    const vrSet a = MakeSet(16, {0, 1, 2, 3});
+    const vrSet b = MakeSet(16, {3, 4, 5, 6});
+    EXPECT_TRUE(e.AddRing(0, a));
+    EXPECT_FALSE(e.AddRing(1, a)) << "the same bond set twice";
+    ASSERT_EQ(1u, e.Rows().size());
+    EXPECT_TRUE(e.AddRing(1, b));
+    vrSet composing;
+    EXPECT_TRUE(e.FindComposingRings(a ^ b, composing));
+    EXPECT_EQ((std::vector<int>{0, 1}), Members(composing));
+    EXPECT_FALSE(e.FindComposingRings(MakeSet(16, {7, 8}), composing));
+
+    EXPECT_EQ(0, e.RemoveRing(5, MakeSet(16, {9}))) << "a ring no row holds";
+    EXPECT_EQ(2u, e.Rows().size());
+    EXPECT_EQ(1, e.RemoveRing(0, a)) << "its row became empty";
+    ASSERT_EQ(1u, e.Rows().size());
+    EXPECT_EQ(b, e.Rows()[0].bonds);
+    EXPECT_EQ((std::vector<int>{1}), Members(e.Rows()[0].rings));
+}
+
+} // namespace
