@@ -7,6 +7,7 @@ packages=(
   libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev libeigen3-dev libexpat1-dev
+  nlohmann-json3-dev
 )
 
 missing=()
