@@ -328,3 +328,80 @@ TEST(vrGaussianRingEliminator, DependentSetsAndRemoval)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Message passing on single fragments
+
+struct NetworkRun
+{
+    std::unique_ptr<vrMolecule> mol;
+    std::unique_ptr<vrAdj> adj;
+};
+
+NetworkRun Prepare(const RingFixture& f)
+{
+    NetworkRun run;
+    run.mol = Build(f);
+    run.adj = MakeAdj(*run.mol);
+    return run;
+}
+
+vrSet All(int n)
+{
+    vrSet s(n);
+    if (n > 0)
+        s.FillRange(0, n - 1);
+    return s;
+}
+
+TEST(vrRingNetwork, RingsWithoutMessages)
+{
+    // One simple ring, and rings hanging on a single branch atom, are harvested before any
+    // message is sent.
+    for (const RingFixture& f : {RingFixture{"cyclohexane", 6, RingBonds(6)}, SpiroDecane()}) {
+        NetworkRun run = Prepare(f);
+        vrRingNetwork network(*run.adj, nullptr);
+        network.ProcessFragment(All(f.atoms), All(static_cast<int>(f.bonds.size())));
+        EXPECT_EQ(static_cast<size_t>(f.bonds.size() - f.atoms + 1), network.FoundRings().size()) << f.name;
+        EXPECT_TRUE(network.Flagged().IsEmpty()) << f.name;
+    }
+}
+
+TEST(vrRingNetwork, EqualSizeAlternativesAreFlagged)
+{
+    NetworkRun run = Prepare(Cubane());
+    vrRingNetwork network(*run.adj, nullptr);
+    network.ProcessFragment(All(8), All(12));
+    ASSERT_EQ(6u, network.FoundRings().size());
+    EXPECT_EQ(1, network.Flagged().Count());
+    for (const vrSet& ring : network.FoundRings())
+        EXPECT_EQ(4, ring.Count());
+
+    // The state of the first fragment does not leak into the next one.
+    NetworkRun other = Prepare(Naphthalene());
+    vrRingNetwork second(*other.adj, nullptr);
+    second.ProcessFragment(All(10), All(11));
+    EXPECT_EQ(2u, second.FoundRings().size());
+}
+
+TEST_F(RingInfo, ExpiredLimitDuringMessagePassingIsLoggedAndMarksTheBuildIncomplete)
+{
+    FrozenClock clock(5000);
+    qkTimeout limit(1000, false);
+    clock.Set(5000 + 600);
+    std::stringbuf log;
+    vrLogger.GetForkBuffer().ConnectStream(&log);
+    m_mol = Build(Fullerene60());
+    auto adj = MakeAdj(*m_mol);
+    vrRingInfo info(*adj, vrRingInfo::kPerceiveAll);
+    // The search stops at its first poll; with no ring found the later passes have nothing to do.
+    EXPECT_NO_THROW(info.Build(&limit));
+    vrLogger.GetForkBuffer().DisconnectStream(&log);
+    EXPECT_FALSE(info.IsComplete());
+    EXPECT_LT(info.RingsOfType(vrRingInfo::kSSSR).Count(), 31);
+    EXPECT_NE(std::string::npos, log.str().find("Ring perception error: timeout")) << log.str();
+}
+
+} // namespace
