@@ -21,6 +21,8 @@ class vrAlf;
 class vrAromaticityInfo;
 class vrGraphicalStereo;
 class vrPercep;
+class vrQueryAtom;
+class vrQueryBond;
 class vrRingInfo;
 class vrStereo;
 class vrSymmetry;
@@ -56,6 +58,10 @@ public:
     ~vrMolecule() override;
 
     int ObjType() const override { return 7; }
+    const vrMolecule* GetNextComponent(const vrMolecule* previous) const override
+    {
+        return previous ? nullptr : this;
+    }
     bool IsRxn() const override { return false; }
     // Drops every derived datum, clears "Validated" and "Normalized" and the derived flags.
     void Modified() override;
@@ -90,6 +96,18 @@ public:
     // the length changes.
     void SetAtomListSize(int n);
     void SetBondListSize(int n);
+
+    // Query atoms and bonds. The static makers return objects in no molecule yet; the
+    // conversions replace the slot's object (deleting the old one) without marking the
+    // molecule changed, which is the caller's business.
+    static vrQueryAtom* MakeQueryAtom(int element);
+    static vrQueryAtom* MakeQueryAtom(const vrAtom& atom);
+    static vrQueryBond* MakeQueryBond();
+    // An atom that is already a query atom comes back unchanged.
+    vrQueryAtom* ConvertToQueryAtom(int atom);
+    // A list atom becomes carbon and a flexible or any charge becomes 0.
+    void ConvertToNonQueryAtom(int atom);
+    vrQueryBond* ConvertToQueryBond(int bond);
 
     // Bond codes changed but not which atoms are bonded: all derived data but the connection
     // table go; the "Validated" and "Normalized" flags stay.

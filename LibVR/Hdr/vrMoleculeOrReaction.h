@@ -38,6 +38,12 @@ public:
     virtual int GetNB() const = 0;
     // Clears the name and marks the object modified.
     virtual void Empty();
+    // The component after the given one (null: the first); null after the last. A molecule is
+    // its own only component; the base has none.
+    virtual const vrMolecule* GetNextComponent(const vrMolecule* previous) const;
+
+    // Whether any atom or bond of any component is a query atom or bond.
+    bool ContainsQueryAtomsOrBonds() const;
 
     const std::string& GetName() const { return m_name; }
     void SetName(const std::string& name) { m_name = name; }

@@ -1,5 +1,7 @@
 #include "vrMoleculeOrReaction.h"
 
+#include "vrMolecule.h"
+
 #include <utility>
 
 vrMoleculeOrReaction::~vrMoleculeOrReaction() = default;
@@ -31,4 +33,22 @@ void vrMoleculeOrReaction::SwapBase(vrMoleculeOrReaction& other)
 {
     std::swap(m_name, other.m_name);
     std::swap(m_flags, other.m_flags);
+}
+
+const vrMolecule* vrMoleculeOrReaction::GetNextComponent(const vrMolecule*) const
+{
+    return nullptr;
+}
+
+bool vrMoleculeOrReaction::ContainsQueryAtomsOrBonds() const
+{
+    for (const vrMolecule* mol = GetNextComponent(nullptr); mol; mol = GetNextComponent(mol)) {
+        for (int i = 0; i < mol->GetNA(); ++i)
+            if (const vrAtom* a = mol->GetAtom(i); a && a->IsQuery())
+                return true;
+        for (int i = 0; i < mol->GetNB(); ++i)
+            if (const vrBond* b = mol->GetBond(i); b && b->IsQuery())
+                return true;
+    }
+    return false;
 }
