@@ -9,6 +9,7 @@
 
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrConstraint.h"
 #include "vrMoleculeOrReaction.h"
 #include "vrSet.h"
 
@@ -20,6 +21,7 @@ class vrAdj;
 class vrAlf;
 class vrAromaticityInfo;
 class vrGraphicalStereo;
+class vrDelocAtom;
 class vrPercep;
 class vrQueryAtom;
 class vrQueryBond;
@@ -109,6 +111,18 @@ public:
     void ConvertToNonQueryAtom(int atom);
     vrQueryBond* ConvertToQueryBond(int bond);
 
+    // Delocalized systems. The static maker returns an atom of charge 0 in no molecule yet.
+    static vrDelocAtom* MakeDelocAtom(const vrSet& bonds);
+    // Appends a delocalized-system atom over the bonds (the set sized to the bond count) and
+    // returns its index; an empty set or a bond beyond the list reports "Bond list is out of
+    // range" and gives -1. The molecule is not marked changed.
+    int AddDelocalizedSystem(const vrSet& bonds, int charge, vrErr** errors);
+
+    // The constraints, in the order they were added.
+    const std::vector<vrConstraint>& GetConstraints() const { return m_constraints; }
+    std::vector<vrConstraint>& GetConstraints() { return m_constraints; }
+    void AddConstraint(const vrConstraint& c) { m_constraints.push_back(c); }
+
     // Bond codes changed but not which atoms are bonded: all derived data but the connection
     // table go; the "Validated" and "Normalized" flags stay.
     void OnChangeBonding();
@@ -180,4 +194,5 @@ private:
     uint8_t m_perceptionOptions = 0;
     std::vector<std::unique_ptr<vrAtom>> m_atoms;
     std::vector<std::unique_ptr<vrBond>> m_bonds;
+    std::vector<vrConstraint> m_constraints;
 };

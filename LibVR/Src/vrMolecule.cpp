@@ -59,6 +59,7 @@ vrMolecule& vrMolecule::operator=(const vrMolecule& other)
     for (size_t i = 0; i < other.m_bonds.size(); ++i)
         if (other.m_bonds[i])
             m_bonds[i].reset(other.m_bonds[i]->Clone());
+    m_constraints = other.m_constraints;
     m_owningReaction = other.m_owningReaction;
     return *this;
 }
@@ -84,6 +85,7 @@ void vrMolecule::Empty(bool notifyReaction)
         m_bonds[i].reset();
     m_atoms.clear();
     m_bonds.clear();
+    m_constraints.clear();
     vrMoleculeOrReaction::Empty();
     if (notifyReaction && !wasEmpty && m_owningReaction)
         m_owningReaction->UpdateRemappedComponent(this, std::vector<int>(), nullptr);

@@ -1,6 +1,7 @@
 // The molecule's operations on its special atoms and bonds.
 
 #include "vrMolecule.h"
+#include "vrDelocAtom.h"
 #include "vrQueryAtom.h"
 
 vrQueryAtom* vrMolecule::MakeQueryAtom(int element)
@@ -49,4 +50,20 @@ vrQueryBond* vrMolecule::ConvertToQueryBond(int bond)
     auto* query = new vrQueryBond(*old);
     ReplaceBond(bond, query);
     return query;
+}
+
+vrDelocAtom* vrMolecule::MakeDelocAtom(const vrSet& bonds)
+{
+    return new vrDelocAtom(bonds, 0, 0.0, 0.0);
+}
+
+int vrMolecule::AddDelocalizedSystem(const vrSet& bonds, int charge, vrErr** errors)
+{
+    if (bonds.IsEmpty() || bonds.LastMem() >= GetNB()) {
+        SetFRE(errors, new vrErr(".e.Bond list is out of range"));
+        return -1;
+    }
+    vrSet sized = bonds;
+    sized.Resize(GetNB());
+    return AddAtom(new vrDelocAtom(sized, charge, 0.0, 0.0));
 }
