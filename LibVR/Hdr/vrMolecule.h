@@ -75,6 +75,11 @@ public:
     void Empty() override { Empty(true); }
     void Empty(bool notifyReaction);
 
+    // Exchanges names, flags, atom and bond lists and constraints with the other molecule;
+    // the derived data of both are dropped (they are rebuilt on request), the perception options
+    // and the owning reaction stay.
+    void Swap(vrMolecule& other);
+
     // A deep copy: every atom and bond is cloned through its own Clone. With options bit 0 the
     // connection table (and its rings, when built) comes along.
     vrMolecule* Clone(unsigned options) const;
