@@ -11,6 +11,7 @@
 #include "vrBond.h"
 #include "vrConstraint.h"
 #include "vrMoleculeOrReaction.h"
+#include "vrMoleculeProperty.h"
 #include "vrSet.h"
 
 #include <cstdint>
@@ -75,7 +76,7 @@ public:
     void Empty() override { Empty(true); }
     void Empty(bool notifyReaction);
 
-    // Exchanges names, flags, atom and bond lists and constraints with the other molecule;
+    // Exchanges names, flags, atom and bond lists, properties and constraints with the other molecule;
     // the derived data of both are dropped (they are rebuilt on request), the perception options
     // and the owning reaction stay.
     void Swap(vrMolecule& other);
@@ -127,6 +128,17 @@ public:
     const std::vector<vrConstraint>& GetConstraints() const { return m_constraints; }
     std::vector<vrConstraint>& GetConstraints() { return m_constraints; }
     void AddConstraint(const vrConstraint& c) { m_constraints.push_back(c); }
+
+    // The bracket properties (polymers, mixtures, multiple groups ...), owned.
+    const vrMoleculePropertyList& GetProperties() const { return m_properties; }
+    vrMoleculePropertyList& GetProperties() { return m_properties; }
+    void AddProperty(vrMoleculeProperty* property) { m_properties.emplace_back(property); }
+    // A multiple group with a count other than 1, at the top or directly nested.
+    bool HasStoichiometry() const;
+    bool HasNonStoichiometryMoleculeProperty() const;
+    // Removes the multiple groups at the top with what they hold; nested ones go when empty and
+    // else count 1.
+    void ClearStoichiometry();
 
     // Bond codes changed but not which atoms are bonded: all derived data but the connection
     // table go; the "Validated" and "Normalized" flags stay.
@@ -200,4 +212,5 @@ private:
     std::vector<std::unique_ptr<vrAtom>> m_atoms;
     std::vector<std::unique_ptr<vrBond>> m_bonds;
     std::vector<vrConstraint> m_constraints;
+    vrMoleculePropertyList m_properties;
 };

@@ -60,6 +60,7 @@ vrMolecule& vrMolecule::operator=(const vrMolecule& other)
         if (other.m_bonds[i])
             m_bonds[i].reset(other.m_bonds[i]->Clone());
     m_constraints = other.m_constraints;
+    m_properties = vrCopyMoleculeProperties(other.m_properties);
     m_owningReaction = other.m_owningReaction;
     return *this;
 }
@@ -86,6 +87,7 @@ void vrMolecule::Empty(bool notifyReaction)
     m_atoms.clear();
     m_bonds.clear();
     m_constraints.clear();
+    m_properties.clear();
     vrMoleculeOrReaction::Empty();
     if (notifyReaction && !wasEmpty && m_owningReaction)
         m_owningReaction->UpdateRemappedComponent(this, std::vector<int>(), nullptr);
@@ -99,6 +101,7 @@ void vrMolecule::Swap(vrMolecule& other)
     m_atoms.swap(other.m_atoms);
     m_bonds.swap(other.m_bonds);
     m_constraints.swap(other.m_constraints);
+    m_properties.swap(other.m_properties);
     for (vrMolecule* mol : {this, &other}) {
         mol->m_adj.reset();
         mol->OnChangeBonding();

@@ -67,3 +67,33 @@ int vrMolecule::AddDelocalizedSystem(const vrSet& bonds, int charge, vrErr** err
     sized.Resize(GetNB());
     return AddAtom(new vrDelocAtom(sized, charge, 0.0, 0.0));
 }
+
+bool vrMolecule::HasStoichiometry() const
+{
+    auto counts = [](const vrMoleculeProperty& p) { return p.IsStoichiometry() && p.GetCount() != 1.0; };
+    for (const auto& p : m_properties) {
+        if (counts(*p))
+            return true;
+        for (const auto& nested : p->GetNested())
+            if (counts(*nested))
+                return true;
+    }
+    return false;
+}
+
+bool vrMolecule::HasNonStoichiometryMoleculeProperty() const
+{
+    for (const auto& p : m_properties)
+        if (p->IsOrContainsNonStoichiometry())
+            return true;
+    return false;
+}
+
+void vrMolecule::ClearStoichiometry()
+{
+    for (size_t i = m_properties.size(); i-- > 0;) {
+        m_properties[i]->ClearNestedStoichiometry();
+        if (m_properties[i]->IsStoichiometry())
+            m_properties.erase(m_properties.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
