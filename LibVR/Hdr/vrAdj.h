@@ -15,11 +15,14 @@
 #include "vrRingInfo.h"
 #include "vrSet.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
 class vrAlf;
 class vrFragInfo;
+
+class vrVarAttachAtom;
 
 class vrAdj : public vrObject
 {
@@ -119,6 +122,12 @@ public:
     vrSet Path_AA(int atom, const vrSet& excludedAtoms) const;
     vrSet Path_AA(int atom, const vrSet& excludedAtoms, const vrSet& excludedBonds) const;
     vrSet Path_AA(const vrSet& startAtoms, const vrSet& excludedAtoms) const;
+    // As Path_AA, with variable attachments joined to all their alternative atoms and
+    // delocalized systems to all atoms of their bonds.
+    vrSet Path_AA_WithAltNodes(int atom, const vrSet* excludedAtoms) const;
+    // The variable-attachment records of the pseudo atoms (within the restriction when given),
+    // including those that centroid geometry objects carry.
+    void GetVarAttachAtoms(std::map<int, const vrVarAttachAtom*>& out, const vrSet* restriction) const;
     vrSet Path_BB(int bond, const vrSet& excludedBonds) const;
     vrSet Path_BB(int bond, const vrSet& excludedAtoms, const vrSet& excludedBonds) const;
     // A shortest path from one atom to another, both included; empty when there is none.

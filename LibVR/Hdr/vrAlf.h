@@ -46,6 +46,8 @@ public:
                                     const vrSetArray& alphaOfItem, const vrSetArray& itemsOfMember);
 
 private:
+    void ExpandPseudoAtoms();
+
     const vrAdj* m_adj;
     const vrMolecule* m_mol;
     int m_numAtoms;

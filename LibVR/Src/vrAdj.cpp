@@ -1,9 +1,12 @@
 #include "vrAdj.h"
 
 #include "vrAlf.h"
+#include "vrDelocAtom.h"
 #include "vrFragInfo.h"
+#include "vrGeom3d.h"
 #include "vrPeriodicTable.h"
 #include "vrServices.h"
+#include "vrVarAttachAtom.h"
 
 #include <algorithm>
 #include <climits>
@@ -585,6 +588,86 @@ vrSet vrAdj::Path_AA(int atom, const vrSet& excludedAtoms, const vrSet& excluded
 vrSet vrAdj::Path_AA(const vrSet& startAtoms, const vrSet& excludedAtoms) const
 {
     return Grow(startAtoms, &excludedAtoms, nullptr);
+}
+
+vrSet vrAdj::Path_AA_WithAltNodes(int atom, const vrSet* excludedAtoms) const
+{
+    vrSet exclusion = excludedAtoms ? *excludedAtoms : vrSet(m_numAtoms);
+    exclusion.SetMem(atom, false);
+    vrSet result = Path_AA(atom, exclusion);
+
+    std::map<int, const vrVarAttachAtom*> records;
+    GetVarAttachAtoms(records, nullptr);
+    for (bool consumed = true; consumed;) {
+        consumed = false;
+        for (auto it = records.begin(); it != records.end();) {
+            const int node = it->first;
+            const vrSet& alternatives = it->second->GetAtoms();
+            if (result.IsMem(node)) {
+                exclusion += result;
+                for (int a = alternatives.NextMem(-1); a >= 0; a = alternatives.NextMem(a))
+                    if (!result.IsMem(a))
+                        result += Path_AA(a, exclusion);
+            } else if (result.Intersects(alternatives)) {
+                result += Path_AA(node, exclusion);
+            } else {
+                ++it;
+                continue;
+            }
+            it = records.erase(it);
+            consumed = true;
+        }
+    }
+
+    std::vector<std::pair<int, vrSet>> systems;
+    for (int c = m_pseudoAtoms.NextMem(-1); c >= 0; c = m_pseudoAtoms.NextMem(c)) {
+        const vrAtom* a = m_mol->GetAtom(c);
+        if (!a || !a->IsDelocNode())
+            continue;
+        vrSet systemAtoms(m_numAtoms);
+        const vrSet& bonds = static_cast<const vrDelocAtom*>(a)->GetBonds();
+        for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
+            if (const vrBond* bond = m_mol->GetBond(b)) {
+                systemAtoms.SetMem(bond->GetAtom1());
+                systemAtoms.SetMem(bond->GetAtom2());
+            }
+        systems.emplace_back(c, std::move(systemAtoms));
+    }
+    for (bool consumed = true; consumed;) {
+        consumed = false;
+        for (auto it = systems.begin(); it != systems.end();) {
+            const auto& [node, systemAtoms] = *it;
+            if (result.IsMem(node)) {
+                exclusion += result;
+                for (int a = systemAtoms.NextMem(-1); a >= 0; a = systemAtoms.NextMem(a))
+                    if (!result.IsMem(a))
+                        result += Path_AA(a, exclusion);
+            } else if (result.Intersects(systemAtoms)) {
+                result += Path_AA(node, exclusion);
+            } else {
+                ++it;
+                continue;
+            }
+            it = systems.erase(it);
+            consumed = true;
+        }
+    }
+    return result;
+}
+
+void vrAdj::GetVarAttachAtoms(std::map<int, const vrVarAttachAtom*>& out, const vrSet* restriction) const
+{
+    for (int c = m_pseudoAtoms.NextMem(-1); c >= 0; c = m_pseudoAtoms.NextMem(c)) {
+        if (restriction && !restriction->IsMem(c))
+            continue;
+        const vrAtom* a = m_mol->GetAtom(c);
+        if (!a)
+            continue;
+        if (a->IsVarAttach())
+            out[c] = static_cast<const vrVarAttachAtom*>(a);
+        else if (a->IsGeom3D() && static_cast<const vrGeom3d*>(a)->GetGeometryType() == vrGeom3d::kCentroidFromPoints)
+            out[c] = &static_cast<const vrGeom3d*>(a)->GetCentroidPoints();
+    }
 }
 
 // Region growing: the frontier is taken lowest atom first; unbranched chains are walked

@@ -1,7 +1,10 @@
 #include "vrAlf.h"
 
 #include "vrAdj.h"
+#include "vrDelocAtom.h"
+#include "vrGeom3d.h"
 #include "vrMolecule.h"
+#include "vrVarAttachAtom.h"
 
 vrAlf::vrAlf(const vrAdj& adj, bool expanded)
     : m_adj(&adj),
@@ -29,8 +32,8 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
         m_ba[b].SetMem(p);
         m_ba[b].SetMem(q);
     }
-    // The expanded variant differs only for the pseudo-atom classes (delocalized systems,
-    // variable attachments, geometry objects), whose rows come with those classes.
+    if (expanded)
+        ExpandPseudoAtoms();
 
     // Bonds of bonds come from the neighbour lists and are never expanded.
     for (int b = 0; b < m_numBonds; ++b) {
@@ -45,6 +48,50 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
                 if (list.Bond(k) != b)
                     m_bb[b].SetMem(list.Bond(k));
         }
+    }
+}
+
+// Joins the neighbours of each pseudo atom to the atoms it stands for, and those atoms to them.
+void vrAlf::ExpandPseudoAtoms()
+{
+    // Indices the rows cannot hold are left out.
+    auto inRange = [](const vrSet& s, int n) {
+        vrSet r(n);
+        for (int m = s.NextMem(-1); m >= 0 && m < n; m = s.NextMem(m))
+            r.SetMem(m);
+        return r;
+    };
+    const vrSet& pseudo = m_adj->GetPseudoAtoms();
+    for (int c = pseudo.NextMem(-1); c >= 0 && c < m_numAtoms; c = pseudo.NextMem(c)) {
+        const vrAtom* atom = m_mol->GetAtom(c);
+        if (!atom)
+            continue;
+        const vrSet neighbours = m_aa[c];
+        vrSet refs;
+        if (atom->GetElement() == vrDelocAtom::kType && atom->IsDelocNode()) {
+            const vrSet bonds = inRange(static_cast<const vrDelocAtom*>(atom)->GetBonds(), m_numBonds);
+            const vrSet systemAtoms = inRange(Alpha_BA(bonds), m_numAtoms);
+            for (int e = neighbours.NextMem(-1); e >= 0; e = neighbours.NextMem(e)) {
+                m_ab[e] += bonds;
+                m_aa[e] += systemAtoms;
+            }
+            for (int f = systemAtoms.NextMem(-1); f >= 0; f = systemAtoms.NextMem(f))
+                m_aa[f] += neighbours;
+            for (int g = bonds.NextMem(-1); g >= 0; g = bonds.NextMem(g))
+                m_ba[g] += neighbours;
+            continue;
+        }
+        if (atom->GetElement() == vrGeom3d::kType && atom->IsGeom3D())
+            refs = static_cast<const vrGeom3d*>(atom)->FindAtomsReferenced();
+        else if (atom->GetElement() == vrVarAttachAtom::kType && atom->IsVarAttach())
+            refs = static_cast<const vrVarAttachAtom*>(atom)->GetAtoms();
+        else
+            continue;
+        refs = inRange(refs, m_numAtoms);
+        for (int e = neighbours.NextMem(-1); e >= 0; e = neighbours.NextMem(e))
+            m_aa[e] += refs;
+        for (int r = refs.NextMem(-1); r >= 0; r = refs.NextMem(r))
+            m_aa[r] += neighbours;
     }
 }
 
@@ -67,6 +114,13 @@ vrAlf::~vrAlf() = default;
 vrSet vrAlf::Alpha_AA(const vrSet& atoms) const
 {
     vrSet result(m_numAtoms);
+    if (atoms.Count() > m_numAtoms / 2 && m_expanded) {
+        // The expanded rows are symmetric: an atom is a neighbour of the set when its row meets it.
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (m_aa[a].Intersects(atoms))
+                result.SetMem(a);
+        return result;
+    }
     if (atoms.Count() > m_numAtoms / 2) {
         for (int a = 0; a < m_numAtoms; ++a) {
             const vrAdj::Atchs& list = m_adj->GetAtchs(a);
@@ -86,6 +140,12 @@ vrSet vrAlf::Alpha_AA(const vrSet& atoms) const
 vrSet vrAlf::Alpha_AB(const vrSet& atoms) const
 {
     vrSet result(m_numBonds);
+    if (atoms.Count() > m_numAtoms / 2 && m_expanded) {
+        for (int b = 0; b < m_numBonds; ++b)
+            if (m_ba[b].Intersects(atoms))
+                result.SetMem(b);
+        return result;
+    }
     if (atoms.Count() > m_numAtoms / 2) {
         for (int b = 0; b < m_numBonds; ++b) {
             const vrBond* bond = m_mol->GetBond(b);

@@ -1,6 +1,49 @@
 #include "vrFragInfo.h"
 
 #include "vrAdj.h"
+#include "vrMolecule.h"
+#include "vrMoleculeProperty.h"
+
+namespace {
+
+// Each fragment a multiple group touches is multiplied once by its count; nested groups
+// multiply theirs in too.
+void TallyStoichiometry(const vrMoleculePropertyList& properties, const vrSetArray& fragAtoms,
+                        const vrSetArray& fragBonds, std::vector<double>& factors)
+{
+    auto fragmentOf = [](const vrSetArray& sets, int item) {
+        for (int f = 0; f < sets.Count(); ++f)
+            if (sets[f].IsMem(item))
+                return f;
+        return -1;
+    };
+    for (const auto& p : properties) {
+        TallyStoichiometry(p->GetNested(), fragAtoms, fragBonds, factors);
+        if (!p->IsStoichiometry())
+            continue;
+        vrSet atoms = p->GetAtoms();
+        vrSet bonds = p->GetBonds();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(-1)) {
+            const int f = fragmentOf(fragAtoms, a);
+            atoms.SetMem(a, false);
+            if (f < 0)
+                continue;
+            factors[static_cast<size_t>(f)] *= p->GetCount();
+            atoms -= fragAtoms[f];
+            bonds -= fragBonds[f];
+        }
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(-1)) {
+            const int f = fragmentOf(fragBonds, b);
+            bonds.SetMem(b, false);
+            if (f < 0)
+                continue;
+            factors[static_cast<size_t>(f)] *= p->GetCount();
+            bonds -= fragBonds[f];
+        }
+    }
+}
+
+} // namespace
 
 vrFragInfo::vrFragInfo(const vrAdj& adj)
 {
@@ -29,6 +72,11 @@ vrFragInfo::vrFragInfo(const vrAdj& adj)
     for (int f = 0; f < count; ++f) {
         m_atoms[f] = atomSets[static_cast<size_t>(f)];
         m_bonds[f] = bondSets[static_cast<size_t>(f)];
+    }
+    const vrMolecule* mol = adj.GetMolecule();
+    if (mol && mol->HasStoichiometry()) {
+        m_factors = std::make_unique<std::vector<double>>(static_cast<size_t>(count), 1.0);
+        TallyStoichiometry(mol->GetProperties(), m_atoms, m_bonds, *m_factors);
     }
 }
 
