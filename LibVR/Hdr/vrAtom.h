@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class vrQueryAtom;
 class vrSet;
 
 class vrAtom : public vrObject
@@ -91,6 +92,8 @@ public:
     bool IsSimpleHydrogen() const { return m_element == 1 && IsSimple(); }
     bool IsVariableAtom() const;
     bool IsIndeterminateHFromAtomType() const;
+    // The atom itself when it is a query atom with a repeat count (a link node), else null.
+    const vrQueryAtom* AsLinkNode() const;
 
 private:
     int m_element = 0;

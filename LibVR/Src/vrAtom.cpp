@@ -2,6 +2,7 @@
 
 #include "qkPeriodicTable.h"
 #include "vrGlobals.h"
+#include "vrQueryAtom.h"
 
 #include <cmath>
 
@@ -127,8 +128,16 @@ bool vrAtom::IsVariableAtom() const
 bool vrAtom::IsIndeterminateHFromAtomType() const
 {
     if (m_element <= 218)
-        return m_element >= 128;
+        return m_element >= 128 || (m_element == 6 && AsLinkNode());
     return m_element != 222 && m_element != 225 && m_element != 226;
+}
+
+const vrQueryAtom* vrAtom::AsLinkNode() const
+{
+    if (!IsQuery())
+        return nullptr;
+    const auto* query = static_cast<const vrQueryAtom*>(this);
+    return query->IsLinkNode() ? query : nullptr;
 }
 
 int vrGetMassDiff(const vrAtom& atom)

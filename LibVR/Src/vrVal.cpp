@@ -5,6 +5,7 @@
 #include "vrGlobals.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
+#include "vrQueryAtom.h"
 
 #include <algorithm>
 #include <limits>
@@ -535,6 +536,12 @@ bool vrVal::IndeterminateImplicitHydrogensOnAtom(int atom) const
     const vrAtom* a = Atom(atom);
     if (!a)
         return false;
+    if (a->IsQuery()) {
+        const auto* q = static_cast<const vrQueryAtom*>(a);
+        if (!q->GetFlexType().IsEmpty() || q->GetHCountMin() != kvrUnsetRange ||
+            q->GetSubstituentCountMin() != kvrUnsetRange || q->IsLinkNode())
+            return true;
+    }
     return a->IsIndeterminateHFromAtomType() || a->GetCharge() > 4093;
 }
 
@@ -543,7 +550,9 @@ bool vrVal::IndeterminateImplicitHydrogensOnBond(int bond) const
     const vrBond* b = bond >= 0 && bond < m_numBonds ? m_mol->GetBond(bond) : nullptr;
     if (!b)
         return false;
-    return b->GetCode() == vrBondCodes::Any || b->GetCode() == vrBondCodes::List;
+    if (b->GetCode() == vrBondCodes::Any || b->GetCode() == vrBondCodes::List)
+        return true;
+    return b->IsQuery() && !static_cast<const vrQueryBond*>(b)->GetFlexType().IsEmpty();
 }
 
 bool vrVal::SetValenceOverrideForImplicitHydrogenCount(vrMolecule* mol, int atom, int count) const

@@ -4,6 +4,7 @@
 
 #include "vrMolecule.h"
 #include "vrQueryAtom.h"
+#include "vrVal.h"
 
 #include <memory>
 #include <vector>
@@ -217,4 +218,34 @@ TEST(vrQueryAtom, ContainsQueryAtomsOrBondsWalksEveryComponent)
     // Empty slots are passed over.
     second->SetAtomListSize(5);
     EXPECT_TRUE(second->ContainsQueryAtomsOrBonds());
+}
+
+TEST(vrQueryAtom, QueryRangesAndListsLeaveHydrogensOpen)
+{
+    vrEnsureElementTable();
+    auto mol = MakeMol(7, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
+    mol->ConvertToQueryAtom(0)->SetHCount(1, 1);
+    mol->ConvertToQueryAtom(1)->SetSubstituentCount(2, 2);
+    mol->ConvertToQueryAtom(2)->SetFlexType(MakeSet(219, {6, 7}));
+    mol->ConvertToQueryAtom(3)->SetRepeatCount(1, 3);
+    mol->ConvertToQueryAtom(4)->SetUnsaturation(vrQueryAtom::kUnsatAromatic);
+    mol->ConvertToQueryBond(5)->SetFlexType(MakeSet(8, {1, 2}));
+    mol->ConvertToQueryBond(4)->SetTopology(vrQueryBond::kTopologyRing);
+    mol->Modified();
+    const vrVal& val = *mol->GetValenceInfo();
+    const bool expected[] = {true, true, true, true, false};
+    for (int a = 0; a < 5; ++a)
+        EXPECT_EQ(expected[a], val.IndeterminateImplicitHydrogensOnAtom(a)) << a;
+    EXPECT_TRUE(val.IndeterminateImplicitHydrogensOnBond(5));
+    EXPECT_FALSE(val.IndeterminateImplicitHydrogensOnBond(4));
+
+    // A carbon link node leaves its hydrogens open by type; other link nodes and plain atoms not.
+    EXPECT_NE(nullptr, mol->GetAtom(3)->AsLinkNode());
+    EXPECT_TRUE(mol->GetAtom(3)->IsIndeterminateHFromAtomType());
+    EXPECT_EQ(nullptr, mol->GetAtom(0)->AsLinkNode());
+    EXPECT_FALSE(mol->GetAtom(0)->IsIndeterminateHFromAtomType());
+    EXPECT_EQ(nullptr, mol->GetAtom(6)->AsLinkNode());
+    vrQueryAtom nitrogen(7);
+    nitrogen.SetRepeatCount(1, 2);
+    EXPECT_FALSE(nitrogen.IsIndeterminateHFromAtomType());
 }
