@@ -7,6 +7,7 @@
 #include "vrGeom3d.h"
 #include "vrMolecule.h"
 #include "vrQueryAtom.h"
+#include "vrSuperatom.h"
 #include "vrVarAttachAtom.h"
 
 #include <map>
@@ -222,6 +223,12 @@ TEST(vrMolecule, CopiesKeepEverySpecialClassAndTheConstraints)
     auto* geom = new vrGeom3d(vrGeom3d::kNormalFromPointPlane);
     geom->SetBasis(1, 0);
     mol->AddAtom(geom);
+    vrMolecule inner;
+    inner.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    auto* super = new vrSuperatom(inner, 6);
+    super->AddLink({0, 0, 0});
+    mol->AddAtom(super);
+    mol->AddProperty(new vrMoleculeProperty(vrMoleculeProperty::kSRU));
     vrConstraint c(vrConstraint::kDistancePointPoint);
     c.SetBasis(0, 0);
     c.SetBasis(1, 2);
@@ -230,9 +237,9 @@ TEST(vrMolecule, CopiesKeepEverySpecialClassAndTheConstraints)
     mol->Modified();
 
     vrMolecule copy(*mol);
-    ASSERT_EQ(6, copy.GetNA());
-    const int expectedTypes[] = {2, 1, 1, 4, 11, 12};
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(7, copy.GetNA());
+    const int expectedTypes[] = {2, 1, 1, 4, 11, 12, 3};
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(expectedTypes[i], copy.GetAtom(i)->ObjType()) << i;
         EXPECT_NE(mol->GetAtom(i), copy.GetAtom(i));
     }
@@ -242,6 +249,12 @@ TEST(vrMolecule, CopiesKeepEverySpecialClassAndTheConstraints)
     EXPECT_EQ(1, copy.GetAtom(3)->GetCharge());
     EXPECT_EQ(MakeSet(8, {0, 2}), static_cast<const vrVarAttachAtom*>(copy.GetAtom(4))->GetAtoms());
     EXPECT_EQ(1, static_cast<const vrGeom3d*>(copy.GetAtom(5))->GetBasis1());
+    const auto* superCopy = static_cast<const vrSuperatom*>(copy.GetAtom(6));
+    EXPECT_EQ(1, superCopy->GetInnerMolecule().GetNA());
+    EXPECT_NE(super->GetInnerMolecule().GetAtom(0), superCopy->GetInnerMolecule().GetAtom(0));
+    EXPECT_EQ(1u, superCopy->GetLinks().size());
+    ASSERT_EQ(1u, copy.GetProperties().size());
+    EXPECT_EQ(vrMoleculeProperty::kSRU, copy.GetProperties()[0]->GetType());
     ASSERT_EQ(1u, copy.GetConstraints().size());
     EXPECT_EQ(2, copy.GetConstraints()[0].GetBasis(1));
     EXPECT_EQ(2.0, copy.GetConstraints()[0].GetMax());
