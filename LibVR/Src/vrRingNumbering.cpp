@@ -1,0 +1,557 @@
+// Numbering rules of fused ring systems: they narrow the candidate orientations, rank ring
+// systems, renumber the traditional skeletons and give the drawing rotations.
+
+#include "vrRingAlign.h"
+
+#include "vrAdj.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+#include "vrVal.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+// Position in the element sequence of inorganic nomenclature, from Fr 1 to He 103; carbon's
+// place (82) is not used, carbon and elements 104 and 105 get 0.
+constexpr std::array<int, 106> MakePriorities()
+{
+    constexpr int order[] = {87, 55, 37, 19, 11, 3,  1,  88, 56, 38, 20, 12, 4,  103, 102, 101, 100, 99, 98, 97, 96,
+                             95, 94, 93, 92, 91, 90, 89, 71, 70, 69, 68, 67, 66, 65,  64,  63,  62,  61, 60, 59, 58,
+                             57, 39, 21, 72, 40, 22, 73, 41, 23, 74, 42, 24, 75, 43,  25,  76,  44,  26, 77, 45, 27,
+                             78, 46, 28, 79, 47, 29, 80, 48, 30, 81, 49, 31, 13, 5,   82,  50,  32,  14, 6,  83, 51,
+                             33, 15, 7,  84, 52, 34, 16, 8,  85, 53, 35, 17, 9,  86,  54,  36,  18,  10, 2};
+    std::array<int, 106> table{};
+    for (int i = 0; i < 103; ++i)
+        table[static_cast<size_t>(order[i])] = i + 1;
+    table[0] = -1;
+    table[6] = 0;
+    return table;
+}
+
+constexpr std::array<int, 106> kHP = MakePriorities();
+
+bool IsCarbon(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement() == 6; }
+
+int ElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
+
+// Keeps the candidates whose score is greatest, in their order, and gives the winner's score.
+template <class Score>
+Score KeepBest(std::vector<OuterAtoms>& candidates, const std::vector<Score>& scores)
+{
+    const Score& best = *std::max_element(scores.begin(), scores.end());
+    std::vector<OuterAtoms> kept;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (scores[i] == best)
+            kept.push_back(candidates[i]);
+    Score winner = best;
+    candidates = std::move(kept);
+    return winner;
+}
+
+template <class T>
+std::vector<T> Sorted(std::vector<T> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+} // namespace
+
+int vrHeteroPriority(int element)
+{
+    // Generic, pseudo and unknown element codes are no hetero atoms for numbering.
+    if (element < 0 || element >= static_cast<int>(kHP.size()))
+        return 0;
+    return kHP[static_cast<size_t>(element)];
+}
+
+void OuterAtomsList::DetermineHeteroAtomPriority()
+{
+    if (!heteroMaskKey.empty() || !heteroPriorityKey.empty())
+        return;
+    (void)candidates.at(0);
+    using Score = std::pair<std::vector<bool>, std::vector<int>>;
+    std::vector<Score> scores;
+    for (const auto& c : candidates) {
+        Score s;
+        for (int a : c.atoms) {
+            if (IsCarbon(molecule, a) && IsFusionAtom(a))
+                continue;
+            const int p = vrHeteroPriority(ElementOf(molecule, a));
+            s.first.push_back(p != 0);
+            s.second.push_back(p);
+        }
+        scores.push_back(std::move(s));
+    }
+    const Score winner = KeepBest(candidates, scores);
+    heteroMaskKey = Sorted(winner.first);
+    heteroPriorityKey = Sorted(winner.second);
+
+    if (candidates.size() < 2 || static_cast<int>(candidates.size()) >= systemAtoms.Count())
+        return;
+    vrSet onPeriphery(molecule.GetNA());
+    for (int a : candidates[0].atoms)
+        onPeriphery.SetMem(a);
+    const vrSet interior = systemAtoms - onPeriphery;
+    std::vector<int> hetero;
+    for (int a = interior.NextMem(-1); a >= 0; a = interior.NextMem(a))
+        if (!IsCarbon(molecule, a))
+            hetero.push_back(a);
+    if (hetero.empty())
+        return;
+    const vrSet periphery = systemAtoms - interior;
+    const vrAdj& adj = *molecule.GetAdjInfo();
+    std::vector<vrSet> nearest;
+    for (int h : hetero) {
+        vrSet front(molecule.GetNA());
+        front.SetMem(h);
+        for (int guard = 0; guard <= molecule.GetNA() && !front.Intersects(periphery); ++guard) {
+            vrSet next(molecule.GetNA());
+            for (int a = front.NextMem(-1); a >= 0; a = front.NextMem(a)) {
+                const auto& atchs = adj.GetAtchs(a);
+                for (int k = 0; k < atchs.Count(); ++k)
+                    next.SetMem(atchs.Atom(k));
+            }
+            front = next;
+        }
+        nearest.push_back(front & periphery);
+    }
+    std::vector<std::vector<std::vector<int>>> interiorScores;
+    for (const auto& c : candidates) {
+        std::vector<std::vector<int>> v;
+        for (int a : c.atoms) {
+            std::vector<int> values;
+            for (size_t i = 0; i < hetero.size(); ++i)
+                if (nearest[i].IsMem(a))
+                    values.push_back(vrHeteroPriority(ElementOf(molecule, hetero[i])));
+            v.push_back(Sorted(std::move(values)));
+        }
+        interiorScores.push_back(std::move(v));
+    }
+    KeepBest(candidates, interiorScores);
+}
+
+void OuterAtomsList::DetermineSharedAtomsPriority(bool anyElement)
+{
+    std::vector<int>& key = anyElement ? fusionAtomKey : fusionCarbonKey;
+    if (!key.empty())
+        return;
+    (void)candidates.at(0);
+    std::vector<std::vector<int>> scores;
+    for (const auto& c : candidates) {
+        std::vector<int> s;
+        for (int a : c.atoms)
+            s.push_back(IsFusionAtom(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0);
+        scores.push_back(std::move(s));
+    }
+    key = Sorted(KeepBest(candidates, scores));
+}
+
+void OuterAtomsList::DetermineHydrogenAtomPriority()
+{
+    if (!hydrogenKey.empty())
+        return;
+    (void)candidates.at(0);
+    const vrVal& val = *molecule.GetValenceInfo();
+    const vrAdj& adj = *molecule.GetAdjInfo();
+    std::vector<std::vector<int>> scores;
+    for (const auto& c : candidates) {
+        std::vector<int> s;
+        for (int a : c.atoms) {
+            int value = val.NumImplicitHydrogens(a);
+            const auto& atchs = adj.GetAtchs(a);
+            if (atchs.Count() > 2)
+                for (int k = 0; k < atchs.Count(); ++k)
+                    if (!systemBonds.IsMem(atchs.Bond(k)))
+                        value += molecule.GetBond(atchs.Bond(k))->GetCode();
+            s.push_back(value);
+        }
+        scores.push_back(std::move(s));
+    }
+    hydrogenKey = Sorted(KeepBest(candidates, scores));
+}
+
+void OuterAtomsList::DetermineSubstituentsPriority()
+{
+    if (!substituentKey.empty())
+        return;
+    (void)candidates.at(0);
+    const vrAdj& adj = *molecule.GetAdjInfo();
+    std::vector<std::vector<int>> scores;
+    for (const auto& c : candidates) {
+        std::vector<int> s;
+        for (int a : c.atoms) {
+            const auto& atchs = adj.GetAtchs(a);
+            bool outside = false;
+            for (int k = 0; k < atchs.Count(); ++k)
+                outside = outside || !systemBonds.IsMem(atchs.Bond(k));
+            s.push_back(atchs.Count() > 2 && outside ? 1 : 0);
+        }
+        scores.push_back(std::move(s));
+    }
+    substituentKey = Sorted(KeepBest(candidates, scores));
+}
+
+void OuterAtomsList::DetermineExistingCoordinatesPriority()
+{
+    if (candidates.size() < 2)
+        return;
+    auto x = [&](const OuterAtoms& c, int pos) { return molecule.GetAtom(c[pos])->GetPos().x; };
+    auto y = [&](const OuterAtoms& c, int pos) { return molecule.GetAtom(c[pos])->GetPos().y; };
+    auto pass = [&](auto test) {
+        std::vector<OuterAtoms> kept;
+        for (const auto& c : candidates)
+            if (c.Size() >= 3 && test(c))
+                kept.push_back(c);
+        if (!kept.empty())
+            candidates = std::move(kept);
+    };
+    pass([&](const OuterAtoms& c) {
+        return (x(c, 1) - x(c, 0)) * (y(c, 2) - y(c, 0)) - (y(c, 1) - y(c, 0)) * (x(c, 2) - x(c, 0)) < 0;
+    });
+    pass([&](const OuterAtoms& c) { return x(c, 0) < x(c, 1) || x(c, 0) > x(c, c.Size() - 1); });
+    // The first atom higher than the atom half-way round: numbering starts at the top.
+    pass([&](const OuterAtoms& c) { return y(c, 0) > y(c, c.Size() / 2); });
+}
+
+void OuterAtomsList::DetermineTwoRingFusionOrientation()
+{
+    if (systemRings.Count() != 2)
+        return;
+    (void)candidates.at(0);
+    if (candidates.size() < 2)
+        return;
+    const vrRingInfo& info = RingInfo();
+    std::vector<OuterAtoms> nonSix;
+    for (const auto& c : candidates) {
+        const vrSet rings = GetAtomsRings(c.atoms.at(0));
+        const int lowest = rings.NextMem(-1);
+        if (lowest >= 0 && info.GetRing(lowest).Size() != 6)
+            nonSix.push_back(c);
+    }
+    if (!nonSix.empty() && nonSix.size() < candidates.size()) {
+        candidates = std::move(nonSix);
+        return;
+    }
+    DetermineSharedAtomsPriority(false);
+    DetermineSharedAtomsPriority(true);
+}
+
+bool OuterAtomsList::operator<(OuterAtomsList& other)
+{
+    for (OuterAtomsList* list : {this, &other})
+        if (list->candidates.empty()) {
+            list->GetAllOuterAtomsFromLongestChainsOfRings();
+            list->Sort();
+            list->RemoveDuplicates();
+        }
+    if (candidates.empty() || other.candidates.empty())
+        return false;
+    for (OuterAtomsList* list : {this, &other}) {
+        list->DetermineHeteroAtomPriority();
+        list->DetermineSharedAtomsPriority(false);
+        list->DetermineSharedAtomsPriority(true);
+        list->DetermineHydrogenAtomPriority();
+        list->DetermineSubstituentsPriority();
+    }
+    if (heteroMaskKey != other.heteroMaskKey)
+        return heteroMaskKey < other.heteroMaskKey;
+    if (heteroPriorityKey != other.heteroPriorityKey)
+        return heteroPriorityKey < other.heteroPriorityKey;
+    if (fusionCarbonKey != other.fusionCarbonKey)
+        return fusionCarbonKey < other.fusionCarbonKey;
+    if (fusionAtomKey != other.fusionAtomKey)
+        return fusionAtomKey < other.fusionAtomKey;
+    // More hydrogen ranks lower.
+    if (hydrogenKey != other.hydrogenKey)
+        return hydrogenKey > other.hydrogenKey;
+    return substituentKey < other.substituentKey;
+}
+
+void OuterAtomsList::BuildOuterAtomListFromTheseStartingPoints(const vrSet& startAtoms)
+{
+    const vrRingInfo& info = RingInfo();
+    const vrSet fusionAtoms = info.FusionAtoms() & systemAtoms;
+    const vrSet fusionBonds = info.FusionBonds() & systemBonds;
+    const vrAdj& adj = *molecule.GetAdjInfo();
+    auto neighbours = [&](int atom) {
+        vrSet out(molecule.GetNA());
+        for (int a : SystemNeighbours(atom))
+            out.SetMem(a);
+        return out;
+    };
+    std::vector<OuterAtoms> rebuilt;
+    for (int start = startAtoms.NextMem(-1); start >= 0; start = startAtoms.NextMem(start)) {
+        std::vector<int32_t> walk;
+        vrSet visited(molecule.GetNA());
+        int current = start;
+        vrSet next = neighbours(start) - fusionAtoms;
+        for (int guard = 0; guard <= molecule.GetNA() && next.Count() == 1; ++guard) {
+            visited.SetMem(current);
+            walk.push_back(current);
+            current = next.NextMem(-1);
+            next = neighbours(current) - visited;
+            if (next.Count() == 2)
+                for (int a = next.NextMem(-1); a >= 0; a = next.NextMem(a)) {
+                    const int bond = adj.FindBond(current, a);
+                    if (bond >= 0 && fusionBonds.IsMem(bond)) {
+                        next.SetMem(a, false);
+                        break;
+                    }
+                }
+        }
+        walk.push_back(current);
+        rebuilt.emplace_back(std::move(walk), std::vector<int>{}, vrMatrix2D{});
+    }
+    candidates = std::move(rebuilt);
+}
+
+void OuterAtomsList::CheckForSpecialNumberingCases()
+{
+    const vrRingInfo& info = RingInfo();
+    const vrSet fusionAtoms = info.FusionAtoms() & systemAtoms;
+    std::vector<int> six, five;
+    for (int r = systemRings.NextMem(-1); r >= 0; r = systemRings.NextMem(r)) {
+        if (info.GetRing(r).Size() == 6)
+            six.push_back(r);
+        else if (info.GetRing(r).Size() == 5)
+            five.push_back(r);
+    }
+    int carbons = 0, nitrogens = 0;
+    for (int a = systemAtoms.NextMem(-1); a >= 0; a = systemAtoms.NextMem(a)) {
+        carbons += IsCarbon(molecule, a) ? 1 : 0;
+        nitrogens += ElementOf(molecule, a) == 7 ? 1 : 0;
+    }
+    const int atomCount = systemAtoms.Count();
+    const int ringCount = systemRings.Count();
+    auto neighbours = [&](int r1, int r2) { return info.GetRing(r1).atoms.Intersects(info.GetRing(r2).atoms); };
+    auto countNeighbours = [&](int r, const std::vector<int>& among) {
+        int n = 0;
+        for (int o : among)
+            n += o != r && neighbours(r, o) ? 1 : 0;
+        return n;
+    };
+    auto fusionNeighbours = [&](int atom) {
+        int n = 0;
+        for (int a : SystemNeighbours(atom))
+            n += fusionAtoms.IsMem(a) ? 1 : 0;
+        return n;
+    };
+
+    if (ringCount == 7 && atomCount == 26 && carbons == 26 && six.size() == 5 && five.size() == 2) {
+        for (int r : five)
+            if (countNeighbours(r, five) != 0 || countNeighbours(r, six) != 3)
+                return;
+        int twoFive = 0, twoSix = 0, both = 0, oneEach = 0;
+        std::vector<int> oneEachRings;
+        for (int r : six) {
+            const int f = countNeighbours(r, five), s = countNeighbours(r, six);
+            if (f > 2 || s > 2)
+                return;
+            twoFive += f == 2 && s != 2 ? 1 : 0;
+            twoSix += s == 2 && f != 2 ? 1 : 0;
+            both += f == 2 && s == 2 ? 1 : 0;
+            if (f == 1 && s == 1) {
+                ++oneEach;
+                oneEachRings.push_back(r);
+            }
+        }
+        if (twoFive != 1 || twoSix != 1 || both != 1 || oneEach != 2)
+            return;
+        vrSet starts(molecule.GetNA());
+        for (int r : oneEachRings) {
+            const vrSet& atoms = info.GetRing(r).atoms;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                int only = -1, count = 0;
+                for (int b : SystemNeighbours(a))
+                    if (fusionAtoms.IsMem(b)) {
+                        only = b;
+                        ++count;
+                    }
+                if (count != 1)
+                    continue;
+                const vrSet rings = GetAtomsRings(only);
+                bool inSix = false;
+                for (int o : six)
+                    inSix = inSix || (o != r && rings.IsMem(o));
+                if (rings.Count() == 2 && rings.IsMem(r) && inSix) {
+                    starts.SetMem(a);
+                    break;
+                }
+            }
+        }
+        BuildOuterAtomListFromTheseStartingPoints(starts);
+        return;
+    }
+    if (ringCount == 4 && atomCount == 15 && carbons == 15 && six.size() == 3 && five.size() == 1) {
+        if (countNeighbours(five[0], six) != 3)
+            return;
+        int withTwo = 0, withOne = 0;
+        for (int r : six) {
+            const int s = countNeighbours(r, six);
+            withTwo += s == 2 ? 1 : 0;
+            withOne += s == 1 ? 1 : 0;
+        }
+        if (withTwo != 1 || withOne != 2)
+            return;
+        vrSet starts(molecule.GetNA());
+        for (int r : six) {
+            if (countNeighbours(r, six) != 1)
+                continue;
+            const vrSet own = info.GetRing(r).atoms - info.GetRing(five[0]).atoms;
+            for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a)) {
+                if (!fusionAtoms.IsMem(a))
+                    continue;
+                int only = -1, count = 0;
+                for (int b : SystemNeighbours(a))
+                    if (own.IsMem(b)) {
+                        only = b;
+                        ++count;
+                    }
+                if (count == 1) {
+                    starts.SetMem(only);
+                    break;
+                }
+            }
+        }
+        if (!starts.IsEmpty())
+            BuildOuterAtomListFromTheseStartingPoints(starts);
+        return;
+    }
+    if (ringCount == 3 && six.size() == 3) {
+        if (atomCount != 14 || fusionAtoms.Count() != 4)
+            return;
+        int one = 0, two = 0;
+        for (int a = fusionAtoms.NextMem(-1); a >= 0; a = fusionAtoms.NextMem(a)) {
+            const int f = fusionNeighbours(a);
+            if (f < 1 || f > 2)
+                return;
+            (f == 1 ? one : two) += 1;
+        }
+        if (carbons == 14 && one == 2 && two == 2) {
+            vrSet starts(molecule.GetNA());
+            for (int a = fusionAtoms.NextMem(-1); a >= 0; a = fusionAtoms.NextMem(a)) {
+                if (fusionNeighbours(a) != 1)
+                    continue;
+                const vrSet rings = GetAtomsRings(a);
+                for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+                    const vrSet& ringAtoms = info.GetRing(r).atoms;
+                    if (ringAtoms.Contains(fusionAtoms))
+                        continue;
+                    for (int b : SystemNeighbours(a))
+                        if (ringAtoms.IsMem(b) && !fusionAtoms.IsMem(b)) {
+                            starts.SetMem(b);
+                            break;
+                        }
+                }
+            }
+            BuildOuterAtomListFromTheseStartingPoints(starts);
+            return;
+        }
+        if (one != 4 || carbons <= 12 || candidates.empty())
+            return;
+        if (carbons == 13 && IsCarbon(molecule, candidates[0].atoms.at(5)))
+            return;
+        for (auto& c : candidates) {
+            if (c.Size() < 14)
+                continue;
+            const int e = ElementOf(molecule, c.atoms[5]);
+            if (e != 6 && e != 7 && e != 8 && e != 16 && e != 34 && e != 52)
+                continue;
+            std::vector<int32_t> order;
+            for (int p : {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 5, 6})
+                order.push_back(c.atoms[static_cast<size_t>(p)]);
+            std::copy(order.begin(), order.end(), c.atoms.begin());
+        }
+        return;
+    }
+    if (ringCount == 3 && six.size() == 2 && five.size() == 1) {
+        if (nitrogens != 1 || carbons != atomCount - 1)
+            return;
+        int nitrogen = -1;
+        for (int a = systemAtoms.NextMem(-1); a >= 0 && nitrogen < 0; a = systemAtoms.NextMem(a))
+            if (ElementOf(molecule, a) == 7)
+                nitrogen = a;
+        const vrSet rings = GetAtomsRings(nitrogen);
+        if (rings.Count() != 1 || !rings.IsMem(five[0]))
+            return;
+        const std::vector<int> sides = SystemNeighbours(nitrogen);
+        if (sides.size() != 2 || !fusionAtoms.IsMem(sides[0]) || !fusionAtoms.IsMem(sides[1]))
+            return;
+        vrSet starts(molecule.GetNA());
+        for (int side : sides)
+            for (int b : SystemNeighbours(side))
+                if (b != nitrogen && !fusionAtoms.IsMem(b))
+                    starts.SetMem(b);
+        if (starts.Count() == 2)
+            BuildOuterAtomListFromTheseStartingPoints(starts);
+    }
+}
+
+double OuterAtomsList::GetBondAngleWithMatrix(int bond) const
+{
+    const vrMatrix2D& m = candidates.at(0).matrix;
+    const vrBond* b = molecule.GetBond(bond);
+    double x1, y1, x2, y2;
+    vrMatrixApply(m, molecule.GetAtom(b->GetAtom1())->GetPos().x, molecule.GetAtom(b->GetAtom1())->GetPos().y, x1, y1);
+    vrMatrixApply(m, molecule.GetAtom(b->GetAtom2())->GetPos().x, molecule.GetAtom(b->GetAtom2())->GetPos().y, x2, y2);
+    return y1 > y2 ? std::atan2(y1 - y2, x1 - x2) : std::atan2(y2 - y1, x2 - x1);
+}
+
+double OuterAtomsList::GetSteroidRotation() const
+{
+    const OuterAtoms& first = candidates.at(0);
+    if (candidates.size() != 1 || first.Size() < 17)
+        return 0;
+    std::vector<int32_t> seq = first.atoms;
+    if (!IsFusionAtom(seq[2]))
+        std::rotate(seq.rbegin(), seq.rbegin() + 3, seq.rend());
+    const int n = static_cast<int>(seq.size());
+    const int top = seq[11], bottom = seq[static_cast<size_t>(n - 2)];
+    const int bond = molecule.GetAdjInfo()->FindBond(top, bottom);
+    if (bond < 0)
+        return 0;
+    const vrRingInfo& info = RingInfo();
+    const vrSet rings = GetBondsRings(bond);
+    bool inFive = false, inSix = false;
+    for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+        inFive = inFive || info.GetRing(r).Size() == 5;
+        inSix = inSix || info.GetRing(r).Size() == 6;
+    }
+    if (!inFive || !inSix || !IsFusionAtom(bottom) || !IsFusionAtom(seq[static_cast<size_t>(n - 1)]))
+        return 0;
+    for (int p = 0; p <= 11; ++p)
+        if (IsFusionAtom(seq[static_cast<size_t>(p)]) != (p == 2 || p == 7 || p == 8 || p == 11))
+            return 0;
+    double xt, yt, xb, yb;
+    vrMatrixApply(first.matrix, molecule.GetAtom(top)->GetPos().x, molecule.GetAtom(top)->GetPos().y, xt, yt);
+    vrMatrixApply(first.matrix, molecule.GetAtom(bottom)->GetPos().x, molecule.GetAtom(bottom)->GetPos().y, xb, yb);
+    return std::numbers::pi / 2 - std::atan2(yt - yb, xt - xb);
+}
+
+double OuterAtomsList::GetSpecialAlignmentRotation() const
+{
+    const double steroid = GetSteroidRotation();
+    if (steroid != 0)
+        return steroid;
+    std::map<long, std::vector<std::pair<int, double>>> groups;
+    for (int b = systemBonds.NextMem(-1); b >= 0; b = systemBonds.NextMem(b)) {
+        if (GetBondsRings(b).Count() < 2)
+            continue;
+        const double a = GetBondAngleWithMatrix(b);
+        if (std::fabs(std::sin(a)) > 0.9659258262890683)
+            groups[std::lround(a * 57.29577951308232)].emplace_back(b, a);
+    }
+    for (const auto& [degrees, bonds] : groups)
+        if (bonds.size() >= 2)
+            return std::numbers::pi / 2 - bonds.front().second;
+    return 0;
+}

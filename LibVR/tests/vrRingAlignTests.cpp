@@ -1,0 +1,404 @@
+// Candidate orientations and numbering of fused ring systems.
+
+#include "vrJsonMolecule.h"
+#include "vrRingAlign.h"
+#include "vrRingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class FusedRings : public ::testing::Test
+{
+protected:
+    static const vrMolecule& Mol(const std::string& name)
+    {
+        static std::map<std::string, JsonMolecule> byName = [] {
+            std::map<std::string, JsonMolecule> out;
+            for (auto& m : LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/rings_fused.json"))
+                out.emplace(m.name, std::move(m));
+            return out;
+        }();
+        return *byName.at(name).mol;
+    }
+
+    // The raw candidates of ring block 0, as every user takes them.
+    static OuterAtomsList Candidates(const vrMolecule& mol, bool ignoreSmallRings = false)
+    {
+        OuterAtomsList list(mol, 0, nullptr, ignoreSmallRings);
+        list.GetAllOuterAtomsFromLongestChainsOfRings();
+        list.Sort();
+        list.RemoveDuplicates();
+        return list;
+    }
+
+    // Structure-to-name order of the rules.
+    static OuterAtomsList NameNumbering(const vrMolecule& mol)
+    {
+        OuterAtomsList list = Candidates(mol);
+        if (list.candidates.size() > 1)
+            list.DetermineHeteroAtomPriority();
+        if (list.candidates.size() > 1)
+            list.DetermineSharedAtomsPriority(false);
+        if (list.candidates.size() > 1)
+            list.DetermineSharedAtomsPriority(true);
+        list.CheckForSpecialNumberingCases();
+        return list;
+    }
+
+    static int PositionOfElement(const vrMolecule& mol, const OuterAtoms& c, int element, int nth = 0)
+    {
+        for (int p = 0; p < c.Size(); ++p)
+            if (mol.GetAtom(c[p])->GetElement() == element && nth-- == 0)
+                return p;
+        return -1;
+    }
+
+    static std::string FusionPattern(const OuterAtomsList& list, const OuterAtoms& c)
+    {
+        std::string s;
+        for (int a : c.atoms)
+            s += list.IsFusionAtom(a) ? 'f' : '.';
+        return s;
+    }
+
+    RingPerceptionInstalled m_installed;
+};
+
+// The atom that a candidate starts at and the fusion atom it numbers away from are bonded.
+bool Bonded(const vrMolecule& mol, int a, int b) { return mol.GetAdjInfo()->FindBond(a, b) >= 0; }
+
+TEST_F(FusedRings, NaphthaleneHasOneChainAndFourCandidatesNumberingAwayFromAFusionAtom)
+{
+    const vrMolecule& mol = Mol("naphthalene");
+    OuterAtomsList list(mol, 0);
+    vrSet atoms(mol.GetNA()), bonds(mol.GetNB());
+    std::vector<std::vector<int>> chains;
+    vrGetLongestChainOfRings(mol, list.systemRings, atoms, bonds, chains);
+    ASSERT_EQ(chains.size(), 1u);
+    EXPECT_EQ(chains[0].size(), 1u);
+    EXPECT_EQ(bonds.Count(), 10);
+    EXPECT_EQ(atoms.Count(), 10);
+
+    OuterAtomsList raw = Candidates(mol);
+    ASSERT_EQ(raw.candidates.size(), 4u);
+    std::set<int> starts;
+    for (const auto& c : raw.candidates) {
+        EXPECT_EQ(FusionPattern(raw, c), "....f....f");
+        EXPECT_TRUE(Bonded(mol, c[0], c[9])) << "the walk closes at the fusion atom it left";
+        EXPECT_TRUE(Bonded(mol, c[0], c[1]));
+        starts.insert(c[0]);
+    }
+    EXPECT_EQ(starts.size(), 4u);
+}
+
+TEST_F(FusedRings, AnthraceneIsRenumberedInLocantOrder)
+{
+    const vrMolecule& mol = Mol("anthracene");
+    OuterAtomsList list(mol, 0);
+    vrSet atoms(mol.GetNA()), bonds(mol.GetNB());
+    std::vector<std::vector<int>> chains;
+    vrGetLongestChainOfRings(mol, list.systemRings, atoms, bonds, chains);
+    ASSERT_EQ(chains.size(), 2u);
+    EXPECT_EQ(chains[0].size(), 2u);
+    EXPECT_EQ(chains[0], std::vector<int>(chains[1].rbegin(), chains[1].rend()));
+
+    OuterAtomsList named = NameNumbering(mol);
+    ASSERT_FALSE(named.candidates.empty());
+    for (const auto& c : named.candidates) {
+        // C1-C4, C4a, C5-C8, C8a, C9, C9a, C10, C10a.
+        EXPECT_EQ(FusionPattern(named, c), "....f....f.f.f");
+        for (int p : {0, 1, 2, 5, 6, 7})
+            EXPECT_TRUE(Bonded(mol, c[p], c[p + 1])) << p;
+        EXPECT_TRUE(Bonded(mol, c[3], c[4]));
+        EXPECT_TRUE(Bonded(mol, c[8], c[9]));
+        EXPECT_TRUE(Bonded(mol, c[10], c[9]) && Bonded(mol, c[10], c[11])) << "C9 between C8a and C9a";
+        EXPECT_TRUE(Bonded(mol, c[12], c[4]) && Bonded(mol, c[12], c[13])) << "C10 between C4a and C10a";
+        EXPECT_TRUE(Bonded(mol, c[11], c[0]) && Bonded(mol, c[13], c[5]));
+        EXPECT_TRUE(Bonded(mol, c[4], c[11]) && Bonded(mol, c[9], c[13]));
+    }
+}
+
+TEST_F(FusedRings, PhenanthreneIsRebuiltFromItsTwoStartAtoms)
+{
+    const vrMolecule& mol = Mol("phenanthrene");
+    OuterAtomsList list(mol, 0);
+    vrSet atoms(mol.GetNA()), bonds(mol.GetNB());
+    std::vector<std::vector<int>> chains;
+    vrGetLongestChainOfRings(mol, list.systemRings, atoms, bonds, chains);
+    ASSERT_EQ(chains.size(), 2u);
+    EXPECT_EQ(chains[0].size(), 1u);
+    EXPECT_EQ(chains[1].size(), 1u);
+
+    OuterAtomsList named = NameNumbering(mol);
+    ASSERT_EQ(named.candidates.size(), 2u);
+    for (const auto& c : named.candidates) {
+        // C1-C4, C4a, C4b, C5-C8, C8a, C9, C10, C10a.
+        EXPECT_EQ(FusionPattern(named, c), "....ff....f..f");
+        for (int p = 0; p < 13; ++p)
+            EXPECT_TRUE(Bonded(mol, c[p], c[p + 1])) << p;
+        EXPECT_TRUE(c.chainBonds.empty());
+    }
+}
+
+TEST_F(FusedRings, HeteroAtomsTakeTheLowestPositionsTheCandidatesAllow)
+{
+    struct Case
+    {
+        const char* name;
+        size_t candidates;
+        std::vector<std::pair<int, int>> elementAtPosition;
+        const char* fusion;
+    };
+    const Case cases[] = {
+        {"quinoline", 1, {{7, 0}}, "....f....f"},
+        {"isoquinoline", 1, {{7, 1}}, "....f....f"},
+        {"carbazole", 2, {{7, 11}}, "....ff....f.f"},
+        {"acridine", 2, {{7, 12}}, "....f....f.f.f"},
+        {"phenazine", 4, {{7, 5}, {7, 12}}, "....f.f....f.f"},
+        {"benzoxazole", 1, {{8, 0}, {7, 2}}, "...f....f"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const vrMolecule& mol = Mol(k.name);
+        OuterAtomsList list = NameNumbering(mol);
+        ASSERT_EQ(list.candidates.size(), k.candidates);
+        for (const auto& c : list.candidates) {
+            EXPECT_EQ(FusionPattern(list, c), k.fusion);
+            for (auto [element, position] : k.elementAtPosition)
+                EXPECT_EQ(mol.GetAtom(c[position])->GetElement(), element) << position;
+        }
+    }
+}
+
+TEST(FusedRingPriorities, ElementSequenceOfInorganicNomenclature)
+{
+    const std::pair<int, int> expected[] = {
+        {0, -1}, {6, 0},   {104, 0}, {105, 0}, {8, 92},  {16, 91}, {34, 90}, {52, 89}, {7, 87},
+        {15, 86}, {33, 85}, {51, 84}, {83, 83}, {14, 81}, {32, 80}, {50, 79}, {82, 78}, {5, 77},
+        {80, 70}, {87, 1},  {1, 7},   {2, 103}, {110, 0}, {220, 0}, {-3, 0},
+    };
+    for (auto [element, priority] : expected)
+        EXPECT_EQ(vrHeteroPriority(element), priority) << element;
+    std::set<int> used;
+    for (int e = 1; e <= 103; ++e)
+        if (e != 6)
+            used.insert(vrHeteroPriority(e));
+    EXPECT_EQ(used.size(), 102u) << "every element has its own place";
+    EXPECT_EQ(used.count(82), 0u) << "carbon's place belongs to no element";
+}
+
+TEST_F(FusedRings, ElementCodesBeyondTheTableNumberWithoutFault)
+{
+    for (int element : {110, 220}) {
+        std::unique_ptr<vrMolecule> mol(Mol("quinoline").Clone(0));
+        for (int a = 0; a < mol->GetNA(); ++a)
+            if (mol->GetAtom(a)->GetElement() == 7)
+                mol->GetAtom(a)->SetElement(element);
+        mol->Modified();
+        OuterAtomsList list = Candidates(*mol);
+        ASSERT_EQ(list.candidates.size(), 4u);
+        list.DetermineHeteroAtomPriority();
+        EXPECT_EQ(list.candidates.size(), 4u) << "no hetero atom for numbering: " << element;
+        EXPECT_EQ(std::count(list.heteroMaskKey.begin(), list.heteroMaskKey.end(), true), 0);
+    }
+}
+
+TEST_F(FusedRings, TwoRingRuleStartsInTheFiveRing)
+{
+    {
+        const vrMolecule& mol = Mol("indene");
+        OuterAtomsList list = Candidates(mol);
+        ASSERT_EQ(list.candidates.size(), 4u);
+        list.DetermineTwoRingFusionOrientation();
+        ASSERT_EQ(list.candidates.size(), 2u);
+        for (const auto& c : list.candidates) {
+            const vrSet rings = list.GetAtomsRings(c[0]);
+            EXPECT_EQ(list.RingInfo().GetRing(rings.NextMem(-1)).Size(), 5);
+        }
+        EXPECT_TRUE(list.fusionAtomKey.empty());
+    }
+    // All or none qualify: the fusion-atom rules decide.
+    for (const char* name : {"naphthalene", "azulene"}) {
+        SCOPED_TRACE(name);
+        OuterAtomsList list = Candidates(Mol(name));
+        list.DetermineTwoRingFusionOrientation();
+        EXPECT_FALSE(list.fusionCarbonKey.empty());
+        EXPECT_FALSE(list.fusionAtomKey.empty());
+    }
+}
+
+TEST_F(FusedRings, RankingOfRingSystems)
+{
+    const vrMolecule& mol = Mol("naphthalene");
+    OuterAtomsList a = Candidates(mol), b = Candidates(mol);
+    EXPECT_FALSE(a < b);
+    EXPECT_FALSE(b < a);
+    EXPECT_FALSE(a.hydrogenKey.empty());
+
+    // Keys set beforehand are kept: more hydrogen ranks lower.
+    OuterAtomsList c = Candidates(mol), d = Candidates(mol);
+    for (OuterAtomsList* l : {&c, &d}) {
+        l->heteroMaskKey = {false};
+        l->heteroPriorityKey = {0};
+        l->fusionCarbonKey = {0};
+        l->fusionAtomKey = {0};
+        l->substituentKey = {0};
+    }
+    c.hydrogenKey = {1, 2};
+    d.hydrogenKey = {1, 1};
+    EXPECT_TRUE(c < d);
+    EXPECT_FALSE(d < c);
+    c.heteroMaskKey = {false, true};
+    EXPECT_FALSE(c < d) << "an earlier key decides first";
+    EXPECT_TRUE(d < c);
+
+    // A system without candidates ranks with nothing.
+    auto ring = MakeMol(6, RingBonds(6));
+    OuterAtomsList e(*ring, 0);
+    EXPECT_FALSE(e < a);
+    EXPECT_FALSE(a < e);
+}
+
+TEST_F(FusedRings, SpecialAlignmentMakesNearVerticalFusionBondsVertical)
+{
+    const double degree = std::numbers::pi / 180;
+    struct Case
+    {
+        const char* name;
+        double expected;
+    };
+    for (const Case& k : {Case{"anthracene", -3 * degree}, Case{"naphthalene", 0.0}}) {
+        SCOPED_TRACE(k.name);
+        const vrMolecule& mol = Mol(k.name);
+        OuterAtomsList list = Candidates(mol);
+        ASSERT_FALSE(list.candidates.empty());
+        const vrSet fusion = list.RingInfo().FusionBonds();
+        list.candidates[0].matrix = vrMatrix2D{};
+        const double current = list.GetBondAngleWithMatrix(fusion.NextMem(-1));
+        vrMatrixRotate(list.candidates[0].matrix, 93 * degree - current);
+        for (int b = fusion.NextMem(-1); b >= 0; b = fusion.NextMem(b))
+            EXPECT_NEAR(list.GetBondAngleWithMatrix(b), 93 * degree, 1e-6);
+        EXPECT_EQ(list.GetSteroidRotation(), 0.0);
+        EXPECT_NEAR(list.GetSpecialAlignmentRotation(), k.expected, 1e-9);
+    }
+}
+
+TEST_F(FusedRings, RulesAndRotationsNeedACandidate)
+{
+    auto ring = MakeMol(6, RingBonds(6));
+    OuterAtomsList list = Candidates(*ring);
+    ASSERT_TRUE(list.candidates.empty());
+    EXPECT_THROW(list.DetermineHeteroAtomPriority(), std::out_of_range);
+    EXPECT_THROW(list.DetermineSharedAtomsPriority(true), std::out_of_range);
+    EXPECT_THROW(list.DetermineHydrogenAtomPriority(), std::out_of_range);
+    EXPECT_THROW(list.DetermineSubstituentsPriority(), std::out_of_range);
+    EXPECT_THROW(list.GetSteroidRotation(), std::out_of_range);
+    EXPECT_THROW(list.GetBondAngleWithMatrix(0), std::out_of_range);
+
+    OuterAtomsList two = Candidates(Mol("naphthalene"));
+    two.candidates.clear();
+    EXPECT_THROW(two.DetermineTwoRingFusionOrientation(), std::out_of_range);
+}
+
+TEST_F(FusedRings, NoCandidatesWithoutFusedRings)
+{
+    auto ring = MakeMol(6, RingBonds(6));
+    auto spiro = Build(SpiroDecane());
+    for (const vrMolecule* mol : {ring.get(), spiro.get()}) {
+        OuterAtomsList list(*mol, 0);
+        vrSet atoms(mol->GetNA()), bonds(mol->GetNB());
+        std::vector<std::vector<int>> chains;
+        vrGetLongestChainOfRings(*mol, list.systemRings, atoms, bonds, chains);
+        EXPECT_TRUE(chains.empty());
+        EXPECT_TRUE(atoms.IsEmpty()) << "left untouched without a fusion bond";
+        list.GetAllOuterAtomsFromLongestChainsOfRings();
+        EXPECT_TRUE(list.candidates.empty());
+    }
+}
+
+TEST(OuterAtomsSequence, StartAtomsAndPositions)
+{
+    struct Case
+    {
+        int atom, next;
+        bool ok;
+        std::vector<int32_t> expected;
+    };
+    const std::vector<int32_t> seq{10, 11, 12, 13, 14, 15};
+    const Case cases[] = {
+        {12, 13, true, {12, 13, 14, 15, 10, 11}}, // next after: direction kept
+        {12, 11, true, {12, 11, 10, 15, 14, 13}}, // next before: reversed
+        {10, 15, true, {10, 15, 14, 13, 12, 11}},
+        {12, 99, false, seq},
+        {99, 12, false, seq},
+    };
+    for (const auto& k : cases) {
+        OuterAtoms o(seq, {}, vrMatrix2D{});
+        EXPECT_EQ(o.SetStartAtom(k.atom, k.next), k.ok) << k.atom << "," << k.next;
+        EXPECT_EQ(o.atoms, k.expected) << k.atom << "," << k.next;
+    }
+    OuterAtoms o(seq, {}, vrMatrix2D{});
+    EXPECT_TRUE(o.SetStartAtom(14));
+    EXPECT_EQ(o.atoms, (std::vector<int32_t>{14, 15, 10, 11, 12, 13}));
+    EXPECT_TRUE(o.SetStartAtom(99));
+    EXPECT_EQ(o.atoms, (std::vector<int32_t>{14, 15, 10, 11, 12, 13}));
+    EXPECT_EQ(o.FindAtom(10), 2);
+    EXPECT_EQ(o.FindAtom(99), -1);
+    EXPECT_EQ(o[0], 14);
+    EXPECT_EQ(o[6], OuterAtoms::noAtom);
+    EXPECT_EQ(o[-1], OuterAtoms::noAtom);
+    EXPECT_TRUE(OuterAtoms(seq, {1}, vrMatrix2D{}) == OuterAtoms(seq, {}, vrMatrix2D{}));
+    EXPECT_TRUE(OuterAtoms({1, 2}, {}, vrMatrix2D{}) < OuterAtoms({1, 2, 0}, {}, vrMatrix2D{}));
+}
+
+TEST_F(FusedRings, SubstituentNextToTheFusionBondIsNeverAStart)
+{
+    const vrMolecule& mol = Mol("1-methylnaphthalene");
+    OuterAtomsList list = Candidates(mol);
+    ASSERT_EQ(list.candidates.size(), 4u);
+    for (const auto& c : list.candidates) {
+        EXPECT_FALSE(list.systemAtoms.IsMem(c[0]) == false);
+        EXPECT_EQ(c.FindAtom(0), -1) << "the methyl carbon is not on the periphery";
+    }
+    list.DetermineSubstituentsPriority();
+    ASSERT_FALSE(list.candidates.empty());
+    EXPECT_EQ(list.candidates[0][0], 1) << "the substituted atom numbers first";
+}
+
+TEST_F(FusedRings, SmallRingsHangingOnOneBondAreIgnoredWhenTwoRingsRemain)
+{
+    const vrMolecule& mol = Mol("benzocyclobutene-naphthalene");
+    OuterAtomsList all(mol, 0);
+    OuterAtomsList trimmed(mol, 0, nullptr, true);
+    EXPECT_EQ(all.systemRings.Count(), 3);
+    EXPECT_EQ(trimmed.systemRings.Count(), 2);
+    EXPECT_EQ(trimmed.systemAtoms.Count(), 10);
+    EXPECT_EQ(trimmed.systemBonds.Count(), 11);
+
+    // Two rings: nothing to drop.
+    auto small = Build(RingFixture{"bicyclo[4.2.0]", 8, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 6}, {6, 7}, {7, 5}}});
+    OuterAtomsList two(*small, 0, nullptr, true);
+    EXPECT_EQ(two.systemRings.Count(), 2);
+}
+
+TEST_F(FusedRings, ExistingCoordinatesKeepTheDrawnOrientation)
+{
+    const vrMolecule& mol = Mol("naphthalene");
+    OuterAtomsList list = Candidates(mol);
+    list.DetermineExistingCoordinatesPriority();
+    ASSERT_FALSE(list.candidates.empty());
+    for (const auto& c : list.candidates) {
+        auto p = [&](int pos) { return mol.GetAtom(c[pos])->GetPos(); };
+        EXPECT_LT((p(1).x - p(0).x) * (p(2).y - p(0).y) - (p(1).y - p(0).y) * (p(2).x - p(0).x), 0);
+    }
+}
+
+} // namespace
