@@ -3,6 +3,7 @@
 #include "vrJsonMolecule.h"
 #include "vrRingAlign.h"
 #include "vrRingTestSupport.h"
+#include "vrVal.h"
 
 #include <gtest/gtest.h>
 
@@ -399,6 +400,44 @@ TEST_F(FusedRings, ExistingCoordinatesKeepTheDrawnOrientation)
         auto p = [&](int pos) { return mol.GetAtom(c[pos])->GetPos(); };
         EXPECT_LT((p(1).x - p(0).x) * (p(2).y - p(0).y) - (p(1).y - p(0).y) * (p(2).x - p(0).x), 0);
     }
+}
+
+TEST_F(FusedRings, PhenanthreneOrientationsPutTheThirdRingUpperRight)
+{
+    const vrMolecule& mol = Mol("phenanthrene");
+    OuterAtomsList list = Candidates(mol);
+    ASSERT_FALSE(list.candidates.empty());
+    const vrRingInfo& info = list.RingInfo();
+    for (const auto& c : list.candidates) {
+        ASSERT_EQ(c.chainBonds.size(), 1u);
+        int above = 0;
+        for (int r = list.systemRings.NextMem(-1); r >= 0; r = list.systemRings.NextMem(r)) {
+            if (info.GetRing(r).bonds.IsMem(c.chainBonds[0]))
+                continue;
+            double sx = 0, sy = 0;
+            const vrSet& atoms = info.GetRing(r).atoms;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                double x, y;
+                vrMatrixApply(c.matrix, mol.GetAtom(a)->GetPos().x, mol.GetAtom(a)->GetPos().y, x, y);
+                sx += x;
+                sy += y;
+            }
+            above += sx > 0 && sy > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(above, 1);
+    }
+}
+
+TEST_F(FusedRings, IndicatedHydrogenNumbersFirst)
+{
+    const vrMolecule& mol = Mol("indene");
+    OuterAtomsList list = Candidates(mol);
+    list.DetermineTwoRingFusionOrientation();
+    list.DetermineHydrogenAtomPriority();
+    ASSERT_EQ(list.candidates.size(), 1u);
+    EXPECT_EQ(mol.GetValenceInfo()->NumImplicitHydrogens(list.candidates[0][0]), 2) << "1H-indene";
+    EXPECT_EQ(list.hydrogenKey.front(), 0);
+    EXPECT_EQ(list.hydrogenKey.back(), 2);
 }
 
 } // namespace
