@@ -440,4 +440,40 @@ TEST_F(FusedRings, IndicatedHydrogenNumbersFirst)
     EXPECT_EQ(list.hydrogenKey.back(), 2);
 }
 
+TEST_F(FusedRings, SteroidSkeletonTurnsItsFiveRingFusionBondUpright)
+{
+    const auto molecules = LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/rings_smiles.json");
+    const vrMolecule* mol = nullptr;
+    for (const auto& m : molecules)
+        if (m.name == "cholestane")
+            mol = m.mol.get();
+    ASSERT_NE(mol, nullptr);
+    const OuterAtomsList raw = Candidates(*mol, true);
+    ASSERT_EQ(raw.candidates.size(), 2u);
+    for (const auto& c : raw.candidates) {
+        OuterAtomsList one = Candidates(*mol, true);
+        one.candidates = {c};
+        const std::string pattern = FusionPattern(one, c);
+        SCOPED_TRACE(pattern);
+        const double rotation = one.GetSteroidRotation();
+        if (pattern != "....ff..f...ff..f") {
+            EXPECT_EQ(rotation, 0.0);
+            continue;
+        }
+        // Read three places further back, the five-ring's fusion bond joins positions 8 and 12.
+        ASSERT_NE(rotation, 0.0);
+        EXPECT_EQ(one.GetSpecialAlignmentRotation(), rotation);
+        vrMatrixRotate(one.candidates[0].matrix, rotation);
+        const int bond = mol->GetAdjInfo()->FindBond(c[8], c[12]);
+        ASSERT_GE(bond, 0);
+        EXPECT_NEAR(one.GetBondAngleWithMatrix(bond), std::numbers::pi / 2, 1e-9);
+        double xt, yt, xb, yb;
+        vrMatrixApply(one.candidates[0].matrix, mol->GetAtom(c[8])->GetPos().x, mol->GetAtom(c[8])->GetPos().y, xt, yt);
+        vrMatrixApply(one.candidates[0].matrix, mol->GetAtom(c[12])->GetPos().x, mol->GetAtom(c[12])->GetPos().y, xb, yb);
+        EXPECT_GT(yt, yb);
+    }
+    OuterAtomsList two = Candidates(*mol, true);
+    EXPECT_EQ(two.GetSteroidRotation(), 0.0) << "only a single candidate is turned";
+}
+
 } // namespace
