@@ -1,0 +1,71 @@
+#pragma once
+// vrAromaticityPerceiver: decides which rings are aromatic by a Hueckel count per isoelectronic
+// class, growing simple paths breadth-first inside each connected system of candidate bonds so
+// that the smallest acceptable ring is found first. In alternation mode a ring must also
+// alternate between single and double bonds; antiaromatic mode looks for 4n rings.
+
+#include "vrSet.h"
+
+#include <vector>
+
+class qkTimeout_Base;
+class vrAdj;
+class vrAlf;
+class vrMolecule;
+class vrVal;
+
+class vrAromaticityPerceiver
+{
+public:
+    // Results of the ring searches.
+    enum SearchResult { kTimedOut = 0, kAccepted = 2, kNothing = 3, kPathLimit = 4 };
+
+    vrAromaticityPerceiver(const vrMolecule& mol, const vrSet& drawnDeloc, bool alternation, bool antiaromatic);
+
+    // Narrows the candidates to what could belong to cyclically alternating systems.
+    void FindPossiblyCabAB(vrSet& atoms, vrSet& bonds, bool realBondsOnly, const vrSet* extraBonds = nullptr) const;
+    // Strips chains and ring atoms bearing exocyclic double bonds from the candidates.
+    void RemoveChains(vrSet& atoms, vrSet& bonds, const vrSet* protectedBonds = nullptr) const;
+    void RemoveChains(const vrSet& toCheck, vrSet& atoms, vrSet& bonds, const vrSet* protectedBonds = nullptr) const;
+    void RemoveChainsFromOneStartingAtom(int atom, vrSet& atoms, vrSet& bonds, vrSet& next,
+                                         const vrSet* protectedBonds = nullptr) const;
+    // Strips atoms that can contribute no electrons.
+    void RemoveNonAromaticAtomsByType(vrSet& atoms, vrSet& bonds) const;
+
+    // 0, 1 or 2 pi electrons, or -1 when the atom cannot be part of an aromatic ring of bonds.
+    int ElectronContributionOfAtom(int element, int charge, int atom, const vrSet& bonds) const;
+    int GetElectronCountOfRing(const vrSet& atoms, const vrSet& bonds, const vrSet* unused, bool& flag) const;
+    bool AcceptablyAlternatingSingleAndDouble(const vrSet& bonds) const;
+
+    int TryToFindAnAromaticRing(const vrSet& sysAtoms, const vrSet& sysBonds, const vrSet& found, int pathLimit,
+                                vrSet& out) const;
+    int TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sysBonds, const vrSet& found,
+                                vrSet& out) const;
+
+    // Consumes the candidates; accepted ring bonds are added to result.
+    void FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrSet& result) const;
+
+    // Whether a closed ring of these atoms and bonds passes the electron count.
+    bool RingPasses(const vrSet& atoms, const vrSet& bonds) const;
+
+    const vrAdj& Adj() const { return *m_adj; }
+    const vrSet& DrawnDeloc() const { return *m_deloc; }
+
+private:
+    int ContributionOfClass(int cls, int atom, const vrSet& bonds) const;
+    int Contribution(int element, int charge, int atom, const vrSet& bonds) const;
+    bool ModeAccepts(int count) const;
+
+    const vrMolecule* m_mol;
+    const vrAdj* m_adj;
+    const vrAlf* m_alf;
+    const vrVal* m_val;
+    const vrSet* m_deloc;
+    bool m_alternation;
+    bool m_antiaromatic;
+    mutable qkTimeout_Base* m_limit = nullptr;
+};
+
+// The whole-molecule search: every aromatic (or antiaromatic) ring bond is added to result.
+void vrFindAromaticOrAntiaromaticSystems(const vrMolecule& mol, vrSet& result, bool antiaromatic,
+                                         const vrSet& drawnDeloc);

@@ -1,0 +1,665 @@
+#include "vrAromaticityPerceiver.h"
+
+#include "qkTimer.h"
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrCodes.h"
+#include "vrMolecule.h"
+#include "vrSetArray.h"
+#include "vrVal.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kDefaultTimeLimitMs = 15000;
+
+bool IsVariableCharge(int c) { return c == 4094 || c == 4095; }
+
+// One growing simple path from a start atom.
+struct vrAtomPath
+{
+    int start, end, lastBond;
+    vrSet atoms, bonds;
+
+    vrAtomPath(int s, int firstBond, int next, int na, int nb)
+        : start(s), end(next), lastBond(firstBond), atoms(na), bonds(nb)
+    {
+        atoms.SetMem(s);
+        atoms.SetMem(next);
+        bonds.SetMem(firstBond);
+    }
+
+    // 0 closed on the start, 1 ran into itself, 3 extended.
+    int Extend(int atom, int bond)
+    {
+        bonds.SetMem(bond);
+        if (atom == start)
+            return 0;
+        if (atoms.IsMem(atom))
+            return 1;
+        atoms.SetMem(atom);
+        end = atom;
+        lastBond = bond;
+        return 3;
+    }
+
+    // Walks on while the way is forced: 0 closed, 1 dead end, 2 branch point.
+    int Extend(const vrMolecule& mol, const vrAdj& adj, const vrSet& sys, const vrSet& deloc)
+    {
+        for (;;) {
+            const vrAdj::Atchs& at = adj.GetAtchs(end);
+            int inSys = 0;
+            for (int k = 0; k < at.Count(); ++k)
+                inSys += sys.IsMem(at.Bond(k)) ? 1 : 0;
+            int nextAtom = -1, nextBond = -1;
+            if (inSys < 3) {
+                for (int k = 0; k < at.Count() && nextBond < 0; ++k)
+                    if (sys.IsMem(at.Bond(k)) && at.Bond(k) != lastBond) {
+                        nextBond = at.Bond(k);
+                        nextAtom = at.Atom(k);
+                    }
+                if (nextBond < 0)
+                    return 1;
+            } else {
+                // Single-then-double: a carbon-like branch point reached by a plain single
+                // bond continues along its one multiple bond.
+                if (lastBond < 0 || mol.GetBond(lastBond)->GetCode() != vrBondCodes::Single ||
+                    deloc.IsMem(lastBond))
+                    return 2;
+                const vrAtom* a = mol.GetAtom(end);
+                const int cls = a->GetElement() - (IsVariableCharge(a->GetCharge()) ? 0 : a->GetCharge());
+                if (cls != 6 && cls != 14 && cls != 32)
+                    return 2;
+                int found = 0;
+                for (int k = 0; k < at.Count(); ++k) {
+                    const int b = at.Bond(k);
+                    if (b == lastBond || !sys.IsMem(b))
+                        continue;
+                    if (mol.GetBond(b)->GetCode() != vrBondCodes::Single || deloc.IsMem(b)) {
+                        ++found;
+                        nextBond = b;
+                        nextAtom = at.Atom(k);
+                    }
+                }
+                if (found != 1)
+                    return 2;
+            }
+            const int r = Extend(nextAtom, nextBond);
+            if (r != 3)
+                return r;
+        }
+    }
+};
+
+using vrAtomPaths = std::vector<std::unique_ptr<vrAtomPath>>;
+
+int SystemBondCount(const vrAdj& adj, int atom, const vrSet& bonds)
+{
+    const vrAdj::Atchs& at = adj.GetAtchs(atom);
+    int n = 0;
+    for (int k = 0; k < at.Count(); ++k)
+        n += bonds.IsMem(at.Bond(k)) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+vrAromaticityPerceiver::vrAromaticityPerceiver(const vrMolecule& mol, const vrSet& drawnDeloc, bool alternation,
+                                               bool antiaromatic)
+    : m_mol(&mol), m_adj(mol.GetAdjInfo()), m_alf(mol.GetAlphaSets()), m_val(mol.GetValenceInfo()),
+      m_deloc(&drawnDeloc), m_alternation(alternation), m_antiaromatic(antiaromatic)
+{
+}
+
+void vrAromaticityPerceiver::FindPossiblyCabAB(vrSet& atoms, vrSet& bonds, bool realBondsOnly,
+                                               const vrSet* extraBonds) const
+{
+    vrSet seeds(bonds.Size());
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const int code = m_mol->GetBond(b)->GetCode();
+        if (code == vrBondCodes::Double || code == vrBondCodes::Deloc ||
+            (!realBondsOnly && (code == vrBondCodes::Any || code == vrBondCodes::List)))
+            seeds.SetMem(b);
+    }
+    if (extraBonds)
+        seeds += *extraBonds;
+    atoms &= m_alf->Alpha_BA(seeds);
+    bonds &= m_adj->JoiningBonds(atoms);
+}
+
+void vrAromaticityPerceiver::RemoveChainsFromOneStartingAtom(int atom, vrSet& atoms, vrSet& bonds, vrSet& next,
+                                                             const vrSet* protectedBonds) const
+{
+    if (!atoms.IsMem(atom))
+        return;
+    int lastBond = -1;
+    int cur = atom;
+    bool walked = false;
+    for (;;) {
+        const vrAdj::Atchs& at = m_adj->GetAtchs(cur);
+        if (!walked || at.Count() > 2) {
+            if (SystemBondCount(*m_adj, cur, bonds) > 1)
+                break;
+        }
+        atoms.SetMem(cur, false);
+        int step = -1, to = -1;
+        for (int k = 0; k < at.Count() && step < 0; ++k)
+            if (bonds.IsMem(at.Bond(k))) {
+                step = at.Bond(k);
+                to = at.Atom(k);
+            }
+        if (step < 0)
+            break;
+        bonds.SetMem(step, false);
+        cur = to;
+        lastBond = step;
+        walked = true;
+        if (!atoms.IsMem(cur))
+            break;
+    }
+    if (!walked || !atoms.IsMem(cur))
+        return;
+    if (m_mol->GetBond(lastBond)->GetCode() != vrBondCodes::Double ||
+        (protectedBonds && protectedBonds->IsMem(lastBond)))
+        return;
+    const int z = m_mol->GetAtom(cur)->GetElement();
+    const int deg = m_adj->GetAtchs(cur).Count();
+    const int bos = m_val->SumOfBondOrders(cur);
+    bool remove = false;
+    switch (z) {
+    case 6: case 14: case 32:
+        remove = true;
+        break;
+    case 8: case 16: case 34: case 52: case 84:
+        remove = bos == deg + 1;
+        break;
+    case 15: case 33: case 51: case 83:
+        remove = deg == 4 && bos == 5;
+        break;
+    default:
+        break;
+    }
+    if (!remove)
+        return;
+    atoms.SetMem(cur, false);
+    bonds -= m_alf->BondsOfAtoms()[cur];
+    next += m_alf->AtomsOfAtoms()[cur];
+}
+
+void vrAromaticityPerceiver::RemoveChains(vrSet& atoms, vrSet& bonds, const vrSet* protectedBonds) const
+{
+    vrSet next(atoms.Size());
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        RemoveChainsFromOneStartingAtom(a, atoms, bonds, next, protectedBonds);
+    RemoveChains(next, atoms, bonds, protectedBonds);
+}
+
+void vrAromaticityPerceiver::RemoveChains(const vrSet& toCheck, vrSet& atoms, vrSet& bonds,
+                                          const vrSet* protectedBonds) const
+{
+    if (!toCheck.Intersects(atoms))
+        return;
+    vrSet check = toCheck & atoms;
+    while (!check.IsEmpty()) {
+        vrSet fresh(atoms.Size());
+        for (int a = check.NextMem(-1); a >= 0; a = check.NextMem(a))
+            RemoveChainsFromOneStartingAtom(a, atoms, bonds, fresh, protectedBonds);
+        if (!fresh.Intersects(atoms))
+            break;
+        check = fresh & atoms;
+    }
+}
+
+void vrAromaticityPerceiver::RemoveNonAromaticAtomsByType(vrSet& atoms, vrSet& bonds) const
+{
+    vrSet pending(atoms.Size());
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = m_mol->GetAtom(a);
+        if (ElectronContributionOfAtom(atom->GetElement(), atom->GetCharge(), a, bonds) != -1)
+            continue;
+        atoms.SetMem(a, false);
+        bonds -= m_alf->BondsOfAtoms()[a];
+        const vrAdj::Atchs& at = m_adj->GetAtchs(a);
+        for (int k = 0; k < at.Count(); ++k)
+            if (SystemBondCount(*m_adj, at.Atom(k), bonds) <= 1)
+                RemoveChainsFromOneStartingAtom(at.Atom(k), atoms, bonds, pending);
+    }
+    RemoveChains(pending, atoms, bonds);
+}
+
+int vrAromaticityPerceiver::ElectronContributionOfAtom(int element, int charge, int atom, const vrSet& bonds) const
+{
+    return Contribution(element, charge, atom, bonds);
+}
+
+int vrAromaticityPerceiver::Contribution(int z, int c, int atom, const vrSet& bonds) const
+{
+    const bool variable = IsVariableCharge(c);
+    const int cp = variable ? 0 : c;
+    const int cls = z < 87 ? z - cp : z;
+    switch (cls) {
+    case 220: case 223: case 229: case 244:
+        for (int e : {6, 7, 16}) {
+            const int r = Contribution(e, 0, atom, bonds);
+            if (r != -1)
+                return r;
+        }
+        return -1;
+    case 221:
+        // Element lists of query atoms are not carried by the molecule model yet.
+        return -1;
+    case 224: {
+        const int tries[4][2] = {{32, 0}, {51, 0}, {33, 0}, {52, 0}};
+        if (variable) {
+            for (const auto& t : tries) {
+                const int r = Contribution(t[0], t[1], atom, bonds);
+                if (r != -1)
+                    return r;
+            }
+            return -1;
+        }
+        for (int e : {32, 51}) {
+            const int r = Contribution(e, c, atom, bonds);
+            if (r != -1)
+                return r;
+        }
+        return -1;
+    }
+    default:
+        return ContributionOfClass(cls, atom, bonds);
+    }
+}
+
+int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& B) const
+{
+    const vrAdj::Atchs& at = m_adj->GetAtchs(atom);
+    const int deg = at.Count();
+    if (deg < 2 || SystemBondCount(*m_adj, atom, B) < 2)
+        return -1;
+    const bool nonStandard = m_val->AtomsWithNonStandardValence().IsMem(atom);
+    const vrSet& shouldBeDative = m_val->BondsThatShouldBeDative();
+    int k = 0, L = 0, U = 0, S = 0, Db = 0, X = 0, T = 0;
+    for (int i = 0; i < at.Count(); ++i) {
+        const int b = at.Bond(i);
+        const int code = m_mol->GetBond(b)->GetCode();
+        if (deg >= 3 && (code == vrBondCodes::Dative ||
+                         (code == vrBondCodes::Single && nonStandard && shouldBeDative.IsMem(b)))) {
+            ++k;
+            continue;
+        }
+        if (m_deloc->IsMem(b)) {
+            ++L;
+            continue;
+        }
+        switch (code) {
+        case vrBondCodes::Any: ++U; ++L; break;
+        case vrBondCodes::Single: case vrBondCodes::Dative: ++S; break;
+        case vrBondCodes::Double: ++Db; if (!B.IsMem(b)) ++X; break;
+        case vrBondCodes::Triple: ++T; if (!B.IsMem(b)) ++X; break;
+        case vrBondCodes::Deloc: ++L; break;
+        default: break; // quadruple; query lists carry no allowed codes yet
+        }
+    }
+    const int H = m_val->NumImplicitHydrogens(atom);
+    int D = deg - k + H;
+    S += H;
+    if (m_mol->GetAtom(atom)->GetRadical() == vrRadical::Doublet && deg == 2) {
+        ++S;
+        ++D;
+    }
+    const bool N = nonStandard;
+    const bool E = D == 2 || N;
+
+    switch (cls) {
+    case 5:
+        if (D == 3 && S + L == 3) return 0;
+        if (!E) return -1;
+        if (S + L == 1 && Db == 1) return 1;
+        if (S + Db == 1 && L == 1) return 1;
+        return -1;
+    case 6: case 14: case 32: {
+        if (U == 0 && X > 0 && !N) return -1;
+        if (D >= 3) {
+            if (S + L == D - 1 && Db == 1) return 1;
+            if (L == D) return 1;
+            if (L == 2 && S + Db == D - 2) return 1;
+            if (L == 1 && S == D - 1) return 1;
+        }
+        if (cls == 6) {
+            if (E && S == 1 && T == 1) return 1;
+            if (E && Db == 2) return 1;
+            if (D == 2 && S == 1 && L + Db == 1) return 1;
+            if (D == 2 && S == 2) return 2;
+            if (N && S == 1 && L + Db == D - 1) return 1;
+        } else {
+            if (D == 2 && N && S == 1 && L + Db == 1) return 1;
+            if (D == 2 && S == 2) return 2;
+        }
+        return -1;
+    }
+    case 7:
+        if (D == 3 && S + L == 3) return 2;
+        if (S > 0 && E && Db > 0) return 1;
+        if (L > 0 && S > 0 && E && Db == 0) return 1;
+        if (L > 0 && E && Db > 0) return 1;
+        if (E && L > 1) return 1;
+        return -1;
+    case 15: case 33: case 51: case 83:
+        if (D == 3 && S == 3) return -1;
+        if (S > 0 && E && Db > 0) return 1;
+        if (L > 0 && S > 0 && E && Db == 0) return 1;
+        if (L > 0 && E && Db > 0) return 1;
+        if (E && L > 1) return 1;
+        if (D == 4 && S == 3 && L + Db == 1) return 1;
+        if (D == 4 && S + L == 3 && Db == 1) return 1;
+        if (D == 4 && S == 2 && L == 2) return 1;
+        return -1;
+    case 8: case 16: case 34: case 52: case 84:
+        if (E && S == 2 && L + Db > 0 && X == 0) return 1;
+        if (E && S == 2) return 2;
+        if (E && Db == 2) return 2;
+        if (E && L == 2) return 2;
+        if (E && S == 1 && L + Db == 1) return X == 0 ? 1 : 2;
+        if (E && Db == 1 && L == 1) return 2;
+        if (D == 3 && S == 2 && L + Db == 1) return X == 0 ? 1 : 2;
+        if (D == 3 && S == 1 && Db == 1 && L == 1) return 1;
+        if (D == 3 && S == 1 && L == 2) return 1;
+        if (D == 3 && L == 2 && Db == 1) return 1;
+        if (D == 4 && L + Db == 2 && S == 2 && X == 1) return 1;
+        return -1;
+    default:
+        return -1;
+    }
+}
+
+bool vrAromaticityPerceiver::ModeAccepts(int count) const
+{
+    return count != -1 && count % 4 == (m_antiaromatic ? 0 : 2);
+}
+
+int vrAromaticityPerceiver::GetElectronCountOfRing(const vrSet& atoms, const vrSet& bonds, const vrSet*,
+                                                   bool& flag) const
+{
+    flag = false;
+    int total = 0, ambiguous = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = m_mol->GetAtom(a);
+        const int e = Contribution(atom->GetElement(), atom->GetCharge(), a, bonds);
+        if (e == -1)
+            return -1;
+        total += e;
+        if (atom->GetElement() != 7 || e != 2 || m_adj->GetAtchs(a).Count() != 2)
+            continue;
+        const vrAdj::Atchs& at = m_adj->GetAtchs(a);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int code = m_mol->GetBond(at.Bond(k))->GetCode();
+            if (((code == 1 || code == 2) && m_deloc->IsMem(at.Bond(k))) || code == vrBondCodes::Any) {
+                ++ambiguous;
+                break;
+            }
+        }
+    }
+    for (int count = total - ambiguous; count < total; ++count)
+        if (ModeAccepts(count))
+            return count;
+    return total;
+}
+
+bool vrAromaticityPerceiver::AcceptablyAlternatingSingleAndDouble(const vrSet& bonds) const
+{
+    if (!m_alternation)
+        return true;
+    const int n = bonds.Count();
+    if (n % 2 != 0)
+        return false;
+    int doubles = 0, singles = 0;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        if (m_deloc->IsMem(b))
+            continue;
+        const int code = m_mol->GetBond(b)->GetCode();
+        doubles += code == vrBondCodes::Double ? 1 : 0;
+        singles += code == vrBondCodes::Single ? 1 : 0;
+    }
+    return doubles <= n / 2 && singles <= n / 2;
+}
+
+bool vrAromaticityPerceiver::RingPasses(const vrSet& atoms, const vrSet& bonds) const
+{
+    if (!m_antiaromatic && m_deloc->Contains(bonds))
+        return true;
+    bool flag = false;
+    return ModeAccepts(GetElectronCountOfRing(atoms, bonds, nullptr, flag));
+}
+
+int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sys, const vrSet& found,
+                                                    vrSet& out) const
+{
+    const int na = m_adj->GetNumAtoms(), nb = m_adj->GetNumBonds();
+    vrAtomPaths paths;
+    const vrAdj::Atchs& at = m_adj->GetAtchs(start);
+    for (int k = 0; k < at.Count(); ++k)
+        if (sys.IsMem(at.Bond(k)) && !found.IsMem(at.Bond(k)))
+            paths.push_back(std::make_unique<vrAtomPath>(start, at.Bond(k), at.Atom(k), na, nb));
+
+    auto accepts = [&](const vrAtomPath& p) {
+        return AcceptablyAlternatingSingleAndDouble(p.bonds) && RingPasses(p.atoms, p.bonds);
+    };
+    for (;;) {
+        if (paths.empty()) {
+            out = m_alf->BondsOfAtoms()[start] - found;
+            return kNothing;
+        }
+        if (m_limit && m_limit->IsActive() && !m_limit->KeepGoing(false))
+            return kTimedOut;
+        if (pathLimit > 0 && paths.front()->bonds.Count() >= pathLimit)
+            return kPathLimit;
+        vrAtomPaths nextGen;
+        for (auto& path : paths) {
+            const int r = path->Extend(*m_mol, *m_adj, sys, *m_deloc);
+            if (r == 1)
+                continue;
+            if (r == 0) {
+                if (accepts(*path)) {
+                    out = path->bonds;
+                    return kAccepted;
+                }
+                continue;
+            }
+            const vrAdj::Atchs& e = m_adj->GetAtchs(path->end);
+            std::vector<int> branchBonds, branchAtoms;
+            for (int k = 0; k < e.Count(); ++k)
+                if (sys.IsMem(e.Bond(k)) && e.Bond(k) != path->lastBond) {
+                    branchBonds.push_back(e.Bond(k));
+                    branchAtoms.push_back(e.Atom(k));
+                }
+            const size_t n = branchBonds.size();
+            for (size_t i = 0; i < n; ++i) {
+                std::unique_ptr<vrAtomPath> branch =
+                    i + 1 < n ? std::make_unique<vrAtomPath>(*path) : std::move(path);
+                const int rb = branch->Extend(branchAtoms[i], branchBonds[i]);
+                if (rb == 3) {
+                    nextGen.push_back(std::move(branch));
+                } else if (rb == 0 && accepts(*branch)) {
+                    out = branch->bonds;
+                    return kAccepted;
+                }
+            }
+        }
+        paths = std::move(nextGen);
+    }
+}
+
+int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const vrSet& sysBonds, const vrSet& found,
+                                                    int pathLimit, vrSet& out) const
+{
+    if (!m_alternation && !m_antiaromatic && m_deloc->Contains(sysBonds)) {
+        out = sysBonds;
+        return kAccepted;
+    }
+    if (sysBonds.Count() == sysAtoms.Count()) {
+        out = sysBonds;
+        if (!AcceptablyAlternatingSingleAndDouble(sysBonds))
+            return kNothing;
+        bool flag = false;
+        return ModeAccepts(GetElectronCountOfRing(sysAtoms, sysBonds, nullptr, flag)) ? kAccepted : kNothing;
+    }
+    int start = -1;
+    for (int a = sysAtoms.NextMem(-1); a >= 0 && start < 0; a = sysAtoms.NextMem(a)) {
+        const vrSet& ab = m_alf->BondsOfAtoms()[a];
+        if (ab.IntersectionSize(sysBonds) - (ab & sysBonds).IntersectionSize(found) > 2)
+            start = a;
+    }
+    for (int a = sysAtoms.NextMem(-1); a >= 0 && start < 0; a = sysAtoms.NextMem(a))
+        if (!found.Contains(m_alf->BondsOfAtoms()[a] & sysBonds))
+            start = a;
+    if (start < 0) {
+        out = sysBonds;
+        return kNothing;
+    }
+    const int r = TryToFindAnAromaticRing(start, pathLimit, sysBonds, found, out);
+    if (r != kPathLimit)
+        return r;
+    if (m_antiaromatic)
+        return kNothing;
+    // A system too large to search is accepted whole.
+    out = sysBonds;
+    return kAccepted;
+}
+
+void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrSet& result) const
+{
+    qkTimeout fallback(kDefaultTimeLimitMs, false);
+    qkTimeout_Base* running = m_mol->GetTimeout();
+    m_limit = running && running->IsActive() ? running : &fallback;
+    struct Scope
+    {
+        qkTimeout_Base*& slot;
+        ~Scope() { slot = nullptr; }
+    } scope{m_limit};
+
+    const vrSetArray& bondsOf = m_alf->BondsOfAtoms();
+    while (!bonds.IsEmpty()) {
+        const vrSet sysBonds = m_adj->Path_BB(bonds.NextMem(-1), ~bonds);
+        const vrSet sysAtoms = m_alf->Alpha_BA(sysBonds);
+        const int candidatesBefore = bonds.Count();
+        int limit = 255;
+        if (sysAtoms.Count() >= 40) {
+            int three = 0, threeNeighbours = 0;
+            for (int a = sysAtoms.NextMem(-1); a >= 0; a = sysAtoms.NextMem(a))
+                if (bondsOf[a].IntersectionSize(sysBonds) == 3) {
+                    ++three;
+                    threeNeighbours += m_alf->AtomsOfAtoms()[a].IntersectionSize(sysAtoms) == 3 ? 1 : 0;
+                }
+            if (three >= 40 && threeNeighbours > 39)
+                limit = 18;
+        }
+        bool searchAgain = true;
+        while (searchAgain && !result.Contains(sysBonds)) {
+            searchAgain = false;
+            vrSet out(bonds.Size());
+            const int r = TryToFindAnAromaticRing(sysAtoms, sysBonds, result, limit, out);
+            if (r == kAccepted) {
+                result += out;
+                if (result.Contains(sysBonds))
+                    break;
+                const vrSet ringAtoms = m_alf->Alpha_BA(out);
+                const vrSet exits = (m_alf->Alpha_BB(out) & sysBonds) - out;
+                const int nExits = exits.Count();
+                vrSet collected(atoms.Size());
+                if (nExits == 1) {
+                    const int x = exits.NextMem(-1);
+                    bonds.SetMem(x, false);
+                    const vrSet joining = m_adj->JoiningAtoms(out);
+                    const vrSet ends = m_alf->AtomsOfBonds()[x];
+                    if (joining.Contains(ends)) {
+                        searchAgain = true;
+                        continue;
+                    }
+                    for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
+                        if (!joining.IsMem(a) && bondsOf[a].IntersectionSize(bonds) <= 1) {
+                            RemoveChainsFromOneStartingAtom(a, atoms, bonds, collected);
+                            RemoveChains(collected, atoms, bonds);
+                            break;
+                        }
+                    break;
+                }
+                if (nExits == 2) {
+                    bool special = true;
+                    std::vector<int> ringEnds, ringSingles;
+                    for (int x = exits.NextMem(-1); x >= 0 && special; x = exits.NextMem(x)) {
+                        const vrSet ends = m_alf->AtomsOfBonds()[x] & ringAtoms;
+                        if (m_mol->GetBond(x)->GetCode() != vrBondCodes::Single || ends.Count() != 1) {
+                            special = false;
+                            break;
+                        }
+                        const int ra = ends.NextMem(-1);
+                        const vrSet rb = bondsOf[ra] & out;
+                        int single = -1, doubles = 0;
+                        for (int b = rb.NextMem(-1); b >= 0; b = rb.NextMem(b)) {
+                            const int code = m_mol->GetBond(b)->GetCode();
+                            if (code == vrBondCodes::Single)
+                                single = b;
+                            doubles += code == vrBondCodes::Double ? 1 : 0;
+                        }
+                        if (single < 0 || doubles != 1)
+                            special = false;
+                        ringEnds.push_back(ra);
+                        ringSingles.push_back(single);
+                    }
+                    if (special) {
+                        for (size_t i = 0; i < ringEnds.size(); ++i) {
+                            const int b = ringSingles[i];
+                            if (!bonds.IsMem(b))
+                                continue;
+                            bonds.SetMem(b, false);
+                            const vrSet ends = m_alf->AtomsOfBonds()[b];
+                            int other = ends.NextMem(-1);
+                            if (other == ringEnds[i])
+                                other = ends.NextMem(other);
+                            for (int a : {other, ringEnds[i]})
+                                if (bondsOf[a].IntersectionSize(bonds) <= 1)
+                                    RemoveChainsFromOneStartingAtom(a, atoms, bonds, collected);
+                            RemoveChains(collected, atoms, bonds);
+                        }
+                        break;
+                    }
+                }
+                searchAgain = true;
+            } else {
+                const vrSet rejected = out.IsEmpty() ? sysBonds : out;
+                const vrSet rejAtoms = m_alf->Alpha_BA(rejected);
+                for (int a = rejAtoms.NextMem(-1); a >= 0; a = rejAtoms.NextMem(a))
+                    if (rejAtoms.Contains(m_alf->AtomsOfAtoms()[a])) {
+                        atoms.SetMem(a, false);
+                        bonds -= bondsOf[a];
+                    }
+                bonds -= rejected;
+                vrSet collected(atoms.Size());
+                for (int a = rejAtoms.NextMem(-1); a >= 0; a = rejAtoms.NextMem(a))
+                    RemoveChainsFromOneStartingAtom(a, atoms, bonds, collected);
+                RemoveChains(collected, atoms, bonds);
+            }
+        }
+        if (result.Contains(sysBonds))
+            bonds -= sysBonds;
+        // A pass that changed no candidate would meet the same system again.
+        if (bonds.Count() == candidatesBefore)
+            bonds -= sysBonds;
+    }
+}
+
+void vrFindAromaticOrAntiaromaticSystems(const vrMolecule& mol, vrSet& result, bool antiaromatic,
+                                         const vrSet& drawnDeloc)
+{
+    vrAromaticityPerceiver p(mol, drawnDeloc, false, antiaromatic);
+    const vrAdj* adj = mol.GetAdjInfo();
+    vrSet atoms(adj->GetNumAtoms()), bonds(adj->GetNumBonds());
+    atoms.Fill();
+    bonds.Fill();
+    p.RemoveChains(atoms, bonds);
+    p.RemoveNonAromaticAtomsByType(atoms, bonds);
+    p.FindAromaticSystems(atoms, bonds, result);
+}

@@ -1,0 +1,134 @@
+#include "vrPerceivedAromaticity.h"
+
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrAromaticityPerceiver.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrCodes.h"
+#include "vrMolecule.h"
+#include "vrServices.h"
+
+vrPerceivedAromaticity::vrPerceivedAromaticity(const vrAdj& adj)
+    : vrAromaticityInfo(adj), m_adj(&adj), m_alf(adj.GetMolecule()->GetAlphaSets()),
+      m_graphicallyDeloc(adj.GetNumBonds())
+{
+    // The flags cleared here are derived from aromaticity and are set again by its users.
+    auto* mol = const_cast<vrMolecule*>(adj.GetMolecule());
+    mol->GetFlags().ClearDerivedFlags();
+    for (int a = 0; a < adj.GetNumAtoms(); ++a)
+        if (vrAtom* atom = mol->GetAtom(a))
+            atom->GetFlags().SetWord(atom->GetFlags().GetWord() & 0xF97Fu);
+    for (int b = 0; b < adj.GetNumBonds(); ++b)
+        if (vrBond* bond = mol->GetBond(b)) {
+            bond->GetFlags().SetWord(bond->GetFlags().GetWord() & 0x7FFFu);
+            if (bond->GetCode() == vrBondCodes::Deloc)
+                m_graphicallyDeloc.SetMem(b);
+        }
+}
+
+vrPerceivedAromaticity::~vrPerceivedAromaticity() = default;
+
+void vrPerceivedAromaticity::FindAromaticSystems() const
+{
+    if (m_aromaticBonds)
+        return;
+    auto bonds = std::make_unique<vrSet>(m_adj->GetNumBonds());
+    if (m_adj->GetNumBonds() > 0)
+        vrFindAromaticOrAntiaromaticSystems(*GetMolecule(), *bonds, false, m_graphicallyDeloc);
+    m_aromaticAtoms = std::make_unique<vrSet>(m_alf->Alpha_BA(*bonds));
+    m_aromaticOrDelocBonds = std::make_unique<vrSet>(m_graphicallyDeloc + *bonds);
+    m_aromaticOrDelocAtoms = std::make_unique<vrSet>(m_alf->Alpha_BA(*m_aromaticOrDelocBonds));
+    m_aromaticBonds = std::move(bonds);
+}
+
+bool vrPerceivedAromaticity::IsAtomAromatic(int atom) const { return GetAromaticAtoms().IsMem(atom); }
+bool vrPerceivedAromaticity::IsBondAromatic(int bond) const { return GetAromaticBonds().IsMem(bond); }
+bool vrPerceivedAromaticity::IsAtomAromaticOrGraphicallyDeloc(int atom) const
+{
+    return GetAromaticOrGraphicallyDelocAtoms().IsMem(atom);
+}
+bool vrPerceivedAromaticity::IsBondAromaticOrGraphicallyDeloc(int bond) const
+{
+    return GetAromaticOrGraphicallyDelocBonds().IsMem(bond);
+}
+
+const vrSet& vrPerceivedAromaticity::GetAromaticAtoms() const
+{
+    FindAromaticSystems();
+    return *m_aromaticAtoms;
+}
+const vrSet& vrPerceivedAromaticity::GetAromaticBonds() const
+{
+    FindAromaticSystems();
+    return *m_aromaticBonds;
+}
+const vrSet& vrPerceivedAromaticity::GetAromaticOrGraphicallyDelocAtoms() const
+{
+    FindAromaticSystems();
+    return *m_aromaticOrDelocAtoms;
+}
+const vrSet& vrPerceivedAromaticity::GetAromaticOrGraphicallyDelocBonds() const
+{
+    FindAromaticSystems();
+    return *m_aromaticOrDelocBonds;
+}
+
+const vrSet& vrPerceivedAromaticity::GetCyclicallyAlternatingBonds(bool realBondsOnly) const
+{
+    const vrMolecule& mol = *GetMolecule();
+    const int nb = m_adj->GetNumBonds();
+    if (!realBondsOnly) {
+        bool anyOrQuery = false;
+        for (int b = 0; b < nb && !anyOrQuery; ++b) {
+            const int code = mol.GetBond(b)->GetCode();
+            anyOrQuery = code == vrBondCodes::Any || code == vrBondCodes::List;
+        }
+        if (!anyOrQuery)
+            realBondsOnly = true;
+    }
+    const int slot = realBondsOnly ? 0 : 1;
+    if (m_alternatingDone[slot])
+        return m_alternating[slot];
+    vrSet& out = m_alternating[slot];
+    out.EmptyAndResize(nb);
+    mol.GetAdjInfo();
+    const bool known = m_aromaticBonds != nullptr;
+    vrSet atoms(m_adj->GetNumAtoms()), bonds(nb);
+    if (known) {
+        atoms = *m_aromaticAtoms;
+        bonds = *m_aromaticBonds;
+    } else {
+        atoms.Fill();
+        bonds.Fill();
+    }
+    if (nb > 0) {
+        vrAromaticityPerceiver p(mol, m_graphicallyDeloc, true, false);
+        p.FindPossiblyCabAB(atoms, bonds, realBondsOnly);
+        p.RemoveChains(atoms, bonds);
+        if (!known)
+            p.RemoveNonAromaticAtomsByType(atoms, bonds);
+        p.FindAromaticSystems(atoms, bonds, out);
+    }
+    m_alternatingDone[slot] = true;
+    return out;
+}
+
+const vrSet& vrPerceivedAromaticity::GetCyclicallyAlternatingOrGraphicallyDelocBonds() const
+{
+    if (!m_alternatingOrDeloc)
+        m_alternatingOrDeloc = std::make_unique<vrSet>(GetCyclicallyAlternatingBonds(true) + m_graphicallyDeloc);
+    return *m_alternatingOrDeloc;
+}
+
+vrSymmetry* vrPerceivedAromaticity::GetSymmetry(unsigned, unsigned short) const
+{
+    // Symmetry perception is a service of its own, not yet installed in this build.
+    vrThrowServiceNotInstalled("symmetry perception");
+}
+
+void vrInstallAromaticityPerception()
+{
+    vrServices::Aromaticity().Install(
+        [](const vrAdj& adj) -> std::unique_ptr<vrAromaticityInfo> { return std::make_unique<vrPerceivedAromaticity>(adj); });
+}

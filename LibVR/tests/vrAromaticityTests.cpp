@@ -1,0 +1,198 @@
+#include "vrAromaticityPerceiver.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrRingTestSupport.h"
+#include "vrSmilesTestMolecule.h"
+
+#include "compatTicks.h"
+#include "qkTimer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AromaticityInstalled : public ::testing::Test
+{
+protected:
+    AromaticityInstalled() : m_previous(vrServices::Aromaticity().Install(nullptr)) { vrInstallAromaticityPerception(); }
+    ~AromaticityInstalled() override { vrServices::Aromaticity().Install(std::move(m_previous)); }
+
+private:
+    RingPerceptionInstalled m_rings;
+    vrService<std::unique_ptr<vrAromaticityInfo>(const vrAdj&)>::Factory m_previous;
+};
+
+struct Case
+{
+    const char* name;
+    const char* line;
+    int aromatic; // aromatic bonds; the total is the bond count between heavy atoms
+    int heavyBonds;
+};
+
+int HeavyBondCount(const vrMolecule& mol)
+{
+    int n = 0;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        n += (mol.GetAtom(mol.GetBond(b)->GetAtom1())->GetElement() != 1 &&
+              mol.GetAtom(mol.GetBond(b)->GetAtom2())->GetElement() != 1) ? 1 : 0;
+    return n;
+}
+
+using AromaticityTest = AromaticityInstalled;
+
+TEST_F(AromaticityTest, AromaticBondCountsOfKekuleAndDelocalizedInput)
+{
+    const Case cases[] = {
+        {"benzene", "C1=CC=CC=C1", 6, 6},
+        {"pyridine", "C1=CC=NC=C1", 6, 6},
+        {"pyridinium", "C1=CC=[NH+]C=C1", 6, 6},
+        {"pyrylium", "C1=CC=[O+]C=C1", 6, 6},
+        {"pyrrole", "C1=C[NH]C=C1", 5, 5},
+        {"furan", "C1=COC=C1", 5, 5},
+        {"thiophene", "C1=CSC=C1", 5, 5},
+        {"selenophene", "C1=C[Se]C=C1", 5, 5},
+        {"imidazole", "C1=C[NH]C=N1", 5, 5},
+        {"1H-tetrazole", "N1=N[NH]C=N1", 5, 5},
+        {"cyclopentadienide", "[CH-]1C=CC=C1", 5, 5},
+        {"pyridine N-oxide", "C1=CC=[N+]([O-])C=C1", 6, 7},
+        {"tropylium", "[CH+]1C=CC=CC=C1", 7, 7},
+        {"cyclopropenyl cation", "[CH+]1C=C1", 3, 3},
+        {"[10]annulene", "C1=CC=CC=CC=CC=C1", 10, 10},
+        {"[18]annulene", "C1=CC=CC=CC=CC=CC=CC=CC=CC=C1", 18, 18},
+        {"naphthalene", "C1=CC=C2C=CC=CC2=C1", 11, 11},
+        {"naphthalene, other form", "C1=CC2=CC=CC=C2C=C1", 11, 11},
+        {"naphthalene, delocalized", "c1ccc2ccccc2c1", 11, 11},
+        {"indole", "C1=CC=C2C(=C1)C=C[NH]2", 10, 10},
+        {"purine", "C1=C2C(=NC=N1)N=C[NH]2", 10, 10},
+        {"biphenylene", "C1=CC=C2C(=C1)C3=CC=CC=C23", 12, 14},
+        {"azulene", "C1=CC=C2C=CC=C2C=C1", 10, 11},
+        {"cyclobutadiene", "C1=CC=C1", 0, 4},
+        {"cyclooctatetraene", "C1=CC=CC=CC=C1", 0, 8},
+        {"p-benzoquinone", "O=C1C=CC(=O)C=C1", 0, 8},
+        {"fulvene", "C=C1C=CC=C1", 0, 6},
+        {"cyclopentadienone", "O=C1C=CC=C1", 0, 6},
+        {"borole", "B1C=CC=C1", 0, 5},
+        {"thiophene S-oxide", "O=S1C=CC=C1", 0, 6},
+        {"2-pyridone", "O=C1C=CC=C[NH]1", 0, 7},
+        {"tropone", "O=C1C=CC=CC=C1", 0, 8},
+        {"caffeine", "CN1C=NC2=C1C(=O)N(C)C(=O)N2C", 5, 15},
+        {"1H-phosphole", "C1=C[PH]C=C1", 0, 5},
+        {"benzene, delocalized", "c1ccccc1", 6, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mol = MolFromLine(c.line);
+        const vrSet& bonds = mol->GetAromaticityInfo()->GetAromaticBonds();
+        EXPECT_EQ(bonds.Count(), c.aromatic);
+        EXPECT_EQ(HeavyBondCount(*mol), c.heavyBonds);
+    }
+}
+
+
+struct Contribution
+{
+    const char* name;
+    const char* line;
+    int atom;
+    int electrons;
+};
+
+TEST_F(AromaticityTest, ElectronContributionOfRingAtomsAgainstTheirRingBonds)
+{
+    const Contribution cases[] = {
+        {"pyridine N", "C1=CC=NC=C1", 3, 1},
+        {"pyrrole N", "C1=C[NH]C=C1", 2, 2},
+        {"pyridinium N+", "C1=CC=[NH+]C=C1", 3, 1},
+        {"cyclopentadienide C-", "[CH-]1C=CC=C1", 0, 2},
+        {"tropylium C+", "[CH+]1C=CC=CC=C1", 0, 0},
+        {"furan O", "C1=COC=C1", 2, 2},
+        {"thiophene S", "C1=CSC=C1", 2, 2},
+        {"ring C with exocyclic C=O", "C1=CC(=O)C=C1", 2, -1},
+    };
+    for (const Contribution& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mol = MolFromLine(c.line);
+        const vrSet none(mol->GetNB());
+        vrAromaticityPerceiver p(*mol, none, false, false);
+        // The ring bonds: every bond between two atoms of the first ring closure's cycle.
+        vrSet ring(mol->GetNB());
+        for (int b = 0; b < mol->GetNB(); ++b) {
+            const vrBond* bond = mol->GetBond(b);
+            const int z1 = mol->GetAtom(bond->GetAtom1())->GetElement();
+            const int z2 = mol->GetAtom(bond->GetAtom2())->GetElement();
+            const bool exocyclic = (z1 == 1 || z2 == 1) || (bond->GetCode() == 2 && (z1 == 8 || z2 == 8) &&
+                                                             mol->GetAdjInfo()->GetAtchs(z1 == 8 ? bond->GetAtom1() : bond->GetAtom2()).Count() == 1);
+            if (!exocyclic)
+                ring.SetMem(b);
+        }
+        const vrAtom* atom = mol->GetAtom(c.atom);
+        EXPECT_EQ(p.ElectronContributionOfAtom(atom->GetElement(), atom->GetCharge(), c.atom, ring), c.electrons);
+    }
+}
+
+TEST_F(AromaticityTest, MoleculeWithoutBondsHasEmptySets)
+{
+    auto mol = MakeMol(3, {});
+    vrAromaticityInfo* info = mol->GetAromaticityInfo();
+    EXPECT_TRUE(info->GetAromaticBonds().IsEmpty());
+    EXPECT_TRUE(info->GetAromaticOrGraphicallyDelocBonds().IsEmpty());
+    EXPECT_TRUE(info->GetGraphicallyDelocBonds().IsEmpty());
+    EXPECT_TRUE(info->GetCyclicallyAlternatingBonds(true).IsEmpty());
+    EXPECT_TRUE(info->GetCyclicallyAlternatingOrGraphicallyDelocBonds().IsEmpty());
+}
+
+TEST_F(AromaticityTest, CyclicallyAlternatingBonds)
+{
+    // Benzene alternates; in alternation mode an odd ring never passes, and a ring that does
+    // not alternate (too many singles) fails even when its count is right.
+    auto benzene = MolFromLine("C1=CC=CC=C1");
+    const vrAromaticityInfo* info = benzene->GetAromaticityInfo();
+    EXPECT_EQ(info->GetCyclicallyAlternatingBonds(true).Count(), 6);
+    // Without any-order or query bonds both variants are one set.
+    EXPECT_EQ(&info->GetCyclicallyAlternatingBonds(false), &info->GetCyclicallyAlternatingBonds(true));
+    EXPECT_EQ(info->GetCyclicallyAlternatingOrGraphicallyDelocBonds().Count(), 6);
+
+    auto pyrrole = MolFromLine("C1=C[NH]C=C1");
+    EXPECT_EQ(pyrrole->GetAromaticityInfo()->GetAromaticBonds().Count(), 5);
+    EXPECT_TRUE(pyrrole->GetAromaticityInfo()->GetCyclicallyAlternatingBonds(true).IsEmpty());
+
+    auto naphthalene = MolFromLine("C1=CC=C2C=CC=CC2=C1");
+    EXPECT_EQ(naphthalene->GetAromaticityInfo()->GetCyclicallyAlternatingBonds(true).Count(), 11);
+
+    // Asked before the aromatic sets, the alternating search starts from every atom.
+    auto fresh = MolFromLine("C1=CC=C2C=CC=CC2=C1");
+    EXPECT_EQ(fresh->GetAromaticityInfo()->GetCyclicallyAlternatingBonds(true).Count(), 11);
+}
+
+TEST_F(AromaticityTest, DelocalizedBondsAndTheirUnionWithAromaticBonds)
+{
+    // Two separate order-6 rings plus a Kekule ring: the drawn set holds the order-6 bonds only.
+    auto mol = MolFromLine("c1ccccc1.C1=CC=CC=C1.c1ccccc1");
+    const vrAromaticityInfo* info = mol->GetAromaticityInfo();
+    EXPECT_EQ(info->GetGraphicallyDelocBonds().Count(), 12);
+    EXPECT_EQ(info->GetAromaticBonds().Count(), 18);
+    EXPECT_EQ(info->GetAromaticOrGraphicallyDelocBonds().Count(), 18);
+}
+
+TEST_F(AromaticityTest, ConstructionMasksDerivedFlags)
+{
+    auto mol = MolFromLine("C1=CC=CC=C1");
+    mol->GetAtom(0)->GetFlags().SetWord(0xFFFFFFFFu);
+    mol->GetBond(0)->GetFlags().SetWord(0xFFFFFFFFu);
+    mol->GetAromaticityInfo();
+    EXPECT_EQ(mol->GetAtom(0)->GetFlags().GetWord(), 0xF97Fu);
+    EXPECT_EQ(mol->GetBond(0)->GetFlags().GetWord(), 0x7FFFu);
+}
+
+TEST_F(AromaticityTest, AromaticityIsDroppedWithTheBonding)
+{
+    auto mol = MolFromLine("C1=CC=CC=C1");
+    EXPECT_TRUE(mol->IsBondAromatic(0));
+    mol->GetBond(1)->SetCode(2);
+    mol->GetBond(0)->SetCode(1);
+    mol->GetBond(2)->SetCode(1);
+    mol->OnChangeBonding();
+    EXPECT_FALSE(mol->IsBondAromatic(0));
+}
+
+} // namespace
