@@ -8,8 +8,11 @@
 #include "vrSet.h"
 
 #include <memory>
+#include <vector>
 
 class vrAlf;
+class vrDelocAtom;
+class vrErr;
 
 class vrPerceivedAromaticity : public vrAromaticityInfo
 {
@@ -32,7 +35,15 @@ public:
     vrSymmetry* GetSymmetry(unsigned options, unsigned short version) const override;
     void DeleteSymmetry() const override {}
 
+    // One record per connected delocalized system: copies of the describing pseudo atoms, then
+    // one of charge 0 for each group of order-6 bonds that no pseudo atom describes.
+    const std::vector<std::unique_ptr<vrDelocAtom>>& GetDelocalizedSystems() const { return m_systems; }
+    // The first problem met while gathering the systems, or null.
+    const vrErr* GetFirstError() const { return m_firstError.get(); }
+
 private:
+    void GatherDelocalizedSystems();
+
     const vrAdj* m_adj;
     const vrAlf* m_alf;
     mutable std::unique_ptr<vrSet> m_aromaticOrDelocAtoms;
@@ -40,6 +51,8 @@ private:
     mutable std::unique_ptr<vrSet> m_aromaticOrDelocBonds;
     mutable std::unique_ptr<vrSet> m_aromaticBonds;
     vrSet m_graphicallyDeloc;
+    std::unique_ptr<vrErr> m_firstError;
+    std::vector<std::unique_ptr<vrDelocAtom>> m_systems;
     // Slot 0 seeds with real double and delocalized bonds only, slot 1 also with any-order and
     // query bonds.
     mutable vrSet m_alternating[2];

@@ -7,6 +7,7 @@
 #include "vrBond.h"
 #include "vrCodes.h"
 #include "vrMolecule.h"
+#include "vrQueryAtom.h"
 #include "vrSetArray.h"
 #include "vrVal.h"
 
@@ -17,6 +18,15 @@ namespace {
 constexpr int kDefaultTimeLimitMs = 15000;
 
 bool IsVariableCharge(int c) { return c == 4094 || c == 4095; }
+
+// Whether a query list bond allows the code; plain bonds allow nothing here.
+bool Allows(const vrBond* bond, int code)
+{
+    if (!bond->IsQuery())
+        return false;
+    const vrSet& allowed = static_cast<const vrQueryBond*>(bond)->GetFlexType();
+    return code < allowed.Size() && allowed.IsMem(code);
+}
 
 // One growing simple path from a start atom.
 struct vrAtomPath
@@ -119,9 +129,12 @@ void vrAromaticityPerceiver::FindPossiblyCabAB(vrSet& atoms, vrSet& bonds, bool 
 {
     vrSet seeds(bonds.Size());
     for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
-        const int code = m_mol->GetBond(b)->GetCode();
+        const vrBond* bond = m_mol->GetBond(b);
+        const int code = bond->GetCode();
         if (code == vrBondCodes::Double || code == vrBondCodes::Deloc ||
-            (!realBondsOnly && (code == vrBondCodes::Any || code == vrBondCodes::List)))
+            (!realBondsOnly &&
+             (code == vrBondCodes::Any ||
+              (code == vrBondCodes::List && (Allows(bond, 2) || Allows(bond, 6) || Allows(bond, 0))))))
             seeds.SetMem(b);
     }
     if (extraBonds)
@@ -248,9 +261,28 @@ int vrAromaticityPerceiver::Contribution(int z, int c, int atom, const vrSet& bo
                 return r;
         }
         return -1;
-    case 221:
-        // Element lists of query atoms are not carried by the molecule model yet.
+    case 221: {
+        const vrAtom* a = m_mol->GetAtom(atom);
+        if (!a->IsQuery())
+            return -1;
+        const vrSet& elements = static_cast<const vrQueryAtom*>(a)->GetFlexType();
+        for (int e = elements.NextMem(-1); e >= 0; e = elements.NextMem(e)) {
+            if (e >= 220)
+                break;
+            if (!variable) {
+                const int r = Contribution(e, 0, atom, bonds);
+                if (r != -1)
+                    return r;
+                continue;
+            }
+            for (int q : {0, -2, -1, 1, 2}) {
+                const int r = Contribution(e, q, atom, bonds);
+                if (r != -1)
+                    return r;
+            }
+        }
         return -1;
+    }
     case 224: {
         const int tries[4][2] = {{32, 0}, {51, 0}, {33, 0}, {52, 0}};
         if (variable) {
@@ -284,7 +316,8 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
     int k = 0, L = 0, U = 0, S = 0, Db = 0, X = 0, T = 0;
     for (int i = 0; i < at.Count(); ++i) {
         const int b = at.Bond(i);
-        const int code = m_mol->GetBond(b)->GetCode();
+        const vrBond* bond = m_mol->GetBond(b);
+        const int code = bond->GetCode();
         if (deg >= 3 && (code == vrBondCodes::Dative ||
                          (code == vrBondCodes::Single && nonStandard && shouldBeDative.IsMem(b)))) {
             ++k;
@@ -300,7 +333,14 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
         case vrBondCodes::Double: ++Db; if (!B.IsMem(b)) ++X; break;
         case vrBondCodes::Triple: ++T; if (!B.IsMem(b)) ++X; break;
         case vrBondCodes::Deloc: ++L; break;
-        default: break; // quadruple; query lists carry no allowed codes yet
+        case vrBondCodes::List:
+            if (Allows(bond, 1) && Allows(bond, 2)) { ++U; ++L; }
+            else if (Allows(bond, 6)) ++L;
+            else if (Allows(bond, 1)) ++S;
+            else if (Allows(bond, 2)) ++Db;
+            else if (Allows(bond, 3)) ++T;
+            break;
+        default: break; // quadruple counts as nothing
         }
     }
     const int H = m_val->NumImplicitHydrogens(atom);
@@ -395,8 +435,10 @@ int vrAromaticityPerceiver::GetElectronCountOfRing(const vrSet& atoms, const vrS
             continue;
         const vrAdj::Atchs& at = m_adj->GetAtchs(a);
         for (int k = 0; k < at.Count(); ++k) {
-            const int code = m_mol->GetBond(at.Bond(k))->GetCode();
-            if (((code == 1 || code == 2) && m_deloc->IsMem(at.Bond(k))) || code == vrBondCodes::Any) {
+            const vrBond* bond = m_mol->GetBond(at.Bond(k));
+            const int code = bond->GetCode();
+            if (((code == 1 || code == 2) && m_deloc->IsMem(at.Bond(k))) || code == vrBondCodes::Any ||
+                (code == vrBondCodes::List && (Allows(bond, 0) || (Allows(bond, 1) && Allows(bond, 2))))) {
                 ++ambiguous;
                 break;
             }

@@ -6,6 +6,8 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrCodes.h"
+#include "vrDelocAtom.h"
+#include "vrErr.h"
 #include "vrMolecule.h"
 #include "vrServices.h"
 
@@ -25,6 +27,44 @@ vrPerceivedAromaticity::vrPerceivedAromaticity(const vrAdj& adj)
             if (bond->GetCode() == vrBondCodes::Deloc)
                 m_graphicallyDeloc.SetMem(b);
         }
+    GatherDelocalizedSystems();
+}
+
+void vrPerceivedAromaticity::GatherDelocalizedSystems()
+{
+    const int nb = m_adj->GetNumBonds();
+    if (nb == 0)
+        return;
+    m_systems.clear();
+    const vrMolecule& mol = *GetMolecule();
+    vrSet remaining = m_graphicallyDeloc;
+    // Problems stop the gathering but are not thrown: the records made so far stay.
+    for (int a = 0; a < m_adj->GetNumAtoms(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (!atom || !atom->IsDelocNode())
+            continue;
+        const vrSet& bonds = static_cast<const vrDelocAtom*>(atom)->GetBonds();
+        if (bonds.LastMem() >= nb) {
+            m_firstError = std::make_unique<vrErr>(
+                "Delocalized system characterized by dummy atom %d contains non-existent atoms/bonds", a);
+            return;
+        }
+        if (!m_adj->BondsAreConnected(bonds)) {
+            m_firstError = std::make_unique<vrErr>(
+                "Delocalized system characterized by dummy atom %d contains disjoint bonds", a);
+            return;
+        }
+        m_systems.emplace_back(static_cast<vrDelocAtom*>(atom->Clone()));
+        vrSet sized = bonds;
+        sized.Resize(nb);
+        remaining -= sized;
+        m_graphicallyDeloc += sized;
+    }
+    while (!remaining.IsEmpty()) {
+        const vrSet system = m_adj->Path_BB(remaining.NextMem(-1), ~m_graphicallyDeloc);
+        m_systems.push_back(std::make_unique<vrDelocAtom>(system, 0, 0.0, 0.0));
+        remaining -= system;
+    }
 }
 
 vrPerceivedAromaticity::~vrPerceivedAromaticity() = default;

@@ -1,4 +1,7 @@
 #include "vrAromaticityPerceiver.h"
+#include "vrDelocAtom.h"
+#include "vrErr.h"
+#include "vrQueryAtom.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrRingTestSupport.h"
 #include "vrSmilesTestMolecule.h"
@@ -193,6 +196,134 @@ TEST_F(AromaticityTest, AromaticityIsDroppedWithTheBonding)
     mol->GetBond(2)->SetCode(1);
     mol->OnChangeBonding();
     EXPECT_FALSE(mol->IsBondAromatic(0));
+}
+
+
+TEST_F(AromaticityTest, RecordsOfDelocalizedSystems)
+{
+    // Two separate order-6 groups and no pseudo atom: two records of charge 0.
+    auto mol = MolFromLine("c1ccccc1.c1ccccc1");
+    auto* info = static_cast<vrPerceivedAromaticity*>(mol->GetAromaticityInfo());
+    ASSERT_EQ(info->GetDelocalizedSystems().size(), 2u);
+    EXPECT_EQ(info->GetDelocalizedSystems()[0]->GetBonds().Count(), 6);
+    EXPECT_EQ(info->GetDelocalizedSystems()[0]->GetCharge(), 0);
+    EXPECT_EQ(info->GetFirstError(), nullptr);
+
+    // A pseudo atom over a Kekule ring: its bonds become drawn delocalized, its copy is the record.
+    auto described = MolFromLine("C1=CC=CC=C1.c1ccccc1");
+    vrSet ring(described->GetNB());
+    ring.FillRange(0, 5);
+    described->AddAtom(new vrDelocAtom(ring, 0, 0.0, 0.0));
+    described->Modified();
+    info = static_cast<vrPerceivedAromaticity*>(described->GetAromaticityInfo());
+    EXPECT_EQ(info->GetGraphicallyDelocBonds().Count(), 12);
+    ASSERT_EQ(info->GetDelocalizedSystems().size(), 2u);
+    EXPECT_TRUE(info->GetDelocalizedSystems()[0]->GetBonds() == ring);
+}
+
+TEST_F(AromaticityTest, FaultyPseudoAtomsAreRecordedNotThrown)
+{
+    struct Fault
+    {
+        const char* name;
+        std::vector<int> bonds;
+        const char* text;
+    };
+    const Fault faults[] = {
+        {"disjoint", {0, 3}, "Delocalized system characterized by dummy atom 12 contains disjoint bonds"},
+        {"missing bond", {0, 40}, "Delocalized system characterized by dummy atom 12 contains non-existent atoms/bonds"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        auto mol = MolFromLine("C1=CC=CC=C1.c1ccccc1");
+        vrSet bonds(64);
+        for (int b : f.bonds)
+            bonds.SetMem(b);
+        mol->AddAtom(new vrDelocAtom(bonds, 0, 0.0, 0.0));
+        mol->Modified();
+        auto* info = static_cast<vrPerceivedAromaticity*>(mol->GetAromaticityInfo());
+        ASSERT_NE(info->GetFirstError(), nullptr);
+        EXPECT_EQ(info->GetFirstError()->GetText(), f.text);
+        // Gathering stopped: the pseudo atom's bonds are not added, the order-6 ring gets no record.
+        EXPECT_TRUE(info->GetDelocalizedSystems().empty());
+        EXPECT_EQ(info->GetGraphicallyDelocBonds().Count(), 6);
+        EXPECT_EQ(info->GetAromaticBonds().Count(), 12);
+    }
+}
+
+TEST_F(AromaticityTest, ElementListAtomIsJudgedByTheFirstFittingElement)
+{
+    auto mol = MolFromLine("C1=CC=NC=C1");
+    auto* list = new vrQueryAtom(221);
+    vrSet elements(vrQueryAtom::kFlexTypeSize);
+    elements.SetMem(7);
+    elements.SetMem(8);
+    list->SetFlexType(elements);
+    mol->ReplaceAtom(3, list);
+    mol->Modified();
+    const vrSet none(mol->GetNB());
+    vrAromaticityPerceiver p(*mol, none, false, false);
+    vrSet ring(mol->GetNB());
+    ring.Fill();
+    EXPECT_EQ(p.ElectronContributionOfAtom(221, 0, 3, ring), 1);
+    EXPECT_EQ(mol->GetAromaticityInfo()->GetAromaticBonds().Count(), 6);
+
+    // Hydrogen, listed first, fits no rule; nitrogen, the next, does.
+    elements.SetMem(8, false);
+    elements.SetMem(1);
+    list = new vrQueryAtom(221);
+    list->SetFlexType(elements);
+    mol->ReplaceAtom(3, list);
+    mol->Modified();
+    vrAromaticityPerceiver q(*mol, none, false, false);
+    EXPECT_EQ(q.ElectronContributionOfAtom(221, 0, 3, ring), 1);
+    // A list of elements none of which fits.
+    vrSet unfit(vrQueryAtom::kFlexTypeSize);
+    unfit.SetMem(1);
+    unfit.SetMem(9);
+    list = new vrQueryAtom(221);
+    list->SetFlexType(unfit);
+    mol->ReplaceAtom(3, list);
+    mol->Modified();
+    vrAromaticityPerceiver r(*mol, none, false, false);
+    EXPECT_EQ(r.ElectronContributionOfAtom(221, 0, 3, ring), -1);
+}
+
+TEST_F(AromaticityTest, AmbiguousNitrogenCountsOneWhenThatGivesHueckel)
+{
+    // Pyrrole drawn with order-6 bonds and its NH hydrogen explicit: the drawn-delocalized N
+    // counts 1 when that makes 4n+2 (it does not here: 2 is needed), so the ring counts 6.
+    auto pyrrole = MolFromLine("c1cc[nH]c1");
+    vrSet deloc(pyrrole->GetNB());
+    vrSet ring(pyrrole->GetNB()), atoms(pyrrole->GetNA());
+    for (int b = 0; b < pyrrole->GetNB(); ++b)
+        if (pyrrole->GetBond(b)->GetCode() == 6)
+            ring.SetMem(b);
+    for (int a : {0, 1, 2, 3, 5}) // atom 4 is the NH hydrogen
+        atoms.SetMem(a);
+    // Draw the ring with Kekule codes but mark them drawn delocalized, as a pseudo atom does.
+    const int codes[] = {2, 1, 1, 2, 1};
+    for (int b = 0, k = 0; b < pyrrole->GetNB(); ++b)
+        if (ring.IsMem(b))
+            pyrrole->GetBond(b)->SetCode(codes[k++]);
+    pyrrole->Modified();
+    deloc = ring;
+    vrAromaticityPerceiver p(*pyrrole, deloc, false, false);
+    bool flag = true;
+    EXPECT_EQ(p.GetElectronCountOfRing(atoms, ring, nullptr, flag), 6);
+    EXPECT_FALSE(flag);
+
+    // A six-ring of five carbons and a two-connected NH (implicit hydrogens): as drawn its CH2
+    // fits no rule; with its bonds drawn delocalized the ring counts 7, and 6 once the
+    // nitrogen counts 1.
+    auto ring6 = MolFromLine("C1=CC=CNC1");
+    vrSet bonds6(ring6->GetNB()), atoms6(ring6->GetNA());
+    bonds6.Fill();
+    atoms6.Fill();
+    vrAromaticityPerceiver kekule(*ring6, vrSet(ring6->GetNB()), false, false);
+    EXPECT_EQ(kekule.GetElectronCountOfRing(atoms6, bonds6, nullptr, flag), -1);
+    vrAromaticityPerceiver drawn(*ring6, bonds6, false, false);
+    EXPECT_EQ(drawn.GetElectronCountOfRing(atoms6, bonds6, nullptr, flag), 6);
 }
 
 } // namespace
