@@ -1,6 +1,7 @@
 #include "vrAromaticityPerceiver.h"
 #include "vrDelocAtom.h"
 #include "vrErr.h"
+#include "vrJsonMolecule.h"
 #include "vrQueryAtom.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrRingTestSupport.h"
@@ -324,6 +325,20 @@ TEST_F(AromaticityTest, AmbiguousNitrogenCountsOneWhenThatGivesHueckel)
     EXPECT_EQ(kekule.GetElectronCountOfRing(atoms6, bonds6, nullptr, flag), -1);
     vrAromaticityPerceiver drawn(*ring6, bonds6, false, false);
     EXPECT_EQ(drawn.GetElectronCountOfRing(atoms6, bonds6, nullptr, flag), 6);
+}
+
+
+TEST_F(AromaticityTest, AromaticAndAlternatingBondsLieInRingsOfEveryFixtureMolecule)
+{
+    for (const char* set : {"rings_smiles.json", "rings_first200.json", "rings_cdk2.json"}) {
+        for (const JsonMolecule& m : LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/" + set)) {
+            SCOPED_TRACE(m.name);
+            const vrAromaticityInfo* info = m.mol->GetAromaticityInfo();
+            const vrSet& ringBonds = m.mol->GetRingInfo(vrRingInfo::kPerceiveAll)->RingBonds();
+            EXPECT_TRUE(ringBonds.Contains(info->GetAromaticBonds()));
+            EXPECT_TRUE(ringBonds.Contains(info->GetCyclicallyAlternatingBonds(true)));
+        }
+    }
 }
 
 } // namespace
