@@ -20,7 +20,9 @@ public:
     // Results of the ring searches.
     enum SearchResult { kTimedOut = 0, kAccepted = 2, kNothing = 3, kPathLimit = 4 };
 
+    // Keeps a reference to the drawn-delocalized set, which must outlive the perceiver.
     vrAromaticityPerceiver(const vrMolecule& mol, const vrSet& drawnDeloc, bool alternation, bool antiaromatic);
+    vrAromaticityPerceiver(const vrMolecule&, vrSet&&, bool, bool) = delete;
 
     // Narrows the candidates to what could belong to cyclically alternating systems.
     void FindPossiblyCabAB(vrSet& atoms, vrSet& bonds, bool realBondsOnly, const vrSet* extraBonds = nullptr) const;

@@ -321,7 +321,8 @@ TEST_F(AromaticityTest, AmbiguousNitrogenCountsOneWhenThatGivesHueckel)
     vrSet bonds6(ring6->GetNB()), atoms6(ring6->GetNA());
     bonds6.Fill();
     atoms6.Fill();
-    vrAromaticityPerceiver kekule(*ring6, vrSet(ring6->GetNB()), false, false);
+    const vrSet noneDrawn(ring6->GetNB());
+    vrAromaticityPerceiver kekule(*ring6, noneDrawn, false, false);
     EXPECT_EQ(kekule.GetElectronCountOfRing(atoms6, bonds6, nullptr, flag), -1);
     vrAromaticityPerceiver drawn(*ring6, bonds6, false, false);
     EXPECT_EQ(drawn.GetElectronCountOfRing(atoms6, bonds6, nullptr, flag), 6);
