@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "XMLPutEnum.h"
+#include "ZVXGraphicObject.h"
+#include "ZVXObject.h"
+
+inline constexpr ZVXDatumID kZVXObj_Border = ZVXDatumID(0x801A);
+
+inline constexpr ZVXDatumID kZVXProp_Side = ZVXDatumID(0x0825);
+
+// Which side of a page a border line is on.
+enum ZVXSideType : std::int32_t {
+    kZVXSideType_Undefined = 0,
+    kZVXSideType_Top = 1,
+    kZVXSideType_Left = 2,
+    kZVXSideType_Bottom = 3,
+    kZVXSideType_Right = 4,
+};
+// Lower-case names; default undefined.
+const XMLPutEnum<ZVXSideType>& ZVXSideTypeNames();
+
+// One side of a page's border: its line type, width, colour and opacity. Width, colour and
+// opacity are written only when their flags say they are set.
+class ZVXBorder : public ZVXObject {
+public:
+    explicit ZVXBorder(std::int32_t id);
+    ZVXBorder(const ZVXBorder& other) = default;
+
+    void StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) override;
+    void WriteAttributesTo(ZVXDataSink& sink) const override;
+    std::string XMLObjectName() const override;
+    void XMLWriteAttributes(XMLDataSink& sink) const override;
+    ZVXObject* Clone() const override;
+    std::uint16_t GetTag() const override;
+    void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+
+    bool hasLineWidth = false;
+    bool hasColor = false;
+    bool hasAlpha = false;
+    ZVXLineType LineType = kZVXLineType_Solid;
+    // Points times 65536.
+    std::int32_t LineWidth = 1;
+    // Index into the document's colour table.
+    std::int32_t color = 0;
+    // 0 transparent to 65535 opaque.
+    std::uint16_t alpha = 0;
+    ZVXSideType Side = kZVXSideType_Undefined;
+};
