@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
+#include "XMLDataSink.h"
 #include "ZVXBond.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDocument.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXMLNames.h"
+#include "ZVXMLParser.h"
 #include "ZVXNamedAlternativeGroup.h"
 #include "ZVXNode.h"
 #include "ZVXObjectDefinition.h"
@@ -59,6 +61,14 @@ std::string WriteBinary(const ZVXObject& object)
     std::ostringstream out;
     ZVXostream sink(out);
     object.WriteTo(sink);
+    return out.str();
+}
+
+std::string WriteXML(const ZVXObject& object)
+{
+    std::ostringstream out;
+    XMLDataSink sink(out);
+    object.XMLWrite(sink);
     return out.str();
 }
 
@@ -124,8 +134,8 @@ TEST(StandardRegistry, ReplacesEarlierCreatorsAndKeepsOthers)
     EXPECT_TRUE(Is<ZVXPage>(own.get()));
 }
 
-// An object definition keeps all its attributes raw and its children as read.
-TEST(ObjectDefinition, KeepsItsContent)
+// An object definition keeps all its attributes raw and its children as read, in both forms.
+TEST(ObjectDefinition, KeepsItsContentInBothForms)
 {
     const std::string record = Hex("0F 80 09 00 00 00"
                                    "08 00 03 00 00 00 41"       // a Name it does not read
@@ -145,6 +155,14 @@ TEST(ObjectDefinition, KeepsItsContent)
     std::unique_ptr<ZVXObject> copy(definition->Clone());
     EXPECT_TRUE(Is<ZVXObjectDefinition>(copy.get()));
     EXPECT_EQ(ToHex(WriteBinary(*copy)), ToHex(record));
+
+    const std::string xml = WriteXML(*definition);
+    ZVXMLParser parser;
+    ASSERT_EQ(parser.parseString(xml.c_str()), 1) << xml;
+    std::unique_ptr<ZVXObject> reread(parser.TakeRoot());
+    ASSERT_TRUE(Is<ZVXObjectDefinition>(reread.get()));
+    EXPECT_EQ(ToHex(WriteBinary(*reread)), ToHex(record));
+    EXPECT_EQ(WriteXML(*reread), xml);
 }
 
 }  // namespace
