@@ -4,14 +4,31 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "ZVXArrow.h"
+#include "ZVXBioShape.h"
 #include "ZVXBond.h"
+#include "ZVXChemicalProperty.h"
+#include "ZVXCurve.h"
 #include "ZVXDocument.h"
+#include "ZVXEmbeddedObject.h"
+#include "ZVXGEPPlate.h"
+#include "ZVXGeometry.h"
+#include "ZVXGraphic.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXNamedAlternativeGroup.h"
 #include "ZVXNode.h"
 #include "ZVXObjectDefinition.h"
 #include "ZVXObjectFactory.h"
+#include "ZVXObjectTag.h"
 #include "ZVXPage.h"
+#include "ZVXPlasmidMap.h"
+#include "ZVXSequence.h"
+#include "ZVXSpectrum.h"
+#include "ZVXSplitter.h"
+#include "ZVXStoichiometryGrid.h"
+#include "ZVXTLCPlate.h"
+#include "ZVXTable.h"
+#include "ZVXTemplateGrid.h"
 #include "ZVXText.h"
 
 namespace {
@@ -36,8 +53,36 @@ constexpr StandardClass kStandardClasses[] = {
     {0x8004, &Make<ZVXNode>},
     {0x8005, &Make<ZVXBond>},
     {0x8006, &Make<ZVXText>},  // with an empty text
+    {0x8007, &Make<ZVXGraphic>},
+    {0x8008, &Make<ZVXCurve>},
+    {0x8009, &Make<ZVXEmbeddedObject>},
     {0x800A, &Make<ZVXNamedAlternativeGroup>},
+    {0x800B, &Make<ZVXTemplateGrid>},
     {0x800F, &Make<ZVXObjectDefinition>},
+    {0x8010, &Make<ZVXSpectrum>},
+    {0x8011, &Make<ZVXObjectTag>},
+    {0x8013, &Make<ZVXSequence>},
+    {0x8014, &Make<ZVXCrossReference>},
+    {0x8015, &Make<ZVXSplitter>},
+    {0x8016, &Make<ZVXTable>},
+    {0x801B, &Make<ZVXGeometry>},
+    {0x801C, &Make<ZVXConstraint>},
+    {0x801D, &Make<ZVXTLCPlate>},
+    {0x802C, &Make<ZVXGEPPlate>},
+    {0x801E, &Make<ZVXTLCLane>},
+    {0x802F, &Make<ZVXGEPLane>},
+    {0x801F, &Make<ZVXTLCSpot>},
+    {0x802D, &Make<ZVXGEPBand>},
+    {0x802E, &Make<ZVXBandMarker>},
+    {0x8020, &Make<ZVXChemicalProperty>},
+    {0x8021, &Make<ZVXArrow>},
+    {0x8022, &Make<ZVXStoichiometryGrid>},
+    {0x8023, &Make<ZVXSGComponent>},
+    {0x8024, &Make<ZVXSGDatum>},
+    {0x8025, &Make<ZVXBioShape>},
+    {0x8026, &Make<ZVXPlasmidMap>},
+    {0x8027, &Make<ZVXPlasmidMarker>},
+    {0x8028, &Make<ZVXPlasmidRegion>},
 };
 
 // The standard tags all lie in 0x8000 ... 0x80FF: creators are looked up by the low byte.

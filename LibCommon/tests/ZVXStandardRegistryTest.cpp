@@ -9,10 +9,18 @@
 
 #include "HexBytes.h"
 #include "XMLDataSink.h"
+#include "ZVXArrow.h"
+#include "ZVXBioShape.h"
 #include "ZVXBond.h"
+#include "ZVXChemicalProperty.h"
+#include "ZVXCurve.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDocument.h"
+#include "ZVXEmbeddedObject.h"
+#include "ZVXGEPPlate.h"
+#include "ZVXGeometry.h"
+#include "ZVXGraphic.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXMLNames.h"
 #include "ZVXMLParser.h"
@@ -20,8 +28,17 @@
 #include "ZVXNode.h"
 #include "ZVXObjectDefinition.h"
 #include "ZVXObjectFactory.h"
+#include "ZVXObjectTag.h"
 #include "ZVXPage.h"
+#include "ZVXPlasmidMap.h"
+#include "ZVXSequence.h"
+#include "ZVXSpectrum.h"
+#include "ZVXSplitter.h"
 #include "ZVXStandardRegistry.h"
+#include "ZVXStoichiometryGrid.h"
+#include "ZVXTLCPlate.h"
+#include "ZVXTable.h"
+#include "ZVXTemplateGrid.h"
 #include "ZVXText.h"
 #include "ZVXUnknownObject.h"
 
@@ -45,8 +62,36 @@ const StandardClass kStandardClasses[] = {
     {0x8004, "n", &Is<ZVXNode>},
     {0x8005, "b", &Is<ZVXBond>},
     {0x8006, "t", &Is<ZVXText>},
+    {0x8007, "graphic", &Is<ZVXGraphic>},
+    {0x8008, "curve", &Is<ZVXCurve>},
+    {0x8009, "embeddedobject", &Is<ZVXEmbeddedObject>},
     {0x800A, "altgroup", &Is<ZVXNamedAlternativeGroup>},
+    {0x800B, "templategrid", &Is<ZVXTemplateGrid>},
     {0x800F, "objectdefinition", &Is<ZVXObjectDefinition>},
+    {0x8010, "spectrum", &Is<ZVXSpectrum>},
+    {0x8011, "objecttag", &Is<ZVXObjectTag>},
+    {0x8013, "sequence", &Is<ZVXSequence>},
+    {0x8014, "crossreference", &Is<ZVXCrossReference>},
+    {0x8015, "splitter", &Is<ZVXSplitter>},
+    {0x8016, "table", &Is<ZVXTable>},
+    {0x801B, "geometry", &Is<ZVXGeometry>},
+    {0x801C, "constraint", &Is<ZVXConstraint>},
+    {0x801D, "tlcplate", &Is<ZVXTLCPlate>},
+    {0x801E, "tlclane", &Is<ZVXTLCLane>},
+    {0x801F, "tlcspot", &Is<ZVXTLCSpot>},
+    {0x8020, "chemicalproperty", &Is<ZVXChemicalProperty>},
+    {0x8021, "arrow", &Is<ZVXArrow>},
+    {0x8022, "stoichiometrygrid", &Is<ZVXStoichiometryGrid>},
+    {0x8023, "sgcomponent", &Is<ZVXSGComponent>},
+    {0x8024, "sgdatum", &Is<ZVXSGDatum>},
+    {0x8025, "bioshape", &Is<ZVXBioShape>},
+    {0x8026, "plasmidmap", &Is<ZVXPlasmidMap>},
+    {0x8027, "plasmidmarker", &Is<ZVXPlasmidMarker>},
+    {0x8028, "plasmidregion", &Is<ZVXPlasmidRegion>},
+    {0x802C, "gepplate", &Is<ZVXGEPPlate>},
+    {0x802D, "gepband", &Is<ZVXGEPBand>},
+    {0x802E, "marker", &Is<ZVXBandMarker>},
+    {0x802F, "geplane", &Is<ZVXGEPLane>},
 };
 
 ZVXObjectFactory StandardFactory()
