@@ -1,8 +1,9 @@
 // Reads a binary document, header included, from arbitrary bytes with the standard classes.
-// Whatever reads must write, read and write again to the same bytes, its copy must write the
-// same bytes, and its ZVXML must be written without error. Font tables are emptied first: their
-// names are converted on reading and on writing, with character sets that need not match, so
-// they are not expected to come back byte for byte.
+// Whatever reads must write bytes that read back, and after one round (some values are written
+// only under conditions, so a value read may come back as its default) reading and writing must
+// agree; its copy must write what it wrote, and its ZVXML must be written without error. Font
+// tables are emptied first: their names are converted on reading and on writing, with character
+// sets that need not match, so they are not expected to come back byte for byte.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -55,7 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string first = Write(*document);
     const std::unique_ptr<ZVXDocument> reread = Read(first);
-    if (!reread || Write(*reread) != first)
+    if (!reread)
+        std::abort();
+    const std::string second = Write(*reread);
+    const std::unique_ptr<ZVXDocument> again = Read(second);
+    if (!again || Write(*again) != second)
         std::abort();
     const std::unique_ptr<ZVXObject> copy(document->Clone());
     auto* copied = dynamic_cast<ZVXDocument*>(copy.get());
