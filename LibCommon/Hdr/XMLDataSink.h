@@ -88,9 +88,10 @@ void XMLPut(XMLDataSink& sink, const std::vector<T>& list)
 // Raw bytes: "|x|" and two upper-case hexadecimal digits per byte.
 void XMLPutBytes(XMLDataSink& sink, const std::uint8_t* bytes, std::size_t length);
 
-// Escaping. Attribute values and element content are written by separate functions, as their
-// rules may differ; today both copy the text with "&", "<", ">", "'" and the double quote as
-// entities, and each CR and each LF as the current end-of-line string.
+// Escaping: both copy the text with "&", "<", ">", "'" and the double quote as entities. In
+// attribute values each CR is written "&#013;" and each LF "&#010;", which XML readers give back
+// as they were (a literal line break in an attribute value reads as a space); in element content
+// each CR and each LF becomes the current end-of-line string.
 void XMLPutAttributeText(XMLDataSink& sink, std::string_view text);
 void XMLPutContent(XMLDataSink& sink, std::string_view text);
 

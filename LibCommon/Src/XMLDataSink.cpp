@@ -25,10 +25,11 @@ void PutCoordinate(XMLDataSink& sink, ZVXCoordinate value)
     sink << ZVXValueToString(value / kFixedOne, 2);
 }
 
-// The escaping both text writers share today.
-void PutEscaped(XMLDataSink& sink, std::string_view text)
+// The five markup characters as entities; CR and LF as the line-break form given (an attribute
+// value keeps its breaks only as character references, since XML readers turn literal ones in
+// attribute values into spaces; element content takes the end-of-line string).
+void PutEscaped(XMLDataSink& sink, std::string_view text, const char* cr, const char* lf)
 {
-    const std::string eol = GetTextEOL();
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char* replacement;
@@ -38,8 +39,8 @@ void PutEscaped(XMLDataSink& sink, std::string_view text)
         case '>': replacement = "&gt;"; break;
         case '\'': replacement = "&apos;"; break;
         case '"': replacement = "&quot;"; break;
-        case '\r':
-        case '\n': replacement = eol.c_str(); break;
+        case '\r': replacement = cr; break;
+        case '\n': replacement = lf; break;
         default: continue;
         }
         sink << text.substr(start, i - start) << replacement;
@@ -116,9 +117,16 @@ void XMLPutBytes(XMLDataSink& sink, const std::uint8_t* bytes, std::size_t lengt
     sink << "|x|" << BinaryToHex(bytes, length);
 }
 
-void XMLPutAttributeText(XMLDataSink& sink, std::string_view text) { PutEscaped(sink, text); }
+void XMLPutAttributeText(XMLDataSink& sink, std::string_view text)
+{
+    PutEscaped(sink, text, "&#013;", "&#010;");
+}
 
-void XMLPutContent(XMLDataSink& sink, std::string_view text) { PutEscaped(sink, text); }
+void XMLPutContent(XMLDataSink& sink, std::string_view text)
+{
+    const std::string eol = GetTextEOL();
+    PutEscaped(sink, text, eol.c_str(), eol.c_str());
+}
 
 void ZVXMLPutAttributeStart(XMLDataSink& sink, std::uint16_t tag)
 {

@@ -1,28 +1,25 @@
 #pragma once
 
 // Writing and reading exchange objects in both forms for the tests of the drawn-object classes,
-// with a local factory and a small ZVXML reader that knows the non-object elements they need.
+// with the standard classes and a plain drawn object of its own.
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "XMLDataSink.h"
-#include "XMLParser.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDocument.h"
 #include "ZVXGraphicObject.h"
 #include "ZVXMLNames.h"
-#include "ZVXNumberText.h"
+#include "ZVXMLParser.h"
 #include "ZVXObject.h"
 #include "ZVXObjectFactory.h"
+#include "ZVXStandardRegistry.h"
 #include "ZVXText.h"
 
 namespace testkit {
@@ -37,17 +34,13 @@ public:
     std::uint16_t GetTag() const override { return 0x8007; }
 };
 
+// The standard classes, with Drawn for 0x8007.
 inline ZVXObjectFactory& Factory()
 {
     static ZVXObjectFactory factory = [] {
         ZVXObjectFactory f;
+        ZVXAddStandardFactories(f);
         f.AddFactory(0x8007, &Drawn::Create);
-        f.AddFactory(kZVXObj_Document, [](std::uint16_t, std::int32_t id) -> ZVXObject* {
-            return new ZVXDocument(id);
-        });
-        f.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> ZVXObject* {
-            return new ZVXText(id);
-        });
         return f;
     }();
     return factory;
@@ -111,101 +104,10 @@ inline std::string XMLAttributes(const ZVXObject& object)
     return text.substr(start, end - start);
 }
 
-// "represent": the property a drawn object shows.
-class RepresentHandler : public XMLElementHandler {
+// The ZVXML parser with the kit's factory, and whatever classes were added to it.
+class Parser : public ZVXMLParser {
 public:
-    RepresentHandler(XMLParser& parser, const XML_Char** attributes) : XMLElementHandler(parser)
-    {
-        std::uint16_t tag = 0;
-        std::int32_t id = -1;
-        for (const XML_Char** a = attributes; *a; a += 2) {
-            if (std::strcmp(a[0], "attribute") == 0)
-                tag = ZVXMLAttributeID(a[1]);
-            else if (std::strcmp(a[0], "object") == 0)
-                id = ZVXMLTextToInteger<std::int32_t>(a[1]);
-        }
-        auto* object = dynamic_cast<ZVXGraphicObject*>(parser.CurrentObject());
-        if (tag != 0 && id != -1 && object)
-            object->PropertyRepresented(ZVXPropRep{id, tag});
-    }
-};
-
-// "s": a stretch of a text's characters, appended to the innermost object.
-class StringHandler : public XMLElementHandler {
-public:
-    StringHandler(XMLParser& parser, const XML_Char** attributes)
-        : XMLElementHandler(parser), m_reader(attributes)
-    {
-    }
-    void charData(const XML_Char* text, int length) override
-    {
-        m_reader.AddCharacterData(std::string_view(text, static_cast<std::size_t>(length)));
-    }
-    void endElement(const XML_Char*) override
-    {
-        if (ZVXObject* object = m_parser.CurrentObject())
-            object->AppendText(m_reader.Finish(Fonts(m_parser)));
-    }
-
-private:
-    static const ZVXFontTable* Fonts(const XMLParser& parser)
-    {
-        const auto* document = dynamic_cast<const ZVXDocument*>(parser.Root());
-        return document ? &document->fontTable : nullptr;
-    }
-
-    ZVXMLStringReader m_reader;
-};
-
-// "colortable" and "fonttable": the document's tables, each entry from a child element.
-class TableHandler : public XMLElementHandler {
-public:
-    TableHandler(XMLParser& parser, const char* name) : XMLElementHandler(parser)
-    {
-        m_document = dynamic_cast<ZVXDocument*>(parser.CurrentObject());
-        m_colors = std::strcmp(name, "colortable") == 0;
-        if (!m_document)
-            throw std::runtime_error(std::string(name) + " not contained in a document");
-        if (m_colors)
-            m_document->colorTable.Truncate(2);
-    }
-    void startElement(const XML_Char* name, const XML_Char** attributes) override
-    {
-        if (m_colors && std::strcmp(name, "color") == 0)
-            m_document->colorTable.Append(ZVXColorTable::XMLReadColor(attributes));
-        else if (!m_colors && std::strcmp(name, "font") == 0)
-            m_document->fontTable.Append(ZVXFontTable::XMLReadFont(attributes));
-        XMLElementHandler::startElement(name, attributes);
-    }
-
-private:
-    ZVXDocument* m_document;
-    bool m_colors;
-};
-
-class Parser : public XMLParser {
-public:
-    Parser() : XMLParser(&ZVXMLObjectIDTranslator::Get())
-    {
-        m_factory = Factory();
-    }
-    std::uint16_t getAttributeID(const XML_Char* name) const override
-    {
-        return ZVXMLAttributeID(name);
-    }
-    void startElement(const XML_Char* name, const XML_Char** attributes) override
-    {
-        if (!m_handlers.empty())
-            m_handlers.back()->startElement(name, attributes);
-        else if (std::strcmp(name, "represent") == 0)
-            PushHandler(new RepresentHandler(*this, attributes));
-        else if (std::strcmp(name, "s") == 0)
-            PushHandler(new StringHandler(*this, attributes));
-        else if (std::strcmp(name, "colortable") == 0 || std::strcmp(name, "fonttable") == 0)
-            PushHandler(new TableHandler(*this, name));
-        else
-            XMLParser::startElement(name, attributes);
-    }
+    Parser() { m_factory = Factory(); }
 };
 
 template <class T = ZVXObject>

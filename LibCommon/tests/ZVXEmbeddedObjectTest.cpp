@@ -59,9 +59,10 @@ TEST_F(EmbeddedObject, CompressedFormsAreBase64WithTheirSizes)
     e.WindowsMetafileSize = 99;  // no form: not written
     // Binary: the size right before its form.
     EXPECT_EQ(ToHex(BinaryAttributes(e)), "6A 0A 04 00 00 00 00 00 66 0A 03 00 01 02 03");
-    // ZVXML: right after it; CR and LF of the Base64 lines each become an end of line.
+    // ZVXML: right after it; CR and LF of the Base64 lines as character references, as every
+    // line break in an attribute value.
     EXPECT_EQ(testkit::WriteXML(e),
-              "<embeddedobject\n CompressedMacPICT=\"AQID\n\n\"\n UncompressedMacPICTSize=\"0\"\n/>");
+              "<embeddedobject\n CompressedMacPICT=\"AQID&#013;&#010;\"\n UncompressedMacPICTSize=\"0\"\n/>");
 }
 
 TEST_F(EmbeddedObject, CompressedFormsSurviveTheLineBreaksOfZVXML)

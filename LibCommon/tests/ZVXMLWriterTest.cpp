@@ -165,10 +165,13 @@ TEST_F(ZVXMLWriter, Escaping)
 {
     SetTextEOL(kEOL_LF);
     const std::string text = "<a & \"b\"> 'c'\r\nd";
-    const std::string expected = "&lt;a &amp; &quot;b&quot;&gt; &apos;c&apos;\n\nd";
-    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPut(s, text); }), expected);
-    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutAttributeText(s, text); }), expected);
-    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutContent(s, text); }), expected);
+    // Line breaks in attribute values as character references, since a reader turns literal
+    // ones into spaces; in content as the end-of-line string.
+    const std::string attribute = "&lt;a &amp; &quot;b&quot;&gt; &apos;c&apos;&#013;&#010;d";
+    const std::string content = "&lt;a &amp; &quot;b&quot;&gt; &apos;c&apos;\n\nd";
+    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPut(s, text); }), attribute);
+    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutAttributeText(s, text); }), attribute);
+    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutContent(s, text); }), content);
 }
 
 TEST(ZVXMLValueText, ValueToString)

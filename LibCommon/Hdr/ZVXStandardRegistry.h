@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+class ZVXObject;
+class ZVXObjectFactory;
+
+// Registers ZVXCreateStandardObject for the tag of every standard object class, replacing any
+// earlier creator of those tags. Every reader of exchange trees starts from such a factory;
+// other tags become unknown objects.
+void ZVXAddStandardFactories(ZVXObjectFactory& factory);
+
+// A new object of the standard class of the tag, with the id; the caller owns it. Any other
+// tag throws std::logic_error "Unrecognized tag in ZVXCreateStandardObject".
+ZVXObject* ZVXCreateStandardObject(std::uint16_t tag, std::int32_t id);

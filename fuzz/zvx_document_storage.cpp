@@ -1,0 +1,76 @@
+// Reads a binary document, header included, from arbitrary bytes with the standard classes.
+// Whatever reads must write bytes that read back, and after one round (some values are written
+// only under conditions, so a value read may come back as its default) reading and writing must
+// agree; its copy must write what it wrote, and its ZVXML must be written without error. Font
+// tables are emptied first: their names are converted on reading and on writing, with character
+// sets that need not match, so they are not expected to come back byte for byte.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "XMLDataSink.h"
+#include "ZVXDataSink.h"
+#include "ZVXDataSource.h"
+#include "ZVXDocument.h"
+#include "ZVXDocumentStorage.h"
+#include "ZVXMLNames.h"
+#include "ZVXText.h"
+
+namespace {
+
+void ClearFontTables(ZVXObject& object)
+{
+    if (auto* document = dynamic_cast<ZVXDocument*>(&object))
+        document->fontTable.Fonts().clear();
+    for (const auto& child : object.Children())
+        ClearFontTables(*child.second);
+}
+
+std::string Write(const ZVXDocument& document)
+{
+    std::ostringstream out;
+    ZVXostream sink(out);
+    ZVXWriteDocToStorage(&document, sink);
+    return out.str();
+}
+
+std::unique_ptr<ZVXDocument> Read(const std::string& bytes)
+{
+    ZVXMemorySource source(bytes.data(), bytes.size());
+    return std::unique_ptr<ZVXDocument>(ZVXReadDocFromStorage(source, false));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::unique_ptr<ZVXDocument> document = Read(input);
+    if (!document)
+        return 0;
+    ClearFontTables(*document);
+    // A document record nested first keeps its id, which the header swallows on reading.
+    document->SetID(0);
+
+    const std::string first = Write(*document);
+    const std::unique_ptr<ZVXDocument> reread = Read(first);
+    if (!reread)
+        std::abort();
+    const std::string second = Write(*reread);
+    const std::unique_ptr<ZVXDocument> again = Read(second);
+    if (!again || Write(*again) != second)
+        std::abort();
+    const std::unique_ptr<ZVXObject> copy(document->Clone());
+    auto* copied = dynamic_cast<ZVXDocument*>(copy.get());
+    if (!copied || Write(*copied) != first)
+        std::abort();
+
+    std::ostringstream xml;
+    XMLDataSink sink(xml);
+    ZVXMLWriteDocument(sink, *document);
+    if (ZVXCurrentFontTable() != nullptr)
+        std::abort();
+    return 0;
+}
