@@ -4,7 +4,10 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "ZVXAnnotation.h"
 #include "ZVXArrow.h"
+#include "ZVXBorder.h"
+#include "ZVXBracketedGroup.h"
 #include "ZVXBioShape.h"
 #include "ZVXBond.h"
 #include "ZVXChemicalProperty.h"
@@ -22,6 +25,8 @@
 #include "ZVXObjectTag.h"
 #include "ZVXPage.h"
 #include "ZVXPlasmidMap.h"
+#include "ZVXRLogic.h"
+#include "ZVXReactionStep.h"
 #include "ZVXSequence.h"
 #include "ZVXSpectrum.h"
 #include "ZVXSplitter.h"
@@ -58,6 +63,8 @@ constexpr StandardClass kStandardClasses[] = {
     {0x8009, &Make<ZVXEmbeddedObject>},
     {0x800A, &Make<ZVXNamedAlternativeGroup>},
     {0x800B, &Make<ZVXTemplateGrid>},
+    {0x800E, &Make<ZVXReactionStep>},
+    {0x800D, &Make<ZVXReactionScheme>},
     {0x800F, &Make<ZVXObjectDefinition>},
     {0x8010, &Make<ZVXSpectrum>},
     {0x8011, &Make<ZVXObjectTag>},
@@ -65,6 +72,10 @@ constexpr StandardClass kStandardClasses[] = {
     {0x8014, &Make<ZVXCrossReference>},
     {0x8015, &Make<ZVXSplitter>},
     {0x8016, &Make<ZVXTable>},
+    {0x8017, &Make<ZVXBracketedGroup>},
+    {0x8018, &Make<ZVXBracketAttachment>},
+    {0x8019, &Make<ZVXCrossingBond>},
+    {0x801A, &Make<ZVXBorder>},
     {0x801B, &Make<ZVXGeometry>},
     {0x801C, &Make<ZVXConstraint>},
     {0x801D, &Make<ZVXTLCPlate>},
@@ -83,6 +94,9 @@ constexpr StandardClass kStandardClasses[] = {
     {0x8026, &Make<ZVXPlasmidMap>},
     {0x8027, &Make<ZVXPlasmidMarker>},
     {0x8028, &Make<ZVXPlasmidRegion>},
+    {0x8029, &Make<ZVXRLogic>},
+    {0x802A, &Make<ZVXRLogicItem>},
+    {0x802B, &Make<ZVXAnnotation>},
 };
 
 // The standard tags all lie in 0x8000 ... 0x80FF: creators are looked up by the low byte.

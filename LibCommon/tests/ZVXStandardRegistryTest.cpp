@@ -9,7 +9,10 @@
 
 #include "HexBytes.h"
 #include "XMLDataSink.h"
+#include "ZVXAnnotation.h"
 #include "ZVXArrow.h"
+#include "ZVXBorder.h"
+#include "ZVXBracketedGroup.h"
 #include "ZVXBioShape.h"
 #include "ZVXBond.h"
 #include "ZVXChemicalProperty.h"
@@ -31,6 +34,8 @@
 #include "ZVXObjectTag.h"
 #include "ZVXPage.h"
 #include "ZVXPlasmidMap.h"
+#include "ZVXRLogic.h"
+#include "ZVXReactionStep.h"
 #include "ZVXSequence.h"
 #include "ZVXSpectrum.h"
 #include "ZVXSplitter.h"
@@ -88,6 +93,15 @@ const StandardClass kStandardClasses[] = {
     {0x8026, "plasmidmap", &Is<ZVXPlasmidMap>},
     {0x8027, "plasmidmarker", &Is<ZVXPlasmidMarker>},
     {0x8028, "plasmidregion", &Is<ZVXPlasmidRegion>},
+    {0x800D, "scheme", &Is<ZVXReactionScheme>},
+    {0x800E, "step", &Is<ZVXReactionStep>},
+    {0x8017, "bracketedgroup", &Is<ZVXBracketedGroup>},
+    {0x8018, "bracketattachment", &Is<ZVXBracketAttachment>},
+    {0x8019, "crossingbond", &Is<ZVXCrossingBond>},
+    {0x801A, "border", &Is<ZVXBorder>},
+    {0x8029, "rlogic", &Is<ZVXRLogic>},
+    {0x802A, "rlogicitem", &Is<ZVXRLogicItem>},
+    {0x802B, "annotation", &Is<ZVXAnnotation>},
     {0x802C, "gepplate", &Is<ZVXGEPPlate>},
     {0x802D, "gepband", &Is<ZVXGEPBand>},
     {0x802E, "marker", &Is<ZVXBandMarker>},
