@@ -240,10 +240,10 @@ bool vrOutput::FormatPendingConversion(ValueKind kind, long long i, double d, co
     const std::string& c = m_currentConversion;
     size_t n = c.size();
     size_t p = 1;
-    std::string spec = "%";
+    std::string conversion = "%";
     auto isOneOf = [](char ch, const char* set) { return ch != '\0' && std::strchr(set, ch) != nullptr; };
     while (p < n && isOneOf(c[p], "-+ #0"))
-        spec += c[p++];
+        conversion += c[p++];
     bool starArgument = false; // a "*" width or precision would read an argument of its own
     auto digits = [&] {
         if (p < n && c[p] == '*') {
@@ -251,11 +251,11 @@ bool vrOutput::FormatPendingConversion(ValueKind kind, long long i, double d, co
             ++p;
         }
         while (p < n && c[p] >= '0' && c[p] <= '9')
-            spec += c[p++];
+            conversion += c[p++];
     };
     digits();
     if (p < n && c[p] == '.') {
-        spec += c[p++];
+        conversion += c[p++];
         digits();
     }
     while (p < n && isOneOf(c[p], "hlLqjzt"))
@@ -269,7 +269,7 @@ bool vrOutput::FormatPendingConversion(ValueKind kind, long long i, double d, co
     if (!fits)
         return false;
 
-    std::string f = spec;
+    std::string f = conversion;
     std::string text;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
