@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "XMLPutEnum.h"
 #include "ZVXDatumID.h"
@@ -93,6 +94,18 @@ inline constexpr bool ZVXIsKelmiroTag(std::uint16_t tag)
 {
     return tag >= kZVXProp_Kelmiro_First && tag <= kZVXProp_Kelmiro_Last;
 }
+
+class ZVXDataSource;
+class XMLDataSink;
+struct ZVXKelmiro;
+
+// Reads a chemical-property text attribute into the list; false when the tag is not one.
+bool ZVXStoreKelmiro(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,
+                     std::vector<ZVXKelmiro>& properties);
+
+// Writes the first text of each chemical-property tag: an XML element cannot repeat an
+// attribute name, so a second text under one tag would make the whole file unreadable.
+void ZVXMLPutKelmiros(XMLDataSink& sink, const std::vector<ZVXKelmiro>& properties);
 
 // ---- enumerations ----
 

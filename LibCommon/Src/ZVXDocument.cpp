@@ -109,12 +109,8 @@ void ZVXDocument::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
         if (length != expected)
             throw invalid_zvx_error(GetID(), GetTag(), tag);
     };
-    if (ZVXIsKelmiroTag(tag)) {
-        ZVXKelmiro property{tag, ZVXString()};
-        property.text.Read(source, length);
-        chemicalProperties.push_back(std::move(property));
+    if (ZVXStoreKelmiro(source, tag, length, chemicalProperties))
         return;
-    }
     if (settings.StoreAttribute(source, tag, length, GetID(), GetTag()))
         return;
     switch (tag) {
@@ -271,18 +267,7 @@ void ZVXDocument::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_FixInPlaceExtent, fixInPlaceExtent.value);
     if (fixInPlaceGap.present)
         ZVXMLPutAttribute(sink, kZVXProp_FixInPlaceGap, fixInPlaceGap.value);
-    // An XML element cannot repeat an attribute name: a second text under one tag would make
-    // the whole file unreadable, so only the first is written.
-    std::uint32_t written = 0;
-    for (const ZVXKelmiro& property : chemicalProperties) {
-        if (!ZVXIsKelmiroTag(property.tag))
-            continue;
-        const std::uint32_t bit = 1u << (property.tag - kZVXProp_Kelmiro_First);
-        if ((written & bit) != 0)
-            continue;
-        written |= bit;
-        ZVXMLPutAttribute(sink, property.tag, std::string_view(ToXMLText(property.text.Text())));
-    }
+    ZVXMLPutKelmiros(sink, chemicalProperties);
     if (foregroundColor.present)
         ZVXMLPutAttribute(sink, kZVXProp_ForegroundColor, foregroundColor.value);
     if (backgroundColor.present)

@@ -6,6 +6,8 @@
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXNumberText.h"
+#include "ZVXString.h"
+#include "ZVXTextEncoding.h"
 #include "invalid_zvx_error.h"
 
 namespace {
@@ -385,5 +387,31 @@ void ZVXDrawingSettings::XMLWriteAttribute(XMLDataSink& sink, std::uint16_t tag)
         if (aminoAcidTermini.present)
             ZVXMLPutAttribute(sink, tag,
                               std::string_view(ZVXAminoAcidTerminiNames().asTokens(aminoAcidTermini.value)));
+    }
+}
+
+bool ZVXStoreKelmiro(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,
+                     std::vector<ZVXKelmiro>& properties)
+{
+    if (!ZVXIsKelmiroTag(tag))
+        return false;
+    ZVXKelmiro property{tag, ZVXString()};
+    property.text.Read(source, length);
+    properties.push_back(std::move(property));
+    return true;
+}
+
+void ZVXMLPutKelmiros(XMLDataSink& sink, const std::vector<ZVXKelmiro>& properties)
+{
+    std::uint32_t written = 0;
+    for (const ZVXKelmiro& property : properties) {
+        if (!ZVXIsKelmiroTag(property.tag))
+            continue;
+        const std::uint32_t bit = 1u << (property.tag - kZVXProp_Kelmiro_First);
+        if ((written & bit) != 0)
+            continue;
+        written |= bit;
+        ZVXMLPutAttribute(sink, property.tag,
+                          std::string_view(StringToUnicode("", property.text.Text(), kZVXCharSetUnknown)));
     }
 }

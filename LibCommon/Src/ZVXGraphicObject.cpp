@@ -112,12 +112,8 @@ void ZVXGraphicObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, 
         if (!ok)
             throw invalid_zvx_error(GetID(), GetTag(), tag);
     };
-    if (ZVXIsKelmiroTag(tag)) {
-        ZVXKelmiro property{tag, ZVXString()};
-        property.text.Read(source, length);
-        m_chemicalProperties.push_back(std::move(property));
+    if (ZVXStoreKelmiro(source, tag, length, m_chemicalProperties))
         return;
-    }
     if (settings.StoreAttribute(source, tag, length, GetID(), GetTag()))
         return;
     switch (tag) {
@@ -270,18 +266,7 @@ void ZVXGraphicObject::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_LineType, std::string_view(ZVXLineTypeNames().asTokens(lineType)));
     if (fillType != 0)
         ZVXMLPutAttribute(sink, kZVXProp_FillType, std::string_view(ZVXFillTypeNames().lookup(fillType)));
-    // An XML element cannot repeat an attribute name: a second text under one tag would make
-    // the whole file unreadable, so only the first is written.
-    std::uint32_t written = 0;
-    for (const ZVXKelmiro& property : m_chemicalProperties) {
-        if (!ZVXIsKelmiroTag(property.tag))
-            continue;
-        const std::uint32_t bit = 1u << (property.tag - kZVXProp_Kelmiro_First);
-        if ((written & bit) != 0)
-            continue;
-        written |= bit;
-        ZVXMLPutAttribute(sink, property.tag, std::string_view(ToXMLText(property.text.Text())));
-    }
+    ZVXMLPutKelmiros(sink, m_chemicalProperties);
 }
 
 bool ZVXGraphicObject::XMLNeedToWriteContent() const { return !m_representedProperties.empty(); }
