@@ -12,6 +12,9 @@
 #include "ZVXObject.h"
 #include "ZVXObjectFactory.h"
 #include "ZVXString.h"
+#include "ZvxFuzzKit.h"
+
+using namespace zvxfuzz;
 
 namespace {
 
@@ -123,14 +126,6 @@ private:
     double m_float = 0;
 };
 
-std::string Write(const ZVXObject& object)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    object.WriteTo(sink);
-    return out.str();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -140,27 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZVXObjectFactory factory;
     factory.AddFactory(kZVXObj_Node, &ProbeNode::Create);
 
-    std::unique_ptr<ZVXObject> tree;
-    try {
-        std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-        ZVXistream source(in);
-        source.SetBigEndian((data[0] & 1) != 0);
-        tree.reset(factory.ReadOneObject(source));
-    } catch (const std::exception&) {
-        return 0;
-    }
+    const std::unique_ptr<ZVXObject> tree = TryReadBinary(factory, Split(data, size));
     if (!tree)
-        std::abort();
-
-    const std::string first = Write(*tree);
-    std::istringstream again(first);
-    ZVXistream source(again);
-    std::unique_ptr<ZVXObject> reread(factory.ReadOneObject(source));
-    if (Write(*reread) != first)
-        std::abort();
-    std::unique_ptr<ZVXObject> copy(tree->Clone());
-    if (Write(*copy) != first)
-        std::abort();
+        return 0;
+    CheckBinaryStable(factory, *tree);
 
     ZvxGetChildrenIgnoringGroups walk(tree.get(), 0);
     while (ZVXObject* object = walk.NextChild())

@@ -17,16 +17,11 @@
 #include "ZVXDocumentStorage.h"
 #include "ZVXMLNames.h"
 #include "ZVXText.h"
+#include "ZvxFuzzKit.h"
+
+using namespace zvxfuzz;
 
 namespace {
-
-void ClearFontTables(ZVXObject& object)
-{
-    if (auto* document = dynamic_cast<ZVXDocument*>(&object))
-        document->fontTable.Fonts().clear();
-    for (const auto& child : object.Children())
-        ClearFontTables(*child.second);
-}
 
 std::string Write(const ZVXDocument& document)
 {
@@ -56,21 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string first = Write(*document);
     const std::unique_ptr<ZVXDocument> reread = Read(first);
-    if (!reread)
-        std::abort();
+    Require(reread != nullptr);
     const std::string second = Write(*reread);
     const std::unique_ptr<ZVXDocument> again = Read(second);
-    if (!again || Write(*again) != second)
-        std::abort();
+    Require(again && Write(*again) == second);
     const std::unique_ptr<ZVXObject> copy(document->Clone());
     auto* copied = dynamic_cast<ZVXDocument*>(copy.get());
-    if (!copied || Write(*copied) != first)
-        std::abort();
+    Require(copied && Write(*copied) == first);
 
     std::ostringstream xml;
     XMLDataSink sink(xml);
     ZVXMLWriteDocument(sink, *document);
-    if (ZVXCurrentFontTable() != nullptr)
-        std::abort();
+    Require(ZVXCurrentFontTable() == nullptr);
     return 0;
 }

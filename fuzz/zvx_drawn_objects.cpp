@@ -4,19 +4,12 @@
 // must write the same bytes, and its ZVXML must be written without error. Font tables are
 // emptied first: their names are converted on reading and on writing, with character sets that
 // need not match, so they are not expected to come back byte for byte.
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include "XMLDataSink.h"
-#include "ZVXDataSink.h"
-#include "ZVXDataSource.h"
 #include "ZVXDocument.h"
 #include "ZVXGraphicObject.h"
-#include "ZVXObjectFactory.h"
 #include "ZVXText.h"
+#include "ZvxFuzzKit.h"
+
+using namespace zvxfuzz;
 
 namespace {
 
@@ -29,20 +22,14 @@ public:
     std::uint16_t GetTag() const override { return 0x8007; }
 };
 
-void ClearFontTables(ZVXObject& object)
+ZVXObjectFactory MakeFactory()
 {
-    if (auto* document = dynamic_cast<ZVXDocument*>(&object))
-        document->fontTable.Fonts().clear();
-    for (const auto& child : object.Children())
-        ClearFontTables(*child.second);
-}
-
-std::string Write(const ZVXObject& object)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    object.WriteTo(sink);
-    return out.str();
+    ZVXObjectFactory factory;
+    factory.AddFactory(kZVXObj_Document,
+                       [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXDocument(id); });
+    factory.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXText(id); });
+    factory.AddFactory(0x8007, [](std::uint16_t tag, std::int32_t id) -> ZVXObject* { return new Drawn(tag, id); });
+    return factory;
 }
 
 }  // namespace
@@ -51,40 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    ZVXObjectFactory factory;
-    factory.AddFactory(kZVXObj_Document,
-                       [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXDocument(id); });
-    factory.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXText(id); });
-    factory.AddFactory(0x8007, [](std::uint16_t tag, std::int32_t id) -> ZVXObject* { return new Drawn(tag, id); });
-
-    std::unique_ptr<ZVXObject> tree;
-    try {
-        std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-        ZVXistream source(in);
-        source.SetBigEndian((data[0] & 1) != 0);
-        tree.reset(factory.ReadOneObject(source));
-    } catch (const std::exception&) {
-        return 0;
-    }
+    static const ZVXObjectFactory factory = MakeFactory();
+    const std::unique_ptr<ZVXObject> tree = TryReadBinary(factory, Split(data, size));
     if (!tree)
-        std::abort();
+        return 0;
     ClearFontTables(*tree);
+    CheckBinaryStable(factory, *tree);
 
-    const std::string first = Write(*tree);
-    std::istringstream again(first);
-    ZVXistream source(again);
-    std::unique_ptr<ZVXObject> reread(factory.ReadOneObject(source));
-    if (Write(*reread) != first)
-        std::abort();
-    std::unique_ptr<ZVXObject> copy(tree->Clone());
-    if (Write(*copy) != first)
-        std::abort();
-
-    std::ostringstream xml;
-    XMLDataSink sink(xml);
-    tree->XMLWrite(sink);
-    if (ZVXCurrentFontTable() != nullptr)
-        std::abort();
+    WriteXML(*tree);
+    Require(ZVXCurrentFontTable() == nullptr);
     tree->BoundsIncludingChildren();
     return 0;
 }

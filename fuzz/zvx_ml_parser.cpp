@@ -16,6 +16,9 @@
 #include "ZVXObjectFactory.h"
 #include "ZVXStandardRegistry.h"
 #include "ZVXText.h"
+#include "ZvxFuzzKit.h"
+
+using namespace zvxfuzz;
 
 namespace {
 
@@ -29,14 +32,6 @@ std::unique_ptr<ZVXObject> Parse(const std::string& text)
         return nullptr;
     }
     return std::unique_ptr<ZVXObject>(parser.TakeRoot());
-}
-
-std::string WriteBinary(const ZVXObject& object)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    object.WriteTo(sink);
-    return out.str();
 }
 
 }  // namespace

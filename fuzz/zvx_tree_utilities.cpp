@@ -23,14 +23,11 @@
 #include "ZVXReactionStep.h"
 #include "ZVXText.h"
 #include "ZVXTreeUtilities.h"
+#include "ZvxFuzzKit.h"
+
+using namespace zvxfuzz;
 
 namespace {
-
-template <class T>
-ZVXObject* Create(std::uint16_t, std::int32_t id)
-{
-    return new T(id);
-}
 
 ZVXObjectFactory MakeFactory()
 {
@@ -52,21 +49,6 @@ ZVXObjectFactory MakeFactory()
     return factory;
 }
 
-std::string Write(const ZVXObject& object)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    object.WriteTo(sink);
-    return out.str();
-}
-
-std::unique_ptr<ZVXObject> Read(const ZVXObjectFactory& factory, const std::string& bytes)
-{
-    std::istringstream in(bytes);
-    ZVXistream source(in);
-    return std::unique_ptr<ZVXObject>(factory.ReadOneObject(source));
-}
-
 void Collect(ZVXObject& object, std::vector<ZVXObject*>& all)
 {
     for (const auto& entry : object.Children()) {
@@ -83,17 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     static const ZVXObjectFactory factory = MakeFactory();
 
-    std::unique_ptr<ZVXObject> tree;
-    try {
-        std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-        ZVXistream source(in);
-        source.SetBigEndian((data[0] & 1) != 0);
-        tree.reset(factory.ReadOneObject(source));
-    } catch (const std::exception&) {
-        return 0;
-    }
+    const std::unique_ptr<ZVXObject> tree = TryReadBinary(factory, Split(data, size));
     if (!tree)
-        std::abort();
+        return 0;
 
     ZVXIsValid(tree.get());
     ZVXReadOrComputeBoundingBox(tree.get(), false, false);
@@ -132,9 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FixNestingOfBrackets(tree.get());
 
     ZVXIsValid(tree.get());
-    const std::string first = Write(*tree);
-    std::unique_ptr<ZVXObject> reread = Read(factory, first);
-    if (Write(*reread) != first)
-        std::abort();
+    const std::string first = WriteBinary(*tree);
+    Require(WriteBinary(*ReadBinary(factory, first)) == first);
     return 0;
 }
