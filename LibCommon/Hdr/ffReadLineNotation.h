@@ -1,0 +1,115 @@
+#pragma once
+
+// Reading SMILES (with the SMARTS query features and reaction SMILES) into a
+// LineNotationMol, and turning a parsed molecule into an exchange tree.
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "ffLineNotation.h"
+
+class ZVXBond;
+class ZVXFragment;
+class ZVXNode;
+class ZVXPage;
+
+// An open ring closure.
+struct IndexedSeedAtom {
+    int atom;        // the atom that opened the ring
+    int bondType;    // the bond type pending at the opening
+    int topology;    // the topology pending at the opening
+    bool aromatic;   // the opening atom is aromatic
+    int ringNumber;
+    int slot;        // position in the opening atom's bond list kept for the closing bond
+};
+
+// Fills one molecule from one line of SMILES; lives for one parse. Every
+// failure is an ffSMILESError.
+class SMILESParser {
+public:
+    explicit SMILESParser(LineNotationMol* mol);
+
+    // The text ends at its terminating zero.
+    void Parse(const char* text);
+    // Every byte of the text is read; a zero byte is an unexpected character.
+    void Parse(const char* text, size_t length);
+
+private:
+    // One level per open parenthesis, plus the outer one.
+    struct Level {
+        int atom = -1;      // -1 = none yet
+        int bondType = LineNotationBond::kSingle;
+        int topology = LineNotationBond::kTopologyUnspecified;
+        bool aromatic = false;
+    };
+
+    char Peek(size_t ahead = 0) const;
+    void NewToken();
+    void MoveUp();
+    void MoveDown(bool advance);
+    void ParseBond();
+    void RingClosure();
+    void Branching(int ringNumber);
+    int ParseNumber();
+    void ParseAtom();
+    void ParseChiralSpec();
+    void ParseHCount();
+    void ParseCharge();
+    void ParseAAMap();
+    void ParseSubstituents();
+    void ParseQuotedAtom();
+    void CheckParseError() const;
+    void AddBond(LineNotationBond& bond);
+    int AddBranchingBond(LineNotationAtom& atom, int bond, int slot);
+    void RecordPair(int atom1, int atom2);
+    void EndComponent();
+    void ResetLevel();
+    void ReactionSeparator();
+    void SetChiralityOrderings();
+    void SetDoubleBondStereo();
+
+    LineNotationMol* mol;
+    std::vector<Level> levels;
+    Level current;                 // the working state: what the next atom bonds to
+    LineNotationAtom pending;      // element -1 when no atom is being read
+    std::vector<IndexedSeedAtom> openClosures;
+    int atomCounter = 0;
+    std::map<int, int> chirality;  // atom index -> 1 "@", 2 "@@"
+    const char* cursor = nullptr;
+    const char* start = nullptr;
+    const char* end = nullptr;
+    bool inBrackets = false;
+    bool pendingAromatic = false;
+    std::set<std::pair<int, int> > bondedPairs;
+    int separatorCount = 0;
+    // The chirality read in the bracket being parsed (0 none), and whether an
+    // "H" followed it; recorded once the bracket is known to be an atom.
+    int pendingChirality = 0;
+    bool pendingChiralityBeforeH = false;
+};
+
+// Makes the nodes and bonds of one fragment from a line-notation molecule. It
+// keeps one slot per atom and bond of the whole molecule; node ids are the atom
+// index + 1, bond ids the bond index + atomCount + 2, labels take ids from nextId.
+class LineMoleculeGenerator {
+public:
+    LineMoleculeGenerator(const LineNotationMol& mol, ZVXFragment* fragment, ZVXPage* page, long& nextId,
+                          int atomFirst, int atomCount, int bondFirst);
+
+    void operator()(const LineNotationAtom& atom);
+    void operator()(const LineNotationBond& bond);
+    // Nitrogens with four bonds get one hydrogen, bonded halogens none.
+    void ValidateHydrogenCounts();
+
+private:
+    long BondId(int bondIndex) const;
+
+    const LineNotationMol& mol;
+    ZVXFragment* fragment;
+    long& nextId;
+    int atomCount;
+    std::vector<ZVXNode*> nodes;
+    std::vector<ZVXBond*> bonds;
+};
