@@ -1,6 +1,15 @@
+// Filter utilities: error types, line reading, fixed-column numbers, the text-or-binary test and
+// header dates.
 #include "ffUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
 
 TEST(ffErrors, CarryTheirMessageAndLine) {
     try {
@@ -18,4 +27,152 @@ TEST(ffErrors, CarryTheirMessageAndLine) {
 
     EXPECT_STREQ("Unexpected end of file.", ffBinaryError("Unexpected end of file.").what());
     EXPECT_STREQ("empty structure", ffSMILESError("empty structure").what());
+}
+
+namespace {
+
+std::vector<std::string> ReadAll(istreamTracker& tracker, int maxLines = 10)
+{
+    std::vector<std::string> lines;
+    while (!tracker.eof() && maxLines-- > 0)
+        lines.push_back(tracker.getline());
+    return lines;
+}
+
+}  // namespace
+
+TEST(istreamTracker, CarriageReturnModeKeepsBlankLinesUntilAPairWasSeen) {
+    std::istringstream fresh("a\r\r\nb");
+    istreamTracker first(fresh, '\r');
+    EXPECT_EQ((std::vector<std::string>{"a", "", "b"}), ReadAll(first));
+    EXPECT_EQ(3, first.lineNumber);
+    EXPECT_TRUE(first.crlfSeen);
+
+    std::istringstream seen("a\r\r\nb");
+    istreamTracker second(seen, '\r', true);
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), ReadAll(second));
+    EXPECT_EQ(2, second.lineNumber);
+}
+
+TEST(istreamTracker, LineFeedModeAndSubstrings) {
+    std::istringstream in("first line\nxy\n");
+    istreamTracker tracker(in, '\n', false, 4);
+    EXPECT_EQ("first line", tracker.getline());
+    EXPECT_EQ(5, tracker.lineNumber);
+    EXPECT_EQ("line", tracker.substr(6, 100));
+    EXPECT_EQ("", tracker.substr(10, 3));
+    EXPECT_EQ("xy", tracker.getline());
+    EXPECT_FALSE(tracker.crlfSeen);
+    EXPECT_EQ("", tracker.getline());  // past the end: empty and at end
+    EXPECT_TRUE(tracker.eof());
+}
+
+TEST(getline1, CollapseDropsTheBlankLinesOfACarriageReturnFile) {
+    const std::string text = "a\r\r\rb\r\nc";
+    std::vector<std::string> collapsed, kept;
+    std::string line;
+    std::istringstream one(text);
+    while (one.good()) {
+        getline1(one, line, '\r', true);
+        collapsed.push_back(line);
+    }
+    std::istringstream two(text);
+    while (two.good()) {
+        getline1(two, line, '\r', false);
+        kept.push_back(line);
+    }
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), collapsed);
+    EXPECT_EQ((std::vector<std::string>{"a", "", "", "b", "c"}), kept);
+}
+
+TEST(getint, ReadsDigitsAndTheLeadingSignOfAColumnRange) {
+    struct Case {
+        std::string line;
+        unsigned long start, count;
+        int expected;
+    };
+    const Case cases[] = {
+        {" -12", 0, 4, -12},
+        {"1 2", 0, 3, 12},
+        {"0-5", 0, 3, -5},
+        {"5-", 0, 2, 5},
+        {"    ", 0, 4, 0},
+        {"+7a", 0, 3, 7},
+        {"  1  2", 3, 3, 2},
+        {"abc", 3, 2, 0},         // starts at the end of the line
+        {"12345", 3, 10, 45},     // the part that exists
+        {"12345", 1, std::string::npos, 2345},
+        {"99999999999999999999", 0, std::string::npos, INT_MAX},
+        {"-99999999999999999999", 0, std::string::npos, INT_MIN},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, getint(c.line, c.start, c.count)) << '"' << c.line << '"';
+}
+
+TEST(getfloat, ReadsDigitsPointAndSignButNotAFieldPastTheLine) {
+    struct Case {
+        std::string line;
+        unsigned long start, count;
+        double expected;
+    };
+    const Case cases[] = {
+        {"   -1.5000", 0, 10, -1.5},
+        {"12", 0, 2, 12},
+        {"   -1.5000", 0, 11, 0},  // partly past the end
+        {"x 2.25", 2, std::string::npos, 2.25},
+        {"1.5E3", 0, 5, 1.53},     // no exponent
+        {"--2", 0, 3, 2},          // each minus flips
+        {"1.0", 3, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(c.expected, getfloat(c.line, c.start, c.count)) << '"' << c.line << '"';
+}
+
+TEST(ffCheckEOL, FindsTheLineEndAndBinaryDataAndRewinds) {
+    struct Case {
+        std::string data;
+        char eol;
+        bool binary;
+    };
+    const Case cases[] = {
+        {"", '\r', false},
+        {"a\nb\rc", '\n', false},
+        {"a\rb\nc", '\r', false},
+        {"a\r\nb", '\r', false},
+        {"no line end", '\r', false},
+        {"text\0"s, '\r', false},          // a single zero at the very end
+        {"a\0b\nc"s, '\r', true},          // the line feed lies after the zero byte
+        {std::string(1024, 'x') + "\n", '\r', false},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.data);
+        std::string head = "stale";
+        bool binary = !c.binary;
+        EXPECT_EQ(c.eol, ffCheckEOL(&in, &head, &binary)) << c.data;
+        EXPECT_EQ(c.binary, binary) << c.data;
+        EXPECT_EQ(c.data.substr(0, 1024), head);
+        EXPECT_TRUE(in.good());
+        EXPECT_EQ(0, in.tellg());
+    }
+
+    std::istringstream positioned("skip\nrest\r\nmore");
+    positioned.seekg(5);
+    EXPECT_EQ('\r', ffCheckEOL(&positioned, nullptr, nullptr));
+    EXPECT_EQ(5, positioned.tellg());
+}
+
+TEST(ffDates, ShortMonthAndCurrentTime) {
+    qkDateTimeRec record;
+    record.month = 1;
+    EXPECT_EQ("JAN", ffGetShortMonth(&record));
+    record.month = 12;
+    EXPECT_EQ("DEC", ffGetShortMonth(&record));
+    record.month = 13;
+    EXPECT_EQ("", ffGetShortMonth(&record));
+
+    qkDateTimeRec now;
+    ffGetTime(&now);
+    EXPECT_GE(now.year, 2000);
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
 }
