@@ -59,6 +59,13 @@ int OtherAtom(const LineNotationBond& bond, int atom) { return bond.atom1 == ato
 // ---------------------------------------------------------------------------
 // LineNotationMol: construction from text and shared records
 
+LineNotationMol::LineNotationMol(std::istream& stream, LineNotationType type, char eol)
+{
+    istreamTracker tracker(stream, eol);
+    std::string line = tracker.getline();
+    Init(line, type);
+}
+
 LineNotationMol::LineNotationMol(const std::string& text, LineNotationType type) { Init(text, type); }
 
 void LineNotationMol::Init(const std::string& text, LineNotationType type)
@@ -858,4 +865,178 @@ void SMILESParser::SetDoubleBondStereo()
     for (const LineNotationBond& bond : mol->bonds)
         if (IsMark(bond.type) && !used[static_cast<size_t>(bond.index)])
             fail();
+}
+
+// ---------------------------------------------------------------------------
+// Line-notation molecule to exchange tree
+
+LineNotationMol::operator ZVXObject*() const
+{
+    auto document = std::make_unique<ZVXDocument>(0);
+    auto* page = new ZVXPage(0);
+    document->AddChild(page);
+
+    std::map<int, std::vector<int> > mapped;  // map number -> atoms carrying it
+    for (const LineNotationAtom& atom : atoms)
+        if (atom.aaMap >= 0)
+            mapped[atom.aaMap].push_back(atom.index);
+
+    const int n = static_cast<int>(atoms.size());
+    const int m = static_cast<int>(bonds.size());
+    long nextId = static_cast<long>(n) + m + 2;
+    if (!IsReaction()) {
+        GenerateZVXTree(page, nextId, 0, n, 0, m);
+        return document.release();
+    }
+
+    auto step = std::make_unique<ZVXReactionStep>(static_cast<std::int32_t>(static_cast<long>(n) + m + 3));
+    nextId = static_cast<long>(n) + m + 3;
+    const size_t components = std::min(componentAtomStarts.size(), componentBondStarts.size());
+    size_t i = 1;
+    auto generate = [&](std::vector<std::int32_t>& role) {
+        role.push_back(static_cast<std::int32_t>(nextId + 1));
+        GenerateZVXTree(page, nextId, componentAtomStarts[i - 1], componentAtomStarts[i], componentBondStarts[i - 1],
+                        componentBondStarts[i]);
+        ++i;
+    };
+    const int agentsStart = reactantEnd != -1 ? reactantEnd : productStart;
+    while (i < components && componentAtomStarts[i - 1] < agentsStart)
+        generate(step->ReactionStepReactants);
+    while (i < components && (productStart == -1 || componentAtomStarts[i - 1] < productStart))
+        generate(step->ReactionStepObjectsAboveArrow);
+    while (i < components)
+        generate(step->ReactionStepProducts);
+    for (const auto& [number, list] : mapped)
+        if (list.size() == 2)
+            step->ReactionStepAtomMap.emplace_back(list[0] + 1, list[1] + 1);
+    page->AddChild(step.release());
+    return document.release();
+}
+
+void LineNotationMol::GenerateZVXTree(ZVXPage* page, long& nextId, int atomFirst, int atomEnd, int bondFirst,
+                                      int bondEnd) const
+{
+    nextId += 1;
+    auto* fragment = new ZVXFragment(static_cast<std::int32_t>(nextId));
+    page->AddChild(fragment);
+    LineMoleculeGenerator generator(*this, fragment, page, nextId, atomFirst, static_cast<int>(atoms.size()),
+                                    bondFirst);
+    const int lastAtom = std::min(atomEnd, static_cast<int>(atoms.size()));
+    const int lastBond = std::min(bondEnd, static_cast<int>(bonds.size()));
+    for (int i = std::max(atomFirst, 0); i < lastAtom; ++i)
+        generator(atoms[static_cast<size_t>(i)]);
+    for (int j = std::max(bondFirst, 0); j < lastBond; ++j)
+        generator(bonds[static_cast<size_t>(j)]);
+    generator.ValidateHydrogenCounts();
+}
+
+// The page and the first atom and bond of the range are not needed: the caller
+// runs the generator over the range, and atoms outside it simply have no node.
+LineMoleculeGenerator::LineMoleculeGenerator(const LineNotationMol& m, ZVXFragment* f, ZVXPage* /*page*/, long& id,
+                                             int /*atomFirst*/, int count, int /*bondFirst*/)
+    : mol(m), fragment(f), nextId(id), atomCount(count),
+      nodes(static_cast<size_t>(std::max(count, 0)), nullptr), bonds(m.bonds.size(), nullptr)
+{
+}
+
+long LineMoleculeGenerator::BondId(int bondIndex) const { return static_cast<long>(atomCount) + bondIndex + 2; }
+
+void LineMoleculeGenerator::operator()(const LineNotationAtom& atom)
+{
+    if (atom.index < 0 || atom.index >= atomCount)
+        return;
+    auto* node = new ZVXNode(static_cast<std::int32_t>(atom.index + 1));
+    fragment->AddChild(node);
+    nodes[static_cast<size_t>(atom.index)] = node;
+
+    node->Charge = static_cast<std::int32_t>(static_cast<std::uint32_t>(atom.charge) << 24);
+    bool withLabel = false;
+    if (!atom.elementList.empty()) {
+        node->NodeType = kZVXNodeType_ElementList;
+        node->ElementList = std::make_unique<std::vector<std::int16_t> >(atom.elementList);
+    } else if (atom.element <= 0 || !atom.label.empty()) {
+        node->NodeType = kZVXNodeType_Unspecified;
+        withLabel = !atom.label.empty();
+    } else {
+        node->NodeType = kZVXNodeType_Element;
+        node->Element = static_cast<std::uint16_t>(atom.element);
+    }
+    if (withLabel) {
+        nextId += 1;
+        node->AddChild(new ZVXText(static_cast<std::int32_t>(nextId), atom.label));
+    }
+    node->Isotope = static_cast<std::int16_t>(atom.isotope);
+    if (!atom.bondOrdering.empty()) {
+        auto ordering = std::make_unique<std::vector<std::int32_t> >();
+        for (int b : atom.bondOrdering)
+            ordering->push_back(b < 0 ? 0 : static_cast<std::int32_t>(BondId(b)));
+        node->BondOrdering = std::move(ordering);
+        node->Geometry = kZVXAtomGeometry_Tetrahedral;
+    }
+    if (atom.hCount >= 0) {
+        // A stereo carbon's own hydrogen stays implicit.
+        const bool implicitStereoH = atom.element == 6 && atom.charge == 0 && atom.isotope == 0 &&
+                                     !atom.bondOrdering.empty() &&
+                                     atom.hCount + static_cast<long>(atom.bonds.size()) == 4;
+        if (!implicitStereoH)
+            node->NumHydrogens = static_cast<std::uint16_t>(atom.hCount);
+    }
+    if (atom.substituents != -1) {
+        node->substituentsKind = ZVXNode::kZVXProp_Node_SubstituentsExactly;
+        node->substituentsCount = static_cast<std::int8_t>(std::clamp(atom.substituents, -128, 127));
+    }
+}
+
+void LineMoleculeGenerator::operator()(const LineNotationBond& bond)
+{
+    if (bond.index < 0 || static_cast<size_t>(bond.index) >= bonds.size())
+        return;
+    ZVXNode* begin = bond.atom1 >= 0 && bond.atom1 < atomCount ? nodes[static_cast<size_t>(bond.atom1)] : nullptr;
+    ZVXNode* finish = bond.atom2 >= 0 && bond.atom2 < atomCount ? nodes[static_cast<size_t>(bond.atom2)] : nullptr;
+    if (!begin || !finish)
+        return;  // a bond to an atom outside this fragment
+    auto* made = new ZVXBond(static_cast<std::int32_t>(BondId(bond.index)));
+    fragment->AddChild(made);
+    bonds[static_cast<size_t>(bond.index)] = made;
+    made->Connects(begin, finish);
+    switch (bond.type) {
+    case LineNotationBond::kDouble: made->Order = kZVXBondOrder_Double; break;
+    case LineNotationBond::kTriple: made->Order = kZVXBondOrder_Triple; break;
+    case LineNotationBond::kSingleOrDouble: made->Order = static_cast<ZVXBondOrder>(3); break;
+    case LineNotationBond::kSingleOrAromatic: made->Order = static_cast<ZVXBondOrder>(0x81); break;
+    case LineNotationBond::kDoubleOrAromatic: made->Order = static_cast<ZVXBondOrder>(0x82); break;
+    case LineNotationBond::kAromatic:
+        made->Order = kZVXBondOrder_OneHalf;
+        made->Display = kZVXBondDisplay_Dash;
+        made->Display2 = kZVXBondDisplay_Dash;
+        break;
+    case LineNotationBond::kAny: made->Order = kZVXBondOrder_Any; break;
+    default: made->Order = kZVXBondOrder_Single; break;
+    }
+    if (!bond.neighbours.empty()) {
+        auto ordering = std::make_unique<std::vector<std::int32_t> >();
+        for (int b : bond.neighbours)
+            ordering->push_back(b < 0 ? 0 : static_cast<std::int32_t>(BondId(b)));
+        made->BondCircularOrdering = std::move(ordering);
+    }
+    made->Topology = static_cast<ZVXBondTopology>(bond.topology);
+}
+
+void LineMoleculeGenerator::ValidateHydrogenCounts()
+{
+    for (const LineNotationAtom& atom : mol.atoms) {
+        if (atom.hCount != -1 || atom.index < 0 || atom.index >= atomCount)
+            continue;
+        ZVXNode* node = nodes[static_cast<size_t>(atom.index)];
+        if (!node)
+            continue;
+        if (atom.element == 7) {
+            if (SBO(node, false) == 4)
+                node->NumHydrogens = 1;
+        } else if ((atom.element == 9 || atom.element == 17 || atom.element == 35 || atom.element == 53 ||
+                    atom.element == 85) &&
+                   !atom.bonds.empty()) {
+            node->NumHydrogens = 0;
+        }
+    }
 }

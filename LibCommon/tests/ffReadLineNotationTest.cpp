@@ -269,6 +269,16 @@ TEST_F(LineNotationParse, OrganicSubsetOutsideBrackets)
     EXPECT_EQ(Parse("*C").atoms[0].label, "A");
 }
 
+TEST_F(LineNotationParse, StreamConstructorReadsOneLine)
+{
+    std::istringstream in("CCO\rC\r");
+    const LineNotationMol mol(in, SMILES, '\r');
+    EXPECT_EQ(Elements(mol), (V{6, 6, 8}));
+
+    std::istringstream sln("CCO");
+    EXPECT_TRUE(LineNotationMol(sln, SLN, '\n').atoms.empty());
+}
+
 TEST_F(LineNotationParse, AccessorsGiveSharedDefaultsOutOfRange)
 {
     const LineNotationMol mol = Parse("CC");
