@@ -1,0 +1,74 @@
+// SMILES reading over a fixed set of 247 drug-like structures (bench/data/smiles_set.smi, made by
+// tools/data/make_smiles_set.py): parsing into the line-notation molecule alone, and parsing
+// followed by the conversion into an exchange tree. Times are per set; divide by the line count
+// (reported as a counter) for the time per line.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "ZVXObject.h"
+#include "ffLineNotation.h"
+#include "qkPeriodicTable.h"
+
+namespace {
+
+const std::vector<std::string>& Lines()
+{
+    static const std::vector<std::string> lines = [] {
+        qk::qkPeriodicTable::m_defaultTable.LoadDefault();
+        // The source path may be relative to the build folder, two levels above this program.
+        std::filesystem::path source(__FILE__);
+        if (source.is_relative())
+            source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+        const auto path = source.parent_path() / "data" / "smiles_set.smi";
+        std::ifstream in(path);
+        if (!in)
+            throw std::runtime_error("cannot open " + path.string());
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                out.push_back(line);
+        return out;
+    }();
+    return lines;
+}
+
+void BM_ParseSMILES(benchmark::State& state)
+{
+    const auto& lines = Lines();
+    for (auto _ : state) {
+        for (const std::string& line : lines) {
+            LineNotationMol mol(line, SMILES);
+            benchmark::DoNotOptimize(mol.atoms.data());
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParseSMILES)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseSMILESToTree(benchmark::State& state)
+{
+    const auto& lines = Lines();
+    for (auto _ : state) {
+        for (const std::string& line : lines) {
+            LineNotationMol mol(line, SMILES);
+            std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(mol));
+            benchmark::DoNotOptimize(tree.get());
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParseSMILESToTree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
