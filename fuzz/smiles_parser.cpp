@@ -1,28 +1,22 @@
 // Parses arbitrary text as one line of SMILES. A parse either fails with the parser's own error
 // or gives a molecule whose lists agree with each other; its exchange tree holds one node per
-// atom and one bond per bond, and writes as a binary document that reads back and writes again
-// byte for byte.
+// atom and one bond per bond, and is stable through both exchange forms.
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "ZVXDataSink.h"
-#include "ZVXDataSource.h"
 #include "ZVXDocument.h"
-#include "ZVXDocumentStorage.h"
+#include "ZVXMLParser.h"
+#include "ZVXObjectFactory.h"
+#include "ZVXStandardRegistry.h"
+#include "ZvxFuzzKit.h"
 #include "ffLineNotation.h"
 #include "ffUtils.h"
 #include "qkPeriodicTable.h"
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zvxfuzz::Require;
 
 void CheckModel(const LineNotationMol& mol)
 {
@@ -30,23 +24,23 @@ void CheckModel(const LineNotationMol& mol)
     const int m = static_cast<int>(mol.bonds.size());
     for (int j = 0; j < m; ++j) {
         const LineNotationBond& b = mol.bonds[static_cast<size_t>(j)];
-        Check(b.index == j && b.atom1 >= 0 && b.atom1 < n && b.atom2 >= 0 && b.atom2 < n && b.atom1 != b.atom2);
-        Check(b.neighbours.empty() || b.neighbours.size() == 4);
+        Require(b.index == j && b.atom1 >= 0 && b.atom1 < n && b.atom2 >= 0 && b.atom2 < n && b.atom1 != b.atom2);
+        Require(b.neighbours.empty() || b.neighbours.size() == 4);
         for (int nb : b.neighbours)
-            Check(nb >= -1 && nb < m);
+            Require(nb >= -1 && nb < m);
     }
     for (int i = 0; i < n; ++i) {
         const LineNotationAtom& a = mol.atoms[static_cast<size_t>(i)];
-        Check(a.index == i);
+        Require(a.index == i);
         for (int b : a.bonds)
-            Check(b >= 0 && b < m && (mol.bonds[static_cast<size_t>(b)].atom1 == i ||
+            Require(b >= 0 && b < m && (mol.bonds[static_cast<size_t>(b)].atom1 == i ||
                                       mol.bonds[static_cast<size_t>(b)].atom2 == i));
         for (int b : a.bondOrdering)
-            Check(b >= -1 && b < m);
-        Check(a.charge >= -15 && a.charge <= 15 && a.hCount <= 15 && a.isotope <= 65535);
+            Require(b >= -1 && b < m);
+        Require(a.charge >= -15 && a.charge <= 15 && a.hCount <= 15 && a.isotope <= 65535);
     }
-    Check(!mol.componentAtomStarts.empty() && mol.componentAtomStarts.back() == n);
-    Check(mol.componentAtomStarts.size() == mol.componentBondStarts.size());
+    Require(!mol.componentAtomStarts.empty() && mol.componentAtomStarts.back() == n);
+    Require(mol.componentAtomStarts.size() == mol.componentBondStarts.size());
 }
 
 size_t CountTagged(const ZVXObject& object, std::uint16_t tag)
@@ -57,12 +51,12 @@ size_t CountTagged(const ZVXObject& object, std::uint16_t tag)
     return count;
 }
 
-std::string Write(const ZVXDocument& document)
+const ZVXObjectFactory& Factory()
 {
-    std::ostringstream out;
-    ZVXostream sink(out);
-    ZVXWriteDocToStorage(&document, sink);
-    return out.str();
+    static ZVXObjectFactory factory;
+    static const bool filled = (ZVXAddStandardFactories(factory), true);
+    (void)filled;
+    return factory;
 }
 
 }  // namespace
@@ -82,14 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(*mol));
     auto* document = dynamic_cast<ZVXDocument*>(tree.get());
-    Check(document != nullptr);
-    Check(CountTagged(*document, 0x8004) == mol->atoms.size());
-    Check(CountTagged(*document, 0x8005) == mol->bonds.size());
+    Require(document != nullptr);
+    Require(CountTagged(*document, 0x8004) == mol->atoms.size());
+    Require(CountTagged(*document, 0x8005) == mol->bonds.size());
 
-    const std::string first = Write(*document);
-    ZVXMemorySource source(first.data(), first.size());
-    const std::unique_ptr<ZVXDocument> reread(ZVXReadDocFromStorage(source, false));
-    Check(reread != nullptr);
-    Check(Write(*reread) == first);
+    zvxfuzz::CheckBinaryStable(Factory(), *document);
+    if (!zvxfuzz::HasXMLControlCharacters(text)) {
+        // Labels are unstyled texts, which the document parser reads with their characters.
+        const std::string xml = zvxfuzz::WriteXML(*document);
+        ZVXMLParser parser;
+        Require(parser.parseString(xml.c_str()) == 1);
+        const std::unique_ptr<ZVXDocument> reread(parser.ReleaseDocument());
+        Require(reread && zvxfuzz::WriteXML(*reread) == xml);
+    }
     return 0;
 }
