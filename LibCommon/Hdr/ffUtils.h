@@ -1,15 +1,20 @@
 // Services shared by the file-format filters: the exceptions through which they report a
 // failed read or a structure a writer cannot express, line reading and fixed-column numbers,
-// the text-or-binary test, header dates, and small chemistry routines over exchange trees.
-// Coordinate scaling and cumulene labelling are in ffRangeFinder.h, bracket expansion in
+// the text-or-binary test, header dates, small chemistry routines over exchange trees, and the
+// coordinate scaling and cumulene labelling of the text readers. Bracket expansion is in
 // ffBracketExpander.h.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "TimeRec.h"
+#include "ZVXValueTypes.h"
 
 class ZVXNode;
 class ZVXText;
@@ -125,3 +130,179 @@ std::string MDLAtomicNumberToSymbol(int number);
 // The MDL number of one of the special symbols above (exact case); otherwise the element's
 // atomic number when elements is true, else 0.
 int MDLAtomicSymbolToNumber(const std::string& symbol, bool elements);
+
+// ------------------------------------------------------- coordinate scaling and labelling
+
+// How RangeFinder and CumuleneLabeler read an atom record. The default reads members x, y, z,
+// symbol, isotope, charge, radical and label; record types that keep these elsewhere specialise
+// it.
+template <class Atom>
+struct ffAtomRecordFields {
+    static double X(const Atom& atom) { return atom.x; }
+    static double Y(const Atom& atom) { return atom.y; }
+    static double Z(const Atom& atom) { return atom.z; }
+    static const std::string& Symbol(const Atom& atom) { return atom.symbol; }
+    static int Isotope(const Atom& atom) { return atom.isotope; }
+    static int Charge(const Atom& atom) { return atom.charge; }
+    static int Radical(const Atom& atom) { return atom.radical; }
+    static std::string Label(const Atom& atom) { return atom.label; }
+    static void SetLabel(Atom& atom, const std::string& label) { atom.label = label; }
+};
+
+// How CumuleneLabeler reads a bond record: 1-based atom numbers and a type code (1 single,
+// 2 double, anything else neither). The default reads members atom1, atom2 and type.
+template <class Bond>
+struct ffBondRecordFields {
+    static long First(const Bond& bond) { return bond.atom1; }
+    static long Second(const Bond& bond) { return bond.atom2; }
+    static int Type(const Bond& bond) { return bond.type; }
+};
+
+// Maps file coordinates of a set of atom records into exchange coordinates (16.16 points):
+// scaled, optionally mirrored per axis, and with useRange placed so that the smallest value
+// (or, mirrored, the largest) lands on 0. A scale that would make the drawing wider or taller
+// than 32767 points is reduced so that it spans 30000. Non-finite coordinates count as 0, and
+// results beyond the 32-bit range saturate.
+template <class Atom, class Fields = ffAtomRecordFields<Atom>>
+class RangeFinder {
+public:
+    RangeFinder(const std::vector<Atom>& atoms, double scale, int signX, int signY, int signZ, bool useRange)
+        : mScale(Finite(scale)), mSignX(signX), mSignY(signY), mSignZ(signZ)
+    {
+        if (!useRange || atoms.empty())
+            return;
+        bool first = true;
+        for (const Atom& atom : atoms) {
+            const double x = Finite(Fields::X(atom));
+            const double y = Finite(Fields::Y(atom));
+            const double z = Finite(Fields::Z(atom));
+            if (first) {
+                mMinX = mMaxX = x;
+                mMinY = mMaxY = y;
+                mMinZ = mMaxZ = z;
+                first = false;
+                continue;
+            }
+            mMinX = std::min(mMinX, x);
+            mMaxX = std::max(mMaxX, x);
+            mMinY = std::min(mMinY, y);
+            mMaxY = std::max(mMaxY, y);
+            mMinZ = std::min(mMinZ, z);
+            mMaxZ = std::max(mMaxZ, z);
+        }
+        const double extent = std::max(mMaxX - mMinX, mMaxY - mMinY);
+        if (mScale * extent > 32767)
+            mScale = 30000 / extent;
+    }
+
+    ZVXPoint2D Transform(double x, double y) const
+    {
+        return ZVXPoint2D{Map(x, mSignX, mMinX, mMaxX), Map(y, mSignY, mMinY, mMaxY)};
+    }
+    ZVXPoint3D Transform3D(double x, double y, double z) const
+    {
+        return ZVXPoint3D{Map(x, mSignX, mMinX, mMaxX), Map(y, mSignY, mMinY, mMaxY),
+                          Map(z, mSignZ, mMinZ, mMaxZ)};
+    }
+
+    double MinX() const { return mMinX; }
+    double MinY() const { return mMinY; }
+    double MinZ() const { return mMinZ; }
+    double MaxX() const { return mMaxX; }
+    double MaxY() const { return mMaxY; }
+    double MaxZ() const { return mMaxZ; }
+    double Scale() const { return mScale; }
+
+private:
+    static double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
+    ZVXCoordinate Map(double v, int sign, double minimum, double maximum) const
+    {
+        const double shift = sign < 0 ? maximum - minimum : 0.0;
+        const double result = sign * (Finite(v) - minimum - shift) * 65536.0 * mScale;
+        if (!(result > -2147483648.0))  // also NaN
+            return result < 0 ? INT32_MIN : 0;
+        if (result >= 2147483647.0)
+            return INT32_MAX;
+        return static_cast<ZVXCoordinate>(result);
+    }
+
+    double mMinX = 0, mMinY = 0, mMinZ = 0;
+    double mMaxX = 0, mMaxY = 0, mMaxZ = 0;
+    double mScale;
+    int mSignX, mSignY, mSignZ;
+};
+
+// Gives an explicit label to carbons that a skeletal drawing would not mark: a lone carbon
+// ("CH4"), the middle carbon of a cumulene ("C"), and a carbon between two single bonds in a
+// nearly straight line, wider than about 160 degrees ("CH2"). Plain carbons only (no isotope,
+// charge or radical). A bond naming an atom outside the list leaves every label as it was.
+template <class Atom, class Bond, class AtomFields = ffAtomRecordFields<Atom>,
+          class BondFields = ffBondRecordFields<Bond>>
+struct CumuleneLabeler {
+    void operator()(std::vector<Atom>& atoms, const std::vector<Bond>& bonds) const
+    {
+        struct Neighbourhood {
+            int degree = 0;
+            bool allSingle = true;
+            bool allDouble = true;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        };
+        const long n = static_cast<long>(atoms.size());
+        std::vector<Neighbourhood> around(atoms.size());
+        auto note = [&](long self, long other) {
+            Neighbourhood& h = around[static_cast<std::size_t>(self - 1)];
+            const Atom& neighbour = atoms[static_cast<std::size_t>(other - 1)];
+            ++h.degree;
+            if (h.degree == 1) {
+                h.x1 = AtomFields::X(neighbour);
+                h.y1 = AtomFields::Y(neighbour);
+            } else if (h.degree == 2) {
+                h.x2 = AtomFields::X(neighbour);
+                h.y2 = AtomFields::Y(neighbour);
+            }
+        };
+        for (const Bond& bond : bonds) {
+            const long a = BondFields::First(bond);
+            const long b = BondFields::Second(bond);
+            if (a < 1 || a > n || b < 1 || b > n)
+                return;
+            Neighbourhood& ha = around[static_cast<std::size_t>(a - 1)];
+            Neighbourhood& hb = around[static_cast<std::size_t>(b - 1)];
+            const int type = BondFields::Type(bond);
+            if (type == 1) {
+                ha.allDouble = hb.allDouble = false;
+            } else {
+                ha.allSingle = hb.allSingle = false;
+                if (type != 2)
+                    ha.allDouble = hb.allDouble = false;
+            }
+            note(a, b);
+            note(b, a);
+        }
+        for (std::size_t i = 0; i < atoms.size(); ++i) {
+            Atom& atom = atoms[i];
+            if (AtomFields::Symbol(atom) != "C" || AtomFields::Isotope(atom) != 0 || AtomFields::Charge(atom) != 0
+                || AtomFields::Radical(atom) != 0)
+                continue;
+            const Neighbourhood& h = around[i];
+            const std::string label = AtomFields::Label(atom);
+            if (h.degree == 0) {
+                if (label.empty() || label == "C")
+                    AtomFields::SetLabel(atom, "CH4");
+            } else if (h.degree == 2 && label.empty()) {
+                if (h.allDouble) {
+                    AtomFields::SetLabel(atom, "C");
+                } else if (h.allSingle) {
+                    const double x = AtomFields::X(atom);
+                    const double y = AtomFields::Y(atom);
+                    const double d1 = std::hypot(h.x1 - x, h.y1 - y);
+                    const double d2 = std::hypot(h.x2 - x, h.y2 - y);
+                    const double d12 = std::hypot(h.x2 - h.x1, h.y2 - h.y1);
+                    if (d12 * d12 > d1 * d1 + d2 * d2 + 1.88 * d1 * d2)
+                        AtomFields::SetLabel(atom, "CH2");
+                }
+            }
+        }
+    }
+};
