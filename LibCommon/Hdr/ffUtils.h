@@ -306,3 +306,5 @@ struct CumuleneLabeler {
         }
     }
 };
+
+#include "ffBracketExpander.h"
