@@ -115,6 +115,14 @@ std::string ffGetShortMonth(const qkDateTimeRec* record);
 // fillValence, a node without stated hydrogens is raised to its element's valence.
 int SBO(const ZVXNode* node, bool fillValence);
 
+// One direction around a node: the angle (radians) towards a neighbour and the neighbour's place
+// in the node's neighbour list; ordered by angle.
+struct ffBondPos {
+    double angle = 0;
+    std::int16_t index = 0;
+    friend bool operator<(const ffBondPos& a, const ffBondPos& b) { return a.angle < b.angle; }
+};
+
 // The direction (radians, 0 to below 2 pi, in the tree's frame) that bisects the largest empty
 // angle between the node's neighbours; optionally the median neighbour distance (tree units)
 // and the size of that angle. 0 for no node or no neighbours.

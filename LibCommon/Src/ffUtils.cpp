@@ -240,7 +240,7 @@ double FindLargestAngle(const ZVXNode* node, long* medianLength, double* largest
     }
     constexpr double kTwoPi = 2 * std::numbers::pi;
     std::vector<double> squares;
-    std::vector<std::pair<double, std::size_t>> angles;
+    std::vector<ffBondPos> angles;
     for (std::size_t i = 0; i < node->connectedNodes.size(); ++i) {
         const ZVXNode* neighbour = node->connectedNodes[i];
         double dx = 0;
@@ -250,18 +250,18 @@ double FindLargestAngle(const ZVXNode* node, long* medianLength, double* largest
             dy = static_cast<double>(neighbour->position2D.value.y) - node->position2D.value.y;
         }
         squares.push_back(dx * dx + dy * dy);
-        angles.emplace_back(std::atan2(dy, dx), i);
+        angles.push_back(ffBondPos{std::atan2(dy, dx), static_cast<std::int16_t>(i)});
     }
-    std::sort(angles.begin(), angles.end());
-    angles.emplace_back(angles.front().first + kTwoPi, angles.front().second);
+    std::stable_sort(angles.begin(), angles.end());
+    angles.push_back(ffBondPos{angles.front().angle + kTwoPi, angles.front().index});
 
     double gap = -1;
     double direction = 0;
     for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
-        const double difference = angles[i + 1].first - angles[i].first;
+        const double difference = angles[i + 1].angle - angles[i].angle;
         if (difference > gap) {
             gap = difference;
-            direction = (angles[i + 1].first + angles[i].first) / 2;
+            direction = (angles[i + 1].angle + angles[i].angle) / 2;
         }
     }
     if (direction >= kTwoPi)
