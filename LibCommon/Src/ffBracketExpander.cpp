@@ -362,9 +362,21 @@ void ZVXBracketExpander::Expand(const ZVXBracketedGroup* group, std::vector<std:
     const std::vector<long> crossing = mCrossingBonds;  // nested work must not change the list
     const bool oneCrossed = mCrossedAttachments == 1;
     std::vector<CrossingInfo> infos;
-    for (std::size_t k = 0; k < crossingCount / 2; ++k)
-        infos.emplace_back(*this, headToHead, flip);
-    bool infosPerceived = false;
+    if (unitCount > 1 && !oneCrossed && crossingCount % 2 == 0 && crossingCount != 0) {
+        // Perceiving needs only to know which atoms the unit holds, so it is done before the
+        // first copy: a crossing bond the writer does not have would join copies to no atom.
+        std::map<int, int> sources;
+        for (int source : unit)
+            sources[source] = source;
+        for (std::size_t k = 0; k < crossingCount / 2; ++k) {
+            infos.emplace_back(*this, headToHead, flip);
+            infos.back().Perceive(crossing, k, sources);
+            if (!infos.back().Resolved()) {
+                UnsupportedType(nullptr);
+                return;
+            }
+        }
+    }
 
     for (int u = 1; u < unitCount; ++u) {
         std::map<int, int> record;
@@ -386,12 +398,7 @@ void ZVXBracketExpander::Expand(const ZVXBracketedGroup* group, std::vector<std:
                 else if (record.count(atom2))
                     DuplicateBond(bondID, atom1, record[atom2]);
             }
-        } else if (crossingCount % 2 == 0 && crossingCount != 0) {
-            if (!infosPerceived) {
-                for (std::size_t k = 0; k < infos.size(); ++k)
-                    infos[k].Perceive(crossing, k, record);
-                infosPerceived = true;
-            }
+        } else {
             for (CrossingInfo& info : infos)
                 info.Duplicate(record, u % 2 == 1);
         }

@@ -359,6 +359,15 @@ TEST(ZVXBracketExpander, RefusesWhatItCannotExpand) {
         EXPECT_EQ(0, recorder.finals) << c.name;
     }
 
+    // A crossing bond that the writer's model does not hold joins nothing.
+    Chain foreign(3);
+    std::map<long, int> foreignIndex;
+    Recorder partial(foreign, foreignIndex);
+    partial.bondIndex.erase(13);
+    partial.Expand(foreign.group, nullptr);
+    EXPECT_EQ((std::vector<std::string>{"(none)"}), partial.messages);
+    EXPECT_EQ(4u, partial.atoms.size());
+
     Chain chain(3);
     std::map<long, int> index;
     Recorder recorder(chain, index);
