@@ -104,12 +104,17 @@ TEST(CumuleneLabeler, LabelsCarbonsThatADrawingHides) {
     CumuleneLabeler<Atom, Bond>()(allene, {{1, 2, 2}, {2, 3, 2}});
     EXPECT_EQ((std::vector<std::string>{"", "C", ""}), Labels(allene));
 
-    // A carbon between single bonds: straight gets "CH2", 150 degrees nothing; mixed orders nothing.
-    const double a = 150 * std::numbers::pi / 180;
-    std::vector<Atom> chains = {At(-1, 0), At(0, 0), At(1, 0), At(-1, 5), At(0, 5), At(std::cos(a), 5 + std::sin(a)),
-                                At(-1, 9), At(0, 9), At(1, 9)};
-    CumuleneLabeler<Atom, Bond>()(chains, {{1, 2, 1}, {2, 3, 1}, {4, 5, 1}, {5, 6, 1}, {7, 8, 1}, {8, 9, 2}});
-    EXPECT_EQ((std::vector<std::string>{"", "CH2", "", "", "", "", "", "", ""}), Labels(chains));
+    // A carbon between single bonds gets "CH2" when the angle is wider than about 160 degrees;
+    // mixed orders get nothing.
+    for (double degrees : {180.0, 165.0, 155.0, 150.0}) {
+        const double a = degrees * std::numbers::pi / 180;
+        std::vector<Atom> chain = {At(1.5, 0), At(0, 0), At(1.2 * std::cos(a), 1.2 * std::sin(a))};
+        CumuleneLabeler<Atom, Bond>()(chain, {{1, 2, 1}, {2, 3, 1}});
+        EXPECT_EQ(degrees > 160 ? "CH2" : "", chain[1].label) << degrees;
+    }
+    std::vector<Atom> mixed = {At(-1, 0), At(0, 0), At(1, 0)};
+    CumuleneLabeler<Atom, Bond>()(mixed, {{1, 2, 1}, {2, 3, 2}});
+    EXPECT_EQ((std::vector<std::string>{"", "", ""}), Labels(mixed));
 
     // A bond to atom n + 1 leaves every atom unlabelled, even those bonded before it.
     std::vector<Atom> broken = {At(0, 0), At(1, 0), At(2, 0), At(5, 5)};
