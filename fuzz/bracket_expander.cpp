@@ -1,22 +1,22 @@
 // Expands every bracketed group of a tree read from arbitrary bytes through a small writer model.
-// The first byte chooses the byte order (bit 0 set: big-endian) and the writer's copy limit
-// (bit 1 clear: 6 units, set: 200, so that a run stays short); the rest is the object stream. Expansion may refuse
+// The first byte chooses the form as in the other tree targets (bit 0 big endian, bit 1 ZVXML
+// text) and the writer's copy limit (bit 2 clear: 6 units, set: 200, so that a run stays short);
+// the rest is read. Expansion may refuse
 // a group but must never crash, hang, or leave a bond on an atom the model does not have.
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
-#include "ZVXDataSource.h"
 #include "ZVXNode.h"
 #include "ZVXObjectFactory.h"
 #include "ZVXStandardRegistry.h"
+#include "ZvxFuzzKit.h"
 #include "ffBracketExpander.h"
+
+using namespace zvxfuzz;
 
 namespace {
 
@@ -39,8 +39,7 @@ public:
 
     int DuplicateAtom(int atom) override
     {
-        if (atom < 0 || static_cast<std::size_t>(atom) >= atomCount)
-            std::abort();
+        Require(atom >= 0 && static_cast<std::size_t>(atom) < atomCount);
         return static_cast<int>(atomCount++);
     }
     void DuplicateBond(long bondID, int atom1, int atom2) override { bonds.push_back({bondID, atom1, atom2}); }
@@ -89,17 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return f;
     }();
 
-    std::unique_ptr<ZVXObject> tree;
-    try {
-        std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-        ZVXistream source(in);
-        source.SetBigEndian((data[0] & 1) != 0);
-        tree.reset(factory.ReadOneObject(source));
-    } catch (const std::exception&) {
-        return 0;
-    }
+    const Input input = Split(data, size);
+    const std::unique_ptr<ZVXObject> tree = input.xml ? TryReadXML(factory, input.bytes) : TryReadBinary(factory, input);
     if (!tree)
-        std::abort();
+        return 0;
 
     std::vector<const ZVXObject*> all;
     Collect(*tree, all);
@@ -117,15 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 model.bonds.push_back({bond->GetID(), begin->second, end->second});
             }
         }
-    model.SetCopyLimit((data[0] & 2) == 0 ? 6 : 200);
+    model.SetCopyLimit((data[0] & 4) == 0 ? 6 : 200);
 
     for (const ZVXObject* object : all)
         if (const auto* group = dynamic_cast<const ZVXBracketedGroup*>(object))
             model.Expand(group, nullptr);
 
     for (const BondRecord& bond : model.bonds)
-        if (bond.atom1 < 0 || bond.atom2 < 0 || static_cast<std::size_t>(bond.atom1) >= model.atomCount
-            || static_cast<std::size_t>(bond.atom2) >= model.atomCount)
-            std::abort();
+        Require(bond.atom1 >= 0 && bond.atom2 >= 0 && static_cast<std::size_t>(bond.atom1) < model.atomCount
+                && static_cast<std::size_t>(bond.atom2) < model.atomCount);
     return 0;
 }
