@@ -121,6 +121,8 @@ char ffCheckEOL(std::istream* in, std::string* head, bool* binary)
     char buffer[kLookAhead] = {};
     std::size_t n = 0;
     if (in) {
+        // A stream left at its end by an earlier read would not even tell its position.
+        in->clear();
         const std::istream::pos_type position = in->tellg();
         in->read(buffer, kLookAhead);
         n = static_cast<std::size_t>(std::max<std::streamsize>(in->gcount(), 0));

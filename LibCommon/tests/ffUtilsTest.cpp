@@ -159,6 +159,16 @@ TEST(ffCheckEOL, FindsTheLineEndAndBinaryDataAndRewinds) {
     positioned.seekg(5);
     EXPECT_EQ('\r', ffCheckEOL(&positioned, nullptr, nullptr));
     EXPECT_EQ(5, positioned.tellg());
+
+    std::istringstream finished("a\nb");
+    std::string rest;
+    std::getline(finished, rest);
+    std::getline(finished, rest);
+    ASSERT_TRUE(finished.eof());
+    std::string head = "stale";
+    EXPECT_EQ('\r', ffCheckEOL(&finished, &head, nullptr));
+    EXPECT_EQ("", head);
+    EXPECT_TRUE(finished.good());
 }
 
 TEST(ffDates, ShortMonthAndCurrentTime) {
