@@ -359,7 +359,8 @@ void ZVXBracketExpander::Expand(const ZVXBracketedGroup* group, std::vector<std:
     const int unitCount = static_cast<int>(units);
     const bool headToHead = group->PolymerRepeatPattern == kZVXPolymerRepeatPattern_HeadToHead;
     const bool flip = group->PolymerFlipType == kZVXPolymerFlipType_Flip;
-    const std::vector<long> crossing = mCrossingBonds;  // nested work must not change the list
+    // A copy: the writer's callbacks may perceive another group meanwhile.
+    const std::vector<long> crossing = mCrossingBonds;
     const bool oneCrossed = mCrossedAttachments == 1;
     std::vector<CrossingInfo> infos;
     if (unitCount > 1 && !oneCrossed && crossingCount % 2 == 0 && crossingCount != 0) {
