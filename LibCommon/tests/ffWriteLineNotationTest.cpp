@@ -1,0 +1,357 @@
+// SMILES and SLN writing from line-notation molecules filled by hand, as the reader of exchange
+// trees and the chemistry core fill them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ffLineNotation.h"
+#include "ffUtils.h"
+#include "ffWriteLineNotation.h"
+#include "qkPeriodicTable.h"
+
+namespace {
+
+class PeriodicTableLoaded : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static qk::qkPeriodicTable table;
+        table.LoadDefault();
+        qk::qkPeriodicTable::SetPTable(table);
+    }
+};
+
+// A molecule built atom by atom. Valences and hydrogen counts follow what the tree reader gives:
+// a saturated carbon without stated hydrogens has hCount valence - 5.
+struct Mol {
+    LineNotationMol mol{static_cast<const ZVXObject*>(nullptr)};
+
+    int Atom(int element, int valence, int hCount)
+    {
+        LineNotationAtom a;
+        a.index = static_cast<int>(mol.atoms.size());
+        a.element = element;
+        a.valence = valence;
+        a.hCount = hCount;
+        mol.atoms.push_back(a);
+        return a.index;
+    }
+    // A carbon with its implicit hydrogens.
+    int C() { return Atom(6, 4, -1); }
+    int Bond(int a1, int a2, int type = 1)
+    {
+        LineNotationBond b;
+        b.index = static_cast<int>(mol.bonds.size());
+        b.type = type;
+        b.atom1 = a1;
+        b.atom2 = a2;
+        mol.bonds.push_back(b);
+        mol.atoms[static_cast<std::size_t>(a1)].bonds.push_back(b.index);
+        mol.atoms[static_cast<std::size_t>(a2)].bonds.push_back(b.index);
+        return b.index;
+    }
+    // A ring of the given elements in order, bonds in ring order; returns the first atom.
+    int Ring(const std::vector<int>& elements, int type = 1)
+    {
+        const int first = static_cast<int>(mol.atoms.size());
+        for (int e : elements) {
+            if (e == 6)
+                C();
+            else
+                Atom(e, e == 8 ? 2 : 3, 0);
+        }
+        const int n = static_cast<int>(elements.size());
+        for (int i = 0; i < n; ++i)
+            Bond(first + i, first + (i + 1) % n, type);
+        return first;
+    }
+    std::string Smiles() const { return mol.AsSMILES(false, nullptr); }
+    std::string Sln() const { return mol.AsSLN(); }
+};
+
+using LineNotationWriter = PeriodicTableLoaded;
+
+TEST_F(LineNotationWriter, EmptyMoleculesAndReactionSeparators)
+{
+    Mol empty;
+    EXPECT_EQ(empty.Smiles(), "");
+    EXPECT_EQ(empty.Sln(), "");
+
+    Mol noAtoms;
+    noAtoms.mol.reactantEnd = noAtoms.mol.productStart = 0;
+    EXPECT_EQ(noAtoms.Smiles(), ">>");
+    EXPECT_EQ(noAtoms.Sln(), "");
+
+    Mol reactantsOnly;  // methanol, reactant of a reaction without products
+    const int carbon = reactantsOnly.C();
+    reactantsOnly.Bond(carbon, reactantsOnly.Atom(8, 2, 1));
+    reactantsOnly.mol.reactantEnd = reactantsOnly.mol.productStart = 2;
+    EXPECT_EQ(reactantsOnly.Smiles(), "CO>>");
+
+    Mol agentNoProduct;
+    agentNoProduct.C();
+    agentNoProduct.Atom(8, 2, 2);
+    agentNoProduct.mol.reactantEnd = 1;
+    agentNoProduct.mol.productStart = 2;
+    EXPECT_EQ(agentNoProduct.Smiles(), "C>O>");
+
+    Mol full;  // C.C > O > N: SLN joins the parts with dots
+    full.C();
+    full.C();
+    full.Atom(8, 2, 2);
+    full.Atom(7, 3, 3);
+    full.mol.reactantEnd = 2;
+    full.mol.productStart = 3;
+    EXPECT_EQ(full.Smiles(), "C.C>O>N");
+    EXPECT_EQ(full.Sln(), "C.C.O.N");
+
+    Mol noReactants;  // the first separator at the very start is dropped in SLN
+    noReactants.C();
+    noReactants.mol.reactantEnd = noReactants.mol.productStart = 0;
+    EXPECT_EQ(noReactants.Smiles(), ">>C");
+    EXPECT_EQ(noReactants.Sln(), "C");
+}
+
+TEST_F(LineNotationWriter, ChainsBranchesAndTerminalStart)
+{
+    Mol urea;  // N, C, O (double), N
+    const int n1 = urea.Atom(7, 3, 2);
+    const int c = urea.Atom(6, 4, 0);
+    urea.Bond(n1, c);
+    urea.Bond(c, urea.Atom(8, 2, 0), 2);
+    urea.Bond(c, urea.Atom(7, 3, 2));
+    EXPECT_EQ(urea.Smiles(), "NC(N)=O");
+
+    Mol aminoethanol;  // O, C, C, N
+    const int o = aminoethanol.Atom(8, 2, 1);
+    const int c1 = aminoethanol.C();
+    const int c2 = aminoethanol.C();
+    aminoethanol.Bond(o, c1);
+    aminoethanol.Bond(c1, c2);
+    aminoethanol.Bond(c2, aminoethanol.Atom(7, 3, 2));
+    EXPECT_EQ(aminoethanol.Smiles(), "OCCN");
+    EXPECT_EQ(aminoethanol.Sln(), "OCCN");
+
+    Mol isobutane;  // the centre listed first: the walk still starts at a terminal atom
+    const int centre = isobutane.C();
+    for (int i = 0; i < 3; ++i)
+        isobutane.Bond(centre, isobutane.C());
+    EXPECT_EQ(isobutane.Smiles(), "CC(C)C");
+
+    Mol hydrogen;  // an explicit hydrogen atom: SLN writes its bond
+    const int oxygen = hydrogen.Atom(8, 2, 1);
+    hydrogen.Bond(oxygen, hydrogen.Atom(1, 1, 0));
+    EXPECT_EQ(hydrogen.Smiles(), "O[H]");
+    EXPECT_EQ(hydrogen.Sln(), "O-H");
+}
+
+TEST_F(LineNotationWriter, RingsAndRingNumbers)
+{
+    Mol dioxane;
+    dioxane.Ring({6, 8, 6, 6, 8, 6});
+    EXPECT_EQ(dioxane.Smiles(), "C1OCCOC1");
+    EXPECT_EQ(dioxane.Sln(), "C[1]OCCOC@1");
+
+    Mol triazine;  // from "1.5" bonds: carbons with valence 4, nitrogens with 3
+    triazine.Ring({6, 7, 6, 7, 6, 7}, 11);
+    EXPECT_EQ(triazine.Smiles(), "c1ncncn1");
+    EXPECT_EQ(triazine.Sln(), "C[1]:N:C:N:C:N:@1");
+
+    Mol pyrrole;
+    const int first = pyrrole.Ring({6, 6, 6, 7, 6}, 11);
+    pyrrole.mol.atoms[static_cast<std::size_t>(first + 3)].hCount = 1;
+    EXPECT_EQ(pyrrole.Smiles(), "c1c[nH]cc1");  // the walk follows the last non-single bond
+
+    // A methyl and two epoxides in a chain: the second ring gets a number of its own.
+    Mol epoxides;
+    const int methyl = epoxides.C();
+    const int r1 = epoxides.Ring({6, 8, 6});
+    const int r2 = epoxides.Ring({6, 8, 6});
+    epoxides.Bond(methyl, r1);
+    epoxides.Bond(r1 + 2, r2);
+    EXPECT_EQ(epoxides.Smiles(), "CC1OC1C2OC2");
+}
+
+TEST_F(LineNotationWriter, RingNumbersFromTenOnAndTheLimit)
+{
+    // Ten cyclopropanes in a row: numbers are not reused below 100, so the tenth is "%10".
+    Mol rings;
+    for (int i = 0; i < 10; ++i) {
+        const int a = rings.Ring({6, 6, 6});
+        if (i > 0)
+            rings.Bond(a - 3, a);
+    }
+    const std::string text = rings.Smiles();
+    EXPECT_NE(text.find("%10"), std::string::npos) << text;
+    EXPECT_EQ(text.find("%11"), std::string::npos) << text;
+
+    // A methyl on a chain folded onto itself: the chain is written first and every cross bond
+    // opens a ring before any closes.
+    auto nested = [](int ringCount) {
+        Mol m;
+        const int methyl = m.C();
+        const int n = ringCount + 1;
+        std::vector<int> chain;
+        for (int i = 0; i < 2 * n; ++i)
+            chain.push_back(m.C());
+        m.Bond(methyl, chain[0]);
+        for (int i = 0; i + 1 < 2 * n; ++i)
+            m.Bond(chain[static_cast<std::size_t>(i)], chain[static_cast<std::size_t>(i + 1)]);
+        for (int i = 0; i < ringCount; ++i)
+            m.Bond(chain[static_cast<std::size_t>(i)], chain[static_cast<std::size_t>(2 * n - 1 - i)]);
+        return m;
+    };
+    const std::string most = nested(99).Smiles();
+    EXPECT_NE(most.find("%99"), std::string::npos);
+    EXPECT_EQ(most.find("%100"), std::string::npos);
+    // A hundredth open ring would be written "%100", which reads back as ring 10 and ring 0.
+    Mol tooMany = nested(100);
+    try {
+        tooMany.Smiles();
+        ADD_FAILURE() << "no error";
+    } catch (const ffTextError& e) {
+        EXPECT_EQ(e.LineNumber(), -1);
+    }
+    EXPECT_FALSE(tooMany.Sln().empty());  // SLN names rings by atom, without a limit
+}
+
+TEST_F(LineNotationWriter, ChargesIsotopesAndHydrogens)
+{
+    struct Case {
+        int element, valence, hCount, charge, isotope;
+        const char* smiles;
+        const char* sln;
+    };
+    const Case cases[] = {
+        {7, 4, 4, 1, 0, "[NH4+]", "N[+]H4"},
+        {8, 0, 0, -2, 0, "[O-2]", "O[-2]"},
+        {6, 4, 4, 0, 13, "[13CH4]", "C[I=13]H4"},
+        {8, 2, 2, 0, 0, "O", "O"},
+        {26, 0, 0, 3, 0, "[Fe+3]", "Fe[+3]"},
+        {26, 0, 0, 0, 0, "[Fe]", "Fe"},
+    };
+    for (const Case& c : cases) {
+        Mol m;
+        m.Atom(c.element, c.valence, c.hCount);
+        m.mol.atoms[0].charge = c.charge;
+        m.mol.atoms[0].isotope = c.isotope;
+        EXPECT_EQ(m.Smiles(), c.smiles);
+        EXPECT_EQ(m.Sln(), c.sln) << c.smiles;
+    }
+}
+
+TEST_F(LineNotationWriter, DoubleBondStereoOutsideSmallRings)
+{
+    // 1,2-difluoroethene from a tree: neighbours trans (first and third) or cis.
+    for (bool trans : {true, false}) {
+        Mol m;
+        const int f1 = m.Atom(9, 1, 0);
+        const int c1 = m.Atom(6, 4, -1);
+        const int c2 = m.Atom(6, 4, -1);
+        const int f2 = m.Atom(9, 1, 0);
+        const int b0 = m.Bond(f1, c1);
+        const int db = m.Bond(c1, c2, 2);
+        const int b2 = m.Bond(c2, f2);
+        m.mol.bonds[static_cast<std::size_t>(db)].neighbours
+            = trans ? std::vector<int>{b0, -1, b2, -1} : std::vector<int>{b0, -1, -1, b2};
+        const std::string first = m.Smiles();
+        EXPECT_EQ(first, trans ? "F/C=C/F" : "F/C=C\\F");
+        EXPECT_EQ(m.mol.bonds[static_cast<std::size_t>(b0)].type, 4);
+        EXPECT_EQ(m.mol.bonds[static_cast<std::size_t>(b2)].type, trans ? 4 : 5);
+        EXPECT_EQ(m.Smiles(), first);  // the marks written into the bonds lead to the same text
+        EXPECT_EQ(m.Sln(), trans ? "FC=[S=I]CF" : "FC=[S=N]CF");
+    }
+
+    // A double bond in a ring of eight carries marks; in a ring of six none.
+    for (int size : {8, 6}) {
+        Mol m;
+        std::vector<int> carbons(static_cast<std::size_t>(size), 6);
+        const int first = m.Ring(carbons);
+        LineNotationBond& db = m.mol.bonds[0];
+        db.type = 2;
+        db.neighbours = {size - 1, -1, 1, -1};  // cis in the ring: the ring bonds lie trans here
+        (void)first;
+        const std::string text = m.Smiles();
+        if (size == 8) {
+            EXPECT_EQ(text, "C1=C/CCCCCC/1");
+            EXPECT_NE(m.Sln().find("[S="), std::string::npos);
+        } else {
+            EXPECT_EQ(text, "C1=CCCCC1");
+            EXPECT_EQ(m.Sln(), "C[1]=CCCCC@1");
+        }
+    }
+}
+
+TEST_F(LineNotationWriter, Chirality)
+{
+    // F[C@@H](Cl)Br as the core would fill it: the ordering in the sense of "@@".
+    for (bool clockwise : {true, false}) {
+        Mol m;
+        const int f = m.Atom(9, 1, 0);
+        const int c = m.Atom(6, 4, 1);
+        const int fc = m.Bond(f, c);
+        const int ccl = m.Bond(c, m.Atom(17, 1, 0));
+        const int cbr = m.Bond(c, m.Atom(35, 1, 0));
+        LineNotationAtom& centre = m.mol.atoms[static_cast<std::size_t>(c)];
+        centre.geometry = 7;
+        centre.bondOrdering = clockwise ? std::vector<int>{fc, ccl, cbr, -1} : std::vector<int>{fc, cbr, ccl, -1};
+        // Written "F[C?H](Br)Cl": the same centre as "F[C@@H](Cl)Br" takes "@" there.
+        EXPECT_EQ(m.Smiles(), clockwise ? "F[C@H](Br)Cl" : "F[C@@H](Br)Cl");
+    }
+}
+
+TEST_F(LineNotationWriter, QueryFeaturesAndLabels)
+{
+    Mol list;
+    list.Atom(0, 0, -1);
+    list.mol.atoms[0].elementList = {6, 7};
+    EXPECT_EQ(list.Smiles(), "[#6,#7]");
+    EXPECT_EQ(list.Sln(), "Any[is=C,N]");
+    list.mol.atoms[0].elementListIsNot = true;
+    EXPECT_EQ(list.Smiles(), "[!#6&!#7]");
+    EXPECT_EQ(list.Sln(), "Any[not=C,N]");
+
+    Mol labels;
+    for (const char* label : {"A", "X", "R1", ""}) {
+        labels.Atom(0, 0, -1);
+        labels.mol.atoms.back().label = label;
+    }
+    EXPECT_EQ(labels.Smiles(), "[*].[F,Cl,Br,I].[R1].[]");
+    EXPECT_EQ(labels.Sln(), "Any.Any[is=F,Cl,Br,I].Any[is=C&not=C].Any[is=C&not=C]");
+
+    Mol topology;  // ring and chain bond queries, substituent and ring counts
+    const int a = topology.C();
+    const int b = topology.C();
+    const int c = topology.C();
+    topology.mol.bonds.reserve(2);
+    topology.Bond(a, b);
+    topology.Bond(b, c, 2);
+    topology.mol.bonds[0].topology = 1;
+    topology.mol.bonds[1].topology = 2;
+    topology.mol.atoms[1].substituents = 2;
+    topology.mol.atoms[2].ringBondCount = 0;
+    EXPECT_EQ(topology.Smiles(), "C-;@[C;D2]=;!@[C;!R]");
+
+    // The symbol callback names elements beyond the table's range.
+    Mol pseudo;
+    pseudo.Atom(150, 0, -1);
+    EXPECT_EQ(pseudo.mol.AsSMILES(false, [](int n) { return "Q" + std::to_string(n); }), "[Q150]");
+}
+
+TEST_F(LineNotationWriter, BadModelsStillWrite)
+{
+    // Bond lists that name missing bonds and bonds that name missing atoms are passed over.
+    Mol m;
+    const int a = m.C();
+    m.mol.atoms[static_cast<std::size_t>(a)].bonds = {7, -3};
+    LineNotationBond dangling;
+    dangling.atom1 = a;
+    dangling.atom2 = 40;
+    m.mol.bonds.push_back(dangling);
+    m.mol.atoms[static_cast<std::size_t>(a)].bonds.push_back(0);
+    EXPECT_EQ(m.Smiles(), "C");
+}
+
+}  // namespace
