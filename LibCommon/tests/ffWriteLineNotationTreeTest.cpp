@@ -1,0 +1,333 @@
+// Exchange trees read into the line-notation model, and written from there as SMILES and SLN.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZVXBond.h"
+#include "ZVXDocument.h"
+#include "ZVXGroupOrFragment.h"
+#include "ZVXNode.h"
+#include "ZVXPage.h"
+#include "ZVXReactionStep.h"
+#include "ZVXText.h"
+#include "ffLineNotation.h"
+#include "ffUtils.h"
+#include "ffWriteLineNotation.h"
+#include "qkPeriodicTable.h"
+
+namespace {
+
+class TreeToLineNotation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static qk::qkPeriodicTable table;
+        table.LoadDefault();
+        qk::qkPeriodicTable::SetPTable(table);
+    }
+
+    TreeToLineNotation() : doc(new ZVXDocument(0)), page(new ZVXPage(NextID())) { doc->AddChild(page); }
+
+    std::int32_t NextID() { return nextID++; }
+
+    ZVXFragment* Fragment(ZVXObject* parent = nullptr)
+    {
+        auto* fragment = new ZVXFragment(NextID());
+        (parent ? parent : page)->AddChild(fragment);
+        return fragment;
+    }
+    ZVXNode* Node(ZVXObject* fragment, int element, ZVXNodeType type = kZVXNodeType_Element)
+    {
+        auto* node = new ZVXNode(NextID());
+        node->Element = static_cast<std::uint16_t>(element);
+        node->NodeType = type;
+        fragment->AddChild(node);
+        return node;
+    }
+    ZVXBond* Bond(ZVXObject* fragment, ZVXNode* begin, ZVXNode* end, std::int32_t order = 1)
+    {
+        auto* bond = new ZVXBond(NextID());
+        bond->Order = static_cast<ZVXBondOrder>(order);
+        fragment->AddChild(bond);
+        bond->Connects(begin, end);
+        return bond;
+    }
+    // A chain of elements in one new fragment, single bonds unless given.
+    std::vector<ZVXNode*> Chain(std::initializer_list<int> elements, std::vector<std::int32_t> orders = {})
+    {
+        ZVXFragment* fragment = Fragment();
+        std::vector<ZVXNode*> nodes;
+        for (int e : elements) {
+            nodes.push_back(Node(fragment, e));
+            if (nodes.size() > 1) {
+                const std::size_t i = nodes.size() - 2;
+                Bond(fragment, nodes[i], nodes.back(), i < orders.size() ? orders[i] : 1);
+            }
+        }
+        return nodes;
+    }
+    std::vector<ZVXNode*> Ring(std::initializer_list<int> elements, std::int32_t order = 1)
+    {
+        std::vector<ZVXNode*> nodes = Chain(elements, std::vector<std::int32_t>(elements.size(), order));
+        Bond(nodes.front()->GetParent(), nodes.back(), nodes.front(), order);
+        return nodes;
+    }
+    ZVXReactionStep* Step()
+    {
+        auto* step = new ZVXReactionStep(NextID());
+        page->AddChild(step);
+        return step;
+    }
+
+    LineNotationMol Read() const { return LineNotationMol(doc.get()); }
+    std::string Smiles() const { return Read().AsSMILES(false, nullptr); }
+
+    std::unique_ptr<ZVXDocument> doc;
+    ZVXPage* page;
+    std::int32_t nextID = 1;
+};
+
+TEST_F(TreeToLineNotation, NoPageOrNoTreeGivesAnEmptyMolecule)
+{
+    EXPECT_TRUE(LineNotationMol(static_cast<const ZVXObject*>(nullptr)).atoms.empty());
+    ZVXDocument empty(0);
+    const LineNotationMol mol(&empty);
+    EXPECT_TRUE(mol.atoms.empty());
+    EXPECT_EQ(mol.reactantEnd, -1);
+    EXPECT_EQ(mol.productStart, -1);
+}
+
+TEST_F(TreeToLineNotation, FragmentsWithoutStepAreComponents)
+{
+    Chain({6});
+    Chain({8});
+    const LineNotationMol mol = Read();
+    ASSERT_EQ(mol.atoms.size(), 2u);
+    EXPECT_EQ(mol.reactantEnd, -1);
+    EXPECT_EQ(mol.productStart, -1);
+    EXPECT_TRUE(mol.componentAtomStarts.empty());
+    EXPECT_EQ(mol.AsSMILES(false, nullptr), "C.O");
+}
+
+TEST_F(TreeToLineNotation, WrittenStructures)
+{
+    {
+        ZVXFragment* f = Fragment();  // urea: N, C, O (double bond), N
+        ZVXNode* n1 = Node(f, 7);
+        ZVXNode* c = Node(f, 6);
+        ZVXNode* o = Node(f, 8);
+        ZVXNode* n2 = Node(f, 7);
+        Bond(f, n1, c);
+        Bond(f, c, o, 2);
+        Bond(f, c, n2);
+        EXPECT_EQ(Smiles(), "NC(N)=O");
+        page->RemoveChild(f, true);
+    }
+    {
+        Chain({8, 6, 6, 7});  // 2-aminoethanol
+        EXPECT_EQ(Smiles(), "OCCN");
+        EXPECT_EQ(Read().AsSLN(), "OCCN");
+        page->RemoveChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second, true);
+    }
+    {
+        Ring({6, 8, 6, 6, 8, 6});  // 1,4-dioxane
+        EXPECT_EQ(Smiles(), "C1OCCOC1");
+        EXPECT_EQ(Read().AsSLN(), "C[1]OCCOC@1");
+        page->RemoveChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second, true);
+    }
+    {
+        Ring({6, 7, 6, 7, 6, 7}, kZVXBondOrder_OneHalf);  // 1,3,5-triazine from "1.5" bonds
+        const LineNotationMol mol = Read();
+        for (const LineNotationBond& b : mol.bonds)
+            EXPECT_EQ(b.type, 11);
+        EXPECT_EQ(mol.AsSMILES(false, nullptr), "c1ncncn1");
+        page->RemoveChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second, true);
+    }
+    {
+        std::vector<ZVXNode*> pyrrole = Ring({6, 6, 6, 7, 6}, kZVXBondOrder_OneHalf);
+        pyrrole[3]->NumHydrogens = 1;
+        EXPECT_EQ(Smiles(), "c1c[nH]cc1");
+    }
+}
+
+TEST_F(TreeToLineNotation, ChargesIsotopesAndHydrogens)
+{
+    struct Case {
+        int element, charge, isotope, hydrogens;
+        const char* smiles;
+        const char* sln;
+    };
+    const Case cases[] = {
+        {7, 1, 0, 4, "[NH4+]", "N[+]H4"},
+        {8, -2, 0, 0, "[O-2]", "O[-2]"},
+        {6, 0, 13, -1, "[13CH4]", "C[I=13]H4"},
+        {6, 0, 0, -1, "C", "C"},
+        {26, 3, 0, -1, "[Fe+3]", "Fe[+3]"},
+    };
+    for (const Case& c : cases) {
+        ZVXFragment* f = Fragment();
+        ZVXNode* node = Node(f, c.element);
+        node->Charge = c.charge * ZVXNode::kChargeUnit;
+        node->Isotope = static_cast<std::int16_t>(c.isotope);
+        if (c.hydrogens >= 0)
+            node->NumHydrogens = static_cast<std::uint16_t>(c.hydrogens);
+        const LineNotationMol mol = Read();
+        ASSERT_EQ(mol.atoms.size(), 1u);
+        EXPECT_EQ(mol.atoms[0].charge, c.charge);
+        EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles);
+        EXPECT_EQ(mol.AsSLN(), c.sln) << c.smiles;
+        page->RemoveChild(f, true);
+    }
+}
+
+TEST_F(TreeToLineNotation, RadicalCarbonKeepsItsHydrogens)
+{
+    // Ethyl radical: the radical centre has two hydrogens, not none.
+    std::vector<ZVXNode*> ethyl = Chain({6, 6});
+    ethyl[1]->Radical = kZVXRadical_Doublet;
+    const LineNotationMol mol = Read();
+    EXPECT_EQ(mol.atoms[1].valence, 3);
+    EXPECT_EQ(mol.atoms[1].hCount, 2);
+    EXPECT_EQ(mol.AsSMILES(false, nullptr), "C[CH2]");
+
+    ethyl[1]->Radical = kZVXRadical_Triplet;  // methylene-like: one hydrogen
+    EXPECT_EQ(Smiles(), "C[CH]");
+}
+
+TEST_F(TreeToLineNotation, BondOrdersAndDativeBonds)
+{
+    const std::vector<std::pair<std::int32_t, int>> orders = {
+        {1, 1}, {2, 2}, {3, 8}, {4, 3}, {0x100, 3}, {0x80, 11}, {0x81, 9},
+        {0x82, 10}, {-1, 12}, {0x40, 1}, {0x2000, 1}, {0x8000, 1},
+    };
+    for (const auto& [order, type] : orders) {
+        Chain({6, 6}, {order});
+        const LineNotationMol mol = Read();
+        ASSERT_EQ(mol.bonds.size(), 1u);
+        EXPECT_EQ(mol.bonds[0].type, type) << std::hex << order;
+        page->RemoveChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second, true);
+    }
+    {
+        std::vector<ZVXNode*> wavy = Chain({6, 6}, {2});
+        dynamic_cast<ZVXBond*>(wavy[0]->connectedBonds[0])->Display = kZVXBondDisplay_Wavy;
+        EXPECT_EQ(Read().bonds[0].type, 13);
+        page->RemoveChild(wavy[0]->GetParent(), true);
+    }
+
+    struct Dative {
+        int donor, acceptor, type, donorCharge, acceptorCharge;
+        bool valencesRaised;
+        int acceptorValence;  // -2: as read without the mark
+    };
+    const Dative datives[] = {
+        {16, 8, 2, 0, 0, true, -2},   // S -> O: a double bond
+        {7, 6, 1, 1, -1, false, -2},  // N -> C: charges
+        {26, 6, 1, 0, 0, false, -1},  // metal -> C: the carbon's valence marked
+    };
+    for (const Dative& d : datives) {
+        std::vector<ZVXNode*> pair = Chain({d.donor, d.acceptor}, {kZVXBondOrder_Dative});
+        const LineNotationMol mol = Read();
+        ASSERT_EQ(mol.bonds.size(), 1u);
+        EXPECT_EQ(mol.bonds[0].type, d.type);
+        EXPECT_EQ(mol.atoms[0].charge, d.donorCharge);
+        EXPECT_EQ(mol.atoms[1].charge, d.acceptorCharge);
+        const int raise = d.valencesRaised ? 1 : 0;
+        EXPECT_EQ(mol.atoms[0].valence, SBO(pair[0], true) + raise);
+        if (d.acceptorValence == -1)
+            EXPECT_EQ(mol.atoms[1].valence, -1);
+        else
+            EXPECT_EQ(mol.atoms[1].valence, SBO(pair[1], true) + raise);
+        page->RemoveChild(pair[0]->GetParent(), true);
+    }
+}
+
+TEST_F(TreeToLineNotation, NodeKinds)
+{
+    ZVXFragment* f = Fragment();
+    ZVXNode* heavy = Node(f, 110);  // beyond the elements the model names
+    ZVXNode* list = Node(f, 0, kZVXNodeType_ElementList);
+    list->ElementList = std::make_unique<std::vector<std::int16_t>>(std::vector<std::int16_t>{7, 8});
+    list->notList = true;
+    ZVXNode* labelled = Node(f, 0, kZVXNodeType_Unspecified);
+    labelled->AddChild(new ZVXText(NextID(), "CO2Et"));
+    ZVXNode* point = Node(f, 0, kZVXNodeType_ExternalConnectionPoint);
+    ZVXNode* query = Node(f, 6);
+    query->substituentsKind = ZVXNode::kZVXProp_Node_SubstituentsExactly;
+    query->substituentsCount = 3;
+    query->RingBondCount = kZVXRingBondCount_NoRingBonds;
+    (void)heavy;
+    (void)point;
+
+    const LineNotationMol mol = Read();
+    ASSERT_EQ(mol.atoms.size(), 5u);
+    EXPECT_EQ(mol.atoms[0].element, 0);
+    EXPECT_EQ(mol.atoms[1].elementList, (std::vector<std::int16_t>{7, 8}));
+    EXPECT_TRUE(mol.atoms[1].elementListIsNot);
+    EXPECT_EQ(mol.atoms[2].label, "CO2Et");
+    EXPECT_EQ(mol.atoms[3].label, "*");  // a connection point outside any node is an atom
+    EXPECT_EQ(mol.atoms[4].substituents, 3);
+    EXPECT_EQ(mol.atoms[4].ringBondCount, 0);
+    EXPECT_EQ(mol.AsSMILES(false, nullptr), "[].[!#7&!#8].[CO2Et].[*].[C;!R;D3]");
+}
+
+TEST_F(TreeToLineNotation, NicknameNodesBecomeTheirInnerAtoms)
+{
+    // A carbon bonded to a nickname node "OMe" whose fragment holds O, C and the connection
+    // point bonded to the O.
+    ZVXFragment* outer = Fragment();
+    ZVXNode* carbon = Node(outer, 6);
+    ZVXNode* nickname = Node(outer, 0, kZVXNodeType_Nickname);
+    nickname->AddChild(new ZVXText(NextID(), "OMe"));
+    ZVXFragment* inner = Fragment(nickname);
+    ZVXNode* point = Node(inner, 0, kZVXNodeType_ExternalConnectionPoint);
+    ZVXNode* oxygen = Node(inner, 8);
+    ZVXNode* methyl = Node(inner, 6);
+    Bond(inner, point, oxygen);
+    Bond(inner, oxygen, methyl);
+    Bond(outer, carbon, nickname);
+
+    const LineNotationMol mol = Read();
+    ASSERT_EQ(mol.atoms.size(), 3u);
+    EXPECT_EQ(mol.atoms[1].element, 8);
+    ASSERT_EQ(mol.bonds.size(), 2u);
+    EXPECT_EQ(mol.bonds[1].atom1, 0);
+    EXPECT_EQ(mol.bonds[1].atom2, 1);  // the outer bond ends on the interior oxygen
+    EXPECT_EQ(mol.AsSMILES(false, nullptr), "COC");
+}
+
+TEST_F(TreeToLineNotation, ReactionRolesAndAtomMaps)
+{
+    std::vector<ZVXNode*> reactant = Chain({6, 7});
+    std::vector<ZVXNode*> agent = Chain({8});
+    std::vector<ZVXNode*> product = Chain({6, 8});
+    ZVXReactionStep* step = Step();
+    step->ReactionStepReactants = {reactant[0]->GetParent()->GetID()};
+    step->ReactionStepObjectsAboveArrow = {agent[0]->GetParent()->GetID(), 999};  // 999: unknown
+    step->ReactionStepProducts = {product[0]->GetParent()->GetID()};
+    // A pair with a node that is not read takes no number.
+    step->ReactionStepAtomMap = {{reactant[0]->GetID(), product[0]->GetID()}, {agent[0]->GetID(), 23456}};
+    // A later step sets no roles but adds its pairs.
+    ZVXReactionStep* later = Step();
+    later->ReactionStepReactants = {product[0]->GetParent()->GetID()};
+    later->ReactionStepAtomMap = {{product[1]->GetID(), reactant[1]->GetID()}};
+
+    const LineNotationMol mol = Read();
+    ASSERT_EQ(mol.atoms.size(), 5u);
+    EXPECT_EQ(mol.reactantEnd, 2);
+    EXPECT_EQ(mol.productStart, 3);
+    EXPECT_EQ(mol.reactantBondEnd, -1);
+    EXPECT_EQ(mol.productBondStart, -1);
+    EXPECT_EQ(mol.atoms[0].aaMap, 1);
+    EXPECT_EQ(mol.atoms[3].aaMap, 1);
+    EXPECT_EQ(mol.atoms[1].aaMap, 2);
+    EXPECT_EQ(mol.atoms[4].aaMap, 2);
+    EXPECT_EQ(mol.atoms[2].aaMap, -1);
+    EXPECT_EQ(mol.AsSMILES(false, nullptr), "[CH3:1][NH2:2]>O>[CH3:1][OH:2]");
+    EXPECT_EQ(mol.AsSLN(), "CH3NH2.O.CH3OH");  // SLN writes no maps, but they bracket
+}
+
+}  // namespace
