@@ -134,8 +134,9 @@ public:
 
 // Walks a line-notation molecule into an ordered list of pieces, numbers the ring closures and
 // sets the stereo marks from the final order. The constructor does all the work; str gives the
-// text. Double-bond stereo rewrites the types of the single bonds that carry the marks (4 and
-// 5) in the molecule, so that a later write agrees with this one.
+// text. Double-bond stereo gives the single bonds that carry the marks the types 4 and 5 in the
+// linearizer's own copy of the bond types; the molecule is left as it was, so that every write
+// of it gives the same text. Marks that the molecule already has are kept.
 class Linearizer {
 public:
     using SymbolFunction = std::string (*)(int);
@@ -154,6 +155,8 @@ public:
     bool IsBondAdjacentToStereoSpecifiedDB(int bond, int atom) const;
 
     const LineNotationMol& Mol() const { return *m_mol; }
+    // The bond's type as written, stereo marks included.
+    int BondType(int bond) const { return m_bondTypes[static_cast<std::size_t>(bond)]; }
     LineNotationType Notation() const { return m_notation; }
     SymbolFunction SymbolFor() const { return m_symbolFor; }
     // Output positions; -1 for what has none.
@@ -195,4 +198,5 @@ private:
     std::map<int, std::set<int>> m_closurePositions;
     SymbolFunction m_symbolFor;
     std::set<int> m_ringOpeningAtoms;
+    std::vector<int> m_bondTypes;
 };

@@ -104,10 +104,10 @@ void LinearFragClosure::AppendString(LineNotationType type, std::string& out) co
 
 void LinearFragBond::AppendString(LineNotationType type, std::string& out) const
 {
-    const LineNotationBond& b = m_linearizer.Mol().bonds[bond];
+    const LineNotationBond& b = m_linearizer.Mol().bonds[static_cast<std::size_t>(bond)];
     const bool smiles = type == SMILES;
     std::string text;
-    switch (b.type) {
+    switch (m_linearizer.BondType(bond)) {
     case 1:
         if (smiles ? (b.topology == 1 || b.topology == 2) : nextIsHydrogen)
             text = "-";
@@ -352,6 +352,9 @@ Linearizer::Linearizer(const LineNotationMol* mol, LineNotationType notation, bo
                        SymbolFunction symbolFor)
     : m_mol(mol), m_canonical(canonical), m_notation(notation), m_symbolFor(symbolFor)
 {
+    m_bondTypes.reserve(mol->bonds.size());
+    for (const LineNotationBond& bond : mol->bonds)
+        m_bondTypes.push_back(bond.type);
     try {
         DoAtoms();
         DoPushBacks(m_frags);
@@ -794,7 +797,7 @@ void Linearizer::SetDBStereo(const std::vector<LinearFrag*>& list)
 
 void Linearizer::SetStereoOfBond(LinearFragBond& piece)
 {
-    LineNotationMol& mol = const_cast<LineNotationMol&>(*m_mol);
+    const LineNotationMol& mol = *m_mol;
     const LineNotationBond& db = mol.bonds[static_cast<std::size_t>(piece.bond)];
     if (db.type != 2 || db.neighbours.empty() || IsRingBond(piece.bond) < 8)
         return;
@@ -837,7 +840,7 @@ void Linearizer::SetStereoOfBond(LinearFragBond& piece)
         }
     }
 
-    auto typeOf = [&](int b) { return ValidBond(b) ? mol.bonds[static_cast<std::size_t>(b)].type : 0; };
+    auto typeOf = [&](int b) { return ValidBond(b) ? BondType(b) : 0; };
     auto plain = [&](int b) { return ValidBond(b) && IsPlainSingle(typeOf(b)); };
     if (v != -1 && !plain(u) && !plain(v)) {
         std::swap(u, v);
@@ -863,6 +866,9 @@ void Linearizer::SetStereoOfBond(LinearFragBond& piece)
         trans = g == at(1);
 
     if (e != -1 && g != -1 && ValidBond(e) && ValidBond(g)) {
+        // The marks go into the linearizer's own bond types: written into the molecule, they
+        // would steer the next write's walk (which prefers bonds that are not plain single)
+        // while keeping their old direction, and so state the opposite stereo.
         const int c = OtherAtom(e, h);
         const int d = OtherAtom(g, t);
         const int ph = AtomPosition(h), pc = AtomPosition(c), pt = AtomPosition(t), pd = AtomPosition(d);
@@ -872,8 +878,8 @@ void Linearizer::SetStereoOfBond(LinearFragBond& piece)
             trans = !trans;
         if ((pd > pt && pg >= pd) || (pd < pt && pd <= pg && pg <= pt))
             trans = !trans;
-        int& E = mol.bonds[static_cast<std::size_t>(e)].type;
-        int& G = mol.bonds[static_cast<std::size_t>(g)].type;
+        int& E = m_bondTypes[static_cast<std::size_t>(e)];
+        int& G = m_bondTypes[static_cast<std::size_t>(g)];
         if (E == 1 && G == 4)
             E = trans ? 4 : 5;
         else if (E == 1 && G == 5)

@@ -258,10 +258,25 @@ TEST_F(LineNotationWriter, DoubleBondStereoOutsideSmallRings)
             = trans ? std::vector<int>{b0, -1, b2, -1} : std::vector<int>{b0, -1, -1, b2};
         const std::string first = m.Smiles();
         EXPECT_EQ(first, trans ? "F/C=C/F" : "F/C=C\\F");
-        EXPECT_EQ(m.mol.bonds[static_cast<std::size_t>(b0)].type, 4);
-        EXPECT_EQ(m.mol.bonds[static_cast<std::size_t>(b2)].type, trans ? 4 : 5);
-        EXPECT_EQ(m.Smiles(), first);  // the marks written into the bonds lead to the same text
+        // The marks stay out of the molecule, so the next write takes the same walk.
+        EXPECT_EQ(m.mol.bonds[static_cast<std::size_t>(b0)].type, 1);
+        EXPECT_EQ(m.mol.bonds[static_cast<std::size_t>(b2)].type, 1);
+        EXPECT_EQ(m.Smiles(), first);
         EXPECT_EQ(m.Sln(), trans ? "FC=[S=I]CF" : "FC=[S=N]CF");
+    }
+
+    // A mark the molecule already has is kept and decides the other.
+    {
+        Mol m;
+        const int f1 = m.Atom(9, 1, 0);
+        const int c1 = m.Atom(6, 4, -1);
+        const int c2 = m.Atom(6, 4, -1);
+        const int f2 = m.Atom(9, 1, 0);
+        const int b0 = m.Bond(f1, c1, 5);
+        const int db = m.Bond(c1, c2, 2);
+        const int b2 = m.Bond(c2, f2);
+        m.mol.bonds[static_cast<std::size_t>(db)].neighbours = {b0, -1, b2, -1};
+        EXPECT_EQ(m.Smiles(), "F\\C=C\\F");
     }
 
     // A double bond in a ring of eight carries marks; in a ring of six none.

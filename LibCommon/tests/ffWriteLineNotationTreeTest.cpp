@@ -330,4 +330,50 @@ TEST_F(TreeToLineNotation, ReactionRolesAndAtomMaps)
     EXPECT_EQ(mol.AsSLN(), "CH3NH2.O.CH3OH");  // SLN writes no maps, but they bracket
 }
 
+// SMILES read into a tree by the parser and written back from the tree: the same structures
+// (checked once against an independent toolkit), stereo included.
+TEST_F(TreeToLineNotation, ParsedSmilesWrittenBack)
+{
+    struct Case {
+        const char* read;
+        const char* smiles;
+        const char* sln;
+    };
+    const Case cases[] = {
+        {"F/C=C/F", "F/C=C/F", "FC=[S=I]CF"},
+        {"F/C=C\\F", "F/C=C\\F", "FC=[S=N]CF"},
+        {"C/C=C/C=C/C", "C/C=C/C=C/C", "CC=[S=I]CC=[S=I]CC"},
+        {"F[C@@H](Cl)Br", "F[C@H](Br)Cl", "FC[S=I]H(Br)Cl"},
+        {"[C@@H](F)(Cl)Br", "F[C@@H](Br)Cl", "FC[S=N]H(Br)Cl"},
+        {"N[C@@H](C)C(=O)O", "N[C@H](C(O)=O)C", "NC[S=I]H(C(O)=O)C"},
+        {"C1CC[C@H]2CCCC[C@@H]2C1", "[C@@H]12CCCC[C@H]1CCCC2", "C[4:S=N]HCCCCC[S=I]H@4CCCC@4"},
+        {"c1ccccc1-c1ccccc1", "c1(ccccc1)c2ccccc2", "C[6]:(:C:C:C:C:C@6):C[7]:C:C:C:C:C:@7"},
+        {"[NH4+].[Cl-]", "[NH4+].[Cl-]", "N[+]H4.Cl[-]"},
+        {"[13CH4]", "[13CH4]", "C[I=13]H4"},
+        {"OC(=O)C[N+](C)(C)C", "OC(C[N+](C)(C)C)=O", "OC(CN[+](C)(C)C)=O"},
+        {"C1=C/CCCCCC/1", "C1=C/CCCCCC/1", "C[1]=[S=N]CCCCCCC@1"},
+        {"[CH3:1]C>>[CH3:1]O", "[CH3:1]C>>[CH3:1]O", "CH3C.CH3O"},
+        {"CN>O>CO", "CN>O>CO", "CN.O.CO"},
+        {"C[S](=O)(=O)C", "CS(=O)(C)=O", "CS(=O)(C)=O"},
+        {"CS(C)(=O)=O", "CS(C)(=O)=O", "CS(C)(=O)=O"},
+        {"O=[N+]([O-])c1ccccc1", "O=[N+](c1ccccc1)[O-]", "O=N[+](C[4]::C:C:C:C:C@4)O[-]"},
+        {"c1ccc2[nH]ccc2c1", "c1([nH]cc2)c2cccc1", "C[4](:N:C:C[7]):C:@7:C:C:C:C:@4"},
+        {"C#N", "C#N", "C#N"},
+        {"[Na+].[O-]C(=O)C", "[O-]C(C)=O.[Na+]", "O[-]C(C)=O.Na[+]"},
+        {"C[C@H]1CC[C@@H](C)CC1", "C[C@H]1CC[C@H](CC1)C", "CC[2:S=I]HCCC[S=I]H(CC@2)C"},
+        {"Cl/C=C/C(/F)=C/Br", "Cl/C=C/C(F)=C/Br", "ClC=[S=I]CC(F)=[S=I]CBr"},
+        {"c1cc[se]c1", "c1c[se]cc1", "C[1]:C:Se:C:C:@1"},
+        {"[2H]C([2H])([2H])O", "[2H]C([2H])(O)[2H]", "H[I=2]C(H[I=2])(O)-H[I=2]"},
+        {"CC=CC", "CC=CC", "CC=CC"},
+    };
+    for (const Case& c : cases) {
+        const LineNotationMol parsed(c.read, SMILES);
+        const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(parsed));
+        LineNotationMol mol(tree.get());
+        EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles) << c.read;
+        EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles) << "second write of " << c.read;
+        EXPECT_EQ(mol.AsSLN(), c.sln) << c.read;
+    }
+}
+
 }  // namespace
