@@ -1,0 +1,61 @@
+// SMILES writing over the fixed set of 247 structures of bench/data/smiles_set.smi: each line is
+// read once into an exchange tree and from there into the line-notation model, as the export
+// road does; the benchmark times AsSMILES over the whole set. Divide by the line count (reported
+// as a counter) for the time per line.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "ZVXObject.h"
+#include "ffLineNotation.h"
+#include "qkPeriodicTable.h"
+
+namespace {
+
+const std::vector<LineNotationMol>& Molecules()
+{
+    static const std::vector<LineNotationMol> molecules = [] {
+        qk::qkPeriodicTable::m_defaultTable.LoadDefault();
+        // The source path may be relative to the build folder, two levels above this program.
+        std::filesystem::path source(__FILE__);
+        if (source.is_relative())
+            source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+        const auto path = source.parent_path() / "data" / "smiles_set.smi";
+        std::ifstream in(path);
+        if (!in)
+            throw std::runtime_error("cannot open " + path.string());
+        std::vector<LineNotationMol> out;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty())
+                continue;
+            const LineNotationMol parsed(line, SMILES);
+            const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(parsed));
+            out.emplace_back(tree.get());
+        }
+        return out;
+    }();
+    return molecules;
+}
+
+void BM_WriteSMILES(benchmark::State& state)
+{
+    const auto& molecules = Molecules();
+    for (auto _ : state) {
+        for (const LineNotationMol& mol : molecules) {
+            std::string text = mol.AsSMILES(false, nullptr);
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.counters["lines"] = static_cast<double>(molecules.size());
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(molecules.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WriteSMILES)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
