@@ -134,7 +134,9 @@ LineNotationMol::LineNotationMol(const ZVXObject* tree)
         ReadStepInfo(dynamic_cast<const ZVXReactionStep*>(step.second), pairCount, page, reactants, agents,
                      products, reactionMap);
     const bool reaction = !reactants.empty() || !agents.empty() || !products.empty();
-    if (reactants.empty() && products.empty())
+    // Not a reaction: every fragment is a product. (A step with agents alone keeps its roles,
+    // or the agents would be read twice.)
+    if (!reaction)
         AppendFragments(page, products);
 
     std::map<long, int> nodeIndex, bondIndex, spare;

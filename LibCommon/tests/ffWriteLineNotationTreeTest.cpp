@@ -330,6 +330,17 @@ TEST_F(TreeToLineNotation, ReactionRolesAndAtomMaps)
     EXPECT_EQ(mol.AsSLN(), "CH3NH2.O.CH3OH");  // SLN writes no maps, but they bracket
 }
 
+TEST_F(TreeToLineNotation, StepWithAgentsAloneReadsThemOnce)
+{
+    std::vector<ZVXNode*> agent = Chain({8});
+    Step()->ReactionStepObjectsAboveArrow = {agent[0]->GetParent()->GetID()};
+    const LineNotationMol mol = Read();
+    EXPECT_EQ(mol.atoms.size(), 1u);
+    EXPECT_EQ(mol.reactantEnd, 0);
+    EXPECT_EQ(mol.productStart, 1);
+    EXPECT_EQ(mol.AsSMILES(false, nullptr), ">O>");
+}
+
 // SMILES read into a tree by the parser and written back from the tree: the same structures
 // (checked once against an independent toolkit), stereo included.
 TEST_F(TreeToLineNotation, ParsedSmilesWrittenBack)
