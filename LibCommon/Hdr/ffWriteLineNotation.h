@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ffBracketExpander.h"
 #include "ffLineNotation.h"
 
 class LineNotationMol;
@@ -26,6 +27,35 @@ void ZvxToLN_NumHydrogens(LineNotationAtom& atom, const ZVXNode* node, const std
 void ReadStepInfo(const ZVXReactionStep* step, int& pairCount, const ZVXObject* page,
                   std::vector<const ZVXFragment*>& reactants, std::vector<const ZVXFragment*>& agents,
                   std::vector<const ZVXFragment*>& products, std::map<long, long>& reactionMap);
+
+// Spells out multiple-group brackets in the line-notation model of one top-level fragment: the
+// node map and bond map hold that fragment's node and bond ids. Copies of atoms and bonds are
+// appended to the model; the atoms' bond lists are rebuilt from the bond list at the end.
+// Groups that cannot be expanded are left as they are.
+class ZVXBracketExpanderForLineNotation : public ZVXBracketExpander {
+public:
+    ZVXBracketExpanderForLineNotation(const ZVXObject* root, std::map<long, int>& nodeIndex, LineNotationMol& mol,
+                                      std::map<long, int>& bondIndex);
+
+    int DuplicateAtom(int atom) override;
+    void DuplicateBond(long bondID, int atom1, int atom2) override;
+    void DuplicateBonds(const std::map<int, int>& copies) override;
+    void GetAtoms(long bondID, int& atom1, int& atom2) override;
+    void SetAtoms(long bondID, int atom1, int atom2) override;
+    void CleanupAfterExpansionFinal() override;
+
+private:
+    // The bond with that id, or null.
+    LineNotationBond* FindBond(long bondID);
+    // Appends a copy of the bond between the two atoms and points their orderings at it.
+    void AppendCopy(int bond, int atom1, int atom2);
+
+    LineNotationMol& mMol;
+    std::map<long, int>& mBondIndex;
+};
+
+// In the bond orderings of both atoms, every entry oldBond becomes newBond.
+void UpdateBondOrderingForAtoms(LineNotationMol& mol, int atom1, int atom2, int oldBond, int newBond);
 
 // One piece of the written text: an atom, a bond, a ring-closure number, a branch or a
 // separator. Pieces are owned by the linearizer or by the branch that holds them.

@@ -294,7 +294,9 @@ void LineNotationMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragm
             continue;
         const int a1 = endAtom(zbond->beginNode, zbond->B, zbond);
         const int a2 = endAtom(zbond->endNode, zbond->E, zbond);
-        if (a1 < 0 || a2 < 0)
+        // A bond from an atom to itself has no notation (it would read back as a ring number
+        // that closes on its own atom).
+        if (a1 < 0 || a2 < 0 || a1 == a2)
             continue;
         LineNotationBond bond;
         bond.atom1 = a1;
@@ -343,4 +345,122 @@ void LineNotationMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragm
         atoms[static_cast<std::size_t>(atom)].bondOrdering = toIndices(*ids);
     for (const auto& [bond, ids] : bondOrderings)
         bonds[static_cast<std::size_t>(bond)].neighbours = toIndices(*ids);
+
+    // Multiple groups are spelled out once the top-level fragment and everything inside it
+    // are read.
+    if (owner || !page)
+        return;
+    const ZVXObjectsRange groups = page->ContainedObjects(kZVXObj_BracketedGroup);
+    if (groups.empty())
+        return;
+    std::map<long, int> addedNodes, addedBonds;
+    for (const auto& entry : nodeIndex)
+        if (nodesBefore.count(entry.first) == 0)
+            addedNodes.insert(entry);
+    for (const auto& entry : bondIndex)
+        if (bondsBefore.count(entry.first) == 0)
+            addedBonds.insert(entry);
+    ZVXBracketExpanderForLineNotation expander(page, addedNodes, *this, addedBonds);
+    for (const auto& group : groups)
+        if (auto* bracketed = dynamic_cast<const ZVXBracketedGroup*>(group.second))
+            expander.Expand(bracketed, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bracket expansion
+
+void UpdateBondOrderingForAtoms(LineNotationMol& mol, int atom1, int atom2, int oldBond, int newBond)
+{
+    for (int atom : {atom1, atom2}) {
+        if (atom < 0 || atom >= static_cast<int>(mol.atoms.size()))
+            continue;
+        for (int& entry : mol.atoms[static_cast<std::size_t>(atom)].bondOrdering)
+            if (entry == oldBond)
+                entry = newBond;
+        if (atom1 == atom2)
+            break;
+    }
+}
+
+ZVXBracketExpanderForLineNotation::ZVXBracketExpanderForLineNotation(const ZVXObject* root,
+                                                                     std::map<long, int>& nodeIndex,
+                                                                     LineNotationMol& mol,
+                                                                     std::map<long, int>& bondIndex)
+    : ZVXBracketExpander(root, nodeIndex), mMol(mol), mBondIndex(bondIndex)
+{
+}
+
+int ZVXBracketExpanderForLineNotation::DuplicateAtom(int atom)
+{
+    LineNotationAtom copy = mMol.Atom(atom);
+    copy.index = static_cast<int>(mMol.atoms.size());
+    mMol.atoms.push_back(copy);
+    return copy.index;
+}
+
+LineNotationBond* ZVXBracketExpanderForLineNotation::FindBond(long bondID)
+{
+    auto found = mBondIndex.find(bondID);
+    if (found == mBondIndex.end() || found->second < 0 || found->second >= static_cast<int>(mMol.bonds.size()))
+        return nullptr;
+    return &mMol.bonds[static_cast<std::size_t>(found->second)];
+}
+
+void ZVXBracketExpanderForLineNotation::AppendCopy(int bond, int atom1, int atom2)
+{
+    LineNotationBond copy = mMol.bonds[static_cast<std::size_t>(bond)];
+    copy.index = static_cast<int>(mMol.bonds.size());
+    copy.atom1 = atom1;
+    copy.atom2 = atom2;
+    mMol.bonds.push_back(copy);
+    UpdateBondOrderingForAtoms(mMol, atom1, atom2, bond, copy.index);
+}
+
+void ZVXBracketExpanderForLineNotation::DuplicateBond(long bondID, int atom1, int atom2)
+{
+    const int count = static_cast<int>(mMol.atoms.size());
+    if (atom1 < 0 || atom1 >= count || atom2 < 0 || atom2 >= count)
+        return;
+    if (const LineNotationBond* bond = FindBond(bondID))
+        AppendCopy(bond->index, atom1, atom2);
+}
+
+void ZVXBracketExpanderForLineNotation::DuplicateBonds(const std::map<int, int>& copies)
+{
+    const std::size_t existing = mMol.bonds.size();
+    for (std::size_t i = 0; i < existing; ++i) {
+        const auto first = copies.find(mMol.bonds[i].atom1);
+        const auto second = copies.find(mMol.bonds[i].atom2);
+        if (first != copies.end() && second != copies.end())
+            AppendCopy(static_cast<int>(i), first->second, second->second);
+    }
+}
+
+void ZVXBracketExpanderForLineNotation::GetAtoms(long bondID, int& atom1, int& atom2)
+{
+    if (const LineNotationBond* bond = FindBond(bondID)) {
+        atom1 = bond->atom1;
+        atom2 = bond->atom2;
+    }
+}
+
+void ZVXBracketExpanderForLineNotation::SetAtoms(long bondID, int atom1, int atom2)
+{
+    if (LineNotationBond* bond = FindBond(bondID)) {
+        bond->atom1 = atom1;
+        bond->atom2 = atom2;
+    }
+}
+
+void ZVXBracketExpanderForLineNotation::CleanupAfterExpansionFinal()
+{
+    for (LineNotationAtom& atom : mMol.atoms)
+        atom.bonds.clear();
+    const int count = static_cast<int>(mMol.atoms.size());
+    for (const LineNotationBond& bond : mMol.bonds) {
+        if (bond.atom1 >= 0 && bond.atom1 < count)
+            mMol.atoms[static_cast<std::size_t>(bond.atom1)].bonds.push_back(bond.index);
+        if (bond.atom2 >= 0 && bond.atom2 < count && bond.atom2 != bond.atom1)
+            mMol.atoms[static_cast<std::size_t>(bond.atom2)].bonds.push_back(bond.index);
+    }
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ZVXBond.h"
+#include "ZVXBracketedGroup.h"
 #include "ZVXDocument.h"
+#include "ZVXGraphic.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXNode.h"
 #include "ZVXPage.h"
@@ -81,6 +83,33 @@ protected:
         auto* step = new ZVXReactionStep(NextID());
         page->AddChild(step);
         return step;
+    }
+
+    // A multiple group over the nodes with two bracket graphics; the crossing bonds go to the
+    // first and the second bracket.
+    ZVXBracketedGroup* Brackets(const std::vector<ZVXNode*>& enclosed, double repeat,
+                                const std::vector<ZVXBond*>& firstCrossing,
+                                const std::vector<ZVXBond*>& secondCrossing)
+    {
+        auto* group = new ZVXBracketedGroup(NextID());
+        group->BracketUsage = kZVXBracketUsage_MultipleGroup;
+        group->RepeatCount = repeat;
+        for (ZVXNode* node : enclosed)
+            group->BracketedObjectIDs.push_back(node->GetID());
+        for (const auto* crossing : {&firstCrossing, &secondCrossing}) {
+            auto* graphic = new ZVXGraphic(NextID());
+            page->AddChild(graphic);
+            auto* attachment = new ZVXBracketAttachment(NextID());
+            attachment->GraphicID = graphic->GetID();
+            for (ZVXBond* bond : *crossing) {
+                auto* crossingBond = new ZVXCrossingBond(NextID());
+                crossingBond->BondID = bond->GetID();
+                attachment->AddChild(crossingBond);
+            }
+            group->AddChild(attachment);
+        }
+        page->AddChild(group);
+        return group;
     }
 
     LineNotationMol Read() const { return LineNotationMol(doc.get()); }
@@ -339,6 +368,58 @@ TEST_F(TreeToLineNotation, StepWithAgentsAloneReadsThemOnce)
     EXPECT_EQ(mol.reactantEnd, 0);
     EXPECT_EQ(mol.productStart, 1);
     EXPECT_EQ(mol.AsSMILES(false, nullptr), ">O>");
+}
+
+TEST_F(TreeToLineNotation, SelfBondsAreDropped)
+{
+    std::vector<ZVXNode*> pair = Chain({6, 8});
+    Bond(pair[0]->GetParent(), pair[0], pair[0]);
+    const LineNotationMol mol = Read();
+    EXPECT_EQ(mol.bonds.size(), 1u);
+    EXPECT_EQ(mol.AsSMILES(false, nullptr), "CO");
+}
+
+TEST_F(TreeToLineNotation, MultipleGroupsAreSpelledOut)
+{
+    {
+        // Three hydroxyls on one carbon, drawn once in brackets crossed on one side.
+        ZVXFragment* f = Fragment();
+        ZVXNode* c = Node(f, 6);
+        ZVXNode* o = Node(f, 8);
+        ZVXBond* co = Bond(f, c, o);
+        Brackets({o}, 3, {co}, {});
+        const LineNotationMol mol = Read();
+        ASSERT_EQ(mol.atoms.size(), 4u);
+        ASSERT_EQ(mol.bonds.size(), 3u);
+        for (const LineNotationBond& b : mol.bonds) {
+            EXPECT_EQ(b.atom1, 0);
+            EXPECT_EQ(mol.atoms[static_cast<std::size_t>(b.atom2)].element, 8);
+        }
+        EXPECT_EQ(mol.atoms[0].bonds, (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(mol.AsSMILES(false, nullptr), "OC(O)O");
+        page->RemoveChild(f, true);
+        while (!page->ContainedObjects(kZVXObj_BracketedGroup).empty())
+            page->RemoveChild(page->ContainedObjects(kZVXObj_BracketedGroup).begin()->second, true);
+    }
+    {
+        // A chain unit between two crossed brackets, three times: pentane from C-[C]3-C. A
+        // count of 2.5 gives three units too; 1 leaves the drawing as it is.
+        for (const auto& [repeat, smiles] : std::vector<std::pair<double, std::string>>{
+                 {3, "CCCCC"}, {2.5, "CCCCC"}, {2.4, "CCCC"}, {1, "CCC"}}) {
+            std::vector<ZVXNode*> chain = Chain({6, 6, 6});
+            Brackets({chain[1]}, repeat, {chain[0]->connectedBonds[0]}, {chain[2]->connectedBonds[0]});
+            EXPECT_EQ(Smiles(), smiles) << repeat;
+            page->RemoveChild(chain[0]->GetParent(), true);
+            page->RemoveChild(page->ContainedObjects(kZVXObj_BracketedGroup).begin()->second, true);
+        }
+    }
+    {
+        // Groups that are not multiple groups stay as drawn.
+        std::vector<ZVXNode*> chain = Chain({6, 6, 6});
+        Brackets({chain[1]}, 3, {chain[0]->connectedBonds[0]}, {chain[2]->connectedBonds[0]})->BracketUsage
+            = kZVXBracketUsage_SRU;
+        EXPECT_EQ(Smiles(), "CCC");
+    }
 }
 
 // SMILES read into a tree by the parser and written back from the tree: the same structures
