@@ -355,6 +355,30 @@ TEST_F(LineNotationWriter, QueryFeaturesAndLabels)
     EXPECT_EQ(pseudo.mol.AsSMILES(false, [](int n) { return "Q" + std::to_string(n); }), "[Q150]");
 }
 
+TEST_F(LineNotationWriter, CanonicalWalk)
+{
+    // Canonical output starts at the first atom and follows the highest neighbour, unless the
+    // highest and lowest lie in one ring: then it leaves by a third neighbour.
+    Mol m;
+    for (int i = 0; i < 5; ++i)
+        m.C();
+    const int b01 = m.Bond(0, 1);
+    m.Bond(0, 2);
+    const int b03 = m.Bond(0, 3);
+    m.Bond(1, 4);
+    m.Bond(4, 3);
+    EXPECT_EQ(m.mol.AsSMILES(true, nullptr), "C1(C)CCC1");
+    m.mol.atoms[0].bondRings = {{b01, 1}, {b03, 1}};
+    EXPECT_EQ(m.mol.AsSMILES(true, nullptr), "C1(CCC1)C");
+    EXPECT_EQ(m.Smiles(), "CC1CCC1");  // the non-canonical walk starts at the methyl
+
+    Mol isobutane;  // the centre first
+    const int centre = isobutane.C();
+    for (int i = 0; i < 3; ++i)
+        isobutane.Bond(centre, isobutane.C());
+    EXPECT_EQ(isobutane.mol.AsSMILES(true, nullptr), "C(C)(C)C");
+}
+
 TEST_F(LineNotationWriter, BadModelsStillWrite)
 {
     // Bond lists that name missing bonds and bonds that name missing atoms are passed over.
