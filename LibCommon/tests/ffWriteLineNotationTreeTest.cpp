@@ -303,6 +303,17 @@ TEST_F(TreeToLineNotation, NodeKinds)
     EXPECT_EQ(mol.AsSMILES(false, nullptr), "[].[!#7&!#8].[CO2Et].[*].[C;!R;D3]");
 }
 
+TEST_F(TreeToLineNotation, FreeSitesCountOnTopOfTheDrawnNeighbours)
+{
+    for (const auto& [freeSites, substituents] : std::vector<std::pair<int, int>>{{0, 1}, {2, 3}}) {
+        std::vector<ZVXNode*> pair = Chain({6, 8});
+        pair[0]->substituentsKind = ZVXNode::kZVXProp_Node_FreeSites;
+        pair[0]->substituentsCount = static_cast<std::int8_t>(freeSites);
+        EXPECT_EQ(Read().atoms[0].substituents, substituents) << freeSites;
+        page->RemoveChild(pair[0]->GetParent(), true);
+    }
+}
+
 TEST_F(TreeToLineNotation, NicknameNodesBecomeTheirInnerAtoms)
 {
     // A carbon bonded to a nickname node "OMe" whose fragment holds O, C and the connection
