@@ -61,7 +61,10 @@ void UpdateBondOrderingForAtoms(LineNotationMol& mol, int atom1, int atom2, int 
 // separator. Pieces are owned by the linearizer or by the branch that holds them.
 class LinearFrag {
 public:
-    explicit LinearFrag(const Linearizer& linearizer) : m_linearizer(linearizer) {}
+    // What a piece is, so that the linearizer's passes can tell pieces apart cheaply.
+    enum class Kind { Atom, Bond, Closure, ClosureStart, ClosureEnd, Branch, Separator };
+
+    LinearFrag(const Linearizer& linearizer, Kind kind) : kind(kind), m_linearizer(linearizer) {}
     LinearFrag(const LinearFrag&) = delete;
     LinearFrag& operator=(const LinearFrag&) = delete;
     virtual ~LinearFrag() = default;
@@ -70,13 +73,15 @@ public:
     // The atom the piece writes; -1 for pieces that write none.
     virtual int GetAtomNum() const { return -1; }
 
+    const Kind kind;
+
 protected:
     const Linearizer& m_linearizer;
 };
 
 class LinearFragAtom : public LinearFrag {
 public:
-    LinearFragAtom(const Linearizer& linearizer, int atom) : LinearFrag(linearizer), atom(atom) {}
+    LinearFragAtom(const Linearizer& linearizer, int atom) : LinearFrag(linearizer, Kind::Atom), atom(atom) {}
     void AppendString(LineNotationType type, std::string& out) const override;
     int GetAtomNum() const override { return atom; }
 
@@ -87,7 +92,7 @@ public:
 class LinearFragBond : public LinearFrag {
 public:
     LinearFragBond(const Linearizer& linearizer, int bond, bool nextIsHydrogen)
-        : LinearFrag(linearizer), bond(bond), nextIsHydrogen(nextIsHydrogen)
+        : LinearFrag(linearizer, Kind::Bond), bond(bond), nextIsHydrogen(nextIsHydrogen)
     {
     }
     void AppendString(LineNotationType type, std::string& out) const override;
@@ -100,7 +105,7 @@ public:
 class LinearFragClosure : public LinearFrag {
 public:
     LinearFragClosure(const Linearizer& linearizer, int number, int bond, int atomA, int atomB)
-        : LinearFrag(linearizer), number(number), bond(bond), atomA(atomA), atomB(atomB)
+        : LinearFrag(linearizer, Kind::Closure), number(number), bond(bond), atomA(atomA), atomB(atomB)
     {
     }
     void AppendString(LineNotationType type, std::string& out) const override;
@@ -118,20 +123,20 @@ public:
 // The parentheses around a ring bond that SLN writes where a ring closes.
 class LinearFragClosureStart : public LinearFrag {
 public:
-    using LinearFrag::LinearFrag;
+    explicit LinearFragClosureStart(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::ClosureStart) {}
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 class LinearFragClosureEnd : public LinearFrag {
 public:
-    using LinearFrag::LinearFrag;
+    explicit LinearFragClosureEnd(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::ClosureEnd) {}
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 // A branch: its own pieces, written in parentheses.
 class LinearFragFrag : public LinearFrag {
 public:
-    using LinearFrag::LinearFrag;
+    explicit LinearFragFrag(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Branch) {}
     ~LinearFragFrag() override;
     void AppendString(LineNotationType type, std::string& out) const override;
 
@@ -140,25 +145,25 @@ public:
 
 class LinearFragDisconnect : public LinearFrag {
 public:
-    using LinearFrag::LinearFrag;
+    explicit LinearFragDisconnect(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Separator) {}
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 class LinearFragProductDisconnect : public LinearFrag {
 public:
-    using LinearFrag::LinearFrag;
+    explicit LinearFragProductDisconnect(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Separator) {}
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 class LinearFragAgentDisconnect : public LinearFrag {
 public:
-    using LinearFrag::LinearFrag;
+    explicit LinearFragAgentDisconnect(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Separator) {}
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 class LinearFragAgentAndProductDisconnect : public LinearFrag {
 public:
-    using LinearFrag::LinearFrag;
+    explicit LinearFragAgentAndProductDisconnect(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Separator) {}
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
@@ -210,13 +215,15 @@ private:
     bool ValidBond(int bond) const;
     // The bond's atom other than the given one; -1 when the bond is not usable.
     int OtherAtom(int bond, int atom) const;
-    bool IsPlaced(int atom) const { return m_visited.count(atom) != 0; }
-    bool IsUsed(int bond) const { return m_usedBonds.count(bond) != 0; }
+    // For valid indices only.
+    bool IsPlaced(int atom) const { return m_visited[static_cast<std::size_t>(atom)] != 0; }
+    bool IsUsed(int bond) const { return m_usedBonds[static_cast<std::size_t>(bond)] != 0; }
 
     const LineNotationMol* m_mol;
     bool m_canonical;
-    std::set<int> m_visited;
-    std::set<int> m_usedBonds;
+    // Atoms placed and bonds used, by index.
+    std::vector<char> m_visited;
+    std::vector<char> m_usedBonds;
     std::vector<LinearFrag*> m_frags;
     std::multimap<int, LinearFrag*> m_pendingFrags;
     int m_closureSerial = 1;

@@ -184,8 +184,9 @@ void LineNotationMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragm
 {
     if (!fragment)
         return;
-    const std::map<long, int> nodesBefore = nodeIndex;
-    const std::map<long, int> bondsBefore = bondIndex;
+    // What this call adds to the maps has indices from here on.
+    const int atomStart = static_cast<int>(atoms.size());
+    const int bondStart = static_cast<int>(bonds.size());
     const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
     auto* ownerNode = dynamic_cast<const ZVXNode*>(owner);
 
@@ -355,10 +356,10 @@ void LineNotationMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragm
         return;
     std::map<long, int> addedNodes, addedBonds;
     for (const auto& entry : nodeIndex)
-        if (nodesBefore.count(entry.first) == 0)
+        if (entry.second >= atomStart)
             addedNodes.insert(entry);
     for (const auto& entry : bondIndex)
-        if (bondsBefore.count(entry.first) == 0)
+        if (entry.second >= bondStart)
             addedBonds.insert(entry);
     ZVXBracketExpanderForLineNotation expander(page, addedNodes, *this, addedBonds);
     for (const auto& group : groups)

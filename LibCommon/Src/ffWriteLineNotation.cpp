@@ -20,6 +20,17 @@ bool IsPlainSingle(int type)
     return type == 1 || type == 4 || type == 5 || type == 6 || type == 7;
 }
 
+// The piece as its class when it is one, else null.
+template <class T> T* As(LinearFrag* piece, LinearFrag::Kind kind)
+{
+    return piece && piece->kind == kind ? static_cast<T*>(piece) : nullptr;
+}
+
+bool Is(const LinearFrag* piece, LinearFrag::Kind kind)
+{
+    return piece && piece->kind == kind;
+}
+
 void DeleteAll(std::vector<LinearFrag*>& list)
 {
     for (LinearFrag* piece : list)
@@ -352,6 +363,8 @@ Linearizer::Linearizer(const LineNotationMol* mol, LineNotationType notation, bo
                        SymbolFunction symbolFor)
     : m_mol(mol), m_canonical(canonical), m_notation(notation), m_symbolFor(symbolFor)
 {
+    m_visited.assign(mol->atoms.size(), 0);
+    m_usedBonds.assign(mol->bonds.size(), 0);
     m_bondTypes.reserve(mol->bonds.size());
     for (const LineNotationBond& bond : mol->bonds)
         m_bondTypes.push_back(bond.type);
@@ -502,8 +515,8 @@ bool Linearizer::FindStartingAtom(int& atom, int& bond, int& from)
             if (other < 0 || IsUsed(b))
                 continue;
             if (IsPlaced(other)) {
-                m_visited.insert(i);
-                m_usedBonds.insert(b);
+                m_visited[static_cast<std::size_t>(i)] = 1;
+                m_usedBonds[static_cast<std::size_t>(b)] = 1;
                 atom = i;
                 bond = b;
                 from = other;
@@ -526,7 +539,7 @@ bool Linearizer::FindStartingAtom(int& atom, int& bond, int& from)
     int start = m_canonical ? first : terminal >= 0 ? terminal : odd >= 0 ? odd : even;
     if (start < 0)
         return false;
-    m_visited.insert(start);
+    m_visited[static_cast<std::size_t>(start)] = 1;
     atom = start;
     bond = from = -1;
     return true;
@@ -565,7 +578,7 @@ bool Linearizer::FindNext(int& atom, bool inBranch)
                 last = false;
         auto* first = new LinearFragClosure(*this, m_closureSerial, b, other, atom);
         auto* second = new LinearFragClosure(*this, m_closureSerial, b, other, atom);
-        m_usedBonds.insert(b);
+        m_usedBonds[static_cast<std::size_t>(b)] = 1;
         ++m_closureSerial;
         std::vector<LinearFrag*> group;
         if (!last)
@@ -615,8 +628,8 @@ bool Linearizer::FindNext(int& atom, bool inBranch)
     if (choice < 0)
         return false;
     const Candidate chosen = candidates[static_cast<std::size_t>(choice)];
-    m_visited.insert(chosen.atom);
-    m_usedBonds.insert(chosen.bond);
+    m_visited[static_cast<std::size_t>(chosen.atom)] = 1;
+    m_usedBonds[static_cast<std::size_t>(chosen.bond)] = 1;
     m_frags.push_back(new LinearFragBond(*this, chosen.bond, m_mol->atoms[chosen.atom].element == 1));
     atom = chosen.atom;
     return true;
@@ -625,7 +638,7 @@ bool Linearizer::FindNext(int& atom, bool inBranch)
 void Linearizer::DoPushBacks(std::vector<LinearFrag*>& list)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (auto* branch = dynamic_cast<LinearFragFrag*>(list[i])) {
+        if (auto* branch = As<LinearFragFrag>(list[i], LinearFrag::Kind::Branch)) {
             DoPushBacks(branch->frags);
             continue;
         }
@@ -638,10 +651,10 @@ void Linearizer::DoPushBacks(std::vector<LinearFrag*>& list)
         std::vector<LinearFrag*> inserted;
         if (m_notation == SMILES) {
             for (auto it = range.first; it != range.second; ++it)
-                if (dynamic_cast<LinearFragClosure*>(it->second))
+                if (Is(it->second, LinearFrag::Kind::Closure))
                     inserted.push_back(it->second);
             for (auto it = range.first; it != range.second; ++it)
-                if (!dynamic_cast<LinearFragClosure*>(it->second))
+                if (!Is(it->second, LinearFrag::Kind::Closure))
                     inserted.push_back(it->second);
         } else {
             for (auto it = range.first; it != range.second; ++it)
@@ -650,8 +663,8 @@ void Linearizer::DoPushBacks(std::vector<LinearFrag*>& list)
         m_pendingFrags.erase(range.first, range.second);
         // Behind the atom and the ring-bond groups that follow it.
         std::size_t at = i + 1;
-        while (at < list.size() && dynamic_cast<LinearFragClosureStart*>(list[at])) {
-            while (at < list.size() && !dynamic_cast<LinearFragClosureEnd*>(list[at]))
+        while (at < list.size() && Is(list[at], LinearFrag::Kind::ClosureStart)) {
+            while (at < list.size() && !Is(list[at], LinearFrag::Kind::ClosureEnd))
                 ++at;
             if (at < list.size())
                 ++at;
@@ -663,13 +676,13 @@ void Linearizer::DoPushBacks(std::vector<LinearFrag*>& list)
 void Linearizer::DeterminePositions(const std::vector<LinearFrag*>& list, int& counter)
 {
     for (LinearFrag* piece : list) {
-        if (auto* branch = dynamic_cast<LinearFragFrag*>(piece)) {
+        if (auto* branch = As<LinearFragFrag>(piece, LinearFrag::Kind::Branch)) {
             DeterminePositions(branch->frags, counter);
-        } else if (auto* atom = dynamic_cast<LinearFragAtom*>(piece)) {
+        } else if (auto* atom = As<LinearFragAtom>(piece, LinearFrag::Kind::Atom)) {
             m_atomPositions[atom->atom] = counter++;
-        } else if (auto* bond = dynamic_cast<LinearFragBond*>(piece)) {
+        } else if (auto* bond = As<LinearFragBond>(piece, LinearFrag::Kind::Bond)) {
             m_bondPositions[bond->bond] = counter++;
-        } else if (auto* closure = dynamic_cast<LinearFragClosure*>(piece)) {
+        } else if (auto* closure = As<LinearFragClosure>(piece, LinearFrag::Kind::Closure)) {
             m_closurePositions[closure->bond].insert(counter++);
         }
     }
@@ -680,7 +693,7 @@ namespace {
 template <class F> void ForEachPiece(const std::vector<LinearFrag*>& list, F&& f)
 {
     for (LinearFrag* piece : list) {
-        if (auto* branch = dynamic_cast<LinearFragFrag*>(piece))
+        if (auto* branch = As<LinearFragFrag>(piece, LinearFrag::Kind::Branch))
             ForEachPiece(branch->frags, f);
         else
             f(piece);
@@ -695,7 +708,7 @@ void Linearizer::SetClosureOrdering()
     std::set<std::pair<int, int>> seen;
     std::set<int> freed;
     ForEachPiece(m_frags, [&](LinearFrag* piece) {
-        auto* closure = dynamic_cast<LinearFragClosure*>(piece);
+        auto* closure = As<LinearFragClosure>(piece, LinearFrag::Kind::Closure);
         if (!closure)
             return;
         auto numbered = ringNumbers.find(closure->number);
@@ -726,7 +739,7 @@ void Linearizer::SetClosureOrdering()
 void Linearizer::MarkAtomsWithClosures()
 {
     ForEachPiece(m_frags, [&](LinearFrag* piece) {
-        if (auto* atom = dynamic_cast<LinearFragAtom*>(piece))
+        if (auto* atom = As<LinearFragAtom>(piece, LinearFrag::Kind::Atom))
             atom->opensRing = m_ringOpeningAtoms.count(atom->atom) != 0;
     });
 }
@@ -790,7 +803,7 @@ bool Linearizer::IsBondAdjacentToStereoSpecifiedDB(int bond, int atom) const
 void Linearizer::SetDBStereo(const std::vector<LinearFrag*>& list)
 {
     ForEachPiece(list, [&](LinearFrag* piece) {
-        if (auto* bond = dynamic_cast<LinearFragBond*>(piece))
+        if (auto* bond = As<LinearFragBond>(piece, LinearFrag::Kind::Bond))
             SetStereoOfBond(*bond);
     });
 }
