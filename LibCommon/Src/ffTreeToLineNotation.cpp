@@ -1,7 +1,7 @@
 // Reading an exchange tree into the line-notation model, for the SMILES and SLN writers and the
 // chemistry core.
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "ZVXBond.h"
