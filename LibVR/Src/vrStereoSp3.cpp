@@ -1,0 +1,705 @@
+// Tetrahedral centres: which atoms can be stereocentres, and their configuration from wedges,
+// hashes and wavy bonds in 2D or from the neighbours' positions in 3D.
+
+#include "vrStereoModel.h"
+
+#include "vrAdj.h"
+#include "vrAngle.h"
+#include "vrCircularlyOrderedSubstituents.h"
+#include "vrGlobals.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+#include "vrStereoGeometry.h"
+#include "vrVal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr double k175 = 3.0543261909900767;
+constexpr double k185 = 3.2288591161895095;
+constexpr double k220 = 3.839724354387525;
+constexpr double kCos85 = 0.0871557427476581;
+constexpr double kUnusable = 5000000.0;
+
+bool OneOf(int v, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// The element less the charge; query charges are not subtracted.
+int IsoelectronicElement(const vrAtom& a)
+{
+    const int charge = a.GetCharge();
+    if (charge == kvrFlexibleCharge || charge == kvrAnyCharge)
+        return a.GetElement();
+    return a.GetElement() - charge;
+}
+
+int OtherAtom(const vrBond& b, int atom)
+{
+    return b.GetAtom1() == atom ? b.GetAtom2() : b.GetAtom1();
+}
+
+// The circular order of the slot atoms round their from-atoms, with sectors measured clockwise
+// and coincident directions counted as zero.
+class CircularView
+{
+public:
+    CircularView(const vrMolecule& mol, const int* fromAtoms, const int* atoms)
+    {
+        order.Initialize(mol, 4, fromAtoms, atoms, qk::CW_Clockwise);
+    }
+
+    int Count() const { return order.Count(); }
+    int Wrap(int p) const { return ((p % Count()) + Count()) % Count(); }
+    int AtomAt(int p) const { return order.Entry(Wrap(p)).atom; }
+    int PositionOf(int atom) const { return order.Find(atom); }
+    double Angle(int p) const { return order.Entry(Wrap(p)).angle; }
+    // Clockwise from the entry at p to the next one.
+    double Sector(int p) const
+    {
+        const double s = vrAngle::Normalize(Angle(p) - Angle(p + 1));
+        return s < vrAngle::kEqualityTolerance || s > 2 * M_PI - vrAngle::kEqualityTolerance ? 0.0 : s;
+    }
+    double Surrounding(int p) const { return Sector(p - 1) + Sector(p); }
+    bool Opposite(int p, int q) const { return Wrap(p - q) == 2; }
+    bool Adjacent(int p, int q) const { int d = Wrap(p - q); return d == 1 || d == Count() - 1; }
+    void Front(int atom) { order.Rotate(atom, 0); }
+    bool Parity() const { return order.GetParity(); }
+
+    vrCircularlyOrderedSubstituents order;
+};
+
+int FirstMember(const vrSet& s)
+{
+    return s.NextMem(-1);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The drawn marks round a centre
+
+vrSp3GraphicalStereoEnvironment::vrSp3GraphicalStereoEnvironment(const vrMolecule& mol, const int* fromAtoms,
+                                                                 const int*, const int* bonds, bool lookThrough,
+                                                                 const vrRingInfo* rings)
+    : m_allMarked(mol.GetNA()), m_up(mol.GetNA()), m_down(mol.GetNA()), m_normal(mol.GetNA()),
+      m_reversed(mol.GetNA()), m_directional(mol.GetNA()), m_mol(&mol), m_adj(mol.GetAdjInfo()), m_rings(rings)
+{
+    const bool suppressWide = (mol.GetPerceptionOptions() & vrMolecule::kSuppressWideStereo) != 0;
+    auto noMark = [](vrGStereoCode g) { return g == 0 || g == 8 || g == 9; };
+    for (int slot = 0; slot < 4; ++slot) {
+        if (bonds[slot] < 0 || fromAtoms[slot] < 0)
+            continue;
+        const vrBond* slotBond = mol.GetBond(bonds[slot]);
+        if (!slotBond)
+            continue;
+        const int slotAtom = OtherAtom(*slotBond, fromAtoms[slot]);
+        int stereoBond = bonds[slot];
+        int inner = fromAtoms[slot];
+        if (lookThrough && noMark(slotBond->GetGStereo()) && slotAtom >= 0 && slotAtom < m_adj->GetNumAtoms()) {
+            const int partner = bonds[slot ^ 1];
+            const vrSet partnerRings =
+                rings && partner >= 0 ? rings->GetBondsRings(partner, vrRingInfo::kSSSR) : vrSet();
+            const vrAdj::Atchs& list = m_adj->GetAtchs(slotAtom);
+            for (int k = 0; k < list.Count(); ++k) {
+                const int b = list.Bond(k);
+                if (b == bonds[slot] || noMark(mol.GetBond(b)->GetGStereo()))
+                    continue;
+                if (rings && rings->RingBonds().IsMem(b) &&
+                    rings->GetBondsRings(b, vrRingInfo::kSSSR).Intersects(partnerRings))
+                    continue;
+                stereoBond = b; // the last one found wins
+                inner = slotAtom;
+            }
+        }
+        const vrBond& sb = *mol.GetBond(stereoBond);
+        const vrGStereoCode g = sb.GetGStereo();
+        if (noMark(g) || g > 9)
+            continue;
+        if (g == vrGStereo::Either) {
+            m_wavyPresent = true;
+            continue;
+        }
+        const bool narrowAtInner = sb.GetAtom1() == inner;
+        if (suppressWide && !narrowAtInner)
+            continue;
+        bool directional = true;
+        bool up = true;
+        switch (g) {
+        case vrGStereo::Up:
+        case vrGStereo::WedgeHollow:
+            break;
+        case vrGStereo::RectangHash:
+        case vrGStereo::LineDash:
+            up = false;
+            directional = false;
+            break;
+        case vrGStereo::RectangSolid:
+            directional = false;
+            break;
+        case vrGStereo::Down:
+            up = false;
+            if (!narrowAtInner) {
+                // Read from its wide end, a hash to a terminal group is only a drawing habit.
+                const int narrow = sb.GetAtom1();
+                int heavy = 0;
+                const vrAdj::Atchs& list = m_adj->GetAtchs(narrow);
+                for (int k = 0; k < list.Count(); ++k) {
+                    const vrAtom* n = mol.GetAtom(list.Atom(k));
+                    if (n && !n->IsSimpleHydrogen())
+                        ++heavy;
+                }
+                directional = heavy > 2;
+            }
+            break;
+        default:
+            continue;
+        }
+        m_allMarked.SetMem(slotAtom);
+        if (directional)
+            m_directional.SetMem(slotAtom);
+        if (narrowAtInner || !directional) {
+            m_normal.SetMem(slotAtom);
+        } else {
+            m_reversed.SetMem(slotAtom);
+            up = !up;
+        }
+        (up ? m_up : m_down).SetMem(slotAtom);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Qualification
+
+vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* rings)
+    : vrStereoModel_Tet(vrStereoTypes::Sp3, atom, vrStereoCodes::Incapable)
+{
+    m_mol = &mol;
+    m_rings = rings;
+    const vrAdj* adj = mol.GetAdjInfo();
+    const vrVal* val = mol.GetValenceInfo();
+    const vrAtom* a = atom >= 0 && atom < adj->GetNumAtoms() ? mol.GetAtom(atom) : nullptr;
+    if (!a)
+        return;
+    const int e = IsoelectronicElement(*a);
+    const int k = adj->GetAtchs(atom).Count();
+    if (k < 2)
+        return;
+    if (k == 2 && !OneOf(e, {15, 16, 33, 34, 52, 84}))
+        return;
+    const int cn = val->CoordinationNumber(atom);
+    if (cn != 3 && cn != 4)
+        return;
+    if (cn == 4 && a->GetRadical() != vrRadical::NoRadical)
+        return;
+    FillSlotsFromNeighbours(mol, atom);
+    CheckHydrogenSymmetry(atom, mol, *val);
+    CheckBondTypes(mol);
+    const bool doubleBonds = m_numDoubleBonds > 0;
+    if (doubleBonds && OneOf(e, {6, 14, 7, 32, 50, 82}))
+        return;
+    if (cn == 3 && !OneOf(e, {15, 33})) {
+        if (k != 3)
+            return;
+        bool qualifies;
+        if (OneOf(e, {5, 6, 7}))
+            qualifies = rings && rings->BridgeheadAtoms().IsMem(atom);
+        else if (OneOf(e, {16, 34, 52, 84}))
+            qualifies = doubleBonds || a->GetCharge() == 1;
+        else
+            qualifies = !doubleBonds && (vrGlob().m_variableAtomTypes.IsMem(a->GetElement()) ||
+                                         a->GetCharge() == kvrFlexibleCharge || a->GetCharge() == kvrAnyCharge);
+        if (!qualifies)
+            return;
+    }
+    m_code = vrStereoCodes::Unspecified;
+    const bool hasZ = adj->HasZCoordinates();
+    if (hasZ || m_stereoBondPresent)
+        AnalyzeIn2D(rings, m_code, m_drawnAmbiguously, true, -1, false);
+    if (hasZ)
+        m_outcome3D = AnalyzeIn3D(m_code);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two dimensions
+
+void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
+                               int imaginedUp, bool exclusive)
+{
+    const vrMolecule& mol = *m_mol;
+    const vrSp3GraphicalStereoEnvironment& env = GraphicalEnvironment();
+    if (imaginedUp < 0 && env.m_allMarked.IsEmpty())
+        return;
+    if (env.m_wavyPresent)
+        return;
+    for (int i = 0; i < 4; ++i)
+        if (m_atoms[i] >= 0 && mol.GetAtom(m_atoms[i])->GetPos() == mol.GetAtom(m_fromAtoms[i])->GetPos())
+            return;
+
+    CircularView view(mol, m_fromAtoms, m_atoms);
+    bool invert = false;
+    auto beAmbiguous = [&] {
+        ambiguous = true;
+        if (report)
+            SetError(new vrErr(2056, m_centre));
+    };
+    auto assign = [&] { code = (view.Parity() != invert) ? vrStereoCodes::P2 : vrStereoCodes::P1; };
+    auto assignOpposite = [&] { code = (view.Parity() != invert) ? vrStereoCodes::P1 : vrStereoCodes::P2; };
+    auto slotBondOf = [&](int atom) { const int s = FindSlot(atom); return s >= 0 ? m_bonds[s] : -1; };
+    auto isRingBond = [&](int bond) { return rings && bond >= 0 && rings->RingBonds().IsMem(bond); };
+    auto surroundingOf = [&](int atom) { return view.Surrounding(view.PositionOf(atom)); };
+
+    // Considered marks.
+    vrSet considered = env.m_allMarked;
+    if (env.m_normal.CountTotalBits() == 1 && env.m_reversed.CountTotalBits() == 1) {
+        const int normalAtom = FirstMember(env.m_normal);
+        if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
+            surroundingOf(normalAtom) > k220)
+            considered.SetMem(FirstMember(env.m_reversed), false);
+    }
+    vrSet up = considered & env.m_up;
+    vrSet down = considered & env.m_down;
+    if (imaginedUp >= 0) {
+        if (exclusive) {
+            up.clear();
+            down.clear();
+        }
+        up.SetMem(imaginedUp);
+        down.SetMem(imaginedUp, false);
+    }
+    std::vector<int> plain;
+    for (int i = 0; i < 4; ++i)
+        if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))
+            plain.push_back(m_atoms[i]);
+    std::sort(plain.begin(), plain.end());
+    int nUp = up.CountTotalBits();
+    int nDown = down.CountTotalBits();
+
+    if (view.Count() == 4) {
+        bool spread4 = true;
+        for (int p = 0; p < 4; ++p)
+            if (!(view.Sector(p) >= vrAngle::kEqualityTolerance && view.Sector(p) < k175))
+                spread4 = false;
+        if (nUp == 4 || nDown == 4) {
+            beAmbiguous();
+            return;
+        }
+        if (nDown == 3 || nUp == 3) {
+            vrSet& three = nDown == 3 ? down : up;
+            vrSet& other = nDown == 3 ? up : down;
+            const int fourth = other.CountTotalBits() == 1 ? FirstMember(other) : plain.front();
+            plain.clear();
+            for (int a = three.NextMem(-1); a >= 0; a = three.NextMem(a))
+                plain.push_back(a);
+            std::sort(plain.begin(), plain.end());
+            three.clear();
+            other.clear();
+            other.SetMem(fourth);
+            nUp = up.CountTotalBits();
+            nDown = down.CountTotalBits();
+        }
+        const int nowPlain = 4 - nUp - nDown;
+        if ((nUp == 2 && nDown == 2) || (nDown == 2 && nowPlain == 2) || (nUp == 2 && nowPlain == 2)) {
+            int x0, x1;
+            if (nUp > 0) {
+                x0 = FirstMember(up);
+                x1 = up.NextMem(x0);
+            } else {
+                x0 = plain[0];
+                x1 = plain[1];
+            }
+            if (!view.Opposite(view.PositionOf(x0), view.PositionOf(x1))) {
+                beAmbiguous();
+                return;
+            }
+            const double s0 = surroundingOf(x0);
+            const double s1 = surroundingOf(x1);
+            view.Front(s1 < s0 ? x1 : x0);
+            assign();
+            return;
+        }
+        if ((nDown == 2 && nUp == 1) || (nDown == 1 && nUp == 2)) {
+            if (!spread4) {
+                beAmbiguous();
+                return;
+            }
+            const bool pairDown = nDown == 2;
+            const vrSet& pair = pairDown ? down : up;
+            const vrSet& single = pairDown ? up : down;
+            const int p0 = FirstMember(pair);
+            const int p1 = pair.NextMem(p0);
+            if (view.Opposite(view.PositionOf(p0), view.PositionOf(p1))) {
+                view.Front(p0);
+                invert = pairDown;
+            } else {
+                view.Front(FirstMember(single));
+                invert = !pairDown;
+            }
+            assign();
+            return;
+        }
+        if (nUp + nDown == 1) {
+            const bool markDown = nDown == 1;
+            const int marked = markDown ? FirstMember(down) : FirstMember(up);
+            invert = markDown;
+            view.Front(marked);
+            if (spread4 && view.Surrounding(0) < k175) {
+                assign();
+                return;
+            }
+            const int markedBond = slotBondOf(marked);
+            bool lookForHydrogen = true;
+            if (rings) {
+                int ringPlain = 0;
+                for (int a : plain)
+                    if (isRingBond(slotBondOf(a)))
+                        ++ringPlain;
+                if (ringPlain >= 2 || (ringPlain == 1 && isRingBond(markedBond))) {
+                    assign();
+                    return;
+                }
+                if (isRingBond(markedBond)) {
+                    lookForHydrogen = false;
+                    for (int a : plain) {
+                        const int s = FindSlot(a);
+                        const vrPoint3D& f = mol.GetAtom(m_fromAtoms[s])->GetPos();
+                        const vrPoint3D& t = mol.GetAtom(a)->GetPos();
+                        if (!(std::abs(t.y - f.y) > 10 * std::abs(t.x - f.x)))
+                            continue;
+                        const int pos = view.PositionOf(a);
+                        const double bisector = view.Angle(pos - 1) - view.Sector(pos - 1) / 2;
+                        if (std::abs(std::tan(bisector)) < 10) {
+                            assign();
+                            return;
+                        }
+                    }
+                }
+            }
+            if (lookForHydrogen) {
+                const vrAdj* adj = mol.GetAdjInfo();
+                for (int step = 1; step <= 3; ++step) {
+                    if (!adj->IsExplicitHydrogen(view.AtomAt(step)))
+                        continue;
+                    if (step != 2) {
+                        assign();
+                        return;
+                    }
+                    break;
+                }
+            }
+            // No clean reading: the drawing stays ambiguous even when the code is taken.
+            ambiguous = true;
+            bool square = true;
+            for (int p = 0; p < 4; ++p)
+                if (!(std::abs(std::cos(view.Sector(p))) < kCos85))
+                    square = false;
+            if (square)
+                assign();
+            else if (report)
+                SetError(new vrErr(2056, m_centre));
+            return;
+        }
+        if (nUp == 1 && nDown == 1) {
+            const int u = FirstMember(up);
+            const int d = FirstMember(down);
+            const int pu = view.PositionOf(u);
+            const int pd = view.PositionOf(d);
+            if (!view.Opposite(pu, pd)) {
+                const int q0 = view.PositionOf(plain[0]);
+                const int q1 = view.PositionOf(plain[1]);
+                if (view.Adjacent(q0, q1)) {
+                    const double s = view.Sector(view.Wrap(q1 - q0) == 1 ? q0 : q1);
+                    if (!(s >= vrAngle::kEqualityTolerance && s <= k175)) {
+                        beAmbiguous();
+                        return;
+                    }
+                }
+                view.Front(u);
+                assign();
+                return;
+            }
+            const double su = view.Surrounding(pu);
+            const double sd = view.Surrounding(pd);
+            if (su > k175 && sd > k175) {
+                beAmbiguous();
+                return;
+            }
+            int ringSlotBonds = 0;
+            for (int b : m_bonds)
+                if (isRingBond(b))
+                    ++ringSlotBonds;
+            const int ub = slotBondOf(u);
+            const int db = slotBondOf(d);
+            bool y = false;
+            if (rings && ringSlotBonds == 3) {
+                if (rings->BridgeBonds().IsMem(ub))
+                    y = su > sd;
+                if (!y && rings->BridgeBonds().IsMem(db))
+                    y = sd > su;
+            }
+            const bool clean = rings && ringSlotBonds == 3 && !y && (!isRingBond(ub) || !isRingBond(db));
+            if (!clean) {
+                beAmbiguous();
+                if (!(rings && !y))
+                    return;
+            }
+            if (ringSlotBonds == 2 && isRingBond(ub) && isRingBond(db))
+                return;
+            if (su > sd) {
+                view.Front(d);
+                invert = true;
+            } else {
+                view.Front(u);
+            }
+            assign();
+        }
+        return;
+    }
+
+    if (view.Count() != 3)
+        return;
+    bool spread3 = true;
+    for (int p = 0; p < 3; ++p)
+        if (!(view.Sector(p) >= vrAngle::kEqualityTolerance && view.Sector(p) < k175))
+            spread3 = false;
+    auto inOpenRange = [](double s) { return s >= vrAngle::kEqualityTolerance && s < k185; };
+
+    if (nUp == 1 && nDown == 1) {
+        const int pp = view.PositionOf(plain[0]);
+        const double s1 = view.Sector(pp);
+        const double s0 = view.Sector(pp - 1);
+        const int u = FirstMember(up);
+        const int d = FirstMember(down);
+        if (!inOpenRange(s0) || !inOpenRange(s1)) {
+            const bool s1Below = s1 != 0.0 && s1 < k185;
+            invert = (view.AtomAt(pp + 1) == u) == s1Below;
+            assign();
+            return;
+        }
+        bool settled = false;
+        if (rings) {
+            const int ub = slotBondOf(u);
+            const int db = slotBondOf(d);
+            auto narrowAtCentre = [&](int atom) {
+                return env.m_directional.IsMem(atom) && !env.m_reversed.IsMem(atom);
+            };
+            int ringSlotBonds = 0;
+            bool allFusion = true;
+            for (int b : m_bonds)
+                if (b >= 0) {
+                    if (isRingBond(b))
+                        ++ringSlotBonds;
+                    if (!rings->FusionBonds().IsMem(b))
+                        allFusion = false;
+                }
+            if (isRingBond(ub) != isRingBond(db) && narrowAtCentre(u) && narrowAtCentre(d)) {
+                (isRingBond(ub) ? up : down).clear();
+                settled = true;
+            } else if (ringSlotBonds == 3) {
+                const bool dropUp = allFusion == (surroundingOf(u) > surroundingOf(d));
+                (dropUp ? up : down).clear();
+                settled = true;
+            }
+        }
+        if (!settled) {
+            beAmbiguous();
+            return;
+        }
+        ambiguous = true;
+        nUp = up.CountTotalBits();
+        nDown = down.CountTotalBits();
+        plain.clear();
+        for (int i = 0; i < 4; ++i)
+            if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))
+                plain.push_back(m_atoms[i]);
+        std::sort(plain.begin(), plain.end());
+    }
+
+    if ((nUp == 2 && nDown == 0) || (nDown == 2 && nUp == 0)) {
+        invert = nDown == 2;
+        const int pp = view.PositionOf(plain[0]);
+        const double s1 = view.Sector(pp);
+        const double s0 = view.Sector(pp - 1);
+        if (s1 == 0.0 || s1 > k185 || s0 == 0.0 || s0 > k185)
+            invert = !invert;
+        assign();
+        return;
+    }
+    if (nUp + nDown == 1) {
+        const bool markDown = nDown == 1;
+        const int marked = markDown ? FirstMember(down) : FirstMember(up);
+        invert = markDown;
+        const double b = surroundingOf(marked);
+        if (b >= k185) {
+            assign();
+            return;
+        }
+        if (b < k175) {
+            assignOpposite();
+            return;
+        }
+        const int markedBond = slotBondOf(marked);
+        if (rings) {
+            if (rings->BridgeBonds().IsMem(markedBond)) {
+                assignOpposite();
+                return;
+            }
+            if (!rings->RingAtoms().IsMem(m_centre)) {
+                const vrPoint3D& c = mol.GetAtom(m_centre)->GetPos();
+                const vrPoint3D& m = mol.GetAtom(marked)->GetPos();
+                int firstOther = -1;
+                for (int i = 0; i < 4; ++i)
+                    if (m_atoms[i] >= 0 && m_atoms[i] != marked && (firstOther < 0 || m_atoms[i] < firstOther))
+                        firstOther = m_atoms[i];
+                const vrPoint3D& o = mol.GetAtom(firstOther)->GetPos();
+                const double markedDir = std::atan2(m.y - c.y, m.x - c.x);
+                const double otherDir = std::atan2(o.y - c.y, o.x - c.x);
+                if (std::abs(std::sin(markedDir)) < kCos85 && std::abs(std::cos(otherDir)) < kCos85) {
+                    assignOpposite();
+                    return;
+                }
+            }
+            int ringSlotBonds = 0;
+            int nonRingBond = -1;
+            for (int bnd : m_bonds)
+                if (bnd >= 0) {
+                    if (isRingBond(bnd))
+                        ++ringSlotBonds;
+                    else
+                        nonRingBond = bnd;
+                }
+            if (isRingBond(markedBond) && ringSlotBonds == 2 && nonRingBond >= 0) {
+                const vrBond& nb = *mol.GetBond(nonRingBond);
+                const vrPoint3D& p1 = mol.GetAtom(nb.GetAtom1())->GetPos();
+                const vrPoint3D& p2 = mol.GetAtom(nb.GetAtom2())->GetPos();
+                ambiguous = true;
+                if (std::abs(std::sin(std::atan2(p2.y - p1.y, p2.x - p1.x))) > kCos85)
+                    assignOpposite();
+                else if (report)
+                    SetError(new vrErr(2056, m_centre));
+                return;
+            }
+        }
+        beAmbiguous();
+        return;
+    }
+    if ((nUp == 2 && nDown == 1) || (nUp == 1 && nDown == 2)) {
+        if (spread3) {
+            beAmbiguous();
+            return;
+        }
+        const int single = nUp == 1 ? FirstMember(up) : FirstMember(down);
+        if (surroundingOf(single) < k185) {
+            invert = nDown == 2;
+            assign();
+        } else {
+            beAmbiguous();
+        }
+        return;
+    }
+    if (nUp == 3 || nDown == 3) {
+        if (spread3) {
+            invert = nDown == 3;
+            assign();
+        } else {
+            beAmbiguous();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Three dimensions
+
+namespace {
+
+struct Spread
+{
+    Spread(const vrPoint3D& apex, const vrPoint3D& a, const vrPoint3D& b, const vrPoint3D& c, bool swappedApex)
+        : swapped(swappedApex), vectors{apex, a, b, c}
+    {
+        centroid = vrScale(vrAdd(vrAdd(a, b), c), 1.0 / 3.0);
+        if (vrDot(centroid, centroid) >= 0.01 && vrDot(centroid, apex) <= 0.0) {
+            vrNormalize(centroid);
+            value = 0.0;
+            for (const vrPoint3D* v : {&a, &b, &c}) {
+                const double d = vrDot(centroid, *v);
+                if (d > 0.98) {
+                    value = kUnusable;
+                    break;
+                }
+                if (d > 0.96)
+                    nearlyCollinear = true;
+                value += d * d;
+            }
+        }
+    }
+
+    bool swapped;
+    double value = kUnusable;
+    vrPoint3D vectors[4];
+    vrPoint3D centroid;
+    bool nearlyCollinear = false;
+};
+
+} // namespace
+
+bool vrStereo_sp3::AnalyzeIn3D(vrStereoCode code2D)
+{
+    const vrMolecule& mol = *m_mol;
+    if (!mol.GetAdjInfo()->HasZCoordinates() || m_atoms[2] < 0)
+        return false;
+    vrPoint3D d[4];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = vrSub(mol.GetAtom(m_atoms[i])->GetPos(), mol.GetAtom(m_fromAtoms[i])->GetPos());
+        vrNormalize(d[i]);
+        if (vrIsNull(d[i], 1e-10))
+            return false;
+    }
+    if (m_atoms[3] >= 0) {
+        d[3] = vrSub(mol.GetAtom(m_atoms[3])->GetPos(), mol.GetAtom(m_fromAtoms[3])->GetPos());
+    } else {
+        d[3] = vrScale(vrAdd(vrAdd(d[0], d[1]), d[2]), -1.0 / 3.0);
+        if (vrDot(d[3], d[3]) < 0.04)
+            return false;
+    }
+    vrNormalize(d[3]);
+    if (vrIsNull(d[3], 1e-10))
+        return false;
+
+    std::vector<Spread> candidates{Spread(d[0], d[1], d[2], d[3], false), Spread(d[1], d[0], d[2], d[3], true),
+                                   Spread(d[2], d[1], d[0], d[3], true), Spread(d[3], d[1], d[2], d[0], true)};
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Spread& a, const Spread& b) { return a.value < b.value; });
+    const Spread& best = candidates.front();
+    if (best.value > 3)
+        return false;
+
+    const vrPoint3D& c = best.centroid;
+    double rx = 0.0;
+    const double yz = std::hypot(c.y, c.z);
+    if (yz >= 1e-8)
+        rx = std::atan2(c.y, c.z);
+    const double ry = std::atan2(c.x, -yz);
+    vrCircularlyOrderedSubstituents order;
+    for (int i = 1; i <= 3; ++i) {
+        const vrPoint3D v = vrRotateY(vrRotateX(best.vectors[i], rx), ry);
+        order.LoadOneAtom(i, vrAngle::Normalize(std::atan2(v.y, v.x)));
+    }
+    order.DoneLoading(m_centre, qk::CW_Clockwise);
+    vrStereoCode code = order.GetParity() ? vrStereoCodes::P2 : vrStereoCodes::P1;
+    if (best.swapped)
+        FlipParity(code);
+    m_drawnAmbiguously = false;
+    if ((code2D == vrStereoCodes::P1 || code2D == vrStereoCodes::P2) && code2D != code) {
+        m_code = vrStereoCodes::Unspecified;
+        SetError(new vrErr(2056, m_centre));
+    } else {
+        m_code = code;
+    }
+    return true;
+}
