@@ -16,6 +16,7 @@
 #include "vrSet.h"
 
 #include <memory>
+#include <vector>
 
 class vrAdj;
 class vrGraphicalStereo;
@@ -270,4 +271,46 @@ public:
     vrStereo_sp2(const vrMolecule& mol, int bond, vrStereoCode code);
     // Perception: for a bond of order 2 the substituents and the parity from the drawing.
     vrStereo_sp2(const vrMolecule& mol, int bond, const vrRingInfo* rings);
+};
+
+// The bonds of a cumulene and its two terminal bonds, with the outer and inner atom of each.
+class vrStereo_Cumulenyl_Base
+{
+public:
+    vrStereo_Cumulenyl_Base() = default;
+    explicit vrStereo_Cumulenyl_Base(const vrSet& bonds) : m_cumuleneBonds(bonds) {}
+    virtual ~vrStereo_Cumulenyl_Base();
+
+    // 2 when the bonds form one unbranched chain, else 0.
+    int PerceiveCumulene(const vrMolecule& mol);
+    // The chain's atoms from the first terminal bond's outer atom to the second's.
+    std::vector<int> ChainAtoms(const vrMolecule& mol) const;
+
+    vrSet m_cumuleneBonds;
+    int m_terminalBonds[2] = {-1, -1};
+    int m_outerAtoms[2] = {-1, -1};
+    int m_innerAtoms[2] = {-1, -1};
+};
+
+// A cumulene with an odd number of double bonds: a double-bond model on its central bond whose
+// ends are the cumulene's outer atoms.
+class vrStereo_Planar_Cumulenyl : public vrStereoModel_Dbd, public vrStereo_Cumulenyl_Base
+{
+public:
+    // The parity comes from the drawing; the code given is not applied.
+    vrStereo_Planar_Cumulenyl(const vrMolecule& mol, const vrSet& bonds, vrStereoCode code);
+};
+
+// A cumulene with an even number of double bonds: an axis through its middle atom, slots 0 and 1
+// on the first outer atom, 2 and 3 on the second.
+class vrStereo_Tet_Cumulenyl : public vrStereoModel_Axial, public vrStereo_Cumulenyl_Base
+{
+public:
+    vrStereo_Tet_Cumulenyl(const vrMolecule& mol, const vrSet& bonds, const vrRingInfo* rings);
+    vrStereo_Tet_Cumulenyl(const vrMolecule& mol, int middleAtom, vrStereoCode code, const vrRingInfo* rings);
+    vrStereo_Tet_Cumulenyl(int end1, int end2, int a0, int a1, int a2, int a3, int b0, int b1, int b2, int b3,
+                           vrStereoCode code);
+
+    bool LookForOrthoStereobonds() const override { return false; }
+    void InitCumulenyl(const vrMolecule& mol, const vrRingInfo* rings);
 };
