@@ -1,21 +1,134 @@
 #pragma once
-// vrGraphicalStereo: the perception of a molecule's drawn stereo, built by the stereo service
-// (vrServices::GraphicalStereo), owned by the molecule and dropped on changes of bonding or
-// coordinates.
+// vrGraphicalStereo: the stereochemistry that a molecule's drawing (or its 3D coordinates)
+// expresses: for every atom and bond a code and an interpretation, with the sets of atoms and
+// bonds the drawing makes ambiguous, symmetric or special. Everything is computed in the
+// constructor from the stereo models; afterwards the object answers queries and fills two lazy
+// caches (ring walks, tetrahedral models). The molecule builds it through the drawn-stereo
+// service (vrInstallDrawnStereoPerception) and drops it on changes of bonding or coordinates.
 
+#include "vrCommonStereoAnalysis.h"
 #include "vrObject.h"
+#include "vrSet.h"
 
+#include <map>
+#include <memory>
+#include <vector>
+
+class vrAdj;
+class vrAlf;
 class vrMolecule;
+class vrRingInfo;
+class vrRingTransit_WithAngles;
+class vrStereoModel_Dbd;
+class vrStereoModel_Tet;
 
-class vrGraphicalStereo : public vrObject
+class vrGraphicalStereo : public vrObject, public vrCommonStereoAnalysis_Interface
 {
 public:
-    ~vrGraphicalStereo() override = default;
+    struct HinderedBiarylEnvironment
+    {
+        int m_bond = -1;
+        int m_rings[2] = {-1, -1};
+        int m_ends[2] = {-1, -1};             // the axis bond's first and second atom
+        int m_ortho[4] = {-1, -1, -1, -1};    // two ring neighbours of each end, in adjacency order
+        int m_orthoSubstituents[4] = {-1, -1, -1, -1};
+        vrSet m_contributingBonds;
+        vrSet m_otherBonds;
+    };
+
+    explicit vrGraphicalStereo(const vrMolecule& mol);
+    ~vrGraphicalStereo() override;
+
     const vrMolecule* GetMolecule() const { return m_mol; }
 
+    // After the drawing's own incapability (two alike hydrogens, unreasonable double bonds).
+    bool IsIncapableAtom_JustFromHighLevel(int atom) const;
+    bool IsIncapableBond_JustFromHighLevel(int bond) const;
+    vrStereoCode GetAtomsStereo_HighLevel(int atom) const;
+    vrStereoCode GetBondsStereo_HighLevel(int bond) const;
+    vrSet GetIncapableAtoms_JustFromHighLevel() const;
+    vrSet GetIncapableBonds_JustFromHighLevel() const;
+    vrSet GetIncapableAtoms_HighLevel() const;
+    vrSet GetIncapableBonds_HighLevel() const;
+    vrSet GetUnspecifiedAtoms_HighLevel() const;
+    vrSet GetSpecifiedAtoms_HighLevel() const;
+    vrSet GetBondsPossiblyContributingToHinderedBiarylStereo() const;
+
+    // The ring walk with angles of a ring, built on first request; null for a ring not there.
+    const vrRingTransit_WithAngles* GetRingTransitWithAngles(int ring) const;
+    // The perception's model of an atom, built on first request and owned by the perception.
+    const vrStereoModel_Tet* GetTetModelForAtom(int atom) const;
+    bool IsReasonableStereocenter_sp2(const vrStereoModel_Dbd& model) const;
+    // 13 (cis), 14 (trans) or 0 when the drawing gives the bond no configuration.
+    int DoubleBondRelationship(int bond, int atom1, int atom2) const;
+    // Record one model's result; false for a model without centre.
+    bool AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet& model);
+    bool AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd& model, bool cumulene);
+
+    const vrSet& GetHinderedBiarylBonds() const { return m_biarylBonds; }
+    const HinderedBiarylEnvironment* GetHinderedBiarylEnvironment(int bond) const;
+    const std::vector<vrStereoCode>& GetDrawingOnlyAtomCodes() const { return m_drawingOnlyAtomCodes; }
+    const std::vector<vrStereoCode>& GetDrawingOnlyBondCodes() const { return m_drawingOnlyBondCodes; }
+    // The double-bond models' codes exactly as they gave them.
+    vrStereoCode GetRawDoubleBondCode(int bond) const;
+    const vrSet& GetMarkedBonds() const { return m_markedBonds; }
+    const vrSet& GetStereoMarkedBonds() const { return m_stereoMarkedBonds; }
+    const vrSet& GetWavyBonds() const { return m_wavyBonds; }
+    const vrSet& GetNarrowEndAtoms() const { return m_narrowEndAtoms; }
+    const vrSet& GetHydrogenSymmetryAtoms() const { return m_hSymAtoms; }
+    const vrSet& GetAmbiguousAtoms() const { return m_ambiguousAtoms; }
+    const vrSet& GetReversedHashedWedges() const { return m_reversedHashes; }
+    const vrSet& GetHydrogenSymmetryBonds() const { return m_hSymBonds; }
+    const vrSet& GetAmbiguousBonds() const { return m_ambiguousBonds; }
+    const vrSet& GetSameSideBonds() const { return m_terminus[0]; }
+    const vrSet& GetAcuteSubstituentBonds() const { return m_terminus[1]; }
+    const vrSet& GetCollinearSingleBondedBonds() const { return m_terminus[2]; }
+    const vrSet& GetGeminalCollinearBonds() const { return m_terminus[3]; }
+    const vrSet& GetSmallRingCisBonds() const { return m_smallRingCis; }
+    const vrSet& GetUnreasonableDoubleBonds() const { return m_unreasonable; }
+
 protected:
-    explicit vrGraphicalStereo(const vrMolecule& mol) : m_mol(&mol) {}
+    // For stand-ins in tests: every code stays unperceived.
+    struct NoPerception
+    {
+    };
+    vrGraphicalStereo(const vrMolecule& mol, NoPerception);
 
 private:
+    void PerceiveTetrahedralStereochemistry();
+    void PerceiveDoubleBondStereochemistry();
+    void PerceiveHinderedBiaryls();
+    void NoteNonGraphicalStereochemistry();
+    // The projection drawings are read by their own recognisers; until those are built every
+    // centre goes to the tetrahedral reading.
+    void PerceiveHaworthProjections() {}
+    void PerceivePerspectiveDrawings() {}
+    void PerceiveFischerProjections() {}
+
+    std::vector<vrStereoCode> m_drawingOnlyAtomCodes;
+    vrSet m_markedBonds;
+    vrSet m_stereoMarkedBonds;
+    vrSet m_wavyBonds;
+    vrSet m_narrowEndAtoms;
+    vrSet m_hSymAtoms;
+    vrSet m_ambiguousAtoms;
+    vrSet m_reversedHashes;
+    mutable std::vector<std::unique_ptr<vrRingTransit_WithAngles>> m_ringWalks;
+    std::vector<vrStereoCode> m_rawDoubleBondCodes;
+    std::vector<vrStereoCode> m_drawingOnlyBondCodes;
+    vrSet m_hSymBonds;
+    vrSet m_ambiguousBonds;
+    vrSet m_terminus[4];
+    vrSet m_smallRingCis;
+    vrSet m_unreasonable;
+    vrSet m_biarylBonds;
+    std::map<int, HinderedBiarylEnvironment> m_biarylEnvironments;
+    mutable std::vector<std::unique_ptr<vrStereoModel_Tet>> m_tetModels;
     const vrMolecule* m_mol;
+    const vrAdj* m_adj = nullptr;
+    const vrAlf* m_alf = nullptr;
+    const vrRingInfo* m_rings = nullptr;
 };
+
+// Fills the drawn-stereo slot of vrServices with this perception; call once at start-up.
+void vrInstallDrawnStereoPerception();

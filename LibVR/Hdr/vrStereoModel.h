@@ -314,3 +314,36 @@ public:
     bool LookForOrthoStereobonds() const override { return false; }
     void InitCumulenyl(const vrMolecule& mol, const vrRingInfo* rings);
 };
+
+// A hindered biaryl axis: slots 0 and 1 hold the ortho ring atoms of the axis bond's first atom,
+// 2 and 3 those of its second; marks are also read on the bonds to the ortho substituents.
+class vrStereo_Tet_HinderedBiaryl : public vrStereoModel_Axial
+{
+public:
+    // Perception from the drawing; the environment of the axis bond comes from the perception.
+    vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, int atom, int bond, const vrGraphicalStereo& perception,
+                                const vrRingInfo* rings);
+    vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, int atom, int bond, vrStereoCode code,
+                                const vrGraphicalStereo& perception, const vrRingInfo* rings);
+
+    bool LookForOrthoStereobonds() const override { return true; }
+    void InitHinderedBiaryl(const vrMolecule& mol, const vrGraphicalStereo& perception);
+    int GetAxisBond() const { return m_axisBond; }
+
+private:
+    int m_axisBond;
+};
+
+// A new tetrahedral model for the atom with the code, of the kind (sp3, cumulene axis, biaryl
+// axis) that the molecule's drawn-stereo perception found.
+std::unique_ptr<vrStereoModel_Tet> GetTetModelForAtom(const vrMolecule& mol, int atom, vrStereoCode code);
+// A new double-bond model for the bond: a planar cumulene when the stereo perception reads the
+// bond as one (the drawing then gives the parity), else a double bond with the code.
+std::unique_ptr<vrStereoModel_Dbd> GetDbdModelForBond(const vrMolecule& mol, int bond, vrStereoCode code);
+// A bond's stereo code at a level (see vrStereoLevel); 4 for a bond outside the molecule.
+vrStereoCode vrGetBondsStereo(const vrMolecule& mol, int bond, vrStereoLevel level);
+// 1 when the double bond is trans inside a ring of at most largest atoms (the given ring, or any
+// ring with ring < 0), -1 when not, 0 when the bond has no P1 or P2 code at the level. code, when
+// given, receives the code the bond has as seen round the ring.
+int vrIsRingTransDoubleBond(const vrMolecule& mol, int bond, vrStereoLevel level, int largest, int ring,
+                            vrStereoCodeNG* code);

@@ -5,6 +5,7 @@
 
 #include "vrAdj.h"
 #include "vrAngle.h"
+#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 #include "vrStereoGeometry.h"
@@ -205,4 +206,58 @@ bool vrStereoModel_Axial::AnalyzeIn3D(vrStereoCode)
     m_code = flips % 2 == 1 ? vrStereoCodes::P1 : vrStereoCodes::P2;
     m_drawnAmbiguously = false;
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hindered biaryls
+
+vrStereo_Tet_HinderedBiaryl::vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, int atom, int bond,
+                                                         const vrGraphicalStereo& perception,
+                                                         const vrRingInfo* rings)
+    : vrStereoModel_Axial(vrStereoTypes::HinderedBiaryl, atom, vrStereoCodes::Incapable), m_axisBond(bond)
+{
+    m_mol = &mol;
+    m_rings = rings;
+    InitHinderedBiaryl(mol, perception);
+    if (m_code != vrStereoCodes::Unspecified)
+        return;
+    AnalyzeIn2D(rings, m_code, m_drawnAmbiguously, true, -1, false);
+    if (mol.GetAdjInfo()->HasZCoordinates())
+        m_outcome3D = AnalyzeIn3D(m_code);
+}
+
+vrStereo_Tet_HinderedBiaryl::vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, int atom, int bond,
+                                                         vrStereoCode code, const vrGraphicalStereo& perception,
+                                                         const vrRingInfo* rings)
+    : vrStereoModel_Axial(vrStereoTypes::HinderedBiaryl, atom, vrStereoCodes::Incapable), m_axisBond(bond)
+{
+    m_mol = &mol;
+    m_rings = rings;
+    InitHinderedBiaryl(mol, perception);
+    m_code = code;
+}
+
+void vrStereo_Tet_HinderedBiaryl::InitHinderedBiaryl(const vrMolecule& mol, const vrGraphicalStereo& perception)
+{
+    const vrGraphicalStereo::HinderedBiarylEnvironment* env = perception.GetHinderedBiarylEnvironment(m_axisBond);
+    if (!env)
+        return;
+    const vrAdj* adj = mol.GetAdjInfo();
+    for (int i = 0; i < 4; ++i) {
+        const int end = env->m_ends[i / 2];
+        m_atoms[i] = env->m_ortho[i];
+        m_bonds[i] = adj->FindBond(end, env->m_ortho[i]);
+        m_fromAtoms[i] = end;
+    }
+    CheckBondTypes(mol);
+    if (!m_stereoBondPresent)
+        for (int i = 0; i < 4; ++i) {
+            if (env->m_orthoSubstituents[i] < 0)
+                continue;
+            const int b = adj->FindBond(env->m_ortho[i], env->m_orthoSubstituents[i]);
+            const vrGStereoCode g = b >= 0 ? mol.GetBond(b)->GetGStereo() : 0;
+            if ((g >= 1 && g <= 7 && g != vrGStereo::Either) || g > 9)
+                m_stereoBondPresent = true;
+        }
+    m_code = vrStereoCodes::Unspecified;
 }

@@ -184,7 +184,7 @@ private:
 class RecordingGraphicalStereo : public vrGraphicalStereo
 {
 public:
-    RecordingGraphicalStereo(const vrMolecule& mol, ServiceLog& log) : vrGraphicalStereo(mol), m_log(log)
+    RecordingGraphicalStereo(const vrMolecule& mol, ServiceLog& log) : vrGraphicalStereo(mol, NoPerception()), m_log(log)
     {
         ++m_log.graphicalStereoBuilt;
         ++m_log.graphicalStereoAlive;

@@ -136,7 +136,7 @@ TEST(vrServices, InstalledFactoriesAnswerAndCanBeTakenBack)
 
     struct Drawn : vrGraphicalStereo
     {
-        explicit Drawn(const vrMolecule& m) : vrGraphicalStereo(m) {}
+        explicit Drawn(const vrMolecule& m) : vrGraphicalStereo(m, NoPerception()) {}
     };
     struct Perceived : vrStereo
     {

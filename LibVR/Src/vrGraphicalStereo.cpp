@@ -1,0 +1,650 @@
+// The drawn-stereo perception of a molecule: every candidate centre, double bond, cumulene and
+// hindered biaryl axis read by its stereo model, then the non-graphical codes noted on top.
+
+#include "vrGraphicalStereo.h"
+
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrLogger.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+#include "vrRingTransit.h"
+#include "vrServices.h"
+#include "vrStereo.h"
+#include "vrStereoModel.h"
+#include "vrVal.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+size_t Index(int i)
+{
+    return static_cast<size_t>(i);
+}
+
+void LogModelError(const vrStereo_Base& model)
+{
+    const vrErr* err = model.GetError();
+    if (err && !err->GetText().empty())
+        vrLogger.Message(const_cast<vrErr*>(err));
+}
+
+bool OneOf(int v, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+} // namespace
+
+vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
+    : vrCommonStereoAnalysis_Interface(mol.GetNA(), mol.GetNB()), m_markedBonds(mol.GetNB()),
+      m_narrowEndAtoms(mol.GetNA()), m_hSymAtoms(mol.GetNA()), m_ambiguousAtoms(mol.GetNA()),
+      m_reversedHashes(mol.GetNB()), m_rawDoubleBondCodes(Index(mol.GetNB()), vrStereoCodes::Unperceived),
+      m_hSymBonds(mol.GetNB()), m_ambiguousBonds(mol.GetNB()),
+      m_terminus{vrSet(mol.GetNB()), vrSet(mol.GetNB()), vrSet(), vrSet()}, m_unreasonable(mol.GetNB()),
+      m_biarylBonds(mol.GetNB()), m_mol(&mol)
+{
+}
+
+vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol) : vrGraphicalStereo(mol, NoPerception())
+{
+    m_adj = mol.GetAdjInfo();
+    m_alf = mol.GetAlphaSets();
+    m_rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    m_ringWalks.resize(Index(m_rings->GetNumRings()));
+
+    PerceiveTetrahedralStereochemistry();
+    PerceiveDoubleBondStereochemistry();
+    PerceiveHinderedBiaryls();
+    m_drawingOnlyAtomCodes = m_atoms.m_codes;
+    m_drawingOnlyBondCodes = m_bonds.m_codes;
+    NoteNonGraphicalStereochemistry();
+    m_atoms.DeriveConvenienceSets();
+    m_bonds.DeriveConvenienceSets();
+}
+
+vrGraphicalStereo::~vrGraphicalStereo() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Tetrahedral centres
+
+bool vrGraphicalStereo::AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet& model)
+{
+    LogModelError(model);
+    const int c = model.GetCentre();
+    if (c < 0 || c >= m_numAtoms)
+        return false;
+    m_atoms.m_codes[Index(c)] = model.GetCode();
+    m_atoms.m_interpretations[Index(c)] = vrGStereoInterpretations::Tetrahedral;
+    if (model.HasHydrogenSymmetry())
+        m_hSymAtoms.SetMem(c);
+    else if (model.IsDrawnAmbiguously())
+        m_ambiguousAtoms.SetMem(c);
+    return true;
+}
+
+void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
+{
+    const vrMolecule& mol = *m_mol;
+    const uint8_t options = mol.GetPerceptionOptions();
+    const bool hasCoordinates = m_numAtoms > 1 && !m_adj->HasDegenerateCoordinates();
+    if (hasCoordinates && !m_adj->HasZCoordinates()) {
+        if (options & vrMolecule::kPerceiveHaworth)
+            PerceiveHaworthProjections();
+        if (options & vrMolecule::kPerceivePerspective)
+            PerceivePerspectiveDrawings();
+        if (options & vrMolecule::kPerceiveFischer)
+            PerceiveFischerProjections();
+    }
+    for (int a = 0; a < m_numAtoms; ++a)
+        if (m_atoms.m_codes[Index(a)] == vrStereoCodes::Unperceived && mol.GetAtom(a)) {
+            const vrStereo_sp3 model(mol, a, m_rings);
+            AbsorbOneTetrahedralStereocenter(model);
+        }
+
+    for (int b = 0; b < m_numBonds; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!bond || bond->GetGStereo() == vrGStereo::NoStereo)
+            continue;
+        const vrGStereoCode g = bond->GetGStereo();
+        m_markedBonds.SetMem(b);
+        if (OneOf(g, {vrGStereo::Up, vrGStereo::Down, vrGStereo::WedgeHollow}))
+            m_narrowEndAtoms.SetMem(bond->GetAtom1());
+        if (g >= 1 && g <= 7)
+            m_stereoMarkedBonds.SetMem(b);
+        if (g == vrGStereo::Either)
+            m_wavyBonds.SetMem(b);
+    }
+
+    auto defined = [&](int atom) {
+        const vrStereoCode c = m_atoms.GetCode(atom);
+        return c == vrStereoCodes::P1 || c == vrStereoCodes::P2;
+    };
+    for (int b = 0; b < m_numBonds; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (bond && bond->GetGStereo() == vrGStereo::Down && !defined(bond->GetAtom1()) &&
+            !m_ambiguousAtoms.IsMem(bond->GetAtom1()) && defined(bond->GetAtom2()))
+            m_reversedHashes.SetMem(b);
+    }
+    if (m_reversedHashes.IsEmpty())
+        return;
+    // Read those centres again as if each such hash started at its wide end.
+    vrMolecule copy(mol);
+    for (int b = m_reversedHashes.NextMem(-1); b >= 0; b = m_reversedHashes.NextMem(b)) {
+        vrBond* bond = copy.GetBond(b);
+        const int a1 = bond->GetAtom1();
+        bond->SetAtom1(bond->GetAtom2());
+        bond->SetAtom2(a1);
+    }
+    copy.Modified();
+    const vrRingInfo* copyRings = copy.GetRingInfo(vrRingInfo::kPerceiveAll);
+    for (int b = m_reversedHashes.NextMem(-1); b >= 0; b = m_reversedHashes.NextMem(b)) {
+        const int centre = mol.GetBond(b)->GetAtom2();
+        m_ambiguousAtoms.SetMem(centre, false);
+        const vrStereo_sp3 model(copy, centre, copyRings);
+        m_atoms.m_codes[Index(centre)] = model.GetCode();
+        m_atoms.m_interpretations[Index(centre)] = vrGStereoInterpretations::Tetrahedral;
+        if (model.IsDrawnAmbiguously())
+            m_ambiguousAtoms.SetMem(centre);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Double bonds and cumulenes
+
+bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd& model, bool cumulene)
+{
+    LogModelError(model);
+    const int b = model.GetCentre();
+    if (b < 0 || b >= m_numBonds)
+        return false;
+    vrStereoCode c = model.GetCode();
+    m_rawDoubleBondCodes[Index(b)] = c;
+    if (c != vrStereoCodes::Incapable && !cumulene && !IsReasonableStereocenter_sp2(model))
+        m_unreasonable.SetMem(b);
+    if ((c == vrStereoCodes::P1 || c == vrStereoCodes::P2) && m_mol->GetBond(b)->GetGStereo() == vrGStereo::Either)
+        c = vrStereoCodes::Unspecified;
+    m_bonds.m_codes[Index(b)] = c;
+    m_bonds.m_interpretations[Index(b)] =
+        cumulene ? vrGStereoInterpretations::Cumulene : vrGStereoInterpretations::DoubleBond;
+    if (model.HasHydrogenSymmetry())
+        m_hSymBonds.SetMem(b);
+    if (model.IsDrawnAmbiguously() && c != vrStereoCodes::Incapable)
+        m_ambiguousBonds.SetMem(b);
+    const bool bytes[4] = {model.SameSide(), model.AcuteSubstituent(), model.CollinearSingleBonded(),
+                           model.GeminalCollinear()};
+    for (int i = 0; i < 4; ++i)
+        if (bytes[i])
+            m_terminus[i].SetMem(b);
+    if (model.CisForcedBySmallRing())
+        m_smallRingCis.SetMem(b);
+    return true;
+}
+
+void vrGraphicalStereo::PerceiveDoubleBondStereochemistry()
+{
+    const vrMolecule& mol = *m_mol;
+    vrSet doubles(m_numBonds);
+    for (int b = 0; b < m_numBonds; ++b) {
+        m_rawDoubleBondCodes[Index(b)] = vrStereoCodes::Incapable;
+        m_bonds.m_codes[Index(b)] = vrStereoCodes::Incapable;
+        m_bonds.m_interpretations[Index(b)] = vrGStereoInterpretations::None;
+        const vrBond* bond = mol.GetBond(b);
+        if (bond && bond->GetCode() == vrBondCodes::Double)
+            doubles.SetMem(b);
+    }
+
+    // Cumulated double bonds, grouped into unbranched chains.
+    vrSet cumulated(m_numBonds);
+    for (int b = doubles.NextMem(-1); b >= 0; b = doubles.NextMem(b))
+        if (m_adj->Alpha_BB(b).Intersects(doubles))
+            cumulated.SetMem(b);
+    auto chainAtom = [&](int atom) {
+        // An atom the chain passes through: at most two neighbours, only cumulated bonds.
+        const vrAdj::Atchs& list = m_adj->GetAtchs(atom);
+        if (list.Count() > 2)
+            return false;
+        for (int k = 0; k < list.Count(); ++k)
+            if (!cumulated.IsMem(list.Bond(k)))
+                return false;
+        return true;
+    };
+    vrSet used(m_numBonds);
+    const bool perceive = (mol.GetPerceptionOptions() & vrMolecule::kPerceiveDoubleBondStereo) != 0;
+    for (int start = cumulated.NextMem(-1); start >= 0; start = cumulated.NextMem(start)) {
+        if (used.IsMem(start))
+            continue;
+        vrSet chain(m_numBonds);
+        std::vector<int> pending{start};
+        while (!pending.empty()) {
+            const int b = pending.back();
+            pending.pop_back();
+            if (chain.IsMem(b))
+                continue;
+            chain.SetMem(b);
+            const vrBond& bond = *mol.GetBond(b);
+            for (int a : {bond.GetAtom1(), bond.GetAtom2()}) {
+                if (!chainAtom(a))
+                    continue;
+                const vrAdj::Atchs& list = m_adj->GetAtchs(a);
+                for (int k = 0; k < list.Count(); ++k)
+                    if (!chain.IsMem(list.Bond(k)))
+                        pending.push_back(list.Bond(k));
+            }
+        }
+        used += chain;
+        doubles -= chain;
+        if (!perceive)
+            continue;
+        if (chain.CountTotalBits() % 2 == 1) {
+            const vrStereo_Planar_Cumulenyl model(mol, chain, vrStereoCodes::Incapable);
+            AbsorbOneDoubleBondStereocenter(model, true);
+        } else {
+            const vrStereo_Tet_Cumulenyl model(mol, chain, m_rings);
+            if (AbsorbOneTetrahedralStereocenter(model))
+                m_atoms.m_interpretations[Index(model.GetCentre())] = vrGStereoInterpretations::Cumulene;
+        }
+    }
+
+    for (int b = doubles.NextMem(-1); b >= 0; b = doubles.NextMem(b)) {
+        const vrStereo_sp2 model(mol, b, m_rings);
+        AbsorbOneDoubleBondStereocenter(model, false);
+    }
+}
+
+bool vrGraphicalStereo::IsReasonableStereocenter_sp2(const vrStereoModel_Dbd& model) const
+{
+    const vrMolecule& mol = *m_mol;
+    const vrVal* val = mol.GetValenceInfo();
+    int acceptable = 0;
+    for (int e = 0; e < 2; ++e) {
+        const int end = model.GetEnd(e);
+        if (end < 0 || end >= m_numAtoms)
+            return false;
+        const int cn = val->CoordinationNumber(end);
+        const vrAtom& atom = *mol.GetAtom(end);
+        const int element = atom.GetElement();
+        if (cn == 3) {
+            ++acceptable;
+        } else if (cn == 2) {
+            const bool transitionMetal = (element >= 21 && element <= 30) || (element >= 39 && element <= 48) ||
+                                         (element >= 57 && element <= 80) || (element >= 89 && element <= 112);
+            const int e2 = atom.GetCharge() >= kvrFlexibleCharge ? element : element - atom.GetCharge();
+            if (!transitionMetal && ((element >= 220 && element <= 245) || OneOf(e2, {7, 15, 33, 51, 83})))
+                ++acceptable;
+        } else {
+            return false;
+        }
+    }
+    if (acceptable == 2)
+        return true;
+    if (acceptable == 1 && m_rings->RingBonds().IsMem(model.GetCentre())) {
+        const int ring = m_rings->GetBondsRings(model.GetCentre(), vrRingInfo::kSSSR).NextMem(-1);
+        return ring >= 0 && m_rings->GetRing(ring).Size() <= 8;
+    }
+    return false;
+}
+
+int vrGraphicalStereo::DoubleBondRelationship(int bond, int atom1, int atom2) const
+{
+    const vrStereoCode c = m_bonds.GetCode(bond);
+    if (m_bonds.m_unspecified.IsMem(bond) || (c != vrStereoCodes::P1 && c != vrStereoCodes::P2))
+        return 0;
+    vrStereo_sp2 model(*m_mol, bond, c);
+    return model.Relationship(atom1, atom2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hindered biaryls
+
+void vrGraphicalStereo::PerceiveHinderedBiaryls()
+{
+    const vrMolecule& mol = *m_mol;
+    if (!(mol.GetPerceptionOptions() & vrMolecule::kPerceiveHinderedBiaryls))
+        return;
+    const vrVal* val = mol.GetValenceInfo();
+    for (int b = 0; b < m_numBonds; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!bond || bond->GetCode() != vrBondCodes::Single || mol.IsBondAromaticOrGraphicallyDeloc(b))
+            continue;
+        HinderedBiarylEnvironment env;
+        env.m_bond = b;
+        env.m_ends[0] = bond->GetAtom1();
+        env.m_ends[1] = bond->GetAtom2();
+        bool axis = true;
+        for (int e = 0; e < 2 && axis; ++e) {
+            const int end = env.m_ends[e];
+            if (val->CoordinationNumber(end) != 3) {
+                axis = false;
+                break;
+            }
+            const vrAdj::Atchs& list = m_adj->GetAtchs(end);
+            int n = 0;
+            for (int k = 0; k < list.Count(); ++k) {
+                if (list.Bond(k) == b)
+                    continue;
+                if (!mol.IsBondAromaticOrGraphicallyDeloc(list.Bond(k)) || n == 2) {
+                    axis = false;
+                    break;
+                }
+                env.m_ortho[2 * e + n++] = list.Atom(k);
+            }
+            if (n != 2)
+                axis = false;
+        }
+        if (!axis)
+            continue;
+
+        env.m_contributingBonds = m_adj->Alpha_BB(b);
+        env.m_otherBonds = vrSet(m_numBonds);
+        for (int e = 0; e < 2 && axis; ++e) {
+            const vrSet common = m_rings->GetAtomsRings(env.m_ortho[2 * e], vrRingInfo::kSSSR) &
+                                 m_rings->GetAtomsRings(env.m_ortho[2 * e + 1], vrRingInfo::kSSSR);
+            env.m_rings[e] = common.NextMem(-1);
+            if (env.m_rings[e] < 0) {
+                axis = false;
+                break;
+            }
+            const vrSet& ringBonds = m_rings->GetRing(env.m_rings[e]).bonds;
+            for (int k = 0; k < 2; ++k) {
+                const int ortho = env.m_ortho[2 * e + k];
+                // The first bond by index that leaves the ring.
+                const vrAdj::Atchs& list = m_adj->GetAtchs(ortho);
+                int best = -1, bestAtom = -1;
+                for (int j = 0; j < list.Count(); ++j)
+                    if (!ringBonds.IsMem(list.Bond(j)) && (best < 0 || list.Bond(j) < best)) {
+                        best = list.Bond(j);
+                        bestAtom = list.Atom(j);
+                    }
+                env.m_orthoSubstituents[2 * e + k] = bestAtom;
+                if (best >= 0)
+                    env.m_contributingBonds.SetMem(best);
+            }
+        }
+        if (!axis)
+            continue;
+
+        int substituted = 0;
+        for (int ortho : env.m_ortho) {
+            const vrAdj::Atchs& list = m_adj->GetAtchs(ortho);
+            int heavy = 0;
+            for (int k = 0; k < list.Count(); ++k)
+                if (mol.GetAtom(list.Atom(k))->GetElement() != 1)
+                    ++heavy;
+            if (list.Count() > 2 && heavy == 3)
+                ++substituted;
+        }
+        if (substituted < 3)
+            continue;
+        if (m_rings->RingBonds().IsMem(b)) {
+            const int ring = m_rings->GetBondsRings(b, vrRingInfo::kSSSR).NextMem(-1);
+            if (ring < 0 || m_rings->GetRing(ring).Size() != 7)
+                continue;
+        }
+
+        m_biarylBonds.SetMem(b);
+        m_biarylEnvironments[b] = env;
+        const vrStereo_Tet_HinderedBiaryl model(mol, env.m_ends[0], b, *this, m_rings);
+        LogModelError(model);
+        for (int end : env.m_ends) {
+            m_atoms.m_codes[Index(end)] = model.GetCode();
+            m_atoms.m_interpretations[Index(end)] = vrGStereoInterpretations::HinderedBiaryl;
+            if (model.IsDrawnAmbiguously())
+                m_ambiguousAtoms.SetMem(end);
+        }
+    }
+}
+
+const vrGraphicalStereo::HinderedBiarylEnvironment* vrGraphicalStereo::GetHinderedBiarylEnvironment(int bond) const
+{
+    const auto it = m_biarylEnvironments.find(bond);
+    return it == m_biarylEnvironments.end() ? nullptr : &it->second;
+}
+
+vrSet vrGraphicalStereo::GetBondsPossiblyContributingToHinderedBiarylStereo() const
+{
+    vrSet s(m_numBonds);
+    for (const auto& [bond, env] : m_biarylEnvironments)
+        if (m_biarylBonds.IsMem(bond))
+            s += env.m_contributingBonds;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Non-graphical codes
+
+void vrGraphicalStereo::NoteNonGraphicalStereochemistry()
+{
+    for (int a = 0; a < m_numAtoms; ++a) {
+        const vrAtom* atom = m_mol->GetAtom(a);
+        if (!atom)
+            continue;
+        const vrStereoCodeNG ng = atom->GetFlags().GetStereoNG();
+        vrStereoCode& c = m_atoms.m_codes[Index(a)];
+        if (ng != vrStereoCodesNG::NoValue && c != vrStereoCodes::Incapable && c != ng)
+            c = ng;
+    }
+    for (int b = 0; b < m_numBonds; ++b) {
+        const vrBond* bond = m_mol->GetBond(b);
+        if (!bond || m_smallRingCis.IsMem(b))
+            continue;
+        const vrStereoCodeNG ng = bond->GetFlags().GetStereoNG();
+        vrStereoCode& c = m_bonds.m_codes[Index(b)];
+        if (ng != vrStereoCodesNG::NoValue && c != vrStereoCodes::Incapable && c != ng)
+            c = ng;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+vrStereoCode vrGraphicalStereo::GetRawDoubleBondCode(int bond) const
+{
+    return bond >= 0 && bond < static_cast<int>(m_rawDoubleBondCodes.size()) ? m_rawDoubleBondCodes[Index(bond)]
+                                                                               : vrStereoCodes::Unperceived;
+}
+
+bool vrGraphicalStereo::IsIncapableAtom_JustFromHighLevel(int atom) const
+{
+    return m_hSymAtoms.IsMem(atom) && (m_atoms.m_specified.IsMem(atom) || m_atoms.m_unspecified.IsMem(atom));
+}
+
+bool vrGraphicalStereo::IsIncapableBond_JustFromHighLevel(int bond) const
+{
+    return m_unreasonable.IsMem(bond) ||
+           (m_hSymBonds.IsMem(bond) && (m_bonds.m_specified.IsMem(bond) || m_bonds.m_unspecified.IsMem(bond)));
+}
+
+vrStereoCode vrGraphicalStereo::GetAtomsStereo_HighLevel(int atom) const
+{
+    if (atom < 0 || atom >= m_numAtoms)
+        return vrStereoCodes::Unperceived;
+    return IsIncapableAtom_JustFromHighLevel(atom) ? vrStereoCodes::Incapable : m_atoms.GetCode(atom);
+}
+
+vrStereoCode vrGraphicalStereo::GetBondsStereo_HighLevel(int bond) const
+{
+    if (bond < 0 || bond >= m_numBonds)
+        return vrStereoCodes::Unperceived;
+    return IsIncapableBond_JustFromHighLevel(bond) ? vrStereoCodes::Incapable : m_bonds.GetCode(bond);
+}
+
+vrSet vrGraphicalStereo::GetIncapableAtoms_JustFromHighLevel() const
+{
+    return m_hSymAtoms & (m_atoms.m_specified | m_atoms.m_unspecified);
+}
+
+vrSet vrGraphicalStereo::GetIncapableBonds_JustFromHighLevel() const
+{
+    return (m_hSymBonds & (m_bonds.m_specified | m_bonds.m_unspecified)) | m_unreasonable;
+}
+
+vrSet vrGraphicalStereo::GetIncapableAtoms_HighLevel() const
+{
+    return GetIncapableAtoms() | GetIncapableAtoms_JustFromHighLevel();
+}
+
+vrSet vrGraphicalStereo::GetIncapableBonds_HighLevel() const
+{
+    return GetIncapableBonds() | GetIncapableBonds_JustFromHighLevel();
+}
+
+vrSet vrGraphicalStereo::GetUnspecifiedAtoms_HighLevel() const
+{
+    return m_atoms.m_unspecified - GetIncapableAtoms_JustFromHighLevel();
+}
+
+vrSet vrGraphicalStereo::GetSpecifiedAtoms_HighLevel() const
+{
+    return m_atoms.m_specified - GetIncapableAtoms_JustFromHighLevel();
+}
+
+const vrRingTransit_WithAngles* vrGraphicalStereo::GetRingTransitWithAngles(int ring) const
+{
+    if (ring < 0 || ring >= static_cast<int>(m_ringWalks.size()))
+        return nullptr;
+    auto& walk = m_ringWalks[Index(ring)];
+    if (!walk)
+        walk = std::make_unique<vrRingTransit_WithAngles>(*m_mol, ring, qk::CW_CounterClockwise);
+    return walk.get();
+}
+
+const vrStereoModel_Tet* vrGraphicalStereo::GetTetModelForAtom(int atom) const
+{
+    if (m_tetModels.empty())
+        m_tetModels.resize(Index(m_numAtoms));
+    if (atom < 0 || atom >= m_numAtoms)
+        return nullptr;
+    auto& model = m_tetModels[Index(atom)];
+    if (!model)
+        model = ::GetTetModelForAtom(*m_mol, atom, GetAtomsStereo_HighLevel(atom));
+    return model.get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Free functions
+
+std::unique_ptr<vrStereoModel_Tet> GetTetModelForAtom(const vrMolecule& mol, int atom, vrStereoCode code)
+{
+    const vrGraphicalStereo* gs = mol.GetGraphicalStereo();
+    const vrGStereoInterpretation interpretation = gs->Atoms().GetInterpretation(atom);
+    if (interpretation == vrGStereoInterpretations::HinderedBiaryl) {
+        const vrSet& axes = gs->GetHinderedBiarylBonds();
+        for (int b = axes.NextMem(-1); b >= 0; b = axes.NextMem(b)) {
+            const vrBond& bond = *mol.GetBond(b);
+            if (bond.GetAtom1() == atom || bond.GetAtom2() == atom)
+                return std::make_unique<vrStereo_Tet_HinderedBiaryl>(mol, atom, b, code, *gs, nullptr);
+        }
+    } else if (interpretation == vrGStereoInterpretations::Cumulene) {
+        return std::make_unique<vrStereo_Tet_Cumulenyl>(mol, atom, code, nullptr);
+    }
+    return std::make_unique<vrStereo_sp3>(mol, atom, code);
+}
+
+std::unique_ptr<vrStereoModel_Dbd> GetDbdModelForBond(const vrMolecule& mol, int bond, vrStereoCode code)
+{
+    if ((mol.GetPerceptionOptions() & vrMolecule::kPerceiveDoubleBondStereo) &&
+        mol.GetStereo()->Bonds().GetInterpretation(bond) == vrGStereoInterpretations::Cumulene) {
+        const vrAdj* adj = mol.GetAdjInfo();
+        vrSet bonds(mol.GetNB());
+        bonds.SetMem(bond);
+        int ends[2] = {mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2()};
+        for (;;) {
+            int next[2], far[2];
+            bool go = true;
+            for (int e = 0; e < 2 && go; ++e) {
+                const vrAdj::Atchs& list = adj->GetAtchs(ends[e]);
+                if (list.Count() != 2) {
+                    go = false;
+                    break;
+                }
+                const int k = bonds.IsMem(list.Bond(0)) ? 1 : 0;
+                next[e] = list.Bond(k);
+                far[e] = list.Atom(k);
+                if (bonds.IsMem(next[e]) || mol.GetBond(next[e])->GetCode() != vrBondCodes::Double)
+                    go = false;
+            }
+            if (!go || next[0] == next[1])
+                break;
+            for (int e = 0; e < 2; ++e) {
+                bonds.SetMem(next[e]);
+                ends[e] = far[e];
+            }
+        }
+        if (bonds.CountTotalBits() > 1)
+            return std::make_unique<vrStereo_Planar_Cumulenyl>(mol, bonds, code);
+    }
+    return std::make_unique<vrStereo_sp2>(mol, bond, code);
+}
+
+vrStereoCode vrGetBondsStereo(const vrMolecule& mol, int bond, vrStereoLevel level)
+{
+    if (bond < 0 || bond >= mol.GetNB())
+        return vrStereoCodes::Unperceived;
+    if (level >= 4)
+        return mol.GetStereo()->Bonds().GetCode(bond);
+    const vrGraphicalStereo* gs = mol.GetGraphicalStereo();
+    switch (level) {
+    case 0:
+        return gs->GetRawDoubleBondCode(bond);
+    case 1:
+        return gs->GetDrawingOnlyBondCodes()[Index(bond)];
+    case 2:
+        return gs->Bonds().GetCode(bond);
+    default:
+        return gs->GetBondsStereo_HighLevel(bond);
+    }
+}
+
+int vrIsRingTransDoubleBond(const vrMolecule& mol, int bond, vrStereoLevel level, int largest, int ring,
+                            vrStereoCodeNG* code)
+{
+    if (code)
+        *code = vrStereoCodesNG::NoValue;
+    vrStereo_sp2 model(mol, bond, vrGetBondsStereo(mol, bond, level));
+    const vrStereoCode c = model.GetCode();
+    if (c != vrStereoCodes::P1 && c != vrStereoCodes::P2)
+        return 0;
+    const vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    vrSet candidates(rings->GetNumRings());
+    if (ring >= 0 && ring < rings->GetNumRings())
+        candidates.SetMem(ring);
+    else if (ring < 0)
+        candidates = rings->GetBondsRings(bond, vrRingInfo::kSSSRAndExtended);
+    const vrAdj* adj = mol.GetAdjInfo();
+    const vrBond& b = *mol.GetBond(bond);
+    for (int r = candidates.NextMem(-1); r >= 0; r = candidates.NextMem(r)) {
+        const vrRingInfo::vrRing& ringData = rings->GetRing(r);
+        if (ringData.Size() > largest)
+            continue;
+        // The ring atoms next to the bond's ends.
+        std::vector<int> beside;
+        for (int end : {b.GetAtom1(), b.GetAtom2()}) {
+            const vrAdj::Atchs& list = adj->GetAtchs(end);
+            for (int k = 0; k < list.Count(); ++k) {
+                const int n = list.Atom(k);
+                if (n != b.GetAtom1() && n != b.GetAtom2() && ringData.atoms.IsMem(n))
+                    beside.push_back(n);
+            }
+        }
+        if (beside.empty())
+            continue;
+        std::sort(beside.begin(), beside.end());
+        const int a1 = beside[0];
+        const int a2 = beside.size() > 1 ? beside[1] : beside[0];
+        if (model.Relationship(a1, a2) == kvrTrans) {
+            if (code)
+                *code = c == vrStereoCodes::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1;
+            return 1;
+        }
+    }
+    return -1;
+}
+
+void vrInstallDrawnStereoPerception()
+{
+    vrServices::GraphicalStereo().Install(
+        [](const vrMolecule& mol) { return std::unique_ptr<vrGraphicalStereo>(new vrGraphicalStereo(mol)); });
+}
