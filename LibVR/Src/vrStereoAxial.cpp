@@ -29,6 +29,8 @@ double Direction(const vrMolecule& mol, int from, int to)
 void vrStereoModel_Axial::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
                                       int imaginedUp, bool exclusive)
 {
+    if (!m_mol)
+        return;
     const vrMolecule& mol = *m_mol;
     const vrSp3GraphicalStereoEnvironment& env = GraphicalEnvironment();
     if (imaginedUp < 0 && env.m_allMarked.IsEmpty())
@@ -162,6 +164,8 @@ void vrStereoModel_Axial::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& cod
 
 bool vrStereoModel_Axial::AnalyzeIn3D(vrStereoCode)
 {
+    if (!m_mol)
+        return false;
     const vrMolecule& mol = *m_mol;
     if (!mol.GetAdjInfo()->HasZCoordinates())
         return false;

@@ -131,6 +131,8 @@ vrSp3GraphicalStereoEnvironment& vrStereoModel_Tet::GraphicalEnvironment()
 
 int vrStereoModel_Tet::IsSubstitUpDown(const vrMolecule& mol, int atom, bool exclusive)
 {
+    if (!m_mol)
+        m_mol = &mol; // a model made from explicit slots knows no molecule yet
     vrStereoCode code = vrStereoCodes::Unspecified;
     bool ambiguous = false;
     AnalyzeIn2D(mol.GetRingInfo(0), code, ambiguous, false, atom, exclusive);

@@ -231,6 +231,8 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
 void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
                                int imaginedUp, bool exclusive)
 {
+    if (!m_mol)
+        return;
     const vrMolecule& mol = *m_mol;
     const vrSp3GraphicalStereoEnvironment& env = GraphicalEnvironment();
     if (imaginedUp < 0 && env.m_allMarked.IsEmpty())
@@ -650,6 +652,8 @@ struct Spread
 
 bool vrStereo_sp3::AnalyzeIn3D(vrStereoCode code2D)
 {
+    if (!m_mol)
+        return false;
     const vrMolecule& mol = *m_mol;
     if (!mol.GetAdjInfo()->HasZCoordinates() || m_atoms[2] < 0)
         return false;

@@ -4,6 +4,7 @@
 #include "vrGraphicalStereo.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrSmilesTestMolecule.h"
+#include "vrStereo.h"
 #include "vrStereoModel.h"
 #include "vrStereoTestSupport.h"
 #include "vrTestSupport.h"
@@ -207,6 +208,10 @@ TEST_F(GraphicalStereoTest, TransDoubleBondInsideARing)
     EXPECT_EQ(-1, vrIsRingTransDoubleBond(*mol, 0, 2, 7, -1, &code));
     EXPECT_EQ(0, vrIsRingTransDoubleBond(*mol, 1, 2, 8, -1, &code)); // a single bond
     EXPECT_EQ(vrStereoCodesNG::NoValue, code);
+    const vrGraphicalStereo& gs = *mol->GetGraphicalStereo();
+    ASSERT_NE(nullptr, gs.GetRingTransitWithAngles(0));
+    EXPECT_EQ(gs.GetRingTransitWithAngles(0), gs.GetRingTransitWithAngles(0)); // kept
+    EXPECT_EQ(nullptr, gs.GetRingTransitWithAngles(1));
 }
 
 TEST(vrCommonStereoAnalysis, PacketsAndTheirSets)
@@ -262,4 +267,36 @@ TEST_F(GraphicalStereoTest, BiarylIsReadThroughTheOrthoSubstituentsBonds)
     EXPECT_EQ(cu == P1 ? P2 : P1, down->GetGraphicalStereo()->Atoms().GetCode(0));
     auto plain = biaryl(0);
     EXPECT_EQ(Unspecified, plain->GetGraphicalStereo()->Atoms().GetCode(0));
+}
+
+TEST_F(GraphicalStereoTest, DoubleBondModelOfACumuleneTakesItsParityFromTheDrawing)
+{
+    // A stand-in for the stereo perception that reads bond 1 as a cumulene's middle bond.
+    struct CumuleneStereo : vrStereo
+    {
+        explicit CumuleneStereo(const vrMolecule& m) : vrStereo(m)
+        {
+            m_bonds.m_interpretations[1] = interp::Cumulene;
+        }
+    };
+    auto previous = vrServices::Stereo().Install(
+        [](const vrMolecule& m) { return std::unique_ptr<vrStereo>(new CumuleneStereo(m)); });
+    auto triene = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {6, 3, 0}, {17, -0.5, 0.87}, {9, 3.5, 0.87}},
+                        {{0, 1, 2}, {1, 2, 2}, {2, 3, 2}, {0, 4}, {3, 5}});
+    std::unique_ptr<vrStereoModel_Dbd> cumulene = GetDbdModelForBond(*triene, 1, P2);
+    EXPECT_EQ(vrStereoTypes::PlanarCumulenyl, cumulene->GetType());
+    EXPECT_EQ(P1, cumulene->GetCode()); // from the drawing, not the request
+    std::unique_ptr<vrStereoModel_Dbd> plain = GetDbdModelForBond(*triene, 0, P2);
+    EXPECT_EQ(vrStereoTypes::Sp2, plain->GetType());
+    EXPECT_EQ(P2, plain->GetCode());
+    vrServices::Stereo().Install(previous);
+
+    const vrGraphicalStereo& gs = *triene->GetGraphicalStereo();
+    for (int bad : {-1, 6, 100}) {
+        EXPECT_EQ(Unperceived, gs.GetAtomsStereo_HighLevel(bad));
+        EXPECT_EQ(Unperceived, gs.GetBondsStereo_HighLevel(bad));
+        EXPECT_EQ(Unperceived, vrGetBondsStereo(*triene, bad, 2));
+        EXPECT_EQ(nullptr, gs.GetRingTransitWithAngles(bad));
+    }
+    EXPECT_EQ(vrStereoTypes::Sp3, GetTetModelForAtom(*triene, -1, Unspecified)->GetType());
 }
