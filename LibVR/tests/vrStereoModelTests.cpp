@@ -12,6 +12,21 @@
 
 using namespace vrStereoCodes;
 
+namespace {
+
+// Models are compared as their callers hold them: through the family's base classes.
+bool Equal(vrStereoModel_Tet& a, vrStereoModel_Tet& b)
+{
+    return a == b;
+}
+
+bool Equal(vrStereoModel_Dbd& a, vrStereoModel_Dbd& b)
+{
+    return a == b;
+}
+
+} // namespace
+
 TEST(vrStereoModel, Sp3NormalizeMovesTheEmptySlotLastAndSortsTheRest)
 {
     vrStereo_sp3 m(0, 7, -1, 3, 5, 10, -1, 11, 12, P1);
@@ -47,15 +62,15 @@ TEST(vrStereoModel, Sp3ModelsOfOneCentreCompareThroughTheirSlotOrder)
 {
     vrStereo_sp3 a(0, 1, 2, 3, 4, 0, 1, 2, 3, P1);
     vrStereo_sp3 b(0, 2, 1, 3, 4, 1, 0, 2, 3, P2); // one exchange away: the same arrangement
-    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(Equal(a, b));
     vrStereo_sp3 c(0, 3, 4, 1, 2, 2, 3, 0, 1, P1); // two exchanges away
-    EXPECT_TRUE(a == c);
+    EXPECT_TRUE(Equal(a, c));
     vrStereo_sp3 d(0, 2, 1, 3, 4, 1, 0, 2, 3, P1);
-    EXPECT_FALSE(a == d);
+    EXPECT_FALSE(Equal(a, d));
     // A missing neighbour is brought to the last slot before comparing.
     vrStereo_sp3 e(0, 1, 2, 3, -1, 0, 1, 2, -1, P1);
     vrStereo_sp3 f(0, -1, 2, 3, 1, -1, 1, 2, 0, P2);
-    EXPECT_TRUE(e == f);
+    EXPECT_TRUE(Equal(e, f));
 }
 
 namespace {
@@ -97,10 +112,10 @@ TEST(vrStereoModel, DoubleBondTurnsRoundWithoutChangingItsCode)
     }
 
     TestDbd x(4, 3, 2, 1, P1), y(1, 2, 3, 4, P1);
-    EXPECT_TRUE(x == y); // normalizing exchanges within both ends: the parity survives
+    EXPECT_TRUE(Equal(x, y)); // normalizing exchanges within both ends: the parity survives
     TestDbd z(4, 3, 1, 2, P1);
     TestDbd w(1, 2, 3, 4, P1);
-    EXPECT_FALSE(z == w);
+    EXPECT_FALSE(Equal(z, w));
 }
 
 TEST(vrStereoModel, AxialModelsAlignTheirEndsBeforeComparing)
@@ -119,11 +134,11 @@ TEST(vrStereoModel, AxialModelsAlignTheirEndsBeforeComparing)
     };
     TestAxial a(1, 2, 3, 4, P1);
     TestAxial b(2, 1, 3, 4, P2);
-    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(Equal(a, b));
     TestAxial c(2, 1, 4, 3, P1);
-    EXPECT_TRUE(a == c);
+    EXPECT_TRUE(Equal(a, c));
     TestAxial d(1, 2, 4, 3, P1);
-    EXPECT_FALSE(a == d);
+    EXPECT_FALSE(Equal(a, d));
 
     TestAxial n(4, 3, 2, 1, P1);
     n.Normalize(); // 3,4 | 1,2 then the ends exchange: 1,2 | 3,4 after four exchanges
