@@ -168,3 +168,18 @@ TEST(vrStereoDbd, CumulenesGetTheirModels)
     EXPECT_EQ(0, env.m_ends[0]);
     EXPECT_EQ(3, env.m_ends[1]);
 }
+
+TEST(vrStereoAxial, WedgeDrawingAndThreeDimensionsAgree)
+{
+    // Allene with F (5) wedged toward the viewer on the far end; the same in 3D with F in front
+    // and I behind.
+    auto drawn = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87},
+                        {53, 2.5, -0.87}},
+                       {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, Up}, {2, 6}});
+    auto solid = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.3, 0.8},
+                        {53, 2.5, -0.3, -0.8}},
+                       {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5}, {2, 6}});
+    vrStereo_Tet_Cumulenyl d(*drawn, Bonds(*drawn, {0, 1}), nullptr);
+    vrStereo_Tet_Cumulenyl s(*solid, Bonds(*solid, {0, 1}), nullptr);
+    EXPECT_EQ(d.GetCode(), s.GetCode());
+}
