@@ -50,6 +50,12 @@ int LineIntersectionOfPlanes(const PointTemplate3D<double>& p1, const PointTempl
 PointTemplate3D<double> FindIntersection3D(const PointTemplate3D<double>& a1, const PointTemplate3D<double>& a2,
                                            const PointTemplate3D<double>& b1, const PointTemplate3D<double>& b2);
 
+// The dihedral angle about p2-p3 of the chain p1-p2-p3-p4: the angle between the normals of
+// the planes (p1, p2, p3) and (p2, p3, p4), 0 to π, negative when p4 lies on the side of the
+// first plane that its normal (p1 - p2) x (p3 - p2) points to.
+double GetDihedral3D(const PointTemplate3D<double>& p1, const PointTemplate3D<double>& p2,
+                     const PointTemplate3D<double>& p3, const PointTemplate3D<double>& p4);
+
 // The crossing of the lines p1-p2 and q1-q2 in the x-y plane. Not parallel: *out becomes the
 // crossing (z interpolated along p1-p2), and the result says whether it lies on both
 // segments. Parallel: false and *out untouched.

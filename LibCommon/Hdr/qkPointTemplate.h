@@ -64,6 +64,49 @@ struct PointTemplate3D {
         }
         return length;
     }
+
+    // Every component within the tolerance of 0.
+    bool IsNull(double tolerance) const
+    {
+        return std::fabs(x) <= tolerance && std::fabs(y) <= tolerance && std::fabs(z) <= tolerance;
+    }
+
+    // Rescales the vector to the given length (a negative length reverses it). A vector no
+    // longer than 1e-10 has no direction and is left as it is.
+    void ScaleTo(T length)
+    {
+        const T present = std::sqrt(x * x + y * y + z * z);
+        if (present > 1e-10)
+            *this *= length / present;
+    }
 };
+
+template <class T>
+T Dot(const PointTemplate3D<T>& a, const PointTemplate3D<T>& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+template <class T>
+PointTemplate3D<T> Cross(const PointTemplate3D<T>& a, const PointTemplate3D<T>& b)
+{
+    return PointTemplate3D<T>(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+
+// The angle between two vectors, 0 to π; the cosine is clamped to -1 .. 1 so that rounding
+// cannot leave the domain of acos. A null vector gives π/2.
+template <class T>
+T GetAngle3D(const PointTemplate3D<T>& a, const PointTemplate3D<T>& b)
+{
+    const T lengths = std::sqrt(Dot(a, a) * Dot(b, b));
+    if (!(lengths > 0))
+        return std::acos(T(0));
+    T c = Dot(a, b) / lengths;
+    if (c > 1)
+        c = 1;
+    else if (c < -1)
+        c = -1;
+    return std::acos(c);
+}
 
 } // namespace qk

@@ -11,16 +11,6 @@ namespace {
 using Point = PointTemplate3D<double>;
 using Matrix = MatrixTemplate3D<double>;
 
-double Dot(const Point& a, const Point& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Point Cross(const Point& a, const Point& b)
-{
-    return Point(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
 std::vector<Mgc::Vector3> ToMgc(const std::vector<Point>& points)
 {
     std::vector<Mgc::Vector3> out;
@@ -110,6 +100,14 @@ double PlaneFromPoints(const std::vector<Point>& points, Point& origin, Point& n
     origin = FromMgc(o);
     normal = FromMgc(n);
     return residual;
+}
+
+double GetDihedral3D(const Point& p1, const Point& p2, const Point& p3, const Point& p4)
+{
+    const Point n1 = Cross(p1 - p2, p3 - p2);
+    const Point n2 = Cross(p2 - p3, p4 - p3);
+    const double angle = GetAngle3D(n1, n2);
+    return Dot(p2 - p4, n1) < 0 ? -angle : angle;
 }
 
 Point PointToPlane(const Point& p, const Point& q, const Point& n)

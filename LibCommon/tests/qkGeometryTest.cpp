@@ -130,6 +130,30 @@ const std::vector<GeometryCase> kGeometryCases = {
     {"Parallel lines",
      [] { return Flat({qk::FindIntersection3D(P3(0, 0, 0), P3(2, 0, 0), P3(0, 1, 0), P3(2, 1, 0))}); },
      {2.0 / 3, 1.0 / 3, 0}, 1e-12},
+    {"Point IsNull at the tolerance", [] { return std::vector<double>{static_cast<double>(P3(1e-10, -1e-10, 0).IsNull(1e-10)), static_cast<double>(P3(0, 0, 2e-10).IsNull(1e-10))}; },
+     {1, 0}, 0},
+    {"ScaleTo a negative length reverses",
+     [] {
+         P3 v(3, 0, 4);
+         v.ScaleTo(-10);
+         P3 tiny(1e-11, 0, 0);
+         tiny.ScaleTo(5);
+         return Flat({v, tiny});
+     },
+     {-6, 0, -8, 1e-11, 0, 0}, 1e-12},
+    {"GetAngle3D right, opposite and clamped",
+     [] {
+         return std::vector<double>{qk::GetAngle3D(P3(2, 0, 0), P3(0, 3, 0)), qk::GetAngle3D(P3(1, 1, 0), P3(-2, -2, 0)),
+                                    qk::GetAngle3D(P3(0.1, 0.1, 0.1), P3(0.3, 0.3, 0.3))};
+     },
+     {M_PI / 2, M_PI, 0}, 1e-7},
+    {"GetDihedral3D signs",
+     [] {
+         const P3 p1(1, 0, 0), p2(0, 0, 0), p3(0, 0, 1);
+         return std::vector<double>{qk::GetDihedral3D(p1, p2, p3, P3(0, 1, 1)), qk::GetDihedral3D(p1, p2, p3, P3(0, -1, 1)),
+                                    qk::GetDihedral3D(p1, p2, p3, P3(1, 0, 1))};
+     },
+     {M_PI / 2, -M_PI / 2, 0}, 1e-12},
 };
 
 TEST(GeometryTest, Table)
