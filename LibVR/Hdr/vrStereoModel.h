@@ -38,6 +38,20 @@ using vrStereoLevel = int;
 constexpr int kvrCis = 13;
 constexpr int kvrTrans = 14;
 
+// The turn the 3D readings look along a direction with: about x by atan2(y, z) (skipped when
+// (y, z) is shorter than 1e-8), then about y by atan2(x, -|(y, z)|), which takes the direction
+// onto the negative z axis.
+class vrTurnOntoNegativeZ
+{
+public:
+    explicit vrTurnOntoNegativeZ(const vrPoint3D& direction);
+    vrPoint3D operator()(const vrPoint3D& v) const;
+
+private:
+    double m_aboutX = 0.0;
+    double m_aboutY = 0.0;
+};
+
 class vrStereo_Base
 {
 public:

@@ -8,7 +8,7 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
-#include "vrStereoGeometry.h"
+#include "vrGeometry.h"
 
 #include <cmath>
 
@@ -16,13 +16,6 @@ namespace {
 
 constexpr double k099Pi = 3.1101767270538954;
 constexpr double k101Pi = 3.173008580125691;
-
-double Direction(const vrMolecule& mol, int from, int to)
-{
-    const vrPoint3D& a = mol.GetAtom(from)->GetPos();
-    const vrPoint3D& b = mol.GetAtom(to)->GetPos();
-    return vrAngle::Normalize(std::atan2(b.y - a.y, b.x - a.x));
-}
 
 } // namespace
 
@@ -63,7 +56,7 @@ void vrStereoModel_Axial::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& cod
         if (m_atoms[i] < 0)
             continue;
         const int e = i / 2;
-        double r = vrAngle::Normalize(Direction(mol, m_atoms[i], ends[e]) - Direction(mol, partners[e], ends[e]));
+        double r = vrAngle::Normalize(vrAtoA_Angle(mol, m_atoms[i], ends[e]) - vrAtoA_Angle(mol, partners[e], ends[e]));
         if (r < vrAngle::kEqualityTolerance || r > 2 * M_PI - vrAngle::kEqualityTolerance)
             r = 0.0;
         rel[i] = r;
@@ -189,14 +182,9 @@ bool vrStereoModel_Axial::AnalyzeIn3D(vrStereoCode)
     const vrPoint3D& pB = mol.GetAtom(endB)->GetPos();
     const vrPoint3D& pS = mol.GetAtom(m_atoms[sSlot])->GetPos();
     const vrPoint3D& pT = mol.GetAtom(m_atoms[tSlot])->GetPos();
-    const vrPoint3D axis = vrSub(pT, pA);
-    double rx = 0.0;
-    const double yz = std::hypot(axis.y, axis.z);
-    if (yz >= 1e-8)
-        rx = std::atan2(axis.y, axis.z);
-    const double ry = std::atan2(axis.x, -yz);
-    const vrPoint3D s = vrRotateY(vrRotateX(vrSub(pS, pA), rx), ry);
-    const vrPoint3D q = vrRotateY(vrRotateX(vrSub(pB, pT), rx), ry);
+    const vrTurnOntoNegativeZ turn(pT - pA);
+    const vrPoint3D s = turn(pS - pA);
+    const vrPoint3D q = turn(pB - pT);
     const double angleP = vrAngle::Normalize(std::atan2(s.y, s.x));
     const double angleQ = vrAngle::Normalize(std::atan2(q.y, q.x));
     const double sweep = vrAngle::Normalize(angleQ - angleP);

@@ -6,7 +6,7 @@
 #include "vrAdj.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
-#include "vrStereoGeometry.h"
+#include "vrGeometry.h"
 #include "vrVal.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ const vrPoint3D& Pos(const vrMolecule& mol, int atom)
 
 double SquaredLength(const vrPoint3D& v)
 {
-    return vrDot(v, v);
+    return qk::Dot(v, v);
 }
 
 // An end's substituents: its neighbours other than the atom before it, when it has two or three.
@@ -194,25 +194,25 @@ bool vrStereoModel_Dbd::AnalyzeOneEnd(int, int across, int end, vrTerminusDescri
     if (!SquigglyBelongsToTetCenter(end, r.first) || (r.hasSecond && !SquigglyBelongsToTetCenter(end, r.second)))
         return false;
 
-    vrPoint3D bondDir = vrSub(Pos(mol, across), r.endPos);
-    r.firstDir = vrSub(r.firstPos, r.endPos);
-    r.secondDir = vrSub(r.secondPos, r.endPos);
+    vrPoint3D bondDir = (Pos(mol, across) - r.endPos);
+    r.firstDir = (r.firstPos - r.endPos);
+    r.secondDir = (r.secondPos - r.endPos);
     const double bondLength2 = SquaredLength(bondDir);
     const double firstLength2 = SquaredLength(r.firstDir);
     if (bondLength2 < 1e-10 || firstLength2 < 1e-10 || (r.hasSecond && SquaredLength(r.secondDir) < 1e-10)) {
         m_drawnAmbiguously = true;
         return false;
     }
-    vrNormalize(bondDir);
-    vrNormalize(r.firstDir);
-    vrNormalize(r.secondDir);
+    bondDir.Normalize();
+    r.firstDir.Normalize();
+    r.secondDir.Normalize();
     auto crossOf = [&](const vrPoint3D& dir) {
-        vrPoint3D c = vrCross(dir, bondDir);
+        vrPoint3D c = qk::Cross(dir, bondDir);
         return SquaredLength(c) < 0.001 ? vrPoint3D() : c;
     };
     r.firstCross = crossOf(r.firstDir);
     r.secondCross = crossOf(r.secondDir);
-    if (r.hasSecond && vrDot(r.firstDir, r.secondDir) > 0.99) {
+    if (r.hasSecond && qk::Dot(r.firstDir, r.secondDir) > 0.99) {
         m_drawnAmbiguously = true;
         return false;
     }
@@ -221,7 +221,7 @@ bool vrStereoModel_Dbd::AnalyzeOneEnd(int, int across, int end, vrTerminusDescri
     for (int which = 0; which < (r.hasSecond ? 2 : 1); ++which) {
         const vrPoint3D& dir = which == 0 ? r.firstDir : r.secondDir;
         const vrPoint3D& cross = which == 0 ? r.firstCross : r.secondCross;
-        const double s = vrDot(dir, bondDir);
+        const double s = qk::Dot(dir, bondDir);
         double tolerance = 0.01;
         if (s > 0) {
             tolerance = 0.02;
@@ -247,13 +247,13 @@ bool vrStereoModel_Dbd::AnalyzeOneEnd(int, int across, int end, vrTerminusDescri
             return false;
         r.useSecond = which == 0;
     }
-    vrNormalize(r.firstCross);
-    vrNormalize(r.secondCross);
+    r.firstCross.Normalize();
+    r.secondCross.Normalize();
     if (r.hasSecond) {
-        const double d = vrDot(r.firstCross, r.secondCross);
+        const double d = qk::Dot(r.firstCross, r.secondCross);
         if (d > -0.02)
             r.sameSide = true;
-        if (d > 0 && vrDot(r.secondDir, bondDir) > vrDot(r.firstDir, bondDir)) {
+        if (d > 0 && qk::Dot(r.secondDir, bondDir) > qk::Dot(r.firstDir, bondDir)) {
             r.secondMoreAlongBond = true;
             r.useSecond = true;
         }
@@ -315,26 +315,32 @@ vrStereoCode vrStereoModel_Dbd::PerceiveParity()
     for (const vrTerminusDescription& r : ends)
         for (int which = 0; which < (r.hasSecond ? 2 : 1); ++which) {
             const vrPoint3D& c = which == 0 ? r.firstCross : r.secondCross;
-            normal = vrAdd(normal, vrDot(c, reference) < 0 ? vrScale(c, -1.0) : c);
+            normal += qk::Dot(c, reference) < 0 ? c * -1.0 : c;
         }
-    if (std::sqrt(SquaredLength(normal)) > 1e-10)
-        vrNormalize(normal);
-    else
-        normal = vrPoint3D();
+    normal.Normalize();
+    vrPlane plane{vrPoint3D(), normal};
+    int present = 0;
+    for (const vrTerminusDescription& r : ends)
+        for (int a : {r.first, r.second})
+            if (a >= 0) {
+                plane.point += Pos(mol, a);
+                ++present;
+            }
+    plane.point *= 1.0 / present;
 
-    double shortest = SquaredLength(vrSub(Pos(mol, partners[0]), Pos(mol, m_ends[0])));
+    double shortest = SquaredLength(Pos(mol, partners[0]) - Pos(mol, m_ends[0]));
     for (int e = 0; e < 2; ++e)
         for (int a : {ends[e].first, ends[e].second})
             if (a >= 0)
-                shortest = std::min(shortest, SquaredLength(vrSub(Pos(mol, a), Pos(mol, m_ends[e]))));
+                shortest = std::min(shortest, SquaredLength(Pos(mol, a) - Pos(mol, m_ends[e])));
     const double threshold = shortest * 0.25 * 0.25;
     for (int e = 0; e < 2; ++e)
         for (int a : {ends[e].first, ends[e].second}) {
             if (a < 0)
                 continue;
-            const vrPoint3D v = vrSub(Pos(mol, a), Pos(mol, m_ends[e]));
-            const double along = vrDot(v, normal);
-            if (SquaredLength(v) - along * along < threshold) {
+            const vrSegment projected =
+                vrProjectionOfSegmentOntoPlane(vrSegment{Pos(mol, m_ends[e]), Pos(mol, a)}, plane);
+            if (SquaredLength(projected.end - projected.start) < threshold) {
                 m_drawnAmbiguously = true;
                 return vrStereoCodes::Unspecified;
             }
@@ -347,7 +353,7 @@ vrStereoCode vrStereoModel_Dbd::PerceiveParity()
         if (ends[e].useSecond)
             toggle = !toggle;
     }
-    const double d = vrDot(*refs[0], *refs[1]);
+    const double d = qk::Dot(*refs[0], *refs[1]);
     // The answer relates the ends' lowest-index substituents; the slots hold them in
     // connection-table order, so turn it to the slots wherever the two differ.
     if (ends[0].first != m_atoms[0])

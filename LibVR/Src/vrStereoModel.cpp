@@ -4,7 +4,27 @@
 #include "vrMolecule.h"
 #include "vrVal.h"
 
+#include <cmath>
 #include <utility>
+
+// ---------------------------------------------------------------------------------------------
+// vrTurnOntoNegativeZ
+
+vrTurnOntoNegativeZ::vrTurnOntoNegativeZ(const vrPoint3D& d)
+{
+    const double yz = std::hypot(d.y, d.z);
+    if (yz >= 1e-8)
+        m_aboutX = std::atan2(d.y, d.z);
+    m_aboutY = std::atan2(d.x, -yz);
+}
+
+vrPoint3D vrTurnOntoNegativeZ::operator()(const vrPoint3D& v) const
+{
+    const double cx = std::cos(m_aboutX), sx = std::sin(m_aboutX);
+    const vrPoint3D t(v.x, v.y * cx - v.z * sx, v.y * sx + v.z * cx);
+    const double cy = std::cos(m_aboutY), sy = std::sin(m_aboutY);
+    return vrPoint3D(t.x * cy + t.z * sy, t.y, -t.x * sy + t.z * cy);
+}
 
 // ---------------------------------------------------------------------------------------------
 // vrStereo_Base

@@ -9,7 +9,7 @@
 #include "vrGlobals.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
-#include "vrStereoGeometry.h"
+#include "vrGeometry.h"
 #include "vrVal.h"
 
 #include <algorithm>
@@ -552,15 +552,12 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
                 return;
             }
             if (!rings->RingAtoms().IsMem(m_centre)) {
-                const vrPoint3D& c = mol.GetAtom(m_centre)->GetPos();
-                const vrPoint3D& m = mol.GetAtom(marked)->GetPos();
                 int firstOther = -1;
                 for (int i = 0; i < 4; ++i)
                     if (m_atoms[i] >= 0 && m_atoms[i] != marked && (firstOther < 0 || m_atoms[i] < firstOther))
                         firstOther = m_atoms[i];
-                const vrPoint3D& o = mol.GetAtom(firstOther)->GetPos();
-                const double markedDir = std::atan2(m.y - c.y, m.x - c.x);
-                const double otherDir = std::atan2(o.y - c.y, o.x - c.x);
+                const double markedDir = vrAtoA_Angle(mol, m_centre, marked);
+                const double otherDir = vrAtoA_Angle(mol, m_centre, firstOther);
                 if (std::abs(std::sin(markedDir)) < kCos85 && std::abs(std::cos(otherDir)) < kCos85) {
                     assignOpposite();
                     return;
@@ -577,10 +574,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
                 }
             if (isRingBond(markedBond) && ringSlotBonds == 2 && nonRingBond >= 0) {
                 const vrBond& nb = *mol.GetBond(nonRingBond);
-                const vrPoint3D& p1 = mol.GetAtom(nb.GetAtom1())->GetPos();
-                const vrPoint3D& p2 = mol.GetAtom(nb.GetAtom2())->GetPos();
                 ambiguous = true;
-                if (std::abs(std::sin(std::atan2(p2.y - p1.y, p2.x - p1.x))) > kCos85)
+                if (std::abs(std::sin(vrAtoA_Angle(mol, nb.GetAtom1(), nb.GetAtom2()))) > kCos85)
                     assignOpposite();
                 else if (report)
                     SetError(new vrErr(2056, m_centre));
@@ -624,12 +619,12 @@ struct Spread
     Spread(const vrPoint3D& apex, const vrPoint3D& a, const vrPoint3D& b, const vrPoint3D& c, bool swappedApex)
         : swapped(swappedApex), vectors{apex, a, b, c}
     {
-        centroid = vrScale(vrAdd(vrAdd(a, b), c), 1.0 / 3.0);
-        if (vrDot(centroid, centroid) >= 0.01 && vrDot(centroid, apex) <= 0.0) {
-            vrNormalize(centroid);
+        centroid = (a + b + c) * (1.0 / 3.0);
+        if (qk::Dot(centroid, centroid) >= 0.01 && qk::Dot(centroid, apex) <= 0.0) {
+            centroid.Normalize();
             value = 0.0;
             for (const vrPoint3D* v : {&a, &b, &c}) {
-                const double d = vrDot(centroid, *v);
+                const double d = qk::Dot(centroid, *v);
                 if (d > 0.98) {
                     value = kUnusable;
                     break;
@@ -659,20 +654,20 @@ bool vrStereo_sp3::AnalyzeIn3D(vrStereoCode code2D)
         return false;
     vrPoint3D d[4];
     for (int i = 0; i < 3; ++i) {
-        d[i] = vrSub(mol.GetAtom(m_atoms[i])->GetPos(), mol.GetAtom(m_fromAtoms[i])->GetPos());
-        vrNormalize(d[i]);
-        if (vrIsNull(d[i], 1e-10))
+        d[i] = mol.GetAtom(m_atoms[i])->GetPos() - mol.GetAtom(m_fromAtoms[i])->GetPos();
+        d[i].Normalize();
+        if (d[i].IsNull(1e-10))
             return false;
     }
     if (m_atoms[3] >= 0) {
-        d[3] = vrSub(mol.GetAtom(m_atoms[3])->GetPos(), mol.GetAtom(m_fromAtoms[3])->GetPos());
+        d[3] = mol.GetAtom(m_atoms[3])->GetPos() - mol.GetAtom(m_fromAtoms[3])->GetPos();
     } else {
-        d[3] = vrScale(vrAdd(vrAdd(d[0], d[1]), d[2]), -1.0 / 3.0);
-        if (vrDot(d[3], d[3]) < 0.04)
+        d[3] = (d[0] + d[1] + d[2]) * (-1.0 / 3.0);
+        if (qk::Dot(d[3], d[3]) < 0.04)
             return false;
     }
-    vrNormalize(d[3]);
-    if (vrIsNull(d[3], 1e-10))
+    d[3].Normalize();
+    if (d[3].IsNull(1e-10))
         return false;
 
     std::vector<Spread> candidates{Spread(d[0], d[1], d[2], d[3], false), Spread(d[1], d[0], d[2], d[3], true),
@@ -683,15 +678,10 @@ bool vrStereo_sp3::AnalyzeIn3D(vrStereoCode code2D)
     if (best.value > 3)
         return false;
 
-    const vrPoint3D& c = best.centroid;
-    double rx = 0.0;
-    const double yz = std::hypot(c.y, c.z);
-    if (yz >= 1e-8)
-        rx = std::atan2(c.y, c.z);
-    const double ry = std::atan2(c.x, -yz);
+    const vrTurnOntoNegativeZ turn(best.centroid);
     vrCircularlyOrderedSubstituents order;
     for (int i = 1; i <= 3; ++i) {
-        const vrPoint3D v = vrRotateY(vrRotateX(best.vectors[i], rx), ry);
+        const vrPoint3D v = turn(best.vectors[i]);
         order.LoadOneAtom(i, vrAngle::Normalize(std::atan2(v.y, v.x)));
     }
     order.DoneLoading(m_centre, qk::CW_Clockwise);
