@@ -1,0 +1,67 @@
+// Molecules of a 3D set read twice: from their coordinates, and from a 2D drawing whose wedges
+// and hashes the reference toolkit chose to express those coordinates. Both readings must agree
+// on every centre and stereogenic double bond the toolkit found.
+
+#include "vrGraphicalStereo.h"
+#include "vrJsonMolecule.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrRingTestSupport.h"
+#include "vrServices.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+TEST(vrStereoFixtures, DrawingAndCoordinatesGiveOneConfiguration)
+{
+    RingPerceptionInstalled rings;
+    auto aromaticity = vrServices::Aromaticity().Install(nullptr);
+    auto drawnStereo = vrServices::GraphicalStereo().Install(nullptr);
+    vrInstallAromaticityPerception();
+    vrInstallDrawnStereoPerception();
+
+    vrEnsureElementTable();
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/stereo_cdk2.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json records = nlohmann::json::parse(in);
+    int centres = 0, doubleBonds = 0;
+    int seen[3] = {0, 0, 0}; // by code, so that both parities are met
+    for (const auto& record : records) {
+        SCOPED_TRACE(record.at("name").get<std::string>());
+        std::unique_ptr<vrMolecule> solid = MoleculeFromJson(record);
+        vrMolecule drawing(*solid);
+        int i = 0;
+        for (const auto& a : record.at("atoms"))
+            drawing.GetAtom(i++)->SetPos(vrPoint3D(a.at("x2").get<double>(), a.at("y2").get<double>(), 0.0));
+        i = 0;
+        for (const auto& b : record.at("bonds"))
+            drawing.GetBond(i++)->SetGStereo(b.at("drawn").get<int>());
+        drawing.Modified();
+
+        const vrGraphicalStereo& fromSolid = *solid->GetGraphicalStereo();
+        const vrGraphicalStereo& fromDrawing = *drawing.GetGraphicalStereo();
+        for (int atom : record.at("rdkit").at("centres").get<std::vector<int>>()) {
+            SCOPED_TRACE(atom);
+            const vrStereoCode c = fromSolid.Atoms().GetCode(atom);
+            EXPECT_TRUE(c == vrStereoCodes::P1 || c == vrStereoCodes::P2);
+            EXPECT_EQ(c, fromDrawing.Atoms().GetCode(atom));
+            ++seen[c == vrStereoCodes::P2 ? 2 : 1];
+            ++centres;
+        }
+        for (int bond : record.at("rdkit").at("doubleBonds").get<std::vector<int>>()) {
+            SCOPED_TRACE(bond);
+            const vrStereoCode c = fromSolid.Bonds().GetCode(bond);
+            EXPECT_TRUE(c == vrStereoCodes::P1 || c == vrStereoCodes::P2);
+            EXPECT_EQ(c, fromDrawing.Bonds().GetCode(bond));
+            ++seen[c == vrStereoCodes::P2 ? 2 : 1];
+            ++doubleBonds;
+        }
+    }
+    EXPECT_GT(centres, 0);
+    EXPECT_GT(doubleBonds, 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+
+    vrServices::Aromaticity().Install(aromaticity);
+    vrServices::GraphicalStereo().Install(drawnStereo);
+}
