@@ -15,10 +15,12 @@
 #include "vrPoint3D.h"
 #include "vrSet.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class vrAdj;
+class vrAtom;
 class vrGraphicalStereo;
 class vrMolecule;
 class vrRingInfo;
@@ -33,6 +35,18 @@ enum : vrStereoType { Sp3 = 1, Sp2 = 2, HinderedBiaryl = 3, TetCumulenyl = 4, Pl
 // before non-graphical codes, 2 the drawn bond codes, 3 the high-level drawn result, 4 and above
 // the stereo perception with symmetry.
 using vrStereoLevel = int;
+
+// The element number less the charge, as the stereo rules classify atoms; the query charges
+// are not subtracted.
+int vrElementLessCharge(const vrAtom& atom);
+
+inline bool vrIsOneOf(int value, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (v == value)
+            return true;
+    return false;
+}
 
 // Answers of vrStereoModel_Dbd::Relationship.
 constexpr int kvrCis = 13;

@@ -31,11 +31,6 @@ void LogModelError(const vrStereo_Base& model)
         vrLogger.Message(const_cast<vrErr*>(err));
 }
 
-bool OneOf(int v, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
-
 } // namespace
 
 vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
@@ -110,7 +105,7 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
             continue;
         const vrGStereoCode g = bond->GetGStereo();
         m_markedBonds.SetMem(b);
-        if (OneOf(g, {vrGStereo::Up, vrGStereo::Down, vrGStereo::WedgeHollow}))
+        if (vrIsOneOf(g, {vrGStereo::Up, vrGStereo::Down, vrGStereo::WedgeHollow}))
             m_narrowEndAtoms.SetMem(bond->GetAtom1());
         if (g >= 1 && g <= 7)
             m_stereoMarkedBonds.SetMem(b);
@@ -272,7 +267,7 @@ bool vrGraphicalStereo::IsReasonableStereocenter_sp2(const vrStereoModel_Dbd& mo
             const bool transitionMetal = (element >= 21 && element <= 30) || (element >= 39 && element <= 48) ||
                                          (element >= 57 && element <= 80) || (element >= 89 && element <= 112);
             const int e2 = atom.GetCharge() >= kvrFlexibleCharge ? element : element - atom.GetCharge();
-            if (!transitionMetal && ((element >= 220 && element <= 245) || OneOf(e2, {7, 15, 33, 51, 83})))
+            if (!transitionMetal && ((element >= 220 && element <= 245) || vrIsOneOf(e2, {7, 15, 33, 51, 83})))
                 ++acceptable;
         } else {
             return false;

@@ -17,19 +17,6 @@
 
 namespace {
 
-bool OneOf(int v, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-int IsoelectronicElement(const vrAtom& a)
-{
-    const int charge = a.GetCharge();
-    if (charge == kvrFlexibleCharge || charge == kvrAnyCharge)
-        return a.GetElement();
-    return a.GetElement() - charge;
-}
-
 const vrPoint3D& Pos(const vrMolecule& mol, int atom)
 {
     return mol.GetAtom(atom)->GetPos();
@@ -158,11 +145,11 @@ bool vrStereoModel_Dbd::SquigglyBelongsToTetCenter(int end, int substituent) con
             continue;
         const vrBond& b = *m_mol->GetBond(list.Bond(k));
         const vrGStereoCode g = b.GetGStereo();
-        if (OneOf(g, {vrGStereo::Up, vrGStereo::Down, vrGStereo::WedgeHollow})) {
+        if (vrIsOneOf(g, {vrGStereo::Up, vrGStereo::Down, vrGStereo::WedgeHollow})) {
             if (b.GetAtom1() == substituent)
                 return false;
             wedgeFromOutside = true;
-        } else if (OneOf(g, {vrGStereo::Either, vrGStereo::RectangHash, vrGStereo::RectangSolid,
+        } else if (vrIsOneOf(g, {vrGStereo::Either, vrGStereo::RectangHash, vrGStereo::RectangSolid,
                              vrGStereo::LineDash})) {
             return false;
         }
@@ -542,7 +529,7 @@ void vrStereo_Tet_Cumulenyl::InitCumulenyl(const vrMolecule& mol, const vrRingIn
     CheckHydrogenSymmetry(m_fromAtoms[2], mol, *val);
     CheckBondTypes(mol);
     for (int outer : m_outerAtoms)
-        if (!OneOf(IsoelectronicElement(*mol.GetAtom(outer)), {6, 14, 32, 50, 82, 7, 15, 33, 51, 83}))
+        if (!vrIsOneOf(vrElementLessCharge(*mol.GetAtom(outer)), {6, 14, 32, 50, 82, 7, 15, 33, 51, 83}))
             return;
     m_code = vrStereoCodes::Unspecified;
 }

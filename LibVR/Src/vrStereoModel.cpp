@@ -7,6 +7,14 @@
 #include <cmath>
 #include <utility>
 
+int vrElementLessCharge(const vrAtom& atom)
+{
+    const int charge = atom.GetCharge();
+    if (charge == kvrFlexibleCharge || charge == kvrAnyCharge)
+        return atom.GetElement();
+    return atom.GetElement() - charge;
+}
+
 // ---------------------------------------------------------------------------------------------
 // vrTurnOntoNegativeZ
 

@@ -25,20 +25,6 @@ constexpr double k220 = 3.839724354387525;
 constexpr double kCos85 = 0.0871557427476581;
 constexpr double kUnusable = 5000000.0;
 
-bool OneOf(int v, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-// The element less the charge; query charges are not subtracted.
-int IsoelectronicElement(const vrAtom& a)
-{
-    const int charge = a.GetCharge();
-    if (charge == kvrFlexibleCharge || charge == kvrAnyCharge)
-        return a.GetElement();
-    return a.GetElement() - charge;
-}
-
 int OtherAtom(const vrBond& b, int atom)
 {
     return b.GetAtom1() == atom ? b.GetAtom2() : b.GetAtom1();
@@ -186,11 +172,11 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
     const vrAtom* a = atom >= 0 && atom < adj->GetNumAtoms() ? mol.GetAtom(atom) : nullptr;
     if (!a)
         return;
-    const int e = IsoelectronicElement(*a);
+    const int e = vrElementLessCharge(*a);
     const int k = adj->GetAtchs(atom).Count();
     if (k < 2)
         return;
-    if (k == 2 && !OneOf(e, {15, 16, 33, 34, 52, 84}))
+    if (k == 2 && !vrIsOneOf(e, {15, 16, 33, 34, 52, 84}))
         return;
     const int cn = val->CoordinationNumber(atom);
     if (cn != 3 && cn != 4)
@@ -201,15 +187,15 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
     CheckHydrogenSymmetry(atom, mol, *val);
     CheckBondTypes(mol);
     const bool doubleBonds = m_numDoubleBonds > 0;
-    if (doubleBonds && OneOf(e, {6, 14, 7, 32, 50, 82}))
+    if (doubleBonds && vrIsOneOf(e, {6, 14, 7, 32, 50, 82}))
         return;
-    if (cn == 3 && !OneOf(e, {15, 33})) {
+    if (cn == 3 && !vrIsOneOf(e, {15, 33})) {
         if (k != 3)
             return;
         bool qualifies;
-        if (OneOf(e, {5, 6, 7}))
+        if (vrIsOneOf(e, {5, 6, 7}))
             qualifies = rings && rings->BridgeheadAtoms().IsMem(atom);
-        else if (OneOf(e, {16, 34, 52, 84}))
+        else if (vrIsOneOf(e, {16, 34, 52, 84}))
             qualifies = doubleBonds || a->GetCharge() == 1;
         else
             qualifies = !doubleBonds && (vrGlob().m_variableAtomTypes.IsMem(a->GetElement()) ||
