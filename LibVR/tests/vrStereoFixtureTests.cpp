@@ -65,3 +65,27 @@ TEST(vrStereoFixtures, DrawingAndCoordinatesGiveOneConfiguration)
     vrServices::Aromaticity().Install(aromaticity);
     vrServices::GraphicalStereo().Install(drawnStereo);
 }
+
+TEST(vrStereoFixtures, EveryAtomAndBondOfRealMoleculesIsAnalysed)
+{
+    RingPerceptionInstalled rings;
+    auto aromaticity = vrServices::Aromaticity().Install(nullptr);
+    auto drawnStereo = vrServices::GraphicalStereo().Install(nullptr);
+    vrInstallAromaticityPerception();
+    vrInstallDrawnStereoPerception();
+    for (const char* set : {"rings_first200.json", "rings_cdk2.json", "rings_smiles.json"}) {
+        for (const JsonMolecule& m : LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/" + set)) {
+            SCOPED_TRACE(std::string(set) + " " + m.name);
+            const vrGraphicalStereo& gs = *m.mol->GetGraphicalStereo();
+            for (int a = 0; a < m.mol->GetNA(); ++a)
+                ASSERT_LT(gs.Atoms().GetCode(a), vrStereoCodes::Unperceived) << a;
+            for (int b = 0; b < m.mol->GetNB(); ++b)
+                ASSERT_LT(gs.Bonds().GetCode(b), vrStereoCodes::Unperceived) << b;
+            vrSet all = gs.Atoms().m_specified | gs.Atoms().m_unspecified | gs.Atoms().m_incapable;
+            EXPECT_EQ(m.mol->GetNA(), all.CountTotalBits());
+            EXPECT_FALSE(gs.Atoms().m_specified.Intersects(gs.Atoms().m_unspecified));
+        }
+    }
+    vrServices::Aromaticity().Install(aromaticity);
+    vrServices::GraphicalStereo().Install(drawnStereo);
+}
