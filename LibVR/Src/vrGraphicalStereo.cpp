@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -166,8 +167,16 @@ bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd&
         cumulene ? vrGStereoInterpretations::Cumulene : vrGStereoInterpretations::DoubleBond;
     if (model.HasHydrogenSymmetry())
         m_hSymBonds.SetMem(b);
-    if (model.IsDrawnAmbiguously() && c != vrStereoCodes::Incapable)
+    const std::string number = std::to_string(b);
+    if (model.IsDrawnAmbiguously() && c != vrStereoCodes::Incapable) {
         m_ambiguousBonds.SetMem(b);
+        vrErr warning(2058, "", number.c_str(), "has");
+        vrLogger.Message(&warning);
+    }
+    if (model.GeminalCollinear()) {
+        vrErr warning(2059, "", number.c_str(), "is");
+        vrLogger.Message(&warning);
+    }
     const bool bytes[4] = {model.SameSide(), model.AcuteSubstituent(), model.CollinearSingleBonded(),
                            model.GeminalCollinear()};
     for (int i = 0; i < 4; ++i)
