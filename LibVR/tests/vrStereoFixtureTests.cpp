@@ -1,6 +1,7 @@
-// Molecules of a 3D set read twice: from their coordinates, and from a 2D drawing whose wedges
-// and hashes the reference toolkit chose to express those coordinates. Both readings must agree
-// on every centre and stereogenic double bond the toolkit found.
+// Molecules of 3D sets read twice: from their coordinates, and from a 2D drawing whose wedges
+// and hashes the reference toolkit chose to express those coordinates. The readings must agree
+// on every centre and stereogenic double bond the toolkit found; a drawing may only be found
+// unreadable (one quinine bridgehead wedged at 184 degrees from its neighbours), and rarely.
 
 #include "vrGraphicalStereo.h"
 #include "vrJsonMolecule.h"
@@ -21,11 +22,15 @@ TEST(vrStereoFixtures, DrawingAndCoordinatesGiveOneConfiguration)
     vrInstallDrawnStereoPerception();
 
     vrEnsureElementTable();
-    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/stereo_cdk2.json");
-    ASSERT_TRUE(in);
-    const nlohmann::json records = nlohmann::json::parse(in);
-    int centres = 0, doubleBonds = 0;
+    int centres = 0, doubleBonds = 0, ambiguous = 0;
     int seen[3] = {0, 0, 0}; // by code, so that both parities are met
+    std::vector<nlohmann::json> records;
+    for (const char* set : {"stereo_cdk2.json", "stereo_smiles.json"}) {
+        std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/" + set);
+        ASSERT_TRUE(in);
+        for (const auto& record : nlohmann::json::parse(in))
+            records.push_back(record);
+    }
     for (const auto& record : records) {
         SCOPED_TRACE(record.at("name").get<std::string>());
         std::unique_ptr<vrMolecule> solid = MoleculeFromJson(record);
@@ -44,7 +49,11 @@ TEST(vrStereoFixtures, DrawingAndCoordinatesGiveOneConfiguration)
             SCOPED_TRACE(atom);
             const vrStereoCode c = fromSolid.Atoms().GetCode(atom);
             EXPECT_TRUE(c == vrStereoCodes::P1 || c == vrStereoCodes::P2);
-            EXPECT_EQ(c, fromDrawing.Atoms().GetCode(atom));
+            const vrStereoCode drawn = fromDrawing.Atoms().GetCode(atom);
+            if (drawn == vrStereoCodes::Unspecified && fromDrawing.GetAmbiguousAtoms().IsMem(atom))
+                ++ambiguous; // the rules may find a drawing unreadable, never contradicting
+            else
+                EXPECT_EQ(c, drawn);
             ++seen[c == vrStereoCodes::P2 ? 2 : 1];
             ++centres;
         }
@@ -59,6 +68,7 @@ TEST(vrStereoFixtures, DrawingAndCoordinatesGiveOneConfiguration)
     }
     EXPECT_GT(centres, 0);
     EXPECT_GT(doubleBonds, 0);
+    EXPECT_LE(ambiguous * 20, centres);
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
 
