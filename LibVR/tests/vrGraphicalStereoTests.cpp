@@ -300,3 +300,34 @@ TEST_F(GraphicalStereoTest, DoubleBondModelOfACumuleneTakesItsParityFromTheDrawi
     }
     EXPECT_EQ(vrStereoTypes::Sp3, GetTetModelForAtom(*triene, -1, Unspecified)->GetType());
 }
+
+TEST_F(GraphicalStereoTest, UnreasonableDoubleBondsAreIncapableAtHighLevel)
+{
+    struct Case
+    {
+        const char* line;
+        int end1, end2;
+        int twoCoordinate; // an end held to valence 3, so that it carries no hydrogen; -1 none
+        bool reasonable;
+    };
+    const Case cases[] = {
+        {"CC=NO", 1, 2, -1, true},       // oxime nitrogen, two-coordinate
+        {"CC=PC", 1, 2, -1, true},       // phosphorus, two-coordinate
+        {"CC=[Si]C", 1, 2, 2, false},    // two-coordinate silicon on an open chain
+        {"C1CC=[Si]C1", 2, 3, 3, true},  // ... in a small ring
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto mol = MolFromLine(c.line);
+        if (c.twoCoordinate >= 0) {
+            mol->GetAtom(c.twoCoordinate)->SetValenceOverride(3 + 1);
+            mol->Modified();
+        }
+        const int bond = mol->GetAdjInfo()->FindBond(c.end1, c.end2);
+        const vrGraphicalStereo& gs = *mol->GetGraphicalStereo();
+        EXPECT_NE(Incapable, gs.GetRawDoubleBondCode(bond));
+        EXPECT_EQ(!c.reasonable, gs.GetUnreasonableDoubleBonds().IsMem(bond));
+        EXPECT_EQ(!c.reasonable, gs.IsIncapableBond_JustFromHighLevel(bond));
+        EXPECT_EQ(!c.reasonable, gs.GetBondsStereo_HighLevel(bond) == Incapable);
+    }
+}
