@@ -914,7 +914,9 @@ void ZvtDoc::ReadCaptionsFromFile(std::istream& in, ZvtPage* page)
             case 0: caption->x = caption->left; break;
             default: caption->x = 0; break;
             }
-            RewriteOldCaption(*this, *caption);
+            // A label's control bytes are left to the label repair, which knows more of them.
+            if (!isLabel)
+                RewriteOldCaption(*this, *caption);
         }
         DropRunsOutside(*caption, caption->text.size());
         page->captions.push_back(std::move(caption));

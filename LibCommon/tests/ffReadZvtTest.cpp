@@ -326,6 +326,16 @@ TEST(ZvtReader, OldCaptionsBeforeStyledText) {
     ASSERT_EQ(cap.styles.size(), 2u);
     EXPECT_EQ(cap.styles[1].startChar, 1);
     EXPECT_EQ(cap.styles[1].face, 1);
+
+    // A label caption of that layout keeps its control bytes for the label repair.
+    ZvtBytes l;
+    l.w(0xFFFF).w(0).w(0).w(0).w(0).w(3).b(0).b(0).b(12);
+    auto labelled = Read(ZvtFile('D', ZvtFilePage('D', {{0, 0, 7, "N\x04" "Cl"}}, {}, l.s)));
+    const ZvtCaption& label = *labelled->pages[0]->captions[0];
+    EXPECT_EQ(label.text, "NCl");
+    ASSERT_EQ(label.styles.size(), 2u);
+    EXPECT_EQ(label.styles[1].face, 96 | 1);
+    EXPECT_EQ(label.justification, 0);
 }
 
 TEST(ZvtReader, ArrowsOfOldVersions) {

@@ -1,0 +1,57 @@
+// Reads arbitrary bytes as a legacy Zvt document: either a clean ffBinaryError or a document
+// whose indices and pointers all stay inside their lists.
+#include "ffUtils.h"
+#include "ffZvt.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+bool OnPage(const ZvtPage& page, const ZvtAtom* atom)
+{
+    for (const auto& a : page.atoms)
+        if (a.get() == atom)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    try {
+        ZvtDoc doc(in);
+        Check(doc.ValidSignature());
+        for (const auto& page : doc.pages) {
+            const std::size_t atoms = page->atoms.size();
+            const std::size_t bonds = page->bonds.size();
+            for (const auto& atom : page->atoms)
+                if (atom->labelCaption)
+                    Check(atom->labelCaption->atom == atom.get());
+            for (const auto& bond : page->bonds)
+                if (bond->order > 0)
+                    Check(bond->atom1 >= 0 && bond->atom2 >= 0 && static_cast<std::size_t>(bond->atom1) < atoms &&
+                          static_cast<std::size_t>(bond->atom2) < atoms);
+            for (const auto& cut : page->cutOuts)
+                Check(cut->upper >= 0 && cut->lower >= 0 && static_cast<std::size_t>(cut->upper) < bonds &&
+                      static_cast<std::size_t>(cut->lower) < bonds);
+            for (const auto& caption : page->captions) {
+                Check(!caption->atom || OnPage(*page, caption->atom));
+                for (const ZVXStyle& run : caption->styles)
+                    Check(run.startChar == 0 || run.startChar < caption->text.size());
+            }
+        }
+    } catch (const ffBinaryError&) {
+    }
+    return 0;
+}
