@@ -297,6 +297,23 @@ TEST(ZvtReader, CaptionRunsAndLineHeightsOfOlderLayouts) {
     }
     EXPECT_EQ(c.lineHeight, 280);  // points before 'a'
 
+    // The same caption in the clipboard form.
+    ZvtBytes sc;
+    sc.w(3).w(32).w(3);
+    for (int i = 0; i < 3; ++i)
+        sc.w(i).w(3).b(i == 1 ? 32 : 0).b(0).w(12).w(3);
+    sc.w(0).w(0).w(0).w(0).w(0).w(0).w(0).w(14).w(0).w(0).w(0).w(0).w(1).w(3).t("H2O").b(0);
+    ZvtBytes page;
+    page.w(0xFFFF).w(0xFFFF).w(0xFFFF).w(0xFFFF).w(0xFFFF).w(0xFFFF).w(0xFFFF).w(0xFFFF).w(0xFFFF);
+    page.t(sc.s).w(0).w(0).w(0);
+    auto scrap = Read(ZvtScrapHeader('W') + page.s);
+    const ZvtCaption& s = *scrap->pages[0]->captions[0];
+    ASSERT_EQ(s.styles.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s.styles[i].startChar, i);
+    EXPECT_EQ(s.styles[1].face, 32);
+    EXPECT_EQ(s.lineHeight, 14);  // after 'H' as stored
+
     // A 'T' caption with the twenty-byte runs.
     ZvtBytes t;
     t.w(2).w(0).w(0).w(0).w(14).w(0).w(0).b(0);
