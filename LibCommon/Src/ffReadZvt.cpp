@@ -1014,7 +1014,7 @@ void ReadColorRuns(ZvtDoc& doc, std::istream& in, List& list)
                                     : static_cast<std::size_t>(endWord);
         for (std::size_t i = start; i < end; ++i)
             list[i]->colorIndex = static_cast<short>(color);
-        start = std::max(start, end);
+        start = end;
         if (endWord == 0xFFFF)
             break;
     }

@@ -440,6 +440,18 @@ TEST(ZvtReader, ColourRunsAndDrawingOrder) {
     EXPECT_EQ(p.atoms[1]->z, 0);
     EXPECT_EQ(p.atoms[0]->z, 1);
     EXPECT_EQ(p.atoms[2]->z, 0);  // the bond entry names no bond
+
+    // An end beyond the list is clamped; an end before the start colours nothing and the next
+    // run starts there.
+    ZvtBytes clamp;
+    clamp.t("Va").w(0).w(0);
+    clamp.w(2).w(0).w(0).w(0).w(10).b(1).b(1).w(0).w(0).w(0).b(1).t("C").b(1).t("N");
+    clamp.w(0).w(0).w(0).w(0).w(0).w(0);
+    clamp.w(6).w(1).w(7).w(0).w(8).w(40).w(9).w(0xFFFF);
+    clamp.w(0);
+    auto clamped = Read(clamp.s + ZvtFileTail('a'));
+    EXPECT_EQ(clamped->pages[0]->atoms[0]->colorIndex, 8);
+    EXPECT_EQ(clamped->pages[0]->atoms[1]->colorIndex, 8);
 }
 
 TEST(ZvtReader, ClipboardPageRecords) {
