@@ -40,6 +40,8 @@ public:
     ~vrGraphicalStereo() override;
 
     const vrMolecule* GetMolecule() const { return m_mol; }
+    // Re-points the perception at the molecule that now owns it (after two molecules swap).
+    virtual void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
 
     // After the drawing's own incapability (two alike hydrogens, unreasonable double bonds).
     bool IsIncapableAtom_JustFromHighLevel(int atom) const;

@@ -15,6 +15,7 @@
 #include "vrSet.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -76,10 +77,6 @@ public:
     void Empty() override { Empty(true); }
     void Empty(bool notifyReaction);
 
-    // Exchanges names, flags, atom and bond lists, properties and constraints with the other molecule;
-    // the derived data of both are dropped (they are rebuilt on request), the perception options
-    // and the owning reaction stay.
-    void Swap(vrMolecule& other);
 
     // A deep copy: every atom and bond is cloned through its own Clone. With options bit 0 the
     // connection table (and its rings, when built) comes along.
@@ -152,6 +149,8 @@ public:
     // molecule that makes no sense throws. A table that cannot be built gives null.
     vrAdj* GetAdjInfo(vrErr** errors = kvrErrThrow, vrErr** warnings = kvrErrDiscard,
                       CtOptions options = 0, bool* changed = nullptr) const;
+    // The connection table when it is built, else null; builds nothing.
+    const vrAdj* PeekAdjInfo() const { return m_adj.get(); }
     vrRingInfo* GetRingInfo(int perceptionType) const;
     bool HasRingInfo() const;
     vrAlf* GetAlphaInfo(bool expanded) const;
@@ -191,6 +190,70 @@ public:
     vrSet Alpha_AB(const vrSet& atoms) const;
     vrSet Alpha_BA(const vrSet& bonds) const;
 
+    // ---- Structural editing and renumbering (vrMoleculeEdit.cpp) ----
+    // Index maps are old-to-new vectors with -1 for a removed item. A caller that passes a map
+    // already holding entries to DeleteAB or Compress gets it composed with the new one.
+    using MoveDirective = int;
+    static constexpr MoveDirective kMoveAtoms = 1; // any other value copies
+    using MergeOptions = unsigned;
+    static constexpr MergeOptions kMergeKeepUnmodified = 0x1; // no Modified() at the end
+    static constexpr MergeOptions kMergeRescale = 0x2;        // to this molecule's bond length
+
+    // The given atoms of the source (in ascending order) and the given bonds, or without bonds
+    // the bonds joining the atoms; the perception options come along, name, flags, R-groups and
+    // constraints do not. Old-to-new maps have the source's lengths; new-to-old maps one entry
+    // per copied item.
+    vrMolecule(const vrMolecule& source, const vrSet& atoms, const vrSet* bonds = nullptr,
+               std::vector<int>* atomMap = nullptr, std::vector<int>* bondMap = nullptr,
+               std::vector<int>* newToOldAtoms = nullptr, std::vector<int>* newToOldBonds = nullptr);
+    // As above; with transfer the atoms and bonds are moved out of the source, whose slots are
+    // left empty for the caller to compress.
+    vrMolecule(vrMolecule& source, const vrSet& atoms, const vrSet* bonds, std::vector<int>* atomMap,
+               std::vector<int>* bondMap, std::vector<int>* newToOldAtoms, std::vector<int>* newToOldBonds,
+               bool transfer);
+
+    // Appends the other molecule's atoms (all, or the subset) and its bonds (all, or those
+    // joining the subset); the maps are the other molecule's old-to-new maps.
+    void Merge(vrMolecule& other, MoveDirective move, std::vector<int>* atomMap = nullptr,
+               std::vector<int>* bondMap = nullptr, const vrSet* subset = nullptr, MergeOptions options = 0);
+    // Deletes the bonds (with adjacentBonds also every bond at a deleted atom) and the atoms;
+    // with compress the empty slots go.
+    void DeleteAB(const vrSet& atoms, const vrSet& bonds, AdjacentBondsDirective adjacentBonds,
+                  CompressionDirective compress, std::vector<int>* atomMap = nullptr,
+                  std::vector<int>* bondMap = nullptr);
+    // Removes empty slots and bonds that name an empty atom slot; true when something went.
+    bool Compress(std::vector<int>* atomMap = nullptr, std::vector<int>* bondMap = nullptr);
+    // Moves every atom and bond to its new index and tells everything that holds indices. The
+    // maps send distinct slots to distinct indices. With keepStereo the non-graphical stereo
+    // codes are adjusted to the new neighbour order.
+    void RemapAb(const std::vector<int>& atomMap, const std::vector<int>* bondMap, bool keepStereo);
+    // Exchanges the base parts, atoms, bonds, properties, constraints and every derived datum;
+    // the perception options and the owning reaction stay.
+    void Swap(vrMolecule& other);
+    // Multiplies the coordinates of the atoms (null: all) by the factor; no notification.
+    void Scale(double factor, const vrSet* atoms);
+    using vrMoleculeOrReaction::Scale;
+
+    // Atoms whose element is the type (or in the set of types), list atoms allowing it, and,
+    // with includeSuperatoms, superatoms holding a match. With a result set it is filled with
+    // every match; without, the answer comes at the first match.
+    bool GetAtomsOfType(int type, vrSet* result, bool includeSuperatoms) const;
+    bool GetAtomsOfType(const vrSet& types, vrSet* result, bool includeSuperatoms) const;
+    vrSet GetAtomsOfType(int type, bool includeSuperatoms) const;
+    vrSet GetAtomsOfType(const vrSet& types, bool includeSuperatoms) const;
+
+    // what bit 0: the "Highlighted" marks, bit 1: the "Colored" marks of the atoms and bonds.
+    virtual void SetColors(const vrSet* atoms, const vrSet* bonds, unsigned what, bool on);
+
+    // Passed to every atom, property and constraint; they do not move atoms or bonds.
+    bool MightChangeExternalAtomNumbering() const;
+    bool MightChangeExternalBondNumbering() const;
+    bool OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew);
+    bool OnChangeExternalAtomNumbering(const std::map<int, int>& oldToNew);
+    bool OnChangeExternalAtomNumbering(int atom, const vrSet& replacement);
+    bool OnChangeExternalBondNumbering(const std::vector<int>& oldToNew);
+    // ---- end of structural editing ----
+
     uint8_t GetPerceptionOptions() const { return m_perceptionOptions; }
     vrMoleculeOrReaction* GetOwningReaction() const { return m_owningReaction; }
     void SetOwningReaction(vrMoleculeOrReaction* reaction) { m_owningReaction = reaction; }
@@ -214,3 +277,10 @@ private:
     std::vector<vrConstraint> m_constraints;
     vrMoleculePropertyList m_properties;
 };
+
+// The index of a bond joining a and b in either direction, or -1.
+int vrFindBond(const vrMolecule& mol, int a, int b);
+// Moves the bond's end from oldAtom to newAtom. With markDoubleBonds (and a partner atom) the
+// double bonds at the new atom and the partner are drawn as Either and the answer is null;
+// otherwise the bond. An empty slot gives null. The molecule is not marked modified.
+vrBond* vrChangeBondedAtom(vrMolecule& mol, int bond, int oldAtom, int newAtom, bool markDoubleBonds);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class qkTimeout_Base;
+class vrSet;
 class vrMolecule;
 
 class vrMoleculeOrReaction : public vrObject
@@ -41,6 +42,27 @@ public:
     // The component after the given one (null: the first); null after the last. A molecule is
     // its own only component; the base has none.
     virtual const vrMolecule* GetNextComponent(const vrMolecule* previous) const;
+
+    // Directives of DeleteAB: non-zero also deletes every bond at a deleted atom; non-zero
+    // compresses after deleting.
+    using AdjacentBondsDirective = int;
+    using CompressionDirective = int;
+    // Scales every atom of every component about the origin.
+    void Scale(double factor);
+
+    // ---- Coordinate tests and bond-length statistics (over every component) ----
+    enum Dimensions2or3 : int { kDimensions2 = 0, kDimensions3 = 1 };
+    // Whether some component has no bond joining two atoms at the same place (a component
+    // without bonds counts as having coordinates).
+    bool HasCoordinates() const;
+    bool HasZCoordinates() const;
+    // Root mean square of the bond lengths (null: all bonds); 1e-50 when there are none or
+    // all are 0.
+    double GetAvgBondLength(const vrSet* bonds, Dimensions2or3 dims) const;
+    // The upper median of the bond lengths (null: all bonds), or the mean when that is 0.
+    double MedianBondLength(const vrSet* bonds, Dimensions2or3 dims) const;
+    // 1 when the bond lengths look like Angstrom, -1 when not, 0 without bonds to judge.
+    int IsInAngstroms(bool* hasZ = nullptr, double* median = nullptr) const;
 
     // Whether any atom or bond of any component is a query atom or bond.
     bool ContainsQueryAtomsOrBonds() const;

@@ -68,6 +68,8 @@ public:
     virtual std::unique_ptr<vrRingInfo> CopyFor(const vrMolecule* newParent) const;
 
     const vrMolecule* GetMolecule() const { return m_mol; }
+    // Re-points the ring information at the molecule that now owns its table (after a swap).
+    void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
     PerceptionType GetPerceptionType() const { return m_perceptionType; }
     bool IsComplete() const { return m_complete; }
 

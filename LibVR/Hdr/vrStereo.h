@@ -14,6 +14,8 @@ class vrStereo : public vrObject, public vrCommonStereoAnalysis_Interface
 public:
     ~vrStereo() override = default;
     const vrMolecule* GetMolecule() const { return m_mol; }
+    // Re-points the perception at the molecule that now owns it (after two molecules swap).
+    virtual void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
 
 protected:
     // Packets sized to the molecule, every code unperceived.

@@ -298,6 +298,8 @@ void vrAdj::OnChangeParent(const vrMolecule* mol)
         m_alpha->OnChangeParent(mol);
     if (m_alphaExpanded)
         m_alphaExpanded->OnChangeParent(mol);
+    if (m_ringInfo)
+        m_ringInfo->OnChangeParent(mol);
 }
 
 // ---------------------------------------------------------------------------------------------

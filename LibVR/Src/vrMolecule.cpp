@@ -93,21 +93,6 @@ void vrMolecule::Empty(bool notifyReaction)
         m_owningReaction->UpdateRemappedComponent(this, std::vector<int>(), nullptr);
 }
 
-void vrMolecule::Swap(vrMolecule& other)
-{
-    if (this == &other)
-        return;
-    SwapBase(other);
-    m_atoms.swap(other.m_atoms);
-    m_bonds.swap(other.m_bonds);
-    m_constraints.swap(other.m_constraints);
-    m_properties.swap(other.m_properties);
-    for (vrMolecule* mol : {this, &other}) {
-        mol->m_adj.reset();
-        mol->OnChangeBonding();
-    }
-}
-
 vrMolecule* vrMolecule::Clone(unsigned options) const
 {
     auto* copy = new vrMolecule(*this);
