@@ -254,6 +254,9 @@ public:
     bool OnChangeExternalBondNumbering(const std::vector<int>& oldToNew);
     // ---- end of structural editing ----
 
+    // The SMILES text; a failure of the writer goes to the sink and gives "".
+    std::string GetSMILES(unsigned options, vrErr** errors) const;
+
     uint8_t GetPerceptionOptions() const { return m_perceptionOptions; }
     vrMoleculeOrReaction* GetOwningReaction() const { return m_owningReaction; }
     void SetOwningReaction(vrMoleculeOrReaction* reaction) { m_owningReaction = reaction; }

@@ -54,6 +54,9 @@ public:
     bool IsVacuous() const;
     // Every link names inner atoms that exist, its connection being a connection point.
     bool IsInternallyValid(vrErr** errors) const;
+    // Validates the superatom on its own (index -1 and no molecule when outside one); the
+    // problems go to the sink.
+    bool Validate(unsigned flags, int index, const vrMolecule* mol, vrErr** errors) const;
     // Whether the links match the superatom's bonds in the outer molecule. With repair, a
     // single missing link or a lone link's missing external connection is supplied (and
     // *changed set).

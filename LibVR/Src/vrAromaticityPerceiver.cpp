@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kDefaultTimeLimitMs = 15000;
-
 bool IsVariableCharge(int c) { return c == 4094 || c == 4095; }
 
 // Whether a query list bond allows the code; plain bonds allow nothing here.
@@ -573,9 +571,9 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const
 
 void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrSet& result) const
 {
-    qkTimeout fallback(kDefaultTimeLimitMs, false);
-    qkTimeout_Base* running = m_mol->GetTimeout();
-    m_limit = running && running->IsActive() ? running : &fallback;
+    // The molecule's running limit, or the default installed for this search.
+    vrMoleculeOrReaction::InstallTimeout guard;
+    m_limit = guard.Install(m_mol, -1, false);
     struct Scope
     {
         qkTimeout_Base*& slot;

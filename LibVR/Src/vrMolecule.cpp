@@ -62,6 +62,8 @@ vrMolecule& vrMolecule::operator=(const vrMolecule& other)
     m_constraints = other.m_constraints;
     m_properties = vrCopyMoleculeProperties(other.m_properties);
     m_owningReaction = other.m_owningReaction;
+    // Resizing the lists dropped the formula the base part copied.
+    CopyFormula(other);
     return *this;
 }
 

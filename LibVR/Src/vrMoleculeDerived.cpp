@@ -63,6 +63,7 @@ void vrMolecule::OnChangeBonding()
     m_stereo.reset();
     m_graphicalStereo.reset();
     m_tautomers.reset();
+    DeleteFormula();
     CountChange();
 }
 

@@ -227,6 +227,8 @@ void vrMolecule::Merge(vrMolecule& other, MoveDirective move, std::vector<int>* 
             m_properties.push_back(std::move(copy));
     }
 
+    MergeRTables(other, moving ? kTakeOwnership : kCopyOwnership);
+
     if (moving) {
         if (subset) {
             other.Compress();

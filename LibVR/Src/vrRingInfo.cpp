@@ -104,19 +104,23 @@ void vrRingInfo::Reset()
 
 void vrRingInfo::Build()
 {
-    qkTimeout_Base* running = m_mol ? m_mol->GetTimeout() : nullptr;
-    Build(running && running->IsActive() ? running : nullptr);
+    Build(nullptr);
 }
 
 void vrRingInfo::Build(qkTimeout_Base* limit)
 {
+    // The molecule's running limit, or the given one, or the default installed for this build.
+    vrMoleculeOrReaction::InstallTimeout guard;
     qkTimeout fallback(kDefaultTimeLimitMs, false);
     struct LimitScope
     {
         qkTimeout_Base*& slot;
         ~LimitScope() { slot = nullptr; }
     } scope{m_limit};
-    m_limit = limit ? limit : &fallback;
+    if (m_mol)
+        m_limit = limit ? guard.Install(m_mol, limit, true) : guard.Install(m_mol, -1, false);
+    else
+        m_limit = limit ? limit : &fallback;
 
     Reset();
     m_allFragmentsComplete = true;
