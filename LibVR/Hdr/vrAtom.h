@@ -17,6 +17,7 @@
 
 class vrQueryAtom;
 class vrSet;
+class vrValidationPacket;
 
 class vrAtom : public vrObject
 {
@@ -45,6 +46,12 @@ public:
     virtual bool OnChangeExternalAtomNumbering(const std::map<int, int>& oldToNew);
     virtual bool OnChangeExternalAtomNumbering(int atom, const vrSet& replacement);
     virtual bool OnChangeExternalBondNumbering(const std::vector<int>& oldToNew);
+
+    // Checks the atom (index -1 outside a molecule) and, in repair mode, patches it. The
+    // answer matters only when a problem is left in the packet: true when it was repaired.
+    virtual bool Validate(vrValidationPacket& packet, int index);
+    // The checks every kind of atom starts with.
+    virtual bool ValidateAllTypes(vrValidationPacket& packet, int index);
 
     // Deletes through the virtual destructor; nothing for null.
     static void Delete(vrAtom* atom) { delete atom; }

@@ -7,6 +7,8 @@
 #include "vrFlags.h"
 #include "vrObject.h"
 
+class vrValidationPacket;
+
 class vrBond : public vrObject
 {
 public:
@@ -22,6 +24,12 @@ public:
     virtual bool ShouldBeQueryBondType() const { return false; }
 
     static void Delete(vrBond* bond) { delete bond; }
+
+    // Checks the bond (index -1 outside a molecule) and, in repair mode, patches it; the
+    // answer matters only when a problem is left in the packet.
+    virtual bool Validate(vrValidationPacket& packet, int index);
+    // The checks every kind of bond starts with.
+    bool ValidateAllTypes(vrValidationPacket& packet, int index);
 
     int GetAtom1() const { return m_atom1; }
     int GetAtom2() const { return m_atom2; }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class vrValidationPacket;
+
 class vrConstraint : public vrObject
 {
 public:
@@ -39,6 +41,8 @@ public:
     bool OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew);
     bool OnChangeExternalAtomNumbering(const std::map<int, int>& oldToNew);
     bool OnChangeExternalAtomNumbering(int atom, const vrSet& replacement);
+    // Checks the type, range and basis objects; in repair mode an inverted range is swapped.
+    bool Validate(vrValidationPacket& packet);
     // The atom set plus the basis objects the type uses.
     vrSet FindAtomsReferenced() const;
 

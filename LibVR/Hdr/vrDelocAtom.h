@@ -21,6 +21,7 @@ public:
     vrAtom* Clone() const override;
     bool IsDelocNode() const override { return true; }
     bool IsDummy() const override { return true; }
+    bool Validate(vrValidationPacket& packet, int index) override;
     bool MightChangeExternalBondNumbering() const override { return true; }
     // Members mapped to -1 or beyond the map are dropped; the set grows to hold the map's
     // largest value. False for an empty map; else whether the set changed.

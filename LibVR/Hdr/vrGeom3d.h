@@ -33,6 +33,7 @@ public:
     int ObjType() const override { return 12; }
     vrAtom* Clone() const override;
     bool IsGeom3D() const override { return true; }
+    bool Validate(vrValidationPacket& packet, int index) override;
     bool MightChangeExternalAtomNumbering() const override { return true; }
     bool OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew) override;
     bool OnChangeExternalAtomNumbering(const std::map<int, int>& oldToNew) override;

@@ -254,6 +254,11 @@ public:
     bool OnChangeExternalBondNumbering(const std::vector<int>& oldToNew);
     // ---- end of structural editing ----
 
+    // Checks the molecule (flags of vrValidationPacket) and, with the repair flag, patches it
+    // pass after pass; repairs are noted in the notes sink. "Validated" is set by a clean
+    // check with flags 0 and makes the next call return at once.
+    bool Validate(unsigned flags, vrErr** errors, vrErr** notes, bool* modified = nullptr) override;
+
     // The SMILES text; a failure of the writer goes to the sink and gives "".
     std::string GetSMILES(unsigned options, vrErr** errors) const;
 

@@ -36,6 +36,7 @@ public:
     bool IsQuery() const override { return true; }
     bool ShouldBeQueryAtomType() const override;
     bool QueryCouldMatchH() const override;
+    bool Validate(vrValidationPacket& packet, int index) override;
 
     const vrSet& GetFlexType() const { return m_flexTypes; }
     // Members 219 and above are dropped.
@@ -96,6 +97,7 @@ public:
     vrBond* Clone() const override;
     bool IsQuery() const override { return true; }
     bool ShouldBeQueryBondType() const override { return !m_flexTypes.IsEmpty() || m_topology != kTopologyAny; }
+    bool Validate(vrValidationPacket& packet, int index) override;
 
     // The allowed bond codes of a list bond.
     const vrSet& GetFlexType() const { return m_flexTypes; }

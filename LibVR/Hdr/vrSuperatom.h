@@ -38,6 +38,7 @@ public:
     int ObjType() const override { return 3; }
     vrAtom* Clone() const override;
     bool IsSuperatom() const override { return true; }
+    bool Validate(vrValidationPacket& packet, int index) override;
     bool MightChangeExternalAtomNumbering() const override { return true; }
     // Each returns whether a link's external connection changed; the anchor follows uncounted.
     bool OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew) override;

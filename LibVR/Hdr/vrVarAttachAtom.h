@@ -19,6 +19,7 @@ public:
     vrAtom* Clone() const override;
     bool IsVarAttach() const override { return true; }
     bool IsDummy() const override { return true; }
+    bool Validate(vrValidationPacket& packet, int index) override;
     bool MightChangeExternalAtomNumbering() const override { return true; }
     // Members mapped to -1 or beyond the map are dropped.
     bool OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew) override;

@@ -57,11 +57,6 @@ bool vrSuperatom::IsValid() const
     return HasValidWord() && IsInternallyValid(kvrErrDiscard);
 }
 
-bool vrSuperatom::Validate(unsigned, int, const vrMolecule*, vrErr** errors) const
-{
-    return IsInternallyValid(errors);
-}
-
 vrAtom* vrSuperatom::Clone() const
 {
     return new vrSuperatom(*this);
