@@ -267,6 +267,9 @@ public:
     void SetOwningReaction(vrMoleculeOrReaction* reaction) { m_owningReaction = reaction; }
 
 private:
+    // Keeps the non-graphical stereo codes of atoms and bonds right under a renumbering.
+    void AdjustStereoForRemap(const std::vector<int>& atomMap);
+
     // The derived data are a cache: the read-only getters fill them.
     mutable std::unique_ptr<vrAdj> m_adj;
     mutable std::unique_ptr<vrVal> m_val;

@@ -82,6 +82,8 @@ public:
     virtual void Normalize() = 0;
 
     int GetAtom(int slot) const { return m_atoms[slot]; }
+    // Renumbering puts a slot's atom under its new index (-1: no longer there).
+    void SetAtom(int slot, int atom) { m_atoms[slot] = atom; }
     vrStereoType GetType() const { return m_type; }
     int GetCentre() const { return m_centre; }
     vrStereoCode GetCode() const { return m_code; }

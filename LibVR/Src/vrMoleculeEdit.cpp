@@ -13,6 +13,7 @@
 #include "vrPercep.h"
 #include "vrQueryAtom.h"
 #include "vrStereo.h"
+#include "vrStereoModel.h"
 #include "vrSuperatom.h"
 #include "vrTautomerAnalysis.h"
 #include "vrVal.h"
@@ -71,6 +72,31 @@ bool AtomMatchesTypes(const vrAtom& atom, const vrSet& types, bool includeSupera
     return false;
 }
 
+bool IsStereoP1OrP2(int code)
+{
+    return code == vrStereoCodesNG::P1 || code == vrStereoCodesNG::P2;
+}
+
+// Slots 0 and 1 lie on one side of an axis or double bond, 2 and 3 on the other.
+bool SideMissing(const vrStereo_Base& model, int side)
+{
+    return model.GetAtom(2 * side) < 0 && model.GetAtom(2 * side + 1) < 0;
+}
+
+void MapNeighbors(vrStereo_Base& model, const std::vector<int>& atomMap)
+{
+    for (int k = 0; k < 4; ++k)
+        model.SetAtom(k, MapIndex(atomMap, model.GetAtom(k)));
+}
+
+int CountMissing(const vrStereo_Base& model)
+{
+    int missing = 0;
+    for (int k = 0; k < 4; ++k)
+        missing += model.GetAtom(k) < 0;
+    return missing;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -91,6 +117,18 @@ vrMolecule::vrMolecule(vrMolecule& source, const vrSet& atoms, const vrSet* bond
     m_perceptionOptions = source.m_perceptionOptions;
     const vrSet bondSet = bonds ? *bonds : JoiningBondsOf(source, atoms);
 
+    // Stereo models are read from the source while it is whole: a transfer empties its slots.
+    std::vector<std::unique_ptr<vrStereoModel_Tet>> atomModels;
+    for (int a = atoms.NextMem(-1); a >= 0 && a < source.GetNA(); a = atoms.NextMem(a)) {
+        const int code = source.GetAtom(a)->GetFlags().GetStereoNG();
+        atomModels.push_back(IsStereoP1OrP2(code) ? GetTetModelForAtom(source, a, code) : nullptr);
+    }
+    std::vector<std::unique_ptr<vrStereoModel_Dbd>> bondModels;
+    for (int j = bondSet.NextMem(-1); j >= 0 && j < source.GetNB(); j = bondSet.NextMem(j)) {
+        const int code = source.GetBond(j)->GetFlags().GetStereoNG();
+        bondModels.push_back(IsStereoP1OrP2(code) ? GetDbdModelForBond(source, j, code) : nullptr);
+    }
+
     std::vector<int> aMap(static_cast<size_t>(source.GetNA()), -1);
     std::vector<int> bMap(static_cast<size_t>(source.GetNB()), -1);
     std::vector<int> aBack;
@@ -101,11 +139,39 @@ vrMolecule::vrMolecule(vrMolecule& source, const vrSet& atoms, const vrSet* bond
         aMap[static_cast<size_t>(a)] = AddAtom(atom);
         aBack.push_back(a);
     }
+    // Non-graphical stereo of the copied atoms, seen through the neighbours that came along.
+    for (size_t k = 0; k < aBack.size(); ++k) {
+        vrAtom* atom = GetAtom(static_cast<int>(k));
+        const int code = atom->GetFlags().GetStereoNG();
+        vrStereoModel_Tet* model = atomModels[k].get();
+        if (!model)
+            continue;
+        MapNeighbors(*model, aMap);
+        if (CountMissing(*model) > 1) {
+            atom->GetFlags().SetStereoNG(vrStereoCodesNG::NoValue);
+            continue;
+        }
+        model->Normalize();
+        if (model->GetCode() != code)
+            atom->GetFlags().SetStereoNG(model->GetCode());
+    }
     for (int j = bondSet.NextMem(-1); j >= 0 && j < source.GetNB(); j = bondSet.NextMem(j)) {
         auto& slot = source.m_bonds[static_cast<size_t>(j)];
+        const int code = slot->GetFlags().GetStereoNG();
+        vrStereoModel_Dbd* model = bondModels[bBack.size()].get();
         vrBond* bond = transfer ? slot.release() : slot->Clone();
         bond->SetAtom1(MapIndex(aMap, bond->GetAtom1()));
         bond->SetAtom2(MapIndex(aMap, bond->GetAtom2()));
+        if (model) {
+            MapNeighbors(*model, aMap);
+            if (SideMissing(*model, 0) || SideMissing(*model, 1)) {
+                bond->GetFlags().SetStereoNG(vrStereoCodesNG::NoValue);
+            } else {
+                model->Normalize();
+                if (model->GetCode() != code)
+                    bond->GetFlags().SetStereoNG(model->GetCode());
+            }
+        }
         bMap[static_cast<size_t>(j)] = AddBond(bond);
         bBack.push_back(j);
     }
@@ -317,7 +383,8 @@ void vrMolecule::RemapAb(const std::vector<int>& atomMap, const std::vector<int>
     int newBondCount = GetNB();
     if (bondMap)
         newBondCount = bondMap->empty() ? 0 : 1 + *std::max_element(bondMap->begin(), bondMap->end());
-    (void)keepStereo;
+    if (keepStereo)
+        AdjustStereoForRemap(atomMap);
 
     // The new lists keep the old lengths, unless the map sends something further.
     size_t atomCount = m_atoms.size();
@@ -365,6 +432,63 @@ void vrMolecule::RemapAb(const std::vector<int>& atomMap, const std::vector<int>
     Modified();
     if (m_owningReaction)
         m_owningReaction->UpdateRemappedComponent(this, atomMap, bondMap);
+}
+
+void vrMolecule::AdjustStereoForRemap(const std::vector<int>& atomMap)
+{
+    // Every model is read from the molecule as it is, before anything moves.
+    const auto swapP1P2 = [](auto& flags) {
+        flags.SetStereoNG(flags.GetStereoNG() == vrStereoCodesNG::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1);
+    };
+    const vrStereo* stereo = nullptr;
+    const auto perception = [&]() -> const vrStereo& {
+        if (!stereo)
+            stereo = GetStereo();
+        return *stereo;
+    };
+    std::vector<int> flipAtoms;
+    for (int i = 0; i < GetNA(); ++i) {
+        vrAtom* atom = GetAtom(i);
+        if (!atom || !IsStereoP1OrP2(atom->GetFlags().GetStereoNG()))
+            continue;
+        if (!perception().Atoms().m_capable.IsMem(i)) {
+            atom->GetFlags().SetStereoNG(vrStereoCodesNG::NoValue);
+            continue;
+        }
+        std::unique_ptr<vrStereoModel_Tet> model = GetTetModelForAtom(*this, i, vrStereoCodes::P1);
+        if (!model)
+            continue;
+        if (model->GetType() == vrStereoTypes::Sp3 ? model->GetAtom(2) < 0
+                                                   : SideMissing(*model, 0) || SideMissing(*model, 1))
+            continue;
+        MapNeighbors(*model, atomMap);
+        model->Normalize();
+        if (model->GetCode() != vrStereoCodesNG::P1)
+            flipAtoms.push_back(i);
+    }
+    std::vector<int> flipBonds;
+    for (int j = 0; j < GetNB(); ++j) {
+        vrBond* bond = GetBond(j);
+        if (!bond || !IsStereoP1OrP2(bond->GetFlags().GetStereoNG()))
+            continue;
+        if (!perception().Bonds().m_capable.IsMem(j)) {
+            bond->GetFlags().SetStereoNG(vrStereoCodesNG::NoValue);
+            continue;
+        }
+        // The bond's double-bond model with code P1.
+        vrStereo_sp2 model(*this, j, vrStereoCodes::P1);
+        if (model.GetAtom(2) < 0)
+            continue;
+        MapNeighbors(model, atomMap);
+        model.Normalize();
+        if (model.GetCode() != vrStereoCodes::P1)
+            flipBonds.push_back(j);
+    }
+    // Codes change only after every model was read: a model must not see half-updated codes.
+    for (int i : flipAtoms)
+        swapP1P2(GetAtom(i)->GetFlags());
+    for (int j : flipBonds)
+        swapP1P2(GetBond(j)->GetFlags());
 }
 
 // ---------------------------------------------------------------------------------------------
