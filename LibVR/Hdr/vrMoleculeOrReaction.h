@@ -53,6 +53,12 @@ public:
     using CompressionDirective = int;
     // Scales every atom of every component about the origin.
     void Scale(double factor);
+    // Whether some component has an atom of the type (GetAtomsOfType).
+    bool ContainsAtomsOfType(int type, bool includeSuperatoms) const;
+    // Clears the marks of SetColors (what bit 0 highlight, bit 1 colour) on every component.
+    void UnsetColors(unsigned what);
+    // Renumbers every component in its canonical order, keeping non-graphical stereo.
+    void RemapAbCanonically(unsigned short timeLimit);
 
     // ---- Coordinate tests and bond-length statistics (over every component) ----
     enum Dimensions2or3 : int { kDimensions2 = 0, kDimensions3 = 1 };

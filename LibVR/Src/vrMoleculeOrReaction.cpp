@@ -1,6 +1,7 @@
 #include "vrMoleculeOrReaction.h"
 
 #include "vrAdj.h"
+#include "vrCanonicalOrder.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
 #include "vrPercep.h"
@@ -341,6 +342,29 @@ void vrMoleculeOrReaction::Scale(double factor)
 {
     for (const vrMolecule* mol = GetNextComponent(nullptr); mol; mol = GetNextComponent(mol))
         const_cast<vrMolecule*>(mol)->Scale(factor, nullptr);
+}
+
+bool vrMoleculeOrReaction::ContainsAtomsOfType(int type, bool includeSuperatoms) const
+{
+    for (const vrMolecule* mol = GetNextComponent(nullptr); mol; mol = GetNextComponent(mol))
+        if (mol->GetAtomsOfType(type, nullptr, includeSuperatoms))
+            return true;
+    return false;
+}
+
+void vrMoleculeOrReaction::UnsetColors(unsigned what)
+{
+    for (const vrMolecule* mol = GetNextComponent(nullptr); mol; mol = GetNextComponent(mol))
+        const_cast<vrMolecule*>(mol)->SetColors(nullptr, nullptr, what, false);
+}
+
+void vrMoleculeOrReaction::RemapAbCanonically(unsigned short timeLimit)
+{
+    for (const vrMolecule* mol = GetNextComponent(nullptr); mol; mol = GetNextComponent(mol)) {
+        const std::unique_ptr<vrCanonicalOrder> order =
+            vrServices::CanonicalOrder()(*mol, 0, nullptr, nullptr, timeLimit, true);
+        const_cast<vrMolecule*>(mol)->RemapAb(order->GetAtomMap(), &order->GetBondMap(), true);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

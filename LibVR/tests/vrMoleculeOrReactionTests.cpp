@@ -1,6 +1,7 @@
 // The molecule-or-reaction base: flags, time limits, coordinate tests and bond statistics,
 // SMILES errors, the formula cache and the base validation.
 
+#include "vrCanonicalOrder.h"
 #include "vrDerivedTestSupport.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
@@ -285,4 +286,43 @@ TEST(MoleculeOrReaction, FormulaIsCachedPerOptionPairAndDroppedByBondingChanges)
     EXPECT_EQ(g, other->GetFormula(false, false));
     EXPECT_EQ(3, builds);
     vrMoleculeOrReaction::InstallFormulaBuilder(std::move(saved));
+}
+
+namespace {
+
+class ReversedOrder : public vrCanonicalOrder
+{
+public:
+    explicit ReversedOrder(const vrMolecule& mol)
+    {
+        for (int i = 0; i < mol.GetNA(); ++i)
+            m_atomMap.push_back(mol.GetNA() - 1 - i);
+        for (int j = 0; j < mol.GetNB(); ++j)
+            m_bondMap.push_back(mol.GetNB() - 1 - j);
+    }
+};
+
+} // namespace
+
+TEST(MoleculeOrReaction, ComponentWideTypeSearchColoursAndCanonicalRenumbering)
+{
+    auto mol = Chain(3);
+    mol->GetAtom(2)->SetElement(8);
+    EXPECT_TRUE(mol->ContainsAtomsOfType(8, false));
+    EXPECT_FALSE(mol->ContainsAtomsOfType(7, true));
+
+    mol->SetColors(nullptr, nullptr, 3, true);
+    mol->UnsetColors(2);
+    EXPECT_EQ(0x2u, mol->GetAtom(0)->GetFlags().GetWord() & 0x102u);
+    EXPECT_EQ(0x2u, mol->GetBond(1)->GetFlags().GetWord() & 0x82u);
+
+    auto saved = vrServices::CanonicalOrder().Install(
+        [](const vrMolecule& m, unsigned, const vrSet*, const vrSet*, unsigned short, bool) {
+            return std::unique_ptr<vrCanonicalOrder>(new ReversedOrder(m));
+        });
+    mol->RemapAbCanonically(100);
+    vrServices::CanonicalOrder().Install(std::move(saved));
+    EXPECT_EQ(8, mol->GetAtom(0)->GetElement());
+    EXPECT_EQ(1, mol->GetBond(0)->GetAtom1());
+    EXPECT_EQ(0, mol->GetBond(0)->GetAtom2());
 }
