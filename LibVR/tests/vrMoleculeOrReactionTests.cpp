@@ -326,3 +326,17 @@ TEST(MoleculeOrReaction, ComponentWideTypeSearchColoursAndCanonicalRenumbering)
     EXPECT_EQ(1, mol->GetBond(0)->GetAtom1());
     EXPECT_EQ(0, mol->GetBond(0)->GetAtom2());
 }
+
+TEST(MoleculeOrReaction, RestoringNeverTouchesAnObjectThatIsGone)
+{
+    // The storage outlives the molecule, so that the guard can read its validity word.
+    alignas(vrMolecule) unsigned char storage[sizeof(vrMolecule)];
+    auto* mol = new (storage) vrMolecule;
+    vrMoleculeOrReaction::InstallTimeout guard;
+    qkTimeout_Base* installed = guard.Install(mol, 10, false);
+    ASSERT_TRUE(guard.OwnsInstalled());
+    mol->~vrMolecule();
+    guard.RestorePreviousState();
+    EXPECT_FALSE(guard.OwnsInstalled());
+    delete installed; // the guard let go of it without deleting
+}
