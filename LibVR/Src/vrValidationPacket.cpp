@@ -694,8 +694,9 @@ bool vrMolecule::Validate(unsigned flags, vrErr** errors, vrErr** notes, bool* m
                 if (i >= adj->GetNumAtoms())
                     continue;
                 const vrAdj::Atchs& around = adj->GetAtchs(i);
-                for (int j = 0; j < around.Count() && !stop; ++j)
-                    for (int k = j + 1; k < around.Count() && !stop; ++k) {
+                // The repair compresses the molecule and drops the table: test stop first.
+                for (int j = 0; !stop && j < around.Count(); ++j)
+                    for (int k = j + 1; !stop && k < around.Count(); ++k) {
                         if (around.Atom(j) != around.Atom(k))
                             continue;
                         const int bj = around.Bond(j);

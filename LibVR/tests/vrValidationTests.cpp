@@ -128,12 +128,26 @@ TEST(Validation, AtomAndBondChecksWithTheirRepairs)
 TEST(Validation, SelfBondIsDeletedOnRepair)
 {
     auto mol = MakeMol(2, {{0, 1}, {1, 1}});
-    EXPECT_FALSE(Check(*mol, 0).ok); // the connection table refuses it first
-    auto cached = MakeMol(2, {{0, 1}});
-    cached->GetBond(0)->SetAtom2(0);
-    vrErr* errors = nullptr;
-    EXPECT_FALSE(cached->Validate(0, &errors, kvrErrDiscard));
-    delete errors;
+    EXPECT_FALSE(Check(*mol, 0).ok); // a table built here refuses it first
+
+    // A bond made into a loop after its table was cached reaches the bond check.
+    for (unsigned flags : {0u, kRepair}) {
+        auto cached = MakeMol(3, {{0, 1}, {1, 2}});
+        ASSERT_NE(nullptr, cached->GetAdjInfo());
+        cached->GetBond(1)->SetAtom2(1);
+        Outcome o = Check(*cached, flags);
+        const std::string message = "Atom 1 is bonded to itself (bond 1)";
+        if (flags == 0) {
+            EXPECT_FALSE(o.ok);
+            ASSERT_EQ(2u, o.texts.size());
+            EXPECT_EQ(message, o.texts[1]);
+        } else {
+            EXPECT_TRUE(o.ok);
+            EXPECT_EQ(1, cached->GetNB());
+            ASSERT_EQ(2u, o.notes.size());
+            EXPECT_EQ(message, o.notes[1]);
+        }
+    }
 }
 
 TEST(Validation, DuplicateBondsWithoutACachedTableFailInBothModes)
