@@ -5,6 +5,7 @@
 
 #include "vrErr.h"
 #include "vrFlags.h"
+#include "vrGeometry.h"
 #include "vrObject.h"
 
 #include <functional>
@@ -61,7 +62,6 @@ public:
     void RemapAbCanonically(unsigned short timeLimit);
 
     // ---- Coordinate tests and bond-length statistics (over every component) ----
-    enum Dimensions2or3 : int { kDimensions2 = 0, kDimensions3 = 1 };
     // Whether some component has no bond joining two atoms at the same place (a component
     // without bonds counts as having coordinates).
     bool HasCoordinates() const;
@@ -69,7 +69,8 @@ public:
     // Root mean square of the bond lengths (null: all bonds); 1e-50 when there are none or
     // all are 0.
     double GetAvgBondLength(const vrSet* bonds, Dimensions2or3 dims) const;
-    // The upper median of the bond lengths (null: all bonds), or the mean when that is 0.
+    // The upper median of the bond lengths (null: all bonds), or the mean when that is 0;
+    // without bonds, the average separation of the atoms.
     double MedianBondLength(const vrSet* bonds, Dimensions2or3 dims) const;
     // 1 when the bond lengths look like Angstrom, -1 when not, 0 without bonds to judge.
     int IsInAngstroms(bool* hasZ = nullptr, double* median = nullptr) const;

@@ -228,8 +228,8 @@ void vrMolecule::Merge(vrMolecule& other, MoveDirective move, std::vector<int>* 
 
     double factor = 1.0;
     if (rescale) {
-        const double theirs = other.MedianBondLength(&takenBonds, kDimensions2);
-        factor = MedianBondLength(nullptr, kDimensions2) / theirs;
+        const double theirs = other.MedianBondLength(&takenBonds, k2Dimensions);
+        factor = MedianBondLength(nullptr, k2Dimensions) / theirs;
     }
 
     // An empty or chiral molecule takes the other's "Chiral".

@@ -375,7 +375,7 @@ namespace {
 // Squared lengths of the given bonds (null: all) of every component, skipping empty slots.
 template <class Component>
 std::vector<double> SquaredBondLengths(const Component& next, const vrSet* bonds,
-                                       vrMoleculeOrReaction::Dimensions2or3 dims)
+                                       Dimensions2or3 dims)
 {
     std::vector<double> lengths;
     for (const vrMolecule* mol = next(nullptr); mol; mol = next(mol)) {
@@ -390,12 +390,7 @@ std::vector<double> SquaredBondLengths(const Component& next, const vrSet* bonds
             if (a1 < 0 || a2 < 0 || a1 >= mol->GetNA() || a2 >= mol->GetNA() || !mol->GetAtom(a1) ||
                 !mol->GetAtom(a2))
                 continue;
-            const vrPoint3D& p = mol->GetAtom(a1)->GetPos();
-            const vrPoint3D& q = mol->GetAtom(a2)->GetPos();
-            const double dx = p.x - q.x;
-            const double dy = p.y - q.y;
-            const double dz = dims == vrMoleculeOrReaction::kDimensions3 ? p.z - q.z : 0.0;
-            lengths.push_back(dx * dx + dy * dy + dz * dz);
+            lengths.push_back(vrBondDistSquared(*mol, j, dims));
         }
     }
     return lengths;
@@ -436,8 +431,10 @@ double vrMoleculeOrReaction::MedianBondLength(const vrSet* bonds, Dimensions2or3
 {
     const auto next = [this](const vrMolecule* m) { return GetNextComponent(m); };
     std::vector<double> lengths = SquaredBondLengths(next, bonds, dims);
-    if (lengths.empty())
-        return GetAvgBondLength(bonds, dims);
+    if (lengths.empty()) {
+        const vrMolecule* first = GetNextComponent(nullptr);
+        return first ? vrGetAverageAtomSeparation(*first, nullptr, dims) : qkRealNum::SMALL_VALUE;
+    }
     const size_t middle = lengths.size() / 2;
     std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(middle), lengths.end());
     const double median = std::sqrt(lengths[middle]);
@@ -448,7 +445,7 @@ int vrMoleculeOrReaction::IsInAngstroms(bool* hasZ, double* median) const
 {
     if (hasZ)
         *hasZ = HasZCoordinates();
-    const double m = MedianBondLength(nullptr, kDimensions3);
+    const double m = MedianBondLength(nullptr, k3Dimensions);
     if (median)
         *median = m;
     int bondSlots = 0;

@@ -80,7 +80,7 @@ TEST(MoleculeOrReaction, CoordinateTests)
 TEST(MoleculeOrReaction, BondLengthStatisticsAndAngstromTest)
 {
     auto mol = ChainAt({0.0, 1.0, 2.5, 4.5}); // bonds 1.0, 1.5, 2.0
-    EXPECT_DOUBLE_EQ(1.5, mol->MedianBondLength(nullptr, vrMolecule::kDimensions2));
+    EXPECT_DOUBLE_EQ(1.5, mol->MedianBondLength(nullptr, k2Dimensions));
     double median = 0.0;
     bool hasZ = true;
     EXPECT_EQ(1, mol->IsInAngstroms(&hasZ, &median));
@@ -95,19 +95,20 @@ TEST(MoleculeOrReaction, BondLengthStatisticsAndAngstromTest)
 
     // Squared lengths 1, 4, 9, 16: the upper middle value.
     auto four = ChainAt({0.0, 1.0, 3.0, 6.0, 10.0});
-    EXPECT_DOUBLE_EQ(3.0, four->MedianBondLength(nullptr, vrMolecule::kDimensions2));
-    EXPECT_DOUBLE_EQ(std::sqrt(30.0 / 4.0), four->GetAvgBondLength(nullptr, vrMolecule::kDimensions2));
+    EXPECT_DOUBLE_EQ(3.0, four->MedianBondLength(nullptr, k2Dimensions));
+    EXPECT_DOUBLE_EQ(std::sqrt(30.0 / 4.0), four->GetAvgBondLength(nullptr, k2Dimensions));
     const vrSet none(4);
-    EXPECT_DOUBLE_EQ(1e-50, four->GetAvgBondLength(&none, vrMolecule::kDimensions2));
+    EXPECT_DOUBLE_EQ(1e-50, four->GetAvgBondLength(&none, k2Dimensions));
+    EXPECT_DOUBLE_EQ(2.5, four->MedianBondLength(&none, k2Dimensions)); // nearest atoms 1, 2, 3, 4 apart
     const vrSet last = MakeSet(4, {3});
-    EXPECT_DOUBLE_EQ(4.0, four->MedianBondLength(&last, vrMolecule::kDimensions2));
+    EXPECT_DOUBLE_EQ(4.0, four->MedianBondLength(&last, k2Dimensions));
 
     // z counts only in three dimensions.
     auto tilted = ChainAt({0.0, 0.0});
     tilted->GetAtom(1)->GetPos().z = 2.0;
     tilted->OnChangeCoords();
-    EXPECT_DOUBLE_EQ(2.0, tilted->MedianBondLength(nullptr, vrMolecule::kDimensions3));
-    EXPECT_DOUBLE_EQ(1e-50, tilted->MedianBondLength(nullptr, vrMolecule::kDimensions2));
+    EXPECT_DOUBLE_EQ(2.0, tilted->MedianBondLength(nullptr, k3Dimensions));
+    EXPECT_DOUBLE_EQ(1e-50, tilted->MedianBondLength(nullptr, k2Dimensions));
 }
 
 TEST(MoleculeOrReaction, Statistics)
