@@ -9,6 +9,7 @@
 #include "vrMolBuilder.h"
 #include "vrMolecule.h"
 #include "vrQueryAtom.h"
+#include "vrRGroupTable.h"
 #include "vrSuperatom.h"
 #include "vrTestSupport.h"
 #include "vrVarAttachAtom.h"
@@ -315,10 +316,14 @@ TEST(MoleculeEdit, SwapExchangesEverythingButPerceptionOptionsAndReaction)
     a->GetFlags().Set(vrMolFlags::Chiral);
     AddProperty(*a, {0});
     a->AddConstraint(vrConstraint(vrConstraint::kExclusionSphere));
+    a->GetRGroupTable().FindOrCreateRGroup("R7");
     ReactionDouble rxn;
     a->SetOwningReaction(&rxn);
     const vrAdj* adj = a->GetAdjInfo();
     a->Swap(*b);
+    EXPECT_EQ(nullptr, a->PeekRGroupTable());
+    ASSERT_NE(nullptr, b->PeekRGroupTable());
+    EXPECT_EQ(0, b->PeekRGroupTable()->LabelToInternal("R7"));
     EXPECT_EQ(1, a->GetNA());
     EXPECT_EQ(3, b->GetNA());
     EXPECT_EQ("a", b->GetName());

@@ -380,3 +380,37 @@ TEST(Validation, ValenceOverrideBelowTheBonding)
     ASSERT_EQ(2u, o.notes.size());
     EXPECT_EQ("Atom 1's bonding gives it a valence of at least 2, but its valence override is only 1", o.notes[1]);
 }
+
+TEST(Validation, SuperatomInAMoleculeMustBeAnchoredToItself)
+{
+    // Carbon 0 bonded to superatom 1, whose inner carbon 0 carries connection point 1.
+    MolBuilder inner;
+    inner.Atom(6);
+    inner.Bond(0, inner.Atom(vrSuperatom::kConnectionPointType));
+    auto innerMol = inner.Done();
+    MolBuilder b;
+    b.Atom(6);
+    auto* sa = new vrSuperatom(*innerMol, 1);
+    sa->AddLink({0, 1, 0});
+    b.Mol().AddAtom(sa);
+    b.Bond(0, 1);
+    auto mol = b.Done();
+    EXPECT_TRUE(Check(*mol, 0).ok);
+
+    mol->Modified();
+    static_cast<vrSuperatom*>(mol->GetAtom(1))->SetAnchor(0);
+    Outcome check = Check(*mol, 0);
+    EXPECT_FALSE(check.ok);
+    ASSERT_EQ(2u, check.texts.size());
+    EXPECT_EQ("Nickname 1 not bound to its outside mol", check.texts[1]);
+    EXPECT_TRUE(Check(*mol, kRepair).ok);
+    EXPECT_EQ(1, static_cast<vrSuperatom*>(mol->GetAtom(1))->GetAnchor());
+
+    // Properties inside a superatom are removed on repair.
+    mol->Modified();
+    static_cast<vrSuperatom*>(mol->GetAtom(1))->GetInnerMolecule().AddProperty(
+        new vrMoleculeProperty(vrMoleculeProperty::kSRU));
+    EXPECT_EQ((std::vector<int>{2063, 2103}), Check(*mol, 0).codes);
+    EXPECT_TRUE(Check(*mol, kRepair).ok);
+    EXPECT_TRUE(static_cast<vrSuperatom*>(mol->GetAtom(1))->GetInnerMolecule().GetProperties().empty());
+}
