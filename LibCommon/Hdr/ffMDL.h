@@ -511,8 +511,10 @@ int CreateLabelFromAlias(ZVXNode* node, const std::string& alias, long textId, i
 std::string GetNodesTextWithSuperSubFormatting(const ZVXNode* node, std::string* plainText, bool caretAtStartWhenAuto);
 // Whether a label may be written to an MDL file as a generic atom symbol.
 bool IsAcceptableGeneric(const std::string& label, const ZVXNode* node);
-// The second line of a molfile header ("  Zelvane MMDDYYHHmm2D" without a program name).
+// The second line of a molfile header ("  Zelvane MMDDYYHHmm2D" without a program name), at
+// the current local time or at the time given.
 std::string GetMDLCreationString(bool is3D, const char* program);
+std::string GetMDLCreationString(bool is3D, const char* program, const qkDateTimeRec& when);
 
 // Appends the set's members, read from a list of numbers and ranges or "empty", in ascending
 // order; std::runtime_error "Bad format" for text the set reader refuses.
