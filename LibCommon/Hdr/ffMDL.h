@@ -27,10 +27,10 @@ class ZVXObject;
 class ZVXPage;
 class MoleculeGenerator;
 
-enum MDLConnTabVersion { kMDLVersionNone = 0, kMDLVersionV2000 = 1, kMDLVersionV3000 = 2 };
+enum MDLConnTabVersion : int { kMDLVersionNone = 0, kMDLVersionV2000 = 1, kMDLVersionV3000 = 2 };
 
 // S-group type codes (the texts of theSGroupTypeMap).
-enum MDLSGroupType {
+enum MDLSGroupType : int {
     kSGroupSuperatom = 0,       // "SUP"
     kSGroupMultiple = 1,        // "MUL"
     kSGroupRepeatUnit = 2,      // "SRU"
@@ -49,7 +49,7 @@ enum MDLSGroupType {
 };
 
 // Polymer subtype codes (the texts of theSGroupSubtypeMap).
-enum MDLPolymerSubtype {
+enum MDLPolymerSubtype : int {
     kPolymerNoSubtype = 0,    // "COP"
     kPolymerAlternating = 1,  // "ALT"
     kPolymerRandom = 2,       // "RAN"
@@ -434,7 +434,9 @@ struct MDLConnTabTemplate {
     MDLConnTab table{true};
 };
 
-// A molfile: header lines, the root table, R-groups and templates.
+// A molfile: header lines, the root table, R-groups and templates. Its reading, copy,
+// destructor (where the class's virtual table lives) and R-group hand-over are defined with the
+// molfile reader.
 class MDLMolFile : public MDLConnTab {
 public:
     explicit MDLMolFile(bool cumuleneLabelling = true) : MDLConnTab(cumuleneLabelling) {}
@@ -445,9 +447,14 @@ public:
     ~MDLMolFile() override;
 
     // Sets the version of every member table of every R-group, then its own.
-    void SetVersion(MDLConnTabVersion newVersion) override;
+    void SetVersion(MDLConnTabVersion newVersion) override
+    {
+        for (MDLConnTabRGroup& rgroup : rgroups)
+            rgroup.SetVersion(newVersion);
+        MDLConnTab::SetVersion(newVersion);
+    }
     void DoRgToZvx(MoleculeGenerator& generator) const override;
-    void ShowWarning(const std::string& message, int lineNumber, const std::string& lineText) const override;
+    void ShowWarning(const std::string&, int, const std::string&) const override {}
     const std::vector<MDLConnTabTemplate>* GetTemplates() const override { return &templates; }
 
     // Reads one molfile from the tracker's next line; false when the stream ends within the

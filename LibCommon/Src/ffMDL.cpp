@@ -251,15 +251,6 @@ MDLConnTabSGroup& MDLConnTab::FindSGroup(int number, istreamTracker& in)
     return *found;
 }
 
-void MDLMolFile::SetVersion(MDLConnTabVersion newVersion)
-{
-    for (MDLConnTabRGroup& rgroup : rgroups)
-        rgroup.SetVersion(newVersion);
-    MDLConnTab::SetVersion(newVersion);
-}
-
-void MDLMolFile::ShowWarning(const std::string&, int, const std::string&) const {}
-
 // ------------------------------------------------------------------------ lists
 
 bool ReadCommaDelimitedList(const std::string& text, std::vector<int>& list)

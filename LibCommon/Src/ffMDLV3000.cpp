@@ -397,6 +397,7 @@ void V3000LineReader::LinkNode()
 
 std::string ReadSpaceDelimString(const std::string& text, std::size_t& position)
 {
+    position = std::min(position, text.size());
     while (position < text.size() && IsSpace(text[position]))
         ++position;
     const std::size_t start = position;

@@ -66,6 +66,8 @@ TEST(MDLV3000Tokens, KeyValuePairs)
     EXPECT_EQ("1", ReadSpaceDelimString("  1 C", position));
     EXPECT_EQ("C", ReadSpaceDelimString("  1 C", position));
     EXPECT_EQ("", ReadSpaceDelimString("  1 C", position));
+    position = 14;
+    EXPECT_EQ("", ReadSpaceDelimString("M  V30 COUNTS", position));
 }
 
 TEST_F(MDLV3000, Atoms)
