@@ -34,3 +34,10 @@ private:
 // set. false for a malformed list, or for a range that would take the set past a million
 // members; the members read before that stay.
 bool qkTextToSet(const std::string& text, qkSetVector& set, bool trailingTextAllowed, bool hexadecimal);
+
+// Appends the set's members, in ascending order, to the vector; what it held stays.
+template <class T>
+void qkSetVectorToVector(const qkSetVector& set, std::vector<T>& out)
+{
+    out.insert(out.end(), set.begin(), set.end());
+}

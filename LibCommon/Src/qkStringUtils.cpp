@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -349,9 +351,12 @@ bool IsNumeric(const char* text, double* value) {
 bool IsNumeric(const std::string& text, double* value) { return IsNumeric(text.c_str(), value); }
 
 int qkStrToInt(const char* text) {
-    int v = 0;
-    if (!text || *text == '\0' || std::sscanf(text, "%d", &v) != 1) return 0;
-    return v;
+    // Read as %d reads it, but a number beyond the int range saturates instead of overflowing.
+    if (!text || *text == '\0') return 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text) return 0;
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
 double StrToDub(const char* text) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cstring>
 #include <stdexcept>
@@ -222,6 +223,9 @@ TEST(StringUtils, StrictScanning) {
     EXPECT_EQ(qkStrToInt("42x"), 42);
     EXPECT_EQ(qkStrToInt(nullptr), 0);
     EXPECT_EQ(qkStrToInt("x"), 0);
+    EXPECT_EQ(qkStrToInt(" -7"), -7);
+    EXPECT_EQ(qkStrToInt("99999999999"), INT_MAX);
+    EXPECT_EQ(qkStrToInt("-99999999999"), INT_MIN);
     EXPECT_DOUBLE_EQ(StrToDub("2.5mol"), 2.5);
     EXPECT_DOUBLE_EQ(StrToDub(""), 0);
 }
