@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ gcc clang make pkg-config
   libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libicu-dev libeigen3-dev libexpat1-dev
+  libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
   nlohmann-json3-dev
 )
 

@@ -1,0 +1,305 @@
+// Reading InChI text: the library's structure turned into nodes, bonds and stereo orderings.
+
+#include "ffReadInChI.h"
+
+#include <inchi_api.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "ZVXBond.h"
+#include "ZVXDocument.h"
+#include "ZVXNode.h"
+#include "ZVXNumberText.h"
+#include "ZVXPage.h"
+#include "qkPeriodicTable.h"
+
+std::mutex& ffInChILibraryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+namespace {
+
+// The first line of the text, without the white space around it.
+std::string FirstLine(const std::string& text)
+{
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    std::size_t start = 0;
+    while (start < text.size() && isSpace(text[start]))
+        ++start;
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos)
+        end = text.size();
+    while (end > start && isSpace(text[end - 1]))
+        --end;
+    return text.substr(start, end - start);
+}
+
+// Frees the library's structure on every path out.
+struct OutputStructHolder {
+    inchi_OutputStruct output{};
+    ~OutputStructHolder() { FreeStructFromStdINCHI(&output); }
+};
+
+std::int32_t OrderFromLibrary(int type)
+{
+    switch (type) {
+    case 2: return kZVXBondOrder_Double;
+    case 3: return kZVXBondOrder_Triple;
+    case 4: return kZVXBondOrder_OneHalf;
+    case 5: return 3;
+    case 6: return 0x81;
+    case 7: return 0x82;
+    case 8: return kZVXBondOrder_Any;
+    default: return kZVXBondOrder_Single;
+    }
+}
+
+ZVXBond* BondBetween(const ZVXNode* a, const ZVXNode* b)
+{
+    for (ZVXBond* bond : a->connectedBonds)
+        if (bond && bond->OtherNode(a) == b)
+            return bond;
+    return nullptr;
+}
+
+// The node a walker at node, coming from previous, reaches along a double bond; null when there
+// is none.
+ZVXNode* StepAlongDouble(const ZVXNode* node, const ZVXNode* previous)
+{
+    for (ZVXBond* bond : node->connectedBonds) {
+        if (!bond || bond->Order != kZVXBondOrder_Double)
+            continue;
+        ZVXNode* next = bond->OtherNode(node);
+        if (next && next != previous)
+            return next;
+    }
+    return nullptr;
+}
+
+// The ids of the node's bonds to neighbours other than skip, in neighbour order, and the first
+// such neighbour.
+std::vector<std::int32_t> OtherBonds(const ZVXNode* node, const ZVXNode* skip, const ZVXNode** first)
+{
+    std::vector<std::int32_t> ids;
+    *first = nullptr;
+    for (std::size_t k = 0; k < node->connectedNodes.size() && k < node->connectedBonds.size(); ++k) {
+        const ZVXNode* neighbour = node->connectedNodes[k];
+        if (neighbour == skip || !node->connectedBonds[k])
+            continue;
+        if (!*first)
+            *first = neighbour;
+        ids.push_back(node->connectedBonds[k]->GetID());
+    }
+    return ids;
+}
+
+void ReadDoubleBondRecord(const inchi_Stereo0D& record, const std::vector<ZVXNode*>& nodes)
+{
+    const auto nodeOf = [&](int index) -> ZVXNode* {
+        return index >= 0 && index < static_cast<int>(nodes.size()) ? nodes[static_cast<std::size_t>(index)] : nullptr;
+    };
+    ZVXNode* p = nodeOf(record.neighbor[1]);
+    ZVXNode* q = nodeOf(record.neighbor[2]);
+    if (!p || !q || p == q)
+        return;
+    // Cumulenes: both ends walk inward until they meet; a walk is never longer than the atoms.
+    const ZVXNode* pFrom = nullptr;
+    const ZVXNode* qFrom = nullptr;
+    for (std::size_t steps = 0; !BondBetween(p, q); ++steps) {
+        if (steps > nodes.size())
+            return;
+        ZVXNode* pNext = StepAlongDouble(p, pFrom);
+        ZVXNode* qNext = StepAlongDouble(q, qFrom);
+        if (!pNext || !qNext)
+            return;
+        pFrom = p;
+        qFrom = q;
+        p = pNext;
+        q = qNext;
+        if (p == q)
+            return;
+    }
+    ZVXBond* bond = BondBetween(p, q);
+    ZVXNode* f = bond->beginNode;
+    ZVXNode* e = bond->endNode;
+    if (!f || !e)
+        return;
+    const ZVXNode* firstF = nullptr;
+    const ZVXNode* firstE = nullptr;
+    std::vector<std::int32_t> ordering = OtherBonds(f, e, &firstF);
+    ordering.resize(2, 0);
+    if (firstF && firstF != nodeOf(record.neighbor[0]))
+        std::swap(ordering[0], ordering[1]);
+    std::vector<std::int32_t> endSide = OtherBonds(e, f, &firstE);
+    ordering.insert(ordering.end(), endSide.begin(), endSide.end());
+    ordering.resize(4, 0);
+    if (firstE && firstE == nodeOf(record.neighbor[3]))
+        std::swap(ordering[2], ordering[3]);
+    if (record.parity == INCHI_PARITY_EVEN)
+        std::swap(ordering[2], ordering[3]);
+    bond->BondCircularOrdering = std::make_unique<std::vector<std::int32_t>>(std::move(ordering));
+}
+
+void ReadTetrahedralRecord(const inchi_Stereo0D& record, const std::vector<ZVXNode*>& nodes)
+{
+    const int centre = record.central_atom;
+    if (centre < 0 || centre >= static_cast<int>(nodes.size()))
+        return;
+    ZVXNode* node = nodes[static_cast<std::size_t>(centre)];
+    std::vector<std::int32_t> ordering;
+    for (int k = 0; k < 4; ++k) {
+        const int neighbour = record.neighbor[k];
+        if (neighbour == centre) {
+            ordering.push_back(0);
+            continue;
+        }
+        if (neighbour < 0 || neighbour >= static_cast<int>(nodes.size()))
+            continue;
+        if (ZVXBond* bond = BondBetween(node, nodes[static_cast<std::size_t>(neighbour)]))
+            ordering.push_back(bond->GetID());
+    }
+    if (ordering.size() != 4)
+        return;
+    if (record.parity == INCHI_PARITY_ODD)
+        std::swap(ordering[2], ordering[3]);
+    node->BondOrdering = std::make_unique<std::vector<std::int32_t>>(std::move(ordering));
+    node->Geometry = kZVXAtomGeometry_Tetrahedral;
+}
+
+void ReadAlleneRecord(const inchi_Stereo0D& record, const std::vector<ZVXNode*>& nodes)
+{
+    const int centre = record.central_atom;
+    if (centre < 0 || centre >= static_cast<int>(nodes.size()))
+        return;
+    ZVXNode* node = nodes[static_cast<std::size_t>(centre)];
+    if (node->connectedBonds.size() != 2 || node->connectedNodes.size() != 2)
+        return;
+    std::vector<std::int32_t> ids;
+    std::vector<const ZVXNode*> far;
+    for (const ZVXNode* side : node->connectedNodes) {
+        if (!side)
+            return;
+        for (const ZVXBond* bond : side->connectedBonds) {
+            const ZVXNode* other = bond ? bond->OtherNode(side) : nullptr;
+            if (!bond || other == node)
+                continue;
+            ids.push_back(bond->GetID());
+            far.push_back(other);
+        }
+    }
+    if (ids.size() != 4)
+        return;
+    const auto nodeOf = [&](int index) -> const ZVXNode* {
+        return index >= 0 && index < static_cast<int>(nodes.size()) ? nodes[static_cast<std::size_t>(index)] : nullptr;
+    };
+    if (far[0] == nodeOf(record.neighbor[0]))
+        std::swap(ids[0], ids[1]);
+    if (far[2] == nodeOf(record.neighbor[3]))
+        std::swap(ids[2], ids[3]);
+    if (record.parity == INCHI_PARITY_EVEN)
+        std::swap(ids[2], ids[3]);
+    node->BondOrdering = std::make_unique<std::vector<std::int32_t>>(std::move(ids));
+    node->Geometry = kZVXAtomGeometry_Tetrahedral;
+}
+
+ZVXObject* BuildDocument(const inchi_OutputStruct& output)
+{
+    const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
+    auto document = std::make_unique<ZVXDocument>(0);
+    auto* page = new ZVXPage(0);
+    document->AddChild(page);
+
+    const int count = output.atom ? output.num_atoms : 0;
+    std::vector<ZVXNode*> nodes;
+    std::int32_t next = count;
+    for (int i = 0; i < count; ++i) {
+        const inchi_Atom& atom = output.atom[i];
+        auto* node = new ZVXNode(i + 1);
+        page->AddChild(node);
+        nodes.push_back(node);
+        if (atom.x != 0 || atom.y != 0 || atom.z != 0)
+            node->position3D.Set({ZVXSaturate<ZVXCoordinate>(std::trunc(atom.x * 65536)),
+                                  ZVXSaturate<ZVXCoordinate>(std::trunc(atom.y * 65536)),
+                                  ZVXSaturate<ZVXCoordinate>(std::trunc(atom.z * 65536))});
+        node->Charge = static_cast<std::int32_t>(atom.charge) * ZVXNode::kChargeUnit;
+        node->Radical = atom.radical >= 1 && atom.radical <= 3 ? static_cast<ZVXRadical>(atom.radical) : kZVXRadical_None;
+        char name[sizeof atom.elname + 1] = {};
+        std::copy(std::begin(atom.elname), std::end(atom.elname), name);
+        const int element = table.GetAtomicNo(name);
+        node->Element = static_cast<std::uint16_t>(element);
+        if (std::abs(atom.isotopic_mass) > 100 && element > 0) {
+            const long average = std::lround(table.GetMass(element).GetValue());
+            node->Isotope = static_cast<std::int16_t>(atom.isotopic_mass + average - ISOTOPIC_SHIFT_FLAG);
+        }
+        node->NumHydrogens = static_cast<std::uint16_t>(atom.num_iso_H[0]);
+        for (int j = 1; j <= 3; ++j) {
+            for (int h = 0; h < atom.num_iso_H[j]; ++h) {
+                auto* hydrogen = new ZVXNode(next + 1);
+                hydrogen->Element = 1;
+                hydrogen->Isotope = static_cast<std::int16_t>(j);
+                page->AddChild(hydrogen);
+                auto* bond = new ZVXBond(next + 2);
+                page->AddChild(bond);
+                bond->Connects(node, hydrogen);
+                next += 2;
+            }
+        }
+        const int bonds = std::min<int>(atom.num_bonds, MAXVAL);
+        for (int k = 0; k < bonds; ++k) {
+            const int neighbour = atom.neighbor[k];
+            if (neighbour < 0 || neighbour >= i)
+                continue;
+            auto* bond = new ZVXBond(++next);
+            page->AddChild(bond);
+            bond->Order = static_cast<ZVXBondOrder>(OrderFromLibrary(atom.bond_type[k]));
+            ZVXNode* other = nodes[static_cast<std::size_t>(neighbour)];
+            if (atom.bond_stereo[k] < 0)
+                bond->Connects(other, node);
+            else
+                bond->Connects(node, other);
+        }
+    }
+
+    const int records = output.stereo0D ? output.num_stereo0D : 0;
+    for (int r = 0; r < records; ++r) {
+        const inchi_Stereo0D& record = output.stereo0D[r];
+        if (record.parity != INCHI_PARITY_ODD && record.parity != INCHI_PARITY_EVEN)
+            continue;
+        switch (record.type) {
+        case INCHI_StereoType_DoubleBond: ReadDoubleBondRecord(record, nodes); break;
+        case INCHI_StereoType_Tetrahedral: ReadTetrahedralRecord(record, nodes); break;
+        case INCHI_StereoType_Allene: ReadAlleneRecord(record, nodes); break;
+        default: break;
+        }
+    }
+    return document.release();
+}
+
+}  // namespace
+
+ZVXObject* InChIToStructure(const std::string& text)
+{
+    const std::string line = FirstLine(text);
+    if (line.empty())
+        return nullptr;
+    // The library takes non-const texts.
+    std::vector<char> inchi(line.begin(), line.end());
+    inchi.push_back('\0');
+    char optionText[] = "Inchi2Struct";
+    inchi_InputINCHI input{};
+    input.szInChI = inchi.data();
+    input.szOptions = optionText;
+
+    std::lock_guard<std::mutex> lock(ffInChILibraryMutex());
+    OutputStructHolder holder;
+    const int result = GetStructFromINCHI(&input, &holder.output);
+    if (result != inchi_Ret_OKAY && result != inchi_Ret_WARNING)
+        return nullptr;
+    return BuildDocument(holder.output);
+}

@@ -1,0 +1,352 @@
+// InChI and InChIKey of exchange trees, and the library input built from them.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZVXBond.h"
+#include "ZVXBracketedGroup.h"
+#include "ZVXDocument.h"
+#include "ZVXGraphic.h"
+#include "ZVXGroupOrFragment.h"
+#include "ZVXNamedAlternativeGroup.h"
+#include "ZVXNode.h"
+#include "ZVXPage.h"
+#include "ZVXText.h"
+#include "ffLineNotation.h"
+#include "ffUtils.h"
+#include "ffWriteInChI.h"
+#include "qkPeriodicTable.h"
+
+namespace {
+
+class InChIWriting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        int number = -1;
+        std::string error;
+        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
+        previous = qk::qkPeriodicTable::SetPTable(table);
+    }
+    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
+
+    static std::unique_ptr<ZVXObject> FromSMILES(const std::string& text)
+    {
+        const LineNotationMol mol(text, SMILES);
+        return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(mol));
+    }
+
+    // An empty document with one page, filled by the test.
+    ZVXPage* NewPage()
+    {
+        document = std::make_unique<ZVXDocument>(0);
+        auto* page = new ZVXPage(1);
+        document->AddChild(page);
+        return page;
+    }
+    static ZVXNode* AddNode(ZVXObject* parent, std::int32_t id, int element)
+    {
+        auto* node = new ZVXNode(id);
+        node->Element = static_cast<std::uint16_t>(element);
+        parent->AddChild(node);
+        return node;
+    }
+    static ZVXBond* AddBond(ZVXObject* parent, std::int32_t id, ZVXNode* begin, ZVXNode* end, std::int32_t order = 1)
+    {
+        auto* bond = new ZVXBond(id);
+        bond->Order = static_cast<ZVXBondOrder>(order);
+        parent->AddChild(bond);
+        bond->Connects(begin, end);
+        return bond;
+    }
+    // The InChI, or the refusal's text.
+    static std::string InChIOf(const ZVXObject* tree)
+    {
+        try {
+            return GetInChI(tree);
+        } catch (const ffTextError& error) {
+            return error.what();
+        }
+    }
+    static std::string Refusal(const ZVXObject* tree)
+    {
+        try {
+            GetInChI(tree);
+        } catch (const ffTextError& error) {
+            EXPECT_EQ(error.LineNumber(), -1);
+            EXPECT_EQ(error.LineText(), "");
+            return error.what();
+        }
+        return "(accepted)";
+    }
+
+    qk::qkPeriodicTable table;
+    qk::qkPeriodicTable* previous = nullptr;
+    std::unique_ptr<ZVXObject> document;
+};
+
+TEST_F(InChIWriting, StructuresFromLineNotation)
+{
+    struct Case {
+        const char* smiles;
+        const char* inchi;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {"C", "InChI=1S/CH4/h1H4", "VNWKTOKETHGBQD-UHFFFAOYSA-N"},
+        {"CCO", "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3", "LFQSCWFLJHTTHZ-UHFFFAOYSA-N"},
+        {"[13CH4]", "InChI=1S/CH4/h1H4/i1+1", nullptr},
+        {"c1ccccc1", "InChI=1S/C6H6/c1-2-4-6-5-3-1/h1-6H", nullptr},
+        {"N[C@@H](C)C(=O)O", "InChI=1S/C3H7NO2/c1-2(4)3(5)6/h2H,4H2,1H3,(H,5,6)/t2-/m0/s1",
+         "QNAYBMKLOCPYGJ-REOHCLBHSA-N"},
+        {"C/C=C/C", "InChI=1S/C4H8/c1-3-4-2/h3-4H,1-2H3/b4-3+", nullptr},
+        {"C/C=C\\C", "InChI=1S/C4H8/c1-3-4-2/h3-4H,1-2H3/b4-3-", nullptr},
+        {"C[37Cl]", "InChI=1S/CH3Cl/c1-2/h1H3/i2+2", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        const auto tree = FromSMILES(c.smiles);
+        EXPECT_EQ(InChIOf(tree.get()), c.inchi);
+        if (c.key) {
+            EXPECT_EQ(GetInChIKey(tree.get()), c.key);
+        }
+    }
+}
+
+TEST_F(InChIWriting, LibraryInputOfAtoms)
+{
+    const auto labelled = FromSMILES("[13CH4]");
+    const InChIData isotope(labelled.get());
+    ASSERT_EQ(isotope.atoms.size(), 1u);
+    EXPECT_STREQ(isotope.atoms[0].elname, "C");
+    EXPECT_EQ(isotope.atoms[0].isotopic_mass, 10001);
+
+    ZVXPage* page = NewPage();
+    ZVXNode* deuterium = AddNode(page, 2, 1);
+    deuterium->Isotope = 2;
+    deuterium->AddChild(new ZVXText(3, "D"));
+    ZVXNode* indium = AddNode(page, 4, 49);
+    indium->position2D.Set({65536, 2 * 65536});
+    const InChIData data(document.get());
+    ASSERT_EQ(data.atoms.size(), 2u);
+    EXPECT_STREQ(data.atoms[0].elname, "D");
+    EXPECT_EQ(data.atoms[0].isotopic_mass, 0);
+    EXPECT_EQ(data.atoms[0].num_iso_H[0], -1);
+    EXPECT_STREQ(data.atoms[1].elname, "In");
+    EXPECT_EQ(data.atoms[1].num_iso_H[0], 0);
+    EXPECT_DOUBLE_EQ(data.atoms[1].x, 1.0);
+    EXPECT_DOUBLE_EQ(data.atoms[1].y, -2.0);
+    EXPECT_EQ(data.input.num_atoms, 2);
+}
+
+TEST_F(InChIWriting, EmptyPageGivesEmptyTexts)
+{
+    NewPage();
+    EXPECT_EQ(GetInChI(document.get()), "");
+    EXPECT_EQ(GetInChIKey(document.get()), "");
+    EXPECT_EQ(GetInChI(nullptr), "");
+    ZVXDocument bare(0);
+    EXPECT_EQ(GetInChIKey(&bare), "");
+}
+
+TEST_F(InChIWriting, WedgesAndStereoCodes)
+{
+    // A wedge drawn from its end: the up entry sits on the atom at the narrow end.
+    ZVXPage* page = NewPage();
+    ZVXNode* c1 = AddNode(page, 2, 6);
+    ZVXNode* c2 = AddNode(page, 3, 6);
+    ZVXNode* c3 = AddNode(page, 4, 6);
+    ZVXNode* c4 = AddNode(page, 5, 6);
+    AddBond(page, 10, c1, c2)->Display = kZVXBondDisplay_WedgeEnd;
+    AddBond(page, 11, c2, c3)->Display = kZVXBondDisplay_Hash;
+    AddBond(page, 12, c3, c4, 2)->Display = kZVXBondDisplay_Wavy;
+    {
+        const InChIData data(document.get());
+        EXPECT_EQ(data.atoms[1].neighbor[0], 0);
+        EXPECT_EQ(data.atoms[1].bond_stereo[0], 1);
+        EXPECT_EQ(data.atoms[0].bond_stereo[0], -1);
+        EXPECT_EQ(data.atoms[1].bond_stereo[1], 6);
+        EXPECT_EQ(data.atoms[2].bond_stereo[0], -6);
+        EXPECT_EQ(data.atoms[2].bond_stereo[1], 3);
+        EXPECT_EQ(data.atoms[3].bond_stereo[0], 3);
+    }
+    // A centre with a bond ordering takes its stereo from that, not from wedges.
+    c2->Geometry = kZVXAtomGeometry_Tetrahedral;
+    c2->BondOrdering = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{10, 11, 0, 0});
+    const InChIData data(document.get());
+    EXPECT_EQ(data.atoms[1].bond_stereo[0], 0);
+    EXPECT_EQ(data.atoms[1].bond_stereo[1], 0);
+}
+
+TEST_F(InChIWriting, DativeBonds)
+{
+    ZVXPage* page = NewPage();
+    ZVXNode* iron = AddNode(page, 2, 26);
+    ZVXNode* carbon = AddNode(page, 3, 6);
+    ZVXNode* sulfur = AddNode(page, 4, 16);
+    ZVXNode* oxygen = AddNode(page, 5, 8);
+    ZVXNode* nitrogen = AddNode(page, 6, 7);
+    ZVXNode* boron = AddNode(page, 7, 5);
+    AddBond(page, 10, iron, carbon, kZVXBondOrder_Dative);
+    AddBond(page, 11, sulfur, oxygen, kZVXBondOrder_Dative);
+    AddBond(page, 12, nitrogen, boron, kZVXBondOrder_Dative);
+    const InChIData data(document.get());
+    EXPECT_EQ(data.atoms[0].bond_type[0], 1);
+    EXPECT_EQ(data.atoms[1].num_iso_H[0], 0);
+    EXPECT_EQ(data.atoms[0].charge, 0);
+    EXPECT_EQ(data.atoms[2].bond_type[0], 2);
+    EXPECT_EQ(data.atoms[3].charge, 0);
+    EXPECT_EQ(data.atoms[4].bond_type[0], 1);
+    EXPECT_EQ(data.atoms[4].charge, 1);
+    EXPECT_EQ(data.atoms[5].charge, -1);
+}
+
+TEST_F(InChIWriting, NicknameJoinsItsInnerAtom)
+{
+    // A methyl nickname on an oxygen: the bond reaches the inner carbon behind the point.
+    ZVXPage* page = NewPage();
+    auto* outer = new ZVXFragment(2);
+    page->AddChild(outer);
+    ZVXNode* oxygen = AddNode(outer, 3, 8);
+    ZVXNode* nickname = AddNode(outer, 4, 6);
+    nickname->NodeType = kZVXNodeType_Nickname;
+    nickname->position2D.Set({3 * 65536, 0});
+    auto* inner = new ZVXFragment(5);
+    nickname->AddChild(inner);
+    ZVXNode* carbon = AddNode(inner, 6, 6);
+    ZVXNode* point = AddNode(inner, 7, 6);
+    point->NodeType = kZVXNodeType_ExternalConnectionPoint;
+    AddBond(inner, 8, carbon, point);
+    AddBond(outer, 9, oxygen, nickname);
+    nickname->Attachments = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{7});
+    const InChIData data(document.get());
+    ASSERT_EQ(data.atoms.size(), 2u);
+    EXPECT_STREQ(data.atoms[1].elname, "C");
+    EXPECT_DOUBLE_EQ(data.atoms[1].x, 3.0);
+    EXPECT_EQ(data.atoms[0].num_bonds, 1);
+    EXPECT_EQ(GetInChI(document.get()), "InChI=1S/CH4O/c1-2/h2H,1H3");
+}
+
+TEST_F(InChIWriting, MultipleGroupIsSpelledOut)
+{
+    // (CH2)3 between two chlorines, drawn once with a count of 3.
+    ZVXPage* page = NewPage();
+    auto* fragment = new ZVXFragment(2);
+    page->AddChild(fragment);
+    ZVXNode* left = AddNode(fragment, 3, 17);
+    ZVXNode* unit = AddNode(fragment, 4, 6);
+    ZVXNode* right = AddNode(fragment, 5, 17);
+    left->position2D.Set({0, 0});
+    unit->position2D.Set({3 * 65536 / 2, 0});
+    right->position2D.Set({3 * 65536, 0});
+    AddBond(fragment, 6, left, unit);
+    AddBond(fragment, 7, unit, right);
+    for (std::int32_t id : {20, 21}) {
+        auto* graphic = new ZVXGraphic(id);
+        const ZVXCoordinate x = id == 20 ? 65536 / 2 : 5 * 65536 / 2;
+        graphic->boundingBox.Set(ZVXRectangle{-10 * 65536, x, 10 * 65536, x + 65536 / 4});
+        if (id == 20)
+            graphic->BracketUsage = kZVXBracketUsage_MultipleGroup;
+        page->AddChild(graphic);
+    }
+    auto* group = new ZVXBracketedGroup(8);
+    group->BracketUsage = kZVXBracketUsage_MultipleGroup;
+    group->RepeatCount = 3;
+    group->BracketedObjectIDs = {4};
+    page->AddChild(group);
+    for (std::int32_t id : {6, 7}) {
+        auto* attachment = new ZVXBracketAttachment(id + 30);
+        attachment->GraphicID = id + 14;
+        group->AddChild(attachment);
+        auto* crossing = new ZVXCrossingBond(id + 10);
+        crossing->BondID = id;
+        attachment->AddChild(crossing);
+    }
+    EXPECT_EQ(GetInChI(document.get()), "InChI=1S/C3H6Cl2/c4-2-1-3-5/h1-3H2");
+
+    group->BracketUsage = kZVXBracketUsage_SRU;
+    EXPECT_EQ(Refusal(document.get()), "Only Multiple Group brackets can be expanded");
+}
+
+TEST_F(InChIWriting, Refusals)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ZVXPage*)> build;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"named alternative group", [](ZVXPage* page) { page->AddChild(new ZVXNamedAlternativeGroup(50)); },
+         "Alternative groups are not supported by InChI"},
+        {"element 0", [](ZVXPage* page) { AddNode(page, 50, 0); },
+         "Uninterpretable atom labels are not supported by InChI"},
+        {"nickname without fragment",
+         [](ZVXPage* page) { AddNode(page, 50, 6)->NodeType = kZVXNodeType_Nickname; },
+         "Uninterpretable atom labels are not supported by InChI"},
+        {"element list", [](ZVXPage* page) { AddNode(page, 50, 6)->NodeType = kZVXNodeType_ElementList; },
+         "Element lists are not supported by InChI"},
+        {"generic nickname", [](ZVXPage* page) { AddNode(page, 50, 6)->NodeType = kZVXNodeType_GenericNickname; },
+         "Generic Nicknames are not supported by InChI"},
+        {"alternative group node",
+         [](ZVXPage* page) { AddNode(page, 50, 6)->NodeType = kZVXNodeType_AnonymousAlternativeGroup; },
+         "Alternative groups are not supported by InChI"},
+        {"variable attachment",
+         [](ZVXPage* page) { AddNode(page, 50, 6)->NodeType = kZVXNodeType_VariableAttachment; },
+         "Multicenter atoms and variable attachment points are not supported by InChI"},
+        {"attachment point",
+         [](ZVXPage* page) { AddNode(page, 50, 6)->NodeType = kZVXNodeType_ExternalConnectionPoint; },
+         "Attachment points are not supported by InChI"},
+        {"link node", [](ZVXPage* page) { AddNode(page, 50, 6)->NodeType = kZVXNodeType_LinkNode; },
+         "Link nodes are not supported by InChI"},
+        {"formula node", [](ZVXPage* page) { AddNode(page, 50, 6)->NodeType = kZVXNodeType_Formula; },
+         "Uninterpretable atom labels are not supported by InChI"},
+        {"bond to a missing atom",
+         [](ZVXPage* page) {
+             auto* bond = new ZVXBond(51);
+             bond->B = 2;
+             bond->E = 99;
+             page->AddChild(bond);
+         },
+         "Bond to nonexistent atom"},
+        {"second bond",
+         [](ZVXPage* page) {
+             ZVXNode* other = AddNode(page, 50, 6);
+             AddBond(page, 51, other, static_cast<ZVXNode*>(page->FindByIDRecursive(2)));
+             AddBond(page, 52, static_cast<ZVXNode*>(page->FindByIDRecursive(2)), other);
+         },
+         "Multiple bonds between two atoms"},
+        {"any bond",
+         [](ZVXPage* page) {
+             AddBond(page, 51, AddNode(page, 50, 6), static_cast<ZVXNode*>(page->FindByIDRecursive(2)), -1);
+         },
+         "Unrecognized bond type"},
+        {"twenty-one bonds",
+         [](ZVXPage* page) {
+             auto* centre = static_cast<ZVXNode*>(page->FindByIDRecursive(2));
+             for (int k = 0; k < 21; ++k)
+                 AddBond(page, 200 + k, centre, AddNode(page, 100 + k, 1));
+         },
+         "Atom 'C' has more than 20 bonds"},
+        {"too many atoms for the library",
+         [](ZVXPage* page) {
+             for (int k = 0; k < 1023; ++k)
+                 AddNode(page, 100 + k, 6);
+         },
+         "An error was found while generating InChI string: Too many atoms"},
+        {"element the library does not know", [](ZVXPage* page) { AddNode(page, 50, 105); },
+         "An error was found while generating InChI string: Unknown element(s): Db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZVXPage* page = NewPage();
+        AddNode(page, 2, 6);
+        c.build(page);
+        EXPECT_EQ(Refusal(document.get()), c.message);
+    }
+}
+
+}  // namespace
