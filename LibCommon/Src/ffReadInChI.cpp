@@ -4,8 +4,14 @@
 
 #include <inchi_api.h>
 
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
@@ -40,11 +46,118 @@ std::string FirstLine(const std::string& text)
     return text.substr(start, end - start);
 }
 
-// Frees the library's structure on every path out.
-struct OutputStructHolder {
-    inchi_OutputStruct output{};
-    ~OutputStructHolder() { FreeStructFromStdINCHI(&output); }
+// The library holds at most 1023 atoms, so no count, atom number or shift it can read needs more
+// than five digits; longer numbers overflow inside it and make it allocate a negative size.
+bool HasOverlongNumber(const std::string& text)
+{
+    std::size_t run = 0;
+    for (char c : text) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run > 5)
+            return true;
+    }
+    return false;
+}
+
+// What the library made of the text: its atoms and 0D stereo records.
+struct LibraryStructure {
+    std::vector<inchi_Atom> atoms;
+    std::vector<inchi_Stereo0D> stereo;
 };
+
+bool WriteAll(int fd, const void* data, std::size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Runs in the child process: the library's structure for the text, written to fd as two counts
+// and the two record arrays. Nothing is written when the library refuses the text.
+[[noreturn]] void ParseInChild(char* inchi, int fd)
+{
+    char optionText[] = "Inchi2Struct";
+    inchi_InputINCHI input{};
+    input.szInChI = inchi;
+    input.szOptions = optionText;
+    inchi_OutputStruct output{};
+    const int result = GetStructFromINCHI(&input, &output);
+    bool ok = result == inchi_Ret_OKAY || result == inchi_Ret_WARNING;
+    if (ok) {
+        const std::int32_t counts[2] = {output.atom ? output.num_atoms : 0, output.stereo0D ? output.num_stereo0D : 0};
+        ok = counts[0] >= 0 && counts[1] >= 0 && WriteAll(fd, counts, sizeof counts)
+             && WriteAll(fd, output.atom, sizeof(inchi_Atom) * static_cast<std::size_t>(counts[0]))
+             && WriteAll(fd, output.stereo0D, sizeof(inchi_Stereo0D) * static_cast<std::size_t>(counts[1]));
+    }
+    FreeStructFromStdINCHI(&output);
+    ::_exit(ok ? 0 : 1);
+}
+
+// The library's reading of the text. The library (1.03) crashes on some malformed texts, so it
+// reads them in a child process: a crash there only means the text is not accepted.
+bool ParseInChI(const std::string& line, LibraryStructure& structure)
+{
+    // The library takes non-const texts.
+    std::vector<char> inchi(line.begin(), line.end());
+    inchi.push_back('\0');
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        ParseInChild(inchi.data(), fds[1]);
+    }
+    ::close(fds[1]);
+    // The library refuses more than 1023 atoms; anything far beyond that is not its answer.
+    constexpr std::size_t kMaxBytes = 1u << 24;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        if (bytes.size() + static_cast<std::size_t>(got) <= kMaxBytes)
+            bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+
+    std::int32_t counts[2];
+    if (bytes.size() < sizeof counts)
+        return false;
+    std::memcpy(counts, bytes.data(), sizeof counts);
+    const std::size_t atomBytes = sizeof(inchi_Atom) * static_cast<std::size_t>(counts[0]);
+    const std::size_t stereoBytes = sizeof(inchi_Stereo0D) * static_cast<std::size_t>(counts[1]);
+    if (counts[0] < 0 || counts[1] < 0 || bytes.size() != sizeof counts + atomBytes + stereoBytes)
+        return false;
+    structure.atoms.resize(static_cast<std::size_t>(counts[0]));
+    structure.stereo.resize(static_cast<std::size_t>(counts[1]));
+    if (atomBytes > 0)
+        std::memcpy(structure.atoms.data(), bytes.data() + sizeof counts, atomBytes);
+    if (stereoBytes > 0)
+        std::memcpy(structure.stereo.data(), bytes.data() + sizeof counts + atomBytes, stereoBytes);
+    return true;
+}
 
 std::int32_t OrderFromLibrary(int type)
 {
@@ -208,18 +321,18 @@ void ReadAlleneRecord(const inchi_Stereo0D& record, const std::vector<ZVXNode*>&
     node->Geometry = kZVXAtomGeometry_Tetrahedral;
 }
 
-ZVXObject* BuildDocument(const inchi_OutputStruct& output)
+ZVXObject* BuildDocument(const LibraryStructure& output)
 {
     const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
     auto document = std::make_unique<ZVXDocument>(0);
     auto* page = new ZVXPage(0);
     document->AddChild(page);
 
-    const int count = output.atom ? output.num_atoms : 0;
+    const int count = static_cast<int>(output.atoms.size());
     std::vector<ZVXNode*> nodes;
     std::int32_t next = count;
     for (int i = 0; i < count; ++i) {
-        const inchi_Atom& atom = output.atom[i];
+        const inchi_Atom& atom = output.atoms[static_cast<std::size_t>(i)];
         auto* node = new ZVXNode(i + 1);
         page->AddChild(node);
         nodes.push_back(node);
@@ -266,9 +379,7 @@ ZVXObject* BuildDocument(const inchi_OutputStruct& output)
         }
     }
 
-    const int records = output.stereo0D ? output.num_stereo0D : 0;
-    for (int r = 0; r < records; ++r) {
-        const inchi_Stereo0D& record = output.stereo0D[r];
+    for (const inchi_Stereo0D& record : output.stereo) {
         if (record.parity != INCHI_PARITY_ODD && record.parity != INCHI_PARITY_EVEN)
             continue;
         switch (record.type) {
@@ -286,20 +397,13 @@ ZVXObject* BuildDocument(const inchi_OutputStruct& output)
 ZVXObject* InChIToStructure(const std::string& text)
 {
     const std::string line = FirstLine(text);
-    if (line.empty())
+    if (line.empty() || HasOverlongNumber(line))
         return nullptr;
-    // The library takes non-const texts.
-    std::vector<char> inchi(line.begin(), line.end());
-    inchi.push_back('\0');
-    char optionText[] = "Inchi2Struct";
-    inchi_InputINCHI input{};
-    input.szInChI = inchi.data();
-    input.szOptions = optionText;
-
-    std::lock_guard<std::mutex> lock(ffInChILibraryMutex());
-    OutputStructHolder holder;
-    const int result = GetStructFromINCHI(&input, &holder.output);
-    if (result != inchi_Ret_OKAY && result != inchi_Ret_WARNING)
-        return nullptr;
-    return BuildDocument(holder.output);
+    LibraryStructure structure;
+    {
+        std::lock_guard<std::mutex> lock(ffInChILibraryMutex());
+        if (!ParseInChI(line, structure))
+            return nullptr;
+    }
+    return BuildDocument(structure);
 }
