@@ -208,7 +208,8 @@ GenericAtom::GenericAtom(GenericType format, istreamTracker& tracker, int record
             if (fields >> count)
                 hydrogens = count;
             fields >> ignored >> charge >> flag >> difference;
-            radical = flag * 2;
+            // Stored doubled: 1 is a doublet; no other flag names a radical.
+            radical = flag == 1 ? 2 : 0;
             const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
             const int element = table.GetAtomicNo(symbol);
             const auto d = static_cast<std::int16_t>(difference);
@@ -337,9 +338,9 @@ void GenericMol::ParseSMD(istreamTracker& tracker)
                 return;
             tracker.getline();
         }
-        // Each record numbers its atoms from 1: its atoms and bond ends are moved past the
-        // atoms of earlier records, so that no bond joins two records.
-        const int offset = static_cast<int>(atoms.size());
+        // Each record (and each connection table in it) numbers its atoms from 1: its atoms and
+        // bond ends are moved past the atoms read before, so that no bond joins two of them.
+        int offset = static_cast<int>(atoms.size());
         int recordAtoms = 0;
         tracker.getline();
         for (;;) {
@@ -356,6 +357,7 @@ void GenericMol::ParseSMD(istreamTracker& tracker)
                 key = line.substr(0, 3);
             if (key == ">CT") {
                 ReadCounts(tracker, *this);
+                offset = static_cast<int>(atoms.size());
                 std::vector<GenericAtom> recordAtomList;
                 std::vector<GenericBond> recordBondList;
                 ReadBlocks(tracker, kGenericSMD, atomCount, bondCount, recordAtomList, recordBondList);
