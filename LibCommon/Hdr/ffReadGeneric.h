@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "TimeRec.h"
+#include "ZVXTreeUtilities.h"
 #include "ffUtils.h"
 
+class ZVXNode;
 class ZVXObject;
 
 enum GenericType { kGenericChemNote = 0, kGenericConnTab = 1, kGenericSMD = 2 };
@@ -65,6 +69,22 @@ public:
 
     // A new document (one page of nodes, label texts and bonds) that the caller owns.
     explicit operator ZVXObject*() const;
+
+    // Writing (ffWriteGeneric.cpp): the structures of the document's first page, nicknames
+    // spelled out, marked hydrogens made explicit and multiple groups expanded, in ångström
+    // around their centre when the document states a bond length. Null or no page: empty.
+    explicit GenericMol(const ZVXObject* object);
+    // Adds one fragment's atoms and bonds; parent is the node whose inner fragment this is.
+    void ReadFragment(const ZVXObject* page, const ZVXObject* fragment, std::map<long, int>& atomNumbers,
+                      std::map<long, int>& bondNumbers, ZVXInteriorNodeMap& connections, const ZVXNode* parent);
+    void Rescale(const ZVXObject* object);
+    std::string AsConnTab() const;
+    // when is the date and time written in the header; null takes the current local time.
+    std::string AsSMD(const qkDateTimeRec* when = nullptr) const;
+    std::string AsChemNote() const;
+    // The record numbered n (from 1), or a shared default record when there is none.
+    const GenericAtom& Atom(int n) const;
+    const GenericBond& Bond(int n) const;
 
     std::string name;
     std::string program = "QK Zelvane";
