@@ -1,6 +1,7 @@
 // Reads arbitrary text as a connection table, an SMD file and an MSI ChemNote file. Each read
 // either fails with the readers' own error or gives records whose bonds name atoms of the
-// molecule, and a document with one node per atom and one bond per bond.
+// molecule, and a document with one node per atom and one bond per bond, which writes in every
+// format.
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXNode.h"
+#include "ZVXTextEOL.h"
 #include "ZvxFuzzKit.h"
 #include "ffReadGeneric.h"
 #include "ffUtils.h"
@@ -44,6 +46,20 @@ void ReadAs(const std::string& text, GenericType type)
     Require(dynamic_cast<const ZVXDocument*>(document.get()) != nullptr);
     Require(CountTagged(*document, ZVXNode::kTag) == mol->atoms.size());
     Require(CountTagged(*document, ZVXBond::kTag) == mol->bonds.size());
+
+    // Written back, every format gives text; a connection table without labels (which may hold
+    // line ends, blanks or trailing signs) reads back with as many records.
+    const GenericMol written(document.get());
+    const qkDateTimeRec when;
+    (void)written.AsSMD(&when);
+    (void)written.AsChemNote();
+    const std::string table = written.AsConnTab();
+    for (const GenericAtom& atom : written.atoms)
+        if (!atom.label.empty())
+            return;
+    std::istringstream again(table);
+    const GenericMol reread(again, kGenericConnTab, GetTextEOL().back());
+    Require(reread.atoms.size() == written.atoms.size() && reread.bonds.size() == written.bonds.size());
 }
 
 }  // namespace
