@@ -4,6 +4,7 @@
 
 #include <inchi_api.h>
 
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,6 +120,10 @@ bool ParseInChI(const std::string& line, LibraryStructure& structure)
     }
     if (child == 0) {
         ::close(fds[0]);
+        // A crash report of the child would only repeat that the text is refused.
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+            ::dup2(quiet, STDERR_FILENO);
         ParseInChild(inchi.data(), fds[1]);
     }
     ::close(fds[1]);
