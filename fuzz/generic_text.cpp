@@ -45,7 +45,9 @@ void ReadAs(const std::string& text, GenericType type)
     const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(*mol));
     Require(dynamic_cast<const ZVXDocument*>(document.get()) != nullptr);
     Require(CountTagged(*document, ZVXNode::kTag) == mol->atoms.size());
-    Require(CountTagged(*document, ZVXBond::kTag) == mol->bonds.size());
+    // ChemNote bonds that would join an atom to itself are left out.
+    Require(CountTagged(*document, ZVXBond::kTag) == mol->bonds.size()
+            || (type == kGenericChemNote && CountTagged(*document, ZVXBond::kTag) < mol->bonds.size()));
 
     // Written back, every format gives text; a connection table without labels (which may hold
     // line ends, blanks or trailing signs) reads back with as many records.

@@ -496,14 +496,15 @@ GenericMol::operator ZVXObject*() const
     }
     for (const GenericBond& record : bonds) {
         ZVXBond*& bond = slot(made, record.number);
-        if (bond)
+        ZVXNode* first = nodes.empty() ? nullptr : slot(nodes, record.atom1);
+        ZVXNode* second = nodes.empty() ? nullptr : slot(nodes, record.atom2);
+        // Only ChemNote numbers go unchecked: a bond that would join an atom to itself, or
+        // name no atom, is left out.
+        if (bond || !first || first == second)
             continue;
         bond = new ZVXBond(++nextID);
         page->AddChild(bond);
-        ZVXNode* first = nodes.empty() ? nullptr : slot(nodes, record.atom1);
-        ZVXNode* second = nodes.empty() ? nullptr : slot(nodes, record.atom2);
-        if (first != second)
-            bond->Connects(first, second);
+        bond->Connects(first, second);
         bond->Order = static_cast<ZVXBondOrder>(record.order);
         bond->Display = static_cast<ZVXBondDisplay>(record.display);
         bond->Display2 = static_cast<ZVXBondDisplay>(record.display2);

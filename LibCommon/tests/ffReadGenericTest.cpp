@@ -218,7 +218,7 @@ TEST_F(GenericReading, ChemNoteAtomsAndBonds)
                              "2 C 1 150 200 0 0 0 0 0 0 0 0\n"
                              "3 C 1 150 -199 1.5 -2.0 0.5 0 0 0 0 0\n"
                              "4 CH3 1 0 0 0 0 0 0 0 0 0 0\n"
-                             "* end of atoms\n* Bond# Type\n1 2 1 2\n2 4 2 3\n3 19 3 4\n* end\n";
+                             "* end of atoms\n* Bond# Type\n1 2 1 2\n2 4 2 3\n3 19 3 4\n4 1 4 4\n* end\n";
     const GenericMol mol = Read(text, kGenericChemNote);
     ASSERT_EQ(mol.atoms.size(), 4u);
     EXPECT_DOUBLE_EQ(mol.atoms[0].z, 0.7);
@@ -226,8 +226,8 @@ TEST_F(GenericReading, ChemNoteAtomsAndBonds)
     EXPECT_DOUBLE_EQ(mol.atoms[1].y, 2.0);
     EXPECT_EQ(mol.atoms[1].z, 0);
     EXPECT_DOUBLE_EQ(mol.atoms[2].z, 0.5);
-    ASSERT_EQ(mol.bonds.size(), 3u);
-    EXPECT_EQ(mol.bondCount, 3);
+    ASSERT_EQ(mol.bonds.size(), 4u);
+    EXPECT_EQ(mol.bondCount, 4);
     EXPECT_EQ(mol.bonds[0].order, 2);
     EXPECT_EQ(mol.bonds[1].display, kZVXBondDisplay_WedgeBegin);
     EXPECT_EQ(mol.bonds[2].display, kZVXBondDisplay_Bold);
@@ -237,6 +237,8 @@ TEST_F(GenericReading, ChemNoteAtomsAndBonds)
     ASSERT_EQ(nodes.size(), 4u);
     EXPECT_EQ(nodes[3]->Element, 6);
     EXPECT_TRUE(nodes[3]->Children().empty());
+    // The bond from atom 4 to itself is left out.
+    EXPECT_EQ(Bonds(*document).size(), 3u);
 }
 
 TEST_F(GenericReading, ThirdDimensionAndIds)
