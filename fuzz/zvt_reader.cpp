@@ -1,10 +1,13 @@
 // Reads arbitrary bytes as a legacy Zvt document: either a clean ffBinaryError or a document
-// whose indices and pointers all stay inside their lists.
+// whose indices and pointers all stay inside their lists. What reads is converted to a tree and
+// written back in every written version, and that reads again with the same records.
+#include "ZVXObject.h"
 #include "ffUtils.h"
 #include "ffZvt.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -22,6 +25,35 @@ bool OnPage(const ZvtPage& page, const ZvtAtom* atom)
         if (a.get() == atom)
             return true;
     return false;
+}
+
+// Writing the tree in each version gives data that reads again with as many records.
+void WriteBack(const ZVXObject* tree)
+{
+    for (const char* signature : {"VY", "Va", "STRG", "STRH", "STRI"}) {
+        ZvtDoc written(tree);
+        written.signature = signature;
+        const std::string bytes = written.str();
+        if (written.pages.empty()) {
+            Check(bytes.empty());
+            continue;
+        }
+        // Clipboard data comes behind a six-byte wrapper that the reader's caller skips.
+        std::istringstream in(written.IsScrap() ? bytes.substr(6) : bytes);
+        try {
+            ZvtDoc again(in);
+            Check(!again.pages.empty());
+            const ZvtPage& before = *written.pages.front();
+            const ZvtPage& after = *again.pages.front();
+            Check(after.atoms.size() == before.atoms.size());
+            Check(after.bonds.size() == before.bonds.size());
+            Check(after.splines.size() == before.splines.size());
+            Check(after.pictures.size() == before.pictures.size());
+            std::unique_ptr<ZVXObject> reread(static_cast<ZVXObject*>(again));
+        } catch (const ffBinaryError&) {
+            Check(false);
+        }
+    }
 }
 
 }  // namespace
@@ -51,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     Check(run.startChar == 0 || run.startChar < caption->text.size());
             }
         }
+        std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(doc));
+        WriteBack(tree.get());
     } catch (const ffBinaryError&) {
     }
     return 0;

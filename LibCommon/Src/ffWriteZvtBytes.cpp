@@ -151,17 +151,33 @@ std::string ZvtDoc::PutFile() const
 {
     const unsigned char v = Version();
     const bool asStored = v >= 'a';
+    // The reader takes as many pages as the grid has panes, or one without a grid: a grid that
+    // does not match the pages becomes one column of them, and without a grid only the first
+    // page is written, so that no page is read as the rest of the file.
+    int gridRows = rows;
+    int gridColumns = columns;
+    std::size_t count = 1;
+    if (paneHeight > 0) {
+        const bool matches = gridRows >= 1 && gridColumns >= 1 &&
+                             static_cast<std::size_t>(gridRows) * static_cast<std::size_t>(gridColumns) == pages.size();
+        if (!matches) {
+            gridRows = static_cast<int>(std::min<std::size_t>(pages.size(), 0x7FFF));
+            gridColumns = 1;
+        }
+        count = static_cast<std::size_t>(gridRows) * static_cast<std::size_t>(gridColumns);
+    }
+    count = std::min(count, pages.size());
     std::ostringstream out;
     out << signature;
     Word(out, paneHeight);
     if (paneHeight > 0) {
-        Word(out, rows);
-        Word(out, columns);
+        Word(out, gridRows);
+        Word(out, gridColumns);
         Word(out, paneWidth);
         Word(out, paneExtentHeight);
     }
-    for (const auto& page : pages)
-        WritePageToFile(out, page.get());
+    for (std::size_t i = 0; i < count; ++i)
+        WritePageToFile(out, pages[i].get());
 
     Word(out, static_cast<int>(fonts.size()));
     for (const auto& [number, name] : fonts) {
@@ -173,8 +189,8 @@ std::string ZvtDoc::PutFile() const
     out.write(reinterpret_cast<const char*>(printRecord.data()), static_cast<std::streamsize>(printRecord.size()));
     for (const short side : printMargins)
         Word(out, side);
-    for (const auto& page : pages)
-        WritePicturesToFile(out, page.get());
+    for (std::size_t i = 0; i < count; ++i)
+        WritePicturesToFile(out, pages[i].get());
 
     if (colors.size() < 2) {
         Word(out, 0);
@@ -284,12 +300,14 @@ void ZvtDoc::WritePageToFile(std::ostream& out, const ZvtPage* page) const
 
     Word(out, static_cast<int>(page->splines.size()));
     for (const auto& spline : page->splines) {
-        Word(out, static_cast<int>(spline->points.size()));
+        // The reader takes the count as signed.
+        const std::size_t count = std::min<std::size_t>(spline->points.size(), 0x7FFF);
+        Word(out, static_cast<int>(count));
         Word(out, spline->groupNum);
         Byte(out, spline->flags);
-        for (const ZvtPoint& point : spline->points) {
-            Word(out, point.y);
-            Word(out, point.x);
+        for (std::size_t i = 0; i < count; ++i) {
+            Word(out, spline->points[i].y);
+            Word(out, spline->points[i].x);
         }
     }
 
@@ -374,8 +392,10 @@ std::string ZvtDoc::PutScrap() const
     out << signature;
     for (const short side : bounds)
         Word(out, side);
+    // Readers take a bond spacing above 100 % as the mark of little-endian data.
+    const int spacing = std::clamp(bondSpacing, 0, 100);
     for (const int word : {labelFont, asStored ? labelSize : labelSize / 20, captionFont,
-                           asStored ? captionSize : captionSize / 20, chainAngle, bondSpacing, marginWidth, bondLength,
+                           asStored ? captionSize : captionSize / 20, chainAngle, spacing, marginWidth, bondLength,
                            boldWidth, lineWidth, spareSetting})
         Word(out, word);
     Byte(out, captionJustification);
@@ -444,20 +464,24 @@ void ZvtDoc::WritePageToScrap(std::ostream& out, const ZvtPage* page) const
     WriteArrowColors(out, page);
 
     for (const auto& spline : page->splines) {
-        Word(out, static_cast<int>(spline->points.size()));
+        // A count of 0xFFFF would read as the end of the list.
+        const std::size_t count = std::min<std::size_t>(spline->points.size(), 0xFFFE);
+        Word(out, static_cast<int>(count));
         Word(out, spline->groupNum);
         Word(out, spline->z);
         Word(out, spline->flags);
-        for (const ZvtPoint& point : spline->points) {
-            Word(out, point.y);
-            Word(out, point.x);
+        for (std::size_t i = 0; i < count; ++i) {
+            Word(out, spline->points[i].y);
+            Word(out, spline->points[i].x);
         }
     }
     Word(out, kListEnd);
     WriteSplineColors(out, page);
 
+    // A y of -1 would read as the end of the list and lose every atom after it: it moves by the
+    // smallest step instead.
     for (const auto& atom : page->atoms)
-        for (const short word : {atom->y, atom->x, atom->groupNum, atom->z})
+        for (const short word : {atom->y == -1 ? static_cast<short>(-2) : atom->y, atom->x, atom->groupNum, atom->z})
             Word(out, word);
     Word(out, kListEnd);
     if (v >= 'I') {

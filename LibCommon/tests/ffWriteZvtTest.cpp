@@ -464,4 +464,49 @@ TEST(ZvtWriter, Windows1252TextIsConverted)
     EXPECT_EQ(static_cast<unsigned char>(converted[1]), asciiConversionMap[0xE9]);
 }
 
+TEST(ZvtWriter, ClipboardWordsThatWouldEndTheirLists)
+{
+    ZvtDoc doc(nullptr);
+    doc.signature = "STRI";
+    doc.pages.push_back(std::make_unique<ZvtPage>());
+    for (const short y : {-1, 20}) {
+        auto atom = std::make_unique<ZvtAtom>();
+        atom->y = y;
+        doc.pages[0]->atoms.push_back(std::move(atom));
+    }
+    doc.bondSpacing = 150;  // above 100 % the header would read as little-endian
+    auto back = Read(doc.str());
+    EXPECT_FALSE(back->littleEndian);
+    EXPECT_EQ(back->bondSpacing, 100);
+    ASSERT_EQ(back->pages[0]->atoms.size(), 2u);
+    EXPECT_EQ(back->pages[0]->atoms[0]->y, -2);
+    EXPECT_EQ(back->pages[0]->atoms[1]->y, 20);
+}
+
+TEST(ZvtWriter, FilePagesFollowTheGrid)
+{
+    ZVXDocument document(1);
+    AddNode(*AddPage(document, 2), 3);
+    AddNode(*AddPage(document, 4), 5);
+    AddNode(*AddPage(document, 6), 7);
+    {
+        ZvtDoc doc(&document);
+        doc.signature = "Va";
+        auto back = Read(doc.str());  // no grid: one page, the rest of the file intact
+        ASSERT_EQ(back->pages.size(), 1u);
+        EXPECT_EQ(back->pages[0]->atoms.size(), 1u);
+        EXPECT_EQ(back->bondLength, 600);
+    }
+    ZvtDoc doc(&document);
+    doc.signature = "Va";
+    doc.paneHeight = 100;
+    doc.rows = 2;
+    doc.columns = 2;  // four panes for three pages: they become one column
+    auto back = Read(doc.str());
+    EXPECT_EQ(back->pages.size(), 3u);
+    EXPECT_EQ(back->rows, 3);
+    EXPECT_EQ(back->columns, 1);
+    EXPECT_EQ(back->bondLength, 600);
+}
+
 }  // namespace
