@@ -22,10 +22,14 @@
 
 namespace {
 
-// 1/65536 point to twentieths of a point, in 32-bit arithmetic truncated toward zero.
+// 1/65536 point to twentieths of a point, rounded to the nearest: reading truncates the other
+// way, so truncating here too would move every length that is not a multiple of 5 by one
+// twentieth on each trip through the exchange tree.
 short Conv(std::int32_t value)
 {
-    return static_cast<short>(static_cast<std::int32_t>(static_cast<std::int64_t>(value) * 20 / 65536));
+    const std::int64_t scaled = static_cast<std::int64_t>(value) * 20;
+    const std::int64_t half = scaled < 0 ? -32768 : 32768;
+    return static_cast<short>(static_cast<std::int32_t>((scaled + half) / 65536));
 }
 
 // The length bytes of the label lists hold at most this many characters.

@@ -332,7 +332,7 @@ std::unique_ptr<ZvtDoc> Sample()
     for (int i = 0; i < 3; ++i) {
         auto atom = std::make_unique<ZvtAtom>();
         atom->x = static_cast<short>(200 * i);
-        atom->y = 100;
+        atom->y = static_cast<short>(100 + i);  // 101 and 102 twentieths have no exact exchange value
         page.atoms.push_back(std::move(atom));
     }
     ZvtAtom& oxygen = *page.atoms[2];
@@ -394,7 +394,8 @@ TEST(ZvtWriter, RoundTripsOfEveryWrittenVersion)
 
         const ZvtAtom& oxygen = *page.atoms[2];
         EXPECT_EQ(oxygen.x, 400);
-        EXPECT_EQ(oxygen.y, 100);
+        EXPECT_EQ(oxygen.y, 102);
+        EXPECT_EQ(page.atoms[1]->y, 101);
         EXPECT_EQ(oxygen.code, kZvtCode_Left);
         EXPECT_EQ(oxygen.label, "OH");
         EXPECT_EQ(oxygen.colorIndex, 4);
