@@ -1,4 +1,5 @@
 #include "vrAromaticityPerceiver.h"
+#include "vrAromaticityTestSupport.h"
 #include "vrDelocAtom.h"
 #include "vrErr.h"
 #include "vrJsonMolecule.h"
@@ -13,17 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class AromaticityInstalled : public ::testing::Test
-{
-protected:
-    AromaticityInstalled() : m_previous(vrServices::Aromaticity().Install(nullptr)) { vrInstallAromaticityPerception(); }
-    ~AromaticityInstalled() override { vrServices::Aromaticity().Install(std::move(m_previous)); }
-
-private:
-    RingPerceptionInstalled m_rings;
-    vrService<std::unique_ptr<vrAromaticityInfo>(const vrAdj&)>::Factory m_previous;
-};
 
 struct Case
 {

@@ -1,0 +1,413 @@
+#include "vrAromaticityTestSupport.h"
+#include "vrKekule.h"
+#include "vrKekuleSearch.h"
+#include "vrOutput.h"
+#include "vrSmilesTestMolecule.h"
+#include "vrVal.h"
+
+#include "qkTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using KekuleTest = AromaticityInstalled;
+
+int CountCode(const vrMolecule& mol, int code)
+{
+    int n = 0;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        n += mol.GetBond(b)->GetCode() == code ? 1 : 0;
+    return n;
+}
+
+int TotalCharge(const vrMolecule& mol)
+{
+    int q = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        q += mol.GetAtom(a)->GetCharge();
+    return q;
+}
+
+// Codes of the bonds at the atom.
+std::vector<int> CodesAt(const vrMolecule& mol, int atom)
+{
+    std::vector<int> codes;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (mol.GetBond(b)->GetAtom1() == atom || mol.GetBond(b)->GetAtom2() == atom)
+            codes.push_back(mol.GetBond(b)->GetCode());
+    return codes;
+}
+
+bool Solve(vrMolecule& mol, unsigned mode, qkTimeout* limit = nullptr)
+{
+    vrDekekInfo info(mol, mode, limit, false);
+    return vrDekekulize(info);
+}
+
+TEST(vrKekuleStates, TextOfAStateWithAndWithoutTheElement)
+{
+    const vrEsvdTables& t = vrGetEsvdTables();
+    auto stateOf = [&](int element, int code) {
+        for (int i = t.Start(element); i < t.Stop(element); ++i)
+            if (t.table[static_cast<size_t>(i)].code == code)
+                return t.table[static_cast<size_t>(i)];
+        ADD_FAILURE() << "no state " << code << " for element " << element;
+        return ESVD_Type{};
+    };
+    EXPECT_EQ(vrEsvdTables::Definition(11).Text(false), "[-=1]");
+    EXPECT_EQ(stateOf(7, 2).Text(true), "[N--1/2]");
+    EXPECT_EQ(vrEsvdTables::Definition(28).Text(false), "[-=1+]");
+    EXPECT_EQ(stateOf(7, 28).Text(true), "[N-=1(+)/1]");
+    EXPECT_EQ(stateOf(6, 19).Text(true), "[C--1(-)/1]");
+    EXPECT_EQ(vrEsvdTables::Definition(29).Text(false), "[--1*+]");
+    EXPECT_EQ(stateOf(6, 16).Text(true), "[C--1(*)/1]");
+}
+
+TEST(vrKekuleStates, FeatureBitsFollowTheValues)
+{
+    struct Row { int code; unsigned bits; };
+    const Row rows[] = {
+        {14, 0xC | 0x20 | 0x1900 | 0x4000}, // two internal doubles, nothing outside
+        {2, 0x3 | 0x10 | 0x1900 | 0x4000},
+        {11, 0x5 | 0x10 | 0x1900 | 0x4000},
+        {19, 0x3 | 0x10 | 0x1400 | 0x4000},
+        {27, 0x5 | 0x20 | 0xA00 | 0x4000},
+        {16, 0x3 | 0x10 | 0x1900 | 0x2000},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(vrEsvdTables::Definition(r.code).bitmask, r.bits) << r.code;
+}
+
+TEST(vrKekuleStates, TablesOfStatesPerElement)
+{
+    const vrEsvdTables& t = vrGetEsvdTables();
+    EXPECT_EQ(&t, &vrGetEsvdTables());
+    EXPECT_EQ(t.parentPairs, 41);
+    EXPECT_EQ(t.congenerCopies, 16);
+    EXPECT_EQ(t.supplementalPairs, 4);
+    EXPECT_EQ(t.table.size(), 41u + 4 * 6 + 2 * 7 + 3 * 9 + 3 * 6 + 4 * 3 + 4);
+    auto codes = [&](int element) {
+        std::vector<int> v;
+        for (int i = t.Start(element); i >= 0 && i < t.Stop(element); ++i) {
+            EXPECT_EQ(t.table[static_cast<size_t>(i)].element, element);
+            v.push_back(t.table[static_cast<size_t>(i)].code);
+        }
+        return v;
+    };
+    EXPECT_EQ(codes(16), (std::vector<int>{0, 4, 5, 8, 11, 11, 14, 25, 27})); // sulfur holds 11 twice
+    EXPECT_EQ(codes(34), (std::vector<int>{0, 4, 5, 11, 25, 27}));           // selenium copies sulfur's parents only
+    EXPECT_EQ(codes(15), (std::vector<int>{2, 10, 12, 18, 20, 21, 22, 26, 28, 29}));
+    EXPECT_EQ(codes(33), (std::vector<int>{2, 10, 18, 20, 21, 22, 26, 28, 29}));
+    EXPECT_EQ(codes(6), (std::vector<int>{3, 11, 16, 17, 19, 24}));
+    EXPECT_EQ(codes(82), codes(6));
+    EXPECT_EQ(codes(81), (std::vector<int>{1, 10, 22}));
+    EXPECT_EQ(codes(53), codes(17));
+    for (int z : {0, 1, 26, 113, 230, -1})
+        EXPECT_FALSE(t.HasStates(z)) << z;
+    for (const ESVD_Type& e : t.table)
+        EXPECT_EQ(e.bitmask, MakeEsvdBitmask(e));
+}
+
+TEST(vrKekuleStates, NamesOfModeAndFeatureBits)
+{
+    EXPECT_EQ(vrDekekModeBits().GetText(0xC), "kvrDekek_Default");
+    EXPECT_EQ(vrDekekModeBits().GetText(0x400), "kvrDekek_MustBeFullyAlternating");
+    EXPECT_EQ(vrDekekModeBits().GetText(0x1000), "kvrDekek_SpecifyHCount");
+    EXPECT_EQ(vrDekekModeBits().count(0), 5u);
+    EXPECT_EQ(vrDekekBitmaskBits().GetText(0x4000), "kDoesNotHaveRadical");
+    EXPECT_EQ(vrDekekBitmaskBits().GetText(0x8000), "<Dekek bitmask bits 32768>");
+}
+
+TEST(vrKekuleQueue, KeepsTheTwentyLowestPenaltiesInQueueingOrder)
+{
+    using vrKekule::State;
+    vrKekule::StateQueue q;
+    auto make = [](int id) {
+        auto s = std::make_unique<State>(1, 1, 0, 0, 0);
+        s->lastActionPathIndex = id;
+        return s;
+    };
+    // Ids 0..19: penalties 5 (ids 0-9) and 3 (ids 10-19).
+    for (int id = 0; id < 20; ++id)
+        EXPECT_TRUE(q.AddIfRoom(id < 10 ? 5 : 3, make(id)));
+    EXPECT_FALSE(q.AddIfRoom(5, make(100))); // not lower than the highest held
+    EXPECT_FALSE(q.AddIfRoom(7, make(101)));
+    EXPECT_TRUE(q.AddIfRoom(4, make(102)));  // evicts the last queued of penalty 5 (id 9)
+    EXPECT_TRUE(q.AddIfRoom(3, make(103)));  // evicts id 8
+    EXPECT_EQ(q.Size(), 20u);
+    std::vector<int> order;
+    while (auto s = q.Take())
+        order.push_back(s->lastActionPathIndex);
+    const std::vector<int> expected = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 103, 102, 0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(KekuleTest, KekulizeWritesDelocalizedCodesWithoutTellingTheMolecule)
+{
+    auto mol = MolFromLine("C1=CC=CC=C1CC=C");
+    const vrAromaticityInfo* before = mol->GetAromaticityInfo();
+    bool changed = false;
+    vrKekulize(*mol, nullptr, &changed);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(CountCode(*mol, 6), 6);
+    EXPECT_EQ(CountCode(*mol, 2), 1); // the chain's double bond stays
+    EXPECT_EQ(mol->GetAromaticityInfo(), before);
+
+    changed = false;
+    vrKekulize(*mol, nullptr, &changed);
+    EXPECT_FALSE(changed);
+
+    auto partial = MolFromLine("C1=CC=CC=C1");
+    vrSet two(partial->GetNB());
+    two.SetMem(0);
+    two.SetMem(1);
+    vrKekulize(*partial, &two, nullptr);
+    EXPECT_EQ(CountCode(*partial, 6), 2);
+}
+
+struct RoundTrip
+{
+    const char* name;
+    const char* line;
+    int doubles;
+    int carbonCharge; // the charge some carbon must end with, 0 when none
+};
+
+TEST_F(KekuleTest, DelocalizedInputGetsAValidKekuleStructure)
+{
+    const RoundTrip cases[] = {
+        {"benzene", "c1ccccc1", 3, 0},
+        {"pyridine", "c1ccncc1", 3, 0},
+        {"pyridinium", "c1cc[nH+]cc1", 3, 0},
+        {"pyrrole", "c1cc[nH]c1", 2, 0},
+        {"furan", "c1ccoc1", 2, 0},
+        {"thiophene", "c1ccsc1", 2, 0},
+        {"imidazole", "c1c[nH]cn1", 2, 0},
+        {"naphthalene", "c1ccc2ccccc2c1", 5, 0},
+        {"azulene", "c1ccc2cccc2cc1", 5, 0},
+        {"indole", "c1ccc2c(c1)cc[nH]2", 4, 0},
+        {"purine", "c1ncc2[nH]cnc2n1", 4, 0},
+        {"caffeine", "Cn1cnc2c1c(=O)n(C)c(=O)n2C", 2 + 2, 0}, // with its two C=O
+        {"cyclopentadienide", "[cH-]1cccc1", 2, -1},
+        {"tropylium", "[cH+]1cccccc1", 3, 1},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mol = MolFromLine(c.line);
+        const int charge = TotalCharge(*mol);
+        const int doublesBefore = CountCode(*mol, 2);
+        qkTimeout noLimit(0, false);
+        vrDekekInfo info(*mol, kvrDekek_Default, &noLimit, false);
+        EXPECT_TRUE(vrDekekulize(info));
+        EXPECT_TRUE(info.m_solvedAny);
+        EXPECT_FALSE(info.m_failed);
+        EXPECT_FALSE(info.m_timedOut);
+        EXPECT_EQ(CountCode(*mol, 6), 0);
+        EXPECT_EQ(CountCode(*mol, 2), c.doubles);
+        EXPECT_EQ(TotalCharge(*mol), charge);
+        EXPECT_TRUE(mol->GetValenceInfo()->AtomsWithNonStandardValence().IsEmpty());
+        if (c.carbonCharge != 0) {
+            int carbons = 0;
+            for (int a = 0; a < mol->GetNA(); ++a)
+                carbons += mol->GetAtom(a)->GetElement() == 6 && mol->GetAtom(a)->GetCharge() == c.carbonCharge;
+            EXPECT_EQ(carbons, 1);
+        }
+        EXPECT_GE(CountCode(*mol, 2), doublesBefore);
+    }
+}
+
+TEST_F(KekuleTest, BenzeneAlternatesAndPyrroleNitrogenStaysNeutral)
+{
+    auto benzene = MolFromLine("c1ccccc1");
+    EXPECT_TRUE(Solve(*benzene, kvrDekek_Default));
+    for (int a = 0; a < 6; ++a) {
+        const std::vector<int> codes = CodesAt(*benzene, a);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 2), 1) << a;
+        EXPECT_EQ(benzene->GetAtom(a)->GetCharge(), 0);
+    }
+
+    auto pyrrole = MolFromLine("c1cc[nH]c1");
+    EXPECT_TRUE(Solve(*pyrrole, kvrDekek_Default));
+    const int n = 3;
+    ASSERT_EQ(pyrrole->GetAtom(n)->GetElement(), 7);
+    EXPECT_EQ(pyrrole->GetAtom(n)->GetCharge(), 0);
+    EXPECT_EQ(CodesAt(*pyrrole, n), (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(KekuleTest, NothingToDoLeavesTheMoleculeAlone)
+{
+    auto mol = MolFromLine("C1=CC=CC=C1");
+    const int changes = mol->GetChangeCount();
+    vrDekekInfo info(*mol, kvrDekek_Default, nullptr, false);
+    EXPECT_TRUE(vrDekekulize(info));
+    EXPECT_FALSE(info.m_solvedAny);
+    EXPECT_EQ(mol->GetChangeCount(), changes);
+
+    // Order-6 bonds that were not asked for stay.
+    auto deloc = MolFromLine("c1ccccc1");
+    vrDekekInfo none(*deloc, kvrDekek_Default, nullptr, false);
+    none.m_bonds.clear();
+    EXPECT_TRUE(vrDekekulize(none));
+    EXPECT_EQ(CountCode(*deloc, 6), 6);
+}
+
+TEST_F(KekuleTest, RingPathThroughAnAtomWithoutStatesStaysDelocalized)
+{
+    // Iron has no states: the five-membered ring through it keeps order 6 all round, the
+    // benzene ring bonded to it is solved.
+    auto mol = MolFromLine("c1ccccc1-c1cc:[Fe]:c1");
+    vrDekekInfo info(*mol, kvrDekek_Default, nullptr, false);
+    EXPECT_TRUE(vrDekekulize(info));
+    EXPECT_EQ(CountCode(*mol, 6), 5);
+    EXPECT_EQ(CountCode(*mol, 2), 3);
+    EXPECT_EQ(info.m_bondsSolved.Count(), 6);
+    for (int b = info.m_bondsSolved.NextMem(-1); b >= 0; b = info.m_bondsSolved.NextMem(b))
+        EXPECT_LT(b, 6);
+
+    // Fused to benzene, the path through iron stops at the fusion atoms; their order-6 bond
+    // outside the benzene system then refuses that system as well.
+    auto fused = MolFromLine("c1ccc2c(c1)cc:[Fe]:2");
+    vrDekekInfo fusedInfo(*fused, kvrDekek_Default, nullptr, false);
+    EXPECT_FALSE(vrDekekulize(fusedInfo));
+    EXPECT_EQ(CountCode(*fused, 6), 10);
+}
+
+TEST_F(KekuleTest, ExternalBondOfAnUnusableCodeRefusesItsSystem)
+{
+    for (int code : {0, 5, 7}) {
+        SCOPED_TRACE(code);
+        for (bool failWithAll : {false, true}) {
+            auto mol = MolFromLine("c1ccccc1.c1ccccc1C");
+            mol->GetBond(mol->GetNB() - 1)->SetCode(static_cast<vrBondCode>(code));
+            mol->Modified();
+            vrDekekInfo info(*mol, kvrDekek_Default | (failWithAll ? kvrDekek_FailWithOne_FailWithAll : 0u), nullptr,
+                             false);
+            EXPECT_FALSE(vrDekekulize(info));
+            EXPECT_TRUE(info.m_failed);
+            if (failWithAll) {
+                EXPECT_FALSE(info.m_solvedAny);
+                EXPECT_TRUE(info.m_bondsSolved.IsEmpty());
+                EXPECT_EQ(CountCode(*mol, 6), 12);
+            } else {
+                EXPECT_TRUE(info.m_solvedAny);
+                EXPECT_EQ(info.m_bondsSolved.Count(), 6);
+                EXPECT_EQ(CountCode(*mol, 6), 6);
+                EXPECT_EQ(CountCode(*mol, 2), 3);
+            }
+        }
+    }
+}
+
+TEST_F(KekuleTest, FullyAlternatingModeGivesNoCarbonTwoSingleRingBonds)
+{
+    auto anion = MolFromLine("[cH-]1cccc1");
+    EXPECT_FALSE(Solve(*anion, kvrDekek_Default | kvrDekek_MustBeFullyAlternating));
+    EXPECT_EQ(CountCode(*anion, 6), 5);
+
+    auto benzene = MolFromLine("c1ccccc1");
+    EXPECT_TRUE(Solve(*benzene, kvrDekek_Default | kvrDekek_MustBeFullyAlternating));
+    EXPECT_EQ(CountCode(*benzene, 2), 3);
+}
+
+bool StopAtOnce(qkTimeout_Base&) { return false; }
+
+TEST_F(KekuleTest, AfterExpiryEveryLaterSystemFails)
+{
+    auto mol = MolFromLine("c1ccccc1.c1ccccc1.c1ccccc1");
+    qkTimeout limit(100000, false);
+    limit.Construct(100000, false, 0, StopAtOnce, nullptr);
+    vrDekekInfo info(*mol, kvrDekek_Default, &limit, false);
+    EXPECT_FALSE(vrDekekulize(info));
+    EXPECT_TRUE(info.m_timedOut);
+    EXPECT_TRUE(info.m_failed);
+    EXPECT_FALSE(info.m_solvedAny);
+    EXPECT_EQ(CountCode(*mol, 6), 18);
+    EXPECT_EQ(limit.GetCallbackCount(), 1); // the later systems did not look at the clock again
+}
+
+TEST_F(KekuleTest, RequestMakesItsOwnTimeLimit)
+{
+    auto mol = MolFromLine("c1ccccc1");
+    vrDekekInfo info(*mol, kvrDekek_Default, nullptr, true);
+    ASSERT_NE(info.m_timeout, nullptr);
+    EXPECT_TRUE(info.m_ownsTimeout);
+    EXPECT_EQ(info.m_timeout->GetLimit(), vrGlob().m_defaultTimeLimit / 30);
+    EXPECT_EQ(info.m_bonds.Count(), 6);
+    // Keeping hydrogens leaves the notification to the caller.
+    const int changes = mol->GetChangeCount();
+    EXPECT_TRUE(vrDekekulize(info));
+    EXPECT_EQ(mol->GetChangeCount(), changes);
+    EXPECT_EQ(CountCode(*mol, 2), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Sends vrOut to a string for the life of the object.
+class CapturedOutput
+{
+public:
+    CapturedOutput() : m_previous(vrOut.GetStream().rdbuf()) { vrOut.Init(&m_buffer); }
+    ~CapturedOutput() { vrOut.Init(m_previous); }
+    std::string Text() const { return m_buffer.str(); }
+
+private:
+    std::streambuf* m_previous;
+    std::stringbuf m_buffer;
+};
+
+TEST_F(KekuleTest, TraceShowsModePathAndSolution)
+{
+    for (const char* line : {"c1ccncc1", "[cH-]1cccc1", "c1ccc2cccc2cc1", "Cn1cnc2c1c(=O)n(C)c(=O)n2C"}) {
+        auto mol = MolFromLine(line);
+        CapturedOutput out;
+        vrDekekInfo info(*mol, kvrDekek_Default, nullptr, false);
+        info.m_trace = true;
+        EXPECT_TRUE(vrDekekulize(info));
+        const std::string text = out.Text();
+        EXPECT_NE(text.find("Mode = "), std::string::npos);
+        EXPECT_NE(text.find("Timeout = 500 msec"), std::string::npos);
+        EXPECT_NE(text.find("  PATH\nPath Index  Atom# Bond# ATerm# CheckTerm Ext_SBO H-role\n"), std::string::npos);
+        EXPECT_NE(text.find("Found solution to current system (score = "), std::string::npos);
+        EXPECT_NE(text.find("Complete"), std::string::npos);
+        EXPECT_NE(text.find(" electrons; its score ="), std::string::npos);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::unique_ptr<vrMolecule> DelocalizedRing(int n)
+{
+    auto mol = std::make_unique<vrMolecule>();
+    for (int i = 0; i < n; ++i)
+        mol->AddAtom(vrMolecule::MakeAtom(6, i, 0.0, 0.0));
+    for (int i = 0; i < n; ++i)
+        mol->AddBond(vrMolecule::MakeBond(i, (i + 1) % n, 6));
+    mol->Modified();
+    return mol;
+}
+
+TEST_F(KekuleTest, VeryLargeSystemIsRefusedRatherThanSearched)
+{
+    // The search goes one level deeper per path action.
+    auto large = DelocalizedRing(2000);
+    qkTimeout noLimit(0, false);
+    vrDekekInfo info(*large, kvrDekek_Default, &noLimit, false);
+    EXPECT_TRUE(vrDekekulize(info));
+    EXPECT_EQ(CountCode(*large, 2), 1000);
+
+    auto tooLarge = DelocalizedRing(2002);
+    vrDekekInfo refused(*tooLarge, kvrDekek_Default, &noLimit, false);
+    EXPECT_FALSE(vrDekekulize(refused));
+    EXPECT_EQ(CountCode(*tooLarge, 6), 2002);
+}
+
+} // namespace
