@@ -190,6 +190,8 @@ TEST_F(KekuleTest, DelocalizedInputGetsAValidKekuleStructure)
         {"imidazole", "c1c[nH]cn1", 2, 0},
         {"naphthalene", "c1ccc2ccccc2c1", 5, 0},
         {"azulene", "c1ccc2cccc2cc1", 5, 0},
+        {"tetracene", "c1ccc2cc3cc4ccccc4cc3cc2c1", 9, 0},
+        {"pyrene", "c1cc2ccc3cccc4ccc(c1)c2c34", 8, 0},
         {"indole", "c1ccc2c(c1)cc[nH]2", 4, 0},
         {"purine", "c1ncc2[nH]cnc2n1", 4, 0},
         {"caffeine", "Cn1cnc2c1c(=O)n(C)c(=O)n2C", 2 + 2, 0}, // with its two C=O
@@ -408,6 +410,45 @@ TEST_F(KekuleTest, VeryLargeSystemIsRefusedRatherThanSearched)
     vrDekekInfo refused(*tooLarge, kvrDekek_Default, &noLimit, false);
     EXPECT_FALSE(vrDekekulize(refused));
     EXPECT_EQ(CountCode(*tooLarge, 6), 2002);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KekuleTest, ImplicitHydrogensOfTheSystemAreKept)
+{
+    auto mol = MolFromLine("c1ccnc1");
+    const int n = 3;
+    ASSERT_EQ(mol->GetAtom(n)->GetElement(), 7);
+    mol->GetValenceInfo()->SetValenceOverrideForImplicitHydrogenCount(mol.get(), n, 1);
+    mol->Modified();
+    ASSERT_EQ(mol->GetValenceInfo()->NumImplicitHydrogens(n), 1);
+
+    EXPECT_TRUE(Solve(*mol, kvrDekek_Default));
+    EXPECT_EQ(CodesAt(*mol, n), (std::vector<int>{1, 1}));
+    EXPECT_EQ(CountCode(*mol, 2), 2);
+    EXPECT_EQ(mol->GetValenceInfo()->NumImplicitHydrogens(n), 1);
+    for (int a = 0; a < mol->GetNA(); ++a)
+        EXPECT_EQ(mol->GetValenceInfo()->NumImplicitHydrogens(a), 1) << a;
+}
+
+TEST_F(KekuleTest, SystemOfABondedDelocalizedSystemAtomIsSparedUnlessAsked)
+{
+    for (bool remove : {false, true}) {
+        SCOPED_TRACE(remove);
+        auto mol = MolFromLine("c1ccccc1");
+        vrSet ring(mol->GetNB());
+        ring.FillRange(0, 5);
+        const int deloc = mol->AddDelocalizedSystem(ring, 0, kvrErrThrow);
+        const int metal = mol->AddAtom(vrMolecule::MakeAtom(24, 0.0, 2.0, 0.0));
+        mol->AddBond(vrMolecule::MakeBond(deloc, metal, 1));
+        mol->Modified();
+        vrDekekInfo info(*mol, kvrDekek_Default | (remove ? kvrDekek_RemoveMuBondingDelreps : 0u), nullptr, false);
+        EXPECT_TRUE(vrDekekulize(info));
+        EXPECT_EQ(info.m_solvedAny, remove);
+        EXPECT_EQ(CountCode(*mol, 6), remove ? 0 : 6);
+    }
 }
 
 } // namespace
