@@ -51,6 +51,7 @@ bool Solve(vrMolecule& mol, unsigned mode, qkTimeout* limit = nullptr)
 
 TEST(vrKekuleStates, TextOfAStateWithAndWithoutTheElement)
 {
+    vrEnsureElementTable();
     const vrEsvdTables& t = vrGetEsvdTables();
     auto stateOf = [&](int element, int code) {
         for (int i = t.Start(element); i < t.Stop(element); ++i)
