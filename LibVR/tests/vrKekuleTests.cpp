@@ -1,4 +1,5 @@
 #include "vrAromaticityTestSupport.h"
+#include "vrJsonMolecule.h"
 #include "vrKekule.h"
 #include "vrKekuleSearch.h"
 #include "vrOutput.h"
@@ -450,6 +451,38 @@ TEST_F(KekuleTest, SystemOfABondedDelocalizedSystemAtomIsSparedUnlessAsked)
         EXPECT_EQ(info.m_solvedAny, remove);
         EXPECT_EQ(CountCode(*mol, 6), remove ? 0 : 6);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Alternating bonds made delocalized and solved again: every bond gets an order back and the
+// atoms keep their charges' sum and their valences.
+TEST_F(KekuleTest, FixtureMoleculesRoundTrip)
+{
+    int delocalized = 0;
+    for (const char* set : {"rings_smiles.json", "rings_first200.json", "rings_cdk2.json", "rings_fused.json"}) {
+        for (const JsonMolecule& m : LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/" + set)) {
+            SCOPED_TRACE(m.name);
+            vrMolecule& mol = *m.mol;
+            const int charge = TotalCharge(mol);
+            const vrSet nonStandard = mol.GetValenceInfo()->AtomsWithNonStandardValence();
+            bool changed = false;
+            vrKekulize(mol, nullptr, &changed);
+            mol.Modified();
+            if (CountCode(mol, 6) == 0)
+                continue;
+            ++delocalized;
+            qkTimeout noLimit(0, false);
+            vrDekekInfo info(mol, kvrDekek_Default, &noLimit, false);
+            EXPECT_TRUE(vrDekekulize(info));
+            EXPECT_EQ(CountCode(mol, 6), 0);
+            EXPECT_EQ(TotalCharge(mol), charge);
+            EXPECT_TRUE(mol.GetValenceInfo()->AtomsWithNonStandardValence() == nonStandard);
+        }
+    }
+    EXPECT_GT(delocalized, 100);
 }
 
 } // namespace
