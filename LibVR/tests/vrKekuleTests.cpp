@@ -486,3 +486,25 @@ TEST_F(KekuleTest, FixtureMoleculesRoundTrip)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KekuleTest, SpecifiedHydrogenCountMustBeMet)
+{
+    // A five-membered ring of order-6 bonds whose nitrogen carries no hydrogen: only a
+    // hydrogen on the nitrogen (five in all) gives every atom its valence.
+    for (int required : {5, 4}) {
+        SCOPED_TRACE(required);
+        auto mol = MolFromLine("c1ccnc1");
+        ASSERT_EQ(mol->GetValenceInfo()->NumImplicitHydrogens(3), 0);
+        vrDekekInfo info(*mol, kvrDekek_Default | kvrDekek_SpecifyHCount, nullptr, false);
+        info.m_requiredImplicitH = required;
+        EXPECT_EQ(vrDekekulize(info), required == 5);
+        EXPECT_EQ(CountCode(*mol, 6), required == 5 ? 0 : 5);
+        if (required == 5) {
+            EXPECT_EQ(mol->GetValenceInfo()->NumImplicitHydrogens(3), 1);
+        }
+    }
+}
+
+} // namespace
