@@ -115,11 +115,24 @@ private:
     // The search.
     bool TryEverything();
     bool TryOneMode(int passFlags);
+    // What an action that went on to the next one must undo when a later one fails.
+    struct Frame
+    {
+        int kind;
+        int atom;
+        int bond;
+        int esvd;        // the state applied at an atom, -1 for a chain end left without one
+        bool isDouble;   // the order deposited at a bond
+        bool doubleNext; // the double is still to be tried
+    };
     bool Dispatcher();
+    bool ReachedEnd();
+    bool RetryAfterFailure(Frame& frame);
     void AssessTime();
-    bool DoNextAtom(int atom, bool unused);
-    bool DoBond(int bond, int atom);
-    bool DepositBond(int bond, bool isDouble);
+    bool DoNextAtom(int atom, Frame& frame);
+    bool DoBond(Frame& frame);
+    void DepositBond(int bond, bool isDouble);
+    void WithdrawBond(int bond, bool isDouble);
     bool CheckFinalCyclicESVD(int atom) const;
     bool AtomHasPiOrbital(int atom) const;
     unsigned int MakeBitmask(int atom) const;

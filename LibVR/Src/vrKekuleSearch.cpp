@@ -22,9 +22,6 @@ namespace {
 
 constexpr int kNoScore = -10000000;
 constexpr int kNeverPenalty = 10000;
-// The search recurses once per path action; a system beyond this many bonds would exhaust the
-// stack before it could be solved, so it is refused instead.
-constexpr int kMaxSystemBonds = 2000;
 
 bool IsChalcogenClass(int z) { return z == 8 || z == 16 || z == 34 || z == 52 || z == 84; }
 bool IsHeavyChalcogenClass(int z) { return z == 16 || z == 34 || z == 52 || z == 84; }
@@ -268,8 +265,6 @@ bool vrDekek::InitializeNextSystem(const vrSet& bonds)
     m_chainEnds.EmptyAndResize(m_na);
     m_initResidChrg = 0;
     m_initResidRad = 0;
-    if (bonds.Count() > kMaxSystemBonds)
-        return false;
 
     vrSet extMultiple(m_na); // atoms with an external bond of code 2, 3 or 4
     for (int a = m_sysAtoms.NextMem(-1); a >= 0; a = m_sysAtoms.NextMem(a)) {
@@ -600,56 +595,113 @@ void vrDekek::AssessTime()
     }
 }
 
+// The depth-first search along the path actions. Each action that goes on to the next one
+// leaves a frame; when a later action fails, the frames are undone in turn, and a bond frame
+// tries its double bond before it gives up. The frames live on the heap, so a system of any
+// size is searched without exhausting the stack.
 bool vrDekek::Dispatcher()
 {
-    if (m_dispatcherCalls++ % 2048 == 0)
-        AssessTime();
-    if (m_expired)
-        return false;
+    std::vector<Frame> frames;
+    bool calling = true;
+    for (;;) {
+        if (calling) {
+            calling = false;
+            if (m_dispatcherCalls++ % 2048 == 0)
+                AssessTime();
+            if (!m_expired) {
+                State& cur = *m_current;
+                const int index = ++cur.lastActionPathIndex;
+                const PathAction& action = m_actions[static_cast<size_t>(index)];
+                Frame frame{action.kind, action.arg1, -1, -1, false, false};
+                bool next = false;
+                switch (action.kind) {
+                case PathAction::kAtom:
+                case PathAction::kTerminalAtom:
+                case PathAction::kBrushedAtom:
+                    next = DoNextAtom(action.arg1, frame);
+                    break;
+                case PathAction::kBond:
+                    frame.bond = action.arg1;
+                    frame.atom = action.arg2;
+                    next = DoBond(frame);
+                    break;
+                case PathAction::kFinalCheck:
+                    next = CheckFinalCyclicESVD(action.arg1);
+                    break;
+                case PathAction::kAcyclicCheck:
+                case PathAction::kStartCheck:
+                    next = AtomHasPiOrbital(action.arg1);
+                    break;
+                default:
+                    // A perfect assignment ends the search; nothing is undone.
+                    if (ReachedEnd())
+                        return true;
+                    break;
+                }
+                if (next) {
+                    frames.push_back(frame);
+                    calling = true;
+                    continue;
+                }
+                --cur.lastActionPathIndex;
+            }
+        }
+        // The last call failed: undo the frame below it, or try its other choice.
+        if (frames.empty())
+            return false;
+        if (RetryAfterFailure(frames.back())) {
+            calling = true;
+            continue;
+        }
+        frames.pop_back();
+        --m_current->lastActionPathIndex;
+    }
+}
+
+bool vrDekek::ReachedEnd()
+{
     State& cur = *m_current;
-    const int index = ++cur.lastActionPathIndex;
-    const PathAction& action = m_actions[static_cast<size_t>(index)];
-    bool ok = false;
-    switch (action.kind) {
+    const bool acceptable =
+        cur.residChrg == 0 &&
+        (cur.residRad == 0 || ((m_mode & kvrDekek_DoNotCreateRadicals) == 0 && !cur.radicalAtoms.IsEmpty())) &&
+        (cur.hydrogensLeft == 0 || (m_mode & kvrDekek_SpecifyHCount) == 0);
+    if (!acceptable)
+        return false;
+    AssignStateScore();
+    if (cur.score <= (m_best ? m_best->score : kNoScore))
+        return false;
+    if (cur.score == 0)
+        return true;
+    // The best so far; the search goes on for a better one.
+    m_best = std::make_unique<State>(cur);
+    return false;
+}
+
+bool vrDekek::RetryAfterFailure(Frame& frame)
+{
+    switch (frame.kind) {
     case PathAction::kAtom:
     case PathAction::kTerminalAtom:
     case PathAction::kBrushedAtom:
-        ok = DoNextAtom(action.arg1, false);
-        break;
+        if (frame.esvd >= 0)
+            UnapplyESVD(frame.atom, frame.esvd);
+        else
+            m_current->esvd[static_cast<size_t>(frame.atom)] = -1;
+        return false;
     case PathAction::kBond:
-        ok = DoBond(action.arg1, action.arg2);
-        break;
-    case PathAction::kFinalCheck:
-        ok = CheckFinalCyclicESVD(action.arg1) && Dispatcher();
-        break;
-    case PathAction::kAcyclicCheck:
-    case PathAction::kStartCheck:
-        ok = AtomHasPiOrbital(action.arg1) && Dispatcher();
-        break;
-    case PathAction::kEnd: {
-        const bool acceptable =
-            cur.residChrg == 0 &&
-            (cur.residRad == 0 || ((m_mode & kvrDekek_DoNotCreateRadicals) == 0 && !cur.radicalAtoms.IsEmpty())) &&
-            (cur.hydrogensLeft == 0 || (m_mode & kvrDekek_SpecifyHCount) == 0);
-        if (acceptable) {
-            AssignStateScore();
-            if (cur.score > (m_best ? m_best->score : kNoScore)) {
-                if (cur.score == 0)
-                    return true;
-                m_best = std::make_unique<State>(cur);
-            }
-        }
-        break;
-    }
+        WithdrawBond(frame.bond, frame.isDouble);
+        if (!frame.doubleNext)
+            return false;
+        frame.doubleNext = false;
+        frame.isDouble = true;
+        DepositBond(frame.bond, true);
+        return true;
     default:
-        break;
+        return false;
     }
-    if (!ok)
-        --m_current->lastActionPathIndex;
-    return ok;
 }
 
-bool vrDekek::DoNextAtom(int atom, bool)
+bool vrDekek::DoNextAtom(int atom, Frame& frame)
 {
     State& cur = *m_current;
     std::vector<int> candidates;
@@ -662,11 +714,10 @@ bool vrDekek::DoNextAtom(int atom, bool)
     if (candidates.empty()) {
         if (!m_chainEnds.IsMem(atom))
             return false;
+        // A chain end may stay without a state of its own.
         cur.esvd[static_cast<size_t>(atom)] = 0;
-        if (Dispatcher())
-            return true;
-        m_current->esvd[static_cast<size_t>(atom)] = -1;
-        return false;
+        frame.esvd = -1;
+        return true;
     }
     int chosen = candidates[0];
     if (candidates.size() > 1) {
@@ -683,10 +734,8 @@ bool vrDekek::DoNextAtom(int atom, bool)
         chosen = pairs[0].second;
     }
     ApplyESVD(atom, chosen);
-    if (Dispatcher())
-        return true;
-    UnapplyESVD(atom, chosen);
-    return false;
+    frame.esvd = chosen;
+    return true;
 }
 
 unsigned int vrDekek::MakeBitmask(int atom) const
@@ -867,8 +916,9 @@ void vrDekek::UnapplyESVD(int atom, int esvd)
     cur.esvd[static_cast<size_t>(atom)] = -1;
 }
 
-bool vrDekek::DoBond(int bond, int atom)
+bool vrDekek::DoBond(Frame& frame)
 {
+    const int atom = frame.atom;
     const ESVD_Type& e = Esvd(m_current->esvd[static_cast<size_t>(atom)]);
     const unsigned int m = MakeBitmask(atom);
     const int s = SinglesAt(atom), d = DoublesAt(atom);
@@ -882,19 +932,24 @@ bool vrDekek::DoBond(int bond, int atom)
         if (r > 0 && (r > 1 || !tryDouble))
             trySingle = true;
     }
-    if (trySingle && DepositBond(bond, false))
-        return true;
-    return tryDouble && DepositBond(bond, true);
+    if (!trySingle && !tryDouble)
+        return false;
+    // The single first; the double waits in the frame.
+    frame.isDouble = !trySingle;
+    frame.doubleNext = trySingle && tryDouble;
+    DepositBond(frame.bond, frame.isDouble);
+    return true;
 }
 
-bool vrDekek::DepositBond(int bond, bool isDouble)
+void vrDekek::DepositBond(int bond, bool isDouble)
 {
     (isDouble ? m_current->doubleBonds : m_current->singleBonds).SetMem(bond);
     m_current->pendingESVD = -1;
-    if (Dispatcher())
-        return true;
+}
+
+void vrDekek::WithdrawBond(int bond, bool isDouble)
+{
     (isDouble ? m_current->doubleBonds : m_current->singleBonds).SetMem(bond, false);
-    return false;
 }
 
 bool vrDekek::CheckFinalCyclicESVD(int atom) const

@@ -399,19 +399,14 @@ std::unique_ptr<vrMolecule> DelocalizedRing(int n)
     return mol;
 }
 
-TEST_F(KekuleTest, VeryLargeSystemIsRefusedRatherThanSearched)
+TEST_F(KekuleTest, VeryLargeSystemIsSolvedWithoutExhaustingTheStack)
 {
-    // The search goes one level deeper per path action.
-    auto large = DelocalizedRing(2000);
+    // The search goes one step deeper per path action.
+    auto large = DelocalizedRing(6000);
     qkTimeout noLimit(0, false);
     vrDekekInfo info(*large, kvrDekek_Default, &noLimit, false);
     EXPECT_TRUE(vrDekekulize(info));
-    EXPECT_EQ(CountCode(*large, 2), 1000);
-
-    auto tooLarge = DelocalizedRing(2002);
-    vrDekekInfo refused(*tooLarge, kvrDekek_Default, &noLimit, false);
-    EXPECT_FALSE(vrDekekulize(refused));
-    EXPECT_EQ(CountCode(*tooLarge, 6), 2002);
+    EXPECT_EQ(CountCode(*large, 2), 3000);
 }
 
 } // namespace
