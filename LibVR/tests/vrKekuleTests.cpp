@@ -503,3 +503,45 @@ TEST_F(KekuleTest, SpecifiedHydrogenCountMustBeMet)
 }
 
 } // namespace
+
+namespace {
+
+int ChargeOfElement(const vrMolecule& mol, int element)
+{
+    int q = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetElement() == element)
+            q += mol.GetAtom(a)->GetCharge();
+    return q;
+}
+
+TEST_F(KekuleTest, ChargeGoesToTheHeteroatomUnlessItMayNotMove)
+{
+    // The first pass places charges on heteroatoms only: the pyrrolide's charge moves to nitrogen.
+    auto moved = MolFromLine("[cH-]1ccnc1");
+    EXPECT_TRUE(Solve(*moved, kvrDekek_Default));
+    EXPECT_EQ(ChargeOfElement(*moved, 7), -1);
+    EXPECT_EQ(CountCode(*moved, 2), 2);
+
+    auto kept = MolFromLine("[cH-]1ccnc1");
+    EXPECT_TRUE(Solve(*kept, kvrDekek_Default | kvrDekek_DoNotMigrateCharges));
+    EXPECT_EQ(ChargeOfElement(*kept, 7), 0);
+    EXPECT_EQ(kept->GetAtom(0)->GetCharge(), -1);
+    EXPECT_EQ(CountCode(*kept, 2), 2);
+}
+
+TEST_F(KekuleTest, DrawnRadicalStaysOnOneAtom)
+{
+    auto mol = MolFromLine("[cH]1cccc1");
+    mol->GetAtom(0)->SetRadical(1);
+    mol->Modified();
+    EXPECT_TRUE(Solve(*mol, kvrDekek_Default));
+    int radicals = 0;
+    for (int a = 0; a < mol->GetNA(); ++a)
+        radicals += mol->GetAtom(a)->GetRadical() == 1 ? 1 : 0;
+    EXPECT_EQ(radicals, 1);
+    EXPECT_EQ(CountCode(*mol, 2), 2);
+    EXPECT_EQ(TotalCharge(*mol), 0);
+}
+
+} // namespace
