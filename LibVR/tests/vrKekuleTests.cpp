@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -542,6 +543,56 @@ TEST_F(KekuleTest, DrawnRadicalStaysOnOneAtom)
     EXPECT_EQ(radicals, 1);
     EXPECT_EQ(CountCode(*mol, 2), 2);
     EXPECT_EQ(TotalCharge(*mol), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Small random graphs of delocalized bonds over mixed elements and charges: whatever the
+// answer, the search ends, the solved bonds are single or double, and a failure is reported.
+TEST_F(KekuleTest, RandomDelocalizedGraphsAreAnsweredConsistently)
+{
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const int elements[] = {6, 6, 6, 6, 7, 7, 8, 16, 5, 15, 17, 34, 26};
+    int solved = 0, failed = 0;
+    for (int round = 0; round < 300; ++round) {
+        auto mol = std::make_unique<vrMolecule>();
+        const int n = 3 + static_cast<int>(next(10));
+        for (int i = 0; i < n; ++i) {
+            const int a = mol->AddAtom(vrMolecule::MakeAtom(elements[next(13)], i, next(5), 0.0));
+            mol->GetAtom(a)->SetCharge(static_cast<int>(next(5)) - 2 >= 1 ? 1 : (next(6) == 0 ? -1 : 0));
+        }
+        std::vector<std::pair<int, int>> bonded;
+        for (int i = 1; i < n; ++i) {
+            const int j = static_cast<int>(next(static_cast<unsigned>(i)));
+            bonded.emplace_back(j, i);
+        }
+        for (int extra = static_cast<int>(next(4)); extra > 0; --extra) {
+            const int i = static_cast<int>(next(static_cast<unsigned>(n))), j = static_cast<int>(next(static_cast<unsigned>(n)));
+            if (i != j && std::find(bonded.begin(), bonded.end(), std::make_pair(std::min(i, j), std::max(i, j))) == bonded.end())
+                bonded.emplace_back(std::min(i, j), std::max(i, j));
+        }
+        const int codes[] = {6, 6, 6, 6, 1, 2};
+        for (auto [i, j] : bonded)
+            mol->AddBond(vrMolecule::MakeBond(i, j, codes[next(6)]));
+        mol->Modified();
+        SCOPED_TRACE(round);
+        qkTimeout limit(200, false);
+        vrDekekInfo info(*mol, next(2) ? kvrDekek_Default : 0u, &limit, true);
+        const bool ok = vrDekekulize(info);
+        EXPECT_EQ(ok, !info.m_failed);
+        solved += info.m_solvedAny ? 1 : 0;
+        failed += info.m_failed ? 1 : 0;
+        for (int b = info.m_bondsSolved.NextMem(-1); b >= 0; b = info.m_bondsSolved.NextMem(b))
+            EXPECT_TRUE(mol->GetBond(b)->GetCode() == 1 || mol->GetBond(b)->GetCode() == 2) << b;
+    }
+    EXPECT_GT(solved, 30);
+    EXPECT_GT(failed, 30);
 }
 
 } // namespace
