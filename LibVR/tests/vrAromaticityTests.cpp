@@ -333,3 +333,28 @@ TEST_F(AromaticityTest, AromaticAndAlternatingBondsLieInRingsOfEveryFixtureMolec
 }
 
 } // namespace
+
+namespace {
+
+bool StopAtOnce(qkTimeout_Base&) { return false; }
+
+TEST_F(AromaticityTest, ExpiredLimitLeavesLaterSearchedSystemsNonAromatic)
+{
+    const char* line = "C1=CC=C2C=CC=CC2=C1.C1=CC=C2C=CC=CC2=C1.C1=CC=CC=C1";
+    auto free = MolFromLine(line);
+    EXPECT_EQ(free->GetAromaticityInfo()->GetAromaticBonds().Count(), 28);
+
+    // A running limit that has run out: the fused systems need the ring search, which gives
+    // up; a single ring is judged by its count alone. Nothing is reported.
+    auto mol = MolFromLine(line);
+    qkTimeout limit(100000, false);
+    limit.Construct(100000, false, 0, StopAtOnce, nullptr);
+    vrMoleculeOrReaction::InstallTimeout guard;
+    ASSERT_EQ(guard.Install(mol.get(), &limit, true), &limit);
+    const vrSet& aromatic = mol->GetAromaticityInfo()->GetAromaticBonds();
+    EXPECT_EQ(aromatic.Count(), 6);
+    EXPECT_EQ(aromatic.NextMem(-1), 22);
+    EXPECT_GE(limit.GetCallbackCount(), 1);
+}
+
+} // namespace
