@@ -1,0 +1,31 @@
+#pragma once
+// Pieces of the explained text dumps of molecules: number texts and the 32-bit hash of byte
+// buffers that the dump prints for positions (the clean-up library uses the hash too).
+
+#include <cstdint>
+#include <string>
+
+class vrQueryAtom;
+class vrQueryBond;
+
+// Set, no dump is written. Nothing in the system sets it.
+extern bool gvrStrDump_Disabled;
+
+// Whether a dump may be written; with flag 4, the first time in the process, the explanation
+// of the table is written first.
+bool vrStrDump_ShowMasterHeader(unsigned flags);
+
+// Very large or small magnitudes (log10 outside -4 .. 4) in exponent form with 2 decimals;
+// otherwise the fixed form without trailing zeros, keeping the first two characters ("2.").
+std::string FloatStringWithoutTrailingZeroes(const double& value);
+
+// Rotate-left-by-5 XOR over the little-endian 32-bit words, then rotate-left-by-13 XOR over
+// the remaining bytes; reduced by the modulus unless it is 0.
+uint32_t vrHash32_RotatingXOR(const void* data, int length, int modulus);
+
+// The set properties of a query atom, each in angle brackets: element list, ring-bond count,
+// link-node range (withLinkNode), unsaturation, hydrogen and substituent counts. Brief texts
+// use the short labels.
+std::string vrDescribeQueryAtom(const vrQueryAtom& atom, bool brief, bool withLinkNode);
+// The allowed orders of a query bond in braces, then its ring or chain topology.
+std::string vrDescribeQueryBond(const vrQueryBond& bond, bool brief);
