@@ -1,0 +1,196 @@
+#include "vrMolecule_HydrogenSuppressed.h"
+
+#include "vrAdj.h"
+#include "vrMolecule.h"
+#include "vrVal.h"
+
+namespace {
+
+constexpr int kDelocalizedSystem = 230;
+constexpr int kVariableAttachment = 233;
+constexpr vrGStereoCode kSchematicDash = 8;
+constexpr vrGStereoCode kWavyCut = 9;
+
+bool HasZCoordinates(const vrMolecule& mol)
+{
+    for (int i = 0; i < mol.GetNA(); ++i)
+        if (const vrAtom* a = mol.GetAtom(i); a && !(a->GetPos().z == 0.0))
+            return true;
+    return false;
+}
+
+vrSet HydrogenAtoms(const vrMolecule& mol)
+{
+    vrSet hydrogens(mol.GetNA());
+    for (int i = 0; i < mol.GetNA(); ++i)
+        if (const vrAtom* a = mol.GetAtom(i); a && a->GetElement() == 1)
+            hydrogens.SetMem(i);
+    return hydrogens;
+}
+
+void Remove(vrSet& candidates, const vrSet& atoms)
+{
+    for (int m = atoms.NextMem(-1); m >= 0 && m < candidates.Size(); m = atoms.NextMem(m))
+        candidates.SetMem(m, false);
+}
+
+vrStereoCodeNG Exchanged(vrStereoCodeNG code)
+{
+    return code == 1 ? 2 : 1;
+}
+
+} // namespace
+
+vrSet vrFindFeaturelessHydrogens(const vrMolecule& mol, unsigned options, const vrSet* excluded)
+{
+    vrSet candidates(mol.GetNA());
+    if ((options & kvrFH_NoneIfOpenValences) && mol.GetFlags().IsSet(vrMolFlags::HasOpenValences))
+        return candidates;
+    if ((options & kvrFH_NoneIfZCoordinates) && HasZCoordinates(mol))
+        return candidates;
+    candidates = HydrogenAtoms(mol);
+    if (candidates.IsEmpty())
+        return candidates;
+
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h)) {
+        const vrAtom& atom = *mol.GetAtom(h);
+        const vrAdj::Atchs& atchs = adj.GetAtchs(h);
+        const int n = atchs.Count();
+        bool keep = n == 0 || ((options & kvrFH_SingleNeighbourOnly) && n >= 2);
+        keep = keep || ((options & kvrFH_KeepCharged) && atom.GetCharge() != 0);
+        keep = keep || ((options & kvrFH_KeepRadicals) && atom.GetRadical() != 0);
+        keep = keep || ((options & kvrFH_KeepIsotopes) && atom.GetIsotope() != 0);
+        keep = keep || ((options & kvrFH_KeepQuery) && atom.IsQuery());
+        if (!keep && n > 0) {
+            const vrAtom* first = mol.GetAtom(atchs.Atom(0));
+            keep = first && (first->GetElement() == kDelocalizedSystem || first->GetElement() == kVariableAttachment);
+        }
+        if (keep)
+            candidates.SetMem(h, false);
+    }
+    // Of two bonded hydrogens only the higher-numbered one stays.
+    for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h)) {
+        const vrAdj::Atchs& atchs = adj.GetAtchs(h);
+        if (atchs.Count() == 1 && candidates.IsMem(atchs.Atom(0)))
+            candidates.SetMem(h, false);
+    }
+
+    if (options & kvrFH_KeepAtPseudoAtoms) {
+        vrSet leave(mol.GetNA());
+        for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h)) {
+            const vrAdj::Atchs& atchs = adj.GetAtchs(h);
+            for (int k = 0; k < atchs.Count(); ++k) {
+                const int nb = atchs.Atom(k);
+                const int element = mol.GetAtom(nb)->GetElement();
+                if (element < 1 || element > 112 || (element == 1 && adj.GetAtchs(nb).Count() >= 2))
+                    leave += adj.Alpha_AA(nb);
+            }
+        }
+        Remove(candidates, leave);
+    }
+    if (options & kvrFH_KeepAtSchematicBonds) {
+        vrSet leave(mol.GetNA());
+        for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h)) {
+            const vrAdj::Atchs& atchs = adj.GetAtchs(h);
+            for (int k = 0; k < atchs.Count(); ++k) {
+                const vrBond& bond = *mol.GetBond(atchs.Bond(k));
+                if (bond.GetGStereo() == kSchematicDash || bond.GetGStereo() == kWavyCut) {
+                    leave.SetMem(bond.GetAtom1());
+                    leave.SetMem(bond.GetAtom2());
+                }
+            }
+        }
+        Remove(candidates, leave);
+    }
+    for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h))
+        if (mol.GetAtom(h)->GetValenceOverride() != 0)
+            candidates.SetMem(h, false);
+    if (excluded)
+        Remove(candidates, *excluded);
+    return candidates;
+}
+
+void vrRemoveFeaturelessHydrogens(vrMolecule& mol, const vrSet& hydrogens, std::vector<int>* atomMap,
+                                  std::vector<int>* bondMap)
+{
+    if (hydrogens.IsEmpty())
+        return;
+    const int na = mol.GetNA();
+    std::vector<int> counts(static_cast<size_t>(na), 0);
+    {
+        const vrVal& val = *mol.GetValenceInfo();
+        const vrAdj& adj = *mol.GetAdjInfo();
+        for (int i = 0; i < na; ++i)
+            if (mol.GetAtom(i))
+                counts[static_cast<size_t>(i)] = val.NumImplicitHydrogens(i);
+        for (int h = hydrogens.NextMem(-1); h >= 0 && h < na; h = hydrogens.NextMem(h)) {
+            const vrAdj::Atchs& atchs = adj.GetAtchs(h);
+            if (atchs.Count() != 1)
+                continue;
+            const int c = atchs.Atom(0);
+            ++counts[static_cast<size_t>(c)];
+            // The hydrogen leaves the centre's neighbour list; where that amounts to moving it
+            // to the end by an odd permutation, the written configuration flips.
+            vrAtomFlags& flags = mol.GetAtom(c)->GetFlags();
+            const vrStereoCodeNG code = flags.GetStereoNG();
+            if (code != 1 && code != 2)
+                continue;
+            const vrAdj::Atchs& around = adj.GetAtchs(c);
+            const int n = around.Count();
+            int position = -1;
+            for (int k = 0; k < n; ++k)
+                if (around.Atom(k) == h)
+                    position = k;
+            if (position == n - 2 || (n == 4 && position == 0))
+                flags.SetStereoNG(Exchanged(code));
+        }
+    }
+
+    std::vector<int> atoms;
+    std::vector<int> bonds;
+    mol.DeleteAB(hydrogens, vrSet(mol.GetNB()), 1, 1, &atoms, &bonds);
+
+    bool changed = false;
+    const vrVal& val = *mol.GetValenceInfo();
+    for (int old = 0; old < na && old < static_cast<int>(atoms.size()); ++old) {
+        const int now = atoms[static_cast<size_t>(old)];
+        if (now >= 0 && val.NumImplicitHydrogens(now) != counts[static_cast<size_t>(old)])
+            changed = val.SetValenceOverrideForImplicitHydrogenCount(&mol, now, counts[static_cast<size_t>(old)]) ||
+                      changed;
+    }
+    if (changed)
+        mol.Modified();
+    if (atomMap)
+        *atomMap = std::move(atoms);
+    if (bondMap)
+        *bondMap = std::move(bonds);
+}
+
+vrMaybeModifiedMolecule::vrMaybeModifiedMolecule(const vrMolecule& source)
+    : m_source(&source), m_current(&source), m_map(std::make_unique<vrRenumberingMap>(source.GetNA(), source.GetNB()))
+{
+}
+
+vrMaybeModifiedMolecule::~vrMaybeModifiedMolecule() = default;
+
+vrMolecule& vrMaybeModifiedMolecule::MakeEditableVersion()
+{
+    if (!m_copy) {
+        m_copy = std::make_unique<vrMolecule>(*m_source);
+        m_current = m_copy.get();
+    }
+    return *m_copy;
+}
+
+vrMolecule_HydrogenSuppressed::vrMolecule_HydrogenSuppressed(const vrMolecule& mol, unsigned options)
+    : vrMaybeModifiedMolecule(mol), m_options(options), m_allHydrogens(HydrogenAtoms(mol))
+{
+    m_suppressed = options != 0 ? vrFindFeaturelessHydrogens(mol, options, nullptr) : m_allHydrogens;
+    if (m_suppressed.IsEmpty())
+        return;
+    std::vector<int> atoms;
+    std::vector<int> bonds;
+    vrRemoveFeaturelessHydrogens(MakeEditableVersion(), m_suppressed, &atoms, &bonds);
+    RenumberingMap().NoteDeletions(atoms, bonds);
+}
