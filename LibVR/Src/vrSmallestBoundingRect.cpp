@@ -1,5 +1,6 @@
 #include "vrSmallestBoundingRect.h"
 
+#include "qkRealNum.h"
 #include "vrCoordinateSource.h"
 #include "vrDefaultToAllAtoms.h"
 #include "vrGeom3d.h"
@@ -91,14 +92,95 @@ bool MoleculeBox(const vrMolecule& mol, vrExtents3D& box, const vrSet* atoms)
     return any;
 }
 
+double BracketSize(const vrMolecule& mol)
+{
+    const double median = mol.MedianBondLength(nullptr, k2Dimensions);
+    return median < 2 * qkRealNum::SMALL_VALUE ? 0.38075 : median * 0.25;
+}
+
+void Cover(vrExtents3D& box, bool& any, const vrExtents3D& part)
+{
+    if (any)
+        box.Include(part);
+    else
+        box = part;
+    any = true;
+}
+
+// The bracket size is worked out on the first property that needs it and shared from then on.
+void Brackets(const vrMolecule& mol, const vrMoleculePropertyList& properties, const vrSet* atoms, vrExtents3D& box,
+              bool& any, double& size)
+{
+    for (const auto& property : properties) {
+        if (!property || (atoms && !property->GetAtoms().Contains(*atoms)))
+            continue;
+        if (size == 0.0)
+            size = BracketSize(mol);
+        if (!property->GetNested().empty()) {
+            vrExtents3D nested;
+            bool nestedAny = false;
+            Brackets(mol, property->GetNested(), nullptr, nested, nestedAny, size);
+            if (nestedAny) {
+                ExtendBoundsForOneBracket(mol, nested, size);
+                Cover(box, any, nested);
+            }
+        }
+        if (atoms && *atoms == property->GetAtoms()) {
+            ExtendBoundsForOneBracket(mol, box, size);
+        } else {
+            vrExtents3D own;
+            if (MoleculeBox(mol, own, &property->GetAtoms())) {
+                ExtendBoundsForOneBracket(mol, own, size);
+                Cover(box, any, own);
+            }
+        }
+    }
+}
+
 } // namespace
 
-void vrSmallestBoundingRect(const vrMoleculeOrReaction& structure, vrExtents3D& box, const vrSet* atoms)
+void ExtendBoundsForBrackets(const vrMolecule& mol, const vrMoleculePropertyList& properties, const vrSet* atoms,
+                             vrExtents3D& box)
+{
+    bool any = true;
+    double size = 0.0;
+    Brackets(mol, properties, atoms, box, any, size);
+}
+
+void ExtendBoundsForOneBracket(const vrMolecule& mol, vrExtents3D& box, double size, vrRect2D* rect)
+{
+    const double x = size == 0.0 ? BracketSize(mol) : size;
+    if (rect) {
+        const bool flipped = box.top > box.bottom;
+        *rect = vrRect2D(flipped ? box.top + x : box.top - x, box.left - 4 * x,
+                         flipped ? box.bottom - x : box.bottom + x, box.right + 4 * x);
+    }
+    box.left -= 4 * x;
+    box.right += 8 * x;
+    if (box.bottom > box.top) {
+        box.top -= 2 * x;
+        box.bottom += x;
+    } else if (box.top > box.bottom) {
+        box.bottom -= 2 * x;
+        box.top += x;
+    } else {
+        box.top -= x;
+        box.bottom += 2 * x;
+    }
+}
+
+void vrSmallestBoundingRect(const vrMoleculeOrReaction& structure, vrExtents3D& box, const vrSet* atoms, bool brackets)
 {
     bool first = true;
     for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol)) {
         vrExtents3D part;
-        MoleculeBox(*mol, part, atoms);
+        bool any = MoleculeBox(*mol, part, atoms);
+        if (brackets && !mol->GetProperties().empty()) {
+            const vrSet* covered = atoms;
+            vrDefaultToAllAtoms all(*mol, covered);
+            double size = 0.0;
+            Brackets(*mol, mol->GetProperties(), covered, part, any, size);
+        }
         if (first)
             box = part;
         else
@@ -107,9 +189,9 @@ void vrSmallestBoundingRect(const vrMoleculeOrReaction& structure, vrExtents3D& 
     }
 }
 
-void vrSmallestBoundingRect(const vrMoleculeOrReaction& structure, vrRect2D& rect, const vrSet* atoms)
+void vrSmallestBoundingRect(const vrMoleculeOrReaction& structure, vrRect2D& rect, const vrSet* atoms, bool brackets)
 {
     vrExtents3D box(rect);
-    vrSmallestBoundingRect(structure, box, atoms);
+    vrSmallestBoundingRect(structure, box, atoms, brackets);
     rect = box.Rect();
 }

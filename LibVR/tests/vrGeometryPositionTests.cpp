@@ -241,4 +241,47 @@ TEST(BoundingRectTest, AtomsGeometryObjectsSuperatomsAndSpheres)
     EXPECT_EQ(1.0, rect.top);
 }
 
+TEST(BoundingRectTest, RoomForBrackets)
+{
+    vrMolecule mol;
+    AddAtom(mol, {0, 0, 0});
+    AddAtom(mol, {1, 0, 0});
+    AddAtom(mol, {10, 5, 0});
+    mol.AddBond(vrMolecule::MakeBond(0, 1, 1));
+    auto* all = new vrMoleculeProperty(vrMoleculeProperty::kMultipleGroup);
+    all->GetAtoms() = MakeSet(3, {0, 1, 2});
+    mol.AddProperty(all);
+
+    vrExtents3D box;
+    vrSmallestBoundingRect(mol, box, nullptr, true);
+    EXPECT_EQ(vrExtents3D(-0.5, -1, 5.25, 12, 0, 0), box);
+    vrSmallestBoundingRect(mol, box, nullptr);
+    EXPECT_EQ(vrExtents3D(0, 0, 5, 10, 0, 0), box);
+
+    // A nested property over the first two atoms adds its own bracketed box first; the atom
+    // set of one atom is covered by both properties, neither of which it equals.
+    auto* inner = new vrMoleculeProperty(vrMoleculeProperty::kMultipleGroup);
+    inner->GetAtoms() = MakeSet(3, {0, 1});
+    all->GetNested().emplace_back(inner);
+    const vrSet first = MakeSet(3, {0});
+    vrSmallestBoundingRect(mol, box, &first, true);
+    EXPECT_EQ(vrExtents3D(-0.75, -2, 5.25, 12, 0, 0), box);
+
+    vrRect2D rect;
+    vrExtents3D one(0, 0, 2, 2, 0, 0);
+    ExtendBoundsForOneBracket(mol, one, 0, &rect);
+    EXPECT_EQ(vrExtents3D(-0.5, -1, 2.25, 4, 0, 0), one);
+    EXPECT_EQ(-0.25, rect.top);
+    EXPECT_EQ(2.25, rect.bottom);
+    EXPECT_EQ(3.0, rect.right);
+
+    // No bonds: a fixed bracket size.
+    vrMolecule lone;
+    AddAtom(lone, {0, 0, 0});
+    vrExtents3D point;
+    ExtendBoundsForOneBracket(lone, point, 0);
+    EXPECT_NEAR(-0.38075, point.top, 1e-12);
+    EXPECT_NEAR(2 * 0.38075, point.bottom, 1e-12);
+}
+
 } // namespace
