@@ -27,6 +27,30 @@ public:
     double m_postOffset[3] = {0.0, 0.0, 0.0};
 };
 
+// The map that brings a structure to a standard bond length inside a target box, its top left
+// corner (bottom left when flipped) at the target's, optionally mirrored top to bottom.
+class vrCoordScaler_BondLength
+{
+public:
+    // Source: the structure's smallest box. Without a bond length the source maps onto the
+    // target (the source itself when none is given). With one, the median bond length becomes
+    // it, as far as the target's ranges allow.
+    void SetUp(const vrMoleculeOrReaction& structure, bool flipVertically, const double* bondLength = nullptr,
+               const vrExtents3D* target = nullptr);
+
+    const vrCoordScaler& GetScaler() const { return m_scaler; }
+    double GetFactor() const { return m_factor; }
+    const vrExtents3D& GetSource() const { return m_source; }
+    const vrExtents3D& GetTarget() const { return m_target; }
+
+private:
+    bool m_flip = false;
+    vrExtents3D m_source;
+    vrExtents3D m_target;
+    double m_factor = 1.0;
+    vrCoordScaler m_scaler;
+};
+
 // The factor (at most the default) that brings the structure's largest right or bottom edge
 // within 2147483392; returns whether the structure has z coordinates.
 bool vrComputeCoordinateScalingFactor(const vrMoleculeOrReaction& structure, double& factor);

@@ -63,6 +63,48 @@ void vrCoordScaler::ScaleRect(vrRect2D& rect) const
     rect = box.Rect();
 }
 
+void vrCoordScaler_BondLength::SetUp(const vrMoleculeOrReaction& structure, bool flipVertically,
+                                     const double* bondLength, const vrExtents3D* target)
+{
+    m_flip = flipVertically;
+    m_factor = 1.0;
+    vrSmallestBoundingRect(structure, m_source, nullptr);
+    m_target = target ? *target : m_source;
+    const double anchorX = target ? target->left : 0.0;
+    const double anchorY = target ? target->top : 0.0;
+    if (m_flip)
+        std::swap(m_target.top, m_target.bottom);
+
+    if (bondLength) {
+        constexpr double kTooShort = 1e-5;
+        const bool depth = target && target->Depth() > kTooShort;
+        const double median = structure.MedianBondLength(
+            nullptr, depth ? k3Dimensions : k2Dimensions);
+        if (median >= kTooShort) {
+            m_factor = *bondLength / median;
+            if (target) {
+                const std::array<double, 3> room = target->Divide(m_source, 1e-10);
+                m_factor = std::min({m_factor, std::fabs(room[0]), std::fabs(room[1])});
+                if (depth)
+                    m_factor = std::min(m_factor, std::fabs(room[2]));
+            }
+        }
+        m_target.right = m_target.left + m_source.Width() * m_factor;
+        m_target.zmax = m_target.zmin + m_source.Depth() * m_factor;
+        if (m_flip)
+            m_target.top = m_target.bottom + m_source.Height() * m_factor;
+        else
+            m_target.bottom = m_target.top + m_source.Height() * m_factor;
+        const double dx = anchorX - m_target.left;
+        const double dy = anchorY - (m_flip ? m_target.bottom : m_target.top);
+        m_target.left += dx;
+        m_target.right += dx;
+        m_target.top += dy;
+        m_target.bottom += dy;
+    }
+    m_scaler.SetUp_WindowToWindow(m_source, m_target, false);
+}
+
 bool vrComputeCoordinateScalingFactor(const vrMoleculeOrReaction& structure, double& factor)
 {
     vrExtents3D box;

@@ -51,4 +51,45 @@ TEST(CoordScalerTest, FactorForIntegerCoordinates)
     EXPECT_EQ(100000.0, factor);
 }
 
+TEST(CoordScalerTest, StandardBondLength)
+{
+    vrMolecule mol;
+    mol.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    mol.AddAtom(vrMolecule::MakeAtom(6, 2, 0, 0));
+    mol.AddAtom(vrMolecule::MakeAtom(6, 2, 1, 0));
+    mol.AddBond(vrMolecule::MakeBond(0, 1, 1));
+    const double length = 1.0;
+
+    vrCoordScaler_BondLength scaler;
+    scaler.SetUp(mol, false, &length);
+    EXPECT_EQ(0.5, scaler.GetFactor());
+    vrPoint3D p(2, 1, 0);
+    scaler.GetScaler().ScalePoint(p);
+    EXPECT_EQ(vrPoint3D(1, 0.5, 0), p);
+
+    // Mirrored top to bottom in the same place.
+    scaler.SetUp(mol, true, &length);
+    p = vrPoint3D(2, 1, 0);
+    scaler.GetScaler().ScalePoint(p);
+    EXPECT_EQ(vrPoint3D(1, 0, 0), p);
+    p = vrPoint3D(0, 0, 0);
+    scaler.GetScaler().ScalePoint(p);
+    EXPECT_EQ(vrPoint3D(0, 0.5, 0), p);
+
+    // A narrow target limits the factor; the structure starts at its corner.
+    const vrExtents3D narrow(10, 5, 30, 5.5, 0, 0);
+    scaler.SetUp(mol, false, &length, &narrow);
+    EXPECT_EQ(0.25, scaler.GetFactor());
+    p = vrPoint3D(2, 1, 0);
+    scaler.GetScaler().ScalePoint(p);
+    EXPECT_EQ(vrPoint3D(5.5, 10.25, 0), p);
+
+    // Without a bond length the box maps onto the target.
+    scaler.SetUp(mol, false, nullptr, &narrow);
+    EXPECT_EQ(1.0, scaler.GetFactor());
+    p = vrPoint3D(2, 1, 0);
+    scaler.GetScaler().ScalePoint(p);
+    EXPECT_EQ(vrPoint3D(5.5, 30, 0), p);
+}
+
 } // namespace
