@@ -1,0 +1,234 @@
+#include "vrSuperatomExpansion.h"
+
+#include "vrMolBuilder.h"
+#include "vrMolecule.h"
+#include "vrSuperatom.h"
+#include "vrTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using V = std::vector<int>;
+
+// Carbon 0 bonded to connection point 1, both at the given places.
+vrMolecule MethylInner(const vrPoint3D& carbon = {0, 0, 0}, const vrPoint3D& point = {1, 0, 0})
+{
+    vrMolecule inner;
+    inner.AddAtom(vrMolecule::MakeAtom(6, carbon.x, carbon.y, carbon.z));
+    inner.AddAtom(vrMolecule::MakeAtom(vrSuperatom::kConnectionPointType, point.x, point.y, point.z));
+    inner.AddBond(vrMolecule::MakeBond(0, 1, 1));
+    inner.Modified();
+    return inner;
+}
+
+vrSuperatom* Super(const vrMolecule& inner, int index, std::initializer_list<vrSuperatom::Link> links,
+                   const vrPoint3D& at = {})
+{
+    auto* super = new vrSuperatom(inner, index);
+    for (const vrSuperatom::Link& link : links)
+        super->AddLink(link);
+    super->SetPos(at);
+    return super;
+}
+
+int Bond(vrMolecule& mol, int a, int b, vrBondCode code = 1)
+{
+    return mol.AddBond(vrMolecule::MakeBond(a, b, code));
+}
+
+TEST(SuperatomExpansionTest, NothingToExpand)
+{
+    auto mol = MakeMol(3, {{0, 1}, {1, 2}});
+    V atoms{4, 5};
+    V bonds;
+    EXPECT_FALSE(vrExplodeAnySuperatomsPresent(*mol, &atoms, &bonds, false));
+    EXPECT_EQ(V({4, 5}), atoms);
+    EXPECT_TRUE(bonds.empty());
+    EXPECT_EQ(3, mol->GetNA());
+}
+
+TEST(SuperatomExpansionTest, PlainAtomOfTheSuperatomTypeBecomesCarbon)
+{
+    auto mol = MakeMol(2, {{0, 1}});
+    mol->GetAtom(1)->SetElement(vrSuperatom::kType);
+    V atoms;
+    EXPECT_TRUE(vrExplodeAnySuperatomsPresent(*mol, &atoms, nullptr, false));
+    EXPECT_EQ(6, mol->GetAtom(1)->GetElement());
+    EXPECT_TRUE(atoms.empty());
+}
+
+TEST(SuperatomExpansionTest, VacuousSuperatomJoinsItsNeighbours)
+{
+    vrEnsureElementTable();
+    auto mol = MakeMol(5, {});
+    mol->AddAtom(Super(vrMolecule(), 5, {{3, -1, -1}, {7, -1, -1}}));
+    for (int i = 6; i < 9; ++i)
+        mol->AddAtom(vrMolecule::MakeAtom(6, i, 0, 0));
+    Bond(*mol, 3, 5, 2);
+    Bond(*mol, 5, 7);
+    Bond(*mol, 0, 1);
+    mol->Modified();
+
+    V atoms;
+    V bonds;
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(*mol, &atoms, &bonds, false));
+    EXPECT_EQ(8, mol->GetNA());
+    EXPECT_EQ(V({0, 1, 2, 3, 4, -1, 5, 6, 7}), atoms);
+    ASSERT_EQ(3u, bonds.size());
+    EXPECT_EQ(-1, bonds[0]);
+    EXPECT_EQ(-1, bonds[1]);
+    const int joined = vrFindBond(*mol, 3, 6);
+    ASSERT_GE(joined, 0);
+    EXPECT_EQ(2, mol->GetBond(joined)->GetCode());
+    EXPECT_EQ(vrFindBond(*mol, 0, 1), bonds[2]);
+    EXPECT_EQ(2, mol->GetNB());
+}
+
+TEST(SuperatomExpansionTest, OneAtomNicknameTakesTheSuperatomsPlace)
+{
+    vrEnsureElementTable();
+    vrMolecule mol;
+    mol.AddAtom(vrMolecule::MakeAtom(8, 0, 0, 0));
+    mol.AddAtom(Super(MethylInner({5, 5, 0}, {6, 5, 0}), 1, {{0, 1, 0}}, {1.5, 0, 0}));
+    mol.AddAtom(vrMolecule::MakeAtom(6, -1.5, 0, 0));
+    Bond(mol, 0, 1);
+    Bond(mol, 2, 0);
+    mol.Modified();
+
+    V atoms;
+    V bonds;
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, &atoms, &bonds, false));
+    ASSERT_EQ(3, mol.GetNA());
+    EXPECT_EQ(V({0, -1, 2}), atoms);
+    EXPECT_EQ(6, mol.GetAtom(1)->GetElement());
+    EXPECT_EQ(vrPoint3D(1.5, 0, 0), mol.GetAtom(1)->GetPos());
+    EXPECT_EQ(vrFindBond(mol, 0, 1), bonds[0]);
+    EXPECT_EQ(vrFindBond(mol, 2, 0), bonds[1]);
+    EXPECT_EQ(2, mol.GetNB());
+}
+
+TEST(SuperatomExpansionTest, NestedNicknamesExpandInsideOut)
+{
+    vrEnsureElementTable();
+    // Inner of the outer nickname: carbon 0, an inner nickname 1 and the connection point 2.
+    vrMolecule ethyl;
+    ethyl.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    ethyl.AddAtom(Super(MethylInner(), 1, {{0, 1, 0}}, {-1, 0, 0}));
+    ethyl.AddAtom(vrMolecule::MakeAtom(vrSuperatom::kConnectionPointType, 1, 0, 0));
+    Bond(ethyl, 0, 1);
+    Bond(ethyl, 0, 2);
+    ethyl.Modified();
+
+    vrMolecule mol;
+    mol.AddAtom(vrMolecule::MakeAtom(8, 0, 0, 0));
+    mol.AddAtom(Super(ethyl, 1, {{0, 2, 0}}, {1, 0, 0}));
+    Bond(mol, 0, 1);
+    mol.Modified();
+
+    V atoms;
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, &atoms, nullptr, false));
+    ASSERT_EQ(3, mol.GetNA());
+    EXPECT_EQ(V({0, -1}), atoms);
+    EXPECT_EQ(8, mol.GetAtom(0)->GetElement());
+    EXPECT_EQ(6, mol.GetAtom(1)->GetElement());
+    EXPECT_EQ(6, mol.GetAtom(2)->GetElement());
+    EXPECT_GE(vrFindBond(mol, 0, 1), 0);
+    EXPECT_GE(vrFindBond(mol, 1, 2), 0);
+    EXPECT_EQ(2, mol.GetNB());
+}
+
+TEST(SuperatomExpansionTest, NicknameWithoutCoordinatesIsSpreadAndScaled)
+{
+    vrEnsureElementTable();
+    vrMolecule propyl;
+    for (int i = 0; i < 3; ++i)
+        propyl.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    propyl.AddAtom(vrMolecule::MakeAtom(vrSuperatom::kConnectionPointType, 0, 0, 0));
+    Bond(propyl, 0, 1);
+    Bond(propyl, 1, 2);
+    Bond(propyl, 0, 3);
+    propyl.Modified();
+
+    vrMolecule mol;
+    mol.AddAtom(vrMolecule::MakeAtom(8, 0, 0, 0));
+    mol.AddAtom(Super(propyl, 1, {{0, 3, 0}}, {2, 0, 0}));
+    Bond(mol, 0, 1);
+    mol.Modified();
+
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, nullptr, nullptr, false));
+    ASSERT_EQ(4, mol.GetNA());
+    EXPECT_EQ(vrPoint3D(2, 0, 0), mol.GetAtom(1)->GetPos());
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_FALSE(mol.GetAtom(a)->GetPos() == mol.GetAtom(b)->GetPos()) << a << " " << b;
+    // Neighbours in the spread lie 100 apart in x and in y, give or take 20; everything is then
+    // scaled by the outer bond length 2 over 100 (and turned).
+    const vrPoint3D d = mol.GetAtom(2)->GetPos() - mol.GetAtom(1)->GetPos();
+    const double length = std::sqrt(qk::Dot(d, d));
+    EXPECT_GE(length, 2 * std::sqrt(2 * 80.0 * 80.0) / 100 - 1e-9);
+    EXPECT_LE(length, 2 * std::sqrt(2 * 120.0 * 120.0) / 100 + 1e-9);
+}
+
+TEST(SuperatomExpansionTest, FailuresKeepTheExpansionsDone)
+{
+    vrEnsureElementTable();
+    vrMolecule mol;
+    mol.AddAtom(vrMolecule::MakeAtom(8, 0, 0, 0));
+    mol.AddAtom(Super(MethylInner(), 1, {{0, 1, 0}}, {1, 0, 0}));
+    mol.AddAtom(Super(MethylInner(), 2, {{0, 9, 0}}, {-1, 0, 0}));
+    Bond(mol, 0, 1);
+    Bond(mol, 0, 2);
+    mol.Modified();
+    const ThrownError invalid = CatchVrErr([&] { vrExplodeAnySuperatomsPresent(mol, nullptr, nullptr, false); });
+    EXPECT_TRUE(invalid.thrown);
+    EXPECT_EQ(2092, invalid.code);
+    EXPECT_EQ(6, mol.GetAtom(1)->GetElement());
+    EXPECT_TRUE(mol.GetAtom(2)->IsSuperatom());
+
+    // Two links but one bond: the second link stays unbound.
+    vrMolecule unbound;
+    unbound.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    vrMolecule inner = MethylInner();
+    inner.AddAtom(vrMolecule::MakeAtom(vrSuperatom::kConnectionPointType, 0, 1, 0));
+    Bond(inner, 0, 2);
+    unbound.AddAtom(Super(inner, 1, {{0, 1, 0}, {0, 2, 0}}, {1, 0, 0}));
+    Bond(unbound, 0, 1);
+    unbound.Modified();
+    CaptureVrOut shown;
+    try {
+        vrExplodeAnySuperatomsPresent(unbound, nullptr, nullptr, false);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ("Error expanding nickname", e.what());
+    }
+}
+
+TEST(SuperatomExpansionTest, CallersMapsAreComposed)
+{
+    vrEnsureElementTable();
+    vrMolecule mol;
+    mol.AddAtom(Super(MethylInner(), 0, {{1, 1, 0}}, {0, 0, 0}));
+    mol.AddAtom(vrMolecule::MakeAtom(8, 1, 0, 0));
+    mol.AddAtom(Super(MethylInner(), 2, {{1, 1, 0}}, {2, 0, 0}));
+    Bond(mol, 0, 1);
+    Bond(mol, 1, 2);
+    mol.Modified();
+    V atoms{2, 1, 0, 7};
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, &atoms, nullptr, false));
+    // Both superatoms went; the oxygen stays at 1; 7 lies beyond the maps.
+    EXPECT_EQ(V({-1, 1, -1, -1}), atoms);
+    EXPECT_EQ(3, mol.GetNA());
+    EXPECT_EQ(8, mol.GetAtom(1)->GetElement());
+}
+
+TEST(SuperatomExpansionTest, ReverseRemapOfVectors)
+{
+    V values{10, 11, 12};
+    vrRemap_Vectors_Referent_rev_usingVec(values, {2, -1, 0}, -5);
+    EXPECT_EQ(V({12, -5, 10}), values);
+}
+
+} // namespace
