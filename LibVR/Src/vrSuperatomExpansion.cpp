@@ -251,6 +251,8 @@ void Expand(vrMolecule& mol, int s, bool flag, std::vector<int>& atomMap, std::v
 
 bool vrExplodeAnySuperatomsPresent(vrMolecule& mol, std::vector<int>* atomMap, std::vector<int>* bondMap, bool flag)
 {
+    vrMoleculeOrReaction::InstallTimeout limit;
+    limit.Install(&mol, -1, false);
     bool result = false;
     vrSet expanded(0);
     for (;;) {

@@ -187,6 +187,7 @@ TEST(SuperatomExpansionTest, FailuresKeepTheExpansionsDone)
     EXPECT_EQ(2092, invalid.code);
     EXPECT_EQ(6, mol.GetAtom(1)->GetElement());
     EXPECT_TRUE(mol.GetAtom(2)->IsSuperatom());
+    EXPECT_EQ(nullptr, mol.GetTimeout());
 
     // Two links but one bond: the second link stays unbound.
     vrMolecule unbound;
@@ -204,6 +205,7 @@ TEST(SuperatomExpansionTest, FailuresKeepTheExpansionsDone)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ("Error expanding nickname", e.what());
     }
+    EXPECT_EQ(nullptr, unbound.GetTimeout());
 }
 
 TEST(SuperatomExpansionTest, CallersMapsAreComposed)
