@@ -151,6 +151,13 @@ public:
                       CtOptions options = 0, bool* changed = nullptr) const;
     // The connection table when it is built, else null; builds nothing.
     const vrAdj* PeekAdjInfo() const { return m_adj.get(); }
+    // The other derived data as held, else null; build nothing (used by the text dump).
+    const vrVal* PeekValenceInfo() const { return m_val.get(); }
+    const vrAromaticityInfo* PeekAromaticityInfo() const { return m_aromaticity.get(); }
+    const vrStereo* PeekStereo() const { return m_stereo.get(); }
+    const vrTautomerAnalysis* PeekTautomerAnalysis() const { return m_tautomers.get(); }
+    // The explained text dump on vrOut (flags of vrStrDump_Mol), then a line of dashes.
+    void Dump(unsigned flags = 0) const;
     vrRingInfo* GetRingInfo(int perceptionType) const;
     bool HasRingInfo() const;
     vrAlf* GetAlphaInfo(bool expanded) const;

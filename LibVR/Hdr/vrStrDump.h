@@ -5,8 +5,18 @@
 #include <cstdint>
 #include <string>
 
+class vrMolecule;
+class vrMoleculeOrReaction;
 class vrQueryAtom;
 class vrQueryBond;
+
+// Flags of the dumps.
+enum : unsigned {
+    kvrDumpNoCoordinates = 0x1,  // no coordinates and no hash
+    kvrDumpRawCoordinates = 0x2, // the coordinates as they are, not simplified to integers
+    kvrDumpExplanation = 0x4,    // the explanation of the table, once per process
+    kvrDumpHash = 0x8,           // a hash of each position
+};
 
 // Set, no dump is written. Nothing in the system sets it.
 extern bool gvrStrDump_Disabled;
@@ -29,3 +39,13 @@ uint32_t vrHash32_RotatingXOR(const void* data, int length, int modulus);
 std::string vrDescribeQueryAtom(const vrQueryAtom& atom, bool brief, bool withLinkNode);
 // The allowed orders of a query bond in braces, then its ring or chain topology.
 std::string vrDescribeQueryBond(const vrQueryBond& bond, bool brief);
+
+// The header lines: counts, flags and the name. The formula and line-notation lines that go
+// with withFormula are not written yet (they wait for the formula text).
+void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool withFormula);
+// The explained table of one molecule: one line per atom with the derived data the molecule
+// already holds (it builds none), then bonds, superatoms and properties. The reaction, when
+// given, is the one the molecule belongs to.
+void vrStrDump_Mol(const vrMolecule& mol, unsigned flags, int rgroupArgument, const vrMoleculeOrReaction* reaction);
+// The R-group table, when there is one.
+void vrStrDump_CommonEndings(const vrMoleculeOrReaction& structure, int rgroupArgument);

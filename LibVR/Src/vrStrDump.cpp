@@ -4,7 +4,21 @@
 #include "vrCodes.h"
 #include "vrDrawingSettings.h"
 #include "vrOutput.h"
+#include "vrAdj.h"
+#include "vrAromaticityInfo.h"
+#include "vrCoordinateSimplifier.h"
+#include "vrDelocAtom.h"
+#include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
+#include "vrRGroupTable.h"
+#include "vrRingInfo.h"
+#include "vrSuperatom.h"
+#include "vrVal.h"
+#include "vrVarAttachAtom.h"
+
+#include <cstdarg>
+#include <deque>
 
 #include <bit>
 #include <cmath>
@@ -165,4 +179,417 @@ std::string vrDescribeQueryBond(const vrQueryBond& bond, bool brief)
         text += ">";
     }
     return text;
+}
+
+namespace {
+
+std::string Format(const char* format, ...) VR_PRINTF_FORMAT(1, 2);
+
+std::string Format(const char* format, ...)
+{
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
+
+double RoundHalfAway(double x)
+{
+    return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5);
+}
+
+char AtomTypeChar(const vrAtom& atom)
+{
+    if (atom.IsQuery())
+        return 'q';
+    if (atom.IsSuperatom())
+        return 's';
+    if (atom.IsDelocNode())
+        return 'd';
+    if (atom.IsVarAttach())
+        return 'v';
+    if (atom.IsGeom3D())
+        return 'g';
+    return atom.ObjType() == 1 ? ' ' : '?';
+}
+
+// Which optional columns the molecule needs.
+struct Columns
+{
+    bool valence = false;
+    bool stereo = false;
+    bool nonGraphical = false;
+    bool hydrogens = false;
+    bool charge = false;
+    bool radical = false;
+    bool isotope = false;
+    bool coordinates = false;
+    bool raw = false;
+    bool z = false;
+    bool hash = false;
+};
+
+// The atoms connected to the first one within the remaining ones, through the connection table
+// when it is built; all remaining atoms without one.
+vrSet NextFragment(const vrMolecule& mol, const vrSet& remaining)
+{
+    const vrAdj* adj = mol.PeekAdjInfo();
+    if (!adj)
+        return remaining;
+    vrSet fragment(mol.GetNA());
+    std::deque<int> queue{remaining.NextMem(-1)};
+    fragment.SetMem(queue.front());
+    while (!queue.empty()) {
+        const int a = queue.front();
+        queue.pop_front();
+        if (a >= adj->GetNumAtoms())
+            continue;
+        const vrAdj::Atchs& atchs = adj->GetAtchs(a);
+        for (int k = 0; k < atchs.Count(); ++k) {
+            const int n = atchs.Atom(k);
+            if (n >= 0 && n < remaining.Size() && remaining.IsMem(n) && !fragment.IsMem(n)) {
+                fragment.SetMem(n);
+                queue.push_back(n);
+            }
+        }
+    }
+    return fragment;
+}
+
+class MoleculeDump
+{
+public:
+    MoleculeDump(const vrMolecule& mol, unsigned flags) : m_mol(mol), m_flags(flags) {}
+    void Write(int rgroupArgument, const vrMoleculeOrReaction* reaction);
+
+private:
+    void DecideColumns();
+    void Simplify();
+    void WriteHeader() const;
+    void WriteAtom(int i) const;
+    void WriteAttachments(int i) const;
+    void WriteExtras(const vrAtom& atom) const;
+    void WriteFragmentEnd(const vrSet& atoms) const;
+
+    const vrMolecule& m_mol;
+    unsigned m_flags;
+    Columns m_columns;
+    bool m_wide = false;
+    vrCoordinateSimplifier m_simplifier;
+};
+
+void MoleculeDump::DecideColumns()
+{
+    Columns& c = m_columns;
+    c.stereo = m_mol.PeekStereo() != nullptr;
+    c.hydrogens = m_mol.PeekValenceInfo() != nullptr;
+    for (int i = 0; i < m_mol.GetNA(); ++i) {
+        const vrAtom* atom = m_mol.GetAtom(i);
+        if (!atom)
+            continue;
+        c.valence = c.valence || atom->GetValenceOverride() != 0;
+        c.nonGraphical = c.nonGraphical || atom->GetFlags().GetStereoNG() != 0;
+        c.charge = c.charge || atom->GetCharge() != 0;
+        c.radical = c.radical || atom->GetRadical() != 0;
+        c.isotope = c.isotope || atom->GetMassNumber() != 0;
+    }
+    c.coordinates = !(m_flags & kvrDumpNoCoordinates);
+    c.raw = c.coordinates && (m_flags & kvrDumpRawCoordinates);
+    const vrAdj* adj = m_mol.PeekAdjInfo();
+    c.z = c.coordinates && adj && adj->HasZCoordinates();
+    c.hash = c.coordinates && (m_flags & kvrDumpHash);
+    m_wide = m_mol.GetNA() > 99;
+}
+
+void MoleculeDump::Simplify()
+{
+    for (int i = 0; i < m_mol.GetNA(); ++i)
+        if (const vrAtom* atom = m_mol.GetAtom(i))
+            m_simplifier.AddPoint(atom->GetPos());
+    m_simplifier.Execute(3, true, true, false, false, 10);
+    bool legend = false;
+    for (int a = 0; a < 3; ++a)
+        legend = legend || std::fabs(m_simplifier.GetFinalOffset(a)) > 1e-10 || m_simplifier.GetExponent(a) != 0;
+    if (!legend)
+        return;
+    const auto offset = [this](int a) {
+        return FloatStringWithoutTrailingZeroes(m_simplifier.GetFinalOffset(a) / m_simplifier.GetMultiplier(a));
+    };
+    const auto multiplier = [this](int a) { return FloatStringWithoutTrailingZeroes(m_simplifier.GetMultiplier(a)); };
+    vrOut << "Coords: X' = (X + " << offset(0) << ") * " << multiplier(0) << "; Y' = (Y + " << offset(1) << ") * "
+          << multiplier(1);
+    if (m_columns.z)
+        vrOut << "; Z' = (Z + " << offset(2) << ") * " << multiplier(2);
+    vrOut << "\n";
+}
+
+void MoleculeDump::WriteHeader() const
+{
+    const Columns& c = m_columns;
+    std::string header = m_wide ? " " : "";
+    header += "Atm Type RD";
+    if (c.valence)
+        header += "V";
+    if (c.stereo)
+        header += "S";
+    if (c.nonGraphical)
+        header += "X";
+    if (c.hydrogens)
+        header += "H";
+    if (c.charge)
+        header += "  +";
+    if (c.radical)
+        header += " *";
+    if (c.isotope)
+        header += "Iso";
+    if (c.coordinates) {
+        if (c.raw)
+            header += c.z ? "     X         Y         Z    " : "     X         Y    ";
+        else
+            header += c.z ? "   X'   Y'   Z'" : "   X'   Y'";
+        if (c.hash)
+            header += " Hash ";
+    }
+    header += "  Attachments";
+    vrOut << header << "\n";
+}
+
+void MoleculeDump::WriteAtom(int i) const
+{
+    const vrAtom& atom = *m_mol.GetAtom(i);
+    const Columns& c = m_columns;
+    std::string line(1, AtomTypeChar(atom));
+    line += Format(m_wide ? "%3d" : "%2d", i);
+    line += atom.GetElement() == 6 ? "    " : Format("%4s", kvrPTable.GetSymbol(atom.GetElement()).c_str());
+    line += "  ";
+    const vrAdj* adj = m_mol.PeekAdjInfo();
+    const vrRingInfo* rings = adj ? adj->PeekRingInfo() : nullptr;
+    line += rings && i < rings->RingAtoms().Size() && rings->RingAtoms().IsMem(i) ? 'R' : ' ';
+    char deloc = ' ';
+    if (const vrAromaticityInfo* aromaticity = m_mol.PeekAromaticityInfo()) {
+        const vrSet& alternating = aromaticity->GetCyclicallyAlternatingBonds(false);
+        const vrSet bonds = m_mol.Alpha_AB(i);
+        if (alternating.Intersects(bonds))
+            deloc = 'D';
+    }
+    line += deloc;
+    if (c.valence)
+        line += atom.GetValenceOverride() != 0 ? Format("%1d", atom.GetValenceOverride()) : " ";
+    if (c.stereo)
+        line += vrStereoChar(atom.GetFlags().GetStereoCode());
+    if (c.nonGraphical)
+        line += atom.GetFlags().GetStereoNG() != 0 ? vrStereoNgChar(atom.GetFlags().GetStereoNG()) : ' ';
+    if (c.hydrogens) {
+        const vrVal* val = m_mol.PeekValenceInfo();
+        const int h = i < (adj ? adj->GetNumAtoms() : 0) ? val->NumImplicitHydrogens(i) : 0;
+        line += h == 0 ? ' ' : (h <= 8 ? static_cast<char>('0' + h) : '#');
+    }
+    if (c.charge)
+        line += Format("%3s", vrChargeString(atom.GetCharge()).c_str());
+    if (c.radical) {
+        line += ' ';
+        line += vrRadicalTypeChar(atom.GetRadical());
+    }
+    if (c.isotope)
+        line += atom.GetMassNumber() != 0 ? Format("%3d", atom.GetMassNumber()) : "   ";
+    if (c.coordinates) {
+        const vrPoint3D& p = atom.GetPos();
+        double shown[3] = {p.x, p.y, p.z};
+        if (c.raw) {
+            line += Format("%9.2lf%10.2lf", p.x, p.y);
+            if (c.z)
+                line += Format("%8.2lf", p.z);
+        } else {
+            for (int a = 0; a < 3; ++a)
+                shown[a] = m_simplifier.Map(a, shown[a]);
+            line += Format("%5d%5d", static_cast<int>(RoundHalfAway(shown[0])), static_cast<int>(RoundHalfAway(shown[1])));
+            if (c.z)
+                line += Format("%5d", static_cast<int>(RoundHalfAway(shown[2])));
+        }
+        if (c.hash)
+            line += Format(" %04X ", vrHash32_RotatingXOR(shown, static_cast<int>(sizeof shown), 0x10000));
+    }
+    vrOut << line;
+    WriteAttachments(i);
+    WriteExtras(atom);
+    vrOut << "\n";
+}
+
+void MoleculeDump::WriteAttachments(int i) const
+{
+    const vrSet bonds = m_mol.Alpha_AB(i);
+    std::string text;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrBond* bond = m_mol.GetBond(b);
+        if (!bond)
+            continue;
+        const bool second = bond->GetAtom2() == i;
+        text += ' ';
+        text += vrBondTypeChar(bond->GetCode(), second);
+        if (bond->GetCode() == vrBondCodes::List && bond->IsQuery()) {
+            const vrSet& orders = static_cast<const vrQueryBond*>(bond)->GetFlexType();
+            for (int o = orders.NextMem(-1); o >= 0; o = orders.NextMem(o)) {
+                text += ':';
+                text += vrBondTypeChar(o, second);
+            }
+        }
+        text += std::to_string(second ? bond->GetAtom1() : bond->GetAtom2()) + "(" + std::to_string(b);
+        if (bond->GetGStereo() != 0) {
+            text += ':';
+            text += vrStereoGChar(bond->GetGStereo(), second);
+        }
+        if (m_columns.stereo && bond->GetFlags().GetStereoCode() != 0) {
+            text += '/';
+            text += vrStereoChar(bond->GetFlags().GetStereoCode());
+        }
+        if (bond->GetFlags().GetStereoNG() != 0) {
+            text += '!';
+            text += vrStereoNgChar(bond->GetFlags().GetStereoNG());
+        }
+        text += ')';
+    }
+    vrOut << text;
+}
+
+void MoleculeDump::WriteExtras(const vrAtom& atom) const
+{
+    std::string text;
+    if (!atom.GetLabel().empty())
+        text += " {Label=\"" + atom.GetLabel() + "\"}";
+    if (!atom.GetAtomNumberString().empty())
+        text += " {Atm#=\"" + atom.GetAtomNumberString() + "\"}";
+    if (atom.GetAbundance() != 0)
+        text += std::string(" {Iso=") + vrIsotopeTypeChar(atom.GetAbundance()) + "}";
+    if (atom.GetFlags().GetRxnStereo() != 0)
+        text += " {RxnSter=" + vrRxnStereoString(atom.GetFlags().GetRxnStereo()) + "}";
+    if (atom.IsQuery())
+        text += " {Query props: " + vrDescribeQueryAtom(static_cast<const vrQueryAtom&>(atom), false, true) + "}";
+    if (atom.IsDelocNode())
+        text += "  {bonds= " + static_cast<const vrDelocAtom&>(atom).GetBonds().SetToText() + "}";
+    if (atom.IsVarAttach())
+        text += "  {atoms= " + static_cast<const vrVarAttachAtom&>(atom).GetAtoms().SetToText() + "}";
+    if (atom.IsGeom3D())
+        text = "\n     ...";
+    vrOut << text;
+}
+
+void MoleculeDump::WriteFragmentEnd(const vrSet& atoms) const
+{
+    vrSet colored(m_mol.GetNA());
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (m_mol.GetAtom(a)->GetFlags().IsSet(vrAtomFlags::Colored))
+            colored.SetMem(a);
+    colored.WSNZ("Colored atoms", 0);
+
+    const vrSet bonds = m_mol.Alpha_AB(atoms);
+    vrSet query(m_mol.GetNB());
+    vrSet coloredBonds(m_mol.GetNB());
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrBond* bond = m_mol.GetBond(b);
+        if (!bond)
+            continue;
+        if (bond->GetRxnCenter() != 0)
+            vrOut << Format("Bond%3d has RxnCtrStatus ", b) << vrRxnCenterMarkString(bond->GetRxnCenter()) << "\n";
+        if (bond->IsQuery()) {
+            vrOut << Format("QBond%3d is ", b) << vrDescribeQueryBond(static_cast<const vrQueryBond&>(*bond), true)
+                  << "\n";
+            query.SetMem(b);
+        }
+        if (bond->GetFlags().IsSet(vrBondFlags::Colored))
+            coloredBonds.SetMem(b);
+    }
+    query.WSNZ("Query bonds", 0);
+    coloredBonds.WSNZ("Colored bonds", 0);
+
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = m_mol.GetAtom(a);
+        if (!atom->IsSuperatom())
+            continue;
+        vrOut << "Superatom " << a << ":" << "\n";
+        vrIndenter indent(3, vrOut);
+        static_cast<const vrSuperatom*>(atom)->Dump(m_flags & kvrDumpNoCoordinates, 5);
+    }
+}
+
+void MoleculeDump::Write(int rgroupArgument, const vrMoleculeOrReaction* /*reaction*/)
+{
+    qk::qkPushNumericLocale c("C");
+    DecideColumns();
+    vrOut << "$Start_Structure_Dump" << " (version " << 4 << ")" << "\n";
+    vrStrDump_DumpCommonFlags(m_mol, false);
+    if (m_columns.coordinates && !m_columns.raw)
+        Simplify();
+    WriteHeader();
+
+    vrSet remaining(m_mol.GetNA());
+    for (int i = 0; i < m_mol.GetNA(); ++i) {
+        if (m_mol.GetAtom(i))
+            remaining.SetMem(i);
+        else
+            vrOut << " " << Format(m_wide ? "%3d" : "%2d", i) << "  NULL" << "\n";
+    }
+    bool first = true;
+    while (!remaining.IsEmpty()) {
+        const vrSet fragment = NextFragment(m_mol, remaining);
+        if (!first)
+            vrOut << std::string(25, '-') << "\n";
+        first = false;
+        for (int a = fragment.NextMem(-1); a >= 0; a = fragment.NextMem(a))
+            WriteAtom(a);
+        WriteFragmentEnd(fragment);
+        remaining -= fragment;
+    }
+
+    const vrMoleculePropertyList& properties = m_mol.GetProperties();
+    if (!properties.empty()) {
+        vrOut << "Molecule Properties (" << static_cast<int>(properties.size()) << "): " << "\n";
+        vrIndenter indent(3, vrOut);
+        for (const auto& property : properties)
+            property->Dump();
+    }
+    vrOut << "$End_Structure_Dump" << "\n";
+    vrStrDump_CommonEndings(m_mol, rgroupArgument);
+}
+
+} // namespace
+
+void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool /*withFormula*/)
+{
+    const vrMolFlags& flags = structure.GetFlags();
+    std::string line = Format("%3d atoms,%3d bonds.", structure.GetNA(), structure.GetNB());
+    if (flags.IsSet(vrMolFlags::HasOpenValences))
+        line += " <OpenValences>";
+    if (flags.IsSet(vrMolFlags::InUseAsQuery))
+        line += " <IsInUseAsQuery>";
+    if (structure.HasAaMap())
+        line += Format(" AutoGenMap=%c", flags.IsSet(vrMolFlags::AutoAaMap) ? 'T' : 'F');
+    if (!structure.IsRxn() && static_cast<const vrMolecule&>(structure).PeekStereo())
+        line += Format(" HasStereo={A:%c/B:%c}", flags.IsSet(vrMolFlags::MstHasAStereo) ? 'T' : 'F',
+                       flags.IsSet(vrMolFlags::MstHasBStereo) ? 'T' : 'F');
+    vrOut << line << "\n";
+    if (flags.IsSet(vrMolFlags::DontNormalize))
+        vrOut << "**** Normalization suppressed ****" << "\n";
+    if (!structure.GetName().empty())
+        vrOut << "Name = \"" << structure.GetName() << "\"" << "\n";
+}
+
+void vrStrDump_Mol(const vrMolecule& mol, unsigned flags, int rgroupArgument, const vrMoleculeOrReaction* reaction)
+{
+    MoleculeDump(mol, flags).Write(rgroupArgument, reaction);
+}
+
+void vrStrDump_CommonEndings(const vrMoleculeOrReaction& structure, int rgroupArgument)
+{
+    if (const vrRGroupTable* table = structure.PeekRGroupTable())
+        table->Dump(rgroupArgument);
+}
+
+void vrMolecule::Dump(unsigned flags) const
+{
+    if (!vrStrDump_ShowMasterHeader(flags))
+        return;
+    vrStrDump_Mol(*this, flags, 0, nullptr);
+    vrOut << std::string(50, '-') << "\n";
 }

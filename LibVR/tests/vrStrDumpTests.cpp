@@ -1,5 +1,6 @@
 #include "vrStrDump.h"
 
+#include "vrMolecule.h"
 #include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrTestSupport.h"
@@ -92,6 +93,93 @@ TEST(StrDumpTest, QueryBondTexts)
     list.SetCode(1);
     list.SetTopology(vrQueryBond::kTopologyChain);
     EXPECT_EQ("<Chain>", vrDescribeQueryBond(list, true));
+}
+
+// Carbon 0, oxide 1 labelled with printf conversions, a query nitrogen 2 in one ring, slot 3 empty.
+std::unique_ptr<vrMolecule> DumpFixture()
+{
+    auto mol = std::make_unique<vrMolecule>();
+    mol->AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    mol->AddAtom(vrMolecule::MakeAtom(8, 1.5, 0, 0));
+    mol->GetAtom(1)->SetCharge(-1);
+    mol->GetAtom(1)->SetLabel("%s%n");
+    auto* query = new vrQueryAtom(7);
+    query->SetRingBondCount(2, 2);
+    query->SetPos({3, 0.75, 0});
+    mol->AddAtom(query);
+    mol->SetAtomListSize(4);
+    mol->AddBond(vrMolecule::MakeBond(0, 1, 1));
+    mol->AddBond(vrMolecule::MakeBond(0, 2, 2));
+    mol->SetName("probe");
+    return mol;
+}
+
+TEST(StrDumpTest, MoleculeTable)
+{
+    vrEnsureElementTable();
+    auto mol = DumpFixture();
+    CaptureVrOut out;
+    mol->Dump(0);
+    const std::string text = out.Text();
+    EXPECT_EQ(0u, text.find("$Start_Structure_Dump (version 4)\n  4 atoms,  2 bonds.\nName = \"probe\"\n"));
+    EXPECT_NE(std::string::npos, text.find("Coords: X' = (X + 0.) * 10.; Y' = (Y + 0.) * 100.\n"));
+    EXPECT_NE(std::string::npos, text.find("\nAtm Type RD  +   X'   Y'  Attachments\n  3  NULL\n"));
+    EXPECT_NE(std::string::npos, text.find("\n  0               0    0 -1(0) =2(1)\n"));
+    EXPECT_NE(std::string::npos, text.find("\n  1   O      -   15    0 -0(0) {Label=\"%s%n\"}\n"));
+    EXPECT_NE(std::string::npos,
+              text.find("\nq 2   N          30   75 =0(1) {Query props: <Ring bond count = 2-2(simple ring)>}\n"));
+    EXPECT_NE(std::string::npos, text.find("\n$End_Structure_Dump\n" + std::string(50, '-') + "\n"));
+    // Dumping builds nothing.
+    EXPECT_EQ(nullptr, mol->PeekAdjInfo());
+    EXPECT_EQ(nullptr, mol->PeekValenceInfo());
+}
+
+TEST(StrDumpTest, FragmentsAndHydrogensOnceDerivedDataExist)
+{
+    vrEnsureElementTable();
+    vrMolecule mol;
+    mol.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    mol.AddAtom(vrMolecule::MakeAtom(8, 5, 0, 0));
+    mol.AddAtom(vrMolecule::MakeAtom(6, 1, 0, 0));
+    mol.AddBond(vrMolecule::MakeBond(0, 2, 1));
+    mol.Modified();
+    mol.GetValenceInfo();
+    CaptureVrOut out;
+    mol.Dump(kvrDumpNoCoordinates);
+    EXPECT_NE(std::string::npos, out.Text().find("\nAtm Type RDH  Attachments\n"
+                                                 "  0        3 -2(0)\n"
+                                                 "  2        3 -0(0)\n" +
+                                                 std::string(25, '-') + "\n"
+                                                 "  1   O    2\n"))
+        << out.Text();
+}
+
+TEST(StrDumpTest, ColumnsFollowFlagsAndSize)
+{
+    vrEnsureElementTable();
+    auto mol = DumpFixture();
+    {
+        CaptureVrOut out;
+        mol->Dump(kvrDumpNoCoordinates | kvrDumpHash);
+        EXPECT_NE(std::string::npos, out.Text().find("\nAtm Type RD  +  Attachments\n"));
+        EXPECT_EQ(std::string::npos, out.Text().find("Coords:"));
+    }
+    {
+        CaptureVrOut out;
+        mol->Dump(kvrDumpRawCoordinates | kvrDumpHash);
+        const double shown[3] = {1.5, 0, 0};
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "     1.50      0.00 %04X  -0(0)",
+                      vrHash32_RotatingXOR(shown, 24, 0x10000));
+        EXPECT_NE(std::string::npos, out.Text().find(expected)) << out.Text();
+        EXPECT_NE(std::string::npos, out.Text().find("     X         Y     Hash   Attachments"));
+    }
+    mol->SetAtomListSize(100);
+    CaptureVrOut out;
+    mol->Dump(kvrDumpNoCoordinates);
+    EXPECT_NE(std::string::npos, out.Text().find("\n Atm Type RD  +  Attachments\n   3  NULL\n"));
+    EXPECT_NE(std::string::npos, out.Text().find("\n  99  NULL\n"));
+    EXPECT_NE(std::string::npos, out.Text().find("\n   1   O"));
 }
 
 } // namespace
