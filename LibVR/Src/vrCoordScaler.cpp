@@ -113,9 +113,5 @@ bool vrComputeCoordinateScalingFactor(const vrMoleculeOrReaction& structure, dou
     factor = kvrCoordScale_default;
     if (a > 1e-6)
         factor = std::min(2147483392.0 / a, kvrCoordScale_default);
-    bool hasZ = false;
-    for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol && !hasZ; mol = structure.GetNextComponent(mol))
-        for (int i = 0; i < mol->GetNA() && !hasZ; ++i)
-            hasZ = mol->GetAtom(i) && !(mol->GetAtom(i)->GetPos().z == 0.0);
-    return hasZ;
+    return structure.HasZCoordinates();
 }

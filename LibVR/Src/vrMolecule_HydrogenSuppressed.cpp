@@ -11,14 +11,6 @@ constexpr int kVariableAttachment = 233;
 constexpr vrGStereoCode kSchematicDash = 8;
 constexpr vrGStereoCode kWavyCut = 9;
 
-bool HasZCoordinates(const vrMolecule& mol)
-{
-    for (int i = 0; i < mol.GetNA(); ++i)
-        if (const vrAtom* a = mol.GetAtom(i); a && !(a->GetPos().z == 0.0))
-            return true;
-    return false;
-}
-
 vrSet HydrogenAtoms(const vrMolecule& mol)
 {
     vrSet hydrogens(mol.GetNA());
@@ -46,9 +38,14 @@ vrSet vrFindFeaturelessHydrogens(const vrMolecule& mol, unsigned options, const 
     vrSet candidates(mol.GetNA());
     if ((options & kvrFH_NoneIfOpenValences) && mol.GetFlags().IsSet(vrMolFlags::HasOpenValences))
         return candidates;
-    if ((options & kvrFH_NoneIfZCoordinates) && HasZCoordinates(mol))
+    if ((options & kvrFH_NoneIfZCoordinates) && mol.HasZCoordinates())
         return candidates;
-    candidates = HydrogenAtoms(mol);
+    if (const vrVal* val = mol.PeekValenceInfo()) {
+        candidates = val->HydrogenAtoms();
+        candidates.Resize(mol.GetNA());
+    } else {
+        candidates = HydrogenAtoms(mol);
+    }
     if (candidates.IsEmpty())
         return candidates;
 
@@ -106,8 +103,13 @@ vrSet vrFindFeaturelessHydrogens(const vrMolecule& mol, unsigned options, const 
     for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h))
         if (mol.GetAtom(h)->GetValenceOverride() != 0)
             candidates.SetMem(h, false);
-    if (excluded)
+    if (excluded) {
         Remove(candidates, *excluded);
+    } else if (const vrMoleculeOrReaction* reaction = mol.GetOwningReaction()) {
+        for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h))
+            if (reaction->IsAtomInReactionCenter(&mol, h))
+                candidates.SetMem(h, false);
+    }
     return candidates;
 }
 

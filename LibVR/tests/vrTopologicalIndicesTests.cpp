@@ -140,6 +140,37 @@ TEST(FeaturelessHydrogensTest, WhatStays)
     EXPECT_EQ("3,4", found.SetToText());
 }
 
+// A reaction whose centre holds one atom of its component.
+class CentreReaction : public vrMoleculeOrReaction
+{
+public:
+    explicit CentreReaction(int atom) : m_atom(atom) {}
+    bool IsRxn() const override { return true; }
+    void Modified() override {}
+    vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
+    bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }
+    bool IsEmpty() const override { return true; }
+    int GetNA() const override { return 0; }
+    int GetNB() const override { return 0; }
+    bool IsAtomInReactionCenter(const vrMolecule*, int atom) const override { return atom == m_atom; }
+
+private:
+    int m_atom;
+};
+
+TEST(FeaturelessHydrogensTest, ReactionCentreHydrogensStay)
+{
+    vrEnsureElementTable();
+    auto methane = MolFromLine("[CH4]");
+    CentreReaction reaction(2);
+    methane->SetOwningReaction(&reaction);
+    EXPECT_EQ("1,3,4", vrFindFeaturelessHydrogens(*methane, 0, nullptr).SetToText());
+    // An excluded set given by the caller takes the reaction's place.
+    const vrSet excluded = MakeSet(5, {1});
+    EXPECT_EQ("2-4", vrFindFeaturelessHydrogens(*methane, 0, &excluded).SetToText());
+    methane->SetOwningReaction(nullptr);
+}
+
 TEST(FeaturelessHydrogensTest, RemovalKeepsTheWrittenConfiguration)
 {
     vrEnsureElementTable();
