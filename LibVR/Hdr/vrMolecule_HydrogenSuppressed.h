@@ -21,11 +21,11 @@ enum : unsigned {
     kvrFH_KeepIsotopes = 0x20,           // mass number or isotopic abundance
     kvrFH_NoneIfZCoordinates = 0x40,
     kvrFH_KeepQuery = 0x80,
-    kvrFH_KeepStereo = 0x1000,           // not yet available: needs the stereo perception
-    kvrFH_KeepDoubleBondStereo = 0x2000, // not yet available: needs the stereo perception
+    kvrFH_KeepStereo = 0x1000,           // hydrogens that matter for stereochemistry
+    kvrFH_KeepDoubleBondStereo = 0x2000, // not yet available: needs the drawn-stereo classes
     kvrFH_KeepAtPseudoAtoms = 0x4000,    // next to pseudo atoms and bridging hydrogens
     kvrFH_KeepAtSchematicBonds = 0x8000, // on bonds drawn schematic dash or wavy cut
-    kvrFH_SpecifiedStereocentres = 0x80000,
+    kvrFH_SpecifiedStereocentres = 0x80000, // not yet available: the perceived centres are used
 };
 
 // The hydrogen atoms that may be removed. The excluded atoms, when given, never are.

@@ -2,6 +2,7 @@
 
 #include "vrAdj.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 #include "vrVal.h"
 
 namespace {
@@ -24,6 +25,129 @@ void Remove(vrSet& candidates, const vrSet& atoms)
 {
     for (int m = atoms.NextMem(-1); m >= 0 && m < candidates.Size(); m = atoms.NextMem(m))
         candidates.SetMem(m, false);
+}
+
+// The neighbours of every member of the atoms.
+vrSet NeighboursOf(const vrAdj& adj, const vrSet& atoms, int size)
+{
+    vrSet out(size);
+    for (int a = atoms.NextMem(-1); a >= 0 && a < adj.GetNumAtoms(); a = atoms.NextMem(a)) {
+        const vrAdj::Atchs& atchs = adj.GetAtchs(a);
+        for (int k = 0; k < atchs.Count(); ++k)
+            out.SetMem(atchs.Atom(k));
+    }
+    return out;
+}
+
+bool IsMember(const vrSet& s, int i)
+{
+    return i >= 0 && i < s.Size() && s.IsMem(i);
+}
+
+// Hydrogens that carry stereochemistry stay: those next to stereocentres the perception finds,
+// next to centres of cumulated double bonds or of many neighbours, on bonds drawn "either", and
+// next to ring atoms at the narrow end of wedges.
+void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candidates)
+{
+    const int na = mol.GetNA();
+    // Atoms that keep three or more neighbours once the candidates are gone.
+    vrSet centres(na);
+    const vrSet around = NeighboursOf(adj, candidates, na);
+    for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+        const vrAdj::Atchs& atchs = adj.GetAtchs(c);
+        int staying = 0;
+        for (int k = 0; k < atchs.Count(); ++k)
+            staying += IsMember(candidates, atchs.Atom(k)) ? 0 : 1;
+        if (staying >= 3)
+            centres.SetMem(c);
+    }
+
+    vrSet stereo(na);
+    if (!centres.IsEmpty()) {
+        vrMoleculeOrReaction::InstallTimeout limit;
+        limit.Install(&mol, 200, false);
+        mol.GetStereo();
+        for (int i = 0; i < na; ++i) {
+            const vrAtom* atom = mol.GetAtom(i);
+            const vrStereoCode code = atom ? atom->GetFlags().GetStereoCode() : vrStereoCodes::Incapable;
+            if (code == vrStereoCodes::P1 || code == vrStereoCodes::P2)
+                stereo.SetMem(i);
+        }
+    }
+    if (!stereo.IsEmpty()) {
+        const vrSet& aromatic = mol.GetAromaticBonds();
+        if (!aromatic.IsEmpty()) {
+            for (int s = stereo.NextMem(-1); s >= 0; s = stereo.NextMem(s)) {
+                const vrAdj::Atchs& atchs = adj.GetAtchs(s);
+                bool aromaticBond = false;
+                bool written = false;
+                for (int k = 0; k < atchs.Count(); ++k) {
+                    aromaticBond = aromaticBond || IsMember(aromatic, atchs.Bond(k));
+                    written = written || mol.GetBond(atchs.Bond(k))->GetFlags().GetStereoNG() != 0;
+                }
+                if (aromaticBond && !written)
+                    stereo.SetMem(s, false);
+            }
+        }
+    }
+
+    const vrVal& val = *mol.GetValenceInfo();
+    vrSet leave(na);
+    for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h)) {
+        const vrAdj::Atchs& atchs = adj.GetAtchs(h);
+        for (int k = 0; k < atchs.Count(); ++k) {
+            const int l = atchs.Atom(k);
+            const vrAdj::Atchs& around = adj.GetAtchs(l);
+            if (around.Count() >= 5 && mol.GetAtom(l)->GetElement() != 5) {
+                for (int m = 0; m < around.Count(); ++m)
+                    leave.SetMem(around.Atom(m));
+                continue;
+            }
+            // The end of a cumulated double bond.
+            for (int m = 0; m < around.Count(); ++m) {
+                if (mol.GetBond(around.Bond(m))->GetCode() != vrBondCodes::Double)
+                    continue;
+                const int a = around.Atom(m);
+                if (val.CoordinationNumber(a) != 2)
+                    continue;
+                const vrAdj::Atchs& next = adj.GetAtchs(a);
+                for (int j = 0; j < next.Count(); ++j)
+                    if (next.Bond(j) != around.Bond(m) && mol.GetBond(next.Bond(j))->GetCode() == vrBondCodes::Double)
+                        stereo.SetMem(l);
+            }
+        }
+    }
+    Remove(candidates, leave);
+    if (!stereo.IsEmpty())
+        Remove(candidates, NeighboursOf(adj, stereo, na));
+
+    for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h)) {
+        const vrAdj::Atchs& atchs = adj.GetAtchs(h);
+        if (atchs.Count() == 1) {
+            const vrBond& bond = *mol.GetBond(atchs.Bond(0));
+            if (bond.GetCode() == vrBondCodes::Single && bond.GetGStereo() == vrGStereo::Either)
+                candidates.SetMem(h, false);
+        }
+    }
+
+    // Ring atoms at the narrow end of wedges.
+    const vrRingInfo* rings = mol.GetRingInfo(0);
+    vrSet wedged(na);
+    for (int b = 0; rings && b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!bond)
+            continue;
+        const vrGStereoCode g = bond->GetGStereo();
+        if ((g == vrGStereo::Up || g == vrGStereo::Down || g == vrGStereo::WedgeHollow) &&
+            IsMember(rings->RingAtoms(), bond->GetAtom1()))
+            wedged.SetMem(bond->GetAtom1());
+    }
+    if (!wedged.IsEmpty() && !centres.IsEmpty())
+        for (int r = wedged.NextMem(-1); r >= 0; r = wedged.NextMem(r))
+            if (mol.GetAtom(r)->GetFlags().GetStereoCode() != vrStereoCodes::Incapable)
+                wedged.SetMem(r, false);
+    if (wedged.Count() >= 2)
+        Remove(candidates, NeighboursOf(adj, wedged, na));
 }
 
 vrStereoCodeNG Exchanged(vrStereoCodeNG code)
@@ -72,6 +196,9 @@ vrSet vrFindFeaturelessHydrogens(const vrMolecule& mol, unsigned options, const 
         if (atchs.Count() == 1 && candidates.IsMem(atchs.Atom(0)))
             candidates.SetMem(h, false);
     }
+
+    if (options & kvrFH_KeepStereo)
+        KeepStereoHydrogens(mol, adj, candidates);
 
     if (options & kvrFH_KeepAtPseudoAtoms) {
         vrSet leave(mol.GetNA());

@@ -1,5 +1,6 @@
 #include "vrTopologicalIndices.h"
 
+#include "vrDerivedTestSupport.h"
 #include "vrMolecule_HydrogenSuppressed.h"
 #include "vrRingTestSupport.h"
 #include "vrSmilesTestMolecule.h"
@@ -169,6 +170,67 @@ TEST(FeaturelessHydrogensTest, ReactionCentreHydrogensStay)
     const vrSet excluded = MakeSet(5, {1});
     EXPECT_EQ("2-4", vrFindFeaturelessHydrogens(*methane, 0, &excluded).SetToText());
     methane->SetOwningReaction(nullptr);
+}
+
+// A centre atom bonded to each of the elements in turn, at the origin.
+std::unique_ptr<vrMolecule> Centre(int element, std::initializer_list<int> neighbours)
+{
+    auto mol = std::make_unique<vrMolecule>();
+    mol->AddAtom(vrMolecule::MakeAtom(element, 0, 0, 0));
+    int k = 0;
+    for (int n : neighbours) {
+        mol->AddAtom(vrMolecule::MakeAtom(n, ++k, 0, 0));
+        mol->AddBond(vrMolecule::MakeBond(0, k, 1));
+    }
+    mol->Modified();
+    return mol;
+}
+
+class StereoHydrogensTest : public RecordingServices
+{
+};
+
+TEST_F(StereoHydrogensTest, HydrogensThatCarryStereochemistryStay)
+{
+    vrEnsureElementTable();
+    // Bonded to F, Cl, Br and H; the perception finds the carbon specified.
+    auto chiral = Centre(6, {9, 17, 35, 1});
+    chiral->GetAtom(0)->GetFlags().SetStereoCode(vrStereoCodes::P1);
+    EXPECT_TRUE(vrFindFeaturelessHydrogens(*chiral, 0, nullptr).IsMem(4));
+    EXPECT_FALSE(vrFindFeaturelessHydrogens(*chiral, kvrFH_KeepStereo, nullptr).IsMem(4));
+    EXPECT_EQ(1, log.stereoBuilt);
+
+    // Unspecified: the hydrogen goes.
+    chiral->GetAtom(0)->GetFlags().SetStereoCode(vrStereoCodes::Unspecified);
+    EXPECT_TRUE(vrFindFeaturelessHydrogens(*chiral, kvrFH_KeepStereo, nullptr).IsMem(4));
+
+    // Five neighbours: they all stay.
+    auto phosphorus = Centre(15, {9, 9, 9, 9, 1});
+    EXPECT_FALSE(vrFindFeaturelessHydrogens(*phosphorus, kvrFH_KeepStereo, nullptr).IsMem(5));
+    EXPECT_TRUE(vrFindFeaturelessHydrogens(*phosphorus, 0, nullptr).IsMem(5));
+
+    // A hydrogen on a bond drawn "either" stays.
+    auto either = Centre(6, {1});
+    either->GetBond(0)->SetGStereo(vrGStereo::Either);
+    EXPECT_TRUE(vrFindFeaturelessHydrogens(*either, kvrFH_KeepStereo, nullptr).IsEmpty());
+    EXPECT_FALSE(vrFindFeaturelessHydrogens(*either, 0, nullptr).IsEmpty());
+
+    // Methane has no centre that keeps three neighbours: the perception is not asked for.
+    const int built = log.stereoBuilt;
+    auto methane = MolFromLine("[CH4]");
+    EXPECT_EQ(4, vrFindFeaturelessHydrogens(*methane, kvrFH_KeepStereo, nullptr).Count());
+    EXPECT_EQ(built, log.stereoBuilt);
+}
+
+TEST_F(StereoHydrogensTest, HydrogensAtCumulatedDoubleBondsStay)
+{
+    vrEnsureElementTable();
+    // H2C=C=CH2 with every hydrogen drawn: the end carbons are centres of an allene.
+    auto allene = MolFromLine("[CH2]=C=[CH2]");
+    const vrSet kept = vrFindFeaturelessHydrogens(*allene, kvrFH_KeepStereo, nullptr);
+    const vrSet all = vrFindFeaturelessHydrogens(*allene, 0, nullptr);
+    EXPECT_EQ(4, all.Count());
+    EXPECT_TRUE(kept.IsEmpty());
 }
 
 TEST(FeaturelessHydrogensTest, RemovalKeepsTheWrittenConfiguration)
