@@ -168,9 +168,16 @@ void Expand(vrMolecule& mol, int s, bool flag, std::vector<int>& atomMap, std::v
     }
 
     if (vacuous) {
-        // The outer atoms are joined to each other directly.
+        // The outer atoms are joined to each other directly; a configuration perceived at one
+        // of them is written down first, since its neighbours change.
+        if (!links.empty())
+            mol.GetStereo();
         vrSet gone(mol.GetNB() + static_cast<int>(links.size() * links.size()));
         for (size_t k = 0; k < links.size(); ++k) {
+            vrAtomFlags& flags = mol.GetAtom(links[k].externalConnection)->GetFlags();
+            const vrStereoCode perceived = flags.GetStereoCode();
+            if (perceived == vrStereoCodes::P1 || perceived == vrStereoCodes::P2)
+                flags.SetStereoNG(perceived);
             const vrBondCode code = mol.GetBond(crossing[k])->GetCode();
             for (size_t l = k + 1; l < links.size(); ++l)
                 mol.AddBond(vrMolecule::MakeBond(links[k].externalConnection, links[l].externalConnection, code));

@@ -1,5 +1,6 @@
 #include "vrSuperatomExpansion.h"
 
+#include "vrDerivedTestSupport.h"
 #include "vrMolBuilder.h"
 #include "vrMolecule.h"
 #include "vrSuperatom.h"
@@ -60,7 +61,11 @@ TEST(SuperatomExpansionTest, PlainAtomOfTheSuperatomTypeBecomesCarbon)
     EXPECT_TRUE(atoms.empty());
 }
 
-TEST(SuperatomExpansionTest, VacuousSuperatomJoinsItsNeighbours)
+class VacuousExpansionTest : public RecordingServices
+{
+};
+
+TEST_F(VacuousExpansionTest, VacuousSuperatomJoinsItsNeighbours)
 {
     vrEnsureElementTable();
     auto mol = MakeMol(5, {});
@@ -71,10 +76,15 @@ TEST(SuperatomExpansionTest, VacuousSuperatomJoinsItsNeighbours)
     Bond(*mol, 5, 7);
     Bond(*mol, 0, 1);
     mol->Modified();
+    // The perception found atom 3 specified: the code is written down before it loses a neighbour.
+    mol->GetAtom(3)->GetFlags().SetStereoCode(vrStereoCodes::P2);
 
     V atoms;
     V bonds;
     ASSERT_TRUE(vrExplodeAnySuperatomsPresent(*mol, &atoms, &bonds, false));
+    EXPECT_EQ(1, log.stereoBuilt);
+    EXPECT_EQ(vrStereoCodesNG::P2, mol->GetAtom(3)->GetFlags().GetStereoNG());
+    EXPECT_EQ(vrStereoCodesNG::NoValue, mol->GetAtom(6)->GetFlags().GetStereoNG());
     EXPECT_EQ(8, mol->GetNA());
     EXPECT_EQ(V({0, 1, 2, 3, 4, -1, 5, 6, 7}), atoms);
     ASSERT_EQ(3u, bonds.size());
