@@ -3,7 +3,6 @@
 // (V2000 and V3000) whose components are molfiles.
 #include <cstring>
 #include <sstream>
-#include <stdexcept>
 
 #include "ffMDL.h"
 #include "qkStringUtils.h"
@@ -233,13 +232,6 @@ bool MDLMolFile::ParseMolFile(istreamTracker& in)
     else if (rgroupFile)
         ReadV2000RGroups(in, rgroups);
     return true;
-}
-
-// Placeholder until the conversion to exchange trees exists: the molfile's R-groups are handed to
-// the exchange-tree generator there.
-void MDLMolFile::DoRgToZvx(MoleculeGenerator&) const
-{
-    throw std::logic_error("MDL R-group conversion to exchange trees is not available yet");
 }
 
 // ------------------------------------------------------------------------ reaction file

@@ -1,0 +1,421 @@
+// MDL connection tables, molfiles and reaction files into exchange trees: documents, reaction
+// steps, atoms, bonds, R-groups, enhanced stereo, 3D features and the chiral flag.
+#include <algorithm>
+
+#include "ZVXBond.h"
+#include "ZVXDocument.h"
+#include "ZVXGeometry.h"
+#include "ZVXGraphic.h"
+#include "ZVXGroupOrFragment.h"
+#include "ZVXNamedAlternativeGroup.h"
+#include "ZVXNode.h"
+#include "ZVXPage.h"
+#include "ZVXReactionStep.h"
+#include "ZVXText.h"
+#include "ffMDLTestKit.h"
+#include "ffReadMDLMolFile.h"
+
+using namespace mdltest;
+
+namespace {
+
+// Every object of class T in the tree, depth first in child order.
+template <class T>
+std::vector<T*> All(const ZVXObject* root)
+{
+    std::vector<T*> found;
+    std::vector<const ZVXObject*> stack{root};
+    while (!stack.empty()) {
+        const ZVXObject* object = stack.back();
+        stack.pop_back();
+        if (auto* match = dynamic_cast<T*>(const_cast<ZVXObject*>(object)))
+            found.push_back(match);
+        std::vector<const ZVXObject*> children;
+        for (const auto& [tag, child] : object->Children())
+            children.push_back(child);
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    std::sort(found.begin(), found.end(), [](T* a, T* b) { return a->GetID() < b->GetID(); });
+    return found;
+}
+
+std::string TextOf(const ZVXObject* object)
+{
+    const auto texts = All<ZVXText>(object);
+    return texts.empty() ? std::string("(none)") : texts.front()->text.Text();
+}
+
+// A table built by hand: atoms on a line one unit apart, bonds between them.
+struct Table : MDLMolFile {
+    MDLConnTabAtom& Add(const char* symbol)
+    {
+        MDLConnTabAtom atom;
+        atom.number = ++atomCount;
+        atom.symbol = symbol;
+        atom.x = atomCount;
+        atoms.push_back(atom);
+        return atoms.back();
+    }
+    MDLConnTabBond& Bond(int atom1, int atom2, int type = 1, int stereo = 0)
+    {
+        MDLConnTabBond bond;
+        bond.number = ++bondCount;
+        bond.atom1 = atom1;
+        bond.atom2 = atom2;
+        bond.type = type;
+        bond.stereo = stereo;
+        bonds.push_back(bond);
+        atoms[static_cast<std::size_t>(atom1 - 1)].bondNumbers.push_back(bond.number);
+        atoms[static_cast<std::size_t>(atom2 - 1)].bondNumbers.push_back(bond.number);
+        return bonds.back();
+    }
+};
+
+std::unique_ptr<ZVXObject> Convert(const MDLConnTab& table) { return std::unique_ptr<ZVXObject>(table); }
+
+class MDLTree : public WithElementTable {};
+
+TEST_F(MDLTree, EmptyTableGivesNoStructureText)
+{
+    const auto document = Convert(Table());
+    const auto pages = All<ZVXPage>(document.get());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0]->GetID(), 0);
+    const auto texts = All<ZVXText>(document.get());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->GetID(), 1);
+    EXPECT_EQ(texts[0]->text.Text(), "No-Structure");
+    EXPECT_TRUE(All<ZVXFragment>(document.get()).empty());
+}
+
+TEST_F(MDLTree, ReactionRolesOfAPlainMolfile)
+{
+    const struct {
+        std::vector<int> types;
+        std::size_t steps;
+    } cases[] = {{{1, 2}, 1}, {{1, 3, 2}, 2}, {{1, 0}, 0}};
+    for (const auto& c : cases) {
+        Table table;
+        int component = 0;
+        for (int type : c.types) {
+            MDLConnTabAtom& atom = table.Add("C");
+            atom.componentType = type;
+            atom.componentNumber = ++component;
+        }
+        const auto document = Convert(table);
+        const auto steps = All<ZVXReactionStep>(document.get());
+        ASSERT_EQ(steps.size(), c.steps);
+        if (c.steps == 1) {
+            EXPECT_EQ(steps[0]->ReactionStepReactants.size(), 1u);
+            EXPECT_EQ(steps[0]->ReactionStepProducts.size(), 1u);
+        } else if (c.steps == 2) {
+            EXPECT_EQ(steps[0]->ReactionStepProducts, steps[1]->ReactionStepReactants);
+        }
+        EXPECT_EQ(All<ZVXFragment>(document.get()).size(), c.types.size());
+    }
+}
+
+TEST_F(MDLTree, BondOrdersAndDisplays)
+{
+    const struct {
+        int type, stereo;
+        ZVXBondOrder order;
+        ZVXBondDisplay display, display2;
+    } cases[] = {
+        {4, 0, kZVXBondOrder_OneHalf, kZVXBondDisplay_Dash, kZVXBondDisplay_Dash},
+        {1, 1, kZVXBondOrder_Single, kZVXBondDisplay_WedgeBegin, kZVXBondDisplay_Solid},
+        {1, 6, kZVXBondOrder_Single, kZVXBondDisplay_WedgedHashBegin, kZVXBondDisplay_Solid},
+        {1, 4, kZVXBondOrder_Single, kZVXBondDisplay_Wavy, kZVXBondDisplay_Solid},
+        {2, 3, kZVXBondOrder_Double, kZVXBondDisplay_Wavy, kZVXBondDisplay_Solid},
+        {3, 0, kZVXBondOrder_Triple, kZVXBondDisplay_Solid, kZVXBondDisplay_Solid},
+        {5, 0, static_cast<ZVXBondOrder>(3), kZVXBondDisplay_Solid, kZVXBondDisplay_Solid},
+        {8, 0, kZVXBondOrder_Any, kZVXBondDisplay_Solid, kZVXBondDisplay_Solid},
+    };
+    for (const auto& c : cases) {
+        Table table;
+        table.Add("C");
+        table.Add("C");
+        table.Bond(1, 2, c.type, c.stereo);
+        const auto document = Convert(table);
+        const auto bonds = All<ZVXBond>(document.get());
+        ASSERT_EQ(bonds.size(), 1u);
+        EXPECT_EQ(bonds[0]->Order, c.order) << c.type;
+        EXPECT_EQ(bonds[0]->Display, c.display) << c.type << " " << c.stereo;
+        EXPECT_EQ(bonds[0]->Display2, c.display2) << c.type;
+        const auto nodes = All<ZVXNode>(document.get());
+        EXPECT_EQ(bonds[0]->B, nodes[0]->GetID());
+        EXPECT_EQ(bonds[0]->E, nodes[1]->GetID());
+    }
+}
+
+TEST_F(MDLTree, ReactingCentresAndTopology)
+{
+    const struct {
+        int centre;
+        ZVXBondReactionParticipation participation;
+    } cases[] = {{13, kZVXBondRxnParticipation_MakeAndChange},
+                 {2, kZVXBondRxnParticipation_NoChange},
+                 {-1, kZVXBondRxnParticipation_NotReactionCenter},
+                 {3, kZVXBondRxnParticipation_Unspecified}};
+    for (const auto& c : cases) {
+        Table table;
+        table.Add("C");
+        table.Add("C");
+        table.Bond(1, 2).reactingCenter = c.centre;
+        table.bonds[0].topology = 1;
+        const auto document = Convert(table);
+        EXPECT_EQ(All<ZVXBond>(document.get())[0]->RxnParticipation, c.participation) << c.centre;
+        EXPECT_EQ(All<ZVXBond>(document.get())[0]->Topology, kZVXBondTopology_Ring);
+    }
+}
+
+TEST_F(MDLTree, HydrogenCountsAndValences)
+{
+    const struct {
+        const char* symbol;
+        int charge, valence, neighbours;
+        std::uint16_t hydrogens;
+        bool abnormal;
+    } cases[] = {
+        {"Na", 0, 0, 0, 1, false},  {"Na", 1, 0, 0, ZVXNode::kNoHydrogenCount, false},
+        {"Mg", 0, 0, 1, 1, false},  {"C", 0, 3, 2, 1, true},
+        {"C", 0, 15, 0, 0, true},   {"C", 0, 0, 0, ZVXNode::kNoHydrogenCount, false},
+    };
+    for (const auto& c : cases) {
+        Table table;
+        MDLConnTabAtom& atom = table.Add(c.symbol);
+        atom.charge = c.charge;
+        atom.valence = c.valence;
+        for (int i = 0; i < c.neighbours; ++i) {
+            table.Add("C");
+            table.Bond(1, table.atomCount);
+        }
+        const auto document = Convert(table);
+        const ZVXNode* node = All<ZVXNode>(document.get()).front();
+        EXPECT_EQ(node->NumHydrogens, c.hydrogens) << c.symbol << " " << c.valence;
+        EXPECT_EQ(node->AbnormalValence, c.abnormal) << c.symbol;
+    }
+}
+
+TEST_F(MDLTree, AtomFields)
+{
+    Table table;
+    table.Add("D");
+    table.Add("T");
+    MDLConnTabAtom& list = table.Add("L");
+    list.atomList = std::vector<int>{6, 7};
+    list.atomListNot = true;
+    table.Add("C").substitutionCount = -2;
+    table.Add("C").substitutionCount = -1;
+    table.Add("C").ringBondCount = -2;
+    table.Add("N").charge = -1;
+    table.Add("Xx");
+    const auto document = Convert(table);
+    const auto nodes = All<ZVXNode>(document.get());
+    ASSERT_EQ(nodes.size(), 8u);
+    EXPECT_EQ(nodes[0]->Element, 1);
+    EXPECT_EQ(nodes[0]->Isotope, 2);
+    EXPECT_EQ(nodes[1]->Isotope, 3);
+    EXPECT_EQ(nodes[2]->NodeType, kZVXNodeType_ElementList);
+    ASSERT_TRUE(nodes[2]->ElementList);
+    EXPECT_EQ(*nodes[2]->ElementList, (std::vector<std::int16_t>{6, 7}));
+    EXPECT_TRUE(nodes[2]->notList);
+    EXPECT_EQ(nodes[2]->LabelDisplay, kZVXLabelDisplay_Left);
+    EXPECT_EQ(nodes[3]->substituentsKind, ZVXNode::kZVXProp_Node_FreeSites);
+    EXPECT_EQ(nodes[3]->substituentsCount, 0);
+    EXPECT_EQ(nodes[4]->substituentsKind, ZVXNode::kZVXProp_Node_SubstituentsExactly);
+    EXPECT_EQ(nodes[4]->substituentsCount, -1);
+    EXPECT_EQ(nodes[5]->RingBondCount, kZVXRingBondCount_AsDrawn);
+    EXPECT_EQ(nodes[6]->Charge, -ZVXNode::kChargeUnit);
+    EXPECT_EQ(nodes[7]->NodeType, kZVXNodeType_GenericNickname);
+    EXPECT_EQ(nodes[7]->GenericNickname, "Xx");
+    EXPECT_EQ(TextOf(nodes[7]), "Xx");
+}
+
+TEST_F(MDLTree, RGroupAtomsReferToTheirNamedGroups)
+{
+    Table table;
+    table.Add("R#").rgroup = 3;
+    table.Add("R#").rgroup = 2;
+    table.Bond(1, 2);
+    for (int number : {1, 3}) {
+        MDLConnTabRGroup rgroup;
+        rgroup.number = number;
+        MDLConnTab member;
+        MDLConnTabAtom atom;
+        atom.number = 1;
+        atom.symbol = "Cl";
+        atom.attachmentPoint = 3;
+        member.atoms.push_back(atom);
+        member.atomCount = 1;
+        rgroup.members.push_back(member);
+        table.rgroups.push_back(rgroup);
+    }
+    const auto document = Convert(table);
+    const auto groups = All<ZVXNamedAlternativeGroup>(document.get());
+    ASSERT_EQ(groups.size(), 2u);
+    const ZVXNamedAlternativeGroup* r3 = groups[1];
+    EXPECT_EQ(TextOf(r3), "R3");
+
+    std::vector<ZVXNode*> rNodes;
+    for (ZVXNode* node : All<ZVXNode>(document.get()))
+        if (node->NodeType == kZVXNodeType_NamedAlternativeGroup)
+            rNodes.push_back(node);
+    ASSERT_EQ(rNodes.size(), 2u);
+    EXPECT_EQ(rNodes[0]->AltGroupID, r3->GetID());
+    EXPECT_EQ(TextOf(rNodes[0]), "R3");
+    EXPECT_EQ(rNodes[1]->AltGroupID, 0);
+    EXPECT_EQ(TextOf(rNodes[1]), "R2");
+
+    // The member's atom attached both ways gets two external connection points.
+    int points = 0;
+    for (ZVXNode* node : All<ZVXNode>(r3))
+        if (node->NodeType == kZVXNodeType_ExternalConnectionPoint) {
+            ++points;
+            EXPECT_EQ(node->connectedNodes.size(), 1u);
+        }
+    EXPECT_EQ(points, 2);
+}
+
+TEST_F(MDLTree, ReactionFileAtomMapsAndSteps)
+{
+    // A chain of carbons with the given map numbers.
+    auto component = [](std::vector<int> maps) {
+        Table chain;
+        for (int map : maps) {
+            chain.Add("C").mapNumber = map;
+            if (chain.atomCount > 1)
+                chain.Bond(chain.atomCount - 1, chain.atomCount);
+        }
+        return MDLMolFile(chain);
+    };
+    MDLRxnFile rxn;
+    rxn.reactants.push_back(component({5, 7}));
+    rxn.reactants.push_back(MDLMolFile());
+    rxn.products.push_back(component({5, 7, 7}));
+    const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(rxn));
+    const auto steps = All<ZVXReactionStep>(document.get());
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0]->GetID(), 1);
+    ASSERT_EQ(steps[0]->ReactionStepReactants.size(), 2u);
+    ASSERT_EQ(steps[0]->ReactionStepProducts.size(), 1u);
+    const ZVXObject* page = All<ZVXPage>(document.get()).front();
+    EXPECT_NE(dynamic_cast<ZVXFragment*>(page->FindByID(steps[0]->ReactionStepReactants[0])), nullptr);
+    EXPECT_EQ(TextOf(page->FindByID(steps[0]->ReactionStepReactants[1])), "No-Structure");
+    const auto nodes = All<ZVXNode>(document.get());
+    ASSERT_EQ(steps[0]->ReactionStepAtomMap.size(), 1u);
+    EXPECT_EQ(steps[0]->ReactionStepAtomMap[0], ZVXIDPair(nodes[0]->GetID(), nodes[2]->GetID()));
+}
+
+TEST_F(MDLTree, ChiralFlagAndEnhancedStereo)
+{
+    Table table;
+    table.Add("C");
+    table.Add("C");
+    table.Add("C");
+    table.Bond(1, 2);
+    table.Bond(2, 3);
+    table.chiral = true;
+    table.FindCollection("MDLV30/STERAC2").atoms = {2};
+    table.FindCollection("MDLV30/STEABS").atoms = {3, 99};
+    table.FindCollection("MDLV30/HILITE").atoms = {1};
+    const auto document = Convert(table);
+    const auto nodes = All<ZVXNode>(document.get());
+    EXPECT_EQ(nodes[0]->EnhancedStereoType, kZVXEnhancedStereo_Unspecified);
+    EXPECT_EQ(nodes[1]->EnhancedStereoType, kZVXEnhancedStereo_And);
+    EXPECT_EQ(nodes[1]->EnhancedStereoGroupNum, 2);
+    EXPECT_EQ(nodes[2]->EnhancedStereoType, kZVXEnhancedStereo_Absolute);
+    EXPECT_EQ(nodes[2]->EnhancedStereoGroupNum, 0);
+
+    const auto graphics = All<ZVXGraphic>(document.get());
+    ASSERT_EQ(graphics.size(), 1u);
+    EXPECT_EQ(graphics[0]->GraphicType, kZVXGraphicType_Symbol);
+    EXPECT_EQ(graphics[0]->SymbolType, kZVXSymbolType_Absolute);
+    EXPECT_EQ(TextOf(graphics[0]), "Chiral");
+    ZVXCoordinate right = nodes[0]->position2D.value.x, top = nodes[0]->position2D.value.y;
+    for (const ZVXNode* node : nodes) {
+        right = std::max(right, node->position2D.value.x);
+        top = std::min(top, node->position2D.value.y);
+    }
+    EXPECT_GE(graphics[0]->boundingBox.value.right, right);
+    EXPECT_LE(graphics[0]->boundingBox.value.top, top);
+    EXPECT_EQ(graphics[0]->boundingBox.value.left, graphics[0]->boundingBox.value.right);
+}
+
+TEST_F(MDLTree, ThreeDFeatures)
+{
+    Table table;
+    table.Add("C");
+    table.Add("C");
+    MDLConnTab3DFeature plane;
+    plane.type = -5;
+    plane.basis = {1, 2};
+    plane.value1 = 1.5;
+    MDLConnTab3DFeature distance;
+    distance.type = -9;
+    distance.basis = {1, 3};
+    distance.value1 = 1;
+    distance.value2 = 2;
+    MDLConnTab3DFeature sphere;
+    sphere.type = -16;
+    sphere.basis = {2};
+    sphere.value1 = 4;
+    sphere.value2 = 3;
+    sphere.unconnectedOk = true;
+    table.features3D = {plane, distance, sphere};
+    const auto document = Convert(table);
+    const auto nodes = All<ZVXNode>(document.get());
+    const auto geometries = All<ZVXGeometry>(document.get());
+    const auto constraints = All<ZVXConstraint>(document.get());
+    ASSERT_EQ(geometries.size(), 1u);
+    ASSERT_EQ(constraints.size(), 2u);
+    EXPECT_EQ(geometries[0]->GeometricFeature, kZVXGeometricFeature_PlaneFromPoints);
+    EXPECT_EQ(geometries[0]->RelationValue, 1.5);
+    EXPECT_EQ(constraints[0]->BasisObjects, (std::vector<std::int32_t>{nodes[0]->GetID(), geometries[0]->GetID()}));
+    EXPECT_EQ(constraints[0]->ConstraintType, kZVXConstraintType_Distance);
+    EXPECT_EQ(constraints[1]->ConstraintType, kZVXConstraintType_ExclusionSphere);
+    EXPECT_EQ(constraints[1]->ConstraintMin, 3);
+    EXPECT_EQ(constraints[1]->ConstraintMax, 4);
+    EXPECT_TRUE(constraints[1]->IgnoreUnconnectedAtoms);
+
+    table.features3D[1].basis = {1, table.atomCount + 5};
+    int line = 0;
+    EXPECT_EQ(TextErrorOf([&] { Convert(table); }, &line), "3D feature out of range.");
+    EXPECT_EQ(line, -1);
+}
+
+TEST_F(MDLTree, BondsNamingMissingAtomsAreSkipped)
+{
+    Table table;
+    table.Add("C");
+    table.Add("C");
+    table.Bond(1, 2);
+    table.bonds[0].atom2 = 7;
+    const auto document = Convert(table);
+    EXPECT_TRUE(All<ZVXBond>(document.get()).empty());
+    EXPECT_EQ(All<ZVXNode>(document.get()).size(), 2u);
+}
+
+TEST_F(MDLTree, MolfileReadAndConverted)
+{
+    std::istringstream stream("ethanol\n  prog\n\n"
+                              "  3  2  0  0  1  0  0  0  0  0999 V2000\n"
+                              "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                              "    1.2990    0.7500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                              "    2.5981    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                              "  1  2  1  0  0  0  0\n"
+                              "  2  3  1  1  0  0  0\n"
+                              "M  END\n");
+    const MDLMolFile molfile(stream, true, '\n');
+    const auto document = Convert(molfile);
+    const auto nodes = All<ZVXNode>(document.get());
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_EQ(nodes[2]->Element, 8);
+    // y points down in the exchange tree: the middle carbon is above its neighbours.
+    EXPECT_LT(nodes[1]->position2D.value.y, nodes[0]->position2D.value.y);
+    EXPECT_EQ(All<ZVXBond>(document.get())[1]->Display, kZVXBondDisplay_WedgeBegin);
+    EXPECT_EQ(All<ZVXGraphic>(document.get()).size(), 1u);  // chiral flag
+    EXPECT_EQ(All<ZVXFragment>(document.get()).size(), 1u);
+}
+
+} // namespace
