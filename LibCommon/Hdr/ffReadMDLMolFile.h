@@ -22,6 +22,10 @@ public:
     void operator()(const MDLConnTabAtom& atom);
     void operator()(const MDLConnTabBond& bond);
     void operator()(const MDLConnTabRGroup& rgroup);
+    // S-groups: superatoms, residues, data groups and bracketed groups.
+    void operator()(const MDLConnTabSGroup& sgroup);
+    // Records the repeated copies of a multiple group, so that they get no nodes.
+    void PrepMultipleGroup(const MDLConnTabSGroup& sgroup);
 
     // The node of an atom, following multiple-group copies to the atom they repeat; null for
     // a number outside the table, an atom without node, or copies that lead round in a circle.
@@ -58,6 +62,13 @@ public:
 
 private:
     long NextId() { return ++idCounter; }
+    void SetPosition(ZVXGraphicObject& object, double x, double y, double z) const;
+    bool IsLeavingHydrogen(int atomNumber) const;
+    void ConvertContractedSuperatom(const MDLConnTabSGroup& sgroup);
+    void ConvertResidue(const MDLConnTabSGroup& sgroup);
+    void ConvertDataGroup(const MDLConnTabSGroup& sgroup);
+    void ConvertBracketedGroup(const MDLConnTabSGroup& sgroup);
+
     std::vector<int> namedAltGroupLabels;  // label number of each named alternative group
 };
 

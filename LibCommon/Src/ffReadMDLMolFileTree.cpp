@@ -207,10 +207,20 @@ void MDLConnTab::GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCount
                                 externalConnections);
     DoRgToZvx(generator);
 
+    std::vector<MDLConnTabSGroup> sorted;
+    SortSGroupsByContainmentHierarchy(sgroups, sorted);
+    for (const MDLConnTabSGroup& group : sorted)
+        generator.PrepMultipleGroup(group);
+    for (const MDLConnTabSGroup& group : sorted)
+        if (group.type == kSGroupSuperatom && !group.expanded)
+            generator(group);
     for (const MDLConnTabAtom& atom : atoms)
         generator(atom);
     for (const MDLConnTabBond& bond : bonds)
         generator(bond);
+    for (const MDLConnTabSGroup& group : sorted)
+        if (group.type != kSGroupSuperatom || group.expanded)
+            generator(group);
 
     generator.InterpretEnhancedStereochemistry();
     FixNestingOfBrackets(page);
@@ -294,6 +304,22 @@ MoleculeGenerator::MoleculeGenerator(const MDLConnTab& source, ZVXFragment* defa
             }
 }
 
+void MoleculeGenerator::SetPosition(ZVXGraphicObject& object, double x, double y, double z) const
+{
+    object.position2D.Set(rangeFinder.Transform(x, y));
+    if (z != 0 || rangeFinder.MinZ() != 0)
+        object.position3D.Set(rangeFinder.Transform3D(x, y, z));
+}
+
+bool MoleculeGenerator::IsLeavingHydrogen(int atomNumber) const
+{
+    const MDLConnTabAtom& atom = table.Atom(atomNumber);
+    if (atom.number == 0 || atom.symbol != "H" || atom.charge != 0 || atom.radical != 0 || atom.mass != 0)
+        return false;
+    const auto pair = crosslinkPairs.lower_bound({atomNumber, std::numeric_limits<int>::min()});
+    return pair != crosslinkPairs.end() && pair->first == atomNumber;
+}
+
 ZVXNode* MoleculeGenerator::Node(int atomNumber) const
 {
     // Copies of copies are followed at most once per atom: two groups that copy each other's
@@ -328,11 +354,8 @@ void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
         return;
     if (Node(a.number) || copyAtoms.count(a.number) != 0)
         return;
-    if (a.symbol == "H" && a.charge == 0 && a.radical == 0 && a.mass == 0) {
-        const auto pair = crosslinkPairs.lower_bound({a.number, std::numeric_limits<int>::min()});
-        if (pair != crosslinkPairs.end() && pair->first == a.number)
-            return;  // the leaving hydrogen of a crosslink attachment
-    }
+    if (IsLeavingHydrogen(a.number))
+        return;  // the leaving hydrogen of a crosslink attachment
 
     auto* node = new ZVXNode(Id(++idCounter));
     if (a.mapNumber != 0 && atomMapIds)
@@ -340,9 +363,7 @@ void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
     GetZVXFragment(a.number)->AddChild(node);
     nodes[static_cast<std::size_t>(a.number - 1)] = node;
 
-    node->position2D.Set(rangeFinder.Transform(a.x, a.y));
-    if (a.z != 0 || rangeFinder.MinZ() != 0)
-        node->position3D.Set(rangeFinder.Transform3D(a.x, a.y, a.z));
+    SetPosition(*node, a.x, a.y, a.z);
 
     if (a.rgroup != 0) {
         node->NodeType = kZVXNodeType_NamedAlternativeGroup;

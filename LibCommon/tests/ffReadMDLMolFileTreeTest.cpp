@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "ZVXBond.h"
+#include "ZVXBracketedGroup.h"
+#include "ZVXChemicalProperty.h"
 #include "ZVXDocument.h"
 #include "ZVXGeometry.h"
 #include "ZVXGraphic.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXNamedAlternativeGroup.h"
 #include "ZVXNode.h"
+#include "ZVXObjectTag.h"
 #include "ZVXPage.h"
 #include "ZVXReactionStep.h"
 #include "ZVXText.h"
@@ -55,6 +58,13 @@ struct Table : MDLMolFile {
         atom.x = atomCount;
         atoms.push_back(atom);
         return atoms.back();
+    }
+    MDLConnTabSGroup& Group(const char* type, std::vector<int> members, std::vector<int> crossing = {})
+    {
+        sgroups.emplace_back(static_cast<int>(sgroups.size()) + 1, type);
+        sgroups.back().atoms = std::move(members);
+        sgroups.back().bonds = std::move(crossing);
+        return sgroups.back();
     }
     MDLConnTabBond& Bond(int atom1, int atom2, int type = 1, int stereo = 0)
     {
@@ -416,6 +426,261 @@ TEST_F(MDLTree, MolfileReadAndConverted)
     EXPECT_EQ(All<ZVXBond>(document.get())[1]->Display, kZVXBondDisplay_WedgeBegin);
     EXPECT_EQ(All<ZVXGraphic>(document.get()).size(), 1u);  // chiral flag
     EXPECT_EQ(All<ZVXFragment>(document.get()).size(), 1u);
+}
+
+// ------------------------------------------------------------------------- S-groups
+
+// Methyl (1) bonded to the carboxyl carbon (2) with its oxygens (3, 4).
+Table AceticAcid()
+{
+    Table table;
+    table.Add("C");
+    table.Add("C");
+    table.Add("O");
+    table.Add("O");
+    table.Bond(1, 2);
+    table.Bond(2, 3, 2);
+    table.Bond(2, 4);
+    return table;
+}
+
+const ZVXNode* OfType(const ZVXObject* root, ZVXNodeType type)
+{
+    for (const ZVXNode* node : All<ZVXNode>(root))
+        if (node->NodeType == type)
+            return node;
+    return nullptr;
+}
+
+TEST_F(MDLTree, ContractedSuperatomWithOneCrossingBond)
+{
+    Table table = AceticAcid();
+    MDLConnTabSGroup& group = table.Group("SUP", {2, 3, 4}, {1});
+    group.subscript = "CO2H";
+    const auto document = Convert(table);
+    const ZVXNode* superatom = OfType(document.get(), kZVXNodeType_Fragment);
+    ASSERT_NE(superatom, nullptr);
+    EXPECT_EQ(superatom->LabelDisplay, kZVXLabelDisplay_Best);
+    const auto inner = All<ZVXFragment>(superatom);
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_TRUE(inner[0]->ConnectionOrder.empty());
+    EXPECT_EQ(All<ZVXNode>(inner[0]).size(), 4u);  // three atoms and one connection point
+    EXPECT_EQ(All<ZVXBond>(inner[0]).size(), 3u);
+    EXPECT_NE(OfType(inner[0], kZVXNodeType_ExternalConnectionPoint), nullptr);
+    // Placed on the attachment atom, and the methyl's bond ends at the superatom.
+    const ZVXNode* carboxyl = All<ZVXNode>(inner[0]).front();
+    EXPECT_EQ(superatom->position2D.value, carboxyl->position2D.value);
+    ASSERT_EQ(superatom->connectedNodes.size(), 1u);
+    EXPECT_EQ(superatom->connectedNodes[0]->Element, 6);
+    EXPECT_EQ(superatom->connectedNodes[0]->GetParent(), superatom->GetParent());
+}
+
+TEST_F(MDLTree, ContractedSuperatomWithTwoCrossingBonds)
+{
+    // 1 - [2 - 3] - 4: the superatom holds 2 and 3.
+    Table table;
+    for (int i = 0; i < 4; ++i)
+        table.Add("C");
+    table.atoms[1].y = 2;
+    table.Bond(1, 2);
+    table.Bond(2, 3);
+    table.Bond(3, 4);
+    table.Group("SUP", {2, 3}, {3, 1}).subscript = "C2H4";
+    const auto document = Convert(table);
+    const ZVXNode* superatom = OfType(document.get(), kZVXNodeType_Fragment);
+    ASSERT_NE(superatom, nullptr);
+    const ZVXFragment* inner = All<ZVXFragment>(superatom).front();
+    ASSERT_EQ(inner->ConnectionOrder.size(), 2u);
+    // Connection points in the order of the bond list: towards atom 4 first, then atom 1.
+    const auto* towards4 = dynamic_cast<const ZVXNode*>(inner->FindByID(inner->ConnectionOrder[0]));
+    const auto* towards1 = dynamic_cast<const ZVXNode*>(inner->FindByID(inner->ConnectionOrder[1]));
+    ASSERT_TRUE(towards4 && towards1);
+    EXPECT_GT(towards4->position2D.value.x, towards1->position2D.value.x);
+    // Mean of the two attachment atoms (x 2.5, y 1).
+    const ZVXNode* atom2 = All<ZVXNode>(inner).front();
+    EXPECT_GT(superatom->position2D.value.y, atom2->position2D.value.y);
+    ASSERT_TRUE(superatom->BondOrdering);
+    ASSERT_EQ(superatom->BondOrdering->size(), 2u);
+    const auto* first = dynamic_cast<const ZVXBond*>(superatom->GetParent()->FindByID((*superatom->BondOrdering)[0]));
+    ASSERT_NE(first, nullptr);
+    // The first listed outer bond is bond 3, towards the right-hand carbon.
+    for (std::size_t i = 0; i < superatom->connectedBonds.size(); ++i) {
+        if (superatom->connectedBonds[i] == first) {
+            EXPECT_GT(superatom->connectedNodes[i]->position2D.value.x, superatom->position2D.value.x);
+        }
+    }
+}
+
+TEST_F(MDLTree, ExpandedResidues)
+{
+    const struct {
+        const char* sgroupClass;
+        const char* subscript;
+        ZVXSeqType sequence;
+        bool visible;
+    } cases[] = {{"AA", "A", kZVXSeqType_Peptide1, true},
+                 {"AA", "Ala", kZVXSeqType_Peptide3, true},
+                 {"LGRP", "OH", kZVXSeqType_Unknown, false}};
+    for (const auto& c : cases) {
+        Table table = AceticAcid();
+        MDLConnTabSGroup& group = table.Group("SUP", {2, 3, 4}, {1});
+        group.expanded = true;
+        group.sgroupClass = c.sgroupClass;
+        group.subscript = c.subscript;
+        const auto document = Convert(table);
+        const auto properties = All<ZVXChemicalProperty>(document.get());
+        ASSERT_EQ(properties.size(), 1u);
+        EXPECT_EQ(properties[0]->Name, "Residue");
+        // Three nodes; each inner bond once per end, the crossing bond never.
+        EXPECT_EQ(properties[0]->BasisObjects.size(), 3u + 4u);
+        const auto* text = dynamic_cast<const ZVXText*>(
+            All<ZVXPage>(document.get()).front()->FindByID(properties[0]->ChemicalPropertyDisplayID));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text.Text(), c.subscript);
+        EXPECT_EQ(text->visible, c.visible);
+        EXPECT_FALSE(text->settings.interpretChemically.value);
+        EXPECT_EQ(All<ZVXFragment>(document.get()).front()->SequenceType, c.sequence) << c.subscript;
+    }
+}
+
+TEST_F(MDLTree, DataGroupTexts)
+{
+    const struct {
+        std::vector<std::string> data;
+        const char* op;
+        bool showUnits;
+        int displayChars;
+        const char* name;
+        const char* shown;
+        bool visible;
+    } cases[] = {
+        {{"%a", "b%"}, "like", false, 0, "NAME", "contains ab", true},
+        {{"5"}, "", true, 0, "MASS  ", "5 mg", true},
+        {{"12345"}, "", false, 2, "X", "12", true},
+        {{"v"}, "", false, 0, "SMMX:key", "v", false},
+        {{"v"}, "", false, 0, "SMMX:", "v", true},
+    };
+    for (const auto& c : cases) {
+        Table table = AceticAcid();
+        MDLConnTabSGroup& group = table.Group("DAT", {3}, {2});
+        group.fieldData = c.data;
+        group.queryOp = c.op;
+        group.showUnits = c.showUnits;
+        group.fieldUnits = "mg";
+        group.displayChars = c.displayChars;
+        group.fieldName = c.name;
+        const auto document = Convert(table);
+        const auto properties = All<ZVXChemicalProperty>(document.get());
+        ASSERT_EQ(properties.size(), 1u);
+        const std::string name = c.name;
+        EXPECT_EQ(properties[0]->Name, name.substr(0, name.find_last_not_of(' ') + 1));
+        EXPECT_EQ(properties[0]->BasisObjects.size(), 2u);  // atom 3 and bond 2
+        EXPECT_EQ(properties[0]->PositioningType, kZVXPositioningType_Absolute);
+        const auto texts = All<ZVXText>(document.get());
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text.Text(), c.shown);
+        EXPECT_EQ(texts[0]->visible, c.visible) << c.name;
+    }
+}
+
+TEST_F(MDLTree, MultipleGroupHidesItsCopies)
+{
+    // Three parents 1-3 and six copies 4-9 (two per parent, drawn elsewhere); atom 10 is bonded
+    // to copy 9 by a bond that the group lists.
+    Table table;
+    for (int i = 0; i < 10; ++i)
+        table.Add("C");
+    table.Bond(1, 2);
+    table.Bond(2, 3);
+    table.Bond(4, 5);
+    table.Bond(5, 6);
+    table.Bond(7, 8);
+    table.Bond(8, 9);
+    table.Bond(9, 10);
+    MDLConnTabSGroup& group = table.Group("MUL", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {7});
+    group.parentAtoms = {1, 2, 3};
+    group.subscript = "3";
+    group.bracketCoords = {0.5, -1, 0.5, 1, 9.5, -1, 9.5, 1};
+    const auto document = Convert(table);
+    EXPECT_EQ(All<ZVXNode>(document.get()).size(), 4u);
+    const auto groups = All<ZVXBracketedGroup>(document.get());
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->BracketUsage, kZVXBracketUsage_MultipleGroup);
+    EXPECT_EQ(groups[0]->RepeatCount, 3.0);
+    EXPECT_EQ(groups[0]->BracketedObjectIDs.size(), 3u);
+    // The listed bond from the copy is drawn to the first parent.
+    const auto bonds = All<ZVXBond>(document.get());
+    ASSERT_EQ(bonds.size(), 3u);
+    const auto nodes = All<ZVXNode>(document.get());
+    EXPECT_EQ(bonds[2]->B, nodes[0]->GetID());
+    EXPECT_EQ(bonds[2]->E, nodes[3]->GetID());
+}
+
+TEST_F(MDLTree, MultipleGroupsThatCopyEachOtherEndTheWalk)
+{
+    Table table;
+    table.Add("C");
+    table.Add("C");
+    table.Bond(1, 2);
+    table.Group("MUL", {1, 2}, {}).parentAtoms = {1};
+    table.Group("MUL", {1, 2}, {}).parentAtoms = {2};
+    const auto document = Convert(table);
+    EXPECT_TRUE(All<ZVXNode>(document.get()).empty());
+}
+
+TEST_F(MDLTree, BracketLabelsAndUsages)
+{
+    const struct {
+        const char* type;
+        const char* subtype;
+        const char* subscript;
+        int connectivity, component;
+        ZVXBracketUsage usage;
+        const char* label;
+    } cases[] = {
+        {"SRU", "", "n", 0, 0, kZVXBracketUsage_SRU, "n"},
+        {"COP", "RAN", "", 1, 0, kZVXBracketUsage_CopolymerRandom, ""},
+        {"COM", "", "", 1, 2, kZVXBracketUsage_Component, "c2"},
+        {"GEN", "", "", 2, 0, kZVXBracketUsage_Generic, ""},
+    };
+    for (const auto& c : cases) {
+        Table table = AceticAcid();
+        MDLConnTabSGroup& group = table.Group(c.type, {2, 3, 4}, {1});
+        if (*c.subtype)
+            group.subtype = theSGroupSubtypeMap[c.subtype];
+        group.subscript = c.subscript;
+        group.connectivity = c.connectivity;
+        group.componentNumber = c.component;
+        group.bracketCoords = {1.5, -1, 1.5, 1, 4.5, -1, 4.5, 1};
+        const auto document = Convert(table);
+        const auto groups = All<ZVXBracketedGroup>(document.get());
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups[0]->BracketUsage, c.usage) << c.type;
+        const auto brackets = All<ZVXGraphic>(document.get());
+        ASSERT_EQ(brackets.size(), 2u);
+        EXPECT_EQ(brackets[0]->BracketUsage, kZVXBracketUsage_Unspecified);
+        EXPECT_EQ(brackets[1]->BracketUsage, c.usage);  // the right-hand bracket carries the label
+        const auto tags = All<ZVXObjectTag>(document.get());
+        if (*c.label) {
+            ASSERT_EQ(tags.size(), 1u);
+            EXPECT_EQ(tags[0]->Name, "bracketusage");
+            EXPECT_EQ(TextOf(tags[0]), c.label);
+        } else {
+            EXPECT_TRUE(tags.empty());
+        }
+        if (std::string(c.type) == "SRU") {
+            EXPECT_EQ(groups[0]->SRULabel, "n");
+            EXPECT_EQ(groups[0]->PolymerRepeatPattern, kZVXPolymerRepeatPattern_HeadToHead);
+            EXPECT_EQ(brackets[1]->PolymerRepeatPattern, kZVXPolymerRepeatPattern_HeadToHead);
+        }
+        // The left bracket at x 1.5 crosses the bond from atom 1 (x 1) to atom 2 (x 2).
+        const auto attachments = All<ZVXBracketAttachment>(groups[0]);
+        ASSERT_EQ(attachments.size(), 2u);
+        EXPECT_EQ(All<ZVXCrossingBond>(attachments[0]).size(), 1u);
+        EXPECT_TRUE(All<ZVXCrossingBond>(attachments[1]).empty());
+        // The group's atoms, the last atom of the table included.
+        EXPECT_EQ(groups[0]->BracketedObjectIDs.size(), 3u);
+    }
 }
 
 } // namespace
