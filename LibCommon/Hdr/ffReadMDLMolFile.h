@@ -37,6 +37,8 @@ public:
     void Convert3DFeatures(const std::vector<MDLConnTab3DFeature>& features);
     // ffTextError "3D feature out of range." (line -1) for a number that names no object.
     long IDOf3DFeature(int number) const;
+    // Atoms that name a template of the molfile become fragment nodes holding its structure.
+    void ConvertTemplatesToFragments();
     void AssignFragmentBondOrdering();
     void AssignOneFragmentBondOrdering(ZVXNode* node);
     void TranslateCaretPositions();

@@ -225,6 +225,7 @@ void MDLConnTab::GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCount
     generator.InterpretEnhancedStereochemistry();
     FixNestingOfBrackets(page);
     generator.Convert3DFeatures(features3D);
+    generator.ConvertTemplatesToFragments();
     generator.AssignFragmentBondOrdering();
     generator.TranslateCaretPositions();
 
@@ -621,6 +622,100 @@ long MoleculeGenerator::IDOf3DFeature(int number) const
     if (feature >= 1 && feature <= static_cast<long>(objects3D.size()))
         return objects3D[static_cast<std::size_t>(feature - 1)]->GetID();
     throw ffTextError("3D feature out of range.", -1, "");
+}
+
+namespace {
+
+template <class T>
+T* FirstChildOf(const ZVXObject* object)
+{
+    for (const auto& [tag, child] : object->Children())
+        if (auto* match = dynamic_cast<T*>(child))
+            return match;
+    return nullptr;
+}
+
+} // namespace
+
+void MoleculeGenerator::ConvertTemplatesToFragments()
+{
+    const std::vector<MDLConnTabTemplate>* templates = table.GetTemplates();
+    if (!templates || templates->empty())
+        return;
+    std::map<std::pair<std::string, std::string>, const MDLConnTabTemplate*> index;
+    for (const MDLConnTabTemplate& entry : *templates)
+        for (const std::string& name : entry.names)
+            index[{entry.templateClass, name}] = &entry;
+
+    for (const MDLConnTabAtom& a : table.atoms) {
+        const auto found = index.find({a.atomClass ? *a.atomClass : std::string(), a.symbol});
+        ZVXNode* node = Node(a.number);
+        if (found == index.end() || !node || FirstChildOf<ZVXFragment>(node) || node->BondOrdering)
+            continue;
+        const MDLConnTabTemplate& entry = *found->second;
+
+        MDLConnTab copy(entry.table);
+        std::vector<std::int32_t> ordering;
+        std::vector<std::pair<int, long>> connections;
+        if (a.attachmentOrder)
+            for (const MDLConnTabAtomAttach& attach : *a.attachmentOrder) {
+                const auto leaving = entry.leavingAtoms.find(attach.id);
+                if (leaving == entry.leavingAtoms.end())
+                    continue;
+                const ZVXNode* neighbour = Node(attach.neighbour);
+                for (std::size_t i = 0; i < node->connectedNodes.size(); ++i)
+                    if (neighbour && node->connectedNodes[i] == neighbour)
+                        ordering.push_back(node->connectedBonds[i]->GetID());
+                connections.emplace_back(leaving->second, 0);
+            }
+
+        // Leaving groups that an attachment replaces go, with the attachment points naming them.
+        auto isConnected = [&](int atom) {
+            return std::any_of(connections.begin(), connections.end(),
+                               [atom](const std::pair<int, long>& entry) { return entry.first == atom; });
+        };
+        for (std::size_t i = copy.sgroups.size(); i-- > 0;) {
+            const MDLConnTabSGroup& group = copy.sgroups[i];
+            bool drop = false;
+            if (group.sgroupClass == "LGRP")
+                drop = group.atoms.size() == 1 && isConnected(group.atoms.front());
+            else
+                drop = std::any_of(group.attachmentPoints.begin(), group.attachmentPoints.end(),
+                                   [&](const MDLSuperatomAttachmentPoint& point) { return isConnected(point.leavingAtom); });
+            if (drop)
+                copy.sgroups.erase(copy.sgroups.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+
+        std::map<int, std::vector<long>> discardedMaps;
+        copy.GenerateZVXTree(node, page, idCounter, &discardedMaps, false, nullptr, &connections);
+
+        ZVXFragment* inner = FirstChildOf<ZVXFragment>(node);
+        if (inner) {
+            node->NodeType = kZVXNodeType_Fragment;
+            node->NeedsClean = true;
+            node->GenericNickname.clear();
+            if (!FirstChildOf<ZVXText>(node))
+                CreateLabelFromAlias(node, a.symbol, NextId(), -1, -1, -1, -1);
+            if (ordering.size() > 1)
+                node->BondOrdering = std::make_unique<std::vector<std::int32_t>>(ordering);
+            for (const auto& [atom, id] : connections) {
+                if (id == 0)
+                    continue;
+                inner->ConnectionOrder.push_back(Id(id));
+                if (auto* point = dynamic_cast<ZVXNode*>(inner->FindByID(Id(id))))
+                    point->NodeType = kZVXNodeType_ExternalConnectionPoint;
+            }
+        }
+        auto* parent = dynamic_cast<ZVXFragment*>(node->GetParent());
+        if (parent && a.atomClass) {
+            if (*a.atomClass == "DNA")
+                parent->SequenceType = kZVXSeqType_DNA;
+            else if (*a.atomClass == "RNA")
+                parent->SequenceType = kZVXSeqType_RNA;
+            else if (*a.atomClass == "AA" || *a.atomClass == "dAA")
+                parent->SequenceType = a.symbol.size() < 3 ? kZVXSeqType_Peptide1 : kZVXSeqType_Peptide3;
+        }
+    }
 }
 
 void MoleculeGenerator::AssignFragmentBondOrdering()

@@ -683,4 +683,42 @@ TEST_F(MDLTree, BracketLabelsAndUsages)
     }
 }
 
+TEST_F(MDLTree, TemplateAtomsBecomeFragmentNodes)
+{
+    // Atom 1 names the residue template Ala of class AA and attaches its "Al" point to atom 2;
+    // the template's oxygen is the leaving group of that point.
+    std::istringstream stream("peptide\n  prog\n\n  0  0  0     0  0            999 V3000\n"
+                              "M  V30 BEGIN CTAB\nM  V30 COUNTS 2 1 0 0 0\nM  V30 BEGIN ATOM\n"
+                              "M  V30 1 Ala 0 0 0 0 CLASS=AA ATTCHORD=(2 2 Al)\n"
+                              "M  V30 2 C 1.5 0 0 0\n"
+                              "M  V30 END ATOM\nM  V30 BEGIN BOND\nM  V30 1 1 1 2\nM  V30 END BOND\n"
+                              "M  V30 END CTAB\n"
+                              "M  V30 BEGIN TEMPLATE\nM  V30 TEMPLATE 1 AA/Ala/A/\n"
+                              "M  V30 BEGIN CTAB\nM  V30 COUNTS 2 1 2 0 0\nM  V30 BEGIN ATOM\n"
+                              "M  V30 1 N 0 0 0 0\nM  V30 2 O 1.5 0 0 0\nM  V30 END ATOM\n"
+                              "M  V30 BEGIN BOND\nM  V30 1 1 1 2\nM  V30 END BOND\n"
+                              "M  V30 BEGIN SGROUP\n"
+                              "M  V30 1 SUP 1 ATOMS=(1 1) SAP=(3 1 2 Al) CLASS=AA\n"
+                              "M  V30 2 SUP 2 ATOMS=(1 2) CLASS=LGRP\n"
+                              "M  V30 END SGROUP\nM  V30 END CTAB\n"
+                              "M  V30 END TEMPLATE\nM  END\n");
+    const MDLMolFile molfile(stream, true, '\n');
+    ASSERT_EQ(molfile.templates.size(), 1u);
+    const auto document = Convert(molfile);
+    const ZVXFragment* outer = All<ZVXFragment>(document.get()).front();
+    EXPECT_EQ(outer->SequenceType, kZVXSeqType_Peptide3);
+    const ZVXNode* residue = OfType(document.get(), kZVXNodeType_Fragment);
+    ASSERT_NE(residue, nullptr);
+    EXPECT_TRUE(residue->NeedsClean);
+    EXPECT_EQ(TextOf(residue), "Ala");
+    const auto inner = All<ZVXFragment>(residue);
+    ASSERT_EQ(inner.size(), 1u);
+    ASSERT_EQ(inner[0]->ConnectionOrder.size(), 1u);
+    const auto* point = dynamic_cast<const ZVXNode*>(inner[0]->FindByID(inner[0]->ConnectionOrder[0]));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->NodeType, kZVXNodeType_ExternalConnectionPoint);
+    EXPECT_EQ(OfType(inner[0], kZVXNodeType_Fragment), nullptr);  // the replaced groups went
+    EXPECT_EQ(All<ZVXNode>(inner[0]).size(), 2u);
+}
+
 } // namespace
