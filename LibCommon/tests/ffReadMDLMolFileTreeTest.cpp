@@ -1,6 +1,7 @@
 // MDL connection tables, molfiles and reaction files into exchange trees: documents, reaction
 // steps, atoms, bonds, R-groups, enhanced stereo, 3D features and the chiral flag.
 #include <algorithm>
+#include <fstream>
 
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
@@ -719,6 +720,41 @@ TEST_F(MDLTree, TemplateAtomsBecomeFragmentNodes)
     EXPECT_EQ(point->NodeType, kZVXNodeType_ExternalConnectionPoint);
     EXPECT_EQ(OfType(inner[0], kZVXNodeType_Fragment), nullptr);  // the replaced groups went
     EXPECT_EQ(All<ZVXNode>(inner[0]).size(), 2u);
+}
+
+TEST_F(MDLTree, OpenSDRecordsReadAndConvert)
+{
+    // Two records of open SD sets: a 2D structure with two either-way double bonds, and a 3D one
+    // with a cation and an anion ("M  CHG  2  19   1  21  -1").
+    std::ifstream file(std::string(TOLVARINE_TEST_DATA) + "/mdl_records.sdf");
+    ASSERT_TRUE(file);
+    istreamTracker in(file, '\n');
+    std::vector<std::unique_ptr<ZVXObject>> trees;
+    std::vector<int> atomCounts;
+    while (true) {
+        MDLMolFile molfile;
+        if (!molfile.ParseMolFile(in))
+            break;
+        atomCounts.push_back(molfile.atomCount);
+        trees.push_back(Convert(molfile));
+        while (!in.eof() && in.getline().compare(0, 4, "$$$$") != 0) {
+        }
+    }
+    ASSERT_EQ(atomCounts, (std::vector<int>{9, 32}));
+
+    int wavy = 0;
+    for (const ZVXBond* bond : All<ZVXBond>(trees[0].get()))
+        wavy += bond->Order == kZVXBondOrder_Double && bond->Display == kZVXBondDisplay_Wavy;
+    EXPECT_EQ(wavy, 2);
+
+    const auto nodes = All<ZVXNode>(trees[1].get());
+    ASSERT_EQ(nodes.size(), 32u);
+    EXPECT_EQ(All<ZVXBond>(trees[1].get()).size(), 34u);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const int expected = i == 18 ? 1 : i == 20 ? -1 : 0;
+        EXPECT_EQ(nodes[i]->Charge, expected * ZVXNode::kChargeUnit) << "atom " << i + 1;
+    }
+    EXPECT_TRUE(nodes[0]->position3D.present);
 }
 
 } // namespace
