@@ -1,0 +1,90 @@
+// MDL reading over a fixed V2000 SD set of 247 records (bench/data/mdl_set.sdf: the two open SD
+// files cdk2.sdf and first_200.props.sdf of the Debian package rdkit-data, joined): each record
+// read with ParseMolFile alone, and read then converted into an exchange tree. Times are per
+// set; per_record gives the time per record.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "ZVXObject.h"
+#include "ffMDL.h"
+#include "qkPeriodicTable.h"
+
+namespace {
+
+// The records of the set, each up to and without its "$$$$" line.
+const std::vector<std::string>& Records()
+{
+    static const std::vector<std::string> records = [] {
+        qk::qkPeriodicTable::m_defaultTable.LoadDefault();
+        // The source path may be relative to the build folder, two levels above this program.
+        std::filesystem::path source(__FILE__);
+        if (source.is_relative())
+            source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+        const auto path = source.parent_path() / "data" / "mdl_set.sdf";
+        std::ifstream in(path);
+        if (!in)
+            throw std::runtime_error("cannot open " + path.string());
+        std::vector<std::string> out;
+        std::string record;
+        for (std::string line; std::getline(in, line);) {
+            if (line.compare(0, 4, "$$$$") == 0) {
+                out.push_back(record);
+                record.clear();
+            } else {
+                record += line + "\n";
+            }
+        }
+        return out;
+    }();
+    return records;
+}
+
+void Count(benchmark::State& state, std::size_t records)
+{
+    state.counters["records"] = static_cast<double>(records);
+    state.counters["per_record"] = benchmark::Counter(static_cast<double>(records),
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+void BM_ParseMolFile(benchmark::State& state)
+{
+    const auto& records = Records();
+    for (auto _ : state) {
+        for (const std::string& record : records) {
+            std::istringstream stream(record);
+            istreamTracker in(stream, '\n');
+            MDLMolFile molfile(true);
+            molfile.ParseMolFile(in);
+            benchmark::DoNotOptimize(molfile.atoms.data());
+        }
+    }
+    Count(state, records.size());
+}
+BENCHMARK(BM_ParseMolFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseMolFileToTree(benchmark::State& state)
+{
+    const auto& records = Records();
+    for (auto _ : state) {
+        for (const std::string& record : records) {
+            std::istringstream stream(record);
+            istreamTracker in(stream, '\n');
+            MDLMolFile molfile(true);
+            molfile.ParseMolFile(in);
+            std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(molfile));
+            benchmark::DoNotOptimize(tree.get());
+        }
+    }
+    Count(state, records.size());
+}
+BENCHMARK(BM_ParseMolFileToTree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,71 @@
+// Reads arbitrary text as a whole MDL file: a reaction file when it begins "$RXN", else a
+// molfile (with R-groups and templates), and converts what it read to an exchange tree. A read
+// either fails with the readers' own errors or gives R-group lists within their cap, and a
+// molfile whose copy keeps its R-groups, templates and bond lists; the conversion fails only with
+// a 3D feature out of range.
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "ZVXObject.h"
+#include "ZvxFuzzKit.h"
+#include "ffMDL.h"
+#include "qkPeriodicTable.h"
+
+namespace {
+
+using zvxfuzz::Require;
+
+void CheckMolFile(const MDLMolFile& molfile)
+{
+    Require(molfile.rgroups.size() <= 999);
+    const MDLMolFile copy(molfile);
+    Require(copy.name == molfile.name && copy.rgroups.size() == molfile.rgroups.size()
+            && copy.templates.size() == molfile.templates.size() && copy.atoms.size() == molfile.atoms.size());
+    for (std::size_t i = 0; i < molfile.atoms.size(); ++i)
+        Require(copy.atoms[i].bondNumbers == molfile.atoms[i].bondNumbers);
+}
+
+template <class File>
+void Convert(const File& file)
+{
+    try {
+        const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(file));
+        Require(tree != nullptr);
+    } catch (const ffTextError& error) {
+        Require(error.LineNumber() == -1 && std::string(error.what()) == "3D feature out of range.");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool loaded = (qk::qkPeriodicTable::m_defaultTable.LoadDefault(), true);
+    (void)loaded;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::istringstream stream(text);
+    try {
+        if (text.compare(0, 4, "$RXN") == 0) {
+            const MDLRxnFile rxn(stream, true, '\n');
+            Require(rxn.rgroups.size() <= 999 && rxn.reactantCount >= 0 && rxn.productCount >= 0);
+            for (const MDLMolFile& component : rxn.reactants)
+                CheckMolFile(component);
+            for (const MDLMolFile& component : rxn.products)
+                CheckMolFile(component);
+            Convert(rxn);
+        } else {
+            const MDLMolFile molfile(stream, true, '\n');
+            CheckMolFile(molfile);
+            Convert(molfile);
+        }
+    } catch (const ffTextError&) {
+        return 0;
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        Require(message == "unexpected code" || message == "Bad format");
+    }
+    return 0;
+}
