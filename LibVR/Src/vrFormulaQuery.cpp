@@ -221,7 +221,7 @@ private:
                     return Outcome::kInvalidToken;
             } else {
                 item.minimum = orEqual ? n : n + 1;
-                item.maximum = kNoUpperBound;
+                item.maximum = std::max<double>(kNoUpperBound, item.minimum);
             }
             return Outcome::kRead;
         }
@@ -314,12 +314,14 @@ private:
     }
 
     // The minimum into the counts (kept when 0), the maximum into the range maxima. An open
-    // upper bound stays open under a multiplier.
+    // upper bound stays open under a multiplier, and never falls below the minimum.
     static bool Commit(vrFormulaQuery& query, const Item& item, double multiplier)
     {
-        if (!query.IncrementAtom(item.minimum * multiplier, item.code, 0, 0, item.isotope, 0, true))
+        const double minimum = item.minimum * multiplier;
+        if (!query.IncrementAtom(minimum, item.code, 0, 0, item.isotope, 0, true))
             return false;
-        const double maximum = item.maximum >= kNoUpperBound ? kNoUpperBound : item.maximum * multiplier;
+        const double maximum =
+            item.maximum >= kNoUpperBound ? std::max(kNoUpperBound, minimum) : item.maximum * multiplier;
         query.IncrementRangeMax(maximum, item.code, item.isotope);
         return true;
     }

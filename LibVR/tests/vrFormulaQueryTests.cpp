@@ -95,6 +95,8 @@ TEST(vrFormulaQuery, ParsesCountsRangesChargesAndGroups)
         {"T2O", "3H 2..2 O 1..1", 0, 0},
         {"C0", "C 0..0", 0, 0},
         {"H99999", "H 99999..99999", 0, 0},
+        {"H>99999", "H 100000..100000", 0, 0},
+        {"(H>99990)2", "H 199982..199982", 0, 0},
     };
     for (const Case& c : cases) {
         vrFormulaQuery q;
