@@ -133,6 +133,43 @@ TEST(vrProteinAnalyzer, ChainOrderFollowsTheCaps)
     EXPECT_EQ("H -6 C 0 N 0 O -3", Correction(pa));
 }
 
+TEST(vrProteinAnalyzer, SideChainLinks)
+{
+    ResidueTable table;
+    // H-Gly-Cys with a sulfur on the cysteine and an OH at its end: the sulfur is the side chain.
+    {
+        vrMolecule m;
+        Add(m, 1, -1), Add(m, ResidueTable::kGly, 0), Add(m, ResidueTable::kCys, 1);
+        Add(m, 16, 1, 1), Add(m, 8, 2);
+        Bond(m, 0, 1), Bond(m, 1, 2), Bond(m, 2, 3), Bond(m, 2, 4);
+        m.Modified();
+        PA pa(m, nullptr);
+        ASSERT_EQ(1u, pa.GetChains().size());
+        EXPECT_EQ("3", pa.GetChains()[0].m_sideLinked.SetToText());
+        EXPECT_EQ(4, pa.GetChains()[0].m_tailCap);
+        EXPECT_EQ(0, pa.GetErrorBits());
+        EXPECT_EQ("H -4 C 0 N 0 O -2", Correction(pa));
+    }
+    // H-Gly-Ser with two oxygens on the serine: the one that continues the line is the tail
+    // cap, the one at a quarter turn the side chain.
+    for (bool swap : {false, true}) {
+        vrMolecule m;
+        Add(m, 1, -1), Add(m, ResidueTable::kGly, 0), Add(m, ResidueTable::kSer, 1);
+        const int straight = Add(m, 8, swap ? 1 : 2, swap ? 1 : 0);
+        const int turned = Add(m, 8, swap ? 2 : 1, swap ? 0 : 1);
+        Bond(m, 0, 1), Bond(m, 1, 2), Bond(m, 2, straight), Bond(m, 2, turned);
+        m.Modified();
+        PA pa(m, nullptr);
+        ASSERT_EQ(1u, pa.GetChains().size());
+        const PA::ChainDescription& chain = pa.GetChains()[0];
+        const int inLine = swap ? turned : straight;
+        const int across = swap ? straight : turned;
+        EXPECT_EQ(inLine, chain.m_tailCap) << swap;
+        EXPECT_TRUE(chain.m_sideLinked.IsMem(across)) << swap;
+        EXPECT_EQ(0, pa.GetErrorBits()) << swap;
+    }
+}
+
 TEST(vrProteinAnalyzer, RingsAndDisulfideLinks)
 {
     ResidueTable table;

@@ -14,6 +14,7 @@ class ResidueTable
 {
 public:
     static constexpr int kGly = 130;
+    static constexpr int kSer = 133;
     static constexpr int kCys = 147;
 
     ResidueTable()
@@ -23,6 +24,7 @@ public:
         int number = 0;
         std::string rejected;
         EXPECT_TRUE(m_table.LoadElementsTable("Gly 130 75.07 (0) Glycine\n"
+                                              "Ser 133 105.09 (0) Serine\n"
                                               "Cys 147 121.16 (0) Cysteine",
                                               number, rejected))
             << rejected;
