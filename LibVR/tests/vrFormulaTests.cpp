@@ -209,6 +209,8 @@ TEST(vrFormula, AminoAcidResidues)
     const auto& chain = f.GetProteinAnalyzer()->GetChains().at(0);
     EXPECT_EQ(vrProteinAnalyzer::kHydrogenCap, chain.m_headCapKind);
     EXPECT_EQ(vrProteinAnalyzer::kOxygenCap, chain.m_tailCapKind);
+    const vrProteinAnalyzer::Correction expected{-6, 0, 0, -3};
+    EXPECT_EQ(expected, f.GetProteinAnalyzer()->GetMfCorrection());
 
     // A copy keeps its own analyzer.
     vrFormula copy(f);
@@ -245,6 +247,18 @@ TEST(vrFormula, FormulaTextOfBracketsOverRealFormulas)
     EXPECT_EQ("[C2H4]n", text(*ethylene));
     sru->SetText("m");
     EXPECT_EQ("[C2H4]m", text(*ethylene));
+    sru->SetType(vrMoleculeProperty::kMultipleGroup);
+    EXPECT_EQ("C2H4", text(*ethylene));
+
+    // Pentane with the right pair of atoms in one bracket and the left pair in another: left to
+    // right, then the middle carbon, each with the hydrogens it has in the whole molecule.
+    auto pentane = MolFromLine("CCCCC");
+    for (const vrSet& atoms : {MakeSet(5, {3, 4}), MakeSet(5, {0, 1})}) {
+        auto* unit = new vrMoleculeProperty(vrMoleculeProperty::kSRU);
+        unit->SetAtoms(atoms);
+        pentane->AddProperty(unit);
+    }
+    EXPECT_EQ("[C2H5]n [C2H5]n CH2", text(*pentane));
 }
 
 TEST(vrFormula, ReactionFormulaPieces)
