@@ -13,6 +13,7 @@
 #include <vector>
 
 class vrMolecule;
+class vrMoleculeOrReaction;
 class vrProteinAnalyzer;
 class vrSet;
 
@@ -91,3 +92,10 @@ private:
     std::unique_ptr<StyleVector> m_rxnStyles;
     std::unique_ptr<vrProteinAnalyzer> m_proteinAnalyzer;
 };
+
+// A new formula of a molecule (all its atoms) or of a reaction (the sum of its components), with
+// the two display options of the formula cache: option1 writes signs before their numbers,
+// option2 writes radicals as "*".
+std::shared_ptr<const vrFormula> vrBuildFormula(const vrMoleculeOrReaction& object, bool option1, bool option2);
+// Makes vrBuildFormula the builder of every molecule's formula cache; called at start-up.
+void vrInstallFormulaBuilder();

@@ -184,7 +184,7 @@ void vrFormula::UseMol(const vrMolecule& mol, const vrSet* atoms)
         }
         if (atom->IsSuperatom()) {
             const vrMolecule& inner = static_cast<const vrSuperatom*>(atom)->GetInnerMolecule();
-            AddFormula(vrFormula(inner, nullptr), factor);
+            AddFormula(*inner.GetFormula(true, true), factor);
             continue;
         }
         const int type = atom->GetElement();
@@ -318,4 +318,24 @@ void vrFormula::Dump()
     if (m_radicals != 0)
         vrOut << "(rad = " << m_radicals << ")";
     vrOut << "\n";
+}
+
+std::shared_ptr<const vrFormula> vrBuildFormula(const vrMoleculeOrReaction& object, bool option1, bool option2)
+{
+    std::shared_ptr<vrFormula> formula;
+    if (!object.IsRxn()) {
+        formula = std::make_shared<vrFormula>(static_cast<const vrMolecule&>(object), nullptr);
+    } else {
+        formula = std::make_shared<vrFormula>();
+        for (const vrMolecule* c = object.GetNextComponent(nullptr); c; c = object.GetNextComponent(c))
+            formula->AddFormula(*c->GetFormula(true, true), 1);
+    }
+    formula->SetSignFirst(option1);
+    formula->SetAsteriskRadical(option2);
+    return formula;
+}
+
+void vrInstallFormulaBuilder()
+{
+    vrMoleculeOrReaction::InstallFormulaBuilder(vrBuildFormula);
 }

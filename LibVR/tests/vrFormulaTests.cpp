@@ -72,11 +72,25 @@ std::unique_ptr<vrMolecule> Peptide(int n, int headCap, int tailCap)
     });
 }
 
+// Makes the formula code the builder of the molecules' formula caches while it lives.
+class FormulaBuilderInstalled
+{
+public:
+    FormulaBuilderInstalled() : m_saved(vrMoleculeOrReaction::InstallFormulaBuilder(vrBuildFormula)) {}
+    ~FormulaBuilderInstalled() { vrMoleculeOrReaction::InstallFormulaBuilder(std::move(m_saved)); }
+    FormulaBuilderInstalled(const FormulaBuilderInstalled&) = delete;
+    FormulaBuilderInstalled& operator=(const FormulaBuilderInstalled&) = delete;
+
+private:
+    vrMoleculeOrReaction::FormulaBuilder m_saved;
+};
+
 } // namespace
 
 TEST(vrFormula, CountsMoleculesAtomByAtom)
 {
     vrEnsureElementTable();
+    FormulaBuilderInstalled builder;
     struct Case
     {
         const char* name;
@@ -241,7 +255,11 @@ TEST(vrFormula, FormulaTextOfBracketsOverRealFormulas)
         return GetFormulaStringForProperties(mol, all, mol.GetProperties(), nullptr,
                                              [&](const vrSet& atoms, std::vector<unsigned char>* styles) {
                                                  vrFormula f(mol, &atoms);
-                                                 return f.GetFormula(styles);
+                                                 std::vector<unsigned char> own;
+                                                 const std::string text = f.GetFormula(&own);
+                                                 if (styles)
+                                                     styles->insert(styles->end(), own.begin(), own.end());
+                                                 return text;
                                              });
     };
     EXPECT_EQ("[C2H4]n", text(*ethylene));
@@ -259,6 +277,50 @@ TEST(vrFormula, FormulaTextOfBracketsOverRealFormulas)
         pentane->AddProperty(unit);
     }
     EXPECT_EQ("[C2H5]n [C2H5]n CH2", text(*pentane));
+}
+
+TEST(vrFormula, MoleculeFormulaTextThroughTheCache)
+{
+    vrEnsureElementTable();
+    FormulaBuilderInstalled builder;
+    auto ethylene = MolFromLine("C=C");
+    std::vector<unsigned char> styles;
+    EXPECT_EQ("C2H4", ethylene->GetFormulaString(&styles));
+    EXPECT_EQ((std::vector<unsigned char>{0, 32, 0, 32}), styles);
+
+    auto* sru = new vrMoleculeProperty(vrMoleculeProperty::kSRU);
+    sru->SetAtoms(MakeSet(2, {0, 1}));
+    ethylene->AddProperty(sru);
+    EXPECT_EQ("[C2H4]n", ethylene->GetFormulaString(&styles));
+    EXPECT_EQ((std::vector<unsigned char>{0, 0, 32, 0, 32, 0, 32}), styles);
+    sru->SetText("m");
+    EXPECT_EQ("[C2H4]m", ethylene->GetFormulaString(nullptr));
+    sru->SetType(vrMoleculeProperty::kMultipleGroup);
+    EXPECT_EQ("C2H4", ethylene->GetFormulaString(nullptr));
+
+    // The cached formula stays until the bonding changes.
+    auto ethane = MolFromLine("CC");
+    const vrFormula* cached = ethane->GetFormula(true, true);
+    EXPECT_EQ(cached, ethane->GetFormula(true, true));
+    EXPECT_EQ("C2H6", ethane->GetFormulaString(nullptr));
+    ethane->GetBond(0)->SetCode(vrBondCodes::Double);
+    ethane->OnChangeBonding();
+    EXPECT_FALSE(ethane->HasCachedFormula());
+    EXPECT_EQ("C2H4", ethane->GetFormulaString(nullptr));
+
+    // The two options reach the text: sign before or after the number, radical mark.
+    auto cation = Mol([](vrMolecule& m) {
+        Add(m, 20, 0);
+        m.GetAtom(0)->SetCharge(2);
+    });
+    EXPECT_NE(cation->GetFormulaString(true, nullptr, true, true), cation->GetFormulaString(true, nullptr, false, true));
+    auto radical = Mol([](vrMolecule& m) {
+        Add(m, 6, 0);
+        m.GetAtom(0)->SetRadical(vrRadical::Doublet);
+    });
+    EXPECT_NE(radical->GetFormulaString(true, nullptr, true, true), radical->GetFormulaString(true, nullptr, true, false));
+    vrFormula built(*vrBuildFormula(*radical, true, true));
+    EXPECT_EQ(built.GetFormula(false, nullptr), radical->GetFormulaString(nullptr));
 }
 
 TEST(vrFormula, ReactionFormulaPieces)
