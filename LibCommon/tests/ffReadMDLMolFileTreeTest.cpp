@@ -722,23 +722,36 @@ TEST_F(MDLTree, TemplateAtomsBecomeFragmentNodes)
     EXPECT_EQ(All<ZVXNode>(inner[0]).size(), 2u);
 }
 
-TEST_F(MDLTree, OpenSDRecordsReadAndConvert)
+// Every record of an SD file, read with ParseMolFile up to its "$$$$" line.
+std::vector<MDLMolFile> ReadSDRecords(const std::string& path)
 {
-    // Two records of open SD sets: a 2D structure with two either-way double bonds, and a 3D one
-    // with a cation and an anion ("M  CHG  2  19   1  21  -1").
-    std::ifstream file(std::string(TOLVARINE_TEST_DATA) + "/mdl_records.sdf");
-    ASSERT_TRUE(file);
+    std::ifstream file(path);
+    std::vector<MDLMolFile> records;
+    EXPECT_TRUE(file) << path;
+    if (!file)
+        return records;
     istreamTracker in(file, '\n');
-    std::vector<std::unique_ptr<ZVXObject>> trees;
-    std::vector<int> atomCounts;
     while (true) {
         MDLMolFile molfile;
         if (!molfile.ParseMolFile(in))
             break;
-        atomCounts.push_back(molfile.atomCount);
-        trees.push_back(Convert(molfile));
+        records.push_back(std::move(molfile));
         while (!in.eof() && in.getline().compare(0, 4, "$$$$") != 0) {
         }
+    }
+    return records;
+}
+
+TEST_F(MDLTree, OpenSDRecordsReadAndConvert)
+{
+    // Two records of open SD sets: a 2D structure with two either-way double bonds, and a 3D one
+    // with a cation and an anion ("M  CHG  2  19   1  21  -1").
+    const std::vector<MDLMolFile> records = ReadSDRecords(std::string(TOLVARINE_TEST_DATA) + "/mdl_records.sdf");
+    std::vector<std::unique_ptr<ZVXObject>> trees;
+    std::vector<int> atomCounts;
+    for (const MDLMolFile& molfile : records) {
+        atomCounts.push_back(molfile.atomCount);
+        trees.push_back(Convert(molfile));
     }
     ASSERT_EQ(atomCounts, (std::vector<int>{9, 32}));
 
@@ -755,6 +768,133 @@ TEST_F(MDLTree, OpenSDRecordsReadAndConvert)
         EXPECT_EQ(nodes[i]->Charge, expected * ZVXNode::kChargeUnit) << "atom " << i + 1;
     }
     EXPECT_TRUE(nodes[0]->position3D.present);
+}
+
+// One line of the reference table: atom and bond counts, double bonds drawn either way, and the
+// elements and charges in atom order.
+struct ReferenceRecord {
+    int atoms = 0, bonds = 0, eitherDoubles = 0;
+    std::vector<int> elements, charges;
+};
+
+std::vector<int> CommaList(const std::string& text)
+{
+    std::vector<int> out;
+    if (text == "-")
+        return out;
+    std::istringstream stream(text);
+    for (std::string item; std::getline(stream, item, ',');)
+        out.push_back(std::stoi(item));
+    return out;
+}
+
+std::vector<ReferenceRecord> ReadReferenceTable(const std::string& path)
+{
+    std::ifstream file(path);
+    EXPECT_TRUE(file) << path;
+    std::vector<ReferenceRecord> table;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream fields(line);
+        ReferenceRecord record;
+        std::string elements, charges;
+        fields >> record.atoms >> record.bonds >> record.eitherDoubles >> elements >> charges;
+        record.elements = CommaList(elements);
+        record.charges = CommaList(charges);
+        table.push_back(std::move(record));
+    }
+    return table;
+}
+
+TEST_F(MDLTree, OpenSDSetsEqualTheReferenceTable)
+{
+    // The 47 records of cdk2.sdf (charges as atom-block codes 3/5 and "M  CHG") followed by the
+    // 200 of first_200.props.sdf, against the reference table made from the same files.
+    const std::vector<MDLMolFile> records =
+        ReadSDRecords(std::string(TOLVARINE_TEST_DATA) + "/../../../bench/data/mdl_set.sdf");
+    const std::vector<ReferenceRecord> reference =
+        ReadReferenceTable(std::string(TOLVARINE_TEST_DATA) + "/mdl_set_reference.txt");
+    ASSERT_EQ(records.size(), 247u);
+    ASSERT_EQ(reference.size(), records.size());
+
+    int wavyInSecondSet = 0;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        SCOPED_TRACE("record " + std::to_string(r + 1));
+        const ReferenceRecord& expected = reference[r];
+        std::unique_ptr<ZVXObject> tree;
+        ASSERT_NO_THROW(tree = Convert(records[r]));
+        const auto nodes = All<ZVXNode>(tree.get());
+        const auto bonds = All<ZVXBond>(tree.get());
+        ASSERT_EQ(static_cast<int>(nodes.size()), expected.atoms);
+        EXPECT_EQ(static_cast<int>(bonds.size()), expected.bonds);
+        std::vector<int> elements, charges;
+        for (const ZVXNode* node : nodes) {
+            elements.push_back(node->Element);
+            EXPECT_EQ(node->Charge % ZVXNode::kChargeUnit, 0);
+            charges.push_back(node->Charge / ZVXNode::kChargeUnit);
+        }
+        EXPECT_EQ(elements, expected.elements);
+        EXPECT_EQ(charges, expected.charges);
+
+        int wavy = 0;
+        for (const ZVXBond* bond : bonds)
+            wavy += bond->Order == kZVXBondOrder_Double && bond->Display == kZVXBondDisplay_Wavy;
+        EXPECT_EQ(wavy, expected.eitherDoubles);
+        if (r >= 47)
+            wavyInSecondSet += wavy;
+    }
+    EXPECT_EQ(wavyInSecondSet, 31);
+}
+
+std::unique_ptr<ZVXObject> ConvertFixture(const char* name, bool reaction)
+{
+    std::ifstream file(std::string(TOLVARINE_TEST_DATA) + "/" + name);
+    EXPECT_TRUE(file) << name;
+    if (reaction)
+        return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(MDLRxnFile(file, true, '\n')));
+    return Convert(MDLMolFile(file, true, '\n'));
+}
+
+TEST_F(MDLTree, V3000AlanineWithHashedBondAndAndGroup)
+{
+    // Written from "C[C@H](N)C(=O)O |&1:1|": bond "1 1 2 1 CFG=3" hashes from the centre, atom 2,
+    // and "MDLV30/STERAC1 ATOMS=(1 2)" puts that atom alone in AND group 1.
+    const auto document = ConvertFixture("mdl_alanine_v3000.mol", false);
+    const auto nodes = All<ZVXNode>(document.get());
+    const auto bonds = All<ZVXBond>(document.get());
+    ASSERT_EQ(nodes.size(), 6u);
+    ASSERT_EQ(bonds.size(), 5u);
+    EXPECT_EQ(bonds[0]->Display, kZVXBondDisplay_WedgedHashBegin);
+    EXPECT_EQ(bonds[0]->B, nodes[1]->GetID());
+    EXPECT_EQ(bonds[0]->E, nodes[0]->GetID());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE("atom " + std::to_string(i + 1));
+        EXPECT_EQ(nodes[i]->EnhancedStereoType, i == 1 ? kZVXEnhancedStereo_And : kZVXEnhancedStereo_Unspecified);
+        if (i == 1) {
+            EXPECT_EQ(nodes[i]->EnhancedStereoGroupNum, 1);
+        }
+    }
+}
+
+TEST_F(MDLTree, MappedReactionFilesOfBothVersions)
+{
+    // "[CH3:1][NH2:2]>>[CH3:1][OH:2]" written as V2000 and as V3000: one step pairing C with C
+    // and N with O.
+    for (const char* name : {"mdl_mapped_v2000.rxn", "mdl_mapped_v3000.rxn"}) {
+        SCOPED_TRACE(name);
+        const auto document = ConvertFixture(name, true);
+        const auto steps = All<ZVXReactionStep>(document.get());
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0]->ReactionStepReactants.size(), 1u);
+        EXPECT_EQ(steps[0]->ReactionStepProducts.size(), 1u);
+        const auto nodes = All<ZVXNode>(document.get());
+        ASSERT_EQ(nodes.size(), 4u);
+        EXPECT_EQ(nodes[1]->Element, 7);
+        EXPECT_EQ(nodes[3]->Element, 8);
+        auto pairs = steps[0]->ReactionStepAtomMap;
+        std::sort(pairs.begin(), pairs.end());
+        EXPECT_EQ(pairs, (decltype(pairs){ZVXIDPair(nodes[0]->GetID(), nodes[2]->GetID()),
+                                          ZVXIDPair(nodes[1]->GetID(), nodes[3]->GetID())}));
+    }
 }
 
 } // namespace
