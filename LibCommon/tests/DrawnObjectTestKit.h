@@ -5,21 +5,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "XMLDataSink.h"
-#include "ZVXDataSink.h"
-#include "ZVXDataSource.h"
 #include "ZVXDocument.h"
 #include "ZVXGraphicObject.h"
 #include "ZVXMLNames.h"
-#include "ZVXMLParser.h"
-#include "ZVXObject.h"
-#include "ZVXObjectFactory.h"
-#include "ZVXStandardRegistry.h"
+#include "ZVXTestKit.h"
 #include "ZVXText.h"
 
 namespace testkit {
@@ -38,59 +29,27 @@ public:
 inline ZVXObjectFactory& Factory()
 {
     static ZVXObjectFactory factory = [] {
-        ZVXObjectFactory f;
-        ZVXAddStandardFactories(f);
+        ZVXObjectFactory f = zvxkit::StandardFactory();
         f.AddFactory(0x8007, &Drawn::Create);
         return f;
     }();
     return factory;
 }
 
-inline std::string WriteBinary(const ZVXObject& object)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    object.WriteTo(sink);
-    return out.str();
-}
-
-// The attribute records of an object written alone (between its tag and id and its end marker).
-inline std::string BinaryAttributes(const ZVXObject& object)
-{
-    const std::string bytes = WriteBinary(object);
-    return bytes.substr(6, bytes.size() - 8);
-}
+using zvxkit::BinaryAttributes;
+using zvxkit::WriteBinary;
+using zvxkit::WriteXML;
 
 template <class T = ZVXObject>
 std::unique_ptr<T> ReadBinary(const std::string& bytes)
 {
-    ZVXMemorySource source(bytes.data(), bytes.size());
-    std::unique_ptr<ZVXObject> object(Factory().ReadOneObject(source));
-    auto* typed = dynamic_cast<T*>(object.get());
-    if (!typed)
-        throw std::logic_error("object of an unexpected class");
-    object.release();
-    return std::unique_ptr<T>(typed);
+    return zvxkit::ReadBinary<T>(bytes, Factory());
 }
 
 // An object record of the tag and id 5 holding the given attribute records.
 inline std::string Record(std::uint16_t tag, const std::string& attributes)
 {
-    std::string bytes;
-    bytes += static_cast<char>(tag & 0xFF);
-    bytes += static_cast<char>(tag >> 8);
-    bytes += std::string("\x05\0\0\0", 4);
-    bytes += attributes;
-    bytes += std::string(2, '\0');
-    return bytes;
-}
-
-inline std::string WriteXML(const ZVXObject& object)
-{
-    std::ostringstream out;
-    XMLDataSink sink(out);
-    object.XMLWrite(sink);
-    return out.str();
+    return zvxkit::Record(tag, 5, attributes);
 }
 
 // The attribute lines of an element written alone, between its name line and "/>" or ">".
@@ -105,23 +64,15 @@ inline std::string XMLAttributes(const ZVXObject& object)
 }
 
 // The ZVXML parser with the kit's factory, and whatever classes were added to it.
-class Parser : public ZVXMLParser {
+class Parser : public zvxkit::Parser {
 public:
-    Parser() { m_factory = Factory(); }
+    Parser() : zvxkit::Parser(Factory()) {}
 };
 
 template <class T = ZVXObject>
 std::unique_ptr<T> ReadXML(const std::string& text)
 {
-    Parser parser;
-    if (parser.parseString(text.c_str()) != 1)
-        throw std::runtime_error("malformed test XML: " + text);
-    std::unique_ptr<ZVXObject> root(parser.TakeRoot());
-    auto* typed = dynamic_cast<T*>(root.get());
-    if (!typed)
-        throw std::logic_error("object of an unexpected class");
-    root.release();
-    return std::unique_ptr<T>(typed);
+    return zvxkit::ReadXML<T>(text, Factory());
 }
 
 }  // namespace testkit

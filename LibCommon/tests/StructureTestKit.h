@@ -1,19 +1,15 @@
 #pragma once
 
 // Writing and reading structure objects (nodes, bonds, fragments, groups, alternative groups
-// and pages) in both forms, with a local factory and ZVXML reader of those classes.
+// and pages) in both forms, with a factory and ZVXML reader of those classes alone, so that
+// tests see how other objects are treated.
 
 #include <cstdint>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
-#include "XMLDataSink.h"
 #include "XMLParser.h"
 #include "ZVXBond.h"
-#include "ZVXDataSink.h"
-#include "ZVXDataSource.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXMLNames.h"
 #include "ZVXNamedAlternativeGroup.h"
@@ -21,6 +17,7 @@
 #include "ZVXObject.h"
 #include "ZVXObjectFactory.h"
 #include "ZVXPage.h"
+#include "ZVXTestKit.h"
 
 namespace structkit {
 
@@ -57,44 +54,15 @@ inline const ZVXObjectFactory& Factory()
     return factory;
 }
 
-inline std::string WriteBinary(const ZVXObject& object)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    object.WriteTo(sink);
-    return out.str();
-}
-
-// The attribute records of an object written alone (after its tag and id, before its end).
-inline std::string BinaryAttributes(const ZVXObject& object)
-{
-    const std::string bytes = WriteBinary(object);
-    return bytes.substr(6, bytes.size() - 8);
-}
+using zvxkit::BinaryAttributes;
+using zvxkit::Record;
+using zvxkit::WriteBinary;
+using zvxkit::WriteXML;
 
 template <class T = ZVXObject>
 std::unique_ptr<T> ReadBinary(const std::string& bytes, const ZVXObjectFactory& factory = Factory())
 {
-    ZVXMemorySource source(bytes.data(), bytes.size());
-    std::unique_ptr<ZVXObject> object(factory.ReadOneObject(source));
-    auto* typed = dynamic_cast<T*>(object.get());
-    if (!typed)
-        throw std::logic_error("object of an unexpected class");
-    object.release();
-    return std::unique_ptr<T>(typed);
-}
-
-// A little-endian object record of the tag and id holding the given content bytes.
-inline std::string Record(std::uint16_t tag, std::int32_t id, const std::string& content)
-{
-    std::string bytes;
-    bytes += static_cast<char>(tag & 0xFF);
-    bytes += static_cast<char>(tag >> 8);
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes += static_cast<char>(std::uint32_t(id) >> shift & 0xFF);
-    bytes += content;
-    bytes += std::string(2, '\0');
-    return bytes;
+    return zvxkit::ReadBinary<T>(bytes, factory);
 }
 
 // Reads the object made of the tag, id 5 and the attribute records, for the tests of one
@@ -102,14 +70,6 @@ inline std::string Record(std::uint16_t tag, std::int32_t id, const std::string&
 template <class T> std::unique_ptr<T> ReadAttributes(const std::string& attributes)
 {
     return ReadBinary<T>(Record(T::kTag, 5, attributes));
-}
-
-inline std::string WriteXML(const ZVXObject& object)
-{
-    std::ostringstream out;
-    XMLDataSink sink(out);
-    object.XMLWrite(sink);
-    return out.str();
 }
 
 // The attribute lines of an element written alone, after its name and id lines and before "/>"
@@ -142,14 +102,7 @@ template <class T = ZVXObject>
 std::unique_ptr<T> ReadXML(const std::string& text, const ZVXObjectFactory& factory = Factory())
 {
     Parser parser(factory);
-    if (parser.parseString(text.c_str()) != 1)
-        throw std::runtime_error("malformed test XML: " + text);
-    std::unique_ptr<ZVXObject> root(parser.TakeRoot());
-    auto* typed = dynamic_cast<T*>(root.get());
-    if (!typed)
-        throw std::logic_error("object of an unexpected class");
-    root.release();
-    return std::unique_ptr<T>(typed);
+    return zvxkit::ParseRoot<T>(parser, text);
 }
 
 // An element of the name with the attribute text (id 5), read back through the parser.

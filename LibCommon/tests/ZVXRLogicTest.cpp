@@ -13,7 +13,6 @@ protected:
     void SetUp() override
     {
         SetTextEOL(kEOL_LF);
-        bracketkit::AddReactionAndBracketClasses();
     }
     void TearDown() override { SetTextEOL(kEOL_CR); }
 };
