@@ -1,18 +1,12 @@
 #pragma once
 
-// Reading biological shapes, plates and plasmid maps back in both forms, through the standard
-// classes, with readers of single records and elements, on top of the drawn-object test kit.
+// Reading biological shapes, plates and plasmid maps back in both forms: the shape test kit's
+// readers of single records and elements and its round trip, which these classes share with
+// the object tags, arrows and texts they hold as children.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "DrawnObjectTestKit.h"
-#include "HexBytes.h"
-#include "ZVXArrow.h"
+#include "ShapeTestKit.h"
 #include "ZVXBioShape.h"
 #include "ZVXGEPPlate.h"
-#include "ZVXObjectTag.h"
 #include "ZVXPlasmidMap.h"
 #include "ZVXTLCPlate.h"
 #include "ZVXTestKit.h"
@@ -20,60 +14,16 @@
 
 namespace biokit {
 
-inline const ZVXObjectFactory& Factory() { return zvxkit::StandardFactory(); }
-
-using zvxkit::Typed;
-
-template <class T = ZVXObject>
-std::unique_ptr<T> ReadBinary(const std::string& bytes)
-{
-    return zvxkit::ReadBinary<T>(bytes, Factory());
-}
-
-class Parser : public zvxkit::Parser {
-public:
-    Parser() : zvxkit::Parser(Factory()) {}
-};
-
-template <class T = ZVXObject>
-std::unique_ptr<T> ReadXML(const std::string& text)
-{
-    return zvxkit::ReadXML<T>(text, Factory());
-}
-
-// An object record of the tag and id holding the given attribute records (hex).
-inline std::string Record(std::uint16_t tag, std::int32_t id, const std::string& attributesHex)
-{
-    return zvxkit::Record(tag, id, Hex(attributesHex));
-}
-
-// An object of the class read from attribute records, and from an element with attributes.
-template <class T>
-std::unique_ptr<T> ReadRecords(const std::string& attributesHex, std::int32_t id = 5)
-{
-    return ReadBinary<T>(Record(T(0).GetTag(), id, attributesHex));
-}
-
-template <class T>
-std::unique_ptr<T> ReadElement(const std::string& attributes)
-{
-    return ReadXML<T>("<" + T(0).XMLObjectName() + " " + attributes + "/>");
-}
-
-// Writing what was read writes the same again, in both forms (ZVXML after the first cycle,
-// which may round), and a clone writes what its original does and shares no child with it.
-template <class T>
-void ExpectRoundTrips(const T& object, const std::string& what)
-{
-    zvxkit::ExpectRoundTrips(object, Factory(), zvxkit::XMLCycle::AfterFirst, what);
-}
-
-// The message of what reading the records throws ("" when nothing is thrown).
-template <class T>
-std::string ReadError(const std::string& attributesHex, std::int32_t id = 7)
-{
-    return zvxkit::ReadError<T>(Record(T(0).GetTag(), id, attributesHex), Factory());
-}
+using shapekit::ExpectRoundTrips;
+using shapekit::Factory;
+using shapekit::Parser;
+using shapekit::ReadBinary;
+using shapekit::ReadElement;
+using shapekit::ReadError;
+using shapekit::ReadRecords;
+using shapekit::ReadXML;
+using shapekit::Record;
+using shapekit::Typed;
 
 using BioTest = zvxkit::LFTest;
 

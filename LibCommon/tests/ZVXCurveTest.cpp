@@ -111,12 +111,7 @@ TEST_F(Curve, BinaryPointLists)
 
 TEST_F(Curve, MalformedBinaryValues)
 {
-    struct Case {
-        const char* what;
-        const char* records;
-        const char* message;
-    };
-    const Case cases[] = {
+    const shapekit::ReadErrorCase cases[] = {
         {"length 17 for two points", "23 0A 11 00 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
          "Incorrect size for Curve_Points"},
         {"length 19 for two points", "23 0A 13 00 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
@@ -127,14 +122,7 @@ TEST_F(Curve, MalformedBinaryValues)
         {"3D count beyond the value", "2E 0A 02 00 FF FF", "Incorrect size for Curve_Points3D"},
         {"type of 3 bytes", "08 0A 03 00 00 00 00", "Invalid integer size"},
     };
-    for (const Case& c : cases) {
-        try {
-            ReadRecords(c.records, 7);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const std::exception& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.what;
-        }
-    }
+    shapekit::ExpectReadErrors<ZVXCurve>(cases, 7);
 }
 
 TEST_F(Curve, TooManyPointsAreRefusedOnWriting)

@@ -172,26 +172,14 @@ TEST_F(Graphic, ZVXMLNamesWithoutAValueReadAsTheDefault)
 
 TEST_F(Graphic, MalformedBinaryValues)
 {
-    struct Case {
-        const char* what;
-        const char* records;
-        const char* message;
-    };
-    const Case cases[] = {
+    const shapekit::ReadErrorCase cases[] = {
         {"3D point of 8 bytes", "07 02 08 00 00 00 00 00 00 00 00 00",
          "Invalid ZVX format in object ID 7 type 32775 attribute 519"},
         {"3D point of 16 bytes", "0F 02 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
          "Invalid ZVX format in object ID 7 type 32775 attribute 527"},
         {"type of 3 bytes", "00 0A 03 00 01 00 00", "Invalid integer size"},
     };
-    for (const Case& c : cases) {
-        try {
-            ReadRecords(c.records, 7);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const std::exception& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.what;
-        }
-    }
+    shapekit::ExpectReadErrors<ZVXGraphic>(cases, 7);
 }
 
 TEST_F(Graphic, EveryFieldRoundTripsAndClonesDeeply)

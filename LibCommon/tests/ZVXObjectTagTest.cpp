@@ -229,12 +229,7 @@ TEST_F(ObjectTag, SettingsAsRead)
 
 TEST_F(ObjectTag, MalformedBinaryValues)
 {
-    struct Case {
-        const char* what;
-        const char* records;
-        const char* message;
-    };
-    const Case cases[] = {
+    const shapekit::ReadErrorCase cases[] = {
         {"offset of 4 bytes", "08 0D 04 00 00 00 00 00",
          "Invalid ZVX format in object ID 7 type 32785 attribute 3336"},
         {"long value of 2 bytes", "00 0D 02 00 02 00 | 05 0D 02 00 01 00",
@@ -247,14 +242,7 @@ TEST_F(ObjectTag, MalformedBinaryValues)
         {"angle of 8 bytes", "07 0D 08 00 00 00 00 00 00 00 00 00", "Invalid integer size"},
         {"tracking of 3 bytes", "03 0D 03 00 01 00 00", "Invalid integer size"},
     };
-    for (const Case& c : cases) {
-        try {
-            ReadRecords(c.records, 7);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const std::exception& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.what;
-        }
-    }
+    shapekit::ExpectReadErrors<ZVXObjectTag>(cases, 7);
 }
 
 TEST_F(ObjectTag, EverythingRoundTripsAndClonesDeeply)
