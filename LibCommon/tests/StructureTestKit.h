@@ -105,7 +105,18 @@ std::unique_ptr<T> ReadXML(const std::string& text, const ZVXObjectFactory& fact
     return zvxkit::ParseRoot<T>(parser, text);
 }
 
-// An element of the name with the attribute text (id 5), read back through the parser.
+// Both forms read back write the same again, ZVXML reads back to the same bytes, and a clone
+// writes what the original does and shares no child with it. Returns the clone, for the test's
+// checks of what else it must not share.
+template <class T>
+std::unique_ptr<T> ExpectRoundTrips(const T& object)
+{
+    zvxkit::ExpectRoundTrips<T, Parser>(object, Factory(), zvxkit::XMLCycle::Exact);
+    EXPECT_EQ(WriteBinary(*ReadXML<T>(WriteXML(object))), WriteBinary(object));
+    return std::unique_ptr<T>(static_cast<T*>(object.Clone()));
+}
+
+// An element of the name (id 5), read back through the parser.
 template <class T>
 std::unique_ptr<T> ReadXMLAttributes(const std::string& element, const std::string& attributes)
 {

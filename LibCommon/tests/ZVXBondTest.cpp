@@ -267,14 +267,7 @@ TEST(ZVXBond, RoundTripsAndCopies)
     bond.BeginAttach = 2;
     bond.EndAttach = 0;
 
-    const std::string binary = WriteBinary(bond);
-    EXPECT_EQ(WriteBinary(*ReadBinary<ZVXBond>(binary)), binary);
-    const std::string xml = WriteXML(bond);
-    EXPECT_EQ(WriteXML(*ReadXML<ZVXBond>(xml)), xml);
-    EXPECT_EQ(WriteBinary(*ReadXML<ZVXBond>(xml)), binary);
-
-    std::unique_ptr<ZVXBond> copy(static_cast<ZVXBond*>(bond.Clone()));
-    EXPECT_EQ(WriteBinary(*copy), binary);
+    const std::unique_ptr<ZVXBond> copy = ExpectRoundTrips(bond);
     EXPECT_NE(copy->CrossingBonds.get(), bond.CrossingBonds.get());
 }
 

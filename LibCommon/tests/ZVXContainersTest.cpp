@@ -384,13 +384,9 @@ TEST(ZVXGroupOrFragment, RoundTripsAndCopies)
     alternatives->AddChild(new ZVXFragment(61));
     group.AddChild(alternatives);
 
-    const std::string binary = WriteBinary(group);
-    EXPECT_EQ(WriteBinary(*ReadBinary(binary)), binary);
-    const std::string xml = WriteXML(group);
-    EXPECT_EQ(WriteXML(*ReadXML(xml)), xml);
-    std::unique_ptr<ZVXObject> copy(group.Clone());
-    EXPECT_EQ(WriteBinary(*copy), binary);
-    EXPECT_EQ(WriteXML(*copy), xml);
+    // ZVXML rounds the alternative group's frame of a few raw units, so the bytes read from it
+    // differ: the binary and ZVXML round trips are checked each in its own form.
+    zvxkit::ExpectRoundTrips<ZVXGroup, Parser>(group, Factory(), zvxkit::XMLCycle::Exact);
 }
 
 // Every attribute of a page away from its default, with a fragment on it.
@@ -431,13 +427,7 @@ ZVXPage FullPage()
 TEST(ZVXPage, RoundTripsAndCopies)
 {
     const ZVXPage page = FullPage();
-    const std::string binary = WriteBinary(page);
-    EXPECT_EQ(WriteBinary(*ReadBinary(binary)), binary);
-    const std::string xml = WriteXML(page);
-    EXPECT_EQ(WriteXML(*ReadXML(xml)), xml);
-    EXPECT_EQ(WriteBinary(*ReadXML(xml)), binary);
-    std::unique_ptr<ZVXObject> copy(page.Clone());
-    EXPECT_EQ(WriteBinary(*copy), binary);
+    const std::unique_ptr<ZVXPage> copy = ExpectRoundTrips(page);
     // The fragment on the copied page was copied as a fragment: connected.
     const ZVXObject& fragment = *copy->FindByID(10);
     EXPECT_EQ(BondOf(fragment, 11).beginNode, &NodeOf(fragment, 1));

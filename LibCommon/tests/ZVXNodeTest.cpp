@@ -439,14 +439,7 @@ ZVXNode FullNode()
 TEST(ZVXNode, RoundTripsAndCopies)
 {
     const ZVXNode node = FullNode();
-    const std::string binary = WriteBinary(node);
-    EXPECT_EQ(WriteBinary(*ReadBinary<ZVXNode>(binary)), binary);
-    const std::string xml = WriteXML(node);
-    EXPECT_EQ(WriteXML(*ReadXML<ZVXNode>(xml)), xml);
-    EXPECT_EQ(WriteBinary(*ReadXML<ZVXNode>(xml)), binary);
-
-    std::unique_ptr<ZVXNode> copy(static_cast<ZVXNode*>(node.Clone()));
-    EXPECT_EQ(WriteBinary(*copy), binary);
+    const std::unique_ptr<ZVXNode> copy = ExpectRoundTrips(node);
     EXPECT_NE(copy->ElementList.get(), node.ElementList.get());
     copy->ElementList->push_back(53);
     EXPECT_EQ(node.ElementList->size(), 3u);

@@ -131,18 +131,23 @@ enum class XMLCycle { Exact, AfterFirst };
 
 // Writing what was read writes the same again, in both forms, and a clone is of the same class,
 // writes what its original does, children and raw attributes included, and shares no child.
-template <class T>
+// The parser P is made from the factory.
+template <class T, class P = Parser>
 void ExpectRoundTrips(const T& object, const ZVXObjectFactory& factory, XMLCycle cycle,
                       const std::string& what = "")
 {
+    const auto readXML = [&factory](const std::string& text) {
+        P parser(factory);
+        return ParseRoot<T>(parser, text);
+    };
     const std::string binary = WriteBinary(object);
     EXPECT_EQ(ToHex(WriteBinary(*ReadBinary<T>(binary, factory))), ToHex(binary)) << what;
     const std::string xml = WriteXML(object);
-    const std::string xmlAgain = WriteXML(*ReadXML<T>(xml, factory));
+    const std::string xmlAgain = WriteXML(*readXML(xml));
     if (cycle == XMLCycle::Exact)
         EXPECT_EQ(xmlAgain, xml) << what;
     else
-        EXPECT_EQ(WriteXML(*ReadXML<T>(xmlAgain, factory)), xmlAgain) << what;
+        EXPECT_EQ(WriteXML(*readXML(xmlAgain)), xmlAgain) << what;
 
     std::unique_ptr<ZVXObject> clone(object.Clone());
     const ZVXObject& cloned = *clone;
