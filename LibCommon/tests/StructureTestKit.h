@@ -113,7 +113,7 @@ std::unique_ptr<T> ExpectRoundTrips(const T& object)
 {
     zvxkit::ExpectRoundTrips<T, Parser>(object, Factory(), zvxkit::XMLCycle::Exact);
     EXPECT_EQ(WriteBinary(*ReadXML<T>(WriteXML(object))), WriteBinary(object));
-    return std::unique_ptr<T>(static_cast<T*>(object.Clone()));
+    return zvxkit::Typed<T>(std::unique_ptr<ZVXObject>(object.Clone()));
 }
 
 // An element of the name (id 5), read back through the parser.
