@@ -191,10 +191,14 @@ bool HasLabel(const ZVXNode* node)
 CMLFile::CMLFile(std::istream& in)
     : bondLength(ffPreferredZVXBondLength), mDocument(std::make_unique<CXmlDoc>())
 {
-    // The parser counts text without any element as malformed; a stream holding nothing but
-    // white space is read as an empty document instead.
+    // The parser counts text without any element as malformed; a stream with no start tag at
+    // all (empty, or only the declaration that the writer gives a page without structures) is
+    // read as an empty document instead.
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    bool hasElement = false;
+    for (std::size_t at = text.find('<'); !hasElement && at != std::string::npos; at = text.find('<', at + 1))
+        hasElement = at + 1 < text.size() && text[at + 1] != '?' && text[at + 1] != '!';
+    if (!hasElement)
         return;
     std::istringstream xml(text);
     mDocument->Open(xml);
@@ -428,8 +432,9 @@ ZVXNode* CMLFile::BuildOneZVXNode(std::int32_t id, const std::string& x2, const 
     if (!hydrogenCount.empty())
         node->NumHydrogens = static_cast<std::uint16_t>(qk::qkStrToInt(hydrogenCount.c_str()));
     if (!isotope.empty()) {
+        // A mass number below zero means nothing: such a node keeps no isotope.
         const double mass = qk::StrToDub(isotope.c_str()) + 0.5;
-        node->Isotope = static_cast<std::int16_t>(std::isfinite(mass) ? std::clamp(mass, -32768.0, 32767.0) : 0.0);
+        node->Isotope = static_cast<std::int16_t>(std::isfinite(mass) ? std::clamp(mass, 0.0, 32767.0) : 0.0);
     }
     nodes[id] = node;
     return node;

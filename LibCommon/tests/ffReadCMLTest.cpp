@@ -280,7 +280,7 @@ TEST_F(CMLReading, WhichMoleculesAreRead)
     ASSERT_EQ(ChildrenOf<ZVXPage>(none.get()).size(), 1u);
     EXPECT_TRUE(Fragments(none.get()).empty());
     // A stream with no XML in it gives an empty document.
-    for (const char* text : {"", " \n\t"}) {
+    for (const char* text : {"", " \n\t", "<?xml version=\"1.0\"?>\n"}) {
         const auto empty = Read(text);
         ASSERT_EQ(ChildrenOf<ZVXPage>(empty.get()).size(), 1u);
         EXPECT_TRUE(Fragments(empty.get()).empty());
