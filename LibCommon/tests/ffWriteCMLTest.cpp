@@ -149,6 +149,9 @@ TEST_F(CMLWriting, NodeTypesChargesAndHydrogens)
     auto* methane = AddNode(fragment, 7, 6);
     methane->NodeType = kZVXNodeType_Unspecified;
     methane->AddChild(new ZVXText(8, "CH4"));
+    auto* point = AddNode(fragment, 9, 6);
+    point->NodeType = kZVXNodeType_ExternalConnectionPoint;
+    point->Charge = ZVXNode::kChargeUnit;
     AddBond(fragment, 20, carbon, hydrogen);
     AddBond(fragment, 21, carbon, list);
     AddBond(fragment, 22, unknown, nickname, 0x1000);
@@ -160,6 +163,8 @@ TEST_F(CMLWriting, NodeTypesChargesAndHydrogens)
     EXPECT_TRUE(Has(text, R"(<atom elementType="C" formalCharge="-2" hydrogenCount="3" id="a5" x2="0" y2="0"/>)"));
     EXPECT_TRUE(Has(text, R"(<atom elementType="H" id="a6" x2="0" y2="0"/>)"));
     EXPECT_TRUE(Has(text, R"(<atom elementType="C" id="a7" x2="0" y2="0"/>)"));
+    // A connection point is named by an R atom; its own values go on a dummy atom after it.
+    EXPECT_TRUE(Has(text, "<atom elementType=\"R\" id=\"a9\"/>\n<atom elementType=\"Du\" formalCharge=\"1\" x2=\"0\" y2=\"0\"/>"));
     // The bond to the atom left out is left out too; a dative bond to an R atom is written.
     EXPECT_EQ(text.find("b21"), std::string::npos);
     EXPECT_TRUE(Has(text, R"(<bond atomRefs2="a1 a2" id="b22" order="2"/>)"));
