@@ -132,6 +132,11 @@ double FindLargestAngle(const ZVXNode* node, long* medianLength, double* largest
 // else its generic-nickname text for a generic nickname node, else empty.
 const std::string& GetNodesText(const ZVXNode* node, const ZVXText** text);
 
+// Whether a label names the element itself, with or without hydrogens ("C", "CH4"): the line
+// notation and CML readers label a lone methane and an allene centre so, on a node that may be of
+// unspecified type, without making it a nickname.
+bool LabelIsOwnElement(const std::string& text, const std::string& symbol);
+
 // MDL atom numbers: elements up to 103 by the current element table, then D, T, R, X, the
 // amino-acid residues, H+, H2, Pol, Q, A and *. Empty for numbers without a symbol.
 std::string MDLAtomicNumberToSymbol(int number);

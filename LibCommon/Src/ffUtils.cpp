@@ -280,6 +280,16 @@ double FindLargestAngle(const ZVXNode* node, long* medianLength, double* largest
     return direction;
 }
 
+bool LabelIsOwnElement(const std::string& text, const std::string& symbol)
+{
+    if (symbol.empty() || text.compare(0, symbol.size(), symbol) != 0)
+        return false;
+    const std::string rest = text.substr(symbol.size());
+    if (rest.empty())
+        return true;
+    return rest[0] == 'H' && std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 const std::string& GetNodesText(const ZVXNode* node, const ZVXText** text)
 {
     static const std::string empty;

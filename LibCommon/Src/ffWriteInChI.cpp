@@ -55,18 +55,6 @@ int BondType(std::int32_t order)
     }
 }
 
-// Whether a label names the element itself, with or without hydrogens ("C", "CH4"): the line
-// notation reader labels a lone methane and an allene centre so, without making them nicknames.
-bool LabelIsOwnElement(const std::string& text, const std::string& symbol)
-{
-    if (text.compare(0, symbol.size(), symbol) != 0)
-        return false;
-    const std::string rest = text.substr(symbol.size());
-    if (rest.empty())
-        return true;
-    return rest[0] == 'H' && std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool HasOrdering(const ZVXNode* node)
 {
     return node && node->Geometry == kZVXAtomGeometry_Tetrahedral && node->BondOrdering && !node->BondOrdering->empty();
