@@ -9,23 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ffMDL.h"
 #include "qkPeriodicTable.h"
 
 namespace mdltest {
 
-class WithElementTable : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        table.LoadDefault();
-        previous = qk::qkPeriodicTable::SetPTable(table);
-    }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
-};
+class WithElementTable : public WithDefaultElementTable {};
 
 struct Warning {
     std::string message;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXGroupOrFragment.h"
@@ -36,17 +37,8 @@ std::string Label(const ZVXNode* node)
     return texts.empty() ? std::string() : texts.front()->text.Text();
 }
 
-class CMLReading : public ::testing::Test {
+class CMLReading : public WithDefaultElementTable {
 protected:
-    void SetUp() override
-    {
-        int number = -1;
-        std::string error;
-        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
-        previous = qk::qkPeriodicTable::SetPTable(table);
-    }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
     static std::unique_ptr<ZVXObject> Read(const std::string& text)
     {
         std::istringstream in(text);
@@ -81,9 +73,6 @@ protected:
     {
         return "<molecule><atomArray>" + atoms + "</atomArray><bondArray>" + bonds + "</bondArray></molecule>";
     }
-
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
 };
 
 TEST_F(CMLReading, TextIdsAreNumberedInSortedOrderAndMadeIdsFollow)

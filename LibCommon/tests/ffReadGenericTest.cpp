@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXNode.h"
@@ -19,17 +20,8 @@
 
 namespace {
 
-class GenericReading : public ::testing::Test {
+class GenericReading : public WithDefaultElementTable {
 protected:
-    void SetUp() override
-    {
-        int number = -1;
-        std::string error;
-        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
-        previous = qk::qkPeriodicTable::SetPTable(table);
-    }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
     static GenericMol Read(const std::string& text, GenericType type)
     {
         std::istringstream in(text);
@@ -79,9 +71,6 @@ protected:
                     out.push_back(bond);
         return out;
     }
-
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
 };
 
 TEST_F(GenericReading, ConnectionTableAtoms)

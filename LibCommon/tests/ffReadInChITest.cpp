@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXNode.h"
@@ -17,17 +18,8 @@
 
 namespace {
 
-class InChIReading : public ::testing::Test {
+class InChIReading : public WithDefaultElementTable {
 protected:
-    void SetUp() override
-    {
-        int number = -1;
-        std::string error;
-        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
-        previous = qk::qkPeriodicTable::SetPTable(table);
-    }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
     // The page of the document read from the text; null when nothing was read.
     const ZVXPage* Read(const std::string& text)
     {
@@ -49,8 +41,6 @@ protected:
         return out;
     }
 
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
     std::unique_ptr<ZVXObject> document;
 };
 

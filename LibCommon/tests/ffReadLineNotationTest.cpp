@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ffLineNotation.h"
 #include "ffReadLineNotation.h"
 #include "ffUtils.h"
@@ -15,17 +16,8 @@
 namespace {
 
 // Symbol lookups need an element table: the default one, active for the test.
-class LineNotationParse : public ::testing::Test {
+class LineNotationParse : public WithDefaultElementTable {
 protected:
-    void SetUp() override
-    {
-        int number = -1;
-        std::string error;
-        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
-        previous = qk::qkPeriodicTable::SetPTable(table);
-    }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
     static LineNotationMol Parse(const std::string& text) { return LineNotationMol(text, SMILES); }
 
     // Each bond as (atom1, atom2, type).
@@ -43,9 +35,6 @@ protected:
             out.push_back(a.element);
         return out;
     }
-
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
 };
 
 using V = std::vector<int>;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXGroupOrFragment.h"
@@ -18,17 +19,8 @@
 
 namespace {
 
-class LineNotationTree : public ::testing::Test {
+class LineNotationTree : public WithDefaultElementTable {
 protected:
-    void SetUp() override
-    {
-        int number = -1;
-        std::string error;
-        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
-        previous = qk::qkPeriodicTable::SetPTable(table);
-    }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
     // The document for the text, and its page.
     ZVXPage* Build(const std::string& text)
     {
@@ -59,8 +51,6 @@ protected:
         return nullptr;
     }
 
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
     std::unique_ptr<ZVXObject> document;
 };
 

@@ -1,5 +1,6 @@
 // Chemistry routines shared by the filters: bond-order sums, the largest free angle, node
 // labels and MDL atom numbers.
+#include "ElementTableFixture.h"
 #include "ffUtils.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,7 @@
 namespace {
 
 // The compiled-in element table, active for the test.
-class WithElementTable : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        table.LoadDefault();
-        previous = qk::qkPeriodicTable::SetPTable(table);
-    }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
-};
+class WithElementTable : public WithDefaultElementTable {};
 
 // A centre node with bonds of the given orders to fresh neighbours.
 struct Star {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
 #include "ZVXDocument.h"
@@ -23,17 +24,8 @@
 
 namespace {
 
-class InChIWriting : public ::testing::Test {
+class InChIWriting : public WithDefaultElementTable {
 protected:
-    void SetUp() override
-    {
-        int number = -1;
-        std::string error;
-        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
-        previous = qk::qkPeriodicTable::SetPTable(table);
-    }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
     static std::unique_ptr<ZVXObject> FromSMILES(const std::string& text)
     {
         const LineNotationMol mol(text, SMILES);
@@ -84,8 +76,6 @@ protected:
         return "(accepted)";
     }
 
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
     std::unique_ptr<ZVXObject> document;
 };
 
