@@ -1,0 +1,242 @@
+#include "vrSymmetry.h"
+
+#include "vrAtomCodes.h"
+#include "vrColorManager.h"
+#include "vrOrbits.h"
+#include "vrSetArray.h"
+#include "vrSmilesTestMolecule.h"
+#include "vrSymmetryTestSupport.h"
+#include "vrTestSupport.h"
+
+#include "compatTicks.h"
+#include "qkTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class Symmetry : public ::testing::Test
+{
+protected:
+    PerceptionsInstalled m_installed;
+};
+
+std::vector<int> OrbitNumbers(const vrSymmetry& sym)
+{
+    std::vector<int> numbers;
+    for (int a = 0; a < sym.GetStructure().GetNA(); ++a)
+        numbers.push_back(sym.AtomsOrbitNumber(a));
+    return numbers;
+}
+
+int NumClasses(const vrMolecule& mol, unsigned criteria = 0)
+{
+    vrSymmetry sym(mol, criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    EXPECT_TRUE(sym.Perceive());
+    const std::vector<int> numbers = OrbitNumbers(sym);
+    return static_cast<int>(std::set<int>(numbers.begin(), numbers.end()).size());
+}
+
+std::unique_ptr<vrSymmetry> Perceived(const vrMolecule& mol, unsigned criteria = 0, unsigned short version = 0)
+{
+    auto sym = std::make_unique<vrSymmetry>(mol, criteria, nullptr, nullptr, version,
+                                            static_cast<const vrColoringData*>(nullptr), nullptr);
+    EXPECT_TRUE(sym->Perceive());
+    return sym;
+}
+
+TEST_F(Symmetry, TolueneClassesAndNumbers)
+{
+    auto mol = MolFromLine("Cc1ccccc1");
+    auto sym = Perceived(*mol);
+    EXPECT_TRUE(sym->IsPerceived());
+    EXPECT_TRUE(sym->IsAvailable());
+    EXPECT_FALSE(sym->TimedOut());
+    EXPECT_EQ((std::vector<int>{2, 3, 0, 1, 4, 1, 0}), OrbitNumbers(*sym));
+    EXPECT_EQ(2, sym->EquivalentAtoms().Count());
+    EXPECT_EQ(MakeSet(7, {2, 6}), sym->AtomsEquivalentTo(6));
+    EXPECT_EQ(MakeSet(7, {0, 1, 4}), sym->UniqueAtoms());
+    // The ring bonds pair up: ipso-ortho, ortho-meta, meta-para; the methyl bond stands alone.
+    EXPECT_EQ(3, sym->EquivalentBonds().Count());
+    EXPECT_EQ(sym->BondsOrbitNumber(1), sym->BondsOrbitNumber(6));
+    EXPECT_EQ(sym->BondsOrbitNumber(2), sym->BondsOrbitNumber(5));
+    EXPECT_EQ(sym->BondsOrbitNumber(3), sym->BondsOrbitNumber(4));
+    EXPECT_EQ(3, sym->BondsOrbitNumber(0));
+
+    // Version 0 is the default version.
+    auto v31 = Perceived(*mol, 0, vrSymCanVers::kDefaultVersion);
+    EXPECT_EQ(OrbitNumbers(*sym), OrbitNumbers(*v31));
+}
+
+TEST_F(Symmetry, OutOfRangeQueries)
+{
+    auto mol = MolFromLine("Cc1ccccc1");
+    vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    // Before perception every number is -1.
+    EXPECT_EQ(-1, sym.AtomsOrbitNumber(0));
+    ASSERT_TRUE(sym.Perceive());
+    EXPECT_TRUE(sym.Perceive());
+    for (int i : {-1, 7, 1000}) {
+        EXPECT_EQ(-1, sym.AtomsOrbitNumber(i)) << i;
+        EXPECT_TRUE(sym.AtomsEquivalentTo(i).IsEmpty()) << i;
+    }
+    for (int i : {-1, 7}) {
+        EXPECT_EQ(-1, sym.BondsOrbitNumber(i)) << i;
+        EXPECT_TRUE(sym.BondsEquivalentTo(i).IsEmpty()) << i;
+    }
+    EXPECT_TRUE(sym.AtomsEquivalentTo(1).IsEmpty()); // a class of one
+}
+
+TEST_F(Symmetry, EmptyMolecule)
+{
+    vrMolecule mol;
+    auto sym = Perceived(mol);
+    EXPECT_TRUE(sym->IsAvailable());
+    EXPECT_EQ(0, sym->EquivalentAtoms().Count());
+    EXPECT_EQ(-1, sym->AtomsOrbitNumber(0));
+    EXPECT_TRUE(sym->UniqueAtoms().IsEmpty());
+    vrOrbits out;
+    sym->CanonicalizeBySymmetry(out);
+    EXPECT_EQ(0, out.NumOrbits());
+}
+
+// Atoms that could be stereocentres need the stereo steps, so those molecules are counted
+// with atom stereo disregarded.
+TEST_F(Symmetry, ClassCounts)
+{
+    const struct
+    {
+        const char* line;
+        unsigned criteria;
+        int classes;
+    } cases[] = {
+        {"Cc1ccccc1", 0, 5},
+        {"C1CCC2CCCCC2C1", vrEquivalence::kAtomStereo, 3}, // decalin
+        {"C1CCCCC12CCCCC2", vrEquivalence::kAtomStereo, 4},                          // spiro[5.5]undecane
+        {"C1CC1.C1CC1.C1CCCCC1", 0, 2},
+        {"C1CCC1", 0, 1},
+        // Soft passes alone would lose the sixth neighbour of each sulfur.
+        {"FS(F)(F)(F)(F)CCS(F)(F)(F)(F)Cl", 0, 7},
+        {"OC(=O)CC(=O)O", 0, 4},
+    };
+    for (const auto& c : cases) {
+        auto mol = MolFromLine(c.line);
+        EXPECT_EQ(c.classes, NumClasses(*mol, c.criteria)) << c.line;
+    }
+}
+
+TEST_F(Symmetry, CagesByRingMembership)
+{
+    auto cubane = Build(Cubane());
+    EXPECT_EQ(1, NumClasses(*cubane, vrEquivalence::kAtomStereo));
+    auto cuneane = Build(Cuneane());
+    vrSymmetry sym(*cuneane, vrEquivalence::kAtomStereo, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    ASSERT_TRUE(sym.Perceive());
+    std::vector<int> sizes;
+    for (int c = 0; c < sym.EquivalentAtoms().Count(); ++c)
+        sizes.push_back(sym.EquivalentAtoms()[c].Count());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ((std::vector<int>{2, 2, 4}), sizes);
+}
+
+TEST_F(Symmetry, BondTypeCriteriaMakeKekuleAndDelocalizedRingsAlike)
+{
+    auto kekule = MolFromLine("CC1=CC=CC=C1");
+    auto deloc = MolFromLine("Cc1ccccc1");
+    EXPECT_EQ(OrbitNumbers(*Perceived(*kekule, vrEquivalence::kBondType)),
+              OrbitNumbers(*Perceived(*deloc, vrEquivalence::kBondType)));
+    EXPECT_EQ(OrbitNumbers(*Perceived(*kekule)), OrbitNumbers(*Perceived(*deloc)));
+}
+
+TEST_F(Symmetry, ColouringsKeepAtomsApart)
+{
+    auto mol = MolFromLine("Cc1ccccc1");
+    vrSetArray colours(1, 7);
+    colours[0] = MakeSet(7, {2});
+    vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, &colours, nullptr);
+    ASSERT_TRUE(sym.Perceive());
+    // One ortho carbon coloured: nothing in the ring stays equivalent.
+    EXPECT_EQ(0, sym.EquivalentAtoms().Count());
+
+    // A rainbow of both ortho carbons sets them apart too, one colour at a time once nothing
+    // else splits: the second colour comes first.
+    vrColoringData both;
+    vrSetArray rainbow(2, 7);
+    rainbow[0] = MakeSet(7, {2});
+    rainbow[1] = MakeSet(7, {6});
+    both.AppendRainbow(rainbow);
+    vrSymmetry sym2(*mol, 0, nullptr, nullptr, 0, &both, nullptr);
+    ASSERT_TRUE(sym2.Perceive());
+    EXPECT_EQ(0, sym2.EquivalentAtoms().Count());
+}
+
+TEST_F(Symmetry, SubsetsAndRedundantAtoms)
+{
+    auto mol = MolFromLine("C1CC1.C1CC1");
+    auto sym = Perceived(*mol);
+    ASSERT_EQ(1, sym->EquivalentAtoms().Count());
+    EXPECT_EQ(MakeSet(6, {1, 2, 3, 4, 5}), sym->ComputeRedundantAtoms(true));
+    EXPECT_EQ(MakeSet(6, {1, 2, 4, 5}), sym->ComputeRedundantAtoms(false));
+
+    // A bond subset brings its atoms along.
+    const vrSet atoms = MakeSet(6, {0});
+    const vrSet bonds = MakeSet(6, {0, 1});
+    vrSymmetry part(*mol, 0, &atoms, &bonds, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    ASSERT_TRUE(part.Perceive());
+    EXPECT_EQ(MakeSet(6, {0, 1, 2}), part.ReducedAtoms());
+    EXPECT_EQ(-1, part.AtomsOrbitNumber(3));
+    EXPECT_EQ(part.AtomsOrbitNumber(0), part.AtomsOrbitNumber(2));
+}
+
+TEST_F(Symmetry, CanonicalizationSplitsDownToSingleAtoms)
+{
+    auto mol = MolFromLine("C1CC1.C1CC1");
+    auto sym = Perceived(*mol);
+    vrOrbits out;
+    sym->CanonicalizeBySymmetry(out);
+    EXPECT_TRUE(out.IsDiscrete());
+    // The fragment of the class's lowest atom stands last.
+    EXPECT_LT(out.GetAtomsOrbit(3), out.GetAtomsOrbit(0));
+    // The object's own classes stay.
+    EXPECT_EQ(1, sym->EquivalentAtoms().Count());
+    EXPECT_EQ(0, sym->AtomsOrbitNumber(5));
+}
+
+TEST_F(Symmetry, FailuresLeaveTheObjectUnperceived)
+{
+    // Explicit hydrogens wait for the featureless-hydrogen search; tautomeric criteria for the
+    // tautomer regions; drawn stereo for the stereo steps.
+    const struct
+    {
+        const char* line;
+        unsigned criteria;
+    } cases[] = {{"[CH4]", 0}, {"CC", vrEquivalence::kTautomeric}, {"CC(O)CC", 0}};
+    for (const auto& c : cases) {
+        auto mol = MolFromLine(c.line);
+        vrSymmetry sym(*mol, c.criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+        EXPECT_FALSE(sym.Perceive()) << c.line;
+        EXPECT_FALSE(sym.IsPerceived());
+        EXPECT_FALSE(sym.TimedOut());
+        EXPECT_FALSE(sym.IsAvailable());
+    }
+}
+
+TEST_F(Symmetry, ExpiredLimitTimesOut)
+{
+    auto mol = MolFromLine("Cc1ccccc1");
+    mol->GetRingInfo(0);
+    compat::SetTickCountForTesting(1000);
+    qkTimeout limit(10, false);
+    compat::SetTickCountForTesting(100000);
+    vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    sym.SetTimeLimit(&limit);
+    EXPECT_FALSE(sym.Perceive());
+    EXPECT_TRUE(sym.TimedOut());
+    EXPECT_FALSE(sym.IsPerceived());
+    EXPECT_FALSE(sym.IsAvailable());
+    compat::SetTickCountForTesting(std::nullopt);
+}
+
+} // namespace
