@@ -74,6 +74,10 @@ private:
     std::unique_ptr<vrSymm_Imp> m_imp;
 };
 
+// Fills the symmetry slot of vrServices: objects perceived at once, as the molecule caches
+// them. Call it at start-up next to the ring and aromaticity installers.
+void vrInstallSymmetryPerception();
+
 // The sum over the perceived rings holding the bond (all of whose bonds lie in the subset) of
 // 2 to the ring size (0x80000000 from 32 on); 0 for a chain bond.
 unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const vrSet* bonds);

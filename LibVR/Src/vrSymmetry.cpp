@@ -14,6 +14,7 @@
 #include "vrOrbits.h"
 #include "vrQueryAtom.h"
 #include "vrRingInfo.h"
+#include "vrServices.h"
 #include "vrSetArray.h"
 #include "vrStereoUtilities.h"
 #include "vrVal.h"
@@ -694,3 +695,14 @@ const vrSet& vrSymmetry::UnspecifiedButCapableStereoAtoms() const { return m_imp
 const vrSet& vrSymmetry::FalseStereoDoubleBonds() const { return m_imp->m_falseStereoDoubleBonds; }
 const vrSet& vrSymmetry::ComputeRedundantAtoms(bool overall) const { return m_imp->ComputeRedundantAtoms(overall); }
 void vrSymmetry::CanonicalizeBySymmetry(vrOrbits& out) { m_imp->CanonicalizeBySymmetry(out); }
+
+void vrInstallSymmetryPerception()
+{
+    vrServices::Symmetry().Install(
+        [](const vrMolecule& mol, unsigned options, unsigned short version) -> std::unique_ptr<vrSymmetry> {
+            auto symmetry = std::make_unique<vrSymmetry>(mol, options, nullptr, nullptr, version,
+                                                         static_cast<const vrColoringData*>(nullptr), nullptr);
+            symmetry->Perceive(false);
+            return symmetry;
+        });
+}

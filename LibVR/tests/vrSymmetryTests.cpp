@@ -240,3 +240,58 @@ TEST_F(Symmetry, ExpiredLimitTimesOut)
 }
 
 } // namespace
+
+namespace {
+
+// The molecule's cache, with a factory that counts what it builds.
+class SymmetryCache : public ::testing::Test
+{
+protected:
+    SymmetryCache() : m_previous(vrServices::Symmetry().Install(nullptr))
+    {
+        vrInstallSymmetryPerception();
+        auto real = vrServices::Symmetry().Install(nullptr);
+        vrServices::Symmetry().Install([this, real](const vrMolecule& mol, unsigned options, unsigned short version) {
+            ++m_built;
+            return real(mol, options, version);
+        });
+    }
+    ~SymmetryCache() override { vrServices::Symmetry().Install(std::move(m_previous)); }
+
+    PerceptionsInstalled m_installed;
+    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_previous;
+    int m_built = 0;
+};
+
+TEST_F(SymmetryCache, OneObjectPerKeyUntilTheCoordinatesChange)
+{
+    auto mol = MolFromLine("Cc1ccccc1");
+    vrSymmetry* sym = mol->GetSymmetry(0, 0);
+    ASSERT_NE(nullptr, sym);
+    EXPECT_TRUE(sym->IsAvailable());
+    EXPECT_EQ((std::vector<int>{2, 3, 0, 1, 4, 1, 0}), OrbitNumbers(*sym));
+    // Reaction centres do not count outside a reaction: the same object.
+    EXPECT_EQ(sym, mol->GetSymmetry(vrEquivalence::kReactionCenters, 0));
+    EXPECT_EQ(1, m_built);
+    mol->GetSymmetry(vrEquivalence::kBondType, 0);
+    EXPECT_EQ(2, m_built);
+
+    const vrAromaticityInfo* aromaticity = mol->GetAromaticityInfo();
+    const vrSet* aromatic = &mol->GetAromaticBonds();
+    mol->OnChangeCoords();
+    EXPECT_TRUE(mol->GetSymmetry(0, 0)->IsAvailable());
+    EXPECT_EQ(3, m_built);
+    EXPECT_EQ(aromaticity, mol->GetAromaticityInfo());
+    EXPECT_EQ(aromatic, &mol->GetAromaticBonds());
+}
+
+TEST_F(SymmetryCache, FailedPerceptionsAreCachedToo)
+{
+    auto mol = MolFromLine("[CH4]");
+    vrSymmetry* sym = mol->GetSymmetry(0, 0);
+    EXPECT_FALSE(sym->IsAvailable());
+    EXPECT_EQ(sym, mol->GetSymmetry(0, 0));
+    EXPECT_EQ(1, m_built);
+}
+
+} // namespace
