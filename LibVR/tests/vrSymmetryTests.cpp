@@ -172,6 +172,23 @@ TEST_F(Symmetry, ColouringsKeepAtomsApart)
     EXPECT_EQ(0, sym2.EquivalentAtoms().Count());
 }
 
+TEST_F(Symmetry, EnhancedStereoKindsColourUnlessDisregarded)
+{
+    auto mol = MolFromLine("OCCCO");
+    mol->GetAtom(0)->SetEnhancedStereoType(vrEnhancedStereo::Or);
+    EXPECT_EQ(5, NumClasses(*mol));
+    EXPECT_EQ(3, NumClasses(*mol, vrEquivalence::kEnhancedStereo));
+
+    // Constraints colour the atoms they reference.
+    auto constrained = MolFromLine("OCCCO");
+    vrConstraint distance(vrConstraint::kDistancePointPoint);
+    distance.SetBasis(0, 0);
+    distance.SetBasis(1, 1);
+    constrained->AddConstraint(distance);
+    EXPECT_EQ(5, NumClasses(*constrained));
+    EXPECT_EQ(3, NumClasses(*constrained, vrEquivalence::kConstraints));
+}
+
 TEST_F(Symmetry, SubsetsAndRedundantAtoms)
 {
     auto mol = MolFromLine("C1CC1.C1CC1");
