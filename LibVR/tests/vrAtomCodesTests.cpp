@@ -62,6 +62,7 @@ TEST(AtomCodes, ChargeFieldIsClampedAndKeepsTheVariableCharges)
 
 TEST(AtomCodes, ModesSwitchFieldsOff)
 {
+    vrEnsureElementTable(); // mass differences read the element masses
     auto mol = MolFromLine("CC(=O)[O-]");
     mol->GetAtom(0)->SetMassNumber(13);
     mol->GetAtom(1)->SetRadical(vrRadical::Doublet);
@@ -141,6 +142,7 @@ TEST(BondCodes, CyclicallyAlternatingBondsCountAsDelocalized)
 
 TEST(CanonicalAtomTypes, PackElementMassRadicalAndCharge)
 {
+    vrEnsureElementTable();
     auto mol = MolFromLine("[NH4+]");
     mol->GetAtom(0)->SetMassNumber(15);
     mol->GetAtom(0)->SetRadical(vrRadical::Doublet);
