@@ -3,6 +3,7 @@
 #include "vrAtomCodes.h"
 #include "vrColorManager.h"
 #include "vrOrbits.h"
+#include "vrJsonMolecule.h"
 #include "vrSetArray.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetryTestSupport.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 namespace {
@@ -310,5 +312,49 @@ TEST_F(SymmetryCache, FailedPerceptionsAreCachedToo)
     EXPECT_EQ(sym, mol->GetSymmetry(0, 0));
     EXPECT_EQ(1, m_built);
 }
+
+} // namespace
+
+namespace {
+
+// Atom classes without stereo against an independent toolkit's (tools/fixtures/
+// make_symmetry_fixtures.py): the same atoms must be equivalent. Ring-membership codes may
+// make ours finer only in molecules of three or more smallest rings. The 3D set carries
+// explicit hydrogens, which wait for the featureless-hydrogen search.
+class SymmetryReference : public ::testing::TestWithParam<std::pair<const char*, const char*>>
+{
+protected:
+    PerceptionsInstalled m_installed;
+};
+
+TEST_P(SymmetryReference, ClassesMatch)
+{
+    const auto molecules = LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/" + GetParam().first);
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/" + GetParam().second);
+    const nlohmann::json reference = nlohmann::json::parse(in);
+    ASSERT_EQ(molecules.size(), reference.size());
+    for (size_t m = 0; m < molecules.size(); ++m) {
+        const vrMolecule& mol = *molecules[m].mol;
+        const std::vector<int> ranks = reference[m].at("ranks").get<std::vector<int>>();
+        ASSERT_EQ(static_cast<size_t>(mol.GetNA()), ranks.size()) << molecules[m].name;
+        vrSymmetry sym(mol, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, nullptr, nullptr, 0,
+                       static_cast<const vrColoringData*>(nullptr), nullptr);
+        ASSERT_TRUE(sym.Perceive()) << molecules[m].name;
+        bool finer = false;
+        for (int i = 0; i < mol.GetNA(); ++i)
+            for (int j = i + 1; j < mol.GetNA(); ++j) {
+                const bool ours = sym.AtomsOrbitNumber(i) == sym.AtomsOrbitNumber(j);
+                const bool theirs = ranks[static_cast<size_t>(i)] == ranks[static_cast<size_t>(j)];
+                EXPECT_FALSE(ours && !theirs) << molecules[m].name << " atoms " << i << ", " << j;
+                finer = finer || (!ours && theirs);
+            }
+        if (finer) {
+            EXPECT_GE(mol.GetRingInfo(0)->RingsOfType(vrRingInfo::kSSSR).Count(), 3) << molecules[m].name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SymmetryReference,
+                         ::testing::Values(std::make_pair("rings_first200.json", "symmetry_first200.json")));
 
 } // namespace
