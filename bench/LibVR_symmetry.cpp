@@ -26,13 +26,13 @@ std::string DataPath(const char* file)
     return (std::filesystem::path(__FILE__).parent_path() / ".." / "LibVR" / "tests" / "data" / file).string();
 }
 
-bool PerceiveOnce(const vrMolecule& mol)
+bool PerceiveOnce(const vrMolecule& mol, unsigned criteria)
 {
-    vrSymmetry symmetry(mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    vrSymmetry symmetry(mol, criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
     return symmetry.Perceive();
 }
 
-void Symmetry(benchmark::State& state, const char* file, bool cold)
+void Symmetry(benchmark::State& state, const char* file, bool cold, unsigned criteria)
 {
     vrInstallRingPerception();
     vrInstallAromaticityPerception();
@@ -41,7 +41,7 @@ void Symmetry(benchmark::State& state, const char* file, bool cold)
     int refused = 0;
     for (const JsonMolecule& m : molecules) {
         m.mol->GetGraphicalStereo();
-        refused += PerceiveOnce(*m.mol) ? 0 : 1;
+        refused += PerceiveOnce(*m.mol, criteria) ? 0 : 1;
     }
     for (auto _ : state) {
         for (const JsonMolecule& m : molecules) {
@@ -49,7 +49,7 @@ void Symmetry(benchmark::State& state, const char* file, bool cold)
                 m.mol->Modified();
                 m.mol->GetGraphicalStereo();
             }
-            benchmark::DoNotOptimize(PerceiveOnce(*m.mol));
+            benchmark::DoNotOptimize(PerceiveOnce(*m.mol, criteria));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(molecules.size()));
@@ -61,7 +61,12 @@ void Symmetry(benchmark::State& state, const char* file, bool cold)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Symmetry, first_200_warm, "rings_first200.json", false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Symmetry, first_200_cold, "rings_first200.json", true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Symmetry, cdk2_warm, "rings_cdk2.json", false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Symmetry, cdk2_cold, "rings_cdk2.json", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Symmetry, first_200_warm, "rings_first200.json", false, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Symmetry, first_200_cold, "rings_first200.json", true, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Symmetry, cdk2_warm, "rings_cdk2.json", false, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Symmetry, cdk2_cold, "rings_cdk2.json", true, 0)->Unit(benchmark::kMicrosecond);
+// Stereo disregarded (0x10 and 0x400): every molecule without explicit hydrogens is perceived.
+BENCHMARK_CAPTURE(Symmetry, first_200_no_stereo_warm, "rings_first200.json", false, 0x410)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Symmetry, first_200_no_stereo_cold, "rings_first200.json", true, 0x410)
+    ->Unit(benchmark::kMicrosecond);
