@@ -258,6 +258,41 @@ TEST_F(Symmetry, ExpiredLimitTimesOut)
     compat::SetTickCountForTesting(std::nullopt);
 }
 
+TEST_F(Symmetry, IncompleteRingsGiveNoClasses)
+{
+    // A ring build cut short by its time limit leaves incomplete ring information behind.
+    compat::SetTickCountForTesting(1000);
+    qkTimeout limit(1000, false);
+    compat::SetTickCountForTesting(1600);
+    struct Limited : vrRingInfo
+    {
+        Limited(const vrAdj& adj, int type, qkTimeout_Base* limit) : vrRingInfo(adj, type), m_limit(limit) {}
+        void Build() override { vrRingInfo::Build(m_limit); }
+        qkTimeout_Base* m_limit;
+    };
+    auto previous = vrServices::Rings().Install(
+        [&](const vrAdj& adj, int type) { return std::make_unique<Limited>(adj, type, &limit); });
+    auto mol = Build(Naphthalene());
+    EXPECT_THROW(mol->GetRingInfo(vrRingInfo::kPerceiveAll), qkTimer::Timeout);
+    vrServices::Rings().Install(previous);
+    ASSERT_FALSE(mol->GetRingInfo(vrRingInfo::kPerceiveAll)->IsComplete());
+
+    // Under the limit that cut it, the perception times out too; under another it just fails.
+    vrSymmetry timed(*mol, vrEquivalence::kAtomStereo, nullptr, nullptr, 0,
+                     static_cast<const vrColoringData*>(nullptr), nullptr);
+    timed.SetTimeLimit(&limit);
+    EXPECT_FALSE(timed.Perceive());
+    EXPECT_TRUE(timed.TimedOut());
+    qkTimeout none(0, false);
+    vrSymmetry failed(*mol, vrEquivalence::kAtomStereo, nullptr, nullptr, 0,
+                      static_cast<const vrColoringData*>(nullptr), nullptr);
+    failed.SetTimeLimit(&none);
+    EXPECT_FALSE(failed.Perceive());
+    EXPECT_FALSE(failed.TimedOut());
+    EXPECT_FALSE(failed.IsPerceived());
+    compat::SetTickCountForTesting(std::nullopt);
+}
+
 } // namespace
 
 namespace {
