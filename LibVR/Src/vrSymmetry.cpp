@@ -12,10 +12,12 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrOrbits.h"
+#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"
 #include "vrSetArray.h"
+#include "vrStereoModel.h"
 #include "vrStereoUtilities.h"
 #include "vrVal.h"
 
@@ -89,6 +91,8 @@ public:
     bool Perceive();
     void Pipeline();
     void BuildReducedStructure();
+    void AnalyzeStereochemistry();
+    void ExcludeIncapableStereocenters(vrSet& centres);
     void RefuseUnbuiltStereo() const;
     void InitialColours();
     void SymPartition(vrIterativePartition::PassType type);
@@ -112,6 +116,9 @@ public:
     vrOrbits m_partition, m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
+    vrSet m_candidateDb, m_rippleDb, m_alternating, m_dbToClassify, m_eitherDb;
+    vrSet m_unspecifiedCentres, m_specifiedCentres;
+    std::vector<int> m_unmaskThreshold;
     std::vector<unsigned char> m_bondCodes;
     std::unique_ptr<vrSet> m_redundantInFragments, m_redundantOverall;
     std::unique_ptr<vrIterativePartition> m_iterative;
@@ -129,7 +136,7 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
       m_allEquivalentBonds(mol.GetNB()), m_falseStereoDoubleBonds(mol.GetNB()), m_falseTetStereoAtoms(mol.GetNA()),
       m_unspecifiedButCapableAtoms(mol.GetNA()), m_singleRemovedHydrogens(mol.GetNA()),
       m_atomClassNumbers(static_cast<size_t>(mol.GetNA()), -1), m_bondClassNumbers(static_cast<size_t>(mol.GetNB()), -1),
-      m_noSubset(!atoms && !bonds), m_numAtoms(mol.GetNA()), m_numBonds(mol.GetNB())
+      m_noSubset(!atoms && !bonds), m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2), m_numAtoms(mol.GetNA()), m_numBonds(mol.GetNB())
 {
     const bool anySubset = atoms || bonds;
     vrDefaultAtomsAndBonds defaults(mol, atoms, bonds);
@@ -202,6 +209,7 @@ void vrSymm_Imp::Pipeline()
     }
     BuildReducedStructure();
     m_numReducedAtoms = m_reducedAtoms.Count();
+    AnalyzeStereochemistry();
     RefuseUnbuiltStereo();
 
     m_partition.Initialize(m_mol, &m_reducedAtoms, &m_reducedBonds);
@@ -256,26 +264,126 @@ void vrSymm_Imp::BuildReducedStructure()
     }
 }
 
-// Stereo units enter the refinement through the stereo steps, which this build does not have
-// yet; a molecule whose drawn stereo would count is refused rather than answered without it.
-void vrSymm_Imp::RefuseUnbuiltStereo() const
+void vrSymm_Imp::AnalyzeStereochemistry()
 {
+    m_candidateDb.EmptyAndResize(m_numBonds);
+    m_rippleDb.EmptyAndResize(m_numBonds);
+    m_dbToClassify.EmptyAndResize(m_numBonds);
+    m_eitherDb.EmptyAndResize(m_numBonds);
+    m_falseStereoDoubleBonds.EmptyAndResize(m_numBonds);
+    m_specifiedCentres.EmptyAndResize(m_numAtoms);
+    m_unspecifiedCentres.EmptyAndResize(m_numAtoms);
     if (m_numReducedAtoms == 0)
         return;
-    const vrGraphicalStereo* stereo = m_mol.GetGraphicalStereo();
-    if (!(m_criteria & vrEquivalence::kAtomStereo)) {
-        const vrSet centres = stereo->GetSpecifiedAtoms_HighLevel() + stereo->GetUnspecifiedAtoms_HighLevel();
-        if (centres.Intersects(m_reducedAtoms))
-            vrErr::Throw(2210, "(No stereo in symmetry perception)");
+    const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
+    m_alternating = m_mol.GetCyclicallyAlternatingBonds(true);
+
+    const vrSet& drawnUnspecified = stereo.Bonds().m_unspecified;
+    m_candidateDb = (stereo.Bonds().m_specified + drawnUnspecified) & m_reducedBonds;
+    m_candidateDb -= stereo.GetIncapableBonds_HighLevel();
+    m_candidateDb -= m_alternating;
+    if (m_criteria & vrEquivalence::kUnspecifiedDbd)
+        m_candidateDb -= drawnUnspecified;
+    m_candidateDb.Resize(m_numBonds);
+    if (!m_noSubset)
+        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
+            const vrBond* bond = m_mol.GetBond(b);
+            if (!m_bondSubset.Contains(m_mol.Alpha_AB(bond->GetAtom1()) + m_mol.Alpha_AB(bond->GetAtom2())))
+                m_candidateDb.SetMem(b, false);
+        }
+
+    if (m_criteria & vrEquivalence::kBondStereo) {
+        m_falseStereoDoubleBonds = m_candidateDb;
+    } else {
+        // Ends of elements outside the first short period, unless uncharged and meant for four
+        // bonds at most, and ends with four or more neighbours cannot carry double-bond stereo.
+        const vrVal& val = *m_mol.GetValenceInfo();
+        const vrAdj& adj = *m_mol.GetAdjInfo();
+        auto unusual = [&](int a) {
+            const vrAtom* atom = m_mol.GetAtom(a);
+            const int element = atom->GetElement();
+            if (adj.GetAtchs(a).Count() >= 4)
+                return true;
+            if (element >= 3 && element <= 10)
+                return false;
+            return atom->GetCharge() != 0 || kvrPTable.GetIntendedValence(element, val.ValenceInUse(a)) > 4;
+        };
+        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
+            const vrBond* bond = m_mol.GetBond(b);
+            if (unusual(bond->GetAtom1()) || unusual(bond->GetAtom2())) {
+                m_falseStereoDoubleBonds.SetMem(b);
+                m_candidateDb.SetMem(b, false);
+            }
+        }
+        m_dbToClassify = m_candidateDb;
+        for (int b = m_dbToClassify.NextMem(-1); b >= 0; b = m_dbToClassify.NextMem(b))
+            if (drawnUnspecified.IsMem(b) && m_mol.GetBond(b)->GetCode() == vrBondCodes::Double)
+                m_eitherDb.SetMem(b);
+        // Tautomeric bonds would leave the ripple bonds; tautomeric criteria fail with the atom
+        // codes until the tautomer regions exist.
+        m_rippleDb = m_candidateDb;
+        vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
+            if (rings && rings->GetBondsRings(b, vrRingInfo::kSSSRAndExtended).Count() > 1)
+                m_dbToClassify.SetMem(b, false);
     }
-    if (!(m_criteria & vrEquivalence::kBondStereo)) {
-        vrSet candidates = stereo->Bonds().m_specified + stereo->Bonds().m_unspecified;
-        candidates &= m_reducedBonds;
-        candidates -= stereo->GetIncapableBonds_HighLevel();
-        candidates -= m_mol.GetCyclicallyAlternatingBonds(true);
-        if (!candidates.IsEmpty())
-            vrErr::Throw(2210, "(No stereo in symmetry perception)");
+
+    m_specifiedCentres = stereo.GetSpecifiedAtoms_HighLevel() & m_reducedAtoms;
+    m_unspecifiedCentres = stereo.GetUnspecifiedAtoms_HighLevel() & m_reducedAtoms;
+    m_specifiedCentres.Resize(m_numAtoms);
+    m_unspecifiedCentres.Resize(m_numAtoms);
+    ExcludeIncapableStereocenters(m_specifiedCentres);
+    ExcludeIncapableStereocenters(m_unspecifiedCentres);
+    if (m_criteria & vrEquivalence::kAtomStereo) {
+        m_specifiedCentres.clear();
+        m_unspecifiedCentres.clear();
     }
+}
+
+void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
+{
+    const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
+    const vrAdj& adj = *m_mol.GetAdjInfo();
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        const vrStereoModel_Tet* model = stereo.GetTetModelForAtom(c);
+        if (!model)
+            continue;
+        if (!m_noSubset && !m_bondSubset.Contains(model->Alpha_AB())) {
+            centres.SetMem(c, false);
+            continue;
+        }
+        const int minimum = stereo.Atoms().GetInterpretation(c) == 6 ? 2 : 3;
+        const vrSet substituents = model->Alpha_AA() & m_reducedAtoms;
+        int count = 0;
+        for (int s = substituents.NextMem(-1); s >= 0; s = substituents.NextMem(s))
+            if (!adj.IsExplicitHydrogen(s))
+                ++count;
+        if (count < minimum)
+            centres.SetMem(c, false);
+    }
+    vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    if (!rings)
+        return;
+    const vrSet fusion = rings->FusionAtoms();
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        const int interpretation = stereo.Atoms().GetInterpretation(c);
+        if (!rings->RingAtoms().IsMem(c) || (interpretation >= 3 && interpretation <= 5) || fusion.IsMem(c))
+            continue;
+        if (rings->SpiroAtoms().IsMem(c))
+            m_unmaskThreshold[static_cast<size_t>(c)] = 4;
+        else if (rings->GetAtomsRings(c, vrRingInfo::kSSSRAndExtended).Count() > 2)
+            m_unmaskThreshold[static_cast<size_t>(c)] = 3;
+    }
+}
+
+// The stereo steps that make stereo units tell atoms apart and decide which of them are real
+// are not built yet: a molecule with any unit left after the candidates were sifted is refused
+// rather than answered without its stereo.
+void vrSymm_Imp::RefuseUnbuiltStereo() const
+{
+    if (!m_rippleDb.IsEmpty() || !m_dbToClassify.IsEmpty() || !m_eitherDb.IsEmpty() ||
+        !m_specifiedCentres.IsEmpty() || !m_unspecifiedCentres.IsEmpty())
+        vrErr::Throw(2210, "(No stereo in symmetry perception)");
 }
 
 void vrSymm_Imp::InitialColours()

@@ -6,6 +6,7 @@
 #include "vrJsonMolecule.h"
 #include "vrSetArray.h"
 #include "vrSmilesTestMolecule.h"
+#include "vrStereoTestSupport.h"
 #include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
 
@@ -256,6 +257,24 @@ TEST_F(Symmetry, ExpiredLimitTimesOut)
     EXPECT_FALSE(sym.IsPerceived());
     EXPECT_FALSE(sym.IsAvailable());
     compat::SetTickCountForTesting(std::nullopt);
+}
+
+TEST_F(Symmetry, DoubleBondStereoDisregardedMakesEveryCandidateFalse)
+{
+    // trans-2-butene drawn in a zigzag.
+    auto mol = Drawn({{6, 0, 0}, {6, 0.87, 0.5}, {6, 1.73, 0}, {6, 2.6, 0.5}}, {{0, 1}, {1, 2, 2}, {2, 3}});
+    vrSymmetry free(*mol, vrEquivalence::kBondStereo, nullptr, nullptr, 0,
+                    static_cast<const vrColoringData*>(nullptr), nullptr);
+    ASSERT_TRUE(free.Perceive());
+    EXPECT_EQ(MakeSet(3, {1}), free.FalseStereoDoubleBonds());
+    EXPECT_EQ(free.AtomsOrbitNumber(0), free.AtomsOrbitNumber(3));
+    EXPECT_EQ(free.AtomsOrbitNumber(1), free.AtomsOrbitNumber(2));
+    EXPECT_TRUE(free.FalseTetrahedralStereoAtoms().IsEmpty());
+
+    // Counted, the double bond would need the stereo steps.
+    vrSymmetry counted(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    EXPECT_FALSE(counted.Perceive());
+    EXPECT_FALSE(counted.TimedOut());
 }
 
 TEST_F(Symmetry, IncompleteRingsGiveNoClasses)
