@@ -2,7 +2,7 @@
 // Warm: rings, aromaticity and drawn stereo are kept and only the symmetry object is new.
 // Cold: the molecule's derived data are dropped first (vrMolecule::Modified), so the
 // connection table, rings and aromaticity are built again. Molecules the perception refuses
-// (explicit hydrogens, drawn or possible stereo until the stereo steps exist) are counted in
+// (stereo units left after sifting, until the stereo steps exist) are counted in
 // "refused" and timed all the same.
 
 #include "../LibVR/tests/vrJsonMolecule.h"
@@ -65,7 +65,7 @@ BENCHMARK_CAPTURE(Symmetry, first_200_warm, "rings_first200.json", false, 0)->Un
 BENCHMARK_CAPTURE(Symmetry, first_200_cold, "rings_first200.json", true, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Symmetry, cdk2_warm, "rings_cdk2.json", false, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Symmetry, cdk2_cold, "rings_cdk2.json", true, 0)->Unit(benchmark::kMicrosecond);
-// Stereo disregarded (0x10 and 0x400): every molecule without explicit hydrogens is perceived.
+// Stereo disregarded (0x10 and 0x400): every molecule is perceived.
 BENCHMARK_CAPTURE(Symmetry, first_200_no_stereo_warm, "rings_first200.json", false, 0x410)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Symmetry, first_200_no_stereo_cold, "rings_first200.json", true, 0x410)

@@ -11,6 +11,7 @@
 #include "vrGlobals.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
+#include "vrMolecule_HydrogenSuppressed.h"
 #include "vrOrbits.h"
 #include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
@@ -246,13 +247,20 @@ void vrSymm_Imp::BuildReducedStructure()
     m_reducedBonds = m_bondSubset;
     if (m_numAtoms == 0)
         return;
-    // Explicit hydrogens that carry no information leave the reduced structure through the
-    // featureless-hydrogen search of the molecule model, which this build does not have yet:
-    // rather than keep them and give other classes, such a molecule is refused.
-    const vrVal& val = *m_mol.GetValenceInfo();
-    if (m_reducedAtoms.Intersects(val.HydrogenAtoms()))
-        vrErr::Throw(2210, "(No featureless-hydrogen search)");
+    // Explicit hydrogens that carry no information leave, each with its first bond.
     const vrAdj& adj = *m_mol.GetAdjInfo();
+    unsigned options = (m_criteria & vrEquivalence::kCharge) ? 1u : 25u;
+    if (!(m_criteria & vrEquivalence::kIsotopy))
+        options += 32;
+    const vrSet none(m_numAtoms);
+    const vrSet featureless =
+        vrFindFeaturelessHydrogens(m_mol, options, (m_criteria & vrEquivalence::kReactionCenters) ? &none : nullptr);
+    for (int h = featureless.NextMem(-1); h >= 0; h = featureless.NextMem(h)) {
+        if (h >= m_numAtoms || !m_reducedAtoms.IsMem(h) || adj.GetAtchs(h).Count() == 0)
+            continue;
+        m_reducedAtoms.SetMem(h, false);
+        m_reducedBonds.SetMem(adj.GetAtchs(h).Bond(0), false);
+    }
     for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
         const vrAtom* atom = m_mol.GetAtom(a);
         if (!atom || atom->GetElement() != kTextAnnotation)

@@ -224,15 +224,46 @@ TEST_F(Symmetry, CanonicalizationSplitsDownToSingleAtoms)
     EXPECT_EQ(0, sym->AtomsOrbitNumber(5));
 }
 
+TEST_F(Symmetry, FeaturelessHydrogensLeaveAndGetClassesOfTheirOwn)
+{
+    auto ethane = MolFromLine("[CH3][CH3]");
+    ASSERT_EQ(8, ethane->GetNA());
+    auto sym = Perceived(*ethane);
+    EXPECT_EQ(MakeSet(8, {0, 4}), sym->ReducedAtoms());
+    ASSERT_EQ(2, sym->EquivalentAtoms().Count());
+    EXPECT_EQ(MakeSet(8, {0, 4}), sym->EquivalentAtoms()[0]);
+    EXPECT_EQ(MakeSet(8, {1, 2, 3, 5, 6, 7}), sym->EquivalentAtoms()[1]);
+    EXPECT_TRUE(sym->UniqueAtoms().IsEmpty());
+    const int cc = 3; // bonds: three C-H, C-C, three C-H
+    ASSERT_EQ(vrBondCodes::Single, ethane->GetBond(cc)->GetCode());
+    ASSERT_EQ(4, ethane->GetBond(cc)->GetAtom2());
+    EXPECT_TRUE(sym->BondsEquivalentTo(cc).IsEmpty());
+    ASSERT_EQ(1, sym->EquivalentBonds().Count());
+    EXPECT_EQ(6, sym->EquivalentBonds()[0].Count());
+
+    // Two waters: both oxygens and all four hydrogens are equivalent.
+    auto water = MolFromLine("[OH2].[OH2]");
+    auto w = Perceived(*water);
+    EXPECT_EQ(MakeSet(6, {0, 3}), w->ReducedAtoms());
+    ASSERT_EQ(2, w->EquivalentAtoms().Count());
+    EXPECT_EQ(MakeSet(6, {1, 2, 4, 5}), w->EquivalentAtoms()[1]);
+    EXPECT_EQ(MakeSet(6, {2, 3, 4, 5}), w->ComputeRedundantAtoms(true));
+    EXPECT_EQ(MakeSet(6, {2, 5}), w->ComputeRedundantAtoms(false));
+    vrOrbits out;
+    w->CanonicalizeBySymmetry(out);
+    ASSERT_EQ(2, out.NumOrbits());
+    EXPECT_EQ(MakeSet(6, {3}), out.GetOrbit(0));
+    EXPECT_EQ(MakeSet(6, {0}), out.GetOrbit(1));
+}
+
 TEST_F(Symmetry, FailuresLeaveTheObjectUnperceived)
 {
-    // Explicit hydrogens wait for the featureless-hydrogen search; tautomeric criteria for the
-    // tautomer regions; drawn stereo for the stereo steps.
+    // Tautomeric criteria wait for the tautomer regions, stereo units for the stereo steps.
     const struct
     {
         const char* line;
         unsigned criteria;
-    } cases[] = {{"[CH4]", 0}, {"CC", vrEquivalence::kTautomeric}, {"CC(O)CC", 0}};
+    } cases[] = {{"CC", vrEquivalence::kTautomeric}, {"CC(O)CC", 0}};
     for (const auto& c : cases) {
         auto mol = MolFromLine(c.line);
         vrSymmetry sym(*mol, c.criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
@@ -360,7 +391,7 @@ TEST_F(SymmetryCache, OneObjectPerKeyUntilTheCoordinatesChange)
 
 TEST_F(SymmetryCache, FailedPerceptionsAreCachedToo)
 {
-    auto mol = MolFromLine("[CH4]");
+    auto mol = MolFromLine("CC(O)CC"); // a possible stereocentre, refused for now
     vrSymmetry* sym = mol->GetSymmetry(0, 0);
     EXPECT_FALSE(sym->IsAvailable());
     EXPECT_EQ(sym, mol->GetSymmetry(0, 0));
@@ -373,8 +404,7 @@ namespace {
 
 // Atom classes without stereo against an independent toolkit's (tools/fixtures/
 // make_symmetry_fixtures.py): the same atoms must be equivalent. Ring-membership codes may
-// make ours finer only in molecules of three or more smallest rings. The 3D set carries
-// explicit hydrogens, which wait for the featureless-hydrogen search.
+// make ours finer only in molecules of three or more smallest rings.
 class SymmetryReference : public ::testing::TestWithParam<std::pair<const char*, const char*>>
 {
 protected:
