@@ -7,7 +7,9 @@
 #include "vrAromaticityInfo.h"
 #include "vrSet.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class vrAlf;
@@ -33,7 +35,8 @@ public:
     const vrSet& GetCyclicallyAlternatingBonds(bool realBondsOnly) const override;
     const vrSet& GetCyclicallyAlternatingOrGraphicallyDelocBonds() const override;
     vrSymmetry* GetSymmetry(unsigned options, unsigned short version) const override;
-    void DeleteSymmetry() const override {}
+    // The symmetry objects are cached per (options, version); a coordinate change drops them.
+    void DeleteSymmetry() const override;
 
     // One record per connected delocalized system: copies of the describing pseudo atoms, then
     // one of charge 0 for each group of order-6 bonds that no pseudo atom describes.
@@ -58,6 +61,7 @@ private:
     mutable vrSet m_alternating[2];
     mutable bool m_alternatingDone[2] = {false, false};
     mutable std::unique_ptr<vrSet> m_alternatingOrDeloc;
+    mutable std::map<std::pair<unsigned, unsigned short>, std::unique_ptr<vrSymmetry>> m_symmetry;
 };
 
 void vrInstallAromaticityPerception();

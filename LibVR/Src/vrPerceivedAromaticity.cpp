@@ -4,12 +4,14 @@
 #include "vrAlf.h"
 #include "vrAromaticityPerceiver.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrBond.h"
 #include "vrCodes.h"
 #include "vrDelocAtom.h"
 #include "vrErr.h"
 #include "vrMolecule.h"
 #include "vrServices.h"
+#include "vrSymmetry.h"
 
 vrPerceivedAromaticity::vrPerceivedAromaticity(const vrAdj& adj)
     : vrAromaticityInfo(adj), m_adj(&adj), m_alf(adj.GetMolecule()->GetAlphaSets()),
@@ -161,10 +163,24 @@ const vrSet& vrPerceivedAromaticity::GetCyclicallyAlternatingOrGraphicallyDelocB
     return *m_alternatingOrDeloc;
 }
 
-vrSymmetry* vrPerceivedAromaticity::GetSymmetry(unsigned, unsigned short) const
+vrSymmetry* vrPerceivedAromaticity::GetSymmetry(unsigned options, unsigned short version) const
 {
-    // Symmetry perception is a service of its own, not yet installed in this build.
-    vrThrowServiceNotInstalled("symmetry perception");
+    const vrMolecule& mol = *m_adj->GetMolecule();
+    // Reaction centres mean nothing outside a reaction, so both requests share one object.
+    if ((options & vrEquivalence::kReactionCenters) && !mol.GetOwningReaction())
+        options &= ~vrEquivalence::kReactionCenters;
+    const auto key = std::make_pair(options, version);
+    auto it = m_symmetry.find(key);
+    if (it != m_symmetry.end())
+        return it->second.get();
+    // Kept whether or not the perception succeeded: a timed-out object says so itself.
+    std::unique_ptr<vrSymmetry> built = vrServices::Symmetry()(mol, options, version);
+    return m_symmetry.emplace(key, std::move(built)).first->second.get();
+}
+
+void vrPerceivedAromaticity::DeleteSymmetry() const
+{
+    m_symmetry.clear();
 }
 
 void vrInstallAromaticityPerception()

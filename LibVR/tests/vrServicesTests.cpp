@@ -9,14 +9,12 @@
 #include "vrRingInfo.h"
 #include "vrServices.h"
 #include "vrStereo.h"
+#include "vrSymmetry.h"
 #include "vrTautomerAnalysis.h"
 
 #include <string>
 #include <vector>
 
-class vrSymmetry : public vrObject
-{
-};
 class vrCanonicalOrder : public vrObject
 {
 };

@@ -1,0 +1,20 @@
+#pragma once
+// A scope guard that keeps a copy of a variable and writes it back when the scope ends.
+
+namespace qk {
+
+template <class T>
+class SaveAndRestore
+{
+public:
+    explicit SaveAndRestore(T& variable) : m_variable(variable), m_saved(variable) {}
+    SaveAndRestore(const SaveAndRestore&) = delete;
+    SaveAndRestore& operator=(const SaveAndRestore&) = delete;
+    ~SaveAndRestore() { m_variable = m_saved; }
+
+private:
+    T& m_variable;
+    T m_saved;
+};
+
+} // namespace qk

@@ -1,0 +1,171 @@
+#pragma once
+// Partition refinement: an ordered partition of a molecule's atoms into classes (orbits),
+// split by invariant codes, then pass after pass by what each atom sees around it (ripples from
+// its neighbours), by the neighbourhoods of atoms standing alone, by ring membership and by
+// colourings, until nothing splits any more.
+//
+// A class has a position (its rank; lower first) and a handle (a stable number, the index of
+// its member set). A split keeps the remainder at the old position and handle and puts the
+// split-off atoms in a new class right after it. Canonical ordering relies on this order, so
+// every order below (groups, splits, queue pops) is part of the result.
+
+#include "vrColorManager.h"
+#include "vrSet.h"
+
+#include <cstdint>
+#include <vector>
+
+class qkTimeout_Base;
+class vrMolecule;
+
+class vrOrbits
+{
+public:
+    // Null atom subset: all atoms and bonds. With an atom subset a bond subset is required.
+    void Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds);
+    void PlaceAllAtomsInOneOrbit();
+    // The first partition: by code, classes in increasing code order.
+    void CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes);
+
+    // Moves part into a new class right after the class at the position (-1: the class of
+    // part's first atom); neither an empty part nor a whole class is split off.
+    void SplitOrbit(const vrSet& part, int position);
+    // Splits the classes of the handles (null: all) by medley, groups in increasing medley order.
+    void RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys, const vrSet* handles);
+    // As the soft one over lists of entries; entries after the first are sorted in place first.
+    void RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles);
+    // Splits the neighbours of atoms standing alone by class and bond code; answers the
+    // number of splits.
+    int PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly, const std::vector<unsigned char>& bondCodes,
+                                vrSet* sources);
+    void PartitionFromRingMembership(const vrMolecule& mol);
+    // Moves the members of each class that lie in the set into a class right after it.
+    void LiftFragment(const vrSet& atoms);
+    // Partner per atom: -1 not concerned, -2 to stand alone, else the atom to stand with.
+    bool ForceDistinct(const std::vector<int>& partners);
+
+    bool ApplyColor(const vrMolecule& mol);
+    bool SplitAColorGroup() { return m_colors.SplitAColorGroup(); }
+
+    int GetOrbitSize(int position) const;
+    vrSet ConvertOrbitHandlesToOrbits(const vrSet& handles) const;
+    vrSet GetOrbitHandlesContainingAtoms(const vrSet& atoms) const;
+
+    int NumOrbits() const { return m_count; }
+    bool IsDiscrete() const { return m_count == m_numSubsetAtoms; }
+    const vrSet& GetOrbit(int position) const { return m_members[Handle(position)]; }
+    int GetHandle(int position) const { return m_positionToHandle[static_cast<size_t>(position)]; }
+    int GetPosition(int handle) const { return m_handleToPosition[static_cast<size_t>(handle)]; }
+    // The handle of the atom's class, -1 outside the subset.
+    int GetAtomHandle(int atom) const { return m_atomToHandle[static_cast<size_t>(atom)]; }
+    int GetAtomsOrbit(int atom) const;
+
+    const vrSet& GetAtomSubset() const { return m_atoms; }
+    const vrSet& GetBondSubset() const { return m_bonds; }
+    bool AllAtoms() const { return m_allAtoms; }
+    bool AllBonds() const { return m_allBonds; }
+    vrColorManager& GetColorManager() { return m_colors; }
+    const vrSet& SpentSingletons() const { return m_spentSingletons; }
+    vrSet& TouchedHandles() { return m_touched; }
+
+private:
+    size_t Handle(int position) const { return static_cast<size_t>(m_positionToHandle[static_cast<size_t>(position)]); }
+    template <class Key, class Less>
+    void Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less);
+
+    const vrMolecule* m_mol = nullptr;
+    vrSet m_atoms{0};
+    vrSet m_bonds{0};
+    bool m_allAtoms = true;
+    bool m_allBonds = true;
+    std::vector<vrSet> m_members;
+    std::vector<int> m_handleToPosition;
+    std::vector<int> m_positionToHandle;
+    std::vector<int> m_atomToHandle;
+    int m_count = 0;
+    vrColorManager m_colors;
+    vrSet m_spentSingletons{0};
+    vrSet m_touched{0};
+    int m_numSubsetAtoms = 0;
+};
+
+// Per atom, the (neighbour, bond code) pairs it sends in a pass.
+class vrRipplePool
+{
+public:
+    struct Ripple
+    {
+        int atom;
+        uint8_t code;
+    };
+
+    void Construct(const vrMolecule& mol, const std::vector<unsigned char>& bondCodes, const vrSet* atoms,
+                   const vrSet* bonds, const vrSet* leaveOut);
+    void AddRipple(int atom, int neighbour, uint8_t code, int index = -1);
+    void RemoveRippleByIndex(int atom, int index);
+    void SetBondCodeByIndex(int atom, int index, uint8_t code);
+    // By neighbour: the first ripple of the atom to it; nothing happens (or 0 is read) when
+    // there is none.
+    void RemoveRippleByAtom(int atom, int neighbour);
+    void SetBondCodeByAtom(int atom, int neighbour, uint8_t code);
+    uint8_t GetBondCodeByAtom(int atom, int neighbour) const;
+
+    const std::vector<Ripple>& GetRipples(int atom) const;
+    bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
+
+private:
+    int FindByAtom(int atom, int neighbour) const;
+
+    std::vector<std::vector<Ripple>> m_ripples;
+    const vrMolecule* m_mol = nullptr;
+    vrSet m_atoms{0};
+    vrSet m_bonds{0};
+    bool m_bondSubsetComplete = true;
+};
+
+class vrIterativePartition
+{
+public:
+    enum PassType { kSoftAndHard = 0, kSoftOnly = 1 };
+
+    vrIterativePartition(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds, vrRipplePool& ripples,
+                         vrOrbits& orbits, const std::vector<unsigned char>& bondCodes, uint16_t version);
+
+    static void InitializeCounters();
+    static void AccumulateCounters(bool reset);
+
+    bool PartitionFromSingletons(bool touchedOnly);
+    // Refines until stable; false at once when already discrete, false when the molecule's
+    // running time limit stopped it (TimedOut tells), else whether the class count grew.
+    bool ExecuteToCompletion(PassType type);
+    bool Execute_OneSoftPass(bool touchedOnly, bool& exact);
+    bool Execute_OneHardPass();
+    void FreeExtraMemory();
+    bool TimedOut() const { return m_timedOut; }
+    // The limit polled between passes; null (the default) polls the molecule's running limit.
+    void SetTimeLimit(qkTimeout_Base* limit) { m_limit = limit; }
+
+private:
+    const vrMolecule& m_mol;
+    vrOrbits& m_orbits;
+    vrRipplePool& m_ripples;
+    vrSet m_atoms;
+    vrSet m_bonds;
+    uint16_t m_version;
+    std::vector<uint64_t> m_softMedleys;
+    std::vector<std::vector<uint32_t>> m_hardMedleys;
+    std::vector<int> m_softCounts;
+    const std::vector<unsigned char>& m_bondCodes;
+    bool m_timedOut = false;
+    qkTimeout_Base* m_limit = nullptr;
+};
+
+// Statistics of refinement: the current perception's value and a running total.
+struct vrSymCounter
+{
+    uint64_t current = 0;
+    uint64_t total = 0;
+};
+extern vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft,
+    gvrSym_numRippleOps_hard, gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed,
+    gvrSym_numHardPassesNotActed;

@@ -1,0 +1,83 @@
+#pragma once
+// vrSymmetry: which atoms and bonds of a molecule are equivalent. Its classes come from a
+// refined partition that starts from invariant atom codes and takes colourings, query
+// features and ring membership into account; each atom and bond ends with a class number.
+// It also gives the discrete partition that canonical order starts from.
+//
+// The object reads the molecule throughout its life, so it dies with the molecule's derived
+// data. Construction perceives nothing; Perceive runs once.
+
+#include "vrObject.h"
+#include "vrSet.h"
+
+#include <memory>
+
+class qkTimeout_Base;
+class vrColoringData;
+class vrMolecule;
+class vrOrbits;
+class vrSetArray;
+class vrSymm_Imp;
+
+namespace vrSymCanVers {
+constexpr unsigned short kDefaultVersion = 31;
+}
+
+class vrSymmetry : public vrObject
+{
+public:
+    // Null subsets: all atoms and bonds; when either is given, the atoms of the bond subset
+    // join the atom subset. Null colourings: none. Colourings are copied and sized to the
+    // atom (or bond) count.
+    vrSymmetry(const vrMolecule& mol, const unsigned& criteria, const vrSet* atoms, const vrSet* bonds,
+               unsigned short version, const vrColoringData* atomColouring, const vrColoringData* bondColouring);
+    // Each array given becomes one rainbow.
+    vrSymmetry(const vrMolecule& mol, const unsigned& criteria, const vrSet* atoms, const vrSet* bonds,
+               unsigned short version, const vrSetArray* atomColours, const vrSetArray* bondColours);
+    vrSymmetry(const vrSymmetry&) = delete;
+    vrSymmetry& operator=(const vrSymmetry&) = delete;
+    ~vrSymmetry() override;
+
+    // True when perceived; false on time-out (TimedOut tells) or any other failure.
+    bool Perceive(bool unused = false) const;
+    bool IsPerceived() const;
+    bool TimedOut() const;
+    bool IsAvailable() const { return IsPerceived() && !TimedOut(); }
+    // The limit polled in place of the molecule's running one (null: the molecule's, or 30 s
+    // of its own when none runs).
+    void SetTimeLimit(qkTimeout_Base* limit);
+
+    const vrMolecule& GetStructure() const;
+    const vrSet& ReducedAtoms() const;
+    const vrSet& ReducedBonds() const;
+    // -1 for an index out of range or without a number.
+    int AtomsOrbitNumber(int atom) const;
+    int BondsOrbitNumber(int bond) const;
+    // The classes of two or more members.
+    const vrSetArray& EquivalentAtoms() const;
+    const vrSetArray& EquivalentBonds() const;
+    const vrSet& AllEquivalentAtoms() const;
+    const vrSet& AllEquivalentBonds() const;
+    // The class holding it, or the empty set.
+    const vrSet& AtomsEquivalentTo(int atom) const;
+    const vrSet& BondsEquivalentTo(int bond) const;
+    vrSet UniqueAtoms() const;
+    const vrSet& FalseTetrahedralStereoAtoms() const;
+    const vrSet& UnspecifiedButCapableStereoAtoms() const;
+    const vrSet& FalseStereoDoubleBonds() const;
+    // Overall: every class member but the lowest; else the same per fragment.
+    const vrSet& ComputeRedundantAtoms(bool overall) const;
+    // Fills the argument with a discrete partition; the object's classes stay.
+    void CanonicalizeBySymmetry(vrOrbits& out);
+
+private:
+    std::unique_ptr<vrSymm_Imp> m_imp;
+};
+
+// Fills the symmetry slot of vrServices: objects perceived at once, as the molecule caches
+// them. Call it at start-up next to the ring and aromaticity installers.
+void vrInstallSymmetryPerception();
+
+// The sum over the perceived rings holding the bond (all of whose bonds lie in the subset) of
+// 2 to the ring size (0x80000000 from 32 on); 0 for a chain bond.
+unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const vrSet* bonds);

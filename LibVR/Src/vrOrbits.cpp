@@ -1,0 +1,731 @@
+#include "vrOrbits.h"
+
+#include "qkTimer.h"
+#include "vrAdj.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <deque>
+
+vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
+    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed;
+
+namespace {
+
+vrSymCounter* const kCounters[] = {&gvrSym_numPasses_soft,           &gvrSym_numPasses_hard,
+                                   &gvrSym_numRippleOps_soft,        &gvrSym_numRippleOps_hard,
+                                   &gvrSym_numSingletonDepartitions, &gvrSym_numHardPassesActed,
+                                   &gvrSym_numHardPassesNotActed};
+
+// Hard medleys compare as byte strings, each entry least significant byte first, so that the
+// order does not depend on the host.
+int CompareHard(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        for (int byte = 0; byte < 4; ++byte) {
+            const unsigned x = (a[i] >> (8 * byte)) & 0xFF;
+            const unsigned y = (b[i] >> (8 * byte)) & 0xFF;
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// vrOrbits
+
+void vrOrbits::Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds)
+{
+    m_mol = &mol;
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
+    m_atoms.EmptyAndResize(na);
+    m_bonds.EmptyAndResize(nb);
+    if (!atoms) {
+        if (na > 0)
+            m_atoms.Fill(na);
+        if (nb > 0)
+            m_bonds.Fill(nb);
+        m_allAtoms = m_allBonds = true;
+    } else {
+        for (int a = atoms->NextMem(-1); a >= 0 && a < na; a = atoms->NextMem(a))
+            m_atoms.SetMem(a);
+        if (bonds) {
+            for (int b = bonds->NextMem(-1); b >= 0 && b < nb; b = bonds->NextMem(b))
+                m_bonds.SetMem(b);
+        } else if (nb > 0) {
+            m_bonds.Fill(nb);
+        }
+        m_allAtoms = m_atoms.Count() == na;
+        m_allBonds = m_bonds.Count() == nb;
+    }
+    m_numSubsetAtoms = m_atoms.Count();
+    m_colors.Empty();
+    m_spentSingletons.EmptyAndResize(na);
+    m_members.reserve(static_cast<size_t>(m_numSubsetAtoms));
+    m_handleToPosition.reserve(static_cast<size_t>(m_numSubsetAtoms));
+    m_positionToHandle.reserve(static_cast<size_t>(m_numSubsetAtoms));
+    PlaceAllAtomsInOneOrbit();
+}
+
+void vrOrbits::PlaceAllAtomsInOneOrbit()
+{
+    const int na = m_mol ? m_mol->GetNA() : 0;
+    m_members.clear();
+    m_handleToPosition.clear();
+    m_positionToHandle.clear();
+    m_touched.EmptyAndResize(std::max(na, 1));
+    m_count = 0;
+    m_atomToHandle.assign(static_cast<size_t>(na), -1);
+    if (m_atoms.IsEmpty())
+        return;
+    m_members.push_back(m_atoms);
+    m_handleToPosition.push_back(0);
+    m_positionToHandle.push_back(0);
+    m_count = 1;
+    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
+        m_atomToHandle[static_cast<size_t>(a)] = 0;
+}
+
+void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes)
+{
+    PlaceAllAtomsInOneOrbit();
+    if (m_atoms.IsEmpty())
+        return;
+    std::vector<uint64_t> medleys(m_atomToHandle.size(), 0);
+    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
+        if (static_cast<size_t>(a) < codes.size())
+            medleys[static_cast<size_t>(a)] = static_cast<uint32_t>(codes[static_cast<size_t>(a)]);
+    RepartitionFromMedleys_Soft(medleys, nullptr);
+}
+
+void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
+{
+    if (atoms.IsEmpty())
+        return;
+    if (position < 0) {
+        const int first = atoms.NextMem(-1);
+        if (static_cast<size_t>(first) >= m_atomToHandle.size() || m_atomToHandle[static_cast<size_t>(first)] < 0)
+            return;
+        position = GetPosition(m_atomToHandle[static_cast<size_t>(first)]);
+    }
+    if (position >= m_count)
+        return;
+    const int oldHandle = GetHandle(position);
+    // Only members of the class move, so a stray atom cannot break the partition.
+    vrSet part = atoms & m_members[static_cast<size_t>(oldHandle)];
+    const int partCount = part.Count();
+    if (partCount == 0 || partCount == m_members[static_cast<size_t>(oldHandle)].Count())
+        return;
+    const int newHandle = m_count;
+    m_members[static_cast<size_t>(oldHandle)] -= part;
+    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+        m_atomToHandle[static_cast<size_t>(a)] = newHandle;
+    m_members.push_back(std::move(part));
+    m_positionToHandle.insert(m_positionToHandle.begin() + position + 1, newHandle);
+    m_handleToPosition.push_back(position + 1);
+    for (int p = position + 2; p <= m_count; ++p)
+        m_handleToPosition[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] = p;
+    ++m_count;
+    m_touched.SetMem(oldHandle);
+    m_touched.SetMem(newHandle);
+}
+
+template <class Key, class Less>
+void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less)
+{
+    m_touched.clear();
+    std::vector<int> visit;
+    const int countAtEntry = m_count;
+    if (handles) {
+        for (int h = handles->NextMem(-1); h >= 0 && h < countAtEntry; h = handles->NextMem(h))
+            visit.push_back(h);
+    } else {
+        for (int h = 0; h < countAtEntry; ++h)
+            visit.push_back(h);
+    }
+    const int na = static_cast<int>(m_atomToHandle.size());
+    std::vector<std::vector<int>> groups;
+    for (int h : visit) {
+        const vrSet& members = m_members[static_cast<size_t>(h)];
+        const int first = members.NextMem(-1);
+        if (first < 0)
+            continue;
+        const Key& firstKey = medleys[static_cast<size_t>(first)];
+        int a = members.NextMem(first);
+        auto same = [&](const Key& x, const Key& y) { return !less(x, y) && !less(y, x); };
+        while (a >= 0 && same(medleys[static_cast<size_t>(a)], firstKey))
+            a = members.NextMem(a);
+        if (a < 0)
+            continue;
+        groups.clear();
+        for (int m = first; m >= 0; m = members.NextMem(m)) {
+            const Key& key = medleys[static_cast<size_t>(m)];
+            size_t g = 0;
+            while (g < groups.size() && !same(medleys[static_cast<size_t>(groups[g].front())], key))
+                ++g;
+            if (g == groups.size())
+                groups.emplace_back();
+            groups[g].push_back(m);
+        }
+        // Keys differ between groups, so any sort gives the one increasing order.
+        std::sort(groups.begin(), groups.end(), [&](const std::vector<int>& x, const std::vector<int>& y) {
+            return less(medleys[static_cast<size_t>(x.front())], medleys[static_cast<size_t>(y.front())]);
+        });
+        const int position = GetPosition(h);
+        for (size_t d = groups.size() - 1; d >= 1; --d) {
+            vrSet part(na);
+            for (int m : groups[d])
+                part.SetMem(m);
+            SplitOrbit(part, position);
+        }
+    }
+}
+
+void vrOrbits::RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys, const vrSet* handles)
+{
+    Repartition(medleys, handles, [](uint64_t x, uint64_t y) { return x < y; });
+}
+
+void vrOrbits::RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles)
+{
+    const int countAtEntry = m_count;
+    for (int h = 0; h < countAtEntry; ++h) {
+        if (handles && !handles->IsMem(h))
+            continue;
+        const vrSet& members = m_members[static_cast<size_t>(h)];
+        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m)) {
+            std::vector<uint32_t>& medley = medleys[static_cast<size_t>(m)];
+            if (medley.size() > 2)
+                std::sort(medley.begin() + 1, medley.end());
+        }
+    }
+    Repartition(medleys, handles,
+                [](const std::vector<uint32_t>& x, const std::vector<uint32_t>& y) { return CompareHard(x, y) < 0; });
+}
+
+int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
+                                      const std::vector<unsigned char>& bondCodes, vrSet* sources)
+{
+    if (sources)
+        sources->clear();
+    std::vector<int> candidates;
+    if (touchedOnly) {
+        for (int h = m_touched.NextMem(-1); h >= 0 && h < m_count; h = m_touched.NextMem(h))
+            candidates.push_back(GetPosition(h));
+        std::sort(candidates.begin(), candidates.end());
+    } else {
+        for (int p = 0; p < m_count; ++p)
+            candidates.push_back(p);
+    }
+    std::deque<int> queue;
+    for (int p : candidates) {
+        const vrSet& members = GetOrbit(p);
+        if (members.Count() == 1 && !m_spentSingletons.IsMem(members.NextMem(-1)))
+            queue.push_back(members.NextMem(-1));
+    }
+    const vrAdj& adj = *mol.GetAdjInfo();
+    const int na = mol.GetNA();
+    int splits = 0;
+    struct Group
+    {
+        int handle;
+        unsigned char code;
+        std::vector<int> atoms;
+    };
+    std::vector<Group> groups;
+    while (!queue.empty()) {
+        const int s = queue.front();
+        queue.pop_front();
+        m_spentSingletons.SetMem(s);
+        if (sources)
+            sources->SetMem(s);
+        groups.clear();
+        const vrAdj::Atchs& at = adj.GetAtchs(s);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int n = at.Atom(k);
+            const int b = at.Bond(k);
+            if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
+                continue;
+            const int handle = m_atomToHandle[static_cast<size_t>(n)];
+            if (handle < 0)
+                continue;
+            const unsigned char code = static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
+            auto g = std::find_if(groups.rbegin(), groups.rend(),
+                                  [&](const Group& x) { return x.handle == handle && x.code == code; });
+            if (g == groups.rend())
+                groups.push_back(Group{handle, code, {n}});
+            else
+                g->atoms.push_back(n);
+        }
+        for (const Group& g : groups) {
+            const int handle = m_atomToHandle[static_cast<size_t>(g.atoms.front())];
+            const int position = GetPosition(handle);
+            const vrSet& members = m_members[static_cast<size_t>(handle)];
+            const int m = members.Count();
+            const int size = static_cast<int>(g.atoms.size());
+            if (m <= 1 || size >= m)
+                continue;
+            vrSet part(na);
+            for (int a : g.atoms)
+                part.SetMem(a);
+            if (size == 1)
+                queue.push_back(g.atoms.front());
+            if (m == size + 1)
+                queue.push_back((members - part).NextMem(-1));
+            SplitOrbit(part, position);
+            ++splits;
+        }
+    }
+    return splits;
+}
+
+void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
+{
+    vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    if (!rings || rings->RingsOfType(vrRingInfo::kSSSR).Count() < 3)
+        return;
+    const vrSet considered = (rings->RingAtoms() & m_atoms) - m_spentSingletons;
+    std::vector<uint32_t> codes(m_atomToHandle.size(), 0);
+    const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
+    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
+        const vrRingInfo::vrRing& ring = rings->GetRing(r);
+        if (!m_allBonds && !m_bonds.Contains(ring.bonds))
+            continue;
+        const int size = ring.Size();
+        const uint32_t add = size < 32 ? (1u << size) : 0x80000000u;
+        const vrSet atoms = ring.atoms & considered;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            codes[static_cast<size_t>(a)] += add;
+    }
+    // Group by (position, code) and split from the largest pair down, so that within a class
+    // the groups end in increasing code order after what was not considered.
+    std::vector<std::pair<std::pair<int, uint32_t>, int>> keyed;
+    for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
+        keyed.push_back({{GetPosition(m_atomToHandle[static_cast<size_t>(a)]), codes[static_cast<size_t>(a)]}, a});
+    std::sort(keyed.begin(), keyed.end());
+    const int na = mol.GetNA();
+    for (size_t end = keyed.size(); end > 0;) {
+        size_t begin = end - 1;
+        while (begin > 0 && keyed[begin - 1].first == keyed[end - 1].first)
+            --begin;
+        vrSet part(na);
+        for (size_t i = begin; i < end; ++i)
+            part.SetMem(keyed[i].second);
+        SplitOrbit(part, keyed[end - 1].first.first);
+        end = begin;
+    }
+}
+
+void vrOrbits::LiftFragment(const vrSet& atoms)
+{
+    const std::vector<int> handles = m_positionToHandle;
+    for (int h : handles)
+        SplitOrbit(atoms & m_members[static_cast<size_t>(h)], GetPosition(h));
+}
+
+bool vrOrbits::ForceDistinct(const std::vector<int>& partners)
+{
+    if (partners.empty())
+        return false;
+    bool met = false;
+    const int na = static_cast<int>(m_atomToHandle.size());
+    for (int i = 0; i < m_count; ++i) {
+        std::vector<int> concerned;
+        const vrSet& members = GetOrbit(i);
+        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m))
+            if (static_cast<size_t>(m) < partners.size() && partners[static_cast<size_t>(m)] != -1)
+                concerned.push_back(m);
+        vrSet visited(na);
+        for (int c : concerned) {
+            if (visited.IsMem(c))
+                continue;
+            met = true;
+            vrSet part(na);
+            part.SetMem(c);
+            const int partner = partners[static_cast<size_t>(c)];
+            if (partner != -2 && partner >= 0 && partner < na) {
+                part.SetMem(partner);
+                visited.SetMem(partner);
+            }
+            SplitOrbit(part, i);
+        }
+    }
+    return met;
+}
+
+bool vrOrbits::ApplyColor(const vrMolecule& mol)
+{
+    m_colors.PrepareToApply(mol);
+    if (!m_colors.HasColorData())
+        return false;
+    const int na = static_cast<int>(m_atomToHandle.size());
+    const vrSet all = m_colors.AllWorkingMembers(na);
+    bool split = false;
+    const int n = m_count;
+    for (int i = 0; i < n; ++i) {
+        if (!GetOrbit(i).Intersects(all))
+            continue;
+        for (int j = 0; j < static_cast<int>(m_colors.WorkingRainbows().size());) {
+            const vrSet orbit = GetOrbit(i);
+            const vrSet x = orbit & m_colors.RainbowMembers(j, na);
+            if (x.IsEmpty()) {
+                ++j;
+                continue;
+            }
+            bool removed = false;
+            if (m_colors.WorkingRainbows()[static_cast<size_t>(j)].size() == 1)
+                removed = m_colors.RemoveFromSingleColour(j, x);
+            else
+                m_colors.SplitElementsOutOfRainbow(j, x);
+            if (x.Count() != orbit.Count()) {
+                SplitOrbit(x, i);
+                split = true;
+                j = 0;
+            } else if (!removed) {
+                ++j;
+            }
+        }
+    }
+    return split;
+}
+
+int vrOrbits::GetOrbitSize(int position) const
+{
+    if (position < 0 || position >= m_count)
+        return 0;
+    return GetOrbit(position).Count();
+}
+
+vrSet vrOrbits::ConvertOrbitHandlesToOrbits(const vrSet& handles) const
+{
+    vrSet positions(std::max(m_count, 1));
+    for (int h = handles.NextMem(-1); h >= 0 && h < m_count; h = handles.NextMem(h))
+        positions.SetMem(GetPosition(h));
+    return positions;
+}
+
+vrSet vrOrbits::GetOrbitHandlesContainingAtoms(const vrSet& atoms) const
+{
+    vrSet handles(std::max(m_count, 1));
+    for (int a = atoms.NextMem(-1); a >= 0 && static_cast<size_t>(a) < m_atomToHandle.size(); a = atoms.NextMem(a))
+        if (m_atomToHandle[static_cast<size_t>(a)] >= 0)
+            handles.SetMem(m_atomToHandle[static_cast<size_t>(a)]);
+    return handles;
+}
+
+int vrOrbits::GetAtomsOrbit(int atom) const
+{
+    if (atom < 0 || static_cast<size_t>(atom) >= m_atomToHandle.size() || m_atomToHandle[static_cast<size_t>(atom)] < 0)
+        return -1;
+    return GetPosition(m_atomToHandle[static_cast<size_t>(atom)]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// vrRipplePool
+
+void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned char>& bondCodes, const vrSet* atoms,
+                             const vrSet* bonds, const vrSet* leaveOut)
+{
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
+    m_ripples.assign(static_cast<size_t>(na), {});
+    m_mol = &mol;
+    m_atoms.EmptyAndResize(na);
+    m_bonds.EmptyAndResize(nb);
+    if (atoms)
+        m_atoms = *atoms;
+    else if (na > 0)
+        m_atoms.Fill(na);
+    if (bonds)
+        m_bonds = *bonds;
+    else if (nb > 0)
+        m_bonds.Fill(nb);
+    m_bondSubsetComplete = !bonds || bonds->Count() >= nb || bonds->Contains(mol.Alpha_AB(m_atoms));
+    if (na == 0)
+        return;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    std::vector<std::pair<int, int>> attached; // bond, neighbour
+    for (int a = m_atoms.NextMem(-1); a >= 0 && a < na; a = m_atoms.NextMem(a)) {
+        if (leaveOut && leaveOut->IsMem(a))
+            continue;
+        const vrAdj::Atchs& at = adj.GetAtchs(a);
+        attached.clear();
+        for (int k = 0; k < at.Count(); ++k)
+            if (!bonds || bonds->IsMem(at.Bond(k)))
+                attached.push_back({at.Bond(k), at.Atom(k)});
+        std::sort(attached.begin(), attached.end());
+        for (const auto& [b, n] : attached)
+            m_ripples[static_cast<size_t>(a)].push_back(
+                Ripple{n, static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0)});
+    }
+}
+
+void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
+{
+    if (atom < 0)
+        return;
+    if (static_cast<size_t>(atom) >= m_ripples.size())
+        m_ripples.resize(static_cast<size_t>(atom) + 1);
+    std::vector<Ripple>& list = m_ripples[static_cast<size_t>(atom)];
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        list.push_back(Ripple{neighbour, code});
+    else
+        list.insert(list.begin() + index, Ripple{neighbour, code});
+}
+
+void vrRipplePool::RemoveRippleByIndex(int atom, int index)
+{
+    std::vector<Ripple>& list = m_ripples[static_cast<size_t>(atom)];
+    if (index >= 0 && static_cast<size_t>(index) < list.size())
+        list.erase(list.begin() + index);
+}
+
+void vrRipplePool::SetBondCodeByIndex(int atom, int index, uint8_t code)
+{
+    std::vector<Ripple>& list = m_ripples[static_cast<size_t>(atom)];
+    if (index >= 0 && static_cast<size_t>(index) < list.size())
+        list[static_cast<size_t>(index)].code = code;
+}
+
+int vrRipplePool::FindByAtom(int atom, int neighbour) const
+{
+    if (atom < 0 || static_cast<size_t>(atom) >= m_ripples.size())
+        return -1;
+    const std::vector<Ripple>& list = m_ripples[static_cast<size_t>(atom)];
+    for (size_t k = 0; k < list.size(); ++k)
+        if (list[k].atom == neighbour)
+            return static_cast<int>(k);
+    return -1;
+}
+
+void vrRipplePool::RemoveRippleByAtom(int atom, int neighbour)
+{
+    const int k = FindByAtom(atom, neighbour);
+    if (k >= 0)
+        RemoveRippleByIndex(atom, k);
+}
+
+void vrRipplePool::SetBondCodeByAtom(int atom, int neighbour, uint8_t code)
+{
+    const int k = FindByAtom(atom, neighbour);
+    if (k >= 0)
+        SetBondCodeByIndex(atom, k, code);
+}
+
+uint8_t vrRipplePool::GetBondCodeByAtom(int atom, int neighbour) const
+{
+    const int k = FindByAtom(atom, neighbour);
+    return k >= 0 ? m_ripples[static_cast<size_t>(atom)][static_cast<size_t>(k)].code : 0;
+}
+
+const std::vector<vrRipplePool::Ripple>& vrRipplePool::GetRipples(int atom) const
+{
+    static const std::vector<Ripple> kNone;
+    if (atom < 0 || static_cast<size_t>(atom) >= m_ripples.size())
+        return kNone;
+    return m_ripples[static_cast<size_t>(atom)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// vrIterativePartition
+
+vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds,
+                                           vrRipplePool& ripples, vrOrbits& orbits,
+                                           const std::vector<unsigned char>& bondCodes, uint16_t version)
+    : m_mol(mol), m_orbits(orbits), m_ripples(ripples), m_atoms(mol.GetNA()), m_bonds(mol.GetNB()),
+      m_version(version), m_bondCodes(bondCodes)
+{
+    if (atoms)
+        m_atoms = *atoms;
+    else if (mol.GetNA() > 0)
+        m_atoms.Fill(mol.GetNA());
+    if (bonds)
+        m_bonds = *bonds;
+    else if (mol.GetNB() > 0)
+        m_bonds.Fill(mol.GetNB());
+    const size_t na = static_cast<size_t>(mol.GetNA());
+    m_softMedleys.assign(na, 0);
+    m_hardMedleys.assign(na, {});
+    m_softCounts.assign(na, 0);
+}
+
+void vrIterativePartition::InitializeCounters()
+{
+    for (vrSymCounter* c : kCounters)
+        c->current = 0;
+}
+
+void vrIterativePartition::AccumulateCounters(bool reset)
+{
+    for (vrSymCounter* c : kCounters) {
+        c->total += c->current;
+        if (reset)
+            c->current = 0;
+    }
+}
+
+bool vrIterativePartition::PartitionFromSingletons(bool touchedOnly)
+{
+    if (m_version <= 23 || (!touchedOnly && m_atoms.Count() <= 100))
+        return false;
+    const int splits = m_orbits.PartitionFromSingletons(m_mol, touchedOnly, m_bondCodes, nullptr);
+    gvrSym_numSingletonDepartitions.current += static_cast<uint64_t>(splits);
+    return splits > 0;
+}
+
+bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
+{
+    std::vector<int> sources;
+    if (touchedOnly) {
+        const vrSet& touched = m_orbits.TouchedHandles();
+        for (int h = touched.NextMem(-1); h >= 0 && h < m_orbits.NumOrbits(); h = touched.NextMem(h))
+            sources.push_back(m_orbits.GetPosition(h));
+        std::sort(sources.begin(), sources.end());
+    } else {
+        for (int p = 0; p < m_orbits.NumOrbits(); ++p)
+            sources.push_back(p);
+    }
+    exact = sources.size() <= 256;
+    if (m_orbits.IsDiscrete())
+        return false;
+    ++gvrSym_numPasses_soft.current;
+    const size_t na = static_cast<size_t>(m_mol.GetNA());
+    m_softMedleys.assign(na, 0);
+    m_softCounts.assign(na, 0);
+    vrSet reached(static_cast<int>(na));
+    uint64_t k = 0;
+    for (int p : sources) {
+        const vrSet& members = m_orbits.GetOrbit(p);
+        const uint64_t classPart = (k % 256) << 4;
+        for (int o = members.NextMem(-1); o >= 0; o = members.NextMem(o)) {
+            for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(o)) {
+                ++gvrSym_numRippleOps_soft.current;
+                if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
+                    continue;
+                reached.SetMem(r.atom);
+                const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
+                uint64_t& medley = m_softMedleys[static_cast<size_t>(r.atom)];
+                int& n = m_softCounts[static_cast<size_t>(r.atom)];
+                if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
+                    exact = false;
+                    continue;
+                }
+                // Insert after the entries not larger than e; a fifth digit pushed out is lost.
+                int slot = 0;
+                while (slot < std::min(n, 5) && ((medley >> (12 * slot)) & 0xFFF) <= e)
+                    ++slot;
+                const uint64_t low = slot == 0 ? 0 : medley & ((uint64_t(1) << (12 * slot)) - 1);
+                const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
+                medley = (low | (e << (12 * slot)) | high) & ((uint64_t(1) << 60) - 1);
+                if (n == 5)
+                    exact = false;
+                ++n;
+            }
+        }
+        ++k;
+    }
+    reached -= m_orbits.SpentSingletons();
+    const int before = m_orbits.NumOrbits();
+    const vrSet handles = m_orbits.GetOrbitHandlesContainingAtoms(reached);
+    m_orbits.RepartitionFromMedleys_Soft(m_softMedleys, &handles);
+    return m_orbits.NumOrbits() > before;
+}
+
+bool vrIterativePartition::Execute_OneHardPass()
+{
+    if (m_orbits.IsDiscrete())
+        return false;
+    ++gvrSym_numPasses_hard.current;
+    const size_t na = static_cast<size_t>(m_mol.GetNA());
+    m_hardMedleys.resize(na);
+    const int count = m_orbits.NumOrbits();
+    for (int j = 0; j < count; ++j) {
+        const vrSet& members = m_orbits.GetOrbit(j);
+        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m))
+            m_hardMedleys[static_cast<size_t>(m)].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
+    }
+    vrSet marked(static_cast<int>(na));
+    for (int j = 0; j < count; ++j) {
+        const vrSet& members = m_orbits.GetOrbit(j);
+        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m))
+            for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(m)) {
+                ++gvrSym_numRippleOps_hard.current;
+                if (r.atom < 0 || static_cast<size_t>(r.atom) >= na || m_orbits.GetAtomHandle(r.atom) < 0)
+                    continue;
+                m_hardMedleys[static_cast<size_t>(r.atom)].push_back((static_cast<uint32_t>(j) & 0xFFFF) |
+                                                                     (static_cast<uint32_t>(r.code) << 16));
+                marked.SetMem(r.atom);
+            }
+    }
+    marked -= m_orbits.SpentSingletons();
+    const vrSet handles = m_orbits.GetOrbitHandlesContainingAtoms(marked);
+    m_orbits.RepartitionFromMedleys_Hard(m_hardMedleys, &handles);
+    return m_orbits.NumOrbits() > count;
+}
+
+bool vrIterativePartition::ExecuteToCompletion(PassType type)
+{
+    m_timedOut = false;
+    if (m_orbits.IsDiscrete())
+        return false;
+    const int before = m_orbits.NumOrbits();
+    qkTimeout_Base* limit = m_limit ? m_limit : m_mol.GetTimeout();
+    bool touchedOnly = false;
+    for (;;) {
+        if (PartitionFromSingletons(touchedOnly) && m_orbits.IsDiscrete())
+            break;
+        bool exact = false;
+        bool done = false;
+        for (;;) {
+            bool keepGoing = true;
+            try {
+                keepGoing = !limit || limit->KeepGoing(false);
+            } catch (const qkTimer::Timeout&) {
+                keepGoing = false;
+            }
+            if (!keepGoing) {
+                m_timedOut = true;
+                return false;
+            }
+            const vrSet kept = m_orbits.TouchedHandles();
+            if (!Execute_OneSoftPass(touchedOnly, exact)) {
+                if (touchedOnly)
+                    m_orbits.TouchedHandles() = kept;
+                if (!m_orbits.ApplyColor(m_mol))
+                    break;
+            }
+            if (m_orbits.IsDiscrete() || (PartitionFromSingletons(true) && m_orbits.IsDiscrete())) {
+                done = true;
+                break;
+            }
+            touchedOnly = true;
+        }
+        if (done || type == kSoftOnly || exact)
+            break;
+        if (!Execute_OneHardPass()) {
+            ++gvrSym_numHardPassesNotActed.current;
+            break;
+        }
+        ++gvrSym_numHardPassesActed.current;
+        touchedOnly = true;
+    }
+    return m_orbits.NumOrbits() > before;
+}
+
+void vrIterativePartition::FreeExtraMemory()
+{
+    std::vector<uint64_t>().swap(m_softMedleys);
+    std::vector<std::vector<uint32_t>>().swap(m_hardMedleys);
+    std::vector<int>().swap(m_softCounts);
+}
