@@ -104,6 +104,8 @@ double vrAtoAtoA_Angle(const vrMolecule& mol, int a, int centre, int b);
 // The mean distance from each atom to its nearest atom of higher index in the set; 1e-50 for
 // one atom or none.
 double vrGetAverageAtomSeparation(const vrMolecule& mol, const vrSet* atoms, Dimensions2or3 dims);
+// The same over points in the order given (atoms of several molecules, one after the other).
+double vrGetAverageSeparation(const std::vector<vrPoint3D>& points, Dimensions2or3 dims);
 
 // Moves the atoms; nothing when the offset is null within 1e-10.
 void vrTranslate(vrMolecule& mol, const vrPoint3D& offset, const vrSet* atoms);

@@ -156,8 +156,10 @@ public:
     const vrAromaticityInfo* PeekAromaticityInfo() const { return m_aromaticity.get(); }
     const vrStereo* PeekStereo() const { return m_stereo.get(); }
     const vrTautomerAnalysis* PeekTautomerAnalysis() const { return m_tautomers.get(); }
-    // The explained text dump on vrOut (flags of vrStrDump_Mol), then a line of dashes.
-    void Dump(unsigned flags = 0) const;
+    // The explained text dump on vrOut in the C numeric locale (flags of vrStrDump_Mol), then a
+    // line of dashes; nothing while dumps are switched off.
+    using vrMoleculeOrReaction::Dump;
+    void Dump(unsigned flags, int rgroupArgument) const override;
     vrRingInfo* GetRingInfo(int perceptionType) const;
     bool HasRingInfo() const;
     vrAlf* GetAlphaInfo(bool expanded) const;

@@ -93,6 +93,15 @@ public:
     virtual bool IsAtomInReactionCenter(const vrMolecule* component, int atom) const;
     virtual bool IsBondInReactionCenter(const vrMolecule* component, int bond) const;
     virtual bool HasAaMap() const;
+    // Appends the atom mapped to a component's atom, for the map column of structure dumps;
+    // a molecule has no atom map and appends nothing.
+    virtual void DumpCompAaMap(const vrMolecule* component, int atom, std::string& out) const;
+
+    // ---- Diagnostic dump ----
+    // The explained text dump on vrOut (flags of vrStrDump_Mol; the argument is passed to the
+    // R-group table's dump). The base has no structure of its own and writes nothing.
+    virtual void Dump(unsigned flags, int rgroupArgument) const;
+    void Dump() const { Dump(0, 5); }
 
     // ---- R-group table ----
     // Created empty on first request.

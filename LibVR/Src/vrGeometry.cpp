@@ -239,18 +239,26 @@ double vrAtoAtoA_Angle(const vrMolecule& mol, int a, int centre, int b)
 double vrGetAverageAtomSeparation(const vrMolecule& mol, const vrSet* atoms, Dimensions2or3 dims)
 {
     vrDefaultToAllAtoms all(mol, atoms);
-    std::vector<int> members;
+    std::vector<vrPoint3D> points;
     for (int i = atoms->NextMem(-1); i >= 0; i = atoms->NextMem(i))
-        if (AtomAt(mol, i))
-            members.push_back(i);
-    const size_t n = members.size();
+        if (const vrAtom* atom = AtomAt(mol, i))
+            points.push_back(atom->GetPos());
+    return vrGetAverageSeparation(points, dims);
+}
+
+double vrGetAverageSeparation(const std::vector<vrPoint3D>& points, Dimensions2or3 dims)
+{
+    const size_t n = points.size();
     if (n <= 1)
         return qkRealNum::SMALL_VALUE;
     double sum = 0.0;
     for (size_t k = 0; k + 1 < n; ++k) {
         double nearest = 1e50;
-        for (size_t j = k + 1; j < n; ++j)
-            nearest = std::min(nearest, std::sqrt(vrDistAASquared(mol, members[k], members[j], dims)));
+        for (size_t j = k + 1; j < n; ++j) {
+            const vrPoint3D d = points[k] - points[j];
+            const double squared = d.x * d.x + d.y * d.y + (dims == k3Dimensions ? d.z * d.z : 0.0);
+            nearest = std::min(nearest, std::sqrt(squared));
+        }
         sum += nearest;
     }
     return sum / static_cast<double>(n - 1);

@@ -132,6 +132,14 @@ bool vrMoleculeOrReaction::HasAaMap() const
     return false;
 }
 
+void vrMoleculeOrReaction::DumpCompAaMap(const vrMolecule*, int, std::string&) const
+{
+}
+
+void vrMoleculeOrReaction::Dump(unsigned, int) const
+{
+}
+
 // ---------------------------------------------------------------------------------------------
 // R-group table
 
@@ -432,8 +440,13 @@ double vrMoleculeOrReaction::MedianBondLength(const vrSet* bonds, Dimensions2or3
     const auto next = [this](const vrMolecule* m) { return GetNextComponent(m); };
     std::vector<double> lengths = SquaredBondLengths(next, bonds, dims);
     if (lengths.empty()) {
-        const vrMolecule* first = GetNextComponent(nullptr);
-        return first ? vrGetAverageAtomSeparation(*first, nullptr, dims) : qkRealNum::SMALL_VALUE;
+        // Without bonds, the spacing of every atom of every component, in component order.
+        std::vector<vrPoint3D> points;
+        for (const vrMolecule* mol = GetNextComponent(nullptr); mol; mol = GetNextComponent(mol))
+            for (int i = 0; i < mol->GetNA(); ++i)
+                if (const vrAtom* atom = mol->GetAtom(i))
+                    points.push_back(atom->GetPos());
+        return vrGetAverageSeparation(points, dims);
     }
     const size_t middle = lengths.size() / 2;
     std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(middle), lengths.end());

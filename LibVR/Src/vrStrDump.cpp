@@ -225,6 +225,7 @@ struct Columns
     bool charge = false;
     bool radical = false;
     bool isotope = false;
+    bool map = false;
     bool coordinates = false;
     bool raw = false;
     bool z = false;
@@ -261,8 +262,11 @@ vrSet NextFragment(const vrMolecule& mol, const vrSet& remaining)
 class MoleculeDump
 {
 public:
-    MoleculeDump(const vrMolecule& mol, unsigned flags) : m_mol(mol), m_flags(flags) {}
-    void Write(int rgroupArgument, const vrMoleculeOrReaction* reaction);
+    MoleculeDump(const vrMolecule& mol, unsigned flags, const vrMoleculeOrReaction* reaction)
+        : m_mol(mol), m_flags(flags), m_reaction(reaction)
+    {
+    }
+    void Write(int rgroupArgument);
 
 private:
     void DecideColumns();
@@ -275,6 +279,8 @@ private:
 
     const vrMolecule& m_mol;
     unsigned m_flags;
+    // The reaction the molecule belongs to, for the map column; may be null.
+    const vrMoleculeOrReaction* m_reaction;
     Columns m_columns;
     bool m_wide = false;
     vrCoordinateSimplifier m_simplifier;
@@ -295,6 +301,7 @@ void MoleculeDump::DecideColumns()
         c.radical = c.radical || atom->GetRadical() != 0;
         c.isotope = c.isotope || atom->GetMassNumber() != 0;
     }
+    c.map = m_reaction && m_reaction->HasAaMap();
     c.coordinates = !(m_flags & kvrDumpNoCoordinates);
     c.raw = c.coordinates && (m_flags & kvrDumpRawCoordinates);
     const vrAdj* adj = m_mol.PeekAdjInfo();
@@ -344,6 +351,8 @@ void MoleculeDump::WriteHeader() const
         header += " *";
     if (c.isotope)
         header += "Iso";
+    if (c.map)
+        header += "  Map ";
     if (c.coordinates) {
         if (c.raw)
             header += c.z ? "     X         Y         Z    " : "     X         Y    ";
@@ -394,6 +403,8 @@ void MoleculeDump::WriteAtom(int i) const
     }
     if (c.isotope)
         line += atom.GetMassNumber() != 0 ? Format("%3d", atom.GetMassNumber()) : "   ";
+    if (c.map)
+        m_reaction->DumpCompAaMap(&m_mol, i, line);
     if (c.coordinates) {
         const vrPoint3D& p = atom.GetPos();
         double shown[3] = {p.x, p.y, p.z};
@@ -513,7 +524,7 @@ void MoleculeDump::WriteFragmentEnd(const vrSet& atoms) const
     }
 }
 
-void MoleculeDump::Write(int rgroupArgument, const vrMoleculeOrReaction* /*reaction*/)
+void MoleculeDump::Write(int rgroupArgument)
 {
     qk::qkPushNumericLocale c("C");
     DecideColumns();
@@ -577,7 +588,7 @@ void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool /*wit
 
 void vrStrDump_Mol(const vrMolecule& mol, unsigned flags, int rgroupArgument, const vrMoleculeOrReaction* reaction)
 {
-    MoleculeDump(mol, flags).Write(rgroupArgument, reaction);
+    MoleculeDump(mol, flags, reaction).Write(rgroupArgument);
 }
 
 void vrStrDump_CommonEndings(const vrMoleculeOrReaction& structure, int rgroupArgument)
@@ -586,10 +597,11 @@ void vrStrDump_CommonEndings(const vrMoleculeOrReaction& structure, int rgroupAr
         table->Dump(rgroupArgument);
 }
 
-void vrMolecule::Dump(unsigned flags) const
+void vrMolecule::Dump(unsigned flags, int rgroupArgument) const
 {
+    qk::qkPushNumericLocale c("C");
     if (!vrStrDump_ShowMasterHeader(flags))
         return;
-    vrStrDump_Mol(*this, flags, 0, nullptr);
+    vrStrDump_Mol(*this, flags, rgroupArgument, nullptr);
     vrOut << std::string(50, '-') << "\n";
 }

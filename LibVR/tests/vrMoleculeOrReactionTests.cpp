@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,38 @@ std::unique_ptr<vrMolecule> ChainAt(std::initializer_list<double> xs)
         b.Bond(i, i + 1);
     return b.Done();
 }
+
+// Atoms along x at the given positions, without bonds.
+std::unique_ptr<vrMolecule> AtomsAt(std::initializer_list<double> xs)
+{
+    MolBuilder b;
+    for (double x : xs)
+        b.Atom(6, x, 0.0);
+    return b.Done();
+}
+
+// A reaction of the tests' own whose components are the molecules it is given.
+class ComponentList : public vrMoleculeOrReaction
+{
+public:
+    std::vector<const vrMolecule*> components;
+
+    int ObjType() const override { return 8; }
+    bool IsRxn() const override { return true; }
+    void Modified() override {}
+    vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
+    bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }
+    bool IsEmpty() const override { return components.empty(); }
+    int GetNA() const override { return 0; }
+    int GetNB() const override { return 0; }
+    const vrMolecule* GetNextComponent(const vrMolecule* previous) const override
+    {
+        if (!previous)
+            return components.empty() ? nullptr : components.front();
+        const auto at = std::find(components.begin(), components.end(), previous);
+        return at == components.end() || at + 1 == components.end() ? nullptr : *(at + 1);
+    }
+};
 
 // Restores a service slot when it goes.
 template <class Service>
@@ -109,6 +143,27 @@ TEST(MoleculeOrReaction, BondLengthStatisticsAndAngstromTest)
     tilted->OnChangeCoords();
     EXPECT_DOUBLE_EQ(2.0, tilted->MedianBondLength(nullptr, k3Dimensions));
     EXPECT_DOUBLE_EQ(1e-50, tilted->MedianBondLength(nullptr, k2Dimensions));
+}
+
+TEST(MoleculeOrReaction, MedianWithoutBondsSpansTheAtomsOfEveryComponent)
+{
+    // Atoms at 0, 1 | 10, 13: nearest later atoms 1, 9 and 3 apart, across the components.
+    auto first = AtomsAt({0.0, 1.0});
+    auto second = AtomsAt({10.0, 13.0});
+    ComponentList rxn;
+    EXPECT_DOUBLE_EQ(1e-50, rxn.MedianBondLength(nullptr, k2Dimensions));
+    rxn.components = {first.get(), second.get()};
+    EXPECT_DOUBLE_EQ(13.0 / 3.0, rxn.MedianBondLength(nullptr, k2Dimensions));
+    EXPECT_EQ(0, rxn.IsInAngstroms());
+    // z counts in three dimensions only.
+    second->GetAtom(1)->GetPos().z = 4.0;
+    EXPECT_DOUBLE_EQ(13.0 / 3.0, rxn.MedianBondLength(nullptr, k2Dimensions));
+    EXPECT_DOUBLE_EQ(5.0, rxn.MedianBondLength(nullptr, k3Dimensions)); // 1, 9 and 5 apart
+
+    // Bonds in any component are measured; atoms then play no part.
+    auto bonded = ChainAt({20.0, 22.0});
+    rxn.components = {first.get(), bonded.get()};
+    EXPECT_DOUBLE_EQ(2.0, rxn.MedianBondLength(nullptr, k2Dimensions));
 }
 
 TEST(MoleculeOrReaction, Statistics)

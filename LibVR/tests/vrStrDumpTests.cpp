@@ -3,9 +3,16 @@
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
+#include "vrRGroupTable.h"
+#include "vrSuperatom.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -119,7 +126,7 @@ TEST(StrDumpTest, MoleculeTable)
     vrEnsureElementTable();
     auto mol = DumpFixture();
     CaptureVrOut out;
-    mol->Dump(0);
+    mol->Dump();
     const std::string text = out.Text();
     EXPECT_EQ(0u, text.find("$Start_Structure_Dump (version 4)\n  4 atoms,  2 bonds.\nName = \"probe\"\n"));
     EXPECT_NE(std::string::npos, text.find("Coords: X' = (X + 0.) * 10.; Y' = (Y + 0.) * 100.\n"));
@@ -145,7 +152,7 @@ TEST(StrDumpTest, FragmentsAndHydrogensOnceDerivedDataExist)
     mol.Modified();
     mol.GetValenceInfo();
     CaptureVrOut out;
-    mol.Dump(kvrDumpNoCoordinates);
+    mol.Dump(kvrDumpNoCoordinates, 5);
     EXPECT_NE(std::string::npos, out.Text().find("\nAtm Type RDH  Attachments\n"
                                                  "  0        3 -2(0)\n"
                                                  "  2        3 -0(0)\n" +
@@ -160,13 +167,13 @@ TEST(StrDumpTest, ColumnsFollowFlagsAndSize)
     auto mol = DumpFixture();
     {
         CaptureVrOut out;
-        mol->Dump(kvrDumpNoCoordinates | kvrDumpHash);
+        mol->Dump(kvrDumpNoCoordinates | kvrDumpHash, 5);
         EXPECT_NE(std::string::npos, out.Text().find("\nAtm Type RD  +  Attachments\n"));
         EXPECT_EQ(std::string::npos, out.Text().find("Coords:"));
     }
     {
         CaptureVrOut out;
-        mol->Dump(kvrDumpRawCoordinates | kvrDumpHash);
+        mol->Dump(kvrDumpRawCoordinates | kvrDumpHash, 5);
         const double shown[3] = {1.5, 0, 0};
         char expected[64];
         std::snprintf(expected, sizeof expected, "     1.50      0.00 %04X  -0(0)",
@@ -176,10 +183,103 @@ TEST(StrDumpTest, ColumnsFollowFlagsAndSize)
     }
     mol->SetAtomListSize(100);
     CaptureVrOut out;
-    mol->Dump(kvrDumpNoCoordinates);
+    mol->Dump(kvrDumpNoCoordinates, 5);
     EXPECT_NE(std::string::npos, out.Text().find("\n Atm Type RD  +  Attachments\n   3  NULL\n"));
     EXPECT_NE(std::string::npos, out.Text().find("\n  99  NULL\n"));
     EXPECT_NE(std::string::npos, out.Text().find("\n   1   O"));
+}
+
+// A reaction of the tests' own that maps atom i of any component to atom i + 10 of its
+// component 1, once it says it has an atom map.
+class MappedReaction : public vrMoleculeOrReaction
+{
+public:
+    bool mapped = false;
+    mutable std::vector<const vrMolecule*> asked;
+
+    int ObjType() const override { return 8; }
+    bool IsRxn() const override { return true; }
+    void Modified() override {}
+    vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
+    bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }
+    bool IsEmpty() const override { return true; }
+    int GetNA() const override { return 0; }
+    int GetNB() const override { return 0; }
+    bool HasAaMap() const override { return mapped; }
+    void DumpCompAaMap(const vrMolecule* component, int atom, std::string& out) const override
+    {
+        asked.push_back(component);
+        char text[16];
+        std::snprintf(text, sizeof text, "%2d:%3d", 1, atom + 10);
+        out += text;
+    }
+};
+
+TEST(StrDumpTest, MapColumnComesFromTheOwningReaction)
+{
+    vrEnsureElementTable();
+    auto mol = DumpFixture();
+    MappedReaction rxn;
+    {
+        CaptureVrOut out;
+        vrStrDump_Mol(*mol, kvrDumpNoCoordinates, 0, &rxn);
+        EXPECT_EQ(std::string::npos, out.Text().find("Map")) << out.Text();
+        EXPECT_TRUE(rxn.asked.empty());
+    }
+    rxn.mapped = true;
+    CaptureVrOut out;
+    vrStrDump_Mol(*mol, kvrDumpNoCoordinates, 0, &rxn);
+    const std::string text = out.Text();
+    // The header lines are the molecule's own, which has no map.
+    EXPECT_NE(std::string::npos, text.find("\n  4 atoms,  2 bonds.\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\nAtm Type RD  +  Map   Attachments\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\n  0            1: 10 -1(0) =2(1)\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\n  1   O      - 1: 11 -0(0) {Label=\"%s%n\"}\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\nq 2   N        1: 12 =0(1) {Query props:")) << text;
+    // Asked once per present atom, about the dumped molecule; the empty slot is not asked.
+    EXPECT_EQ((std::vector<const vrMolecule*>(3, mol.get())), rxn.asked);
+}
+
+TEST(StrDumpTest, DumpThroughTheBasePassesTheRGroupArgumentAndHonoursTheSwitch)
+{
+    vrEnsureElementTable();
+    auto mol = DumpFixture();
+    vrRGroupTable& table = mol->GetRGroupTable();
+    vrSuperatom value;
+    table.GetRGroup(table.FindOrCreateRGroup("R1")).AddValue(value, 7, kCopyOwnership);
+    const vrMoleculeOrReaction& base = *mol;
+    {
+        // Without arguments: no flags and the detailed R-group table.
+        CaptureVrOut out;
+        base.Dump();
+        const std::string text = out.Text();
+        EXPECT_EQ(0u, text.find("$Start_Structure_Dump (version 4)\n")) << text;
+        EXPECT_NE(std::string::npos, text.find("Coords: ")) << text;
+        EXPECT_NE(std::string::npos, text.find("$End_Structure_Dump\nRGroup table holds a total of 1 values among 1 R-groups\n"))
+            << text;
+        EXPECT_NE(std::string::npos, text.find(" Tag Can  Anc Con Anc Con  MF")) << text;
+        EXPECT_EQ(std::string(50, '-') + "\n", text.substr(text.size() - 51));
+    }
+    {
+        CaptureVrOut out;
+        base.Dump(kvrDumpNoCoordinates, 0);
+        EXPECT_NE(std::string::npos, out.Text().find("RGroup table holds a total of 1 values")) << out.Text();
+        EXPECT_EQ(std::string::npos, out.Text().find("Tag Can")) << out.Text();
+        EXPECT_EQ(std::string::npos, out.Text().find("Coords: ")) << out.Text();
+    }
+    {
+        gvrStrDump_Disabled = true;
+        CaptureVrOut out;
+        base.Dump();
+        gvrStrDump_Disabled = false;
+        EXPECT_EQ("", out.Text());
+    }
+
+    // A structure that is not a molecule has no dump of its own here.
+    MappedReaction rxn;
+    CaptureVrOut none;
+    static_cast<const vrMoleculeOrReaction&>(rxn).Dump();
+    EXPECT_EQ("", none.Text());
 }
 
 } // namespace
