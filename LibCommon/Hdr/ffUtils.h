@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TimeRec.h"
+#include "ZVXTreeUtilities.h"
 #include "ZVXValueTypes.h"
 
 class ZVXNode;
@@ -131,6 +133,12 @@ double FindLargestAngle(const ZVXNode* node, long* medianLength, double* largest
 // The node's label: the text of its only text child (whose object goes to text when given),
 // else its generic-nickname text for a generic nickname node, else empty.
 const std::string& GetNodesText(const ZVXNode* node, const ZVXText** text);
+
+// The writer's atom a bond end stands for: the end node's own entry in `index` (keyed by node
+// id), else the interior atom that a nickname or fragment node leads to along the bond; `none`
+// when there is neither.
+int ffBondEndAtom(const std::map<long, int>& index, const ZVXInteriorNodeMap& connections, ZVXNode* node,
+                  std::int32_t id, const ZVXBond* bond, int none);
 
 // Whether a label names the element itself, with or without hydrogens ("C", "CH4"): the line
 // notation and CML readers label a lone methane and an allene centre so, on a node that may be of

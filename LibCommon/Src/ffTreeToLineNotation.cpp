@@ -276,16 +276,7 @@ void LineNotationMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragm
     // The atom a bond end stands for: the node's own, or the interior atom of a nickname or
     // fragment node that the bond reaches through its connection point.
     auto endAtom = [&](ZVXNode* node, std::int32_t id, const ZVXBond* bond) {
-        auto found = nodeIndex.find(id);
-        if (found != nodeIndex.end())
-            return found->second;
-        if (!node || connections.find(node) == connections.end())
-            return -1;
-        ZVXNode* interior = GetInteriorConnectionForNode(connections, node, bond);
-        if (!interior || interior == node)
-            return -1;
-        found = nodeIndex.find(interior->GetID());
-        return found == nodeIndex.end() ? -1 : found->second;
+        return ffBondEndAtom(nodeIndex, connections, node, id, bond, -1);
     };
 
     std::vector<std::pair<int, const std::vector<std::int32_t>*>> bondOrderings;

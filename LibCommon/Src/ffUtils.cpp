@@ -343,3 +343,18 @@ int MDLAtomicSymbolToNumber(const std::string& symbol, bool elements)
             return special.number;
     return elements ? qk::qkPeriodicTable::m_pActiveTable->GetAtomicNo(symbol) : 0;
 }
+
+int ffBondEndAtom(const std::map<long, int>& index, const ZVXInteriorNodeMap& connections, ZVXNode* node,
+                  std::int32_t id, const ZVXBond* bond, int none)
+{
+    auto found = index.find(id);
+    if (found != index.end())
+        return found->second;
+    if (!node || connections.find(node) == connections.end())
+        return none;
+    ZVXNode* interior = GetInteriorConnectionForNode(connections, node, bond);
+    if (!interior || interior == node)
+        return none;
+    found = index.find(interior->GetID());
+    return found == index.end() ? none : found->second;
+}

@@ -278,16 +278,7 @@ void GenericMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragment, 
             ReadFragment(page, inner.second, atomNumbers, bondNumbers, connections, node);
 
     const auto endNumber = [&](ZVXNode* node, std::int32_t id, const ZVXBond* bond) {
-        auto found = atomNumbers.find(id);
-        if (found != atomNumbers.end())
-            return found->second;
-        if (!node || connections.find(node) == connections.end())
-            return 0;
-        ZVXNode* interior = GetInteriorConnectionForNode(connections, node, bond);
-        if (!interior || interior == node)
-            return 0;
-        found = atomNumbers.find(interior->GetID());
-        return found == atomNumbers.end() ? 0 : found->second;
+        return ffBondEndAtom(atomNumbers, connections, node, id, bond, 0);
     };
     for (const auto& child : fragment->ContainedObjects(ZVXDatumID(ZVXBond::kTag))) {
         auto* zbond = dynamic_cast<const ZVXBond*>(child.second);

@@ -293,15 +293,7 @@ void InChIData::ReadFragment(const ZVXObject* page, const ZVXObject* object, Ato
     // The atom a bond end stands for: the node's own, or the interior atom that a nickname or
     // fragment node leads to along the bond.
     auto endAtom = [&](ZVXNode* node, std::int32_t id, const ZVXBond* bond) {
-        auto found = atomIndex.find(id);
-        if (found != atomIndex.end())
-            return found->second;
-        if (!node || connections.find(node) == connections.end())
-            return -1;
-        ZVXNode* interior = GetInteriorConnectionForNode(connections, node, bond);
-        if (!interior || interior == node)
-            return -1;
-        return IndexOf(atomIndex, interior);
+        return ffBondEndAtom(atomIndex, connections, node, id, bond, -1);
     };
 
     for (const auto& child : object->ContainedObjects(ZVXDatumID(ZVXBond::kTag))) {

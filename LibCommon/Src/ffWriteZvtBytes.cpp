@@ -107,6 +107,21 @@ void WriteQueryBytes(std::ostream& out, const ZvtAtom& atom)
         Byte(out, b);
 }
 
+// Font number, length byte and name (at most 255 bytes); the clipboard form pads each entry
+// to a whole word.
+void WriteFontTable(std::ostream& out, const std::map<int, std::string>& fonts, bool padToWord)
+{
+    Word(out, static_cast<int>(fonts.size()));
+    for (const auto& [number, name] : fonts) {
+        const std::size_t length = std::min<std::size_t>(name.size(), 255);
+        Word(out, number);
+        Byte(out, static_cast<int>(length));
+        out.write(name.data(), static_cast<std::streamsize>(length));
+        if (padToWord && length % 2 == 0)
+            Byte(out, 0);
+    }
+}
+
 }  // namespace
 
 void ZvtDoc::PutINT32(std::ostream& out, long value) const
@@ -179,13 +194,7 @@ std::string ZvtDoc::PutFile() const
     for (std::size_t i = 0; i < count; ++i)
         WritePageToFile(out, pages[i].get());
 
-    Word(out, static_cast<int>(fonts.size()));
-    for (const auto& [number, name] : fonts) {
-        const std::size_t length = std::min<std::size_t>(name.size(), 255);
-        Word(out, number);
-        Byte(out, static_cast<int>(length));
-        out.write(name.data(), static_cast<std::streamsize>(length));
-    }
+    WriteFontTable(out, fonts, false);
     out.write(reinterpret_cast<const char*>(printRecord.data()), static_cast<std::streamsize>(printRecord.size()));
     for (const short side : printMargins)
         Word(out, side);
@@ -415,15 +424,7 @@ std::string ZvtDoc::PutScrap() const
 
     WritePageToScrap(out, pages.front().get());
 
-    Word(out, static_cast<int>(fonts.size()));
-    for (const auto& [number, name] : fonts) {
-        const std::size_t length = std::min<std::size_t>(name.size(), 255);
-        Word(out, number);
-        Byte(out, static_cast<int>(length));
-        out.write(name.data(), static_cast<std::streamsize>(length));
-        if (length % 2 == 0)
-            Byte(out, 0);
-    }
+    WriteFontTable(out, fonts, true);
     if (colors.size() > 3) {
         Word(out, static_cast<int>(colors.size() - 3));
         for (std::size_t i = 3; i < colors.size(); ++i) {
