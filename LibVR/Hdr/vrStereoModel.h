@@ -177,6 +177,10 @@ public:
     bool GetOutcome3D() const { return m_outcome3D; }
 
 protected:
+    // False when the drawing cannot give a code: no molecule, no marks (and no imagined wedge),
+    // a wavy bond, or a slot atom drawn on top of the atom it is reached from.
+    bool DrawingCanGiveCode(int imaginedUp);
+
     int m_bonds[4] = {-1, -1, -1, -1};
     int m_fromAtoms[4] = {-1, -1, -1, -1};
     std::unique_ptr<vrSp3GraphicalStereoEnvironment> m_environment;

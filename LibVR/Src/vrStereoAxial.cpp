@@ -22,17 +22,10 @@ constexpr double k101Pi = 3.173008580125691;
 void vrStereoModel_Axial::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
                                       int imaginedUp, bool exclusive)
 {
-    if (!m_mol)
+    if (!DrawingCanGiveCode(imaginedUp))
         return;
     const vrMolecule& mol = *m_mol;
     const vrSp3GraphicalStereoEnvironment& env = GraphicalEnvironment();
-    if (imaginedUp < 0 && env.m_allMarked.IsEmpty())
-        return;
-    if (env.m_wavyPresent)
-        return;
-    for (int i = 0; i < 4; ++i)
-        if (m_atoms[i] >= 0 && mol.GetAtom(m_atoms[i])->GetPos() == mol.GetAtom(m_fromAtoms[i])->GetPos())
-            return;
     if ((m_atoms[0] < 0 && m_atoms[1] < 0) || (m_atoms[2] < 0 && m_atoms[3] < 0))
         return;
     const int ends[2] = {m_atoms[0] >= 0 ? m_fromAtoms[0] : m_fromAtoms[1],

@@ -149,6 +149,20 @@ vrSet vrStereoModel_Tet::Alpha_AB() const
     return s;
 }
 
+bool vrStereoModel_Tet::DrawingCanGiveCode(int imaginedUp)
+{
+    if (!m_mol)
+        return false;
+    const vrMolecule& mol = *m_mol;
+    const vrSp3GraphicalStereoEnvironment& env = GraphicalEnvironment();
+    if ((imaginedUp < 0 && env.m_allMarked.IsEmpty()) || env.m_wavyPresent)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (m_atoms[i] >= 0 && mol.GetAtom(m_atoms[i])->GetPos() == mol.GetAtom(m_fromAtoms[i])->GetPos())
+            return false;
+    return true;
+}
+
 vrSp3GraphicalStereoEnvironment& vrStereoModel_Tet::GraphicalEnvironment()
 {
     if (!m_environment)

@@ -217,17 +217,10 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
 void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
                                int imaginedUp, bool exclusive)
 {
-    if (!m_mol)
+    if (!DrawingCanGiveCode(imaginedUp))
         return;
     const vrMolecule& mol = *m_mol;
     const vrSp3GraphicalStereoEnvironment& env = GraphicalEnvironment();
-    if (imaginedUp < 0 && env.m_allMarked.IsEmpty())
-        return;
-    if (env.m_wavyPresent)
-        return;
-    for (int i = 0; i < 4; ++i)
-        if (m_atoms[i] >= 0 && mol.GetAtom(m_atoms[i])->GetPos() == mol.GetAtom(m_fromAtoms[i])->GetPos())
-            return;
 
     CircularView view(mol, m_fromAtoms, m_atoms);
     bool invert = false;
