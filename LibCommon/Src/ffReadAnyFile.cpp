@@ -567,5 +567,12 @@ std::string ffReadOneFile(std::istream* in, const std::string& head, const std::
 std::string ffReadAnyFile(std::istream* in, const std::string& mimeType, const std::vector<std::string>& acceptable,
                           std::unique_ptr<ZVXObject>& result, int options, std::string* errorText)
 {
-    return ReadAny(in, mimeType, acceptable, result, options, errorText, 0);
+    // The readers' failures are caught in each attempt; this catches those of the stream itself
+    // between them (a stream set to throw on failure).
+    try {
+        return ReadAny(in, mimeType, acceptable, result, options, errorText, 0);
+    } catch (const std::exception& error) {
+        SetError(errorText, error.what());
+    }
+    return std::string();
 }

@@ -581,6 +581,38 @@ TEST_F(ReadAnyFile, ResultIsReplacedOnlyBySuccess)
     EXPECT_EQ(Elements(result.get()), kEthanol);
 }
 
+// ZVXML goes to the parser in chunks of 262144 bytes; a document cut off where a chunk ends is
+// still reported as cut off.
+TEST_F(ReadAnyFile, LargeZVXMLIsParsedInChunks)
+{
+    constexpr std::size_t kChunk = 262144;
+    // A comment inside the root element pushes the structure past two chunks.
+    std::string text = AsZVXML(*FromSMILES("CCO"));
+    const std::size_t rootEnd = text.find('>', text.find("<ZVXML"));
+    ASSERT_NE(rootEnd, std::string::npos);
+    text.insert(rootEnd + 1, "<!-- " + std::string(2 * kChunk, 'c') + " -->");
+    const Outcome whole = Read(text, "text/xml");
+    EXPECT_EQ(whole.type, "text/xml");
+    EXPECT_EQ(Elements(whole.tree.get()), kEthanol);
+
+    const Outcome cut = Read(text.substr(0, 2 * kChunk), "text/xml");
+    EXPECT_EQ(cut.type, "");
+    EXPECT_EQ(cut.tree, nullptr);
+    EXPECT_NE(cut.error.find(": unclosed token"), std::string::npos) << cut.error;
+}
+
+// A stream that throws on failure: its exception becomes the message too.
+TEST_F(ReadAnyFile, StreamExceptionsBecomeMessages)
+{
+    std::istringstream in("CCO");
+    in.exceptions(std::ios::failbit | std::ios::badbit);
+    std::unique_ptr<ZVXObject> result;
+    std::string error;
+    EXPECT_EQ(ffReadAnyFile(&in, "chemical/x-daylight-smiles", {}, result, 0, &error), "");
+    EXPECT_EQ(result, nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
 // Reading starts where the stream stands, and later data is read from there.
 TEST_F(ReadAnyFile, ReadingStartsAtTheStreamPosition)
 {
