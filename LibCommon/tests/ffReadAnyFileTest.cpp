@@ -414,6 +414,9 @@ TEST_F(ReadAnyFile, EmbeddedExchangeDocuments)
 
     // Only the caller's own type searches.
     EXPECT_EQ(Read(picture(prefixed, prefixed.size()), "chemical/x-zelvane", {"chemical/x-zvx"}).type, "");
+    // The search looks at 300000 bytes (here from the start and, retried, from byte 128).
+    EXPECT_EQ(Read(std::string(299000, '\0') + prefixed, "chemical/x-zvx").type, "chemical/x-zvx");
+    EXPECT_EQ(Read(std::string(300200, '\0') + prefixed, "chemical/x-zvx").type, "");
     // A data size below the prefix, and one that cuts the document short.
     EXPECT_EQ(Read(picture(prefixed, 3), "chemical/x-zvx").type, "");
     const Outcome cut = Read(picture(prefixed, 40), "chemical/x-zvx");
