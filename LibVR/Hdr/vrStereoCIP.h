@@ -1,0 +1,301 @@
+#pragma once
+// vrStereoCIP: the CIP descriptors of a molecule: R, S, r and s for stereocentres (tetrahedral
+// centres, allene-type axes and hindered biaryl axes taken as centres), E and Z for double bonds,
+// and on request codes for units whose configuration the drawing leaves open. The configuration
+// of each unit comes from the molecule's stereo perception; the substituents are ranked by the
+// sequence rules over one hierarchical digraph per atom, raising the rule level only as far as a
+// tie needs. A calculation works on one state of its molecule, which must not change while the
+// calculation lives; its caller creates, queries and destroys it.
+//
+// Every request has its own second: past it the work stops, what was decided stays and the rest
+// stays undetermined (0).
+
+#include "vrCodes.h"
+#include "vrSet.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class qkTimeout;
+class vrAdj;
+class vrMolecule;
+class vrRingInfo;
+class vrStereo_sp2;
+class vrStereoCIP;
+class vrVal;
+
+// The sequence rule at which two digraph nodes are compared; each level includes the lower ones.
+using vrCIPRuleLevel = int;
+
+// The CIP descriptor of an atom (also the auxiliary descriptor of a digraph node).
+using vrCIPAtomType = int;
+namespace vrCIPAtomTypes {
+enum : vrCIPAtomType {
+    Undetermined = 0,
+    None = 1,
+    R = 2,
+    S = 3,
+    r = 4,
+    s = 5,
+    UnspecifiedEven = 6, // a centre drawn without configuration, even rank permutation
+    UnspecifiedOdd = 7,
+};
+}
+// 2 to 5 and anything above 7.
+bool vrIsRealCIPDescriptor(vrCIPAtomType d);
+
+// The CIP descriptor of a double bond.
+using vrCIPBondType = int;
+namespace vrCIPBondTypes {
+enum : vrCIPBondType {
+    Undetermined = 0,
+    None = 1,
+    E = 2,
+    Z = 3,
+    UnspecifiedCrossed = 4,       // higher-ranked substituents in crossed slots
+    UnspecifiedCorresponding = 5, // higher-ranked substituents in corresponding slots
+    SmallRingCis = 6,             // in a ring of at most six atoms with no further substituent: Z
+};
+}
+
+// One entry of the comparison cache.
+struct vrHDComp
+{
+    int result = 0;
+    vrCIPRuleLevel level = 0;
+};
+
+// One node of a hierarchical digraph (the root is a node too). A node owns its children, except
+// the local copies made for a context, which share the children of the node they copy and are
+// owned by a vrHDCopies list.
+class hierarchicalDigraph
+{
+public:
+    using Path = std::vector<hierarchicalDigraph*>;
+    using Sphere = std::vector<hierarchicalDigraph*>;
+
+    // Grows the node for the atom and its subtree; path holds the ancestors (empty for a root).
+    hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mol, int atom, Path& path, vrCIPRuleLevel level,
+                        bool nearPair, int excluded);
+    // A node without children.
+    hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mol, int atom, vrCIPRuleLevel level, bool nearPair);
+    // A local copy with a new id, sharing the children (which it does not own).
+    hierarchicalDigraph(const hierarchicalDigraph& other);
+    hierarchicalDigraph& operator=(const hierarchicalDigraph&) = delete;
+    virtual ~hierarchicalDigraph();
+
+    virtual int GetDuplicatedDistance() const { return m_duplicatedDistance; }
+    // A tie that a later rule could break.
+    virtual bool TetStereoMatters();
+    virtual bool DBStereoMatters(bool any);
+
+    int Atom() const { return m_atom; }
+    double Value() const { return m_value; }
+    vrCIPRuleLevel Level() const { return m_level; }
+    int Id() const { return m_id; }
+    const hierarchicalDigraph* Parent() const { return m_parent; }
+    // Lowest-ranked first.
+    const std::vector<hierarchicalDigraph*>& Children() const { return m_children; }
+    const std::vector<Sphere>& Spheres() const { return m_spheres; }
+    bool NearPair() const { return m_nearPair; }
+    bool TruncatedBelow() const { return m_truncatedBelow; }
+    vrCIPAtomType Descriptor() const { return m_descriptor; }
+    virtual bool IsLeaf() const { return false; }
+
+    // The atomic number as the sequence rules see it at this node's level.
+    double ValueOf(int atom) const;
+    // -1 (this node ranks lower), 0 or +1.
+    int Compare(hierarchicalDigraph& other, vrCIPRuleLevel level);
+    void UpdateChildrenOrdering();
+    void SetRule(vrCIPRuleLevel level);
+    // The child for the atom: the first that is not a leaf, else the last leaf.
+    hierarchicalDigraph* DigraphOf(int atom) const;
+    // The children's atoms, highest-ranked first.
+    std::vector<int> GetOrderedChildren() const;
+    bool IsOrdered();
+    bool NeedsMoreDepth();
+    bool HasPotentialTetStereo();
+    bool HasUndeterminedChildren();
+    bool IsProchiral();
+    int MaxDescriptorDepth(int depth) const;
+    int GetFirstDescriptors(hierarchicalDigraph*& reference, std::vector<vrCIPAtomType>& list, bool includePseudo,
+                            bool& doubleBond, int depth);
+    void GetAllDescriptors(std::vector<std::vector<vrCIPAtomType>>& lists, const hierarchicalDigraph* reference,
+                           int depth, int choice) const;
+    void AssignAuxDescriptors(vrCIPRuleLevel level);
+    // E/Z of a double bond seen from the context of this node.
+    vrCIPBondType DBDescriptor(int bond, bool auxiliary);
+
+protected:
+    friend class vrStereoCIP;
+    friend class vrHDCopies;
+
+    void Grow(Path& path, int excluded);
+    void AddPhantoms(int count);
+    int Branches() const { return static_cast<int>(m_children.size()) + (m_parent ? 1 : 0); }
+    int Depth(const Path& path) const { return static_cast<int>(path.size()); }
+    int Record(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level) const;
+    int CompareRule3(hierarchicalDigraph& x, hierarchicalDigraph& y, vrCIPRuleLevel level);
+    int CompareRule4(hierarchicalDigraph& other, vrCIPRuleLevel level);
+    hierarchicalDigraph* ReverseDigraph(const hierarchicalDigraph& child, class vrHDCopies& copies) const;
+    hierarchicalDigraph* ContextCopy(class vrHDCopies& copies);
+
+    vrStereoCIP* m_calc;
+    const vrMolecule* m_mol;
+    int m_atom;
+    double m_value = 0.0;
+    vrCIPRuleLevel m_level;
+    int m_duplicatedDistance = 0;
+    std::vector<hierarchicalDigraph*> m_children;
+    int m_id;
+    std::vector<Sphere> m_spheres;
+    hierarchicalDigraph* m_parent = nullptr;
+    bool m_nearPair;
+    bool m_truncatedBelow = false;
+    vrCIPAtomType m_descriptor = 0;
+    bool m_ownsChildren = true;
+};
+
+// A node that is not expanded through the connection table: duplicates, terminal and implicit
+// hydrogens and phantom atoms.
+class digraphLeaf : public hierarchicalDigraph
+{
+public:
+    // With a non-zero value and expand, the leaf gets three phantom children unless its element
+    // never carries any (hydrogen, noble gases, alkali metals, halogens).
+    digraphLeaf(vrStereoCIP& calc, const vrMolecule& mol, int atom, bool expand, double value,
+                hierarchicalDigraph* parent, vrCIPRuleLevel level, int duplicatedDistance, bool nearPair);
+    ~digraphLeaf() override;
+
+    bool TetStereoMatters() override { return false; }
+    bool IsLeaf() const override { return true; }
+};
+
+// The local copies one operation makes; they go together when the list goes, also when an
+// exception passes, and never take the children they share with them.
+class vrHDCopies
+{
+public:
+    hierarchicalDigraph* Copy(const hierarchicalDigraph& node);
+
+private:
+    std::vector<std::unique_ptr<hierarchicalDigraph>> m_copies;
+};
+
+class vrStereoCIP
+{
+public:
+    // Which units with unspecified configuration are analysed.
+    enum vrCIPCalculateUnspecifiedType : int {
+        kSpecifiedOnly = 0,      // leftovers of a full calculation become none
+        kUnspecifiedToo = 1,     // may give 6 and 7 (atoms), 4 and 5 (bonds)
+        kUnspecifiedButNoBonds = 2, // as 1, but without a candidate double bond every bond is none
+    };
+
+    // undeterminedBlocks: a tie with an undetermined atom keeps a centre undetermined;
+    // smallRings: double bonds in rings of at most six atoms get no E/Z; computeAll: run the
+    // whole rule sequence now.
+    vrStereoCIP(const vrMolecule& mol, vrCIPCalculateUnspecifiedType mode, bool undeterminedBlocks, bool smallRings,
+                bool computeAll);
+    vrStereoCIP(const vrStereoCIP&) = delete;
+    vrStereoCIP& operator=(const vrStereoCIP&) = delete;
+    ~vrStereoCIP();
+
+    // 1 for an index outside; with compute an undetermined item not yet attempted is computed.
+    vrCIPAtomType GetAtomStereo(int atom, bool compute);
+    vrCIPBondType GetBondStereo(int bond, bool compute);
+    bool AnyItemsUndetermined() const;
+    bool IsProchiral(int atom);
+    // 1 or 2 when the ends of the double bond carry equivalent substituents, else 0.
+    int EquivalentCis(int bond);
+    // The unspecified centre that ranks highest, excluded ones left out; -1 when none.
+    int ReferenceUnrankedCenter(const vrSet& excluded);
+    // The reference bonds for alpha/beta descriptors at a ring atom.
+    vrSet ReferenceAlphaBetaBond(int atom);
+    // -1 when the atom has no real or unspecified descriptor, else the rule level of its digraph.
+    int GetRuleForAtom(int atom);
+
+    // The atom's digraph, built when missing; with full the rules are raised as far as needed.
+    hierarchicalDigraph* GetDigraph(int atom, bool full);
+    vrCIPAtomType TetDescriptor(hierarchicalDigraph& node);
+    vrCIPBondType DBDescriptor(int bond);
+    void DoRule(vrCIPRuleLevel level);
+    bool TetStereoRemaining();
+    bool DBOrTetStereoRemaining();
+    int AddComp(int id1, int id2, int result, vrCIPRuleLevel level);
+    const std::vector<int>* GetChildrenOverride(int atom) const;
+    const std::vector<int>* GetChildrenBondsOverride(int atom) const;
+
+    vrCIPRuleLevel GetCurrentRule() const { return m_rule; }
+    void SetCurrentRule(vrCIPRuleLevel rule) { m_rule = rule; }
+    int GetMaxLevel() const { return m_maxLevel; }
+    vrStereoCode GetAtomCode(int atom) const;
+    vrStereoCode GetBondCode(int bond) const;
+    int GetReferenceEnd(int bond, int which) const;
+    const vrStereo_sp2* GetModel(int bond) const;
+    vrCIPCalculateUnspecifiedType GetMode() const { return m_mode; }
+    // The number of auxiliary-descriptor passes so far.
+    int GetAuxCount() const { return m_hdCount; }
+    const vrMolecule& GetMolecule() const { return *m_mol; }
+
+private:
+    friend class hierarchicalDigraph;
+    friend class digraphLeaf;
+
+    void DetermineParities(bool unspecified);
+    void RunRuleSequence();
+    void KeepGoing();
+    int NewId() { return m_nextId++; }
+    const vrHDComp* FindComp(int id1, int id2) const;
+    const vrAdj& Adj() const { return *m_adj; }
+    int NumNeighbours(int atom) const;
+    int BondBetween(int a, int b) const;
+    int BondOrder(int bond) const;
+    bool IsAlternating(int bond) const;
+    int SumOfBondOrders(int atom) const;
+    int ImplicitHydrogens(int atom) const;
+    vrStereoCode DrawnAtomCode(int atom) const;
+    bool AnyIsotope() const;
+    bool AnyTetCode() const;
+    int CountStereoDoubleBonds();
+    std::unique_ptr<hierarchicalDigraph> BuildRoot(int atom);
+    // The descriptor stored for an atom from its full digraph.
+    vrCIPAtomType StoredTetDescriptor(hierarchicalDigraph& root);
+    vrCIPBondType SubstituentsTie(hierarchicalDigraph* end1, int a, hierarchicalDigraph* end2, int b);
+
+    const vrMolecule* m_mol;
+    vrCIPCalculateUnspecifiedType m_mode;
+    bool m_undeterminedBlocks;
+    bool m_computeAll;
+    vrCIPRuleLevel m_rule = 1;
+    std::vector<vrCIPAtomType> m_atomDescriptors;
+    std::vector<vrCIPBondType> m_bondDescriptors;
+    std::vector<std::unique_ptr<hierarchicalDigraph>> m_digraphs;
+    std::vector<bool> m_atomAttempted;
+    std::vector<bool> m_bondAttempted;
+    std::vector<int> m_implicitHydrogens;
+    std::vector<vrStereoCode> m_atomCodes;
+    std::vector<vrStereoCode> m_bondCodes;
+    std::vector<std::vector<int>> m_childrenOverride;
+    std::vector<std::vector<int>> m_childrenBondsOverride;
+    std::vector<std::unique_ptr<vrStereo_sp2>> m_models;
+    std::vector<int> m_firstEnd;
+    std::vector<int> m_secondEnd;
+    std::unordered_map<uint64_t, vrHDComp> m_cache;
+    int m_nextId = 1;
+    std::unique_ptr<qkTimeout> m_timeout;
+    // The depth limit of digraph growth, the guard against reversing inside a reversal and the
+    // count of auxiliary passes belong to one calculation, so one calculation never changes
+    // another's.
+    int m_maxLevel = 3;
+    bool m_alreadyReversed = false;
+    int m_hdCount = 0;
+    int m_growthCut = 0; // nodes left unexpanded because the time limit had passed
+
+    const vrAdj* m_adj = nullptr;
+    const vrVal* m_val = nullptr;
+    const vrRingInfo* m_rings = nullptr;
+    vrSet m_alternating;
+};

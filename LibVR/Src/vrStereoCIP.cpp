@@ -1,0 +1,933 @@
+// The CIP descriptor calculation: which units can carry a descriptor and in what configuration,
+// the rule sequence over the digraphs, and the questions the naming engines ask.
+
+#include "vrStereoCIP.h"
+
+#include "qkPeriodicTable.h"
+#include "qkTimer.h"
+#include "vrAdj.h"
+#include "vrAromaticityInfo.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrGraphicalStereo.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+#include "vrServices.h"
+#include "vrStereo.h"
+#include "vrStereoModel.h"
+#include "vrStereoUtilities.h"
+#include "vrVal.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTimeLimitMs = 1000;
+
+bool IsP1P2(vrStereoCode c)
+{
+    return c == vrStereoCodes::P1 || c == vrStereoCodes::P2;
+}
+
+bool IsRelative(vrEnhancedStereoType t)
+{
+    return t == 3 || t == 4;
+}
+
+// Puts the calculation's rule level and depth limit back when the scope ends.
+class RuleGuard
+{
+public:
+    RuleGuard(vrCIPRuleLevel& rule, int& maxLevel) : m_rule(rule), m_maxLevel(maxLevel), m_savedRule(rule),
+                                                     m_savedMax(maxLevel) {}
+    ~RuleGuard()
+    {
+        m_rule = m_savedRule;
+        m_maxLevel = m_savedMax;
+    }
+    RuleGuard(const RuleGuard&) = delete;
+    RuleGuard& operator=(const RuleGuard&) = delete;
+
+private:
+    vrCIPRuleLevel& m_rule;
+    int& m_maxLevel;
+    vrCIPRuleLevel m_savedRule;
+    int m_savedMax;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+vrStereoCIP::vrStereoCIP(const vrMolecule& mol, vrCIPCalculateUnspecifiedType mode, bool undeterminedBlocks,
+                         bool smallRings, bool computeAll)
+    : m_mol(&mol), m_mode(mode), m_undeterminedBlocks(undeterminedBlocks), m_computeAll(computeAll)
+{
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
+    m_atomDescriptors.assign(static_cast<size_t>(na), vrCIPAtomTypes::Undetermined);
+    m_bondDescriptors.assign(static_cast<size_t>(nb), vrCIPBondTypes::None);
+    m_digraphs.resize(static_cast<size_t>(na));
+    m_atomAttempted.assign(static_cast<size_t>(na), false);
+    m_bondAttempted.assign(static_cast<size_t>(nb), false);
+    m_implicitHydrogens.assign(static_cast<size_t>(na), 0);
+    m_atomCodes.assign(static_cast<size_t>(na), vrStereoCodes::Incapable);
+    m_bondCodes.assign(static_cast<size_t>(nb), vrStereoCodes::Incapable);
+    m_childrenOverride.resize(static_cast<size_t>(na));
+    m_childrenBondsOverride.resize(static_cast<size_t>(na));
+    m_models.resize(static_cast<size_t>(nb));
+    m_firstEnd.assign(static_cast<size_t>(nb), -1);
+    m_secondEnd.assign(static_cast<size_t>(nb), -1);
+    m_timeout = std::make_unique<qkTimeout>(kTimeLimitMs, true);
+    if (na == 0)
+        return;
+
+    m_adj = mol.GetAdjInfo();
+    m_rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    m_val = mol.GetValenceInfo();
+    m_alternating = mol.GetCyclicallyAlternatingBonds(true);
+
+    // Candidate double bonds; with the small-ring option ring double bonds of small rings
+    // (but for those at a bridgehead) are left out.
+    bool anyDouble = false;
+    for (int b = 0; b < nb; ++b)
+        anyDouble = anyDouble || BondOrder(b) == vrBondCodes::Double;
+    vrSet smallRingBonds(nb);
+    if (smallRings) {
+        for (int r = 0; r < m_rings->GetNumRings(); ++r)
+            if (m_rings->GetRing(r).bonds.Count() <= 6)
+                smallRingBonds += m_rings->GetRing(r).bonds;
+        const vrSet& bridgeheads = m_rings->BridgeheadAtoms();
+        for (int a = bridgeheads.NextMem(-1); a >= 0 && a < na; a = bridgeheads.NextMem(a))
+            smallRingBonds -= mol.Alpha_AB(a);
+    }
+    bool candidate = m_mode == kUnspecifiedToo;
+    for (int b = 0; b < nb && !candidate && anyDouble; ++b) {
+        const vrBond& bond = *mol.GetBond(b);
+        candidate = !smallRingBonds.IsMem(b) && BondOrder(b) == vrBondCodes::Double && !IsAlternating(b) &&
+                    NumNeighbours(bond.GetAtom1()) > 1 && NumNeighbours(bond.GetAtom2()) > 1;
+    }
+    if (candidate)
+        for (int b = 0; b < nb; ++b)
+            m_bondDescriptors[static_cast<size_t>(b)] =
+                smallRingBonds.IsMem(b) ? vrCIPBondTypes::None : vrCIPBondTypes::Undetermined;
+
+    DetermineParities(m_mode != kSpecifiedOnly);
+    if (computeAll)
+        RunRuleSequence();
+}
+
+vrStereoCIP::~vrStereoCIP() = default;
+
+void vrStereoCIP::RunRuleSequence()
+{
+    try {
+        if (AnyItemsUndetermined()) {
+            KeepGoing();
+            m_maxLevel = 3;
+            DoRule(1);
+            bool deleted = false;
+            if (AnyItemsUndetermined()) {
+                KeepGoing();
+                m_maxLevel = 15;
+                for (auto& root : m_digraphs)
+                    if (root && root->NeedsMoreDepth()) {
+                        root.reset();
+                        deleted = true;
+                    }
+                if (deleted)
+                    DoRule(1);
+            }
+            bool ranRule2 = false;
+            if (!deleted || AnyItemsUndetermined()) {
+                KeepGoing();
+                if (AnyIsotope()) {
+                    DoRule(2);
+                    ranRule2 = true;
+                }
+            }
+            bool ranRule3 = false;
+            if (!ranRule2 || AnyItemsUndetermined()) {
+                KeepGoing();
+                if (CountStereoDoubleBonds() > 0) {
+                    DoRule(3);
+                    ranRule3 = true;
+                }
+            }
+            KeepGoing();
+            if (TetStereoRemaining() && (!ranRule3 || AnyItemsUndetermined()) && AnyTetCode()) {
+                DoRule(4);
+                if (AnyItemsUndetermined())
+                    DoRule(5);
+            }
+        }
+        if (m_mode == kSpecifiedOnly) {
+            for (auto& d : m_atomDescriptors)
+                if (d == vrCIPAtomTypes::Undetermined)
+                    d = vrCIPAtomTypes::None;
+            for (auto& d : m_bondDescriptors)
+                if (d == vrCIPBondTypes::Undetermined)
+                    d = vrCIPBondTypes::None;
+        } else {
+            DBOrTetStereoRemaining();
+        }
+    } catch (...) {
+        // Past the time limit: what was decided stays, the rest stays undetermined.
+    }
+}
+
+void vrStereoCIP::KeepGoing()
+{
+    m_timeout->KeepGoing(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small questions about the molecule
+
+int vrStereoCIP::NumNeighbours(int atom) const
+{
+    return atom >= 0 && atom < m_adj->GetNumAtoms() ? m_adj->GetAtchs(atom).Count() : 0;
+}
+
+int vrStereoCIP::BondBetween(int a, int b) const
+{
+    if (a < 0 || b < 0 || a >= m_adj->GetNumAtoms())
+        return -1;
+    return m_adj->GetAtchs(a).FindBond(b);
+}
+
+int vrStereoCIP::BondOrder(int bond) const
+{
+    return m_mol->GetBond(bond)->GetCode();
+}
+
+bool vrStereoCIP::IsAlternating(int bond) const
+{
+    return m_alternating.IsMem(bond);
+}
+
+int vrStereoCIP::SumOfBondOrders(int atom) const
+{
+    return m_val->SumOfBondOrders(atom);
+}
+
+int vrStereoCIP::ImplicitHydrogens(int atom) const
+{
+    return atom >= 0 && atom < m_mol->GetNA() ? m_implicitHydrogens[static_cast<size_t>(atom)] : 0;
+}
+
+vrStereoCode vrStereoCIP::DrawnAtomCode(int atom) const
+{
+    return m_mol->GetGraphicalStereo()->GetAtomsStereo_HighLevel(atom);
+}
+
+bool vrStereoCIP::AnyIsotope() const
+{
+    for (int a = 0; a < m_mol->GetNA(); ++a)
+        if (m_mol->GetAtom(a)->GetMassNumber() != 0)
+            return true;
+    return false;
+}
+
+bool vrStereoCIP::AnyTetCode() const
+{
+    return std::any_of(m_atomCodes.begin(), m_atomCodes.end(), IsP1P2);
+}
+
+int vrStereoCIP::CountStereoDoubleBonds()
+{
+    int count = 0;
+    for (int b = 0; b < m_mol->GetNB() && count < 2; ++b)
+        if (BondOrder(b) == vrBondCodes::Double && GetBondStereo(b, true) != vrCIPBondTypes::None)
+            ++count;
+    return count;
+}
+
+vrStereoCode vrStereoCIP::GetAtomCode(int atom) const
+{
+    return atom >= 0 && atom < m_mol->GetNA() ? m_atomCodes[static_cast<size_t>(atom)] : vrStereoCodes::Incapable;
+}
+
+vrStereoCode vrStereoCIP::GetBondCode(int bond) const
+{
+    return bond >= 0 && bond < m_mol->GetNB() ? m_bondCodes[static_cast<size_t>(bond)] : vrStereoCodes::Incapable;
+}
+
+int vrStereoCIP::GetReferenceEnd(int bond, int which) const
+{
+    if (bond < 0 || bond >= m_mol->GetNB())
+        return -1;
+    return which == 0 ? m_firstEnd[static_cast<size_t>(bond)] : m_secondEnd[static_cast<size_t>(bond)];
+}
+
+const vrStereo_sp2* vrStereoCIP::GetModel(int bond) const
+{
+    return bond >= 0 && bond < m_mol->GetNB() ? m_models[static_cast<size_t>(bond)].get() : nullptr;
+}
+
+const std::vector<int>* vrStereoCIP::GetChildrenOverride(int atom) const
+{
+    if (atom < 0 || atom >= m_mol->GetNA() || m_childrenOverride[static_cast<size_t>(atom)].empty())
+        return nullptr;
+    return &m_childrenOverride[static_cast<size_t>(atom)];
+}
+
+const std::vector<int>* vrStereoCIP::GetChildrenBondsOverride(int atom) const
+{
+    if (atom < 0 || atom >= m_mol->GetNA() || m_childrenBondsOverride[static_cast<size_t>(atom)].empty())
+        return nullptr;
+    return &m_childrenBondsOverride[static_cast<size_t>(atom)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Which units can carry a descriptor, and in what configuration
+
+void vrStereoCIP::DetermineParities(bool unspecified)
+{
+    const vrMolecule& mol = *m_mol;
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    // The final perception also drops the units that symmetry shows cannot be stereogenic.
+    const vrStereo* perceived = vrServices::Stereo().IsInstalled() ? mol.GetStereo() : nullptr;
+    auto atomCode = [&](int a) {
+        const vrStereoCode c = drawn.GetAtomsStereo_HighLevel(a);
+        return perceived && perceived->Atoms().GetCode(a) == vrStereoCodes::Incapable ? vrStereoCodes::Incapable : c;
+    };
+    auto bondCode = [&](int b) {
+        const vrStereoCode c = drawn.GetBondsStereo_HighLevel(b);
+        return perceived && perceived->Bonds().GetCode(b) == vrStereoCodes::Incapable ? vrStereoCodes::Incapable : c;
+    };
+    const bool openValences = mol.GetFlags().IsSet(vrMolFlags::HasOpenValences);
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
+
+    for (int i = 0; i < na; ++i) {
+        const size_t ix = static_cast<size_t>(i);
+        if (openValences && m_val->CoordinationNumber(i) != 4)
+            continue;
+        vrStereoCode c = atomCode(i);
+        const bool relative = IsRelative(vrGetRelativeStereoForAtom(mol, i, 0, 0));
+        if (relative) {
+            m_atomDescriptors[ix] = vrCIPAtomTypes::None;
+            c = vrStereoCodes::Incapable;
+        }
+        m_atomCodes[ix] = c;
+        const int h = m_val->NumImplicitHydrogens(i);
+        m_implicitHydrogens[ix] = h;
+        if (m_atomDescriptors[ix] == vrCIPAtomTypes::None)
+            continue;
+        const vrAtom& atom = *mol.GetAtom(i);
+        int u = NumNeighbours(i) + h;
+        // A lone pair counts as the fourth substituent of some three-coordinate centres.
+        const int element = atom.GetElement();
+        if ((unspecified || IsP1P2(c)) && u == 3 && element >= 1 && element <= 112) {
+            const int e = vrElementLessCharge(atom);
+            const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
+            bool noUsualValence = true;
+            if (table.IsValid(e)) {
+                const std::vector<int>& valences = table.GetElements()[static_cast<size_t>(e)].m_valences.GetValues();
+                noUsualValence = valences.empty() || vrIsOneOf(valences.back(), {0, 5, 6});
+            }
+            if ((noUsualValence && SumOfBondOrders(i) == 4) || vrIsOneOf(e, {15, 33, 51, 83}) ||
+                (e == 7 && m_rings->BridgeheadAtoms().IsMem(i)))
+                u = 4;
+        }
+        const vrGStereoInterpretation interpretation = drawn.Atoms().GetInterpretation(i);
+        if (c == vrStereoCodes::Incapable || (!unspecified && !IsP1P2(c)) ||
+            (u != 4 && interpretation != vrGStereoInterpretations::Cumulene) || h >= 2)
+            m_atomDescriptors[ix] = vrCIPAtomTypes::None;
+
+        // An allene-type axis is ranked as a centre with the substituents of its two ends.
+        const vrAdj::Atchs& at = m_adj->GetAtchs(i);
+        if (interpretation == vrGStereoInterpretations::Cumulene && m_atomDescriptors[ix] != vrCIPAtomTypes::None &&
+            at.Count() >= 2 && BondOrder(at.Bond(0)) == vrBondCodes::Double &&
+            BondOrder(at.Bond(1)) == vrBondCodes::Double) {
+            auto isCumulated = [&](int a) {
+                const vrAdj::Atchs& x = m_adj->GetAtchs(a);
+                return x.Count() == 2 && BondOrder(x.Bond(0)) == vrBondCodes::Double &&
+                       BondOrder(x.Bond(1)) == vrBondCodes::Double;
+            };
+            auto next = [&](int from, int at) {
+                const vrAdj::Atchs& x = m_adj->GetAtchs(at);
+                return x.Atom(0) == from ? x.Atom(1) : x.Atom(0);
+            };
+            int before1 = i, before2 = i;
+            int t1 = at.Atom(0), t2 = at.Atom(1);
+            while (t1 != i && t2 != i && isCumulated(t1) && isCumulated(t2)) {
+                const int n1 = next(before1, t1);
+                const int n2 = next(before2, t2);
+                before1 = t1;
+                before2 = t2;
+                t1 = n1;
+                t2 = n2;
+                if (t1 == i || t2 == i)
+                    break;
+            }
+            auto unusable = [&](int t) {
+                return isCumulated(t) || NumNeighbours(t) < 2 || m_val->NumImplicitHydrogens(t) >= 2;
+            };
+            if (!unusable(t1) && !unusable(t2)) {
+                if (IsRelative(vrGetRelativeStereoForAtom(mol, t1, 0, 0)) ||
+                    IsRelative(vrGetRelativeStereoForAtom(mol, t2, 0, 0))) {
+                    m_atomDescriptors[ix] = vrCIPAtomTypes::None;
+                } else {
+                    std::unique_ptr<vrStereoModel_Tet> model = GetTetModelForAtom(mol, i, c);
+                    model->Normalize();
+                    m_atomCodes[ix] = model->GetCode();
+                    for (int s = 0; s < 4; ++s) {
+                        m_childrenOverride[ix].push_back(model->GetAtom(s));
+                        m_childrenBondsOverride[ix].push_back(model->GetBond(s));
+                    }
+                    m_atomDescriptors[ix] = vrCIPAtomTypes::Undetermined;
+                }
+            }
+        }
+        if (relative)
+            m_atomDescriptors[ix] = vrCIPAtomTypes::None;
+    }
+
+    for (int b = 0; b < nb; ++b) {
+        const size_t bx = static_cast<size_t>(b);
+        const vrBond& bond = *mol.GetBond(b);
+        const int a1 = bond.GetAtom1();
+        const int a2 = bond.GetAtom2();
+        m_firstEnd[bx] = a1;
+        m_secondEnd[bx] = a2;
+        const vrStereoCode cb = bondCode(b);
+
+        if (drawn.GetHinderedBiarylBonds().IsMem(b)) {
+            const vrStereoCode c1 = drawn.GetAtomsStereo_HighLevel(a1);
+            if (unspecified || IsP1P2(c1)) {
+                const size_t ax = static_cast<size_t>(a1);
+                std::unique_ptr<vrStereoModel_Tet> model = GetTetModelForAtom(mol, a1, c1);
+                model->Normalize();
+                m_atomCodes[ax] = model->GetCode();
+                m_childrenOverride[ax].clear();
+                m_childrenBondsOverride[ax].clear();
+                for (int s = 0; s < 4; ++s) {
+                    m_childrenOverride[ax].push_back(model->GetAtom(s));
+                    m_childrenBondsOverride[ax].push_back(model->GetBond(s));
+                }
+                m_atomDescriptors[ax] = vrCIPAtomTypes::Undetermined;
+                m_bondCodes[bx] = vrStereoCodes::Incapable;
+                m_bondDescriptors[bx] = vrCIPBondTypes::None;
+                continue;
+            }
+        }
+        m_bondCodes[bx] = cb;
+        if (bond.GetGStereo() == 3) {
+            for (int end : {a1, a2})
+                if (!IsP1P2(m_atomCodes[static_cast<size_t>(end)]))
+                    m_atomDescriptors[static_cast<size_t>(end)] = vrCIPAtomTypes::None;
+        }
+        if (IsAlternating(b)) {
+            m_bondDescriptors[bx] = vrCIPBondTypes::None;
+            continue;
+        }
+        if (drawn.Bonds().GetInterpretation(b) == vrGStereoInterpretations::Cumulene) {
+            if (m_bondDescriptors[bx] != vrCIPBondTypes::None) {
+                auto model = std::make_unique<vrStereo_sp2>(mol, b, cb);
+                m_bondDescriptors[bx] = vrCIPBondTypes::Undetermined;
+                m_bondCodes[bx] = model->GetCode();
+                m_firstEnd[bx] = model->GetEnd(0);
+                m_secondEnd[bx] = model->GetEnd(1);
+                m_models[bx] = std::move(model);
+            }
+            continue;
+        }
+        auto endUnusable = [&](int a) {
+            const int n = NumNeighbours(a);
+            if (n < 2 || n > 3)
+                return true;
+            const vrAdj::Atchs& x = m_adj->GetAtchs(a);
+            return n == 2 && BondOrder(x.Bond(0)) == vrBondCodes::Double && BondOrder(x.Bond(1)) == vrBondCodes::Double;
+        };
+        if (BondOrder(b) != vrBondCodes::Double || (!unspecified && !IsP1P2(cb)) || endUnusable(a1) ||
+            endUnusable(a2))
+            m_bondDescriptors[bx] = vrCIPBondTypes::None;
+        if (m_bondDescriptors[bx] == vrCIPBondTypes::None)
+            continue;
+        if (NumNeighbours(a1) == 2 && NumNeighbours(a2) == 2) {
+            const vrSet rings = m_rings->GetBondsRings(b, vrRingInfo::kSSSR);
+            for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r))
+                if (m_rings->GetRing(r).Size() <= 6)
+                    m_bondDescriptors[bx] = vrCIPBondTypes::SmallRingCis;
+        }
+        auto model = std::make_unique<vrStereo_sp2>(mol, b, cb);
+        if (a2 < a1)
+            model->Swap(0, 2);
+        m_firstEnd[bx] = model->GetEnd(0);
+        m_secondEnd[bx] = model->GetEnd(1);
+        m_models[bx] = std::move(model);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Digraphs and descriptors
+
+std::unique_ptr<hierarchicalDigraph> vrStereoCIP::BuildRoot(int atom)
+{
+    const int cutBefore = m_growthCut;
+    hierarchicalDigraph::Path path;
+    auto root = std::make_unique<hierarchicalDigraph>(*this, *m_mol, atom, path, 1, false, -1);
+    // A digraph that the time limit cut short would give false ties: it is not kept.
+    if (m_growthCut != cutBefore)
+        throw qkTimer::Timeout();
+    return root;
+}
+
+hierarchicalDigraph* vrStereoCIP::GetDigraph(int atom, bool full)
+{
+    if (atom < 0 || atom >= m_mol->GetNA())
+        return nullptr;
+    std::unique_ptr<hierarchicalDigraph>& slot = m_digraphs[static_cast<size_t>(atom)];
+    if (slot)
+        return slot.get();
+    KeepGoing();
+    if (!full) {
+        slot = BuildRoot(atom);
+        return slot.get();
+    }
+    RuleGuard guard(m_rule, m_maxLevel);
+    m_maxLevel = 3;
+    m_rule = 1;
+    slot = BuildRoot(atom);
+    hierarchicalDigraph* root = slot.get();
+    if (TetDescriptor(*root) != vrCIPAtomTypes::Undetermined)
+        return root;
+    m_maxLevel = 15;
+    if (root->NeedsMoreDepth()) {
+        slot.reset();
+        slot = BuildRoot(atom);
+        root = slot.get();
+        if (TetDescriptor(*root) != vrCIPAtomTypes::Undetermined)
+            return root;
+    }
+    if (AnyIsotope()) {
+        m_rule = 2;
+        root->SetRule(2);
+        if (TetDescriptor(*root) != vrCIPAtomTypes::Undetermined)
+            return root;
+    }
+    bool raised = false;
+    if (CountStereoDoubleBonds() > 0) {
+        m_rule = 3;
+        root->SetRule(3);
+        raised = true;
+    }
+    const bool allKnown = std::none_of(m_atomDescriptors.begin(), m_atomDescriptors.end(),
+                                       [](vrCIPAtomType d) { return d == vrCIPAtomTypes::Undetermined; });
+    if (allKnown || (raised && TetDescriptor(*root) != vrCIPAtomTypes::Undetermined))
+        return root;
+    if (AnyTetCode()) {
+        m_rule = 4;
+        root->AssignAuxDescriptors(4);
+        root->SetRule(4);
+        if (TetDescriptor(*root) != vrCIPAtomTypes::Undetermined)
+            return root;
+        m_rule = 5;
+        root->SetRule(5);
+    }
+    return root;
+}
+
+vrCIPAtomType vrStereoCIP::TetDescriptor(hierarchicalDigraph& node)
+{
+    const vrStereoCode c = GetAtomCode(node.Atom());
+    if (node.IsOrdered()) {
+        std::vector<int> order = node.GetOrderedChildren();
+        int exchanges = 0;
+        auto exchange = [&](size_t i, size_t j) {
+            if (order[j] != -1 && order[j] < order[i]) {
+                std::swap(order[i], order[j]);
+                ++exchanges;
+            }
+        };
+        if (GetChildrenOverride(node.Atom())) {
+            exchange(0, 1);
+            exchange(2, 3);
+        } else {
+            for (size_t i = 0; i < 4; ++i)
+                for (size_t j = i + 1; j < 4; ++j)
+                    exchange(i, j);
+        }
+        const int p = exchanges & 1;
+        const int base = m_rule == 5 ? vrCIPAtomTypes::r : vrCIPAtomTypes::R;
+        if (c == vrStereoCodes::P1)
+            return base + p;
+        if (c == vrStereoCodes::P2)
+            return base + (1 - p);
+        if (m_mode != kSpecifiedOnly)
+            return vrCIPAtomTypes::UnspecifiedEven + p;
+    }
+    return m_rule == 5 && !node.HasUndeterminedChildren() ? vrCIPAtomTypes::None : vrCIPAtomTypes::Undetermined;
+}
+
+vrCIPAtomType vrStereoCIP::StoredTetDescriptor(hierarchicalDigraph& root)
+{
+    // The full sequence gives r or s to a centre that only rule 5 ordered, whatever rule the
+    // sequence has reached when the centre is asked for; on demand the current rule decides.
+    if (!m_computeAll || root.Level() <= m_rule)
+        return TetDescriptor(root);
+    struct Restore
+    {
+        vrCIPRuleLevel& rule;
+        vrCIPRuleLevel saved;
+        ~Restore() { rule = saved; }
+    } restore{m_rule, m_rule};
+    m_rule = root.Level();
+    return TetDescriptor(root);
+}
+
+vrCIPBondType vrStereoCIP::DBDescriptor(int bond)
+{
+    if (bond >= 0 && bond < m_mol->GetNB() &&
+        m_bondDescriptors[static_cast<size_t>(bond)] == vrCIPBondTypes::SmallRingCis)
+        return vrCIPBondTypes::Z;
+    const vrStereo_sp2* model = GetModel(bond);
+    if (!model)
+        return vrCIPBondTypes::Undetermined;
+    bool lower = false;
+    for (int end = 0; end < 2; ++end) {
+        const int e = GetReferenceEnd(bond, end);
+        if (NumNeighbours(e) != 3)
+            continue;
+        hierarchicalDigraph* root = GetDigraph(e, true);
+        hierarchicalDigraph* a = root ? root->DigraphOf(model->GetAtom(2 * end)) : nullptr;
+        hierarchicalDigraph* b = root ? root->DigraphOf(model->GetAtom(2 * end + 1)) : nullptr;
+        if (!a || !b)
+            return vrCIPBondTypes::Undetermined;
+        const int cmp = a->Compare(*b, 5);
+        if (cmp == 0)
+            return vrCIPBondTypes::Undetermined;
+        if (cmp == -1)
+            lower = !lower;
+    }
+    const vrStereoCode c = GetBondCode(bond);
+    if (c == vrStereoCodes::P2)
+        return lower ? vrCIPBondTypes::Z : vrCIPBondTypes::E;
+    if (c == vrStereoCodes::P1)
+        return lower ? vrCIPBondTypes::E : vrCIPBondTypes::Z;
+    if (m_mode != kSpecifiedOnly)
+        return lower ? vrCIPBondTypes::UnspecifiedCrossed : vrCIPBondTypes::UnspecifiedCorresponding;
+    return vrCIPBondTypes::Undetermined;
+}
+
+void vrStereoCIP::DoRule(vrCIPRuleLevel level)
+{
+    m_rule = level;
+    const int na = m_mol->GetNA();
+    const int nb = m_mol->GetNB();
+    auto undeterminedBond = [&](int b) { return m_bondDescriptors[static_cast<size_t>(b)] == 0; };
+    auto undeterminedAtom = [&](int a) { return m_atomDescriptors[static_cast<size_t>(a)] == 0; };
+    if (level == 4) {
+        for (int b = 0; b < nb; ++b) {
+            KeepGoing();
+            if (!undeterminedBond(b))
+                continue;
+            for (int end = 0; end < 2; ++end)
+                if (hierarchicalDigraph* d = GetDigraph(GetReferenceEnd(b, end), false))
+                    d->AssignAuxDescriptors(4);
+        }
+        for (int a = 0; a < na; ++a) {
+            KeepGoing();
+            if (!undeterminedAtom(a))
+                continue;
+            hierarchicalDigraph* d = GetDigraph(a, false);
+            d->AssignAuxDescriptors(4);
+            d->SetRule(5);
+        }
+    }
+    for (int b = 0; b < nb; ++b) {
+        KeepGoing();
+        if (!undeterminedBond(b))
+            continue;
+        for (int end = 0; end < 2; ++end)
+            if (hierarchicalDigraph* d = GetDigraph(GetReferenceEnd(b, end), false))
+                d->SetRule(level);
+    }
+    for (int b = 0; b < nb; ++b) {
+        KeepGoing();
+        if (!undeterminedBond(b))
+            continue;
+        m_bondAttempted[static_cast<size_t>(b)] = true;
+        m_bondDescriptors[static_cast<size_t>(b)] = DBDescriptor(b);
+    }
+    for (int a = 0; a < na; ++a) {
+        KeepGoing();
+        if (undeterminedAtom(a))
+            GetDigraph(a, false)->SetRule(level);
+    }
+    for (int a = 0; a < na; ++a) {
+        KeepGoing();
+        if (!undeterminedAtom(a))
+            continue;
+        m_atomAttempted[static_cast<size_t>(a)] = true;
+        hierarchicalDigraph* root = GetDigraph(a, true);
+        m_atomDescriptors[static_cast<size_t>(a)] = StoredTetDescriptor(*root);
+    }
+}
+
+bool vrStereoCIP::TetStereoRemaining()
+{
+    bool remaining = false;
+    for (int a = 0; a < m_mol->GetNA(); ++a) {
+        if (m_atomDescriptors[static_cast<size_t>(a)] != vrCIPAtomTypes::Undetermined)
+            continue;
+        if (GetDigraph(a, true)->TetStereoMatters())
+            remaining = true;
+        else
+            m_atomDescriptors[static_cast<size_t>(a)] = vrCIPAtomTypes::None;
+    }
+    for (int b = 0; b < m_mol->GetNB(); ++b) {
+        if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
+            continue;
+        hierarchicalDigraph* d1 = GetDigraph(GetReferenceEnd(b, 0), true);
+        if (d1 && d1->TetStereoMatters()) {
+            remaining = true;
+            continue;
+        }
+        hierarchicalDigraph* d2 = GetDigraph(GetReferenceEnd(b, 1), true);
+        if (d2 && d2->TetStereoMatters())
+            remaining = true;
+    }
+    return remaining;
+}
+
+bool vrStereoCIP::DBOrTetStereoRemaining()
+{
+    bool remaining = false;
+    for (int a = 0; a < m_mol->GetNA(); ++a) {
+        if (m_atomDescriptors[static_cast<size_t>(a)] != vrCIPAtomTypes::Undetermined)
+            continue;
+        hierarchicalDigraph* d = GetDigraph(a, true);
+        if (d->DBStereoMatters(false) || d->TetStereoMatters())
+            remaining = true;
+        else
+            m_atomDescriptors[static_cast<size_t>(a)] = vrCIPAtomTypes::None;
+    }
+    for (int b = 0; b < m_mol->GetNB(); ++b) {
+        if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
+            continue;
+        hierarchicalDigraph* d = GetDigraph(GetReferenceEnd(b, 0), true);
+        if (!d || !(d->DBStereoMatters(false) || d->TetStereoMatters()))
+            m_bondDescriptors[static_cast<size_t>(b)] = vrCIPBondTypes::None;
+    }
+    return remaining;
+}
+
+int vrStereoCIP::AddComp(int id1, int id2, int result, vrCIPRuleLevel level)
+{
+    if (level <= 3) {
+        const auto key = [](int a, int b) {
+            return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+        };
+        m_cache[key(id1, id2)] = {result, level};
+        m_cache[key(id2, id1)] = {-result, level};
+    }
+    return result;
+}
+
+const vrHDComp* vrStereoCIP::FindComp(int id1, int id2) const
+{
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(id1)) << 32) | static_cast<uint32_t>(id2);
+    const auto it = m_cache.find(key);
+    return it == m_cache.end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+vrCIPAtomType vrStereoCIP::GetAtomStereo(int atom, bool compute)
+{
+    if (atom < 0 || atom >= m_mol->GetNA())
+        return vrCIPAtomTypes::None;
+    const size_t ix = static_cast<size_t>(atom);
+    if (compute && m_atomDescriptors[ix] == vrCIPAtomTypes::Undetermined && !m_atomAttempted[ix]) {
+        m_atomAttempted[ix] = true;
+        m_timeout->Reset(true);
+        try {
+            hierarchicalDigraph* root = GetDigraph(atom, true);
+            m_atomDescriptors[ix] = StoredTetDescriptor(*root);
+            if (m_atomDescriptors[ix] == vrCIPAtomTypes::Undetermined && !root->DBStereoMatters(false) &&
+                !root->TetStereoMatters())
+                m_atomDescriptors[ix] = vrCIPAtomTypes::None;
+        } catch (...) {
+            // Past the time limit the atom stays as it was.
+        }
+    }
+    return m_atomDescriptors[ix];
+}
+
+vrCIPBondType vrStereoCIP::GetBondStereo(int bond, bool compute)
+{
+    if (bond < 0 || bond >= m_mol->GetNB())
+        return vrCIPBondTypes::None;
+    const size_t bx = static_cast<size_t>(bond);
+    if (compute && m_bondDescriptors[bx] == vrCIPBondTypes::Undetermined && !m_bondAttempted[bx]) {
+        m_bondAttempted[bx] = true;
+        m_timeout->Reset(true);
+        try {
+            m_bondDescriptors[bx] = DBDescriptor(bond);
+        } catch (...) {
+            // Past the time limit the bond stays as it was.
+        }
+    }
+    return m_bondDescriptors[bx];
+}
+
+bool vrStereoCIP::AnyItemsUndetermined() const
+{
+    return std::find(m_atomDescriptors.begin(), m_atomDescriptors.end(), vrCIPAtomTypes::Undetermined) !=
+               m_atomDescriptors.end() ||
+           std::find(m_bondDescriptors.begin(), m_bondDescriptors.end(), vrCIPBondTypes::Undetermined) !=
+               m_bondDescriptors.end();
+}
+
+bool vrStereoCIP::IsProchiral(int atom)
+{
+    m_timeout->Reset(true);
+    hierarchicalDigraph* root = GetDigraph(atom, true);
+    return root && root->IsProchiral();
+}
+
+int vrStereoCIP::EquivalentCis(int bond)
+{
+    m_timeout->Reset(true);
+    const vrStereo_sp2* model = GetModel(bond);
+    if (!model || BondOrder(bond) != vrBondCodes::Double)
+        return 0;
+    const int e1 = GetReferenceEnd(bond, 0);
+    const int e2 = GetReferenceEnd(bond, 1);
+    const int n1 = NumNeighbours(e1), n2 = NumNeighbours(e2);
+    if (n1 < 2 || n1 > 3 || n2 < 2 || n2 > 3)
+        return 0;
+    hierarchicalDigraph* d1 = GetDigraph(e1, true);
+    hierarchicalDigraph* d2 = GetDigraph(e2, true);
+    const int s0 = model->GetAtom(0), s1 = model->GetAtom(1), s2 = model->GetAtom(2), s3 = model->GetAtom(3);
+    auto methylLike = [&](int s) {
+        return s >= 0 && NumNeighbours(s) == 1 && m_mol->GetAtom(s)->GetElement() == 6;
+    };
+    auto tie = [&](int x, int y) {
+        hierarchicalDigraph* a = d1->DigraphOf(x);
+        hierarchicalDigraph* b = d2->DigraphOf(y);
+        return a && b && a->Compare(*b, 5) == 0;
+    };
+    if (!methylLike(s0) && tie(s0, s2))
+        return 1;
+    if (!methylLike(s2) && s1 != -1 && tie(s1, s2))
+        return 2;
+    if (!methylLike(s0) && s3 != -1 && tie(s0, s3))
+        return 2;
+    if (s1 != -1 && s3 != -1) {
+        if (methylLike(s1))
+            return 0;
+        if (tie(s1, s3))
+            return 1;
+    }
+    return 0;
+}
+
+int vrStereoCIP::ReferenceUnrankedCenter(const vrSet& excluded)
+{
+    m_timeout->Reset(true);
+    int best = -1;
+    hierarchicalDigraph* bestRoot = nullptr;
+    for (int a = 0; a < m_mol->GetNA(); ++a) {
+        const vrCIPAtomType d = GetAtomStereo(a, true);
+        if ((d != vrCIPAtomTypes::UnspecifiedEven && d != vrCIPAtomTypes::UnspecifiedOdd) || excluded.IsMem(a))
+            continue;
+        hierarchicalDigraph* root = GetDigraph(a, true);
+        if (!bestRoot || bestRoot->Compare(*root, 5) == -1) {
+            best = a;
+            bestRoot = root;
+        }
+    }
+    return best;
+}
+
+vrSet vrStereoCIP::ReferenceAlphaBetaBond(int atom)
+{
+    m_timeout->Reset(true);
+    const int nb = m_mol->GetNB();
+    vrSet result(nb);
+    if (atom < 0 || atom >= m_mol->GetNA())
+        return result;
+    const vrAdj::Atchs& at = m_adj->GetAtchs(atom);
+    vrSet bridged(nb);
+    if (m_rings->BridgeheadAtoms().IsMem(atom)) {
+        bridged = m_mol->Alpha_AB(atom);
+        bridged.Resize(nb);
+        bridged &= m_rings->BridgeBonds();
+    }
+    if (bridged.Count() > 1) {
+        // Keep the bonds whose envelope (the exclusive-or of the rings holding them) is largest.
+        std::vector<std::pair<int, int>> sizes;
+        int largest = 0;
+        for (int b = bridged.NextMem(-1); b >= 0; b = bridged.NextMem(b)) {
+            vrSet envelope(nb);
+            const vrSet rings = m_rings->GetBondsRings(b, vrRingInfo::kSSSRAndExtended);
+            for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r))
+                envelope ^= m_rings->GetRing(r).bonds;
+            sizes.emplace_back(b, envelope.Count());
+            largest = std::max(largest, envelope.Count());
+        }
+        for (const auto& [b, size] : sizes)
+            if (size != largest)
+                bridged.SetMem(b, false);
+    }
+    std::vector<int> candidates;
+    for (int k = 0; k < at.Count(); ++k) {
+        const int b = at.Bond(k);
+        if (bridged.IsMem(b) || !m_rings->RingBonds().IsMem(b))
+            candidates.push_back(b);
+    }
+    if (candidates.size() == 1) {
+        result.SetMem(candidates[0]);
+        return result;
+    }
+    hierarchicalDigraph* root = GetDigraph(atom, true);
+    if (candidates.empty()) {
+        if (at.Count() == 3 && m_rings->GetAtomsRings(atom, vrRingInfo::kSSSR).Count() == 2)
+            return bridged;
+        if (at.Count() == 4 && root) {
+            hierarchicalDigraph* third = root->DigraphOf(at.Atom(2));
+            hierarchicalDigraph* fourth = root->DigraphOf(at.Atom(3));
+            const bool fourthHigher = third && fourth && third->Compare(*fourth, 5) == -1;
+            result.SetMem(fourthHigher ? at.Bond(3) : at.Bond(2));
+        }
+        return result;
+    }
+    auto farAtom = [&](int b) {
+        const vrBond& bond = *m_mol->GetBond(b);
+        return bond.GetAtom1() == atom ? bond.GetAtom2() : bond.GetAtom1();
+    };
+    std::vector<int> chosen{candidates[0]};
+    for (size_t k = 1; k < candidates.size(); ++k) {
+        const int lowest = *std::min_element(chosen.begin(), chosen.end());
+        hierarchicalDigraph* x = root ? root->DigraphOf(farAtom(candidates[k])) : nullptr;
+        hierarchicalDigraph* y = root ? root->DigraphOf(farAtom(lowest)) : nullptr;
+        if (!x || !y)
+            continue;
+        const int cmp = x->Compare(*y, 5);
+        if (cmp > 0)
+            chosen.assign(1, candidates[k]);
+        else if (cmp == 0)
+            chosen.push_back(candidates[k]);
+    }
+    for (int b : chosen)
+        result.SetMem(b);
+    if (bridged.Count() > 1 && bridged.Intersects(result))
+        result += bridged;
+    return result;
+}
+
+int vrStereoCIP::GetRuleForAtom(int atom)
+{
+    if (GetAtomStereo(atom, true) < vrCIPAtomTypes::R)
+        return -1;
+    const hierarchicalDigraph* root = m_digraphs[static_cast<size_t>(atom)].get();
+    if (!root)
+        root = GetDigraph(atom, true);
+    return root ? root->Level() : -1;
+}
