@@ -261,14 +261,10 @@ private:
     bool AnyTetCode() const;
     int CountStereoDoubleBonds();
     std::unique_ptr<hierarchicalDigraph> BuildRoot(int atom);
-    // The descriptor stored for an atom from its full digraph.
-    vrCIPAtomType StoredTetDescriptor(hierarchicalDigraph& root);
-    vrCIPBondType SubstituentsTie(hierarchicalDigraph* end1, int a, hierarchicalDigraph* end2, int b);
 
     const vrMolecule* m_mol;
     vrCIPCalculateUnspecifiedType m_mode;
     bool m_undeterminedBlocks;
-    bool m_computeAll;
     vrCIPRuleLevel m_rule = 1;
     std::vector<vrCIPAtomType> m_atomDescriptors;
     std::vector<vrCIPBondType> m_bondDescriptors;

@@ -62,7 +62,7 @@ private:
 
 vrStereoCIP::vrStereoCIP(const vrMolecule& mol, vrCIPCalculateUnspecifiedType mode, bool undeterminedBlocks,
                          bool smallRings, bool computeAll)
-    : m_mol(&mol), m_mode(mode), m_undeterminedBlocks(undeterminedBlocks), m_computeAll(computeAll)
+    : m_mol(&mol), m_mode(mode), m_undeterminedBlocks(undeterminedBlocks)
 {
     const int na = mol.GetNA();
     const int nb = mol.GetNB();
@@ -563,22 +563,6 @@ vrCIPAtomType vrStereoCIP::TetDescriptor(hierarchicalDigraph& node)
     return m_rule == 5 && !node.HasUndeterminedChildren() ? vrCIPAtomTypes::None : vrCIPAtomTypes::Undetermined;
 }
 
-vrCIPAtomType vrStereoCIP::StoredTetDescriptor(hierarchicalDigraph& root)
-{
-    // The full sequence gives r or s to a centre that only rule 5 ordered, whatever rule the
-    // sequence has reached when the centre is asked for; on demand the current rule decides.
-    if (!m_computeAll || root.Level() <= m_rule)
-        return TetDescriptor(root);
-    struct Restore
-    {
-        vrCIPRuleLevel& rule;
-        vrCIPRuleLevel saved;
-        ~Restore() { rule = saved; }
-    } restore{m_rule, m_rule};
-    m_rule = root.Level();
-    return TetDescriptor(root);
-}
-
 vrCIPBondType vrStereoCIP::DBDescriptor(int bond)
 {
     if (bond >= 0 && bond < m_mol->GetNB() &&
@@ -664,7 +648,7 @@ void vrStereoCIP::DoRule(vrCIPRuleLevel level)
             continue;
         m_atomAttempted[static_cast<size_t>(a)] = true;
         hierarchicalDigraph* root = GetDigraph(a, true);
-        m_atomDescriptors[static_cast<size_t>(a)] = StoredTetDescriptor(*root);
+        m_atomDescriptors[static_cast<size_t>(a)] = TetDescriptor(*root);
     }
 }
 
@@ -748,7 +732,7 @@ vrCIPAtomType vrStereoCIP::GetAtomStereo(int atom, bool compute)
         m_timeout->Reset(true);
         try {
             hierarchicalDigraph* root = GetDigraph(atom, true);
-            m_atomDescriptors[ix] = StoredTetDescriptor(*root);
+            m_atomDescriptors[ix] = TetDescriptor(*root);
             if (m_atomDescriptors[ix] == vrCIPAtomTypes::Undetermined && !root->DBStereoMatters(false) &&
                 !root->TetStereoMatters())
                 m_atomDescriptors[ix] = vrCIPAtomTypes::None;
