@@ -94,3 +94,25 @@ inline std::ostream& operator<<(std::ostream& os, const CIPLabels& l)
         os << " " << k << ":" << v;
     return os << " }";
 }
+
+// A drawing of a committed fixture file, by name.
+inline std::unique_ptr<vrMolecule> FixtureDrawing(const std::string& file, const std::string& name)
+{
+    static std::map<std::string, nlohmann::json> loaded;
+    if (!loaded.count(file))
+        loaded[file] = LoadFixture(file);
+    for (const auto& record : loaded[file])
+        if (record.at("name") == name)
+            return DrawingFromJson(record);
+    throw std::runtime_error("no drawing " + name + " in " + file);
+}
+
+inline std::unique_ptr<vrMolecule> CaseDrawing(const std::string& name)
+{
+    return FixtureDrawing("cip_cases.json", name);
+}
+
+inline std::unique_ptr<vrMolecule> ListDrawing(const std::string& name)
+{
+    return FixtureDrawing("cip_smiles.json", name);
+}
