@@ -4,7 +4,9 @@
 
 #include "vrStereoCIPTestSupport.h"
 
+#include "compatTicks.h"
 #include "vrRingInfo.h"
+#include "vrStereoTestSupport.h"
 
 namespace {
 
@@ -64,4 +66,173 @@ TEST(vrStereoCIP, CommittedSetsGetTheReferenceLabels)
             EXPECT_EQ(reference, ours);
         }
     }
+}
+
+namespace {
+
+std::unique_ptr<vrStereoCIP> Calc(const vrMolecule& mol, vrStereoCIP::vrCIPCalculateUnspecifiedType mode,
+                                  bool smallRings = false, bool computeAll = true)
+{
+    return std::make_unique<vrStereoCIP>(mol, mode, false, smallRings, computeAll);
+}
+
+// ClBrC=C=C(F)I; the mark on the bond to F, or a =CH2 end without F and I.
+std::unique_ptr<vrMolecule> Allene(int mark, bool methylene = false)
+{
+    if (methylene)
+        return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}},
+                     {{0, 1, 2}, {1, 2, 2}, {0, 3, 1, mark}, {0, 4}});
+    return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87},
+                  {53, 2.5, -0.87}},
+                 {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, mark}, {2, 6}});
+}
+
+// Freezes the clock for a test and moves it on by hand; the real clock comes back at the end.
+class FrozenClock
+{
+public:
+    FrozenClock() { compat::SetTickCountForTesting(m_ticks); }
+    ~FrozenClock() { compat::SetTickCountForTesting(std::nullopt); }
+    void Advance(int ms) { compat::SetTickCountForTesting(m_ticks += static_cast<uint32_t>(ms * 60 / 1000)); }
+
+private:
+    uint32_t m_ticks = 600000;
+};
+
+} // namespace
+
+TEST(vrStereoCIP, DoubleBondCandidates)
+{
+    PerceptionsInstalled perceptions;
+    // Without a double bond every bond is none from the start in modes 0 and 2.
+    std::unique_ptr<vrMolecule> ethanol = CaseDrawing("ethanol");
+    for (auto mode : {vrStereoCIP::kSpecifiedOnly, vrStereoCIP::kUnspecifiedButNoBonds}) {
+        auto cip = Calc(*ethanol, mode, false, false);
+        for (int b = 0; b < ethanol->GetNB(); ++b)
+            EXPECT_EQ(vrCIPBondTypes::None, cip->GetBondStereo(b, false)) << mode;
+    }
+    // Cyclohexene: none with the small-ring option, else Z by constraint in mode 1.
+    std::unique_ptr<vrMolecule> cyclohexene = CaseDrawing("cyclohexene");
+    EXPECT_EQ(vrCIPBondTypes::None, Calc(*cyclohexene, vrStereoCIP::kUnspecifiedToo, true)->GetBondStereo(0, true));
+    EXPECT_EQ(vrCIPBondTypes::SmallRingCis, Calc(*cyclohexene, vrStereoCIP::kUnspecifiedToo)->GetBondStereo(0, true));
+    // A =CH2 end, an end with four neighbours and an aromatic bond carry no E/Z.
+    struct Case
+    {
+        const char* name;
+        int bond;
+    };
+    for (const Case& c : {Case{"propene", 0}, Case{"ylide", 1}, Case{"benzene", 0}, Case{"benzene", 1}}) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<vrMolecule> mol = CaseDrawing(c.name);
+        EXPECT_EQ(vrCIPBondTypes::None, Calc(*mol, vrStereoCIP::kUnspecifiedToo)->GetBondStereo(c.bond, true));
+    }
+}
+
+TEST(vrStereoCIP, CentresWithoutAConfiguration)
+{
+    PerceptionsInstalled perceptions;
+    // CCC(C)O drawn without marks: none in mode 0, an unspecified code in mode 1.
+    std::unique_ptr<vrMolecule> butanol = CaseDrawing("butan-2-ol");
+    EXPECT_EQ(vrCIPAtomTypes::None, Calc(*butanol, vrStereoCIP::kSpecifiedOnly)->GetAtomStereo(2, true));
+    const vrCIPAtomType unspecified = Calc(*butanol, vrStereoCIP::kUnspecifiedToo)->GetAtomStereo(2, true);
+    EXPECT_TRUE(unspecified == vrCIPAtomTypes::UnspecifiedEven || unspecified == vrCIPAtomTypes::UnspecifiedOdd)
+        << unspecified;
+    // A wavy bond at the centre: no centre at all.
+    butanol->GetBond(3)->SetGStereo(3);
+    butanol->Modified();
+    EXPECT_EQ(vrCIPAtomTypes::None, EditorCIP(*butanol)->GetAtomStereo(2, true));
+
+    // A centre in a relative-stereo group gets no descriptor.
+    for (vrEnhancedStereoType kind : {3, 4}) {
+        std::unique_ptr<vrMolecule> mol = ListDrawing("fluorochlorobromomethane");
+        mol->GetAtom(1)->SetEnhancedStereoType(kind);
+        mol->Modified();
+        EXPECT_EQ(vrCIPAtomTypes::None, EditorCIP(*mol)->GetAtomStereo(1, true)) << kind;
+    }
+}
+
+TEST(vrStereoCIP, ThreeCoordinateCentres)
+{
+    PerceptionsInstalled perceptions;
+    // C[N@]1C[C@@H]1C: a nitrogen that is no bridgehead is no centre; the carbon is S.
+    std::unique_ptr<vrMolecule> aziridine = CaseDrawing("aziridine");
+    auto cip = EditorCIP(*aziridine);
+    EXPECT_EQ(vrCIPAtomTypes::None, cip->GetAtomStereo(1, true));
+    EXPECT_EQ(vrCIPAtomTypes::S, cip->GetAtomStereo(3, true));
+}
+
+TEST(vrStereoCIP, AlleneAxes)
+{
+    PerceptionsInstalled perceptions;
+    const vrCIPAtomType up = EditorCIP(*Allene(1))->GetAtomStereo(1, true);
+    const vrCIPAtomType down = EditorCIP(*Allene(2))->GetAtomStereo(1, true);
+    EXPECT_TRUE(up == vrCIPAtomTypes::R || up == vrCIPAtomTypes::S) << up;
+    EXPECT_EQ(vrCIPAtomTypes::R + vrCIPAtomTypes::S, up + down);
+    EXPECT_EQ(vrCIPAtomTypes::None, EditorCIP(*Allene(1, true))->GetAtomStereo(1, true));
+}
+
+TEST(vrStereoCIP, OpenValencesLeaveCentresWithoutDescriptor)
+{
+    PerceptionsInstalled perceptions;
+    // C[S@@](=O)c1ccccc1: the sulfur has three neighbours and a lone pair; with open valences
+    // an atom of coordination number other than 4 is passed over.
+    std::unique_ptr<vrMolecule> mol = ListDrawing("methyl phenyl sulfoxide");
+    EXPECT_EQ(vrCIPAtomTypes::R, Calc(*mol, vrStereoCIP::kSpecifiedOnly)->GetAtomStereo(1, true));
+    mol->FlagHasOpenValences(true);
+    mol->Modified();
+    EXPECT_EQ(vrCIPAtomTypes::None, Calc(*mol, vrStereoCIP::kSpecifiedOnly)->GetAtomStereo(1, true));
+}
+
+TEST(vrStereoCIP, PseudoasymmetricCentreOnDemandIsGivenRorS)
+{
+    PerceptionsInstalled perceptions;
+    // C[C@H](O)[C@H](O)[C@@H](C)O: s with the whole sequence; asked alone, before any rule
+    // sequence ran, the same centre is reported as R or S.
+    std::unique_ptr<vrMolecule> mol = ListDrawing("pentane-2,3,4-triol 1");
+    EXPECT_EQ(vrCIPAtomTypes::s, EditorCIP(*mol)->GetAtomStereo(3, true));
+    auto onDemand = std::make_unique<vrStereoCIP>(*mol, vrStereoCIP::kUnspecifiedToo, true, false, false);
+    const vrCIPAtomType d = onDemand->GetAtomStereo(3, true);
+    EXPECT_TRUE(d == vrCIPAtomTypes::R || d == vrCIPAtomTypes::S) << d;
+}
+
+TEST(vrStereoCIP, NamingQueries)
+{
+    PerceptionsInstalled perceptions;
+    // Equivalent substituents on both ends: methyl groups are passed over.
+    EXPECT_EQ(0, Calc(*ListDrawing("E-but-2-ene"), vrStereoCIP::kSpecifiedOnly, false, false)->EquivalentCis(1));
+    EXPECT_EQ(1, Calc(*CaseDrawing("hex-3-ene"), vrStereoCIP::kSpecifiedOnly, false, false)->EquivalentCis(2));
+
+    // CC(O)CC(C)N without marks: two unspecified centres, the one bearing O ranks higher.
+    std::unique_ptr<vrMolecule> mol = CaseDrawing("4-aminopentan-2-ol");
+    auto cip = Calc(*mol, vrStereoCIP::kUnspecifiedToo);
+    vrSet excluded(mol->GetNA());
+    EXPECT_EQ(1, cip->ReferenceUnrankedCenter(excluded));
+    excluded.SetMem(1);
+    EXPECT_EQ(4, cip->ReferenceUnrankedCenter(excluded));
+    excluded.SetMem(4);
+    EXPECT_EQ(-1, cip->ReferenceUnrankedCenter(excluded));
+    EXPECT_EQ(-1, cip->GetRuleForAtom(0));
+    EXPECT_EQ(1, cip->GetRuleForAtom(1));
+
+    // The methyl bond of methylcyclohexane is the reference at its ring carbon.
+    std::unique_ptr<vrMolecule> ring = CaseDrawing("methylcyclohexane");
+    const vrSet reference = Calc(*ring, vrStereoCIP::kSpecifiedOnly, false, false)->ReferenceAlphaBetaBond(1);
+    EXPECT_EQ(1, reference.Count());
+    EXPECT_TRUE(reference.IsMem(0));
+}
+
+TEST(vrStereoCIP, IndicesOutsideTheMoleculeAreNone)
+{
+    PerceptionsInstalled perceptions;
+    std::unique_ptr<vrMolecule> mol = ListDrawing("fluorochlorobromomethane");
+    auto cip = EditorCIP(*mol);
+    for (int i : {-1, mol->GetNA(), 1000})
+        EXPECT_EQ(vrCIPAtomTypes::None, cip->GetAtomStereo(i, true)) << i;
+    for (int i : {-1, mol->GetNB(), 1000})
+        EXPECT_EQ(vrCIPBondTypes::None, cip->GetBondStereo(i, true)) << i;
+    EXPECT_EQ(-1, cip->GetRuleForAtom(-1));
+    EXPECT_TRUE(cip->ReferenceAlphaBetaBond(-1).IsEmpty());
+    vrMolecule empty;
+    vrStereoCIP none(empty, vrStereoCIP::kUnspecifiedToo, false, false, true);
+    EXPECT_FALSE(none.AnyItemsUndetermined());
 }
