@@ -236,3 +236,94 @@ TEST(vrStereoCIP, IndicesOutsideTheMoleculeAreNone)
     vrStereoCIP none(empty, vrStereoCIP::kUnspecifiedToo, false, false, true);
     EXPECT_FALSE(none.AnyItemsUndetermined());
 }
+
+namespace {
+
+// The drawn-stereo perception takes two seconds (on the frozen clock) to build.
+class SlowDrawnStereo
+{
+public:
+    explicit SlowDrawnStereo(FrozenClock& clock) : m_clock(clock)
+    {
+        m_real = vrServices::GraphicalStereo().Install(nullptr);
+        vrServices::GraphicalStereo().Install([this](const vrMolecule& mol) {
+            auto built = m_real(mol);
+            m_clock.Advance(2000);
+            return built;
+        });
+    }
+    ~SlowDrawnStereo() { vrServices::GraphicalStereo().Install(m_real); }
+
+private:
+    FrozenClock& m_clock;
+    vrService<std::unique_ptr<vrGraphicalStereo>(const vrMolecule&)>::Factory m_real;
+};
+
+} // namespace
+
+TEST(vrStereoCIP, TimeLimitInsideTheConstructorIsCaught)
+{
+    PerceptionsInstalled perceptions;
+    FrozenClock clock;
+    std::unique_ptr<vrMolecule> mol = ListDrawing("ribaric acid");
+    std::unique_ptr<vrStereoCIP> cip;
+    {
+        SlowDrawnStereo slow(clock);
+        cip = EditorCIP(*mol);
+    }
+    // Nothing was decided, and nothing was made none for want of time.
+    EXPECT_TRUE(cip->AnyItemsUndetermined());
+    for (int a : {3, 5, 7})
+        EXPECT_EQ(vrCIPAtomTypes::Undetermined, cip->GetAtomStereo(a, false)) << a;
+    // Each request has its own second again.
+    EXPECT_EQ(vrCIPAtomTypes::S, cip->GetAtomStereo(3, true));
+    EXPECT_EQ(vrCIPAtomTypes::R, cip->GetAtomStereo(7, true));
+}
+
+// The naming queries restart the limit themselves: asked long after construction they answer as
+// on a fresh calculation instead of running out at once.
+TEST(vrStereoCIP, NamingQueriesHaveTheirOwnSecond)
+{
+    PerceptionsInstalled perceptions;
+    FrozenClock clock;
+    std::unique_ptr<vrMolecule> hexene = CaseDrawing("hex-3-ene");
+    std::unique_ptr<vrMolecule> diol = CaseDrawing("4-aminopentan-2-ol");
+    std::unique_ptr<vrMolecule> ring = CaseDrawing("methylcyclohexane");
+    const int fresh = Calc(*hexene, vrStereoCIP::kSpecifiedOnly, false, false)->EquivalentCis(2);
+    vrSet none(diol->GetNA());
+    const int freshCentre = Calc(*diol, vrStereoCIP::kUnspecifiedToo)->ReferenceUnrankedCenter(none);
+    const vrSet freshBonds = Calc(*ring, vrStereoCIP::kSpecifiedOnly, false, false)->ReferenceAlphaBetaBond(2);
+
+    auto cis = Calc(*hexene, vrStereoCIP::kSpecifiedOnly, false, false);
+    auto centre = Calc(*diol, vrStereoCIP::kUnspecifiedToo);
+    auto alphaBeta = Calc(*ring, vrStereoCIP::kSpecifiedOnly, false, false);
+    clock.Advance(2000);
+    EXPECT_EQ(fresh, cis->EquivalentCis(2));
+    EXPECT_EQ(freshCentre, centre->ReferenceUnrankedCenter(none));
+    EXPECT_EQ(freshBonds, alphaBeta->ReferenceAlphaBetaBond(2));
+    EXPECT_EQ(1, fresh);
+    EXPECT_EQ(1, freshCentre);
+}
+
+// The depth limit and the reversal guard belong to one calculation: what ran before on other
+// molecules (deep digraphs, a run stopped by the limit) changes no later labels.
+TEST(vrStereoCIP, CalculationsDoNotShareState)
+{
+    PerceptionsInstalled perceptions;
+    FrozenClock clock;
+    std::unique_ptr<vrMolecule> mol = ListDrawing("pentane-2,3,4-triol 2");
+    const CIPLabels before = LabelsOf(*EditorCIP(*mol), *mol);
+    const vrCIPAtomType onDemandBefore =
+        vrStereoCIP(*mol, vrStereoCIP::kUnspecifiedToo, true, false, false).GetAtomStereo(3, true);
+
+    std::unique_ptr<vrMolecule> deep = ListDrawing("xylaric acid");
+    EditorCIP(*deep);
+    {
+        std::unique_ptr<vrMolecule> other = ListDrawing("ribaric acid");
+        SlowDrawnStereo slow(clock);
+        EditorCIP(*other);
+    }
+    EXPECT_EQ(before, LabelsOf(*EditorCIP(*mol), *mol));
+    EXPECT_EQ(onDemandBefore,
+              vrStereoCIP(*mol, vrStereoCIP::kUnspecifiedToo, true, false, false).GetAtomStereo(3, true));
+}
