@@ -1,0 +1,48 @@
+// CIP descriptors as the editor asks for them (every item computed) per molecule of the committed
+// fixture sets: the calculation is made afresh each time over a molecule whose stereo
+// perception is kept.
+
+#include "../LibVR/tests/vrJsonMolecule.h"
+
+#include "vrGraphicalStereo.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrRingInfo.h"
+#include "vrServices.h"
+#include "vrStereoCIP.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string DataPath(const char* file)
+{
+    return (std::filesystem::path(__FILE__).parent_path() / ".." / "LibVR" / "tests" / "data" / file).string();
+}
+
+void EditorDescriptors(benchmark::State& state, const char* file)
+{
+    vrInstallRingPerception();
+    vrInstallAromaticityPerception();
+    vrInstallDrawnStereoPerception();
+    const auto molecules = LoadJsonMolecules(DataPath(file));
+    for (const JsonMolecule& m : molecules)
+        m.mol->GetGraphicalStereo();
+    for (auto _ : state) {
+        for (const JsonMolecule& m : molecules) {
+            vrStereoCIP cip(*m.mol, vrStereoCIP::kSpecifiedOnly, false, false, true);
+            benchmark::DoNotOptimize(cip.GetAtomStereo(0, true));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(molecules.size()));
+    state.counters["per_molecule_us"] = benchmark::Counter(
+        1e-6 * static_cast<double>(state.iterations() * static_cast<int64_t>(molecules.size())),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(EditorDescriptors, first_200, "rings_first200.json")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EditorDescriptors, cdk2_3D, "rings_cdk2.json")->Unit(benchmark::kMicrosecond);
