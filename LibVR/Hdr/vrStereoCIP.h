@@ -204,6 +204,9 @@ public:
     ~vrStereoCIP();
 
     // 1 for an index outside; with compute an undetermined item not yet attempted is computed.
+    // An item computed on demand is ranked at the rule the calculation has reached (1 when no
+    // rule sequence ran), so a pseudoasymmetric centre asked for alone is reported as R or S;
+    // with the compute-all option it ends as r or s.
     vrCIPAtomType GetAtomStereo(int atom, bool compute);
     vrCIPBondType GetBondStereo(int bond, bool compute);
     bool AnyItemsUndetermined() const;

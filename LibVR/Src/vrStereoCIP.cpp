@@ -86,13 +86,14 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& mol, vrCIPCalculateUnspecifiedType mo
     m_adj = mol.GetAdjInfo();
     m_rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     m_val = mol.GetValenceInfo();
-    m_alternating = mol.GetCyclicallyAlternatingBonds(true);
 
     // Candidate double bonds; with the small-ring option ring double bonds of small rings
     // (but for those at a bridgehead) are left out.
     bool anyDouble = false;
     for (int b = 0; b < nb; ++b)
         anyDouble = anyDouble || BondOrder(b) == vrBondCodes::Double;
+    if (m_mode == kUnspecifiedToo || anyDouble)
+        m_alternating = mol.GetCyclicallyAlternatingBonds(true);
     vrSet smallRingBonds(nb);
     if (smallRings) {
         for (int r = 0; r < m_rings->GetNumRings(); ++r)
