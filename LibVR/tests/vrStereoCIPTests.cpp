@@ -171,6 +171,24 @@ TEST(vrStereoCIP, AlleneAxes)
     EXPECT_EQ(vrCIPAtomTypes::None, EditorCIP(*Allene(1, true))->GetAtomStereo(1, true));
 }
 
+TEST(vrStereoCIP, HinderedBiarylAxes)
+{
+    PerceptionsInstalled perceptions;
+    // Cc1cccc(Cl)c1-c1ccccc1C about the axis bond 7-8, with a mark on the bond from the ortho
+    // ring atom 13 to its methyl: the first end of the axis is ranked as a centre.
+    vrCIPAtomType labels[2];
+    for (int mark : {1, 2}) {
+        std::unique_ptr<vrMolecule> mol = CaseDrawing("chlorodimethylbiphenyl");
+        mol->GetBond(13)->SetGStereo(mark, 13);
+        mol->Modified();
+        auto cip = EditorCIP(*mol);
+        labels[mark - 1] = cip->GetAtomStereo(7, true);
+        EXPECT_EQ(vrCIPBondTypes::None, cip->GetBondStereo(7, true));
+    }
+    EXPECT_TRUE(labels[0] == vrCIPAtomTypes::R || labels[0] == vrCIPAtomTypes::S) << labels[0];
+    EXPECT_EQ(vrCIPAtomTypes::R + vrCIPAtomTypes::S, labels[0] + labels[1]);
+}
+
 TEST(vrStereoCIP, OpenValencesLeaveCentresWithoutDescriptor)
 {
     PerceptionsInstalled perceptions;
