@@ -1,9 +1,8 @@
 // Symmetry perception (criteria 0, version 0) per molecule of the committed fixture sets.
 // Warm: rings, aromaticity and drawn stereo are kept and only the symmetry object is new.
 // Cold: the molecule's derived data are dropped first (vrMolecule::Modified), so the
-// connection table, rings and aromaticity are built again. Molecules the perception refuses
-// (stereo units left after sifting, until the stereo steps exist) are counted in
-// "refused" and timed all the same.
+// connection table, rings and aromaticity are built again. Molecules whose perception fails
+// are counted in "refused" and timed all the same.
 
 #include "../LibVR/tests/vrJsonMolecule.h"
 

@@ -78,6 +78,22 @@ private:
 // them. Call it at start-up next to the ring and aromaticity installers.
 void vrInstallSymmetryPerception();
 
+// One stereocentre's four substituent slots seen against a partition: each slot's atom (-1
+// empty) and the position of its class (-1 for an empty slot). Sequencing sorts the slots by
+// class, highest first, with moves that keep the parity of the arrangement, so that the order
+// still describes the centre's configuration; degeneracy counts the ties left and tied says
+// whether there are any. Axial centres (a cumulene axis, a hindered biaryl) keep their ends:
+// slots 0 and 1 hang on one end, 2 and 3 on the other. count is the number of slots holding
+// an atom.
+struct vrTetSequence
+{
+    int slots[4] = {-1, -1, -1, -1};
+    int classes[4] = {-1, -1, -1, -1};
+    int degeneracy = 0;
+    bool tied = false;
+};
+void vrSequenceTetSlots(vrTetSequence& sequence, bool axial, int count);
+
 // The sum over the perceived rings holding the bond (all of whose bonds lie in the subset) of
 // 2 to the ring size (0x80000000 from 32 on); 0 for a chain bond.
 unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const vrSet* bonds);

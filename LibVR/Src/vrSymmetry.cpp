@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -94,9 +95,39 @@ public:
     void BuildReducedStructure();
     void AnalyzeStereochemistry();
     void ExcludeIncapableStereocenters(vrSet& centres);
-    void RefuseUnbuiltStereo() const;
     void InitialColours();
-    void SymPartition(vrIterativePartition::PassType type);
+    void SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type);
+    void RestoreSaved() { m_partition = m_savedPartition; }
+    int ClassOf(int atom) const { return m_partition.GetAtomsOrbit(atom); }
+
+    // Stereo steps.
+    class TetCenter;
+    // A double bond's substituents that are reduced atoms, per end in slot order (-1 missing).
+    struct DbEnds
+    {
+        int end[2] = {-1, -1};
+        int first[2] = {-1, -1};
+        int second[2] = {-1, -1};
+    };
+    void StereoSteps();
+    bool OrderTetrahedral(vrSet& centres);
+    void ResetCentreRipples(const vrSet& centres);
+    DbEnds DbSubstituents(int bond) const;
+    void AddDbStereoToRipples();
+    void PerceiveSymmetryOfDb(int bond, const vrOrbits& partition, bool compareEnds, bool flags[2], bool& alike,
+                              DbEnds& ends) const;
+    bool EliminateEitherDb(vrSet& alike);
+    void MakeForcedDistinct_EitherDb(const vrSet& bonds, int leaveOut, const vrSet& alike,
+                                     std::vector<int>& partners) const;
+    bool FurnishStereoToUnmaskedEitherDb(int bond, const DbEnds& ends);
+    void CreateOneStereoEntryForDb(int a, int b, uint8_t code);
+    void RemoveDbStereoFromRipples(int bond);
+    void IdentifyNonStereoDb(const std::vector<int>& partners);
+    bool Unmask_sp3(int centre);
+    void IdentifyNonStereoAtoms();
+    int BondRipple(int atom, int neighbour) const;
+    int StereoRipple(int atom, int neighbour) const;
+    void SetBondRippleCode(int atom, int neighbour, uint8_t code);
     void ComposeClasses();
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
@@ -125,6 +156,8 @@ public:
     std::unique_ptr<vrIterativePartition> m_iterative;
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
+    std::vector<size_t> m_baseRipples; // per atom, the ripples the pool was built with
+    const vrGraphicalStereo* m_stereo = nullptr;
     qkTimeout_Base* m_limit = nullptr;
     std::unique_ptr<qkTimeout> m_ownLimit;
 };
@@ -211,7 +244,6 @@ void vrSymm_Imp::Pipeline()
     BuildReducedStructure();
     m_numReducedAtoms = m_reducedAtoms.Count();
     AnalyzeStereochemistry();
-    RefuseUnbuiltStereo();
 
     m_partition.Initialize(m_mol, &m_reducedAtoms, &m_reducedBonds);
     std::vector<unsigned long> codes;
@@ -231,13 +263,18 @@ void vrSymm_Imp::Pipeline()
     m_partition.PartitionFromRingMembership(m_mol);
     const vrSet spent = m_partition.SpentSingletons();
     m_ripples.Construct(m_mol, m_bondCodes, &m_reducedAtoms, &m_reducedBonds, &spent);
+    m_baseRipples.assign(static_cast<size_t>(m_numAtoms), 0);
+    for (int a = 0; a < m_numAtoms; ++a)
+        m_baseRipples[static_cast<size_t>(a)] = m_ripples.GetRipples(a).size();
     m_iterative = std::make_unique<vrIterativePartition>(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples,
                                                          m_partition, m_bondCodes, m_version);
     m_iterative->SetTimeLimit(m_limit ? m_limit : m_ownLimit.get());
     // Soft passes alone lose neighbour entries (a sixth one, or classes beyond 256), so the
     // partition without stereo is refined with hard passes as well.
-    SymPartition(vrIterativePartition::kSoftAndHard);
+    vrSet noCentres(m_numAtoms);
+    SymPartition(noCentres, false, vrIterativePartition::kSoftAndHard);
     m_savedPartition = m_partition;
+    StereoSteps();
     ComposeClasses();
 }
 
@@ -284,6 +321,7 @@ void vrSymm_Imp::AnalyzeStereochemistry()
     if (m_numReducedAtoms == 0)
         return;
     const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
+    m_stereo = &stereo;
     m_alternating = m_mol.GetCyclicallyAlternatingBonds(true);
 
     const vrSet& drawnUnspecified = stereo.Bonds().m_unspecified;
@@ -384,14 +422,733 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
     }
 }
 
-// The stereo steps that make stereo units tell atoms apart and decide which of them are real
-// are not built yet: a molecule with any unit left after the candidates were sifted is refused
-// rather than answered without its stereo.
-void vrSymm_Imp::RefuseUnbuiltStereo() const
+// ---------------------------------------------------------------------------------------------
+// Stereo steps: stereo units tell atoms apart through ripple codes (a centre's substituents by
+// their place in its parity-normalised sequence, codes 9 to 12; the substituents of a double
+// bond's two ends by whether they stand cis, trans or unknown, codes 0 to 2), and trials from
+// the partition without stereo decide which drawn or possible units are real.
+
+void vrSequenceTetSlots(vrTetSequence& q, bool axial, int count)
 {
-    if (!m_rippleDb.IsEmpty() || !m_dbToClassify.IsEmpty() || !m_eitherDb.IsEmpty() ||
-        !m_specifiedCentres.IsEmpty() || !m_unspecifiedCentres.IsEmpty())
-        vrErr::Throw(2210, "(No stereo in symmetry perception)");
+    auto swap = [&q](int i, int j) {
+        std::swap(q.slots[i], q.slots[j]);
+        std::swap(q.classes[i], q.classes[j]);
+    };
+    auto holds = [&q](int i) { return q.slots[i] >= 0; };
+    const int* cls = q.classes;
+    q.degeneracy = 0;
+    q.tied = false;
+
+    if (axial) {
+        // Each end is keyed by its highest class; an end with two alike substituents or none
+        // is degenerate.
+        auto key = [&](int s0, int s1) {
+            if (!holds(s0) && !holds(s1)) {
+                ++q.degeneracy;
+                return 0;
+            }
+            if (!holds(s0))
+                return cls[s1];
+            if (!holds(s1))
+                return cls[s0];
+            if (cls[s0] == cls[s1])
+                ++q.degeneracy;
+            return std::max(cls[s0], cls[s1]);
+        };
+        const int first = key(0, 1);
+        const int second = key(2, 3);
+        q.tied = q.degeneracy > 0;
+        if (first < second) {
+            swap(0, 2);
+            swap(1, 3);
+        }
+        if (!holds(0) && holds(1)) {
+            swap(0, 1);
+            swap(2, 3);
+        } else if (holds(0) && holds(1) && cls[0] < cls[1]) {
+            swap(0, 1);
+            swap(2, 3);
+        }
+        for (int j = 0; j < 2; ++j)
+            for (int i = 2; i < 4; ++i)
+                if ((!holds(j) && !holds(i)) || (holds(j) && holds(i) && cls[j] == cls[i]))
+                    ++q.degeneracy;
+        return;
+    }
+
+    if (count > 3) {
+        // Two exchanges at a time: the two highest classes come first, the last two follow
+        // in whichever order the parity leaves them.
+        for (int d = 0; d < 2; ++d)
+            for (int e = d + 1; e < 4; ++e) {
+                if (cls[d] >= cls[e])
+                    continue;
+                swap(d, e);
+                swap(2, 3);
+                if (e == 2 && cls[d] < cls[2]) {
+                    swap(d, 2);
+                    swap(2, 3);
+                }
+            }
+        if (cls[0] == cls[1] && cls[2] < cls[3]) {
+            swap(2, 3);
+            swap(0, 1);
+        } else if (cls[1] == cls[3] && cls[2] < cls[3]) {
+            swap(1, 3); // slots 1, 2, 3 take the old 3, 1, 2
+            swap(2, 3);
+        }
+    } else {
+        // Slot 3 (the implicit fourth) stays; slots 0 to 2 only rotate.
+        auto rotate = [&]() { // slots 0, 1, 2 take the old 1, 2, 0
+            swap(0, 1);
+            swap(1, 2);
+        };
+        auto rotateBack = [&]() { // slots 0, 1, 2 take the old 2, 0, 1
+            swap(1, 2);
+            swap(0, 1);
+        };
+        if (cls[0] < cls[1]) {
+            rotate();
+            if (cls[0] < cls[1])
+                rotate();
+        }
+        if (cls[0] < cls[2])
+            rotateBack();
+        if (cls[1] < cls[2] && cls[0] == cls[2])
+            rotateBack();
+    }
+    if (count != 1)
+        for (int p = 0; p + 1 < count && p + 1 < 4; ++p)
+            if (holds(p) && holds(p + 1) && cls[p] == cls[p + 1])
+                ++q.degeneracy;
+    q.tied = q.degeneracy > 0;
+}
+
+// One tetrahedral or axial centre seen against the current partition.
+class vrSymm_Imp::TetCenter
+{
+public:
+    TetCenter(vrSymm_Imp& owner, int centre, bool sequence);
+    void MakeSubstituentsList();
+    void Sequence();
+    // Codes 9 to 12 by slot (degeneracy at most 1), else the plain bond codes.
+    void CreateRipples();
+    int MaxDegen() const;
+
+    int m_centre;
+    int m_sequence[4] = {-1, -1, -1, -1};
+    int m_modelAtoms[4] = {-1, -1, -1, -1};
+    int m_fromAtoms[4] = {-1, -1, -1, -1};
+    vrSymm_Imp* m_owner;
+    int m_count = 0;
+    int m_degeneracy = -1;
+    bool m_tied = false;
+    bool m_axial;
+
+private:
+    int FromAtom(int substituent) const;
+};
+
+vrSymm_Imp::TetCenter::TetCenter(vrSymm_Imp& owner, int centre, bool sequence)
+    : m_centre(centre), m_owner(&owner), m_axial(owner.m_stereo->IsNonSp3Tetrahedral(centre))
+{
+    MakeSubstituentsList();
+    if (sequence)
+        Sequence();
+}
+
+void vrSymm_Imp::TetCenter::MakeSubstituentsList()
+{
+    const vrMolecule& mol = m_owner->m_mol;
+    const vrGraphicalStereo& stereo = *m_owner->m_stereo;
+    vrStereoCode code = stereo.GetAtomsStereo_HighLevel(m_centre);
+    if (!(m_owner->m_criteria & vrEquivalence::kEnhancedStereo)) {
+        // Within an "Or" or "And" group only the relative configuration counts: the member of
+        // the lowest class stands as drawn with code 1, the others relative to it.
+        const vrEnhancedStereoType type = vrGetRelativeStereoForAtom(mol, m_centre, 0, 0);
+        if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And) {
+            const int group = mol.GetAtom(m_centre)->GetEnhancedStereoGroup();
+            int reference = m_centre;
+            int lowest = m_owner->ClassOf(m_centre);
+            for (int a = 0; a < m_owner->m_numAtoms; ++a) {
+                const vrAtom* atom = mol.GetAtom(a);
+                if (!atom || atom->GetEnhancedStereoGroup() != group || vrGetRelativeStereoForAtom(mol, a, 0, 0) != type)
+                    continue;
+                if (m_owner->ClassOf(a) < lowest) {
+                    reference = a;
+                    lowest = m_owner->ClassOf(a);
+                }
+            }
+            if (stereo.GetAtomsStereo_HighLevel(reference) == vrStereoCodes::P2)
+                code = code == vrStereoCodes::P1 ? vrStereoCodes::P2 : vrStereoCodes::P1;
+        }
+    }
+    const std::unique_ptr<vrStereoModel_Tet> model =
+        m_axial ? GetTetModelForAtom(mol, m_centre, code) : std::make_unique<vrStereo_sp3>(mol, m_centre, code);
+    for (int i = 0; i < 4; ++i) {
+        m_modelAtoms[i] = model->GetAtom(i);
+        m_fromAtoms[i] = model->GetFromAtom(i);
+        m_sequence[i] = m_modelAtoms[i];
+    }
+    m_count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int atom = m_modelAtoms[i];
+        if (atom < 0)
+            continue;
+        if (m_owner->m_reducedAtoms.IsMem(atom)) {
+            ++m_count;
+            continue;
+        }
+        // An atom outside the reduced structure leaves its slot; the others move so that the
+        // arrangement keeps its parity.
+        const int slot = static_cast<int>(std::find(m_sequence, m_sequence + 4, atom) - m_sequence);
+        const int old[4] = {m_sequence[0], m_sequence[1], m_sequence[2], m_sequence[3]};
+        if (slot == 0) {
+            const int moved[4] = {old[1], -1, old[3], old[2]};
+            std::copy(moved, moved + 4, m_sequence);
+        } else if (slot == 2) {
+            const int moved[4] = {old[1], old[0], old[3], -1};
+            std::copy(moved, moved + 4, m_sequence);
+        } else if (slot < 4) {
+            m_sequence[slot] = -1;
+        }
+    }
+    // Every sequence describes its centre in the orientation of code 1.
+    if (model->GetCode() == vrStereoCodes::P2)
+        std::swap(m_sequence[0], m_sequence[1]);
+}
+
+void vrSymm_Imp::TetCenter::Sequence()
+{
+    vrTetSequence q;
+    for (int i = 0; i < 4; ++i) {
+        q.slots[i] = m_sequence[i];
+        q.classes[i] = m_sequence[i] < 0 ? -1 : m_owner->ClassOf(m_sequence[i]);
+    }
+    vrSequenceTetSlots(q, m_axial, m_count);
+    std::copy(q.slots, q.slots + 4, m_sequence);
+    m_degeneracy = q.degeneracy;
+    m_tied = q.tied;
+}
+
+int vrSymm_Imp::TetCenter::FromAtom(int substituent) const
+{
+    if (substituent < 0)
+        return -1;
+    for (int k = 0; k < 4; ++k)
+        if (m_modelAtoms[k] == substituent)
+            return m_fromAtoms[k];
+    return -1;
+}
+
+void vrSymm_Imp::TetCenter::CreateRipples()
+{
+    const vrAdj& adj = *m_owner->m_mol.GetAdjInfo();
+    for (int i = 0; i < 4; ++i) {
+        const int s = m_sequence[i];
+        const int from = FromAtom(s);
+        if (from < 0)
+            continue;
+        uint8_t code = static_cast<uint8_t>(9 + i);
+        if (m_degeneracy > 1) {
+            const int bond = adj.FindBond(from, s);
+            code = bond >= 0 ? m_owner->m_bondCodes[static_cast<size_t>(bond)] : uint8_t(5);
+        }
+        m_owner->SetBondRippleCode(from, s, code);
+    }
+}
+
+int vrSymm_Imp::TetCenter::MaxDegen() const
+{
+    int most = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (m_sequence[i] < 0)
+            continue;
+        const int c = m_owner->ClassOf(m_sequence[i]);
+        int n = 0;
+        for (int j = 0; j < 4; ++j)
+            if (m_sequence[j] >= 0 && m_owner->ClassOf(m_sequence[j]) == c)
+                ++n;
+        most = std::max(most, n);
+    }
+    return most;
+}
+
+// The ripple an atom sends along its bond to a neighbour (built with the pool), and the last
+// one it sends to an atom across a double bond (appended by the stereo steps); -1 for none.
+int vrSymm_Imp::BondRipple(int atom, int neighbour) const
+{
+    const std::vector<vrRipplePool::Ripple>& list = m_ripples.GetRipples(atom);
+    const size_t base = std::min(list.size(), m_baseRipples[static_cast<size_t>(atom)]);
+    for (size_t k = 0; k < base; ++k)
+        if (list[k].atom == neighbour)
+            return static_cast<int>(k);
+    return -1;
+}
+
+int vrSymm_Imp::StereoRipple(int atom, int neighbour) const
+{
+    const std::vector<vrRipplePool::Ripple>& list = m_ripples.GetRipples(atom);
+    const size_t base = m_baseRipples[static_cast<size_t>(atom)];
+    for (size_t k = list.size(); k > base; --k)
+        if (list[k - 1].atom == neighbour)
+            return static_cast<int>(k - 1);
+    return -1;
+}
+
+void vrSymm_Imp::SetBondRippleCode(int atom, int neighbour, uint8_t code)
+{
+    const int k = BondRipple(atom, neighbour);
+    if (k >= 0)
+        m_ripples.SetBondCodeByIndex(atom, k, code);
+}
+
+bool vrSymm_Imp::OrderTetrahedral(vrSet& centres)
+{
+    std::vector<TetCenter> ordered;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        TetCenter centre(*this, c, true);
+        if (centre.m_degeneracy <= 1)
+            ordered.push_back(centre);
+    }
+    for (TetCenter& centre : ordered) {
+        centres.SetMem(centre.m_centre, false);
+        centre.CreateRipples();
+    }
+    return !ordered.empty();
+}
+
+// Centres ordered in a trial get their plain bond codes back.
+void vrSymm_Imp::ResetCentreRipples(const vrSet& centres)
+{
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        TetCenter centre(*this, c, false);
+        centre.m_degeneracy = std::max(centre.m_count, 2);
+        centre.CreateRipples();
+    }
+}
+
+vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
+{
+    const vrStereo_sp2 model(m_mol, bond, m_stereo->GetBondsStereo_HighLevel(bond));
+    DbEnds ends;
+    for (int k = 0; k < 2; ++k) {
+        ends.end[k] = model.GetEnd(k);
+        for (int slot = 2 * k; slot < 2 * k + 2; ++slot) {
+            const int a = model.GetAtom(slot);
+            if (a < 0 || !m_reducedAtoms.IsMem(a))
+                continue;
+            (ends.first[k] < 0 ? ends.first[k] : ends.second[k]) = a;
+        }
+    }
+    return ends;
+}
+
+namespace {
+
+// The substituents of each end of a double bond in increasing atom order, atoms at both ends
+// (small rings) left out.
+void SplitEnds(const int first[2], const int second[2], std::vector<int>& s1, std::vector<int>& s2)
+{
+    s1.clear();
+    s2.clear();
+    for (int a : {first[0], second[0]})
+        if (a >= 0)
+            s1.push_back(a);
+    for (int a : {first[1], second[1]})
+        if (a >= 0)
+            s2.push_back(a);
+    std::sort(s1.begin(), s1.end());
+    std::sort(s2.begin(), s2.end());
+    std::vector<int> common;
+    std::set_intersection(s1.begin(), s1.end(), s2.begin(), s2.end(), std::back_inserter(common));
+    for (int a : common) {
+        s1.erase(std::find(s1.begin(), s1.end(), a));
+        s2.erase(std::find(s2.begin(), s2.end(), a));
+    }
+}
+
+} // namespace
+
+void vrSymm_Imp::AddDbStereoToRipples()
+{
+    if ((m_criteria & (vrEquivalence::kBondType | vrEquivalence::kBondStereo)) || m_rippleDb.IsEmpty())
+        return;
+    std::vector<int> s1, s2;
+    for (int b = m_rippleDb.NextMem(-1); b >= 0; b = m_rippleDb.NextMem(b)) {
+        const vrStereoCode drawn = m_stereo->GetBondsStereo_HighLevel(b);
+        if (drawn == vrStereoCodes::Incapable ||
+            (drawn == vrStereoCodes::Unspecified && (m_criteria & vrEquivalence::kUnspecifiedDbd)))
+            continue;
+        const DbEnds ends = DbSubstituents(b);
+        SplitEnds(ends.first, ends.second, s1, s2);
+        if (s1.size() == 1 && s2.size() == 1)
+            m_dbToClassify.SetMem(b, false);
+        if (s1.empty() && s2.empty()) {
+            m_dbToClassify.SetMem(b, false);
+            m_eitherDb.SetMem(b, false);
+            continue;
+        }
+        // c: 2 when the lowest substituents of the two ends stand trans, 1 cis, 0 unknown.
+        int c = 1;
+        if (!s1.empty() && !s2.empty()) {
+            const int relation = m_stereo->DoubleBondRelationship(b, s1[0], s2[0]);
+            c = relation == kvrTrans ? 2 : relation != 0 ? 1 : 0;
+        }
+        const int other = c ^ 3;
+        auto code = [&](size_t i, size_t j) { return static_cast<uint8_t>(c == 0 ? 2 : i == j ? c - 1 : other - 1); };
+        for (size_t j = 0; j < s2.size(); ++j)
+            for (size_t i = 0; i < s1.size(); ++i)
+                m_ripples.AddRipple(s2[j], s1[i], code(i, j));
+        for (size_t i = 0; i < s1.size(); ++i)
+            for (size_t j = 0; j < s2.size(); ++j)
+                m_ripples.AddRipple(s1[i], s2[j], code(i, j));
+    }
+}
+
+void vrSymm_Imp::PerceiveSymmetryOfDb(int bond, const vrOrbits& partition, bool compareEnds, bool flags[2],
+                                      bool& alike, DbEnds& ends) const
+{
+    ends = DbSubstituents(bond);
+    int count[2];
+    for (int k = 0; k < 2; ++k) {
+        count[k] = (ends.first[k] >= 0 ? 1 : 0) + (ends.second[k] >= 0 ? 1 : 0);
+        if (count[k] == 2) {
+            flags[k] = partition.GetAtomsOrbit(ends.first[k]) == partition.GetAtomsOrbit(ends.second[k]);
+        } else if (count[k] == 0) {
+            const vrAtom* end = ends.end[k] >= 0 ? m_mol.GetAtom(ends.end[k]) : nullptr;
+            flags[k] = !end || !(end->GetRadical() == vrRadical::Doublet || end->GetCharge() < 0);
+        } else {
+            flags[k] = false;
+        }
+    }
+    alike = false;
+    if (!compareEnds || count[0] != count[1])
+        return;
+    if (count[0] == 0) {
+        alike = true;
+    } else if (count[0] == 1) {
+        alike = partition.GetAtomsOrbit(ends.first[0]) == partition.GetAtomsOrbit(ends.first[1]);
+    } else {
+        int x[2] = {partition.GetAtomsOrbit(ends.first[0]), partition.GetAtomsOrbit(ends.second[0])};
+        int y[2] = {partition.GetAtomsOrbit(ends.first[1]), partition.GetAtomsOrbit(ends.second[1])};
+        std::sort(x, x + 2);
+        std::sort(y, y + 2);
+        alike = x[0] == y[0] && x[1] == y[1];
+    }
+}
+
+void vrSymm_Imp::MakeForcedDistinct_EitherDb(const vrSet& bonds, int leaveOut, const vrSet& alike,
+                                             std::vector<int>& partners) const
+{
+    partners.clear();
+    if (bonds.IsEmpty())
+        return;
+    partners.assign(static_cast<size_t>(m_numAtoms), -1);
+    const vrAdj& adj = *m_mol.GetAdjInfo();
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        if (b == leaveOut)
+            continue;
+        const int a1 = m_mol.GetBond(b)->GetAtom1();
+        const int a2 = m_mol.GetBond(b)->GetAtom2();
+        if (alike.IsMem(b)) {
+            partners[static_cast<size_t>(a1)] = a2;
+            partners[static_cast<size_t>(a2)] = a1;
+            continue;
+        }
+        for (int end : {a1, a2}) {
+            const vrAdj::Atchs& at = adj.GetAtchs(end);
+            for (int k = 0; k < at.Count(); ++k)
+                if (at.Atom(k) != a1 && at.Atom(k) != a2)
+                    partners[static_cast<size_t>(at.Atom(k))] = -2;
+        }
+    }
+}
+
+void vrSymm_Imp::CreateOneStereoEntryForDb(int a, int b, uint8_t code)
+{
+    if (a == b)
+        return;
+    for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+        const int k = StereoRipple(from, to);
+        if (k >= 0)
+            m_ripples.SetBondCodeByIndex(from, k, code);
+    }
+}
+
+// An "either" double bond found not stereogenic gets the ripples of one fixed configuration,
+// so that the substituents it makes diastereotopic stand apart.
+bool vrSymm_Imp::FurnishStereoToUnmaskedEitherDb(int bond, const DbEnds& ends)
+{
+    if (ends.first[0] < 0 || ends.first[1] < 0)
+        return false;
+    const int relation = m_stereo->DoubleBondRelationship(bond, ends.first[0], ends.first[1]);
+    const int s = relation == kvrCis ? 1 : relation == kvrTrans ? 2 : 0;
+    const uint8_t same = static_cast<uint8_t>(s != 0 ? s - 1 : 0);
+    const uint8_t across = static_cast<uint8_t>(s != 0 ? 2 - s : 1);
+    CreateOneStereoEntryForDb(ends.first[0], ends.first[1], same);
+    if (ends.second[1] >= 0)
+        CreateOneStereoEntryForDb(ends.first[0], ends.second[1], across);
+    if (ends.second[0] >= 0) {
+        CreateOneStereoEntryForDb(ends.second[0], ends.first[1], across);
+        if (ends.second[1] >= 0)
+            CreateOneStereoEntryForDb(ends.second[0], ends.second[1], same);
+    }
+    return true;
+}
+
+void vrSymm_Imp::RemoveDbStereoFromRipples(int bond)
+{
+    const DbEnds ends = DbSubstituents(bond);
+    std::vector<int> s1, s2;
+    SplitEnds(ends.first, ends.second, s1, s2);
+    for (int x : s1)
+        for (int y : s2)
+            for (const auto& [from, to] : {std::pair{x, y}, std::pair{y, x}}) {
+                const int k = StereoRipple(from, to);
+                if (k >= 0)
+                    m_ripples.RemoveRippleByIndex(from, k);
+            }
+}
+
+bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
+{
+    if (m_eitherDb.IsEmpty())
+        return false;
+    bool addedFalse = false;
+    bool flags[2];
+    bool alike = false;
+    DbEnds ends;
+    vrSet work = m_eitherDb;
+    for (int e = work.NextMem(-1); e >= 0; e = work.NextMem(e)) {
+        PerceiveSymmetryOfDb(e, m_savedPartition, true, flags, alike, ends);
+        if (!flags[0] && !flags[1] && !alike) {
+            m_dbToClassify.SetMem(e, false);
+            work.SetMem(e, false);
+        }
+    }
+    int limit = m_reducedBonds.LastMem() + 1;
+    std::vector<int> partners;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int e = work.NextMem(-1); e >= 0; e = work.NextMem(e)) {
+            if (!changed && e >= limit)
+                break;
+            RestoreSaved();
+            MakeForcedDistinct_EitherDb(m_eitherDb, e, alikeBonds, partners);
+            m_partition.ForceDistinct(partners);
+            vrSet centres = m_specifiedCentres;
+            SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+            PerceiveSymmetryOfDb(e, m_partition, true, flags, alike, ends);
+            if (flags[0] || flags[1]) {
+                const bool furnished = FurnishStereoToUnmaskedEitherDb(e, ends);
+                m_falseStereoDoubleBonds.SetMem(e);
+                m_dbToClassify.SetMem(e, false);
+                m_eitherDb.SetMem(e, false);
+                work.SetMem(e, false);
+                addedFalse = true;
+                if (furnished) {
+                    limit = e;
+                    changed = true;
+                }
+            } else if (alike && !alikeBonds.IsMem(e)) {
+                alikeBonds.SetMem(e);
+                limit = e;
+                changed = true;
+            }
+        }
+    }
+    return addedFalse;
+}
+
+void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
+{
+    const vrSet bonds = m_dbToClassify - m_eitherDb;
+    bool flags[2];
+    bool alike = false;
+    DbEnds ends;
+    for (int d = bonds.NextMem(-1); d >= 0; d = bonds.NextMem(d)) {
+        PerceiveSymmetryOfDb(d, m_savedPartition, false, flags, alike, ends);
+        if (!flags[0] && !flags[1])
+            continue;
+        // A trial without the bond's own stereo: do its ends stay symmetric?
+        const vrRipplePool kept = m_ripples;
+        if (m_rippleDb.IsMem(d))
+            RemoveDbStereoFromRipples(d);
+        RestoreSaved();
+        m_partition.ForceDistinct(partners);
+        vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
+        SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+        m_ripples = kept;
+        PerceiveSymmetryOfDb(d, m_partition, false, flags, alike, ends);
+        if (flags[0] || flags[1]) {
+            m_dbToClassify.SetMem(d, false);
+            m_falseStereoDoubleBonds.SetMem(d);
+        }
+    }
+}
+
+bool vrSymm_Imp::Unmask_sp3(int centre)
+{
+    const TetCenter tc(*this, centre, true);
+    const int threshold = m_unmaskThreshold[static_cast<size_t>(centre)];
+    if (threshold != 4)
+        return tc.m_degeneracy + 1 >= threshold;
+    // A spiro atom: not stereogenic when either ring is symmetric about it, its two
+    // neighbours in that ring being alike.
+    if (tc.m_degeneracy <= 0)
+        return false;
+    vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    std::vector<int> neighbours;
+    const vrAdj::Atchs& at = m_mol.GetAdjInfo()->GetAtchs(centre);
+    for (int k = 0; k < at.Count(); ++k)
+        if (m_reducedAtoms.IsMem(at.Atom(k)))
+            neighbours.push_back(at.Atom(k));
+    std::sort(neighbours.begin(), neighbours.end());
+    auto ringPartner = [&](const std::vector<int>& among, int atom) {
+        if (!rings)
+            return -1;
+        const vrSet held = rings->GetAtomsRings(atom, vrRingInfo::kSSSR);
+        for (int other : among) {
+            if (other == atom)
+                continue;
+            for (int r = held.NextMem(-1); r >= 0; r = held.NextMem(r))
+                if (rings->GetRing(r).atoms.IsMem(other))
+                    return other;
+        }
+        return -1;
+    };
+    if (neighbours.empty())
+        return false;
+    const int d = neighbours.front();
+    const int g = ringPartner(neighbours, d);
+    if (g >= 0 && ClassOf(d) == ClassOf(g))
+        return true;
+    std::vector<int> rest;
+    for (int n : neighbours)
+        if (n != d && n != g)
+            rest.push_back(n);
+    if (rest.size() < 2)
+        return false;
+    const int l = rest.front();
+    const int u = ringPartner(rest, l);
+    return u >= 0 && ClassOf(l) == ClassOf(u);
+}
+
+void vrSymm_Imp::IdentifyNonStereoAtoms()
+{
+    if (m_specifiedCentres.IsEmpty() && m_unspecifiedCentres.IsEmpty())
+        return;
+    const vrSet all = m_specifiedCentres + m_unspecifiedCentres;
+    const int total = all.Count();
+    vrSet stereogenic(m_numAtoms), notStereogenic(m_numAtoms);
+    RestoreSaved();
+    for (int c = all.NextMem(-1); c >= 0; c = all.NextMem(c))
+        if (!TetCenter(*this, c, true).m_tied)
+            stereogenic.SetMem(c);
+
+    // Trials: each undecided centre against the others, those that may still be stereogenic
+    // with their substituents held apart.
+    std::vector<int> partners(static_cast<size_t>(m_numAtoms), -1);
+    bool marked = false;
+    for (bool added = true; added;) {
+        added = false;
+        if (stereogenic.Count() + notStereogenic.Count() >= total)
+            break;
+        for (int m = all.NextMem(-1); m >= 0; m = all.NextMem(m)) {
+            if (stereogenic.IsMem(m) || notStereogenic.IsMem(m))
+                continue;
+            if (marked) {
+                std::fill(partners.begin(), partners.end(), -1);
+                marked = false;
+            }
+            const bool holdAll = m_unspecifiedCentres.IsMem(m) || m_stereo->GetAmbiguousAtoms().IsMem(m);
+            for (int t = all.NextMem(-1); t >= 0; t = all.NextMem(t)) {
+                if (t == m || notStereogenic.IsMem(t) || (stereogenic.IsMem(t) && !holdAll))
+                    continue;
+                const auto model = GetTetModelForAtom(m_mol, t, m_stereo->GetAtomsStereo_HighLevel(t));
+                for (int i = 0; i < 4; ++i)
+                    if (model->GetAtom(i) >= 0) {
+                        partners[static_cast<size_t>(model->GetAtom(i))] = -2;
+                        marked = true;
+                    }
+            }
+            if (marked)
+                m_partition.ForceDistinct(partners);
+            vrSet centres = all - notStereogenic;
+            centres.SetMem(m, false);
+            SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+            if (Unmask_sp3(m)) {
+                notStereogenic.SetMem(m);
+                added = true;
+            }
+            RestoreSaved();
+        }
+    }
+
+    // The rest, fragment by fragment: a centre alone among the undecided ones of its fragment
+    // gets a trial of its own; others are judged by how many undecided centres share its
+    // fragment against how many of its substituents are alike.
+    if (stereogenic.Count() + notStereogenic.Count() < total) {
+        const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
+        vrSet pending(m_numAtoms);
+        do {
+            const vrSet undecided = all - stereogenic - notStereogenic;
+            const vrSet previous = pending;
+            pending.clear();
+            for (int w = undecided.NextMem(-1); w >= 0; w = undecided.NextMem(w)) {
+                const vrSet& fragment = frags.AtomsOfFrags()[frags.GetAtomsFragNum(w)];
+                const vrSet inFragment = undecided & fragment;
+                vrSet others = inFragment & (m_unspecifiedCentres + previous);
+                others.SetMem(w, false);
+                if (others.IsEmpty()) {
+                    vrSet centres = (m_specifiedCentres & fragment) - notStereogenic;
+                    centres.SetMem(w, false);
+                    SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+                    (Unmask_sp3(w) ? pending : stereogenic).SetMem(w);
+                    RestoreSaved();
+                    continue;
+                }
+                const int sharing = inFragment.Count();
+                const int alike = TetCenter(*this, w, true).MaxDegen();
+                if (alike == 2)
+                    stereogenic.SetMem(w);
+                else if (sharing < alike || sharing == alike + 1)
+                    notStereogenic.SetMem(w);
+                else
+                    stereogenic.SetMem(w);
+            }
+            const vrSet again = pending & previous;
+            notStereogenic += again;
+            pending -= again;
+        } while (!pending.IsEmpty());
+    }
+    m_falseTetStereoAtoms = m_specifiedCentres & notStereogenic;
+    m_unspecifiedButCapableAtoms = m_unspecifiedCentres & stereogenic;
+    m_falseTetStereoAtoms.Resize(m_numAtoms);
+    m_unspecifiedButCapableAtoms.Resize(m_numAtoms);
+}
+
+void vrSymm_Imp::StereoSteps()
+{
+    AddDbStereoToRipples();
+    vrSet alike(m_numBonds);
+    EliminateEitherDb(alike);
+    // Tautomeric bonds would leave the "either" bonds here; they exist only under criteria that
+    // fail before this point until the tautomer regions are built.
+    std::vector<int> partners;
+    MakeForcedDistinct_EitherDb(m_eitherDb, -1, alike, partners);
+    IdentifyNonStereoAtoms();
+    IdentifyNonStereoDb(partners);
+    RestoreSaved();
+    if (m_candidateDb.IsEmpty() && m_specifiedCentres.IsEmpty())
+        return;
+    // The final partition keeps the ripples of every candidate double bond, false ones too.
+    // A centre found not stereogenic has no configuration to tell its substituents apart by.
+    m_partition.ForceDistinct(partners);
+    vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
+    SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+    m_savedPartition = m_partition;
 }
 
 void vrSymm_Imp::InitialColours()
@@ -501,16 +1258,25 @@ void vrSymm_Imp::InitialColours()
     }
 }
 
-void vrSymm_Imp::SymPartition(vrIterativePartition::PassType type)
+// The refinement driver: centres whose substituents have become distinguishable are ordered
+// (their ripples carry the arrangement) between refinements, until nothing more splits; then
+// the next colour group, if any. Without keep, the centres ordered here get their plain bond
+// codes back afterwards.
+void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type)
 {
     if (!m_iterative)
         return;
+    const vrSet initial = centres;
     for (;;) {
-        m_iterative->ExecuteToCompletion(type);
+        OrderTetrahedral(centres);
+        while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) {
+        }
         Poll();
         if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup())
             break;
     }
+    if (!keep)
+        ResetCentreRipples(initial - centres);
 }
 
 void vrSymm_Imp::ComposeClasses()
@@ -686,11 +1452,12 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
                     remaining -= inFragment;
                 }
             }
+        vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
         for (bool first = true;; first = false) {
             if (m_partition.NumOrbits() >= m_numReducedAtoms)
                 break;
             if (!first) {
-                SymPartition(vrIterativePartition::kSoftAndHard);
+                SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
                 if (m_partition.IsDiscrete())
                     break;
             }

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace {
@@ -258,20 +260,14 @@ TEST_F(Symmetry, FeaturelessHydrogensLeaveAndGetClassesOfTheirOwn)
 
 TEST_F(Symmetry, FailuresLeaveTheObjectUnperceived)
 {
-    // Tautomeric criteria wait for the tautomer regions, stereo units for the stereo steps.
-    const struct
-    {
-        const char* line;
-        unsigned criteria;
-    } cases[] = {{"CC", vrEquivalence::kTautomeric}, {"CC(O)CC", 0}};
-    for (const auto& c : cases) {
-        auto mol = MolFromLine(c.line);
-        vrSymmetry sym(*mol, c.criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
-        EXPECT_FALSE(sym.Perceive()) << c.line;
-        EXPECT_FALSE(sym.IsPerceived());
-        EXPECT_FALSE(sym.TimedOut());
-        EXPECT_FALSE(sym.IsAvailable());
-    }
+    // Tautomeric criteria wait for the tautomer regions.
+    auto mol = MolFromLine("CC");
+    vrSymmetry sym(*mol, vrEquivalence::kTautomeric, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr),
+                   nullptr);
+    EXPECT_FALSE(sym.Perceive());
+    EXPECT_FALSE(sym.IsPerceived());
+    EXPECT_FALSE(sym.TimedOut());
+    EXPECT_FALSE(sym.IsAvailable());
 }
 
 TEST_F(Symmetry, ExpiredLimitTimesOut)
@@ -302,10 +298,12 @@ TEST_F(Symmetry, DoubleBondStereoDisregardedMakesEveryCandidateFalse)
     EXPECT_EQ(free.AtomsOrbitNumber(1), free.AtomsOrbitNumber(2));
     EXPECT_TRUE(free.FalseTetrahedralStereoAtoms().IsEmpty());
 
-    // Counted, the double bond would need the stereo steps.
+    // Counted, it is a stereo double bond whose configuration changes nothing here.
     vrSymmetry counted(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
-    EXPECT_FALSE(counted.Perceive());
-    EXPECT_FALSE(counted.TimedOut());
+    ASSERT_TRUE(counted.Perceive());
+    EXPECT_TRUE(counted.FalseStereoDoubleBonds().IsEmpty());
+    EXPECT_EQ(counted.AtomsOrbitNumber(0), counted.AtomsOrbitNumber(3));
+    EXPECT_EQ(counted.AtomsOrbitNumber(1), counted.AtomsOrbitNumber(2));
 }
 
 TEST_F(Symmetry, IncompleteRingsGiveNoClasses)
@@ -389,56 +387,357 @@ TEST_F(SymmetryCache, OneObjectPerKeyUntilTheCoordinatesChange)
     EXPECT_EQ(aromatic, &mol->GetAromaticBonds());
 }
 
-TEST_F(SymmetryCache, FailedPerceptionsAreCachedToo)
+TEST_F(SymmetryCache, FailedAndTimedOutPerceptionsAreCachedToo)
 {
-    auto mol = MolFromLine("CC(O)CC"); // a possible stereocentre, refused for now
-    vrSymmetry* sym = mol->GetSymmetry(0, 0);
-    EXPECT_FALSE(sym->IsAvailable());
-    EXPECT_EQ(sym, mol->GetSymmetry(0, 0));
+    auto tautomeric = MolFromLine("CC");
+    vrSymmetry* failed = tautomeric->GetSymmetry(vrEquivalence::kTautomeric, 0);
+    EXPECT_FALSE(failed->IsAvailable());
+    EXPECT_EQ(failed, tautomeric->GetSymmetry(vrEquivalence::kTautomeric, 0));
     EXPECT_EQ(1, m_built);
+
+    // Under a limit that has run out the object times out, and stays.
+    auto mol = MolFromLine("Cc1ccccc1");
+    mol->GetGraphicalStereo();
+    compat::SetTickCountForTesting(1000);
+    qkTimeout limit(10, false);
+    compat::SetTickCountForTesting(100000);
+    vrSymmetry* timedOut = nullptr;
+    {
+        vrMoleculeOrReaction::InstallTimeout guard;
+        guard.Install(mol.get(), &limit, true);
+        timedOut = mol->GetSymmetry(0, 0);
+    }
+    compat::SetTickCountForTesting(std::nullopt);
+    ASSERT_NE(nullptr, timedOut);
+    EXPECT_TRUE(timedOut->TimedOut());
+    EXPECT_FALSE(timedOut->IsAvailable());
+    EXPECT_EQ(timedOut, mol->GetSymmetry(0, 0));
+    EXPECT_EQ(2, m_built);
 }
 
 } // namespace
 
 namespace {
 
-// Atom classes without stereo against an independent toolkit's (tools/fixtures/
-// make_symmetry_fixtures.py): the same atoms must be equivalent. Ring-membership codes may
-// make ours finer only in molecules of three or more smallest rings.
-class SymmetryReference : public ::testing::TestWithParam<std::pair<const char*, const char*>>
+// A drawing of the fixture sets: coordinates (the 2D drawing of a 3D record when asked) and the
+// drawn marks of its bonds.
+std::unique_ptr<vrMolecule> DrawingFromJson(const nlohmann::json& record, bool secondDrawing)
+{
+    std::unique_ptr<vrMolecule> mol = MoleculeFromJson(record);
+    int i = 0;
+    if (secondDrawing)
+        for (const auto& a : record.at("atoms"))
+            mol->GetAtom(i++)->SetPos(vrPoint3D(a.at("x2").get<double>(), a.at("y2").get<double>(), 0.0));
+    i = 0;
+    for (const auto& b : record.at("bonds"))
+        mol->GetBond(i++)->SetGStereo(b.at("drawn").get<int>());
+    mol->Modified();
+    return mol;
+}
+
+// Our classes against an independent toolkit's ranks (tools/fixtures/make_symmetry_fixtures.py):
+// atoms it tells apart must be apart here. Ours may be finer where ring-membership codes work
+// (three or more smallest rings) and where a double bond that is not stereogenic keeps its
+// ripples (the substituents of its symmetric end stand cis and trans to the other end, which
+// the toolkit ignores). Hydrogens left out of the reduced structure take classes through their
+// neighbour: those on the members of a class form one class, those on an atom that stands
+// alone are numbered one by one, which the toolkit does not do.
+void ExpectClassesLike(const vrSymmetry& sym, const std::vector<int>& ranks, const std::string& name)
+{
+    const vrMolecule& mol = sym.GetStructure();
+    ASSERT_EQ(static_cast<size_t>(mol.GetNA()), ranks.size()) << name;
+    const vrSet& reduced = sym.ReducedAtoms();
+    bool finer = false;
+    for (int i = 0; i < mol.GetNA(); ++i)
+        for (int j = i + 1; j < mol.GetNA(); ++j) {
+            const bool ours = sym.AtomsOrbitNumber(i) == sym.AtomsOrbitNumber(j);
+            const bool theirs = ranks[static_cast<size_t>(i)] == ranks[static_cast<size_t>(j)];
+            EXPECT_FALSE(ours && !theirs) << name << " atoms " << i << ", " << j;
+            if (ours || !theirs)
+                continue;
+            if (!reduced.IsMem(i) && !reduced.IsMem(j)) {
+                const int n = mol.Alpha_AA(i).NextMem(-1);
+                EXPECT_EQ(n, mol.Alpha_AA(j).NextMem(-1)) << name << " hydrogens " << i << ", " << j;
+                EXPECT_TRUE(sym.AtomsEquivalentTo(n).IsEmpty()) << name << " hydrogens " << i << ", " << j;
+                continue;
+            }
+            finer = true;
+        }
+    if (finer) {
+        EXPECT_TRUE(mol.GetRingInfo(0)->RingsOfType(vrRingInfo::kSSSR).Count() >= 3 ||
+                    !sym.FalseStereoDoubleBonds().IsEmpty())
+            << name;
+    }
+}
+
+struct ReferenceSet
+{
+    const char* molecules;
+    const char* reference;
+    const char* key;
+    unsigned criteria;
+    enum Reading { kRecord, kDrawn, kSecondDrawing } reading;
+};
+
+class SymmetryReference : public ::testing::TestWithParam<ReferenceSet>
 {
 protected:
     PerceptionsInstalled m_installed;
 };
 
+nlohmann::json LoadJson(const std::string& file)
+{
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/" + file);
+    return nlohmann::json::parse(in);
+}
+
 TEST_P(SymmetryReference, ClassesMatch)
 {
-    const auto molecules = LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/" + GetParam().first);
-    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/" + GetParam().second);
-    const nlohmann::json reference = nlohmann::json::parse(in);
-    ASSERT_EQ(molecules.size(), reference.size());
-    for (size_t m = 0; m < molecules.size(); ++m) {
-        const vrMolecule& mol = *molecules[m].mol;
-        const std::vector<int> ranks = reference[m].at("ranks").get<std::vector<int>>();
-        ASSERT_EQ(static_cast<size_t>(mol.GetNA()), ranks.size()) << molecules[m].name;
-        vrSymmetry sym(mol, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, nullptr, nullptr, 0,
-                       static_cast<const vrColoringData*>(nullptr), nullptr);
-        ASSERT_TRUE(sym.Perceive()) << molecules[m].name;
-        bool finer = false;
-        for (int i = 0; i < mol.GetNA(); ++i)
-            for (int j = i + 1; j < mol.GetNA(); ++j) {
-                const bool ours = sym.AtomsOrbitNumber(i) == sym.AtomsOrbitNumber(j);
-                const bool theirs = ranks[static_cast<size_t>(i)] == ranks[static_cast<size_t>(j)];
-                EXPECT_FALSE(ours && !theirs) << molecules[m].name << " atoms " << i << ", " << j;
-                finer = finer || (!ours && theirs);
-            }
-        if (finer) {
-            EXPECT_GE(mol.GetRingInfo(0)->RingsOfType(vrRingInfo::kSSSR).Count(), 3) << molecules[m].name;
-        }
+    vrEnsureElementTable();
+    const ReferenceSet& set = GetParam();
+    const nlohmann::json records = LoadJson(set.molecules);
+    const nlohmann::json reference = LoadJson(set.reference);
+    ASSERT_EQ(records.size(), reference.size());
+    for (size_t m = 0; m < records.size(); ++m) {
+        const std::string name = records[m].at("name").get<std::string>();
+        const std::unique_ptr<vrMolecule> mol = set.reading == ReferenceSet::kRecord
+                                                    ? MoleculeFromJson(records[m])
+                                                    : DrawingFromJson(records[m], set.reading == ReferenceSet::kSecondDrawing);
+        vrSymmetry sym(*mol, set.criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+        ASSERT_TRUE(sym.Perceive()) << name;
+        ExpectClassesLike(sym, reference[m].at(set.key).get<std::vector<int>>(), name);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, SymmetryReference,
-                         ::testing::Values(std::make_pair("rings_first200.json", "symmetry_first200.json")));
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SymmetryReference,
+    ::testing::Values(
+        // Stereo disregarded.
+        ReferenceSet{"rings_first200.json", "symmetry_first200.json", "ranks",
+                     vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, ReferenceSet::kRecord},
+        // Double bonds as drawn, centres unspecified.
+        ReferenceSet{"rings_first200.json", "symmetry_first200.json", "stereoRanks", 0, ReferenceSet::kRecord},
+        // Explicit hydrogens, stereo from 3D coordinates.
+        ReferenceSet{"rings_cdk2.json", "symmetry_cdk2.json", "stereoRanks", 0, ReferenceSet::kRecord},
+        // The same configurations from 3D coordinates and from wedged drawings.
+        ReferenceSet{"stereo_smiles.json", "symmetry_smiles.json", "stereoRanks", 0, ReferenceSet::kRecord},
+        ReferenceSet{"stereo_smiles.json", "symmetry_smiles.json", "stereoRanks", 0, ReferenceSet::kSecondDrawing},
+        ReferenceSet{"symmetry_stereo.json", "symmetry_stereo.json", "stereoRanks", 0, ReferenceSet::kDrawn}));
+
+} // namespace
+
+namespace {
+
+// The small drawn molecules of the stereo cases.
+class SymmetryStereo : public ::testing::Test
+{
+protected:
+    SymmetryStereo()
+    {
+        vrEnsureElementTable();
+        for (const auto& record : LoadJson("symmetry_stereo.json"))
+            m_records[record.at("name").get<std::string>()] = record;
+    }
+
+    std::unique_ptr<vrMolecule> Molecule(const std::string& name)
+    {
+        EXPECT_EQ(1u, m_records.count(name)) << name;
+        return DrawingFromJson(m_records[name], false);
+    }
+
+    PerceptionsInstalled m_installed;
+    std::map<std::string, nlohmann::json> m_records;
+};
+
+bool Alike(const vrSymmetry& sym, int a, int b)
+{
+    return sym.AtomsOrbitNumber(a) >= 0 && sym.AtomsOrbitNumber(a) == sym.AtomsOrbitNumber(b);
+}
+
+TEST_F(SymmetryStereo, CentresRelatedByRotationStayAlikeMirrorImagesSplit)
+{
+    const struct
+    {
+        const char* name;
+        int a, b;
+        bool alike;
+    } cases[] = {
+        {"(2R,3R)-2,3-dibromobutane", 1, 3, true},
+        {"meso-2,3-dibromobutane", 1, 3, false},
+        {"(2R,4R)-pentane-2,4-diol", 1, 4, true},
+        {"meso-pentane-2,4-diol", 1, 4, false},
+        {"trans-1,2-dimethylcyclohexane", 0, 7, true}, // the methyl carbons
+        {"cis-1,2-dimethylcyclohexane", 0, 7, false},
+        {"trans-1,4-dimethylcyclohexane", 1, 4, true},
+        {"cis-1,4-dimethylcyclohexane", 1, 4, true},
+        // The middle centre is stereogenic between mirror-image neighbours, which split.
+        {"meso-2,3,4-trihydroxyglutaric acid", 3, 7, false},
+        // Configurations of double bonds.
+        {"(E)-but-2-ene", 0, 3, true},
+        {"(E,E)-hexa-2,4-diene", 0, 5, true},
+        {"(E,Z)-hexa-2,4-diene", 0, 5, false},
+    };
+    for (const auto& c : cases) {
+        auto mol = Molecule(c.name);
+        auto sym = Perceived(*mol);
+        EXPECT_EQ(c.alike, Alike(*sym, c.a, c.b)) << c.name;
+        EXPECT_TRUE(sym->FalseTetrahedralStereoAtoms().IsEmpty()) << c.name;
+        EXPECT_TRUE(sym->FalseStereoDoubleBonds().IsEmpty()) << c.name;
+
+        // Atom stereo disregarded: centres count for nothing.
+        auto free = Perceived(*mol, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo);
+        EXPECT_TRUE(Alike(*free, c.a, c.b)) << c.name;
+        EXPECT_TRUE(free->FalseTetrahedralStereoAtoms().IsEmpty()) << c.name;
+        EXPECT_TRUE(free->UnspecifiedButCapableStereoAtoms().IsEmpty()) << c.name;
+    }
+    // meso-trihydroxyglutaric acid: the middle centre is stereogenic, the others too.
+    auto acid = Molecule("meso-2,3,4-trihydroxyglutaric acid");
+    EXPECT_TRUE(Perceived(*acid)->FalseTetrahedralStereoAtoms().IsEmpty());
+}
+
+TEST_F(SymmetryStereo, CentresThatAreNotStereogenic)
+{
+    // A wedge on a centre with two alike substituents: false, and its substituents stay alike.
+    auto propanol = Molecule("isopropanol drawn with a wedge");
+    auto sym = Perceived(*propanol);
+    EXPECT_EQ(MakeSet(4, {1}), sym->FalseTetrahedralStereoAtoms());
+    EXPECT_TRUE(Alike(*sym, 0, 2));
+
+    // A spiro centre is false when one ring is symmetric about it (the cyclohexanone); when
+    // each ring is unsymmetric it stays stereogenic though its neighbours form two alike pairs.
+    auto symmetric = Molecule("spiro ring symmetric about the centre");
+    EXPECT_EQ(MakeSet(13, {4}), Perceived(*symmetric)->FalseTetrahedralStereoAtoms());
+    auto alike = Molecule("spiro rings alike, each unsymmetric");
+    auto spiro = Perceived(*alike);
+    EXPECT_TRUE(spiro->FalseTetrahedralStereoAtoms().IsEmpty());
+    EXPECT_TRUE(Alike(*spiro, 5, 6)); // the ring neighbours pair up across the rings
+    EXPECT_TRUE(Alike(*spiro, 3, 10));
+    auto flat = Molecule("spiro drawn flat, rings alike");
+    EXPECT_TRUE(Perceived(*flat)->UnspecifiedButCapableStereoAtoms().IsMem(4));
+    EXPECT_TRUE(Perceived(*flat, vrEquivalence::kAtomStereo)->UnspecifiedButCapableStereoAtoms().IsEmpty());
+
+    // Unspecified centres: 2-butanol's is capable; drawn, it is specified and true.
+    auto butanol = MolFromLine("CC(O)CC");
+    EXPECT_EQ(MakeSet(5, {1}), Perceived(*butanol)->UnspecifiedButCapableStereoAtoms());
+    auto drawn = Molecule("(R)-2-butanol");
+    auto r = Perceived(*drawn);
+    EXPECT_TRUE(r->UnspecifiedButCapableStereoAtoms().IsEmpty());
+    EXPECT_TRUE(r->FalseTetrahedralStereoAtoms().IsEmpty());
+}
+
+TEST_F(SymmetryStereo, DoubleBondsDrawnEitherWay)
+{
+    // Unspecified but stereogenic: not false, ends still alike.
+    auto butene = Molecule("but-2-ene drawn either way");
+    auto sym = Perceived(*butene);
+    EXPECT_TRUE(sym->FalseStereoDoubleBonds().IsEmpty());
+    EXPECT_TRUE(Alike(*sym, 0, 3));
+    EXPECT_TRUE(Alike(*sym, 1, 2));
+
+    // One end symmetric: false, and furnished with a configuration that sets the methyls of
+    // that end apart (one stands cis to the other end's methyl, one trans).
+    auto methylbutene = Molecule("2-methylbut-2-ene drawn either way");
+    auto false1 = Perceived(*methylbutene);
+    EXPECT_EQ(MakeSet(4, {1}), false1->FalseStereoDoubleBonds());
+    EXPECT_FALSE(Alike(*false1, 3, 4));
+    auto oxime = Molecule("benzophenone oxime");
+    auto false2 = Perceived(*oxime);
+    EXPECT_TRUE(false2->FalseStereoDoubleBonds().IsMem(1));
+    EXPECT_FALSE(Alike(*false2, 3, 9)); // the ipso carbons
+
+    // Double-bond stereo disregarded: every candidate is false, nothing is set apart.
+    auto free = Perceived(*methylbutene, vrEquivalence::kBondStereo);
+    EXPECT_EQ(MakeSet(4, {1}), free->FalseStereoDoubleBonds());
+    EXPECT_TRUE(Alike(*free, 3, 4));
+    auto hexadiene = Molecule("(E,Z)-hexa-2,4-diene");
+    EXPECT_EQ(MakeSet(5, {1, 3}), Perceived(*hexadiene, vrEquivalence::kBondStereo)->FalseStereoDoubleBonds());
+}
+
+// Sequencing keeps the parity of the arrangement: the result is an even permutation of the
+// input slots.
+bool EvenPermutation(const int from[4], const int to[4])
+{
+    int p[4];
+    bool used[4] = {false, false, false, false};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 4; ++k)
+            if (!used[k] && from[k] == to[i]) {
+                p[i] = k;
+                used[k] = true;
+                break;
+            }
+    int swaps = 0;
+    for (int i = 0; i < 4; ++i)
+        while (p[i] != i) {
+            std::swap(p[i], p[p[i]]);
+            ++swaps;
+        }
+    return swaps % 2 == 0;
+}
+
+TEST(SymmetryTetSequence, SortsByClassKeepingTheParity)
+{
+    // Four substituents of classes 3, 1, 2, 0 in every arrangement: 3 and 2 lead, 1 and 0
+    // follow in the order the parity leaves; no ties.
+    int classes[4] = {0, 1, 2, 3};
+    int seenLast[2] = {0, 0};
+    do {
+        vrTetSequence q;
+        for (int i = 0; i < 4; ++i) {
+            q.slots[i] = 10 + i;
+            q.classes[i] = classes[i];
+        }
+        const vrTetSequence before = q;
+        vrSequenceTetSlots(q, false, 4);
+        EXPECT_EQ(3, q.classes[0]);
+        EXPECT_EQ(2, q.classes[1]);
+        EXPECT_EQ(1, q.classes[2] + q.classes[3]);
+        ++seenLast[q.classes[2]];
+        EXPECT_EQ(0, q.degeneracy);
+        EXPECT_FALSE(q.tied);
+        EXPECT_TRUE(EvenPermutation(before.slots, q.slots));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(classes[before.slots[i] - 10], before.classes[i]);
+    } while (std::next_permutation(classes, classes + 4));
+    EXPECT_EQ(12, seenLast[0]);
+    EXPECT_EQ(12, seenLast[1]);
+
+    // Ties are counted between neighbouring slots once sorted.
+    const struct
+    {
+        int classes[4];
+        int count;
+        int degeneracy;
+    } ties[] = {{{1, 0, 1, 0}, 4, 2}, {{2, 1, 1, 0}, 4, 1}, {{0, 0, 0, 0}, 4, 3}, {{1, 0, 1, -1}, 3, 1}};
+    for (const auto& t : ties) {
+        vrTetSequence q;
+        for (int i = 0; i < 4; ++i) {
+            q.slots[i] = t.classes[i] < 0 ? -1 : 10 + i;
+            q.classes[i] = t.classes[i];
+        }
+        const vrTetSequence before = q;
+        vrSequenceTetSlots(q, false, t.count);
+        EXPECT_EQ(t.degeneracy, q.degeneracy);
+        EXPECT_TRUE(q.tied);
+        EXPECT_TRUE(EvenPermutation(before.slots, q.slots));
+        if (t.count == 3) {
+            EXPECT_EQ(-1, q.slots[3]);
+        }
+    }
+
+    // An axis with one substituent on each end: the end of the higher class first; the two
+    // substituents alike and the two empty slots make two ties.
+    vrTetSequence axis;
+    const int slots[4] = {-1, 20, 21, -1};
+    const int axisClasses[4] = {-1, 4, 4, -1};
+    std::copy(slots, slots + 4, axis.slots);
+    std::copy(axisClasses, axisClasses + 4, axis.classes);
+    vrSequenceTetSlots(axis, true, 2);
+    EXPECT_EQ(20, axis.slots[0]);
+    EXPECT_EQ(-1, axis.slots[1]);
+    EXPECT_EQ(2, axis.degeneracy);
+    EXPECT_FALSE(axis.tied);
+    EXPECT_TRUE(EvenPermutation(slots, axis.slots));
+}
 
 } // namespace
