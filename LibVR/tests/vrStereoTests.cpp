@@ -367,9 +367,32 @@ TEST_F(StereoPerception, SymmetricCentresAndDoubleBondsEndIncapable)
     EXPECT_EQ(MakeSet(3, {2}), wedged->GetStereo()->FindUnnecessaryStereomarks(&pairs));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 1}}), pairs);
 
-    // Real units stay.
-    auto butanol = Butanol();
-    EXPECT_EQ(Unspecified, butanol->GetStereo()->Atoms().GetCode(1));
+    // Undrawn centres: those symmetry finds capable stay unspecified, the others end
+    // incapable. Ring and chain cases, with and without a second centre to pair with.
+    struct Case
+    {
+        const char* line;
+        std::vector<int> capable; // every other atom ends incapable
+    };
+    const Case cases[] = {
+        {"CC(O)CC", {1}},
+        {"CC(CC)CC", {}},
+        {"CC(C)C(C)C", {}},
+        {"CC(Cl)C(Cl)C", {1, 3}},
+        {"CC1CCC(C)CC1", {1, 4}},
+        {"CC1CCCCC1C", {1, 6}},
+        {"OC1CC(O)C1", {1, 3}},
+        {"C1CCC2CCCCC2C1", {3, 8}},
+    };
+    for (const Case& c : cases) {
+        auto mol = MolFromLine(c.line);
+        const vrStereo& stereo = *mol->GetStereo();
+        vrSet capable(mol->GetNA());
+        for (int a : c.capable)
+            capable.SetMem(a);
+        EXPECT_EQ(capable, stereo.Atoms().m_unspecified) << c.line;
+        EXPECT_EQ(stereo.Atoms().m_unspecified, stereo.Atoms().m_capable) << c.line;
+    }
     auto butene = Butene();
     EXPECT_TRUE(IsP1OrP2(butene->GetStereo()->Bonds().GetCode(1)));
 
