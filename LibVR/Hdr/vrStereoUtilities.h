@@ -25,3 +25,8 @@ vrHDotOrDash vrGetHDotFromStereo(const vrMolecule& mol, int atom, vrStereoCode c
 // wedge and a wedge a hash. False, with nothing changed, when the drawing has no single such
 // mark. The caller marks the molecule changed.
 bool vrToggleTetStereo(vrMolecule& mol, int atom);
+
+// Writes the stereo perception's codes (1, 2, 3; 0 for incapable or unperceived) into the
+// non-graphical codes of the atoms and bonds that have none. True when any atom or bond had
+// none (and so was written, even with 0). The caller marks the molecule changed.
+bool vrSetNonGraphStereo(vrMolecule& mol);

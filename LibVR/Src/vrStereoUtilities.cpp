@@ -4,6 +4,7 @@
 #include "vrCircularlyOrderedSubstituents.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
+#include "vrStereo.h"
 #include "vrStereoModel.h"
 
 namespace {
@@ -79,4 +80,30 @@ vrEnhancedStereoType vrGetRelativeStereoForAtom(const vrMolecule& mol, int atom,
     if (racemic == 1 || (racemic == 0 && (options & vrMolecule::kRelativeStereoAndTidy)))
         return vrEnhancedStereo::And;
     return vrEnhancedStereo::Absolute;
+}
+
+bool vrSetNonGraphStereo(vrMolecule& mol)
+{
+    const vrStereo& stereo = *mol.GetStereo();
+    const auto ng = [](vrStereoCode code) {
+        return code == vrStereoCodes::P1 || code == vrStereoCodes::P2 || code == vrStereoCodes::Unspecified
+                   ? code
+                   : vrStereoCodesNG::NoValue;
+    };
+    bool written = false;
+    for (int a = mol.GetNA(); a-- > 0;) {
+        vrAtom* atom = mol.GetAtom(a);
+        if (!atom || atom->GetFlags().GetStereoNG() != vrStereoCodesNG::NoValue)
+            continue;
+        atom->GetFlags().SetStereoNG(ng(stereo.Atoms().GetCode(a)));
+        written = true;
+    }
+    for (int b = mol.GetNB(); b-- > 0;) {
+        vrBond* bond = mol.GetBond(b);
+        if (!bond || bond->GetFlags().GetStereoNG() != vrStereoCodesNG::NoValue)
+            continue;
+        bond->GetFlags().SetStereoNG(ng(stereo.Bonds().GetCode(b)));
+        written = true;
+    }
+    return written;
 }
