@@ -96,13 +96,6 @@ bool IsP1OrP2(vrStereoCode c)
     return c == P1 || c == P2;
 }
 
-// Whether the molecule's symmetry for the stereo perception deals with its stereo units.
-bool SymmetryHandlesStereo(const vrMolecule& mol)
-{
-    const vrSymmetry* sym = mol.GetSymmetry(vrEquivalence::kReactionCenters, 0);
-    return sym && sym->IsPerceived();
-}
-
 } // namespace
 
 TEST_F(StereoPerception, CopiesTheDrawingWhereNothingIsIncapable)
@@ -349,12 +342,10 @@ TEST_F(StereoPerception, SetNonGraphStereoWritesPerceivedCodes)
     EXPECT_EQ(vrStereoCodesNG::P2, full->GetBond(0)->GetFlags().GetStereoNG());
 }
 
-// These rest on symmetry deciding which stereo units are real.
 TEST_F(StereoPerception, SymmetricCentresAndDoubleBondsEndIncapable)
 {
     auto unspecified = Isopropanol(0);
-    if (!SymmetryHandlesStereo(*unspecified))
-        GTEST_SKIP() << "symmetry does not perceive molecules with stereo units yet";
+    ASSERT_TRUE(unspecified->GetSymmetry(vrEquivalence::kReactionCenters, 0)->IsPerceived());
     ASSERT_EQ(Unspecified, unspecified->GetGraphicalStereo()->Atoms().GetCode(1));
     EXPECT_EQ(Incapable, unspecified->GetStereo()->Atoms().GetCode(1));
     EXPECT_EQ(interp::None, unspecified->GetStereo()->Atoms().GetInterpretation(1));
@@ -384,6 +375,8 @@ TEST_F(StereoPerception, SymmetricCentresAndDoubleBondsEndIncapable)
         {"OC1CC(O)C1", {1, 3}},
         {"C1CCC2CCCCC2C1", {3, 8}},
     };
+    // These molecules lie on one line: there is no drawing to read projections from.
+    vrGlob().m_perceiveHaworth = vrGlob().m_perceivePerspective = vrGlob().m_perceiveFischer = false;
     for (const Case& c : cases) {
         auto mol = MolFromLine(c.line);
         const vrStereo& stereo = *mol->GetStereo();
