@@ -1,0 +1,230 @@
+#include "vrStreamPacker.h"
+
+#include "vrQueryAtom.h"
+#include "vrSet.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int BitLength(uint32_t v)
+{
+    int n = 0;
+    while (v) {
+        ++n;
+        v >>= 1;
+    }
+    return n;
+}
+
+} // namespace
+
+void vrStreamPacker::AppendBits(int n, uint32_t value)
+{
+    // Byte at a time: each step fills what is free of the current byte.
+    while (n > 0) {
+        const int used = m_position & 7;
+        if (used == 0) {
+            if (m_position > 0)
+                FlushWord();
+            m_current = 0;
+        }
+        const int free = 8 - used;
+        if (n > free) {
+            const uint32_t top = (n - free >= 32) ? 0u : (value >> (n - free));
+            m_current = static_cast<uint8_t>(m_current | (top & ((1u << free) - 1u)));
+            m_position += free;
+            n -= free;
+            value &= (n >= 32) ? 0xFFFFFFFFu : ((1u << n) - 1u);
+        } else {
+            const uint32_t low = value & ((1u << n) - 1u);
+            m_current = static_cast<uint8_t>(m_current | (low << (free - n)));
+            m_position += n;
+            n = 0;
+        }
+    }
+}
+
+void vrStreamPacker::MoveToByteBoundary()
+{
+    m_position = (m_position + 7) & ~7;
+}
+
+void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
+{
+    (void)GetPosition(); // the layout is the same at any position
+    const int whole = n / 8;
+    for (int k = 0; k < whole; ++k)
+        AppendBits(8, bytes[k]);
+    const int rest = n % 8;
+    if (rest)
+        AppendBits(rest, static_cast<uint32_t>(bytes[whole] >> (8 - rest)));
+}
+
+int vrStreamPacker::_Compactly(uint32_t value, uint32_t ceiling, int step)
+{
+    const int target = std::max(1, BitLength(value));
+    int width = std::max(1, BitLength(ceiling));
+    int k = 0;
+    while (width < target) {
+        width += std::max(1, step);
+        ++k;
+    }
+    AppendBits(k, 0);
+    AppendBits(1, 1);
+    const int w = std::min(width, 32);
+    AppendBits(w, value);
+    return k + w + 1;
+}
+
+void vrStreamPacker::_KnownCeiling(uint32_t value, uint32_t ceiling)
+{
+    AppendBits(std::max(1, BitLength(ceiling)), value);
+}
+
+void vrStreamPacker::_Float_32(const float& value)
+{
+    uint8_t bytes[4];
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int k = 0; k < 4; ++k)
+        bytes[k] = static_cast<uint8_t>(bits >> (8 * k));
+    Append_Var(32, bytes);
+}
+
+void vrStreamPacker::Append_BinaryString(const uint8_t* bytes, int length, uint32_t ceiling, int step)
+{
+    _Compactly(static_cast<uint32_t>(length), ceiling ? ceiling : 31, step ? step : 3);
+    for (int k = 0; k < length; ++k)
+        AppendBits(8, bytes[k]);
+}
+
+void vrStreamPacker::_AsciiString(const char* text, int length, uint32_t ceiling, int step)
+{
+    _Compactly(static_cast<uint32_t>(length), ceiling ? ceiling : 31, step ? step : 3);
+    for (int k = 0; k < length; ++k) {
+        const auto c = static_cast<uint8_t>(text[k]);
+        if (c >= 1 && c <= 127) {
+            AppendBits(7, c);
+        } else {
+            AppendBits(7, 0);
+            AppendBits(8, c);
+        }
+    }
+}
+
+void vrStreamPacker::Append_Stream(vrStreamPacker& other)
+{
+    other.Data(true);
+    const int bits = other.m_position;
+    Append_Var(bits, other.m_bytes.data());
+}
+
+void vrStreamPacker::FlushWord()
+{
+    if (m_position > 0) {
+        m_bytes.push_back(m_current);
+        ++m_flushed;
+    }
+    m_current = 0;
+}
+
+void vrStreamPacker::DoneWriting()
+{
+    if (!m_done) {
+        FlushWord();
+        m_done = true;
+    }
+}
+
+const uint8_t* vrStreamPacker::Data(bool flush)
+{
+    if (flush)
+        DoneWriting();
+    return GetDataAsBuffer();
+}
+
+const std::vector<uint8_t>& vrStreamPacker::DataAsVector(bool flush)
+{
+    if (flush)
+        DoneWriting();
+    return m_bytes;
+}
+
+void vrStreamPacker::DataAsVectorWithBitCount(vrVecWithBitCount& out, bool transfer)
+{
+    out.bitsInLastByte = m_position == 0 ? 0 : ((m_position + 7) % 8) + 1;
+    if (transfer) {
+        DoneWriting();
+        out.bytes.swap(m_bytes);
+        std::vector<uint8_t>().swap(m_bytes);
+    } else {
+        out.bytes = m_bytes;
+        if (m_position != 0 && !m_done)
+            out.bytes.push_back(m_current);
+    }
+}
+
+bool vrStreamPacker::operator<(vrStreamPacker& other)
+{
+    DoneWriting();
+    other.DoneWriting();
+    return std::lexicographical_compare(m_bytes.begin(), m_bytes.end(), other.m_bytes.begin(), other.m_bytes.end());
+}
+
+bool BitStreamSorter_sp(vrStreamPacker& a, vrStreamPacker& b)
+{
+    const int na = (a.GetPosition() + 7) / 8;
+    const int nb = (b.GetPosition() + 7) / 8;
+    if (na != nb)
+        return na < nb;
+    return a < b;
+}
+
+void vrPackSet(vrStreamPacker& packer, const vrSet& set, int size)
+{
+    const bool inArray = set.IsFixedSize();
+    if (inArray)
+        size = set.Size();
+    int b;
+    if (size < -1 && !inArray)
+        b = set.IsEmpty() ? 0 : set.LastMem() + 1;
+    else if (size == -1 || inArray)
+        b = set.Size();
+    else
+        b = size;
+    const bool empty = set.IsEmpty();
+    packer._Boolean(empty);
+    if (!inArray && size < 0 && (!empty || size == -1))
+        packer._Compactly(static_cast<uint32_t>(b), 63, 2);
+    if (empty)
+        return;
+    std::vector<uint8_t> occupied;
+    set.SerializeOccupiedPortion_Out(occupied);
+    const int c = (b + 7) / 8;
+    const int d = static_cast<int>(occupied.size());
+    bool full = d == c;
+    if (b + 7 > 15)
+        packer._Boolean(full);
+    if (!full)
+        packer._KnownCeiling(static_cast<uint32_t>(d - 1), static_cast<uint32_t>(std::max(c - 1, 0)));
+    packer.Append_Var(8 * d, occupied.data());
+}
+
+void vrPackRange(vrStreamPacker& packer, int low, int high, uint32_t ceilingLow, int stepLow, uint32_t ceilingHigh,
+                 int stepHigh)
+{
+    if (packer._Boolean(low != kvrUnsetRange)) {
+        packer._Compactly(static_cast<uint32_t>(low), ceilingLow, stepLow);
+        packer._Compactly(static_cast<uint32_t>(high), ceilingHigh, stepHigh);
+    }
+}
+
+void vrSerializeAtomBondCounts(vrStreamPacker& packer, int atoms, int bonds)
+{
+    packer._Compactly(static_cast<uint32_t>(atoms), 63, 2);
+    packer._Boolean(atoms < bonds);
+    packer._Compactly(static_cast<uint32_t>(bonds > atoms ? bonds - atoms : atoms - bonds),
+                      static_cast<uint32_t>(atoms / 6 + 4), 1);
+}
