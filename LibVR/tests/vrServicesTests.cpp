@@ -5,6 +5,7 @@
 
 #include "vrAdj.h"
 #include "vrAromaticityInfo.h"
+#include "vrCanonicalOrder.h"
 #include "vrGraphicalStereo.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"
@@ -14,10 +15,6 @@
 
 #include <string>
 #include <vector>
-
-class vrCanonicalOrder : public vrObject
-{
-};
 
 namespace {
 

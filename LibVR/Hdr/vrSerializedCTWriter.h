@@ -1,0 +1,385 @@
+#pragma once
+// The writer behind vrSerCtOut. A table is a header, a lead glob (counts, molecule data), one
+// record per fragment and a trail glob (structure-wide properties, R-group table). A record is
+// the atoms along a path through the fragment, each with the bond to an atom placed earlier,
+// then the ring closures, stereo, tautomer and coordinate data and, in canonical version-31
+// codes, the fragment's cross-fragment properties.
+//
+// Record parts live in their own units: path, atoms, bonds and superatoms in
+// vrSerializedCTRecords.cpp; stereo lists, tautomers and coordinates in
+// vrSerializedCTStereo.cpp; cross-fragment properties and the R-group table in
+// vrSerializedCTCross.cpp. Reactions are not written yet: their hooks leave the output empty.
+
+#include "vrSet.h"
+#include "vrStatistics.h"
+#include "vrStreamPacker.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class vrAtom;
+class vrBond;
+class vrMolecule;
+class vrMoleculeOrReaction;
+class vrSetArray;
+class vrSuperatom;
+
+// One atom as the table sees it under the writer's criteria.
+struct AtomInfo
+{
+    int objectType = 1; // 1 atom, 2 query, 3 superatom, 4 delocalization node, 11 variable attachment, 12 geometry
+    int element = 0;
+    int charge = 0;
+    int radical = 0;
+    int isotopeMass = 0;
+    bool highIsotopeBits = false;
+    int enhancedType = 0;
+    int enhancedGroup = 0;
+    int colourClass = 0;
+    int rxnStereo = 0;
+    bool hasRxnStereo = false;
+    bool hasValenceOverride = false;
+    bool plain = true;
+
+    bool IsFeaturelessOtherThanCharge() const
+    {
+        return radical == 0 && isotopeMass == 0 && colourClass == 0 && objectType == 1 && !highIsotopeBits &&
+               enhancedType == 0 && !hasRxnStereo && plain;
+    }
+};
+
+// The order in which a fragment's atoms are written.
+class vrPathThroughStructure
+{
+public:
+    struct PlacementEntry
+    {
+        int attachment = -1; // path index of the atom it bonds to; -1 the atom just before
+        int bond = -1;       // -1: no bond, the atom starts a new piece
+        int atom = -1;
+    };
+    struct RingClosureEntry
+    {
+        int bond = -1;
+        int earlier = -1; // path indices
+        int later = -1;
+    };
+
+    vrPathThroughStructure(const vrMolecule& mol, double coefficient);
+
+    const vrMolecule& GetMolecule() const { return *m_mol; }
+    double GetCoefficient() const { return m_coefficient; }
+    const std::vector<PlacementEntry>& Placements() const { return m_placements; }
+    const std::vector<RingClosureEntry>& RingClosures() const { return m_closures; }
+    // Atom indices by path index; bond indices in the order they were placed.
+    const std::vector<int>& Atoms() const { return m_atoms; }
+    const std::vector<int>& Bonds() const { return m_bonds; }
+    int NumAtoms() const { return static_cast<int>(m_atoms.size()); }
+    // (path atoms - 1, at least 0) + ring closures.
+    int NumBondSlots() const;
+
+    // -1 when the atom (bond) is not on the path.
+    int FindPathIndexOfAtom(int atom) const;
+    int FindPathIndexOfBond(int bond) const;
+    bool HasAtom(int atom) const { return FindPathIndexOfAtom(atom) >= 0; }
+
+    void Place(const PlacementEntry& entry);
+    void AddRingClosure(const RingClosureEntry& entry);
+
+private:
+    const vrMolecule* m_mol;
+    double m_coefficient;
+    std::vector<PlacementEntry> m_placements;
+    std::vector<RingClosureEntry> m_closures;
+    std::vector<int> m_atoms;
+    std::vector<int> m_bonds;
+    std::map<int, int> m_atomToPath;
+    std::map<int, int> m_bondToPath;
+};
+
+class cSerCtiBase
+{
+public:
+    cSerCtiBase(unsigned short version, unsigned criteria, bool withHeader, bool extras, bool canonical);
+    virtual ~cSerCtiBase();
+
+    virtual int NumFragments() const = 0;
+    virtual void SetNumFragments(int) {}
+    virtual void SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
+                              const std::vector<int>& atomOrder, const std::vector<int>& bondOrder,
+                              const vrSetArray* colouring) = 0;
+
+    unsigned short GetVersion() const { return m_version == 0 ? kDefaultVersion : m_version; }
+    unsigned GetEquivCriteria() const { return m_criteria; }
+    bool IsCanonical() const { return m_canonical; }
+    bool HasExtras() const { return m_extras; }
+    bool WithHeader() const { return m_withHeader; }
+    bool IsReaction() const { return m_isReaction; }
+    bool HasCrossFragmentData() const { return m_hasCrossFragmentData; }
+    int GetTotalAtoms() const { return m_totalAtoms; }
+    int GetTotalBonds() const { return m_totalBonds; }
+    int GetHeaderLength() const { return m_headerBits; }
+
+    static constexpr unsigned short kDefaultVersion = 31;
+
+protected:
+    bool m_extras;
+    bool m_canonical;
+    bool m_withHeader;
+    unsigned short m_version;
+    unsigned m_criteria;
+    bool m_isReaction = false;
+    bool m_nonLinearReaction = false;
+    bool m_hasOpenValences = false;
+    bool m_hasCrossFragmentData = false;
+    vrVecWithBitCount m_leadGlob;
+    vrVecWithBitCount m_trailGlob;
+    std::vector<vrVecWithBitCount> m_records;
+    int m_headerBits = 0;
+    // Bookkeeping only: (start bit, bit length) of the lead glob, each record and the trail glob.
+    std::vector<std::pair<int, int>> m_regions;
+    int m_moleculeCount = -1;
+    // Reaction steps (reactant, above-arrow, below-arrow, product unit numbers); unused until
+    // reactions are written.
+    std::vector<std::vector<int>> m_stepRecords;
+    vrSet m_equilibriumSteps{7};
+    vrSet m_noGoSteps{7};
+    int m_totalAtoms = -1;
+    int m_totalBonds = -1;
+};
+
+class cSerCtiOut : public cSerCtiBase
+{
+public:
+    // One component molecule as the writer sees it: the atoms and bonds written, and how their
+    // priorities are decided (here by index; the canonical writer by canonical order).
+    class FromMol
+    {
+    public:
+        FromMol(const vrMolecule& mol, const vrSet& atoms, const vrSet& bonds);
+        virtual ~FromMol();
+        virtual bool OrderAtomsCanonically() const { return false; }
+        virtual void SetNumAtomsEarlier(int) {}
+        virtual void SetNumBondsEarlier(int) {}
+        virtual int GetNumAtomsEarlier() const { return 0; }
+        virtual int GetNumBondsEarlier() const { return 0; }
+        // -1 for an empty set.
+        virtual int HighestPriorityAtomOf(const vrSet& atoms) const;
+        virtual int HighestPriorityBondOf(const vrSet& bonds) const;
+        virtual void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const;
+        virtual int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const;
+
+        const vrMolecule& GetMolecule() const { return *m_mol; }
+        const vrSet& GetAtoms() const { return m_atoms; }
+        const vrSet& GetBonds() const { return m_bonds; }
+        int NumAtoms() const { return m_numAtoms; }
+
+    protected:
+        const vrMolecule* m_mol;
+        vrSet m_atoms;
+        vrSet m_bonds;
+        int m_numAtoms;
+    };
+
+    class FromMolNonCanonical : public FromMol
+    {
+    public:
+        explicit FromMolNonCanonical(const vrMolecule& mol);
+        void SetNumAtomsEarlier(int n) override { m_atomsEarlier = n; }
+        void SetNumBondsEarlier(int n) override { m_bondsEarlier = n; }
+        int GetNumAtomsEarlier() const override { return m_atomsEarlier; }
+        int GetNumBondsEarlier() const override { return m_bondsEarlier; }
+
+    private:
+        int m_atomsEarlier = 0;
+        int m_bondsEarlier = 0;
+    };
+
+    // One fragment of a group: its atoms and bonds, its multiplicity and, in the canonical
+    // writer, its packed record and label maps for sorting.
+    struct FromFragment
+    {
+        const FromMol* fromMol = nullptr;
+        vrSet atoms{0};
+        vrSet bonds{0};
+        int repeatReference = -1;
+        int role = 0;
+        double coefficient = 1.0;
+        vrVecWithBitCount canonicalBits;
+        std::unique_ptr<std::map<std::string, int>> rLabels;
+        std::unique_ptr<std::map<std::string, int>> sruLabels;
+        std::unique_ptr<std::map<int, std::map<int, int>>> enhancedStereo;
+
+        FromFragment() = default;
+        FromFragment(const FromFragment& other);
+        FromFragment& operator=(const FromFragment& other);
+        FromFragment(FromFragment&&) = default;
+        FromFragment& operator=(FromFragment&&) = default;
+        // More atoms first, then more bonds, then by packed bits, then by label maps.
+        bool operator<(const FromFragment& other) const;
+    };
+    using FragmentGroup = std::vector<FromFragment>;
+
+    cSerCtiOut(unsigned short version, unsigned criteria, bool withHeader, bool extras);
+    ~cSerCtiOut() override;
+
+    int NumFragments() const override;
+    void SetStructure(const vrMolecule&, const vrSet&, const vrSet&, const std::vector<int>&, const std::vector<int>&,
+                      const vrSetArray*) override
+    {
+    }
+    // The general entry (also for the inner molecules of superatoms): a molecule, or a reaction
+    // (not written yet: the output stays empty); colourings per component molecule, or none.
+    void SetStructure(const vrMoleculeOrReaction& structure,
+                      const std::map<const vrMolecule*, const vrSetArray*>* colourings);
+    // Null when the molecule cannot be written (the canonical writer without symmetry).
+    virtual std::unique_ptr<FromMol> GenerateFromMol(const vrMolecule& mol, const vrSetArray* colouring);
+
+    const std::vector<uint8_t>& GetOutput() const { return m_output; }
+
+    // ---- What the record parts share ----------------------------------------------------
+    // Path index (with a path) or running number in the table (without); -1 when not written.
+    int MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int atom,
+                                                   const vrPathThroughStructure* path) const;
+    int MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int bond,
+                                                   const vrPathThroughStructure* path) const;
+    vrSet MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& atoms,
+                                                     const vrPathThroughStructure* path) const;
+    vrSet MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& bonds,
+                                                     const vrPathThroughStructure* path) const;
+    // Atom and bond ceilings of cross-fragment records: the path's counts from version 31 on
+    // when there is a path, else the table's totals.
+    int AtomCeiling(const vrPathThroughStructure* path) const;
+    int BondCeiling(const vrPathThroughStructure* path) const;
+    // Orders component atoms by their index in the table (canonical writer).
+    bool CanonicalIndexCompare(const vrComponentAtom& a, const vrComponentAtom& b,
+                               const vrPathThroughStructure* path) const;
+
+    const AtomInfo& GetAtomInfo(int atom) const { return m_atomInfo[static_cast<size_t>(atom)]; }
+    const vrSet& IncapableStereoAtoms(const vrMolecule& mol) const;
+    const vrSet& IncapableStereoBonds(const vrMolecule& mol) const;
+    const FromMol* GetFromMol(const vrMolecule& mol) const;
+    const vrMoleculeOrReaction* GetStructure() const { return m_structure; }
+
+    // The tetrahedral centres and the stereo double bonds of the molecule's stereo perception
+    // (none while no stereo perception is installed), kept per molecule while it is written.
+    const vrSet& StereoCentres(const vrMolecule& mol);
+    const vrSet& StereoDoubleBonds(const vrMolecule& mol);
+
+    // Record parts (vrSerializedCTRecords.cpp).
+    void MI_EncodeFragment(FromFragment& fragment, int number, vrStreamPacker& packer);
+    void MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThroughStructure& path);
+    void MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, int atom, bool allFeatureless,
+                      const vrPathThroughStructure& path);
+    bool MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int bond);
+    void MI_WriteBondOrder(vrStreamPacker& packer, int code);
+    static void WriteCharge(int charge, vrStreamPacker& packer);
+    // Also writes R-group values (no molecule, no path).
+    void MI_WriteSuperatom(vrStreamPacker& packer, const vrMolecule* mol, const vrSuperatom& superatom,
+                           const vrPathThroughStructure* path);
+    void MI_WriteOriginalAbNum_NonCanonical(const FromMol& fromMol, vrStreamPacker& packer,
+                                            const vrPathThroughStructure& path, int atomCount);
+    bool MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int atom) const;
+    void MI_PerceiveAtom(const FromMol& fromMol, int atom, AtomInfo& info);
+
+    // Stereo lists, tautomeric information and coordinates of one record
+    // (vrSerializedCTStereo.cpp). smeared: the bonds whose record reported smeared or
+    // alternating.
+    void MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragment, const vrPathThroughStructure& path,
+                                               const vrSet& smeared, vrStreamPacker& packer);
+    // Under tautomer-insensitive criteria, clears the charge or radical a tautomeric region
+    // carries, before the atom records (vrSerializedCTStereo.cpp).
+    void MI_ClearTautomericChargesAndRadicals(const FromFragment& fragment);
+
+    // Cross-fragment properties (vrSerializedCTCross.cpp): with a path those of one fragment,
+    // without for the whole structure. Consumes the lists of geometry, variable-attachment
+    // and delocalization atoms met in atom records.
+    void MI_Write_CrossFragmentProperties(vrStreamPacker& packer, const vrPathThroughStructure* path,
+                                          const FromFragment* fragment);
+    void MI_WriteRGroupTable(vrStreamPacker& packer);
+
+protected:
+    struct MolData
+    {
+        vrSet incapableAtoms{0};
+        vrSet incapableBonds{0};
+        std::unique_ptr<FromMol> fromMol;
+        std::vector<int> atomPositions;
+        std::vector<int> bondPositions;
+        std::unique_ptr<vrSet> stereoCentres;
+        std::unique_ptr<vrSet> stereoBonds;
+    };
+
+    void Reinitialize(const vrMoleculeOrReaction& structure);
+    MolData& DataOf(const vrMolecule& mol);
+    // Header flags, fragments, totals, globs, records and assembly for a molecule whose
+    // FromMol is in place.
+    void WriteMolecule(const vrMolecule& mol);
+    void MI_GenerateFragmentsOfComponent(const FromMol& fromMol, FragmentGroup& group);
+    void MI_GenerateFragmentsOfMolecule(const vrMolecule& mol);
+    // Not written yet: leaves the output empty.
+    void MI_GenerateFragmentsOfReaction();
+    void MI_CanonicalizeFragmentOrder(FragmentGroup& group);
+    void SetCanonicalBits(FromFragment& fragment);
+    bool FragmentsAreLinked(const vrMolecule& mol, const FromFragment& a, const FromFragment& b) const;
+    void ComputeTotals();
+    void WriteLeadGlob();
+    void WriteRecords();
+    void WriteTrailGlob();
+    void OS_WriteCommonHeader(vrStreamPacker& packer);
+    void IB_Intermediary_to_Binary();
+    void ResetRunningNumbers();
+    // Stereo analysis: the atoms and bonds that symmetry makes incapable of stereo.
+    void MarkIncapableBySymmetry(const vrMolecule& mol, MolData& data);
+
+    const vrMoleculeOrReaction* m_structure = nullptr;
+    std::vector<uint8_t> m_output;
+    std::map<const vrMolecule*, MolData> m_molData;
+    std::vector<AtomInfo> m_atomInfo;
+
+public:
+    // Filled while a fragment is written; moved into the fragment after its canonical bits.
+    std::map<std::string, int> m_rLabels;
+    std::map<int, std::map<int, int>> m_enhancedStereo; // per type: group -> first-seen number
+    std::map<std::string, int> m_sruLabels;
+    int m_atomsWritten = 0;
+    int m_bondsWritten = 0;
+    std::unique_ptr<std::map<const vrMolecule*, const vrSetArray*>> m_colourings;
+    // Met in atom records, written with the cross-fragment properties.
+    std::vector<vrComponentAtom> m_geom3dAtoms;
+    std::vector<vrComponentAtom> m_varAttachAtoms;
+    std::vector<vrComponentAtom> m_delocAtoms;
+    std::vector<FragmentGroup> m_groups;
+};
+
+class cSerCtiOutCanonical : public cSerCtiOut
+{
+public:
+    // The reduced atoms and bonds of symmetry with their canonical orders.
+    class FromMolCanonical : public FromMol
+    {
+    public:
+        FromMolCanonical(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
+                         const std::vector<int>& atomOrder, const std::vector<int>& bondOrder);
+        bool OrderAtomsCanonically() const override { return true; }
+        int HighestPriorityAtomOf(const vrSet& atoms) const override;
+        int HighestPriorityBondOf(const vrSet& bonds) const override;
+        void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const override;
+        int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const override;
+
+    private:
+        std::vector<int> m_atomOrder;
+        std::vector<int> m_bondOrder;
+    };
+
+    cSerCtiOutCanonical(unsigned short version, unsigned criteria, bool withHeader);
+
+    void SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
+                      const std::vector<int>& atomOrder, const std::vector<int>& bondOrder,
+                      const vrSetArray* colouring) override;
+    using cSerCtiOut::SetStructure;
+    std::unique_ptr<FromMol> GenerateFromMol(const vrMolecule& mol, const vrSetArray* colouring) override;
+};

@@ -1,0 +1,592 @@
+// Fragment records of the serialized connection table: the path through a fragment, the atom,
+// bond and superatom records and the plain writer's own numbering.
+
+#include "vrSerializedCTWriter.h"
+
+#include "vrAdj.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrCommonStereoAnalysis.h"
+#include "vrDrawingSettings.h"
+#include "vrMolecule.h"
+#include "vrPeriodicTable.h"
+#include "vrQueryAtom.h"
+#include "vrStereo.h"
+#include "vrStereoUtilities.h"
+#include "vrSuperatom.h"
+#include "vrVal.h"
+
+#include "qkPeriodicTable.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Is(unsigned criteria, unsigned bit)
+{
+    return (criteria & bit) != 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Atoms as the table sees them
+
+void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& info)
+{
+    const vrMolecule& mol = fromMol.GetMolecule();
+    const vrAtom& atom = *mol.GetAtom(index);
+    info = AtomInfo();
+    info.objectType = atom.ObjType();
+    info.element = atom.GetElement();
+    const uint32_t isotope = atom.GetIsotope();
+    info.isotopeMass = static_cast<int>(isotope & 0xFFFFu);
+    info.highIsotopeBits = (isotope >> 16) != 0;
+    if (m_canonical && info.element == 1 && !info.highIsotopeBits &&
+        (info.isotopeMass == 2 || info.isotopeMass == 3)) {
+        info.element = info.isotopeMass == 2 ? 225 : 226;
+        info.isotopeMass = 0;
+    } else if (!m_canonical && !m_extras && (info.element == 225 || info.element == 226)) {
+        info.isotopeMass = info.element == 225 ? 2 : 3;
+        info.element = 1;
+    }
+    if (Is(m_criteria, 0x1))
+        info.element = 6;
+    info.charge = Is(m_criteria, 0x2) ? 0 : atom.GetCharge();
+    info.radical = Is(m_criteria, 0x4) ? 0 : atom.GetRadical();
+    if (Is(m_criteria, 0x8)) {
+        info.isotopeMass = 0;
+        info.highIsotopeBits = false;
+    }
+    if (!Is(m_criteria, 0x40) && GetVersion() > 15) {
+        if (m_canonical || !m_extras) {
+            const int type = vrGetRelativeStereoForAtom(mol, index, 0, 0);
+            if (type != 0 && StereoCentres(mol).IsMem(index)) {
+                std::map<int, int>& renumbering = m_enhancedStereo[type];
+                const int group = atom.GetEnhancedStereoGroup();
+                auto it = renumbering.find(group);
+                if (it == renumbering.end())
+                    it = renumbering.emplace(group, static_cast<int>(renumbering.size()) + 1).first;
+                info.enhancedType = type;
+                info.enhancedGroup = it->second;
+            }
+        } else {
+            info.enhancedType = atom.GetEnhancedStereoType();
+            info.enhancedGroup = atom.GetEnhancedStereoGroup();
+        }
+    }
+    if (m_colourings) {
+        const auto it = m_colourings->find(&mol);
+        if (it != m_colourings->end() && it->second) {
+            const int k = it->second->LocateElement(index);
+            info.colourClass = k < 0 ? 0 : k + 1;
+        }
+    }
+    if (mol.IsRxn()) {
+        info.rxnStereo = static_cast<int>((atom.GetFlags().GetWord() >> 14) & 0x3u);
+        info.hasRxnStereo = info.rxnStereo != 0;
+    }
+    if (m_canonical) {
+        info.plain = true;
+    } else {
+        info.hasValenceOverride = atom.GetValenceOverride() != 0;
+        info.plain = !info.hasValenceOverride && atom.GetLabel().empty();
+    }
+}
+
+bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) const
+{
+    const vrAtom& atom = *mol.GetAtom(index);
+    const vrVal& val = *mol.GetValenceInfo();
+    if (atom.AsLinkNode())
+        return true;
+    const int element = atom.GetElement();
+    const bool hasHydrogens = val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0;
+    if (element < 1 || element > 112)
+        return !hasHydrogens;
+    static const int kAlkaline[] = {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88};
+    const bool alkaline = std::find(std::begin(kAlkaline), std::end(kAlkaline), element) != std::end(kAlkaline);
+    const bool nonStandard = val.AtomsWithNonStandardValence().IsMem(index);
+    if (qk::qkPeriodicTable::IsMetal(element) && !alkaline)
+        return !hasHydrogens && !(atom.GetValenceOverride() != 0 && nonStandard);
+    if (val.AtomHasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
+        return false;
+    const int isovalent = val.GetIsovalentType(index, nullptr, nullptr);
+    if (isovalent < 0 || val.AtomIsHeteroWithAdjacentDelocalizedBond(index))
+        return false;
+    const int e = isovalent + val.ValenceInUse(index);
+    return e == 0 || e == 2 || e == 10 || e == 18 || e == 36 || e == 54 || e == 86;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The path
+
+void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThroughStructure& path)
+{
+    const FromMol& fromMol = *fragment.fromMol;
+    const vrMolecule& mol = fromMol.GetMolecule();
+    MolData& data = DataOf(mol);
+    const int n = fragment.atoms.Count();
+    if (n == 0)
+        return;
+    const vrAdj& adj = *mol.GetAdjInfo();
+
+    bool full;
+    if (fragment.bonds.IsEmpty()) {
+        full = true;
+        for (int a = fragment.atoms.NextMem(-1); a >= 0 && full; a = fragment.atoms.NextMem(a))
+            full = adj.GetAtchs(a).Count() == 0;
+    } else {
+        full = fragment.bonds.Contains(mol.Alpha_AB(mol.Alpha_BA(fragment.bonds)));
+    }
+    // Neighbours with the bonds that join them, inside the fragment.
+    auto neighbours = [&](int atom, std::vector<std::pair<int, int>>& out) {
+        out.clear();
+        const vrAdj::Atchs& at = adj.GetAtchs(atom);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int x = at.Atom(k), b = at.Bond(k);
+            if (!fragment.atoms.IsMem(x))
+                continue;
+            if (!full && !fromMol.GetBonds().IsMem(b))
+                continue;
+            out.emplace_back(x, b);
+        }
+    };
+
+    vrSet placed(mol.GetNA());
+    vrSet onStack(mol.GetNA());
+    std::vector<int> stack;
+    std::vector<std::pair<int, int>> closures; // (earlier, later) path indices, in queue order
+    std::vector<std::pair<int, int>> nbrs;
+    std::vector<int> sorted;
+    auto push = [&](int atom) {
+        if (atom < 0 || onStack.IsMem(atom))
+            return;
+        stack.push_back(atom);
+        onStack.SetMem(atom);
+    };
+    auto numberBond = [&](int bond) {
+        data.bondPositions[static_cast<size_t>(bond)] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
+    };
+    push(fromMol.HighestPriorityAtomOf(fragment.atoms));
+    int previous = -1;
+    while (!stack.empty()) {
+        const int g = stack.back();
+        stack.pop_back();
+        onStack.SetMem(g, false);
+        const int gIndex = path.NumAtoms();
+        data.atomPositions[static_cast<size_t>(g)] = m_atomsWritten + gIndex;
+        neighbours(g, nbrs);
+        vrPathThroughStructure::PlacementEntry entry;
+        entry.atom = g;
+        if (previous >= 0) {
+            std::vector<int> placedIndices;
+            int previousBond = -1;
+            for (const auto& [x, b] : nbrs) {
+                if (!placed.IsMem(x))
+                    continue;
+                if (x == previous && (full || fragment.bonds.IsMem(b)))
+                    previousBond = b;
+                else
+                    placedIndices.push_back(path.FindPathIndexOfAtom(x));
+            }
+            std::sort(placedIndices.begin(), placedIndices.end());
+            if (previousBond >= 0) {
+                entry.bond = previousBond;
+            } else if (!placedIndices.empty()) {
+                entry.attachment = placedIndices.front();
+                entry.bond = adj.FindBond(g, path.Atoms()[static_cast<size_t>(entry.attachment)]);
+                placedIndices.erase(placedIndices.begin());
+            } else {
+                // Not bonded to anything placed: a new piece.
+                entry.attachment = gIndex;
+            }
+            path.Place(entry);
+            if (entry.bond >= 0)
+                numberBond(entry.bond);
+            for (int p : placedIndices)
+                closures.emplace_back(p, gIndex);
+        } else {
+            path.Place(entry);
+        }
+        placed.SetMem(g);
+
+        vrSet unplaced(mol.GetNA());
+        for (const auto& nb : nbrs)
+            if (!placed.IsMem(nb.first))
+                unplaced.SetMem(nb.first);
+        const int count = unplaced.Count();
+        if (count == 1) {
+            push(unplaced.NextMem(-1));
+        } else if (count > 1) {
+            if (fromMol.OrderAtomsCanonically()) {
+                fromMol.SortAtomsByPriority(unplaced, sorted);
+                for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+                    push(*it);
+            } else {
+                for (int a = unplaced.LastMem(); a >= 0; a = unplaced.PrevMem(a))
+                    push(a);
+            }
+        }
+        previous = g;
+        if (stack.empty() && path.NumAtoms() < n) {
+            push(fromMol.HighestPriorityAtomOf(fragment.atoms - placed));
+            previous = -1;
+        }
+    }
+    for (auto it = closures.rbegin(); it != closures.rend(); ++it) {
+        vrPathThroughStructure::RingClosureEntry closure;
+        closure.earlier = it->first;
+        closure.later = it->second;
+        closure.bond = adj.FindBond(path.Atoms()[static_cast<size_t>(it->first)],
+                                    path.Atoms()[static_cast<size_t>(it->second)]);
+        path.AddRingClosure(closure);
+        numberBond(closure.bond);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// One fragment record
+
+void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamPacker& packer)
+{
+    const unsigned short version = GetVersion();
+    if (version > 28 && m_nonLinearReaction) {
+        if (packer._Boolean(fragment.repeatReference != -1)) {
+            packer._Compactly(static_cast<uint32_t>(fragment.repeatReference), static_cast<uint32_t>(number), 3);
+            return;
+        }
+    }
+    const FromMol& fromMol = *fragment.fromMol;
+    const vrMolecule& mol = fromMol.GetMolecule();
+    const int na = fragment.atoms.Count();
+    const int nb = fragment.bonds.Count();
+
+    m_atomInfo.assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
+    for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a))
+        MI_PerceiveAtom(fromMol, a, m_atomInfo[static_cast<size_t>(a)]);
+    if (version > 22 && Is(m_criteria, 0x10000))
+        MI_ClearTautomericChargesAndRadicals(fragment);
+    bool allFeatureless = true;
+    for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a)) {
+        const AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+        allFeatureless = info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+    }
+
+    vrPathThroughStructure path(mol, Is(m_criteria, 0x80000) ? 1.0 : fragment.coefficient);
+    MI_TraceCanonicalPath_F(fragment, path);
+
+    packer._Boolean(allFeatureless);
+    if (m_canonical || number != NumFragments() - 1)
+        vrSerializeAtomBondCounts(packer, na, nb);
+    if (!m_canonical && na > 0)
+        MI_WriteOriginalAbNum_NonCanonical(fromMol, packer, path, na);
+
+    vrSet smeared(mol.GetNB());
+    const auto& placements = path.Placements();
+    for (size_t l = 0; l < placements.size(); ++l) {
+        const auto& entry = placements[l];
+        if (l > 0) {
+            if (packer._Boolean(entry.bond < 0 || entry.attachment >= 0))
+                packer._KnownCeiling(static_cast<uint32_t>(entry.bond < 0 ? static_cast<int>(l) : entry.attachment),
+                                     static_cast<uint32_t>(na - 1));
+            if (entry.bond >= 0 && MI_WriteBond(mol, packer, entry.bond))
+                smeared.SetMem(entry.bond);
+        }
+        MI_WriteAtom(fromMol, packer, entry.atom, allFeatureless, path);
+    }
+    for (const auto& closure : path.RingClosures()) {
+        packer._KnownCeiling(static_cast<uint32_t>(closure.earlier), static_cast<uint32_t>(na - 1));
+        packer._KnownCeiling(static_cast<uint32_t>(closure.later), static_cast<uint32_t>(na - 1));
+        if (MI_WriteBond(mol, packer, closure.bond))
+            smeared.SetMem(closure.bond);
+    }
+    MI_WriteStereoTautomersAndCoordinates(fragment, path, smeared, packer);
+    if (version > 30 && m_canonical && m_hasCrossFragmentData)
+        MI_Write_CrossFragmentProperties(packer, &path, &fragment);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Atom records
+
+void cSerCtiOut::WriteCharge(int charge, vrStreamPacker& packer)
+{
+    packer._Boolean(charge > 0);
+    const int magnitude = charge < 0 ? -charge : charge;
+    if (!packer._Boolean(magnitude == 1))
+        packer._Compactly(static_cast<uint32_t>(magnitude - 1), 2, 3);
+}
+
+void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, int index, bool allFeatureless,
+                              const vrPathThroughStructure& path)
+{
+    const vrMolecule& mol = fromMol.GetMolecule();
+    const vrAtom& atom = *mol.GetAtom(index);
+    const AtomInfo& info = m_atomInfo[static_cast<size_t>(index)];
+    ++m_atomsWritten;
+
+    const int element = info.element;
+    if (element >= 6 && element <= 8) {
+        packer.Append_Word(2, static_cast<uint8_t>(element - 6));
+    } else {
+        packer.Append_Word(2, 3);
+        packer.Append_Word(8, static_cast<uint8_t>(element));
+    }
+    if (m_canonical && element == 229) {
+        const auto it = m_rLabels.emplace(atom.GetLabel(), static_cast<int>(m_rLabels.size())).first;
+        packer._Compactly(static_cast<uint32_t>(it->second), 3, 2);
+    }
+
+    if (!Is(m_criteria, 0x1) && ((element >= 1 && element <= 112) || element == 225 || element == 226)) {
+        if (packer._Boolean(!MI_AtomsHCountCanBeOmitted(mol, index))) {
+            const vrVal& val = *mol.GetValenceInfo();
+            int count = 0;
+            const vrAdj& adj = *mol.GetAdjInfo();
+            if (!val.HydrogenAtoms().IsEmpty() && fromMol.NumAtoms() < mol.GetNA()) {
+                const vrAdj::Atchs& at = adj.GetAtchs(index);
+                for (int k = 0; k < at.Count(); ++k)
+                    if (adj.IsExplicitHydrogen(at.Atom(k)) && !fromMol.GetAtoms().IsMem(at.Atom(k)))
+                        ++count;
+            }
+            if (!val.AtomHasIndeterminateValence(index))
+                count += val.NumImplicitHydrogens(index);
+            if (GetVersion() < 15)
+                packer.Append_Word(3, static_cast<uint8_t>(std::min(count, 7)));
+            else
+                packer._Compactly(static_cast<uint32_t>(count), 3, 1);
+        }
+    }
+
+    bool hasFeatures = false;
+    if (!allFeatureless) {
+        hasFeatures = info.charge != 0 || !info.IsFeaturelessOtherThanCharge();
+        packer._Boolean(hasFeatures);
+    }
+    if (hasFeatures) {
+        bool onlyCharge = false;
+        if (packer._Boolean(info.charge != 0)) {
+            WriteCharge(info.charge, packer);
+            onlyCharge = packer._Boolean(info.IsFeaturelessOtherThanCharge());
+        }
+        if (!onlyCharge) {
+            packer.Append_Word(2, static_cast<uint8_t>(info.radical & 3));
+            if (packer._Boolean(info.isotopeMass != 0 || info.highIsotopeBits)) {
+                packer.Append_Word(8, static_cast<uint8_t>(info.isotopeMass & 0xFF));
+                if (packer._Boolean(info.highIsotopeBits))
+                    packer.Append_Word(3, static_cast<uint8_t>((atom.GetIsotope() >> 16) & 0x7u));
+            }
+            if (GetVersion() > 15 && packer._Boolean(info.enhancedType != 0)) {
+                packer.Append_Word(4, static_cast<uint8_t>(info.enhancedType));
+                if (info.enhancedType == 3 || info.enhancedType == 4)
+                    packer._Compactly(static_cast<uint32_t>(info.enhancedGroup), 3, 2);
+            }
+            if (packer._Boolean(info.colourClass != 0 || info.hasRxnStereo)) {
+                if (m_isReaction && packer._Boolean(info.hasRxnStereo))
+                    packer._Boolean(info.rxnStereo == 2);
+                packer._Compactly(static_cast<uint32_t>(info.colourClass), 15, 2);
+            }
+            const bool plainType = info.objectType == 1 || (info.objectType == 2 && Is(m_criteria, 0x1000));
+            if (!packer._Boolean(plainType)) {
+                packer.Append_Word(4, static_cast<uint8_t>(info.objectType));
+                switch (info.objectType) {
+                case 2: {
+                    const auto& q = static_cast<const vrQueryAtom&>(atom);
+                    const vrSet& list = q.GetFlexType();
+                    if (packer._Boolean(!list.IsEmpty())) {
+                        const bool notList = vrIsReallyANotList(list);
+                        packer._Boolean(notList);
+                        vrPackSet(packer, notList ? vrYesListToNotList(list) : list, 219);
+                    }
+                    vrPackSet(packer, q.GetFlexCharge(), -2);
+                    vrPackRange(packer, q.GetRingBondCountMin(), q.GetRingBondCountMax(), 2, 2, 7, 5);
+                    vrPackRange(packer, q.GetSubstituentCountMin(), q.GetSubstituentCountMax(), 2, 2, 7, 5);
+                    vrPackRange(packer, q.GetRepeatCountMin(), q.GetRepeatCountMax(), 2, 2, 2, 2);
+                    vrPackRange(packer, q.GetHCountMin(), q.GetHCountMax(), 2, 2, 7, 5);
+                    packer.Append_Word(3, static_cast<uint8_t>(q.GetUnsaturation() & 7));
+                    break;
+                }
+                case 3:
+                    MI_WriteSuperatom(packer, &mol, static_cast<const vrSuperatom&>(atom), &path);
+                    break;
+                case 4:
+                    m_delocAtoms.push_back(vrComponentAtom{&mol, index});
+                    break;
+                case 11:
+                    m_varAttachAtoms.push_back(vrComponentAtom{&mol, index});
+                    break;
+                case 12:
+                    m_geom3dAtoms.push_back(vrComponentAtom{&mol, index});
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        if (!m_canonical && !packer._Boolean(info.plain)) {
+            if (packer._Boolean(info.hasValenceOverride))
+                packer._Compactly(static_cast<uint32_t>(atom.GetValenceOverride()), 7, 1);
+            const std::string& label = atom.GetLabel();
+            if (packer._Boolean(!label.empty()))
+                packer._AsciiString(label, 7, 1);
+        }
+    }
+
+    if (!m_canonical && m_extras) {
+        const uint32_t flags = atom.GetFlags().GetWord();
+        const bool override = atom.GetValenceOverride() != 0;
+        if (GetVersion() < 15) {
+            if (packer._Boolean((flags & 0xFFFFu) != 0 || override)) {
+                if (packer._Boolean((flags & 0xFFFFu) != 0)) {
+                    packer.Append_16(16, static_cast<uint16_t>(flags & 0xFFFFu));
+                    packer._Boolean(override);
+                }
+            }
+        } else {
+            if (packer._Boolean((flags & 0x102u) != 0)) {
+                packer._Boolean((flags & 0x100u) != 0);
+                packer._Boolean((flags & 0x2u) != 0);
+            }
+            packer._Boolean(override);
+        }
+        if (override)
+            packer._Compactly(static_cast<uint32_t>(mol.GetValenceInfo()->NumImplicitHydrogens(index)), 3, 1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bond records
+
+void cSerCtiOut::MI_WriteBondOrder(vrStreamPacker& packer, int code)
+{
+    switch (code) {
+    case 1:
+        packer.Append_Word(2, 0);
+        break;
+    case 2:
+        packer.Append_Word(2, 1);
+        break;
+    case 6:
+        packer.Append_Word(2, 2);
+        break;
+    default:
+        packer.Append_Word(2, 3);
+        packer.Append_Word(3, static_cast<uint8_t>(code & 7));
+        break;
+    }
+}
+
+bool cSerCtiOut::MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int index)
+{
+    const vrBond& bond = *mol.GetBond(index);
+    ++m_bondsWritten;
+    const int code = bond.GetCode();
+    bool smeared = false;
+    // Tautomer-insensitive codes need the tautomer analysis (its request fails until the
+    // analysis is installed).
+    if (Is(m_criteria, 0x10000))
+        mol.GetTautomerAnalysis(true);
+    if (!smeared && code != 3 && (m_canonical || !m_extras) && mol.IsBondCyclicallyAlternating(index))
+        smeared = true;
+    const bool query = bond.IsQuery();
+    MI_WriteBondOrder(packer, query ? 7 : smeared ? 6 : code);
+    if (query || (!smeared && code == 7)) {
+        packer.Append_Word(3, static_cast<uint8_t>((smeared ? 6 : code) & 7));
+        packer._Boolean(query);
+        if (query) {
+            const auto& q = static_cast<const vrQueryBond&>(bond);
+            vrPackSet(packer, q.GetFlexType(), 8);
+            packer.Append_Word(2, static_cast<uint8_t>(q.GetTopology() & 3));
+        }
+    }
+    if (m_isReaction && !Is(m_criteria, 0x20000)) {
+        const int mark = bond.GetRxnCenter();
+        if (mark >= 1 && mark <= 6) {
+            packer._Boolean(true);
+            packer.Append_Word(3, static_cast<uint8_t>(mark));
+        } else if (mark == 7 && !m_canonical) {
+            if (packer._Boolean(m_extras))
+                packer.Append_Word(3, 7);
+        } else {
+            packer._Boolean(false);
+        }
+    }
+    if (!m_canonical) {
+        packer._Boolean(bond.GetAtom2() < bond.GetAtom1());
+        if (packer._Boolean(bond.GetGStereo() != 0))
+            packer._KnownCeiling(static_cast<uint32_t>(bond.GetGStereo()), 9);
+        if (m_extras) {
+            const uint32_t flags = bond.GetFlags().GetWord();
+            if (GetVersion() < 15) {
+                if (packer._Boolean((flags & 0xFFFFu) != 0))
+                    packer.Append_16(16, static_cast<uint16_t>(flags & 0xFFFFu));
+            } else if (packer._Boolean((flags & 0x82u) != 0)) {
+                if (packer._Boolean((flags & 0x80u) != 0))
+                    packer._Boolean((flags & 0x2u) != 0);
+            }
+        }
+    }
+    return smeared;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Superatoms and the plain writer's own numbering
+
+void cSerCtiOut::MI_WriteSuperatom(vrStreamPacker& packer, const vrMolecule* mol, const vrSuperatom& superatom,
+                                   const vrPathThroughStructure* path)
+{
+    const auto& links = superatom.GetLinks();
+    packer._Compactly(static_cast<uint32_t>(links.size()), 3, 1);
+    const int ceiling = (path && GetVersion() > 30) ? path->NumAtoms() : m_totalAtoms;
+    auto writeIndex = [&](int index) {
+        if (GetVersion() < 30) {
+            packer._KnownCeiling(static_cast<uint32_t>(std::max(index, 0)), static_cast<uint32_t>(std::max(ceiling, 0)));
+        } else if (packer._Boolean(index != -1)) {
+            packer._KnownCeiling(static_cast<uint32_t>(index), static_cast<uint32_t>(std::max(ceiling, 0)));
+        }
+    };
+    writeIndex(mol ? MI_ComponentAtom_to_CanonicalIndex_W_or_F(*mol, superatom.GetAnchor(), path) : -1);
+
+    std::unique_ptr<cSerCtiOut> inner;
+    if (m_canonical)
+        inner = std::make_unique<cSerCtiOutCanonical>(GetVersion(), m_criteria, m_withHeader);
+    else
+        inner = std::make_unique<cSerCtiOut>(GetVersion(), m_criteria, m_withHeader, m_extras);
+    inner->SetStructure(superatom.GetInnerMolecule(), nullptr);
+    const std::vector<uint8_t>& bytes = inner->GetOutput();
+    packer.Append_BinaryString(bytes.data(), static_cast<int>(bytes.size()), 31, 3);
+
+    for (const vrSuperatom::Link& link : links) {
+        writeIndex(mol ? MI_ComponentAtom_to_CanonicalIndex_W_or_F(*mol, link.externalConnection, path) : -1);
+        packer._Compactly(static_cast<uint32_t>(link.internalConnection), 31, 2);
+        packer._Compactly(static_cast<uint32_t>(link.internalAnchor), 31, 2);
+    }
+}
+
+void cSerCtiOut::MI_WriteOriginalAbNum_NonCanonical(const FromMol& fromMol, vrStreamPacker& packer,
+                                                    const vrPathThroughStructure& path, int)
+{
+    const int atomsEarlier = fromMol.GetNumAtomsEarlier();
+    const int bondsEarlier = fromMol.GetNumBondsEarlier();
+    const auto atomCeiling = static_cast<uint32_t>(std::max(m_totalAtoms - 1, 0));
+    const auto bondCeiling = static_cast<uint32_t>(std::max(m_totalBonds - 1, 0));
+    const auto& placements = path.Placements();
+    int c = placements[0].atom + atomsEarlier;
+    packer._KnownCeiling(static_cast<uint32_t>(c), atomCeiling);
+    int e = -2;
+    for (size_t l = 1; l < placements.size(); ++l) {
+        const int next = placements[l].atom + atomsEarlier;
+        if (!packer._Boolean(next == c + 1))
+            packer._KnownCeiling(static_cast<uint32_t>(next), atomCeiling);
+        c = next;
+        const int bond = placements[l].bond;
+        const int nextBond = bond < 0 ? -1 : bond + bondsEarlier;
+        if (l >= 2 && packer._Boolean(nextBond == e + 1)) {
+            e = nextBond;
+            continue;
+        }
+        packer._KnownCeiling(static_cast<uint32_t>(std::max(nextBond, 0)), bondCeiling);
+        e = nextBond;
+    }
+    for (const auto& closure : path.RingClosures())
+        packer._KnownCeiling(static_cast<uint32_t>(closure.bond + bondsEarlier), bondCeiling);
+}
