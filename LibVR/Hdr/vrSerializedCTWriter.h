@@ -122,6 +122,9 @@ public:
     int GetTotalAtoms() const { return m_totalAtoms; }
     int GetTotalBonds() const { return m_totalBonds; }
     int GetHeaderLength() const { return m_headerBits; }
+    const vrVecWithBitCount& GetLeadGlob() const { return m_leadGlob; }
+    const vrVecWithBitCount& GetTrailGlob() const { return m_trailGlob; }
+    const std::vector<vrVecWithBitCount>& GetRecords() const { return m_records; }
 
     static constexpr unsigned short kDefaultVersion = 31;
 

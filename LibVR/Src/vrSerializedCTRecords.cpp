@@ -38,6 +38,9 @@ void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& in
     const vrAtom& atom = *mol.GetAtom(index);
     info = AtomInfo();
     info.objectType = atom.ObjType();
+    // Without query data a query atom is written, and compared, as a plain atom.
+    if (info.objectType == 2 && Is(m_criteria, 0x1000))
+        info.objectType = 1;
     info.element = atom.GetElement();
     const uint32_t isotope = atom.GetIsotope();
     info.isotopeMass = static_cast<int>(isotope & 0xFFFFu);

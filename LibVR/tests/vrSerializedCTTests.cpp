@@ -4,6 +4,7 @@
 #include "vrCanonicalCode.h"
 #include "vrCanonicalOrder.h"
 #include "vrPackerTestSupport.h"
+#include "vrQueryAtom.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetry.h"
 #include "vrSymmetryTestSupport.h"
@@ -32,4 +33,161 @@ TEST_F(SerializedCT, MethaneWithAndWithoutHeader)
     auto methane = MolFromLine("C");
     EXPECT_EQ("7F 68 2C 14 E0 A4 00", CodeHex(*methane));
     EXPECT_EQ("D8 58 29 C1 48", CodeHex(*methane, 0, false));
+}
+
+namespace {
+
+// The writer of a canonical code, to look at its parts.
+struct Written
+{
+    Written(const vrMolecule& mol, unsigned criteria = 0, unsigned short version = 0, bool header = true)
+        : code(mol, criteria, nullptr, nullptr, version, nullptr, header)
+    {
+    }
+    const cSerCtiOut& Writer() const { return code.GetWriter(); }
+    std::string Record(size_t i) const { return BitsOf(Writer().GetRecords().at(i)); }
+    vrCanonicalCode code;
+};
+
+std::string Repeat(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+} // namespace
+
+TEST_F(SerializedCT, HeaderVersionsAndCriteria)
+{
+    auto methane = MolFromLine("C");
+    vrCanonicalCode byDefault(*methane, 0, nullptr, nullptr, 0, nullptr, true);
+    EXPECT_EQ(31, byDefault.GetVersion());
+    EXPECT_EQ(31, byDefault.BinaryRepresentation()[0] >> 2);
+
+    struct Case
+    {
+        unsigned criteria;
+        bool header;
+        unsigned heldCriteria;
+        const char* bits;
+    };
+    const Case cases[] = {
+        // version, 54, canonical, criteria code, open valences, reaction, cross-fragment, fragments
+        {0, true, 0, "011111" "110110" "1" "00" "0" "0" "0" "101"},
+        {0x410, true, 0x450, "011111" "110110" "1" "11" "10000010001010000" "0" "0" "0" "101"},
+        {0, false, 0, "110110" "0" "0" "0" "101"},
+    };
+    for (const Case& c : cases) {
+        Written w(*methane, c.criteria, 0, c.header);
+        EXPECT_EQ(c.heldCriteria, w.code.GetEquivCriteria());
+        const std::string all = BitsOf(vrVecWithBitCount{w.code.BinaryRepresentation(), 8});
+        EXPECT_EQ(c.bits, all.substr(0, static_cast<size_t>(w.Writer().GetHeaderLength()))) << c.criteria;
+    }
+}
+
+TEST_F(SerializedCT, OneAtomAndRingRecords)
+{
+    // all featureless, counts (1, 0), carbon without a hydrogen count
+    EXPECT_EQ("1" "1000001" "0" "1001" "00" "0", Written(*MolFromLine("C")).Record(0));
+
+    // Benzene: every atom bonded to the one before, one ring closure (0, 5), every bond
+    // alternating (code 6); no stereo candidates.
+    const std::string benzene = "1" "1000110" "0" "1000" "000" + Repeat("0" "10" "000", 5) + "000" "101" "10" + "0" "0";
+    for (const char* line : {"c1ccccc1", "C1=CC=CC=C1"}) {
+        Written w(*MolFromLine(line));
+        ASSERT_EQ(1u, w.Writer().GetRecords().size());
+        EXPECT_EQ(benzene, w.Record(0)) << line;
+    }
+}
+
+TEST_F(SerializedCT, HydrogenCounts)
+{
+    // Water's oxygen leaves its count out; with a valence override of 3 it is written.
+    auto water = MolFromLine("O");
+    EXPECT_EQ("1" "1000001" "0" "1001" "10" "0", Written(*water).Record(0));
+    water->GetAtom(0)->SetValenceOverride(3 + 1); // the word holds the valence plus one
+    water->Modified();
+    EXPECT_EQ("1" "1000001" "0" "1001" "10" "1" "111", Written(*water).Record(0));
+
+    // Hydrogen with mass 2 or 3 is written as deuterium or tritium, without an isotope.
+    auto labelled = [](int mass) {
+        auto mol = MolFromLine("C");
+        const int h = mol->AddAtom(vrMolecule::MakeAtom(1, 1.0, 0.0, 0.0));
+        mol->GetAtom(h)->SetMassNumber(mass);
+        mol->AddBond(vrMolecule::MakeBond(0, h, 1));
+        mol->Modified();
+        return mol;
+    };
+    auto drawn = [](int element) {
+        auto mol = MolFromLine("C");
+        const int h = mol->AddAtom(vrMolecule::MakeAtom(element, 1.0, 0.0, 0.0));
+        mol->AddBond(vrMolecule::MakeBond(0, h, 1));
+        mol->Modified();
+        return mol;
+    };
+    EXPECT_EQ(CodeHex(*drawn(225)), CodeHex(*labelled(2)));
+    EXPECT_EQ(CodeHex(*drawn(226)), CodeHex(*labelled(3)));
+    EXPECT_NE(CodeHex(*labelled(2)), CodeHex(*labelled(3)));
+    const std::string record = Written(*labelled(2)).Record(0);
+    EXPECT_NE(std::string::npos, record.find("11" "11100001" "0")) << record;
+}
+
+TEST_F(SerializedCT, DrawingDetailsNeverChangeTheCode)
+{
+    auto plain = MolFromLine("CC(C)CO");
+    const std::string expected = CodeHex(*plain);
+    auto drawn = MolFromLine("CC(C)CO");
+    vrBond* bond = drawn->GetBond(3);
+    const int a1 = bond->GetAtom1();
+    bond->SetAtom1(bond->GetAtom2());
+    bond->SetAtom2(a1);
+    drawn->GetBond(0)->SetGStereo(3);
+    drawn->GetAtom(4)->SetLabel("OH");
+    drawn->GetAtom(1)->GetFlags().Set(0x102);
+    drawn->GetBond(1)->GetFlags().Set(0x82);
+    drawn->Modified();
+    EXPECT_EQ(expected, CodeHex(*drawn));
+}
+
+TEST_F(SerializedCT, QueryAtomsUnderQueryBlindCriteriaAreWrittenPlain)
+{
+    auto plain = MolFromLine("CCO");
+    auto query = MolFromLine("CCO");
+    query->ReplaceAtom(1, vrMolecule::MakeQueryAtom(*query->GetAtom(1)));
+    query->Modified();
+    EXPECT_EQ(CodeHex(*plain, 0x1000), CodeHex(*query, 0x1000));
+    EXPECT_NE(CodeHex(*plain), CodeHex(*query));
+}
+
+TEST_F(SerializedCT, IdenticalFragmentsMergeWithTheirMultiplicity)
+{
+    auto two = MolFromLine("O.O");
+    Written w(*two);
+    ASSERT_EQ(1, w.Writer().NumFragments());
+    EXPECT_DOUBLE_EQ(2.0, w.Writer().m_groups[0][0].coefficient);
+    EXPECT_TRUE(w.Writer().HasCrossFragmentData());
+    EXPECT_EQ(2, w.Writer().GetTotalAtoms());
+    EXPECT_NE(CodeHex(*MolFromLine("O")), CodeHex(*two));
+
+    Written blind(*two, 0x80000);
+    ASSERT_EQ(1, blind.Writer().NumFragments());
+    EXPECT_DOUBLE_EQ(1.0, blind.Writer().m_groups[0][0].coefficient);
+    EXPECT_FALSE(blind.Writer().HasCrossFragmentData());
+    EXPECT_EQ(CodeHex(*MolFromLine("O"), 0x80000), CodeHex(*two, 0x80000));
+
+    // Different fragments stay apart, larger first.
+    Written mixed(*MolFromLine("O.CC"));
+    ASSERT_EQ(2, mixed.Writer().NumFragments());
+    EXPECT_EQ(2, mixed.Writer().m_groups[0][0].atoms.Count());
+}
+
+TEST_F(SerializedCT, MoleculeWithoutAtomsIsOneEmptyFragment)
+{
+    vrMolecule empty;
+    Written w(empty);
+    EXPECT_EQ(1, w.Writer().NumFragments());
+    EXPECT_TRUE(w.code.IsValid());
+    EXPECT_EQ("1" "1000000" "0" "1000", w.Record(0).substr(0, 13));
 }
