@@ -117,6 +117,16 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     const int isovalent = val.GetIsovalentType(index, nullptr, nullptr);
     if (isovalent < 0 || val.AtomIsHeteroWithAdjacentDelocalizedBond(index))
         return false;
+    // A bond drawn in a Kekule ring is written as delocalized too, so that both drawings of
+    // one ring give one code.
+    if (element != 6 && element != 8 && element != 16 && (m_canonical || !m_extras)) {
+        const vrAdj::Atchs& at = mol.GetAdjInfo()->GetAtchs(index);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int b = at.Bond(k);
+            if (mol.GetBond(b)->GetCode() != 3 && mol.IsBondCyclicallyAlternating(b))
+                return false;
+        }
+    }
     const int e = isovalent + val.ValenceInUse(index);
     return e == 0 || e == 2 || e == 10 || e == 18 || e == 36 || e == 54 || e == 86;
 }

@@ -191,3 +191,10 @@ TEST_F(SerializedCT, MoleculeWithoutAtomsIsOneEmptyFragment)
     EXPECT_TRUE(w.code.IsValid());
     EXPECT_EQ("1" "1000000" "0" "1000", w.Record(0).substr(0, 13));
 }
+
+TEST_F(SerializedCT, KekuleAndDelocalizedRingsShareACode)
+{
+    for (const auto& [kekule, delocalized] : {std::pair{"C1=CC=CC=C1", "c1ccccc1"}, std::pair{"C1=CC=NC=C1", "c1ccncc1"},
+                                             std::pair{"CC1=CC=CC=N1", "Cc1ccccn1"}})
+        EXPECT_EQ(CodeHex(*MolFromLine(kekule)), CodeHex(*MolFromLine(delocalized))) << kekule;
+}

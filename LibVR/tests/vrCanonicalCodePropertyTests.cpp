@@ -1,0 +1,98 @@
+// Canonical codes of the fixture molecules against an independent toolkit's isomeric canonical
+// SMILES (tools/fixtures/make_canonical_fixtures.py): a code must not depend on how atoms and
+// bonds are numbered, and two molecules share a code exactly when they share the string.
+
+#include "vrCanonicalCode.h"
+
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrJsonMolecule.h"
+#include "vrSymmetryTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+// The same structure with atoms and bonds in a random order and bond ends swapped at random.
+std::unique_ptr<vrMolecule> Renumbered(const vrMolecule& mol, std::mt19937& random)
+{
+    std::vector<int> atomOrder(static_cast<size_t>(mol.GetNA()));
+    std::vector<int> bondOrder(static_cast<size_t>(mol.GetNB()));
+    for (size_t i = 0; i < atomOrder.size(); ++i)
+        atomOrder[i] = static_cast<int>(i);
+    for (size_t j = 0; j < bondOrder.size(); ++j)
+        bondOrder[j] = static_cast<int>(j);
+    std::shuffle(atomOrder.begin(), atomOrder.end(), random);
+    std::shuffle(bondOrder.begin(), bondOrder.end(), random);
+    std::vector<int> newIndex(atomOrder.size());
+    auto out = std::make_unique<vrMolecule>();
+    for (size_t k = 0; k < atomOrder.size(); ++k) {
+        newIndex[static_cast<size_t>(atomOrder[k])] = static_cast<int>(k);
+        out->AddAtom(mol.GetAtom(atomOrder[k])->Clone());
+    }
+    for (int j : bondOrder) {
+        const vrBond* b = mol.GetBond(j);
+        int a1 = newIndex[static_cast<size_t>(b->GetAtom1())], a2 = newIndex[static_cast<size_t>(b->GetAtom2())];
+        if (random() & 1)
+            std::swap(a1, a2);
+        out->AddBond(vrMolecule::MakeBond(a1, a2, b->GetCode()));
+    }
+    out->Modified();
+    return out;
+}
+
+struct Sample
+{
+    std::string name;
+    std::string smiles;
+    std::vector<uint8_t> code;
+};
+
+} // namespace
+
+TEST(CanonicalCodeProperty, CodesFollowTheReferenceStringsWhateverTheNumbering)
+{
+    PerceptionsInstalled installed;
+    vrEnsureElementTable();
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/canonical_reference.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json reference = nlohmann::json::parse(in);
+
+    std::vector<std::pair<Sample, std::unique_ptr<vrMolecule>>> molecules;
+    for (const auto& [set, strings] : reference.at("sets").items()) {
+        std::ifstream records(std::string(TOLVARINE_TEST_DATA) + "/" + set + ".json");
+        const nlohmann::json list = nlohmann::json::parse(records);
+        ASSERT_EQ(list.size(), strings.size()) << set;
+        for (size_t i = 0; i < list.size(); ++i)
+            molecules.emplace_back(Sample{set + " " + list[i].at("name").get<std::string>(), strings[i].get<std::string>(), {}},
+                                   MoleculeFromJson(list[i]));
+    }
+    for (const auto& extra : reference.at("extras"))
+        molecules.emplace_back(Sample{extra.at("name").get<std::string>(), extra.at("smiles").get<std::string>(), {}},
+                               MoleculeFromJson(extra));
+
+    std::mt19937 random(20261217);
+    std::vector<Sample> valid;
+    for (auto& [sample, mol] : molecules) {
+        const vrCanonicalCode code(*mol, 0, nullptr, nullptr, 0, nullptr, true);
+        for (int round = 0; round < 10; ++round) {
+            auto other = Renumbered(*mol, random);
+            const vrCanonicalCode again(*other, 0, nullptr, nullptr, 0, nullptr, true);
+            ASSERT_EQ(code.IsValid(), again.IsValid()) << sample.name;
+            ASSERT_EQ(code.BinaryRepresentation(), again.BinaryRepresentation()) << sample.name << " round " << round;
+        }
+        if (code.IsValid()) {
+            sample.code = code.BinaryRepresentation();
+            valid.push_back(sample);
+        }
+    }
+    ASSERT_FALSE(valid.empty());
+    for (size_t i = 0; i < valid.size(); ++i)
+        for (size_t j = i + 1; j < valid.size(); ++j)
+            EXPECT_EQ(valid[i].smiles == valid[j].smiles, valid[i].code == valid[j].code)
+                << valid[i].name << " (" << valid[i].smiles << ") and " << valid[j].name << " (" << valid[j].smiles << ")";
+    std::cout << valid.size() << " of " << molecules.size() << " molecules have a code\n";
+}
