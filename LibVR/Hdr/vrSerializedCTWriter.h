@@ -242,6 +242,9 @@ public:
     virtual std::unique_ptr<FromMol> GenerateFromMol(const vrMolecule& mol, const vrSetArray* colouring);
 
     const std::vector<uint8_t>& GetOutput() const { return m_output; }
+    // A component, or the inner molecule of a superatom, had no canonical order: nothing is
+    // written, so that no path starts at atom -1.
+    bool Failed() const { return m_failed; }
 
     // ---- What the record parts share ----------------------------------------------------
     // Path index (with a path) or running number in the table (without); -1 when not written.
@@ -340,6 +343,7 @@ protected:
 
     const vrMoleculeOrReaction* m_structure = nullptr;
     std::vector<uint8_t> m_output;
+    bool m_failed = false;
     std::map<const vrMolecule*, MolData> m_molData;
     std::vector<AtomInfo> m_atomInfo;
 

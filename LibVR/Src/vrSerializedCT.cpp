@@ -326,6 +326,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
         m_version = kDefaultVersion;
     m_structure = &structure;
     m_output.clear();
+    m_failed = false;
     m_leadGlob = vrVecWithBitCount();
     m_trailGlob = vrVecWithBitCount();
     m_records.clear();
@@ -468,8 +469,10 @@ void cSerCtiOut::SetStructure(const vrMoleculeOrReaction& structure,
     }
     std::unique_ptr<FromMol> fromMol = GenerateFromMol(*mol, colouring);
     // A component without canonical order would put atom -1 on a path: write nothing.
-    if (!fromMol)
+    if (!fromMol) {
+        m_failed = true;
         return;
+    }
     DataOf(*mol).fromMol = std::move(fromMol);
     WriteMolecule(*mol);
 }
@@ -770,7 +773,7 @@ void cSerCtiOut::OS_WriteCommonHeader(vrStreamPacker& p)
 
 void cSerCtiOut::IB_Intermediary_to_Binary()
 {
-    if (m_records.empty())
+    if (m_records.empty() || m_failed)
         return;
     vrStreamPacker p;
     OS_WriteCommonHeader(p);

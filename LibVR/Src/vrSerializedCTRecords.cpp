@@ -565,6 +565,8 @@ void cSerCtiOut::MI_WriteSuperatom(vrStreamPacker& packer, const vrMolecule* mol
     else
         inner = std::make_unique<cSerCtiOut>(GetVersion(), m_criteria, m_withHeader, m_extras);
     inner->SetStructure(superatom.GetInnerMolecule(), nullptr);
+    if (inner->Failed())
+        m_failed = true;
     const std::vector<uint8_t>& bytes = inner->GetOutput();
     packer.Append_BinaryString(bytes.data(), static_cast<int>(bytes.size()), 31, 3);
 

@@ -5,6 +5,10 @@
 #include "vrCanonicalOrder.h"
 #include "vrPackerTestSupport.h"
 #include "vrQueryAtom.h"
+#include "vrSuperatom.h"
+
+#include "compatTicks.h"
+#include "qkTimer.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetry.h"
 #include "vrSymmetryTestSupport.h"
@@ -197,4 +201,55 @@ TEST_F(SerializedCT, KekuleAndDelocalizedRingsShareACode)
     for (const auto& [kekule, delocalized] : {std::pair{"C1=CC=CC=C1", "c1ccccc1"}, std::pair{"C1=CC=NC=C1", "c1ccncc1"},
                                              std::pair{"CC1=CC=CC=N1", "Cc1ccccn1"}})
         EXPECT_EQ(CodeHex(*MolFromLine(kekule)), CodeHex(*MolFromLine(delocalized))) << kekule;
+}
+
+namespace {
+
+// Ethane with a superatom on one carbon; the superatom stands for innerLine's first atom,
+// bonded through a connection point. superatomFirst puts the superatom at index 0.
+std::unique_ptr<vrMolecule> WithSuperatom(const char* innerLine, bool superatomFirst)
+{
+    auto inner = MolFromLine(innerLine);
+    const int point = inner->AddAtom(vrMolecule::MakeAtom(vrSuperatom::kConnectionPointType, 5, 0, 0));
+    inner->AddBond(vrMolecule::MakeBond(0, point, 1));
+    inner->Modified();
+    auto mol = std::make_unique<vrMolecule>();
+    const int s = superatomFirst ? 0 : 2;
+    const int c1 = superatomFirst ? 2 : 1, c0 = superatomFirst ? 1 : 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i == s) {
+            auto* super = new vrSuperatom(*inner, s);
+            super->AddLink({c1, point, 0});
+            mol->AddAtom(super);
+        } else {
+            mol->AddAtom(vrMolecule::MakeAtom(6, i, 0, 0));
+        }
+    }
+    mol->AddBond(vrMolecule::MakeBond(c0, c1, 1));
+    mol->AddBond(vrMolecule::MakeBond(superatomFirst ? s : c1, superatomFirst ? c1 : s, 1));
+    mol->Modified();
+    return mol;
+}
+
+} // namespace
+
+TEST_F(SerializedCT, SuperatomsCarryTheirInnerMoleculesCode)
+{
+    const std::string code = CodeHex(*WithSuperatom("CO", false));
+    EXPECT_FALSE(code.empty());
+    EXPECT_EQ(code, CodeHex(*WithSuperatom("CO", true)));
+    EXPECT_NE(code, CodeHex(*WithSuperatom("CN", false)));
+
+    // An inner molecule without canonical order leaves the whole code empty.
+    auto mol = WithSuperatom("CO", false);
+    vrMolecule& inner = static_cast<vrSuperatom*>(mol->GetAtom(2))->GetInnerMolecule();
+    compat::SetTickCountForTesting(1000);
+    qkTimeout limit(10, false);
+    vrMoleculeOrReaction::InstallTimeout guard;
+    guard.Install(&inner, &limit, true);
+    compat::SetTickCountForTesting(100000);
+    vrCanonicalCode expired(*mol, 0, nullptr, nullptr, 0, nullptr, true);
+    compat::SetTickCountForTesting(std::nullopt);
+    EXPECT_FALSE(expired.IsValid());
+    EXPECT_TRUE(expired.GetWriter().Failed());
 }
