@@ -253,3 +253,29 @@ TEST_F(SerializedCT, SuperatomsCarryTheirInnerMoleculesCode)
     EXPECT_FALSE(expired.IsValid());
     EXPECT_TRUE(expired.GetWriter().Failed());
 }
+
+TEST_F(SerializedCT, PlainWriterKeepsTheDrawingOnlyWithExtras)
+{
+    auto plain = [](const vrMolecule& mol, bool extras) {
+        cSerCtiOut writer(0, 0, true, extras);
+        writer.SetStructure(mol, nullptr);
+        return HexOf(writer.GetOutput());
+    };
+    auto mol = MolFromLine("CCO");
+    auto coloured = MolFromLine("CCO");
+    coloured->GetAtom(2)->GetFlags().Set(0x100);
+    coloured->Modified();
+    EXPECT_FALSE(plain(*mol, false).empty());
+    EXPECT_EQ(plain(*mol, false), plain(*coloured, false));
+    EXPECT_NE(plain(*mol, true), plain(*coloured, true));
+
+    // The plain walk starts at atom 0 and writes the molecule's own numbers: with extras the
+    // header says so, and methane's record carries its atom number.
+    cSerCtiOut writer(0, 0, true, true);
+    auto methane = MolFromLine("C");
+    writer.SetStructure(*methane, nullptr);
+    ASSERT_EQ(1u, writer.GetRecords().size());
+    // all featureless, last record (no counts), own number 0 in 1 bit, carbon, no count,
+    // no colour or highlight, no override; no z coordinates
+    EXPECT_EQ("1" "0" "00" "0" "0" "0" "0", BitsOf(writer.GetRecords()[0]));
+}
