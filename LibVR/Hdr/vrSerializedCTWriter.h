@@ -26,6 +26,7 @@ class vrMolecule;
 class vrMoleculeOrReaction;
 class vrSetArray;
 class vrSuperatom;
+class vrSymmetry;
 
 // One atom as the table sees it under the writer's criteria.
 struct AtomInfo
@@ -271,7 +272,7 @@ public:
     const vrMoleculeOrReaction* GetStructure() const { return m_structure; }
 
     // The tetrahedral centres and the stereo double bonds of the molecule's stereo perception
-    // (none while no stereo perception is installed), kept per molecule while it is written.
+    // (those it does not find incapable), kept per molecule while it is written.
     const vrSet& StereoCentres(const vrMolecule& mol);
     const vrSet& StereoDoubleBonds(const vrMolecule& mol);
 
@@ -339,7 +340,7 @@ protected:
     void IB_Intermediary_to_Binary();
     void ResetRunningNumbers();
     // Stereo analysis: the atoms and bonds that symmetry makes incapable of stereo.
-    void MarkIncapableBySymmetry(const vrMolecule& mol, MolData& data);
+    void MarkIncapableBySymmetry(const vrMolecule& mol, const vrSymmetry& symmetry, MolData& data);
 
     const vrMoleculeOrReaction* m_structure = nullptr;
     std::vector<uint8_t> m_output;

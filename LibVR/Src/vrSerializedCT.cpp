@@ -406,9 +406,7 @@ const vrSet& cSerCtiOut::StereoCentres(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
     if (!d.stereoCentres)
-        d.stereoCentres = std::make_unique<vrSet>(vrServices::Stereo().IsInstalled()
-                                                      ? CapableOf(mol.GetStereo()->Atoms(), mol.GetNA())
-                                                      : vrSet(mol.GetNA()));
+        d.stereoCentres = std::make_unique<vrSet>(CapableOf(mol.GetStereo()->Atoms(), mol.GetNA()));
     return *d.stereoCentres;
 }
 
@@ -416,18 +414,17 @@ const vrSet& cSerCtiOut::StereoDoubleBonds(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
     if (!d.stereoBonds)
-        d.stereoBonds = std::make_unique<vrSet>(vrServices::Stereo().IsInstalled()
-                                                    ? CapableOf(mol.GetStereo()->Bonds(), mol.GetNB())
-                                                    : vrSet(mol.GetNB()));
+        d.stereoBonds = std::make_unique<vrSet>(CapableOf(mol.GetStereo()->Bonds(), mol.GetNB()));
     return *d.stereoBonds;
 }
 
-void cSerCtiOut::MarkIncapableBySymmetry(const vrMolecule& mol, MolData& data)
+void cSerCtiOut::MarkIncapableBySymmetry(const vrMolecule& mol, const vrSymmetry& symmetry, MolData& data)
 {
-    // The stereo perception's symmetry-incapable atoms and bonds; empty until that analysis
-    // is available, so that every centre the perception reports is written.
     data.incapableAtoms = vrSet(mol.GetNA());
     data.incapableBonds = vrSet(mol.GetNB());
+    // Only stereo that is written needs the analysis.
+    if ((m_criteria & 0x410u) != 0x410u)
+        mol.GetStereo()->FindIncapableBySymmetry(symmetry, data.incapableAtoms, data.incapableBonds);
 }
 
 std::unique_ptr<cSerCtiOut::FromMol> cSerCtiOut::GenerateFromMol(const vrMolecule& mol, const vrSetArray*)
@@ -444,7 +441,7 @@ std::unique_ptr<cSerCtiOut::FromMol> cSerCtiOutCanonical::GenerateFromMol(const 
         return nullptr;
     auto fromMol = std::make_unique<FromMolCanonical>(mol, symmetry.ReducedAtoms(), symmetry.ReducedBonds(),
                                                       order.GetAtomOrder(), order.GetBondOrder());
-    MarkIncapableBySymmetry(mol, DataOf(mol));
+    MarkIncapableBySymmetry(mol, symmetry, DataOf(mol));
     return fromMol;
 }
 

@@ -4,7 +4,7 @@
 #include "vrServices.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetry.h"
-#include "vrSymmetryTestSupport.h"
+#include "vrCanonicalTestSupport.h"
 #include "vrTestSupport.h"
 
 #include "compatTicks.h"
@@ -17,7 +17,7 @@ namespace {
 class CanonicalOrder : public ::testing::Test
 {
 protected:
-    PerceptionsInstalled m_installed;
+    CodePerceptionsInstalled m_installed;
 };
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "qkTimer.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetry.h"
-#include "vrSymmetryTestSupport.h"
+#include "vrCanonicalTestSupport.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 class SerializedCT : public ::testing::Test
 {
 protected:
-    PerceptionsInstalled m_installed;
+    CodePerceptionsInstalled m_installed;
 };
 
 std::string CodeHex(const vrMolecule& mol, unsigned criteria = 0, bool header = true, unsigned short version = 0)
