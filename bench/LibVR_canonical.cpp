@@ -1,8 +1,7 @@
 // Canonical code (version 31, with header) per molecule of the committed fixture sets, derived
 // data warm: rings, aromaticity and drawn stereo are kept, and each code builds its own
-// symmetry, canonical order and table. Molecules whose symmetry is refused (stereo units left,
-// until the stereo steps exist) are counted in "invalid" and timed all the same; with stereo
-// disregarded (0x410) every molecule gets a code. Reference: tools/fixtures/time_rdkit_canonical.py.
+// symmetry, canonical order and table (the stereo perception is kept too). Molecules without a
+// code are counted in "invalid" and timed all the same. Reference: tools/fixtures/time_rdkit_canonical.py.
 
 #include "../LibVR/tests/vrJsonMolecule.h"
 
@@ -11,6 +10,7 @@
 #include "vrPerceivedAromaticity.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"
+#include "vrStereo.h"
 #include "vrSymmetry.h"
 
 #include <benchmark/benchmark.h>
@@ -30,11 +30,14 @@ void CanonicalCode(benchmark::State& state, const char* file, unsigned criteria)
     vrInstallRingPerception();
     vrInstallAromaticityPerception();
     vrInstallDrawnStereoPerception();
+    vrInstallSymmetryPerception();
+    vrInstallStereoPerception();
     const auto molecules = LoadJsonMolecules(DataPath(file));
     int invalid = 0;
     for (const JsonMolecule& m : molecules) {
         m.mol->GetGraphicalStereo();
         m.mol->GetCyclicallyAlternatingBonds(true);
+        m.mol->GetStereo();
         const vrCanonicalCode code(*m.mol, criteria, nullptr, nullptr, 31, nullptr, true);
         invalid += code.IsValid() ? 0 : 1;
     }
