@@ -13,6 +13,7 @@
 #include "vrSet.h"
 #include "vrStatistics.h"
 #include "vrStreamPacker.h"
+#include "vrSymmetry.h"
 
 #include <map>
 #include <memory>
@@ -127,7 +128,7 @@ public:
     const vrVecWithBitCount& GetTrailGlob() const { return m_trailGlob; }
     const std::vector<vrVecWithBitCount>& GetRecords() const { return m_records; }
 
-    static constexpr unsigned short kDefaultVersion = 31;
+    static constexpr unsigned short kDefaultVersion = vrSymCanVers::kDefaultVersion;
 
 protected:
     bool m_extras;
