@@ -53,7 +53,6 @@ void vrStreamPacker::MoveToByteBoundary()
 
 void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {
-    (void)GetPosition(); // the layout is the same at any position
     const int whole = n / 8;
     for (int k = 0; k < whole; ++k)
         AppendBits(8, bytes[k]);
