@@ -1,6 +1,7 @@
 #include "vrCanonicalCode.h"
 #include "vrCanonicalOrder.h"
 
+#include "vrRingInfo.h"
 #include "vrServices.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetry.h"
@@ -109,4 +110,28 @@ TEST_F(CanonicalOrder, FillsTheMoleculesCanonicalRenumbering)
         const vrBond* y = other->GetBond(j);
         EXPECT_EQ(std::minmax(x->GetAtom1(), x->GetAtom2()), std::minmax(y->GetAtom1(), y->GetAtom2())) << j;
     }
+}
+
+TEST_F(CanonicalOrder, IncompleteRingsGiveAnInvalidCode)
+{
+    // A ring build cut short by its time limit leaves incomplete ring information behind.
+    compat::SetTickCountForTesting(1000);
+    qkTimeout limit(1000, false);
+    compat::SetTickCountForTesting(1600);
+    struct Limited : vrRingInfo
+    {
+        Limited(const vrAdj& adj, int type, qkTimeout_Base* limit) : vrRingInfo(adj, type), m_limit(limit) {}
+        void Build() override { vrRingInfo::Build(m_limit); }
+        qkTimeout_Base* m_limit;
+    };
+    auto previous = vrServices::Rings().Install(
+        [&](const vrAdj& adj, int type) { return std::make_unique<Limited>(adj, type, &limit); });
+    auto mol = MolFromLine("c1ccc2ccccc2c1");
+    EXPECT_THROW(mol->GetRingInfo(vrRingInfo::kPerceiveAll), qkTimer::Timeout);
+    vrServices::Rings().Install(previous);
+    compat::SetTickCountForTesting(std::nullopt);
+    ASSERT_FALSE(mol->GetRingInfo(vrRingInfo::kPerceiveAll)->IsComplete());
+    const vrCanonicalCode code(*mol, 0x410, nullptr, nullptr, 0, nullptr, true);
+    EXPECT_FALSE(code.IsValid());
+    EXPECT_FALSE(code == code);
 }
