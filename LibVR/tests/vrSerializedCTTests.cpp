@@ -10,6 +10,7 @@
 #include "compatTicks.h"
 #include "qkTimer.h"
 #include "vrSmilesTestMolecule.h"
+#include "vrStereoTestSupport.h"
 #include "vrSymmetry.h"
 #include "vrCanonicalTestSupport.h"
 #include "vrTestSupport.h"
@@ -278,4 +279,28 @@ TEST_F(SerializedCT, PlainWriterKeepsTheDrawingOnlyWithExtras)
     // all featureless, last record (no counts), own number 0 in 1 bit, carbon, no count,
     // no colour or highlight, no override; no z coordinates (the coordinates follow)
     EXPECT_EQ("1" "0" "00" "0" "0" "0" "0", BitsOf(writer.GetRecords()[0]).substr(0, 8));
+}
+
+TEST_F(SerializedCT, EnhancedStereoGroupsAreNumberedAsFirstMet)
+{
+    // A wedged centre with three different halogens and a hydrogen.
+    auto centre = [](int type, int group) {
+        auto mol = Drawn({{6, 0, 0}, {9, 0, 1}, {17, -0.87, -0.5}, {35, 0.87, -0.5}},
+                         {{0, 1}, {0, 2}, {0, 3, 1, 1}});
+        mol->GetAtom(0)->SetEnhancedStereoType(type);
+        mol->GetAtom(0)->SetEnhancedStereoGroup(group);
+        return mol;
+    };
+    const std::string or7 = CodeHex(*centre(3, 7));
+    EXPECT_EQ(or7, CodeHex(*centre(3, 1)));
+    EXPECT_NE(or7, CodeHex(*centre(4, 1)));
+    EXPECT_NE(or7, CodeHex(*centre(0, 0)));
+    // Disregarded with the enhanced-stereo criteria bit.
+    EXPECT_EQ(CodeHex(*centre(0, 0), 0x40), CodeHex(*centre(3, 7), 0x40));
+
+    Written w(*centre(3, 7));
+    // all featureless bit cleared: the centre carries its kind (3) and group 1 renumbered
+    const std::string record = w.Record(0);
+    EXPECT_EQ('0', record[0]);
+    EXPECT_NE(std::string::npos, record.find("1" "0011" "101")) << record;
 }
