@@ -791,50 +791,59 @@ void cSerCtiOut::IB_Intermediary_to_Binary()
 // ---------------------------------------------------------------------------------------------
 // Index conversions shared by the record parts
 
+namespace {
+
+// An index's written position: on the path, or its running number in the table.
+int WrittenIndex(const vrMolecule& mol, int index, const vrPathThroughStructure* path, bool bond,
+                 const std::vector<int>* positions)
+{
+    if (path)
+        return &path->GetMolecule() != &mol ? -1
+               : bond                       ? path->FindPathIndexOfBond(index)
+                                            : path->FindPathIndexOfAtom(index);
+    if (!positions || index < 0 || static_cast<size_t>(index) >= positions->size())
+        return -1;
+    return (*positions)[static_cast<size_t>(index)];
+}
+
+template <class Convert>
+vrSet WrittenIndices(const vrSet& items, int ceiling, Convert convert)
+{
+    vrSet out(std::max(ceiling, 1));
+    for (int i = items.NextMem(-1); i >= 0; i = items.NextMem(i))
+        if (const int k = convert(i); k >= 0)
+            out.SetMem(k);
+    return out;
+}
+
+} // namespace
+
 int cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int atom,
                                                            const vrPathThroughStructure* path) const
 {
-    if (path)
-        return &path->GetMolecule() == &mol ? path->FindPathIndexOfAtom(atom) : -1;
     const auto it = m_molData.find(&mol);
-    if (it == m_molData.end() || atom < 0 || static_cast<size_t>(atom) >= it->second.atomPositions.size())
-        return -1;
-    return it->second.atomPositions[static_cast<size_t>(atom)];
+    return WrittenIndex(mol, atom, path, false, it == m_molData.end() ? nullptr : &it->second.atomPositions);
 }
 
 int cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int bond,
                                                            const vrPathThroughStructure* path) const
 {
-    if (path)
-        return &path->GetMolecule() == &mol ? path->FindPathIndexOfBond(bond) : -1;
     const auto it = m_molData.find(&mol);
-    if (it == m_molData.end() || bond < 0 || static_cast<size_t>(bond) >= it->second.bondPositions.size())
-        return -1;
-    return it->second.bondPositions[static_cast<size_t>(bond)];
+    return WrittenIndex(mol, bond, path, true, it == m_molData.end() ? nullptr : &it->second.bondPositions);
 }
 
 vrSet cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& atoms,
                                                              const vrPathThroughStructure* path) const
 {
-    vrSet out(std::max(AtomCeiling(path), 1));
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        const int i = MI_ComponentAtom_to_CanonicalIndex_W_or_F(mol, a, path);
-        if (i >= 0)
-            out.SetMem(i);
-    }
-    return out;
+    return WrittenIndices(atoms, AtomCeiling(path),
+                          [&](int a) { return MI_ComponentAtom_to_CanonicalIndex_W_or_F(mol, a, path); });
 }
 
 vrSet cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& bonds,
                                                              const vrPathThroughStructure* path) const
 {
-    vrSet out(std::max(BondCeiling(path), 1));
-    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
-        const int i = MI_ComponentBond_to_CanonicalIndex_W_or_F(mol, b, path);
-        if (i >= 0)
-            out.SetMem(i);
-    }
-    return out;
+    return WrittenIndices(bonds, BondCeiling(path),
+                          [&](int b) { return MI_ComponentBond_to_CanonicalIndex_W_or_F(mol, b, path); });
 }
 
 int cSerCtiOut::AtomCeiling(const vrPathThroughStructure* path) const

@@ -1,7 +1,6 @@
 #include "vrCanonicalCode.h"
 #include "vrCanonicalOrder.h"
 
-#include "vrRingInfo.h"
 #include "vrServices.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetry.h"
@@ -69,10 +68,12 @@ TEST_F(CanonicalOrder, EmptyMoleculeHasEmptyVectors)
 
 TEST_F(CanonicalOrder, CodesWithoutSymmetryAreInvalidAndEqualNothing)
 {
-    auto a = MolFromLine("CCO");
-    auto b = MolFromLine("CCN");
-    vrCanonicalCode validA(*a, 0, nullptr, nullptr, 0, nullptr, true);
-    vrCanonicalCode validAgain(*a, 0, nullptr, nullptr, 0, nullptr, true);
+    // Ring perception, when it runs under the limit, is cut short too.
+    auto a = MolFromLine("c1ccc2ccccc2c1CO");
+    auto b = MolFromLine("c1ccc2ccccc2c1CN");
+    auto freshA = MolFromLine("c1ccc2ccccc2c1CO");
+    vrCanonicalCode validA(*freshA, 0, nullptr, nullptr, 0, nullptr, true);
+    vrCanonicalCode validAgain(*freshA, 0, nullptr, nullptr, 0, nullptr, true);
     EXPECT_TRUE(validA.IsValid());
     EXPECT_TRUE(validA == validAgain);
 
@@ -85,6 +86,7 @@ TEST_F(CanonicalOrder, CodesWithoutSymmetryAreInvalidAndEqualNothing)
     vrCanonicalCode expiredA(*a, 0, nullptr, nullptr, 0, nullptr, true);
     vrCanonicalCode expiredB(*b, 0, nullptr, nullptr, 0, nullptr, true);
     compat::SetTickCountForTesting(std::nullopt);
+    EXPECT_FALSE(a->GetRingInfo(0)->IsComplete());
     EXPECT_FALSE(expiredA.IsValid());
     EXPECT_FALSE(expiredB.IsValid());
     EXPECT_TRUE(expiredA.BinaryRepresentation().empty());
@@ -110,28 +112,4 @@ TEST_F(CanonicalOrder, FillsTheMoleculesCanonicalRenumbering)
         const vrBond* y = other->GetBond(j);
         EXPECT_EQ(std::minmax(x->GetAtom1(), x->GetAtom2()), std::minmax(y->GetAtom1(), y->GetAtom2())) << j;
     }
-}
-
-TEST_F(CanonicalOrder, IncompleteRingsGiveAnInvalidCode)
-{
-    // A ring build cut short by its time limit leaves incomplete ring information behind.
-    compat::SetTickCountForTesting(1000);
-    qkTimeout limit(1000, false);
-    compat::SetTickCountForTesting(1600);
-    struct Limited : vrRingInfo
-    {
-        Limited(const vrAdj& adj, int type, qkTimeout_Base* limit) : vrRingInfo(adj, type), m_limit(limit) {}
-        void Build() override { vrRingInfo::Build(m_limit); }
-        qkTimeout_Base* m_limit;
-    };
-    auto previous = vrServices::Rings().Install(
-        [&](const vrAdj& adj, int type) { return std::make_unique<Limited>(adj, type, &limit); });
-    auto mol = MolFromLine("c1ccc2ccccc2c1");
-    EXPECT_THROW(mol->GetRingInfo(vrRingInfo::kPerceiveAll), qkTimer::Timeout);
-    vrServices::Rings().Install(previous);
-    compat::SetTickCountForTesting(std::nullopt);
-    ASSERT_FALSE(mol->GetRingInfo(vrRingInfo::kPerceiveAll)->IsComplete());
-    const vrCanonicalCode code(*mol, 0x410, nullptr, nullptr, 0, nullptr, true);
-    EXPECT_FALSE(code.IsValid());
-    EXPECT_FALSE(code == code);
 }
