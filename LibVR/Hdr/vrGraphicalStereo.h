@@ -101,11 +101,12 @@ private:
     void PerceiveDoubleBondStereochemistry();
     void PerceiveHinderedBiaryls();
     void NoteNonGraphicalStereochemistry();
-    // The projection drawings are read by their own recognisers; until those are built every
-    // centre goes to the tetrahedral reading.
-    void PerceiveHaworthProjections() {}
-    void PerceivePerspectiveDrawings() {}
-    void PerceiveFischerProjections() {}
+    // Projection drawings, read before the wedges (vrProjectionStereo.cpp and
+    // vrPerspectiveStereo.cpp): each writes the codes and interpretations of the centres it
+    // recognises.
+    void PerceiveHaworthProjections();
+    void PerceivePerspective();
+    void PerceiveFischer();
 
     std::vector<vrStereoCode> m_drawingOnlyAtomCodes;
     vrSet m_markedBonds;

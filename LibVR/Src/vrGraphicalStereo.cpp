@@ -90,9 +90,9 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
         if (options & vrMolecule::kPerceiveHaworth)
             PerceiveHaworthProjections();
         if (options & vrMolecule::kPerceivePerspective)
-            PerceivePerspectiveDrawings();
+            PerceivePerspective();
         if (options & vrMolecule::kPerceiveFischer)
-            PerceiveFischerProjections();
+            PerceiveFischer();
     }
     for (int a = 0; a < m_numAtoms; ++a)
         if (m_atoms.m_codes[Index(a)] == vrStereoCodes::Unperceived && mol.GetAtom(a)) {

@@ -1,0 +1,391 @@
+// Rings drawn in perspective (chairs, boats and other puckered rings): centres read from which
+// of their plain substituents point up and which down from the ring.
+
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrCircularlyOrderedSubstituents.h"
+#include "vrGeometry.h"
+#include "vrGraphicalStereo.h"
+#include "vrMolecule.h"
+#include "vrProjectionStereo.h"
+#include "vrRingInfo.h"
+#include "vrRingTransit.h"
+#include "vrStereoModel.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using vrProjection::InDegrees;
+using vrProjection::kDegree;
+using vrProjection::RotateToFront;
+using vrProjection::Wrap;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTwoPi = 2.0 * kPi;
+// The vertex angle from which a ring corner counts as straight or bent outward.
+constexpr double kStraight = 175.0 * kDegree;
+
+size_t Index(int i)
+{
+    return static_cast<size_t>(i);
+}
+
+bool SamePosition(const vrMolecule& mol, int a, int b)
+{
+    const vrPoint3D& p = mol.GetAtom(a)->GetPos();
+    const vrPoint3D& q = mol.GetAtom(b)->GetPos();
+    return p.x == q.x && p.y == q.y && p.z == q.z;
+}
+
+struct Vertical
+{
+    int atom;
+    double weight;
+};
+
+} // namespace
+
+void vrGraphicalStereo::PerceivePerspective()
+{
+    const vrMolecule& mol = *m_mol;
+    const vrRingInfo& ri = *m_rings;
+    const vrSet& aromatic = mol.GetAromaticBonds();
+    const vrSet& fusionBonds = ri.FusionBonds();
+    const vrSet& bridgeBonds = ri.BridgeBonds();
+    const vrSet& bridgeheads = ri.BridgeheadAtoms();
+    const vrSet& ringBonds = ri.RingBonds();
+    const int numRings = static_cast<int>(m_ringWalks.size());
+
+    // Centres that an earlier reading (a Haworth ring) defined stay as they are.
+    vrSet definedBefore(m_numAtoms);
+    for (int a = 0; a < m_numAtoms; ++a)
+        if (vrIsOneOf(m_atoms.m_codes[Index(a)], {vrStereoCodes::P1, vrStereoCodes::P2}))
+            definedBefore.SetMem(a);
+
+    for (int r = 0; r < numRings; ++r) {
+        const vrRingInfo::vrRing& ring = ri.GetRing(r);
+        if (aromatic.Contains(ring.bonds))
+            continue;
+        const vrRingTransit_WithAngles* walk = GetRingTransitWithAngles(r);
+        if (!walk)
+            continue;
+        const int n = walk->GetSize();
+        if (n < 4 || n > 8)
+            continue;
+        const std::vector<int>& atoms = walk->GetItems();
+        const std::vector<int>& bonds = walk->GetBonds();
+        std::vector<double> va(Index(n));
+        for (int k = 0; k < n; ++k)
+            va[Index(k)] = walk->VertexAngle(k).Value();
+
+        // Shape: one corner bent outward, no two neighbours drawn on top of each other.
+        int z = 0;
+        for (int k = 1; k < n; ++k)
+            if (va[Index(k)] > va[Index(z)])
+                z = k;
+        if (va[Index(z)] < kPi || va[Index(z)] > 350.0 * kDegree)
+            continue;
+        bool apart = true;
+        for (int k = 0; k + 1 < n && apart; ++k)
+            apart = !SamePosition(mol, atoms[Index(k)], atoms[Index(k + 1)]);
+        if (!apart)
+            continue;
+        auto angleFromZ = [&](int i) { return va[Index(Wrap(z + i, n))]; };
+
+        bool chair = false;
+        if (n == 6) {
+            const bool up[6] = {true, angleFromZ(1) >= kStraight, angleFromZ(2) >= kStraight,
+                                angleFromZ(3) >= kStraight, angleFromZ(4) >= kStraight, angleFromZ(5) >= kStraight};
+            chair = (up[1] && !up[2] && up[3] && up[4] && !up[5]) || (!up[1] && up[2] && up[3] && !up[4] && up[5]);
+            if (chair && fusionBonds.Contains(ring.bonds))
+                continue;
+        }
+
+        if (!chair) {
+            // Corners bent inward that no fused ring explains.
+            int sharp = 0;
+            bool oddAngle = false;
+            for (int i = 1; i < n; ++i) {
+                const int k = Wrap(z + i, n);
+                const int v = atoms[Index(k)];
+                const double angle = va[Index(k)];
+                if (angle >= kStraight || m_atoms.GetInterpretation(v) == vrGStereoInterpretations::Haworth)
+                    continue;
+                bool coincides = false;
+                for (int other : atoms)
+                    coincides = coincides || (other != v && SamePosition(mol, other, v));
+                if (coincides) {
+                    sharp = 0;
+                    continue;
+                }
+                if ((m_alf->BondsOfAtoms()[v] & fusionBonds).CountTotalBits() > 2)
+                    continue;
+                const int before = bonds[Index(Wrap(k - 1, n))];
+                const int after = bonds[Index(k)];
+                if (n >= 7 && (mol.GetBond(before)->GetCode() == vrBondCodes::Double ||
+                               mol.GetBond(after)->GetCode() == vrBondCodes::Double))
+                    continue;
+                if (!InDegrees(angle, 106.0, 110.0) && !InDegrees(angle, 118.0, 122.0) &&
+                    !InDegrees(angle, 126.0, 130.0) && !InDegrees(angle, 133.0, 137.0))
+                    oddAngle = true;
+                bool explained = false;
+                for (int l = 0; l < numRings && !explained; ++l) {
+                    const vrRingInfo::vrRing& other = ri.GetRing(l);
+                    if (l == r || !other.atoms.IsMem(v) || !other.bonds.IsMem(before) || !other.bonds.IsMem(after))
+                        continue;
+                    const int m = other.Size();
+                    const double expected = m > 8 ? 120.0 : 180.0 - static_cast<double>(360 / m);
+                    explained = std::abs(angle / kDegree - expected) <= 10.0;
+                }
+                if (!explained)
+                    ++sharp;
+            }
+            if (sharp < n / 4)
+                continue;
+
+            bool rejected = false;
+            for (int k = 0; k < numRings && !rejected; ++k) {
+                if (k == r)
+                    continue;
+                const vrRingInfo::vrRing& other = ri.GetRing(k);
+                const int shared = (other.bonds & ring.bonds).CountTotalBits();
+                const bool look = shared > 1 ||
+                                  (shared == 1 && other.Size() <= 8 && (other.atoms & ring.atoms).Intersects(bridgeheads));
+                if (!look)
+                    continue;
+                const vrRingTransit_WithAngles* otherWalk = GetRingTransitWithAngles(k);
+                if (!otherWalk)
+                    continue;
+                rejected = (otherWalk->IsConvex() && other.Size() < 9) || (other.Size() >= 9 && !oddAngle);
+            }
+            if (rejected)
+                continue;
+        }
+
+        // The two tips: the most outward corner and the one across from it.
+        int f = n % 2 == 0 ? Wrap(z + n / 2, n) : Wrap(z + (n - 1) / 2, n);
+        if (n % 2 == 1 && std::cos(va[Index(f)]) < std::cos(va[Index(Wrap(f + 1, n))]))
+            f = Wrap(f + 1, n);
+        if (chair && va[Index(f)] < 270.0 * kDegree && ring.bonds.Intersects(bridgeBonds))
+            continue;
+        auto meanX = [&](int k) {
+            return (mol.GetAtom(atoms[Index(Wrap(k - 1, n))])->GetPos().x + mol.GetAtom(atoms[Index(k)])->GetPos().x +
+                    mol.GetAtom(atoms[Index(Wrap(k + 1, n))])->GetPos().x) /
+                   3.0;
+        };
+        const int right = meanX(z) > meanX(f) ? z : f;
+        const int left = right == z ? f : z;
+        std::vector<int> level(Index(n));
+        for (int k = 0; k < n; ++k) {
+            auto steps = [&](int tip) {
+                const int d = Wrap(k - tip, n);
+                return std::min(d, n - d);
+            };
+            level[Index(k)] = std::min(steps(left), steps(right));
+        }
+        auto levelOf = [&](int atom) { return level[Index(walk->AtomsIndex(atom))]; };
+
+        // Front-edge wedges.
+        bool consistentMark = false, inconsistentMark = false;
+        {
+            bool firstHalf = true;
+            for (int i = 0; i < n; ++i) {
+                const int k = Wrap(left + i, n);
+                if (k == right)
+                    firstHalf = false;
+                const int u = atoms[Index(k)];
+                const vrBond& bond = *mol.GetBond(bonds[Index(k)]);
+                if (bond.GetGStereo() == vrGStereo::Up && levelOf(bond.GetAtom1()) != levelOf(bond.GetAtom2())) {
+                    const bool consistent = (levelOf(bond.GetAtom2()) < levelOf(bond.GetAtom1())) == firstHalf;
+                    (consistent ? consistentMark : inconsistentMark) = true;
+                }
+                const vrAdj::Atchs& list = m_adj->GetAtchs(u);
+                if (!bridgeheads.IsMem(u) || list.Count() != 4)
+                    continue;
+                int outside = -1, outsideCount = 0;
+                for (int j = 0; j < list.Count(); ++j)
+                    if (!ringBonds.IsMem(list.Bond(j))) {
+                        outside = list.Bond(j);
+                        ++outsideCount;
+                    }
+                if (outsideCount != 1)
+                    continue;
+                const vrBond& exo = *mol.GetBond(outside);
+                int g = exo.GetGStereo();
+                if (g == vrGStereo::Up && exo.GetAtom2() == u)
+                    g = vrGStereo::Down;
+                if (g == vrGStereo::Up)
+                    (firstHalf ? inconsistentMark : consistentMark) = true;
+                else if (g == vrGStereo::Down)
+                    (firstHalf ? consistentMark : inconsistentMark) = true;
+            }
+        }
+
+        // Centres.
+        const int leftTip = atoms[Index(left)];
+        const int rightTip = atoms[Index(right)];
+        bool firstHalf = true;
+        for (int i = 0; i < n; ++i) {
+            const int k = Wrap(left + i, n);
+            if (k == right)
+                firstHalf = false;
+            const int o = atoms[Index(k)];
+            const vrAdj::Atchs& list = m_adj->GetAtchs(o);
+            const int count = list.Count();
+            if (definedBefore.IsMem(o) || (count != 3 && count != 4))
+                continue;
+            const int previous = atoms[Index(Wrap(k - 1, n))];
+            const int next = atoms[Index(Wrap(k + 1, n))];
+            const bool bentIn = va[Index(k)] < kStraight;
+
+            // The direction the ring runs at o, from which up and down are told apart.
+            double reference, tolerance;
+            if (k == left || k == right) {
+                reference = walk->VertexBisector(k) - (k == left ? kPi : 0.0);
+                tolerance = 20.0 * kDegree;
+            } else {
+                const int q = level[Index(Wrap(k - 1, n))] > level[Index(Wrap(k + 1, n))] ? previous : next;
+                reference = vrAtoA_Angle(mol, q, o);
+                if (vrDistAASquared(mol, o, leftTip, k2Dimensions) < vrDistAASquared(mol, q, leftTip, k2Dimensions))
+                    reference += kPi;
+                tolerance = 10.0 * kDegree;
+            }
+
+            bool undetermined = m_atoms.GetCode(o) == vrStereoCodes::Unspecified;
+            std::vector<Vertical> verticals;
+            int side = -1;
+            for (int j = 0; j < count; ++j) {
+                const int jb = list.Bond(j);
+                if (mol.GetBond(jb)->GetGStereo() == vrGStereo::Either) {
+                    undetermined = true;
+                    break;
+                }
+                if (ring.bonds.IsMem(jb))
+                    continue;
+                const double t = vrAngle::Normalize(vrAtoA_Angle(mol, o, list.Atom(j)) - reference);
+                if ((t >= tolerance && t <= kPi - tolerance) || (t >= kPi + tolerance && t <= kTwoPi - tolerance))
+                    verticals.push_back({list.Atom(j), std::sin(t)});
+                else
+                    side = list.Atom(j);
+            }
+            if (verticals.size() == 1 && side >= 0)
+                verticals.push_back({side, 0.0});
+            if (verticals.size() >= 2 && verticals[1].weight > verticals[0].weight)
+                std::swap(verticals[0], verticals[1]);
+            int up = -1, down = -1;
+            if (verticals.size() == 2) {
+                up = verticals[0].atom;
+                down = verticals[1].atom;
+            } else if (verticals.size() == 1) {
+                (verticals[0].weight > 0.0 ? up : down) = verticals[0].atom;
+            }
+            const int x = verticals.empty() ? -1 : verticals[0].atom;
+
+            vrCircularlyOrderedSubstituents order;
+            order.Initialize(mol, o, qk::CW_Clockwise);
+            bool b = order.GetParity();
+            if (x < 0) {
+                undetermined = true;
+            } else {
+                if (count == 4) {
+                    if (up >= 0 && down >= 0)
+                        RotateToFront(order, down, b);
+                    b = !b;
+                }
+                if (x == down)
+                    b = !b;
+                bool turned = false;
+                if (count == 4 && va[Index(left)] < kStraight && m_alf->AtomsOfAtoms()[o].IsMem(leftTip) &&
+                    bentIn == firstHalf) {
+                    b = !b;
+                    turned = true;
+                }
+                if (!turned && count == 4 && va[Index(right)] < kStraight &&
+                    m_alf->AtomsOfAtoms()[o].IsMem(rightTip) && bentIn != firstHalf) {
+                    b = !b;
+                    turned = true;
+                }
+                if (!turned) {
+                    if (bentIn && k != left && k != right && (up >= 0) == firstHalf) {
+                        b = !b;
+                    } else if (!bentIn) {
+                        const int pp = order.Find(previous);
+                        if (pp < 0 || order.Entry(Wrap(pp + 1, order.Count())).atom != next)
+                            b = !b;
+                    }
+                }
+                if (consistentMark && !inconsistentMark)
+                    b = !b;
+            }
+
+            const vrStereoCode c0 = m_atoms.GetCode(o);
+            const vrGStereoInterpretation i0 = m_atoms.GetInterpretation(o);
+            const vrStereo_sp3 model(mol, o, m_rings);
+            AbsorbOneTetrahedralStereocenter(model);
+            const vrStereoCode c1 = m_atoms.GetCode(o);
+            if (c1 == vrStereoCodes::Incapable)
+                continue;
+
+            auto marked = [&](int atom) {
+                return atom >= 0 && mol.GetBond(m_adj->FindBond(o, atom))->GetGStereo() != vrGStereo::NoStereo;
+            };
+            bool accepted;
+            if (undetermined && side >= 0 && marked(side))
+                accepted = false;
+            else if (up < 0 || down < 0 || !marked(up) || !marked(down))
+                accepted = true;
+            else
+                accepted = model.IsDrawnAmbiguously();
+            if (accepted && up >= 0 && down >= 0 && count == 4 && !model.IsDrawnAmbiguously()) {
+                bool allNarrow = true;
+                for (int s = 0; s < 3 && allNarrow; ++s) {
+                    const double width = vrProjection::GapWidth(order, s);
+                    if (width < vrAngle::kEqualityTolerance || width >= kStraight)
+                        allNarrow = false;
+                }
+                if (allNarrow)
+                    accepted = marked(up) == marked(down);
+            }
+            if (!accepted)
+                continue;
+
+            vrStereoCode& code = m_atoms.m_codes[Index(o)];
+            if (undetermined) {
+                code = vrStereoCodes::Unspecified;
+                m_atoms.m_interpretations[Index(o)] = vrGStereoInterpretations::Perspective;
+            } else if (c0 == vrStereoCodes::Unspecified && m_ambiguousAtoms.IsMem(o) &&
+                       i0 == vrGStereoInterpretations::Perspective) {
+                m_atoms.m_interpretations[Index(o)] = vrGStereoInterpretations::Perspective;
+            } else {
+                if ((c0 == vrStereoCodes::P2 && !b) || (c0 == vrStereoCodes::P1 && b)) {
+                    code = vrStereoCodes::Unspecified;
+                    consistentMark = inconsistentMark = true;
+                } else {
+                    code = b ? vrStereoCodes::P2 : vrStereoCodes::P1;
+                }
+                m_atoms.m_interpretations[Index(o)] = vrGStereoInterpretations::Perspective;
+            }
+            const bool defined = code == vrStereoCodes::P1 || code == vrStereoCodes::P2;
+            const vrStereoCode own = model.GetCode();
+            if (defined && (own == vrStereoCodes::P1 || own == vrStereoCodes::P2) && own != code)
+                m_ambiguousAtoms.SetMem(o);
+            else
+                m_ambiguousAtoms.SetMem(o, consistentMark && inconsistentMark);
+
+            if (code != c1 && count == 3) {
+                int exo = -1, exoCount = 0;
+                for (int j = 0; j < count; ++j)
+                    if (!ringBonds.IsMem(list.Bond(j))) {
+                        exo = j;
+                        ++exoCount;
+                    }
+                if (exoCount == 1 && mol.GetBond(list.Bond(exo))->GetGStereo() != vrGStereo::NoStereo &&
+                    order.AngleSurrounding(order.Find(list.Atom(exo))) > kPi)
+                    m_ambiguousAtoms.SetMem(o);
+            }
+        }
+    }
+}
