@@ -11,6 +11,7 @@
 #include "vrStereoTestSupport.h"
 #include "vrSymmetry.h"
 #include "vrSymmetryTestSupport.h"
+#include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,22 @@ TEST_F(BondMarksTest, OpenCentresGetAWavyBond)
     EXPECT_EQ((std::vector<int>{0}), MarkedBonds(*mol));
     EXPECT_EQ(Either, mol->GetBond(0)->GetGStereo());
     EXPECT_EQ(Unspecified, mol->GetStereo()->Atoms().GetCode(0));
+}
+
+TEST_F(BondMarksTest, AnOpenCentreWhoseBondsAreAllMarkedSaysSoInItsCode)
+{
+    // The centre 0 (F, Cl, and the open centre 3 with Br and I) is the only target; with the
+    // bonds to F and Cl avoided its mark goes on the bond to 3, the only candidate of 3.
+    auto mol = Drawn({{6, 0, 0}, {9, -0.5, 0.87}, {17, -0.5, -0.87}, {6, 1, 0}, {35, 1.5, 0.87}, {53, 1.5, -0.87}},
+                     {{0, 1}, {0, 2}, {0, 3}, {3, 4}, {3, 5}});
+    ASSERT_EQ(Unspecified, mol->GetStereo()->Atoms().GetCode(3));
+    const vrSet targets = MakeSet(6, {0});
+    const vrSet avoided = MakeSet(5, {0, 1});
+    const std::vector<vrStereoCodeNG> codes = {P1, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(vrSetBondMarks(*mol, &targets, 0, &codes, nullptr, &avoided, nullptr, 0));
+    EXPECT_EQ((std::vector<int>{2}), MarkedBonds(*mol));
+    EXPECT_EQ(vrStereoCodesNG::Unspecified, mol->GetAtom(3)->GetFlags().GetStereoNG());
+    EXPECT_EQ(P1, mol->GetStereo()->Atoms().GetCode(0));
 }
 
 TEST_F(BondMarksTest, AlleneMarksGoOnItsFirstEnd)
