@@ -7,6 +7,7 @@
 #include "vrMolBuilder.h"
 #include "vrProjectionFixture.h"
 #include "vrStereo.h"
+#include "vrStereoCIPTestSupport.h"
 #include "vrStereoModel.h"
 #include "vrStereoTestSupport.h"
 #include "vrSymmetry.h"
@@ -79,6 +80,7 @@ std::vector<int> MarkedBonds(const vrMolecule& mol)
 int RoundTrip(vrMolecule& mol, int& centres)
 {
     const std::vector<vrStereoCodeNG> before = Codes(mol);
+    const CIPLabels labels = LabelsOf(*EditorCIP(mol), mol);
     StripMarks(mol);
     vrSetBondMarks(mol, nullptr, 0, &before, nullptr, nullptr, nullptr, 0);
     int wrong = 0;
@@ -91,6 +93,7 @@ int RoundTrip(vrMolecule& mol, int& centres)
             ++wrong;
         }
     }
+    EXPECT_EQ(labels, LabelsOf(*EditorCIP(mol), mol));
     return wrong;
 }
 
@@ -113,6 +116,12 @@ std::unique_ptr<vrMolecule> Centre(std::initializer_list<double> directions)
 TEST_F(BondMarksTest, DrawingsRedrawnFromTheirCodesKeepThem)
 {
     int centres = 0, wrong = 0;
+    for (const auto& record : LoadFixture("cip_smiles.json")) {
+        SCOPED_TRACE(record.at("name").get<std::string>());
+        std::unique_ptr<vrMolecule> mol = DrawingFromJson(record);
+        EXPECT_EQ(ReferenceLabels(record.at("labels")).atoms, LabelsOf(*EditorCIP(*mol), *mol).atoms);
+        wrong += RoundTrip(*mol, centres);
+    }
     for (const char* set : {"stereo_cdk2.json", "stereo_smiles.json"}) {
         std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/" + set);
         ASSERT_TRUE(in);

@@ -4,6 +4,7 @@
 #include "vrMolBuilder.h"
 #include "vrProjectionFixture.h"
 #include "vrProjectionStereo.h"
+#include "vrStereoCIPTestSupport.h"
 #include "vrStereoModel.h"
 #include "vrStereoTestSupport.h"
 #include "vrSymmetryTestSupport.h"
@@ -305,4 +306,14 @@ TEST_F(ProjectionTest, ChairWithAWavyBond)
     EXPECT_EQ(Unspecified, gs.Atoms().GetCode(8));
     EXPECT_EQ(interp::Perspective, gs.Atoms().GetInterpretation(8));
     EXPECT_EQ(chair.projection->GetGraphicalStereo()->Atoms().GetCode(6), gs.Atoms().GetCode(6));
+}
+
+TEST_F(ProjectionTest, ProjectionsCarryTheLabelsOfTheirSmiles)
+{
+    for (const ProjectionDrawing& d : LoadProjectionDrawings()) {
+        SCOPED_TRACE(d.name);
+        auto cip = EditorCIP(*d.projection);
+        for (const ProjectionCentre& c : d.centres)
+            EXPECT_EQ(c.cip, AtomLabel(cip->GetAtomStereo(c.atom, true))) << c.atom;
+    }
 }
