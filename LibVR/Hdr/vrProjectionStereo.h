@@ -5,6 +5,7 @@
 // as seen from an atom, and the angle tests on 2D directions.
 
 #include <numbers>
+#include <vector>
 
 class vrCircularlyOrderedSubstituents;
 class vrMolecule;
@@ -34,6 +35,11 @@ inline int Wrap(int k, int n)
 {
     return ((k % n) + n) % n;
 }
+
+// A ring drawn without area: two atoms next to each other in the ring drawn on one spot, or every
+// ring atom within the tolerance of one line. Such a drawing shows no ring shape to read
+// projections from (a chain of atoms laid out on a line, say).
+bool IsFlatRing(const vrMolecule& mol, const std::vector<int>& ringAtomsInOrder, double tolerance);
 
 // Brings the atom to the front of the circular order; the parity flips when that rotation is odd.
 void RotateToFront(vrCircularlyOrderedSubstituents& order, int atom, bool& parity);

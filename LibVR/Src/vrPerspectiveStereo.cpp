@@ -58,6 +58,7 @@ void vrGraphicalStereo::PerceivePerspective()
     const vrSet& bridgeheads = ri.BridgeheadAtoms();
     const vrSet& ringBonds = ri.RingBonds();
     const int numRings = static_cast<int>(m_ringWalks.size());
+    const double tolerance = std::abs(mol.GetAvgBondLength(nullptr, k2Dimensions)) / 20.0;
 
     // Centres that an earlier reading (a Haworth ring) defined stay as they are.
     vrSet definedBefore(m_numAtoms);
@@ -73,7 +74,7 @@ void vrGraphicalStereo::PerceivePerspective()
         if (!walk)
             continue;
         const int n = walk->GetSize();
-        if (n < 4 || n > 8)
+        if (n < 4 || n > 8 || vrProjection::IsFlatRing(mol, walk->GetItems(), tolerance))
             continue;
         const std::vector<int>& atoms = walk->GetItems();
         const std::vector<int>& bonds = walk->GetBonds();
@@ -81,17 +82,12 @@ void vrGraphicalStereo::PerceivePerspective()
         for (int k = 0; k < n; ++k)
             va[Index(k)] = walk->VertexAngle(k).Value();
 
-        // Shape: one corner bent outward, no two neighbours drawn on top of each other.
+        // Shape: one corner bent outward (neighbours drawn on one spot were refused as flat).
         int z = 0;
         for (int k = 1; k < n; ++k)
             if (va[Index(k)] > va[Index(z)])
                 z = k;
         if (va[Index(z)] < kPi || va[Index(z)] > 350.0 * kDegree)
-            continue;
-        bool apart = true;
-        for (int k = 0; k + 1 < n && apart; ++k)
-            apart = !SamePosition(mol, atoms[Index(k)], atoms[Index(k + 1)]);
-        if (!apart)
             continue;
         auto angleFromZ = [&](int i) { return va[Index(Wrap(z + i, n))]; };
 

@@ -87,6 +87,35 @@ void vrProjection::RotateToFront(vrCircularlyOrderedSubstituents& order, int ato
         parity = !parity;
 }
 
+bool vrProjection::IsFlatRing(const vrMolecule& mol, const std::vector<int>& ring, double tolerance)
+{
+    const size_t n = ring.size();
+    const double t2 = tolerance * tolerance;
+    for (size_t k = 0; k < n; ++k)
+        if (vrDistAASquared(mol, ring[k], ring[(k + 1) % n], k2Dimensions) <= t2)
+            return true;
+    // The line through the two atoms farthest apart; the ring is flat when no atom stands off it.
+    size_t from = 0, to = 0;
+    double longest = -1.0;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (const double d = vrDistAASquared(mol, ring[i], ring[j], k2Dimensions); d > longest) {
+                longest = d;
+                from = i;
+                to = j;
+            }
+    if (longest <= t2)
+        return true;
+    const vrPoint3D& p = Pos(mol, ring[from]);
+    const double dx = Pos(mol, ring[to]).x - p.x, dy = Pos(mol, ring[to]).y - p.y;
+    for (int atom : ring) {
+        const double cross = dx * (Pos(mol, atom).y - p.y) - dy * (Pos(mol, atom).x - p.x);
+        if (cross * cross > t2 * longest)
+            return false;
+    }
+    return true;
+}
+
 double vrProjection::GapWidth(const vrCircularlyOrderedSubstituents& order, int position)
 {
     const int n = order.Count();
@@ -150,7 +179,7 @@ void vrGraphicalStereo::PerceiveHaworthProjections()
         if (aromatic.Contains(ring.bonds))
             continue;
         const vrRingTransit_WithAngles* walk = GetRingTransitWithAngles(r);
-        if (!walk || !walk->IsConvex())
+        if (!walk || !walk->IsConvex() || vrProjection::IsFlatRing(mol, walk->GetItems(), t))
             continue;
         const std::vector<int>& atoms = walk->GetItems();
         const std::vector<int>& bonds = walk->GetBonds();

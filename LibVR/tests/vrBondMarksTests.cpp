@@ -3,6 +3,7 @@
 
 #include "vrSetBondMarks.h"
 
+#include "vrCanonicalTestSupport.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolBuilder.h"
 #include "vrProjectionFixture.h"
@@ -25,28 +26,11 @@ using namespace vrGStereo;
 
 namespace {
 
-// Installs every perception the stereo perception needs and puts the previous factories back.
 class BondMarksTest : public ::testing::Test
 {
 protected:
-    BondMarksTest()
-        : m_symmetry(vrServices::Symmetry().Install(nullptr)), m_stereo(vrServices::Stereo().Install(nullptr))
-    {
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
-    }
-    ~BondMarksTest() override
-    {
-        vrServices::Symmetry().Install(std::move(m_symmetry));
-        vrServices::Stereo().Install(std::move(m_stereo));
-    }
-
-    PerceptionsInstalled m_installed;
+    CodePerceptionsInstalled m_installed;
     PerceptionSettingsGuard m_settings;
-
-private:
-    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_symmetry;
-    vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory m_stereo;
 };
 
 std::vector<vrStereoCodeNG> Codes(const vrMolecule& mol)
@@ -76,13 +60,16 @@ std::vector<int> MarkedBonds(const vrMolecule& mol)
 }
 
 // Strips the marks of a drawing and draws them again from its perceived codes; the number of
-// centres whose code came back different.
+// centres whose code came back different. Stripped, a pseudoasymmetric centre is no stereocentre
+// to the perception (it becomes one only once its neighbours are drawn), so its requested code
+// is drawn as for an incapable centre prepared like a capable one, as a caller with known codes
+// does.
 int RoundTrip(vrMolecule& mol, int& centres)
 {
     const std::vector<vrStereoCodeNG> before = Codes(mol);
     const CIPLabels labels = LabelsOf(*EditorCIP(mol), mol);
     StripMarks(mol);
-    vrSetBondMarks(mol, nullptr, 0, &before, nullptr, nullptr, nullptr, 0);
+    vrSetBondMarks(mol, nullptr, kvrBondMarksPrepareIncapable, &before, nullptr, nullptr, nullptr, 0);
     int wrong = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (before[static_cast<size_t>(a)] != P1 && before[static_cast<size_t>(a)] != P2)

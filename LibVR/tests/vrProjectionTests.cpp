@@ -4,6 +4,7 @@
 #include "vrMolBuilder.h"
 #include "vrProjectionFixture.h"
 #include "vrProjectionStereo.h"
+#include "vrSmilesTestMolecule.h"
 #include "vrStereoCIPTestSupport.h"
 #include "vrStereoModel.h"
 #include "vrStereoTestSupport.h"
@@ -127,6 +128,13 @@ TEST_F(ProjectionTest, PlainDepictionsAndSwitchedOffRecognisersReadNoProjection)
         d.projection->GetAtom(0)->GetPos().z = 0.5;
         d.projection->Modified();
         EXPECT_TRUE(noProjection(*d.projection));
+    }
+
+    // A ring laid out on one line has no shape to read, though its corners pass the angle
+    // tests (straight in the middle, folded back at the ends).
+    for (const char* line : {"OC1CC(O)C1", "OC1CCC(O)C1", "OC1CCC(O)CC1", "CC1(O)CCCC1O"}) {
+        auto flat = MolFromLine(line);
+        EXPECT_TRUE(noProjection(*flat)) << line;
     }
 }
 
