@@ -22,18 +22,19 @@ enum : unsigned {
     kvrFH_NoneIfZCoordinates = 0x40,
     kvrFH_KeepQuery = 0x80,
     kvrFH_KeepStereo = 0x1000,           // hydrogens that matter for stereochemistry
-    kvrFH_KeepDoubleBondStereo = 0x2000, // not yet available: needs the drawn-stereo classes
+    kvrFH_KeepDoubleBondStereo = 0x2000, // at double bonds whose drawing the perception marked
     kvrFH_KeepAtPseudoAtoms = 0x4000,    // next to pseudo atoms and bridging hydrogens
     kvrFH_KeepAtSchematicBonds = 0x8000, // on bonds drawn schematic dash or wavy cut
-    kvrFH_SpecifiedStereocentres = 0x80000, // not yet available: the perceived centres are used
+    kvrFH_SpecifiedStereocentres = 0x80000, // with 0x1000: the centres the drawing specifies
 };
 
 // The hydrogen atoms that may be removed. The excluded atoms, when given, never are.
 vrSet vrFindFeaturelessHydrogens(const vrMolecule& mol, unsigned options, const vrSet* excluded);
 
 // Removes the hydrogens and raises the implicit hydrogen counts of their neighbours, keeping
-// the non-graphical atom stereo codes right; the maps (old to new, -1 removed) go to the arrays
-// when given. A member with no or several neighbours is removed without changing any count.
+// the non-graphical stereo codes of atoms and double bonds right; the maps (old to new, -1
+// removed) go to the arrays when given. A member with no or several neighbours is removed
+// without changing any count.
 void vrRemoveFeaturelessHydrogens(vrMolecule& mol, const vrSet& hydrogens, std::vector<int>* atomMap,
                                   std::vector<int>* bondMap);
 

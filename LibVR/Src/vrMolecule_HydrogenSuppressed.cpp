@@ -1,8 +1,11 @@
 #include "vrMolecule_HydrogenSuppressed.h"
 
 #include "vrAdj.h"
+#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrStereo.h"
+#include "vrStereoModel.h"
 #include "vrVal.h"
 
 namespace {
@@ -44,10 +47,71 @@ bool IsMember(const vrSet& s, int i)
     return i >= 0 && i < s.Size() && s.IsMem(i);
 }
 
-// Hydrogens that carry stereochemistry stay: those next to stereocentres the perception finds,
-// next to centres of cumulated double bonds or of many neighbours, on bonds drawn "either", and
-// next to ring atoms at the narrow end of wedges.
-void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candidates)
+// The stereo analysis that judges centres: the drawing's own (option 0x80000) or the final
+// perception. Both share their per-atom results; the drawing's are read after its own
+// incapability (two alike hydrogens).
+class CentreJudge
+{
+public:
+    CentreJudge(const vrMolecule& mol, bool drawnOnly) : m_drawn(mol.GetGraphicalStereo())
+    {
+        if (!drawnOnly)
+            m_perceived = mol.GetStereo();
+    }
+
+    vrSet Specified(int size) const
+    {
+        vrSet s = m_perceived ? m_perceived->Atoms().m_specified : m_drawn->GetSpecifiedAtoms_HighLevel();
+        s.Resize(size);
+        return s;
+    }
+    bool IsIncapable(int atom) const
+    {
+        return (m_perceived ? m_perceived->Atoms().GetCode(atom) : m_drawn->GetAtomsStereo_HighLevel(atom)) ==
+               vrStereoCodes::Incapable;
+    }
+    // Read from a Haworth projection, a perspective drawing or a Fischer projection.
+    bool IsFromProjection(int atom) const
+    {
+        const vrGStereoInterpretation i =
+            (m_perceived ? static_cast<const vrCommonStereoAnalysis_Interface*>(m_perceived) : m_drawn)
+                ->Atoms()
+                .GetInterpretation(atom);
+        return i == vrGStereoInterpretations::Haworth || i == vrGStereoInterpretations::Perspective ||
+               i == vrGStereoInterpretations::Fischer;
+    }
+    // Centres whose drawing the perception found ambiguous or conflicting: removing a hydrogen
+    // there could turn an unreadable drawing into a configuration nobody drew.
+    const vrSet& Flagged() const { return m_drawn->GetAmbiguousAtoms(); }
+
+private:
+    const vrGraphicalStereo* m_drawn;
+    const vrStereo* m_perceived = nullptr;
+};
+
+// Whether the atom is an end of a cumulated double bond: a double bond leads to an atom with
+// two neighbours whose other bond is double too.
+bool EndsCumulene(const vrMolecule& mol, const vrAdj& adj, const vrVal& val, int atom)
+{
+    const vrAdj::Atchs& around = adj.GetAtchs(atom);
+    for (int m = 0; m < around.Count(); ++m) {
+        if (mol.GetBond(around.Bond(m))->GetCode() != vrBondCodes::Double)
+            continue;
+        const int a = around.Atom(m);
+        if (val.CoordinationNumber(a) != 2)
+            continue;
+        const vrAdj::Atchs& next = adj.GetAtchs(a);
+        for (int j = 0; j < next.Count(); ++j)
+            if (next.Bond(j) != around.Bond(m) && mol.GetBond(next.Bond(j))->GetCode() == vrBondCodes::Double)
+                return true;
+    }
+    return false;
+}
+
+// Hydrogens that carry stereochemistry stay: those next to stereocentres, next to centres read
+// from projections, of cumulated double bonds or of many neighbours, on bonds drawn "either",
+// and next to ring atoms at the narrow end of wedges.
+void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candidates, bool drawnOnly)
 {
     const int na = mol.GetNA();
     // Atoms that keep three or more neighbours once the candidates are gone.
@@ -62,17 +126,16 @@ void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candida
             centres.SetMem(c);
     }
 
+    // Only a molecule with possible centres is worth a perception, and that under a short limit.
+    vrMoleculeOrReaction::InstallTimeout limit;
+    std::unique_ptr<CentreJudge> judge;
     vrSet stereo(na);
     if (!centres.IsEmpty()) {
-        vrMoleculeOrReaction::InstallTimeout limit;
         limit.Install(&mol, 200, false);
-        mol.GetStereo();
-        for (int i = 0; i < na; ++i) {
-            const vrAtom* atom = mol.GetAtom(i);
-            const vrStereoCode code = atom ? atom->GetFlags().GetStereoCode() : vrStereoCodes::Incapable;
-            if (code == vrStereoCodes::P1 || code == vrStereoCodes::P2)
-                stereo.SetMem(i);
-        }
+        judge = std::make_unique<CentreJudge>(mol, drawnOnly);
+        stereo = judge->Specified(na);
+        stereo += judge->Flagged();
+        stereo.Resize(na);
     }
     if (!stereo.IsEmpty()) {
         const vrSet& aromatic = mol.GetAromaticBonds();
@@ -97,23 +160,12 @@ void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candida
         const vrAdj::Atchs& atchs = adj.GetAtchs(h);
         for (int k = 0; k < atchs.Count(); ++k) {
             const int l = atchs.Atom(k);
-            const vrAdj::Atchs& around = adj.GetAtchs(l);
-            if (around.Count() >= 5 && mol.GetAtom(l)->GetElement() != 5) {
-                for (int m = 0; m < around.Count(); ++m)
-                    leave.SetMem(around.Atom(m));
-                continue;
-            }
-            // The end of a cumulated double bond.
-            for (int m = 0; m < around.Count(); ++m) {
-                if (mol.GetBond(around.Bond(m))->GetCode() != vrBondCodes::Double)
-                    continue;
-                const int a = around.Atom(m);
-                if (val.CoordinationNumber(a) != 2)
-                    continue;
-                const vrAdj::Atchs& next = adj.GetAtchs(a);
-                for (int j = 0; j < next.Count(); ++j)
-                    if (next.Bond(j) != around.Bond(m) && mol.GetBond(next.Bond(j))->GetCode() == vrBondCodes::Double)
-                        stereo.SetMem(l);
+            const vrAdj::Atchs& neighbours = adj.GetAtchs(l);
+            if (neighbours.Count() >= 5 && mol.GetAtom(l)->GetElement() != 5) {
+                for (int m = 0; m < neighbours.Count(); ++m)
+                    leave.SetMem(neighbours.Atom(m));
+            } else if ((judge && judge->IsFromProjection(l)) || EndsCumulene(mol, adj, val, l)) {
+                stereo.SetMem(l);
             }
         }
     }
@@ -142,12 +194,34 @@ void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candida
             IsMember(rings->RingAtoms(), bond->GetAtom1()))
             wedged.SetMem(bond->GetAtom1());
     }
-    if (!wedged.IsEmpty() && !centres.IsEmpty())
+    if (!wedged.IsEmpty() && judge)
         for (int r = wedged.NextMem(-1); r >= 0; r = wedged.NextMem(r))
-            if (mol.GetAtom(r)->GetFlags().GetStereoCode() != vrStereoCodes::Incapable)
+            if (!judge->IsIncapable(r))
                 wedged.SetMem(r, false);
     if (wedged.Count() >= 2)
         Remove(candidates, NeighboursOf(adj, wedged, na));
+}
+
+// Hydrogens at the ends of double bonds whose drawing the perception marked stay: where the
+// drawing is ambiguous, where both substituents of an end lie on one side, or where one is
+// collinear with the bond, the hydrogen's place decides how the bond reads.
+void KeepDoubleBondHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candidates)
+{
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    vrSet ends(mol.GetNA());
+    for (const vrSet* marked : {&drawn.GetAmbiguousBonds(), &drawn.GetSameSideBonds(), &drawn.GetGeminalCollinearBonds()})
+        for (int b = marked->NextMem(-1); b >= 0 && b < mol.GetNB(); b = marked->NextMem(b))
+            if (const vrBond* bond = mol.GetBond(b)) {
+                ends.SetMem(bond->GetAtom1());
+                ends.SetMem(bond->GetAtom2());
+            }
+    if (!ends.IsEmpty())
+        Remove(candidates, NeighboursOf(adj, ends, mol.GetNA()));
+}
+
+bool IsWritten(vrStereoCodeNG code)
+{
+    return code == vrStereoCodesNG::P1 || code == vrStereoCodesNG::P2;
 }
 
 vrStereoCodeNG Exchanged(vrStereoCodeNG code)
@@ -198,7 +272,9 @@ vrSet vrFindFeaturelessHydrogens(const vrMolecule& mol, unsigned options, const 
     }
 
     if (options & kvrFH_KeepStereo)
-        KeepStereoHydrogens(mol, adj, candidates);
+        KeepStereoHydrogens(mol, adj, candidates, (options & kvrFH_SpecifiedStereocentres) != 0);
+    if ((options & kvrFH_KeepDoubleBondStereo) && !candidates.IsEmpty())
+        KeepDoubleBondHydrogens(mol, adj, candidates);
 
     if (options & kvrFH_KeepAtPseudoAtoms) {
         vrSet leave(mol.GetNA());
@@ -263,16 +339,27 @@ void vrRemoveFeaturelessHydrogens(vrMolecule& mol, const vrSet& hydrogens, std::
             // to the end by an odd permutation, the written configuration flips.
             vrAtomFlags& flags = mol.GetAtom(c)->GetFlags();
             const vrStereoCodeNG code = flags.GetStereoNG();
-            if (code != 1 && code != 2)
-                continue;
             const vrAdj::Atchs& around = adj.GetAtchs(c);
             const int n = around.Count();
-            int position = -1;
-            for (int k = 0; k < n; ++k)
-                if (around.Atom(k) == h)
-                    position = k;
-            if (position == n - 2 || (n == 4 && position == 0))
-                flags.SetStereoNG(Exchanged(code));
+            if (IsWritten(code)) {
+                int position = -1;
+                for (int k = 0; k < n; ++k)
+                    if (around.Atom(k) == h)
+                        position = k;
+                if (position == n - 2 || (n == 4 && position == 0))
+                    flags.SetStereoNG(Exchanged(code));
+            }
+            // A double bond's written configuration refers to the first substituent of each
+            // end: when that is the hydrogen, the other substituent takes its place across.
+            for (int k = 0; k < n; ++k) {
+                vrBond& bond = *mol.GetBond(around.Bond(k));
+                const vrStereoCodeNG bondCode = bond.GetFlags().GetStereoNG();
+                if (bond.GetCode() != vrBondCodes::Double || !IsWritten(bondCode))
+                    continue;
+                const vrStereo_sp2 model(mol, around.Bond(k), bondCode);
+                if (model.GetAtom(0) == h || model.GetAtom(2) == h)
+                    bond.GetFlags().SetStereoNG(Exchanged(bondCode));
+            }
         }
     }
 
