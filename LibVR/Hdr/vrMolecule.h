@@ -154,6 +154,7 @@ public:
     // The other derived data as held, else null; build nothing (used by the text dump).
     const vrVal* PeekValenceInfo() const { return m_val.get(); }
     const vrAromaticityInfo* PeekAromaticityInfo() const { return m_aromaticity.get(); }
+    const vrGraphicalStereo* PeekGraphicalStereo() const { return m_graphicalStereo.get(); }
     const vrStereo* PeekStereo() const { return m_stereo.get(); }
     const vrTautomerAnalysis* PeekTautomerAnalysis() const { return m_tautomers.get(); }
     // The explained text dump on vrOut in the C numeric locale (flags of vrStrDump_Mol), then a

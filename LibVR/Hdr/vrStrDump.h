@@ -40,8 +40,8 @@ std::string vrDescribeQueryAtom(const vrQueryAtom& atom, bool brief, bool withLi
 // The allowed orders of a query bond in braces, then its ring or chain topology.
 std::string vrDescribeQueryBond(const vrQueryBond& bond, bool brief);
 
-// The header lines: counts, flags and the name. The formula and line-notation lines that go
-// with withFormula are not written yet (they wait for the formula text).
+// The header lines: with withFormula, for a molecule, its formula and (when the line-notation
+// writer gives one) its SMILES; then counts, flags and the name.
 void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool withFormula);
 // The explained table of one molecule: one line per atom with the derived data the molecule
 // already holds (it builds none), then bonds, superatoms and properties. The reaction, when

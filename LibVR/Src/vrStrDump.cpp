@@ -8,11 +8,13 @@
 #include "vrAromaticityInfo.h"
 #include "vrCoordinateSimplifier.h"
 #include "vrDelocAtom.h"
+#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrRGroupTable.h"
 #include "vrRingInfo.h"
+#include "vrStereo.h"
 #include "vrSuperatom.h"
 #include "vrVal.h"
 #include "vrVarAttachAtom.h"
@@ -221,6 +223,7 @@ struct Columns
     bool valence = false;
     bool stereo = false;
     bool nonGraphical = false;
+    bool graphical = false;
     bool hydrogens = false;
     bool charge = false;
     bool radical = false;
@@ -263,7 +266,8 @@ class MoleculeDump
 {
 public:
     MoleculeDump(const vrMolecule& mol, unsigned flags, const vrMoleculeOrReaction* reaction)
-        : m_mol(mol), m_flags(flags), m_reaction(reaction)
+        : m_mol(mol), m_flags(flags), m_reaction(reaction), m_stereo(mol.PeekStereo()),
+          m_drawn(mol.PeekGraphicalStereo())
     {
     }
     void Write(int rgroupArgument);
@@ -276,20 +280,43 @@ private:
     void WriteAttachments(int i) const;
     void WriteExtras(const vrAtom& atom) const;
     void WriteFragmentEnd(const vrSet& atoms) const;
+    vrStereoCode PerceivedCode(int atom) const;
+    // The drawing's own code of the atom when it is worth showing beside the others, else 3.
+    vrStereoCode ShownGraphicalCode(int atom) const;
 
     const vrMolecule& m_mol;
     unsigned m_flags;
     // The reaction the molecule belongs to, for the map column; may be null.
     const vrMoleculeOrReaction* m_reaction;
+    const vrStereo* m_stereo;
+    const vrGraphicalStereo* m_drawn;
     Columns m_columns;
     bool m_wide = false;
     vrCoordinateSimplifier m_simplifier;
 };
 
+vrStereoCode MoleculeDump::PerceivedCode(int atom) const
+{
+    return m_stereo ? m_stereo->Atoms().GetCode(atom) : vrStereoCodes::Unperceived;
+}
+
+vrStereoCode MoleculeDump::ShownGraphicalCode(int atom) const
+{
+    if (!m_drawn)
+        return vrStereoCodes::Unspecified;
+    const std::vector<vrStereoCode>& drawing = m_drawn->GetDrawingOnlyAtomCodes();
+    const vrStereoCode g = atom < static_cast<int>(drawing.size()) ? drawing[static_cast<size_t>(atom)]
+                                                                    : vrStereoCodes::Unperceived;
+    const vrStereoCodeNG written = m_mol.GetAtom(atom)->GetFlags().GetStereoNG();
+    if (g != vrStereoCodes::Unspecified && (g != PerceivedCode(atom) || (written != 0 && g != written)))
+        return g;
+    return vrStereoCodes::Unspecified;
+}
+
 void MoleculeDump::DecideColumns()
 {
     Columns& c = m_columns;
-    c.stereo = m_mol.PeekStereo() != nullptr;
+    c.stereo = m_stereo != nullptr;
     c.hydrogens = m_mol.PeekValenceInfo() != nullptr;
     for (int i = 0; i < m_mol.GetNA(); ++i) {
         const vrAtom* atom = m_mol.GetAtom(i);
@@ -297,6 +324,7 @@ void MoleculeDump::DecideColumns()
             continue;
         c.valence = c.valence || atom->GetValenceOverride() != 0;
         c.nonGraphical = c.nonGraphical || atom->GetFlags().GetStereoNG() != 0;
+        c.graphical = c.graphical || ShownGraphicalCode(i) != vrStereoCodes::Unspecified;
         c.charge = c.charge || atom->GetCharge() != 0;
         c.radical = c.radical || atom->GetRadical() != 0;
         c.isotope = c.isotope || atom->GetMassNumber() != 0;
@@ -343,6 +371,8 @@ void MoleculeDump::WriteHeader() const
         header += "S";
     if (c.nonGraphical)
         header += "X";
+    if (c.graphical)
+        header += "G";
     if (c.hydrogens)
         header += "H";
     if (c.charge)
@@ -387,9 +417,13 @@ void MoleculeDump::WriteAtom(int i) const
     if (c.valence)
         line += atom.GetValenceOverride() != 0 ? Format("%1d", atom.GetValenceOverride()) : " ";
     if (c.stereo)
-        line += vrStereoChar(atom.GetFlags().GetStereoCode());
+        line += vrStereoChar(PerceivedCode(i));
     if (c.nonGraphical)
         line += atom.GetFlags().GetStereoNG() != 0 ? vrStereoNgChar(atom.GetFlags().GetStereoNG()) : ' ';
+    if (c.graphical) {
+        const vrStereoCode g = ShownGraphicalCode(i);
+        line += g != vrStereoCodes::Unspecified ? vrStereoChar(g) : ' ';
+    }
     if (c.hydrogens) {
         const vrVal* val = m_mol.PeekValenceInfo();
         const int h = i < (adj ? adj->GetNumAtoms() : 0) ? val->NumImplicitHydrogens(i) : 0;
@@ -451,9 +485,11 @@ void MoleculeDump::WriteAttachments(int i) const
             text += ':';
             text += vrStereoGChar(bond->GetGStereo(), second);
         }
-        if (m_columns.stereo && bond->GetFlags().GetStereoCode() != 0) {
-            text += '/';
-            text += vrStereoChar(bond->GetFlags().GetStereoCode());
+        if (m_stereo) {
+            if (const vrStereoCode perceived = m_stereo->Bonds().GetCode(b); perceived != vrStereoCodes::Incapable) {
+                text += '/';
+                text += vrStereoChar(perceived);
+            }
         }
         if (bond->GetFlags().GetStereoNG() != 0) {
             text += '!';
@@ -529,7 +565,7 @@ void MoleculeDump::Write(int rgroupArgument)
     qk::qkPushNumericLocale c("C");
     DecideColumns();
     vrOut << "$Start_Structure_Dump" << " (version " << 4 << ")" << "\n";
-    vrStrDump_DumpCommonFlags(m_mol, false);
+    vrStrDump_DumpCommonFlags(m_mol, m_stereo != nullptr);
     if (m_columns.coordinates && !m_columns.raw)
         Simplify();
     WriteHeader();
@@ -566,8 +602,40 @@ void MoleculeDump::Write(int rgroupArgument)
 
 } // namespace
 
-void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool /*withFormula*/)
+namespace {
+
+// Set while the formula and line-notation lines are written: the line-notation writer may dump
+// what it works on, and must not start these lines again.
+bool gWritingFormulaLines = false;
+
+// Whether the perception gave some atom or bond a configuration or left one open.
+bool HasStereocentre(const vrCommonStereoAnalysis_Packet& packet)
 {
+    for (vrStereoCode code : packet.m_codes)
+        if (code == vrStereoCodes::P1 || code == vrStereoCodes::P2 || code == vrStereoCodes::Unspecified)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool withFormula)
+{
+    // The formula and line notation of a reaction are the reaction model's.
+    const vrMolecule* mol = structure.IsRxn() ? nullptr : &static_cast<const vrMolecule&>(structure);
+    if (withFormula && mol && !gWritingFormulaLines) {
+        const struct Writing
+        {
+            Writing() { gWritingFormulaLines = true; }
+            ~Writing() { gWritingFormulaLines = false; }
+        } writing;
+        vrOut << "{MF= " << mol->GetFormulaString(nullptr) << " }" << "\n";
+        const std::string smiles = mol->GetSMILES(0, kvrErrDiscard);
+        if (!smiles.empty())
+            vrOut << "{smiles= " << smiles << " }";
+        vrOut << "\n";
+    }
+
     const vrMolFlags& flags = structure.GetFlags();
     std::string line = Format("%3d atoms,%3d bonds.", structure.GetNA(), structure.GetNB());
     if (flags.IsSet(vrMolFlags::HasOpenValences))
@@ -576,9 +644,9 @@ void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool /*wit
         line += " <IsInUseAsQuery>";
     if (structure.HasAaMap())
         line += Format(" AutoGenMap=%c", flags.IsSet(vrMolFlags::AutoAaMap) ? 'T' : 'F');
-    if (!structure.IsRxn() && static_cast<const vrMolecule&>(structure).PeekStereo())
-        line += Format(" HasStereo={A:%c/B:%c}", flags.IsSet(vrMolFlags::MstHasAStereo) ? 'T' : 'F',
-                       flags.IsSet(vrMolFlags::MstHasBStereo) ? 'T' : 'F');
+    if (const vrStereo* stereo = mol ? mol->PeekStereo() : nullptr)
+        line += Format(" HasStereo={A:%c/B:%c}", HasStereocentre(stereo->Atoms()) ? 'T' : 'F',
+                       HasStereocentre(stereo->Bonds()) ? 'T' : 'F');
     vrOut << line << "\n";
     if (flags.IsSet(vrMolFlags::DontNormalize))
         vrOut << "**** Normalization suppressed ****" << "\n";

@@ -1,15 +1,21 @@
 #include "vrStrDump.h"
 
+#include "vrFormula.h"
+#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
+#include "vrPerceivedAromaticity.h"
 #include "vrQueryAtom.h"
 #include "vrRGroupTable.h"
+#include "vrStereo.h"
+#include "vrStereoTestSupport.h"
 #include "vrSuperatom.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +286,119 @@ TEST(StrDumpTest, DumpThroughTheBasePassesTheRGroupArgumentAndHonoursTheSwitch)
     CaptureVrOut none;
     static_cast<const vrMoleculeOrReaction&>(rxn).Dump();
     EXPECT_EQ("", none.Text());
+}
+
+// The stereo perception's first step: the drawing's codes, with non-graphical codes noted.
+class DrawnCodesStereo : public vrStereo
+{
+public:
+    explicit DrawnCodesStereo(const vrMolecule& mol) : vrStereo(mol)
+    {
+        m_atoms = mol.GetGraphicalStereo()->Atoms();
+        m_bonds = mol.GetGraphicalStereo()->Bonds();
+    }
+};
+
+// Rings, aromaticity, drawn stereo, the stereo perception above, the formula and a line-notation
+// writer that names the molecule by its atom count; the previous factories are put back.
+class StrDumpStereoTest : public ::testing::Test
+{
+protected:
+    StrDumpStereoTest()
+        : m_aromaticity(vrServices::Aromaticity().Install(nullptr)),
+          m_drawn(vrServices::GraphicalStereo().Install(nullptr)),
+          m_stereo(vrServices::Stereo().Install(
+              [](const vrMolecule& mol) { return std::make_unique<DrawnCodesStereo>(mol); })),
+          m_smiles(vrServices::Smiles().Install(nullptr)),
+          m_formula(vrMoleculeOrReaction::InstallFormulaBuilder(nullptr))
+    {
+        vrInstallAromaticityPerception();
+        vrInstallDrawnStereoPerception();
+        vrInstallFormulaBuilder();
+    }
+    ~StrDumpStereoTest() override
+    {
+        vrServices::Aromaticity().Install(m_aromaticity);
+        vrServices::GraphicalStereo().Install(m_drawn);
+        vrServices::Stereo().Install(m_stereo);
+        vrServices::Smiles().Install(m_smiles);
+        vrMoleculeOrReaction::InstallFormulaBuilder(m_formula);
+    }
+
+    RingPerceptionInstalled m_rings;
+    PerceptionSettingsGuard m_settings;
+
+private:
+    std::function<std::unique_ptr<vrAromaticityInfo>(const vrAdj&)> m_aromaticity;
+    std::function<std::unique_ptr<vrGraphicalStereo>(const vrMolecule&)> m_drawn;
+    std::function<std::unique_ptr<vrStereo>(const vrMolecule&)> m_stereo;
+    std::function<std::string(const vrMolecule&, const vrSet*, unsigned)> m_smiles;
+    vrMoleculeOrReaction::FormulaBuilder m_formula;
+};
+
+TEST_F(StrDumpStereoTest, StereoColumnsAndFormulaLines)
+{
+    // CHFClBr with a wedge to F (F 1 down, Cl 2 up, Br 3 lower left, H 4 lower right).
+    auto mol = Drawn({{6, 0, 0}, {9, 0, -1}, {17, 0, 1}, {35, -0.87, -0.5}, {1, 0.87, -0.5}},
+                     {{0, 1, 1, vrGStereo::Up}, {0, 2}, {0, 3}, {0, 4}});
+    {
+        // Without the stereo perception: no formula lines and no stereo columns.
+        CaptureVrOut out;
+        mol->Dump(kvrDumpNoCoordinates, 5);
+        EXPECT_EQ(0u, out.Text().find("$Start_Structure_Dump (version 4)\n  5 atoms,  4 bonds.\n")) << out.Text();
+    }
+    mol->GetStereo();
+    {
+        // Drawing and perception agree: no G column; no line notation, no line for it.
+        CaptureVrOut out;
+        mol->Dump(kvrDumpNoCoordinates, 5);
+        EXPECT_EQ(0u, out.Text().find("$Start_Structure_Dump (version 4)\n{MF= CHBrClF }\n\n"
+                                      "  5 atoms,  4 bonds. HasStereo={A:T/B:F}\n"
+                                      "Atm Type RDSH  Attachments\n"
+                                      "  0        2  -1(0:U) -2(1) -3(2) -4(3)\n"))
+            << out.Text();
+    }
+
+    // A written code against the drawing: S and X give the written one, G what the drawing says.
+    mol->GetAtom(0)->GetFlags().SetStereoNG(vrStereoCodesNG::P1);
+    mol->OnChangeCoords();
+    mol->GetStereo();
+    vrServices::Smiles().Install([](const vrMolecule& m, const vrSet*, unsigned) {
+        return "C" + std::to_string(m.GetNA());
+    });
+    CaptureVrOut out;
+    mol->Dump(kvrDumpNoCoordinates, 5);
+    EXPECT_EQ(0u, out.Text().find("$Start_Structure_Dump (version 4)\n{MF= CHBrClF }\n{smiles= C5 }\n"
+                                  "  5 atoms,  4 bonds. HasStereo={A:T/B:F}\n"
+                                  "Atm Type RDSXGH  Attachments\n"
+                                  "  0        112  -1(0:U) -2(1) -3(2) -4(3)\n"
+                                  "  1   F         -0(0:u)\n"))
+        << out.Text();
+
+    // A line-notation writer that dumps what it writes does not start the formula lines again.
+    vrServices::Smiles().Install([](const vrMolecule& m, const vrSet*, unsigned) {
+        m.Dump(kvrDumpNoCoordinates, 5);
+        return std::string("C");
+    });
+    CaptureVrOut nested;
+    mol->Dump(kvrDumpNoCoordinates, 5);
+    const std::string text = nested.Text();
+    EXPECT_EQ(text.find("{MF="), text.rfind("{MF=")) << text;
+    EXPECT_NE(std::string::npos, text.find("$End_Structure_Dump\n" + std::string(50, '-') + "\n{smiles= C }\n"))
+        << text;
+}
+
+TEST_F(StrDumpStereoTest, PerceivedDoubleBondCodes)
+{
+    // F-CH=CH-Cl drawn trans: the double bond carries its perceived code after a slash.
+    auto mol = Drawn({{6, 0, 0}, {6, 1, 0}, {9, -0.5, -0.87}, {17, 1.5, 0.87}}, {{0, 1, 2}, {0, 2}, {1, 3}});
+    const vrStereoCode code = mol->GetStereo()->Bonds().GetCode(0);
+    ASSERT_TRUE(code == vrStereoCodes::P1 || code == vrStereoCodes::P2);
+    CaptureVrOut out;
+    mol->Dump(kvrDumpNoCoordinates, 5);
+    const std::string bond = std::string("=1(0/") + vrStereoChar(code) + ")";
+    EXPECT_NE(std::string::npos, out.Text().find(" HasStereo={A:F/B:T}\n")) << out.Text();
+    EXPECT_NE(std::string::npos, out.Text().find("\n  0         1 " + bond + " -2(1)\n")) << out.Text();
 }
 
 } // namespace
