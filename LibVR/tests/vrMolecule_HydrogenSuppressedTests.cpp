@@ -5,11 +5,13 @@
 #include "vrMolecule_HydrogenSuppressed.h"
 
 #include "vrGraphicalStereo.h"
-#include "vrPerceivedAromaticity.h"
+#include "vrProjectionFixture.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
 #include "vrStereoTestSupport.h"
+#include "vrSymmetry.h"
+#include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
 #include "vrVal.h"
 #include "vrVarAttachAtom.h"
@@ -148,39 +150,36 @@ std::unique_ptr<vrMolecule> Centre(int element, std::initializer_list<int> neigh
     return mol;
 }
 
-// The final stereo perception as far as these tests need it: the drawing's codes and
-// interpretations, with the centres that the test names (as symmetry would) made incapable.
-class DrawnCodesStereo : public vrStereo
+// The stereo perception with the centres that a test names made incapable, as symmetry does
+// for centres whose branches are alike.
+class SymmetricCentresStereo : public vrStereo
 {
 public:
-    DrawnCodesStereo(const vrMolecule& mol, const std::vector<int>& incapable) : vrStereo(mol)
+    SymmetricCentresStereo(const vrMolecule& mol, const std::vector<int>& incapable) : vrStereo(mol, nullptr)
     {
-        const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
-        m_atoms = drawn.Atoms();
-        m_bonds = drawn.Bonds();
         for (int a : incapable)
             m_atoms.ConvertToIncapable(a);
     }
 };
 
-// Ring, aromaticity and drawn-stereo perception installed, with the stereo perception above;
-// the previous factories are put back afterwards.
+// Ring, aromaticity, drawn-stereo, symmetry and stereo perception installed; the previous
+// factories are put back afterwards.
 class StereoHydrogensTest : public ::testing::Test
 {
 protected:
     StereoHydrogensTest()
-        : m_aromaticity(vrServices::Aromaticity().Install(nullptr)),
-          m_drawn(vrServices::GraphicalStereo().Install(nullptr)),
-          m_stereo(vrServices::Stereo().Install(
-              [this](const vrMolecule& mol) { return std::make_unique<DrawnCodesStereo>(mol, m_symmetric); }))
+        : m_symmetry(vrServices::Symmetry().Install(nullptr)),
+          m_stereo(vrServices::Stereo().Install([this](const vrMolecule& mol) -> std::unique_ptr<vrStereo> {
+              if (m_symmetric.empty())
+                  return std::make_unique<vrStereo>(mol, nullptr);
+              return std::make_unique<SymmetricCentresStereo>(mol, m_symmetric);
+          }))
     {
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
+        vrInstallSymmetryPerception();
     }
     ~StereoHydrogensTest() override
     {
-        vrServices::Aromaticity().Install(m_aromaticity);
-        vrServices::GraphicalStereo().Install(m_drawn);
+        vrServices::Symmetry().Install(m_symmetry);
         vrServices::Stereo().Install(m_stereo);
     }
 
@@ -189,15 +188,14 @@ protected:
         return vrFindFeaturelessHydrogens(mol, options, nullptr).IsMem(hydrogen);
     }
 
-    // Centres the stereo perception finds incapable although the drawing specifies them.
+    // Centres to make incapable beyond what the perception finds.
     std::vector<int> m_symmetric;
-    RingPerceptionInstalled m_rings;
+    PerceptionsInstalled m_installed;
     PerceptionSettingsGuard m_settings;
 
 private:
-    std::function<std::unique_ptr<vrAromaticityInfo>(const vrAdj&)> m_aromaticity;
-    std::function<std::unique_ptr<vrGraphicalStereo>(const vrMolecule&)> m_drawn;
-    std::function<std::unique_ptr<vrStereo>(const vrMolecule&)> m_stereo;
+    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_symmetry;
+    vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory m_stereo;
 };
 
 // CHFClBr: F (1) down, Cl (2) up, Br (3) lower left, H (4) lower right; the mark on the bond to F.
@@ -280,11 +278,36 @@ TEST_F(StereoHydrogensTest, HydrogensOfWedgedRingAtomsStay)
     EXPECT_TRUE(vrFindFeaturelessHydrogens(*cis, kvrFH_KeepStereo, nullptr).IsEmpty());
     auto one = drawn(0);
     EXPECT_EQ("8,9", vrFindFeaturelessHydrogens(*one, kvrFH_KeepStereo, nullptr).SetToText());
+}
 
-    // Capable centres are stereocentres in their own right: their hydrogens stay anyway.
-    m_symmetric.clear();
-    auto capable = drawn(0);
-    EXPECT_EQ("9", vrFindFeaturelessHydrogens(*capable, kvrFH_KeepStereo, nullptr).SetToText());
+TEST_F(StereoHydrogensTest, HydrogensAtProjectionCentresStay)
+{
+    // Fischer projections and chairs with their hydrogens drawn: every hydrogen on a centre the
+    // projection gives stays; without the stereo option they all go.
+    int drawings = 0;
+    for (const ProjectionDrawing& d : LoadProjectionDrawings()) {
+        const vrMolecule& mol = *d.projection;
+        const vrSet all = vrFindFeaturelessHydrogens(mol, 0, nullptr);
+        if (all.IsEmpty())
+            continue;
+        SCOPED_TRACE(d.name);
+        ++drawings;
+        const vrSet kept = vrFindFeaturelessHydrogens(mol, kvrFH_KeepStereo, nullptr);
+        const vrSet keptDrawn =
+            vrFindFeaturelessHydrogens(mol, kvrFH_KeepStereo | kvrFH_SpecifiedStereocentres, nullptr);
+        for (const ProjectionCentre& c : d.centres) {
+            ASSERT_EQ(c.interpretation, mol.GetStereo()->Atoms().GetInterpretation(c.atom));
+            const vrSet around = mol.Alpha_AA(c.atom);
+            for (int h = around.NextMem(-1); h >= 0; h = around.NextMem(h)) {
+                if (mol.GetAtom(h)->GetElement() != 1)
+                    continue;
+                EXPECT_TRUE(all.IsMem(h)) << h;
+                EXPECT_FALSE(kept.IsMem(h)) << h;
+                EXPECT_FALSE(keptDrawn.IsMem(h)) << h;
+            }
+        }
+    }
+    EXPECT_GE(drawings, 2);
 }
 
 TEST_F(StereoHydrogensTest, HydrogensAtMarkedDoubleBondsStay)

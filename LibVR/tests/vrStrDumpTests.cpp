@@ -4,12 +4,13 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
-#include "vrPerceivedAromaticity.h"
 #include "vrQueryAtom.h"
 #include "vrRGroupTable.h"
 #include "vrStereo.h"
 #include "vrStereoTestSupport.h"
 #include "vrSuperatom.h"
+#include "vrSymmetry.h"
+#include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -288,51 +289,36 @@ TEST(StrDumpTest, DumpThroughTheBasePassesTheRGroupArgumentAndHonoursTheSwitch)
     EXPECT_EQ("", none.Text());
 }
 
-// The stereo perception's first step: the drawing's codes, with non-graphical codes noted.
-class DrawnCodesStereo : public vrStereo
-{
-public:
-    explicit DrawnCodesStereo(const vrMolecule& mol) : vrStereo(mol)
-    {
-        m_atoms = mol.GetGraphicalStereo()->Atoms();
-        m_bonds = mol.GetGraphicalStereo()->Bonds();
-    }
-};
-
-// Rings, aromaticity, drawn stereo, the stereo perception above, the formula and a line-notation
-// writer that names the molecule by its atom count; the previous factories are put back.
+// The stereo perceptions, the formula and a line-notation writer that names the molecule by its
+// atom count; the previous factories are put back.
 class StrDumpStereoTest : public ::testing::Test
 {
 protected:
     StrDumpStereoTest()
-        : m_aromaticity(vrServices::Aromaticity().Install(nullptr)),
-          m_drawn(vrServices::GraphicalStereo().Install(nullptr)),
-          m_stereo(vrServices::Stereo().Install(
-              [](const vrMolecule& mol) { return std::make_unique<DrawnCodesStereo>(mol); })),
+        : m_symmetry(vrServices::Symmetry().Install(nullptr)),
+          m_stereo(vrServices::Stereo().Install(nullptr)),
           m_smiles(vrServices::Smiles().Install(nullptr)),
           m_formula(vrMoleculeOrReaction::InstallFormulaBuilder(nullptr))
     {
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
+        vrInstallSymmetryPerception();
+        vrInstallStereoPerception();
         vrInstallFormulaBuilder();
     }
     ~StrDumpStereoTest() override
     {
-        vrServices::Aromaticity().Install(m_aromaticity);
-        vrServices::GraphicalStereo().Install(m_drawn);
+        vrServices::Symmetry().Install(m_symmetry);
         vrServices::Stereo().Install(m_stereo);
         vrServices::Smiles().Install(m_smiles);
         vrMoleculeOrReaction::InstallFormulaBuilder(m_formula);
     }
 
-    RingPerceptionInstalled m_rings;
+    PerceptionsInstalled m_installed;
     PerceptionSettingsGuard m_settings;
 
 private:
-    std::function<std::unique_ptr<vrAromaticityInfo>(const vrAdj&)> m_aromaticity;
-    std::function<std::unique_ptr<vrGraphicalStereo>(const vrMolecule&)> m_drawn;
-    std::function<std::unique_ptr<vrStereo>(const vrMolecule&)> m_stereo;
-    std::function<std::string(const vrMolecule&, const vrSet*, unsigned)> m_smiles;
+    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_symmetry;
+    vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory m_stereo;
+    vrService<std::string(const vrMolecule&, const vrSet*, unsigned)>::Factory m_smiles;
     vrMoleculeOrReaction::FormulaBuilder m_formula;
 };
 
