@@ -7,9 +7,12 @@
 #include "vrGlobals.h"
 #include "vrMolecule.h"
 #include "vrRenumberingMap.h"
+#include "vrStereo.h"
+#include "vrStereoUtilities.h"
 #include "vrSuperatom.h"
 
 #include <cmath>
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <numbers>
@@ -122,6 +125,56 @@ void AdjustLayout(vrMolecule& mol, const vrSet& expanded)
     }
 }
 
+// Whether the inner molecule's stereo perception gives a link's anchor, or a bond at it, a
+// configuration (or leaves one unperceived): then the anchor's neighbour order matters.
+bool AnchorsCarryStereo(const vrMolecule& inner, const std::vector<vrSuperatom::Link>& links)
+{
+    const vrStereo& stereo = *inner.GetStereo();
+    const auto matters = [](vrStereoCode code) {
+        return code != vrStereoCodes::Incapable && code != vrStereoCodes::Unspecified;
+    };
+    for (const vrSuperatom::Link& link : links) {
+        const int anchor = link.internalAnchor;
+        if (anchor < 0 || anchor >= inner.GetNA() || !inner.GetAtom(anchor))
+            continue;
+        if (matters(stereo.Atoms().GetCode(anchor)))
+            return true;
+        const vrSet bonds = inner.Alpha_AB(anchor);
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            if (matters(stereo.Bonds().GetCode(b)))
+                return true;
+    }
+    return false;
+}
+
+// Old-to-new order of the inner atoms in which the connection points of outer atoms numbered
+// before the superatom come first and those of outer atoms after it last, so that each anchor's
+// neighbours keep the order they will have once merged.
+std::vector<int> OrderForMerging(int count, const vrSet& before, const vrSet& after)
+{
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int x = 0; x < count; ++x)
+        order[static_cast<size_t>(x)] = x;
+    const auto move = [&order](int atom, bool toFront) {
+        const auto at = std::find(order.begin(), order.end(), atom);
+        if (at == order.end())
+            return;
+        order.erase(at);
+        if (toFront)
+            order.insert(order.begin(), atom);
+        else
+            order.push_back(atom);
+    };
+    for (int b = before.NextMem(-1); b >= 0 && b < count; b = before.NextMem(b))
+        move(b, true);
+    for (int b = after.NextMem(-1); b >= 0 && b < count; b = after.NextMem(b))
+        move(b, false);
+    std::vector<int> oldToNew(static_cast<size_t>(count));
+    for (int position = 0; position < count; ++position)
+        oldToNew[static_cast<size_t>(order[static_cast<size_t>(position)])] = position;
+    return oldToNew;
+}
+
 // One superatom expanded; the maps are its old-to-new numbering of the molecule.
 void Expand(vrMolecule& mol, int s, bool flag, std::vector<int>& atomMap, std::vector<int>& bondMap, vrSet& expanded)
 {
@@ -160,22 +213,26 @@ void Expand(vrMolecule& mol, int s, bool flag, std::vector<int>& atomMap, std::v
 
     std::vector<vrSuperatom::Link> links = super.GetLinks();
     std::vector<int> crossing;
+    vrSet before(inner.GetNA());
+    vrSet after(inner.GetNA());
     for (const vrSuperatom::Link& link : links) {
         const int bond = link.externalConnection >= 0 ? vrFindBond(mol, s, link.externalConnection) : -1;
         if (bond < 0)
             throw std::runtime_error("Error expanding nickname");
         crossing.push_back(bond);
+        if (link.internalConnection >= 0 && link.internalConnection < inner.GetNA())
+            (link.externalConnection < s ? before : after).SetMem(link.internalConnection);
     }
+    const bool stereo = !vacuous && AnchorsCarryStereo(inner, links);
 
     if (vacuous) {
         // The outer atoms are joined to each other directly; a configuration perceived at one
         // of them is written down first, since its neighbours change.
-        if (!links.empty())
-            mol.GetStereo();
+        const vrStereo* perception = links.empty() ? nullptr : mol.GetStereo();
         vrSet gone(mol.GetNB() + static_cast<int>(links.size() * links.size()));
         for (size_t k = 0; k < links.size(); ++k) {
             vrAtomFlags& flags = mol.GetAtom(links[k].externalConnection)->GetFlags();
-            const vrStereoCode perceived = flags.GetStereoCode();
+            const vrStereoCode perceived = perception->Atoms().GetCode(links[k].externalConnection);
             if (perceived == vrStereoCodes::P1 || perceived == vrStereoCodes::P2)
                 flags.SetStereoNG(perceived);
             const vrBondCode code = mol.GetBond(crossing[k])->GetCode();
@@ -192,8 +249,24 @@ void Expand(vrMolecule& mol, int s, bool flag, std::vector<int>& atomMap, std::v
         return;
     }
 
+    // Configurations at the anchors are written down as codes, which refer to the neighbour
+    // order; the inner atoms are then ordered as they will stand among the outer ones.
+    bool written = false;
+    std::vector<int> order;
+    if (stereo) {
+        written = vrSetNonGraphStereo(inner);
+        if (written)
+            inner.Modified();
+        order = OrderForMerging(inner.GetNA(), before, after);
+        inner.RemapAb(order, nullptr, true);
+        super.OnChangeInternalAtomNumbering(order);
+    }
+
     std::vector<int> merged;
     mol.Merge(inner, 0, &merged, nullptr, nullptr, 0);
+    // The links gathered above still use the inner numbering before the reordering.
+    if (stereo)
+        vrRemap_Vectors_Referent_rev_usingVec(merged, order, -1);
     vrSet connectionPoints(mol.GetNA());
     std::vector<int> anchors;
     for (size_t k = 0; k < links.size(); ++k) {
@@ -239,6 +312,9 @@ void Expand(vrMolecule& mol, int s, bool flag, std::vector<int>& atomMap, std::v
             if (m >= 0)
                 expanded.SetMem(m);
     }
+    // Codes the merged drawing expresses by itself are not kept.
+    if (written && mol.GetStereo()->ClearUnnecessaryNonGraphStereo(mol))
+        mol.Modified();
 
     bondsByAtoms.ApplyAtomMap(mol, atomMap);
     bondMap = bondsByAtoms.GetBondMap();

@@ -1,9 +1,12 @@
 #include "vrSuperatomExpansion.h"
 
-#include "vrDerivedTestSupport.h"
 #include "vrMolBuilder.h"
 #include "vrMolecule.h"
+#include "vrStereo.h"
+#include "vrStereoTestSupport.h"
 #include "vrSuperatom.h"
+#include "vrSymmetry.h"
+#include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +43,32 @@ int Bond(vrMolecule& mol, int a, int b, vrBondCode code = 1)
     return mol.AddBond(vrMolecule::MakeBond(a, b, code));
 }
 
-TEST(SuperatomExpansionTest, NothingToExpand)
+// Expansion reads the stereo perceptions of the inner and outer molecules: ring, aromaticity,
+// drawn-stereo, symmetry and stereo perception are installed and put back afterwards.
+class SuperatomExpansionTest : public ::testing::Test
+{
+protected:
+    SuperatomExpansionTest()
+        : m_symmetry(vrServices::Symmetry().Install(nullptr)), m_stereo(vrServices::Stereo().Install(nullptr))
+    {
+        vrInstallSymmetryPerception();
+        vrInstallStereoPerception();
+    }
+    ~SuperatomExpansionTest() override
+    {
+        vrServices::Symmetry().Install(m_symmetry);
+        vrServices::Stereo().Install(m_stereo);
+    }
+
+    PerceptionsInstalled m_installed;
+    PerceptionSettingsGuard m_settings;
+
+private:
+    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_symmetry;
+    vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory m_stereo;
+};
+
+TEST_F(SuperatomExpansionTest, NothingToExpand)
 {
     auto mol = MakeMol(3, {{0, 1}, {1, 2}});
     V atoms{4, 5};
@@ -51,7 +79,7 @@ TEST(SuperatomExpansionTest, NothingToExpand)
     EXPECT_EQ(3, mol->GetNA());
 }
 
-TEST(SuperatomExpansionTest, PlainAtomOfTheSuperatomTypeBecomesCarbon)
+TEST_F(SuperatomExpansionTest, PlainAtomOfTheSuperatomTypeBecomesCarbon)
 {
     auto mol = MakeMol(2, {{0, 1}});
     mol->GetAtom(1)->SetElement(vrSuperatom::kType);
@@ -61,13 +89,8 @@ TEST(SuperatomExpansionTest, PlainAtomOfTheSuperatomTypeBecomesCarbon)
     EXPECT_TRUE(atoms.empty());
 }
 
-class VacuousExpansionTest : public RecordingServices
+TEST_F(SuperatomExpansionTest, VacuousSuperatomJoinsItsNeighbours)
 {
-};
-
-TEST_F(VacuousExpansionTest, VacuousSuperatomJoinsItsNeighbours)
-{
-    vrEnsureElementTable();
     auto mol = MakeMol(5, {});
     mol->AddAtom(Super(vrMolecule(), 5, {{3, -1, -1}, {7, -1, -1}}));
     for (int i = 6; i < 9; ++i)
@@ -76,15 +99,10 @@ TEST_F(VacuousExpansionTest, VacuousSuperatomJoinsItsNeighbours)
     Bond(*mol, 5, 7);
     Bond(*mol, 0, 1);
     mol->Modified();
-    // The perception found atom 3 specified: the code is written down before it loses a neighbour.
-    mol->GetAtom(3)->GetFlags().SetStereoCode(vrStereoCodes::P2);
 
     V atoms;
     V bonds;
     ASSERT_TRUE(vrExplodeAnySuperatomsPresent(*mol, &atoms, &bonds, false));
-    EXPECT_EQ(1, log.stereoBuilt);
-    EXPECT_EQ(vrStereoCodesNG::P2, mol->GetAtom(3)->GetFlags().GetStereoNG());
-    EXPECT_EQ(vrStereoCodesNG::NoValue, mol->GetAtom(6)->GetFlags().GetStereoNG());
     EXPECT_EQ(8, mol->GetNA());
     EXPECT_EQ(V({0, 1, 2, 3, 4, -1, 5, 6, 7}), atoms);
     ASSERT_EQ(3u, bonds.size());
@@ -95,9 +113,117 @@ TEST_F(VacuousExpansionTest, VacuousSuperatomJoinsItsNeighbours)
     EXPECT_EQ(2, mol->GetBond(joined)->GetCode());
     EXPECT_EQ(vrFindBond(*mol, 0, 1), bonds[2]);
     EXPECT_EQ(2, mol->GetNB());
+    EXPECT_EQ(vrStereoCodesNG::NoValue, mol->GetAtom(3)->GetFlags().GetStereoNG());
 }
 
-TEST(SuperatomExpansionTest, OneAtomNicknameTakesTheSuperatomsPlace)
+TEST_F(SuperatomExpansionTest, VacuousSuperatomWritesDownTheConfigurationsOfItsNeighbours)
+{
+    // A wedged CFClBr centre (0) whose fourth neighbour is a vacuous superatom (4) standing
+    // between it and a methyl (5): the centre's configuration, perceived from the drawing, is
+    // written down before the superatom goes; the methyl takes its place in the neighbour order.
+    auto mol = Drawn({{6, 0, 0}, {9, 0, -1}, {17, 0, 1}, {35, -0.87, -0.5}, {6, 0.87, -0.5}, {6, 1.8, 0}},
+                     {{0, 1, 1, vrGStereo::Up}, {0, 2}, {0, 3}, {0, 4}, {4, 5}});
+    auto* empty = Super(vrMolecule(), 4, {{0, -1, -1}, {5, -1, -1}}, {0.87, -0.5, 0});
+    mol->ReplaceAtom(4, empty);
+    mol->Modified();
+    const vrStereoCode perceived = mol->GetStereo()->Atoms().GetCode(0);
+    ASSERT_TRUE(perceived == vrStereoCodes::P1 || perceived == vrStereoCodes::P2);
+
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(*mol, nullptr, nullptr, false));
+    ASSERT_EQ(5, mol->GetNA());
+    EXPECT_GE(vrFindBond(*mol, 0, 4), 0);
+    EXPECT_EQ(perceived, mol->GetAtom(0)->GetFlags().GetStereoNG());
+    EXPECT_EQ(vrStereoCodesNG::NoValue, mol->GetAtom(4)->GetFlags().GetStereoNG());
+}
+
+// A nickname for CFClBr: anchor 0 with F 1, Cl 2, Br 3 and the connection point 4, drawn flat
+// without marks.
+vrMolecule HalomethylInner()
+{
+    vrMolecule inner;
+    inner.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    inner.AddAtom(vrMolecule::MakeAtom(9, 0, -1, 0));
+    inner.AddAtom(vrMolecule::MakeAtom(17, 0, 1, 0));
+    inner.AddAtom(vrMolecule::MakeAtom(35, -0.87, -0.5, 0));
+    inner.AddAtom(vrMolecule::MakeAtom(vrSuperatom::kConnectionPointType, 0.87, -0.5, 0));
+    for (int k = 1; k <= 4; ++k)
+        Bond(inner, 0, k);
+    inner.Modified();
+    return inner;
+}
+
+TEST_F(SuperatomExpansionTest, WrittenConfigurationKeepsItsMeaningAcrossTheMerge)
+{
+    // The anchor's configuration is only written (P1 over its neighbours F, Cl, Br and the
+    // connection point, in index order). Merged, the outer atom stands where the connection point
+    // stood: first among the anchor's neighbours when its index is below the superatom's, last
+    // when above. Moving the last of four neighbours to the front is odd, so the code turns.
+    struct Case
+    {
+        const char* what;
+        bool outerFirst;
+        vrStereoCodeNG expected;
+    };
+    const Case cases[] = {{"outer atom before", true, vrStereoCodesNG::P2},
+                          {"outer atom after", false, vrStereoCodesNG::P1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vrMolecule inner = HalomethylInner();
+        inner.GetAtom(0)->GetFlags().SetStereoNG(vrStereoCodesNG::P1);
+        vrMolecule mol;
+        const int superatom = c.outerFirst ? 1 : 0;
+        const int outer = 1 - superatom;
+        for (int i = 0; i < 2; ++i) {
+            if (i == superatom)
+                mol.AddAtom(Super(inner, superatom, {{outer, 4, 0}}, {2, 0, 0}));
+            else
+                mol.AddAtom(vrMolecule::MakeAtom(8, 3.5, 0, 0));
+        }
+        Bond(mol, 0, 1);
+        mol.Modified();
+
+        V atoms;
+        ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, &atoms, nullptr, false));
+        ASSERT_EQ(5, mol.GetNA());
+        const int anchor = c.outerFirst ? 1 : 0;
+        const int oxygen = atoms[static_cast<size_t>(outer)];
+        ASSERT_EQ(8, mol.GetAtom(oxygen)->GetElement());
+        EXPECT_EQ(c.outerFirst ? 0 : 4, oxygen);
+        EXPECT_EQ(6, mol.GetAtom(anchor)->GetElement());
+        EXPECT_EQ(c.expected, mol.GetAtom(anchor)->GetFlags().GetStereoNG());
+        // The codes written for the other atoms said nothing and were cleared again.
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            if (a != anchor) {
+                EXPECT_EQ(vrStereoCodesNG::NoValue, mol.GetAtom(a)->GetFlags().GetStereoNG()) << a;
+            }
+        }
+    }
+}
+
+TEST_F(SuperatomExpansionTest, DrawnConfigurationNeedsNoWrittenCode)
+{
+    // The same nickname with a wedge to F: the merged drawing says what the nickname said, so
+    // the code written on the way is cleared again.
+    vrMolecule inner = HalomethylInner();
+    inner.GetBond(0)->SetGStereo(vrGStereo::Up);
+    inner.Modified();
+    const vrStereoCode drawn = inner.GetStereo()->Atoms().GetCode(0);
+    ASSERT_TRUE(drawn == vrStereoCodes::P1 || drawn == vrStereoCodes::P2);
+    vrMolecule mol;
+    mol.AddAtom(vrMolecule::MakeAtom(8, 3.5, 0, 0));
+    mol.AddAtom(Super(inner, 1, {{0, 4, 0}}, {2, 0, 0}));
+    Bond(mol, 0, 1);
+    mol.Modified();
+
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, nullptr, nullptr, false));
+    ASSERT_EQ(5, mol.GetNA());
+    for (int a = 0; a < mol.GetNA(); ++a)
+        EXPECT_EQ(vrStereoCodesNG::NoValue, mol.GetAtom(a)->GetFlags().GetStereoNG()) << a;
+    const vrStereoCode merged = mol.GetStereo()->Atoms().GetCode(1);
+    EXPECT_TRUE(merged == vrStereoCodes::P1 || merged == vrStereoCodes::P2);
+}
+
+TEST_F(SuperatomExpansionTest, OneAtomNicknameTakesTheSuperatomsPlace)
 {
     vrEnsureElementTable();
     vrMolecule mol;
@@ -120,7 +246,7 @@ TEST(SuperatomExpansionTest, OneAtomNicknameTakesTheSuperatomsPlace)
     EXPECT_EQ(2, mol.GetNB());
 }
 
-TEST(SuperatomExpansionTest, NestedNicknamesExpandInsideOut)
+TEST_F(SuperatomExpansionTest, NestedNicknamesExpandInsideOut)
 {
     vrEnsureElementTable();
     // Inner of the outer nickname: carbon 0, an inner nickname 1 and the connection point 2.
@@ -150,7 +276,7 @@ TEST(SuperatomExpansionTest, NestedNicknamesExpandInsideOut)
     EXPECT_EQ(2, mol.GetNB());
 }
 
-TEST(SuperatomExpansionTest, NicknameWithoutCoordinatesIsSpreadAndScaled)
+TEST_F(SuperatomExpansionTest, NicknameWithoutCoordinatesIsSpreadAndScaled)
 {
     vrEnsureElementTable();
     vrMolecule propyl;
@@ -182,7 +308,7 @@ TEST(SuperatomExpansionTest, NicknameWithoutCoordinatesIsSpreadAndScaled)
     EXPECT_LE(length, 2 * std::sqrt(2 * 120.0 * 120.0) / 100 + 1e-9);
 }
 
-TEST(SuperatomExpansionTest, FailuresKeepTheExpansionsDone)
+TEST_F(SuperatomExpansionTest, FailuresKeepTheExpansionsDone)
 {
     vrEnsureElementTable();
     vrMolecule mol;
@@ -218,7 +344,7 @@ TEST(SuperatomExpansionTest, FailuresKeepTheExpansionsDone)
     EXPECT_EQ(nullptr, unbound.GetTimeout());
 }
 
-TEST(SuperatomExpansionTest, CallersMapsAreComposed)
+TEST_F(SuperatomExpansionTest, CallersMapsAreComposed)
 {
     vrEnsureElementTable();
     vrMolecule mol;
@@ -236,7 +362,7 @@ TEST(SuperatomExpansionTest, CallersMapsAreComposed)
     EXPECT_EQ(8, mol.GetAtom(1)->GetElement());
 }
 
-TEST(SuperatomExpansionTest, ReverseRemapOfVectors)
+TEST(SuperatomExpansionMaps, ReverseRemapOfVectors)
 {
     V values{10, 11, 12};
     vrRemap_Vectors_Referent_rev_usingVec(values, {2, -1, 0}, -5);
