@@ -4,14 +4,14 @@
 
 #include "vrMolecule_HydrogenSuppressed.h"
 
+#include "vrFinalStereoTestSupport.h"
 #include "vrGraphicalStereo.h"
 #include "vrProjectionFixture.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
 #include "vrStereoTestSupport.h"
-#include "vrSymmetry.h"
-#include "vrSymmetryTestSupport.h"
+#include "vrStubReaction.h"
 #include "vrTestSupport.h"
 #include "vrVal.h"
 #include "vrVarAttachAtom.h"
@@ -106,17 +106,10 @@ TEST(FeaturelessHydrogensTest, WhatStays)
 }
 
 // A reaction whose centre holds one atom of its component.
-class CentreReaction : public vrMoleculeOrReaction
+class CentreReaction : public StubReaction
 {
 public:
     explicit CentreReaction(int atom) : m_atom(atom) {}
-    bool IsRxn() const override { return true; }
-    void Modified() override {}
-    vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
-    bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }
-    bool IsEmpty() const override { return true; }
-    int GetNA() const override { return 0; }
-    int GetNB() const override { return 0; }
     bool IsAtomInReactionCenter(const vrMolecule*, int atom) const override { return atom == m_atom; }
 
 private:
@@ -162,27 +155,11 @@ public:
     }
 };
 
-// Ring, aromaticity, drawn-stereo, symmetry and stereo perception installed; the previous
-// factories are put back afterwards.
+// The perceptions installed, the stereo perception making the centres named in m_symmetric
+// incapable besides what it finds itself.
 class StereoHydrogensTest : public ::testing::Test
 {
 protected:
-    StereoHydrogensTest()
-        : m_symmetry(vrServices::Symmetry().Install(nullptr)),
-          m_stereo(vrServices::Stereo().Install([this](const vrMolecule& mol) -> std::unique_ptr<vrStereo> {
-              if (m_symmetric.empty())
-                  return std::make_unique<vrStereo>(mol, nullptr);
-              return std::make_unique<SymmetricCentresStereo>(mol, m_symmetric);
-          }))
-    {
-        vrInstallSymmetryPerception();
-    }
-    ~StereoHydrogensTest() override
-    {
-        vrServices::Symmetry().Install(m_symmetry);
-        vrServices::Stereo().Install(m_stereo);
-    }
-
     static bool Found(const vrMolecule& mol, unsigned options, int hydrogen)
     {
         return vrFindFeaturelessHydrogens(mol, options, nullptr).IsMem(hydrogen);
@@ -190,12 +167,12 @@ protected:
 
     // Centres to make incapable beyond what the perception finds.
     std::vector<int> m_symmetric;
-    PerceptionsInstalled m_installed;
+    StereoPerceptionsInstalled m_installed{[this](const vrMolecule& mol) -> std::unique_ptr<vrStereo> {
+        if (m_symmetric.empty())
+            return std::make_unique<vrStereo>(mol, nullptr);
+        return std::make_unique<SymmetricCentresStereo>(mol, m_symmetric);
+    }};
     PerceptionSettingsGuard m_settings;
-
-private:
-    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_symmetry;
-    vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory m_stereo;
 };
 
 // CHFClBr: F (1) down, Cl (2) up, Br (3) lower left, H (4) lower right; the mark on the bond to F.

@@ -1,5 +1,6 @@
 #include "vrStrDump.h"
 
+#include "vrFinalStereoTestSupport.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
@@ -9,8 +10,7 @@
 #include "vrStereo.h"
 #include "vrStereoTestSupport.h"
 #include "vrSuperatom.h"
-#include "vrSymmetry.h"
-#include "vrSymmetryTestSupport.h"
+#include "vrStubReaction.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -198,20 +198,12 @@ TEST(StrDumpTest, ColumnsFollowFlagsAndSize)
 
 // A reaction of the tests' own that maps atom i of any component to atom i + 10 of its
 // component 1, once it says it has an atom map.
-class MappedReaction : public vrMoleculeOrReaction
+class MappedReaction : public StubReaction
 {
 public:
     bool mapped = false;
     mutable std::vector<const vrMolecule*> asked;
 
-    int ObjType() const override { return 8; }
-    bool IsRxn() const override { return true; }
-    void Modified() override {}
-    vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
-    bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }
-    bool IsEmpty() const override { return true; }
-    int GetNA() const override { return 0; }
-    int GetNB() const override { return 0; }
     bool HasAaMap() const override { return mapped; }
     void DumpCompAaMap(const vrMolecule* component, int atom, std::string& out) const override
     {
@@ -289,35 +281,26 @@ TEST(StrDumpTest, DumpThroughTheBasePassesTheRGroupArgumentAndHonoursTheSwitch)
     EXPECT_EQ("", none.Text());
 }
 
-// The stereo perceptions, the formula and a line-notation writer that names the molecule by its
-// atom count; the previous factories are put back.
+// The stereo perceptions, the formula and a line-notation writer, each put back afterwards.
 class StrDumpStereoTest : public ::testing::Test
 {
 protected:
     StrDumpStereoTest()
-        : m_symmetry(vrServices::Symmetry().Install(nullptr)),
-          m_stereo(vrServices::Stereo().Install(nullptr)),
-          m_smiles(vrServices::Smiles().Install(nullptr)),
+        : m_smiles(vrServices::Smiles().Install(nullptr)),
           m_formula(vrMoleculeOrReaction::InstallFormulaBuilder(nullptr))
     {
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
         vrInstallFormulaBuilder();
     }
     ~StrDumpStereoTest() override
     {
-        vrServices::Symmetry().Install(m_symmetry);
-        vrServices::Stereo().Install(m_stereo);
         vrServices::Smiles().Install(m_smiles);
         vrMoleculeOrReaction::InstallFormulaBuilder(m_formula);
     }
 
-    PerceptionsInstalled m_installed;
+    StereoPerceptionsInstalled m_installed;
     PerceptionSettingsGuard m_settings;
 
 private:
-    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_symmetry;
-    vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory m_stereo;
     vrService<std::string(const vrMolecule&, const vrSet*, unsigned)>::Factory m_smiles;
     vrMoleculeOrReaction::FormulaBuilder m_formula;
 };

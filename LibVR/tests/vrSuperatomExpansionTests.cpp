@@ -1,12 +1,11 @@
 #include "vrSuperatomExpansion.h"
 
+#include "vrFinalStereoTestSupport.h"
 #include "vrMolBuilder.h"
 #include "vrMolecule.h"
 #include "vrStereo.h"
 #include "vrStereoTestSupport.h"
 #include "vrSuperatom.h"
-#include "vrSymmetry.h"
-#include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,29 +42,25 @@ int Bond(vrMolecule& mol, int a, int b, vrBondCode code = 1)
     return mol.AddBond(vrMolecule::MakeBond(a, b, code));
 }
 
-// Expansion reads the stereo perceptions of the inner and outer molecules: ring, aromaticity,
-// drawn-stereo, symmetry and stereo perception are installed and put back afterwards.
+// An oxygen (0) bonded to a superatom (1) for the inner molecule, anchored at inner atom 0
+// through the connection point.
+std::unique_ptr<vrMolecule> OxygenWithNickname(const vrMolecule& inner, int point, const vrPoint3D& at,
+                                               const vrPoint3D& oxygen = {})
+{
+    auto mol = std::make_unique<vrMolecule>();
+    mol->AddAtom(vrMolecule::MakeAtom(8, oxygen.x, oxygen.y, oxygen.z));
+    mol->AddAtom(Super(inner, 1, {{0, point, 0}}, at));
+    Bond(*mol, 0, 1);
+    mol->Modified();
+    return mol;
+}
+
+// Expansion reads the stereo perceptions of the inner and outer molecules.
 class SuperatomExpansionTest : public ::testing::Test
 {
 protected:
-    SuperatomExpansionTest()
-        : m_symmetry(vrServices::Symmetry().Install(nullptr)), m_stereo(vrServices::Stereo().Install(nullptr))
-    {
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
-    }
-    ~SuperatomExpansionTest() override
-    {
-        vrServices::Symmetry().Install(m_symmetry);
-        vrServices::Stereo().Install(m_stereo);
-    }
-
-    PerceptionsInstalled m_installed;
+    StereoPerceptionsInstalled m_installed;
     PerceptionSettingsGuard m_settings;
-
-private:
-    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_symmetry;
-    vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory m_stereo;
 };
 
 TEST_F(SuperatomExpansionTest, NothingToExpand)
@@ -209,17 +204,13 @@ TEST_F(SuperatomExpansionTest, DrawnConfigurationNeedsNoWrittenCode)
     inner.Modified();
     const vrStereoCode drawn = inner.GetStereo()->Atoms().GetCode(0);
     ASSERT_TRUE(drawn == vrStereoCodes::P1 || drawn == vrStereoCodes::P2);
-    vrMolecule mol;
-    mol.AddAtom(vrMolecule::MakeAtom(8, 3.5, 0, 0));
-    mol.AddAtom(Super(inner, 1, {{0, 4, 0}}, {2, 0, 0}));
-    Bond(mol, 0, 1);
-    mol.Modified();
+    auto mol = OxygenWithNickname(inner, 4, {2, 0, 0}, {3.5, 0, 0});
 
-    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, nullptr, nullptr, false));
-    ASSERT_EQ(5, mol.GetNA());
-    for (int a = 0; a < mol.GetNA(); ++a)
-        EXPECT_EQ(vrStereoCodesNG::NoValue, mol.GetAtom(a)->GetFlags().GetStereoNG()) << a;
-    const vrStereoCode merged = mol.GetStereo()->Atoms().GetCode(1);
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(*mol, nullptr, nullptr, false));
+    ASSERT_EQ(5, mol->GetNA());
+    for (int a = 0; a < mol->GetNA(); ++a)
+        EXPECT_EQ(vrStereoCodesNG::NoValue, mol->GetAtom(a)->GetFlags().GetStereoNG()) << a;
+    const vrStereoCode merged = mol->GetStereo()->Atoms().GetCode(1);
     EXPECT_TRUE(merged == vrStereoCodes::P1 || merged == vrStereoCodes::P2);
 }
 
@@ -258,22 +249,18 @@ TEST_F(SuperatomExpansionTest, NestedNicknamesExpandInsideOut)
     Bond(ethyl, 0, 2);
     ethyl.Modified();
 
-    vrMolecule mol;
-    mol.AddAtom(vrMolecule::MakeAtom(8, 0, 0, 0));
-    mol.AddAtom(Super(ethyl, 1, {{0, 2, 0}}, {1, 0, 0}));
-    Bond(mol, 0, 1);
-    mol.Modified();
+    auto mol = OxygenWithNickname(ethyl, 2, {1, 0, 0});
 
     V atoms;
-    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, &atoms, nullptr, false));
-    ASSERT_EQ(3, mol.GetNA());
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(*mol, &atoms, nullptr, false));
+    ASSERT_EQ(3, mol->GetNA());
     EXPECT_EQ(V({0, -1}), atoms);
-    EXPECT_EQ(8, mol.GetAtom(0)->GetElement());
-    EXPECT_EQ(6, mol.GetAtom(1)->GetElement());
-    EXPECT_EQ(6, mol.GetAtom(2)->GetElement());
-    EXPECT_GE(vrFindBond(mol, 0, 1), 0);
-    EXPECT_GE(vrFindBond(mol, 1, 2), 0);
-    EXPECT_EQ(2, mol.GetNB());
+    EXPECT_EQ(8, mol->GetAtom(0)->GetElement());
+    EXPECT_EQ(6, mol->GetAtom(1)->GetElement());
+    EXPECT_EQ(6, mol->GetAtom(2)->GetElement());
+    EXPECT_GE(vrFindBond(*mol, 0, 1), 0);
+    EXPECT_GE(vrFindBond(*mol, 1, 2), 0);
+    EXPECT_EQ(2, mol->GetNB());
 }
 
 TEST_F(SuperatomExpansionTest, NicknameWithoutCoordinatesIsSpreadAndScaled)
@@ -288,21 +275,17 @@ TEST_F(SuperatomExpansionTest, NicknameWithoutCoordinatesIsSpreadAndScaled)
     Bond(propyl, 0, 3);
     propyl.Modified();
 
-    vrMolecule mol;
-    mol.AddAtom(vrMolecule::MakeAtom(8, 0, 0, 0));
-    mol.AddAtom(Super(propyl, 1, {{0, 3, 0}}, {2, 0, 0}));
-    Bond(mol, 0, 1);
-    mol.Modified();
+    auto mol = OxygenWithNickname(propyl, 3, {2, 0, 0});
 
-    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(mol, nullptr, nullptr, false));
-    ASSERT_EQ(4, mol.GetNA());
-    EXPECT_EQ(vrPoint3D(2, 0, 0), mol.GetAtom(1)->GetPos());
+    ASSERT_TRUE(vrExplodeAnySuperatomsPresent(*mol, nullptr, nullptr, false));
+    ASSERT_EQ(4, mol->GetNA());
+    EXPECT_EQ(vrPoint3D(2, 0, 0), mol->GetAtom(1)->GetPos());
     for (int a = 0; a < 4; ++a)
         for (int b = a + 1; b < 4; ++b)
-            EXPECT_FALSE(mol.GetAtom(a)->GetPos() == mol.GetAtom(b)->GetPos()) << a << " " << b;
+            EXPECT_FALSE(mol->GetAtom(a)->GetPos() == mol->GetAtom(b)->GetPos()) << a << " " << b;
     // Neighbours in the spread lie 100 apart in x and in y, give or take 20; everything is then
     // scaled by the outer bond length 2 over 100 (and turned).
-    const vrPoint3D d = mol.GetAtom(2)->GetPos() - mol.GetAtom(1)->GetPos();
+    const vrPoint3D d = mol->GetAtom(2)->GetPos() - mol->GetAtom(1)->GetPos();
     const double length = std::sqrt(qk::Dot(d, d));
     EXPECT_GE(length, 2 * std::sqrt(2 * 80.0 * 80.0) / 100 - 1e-9);
     EXPECT_LE(length, 2 * std::sqrt(2 * 120.0 * 120.0) / 100 + 1e-9);
