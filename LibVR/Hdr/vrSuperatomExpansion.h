@@ -2,7 +2,8 @@
 // In-place expansion of superatoms: each superatom's inner molecule is laid out where the
 // superatom stood, merged into the molecule, its connection points removed, and the bonds that
 // crossed into the superatom moved onto the inner anchor atoms. Callers get the old-to-new atom
-// and bond numbering to carry their own references along.
+// and bond numbering to carry their own references along. Configurations whose neighbours
+// change are written down as non-graphical codes, so the stereo perceptions must be installed.
 
 #include <utility>
 #include <vector>

@@ -11,8 +11,8 @@
 #include "vrStereoUtilities.h"
 #include "vrSuperatom.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <numbers>
