@@ -127,12 +127,14 @@ void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candida
     }
 
     // Only a molecule with possible centres is worth a perception, and that under a short limit.
-    vrMoleculeOrReaction::InstallTimeout limit;
     std::unique_ptr<CentreJudge> judge;
     vrSet stereo(na);
     if (!centres.IsEmpty()) {
-        limit.Install(&mol, 200, false);
-        judge = std::make_unique<CentreJudge>(mol, drawnOnly);
+        {
+            vrMoleculeOrReaction::InstallTimeout limit;
+            limit.Install(&mol, 200, false);
+            judge = std::make_unique<CentreJudge>(mol, drawnOnly);
+        }
         stereo = judge->Specified(na);
         stereo += judge->Flagged();
         stereo.Resize(na);
