@@ -248,6 +248,12 @@ private:
     friend class digraphLeaf;
 
     void DetermineParities(bool unspecified);
+    // A centre ranked through its tetrahedral model (an allene-type axis, a hindered biaryl
+    // axis): the model's configuration and substituents stand for the drawn ones.
+    void TakeTetModel(int atom, vrStereoCode code);
+    // Undetermined atoms whose digraph shows that no tetrahedral stereo (and, with
+    // doubleBondsToo, no double-bond stereo) matters get no descriptor; true when any other stays.
+    bool SettleUndeterminedAtoms(bool doubleBondsToo);
     void RunRuleSequence();
     void KeepGoing();
     int NewId() { return m_nextId++; }

@@ -34,6 +34,38 @@ bool IsRelative(vrEnhancedStereoType t)
     return t == 3 || t == 4;
 }
 
+// The comparison cache's key of an ordered pair of digraph nodes.
+uint64_t CompKey(int id1, int id2)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(id1)) << 32) | static_cast<uint32_t>(id2);
+}
+
+// An atom's list, or nothing when the list is empty or the atom lies outside.
+const std::vector<int>* NonEmptyList(const std::vector<std::vector<int>>& lists, int atom)
+{
+    if (atom < 0 || static_cast<size_t>(atom) >= lists.size() || lists[static_cast<size_t>(atom)].empty())
+        return nullptr;
+    return &lists[static_cast<size_t>(atom)];
+}
+
+// A unit's descriptor (0, undetermined, for atoms and bonds alike) computed on request, once, under
+// a fresh time limit: past the limit the unit stays as it was.
+template <class Compute>
+int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attempted, size_t ix, bool compute,
+                        qkTimeout& timeout, Compute calculate)
+{
+    if (compute && descriptors[ix] == 0 && !attempted[ix]) {
+        attempted[ix] = true;
+        timeout.Reset(true);
+        try {
+            calculate(descriptors[ix]);
+        } catch (...) {
+            // Past the time limit: the work stops here.
+        }
+    }
+    return descriptors[ix];
+}
+
 // Puts the calculation's rule level and depth limit back when the scope ends.
 class RuleGuard
 {
@@ -269,16 +301,12 @@ const vrStereo_sp2* vrStereoCIP::GetModel(int bond) const
 
 const std::vector<int>* vrStereoCIP::GetChildrenOverride(int atom) const
 {
-    if (atom < 0 || atom >= m_mol->GetNA() || m_childrenOverride[static_cast<size_t>(atom)].empty())
-        return nullptr;
-    return &m_childrenOverride[static_cast<size_t>(atom)];
+    return NonEmptyList(m_childrenOverride, atom);
 }
 
 const std::vector<int>* vrStereoCIP::GetChildrenBondsOverride(int atom) const
 {
-    if (atom < 0 || atom >= m_mol->GetNA() || m_childrenBondsOverride[static_cast<size_t>(atom)].empty())
-        return nullptr;
-    return &m_childrenBondsOverride[static_cast<size_t>(atom)];
+    return NonEmptyList(m_childrenBondsOverride, atom);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -372,14 +400,7 @@ void vrStereoCIP::DetermineParities(bool unspecified)
                     IsRelative(vrGetRelativeStereoForAtom(mol, t2, 0, 0))) {
                     m_atomDescriptors[ix] = vrCIPAtomTypes::None;
                 } else {
-                    std::unique_ptr<vrStereoModel_Tet> model = GetTetModelForAtom(mol, i, c);
-                    model->Normalize();
-                    m_atomCodes[ix] = model->GetCode();
-                    for (int s = 0; s < 4; ++s) {
-                        m_childrenOverride[ix].push_back(model->GetAtom(s));
-                        m_childrenBondsOverride[ix].push_back(model->GetBond(s));
-                    }
-                    m_atomDescriptors[ix] = vrCIPAtomTypes::Undetermined;
+                    TakeTetModel(i, c);
                 }
             }
         }
@@ -399,17 +420,7 @@ void vrStereoCIP::DetermineParities(bool unspecified)
         if (drawn.GetHinderedBiarylBonds().IsMem(b)) {
             const vrStereoCode c1 = drawn.GetAtomsStereo_HighLevel(a1);
             if (unspecified || IsP1P2(c1)) {
-                const size_t ax = static_cast<size_t>(a1);
-                std::unique_ptr<vrStereoModel_Tet> model = GetTetModelForAtom(mol, a1, c1);
-                model->Normalize();
-                m_atomCodes[ax] = model->GetCode();
-                m_childrenOverride[ax].clear();
-                m_childrenBondsOverride[ax].clear();
-                for (int s = 0; s < 4; ++s) {
-                    m_childrenOverride[ax].push_back(model->GetAtom(s));
-                    m_childrenBondsOverride[ax].push_back(model->GetBond(s));
-                }
-                m_atomDescriptors[ax] = vrCIPAtomTypes::Undetermined;
+                TakeTetModel(a1, c1);
                 m_bondCodes[bx] = vrStereoCodes::Incapable;
                 m_bondDescriptors[bx] = vrCIPBondTypes::None;
                 continue;
@@ -461,6 +472,21 @@ void vrStereoCIP::DetermineParities(bool unspecified)
         m_secondEnd[bx] = model->GetEnd(1);
         m_models[bx] = std::move(model);
     }
+}
+
+void vrStereoCIP::TakeTetModel(int atom, vrStereoCode code)
+{
+    const size_t ix = static_cast<size_t>(atom);
+    std::unique_ptr<vrStereoModel_Tet> model = GetTetModelForAtom(*m_mol, atom, code);
+    model->Normalize();
+    m_atomCodes[ix] = model->GetCode();
+    m_childrenOverride[ix].clear();
+    m_childrenBondsOverride[ix].clear();
+    for (int s = 0; s < 4; ++s) {
+        m_childrenOverride[ix].push_back(model->GetAtom(s));
+        m_childrenBondsOverride[ix].push_back(model->GetBond(s));
+    }
+    m_atomDescriptors[ix] = vrCIPAtomTypes::Undetermined;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -603,67 +629,64 @@ void vrStereoCIP::DoRule(vrCIPRuleLevel level)
     m_rule = level;
     const int na = m_mol->GetNA();
     const int nb = m_mol->GetNB();
-    auto undeterminedBond = [&](int b) { return m_bondDescriptors[static_cast<size_t>(b)] == 0; };
-    auto undeterminedAtom = [&](int a) { return m_atomDescriptors[static_cast<size_t>(a)] == 0; };
-    if (level == 4) {
+    // Each pass visits the units still undetermined, checking the time limit before each.
+    auto eachBond = [&](auto visit) {
         for (int b = 0; b < nb; ++b) {
             KeepGoing();
-            if (!undeterminedBond(b))
-                continue;
-            for (int end = 0; end < 2; ++end)
-                if (hierarchicalDigraph* d = GetDigraph(GetReferenceEnd(b, end), false))
-                    d->AssignAuxDescriptors(4);
+            if (m_bondDescriptors[static_cast<size_t>(b)] == vrCIPBondTypes::Undetermined)
+                visit(b);
         }
+    };
+    auto eachAtom = [&](auto visit) {
         for (int a = 0; a < na; ++a) {
             KeepGoing();
-            if (!undeterminedAtom(a))
-                continue;
+            if (m_atomDescriptors[static_cast<size_t>(a)] == vrCIPAtomTypes::Undetermined)
+                visit(a);
+        }
+    };
+    auto bondEnds = [&](int b, auto visit) {
+        for (int end = 0; end < 2; ++end)
+            if (hierarchicalDigraph* d = GetDigraph(GetReferenceEnd(b, end), false))
+                visit(*d);
+    };
+    if (level == 4) {
+        eachBond([&](int b) { bondEnds(b, [](hierarchicalDigraph& d) { d.AssignAuxDescriptors(4); }); });
+        eachAtom([&](int a) {
             hierarchicalDigraph* d = GetDigraph(a, false);
             d->AssignAuxDescriptors(4);
             d->SetRule(5);
-        }
+        });
     }
-    for (int b = 0; b < nb; ++b) {
-        KeepGoing();
-        if (!undeterminedBond(b))
-            continue;
-        for (int end = 0; end < 2; ++end)
-            if (hierarchicalDigraph* d = GetDigraph(GetReferenceEnd(b, end), false))
-                d->SetRule(level);
-    }
-    for (int b = 0; b < nb; ++b) {
-        KeepGoing();
-        if (!undeterminedBond(b))
-            continue;
+    eachBond([&](int b) { bondEnds(b, [&](hierarchicalDigraph& d) { d.SetRule(level); }); });
+    eachBond([&](int b) {
         m_bondAttempted[static_cast<size_t>(b)] = true;
         m_bondDescriptors[static_cast<size_t>(b)] = DBDescriptor(b);
-    }
-    for (int a = 0; a < na; ++a) {
-        KeepGoing();
-        if (undeterminedAtom(a))
-            GetDigraph(a, false)->SetRule(level);
-    }
-    for (int a = 0; a < na; ++a) {
-        KeepGoing();
-        if (!undeterminedAtom(a))
-            continue;
+    });
+    eachAtom([&](int a) { GetDigraph(a, false)->SetRule(level); });
+    eachAtom([&](int a) {
         m_atomAttempted[static_cast<size_t>(a)] = true;
-        hierarchicalDigraph* root = GetDigraph(a, true);
-        m_atomDescriptors[static_cast<size_t>(a)] = TetDescriptor(*root);
-    }
+        m_atomDescriptors[static_cast<size_t>(a)] = TetDescriptor(*GetDigraph(a, true));
+    });
 }
 
-bool vrStereoCIP::TetStereoRemaining()
+bool vrStereoCIP::SettleUndeterminedAtoms(bool doubleBondsToo)
 {
     bool remaining = false;
     for (int a = 0; a < m_mol->GetNA(); ++a) {
         if (m_atomDescriptors[static_cast<size_t>(a)] != vrCIPAtomTypes::Undetermined)
             continue;
-        if (GetDigraph(a, true)->TetStereoMatters())
+        hierarchicalDigraph* d = GetDigraph(a, true);
+        if ((doubleBondsToo && d->DBStereoMatters(false)) || d->TetStereoMatters())
             remaining = true;
         else
             m_atomDescriptors[static_cast<size_t>(a)] = vrCIPAtomTypes::None;
     }
+    return remaining;
+}
+
+bool vrStereoCIP::TetStereoRemaining()
+{
+    bool remaining = SettleUndeterminedAtoms(false);
     for (int b = 0; b < m_mol->GetNB(); ++b) {
         if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
             continue;
@@ -681,16 +704,7 @@ bool vrStereoCIP::TetStereoRemaining()
 
 bool vrStereoCIP::DBOrTetStereoRemaining()
 {
-    bool remaining = false;
-    for (int a = 0; a < m_mol->GetNA(); ++a) {
-        if (m_atomDescriptors[static_cast<size_t>(a)] != vrCIPAtomTypes::Undetermined)
-            continue;
-        hierarchicalDigraph* d = GetDigraph(a, true);
-        if (d->DBStereoMatters(false) || d->TetStereoMatters())
-            remaining = true;
-        else
-            m_atomDescriptors[static_cast<size_t>(a)] = vrCIPAtomTypes::None;
-    }
+    const bool remaining = SettleUndeterminedAtoms(true);
     for (int b = 0; b < m_mol->GetNB(); ++b) {
         if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
             continue;
@@ -704,19 +718,15 @@ bool vrStereoCIP::DBOrTetStereoRemaining()
 int vrStereoCIP::AddComp(int id1, int id2, int result, vrCIPRuleLevel level)
 {
     if (level <= 3) {
-        const auto key = [](int a, int b) {
-            return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-        };
-        m_cache[key(id1, id2)] = {result, level};
-        m_cache[key(id2, id1)] = {-result, level};
+        m_cache[CompKey(id1, id2)] = {result, level};
+        m_cache[CompKey(id2, id1)] = {-result, level};
     }
     return result;
 }
 
 const vrHDComp* vrStereoCIP::FindComp(int id1, int id2) const
 {
-    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(id1)) << 32) | static_cast<uint32_t>(id2);
-    const auto it = m_cache.find(key);
+    const auto it = m_cache.find(CompKey(id1, id2));
     return it == m_cache.end() ? nullptr : &it->second;
 }
 
@@ -727,38 +737,22 @@ vrCIPAtomType vrStereoCIP::GetAtomStereo(int atom, bool compute)
 {
     if (atom < 0 || atom >= m_mol->GetNA())
         return vrCIPAtomTypes::None;
-    const size_t ix = static_cast<size_t>(atom);
-    if (compute && m_atomDescriptors[ix] == vrCIPAtomTypes::Undetermined && !m_atomAttempted[ix]) {
-        m_atomAttempted[ix] = true;
-        m_timeout->Reset(true);
-        try {
-            hierarchicalDigraph* root = GetDigraph(atom, true);
-            m_atomDescriptors[ix] = TetDescriptor(*root);
-            if (m_atomDescriptors[ix] == vrCIPAtomTypes::Undetermined && !root->DBStereoMatters(false) &&
-                !root->TetStereoMatters())
-                m_atomDescriptors[ix] = vrCIPAtomTypes::None;
-        } catch (...) {
-            // Past the time limit the atom stays as it was.
-        }
-    }
-    return m_atomDescriptors[ix];
+    return DescriptorOnRequest(m_atomDescriptors, m_atomAttempted, static_cast<size_t>(atom), compute, *m_timeout,
+                               [&](vrCIPAtomType& descriptor) {
+                                   hierarchicalDigraph* root = GetDigraph(atom, true);
+                                   descriptor = TetDescriptor(*root);
+                                   if (descriptor == vrCIPAtomTypes::Undetermined && !root->DBStereoMatters(false) &&
+                                       !root->TetStereoMatters())
+                                       descriptor = vrCIPAtomTypes::None;
+                               });
 }
 
 vrCIPBondType vrStereoCIP::GetBondStereo(int bond, bool compute)
 {
     if (bond < 0 || bond >= m_mol->GetNB())
         return vrCIPBondTypes::None;
-    const size_t bx = static_cast<size_t>(bond);
-    if (compute && m_bondDescriptors[bx] == vrCIPBondTypes::Undetermined && !m_bondAttempted[bx]) {
-        m_bondAttempted[bx] = true;
-        m_timeout->Reset(true);
-        try {
-            m_bondDescriptors[bx] = DBDescriptor(bond);
-        } catch (...) {
-            // Past the time limit the bond stays as it was.
-        }
-    }
-    return m_bondDescriptors[bx];
+    return DescriptorOnRequest(m_bondDescriptors, m_bondAttempted, static_cast<size_t>(bond), compute, *m_timeout,
+                               [&](vrCIPBondType& descriptor) { descriptor = DBDescriptor(bond); });
 }
 
 bool vrStereoCIP::AnyItemsUndetermined() const
