@@ -2,11 +2,9 @@
 // files cdk2.sdf and first_200.props.sdf of the Debian package rdkit-data, joined): each record
 // read with ParseMolFile alone, and read then converted into an exchange tree. Times are per
 // set; per_record gives the time per record.
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,8 @@
 #include "ffMDL.h"
 #include "qkPeriodicTable.h"
 
+#include "BenchSupport.h"
+
 namespace {
 
 // The records of the set, each up to and without its "$$$$" line.
@@ -23,14 +23,7 @@ const std::vector<std::string>& Records()
 {
     static const std::vector<std::string> records = [] {
         qk::qkPeriodicTable::m_defaultTable.LoadDefault();
-        // The source path may be relative to the build folder, two levels above this program.
-        std::filesystem::path source(__FILE__);
-        if (source.is_relative())
-            source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
-        const auto path = source.parent_path() / "data" / "mdl_set.sdf";
-        std::ifstream in(path);
-        if (!in)
-            throw std::runtime_error("cannot open " + path.string());
+        std::ifstream in = OpenSourceFile("bench/data/mdl_set.sdf");
         std::vector<std::string> out;
         std::string record;
         for (std::string line; std::getline(in, line);) {

@@ -2,10 +2,8 @@
 // tools/data/make_smiles_set.py): parsing into the line-notation molecule alone, and parsing
 // followed by the conversion into an exchange tree. Times are per set; divide by the line count
 // (reported as a counter) for the time per line.
-#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,20 +13,15 @@
 #include "ffLineNotation.h"
 #include "qkPeriodicTable.h"
 
+#include "BenchSupport.h"
+
 namespace {
 
 const std::vector<std::string>& Lines()
 {
     static const std::vector<std::string> lines = [] {
         qk::qkPeriodicTable::m_defaultTable.LoadDefault();
-        // The source path may be relative to the build folder, two levels above this program.
-        std::filesystem::path source(__FILE__);
-        if (source.is_relative())
-            source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
-        const auto path = source.parent_path() / "data" / "smiles_set.smi";
-        std::ifstream in(path);
-        if (!in)
-            throw std::runtime_error("cannot open " + path.string());
+        std::ifstream in = OpenSourceFile("bench/data/smiles_set.smi");
         std::vector<std::string> out;
         for (std::string line; std::getline(in, line);)
             if (!line.empty())

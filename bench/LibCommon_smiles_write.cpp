@@ -2,10 +2,8 @@
 // read once into an exchange tree and from there into the line-notation model, as the export
 // road does; the benchmark times AsSMILES over the whole set. Divide by the line count (reported
 // as a counter) for the time per line.
-#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,20 +13,15 @@
 #include "ffLineNotation.h"
 #include "qkPeriodicTable.h"
 
+#include "BenchSupport.h"
+
 namespace {
 
 const std::vector<LineNotationMol>& Molecules()
 {
     static const std::vector<LineNotationMol> molecules = [] {
         qk::qkPeriodicTable::m_defaultTable.LoadDefault();
-        // The source path may be relative to the build folder, two levels above this program.
-        std::filesystem::path source(__FILE__);
-        if (source.is_relative())
-            source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
-        const auto path = source.parent_path() / "data" / "smiles_set.smi";
-        std::ifstream in(path);
-        if (!in)
-            throw std::runtime_error("cannot open " + path.string());
+        std::ifstream in = OpenSourceFile("bench/data/smiles_set.smi");
         std::vector<LineNotationMol> out;
         for (std::string line; std::getline(in, line);) {
             if (line.empty())

@@ -3,6 +3,7 @@
 // perception is kept.
 
 #include "../LibVR/tests/vrJsonMolecule.h"
+#include "BenchSupport.h"
 
 #include "vrGraphicalStereo.h"
 #include "vrPerceivedAromaticity.h"
@@ -12,22 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 namespace {
-
-std::string DataPath(const char* file)
-{
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / "LibVR" / "tests" / "data" / file).string();
-}
 
 void EditorDescriptors(benchmark::State& state, const char* file)
 {
     vrInstallRingPerception();
     vrInstallAromaticityPerception();
     vrInstallDrawnStereoPerception();
-    const auto molecules = LoadJsonMolecules(DataPath(file));
+    const auto molecules = LoadJsonMolecules(LibVRTestData(file));
     for (const JsonMolecule& m : molecules)
         m.mol->GetGraphicalStereo();
     for (auto _ : state) {
@@ -36,10 +29,7 @@ void EditorDescriptors(benchmark::State& state, const char* file)
             benchmark::DoNotOptimize(cip.GetAtomStereo(0, true));
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(molecules.size()));
-    state.counters["per_molecule_us"] = benchmark::Counter(
-        1e-6 * static_cast<double>(state.iterations() * static_cast<int64_t>(molecules.size())),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerMoleculeCounters(state, molecules.size());
 }
 
 } // namespace

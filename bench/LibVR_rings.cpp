@@ -3,6 +3,7 @@
 // tools/fixtures/time_rdkit_rings.py times the reference on the same molecules.
 
 #include "../LibVR/tests/vrJsonMolecule.h"
+#include "BenchSupport.h"
 
 #include "vrAdj.h"
 #include "vrRingInfo.h"
@@ -10,20 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 namespace {
-
-std::string DataPath(const char* file)
-{
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / "LibVR" / "tests" / "data" / file).string();
-}
 
 void ColdPerception(benchmark::State& state, const char* file)
 {
     vrInstallRingPerception();
-    const auto molecules = LoadJsonMolecules(DataPath(file));
+    const auto molecules = LoadJsonMolecules(LibVRTestData(file));
     std::vector<std::unique_ptr<vrAdj>> tables;
     for (const JsonMolecule& m : molecules) {
         bool changed = false;
@@ -38,10 +31,7 @@ void ColdPerception(benchmark::State& state, const char* file)
             benchmark::DoNotOptimize(info.GetNumRings());
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tables.size()));
-    state.counters["per_molecule_us"] = benchmark::Counter(
-        1e-6 * static_cast<double>(state.iterations() * static_cast<int64_t>(tables.size())),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerMoleculeCounters(state, tables.size());
 }
 
 } // namespace

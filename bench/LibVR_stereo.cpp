@@ -2,6 +2,7 @@
 // afresh each time over a molecule whose connection table, rings and aromaticity are kept.
 
 #include "../LibVR/tests/vrJsonMolecule.h"
+#include "BenchSupport.h"
 
 #include "vrGraphicalStereo.h"
 #include "vrPerceivedAromaticity.h"
@@ -10,21 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 namespace {
-
-std::string DataPath(const char* file)
-{
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / "LibVR" / "tests" / "data" / file).string();
-}
 
 void DrawnStereo(benchmark::State& state, const char* file)
 {
     vrInstallRingPerception();
     vrInstallAromaticityPerception();
-    const auto molecules = LoadJsonMolecules(DataPath(file));
+    const auto molecules = LoadJsonMolecules(LibVRTestData(file));
     for (const JsonMolecule& m : molecules) {
         m.mol->GetRingInfo(vrRingInfo::kPerceiveAll);
         m.mol->GetAromaticityInfo();
@@ -36,10 +29,7 @@ void DrawnStereo(benchmark::State& state, const char* file)
             benchmark::DoNotOptimize(perception.Atoms().Count());
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(molecules.size()));
-    state.counters["per_molecule_us"] = benchmark::Counter(
-        1e-6 * static_cast<double>(state.iterations() * static_cast<int64_t>(molecules.size())),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerMoleculeCounters(state, molecules.size());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // are counted in "refused" and timed all the same.
 
 #include "../LibVR/tests/vrJsonMolecule.h"
+#include "BenchSupport.h"
 
 #include "vrColorManager.h"
 #include "vrGraphicalStereo.h"
@@ -15,15 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 namespace {
-
-std::string DataPath(const char* file)
-{
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / "LibVR" / "tests" / "data" / file).string();
-}
 
 bool PerceiveOnce(const vrMolecule& mol, unsigned criteria)
 {
@@ -36,7 +29,7 @@ void Symmetry(benchmark::State& state, const char* file, bool cold, unsigned cri
     vrInstallRingPerception();
     vrInstallAromaticityPerception();
     vrInstallDrawnStereoPerception();
-    const auto molecules = LoadJsonMolecules(DataPath(file));
+    const auto molecules = LoadJsonMolecules(LibVRTestData(file));
     int refused = 0;
     for (const JsonMolecule& m : molecules) {
         m.mol->GetGraphicalStereo();
@@ -51,11 +44,8 @@ void Symmetry(benchmark::State& state, const char* file, bool cold, unsigned cri
             benchmark::DoNotOptimize(PerceiveOnce(*m.mol, criteria));
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(molecules.size()));
+    PerMoleculeCounters(state, molecules.size());
     state.counters["refused"] = refused;
-    state.counters["per_molecule_us"] = benchmark::Counter(
-        1e-6 * static_cast<double>(state.iterations() * static_cast<int64_t>(molecules.size())),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

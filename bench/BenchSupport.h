@@ -1,0 +1,42 @@
+#pragma once
+// What the benchmarks share: their data files, found through the source folder that the build
+// bakes in (so a benchmark runs from any folder), and the per-molecule counters.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+// A file of the source tree by its path below the top, e.g. "bench/data/mdl_set.sdf".
+inline std::string SourceFile(const std::string& relative)
+{
+    return (std::filesystem::path(TOLVARINE_SOURCE_DIR) / relative).string();
+}
+
+// A fixture of LibVR's tests, which the LibVR benchmarks measure too.
+inline std::string LibVRTestData(const std::string& file)
+{
+    return SourceFile("LibVR/tests/data/" + file);
+}
+
+// The file opened for reading; a missing file stops the benchmark with its path.
+inline std::ifstream OpenSourceFile(const std::string& relative)
+{
+    const std::string path = SourceFile(relative);
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot open " + path);
+    return in;
+}
+
+// Items per second over all iterations, and the time per molecule in microseconds.
+inline void PerMoleculeCounters(benchmark::State& state, std::size_t molecules)
+{
+    const int64_t items = state.iterations() * static_cast<int64_t>(molecules);
+    state.SetItemsProcessed(items);
+    state.counters["per_molecule_us"] =
+        benchmark::Counter(1e-6 * static_cast<double>(items), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
