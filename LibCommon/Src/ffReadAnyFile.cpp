@@ -200,6 +200,19 @@ std::optional<std::string> FindEmbeddedData(std::istream& in, std::string_view p
     return bytes.substr(match + prefix, end - match - prefix);
 }
 
+// Reads the document embedded further on in the stream (see FindEmbeddedData) with the given
+// reader; false when there is none.
+bool ReadEmbedded(std::istream& in, std::string_view pattern, std::size_t prefix,
+                  std::unique_ptr<ZVXObject> (*read)(std::istream&), std::unique_ptr<ZVXObject>& tree)
+{
+    const std::optional<std::string> data = FindEmbeddedData(in, pattern, prefix);
+    if (!data)
+        return false;
+    std::istringstream embedded(*data);
+    tree = read(embedded);
+    return true;
+}
+
 std::string LegacyZvt(std::istream& in, const std::string& head, bool firstAttempt,
                       std::unique_ptr<ZVXObject>& tree)
 {
@@ -209,13 +222,8 @@ std::string LegacyZvt(std::istream& in, const std::string& head, bool firstAttem
     } else if (head.size() >= 3 && head[0] == 'V' &&
                ((head[1] >= 'A' && head[1] <= 'Z') || (head[1] >= 'a' && head[1] <= 'c'))) {
         tree = ReadZvt(in);
-    } else if (firstAttempt) {
-        const std::optional<std::string> data = FindEmbeddedData(in, "ZVTD\0\0STR"sv, 6);
-        if (!data)
-            return std::string();
-        std::istringstream embedded(*data);
-        tree = ReadZvt(embedded);
-    } else {
+    } else if (!firstAttempt || !ReadEmbedded(in, "ZVTD\0\0STR"sv, 6, ReadZvt, tree)) {
+        // Only the first attempt looks further on for an embedded document.
         return std::string();
     }
     return CanonicalType(Format::Zvt);
@@ -231,13 +239,8 @@ std::string BinaryZVX(std::istream& in, const std::string& head, bool firstAttem
     }
     if (head.size() >= signature + 4 && head.compare(signature, 4, "VjZV") == 0) {
         tree = ReadZVX(in);
-    } else if (firstAttempt) {
-        const std::optional<std::string> data = FindEmbeddedData(in, "ZVIF\0VjZV0100"sv, 5);
-        if (!data)
-            return std::string();
-        std::istringstream embedded(*data);
-        tree = ReadZVX(embedded);
-    } else {
+    } else if (!firstAttempt || !ReadEmbedded(in, "ZVIF\0VjZV0100"sv, 5, ReadZVX, tree)) {
+        // Only the first attempt looks further on for an embedded document.
         return std::string();
     }
     return CanonicalType(Format::ZVX);
