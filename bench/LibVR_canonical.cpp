@@ -4,6 +4,7 @@
 // code are counted in "invalid" and timed all the same. Reference: tools/fixtures/time_rdkit_canonical.py.
 
 #include "../LibVR/tests/vrJsonMolecule.h"
+#include "BenchSupport.h"
 
 #include "vrCanonicalCode.h"
 #include "vrGraphicalStereo.h"
@@ -15,15 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 namespace {
-
-std::string DataPath(const char* file)
-{
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / "LibVR" / "tests" / "data" / file).string();
-}
 
 void CanonicalCode(benchmark::State& state, const char* file, unsigned criteria)
 {
@@ -32,7 +25,7 @@ void CanonicalCode(benchmark::State& state, const char* file, unsigned criteria)
     vrInstallDrawnStereoPerception();
     vrInstallSymmetryPerception();
     vrInstallStereoPerception();
-    const auto molecules = LoadJsonMolecules(DataPath(file));
+    const auto molecules = LoadJsonMolecules(LibVRTestData(file));
     int invalid = 0;
     for (const JsonMolecule& m : molecules) {
         m.mol->GetGraphicalStereo();
@@ -47,11 +40,8 @@ void CanonicalCode(benchmark::State& state, const char* file, unsigned criteria)
             benchmark::DoNotOptimize(code.BinaryRepresentation().data());
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(molecules.size()));
+    PerMoleculeCounters(state, molecules.size());
     state.counters["invalid"] = invalid;
-    state.counters["per_molecule_us"] = benchmark::Counter(
-        1e-6 * static_cast<double>(state.iterations() * static_cast<int64_t>(molecules.size())),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace
