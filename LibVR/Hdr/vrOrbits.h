@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <vector>
 
-class qkTimeout_Base;
 class vrMolecule;
 
 class vrOrbits
@@ -142,8 +141,6 @@ public:
     bool Execute_OneHardPass();
     void FreeExtraMemory();
     bool TimedOut() const { return m_timedOut; }
-    // The limit polled between passes; null (the default) polls the molecule's running limit.
-    void SetTimeLimit(qkTimeout_Base* limit) { m_limit = limit; }
 
 private:
     const vrMolecule& m_mol;
@@ -157,7 +154,6 @@ private:
     std::vector<int> m_softCounts;
     const std::vector<unsigned char>& m_bondCodes;
     bool m_timedOut = false;
-    qkTimeout_Base* m_limit = nullptr;
 };
 
 // Statistics of refinement: the current perception's value and a running total.

@@ -5,14 +5,14 @@
 // It also gives the discrete partition that canonical order starts from.
 //
 // The object reads the molecule throughout its life, so it dies with the molecule's derived
-// data. Construction perceives nothing; Perceive runs once.
+// data. Construction perceives nothing; Perceive runs once, under the time limit running on the
+// molecule, or 30 s when none runs.
 
 #include "vrObject.h"
 #include "vrSet.h"
 
 #include <memory>
 
-class qkTimeout_Base;
 class vrColoringData;
 class vrMolecule;
 class vrOrbits;
@@ -43,9 +43,6 @@ public:
     bool IsPerceived() const;
     bool TimedOut() const;
     bool IsAvailable() const { return IsPerceived() && !TimedOut(); }
-    // The limit polled in place of the molecule's running one (null: the molecule's, or 30 s
-    // of its own when none runs).
-    void SetTimeLimit(qkTimeout_Base* limit);
 
     const vrMolecule& GetStructure() const;
     const vrSet& ReducedAtoms() const;

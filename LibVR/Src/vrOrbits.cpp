@@ -680,7 +680,7 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
     if (m_orbits.IsDiscrete())
         return false;
     const int before = m_orbits.NumOrbits();
-    qkTimeout_Base* limit = m_limit ? m_limit : m_mol.GetTimeout();
+    qkTimeout_Base* limit = m_mol.GetTimeout();
     bool touchedOnly = false;
     for (;;) {
         if (PartitionFromSingletons(touchedOnly) && m_orbits.IsDiscrete())

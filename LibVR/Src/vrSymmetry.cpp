@@ -158,8 +158,6 @@ public:
     vrRipplePool m_ripples;
     std::vector<size_t> m_baseRipples; // per atom, the ripples the pool was built with
     const vrGraphicalStereo* m_stereo = nullptr;
-    qkTimeout_Base* m_limit = nullptr;
-    std::unique_ptr<qkTimeout> m_ownLimit;
 };
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
@@ -191,9 +189,7 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
 
 void vrSymm_Imp::Poll() const
 {
-    qkTimeout_Base* limit = m_limit ? m_limit : m_mol.GetTimeout();
-    if (!limit)
-        limit = m_ownLimit.get();
+    qkTimeout_Base* limit = m_mol.GetTimeout();
     if (limit && !limit->KeepGoing(false))
         throw qkTimer::Timeout();
 }
@@ -203,10 +199,10 @@ bool vrSymm_Imp::Perceive()
     if (m_perceived)
         return true;
     vrIterativePartition::InitializeCounters();
-    // A limit already running on the molecule stays in force; else 30 s of our own, for the
-    // span of the perception only.
-    if (!m_limit && !m_mol.GetTimeout())
-        m_ownLimit = std::make_unique<qkTimeout>(30000, false);
+    // A limit already running on the molecule stays in force; else 30 s for the span of the
+    // perception.
+    vrMoleculeOrReaction::InstallTimeout limit;
+    limit.Install(&m_mol, 30000, false);
     bool perceived = false;
     try {
         Pipeline();
@@ -215,11 +211,8 @@ bool vrSymm_Imp::Perceive()
         m_timedOut = true;
     } catch (const std::exception&) {
     }
-    if (m_iterative) {
-        m_iterative->SetTimeLimit(m_limit);
+    if (m_iterative)
         m_iterative->FreeExtraMemory();
-    }
-    m_ownLimit.reset();
     if (!perceived)
         return false;
     m_perceived = true;
@@ -268,7 +261,6 @@ void vrSymm_Imp::Pipeline()
         m_baseRipples[static_cast<size_t>(a)] = m_ripples.GetRipples(a).size();
     m_iterative = std::make_unique<vrIterativePartition>(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples,
                                                          m_partition, m_bondCodes, m_version);
-    m_iterative->SetTimeLimit(m_limit ? m_limit : m_ownLimit.get());
     // Soft passes alone lose neighbour entries (a sixth one, or classes beyond 256), so the
     // partition without stereo is refined with hard passes as well.
     vrSet noCentres(m_numAtoms);
@@ -1523,7 +1515,6 @@ vrSymmetry::~vrSymmetry() = default;
 bool vrSymmetry::Perceive(bool) const { return m_imp->Perceive(); }
 bool vrSymmetry::IsPerceived() const { return m_imp->m_perceived; }
 bool vrSymmetry::TimedOut() const { return m_imp->m_timedOut; }
-void vrSymmetry::SetTimeLimit(qkTimeout_Base* limit) { m_imp->m_limit = limit; }
 const vrMolecule& vrSymmetry::GetStructure() const { return m_imp->m_mol; }
 const vrSet& vrSymmetry::ReducedAtoms() const { return m_imp->m_reducedAtoms; }
 const vrSet& vrSymmetry::ReducedBonds() const { return m_imp->m_reducedBonds; }

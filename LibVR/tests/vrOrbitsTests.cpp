@@ -271,7 +271,8 @@ TEST(Orbits, ExpiredLimitStopsRefinement)
         compat::SetTickCountForTesting(1000);
         qkTimeout limit(10, throwing);
         compat::SetTickCountForTesting(100000);
-        r.partition->SetTimeLimit(&limit);
+        vrMoleculeOrReaction::InstallTimeout guard;
+        guard.Install(mol.get(), &limit, true);
         EXPECT_FALSE(r.partition->ExecuteToCompletion(vrIterativePartition::kSoftAndHard));
         EXPECT_TRUE(r.partition->TimedOut());
         EXPECT_EQ(3, r.orbits.NumOrbits());

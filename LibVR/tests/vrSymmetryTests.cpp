@@ -278,7 +278,8 @@ TEST_F(Symmetry, ExpiredLimitTimesOut)
     qkTimeout limit(10, false);
     compat::SetTickCountForTesting(100000);
     vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
-    sym.SetTimeLimit(&limit);
+    vrMoleculeOrReaction::InstallTimeout guard;
+    guard.Install(mol.get(), &limit, true);
     EXPECT_FALSE(sym.Perceive());
     EXPECT_TRUE(sym.TimedOut());
     EXPECT_FALSE(sym.IsPerceived());
@@ -328,13 +329,14 @@ TEST_F(Symmetry, IncompleteRingsGiveNoClasses)
     // Under the limit that cut it, the perception times out too; under another it just fails.
     vrSymmetry timed(*mol, vrEquivalence::kAtomStereo, nullptr, nullptr, 0,
                      static_cast<const vrColoringData*>(nullptr), nullptr);
-    timed.SetTimeLimit(&limit);
-    EXPECT_FALSE(timed.Perceive());
-    EXPECT_TRUE(timed.TimedOut());
-    qkTimeout none(0, false);
+    {
+        vrMoleculeOrReaction::InstallTimeout guard;
+        guard.Install(mol.get(), &limit, true);
+        EXPECT_FALSE(timed.Perceive());
+        EXPECT_TRUE(timed.TimedOut());
+    }
     vrSymmetry failed(*mol, vrEquivalence::kAtomStereo, nullptr, nullptr, 0,
                       static_cast<const vrColoringData*>(nullptr), nullptr);
-    failed.SetTimeLimit(&none);
     EXPECT_FALSE(failed.Perceive());
     EXPECT_FALSE(failed.TimedOut());
     EXPECT_FALSE(failed.IsPerceived());
