@@ -88,7 +88,9 @@ private:
     int m_numSubsetAtoms = 0;
 };
 
-// Per atom, the (neighbour, bond code) pairs it sends in a pass.
+// Per atom, the (neighbour, bond code) pairs it sends in a pass. The lists lie in one buffer,
+// each with some room to grow, so that building, copying and dropping a pool cost a few
+// allocations rather than one per atom.
 class vrRipplePool
 {
 public:
@@ -96,6 +98,17 @@ public:
     {
         int atom;
         uint8_t code;
+    };
+    // One atom's ripples, valid until the pool changes.
+    struct List
+    {
+        const Ripple* first = nullptr;
+        size_t count = 0;
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        const Ripple& operator[](size_t i) const { return first[i]; }
+        const Ripple* begin() const { return first; }
+        const Ripple* end() const { return first + count; }
     };
 
     void Construct(const vrMolecule& mol, const std::vector<unsigned char>& bondCodes, const vrSet* atoms,
@@ -109,13 +122,21 @@ public:
     void SetBondCodeByAtom(int atom, int neighbour, uint8_t code);
     uint8_t GetBondCodeByAtom(int atom, int neighbour) const;
 
-    const std::vector<Ripple>& GetRipples(int atom) const;
+    List GetRipples(int atom) const;
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
 
 private:
+    struct Span
+    {
+        uint32_t offset = 0;
+        uint32_t count = 0;
+        uint32_t room = 0;
+    };
     int FindByAtom(int atom, int neighbour) const;
+    Ripple* Begin(int atom) { return m_buffer.data() + m_spans[static_cast<size_t>(atom)].offset; }
 
-    std::vector<std::vector<Ripple>> m_ripples;
+    std::vector<Span> m_spans;
+    std::vector<Ripple> m_buffer;
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};
     vrSet m_bonds{0};

@@ -7,7 +7,6 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
-#include <deque>
 
 vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
     gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed;
@@ -145,48 +144,51 @@ template <class Key, class Less>
 void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less)
 {
     m_touched.clear();
-    std::vector<int> visit;
     const int countAtEntry = m_count;
-    if (handles) {
-        for (int h = handles->NextMem(-1); h >= 0 && h < countAtEntry; h = handles->NextMem(h))
-            visit.push_back(h);
-    } else {
-        for (int h = 0; h < countAtEntry; ++h)
-            visit.push_back(h);
-    }
     const int na = static_cast<int>(m_atomToHandle.size());
-    std::vector<std::vector<int>> groups;
-    for (int h : visit) {
-        const vrSet& members = m_members[static_cast<size_t>(h)];
-        const int first = members.NextMem(-1);
+    auto same = [&](const Key& x, const Key& y) { return !less(x, y) && !less(y, x); };
+    // Scratch kept between calls: the members of one class, the group of each, the first
+    // member of each group and the groups in key order.
+    thread_local std::vector<int> members, groupOf, firsts, order;
+    for (int h = handles ? handles->NextMem(-1) : 0; h >= 0 && h < countAtEntry;
+         h = handles ? handles->NextMem(h) : h + 1) {
+        const vrSet& set = m_members[static_cast<size_t>(h)];
+        const int first = set.NextMem(-1);
         if (first < 0)
             continue;
         const Key& firstKey = medleys[static_cast<size_t>(first)];
-        int a = members.NextMem(first);
-        auto same = [&](const Key& x, const Key& y) { return !less(x, y) && !less(y, x); };
+        int a = set.NextMem(first);
         while (a >= 0 && same(medleys[static_cast<size_t>(a)], firstKey))
-            a = members.NextMem(a);
+            a = set.NextMem(a);
         if (a < 0)
             continue;
-        groups.clear();
-        for (int m = first; m >= 0; m = members.NextMem(m)) {
+        members.clear();
+        groupOf.clear();
+        firsts.clear();
+        for (int m = first; m >= 0; m = set.NextMem(m)) {
             const Key& key = medleys[static_cast<size_t>(m)];
             size_t g = 0;
-            while (g < groups.size() && !same(medleys[static_cast<size_t>(groups[g].front())], key))
+            while (g < firsts.size() && !same(medleys[static_cast<size_t>(firsts[g])], key))
                 ++g;
-            if (g == groups.size())
-                groups.emplace_back();
-            groups[g].push_back(m);
+            if (g == firsts.size())
+                firsts.push_back(m);
+            members.push_back(m);
+            groupOf.push_back(static_cast<int>(g));
         }
         // Keys differ between groups, so any sort gives the one increasing order.
-        std::sort(groups.begin(), groups.end(), [&](const std::vector<int>& x, const std::vector<int>& y) {
-            return less(medleys[static_cast<size_t>(x.front())], medleys[static_cast<size_t>(y.front())]);
+        order.resize(firsts.size());
+        for (size_t g = 0; g < order.size(); ++g)
+            order[g] = static_cast<int>(g);
+        std::sort(order.begin(), order.end(), [&](int x, int y) {
+            return less(medleys[static_cast<size_t>(firsts[static_cast<size_t>(x)])],
+                        medleys[static_cast<size_t>(firsts[static_cast<size_t>(y)])]);
         });
         const int position = GetPosition(h);
-        for (size_t d = groups.size() - 1; d >= 1; --d) {
+        for (size_t d = order.size() - 1; d >= 1; --d) {
             vrSet part(na);
-            for (int m : groups[d])
-                part.SetMem(m);
+            for (size_t k = 0; k < members.size(); ++k)
+                if (groupOf[k] == order[d])
+                    part.SetMem(members[k]);
             SplitOrbit(part, position);
         }
     }
@@ -228,7 +230,9 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         for (int p = 0; p < m_count; ++p)
             candidates.push_back(p);
     }
-    std::deque<int> queue;
+    // First in, first out; the vector keeps its capacity between calls.
+    thread_local std::vector<int> queue;
+    queue.clear();
     for (int p : candidates) {
         const vrSet& members = GetOrbit(p);
         if (members.Count() == 1 && !m_spentSingletons.IsMem(members.NextMem(-1)))
@@ -237,20 +241,23 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
     const vrAdj& adj = *mol.GetAdjInfo();
     const int na = mol.GetNA();
     int splits = 0;
+    // Groups of one source's neighbours by (handle, bond code), in creation order.
     struct Group
     {
         int handle;
         unsigned char code;
-        std::vector<int> atoms;
+        int size;
     };
-    std::vector<Group> groups;
-    while (!queue.empty()) {
-        const int s = queue.front();
-        queue.pop_front();
+    thread_local std::vector<Group> groups;
+    thread_local std::vector<int> groupOf, neighbours;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const int s = queue[head];
         m_spentSingletons.SetMem(s);
         if (sources)
             sources->SetMem(s);
         groups.clear();
+        groupOf.clear();
+        neighbours.clear();
         const vrAdj::Atchs& at = adj.GetAtchs(s);
         for (int k = 0; k < at.Count(); ++k) {
             const int n = at.Atom(k);
@@ -261,26 +268,35 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             if (handle < 0)
                 continue;
             const unsigned char code = static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
-            auto g = std::find_if(groups.rbegin(), groups.rend(),
-                                  [&](const Group& x) { return x.handle == handle && x.code == code; });
-            if (g == groups.rend())
-                groups.push_back(Group{handle, code, {n}});
-            else
-                g->atoms.push_back(n);
+            int g = static_cast<int>(groups.size()) - 1;
+            while (g >= 0 && !(groups[static_cast<size_t>(g)].handle == handle && groups[static_cast<size_t>(g)].code == code))
+                --g;
+            if (g < 0) {
+                g = static_cast<int>(groups.size());
+                groups.push_back(Group{handle, code, 0});
+            }
+            ++groups[static_cast<size_t>(g)].size;
+            neighbours.push_back(n);
+            groupOf.push_back(g);
         }
-        for (const Group& g : groups) {
-            const int handle = m_atomToHandle[static_cast<size_t>(g.atoms.front())];
+        for (size_t g = 0; g < groups.size(); ++g) {
+            int firstMember = -1;
+            for (size_t k = 0; k < neighbours.size() && firstMember < 0; ++k)
+                if (groupOf[k] == static_cast<int>(g))
+                    firstMember = neighbours[k];
+            const int handle = m_atomToHandle[static_cast<size_t>(firstMember)];
             const int position = GetPosition(handle);
             const vrSet& members = m_members[static_cast<size_t>(handle)];
             const int m = members.Count();
-            const int size = static_cast<int>(g.atoms.size());
+            const int size = groups[g].size;
             if (m <= 1 || size >= m)
                 continue;
             vrSet part(na);
-            for (int a : g.atoms)
-                part.SetMem(a);
+            for (size_t k = 0; k < neighbours.size(); ++k)
+                if (groupOf[k] == static_cast<int>(g))
+                    part.SetMem(neighbours[k]);
             if (size == 1)
-                queue.push_back(g.atoms.front());
+                queue.push_back(firstMember);
             if (m == size + 1)
                 queue.push_back((members - part).NextMem(-1));
             SplitOrbit(part, position);
@@ -439,7 +455,8 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
 {
     const int na = mol.GetNA();
     const int nb = mol.GetNB();
-    m_ripples.assign(static_cast<size_t>(na), {});
+    m_spans.assign(static_cast<size_t>(na), Span{});
+    m_buffer.clear();
     m_mol = &mol;
     m_atoms.EmptyAndResize(na);
     m_bonds.EmptyAndResize(nb);
@@ -455,19 +472,37 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     if (na == 0)
         return;
     const vrAdj& adj = *mol.GetAdjInfo();
-    std::vector<std::pair<int, int>> attached; // bond, neighbour
-    for (int a = m_atoms.NextMem(-1); a >= 0 && a < na; a = m_atoms.NextMem(a)) {
-        if (leaveOut && leaveOut->IsMem(a))
-            continue;
+    // Each list gets room for its bonds and two more (the stereo steps add a few).
+    size_t total = 0;
+    for (int a = 0; a < na; ++a)
+        total += static_cast<size_t>(adj.GetAtchs(a).Count()) + 2;
+    m_buffer.reserve(total);
+    std::pair<int, int> attached[64]; // bond, neighbour
+    std::vector<std::pair<int, int>> many;
+    for (int a = 0; a < na; ++a) {
+        Span& span = m_spans[static_cast<size_t>(a)];
         const vrAdj::Atchs& at = adj.GetAtchs(a);
-        attached.clear();
+        span.offset = static_cast<uint32_t>(m_buffer.size());
+        span.room = static_cast<uint32_t>(at.Count()) + 2;
+        m_buffer.resize(m_buffer.size() + span.room);
+        if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
+            continue;
+        std::pair<int, int>* list = attached;
+        if (at.Count() > 64) {
+            many.resize(static_cast<size_t>(at.Count()));
+            list = many.data();
+        }
+        int n = 0;
         for (int k = 0; k < at.Count(); ++k)
             if (!bonds || bonds->IsMem(at.Bond(k)))
-                attached.push_back({at.Bond(k), at.Atom(k)});
-        std::sort(attached.begin(), attached.end());
-        for (const auto& [b, n] : attached)
-            m_ripples[static_cast<size_t>(a)].push_back(
-                Ripple{n, static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0)});
+                list[n++] = {at.Bond(k), at.Atom(k)};
+        std::sort(list, list + n);
+        Ripple* out = Begin(a);
+        for (int k = 0; k < n; ++k) {
+            const auto [b, nbr] = list[k];
+            out[k] = Ripple{nbr, static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0)};
+        }
+        span.count = static_cast<uint32_t>(n);
     }
 }
 
@@ -475,34 +510,49 @@ void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
 {
     if (atom < 0)
         return;
-    if (static_cast<size_t>(atom) >= m_ripples.size())
-        m_ripples.resize(static_cast<size_t>(atom) + 1);
-    std::vector<Ripple>& list = m_ripples[static_cast<size_t>(atom)];
-    if (index < 0 || static_cast<size_t>(index) >= list.size())
-        list.push_back(Ripple{neighbour, code});
-    else
-        list.insert(list.begin() + index, Ripple{neighbour, code});
+    if (static_cast<size_t>(atom) >= m_spans.size())
+        m_spans.resize(static_cast<size_t>(atom) + 1);
+    Span& span = m_spans[static_cast<size_t>(atom)];
+    if (span.count == span.room) {
+        // Out of room: the list moves to the end of the buffer with twice the room.
+        const uint32_t room = std::max<uint32_t>(4, span.room * 2);
+        const size_t offset = m_buffer.size();
+        m_buffer.resize(offset + room);
+        std::copy(m_buffer.begin() + span.offset, m_buffer.begin() + span.offset + span.count,
+                  m_buffer.begin() + static_cast<std::ptrdiff_t>(offset));
+        span.offset = static_cast<uint32_t>(offset);
+        span.room = room;
+    }
+    Ripple* list = Begin(atom);
+    const size_t at = index < 0 || static_cast<size_t>(index) >= span.count ? span.count : static_cast<size_t>(index);
+    std::copy_backward(list + at, list + span.count, list + span.count + 1);
+    list[at] = Ripple{neighbour, code};
+    ++span.count;
 }
 
 void vrRipplePool::RemoveRippleByIndex(int atom, int index)
 {
-    std::vector<Ripple>& list = m_ripples[static_cast<size_t>(atom)];
-    if (index >= 0 && static_cast<size_t>(index) < list.size())
-        list.erase(list.begin() + index);
+    if (atom < 0 || static_cast<size_t>(atom) >= m_spans.size())
+        return;
+    Span& span = m_spans[static_cast<size_t>(atom)];
+    if (index < 0 || static_cast<uint32_t>(index) >= span.count)
+        return;
+    Ripple* list = Begin(atom);
+    std::copy(list + index + 1, list + span.count, list + index);
+    --span.count;
 }
 
 void vrRipplePool::SetBondCodeByIndex(int atom, int index, uint8_t code)
 {
-    std::vector<Ripple>& list = m_ripples[static_cast<size_t>(atom)];
-    if (index >= 0 && static_cast<size_t>(index) < list.size())
-        list[static_cast<size_t>(index)].code = code;
+    if (atom < 0 || static_cast<size_t>(atom) >= m_spans.size())
+        return;
+    if (index >= 0 && static_cast<uint32_t>(index) < m_spans[static_cast<size_t>(atom)].count)
+        Begin(atom)[index].code = code;
 }
 
 int vrRipplePool::FindByAtom(int atom, int neighbour) const
 {
-    if (atom < 0 || static_cast<size_t>(atom) >= m_ripples.size())
-        return -1;
-    const std::vector<Ripple>& list = m_ripples[static_cast<size_t>(atom)];
+    const List list = GetRipples(atom);
     for (size_t k = 0; k < list.size(); ++k)
         if (list[k].atom == neighbour)
             return static_cast<int>(k);
@@ -526,15 +576,15 @@ void vrRipplePool::SetBondCodeByAtom(int atom, int neighbour, uint8_t code)
 uint8_t vrRipplePool::GetBondCodeByAtom(int atom, int neighbour) const
 {
     const int k = FindByAtom(atom, neighbour);
-    return k >= 0 ? m_ripples[static_cast<size_t>(atom)][static_cast<size_t>(k)].code : 0;
+    return k >= 0 ? GetRipples(atom)[static_cast<size_t>(k)].code : 0;
 }
 
-const std::vector<vrRipplePool::Ripple>& vrRipplePool::GetRipples(int atom) const
+vrRipplePool::List vrRipplePool::GetRipples(int atom) const
 {
-    static const std::vector<Ripple> kNone;
-    if (atom < 0 || static_cast<size_t>(atom) >= m_ripples.size())
-        return kNone;
-    return m_ripples[static_cast<size_t>(atom)];
+    if (atom < 0 || static_cast<size_t>(atom) >= m_spans.size())
+        return List{};
+    const Span& span = m_spans[static_cast<size_t>(atom)];
+    return List{m_buffer.data() + span.offset, span.count};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -586,7 +636,8 @@ bool vrIterativePartition::PartitionFromSingletons(bool touchedOnly)
 
 bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
 {
-    std::vector<int> sources;
+    thread_local std::vector<int> sources;
+    sources.clear();
     if (touchedOnly) {
         const vrSet& touched = m_orbits.TouchedHandles();
         for (int h = touched.NextMem(-1); h >= 0 && h < m_orbits.NumOrbits(); h = touched.NextMem(h))

@@ -47,22 +47,14 @@ unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteri
     return static_cast<unsigned char>(code + 4);
 }
 
+// Bond records compare as their bytes, each value least significant byte first: as numbers
+// once the bytes of each value are turned round.
 using BondRecord = std::array<uint32_t, 5>;
 
-// Records compare as their bytes, each value least significant byte first.
-bool RecordLess(const BondRecord& a, const BondRecord& b)
+BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e)
 {
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i])
-            continue;
-        for (int byte = 0; byte < 4; ++byte) {
-            const unsigned x = (a[i] >> (8 * byte)) & 0xFF;
-            const unsigned y = (b[i] >> (8 * byte)) & 0xFF;
-            if (x != y)
-                return x < y;
-        }
-    }
-    return false;
+    return {__builtin_bswap32(a), __builtin_bswap32(b), __builtin_bswap32(c), __builtin_bswap32(d),
+            __builtin_bswap32(e)};
 }
 
 } // namespace
@@ -97,7 +89,18 @@ public:
     void ExcludeIncapableStereocenters(vrSet& centres);
     void InitialColours();
     void SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type);
-    void RestoreSaved() { m_partition = m_savedPartition; }
+    // Trials start from the saved partition; copying it back is skipped while nothing moved.
+    void RestoreSaved()
+    {
+        if (!m_atSaved)
+            m_partition = m_savedPartition;
+        m_atSaved = true;
+    }
+    void ForceApart(const std::vector<int>& partners)
+    {
+        if (m_partition.ForceDistinct(partners))
+            m_atSaved = false;
+    }
     int ClassOf(int atom) const { return m_partition.GetAtomsOrbit(atom); }
 
     // Stereo steps.
@@ -158,6 +161,9 @@ public:
     vrRipplePool m_ripples;
     std::vector<size_t> m_baseRipples; // per atom, the ripples the pool was built with
     const vrGraphicalStereo* m_stereo = nullptr;
+    // The partition is the saved one; the ripples are those it was refined with.
+    bool m_atSaved = false;
+    bool m_poolAsSaved = true;
 };
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
@@ -266,6 +272,8 @@ void vrSymm_Imp::Pipeline()
     vrSet noCentres(m_numAtoms);
     SymPartition(noCentres, false, vrIterativePartition::kSoftAndHard);
     m_savedPartition = m_partition;
+    m_atSaved = true;
+    m_poolAsSaved = true;
     StereoSteps();
     ComposeClasses();
 }
@@ -670,7 +678,7 @@ int vrSymm_Imp::TetCenter::MaxDegen() const
 // one it sends to an atom across a double bond (appended by the stereo steps); -1 for none.
 int vrSymm_Imp::BondRipple(int atom, int neighbour) const
 {
-    const std::vector<vrRipplePool::Ripple>& list = m_ripples.GetRipples(atom);
+    const vrRipplePool::List list = m_ripples.GetRipples(atom);
     const size_t base = std::min(list.size(), m_baseRipples[static_cast<size_t>(atom)]);
     for (size_t k = 0; k < base; ++k)
         if (list[k].atom == neighbour)
@@ -680,7 +688,7 @@ int vrSymm_Imp::BondRipple(int atom, int neighbour) const
 
 int vrSymm_Imp::StereoRipple(int atom, int neighbour) const
 {
-    const std::vector<vrRipplePool::Ripple>& list = m_ripples.GetRipples(atom);
+    const vrRipplePool::List list = m_ripples.GetRipples(atom);
     const size_t base = m_baseRipples[static_cast<size_t>(atom)];
     for (size_t k = list.size(); k > base; --k)
         if (list[k - 1].atom == neighbour)
@@ -789,6 +797,7 @@ void vrSymm_Imp::AddDbStereoToRipples()
         }
         const int other = c ^ 3;
         auto code = [&](size_t i, size_t j) { return static_cast<uint8_t>(c == 0 ? 2 : i == j ? c - 1 : other - 1); };
+        m_poolAsSaved = false;
         for (size_t j = 0; j < s2.size(); ++j)
             for (size_t i = 0; i < s1.size(); ++i)
                 m_ripples.AddRipple(s2[j], s1[i], code(i, j));
@@ -863,8 +872,10 @@ void vrSymm_Imp::CreateOneStereoEntryForDb(int a, int b, uint8_t code)
         return;
     for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
         const int k = StereoRipple(from, to);
-        if (k >= 0)
+        if (k >= 0) {
             m_ripples.SetBondCodeByIndex(from, k, code);
+            m_poolAsSaved = false;
+        }
     }
 }
 
@@ -898,8 +909,10 @@ void vrSymm_Imp::RemoveDbStereoFromRipples(int bond)
         for (int y : s2)
             for (const auto& [from, to] : {std::pair{x, y}, std::pair{y, x}}) {
                 const int k = StereoRipple(from, to);
-                if (k >= 0)
+                if (k >= 0) {
                     m_ripples.RemoveRippleByIndex(from, k);
+                    m_poolAsSaved = false;
+                }
             }
 }
 
@@ -928,7 +941,7 @@ bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
                 break;
             RestoreSaved();
             MakeForcedDistinct_EitherDb(m_eitherDb, e, alikeBonds, partners);
-            m_partition.ForceDistinct(partners);
+            ForceApart(partners);
             vrSet centres = m_specifiedCentres;
             SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
             PerceiveSymmetryOfDb(e, m_partition, true, flags, alike, ends);
@@ -965,13 +978,15 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
             continue;
         // A trial without the bond's own stereo: do its ends stay symmetric?
         const vrRipplePool kept = m_ripples;
+        const bool keptAsSaved = m_poolAsSaved;
         if (m_rippleDb.IsMem(d))
             RemoveDbStereoFromRipples(d);
         RestoreSaved();
-        m_partition.ForceDistinct(partners);
+        ForceApart(partners);
         vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
         SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
         m_ripples = kept;
+        m_poolAsSaved = keptAsSaved;
         PerceiveSymmetryOfDb(d, m_partition, false, flags, alike, ends);
         if (flags[0] || flags[1]) {
             m_dbToClassify.SetMem(d, false);
@@ -1066,7 +1081,7 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
                     }
             }
             if (marked)
-                m_partition.ForceDistinct(partners);
+                ForceApart(partners);
             vrSet centres = all - notStereogenic;
             centres.SetMem(m, false);
             SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
@@ -1137,7 +1152,7 @@ void vrSymm_Imp::StereoSteps()
         return;
     // The final partition keeps the ripples of every candidate double bond, false ones too.
     // A centre found not stereogenic has no configuration to tell its substituents apart by.
-    m_partition.ForceDistinct(partners);
+    ForceApart(partners);
     vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
     SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
     m_savedPartition = m_partition;
@@ -1260,7 +1275,12 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         return;
     const vrSet initial = centres;
     for (;;) {
-        OrderTetrahedral(centres);
+        const bool ordered = OrderTetrahedral(centres);
+        // The saved partition is stable under the ripples it was refined with: with nothing
+        // new to tell atoms apart, refinement would give it back.
+        if (!ordered && m_atSaved && m_poolAsSaved)
+            break;
+        m_atSaved = false;
         while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) {
         }
         Poll();
@@ -1346,12 +1366,11 @@ void vrSymm_Imp::ComposeClasses()
         const uint32_t c2 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a2)]);
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
                                  static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
-        records.push_back({{std::max(c1, c2), std::min(c1, c2), ripples,
-                            vrComputeRingMembershipCode_Bond(b, m_mol, ringSubset), 0},
+        records.push_back({ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples,
+                                             vrComputeRingMembershipCode_Bond(b, m_mol, ringSubset), 0),
                            b});
     }
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto& x, const auto& y) { return RecordLess(x.first, y.first); });
+    std::sort(records.begin(), records.end());
     auto addBondClass = [&](const vrSet& members) {
         const int number = m_bondClasses.Count();
         m_bondClasses.Insert(number, members);
@@ -1428,6 +1447,7 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
     if (!m_iterative)
         return;
+    m_atSaved = false;
     {
         qk::SaveAndRestore<vrOrbits> keep(m_partition);
         const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
