@@ -558,26 +558,29 @@ bool Alike(const vrSymmetry& sym, int a, int b)
 
 TEST_F(SymmetryStereo, CentresRelatedByRotationStayAlikeMirrorImagesSplit)
 {
+    constexpr unsigned kCentres = vrEquivalence::kAtomStereo;
+    constexpr unsigned kDoubleBonds = vrEquivalence::kBondStereo;
     const struct
     {
         const char* name;
         int a, b;
         bool alike;
+        unsigned disregard;
     } cases[] = {
-        {"(2R,3R)-2,3-dibromobutane", 1, 3, true},
-        {"meso-2,3-dibromobutane", 1, 3, false},
-        {"(2R,4R)-pentane-2,4-diol", 1, 4, true},
-        {"meso-pentane-2,4-diol", 1, 4, false},
-        {"trans-1,2-dimethylcyclohexane", 0, 7, true}, // the methyl carbons
-        {"cis-1,2-dimethylcyclohexane", 0, 7, false},
-        {"trans-1,4-dimethylcyclohexane", 1, 4, true},
-        {"cis-1,4-dimethylcyclohexane", 1, 4, true},
+        {"(2R,3R)-2,3-dibromobutane", 1, 3, true, kCentres},
+        {"meso-2,3-dibromobutane", 1, 3, false, kCentres},
+        {"(2R,4R)-pentane-2,4-diol", 1, 4, true, kCentres},
+        {"meso-pentane-2,4-diol", 1, 4, false, kCentres},
+        {"trans-1,2-dimethylcyclohexane", 0, 7, true, kCentres}, // the methyl carbons
+        {"cis-1,2-dimethylcyclohexane", 0, 7, false, kCentres},
+        {"trans-1,4-dimethylcyclohexane", 1, 4, true, kCentres},
+        {"cis-1,4-dimethylcyclohexane", 1, 4, true, kCentres},
         // The middle centre is stereogenic between mirror-image neighbours, which split.
-        {"meso-2,3,4-trihydroxyglutaric acid", 3, 7, false},
+        {"meso-2,3,4-trihydroxyglutaric acid", 3, 7, false, kCentres},
         // Configurations of double bonds.
-        {"(E)-but-2-ene", 0, 3, true},
-        {"(E,E)-hexa-2,4-diene", 0, 5, true},
-        {"(E,Z)-hexa-2,4-diene", 0, 5, false},
+        {"(E)-but-2-ene", 0, 3, true, kDoubleBonds},
+        {"(E,E)-hexa-2,4-diene", 0, 5, true, kDoubleBonds},
+        {"(E,Z)-hexa-2,4-diene", 0, 5, false, kDoubleBonds},
     };
     for (const auto& c : cases) {
         auto mol = Molecule(c.name);
@@ -586,15 +589,13 @@ TEST_F(SymmetryStereo, CentresRelatedByRotationStayAlikeMirrorImagesSplit)
         EXPECT_TRUE(sym->FalseTetrahedralStereoAtoms().IsEmpty()) << c.name;
         EXPECT_TRUE(sym->FalseStereoDoubleBonds().IsEmpty()) << c.name;
 
-        // Atom stereo disregarded: centres count for nothing.
-        auto free = Perceived(*mol, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo);
+        // Stereo disregarded (atom stereo for the centres, bond stereo for the double bonds):
+        // configurations count for nothing.
+        auto free = Perceived(*mol, c.disregard);
         EXPECT_TRUE(Alike(*free, c.a, c.b)) << c.name;
         EXPECT_TRUE(free->FalseTetrahedralStereoAtoms().IsEmpty()) << c.name;
         EXPECT_TRUE(free->UnspecifiedButCapableStereoAtoms().IsEmpty()) << c.name;
     }
-    // meso-trihydroxyglutaric acid: the middle centre is stereogenic, the others too.
-    auto acid = Molecule("meso-2,3,4-trihydroxyglutaric acid");
-    EXPECT_TRUE(Perceived(*acid)->FalseTetrahedralStereoAtoms().IsEmpty());
 }
 
 TEST_F(SymmetryStereo, CentresThatAreNotStereogenic)
@@ -608,7 +609,7 @@ TEST_F(SymmetryStereo, CentresThatAreNotStereogenic)
     // A spiro centre is false when one ring is symmetric about it (the cyclohexanone); when
     // each ring is unsymmetric it stays stereogenic though its neighbours form two alike pairs.
     auto symmetric = Molecule("spiro ring symmetric about the centre");
-    EXPECT_EQ(MakeSet(13, {4}), Perceived(*symmetric)->FalseTetrahedralStereoAtoms());
+    EXPECT_EQ(MakeSet(12, {4}), Perceived(*symmetric)->FalseTetrahedralStereoAtoms());
     auto alike = Molecule("spiro rings alike, each unsymmetric");
     auto spiro = Perceived(*alike);
     EXPECT_TRUE(spiro->FalseTetrahedralStereoAtoms().IsEmpty());
