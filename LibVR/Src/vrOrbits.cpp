@@ -247,6 +247,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         int handle;
         unsigned char code;
         int size;
+        int id;
     };
     thread_local std::vector<Group> groups;
     thread_local std::vector<int> groupOf, neighbours;
@@ -273,16 +274,21 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 --g;
             if (g < 0) {
                 g = static_cast<int>(groups.size());
-                groups.push_back(Group{handle, code, 0});
+                groups.push_back(Group{handle, code, 0, g});
             }
             ++groups[static_cast<size_t>(g)].size;
             neighbours.push_back(n);
             groupOf.push_back(g);
         }
+        // Groups of one class split it in the order of their bond codes: in the order they were
+        // met, the classes split off would follow the connection table's numbering.
+        std::stable_sort(groups.begin(), groups.end(), [](const Group& x, const Group& y) {
+            return x.handle != y.handle ? x.handle < y.handle : x.code < y.code;
+        });
         for (size_t g = 0; g < groups.size(); ++g) {
             int firstMember = -1;
             for (size_t k = 0; k < neighbours.size() && firstMember < 0; ++k)
-                if (groupOf[k] == static_cast<int>(g))
+                if (groupOf[k] == groups[g].id)
                     firstMember = neighbours[k];
             const int handle = m_atomToHandle[static_cast<size_t>(firstMember)];
             const int position = GetPosition(handle);
@@ -293,7 +299,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 continue;
             vrSet part(na);
             for (size_t k = 0; k < neighbours.size(); ++k)
-                if (groupOf[k] == static_cast<int>(g))
+                if (groupOf[k] == groups[g].id)
                     part.SetMem(neighbours[k]);
             if (size == 1)
                 queue.push_back(firstMember);

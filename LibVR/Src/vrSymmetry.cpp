@@ -613,6 +613,22 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
             m_sequence[slot] = -1;
         }
     }
+    // A centre of three substituents keeps its empty slot last, where sequencing expects it: a
+    // removed atom may have left it in slot 1 (or slot 0 or 2), which would keep ties with the
+    // substituent in slot 3 from being seen, depending on the numbering. Two exchanges keep the
+    // parity; with two empty slots or more the parity means nothing.
+    if (!m_axial && m_count <= 3) {
+        for (int k = 0; k < 3; ++k) {
+            if (m_sequence[k] >= 0 || m_sequence[3] < 0)
+                continue;
+            std::swap(m_sequence[k], m_sequence[3]);
+            if (m_count == 3)
+                std::swap(m_sequence[k == 0 ? 1 : 0], m_sequence[k == 2 ? 1 : 2]);
+            break;
+        }
+        if (m_count < 3)
+            std::stable_partition(m_sequence, m_sequence + 4, [](int atom) { return atom >= 0; });
+    }
     // Every sequence describes its centre in the orientation of code 1.
     if (model->GetCode() == vrStereoCodes::P2)
         std::swap(m_sequence[0], m_sequence[1]);

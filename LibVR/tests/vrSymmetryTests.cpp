@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <random>
 #include <map>
 #include <set>
 
@@ -525,6 +527,89 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceSet{"stereo_smiles.json", "symmetry_smiles.json", "stereoRanks", 0, ReferenceSet::kRecord},
         ReferenceSet{"stereo_smiles.json", "symmetry_smiles.json", "stereoRanks", 0, ReferenceSet::kSecondDrawing},
         ReferenceSet{"symmetry_stereo.json", "symmetry_stereo.json", "stereoRanks", 0, ReferenceSet::kDrawn}));
+
+} // namespace
+
+namespace {
+
+// The discrete partition for canonical order as a graph: the elements in that order and the
+// bonds between positions (bonds of alternating rings all alike, as symmetry reads them).
+std::string CanonicalGraph(vrSymmetry& sym)
+{
+    const vrMolecule& mol = sym.GetStructure();
+    vrOrbits out;
+    sym.CanonicalizeBySymmetry(out);
+    std::vector<int> position(static_cast<size_t>(mol.GetNA()), -1);
+    std::string graph;
+    for (int p = 0; p < out.NumOrbits(); ++p) {
+        const int atom = out.GetOrbit(p).NextMem(-1);
+        position[static_cast<size_t>(atom)] = p;
+        graph += std::to_string(mol.GetAtom(atom)->GetElement()) + " ";
+    }
+    std::vector<std::array<int, 3>> bonds;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        int x = position[static_cast<size_t>(mol.GetBond(b)->GetAtom1())];
+        int y = position[static_cast<size_t>(mol.GetBond(b)->GetAtom2())];
+        if (x < 0 || y < 0)
+            continue;
+        bonds.push_back({std::min(x, y), std::max(x, y),
+                         mol.IsBondCyclicallyAlternating(b) ? -1 : mol.GetBond(b)->GetCode()});
+    }
+    std::sort(bonds.begin(), bonds.end());
+    for (const auto& b : bonds)
+        graph += std::to_string(b[0]) + "-" + std::to_string(b[1]) + ":" + std::to_string(b[2]) + " ";
+    return graph;
+}
+
+// Classes, the stereo sets and the discrete partition for canonical order must not depend on how
+// the atoms and bonds are numbered.
+class SymmetryRenumbering : public ::testing::TestWithParam<std::pair<const char*, unsigned>>
+{
+protected:
+    PerceptionsInstalled m_installed;
+};
+
+TEST_P(SymmetryRenumbering, NothingDependsOnTheNumbering)
+{
+    vrEnsureElementTable();
+    const unsigned criteria = GetParam().second;
+    std::mt19937 random(20250101);
+    for (const auto& record : LoadJson(GetParam().first)) {
+        const std::string name = record.at("name").get<std::string>();
+        const std::unique_ptr<vrMolecule> molecule = MoleculeFromJson(record);
+        const vrMolecule& mol = *molecule;
+        vrSymmetry sym(mol, criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+        ASSERT_TRUE(sym.Perceive()) << name;
+        const std::string graph = CanonicalGraph(sym);
+        for (int round = 0; round < 3; ++round) {
+            std::vector<int> to;
+            const std::unique_ptr<vrMolecule> other = Renumbered(mol, random, to);
+            vrSymmetry again(*other, criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr),
+                             nullptr);
+            ASSERT_TRUE(again.Perceive()) << name;
+            for (int i = 0; i < mol.GetNA(); ++i) {
+                const size_t x = static_cast<size_t>(i);
+                ASSERT_EQ(sym.FalseTetrahedralStereoAtoms().IsMem(i), again.FalseTetrahedralStereoAtoms().IsMem(to[x]))
+                    << name << " atom " << i;
+                ASSERT_EQ(sym.UnspecifiedButCapableStereoAtoms().IsMem(i),
+                          again.UnspecifiedButCapableStereoAtoms().IsMem(to[x]))
+                    << name << " atom " << i;
+                for (int j = i + 1; j < mol.GetNA(); ++j)
+                    ASSERT_EQ(sym.AtomsOrbitNumber(i) == sym.AtomsOrbitNumber(j),
+                              again.AtomsOrbitNumber(to[x]) == again.AtomsOrbitNumber(to[static_cast<size_t>(j)]))
+                        << name << " atoms " << i << ", " << j;
+            }
+            ASSERT_EQ(graph, CanonicalGraph(again)) << name << " round " << round;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SymmetryRenumbering,
+                         ::testing::Values(std::make_pair("rings_first200.json", 0u),
+                                           std::make_pair("rings_first200.json",
+                                                          unsigned(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo)),
+                                           std::make_pair("rings_cdk2.json", 0u),
+                                           std::make_pair("stereo_smiles.json", 0u)));
 
 } // namespace
 
