@@ -206,8 +206,11 @@ TEST_F(StereoPerception, FindIncapableBySymmetryNeedsAPerceivedSymmetry)
     qkTimeout limit(10, false);
     compat::SetTickCountForTesting(100000);
     auto timedOut = make();
-    timedOut->SetTimeLimit(&limit);
-    EXPECT_FALSE(timedOut->Perceive());
+    {
+        vrMoleculeOrReaction::InstallTimeout guard;
+        guard.Install(mol.get(), &limit, true);
+        EXPECT_FALSE(timedOut->Perceive());
+    }
     compat::SetTickCountForTesting(std::nullopt);
     ASSERT_TRUE(timedOut->TimedOut());
     stereo.FindIncapableBySymmetry(*timedOut, atoms, bonds);
