@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -198,6 +199,32 @@ public:
         packer.DoneWriting();
     }
 
+    // The canonical writer numbers the labels of repeating units as they are met; they are
+    // met here in the order of the brackets' atoms and bonds in the table, so that the order
+    // in which the brackets were drawn never decides which label is "n".
+    void NumberSruLabels(const std::vector<const vrMolecule*>& molecules) const
+    {
+        std::vector<std::pair<std::pair<vrSet, vrSet>, const std::string*>> units;
+        std::function<void(const vrMolecule&, const vrMoleculePropertyList&)> collect =
+            [&](const vrMolecule& mol, const vrMoleculePropertyList& list) {
+                for (const auto& p : list) {
+                    if (!Considered(mol, *p))
+                        continue;
+                    if (p->GetType() == vrMoleculeProperty::kSRU)
+                        units.push_back({{AtomIndices(mol, p->GetAtoms()), BondIndices(mol, p->GetBonds())}, &p->GetText()});
+                    collect(mol, p->GetNested());
+                }
+            };
+        for (const vrMolecule* mol : molecules)
+            collect(*mol, mol->GetProperties());
+        std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) {
+            const int atoms = vrSet::CompareLexicographically(a.first.first, b.first.first);
+            return atoms != 0 ? atoms < 0 : vrSet::CompareLexicographically(a.first.second, b.first.second) < 0;
+        });
+        for (const auto& unit : units)
+            m_w.m_sruLabels.emplace(*unit.second, static_cast<int>(m_w.m_sruLabels.size()));
+    }
+
 private:
     cSerCtiOut& m_w;
     const vrPathThroughStructure* m_path;
@@ -239,6 +266,8 @@ void cSerCtiOut::MI_Write_CrossFragmentProperties(vrStreamPacker& packer, const 
 
     if (GetVersion() <= 30)
         return;
+    if (m_canonical)
+        out.NumberSruLabels(molecules);
     std::vector<vrStreamPacker> properties;
     for (const vrMolecule* mol : molecules)
         for (const auto& p : mol->GetProperties())

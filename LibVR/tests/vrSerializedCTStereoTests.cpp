@@ -189,6 +189,15 @@ TEST_F(SerializedStereo, CanonicalParitiesDoNotDependOnNumbering)
     vrCanonicalCode mirror(*Butanol(-1.0), 0, nullptr, nullptr, 0, nullptr, true);
     EXPECT_EQ(a.BinaryRepresentation(), b.BinaryRepresentation());
     EXPECT_NE(a.BinaryRepresentation(), mirror.BinaryRepresentation());
+
+    // A relative group: both mirror images, however numbered, are one structure.
+    auto group = BromoChlorobutane(1.0, vrEnhancedStereo::Or);
+    auto mirrored = BromoChlorobutane(-1.0, vrEnhancedStereo::Or);
+    auto renumbered = BromoChlorobutane(-1.0, vrEnhancedStereo::Or);
+    renumbered->RemapAb({5, 4, 3, 2, 1, 0}, nullptr, false);
+    const std::vector<uint8_t> code = vrCanonicalCode(*group, 0, nullptr, nullptr, 0, nullptr, true).BinaryRepresentation();
+    EXPECT_EQ(code, vrCanonicalCode(*mirrored, 0, nullptr, nullptr, 0, nullptr, true).BinaryRepresentation());
+    EXPECT_EQ(code, vrCanonicalCode(*renumbered, 0, nullptr, nullptr, 0, nullptr, true).BinaryRepresentation());
 }
 
 TEST_F(SerializedStereo, CoordinatesAreScaledAndKeptWithin32Bits)
