@@ -242,19 +242,28 @@ void ReadOrWriteRGroupTable(vrRGroupTable& table, qkBinaryStream& stream, int de
     stream.Mark(">");
 }
 
-void SerializeRGroupTable(vrRGroupTable& table, qkBinaryStream& stream, int depth)
+// Writing runs the record's routine; reading empties the object before, and again when the
+// read fails, so that nothing half-read is left.
+template <class Routine, class Empty>
+void EmptiedOnFailure(qkBinaryStream& stream, Routine routine, Empty empty)
 {
     if (stream.IsWriting()) {
-        ReadOrWriteRGroupTable(table, stream, depth);
+        routine();
         return;
     }
-    table.Clear();
+    empty();
     try {
-        ReadOrWriteRGroupTable(table, stream, depth);
+        routine();
     } catch (...) {
-        table.Clear();
+        empty();
         throw;
     }
+}
+
+void SerializeRGroupTable(vrRGroupTable& table, qkBinaryStream& stream, int depth)
+{
+    EmptiedOnFailure(
+        stream, [&] { ReadOrWriteRGroupTable(table, stream, depth); }, [&] { table.Clear(); });
 }
 
 void ReadOrWriteMolecule(vrMolecule& mol, qkBinaryStream& stream, int depth)
@@ -338,17 +347,8 @@ void ReadOrWriteMolecule(vrMolecule& mol, qkBinaryStream& stream, int depth)
 void SerializeMolecule(vrMolecule& mol, qkBinaryStream& stream, int depth)
 {
     CheckDepth(depth);
-    if (stream.IsWriting()) {
-        ReadOrWriteMolecule(mol, stream, depth);
-        return;
-    }
-    mol.Empty();
-    try {
-        ReadOrWriteMolecule(mol, stream, depth);
-    } catch (...) {
-        mol.Empty();
-        throw;
-    }
+    EmptiedOnFailure(
+        stream, [&] { ReadOrWriteMolecule(mol, stream, depth); }, [&] { mol.Empty(); });
 }
 
 } // namespace
