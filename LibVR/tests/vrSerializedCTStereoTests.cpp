@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -174,6 +175,16 @@ TEST_F(SerializedStereo, SmearedBondsAreNoCandidates)
     EXPECT_EQ("0" "1" "00" "01" + Parity(code) + "0", StereoBits(w, *butene));
     vrSet smeared = MakeSet(3, {1});
     EXPECT_EQ("0" "0" "0", StereoBits(w, *butene, &smeared));
+
+    // Kekulé benzene: its bonds are cyclically alternating, so the canonical writer lists none.
+    std::vector<DrawnAtom> hexagon;
+    for (int i = 0; i < 6; ++i)
+        hexagon.push_back({6, std::cos(i * M_PI / 3), std::sin(i * M_PI / 3)});
+    auto benzene = Drawn(hexagon, {{0, 1, 2}, {1, 2}, {2, 3, 2}, {3, 4}, {4, 5, 2}, {5, 0}});
+    const vrSet& alternating = benzene->GetCyclicallyAlternatingBonds(true);
+    EXPECT_EQ(6, alternating.Count());
+    cSerCtiOutCanonical canonical(31, 0, false);
+    EXPECT_EQ("0" "0", StereoBits(canonical, *benzene, &alternating));
 }
 
 TEST_F(SerializedStereo, CanonicalParitiesDoNotDependOnNumbering)
@@ -183,8 +194,7 @@ TEST_F(SerializedStereo, CanonicalParitiesDoNotDependOnNumbering)
     auto backwards = Drawn({{8, 0.87, 1.5}, {6, 2.6, 0.5}, {6, 1.73, 0}, {6, 0.87, 0.5}, {6, 0, 0}},
                            {{4, 3}, {3, 2}, {2, 1}, {3, 0, 1, vrGStereo::Up}});
     vrCanonicalCode a(*butanol, 0, nullptr, nullptr, 0, nullptr, true);
-    if (a.BinaryRepresentation().empty())
-        GTEST_SKIP() << "symmetry does not perceive stereocentres yet";
+    ASSERT_FALSE(a.BinaryRepresentation().empty());
     vrCanonicalCode b(*backwards, 0, nullptr, nullptr, 0, nullptr, true);
     vrCanonicalCode mirror(*Butanol(-1.0), 0, nullptr, nullptr, 0, nullptr, true);
     EXPECT_EQ(a.BinaryRepresentation(), b.BinaryRepresentation());
