@@ -5,6 +5,7 @@
 
 #include "qkBinaryStream.h"
 #include "vrCanonicalCode.h"
+#include "vrCanonicalTestSupport.h"
 #include "vrDelocAtom.h"
 #include "vrGeom3d.h"
 #include "vrMolBuilder.h"
@@ -12,7 +13,6 @@
 #include "vrPackerTestSupport.h"
 #include "vrRGroupTable.h"
 #include "vrSmilesTestMolecule.h"
-#include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
 #include "vrVarAttachAtom.h"
 
@@ -27,7 +27,7 @@ namespace {
 class SerializedCross : public ::testing::Test
 {
 protected:
-    PerceptionsInstalled m_installed;
+    CodePerceptionsInstalled m_installed;
 };
 
 std::string CodeBits(const vrMolecule& mol, unsigned criteria = 0, unsigned short version = 0)

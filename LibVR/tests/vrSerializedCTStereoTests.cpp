@@ -3,12 +3,10 @@
 #include "vrSerializedCTWriter.h"
 
 #include "vrCanonicalCode.h"
+#include "vrCanonicalTestSupport.h"
 #include "vrCoordScaler.h"
 #include "vrPackerTestSupport.h"
-#include "vrStereo.h"
 #include "vrStereoTestSupport.h"
-#include "vrSymmetry.h"
-#include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,27 +17,10 @@
 
 namespace {
 
-// Rings, aromaticity, drawn stereo, symmetry and the stereo perception, put back afterwards.
 class SerializedStereo : public ::testing::Test
 {
 protected:
-    SerializedStereo()
-        : m_symmetry(vrServices::Symmetry().Install(nullptr)), m_stereo(vrServices::Stereo().Install(nullptr))
-    {
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
-    }
-    ~SerializedStereo() override
-    {
-        vrServices::Symmetry().Install(std::move(m_symmetry));
-        vrServices::Stereo().Install(std::move(m_stereo));
-    }
-
-    PerceptionsInstalled m_installed;
-
-private:
-    vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_symmetry;
-    vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory m_stereo;
+    CodePerceptionsInstalled m_installed;
 };
 
 // What the writer puts after the ring closures of the molecule's first fragment: the stereo
