@@ -41,6 +41,8 @@ public:
     void Dump(int maxValues, bool header) const;
 
     int GetAttachmentCount() const { return m_attachments; }
+    // For readers that restore a group: AddValue then checks each value against it.
+    void SetAttachmentCount(int count) { m_attachments = count; }
     int NumValues() const { return static_cast<int>(m_values.size()); }
     const vrSuperatom& GetValue(int position) const { return m_values[static_cast<size_t>(position)]; }
     unsigned long GetTag(int position) const { return m_tags[static_cast<size_t>(position)]; }
@@ -79,6 +81,11 @@ public:
     std::string InternalToLabel(int internal) const;
     // The label's internal number, after appending an empty group for a new label.
     int FindOrCreateRGroup(const std::string& label);
+    // Internal number to label, in increasing number.
+    const std::map<int, std::string>& GetLabels() const { return m_labels; }
+    // Files the label under the internal number in both maps (for readers that restore a
+    // table); no group is made.
+    void SetLabel(int internal, const std::string& label);
     // The first label after the table's first one that the table does not know ("R1" when
     // empty).
     std::string CreateUnusedRLabel() const;

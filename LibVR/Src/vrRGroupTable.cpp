@@ -217,6 +217,12 @@ int vrRGroupTable::FindOrCreateRGroup(const std::string& label)
     return n;
 }
 
+void vrRGroupTable::SetLabel(int internal, const std::string& label)
+{
+    m_labels[internal] = label;
+    m_internals[label] = internal;
+}
+
 std::string vrRGroupTable::CreateUnusedRLabel() const
 {
     if (m_groups.empty() && m_labels.empty())
