@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <random>
-#include <set>
 
 namespace {
 
@@ -44,17 +43,6 @@ std::unique_ptr<vrMolecule> Renumbered(const vrMolecule& mol, std::mt19937& rand
     out->Modified();
     return out;
 }
-
-// Molecules whose canonical partition from symmetry still depends on the numbering: the first
-// even with stereo disregarded, the 3D ones through the stereo steps (a centre found false in
-// one numbering and not in another). Their codes follow the partition; they are left out until
-// symmetry gives them one partition.
-const std::set<std::string> kPartitionNotYetCanonical = {
-    "rings_first200 #111",      "rings_cdk2 ZINC00023543", "rings_cdk2 ZINC00582575", "rings_cdk2 ZINC00603011",
-    "rings_cdk2 ZINC01487345",  "rings_cdk2 ZINC01649340", "rings_cdk2 ZINC03591113", "rings_cdk2 ZINC03814437",
-    "rings_cdk2 ZINC03814439",  "rings_cdk2 ZINC03814451", "rings_cdk2 ZINC03814454", "rings_cdk2 ZINC03814455",
-    "rings_cdk2 ZINC03814457",  "rings_cdk2 ZINC03814462", "rings_cdk2 ZINC03814478", "rings_cdk2 ZINC03814479",
-};
 
 struct Sample
 {
@@ -89,8 +77,6 @@ TEST(CanonicalCodeProperty, CodesFollowTheReferenceStringsWhateverTheNumbering)
     std::mt19937 random(20261217);
     std::vector<Sample> valid;
     for (auto& [sample, mol] : molecules) {
-        if (kPartitionNotYetCanonical.count(sample.name))
-            continue;
         const vrCanonicalCode code(*mol, 0, nullptr, nullptr, 0, nullptr, true);
         for (int round = 0; round < 10; ++round) {
             auto other = Renumbered(*mol, random);
