@@ -109,6 +109,12 @@ public:
 
     bool IsReaction() const { return reactantEnd >= 0 || productStart >= 0; }
 
+    // An atom with exactly two bonds, both double: an allene centre or an inner cumulene atom.
+    bool IsCumulated(int atom) const;
+    // Walks from atom along bond over cumulated atoms and gives the atom where the chain
+    // ends; bond becomes the last bond walked. A cumulated ring stops back at atom.
+    int CumulatedChainEnd(int atom, int& bond) const;
+
     // A new document (owned by the caller) holding the molecule or reaction.
     operator ZVXObject*() const;
     // Adds to the page one fragment of atoms [atomFirst, atomEnd) and bonds

@@ -81,7 +81,8 @@ void LineNotationMol::Init(const std::string& text, LineNotationType type)
     if (type == SMILES)
         ParseSMILES(text);
 
-    for (LineNotationAtom& atom : atoms) {
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        LineNotationAtom& atom = atoms[i];
         if (atom.element != 6 || atom.charge != 0 || atom.isotope != 0)
             continue;
         // The label names the carbon's hydrogens, so a bracket carbon with
@@ -90,11 +91,7 @@ void LineNotationMol::Init(const std::string& text, LineNotationType type)
             atom.label = "CH4";
             continue;
         }
-        bool allDouble = atom.bonds.size() == 2;
-        for (int b : atom.bonds)
-            if (Bond(b).type != LineNotationBond::kDouble)
-                allDouble = false;
-        if (allDouble && atom.hCount <= 0)
+        if (IsCumulated(static_cast<int>(i)) && atom.hCount <= 0)
             atom.label = "C";
     }
 }
@@ -122,6 +119,25 @@ const LineNotationBond& LineNotationMol::Bond(int i) const
     if (i < 0 || static_cast<size_t>(i) >= bonds.size())
         return kDefault;
     return bonds[static_cast<size_t>(i)];
+}
+
+bool LineNotationMol::IsCumulated(int atom) const
+{
+    const LineNotationAtom& a = Atom(atom);
+    return a.bonds.size() == 2 && Bond(a.bonds[0]).type == LineNotationBond::kDouble &&
+           Bond(a.bonds[1]).type == LineNotationBond::kDouble;
+}
+
+int LineNotationMol::CumulatedChainEnd(int atom, int& bond) const
+{
+    int at = OtherAtom(Bond(bond), atom);
+    for (size_t steps = 0; steps < atoms.size() && at != atom && IsCumulated(at); ++steps) {
+        const LineNotationAtom& a = Atom(at);
+        const int from = at;
+        bond = a.bonds[0] == bond ? a.bonds[1] : a.bonds[0];
+        at = OtherAtom(Bond(bond), from);
+    }
+    return at;
 }
 
 // ---------------------------------------------------------------------------
@@ -745,31 +761,28 @@ void SMILESParser::CheckParseError() const
 
 void SMILESParser::SetChiralityOrderings()
 {
-    auto allDouble = [this](const LineNotationAtom& a) {
-        return a.bonds.size() == 2 && mol->Bond(a.bonds[0]).type == LineNotationBond::kDouble &&
-               mol->Bond(a.bonds[1]).type == LineNotationBond::kDouble;
-    };
     for (const auto& [c, v] : chirality) {
         LineNotationAtom& centre = mol->atoms[static_cast<size_t>(c)];
         std::vector<int> ordering;
-        if (allDouble(centre)) {
+        if (mol->IsCumulated(c)) {
             // An allene: the ligands at the two ends of the cumulated chain.
             for (size_t k = 0; k < 2; ++k) {
-                int from = c;
                 int bond = centre.bonds[k];
-                int at = OtherAtom(mol->Bond(bond), from);
-                // A cumulated ring would lead back here; the walk is bounded.
-                for (size_t steps = 0; steps < mol->atoms.size() && at != c && allDouble(mol->Atom(at)); ++steps) {
-                    const LineNotationAtom& a = mol->Atom(at);
-                    bond = a.bonds[0] == bond ? a.bonds[1] : a.bonds[0];
-                    from = at;
-                    at = OtherAtom(mol->Bond(bond), from);
-                }
-                for (int b : mol->Atom(at).bonds)
+                const int end = mol->CumulatedChainEnd(c, bond);
+                const LineNotationAtom& t = mol->Atom(end);
+                const size_t first = ordering.size();
+                for (int b : t.bonds)
                     if (b != bond)
                         ordering.push_back(b);
-                while (ordering.size() < (k == 0 ? 2u : 4u))
-                    ordering.push_back(-1);
+                // An implicit hydrogen stands where its atom is written: after the atom
+                // written before it (the end's first bond), first when there is none.
+                const LineNotationBond& previous = mol->Bond(t.bonds.empty() ? -1 : t.bonds[0]);
+                const bool afterPrevious = ordering.size() > first && ordering[first] == t.bonds[0] &&
+                                           !previous.ringClosure && OtherAtom(previous, end) < end;
+                const size_t wanted = k == 0 ? 2u : 4u;
+                if (ordering.size() < wanted)
+                    ordering.insert(ordering.begin() + static_cast<ptrdiff_t>(first + (afterPrevious ? 1 : 0)),
+                                    wanted - ordering.size(), -1);
             }
         } else {
             ordering = centre.bonds;

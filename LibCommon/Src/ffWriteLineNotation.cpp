@@ -223,6 +223,44 @@ std::string ElementListSymbol(const LineNotationAtom& a, LineNotationType type)
     return text + "]";
 }
 
+// For each entry of a stereocentre's ordering, the atom whose place in the text an implicit
+// hydrogen takes and after which a ring-closure digit is looked for: the centre itself, or at
+// an allene centre the end atom that holds the entry's pair of ligands.
+std::vector<int> OrderingAtoms(const LineNotationMol& mol, int centre)
+{
+    const std::vector<int>& ordering = mol.Atom(centre).bondOrdering;
+    std::vector<int> atoms(ordering.size(), centre);
+    if (ordering.size() != 4 || !mol.IsCumulated(centre))
+        return atoms;
+    const std::vector<int>& bonds = mol.Atom(centre).bonds;
+    int walked[2] = {bonds[0], bonds[1]};
+    const int ends[2] = {mol.CumulatedChainEnd(centre, walked[0]), mol.CumulatedChainEnd(centre, walked[1])};
+    if (ends[0] < 0 || ends[1] < 0)
+        return atoms;
+    // Entries 0-1 and 2-3 are the two ends' ligands, in either order of the ends.
+    auto endOfPair = [&](std::size_t pair) {
+        for (std::size_t i = 2 * pair; i < 2 * pair + 2; ++i) {
+            const LineNotationBond& b = mol.Bond(ordering[i]);
+            for (int end : ends)
+                if (ordering[i] >= 0 && (b.atom1 == end || b.atom2 == end))
+                    return end;
+        }
+        return -1;
+    };
+    int pairEnds[2] = {endOfPair(0), endOfPair(1)};
+    if (pairEnds[0] < 0 && pairEnds[1] < 0) {
+        pairEnds[0] = ends[0];
+        pairEnds[1] = ends[1];
+    } else if (pairEnds[0] < 0) {
+        pairEnds[0] = pairEnds[1] == ends[0] ? ends[1] : ends[0];
+    } else if (pairEnds[1] < 0) {
+        pairEnds[1] = pairEnds[0] == ends[0] ? ends[1] : ends[0];
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        atoms[i] = pairEnds[i / 2];
+    return atoms;
+}
+
 }  // namespace
 
 void LinearFragAtom::AppendString(LineNotationType type, std::string& out) const
@@ -250,9 +288,11 @@ void LinearFragAtom::AppendString(LineNotationType type, std::string& out) const
 
     std::string chirality;
     if (a.geometry == 7 && !a.bondOrdering.empty()) {
-        const int own = m_linearizer.AtomPosition(atom);
+        const std::vector<int> seenFrom = OrderingAtoms(mol, atom);
         std::vector<int> positions;
-        for (int entry : a.bondOrdering) {
+        for (std::size_t i = 0; i < a.bondOrdering.size(); ++i) {
+            const int entry = a.bondOrdering[i];
+            const int own = m_linearizer.AtomPosition(seenFrom[i]);
             if (entry == -1) {
                 positions.push_back(own);
                 continue;

@@ -246,6 +246,10 @@ TEST_F(LineNotationParse, TetrahedralOrderings)
     EXPECT_EQ(Parse("[S@](C)(F)Cl").atoms[0].bondOrdering, (V{0, 2, 1, -1}));
     // An allene centre takes the ligands at both ends.
     EXPECT_EQ(Parse("FC(Cl)=[C@]=C(Br)I").atoms[3].bondOrdering, (V{0, 1, 5, 4}));
+    // An end's implicit hydrogen stands where its atom is written: after the atom before it,
+    // first when there is none.
+    EXPECT_EQ(Parse("CC=[C@]=CC").atoms[2].bondOrdering, (V{0, -1, 3, -1}));
+    EXPECT_EQ(Parse("[CH](Br)=[C@]=C(O)C").atoms[2].bondOrdering, (V{-1, 0, 4, 3}));
 }
 
 TEST_F(LineNotationParse, OrganicSubsetOutsideBrackets)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,105 @@ TEST_F(LineNotationWriter, Chirality)
         centre.bondOrdering = clockwise ? std::vector<int>{fc, ccl, cbr, -1} : std::vector<int>{fc, cbr, ccl, -1};
         // Written "F[C?H](Br)Cl": the same centre as "F[C@@H](Cl)Br" takes "@" there.
         EXPECT_EQ(m.Smiles(), clockwise ? "F[C@H](Br)Cl" : "F[C@@H](Br)Cl");
+    }
+}
+
+// The sense a parsed stereocentre states, whatever the order of atoms and bonds: each ordering
+// entry is keyed by the elements of its bond (1 for an implicit hydrogen). At an allene centre
+// the pairs of the two ends may come in either order, which leaves the sense alone.
+bool ParsedSense(const LineNotationMol& mol, int centre)
+{
+    const std::vector<int>& ordering = mol.Atom(centre).bondOrdering;
+    std::vector<int> keys;
+    for (int b : ordering) {
+        const int e1 = mol.Atom(mol.Bond(b).atom1).element;
+        const int e2 = mol.Atom(mol.Bond(b).atom2).element;
+        keys.push_back(b < 0 ? 1 : std::min(e1, e2) * 200 + std::max(e1, e2));
+    }
+    if (mol.IsCumulated(centre))
+        return (keys[0] < keys[1]) != (keys[2] < keys[3]);
+    int exchanges = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        for (std::size_t j = i + 1; j < keys.size(); ++j)
+            exchanges += keys[j] < keys[i] ? 1 : 0;
+    return exchanges % 2 == 1;
+}
+
+// Parses text with its one stereocentre marked for writing; gives the centre's index.
+int ParseCentre(LineNotationMol& mol, const std::string& text)
+{
+    mol = LineNotationMol(text, SMILES);
+    int centre = -1;
+    for (LineNotationAtom& a : mol.atoms) {
+        if (a.bondOrdering.empty())
+            continue;
+        EXPECT_EQ(centre, -1) << text;
+        EXPECT_EQ(a.bondOrdering.size(), 4u) << text;
+        centre = a.index;
+        a.geometry = 7;
+    }
+    return centre;
+}
+
+// Parsed, written and parsed again, a centre keeps its configuration: allenes with implicit
+// hydrogens at either end, at both or at none, longer cumulenes, ring closures at an end, and
+// tetrahedral centres with an implicit hydrogen. Written texts checked by hand against the
+// rule that an implicit hydrogen takes its atom's place among the neighbours.
+TEST_F(LineNotationWriter, ChiralityRoundTrips)
+{
+    struct Case {
+        const char* read;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"CC=[C@]=CC", "CC=[C@]=CC"},
+        {"[CH](Br)=[C@]=C(O)C", "Br[CH]=[C@]=C(C)O"},
+        {"NC(Br)=[C@]=C(O)C", "NC(Br)=[C@@]=C(C)O"},
+        {"NC(Br)=[C@]=CO", "NC(Br)=[C@]=CO"},
+        {"OC=[C@]=C(Br)N", "OC=[C@@]=C(N)Br"},
+        {"C(Br)=[C@]=CF", "BrC=[C@@]=CF"},
+        {"[CH](=[C@]=CF)Br", "FC=[C@@]=[CH]Br"},
+        {"OC(=[C@]=CF)Br", "OC(Br)=[C@]=CF"},
+        {"CC=C=[C@]=C=CC", "CC=C=[C@]=C=CC"},
+        {"C1=[C@]=CCCCCCC1", "C1=[C@]=CCCCCCC1"},
+        {"FC1=[C@]=CCCCCCC1", "FC1=[C@]=CCCCCCC1"},
+        {"C1CCCCCC=[C@]=C1", "C1C=[C@]=CCCCCC1"},
+        {"F[C@H](Cl)Br", "F[C@@H](Br)Cl"},
+        {"[C@@H](F)(Cl)Br", "F[C@@H](Br)Cl"},
+        {"Cl[C@H]1CCO1", "Cl[C@@H]1OCC1"},
+    };
+    for (const Case& c : cases) {
+        LineNotationMol mol(static_cast<const ZVXObject*>(nullptr));
+        const int centre = ParseCentre(mol, c.read);
+        ASSERT_GE(centre, 0) << c.read;
+        const bool sense = ParsedSense(mol, centre);
+        const std::string written = mol.AsSMILES(false, nullptr);
+        EXPECT_EQ(written, c.written) << c.read;
+        std::vector<int>& ordering = mol.atoms[static_cast<std::size_t>(centre)].bondOrdering;
+        if (mol.IsCumulated(centre)) {
+            // The other end's pair first: the same configuration.
+            ordering = {ordering[2], ordering[3], ordering[0], ordering[1]};
+            EXPECT_EQ(mol.AsSMILES(false, nullptr), c.written) << c.read << " with the ends exchanged";
+        }
+
+        LineNotationMol again(static_cast<const ZVXObject*>(nullptr));
+        const int centreAgain = ParseCentre(again, written);
+        ASSERT_GE(centreAgain, 0) << written;
+        EXPECT_EQ(ParsedSense(again, centreAgain), sense) << c.read << " written " << written;
+
+        // The mirror image reads as the other sense.
+        std::string mirror;
+        for (const char* p = c.read; *p; ++p) {
+            if (*p == '@' && p[1] == '@')
+                ++p;
+            else if (*p == '@')
+                mirror += '@';
+            mirror += *p;
+        }
+        LineNotationMol image(static_cast<const ZVXObject*>(nullptr));
+        const int centreImage = ParseCentre(image, mirror);
+        ASSERT_GE(centreImage, 0) << mirror;
+        EXPECT_NE(ParsedSense(image, centreImage), sense) << mirror;
     }
 }
 
