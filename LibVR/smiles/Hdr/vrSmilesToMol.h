@@ -32,7 +32,8 @@ vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std
                                     std::vector<int>* positionAtoms, vrErr** errors);
 
 // A text that starts with a bond symbol ("-", "=", "#") gets "[*]" in front; one that then ends
-// with a bond symbol gets "[*]" behind.
+// with a bond symbol gets "[*]" behind. The attachment atoms are read as the generic type A
+// (220), as every "*" is.
 void vrSmilesToMol_PrepExternalAttachments(std::string& text);
 
 // Fills one core molecule from a range of a line-notation model; keeps the line-to-core index
@@ -47,8 +48,9 @@ public:
 
     void operator()(const LineNotationAtom& atom);
     void operator()(const LineNotationBond& bond);
-    // Applies the hydrogen counts the text fixes to the atoms of [firstAtom, endAtom); true when
-    // any atom changed. The option has no effect.
+    // Applies the hydrogen counts the text fixes to the atoms of [firstAtom, endAtom): a stated
+    // count (any negative count is unstated), one for a nitrogen with four bonds, none for a
+    // bonded halogen. True when any atom changed. The option has no effect.
     bool ValidateHydrogenCounts(bool option, int firstAtom, int endAtom);
 
     // -1 for an index outside the model or not yet made.

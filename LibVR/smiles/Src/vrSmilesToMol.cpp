@@ -207,8 +207,9 @@ bool LineMoleculeVRGenerator::ValidateHydrogenCounts(bool, int firstAtom, int en
         if (core < 0)
             continue;
         const LineNotationAtom& line = m_model.atoms[static_cast<size_t>(a)];
+        // Models read from exchange trees mark an unstated count with other negative values too.
         int count = line.hCount;
-        if (count == -1) {
+        if (count < 0) {
             const int element = m_mol.GetAtom(core)->GetElement();
             if (element == 7 && val->SumOfBondOrders(core) == 4)
                 count = 1;

@@ -244,6 +244,22 @@ TEST_F(SmilesTest, HydrogenCountsTheTextFixes)
     }
 }
 
+TEST_F(SmilesTest, EveryNegativeHydrogenCountIsUnstated)
+{
+    // Counts as models read from exchange trees carry them: -1 to -5 all mean "not stated".
+    LineNotationMol model("CC(C)(C)C.O.FC", SMILES);
+    for (int a : {1, 5})
+        model.atoms[static_cast<size_t>(a)].hCount = -3;
+    model.atoms[6].hCount = -5;
+    model.atoms[0].hCount = 2;
+    vrMolecule mol;
+    LineNotationMol_GenerateVRMolecule(model, mol, nullptr, nullptr, false, 0, 8, 0, 6);
+    EXPECT_EQ(2, ImplicitH(mol, 0));
+    EXPECT_EQ(0, ImplicitH(mol, 1));
+    EXPECT_EQ(2, ImplicitH(mol, 5));
+    EXPECT_EQ(0, ImplicitH(mol, 6));  // a bonded fluorine: none
+}
+
 TEST_F(SmilesTest, ReactionComponentsTakeTheirRolesFromTheArrows)
 {
     auto s = Read("CN>O>CO");
