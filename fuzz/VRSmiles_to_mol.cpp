@@ -10,6 +10,7 @@
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPeriodicTable.h"
 #include "vrReaction.h"
 #include "vrRingInfo.h"
 #include "vrSmilesToMol.h"
@@ -36,6 +37,7 @@ constexpr size_t kMostTextBytes = 256;
 
 bool Installed()
 {
+    vrEnsureElementTable();
     vrInstallRingPerception();
     vrInstallAromaticityPerception();
     vrInstallDrawnStereoPerception();

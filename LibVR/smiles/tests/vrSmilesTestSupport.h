@@ -7,6 +7,7 @@
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"
 #include "vrSmilesToMol.h"
@@ -38,6 +39,7 @@ class SmilesTest : public ::testing::Test
 protected:
     SmilesTest()
     {
+        vrEnsureElementTable();
         vrInstallRingPerception();
         vrInstallAromaticityPerception();
         vrInstallDrawnStereoPerception();
