@@ -133,6 +133,18 @@ TEST_F(SmilesTest, DativeBondsBecomeDoubleBondsOrCharges)
     EXPECT_EQ(-1, model.atoms[1].valence);
 }
 
+TEST_F(SmilesTest, StereoOptionsLeaveTheirKindOut)
+{
+    auto mol = ReadMol("F[C@@H](Cl)/C=C/F");
+    ASSERT_TRUE(mol);
+    // The writer's walk takes the longer branch first, so the centre reads "@" here.
+    EXPECT_EQ("F[C@H](/C=C/F)Cl", mol->GetSMILES(0, kvrErrThrow));
+    EXPECT_EQ("FC(/C=C/F)Cl", mol->GetSMILES(kvrSmilesNoTetrahedralStereo, kvrErrThrow));
+    EXPECT_EQ("F[C@H](C=CF)Cl", mol->GetSMILES(kvrSmilesNoDoubleBondStereo, kvrErrThrow));
+    EXPECT_EQ("FC(C=CF)Cl",
+              mol->GetSMILES(kvrSmilesNoTetrahedralStereo | kvrSmilesNoDoubleBondStereo, kvrErrThrow));
+}
+
 TEST_F(SmilesTest, RingDoubleBondsGetANeighbourOrderOnlyWhenAsked)
 {
     // Ring size, text.
