@@ -5,6 +5,7 @@
 #include "vrStereoCIP.h"
 
 #include <algorithm>
+#include <fstream>
 #include <tuple>
 
 namespace {
@@ -310,4 +311,36 @@ TEST_F(SmilesTest, RoundTripKeepsFormulaChargesIsotopesAndStereo)
             EXPECT_EQ(Descriptors(*first), Descriptors(*second)) << text << " -> " << written;
         }
     }
+}
+
+TEST_F(SmilesTest, DrugLikeSetRoundTripsWithItsDescriptors)
+{
+    // The 247 structures the line-notation benchmarks read (a set from an independent toolkit's
+    // data): each reads, writes under three options and reads back with the same formula and
+    // descriptors.
+    std::string tests = TOLVARINE_TEST_DATA;
+    tests.erase(tests.rfind('/'));
+    std::ifstream in(tests + "/../../../bench/data/smiles_set.smi");
+    ASSERT_TRUE(in);
+    int lines = 0;
+    size_t descriptors = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::string text = line.substr(0, line.find_first_of(" \t"));
+        if (text.empty())
+            continue;
+        ++lines;
+        auto first = ReadMol(text);
+        ASSERT_TRUE(first) << text;
+        const std::vector<std::string> expected = Descriptors(*first);
+        descriptors += expected.size();
+        for (unsigned options : {0u, kvrSmilesAromatic, kvrSmilesCanonical}) {
+            const std::string written = first->GetSMILES(options, kvrErrThrow);
+            auto second = ReadMol(written);
+            ASSERT_TRUE(second) << text << " -> " << written;
+            EXPECT_EQ(first->GetFormulaString(nullptr), second->GetFormulaString(nullptr)) << text << " -> " << written;
+            EXPECT_EQ(expected, Descriptors(*second)) << text << " -> " << written;
+        }
+    }
+    EXPECT_EQ(247, lines);
+    EXPECT_LT(40u, descriptors);
 }
