@@ -160,12 +160,9 @@ TEST_F(SmilesTest, RingDoubleBondsGetANeighbourOrderOnlyWhenAsked)
             if (mol->GetBond(b)->GetCode() == vrBondCodes::Double)
                 dbl = b;
         ASSERT_GE(dbl, 0);
-        if (mol->GetStereo()->Bonds().GetCode(dbl) != vrStereoCodes::P1 &&
-            mol->GetStereo()->Bonds().GetCode(dbl) != vrStereoCodes::P2) {
-            // A ring too small for a trans bond has no configuration to write.
-            EXPECT_EQ(6, size);
-            continue;
-        }
+        // Even the six-ring's bond has a configuration (cis, as the ring forces).
+        const vrStereoCode code = mol->GetStereo()->Bonds().GetCode(dbl);
+        ASSERT_TRUE(code == vrStereoCodes::P1 || code == vrStereoCodes::P2) << text;
         const bool plain = LineNotationMolFromMolecule(mol.get(), 0, nullptr).bonds[static_cast<size_t>(dbl)]
                                .neighbours.empty();
         const bool asked = LineNotationMolFromMolecule(mol.get(), kvrSmilesSmallRingStereo, nullptr)
