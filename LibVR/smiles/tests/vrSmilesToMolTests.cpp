@@ -384,3 +384,16 @@ TEST_F(SmilesTest, CleanUpHookReplacesEachComponent)
     s = Read("C", 0);
     EXPECT_EQ(3, calls);
 }
+
+TEST_F(SmilesTest, CoreErrorsKeepTheirCodes)
+{
+    // Stereo needs the drawn-stereo perception; without it the core's own error is reported.
+    auto saved = vrServices::GraphicalStereo().Install(nullptr);
+    vrErr* errors = nullptr;
+    std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol("F[C@@H](Cl)Br", 0, nullptr, nullptr, &errors));
+    vrServices::GraphicalStereo().Install(std::move(saved));
+    EXPECT_EQ(nullptr, s);
+    ASSERT_NE(nullptr, errors);
+    EXPECT_EQ(2210, errors->GetCode());
+    delete errors;
+}
