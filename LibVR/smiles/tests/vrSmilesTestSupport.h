@@ -1,0 +1,94 @@
+#pragma once
+// Helpers of the SMILES glue tests: the core services the reader and writer need, installed for
+// one test and put back afterwards, and short ways to read and write a text.
+
+#include "vrFormula.h"
+#include "vrGraphicalStereo.h"
+#include "vrMolToSmiles.h"
+#include "vrMolecule.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrPeriodicTable.h"
+#include "vrRingInfo.h"
+#include "vrServices.h"
+#include "vrSmilesToMol.h"
+#include "vrStereo.h"
+#include "vrSymmetry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+template <class Slot>
+class ServiceGuard
+{
+public:
+    explicit ServiceGuard(Slot& slot) : m_slot(slot), m_previous(slot.Install(nullptr)) {}
+    ~ServiceGuard() { m_slot.Install(std::move(m_previous)); }
+    ServiceGuard(const ServiceGuard&) = delete;
+    ServiceGuard& operator=(const ServiceGuard&) = delete;
+
+private:
+    Slot& m_slot;
+    typename Slot::Factory m_previous;
+};
+
+// Every perception the glue reads, the formula and the SMILES writer behind GetSMILES.
+class SmilesTest : public ::testing::Test
+{
+protected:
+    SmilesTest()
+    {
+        vrEnsureElementTable();
+        vrInstallRingPerception();
+        vrInstallAromaticityPerception();
+        vrInstallDrawnStereoPerception();
+        vrInstallSymmetryPerception();
+        vrInstallStereoPerception();
+        vrInstallSmilesWriter();
+        m_formula = vrMoleculeOrReaction::InstallFormulaBuilder(nullptr);
+        vrInstallFormulaBuilder();
+    }
+    ~SmilesTest() override { vrMoleculeOrReaction::InstallFormulaBuilder(std::move(m_formula)); }
+
+    // The structure of a text that must read cleanly.
+    static std::unique_ptr<vrMoleculeOrReaction> Read(const std::string& text, unsigned flags = 0)
+    {
+        vrErr* errors = nullptr;
+        std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(text, flags, nullptr, nullptr, &errors));
+        EXPECT_EQ(nullptr, errors) << text << ": " << (errors ? errors->GetText() : "");
+        delete errors;
+        return s;
+    }
+
+    static std::unique_ptr<vrMolecule> ReadMol(const std::string& text, unsigned flags = 0)
+    {
+        std::unique_ptr<vrMoleculeOrReaction> s = Read(text, flags);
+        if (!s || s->IsRxn()) {
+            ADD_FAILURE() << text << " gave no molecule";
+            return nullptr;
+        }
+        return std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
+    }
+
+    // The text of a failing read: the first message, or "" when it did not fail.
+    static std::string Failure(const std::string& text, unsigned flags = 0)
+    {
+        vrErr* errors = nullptr;
+        std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(text, flags, nullptr, nullptr, &errors));
+        const std::string message = errors ? errors->GetText() : "";
+        delete errors;
+        if (s)
+            return "";
+        return message.empty() ? "(no message)" : message;
+    }
+
+private:
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::Rings())>> m_rings{vrServices::Rings()};
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::Aromaticity())>> m_aromaticity{vrServices::Aromaticity()};
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::GraphicalStereo())>> m_drawn{vrServices::GraphicalStereo()};
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::Symmetry())>> m_symmetry{vrServices::Symmetry()};
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::Stereo())>> m_stereo{vrServices::Stereo()};
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::Smiles())>> m_smiles{vrServices::Smiles()};
+    vrMoleculeOrReaction::FormulaBuilder m_formula;
+};
