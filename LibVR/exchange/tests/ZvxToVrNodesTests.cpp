@@ -5,6 +5,7 @@
 #include "ZVXPage.h"
 #include "vrQueryAtom.h"
 #include "vrRGroupTable.h"
+#include "vrStereoModel.h"
 #include "vrSuperatom.h"
 
 #include <cmath>
@@ -266,4 +267,39 @@ TEST(ZvxToVrNodes, PositionlessTetrahedralOrderingGivesParity)
     EXPECT_EQ(2, read("11 10 12 13")->Mol().GetAtom(0)->GetFlags().GetStereoNG());
     EXPECT_EQ(1, read("11 12 10 13")->Mol().GetAtom(0)->GetFlags().GetStereoNG());
     EXPECT_EQ(0, read("10 11 99 13")->Mol().GetAtom(0)->GetFlags().GetStereoNG());
+}
+
+TEST(ZvxToVrNodes, PositionlessDoubleBondOrderingPutsFirstAndThirdTrans)
+{
+    // F-C=C-F without positions; the double bond lists the fluorines' bonds.
+    const auto read = [](const char* ordering) {
+        return Read(std::string("<fragment id=\"9\"><n id=\"2\" Element=\"9\"/><n id=\"3\"/><n id=\"4\"/>"
+                                "<n id=\"5\" Element=\"9\"/><b id=\"6\" B=\"2\" E=\"3\"/>"
+                                "<b id=\"7\" B=\"3\" E=\"4\" Order=\"2\" BondCircularOrdering=\"") +
+                    ordering + "\"/><b id=\"8\" B=\"4\" E=\"5\"/></fragment>");
+    };
+    const auto relation = [](const Reading& r) {
+        const vrMolecule& mol = r.Mol();
+        const vrStereoCodeNG code = mol.GetBond(1)->GetFlags().GetStereoNG();
+        EXPECT_TRUE(code == 1 || code == 2);
+        auto model = GetDbdModelForBond(mol, 1, code);
+        return model->Relationship(0, 3);
+    };
+    EXPECT_EQ(kvrTrans, relation(*read("6 0 8 0")));
+    EXPECT_EQ(kvrCis, relation(*read("6 0 0 8")));
+    EXPECT_EQ(kvrTrans, relation(*read("0 6 0 8")));
+    // The stereo perception takes the code as the bond's configuration.
+    const auto trans = read("6 0 8 0");
+    EXPECT_EQ(trans->Mol().GetBond(1)->GetFlags().GetStereoNG(), trans->Mol().GetStereo()->Bonds().GetCode(1));
+}
+
+TEST(ZvxToVrNodes, ColourMarkingNeedsItsOption)
+{
+    const char* page = "<fragment id=\"9\"><n id=\"2\" color=\"3\"/><n id=\"3\"/>"
+                       "<b id=\"4\" B=\"2\" E=\"3\" color=\"3\"/></fragment>";
+    const auto marked = Read(page, 8 | 0x2);
+    EXPECT_TRUE(marked->Mol().GetAtom(0)->GetFlags().IsSet(0x100));
+    EXPECT_FALSE(marked->Mol().GetAtom(1)->GetFlags().IsSet(0x100));
+    EXPECT_TRUE(marked->Mol().GetBond(0)->GetFlags().IsSet(0x80));
+    EXPECT_FALSE(Read(page)->Mol().GetAtom(0)->GetFlags().IsSet(0x100));
 }
