@@ -28,6 +28,7 @@
 #include "vrVarAttachAtom.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace {

@@ -17,6 +17,7 @@
 #include "vrStereo.h"
 #include "vrStructureMechanic.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
