@@ -259,19 +259,45 @@ TEST(ZvxToVrEntry, UnsupportedFeaturesInQuietAndAskingModes)
 
 TEST(ZvxToVrEntry, AbsoluteSymbolFlagsWhenEveryCentreIsAbsolute)
 {
-    const auto read = [](const char* kind) {
+    const auto read = [](const char* kind, bool racemicToo) {
         auto doc = Page(std::string("<fragment id=\"9\"><n id=\"2\" p=\"0 0\" EnhancedStereoType=\"") + kind +
-                        "\"/><n id=\"3\" Element=\"9\" p=\"30 0\"/><n id=\"4\" Element=\"17\" p=\"-15 26\"/>"
-                        "<n id=\"5\" Element=\"35\" p=\"-15 -26\"/>"
+                        "\" EnhancedStereoGroupNum=\"1\"/><n id=\"3\" Element=\"9\" p=\"30 0\"/>"
+                        "<n id=\"4\" Element=\"17\" p=\"-15 26\"/><n id=\"5\" Element=\"35\" p=\"-15 -26\"/>"
                         "<b id=\"6\" B=\"2\" E=\"3\" Display=\"WedgeBegin\"/><b id=\"7\" B=\"2\" E=\"4\"/>"
                         "<b id=\"8\" B=\"2\" E=\"5\"/></fragment>");
-        auto* symbol = new ZVXGraphic(20);
-        symbol->GraphicType = kZVXGraphicType_Symbol;
-        symbol->SymbolType = kZVXSymbolType_Absolute;
-        FirstPage(*doc).AddChild(symbol);
+        for (int k = 0; k < (racemicToo ? 2 : 1); ++k) {
+            auto* symbol = new ZVXGraphic(20 + k);
+            symbol->GraphicType = kZVXGraphicType_Symbol;
+            symbol->SymbolType = k == 0 ? kZVXSymbolType_Absolute : kZVXSymbolType_Racemic;
+            FirstPage(*doc).AddChild(symbol);
+        }
         return Read(*doc);
     };
-    EXPECT_TRUE(read("Absolute")->result->GetFlags().IsSet(0x100));
-    // The symbol makes every centre absolute, so a centre of another kind is changed first.
-    EXPECT_EQ(2, read("Or")->Mol().GetAtom(0)->GetEnhancedStereoType());
+    EXPECT_TRUE(read("Absolute", false)->result->GetFlags().IsSet(0x100));
+    // A lone absolute symbol makes every centre absolute, so the flag follows.
+    const auto marked = read("Or", false);
+    EXPECT_EQ(2, marked->Mol().GetAtom(0)->GetEnhancedStereoType());
+    EXPECT_TRUE(marked->result->GetFlags().IsSet(0x100));
+    // Symbols of two kinds change no kind: one centre of another kind leaves the flag clear.
+    const auto mixed = read("Or", true);
+    EXPECT_EQ(3, mixed->Mol().GetAtom(0)->GetEnhancedStereoType());
+    EXPECT_FALSE(mixed->result->GetFlags().IsSet(0x100));
+    EXPECT_TRUE(read("Absolute", true)->result->GetFlags().IsSet(0x100));
+}
+
+TEST(ZvxToVrEntry, RacemicSymbolGroupsTheCentres)
+{
+    auto doc = Page("<fragment id=\"9\"><n id=\"2\" p=\"0 0\" EnhancedStereoType=\"And\" EnhancedStereoGroupNum=\"4\"/>"
+                    "<n id=\"3\" Element=\"9\" p=\"30 0\"/><n id=\"4\" Element=\"17\" p=\"-15 26\"/>"
+                    "<n id=\"5\" Element=\"35\" p=\"-15 -26\"/>"
+                    "<b id=\"6\" B=\"2\" E=\"3\" Display=\"WedgeBegin\"/><b id=\"7\" B=\"2\" E=\"4\"/>"
+                    "<b id=\"8\" B=\"2\" E=\"5\"/></fragment>");
+    auto* symbol = new ZVXGraphic(20);
+    symbol->GraphicType = kZVXGraphicType_Symbol;
+    symbol->SymbolType = kZVXSymbolType_Racemic;
+    FirstPage(*doc).AddChild(symbol);
+    const auto r = Read(*doc);
+    EXPECT_EQ(4, r->Mol().GetAtom(0)->GetEnhancedStereoType());
+    EXPECT_EQ(5, r->Mol().GetAtom(0)->GetEnhancedStereoGroup());
+    EXPECT_FALSE(r->result->GetFlags().IsSet(0x100));
 }
