@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 void ZvxToVr::XtoC_ProcessBracket(const ZVXPage* page, const ZVXBracketedGroup* group, const vrSet& unused,
                                   PropertiesPerMolecule* nestedOut, int depth)
@@ -54,7 +55,9 @@ void ZvxToVr::XtoC_ProcessBracket(const ZVXPage* page, const ZVXBracketedGroup* 
         }
         for (vrMolecule* mol : order) {
             const vrSet& set = atoms[mol];
-            auto* property = new vrMoleculeProperty(static_cast<vrMoleculeProperty::PropertyType>(group->BracketUsage));
+            // Owned here until the molecule takes it: the bond lookup may throw.
+            auto property = std::make_unique<vrMoleculeProperty>(
+                static_cast<vrMoleculeProperty::PropertyType>(group->BracketUsage));
             property->SetAtoms(set);
             property->SetBonds(mol->GetAdjInfo()->JoiningBonds(set));
             if (group->BracketUsage == kZVXBracketUsage_SRU)
@@ -76,9 +79,10 @@ void ZvxToVr::XtoC_ProcessBracket(const ZVXPage* page, const ZVXBracketedGroup* 
                     property->AddNested(child);
                 }
             }
+            vrMoleculeProperty* added = property.get();
+            mol->AddProperty(property.release());
             if (nestedOut)
-                (*nestedOut)[mol].push_back(property);
-            mol->AddProperty(property);
+                (*nestedOut)[mol].push_back(added);
             mol->Modified();
         }
         return;
