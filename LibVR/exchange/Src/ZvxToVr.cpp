@@ -387,12 +387,13 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             break;
         case kZVXNodeType_ElementList: {
             kind = NodeKind::ElementList;
-            vrSet types(kLastElementCode + 1);
+            // Codes up to 255 are kept for the message; the allowed types stop at 218.
+            vrSet types(256);
             bool any = false;
             bool outside = false;
             if (node->ElementList)
                 for (std::int16_t e : *node->ElementList) {
-                    if (e >= 0 && e <= kLastElementCode)
+                    if (e >= 0 && e < 256)
                         types.SetMem(e);
                     else
                         outside = true;
@@ -416,13 +417,11 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             }
             if (node->notList)
                 types = vrYesListToNotList(types);
-            if (types.IsEmpty() || types.IsMem(0) || outside) {
-                std::string text = types.SetToText();
-                if (outside)
-                    text += " and codes beyond 218";
-                m_messages->push_back("Bad anonymous element list: " + text);
-                types.SetMem(0, false);
+            if (types.IsEmpty() || types.IsMem(0) || outside || types.LastMem() > kLastElementCode) {
+                m_messages->push_back("Bad anonymous element list: " + types.SetToText());
+                types.ClearOutsideOfRange(1, kLastElementCode, false);
             }
+            types.Resize(kLastElementCode + 1);
             if (!types.IsEmpty()) {
                 mol->ConvertToQueryAtom(k)->SetFlexType(types);
                 element = kGenericL;
