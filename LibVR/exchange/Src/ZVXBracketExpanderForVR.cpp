@@ -114,7 +114,15 @@ void ZVXBracketExpanderForVR::CleanupAfterExpansionOneRepeat(std::map<int, int>&
 
     // Stereocentres: the configuration recorded before the expansion, expressed over the
     // neighbours each centre (source and copy) has now.
+    // Neighbours are read afresh once per repeat, and only when some stereo unit needs them.
+    bool fresh = false;
+    const auto refresh = [&]() {
+        if (!fresh)
+            m_mol.Modified();
+        fresh = true;
+    };
     const auto reexpress = [&](int centre, int target, vrStereoCode code, const int (&slots)[4]) {
+        refresh();
         const vrSet neighbours = m_mol.Alpha_AA(target);
         int mapped[4];
         int unknown = -1;
@@ -179,6 +187,7 @@ void ZVXBracketExpanderForVR::CleanupAfterExpansionOneRepeat(std::map<int, int>&
             continue;
         const auto copied = m_repeatBonds.find(bond);
         if (copied != m_repeatBonds.end()) {
+            refresh();
             vrStereoModel_Dbd mapped(*model);
             for (int s = 0; s < 4; ++s) {
                 const int c = copyOf(model->GetAtom(s));
