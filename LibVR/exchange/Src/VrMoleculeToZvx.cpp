@@ -246,11 +246,12 @@ VrToZvx::VrToZvx(const vrMoleculeOrReaction& structure, const char* text, vrZvxI
     m_mapping = m_scaler.GetScaler();
     const vrExtents3D& source = m_scaler.GetSource();
     const double height = source.bottom - source.top;
-    // The core answers -1 for "not in Angstrom", which it can only say with bonds to judge.
+    // Coordinates in Angstrom are written unscaled (flipped): the document's bond length then
+    // carries the scale, and a reader gets the coordinates back as they were. Anything else is
+    // fitted to the standard bond by the scaler (the core's answer is -1 for bond lengths that
+    // are not Angstrom, 0 only without bonds).
     const int angstroms = structure.IsInAngstroms();
-    if (angstroms == 1 || (angstroms == -1 && structure.GetNB() > 0)) {
-        // Unscaled and flipped: the scale alone gives the size, so a reader gets the
-        // coordinates back as they were.
+    if (angstroms == 1 || (angstroms == 0 && structure.GetNB() > 0)) {
         m_mapping.m_scale[0] = 1.0;
         m_mapping.m_scale[1] = -1.0;
         m_mapping.m_scale[2] = 1.0;
