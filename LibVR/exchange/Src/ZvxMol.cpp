@@ -1,5 +1,7 @@
 #include "ZvxMol.h"
 
+#include "VrMoleculeToZvx.h"
+
 #include "ZVXDocument.h"
 #include "ZVXGraphicObject.h"
 #include "ZVXObjectTag.h"
@@ -227,6 +229,20 @@ bool ZvxMol::CreateMolFromZvx(vrErr** error, std::vector<std::string>* messages)
     }
     InsertMapIntoZvx(true);
     return true;
+}
+
+void ZvxMol::CreateZvxFromMol(unsigned options)
+{
+    if (!m_mol)
+        return;
+    m_mapWritten = false;
+    ZVXDocument* document = VrMoleculeToZvx(*m_mol, nullptr, &m_map.m_atomIds, &m_map.m_bondIds, options, false,
+                                            m_layoutRect.get(), m_drawingSettings);
+    if (!document)
+        return;
+    // The side being replaced is freed.
+    SetDocument(document);
+    InsertMapIntoZvx(true);
 }
 
 bool ZvxMol::IsMapStoredInsideZvx(std::uint16_t* tag, ZVXObjectTag** objectTag, std::vector<std::uint8_t>* bytes) const

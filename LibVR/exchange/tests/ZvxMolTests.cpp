@@ -146,3 +146,33 @@ TEST(ZvxMol, NodeTypeNames)
     EXPECT_EQ("LinkNode", ZvxNodeTypesMap().GetText(kZVXNodeType_LinkNode));
     EXPECT_EQ(14u, ZvxNodeTypesMap().size());
 }
+
+TEST(ZvxMol, WritingTheMoleculeMakesTheDocumentAndItsMap)
+{
+    ZvxMol pair;
+    pair.SetDocument(Page(kPropane).release());
+    pair.SetReadingOptions(8);
+    ASSERT_TRUE(pair.CreateMolFromZvx(nullptr, nullptr));
+    const ZVXDocument* read = pair.GetDocument();
+    pair.CreateZvxFromMol(0);
+    ASSERT_NE(nullptr, pair.GetDocument());
+    EXPECT_NE(read, pair.GetDocument());
+    const vrMolecule* component = pair.GetMolecule()->GetNextComponent(nullptr);
+    const std::vector<long>& atomIds = pair.GetMap().m_atomIds.at(component);
+    ASSERT_EQ(3u, atomIds.size());
+    // The new document's objects carry the ids the map names.
+    const auto& objects = pair.GetMap().GetZvxObjectList(pair.GetDocument());
+    for (long id : atomIds)
+        EXPECT_NE(nullptr, objects.at(id));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(pair.IsMapStoredInsideZvx(nullptr, nullptr, &bytes));
+    EXPECT_EQ(13u + 4u * 5u, bytes.size());
+    EXPECT_TRUE(pair.IsValid());
+
+    // Reading the written document back gives the same atoms under the written ids.
+    ZvxMol again;
+    again.SetDocument(static_cast<ZVXDocument*>(pair.GetDocument()->Clone()));
+    again.SetReadingOptions(8);
+    ASSERT_TRUE(again.CreateMolFromZvx(nullptr, nullptr));
+    EXPECT_EQ(atomIds, again.GetMap().m_atomIds.at(again.GetMolecule()->GetNextComponent(nullptr)));
+}
