@@ -22,24 +22,13 @@ const ZvxMol ZvxMol::kEmptyZvxMol;
 
 const qk::qkCodeNamesMap<ZVXNodeType>& ZvxNodeTypesMap()
 {
-    static const qk::qkCodeNamesData<ZVXNodeType> table[] = {
-        {kZVXNodeType_Unspecified, "Unspecified"},
-        {kZVXNodeType_Element, "Element"},
-        {kZVXNodeType_ElementList, "ElementList"},
-        {kZVXNodeType_ElementListNickname, "ElementListNickname"},
-        {kZVXNodeType_Nickname, "Nickname"},
-        {kZVXNodeType_Fragment, "Fragment"},
-        {kZVXNodeType_Formula, "Formula"},
-        {kZVXNodeType_GenericNickname, "GenericNickname"},
-        {kZVXNodeType_AnonymousAlternativeGroup, "AnonymousAlternativeGroup"},
-        {kZVXNodeType_NamedAlternativeGroup, "NamedAlternativeGroup"},
-        {kZVXNodeType_MultiAttachment, "MultiAttachment"},
-        {kZVXNodeType_VariableAttachment, "VariableAttachment"},
-        {kZVXNodeType_ExternalConnectionPoint, "ExternalConnectionPoint"},
-        {kZVXNodeType_LinkNode, "LinkNode"},
-        {kZVXNodeType_Unspecified, nullptr},
-    };
-    static const qk::qkCodeNamesMap<ZVXNodeType> map("", table);
+    // The names are the exchange format's own.
+    static const qk::qkCodeNamesMap<ZVXNodeType> map = [] {
+        qk::qkCodeNamesMap<ZVXNodeType> names("", nullptr);
+        for (int code = kZVXNodeType_Unspecified; code <= kZVXNodeType_LinkNode; ++code)
+            names.insert({static_cast<ZVXNodeType>(code), ZVXNodeTypeNames().lookup(static_cast<ZVXNodeType>(code))});
+        return names;
+    }();
     return map;
 }
 

@@ -36,7 +36,9 @@ namespace {
 // Generic nicknames, looked up in code order ignoring case; a label of two characters or more
 // may be the start of a name.
 const qk::qkCodeNamesData<int> kGenericNicknames[] = {
-    {235, "ALKYL"}, {236, "ALIPH"}, {237, "ARYL"}, {238, "EWG"}, {238, "Z"}, {239, "EDG"}, {0, nullptr},
+    {vrGenericTypes::Alkyl, "ALKYL"}, {vrGenericTypes::Aliphatic, "ALIPH"}, {vrGenericTypes::Aryl, "ARYL"},
+    {vrGenericTypes::EWG, "EWG"},     {vrGenericTypes::EWG, "Z"},           {vrGenericTypes::EDG, "EDG"},
+    {0, nullptr},
 };
 
 const qk::qkCodeNamesMap<int>& GenericNicknameMap()
@@ -45,15 +47,15 @@ const qk::qkCodeNamesMap<int>& GenericNicknameMap()
     return map;
 }
 
-constexpr int kGenericA = 220;
-constexpr int kGenericL = 221;
-constexpr int kGenericX = 222;
-constexpr int kGenericQ = 223;
-constexpr int kGenericM = 224;
-constexpr int kGenericR = 229;
-constexpr int kAnyAtomStar = 234;
-constexpr int kConnectionPoint = 243;
-constexpr int kUninterpreted = 244;
+constexpr int kGenericA = vrGenericTypes::AnyNonH;
+constexpr int kGenericL = vrGenericTypes::List;
+constexpr int kGenericX = vrGenericTypes::Halogen;
+constexpr int kGenericQ = vrGenericTypes::Heteroatom;
+constexpr int kGenericM = vrGenericTypes::Metal;
+constexpr int kGenericR = vrGenericTypes::AnyAtomOrH;
+constexpr int kAnyAtomStar = vrGenericTypes::Cutoff;
+constexpr int kConnectionPoint = vrGenericTypes::ConnectionPoint;
+constexpr int kUninterpreted = vrGenericTypes::StaticBlob;
 constexpr int kLastElementCode = 218;
 
 bool LooksLike_R_Label(const std::string& label)
@@ -87,125 +89,89 @@ const ZVXNode* EndNode(const ZVXObject& object, const ZVXBond& bond, bool begin)
     return dynamic_cast<const ZVXNode*>(object.FindByID(begin ? bond.B : bond.E));
 }
 
+template <class From, class To>
+struct Row
+{
+    From from;
+    To to;
+};
+
+// The value a table gives a key, else the fallback.
+template <class From, class To, size_t N>
+To LookUp(const Row<From, To> (&table)[N], From key, To fallback)
+{
+    for (const Row<From, To>& row : table)
+        if (row.from == key)
+            return row.to;
+    return fallback;
+}
+
+const Row<std::int32_t, vrBondCode> kBondCodes[] = {
+    {kZVXBondOrder_Single, vrBondCodes::Single},       {kZVXBondOrder_Double, vrBondCodes::Double},
+    {kZVXBondOrder_Triple, vrBondCodes::Triple},       {kZVXBondOrder_Quadruple, vrBondCodes::Quadruple},
+    {kZVXBondOrder_Quintuple, vrBondCodes::Quadruple}, {kZVXBondOrder_Hextuple, vrBondCodes::Quadruple},
+    {kZVXBondOrder_ThreeHalf, vrBondCodes::Quadruple}, {kZVXBondOrder_FourHalf, vrBondCodes::Quadruple},
+    {kZVXBondOrder_FiveHalf, vrBondCodes::Quadruple},  {kZVXBondOrder_OneHalf, vrBondCodes::Deloc},
+    {kZVXBondOrder_TwoHalf, vrBondCodes::Deloc},       {kZVXBondOrder_Dative, vrBondCodes::Dative},
+    {kZVXBondOrder_Any, vrBondCodes::Any},
+};
+
+// Orders that allow a choice: single or double, single or 1.5, double or 1.5, all three.
+const std::int32_t kListOrders[] = {
+    kZVXBondOrder_Single | kZVXBondOrder_Double,
+    kZVXBondOrder_Single | kZVXBondOrder_OneHalf,
+    kZVXBondOrder_Double | kZVXBondOrder_OneHalf,
+    kZVXBondOrder_Single | kZVXBondOrder_Double | kZVXBondOrder_OneHalf,
+};
+
+// The bond code of an order; a list order fills the allowed codes. Any other order is single.
 vrBondCode BondCodeForOrder(std::int32_t order, vrSet* list)
 {
-    switch (order) {
-    case kZVXBondOrder_Single:
-        return vrBondCodes::Single;
-    case kZVXBondOrder_Double:
-        return vrBondCodes::Double;
-    case kZVXBondOrder_Triple:
-        return vrBondCodes::Triple;
-    case kZVXBondOrder_Quadruple:
-    case kZVXBondOrder_Quintuple:
-    case kZVXBondOrder_Hextuple:
-    case kZVXBondOrder_ThreeHalf:
-    case kZVXBondOrder_FourHalf:
-    case kZVXBondOrder_FiveHalf:
-        return vrBondCodes::Quadruple;
-    case kZVXBondOrder_OneHalf:
-    case kZVXBondOrder_TwoHalf:
-        return vrBondCodes::Deloc;
-    case kZVXBondOrder_Dative:
-        return vrBondCodes::Dative;
-    case kZVXBondOrder_Any:
-        return vrBondCodes::Any;
-    default:
-        break;
-    }
-    const std::int32_t listed[][2] = {
-        {kZVXBondOrder_Single | kZVXBondOrder_Double, 0},
-        {kZVXBondOrder_Single | kZVXBondOrder_OneHalf, 0},
-        {kZVXBondOrder_Double | kZVXBondOrder_OneHalf, 0},
-        {kZVXBondOrder_Single | kZVXBondOrder_Double | kZVXBondOrder_OneHalf, 0},
-    };
-    for (const auto& row : listed) {
-        if (order != row[0])
-            continue;
-        list->EmptyAndResize(8);
-        if (order & kZVXBondOrder_Single)
-            list->SetMem(vrBondCodes::Single);
-        if (order & kZVXBondOrder_Double)
-            list->SetMem(vrBondCodes::Double);
-        if (order & kZVXBondOrder_OneHalf)
-            list->SetMem(vrBondCodes::Deloc);
-        return vrBondCodes::List;
-    }
-    return vrBondCodes::Single;
+    if (std::find(std::begin(kListOrders), std::end(kListOrders), order) == std::end(kListOrders))
+        return LookUp(kBondCodes, order, vrBondCode(vrBondCodes::Single));
+    list->EmptyAndResize(8);
+    if (order & kZVXBondOrder_Single)
+        list->SetMem(vrBondCodes::Single);
+    if (order & kZVXBondOrder_Double)
+        list->SetMem(vrBondCodes::Double);
+    if (order & kZVXBondOrder_OneHalf)
+        list->SetMem(vrBondCodes::Deloc);
+    return vrBondCodes::List;
 }
 
-vrRxnCenterMark RxnCenterFor(ZVXBondReactionParticipation p)
-{
-    switch (p) {
-    case kZVXBondRxnParticipation_ReactionCenter:
-        return 1;
-    case kZVXBondRxnParticipation_MakeOrBreak:
-        return 2;
-    case kZVXBondRxnParticipation_ChangeType:
-        return 3;
-    case kZVXBondRxnParticipation_MakeAndChange:
-        return 5;
-    case kZVXBondRxnParticipation_NotReactionCenter:
-        return 4;
-    case kZVXBondRxnParticipation_NoChange:
-        return 6;
-    case kZVXBondRxnParticipation_Unmapped:
-        return 7;
-    default:
-        return 0;
-    }
-}
+const Row<ZVXBondReactionParticipation, vrRxnCenterMark> kRxnCenters[] = {
+    {kZVXBondRxnParticipation_ReactionCenter, 1},    {kZVXBondRxnParticipation_MakeOrBreak, 2},
+    {kZVXBondRxnParticipation_ChangeType, 3},        {kZVXBondRxnParticipation_MakeAndChange, 5},
+    {kZVXBondRxnParticipation_NotReactionCenter, 4}, {kZVXBondRxnParticipation_NoChange, 6},
+    {kZVXBondRxnParticipation_Unmapped, 7},
+};
 
-// Drawn stereo of a single bond and whether the wedge's narrow end is the bond's second atom.
-vrGStereoCode GStereoFor(ZVXBondDisplay display, bool& fromSecond)
+struct DrawnStereo
 {
-    fromSecond = false;
-    switch (display) {
-    case kZVXBondDisplay_Dash:
-        return vrGStereo::LineDash;
-    case kZVXBondDisplay_Hash:
-        return vrGStereo::RectangHash;
-    case kZVXBondDisplay_WedgedHashBegin:
-        return vrGStereo::Down;
-    case kZVXBondDisplay_WedgedHashEnd:
-        fromSecond = true;
-        return vrGStereo::Down;
-    case kZVXBondDisplay_Bold:
-        return vrGStereo::RectangSolid;
-    case kZVXBondDisplay_WedgeBegin:
-        return vrGStereo::Up;
-    case kZVXBondDisplay_WedgeEnd:
-        fromSecond = true;
-        return vrGStereo::Up;
-    case kZVXBondDisplay_Wavy:
-        return vrGStereo::Either;
-    case kZVXBondDisplay_HollowWedgeBegin:
-        return vrGStereo::WedgeHollow;
-    case kZVXBondDisplay_HollowWedgeEnd:
-        fromSecond = true;
-        return vrGStereo::WedgeHollow;
-    case kZVXBondDisplay_Dot:
-        return vrGStereo::SchematicDash;
-    case kZVXBondDisplay_DashDot:
-        return vrGStereo::WavyCut;
-    default:
-        return vrGStereo::NoStereo;
-    }
-}
+    vrGStereoCode code;
+    bool fromSecond; // the wedge's narrow end is the bond's second atom
+};
 
-vrRadicalCode RadicalFor(ZVXRadical radical)
-{
-    switch (radical) {
-    case kZVXRadical_Singlet:
-        return vrRadical::Singlet;
-    case kZVXRadical_Doublet:
-        return vrRadical::Doublet;
-    case kZVXRadical_Triplet:
-        return vrRadical::Triplet;
-    default:
-        return vrRadical::NoRadical;
-    }
-}
+const Row<ZVXBondDisplay, DrawnStereo> kDrawnStereo[] = {
+    {kZVXBondDisplay_Dash, {vrGStereo::LineDash, false}},
+    {kZVXBondDisplay_Hash, {vrGStereo::RectangHash, false}},
+    {kZVXBondDisplay_WedgedHashBegin, {vrGStereo::Down, false}},
+    {kZVXBondDisplay_WedgedHashEnd, {vrGStereo::Down, true}},
+    {kZVXBondDisplay_Bold, {vrGStereo::RectangSolid, false}},
+    {kZVXBondDisplay_WedgeBegin, {vrGStereo::Up, false}},
+    {kZVXBondDisplay_WedgeEnd, {vrGStereo::Up, true}},
+    {kZVXBondDisplay_Wavy, {vrGStereo::Either, false}},
+    {kZVXBondDisplay_HollowWedgeBegin, {vrGStereo::WedgeHollow, false}},
+    {kZVXBondDisplay_HollowWedgeEnd, {vrGStereo::WedgeHollow, true}},
+    {kZVXBondDisplay_Dot, {vrGStereo::SchematicDash, false}},
+    {kZVXBondDisplay_DashDot, {vrGStereo::WavyCut, false}},
+};
+
+const Row<ZVXRadical, vrRadicalCode> kRadicals[] = {
+    {kZVXRadical_Singlet, vrRadical::Singlet},
+    {kZVXRadical_Doublet, vrRadical::Doublet},
+    {kZVXRadical_Triplet, vrRadical::Triplet},
+};
 
 // What a node became, for the attributes that apply.
 enum class NodeKind { Element, Generic, ElementList, Link, Uninterpreted, Other };
@@ -266,7 +232,7 @@ void ImportElementProperties(vrMolecule& mol, int k, const ZVXNode& node, ZvxToV
 {
     vrAtom* atom = mol.GetAtom(k);
     atom->SetCharge(node.Charge >> 24);
-    atom->SetRadical(RadicalFor(node.Radical));
+    atom->SetRadical(LookUp(kRadicals, node.Radical, vrRadicalCode(vrRadical::NoRadical)));
     atom->SetIsotope(static_cast<std::uint16_t>(node.Isotope) |
                      (static_cast<std::uint32_t>(node.IsotopicAbundance) << 16));
     if (node.NumHydrogens != ZVXNode::kNoHydrogenCount) {
@@ -607,14 +573,13 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
         }
         vrBond* core = mol->GetBond(b);
         if (code == vrBondCodes::Single) {
-            bool fromSecond = false;
-            const vrGStereoCode g = GStereoFor(bond->Display, fromSecond);
-            if (g != vrGStereo::NoStereo)
-                core->SetGStereo(g, fromSecond ? ends[1] : ends[0]);
+            const DrawnStereo g = LookUp(kDrawnStereo, bond->Display, DrawnStereo{vrGStereo::NoStereo, false});
+            if (g.code != vrGStereo::NoStereo)
+                core->SetGStereo(g.code, g.fromSecond ? ends[1] : ends[0]);
         } else if (code == vrBondCodes::Double && bond->Display == kZVXBondDisplay_Wavy) {
             core->SetGStereo(vrGStereo::Either);
         }
-        core->SetRxnCenter(RxnCenterFor(bond->RxnParticipation));
+        core->SetRxnCenter(LookUp(kRxnCenters, bond->RxnParticipation, vrRxnCenterMark(0)));
         if (bond->Topology == kZVXBondTopology_Ring || bond->Topology == kZVXBondTopology_Chain)
             mol->ConvertToQueryBond(b)->SetTopology(bond->Topology == kZVXBondTopology_Ring ? 1 : 2);
         if (m_colorMarking && bond->foregroundColor.present)
