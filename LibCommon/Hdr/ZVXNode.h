@@ -26,6 +26,8 @@ enum ZVXNodeType : std::int32_t {
     kZVXNodeType_ExternalConnectionPoint = 12,
     kZVXNodeType_LinkNode = 13,
 };
+// The node types' ZVXML names (ZVXGraphicObject.h brings XMLPutEnum).
+const XMLPutEnum<ZVXNodeType>& ZVXNodeTypeNames();
 
 // Alignment of a node's label.
 enum ZVXLabelDisplay : std::int32_t {

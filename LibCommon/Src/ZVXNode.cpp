@@ -318,6 +318,11 @@ void PutListText(XMLDataSink& sink, std::uint16_t tag, bool notList, const auto&
 
 }  // namespace
 
+const XMLPutEnum<ZVXNodeType>& ZVXNodeTypeNames()
+{
+    return kNodeTypes;
+}
+
 ZVXNode::ZVXNode(std::int32_t id) : ZVXGraphicObject(kTag, id) {}
 
 ZVXNode::ZVXNode(const ZVXNode& other)

@@ -9,11 +9,15 @@
 #include <vector>
 
 class vrErr;
+class vrMolecule;
 class vrMoleculeOrReaction;
 class ZVXDocument;
 
+// Visible object id -> the atoms (bonds) it became; several entries may share an id.
 using vrZvxAtomMap = std::multimap<long, vrComponentAtom>;
 using vrZvxBondMap = std::multimap<long, vrComponentBond>;
+// Per component molecule, the exchange object id of each atom (bond) by index; 0 for none.
+using vrZvxIdsPerMolecule = std::map<const vrMolecule*, std::vector<long>>;
 
 // Options of the reader (bits of the unsigned word handed to ZvxToVrMolecule).
 namespace ZvxToVrOptions {
@@ -26,6 +30,7 @@ constexpr unsigned kExpandBrackets = 0x40; // repeating brackets are expanded
 }  // namespace ZvxToVrOptions
 
 // The caller owns the result; null with an error chained into `error` when the document cannot
-// be read. An empty document gives an empty molecule. The out-arguments may be null.
+// be read. A document without a page, or whose page gives no atom, gives an empty molecule.
+// The out-arguments may be null.
 vrMoleculeOrReaction* ZvxToVrMolecule(const ZVXDocument* document, vrZvxAtomMap* atomsOut, vrZvxBondMap* bondsOut,
                                       unsigned options, std::vector<std::string>* messages, vrErr** error);
