@@ -16,34 +16,6 @@
 
 namespace {
 
-// The same structure with atoms and bonds in a random order and bond ends swapped at random.
-std::unique_ptr<vrMolecule> Renumbered(const vrMolecule& mol, std::mt19937& random)
-{
-    std::vector<int> atomOrder(static_cast<size_t>(mol.GetNA()));
-    std::vector<int> bondOrder(static_cast<size_t>(mol.GetNB()));
-    for (size_t i = 0; i < atomOrder.size(); ++i)
-        atomOrder[i] = static_cast<int>(i);
-    for (size_t j = 0; j < bondOrder.size(); ++j)
-        bondOrder[j] = static_cast<int>(j);
-    std::shuffle(atomOrder.begin(), atomOrder.end(), random);
-    std::shuffle(bondOrder.begin(), bondOrder.end(), random);
-    std::vector<int> newIndex(atomOrder.size());
-    auto out = std::make_unique<vrMolecule>();
-    for (size_t k = 0; k < atomOrder.size(); ++k) {
-        newIndex[static_cast<size_t>(atomOrder[k])] = static_cast<int>(k);
-        out->AddAtom(mol.GetAtom(atomOrder[k])->Clone());
-    }
-    for (int j : bondOrder) {
-        const vrBond* b = mol.GetBond(j);
-        int a1 = newIndex[static_cast<size_t>(b->GetAtom1())], a2 = newIndex[static_cast<size_t>(b->GetAtom2())];
-        if (random() & 1)
-            std::swap(a1, a2);
-        out->AddBond(vrMolecule::MakeBond(a1, a2, b->GetCode()));
-    }
-    out->Modified();
-    return out;
-}
-
 struct Sample
 {
     std::string name;

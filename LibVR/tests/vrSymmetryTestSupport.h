@@ -72,3 +72,9 @@ inline std::unique_ptr<vrMolecule> Renumbered(const vrMolecule& mol, std::mt1993
     out->Modified();
     return out;
 }
+
+inline std::unique_ptr<vrMolecule> Renumbered(const vrMolecule& mol, std::mt19937& random)
+{
+    std::vector<int> newIndex;
+    return Renumbered(mol, random, newIndex);
+}
