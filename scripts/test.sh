@@ -8,28 +8,32 @@ bash scripts/setup.sh
 bash scripts/build.sh default
 ctest --preset default --parallel "$jobs"
 
-# Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each.
+# Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
 bash scripts/build.sh sanitize --target fuzz_all
-shopt -s nullglob
-for fuzzer in build/sanitize/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+run_fuzzer() {
+  local fuzzer=$1 name corpus work log status=0
   name=$(basename "$fuzzer")
   corpus=fuzz/corpus/${name#fuzz_}
-  args=(-runs="${FUZZ_RUNS:-20000}" -seed=1 -max_len=4096)
   work=$(mktemp -d)
   log=$(mktemp)
-  dirs=("$work")
+  local dirs=("$work")
   [ -d "$corpus" ] && dirs+=("$corpus")
-  echo "== $name"
-  status=0
-  "$fuzzer" "${args[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?
+  "$fuzzer" -runs="${FUZZ_RUNS:-20000}" -seed=1 -max_len=4096 "${dirs[@]}" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
-    tail -n 60 "$log" >&2
-    echo "$name failed (exit $status)" >&2
-    rm -rf "$work" "$log"
-    exit 1
+    { tail -n 60 "$log"; echo "$name failed (exit $status)"; } >&2
+  else
+    echo "== $name: $(tail -n 1 "$log")"
   fi
-  tail -n 1 "$log"
   rm -rf "$work" "$log"
+  return "$status"
+}
+export -f run_fuzzer
+fuzzers=()
+for fuzzer in build/sanitize/fuzz/fuzz_*; do
+  [ -x "$fuzzer" ] && [ -f "$fuzzer" ] && fuzzers+=("$fuzzer")
 done
+if [ "${#fuzzers[@]}" -gt 0 ]; then
+  printf '%s\n' "${fuzzers[@]}" | xargs -P "$jobs" -I{} bash -c 'run_fuzzer "$1"' _ {} \
+    || { echo "a fuzz target failed" >&2; exit 1; }
+fi
 echo "all tests passed"
