@@ -126,13 +126,16 @@ inline std::unique_ptr<ZVXDocument> ThroughBytes(const ZVXDocument& doc)
     return std::unique_ptr<ZVXDocument>(ZVXReadDocFromStorage(source, true));
 }
 
-// Positions taken off every node, so that only the orderings can tell the stereo.
+// Positions taken off every node, and wedges off every bond (they mean nothing without
+// positions), so that only the orderings can tell the stereo.
 inline void DropPositions(ZVXObject& object)
 {
     if (auto* node = dynamic_cast<ZVXNode*>(&object)) {
         node->position2D.present = false;
         node->position3D.present = false;
     }
+    if (auto* bond = dynamic_cast<ZVXBond*>(&object))
+        bond->Display = kZVXBondDisplay_Solid;
     for (const auto& [tag, child] : object.Children())
         DropPositions(*child);
 }
