@@ -116,6 +116,8 @@ void VrToZvx::WriteReaction(ZVXObject* parent, const vrReaction& rxn, vrZvxIdsPe
             arrow->ArrowType = static_cast<ZVXArrowType>((step->IsReversible() ? kZVXArrowType_Equilibrium : 0) |
                                                          (step->IsNoGo() ? kNoGoArrow : 0));
             scheme->AddChild(arrow);
+            // Listed, so that a reader finds the step's markers again.
+            object->ReactionStepArrows.push_back(arrow->GetID());
         }
         scheme->AddChild(object.release());
     }
