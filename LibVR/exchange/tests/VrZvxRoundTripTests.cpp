@@ -174,8 +174,17 @@ TEST(VrZvxRoundTrip, KeepsParitiesWithAndWithoutPositions)
     }
 }
 
-TEST(VrZvxRoundTrip, KeepsParitiesGivenWithoutADrawing)
+TEST(VrZvxRoundTrip, KeepsParitiesGivenAsCodes)
 {
+    // Drawn without wedges, the code of a centre with three neighbours goes as an H dot or dash.
+    for (int code : {1, 2}) {
+        auto mol = Molecule({{6, 0, 0}, {9, 0, 1.5}, {17, 1.3, -0.75}, {35, -1.3, -0.75}}, {{0, 1}, {0, 2}, {0, 3}});
+        mol->GetAtom(0)->GetFlags().SetStereoNG(code);
+        mol->Modified();
+        const auto doc = Write(*mol);
+        EXPECT_NE(0, All<ZVXNode>(*doc)[0]->hydrogenMark);
+        EXPECT_EQ(StereoCodes(*mol), StereoCodes(RoundTrip(*mol)->Mol())) << "code " << code;
+    }
     // Every atom at the origin; the parities are the atoms' and bonds' own codes.
     for (int code : {1, 2}) {
         auto centre = Molecule({{6}, {9}, {17}, {35}, {8}}, {{0, 1}, {0, 2}, {0, 3}, {0, 4}});
