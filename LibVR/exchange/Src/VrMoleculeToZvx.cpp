@@ -39,17 +39,10 @@
 
 namespace {
 
-constexpr int kGenericA = 220;
-constexpr int kGenericL = 221;
-constexpr int kGenericX = 222;
-constexpr int kGenericQ = 223;
-constexpr int kGenericM = 224;
-constexpr int kGenericR = 229;
-constexpr int kGenericTxt = 232;
-constexpr int kAnyAtomStar = 234;
-constexpr int kGeom = 240;
-constexpr int kConnectionPoint = 243;
-constexpr int kUninterpreted = 244;
+// The generic types without a name in the periodic table's header.
+constexpr int kHydrogenBondAcceptor = 241;
+constexpr int kHydrogenBondDonor = 242;
+constexpr int kCustom = 245;
 
 // The window a structure is fitted into: 264 by 204 standard bonds from (1.523, 1.523).
 const vrExtents3D kTargetWindow(1.523, 1.523, 402.072, 310.692, 0.0, 0.0);
@@ -428,7 +421,7 @@ void VrToZvx::CtoX_WriteNonRxn(ZVXObject* parent, const vrMolecule& mol, const v
     const vrAdj* adj = na > 0 ? mol.GetAdjInfo() : nullptr;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const vrAtom* atom = mol.GetAtom(a);
-        if (atom->GetElement() != kGenericTxt || adj->GetAtchs(a).Count() != 0)
+        if (atom->GetElement() != vrGenericTypes::Text || adj->GetAtchs(a).Count() != 0)
             continue;
         ZVXObject* holder = parent;
         if (groupTexts) {
@@ -504,7 +497,7 @@ void VrToZvx::WriteFragmentAtoms(FragmentObjects& objects)
     const vrMolecule& mol = objects.mol;
     for (int a = objects.atoms.NextMem(-1); a >= 0; a = objects.atoms.NextMem(a)) {
         const vrAtom* atom = mol.GetAtom(a);
-        if (!atom || atom->GetElement() == kGeom)
+        if (!atom || atom->GetElement() == vrGenericTypes::Geom)
             continue;
         auto* node = new ZVXNode(NextId());
         objects.fragment->AddChild(node);
@@ -601,7 +594,7 @@ void VrToZvx::WriteQueryAttributes(FragmentObjects& objects, int a, ZVXNode* nod
         int h = 0;
         for (int k = neighbours.NextMem(-1); k >= 0; k = neighbours.NextMem(k)) {
             const vrAtom* other = mol.GetAtom(k);
-            if (!other || other->GetElement() == kGenericR)
+            if (!other || other->GetElement() == vrGenericTypes::AnyAtomOrH)
                 continue;
             ++n;
             if (other->GetElement() == 1)
@@ -691,15 +684,15 @@ void VrToZvx::WriteElementOrGeneric(FragmentObjects& objects, int a, ZVXNode* no
     }
 
     switch (type) {
-    case kGenericA:
-    case kGenericX:
-    case kGenericQ:
-    case kGenericM:
+    case vrGenericTypes::AnyNonH:
+    case vrGenericTypes::Halogen:
+    case vrGenericTypes::Heteroatom:
+    case vrGenericTypes::Metal:
         nickname(kvrPTable.GetSymbol(type));
         if (m_flags & VrToZvxOptions::kGenericLabels)
             AddText(node, kvrPTable.GetSymbol(type));
         break;
-    case kGenericL: {
+    case vrGenericTypes::List: {
         node->NodeType = kZVXNodeType_ElementList;
         const auto* q = dynamic_cast<const vrQueryAtom*>(&atom);
         if (!q)
@@ -714,44 +707,44 @@ void VrToZvx::WriteElementOrGeneric(FragmentObjects& objects, int a, ZVXNode* no
             node->ElementList->push_back(static_cast<std::int16_t>(m));
         break;
     }
-    case 228: // superatom, delocalized system and variable attachment without their objects
-    case 230:
-    case 233:
+    case vrGenericTypes::Superatom: // without their objects
+    case vrDelocAtom::kType:
+    case vrVarAttachAtom::kType:
         break;
-    case kGenericR:
-    case kConnectionPoint:
+    case vrGenericTypes::AnyAtomOrH:
+    case vrGenericTypes::ConnectionPoint:
         WriteRLabel(objects, a, node);
         break;
-    case kGenericTxt:
+    case vrGenericTypes::Text:
         AddText(node, atom.GetLabel());
         break;
-    case kAnyAtomStar:
+    case vrGenericTypes::Cutoff:
         node->NodeType = kZVXNodeType_ExternalConnectionPoint;
         node->ExternalConnectionType = kZVXExternalConnectionType_Star;
         break;
-    case 235:
+    case vrGenericTypes::Alkyl:
         nickname("Alkyl");
         break;
-    case 236:
+    case vrGenericTypes::Aliphatic:
         nickname("Aliph");
         break;
-    case 237:
+    case vrGenericTypes::Aryl:
         nickname("Aryl");
         break;
-    case 238:
+    case vrGenericTypes::EWG:
         nickname("EWG");
         break;
-    case 239:
+    case vrGenericTypes::EDG:
         nickname("EDG");
         break;
-    case 245:
+    case kCustom:
         nickname("Cust");
         break;
-    case 241: // hydrogen-bond acceptor and donor: their generic symbols read back as the same types
-    case 242:
+    case kHydrogenBondAcceptor: // their generic symbols read back as the same types
+    case kHydrogenBondDonor:
         nickname(kvrPTable.GetSymbol(type));
         break;
-    case kUninterpreted: {
+    case vrGenericTypes::StaticBlob: {
         const int connection = ConnectionTypeForLabel(atom.GetLabel(), true);
         if (connection >= 0) {
             node->NodeType = kZVXNodeType_ExternalConnectionPoint;
@@ -806,7 +799,7 @@ void VrToZvx::WriteRLabel(FragmentObjects& objects, int a, ZVXNode* node)
             return;
         }
     }
-    if (atom.GetElement() == kConnectionPoint) {
+    if (atom.GetElement() == vrGenericTypes::ConnectionPoint) {
         node->NodeType = kZVXNodeType_Unspecified;
         return;
     }
