@@ -2,10 +2,13 @@
 // first byte chooses: bit 1 set, the rest is ZVXML text, else a binary document with its header;
 // bits 2 to 4 are reader options (strict, bracket expansion, no renumbering). Whatever reads
 // must come back as a structure or a null with an error, never a crash; every atom and bond
-// the out-maps name must exist, and the molecule kept with the document must be valid.
+// the out-maps name must exist, and the molecule kept with the document must be valid. What
+// reads is written back as a document that is valid, passes through binary storage and reads again.
+#include "VrMoleculeToZvx.h"
 #include "ZvxMol.h"
 #include "ZvxToVrMolecule.h"
 
+#include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDocument.h"
 #include "ZVXDocumentStorage.h"
@@ -20,6 +23,8 @@
 #include "vrRingInfo.h"
 #include "vrStereo.h"
 #include "vrSymmetry.h"
+
+#include <sstream>
 
 using namespace zvxfuzz;
 
@@ -39,6 +44,36 @@ std::unique_ptr<ZVXDocument> ReadDocument(const Input& input)
     } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+std::string WriteStored(const ZVXDocument& document)
+{
+    std::ostringstream out;
+    ZVXostream sink(out);
+    ZVXWriteDocToStorage(&document, sink);
+    return out.str();
+}
+
+// The structure written as a new document must be valid, pass through binary storage and read
+// into the core again.
+void WriteBack(const vrMoleculeOrReaction& structure, unsigned flags)
+{
+    vrZvxIdsPerMolecule atomIds, bondIds;
+    const std::unique_ptr<ZVXDocument> written(
+        VrMoleculeToZvx(structure, "fuzz", &atomIds, &bondIds, flags, false, nullptr, nullptr));
+    Require(written != nullptr && ZVXIsValid(written.get()));
+    const std::string bytes = WriteStored(*written);
+    ZVXMemorySource source(bytes.data(), bytes.size());
+    const std::unique_ptr<ZVXDocument> reread(ZVXReadDocFromStorage(source, false));
+    Require(reread != nullptr);
+    vrZvxAtomMap atoms;
+    vrZvxBondMap bonds;
+    std::vector<std::string> messages;
+    vrErr* error = nullptr;
+    const std::unique_ptr<vrMoleculeOrReaction> again(
+        ZvxToVrMolecule(reread.get(), &atoms, &bonds, 8, &messages, &error));
+    delete error;
+    Require(again != nullptr);
 }
 
 }  // namespace
@@ -86,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const vrMolecule* c = result->GetNextComponent(nullptr); c; c = result->GetNextComponent(c))
             total += c->GetNA();
         Require(total == result->GetNA());
+        WriteBack(*result, data[0] & 1);
     }
     delete error;
 
