@@ -18,20 +18,17 @@
 #include "ZVXTextEOL.h"
 #include "ffReadCML.h"
 #include "ffLineNotation.h"
-#include "qkPeriodicTable.h"
+#include "ElementTableFixture.h"
 
 namespace {
 
 const std::string kDeclaration = "<?xml version=\"1.0\"?>\n";
 
-class CMLWriting : public ::testing::Test {
+class CMLWriting : public WithDefaultElementTable {
 protected:
     void SetUp() override
     {
-        int number = -1;
-        std::string error;
-        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
-        previous = qk::qkPeriodicTable::SetPTable(table);
+        WithDefaultElementTable::SetUp();
         SetTextEOL(kEOL_LF);
         document = std::make_unique<ZVXDocument>(0);
         page = new ZVXPage(1);
@@ -42,7 +39,7 @@ protected:
     void TearDown() override
     {
         SetTextEOL(kEOL_CR);
-        qk::qkPeriodicTable::SetPTable(*previous);
+        WithDefaultElementTable::TearDown();
     }
 
     static ZVXNode* AddNode(ZVXObject* parent, std::int32_t id, int element, ZVXCoordinate x = 0, ZVXCoordinate y = 0)
@@ -69,8 +66,6 @@ protected:
         return text.find("\n" + line + "\n") != std::string::npos;
     }
 
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
     std::unique_ptr<ZVXDocument> document;
     ZVXPage* page = nullptr;
     ZVXFragment* fragment = nullptr;

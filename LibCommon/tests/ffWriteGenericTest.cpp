@@ -16,18 +16,15 @@
 #include "ZVXTextEOL.h"
 #include "ffReadGeneric.h"
 #include "ffWriteGeneric.h"
-#include "qkPeriodicTable.h"
+#include "ElementTableFixture.h"
 
 namespace {
 
-class GenericWriting : public ::testing::Test {
+class GenericWriting : public WithDefaultElementTable {
 protected:
     void SetUp() override
     {
-        int number = -1;
-        std::string error;
-        ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, number, error)) << error;
-        previous = qk::qkPeriodicTable::SetPTable(table);
+        WithDefaultElementTable::SetUp();
         document = std::make_unique<ZVXDocument>(0);
         document->name = ZVXString("mol");
         page = new ZVXPage(1);
@@ -35,8 +32,6 @@ protected:
         fragment = new ZVXFragment(2);
         page->AddChild(fragment);
     }
-    void TearDown() override { qk::qkPeriodicTable::SetPTable(*previous); }
-
     ZVXNode* AddNode(ZVXObject* parent, std::int32_t id, int element, double x, double y = 0)
     {
         auto* node = new ZVXNode(id);
@@ -69,8 +64,6 @@ protected:
         return GenericMol(in, type, GetTextEOL().back());
     }
 
-    qk::qkPeriodicTable table;
-    qk::qkPeriodicTable* previous = nullptr;
     std::unique_ptr<ZVXDocument> document;
     ZVXPage* page = nullptr;
     ZVXFragment* fragment = nullptr;
