@@ -40,3 +40,11 @@ inline void PerMoleculeCounters(benchmark::State& state, std::size_t molecules)
     state.counters["per_molecule_us"] =
         benchmark::Counter(1e-6 * static_cast<double>(items), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The number of items of one pass ("<item>s") and the time per item ("per_<item>").
+inline void PerItemCounters(benchmark::State& state, const std::string& item, std::size_t count)
+{
+    state.counters[item + "s"] = static_cast<double>(count);
+    state.counters["per_" + item] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}

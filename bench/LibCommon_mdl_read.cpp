@@ -39,14 +39,6 @@ const std::vector<std::string>& Records()
     return records;
 }
 
-void Count(benchmark::State& state, std::size_t records)
-{
-    state.counters["records"] = static_cast<double>(records);
-    state.counters["per_record"] = benchmark::Counter(static_cast<double>(records),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
-}
-
 void BM_ParseMolFile(benchmark::State& state)
 {
     const auto& records = Records();
@@ -59,7 +51,7 @@ void BM_ParseMolFile(benchmark::State& state)
             benchmark::DoNotOptimize(molfile.atoms.data());
         }
     }
-    Count(state, records.size());
+    PerItemCounters(state, "record", records.size());
 }
 BENCHMARK(BM_ParseMolFile)->Unit(benchmark::kMicrosecond);
 
@@ -76,7 +68,7 @@ void BM_ParseMolFileToTree(benchmark::State& state)
             benchmark::DoNotOptimize(tree.get());
         }
     }
-    Count(state, records.size());
+    PerItemCounters(state, "record", records.size());
 }
 BENCHMARK(BM_ParseMolFileToTree)->Unit(benchmark::kMicrosecond);
 

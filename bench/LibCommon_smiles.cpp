@@ -40,10 +40,7 @@ void BM_ParseSMILES(benchmark::State& state)
             benchmark::DoNotOptimize(mol.atoms.data());
         }
     }
-    state.counters["lines"] = static_cast<double>(lines.size());
-    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    PerItemCounters(state, "line", lines.size());
 }
 BENCHMARK(BM_ParseSMILES)->Unit(benchmark::kMicrosecond);
 
@@ -57,10 +54,7 @@ void BM_ParseSMILESToTree(benchmark::State& state)
             benchmark::DoNotOptimize(tree.get());
         }
     }
-    state.counters["lines"] = static_cast<double>(lines.size());
-    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    PerItemCounters(state, "line", lines.size());
 }
 BENCHMARK(BM_ParseSMILESToTree)->Unit(benchmark::kMicrosecond);
 

@@ -44,10 +44,7 @@ void BM_WriteSMILES(benchmark::State& state)
             benchmark::DoNotOptimize(text.data());
         }
     }
-    state.counters["lines"] = static_cast<double>(molecules.size());
-    state.counters["per_line"] = benchmark::Counter(static_cast<double>(molecules.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    PerItemCounters(state, "line", molecules.size());
 }
 BENCHMARK(BM_WriteSMILES)->Unit(benchmark::kMicrosecond);
 
