@@ -6,6 +6,7 @@
 //
 // Bytes: options, atom count, one type byte per atom (248 and above: an empty slot), then pairs
 // of signed bytes naming the two atoms of each bond (the pair 0x80 0x80: an empty slot).
+#include "LibVRFuzzKit.h"
 #include "vrAdj.h"
 #include "vrAlf.h"
 #include "vrErr.h"
@@ -23,16 +24,7 @@
 
 namespace {
 
-struct NullBuffer : std::streambuf
-{
-    int overflow(int c) override { return c; }
-};
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzkit::Check;
 
 std::unique_ptr<vrMolecule> Decode(const uint8_t* data, size_t size, unsigned& options)
 {
@@ -131,9 +123,8 @@ void CheckTable(const vrMolecule& mol, vrAdj& adj)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static NullBuffer quiet;
     static bool once = [] {
-        vrOut.Init(&quiet);
+        fuzzkit::SilenceCoreOutput();
         return true;
     }();
     (void)once;

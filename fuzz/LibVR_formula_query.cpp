@@ -1,6 +1,7 @@
 // Formula-search queries typed by users: any text either parses into sound ranges (minimum at
 // most maximum, charges and counts finite) or reports exactly one error; it never reads past
 // the text, and a huge digit run is refused rather than overflowing.
+#include "LibVRFuzzKit.h"
 #include "vrErr.h"
 #include "vrFormulaQuery.h"
 #include "vrOutput.h"
@@ -15,24 +16,14 @@
 
 namespace {
 
-struct NullBuffer : std::streambuf
-{
-    int overflow(int c) override { return c; }
-};
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzkit::Check;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static NullBuffer quiet;
     static bool once = [] {
-        vrOut.Init(&quiet);
+        fuzzkit::SilenceCoreOutput();
         vrEnsureElementTable();
         return true;
     }();

@@ -5,6 +5,7 @@
 //
 // Bytes: atom count, two bytes per atom (type, position on a small grid), then three bytes per
 // bond (first atom, second atom, code).
+#include "LibVRFuzzKit.h"
 #include "qkPeriodicTable.h"
 #include "vrErr.h"
 #include "vrFormula.h"
@@ -23,16 +24,7 @@
 
 namespace {
 
-struct NullBuffer : std::streambuf
-{
-    int overflow(int c) override { return c; }
-};
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzkit::Check;
 
 int TypeFromByte(uint8_t b)
 {
@@ -62,10 +54,9 @@ std::unique_ptr<vrMolecule> Decode(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static NullBuffer quiet;
     static qk::qkPeriodicTable table;
     static bool once = [] {
-        vrOut.Init(&quiet);
+        fuzzkit::SilenceCoreOutput();
         table.LoadDefault();
         int number = 0;
         std::string rejected;

@@ -6,6 +6,7 @@
 // Bytes: flags (bit 0: the molecule has open valences), atom count, three bytes per atom
 // (type, signed charge, radical in bits 0-2 and override in bits 3-7), then three bytes per
 // bond (first atom, second atom, code and drawn stereo).
+#include "LibVRFuzzKit.h"
 #include "vrAdj.h"
 #include "vrCircularlyOrderedSubstituents.h"
 #include "vrErr.h"
@@ -24,16 +25,7 @@
 
 namespace {
 
-struct NullBuffer : std::streambuf
-{
-    int overflow(int c) override { return c; }
-};
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzkit::Check;
 
 int TypeFromByte(uint8_t b)
 {
@@ -151,9 +143,8 @@ void CheckValences(vrMolecule& mol)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static NullBuffer quiet;
     static bool once = [] {
-        vrOut.Init(&quiet);
+        fuzzkit::SilenceCoreOutput();
         return true;
     }();
     (void)once;

@@ -4,6 +4,7 @@
 // arrays fit it.
 //
 // Byte 0: the reader's flags (bits 0-2) and the writer's options (bits 3-7); the rest is the text.
+#include "FuzzCheck.h"
 #include "vrErr.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
@@ -26,11 +27,7 @@
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzkit::Check;
 
 // Long texts only repeat what short ones find and make every perception slow.
 constexpr size_t kMostTextBytes = 256;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "XMLDataSink.h"
 #include "XMLParser.h"
 #include "ZVXDataSink.h"
@@ -26,11 +27,7 @@ ZVXObject* Create(std::uint16_t, std::int32_t id)
     return new T(id);
 }
 
-inline void Require(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+inline void Require(bool ok) { fuzzkit::Check(ok); }
 
 struct Input {
     std::string bytes;  // everything after the first byte

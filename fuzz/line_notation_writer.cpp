@@ -3,6 +3,7 @@
 // model and write as SMILES and SLN without fault; even, the rest is a line of SMILES, which read
 // through an exchange tree must write as SMILES that reads back with as many atoms and bonds and
 // writes back the same, twice in a row the same.
+#include "FuzzCheck.h"
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -17,11 +18,7 @@
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzzkit::Check;
 
 void CheckModel(const LineNotationMol& mol)
 {

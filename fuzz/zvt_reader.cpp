@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a legacy Zvt document: either a clean ffBinaryError or a document
 // whose indices and pointers all stay inside their lists. What reads is converted to a tree and
 // written back in every written version, and that reads again with the same records.
+#include "FuzzCheck.h"
 #include "ZVXObject.h"
 #include "ffUtils.h"
 #include "ffZvt.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok)
-        __builtin_trap();
-}
+using fuzzkit::Check;
 
 bool OnPage(const ZvtPage& page, const ZvtAtom* atom)
 {
