@@ -1,11 +1,17 @@
-// What the chemistry-core fuzz targets share: property checks and a core whose diagnostic
-// output goes nowhere (it would otherwise flood the fuzzer's log).
+// What the chemistry-core fuzz targets share: property checks, a core whose diagnostic output
+// goes nowhere (it would otherwise flood the fuzzer's log), and the core's perceptions.
 #pragma once
 
 #include <streambuf>
 
 #include "FuzzCheck.h"
+#include "vrFormula.h"
+#include "vrGraphicalStereo.h"
 #include "vrOutput.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrRingInfo.h"
+#include "vrStereo.h"
+#include "vrSymmetry.h"
 
 namespace fuzzkit {
 
@@ -17,6 +23,17 @@ inline void SilenceCoreOutput()
     };
     static NullBuffer quiet;
     vrOut.Init(&quiet);
+}
+
+// Rings, aromaticity, drawn and final stereo, symmetry and formulas, as the program installs them.
+inline void InstallPerceptions()
+{
+    vrInstallRingPerception();
+    vrInstallAromaticityPerception();
+    vrInstallDrawnStereoPerception();
+    vrInstallSymmetryPerception();
+    vrInstallStereoPerception();
+    vrInstallFormulaBuilder();
 }
 
 } // namespace fuzzkit

@@ -4,6 +4,7 @@
 // must come back as a structure or a null with an error, never a crash; every atom and bond
 // the out-maps name must exist, and the molecule kept with the document must be valid. What
 // reads is written back as a document that is valid, passes through binary storage and reads again.
+#include "LibVRFuzzKit.h"
 #include "VrMoleculeToZvx.h"
 #include "ZvxMol.h"
 #include "ZvxToVrMolecule.h"
@@ -81,12 +82,7 @@ void WriteBack(const vrMoleculeOrReaction& structure, unsigned flags)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool installed = [] {
-        vrInstallRingPerception();
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
-        vrInstallFormulaBuilder();
+        fuzzkit::InstallPerceptions();
         return true;
     }();
     (void)installed;

@@ -4,7 +4,7 @@
 // arrays fit it.
 //
 // Byte 0: the reader's flags (bits 0-2) and the writer's options (bits 3-7); the rest is the text.
-#include "FuzzCheck.h"
+#include "LibVRFuzzKit.h"
 #include "vrErr.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
@@ -35,12 +35,7 @@ constexpr size_t kMostTextBytes = 256;
 bool Installed()
 {
     vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
-    vrInstallFormulaBuilder();
+    fuzzkit::InstallPerceptions();
     vrInstallSmilesWriter();
     return true;
 }
