@@ -13,8 +13,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace compat {
+
+// Test names and messages show the backend by name.
+inline void PrintTo(BackendKind kind, std::ostream* out) { *out << (kind == BackendKind::Headless ? "headless" : "GTK"); }
+
+} // namespace compat
 
 namespace compat::testing {
 

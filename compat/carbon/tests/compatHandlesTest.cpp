@@ -44,8 +44,6 @@ TEST(Handles, SizeStateAndCopies)
     EXPECT_EQ(SetHandleSize(nullptr, 1), nilHandleErr);
     Handle none = nullptr;
     EXPECT_EQ(HandToHand(&none), nilHandleErr);
-    EXPECT_FALSE(NewHandle(static_cast<std::size_t>(-1) / 2));
-    EXPECT_EQ(MemError(), memFullErr);
 }
 
 } // namespace

@@ -105,6 +105,20 @@ TEST_F(InputTest, HandlersRunNewestFirstAndPassOnWhatTheyDoNotHandle)
     headless.Advance(0);
     EXPECT_EQ(order, (std::vector<std::string>{"older"}));
 
+    // A control's target passes what it does not take to its window.
+    EventTarget control(&window->Target());
+    InstallEventHandler(control, down, [&](EventHandlerCallRef, Event&) {
+        order.push_back("control");
+        return eventNotHandledErr;
+    });
+    order.clear();
+    Event press;
+    press.eventClass = kEventClassMouse;
+    press.kind = kEventMouseDown;
+    press.window = window;
+    EXPECT_EQ(SendEventToEventTarget(press, control), noErr);
+    EXPECT_EQ(order, (std::vector<std::string>{"control", "older"}));
+
     // Outside every window the application's handlers see it.
     order.clear();
     headless.PressButton(Point{10, 10});
