@@ -9,17 +9,21 @@ endfunction()
 #   [SOURCE_DIRS dir...]     folders whose *.cpp/*.c make the library (default: Src)
 #   [PUBLIC_INCLUDE dir...]  folders exported to users (default: Hdr)
 #   [DEPS target...]         libraries it really uses
-#   [TEST_DEPS target...])   extra libraries its tests use
+#   [TEST_DEPS target...]    extra libraries its tests use
+#   [TEST_DATA dir])         the fixture folder its tests read (default: tests/data)
 # The library's tests are every *.cpp under tests/, linked into one GoogleTest binary; those under
 # tests/x11/ need an X display and go into <Lib>_x11_tests, whose tests carry the label X11
 # (scripts/test.sh runs them under xvfb-run) and never run two at once.
 function(tolvarine_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;PUBLIC_INCLUDE;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_DATA" "SOURCE_DIRS;PUBLIC_INCLUDE;DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
     set(ARG_SOURCE_DIRS Src)
   endif()
   if(NOT ARG_PUBLIC_INCLUDE)
     set(ARG_PUBLIC_INCLUDE Hdr)
+  endif()
+  if(NOT ARG_TEST_DATA)
+    set(ARG_TEST_DATA ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
   endif()
   set(sources)
   foreach(dir IN LISTS ARG_SOURCE_DIRS)
@@ -49,7 +53,7 @@ function(tolvarine_library name)
                             GTest::gtest GTest::gtest_main)
       target_include_directories(${name}_x11_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       target_compile_definitions(${name}_x11_tests PRIVATE
-        TOLVARINE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+        TOLVARINE_TEST_DATA="${ARG_TEST_DATA}")
       tolvarine_warnings(${name}_x11_tests)
       gtest_discover_tests(${name}_x11_tests DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
@@ -61,7 +65,7 @@ function(tolvarine_library name)
                             GTest::gtest GTest::gtest_main)
       target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       target_compile_definitions(${name}_tests PRIVATE
-        TOLVARINE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+        TOLVARINE_TEST_DATA="${ARG_TEST_DATA}")
       tolvarine_warnings(${name}_tests)
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
