@@ -6,6 +6,8 @@ jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 bash scripts/setup.sh
 bash scripts/build.sh default
+# The targets form a one-way stack: no cycle, no include of a header from a target above.
+python3 scripts/check_levels.py build/default
 ctest --preset default --parallel "$jobs" --label-exclude X11
 # Tests of real windows: one X server for all, one test at a time (they share its screen).
 xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
@@ -13,6 +15,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BR
 
 # Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
 bash scripts/build.sh sanitize --target fuzz_all
+python3 scripts/check_levels.py build/sanitize
 run_fuzzer() {
   local fuzzer=$1 name corpus work log status=0
   name=$(basename "$fuzzer")
