@@ -2,6 +2,7 @@
 
 #include "vrAdj.h"
 #include "vrDerivedTestSupport.h"
+#include "vrFindCompositeRings.h"
 #include "vrGaussianRingEliminator.h"
 #include "vrLogger.h"
 #include "vrRingNetwork.h"
@@ -260,6 +261,77 @@ public:
     ~FrozenClock() { compat::SetTickCountForTesting(std::nullopt); }
     void Set(uint32_t ticks) { compat::SetTickCountForTesting(ticks); }
 };
+
+// A ladder of k four-membered rings: atoms 0..k along the top, k+1..2k+1 along the bottom.
+RingFixture Ladder(int k)
+{
+    RingFixture f{"ladder", 2 * (k + 1), {}};
+    for (int i = 0; i < k; ++i) {
+        f.bonds.emplace_back(i, i + 1);
+        f.bonds.emplace_back(k + 1 + i, k + 2 + i);
+    }
+    for (int i = 0; i <= k; ++i)
+        f.bonds.emplace_back(i, k + 1 + i);
+    return f;
+}
+
+// A time limit that answers through a callback: keep going until the stop-th question (never
+// with 0), counting the questions.
+struct CountingLimit
+{
+    int asked = 0;
+    int stopAt = 0;
+    qkTimeout limit{0, false};
+
+    CountingLimit() { limit.Construct(0, false, 0, &Answer, this); }
+    static bool Answer(qkTimeout_Base& t)
+    {
+        auto* self = static_cast<CountingLimit*>(t.GetCallbackData());
+        ++self->asked;
+        return self->stopAt == 0 || self->asked < self->stopAt;
+    }
+};
+
+TEST_F(RingInfo, CompositeRingsBeyondTheDefaultSetSize)
+{
+    // A row of k rings has k(k-1)/2 composite rings (every run of two or more), so 201 rings
+    // make 20301 rings in all, more than a set holds by default.
+    FrozenClock clock(1000); // the generation's time limit cannot run out
+    const int k = 201;
+    const vrRingInfo& info = Rings(Ladder(k));
+    ASSERT_EQ(k, info.GetNumRings());
+    bool timedOut = true;
+    const vrSet composite = info.GetCompositeRings(k, &timedOut, 0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(vrSet::m_limitOnSetAccess, vrSet::MaxSize()) << "the raise ends with the call";
+    const int expected = k * (k - 1) / 2;
+    EXPECT_EQ(expected, composite.Count());
+    EXPECT_EQ(k + expected, info.GetNumRings());
+    EXPECT_EQ(k + expected, info.AllRingSet().Count());
+    int largest = 0;
+    for (int r = composite.NextMem(-1); r >= 0; r = composite.NextMem(r))
+        largest = std::max(largest, info.GetRing(r).Size());
+    EXPECT_EQ(2 * (k + 1), largest) << "the envelope of the whole ladder";
+}
+
+TEST_F(RingInfo, CompositeGenerationStopsAtItsLimitAndKeepsWhatItFound)
+{
+    // The limit is consulted whenever the candidates reach a multiple of 100: a limit that says
+    // stop at its first question leaves exactly 100 candidates and the timed-out flag.
+    const vrRingInfo& info = Rings(Ladder(30));
+    CountingLimit stop;
+    stop.stopAt = 1;
+    const vrFindCompositeRings cut(info, 30, stop.limit);
+    EXPECT_TRUE(cut.TimedOut());
+    EXPECT_EQ(1, stop.asked);
+    EXPECT_EQ(100u, cut.GetCandidates().size());
+
+    CountingLimit never;
+    const vrFindCompositeRings whole(info, 30, never.limit);
+    EXPECT_FALSE(whole.TimedOut());
+    EXPECT_EQ(static_cast<size_t>(30 * 29 / 2), whole.GetCandidates().size());
+    EXPECT_EQ(4, never.asked) << "at 100, 200, 300 and 400 candidates";
+}
 
 TEST_F(RingInfo, ExpiredLimitLeavesAnIncompleteObjectThatIsServedAgain)
 {
