@@ -275,8 +275,8 @@ RingFixture Ladder(int k)
     return f;
 }
 
-// A time limit that answers through a callback: keep going until the stop-th question (never
-// with 0), counting the questions.
+// A time limit that answers through a callback, counting the questions: stop at the stop-th
+// question only (never with 0), keep going at every other.
 struct CountingLimit
 {
     int asked = 0;
@@ -288,7 +288,7 @@ struct CountingLimit
     {
         auto* self = static_cast<CountingLimit*>(t.GetCallbackData());
         ++self->asked;
-        return self->stopAt == 0 || self->asked < self->stopAt;
+        return self->asked != self->stopAt;
     }
 };
 
@@ -456,6 +456,75 @@ TEST(vrRingNetwork, EqualSizeAlternativesAreFlagged)
     vrRingNetwork second(*other.adj, nullptr);
     second.ProcessFragment(All(10), All(11));
     EXPECT_EQ(2u, second.FoundRings().size());
+}
+
+TEST(vrRingNetwork, NoMessageLeftWhileRingsAreMissingIsAnError)
+{
+    // Naphthalene's atoms with one bond more than it has: the search expects a third ring, its
+    // messages die out after the two real ones, and the step that finds none left throws. The
+    // set-size maximum that the search raised is back afterwards.
+    NetworkRun run = Prepare(Naphthalene());
+    vrRingNetwork network(*run.adj, nullptr);
+    vrSet bonds = All(12);
+    try {
+        network.ProcessFragment(All(10), bonds);
+        ADD_FAILURE() << "the search must fail";
+    } catch (const vrErr2& e) {
+        ASSERT_NE(nullptr, e.GetErr());
+        EXPECT_EQ("Ring perception error", std::string(e.GetErr()->GetText()));
+    }
+    EXPECT_EQ(2u, network.FoundRings().size());
+    EXPECT_EQ(vrSet::m_limitOnSetAccess, vrSet::MaxSize());
+}
+
+TEST_F(RingInfo, StopAskedBetweenStepsEndsTheSearchQuietly)
+{
+    // The limit is asked at the first meeting of each pass over the messages (a stop there is
+    // the logged time-out) and, once 800 messages are in flight, after each step (a stop there
+    // ends the search without a word). Stopping at each question in turn reaches both. C60 with
+    // a loop of ten bonds between two of its atoms: the cage fills the message slots while the
+    // loop's ring is still missing.
+    RingFixture looped = Fullerene60();
+    int previous = 0;
+    for (int k = 0; k < 9; ++k) {
+        looped.bonds.emplace_back(previous, looped.atoms);
+        previous = looped.atoms++;
+    }
+    looped.bonds.emplace_back(previous, 59);
+    m_mol = Build(looped);
+    auto adj = MakeAdj(*m_mol);
+    CountingLimit counting;
+    {
+        vrRingInfo info(*adj, vrRingInfo::kPerceiveAll);
+        info.Build(&counting.limit);
+        ASSERT_TRUE(info.IsComplete());
+    }
+    int quiet = 0, logged = 0, later = 0;
+    for (int stop = 1; stop <= counting.asked; ++stop) {
+        CountingLimit limit;
+        limit.stopAt = stop;
+        std::stringbuf log;
+        vrLogger.GetForkBuffer().ConnectStream(&log);
+        vrRingInfo info(*adj, vrRingInfo::kPerceiveAll);
+        try {
+            info.Build(&limit.limit);
+        } catch (const qkTimer::Timeout&) {
+            // Asked by the passes after the search (bridged rings), which throw.
+            ++later;
+            vrLogger.GetForkBuffer().DisconnectStream(&log);
+            continue;
+        }
+        vrLogger.GetForkBuffer().DisconnectStream(&log);
+        EXPECT_FALSE(info.IsComplete()) << stop;
+        EXPECT_LT(info.RingsOfType(vrRingInfo::kSSSR).Count(), 32) << stop;
+        if (log.str().empty())
+            ++quiet;
+        else if (log.str().find("Ring perception error: timeout") != std::string::npos)
+            ++logged;
+    }
+    EXPECT_GT(quiet, 0);
+    EXPECT_GT(logged, 0);
+    EXPECT_EQ(counting.asked, quiet + logged + later);
 }
 
 TEST_F(RingInfo, ExpiredLimitDuringMessagePassingIsLoggedAndMarksTheBuildIncomplete)
