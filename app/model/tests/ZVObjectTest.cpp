@@ -175,7 +175,11 @@ TEST_F(ObjectTest, ObjectsWithoutAPageOrUndoRecordNothing)
     EXPECT_TRUE(object->IsUndoDisabled());
     object->SetHighlighted(true);
     EXPECT_TRUE(object->IsHighlighted());
-    quiet.EnableUndo().EnableUndo();
+    {
+        UndoDisabler nested(&document);
+        EXPECT_EQ(document.GetUndoDisableCount(), 2);
+    }
+    quiet.EnableUndo().EnableUndo();  // releases once
     EXPECT_EQ(document.GetUndoDisableCount(), 0);
     object->SetHighlighted(false);
     EXPECT_EQ(document.UndoLabels(), std::vector<std::int32_t>{211});
