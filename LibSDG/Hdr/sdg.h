@@ -99,6 +99,9 @@ public:
     void CleanFragmentDeluxe(int frag);
     // One attempt at the fragment set up by CleanFragmentDeluxe.
     void CleanFragment();
+    // Bridged systems are drawn with the envelopes of fused rings at hand: adds composite rings
+    // (at most 100 rings a block; more levels for necklaces, within a second).
+    static void AddCompositeRings(vrRingInfo& rings);
     // Records the spiro centres of a glob being stored.
     void StashAnyVirtualSpiro(const vrSet& atoms, int glob, double scale);
 

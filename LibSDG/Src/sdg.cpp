@@ -201,26 +201,7 @@ bool SDG::CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSe
         mol->Dump(8, 5);
     }
 
-    // Bridged systems are drawn with the envelopes of fused rings at hand.
-    vrRingInfo* rings = mol->GetRingInfo(0);
-    if (!rings->BridgeheadAtoms().IsEmpty()) {
-        bool crowded = false;
-        for (int block = 0; block < rings->GetNumRBlocks() && !crowded; ++block)
-            crowded = rings->GetRBlocksRings(block, vrRingInfo::kAllRings).Count() > 100;
-        if (!crowded) {
-            if (rings->GetNecklaceRings().IsEmpty()) {
-                rings->GenerateCompositeRings(2, nullptr, 0, false);
-            } else {
-                int limit = 2;
-                for (const vrRingInfo::Necklace& necklace : rings->GetNecklaces())
-                    limit = std::max(limit, necklace.beadGroups.Count() + 1);
-                bool stopped = false;
-                rings->GenerateCompositeRings(limit, &stopped, 1000, false);
-                if (stopped)
-                    rings->GenerateCompositeRings(2, nullptr, 0, true);
-            }
-        }
-    }
+    AddCompositeRings(*mol->GetRingInfo(0));
 
     const unsigned given = (mode & kIgnoreCoordinatesIncludingStereo) ? (mode | kIgnoreCoordinates) : mode;
     SDG sdg(*mol, given, atoms, bonds, bondLength, timeout);
@@ -251,6 +232,26 @@ bool SDG::CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSe
         }
     }
     return result;
+}
+
+void SDG::AddCompositeRings(vrRingInfo& rings)
+{
+    if (rings.BridgeheadAtoms().IsEmpty())
+        return;
+    for (int block = 0; block < rings.GetNumRBlocks(); ++block)
+        if (rings.GetRBlocksRings(block, vrRingInfo::kAllRings).Count() > 100)
+            return;
+    if (rings.GetNecklaceRings().IsEmpty()) {
+        rings.GenerateCompositeRings(2, nullptr, 0, false);
+        return;
+    }
+    int limit = 2;
+    for (const vrRingInfo::Necklace& necklace : rings.GetNecklaces())
+        limit = std::max(limit, necklace.beadGroups.Count() + 1);
+    bool stopped = false;
+    rings.GenerateCompositeRings(limit, &stopped, 1000, false);
+    if (stopped)
+        rings.GenerateCompositeRings(2, nullptr, 0, true);
 }
 
 void SDG::CleanFragmentDeluxe(int frag)

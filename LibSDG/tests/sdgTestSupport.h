@@ -171,6 +171,7 @@ protected:
                                   const vrSet* bonds = nullptr, double bondLength = 0.0, SdgStyles* styles = nullptr)
     {
         mol.GetStereo();
+        SDG::AddCompositeRings(*mol.GetRingInfo(0));
         auto sdg = std::make_unique<SDG>(mol, mode, atoms, bonds, bondLength, &m_unlimited);
         sdg->ReadAuxData(styles);
         sdg->FindMetalFusions();
