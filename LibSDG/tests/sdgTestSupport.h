@@ -1,7 +1,8 @@
 #pragma once
-// What the layout tests share: the core's perceptions installed for one test and put back
-// afterwards, the debug word and the tick count restored, vrOut captured, molecules read from
-// SMILES or drawn by hand, and a layout state prepared as the driver prepares it.
+// What the layout tests share: the core started as a program starts it, the slots a test
+// replaces put back afterwards, the debug word and the tick count restored, vrOut captured,
+// molecules read from SMILES or drawn by hand, and a layout state prepared as the driver
+// prepares it.
 
 #include "sdg.h"
 #include "sdgCleanUp.h"
@@ -9,17 +10,14 @@
 #include "compatTicks.h"
 #include "qkTimer.h"
 #include "vrBond.h"
-#include "vrFormula.h"
-#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrOutput.h"
-#include "vrPerceivedAromaticity.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"
 #include "vrSmilesToMol.h"
+#include "vrStartup.h"
 #include "vrStereo.h"
-#include "vrSymmetry.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +76,8 @@ protected:
     SdgTest()
     {
         vrEnsureElementTable();
-        vrInstallRingPerception();
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
         m_formula = vrMoleculeOrReaction::InstallFormulaBuilder(nullptr);
-        vrInstallFormulaBuilder(); // the trace's molecule dumps show formulas
+        vrInstallCoreServices(); // the trace's molecule dumps show formulas too
     }
     ~SdgTest() override
     {
