@@ -110,6 +110,11 @@ std::unique_ptr<Backend> MakeGtkBackend();
 // says so). `quit` is checked after every step.
 void RunLoop(double until, const std::function<bool()>& quit);
 
+// Runs what other threads posted; true when something ran.
+bool RunPostedWork();
+// Wakes the main thread's GLib loop (safe from any thread, harmless without GTK).
+void WakeMainLoop();
+
 // Fires every due timer; true when one fired.
 bool FireDueTimers();
 double NextTimerDue();

@@ -607,6 +607,8 @@ private:
 
 namespace detail {
 
+void WakeMainLoop() { g_main_context_wakeup(nullptr); }
+
 std::unique_ptr<Backend> MakeGtkBackend()
 {
     const char* display = std::getenv("DISPLAY");
