@@ -353,11 +353,7 @@ bool UpdateInvalidWindows()
     for (const auto& window : windows) {
         if (!window->IsVisible() || !window->HasInvalidArea())
             continue;
-        Event draw;
-        draw.eventClass = kEventClassWindow;
-        draw.kind = kEventWindowDrawContent;
-        draw.time = ActiveBackendImpl().Now();
-        draw.window = window.get();
+        Event draw = NewEvent(kEventClassWindow, kEventWindowDrawContent, window.get());
         draw.drawRect = window->InvalidBounds();
         window->ValidRect(draw.drawRect);
         SendEvent(draw);
