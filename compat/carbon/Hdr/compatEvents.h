@@ -184,6 +184,11 @@ OSStatus QuitAppModalLoopForWindow(Window* window);
 // anything new (headless: the clock stays where it is). GTK: also what the X server sent so far.
 void ProcessPendingEvents();
 
+// From any thread: runs `work` on the main thread from the event loop (at its next pass, or
+// inside a wait, in the order posted), without waiting for it. The only call here that other
+// threads may make. Headless: a test lets the thread finish, then advances the clock.
+void PostToMainThread(std::function<void()> work);
+
 // Timers. The first fire comes after firstDelay seconds (0: at the next pass of the loop), then
 // every `interval` seconds (0: once). A timer never fires while its own callback runs; it may be
 // removed from its own callback.

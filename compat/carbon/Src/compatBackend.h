@@ -110,6 +110,14 @@ std::unique_ptr<Backend> MakeGtkBackend();
 // says so). `quit` is checked after every step.
 void RunLoop(double until, const std::function<bool()>& quit);
 
+// An event of that class and kind for the window (null: the application), stamped now.
+Event NewEvent(EventClass eventClass, EventKind kind, Window* window);
+
+// Runs what other threads posted; true when something ran.
+bool RunPostedWork();
+// Wakes the main thread's GLib loop (safe from any thread, harmless without GTK).
+void WakeMainLoop();
+
 // Fires every due timer; true when one fired.
 bool FireDueTimers();
 double NextTimerDue();

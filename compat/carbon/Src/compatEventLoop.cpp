@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 namespace compat {
@@ -213,6 +214,7 @@ OSStatus ReceiveNextEvent(const std::vector<EventTypeSpec>& types, double timeou
     const double deadline = timeout < 0 ? detail::kForever : backend.Now() + timeout;
     for (;;) {
         backend.Poll();
+        detail::RunPostedWork();
         detail::FireDueTimers();
         auto& queue = detail::State().queue;
         const auto it = std::find_if(queue.begin(), queue.end(), [&](const detail::QueuedEvent& q) {
@@ -260,7 +262,36 @@ void SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, double delay)
     timer->due = timer->base;
 }
 
+namespace {
+
+std::mutex gPostedMutex;
+std::vector<std::function<void()>> gPosted;
+
+} // namespace
+
+void PostToMainThread(std::function<void()> work)
+{
+    {
+        const std::lock_guard<std::mutex> lock(gPostedMutex);
+        gPosted.push_back(std::move(work));
+    }
+    detail::WakeMainLoop();
+}
+
 namespace detail {
+
+bool RunPostedWork()
+{
+    std::vector<std::function<void()>> work;
+    {
+        const std::lock_guard<std::mutex> lock(gPostedMutex);
+        work.swap(gPosted);
+    }
+    for (auto& item : work)
+        if (item)
+            item();
+    return !work.empty();
+}
 
 void ClearApplicationHandlers()
 {
@@ -322,11 +353,7 @@ bool UpdateInvalidWindows()
     for (const auto& window : windows) {
         if (!window->IsVisible() || !window->HasInvalidArea())
             continue;
-        Event draw;
-        draw.eventClass = kEventClassWindow;
-        draw.kind = kEventWindowDrawContent;
-        draw.time = ActiveBackendImpl().Now();
-        draw.window = window.get();
+        Event draw = NewEvent(kEventClassWindow, kEventWindowDrawContent, window.get());
         draw.drawRect = window->InvalidBounds();
         window->ValidRect(draw.drawRect);
         SendEvent(draw);
@@ -342,6 +369,7 @@ void RunLoop(double until, const std::function<bool()>& quit)
     auto& backend = ActiveBackendImpl();
     for (;;) {
         backend.Poll();
+        RunPostedWork();
         FireDueTimers();
         if (quit())
             return;

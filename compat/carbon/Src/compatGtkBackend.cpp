@@ -391,11 +391,7 @@ private:
     static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     {
         auto* self = static_cast<GtkNativeWindow*>(data);
-        Event event;
-        event.eventClass = kEventClassWindow;
-        event.kind = kEventWindowClose;
-        event.window = &self->m_window;
-        PostEventToQueue(std::move(event));
+        PostEventToQueue(detail::NewEvent(kEventClassWindow, kEventWindowClose, &self->m_window));
         return TRUE;  // the program decides whether the window goes
     }
 
@@ -427,10 +423,7 @@ private:
             attributes |= kWindowBoundsChangeOriginChanged;
         self->m_window.SetBounds(bounds);
         self->m_requested.reset();  // what the user did is not a request to wait for
-        Event event;
-        event.eventClass = kEventClassWindow;
-        event.kind = kEventWindowBoundsChanged;
-        event.window = &self->m_window;
+        Event event = detail::NewEvent(kEventClassWindow, kEventWindowBoundsChanged, &self->m_window);
         event.previousBounds = previous;
         event.currentBounds = bounds;
         event.attributes = attributes;
@@ -606,6 +599,8 @@ private:
 } // namespace
 
 namespace detail {
+
+void WakeMainLoop() { g_main_context_wakeup(nullptr); }
 
 std::unique_ptr<Backend> MakeGtkBackend()
 {

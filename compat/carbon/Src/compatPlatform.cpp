@@ -49,16 +49,22 @@ void InstallBackend(std::unique_ptr<Backend> backend)
     state.backend = std::move(backend);
 }
 
+Event NewEvent(EventClass eventClass, EventKind kind, Window* window)
+{
+    Event event;
+    event.eventClass = eventClass;
+    event.kind = kind;
+    event.time = ActiveBackendImpl().Now();
+    event.window = window;
+    return event;
+}
+
 void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t button,
                   std::uint32_t modifiers)
 {
     auto& state = State();
     auto& backend = ActiveBackendImpl();
-    Event event;
-    event.eventClass = kEventClassMouse;
-    event.kind = kind;
-    event.time = backend.Now();
-    event.window = window;
+    Event event = NewEvent(kEventClassMouse, kind, window);
     event.mouseLocation = global;
     event.modifiers = modifiers;
     event.mouseButton = button;
@@ -84,11 +90,7 @@ void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t bu
 void DeliverWheel(Window* window, Point global, std::int32_t delta, std::uint16_t axis,
                   std::uint32_t modifiers)
 {
-    Event event;
-    event.eventClass = kEventClassMouse;
-    event.kind = kEventMouseWheelMoved;
-    event.time = ActiveBackendImpl().Now();
-    event.window = window;
+    Event event = NewEvent(kEventClassMouse, kEventMouseWheelMoved, window);
     event.mouseLocation = global;
     event.modifiers = modifiers;
     event.wheelDelta = delta;
@@ -99,11 +101,7 @@ void DeliverWheel(Window* window, Point global, std::int32_t delta, std::uint16_
 void DeliverKey(EventKind kind, Window* window, std::uint32_t keyCode, std::string text,
                 std::uint32_t modifiers)
 {
-    Event event;
-    event.eventClass = kEventClassKeyboard;
-    event.kind = kind;
-    event.time = ActiveBackendImpl().Now();
-    event.window = window;
+    Event event = NewEvent(kEventClassKeyboard, kind, window);
     event.keyCode = keyCode;
     event.text = std::move(text);
     event.modifiers = modifiers;
@@ -112,11 +110,7 @@ void DeliverKey(EventKind kind, Window* window, std::uint32_t keyCode, std::stri
 
 void SetApplicationActive(bool active)
 {
-    Event event;
-    event.eventClass = kEventClassApplication;
-    event.kind = active ? kEventAppActivated : kEventAppDeactivated;
-    event.time = ActiveBackendImpl().Now();
-    PostEventToQueue(std::move(event));
+    PostEventToQueue(NewEvent(kEventClassApplication, active ? kEventAppActivated : kEventAppDeactivated, nullptr));
 }
 
 } // namespace detail

@@ -311,19 +311,11 @@ void SetActiveWindow(Window* window)
         return;
     state.active = window;
     if (previous && FindShared(previous)) {
-        Event event;
-        event.eventClass = kEventClassWindow;
-        event.kind = kEventWindowDeactivated;
-        event.time = ActiveBackendImpl().Now();
-        event.window = previous;
+        Event event = NewEvent(kEventClassWindow, kEventWindowDeactivated, previous);
         SendEvent(event);
     }
     if (window) {
-        Event event;
-        event.eventClass = kEventClassWindow;
-        event.kind = kEventWindowActivated;
-        event.time = ActiveBackendImpl().Now();
-        event.window = window;
+        Event event = NewEvent(kEventClassWindow, kEventWindowActivated, window);
         SendEvent(event);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace compat {
@@ -164,6 +165,25 @@ TEST_F(EventLoopTest, QueueKeepsPriorityOrderAndRemovesBySerial)
     EXPECT_FALSE(RemoveEventFromQueue(first.serial));
     ProcessPendingEvents();
     EXPECT_EQ(order, (std::vector<int>{2, 4, 1, 5}));
+}
+
+TEST_F(EventLoopTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadInOrder)
+{
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<int> ran;
+    bool onMain = true;
+    std::thread worker([&] {
+        for (int i = 1; i <= 3; ++i)
+            PostToMainThread([&, i] {
+                ran.push_back(i);
+                onMain = onMain && std::this_thread::get_id() == main;
+            });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());  // nothing runs before the loop does
+    headless.Advance(0);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(onMain);
 }
 
 } // namespace
