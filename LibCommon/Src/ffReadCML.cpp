@@ -200,7 +200,7 @@ CMLFile::CMLFile(std::istream& in)
     : bondLength(ffPreferredZVXBondLength), mDocument(std::make_unique<CXmlDoc>())
 {
     // The parser counts text without any element as malformed; a stream with no start tag at
-    // all (empty, or only the declaration that the writer gives a page without structures) is
+    // all (empty, or only a declaration, as earlier writers gave a page without structures) is
     // read as an empty document instead.
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     bool hasElement = false;
