@@ -96,11 +96,11 @@ public:
             m_partition = m_savedPartition;
         m_atSaved = true;
     }
-    void ForceApart(const std::vector<int>& partners)
-    {
-        if (m_partition.ForceDistinct(partners))
-            m_atSaved = false;
-    }
+    // Forces the partners' atoms apart and refines (the driver over the centres). The atoms
+    // are split off one at a time with a refinement after each, so that those the structure or
+    // its stereo can tell apart take their order from that: split by index all at once, two
+    // atoms that the stereo would order would keep the order of the numbering.
+    void ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep);
     int ClassOf(int atom) const { return m_partition.GetAtomsOrbit(atom); }
 
     // Stereo steps.
@@ -957,9 +957,8 @@ bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
                 break;
             RestoreSaved();
             MakeForcedDistinct_EitherDb(m_eitherDb, e, alikeBonds, partners);
-            ForceApart(partners);
             vrSet centres = m_specifiedCentres;
-            SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+            ForceApartAndRefine(partners, centres, false);
             PerceiveSymmetryOfDb(e, m_partition, true, flags, alike, ends);
             if (flags[0] || flags[1]) {
                 const bool furnished = FurnishStereoToUnmaskedEitherDb(e, ends);
@@ -998,9 +997,8 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
         if (m_rippleDb.IsMem(d))
             RemoveDbStereoFromRipples(d);
         RestoreSaved();
-        ForceApart(partners);
         vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
-        SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+        ForceApartAndRefine(partners, centres, false);
         m_ripples = kept;
         m_poolAsSaved = keptAsSaved;
         PerceiveSymmetryOfDb(d, m_partition, false, flags, alike, ends);
@@ -1096,11 +1094,14 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
                         marked = true;
                     }
             }
-            if (marked)
-                ForceApart(partners);
-            vrSet centres = all - notStereogenic;
+            // An unspecified centre has no configuration to order its neighbours by: its model's
+            // slot order would stand in for one and make the trial depend on the numbering.
+            vrSet centres = m_specifiedCentres - notStereogenic;
             centres.SetMem(m, false);
-            SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+            if (marked)
+                ForceApartAndRefine(partners, centres, false);
+            else
+                SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
             if (Unmask_sp3(m)) {
                 notStereogenic.SetMem(m);
                 added = true;
@@ -1168,9 +1169,8 @@ void vrSymm_Imp::StereoSteps()
         return;
     // The final partition keeps the ripples of every candidate double bond, false ones too.
     // A centre found not stereogenic has no configuration to tell its substituents apart by.
-    ForceApart(partners);
     vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
-    SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+    ForceApartAndRefine(partners, centres, true);
     m_savedPartition = m_partition;
 }
 
@@ -1302,6 +1302,39 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         Poll();
         if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup())
             break;
+    }
+    if (!keep)
+        ResetCentreRipples(initial - centres);
+}
+
+void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep)
+{
+    // Centre ripples stay until the last refinement; a trial resets them at the end.
+    const vrSet initial = centres;
+    SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+    for (bool split = !partners.empty(); split;) {
+        split = false;
+        // The first forced atom, in class order, whose class it does not yet have to itself
+        // (with its partner, for a pair).
+        for (int i = 0; i < m_partition.NumOrbits() && !split; ++i) {
+            const vrSet members = m_partition.GetOrbit(i);
+            for (int c = members.NextMem(-1); c >= 0 && !split; c = members.NextMem(c)) {
+                const int partner = static_cast<size_t>(c) < partners.size() ? partners[static_cast<size_t>(c)] : -1;
+                if (partner == -1)
+                    continue;
+                vrSet part(m_numAtoms);
+                part.SetMem(c);
+                if (partner >= 0 && partner < m_numAtoms)
+                    part.SetMem(partner);
+                const int before = m_partition.NumOrbits();
+                m_partition.SplitOrbit(part, i);
+                split = m_partition.NumOrbits() != before;
+            }
+        }
+        if (split) {
+            m_atSaved = false;
+            SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+        }
     }
     if (!keep)
         ResetCentreRipples(initial - centres);
