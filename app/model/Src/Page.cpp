@@ -208,10 +208,12 @@ void Page::AddObject(ZVObject* object, std::int32_t askedID)
     object->m_page = this;
     object->m_scale = m_scale.get();
     object->m_id = id;
-    object->SetIndex(index);
-    m_objects.insert(object);
-    m_idMap[object->m_id] = object;
-    m_registry.insert(object);
+    // What SetIndex does for an object that is not filed yet; the new index is the largest, so
+    // the object goes at the end of both ordered sets.
+    object->m_index = ObjectIndex(index);
+    m_objects.insert(m_objects.end(), object);
+    m_idMap.insert_or_assign(m_idMap.end(), object->m_id, object);
+    m_registry.insert(m_registry.end(), object);
     m_allObjects->Invalidate();
     ZvServices::View()->NeedToValidateObjects();
     if (!m_document->IsUndoDisabled()) {
