@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "XMLCarriableText.h"
 #include "ZVXString.h"
 #include "ZVXValueTypes.h"
 
@@ -88,10 +89,11 @@ void XMLPut(XMLDataSink& sink, const std::vector<T>& list)
 // Raw bytes: "|x|" and two upper-case hexadecimal digits per byte.
 void XMLPutBytes(XMLDataSink& sink, const std::uint8_t* bytes, std::size_t length);
 
-// Escaping: both copy the text with "&", "<", ">", "'" and the double quote as entities. In
-// attribute values each CR is written "&#013;" and each LF "&#010;", which XML readers give back
-// as they were (a literal line break in an attribute value reads as a space); in element content
-// each CR and each LF becomes the current end-of-line string.
+// Escaping: both pass the text through XMLCarriableText and copy it with "&", "<", ">", "'" and
+// the double quote as entities. In attribute values each tab is written "&#009;", each CR
+// "&#013;" and each LF "&#010;", which XML readers give back as they were (literal ones in an
+// attribute value read as spaces); in element content a tab stays and each CR and each LF becomes
+// the current end-of-line string.
 void XMLPutAttributeText(XMLDataSink& sink, std::string_view text);
 void XMLPutContent(XMLDataSink& sink, std::string_view text);
 
@@ -112,6 +114,9 @@ void ZVXMLPutAttribute(XMLDataSink& sink, std::uint16_t tag, const T& value)
 }
 // "yes" or "no".
 void ZVXMLPutAttribute(XMLDataSink& sink, std::uint16_t tag, bool value);
+// A plain text of the tree, held in the platform's legacy encoding, as UTF-8 (StringToUnicode
+// with no font name and character set 0); the reader takes it back with UnicodeToString.
+void ZVXMLPutPlainText(XMLDataSink& sink, std::uint16_t tag, std::string_view text);
 // One attribute per property, in list order, named by its tag and valued by its characters
 // (escaped, not converted).
 void ZVXMLPutAttribute(XMLDataSink& sink, const std::vector<ZVXKelmiro>& properties);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ZVXMLNames.h"
+#include "ZVXTextEncoding.h"
 #include "ZVXTextEOL.h"
 
 namespace {
@@ -25,11 +26,13 @@ void PutCoordinate(XMLDataSink& sink, ZVXCoordinate value)
     sink << ZVXValueToString(value / kFixedOne, 2);
 }
 
-// The five markup characters as entities; CR and LF as the line-break form given (an attribute
-// value keeps its breaks only as character references, since XML readers turn literal ones in
-// attribute values into spaces; element content takes the end-of-line string).
-void PutEscaped(XMLDataSink& sink, std::string_view text, const char* cr, const char* lf)
+// The markup characters as entities; tab, CR and LF as the forms given (an attribute value keeps
+// them only as character references, since XML readers turn literal ones in attribute values
+// into spaces; element content takes the end-of-line string for line breaks).
+void PutEscaped(XMLDataSink& sink, std::string_view text, const char* tab, const char* cr, const char* lf)
 {
+    std::string carried;
+    text = XMLCarriableText(text, carried);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char* replacement;
@@ -39,6 +42,7 @@ void PutEscaped(XMLDataSink& sink, std::string_view text, const char* cr, const 
         case '>': replacement = "&gt;"; break;
         case '\'': replacement = "&apos;"; break;
         case '"': replacement = "&quot;"; break;
+        case '\t': replacement = tab; break;
         case '\r': replacement = cr; break;
         case '\n': replacement = lf; break;
         default: continue;
@@ -119,13 +123,13 @@ void XMLPutBytes(XMLDataSink& sink, const std::uint8_t* bytes, std::size_t lengt
 
 void XMLPutAttributeText(XMLDataSink& sink, std::string_view text)
 {
-    PutEscaped(sink, text, "&#013;", "&#010;");
+    PutEscaped(sink, text, "&#009;", "&#013;", "&#010;");
 }
 
 void XMLPutContent(XMLDataSink& sink, std::string_view text)
 {
     const std::string eol = GetTextEOL();
-    PutEscaped(sink, text, eol.c_str(), eol.c_str());
+    PutEscaped(sink, text, "\t", eol.c_str(), eol.c_str());
 }
 
 void ZVXMLPutAttributeStart(XMLDataSink& sink, std::uint16_t tag)
@@ -140,6 +144,11 @@ void ZVXMLPutAttribute(XMLDataSink& sink, std::uint16_t tag, bool value)
     ZVXMLPutAttributeStart(sink, tag);
     sink << (value ? "yes" : "no");
     ZVXMLPutAttributeEnd(sink);
+}
+
+void ZVXMLPutPlainText(XMLDataSink& sink, std::uint16_t tag, std::string_view text)
+{
+    ZVXMLPutAttribute(sink, tag, std::string_view(StringToUnicode({}, text, kZVXCharSetUnknown)));
 }
 
 void ZVXMLPutAttribute(XMLDataSink& sink, const std::vector<ZVXKelmiro>& properties)
