@@ -14,4 +14,10 @@ public:
         (void)key;
         throw MissingService(kName, "GetPrefBool");
     }
+    // The preference of the key as a real number.
+    virtual double GetPrefDouble(const char* key)
+    {
+        (void)key;
+        throw MissingService(kName, "GetPrefDouble");
+    }
 };
