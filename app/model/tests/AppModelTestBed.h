@@ -26,6 +26,7 @@
 #include "ZVArrow.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVBracket.h"
 #include "ZVChemicalProperty.h"
 #include "ZVGeometry.h"
 #include "ZVGraphic.h"
@@ -34,6 +35,8 @@
 #include "ZVObjectTag.h"
 #include "ZVPlasmidMap.h"
 #include "ZVPlateBase.h"
+#include "ZVSpline.h"
+#include "ZVSymbol.h"
 #include "ZVTable.h"
 #include "ZVText.h"
 #include "ZvGuiModelService.h"
@@ -57,6 +60,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -479,6 +483,12 @@ void ForEachKindList(Page& page, Action action)
         action(page.Atoms());
     if constexpr (std::is_base_of_v<ZVArrow, Object>)
         action(page.Arrows());
+    if constexpr (std::is_base_of_v<ZVBracket, Object>)
+        action(page.Brackets());
+    if constexpr (std::is_base_of_v<ZVSymbol, Object>)
+        action(page.Symbols());
+    if constexpr (std::is_base_of_v<ZVSpline, Object>)
+        action(page.Splines());
     if constexpr (std::is_base_of_v<ZVGeometry, Object>)
         action(page.Geometries());
     if constexpr (std::is_base_of_v<ZVConstraint, Object>)
@@ -543,6 +553,8 @@ public:
 
     bool IsSubselectable(const SubIndex&) const override { return subselectable; }
     bool CanBeInFragment() const override { return canBeInFragment; }
+    bool CanDistort() const override { return distortable.value_or(Base::CanDistort()); }
+    ZVColor GetColor() const override { return colour.value_or(Base::GetColor()); }
     bool DrawWithGraphic() const override { return drawsGraphic; }
     void Invalidate() const override
     {
@@ -576,6 +588,9 @@ public:
     Point position;
     bool subselectable = false;
     bool canBeInFragment = false;
+    // Answers that replace the base's when set.
+    std::optional<bool> distortable;
+    std::optional<ZVColor> colour;
     bool drawsGraphic = false;
     std::vector<std::string>* drawLog = nullptr;
     mutable int invalidations = 0;
@@ -631,6 +646,9 @@ T* Make(Page& page, std::int32_t askedID = -1)
 }
 
 using TestObject = TestObjectOf<ZVObject>;
+using TestBracket = TestObjectOf<ZVBracket>;
+using TestSymbol = TestObjectOf<ZVSymbol>;
+using TestSpline = TestObjectOf<ZVSpline>;
 
 // A text whose text, styles and parser tests set.
 template <class Base>
@@ -864,6 +882,40 @@ public:
     std::vector<double> columnEdges;
     std::vector<double> rowEdges;
     std::vector<Page*> cellPages;
+};
+
+// Tables of one cell whose cell pages a test owns. Declared after the document, it frees the
+// cell pages (the last made first) before the document goes, and each table forgets its cell.
+class TestCells {
+public:
+    explicit TestCells(Document& document) : m_document(document) {}
+    TestCells(const TestCells&) = delete;
+    TestCells& operator=(const TestCells&) = delete;
+    ~TestCells()
+    {
+        while (!m_cells.empty()) {
+            m_cells.back().first->cellPages.clear();
+            m_cells.pop_back();
+        }
+    }
+
+    // A new table on the page with one cell (edges 0 and 10 both ways); returns the cell page.
+    Page& AddTable(Page& on, TestTable** table = nullptr)
+    {
+        auto* made = Make<TestTable>(on);
+        made->columnEdges = {0, 10};
+        made->rowEdges = {0, 10};
+        auto cell = std::make_unique<Page>(&m_document, made);
+        made->cellPages = {cell.get()};
+        if (table != nullptr)
+            *table = made;
+        m_cells.emplace_back(made, std::move(cell));
+        return *m_cells.back().second;
+    }
+
+private:
+    Document& m_document;
+    std::vector<std::pair<TestTable*, std::unique_ptr<Page>>> m_cells;
 };
 
 class TestPlateItem : public PlateItemBase {
