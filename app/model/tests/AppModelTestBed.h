@@ -530,7 +530,7 @@ public:
     {
         ++removalsFromPage;
         if (Page* page = this->GetPage())
-            ForEachKindList<Base>(*page, [this](auto& list) { Erase(list); });
+            ForEachKindList<Base>(*page, [this](auto& list) { this->Erase(list); });
     }
     bool Near(const Point&) const override { return false; }
     bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
