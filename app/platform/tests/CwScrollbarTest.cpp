@@ -191,3 +191,31 @@ TEST_F(ScrollbarTest, WindowsFindTheirDocuments)
 }
 
 } // namespace
+
+#include "CwOverlayDrawer.h"
+
+namespace {
+
+TEST_F(ScrollbarTest, OverlayWindowsFollowTheirRectangle)
+{
+    CwOverlayDrawer none(nullptr);
+    EXPECT_FALSE(none.IsTheWindowVisible());
+    none.ShowTheWindow();
+    none.SetRect({0, 0, 10, 10});
+
+    compat::WindowRef overlay = compat::CreateNewWindow(compat::WindowClass::Overlay, 0, compat::Rect{0, 0, 5, 5});
+    std::unique_ptr<CwPortMacCarbon> overlayPort(CwPortMacCarbon::SCreate(overlay));
+    CwPortBase* parent = port.get();
+    overlayPort->SetParentPort(parent);
+    CwOverlayDrawer drawer(overlayPort.get());
+    drawer.ShowTheWindow();
+    EXPECT_TRUE(drawer.IsTheWindowVisible());
+    drawer.SetRect({10, 20, 30, 60});  // the parent window's content starts at (100, 100)
+    EXPECT_EQ(overlay->Bounds(compat::WindowRegion::Content), (compat::Rect{110, 120, 130, 160}));
+    drawer.HideTheWindow();
+    EXPECT_FALSE(drawer.IsTheWindowVisible());
+    overlayPort.reset();
+    compat::DisposeWindow(overlay);
+}
+
+} // namespace
