@@ -198,6 +198,8 @@ public:
     void SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps);
     double GetSubstituentSpacing(int a);
     int LowestCongestionAtom(int a, const vrSet& candidates) const;
+    // The atom's rank in m_atomPriority, 0 before any was assigned.
+    int PriorityOf(int atom) const;
     void DoRingAtom();
     void DoChainAtom();
     void DoNonRingAtom();
@@ -232,7 +234,7 @@ public:
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
 
-    // ---- Later stages, called by the driver; empty until they land ----
+    // ---- Stages called by the driver (those of later stages empty until they land) ----
 
     void AssignAtomPriorities();  // sdg_perception.cpp
     // The extended-connectivity value of each atom of the set (others 0) that ranks atoms.

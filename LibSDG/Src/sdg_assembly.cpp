@@ -91,6 +91,11 @@ bool IsStereoDoubleBond(const vrStereo& stereo, int bond)
 
 } // namespace
 
+int SDG::PriorityOf(int atom) const
+{
+    return static_cast<size_t>(atom) < m_atomPriority.size() ? m_atomPriority[static_cast<size_t>(atom)] : 0;
+}
+
 double SDG::GetChainAngle(int atom) const
 {
     if (m_asLinearAtoms.IsMem(atom))
@@ -284,8 +289,8 @@ int SDG::LowestCongestionAtom(int a, const vrSet& candidates) const
                 b = x;
             continue;
         }
-        const int px = m_atomPriority[static_cast<size_t>(x)];
-        const int pb = m_atomPriority[static_cast<size_t>(b)];
+        const int px = PriorityOf(x);
+        const int pb = PriorityOf(b);
         if (px != pb) {
             if (px > pb)
                 b = x;
@@ -607,7 +612,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             }
         }
         const auto isFT = [f, t](int atom) { return atom != -1 && (atom == f || atom == t); };
-        const auto prio = [this](int atom) { return atom >= 0 ? m_atomPriority[static_cast<size_t>(atom)] : -1; };
+        const auto prio = [this](int atom) { return atom >= 0 ? PriorityOf(atom) : -1; };
         const auto three = [&](std::initializer_list<double> forThree, std::initializer_list<double> forFour) {
             setSteps(m == 3 ? forThree : forFour);
         };
@@ -770,8 +775,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     }
 
     const bool free = !(m_mode & kPreserveZigZags) && !m_asFrozenOrig_W.IsMem(a) && f == -1 && t == -1;
-    const bool prioritiesDiffer = m_atomPriority[static_cast<size_t>(order.front())] !=
-                                  m_atomPriority[static_cast<size_t>(order.back())];
+    const bool prioritiesDiffer = PriorityOf(order.front()) != PriorityOf(order.back());
 
     // ---- Alternating large and small substituents ----
     if (free && degree >= 4 && m >= 3 && prioritiesDiffer) {

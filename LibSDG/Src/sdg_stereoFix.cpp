@@ -1,6 +1,7 @@
 // Stereochemistry that the layout must keep: the record taken before anything moves (codes to
 // keep, assumptions for unspecified double bonds, and the sets that steer the layout: atoms in
-// perspective drawings, wavy bonds at double bonds, linear and sulfone-like atoms).
+// perspective drawings, wavy bonds at double bonds, linear and sulfone-like atoms), and the repair
+// of double-bond configurations during placement.
 
 #include "sdg.h"
 #include "sdgChainMgr.h"
@@ -253,12 +254,19 @@ void SDG::Sp2StereoFix(int bond)
     if (TraceOn())
         vrOut << "Sp2StereoFix: Toggling stereo of bond " << bond << "\n";
     sdg_Reflector mirror(this, bond);
-    const vrSet x = m_adj->Path_AA(a, vrMakeSet(b));
-    const vrSet y = m_adj->Path_AA(b, vrMakeSet(a));
+    // The two sides, split at the double bond itself: in a ring each side reaches the other.
+    const vrSet noAtoms(m_nAtoms);
+    const vrSet doubleBond = vrMakeSet(bond);
+    const vrSet x = m_adj->Path_AA(a, noAtoms, doubleBond);
+    const vrSet y = m_adj->Path_AA(b, noAtoms, doubleBond);
     if (x.IsMem(b)) {
         // Inside a ring no side can be mirrored alone.
-        if (TraceOn())
+        if (TraceOn()) {
+            // The event entry records nothing here; its text also goes to the logger's stream,
+            // where a channel can see it.
             vrEvent("Sp2StereoFix failed");
+            vrLogger << "vrEvent: Sp2StereoFix failed" << std::endl;
+        }
         return;
     }
     // The side holding the primary ring block, the chain being laid or more placed atoms stays.

@@ -39,12 +39,6 @@ double Distance(const vrMolecule& mol, int a, int b)
     return std::hypot(q.x - p.x, q.y - p.y);
 }
 
-// The smaller difference of two directions, 0 to pi.
-double AngleBetween(double a, double b)
-{
-    return vrSector::Separation(a, b);
-}
-
 } // namespace
 
 class SdgAcyclic : public SdgTest
@@ -748,8 +742,9 @@ TEST_F(SdgAcyclic, FourConnectedCentres)
                 alternates = alternates && codes[k] != codes[k - 1];
             if (onePlaced)
                 alternates = alternates && codes.front() == vrBondCodes::Double; // after the placed single bond
-            if (vertical)
+            if (vertical) {
                 EXPECT_TRUE(alternates) << onePlaced;
+            }
         }
     }
 
@@ -786,4 +781,393 @@ TEST_F(SdgAcyclic, LargeAndSmallSubstituentsAlternate)
     Sequence(*n, 1, {}, order, steps);
     EXPECT_EQ((std::vector<int>{4, 3, 2, 0}), order); // the lowest-congestion order as it comes
     EXPECT_EQ((std::vector<double>{90, 90, 90, 90}), Degrees(steps));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Orientation rules
+
+namespace {
+
+// Atoms without bonds at the given heights (x apart), plus a terminal oxygen double bonded to a
+// carbon at the origin when dy is not 0, pointing up (dy > 0) or down.
+std::unique_ptr<vrMolecule> Heights(const std::vector<double>& ys, double dy)
+{
+    auto mol = std::make_unique<vrMolecule>();
+    for (size_t k = 0; k < ys.size(); ++k)
+        mol->AddAtom(vrMolecule::MakeAtom(6, 2.0 + static_cast<double>(k), ys[k], 0.0));
+    if (dy != 0) {
+        const int c = mol->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        const int o = mol->AddAtom(vrMolecule::MakeAtom(8, 0.0, dy, 0.0));
+        mol->AddBond(vrMolecule::MakeBond(c, o, 2));
+    }
+    mol->Modified();
+    return mol;
+}
+
+} // namespace
+
+TEST_F(SdgAcyclic, SubstituentsTowardsTheBottom)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<double> ys;
+        double oxygen; // direction of a terminal =O, 0 for none
+        bool turned;
+    };
+    const Case cases[] = {
+        {"as many above as below", {1, -1, 1, -1}, 0, false},
+        {"one more above", {1, -1, 1, -1, 1}, 0, true},
+        {"level atoms count in neither", {1, -1, 0, 0, 0}, 0, false},
+        {"=O up: six above against one below and five", {0.5, 0.5, 0.5, 0.5, 0.5, -1}, 1, false},
+        {"=O up: seven above against six", {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, -1}, 1, true},
+        {"=O down: four below with the oxygen, less five", {-0.5, -0.5, -0.5, 1}, -1, true},
+        {"=O down: six below outnumber one by five", {-0.5, -0.5, -0.5, -0.5, -0.5, 1}, -1, false},
+    };
+    for (const Case& c : cases) {
+        auto mol = Heights(c.ys, c.oxygen);
+        auto sdg = Prepared(*mol, kBigRotationsOK);
+        sdg->m_asFrag_F = vrSet(mol->GetNA());
+        sdg->m_asFrag_F.Fill();
+        const auto before = Coordinates(*mol);
+        EXPECT_EQ(c.turned, sdg->FrgSubstitutentsTowardsBottom(sdg->m_asFrag_F)) << c.name;
+        EXPECT_EQ(c.turned, before != Coordinates(*mol)) << c.name;
+        if (c.turned) {
+            // A half turn about the centre of the bounding box.
+            vrPoint2D lo;
+            vrPoint2D hi;
+            sdg->SmallestBoundingRect(lo, hi, sdg->m_asFrag_F);
+            const double cx = (lo.x + hi.x) / 2;
+            const double cy = (lo.y + hi.y) / 2;
+            for (int a = 0; a < mol->GetNA(); ++a) {
+                EXPECT_NEAR(2 * cx - before[static_cast<size_t>(a)].x, mol->GetAtom(a)->GetPos().x, 1e-12) << c.name;
+                EXPECT_NEAR(2 * cy - before[static_cast<size_t>(a)].y, mol->GetAtom(a)->GetPos().y, 1e-12) << c.name;
+            }
+        }
+    }
+}
+
+TEST_F(SdgAcyclic, OrientationRulesNeedFreedom)
+{
+    // One more atom above (bottom rule) and an acid opening to the left (acid rule).
+    struct Case
+    {
+        const char* name;
+        unsigned mode;
+        bool fixedAtom;
+        bool polygons;
+        bool aligned;
+    };
+    const Case cases[] = {
+        {"free", kBigRotationsOK, false, false, false},
+        {"no big rotations", 0, false, false, false},
+        {"a caller-fixed atom", kBigRotationsOK, true, false, false},
+        {"polygons only", kBigRotationsOK, false, true, false},
+        {"primary block aligned", kBigRotationsOK, false, false, true},
+    };
+    for (const Case& c : cases) {
+        auto mol = Heights({1, -1, 1, -1, 1}, 0);
+        // Acetic acid drawn with its hydroxyl left of the carboxyl carbon and the methyl right.
+        auto acid = Drawn({{6, 1, 0}, {6, 0, 0}, {8, 0, 1}, {8, -1, 0}}, {{0, 1}, {1, 2, 2}, {1, 3}});
+        for (vrMolecule* m : {mol.get(), acid.get()}) {
+            const vrSet all = [m] {
+                vrSet s(m->GetNA());
+                s.Fill();
+                return s;
+            }();
+            const vrSet fixed = Members(m->GetNA(), {0, 1, 2});
+            SdgStyles styles;
+            styles.polygonsOnly = c.polygons;
+            auto sdg = Prepared(*m, c.mode, c.fixedAtom ? &fixed : nullptr, nullptr, 0.0, &styles);
+            sdg->m_asFrag_F = all;
+            sdg->m_bndLen_F = 1.0;
+            sdg->mf_primaryBlockAligned = c.aligned;
+            const bool free = c.mode == kBigRotationsOK && !c.fixedAtom && !c.polygons && !c.aligned;
+            if (m == mol.get()) {
+                EXPECT_EQ(free, sdg->FrgSubstitutentsTowardsBottom(all)) << c.name;
+            } else {
+                EXPECT_EQ(free, sdg->FrgAcidsTowardsRight(all)) << c.name;
+                if (free) {
+                    // Mirrored about the vertical through atom 0: the hydroxyl now right.
+                    EXPECT_DOUBLE_EQ(3.0, m->GetAtom(3)->GetPos().x);
+                    EXPECT_DOUBLE_EQ(2.0, m->GetAtom(1)->GetPos().x);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SdgAcyclic, AcidsOpenToTheRight)
+{
+    // Drawn from scratch the hydroxyl oxygen is not left of the carboxyl carbon.
+    for (const char* smiles : {"CCCCCC(=O)O", "OC(=O)CCCCC", "CC(C)CC(=O)O", "NCC(=O)O"}) {
+        auto mol = Laid(smiles, kDeNovo);
+        for (int c = 0; c < mol->GetNA(); ++c) {
+            const vrAdj::Atchs& around = mol->GetAdjInfo()->GetAtchs(c);
+            if (mol->GetAtom(c)->GetElement() != 6 || around.Count() != 3)
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                const int o = around.Atom(k);
+                if (mol->GetAtom(o)->GetElement() == 8 && mol->GetBond(around.Bond(k))->GetCode() == vrBondCodes::Single) {
+                    EXPECT_GE(mol->GetAtom(o)->GetPos().x, mol->GetAtom(c)->GetPos().x - 1.4 / 10) << smiles;
+                }
+            }
+        }
+    }
+    // A nitro group on carbon is no acid centre, whatever side it opens to.
+    auto nitro = Drawn({{6, 1, 0}, {7, 0, 0}, {8, 0, 1}, {8, -1, 0}}, {{0, 1}, {1, 2, 2}, {1, 3}});
+    auto sdg = Prepared(*nitro, kBigRotationsOK);
+    sdg->m_asFrag_F = Members(4, {0, 1, 2, 3});
+    sdg->m_bndLen_F = 1.0;
+    EXPECT_FALSE(sdg->FrgAcidsTowardsRight(sdg->m_asFrag_F));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The orientation record
+
+namespace {
+
+// A prepared state whose first fragment is the fragment in hand, as the orientation record
+// finds it before ring design.
+std::unique_ptr<SDG> RecordState(vrMolecule& mol, std::unique_ptr<SDG> sdg)
+{
+    sdg->m_iFrag = 0;
+    sdg->m_asFrag_F = sdg->m_adj->GetAtomsInFrag(0);
+    sdg->m_bsFrag_F = sdg->m_adj->GetBondsInFrag(0);
+    sdg->m_asFrozen_F = vrSet(mol.GetNA());
+    sdg->m_bsFrozen_F = vrSet(mol.GetNB());
+    sdg->m_bndLen_F = 1.0;
+    return sdg;
+}
+
+void ExpectCoordinates(const std::vector<vrPoint2D>& expected, const vrMolecule& mol, const char* what)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        EXPECT_NEAR(expected[static_cast<size_t>(a)].x, mol.GetAtom(a)->GetPos().x, 1e-9) << what << " atom " << a;
+        EXPECT_NEAR(expected[static_cast<size_t>(a)].y, mol.GetAtom(a)->GetPos().y, 1e-9) << what << " atom " << a;
+    }
+}
+
+} // namespace
+
+TEST_F(SdgAcyclic, OrientationRecordTurnsAndMovesBack)
+{
+    struct Case
+    {
+        const char* name;
+        double turn; // degrees the "layout" turns the drawing by
+        vrPoint2D about;
+    };
+    const Case cases[] = {
+        {"a quarter turn", 90, {3, -2}},
+        {"most bonds off by more than 90 degrees: the half-turn sweep", 150, {0, 0}},
+        {"an exact half turn", 180, {1, 1}},
+        {"a sixth of a turn", -60, {0, 5}},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles("CCCCCCCC");
+        const std::vector<vrPoint2D> drawn = ZigZag(8);
+        Place(*mol, drawn);
+        auto sdg = RecordState(*mol, Prepared(*mol, 0));
+        SDG::PMM pmm(sdg.get());
+        EXPECT_EQ(sdg->m_asFrag_F, pmm.PMM_Ats);
+        sdg->Rotate_Z(c.about, c.turn * kDeg, sdg->m_asFrag_F);
+        pmm.RestoreRotation();
+        EXPECT_FALSE(pmm.mf_chaos) << c.name;
+        pmm.Recenter();
+        ExpectCoordinates(drawn, *mol, c.name);
+    }
+}
+
+TEST_F(SdgAcyclic, OrientationRecordLeavesAgreeingDrawingsAlone)
+{
+    auto mol = Smiles("CCCCCC");
+    const std::vector<vrPoint2D> drawn = ZigZag(6);
+    Place(*mol, drawn);
+    auto sdg = RecordState(*mol, Prepared(*mol, 0));
+    SDG::PMM pmm(sdg.get());
+    SDG::s_dbgFlags = SDG::kDbgTraceDump;
+    SdgCaptureOut out;
+    pmm.RestoreRotation();
+    SDG::s_dbgFlags = 0;
+    EXPECT_FALSE(pmm.mf_chaos);
+    EXPECT_EQ(std::string::npos, out.Text().find("Rotating frg"));
+    ExpectCoordinates(drawn, *mol, "exact agreement");
+
+    // A shift under a two-hundredth of the bond length is not made; a larger one is.
+    for (int a = 0; a < 6; ++a)
+        mol->GetAtom(a)->GetPos().x += 0.004;
+    pmm.Recenter();
+    EXPECT_NEAR(drawn[0].x + 0.004, mol->GetAtom(0)->GetPos().x, 1e-12);
+    for (int a = 0; a < 6; ++a)
+        mol->GetAtom(a)->GetPos().y += 0.002;
+    pmm.Recenter();
+    EXPECT_NEAR(drawn[0].x + 0.004, mol->GetAtom(0)->GetPos().x, 1e-12);
+    for (int a = 0; a < 6; ++a)
+        mol->GetAtom(a)->GetPos().x += 0.002;
+    pmm.Recenter();
+    ExpectCoordinates(drawn, *mol, "recentred");
+}
+
+TEST_F(SdgAcyclic, OrientationRecordOfARootedFragment)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> left;  // the piece drawn leftmost
+        std::vector<int> right;
+        bool leftTaken;
+    };
+    // A zig-zag of 25 atoms runs left to right.
+    const auto range = [](int from, int to) {
+        std::vector<int> r;
+        for (int a = from; a <= to; ++a)
+            r.push_back(a);
+        return r;
+    };
+    const Case cases[] = {
+        {"10 against 4: the larger", range(0, 3), range(10, 19), false},
+        {"10 against 8: the leftmost", range(0, 7), range(10, 19), true},
+        {"10 against 2: the leftmost is too small", range(0, 1), range(10, 19), false},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(std::string(25, 'C'));
+        Place(*mol, ZigZag(25));
+        auto sdg = RecordState(*mol, Prepared(*mol, 0));
+        sdg->m_isRooted_F = true;
+        vrSet left(25);
+        vrSet right(25);
+        for (int a : c.left)
+            left.SetMem(a);
+        for (int a : c.right)
+            right.SetMem(a);
+        sdg->m_asFrozen_F = left + right;
+        SDG::PMM pmm(sdg.get());
+        EXPECT_EQ(c.leftTaken ? left : right, pmm.PMM_Ats) << c.name;
+    }
+
+    // Redrawn from scratch and moved to the origin: nothing is recorded or moved back.
+    auto mol = Smiles("CCCC");
+    Place(*mol, ZigZag(4));
+    auto sdg = RecordState(*mol, Prepared(*mol, kIgnoreCoordinates | kTranslateToOrigin));
+    SDG::PMM pmm(sdg.get());
+    EXPECT_TRUE(pmm.PMM_Ats.IsEmpty());
+    EXPECT_EQ(0.0, pmm.PMM_Avg.x);
+    EXPECT_EQ(0.0, pmm.PMM_Avg.y);
+    sdg->Rotate_Z(vrPoint2D(5, 5), 1.0, sdg->m_asFrag_F);
+    const auto turned = Coordinates(*mol);
+    pmm.RestoreRotation();
+    EXPECT_TRUE(pmm.mf_chaos);
+    pmm.Recenter();
+    ExpectCoordinates(turned, *mol, "not recorded");
+
+    // Keeping the coordinates, kTranslateToOrigin moves the smallest x and y to 0.
+    auto kept = RecordState(*mol, Prepared(*mol, kTranslateToOrigin));
+    SDG::PMM record(kept.get());
+    record.Recenter();
+    vrPoint2D lo;
+    vrPoint2D hi;
+    kept->SmallestBoundingRect(lo, hi, kept->m_asFrag_F);
+    EXPECT_NEAR(0.0, lo.x, 1e-12);
+    EXPECT_NEAR(0.0, lo.y, 1e-12);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Double bonds
+
+TEST_F(SdgAcyclic, DoubleBondsKeepTheirConfiguration)
+{
+    for (const char* smiles : {"CC/C=C/CC", "CC/C=C\\CC", "OC(=O)/C=C/C=C\\C", "CCCC/C=C\\C/C=C/C=C\\CCCC",
+                               "C/C(Cl)=C(\\F)CC", "CC/C=C\\CC(C)(C)/C=C/C"}) {
+        auto input = Smiles(smiles);
+        std::vector<int> wanted(static_cast<size_t>(input->GetNB()), 0);
+        int configured = 0;
+        for (int b = 0; b < input->GetNB(); ++b) {
+            const int code = input->GetStereo()->Bonds().GetCode(b);
+            if (input->GetBond(b)->GetCode() == vrBondCodes::Double && (code == 1 || code == 2)) {
+                wanted[static_cast<size_t>(b)] = code;
+                ++configured;
+            }
+        }
+        ASSERT_GT(configured, 0) << smiles;
+        for (unsigned mode : {kN2S, kDeNovo}) {
+            auto mol = Laid(smiles, mode);
+            for (int b = 0; b < mol->GetNB(); ++b) {
+                if (!wanted[static_cast<size_t>(b)])
+                    continue;
+                const vrStereo_sp2 drawn(*mol, b, nullptr); // from the coordinates alone
+                EXPECT_EQ(wanted[static_cast<size_t>(b)], drawn.GetCode()) << smiles << " bond " << b << " mode " << std::hex << mode;
+            }
+        }
+    }
+}
+
+TEST_F(SdgAcyclic, DoubleBondRepairMirrorsOneSideOncePlaced)
+{
+    // (E)-hex-3-ene drawn, then wanted as (Z).
+    auto mol = Smiles("CC/C=C/CC");
+    auto sdg = Cleaned(*mol, kN2S);
+    int db = -1;
+    for (int b = 0; b < mol->GetNB(); ++b)
+        if (mol->GetBond(b)->GetCode() == vrBondCodes::Double)
+            db = b;
+    ASSERT_EQ(2, vrStereo_sp2(*mol, db, nullptr).GetCode());
+    sdg->m_bondStereoNG_W[static_cast<size_t>(db)] = 1;
+    const auto before = Coordinates(*mol);
+
+    // A neighbour still unplaced: nothing happens yet.
+    sdg->m_asAlreadyPlaced_F = Members(6, {0, 1, 2, 3, 5});
+    sdg->Sp2StereoFix(db);
+    EXPECT_EQ(before, Coordinates(*mol));
+
+    // The repair can be switched off.
+    sdg->m_asAlreadyPlaced_F.Fill();
+    SDG::s_dbgFlags = SDG::kDbgNoDoubleBondRepair;
+    sdg->Sp2StereoFix(db);
+    EXPECT_EQ(before, Coordinates(*mol));
+    SDG::s_dbgFlags = 0;
+
+    const std::vector<ChainTurn> turns = sdg->m_pChainMgr->m_chains[0].m_turns;
+    sdg->Sp2StereoFix(db);
+    EXPECT_EQ(1, vrStereo_sp2(*mol, db, nullptr).GetCode());
+    for (int b = 0; b < mol->GetNB(); ++b)
+        EXPECT_NEAR(sdg->m_bndLen_F, vrBondDist(*mol, b, k2Dimensions), 1e-9);
+    // The mirrored side's chain turns follow it.
+    EXPECT_NE(turns, sdg->m_pChainMgr->m_chains[0].m_turns);
+
+    // An unspecified double bond drawn with a configuration is marked "either".
+    sdg->m_bondStereoNG_W[static_cast<size_t>(db)] = 3;
+    sdg->m_mode &= ~kAssumeTransChain;
+    sdg->Sp2StereoFix(db);
+    EXPECT_EQ(vrGStereo::Either, mol->GetBond(db)->GetGStereo());
+}
+
+TEST_F(SdgAcyclic, DoubleBondRepairCannotMirrorInsideARing)
+{
+    auto mol = Smiles("C1CC/C=C\\CCC1");
+    Place(*mol, Polygon(8));
+    auto sdg = Prepared(*mol, 0);
+    int db = -1;
+    for (int b = 0; b < mol->GetNB(); ++b)
+        if (mol->GetBond(b)->GetCode() == vrBondCodes::Double)
+            db = b;
+    const int drawn = vrStereo_sp2(*mol, db, nullptr).GetCode();
+    ASSERT_TRUE(drawn == 1 || drawn == 2);
+    sdg->m_bondStereoNG_W[static_cast<size_t>(db)] = 3 - drawn;
+    sdg->m_asAlreadyPlaced_F.Fill();
+    const auto before = Coordinates(*mol);
+
+    std::stringbuf log;
+    vrLogger.GetForkBuffer().ConnectStream(&log);
+    SDG::s_dbgFlags = SDG::kDbgTraceDump;
+    {
+        SdgCaptureOut out;
+        sdg->Sp2StereoFix(db);
+        EXPECT_NE(std::string::npos, out.Text().find("Sp2StereoFix: Toggling stereo of bond " + std::to_string(db) + "\n"));
+    }
+    SDG::s_dbgFlags = 0;
+    vrLogger.flush();
+    vrLogger.GetForkBuffer().DisconnectStream(&log);
+    EXPECT_NE(std::string::npos, log.str().find("Sp2StereoFix failed")) << log.str();
+    EXPECT_EQ(before, Coordinates(*mol));
 }
