@@ -53,6 +53,14 @@ protected:
         return mol;
     }
 
+    // Moves the atoms of a molecule a state works on; the molecule drops its stereo
+    // perception, so the state takes the new one.
+    static void Redraw(SDG& sdg, vrMolecule& mol, const std::vector<vrPoint2D>& points)
+    {
+        Place(mol, points);
+        sdg.m_stereo = mol.GetStereo();
+    }
+
     // A state that has cleaned its first fragment, so that chains, priorities and sets are as
     // the assembly left them.
     std::unique_ptr<SDG> Cleaned(vrMolecule& mol, unsigned mode)
@@ -485,12 +493,12 @@ TEST_F(SdgAcyclic, KeptFirstRingBondSnapsToTheGridItsRingsSuit)
         Place(*mol, points);
         auto sdg = Cleaned(*mol, 0);
         ASSERT_FALSE(sdg->mf_deNovo_F);
-        Place(*mol, points);
+        Redraw(*sdg, *mol, points);
         EXPECT_DOUBLE_EQ(c.degrees, FirstBond(*sdg, 0, 4)) << c.smiles;
 
         // Without snapping the drawn direction stays.
         SDG::s_dbgFlags = SDG::kDbgNoSnapping;
-        Place(*mol, points);
+        Redraw(*sdg, *mol, points);
         EXPECT_DOUBLE_EQ(40, FirstBond(*sdg, 0, 4)) << c.smiles;
         SDG::s_dbgFlags = 0;
     }
@@ -640,7 +648,7 @@ TEST_F(SdgAcyclic, UnreachedAtomsKeepTheirCoordinates)
     auto mol = Smiles("CCCCC");
     auto sdg = Cleaned(*mol, kN2S);
     const std::vector<vrPoint2D> drawn = ZigZag(5);
-    Place(*mol, drawn);
+    Redraw(*sdg, *mol, drawn);
     // Atom 2 counts as placed already: the assembly from atom 0 stops at it.
     sdg->m_asAlreadyPlaced_F = Members(5, {2});
     sdg->m_bsAlreadyPlaced_F = vrSet(4);
