@@ -9,6 +9,7 @@ packages=(
   libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
   nlohmann-json3-dev
   locales
+  libgtk-3-dev libcairo2-dev xvfb xauth
 )
 
 missing=()

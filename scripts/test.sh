@@ -7,7 +7,11 @@ jobs=$(nproc)
 source scripts/logging.sh
 bash scripts/setup.sh
 bash scripts/build.sh default
-ctest --preset default --parallel "$jobs"
+ctest --preset default --parallel "$jobs" --label-exclude X11
+print_skipped_tests build/default
+# Tests of real windows: one X server for all, one test at a time (they share its screen).
+xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
+  ctest --preset default --label-regex X11
 print_skipped_tests build/default
 
 # The tests that follow the user's locale (label "locale"), once more under a decimal comma.
