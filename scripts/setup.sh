@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev
   locales
   libgtk-3-dev libcairo2-dev xvfb xauth
+  libxml2-utils
 )
 
 missing=()

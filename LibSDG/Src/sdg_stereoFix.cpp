@@ -207,7 +207,9 @@ void SDG::CheckIncomingStereochemistry()
 // preservation lands.
 void SDG::ApplySp3Stereochemistry() {}
 
-// The final stereo check: until the stereo preservation lands every run passes it.
+// The final stereo check: until the stereo preservation lands every run passes it. The driver
+// calls it after telling the molecule that its coordinates changed, with m_stereo null: the
+// check perceives afresh.
 bool SDG::VerifyStereochemistry()
 {
     return true;

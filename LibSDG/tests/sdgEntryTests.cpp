@@ -273,7 +273,7 @@ TEST_F(SdgEntry, SuccessScalesToTheBondLengthAndTellsTheMolecule)
     auto mol = Drawn({{6, 0, 0}, {6, 1.5, 0}, {8, 1.5, 1.5}}, {{0, 1}, {1, 2}});
     mol->GetStereo();
     ASSERT_NE(nullptr, mol->PeekStereo());
-    EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 3.0, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 3.0, nullptr, &m_unlimited, nullptr));
     EXPECT_EQ(nullptr, mol->PeekStereo()); // coordinate-dependent data dropped
     EXPECT_DOUBLE_EQ(3.0, mol->GetAtom(1)->GetPos().x);
     EXPECT_DOUBLE_EQ(3.0, mol->GetAtom(2)->GetPos().y);
