@@ -14,7 +14,7 @@ public:
         (void)key;
         throw MissingService(kName, "GetPrefBool");
     }
-    // The preference of the key as a real number.
+    // The floating-point preference of the key (the ports read "shadowRatio").
     virtual double GetPrefDouble(const char* key)
     {
         (void)key;

@@ -7,6 +7,9 @@
 #include "qkRectTemplate.h"
 
 class Document;
+namespace compat {
+class Window;
+}
 
 class ZvViewService {
 public:
@@ -25,4 +28,9 @@ public:
     // KillStructure: empties the undo stack, deletes every object of every page without undo,
     // closes the file and redraws.
     virtual void KillStructure(Document&) { throw MissingService(kName, "KillStructure"); }
+    // CwDocument::SIsDocumentAssociatedWithWindow: the window is the document's own or its port's.
+    virtual bool SIsDocumentAssociatedWithWindow(const Document*, const compat::Window*)
+    {
+        throw MissingService(kName, "CwDocument::SIsDocumentAssociatedWithWindow");
+    }
 };
