@@ -227,6 +227,20 @@ void MDLConnTab::CheckBondNum(int number, const istreamTracker& in) const
         throw ffTextError("Bond number is out of range.", in.lineNumber, in.line);
 }
 
+void MDLRecordBudget::Spend(std::size_t count, const istreamTracker& in, std::size_t skipped)
+{
+    if (count > static_cast<std::size_t>(std::max(0L, mLimit - mUsed)))
+        throw ffTextError("The file asks for more than " + std::to_string(mLimit) + " atoms, bonds and other records.",
+                          in.lineNumber, in.line);
+    const long skippedLimit = mLimit / 10;
+    if (skipped > static_cast<std::size_t>(std::max(0L, skippedLimit - mSkipped)))
+        throw ffTextError("The file numbers more than " + std::to_string(skippedLimit)
+                              + " atoms or bonds that it does not list.",
+                          in.lineNumber, in.line);
+    mUsed += static_cast<long>(count);
+    mSkipped += static_cast<long>(skipped);
+}
+
 MDLConnTabCollection& MDLConnTab::FindCollection(const std::string& collectionName)
 {
     for (MDLConnTabCollection& collection : collections)
