@@ -228,21 +228,22 @@ TEST_F(ReadAnyFile, EveryFormatReadsUnderEachOfItsTypes)
     }
 }
 
-// The sketch format has no reader yet: its rows, other types and an empty type read nothing
-// and say nothing.
+// The sketch format has no reader yet: its rows, other types and an empty type read nothing,
+// and the text says which types were tried.
 TEST_F(ReadAnyFile, TypesWithoutReaderReadNothing)
 {
     const std::string sketchText = "$Vers 1\n$Obj: x\n";
     for (const char* type : {"chemical/x-mdl-isis", "chemical/mdl-isis", "chemical/x-mdl-tgf", "chemical/mdl-tgf",
-                             "chemical/x-mdl-molfile-v3000", "CHEMICAL/X-MDL-MOLFILE", ""}) {
+                             "chemical/x-mdl-molfile-v3000", "CHEMICAL/X-MDL-MOLFILE"}) {
         SCOPED_TRACE(type);
         for (const std::string& bytes : {sketchText, kEthanolMolfile, Hex("00 01 02 03 00 00")}) {
             const Outcome outcome = Read(bytes, type);
             EXPECT_EQ(outcome.type, "");
-            EXPECT_EQ(outcome.error, "");
+            EXPECT_EQ(outcome.error, "The data was not recognised as any of: " + std::string(type) + ".");
             EXPECT_EQ(outcome.tree, nullptr);
         }
     }
+    EXPECT_EQ(Read(kEthanolMolfile, "").error, "The data was not recognised as any of: (no type).");
 }
 
 TEST_F(ReadAnyFile, MolfileEdgeCases)
@@ -260,7 +261,7 @@ TEST_F(ReadAnyFile, MolfileEdgeCases)
     const Outcome nothing = Read(Molfile("", 0, 0), "chemical/x-mdl-molfile");
     EXPECT_EQ(nothing.type, "");
     EXPECT_EQ(nothing.tree, nullptr);
-    EXPECT_EQ(nothing.error, "");
+    EXPECT_EQ(nothing.error, "The data was not recognised as any of: chemical/x-mdl-molfile.");
 }
 
 TEST_F(ReadAnyFile, SMILESIsOneWord)
@@ -523,7 +524,8 @@ TEST_F(ReadAnyFile, ErrorTexts)
         {"<ZVXML></ZVXM>", "text/xml", "Error reading ZVXML document at line 1: mismatched tag"},
         {"<ZVXML>\n<document>\n", "text/xml", "Error reading ZVXML document at line 3: no element found"},
         {"VjZV0101" + std::string(30, '\0'), "chemical/x-zvx", "Not a ZVX file"},
-        {"", "chemical/x-mdl-molfile", ""},
+        // No reader complained: the types tried, the caller's first.
+        {"", "chemical/x-mdl-molfile", "The data was not recognised as any of: chemical/x-mdl-molfile."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -557,6 +559,38 @@ TEST_F(ReadAnyFile, TheCallersOwnComplaintIsKept)
 
     const Outcome empty = Read("", "chemical/x-daylight-smiles", {"chemical/x-ct", "chemical/x-mdl-molfile"});
     EXPECT_EQ(empty.error, "Sorry, an error occurred while parsing SMILES string: empty structure.");
+}
+
+// The caller's limits: the bytes from the start position, the MDL readers' record budget, and
+// the objects of any tree read.
+TEST_F(ReadAnyFile, TheCallersLimits)
+{
+    auto read = [](const std::string& bytes, const std::string& type, ffReadLimits limits, std::streamoff start = 0) {
+        std::istringstream in(bytes);
+        in.seekg(start);
+        Outcome outcome;
+        outcome.type = ffReadAnyFile(&in, type, {"chemical/x-cml"}, outcome.tree, 0, &outcome.error, limits);
+        return outcome;
+    };
+    const Outcome large = read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxBytes = kEthanolMolfile.size() - 1});
+    EXPECT_EQ(large.type, "");
+    EXPECT_EQ(large.tree, nullptr);
+    EXPECT_EQ(large.error, "The data is larger than the " + std::to_string(kEthanolMolfile.size() - 1) +
+                               " bytes that may be read.");
+    EXPECT_EQ(read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxBytes = kEthanolMolfile.size()}).type,
+              "chemical/x-mdl-molfile");
+    EXPECT_EQ(read("junk CCO", "chemical/x-daylight-smiles", {.maxBytes = 3}, 5).type, "chemical/x-daylight-smiles");
+
+    // Ethanol's molfile is a table and five records; its tree a document, a page, a fragment,
+    // three nodes and two bonds.
+    EXPECT_EQ(read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxObjects = 5}).error,
+              "Problem reading file at line 9:\n\n  2  3  1  0\n\nThe file asks for more than 5 atoms, bonds and other records.");
+    const Outcome objects = read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxObjects = 6});
+    EXPECT_EQ(objects.type, "");
+    EXPECT_EQ(objects.error, "The data holds more than 6 objects.");
+    EXPECT_EQ(read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxObjects = 8}).type, "chemical/x-mdl-molfile");
+    EXPECT_EQ(read("CCO", "chemical/x-daylight-smiles", {.maxObjects = 6}).error,
+              "The data holds more than 6 objects.");
 }
 
 TEST_F(ReadAnyFile, ResultIsReplacedOnlyBySuccess)
