@@ -518,7 +518,8 @@ TEST_F(ReadAnyFile, ErrorTexts)
          "Problem reading file at line 4:\n\n" + counts +
              "\n\nNumber of atoms or bonds must be at least 1 but less than 10000."},
         {"C1NC", "chemical/x-daylight-smiles",
-         "Sorry, an error occurred while parsing SMILES string: non-matching branch."},
+         "Sorry, an error occurred while parsing SMILES string: non-matching branch (ring bond 1 of the atom at "
+         "character 1 is never closed)."},
         {"", "chemical/x-daylight-smiles", "Sorry, an error occurred while parsing SMILES string: empty structure."},
         {Hex("56 52 00 00 00 00"), "chemical/x-zelvane", "That does not appear to be a .zvt file."},
         {"<ZVXML></ZVXM>", "text/xml", "Error reading ZVXML document at line 1: mismatched tag"},
@@ -555,7 +556,8 @@ TEST_F(ReadAnyFile, TheCallersOwnComplaintIsKept)
     const Outcome outcome = Read("C1NC", "chemical/x-daylight-smiles",
                                  {"chemical/x-ct", "chemical/x-mdl-molfile", "chemical/x-daylight-smiles"});
     EXPECT_EQ(outcome.type, "");
-    EXPECT_EQ(outcome.error, "Sorry, an error occurred while parsing SMILES string: non-matching branch.");
+    EXPECT_EQ(outcome.error, "Sorry, an error occurred while parsing SMILES string: non-matching branch (ring bond 1 of the atom at "
+         "character 1 is never closed).");
 
     const Outcome empty = Read("", "chemical/x-daylight-smiles", {"chemical/x-ct", "chemical/x-mdl-molfile"});
     EXPECT_EQ(empty.error, "Sorry, an error occurred while parsing SMILES string: empty structure.");
