@@ -422,7 +422,7 @@ TEST_F(ReadAnyFile, EmbeddedExchangeDocuments)
     EXPECT_EQ(Read(picture(prefixed, 3), "chemical/x-zvx").type, "");
     const Outcome cut = Read(picture(prefixed, 40), "chemical/x-zvx");
     EXPECT_EQ(cut.type, "");
-    EXPECT_EQ(cut.error, "Unexpected end of input or other read error");
+    EXPECT_EQ(cut.error, "Unexpected end of input or other read error (tag 0x0300 at byte offset 28)");
 }
 
 TEST_F(ReadAnyFile, EmbeddedLegacyClipboardData)
@@ -524,7 +524,7 @@ TEST_F(ReadAnyFile, ErrorTexts)
         {Hex("56 52 00 00 00 00"), "chemical/x-zelvane", "That does not appear to be a .zvt file."},
         {"<ZVXML></ZVXM>", "text/xml", "Error reading ZVXML document at line 1: mismatched tag"},
         {"<ZVXML>\n<document>\n", "text/xml", "Error reading ZVXML document at line 3: no element found"},
-        {"VjZV0101" + std::string(30, '\0'), "chemical/x-zvx", "Not a ZVX file"},
+        {"VjZV0101" + std::string(30, '\0'), "chemical/x-zvx", "Not a ZVX file (in the header)"},
         // No reader complained: the types tried, the caller's first.
         {"", "chemical/x-mdl-molfile", "The data was not recognised as any of: chemical/x-mdl-molfile."},
     };
