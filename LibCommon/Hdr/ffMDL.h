@@ -347,11 +347,14 @@ struct MDLConnTabTemplate;
 // The records that one reading of a file may make unless its caller says otherwise: far more
 // than real files hold.
 constexpr long kMDLDefaultRecordBudget = 1000000;
+// The default records a file may leave between the atoms or bonds it lists: a few in a sloppy
+// file, none in a sound one.
+constexpr long kMDLMaxSkippedRecords = 1000;
 
 // The records left to one reading of a file. Every table read from the file draws on the same
 // budget: atoms, bonds, S-groups, S-texts, 3D features, collections and the tables themselves.
 // Records are placed by number, so a number may skip over records the file never lists; those
-// default records count too, and at most a tenth of the budget may be such records, since they
+// default records count too, and no more than kMDLMaxSkippedRecords of them are made, since they
 // cost memory that no line of the file pays for. So neither counts lines nor record numbers can
 // make a small file cost unbounded memory or time, however many tables it holds.
 class MDLRecordBudget {
@@ -359,7 +362,7 @@ public:
     explicit MDLRecordBudget(long limit = kMDLDefaultRecordBudget) : mLimit(limit) {}
 
     // Takes count records, of which skipped were skipped over rather than read; ffTextError with
-    // the tracker's line when the budget or its share for skipped records runs out.
+    // the tracker's line when the budget or the allowance of skipped records runs out.
     void Spend(std::size_t count, const istreamTracker& in, std::size_t skipped = 0);
     long Limit() const { return mLimit; }
     long Used() const { return mUsed; }

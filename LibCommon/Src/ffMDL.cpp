@@ -232,9 +232,8 @@ void MDLRecordBudget::Spend(std::size_t count, const istreamTracker& in, std::si
     if (count > static_cast<std::size_t>(std::max(0L, mLimit - mUsed)))
         throw ffTextError("The file asks for more than " + std::to_string(mLimit) + " atoms, bonds and other records.",
                           in.lineNumber, in.line);
-    const long skippedLimit = mLimit / 10;
-    if (skipped > static_cast<std::size_t>(std::max(0L, skippedLimit - mSkipped)))
-        throw ffTextError("The file numbers more than " + std::to_string(skippedLimit)
+    if (skipped > static_cast<std::size_t>(std::max(0L, kMDLMaxSkippedRecords - mSkipped)))
+        throw ffTextError("The file numbers more than " + std::to_string(kMDLMaxSkippedRecords)
                               + " atoms or bonds that it does not list.",
                           in.lineNumber, in.line);
     mUsed += static_cast<long>(count);

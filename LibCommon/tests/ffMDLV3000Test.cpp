@@ -327,16 +327,17 @@ TEST_F(MDLV3000, TablesShareTheBudgetOfTheirFile)
     read();
     EXPECT_EQ("The file asks for more than 7 atoms, bonds and other records.", TextErrorOf(read));
 
-    // Skipped records have a tenth of the budget.
-    MDLRecordBudget small(100);
+    // Records skipped over have an allowance of their own.
+    MDLRecordBudget records;
     RecordingConnTab table;
-    TextLines in(Table({"BEGIN ATOM", "10 C 0 0 0 0", "21 C 0 0 0 0", "END ATOM"}, "COUNTS 30 0 0 0 0"));
+    TextLines in(Table({"BEGIN ATOM", "600 C 0 0 0 0", "1300 C 0 0 0 0", "END ATOM"}, "COUNTS 3000 0 0 0 0"));
     in.tracker.getline();
     int line = 0;
-    EXPECT_EQ("The file numbers more than 10 atoms or bonds that it does not list.",
-              TextErrorOf([&] { table.ParseConnTabV3000(in.tracker, &small); }, &line));
+    EXPECT_EQ("The file numbers more than 1000 atoms or bonds that it does not list.",
+              TextErrorOf([&] { table.ParseConnTabV3000(in.tracker, &records); }, &line));
     EXPECT_EQ(5, line);
-    EXPECT_EQ(10u, table.atoms.size());
+    EXPECT_EQ(600u, table.atoms.size());
+    EXPECT_EQ(599, records.Skipped());
 }
 
 TEST_F(MDLV3000, MalformedTables)
@@ -360,9 +361,9 @@ TEST_F(MDLV3000, MalformedTables)
         {Table({"BEGIN SGROUP", "1 SRU 0 CONNECT=ht"}), "Unrecognized sgroup connectivity"},
         {Table({"LINKNODE 1 4 2 9 2 9 5"}), "Atom number is out of range."},
         {Table({"BEGIN ATOM", "200000 C 0 0 0 0"}, "COUNTS 200000 0 0 0 0"),
-         "The file numbers more than 100000 atoms or bonds that it does not list."},
+         "The file numbers more than 1000 atoms or bonds that it does not list."},
         {Table({"BEGIN BOND", "1 1 1 150000"}, "COUNTS 150000 1 0 0 0"),
-         "The file numbers more than 100000 atoms or bonds that it does not list."},
+         "The file numbers more than 1000 atoms or bonds that it does not list."},
         {"M  V30 BEGIN CTAB\nM  V30 COUNTS -1 0 0 0 0\n", notMol},
     };
     for (const Case& c : cases)

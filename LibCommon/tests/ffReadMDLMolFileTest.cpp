@@ -337,7 +337,7 @@ std::string Repeated(const std::string& text, int times)
 // its lines hold, or fails with what is wrong; the conversion follows the records read.
 TEST_F(MDLMolFileRead, SmallHostileFilesCostWhatTheirLinesHold)
 {
-    const std::string hugeAtom = "M  V30 100000 C 0 0 0 0\n";
+    const std::string farAtom = "M  V30 900 C 0 0 0 0\n";  // 899 records skipped
     const std::string rgroupRoot = V3000Header() + V3000Table({"R#"}) + "M  V30 BEGIN RGROUP 1\n";
     const struct {
         const char* what;
@@ -353,12 +353,12 @@ TEST_F(MDLMolFileRead, SmallHostileFilesCostWhatTheirLinesHold)
          nullptr, 0},
         {"100 R-group members", rgroupRoot + Repeated(CountsOnlyTable(), 100) + "M  V30 END RGROUP\nM  END\n",
          nullptr, 1},
-        {"RXN of 10 tables numbering atom 100000",
-         V3000Rxn("10 0", "M  V30 BEGIN REACTANT\n" + Repeated(CountsOnlyTable(hugeAtom), 10) + "M  V30 END REACTANT\n"),
-         "The file numbers more than 100000 atoms or bonds that it does not list.", 0},
-        {"R-group members numbering atom 100000",
-         rgroupRoot + Repeated(CountsOnlyTable(hugeAtom), 3) + "M  V30 END RGROUP\nM  END\n",
-         "The file numbers more than 100000 atoms or bonds that it does not list.", 0},
+        {"RXN of 10 tables numbering atom 900",
+         V3000Rxn("10 0", "M  V30 BEGIN REACTANT\n" + Repeated(CountsOnlyTable(farAtom), 10) + "M  V30 END REACTANT\n"),
+         "The file numbers more than 1000 atoms or bonds that it does not list.", 0},
+        {"R-group members numbering atom 900",
+         rgroupRoot + Repeated(CountsOnlyTable(farAtom), 3) + "M  V30 END RGROUP\nM  END\n",
+         "The file numbers more than 1000 atoms or bonds that it does not list.", 0},
         {"one atom numbered 2000000000",
          V3000Header() + CountsOnlyTable("M  V30 2000000000 C 0 0 0 0\n", 2000000000) + "M  END\n",
          "The file asks for more than 1000000 atoms, bonds and other records.", 0},
