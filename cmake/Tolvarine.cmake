@@ -10,7 +10,9 @@ endfunction()
 #   [PUBLIC_INCLUDE dir...]  folders exported to users (default: Hdr)
 #   [DEPS target...]         libraries it really uses
 #   [TEST_DEPS target...])   extra libraries its tests use
-# The library's tests are every *.cpp under tests/, linked into one GoogleTest binary.
+# The library's tests are every *.cpp under tests/, linked into one GoogleTest binary; those under
+# tests/x11/ need an X display and go into <Lib>_x11_tests, whose tests carry the label X11
+# (scripts/test.sh runs them under xvfb-run) and never run two at once.
 function(tolvarine_library name)
   cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;PUBLIC_INCLUDE;DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
@@ -38,6 +40,21 @@ function(tolvarine_library name)
 
   if(TOLVARINE_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    set(x11_sources ${test_sources})
+    list(FILTER test_sources EXCLUDE REGEX "/tests/x11/")
+    list(FILTER x11_sources INCLUDE REGEX "/tests/x11/")
+    if(x11_sources)
+      add_executable(${name}_x11_tests ${x11_sources})
+      target_link_libraries(${name}_x11_tests PRIVATE ${name} ${ARG_TEST_DEPS} GlobalMemory
+                            GTest::gtest GTest::gtest_main)
+      target_include_directories(${name}_x11_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      target_compile_definitions(${name}_x11_tests PRIVATE
+        TOLVARINE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+      tolvarine_warnings(${name}_x11_tests)
+      gtest_discover_tests(${name}_x11_tests DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
+        PROPERTIES LABELS X11 RESOURCE_LOCK x11-display)
+    endif()
     if(test_sources)
       add_executable(${name}_tests ${test_sources})
       target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GlobalMemory
@@ -50,4 +67,32 @@ function(tolvarine_library name)
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     endif()
   endif()
+endfunction()
+
+# The data tree (data/share/tolvarine): staged to <build>/share/tolvarine by the target
+# TolvarineData and installed to <prefix>/share/tolvarine, so that a program in <build>/bin or
+# <prefix>/bin finds it as ../share/tolvarine.
+set(TOLVARINE_DATA_DIR ${CMAKE_BINARY_DIR}/share/tolvarine)
+function(tolvarine_data_tree source)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
+  set(staged)
+  foreach(file IN LISTS files)
+    add_custom_command(OUTPUT ${TOLVARINE_DATA_DIR}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source}/${file} ${TOLVARINE_DATA_DIR}/${file}
+      DEPENDS ${source}/${file} VERBATIM)
+    list(APPEND staged ${TOLVARINE_DATA_DIR}/${file})
+  endforeach()
+  add_custom_target(TolvarineData ALL DEPENDS ${staged})
+  include(GNUInstallDirs)
+  install(DIRECTORY ${source}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tolvarine)
+endfunction()
+
+# A program of the project: built into <build>/bin and installed to <prefix>/bin, beside which
+# the data tree lies.
+function(tolvarine_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  target_link_libraries(${target} PRIVATE GlobalMemory)
+  add_dependencies(${target} TolvarineData)
+  include(GNUInstallDirs)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

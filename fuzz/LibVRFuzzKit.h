@@ -1,17 +1,12 @@
 // What the chemistry-core fuzz targets share: property checks, a core whose diagnostic output
-// goes nowhere (it would otherwise flood the fuzzer's log), and the core's perceptions.
+// goes nowhere (it would otherwise flood the fuzzer's log), and the core's start-up.
 #pragma once
 
 #include <streambuf>
 
 #include "FuzzCheck.h"
-#include "vrFormula.h"
-#include "vrGraphicalStereo.h"
 #include "vrOutput.h"
-#include "vrPerceivedAromaticity.h"
-#include "vrRingInfo.h"
-#include "vrStereo.h"
-#include "vrSymmetry.h"
+#include "vrStartup.h"
 
 namespace fuzzkit {
 
@@ -25,15 +20,7 @@ inline void SilenceCoreOutput()
     vrOut.Init(&quiet);
 }
 
-// Rings, aromaticity, drawn and final stereo, symmetry and formulas, as the program installs them.
-inline void InstallPerceptions()
-{
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
-    vrInstallFormulaBuilder();
-}
+// Every service of the core, as the program installs them at start-up.
+inline void InstallCoreServices() { vrInstallCoreServices(); }
 
 } // namespace fuzzkit

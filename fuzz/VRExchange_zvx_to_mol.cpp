@@ -17,13 +17,7 @@
 #include "ZVXTreeUtilities.h"
 #include "ZvxFuzzKit.h"
 #include "vrErr.h"
-#include "vrFormula.h"
-#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
-#include "vrPerceivedAromaticity.h"
-#include "vrRingInfo.h"
-#include "vrStereo.h"
-#include "vrSymmetry.h"
 
 #include <sstream>
 
@@ -82,7 +76,7 @@ void WriteBack(const vrMoleculeOrReaction& structure, unsigned flags)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool installed = [] {
-        fuzzkit::InstallPerceptions();
+        fuzzkit::InstallCoreServices();
         return true;
     }();
     (void)installed;

@@ -6,17 +6,11 @@
 // Byte 0: the reader's flags (bits 0-2) and the writer's options (bits 3-7); the rest is the text.
 #include "LibVRFuzzKit.h"
 #include "vrErr.h"
-#include "vrFormula.h"
-#include "vrGraphicalStereo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
-#include "vrPerceivedAromaticity.h"
 #include "vrPeriodicTable.h"
 #include "vrReaction.h"
-#include "vrRingInfo.h"
 #include "vrSmilesToMol.h"
-#include "vrStereo.h"
-#include "vrSymmetry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +29,7 @@ constexpr size_t kMostTextBytes = 256;
 bool Installed()
 {
     vrEnsureElementTable();
-    fuzzkit::InstallPerceptions();
-    vrInstallSmilesWriter();
+    fuzzkit::InstallCoreServices();
     return true;
 }
 

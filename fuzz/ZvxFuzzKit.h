@@ -168,13 +168,4 @@ inline void ClearFontTables(ZVXObject& object)
         ClearFontTables(*child.second);
 }
 
-// XML 1.0 cannot carry control characters other than tab and line breaks at all.
-inline bool HasXMLControlCharacters(const std::string& text)
-{
-    for (unsigned char c : text)
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            return true;
-    return false;
-}
-
 }  // namespace zvxfuzz

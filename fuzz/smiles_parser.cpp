@@ -81,13 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(CountTagged(*document, 0x8005) == mol->bonds.size());
 
     zvxfuzz::CheckBinaryStable(Factory(), *document);
-    if (!zvxfuzz::HasXMLControlCharacters(text)) {
-        // Labels are unstyled texts, which the document parser reads with their characters.
-        const std::string xml = zvxfuzz::WriteXML(*document);
-        ZVXMLParser parser;
-        Require(parser.parseString(xml.c_str()) == 1);
-        const std::unique_ptr<ZVXDocument> reread(parser.ReleaseDocument());
-        Require(reread && zvxfuzz::WriteXML(*reread) == xml);
-    }
+    // Labels are unstyled texts, which the document parser reads with their characters (less
+    // what XML cannot carry).
+    const std::string xml = zvxfuzz::WriteXML(*document);
+    ZVXMLParser parser;
+    Require(parser.parseString(xml.c_str()) == 1);
+    const std::unique_ptr<ZVXDocument> reread(parser.ReleaseDocument());
+    Require(reread && zvxfuzz::WriteXML(*reread) == xml);
     return 0;
 }

@@ -1,9 +1,9 @@
 // Reads a binary exchange tree of biological shapes, plates with their lanes and items, and
 // plasmid maps with their regions and markers from arbitrary bytes.
 // The first byte chooses the byte order (bit 0 set: big-endian); the rest is the object stream.
-// Whatever reads without error must write, read and write again to the same bytes, its copy
-// must write the same bytes too, and its ZVXML must be well-formed and read back to a text that
-// settles after a cycle or two.
+// Whatever reads without error must write, read and write again to the same bytes (a spot read
+// without an Rf writes none), its copy must write the same bytes too, and its ZVXML, whatever
+// its texts hold, must be well-formed and read back to a text that settles after a cycle or two.
 #include "ZVXArrow.h"
 #include "ZVXBioShape.h"
 #include "ZVXGEPPlate.h"
@@ -35,18 +35,6 @@ ZVXObjectFactory MakeFactory()
     return factory;
 }
 
-// A spot whose Rf is negative writes none, and a spot read without one has the Rf 0 of a new
-// spot, which is written: such trees settle after one cycle.
-bool HasUnwrittenRf(const ZVXObject& object)
-{
-    if (const auto* spot = dynamic_cast<const ZVXTLCSpot*>(&object); spot && spot->Value < 0)
-        return true;
-    for (const auto& [tag, child] : object.Children())
-        if (HasUnwrittenRf(*child))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -58,17 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!tree)
         return 0;
 
-    const std::string first = WriteBinary(*tree);
-    const std::string second = WriteBinary(*ReadBinary(factory, first));
-    Require(second == first || HasUnwrittenRf(*tree));
-    Require(WriteBinary(*ReadBinary(factory, second)) == second);
-    const std::unique_ptr<ZVXObject> copy(tree->Clone());
-    Require(WriteBinary(*copy) == first);
-
-    // Texts holding control characters cannot be carried by XML 1.0; the text writer passes
-    // them through, so such trees are left out here.
-    const std::string firstXML = WriteXML(*tree);
-    if (!HasXMLControlCharacters(firstXML))
-        CheckXMLSettles(factory, firstXML);
+    CheckBinaryStable(factory, *tree);
+    CheckXMLSettles(factory, WriteXML(*tree));
     return 0;
 }

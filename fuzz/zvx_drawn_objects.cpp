@@ -1,9 +1,10 @@
 // Reads a binary exchange tree of documents, texts and plain drawn objects from arbitrary bytes.
 // The first byte chooses the byte order (bit 0 set: big-endian); the rest is the object stream.
-// Whatever reads without error must write, read and write again to the same bytes, its copy
-// must write the same bytes, and its ZVXML must be written without error. Font tables are
-// emptied first: their names are converted on reading and on writing, with character sets that
-// need not match, so they are not expected to come back byte for byte.
+// Whatever reads without error must write well-formed ZVXML. With its font tables emptied (their
+// names are converted on reading and on writing, with character sets that need not match, so
+// they are not expected to come back byte for byte) it must write, read and write again to the
+// same bytes, its copy must write the same bytes, and its ZVXML must read back to a text that
+// settles after a cycle or two.
 #include "ZVXDocument.h"
 #include "ZVXGraphicObject.h"
 #include "ZVXText.h"
@@ -42,11 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<ZVXObject> tree = TryReadBinary(factory, Split(data, size));
     if (!tree)
         return 0;
+    // Whatever the fonts and their character sets, the texts give well-formed ZVXML.
+    ReadWrittenXML(factory, WriteXML(*tree));
+    Require(ZVXCurrentFontTable() == nullptr);
+
     ClearFontTables(*tree);
     CheckBinaryStable(factory, *tree);
-
-    WriteXML(*tree);
-    Require(ZVXCurrentFontTable() == nullptr);
+    CheckXMLSettles(factory, WriteXML(*tree));
     tree->BoundsIncludingChildren();
     return 0;
 }

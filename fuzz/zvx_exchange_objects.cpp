@@ -2,7 +2,8 @@
 // and embedded objects from arbitrary bytes. The first byte chooses the form: bit 1 set, the rest
 // is ZVXML text; otherwise it is a binary object stream, big-endian when bit 0 is set. Whatever
 // reads without error must, after one round that fits values to the widths and texts they are
-// written in, write and read back to the same bytes or text, and so must its copy.
+// written in, write and read back to the same bytes or text, and so must its copy; a binary
+// tree's ZVXML must also be well-formed and settle after a cycle or two.
 #include "ZVXChemicalProperty.h"
 #include "ZVXEmbeddedObject.h"
 #include "ZVXGeometry.h"
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // One round first: integers read wider than they are written lose their high bits once.
         tree = ReadBinary(Factory(), WriteBinary(*tree));
         CheckBinaryStable(Factory(), *tree);
+        CheckXMLSettles(Factory(), WriteXML(*tree));
         return 0;
     }
     std::unique_ptr<ZVXObject> tree = TryReadXML(Factory(), input.bytes);

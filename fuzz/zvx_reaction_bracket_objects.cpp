@@ -1,7 +1,8 @@
 // Reads reaction schemes and steps, R-logic tables, bracketed groups, borders and annotations
 // from arbitrary bytes. The first byte chooses the byte order (bit 0 set: big-endian); the rest
 // is the object stream. Whatever reads without error must write, read and write again to the
-// same bytes, and its copy must write the same bytes too.
+// same bytes, its copy must write the same bytes too, and its ZVXML, whatever its texts hold,
+// must be well-formed and read back to a text that settles after a cycle or two.
 #include "ZVXAnnotation.h"
 #include "ZVXBorder.h"
 #include "ZVXBracketedGroup.h"
@@ -35,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     static const ZVXObjectFactory factory = MakeFactory();
-    if (const auto tree = TryReadBinary(factory, Split(data, size)))
-        CheckBinaryStable(factory, *tree);
+    const auto tree = TryReadBinary(factory, Split(data, size));
+    if (!tree)
+        return 0;
+    CheckBinaryStable(factory, *tree);
+    CheckXMLSettles(factory, WriteXML(*tree));
     return 0;
 }

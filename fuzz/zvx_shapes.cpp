@@ -1,8 +1,8 @@
 // Reads a binary exchange tree of graphics, object tags, arrows and curves from arbitrary bytes.
 // The first byte chooses the byte order (bit 0 set: big-endian); the rest is the object stream.
 // Whatever reads without error must write, read and write again to the same bytes, its copy
-// must write the same bytes too, and its ZVXML must be well-formed and read back to a text that
-// settles after a cycle or two.
+// must write the same bytes too, and its ZVXML, whatever its texts hold, must be well-formed and
+// read back to a text that settles after a cycle or two.
 #include "ZVXArrow.h"
 #include "ZVXCurve.h"
 #include "ZVXGraphic.h"
@@ -35,10 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     CheckBinaryStable(factory, *tree);
 
-    // Texts holding control characters cannot be carried by XML 1.0; the text writer passes
-    // them through, so such trees are left out here.
-    const std::string firstXML = WriteXML(*tree);
-    if (!HasXMLControlCharacters(firstXML))
-        CheckXMLSettles(factory, firstXML);
+    CheckXMLSettles(factory, WriteXML(*tree));
     return 0;
 }

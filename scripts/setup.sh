@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
   nlohmann-json3-dev
+  libgtk-3-dev libcairo2-dev xvfb xauth
+  libxml2-utils
 )
 
 missing=()

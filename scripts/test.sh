@@ -6,7 +6,10 @@ jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 bash scripts/setup.sh
 bash scripts/build.sh default
-ctest --preset default --parallel "$jobs"
+ctest --preset default --parallel "$jobs" --label-exclude X11
+# Tests of real windows: one X server for all, one test at a time (they share its screen).
+xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
+  ctest --preset default --label-regex X11
 
 # Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
 bash scripts/build.sh sanitize --target fuzz_all

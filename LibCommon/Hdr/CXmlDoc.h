@@ -46,9 +46,10 @@ public:
     static int ParsePath(const std::string& path, std::vector<std::string>& parts);
     static std::string MakePath(const std::vector<std::string>& parts);
 
-    // Escaped for element text ("&<>") or for an attribute value (also quotes, LF and CR).
+    // Escaped for element text ("&<>") or for an attribute value (also quotes, tab, LF and CR).
     static std::string Encode(const std::string& text, bool elementText);
-    // Copies the text, replacing each character of the escape set (empty: the attribute set).
+    // Copies the UTF-8 text as XML can carry it (XMLCarriableText), replacing each character of
+    // the escape set (empty: the attribute set).
     static void XMLPut1(XMLDataSink& sink, const std::string& text, const std::string& escapeSet);
 
     // The element as text, without indentation; false (nothing written) for an empty name.

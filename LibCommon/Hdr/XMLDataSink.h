@@ -88,10 +88,20 @@ void XMLPut(XMLDataSink& sink, const std::vector<T>& list)
 // Raw bytes: "|x|" and two upper-case hexadecimal digits per byte.
 void XMLPutBytes(XMLDataSink& sink, const std::uint8_t* bytes, std::size_t length);
 
-// Escaping: both copy the text with "&", "<", ">", "'" and the double quote as entities. In
-// attribute values each CR is written "&#013;" and each LF "&#010;", which XML readers give back
-// as they were (a literal line break in an attribute value reads as a space); in element content
-// each CR and each LF becomes the current end-of-line string.
+// The one rule for what XML can carry, which every text of the XML writers (ZVXML and the XML
+// document tree) passes through before it is escaped. Texts reach it as UTF-8. Characters that
+// XML 1.0 cannot hold in any form (controls other than tab, CR and LF; U+FFFE, U+FFFF) are left
+// out: a reader gets the text back without them, while binary ZVX keeps them. A byte that begins
+// no well-formed UTF-8 sequence is taken as a character of the base utilities' own set (Mac
+// Roman), so that no text can make a document ill-formed. Gives the text itself when nothing
+// changes, else the carried text in buffer.
+std::string_view XMLCarriableText(std::string_view text, std::string& buffer);
+
+// Escaping: both pass the text through XMLCarriableText and copy it with "&", "<", ">", "'" and
+// the double quote as entities. In attribute values each tab is written "&#009;", each CR
+// "&#013;" and each LF "&#010;", which XML readers give back as they were (literal ones in an
+// attribute value read as spaces); in element content a tab stays and each CR and each LF becomes
+// the current end-of-line string.
 void XMLPutAttributeText(XMLDataSink& sink, std::string_view text);
 void XMLPutContent(XMLDataSink& sink, std::string_view text);
 
@@ -112,6 +122,9 @@ void ZVXMLPutAttribute(XMLDataSink& sink, std::uint16_t tag, const T& value)
 }
 // "yes" or "no".
 void ZVXMLPutAttribute(XMLDataSink& sink, std::uint16_t tag, bool value);
+// A plain text of the tree, held in the platform's legacy encoding, as UTF-8 (StringToUnicode
+// with no font name and character set 0); the reader takes it back with UnicodeToString.
+void ZVXMLPutPlainText(XMLDataSink& sink, std::uint16_t tag, std::string_view text);
 // One attribute per property, in list order, named by its tag and valued by its characters
 // (escaped, not converted).
 void ZVXMLPutAttribute(XMLDataSink& sink, const std::vector<ZVXKelmiro>& properties);

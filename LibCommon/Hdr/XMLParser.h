@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "XMLObjectIDTranslator.h"
+#include "ZVXText.h"
 #include "ZVXObjectFactory.h"
 #include "expatpp.h"
 
@@ -33,10 +34,25 @@ public:
     using XMLElementHandler::XMLElementHandler;
 };
 
+// "s": one stretch of a text's characters with at most one style run, appended at its end tag
+// to the innermost open object. The run's characters are converted with its font in the font
+// table of the document being built. Child elements are swallowed.
+class ZVXMLStringHandler : public XMLElementHandler {
+public:
+    ZVXMLStringHandler(XMLParser& parser, const XML_Char** attributes);
+
+    void endElement(const XML_Char* name) override;
+    void charData(const XML_Char* text, int length) override;
+
+private:
+    ZVXMLStringReader m_string;
+};
+
 // Builds a tree of exchange objects from XML: an element whose name the translator knows
 // becomes an object made by the factory, its attributes handed to the object by tag, and it is
 // added to the innermost open object. Other elements are handled by a stack of element
-// handlers. Subclasses supply the attribute names and fill the factory.
+// handlers; an "s" element outside them is a stretch of the innermost object's text, read as the
+// ZVXML reader reads it. Subclasses supply the attribute names and fill the factory.
 class XMLParser : public expatpp {
 public:
     // The translator is not owned and must outlive the parser.

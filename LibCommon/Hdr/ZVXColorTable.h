@@ -54,7 +54,8 @@ public:
     // The colour of a "color" element's attributes r, g and b (fractions of full intensity,
     // missing ones 0).
     static ZVXColor XMLReadColor(const char* const* attributes);
-    // trunc(value × 255) × 257, saturated to 16 bits.
+    // The value × 255 rounded to the nearest whole step, × 257, saturated to 16 bits: the four
+    // decimals the writer gives can fall just below a step (1/255 is written 0.0039).
     static std::uint16_t XMLColorComponent(std::string_view text);
 
     friend bool operator==(const ZVXColorTable&, const ZVXColorTable&) = default;

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "XMLParser.h"
-#include "ZVXText.h"
 
 class ZVXColorTable;
 class ZVXDocument;
@@ -32,20 +31,6 @@ public:
     // Hands the root over when it is a document; the caller owns it. Otherwise null, and the
     // parser keeps the root and deletes it with itself.
     ZVXDocument* ReleaseDocument();
-};
-
-// "s": one stretch of characters with at most one style run, appended at its end tag to the
-// innermost open object. The run's characters are converted with its font in the document's
-// font table. Child elements are swallowed.
-class ZVXMLStringHandler : public XMLElementHandler {
-public:
-    ZVXMLStringHandler(XMLParser& parser, const XML_Char** attributes);
-
-    void endElement(const XML_Char* name) override;
-    void charData(const XML_Char* text, int length) override;
-
-private:
-    ZVXMLStringReader m_string;
 };
 
 // "colortable": the innermost open object must be a document, whose colour table is cut to its

@@ -69,7 +69,8 @@ public:
     void XMLWriteAttributes(XMLDataSink& sink) const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
 
-    // A TLC spot keeps its Rf here; written by the subclass that has one.
+    // A TLC spot keeps its Rf here (negative, as in a new spot: none); written by the subclass
+    // that has one.
     double Value = 0.0;
     // Coordinates (times 65536), always written.
     std::int32_t Width = 0;

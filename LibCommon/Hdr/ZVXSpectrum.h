@@ -67,8 +67,8 @@ public:
     explicit ZVXSpectrum(std::int32_t id);
     ZVXSpectrum(const ZVXSpectrum& other) = default;
 
-    // Points read from binary without a YScale before them set YLow to the smallest point and
-    // YScale to a ten-thousandth of their range.
+    // Points read from binary leave YLow and YScale as they are: a spectrum without a YScale
+    // keeps none (and its points their digits in ZVXML) however often it goes round.
     void StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) override;
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     // Reads the content still pending.

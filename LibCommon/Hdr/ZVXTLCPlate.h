@@ -60,8 +60,8 @@ public:
     std::uint16_t GetTag() const override;
 };
 
-// One spot of a TLC lane. Its Rf is the item's Value (written when not negative, 0 included)
-// and ShowValue says whether the Rf is shown. Its own attributes are written before the
+// One spot of a TLC lane. Its Rf is the item's Value (written when not negative, 0 included;
+// -1 in a new spot, which has none) and ShowValue says whether the Rf is shown. Its own attributes are written before the
 // item's.
 class ZVXTLCSpot : public ZVXPlateItemBase {
 public:

@@ -76,8 +76,9 @@ public:
 
     // Character data, in pieces; each LF is stored as CR.
     void AddCharacterData(std::string_view data);
-    // The styled string. A run's characters are converted from UTF-8 for its font in the table;
-    // without a run, without a table or for a font not in it they stay as read.
+    // The styled string. A run's characters are converted from UTF-8 for its font in the table,
+    // or, without a table or for a font not in it, as the writer converts them then (no font
+    // name, character set 0); without a run they stay as read.
     ZVXString Finish(const ZVXFontTable* fonts) const;
 
 private:

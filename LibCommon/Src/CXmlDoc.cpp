@@ -13,7 +13,8 @@
 namespace {
 
 const std::string kEmpty;
-const char kAttributeEscapes[] = "&<>'\"\n\r";
+// Tab, LF and CR too: literal ones in an attribute value read back as spaces.
+const char kAttributeEscapes[] = "&<>'\"\n\r\t";
 
 bool StartsWith(const std::string& text, const char* prefix)
 {
@@ -186,7 +187,8 @@ std::string CXmlNode::GetNthComment(int n) const
 void CXmlNode::XMLPut1(XMLDataSink& sink, const std::string& text, const std::string& escapeSet)
 {
     const std::string& set = escapeSet.empty() ? std::string(kAttributeEscapes) : escapeSet;
-    for (const char c : text) {
+    std::string carried;
+    for (const char c : XMLCarriableText(text, carried)) {
         if (set.find(c) == std::string::npos) {
             sink << c;
             continue;
@@ -194,6 +196,7 @@ void CXmlNode::XMLPut1(XMLDataSink& sink, const std::string& text, const std::st
         switch (c) {
         case '\n': sink << "&#010;"; break;
         case '\r': sink << "&#013;"; break;
+        case '\t': sink << "&#009;"; break;
         case '"': sink << "&quot;"; break;
         case '&': sink << "&amp;"; break;
         case '\'': sink << "&apos;"; break;
@@ -220,8 +223,7 @@ bool CXmlNode::Store(std::ostream& stream) const
     const std::string qualified = m_prefix.empty() ? m_name : m_prefix + ':' + m_name;
     stream << '<' << qualified;
     for (const auto& [name, value] : m_attributes)
-        stream << ' ' << name << "=\"" << StringToUnicode({}, Encode(value, false), kZVXCharSetUnknown)
-               << '"';
+        stream << ' ' << name << "=\"" << Encode(StringToUnicode({}, value, kZVXCharSetUnknown), false) << '"';
     const bool linesOfTheirOwn = !m_children.empty() || !m_comments.empty();
     if (!linesOfTheirOwn) {
         if (m_text.empty()) {
@@ -235,7 +237,7 @@ bool CXmlNode::Store(std::ostream& stream) const
     for (const std::string& comment : m_comments)
         stream << "<!-- " << comment << " -->" << eol;
     if (!m_text.empty()) {
-        stream << StringToUnicode({}, Encode(m_text, true), kZVXCharSetUnknown);
+        stream << Encode(StringToUnicode({}, m_text, kZVXCharSetUnknown), true);
         if (linesOfTheirOwn)
             stream << eol;
     }

@@ -1,11 +1,13 @@
 #include "XMLDataSink.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "ZVXMLNames.h"
+#include "ZVXTextEncoding.h"
 #include "ZVXTextEOL.h"
 
 namespace {
@@ -25,11 +27,73 @@ void PutCoordinate(XMLDataSink& sink, ZVXCoordinate value)
     sink << ZVXValueToString(value / kFixedOne, 2);
 }
 
-// The five markup characters as entities; CR and LF as the line-break form given (an attribute
-// value keeps its breaks only as character references, since XML readers turn literal ones in
-// attribute values into spaces; element content takes the end-of-line string).
-void PutEscaped(XMLDataSink& sink, std::string_view text, const char* cr, const char* lf)
+// A well-formed UTF-8 sequence at the start of text: its length and code point, or 0 for a
+// byte that begins none (RFC 3629: no overlong forms, no surrogates, nothing above U+10FFFF).
+std::size_t UTF8Sequence(std::string_view text, std::uint32_t& code)
 {
+    const auto first = static_cast<unsigned char>(text[0]);
+    std::size_t length;
+    if (first < 0x80) {
+        code = first;
+        return 1;
+    } else if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        code = first & 0x1Fu;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        code = first & 0x0Fu;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        code = first & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (next & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return 0;
+    return length;
+}
+
+// XML 1.0 has no form for these, not even a character reference.
+bool CarriedByXML(std::uint32_t code)
+{
+    if (code < 0x20)
+        return code == '\t' || code == '\n' || code == '\r';
+    return code != 0xFFFE && code != 0xFFFF;
+}
+
+// A byte above 0x7F that begins no UTF-8 sequence, as a character of the base utilities' set.
+const std::string& MacRomanCharacter(unsigned char byte)
+{
+    static const std::array<std::string, 128> characters = [] {
+        std::array<std::string, 128> table;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const char legacy = static_cast<char>(0x80 + i);
+            table[i] = StringToUnicode({}, std::string_view(&legacy, 1), kZVXCharSetUnknown);
+            std::uint32_t code;
+            if (table[i].empty() || UTF8Sequence(table[i], code) != table[i].size())
+                table[i] = "\xEF\xBF\xBD";  // U+FFFD, should the converter lack the byte
+        }
+        return table;
+    }();
+    return characters[byte - 0x80];
+}
+
+// The markup characters as entities; tab, CR and LF as the forms given (an attribute value keeps
+// them only as character references, since XML readers turn literal ones in attribute values
+// into spaces; element content takes the end-of-line string for line breaks).
+void PutEscaped(XMLDataSink& sink, std::string_view text, const char* tab, const char* cr, const char* lf)
+{
+    std::string carried;
+    text = XMLCarriableText(text, carried);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char* replacement;
@@ -39,6 +103,7 @@ void PutEscaped(XMLDataSink& sink, std::string_view text, const char* cr, const 
         case '>': replacement = "&gt;"; break;
         case '\'': replacement = "&apos;"; break;
         case '"': replacement = "&quot;"; break;
+        case '\t': replacement = tab; break;
         case '\r': replacement = cr; break;
         case '\n': replacement = lf; break;
         default: continue;
@@ -117,15 +182,42 @@ void XMLPutBytes(XMLDataSink& sink, const std::uint8_t* bytes, std::size_t lengt
     sink << "|x|" << BinaryToHex(bytes, length);
 }
 
+std::string_view XMLCarriableText(std::string_view text, std::string& buffer)
+{
+    std::size_t i = 0;
+    std::uint32_t code = 0;
+    // Most texts need nothing: they are given back as they are.
+    for (std::size_t length; i < text.size(); i += length) {
+        length = UTF8Sequence(text.substr(i), code);
+        if (length == 0 || !CarriedByXML(code))
+            break;
+    }
+    if (i == text.size())
+        return text;
+    buffer.assign(text.substr(0, i));
+    while (i < text.size()) {
+        const std::size_t length = UTF8Sequence(text.substr(i), code);
+        if (length == 0) {
+            buffer += MacRomanCharacter(static_cast<unsigned char>(text[i]));
+            ++i;
+            continue;
+        }
+        if (CarriedByXML(code))
+            buffer.append(text.substr(i, length));
+        i += length;
+    }
+    return buffer;
+}
+
 void XMLPutAttributeText(XMLDataSink& sink, std::string_view text)
 {
-    PutEscaped(sink, text, "&#013;", "&#010;");
+    PutEscaped(sink, text, "&#009;", "&#013;", "&#010;");
 }
 
 void XMLPutContent(XMLDataSink& sink, std::string_view text)
 {
     const std::string eol = GetTextEOL();
-    PutEscaped(sink, text, eol.c_str(), eol.c_str());
+    PutEscaped(sink, text, "\t", eol.c_str(), eol.c_str());
 }
 
 void ZVXMLPutAttributeStart(XMLDataSink& sink, std::uint16_t tag)
@@ -140,6 +232,11 @@ void ZVXMLPutAttribute(XMLDataSink& sink, std::uint16_t tag, bool value)
     ZVXMLPutAttributeStart(sink, tag);
     sink << (value ? "yes" : "no");
     ZVXMLPutAttributeEnd(sink);
+}
+
+void ZVXMLPutPlainText(XMLDataSink& sink, std::uint16_t tag, std::string_view text)
+{
+    ZVXMLPutAttribute(sink, tag, std::string_view(StringToUnicode({}, text, kZVXCharSetUnknown)));
 }
 
 void ZVXMLPutAttribute(XMLDataSink& sink, const std::vector<ZVXKelmiro>& properties)

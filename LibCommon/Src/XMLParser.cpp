@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ZVXDocument.h"
 #include "ZVXNumberText.h"
 #include "ZVXObject.h"
 
@@ -17,6 +18,26 @@ void XMLElementHandler::charData(const XML_Char*, int) {}
 void XMLElementHandler::startElement(const XML_Char*, const XML_Char**)
 {
     m_parser.PushHandler(new XMLUnknownHandler(m_parser));
+}
+
+// ---- ZVXMLStringHandler ----
+
+ZVXMLStringHandler::ZVXMLStringHandler(XMLParser& parser, const XML_Char** attributes)
+    : XMLElementHandler(parser), m_string(attributes)
+{
+}
+
+void ZVXMLStringHandler::charData(const XML_Char* text, int length)
+{
+    m_string.AddCharacterData(std::string_view(text, static_cast<std::size_t>(length)));
+}
+
+void ZVXMLStringHandler::endElement(const XML_Char*)
+{
+    const auto* document = dynamic_cast<const ZVXDocument*>(m_parser.Root());
+    const ZVXString text = m_string.Finish(document ? &document->fontTable : nullptr);
+    if (ZVXObject* object = m_parser.CurrentObject())
+        object->AppendText(text);
 }
 
 // ---- XMLParser ----
@@ -56,6 +77,8 @@ void XMLParser::startElement(const XML_Char* name, const XML_Char** attributes)
                                              : std::uint16_t(kZVXObj_Unknown);
     if (tag != 0 && tag != kZVXObj_Unknown)
         startZVXObject(tag, attributes);
+    else if (m_handlers.empty() && std::strcmp(name, "s") == 0)
+        PushHandler(new ZVXMLStringHandler(*this, attributes));
     else
         PushHandler(new XMLUnknownHandler(*this));
 }

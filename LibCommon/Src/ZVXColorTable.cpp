@@ -110,7 +110,7 @@ void ZVXColorTable::XMLWrite(XMLDataSink& sink) const
 
 std::uint16_t ZVXColorTable::XMLColorComponent(std::string_view text)
 {
-    return ZVXSaturate<std::uint16_t>(std::trunc(ZVXMLTextToDouble(text) * 255.0) * 257.0);
+    return ZVXSaturate<std::uint16_t>(std::round(ZVXMLTextToDouble(text) * 255.0) * 257.0);
 }
 
 ZVXColor ZVXColorTable::XMLReadColor(const char* const* attributes)

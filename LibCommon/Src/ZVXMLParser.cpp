@@ -105,24 +105,6 @@ ZVXDocument* ZVXMLParser::ReleaseDocument()
 
 // ---- handlers ----
 
-ZVXMLStringHandler::ZVXMLStringHandler(XMLParser& parser, const XML_Char** attributes)
-    : XMLElementHandler(parser), m_string(attributes)
-{
-}
-
-void ZVXMLStringHandler::charData(const XML_Char* text, int length)
-{
-    m_string.AddCharacterData(std::string_view(text, static_cast<std::size_t>(length)));
-}
-
-void ZVXMLStringHandler::endElement(const XML_Char*)
-{
-    const auto* document = dynamic_cast<const ZVXDocument*>(m_parser.Root());
-    const ZVXString text = m_string.Finish(document ? &document->fontTable : nullptr);
-    if (ZVXObject* object = m_parser.CurrentObject())
-        object->AppendText(text);
-}
-
 ZVXMLColorTableHandler::ZVXMLColorTableHandler(XMLParser& parser)
     : XMLElementHandler(parser), m_document(EnclosingDocument(parser, "colortable"))
 {

@@ -13,6 +13,7 @@
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
 #include "ZVXNumberText.h"
+#include "ZVXTextEncoding.h"
 
 namespace {
 
@@ -300,11 +301,18 @@ std::string ChargeText(std::int32_t charge)
     return std::string(buffer, result.ptr);
 }
 
+// Written unless the field holds its unwritten value, or a value without a name that would be
+// written under the same name as that one: it reads back as the unwritten value, so that the
+// attribute would vanish on the next round.
 template <class Enum>
 void PutEnumAttribute(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names,
-                      Enum value)
+                      Enum value, Enum unwritten)
 {
-    ZVXMLPutAttribute(sink, tag, std::string_view(names.lookup(value)));
+    if (value == unwritten)
+        return;
+    const std::string& name = names.lookup(value);
+    if (name != names.lookup(unwritten))
+        ZVXMLPutAttribute(sink, tag, std::string_view(name));
 }
 
 void PutListText(XMLDataSink& sink, std::uint16_t tag, bool notList, const auto& list)
@@ -594,65 +602,63 @@ void ZVXNode::WriteAttributesTo(ZVXDataSink& sink) const
 void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (NodeType != kZVXNodeType_Element)
-        PutEnumAttribute(sink, kZVXProp_Node_NodeType, kNodeTypes, NodeType);
+    PutEnumAttribute(sink, kZVXProp_Node_NodeType, kNodeTypes, NodeType, kZVXNodeType_Element);
     if ((NodeType == kZVXNodeType_Element || NodeType == kZVXNodeType_LinkNode) && Element != 6)
         ZVXMLPutAttribute(sink, kZVXProp_Node_Element, Element);
     if (NumHydrogens != kNoHydrogenCount)
         ZVXMLPutAttribute(sink, kZVXProp_Node_NumHydrogens, NumHydrogens);
     if (Charge != 0)
         ZVXMLPutAttribute(sink, kZVXProp_Node_Charge, std::string_view(ChargeText(Charge)));
-    if (Radical != kZVXRadical_None)
-        PutEnumAttribute(sink, kZVXProp_Node_Radical, kRadicals, Radical);
+    PutEnumAttribute(sink, kZVXProp_Node_Radical, kRadicals, Radical, kZVXRadical_None);
     if (Isotope != 0)
         ZVXMLPutAttribute(sink, kZVXProp_Node_Isotope, Isotope);
     if (substituentsKind == kZVXProp_Node_FreeSites ||
         substituentsKind == kZVXProp_Node_SubstituentsUpTo ||
         substituentsKind == kZVXProp_Node_SubstituentsExactly)
         ZVXMLPutAttribute(sink, substituentsKind, static_cast<signed char>(substituentsCount));
-    if (RingBondCount != kZVXRingBondCount_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Node_RingBondCount, kRingBondCounts, RingBondCount);
-    if (UnsaturatedBonds != kZVXUnsaturation_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Node_UnsaturatedBonds, kUnsaturations, UnsaturatedBonds);
-    if (RxnStereo != kZVXReactionStereo_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Node_RxnStereo, kReactionStereos, RxnStereo);
-    if (Translation != kZVXTranslation_Equal)
-        PutEnumAttribute(sink, kZVXProp_Node_Translation, kTranslations, Translation);
-    if (IsotopicAbundance != kZVXAbundance_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Node_IsotopicAbundance, kAbundances, IsotopicAbundance);
+    PutEnumAttribute(sink, kZVXProp_Node_RingBondCount, kRingBondCounts, RingBondCount,
+                     kZVXRingBondCount_Unspecified);
+    PutEnumAttribute(sink, kZVXProp_Node_UnsaturatedBonds, kUnsaturations, UnsaturatedBonds,
+                     kZVXUnsaturation_Unspecified);
+    PutEnumAttribute(sink, kZVXProp_Node_RxnStereo, kReactionStereos, RxnStereo,
+                     kZVXReactionStereo_Unspecified);
+    PutEnumAttribute(sink, kZVXProp_Node_Translation, kTranslations, Translation,
+                     kZVXTranslation_Equal);
+    PutEnumAttribute(sink, kZVXProp_Node_IsotopicAbundance, kAbundances, IsotopicAbundance,
+                     kZVXAbundance_Unspecified);
     if (ImplicitHydrogens)
         ZVXMLPutAttribute(sink, kZVXProp_Node_ImplicitHydrogens, true);
-    if (ExternalConnectionType != kZVXExternalConnectionType_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Node_ExternalConnectionType, kExternalConnections,
-                         ExternalConnectionType);
+    PutEnumAttribute(sink, kZVXProp_Node_ExternalConnectionType, kExternalConnections, ExternalConnectionType,
+                     kZVXExternalConnectionType_Unspecified);
     if (AbnormalValence)
         ZVXMLPutAttribute(sink, kZVXProp_Node_AbnormalValence, true);
     if (RxnChange)
         ZVXMLPutAttribute(sink, kZVXProp_Node_RxnChange, true);
     if (NeedsClean)
         ZVXMLPutAttribute(sink, kZVXProp_Node_NeedsClean, true);
-    if (Geometry != kZVXAtomGeometry_Unknown)
-        PutEnumAttribute(sink, kZVXProp_Node_Geometry, kGeometries, Geometry);
-    if (AS != kZVXCIPAtom_Undetermined)
-        PutEnumAttribute(sink, kZVXProp_Node_AS, kAtomCIPs, AS);
+    PutEnumAttribute(sink, kZVXProp_Node_Geometry, kGeometries, Geometry, kZVXAtomGeometry_Unknown);
+    PutEnumAttribute(sink, kZVXProp_Node_AS, kAtomCIPs, AS, kZVXCIPAtom_Undetermined);
     if (AltGroupID != 0)
         ZVXMLPutAttribute(sink, kZVXProp_Node_AltGroupID, AltGroupID);
     if (HasEntries(BondOrdering))
         ZVXMLPutAttribute(sink, kZVXProp_Node_BondOrdering, *BondOrdering);
-    if (LabelDisplay != kZVXLabelDisplay_Auto)
-        PutEnumAttribute(sink, kZVXProp_Node_LabelDisplay, kLabelDisplays, LabelDisplay);
+    PutEnumAttribute(sink, kZVXProp_Node_LabelDisplay, kLabelDisplays, LabelDisplay,
+                     kZVXLabelDisplay_Auto);
     if (!GenericNickname.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_Node_GenericNickname, std::string_view(GenericNickname));
+        ZVXMLPutPlainText(sink, kZVXProp_Node_GenericNickname, GenericNickname);
     if (!AtomNumber.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_Node_AtomNumber, std::string_view(AtomNumber));
+        ZVXMLPutPlainText(sink, kZVXProp_Node_AtomNumber, AtomNumber);
     if (!ResidueID.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_Node_ResidueID, std::string_view(ResidueID));
+        ZVXMLPutPlainText(sink, kZVXProp_Node_ResidueID, ResidueID);
     if (HasEntries(Attachments))
         ZVXMLPutAttribute(sink, kZVXProp_Node_Attachments, *Attachments);
     if (HasEntries(ElementList))
         PutListText(sink, kZVXProp_Node_ElementList, notList, *ElementList);
     if (HasEntries(GenericList)) {
-        std::vector<std::string_view> words(GenericList->begin(), GenericList->end());
+        std::vector<std::string> converted;
+        for (const std::string& word : *GenericList)
+            converted.push_back(StringToUnicode({}, word, kZVXCharSetUnknown));
+        std::vector<std::string_view> words(converted.begin(), converted.end());
         PutListText(sink, kZVXProp_Node_GenericList, notList, words);
     }
     if (hydrogenMark == kZVXProp_Node_HDot || hydrogenMark == kZVXProp_Node_HDash)
@@ -661,9 +667,8 @@ void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_Node_LinkCountLow, LinkCountLow);
     if (LinkCountHigh != 1)
         ZVXMLPutAttribute(sink, kZVXProp_Node_LinkCountHigh, LinkCountHigh);
-    if (EnhancedStereoType != kZVXEnhancedStereo_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Node_EnhancedStereoType, kEnhancedStereos,
-                         EnhancedStereoType);
+    PutEnumAttribute(sink, kZVXProp_Node_EnhancedStereoType, kEnhancedStereos, EnhancedStereoType,
+                     kZVXEnhancedStereo_Unspecified);
     if ((EnhancedStereoType == kZVXEnhancedStereo_Or ||
          EnhancedStereoType == kZVXEnhancedStereo_And) &&
         EnhancedStereoGroupNum > 0)
@@ -738,7 +743,7 @@ void ZVXNode::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         Attachments = IntegerList<std::int32_t>(value);
         break;
     case kZVXProp_Node_GenericNickname:
-        GenericNickname = value;
+        GenericNickname = UnicodeToString(value);
         break;
     case kZVXProp_Node_AltGroupID:
         AltGroupID = ZVXMLTextToInteger<std::int32_t>(value);
@@ -750,7 +755,7 @@ void ZVXNode::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         Translation = kTranslations.lookup(std::string_view(value));
         break;
     case kZVXProp_Node_AtomNumber:
-        AtomNumber = value;
+        AtomNumber = UnicodeToString(value);
         break;
     case kZVXProp_Node_LinkCountLow:
         LinkCountLow = ZVXMLTextToInteger<std::int16_t>(value);
@@ -767,6 +772,8 @@ void ZVXNode::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
     case kZVXProp_Node_GenericList:
         GenericList =
             std::make_unique<std::vector<std::string>>(SplitWords(StripNot(value, notList)));
+        for (std::string& word : *GenericList)
+            word = UnicodeToString(word);
         break;
     case kZVXProp_Node_EnhancedStereoType:
         EnhancedStereoType = kEnhancedStereos.lookup(std::string_view(value));
@@ -778,7 +785,7 @@ void ZVXNode::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         NeedsClean = ZVXMLTextIsTrue(value);
         break;
     case kZVXProp_Node_ResidueID:
-        ResidueID = value;
+        ResidueID = UnicodeToString(value);
         break;
     default:
         ZVXGraphicObject::XMLStoreAttribute(tag, value);

@@ -229,12 +229,12 @@ void ZVXObjectTag::XMLStoreAttribute(std::uint16_t tag, const std::string& value
         Persistent = value == "yes";
         break;
     case kZVXProp_ObjectTagValue:
-        // A value without a kind has nothing to be read as, and is dropped.
+        // A value without a kind is kept raw, as the binary reader keeps it, and written back so.
         switch (KindOf(m_tagType)) {
         case kZVXObjectTagType_Double: m_value = ZVXMLTextToDouble(value); break;
         case kZVXObjectTagType_Long: m_value = ZVXMLTextToInteger<std::int32_t>(value); break;
         case kZVXObjectTagType_String: m_value = std::optional<std::string>(UnicodeToString(value)); break;
-        default: break;
+        default: ZVXGraphicObject::XMLStoreAttribute(tag, value); break;
         }
         break;
     case kZVXProp_PositioningType:

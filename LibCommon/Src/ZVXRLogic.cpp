@@ -3,6 +3,7 @@
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
+#include "ZVXTextEncoding.h"
 
 ZVXRLogic::ZVXRLogic(std::int32_t id) : ZVXText(id) {}
 
@@ -49,9 +50,9 @@ std::string ZVXRLogicItem::XMLObjectName() const { return "rlogicitem"; }
 
 void ZVXRLogicItem::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_RLogicGroup, std::string_view(RLogicGroup));
-    ZVXMLPutAttribute(sink, kZVXProp_RLogicOccurrence, std::string_view(RLogicOccurrence));
-    ZVXMLPutAttribute(sink, kZVXProp_RLogicIfThenGroup, std::string_view(RLogicIfThenGroup));
+    ZVXMLPutPlainText(sink, kZVXProp_RLogicGroup, RLogicGroup);
+    ZVXMLPutPlainText(sink, kZVXProp_RLogicOccurrence, RLogicOccurrence);
+    ZVXMLPutPlainText(sink, kZVXProp_RLogicIfThenGroup, RLogicIfThenGroup);
     if (RLogicRestH)
         ZVXMLPutAttribute(sink, kZVXProp_RLogicRestH, true);
     ZVXGraphicObject::XMLWriteAttributes(sink);
@@ -65,13 +66,13 @@ void ZVXRLogicItem::XMLStoreAttribute(std::uint16_t tag, const std::string& valu
 {
     switch (tag) {
     case kZVXProp_RLogicGroup:
-        RLogicGroup = value;
+        RLogicGroup = UnicodeToString(value);
         break;
     case kZVXProp_RLogicOccurrence:
-        RLogicOccurrence = value;
+        RLogicOccurrence = UnicodeToString(value);
         break;
     case kZVXProp_RLogicIfThenGroup:
-        RLogicIfThenGroup = value;
+        RLogicIfThenGroup = UnicodeToString(value);
         break;
     case kZVXProp_RLogicRestH:
         // Only "yes" is ever written; an explicit "no" or "false" must not turn the flag on.

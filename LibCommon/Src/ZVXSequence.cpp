@@ -6,6 +6,7 @@
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
+#include "ZVXTextEncoding.h"
 
 void ZVXPutIdentifier(ZVXDataSink& sink, std::uint16_t tag, const std::string& text)
 {
@@ -29,7 +30,7 @@ namespace {
 void PutText(XMLDataSink& sink, std::uint16_t tag, const std::string& text)
 {
     if (!text.empty())
-        ZVXMLPutAttribute(sink, tag, std::string_view(text));
+        ZVXMLPutPlainText(sink, tag, text);
 }
 }  // namespace
 
@@ -67,7 +68,7 @@ std::uint16_t ZVXSequence::GetTag() const { return kZVXObj_Sequence; }
 void ZVXSequence::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     if (tag == kZVXProp_SequenceIdentifier)
-        SequenceIdentifier = value;
+        SequenceIdentifier = UnicodeToString(value);
     else
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
 }
@@ -129,7 +130,7 @@ std::uint16_t ZVXCrossReference::GetTag() const { return kZVXObj_CrossReference;
 void ZVXCrossReference::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     if (std::string* field = FieldOf(tag))
-        *field = value;
+        *field = UnicodeToString(value);
     else
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
 }

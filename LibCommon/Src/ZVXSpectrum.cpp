@@ -147,11 +147,6 @@ void ZVXSpectrum::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
         DataPoints.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i)
             DataPoints.push_back(source.GetFLOAT64());
-        if (YScale == 0.0 && count != 0) {
-            const auto [low, high] = std::minmax_element(DataPoints.begin(), DataPoints.end());
-            YLow = *low;
-            YScale = (*high - *low) / 10000.0;
-        }
         break;
     }
     default:

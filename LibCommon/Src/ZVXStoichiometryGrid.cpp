@@ -4,6 +4,7 @@
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXNumberText.h"
+#include "ZVXTextEncoding.h"
 
 namespace {
 void PutFlag(ZVXDataSink& sink, std::uint16_t tag) { sink.PutAttributeHeader(tag, 0); }
@@ -177,7 +178,7 @@ void ZVXSGDatum::XMLWriteAttributes(XMLDataSink& sink) const
     if (DataType != 0)
         ZVXMLPutAttribute(sink, kZVXProp_SGDataType, static_cast<std::int32_t>(DataType));
     if (DataType == kZVXSGDataType_Text)
-        ZVXMLPutAttribute(sink, kZVXProp_SGDataValue, std::string_view(TextValue));
+        ZVXMLPutPlainText(sink, kZVXProp_SGDataValue, TextValue);
     else
         ZVXMLPutAttribute(sink, kZVXProp_SGDataValue, RealValue);
     if (PropertyType != 0)
@@ -203,7 +204,7 @@ void ZVXSGDatum::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         break;
     case kZVXProp_SGDataValue:
         if (DataType == kZVXSGDataType_Text)
-            TextValue = value;
+            TextValue = UnicodeToString(value);
         else
             RealValue = ZVXMLTextToDouble(value);
         break;

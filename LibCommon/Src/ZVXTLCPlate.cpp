@@ -99,7 +99,8 @@ std::uint16_t ZVXTLCLane::GetTag() const { return kZVXObj_TLCLane; }
 
 // ---- ZVXTLCSpot ----
 
-ZVXTLCSpot::ZVXTLCSpot(std::int32_t id) : ZVXPlateItemBase(kZVXObj_TLCSpot, id) {}
+// A negative Rf is none: a spot read without one writes none back.
+ZVXTLCSpot::ZVXTLCSpot(std::int32_t id) : ZVXPlateItemBase(kZVXObj_TLCSpot, id) { Value = -1.0; }
 
 std::string ZVXTLCSpot::XMLObjectName() const { return "tlcspot"; }
 

@@ -64,60 +64,14 @@ std::vector<std::uint16_t> ParseLineStarts(std::string_view text)
     return starts;
 }
 
-bool IsUTF8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t more;
-        std::uint32_t code;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= more)
-            return false;
-        for (std::size_t k = 1; k <= more; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        const bool overlong = (more == 2 && code < 0x800) || (more == 3 && code < 0x10000);
-        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        i += more + 1;
-    }
-    return true;
-}
-
-// Characters of the tree as ZVXML content. Bytes that no conversion turned into UTF-8 would
-// make the document unreadable, so they are taken in the base utilities' own set instead.
-void PutCharacters(XMLDataSink& sink, std::string converted, std::string_view original)
-{
-    if (!IsUTF8(converted))
-        converted = StringToUnicode("", original, kZVXCharSetUnknown);
-    XMLPutContent(sink, converted);
-}
-
 std::vector<const ZVXFontTable*>& FontTableStack()
 {
     static std::vector<const ZVXFontTable*> stack;
     return stack;
 }
 
-// The name and character set of a run's font in the current table; none when it has no entry.
+// The name and character set of a run's font in the current table; without a table or an entry
+// for the font, none (no name, character set 0), as the reader takes it too.
 ZVXFontTableEntry RunFont(std::uint16_t font)
 {
     if (const ZVXFontTable* table = ZVXCurrentFontTable()) {
@@ -144,7 +98,7 @@ void PutRun(XMLDataSink& sink, const std::string& text, const ZVXStyle& run, std
     if (run.startChar < end) {
         const std::string_view chars = std::string_view(text).substr(run.startChar, end - run.startChar);
         const ZVXFontTableEntry font = RunFont(run.font);
-        PutCharacters(sink, StringToUnicode(font.name, chars, font.charSet), chars);
+        XMLPutContent(sink, StringToUnicode(font.name, chars, font.charSet));
     }
     sink << "</s>";
 }
@@ -286,7 +240,7 @@ void ZVXText::XMLWriteContent(XMLDataSink& sink) const
         const std::size_t end = runs.empty() ? chars.size() : std::min<std::size_t>(runs.front().startChar, chars.size());
         const std::string_view plain = std::string_view(chars).substr(0, end);
         sink << "<s>";
-        PutCharacters(sink, std::string(plain), plain);
+        XMLPutContent(sink, plain);
         sink << "</s>";
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -362,13 +316,17 @@ void ZVXMLStringReader::AddCharacterData(std::string_view data)
 ZVXString ZVXMLStringReader::Finish(const ZVXFontTable* fonts) const
 {
     ZVXString result = m_string;
-    if (result.Styles().empty() || fonts == nullptr)
+    if (result.Styles().empty())
         return result;
-    try {
-        const ZVXFontTableEntry& font = fonts->LookupFont(result.Styles().front().font);
-        result.Text() = UnicodeToString(font.name, font.charSet, result.Text());
-    } catch (const std::runtime_error&) {
-        // A font the table does not have: the characters stay as read.
+    // A font the table does not have, or no table, is no font at all, as for the writer: the
+    // characters are converted the same way both ways, so that they do not grow on every round.
+    ZVXFontTableEntry font;
+    if (fonts) {
+        try {
+            font = fonts->LookupFont(result.Styles().front().font);
+        } catch (const std::runtime_error&) {
+        }
     }
+    result.Text() = UnicodeToString(font.name, font.charSet, result.Text());
     return result;
 }

@@ -145,14 +145,22 @@ std::int32_t ToExchange(const std::string& text, double bondLength)
     return static_cast<std::int32_t>(std::clamp(std::trunc(value), double(INT_MIN + 1), double(INT_MAX)));
 }
 
+// A bond without two different atoms at its ends could be kept only without ends, and an
+// exchange tree holding such a bond cannot be read again: the file is refused instead.
+void RequireEnds(const ZVXNode* begin, const ZVXNode* end, const std::string& idText)
+{
+    if (begin && end && begin != end)
+        return;
+    const std::string bond = idText.empty() ? std::string("A bond") : "Bond " + idText;
+    throw ffTextError(bond + " does not join two different atoms of the document.", -1, "");
+}
+
 void BuildOneZVXBond(ZVXObject* fragment, std::int32_t id, ZVXNode* begin, ZVXNode* end,
                      const std::string& convention, const std::string& order, const std::string& stereo)
 {
     auto* bond = new ZVXBond(id);
     fragment->AddChild(bond);
-    // A bond naming an atom that was never made, or one atom twice, keeps no ends.
-    if (begin && end && begin != end)
-        bond->Connects(begin, end);
+    bond->Connects(begin, end);
     const bool mdl = convention == "MDL";
     if (order == "D" || order == "d" || order == "2") {
         bond->Order = kZVXBondOrder_Double;
@@ -192,7 +200,7 @@ CMLFile::CMLFile(std::istream& in)
     : bondLength(ffPreferredZVXBondLength), mDocument(std::make_unique<CXmlDoc>())
 {
     // The parser counts text without any element as malformed; a stream with no start tag at
-    // all (empty, or only the declaration that the writer gives a page without structures) is
+    // all (empty, or only a declaration, as earlier writers gave a page without structures) is
     // read as an empty document instead.
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     bool hasElement = false;
@@ -312,6 +320,7 @@ ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, Nod
                     const auto found = nodes.find(end);
                     return found == nodes.end() ? nullptr : found->second;
                 };
+                RequireEnds(nodeFor(ends[0]), nodeFor(ends[1]), bondID);
                 BuildOneZVXBond(fragment.get(), id, nodeFor(ends[0]), nodeFor(ends[1]), convention, order, stereo);
             }
         } else {
@@ -336,6 +345,7 @@ ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, Nod
             for (std::size_t n = 0; n < firstEnds.size(); ++n) {
                 const std::string& id = entry(bondIDs, n);
                 const std::int32_t made = id.empty() ? MakeID(counter) : Lookup(ids, id);
+                RequireEnds(node(firstEnds[n]), node(entry(secondEnds, n)), id);
                 BuildOneZVXBond(fragment.get(), made, node(firstEnds[n]), node(entry(secondEnds, n)),
                                 moleculeConvention, entry(orders, n), entry(stereos, n));
             }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -58,8 +59,8 @@ CMLFile::CMLFile(const ZVXObject* object) : bondLength(ffPreferredZVXBondLength)
     ZvxGetChildrenIgnoringGroups groups(page, ZVXNamedAlternativeGroup::kTag);
     while (const ZVXObject* group = groups.NextChild())
         AddFragments(group, fragments);
-    if (fragments.empty())
-        return;
+    // Without fragments the root is an empty "cml" element: a declaration alone would be no XML
+    // document at all.
     CXmlNode* root = mDocument->CreateRootNode(fragments.size() == 1 ? "molecule" : "cml");
     root->AddAttribute("xmlns", kCMLNamespace);
     if (fragments.size() == 1) {
@@ -92,7 +93,8 @@ void CMLFile::ReadFragment(CXmlNode* molecule, const ZVXObject* fragment) const
     }
     CXmlNode* atomArray = nodes.empty() ? nullptr : molecule->CreateChild("atomArray");
     CXmlNode* bondArray = nullptr;
-    std::vector<std::int32_t> unwritten;
+    // Ids of the nodes written as atoms, which alone bonds may name.
+    std::set<std::int32_t> written;
     const auto symbolOf = [&](int element) {
         return element >= 1 && table.IsValid(element) ? table.GetSymbol(element) : std::string("R");
     };
@@ -117,7 +119,6 @@ void CMLFile::ReadFragment(CXmlNode* molecule, const ZVXObject* fragment) const
             elementType = symbolOf(node->Element);
             break;
         case kZVXNodeType_ElementListNickname:
-            unwritten.push_back(node->GetID());
             continue;
         case kZVXNodeType_MultiAttachment:
         case kZVXNodeType_VariableAttachment:
@@ -143,9 +144,9 @@ void CMLFile::ReadFragment(CXmlNode* molecule, const ZVXObject* fragment) const
             elementType = "R";
             break;
         default:
-            unwritten.push_back(node->GetID());
             continue;
         }
+        written.insert(node->GetID());
         CXmlNode* atom = atomArray->CreateChild("atom");
         atom->AddAttribute("id", id);
         atom->AddAttribute("elementType", elementType);
@@ -209,9 +210,9 @@ void CMLFile::ReadFragment(CXmlNode* molecule, const ZVXObject* fragment) const
     for (const ZVXBond* record : bonds) {
         if (record->B == 0 || record->E == 0)
             continue;
-        // Bonds to atoms that are not written would name atoms the file does not hold.
-        if (std::find(unwritten.begin(), unwritten.end(), record->B) != unwritten.end()
-            || std::find(unwritten.begin(), unwritten.end(), record->E) != unwritten.end())
+        // A bond to an atom that is not written, or from an atom to itself, would make a file
+        // that no reader takes.
+        if (record->B == record->E || !written.contains(record->B) || !written.contains(record->E))
             continue;
         if (record->Order == kZVXBondOrder_Dative) {
             const ZVXNode* end = endNode(record);

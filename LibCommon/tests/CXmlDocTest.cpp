@@ -136,6 +136,16 @@ TEST_F(XmlDocument, RoundTripAndConversion)
     EXPECT_EQ(a->m_text, "caf\x8E & \xE6\x98\x8E");
     EXPECT_EQ(Stored(document), "<a t=\"x&#010;y\">\ncaf\xC3\xA9 &amp; \xC3\x8A\xC3\xB2\xC3\xA9\n<b/>\n</a>\n");
 
+    // Controls that XML cannot carry are left out; tabs and line breaks in attribute values go
+    // as references, since literal ones read back as spaces.
+    CXmlDoc controls;
+    CXmlNode* root = controls.CreateRootNode("a");
+    root->AddAttribute("t", std::string("x\ty\0z\x01", 6));
+    root->m_text = std::string("1\x1F" "2\t3", 5);
+    EXPECT_EQ(Stored(controls), "<a t=\"x&#009;yz\">12\t3</a>\n");
+    ASSERT_TRUE(Open(document, Stored(controls)));
+    EXPECT_EQ(document.Root()->GetAttribute("t"), "x\tyz");
+
     // A name that starts with a colon keeps it.
     ASSERT_TRUE(Open(document, "<a><:b/></a>"));
     EXPECT_EQ(document.Root()->m_children[0]->m_name, ":b");

@@ -9,6 +9,7 @@
 #include "XMLParser.h"
 #include "ZVXMLNames.h"
 #include "ZVXObject.h"
+#include "ZVXText.h"
 
 namespace {
 
@@ -99,6 +100,30 @@ TEST(XMLParser, BuildsObjectsFromKnownElements)
     std::unique_ptr<ZVXObject> taken(parser.TakeRoot());
     EXPECT_EQ(taken.get(), root);
     EXPECT_EQ(parser.XMLParser::Root(), nullptr);
+}
+
+TEST(XMLParser, TextElementsReachTheirObjectAsInTheDocumentReader)
+{
+    // The characters of "s" elements are appended to the innermost object, styled ones converted
+    // as the document reader converts them (a font no table holds: Mac Roman, where 8E is é);
+    // one inside an element that is swallowed is swallowed with it.
+    class TextParser : public XMLParser {
+    public:
+        TextParser() : XMLParser(&ZVXMLObjectIDTranslator::Get())
+        {
+            m_factory.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> ZVXObject* {
+                return new ZVXText(id);
+            });
+        }
+        std::uint16_t getAttributeID(const XML_Char* name) const override { return ZVXMLAttributeID(name); }
+    } parser;
+    ASSERT_EQ(parser.parseString("<t><s>CH4</s><x><s>lost</s></x><s font=\"3\" size=\"10\">\xC3\xA9</s></t>"), 1);
+    const auto* text = dynamic_cast<const ZVXText*>(parser.Root());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text.Text(), "CH4\x8E");
+    ASSERT_EQ(text->text.Styles().size(), 1u);
+    EXPECT_EQ(text->text.Styles()[0].startChar, 3);
+    EXPECT_EQ(text->text.Styles()[0].font, 3);
 }
 
 TEST(XMLParser, FirstIdGivesTheIdAndBothAreSkipped)

@@ -174,6 +174,33 @@ TEST_F(ZVXMLWriter, Escaping)
     EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutContent(s, text); }), content);
 }
 
+TEST_F(ZVXMLWriter, OnlyWhatXMLCanCarryIsWritten)
+{
+    // Controls other than tab and line breaks, U+FFFE and U+FFFF have no form in XML 1.0 and
+    // are left out; a byte that begins no UTF-8 sequence is read in Mac Roman; well-formed
+    // UTF-8 passes whole.
+    struct Case {
+        const char* what;
+        std::string text, attribute, content;
+    };
+    SetTextEOL(kEOL_LF);
+    const Case cases[] = {
+        {"NUL and other controls", std::string("a\0b\x01\x1F\x7F", 7), "ab\x7F", "ab\x7F"},
+        {"tab", "a\tb", "a&#009;b", "a\tb"},
+        {"non-characters", "a\xEF\xBF\xBE\xEF\xBF\xBF" "b\xEF\xBF\xBD", "ab\xEF\xBF\xBD", "ab\xEF\xBF\xBD"},
+        {"UTF-8 of two, three and four bytes", "\xC3\xA9\xCE\xB1\xE2\x80\xA2\xF0\x9F\x98\x80",
+         "\xC3\xA9\xCE\xB1\xE2\x80\xA2\xF0\x9F\x98\x80", "\xC3\xA9\xCE\xB1\xE2\x80\xA2\xF0\x9F\x98\x80"},
+        {"lone legacy bytes", "\x8E<\xA5", "\xC3\xA9&lt;\xE2\x80\xA2", "\xC3\xA9&lt;\xE2\x80\xA2"},
+        {"overlong form, surrogate, cut sequence", "\xC0\x80\xED\xA0\x80\xE2\x80",
+         "\xC2\xBF\xC3\x84\xC3\x8C\xE2\x80\xA0\xC3\x84\xE2\x80\x9A\xC3\x84",
+         "\xC2\xBF\xC3\x84\xC3\x8C\xE2\x80\xA0\xC3\x84\xE2\x80\x9A\xC3\x84"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutAttributeText(s, c.text); }), c.attribute) << c.what;
+        EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutContent(s, c.text); }), c.content) << c.what;
+    }
+}
+
 TEST(ZVXMLValueText, ValueToString)
 {
     struct Case {

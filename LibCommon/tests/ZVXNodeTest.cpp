@@ -105,9 +105,10 @@ TEST(ZVXNode, WritesEachAttributeUnderItsCondition)
              n.NeedsClean = true;
          },
          "24 04 00 00 48 04 00 00", " ImplicitHydrogens=\"yes\"\r NeedsClean=\"yes\"\r"},
+        // ZVXML would name it as the unwritten value, which it reads back as: it is left out.
         {"unnamed external connection type",
          [](ZVXNode& n) { n.ExternalConnectionType = static_cast<ZVXExternalConnectionType>(5); },
-         "40 04 01 00 05", " ExternalConnectionType=\"Unspecified\"\r"},
+         "40 04 01 00 05", ""},
         {"geometry named by its ligands", [](ZVXNode& n) { n.Geometry = kZVXAtomGeometry_5Ligand; },
          "30 04 01 00 0A", " Geometry=\"5\"\r"},
         {"enhanced stereo group",

@@ -183,10 +183,11 @@ TEST_F(ObjectTag, ValueWithoutAKindStaysRaw)
     EXPECT_EQ(ToHex(testkit::BinaryAttributes(*typed)),
               ToHex(Hex(std::string("00 0D 02 00 02 00") + kNameUnknown + "05 0D 04 00 00 00 00 00")));
 
-    // ZVXML has nothing to keep it as.
-    auto xml = ReadXMLAttributes("TagType=\"Unknown\" Value=\"12\"");
-    EXPECT_EQ(xml->RawAttributes(), nullptr);
+    // ZVXML keeps it raw as well, so that its raw form reads back as written.
+    auto xml = ReadXMLAttributes("TagType=\"Unknown\" Value=\"|x|ABCDEF\"");
+    ASSERT_NE(xml->GetAttribute(kZVXProp_ObjectTagValue), nullptr);
     EXPECT_EQ(xml->Value(), ZVXObjectTagValue(std::monostate()));
+    EXPECT_EQ(testkit::XMLAttributes(*xml), " TagType=\"Unknown\"\n Value=\"|x|ABCDEF\"\n Name=\"unknown\"\n");
 }
 
 TEST_F(ObjectTag, SettingsAsRead)

@@ -90,11 +90,13 @@ TEST_F(Plate, SpotAndBandAttributesAsWritten)
     const std::string zeroSize = "12 08 04 00 00 00 00 00 | 13 08 04 00 00 00 00 00";
     const std::string zeroSizeXML = " Width=\"0\"\n Height=\"0\"\n";
     const WriteCase<ZVXTLCSpot> spots[] = {
-        {"new spot: Rf 0.0, tail and size", [](ZVXTLCSpot&) {},
+        // A new spot has no Rf (a negative one), so a spot read without one writes none back.
+        {"new spot: no Rf, tail and size", [](ZVXTLCSpot&) {}, "B1 0A 04 00 00 00 00 00 | " + zeroSize,
+         " Tail=\"0\"\n" + zeroSizeXML},
+        {"Rf 0.0 is written", [](ZVXTLCSpot& s) { s.Value = 0.0; },
          "B0 0A 08 00 00 00 00 00 00 00 00 00 | B1 0A 04 00 00 00 00 00 | " + zeroSize,
          " Rf=\"0\"\n Tail=\"0\"\n" + zeroSizeXML},
-        // A spot read without an Rf has the constructor's 0.0, which is written.
-        {"negative Rf is not written", [](ZVXTLCSpot& s) { s.Value = -1.0; }, "B1 0A 04 00 00 00 00 00 | " + zeroSize,
+        {"negative Rf is not written", [](ZVXTLCSpot& s) { s.Value = -0.5; }, "B1 0A 04 00 00 00 00 00 | " + zeroSize,
          " Tail=\"0\"\n" + zeroSizeXML, false},
         {"Rf, shown, with tail, size and line style",
          [](ZVXTLCSpot& s) {

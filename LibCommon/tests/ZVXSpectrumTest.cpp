@@ -86,26 +86,21 @@ TEST_F(Spectrum, ScaledContentDoesNotOverflowOnHugeValues)
     EXPECT_EQ(read->DataPoints[2], 0);
 }
 
-TEST_F(Spectrum, BinaryPointsWithoutYScaleGetOneFromTheirRange)
+TEST_F(Spectrum, BinaryPointsWithoutYScaleKeepNone)
 {
-    const auto s = ReadAttributes<ZVXSpectrum>(PointsRecord({3, 7, 5}));
-    EXPECT_EQ(s->DataPoints, (std::vector<double>{3, 7, 5}));
-    EXPECT_EQ(s->YLow, 3);
-    EXPECT_DOUBLE_EQ(s->YScale, 0.0004);
-    EXPECT_EQ(Content(*s), "0 10000 5000\n");
+    // No scale is made up from the points: the spectrum keeps none through both forms, and its
+    // points keep their own digits in ZVXML.
+    const auto s = ReadAttributes<ZVXSpectrum>(PointsRecord({3, 7, 5.25}));
+    EXPECT_EQ(s->DataPoints, (std::vector<double>{3, 7, 5.25}));
+    EXPECT_EQ(s->YLow, 0);
+    EXPECT_EQ(s->YScale, 0);
+    EXPECT_EQ(Content(*s), "\n3 7 5.25");
     const auto back = testkit::ReadXML<ZVXSpectrum>(testkit::WriteXML(*s));
-    ASSERT_EQ(back->DataPoints.size(), 3u);
-    EXPECT_DOUBLE_EQ(back->DataPoints[0], 3);
-    EXPECT_DOUBLE_EQ(back->DataPoints[1], 7);
-    EXPECT_DOUBLE_EQ(back->DataPoints[2], 5);
-
-    // Equal points leave YScale at 0 and are written plainly.
-    const auto flat = ReadAttributes<ZVXSpectrum>(PointsRecord({5, 5, 5}));
-    EXPECT_EQ(flat->YLow, 5);
-    EXPECT_EQ(flat->YScale, 0);
-    EXPECT_EQ(Content(*flat), "\n0 0 0");
-    EXPECT_EQ(testkit::ReadXML<ZVXSpectrum>(testkit::WriteXML(*flat))->DataPoints,
-              (std::vector<double>{5, 5, 5}));
+    EXPECT_EQ(back->DataPoints, (std::vector<double>{3, 7, 5.25}));
+    EXPECT_EQ(back->YScale, 0);
+    const auto binaryAgain = ReadAttributes<ZVXSpectrum>(BinaryAttributes(*back));
+    EXPECT_EQ(binaryAgain->YScale, 0);
+    EXPECT_EQ(testkit::WriteXML(*binaryAgain), testkit::WriteXML(*s));
 }
 
 TEST_F(Spectrum, BinaryPointsKeepAYScaleStoredBeforeThem)
@@ -115,10 +110,10 @@ TEST_F(Spectrum, BinaryPointsKeepAYScaleStoredBeforeThem)
     EXPECT_EQ(s->YLow, 2);
     EXPECT_EQ(s->YScale, 0.5);
     // No points replace the points and leave YLow and YScale alone.
-    const auto none = ReadAttributes<ZVXSpectrum>(PointsRecord({3, 7}) + Hex("86 0A 00 00"));
+    const auto none = ReadAttributes<ZVXSpectrum>(yLowAndScale + PointsRecord({3, 7}) + Hex("86 0A 00 00"));
     EXPECT_TRUE(none->DataPoints.empty());
-    EXPECT_EQ(none->YLow, 3);
-    EXPECT_DOUBLE_EQ(none->YScale, 0.0004);
+    EXPECT_EQ(none->YLow, 2);
+    EXPECT_EQ(none->YScale, 0.5);
     // Bytes after the last whole point are dropped.
     const auto odd = ReadAttributes<ZVXSpectrum>(Hex("86 0A 0C 00") + DoubleBytes({1.25}) + Hex("AA BB CC DD"));
     EXPECT_EQ(odd->DataPoints, (std::vector<double>{1.25}));

@@ -105,11 +105,15 @@ TEST_F(Tables, ColorComponentsFromZVXML)
         const char* text;
         std::uint16_t expected;
     };
-    const Case cases[] = {{"0.0039", 0},  {"1", 65535}, {"0.5020", 128 * 257}, {"0", 0},
-                          {"2", 65535},   {"-1", 0},    {"nan", 0},            {"1e400", 65535},
-                          {"junk", 0}};
+    // Components round to the nearest of the 256 steps: the writer's four decimals fall just
+    // below some of them (1/255 is written 0.0039).
+    const Case cases[] = {{"0.0039", 257}, {"0.0019", 0}, {"1", 65535},      {"0.5020", 128 * 257},
+                          {"0", 0},        {"2", 65535},  {"-1", 0},         {"nan", 0},
+                          {"1e400", 65535}, {"junk", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(ZVXColorTable::XMLColorComponent(c.text), c.expected) << c.text;
+    for (unsigned step = 0; step < 256; ++step)
+        EXPECT_EQ(ZVXColorTable::XMLColorComponent(ZVXValueToString(step * 257 / 65535.0, 4)), step * 257) << step;
 
     const char* attributes[] = {"b", "1", "x", "1", "r", "0.5020", nullptr};
     EXPECT_EQ(ZVXColorTable::XMLReadColor(attributes), (ZVXColor{128 * 257, 0, 65535}));
@@ -178,10 +182,12 @@ TEST_F(Tables, FontNamesAreWrittenAsUTF8OncePerName)
                                     " 01 00 00 00 02 00 C3 A9"
                                     " 02 00 A4 03 02 00 C3 A9");
 
+    // In ZVXML each entry is converted for its own character set; the half character that
+    // Shift_JIS cannot convert is no UTF-8, and goes out as its Mac Roman reading.
     table.Append({3, ZVXCharSet(9999), "A&B"});
     EXPECT_EQ(XML(table), "<fonttable>\n"
                           "<font id=\"1\" charset=\"Unknown\" name=\"\xC3\xA9\"/>\n"
-                          "<font id=\"2\" charset=\"shift_jis\" name=\"\x8E\"/>\n"
+                          "<font id=\"2\" charset=\"shift_jis\" name=\"\xC3\xA9\"/>\n"
                           "<font id=\"3\" charset=\"Unknown\" name=\"A&amp;B\"/>\n"
                           "</fonttable>");
 }

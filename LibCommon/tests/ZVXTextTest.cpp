@@ -328,6 +328,28 @@ TEST_F(Text, StringElementsConvertWithTheirFont)
     EXPECT_EQ(ZVXCurrentFontTable(), nullptr);
 }
 
+TEST_F(Text, FontMissingFromTheTableConvertsAlikeBothWays)
+{
+    // Such a run is taken in the default set (Mac Roman, where 8E is é) when written and when
+    // read, with a table or without one, so its text comes back the same on every round.
+    ZVXFontTable fonts;
+    fonts.Append({4, kZVXCharSetShiftJIS, "Osaka"});
+    const char* missing[] = {"font", "9", nullptr};
+    const ZVXFontTable* tables[] = {&fonts, nullptr};
+    for (const ZVXFontTable* table : tables) {
+        ZVXMLStringReader read(missing);
+        read.AddCharacterData("\xC3\xA9");
+        EXPECT_EQ(ToHex(read.Finish(table).Text()), "8E");
+    }
+
+    ZVXText t = Styled("\x8E", {StyleRun(0, 9, 200)});
+    ZVXPushFontTable(fonts);
+    const std::string content = Content(t);
+    ZVXPopFontTable(fonts);
+    EXPECT_EQ(content, "<s font=\"9\" size=\"10\">\xC3\xA9</s>");
+    EXPECT_EQ(testkit::ReadXML<ZVXText>(testkit::WriteXML(t))->text.Text(), "\x8E");
+}
+
 TEST_F(Text, FontTableStack)
 {
     ZVXFontTable a, b;

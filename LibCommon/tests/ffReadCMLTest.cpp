@@ -276,16 +276,40 @@ TEST_F(CMLReading, WhichMoleculesAreRead)
     }
 }
 
-TEST_F(CMLReading, OddReferencesAreAbsorbed)
+TEST_F(CMLReading, BondsWithoutTwoDifferentAtomsAreRefused)
 {
-    const Molecule m = ReadMolecule(Atoms(R"(<atom id="a1"/><atom id="a2"/>)",
-                                          R"(<bond atomRefs2="a1 zz"/><bond atomRefs2="a1 a1"/><bond/>)"));
-    ASSERT_EQ(m.bonds.size(), 3u);
-    for (const ZVXBond* bond : m.bonds) {
-        EXPECT_EQ(bond->B, 0);
-        EXPECT_EQ(bond->E, 0);
+    // Such a bond could be kept only without ends, and an exchange tree holding one cannot be
+    // read again once saved.
+    const std::string atoms = R"(<atom id="a1"/><atom id="a2"/>)";
+    const std::pair<std::string, std::string> bad[] = {
+        {Atoms(atoms, R"(<bond id="b1" atomRefs2="a1 a1"/>)"), "Bond b1"},
+        {Atoms(atoms, R"(<bond id="b2" atomRefs2="a1 zz"/>)"), "Bond b2"},
+        {Atoms(atoms, R"(<bond/>)"), "A bond"},
+        {Atoms(atoms, R"(<bond><string builtin="atomRef">a2</string></bond>)"), "A bond"},
+        {R"(<molecule><atomArray elementType="C C" id="a1 a2"/>)"
+         R"(<bondArray atomRef1="a1 a2" atomRef2="a2" id="b1 b2"/></molecule>)",
+         "Bond b2"},
+    };
+    for (const auto& [text, bond] : bad) {
+        SCOPED_TRACE(text);
+        try {
+            Read(text);
+            ADD_FAILURE() << "read";
+        } catch (const ffTextError& error) {
+            EXPECT_EQ(error.what(), bond + " does not join two different atoms of the document.");
+            EXPECT_EQ(error.LineNumber(), -1);
+        }
     }
-    EXPECT_TRUE(m.nodes[0]->connectedBonds.empty());
+    // Ends in another molecule of the document are atoms of the document.
+    const auto document = Read(R"(<cml><molecule><atomArray><atom id="a1"/></atomArray></molecule>)"
+                               R"(<molecule><atomArray><atom id="a2"/></atomArray>)"
+                               R"(<bondArray><bond atomRefs2="a1 a2"/></bondArray></molecule></cml>)");
+    const auto fragments = Fragments(document.get());
+    ASSERT_EQ(fragments.size(), 2u);
+    const auto bonds = ChildrenOf<ZVXBond>(fragments[1]);
+    ASSERT_EQ(bonds.size(), 1u);
+    EXPECT_NE(bonds[0]->B, 0);
+    EXPECT_NE(bonds[0]->E, 0);
 }
 
 TEST_F(CMLReading, MalformedXmlFails)

@@ -109,8 +109,10 @@ TEST_F(CMLWriting, FragmentsInGroupsAndAlternativeGroups)
 TEST_F(CMLWriting, EmptyAndMissingPages)
 {
     EXPECT_EQ(Write(), kDeclaration + "<molecule xmlns=\"http://www.xml-cml.org/schema\"/>\n");
+    // A declaration alone would be no XML document: a page without structures gives an empty
+    // root.
     page->RemoveChild(fragment, true);
-    EXPECT_EQ(Write(), kDeclaration);
+    EXPECT_EQ(Write(), kDeclaration + "<cml xmlns=\"http://www.xml-cml.org/schema\"/>\n");
     EXPECT_EQ(CMLFile(static_cast<const ZVXObject*>(nullptr)).str(), "");
     const ZVXDocument bare(0);
     EXPECT_EQ(CMLFile(&bare).str(), "");
@@ -191,6 +193,29 @@ TEST_F(CMLWriting, BondOrdersWedgesAndDatives)
     EXPECT_TRUE(Has(text, R"(<bond atomRefs2="a6 a7" id="b18" order="1"/>)"));
     EXPECT_TRUE(Has(text, R"(<bond atomRefs2="a7 a1" id="b19" order="3"/>)"));
     EXPECT_TRUE(Has(text, R"(<bond atomRefs2="a1 a3" id="b20" order="A"/>)"));
+}
+
+TEST_F(CMLWriting, BondsJoinTwoDifferentWrittenAtoms)
+{
+    // A bond from an atom to itself or to a node the file holds no atom for would make a file
+    // that the reader refuses: such bonds are left out.
+    ZVXNode* a = AddNode(fragment, 1, 6);
+    AddNode(fragment, 2, 8);
+    auto* loop = new ZVXBond(11);
+    loop->B = loop->E = 1;
+    fragment->AddChild(loop);
+    auto* dangling = new ZVXBond(12);
+    dangling->B = 1;
+    dangling->E = 77;
+    fragment->AddChild(dangling);
+    AddBond(fragment, 13, a, static_cast<ZVXNode*>(fragment->FindByID(2)));
+    const std::string text = Write();
+    EXPECT_EQ(text.find("b11"), std::string::npos) << text;
+    EXPECT_EQ(text.find("b12"), std::string::npos);
+    EXPECT_TRUE(Has(text, R"(<bond atomRefs2="a1 a2" id="b13" order="1"/>)"));
+    std::istringstream in(text);
+    const CMLFile back(in);
+    EXPECT_NO_THROW(std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(back)));
 }
 
 TEST_F(CMLWriting, MarkedHydrogenBecomesAnAtom)

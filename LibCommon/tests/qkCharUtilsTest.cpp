@@ -183,3 +183,16 @@ TEST(DeleteAndNullTest, FreesAndNulls) {
     DeleteAndNull(text); // a null pointer stays null
     EXPECT_EQ(text, nullptr);
 }
+
+TEST(DeleteAndNullTest, EraseContainerOfPointersFreesEachAndEmpties) {
+    struct Counted {
+        explicit Counted(int& count) : mCount(count) {}
+        ~Counted() { ++mCount; }
+        int& mCount;
+    };
+    int freed = 0;
+    std::vector<Counted*> owned{new Counted(freed), new Counted(freed), nullptr, new Counted(freed)};
+    qkEraseContainerOfPointers(owned);
+    EXPECT_EQ(freed, 3);
+    EXPECT_TRUE(owned.empty());
+}

@@ -27,6 +27,9 @@ public:
     // The lone-pair elements of the settings less the cations, plus the anions of elements
     // other than boron.
     const vrSet& GetLonePairAtoms() const;
+    // The molecule's atoms of the type (vrMolecule::GetAtomsOfType), for code that holds only
+    // the perception data.
+    vrSet GetAtomsOfType(int type, bool includeSuperatoms) const;
 
 private:
     const vrMolecule* m_mol;

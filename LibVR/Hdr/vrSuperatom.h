@@ -64,7 +64,8 @@ public:
     bool IsProperlyBound(vrMolecule& outer, bool repair, vrErr** errors, bool* changed);
     // Binds the superatom to the outer atom: the anchor and, link by link, the atom's neighbours.
     void SetDefaultBinding(vrMolecule& outer, int atom);
-    // Writes the links and the anchor to vrOut.
+    // Writes the links and the anchor to vrOut, then the inner molecule's dump with the same
+    // flags and indent.
     void Dump(unsigned flags, int indent) const;
 
     const vrMolecule& GetInnerMolecule() const { return m_inner; }

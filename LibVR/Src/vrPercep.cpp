@@ -191,3 +191,8 @@ const vrSet& vrPercep::GetLonePairAtoms() const
     }
     return lonePairAtomsCache;
 }
+
+vrSet vrPercep::GetAtomsOfType(int type, bool includeSuperatoms) const
+{
+    return m_mol->GetAtomsOfType(type, includeSuperatoms);
+}

@@ -252,19 +252,20 @@ bool vrSuperatom::OnChangeInternalAtomNumbering(const std::vector<int>& oldToNew
     return changed;
 }
 
-void vrSuperatom::Dump(unsigned, int) const
+void vrSuperatom::Dump(unsigned flags, int indent) const
 {
     vrOut << "IsInternallyValid = " << (IsInternallyValid(kvrErrDiscard) ? "T" : "F")
           << ";  External anchor atom = " << m_anchor << "\n";
     if (m_links.empty()) {
         vrOut << "(No links)\n";
-        return;
+    } else {
+        vrOut << "Link#  Intern_Anchor  External_Conn  (Internal_Conn)\n";
+        for (size_t i = 0; i < m_links.size(); ++i) {
+            char line[80];
+            std::snprintf(line, sizeof line, "%4d  %12d  %12d  %13d", static_cast<int>(i),
+                          m_links[i].internalAnchor, m_links[i].externalConnection, m_links[i].internalConnection);
+            vrOut << line << "\n";
+        }
     }
-    vrOut << "Link#  Intern_Anchor  External_Conn  (Internal_Conn)\n";
-    for (size_t i = 0; i < m_links.size(); ++i) {
-        char line[80];
-        std::snprintf(line, sizeof line, "%4d  %12d  %12d  %13d", static_cast<int>(i), m_links[i].internalAnchor,
-                      m_links[i].externalConnection, m_links[i].internalConnection);
-        vrOut << line << "\n";
-    }
+    m_inner.Dump(flags, indent);
 }

@@ -1,6 +1,7 @@
 #include "vrDerivedTestSupport.h"
 
 #include "vrPercep.h"
+#include "vrSuperatom.h"
 
 TEST(vrPercep, ChargesAndLonePairs)
 {
@@ -88,4 +89,17 @@ TEST(vrPercep, EmptyMolecule)
     EXPECT_TRUE(pd.Row1Atoms().IsEmpty());
     EXPECT_TRUE(pd.Row1Atoms().IsEmpty());
     EXPECT_TRUE(pd.GetLonePairAtoms().IsEmpty());
+}
+
+TEST(vrPercep, AtomsOfTypeAskTheMolecule)
+{
+    MolBuilder b;
+    b.Atom(8);
+    auto inner = Chain(2);
+    b.Mol().AddAtom(new vrSuperatom(*inner, 0));
+    auto mol = b.Done();
+    const vrPercep& pd = *mol->GetPD();
+    EXPECT_EQ((std::vector<int>{}), Members(pd.GetAtomsOfType(6, false)));
+    EXPECT_EQ((std::vector<int>{1}), Members(pd.GetAtomsOfType(6, true)));
+    EXPECT_EQ((std::vector<int>{0}), Members(pd.GetAtomsOfType(8, true)));
 }

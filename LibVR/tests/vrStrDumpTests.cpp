@@ -196,6 +196,39 @@ TEST(StrDumpTest, ColumnsFollowFlagsAndSize)
     EXPECT_NE(std::string::npos, out.Text().find("\n   1   O"));
 }
 
+TEST(StrDumpTest, SuperatomSectionShowsTheInnerMolecule)
+{
+    vrEnsureElementTable();
+    // Oxygen 0 bonded to a methyl nickname 1 (inner carbon 0 linked to connection point 1).
+    vrMolecule inner;
+    inner.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    inner.AddAtom(vrMolecule::MakeAtom(vrSuperatom::kConnectionPointType, 1, 0, 0));
+    inner.AddBond(vrMolecule::MakeBond(0, 1, 1));
+    vrMolecule mol;
+    mol.AddAtom(vrMolecule::MakeAtom(8, 0, 0, 0));
+    auto* methyl = new vrSuperatom(inner, 1);
+    methyl->AddLink({0, 1, 0});
+    mol.AddAtom(methyl);
+    mol.AddBond(vrMolecule::MakeBond(0, 1, 1));
+
+    CaptureVrOut out;
+    mol.Dump(kvrDumpNoCoordinates, 5);
+    EXPECT_NE(std::string::npos, out.Text().find("\ns 1  Su     -0(0)\n"
+                                                 "Superatom 1:\n"
+                                                 "   IsInternallyValid = T;  External anchor atom = 1\n"
+                                                 "   Link#  Intern_Anchor  External_Conn  (Internal_Conn)\n"
+                                                 "      0             0             0              1\n"
+                                                 "   $Start_Structure_Dump (version 4)\n"
+                                                 "     2 atoms,  1 bonds.\n"
+                                                 "   Atm Type RD  Attachments\n"
+                                                 "     0         -1(0)\n"
+                                                 "     1 Icp     -0(0)\n"
+                                                 "   $End_Structure_Dump\n"
+                                                 "   " + std::string(50, '-') + "\n"
+                                                 "$End_Structure_Dump\n"))
+        << out.Text();
+}
+
 // A reaction of the tests' own that maps atom i of any component to atom i + 10 of its
 // component 1, once it says it has an atom map.
 class MappedReaction : public StubReaction

@@ -261,10 +261,24 @@ TEST(vrSuperatom, OwnershipCopiesSwapAndDump)
     CaptureVrOut out;
     copied.Dump(0, 0);
     vrSuperatom().Dump(0, 0);
+    // Each ends with its inner molecule's dump.
+    const std::string rule(50, '-');
     EXPECT_EQ("IsInternallyValid = T;  External anchor atom = 3\n"
               "Link#  Intern_Anchor  External_Conn  (Internal_Conn)\n"
               "   0             0             0              1\n"
-              "IsInternallyValid = T;  External anchor atom = -1\n"
-              "(No links)\n",
+              "$Start_Structure_Dump (version 4)\n"
+              "  2 atoms,  1 bonds.\n"
+              "Atm Type RD   X'   Y'  Attachments\n"
+              "  0            0    0 -1(0)\n"
+              "  1 Icp        1    0 -0(0)\n"
+              "$End_Structure_Dump\n" +
+                  rule + "\n"
+                  "IsInternallyValid = T;  External anchor atom = -1\n"
+                  "(No links)\n"
+                  "$Start_Structure_Dump (version 4)\n"
+                  "  0 atoms,  0 bonds.\n"
+                  "Atm Type RD   X'   Y'  Attachments\n"
+                  "$End_Structure_Dump\n" +
+                  rule + "\n",
               out.Text());
 }

@@ -1,20 +1,15 @@
 #pragma once
-// What the exchange-reader tests share: documents from ZVXML text, the core's perceptions
-// installed once, and short ways to read a document and look at the result.
+// What the exchange-reader tests share: documents from ZVXML text, the core started once as a
+// program starts it, and short ways to read a document and look at the result.
 
 #include "ZvxToVrMolecule.h"
 
 #include "ZVXDocument.h"
 #include "ZVXMLParser.h"
-#include "vrPerceivedAromaticity.h"
 #include "vrErr.h"
-#include "vrFormula.h"
-#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrReaction.h"
-#include "vrRingInfo.h"
-#include "vrStereo.h"
-#include "vrSymmetry.h"
+#include "vrStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +20,15 @@
 
 namespace zvxkit {
 
-// The perceptions a program installs at start-up.
-class Perceptions : public ::testing::Environment
+// The core's services, as a program installs them at start-up.
+class CoreServices : public ::testing::Environment
 {
 public:
-    void SetUp() override
-    {
-        vrInstallRingPerception();
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
-        vrInstallFormulaBuilder();
-    }
+    void SetUp() override { vrInstallCoreServices(); }
 };
 
 inline const bool kInstalled = [] {
-    ::testing::AddGlobalTestEnvironment(new Perceptions);
+    ::testing::AddGlobalTestEnvironment(new CoreServices);
     return true;
 }();
 

@@ -3,6 +3,7 @@
 
 #include "vrGlobals.h"
 #include "vrMoleculeProperty.h"
+#include "vrStereo.h"
 
 #include <cstring>
 

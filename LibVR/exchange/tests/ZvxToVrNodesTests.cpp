@@ -5,6 +5,7 @@
 #include "ZVXPage.h"
 #include "vrQueryAtom.h"
 #include "vrRGroupTable.h"
+#include "vrStereo.h"
 #include "vrStereoModel.h"
 #include "vrSuperatom.h"
 

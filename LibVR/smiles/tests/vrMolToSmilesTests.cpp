@@ -2,6 +2,7 @@
 
 #include "vrMoleculeProperty.h"
 #include "vrQueryAtom.h"
+#include "vrStereo.h"
 #include "vrStereoCIP.h"
 
 #include <algorithm>

@@ -2,17 +2,12 @@
 // Helpers of the SMILES glue tests: the core services the reader and writer need, installed for
 // one test and put back afterwards, and short ways to read and write a text.
 
-#include "vrFormula.h"
-#include "vrGraphicalStereo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
-#include "vrPerceivedAromaticity.h"
 #include "vrPeriodicTable.h"
-#include "vrRingInfo.h"
 #include "vrServices.h"
 #include "vrSmilesToMol.h"
-#include "vrStereo.h"
-#include "vrSymmetry.h"
+#include "vrStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -33,21 +28,16 @@ private:
     typename Slot::Factory m_previous;
 };
 
-// Every perception the glue reads, the formula and the SMILES writer behind GetSMILES.
+// The core as a program starts it (every perception the glue reads, the formula and the SMILES
+// writer behind GetSMILES).
 class SmilesTest : public ::testing::Test
 {
 protected:
     SmilesTest()
     {
         vrEnsureElementTable();
-        vrInstallRingPerception();
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
-        vrInstallSmilesWriter();
         m_formula = vrMoleculeOrReaction::InstallFormulaBuilder(nullptr);
-        vrInstallFormulaBuilder();
+        vrInstallCoreServices();
     }
     ~SmilesTest() override { vrMoleculeOrReaction::InstallFormulaBuilder(std::move(m_formula)); }
 
@@ -90,5 +80,6 @@ private:
     ServiceGuard<std::remove_reference_t<decltype(vrServices::Symmetry())>> m_symmetry{vrServices::Symmetry()};
     ServiceGuard<std::remove_reference_t<decltype(vrServices::Stereo())>> m_stereo{vrServices::Stereo()};
     ServiceGuard<std::remove_reference_t<decltype(vrServices::Smiles())>> m_smiles{vrServices::Smiles()};
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::CanonicalOrder())>> m_canonical{vrServices::CanonicalOrder()};
     vrMoleculeOrReaction::FormulaBuilder m_formula;
 };

@@ -1,0 +1,312 @@
+#pragma once
+// SDG: the layout state of one run. The driver (CleanUp) builds it, the stages fill and read its
+// members, and it is destroyed before the run returns. Nearly every function of the library is
+// a member. Member names: m_as atom set, m_bs bond set, m_rs ring set, m_a atom, mf_ flag;
+// suffix _W the whole molecule, _F the fragment in hand.
+//
+// Later stages plug in as members declared here and defined in their own sources; until a stage
+// exists its member is an empty stage (see the sources named in the comments below), so that the
+// driver's sequence runs whole from the start.
+
+#include "SdgStyles.h"
+#include "sdgException.h"
+#include "sdgGlobs.h"
+#include "sdgModes.h"
+#include "sdgOverlapPacket.h"
+#include "sdgSpiros.h"
+
+#include "qkMatrixTemplate.h"
+#include "vrAngle.h"
+#include "vrCodes.h"
+#include "vrObject.h"
+#include "vrPoint2D.h"
+#include "vrSet.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+class qkTimeout;
+class qkTimeout_Base;
+class sdgChainMgr;
+class vrAdj;
+class vrAlf;
+class vrAromaticityInfo;
+class vrMolecule;
+class vrPercep;
+class vrRingInfo;
+class vrStereo;
+class vrVal;
+
+class SDG : public vrObject
+{
+public:
+    // The debug word: process-wide switches for a developer. The driver clears 0x0001 and sets
+    // 0x0400 exactly when the mode has kTraceDump; nothing in the program sets the others.
+    static uint16_t s_dbgFlags;
+    static constexpr uint16_t kDbgTrace = 0x0001;          // trace; the state's own limit unlimited
+    static constexpr uint16_t kDbgNoOverlapFix = 0x0002;
+    static constexpr uint16_t kDbgNoFinalOrientation = 0x0004;
+    static constexpr uint16_t kDbgNoSnapping = 0x0010;
+    static constexpr uint16_t kDbgGlobUntransformed = 0x0040;
+    static constexpr uint16_t kDbgSmallOverlapSteps = 0x0080;
+    static constexpr uint16_t kDbgNoDoubleBondRepair = 0x0200;
+    static constexpr uint16_t kDbgTraceDump = 0x0400;      // set for a run whose mode has kTraceDump
+    static constexpr uint16_t kDbgDumpOption8 = 0x0800;
+    static constexpr uint16_t kDbgRefuse = 0x1000;         // the driver returns false at once
+    // Trace output to vrOut is on.
+    static bool TraceOn() { return (s_dbgFlags & (kDbgTrace | kDbgTraceDump)) != 0; }
+
+    enum WhichFrags : int { kAllFrags = 0, kCurrentFrag = 1 };
+
+    // A mirror line through two points.
+    class sdg_Reflector
+    {
+    public:
+        // Through the bond's first and second atom.
+        sdg_Reflector(SDG* sdg, int bond);
+        // Through the atom along the direction.
+        sdg_Reflector(SDG* sdg, int atom, const double& angle);
+
+        // In this order: mirror the atom's position, mirror its CFS (ends exchanged), toggle the
+        // chain turns of the placed part reached from a chain atom, reverse the neighbour order
+        // (only with kPreserveZigZags).
+        void Reflect(int atom, bool moveAtom, bool reflectCfs, bool toggleChainTurns, bool reverseNeighbourOrder);
+        void Reflect(const vrSet& atoms, bool moveAtom, bool reflectCfs, bool toggleChainTurns,
+                     bool reverseNeighbourOrder);
+        // |dx| + |dy| of the line's direction.
+        double Magnitude() const;
+
+        vrPoint2D m_p0;
+        vrPoint2D m_p1;
+        SDG* m_sdg;
+    };
+
+    // The orientation record of a fragment (its own source).
+    class PMM;
+
+    // ---- Entry and driver ----
+
+    // One layout run (see sdgCleanUp.h for the contract). repoFrags goes to repositioning.
+    static bool CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSet* bonds, double bondLength,
+                        SdgStyles* styles, qkTimeout_Base* timeout, const vrSet* repoFrags);
+    // One step stronger; false when no stronger mode is left (the two preliminary rules may have
+    // changed the mode all the same).
+    static bool AugmentMode(unsigned& mode, const vrRingInfo& rings, const vrSet* atoms, sdgChainMgr* chains);
+    // A fragment with retries under kMakeADifference; the mode word is the same afterwards.
+    void CleanFragmentDeluxe(int frag);
+    // One attempt at the fragment set up by CleanFragmentDeluxe.
+    void CleanFragment();
+    // Bridged systems are drawn with the envelopes of fused rings at hand: adds composite rings
+    // (at most 100 rings a block; more levels for necklaces, within a second).
+    static void AddCompositeRings(vrRingInfo& rings);
+    // Records the spiro centres of a glob being stored.
+    void StashAnyVirtualSpiro(const vrSet& atoms, int glob, double scale);
+
+    // ---- State ----
+
+    SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds, double bondLength,
+        qkTimeout_Base* timeout);
+    ~SDG() override;
+    SDG(const SDG&) = delete;
+    SDG& operator=(const SDG&) = delete;
+
+    // Creates (true) or frees (false) the per-atom and per-bond arrays and the chain manager.
+    void Allocate(bool create);
+    // Chain angle, style atoms, polygons-only flag and the stored sides of double bonds.
+    void ReadAuxData(SdgStyles* styles);
+    // Writes the stored sides back so that each keeps its relation to the new drawing.
+    void SetDoubleBondOffsetting(SdgStyles* styles);
+    // The side of the double bond's second line as drawn; false when it cannot be told.
+    bool PerceiveDoubleBondsOffsetting(int bond, bool* side) const;
+    // Null sets mean all. Without bonds: the atoms' average separation exceeds 0.01; else the
+    // average bond length does.
+    bool AreThereCoordinates(const vrSet* atoms, const vrSet* bonds) const;
+    // The run's time limit is set and has run out.
+    bool TimeLimitExceeded() const;
+    // The ring-size limits: a ring above the first is large, one of the second or more a
+    // macrocycle; both 99999 with polygons only.
+    int LargeRingLimit() const { return mf_polygonsOnly ? 99999 : 8; }
+    int MacrocycleLimit() const { return mf_polygonsOnly ? 99999 : 9; }
+
+    // ---- Geometry utilities ----
+
+    double AtoA_Angle(int a, int b) const;
+    double AtoA_AngleV(int a, int b) const;
+    vrPoint2D GetVXY(int a) const { return m_vxy[static_cast<size_t>(a)]; }
+    void SetVXY(int a, const vrPoint2D& p) { m_vxy[static_cast<size_t>(a)] = p; }
+    void CopyRealToLocalCoordinates(const vrSet& atoms);
+    void SaveCoordinates(const vrSet& atoms, std::vector<vrPoint2D>& out) const;
+    void SaveCoordinates(std::vector<vrPoint2D>& out) const;
+    void RestoreCoordinates(const vrSet& atoms, const std::vector<vrPoint2D>& saved);
+    void RestoreCoordinates(const std::vector<vrPoint2D>& saved);
+    // Every atom within tol on both axes of its saved point, after the offset of the first atom
+    // when translation is allowed.
+    bool CoordinatesEqualTo(const vrSet& atoms, const std::vector<vrPoint2D>& saved, double tol,
+                            bool allowTranslation) const;
+    // The incoming direction of the bond from a to b (bond -1: looked up).
+    double GetPreexistingAngle(int a, int b, int bond = -1) const;
+    void SetPreexistingAngle(int bond);
+    bool AllNeighborsHaveCoords(int atom) const;
+    void Rotate_Z(const vrPoint2D& centre, double angle, const vrSet& atoms);
+    // Maps the placed atoms of the set, and with withCfs the defined CFS of every atom of it.
+    void Transform(const qk::MatrixTemplate2D<double>& m, const vrSet& atoms, bool withCfs);
+    static void TransformCFS(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p, vrSector& s);
+    void SmallestBoundingRect(vrPoint2D& lo, vrPoint2D& hi, const vrSet& atoms) const;
+    static int HashOfFloat(const double& v);
+    static int HashOfPoint(const vrPoint2D& p);
+    void DumpCoords(WhichFrags which) const;
+
+    // ---- Perception before layout ----
+
+    void Initialize();
+    void FindMetalFusions();
+    bool IsLargestRingInBridgedSystem(int ring);
+    void MakeCCWorderA(int atom, bool usePreexisting, double* angles);
+    void MakeRingTransDB();
+    void NoteZigZags();
+    void AdjustRingBondsToRedraw();
+    bool IsVerticallyDesiringCarbonylHeteroatom(int atom) const;
+
+    // ---- Congestion and overlap potentials ----
+
+    double Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps, double factor,
+                      std::vector<OverlapPacket>* packets) const;
+    double Red_Potent(const vrSet& atoms1, const vrSet& bonds1, const std::vector<vrPoint2D>& pts1,
+                      const vrSet& atoms2, const vrSet& bonds2, const std::vector<vrPoint2D>& pts2, int& nOverlaps,
+                      double factor, std::vector<OverlapPacket>* packets) const;
+    double Potential_AA(const vrSet& atoms1, const std::vector<vrPoint2D>& pts1, const vrSet& atoms2,
+                        const std::vector<vrPoint2D>& pts2, double factor, std::vector<OverlapPacket>* packets) const;
+    double Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1, const vrSet& bonds2,
+                        const std::vector<vrPoint2D>& pts2, double factor, int& nOverlaps,
+                        std::vector<OverlapPacket>* packets, bool fStrict) const;
+    double Potential_AB(const vrSet& atoms, const std::vector<vrPoint2D>& ptsAtoms, const vrSet& bonds,
+                        const std::vector<vrPoint2D>& ptsBonds, double factor,
+                        std::vector<OverlapPacket>* packets) const;
+    bool Potential_AB(int atom, const vrSet& bonds, double factor) const;
+    double RedCongest(const vrPoint2D& point, const vrSet& atoms, double f) const;
+
+    // ---- Stereochemistry ----
+
+    void CheckIncomingStereochemistry();
+    // Empty stages until the stereo preservation lands (sdg_stereoFix.cpp).
+    void ApplySp3Stereochemistry();
+    bool VerifyStereochemistry();
+
+    // ---- Later stages, called by the driver; empty until they land ----
+
+    void AssignAtomPriorities();  // sdg_perception.cpp
+    void RA_AssignRingStrategies(); // sdg_ringStrat.cpp
+    int FindPrimaryRingBlock();   // sdg_pmm.cpp
+    void RD_DesignRings();        // sdg_ringDesign.cpp
+    void DefaultFrozenCFS(const vrSet& atoms, const vrSet& bonds, int only); // sdg_defaultCFS.cpp
+    void Assemble();              // sdg_assembly.cpp
+    void Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable, bool quick); // sdg_fixOverlap.cpp
+    bool FrgSubstitutentsTowardsBottom(const vrSet& atoms); // sdg_alignment.cpp
+    bool FrgAcidsTowardsRight(const vrSet& atoms);          // sdg_alignment.cpp
+    void Reposition(const vrSet* repoFrags);                // sdg_repo.cpp
+
+    // ---- Members ----
+
+    bool mf_allocated = false;
+    int m_nAtoms = 0;
+    int m_nBonds = 0;
+    int m_nRings = 0;
+    vrMolecule* m_mol;
+    vrAdj* m_adj = nullptr;
+    vrAlf* m_alf = nullptr;
+    vrVal* m_val = nullptr;
+    vrPercep* m_percep = nullptr;
+    vrAromaticityInfo* m_arom = nullptr;
+    vrRingInfo* m_ringInfo = nullptr;
+    vrStereo* m_stereo = nullptr;
+    unsigned m_mode = 0;
+    double m_bndLen_W = 0.0;
+    double m_bndLen_F = 0.0;
+    bool mf_ignoreCoords = false;
+    bool mf_deNovo_F = false;
+    bool mf_ignoreStereoCoords_F = false;
+    qkTimeout_Base* m_timeout = nullptr;
+    bool mf_ownsTimeout = false;
+    std::unique_ptr<qkTimeout> m_ownTimeout; // the limit behind m_timeout when the state made it
+    std::unique_ptr<vrMolecule> m_molOrig;
+    vrSet m_fragsToClean;
+    vrSet m_atomsToPlace_W;
+    vrSet m_bondsToPlace_W;
+    vrSet m_asFrozenOrig_W;
+    std::vector<int> m_atomsOfFrags_W;
+    vrSet m_asLinearAsDrawn_W;
+    vrSet m_asLinearAtoms;
+    vrSet m_asSulfones;
+    std::vector<int> m_bondRBlock;
+    std::vector<vrStereoCodeNG> m_atomStereoNG_W;
+    std::vector<vrStereoCodeNG> m_bondStereoNG_W;
+    vrSet m_bsSquigglyAdjacentToDb;
+    vrSet m_bsLargeRingsToLoseStereo;
+    vrSet m_asPerspectiveStereo_W;
+    std::vector<int> m_atomsByPriority;
+    std::vector<int> m_atomPriority;
+    std::vector<std::vector<int>> m_ccwOrder; // empty for atoms outside the fragments to clean
+    std::vector<double> m_preexistingAngle;
+    std::vector<int> m_zigZagNeighbor;
+    vrSet m_bsRingTransDB_W;
+    vrSet m_bsRingCisDB_W;
+    vrSet m_bsDbOffsetSame_W;
+    vrSet m_bsDbOffsetOpposite_W;
+    std::map<int, vrSet> m_metalFusions;
+    vrSet m_bsMetalFusion;
+    double m_chainAngle = 0.0;
+    std::unique_ptr<sdgChainMgr> m_pChainMgr;
+    std::vector<vrSector> m_cfs;
+    std::vector<vrSector> m_cfsV;
+    std::vector<bool> m_cfsDefined;
+    std::vector<bool> m_cfsVDefined;
+    std::deque<int> m_placeQueue;
+    std::vector<vrPoint2D> m_vxy;
+    vrSet m_asFrag_F;
+    vrSet m_bsFrag_F;
+    int m_primaryRBlock = -1;
+    vrSet m_rsPrimaryRBlock;
+    vrSet m_asPrimaryRBlock;
+    bool mf_primaryBlockAligned = false;
+    int m_iLastChain = -1;
+    vrSet m_asMovedByOverlapFix_W;
+    vrSet m_atomsToPlace_F;
+    vrSet m_bondsToPlace_F;
+    vrSet m_asFrozen_F;
+    vrSet m_bsFrozen_F;
+    vrSet m_asFringe_F;
+    vrSet m_asAlreadyPlaced_F;
+    vrSet m_bsAlreadyPlaced_F;
+    bool m_isRooted_F = false;
+    bool m_isFloating_F = false;
+    int m_aSeedAtom = -1;
+    vrPoint2D m_seedXY;
+    bool mf_firstAtomOfPass = false;
+    int m_iFrag = -1;
+    vrSet m_asPlacedThisPass;
+    GlobOrganizer m_globs;
+    CSpiroList m_spiros;
+    vrSet m_rsToDesign_F;
+    vrSet m_rsUnassigned;
+    vrSet m_rsDesigned_F;
+    vrSet m_asDesignedRDU;
+    std::map<int, vrSet> m_ringNeighbors;
+    std::vector<bool> m_largestBridgedRing;
+    int m_rduRBlock = -1;
+    // The ring drawing units (m_rdus) come with the ring strategies.
+    vrSet m_rsAssigned;
+    vrSet m_rsAssignedInSystem;
+    vrSet m_asUnassigned;
+    vrSet m_bsUnassigned;
+    vrSet m_rsOutsideCore;
+    vrSet m_rsSystemToDesign;
+    vrSet m_rsTough;
+    int m_aTop = -1;
+    int m_aBottom = -1;
+    int m_aLeft = -1;
+    int m_aRight = -1;
+    bool mf_polygonsOnly = false;
+};

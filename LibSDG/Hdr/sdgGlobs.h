@@ -1,0 +1,38 @@
+#pragma once
+// The glob store: units laid out once in a local frame (designed ring systems, kept pieces)
+// with, per atom, local coordinates and CFS, copied onto the drawing as wholes. The store's
+// members beyond its housekeeping come with the glob stage (sdg_layDownGlob.cpp).
+
+#include "vrAngle.h"
+#include "vrPoint2D.h"
+#include "vrSet.h"
+
+#include <vector>
+
+class SDG;
+
+struct GlobPacket
+{
+    std::vector<vrSector> m_sectors; // local CFS per glob atom, ascending atom order
+    std::vector<vrPoint2D> m_points; // local coordinates, same order
+    vrSet m_bsBonds;
+    vrSet m_asAtoms;
+};
+
+class GlobOrganizer
+{
+public:
+    virtual ~GlobOrganizer() = default;
+
+    // Appends a glob of the atoms and bonds with their local data.
+    void Store(const vrSet& atoms, const vrSet& bonds, bool keepScale);
+    void Dump() const;
+    // Removes every packet and empties both sets.
+    void Free();
+
+    vrSet m_asGlobAtoms;
+    vrSet m_bsGlobBonds;
+    SDG* m_sdg = nullptr;
+    std::vector<GlobPacket> m_packets;
+    int m_iCurrent = -1;
+};

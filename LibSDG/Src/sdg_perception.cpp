@@ -1,0 +1,483 @@
+// Reading the incoming drawing before anything moves: the style record, fragments to clean,
+// bond directions and neighbour orders, ring double bonds drawn cis or trans, zig-zag sides,
+// metal fusions, the outer rings of bridged systems and the ring bonds to redraw.
+
+#include "sdg.h"
+
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrAromaticityInfo.h"
+#include "vrBond.h"
+#include "vrCircularlyOrderedSubstituents.h"
+#include "vrFragInfo.h"
+#include "vrGeometry.h"
+#include "vrMolecule.h"
+#include "vrOutput.h"
+#include "vrPercep.h"
+#include "vrRingInfo.h"
+#include "vrStereo.h"
+#include "vrStereoModel.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace {
+
+int Degree(const vrAdj& adj, int atom)
+{
+    return adj.GetAtchs(atom).Count();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The style record
+
+void SDG::ReadAuxData(SdgStyles* styles)
+{
+    m_chainAngle = 2.0943951023931953; // 120 degrees
+    if (styles) {
+        if (styles->chainAngleDeg >= 1 && styles->chainAngleDeg <= 355)
+            m_chainAngle = styles->chainAngleDeg * std::numbers::pi / 180.0;
+        // The style atoms later index the molecule: anything outside it names no atom.
+        const auto atomOrNone = [this](int a) { return a >= 0 && a < m_nAtoms ? a : -1; };
+        m_aTop = atomOrNone(styles->topAtom);
+        m_aBottom = atomOrNone(styles->bottomAtom);
+        m_aLeft = atomOrNone(styles->leftAtom);
+        m_aRight = atomOrNone(styles->rightAtom);
+        mf_polygonsOnly = styles->polygonsOnly;
+    }
+    m_bsDbOffsetSame_W.clear();
+    m_bsDbOffsetOpposite_W.clear();
+    if (!styles || styles->dbPlacements.empty())
+        return;
+    m_bsDbOffsetSame_W = vrSet(m_nBonds);
+    m_bsDbOffsetOpposite_W = vrSet(m_nBonds);
+    for (size_t i = 0; i < styles->dbPlacements.size(); ++i) {
+        SdgStyles::DoubleBondPlacement& entry = styles->dbPlacements[i];
+        const int bond = static_cast<int>(i);
+        if ((entry & SdgStyles::kSideMask) == SdgStyles::kNoSide || !m_percep->doubleBonds.IsMem(bond))
+            continue;
+        bool side = false;
+        if (!mf_ignoreCoords && PerceiveDoubleBondsOffsetting(bond, &side)) {
+            if (((entry & SdgStyles::kSideMask) == 1) == side)
+                m_bsDbOffsetSame_W.SetMem(bond);
+            else
+                m_bsDbOffsetOpposite_W.SetMem(bond);
+        } else {
+            entry = SdgStyles::kNoSide;
+        }
+    }
+}
+
+void SDG::SetDoubleBondOffsetting(SdgStyles* styles)
+{
+    if (!styles || styles->dbPlacements.size() < static_cast<size_t>(m_nBonds))
+        return;
+    const vrSet stored = m_bsDbOffsetSame_W + m_bsDbOffsetOpposite_W;
+    for (int b = stored.NextMem(-1); b >= 0; b = stored.NextMem(b)) {
+        bool side = false;
+        if (!PerceiveDoubleBondsOffsetting(b, &side))
+            continue;
+        SdgStyles::DoubleBondPlacement& entry = styles->dbPlacements[static_cast<size_t>(b)];
+        const int bits = m_bsDbOffsetSame_W.IsMem(b) == side ? 1 : 0;
+        entry = (entry & ~SdgStyles::kSideMask) | bits;
+    }
+}
+
+bool SDG::PerceiveDoubleBondsOffsetting(int bond, bool* side) const
+{
+    const vrBond* b = m_mol->GetBond(bond);
+    const int u = b->GetAtom1();
+    const int v = b->GetAtom2();
+    if (Degree(*m_adj, u) > 3 || Degree(*m_adj, v) > 3)
+        return false;
+    int c = std::min(u, v);
+    int d = std::max(u, v);
+    if (Degree(*m_adj, c) <= 1) {
+        if (Degree(*m_adj, d) <= 1) {
+            *side = true;
+            return true;
+        }
+        std::swap(c, d);
+    }
+    const vrAdj::Atchs& around = m_adj->GetAtchs(c);
+    const int n = around.Atom(0) == d ? around.Atom(1) : around.Atom(0);
+    if (around.Count() == 2) {
+        *side = vrAtoAtoA_Angle(*m_mol, n, c, d) < std::numbers::pi;
+    } else {
+        vrCircularlyOrderedSubstituents order;
+        order.Initialize(*m_mol, c, qk::CW_Clockwise, nullptr);
+        order.Rotate(n, 0);
+        *side = order.Entry(1).atom == d;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole-molecule perception
+
+void SDG::Initialize()
+{
+    Allocate(true);
+    if (TraceOn()) {
+        m_atomsToPlace_W.Dump("m_atomsToPlace_W (not final; all frags)", 12);
+        m_bondsToPlace_W.Dump("m_bondsToPlace_W (not final; all frags)", 12);
+    }
+
+    const vrFragInfo& frags = *m_adj->GetFragInfo();
+    m_fragsToClean = vrSet(frags.GetNumFrags());
+    vrSet fragAtoms(m_nAtoms);
+    vrSet fragBonds(m_nBonds);
+    for (int f = 0; f < frags.GetNumFrags(); ++f) {
+        const vrSet& atoms = frags.AtomsOfFrags()[f];
+        const vrSet& bonds = frags.BondsOfFrags()[f];
+        if (bonds.Intersects(m_bondsToPlace_W) || atoms.Intersects(m_atomsToPlace_W)) {
+            m_fragsToClean.SetMem(f);
+            fragAtoms += atoms;
+            fragBonds += bonds;
+        }
+    }
+    if (m_atomsToPlace_W.IsEmpty() && m_bondsToPlace_W.IsEmpty())
+        return;
+
+    vrSetToVector(fragAtoms, m_atomsOfFrags_W);
+    for (int b = fragBonds.NextMem(-1); b >= 0; b = fragBonds.NextMem(b))
+        SetPreexistingAngle(b);
+    for (int a = fragAtoms.LastMem(); a >= 0; a = fragAtoms.PrevMem(a)) {
+        m_ccwOrder[static_cast<size_t>(a)].assign(static_cast<size_t>(Degree(*m_adj, a)), -1);
+        MakeCCWorderA(a, true, nullptr);
+    }
+    MakeRingTransDB();
+    NoteZigZags();
+
+    // The large ring of a bridged system to draw as its outline.
+    const vrSet& bridgeheads = m_ringInfo->BridgeheadAtoms();
+    if (!bridgeheads.IsEmpty() && m_nRings > 0) {
+        const auto size = [this](int r) { return m_ringInfo->GetRing(r).Size(); };
+        const int macrocycle = MacrocycleLimit();
+        const vrSet withBridgeheads = m_ringInfo->GetAtomsRings(bridgeheads, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
+        const int lowest = withBridgeheads.NextMem(-1);
+        const int highest = withBridgeheads.LastMem();
+        int target = m_nRings - 1;
+        int limit = 0;
+        if (lowest >= 0 && highest < m_nRings - 1 && size(lowest) < macrocycle && size(highest) >= macrocycle &&
+            (m_percep->metalAtoms.IsEmpty() || !m_ringInfo->GetRing(highest).atoms.Intersects(m_percep->metalAtoms))) {
+            limit = size(highest);
+            target = highest;
+        } else {
+            for (int r = 0; r < m_nRings; ++r)
+                limit = std::max(limit, size(r));
+        }
+        for (int r = m_nRings - 1; r >= 0; --r) {
+            if (size(r) > limit || !IsLargestRingInBridgedSystem(r))
+                continue;
+            m_largestBridgedRing[static_cast<size_t>(r)] = true;
+            for (int later = r + 1; later < m_nRings; ++later)
+                if (m_ringInfo->GetRingsRBlock(later) == m_ringInfo->GetRingsRBlock(r) && size(later) < size(r))
+                    m_largestBridgedRing[static_cast<size_t>(later)] = false;
+        }
+        // Many equal outlines: keep those with the most neighbours outside the ring.
+        const int targetSize = size(target);
+        if (targetSize >= macrocycle) {
+            std::vector<int> candidates;
+            for (int r = 0; r < m_nRings; ++r)
+                if (m_largestBridgedRing[static_cast<size_t>(r)] && size(r) == targetSize)
+                    candidates.push_back(r);
+            if (candidates.size() > 20) {
+                std::vector<int> best;
+                int bestK = 0;
+                for (int r : candidates) {
+                    const int k = m_alf->Alpha_AA(m_ringInfo->GetRing(r).atoms).Count() - targetSize;
+                    if (best.empty() || k > bestK) {
+                        best.assign(1, r);
+                        bestK = k;
+                    } else if (k == bestK) {
+                        best.push_back(r);
+                    }
+                }
+                for (int r : candidates)
+                    if (std::find(best.begin(), best.end(), r) == best.end())
+                        m_largestBridgedRing[static_cast<size_t>(r)] = false;
+            }
+        }
+    }
+
+    for (int b = 0; b < m_nBonds; ++b)
+        m_bondRBlock[static_cast<size_t>(b)] = m_ringInfo->GetBondsRBlock(b);
+}
+
+bool SDG::IsLargestRingInBridgedSystem(int ring)
+{
+    const vrRingInfo::vrRing& r = m_ringInfo->GetRing(ring);
+    const int s = r.Size();
+    const int large = LargeRingLimit();
+    const bool builtWith = m_ringInfo->PerceivedRings().IsMem(ring);
+    if (s >= large) {
+        if (s < 10)
+            return false;
+        if (s <= 11 && !builtWith)
+            return false;
+    } else if ((s == 10 || s == 11) && !builtWith) {
+        return false;
+    }
+
+    const vrSet& bridgeheads = m_ringInfo->BridgeheadAtoms();
+    if (bridgeheads.IsEmpty())
+        return true;
+    const vrSet heads = bridgeheads & r.atoms;
+    if (heads.IsEmpty())
+        return false;
+    if (s >= MacrocycleLimit()) {
+        if (heads.Count() % 2 != 0)
+            return false;
+    } else if (heads.Count() != 2) {
+        return false;
+    }
+
+    const vrSet& fusion = m_ringInfo->FusionBonds();
+    for (int f = fusion.NextMem(-1); f >= 0; f = fusion.NextMem(f)) {
+        const vrBond* bond = m_mol->GetBond(f);
+        const int ends[2] = {bond->GetAtom1(), bond->GetAtom2()};
+        if (!r.atoms.IsMem(ends[0]) || !r.atoms.IsMem(ends[1]))
+            continue;
+        if (!r.bonds.IsMem(f))
+            return false;
+        if (s > large)
+            continue;
+        for (int e : ends) {
+            if (!heads.IsMem(e))
+                continue;
+            const vrSet atE = m_alf->BondsOfAtoms()[e] & fusion;
+            if (atE.Count() >= 2 && atE.IntersectionSize(r.bonds) < 2)
+                return false;
+        }
+    }
+
+    const int block = m_ringInfo->GetRingsRBlock(ring);
+    for (int later = ring + 1; later < m_nRings; ++later)
+        if (static_cast<size_t>(later) < m_largestBridgedRing.size() && m_largestBridgedRing[static_cast<size_t>(later)] &&
+            m_ringInfo->GetRing(later).Size() > s && m_ringInfo->GetRingsRBlock(later) == block &&
+            m_ringInfo->GetRing(later).atoms.Contains(heads))
+            return false;
+    return true;
+}
+
+void SDG::FindMetalFusions()
+{
+    m_metalFusions.clear();
+    const vrSet fusionAtoms = m_ringInfo->FusionAtoms();
+    const vrSet& fusionBonds = m_ringInfo->FusionBonds();
+    for (int block = 0; block < m_ringInfo->GetNumRBlocks(); ++block) {
+        const vrSet blockBonds = m_ringInfo->GetRBlocksBonds(block);
+        const vrSet blockFusion = fusionBonds & blockBonds;
+        const vrSet candidates = fusionAtoms & m_ringInfo->GetRBlocksAtoms(block) & m_atomsToPlace_W;
+        for (int d = candidates.NextMem(-1); d >= 0; d = candidates.NextMem(d)) {
+            if (m_mol->GetAtom(d)->GetElement() < 11)
+                continue;
+            const vrSet& bonds = m_alf->BondsOfAtoms()[d];
+            const vrSet inBlock = bonds & blockBonds;
+            const vrSet fused = bonds & blockFusion;
+            if (fused.Count() > 1 && fused.Contains(inBlock))
+                m_metalFusions[d] += fused;
+        }
+    }
+    m_bsMetalFusion = vrSet(m_nBonds);
+    for (const auto& [atom, bonds] : m_metalFusions)
+        m_bsMetalFusion += bonds;
+}
+
+void SDG::MakeCCWorderA(int atom, bool usePreexisting, double* angles)
+{
+    const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
+    const int n = around.Count();
+    std::vector<int>& order = m_ccwOrder[static_cast<size_t>(atom)];
+    order.resize(static_cast<size_t>(n));
+    if (usePreexisting && !(m_mode & kPreserveZigZags) && !m_asFrozen_F.IsMem(atom) && !AllNeighborsHaveCoords(atom)) {
+        for (int k = 0; k < n; ++k)
+            order[static_cast<size_t>(k)] = around.Atom(k);
+        return;
+    }
+    std::vector<double> a(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        order[static_cast<size_t>(k)] = around.Atom(k);
+        a[static_cast<size_t>(k)] = usePreexisting ? GetPreexistingAngle(atom, around.Atom(k), around.Bond(k))
+                                                   : AtoA_Angle(atom, around.Atom(k));
+    }
+    // Insertion sort that passes only strictly larger angles: equal directions keep the
+    // connection table's order.
+    for (size_t i = 1; i < a.size(); ++i) {
+        const double key = a[i];
+        const int who = order[i];
+        size_t j = i;
+        while (j > 0 && a[j - 1] > key) {
+            a[j] = a[j - 1];
+            order[j] = order[j - 1];
+            --j;
+        }
+        a[j] = key;
+        order[j] = who;
+    }
+    if (angles)
+        std::copy(a.begin(), a.end(), angles);
+}
+
+void SDG::MakeRingTransDB()
+{
+    m_bsRingTransDB_W = vrSet(m_nBonds);
+    m_bsRingCisDB_W = vrSet(m_nBonds);
+    m_arom->FindAromaticSystems();
+    const vrSet& aromatic = m_arom->GetAromaticBonds();
+    const vrSet incapable = m_stereo->GetIncapableBonds();
+    vrSet candidates = (m_ringInfo->RingBonds() & m_percep->doubleBonds) - incapable - aromatic;
+    const vrSet sssr = m_ringInfo->RingsOfType(vrRingInfo::kSSSR);
+    for (int r = sssr.NextMem(-1); r >= 0; r = sssr.NextMem(r))
+        if (m_ringInfo->GetRing(r).Size() > LargeRingLimit())
+            candidates += (m_ringInfo->GetRing(r).bonds & aromatic) - incapable;
+
+    for (int b = candidates.NextMem(-1); b >= 0; b = candidates.NextMem(b)) {
+        const int code = static_cast<size_t>(b) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(b)] : 0;
+        if (code != 1 && code != 2)
+            continue;
+        const int ring = m_ringInfo->GetBondsRings(b, vrRingInfo::kSSSR).NextMem(-1);
+        if (ring < 0 || m_ringInfo->GetRing(ring).Size() < 4)
+            continue;
+        const vrRingInfo::vrRing& r = m_ringInfo->GetRing(ring);
+        const vrBond* bond = m_mol->GetBond(b);
+        const int p = bond->GetAtom1();
+        const int q = bond->GetAtom2();
+        int t = -1;
+        int u = -1;
+        const vrSet pRing = (m_alf->AtomsOfAtoms()[p] & r.atoms);
+        const vrSet qRing = (m_alf->AtomsOfAtoms()[q] & r.atoms);
+        for (int x = pRing.NextMem(-1); x >= 0; x = pRing.NextMem(x))
+            if (x != q && r.bonds.IsMem(m_adj->FindBond(p, x)))
+                t = x;
+        for (int x = qRing.NextMem(-1); x >= 0; x = qRing.NextMem(x))
+            if (x != p && r.bonds.IsMem(m_adj->FindBond(q, x)))
+                u = x;
+        if (t < 0 || u < 0)
+            continue;
+        if (t > u)
+            std::swap(t, u);
+        vrStereo_sp2 model(*m_mol, b, code);
+        const int relation = model.Relationship(t, u);
+        if (relation == kvrCis)
+            m_bsRingCisDB_W.SetMem(b);
+        else if (relation == kvrTrans)
+            m_bsRingTransDB_W.SetMem(b);
+    }
+    if (TraceOn())
+        m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
+}
+
+void SDG::NoteZigZags()
+{
+    if (!(m_mode & kPreserveZigZags))
+        return;
+    for (int atom : m_atomsOfFrags_W) {
+        const std::vector<int>& order = m_ccwOrder[static_cast<size_t>(atom)];
+        if (order.size() != 2)
+            continue;
+        const int p = order[0];
+        const int q = order[1];
+        double d = GetPreexistingAngle(atom, p) - GetPreexistingAngle(atom, q);
+        if (d < 0)
+            d += 2.0 * std::numbers::pi;
+        m_zigZagNeighbor[static_cast<size_t>(atom)] = d < std::numbers::pi ? p : q;
+    }
+}
+
+void SDG::AdjustRingBondsToRedraw()
+{
+    vrSet completeAtoms(m_nAtoms);
+    vrSet completeBonds(m_nBonds);
+    vrSet partialBonds(m_nBonds);
+    const vrSet& built = m_ringInfo->PerceivedRings();
+    for (int r = built.NextMem(-1); r >= 0; r = built.NextMem(r)) {
+        const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
+        if (m_bondsToPlace_W.Contains(ring.bonds)) {
+            completeAtoms += ring.atoms;
+            completeBonds += ring.bonds;
+        } else if (ring.bonds.Intersects(m_bondsToPlace_W)) {
+            partialBonds += ring.bonds;
+        }
+    }
+    vrSet incomplete = (partialBonds - completeBonds) & m_bondsToPlace_W;
+    if (incomplete.IsEmpty())
+        return;
+    if (TraceOn()) {
+        incomplete.Dump("bsIncompleteRingBds_initial", 12);
+        completeBonds.Dump("bsCompleteRingBds", 12);
+    }
+
+    const vrSet& fusion = m_ringInfo->FusionBonds();
+    vrSet needed(m_nRings);
+    for (int b = incomplete.NextMem(-1); b >= 0; b = incomplete.NextMem(b))
+        if (!fusion.IsMem(b))
+            needed.SetMem(m_ringInfo->GetBondsRings(b, vrRingInfo::kSSSR).NextMem(-1));
+    vrSet ringBonds = m_ringInfo->GetBonds(needed);
+
+    // A block whose needed fusion bonds leave open ends is redrawn whole.
+    for (int block = 0; block < m_ringInfo->GetNumRBlocks(); ++block) {
+        const vrSet blockBonds = m_ringInfo->GetRBlocksBonds(block);
+        if (!blockBonds.Intersects(ringBonds))
+            continue;
+        const vrSet x = fusion & blockBonds & ringBonds;
+        if (x.Count() <= 1)
+            continue;
+        const vrSet xAtoms = m_alf->Alpha_BA(x);
+        int openEnds = 0;
+        for (int a = xAtoms.NextMem(-1); a >= 0; a = xAtoms.NextMem(a))
+            if (m_alf->BondsOfAtoms()[a].IntersectionSize(x) < 2)
+                ++openEnds;
+        if (openEnds > 2)
+            ringBonds += blockBonds;
+    }
+
+    incomplete -= ringBonds;
+    ringBonds += m_ringInfo->GetBonds(m_ringInfo->GetBondsRings(incomplete, vrRingInfo::kAnyBond, vrRingInfo::kSSSR));
+    const vrSet ringAtoms = m_alf->Alpha_BA(ringBonds);
+    if (TraceOn()) {
+        needed.Dump("sRingsNeeded", 12);
+        ringBonds.Dump("bsIncompleteRingBds", 12);
+    }
+
+    if (m_mode & kIgnoreCoordinates)
+        m_atomsToPlace_W += m_alf->Alpha_BA(completeBonds);
+    if (ringBonds.IsEmpty())
+        return;
+    if (m_mode & (kIgnoreCoordinates | kSimpleRings | kComplexRings)) {
+        if (TraceOn()) {
+            (ringAtoms - m_atomsToPlace_W).Dump("Ring atoms added for redrawing", 12);
+            (ringBonds - m_bondsToPlace_W).Dump("Ring bonds added for redrawing", 12);
+        }
+        m_bondsToPlace_W += ringBonds;
+        m_atomsToPlace_W += ringAtoms;
+    } else {
+        const vrSet outside = ringBonds - completeBonds;
+        if (TraceOn()) {
+            const vrSet ringNextToChain = m_alf->Alpha_AA(m_atomsToPlace_W - m_ringInfo->RingAtoms()) &
+                                          m_ringInfo->RingAtoms();
+            (m_atomsToPlace_W & (ringAtoms - completeAtoms - ringNextToChain))
+                .Dump("Ring atoms excluded from redrawing", 12);
+            (m_bondsToPlace_W & outside).Dump("Ring bonds excluded from redrawing", 12);
+        }
+        m_bondsToPlace_W -= outside;
+    }
+}
+
+bool SDG::IsVerticallyDesiringCarbonylHeteroatom(int atom) const
+{
+    const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
+    if (around.Count() != 1 || m_mol->GetAtom(atom)->GetElement() == 6)
+        return false;
+    if (!m_percep->doubleBonds.IsMem(around.Bond(0)))
+        return false;
+    const int neighbour = around.Atom(0);
+    const int degree = Degree(*m_adj, neighbour);
+    return !m_asSulfones.IsMem(neighbour) && (degree == 3 || degree == 4);
+}
+
+// Atom priorities and seed candidates: empty until the acyclic layout lands.
+void SDG::AssignAtomPriorities() {}

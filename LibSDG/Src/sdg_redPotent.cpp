@@ -1,0 +1,552 @@
+// Congestion and overlap potentials: how badly atoms and bonds crowd or overlap one another,
+// with a record of each contact. Distances are in units of the fragment's bond length; squares
+// are compared throughout.
+
+#include "sdg.h"
+
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrAngle.h"
+#include "vrBond.h"
+#include "vrGeometry.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <set>
+#include <tuple>
+
+namespace {
+
+constexpr double kFar = 1e40;
+
+double Sq(double v)
+{
+    return v * v;
+}
+
+double DistSq(const vrPoint2D& a, const vrPoint2D& b)
+{
+    return Sq(a.x - b.x) + Sq(a.y - b.y);
+}
+
+// Squared distance of P from the line A + t·D; a direction shorter than 0.1 counts as a point.
+double DistSquaredToLine(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d)
+{
+    const double len = Sq(d.x) + Sq(d.y);
+    if (len < 0.01)
+        return DistSq(p, a);
+    return Sq((p.x - a.x) * d.y - (p.y - a.y) * d.x) / len;
+}
+
+// Squared distance of P from the segment A..A+D; best takes the smaller end distance.
+double DistSquaredToSegment(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d, double& best)
+{
+    const vrPoint2D b(a.x + d.x, a.y + d.y);
+    const double dA = DistSq(p, a);
+    const double dB = DistSq(p, b);
+    const double len = Sq(d.x) + Sq(d.y);
+    best = std::min({best, dA, dB});
+    if (dA > len + dB)
+        return dB;
+    if (dB > len + dA)
+        return dA;
+    return DistSquaredToLine(p, a, d);
+}
+
+// True unless P lies on the line of the segment beyond one of its ends. With the foot of P
+// inside the segment, best takes the squared distance from the line.
+bool PtToSegment(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d, double& best)
+{
+    const vrPoint2D b(a.x + d.x, a.y + d.y);
+    const double dA = DistSq(p, a);
+    const double dB = DistSq(p, b);
+    const double len = Sq(d.x) + Sq(d.y);
+    const double line = DistSquaredToLine(p, a, d);
+    if (1.001 * dA > len + dB || 1.001 * dB > dA + len)
+        return std::sqrt(line) > std::sqrt(len) / 200.0;
+    best = std::min(best, line);
+    return true;
+}
+
+// The members of the set by ascending x: an exchange sort over the ascending members that
+// exchanges only on strictly smaller x.
+std::vector<int> SortByX(const std::vector<vrPoint2D>& pts, const vrSet& set)
+{
+    std::vector<int> out;
+    vrSetToVector(set, out);
+    for (size_t i = 0; i < out.size(); ++i) {
+        size_t smallest = i;
+        for (size_t j = i + 1; j < out.size(); ++j)
+            if (pts[static_cast<size_t>(out[j])].x < pts[static_cast<size_t>(out[smallest])].x)
+                smallest = j;
+        if (smallest != i)
+            std::swap(out[i], out[smallest]);
+    }
+    return out;
+}
+
+const vrPoint2D& At(const std::vector<vrPoint2D>& pts, int atom)
+{
+    return pts[static_cast<size_t>(atom)];
+}
+
+// A contact as a register key: atom and bond, or an unordered atom pair.
+std::tuple<int, int, int> ContactKey(int type, int id1, int id2)
+{
+    if (type == OverlapPacket::kAtomAtom && id2 < id1)
+        std::swap(id1, id2);
+    return {type, id1, id2};
+}
+
+} // namespace
+
+double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps, double factor,
+                       std::vector<OverlapPacket>* packets) const
+{
+    std::vector<vrPoint2D> pts(static_cast<size_t>(m_nAtoms));
+    const vrSet both = atoms1 + atoms2;
+    for (int a = both.NextMem(-1); a >= 0 && a < m_nAtoms; a = both.NextMem(a)) {
+        const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
+        pts[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
+    }
+    const vrSet bonds1 = m_adj->JoiningBonds(atoms1);
+    const vrSet bonds2 = atoms1 == atoms2 ? bonds1 : m_adj->JoiningBonds(atoms2);
+    return Red_Potent(atoms1, bonds1, pts, atoms2, bonds2, pts, nOverlaps, factor, packets);
+}
+
+double SDG::Red_Potent(const vrSet& atoms1, const vrSet& bonds1, const std::vector<vrPoint2D>& pts1,
+                       const vrSet& atoms2, const vrSet& bonds2, const std::vector<vrPoint2D>& pts2, int& nOverlaps,
+                       double factor, std::vector<OverlapPacket>* packets) const
+{
+    // Atoms at the end of a bond of their own set count through their bonds only.
+    const vrSet lone1 = atoms1 - m_alf->Alpha_BA(bonds1);
+    const vrSet lone2 = atoms2 - m_alf->Alpha_BA(bonds2);
+    double sum = Potential_AA(lone1, pts1, lone2, pts2, factor, packets);
+    sum += Potential_BB(bonds1, pts1, bonds2, pts2, factor, nOverlaps, packets, false);
+    sum += Potential_AB(lone1, pts1, bonds2, pts2, factor, packets);
+    if (!(lone1 == lone2))
+        sum += Potential_AB(lone2, pts2, bonds1, pts1, factor, packets);
+    return sum;
+}
+
+double SDG::Potential_AA(const vrSet& atoms1, const std::vector<vrPoint2D>& pts1, const vrSet& atoms2,
+                         const std::vector<vrPoint2D>& pts2, double factor, std::vector<OverlapPacket>* packets) const
+{
+    if (atoms1.IsEmpty() || atoms2.IsEmpty())
+        return 0.0;
+    const double blSq = Sq(m_bndLen_F);
+    const double q = factor * m_bndLen_F;
+    const double qSq = q * q;
+    const bool same = atoms1 == atoms2;
+    const std::vector<int> list1 = SortByX(pts1, atoms1);
+    const std::vector<int> list2 = same ? list1 : SortByX(pts2, atoms2);
+
+    double sum = 0.0;
+    for (size_t i = 0; i < list1.size(); ++i) {
+        const int a = list1[i];
+        const vrPoint2D& pa = At(pts1, a);
+        size_t j = 0;
+        if (same) {
+            j = i + 1;
+        } else {
+            while (j < list2.size() && At(pts2, list2[j]).x < pa.x - q)
+                ++j;
+        }
+        for (; j < list2.size(); ++j) {
+            const int b = list2[j];
+            if (b == a)
+                continue;
+            const vrPoint2D& pb = At(pts2, b);
+            if (std::fabs(pb.x - pa.x) > q)
+                break;
+            const double d2 = DistSq(pa, pb);
+            if (d2 >= qSq)
+                continue;
+            const double r = d2 / blSq;
+            const double e = 1.0 / (r + 0.01);
+            sum += e;
+            if (r <= 0.249 && packets)
+                packets->push_back({OverlapPacket::kAtomAtom, a, b, m_ringInfo->GetAtomsRBlock(a),
+                                    m_ringInfo->GetAtomsRBlock(b), r, e, false});
+        }
+    }
+    return sum;
+}
+
+double SDG::Potential_AB(const vrSet& atoms, const std::vector<vrPoint2D>& ptsAtoms, const vrSet& bonds,
+                         const std::vector<vrPoint2D>& ptsBonds, double factor,
+                         std::vector<OverlapPacket>* packets) const
+{
+    if (atoms.IsEmpty() || bonds.IsEmpty())
+        return 0.0;
+    const double blSq = Sq(m_bndLen_F);
+    const double q = factor * m_bndLen_F;
+    const double qSq = q * q;
+    double sum = 0.0;
+    for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond)) {
+        const vrBond* b = m_mol->GetBond(bond);
+        const int u = b->GetAtom1();
+        const int v = b->GetAtom2();
+        const vrPoint2D& pu = At(ptsBonds, u);
+        const vrPoint2D& pv = At(ptsBonds, v);
+        const vrPoint2D d(pv.x - pu.x, pv.y - pu.y);
+        const double minX = std::min(pu.x, pv.x), maxX = std::max(pu.x, pv.x);
+        const double minY = std::min(pu.y, pv.y), maxY = std::max(pu.y, pv.y);
+        for (int g = atoms.NextMem(-1); g >= 0; g = atoms.NextMem(g)) {
+            if (g == u || g == v)
+                continue;
+            const vrPoint2D& pg = At(ptsAtoms, g);
+            if (pg.x > maxX + q || pg.x < minX - q || pg.y > maxY + q || pg.y < minY - q)
+                continue;
+            double best = kFar;
+            const bool onSeg = PtToSegment(pg, pu, d, best);
+            const double d2 = onSeg ? best : std::min({DistSq(pg, pu), DistSq(pg, pv), best});
+            if (d2 > qSq)
+                continue;
+            const double weight = onSeg ? 80.0 : 100.0;
+            const double r = d2 / blSq;
+            const double e = 1.0 / (1.0 / weight + r);
+            sum += e;
+            if (packets && r < (onSeg ? 0.159 : 0.249))
+                packets->push_back({OverlapPacket::kAtomBond, g, bond, m_ringInfo->GetAtomsRBlock(g),
+                                    m_ringInfo->GetAtomsRBlock(u), r, e, d2 == 0.0});
+        }
+    }
+    return sum;
+}
+
+bool SDG::Potential_AB(int atom, const vrSet& bonds, double factor) const
+{
+    if (atom == -1 || bonds.IsEmpty())
+        return false;
+    const double blSq = Sq(m_bndLen_F);
+    const double q = factor * m_bndLen_F;
+    const double qSq = q * q;
+    const vrPoint3D& g3 = m_mol->GetAtom(atom)->GetPos();
+    const vrPoint2D pg(g3.x, g3.y);
+    for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond)) {
+        const vrBond* b = m_mol->GetBond(bond);
+        const int u = b->GetAtom1();
+        const int v = b->GetAtom2();
+        if (u == atom || v == atom)
+            continue;
+        const vrPoint3D& u3 = m_mol->GetAtom(u)->GetPos();
+        const vrPoint3D& v3 = m_mol->GetAtom(v)->GetPos();
+        const vrPoint2D pu(u3.x, u3.y);
+        const vrPoint2D pv(v3.x, v3.y);
+        if (pg.x > std::max(pu.x, pv.x) + q || pg.x < std::min(pu.x, pv.x) - q || pg.y > std::max(pu.y, pv.y) + q ||
+            pg.y < std::min(pu.y, pv.y) - q)
+            continue;
+        double best = kFar;
+        const bool onSeg = PtToSegment(pg, pu, vrPoint2D(pv.x - pu.x, pv.y - pu.y), best);
+        const double d2 = onSeg ? best : std::min({DistSq(pg, pu), DistSq(pg, pv), best});
+        if (d2 <= qSq && d2 / blSq < (onSeg ? 0.159 : 0.249))
+            return true;
+    }
+    return false;
+}
+
+double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1, const vrSet& bonds2,
+                         const std::vector<vrPoint2D>& pts2, double factor, int& nOverlaps,
+                         std::vector<OverlapPacket>* packets, bool fStrict) const
+{
+    if (bonds1.IsEmpty() || bonds2.IsEmpty())
+        return 0.0;
+    const bool same = bonds1 == bonds2;
+    const double bl = m_bndLen_F;
+    const double blSq = Sq(bl);
+    const double q = factor * bl;
+    const double qSq = q * q;
+    const double tiny = 1e-6 * blSq;
+    double sum = 0.0;
+
+    const auto blockOfBond = [this](int bond) {
+        return static_cast<size_t>(bond) < m_bondRBlock.size() ? m_bondRBlock[static_cast<size_t>(bond)] : -1;
+    };
+    const auto degree = [this](int atom) { return m_adj->GetAtchs(atom).Count(); };
+
+    // Rings of different ring blocks lying on top of one another, once the fragment is placed.
+    if (m_asAlreadyPlaced_F.Count() == m_atomsToPlace_F.Count() && m_ringInfo->GetNumRBlocks() >= 2) {
+        const vrSet& rings = m_ringInfo->PerceivedRings();
+        struct Taking
+        {
+            int ring;
+            vrPoint2D centre;
+            bool in1;
+            bool in2;
+        };
+        std::vector<Taking> taking;
+        for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+            const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
+            const bool in1 = bonds1.Contains(ring.bonds);
+            const bool in2 = bonds2.Contains(ring.bonds);
+            if (!in1 && !in2)
+                continue;
+            const std::vector<vrPoint2D>& pts = in1 ? pts1 : pts2;
+            vrPoint2D centre;
+            for (int a = ring.atoms.NextMem(-1); a >= 0; a = ring.atoms.NextMem(a)) {
+                centre.x += At(pts, a).x;
+                centre.y += At(pts, a).y;
+            }
+            centre.x /= ring.Size();
+            centre.y /= ring.Size();
+            taking.push_back({r, centre, in1, in2});
+        }
+        // Blocks joined through spiro atoms form one group and do not count against each other.
+        std::vector<int> group(static_cast<size_t>(m_ringInfo->GetNumRBlocks()));
+        std::iota(group.begin(), group.end(), 0);
+        const auto root = [&group](int b) {
+            while (group[static_cast<size_t>(b)] != b)
+                b = group[static_cast<size_t>(b)] = group[static_cast<size_t>(group[static_cast<size_t>(b)])];
+            return b;
+        };
+        const vrSet& spiros = m_ringInfo->SpiroAtoms();
+        for (int s = spiros.NextMem(-1); s >= 0; s = spiros.NextMem(s)) {
+            if (m_alf->BondsOfAtoms()[s].IntersectionSize(m_ringInfo->RingBonds()) > 5)
+                continue;
+            const vrSet blocks = m_ringInfo->GetAtomsRBlocks(s);
+            const int first = blocks.NextMem(-1);
+            for (int b = blocks.NextMem(first); b >= 0; b = blocks.NextMem(b))
+                group[static_cast<size_t>(root(b))] = root(first);
+        }
+        for (size_t i = 0; i < taking.size(); ++i)
+            for (size_t j = i + 1; j < taking.size(); ++j) {
+                const Taking& k = taking[i];
+                const Taking& m = taking[j];
+                const int blockK = m_ringInfo->GetRingsRBlock(k.ring);
+                const int blockM = m_ringInfo->GetRingsRBlock(m.ring);
+                if (blockK == blockM || !((k.in1 && m.in2) || (k.in2 && m.in1)) || root(blockK) == root(blockM))
+                    continue;
+                const double r3 = DistSq(k.centre, m.centre) / (3.0 * blSq);
+                if (r3 >= 1.0)
+                    continue;
+                const vrRingInfo::vrRing& rk = m_ringInfo->GetRing(k.ring);
+                const vrRingInfo::vrRing& rm = m_ringInfo->GetRing(m.ring);
+                nOverlaps += std::max(rk.Size(), rm.Size());
+                const double e = 1.0 / (r3 / 100.0 + 0.0001);
+                sum += e;
+                if (packets) {
+                    int ak = rk.atoms.NextMem(-1);
+                    int am = rm.atoms.NextMem(-1);
+                    if (ak == am) {
+                        ak = rk.atoms.NextMem(ak);
+                        am = rm.atoms.NextMem(am);
+                    }
+                    packets->push_back({OverlapPacket::kAtomAtom, ak, am, blockK, blockM, 0.0, e, true});
+                }
+            }
+    }
+
+    std::set<std::tuple<int, int, int>> nearContacts;
+    std::set<std::tuple<int, int, int>> farContacts;
+    constexpr double k20Degrees = 0.3490658503988659;
+    constexpr double k40Degrees = 0.6981317007977318;
+    constexpr double k2Degrees = 0.03490658503988659;
+    constexpr double kOneOver75 = 0.013333333333333334;
+
+    // Scores a contact of the near, far or parallel kind at squared distance g.
+    const auto score = [&](int type, int id1, int id2, double g, bool intersects) {
+        if (g > qSq)
+            return;
+        const int rb1 = type == OverlapPacket::kBondBond ? blockOfBond(id1) : m_ringInfo->GetAtomsRBlock(id1);
+        const int rb2 = type == OverlapPacket::kAtomAtom ? m_ringInfo->GetAtomsRBlock(id2) : blockOfBond(id2);
+        if (!fStrict && type != OverlapPacket::kBondBond && rb1 != -1 && rb1 == rb2)
+            return;
+        double weight = 150.0;
+        double threshold = 0.249;
+        if (type == OverlapPacket::kAtomBond) {
+            weight = 80.0;
+            threshold = 0.159;
+        } else if (type == OverlapPacket::kAtomAtom) {
+            weight = degree(id1) == 1 && degree(id2) == 1 ? 80.0 : 100.0;
+        }
+        const double r = g / blSq;
+        const double e = 1.0 / (1.0 / weight + r);
+        sum += e;
+        if (packets && (intersects || r <= threshold))
+            packets->push_back({type, id1, id2, rb1, rb2, r, e, intersects});
+    };
+    // Enters a contact in a register; false when it was there already.
+    const auto enter = [](std::set<std::tuple<int, int, int>>& reg, int type, int id1, int id2) {
+        return reg.insert(ContactKey(type, id1, id2)).second;
+    };
+    // Part of the crossing's value for one bond at parameter t.
+    const auto crossing = [&](double t, int first, int second) {
+        if (degree(first) == 1)
+            return 75.0 * t;
+        if (degree(second) == 1)
+            return 75.0 * (1.0 - t);
+        return 1.0 / (std::pow(std::fabs(0.5 - t), 3) + 0.02666666666666667);
+    };
+
+    for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
+        if (TimeLimitExceeded())
+            break;
+        const vrBond* bond1 = m_mol->GetBond(b1);
+        const int a1 = bond1->GetAtom1();
+        const int a2 = bond1->GetAtom2();
+        const vrPoint2D& p1 = At(pts1, a1);
+        const vrPoint2D& p2 = At(pts1, a2);
+        const vrPoint2D d1(p2.x - p1.x, p2.y - p1.y);
+        const int k1 = blockOfBond(b1);
+        for (int b2 = bonds2.NextMem(same ? b1 : -1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
+            const vrBond* bond2 = m_mol->GetBond(b2);
+            const int c1 = bond2->GetAtom1();
+            const int c2 = bond2->GetAtom2();
+            const vrPoint2D& q1 = At(pts2, c1);
+            const vrPoint2D& q2 = At(pts2, c2);
+            const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
+            const int k2 = blockOfBond(b2);
+
+            // Bonds sharing an atom: only a narrow angle between them counts.
+            int shared = -1;
+            for (int x : {a1, a2})
+                if ((x == c1 || x == c2) && (shared < 0 || x < shared))
+                    shared = x;
+            if (shared >= 0) {
+                if (!fStrict && k1 != -1 && k1 == k2)
+                    continue;
+                const int other1 = shared == a1 ? a2 : a1;
+                const int other2 = shared == c1 ? c2 : c1;
+                const vrPoint2D& o = At(pts1, shared);
+                const double dir1 = vrAngle::Normalize(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
+                const double dir2 = vrAngle::Normalize(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
+                const double s = vrAngle::Separation(dir1, dir2).Value();
+                if (s < k20Degrees) {
+                    double p = 1.0 / (Sq(s / k40Degrees) + kOneOver75);
+                    if (s < k2Degrees)
+                        p *= 10.0;
+                    sum += p;
+                }
+                continue;
+            }
+
+            const double gapX = std::max(std::min(q1.x, q2.x) - std::max(p1.x, p2.x),
+                                         std::min(p1.x, p2.x) - std::max(q1.x, q2.x));
+            const double gapY = std::max(std::min(q1.y, q2.y) - std::max(p1.y, p2.y),
+                                         std::min(p1.y, p2.y) - std::max(q1.y, q2.y));
+            if (gapX > q || gapY > q)
+                continue;
+
+            double t1 = 0.0;
+            double t2 = 0.0;
+            const bool meet = vrLinesIntersect2D(p1, d1, q1, d2, nullptr, &t1, &t2);
+            const double lo = fStrict ? -0.01 : 0.1;
+            const double hi = fStrict ? 1.01 : 0.9;
+            if (meet && t1 >= lo && t1 <= hi && t2 >= lo && t2 <= hi) {
+                ++nOverlaps;
+                sum += crossing(t1, a1, a2) + crossing(t2, c1, c2);
+                if (packets)
+                    packets->push_back({OverlapPacket::kBondBond, b1, b2, k1, k2, 0.0, 75.0, true});
+                continue;
+            }
+
+            if (!meet || std::fabs(t1) > 100.0 || std::fabs(t2) > 100.0) {
+                double best = kFar;
+                const double dA1 = DistSquaredToSegment(p1, q1, d2, best);
+                const double dA2 = DistSquaredToSegment(p2, q1, d2, best);
+                const double dC1 = DistSquaredToSegment(q1, p1, d1, best);
+                const double g = std::min({dA1, dA2, dC1});
+                if ((g < 0.8 * best && best > tiny) || (dA1 < tiny && dA2 < tiny && dC1 < tiny)) {
+                    score(OverlapPacket::kBondBond, b1, b2, g, true); // lying along each other
+                } else if (g <= qSq) {
+                    const int pairs[4][2] = {{a1, c1}, {a1, c2}, {a2, c1}, {a2, c2}};
+                    int nearest = 0;
+                    double nearestSq = kFar;
+                    for (int k = 0; k < 4; ++k) {
+                        const double dd = DistSq(At(pts1, pairs[k][0]), At(pts2, pairs[k][1]));
+                        if (dd < nearestSq) {
+                            nearestSq = dd;
+                            nearest = k;
+                        }
+                    }
+                    const int ai = pairs[nearest][0];
+                    const int cj = pairs[nearest][1];
+                    if (enter(farContacts, OverlapPacket::kAtomAtom, ai, cj))
+                        score(OverlapPacket::kAtomAtom, ai, cj, g, false);
+                }
+                continue;
+            }
+
+            const bool within1 = t1 >= -0.01 && t1 <= 1.01;
+            const bool within2 = t2 >= -0.01 && t2 <= 1.01;
+            if (!fStrict && (k1 == -1 || k1 != k2) && within1 && within2) {
+                // An end of one bond near the other bond, the two nearly touching.
+                const int end1 = t1 < 0.1 ? a1 : (t1 > 0.9 ? a2 : -1);
+                const int end2 = t2 < 0.1 ? c1 : (t2 > 0.9 ? c2 : -1);
+                int type = OverlapPacket::kAtomAtom;
+                int id1 = end1;
+                int id2 = end2;
+                double g = 0.0;
+                double ignored = kFar;
+                if (end1 >= 0 && end2 >= 0) {
+                    g = DistSq(At(pts1, end1), At(pts2, end2));
+                } else if (end1 >= 0) {
+                    type = OverlapPacket::kAtomBond;
+                    id2 = b2;
+                    g = DistSquaredToSegment(At(pts1, end1), q1, d2, ignored);
+                } else {
+                    type = OverlapPacket::kAtomBond;
+                    id1 = end2;
+                    id2 = b1;
+                    g = DistSquaredToSegment(At(pts2, end2), p1, d1, ignored);
+                }
+                if (enter(nearContacts, type, id1, id2))
+                    score(type, id1, id2, g, true);
+                continue;
+            }
+
+            // Far: the nearest end to the other bond, or the nearest pair of ends.
+            double best = kFar;
+            const double dA1 = DistSquaredToSegment(p1, q1, d2, best);
+            const double dA2 = DistSquaredToSegment(p2, q1, d2, best);
+            const double dC1 = DistSquaredToSegment(q1, p1, d1, best);
+            const double dC2 = DistSquaredToSegment(q2, p1, d1, best);
+            const double g = std::min({dA1, dA2, dC1, dC2});
+            if (g > qSq)
+                continue;
+            const int endA = dA1 < dA2 ? a1 : a2;
+            const int endC = dC1 < dC2 ? c1 : c2;
+            int type = OverlapPacket::kAtomAtom;
+            int id1 = endA;
+            int id2 = endC;
+            if (g < 0.95 * best && best > tiny) {
+                type = OverlapPacket::kAtomBond;
+                if (std::min(dC1, dC2) > std::min(dA1, dA2)) {
+                    id2 = b2;
+                } else {
+                    id1 = endC;
+                    id2 = b1;
+                }
+            }
+            if (enter(farContacts, type, id1, id2))
+                score(type, id1, id2, g, false);
+        }
+    }
+    nOverlaps += static_cast<int>(nearContacts.size());
+    return sum;
+}
+
+double SDG::RedCongest(const vrPoint2D& point, const vrSet& atoms, double f) const
+{
+    const double blSq = Sq(m_bndLen_F);
+    const int fragCount = m_asFrag_F.Count();
+    double sum = 0.0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
+        const double r = DistSq(vrPoint2D(p.x, p.y), point) / blSq;
+        double w = 1.0;
+        if (r <= f * f && fragCount > 0) {
+            const int unplaced = (m_alf->AtomsOfAtoms()[a] - m_asAlreadyPlaced_F).Count();
+            const int priority =
+                static_cast<size_t>(a) < m_atomPriority.size() ? m_atomPriority[static_cast<size_t>(a)] : 0;
+            if (unplaced > 0)
+                w = 1.0 + static_cast<double>(unplaced) * priority / fragCount;
+        }
+        sum += w / (r + 100.0);
+    }
+    return sum;
+}

@@ -1,0 +1,216 @@
+// Stereochemistry that the layout must keep: the record taken before anything moves (codes to
+// keep, assumptions for unspecified double bonds, and the sets that steer the layout: atoms in
+// perspective drawings, wavy bonds at double bonds, linear and sulfone-like atoms).
+
+#include "sdg.h"
+
+#include "vrAlf.h"
+#include "vrAdj.h"
+#include "vrBond.h"
+#include "vrGraphicalStereo.h"
+#include "vrMolecule.h"
+#include "vrOutput.h"
+#include "vrPercep.h"
+#include "vrRingInfo.h"
+#include "vrStereo.h"
+#include "vrStereoModel.h"
+
+#include "qkPointTemplate.h"
+
+namespace {
+
+bool IsConfiguration(int code)
+{
+    return code == 1 || code == 2;
+}
+
+} // namespace
+
+void SDG::CheckIncomingStereochemistry()
+{
+    m_atomStereoNG_W.assign(static_cast<size_t>(m_nAtoms), 0);
+    m_bondStereoNG_W.assign(static_cast<size_t>(m_nBonds), 0);
+    m_asPerspectiveStereo_W = vrSet(m_nAtoms);
+    const bool keep = (m_mode & kKeepNonGraphStereo) != 0;
+    const vrCommonStereoAnalysis_Packet& atomCodes = m_stereo->Atoms();
+    const vrCommonStereoAnalysis_Packet& bondCodes = m_stereo->Bonds();
+
+    // Stored codes: invalid ones (and bond codes on bonds that carry no stereo) are dropped.
+    for (int a = 0; a < m_nAtoms; ++a) {
+        vrAtom* atom = m_mol->GetAtom(a);
+        if (!atom)
+            continue;
+        const vrStereoCodeNG c = atom->GetFlags().GetStereoNG();
+        if (c == 0)
+            continue;
+        if (c <= 3)
+            m_atomStereoNG_W[static_cast<size_t>(a)] = c;
+        else if (!keep)
+            atom->GetFlags().SetStereoNG(0);
+    }
+    for (int b = 0; b < m_nBonds; ++b) {
+        vrBond* bond = m_mol->GetBond(b);
+        if (!bond)
+            continue;
+        const vrStereoCodeNG c = bond->GetFlags().GetStereoNG();
+        if (c == 0)
+            continue;
+        if (c <= 3 && bondCodes.GetCode(b) > 0)
+            m_bondStereoNG_W[static_cast<size_t>(b)] = c;
+        else if (!keep)
+            bond->GetFlags().SetStereoNG(0);
+    }
+
+    // Drawn from scratch, an unspecified double bond gets the configuration the mode assumes.
+    if (m_mode & kIgnoreCoordinates) {
+        const int limit = LargeRingLimit();
+        for (int g = m_bondsToPlace_W.NextMem(-1); g >= 0; g = m_bondsToPlace_W.NextMem(g)) {
+            const int p = bondCodes.GetCode(g);
+            if (p == 0 || m_bondStereoNG_W[static_cast<size_t>(g)] != 3 ||
+                (!(m_mode & kIgnoreCoordinatesIncludingStereo) && p != 3))
+                continue;
+            vrBond* bond = m_mol->GetBond(g);
+            int wanted = 3;
+            int display = 3;
+            if (m_ringInfo->RingBonds().IsMem(g)) {
+                if (!(m_mode & (kAssumeCisSmallRing | kLargeRingCisOrTrans)))
+                    continue;
+                const vrSet rings = m_ringInfo->GetBondsRings(g, vrRingInfo::kSSSRAndExtended);
+                const int first = rings.NextMem(-1);
+                const int largest = m_ringInfo->LargestRing(rings);
+                if (first < 0 || largest < 0)
+                    continue;
+                const vrRingInfo::vrRing& h = m_ringInfo->GetRing(first);
+                const vrRingInfo::vrRing& big = m_ringInfo->GetRing(largest);
+                if (big.Size() < limit && (m_mode & kAssumeCisSmallRing)) {
+                    if (h.bonds.Intersects(m_bsMetalFusion) || big.bonds.Intersects(m_bsMetalFusion))
+                        continue;
+                    const vrRingInfo::vrRing& ring = big.Size() >= 8 ? big : h;
+                    // The ring bonds at a small-ring double bond are cis.
+                    const vrDbStereoEnv env(*m_mol, g);
+                    wanted = ring.bonds.IsMem(env.m_bonds[0]) == ring.bonds.IsMem(env.m_bonds[2]) ? 1 : 2;
+                    display = 0;
+                } else {
+                    if (h.Size() >= 8 && (m_mode & kLargeRingCisOrTrans))
+                        m_bsLargeRingsToLoseStereo.SetMem(g);
+                    continue;
+                }
+            } else {
+                display = (m_mode & (kAssumeTransChain | kAssumeTransChain_2)) ? 0 : 3;
+                wanted = (m_mode & kAssumeTransChain_2) && m_alf->AtomsOfBonds()[g].Count() == 2 ? 2 : 3;
+            }
+            const int old = m_bondStereoNG_W[static_cast<size_t>(g)];
+            if (wanted == old && display == bond->GetGStereo())
+                continue;
+            if (TraceOn())
+                vrOut << "Modifying bond " << g << "'s stereo from " << vrStereoNgString(old) << " to "
+                      << vrStereoNgString(wanted) << ", gstereo from " << vrStereoGString(bond->GetGStereo(), 0)
+                      << " to " << vrStereoGString(display, 0) << "\n";
+            m_bondStereoNG_W[static_cast<size_t>(g)] = wanted;
+            bond->SetGStereo(display);
+            if (keep)
+                bond->GetFlags().SetStereoNG(wanted);
+        }
+    }
+
+    const vrGraphicalStereo* drawn = m_mol->GetGraphicalStereo();
+    for (int a = 0; a < m_nAtoms; ++a) {
+        const int kind = drawn->Atoms().GetInterpretation(a);
+        if (kind == vrGStereoInterpretations::Haworth || kind == vrGStereoInterpretations::Perspective)
+            m_asPerspectiveStereo_W.SetMem(a);
+        int& code = m_atomStereoNG_W[static_cast<size_t>(a)];
+        if (code == 0 && atomCodes.GetCode(a) != 0)
+            code = atomCodes.GetCode(a);
+        if (code != 0 && TraceOn())
+            vrOut.Format("Atom %2d will have stereo %s\n", a, vrStereoNgString(code).c_str());
+    }
+
+    vrSet centres(m_nAtoms);
+    for (int a = 0; a < m_nAtoms; ++a)
+        if (atomCodes.GetCode(a) >= 1 && atomCodes.GetCode(a) <= 3)
+            centres.SetMem(a);
+    const vrSet centreBonds = m_alf->Alpha_AB(centres);
+    for (int e = 0; e < m_nBonds; ++e) {
+        const vrBond* bond = m_mol->GetBond(e);
+        if (!bond)
+            continue;
+        int& code = m_bondStereoNG_W[static_cast<size_t>(e)];
+        if (code == 0 && bondCodes.GetCode(e) != 0)
+            code = bondCodes.GetCode(e);
+        if (code != 0 && TraceOn())
+            vrOut << "Bond " << e << " will have stereo " << vrStereoNgString(code) << "\n";
+
+        // A wavy bond next to a double bond leaves the double bond open, unless the wave
+        // belongs to a stereocentre, whose double bonds' other single bonds then carry it.
+        if (bond->GetGStereo() == vrGStereo::Either && bond->GetCode() == vrBondCodes::Single) {
+            const vrSet doubles = m_alf->BondsOfBonds()[e] & m_percep->doubleBonds;
+            if (!doubles.IsEmpty()) {
+                if (centres.IsMem(bond->GetAtom1()) || centres.IsMem(bond->GetAtom2()))
+                    m_bsSquigglyAdjacentToDb += (m_alf->Alpha_BB(doubles) & m_percep->singleBonds) - centreBonds;
+                else
+                    m_bsSquigglyAdjacentToDb.SetMem(e);
+            }
+        }
+
+        // A double bond that runs on almost straight into a single bond.
+        if (bond->GetCode() == vrBondCodes::Double && !(m_mode & kIgnoreCoordinates) &&
+            !IsConfiguration(bondCodes.GetCode(e))) {
+            for (const int w : {bond->GetAtom1(), bond->GetAtom2()}) {
+                const int a = w == bond->GetAtom1() ? bond->GetAtom2() : bond->GetAtom1();
+                const vrAdj::Atchs& around = m_adj->GetAtchs(w);
+                for (int k = 0; k < around.Count(); ++k) {
+                    const int u = around.Bond(k);
+                    if (u == e || !m_percep->singleBonds.IsMem(u))
+                        continue;
+                    const vrPoint3D& pw = m_mol->GetAtom(w)->GetPos();
+                    const vrPoint3D& pa = m_mol->GetAtom(a)->GetPos();
+                    const vrPoint3D& pc = m_mol->GetAtom(around.Atom(k))->GetPos();
+                    if (qk::GetAngle3D(pw - pa, pc - pw) < 0.19198621771937624) // 11 degrees
+                        m_asLinearAsDrawn_W.SetMem(w);
+                }
+            }
+        }
+    }
+
+    m_asLinearAtoms = m_asLinearAsDrawn_W;
+    const vrSet twoNeighbours = m_percep->atomsDegree2Plus - m_percep->atomsDegree3Plus;
+    m_asLinearAtoms += twoNeighbours & (m_percep->atomsInTripleBonds + m_percep->cumulatedAtoms);
+    const vrSet oneNeighbour = m_percep->atomsDegree1Plus - m_percep->atomsDegree2Plus;
+    m_asLinearAtoms += oneNeighbour & m_alf->Alpha_AA(m_asLinearAtoms);
+
+    for (int a = m_percep->atomsDegree4Plus.NextMem(-1); a >= 0; a = m_percep->atomsDegree4Plus.NextMem(a)) {
+        const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+        if (around.Count() != 4 || m_ringInfo->RingAtoms().IsMem(a))
+            continue;
+        int singles = 0;
+        int doubles = 0;
+        for (int k = 0; k < 4; ++k) {
+            const vrBondCode code = m_mol->GetBond(around.Bond(k))->GetCode();
+            if (code == vrBondCodes::Single)
+                ++singles;
+            else if (code == vrBondCodes::Double || code == vrBondCodes::Dative)
+                ++doubles;
+        }
+        if (singles == 2 && doubles == 2)
+            m_asSulfones.SetMem(a);
+    }
+
+    if (TraceOn()) {
+        m_bsLargeRingsToLoseStereo.WSNZ("m_bsLargeRingsToLoseStereo", 12);
+        m_bsSquigglyAdjacentToDb.WSNZ("m_bsSquigglyAdjacentToDb", 12);
+        m_asLinearAtoms.WSNZ("m_asLinearAtoms", 12);
+        m_asSulfones.WSNZ("m_asSulfones", 12);
+    }
+}
+
+// Wedges for the wanted configurations after each fragment: empty until the stereo
+// preservation lands.
+void SDG::ApplySp3Stereochemistry() {}
+
+// The final stereo check: until the stereo preservation lands every run passes it. The driver
+// calls it after telling the molecule that its coordinates changed, with m_stereo null: the
+// check perceives afresh.
+bool SDG::VerifyStereochemistry()
+{
+    return true;
+}

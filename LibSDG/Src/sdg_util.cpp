@@ -1,0 +1,363 @@
+// The names of the modes, the error record, and the small geometry members of the layout state:
+// directions, saved coordinates, rotations and transforms with their CFS, mirror lines.
+
+#include "sdg.h"
+#include "sdgChainMgr.h"
+
+#include "qkCodeNamesMap.h"
+#include "qkTimer.h"
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrGeometry.h"
+#include "vrMolecule.h"
+#include "vrSmallestBoundingRect.h"
+#include "vrStrDump.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The flags, then the composites; a row of code 0 and no name ends the table.
+const qk::qkCodeNamesData<unsigned int> sdgModeValuesData[] = {
+    {kIgnoreCoordinatesIncludingStereo, "kIgnoreCoordinatesIncludingStereo"},
+    {kIgnoreCoordinates, "kIgnoreCoordinates"},
+    {kAeF, "kAeF"},
+    {kCutCorners, "kCutCorners"},
+    {kSimpleRings, "kSimpleRings"},
+    {kComplexRings, "kComplexRings"},
+    {kPerspectiveRings, "kPerspectiveRings"},
+    {kLinearChains, "kLinearChains"},
+    {kIgnoreChains, "kIgnoreChains"},
+    {kPreserveZigZags, "kPreserveZigZags"},
+    {kPreserveChainStyle, "kPreserveChainStyle"},
+    {kBigRotationsOK, "kBigRotationsOK"},
+    {kVertCarbonyl, "kVertCarbonyl"},
+    {kMakeADifference, "kMakeADifference"},
+    {kFixOverlapOfFrozen, "kFixOverlapOfFrozen"},
+    {kRing_Dynamic, "kRing_Dynamic"},
+    {kTranslateToOrigin, "kTranslateToOrigin"},
+    {kTraceDump, "kTraceDump"},
+    {kCollapseToPoint, "kCollapseToPoint"},
+    {kChangeRingCfs, "kChangeRingCfs"},
+    {kReposition, "kReposition"},
+    {kDontRepoFrozenFrags, "kDontRepoFrozenFrags"},
+    {kAssumeTransChain, "kAssumeTransChain"},
+    {kAssumeTransChain_2, "kAssumeTransChain_2"},
+    {kAssumeCisSmallRing, "kAssumeCisSmallRing"},
+    {kLargeRingCisOrTrans, "kLargeRingCisOrTrans"},
+    {kKeepNonGraphStereo, "kKeepNonGraphStereo"},
+    {kKeepMolWithBadStereo, "kKeepMolWithBadStereo"},
+    {kTidy, "kTidy"},
+    {kRedraw, "kRedraw"},
+    {kDeNovo, "kDeNovo"},
+    {kAutoTesting, "kAutoTesting"},
+    {kCleanup, "kCleanup"},
+    {kN2S, "kN2S"},
+    {kExpandLabel, "kExpandLabel"},
+    {kContractLabel, "kContractLabel"},
+    {0, nullptr},
+};
+
+double Direction(double dx, double dy)
+{
+    return vrAngle::Normalize(std::atan2(dy, dx));
+}
+
+vrPoint2D XY(const vrMolecule& mol, int atom)
+{
+    const vrPoint3D& p = mol.GetAtom(atom)->GetPos();
+    return vrPoint2D(p.x, p.y);
+}
+
+} // namespace
+
+const qk::qkCodeNamesMapFlags sdgModeValues("SDG mode values", sdgModeValuesData);
+
+std::string SDG_ModeToText(unsigned mode)
+{
+    return sdgModeValues.GetFlagsText(mode, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The error record
+
+sdgException::sdgException(Type t, const char* detail) : std::runtime_error(FormMessage(t, detail)), type(t) {}
+
+std::string sdgException::FormMessage(Type t, const char* detail)
+{
+    if (t == kNoError)
+        return "No error";
+    std::string text;
+    if (t == kPreemptiveBailout)
+        text = "Preemptive bailout to avoid memory corruption";
+    else if (t == kTookTooLong)
+        text = "Took too long";
+    if (detail) {
+        if (!text.empty())
+            text += ": ";
+        text += detail;
+    } else if (text.empty()) {
+        text = "SDG error";
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Directions and coordinates
+
+double SDG::AtoA_Angle(int a, int b) const
+{
+    const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
+    const vrPoint3D& q = m_mol->GetAtom(b)->GetPos();
+    return Direction(q.x - p.x, q.y - p.y);
+}
+
+double SDG::AtoA_AngleV(int a, int b) const
+{
+    const vrPoint2D& p = m_vxy[static_cast<size_t>(a)];
+    const vrPoint2D& q = m_vxy[static_cast<size_t>(b)];
+    return Direction(q.x - p.x, q.y - p.y);
+}
+
+void SDG::CopyRealToLocalCoordinates(const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        m_vxy[static_cast<size_t>(a)] = XY(*m_mol, a);
+}
+
+void SDG::SaveCoordinates(const vrSet& atoms, std::vector<vrPoint2D>& out) const
+{
+    out.resize(static_cast<size_t>(atoms.Count()));
+    size_t k = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        out[k++] = XY(*m_mol, a);
+}
+
+void SDG::SaveCoordinates(std::vector<vrPoint2D>& out) const
+{
+    out.resize(static_cast<size_t>(m_nAtoms));
+    for (int a = 0; a < m_nAtoms; ++a)
+        out[static_cast<size_t>(a)] = XY(*m_mol, a);
+}
+
+void SDG::RestoreCoordinates(const vrSet& atoms, const std::vector<vrPoint2D>& saved)
+{
+    size_t k = 0;
+    for (int a = atoms.NextMem(-1); a >= 0 && k < saved.size(); a = atoms.NextMem(a), ++k) {
+        vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
+        p.x = saved[k].x;
+        p.y = saved[k].y;
+    }
+}
+
+void SDG::RestoreCoordinates(const std::vector<vrPoint2D>& saved)
+{
+    for (int a = 0; a < m_nAtoms && static_cast<size_t>(a) < saved.size(); ++a) {
+        vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
+        p.x = saved[static_cast<size_t>(a)].x;
+        p.y = saved[static_cast<size_t>(a)].y;
+    }
+}
+
+bool SDG::CoordinatesEqualTo(const vrSet& atoms, const std::vector<vrPoint2D>& saved, double tol,
+                             bool allowTranslation) const
+{
+    const int first = atoms.NextMem(-1);
+    if (first < 0)
+        return true;
+    if (saved.size() < static_cast<size_t>(atoms.Count()))
+        return false;
+    vrPoint2D offset;
+    if (allowTranslation) {
+        const vrPoint2D p = XY(*m_mol, first);
+        offset = vrPoint2D(saved[0].x - p.x, saved[0].y - p.y);
+    }
+    size_t k = 0;
+    for (int a = first; a >= 0; a = atoms.NextMem(a), ++k) {
+        const vrPoint2D p = XY(*m_mol, a);
+        if (std::fabs(p.x - saved[k].x + offset.x) > tol || std::fabs(p.y - saved[k].y + offset.y) > tol)
+            return false;
+    }
+    return true;
+}
+
+double SDG::GetPreexistingAngle(int a, int b, int bond) const
+{
+    if (bond == -1)
+        bond = m_adj->FindBond(a, b);
+    if (bond < 0 || static_cast<size_t>(bond) >= m_preexistingAngle.size())
+        return 0.0;
+    const double angle = m_preexistingAngle[static_cast<size_t>(bond)];
+    return a >= b ? vrAngle::Normalize(angle + std::numbers::pi) : angle;
+}
+
+void SDG::SetPreexistingAngle(int bond)
+{
+    const vrBond* b = m_mol->GetBond(bond);
+    const int lo = std::min(b->GetAtom1(), b->GetAtom2());
+    const int hi = std::max(b->GetAtom1(), b->GetAtom2());
+    m_preexistingAngle[static_cast<size_t>(bond)] = AtoA_Angle(lo, hi);
+}
+
+bool SDG::AllNeighborsHaveCoords(int atom) const
+{
+    if (m_mode & kPreserveZigZags)
+        return true;
+    if (m_bondsToPlace_W.Count() >= m_nAtoms)
+        return false;
+    return !m_alf->BondsOfAtoms()[atom].Intersects(m_bondsToPlace_W);
+}
+
+void SDG::Rotate_Z(const vrPoint2D& centre, double angle, const vrSet& atoms)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
+        const double dx = p.x - centre.x;
+        const double dy = p.y - centre.y;
+        p.x = centre.x + (c * dx - s * dy);
+        p.y = centre.y + (s * dx + c * dy);
+    }
+}
+
+namespace {
+
+vrPoint2D Apply(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p)
+{
+    return vrPoint2D(m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f);
+}
+
+} // namespace
+
+void SDG::Transform(const qk::MatrixTemplate2D<double>& m, const vrSet& atoms, bool withCfs)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrPoint2D p = XY(*m_mol, a);
+        if (m_asAlreadyPlaced_F.IsMem(a)) {
+            const vrPoint2D image = Apply(m, p);
+            vrPoint3D& pos = m_mol->GetAtom(a)->GetPos();
+            pos.x = image.x;
+            pos.y = image.y;
+        }
+        if (withCfs && static_cast<size_t>(a) < m_cfsDefined.size() && m_cfsDefined[static_cast<size_t>(a)])
+            TransformCFS(m, p, m_cfs[static_cast<size_t>(a)]);
+    }
+}
+
+void SDG::TransformCFS(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p, vrSector& s)
+{
+    const vrPoint2D origin = Apply(m, p);
+    auto turn = [&](double t) {
+        const vrPoint2D tip = Apply(m, vrPoint2D(p.x + std::cos(t), p.y + std::sin(t)));
+        return Direction(tip.x - origin.x, tip.y - origin.y);
+    };
+    const double first = turn(s.Start().Value());
+    const double second = turn(s.End().Value());
+    // A mirror reverses the sweep, so the ends change places.
+    if (m.a * m.d - m.b * m.c < 0)
+        s = vrSector(second, first);
+    else
+        s = vrSector(first, second);
+}
+
+void SDG::SmallestBoundingRect(vrPoint2D& lo, vrPoint2D& hi, const vrSet& atoms) const
+{
+    vrExtents3D box;
+    vrSmallestBoundingRect(*m_mol, box, &atoms, false);
+    lo = vrPoint2D(box.left, box.top);
+    hi = vrPoint2D(box.right, box.bottom);
+}
+
+int SDG::HashOfFloat(const double& v)
+{
+    return static_cast<int>(vrHash32_RotatingXOR(&v, static_cast<int>(sizeof v), 0x10000) & 0xFFFFu);
+}
+
+int SDG::HashOfPoint(const vrPoint2D& p)
+{
+    const double values[2] = {p.x, p.y};
+    return static_cast<int>(vrHash32_RotatingXOR(values, static_cast<int>(sizeof values), 0x10000) & 0xFFFFu);
+}
+
+void SDG::DumpCoords(WhichFrags) const
+{
+    m_mol->Dump((s_dbgFlags & kDbgDumpOption8) ? 8u : 0u, 5);
+}
+
+bool SDG::TimeLimitExceeded() const
+{
+    return m_timeout && m_timeout->GetLimit() > 0 && m_timeout->HasExceeded(m_timeout->GetLimit());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mirror lines
+
+SDG::sdg_Reflector::sdg_Reflector(SDG* sdg, int bond) : m_sdg(sdg)
+{
+    const vrBond* b = sdg->m_mol->GetBond(bond);
+    m_p0 = XY(*sdg->m_mol, b->GetAtom1());
+    m_p1 = XY(*sdg->m_mol, b->GetAtom2());
+}
+
+SDG::sdg_Reflector::sdg_Reflector(SDG* sdg, int atom, const double& angle) : m_sdg(sdg)
+{
+    m_p0 = XY(*sdg->m_mol, atom);
+    m_p1 = vrPoint2D(m_p0.x + std::cos(angle), m_p0.y + std::sin(angle));
+}
+
+void SDG::sdg_Reflector::Reflect(int atom, bool moveAtom, bool reflectCfs, bool toggleChainTurns,
+                                 bool reverseNeighbourOrder)
+{
+    SDG& sdg = *m_sdg;
+    const vrPoint2D direction(m_p1.x - m_p0.x, m_p1.y - m_p0.y);
+    if (moveAtom) {
+        vrPoint3D& p = sdg.m_mol->GetAtom(atom)->GetPos();
+        vrPoint2D foot(p.x, p.y); // a line without direction leaves the atom where it is
+        vrPointToLine(vrPoint2D(p.x, p.y), m_p0, direction, &foot, nullptr, nullptr);
+        p.x = 2.0 * foot.x - p.x;
+        p.y = 2.0 * foot.y - p.y;
+    }
+    if (reflectCfs && static_cast<size_t>(atom) < sdg.m_cfs.size()) {
+        const double phi = Direction(direction.x, direction.y);
+        vrSector& s = sdg.m_cfs[static_cast<size_t>(atom)];
+        vrAngle first = s.Start();
+        vrAngle second = s.End();
+        first.Reflect(phi);
+        second.Reflect(phi);
+        s = vrSector(second.Value(), first.Value());
+    }
+    if (toggleChainTurns && sdg.m_pChainMgr) {
+        sdgChainMgr& chains = *sdg.m_pChainMgr;
+        const bool chainAtom = (static_cast<size_t>(atom) < chains.m_chainOfAtom.size() &&
+                                chains.m_chainOfAtom[static_cast<size_t>(atom)] >= 0) ||
+                               chains.mas_capAtoms.IsMem(atom);
+        if (chainAtom) {
+            // The placed part hanging on the atom, reached through placed or chain atoms.
+            vrSet allowed = sdg.m_asAlreadyPlaced_F + chains.mas_chainCoreAtoms + chains.mas_capAtoms;
+            allowed.SetMem(atom);
+            allowed.Resize(sdg.m_nAtoms);
+            const vrSet turns = sdg.m_adj->Path_AA(atom, ~allowed);
+            chains.ToggleTurns(turns);
+        }
+    }
+    if (reverseNeighbourOrder && (sdg.m_mode & kPreserveZigZags) &&
+        static_cast<size_t>(atom) < sdg.m_ccwOrder.size() && sdg.m_ccwOrder[static_cast<size_t>(atom)].size() >= 2) {
+        std::vector<int>& order = sdg.m_ccwOrder[static_cast<size_t>(atom)];
+        std::reverse(order.begin(), order.end());
+    }
+}
+
+void SDG::sdg_Reflector::Reflect(const vrSet& atoms, bool moveAtom, bool reflectCfs, bool toggleChainTurns,
+                                 bool reverseNeighbourOrder)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        Reflect(a, moveAtom, reflectCfs, toggleChainTurns, reverseNeighbourOrder);
+}
+
+double SDG::sdg_Reflector::Magnitude() const
+{
+    return std::fabs(m_p1.x - m_p0.x) + std::fabs(m_p1.y - m_p0.y);
+}

@@ -1,0 +1,25 @@
+#include "vrStartup.h"
+
+#include "ZVXTextEOL.h"
+#include "vrCanonicalOrder.h"
+#include "vrFormula.h"
+#include "vrGraphicalStereo.h"
+#include "vrMolToSmiles.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrRingInfo.h"
+#include "vrStereo.h"
+#include "vrSymmetry.h"
+
+void vrInstallCoreServices()
+{
+    vrInstallRingPerception();
+    vrInstallAromaticityPerception();
+    vrInstallDrawnStereoPerception();
+    vrInstallStereoPerception();
+    vrInstallSymmetryPerception();
+    vrInstallCanonicalOrdering();
+    // The formula lives in the molecule model's own cache, not in a vrServices slot.
+    vrInstallFormulaBuilder();
+    vrInstallSmilesWriter();
+    SetTextEOL(kEOL_LF);
+}

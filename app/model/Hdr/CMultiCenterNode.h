@@ -1,0 +1,8 @@
+#pragma once
+// The node of a multi-centre attachment of an atom; its page owns it.
+// Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
+
+class CMultiCenterNode {
+public:
+    virtual ~CMultiCenterNode() = default;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The platform half of an open document: its modified state, its undo bookkeeping state and
+// the pixel areas to redraw. What the window and the shell do with them is reached through
+// their service slots.
+
+#include "qkRectTemplate.h"
+
+#include <cstdint>
+
+class CwDocument {
+public:
+    CwDocument() = default;
+    CwDocument(const CwDocument&) = delete;
+    CwDocument& operator=(const CwDocument&) = delete;
+    virtual ~CwDocument() = default;
+
+    // Marks the document modified and adds the pixel rectangle to its areas to redraw.
+    virtual void ModifiedRect(const qk::RectTemplate<long>& rect);
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified) { m_modified = modified; }
+
+    // Undo recording is suspended while the count is above 0 (UndoDisabler raises it).
+    std::int32_t GetUndoDisableCount() const { return m_undoDisableCount; }
+    void RaiseUndoDisableCount() { ++m_undoDisableCount; }
+    void LowerUndoDisableCount() { --m_undoDisableCount; }
+    bool IsUndoDisabled() const { return m_undoDisableCount > 0; }
+    // Raised while an undo record is replayed.
+    bool IsReplayingUndo() const { return m_replaying; }
+    void SetReplayingUndo(bool replaying) { m_replaying = replaying; }
+    // The union of the pixel areas reported while an undo record is replayed.
+    const qk::RectTemplate<long>& GetUndoArea() const { return m_undoArea; }
+    void AddToUndoArea(const qk::RectTemplate<long>& rect);
+
+private:
+    bool m_modified = false;
+    std::int32_t m_undoDisableCount = 0;
+    bool m_replaying = false;
+    qk::RectTemplate<long> m_undoArea;
+};

@@ -1,0 +1,350 @@
+#pragma once
+// The container and owner of the drawing objects of one drawing surface: a page of a document,
+// or the page of a table cell (pages nest). Each object is kept three ways: in the z-ordered
+// set of the objects on the page now, in the list of its kind, and by id in a registry of every
+// object the page issued that still exists, also while it is detached (held by an undo record).
+// Ids are unique in the whole document; z-order indexes are never issued twice while their first
+// holder exists.
+
+#include "AnalysisError.h"
+#include "BorderLineType.h"
+#include "DocScale.h"
+#include "Splitter.h"
+#include "ZVColor.h"
+#include "ZVObject.h"
+
+#include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <memory_resource>
+#include <string>
+#include <vector>
+
+class CMultiCenterNode;
+class CwPict;
+class CwPortBase;
+class CwWindow;
+class Document;
+class RxnMapList;
+class Ter;
+class ZVArrow;
+class ZVAtom;
+class ZVBond;
+class ZVBracket;
+class ZVChemicalProperty;
+class ZVConstraint;
+class ZVCrossReference;
+class ZVGEPPlate;
+class ZVGeometry;
+class ZVGraphic;
+class ZVGroupLikeThing;
+class ZVPictLikeThing;
+class ZVPlasmidMap;
+class ZVRLogic;
+class ZVSequence;
+class ZVSpline;
+class ZVStoichiometryGrid;
+class ZVSymbol;
+class ZVTLCPlate;
+class ZVTable;
+class ZVText;
+class ZvAllObjects;
+class ZvLassoedOnly;
+class ZvStatusStyle;
+
+class Page {
+public:
+    // An empty page of the document; a table passes itself for its cell pages. The page's id
+    // is the document's largest id plus 1, which the page keeps for itself. Its selections and
+    // style summaries come from their subsystems' service slots.
+    Page(Document* document, ZVTable* containingTable);
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+    // Kills every object and clears the lasso.
+    virtual ~Page();
+
+    // ---- ids and drawing order ----
+
+    // The largest id in use on the page: its own id, its objects', the pages of its tables and
+    // the lanes and items of its plates.
+    std::int32_t MaxID() const;
+    // Also detached objects, objects of the cell pages of tables, and plates by the ids of their
+    // lanes and items; null when none.
+    ZVObject* GetObjectByID(std::int32_t id) const;
+    // The highest index issued (0 for an empty registry).
+    ObjectIndex GetMaxIndex() const;
+
+    // ---- adding, re-inserting, removing ----
+
+    // Makes a new object a page object: its id from Document::ChooseID, the next index, an
+    // undo step and the document's new objects (unless undo is disabled); marks the document
+    // modified. The factory puts the object into its kind list first.
+    void AddObject(ZVObject* object, std::int32_t askedID);
+    // Puts back an object that this page issued and that was removed (undo of a deletion).
+    void InsertObject(ZVAtom* object);
+    void InsertObject(ZVBond* object);
+    void InsertObject(ZVArrow* object);
+    void InsertObject(ZVBracket* object);
+    void InsertObject(ZVGraphic* object);
+    void InsertObject(ZVSymbol* object);
+    void InsertObject(ZVSpline* object);
+    // A typed label's parser is dropped first so that the label is parsed again.
+    void InsertObject(ZVText* object);
+    void InsertObject(ZVPictLikeThing* object);
+    void InsertObject(ZVTable* object);
+    void InsertObject(ZVTLCPlate* object);
+    void InsertObject(ZVGEPPlate* object);
+    void InsertObject(ZVStoichiometryGrid* object);
+    void InsertObject(ZVPlasmidMap* object);
+    void InsertObject(ZVGroupLikeThing* object);
+    void InsertObject(ZVGeometry* object);
+    void InsertObject(ZVConstraint* object);
+    // Back into the objects on the page (keeping its index) and into its group.
+    void InsertObjectCommon(ZVObject* object);
+    // Detaches an object without deleting it: it keeps its page, id and index and stays in the
+    // registry until it is destroyed.
+    void RemoveObject(ZVObject* object);
+    // Drops a property text from the property list (nothing when it is not there).
+    void RemoveProperty(ZVChemicalProperty* property);
+    // Disposes of an atom that a tool made and did not use.
+    void CleanUpUnusedAtom(bool deleteIt, ZVAtom* atom);
+    // Deletes every object of the page, with undo disabled. Detached objects that undo records
+    // hold stay registered. Returns 0.
+    int KillAllObjects();
+
+    // ---- annotations, splitters, page definition ----
+
+    // The value under the key, or a shared empty string (never inserts).
+    const std::string& GetAnnotation(const std::string& key) const;
+    // An empty value removes the key.
+    void SetAnnotation(const std::string& key, const std::string& value);
+    void RemoveAnnotation(const std::string& key) { m_annotations.erase(key); }
+    // With the preference "splitters" on, a page without splitters first gets one at 0 with
+    // its page definition.
+    const std::vector<Splitter>& GetSplitters();
+    // Appends and sorts by position.
+    void AddSplitter(const Splitter& splitter);
+    void SetSplitters(const std::vector<Splitter>& splitters) { m_splitters = splitters; }
+    void SetVoskPageDefinition(PageDefinition definition) { m_pageDefinition = definition; }
+    PageDefinition GetPageDefinition() const { return m_pageDefinition; }
+
+    // ---- geometry ----
+
+    // The pixel offset of the page from the origin of the outermost page.
+    qk::PointTemplate3D<long> GetPagePosition() const;
+    // The internal rectangle as stored (for a cell page, in its containing page's coordinates).
+    qk::RectTemplate<double> GetPageInternRectInContainingCoords() const { return m_internRect; }
+    // A cell page's rectangle from (0, 0) at its own scale.
+    qk::RectTemplate<double> GetPageInternRectInOwnCoords() const;
+    qk::RectTemplate<long> GetCurRect() const;
+    // Nothing within 1e-10; else the bonds leave the bond index and are invalidated.
+    void SetInternRect(const qk::RectTemplate<double>& rect);
+    DocScale* GetScale() const { return m_scale.get(); }
+
+    // ---- plumbing ----
+
+    Document* GetDocument() const { return m_document; }
+    ZVTable* GetContainingTable() const { return m_containingTable; }
+    // The page the containing table lies on, or null.
+    Page* GetContainingPage() const;
+    std::int32_t GetPageID() const { return m_pageID; }
+    CwPortBase* GetPort() const;
+    CwWindow* GetWindow() const;
+    // The document's value, or an empty variant.
+    const ZVVariant& GetDrawSetting(ZVXDatumID id) const;
+    // Redraws a document-unit area (converted with the page's scale).
+    void ModifiedRect(const qk::RectTemplate<double>& rect) const;
+    // Invalidates a document-unit area of the window when the document has a port.
+    void InvalWindow(const qk::RectTemplate<double>& rect) const;
+
+    // ---- the members of the page that other subsystems provide ----
+
+    // Clears the page's lasso; nothing when nothing of the page is lassoed.
+    void NothingLassoed();
+    // Puts a bond into, or takes it out of, the bond index.
+    void ChangeBondOnTree(ZVBond* bond, bool add);
+    // Discards the page's reaction maps; nothing when it has none.
+    void DisposeReactionMappings();
+
+    // ---- editing state ----
+
+    void InvalidateTemplatePict() { m_templatePict.reset(); }
+    bool HasTemplatePict() const { return static_cast<bool>(m_templatePict); }
+    // The cached picture of the page as a template. Whoever makes it hands over its deleter.
+    void SetTemplatePict(std::shared_ptr<CwPict> picture) { m_templatePict = std::move(picture); }
+    void SetCurrentSpline(ZVSpline* spline) { m_currentSpline = spline; }
+    ZVSpline* GetCurrentSpline() const { return m_currentSpline; }
+    Ter* GetTextEditor() const { return m_textEditor; }
+    ZVText* GetEditedText() const { return m_editedText; }
+    // Ends the editing of the edited text, if any.
+    void EndEditing();
+
+    // ---- changed chemistry and errors ----
+
+    // With true, the molecule analyzers of the all-objects and lassoed selections go first.
+    void SetTimeToCheckForErrors(bool due);
+    bool IsTimeToCheckForErrors() const { return m_timeToCheckForErrors; }
+    // Drops the charge bookkeeping of the lassoed and the all-objects selection.
+    void ResetChargedObjects();
+    ZVObjectSet<ZVObject*>& ChangedChemistry() { return m_changedChemistry; }
+    const std::vector<AnalysisError>& GetAnalysisErrors() const { return m_analysisErrors; }
+    std::vector<AnalysisError>& AnalysisErrors() { return m_analysisErrors; }
+
+    // ---- collections ----
+
+    // The objects on the page, back to front.
+    const ZVOrderedObjects& GetObjects() const { return m_objects; }
+    bool IsOnPage(const ZVObject* object) const;
+    // Every object issued and not destroyed, also detached ones.
+    const ZVOrderedObjects& GetRegistry() const { return m_registry; }
+    const std::pmr::map<std::int32_t, ZVObject*>& GetIDMap() const { return m_idMap; }
+
+    std::vector<ZVAtom*>& Atoms() { return m_atoms; }
+    std::vector<ZVBond*>& Bonds() { return m_bonds; }
+    std::vector<ZVArrow*>& Arrows() { return m_arrows; }
+    std::vector<ZVBracket*>& Brackets() { return m_brackets; }
+    std::vector<ZVGraphic*>& Graphics() { return m_graphics; }
+    std::vector<ZVSymbol*>& Symbols() { return m_symbols; }
+    std::vector<ZVSpline*>& Splines() { return m_splines; }
+    std::vector<ZVText*>& Texts() { return m_texts; }
+    std::vector<ZVPictLikeThing*>& PictLikeThings() { return m_pictLikeThings; }
+    std::vector<ZVTable*>& Tables() { return m_tables; }
+    std::vector<ZVTLCPlate*>& TLCPlates() { return m_tlcPlates; }
+    std::vector<ZVGEPPlate*>& GEPPlates() { return m_gepPlates; }
+    std::vector<ZVSequence*>& Sequences() { return m_sequences; }
+    std::vector<ZVCrossReference*>& CrossReferences() { return m_crossReferences; }
+    std::vector<ZVGeometry*>& Geometries() { return m_geometries; }
+    std::vector<ZVConstraint*>& Constraints() { return m_constraints; }
+    std::vector<ZVGroupLikeThing*>& Groups() { return m_groups; }
+    std::vector<ZVStoichiometryGrid*>& StoichiometryGrids() { return m_stoichiometryGrids; }
+    std::vector<ZVPlasmidMap*>& PlasmidMaps() { return m_plasmidMaps; }
+    std::vector<ZVRLogic*>& RLogicTexts() { return m_rLogicTexts; }
+    std::vector<ZVChemicalProperty*>& ChemicalProperties() { return m_chemicalProperties; }
+    std::vector<CMultiCenterNode*>& MultiCenterNodes() { return m_multiCenterNodes; }
+    const std::vector<ZVArrow*>& Arrows() const { return m_arrows; }
+    const std::vector<ZVGeometry*>& Geometries() const { return m_geometries; }
+    const std::vector<ZVConstraint*>& Constraints() const { return m_constraints; }
+    const std::vector<ZVTable*>& Tables() const { return m_tables; }
+    const std::vector<ZVTLCPlate*>& TLCPlates() const { return m_tlcPlates; }
+    const std::vector<ZVGEPPlate*>& GEPPlates() const { return m_gepPlates; }
+
+    // ---- selections and style summaries ----
+
+    ZvLassoedOnly& LassoedOnly() const { return *m_lassoed; }
+    ZvAllObjects& AllObjects() const { return *m_allObjects; }
+    ZvLassoedOnly& PageWideLassoedOnly() const { return *m_pageWideLassoed; }
+    ZvAllObjects& PageWideAllObjects() const { return *m_pageWideAllObjects; }
+    ZvStatusStyle& LassoedStatusStyle() const { return *m_lassoedStatusStyle; }
+    // The record that Document::StatusStyle returns for the page: with true the page's own,
+    // with false the one that takes in the pages of its tables.
+    ZvStatusStyle& StatusStyle(bool pageOnly) const { return pageOnly ? *m_statusStyle : *m_pageWideStatusStyle; }
+
+    // ---- the rest ----
+
+    const std::array<std::unique_ptr<BorderLineType>, 4>& BorderLines() const { return m_borderLines; }
+    const ZVColor& GetPageColor() const { return m_pageColor; }
+    std::int32_t GetVerticalAlignment() const { return m_verticalAlignment; }
+    std::int32_t GetHorizontalAlignment() const { return m_horizontalAlignment; }
+    RxnMapList* GetReactionMappings() const { return m_reactionMappings; }
+    void SetReactionMappings(RxnMapList* mappings) { m_reactionMappings = mappings; }
+    // A table that gives up this cell page while undo records still hold its objects marks it:
+    // the page then deletes itself when its registry runs empty.
+    void SetDeleteWhenEmpty(bool deleteWhenEmpty) { m_deleteWhenEmpty = deleteWhenEmpty; }
+    bool GetDeleteWhenEmpty() const { return m_deleteWhenEmpty; }
+    bool GetBulkChange() const { return m_bulkChange; }
+    void SetBulkChange(bool bulkChange) { m_bulkChange = bulkChange; }
+    ZVAtom* GetLastLabelledAtom() const { return m_lastLabelledAtom; }
+    void SetLastLabelledAtom(ZVAtom* atom) { m_lastLabelledAtom = atom; }
+    // The cache of the last hit (object and point; the largest double marks no point).
+    ZVObject* GetLastHitObject() const { return m_lastHitObject; }
+    const qk::PointTemplate3D<double>& GetLastHitPoint() const { return m_lastHitPoint; }
+    void SetLastHit(ZVObject* object, const qk::PointTemplate3D<double>& point);
+    void ResetHitCache();
+    // Bonds made since the bond index was last brought up to date.
+    ZVObjectSet<ZVBond*>& BondsAwaitingIndex() { return m_bondsAwaitingIndex; }
+    // The 256 buckets of the spatial index of bonds (null or owned).
+    std::array<ZVObjectSet<ZVBond*>*, 256>& BondIndex() { return m_bondIndex; }
+    bool& IndexRefreshFlag() { return m_indexRefresh; }
+
+private:
+    friend class ZVObject;
+
+    void ForgetBondIndex();
+    // A cell page that deletes itself when its last object goes must not do so while it is
+    // itself killing or destroying its objects.
+    bool MayDeleteItselfWhenEmpty() const { return m_deleteWhenEmpty && m_selfDeleteBlocked == 0; }
+    // The z-ordered sets hold an object under its index: these take it out and file it again
+    // around an index change.
+    void EraseIndexed(ZVObject* object, bool& onPage, bool& registered);
+    void FileIndexed(ZVObject* object, bool onPage, bool registered);
+    void Unregister(ZVObject* object);
+
+    // The nodes of the z-ordered sets and the id map, kept together: lookups in a page of many
+    // objects then stay in a compact part of memory. Declared first, so that it goes last.
+    std::pmr::unsynchronized_pool_resource m_nodePool;
+    Document* m_document;
+    ZVTable* m_containingTable;
+    std::int32_t m_pageID;
+    std::vector<ZVAtom*> m_atoms;
+    std::vector<ZVBond*> m_bonds;
+    std::vector<ZVArrow*> m_arrows;
+    std::vector<ZVBracket*> m_brackets;
+    std::vector<ZVGraphic*> m_graphics;
+    std::vector<ZVSymbol*> m_symbols;
+    std::vector<ZVSpline*> m_splines;
+    ZVOrderedObjects m_objects{&m_nodePool};
+    ZVOrderedObjects m_registry{&m_nodePool};
+    std::pmr::map<std::int32_t, ZVObject*> m_idMap{&m_nodePool};
+    std::vector<ZVText*> m_texts;
+    std::vector<ZVPictLikeThing*> m_pictLikeThings;
+    std::vector<ZVTable*> m_tables;
+    std::vector<ZVTLCPlate*> m_tlcPlates;
+    std::vector<ZVGEPPlate*> m_gepPlates;
+    std::vector<ZVSequence*> m_sequences;
+    std::vector<ZVCrossReference*> m_crossReferences;
+    std::vector<ZVGeometry*> m_geometries;
+    std::vector<ZVConstraint*> m_constraints;
+    std::vector<ZVGroupLikeThing*> m_groups;
+    std::vector<ZVStoichiometryGrid*> m_stoichiometryGrids;
+    std::vector<ZVPlasmidMap*> m_plasmidMaps;
+    std::map<std::string, std::string> m_annotations;
+    std::vector<ZVRLogic*> m_rLogicTexts;
+    std::int32_t m_verticalAlignment = 0;
+    std::int32_t m_horizontalAlignment = 0;
+    qk::RectTemplate<double> m_internRect;
+    std::unique_ptr<DocScale> m_scale;
+    std::unique_ptr<ZvLassoedOnly> m_lassoed;
+    std::unique_ptr<ZvAllObjects> m_allObjects;
+    std::unique_ptr<ZvStatusStyle> m_lassoedStatusStyle;
+    std::unique_ptr<ZvStatusStyle> m_statusStyle;
+    std::unique_ptr<ZvLassoedOnly> m_pageWideLassoed;
+    std::unique_ptr<ZvAllObjects> m_pageWideAllObjects;
+    std::unique_ptr<ZvStatusStyle> m_pageWideStatusStyle;
+    Ter* m_textEditor = nullptr;
+    ZVText* m_editedText = nullptr;
+    ZVColor m_pageColor{kColorMethodBackground};
+    std::array<std::unique_ptr<BorderLineType>, 4> m_borderLines;
+    ZVObjectSet<ZVObject*> m_changedChemistry;
+    std::vector<AnalysisError> m_analysisErrors;
+    bool m_timeToCheckForErrors = false;
+    std::array<ZVObjectSet<ZVBond*>*, 256> m_bondIndex{};
+    ZVObjectSet<ZVBond*> m_bondsAwaitingIndex;
+    bool m_indexRefresh = false;
+    std::vector<ZVChemicalProperty*> m_chemicalProperties;
+    std::vector<CMultiCenterNode*> m_multiCenterNodes;
+    RxnMapList* m_reactionMappings = nullptr;
+    bool m_deleteWhenEmpty = false;
+    ZVSpline* m_currentSpline = nullptr;
+    std::shared_ptr<CwPict> m_templatePict;
+    std::vector<Splitter> m_splitters;
+    PageDefinition m_pageDefinition{1};
+    bool m_bulkChange = false;
+    ZVAtom* m_lastLabelledAtom = nullptr;
+    ZVObject* m_lastHitObject = nullptr;
+    qk::PointTemplate3D<double> m_lastHitPoint;
+    int m_selfDeleteBlocked = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Groups and fragments: objects that hold other objects (a fragment is a connected structure of
+// atoms and bonds, a plain group anything else).
+// Declared here with what the drawing-object model asks of them; their own subsystem fills them
+// in.
+
+#include "ZVObject.h"
+
+class ZVGroupLikeThing : public ZVObject {
+public:
+    using ZVObject::ZVObject;
+
+    virtual bool IsFragment() const = 0;
+    // Adds a member; takes one out.
+    virtual void InsertObject(ZVObject* object) = 0;
+    virtual void RemoveObject(ZVObject* object) = 0;
+    // Empties both member sets without touching the members.
+    virtual void ClearMembers() = 0;
+    // Keeps the group's own lasso set when a member is lassoed or unlassoed.
+    virtual void SetObjectLassoed(ZVObject* object, bool lassoed) = 0;
+};
+
+class ZVFragment : public ZVGroupLikeThing {
+public:
+    using ZVGroupLikeThing::ZVGroupLikeThing;
+    bool IsFragment() const override { return true; }
+};
+
+class ZVGroup : public ZVGroupLikeThing {
+public:
+    using ZVGroupLikeThing::ZVGroupLikeThing;
+    bool IsFragment() const override { return false; }
+};

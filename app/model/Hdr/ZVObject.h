@@ -1,0 +1,346 @@
+#pragma once
+// The root of every object that lives on a page: atoms, bonds, texts, curves, brackets,
+// symbols, graphics, pictures, groups, tables, plates and the rest. It carries what all of
+// them share: identity in the document, place in the page's drawing order, page and scale,
+// parent and group, what of it is lassoed, visibility, validity, tags, annotations and the
+// chemical-property texts that show its properties; its virtual operations are the interface
+// through which the page, tools, selections, undo and the file readers and writers handle any
+// object.
+//
+// Coordinates are document units (doubles, kScreenScale to the point); rectangles are top,
+// left, bottom, right.
+
+#include "ZVObjectSet.h"
+#include "ZVVariant.h"
+
+#include "ZVXDatumID.h"
+#include "ZVXObject.h"
+
+#include "qkMatrixTemplate.h"
+#include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <memory_resource>
+#include <set>
+#include <string>
+#include <vector>
+
+class AnalysisError;
+class CwPortBase;
+class DocScale;
+class Page;
+class PostScriptSink;
+class UndoCommand;
+class ZVChemicalProperty;
+class ZVFragment;
+class ZVGroup;
+class ZVGroupLikeThing;
+class ZVObjectTag;
+class ZVXGraphicObject;
+class ZvSelection;
+
+// The editing tools by number (the tools' own subsystem names them).
+enum ToolID : std::int32_t;
+// How an object is flipped (the tools' own subsystem names the kinds).
+enum FlipType : std::int32_t;
+
+// While non-zero, changed objects neither report their changed areas to the page nor draw.
+extern std::int16_t gDeferUpdate;
+// While set, transforms with a scaling matrix also scale size settings and atom labels.
+extern bool gScaleAtomLabelsAndSettings;
+
+// A set of sub-object numbers of one object with an "all" mark (the whole object). What a
+// number denotes is up to each kind of object.
+class SubIndex {
+public:
+    SubIndex() = default;  // nothing
+    // -1 is the whole object; any other number that sub-object alone.
+    SubIndex(int n);
+    SubIndex(const SubIndex&) = default;
+    SubIndex& operator=(const SubIndex&) = default;
+    virtual ~SubIndex() = default;
+
+    // -1 clears the numbers and marks the whole object; any other number is added.
+    void Insert(int n);
+    // Joins the other's mark; an "all" result drops the numbers, else the other's numbers are
+    // added.
+    void Insert(const SubIndex& other);
+    // When either is "all", everything goes; else the other's numbers are removed.
+    void Erase(const SubIndex& other);
+    void Clear();
+
+    const std::set<int>& Numbers() const { return m_numbers; }
+    bool IsAll() const { return m_all; }
+    bool HasNumbers() const { return !m_numbers.empty(); }
+    // Neither numbers nor the whole object.
+    bool IsNothing() const { return !m_all && m_numbers.empty(); }
+    void RemoveNumber(int n) { m_numbers.erase(n); }
+
+private:
+    std::set<int> m_numbers;
+    bool m_all = false;
+};
+
+// One drawing-order index.
+class ObjectIndex {
+public:
+    ObjectIndex() = default;
+    explicit ObjectIndex(std::int32_t value) : m_value(value) {}
+    ObjectIndex(const ObjectIndex&) = default;
+    ObjectIndex& operator=(const ObjectIndex&) = default;
+    virtual ~ObjectIndex() = default;
+
+    std::int32_t Get() const { return m_value; }
+
+private:
+    std::int32_t m_value = 0;
+};
+
+class ZVObject;
+
+// An object with one sub-object number (-1: none, or the whole object).
+class ZVSubobjectRef {
+public:
+    ZVSubobjectRef() = default;
+    ZVSubobjectRef(const ZVSubobjectRef&) = default;
+    ZVSubobjectRef& operator=(const ZVSubobjectRef&) = default;
+    virtual ~ZVSubobjectRef() = default;
+
+    // The object, with the sub-object number its hit gives (-1 for a null object).
+    ZVSubobjectRef& operator=(ZVObject* object);
+    // Whether the reference names the object and the part of it now under the pointer.
+    bool IsSame(const ZVObject* object) const;
+
+    ZVObject* object = nullptr;
+    int subIndex = -1;
+};
+
+// Drawing order: by index, a null object counting as -1. Objects of equal index (which a page
+// never issues) are told apart by address so that a set never drops one of them.
+struct ZVless {
+    bool operator()(const ZVObject* a, const ZVObject* b) const;
+};
+
+// Node-based; a page allocates its own from a pool so that large pages stay compact in memory.
+using ZVOrderedObjects = std::pmr::set<ZVObject*, ZVless>;
+
+class ZVObject {
+public:
+    using Point = qk::PointTemplate3D<double>;
+    using Rect = qk::RectTemplate<double>;
+
+    // Made on a page (which may be null) but not yet on it: that is Page::AddObject.
+    explicit ZVObject(Page* page);
+    ZVObject(const ZVObject&) = delete;
+    ZVObject& operator=(const ZVObject&) = delete;
+    // Leaves its group, deletes its tags, and leaves its page's registry and id map; a cell
+    // page marked to die with its last object goes with it. Page::RemoveObject must come first.
+    virtual ~ZVObject();
+
+    // ---- virtual operations, in the order of the interface ----
+
+    // Lassoes or unlassoes the whole object (dropping any sub-selection).
+    virtual void SetLassoed(bool lassoed);
+    // Lassoes or unlassoes sub-objects; the whole object when they are not sub-selectable.
+    virtual void SetLassoed(const SubIndex& parts, bool lassoed);
+    virtual bool IsSubselectable(const SubIndex&) const { return false; }
+    // Records one undo step (250) when the flag changes; hiding unlassoes.
+    virtual void SetVisible(bool visible);
+    // No undo.
+    virtual void SetTemporarilyInvisible(bool invisible);
+    virtual ZVGroupLikeThing* GetGroup(bool flag) const;
+    virtual ZVGroupLikeThing* GetIntegralGroup() const;
+    virtual void SetGroupWithUndo(ZVGroupLikeThing* group);
+    virtual const SubIndex& GetSubIndexesOfHit() const { return m_subIndexOfHit; }
+    // -1 when nothing or the whole object is hit, else the smallest number hit.
+    virtual int GetSubIndexOfHit() const;
+    virtual void SetSubIndexOfHit(const SubIndex& hit) { m_subIndexOfHit = hit; }
+    virtual bool IsSubObjectLassoed(int n) const;
+    // Clears the valid flag and spreads to tags, dependent geometry and constraints, attached
+    // arrows and the group; returns at once when already invalid.
+    virtual void Invalidate() const;
+    // Sets the valid flag and adds the object's pixel bounds to the document's area to redraw;
+    // returns at once when already valid.
+    virtual void Validate() const;
+    virtual bool WillDraw() const { return m_visible && !m_temporarilyInvisible; }
+    virtual const SubIndex& GetSelectedSet() const { return m_selectedSet; }
+    virtual SubIndex& GetSelectedSet() { return m_selectedSet; }
+    virtual int GetNumSubselected() const { return static_cast<int>(m_selectedSet.Numbers().size()); }
+    virtual void ClearSelected();
+    virtual void AddSelected(int n);
+    virtual void RemoveSelected(int n);
+    virtual bool WillTrack(const Point&, int, bool, bool, bool, bool) const { return false; }
+    virtual Point SnapWhenDragging(const Point&) const { return {}; }
+    virtual void UpdateOnMove(const ZvSelection&) {}
+    // True exactly when no sub-object number is lassoed.
+    virtual bool CanCopy() const;
+    virtual bool CanFlip() const;
+    virtual bool CanRotate() const;
+    virtual bool CanScale() const;
+    virtual bool CanDistort() const { return CanScale(); }
+    virtual bool CanBeFlattened() const { return false; }
+    virtual void HideTag(ZVObjectTag*) {}
+    virtual Point GetTagBasisPos(ZVObjectTag*) { return GetPos(); }
+    virtual bool IsLegalTagText(const std::string&, const std::string&) const { return true; }
+    virtual bool IsEditableTag(const std::string&) const { return false; }
+    virtual bool PreferToHitTags() const { return false; }
+    // Without undo. An object that cannot be in a fragment joins the nearest enclosing group
+    // that is not a fragment.
+    virtual void SetGroup(ZVGroupLikeThing* group);
+    virtual bool CanBeInFragment() const { return false; }
+    // The page redraws the object's area.
+    virtual void ModifiedBounds() const;
+    // Hands an undo step to the top-most parent, else to the document; a step of an object
+    // without a page, or off its page while no undo is replayed, is dropped.
+    virtual void UndoByObject(std::unique_ptr<UndoCommand> step);
+    // GetBoundsWithoutTags united with the bounds of every tag that will draw.
+    virtual Rect GetBounds() const;
+    virtual Rect GetBoundsWithoutTags() const = 0;
+    virtual Rect GetSubselectionBounds() const { return GetBounds(); }
+    virtual Point GetPos() const = 0;
+    virtual void SetPos(const Point& position) = 0;
+    virtual bool DrawWithGraphic() const { return false; }
+    // Visible with at least one visible tag.
+    virtual bool DrawWithNonGraphic() const;
+    // The graphic pass goes to the port and the sink, the non-graphic pass (text) to the sink
+    // only when it asks for non-graphic PostScript. Nothing while updates are deferred or the
+    // object is hidden.
+    virtual void Draw(CwPortBase*& port, PostScriptSink* sink) const;
+    virtual void DrawGraphicQD(CwPortBase*&) const {}
+    virtual void DrawNonGraphicQD(CwPortBase*& port) const;
+    virtual void DrawGraphicPS(PostScriptSink*) const {}
+    virtual void DrawNonGraphicPS(PostScriptSink* sink) const;
+    virtual void Delete() = 0;
+    virtual void RemoveFromPage() = 0;
+    virtual bool Near(const Point&) const = 0;
+    virtual void GetAdjustmentPoints(bool, bool, std::vector<Point>&) const {}
+    virtual bool IsHitByTool(ToolID tool, const Point& point, bool, bool) const = 0;
+    virtual int GetSubObjectHit(const Point&) const { return -1; }
+    virtual void UpdateCursor(short&, ToolID, const Point&, bool, bool) const {}
+    // Tells every tag that its owner flipped and files the object as changed on its page.
+    virtual void Flip(FlipType type, const Point& centre, bool);
+    virtual void Flatten() {}
+    virtual void Transform(const qk::MatrixTemplate2D<double>& m);
+    virtual void Transform(const qk::MatrixTemplate3D<double>& m);
+    virtual void TransformTags(const qk::MatrixTemplate2D<double>& m);
+    virtual void TransformTags(const qk::MatrixTemplate3D<double>& m);
+    virtual bool CanRotate3D() const { return false; }
+    virtual void Select() = 0;
+    virtual void SetPaletteTool() const = 0;
+    // The object's exchange node, its ids taken from the counter.
+    virtual std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const = 0;
+    virtual std::unique_ptr<ZVXObject> WriteZVXSuperseded(const ZvSelection&, std::int32_t&) const { return nullptr; }
+    // Subclasses write their own part of a node; the common part is the document writer's.
+    virtual void WriteZVX(const ZvSelection&, std::int32_t&, ZVXGraphicObject*) const {}
+    // Recomputes the tags and files the object for the page's chemistry pass.
+    virtual void ChemistryChanged();
+    virtual void GetObjectsInSameGroup(ZVObjectSet<ZVObject*>* objects, bool flag) const;
+    // Whether the first of the page's errors about this object is shown (with true) or exists.
+    virtual bool IsInError(bool highlightedOnly) const;
+    virtual std::vector<const AnalysisError*> GetErrors(bool highlightedOnly) const;
+    virtual void AddToPage(Page& page) = 0;
+    virtual bool ShouldHighlightErrorImpl(const AnalysisError&) const { return true; }
+
+    // ---- other members ----
+
+    std::int32_t GetID() const { return m_id; }
+    std::int32_t GetIndex() const { return m_index.Get(); }
+    Page* GetPage() const { return m_page; }
+    DocScale* GetScale() const { return m_scale; }
+    ZVObject* GetParent() const { return m_parent; }
+    // The group field itself (GetGroup asks the group).
+    ZVGroupLikeThing* GetOwnGroup() const { return m_group; }
+    bool IsDeleted() const { return m_deleted; }
+    void SetDeleted(bool deleted) { m_deleted = deleted; }
+    bool IsValid() const { return m_valid; }
+    bool IsVisible() const { return m_visible; }
+    bool IsTemporarilyInvisible() const { return m_temporarilyInvisible; }
+    bool GetIgnoreErrors() const { return m_ignoreErrors; }
+    bool IsHighlighted() const { return m_highlighted; }
+    std::uint32_t GetLassoTime() const { return m_lassoTime; }
+    // Anything of the object lassoed: the whole of it or a sub-object.
+    bool IsAnythingLassoed() const { return !m_selectedSet.IsNothing(); }
+
+    // The bounds in window pixels; a positive extent never shows as zero pixels.
+    qk::RectTemplate<long> GetCurBounds() const;
+
+    // Drawing order.
+    void SetIndex(std::int32_t index);
+    // On its page only: records the old index (203) and takes the page's largest index plus 1.
+    void BringToFront();
+    // Brings every other object of the page to the front, keeping their order.
+    void SendToBack();
+
+    void SetParent(ZVObject* parent);
+    void SetIgnoreErrors(bool ignore);
+    void SetHighlighted(bool highlighted);
+
+    // No page, or its document's undo recording suspended.
+    bool IsUndoDisabled() const;
+    // The document is replaying an undo record.
+    bool IsUndoing() const;
+
+    ZVFragment* GetFragment() const;
+    ZVGroup* GetZVGroup() const;
+
+    const ZVObjectSet<ZVChemicalProperty*>& GetProperties() const { return m_properties; }
+    void RegisterProperty(ZVChemicalProperty* property) { m_properties.insert(property); }
+    void RemoveProperty(ZVChemicalProperty* property) { m_properties.erase(property); }
+
+    // The value under the key, or a shared empty string. No undo, no redraw.
+    const std::string& GetAnnotation(const std::string& key) const;
+    // An empty value removes the key.
+    void SetAnnotation(const std::string& key, const std::string& value);
+    void RemoveAnnotation(const std::string& key) { m_annotations.erase(key); }
+    const std::map<std::string, std::string>& GetAnnotations() const { return m_annotations; }
+
+    // The object's own drawing settings: only values that differ from the document's.
+    const std::map<ZVXDatumID, ZVVariant>& GetOwnDrawSettings() const { return m_drawSettings; }
+
+    // Tags (owned). The set is ordered by address.
+    const std::set<ZVObjectTag*>& GetTags() const { return m_tags; }
+    // The first tag of the kind, or null.
+    ZVObjectTag* GetTag(const std::string& kind) const;
+    // Redraws the tag of the kind; with the flag its style runs are dropped.
+    void RecalculateTag(const std::string& kind, bool dropStyles) const;
+    void RecalculateTags(bool dropStyles) const;
+
+    // Whether an error about this object is highlighted: never for another object, in a
+    // view-only document, with errors ignored, or when the preference of its kind is off.
+    bool ShouldHighlightError(const AnalysisError& error) const;
+
+    // Multiplies the length settings by a factor (when a transform scales).
+    void ScaleObjectSettings(double factor);
+
+protected:
+    // The tag set itself, for the tag operations of the subclasses.
+    std::set<ZVObjectTag*>& Tags() { return m_tags; }
+
+private:
+    friend class Page;
+
+    void InvalidateLassoState() const;
+
+    SubIndex m_selectedSet;
+    ObjectIndex m_index{-1};
+    std::int32_t m_id = 0;
+    ZVGroupLikeThing* m_group = nullptr;
+    bool m_deleted = false;
+    mutable bool m_valid = false;
+    bool m_ignoreErrors = false;
+    bool m_highlighted = false;
+    bool m_visible = true;
+    bool m_temporarilyInvisible = false;
+    SubIndex m_subIndexOfHit;
+    std::uint32_t m_lassoTime = 0;
+    ZVObject* m_parent = nullptr;
+    Page* m_page = nullptr;
+    DocScale* m_scale = nullptr;
+    ZVObjectSet<ZVChemicalProperty*> m_properties;
+    std::map<ZVXDatumID, ZVVariant> m_drawSettings;
+    std::set<ZVObjectTag*> m_tags;
+    std::map<std::string, std::string> m_annotations;
+};

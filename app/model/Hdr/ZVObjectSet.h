@@ -1,0 +1,59 @@
+#pragma once
+// A set of drawing objects ordered by object identity (their addresses).
+
+#include "ZVRects.h"
+
+#include "qkRectTemplate.h"
+
+#include <functional>
+#include <set>
+
+template <class T>
+class ZVObjectSet : public std::set<T> {
+public:
+    using std::set<T>::set;
+
+    // The union of GetBounds of the members that are not null, will draw and are not deleted;
+    // all zeros when there is none.
+    qk::RectTemplate<double> GetRect() const
+    {
+        qk::RectTemplate<double> rect;
+        bool first = true;
+        for (const T& object : *this) {
+            if (object == nullptr || !object->WillDraw() || object->IsDeleted())
+                continue;
+            rect = first ? object->GetBounds() : UnionRect(rect, object->GetBounds());
+            first = false;
+        }
+        return rect;
+    }
+
+    // Removes every member that is also in the other set; both are walked once in address order.
+    template <class U>
+    void Subtract(const ZVObjectSet<U>& other)
+    {
+        const std::less<const void*> before;
+        auto mine = this->begin();
+        auto theirs = other.begin();
+        while (mine != this->end() && theirs != other.end()) {
+            const void* a = Address(*mine);
+            const void* b = Address(*theirs);
+            if (before(a, b)) {
+                ++mine;
+            } else if (before(b, a)) {
+                ++theirs;
+            } else {
+                mine = this->erase(mine);
+                ++theirs;
+            }
+        }
+    }
+
+private:
+    // Object pointers of any kind compare as the address of their object.
+    template <class P>
+    static const void* Address(P pointer)
+    {
+        return static_cast<const void*>(pointer);
+    }
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The base of pictures and spectra on a page.
+// Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
+
+#include "ZVObject.h"
+
+class ZVPictLikeThing : public ZVObject {
+public:
+    using ZVObject::ZVObject;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Rectangle helpers of the drawing-object model: the union of two rectangles and equality within
+// a tolerance, in document units or pixels (rectangles are top, left, bottom, right).
+
+#include "qkRectTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The smallest rectangle that holds both.
+template <class T>
+qk::RectTemplate<T> UnionRect(const qk::RectTemplate<T>& a, const qk::RectTemplate<T>& b)
+{
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
+            std::max(a.right, b.right)};
+}
+
+// Every side differs by at most the tolerance.
+inline bool RectsEqualWithin(const qk::RectTemplate<double>& a, const qk::RectTemplate<double>& b, double tolerance)
+{
+    return std::fabs(a.top - b.top) <= tolerance && std::fabs(a.left - b.left) <= tolerance &&
+           std::fabs(a.bottom - b.bottom) <= tolerance && std::fabs(a.right - b.right) <= tolerance;
+}
+
+// No pixel inside: a pixel rectangle whose right is not beyond its left or whose bottom is not
+// below its top.
+inline bool IsEmptyRect(const qk::RectTemplate<long>& r) { return r.right <= r.left || r.bottom <= r.top; }

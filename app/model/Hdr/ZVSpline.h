@@ -1,0 +1,10 @@
+#pragma once
+// A curve.
+// Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
+
+#include "ZVObject.h"
+
+class ZVSpline : public ZVObject {
+public:
+    using ZVObject::ZVObject;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// A symbol: charge, radical, lone pair, dagger, relative-stereo mark.
+// Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
+
+#include "ZVObject.h"
+
+class ZVSymbol : public ZVObject {
+public:
+    using ZVObject::ZVObject;
+};

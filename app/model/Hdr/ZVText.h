@@ -1,0 +1,25 @@
+#pragma once
+// Captions and atom labels.
+// Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
+
+#include "CaptionStyleElement.h"
+#include "ZVObject.h"
+
+#include <string>
+#include <vector>
+
+class LabelParser;
+
+class ZVText : public ZVObject {
+public:
+    using ZVObject::ZVObject;
+
+    virtual const std::string& GetText() const = 0;
+    virtual const std::vector<CaptionStyleElement>& GetStyles() const = 0;
+    // Replaces the style runs and invalidates the style summary.
+    virtual void SetStyles(const std::vector<CaptionStyleElement>& styles) = 0;
+    // The label parser the text owns, or null.
+    virtual LabelParser* GetParser() const = 0;
+    // Drops the label parser (with undo) so that the label is parsed again.
+    virtual void ClearParser() = 0;
+};

@@ -1,0 +1,14 @@
+#include "CwDocument.h"
+
+#include "ZVRects.h"
+#include "ZvShellService.h"
+
+void CwDocument::ModifiedRect(const qk::RectTemplate<long>& rect)
+{
+    ZvServices::Shell()->ModifiedRect(*this, rect);
+}
+
+void CwDocument::AddToUndoArea(const qk::RectTemplate<long>& rect)
+{
+    m_undoArea = IsEmptyRect(m_undoArea) ? rect : UnionRect(m_undoArea, rect);
+}

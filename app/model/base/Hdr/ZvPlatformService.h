@@ -1,0 +1,23 @@
+#pragma once
+// Window and drawing platform layer, as far as the drawing-object model calls it: drawing ports
+// are passed by pointer only, and what is asked of them goes through here.
+
+#include "ZvServices.h"
+
+#include "qkRectTemplate.h"
+
+class CwPortBase;
+
+class ZvPlatformService {
+public:
+    static constexpr const char* kName = "window and drawing platform layer";
+    virtual ~ZvPlatformService() = default;
+
+    // WatchCursorTimer::Tick: lets the busy cursor advance during long work.
+    virtual void WatchCursorTimer_Tick() { throw MissingService(kName, "WatchCursorTimer::Tick"); }
+    // CwPortBase::InvalRect: marks a pixel rectangle of the port for redrawing.
+    virtual void InvalRect(CwPortBase&, const qk::RectTemplate<long>&)
+    {
+        throw MissingService(kName, "CwPortBase::InvalRect");
+    }
+};

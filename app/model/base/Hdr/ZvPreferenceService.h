@@ -1,0 +1,17 @@
+#pragma once
+// Preferences, hotkeys and dialog models: the stored preference values.
+
+#include "ZvServices.h"
+
+class ZvPreferenceService {
+public:
+    static constexpr const char* kName = "preferences, hotkeys and dialog models";
+    virtual ~ZvPreferenceService() = default;
+
+    // The boolean preference of the key; false for a key that has no value.
+    virtual bool GetPrefBool(const char* key)
+    {
+        (void)key;
+        throw MissingService(kName, "GetPrefBool");
+    }
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Reaction interpretation and stoichiometry: the atom-to-atom maps a page keeps.
+
+#include "ZvServices.h"
+
+class Page;
+
+class ZvReactionService {
+public:
+    static constexpr const char* kName = "reaction interpretation and stoichiometry";
+    virtual ~ZvReactionService() = default;
+
+    // Page::DisposeReactionMappings: discards the page's reaction maps (the page itself answers
+    // when it has none).
+    virtual void DisposeReactionMappings(Page&)
+    {
+        throw MissingService(kName, "Page::DisposeReactionMappings");
+    }
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Templates and page definitions: the template manager, page definitions and splitters.
+// The drawing-object model asks nothing of this subsystem yet; members are added here by the
+// first app issue that needs one (see ZvServices.h).
+
+#include "ZvServices.h"
+
+class ZvTemplateService {
+public:
+    static constexpr const char* kName = "templates and page definitions";
+    virtual ~ZvTemplateService() = default;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Editing tools and mouse tracking: the lasso of a page, the spatial index of bonds and the
+// document's record of new objects.
+
+#include "ZvServices.h"
+
+class Document;
+class Page;
+class ZVBond;
+class ZVObject;
+
+class ZvToolService {
+public:
+    static constexpr const char* kName = "editing tools and mouse tracking";
+    virtual ~ZvToolService() = default;
+
+    // Page::NothingLassoed: clears the page's lasso (the page itself answers when nothing of it
+    // is lassoed).
+    virtual void NothingLassoed(Page&) { throw MissingService(kName, "Page::NothingLassoed"); }
+    // Page::ChangeBondOnTree: puts a bond into, or (false) takes it out of, the page's bond index.
+    virtual void ChangeBondOnTree(Page&, ZVBond*, bool)
+    {
+        throw MissingService(kName, "Page::ChangeBondOnTree");
+    }
+    // Document::AddNewObject: records an object as new.
+    virtual void AddNewObject(Document&, ZVObject*) { throw MissingService(kName, "Document::AddNewObject"); }
+};

@@ -1,0 +1,79 @@
+// The headless backend's script: its virtual clock, screens, input and recorders.
+//
+// Time stands still until the test moves it. Advance(t) runs the loop over the next t seconds of
+// virtual time: queued events are dispatched and every timer fires at its exact due time, in
+// order. Loops started inside that run (a modal loop, a wait for an event) move the clock on
+// towards the same end; when such a loop would have to wait beyond it, or wait for something that
+// nothing scheduled, HeadlessStall is thrown, so a test that forgets an answer fails instead of
+// hanging. Outside Advance (for example a batch run calling RunApplicationEventLoop) the clock
+// jumps from one timer to the next.
+//
+// Input goes into the queue at the current virtual time and updates the live state at once, as
+// hardware would. Mouse events go to the front visible window whose content holds the point
+// (mouse-up and drags to the window that got the mouse-down), key events to the active window,
+// otherwise to the application.
+#pragma once
+
+#include "compatCarbonTypes.h"
+#include "compatWindows.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace compat {
+
+class HeadlessStall : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class Headless {
+public:
+    virtual ~Headless() = default;
+
+    virtual double Now() const = 0;
+    virtual void Advance(double seconds) = 0;
+    // Runs `action` when the clock reaches now + delay (a script step: it fires inside waits too).
+    virtual void At(double delay, std::function<void()> action) = 0;
+
+    // Screens, the main one first (default: one 1280 x 1024 screen, all of it visible).
+    virtual void SetScreens(std::vector<Screen> screens) = 0;
+    // The title bar height that structure bounds add above the content of titled windows
+    // (default 22; plain, toolbar and overlay windows have none).
+    virtual void SetTitleBarHeight(int height) = 0;
+    virtual void SetDoubleClickTime(double seconds) = 0;
+
+    // Mouse: moves, then presses or releases at the point. Click = press and release.
+    virtual void MoveMouse(Point global) = 0;
+    virtual void PressButton(Point global, std::uint32_t modifiers = 0, std::uint16_t button = 1) = 0;
+    virtual void ReleaseButton(Point global, std::uint32_t modifiers = 0, std::uint16_t button = 1) = 0;
+    virtual void Click(Point global, std::uint32_t modifiers = 0, std::uint16_t button = 1) = 0;
+    virtual void Wheel(Point global, std::int32_t delta, std::uint16_t axis = 1,
+                       std::uint32_t modifiers = 0) = 0;
+
+    // Keyboard: a key with the text it types (empty for keys that type nothing); a change of the
+    // held modifiers posts kEventRawKeyModifiersChanged.
+    virtual void PressKey(std::uint32_t keyCode, std::string text = {}, std::uint32_t modifiers = 0) = 0;
+    virtual void ReleaseKey(std::uint32_t keyCode, std::uint32_t modifiers = 0) = 0;
+    virtual void TypeKey(std::uint32_t keyCode, std::string text, std::uint32_t modifiers = 0) = 0;
+    virtual void SetModifiers(std::uint32_t modifiers) = 0;
+
+    // Beeps, by virtual time.
+    virtual std::vector<double> Beeps() const = 0;
+
+    // Answers that headless dialogs and alerts take in place of a user, first in first out, and
+    // the alert texts they showed.
+    virtual void PushAnswer(int item) = 0;
+    virtual std::optional<int> TakeAnswer() = 0;
+    virtual void RecordAlert(std::string text) = 0;
+    virtual const std::vector<std::string>& Alerts() const = 0;
+};
+
+// The headless backend's script; throws std::logic_error when another backend is active.
+Headless& GetHeadless();
+
+} // namespace compat

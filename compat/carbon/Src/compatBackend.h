@@ -1,0 +1,141 @@
+// The interface each backend implements, and the platform state that both share. Internal to
+// CompatCarbon.
+#pragma once
+
+#include "compatEvents.h"
+#include "compatInput.h"
+#include "compatPlatform.h"
+#include "compatWindows.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace compat {
+
+// The backend's half of a window. The Window object is the truth (bounds, title, surface);
+// the native half follows it.
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetBounds(const Rect& content) = 0;
+    virtual void SetTitle(const std::string& title) = 0;
+    // Class, group, attributes or modality changed.
+    virtual void StyleChanged() = 0;
+    // The surface was replaced (size change).
+    virtual void SurfaceChanged() = 0;
+    // Shows this part (local coordinates) of the surface on the screen.
+    virtual void Present(const Rect& local) = 0;
+    virtual Rect StructureBounds(const Rect& content) const = 0;
+    // Brings the window to the front and gives it the keyboard.
+    virtual void Raise() = 0;
+};
+
+// The window's creation number (for file names).
+std::uint64_t WindowSerialForDump(const Window& window);
+
+namespace detail {
+
+inline constexpr double kForever = std::numeric_limits<double>::infinity();
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual BackendKind Kind() const = 0;
+    // The event clock, seconds.
+    virtual double Now() const = 0;
+    // Takes what the backend has received so far into the queue, without waiting.
+    virtual void Poll() = 0;
+    // Blocks until new input may be there or the clock reaches `until` (kForever: no limit).
+    virtual void Wait(double until) = 0;
+    virtual std::unique_ptr<NativeWindow> MakeNative(Window& window) = 0;
+    virtual void WindowDisposed(Window& window) = 0;
+    virtual std::vector<Screen> Screens() = 0;
+    virtual Point Mouse() = 0;
+    virtual std::uint32_t Buttons() = 0;
+    virtual std::uint32_t Modifiers() = 0;
+    virtual KeyMap Keys() = 0;
+    virtual double DoubleClickTime() = 0;
+    virtual int DoubleClickDistance() = 0;
+    virtual void Beep() = 0;
+    virtual SurfacePtr Capture(Window& window) = 0;
+};
+
+struct ClickState {
+    bool any = false;
+    double time = 0;
+    Point where{};
+    std::uint16_t button = 0;
+    std::uint32_t count = 0;
+};
+
+struct QueuedEvent {
+    Event event;
+    EventPriority priority = EventPriority::Standard;
+};
+
+struct PlatformState {
+    std::unique_ptr<Backend> backend;
+    std::deque<QueuedEvent> queue;
+    std::uint64_t nextSerial = 1;
+    std::vector<std::shared_ptr<EventLoopTimer>> timers;
+    std::uint64_t nextTimerOrder = 1;
+    bool appLoopRunning = false;
+    bool appQuitPending = false;
+    std::vector<Window*> modalLoops;     // windows whose modal loops run, innermost last
+    std::vector<Window*> modalQuits;     // of those, the ones asked to quit
+    std::vector<std::shared_ptr<Window>> windows;  // front to back
+    Window* active = nullptr;
+    std::uint64_t nextWindowSerial = 1;
+    ClickState lastClick;
+    Window* mouseCapture = nullptr;      // the window that got the last mouse-down
+    std::vector<double> beeps;
+};
+
+PlatformState& State();
+Backend& ActiveBackendImpl();
+// Replaces the backend after disposing every window and clearing the shared state.
+void InstallBackend(std::unique_ptr<Backend> backend);
+
+std::unique_ptr<Backend> MakeHeadlessBackend();
+// Null when no display can be opened.
+std::unique_ptr<Backend> MakeGtkBackend();
+
+// Runs the loop until the clock reaches `until` with nothing left to do (kForever: until `quit`
+// says so). `quit` is checked after every step.
+void RunLoop(double until, const std::function<bool()>& quit);
+
+// An event of that class and kind for the window (null: the application), stamped now.
+Event NewEvent(EventClass eventClass, EventKind kind, Window* window);
+
+// Runs what other threads posted; true when something ran.
+bool RunPostedWork();
+// Wakes the main thread's GLib loop (safe from any thread, harmless without GTK).
+void WakeMainLoop();
+
+// Fires every due timer; true when one fired.
+bool FireDueTimers();
+double NextTimerDue();
+// Draws every visible window with an invalid area; true when one was drawn.
+bool UpdateInvalidWindows();
+
+// Input arriving from a backend: fills the event (time, click count, target window) and queues it.
+void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t button,
+                  std::uint32_t modifiers);
+void DeliverWheel(Window* window, Point global, std::int32_t delta, std::uint16_t axis,
+                  std::uint32_t modifiers);
+void DeliverKey(EventKind kind, Window* window, std::uint32_t keyCode, std::string text,
+                std::uint32_t modifiers);
+void SetActiveWindow(Window* window);
+void SetApplicationActive(bool active);
+
+std::shared_ptr<Window> FindShared(Window* window);
+void ClearApplicationHandlers();
+
+} // namespace detail
+} // namespace compat

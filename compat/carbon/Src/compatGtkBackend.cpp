@@ -1,0 +1,619 @@
+// The GTK 3 backend under X11. Each window is a GtkWindow holding one drawing area; the area's
+// draw signal copies the window's backing surface, so the X server shows exactly what the program
+// drew. GDK input becomes queued events with global coordinates relative to the main monitor.
+#include "compatBackend.h"
+
+#include "compatX11Keymap.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace compat {
+
+namespace {
+
+struct KeyName {
+    guint keyval;
+    std::uint32_t code;
+};
+
+// GDK key values and the virtual key codes they stand for. Ctrl is the command key and Alt the
+// option key; Super stands in for the control key.
+const KeyName kKeys[] = {
+    {GDK_KEY_a, 0},  {GDK_KEY_s, 1},  {GDK_KEY_d, 2},  {GDK_KEY_f, 3},  {GDK_KEY_h, 4},
+    {GDK_KEY_g, 5},  {GDK_KEY_z, 6},  {GDK_KEY_x, 7},  {GDK_KEY_c, 8},  {GDK_KEY_v, 9},
+    {GDK_KEY_b, 11}, {GDK_KEY_q, 12}, {GDK_KEY_w, 13}, {GDK_KEY_e, 14}, {GDK_KEY_r, 15},
+    {GDK_KEY_y, 16}, {GDK_KEY_t, 17}, {GDK_KEY_1, 18}, {GDK_KEY_2, 19}, {GDK_KEY_3, 20},
+    {GDK_KEY_4, 21}, {GDK_KEY_6, 22}, {GDK_KEY_5, 23}, {GDK_KEY_equal, 24}, {GDK_KEY_9, 25},
+    {GDK_KEY_7, 26}, {GDK_KEY_minus, 27}, {GDK_KEY_8, 28}, {GDK_KEY_0, 29},
+    {GDK_KEY_bracketright, 30}, {GDK_KEY_o, 31}, {GDK_KEY_u, 32}, {GDK_KEY_bracketleft, 33},
+    {GDK_KEY_i, 34}, {GDK_KEY_p, 35}, {GDK_KEY_Return, kKeyCodeReturn}, {GDK_KEY_l, 37},
+    {GDK_KEY_j, 38}, {GDK_KEY_apostrophe, 39}, {GDK_KEY_k, 40}, {GDK_KEY_semicolon, 41},
+    {GDK_KEY_backslash, 42}, {GDK_KEY_comma, 43}, {GDK_KEY_slash, 44}, {GDK_KEY_n, 45},
+    {GDK_KEY_m, 46}, {GDK_KEY_period, 47}, {GDK_KEY_Tab, kKeyCodeTab},
+    {GDK_KEY_ISO_Left_Tab, kKeyCodeTab}, {GDK_KEY_space, kKeyCodeSpace}, {GDK_KEY_grave, 50},
+    {GDK_KEY_BackSpace, kKeyCodeDelete}, {GDK_KEY_Escape, kKeyCodeEscape},
+    {GDK_KEY_Control_L, kKeyCodeCommand}, {GDK_KEY_Control_R, kKeyCodeCommand},
+    {GDK_KEY_Shift_L, kKeyCodeShift}, {GDK_KEY_Shift_R, kKeyCodeShift},
+    {GDK_KEY_Caps_Lock, kKeyCodeCapsLock}, {GDK_KEY_Alt_L, kKeyCodeOption},
+    {GDK_KEY_Alt_R, kKeyCodeOption}, {GDK_KEY_Super_L, kKeyCodeControl},
+    {GDK_KEY_Super_R, kKeyCodeControl}, {GDK_KEY_Clear, kKeyCodeKeypadClear},
+    {GDK_KEY_KP_Enter, kKeyCodeKeypadEnter}, {GDK_KEY_F1, kKeyCodeF1}, {GDK_KEY_F2, kKeyCodeF2},
+    {GDK_KEY_F3, kKeyCodeF3}, {GDK_KEY_F4, kKeyCodeF4}, {GDK_KEY_F5, kKeyCodeF5},
+    {GDK_KEY_F6, kKeyCodeF6}, {GDK_KEY_F7, kKeyCodeF7}, {GDK_KEY_F8, kKeyCodeF8},
+    {GDK_KEY_F9, kKeyCodeF9}, {GDK_KEY_F10, kKeyCodeF10}, {GDK_KEY_F11, kKeyCodeF11},
+    {GDK_KEY_F12, kKeyCodeF12}, {GDK_KEY_Help, kKeyCodeHelp}, {GDK_KEY_Home, kKeyCodeHome},
+    {GDK_KEY_Page_Up, kKeyCodePageUp}, {GDK_KEY_Delete, kKeyCodeForwardDelete},
+    {GDK_KEY_End, kKeyCodeEnd}, {GDK_KEY_Page_Down, kKeyCodePageDown},
+    {GDK_KEY_Left, kKeyCodeLeftArrow}, {GDK_KEY_Right, kKeyCodeRightArrow},
+    {GDK_KEY_Down, kKeyCodeDownArrow}, {GDK_KEY_Up, kKeyCodeUpArrow},
+};
+
+inline constexpr std::uint32_t kNoKeyCode = 0xFFFF;
+
+std::uint32_t KeyCodeFor(guint keyval)
+{
+    const guint lower = gdk_keyval_to_lower(keyval);
+    for (const KeyName& key : kKeys)
+        if (key.keyval == lower || key.keyval == keyval)
+            return key.code;
+    return kNoKeyCode;
+}
+
+std::uint32_t ModifiersFrom(guint state)
+{
+    std::uint32_t modifiers = 0;
+    if (state & GDK_CONTROL_MASK)
+        modifiers |= cmdKey;
+    if (state & GDK_SHIFT_MASK)
+        modifiers |= shiftKey;
+    if (state & GDK_MOD1_MASK)
+        modifiers |= optionKey;
+    if (state & (GDK_SUPER_MASK | GDK_MOD4_MASK))
+        modifiers |= controlKey;
+    if (state & GDK_LOCK_MASK)
+        modifiers |= alphaLock;
+    return modifiers;
+}
+
+std::uint16_t ButtonFrom(guint gdkButton)
+{
+    switch (gdkButton) {
+    case 1:
+        return 1;
+    case 3:
+        return 2;  // the secondary button
+    case 2:
+        return 3;
+    default:
+        return static_cast<std::uint16_t>(gdkButton);
+    }
+}
+
+std::int16_t Clamp16(double value)
+{
+    return static_cast<std::int16_t>(std::clamp<double>(std::floor(value), std::numeric_limits<std::int16_t>::min(),
+                                                        std::numeric_limits<std::int16_t>::max()));
+}
+
+// The main monitor's top left, in root window coordinates: the origin of global coordinates.
+GdkPoint MainOrigin()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor)
+        monitor = gdk_display_get_monitor(display, 0);
+    GdkPoint origin{0, 0};
+    if (monitor) {
+        GdkRectangle geometry;
+        gdk_monitor_get_geometry(monitor, &geometry);
+        origin = GdkPoint{geometry.x, geometry.y};
+    }
+    return origin;
+}
+
+Point ToGlobal(double rootX, double rootY)
+{
+    const GdkPoint origin = MainOrigin();
+    return Point{Clamp16(rootX - origin.x), Clamp16(rootY - origin.y)};
+}
+
+Rect ToGlobal(const GdkRectangle& r)
+{
+    const GdkPoint origin = MainOrigin();
+    return Rect{Clamp16(r.y - origin.y), Clamp16(r.x - origin.x), Clamp16(r.y + r.height - origin.y),
+                Clamp16(r.x + r.width - origin.x)};
+}
+
+double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// One pass of the GLib loop that blocks at most `seconds`.
+void IterateFor(double seconds)
+{
+    const double ms = std::ceil(std::max(0.0, seconds) * 1000.0);
+    GSource* wake = g_timeout_source_new(static_cast<guint>(std::min(ms, 1e9)));
+    g_source_set_callback(wake, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+    g_source_attach(wake, nullptr);
+    g_main_context_iteration(nullptr, TRUE);
+    g_source_destroy(wake);
+    g_source_unref(wake);
+}
+
+class GtkNativeWindow : public NativeWindow {
+public:
+    explicit GtkNativeWindow(Window& window) : m_window(window)
+    {
+        m_top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        g_object_ref_sink(m_top);
+        // Static gravity: the position names the content's top left, whatever frame a window
+        // manager adds.
+        gtk_window_set_gravity(GTK_WINDOW(m_top), GDK_GRAVITY_STATIC);
+        m_area = gtk_drawing_area_new();
+        gtk_widget_set_can_focus(m_area, TRUE);
+        gtk_widget_add_events(m_area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                          GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK |
+                                          GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
+        gtk_container_add(GTK_CONTAINER(m_top), m_area);
+        g_signal_connect(m_area, "draw", G_CALLBACK(OnDraw), this);
+        g_signal_connect(m_area, "button-press-event", G_CALLBACK(OnButton), this);
+        g_signal_connect(m_area, "button-release-event", G_CALLBACK(OnButton), this);
+        g_signal_connect(m_area, "motion-notify-event", G_CALLBACK(OnMotion), this);
+        g_signal_connect(m_area, "scroll-event", G_CALLBACK(OnScroll), this);
+        g_signal_connect(m_top, "key-press-event", G_CALLBACK(OnKey), this);
+        g_signal_connect(m_top, "key-release-event", G_CALLBACK(OnKey), this);
+        g_signal_connect(m_top, "delete-event", G_CALLBACK(OnDelete), this);
+        g_signal_connect(m_top, "configure-event", G_CALLBACK(OnConfigure), this);
+        g_signal_connect(m_top, "focus-in-event", G_CALLBACK(OnFocus), this);
+        g_signal_connect(m_top, "focus-out-event", G_CALLBACK(OnFocus), this);
+        StyleChanged();
+        SetTitle(window.Title());
+        SetBounds(window.Bounds(WindowRegion::Content));
+    }
+
+    ~GtkNativeWindow() override
+    {
+        g_signal_handlers_disconnect_by_data(m_area, this);
+        g_signal_handlers_disconnect_by_data(m_top, this);
+        gtk_widget_destroy(m_top);
+        g_object_unref(m_top);
+    }
+
+    void SetVisible(bool visible) override
+    {
+        if (visible) {
+            m_drawPending = true;
+            gtk_widget_show_all(m_top);
+        } else {
+            gtk_widget_hide(m_top);
+        }
+    }
+
+    void SetBounds(const Rect& content) override
+    {
+        const GdkPoint origin = MainOrigin();
+        const int width = std::max(1, content.Width());
+        const int height = std::max(1, content.Height());
+        m_requested = content;
+        m_requestTime = SteadySeconds();
+        const bool resizable = m_window.Attributes() & kWindowResizableAttribute;
+        gtk_widget_set_size_request(m_area, resizable ? 1 : width, resizable ? 1 : height);
+        gtk_window_resize(GTK_WINDOW(m_top), width, height);
+        gtk_window_move(GTK_WINDOW(m_top), content.left + origin.x, content.top + origin.y);
+    }
+
+    void SetTitle(const std::string& title) override
+    {
+        gtk_window_set_title(GTK_WINDOW(m_top), title.c_str());
+    }
+
+    void StyleChanged() override
+    {
+        GtkWindow* top = GTK_WINDOW(m_top);
+        const WindowClass windowClass = m_window.Class();
+        const bool plain = windowClass == WindowClass::Plain || windowClass == WindowClass::Toolbar ||
+                           windowClass == WindowClass::Overlay || windowClass == WindowClass::Sheet;
+        gtk_window_set_decorated(top, !plain);
+        gtk_window_set_resizable(top, (m_window.Attributes() & kWindowResizableAttribute) != 0);
+        gtk_window_set_deletable(top, (m_window.Attributes() & kWindowCloseBoxAttribute) != 0);
+        gtk_window_set_keep_above(top, m_window.IsFloating());
+        gtk_window_set_accept_focus(top, (m_window.Attributes() & kWindowNoActivatesAttribute) == 0);
+        gtk_window_set_modal(top, m_window.Modality() != WindowModality::None);
+        GdkWindowTypeHint hint = GDK_WINDOW_TYPE_HINT_NORMAL;
+        if (m_window.IsFloating())
+            hint = GDK_WINDOW_TYPE_HINT_UTILITY;
+        else if (windowClass == WindowClass::Modal || windowClass == WindowClass::MovableModal ||
+                 windowClass == WindowClass::Alert || windowClass == WindowClass::MovableAlert)
+            hint = GDK_WINDOW_TYPE_HINT_DIALOG;
+        if (!gtk_widget_get_realized(m_top))
+            gtk_window_set_type_hint(top, hint);
+    }
+
+    void SurfaceChanged() override { gtk_widget_queue_draw(m_area); }
+
+    void Present(const Rect& local) override
+    {
+        m_drawPending = true;
+        gtk_widget_queue_draw_area(m_area, local.left, local.top, local.Width(), local.Height());
+    }
+
+    Rect StructureBounds(const Rect& content) const override
+    {
+        GdkWindow* gdkWindow = gtk_widget_get_window(m_top);
+        if (!gdkWindow || !gtk_widget_get_mapped(m_top))
+            return content;
+        GdkRectangle frame;
+        gdk_window_get_frame_extents(gdkWindow, &frame);
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(gdkWindow, &x, &y);
+        // The frame's margins around the content, added to the content the program set.
+        const int leftMargin = x - frame.x;
+        const int topMargin = y - frame.y;
+        const int rightMargin = frame.x + frame.width - (x + gdk_window_get_width(gdkWindow));
+        const int bottomMargin = frame.y + frame.height - (y + gdk_window_get_height(gdkWindow));
+        return Rect{Clamp16(content.top - std::max(0, topMargin)), Clamp16(content.left - std::max(0, leftMargin)),
+                    Clamp16(content.bottom + std::max(0, bottomMargin)),
+                    Clamp16(content.right + std::max(0, rightMargin))};
+    }
+
+    void Raise() override { gtk_window_present(GTK_WINDOW(m_top)); }
+
+    // Waits (at most a few seconds) until the X window shows the last presented surface.
+    bool WaitUntilShown()
+    {
+        const double limit = SteadySeconds() + 5.0;
+        while ((m_drawPending || !gtk_widget_get_mapped(m_area)) && SteadySeconds() < limit)
+            IterateFor(0.05);
+        gdk_display_sync(gdk_display_get_default());
+        return !m_drawPending;
+    }
+
+    GtkWidget* Area() const { return m_area; }
+    bool Focused() const { return m_focused; }
+
+private:
+    static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        cairo_set_source_surface(cr, self->m_window.Surface(), 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        self->m_drawPending = false;
+        return TRUE;
+    }
+
+    static gboolean OnButton(GtkWidget*, GdkEventButton* event, gpointer data)
+    {
+        // Multiple clicks are counted by the platform layer from the single presses.
+        if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)
+            return TRUE;
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        const EventKind kind = event->type == GDK_BUTTON_PRESS ? kEventMouseDown : kEventMouseUp;
+        detail::DeliverMouse(kind, &self->m_window, ToGlobal(event->x_root, event->y_root),
+                             ButtonFrom(event->button), ModifiersFrom(event->state));
+        return TRUE;
+    }
+
+    static gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        const bool dragging = event->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK);
+        detail::DeliverMouse(dragging ? kEventMouseDragged : kEventMouseMoved, &self->m_window,
+                             ToGlobal(event->x_root, event->y_root), 0, ModifiersFrom(event->state));
+        return TRUE;
+    }
+
+    static gboolean OnScroll(GtkWidget*, GdkEventScroll* event, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        std::uint16_t axis = kEventMouseWheelAxisY;
+        std::int32_t delta = 0;
+        switch (event->direction) {
+        case GDK_SCROLL_UP:
+            delta = 1;
+            break;
+        case GDK_SCROLL_DOWN:
+            delta = -1;
+            break;
+        case GDK_SCROLL_LEFT:
+            axis = kEventMouseWheelAxisX;
+            delta = 1;
+            break;
+        case GDK_SCROLL_RIGHT:
+            axis = kEventMouseWheelAxisX;
+            delta = -1;
+            break;
+        default:
+            return TRUE;
+        }
+        detail::DeliverWheel(&self->m_window, ToGlobal(event->x_root, event->y_root), delta, axis,
+                             ModifiersFrom(event->state));
+        return TRUE;
+    }
+
+    static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        std::uint32_t modifiers = ModifiersFrom(event->state);
+        if (event->is_modifier) {
+            // The event's state is from before the key; the key itself changes it.
+            std::uint32_t bit = 0;
+            switch (KeyCodeFor(event->keyval)) {
+            case kKeyCodeCommand:
+                bit = cmdKey;
+                break;
+            case kKeyCodeShift:
+                bit = shiftKey;
+                break;
+            case kKeyCodeOption:
+                bit = optionKey;
+                break;
+            case kKeyCodeControl:
+                bit = controlKey;
+                break;
+            default:
+                break;
+            }
+            modifiers = event->type == GDK_KEY_PRESS ? (modifiers | bit) : (modifiers & ~bit);
+            detail::DeliverKey(kEventRawKeyModifiersChanged, &self->m_window, 0, {}, modifiers);
+            return TRUE;
+        }
+        std::string text;
+        const gunichar c = gdk_keyval_to_unicode(event->keyval);
+        if (c >= 0x20 && c != 0x7F && !(event->state & GDK_CONTROL_MASK)) {
+            char utf8[8] = {};
+            const int length = g_unichar_to_utf8(c, utf8);
+            text.assign(utf8, static_cast<std::size_t>(length));
+        }
+        const std::uint32_t code = KeyCodeFor(event->keyval);
+        if (event->type == GDK_KEY_PRESS) {
+            const bool repeat = code != kNoKeyCode && self->m_down[code % 128];
+            if (code != kNoKeyCode)
+                self->m_down[code % 128] = true;
+            detail::DeliverKey(repeat ? kEventRawKeyRepeat : kEventRawKeyDown, &self->m_window, code,
+                               std::move(text), modifiers);
+        } else {
+            if (code != kNoKeyCode)
+                self->m_down[code % 128] = false;
+            detail::DeliverKey(kEventRawKeyUp, &self->m_window, code, {}, modifiers);
+        }
+        return TRUE;
+    }
+
+    static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        PostEventToQueue(detail::NewEvent(kEventClassWindow, kEventWindowClose, &self->m_window));
+        return TRUE;  // the program decides whether the window goes
+    }
+
+    static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure*, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+        if (!gdkWindow)
+            return FALSE;
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(gdkWindow, &x, &y);
+        const GdkRectangle now{x, y, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow)};
+        const Rect bounds = ToGlobal(now);
+        // Until the server has granted the program's own last request (or a second has passed,
+        // when a window manager changed it), configure events only report that request's way.
+        if (self->m_requested) {
+            if (bounds == *self->m_requested || SteadySeconds() - self->m_requestTime > 1.0)
+                self->m_requested.reset();
+            return FALSE;
+        }
+        const Rect previous = self->m_window.Bounds(WindowRegion::Content);
+        if (bounds == previous)
+            return FALSE;
+        std::uint32_t attributes = kWindowBoundsChangeUserDrag;
+        if (bounds.Width() != previous.Width() || bounds.Height() != previous.Height())
+            attributes = kWindowBoundsChangeUserResize | kWindowBoundsChangeSizeChanged;
+        if (bounds.left != previous.left || bounds.top != previous.top)
+            attributes |= kWindowBoundsChangeOriginChanged;
+        self->m_window.SetBounds(bounds);
+        self->m_requested.reset();  // what the user did is not a request to wait for
+        Event event = detail::NewEvent(kEventClassWindow, kEventWindowBoundsChanged, &self->m_window);
+        event.previousBounds = previous;
+        event.currentBounds = bounds;
+        event.attributes = attributes;
+        PostEventToQueue(std::move(event));
+        return FALSE;
+    }
+
+    static gboolean OnFocus(GtkWidget*, GdkEventFocus* event, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        self->m_focused = event->in != 0;
+        if (self->m_focused && !self->m_window.IsFloating())
+            detail::SetActiveWindow(&self->m_window);
+        return FALSE;
+    }
+
+    Window& m_window;
+    GtkWidget* m_top = nullptr;
+    GtkWidget* m_area = nullptr;
+    bool m_drawPending = false;
+    bool m_focused = false;
+    std::optional<Rect> m_requested;
+    double m_requestTime = 0;
+    bool m_down[128] = {};
+};
+
+class GtkBackend : public detail::Backend {
+public:
+    BackendKind Kind() const override { return BackendKind::Gtk; }
+    double Now() const override { return SteadySeconds(); }
+
+    void Poll() override
+    {
+        while (g_main_context_pending(nullptr))
+            g_main_context_iteration(nullptr, FALSE);
+        // The application is active while one of its windows has the keyboard focus.
+        bool active = false;
+        for (const auto& window : detail::State().windows)
+            if (auto* native = dynamic_cast<GtkNativeWindow*>(window->Native()))
+                active = active || native->Focused();
+        if (active != m_active) {
+            m_active = active;
+            detail::SetApplicationActive(active);
+        }
+    }
+
+    void Wait(double until) override
+    {
+        if (until == detail::kForever)
+            g_main_context_iteration(nullptr, TRUE);
+        else if (until > Now())
+            IterateFor(until - Now());
+    }
+
+    std::unique_ptr<NativeWindow> MakeNative(Window& window) override
+    {
+        return std::make_unique<GtkNativeWindow>(window);
+    }
+
+    void WindowDisposed(Window&) override {}
+
+    std::vector<Screen> Screens() override
+    {
+        GdkDisplay* display = gdk_display_get_default();
+        GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+        std::vector<Screen> screens;
+        const int count = gdk_display_get_n_monitors(display);
+        for (int i = 0; i < count; ++i) {
+            GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+            GdkRectangle geometry;
+            GdkRectangle workArea;
+            gdk_monitor_get_geometry(monitor, &geometry);
+            gdk_monitor_get_workarea(monitor, &workArea);
+            const Screen screen{ToGlobal(geometry), ToGlobal(workArea)};
+            if (monitor == primary || (!primary && i == 0))
+                screens.insert(screens.begin(), screen);
+            else
+                screens.push_back(screen);
+        }
+        return screens;
+    }
+
+    Point Mouse() override
+    {
+        int x = 0;
+        int y = 0;
+        gdk_device_get_position(Pointer(), nullptr, &x, &y);
+        return ToGlobal(x, y);
+    }
+
+    std::uint32_t Buttons() override
+    {
+        const guint mask = PointerMask();
+        std::uint32_t buttons = 0;
+        if (mask & GDK_BUTTON1_MASK)
+            buttons |= 1;
+        if (mask & GDK_BUTTON3_MASK)
+            buttons |= 2;
+        if (mask & GDK_BUTTON2_MASK)
+            buttons |= 4;
+        return buttons;
+    }
+
+    std::uint32_t Modifiers() override { return ModifiersFrom(PointerMask()); }
+
+    KeyMap Keys() override
+    {
+        KeyMap map;
+        std::vector<unsigned long> keysyms;
+        for (const KeyName& key : kKeys)
+            keysyms.push_back(key.keyval);
+        const std::vector<bool> down = X11KeysDown(gdk_display_get_default(), keysyms);
+        for (std::size_t i = 0; i < down.size(); ++i)
+            if (down[i])
+                map.set(kKeys[i].code);
+        return map;
+    }
+
+    double DoubleClickTime() override
+    {
+        gint ms = 400;
+        g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &ms, nullptr);
+        return ms / 1000.0;
+    }
+
+    int DoubleClickDistance() override
+    {
+        gint distance = 5;
+        g_object_get(gtk_settings_get_default(), "gtk-double-click-distance", &distance, nullptr);
+        return distance;
+    }
+
+    void Beep() override { gdk_display_beep(gdk_display_get_default()); }
+
+    SurfacePtr Capture(Window& window) override
+    {
+        auto* native = dynamic_cast<GtkNativeWindow*>(window.Native());
+        if (!native || !native->WaitUntilShown())
+            return nullptr;
+        GdkWindow* gdkWindow = gtk_widget_get_window(native->Area());
+        const Rect content = window.Bounds(WindowRegion::Content);
+        GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, std::max(1, content.Width()),
+                                                       std::max(1, content.Height()));
+        if (!pixels)
+            return nullptr;
+        SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixels),
+                                                      gdk_pixbuf_get_height(pixels)));
+        cairo_t* cr = cairo_create(surface.get());
+        gdk_cairo_set_source_pixbuf(cr, pixels, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        g_object_unref(pixels);
+        return surface;
+    }
+
+private:
+    static GdkDevice* Pointer()
+    {
+        return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    }
+
+    static guint PointerMask()
+    {
+        GdkModifierType mask{};
+        gdk_window_get_device_position(gdk_get_default_root_window(), Pointer(), nullptr, nullptr, &mask);
+        return mask;
+    }
+
+    bool m_active = false;
+};
+
+} // namespace
+
+namespace detail {
+
+void WakeMainLoop() { g_main_context_wakeup(nullptr); }
+
+std::unique_ptr<Backend> MakeGtkBackend()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return nullptr;
+    // X11 only: the pixel read-back and the key map need the X server.
+    static const bool once = (gdk_set_allowed_backends("x11"), true);
+    (void)once;
+    if (!gtk_init_check(nullptr, nullptr))
+        return nullptr;
+    return std::make_unique<GtkBackend>();
+}
+
+} // namespace detail
+} // namespace compat

@@ -1,0 +1,314 @@
+// The headless backend: a virtual clock, scripted screens and input, and windows that exist only
+// as their surfaces.
+#include "compatBackend.h"
+#include "compatHeadless.h"
+#include "compatTicks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+namespace compat {
+
+namespace {
+
+class HeadlessBackend;
+HeadlessBackend* gHeadless = nullptr;
+
+bool HasTitleBar(WindowClass windowClass)
+{
+    switch (windowClass) {
+    case WindowClass::Document:
+    case WindowClass::Floating:
+    case WindowClass::MovableModal:
+    case WindowClass::MovableAlert:
+    case WindowClass::Utility:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class HeadlessWindow : public NativeWindow {
+public:
+    HeadlessWindow(Window& window, const int& titleBar) : m_window(window), m_titleBar(titleBar) {}
+    void SetVisible(bool) override {}
+    void SetBounds(const Rect&) override {}
+    void SetTitle(const std::string&) override {}
+    void StyleChanged() override {}
+    void SurfaceChanged() override {}
+    void Present(const Rect&) override {}
+    void Raise() override {}
+    Rect StructureBounds(const Rect& content) const override
+    {
+        Rect structure = content;
+        if (HasTitleBar(m_window.Class()))
+            structure.top = static_cast<std::int16_t>(structure.top - m_titleBar);
+        return structure;
+    }
+
+private:
+    Window& m_window;
+    const int& m_titleBar;
+};
+
+std::string DumpName(const Window& window)
+{
+    char number[24];
+    std::snprintf(number, sizeof number, "%04llu-",
+                  static_cast<unsigned long long>(WindowSerialForDump(window)));
+    std::string name = number;
+    for (const char c : window.Title()) {
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '_';
+        name += keep ? c : '_';
+    }
+    return name + ".png";
+}
+
+class HeadlessBackend : public detail::Backend, public Headless {
+public:
+    HeadlessBackend()
+    {
+        m_screens.push_back(Screen{Rect{0, 0, 1024, 1280}, Rect{0, 0, 1024, 1280}});
+        SetTickCountForTesting(0u);
+        gHeadless = this;
+    }
+
+    ~HeadlessBackend() override
+    {
+        // A newer headless backend keeps the tick count; any other hands it back to the clock.
+        if (gHeadless != this)
+            return;
+        gHeadless = nullptr;
+        SetTickCountForTesting(std::nullopt);
+    }
+
+    // Backend
+    BackendKind Kind() const override { return BackendKind::Headless; }
+    double Now() const override { return m_now; }
+    void Poll() override {}
+
+    void Wait(double until) override
+    {
+        const double limit = m_advanceTo ? *m_advanceTo : detail::kForever;
+        if (until <= limit) {
+            if (until == detail::kForever)
+                throw HeadlessStall("headless: the event loop waits for something that nothing "
+                                    "scheduled (no timer, no script step)");
+            SetNow(std::max(m_now, until));
+            return;
+        }
+        SetNow(limit);
+        throw HeadlessStall("headless: a loop inside the run needs the clock beyond the time the "
+                            "test advanced to");
+    }
+
+    std::unique_ptr<NativeWindow> MakeNative(Window& window) override
+    {
+        return std::make_unique<HeadlessWindow>(window, m_titleBar);
+    }
+
+    void WindowDisposed(Window& window) override
+    {
+        const char* dir = std::getenv("TOLVARINE_HEADLESS_DUMP");
+        if (!dir || !*dir)
+            return;
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        const std::string file = (std::filesystem::path(dir) / DumpName(window)).string();
+        cairo_surface_write_to_png(window.Surface(), file.c_str());
+    }
+
+    std::vector<Screen> Screens() override { return m_screens; }
+    Point Mouse() override { return m_mouse; }
+    std::uint32_t Buttons() override { return m_buttons; }
+    std::uint32_t Modifiers() override { return m_modifiers; }
+    KeyMap Keys() override { return m_keys; }
+    double DoubleClickTime() override { return m_doubleClickTime; }
+    int DoubleClickDistance() override { return 4; }
+    void Beep() override {}
+
+    SurfacePtr Capture(Window& window) override
+    {
+        cairo_surface_t* source = window.Surface();
+        SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                                   cairo_image_surface_get_width(source),
+                                                   cairo_image_surface_get_height(source)));
+        cairo_t* cr = cairo_create(copy.get());
+        cairo_set_source_surface(cr, source, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        return copy;
+    }
+
+    // Headless
+    void Advance(double seconds) override
+    {
+        if (m_advanceTo)
+            throw std::logic_error("headless: Advance called from inside a run of the loop");
+        m_advanceTo = m_now + std::max(0.0, seconds);
+        struct Reset {
+            std::optional<double>& target;
+            ~Reset() { target.reset(); }
+        } reset{m_advanceTo};
+        detail::RunLoop(*m_advanceTo, [] { return false; });
+    }
+
+    void At(double delay, std::function<void()> action) override
+    {
+        InstallEventLoopTimer(delay, 0, [action = std::move(action)](EventLoopTimerRef timer) {
+            RemoveEventLoopTimer(timer);
+            action();
+        });
+    }
+
+    void SetScreens(std::vector<Screen> screens) override { m_screens = std::move(screens); }
+    void SetTitleBarHeight(int height) override { m_titleBar = height; }
+    void SetDoubleClickTime(double seconds) override { m_doubleClickTime = seconds; }
+
+    void MoveMouse(Point global) override
+    {
+        m_mouse = global;
+        Window* target = detail::State().mouseCapture;
+        if (!target)
+            target = FindWindowAt(global);
+        detail::DeliverMouse(m_buttons ? kEventMouseDragged : kEventMouseMoved, target, global, 0,
+                             m_modifiers);
+    }
+
+    void PressButton(Point global, std::uint32_t modifiers, std::uint16_t button) override
+    {
+        SetModifiers(modifiers);
+        m_mouse = global;
+        m_buttons |= ButtonBit(button);
+        detail::DeliverMouse(kEventMouseDown, FindWindowAt(global), global, button, modifiers);
+    }
+
+    void ReleaseButton(Point global, std::uint32_t modifiers, std::uint16_t button) override
+    {
+        SetModifiers(modifiers);
+        Window* target = detail::State().mouseCapture;
+        if (!target)
+            target = FindWindowAt(global);
+        m_mouse = global;
+        m_buttons &= ~ButtonBit(button);
+        detail::DeliverMouse(kEventMouseUp, target, global, button, modifiers);
+    }
+
+    void Click(Point global, std::uint32_t modifiers, std::uint16_t button) override
+    {
+        PressButton(global, modifiers, button);
+        ReleaseButton(global, modifiers, button);
+    }
+
+    void Wheel(Point global, std::int32_t delta, std::uint16_t axis, std::uint32_t modifiers) override
+    {
+        SetModifiers(modifiers);
+        m_mouse = global;
+        detail::DeliverWheel(FindWindowAt(global), global, delta, axis, modifiers);
+    }
+
+    void PressKey(std::uint32_t keyCode, std::string text, std::uint32_t modifiers) override
+    {
+        SetModifiers(modifiers);
+        const bool repeat = keyCode < m_keys.size() && m_keys.test(keyCode);
+        if (keyCode < m_keys.size())
+            m_keys.set(keyCode);
+        detail::DeliverKey(repeat ? kEventRawKeyRepeat : kEventRawKeyDown, KeyTarget(), keyCode,
+                           std::move(text), modifiers);
+    }
+
+    void ReleaseKey(std::uint32_t keyCode, std::uint32_t modifiers) override
+    {
+        SetModifiers(modifiers);
+        if (keyCode < m_keys.size())
+            m_keys.reset(keyCode);
+        detail::DeliverKey(kEventRawKeyUp, KeyTarget(), keyCode, {}, modifiers);
+    }
+
+    void TypeKey(std::uint32_t keyCode, std::string text, std::uint32_t modifiers) override
+    {
+        PressKey(keyCode, std::move(text), modifiers);
+        ReleaseKey(keyCode, modifiers);
+    }
+
+    void SetModifiers(std::uint32_t modifiers) override
+    {
+        if (modifiers == m_modifiers)
+            return;
+        m_modifiers = modifiers;
+        // The modifier keys themselves show in the key map.
+        m_keys.set(kKeyCodeCommand, modifiers & cmdKey);
+        m_keys.set(kKeyCodeShift, modifiers & shiftKey);
+        m_keys.set(kKeyCodeOption, modifiers & optionKey);
+        m_keys.set(kKeyCodeControl, modifiers & controlKey);
+        m_keys.set(kKeyCodeCapsLock, modifiers & alphaLock);
+        detail::DeliverKey(kEventRawKeyModifiersChanged, KeyTarget(), 0, {}, modifiers);
+    }
+
+    std::vector<double> Beeps() const override { return detail::State().beeps; }
+
+    void PushAnswer(int item) override { m_answers.push_back(item); }
+
+    std::optional<int> TakeAnswer() override
+    {
+        if (m_answers.empty())
+            return std::nullopt;
+        const int item = m_answers.front();
+        m_answers.pop_front();
+        return item;
+    }
+
+    void RecordAlert(std::string text) override { m_alerts.push_back(std::move(text)); }
+    const std::vector<std::string>& Alerts() const override { return m_alerts; }
+
+private:
+    static std::uint32_t ButtonBit(std::uint16_t button)
+    {
+        return button >= 1 && button <= 32 ? 1u << (button - 1) : 0u;
+    }
+
+    static Window* KeyTarget() { return detail::State().active; }
+
+    void SetNow(double now)
+    {
+        m_now = now;
+        // Ticks of 1/60 s follow the virtual clock; the small margin keeps 0.7 s at 42 ticks
+        // despite rounding in the sum of intervals.
+        SetTickCountForTesting(static_cast<std::uint32_t>(std::floor(now * 60.0 + 1e-6)));
+    }
+
+    double m_now = 0;
+    std::optional<double> m_advanceTo;
+    std::vector<Screen> m_screens;
+    int m_titleBar = 22;
+    double m_doubleClickTime = 0.5;
+    Point m_mouse{};
+    std::uint32_t m_buttons = 0;
+    std::uint32_t m_modifiers = 0;
+    KeyMap m_keys;
+    std::deque<int> m_answers;
+    std::vector<std::string> m_alerts;
+};
+
+} // namespace
+
+Headless& GetHeadless()
+{
+    detail::ActiveBackendImpl();  // the first use starts headless
+    if (!gHeadless || detail::ActiveBackendImpl().Kind() != BackendKind::Headless)
+        throw std::logic_error("the headless backend is not active");
+    return *gHeadless;
+}
+
+namespace detail {
+
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+} // namespace detail
+} // namespace compat

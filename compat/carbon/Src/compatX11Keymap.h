@@ -1,0 +1,15 @@
+// The X server's key state, kept in its own file: the X11 headers define macros (None, Bool,
+// Status ...) that clash with ordinary names.
+#pragma once
+
+#include <gdk/gdk.h>
+
+#include <vector>
+
+namespace compat {
+
+// For each key symbol, whether a key that makes it is held now; all false on a display that is
+// not X11.
+std::vector<bool> X11KeysDown(GdkDisplay* display, const std::vector<unsigned long>& keysyms);
+
+} // namespace compat
