@@ -23,6 +23,7 @@ struct IndexedSeedAtom {
     bool aromatic;   // the opening atom is aromatic
     int ringNumber;
     int slot;        // position in the opening atom's bond list kept for the closing bond
+    bool written = false;  // the bond symbol was written at the opening
 };
 
 // Fills one molecule from one line of SMILES; lives for one parse. Every
@@ -43,6 +44,7 @@ private:
         int bondType = LineNotationBond::kSingle;
         int topology = LineNotationBond::kTopologyUnspecified;
         bool aromatic = false;
+        bool written = false;  // the pending bond's symbol was written (an explicit "-" is single)
     };
 
     char Peek(size_t ahead = 0) const;
@@ -69,6 +71,7 @@ private:
     void ReactionSeparator();
     void SetChiralityOrderings();
     void SetDoubleBondStereo();
+    void SetChainBondsBetweenAromaticAtomsSingle();
 
     LineNotationMol* mol;
     std::vector<Level> levels;
@@ -84,10 +87,13 @@ private:
     bool pendingAromatic = false;
     std::set<std::pair<int, int> > bondedPairs;
     int separatorCount = 0;
-    // The chirality read in the bracket being parsed (0 none), and whether an
-    // "H" followed it; recorded once the bracket is known to be an atom.
+    // The chirality read in the bracket being parsed (0 none); recorded once the
+    // bracket is known to be an atom.
     int pendingChirality = 0;
-    bool pendingChiralityBeforeH = false;
+    // Stereocentres that start their component: nothing is written before them.
+    std::set<int> chiralityFirst;
+    // Bonds made aromatic only because both atoms are (no ":" written).
+    std::vector<bool> implicitAromatic;
 };
 
 // Makes the nodes and bonds of one fragment from a line-notation molecule. It

@@ -49,6 +49,12 @@ private:
     void AddDoubleBondRecord(const ZVXObject* bond, const AtomIndex& atomIndex);
 };
 
+// Gives each connected system of alternating (aromatic) bonds in the library's atom list an
+// explicit assignment of single and double bonds, where one exists: every atom that needs one
+// more bond for a valence of its element takes one double bond. Systems without such an
+// assignment stay alternating.
+void KekulizeAlternatingBonds(std::vector<inchi_Atom>& atoms);
+
 // Spells out multiple groups in the library's atom list: atoms are positions in that list, and
 // bonds exist only as the adjacency entries of their two atoms.
 class ZVXBracketExpanderForInChI : public ZVXBracketExpander {

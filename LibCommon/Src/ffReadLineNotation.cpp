@@ -233,6 +233,7 @@ void SMILESParser::Parse(const char* text, size_t length)
         mol->componentAtomStarts.push_back(atomCount);
         mol->componentBondStarts.push_back(bondCount);
     }
+    SetChainBondsBetweenAromaticAtomsSingle();
     SetChiralityOrderings();
     SetDoubleBondStereo();
 }
@@ -299,16 +300,24 @@ void SMILESParser::NewToken()
             bond.atom2 = atomCounter;
             bond.type = current.bondType == 0 ? LineNotationBond::kSingle : current.bondType;
             bond.topology = current.topology;
-            if (current.aromatic && pendingAromatic &&
-                (bond.type == 0 || bond.type == LineNotationBond::kSingle || bond.type == LineNotationBond::kAromatic))
+            // An explicit "-" stays single; between aromatic atoms no symbol reads as aromatic
+            // for now (a bond that lies in no ring is made single after the parse).
+            bool implicit = false;
+            if (current.aromatic && pendingAromatic && !(current.written && bond.type == LineNotationBond::kSingle) &&
+                (bond.type == 0 || bond.type == LineNotationBond::kSingle || bond.type == LineNotationBond::kAromatic)) {
+                implicit = bond.type != LineNotationBond::kAromatic;
                 bond.type = LineNotationBond::kAromatic;
+            }
             AddBond(bond);
+            implicitAromatic.resize(mol->bonds.size(), false);
+            implicitAromatic[static_cast<size_t>(bond.index)] = implicit;
         }
         ++atomCounter;
         Level& top = levels.back();
         top.atom = pending.index;
         top.bondType = LineNotationBond::kSingle;
         top.topology = LineNotationBond::kTopologyUnspecified;
+        top.written = false;
         top.aromatic = pendingAromatic;
         pendingAromatic = false;
         current = top;
@@ -403,6 +412,7 @@ void SMILESParser::ParseBond()
     level.bondType = found->type;
     if (found->topology >= 0)
         level.topology = found->topology;
+    level.written = true;
     cursor += std::strlen(found->text);
 
     if (startsWith(";@")) {
@@ -474,18 +484,24 @@ void SMILESParser::Branching(int ringNumber)
     if (open == openClosures.end()) {
         pendingAromatic = false;
         const int slot = AddBranchingBond(mol->atoms[static_cast<size_t>(top.atom)], -1, 0);
-        openClosures.push_back({top.atom, top.bondType, top.topology, top.aromatic, ringNumber, slot});
+        openClosures.push_back({top.atom, top.bondType, top.topology, top.aromatic, ringNumber, slot, top.written});
         top.bondType = LineNotationBond::kSingle;
         top.topology = LineNotationBond::kTopologyUnspecified;
+        top.written = false;
     } else {
         const IndexedSeedAtom seed = *open;
         if (seed.atom == top.atom)
             Fail("ring closure joins an atom to itself");
         int opening = seed.bondType;
         const int closing = top.bondType;
+        const bool explicitSingle = (seed.written && opening == LineNotationBond::kSingle) ||
+                                    (top.written && closing == LineNotationBond::kSingle);
+        bool implicit = false;
         if (seed.aromatic) {
-            if (top.aromatic)
+            if (top.aromatic && !explicitSingle) {
+                implicit = opening == LineNotationBond::kSingle && closing == LineNotationBond::kSingle;
                 opening = LineNotationBond::kAromatic;
+            }
         } else if (!IsSingleType(opening) && !IsSingleType(closing) && opening != closing) {
             Fail("bond order mismatch");
         }
@@ -508,8 +524,11 @@ void SMILESParser::Branching(int ringNumber)
         mol->bonds.push_back(bond);
         AddBranchingBond(mol->atoms[static_cast<size_t>(seed.atom)], bond.index, seed.slot);
         mol->atoms[static_cast<size_t>(top.atom)].bonds.push_back(bond.index);
+        implicitAromatic.resize(mol->bonds.size(), false);
+        implicitAromatic[static_cast<size_t>(bond.index)] = implicit && bond.type == LineNotationBond::kAromatic;
         top.bondType = LineNotationBond::kSingle;
         top.topology = LineNotationBond::kTopologyUnspecified;
+        top.written = false;
         openClosures.erase(open);
     }
     current = levels.back();
@@ -649,10 +668,8 @@ void SMILESParser::ParseChiralSpec()
         cursor += 2;
         value = ParseNumber();
     }
-    if (thOrNone && (value == 1 || value == 2)) {
+    if (thOrNone && (value == 1 || value == 2))
         pendingChirality = value;
-        pendingChiralityBeforeH = Peek() == 'H';
-    }
 }
 
 void SMILESParser::ParseHCount()
@@ -713,7 +730,6 @@ void SMILESParser::ParseQuotedAtom()
     const char* close = static_cast<const char*>(found);
     ++cursor;
     pendingChirality = 0;
-    pendingChiralityBeforeH = false;
     // The sub-parsers stop at the "]", which none of them takes.
     const char* savedEnd = end;
     end = close;
@@ -739,14 +755,10 @@ void SMILESParser::ParseQuotedAtom()
         if (pending.isotope > kMaxIsotope)
             Fail("isotope out of range");
         if (pendingChirality != 0) {
-            int value = pendingChirality;
-            // At the start of a component the implicit hydrogen or lone pair
-            // comes first among the neighbours; the ordering puts it last.
-            const int lonePairs = pending.element - pending.charge;
-            if (current.atom < 0 && (lonePairs == 7 || lonePairs == 15 || lonePairs == 33 || lonePairs == 51 ||
-                                     lonePairs == 83 || pendingChiralityBeforeH))
-                value = value == 1 ? 2 : 1;
-            chirality[static_cast<int>(mol->atoms.size())] = value;
+            const int index = static_cast<int>(mol->atoms.size());
+            chirality[index] = pendingChirality;
+            if (current.atom < 0)
+                chiralityFirst.insert(index);
         }
     } else {
         // Not an atom: a text atom labelled with the bracket's text.
@@ -773,7 +785,7 @@ void SMILESParser::CheckParseError() const
 
 void SMILESParser::SetChiralityOrderings()
 {
-    for (const auto& [c, v] : chirality) {
+    for (auto [c, v] : chirality) {
         LineNotationAtom& centre = mol->atoms[static_cast<size_t>(c)];
         std::vector<int> ordering;
         if (mol->IsCumulated(c)) {
@@ -800,12 +812,66 @@ void SMILESParser::SetChiralityOrderings()
             ordering = centre.bonds;
             while (ordering.size() < 3)
                 ordering.push_back(-1);
+            // A centre that starts its component and has three neighbours has its implicit
+            // hydrogen or lone pair first, before them; the ordering puts it last. Whether it
+            // has one is known only now, whatever its element.
+            if (centre.bonds.size() == 3 && chiralityFirst.count(c) != 0)
+                v = v == 1 ? 2 : 1;
         }
         if (v == 1)
             std::swap(ordering[ordering.size() - 1], ordering[ordering.size() - 2]);
         if (ordering.size() == 3)
             ordering.push_back(-1);
         centre.bondOrdering = std::move(ordering);
+    }
+}
+
+// A bond between two aromatic atoms written without a symbol is aromatic only inside a ring:
+// one joining two rings or a ring and a chain (a biaryl bond) is single.
+void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
+{
+    if (std::find(implicitAromatic.begin(), implicitAromatic.end(), true) == implicitAromatic.end())
+        return;
+    // Bridges by an iterative depth-first search: a tree bond whose far side reaches no atom
+    // above it by another way.
+    const size_t n = mol->atoms.size();
+    std::vector<int> order(n, -1), low(n, 0), parentBond(n, -1);
+    std::vector<size_t> next(n, 0);
+    std::vector<int> stack;
+    int counter = 0;
+    for (size_t root = 0; root < n; ++root) {
+        if (order[root] >= 0)
+            continue;
+        order[root] = low[root] = counter++;
+        stack.push_back(static_cast<int>(root));
+        while (!stack.empty()) {
+            const int a = stack.back();
+            const std::vector<int>& bonds = mol->atoms[static_cast<size_t>(a)].bonds;
+            size_t& k = next[static_cast<size_t>(a)];
+            if (k < bonds.size()) {
+                const int b = bonds[k++];
+                if (b < 0 || b == parentBond[static_cast<size_t>(a)])
+                    continue;
+                const int t = OtherAtom(mol->bonds[static_cast<size_t>(b)], a);
+                if (order[static_cast<size_t>(t)] < 0) {
+                    order[static_cast<size_t>(t)] = low[static_cast<size_t>(t)] = counter++;
+                    parentBond[static_cast<size_t>(t)] = b;
+                    stack.push_back(t);
+                } else {
+                    low[static_cast<size_t>(a)] = std::min(low[static_cast<size_t>(a)], order[static_cast<size_t>(t)]);
+                }
+                continue;
+            }
+            stack.pop_back();
+            const int b = parentBond[static_cast<size_t>(a)];
+            if (b < 0)
+                continue;
+            const int up = OtherAtom(mol->bonds[static_cast<size_t>(b)], a);
+            low[static_cast<size_t>(up)] = std::min(low[static_cast<size_t>(up)], low[static_cast<size_t>(a)]);
+            const bool bridge = low[static_cast<size_t>(a)] > order[static_cast<size_t>(up)];
+            if (bridge && static_cast<size_t>(b) < implicitAromatic.size() && implicitAromatic[static_cast<size_t>(b)])
+                mol->bonds[static_cast<size_t>(b)].type = LineNotationBond::kSingle;
+        }
     }
 }
 

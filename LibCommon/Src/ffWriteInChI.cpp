@@ -177,6 +177,8 @@ InChIData::InChIData(const ZVXObject* document)
 
     if (atoms.size() > kMaxLibraryAtoms)
         Refuse("An error was found while generating InChI string: Too many atoms");
+    // The library takes no aromatic bonds around a ring atom with a hydrogen (pyrrole's N-H).
+    KekulizeAlternatingBonds(atoms);
     if (!atoms.empty()) {
         input.atom = atoms.data();
         input.num_atoms = static_cast<AT_NUM>(atoms.size());

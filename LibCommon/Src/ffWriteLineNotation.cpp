@@ -113,6 +113,23 @@ void LinearFragClosure::AppendString(LineNotationType type, std::string& out) co
     }
 }
 
+namespace {
+
+bool HasAromaticBond(const LineNotationMol& mol, const LineNotationAtom& atom)
+{
+    for (int b : atom.bonds)
+        if (b >= 0 && b < static_cast<int>(mol.bonds.size()) && mol.bonds[b].type == 11)
+            return true;
+    return false;
+}
+
+bool BetweenAromaticAtoms(const LineNotationMol& mol, const LineNotationBond& bond)
+{
+    return HasAromaticBond(mol, mol.Atom(bond.atom1)) && HasAromaticBond(mol, mol.Atom(bond.atom2));
+}
+
+}  // namespace
+
 void LinearFragBond::AppendString(LineNotationType type, std::string& out) const
 {
     const LineNotationBond& b = m_linearizer.Mol().bonds[static_cast<std::size_t>(bond)];
@@ -120,7 +137,9 @@ void LinearFragBond::AppendString(LineNotationType type, std::string& out) const
     std::string text;
     switch (m_linearizer.BondType(bond)) {
     case 1:
-        if (smiles ? (b.topology == 1 || b.topology == 2) : nextIsHydrogen)
+        // Between two atoms written in lower case no symbol would read as aromatic.
+        if (smiles ? (b.topology == 1 || b.topology == 2 || BetweenAromaticAtoms(m_linearizer.Mol(), b))
+                   : nextIsHydrogen)
             text = "-";
         break;
     case 2: text = smiles ? "=" : "=" + slnStereo; break;
@@ -151,12 +170,20 @@ void LinearFragBond::AppendString(LineNotationType type, std::string& out) const
 
 namespace {
 
-bool HasAromaticBond(const LineNotationMol& mol, const LineNotationAtom& atom)
+// The valences with which an organic-subset atom may stand without brackets. Readers differ
+// in the other valences they know (hypervalent iodine or phosphorus), and one that knows a
+// higher valence than the atom has would add hydrogens to it.
+bool IsStandardOrganicValence(int element, int valence)
 {
-    for (int b : atom.bonds)
-        if (b >= 0 && b < static_cast<int>(mol.bonds.size()) && mol.bonds[b].type == 11)
-            return true;
-    return false;
+    switch (element) {
+    case 5: return valence == 3;
+    case 6: return valence == 4;
+    case 7: case 15: return valence == 3 || valence == 5;
+    case 8: return valence == 2;
+    case 16: return valence == 2 || valence == 4 || valence == 6;
+    case 9: case 17: case 35: case 53: return valence == 1;
+    default: return false;
+    }
 }
 
 // Whether SMILES must state the hydrogen count of an unbracketed atom for it to read back.
@@ -165,8 +192,11 @@ bool HydrogensMustBeWritten(const LineNotationMol& mol, const LineNotationAtom& 
     if (a.isotope != 0 || a.charge != 0 || a.aaMap != -1 || a.substituents != -1 || a.ringBondCount != -1)
         return true;
     const int e = a.element;
+    const bool aromatic = HasAromaticBond(mol, a);
+    if (!aromatic && a.valence > 0 && a.hCount >= 0 && !IsStandardOrganicValence(e, a.valence))
+        return true;
     int normal;
-    if (HasAromaticBond(mol, a) && a.hCount > 0) {
+    if (aromatic && a.hCount > 0) {
         if (e != 6)
             return true;
         normal = 4;

@@ -83,9 +83,20 @@ TEST_F(LineNotationParse, AromaticBonds)
     EXPECT_TRUE(triazine.bonds[5].ringClosure);
     EXPECT_EQ(triazine.atoms[0].bonds, (V{5, 0}));  // the closure stands at its digit
 
+    // "-" is a single bond, and so is an unmarked bond between aromatic atoms that lies in no
+    // ring (the biaryl bond); an unmarked ring bond stays aromatic.
     const LineNotationMol biaryl = Parse("c1ncncn1-c1ncncn1");
     ASSERT_EQ(biaryl.bonds.size(), 13u);
-    EXPECT_EQ(Bonds(biaryl)[6], (V{5, 6, LineNotationBond::kAromatic}));
+    EXPECT_EQ(Bonds(biaryl)[6], (V{5, 6, LineNotationBond::kSingle}));
+    EXPECT_EQ(Bonds(Parse("c1ncncn1c1ncncn1"))[6], (V{5, 6, LineNotationBond::kSingle}));
+    EXPECT_EQ(Bonds(Parse("c1ccccc1:c1ccccc1"))[6], (V{5, 6, LineNotationBond::kAromatic}));
+    // Fluorene: the bond between the benzene rings closes the five-membered ring.
+    const LineNotationMol fluorene = Parse("c1ccc2c(c1)Cc1ccccc1-2");
+    EXPECT_EQ(fluorene.bonds.back().type, LineNotationBond::kSingle);
+    EXPECT_EQ(Parse("c1ccc2c(c1)Cc1ccccc12").bonds.back().type, LineNotationBond::kAromatic);
+    EXPECT_EQ(Parse("c1ccc2c(c1)Cc1ccccc1-2").bonds[5].type, LineNotationBond::kAromatic);
+    // Two rings joined through a dot and a ring number: the joining bond lies in no ring.
+    EXPECT_EQ(Parse("c12ccccc1.c2").bonds[6].type, LineNotationBond::kSingle);
 }
 
 TEST_F(LineNotationParse, BracketAtoms)
@@ -158,7 +169,8 @@ TEST_F(LineNotationParse, AtomListsAndQueryBonds)
         EXPECT_EQ(b.topology, c.topology) << c.text;
     }
     EXPECT_EQ(Parse("c:c").bonds[0].type, LineNotationBond::kAromatic);
-    EXPECT_EQ(Parse("c-c").bonds[0].type, LineNotationBond::kAromatic);
+    EXPECT_EQ(Parse("c-c").bonds[0].type, LineNotationBond::kSingle);
+    EXPECT_EQ(Parse("cc").bonds[0].type, LineNotationBond::kSingle);
     EXPECT_EQ(Parse("c=c").bonds[0].type, LineNotationBond::kDouble);
 }
 
@@ -239,11 +251,14 @@ TEST_F(LineNotationParse, TetrahedralOrderings)
               Parse("[C@@](F)(Cl)(Br)I").atoms[0].bondOrdering);
     EXPECT_TRUE(Parse("[C@SP1](F)(Cl)(Br)I").atoms[0].bondOrdering.empty());
     EXPECT_EQ(Parse("[C@](F)(Cl)(Br)I").atoms[0].bondOrdering, (V{0, 1, 3, 2}));
-    // A lone pair at the start of the component is placed last, as the
-    // implicit hydrogen is; a sulfonium counts as phosphorus-like.
+    // A lone pair at the start of the component comes first and is placed last, as the
+    // implicit hydrogen is, whatever the element, exactly when the centre has three
+    // neighbours; with four there is none.
     EXPECT_EQ(Parse("[N@](C)(F)Cl").atoms[0].bondOrdering, (V{0, 1, 2, -1}));
     EXPECT_EQ(Parse("[S@+](C)(F)Cl").atoms[0].bondOrdering, (V{0, 1, 2, -1}));
-    EXPECT_EQ(Parse("[S@](C)(F)Cl").atoms[0].bondOrdering, (V{0, 2, 1, -1}));
+    EXPECT_EQ(Parse("[S@](C)(F)Cl").atoms[0].bondOrdering, (V{0, 1, 2, -1}));
+    EXPECT_EQ(Parse("[P@](=O)(C)(F)Cl").atoms[0].bondOrdering, (V{0, 1, 3, 2}));
+    EXPECT_EQ(Parse("[C@H]1(F)CC1").atoms[0].bondOrdering, (V{3, 0, 1, -1}));
     // An allene centre takes the ligands at both ends.
     EXPECT_EQ(Parse("FC(Cl)=[C@]=C(Br)I").atoms[3].bondOrdering, (V{0, 1, 5, 4}));
     // An end's implicit hydrogen stands where its atom is written: after the atom before it,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ZVXPage.h"
 #include "ZVXText.h"
 #include "ffLineNotation.h"
+#include "ffMDL.h"
 #include "ffUtils.h"
 #include "ffWriteInChI.h"
 #include "qkPeriodicTable.h"
@@ -105,6 +107,60 @@ TEST_F(InChIWriting, StructuresFromLineNotation)
             EXPECT_EQ(GetInChIKey(tree.get()), c.key);
         }
     }
+}
+
+TEST_F(InChIWriting, AromaticSpellingsGetTheInChIOfTheirKekuleForm)
+{
+    // The library takes no aromatic bonds around a ring N-H; each aromatic spelling must give
+    // what the library itself gives for the Kekule form.
+    struct Case {
+        const char* aromatic;
+        const char* kekule;
+        const char* inchi;
+    };
+    const std::vector<Case> cases = {
+        {"c1cc[nH]c1", "C1=CC=CN1", "InChI=1S/C4H5N/c1-2-4-5-3-1/h1-5H"},
+        {"Nc1ncnc2[nH]cnc12", "NC1=NC=NC2=C1N=CN2", "InChI=1S/C5H5N5/c6-4-3-5(9-1-7-3)10-2-8-4/h1-2H,(H3,6,7,8,9,10)"},
+        {"NCCc1c[nH]cn1", "NCCC1=CNC=N1", "InChI=1S/C5H9N3/c6-2-1-5-3-7-4-8-5/h3-4H,1-2,6H2,(H,7,8)"},
+        {"N[C@@H](Cc1c[nH]c2ccccc12)C(=O)O", "N[C@@H](CC1=CNC2=CC=CC=C12)C(=O)O",
+         "InChI=1S/C11H12N2O2/c12-9(11(14)15)5-7-6-13-10-4-2-1-3-8(7)10/h1-4,6,9,13H,5,12H2,(H,14,15)/t9-/m0/s1"},
+        {"O=c1[nH][nH]c2c(Cl)cccc12", "O=C1NNC2=C(Cl)C=CC=C12",
+         "InChI=1S/C7H5ClN2O/c8-5-3-1-2-4-6(5)9-10-7(4)11/h1-3H,(H2,9,10,11)"},
+        {"N=c1nn[nH][nH]1", "N=C1N=NNN1", "InChI=1S/CH3N5/c2-1-3-5-6-4-1/h(H3,2,3,4,5,6)"},
+        {"O=c1cccc[nH]1", "O=C1C=CC=CN1", "InChI=1S/C5H5NO/c7-5-3-1-2-4-6-5/h1-4H,(H,6,7)"},
+        // Odd rings (a blossom for the matching), charges and a system of five rings.
+        {"c1ccc2cccc2cc1", "C1=CC=C2C=CC=C2C=C1", "InChI=1S/C10H8/c1-2-5-9-7-4-8-10(9)6-3-1/h1-8H"},
+        {"C[n+]1ccccc1", "C[N+]1=CC=CC=C1", "InChI=1S/C6H8N/c1-7-5-3-2-4-6-7/h2-6H,1H3/q+1"},
+        {"[O-][n+]1ccccc1", "[O-][N+]1=CC=CC=C1", "InChI=1S/C5H5NO/c7-6-4-2-1-3-5-6/h1-5H"},
+        {"c1cc[cH-]c1", "C1=CC=C[CH-]1", "InChI=1S/C5H5/c1-2-4-5-3-1/h1-5H/q-1"},
+        {"c1cc2cccc3c4cccc5cccc(c(c1)c23)c54", "C12=CC=CC3=C1C(C4=C5C3=CC=CC5=CC=C4)=CC=C2",
+         "InChI=1S/C20H12/c1-5-13-6-2-11-17-18-12-4-8-14-7-3-10-16(20(14)18)15(9-1)19(13)17/h1-12H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aromatic);
+        EXPECT_EQ(InChIOf(FromSMILES(c.kekule).get()), c.inchi);
+        EXPECT_EQ(InChIOf(FromSMILES(c.aromatic).get()), c.inchi);
+    }
+
+    // An aromatic molfile (bond type 4) whose pyrrole nitrogen carries a drawn hydrogen.
+    const std::string molfile = "pyrrole\n  test\n\n"
+                                "  6  6  0  0  0  0  0  0  0  0999 V2000\n"
+                                "    0.0000    1.0000    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                "    0.9500    0.3100    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                "    0.5900   -0.8100    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                "   -0.5900   -0.8100    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                "   -0.9500    0.3100    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                "    0.0000    2.0000    0.0000 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                "  1  2  4  0\n  2  3  4  0\n  3  4  4  0\n  4  5  4  0\n  5  1  4  0\n  1  6  1  0\n"
+                                "M  END\n";
+    std::istringstream stream(molfile);
+    const MDLMolFile read(stream, true, '\n');
+    const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(read));
+    EXPECT_EQ(InChIOf(tree.get()), "InChI=1S/C4H5N/c1-2-4-5-3-1/h1-5H");
+
+    // A system without a Kekule structure stays aromatic, and the library refuses it as before.
+    EXPECT_EQ(InChIOf(FromSMILES("c1cccc1").get()),
+              "An error was found while generating InChI string: Cannot process aromatic bonds");
 }
 
 TEST_F(InChIWriting, LibraryInputOfAtoms)

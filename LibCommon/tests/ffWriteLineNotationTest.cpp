@@ -175,6 +175,32 @@ TEST_F(LineNotationWriter, RingsAndRingNumbers)
     EXPECT_EQ(epoxides.Smiles(), "CC1OC1C2OC2");
 }
 
+TEST_F(LineNotationWriter, SingleBondsBetweenAromaticAtomsAreWrittenAndReadSingle)
+{
+    // Two rings joined by a single bond (biphenyl), and fluorene, whose single bond between the
+    // benzene rings closes the five-membered ring: without "-" a reader takes both as aromatic.
+    Mol biphenyl;
+    const int a = biphenyl.Ring({6, 6, 6, 6, 6, 6}, 11);
+    const int b = biphenyl.Ring({6, 6, 6, 6, 6, 6}, 11);
+    const int link = biphenyl.Bond(a, b);
+    Mol fluorene;
+    const int c = fluorene.Ring({6, 6, 6, 6, 6, 6}, 11);
+    const int d = fluorene.Ring({6, 6, 6, 6, 6, 6}, 11);
+    const int bridge = fluorene.C();
+    fluorene.Bond(c, bridge);
+    fluorene.Bond(bridge, d);
+    const int fused = fluorene.Bond(c + 1, d + 1);
+    for (const auto& [m, single] : {std::pair{&biphenyl, link}, std::pair{&fluorene, fused}}) {
+        const std::string text = m->Smiles();
+        EXPECT_NE(text.find('-'), std::string::npos) << text;
+        const LineNotationMol back(text, SMILES);
+        int singles = 0;
+        for (const LineNotationBond& bond : back.bonds)
+            singles += bond.type == LineNotationBond::kSingle;
+        EXPECT_EQ(singles, static_cast<int>(m->mol.bonds.size()) - 12) << text << " for bond " << single;
+    }
+}
+
 TEST_F(LineNotationWriter, RingNumbersFromTenOnAndTheLimit)
 {
     // Ten cyclopropanes in a row: numbers are not reused below 100, so the tenth is "%10".
@@ -240,6 +266,31 @@ TEST_F(LineNotationWriter, ChargesIsotopesAndHydrogens)
         m.mol.atoms[0].isotope = c.isotope;
         EXPECT_EQ(m.Smiles(), c.smiles);
         EXPECT_EQ(m.Sln(), c.sln) << c.smiles;
+    }
+}
+
+TEST_F(LineNotationWriter, OrganicSubsetAtomsOutsideTheirStandardValencesAreBracketed)
+{
+    // A central atom with n fluorines or chlorines, its valence and hydrogens: unbracketed, a
+    // reader that knows a higher valence would add hydrogens to it.
+    struct Case {
+        int element, ligand, n, hCount;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {53, 17, 2, 0, "Cl[I]Cl"},          {15, 9, 6, 0, "F[P](F)(F)(F)(F)F"},
+        {17, 9, 3, 0, "F[Cl](F)F"},         {16, 9, 4, 0, "FS(F)(F)F"},
+        {16, 9, 6, 0, "FS(F)(F)(F)(F)F"},   {15, 9, 5, 0, "FP(F)(F)(F)F"},
+        {15, 9, 3, 0, "FP(F)F"},            {7, 9, 3, 0, "FN(F)F"},
+        {6, 9, 2, 0, "F[C]F"},              {8, 9, 1, 1, "OF"},
+        {53, 9, 5, 0, "F[I](F)(F)(F)F"},    {5, 9, 3, 0, "FB(F)F"},
+    };
+    for (const Case& c : cases) {
+        Mol m;
+        const int centre = m.Atom(c.element, c.n + c.hCount, c.hCount);
+        for (int i = 0; i < c.n; ++i)
+            m.Bond(m.Atom(c.ligand, 1, 0), centre);
+        EXPECT_EQ(m.Smiles(), c.smiles);
     }
 }
 

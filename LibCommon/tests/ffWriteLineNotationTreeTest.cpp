@@ -450,7 +450,7 @@ TEST_F(TreeToLineNotation, ParsedSmilesWrittenBack)
         {"[C@@H](F)(Cl)Br", "F[C@@H](Br)Cl", "FC[S=N]H(Br)Cl"},
         {"N[C@@H](C)C(=O)O", "N[C@H](C(O)=O)C", "NC[S=I]H(C(O)=O)C"},
         {"C1CC[C@H]2CCCC[C@@H]2C1", "[C@@H]12CCCC[C@H]1CCCC2", "C[4:S=N]HCCCCC[S=I]H@4CCCC@4"},
-        {"c1ccccc1-c1ccccc1", "c1(ccccc1)c2ccccc2", "C[6]:(:C:C:C:C:C@6):C[7]:C:C:C:C:C:@7"},
+        {"c1ccccc1-c1ccccc1", "c1(-c2ccccc2)ccccc1", "C[6](C[7]::C:C:C:C:C@7):C:C:C:C:C:@6"},
         {"[NH4+].[Cl-]", "[NH4+].[Cl-]", "N[+]H4.Cl[-]"},
         {"[13CH4]", "[13CH4]", "C[I=13]H4"},
         {"OC(=O)C[N+](C)(C)C", "OC(C[N+](C)(C)C)=O", "OC(CN[+](C)(C)C)=O"},

@@ -7,6 +7,11 @@
 // The object reads the molecule throughout its life, so it dies with the molecule's derived
 // data. Construction perceives nothing; Perceive runs once, under the time limit running on the
 // molecule, or 30 s when none runs.
+//
+// A molecule with delocalized (code 6) bonds is perceived in its Kekule form
+// (vrKekuleFormForIdentity), which the object owns and GetStructure answers: a ring drawn
+// delocalized and the same ring drawn with single and double bonds then get one partition and
+// one canonical code.
 
 #include "vrObject.h"
 #include "vrSet.h"
@@ -18,6 +23,14 @@ class vrMolecule;
 class vrOrbits;
 class vrSetArray;
 class vrSymm_Imp;
+
+// A copy of the molecule whose delocalized (code 6) systems have an explicit Kekule structure
+// wherever they have one (no charge or radical made or moved), or null when nothing would
+// change. Symmetry, canonical order and code and the CIP descriptors work on it: a Kekule
+// drawing of a ring and a delocalized one then have one identity, since the core reads bonds
+// that alternate around a ring as delocalized whichever Kekule structure is drawn, and the
+// ones a Kekule structure fixes (a thiophene's, a pyridone's) as it fixes them.
+std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol);
 
 namespace vrSymCanVers {
 constexpr unsigned short kDefaultVersion = 31;

@@ -16,6 +16,7 @@
 #include "vrStereo.h"
 #include "vrStereoModel.h"
 #include "vrStereoUtilities.h"
+#include "vrSymmetry.h"
 #include "vrVal.h"
 
 #include <algorithm>
@@ -92,10 +93,12 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-vrStereoCIP::vrStereoCIP(const vrMolecule& mol, vrCIPCalculateUnspecifiedType mode, bool undeterminedBlocks,
+vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType mode, bool undeterminedBlocks,
                          bool smallRings, bool computeAll)
-    : m_mol(&mol), m_mode(mode), m_undeterminedBlocks(undeterminedBlocks)
+    : m_kekuleForm(vrKekuleFormForIdentity(given)), m_mol(m_kekuleForm ? m_kekuleForm.get() : &given), m_mode(mode),
+      m_undeterminedBlocks(undeterminedBlocks)
 {
+    const vrMolecule& mol = *m_mol;
     const int na = mol.GetNA();
     const int nb = mol.GetNB();
     m_atomDescriptors.assign(static_cast<size_t>(na), vrCIPAtomTypes::Undetermined);

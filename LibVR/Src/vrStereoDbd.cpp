@@ -280,8 +280,11 @@ vrStereoCode vrStereoModel_Dbd::PerceiveParity()
         const vrSet rings = m_rings->GetBondsRings(m_centre, vrRingInfo::kSSSR);
         for (int ring = rings.NextMem(-1); ring >= 0; ring = rings.NextMem(ring)) {
             const vrRingInfo::vrRing& r = m_rings->GetRing(ring);
+            // A ring below seven atoms forces the configuration; a seven-ring does where there is
+            // nothing to read it from (ends on one spot, no code given). An eight-ring holds
+            // either configuration, so without coordinates its bond stays unspecified.
             bool forces = r.Size() < 7;
-            if (!forces && r.Size() <= 8) {
+            if (!forces && r.Size() == 7) {
                 const vrStereoCodeNG ng = mol.GetBond(m_centre)->GetFlags().GetStereoNG();
                 forces = Pos(mol, m_ends[0]) == Pos(mol, m_ends[1]) && ng != vrStereoCodesNG::P1 &&
                          ng != vrStereoCodesNG::P2;

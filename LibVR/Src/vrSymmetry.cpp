@@ -1,6 +1,7 @@
 #include "vrSymmetry.h"
 
 #include "qkSaveAndRestore.h"
+#include "qkKekuleMatching.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAtomCodes.h"
@@ -96,11 +97,11 @@ public:
             m_partition = m_savedPartition;
         m_atSaved = true;
     }
-    void ForceApart(const std::vector<int>& partners)
-    {
-        if (m_partition.ForceDistinct(partners))
-            m_atSaved = false;
-    }
+    // Forces the partners' atoms apart and refines (the driver over the centres). The atoms
+    // are split off one at a time with a refinement after each, so that those the structure or
+    // its stereo can tell apart take their order from that: split by index all at once, two
+    // atoms that the stereo would order would keep the order of the numbering.
+    void ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep);
     int ClassOf(int atom) const { return m_partition.GetAtomsOrbit(atom); }
 
     // Stereo steps.
@@ -136,6 +137,8 @@ public:
     void CanonicalizeBySymmetry(vrOrbits& out);
     const vrSet& ComputeRedundantAtoms(bool overall);
 
+    const vrMolecule& m_original;
+    std::unique_ptr<vrMolecule> m_kekuleForm; // the molecule perceived when it has delocalized bonds
     const vrMolecule& m_mol;
     vrSet m_reducedAtoms, m_reducedBonds;
     int m_numReducedAtoms = 0;
@@ -168,7 +171,8 @@ public:
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
-    : m_mol(mol), m_reducedAtoms(mol.GetNA()), m_reducedBonds(mol.GetNB()),
+    : m_original(mol), m_kekuleForm(vrKekuleFormForIdentity(mol)), m_mol(m_kekuleForm ? *m_kekuleForm : mol),
+      m_reducedAtoms(mol.GetNA()), m_reducedBonds(mol.GetNB()),
       m_criteria((criteria & vrEquivalence::kBondType) ? criteria | vrEquivalence::kBondStereo : criteria),
       m_version(version == 0 ? vrSymCanVers::kDefaultVersion : version), m_allEquivalentAtoms(mol.GetNA()),
       m_allEquivalentBonds(mol.GetNB()), m_falseStereoDoubleBonds(mol.GetNB()), m_falseTetStereoAtoms(mol.GetNA()),
@@ -177,19 +181,19 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
       m_noSubset(!atoms && !bonds), m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2), m_numAtoms(mol.GetNA()), m_numBonds(mol.GetNB())
 {
     const bool anySubset = atoms || bonds;
-    vrDefaultAtomsAndBonds defaults(mol, atoms, bonds);
+    vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
     m_atomSubset = *atoms;
     m_bondSubset = *bonds;
     m_atomSubset.Resize(m_numAtoms);
     m_bondSubset.Resize(m_numBonds);
     if (anySubset)
-        m_atomSubset += mol.Alpha_BA(m_bondSubset);
+        m_atomSubset += m_mol.Alpha_BA(m_bondSubset);
     // The connection table and what the pipeline reads are made now, as the perception will
     // need them.
     if (m_numAtoms > 0) {
-        mol.GetAdjInfo();
-        mol.GetValenceInfo();
-        mol.GetAlphaSets();
+        m_mol.GetAdjInfo();
+        m_mol.GetValenceInfo();
+        m_mol.GetAlphaSets();
     }
 }
 
@@ -205,8 +209,11 @@ bool vrSymm_Imp::Perceive()
     if (m_perceived)
         return true;
     vrIterativePartition::InitializeCounters();
-    // A limit already running on the molecule stays in force; else 30 s for the span of the
-    // perception.
+    // A limit already running on the molecule stays in force (on its Kekule form too); else
+    // 30 s for the span of the perception.
+    vrMoleculeOrReaction::InstallTimeout running;
+    if (m_kekuleForm && m_original.GetTimeout())
+        running.Install(&m_mol, m_original.GetTimeout(), false);
     vrMoleculeOrReaction::InstallTimeout limit;
     limit.Install(&m_mol, 30000, false);
     bool perceived = false;
@@ -957,9 +964,8 @@ bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
                 break;
             RestoreSaved();
             MakeForcedDistinct_EitherDb(m_eitherDb, e, alikeBonds, partners);
-            ForceApart(partners);
             vrSet centres = m_specifiedCentres;
-            SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+            ForceApartAndRefine(partners, centres, false);
             PerceiveSymmetryOfDb(e, m_partition, true, flags, alike, ends);
             if (flags[0] || flags[1]) {
                 const bool furnished = FurnishStereoToUnmaskedEitherDb(e, ends);
@@ -998,9 +1004,8 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
         if (m_rippleDb.IsMem(d))
             RemoveDbStereoFromRipples(d);
         RestoreSaved();
-        ForceApart(partners);
         vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
-        SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+        ForceApartAndRefine(partners, centres, false);
         m_ripples = kept;
         m_poolAsSaved = keptAsSaved;
         PerceiveSymmetryOfDb(d, m_partition, false, flags, alike, ends);
@@ -1096,11 +1101,14 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
                         marked = true;
                     }
             }
-            if (marked)
-                ForceApart(partners);
-            vrSet centres = all - notStereogenic;
+            // An unspecified centre has no configuration to order its neighbours by: its model's
+            // slot order would stand in for one and make the trial depend on the numbering.
+            vrSet centres = m_specifiedCentres - notStereogenic;
             centres.SetMem(m, false);
-            SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+            if (marked)
+                ForceApartAndRefine(partners, centres, false);
+            else
+                SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
             if (Unmask_sp3(m)) {
                 notStereogenic.SetMem(m);
                 added = true;
@@ -1168,9 +1176,8 @@ void vrSymm_Imp::StereoSteps()
         return;
     // The final partition keeps the ripples of every candidate double bond, false ones too.
     // A centre found not stereogenic has no configuration to tell its substituents apart by.
-    ForceApart(partners);
     vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
-    SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+    ForceApartAndRefine(partners, centres, true);
     m_savedPartition = m_partition;
 }
 
@@ -1302,6 +1309,39 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         Poll();
         if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup())
             break;
+    }
+    if (!keep)
+        ResetCentreRipples(initial - centres);
+}
+
+void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep)
+{
+    // Centre ripples stay until the last refinement; a trial resets them at the end.
+    const vrSet initial = centres;
+    SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+    for (bool split = !partners.empty(); split;) {
+        split = false;
+        // The first forced atom, in class order, whose class it does not yet have to itself
+        // (with its partner, for a pair).
+        for (int i = 0; i < m_partition.NumOrbits() && !split; ++i) {
+            const vrSet members = m_partition.GetOrbit(i);
+            for (int c = members.NextMem(-1); c >= 0 && !split; c = members.NextMem(c)) {
+                const int partner = static_cast<size_t>(c) < partners.size() ? partners[static_cast<size_t>(c)] : -1;
+                if (partner == -1)
+                    continue;
+                vrSet part(m_numAtoms);
+                part.SetMem(c);
+                if (partner >= 0 && partner < m_numAtoms)
+                    part.SetMem(partner);
+                const int before = m_partition.NumOrbits();
+                m_partition.SplitOrbit(part, i);
+                split = m_partition.NumOrbits() != before;
+            }
+        }
+        if (split) {
+            m_atSaved = false;
+            SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+        }
     }
     if (!keep)
         ResetCentreRipples(initial - centres);
@@ -1528,6 +1568,107 @@ void TakeColouring(vrColoringData& into, const vrSetArray* given, int size)
 }
 
 } // namespace
+
+std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
+{
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
+    vrSet deloc(nb);
+    for (int b = 0; b < nb; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (bond && bond->GetCode() == vrBondCodes::Deloc)
+            deloc.SetMem(b);
+    }
+    if (deloc.IsEmpty())
+        return nullptr;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    const vrVal& val = *mol.GetValenceInfo();
+
+    // The atoms that need a double bond: their bonds (a delocalized one counted as single),
+    // hydrogens and radical electrons fall short of a valence of their element. A system that
+    // a delocalized-system atom describes, or that holds bonds of no plain order, is left alone.
+    std::vector<bool> inSystem(static_cast<size_t>(na), false), needs(static_cast<size_t>(na), false),
+        plain(static_cast<size_t>(na), true);
+    for (int b = deloc.NextMem(-1); b >= 0; b = deloc.NextMem(b))
+        for (int a : {mol.GetBond(b)->GetAtom1(), mol.GetBond(b)->GetAtom2()})
+            inSystem[static_cast<size_t>(a)] = true;
+    for (int a = 0; a < na; ++a) {
+        if (!inSystem[static_cast<size_t>(a)])
+            continue;
+        const vrAtom& atom = *mol.GetAtom(a);
+        int used = val.NumImplicitHydrogens(a) + (atom.GetRadical() == vrRadical::Doublet ? 1 : 0);
+        const vrAdj::Atchs& atchs = adj.GetAtchs(a);
+        for (int k = 0; k < atchs.Count(); ++k) {
+            const vrBondCode code = mol.GetBond(atchs.Bond(k))->GetCode();
+            if (code == vrBondCodes::Deloc || code == vrBondCodes::Single)
+                used += 1;
+            else if (code == vrBondCodes::Double || code == vrBondCodes::Triple)
+                used += code;
+            else
+                plain[static_cast<size_t>(a)] = false;
+        }
+        plain[static_cast<size_t>(a)] = plain[static_cast<size_t>(a)] && !atom.IsDelocNode();
+        needs[static_cast<size_t>(a)] = qk::AtomNeedsDoubleBond(atom.GetElement(), atom.GetCharge(), used);
+    }
+    std::vector<std::vector<int>> graph(static_cast<size_t>(na));
+    for (int b = deloc.NextMem(-1); b >= 0; b = deloc.NextMem(b)) {
+        const int a1 = mol.GetBond(b)->GetAtom1();
+        const int a2 = mol.GetBond(b)->GetAtom2();
+        if (needs[static_cast<size_t>(a1)] && needs[static_cast<size_t>(a2)]) {
+            graph[static_cast<size_t>(a1)].push_back(a2);
+            graph[static_cast<size_t>(a2)].push_back(a1);
+        }
+    }
+    const std::vector<int> mates = qk::MaximumMatching(graph);
+
+    // Each connected system gets its Kekule structure when every atom of it that needs a
+    // double bond has one; otherwise it stays delocalized.
+    std::unique_ptr<vrMolecule> form;
+    vrSet done(nb);
+    for (int first = deloc.NextMem(-1); first >= 0; first = deloc.NextMem(first)) {
+        if (done.IsMem(first))
+            continue;
+        std::vector<int> bonds{first};
+        done.SetMem(first);
+        bool complete = true;
+        for (size_t i = 0; i < bonds.size(); ++i) {
+            const vrBond& bond = *mol.GetBond(bonds[i]);
+            for (int a : {bond.GetAtom1(), bond.GetAtom2()}) {
+                if (!plain[static_cast<size_t>(a)] || (needs[static_cast<size_t>(a)] && mates[static_cast<size_t>(a)] < 0))
+                    complete = false;
+                const vrAdj::Atchs& atchs = adj.GetAtchs(a);
+                for (int k = 0; k < atchs.Count(); ++k)
+                    if (deloc.IsMem(atchs.Bond(k)) && !done.IsMem(atchs.Bond(k))) {
+                        done.SetMem(atchs.Bond(k));
+                        bonds.push_back(atchs.Bond(k));
+                    }
+            }
+        }
+        if (!complete)
+            continue;
+        if (!form) {
+            form = std::make_unique<vrMolecule>(mol);
+            form->SetOwningReaction(mol.GetOwningReaction());
+        }
+        for (int b : bonds) {
+            const vrBond& bond = *mol.GetBond(b);
+            const bool paired = mates[static_cast<size_t>(bond.GetAtom1())] == bond.GetAtom2();
+            form->GetBond(b)->SetCode(paired ? vrBondCodes::Double : vrBondCodes::Single);
+        }
+    }
+    if (!form)
+        return nullptr;
+    form->OnChangeBonding();
+    // The atoms keep the hydrogens they had.
+    bool changed = false;
+    const vrVal& now = *form->GetValenceInfo();
+    for (int a = 0; a < na; ++a)
+        if (inSystem[static_cast<size_t>(a)] && now.NumImplicitHydrogens(a) != val.NumImplicitHydrogens(a))
+            changed = now.SetValenceOverrideForImplicitHydrogenCount(form.get(), a, val.NumImplicitHydrogens(a)) || changed;
+    if (changed)
+        form->Modified();
+    return form;
+}
 
 vrSymmetry::vrSymmetry(const vrMolecule& mol, const unsigned& criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version, const vrColoringData* atomColouring,

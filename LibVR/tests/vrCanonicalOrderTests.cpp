@@ -68,10 +68,11 @@ TEST_F(CanonicalOrder, EmptyMoleculeHasEmptyVectors)
 
 TEST_F(CanonicalOrder, CodesWithoutSymmetryAreInvalidAndEqualNothing)
 {
-    // Ring perception, when it runs under the limit, is cut short too.
-    auto a = MolFromLine("c1ccc2ccccc2c1CO");
-    auto b = MolFromLine("c1ccc2ccccc2c1CN");
-    auto freshA = MolFromLine("c1ccc2ccccc2c1CO");
+    // Ring perception, when it runs under the limit, is cut short too. (Drawn in Kekule form:
+    // a delocalized drawing is perceived in a Kekule copy, whose rings the test cannot see.)
+    auto a = MolFromLine("C1=CC=C2C=CC=CC2=C1CO");
+    auto b = MolFromLine("C1=CC=C2C=CC=CC2=C1CN");
+    auto freshA = MolFromLine("C1=CC=C2C=CC=CC2=C1CO");
     vrCanonicalCode validA(*freshA, 0, nullptr, nullptr, 0, nullptr, true);
     vrCanonicalCode validAgain(*freshA, 0, nullptr, nullptr, 0, nullptr, true);
     EXPECT_TRUE(validA.IsValid());

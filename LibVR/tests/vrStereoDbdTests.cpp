@@ -55,6 +55,24 @@ TEST(vrStereoDbd, SmallRingForcesCis)
     EXPECT_EQ(kvrCis, m.Relationship(7, 4)); // the ring atoms
 }
 
+TEST(vrStereoDbd, WithoutCoordinatesOnlyRingsBelowEightForceTheConfiguration)
+{
+    // A ring double bond with every atom on one spot, as read from a line notation: rings of up
+    // to seven atoms force cis, an eight-ring holds either configuration and stays unspecified.
+    RingPerceptionInstalled rings;
+    const std::pair<const char*, vrStereoCode> cases[] = {
+        {"C1=CCCCC1", P1}, {"C1=CCCCCC1", P1}, {"C1=CCCCCCC1", Unspecified}, {"C1=CCCCCCCC1", Unspecified}};
+    for (const auto& [text, code] : cases) {
+        auto mol = MolFromLine(text);
+        for (int a = 0; a < mol->GetNA(); ++a)
+            mol->GetAtom(a)->SetPos(vrPoint3D(0, 0, 0));
+        mol->OnChangeCoords();
+        vrStereo_sp2 m(*mol, 0, mol->GetRingInfo(0));
+        EXPECT_EQ(code, m.GetCode()) << text;
+        EXPECT_EQ(code == P1, m.CisForcedBySmallRing()) << text;
+    }
+}
+
 TEST(vrStereoDbd, CollinearAndFoldedSubstituents)
 {
     // C1 0 = C2 1 along x; the second end has one substituent up.

@@ -9,6 +9,7 @@
 #include "vrStereoTestSupport.h"
 #include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
+#include "vrVal.h"
 
 #include "compatTicks.h"
 #include "qkTimer.h"
@@ -155,6 +156,78 @@ TEST_F(Symmetry, BondTypeCriteriaMakeKekuleAndDelocalizedRingsAlike)
     EXPECT_EQ(OrbitNumbers(*Perceived(*kekule, vrEquivalence::kBondType)),
               OrbitNumbers(*Perceived(*deloc, vrEquivalence::kBondType)));
     EXPECT_EQ(OrbitNumbers(*Perceived(*kekule)), OrbitNumbers(*Perceived(*deloc)));
+}
+
+TEST_F(Symmetry, DelocalizedSystemsArePerceivedInTheirKekuleForm)
+{
+    const auto codes = [](const vrMolecule& mol) {
+        std::string out;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            out += static_cast<char>('0' + mol.GetBond(b)->GetCode());
+        return out;
+    };
+    // Text, bond codes of the Kekule form where it is the only one ("" when the molecule stays
+    // as drawn, "any" where there are several).
+    const std::pair<const char*, const char*> cases[] = {
+        {"c1cscc1", "21121"},
+        {"O=c1cccc[nH]1", "21212111"}, // the nitrogen's hydrogen is an atom of its own here
+        {"c1ccccc1", "any"},
+        {"c1ccc2cccc2cc1", "any"}, // azulene: odd rings
+        {"c1ccccc1C1=CC=CC=C1", "any"},
+        {"c1cccc1", ""}, // no Kekule structure
+        {"CC=C", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        auto mol = MolFromLine(text);
+        const std::unique_ptr<vrMolecule> form = vrKekuleFormForIdentity(*mol);
+        if (std::string(expected).empty()) {
+            EXPECT_EQ(nullptr, form) << text;
+            continue;
+        }
+        ASSERT_NE(nullptr, form) << text;
+        if (std::string(expected) != "any") {
+            EXPECT_EQ(expected, codes(*form)) << text;
+        }
+        // Every carbon of a delocalized system ends with one double bond; other bonds stay; the
+        // atoms keep their hydrogens.
+        std::vector<int> doubles(static_cast<size_t>(mol->GetNA()), 0);
+        for (int b = 0; b < mol->GetNB(); ++b) {
+            const vrBondCode was = mol->GetBond(b)->GetCode();
+            const vrBondCode now = form->GetBond(b)->GetCode();
+            if (was != vrBondCodes::Deloc) {
+                EXPECT_EQ(was, now) << text << " bond " << b;
+            }
+            if (now == vrBondCodes::Double) {
+                ++doubles[static_cast<size_t>(mol->GetBond(b)->GetAtom1())];
+                ++doubles[static_cast<size_t>(mol->GetBond(b)->GetAtom2())];
+            }
+        }
+        for (int a = 0; a < mol->GetNA(); ++a) {
+            bool inSystem = false;
+            for (int b = 0; b < mol->GetNB(); ++b)
+                inSystem = inSystem || (mol->GetBond(b)->GetCode() == vrBondCodes::Deloc &&
+                                        (mol->GetBond(b)->GetAtom1() == a || mol->GetBond(b)->GetAtom2() == a));
+            if (inSystem && mol->GetAtom(a)->GetElement() == 6) {
+                EXPECT_EQ(1, doubles[static_cast<size_t>(a)]) << text << " atom " << a;
+            }
+            EXPECT_EQ(mol->GetValenceInfo()->NumImplicitHydrogens(a), form->GetValenceInfo()->NumImplicitHydrogens(a))
+                << text << " atom " << a;
+        }
+        // Symmetry perceives and answers for the form.
+        vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+        ASSERT_TRUE(sym.Perceive());
+        EXPECT_NE(mol.get(), &sym.GetStructure());
+        EXPECT_EQ(codes(*form), codes(sym.GetStructure())) << text;
+    }
+
+    // A thiophene drawn delocalized and one drawn in Kekule form: one partition.
+    auto deloc = MolFromLine("c1cscc1C");
+    auto kekule = MolFromLine("C1=CSC=C1C");
+    vrSymmetry one(*deloc, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    vrSymmetry two(*kekule, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    ASSERT_TRUE(one.Perceive());
+    ASSERT_TRUE(two.Perceive());
+    EXPECT_EQ(OrbitNumbers(one), OrbitNumbers(two));
 }
 
 TEST_F(Symmetry, ColouringsKeepAtomsApart)

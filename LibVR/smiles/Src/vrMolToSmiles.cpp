@@ -2,6 +2,7 @@
 
 #include "qkPeriodicTable.h"
 #include "vrAdj.h"
+#include "vrCanonicalOrder.h"
 #include "vrDrawingSettings.h"
 #include "vrFragInfo.h"
 #include "vrGraphicalStereo.h"
@@ -13,9 +14,12 @@
 #include "vrServices.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
+#include "vrSymmetry.h"
 #include "vrVal.h"
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -108,6 +112,123 @@ LineNotationAtom AtomRecord(const vrMolecule& mol, int a, int type, const vrVal&
     return record;
 }
 
+// Puts the model's atoms and bonds in the molecule's canonical order and numbers its rings
+// canonically, so that the writer's canonical walk, which follows atom indices and ring
+// numbers, gives one text per molecule whatever the numbering. lineCore and lineCopy give the
+// core atom and the stoichiometry copy of each line atom. Nothing changes when the molecule
+// has no canonical order (a time limit).
+void PutInCanonicalOrder(const vrMolecule& mol, LineNotationMol& model, const std::vector<int>& lineCore,
+                         const std::vector<int>& lineCopy, const std::vector<int>& lineBondCore)
+{
+    vrCanonicalOrder order(mol, 0, nullptr, nullptr, 0, true);
+    if (!order.IsCanonicalized())
+        return;
+    const std::vector<int>& rank = order.GetAtomRank();
+    const std::vector<int>& bondRank = order.GetBondRank();
+    const int numReduced = static_cast<int>(order.GetAtomOrder().size());
+    const vrAdj& adj = *mol.GetAdjInfo();
+    // Atoms outside the reduced structure (featureless hydrogens) follow the lowest-ranked
+    // atom they are bonded to rather than their index.
+    auto atomKey = [&](int core) {
+        const int r = rank[static_cast<size_t>(core)];
+        if (r < numReduced)
+            return std::make_pair(r, 0);
+        int lowest = mol.GetNA();
+        const vrSet& neighbours = adj.Alpha_AA(core);
+        for (int n = neighbours.NextMem(-1); n >= 0; n = neighbours.NextMem(n))
+            if (rank[static_cast<size_t>(n)] < numReduced)
+                lowest = std::min(lowest, rank[static_cast<size_t>(n)]);
+        return std::make_pair(numReduced + lowest, r);
+    };
+
+    const size_t na = model.atoms.size();
+    const size_t nb = model.bonds.size();
+    std::vector<int> atomOrder(na), bondOrder(nb);
+    std::iota(atomOrder.begin(), atomOrder.end(), 0);
+    std::iota(bondOrder.begin(), bondOrder.end(), 0);
+    std::stable_sort(atomOrder.begin(), atomOrder.end(), [&](int x, int y) {
+        return std::make_pair(lineCopy[static_cast<size_t>(x)], atomKey(lineCore[static_cast<size_t>(x)])) <
+               std::make_pair(lineCopy[static_cast<size_t>(y)], atomKey(lineCore[static_cast<size_t>(y)]));
+    });
+    std::vector<int> newAtom(na), newBond(nb);
+    for (size_t i = 0; i < na; ++i)
+        newAtom[static_cast<size_t>(atomOrder[i])] = static_cast<int>(i);
+    auto bondKey = [&](int line) {
+        const LineNotationBond& b = model.bonds[static_cast<size_t>(line)];
+        const int x = newAtom[static_cast<size_t>(b.atom1)];
+        const int y = newAtom[static_cast<size_t>(b.atom2)];
+        return std::make_tuple(std::min(x, y), std::max(x, y), bondRank[static_cast<size_t>(lineBondCore[static_cast<size_t>(line)])]);
+    };
+    std::stable_sort(bondOrder.begin(), bondOrder.end(), [&](int x, int y) { return bondKey(x) < bondKey(y); });
+    for (size_t i = 0; i < nb; ++i)
+        newBond[static_cast<size_t>(bondOrder[i])] = static_cast<int>(i);
+    const auto bondIndex = [&](int b) { return b >= 0 && static_cast<size_t>(b) < nb ? newBond[static_cast<size_t>(b)] : b; };
+
+    std::vector<LineNotationAtom> atoms;
+    atoms.reserve(na);
+    for (int old : atomOrder) {
+        LineNotationAtom a = std::move(model.atoms[static_cast<size_t>(old)]);
+        a.index = static_cast<int>(atoms.size());
+        for (int& b : a.bonds)
+            b = bondIndex(b);
+        std::sort(a.bonds.begin(), a.bonds.end());
+        for (int& b : a.bondOrdering)
+            b = bondIndex(b);
+        a.bondRings.clear();
+        atoms.push_back(std::move(a));
+    }
+    std::vector<LineNotationBond> bonds;
+    bonds.reserve(nb);
+    for (int old : bondOrder) {
+        LineNotationBond b = std::move(model.bonds[static_cast<size_t>(old)]);
+        b.index = static_cast<int>(bonds.size());
+        const int a1 = newAtom[static_cast<size_t>(b.atom1)];
+        const int a2 = newAtom[static_cast<size_t>(b.atom2)];
+        if (a1 > a2) {
+            // The neighbour list names the first atom's bonds first.
+            if (b.neighbours.size() == 4) {
+                std::swap(b.neighbours[0], b.neighbours[2]);
+                std::swap(b.neighbours[1], b.neighbours[3]);
+            }
+        }
+        b.atom1 = std::min(a1, a2);
+        b.atom2 = std::max(a1, a2);
+        for (int& n : b.neighbours)
+            n = bondIndex(n);
+        bonds.push_back(std::move(b));
+    }
+    model.atoms = std::move(atoms);
+    model.bonds = std::move(bonds);
+
+    // Ring numbers by the rings' canonical order (size, then their atoms' ranks); a bond in
+    // several rings keeps the last.
+    const vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
+    std::vector<std::pair<std::vector<int>, int>> keyed;
+    for (int r = perceived.NextMem(-1); r >= 0 && r < rings->GetNumRings(); r = perceived.NextMem(r)) {
+        const vrRingInfo::vrRing& ring = rings->GetRing(r);
+        std::vector<int> key{ring.Size()};
+        for (int a = ring.atoms.NextMem(-1); a >= 0; a = ring.atoms.NextMem(a))
+            key.push_back(rank[static_cast<size_t>(a)]);
+        std::sort(key.begin() + 1, key.end());
+        keyed.emplace_back(std::move(key), r);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::vector<int>> lineBondsOfCore(static_cast<size_t>(mol.GetNB()));
+    for (size_t line = 0; line < nb; ++line)
+        lineBondsOfCore[static_cast<size_t>(lineBondCore[static_cast<size_t>(bondOrder[line])])].push_back(
+            static_cast<int>(line));
+    for (size_t number = 0; number < keyed.size(); ++number) {
+        const vrSet& ringBonds = rings->GetRing(keyed[number].second).bonds;
+        for (int b = ringBonds.NextMem(-1); b >= 0 && b < mol.GetNB(); b = ringBonds.NextMem(b))
+            for (int line : lineBondsOfCore[static_cast<size_t>(b)]) {
+                const LineNotationBond& lb = model.bonds[static_cast<size_t>(line)];
+                model.atoms[static_cast<size_t>(lb.atom1)].bondRings[line] = static_cast<int>(number);
+                model.atoms[static_cast<size_t>(lb.atom2)].bondRings[line] = static_cast<int>(number);
+            }
+    }
+}
+
 } // namespace
 
 std::string ElementNameGenerator(int number) { return kvrPTable.GetSymbol(number); }
@@ -174,6 +295,7 @@ LineNotationMol LineNotationMolFromMolecule(const vrMolecule* mol, unsigned opti
     const vrSet* aromatic = (options & kvrSmilesAromatic) ? &m.GetCyclicallyAlternatingOrGraphicallyDelocBonds() : nullptr;
     const vrRingInfo* ringList = m.GetRingInfo(vrRingInfo::kPerceiveAll);
 
+    std::vector<int> lineCore, lineCopy, lineBondCore;
     for (int copy = 0; copy < copies; ++copy) {
         std::vector<int> atomMap(static_cast<size_t>(numAtoms), -1);
         std::vector<int> bondMap(static_cast<size_t>(numBonds), -1);
@@ -207,6 +329,8 @@ LineNotationMol LineNotationMolFromMolecule(const vrMolecule* mol, unsigned opti
             record.index = static_cast<int>(model.atoms.size());
             atomMap[static_cast<size_t>(a)] = record.index;
             model.atoms.push_back(std::move(record));
+            lineCore.push_back(a);
+            lineCopy.push_back(copy);
         }
 
         for (int b = 0; b < numBonds; ++b) {
@@ -267,6 +391,7 @@ LineNotationMol LineNotationMolFromMolecule(const vrMolecule* mol, unsigned opti
             second.bonds.push_back(line.index);
             bondMap[static_cast<size_t>(b)] = line.index;
             model.bonds.push_back(std::move(line));
+            lineBondCore.push_back(b);
         }
 
         // Neighbour orders name core bonds until every bond of the copy has its line index.
@@ -289,6 +414,8 @@ LineNotationMol LineNotationMolFromMolecule(const vrMolecule* mol, unsigned opti
             }
         }
     }
+    if (options & kvrSmilesCanonical)
+        PutInCanonicalOrder(m, model, lineCore, lineCopy, lineBondCore);
     return model;
 }
 
@@ -300,6 +427,17 @@ std::string vrGetSmilesForMolecule_Priv(const vrMolecule* mol, const vrAtomMapNu
     if (!mol)
         return std::string();
 
+    // A canonical text is written from the molecule's Kekule form, as its canonical code is,
+    // and with rings that alternate aromatic: Kekule structures of one molecule differ in where
+    // their double bonds stand, and the text must not.
+    const vrMolecule* const given = mol;
+    std::unique_ptr<vrMolecule> kekuleForm;
+    if (options & kvrSmilesCanonical) {
+        options |= kvrSmilesAromatic;
+        kekuleForm = vrKekuleFormForIdentity(*mol);
+        if (kekuleForm)
+            mol = kekuleForm.get();
+    }
     if (options & kvrSmilesAromatic) {
         const vrSet permitted = vrGetSmilesPermittedAromaticTypes();
         const auto allowed = [&](int atom) {
@@ -319,7 +457,7 @@ std::string vrGetSmilesForMolecule_Priv(const vrMolecule* mol, const vrAtomMapNu
 
     const std::vector<int>* numbers = nullptr;
     if (maps) {
-        const auto found = maps->find(mol);
+        const auto found = maps->find(given);
         if (found != maps->end())
             numbers = &found->second;
     }

@@ -8,11 +8,32 @@
 #include "vrServices.h"
 #include "vrSmilesToMol.h"
 #include "vrStartup.h"
+#include "vrStereoCIP.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
+
+// The sorted CIP descriptors of a molecule: the same for any numbering of its atoms.
+inline std::vector<std::string> Descriptors(const vrMolecule& mol)
+{
+    static const char* const names[] = {"", "", "R", "S", "r", "s", "", ""};
+    vrStereoCIP cip(mol, vrStereoCIP::kSpecifiedOnly, false, false, true);
+    std::vector<std::string> out;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType d = cip.GetAtomStereo(a, true); d >= 0 && d < 8 && *names[d])
+            out.push_back(names[d]);
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType d = cip.GetBondStereo(b, true);
+        if (d == vrCIPBondTypes::E || d == vrCIPBondTypes::Z)
+            out.push_back(d == vrCIPBondTypes::E ? "E" : "Z");
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 template <class Slot>
 class ServiceGuard
