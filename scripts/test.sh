@@ -4,12 +4,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
+source scripts/logging.sh
 bash scripts/setup.sh
 bash scripts/build.sh default
 ctest --preset default --parallel "$jobs" --label-exclude X11
+print_skipped_tests build/default
 # Tests of real windows: one X server for all, one test at a time (they share its screen).
 xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
   ctest --preset default --label-regex X11
+print_skipped_tests build/default
+
+# The tests that follow the user's locale (label "locale"), once more under a decimal comma.
+if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
+  echo "the locale de_DE.UTF-8 is missing: run scripts/setup.sh as root" >&2
+  exit 1
+fi
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --preset default --parallel "$jobs" --label-regex '^locale$'
+print_skipped_tests build/default
 
 # Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
 bash scripts/build.sh sanitize --target fuzz_all
