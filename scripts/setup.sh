@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev
   locales
   libgtk-3-dev libcairo2-dev xvfb xauth
+  libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils
 )
 

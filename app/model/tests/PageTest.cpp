@@ -1,4 +1,6 @@
 #include "AppModelTestBed.h"
+#include "ModelServices.h"
+#include "ZvModelService.h"
 
 #include <gtest/gtest.h>
 
@@ -450,6 +452,25 @@ TEST(PageWithoutServices, EmptySlotsAnswerNoneOrSaySo)
     object->SetLassoed(true);
     EXPECT_THROW(page.NothingLassoed(), MissingService);
     object->SetLassoed(false);
+}
+
+} // namespace
+
+namespace {
+
+// The ports below the model reach pages and documents through the model slot.
+TEST(ModelServicesTest, AnswerForPagesAndDocuments)
+{
+    TestServices services;
+    TestDocument document;
+    Page& page = document.NewPage();
+    const auto previous = ZvServices::Model().Install(nullptr);
+    InstallModelServices();
+    EXPECT_EQ(ZvServices::Model()->PageScale(page), page.GetScale());
+    EXPECT_EQ(ZvServices::Model()->MainPageScale(document), document.GetMainPage()->GetScale());
+    EXPECT_EQ(ZvServices::Model()->DocumentPort(document), nullptr);
+    EXPECT_EQ(ZvServices::Model()->PagePort(page), nullptr);
+    ZvServices::Model().Install(previous);
 }
 
 } // namespace

@@ -4,7 +4,12 @@
 
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
+
+#include <memory>
+
 class Document;
+class DragTrackingHandler;
 class Page;
 class ZVBond;
 class ZVObject;
@@ -24,4 +29,12 @@ public:
     }
     // Document::AddNewObject: records an object as new.
     virtual void AddNewObject(Document&, ZVObject*) { throw MissingService(kName, "Document::AddNewObject"); }
+    // A DragTrackingHandler for the page and point (arguments page, point, flag, true, false)
+    // whose PrepareDragLasso answered 0; empty when it did not.
+    virtual std::shared_ptr<DragTrackingHandler> PrepareDragTracker(Page*, const qk::PointTemplate3D<double>&, bool)
+    {
+        throw MissingService(kName, "DragTrackingHandler::PrepareDragLasso");
+    }
+    // Runs the prepared drag: UseWorkBuffer(false), DoDragLasso, CopyBuffer.
+    virtual void RunDragLasso(DragTrackingHandler&) { throw MissingService(kName, "DragTrackingHandler::DoDragLasso"); }
 };

@@ -4,6 +4,9 @@
 #include "ZvServices.h"
 
 class Document;
+namespace compat {
+class Window;
+}
 
 class ZvViewService {
 public:
@@ -14,4 +17,9 @@ public:
     virtual void NeedToValidateObjects() { throw MissingService(kName, "NeedToValidateObjects"); }
     // Document::SetMySize: resizes the document and its window after its page rectangle changed.
     virtual void SetMySize(Document&) { throw MissingService(kName, "Document::SetMySize"); }
+    // CwDocument::SIsDocumentAssociatedWithWindow: the window is the document's own or its port's.
+    virtual bool SIsDocumentAssociatedWithWindow(const Document*, const compat::Window*)
+    {
+        throw MissingService(kName, "CwDocument::SIsDocumentAssociatedWithWindow");
+    }
 };
