@@ -233,7 +233,8 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
         }
         return false;
     }
-    if (m_asAlreadyPlaced_F.IsEmpty() || (m_mode & kPreserveZigZags))
+    // Atoms the caller keeps never move, so a glob holding one is not turned.
+    if (m_asAlreadyPlaced_F.IsEmpty() || (m_mode & kPreserveZigZags) || globAtoms.Intersects(m_asFrozenOrig_W))
         return false;
     return OrientFreeRingGlob(globAtoms);
 }

@@ -220,8 +220,9 @@ bool SDG::RA_IsSimpleRingSystem(bool checkContent, const vrSet& rings, const vrS
     return true;
 }
 
-void SDG::RA_AssignRingStep(const vrSet& rings, int unit, R_STRATEGY code)
+void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
 {
+    const vrSet rings = group; // the caller may pass m_rsUnassigned itself
     RING_STRATEGY& rdu = m_rdus[static_cast<size_t>(unit)];
     rdu.strategies.push_back(code);
     rdu.ringGroups.push_back(rings);
