@@ -378,7 +378,8 @@ void SDG::RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, 
     const double length = std::hypot(p1.x - p0.x, p1.y - p0.y);
     const double radius = length * 0.5 / std::sin(e / 2.0);
     const double g = (kPi - e) / 2.0;
-    double phi = sense == qk::CW_Clockwise ? theta - g : theta + g + kPi;
+    // The direction from the centre to p0; clockwise the centre lies right of p0 -> p1.
+    double phi = sense == qk::CW_Clockwise ? theta - g + kPi : theta + g + kPi;
     const vrPoint2D centre(p0.x - radius * std::cos(phi), p0.y - radius * std::sin(phi));
     for (int i = 0; i < n; ++i) {
         points[static_cast<size_t>(i)] = vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
