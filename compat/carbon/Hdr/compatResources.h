@@ -22,6 +22,7 @@
 #pragma once
 
 #include "compatCarbonTypes.h"
+#include "compatDataTree.h"
 #include "compatHandles.h"
 
 #include <cstdint>
@@ -108,11 +109,5 @@ struct DialogTemplate {
 std::string EncodeDialogTemplate(const DialogTemplate& dialog);
 // Empty when the bytes are too short for the fields or the title.
 std::optional<DialogTemplate> DecodeDialogTemplate(std::string_view bytes);
-
-// The data tree of a program at `executable`: <its folder>/../share/tolvarine, normalised.
-std::filesystem::path DataTreeFor(const std::filesystem::path& executable);
-// The running program's data tree (from /proc/self/exe). Throws std::runtime_error naming the
-// folder when it is missing.
-std::filesystem::path DataTreeDirectory();
 
 } // namespace compat
