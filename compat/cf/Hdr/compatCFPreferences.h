@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace compat {
 
@@ -40,6 +41,9 @@ CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef domain)
 // Writes the domain's changes to disk; true when there were none or they were written.
 bool CFPreferencesSynchronize(CFStringRef domain, CFStringRef user, CFStringRef host);
 bool CFPreferencesAppSynchronize(CFStringRef domain);
+
+// Whether the text is a domain name we keep (the rule above).
+bool IsPreferenceDomainName(const std::string& name);
 
 // The folder that holds the domains' files.
 std::filesystem::path PreferencesFolder();

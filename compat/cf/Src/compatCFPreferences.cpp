@@ -41,7 +41,9 @@ Store& TheStore()
     return store;
 }
 
-bool IsDomainName(const std::string& name)
+} // namespace
+
+bool IsPreferenceDomainName(const std::string& name)
 {
     if (name.empty() || name.size() > 200 || name[0] == '.')
         return false;
@@ -51,6 +53,8 @@ bool IsDomainName(const std::string& name)
             return false;
     return true;
 }
+
+namespace {
 
 // The domain's name, or empty when it is not one we keep.
 std::string DomainName(CFStringRef domain)
@@ -62,7 +66,7 @@ std::string DomainName(CFStringRef domain)
         return main ? CFStringToUTF8(CFBundleGetIdentifier(main)) : std::string(kDefaultBundleIdentifier);
     }
     const std::string name = CFStringToUTF8(domain);
-    return IsDomainName(name) ? name : std::string();
+    return IsPreferenceDomainName(name) ? name : std::string();
 }
 
 bool IsCurrentUser(CFStringRef user) { return user && CFEqual(user, kCFPreferencesCurrentUser); }
