@@ -98,8 +98,9 @@ public:
         compat::SetPreferencesFolderForTesting(Preferences());
         compat::SetMainBundleFolderForTesting(Bundle());
         SetSharedPreferencesRootForTesting(Shared());
-        ResetAdministratorFlagForTesting();
         SetZVItemsSearchPath({});
+        // Asked afresh by the test (the line above asked already).
+        ResetAdministratorFlagForTesting();
     }
     ~Sandbox()
     {
