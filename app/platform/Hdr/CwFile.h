@@ -217,6 +217,12 @@ OSErr OpenFinderFile(CwFile* file);
 // order (from the resources 'Otyp' 1 and 'NavP' 257).
 std::vector<std::string> GetFileTypeList(bool forSaving, std::vector<FinderFileType>* types = nullptr);
 
+// Shows the system's folder chooser with the prompt, starting in `start` when that resolves:
+// a new file object (the caller's) for the chosen folder, or null with `status` set (-128 when
+// the user cancelled). The start folder is handed to the chooser directly, so no event callback
+// is needed to place it.
+std::unique_ptr<CwFile> AskUserForDirectory(const std::string& prompt, const CwFile* start, OSErr* status);
+
 // ---- what tests replace ------------------------------------------------------------------------
 
 // The calls that meet the outside: removing a file, pausing between retries, starting a program

@@ -7,6 +7,7 @@
 
 #include "TimeRec.h"
 #include "compatCalendar.h"
+#include "compatPlatform.h"
 #include "compatResources.h"
 #include "compatTextEncoding.h"
 
@@ -1334,4 +1335,34 @@ std::vector<std::string> GetFileTypeList(bool forSaving, std::vector<FinderFileT
     }
     compat::ReleaseResource(resource);
     return names;
+}
+
+std::unique_ptr<CwFile> AskUserForDirectory(const std::string& prompt, const CwFile* start, OSErr* status)
+{
+    OSErr ignored = compat::noErr;
+    OSErr& result = status ? *status : ignored;
+    result = compat::noErr;
+    std::string startFolder;
+    if (start) {
+        CwFile copy(*start);
+        FSRef folder;
+        if (copy.GetFileFSRef(&folder) == compat::noErr)
+            startFolder = folder.path;
+    }
+    // Program texts are UTF-8 or, when they are not, Mac Roman.
+    compat::CFRef<compat::CFStringRef> text(compat::CFStringCreateWithBytes(prompt, compat::kCFStringEncodingUTF8));
+    if (!text)
+        text.reset(compat::CFStringCreateWithBytes(prompt, compat::kCFStringEncodingMacRoman));
+    const std::optional<std::string> chosen = compat::ChooseFolder(compat::CFStringToUTF8(text.get()), startFolder);
+    if (!chosen) {
+        result = compat::userCanceledErr;
+        return nullptr;
+    }
+    FSRef folder;
+    result = MakeFSRef(*chosen, &folder);
+    if (result != compat::noErr)
+        return nullptr;
+    auto file = std::make_unique<CwFile>();
+    file->SetFileFSRef(folder);
+    return file;
 }

@@ -5,6 +5,8 @@
 #include "PlatformTestSupport.h"
 
 #include "TimeRec.h"
+#include "compatHeadless.h"
+#include "compatPlatform.h"
 #include "compatResources.h"
 
 #include <gtest/gtest.h>
@@ -547,6 +549,30 @@ TEST(CwFile, OpeningInTheDesktopsApplication)
     EXPECT_EQ(OpenFinderFile(&missing), compat::fnfErr);
     EXPECT_EQ(OpenFinderFile(nullptr), compat::paramErr);
     EXPECT_EQ(launched.size(), 1u);
+}
+
+TEST(CwFile, AskingForAFolder)
+{
+    TempFolder dir("chooser");
+    std::filesystem::create_directories(dir / "Items");
+    compat::Headless& headless = compat::UseHeadlessBackend();
+    headless.PushFolderAnswer((dir / "Items").string());
+    headless.PushFolderAnswer(std::nullopt);
+    headless.PushFolderAnswer((dir / "vanished").string());
+    OSErr status = 1;
+    const CwFile start = FileAt(dir.Path());
+    auto chosen = AskUserForDirectory("Where are the items?", &start, &status);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(chosen->GetName(), "Items");
+    EXPECT_TRUE(chosen->IsDirectory());
+    EXPECT_FALSE(AskUserForDirectory("Again", nullptr, &status));
+    EXPECT_EQ(status, compat::userCanceledErr);
+    EXPECT_FALSE(AskUserForDirectory("Caf\x8E", nullptr, &status));  // Mac Roman text
+    EXPECT_EQ(status, compat::fnfErr);
+    EXPECT_EQ(headless.FolderPrompts(),
+              (std::vector<std::string>{"Where are the items?", "Again", "Caf\xC3\xA9"}));
+    EXPECT_THROW(AskUserForDirectory("Unanswered", nullptr, &status), compat::HeadlessStall);
 }
 
 TEST(CwFile, FormatListsFromTheResources)
