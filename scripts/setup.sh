@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev
   libgtk-3-dev libcairo2-dev xvfb xauth
   libxml2-utils
+  xdg-utils xdg-user-dirs
+  python3 util-linux
 )
 
 missing=()

@@ -104,10 +104,10 @@ public:
     void LaunchURL(const std::string& url, std::int32_t* selectionStart, std::int32_t* selectionEnd,
                    const std::string& hint);
     bool WasUsed() const { return m_used; }
+    compat::FourCharCode Signature() const { return m_signature; }
 
 private:
     compat::FourCharCode m_signature;
-    std::int32_t m_reserved = 0;
     bool m_used = false;
 };
 
