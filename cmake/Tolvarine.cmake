@@ -63,7 +63,12 @@ function(tolvarine_library name)
       target_compile_definitions(${name}_tests PRIVATE
         TOLVARINE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
       tolvarine_warnings(${name}_tests)
-      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+      # Tests with "Locale" in their name follow the user's locale: they carry the label
+      # "locale", and scripts/test.sh runs them once more under a decimal-comma locale.
+      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Locale*"
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "*Locale*"
+        TEST_LIST ${name}_locale_tests PROPERTIES LABELS locale
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     endif()
   endif()

@@ -8,7 +8,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
   nlohmann-json3-dev
+  locales
   libgtk-3-dev libcairo2-dev xvfb xauth
+  libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils
   xdg-utils xdg-user-dirs
   python3 util-linux
@@ -29,4 +31,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get -o DPkg::Lock::Timeout=600 update
   apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests that follow the user's locale run once more under a decimal comma (scripts/test.sh).
+comma_locale=de_DE.UTF-8
+if ! locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: the locale $comma_locale is missing; run as root to generate it" >&2
+    exit 1
+  fi
+  if ! grep -qx "$comma_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+    echo "$comma_locale UTF-8" >>/etc/locale.gen
+  fi
+  locale-gen --keep-existing
 fi

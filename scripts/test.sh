@@ -4,12 +4,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
+source scripts/logging.sh
 bash scripts/setup.sh
 bash scripts/build.sh default
 ctest --preset default --parallel "$jobs" --label-exclude X11
+print_skipped_tests build/default
 # Tests of real windows: one X server for all, one test at a time (they share its screen).
 xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
   ctest --preset default --label-regex X11
+print_skipped_tests build/default
+
+# The tests that follow the user's locale (label "locale"), once more under a decimal comma.
+if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
+  echo "the locale de_DE.UTF-8 is missing: run scripts/setup.sh as root" >&2
+  exit 1
+fi
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --preset default --parallel "$jobs" --label-regex '^locale$'
+print_skipped_tests build/default
 
 # Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
 bash scripts/build.sh sanitize --target fuzz_all
@@ -21,7 +32,12 @@ run_fuzzer() {
   log=$(mktemp)
   local dirs=("$work")
   [ -d "$corpus" ] && dirs+=("$corpus")
-  "$fuzzer" -runs="${FUZZ_RUNS:-20000}" -seed=1 -max_len=4096 "${dirs[@]}" >"$log" 2>&1 || status=$?
+  # File readers try long inputs from the start, and any one input (their "hostile_" seeds among
+  # them) that takes more than 10 s or 2 GB fails the run.
+  local readers=" mdl_ctab mdl_molfile read_any_file cml_reader xml_document_tree zvx_ml_parser zvx_document_storage zvt_reader generic_text smiles_parser "
+  local limits=()
+  [[ $readers == *" ${name#fuzz_} "* ]] && limits=(-len_control=0 -timeout=10 -rss_limit_mb=2048)
+  "$fuzzer" -runs="${FUZZ_RUNS:-20000}" -seed=1 -max_len=4096 "${limits[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     { tail -n 60 "$log"; echo "$name failed (exit $status)"; } >&2
   else

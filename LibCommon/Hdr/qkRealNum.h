@@ -41,6 +41,9 @@ public:
     // none), the decimal point being that of the user's locale. Always true.
     static bool ParseString(const std::string& text, int& significant, int& first, int& last,
                             int& decimal);
+    // The same with the decimal point given, for texts whose point does not follow the user.
+    static bool ParseString(const std::string& text, char decimalPoint, int& significant,
+                            int& first, int& last, int& decimal);
     // Fills the cached text with DblToStr(value, NumSigFig()) when it is empty.
     void MakeString() const;
 

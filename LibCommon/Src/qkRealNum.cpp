@@ -89,14 +89,29 @@ qkRealNum qkRealNum::operator/(const qkRealNum& b) const
 
 namespace {
 
-// ParseString with the decimal point given.
-void ParseNumberText(const std::string& text, char decimalPoint, int& significant, int& first,
-                     int& last, int& decimal)
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+bool qkRealNum::ParseString(const std::string& text, int& significant, int& first, int& last,
+                            int& decimal)
+{
+    return ParseString(text, qk::GetDecimalPoint(), significant, first, last, decimal);
+}
+
+bool qkRealNum::ParseString(const std::string& text, char decimalPoint, int& significant,
+                            int& first, int& last, int& decimal)
 {
     const int size = static_cast<int>(text.size());
     const size_t point = text.find(decimalPoint);
     decimal = point == std::string::npos ? -1 : static_cast<int>(point);
-    const size_t firstFigure = text.find_first_not_of("0+-.");
+    // Leading zeros, signs and the decimal point are not figures, whichever character the
+    // decimal point is: "0,50" has two figures where the point is a comma.
+    const std::string leading = std::string("0+-") + decimalPoint;
+    const size_t firstFigure = text.find_first_not_of(leading);
     first = firstFigure == std::string::npos ? size : static_cast<int>(firstFigure);
     const size_t exponent = text.find_first_of("eE");
     last = (exponent == std::string::npos ? size : static_cast<int>(exponent)) - 1;
@@ -108,26 +123,13 @@ void ParseNumberText(const std::string& text, char decimalPoint, int& significan
         const size_t nonZero = text.find_first_not_of("0+-");
         first = nonZero == std::string::npos ? size : static_cast<int>(nonZero);
         significant = 1;
-        return;
+        return true;
     }
     significant = last - first + 1;
     if (decimal > first && decimal < last)
         --significant;
     if (significant < 1)
         significant = 1;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
-bool qkRealNum::ParseString(const std::string& text, int& significant, int& first, int& last,
-                            int& decimal)
-{
-    ParseNumberText(text, qk::GetDecimalPoint(), significant, first, last, decimal);
     return true;
 }
 
@@ -141,7 +143,7 @@ std::string qkRealNum::DblToStr(double x, int s)
     // The text comes from the C-locale formatter, so its decimal point is "."
     // whatever the user's locale says.
     int significant, first, last, decimal;
-    ParseNumberText(t, '.', significant, first, last, decimal);
+    ParseString(t, '.', significant, first, last, decimal);
     if (significant == s || significant - s < -5)
         return t;
     const size_t exponent = t.find_first_of("eE");

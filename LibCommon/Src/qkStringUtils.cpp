@@ -466,8 +466,12 @@ int ScanOneNumber(std::string& text, double& value) {
         ++n;
         while (isDigit(n)) ++n;
     }
-    const std::string number = text.substr(0, n);
+    std::string number = text.substr(0, n);
     text.erase(0, n);
+    // The user's point is taken from the environment, while sscanf reads with the process's
+    // numeric locale, which need not be the same: read a "." in the C locale instead.
+    std::replace(number.begin(), number.end(), point, '.');
+    qkPushNumericLocale cLocale("C");
     double v;
     if (!IsScannable(number.c_str(), v, "%lf")) return 2;
     if (std::sscanf(number.c_str(), "%lf", &v) != 1) return 2;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
+#include "qkCharUtils.h"
 #include "qkNumericListParser.h"
 #include "qkRandom.h"
 #include "qkRealNum.h"
@@ -138,28 +140,65 @@ TEST(RealNum, WritesSignificantFigures)
         EXPECT_EQ(qkRealNum::DblToStr(c.x, c.figures), c.text) << c.x << " with " << c.figures;
 }
 
+namespace {
+
+// Number texts written with "." and what ParseString finds in them; the same texts with another
+// decimal point must give the same.
+const struct NumberText {
+    const char* text;
+    int significant, first, last, decimal;
+} kNumberTexts[] = {
+    {"12.011", 5, 0, 5, 2},
+    {"0.00125", 3, 4, 6, 1},
+    {"1200", 2, 0, 1, -1},
+    {"1.23457e+06", 6, 0, 6, 1},
+    {"-0.50", 2, 3, 4, 2},
+    {"+1.50", 3, 1, 4, 2},
+    {"0", 1, 1, 0, -1},
+    {"-0.0", 1, 2, 3, 2},
+    {".5", 1, 1, 1, 0},
+};
+
+std::string WithPoint(std::string text, char point)
+{
+    std::replace(text.begin(), text.end(), '.', point);
+    return text;
+}
+
+}  // namespace
+
 TEST(RealNum, ParsesNumberTexts)
 {
-    const struct {
-        const char* text;
-        int significant, first, last, decimal;
-    } cases[] = {
-        {"12.011", 5, 0, 5, 2},
-        {"0.00125", 3, 4, 6, 1},
-        {"1200", 2, 0, 1, -1},
-        {"1.23457e+06", 6, 0, 6, 1},
-        {"-0.50", 2, 3, 4, 2},
-        {"0", 1, 1, 0, -1},
-        {"-0.0", 1, 2, 3, 2},
-    };
-    for (const auto& c : cases) {
-        int significant = -1, first = -1, last = -1, decimal = -2;
-        EXPECT_TRUE(qkRealNum::ParseString(c.text, significant, first, last, decimal));
-        EXPECT_EQ(significant, c.significant) << c.text;
-        EXPECT_EQ(first, c.first) << c.text;
-        EXPECT_EQ(last, c.last) << c.text;
-        EXPECT_EQ(decimal, c.decimal) << c.text;
+    for (const char point : {'.', ','}) {
+        for (const NumberText& c : kNumberTexts) {
+            const std::string text = WithPoint(c.text, point);
+            int significant = -1, first = -1, last = -1, decimal = -2;
+            EXPECT_TRUE(qkRealNum::ParseString(text, point, significant, first, last, decimal));
+            EXPECT_EQ(significant, c.significant) << text;
+            EXPECT_EQ(first, c.first) << text;
+            EXPECT_EQ(last, c.last) << text;
+            EXPECT_EQ(decimal, c.decimal) << text;
+        }
     }
+}
+
+// Without a point given, the text is read with the user's decimal point: scripts/test.sh runs
+// this once more under a decimal-comma locale.
+TEST(RealNum, ParsesNumberTextsInTheUserLocale)
+{
+    const char point = qk::GetDecimalPoint();
+    for (const NumberText& c : kNumberTexts) {
+        const std::string text = WithPoint(c.text, point);
+        int significant = -1, first = -1, last = -1, decimal = -2;
+        EXPECT_TRUE(qkRealNum::ParseString(text, significant, first, last, decimal));
+        EXPECT_EQ(significant, c.significant) << text;
+        EXPECT_EQ(first, c.first) << text;
+        EXPECT_EQ(last, c.last) << text;
+        EXPECT_EQ(decimal, c.decimal) << text;
+    }
+    // Texts written by the program itself keep "." whatever the user's locale.
+    EXPECT_EQ(qkRealNum::DblToStr(0.5, 3), "0.500");
+    EXPECT_EQ(qkRealNum::DblToStr(99.96, 3), "100.0");
 }
 
 TEST(RealNum, MakesItsTextOnce)

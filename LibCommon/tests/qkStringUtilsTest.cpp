@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cstring>
@@ -273,8 +274,10 @@ TEST(StringUtils, ReadIntegerInAnyBase) {
     EXPECT_FALSE(qkStringIsDecimalInteger("-", false, true, &end));
 }
 
-TEST(StringUtils, ParseNumericRange) {
-    if (GetDecimalPoint() != '.') GTEST_SKIP() << "the user's decimal point is not '.'";
+// Numbers are read with the user's decimal point: the texts below are written with "." and
+// take the user's point, and scripts/test.sh runs this once more under a decimal-comma locale.
+TEST(StringUtils, ParseNumericRangeInTheUserLocale) {
+    const char point = GetDecimalPoint();
     struct Case {
         std::string text;
         int status;
@@ -296,12 +299,14 @@ TEST(StringUtils, ParseNumericRange) {
         {".5", 2, 0.5, 0.5, ""},
     };
     for (const Case& c : cases) {
+        std::string text = c.text;
+        std::replace(text.begin(), text.end(), '.', point);
         double low = -1, high = -1;
         std::string rest = "unset";
-        EXPECT_EQ(ParseNumericRange(c.text, &low, &high, &rest), c.status) << c.text;
-        EXPECT_NEAR(low, c.low, 1e-12) << c.text;
-        EXPECT_NEAR(high, c.high, 1e-12) << c.text;
-        EXPECT_EQ(rest, c.rest) << c.text;
+        EXPECT_EQ(ParseNumericRange(text, &low, &high, &rest), c.status) << text;
+        EXPECT_NEAR(low, c.low, 1e-12) << text;
+        EXPECT_NEAR(high, c.high, 1e-12) << text;
+        EXPECT_EQ(rest, c.rest) << text;
     }
     EXPECT_EQ(ParseNumericRange("1-2", nullptr, nullptr, nullptr), 0);
 

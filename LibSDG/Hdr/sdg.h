@@ -188,16 +188,57 @@ public:
     bool Potential_AB(int atom, const vrSet& bonds, double factor) const;
     double RedCongest(const vrPoint2D& point, const vrSet& atoms, double f) const;
 
+    // ---- Assembly of acyclic parts (sdg_assembly.cpp) ----
+
+    // Appends to the queue, in priority order, up to count atoms of the candidates.
+    void Red_Q(int count, const vrSet& candidates, std::deque<int>& queue) const;
+    // Puts the atoms and bonds of the fragment back as they came in.
+    void RestoreOriginalFragment();
+    // The order in which the seed's unplaced neighbours are placed and the turn before each.
+    void SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps);
+    double GetSubstituentSpacing(int a);
+    int LowestCongestionAtom(int a, const vrSet& candidates) const;
+    // The atom's rank in m_atomPriority, 0 before any was assigned.
+    int PriorityOf(int atom) const;
+    void DoRingAtom();
+    void DoChainAtom();
+    void DoNonRingAtom();
+    // Places the atom one bond length from the seed along the seed's free-sector start; true
+    // when a glob laid down with it was kept or moved as a whole.
+    bool PlaceOneAtom(int x);
+    // The bond angle between two chain bonds at the atom.
+    double GetChainAngle(int atom) const;
+    static constexpr int Ang_Tol_Med = 3; // degrees
+
+    // ---- Alignment (sdg_alignment.cpp) ----
+
+    // Snaps the angle to the grid of step degrees when within tol degrees of a line; always
+    // writes *out.
+    static bool AAligned(double angle, double step, double tol, double* out);
+    // The 30-degree grid, then the 45-degree grid.
+    static bool HVD30_Aligned(double angle, double tol, double* out);
+
+    // ---- Globs (sdg_layDownGlob.cpp) ----
+
+    bool LayDownGlob(int bond, int a1, int a2, bool unused);
+    void GetCFSAdjustmentForAtom(int atom, double cfsSize, double& adjustFirst, double& adjustSecond);
+    bool RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big);
+
     // ---- Stereochemistry ----
 
+    // Mirrors one side of a double bond drawn with the wrong configuration once its
+    // neighbourhood is placed (bond -1: the first double bond at the seed).
+    void Sp2StereoFix(int bond);
     void CheckIncomingStereochemistry();
     // Empty stages until the stereo preservation lands (sdg_stereoFix.cpp).
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
 
-    // ---- Later stages, called by the driver; empty until they land ----
+    // ---- Stages called by the driver (those of later stages empty until they land) ----
 
     void AssignAtomPriorities();  // sdg_perception.cpp
+    // The extended-connectivity value of each atom of the set (others 0) that ranks atoms.
+    std::vector<int64_t> ConnectivityValues(const vrSet& atoms) const;
     void RA_AssignRingStrategies(); // sdg_ringStrat.cpp
     int FindPrimaryRingBlock();   // sdg_pmm.cpp
     void RD_DesignRings();        // sdg_ringDesign.cpp
@@ -283,6 +324,7 @@ public:
     bool m_isRooted_F = false;
     bool m_isFloating_F = false;
     int m_aSeedAtom = -1;
+    bool mf_repairBailedOut = false; // the assembly stopped its per-step overlap repair for time
     vrPoint2D m_seedXY;
     bool mf_firstAtomOfPass = false;
     int m_iFrag = -1;

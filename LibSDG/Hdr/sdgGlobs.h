@@ -26,6 +26,10 @@ public:
 
     // Appends a glob of the atoms and bonds with their local data.
     void Store(const vrSet& atoms, const vrSet& bonds, bool keepScale);
+    // The first glob holding the bond, -1 when none.
+    int GetGlobIndex(int bond) const;
+    // Loads the local data of the bond's glob into the layout state; its bond set.
+    const vrSet* Retrieve(int bond);
     void Dump() const;
     // Removes every packet and empties both sets.
     void Free();

@@ -1,7 +1,7 @@
 #pragma once
-// The orientation record of a fragment: what it looked like before the layout, so that it can be
-// turned and moved back afterwards. Until the orientation stage lands (sdg_pmm.cpp) it records
-// nothing and moves nothing.
+// The orientation record of a fragment: a reference part as it was drawn before the layout, so
+// that the new drawing can be turned back to the old directions and moved back to the old place
+// (sdg_pmm.cpp).
 
 #include "sdg.h"
 

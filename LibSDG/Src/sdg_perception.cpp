@@ -3,6 +3,7 @@
 // metal fusions, the outer rings of bridged systems and the ring bonds to redraw.
 
 #include "sdg.h"
+#include "sdgChainMgr.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -19,6 +20,7 @@
 #include "vrStereoModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -479,5 +481,218 @@ bool SDG::IsVerticallyDesiringCarbonylHeteroatom(int atom) const
     return !m_asSulfones.IsMem(neighbour) && (degree == 3 || degree == 4);
 }
 
-// Atom priorities and seed candidates: empty until the acyclic layout lands.
-void SDG::AssignAtomPriorities() {}
+// ---------------------------------------------------------------------------------------------
+// Atom priorities and seed candidates
+
+std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
+{
+    // Extended connectivity: five rounds of 3 v(a) + the neighbours' v.
+    std::vector<int64_t> v(static_cast<size_t>(m_nAtoms), 0);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        v[static_cast<size_t>(a)] = std::min(Degree(*m_adj, a), 7);
+    for (int round = 0; round < 5; ++round) {
+        std::vector<int64_t> next = v;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            int64_t sum = 3 * v[static_cast<size_t>(a)];
+            const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+            for (int k = 0; k < around.Count(); ++k)
+                sum += v[static_cast<size_t>(around.Atom(k))];
+            next[static_cast<size_t>(a)] = sum;
+        }
+        v = std::move(next);
+    }
+    return v;
+}
+
+void SDG::AssignAtomPriorities()
+{
+    const vrSet& s = m_asFrag_F;
+    const vrSet& placeable = m_atomsToPlace_F;
+    const vrSet& ringAtoms = m_ringInfo->RingAtoms();
+    const std::vector<int64_t> v = ConnectivityValues(s);
+    const auto V = [&v](int a) { return v[static_cast<size_t>(a)]; };
+
+    if (m_atomPriority.size() != static_cast<size_t>(m_nAtoms))
+        m_atomPriority.assign(static_cast<size_t>(m_nAtoms), 0);
+    vrSetToVector(s, m_atomsByPriority);
+
+    vrSet c = m_asPrimaryRBlock & placeable;
+    c.Resize(m_nAtoms);
+    const sdgChainMgr& chains = *m_pChainMgr;
+    const int e = chains.LongestChain();
+
+    // A long chain outranks a small primary ring block.
+    if (e != -1 && m_primaryRBlock != -1 && !c.IsEmpty() && m_aTop == -1) {
+        const vrSet blockAtoms = m_ringInfo->GetRBlocksAtoms(m_primaryRBlock);
+        const vrSet blockRings = m_ringInfo->GetRBlocksRings(m_primaryRBlock, vrRingInfo::kSSSR);
+        const int g = blockRings.Count() - (blockAtoms.IntersectionSize(m_ringInfo->BridgeheadAtoms()) + 1) / 2;
+        const int length = chains.ChainLength(e);
+        bool drop = false;
+        if (g == 1 && length > 6) {
+            drop = true;
+        } else if (g == 2 && length > 6) {
+            const int highest = blockRings.LastMem();
+            drop = highest >= 0 && m_ringInfo->GetRing(highest).Size() < MacrocycleLimit();
+        } else if (g == 3 && length >= 7) {
+            const vrSet outside = m_alf->Alpha_AA(blockAtoms) - blockAtoms;
+            drop = outside.Count() == 1 && chains.ChainContains(e, outside.NextMem(-1), false);
+        }
+        if (drop) {
+            c.clear();
+            m_asPrimaryRBlock.clear();
+            m_rsPrimaryRBlock.clear();
+            m_primaryRBlock = -1;
+        }
+    }
+
+    bool byValueOnly = false;
+    if (c.IsEmpty()) {
+        if (e != -1) {
+            // Chain seeds.
+            const vrSet& chainAtoms = chains.ChainAtoms(e);
+            c = vrSet(m_nAtoms);
+            for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                if (Degree(*m_adj, a) < 4 && placeable.IsMem(a))
+                    c.SetMem(a);
+            if (c.IsEmpty()) {
+                for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                    if (placeable.IsMem(a) && !(Degree(*m_adj, a) >= 4 && m_percep->atomsInDoubleBonds.IsMem(a)))
+                        c.SetMem(a);
+                if (c.Count() == 1)
+                    c.clear();
+            }
+            if (!c.IsEmpty()) {
+                vrSet x(m_nAtoms);
+                for (int a = c.NextMem(-1); a >= 0; a = c.NextMem(a)) {
+                    const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+                    if (GetChainAngle(a) != m_chainAngle ||
+                        (around.Count() == 1 && Degree(*m_adj, around.Atom(0)) > 3))
+                        x.SetMem(a);
+                }
+                if (x.Count() < c.Count())
+                    c -= x;
+                bool allTerminal = c.Count() > 1;
+                for (int a = c.NextMem(-1); a >= 0 && allTerminal; a = c.NextMem(a))
+                    allTerminal = Degree(*m_adj, a) == 1;
+                if (allTerminal) {
+                    vrSet y(m_nAtoms);
+                    for (int a = c.NextMem(-1); a >= 0; a = c.NextMem(a))
+                        if (IsVerticallyDesiringCarbonylHeteroatom(a))
+                            y.SetMem(a);
+                    if (!y.IsEmpty() && y.Count() < c.Count())
+                        c = y;
+                }
+            }
+            // A short chain beside ring systems with a six-membered ring leaves the seed to
+            // the rings.
+            if (chains.ChainLength(e) <= 4 && m_ringInfo->RingsOfType(vrRingInfo::kSSSR).Count() >= 2) {
+                const vrSet r = s & ringAtoms & placeable;
+                const vrSet rings = m_ringInfo->GetAtomsRings(r, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
+                bool six = false;
+                for (int ring = rings.NextMem(-1); ring >= 0 && !six; ring = rings.NextMem(ring))
+                    six = m_ringInfo->GetRing(ring).Size() == 6;
+                if (rings.Count() >= 2 && six)
+                    c.clear();
+            }
+        }
+        if (c.IsEmpty()) {
+            if ((s - ringAtoms).IsEmpty()) {
+                byValueOnly = true;
+            } else {
+                // Ring seeds: hub atoms first, then ring atoms, preferring a six-membered ring
+                // with the most substituents.
+                vrSet hubs(m_nAtoms);
+                const vrSet acyclic = s - ringAtoms;
+                for (int a = acyclic.NextMem(-1); a >= 0; a = acyclic.NextMem(a)) {
+                    const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+                    if (around.Count() < 4)
+                        continue;
+                    int ring = 0;
+                    bool terminal = false;
+                    for (int k = 0; k < around.Count(); ++k) {
+                        if (ringAtoms.IsMem(around.Atom(k)))
+                            ++ring;
+                        if (Degree(*m_adj, around.Atom(k)) == 1)
+                            terminal = true;
+                    }
+                    if (ring >= 3 && !terminal)
+                        hubs.SetMem(a);
+                }
+                if (!hubs.IsEmpty())
+                    c = hubs & placeable;
+                if (c.IsEmpty()) {
+                    c = s & ringAtoms & placeable;
+                    vrSet t(m_nAtoms);
+                    int u = 0;
+                    int lastK = -1;
+                    const int k = m_ringInfo->RingsOfType(vrRingInfo::kSSSR).Count();
+                    for (int ring = 0; ring < k; ++ring) {
+                        const vrSet& atoms = m_ringInfo->GetRing(ring).atoms;
+                        if (atoms.Count() != 6 || !atoms.Intersects(s) || !atoms.Intersects(placeable))
+                            continue;
+                        const vrSet outside = m_alf->Alpha_AA(atoms) - atoms;
+                        const int h = outside.Count();
+                        if (h < u)
+                            continue;
+                        int kk = 0;
+                        for (int o = outside.NextMem(-1); o >= 0; o = outside.NextMem(o)) {
+                            const vrSet beyond = m_alf->AtomsOfAtoms()[o] - ringAtoms;
+                            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+                                if (IsVerticallyDesiringCarbonylHeteroatom(y)) {
+                                    ++kk;
+                                    break;
+                                }
+                        }
+                        if (h > u || kk > lastK)
+                            t.clear();
+                        t += atoms;
+                        u = h;
+                        lastK = kk;
+                    }
+                    if (c.Intersects(t))
+                        c &= t;
+                }
+                if (c.IsEmpty())
+                    byValueOnly = true;
+            }
+        }
+    }
+
+    // Frozen seeds: a frozen candidate away from the unfrozen ones.
+    if (!byValueOnly && c.Intersects(m_asFrozen_F) && !m_asFrozen_F.Contains(c)) {
+        const vrSet u = c - m_asFrozen_F;
+        const vrSet w = (c & m_asFrozen_F) - m_alf->Alpha_AA(u);
+        if (!w.IsEmpty())
+            c = w;
+    }
+    if (byValueOnly)
+        c = vrSet(m_nAtoms);
+
+    // Descending value, then dense ranks, then the candidates moved to the front.
+    std::vector<int>& list = m_atomsByPriority;
+    const size_t n = list.size();
+    for (size_t j = 0; j < n; ++j)
+        for (size_t h = j + 1; h < n; ++h)
+            if (V(list[h]) > V(list[j]))
+                std::swap(list[j], list[h]);
+    int rank = -1;
+    for (size_t j = 0; j < n; ++j) {
+        if (j == 0 || V(list[j]) != V(list[j - 1]))
+            ++rank;
+        m_atomPriority[static_cast<size_t>(list[j])] = rank;
+    }
+    for (size_t l = 0; l < n; ++l) {
+        bool in = c.IsMem(list[l]);
+        int64_t f = V(list[l]);
+        for (size_t h = l + 1; h < n; ++h) {
+            if (!in && c.IsMem(list[h])) {
+                std::swap(list[l], list[h]);
+                in = true;
+                f = V(list[l]);
+            } else if (c.IsMem(list[h]) == in && V(list[h]) > f) {
+                std::swap(list[l], list[h]);
+                f = V(list[l]);
+            }
+        }
+    }
+}

@@ -1,13 +1,16 @@
 // Stereochemistry that the layout must keep: the record taken before anything moves (codes to
 // keep, assumptions for unspecified double bonds, and the sets that steer the layout: atoms in
-// perspective drawings, wavy bonds at double bonds, linear and sulfone-like atoms).
+// perspective drawings, wavy bonds at double bonds, linear and sulfone-like atoms), and the repair
+// of double-bond configurations during placement.
 
 #include "sdg.h"
+#include "sdgChainMgr.h"
 
 #include "vrAlf.h"
 #include "vrAdj.h"
 #include "vrBond.h"
 #include "vrGraphicalStereo.h"
+#include "vrLogger.h"
 #include "vrMolecule.h"
 #include "vrOutput.h"
 #include "vrPercep.h"
@@ -201,6 +204,93 @@ void SDG::CheckIncomingStereochemistry()
         m_asLinearAtoms.WSNZ("m_asLinearAtoms", 12);
         m_asSulfones.WSNZ("m_asSulfones", 12);
     }
+}
+
+void SDG::Sp2StereoFix(int bond)
+{
+    if (s_dbgFlags & kDbgNoDoubleBondRepair)
+        return;
+    int a = -1;
+    int b = -1;
+    vrSet neighbourhood(m_nAtoms);
+    if (bond == -1) {
+        a = m_aSeedAtom;
+        const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+        for (int k = 0; k < around.Count() && bond < 0; ++k)
+            if (m_percep->doubleBonds.IsMem(around.Bond(k))) {
+                bond = around.Bond(k);
+                b = around.Atom(k);
+            }
+        if (bond < 0)
+            return;
+        neighbourhood = m_alf->AtomsOfAtoms()[b];
+    } else {
+        a = m_mol->GetBond(bond)->GetAtom1();
+        b = m_mol->GetBond(bond)->GetAtom2();
+        neighbourhood = m_alf->AtomsOfAtoms()[a] + m_alf->AtomsOfAtoms()[b];
+    }
+    // Only a double bond whose whole neighbourhood is placed can be judged.
+    if (!m_asAlreadyPlaced_F.Contains(neighbourhood) || m_mol->GetBond(bond)->GetCode() != vrBondCodes::Double)
+        return;
+
+    const vrStereo_sp2 model(*m_mol, bond, nullptr);
+    const auto placedSubstituent = [&](int first) {
+        return m_asAlreadyPlaced_F.IsMem(model.GetAtom(first)) || m_asAlreadyPlaced_F.IsMem(model.GetAtom(first + 1));
+    };
+    if (!placedSubstituent(0) || !placedSubstituent(2))
+        return;
+    const int got = model.GetCode();
+    const int want = m_bondStereoNG_W[static_cast<size_t>(bond)];
+    if (want == got || got <= 0)
+        return;
+    if (!IsConfiguration(want)) {
+        if (!m_stereo->GetIncapableBonds().IsMem(bond) && !(m_mode & kAssumeTransChain))
+            m_mol->GetBond(bond)->SetGStereo(vrGStereo::Either);
+        return;
+    }
+    if (!IsConfiguration(got))
+        return;
+
+    if (TraceOn())
+        vrOut << "Sp2StereoFix: Toggling stereo of bond " << bond << "\n";
+    sdg_Reflector mirror(this, bond);
+    // The two sides, split at the double bond itself: in a ring each side reaches the other.
+    const vrSet noAtoms(m_nAtoms);
+    const vrSet doubleBond = vrMakeSet(bond);
+    const vrSet x = m_adj->Path_AA(a, noAtoms, doubleBond);
+    const vrSet y = m_adj->Path_AA(b, noAtoms, doubleBond);
+    if (x.IsMem(b)) {
+        // Inside a ring no side can be mirrored alone.
+        if (TraceOn()) {
+            // The event entry records nothing here; its text also goes to the logger's stream,
+            // where a channel can see it.
+            vrEvent("Sp2StereoFix failed");
+            vrLogger << "vrEvent: Sp2StereoFix failed" << std::endl;
+        }
+        return;
+    }
+    // The side holding the primary ring block, the chain being laid or more placed atoms stays.
+    const vrSet* side = nullptr;
+    if (x.Intersects(m_asPrimaryRBlock)) {
+        side = &y;
+    } else if (y.Intersects(m_asPrimaryRBlock)) {
+        side = &x;
+    } else if (m_iLastChain != -1) {
+        const sdgChainMgr& chains = *m_pChainMgr;
+        const bool bothCore = chains.m_chainOfAtom[static_cast<size_t>(a)] == m_iLastChain &&
+                              chains.m_chainOfAtom[static_cast<size_t>(b)] == m_iLastChain;
+        if (!bothCore && chains.ChainLength(m_iLastChain) >= 4) {
+            const vrSet& chain = chains.ChainAtoms(m_iLastChain);
+            if (x.IntersectionSize(chain) >= 2)
+                side = &y;
+            else if (y.IntersectionSize(chain) >= 2)
+                side = &x;
+        }
+    }
+    if (!side)
+        side = x.IntersectionSize(m_asAlreadyPlaced_F) > y.IntersectionSize(m_asAlreadyPlaced_F) ? &y : &x;
+    mirror.Reflect(*side, true, true, false, false);
+    m_pChainMgr->ToggleTurnsExact(*side);
 }
 
 // Wedges for the wanted configurations after each fragment: empty until the stereo

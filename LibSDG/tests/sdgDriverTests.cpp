@@ -1,6 +1,6 @@
 // The driver: which fragments are cleaned, time limits, the congestion rule, retries under
-// kMakeADifference, the closing scale, and the spiro packets. The later stages are empty, so a
-// cleaned fragment shows itself by its bond length being set.
+// kMakeADifference, the closing scale, and the spiro packets. A cleaned fragment shows itself by
+// its bond length being set.
 
 #include "sdgTestSupport.h"
 
@@ -50,10 +50,11 @@ TEST_F(SdgDriver, ExpiredLimitLeavesFragmentsAsTheyAre)
 
 TEST_F(SdgDriver, ScalesOnlyWhatIsPlacedAndOnlyBeyondOnePercent)
 {
-    // Ethane, a lone sodium and water: the lone atom is never moved.
+    // Ethane, a lone sodium and water: the lone atom is never moved. The placement lays bonds
+    // at the target length, so the closing scale has nothing left to do.
     auto mol = Drawn({{6, 0, 0}, {6, 1, 0}, {11, 4, 4}, {8, 7, 7}, {1, 8, 7}}, {{0, 1}, {3, 4}});
     EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 1.005, nullptr, &m_unlimited, nullptr));
-    EXPECT_DOUBLE_EQ(1.0, vrBondDist(*mol, 0, k2Dimensions));
+    EXPECT_DOUBLE_EQ(1.005, vrBondDist(*mol, 0, k2Dimensions));
     EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 1.5, nullptr, &m_unlimited, nullptr));
     EXPECT_DOUBLE_EQ(1.5, vrBondDist(*mol, 0, k2Dimensions));
     EXPECT_DOUBLE_EQ(1.5, vrBondDist(*mol, 1, k2Dimensions));
@@ -107,8 +108,8 @@ TEST_F(SdgDriver, CongestionAtTheOutset)
 
 TEST_F(SdgDriver, RetriesBelongToTheFragment)
 {
-    auto mol = Smiles("C1CCC1");
-    Place(*mol, BowTie());
+    // Ethane drawn as the layout draws it: no mode changes it.
+    auto mol = Drawn({{6, 0, 0}, {6, 1, 0}}, {{0, 1}});
     auto sdg = Prepared(*mol, kMakeADifference | kPreserveZigZags);
     const unsigned before = sdg->m_mode;
     SDG::s_dbgFlags = SDG::kDbgTraceDump;
@@ -116,7 +117,7 @@ TEST_F(SdgDriver, RetriesBelongToTheFragment)
     sdg->CleanFragmentDeluxe(0);
     EXPECT_EQ(before, sdg->m_mode);
     EXPECT_FALSE(sdg->mf_ignoreCoords);
-    // Nothing changes while the stages are empty: every stronger mode is tried, then given up.
+    // Nothing changes: every stronger mode is tried, then given up.
     EXPECT_NE(std::string::npos, out.Text().find("Augmenting Mode  Old: "));
     EXPECT_NE(std::string::npos, out.Text().find("\n(No stronger mode available to AugmentMode)\n"));
 }

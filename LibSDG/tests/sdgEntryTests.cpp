@@ -3,6 +3,7 @@
 #include "sdgTestSupport.h"
 
 #include "vrErr.h"
+#include "vrGeometry.h"
 
 #include <stdexcept>
 
@@ -269,12 +270,11 @@ TEST_F(SdgEntry, TraceOfTheGivenMode)
 
 TEST_F(SdgEntry, SuccessScalesToTheBondLengthAndTellsTheMolecule)
 {
-    // With the later stages empty, a run still fixes the bond length of what it places.
     auto mol = Drawn({{6, 0, 0}, {6, 1.5, 0}, {8, 1.5, 1.5}}, {{0, 1}, {1, 2}});
     mol->GetStereo();
     ASSERT_NE(nullptr, mol->PeekStereo());
     EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 3.0, nullptr, &m_unlimited, nullptr));
     EXPECT_EQ(nullptr, mol->PeekStereo()); // coordinate-dependent data dropped
-    EXPECT_DOUBLE_EQ(3.0, mol->GetAtom(1)->GetPos().x);
-    EXPECT_DOUBLE_EQ(3.0, mol->GetAtom(2)->GetPos().y);
+    EXPECT_NEAR(3.0, vrBondDist(*mol, 0, k2Dimensions), 1e-9);
+    EXPECT_NEAR(3.0, vrBondDist(*mol, 1, k2Dimensions), 1e-9);
 }

@@ -28,6 +28,8 @@ public:
 
     // Runs the generation over every block of the ring information; ms <= 0: 10000 ms.
     vrFindCompositeRings(const vrRingInfo& info, int level, int ms);
+    // The same under a time limit of the caller's, which is consulted every 100 candidates.
+    vrFindCompositeRings(const vrRingInfo& info, int level, qkTimeout_Base& limit);
 
     const Candidates& GetCandidates() const { return m_candidates; }
     bool TimedOut() const { return m_timedOut; }
@@ -44,7 +46,8 @@ private:
 
     const vrRingInfo& m_info;
     int m_level;
-    qkTimeout m_limit;
+    qkTimeout m_ownLimit;
+    qkTimeout_Base& m_limit;
     bool m_timedOut = false;
     Candidates m_candidates;
 };

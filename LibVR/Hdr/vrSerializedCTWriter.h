@@ -237,7 +237,8 @@ public:
     {
     }
     // The general entry (also for the inner molecules of superatoms): a molecule, or a reaction
-    // (not written yet: the output stays empty); colourings per component molecule, or none.
+    // (not written yet: throws vrErr2 2210 "(No reaction support)"); colourings per component
+    // molecule, or none.
     void SetStructure(const vrMoleculeOrReaction& structure,
                       const std::map<const vrMolecule*, const vrSetArray*>* colourings);
     // Null when the molecule cannot be written (the canonical writer without symmetry).

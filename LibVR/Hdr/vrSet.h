@@ -19,10 +19,28 @@ class vrSet : public vrObject
     friend class vrSetArray;
 
 public:
-    static const int m_limitOnSetAccess = 20000; // largest size, and largest number of sets in an array
+    static constexpr int m_limitOnSetAccess = 20000; // the default of MaxSize()
     static int m_defaultSize;                    // the size used for -1 (256)
-    static const int kMaxElement = 0x7FFFFFFE;   // largest representable member index
+    static constexpr int kMaxElement = 0x7FFFFFFE;  // largest representable member index
     static const vrSet kNullSet;                 // shared empty set of size 0
+
+    // The process-wide largest set size, and largest number of sets in a vrSetArray: a size
+    // beyond it throws 2210 "(Illegal set size)". It is m_limitOnSetAccess except while a step
+    // that needs larger sets holds a MaxSizeRaise.
+    static int MaxSize();
+    class MaxSizeRaise
+    {
+    public:
+        // Raises the maximum to at least size for the life of the object (a smaller size changes
+        // nothing); beyond kMaxElement + 1, which no set can address, throws 2210 and raises nothing.
+        explicit MaxSizeRaise(long long size);
+        ~MaxSizeRaise(); // puts back the maximum it found, also when an exception unwinds
+        MaxSizeRaise(const MaxSizeRaise&) = delete;
+        MaxSizeRaise& operator=(const MaxSizeRaise&) = delete;
+
+    private:
+        int m_previous;
+    };
 
     explicit vrSet(int size = -1);
     vrSet(const vrSet& s);

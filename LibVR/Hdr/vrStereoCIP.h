@@ -186,6 +186,9 @@ private:
 
 class vrStereoCIP
 {
+    // Tests reach the calculation's time limit through it, to make it run out inside a request.
+    friend struct vrStereoCIPTimeLimitAccess;
+
 public:
     // Which units with unspecified configuration are analysed.
     enum vrCIPCalculateUnspecifiedType : int {

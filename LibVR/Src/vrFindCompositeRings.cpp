@@ -12,7 +12,14 @@ constexpr int kDefaultCompositeMs = 10000;
 } // namespace
 
 vrFindCompositeRings::vrFindCompositeRings(const vrRingInfo& info, int level, int ms)
-    : m_info(info), m_level(level), m_limit(ms <= 0 ? kDefaultCompositeMs : ms, false)
+    : m_info(info), m_level(level), m_ownLimit(ms <= 0 ? kDefaultCompositeMs : ms, false), m_limit(m_ownLimit)
+{
+    for (int b = 0; b < info.GetNumRBlocks(); ++b)
+        DoOneRingBlock(b);
+}
+
+vrFindCompositeRings::vrFindCompositeRings(const vrRingInfo& info, int level, qkTimeout_Base& limit)
+    : m_info(info), m_level(level), m_ownLimit(0, false), m_limit(limit)
 {
     for (int b = 0; b < info.GetNumRBlocks(); ++b)
         DoOneRingBlock(b);
@@ -128,11 +135,14 @@ vrSet vrRingInfo::GetCompositeRings(int level, bool* timedOut, int ms) const
     if (level < 2) {
         if (timedOut)
             *timedOut = false;
-        if (level <= 0)
-            return m_composite;
     } else {
         GenerateCompositeRings(level, timedOut, ms, false);
     }
+    // The answer is sized to the ring list, which composite generation may have grown beyond
+    // the default set size.
+    const vrSet::MaxSizeRaise room(static_cast<long long>(m_composite.Size()));
+    if (level <= 0)
+        return m_composite;
     vrSet result = m_composite;
     for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
         if (m_composing[static_cast<size_t>(r)].Count() > level)
@@ -174,6 +184,9 @@ void vrRingInfo::GenerateCompositeRings(int level, bool* timedOut, int ms, bool 
             kept.push_back(&entry);
     }
     const int before = GetNumRings();
+    // A large polycycle can have more rings than a set holds by default: the ring sets grow to
+    // the new ring count here, and the room ends with this call.
+    const vrSet::MaxSizeRaise room(static_cast<long long>(before) + static_cast<long long>(kept.size()) + 100);
     for (const auto* entry : kept) {
         const int block = m_ringBlock[static_cast<size_t>(entry->components.NextMem(-1))];
         m_composing.push_back(entry->components);

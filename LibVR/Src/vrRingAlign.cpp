@@ -350,8 +350,15 @@ void vrGetLongestChainOfRings(const vrMolecule& mol, const vrSet& rings, vrSet& 
                         if (fusion.IsMem(s[static_cast<size_t>(Mod(i + B + j, o))]))
                             accepted = false;
                 if (accepted) {
-                    partners.emplace(bond, partner);
-                    partners.emplace(partner, bond);
+                    // An even ring meets each pair from both of its bonds: a pair listed twice
+                    // would double the chains at every pass and cut long rows short.
+                    const auto listed = partners.equal_range(bond);
+                    const bool known = std::any_of(listed.first, listed.second,
+                                                   [&](const auto& entry) { return entry.second == partner; });
+                    if (!known) {
+                        partners.emplace(bond, partner);
+                        partners.emplace(partner, bond);
+                    }
                 } else if (!started.IsMem(bond)) {
                     started.SetMem(bond);
                     found.push_back({bond});

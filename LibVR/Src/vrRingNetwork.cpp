@@ -151,6 +151,9 @@ void vrRingNetwork::ProcessFragment(const vrSet& atoms, const vrSet& bonds)
         }
     }
 
+    // Paths and found rings are indexed freely while the search runs; the raise ends with the
+    // step, however it ends.
+    const vrSet::MaxSizeRaise unbounded(static_cast<long long>(vrSet::kMaxElement) + 1);
     for (;;) {
         TransmitMessages();
         ReceiveMessagesAtAtoms();

@@ -7,6 +7,7 @@
 #include "vrCommonStereoAnalysis.h"
 #include "vrConstraint.h"
 #include "vrDelocAtom.h"
+#include "vrErr.h"
 #include "vrFlags.h"
 #include "vrFragInfo.h"
 #include "vrGeom3d.h"
@@ -487,8 +488,10 @@ void cSerCtiOutCanonical::SetStructure(const vrMolecule& mol, const vrSet& reduc
 
 void cSerCtiOut::MI_GenerateFragmentsOfReaction()
 {
-    // Reactions are written once the reaction model exists; until then nothing is written.
+    // Reactions are written once the reaction model exists; until then a reaction fails loudly
+    // rather than come out as an empty table that a caller could take for a result.
     m_groups.clear();
+    vrErr::Throw(2210, "(No reaction support)");
 }
 
 void cSerCtiOut::WriteMolecule(const vrMolecule& mol)

@@ -7,12 +7,41 @@
 #include "qkBinaryStream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
 
 int vrSet::m_defaultSize = 256;
 const vrSet vrSet::kNullSet(0);
+
+namespace {
+
+std::atomic<int>& CurrentMaxSize()
+{
+    static std::atomic<int> size{vrSet::m_limitOnSetAccess};
+    return size;
+}
+
+} // namespace
+
+int vrSet::MaxSize()
+{
+    return CurrentMaxSize().load(std::memory_order_relaxed);
+}
+
+vrSet::MaxSizeRaise::MaxSizeRaise(long long size) : m_previous(MaxSize())
+{
+    if (size > static_cast<long long>(kMaxElement) + 1)
+        ThrowIllegalSize();
+    if (size > m_previous)
+        CurrentMaxSize().store(static_cast<int>(size), std::memory_order_relaxed);
+}
+
+vrSet::MaxSizeRaise::~MaxSizeRaise()
+{
+    CurrentMaxSize().store(m_previous, std::memory_order_relaxed);
+}
 
 namespace {
 
@@ -38,7 +67,7 @@ void vrSet::ThrowIllegalSize()
 
 void vrSet::CheckSize(int size)
 {
-    if (size < 0 || size > m_limitOnSetAccess)
+    if (size < 0 || size > MaxSize())
         ThrowIllegalSize();
 }
 
@@ -280,7 +309,7 @@ int vrSet::SetMem(int i, bool on)
     if (i < -1)
         vrErr::Throw(".e.Memory overflow (in sets)");
     if (i >= m_size) {
-        if (i >= m_limitOnSetAccess)
+        if (i >= MaxSize())
             ThrowIllegalSize();
         Resize(i + 1);
     }
@@ -363,7 +392,7 @@ void vrSet::FillRange(int from, int to)
         from = 0;
     }
     if (to >= m_size) {
-        if (to >= m_limitOnSetAccess)
+        if (to >= MaxSize())
             ThrowIllegalSize();
         Resize(to + 1);
     }
@@ -863,7 +892,10 @@ void vrSet::Serialize(qkBinaryStream& stream, bool withSize)
         }
         std::vector<uint8_t> bytes;
         SerializeOccupiedPortion_Out(bytes);
-        uint16_t n = static_cast<uint16_t>(bytes.size()); // at most 2500 for the largest set
+        // Only a set beyond the default maximum can need more bytes than the count field holds.
+        if (bytes.size() > 0xFFFF)
+            ThrowIllegalSize();
+        uint16_t n = static_cast<uint16_t>(bytes.size());
         stream.Write_Endian(&n, sizeof n);
         if (n > 0)
             stream.Write(bytes.data(), n);
@@ -881,7 +913,9 @@ void vrSet::Serialize(qkBinaryStream& stream, bool withSize)
         ThrowIllegalSize();
     // The bytes are taken from the stream's buffer when it offers them, else read (a read past
     // the end of the stream throws there).
-    uint8_t scratch[(m_limitOnSetAccess + 7) / 8];
+    // Up to 5000 bytes fit here; a set beyond the default maximum may need more.
+    uint8_t local[5000];
+    std::vector<uint8_t> heap;
     const uint8_t* bytes = nullptr;
     bool raw = false;
     if (n > 0) {
@@ -889,6 +923,11 @@ void vrSet::Serialize(qkBinaryStream& stream, bool withSize)
             bytes = stream.GetRawBytes();
             raw = true;
         } else {
+            uint8_t* scratch = local;
+            if (n > sizeof local) {
+                heap.resize(n);
+                scratch = heap.data();
+            }
             stream.Read(scratch, n);
             bytes = scratch;
         }

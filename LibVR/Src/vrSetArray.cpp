@@ -14,7 +14,7 @@ vrSet& OutOfRangeSet()
 
 void CheckCount(int n)
 {
-    if (n < 0 || n > vrSet::m_limitOnSetAccess)
+    if (n < 0 || n > vrSet::MaxSize())
         vrErr::Throw(2210, "(Illegal set size)");
 }
 

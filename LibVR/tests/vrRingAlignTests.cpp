@@ -325,6 +325,94 @@ TEST_F(FusedRings, NoCandidatesWithoutFusedRings)
     }
 }
 
+namespace {
+
+// A ladder of k four-membered rings in a row: its rungs 1 to k-1 are the fusion bonds.
+RingFixture Ladder(int k)
+{
+    RingFixture f{"ladder", 2 * (k + 1), {}};
+    for (int i = 0; i < k; ++i) {
+        f.bonds.emplace_back(i, i + 1);
+        f.bonds.emplace_back(k + 1 + i, k + 2 + i);
+    }
+    for (int i = 0; i <= k; ++i)
+        f.bonds.emplace_back(i, k + 1 + i);
+    return f;
+}
+
+// A block of a x b x c cubes: its faces give rows of rings in three directions that branch at
+// every bond.
+RingFixture Block(int a, int b, int c)
+{
+    RingFixture f{"block", (a + 1) * (b + 1) * (c + 1), {}};
+    auto id = [&](int x, int y, int z) { return (z * (b + 1) + y) * (a + 1) + x; };
+    for (int z = 0; z <= c; ++z)
+        for (int y = 0; y <= b; ++y)
+            for (int x = 0; x <= a; ++x) {
+                if (x < a)
+                    f.bonds.emplace_back(id(x, y, z), id(x + 1, y, z));
+                if (y < b)
+                    f.bonds.emplace_back(id(x, y, z), id(x, y + 1, z));
+                if (z < c)
+                    f.bonds.emplace_back(id(x, y, z), id(x, y, z + 1));
+            }
+    return f;
+}
+
+struct Chains
+{
+    std::vector<std::vector<int>> chains;
+    int ringBonds = 0;
+};
+
+Chains LongestChains(const vrMolecule& mol)
+{
+    const vrRingInfo& info = *mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    const vrSet rings = info.RingsOfType(vrRingInfo::kSSSRAndExtended);
+    vrSet atoms(mol.GetNA()), bonds(mol.GetNB());
+    Chains out;
+    vrGetLongestChainOfRings(mol, rings, atoms, bonds, out.chains);
+    out.ringBonds = info.GetBonds(rings).Count();
+    return out;
+}
+
+} // namespace
+
+TEST_F(FusedRings, LongestChainsAndTheirLimits)
+{
+    struct Case
+    {
+        RingFixture fixture;
+        size_t chains; // 0: any number up to the chain limit
+        size_t bonds;  // of each chain; 0: fewer than the ring bonds
+    } cases[] = {
+        // A row of k rings gives chains of k - 1 bonds in both directions, however long.
+        {Ladder(16), 2, 15},
+        // Extension stops after 1001 passes: one starting bond and 1001 more.
+        {Ladder(1100), 2, OuterAtomsList::kMaxPasses + 1},
+        // Chains that branch at every pass stop growing once they are more than 10,000.
+        {Block(1, 3, 4), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture.name + " of " + std::to_string(c.fixture.atoms) + " atoms");
+        auto mol = Build(c.fixture);
+        const Chains found = LongestChains(*mol);
+        if (c.chains > 0) {
+            EXPECT_EQ(c.chains, found.chains.size());
+        } else {
+            EXPECT_LE(found.chains.size(), static_cast<size_t>(OuterAtomsList::kMaxChains));
+        }
+        ASSERT_FALSE(found.chains.empty());
+        for (const auto& chain : found.chains) {
+            if (c.bonds > 0) {
+                EXPECT_EQ(c.bonds, chain.size());
+            } else {
+                EXPECT_LT(chain.size(), static_cast<size_t>(found.ringBonds));
+            }
+        }
+    }
+}
+
 TEST(OuterAtomsSequence, StartAtomsAndPositions)
 {
     struct Case

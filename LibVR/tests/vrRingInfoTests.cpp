@@ -2,6 +2,7 @@
 
 #include "vrAdj.h"
 #include "vrDerivedTestSupport.h"
+#include "vrFindCompositeRings.h"
 #include "vrGaussianRingEliminator.h"
 #include "vrLogger.h"
 #include "vrRingNetwork.h"
@@ -261,6 +262,77 @@ public:
     void Set(uint32_t ticks) { compat::SetTickCountForTesting(ticks); }
 };
 
+// A ladder of k four-membered rings: atoms 0..k along the top, k+1..2k+1 along the bottom.
+RingFixture Ladder(int k)
+{
+    RingFixture f{"ladder", 2 * (k + 1), {}};
+    for (int i = 0; i < k; ++i) {
+        f.bonds.emplace_back(i, i + 1);
+        f.bonds.emplace_back(k + 1 + i, k + 2 + i);
+    }
+    for (int i = 0; i <= k; ++i)
+        f.bonds.emplace_back(i, k + 1 + i);
+    return f;
+}
+
+// A time limit that answers through a callback, counting the questions: stop at the stop-th
+// question only (never with 0), keep going at every other.
+struct CountingLimit
+{
+    int asked = 0;
+    int stopAt = 0;
+    qkTimeout limit{0, false};
+
+    CountingLimit() { limit.Construct(0, false, 0, &Answer, this); }
+    static bool Answer(qkTimeout_Base& t)
+    {
+        auto* self = static_cast<CountingLimit*>(t.GetCallbackData());
+        ++self->asked;
+        return self->asked != self->stopAt;
+    }
+};
+
+TEST_F(RingInfo, CompositeRingsBeyondTheDefaultSetSize)
+{
+    // A row of k rings has k(k-1)/2 composite rings (every run of two or more), so 201 rings
+    // make 20301 rings in all, more than a set holds by default.
+    FrozenClock clock(1000); // the generation's time limit cannot run out
+    const int k = 201;
+    const vrRingInfo& info = Rings(Ladder(k));
+    ASSERT_EQ(k, info.GetNumRings());
+    bool timedOut = true;
+    const vrSet composite = info.GetCompositeRings(k, &timedOut, 0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(vrSet::m_limitOnSetAccess, vrSet::MaxSize()) << "the raise ends with the call";
+    const int expected = k * (k - 1) / 2;
+    EXPECT_EQ(expected, composite.Count());
+    EXPECT_EQ(k + expected, info.GetNumRings());
+    EXPECT_EQ(k + expected, info.AllRingSet().Count());
+    int largest = 0;
+    for (int r = composite.NextMem(-1); r >= 0; r = composite.NextMem(r))
+        largest = std::max(largest, info.GetRing(r).Size());
+    EXPECT_EQ(2 * (k + 1), largest) << "the envelope of the whole ladder";
+}
+
+TEST_F(RingInfo, CompositeGenerationStopsAtItsLimitAndKeepsWhatItFound)
+{
+    // The limit is consulted whenever the candidates reach a multiple of 100: a limit that says
+    // stop at its first question leaves exactly 100 candidates and the timed-out flag.
+    const vrRingInfo& info = Rings(Ladder(30));
+    CountingLimit stop;
+    stop.stopAt = 1;
+    const vrFindCompositeRings cut(info, 30, stop.limit);
+    EXPECT_TRUE(cut.TimedOut());
+    EXPECT_EQ(1, stop.asked);
+    EXPECT_EQ(100u, cut.GetCandidates().size());
+
+    CountingLimit never;
+    const vrFindCompositeRings whole(info, 30, never.limit);
+    EXPECT_FALSE(whole.TimedOut());
+    EXPECT_EQ(static_cast<size_t>(30 * 29 / 2), whole.GetCandidates().size());
+    EXPECT_EQ(4, never.asked) << "at 100, 200, 300 and 400 candidates";
+}
+
 TEST_F(RingInfo, ExpiredLimitLeavesAnIncompleteObjectThatIsServedAgain)
 {
     FrozenClock clock(1000);
@@ -384,6 +456,75 @@ TEST(vrRingNetwork, EqualSizeAlternativesAreFlagged)
     vrRingNetwork second(*other.adj, nullptr);
     second.ProcessFragment(All(10), All(11));
     EXPECT_EQ(2u, second.FoundRings().size());
+}
+
+TEST(vrRingNetwork, NoMessageLeftWhileRingsAreMissingIsAnError)
+{
+    // Naphthalene's atoms with one bond more than it has: the search expects a third ring, its
+    // messages die out after the two real ones, and the step that finds none left throws. The
+    // set-size maximum that the search raised is back afterwards.
+    NetworkRun run = Prepare(Naphthalene());
+    vrRingNetwork network(*run.adj, nullptr);
+    vrSet bonds = All(12);
+    try {
+        network.ProcessFragment(All(10), bonds);
+        ADD_FAILURE() << "the search must fail";
+    } catch (const vrErr2& e) {
+        ASSERT_NE(nullptr, e.GetErr());
+        EXPECT_EQ("Ring perception error", std::string(e.GetErr()->GetText()));
+    }
+    EXPECT_EQ(2u, network.FoundRings().size());
+    EXPECT_EQ(vrSet::m_limitOnSetAccess, vrSet::MaxSize());
+}
+
+TEST_F(RingInfo, StopAskedBetweenStepsEndsTheSearchQuietly)
+{
+    // The limit is asked at the first meeting of each pass over the messages (a stop there is
+    // the logged time-out) and, once 800 messages are in flight, after each step (a stop there
+    // ends the search without a word). Stopping at each question in turn reaches both. C60 with
+    // a loop of ten bonds between two of its atoms: the cage fills the message slots while the
+    // loop's ring is still missing.
+    RingFixture looped = Fullerene60();
+    int previous = 0;
+    for (int k = 0; k < 9; ++k) {
+        looped.bonds.emplace_back(previous, looped.atoms);
+        previous = looped.atoms++;
+    }
+    looped.bonds.emplace_back(previous, 59);
+    m_mol = Build(looped);
+    auto adj = MakeAdj(*m_mol);
+    CountingLimit counting;
+    {
+        vrRingInfo info(*adj, vrRingInfo::kPerceiveAll);
+        info.Build(&counting.limit);
+        ASSERT_TRUE(info.IsComplete());
+    }
+    int quiet = 0, logged = 0, later = 0;
+    for (int stop = 1; stop <= counting.asked; ++stop) {
+        CountingLimit limit;
+        limit.stopAt = stop;
+        std::stringbuf log;
+        vrLogger.GetForkBuffer().ConnectStream(&log);
+        vrRingInfo info(*adj, vrRingInfo::kPerceiveAll);
+        try {
+            info.Build(&limit.limit);
+        } catch (const qkTimer::Timeout&) {
+            // Asked by the passes after the search (bridged rings), which throw.
+            ++later;
+            vrLogger.GetForkBuffer().DisconnectStream(&log);
+            continue;
+        }
+        vrLogger.GetForkBuffer().DisconnectStream(&log);
+        EXPECT_FALSE(info.IsComplete()) << stop;
+        EXPECT_LT(info.RingsOfType(vrRingInfo::kSSSR).Count(), 32) << stop;
+        if (log.str().empty())
+            ++quiet;
+        else if (log.str().find("Ring perception error: timeout") != std::string::npos)
+            ++logged;
+    }
+    EXPECT_GT(quiet, 0);
+    EXPECT_GT(logged, 0);
+    EXPECT_EQ(counting.asked, quiet + logged + later);
 }
 
 TEST_F(RingInfo, ExpiredLimitDuringMessagePassingIsLoggedAndMarksTheBuildIncomplete)

@@ -5,6 +5,7 @@
 #include "vrCanonicalOrder.h"
 #include "vrPackerTestSupport.h"
 #include "vrQueryAtom.h"
+#include "vrStubReaction.h"
 #include "vrSuperatom.h"
 
 #include "compatTicks.h"
@@ -279,6 +280,20 @@ TEST_F(SerializedCT, PlainWriterKeepsTheDrawingOnlyWithExtras)
     // all featureless, last record (no counts), own number 0 in 1 bit, carbon, no count,
     // no colour or highlight, no override; no z coordinates (the coordinates follow)
     EXPECT_EQ("1" "0" "00" "0" "0" "0" "0", BitsOf(writer.GetRecords()[0]).substr(0, 8));
+}
+
+TEST_F(SerializedCT, ReactionsAreRefusedUntilTheyCanBeWritten)
+{
+    StubReaction rxn;
+    cSerCtiOut plain(0, 0, true, true);
+    cSerCtiOutCanonical canonical(0, 0, true);
+    for (cSerCtiOut* writer : {&plain, static_cast<cSerCtiOut*>(&canonical)}) {
+        const ThrownError e = CatchVrErr([&] { writer->SetStructure(rxn, nullptr); });
+        EXPECT_TRUE(e.thrown);
+        EXPECT_EQ(2210, e.code);
+        EXPECT_EQ("Program error: (No reaction support)", e.text);
+        EXPECT_TRUE(writer->GetOutput().empty());
+    }
 }
 
 TEST_F(SerializedCT, EnhancedStereoGroupsAreNumberedAsFirstMet)

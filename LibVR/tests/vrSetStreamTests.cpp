@@ -99,3 +99,36 @@ TEST(vrSetStream, TruncatedStreamThrowsAndKeepsTheSet)
     EXPECT_EQ("19", s.SetToText());
     EXPECT_EQ(20, s.Size());
 }
+
+namespace {
+
+// A stream that never lends its buffer, so that the reader copies the bitmap itself.
+class CopyingStream : public qkBinaryStream_OnBuffer_WithEndian<false>
+{
+public:
+    using qkBinaryStream_OnBuffer_WithEndian<false>::qkBinaryStream_OnBuffer_WithEndian;
+    const unsigned char* GetRawBytes() const override { return nullptr; }
+};
+
+} // namespace
+
+TEST(vrSetStream, SetsBeyondTheDefaultMaximumWhileItIsRaised)
+{
+    const vrSet::MaxSizeRaise raise(600000);
+    // 60000 members need 7500 bitmap bytes, more than a small local buffer holds.
+    const vrSet big = MakeSet(60000, {0, 59999});
+    const std::vector<uint8_t> bytes = Written(big, true);
+    vrSet back;
+    ReadInto(back, bytes, true);
+    EXPECT_TRUE(back == big);
+    vrSet copied;
+    CopyingStream in(bytes.data(), static_cast<int>(bytes.size()));
+    copied.Serialize(in, true);
+    EXPECT_TRUE(copied == big);
+    EXPECT_EQ(60000, copied.Size());
+
+    // The byte count is 16 bits: a bitmap that needs more is refused, not cut.
+    const vrSet huge = MakeSet(600000, {599999});
+    ExpectIllegalSize([&] { Written(huge, false); });
+    EXPECT_EQ(static_cast<size_t>(2 + 0xFFFF), Written(MakeSet(600000, {0xFFFF * 8 - 1}), false).size());
+}

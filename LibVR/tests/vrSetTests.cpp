@@ -53,6 +53,56 @@ TEST(vrSet, IllegalSizesThrowAndLeaveTheSetAlone)
     EXPECT_EQ(19999, max.LastMem());
 }
 
+TEST(vrSet, RaisedMaximumHoldsForItsSpanAndIsRestoredOnEveryExit)
+{
+    const int kDefault = vrSet::m_limitOnSetAccess;
+    ASSERT_EQ(kDefault, vrSet::MaxSize());
+    vrSet leftover;
+    {
+        const vrSet::MaxSizeRaise raise(50000);
+        EXPECT_EQ(50000, vrSet::MaxSize());
+        vrSet big(40000);
+        big.SetMem(49999);
+        EXPECT_EQ(49999, big.LastMem());
+        const vrSet copy = big;
+        EXPECT_EQ(50000, copy.Size());
+        ExpectIllegalSize([&] { big.SetMem(50000); });
+        {
+            // A smaller raise inside changes nothing; a larger one holds until it ends.
+            const vrSet::MaxSizeRaise smaller(30000);
+            EXPECT_EQ(50000, vrSet::MaxSize());
+            const vrSet::MaxSizeRaise larger(60000);
+            EXPECT_EQ(60000, vrSet::MaxSize());
+        }
+        EXPECT_EQ(50000, vrSet::MaxSize());
+        leftover = std::move(big);
+    }
+    EXPECT_EQ(kDefault, vrSet::MaxSize());
+    ExpectIllegalSize([] { vrSet s(kDefault + 1); });
+    // A set left over from the span keeps its members, but is not copied beyond the maximum.
+    EXPECT_EQ(49999, leftover.LastMem());
+    ExpectIllegalSize([&] { vrSet copy(leftover); });
+
+    // An exception that leaves the span restores the maximum too.
+    ExpectIllegalSize([] {
+        const vrSet::MaxSizeRaise raise(100000);
+        vrSet s(90000);
+        s.SetMem(100000);
+    });
+    EXPECT_EQ(kDefault, vrSet::MaxSize());
+
+    // Nothing beyond what a set can address: refused before anything changes.
+    ExpectIllegalSize([] { vrSet::MaxSizeRaise raise(static_cast<long long>(vrSet::kMaxElement) + 2); });
+    EXPECT_EQ(kDefault, vrSet::MaxSize());
+    {
+        const vrSet::MaxSizeRaise whole(static_cast<long long>(vrSet::kMaxElement) + 1);
+        EXPECT_EQ(vrSet::kMaxElement + 1, vrSet::MaxSize());
+        vrSet s;
+        ExpectIllegalSize([&] { s.SetMem(vrSet::kMaxElement + 1); });
+    }
+    EXPECT_EQ(kDefault, vrSet::MaxSize());
+}
+
 TEST(vrSet, NegativeIndexOtherThanMinusOneIsAMemoryOverflow)
 {
     vrSet s;

@@ -5,6 +5,7 @@
 #include "vrStereoCIPTestSupport.h"
 
 #include "compatTicks.h"
+#include "qkTimer.h"
 #include "vrRingInfo.h"
 #include "vrStereoTestSupport.h"
 
@@ -296,6 +297,68 @@ TEST(vrStereoCIP, TimeLimitInsideTheConstructorIsCaught)
     // Each request has its own second again.
     EXPECT_EQ(vrCIPAtomTypes::S, cip->GetAtomStereo(3, true));
     EXPECT_EQ(vrCIPAtomTypes::R, cip->GetAtomStereo(7, true));
+}
+
+struct vrStereoCIPTimeLimitAccess
+{
+    static qkTimeout& Of(vrStereoCIP& cip) { return *cip.m_timeout; }
+};
+
+namespace {
+
+// Makes the calculation's time limit run out at its next poll: it throws as the throwing limit
+// does once its time has passed.
+void RunOutAtNextPoll(vrStereoCIP& cip)
+{
+    struct Expired
+    {
+        static bool Answer(qkTimeout_Base&) { throw qkTimer::Timeout(); }
+    };
+    vrStereoCIPTimeLimitAccess::Of(cip).Construct(1000, true, 0, &Expired::Answer, nullptr);
+}
+
+void NormalTimeLimit(vrStereoCIP& cip)
+{
+    vrStereoCIPTimeLimitAccess::Of(cip).Construct(1000, true, 0, nullptr, nullptr);
+}
+
+} // namespace
+
+// A descriptor computed on request runs under the limit restarted for it: when the limit runs
+// out inside, the unit stays undetermined and is not tried again, and the next request has a
+// second of its own.
+TEST(vrStereoCIP, TimeLimitInsideAnOnDemandDescriptorIsCaught)
+{
+    PerceptionsInstalled perceptions;
+    struct Case
+    {
+        const char* drawing;
+        bool atom;
+        int stopped;
+        int other; // another unit asked afterwards, or -1
+    } cases[] = {
+        {"ribaric acid", true, 3, 7},
+        {"bromochloropropene", false, 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        std::unique_ptr<vrMolecule> mol = ListDrawing(c.drawing);
+        auto ask = [&](vrStereoCIP& cip, int unit, bool compute) {
+            return c.atom ? cip.GetAtomStereo(unit, compute) : cip.GetBondStereo(unit, compute);
+        };
+        vrStereoCIP fresh(*mol, vrStereoCIP::kUnspecifiedToo, true, false, false);
+        ASSERT_GT(ask(fresh, c.stopped, true), 1);
+        const int otherAlone = c.other >= 0 ? ask(fresh, c.other, true) : 0;
+
+        vrStereoCIP cip(*mol, vrStereoCIP::kUnspecifiedToo, true, false, false);
+        RunOutAtNextPoll(cip);
+        EXPECT_EQ(0, ask(cip, c.stopped, true)) << "undetermined";
+        NormalTimeLimit(cip);
+        EXPECT_EQ(0, ask(cip, c.stopped, true)) << "attempted once";
+        if (c.other >= 0) {
+            EXPECT_EQ(otherAlone, ask(cip, c.other, true));
+        }
+    }
 }
 
 // The naming queries restart the limit themselves: asked long after construction they answer as

@@ -201,13 +201,20 @@ void ZVXBracketExpanderForVR::CleanupAfterExpansionOneRepeat(std::map<int, int>&
 
     if (m_renumbering == -1)
         return;
-    std::vector<int> atomMap(static_cast<size_t>(m_mol.GetNA()), -1);
+    // Constraints on the unit move to this repeat's copies. Every other atom keeps its number:
+    // -1 would mean a removed atom, and a constraint on atoms outside the unit (or on earlier
+    // copies) would lose them.
+    std::vector<int> atomMap(static_cast<size_t>(m_mol.GetNA()));
+    for (int a = 0; a < m_mol.GetNA(); ++a)
+        atomMap[static_cast<size_t>(a)] = a;
     for (const auto& [source, copy] : copies)
-        if (source >= 0 && source < m_mol.GetNA())
+        if (source >= 0 && source < m_mol.GetNA() && copy >= 0)
             atomMap[static_cast<size_t>(source)] = copy;
-    for (const vrConstraint& c : m_mol.GetConstraints())
-        if (c.MightChangeExternalAtomNumbering(atomMap))
+    for (vrConstraint& c : m_mol.GetConstraints())
+        if (c.MightChangeExternalAtomNumbering(atomMap)) {
+            c.OnChangeExternalAtomNumbering(atomMap);
             m_renumbering = 1;
+        }
     if (m_renumbering == 1) {
         // Bonds among copies replace their sources; the others stay what they are.
         std::vector<int> bondMap(static_cast<size_t>(m_mol.GetNB()));

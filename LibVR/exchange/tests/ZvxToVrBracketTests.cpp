@@ -1,6 +1,10 @@
 // Bracketed groups: molecule properties and the expansion of multiple groups.
 #include "ZvxReaderTestKit.h"
 
+#include "ZVXBracketExpanderForVR.h"
+
+#include "ZVXBracketedGroup.h"
+#include "vrConstraint.h"
 #include "vrGlobals.h"
 #include "vrMoleculeProperty.h"
 #include "vrStereo.h"
@@ -121,4 +125,56 @@ TEST(ZvxToVrBrackets, CopiedStereocentresKeepTheirConfiguration)
     EXPECT_EQ(drawn, mol.GetAtom(5)->GetFlags().GetStereoNG());
     EXPECT_EQ(3 - drawn, mol.GetAtom(1)->GetFlags().GetStereoNG());
     EXPECT_EQ(drawn, mol.GetStereo()->Atoms().GetCode(5));
+}
+
+TEST(ZvxToVrBrackets, ConstraintsOnTheUnitFollowItsCopiesAndOthersKeepTheirAtoms)
+{
+    // The reader does not take constraints from documents: they are put on the chain
+    // F(2)-C(3)-C(4)-Cl(5) read with its bracket left at one unit, and the bracket of three units
+    // is then expanded on that molecule as the reader expands it.
+    const auto r = Read(Repeated("1"));
+    vrMolecule& mol = r->Mol();
+    std::map<long, int> atomIds, bondIds;
+    for (const auto& [id, a] : r->atoms)
+        atomIds[id] = a.m_index;
+    for (const auto& [id, b] : r->bonds)
+        bondIds[id] = b.m_index;
+    const int f = atomIds.at(2), c3 = atomIds.at(3), c4 = atomIds.at(4), cl = atomIds.at(5);
+    const auto distance = [&](int a, int b) {
+        vrConstraint c(vrConstraint::kDistancePointPoint);
+        c.SetBasis(0, a);
+        c.SetBasis(1, b);
+        c.SetRange(1.4, 1.6);
+        mol.AddConstraint(c);
+    };
+    distance(c3, c4); // inside the unit
+    distance(f, cl);  // outside it
+    distance(f, c3);  // from outside onto the unit
+
+    const auto document = Page(Repeated("3"));
+    const ZVXObject* page = document->FindByIDRecursive(1);
+    const auto* group = dynamic_cast<const ZVXBracketedGroup*>(document->FindByIDRecursive(30));
+    ASSERT_TRUE(page && group);
+    ZVXBracketExpanderForVR expander(mol, page, atomIds, bondIds, false, qkTimeout(0, false));
+    expander.SetCopyLimit(vrGlob().m_maxBracketRepeat);
+    expander.Expand(group, nullptr);
+    ASSERT_EQ("", expander.GetMessage());
+    ASSERT_EQ(8, mol.GetNA());
+
+    const std::vector<vrConstraint>& constraints = mol.GetConstraints();
+    ASSERT_EQ(3u, constraints.size());
+    // The unit's constraint now joins two copies, which are bonded as the source atoms are.
+    const int a = constraints[0].GetBasis(0), b = constraints[0].GetBasis(1);
+    EXPECT_GE(a, 4);
+    EXPECT_GE(b, 4);
+    EXPECT_TRUE(mol.Alpha_AA(a).IsMem(b));
+    EXPECT_EQ(6, mol.GetAtom(a)->GetElement());
+    EXPECT_EQ(6, mol.GetAtom(b)->GetElement());
+    // Atoms outside the unit keep their numbers.
+    EXPECT_EQ(f, constraints[1].GetBasis(0));
+    EXPECT_EQ(cl, constraints[1].GetBasis(1));
+    EXPECT_EQ(f, constraints[2].GetBasis(0));
+    EXPECT_EQ(a, constraints[2].GetBasis(1)) << "the copy of the unit's first atom";
+    for (const vrConstraint& c : constraints)
+        EXPECT_EQ(-1, c.GetBasis(2));
 }

@@ -150,6 +150,10 @@ WindowRef CreateNewWindow(WindowClass windowClass, std::uint32_t attributes, con
 // creation order, 4 digits; title: letters, digits, '-' and '_' kept, others as '_').
 void DisposeWindow(WindowRef window);
 
+// Shows this part (local coordinates) of a visible window's surface on the screen now, without a
+// draw event: for code that drew into the surface outside kEventWindowDrawContent.
+void PresentWindowSurface(WindowRef window, const Rect& local);
+
 // Every window, front to back (the floating layer first).
 std::vector<WindowRef> GetWindowList();
 WindowRef FrontWindow();               // the front visible window

@@ -321,4 +321,10 @@ void SetActiveWindow(Window* window)
 }
 
 } // namespace detail
+void PresentWindowSurface(WindowRef window, const Rect& local)
+{
+    if (window && window->IsVisible() && window->Native() && !local.IsEmpty())
+        window->Native()->Present(local);
+}
+
 } // namespace compat

@@ -22,6 +22,19 @@ struct RGBColor {
     std::uint16_t blue = 0;
 };
 
+// Hue, saturation and lightness, 0 to 65535 each; hue h stands for h * 360 / 65535 degrees.
+struct HSLColor {
+    std::uint16_t hue = 0;
+    std::uint16_t saturation = 0;
+    std::uint16_t lightness = 0;
+};
+
+// From the high byte of each channel; lightness 0x8000 is the middle.
+HSLColor Color_RGBToHSL(const RGBColor& rgb);
+// Saturation and lightness are taken to whole percent and the hue to hundredths of a degree
+// before converting, so every channel comes out as a multiple of 257.
+RGBColor Color_HSLToRGB(const HSLColor& hsl);
+
 class ZVColor {
 public:
     ZVColor() = default;
@@ -41,6 +54,22 @@ public:
 
     // "%04X%04X%04X%04X" for an explicit colour, the two keywords, or "" without a method.
     std::string Serialize() const;
+
+    // The colour laid at percent % strength on white (100: itself at 8-bit precision, 0: white).
+    // Explicit white fades from black, so that it becomes grey instead of staying white; a
+    // foreground or background reference fades from its stored channels. Alpha is kept.
+    ZVColor Fade(int percent) const;
+    // Weight parts of this colour and 1 - weight parts of the other, per 8-bit channel; explicit
+    // and opaque whatever the inputs. A weight outside 0 to 1 extrapolates, clamped to the
+    // channel's range (a weight that is not a number gives the other colour).
+    ZVColor Blend(const ZVColor& other, double weight) const;
+    // An explicit grey that stands out against this colour: the light grey 0xDDDD (light) or
+    // the grey 0x8888, swapped for colours whose lightness lies within 0x1010 of 0xC0C0. Keeps
+    // this colour's alpha.
+    ZVColor ContrastGray(bool light) const;
+    // The hue turned by half a circle; explicit, with this colour's alpha. A grey is its own
+    // complement.
+    ZVColor Complement() const;
 
     // Equal methods, and for explicit colours equal red, green and blue (alpha is not compared).
     bool operator==(const ZVColor& other) const;

@@ -14,4 +14,10 @@ public:
         (void)key;
         throw MissingService(kName, "GetPrefBool");
     }
+    // The floating-point preference of the key (the ports read "shadowRatio").
+    virtual double GetPrefDouble(const char* key)
+    {
+        (void)key;
+        throw MissingService(kName, "GetPrefDouble");
+    }
 };

@@ -72,6 +72,7 @@ private:
     Provider m_provider;
 };
 
+class ZvModelService;
 class ZvDocumentIOService;
 class ZvShellService;
 class ZvPlatformService;
@@ -103,6 +104,7 @@ class ZvScriptingService;
 // One slot per neighbour subsystem, named after what the subsystem provides.
 class ZvServices {
 public:
+    static ZvService<ZvModelService>& Model();             // drawing object model (for lower layers)
     static ZvService<ZvDocumentIOService>& DocumentIO();   // document file input and output
     static ZvService<ZvShellService>& Shell();             // application shell
     static ZvService<ZvPlatformService>& Platform();       // window and drawing platform layer

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CwFontMeasurerBase;
+class FontMetricRec;
 class Page;
 class ZvStatusStyle;
 
@@ -17,5 +19,17 @@ public:
     virtual std::unique_ptr<ZvStatusStyle> MakeStatusStyle(const Page&, bool, bool)
     {
         throw MissingService(kName, "ZvStatusStyle::ZvStatusStyle");
+    }
+    // The family, size and face of a font metric record.
+    virtual void FontOfMetricRec(const FontMetricRec&, short& family, double& size, unsigned char& face)
+    {
+        (void)family, (void)size, (void)face;
+        throw MissingService(kName, "FontMetricRec");
+    }
+    // CwFontMeasurerBase::SCreate from the Font_GetMetrics record of the font.
+    virtual std::shared_ptr<CwFontMeasurerBase> MakeFontMeasurer(short family, double size, unsigned char face)
+    {
+        (void)family, (void)size, (void)face;
+        throw MissingService(kName, "CwFontMeasurerBase::SCreate");
     }
 };

@@ -13,6 +13,7 @@
 #include "ZvGuiModelService.h"
 #include "ZvLayoutService.h"
 #include "ZvMDLService.h"
+#include "ZvModelService.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvQueryService.h"
@@ -37,6 +38,12 @@ MissingService::MissingService(std::string service, std::string member)
 NotBuilt::NotBuilt(std::string member)
     : std::logic_error("Program error: " + member + " is not built yet"), m_member(std::move(member))
 {
+}
+
+ZvService<ZvModelService>& ZvServices::Model()
+{
+    static ZvService<ZvModelService> slot;
+    return slot;
 }
 
 ZvService<ZvDocumentIOService>& ZvServices::DocumentIO()

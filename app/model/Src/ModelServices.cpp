@@ -1,0 +1,23 @@
+#include "ModelServices.h"
+
+#include "Document.h"
+#include "Page.h"
+#include "ZvModelService.h"
+
+namespace {
+
+class ModelServices : public ZvModelService {
+public:
+    DocScale* PageScale(const Page& page) override { return page.GetScale(); }
+    CwPortBase* PagePort(const Page& page) override { return page.GetPort(); }
+    CwPortBase* DocumentPort(const Document& document) override { return document.GetPort(); }
+    DocScale* MainPageScale(const Document& document) override
+    {
+        const Page* main = document.GetMainPage();
+        return main ? main->GetScale() : nullptr;
+    }
+};
+
+} // namespace
+
+void InstallModelServices() { ZvServices::Model().Install(std::make_shared<ModelServices>()); }

@@ -1,0 +1,15 @@
+#include "PlatformServices.h"
+
+#include "CwPortBase.h"
+#include "ZvPlatformService.h"
+
+namespace {
+
+class PlatformServices : public ZvPlatformService {
+public:
+    void InvalRect(CwPortBase& port, const qk::RectTemplate<long>& rect) override { port.InvalRect(rect); }
+};
+
+} // namespace
+
+void InstallPlatformServices() { ZvServices::Platform().Install(std::make_shared<PlatformServices>()); }
