@@ -81,8 +81,9 @@ struct Chain {
 
 Chain& TheChain()
 {
-    static Chain chain;
-    return chain;
+    // Never destroyed: handles handed out stay valid, and reachable, until the process ends.
+    static Chain* chain = new Chain;
+    return *chain;
 }
 
 std::ptrdiff_t IndexOf(std::int16_t refNum)
