@@ -291,6 +291,8 @@ public:
     explicit MDLSketchObj(MDLSketchID recordID = kSketch_Unknown) : id(recordID) {}
     MDLSketchObj(const MDLSketchObj&) = delete;
     MDLSketchObj& operator=(const MDLSketchObj&) = delete;
+    MDLSketchObj(MDLSketchObj&&) = default;
+    MDLSketchObj& operator=(MDLSketchObj&&) = default;
     virtual ~MDLSketchObj();
 
     // The whole record in the writer's form: header, payload, then the sub-records.
