@@ -7,6 +7,7 @@
 #include "vrTestSupport.h"
 
 #include "qkRealNum.h"
+#include "qkTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -267,7 +268,9 @@ TEST(Reaction, Topology)
     EXPECT_FALSE(twice.rxn.IsLinearReaction());
 
     // The answers are kept until Modified(false).
-    Scheme cached(3, {{0, 1}, {1, 2}});
+    // A > B > (no products) becomes A > B > A once the second step's products are set.
+    Scheme cached(2, {{0, 1}, {1, -1}});
+    EXPECT_TRUE(cached.rxn.IsLinearReaction());
     EXPECT_FALSE(cached.rxn.IsCyclicReaction());
     cached.rxn.GetStep(1)->SetProducts(cached.units[0], false);
     EXPECT_FALSE(cached.rxn.IsCyclicReaction());
@@ -806,8 +809,9 @@ TEST(ReactionMapper, WhenTheMapperRuns)
         EXPECT_EQ(c.mapped, rxn.GetAtomMap({r, 1}).size() == 1) << c.name;
         EXPECT_EQ(c.origin, rxn.GetCenterInfo() & 0xF) << c.name;
         EXPECT_EQ(78, rxn.GetMappingVersion()) << c.name;
-        if (c.mapped && c.origin == vrReaction::kMapGenerated)
+        if (c.mapped && c.origin == vrReaction::kMapGenerated) {
             EXPECT_TRUE(rxn.GetFlags().IsSet(vrMolFlags::AutoAaMap)) << c.name;
+        }
         ASSERT_EQ(1u, rxn.GetPairMaps().size()) << c.name;
         // Built once: a second call has nothing to do.
         EXPECT_FALSE(rxn.MakeAdvancedMap(0, 0, nullptr)) << c.name;
