@@ -21,11 +21,14 @@
 #include "ffUtils.h"
 
 class ZVXBond;
+class ZVXBracketedGroup;
+class ZVXChemicalProperty;
 class ZVXDocument;
 class ZVXFragment;
 class ZVXNode;
 class ZVXObject;
 class ZVXPage;
+class ZVXText;
 class MoleculeGenerator;
 
 enum MDLConnTabVersion : int { kMDLVersionNone = 0, kMDLVersionV2000 = 1, kMDLVersionV3000 = 2 };
@@ -309,6 +312,7 @@ struct MDLConnTabRGroupLogic {
 // external bond id to the inner atoms that bonds of contracted labels attach to it.
 using MDLIdNumbers = std::map<long, int>;
 using MDLIdAtomSets = std::map<long, std::set<int>>;
+using MDLPropertyList = std::vector<const ZVXChemicalProperty*>;
 
 struct MDLConnTabRGroup {
     MDLConnTabRGroup() = default;
@@ -446,6 +450,19 @@ public:
     // "MDLV30/STERAC_FROMTAG" and "MDLV30/STEREL_FROMTAG" take the first free group number.
     void CleanRacRelCollectionNames();
     void SetAANum(int atom, int mapNumber);
+    // Brackets as S-groups (multiple groups written out) and chemical properties as data
+    // S-groups (ffWriteMDLMolfileBrackets.cpp). With componentCheck a bracket reaching beyond
+    // this table's atoms makes no S-group.
+    void ReadBrackets(const ZVXObject* object, MDLIdNumbers& bondNumbers, const MDLPropertyList& properties,
+                      bool componentCheck);
+    void ReadBracket(const ZVXObject* object, const ZVXBracketedGroup* group, MDLIdNumbers& bondNumbers,
+                     MDLConnTabSGroup* parent, const MDLPropertyList& properties, std::vector<int>& atoms,
+                     bool componentCheck);
+    // The 3D query geometries and constraints among the object's children; ffTextError for a
+    // basis that names neither an atom nor a 3D object of this table.
+    void Read3DFeatures(const ZVXObject* object);
+    void ReadDataSGroups(const ZVXObject* object, MDLIdNumbers& bondNumbers, const MDLPropertyList& properties);
+    void ReadDataSGroup(MDLConnTabSGroup& group, const ZVXChemicalProperty* property, const ZVXText* text) const;
     // Oppositely charged atoms joined by a single bond become a neutral double bond.
     void CollapseZwitterions();
 
