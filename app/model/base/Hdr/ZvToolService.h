@@ -22,6 +22,8 @@ public:
     // Page::NothingLassoed: clears the page's lasso (the page itself answers when nothing of it
     // is lassoed).
     virtual void NothingLassoed(Page&) { throw MissingService(kName, "Page::NothingLassoed"); }
+    // Page::ModifiedLasso: marks the lassoed objects and the lasso area changed.
+    virtual void ModifiedLasso(Page&) { throw MissingService(kName, "Page::ModifiedLasso"); }
     // Page::ChangeBondOnTree: puts a bond into, or (false) takes it out of, the page's bond index.
     virtual void ChangeBondOnTree(Page&, ZVBond*, bool)
     {
