@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "Page.h"
 #include "ZvModelService.h"
+#include "ZvSelection.h"
 
 namespace {
 
@@ -15,6 +16,18 @@ public:
     {
         const Page* main = document.GetMainPage();
         return main ? main->GetScale() : nullptr;
+    }
+    Document* PageDocument(const Page& page) override { return page.GetDocument(); }
+    ZvSelection* PageLassoedOnly(const Page& page) override { return &page.LassoedOnly(); }
+    ZvSelection* DocumentLassoedOnly(const Document& document) override
+    {
+        const Page* main = document.GetMainPage();
+        return main ? &main->PageWideLassoedOnly() : nullptr;
+    }
+    ZvSelection* DocumentAllObjects(const Document& document) override
+    {
+        const Page* main = document.GetMainPage();
+        return main ? &main->PageWideAllObjects() : nullptr;
     }
 };
 
