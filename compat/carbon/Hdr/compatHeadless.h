@@ -23,6 +23,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace compat {
@@ -94,10 +95,15 @@ public:
     // `drop` the button goes up at the last one, where a window of the program or, outside them, a
     // given folder takes the drop.
     struct DragPath {
+        DragPath(std::vector<Point> points, std::string dropFolder = {}, bool drop = true,
+                 std::uint32_t modifiers = 0)
+            : points(std::move(points)), dropFolder(std::move(dropFolder)), drop(drop), modifiers(modifiers)
+        {
+        }
         std::vector<Point> points;
-        bool drop = true;
         std::string dropFolder;
-        std::uint32_t modifiers = 0;
+        bool drop;
+        std::uint32_t modifiers;
     };
     virtual void PushDragPath(DragPath path) = 0;
     // A drag from another program: items of flavours (type and bytes, in order) along the points,

@@ -94,7 +94,7 @@ TEST_F(DragTest, AnOutgoingDragSuppliesPromisesAndCanBeConstrained)
         mouse.y = 200;
         return noErr;
     });
-    headless.PushDragPath({.points = {{150, 250}, {450, 260}, {500, 280}}});
+    headless.PushDragPath({{{150, 250}, {450, 260}, {500, 280}}});
     EXPECT_EQ(TrackDrag(drag, Point{200, 200}, shiftKey), noErr);
     EXPECT_EQ(received, (std::vector<std::string>{"1:%PDF:0", "1:doc:0"}));
     EXPECT_EQ(supplied, 1);
@@ -107,14 +107,14 @@ TEST_F(DragTest, AnOutgoingDragSuppliesPromisesAndCanBeConstrained)
     EXPECT_EQ(downModifiers, shiftKey);
 
     // Outside the windows a folder may take it; without a scripted path the user let go at once.
-    headless.PushDragPath({.points = {{900, 900}}, .dropFolder = "/home/user/.local/share/Trash"});
+    headless.PushDragPath({{{900, 900}}, "/home/user/.local/share/Trash"});
     EXPECT_EQ(TrackDrag(drag, Point{200, 200}, 0), noErr);
     std::string folder;
     GetDropLocation(drag, folder);
     EXPECT_EQ(folder, "/home/user/.local/share/Trash");
-    headless.PushDragPath({.points = {{900, 900}}});
+    headless.PushDragPath({{{900, 900}}});
     EXPECT_EQ(TrackDrag(drag, Point{200, 200}, 0), userCanceledErr);
-    headless.PushDragPath({.points = {{250, 250}}});
+    headless.PushDragPath({{{250, 250}}});
     EXPECT_EQ(TrackDrag(drag, Point{200, 200}, 0), userCanceledErr) << "the source window refuses it here";
     EXPECT_EQ(TrackDrag(drag, Point{200, 200}, 0), userCanceledErr);
     EXPECT_EQ(DisposeDrag(drag), noErr);
