@@ -39,6 +39,6 @@ void StopWatchCursorTimer();
 void StopWatch();
 // One animation step: nothing while the animation is stopped, while another window than the front
 // document window has the user focus, or while an application-modal window of the dialog layer
-// runs; the first step only notes the time; later steps show the next picture of the watch once
-// more than 10 ticks have passed since the last picture.
+// runs; the first step of a run only notes the time; later steps show the next picture of the
+// watch once more than 10 ticks have passed since the last picture.
 void CursorTimer(compat::EventLoopTimerRef timer, void* data);

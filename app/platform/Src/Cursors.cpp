@@ -13,7 +13,8 @@
 namespace {
 
 compat::EventLoopTimerRef sAnimationTimer = nullptr;
-// The animation's last picture time (ticks; noted at the first step) and its picture count.
+// The animation's last picture time (ticks; noted at the first step of each run) and its picture
+// count.
 std::optional<std::uint32_t> sLastStep;
 std::uint32_t sAnimationStep = 0;
 
@@ -93,6 +94,7 @@ void StartWatchCursorTimer()
     // Showing the watch may have started the animation already.
     if (AnimationRunning())
         return;
+    sLastStep.reset();
     sAnimationTimer = compat::InstallEventLoopTimer(0, 1.0 / 6.0, [](compat::EventLoopTimerRef timer) {
         CursorTimer(timer, nullptr);
     });

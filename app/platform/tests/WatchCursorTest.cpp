@@ -176,18 +176,21 @@ TEST_F(WatchTest, TheWatchShowsWhenDueAndAnimatesAfterMoreThanTenTicks)
     EXPECT_FALSE(WatchCursorTimer::WatchShowing());
     headless.Advance(0.4);
     EXPECT_FALSE(WatchCursorTimer::WatchShowing());
-    const int before = CursorChanges();
     headless.Advance(0.2);  // t = 0.6: past the due time
     EXPECT_TRUE(WatchCursorTimer::WatchShowing());
-    // The animation notes the time at its first step, then shows a picture whenever more than 10
-    // ticks have passed: at 1/6 s steps that is every second step.
-    const std::uint32_t start = compat::TickCount();
+    // The animation's first step notes the time; then it shows a picture whenever more than 10
+    // ticks have passed since the last one: at its 1/6 s steps that is every second step.
+    int before = CursorChanges();
     headless.Advance(1.0 / 6.0);
     EXPECT_EQ(CursorChanges(), before) << "exactly 10 ticks after the first step";
     headless.Advance(1.0 / 6.0);
-    EXPECT_EQ(CursorChanges(), before + 1);
+    ASSERT_EQ(CursorChanges(), before + 1);
     EXPECT_EQ(compat::GetCursorState().name, "wait");
-    EXPECT_GE(compat::TickCount() - start, 20u);
+    before = CursorChanges();
+    headless.Advance(1.0 / 6.0);
+    EXPECT_EQ(CursorChanges(), before) << "exactly 10 ticks after the last picture";
+    headless.Advance(1.0 / 6.0);
+    EXPECT_EQ(CursorChanges(), before + 1);
 
     // The watch keeps the cursor; no step while a modal window of the dialog layer runs, or while
     // another window than the front document window has the focus.
