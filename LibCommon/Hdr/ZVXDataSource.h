@@ -26,6 +26,15 @@ public:
     virtual bool IgnoreObject(std::uint16_t tag, const ZVXObject* parent) const;
     // Bytes left to read, when the source can tell.
     virtual std::optional<std::uint64_t> BytesRemaining();
+    // Where the next byte comes from, when the source can tell.
+    virtual std::optional<std::uint64_t> Offset() const;
+
+    // A record's tag. The source keeps it and the offset where it starts, so that an error can
+    // say where the reading stood.
+    std::uint16_t GetTag();
+    // "(tag 0x0200 at byte offset 58)", or what was being read when no tag was: the header, or
+    // a tag that could not be read whole.
+    std::string ReadingPlace() const;
 
     bool IsBigEndian() const { return m_bigEndian; }
     void SetBigEndian(bool bigEndian) { m_bigEndian = bigEndian; }
@@ -53,19 +62,26 @@ private:
     template <class Buffer> void ReadBounded(Buffer& buffer, std::size_t length);
 
     bool m_bigEndian = false;
+    enum class TagState { None, Reading, Read } m_tagState = TagState::None;
+    std::uint16_t m_tag = 0;
+    std::optional<std::uint64_t> m_tagOffset;
 };
 
 // Reads a binary value from a standard input stream it does not own.
 class ZVXistream : public ZVXDataSource {
 public:
-    explicit ZVXistream(std::istream& stream) : m_stream(&stream) {}
+    explicit ZVXistream(std::istream& stream);
 
     void GetBytes(void* buffer, std::size_t count) override;
     void SkipBytes(std::size_t count) override;
     std::optional<std::uint64_t> BytesRemaining() override;
+    // The stream position (counted from where it stood at construction when it cannot tell).
+    std::optional<std::uint64_t> Offset() const override { return m_start + m_consumed; }
 
 private:
     std::istream* m_stream;
+    std::uint64_t m_start = 0;
+    std::uint64_t m_consumed = 0;
 };
 
 // Reads from bytes in memory that it does not own.
@@ -77,6 +93,7 @@ public:
     void GetBytes(void* buffer, std::size_t count) override;
     void SkipBytes(std::size_t count) override;
     std::optional<std::uint64_t> BytesRemaining() override { return m_size - m_pos; }
+    std::optional<std::uint64_t> Offset() const override { return m_pos; }
 
     std::size_t Position() const { return m_pos; }
 

@@ -8,9 +8,10 @@ class ZVXDocument;
 
 // Reads a document with the standard object classes; the caller owns the result. A file whose
 // byte-order mark reads 01 02 03 04 is read most significant byte first. A first record that is
-// not a document gives null. Any error (a bad signature: std::runtime_error "Not a ZVX file";
-// the end of input, format errors of the records and of the classes) is rethrown when rethrow
-// is set and gives null otherwise; nothing read is kept either way.
+// not a document gives null. Any error (a bad signature "Not a ZVX file"; the end of input,
+// format errors of the records and of the classes) is rethrown when rethrow is set, as a
+// std::runtime_error whose text adds where the reading stood ("(tag 0x0200 at byte offset
+// 58)"), and gives null otherwise; nothing read is kept either way.
 ZVXDocument* ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow);
 
 // Writes the document (nothing for null), little-endian. Its record always begins with an

@@ -344,9 +344,35 @@ struct MDLConnTabTemplate;
 
 // ----------------------------------------------------------------------- the table
 
-// The limits that keep a counts line from exhausting memory.
-constexpr int kMDLMaxAtomsOrBonds = 100000;
-constexpr int kMDLMaxSGroups = 10000;
+// The records that one reading of a file may make unless its caller says otherwise: far more
+// than real files hold.
+constexpr long kMDLDefaultRecordBudget = 1000000;
+// The default records a file may leave between the atoms or bonds it lists: a few in a sloppy
+// file, none in a sound one.
+constexpr long kMDLMaxSkippedRecords = 1000;
+
+// The records left to one reading of a file. Every table read from the file draws on the same
+// budget: atoms, bonds, S-groups, S-texts, 3D features, collections and the tables themselves.
+// Records are placed by number, so a number may skip over records the file never lists; those
+// default records count too, and no more than kMDLMaxSkippedRecords of them are made, since they
+// cost memory that no line of the file pays for. So neither counts lines nor record numbers can
+// make a small file cost unbounded memory or time, however many tables it holds.
+class MDLRecordBudget {
+public:
+    explicit MDLRecordBudget(long limit = kMDLDefaultRecordBudget) : mLimit(limit) {}
+
+    // Takes count records, of which skipped were skipped over rather than read; ffTextError with
+    // the tracker's line when the budget or the allowance of skipped records runs out.
+    void Spend(std::size_t count, const istreamTracker& in, std::size_t skipped = 0);
+    long Limit() const { return mLimit; }
+    long Used() const { return mUsed; }
+    long Skipped() const { return mSkipped; }
+
+private:
+    long mLimit;
+    long mUsed = 0;
+    long mSkipped = 0;
+};
 
 class MDLConnTab {
 public:
@@ -384,10 +410,12 @@ public:
 
     // Reading: a V2000 table from its counts line (handing a V3000 table to
     // ParseConnTabV3000), one atom list line, and a V3000 table from its BEGIN CTAB line, which
-    // must be the tracker's current line.
-    void ParseConnTab(istreamTracker& in);
+    // must be the tracker's current line. The records are taken from the file's budget, or from
+    // a default budget of the table's own when none is given. V3000 atom and bond lists grow
+    // from the records read (placed by number), never from the counts alone.
+    void ParseConnTab(istreamTracker& in, MDLRecordBudget* budget = nullptr);
     void ParseAtomListBlock(istreamTracker& in);
-    void ParseConnTabV3000(istreamTracker& in);
+    void ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget = nullptr);
 
     // Conversion to an exchange tree: a new document with one page holding the table.
     operator ZVXObject*() const;
@@ -419,8 +447,8 @@ public:
     bool cumuleneLabelling;
 
 private:
-    void ParsePropertiesBlock(istreamTracker& in);
-    void Parse3DFeatures(istreamTracker& in);
+    void ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budget);
+    void Parse3DFeatures(istreamTracker& in, MDLRecordBudget& budget);
     void ParseGenericQueryLine(istreamTracker& in);
     void FinishTable();
 };
@@ -440,10 +468,13 @@ struct MDLConnTabTemplate {
 class MDLMolFile : public MDLConnTab {
 public:
     explicit MDLMolFile(bool cumuleneLabelling = true) : MDLConnTab(cumuleneLabelling) {}
-    // Reads a molfile from the stream with the given line-end character.
-    MDLMolFile(std::istream& in, bool cumuleneLabelling, char eol);
+    // Reads a molfile from the stream with the given line-end character, making at most
+    // recordBudget records.
+    MDLMolFile(std::istream& in, bool cumuleneLabelling, char eol, long recordBudget = kMDLDefaultRecordBudget);
     MDLMolFile(const MDLMolFile& other);
+    MDLMolFile(MDLMolFile&& other) noexcept;
     MDLMolFile& operator=(const MDLMolFile& other) = default;
+    MDLMolFile& operator=(MDLMolFile&& other) noexcept;
     ~MDLMolFile() override;
 
     // Sets the version of every member table of every R-group, then its own.
@@ -458,8 +489,8 @@ public:
     const std::vector<MDLConnTabTemplate>* GetTemplates() const override { return &templates; }
 
     // Reads one molfile from the tracker's next line; false when the stream ends within the
-    // header.
-    bool ParseMolFile(istreamTracker& in);
+    // header. Records come from the budget given (a default one when none is).
+    bool ParseMolFile(istreamTracker& in, MDLRecordBudget* budget = nullptr);
 
     std::string name;
     std::string programLine;
@@ -473,8 +504,9 @@ public:
 class MDLRxnFile {
 public:
     MDLRxnFile();
-    // Reads an RXN file (V2000 or V3000); cumuleneLabelling goes to every component.
-    MDLRxnFile(std::istream& in, bool cumuleneLabelling, char eol);
+    // Reads an RXN file (V2000 or V3000); cumuleneLabelling goes to every component, and all
+    // components together make at most recordBudget records.
+    MDLRxnFile(std::istream& in, bool cumuleneLabelling, char eol, long recordBudget = kMDLDefaultRecordBudget);
 
     operator ZVXObject*() const;
 

@@ -1,6 +1,7 @@
 #include "CXmlDoc.h"
 
 #include <cctype>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -59,9 +60,11 @@ CXmlNode::~CXmlNode()
 
 CXmlNode* CXmlNode::CreateChild(const std::string& name)
 {
-    m_children.reserve(m_children.size() + 1);
-    m_children.push_back(new CXmlNode(name));
-    return m_children.back();
+    // The list grows geometrically, so that n siblings cost linear time; the node is owned
+    // before the list can fail to grow.
+    auto child = std::make_unique<CXmlNode>(name);
+    m_children.push_back(child.get());
+    return child.release();
 }
 
 void CXmlNode::AddAttribute(const std::string& name, const std::string& value)

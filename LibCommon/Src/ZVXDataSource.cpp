@@ -1,6 +1,7 @@
 #include "ZVXDataSource.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -21,6 +22,38 @@ bool ZVXDataSource::IgnoreTag(std::uint16_t, const ZVXObject*) const { return fa
 bool ZVXDataSource::IgnoreObject(std::uint16_t, const ZVXObject*) const { return false; }
 
 std::optional<std::uint64_t> ZVXDataSource::BytesRemaining() { return std::nullopt; }
+
+std::optional<std::uint64_t> ZVXDataSource::Offset() const { return std::nullopt; }
+
+std::uint16_t ZVXDataSource::GetTag()
+{
+    m_tagState = TagState::Reading;
+    m_tagOffset = Offset();
+    m_tag = GetUINT16();
+    m_tagState = TagState::Read;
+    return m_tag;
+}
+
+std::string ZVXDataSource::ReadingPlace() const
+{
+    std::string place;
+    switch (m_tagState) {
+    case TagState::None:
+        return "(in the header)";
+    case TagState::Reading:
+        place = "reading a tag";
+        break;
+    case TagState::Read: {
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "tag 0x%04X", static_cast<unsigned>(m_tag));
+        place = tag;
+        break;
+    }
+    }
+    if (m_tagOffset)
+        place += " at byte offset " + std::to_string(*m_tagOffset);
+    return "(" + place + ")";
+}
 
 void ZVXDataSource::ThrowEndOfInput() const { throw std::runtime_error(kEndOfInput); }
 
@@ -131,11 +164,22 @@ std::vector<std::uint8_t> ZVXDataSource::GetByteVector(std::size_t length)
     return bytes;
 }
 
+ZVXistream::ZVXistream(std::istream& stream) : m_stream(&stream)
+{
+    // Asking for the position must not change the stream's state.
+    const std::ios::iostate state = stream.rdstate();
+    const std::istream::pos_type start = state == std::ios::goodbit ? stream.tellg() : std::istream::pos_type(-1);
+    if (start != std::istream::pos_type(-1))
+        m_start = static_cast<std::uint64_t>(static_cast<std::streamoff>(start));
+    stream.clear(state);
+}
+
 void ZVXistream::GetBytes(void* buffer, std::size_t count)
 {
     if (count > static_cast<std::size_t>(std::numeric_limits<std::streamsize>::max()))
         ThrowEndOfInput();
     m_stream->read(static_cast<char*>(buffer), static_cast<std::streamsize>(count));
+    m_consumed += static_cast<std::uint64_t>(std::max<std::streamsize>(m_stream->gcount(), 0));
     if (m_stream->fail() || m_stream->bad())
         ThrowEndOfInput();
 }
@@ -147,6 +191,7 @@ void ZVXistream::SkipBytes(std::size_t count)
     if (count > static_cast<std::size_t>(std::numeric_limits<std::streamsize>::max()))
         ThrowEndOfInput();
     m_stream->ignore(static_cast<std::streamsize>(count));
+    m_consumed += static_cast<std::uint64_t>(std::max<std::streamsize>(m_stream->gcount(), 0));
     // ignore stops quietly at the end of input, so count what it skipped.
     if (m_stream->fail() || m_stream->bad() ||
         m_stream->gcount() != static_cast<std::streamsize>(count))

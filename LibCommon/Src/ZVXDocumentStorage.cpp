@@ -58,9 +58,10 @@ ZVXDocument* ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow)
             return nullptr;
         object.release();
         return document;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The reason, and where in the data the reading stood.
         if (rethrow)
-            throw;
+            throw std::runtime_error(std::string(error.what()) + " " + source.ReadingPlace());
         return nullptr;
     }
 }

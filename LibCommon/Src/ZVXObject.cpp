@@ -383,7 +383,7 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
     if (depth > kMaxReadDepth)
         throw std::runtime_error(kNestedTooDeeply);
     for (;;) {
-        const std::uint16_t tag = source.GetUINT16();
+        const std::uint16_t tag = source.GetTag();
         if (tag == 0)
             return;
         if (source.IgnoreObject(tag, this)) {
@@ -435,7 +435,7 @@ void ZVXObject::SkipObject(ZVXDataSource& source, unsigned depth)
         throw std::runtime_error(kNestedTooDeeply);
     source.GetUINT32();
     for (;;) {
-        const std::uint16_t tag = source.GetUINT16();
+        const std::uint16_t tag = source.GetTag();
         if (tag == 0)
             return;
         if (ZVXIsObjectTag(tag))

@@ -25,7 +25,7 @@ ZVXObject* ZVXObjectFactory::AllocateObject(std::int32_t id, std::uint16_t tag) 
 
 ZVXObject* ZVXObjectFactory::ReadOneObject(ZVXDataSource& source) const
 {
-    const std::uint16_t tag = source.GetUINT16();
+    const std::uint16_t tag = source.GetTag();
     std::unique_ptr<ZVXObject> object;
     if (ZVXIsObjectTag(tag)) {
         const auto id = static_cast<std::int32_t>(source.GetUINT32());

@@ -42,13 +42,28 @@ private:
     MDLConnTab& mTable;
 };
 
+// The list grows from the records read, so a count that the file does not live up to costs
+// nothing. When the file ends inside the block, the error says how far the block got beside
+// the format's own message.
 template <class Record>
-void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& records, int count)
+void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& records, int count, const char* what,
+               MDLRecordBudget& budget)
 {
     MDLConnTabReader<Record> reader(in, table);
-    records.reserve(records.size() + static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        records.push_back(reader());
+    for (int i = 0; i < count; ++i) {
+        try {
+            Record record = reader();
+            budget.Spend(1, in);
+            records.push_back(std::move(record));
+        } catch (const ffTextError& error) {
+            const bool cutShort = in.eof() && (in.line.empty() || std::string(error.what()) == kUnexpectedEnd);
+            if (!cutShort)
+                throw;
+            throw ffTextError(std::string(error.what()) + " The file ends after " + std::to_string(i) + " of "
+                                  + std::to_string(count) + " " + what + ".",
+                              error.LineNumber(), error.LineText());
+        }
+    }
 }
 
 std::string Trimmed(const std::string& text)
@@ -180,8 +195,10 @@ MDLConnTabSText::MDLConnTabSText(istreamTracker& in, int, MDLConnTab&)
 
 // ----------------------------------------------------------------------- the table
 
-void MDLConnTab::ParseConnTab(istreamTracker& in)
+void MDLConnTab::ParseConnTab(istreamTracker& in, MDLRecordBudget* budget)
 {
+    MDLRecordBudget own;
+    MDLRecordBudget& records = budget ? *budget : own;
     const std::string& line = in.getline();
     if (in.eof())
         Fail(in, kUnexpectedEnd);
@@ -209,20 +226,21 @@ void MDLConnTab::ParseConnTab(istreamTracker& in)
     } else if (versionText == "V3000" && atomCount == 0 && bondCount == 0) {
         version = kMDLVersionV3000;
         in.getline();
-        ParseConnTabV3000(in);
+        ParseConnTabV3000(in, &records);
         return;
     } else {
         version = kMDLVersionNone;
     }
 
+    records.Spend(1, in);  // the table itself
     if (atomCount != 0 || bondCount != 0 || atomListCount != 0 || stextCount != 0) {
-        ReadBlock(in, *this, atoms, atomCount);
-        ReadBlock(in, *this, bonds, bondCount);
+        ReadBlock(in, *this, atoms, atomCount, "atom lines", records);
+        ReadBlock(in, *this, bonds, bondCount, "bond lines", records);
         for (int i = 0; i < atomListCount; ++i)
             ParseAtomListBlock(in);
-        ReadBlock(in, *this, stexts, stextCount);
+        ReadBlock(in, *this, stexts, stextCount, "S-text entries", records);
     }
-    ParsePropertiesBlock(in);
+    ParsePropertiesBlock(in, records);
     FinishTable();
 }
 
@@ -291,7 +309,7 @@ std::string Columns(const std::string& line, std::size_t start, std::size_t coun
 
 } // namespace
 
-void MDLConnTab::ParsePropertiesBlock(istreamTracker& in)
+void MDLConnTab::ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budget)
 {
     bool radicalSeen = false;
     bool chargeSeen = false;
@@ -415,6 +433,7 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in)
                 rgroupLogic.push_back(logic);
             } else if (kind == "STY") {
                 ForEachEntry(line, [&](int number, unsigned long at) {
+                    budget.Spend(1, in);
                     sgroups.emplace_back(number, Columns(line, at, 3));
                 });
             } else if (kind == "SST") {
@@ -502,7 +521,7 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in)
             } else if (kind == "SCD" || kind == "SED") {
                 FindSGroup(getint(line, 7, 3), in).fieldData.push_back(Columns(line, 11, 69));
             } else if (kind == "$3D") {
-                Parse3DFeatures(in);
+                Parse3DFeatures(in, budget);
             } else if (kind == "SAP") {
                 MDLConnTabSGroup& group = FindSGroup(getint(line, 7, 3), in);
                 const int count = getint(line, 10, 3);
@@ -525,7 +544,7 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in)
     }
 }
 
-void MDLConnTab::Parse3DFeatures(istreamTracker& in)
+void MDLConnTab::Parse3DFeatures(istreamTracker& in, MDLRecordBudget& budget)
 {
     const int count = getint(in.line, 6, 3);
     auto nextLine = [&]() -> const std::string& {
@@ -590,8 +609,10 @@ void MDLConnTab::Parse3DFeatures(istreamTracker& in)
             for (unsigned long i = 0; i < 20 && more > 0; ++i, --more)
                 feature.basis.push_back(getint(continuation, 6 + 3 * i, 3));
         }
-        if (feature.type >= -17 && feature.type <= -1)
+        if (feature.type >= -17 && feature.type <= -1) {
+            budget.Spend(1, in);
             features3D.push_back(std::move(feature));
+        }
     }
 }
 

@@ -78,11 +78,26 @@ void Warn(const MDLConnTab& table, const istreamTracker& in, const char* before,
     table.ShowWarning(before + std::to_string(value) + after, in.lineNumber, in.line);
 }
 
+// Records are placed by number: a number within the declared count that lies beyond the list
+// grows it, the records skipped over staying default ones. Every new slot is taken from the
+// budget, so a number alone cannot make a small file cost memory that its lines do not hold.
+// listed tells whether the record of that number is the one being read.
+template <class Record>
+void GrowTo(std::vector<Record>& list, int number, int declared, bool listed, MDLRecordBudget& budget,
+            const istreamTracker& in)
+{
+    if (number < 1 || number > declared || static_cast<std::size_t>(number) <= list.size())
+        return;
+    const std::size_t added = static_cast<std::size_t>(number) - list.size();
+    budget.Spend(added, in, listed ? added - 1 : added);
+    list.resize(static_cast<std::size_t>(number));
+}
+
 // One logical line of the table being read.
 class V3000LineReader {
 public:
-    V3000LineReader(MDLConnTab& table, istreamTracker& in, const std::string& text)
-        : mTable(table), mIn(in), mText(text)
+    V3000LineReader(MDLConnTab& table, istreamTracker& in, const std::string& text, MDLRecordBudget& budget)
+        : mTable(table), mIn(in), mText(text), mBudget(budget)
     {
     }
 
@@ -99,17 +114,26 @@ public:
     void LinkNode();
 
 private:
+    // The atom of a number within the declared count, which the list grows to hold; listed
+    // when the line being read is that atom's own.
+    MDLConnTabAtom& PlacedAtom(int number, bool listed)
+    {
+        GrowTo(mTable.atoms, number, mTable.atomCount, listed, mBudget, mIn);
+        mTable.CheckAtomNum(number, mIn);
+        return mTable.Atom(number);
+    }
+
     MDLConnTab& mTable;
     istreamTracker& mIn;
     const std::string& mText;
+    MDLRecordBudget& mBudget;
     std::size_t mPosition = 0;
 };
 
 void V3000LineReader::Atom()
 {
     const int index = Int();
-    mTable.CheckAtomNum(index, mIn);
-    MDLConnTabAtom& atom = mTable.Atom(index);
+    MDLConnTabAtom& atom = PlacedAtom(index, true);
     atom.number = index;
     atom.symbol = Word();
     atom.x = Real();
@@ -184,6 +208,7 @@ void V3000LineReader::Atom()
 void V3000LineReader::Bond()
 {
     const int index = Int();
+    GrowTo(mTable.bonds, index, mTable.bondCount, true, mBudget, mIn);
     mTable.CheckBondNum(index, mIn);
     MDLConnTabBond& bond = mTable.Bond(index);
     bond.number = index;
@@ -217,8 +242,8 @@ void V3000LineReader::Bond()
             bond.stereoCareBox = value != "0";
         }
     }
-    mTable.Atom(bond.atom1).bondNumbers.push_back(index);
-    mTable.Atom(bond.atom2).bondNumbers.push_back(index);
+    PlacedAtom(bond.atom1, false).bondNumbers.push_back(index);
+    PlacedAtom(bond.atom2, false).bondNumbers.push_back(index);
 }
 
 void V3000LineReader::SGroup()
@@ -229,6 +254,7 @@ void V3000LineReader::SGroup()
         return;
     const int index = ToInt(first);
     const std::string type = Word();
+    mBudget.Spend(1, mIn);
     mTable.sgroups.emplace_back(index, type);
     MDLConnTabSGroup& group = mTable.sgroups.back();
     group.externalIndex = Int();
@@ -348,12 +374,16 @@ void V3000LineReader::Object3D()
             feature.text = value;
         }
     }
+    mBudget.Spend(1, mIn);
     mTable.features3D.push_back(std::move(feature));
 }
 
 void V3000LineReader::Collection()
 {
-    MDLConnTabCollection& collection = mTable.FindCollection(Word());
+    const std::string name = Word();
+    if (!mTable.HasCollection(name))
+        mBudget.Spend(1, mIn);
+    MDLConnTabCollection& collection = mTable.FindCollection(name);
     std::string key, value;
     while (Pair(key, value)) {
         if (key == "ATOMS")
@@ -381,8 +411,7 @@ void V3000LineReader::LinkNode()
         return;
     std::string word = Word();
     const int inAtom = word.empty() ? 1 : ToInt(word);
-    mTable.CheckAtomNum(inAtom, mIn);
-    MDLConnTabAtom& atom = mTable.Atom(inAtom);
+    MDLConnTabAtom& atom = PlacedAtom(inAtom, false);
     atom.linkMax = maxRepeat;
     atom.linkOuter1 = Int();
     if (bondCount > 1) {
@@ -462,12 +491,15 @@ bool ReadV3000KeyValue(const std::string& text, std::size_t& position, std::stri
 
 // ----------------------------------------------------------------------- the table
 
-void MDLConnTab::ParseConnTabV3000(istreamTracker& in)
+void MDLConnTab::ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget)
 {
     if (in.eof())
         return;
     if (!StartsWith(in.line, "M  V30 BEGIN CTAB"))
         Fail(in, kNotAMolfile);
+    MDLRecordBudget own;
+    MDLRecordBudget& records = budget ? *budget : own;
+    records.Spend(1, in);  // the table itself
 
     // A last line without its line end is still acted on.
     auto nextLine = [&]() -> bool {
@@ -494,18 +526,11 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in)
         const int chiralFlag = count();
         if (atomsDeclared < 0 || bondsDeclared < 0 || sgroupsDeclared < 0)
             Fail(in, kNotAMolfile);
-        // The lists are sized at once: a counts line must not ask for more than a file can hold.
-        if (atomsDeclared > kMDLMaxAtomsOrBonds || bondsDeclared > kMDLMaxAtomsOrBonds || sgroupsDeclared > kMDLMaxSGroups)
-            Fail(in, "The counts line asks for more atoms, bonds or S-groups than can be read.");
+        // The counts only bound the numbers of the records: the lists grow as records are read.
         atomCount = atomsDeclared;
         bondCount = bondsDeclared;
         stextCount = sgroupsDeclared;
         chiral = chiralFlag == 1;
-        if (atomCount != 0 || bondCount != 0 || stextCount != 0) {
-            atoms.resize(static_cast<std::size_t>(atomCount));
-            bonds.resize(static_cast<std::size_t>(bondCount));
-            sgroups.reserve(static_cast<std::size_t>(stextCount));
-        }
     }
 
     std::string block;
@@ -539,7 +564,7 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in)
             logical.pop_back();
             continue;
         }
-        V3000LineReader reader(*this, in, logical);
+        V3000LineReader reader(*this, in, logical, records);
         if (block == "ATOM")
             reader.Atom();
         else if (block == "BOND")

@@ -246,9 +246,16 @@ std::string BinaryZVX(std::istream& in, const std::string& head, bool firstAttem
     return CanonicalType(Format::ZVX);
 }
 
-std::string Reaction(std::istream& in, char eol, int options, std::unique_ptr<ZVXObject>& tree)
+// The records an MDL reading may make: the caller's object limit, else the readers' own budget.
+long RecordBudget(const ffReadLimits& limits)
 {
-    MDLRxnFile reaction(in, true, eol);
+    return limits.maxObjects > 0 ? limits.maxObjects : kMDLDefaultRecordBudget;
+}
+
+std::string Reaction(std::istream& in, char eol, int options, const ffReadLimits& limits,
+                     std::unique_ptr<ZVXObject>& tree)
+{
+    MDLRxnFile reaction(in, true, eol, RecordBudget(limits));
     if (options & kffKeepFileCoordinates) {
         // Each component is placed by its own setting.
         reaction.offsetToOrigin = false;
@@ -266,13 +273,14 @@ std::string Reaction(std::istream& in, char eol, int options, std::unique_ptr<ZV
     return CanonicalType(Format::RXN);
 }
 
-std::string Molfile(std::istream& in, const std::string& head, char eol, int options, std::unique_ptr<ZVXObject>& tree)
+std::string Molfile(std::istream& in, const std::string& head, char eol, int options, const ffReadLimits& limits,
+                    std::unique_ptr<ZVXObject>& tree)
 {
     // A reaction file given as a molfile: the reaction row's attempt, whose content test this
     // head passes.
     if (StartsWith(head, "$RXN"))
-        return Reaction(in, eol, options, tree);
-    MDLMolFile molfile(in, true, eol);
+        return Reaction(in, eol, options, limits, tree);
+    MDLMolFile molfile(in, true, eol, RecordBudget(limits));
     if (options & kffKeepFileCoordinates) {
         molfile.offsetToOrigin = false;
         for (MDLConnTabRGroup& rgroup : molfile.rgroups)
@@ -311,7 +319,8 @@ std::string InChI(std::istream& in, std::unique_ptr<ZVXObject>& tree)
 
 // The attempt itself; a reader's exception passes through. On success tree holds the new tree.
 std::string Attempt(std::istream& in, const std::string& head, Format format, std::string* errorText, bool binary,
-                    bool firstAttempt, char eol, int options, std::unique_ptr<ZVXObject>& tree)
+                    bool firstAttempt, char eol, int options, const ffReadLimits& limits,
+                    std::unique_ptr<ZVXObject>& tree)
 {
     const bool text = !binary || ((format == Format::ZVXML || format == Format::CML) && StartsWithByteOrderMark(head));
     switch (format) {
@@ -337,9 +346,9 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
         return ok ? CanonicalType(Format::ZVXML) : std::string();
     }
     case Format::Molfile:
-        return Molfile(in, head, eol, options, tree);
+        return Molfile(in, head, eol, options, limits, tree);
     case Format::RXN:
-        return StartsWith(head, "$RXN") ? Reaction(in, eol, options, tree) : std::string();
+        return StartsWith(head, "$RXN") ? Reaction(in, eol, options, limits, tree) : std::string();
     case Format::SMILES: {
         if (!LooksLikeSMILES(head))
             return std::string();
@@ -425,8 +434,23 @@ void KeepOwnComplaint(const std::string& type, const std::string& ownError, std:
         *errorText = ownError;
 }
 
+// Everything one read shares between its wrappers: the caller's limits and the types tried.
+struct ReadState {
+    const ffReadLimits& limits;
+    std::vector<std::string> tried;
+
+    std::string Try(std::istream* in, const std::string& head, const std::string& type, std::unique_ptr<ZVXObject>& result,
+                    std::string* errorText, bool binary, bool firstAttempt, char eol, int options)
+    {
+        if (std::find(tried.begin(), tried.end(), type) == tried.end())
+            tried.push_back(type);
+        return ffReadOneFile(in, head, type, result, errorText, binary, firstAttempt, eol, options, limits);
+    }
+};
+
 std::string ReadAny(std::istream* in, const std::string& mimeType, const std::vector<std::string>& acceptable,
-                    std::unique_ptr<ZVXObject>& result, int options, std::string* errorText, unsigned opened)
+                    std::unique_ptr<ZVXObject>& result, int options, std::string* errorText, unsigned opened,
+                    ReadState& state)
 {
     if (errorText)
         errorText->clear();
@@ -448,7 +472,7 @@ std::string ReadAny(std::istream* in, const std::string& mimeType, const std::ve
         in->seekg(position);
     };
 
-    std::string type = ffReadOneFile(in, head, mimeType, result, errorText, binary, true, eol, options);
+    std::string type = state.Try(in, head, mimeType, result, errorText, binary, true, eol, options);
     if (!type.empty())
         return type;
     const std::string ownError = errorText ? *errorText : std::string();
@@ -462,7 +486,7 @@ std::string ReadAny(std::istream* in, const std::string& mimeType, const std::ve
             if (other == mimeType)
                 continue;
             rewind();
-            type = ffReadOneFile(in, head, other, result, errorText, binary, false, eol, options);
+            type = state.Try(in, head, other, result, errorText, binary, false, eol, options);
             if (!type.empty())
                 return type;
         }
@@ -475,7 +499,7 @@ std::string ReadAny(std::istream* in, const std::string& mimeType, const std::ve
         if (const std::optional<std::streamoff> fork = AppleSingleDataFork(*in)) {
             in->clear();
             in->seekg(*fork);
-            type = ReadAny(in, mimeType, acceptable, result, options, errorText, opened | kAppleSingle);
+            type = ReadAny(in, mimeType, acceptable, result, options, errorText, opened | kAppleSingle, state);
             KeepOwnComplaint(type, ownError, errorText);
             return type;
         }
@@ -492,7 +516,7 @@ std::string ReadAny(std::istream* in, const std::string& mimeType, const std::ve
         in->read(header, sizeof header);
         if (in->eof())
             return std::string();
-        type = ReadAny(in, mimeType, acceptable, result, options, errorText, opened | kMacBinary);
+        type = ReadAny(in, mimeType, acceptable, result, options, errorText, opened | kMacBinary, state);
         KeepOwnComplaint(type, ownError, errorText);
         return type;
     }
@@ -518,7 +542,7 @@ std::string ReadAny(std::istream* in, const std::string& mimeType, const std::ve
     if (!reduced.empty()) {
         std::istringstream inner(std::string(decodedBytes.get(), static_cast<std::size_t>(decodedSize)));
         type = ReadAny(&inner, IsSMILESType(mimeType) ? reduced.front() : mimeType, reduced, result, options, errorText,
-                       opened | kBase64);
+                       opened | kBase64, state);
         if (!type.empty())
             return type;
     }
@@ -533,11 +557,52 @@ void SetError(std::string* errorText, const std::string& text)
         *errorText = text;
 }
 
+// The objects of a tree, counted up to one more than limit; without recursion, since trees
+// read from outside data may be deep.
+long CountObjects(const ZVXObject* root, long limit)
+{
+    long count = 0;
+    std::vector<const ZVXObject*> pending;
+    if (root)
+        pending.push_back(root);
+    while (!pending.empty() && count <= limit) {
+        const ZVXObject* object = pending.back();
+        pending.pop_back();
+        ++count;
+        for (const auto& [tag, child] : object->Children())
+            pending.push_back(child);
+    }
+    return count;
+}
+
+// The bytes from the stream's position to its end, when the stream can tell.
+std::optional<std::uint64_t> BytesLeft(std::istream& in)
+{
+    const std::istream::pos_type here = in.tellg();
+    if (here == std::istream::pos_type(-1))
+        return std::nullopt;
+    in.seekg(0, std::ios::end);
+    const std::istream::pos_type end = in.tellg();
+    in.clear();
+    in.seekg(here);
+    if (end == std::istream::pos_type(-1) || end < here)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(end - here);
+}
+
+std::string TypeList(const std::vector<std::string>& types)
+{
+    std::string list;
+    for (const std::string& type : types)
+        list += (list.empty() ? "" : ", ") + (type.empty() ? std::string("(no type)") : type);
+    return list;
+}
+
 }  // namespace
 
 std::string ffReadOneFile(std::istream* in, const std::string& head, const std::string& mimeType,
                           std::unique_ptr<ZVXObject>& result, std::string* errorText, bool binary, bool firstAttempt,
-                          char eol, int options)
+                          char eol, int options, const ffReadLimits& limits)
 {
     if (errorText)
         errorText->clear();
@@ -546,7 +611,12 @@ std::string ffReadOneFile(std::istream* in, const std::string& head, const std::
         return std::string();
     try {
         std::unique_ptr<ZVXObject> tree;
-        const std::string type = Attempt(*in, head, *format, errorText, binary, firstAttempt, eol, options, tree);
+        const std::string type =
+            Attempt(*in, head, *format, errorText, binary, firstAttempt, eol, options, limits, tree);
+        if (!type.empty() && limits.maxObjects > 0 && CountObjects(tree.get(), limits.maxObjects) > limits.maxObjects) {
+            SetError(errorText, "The data holds more than " + std::to_string(limits.maxObjects) + " objects.");
+            return std::string();
+        }
         if (!type.empty())
             result = std::move(tree);
         return type;
@@ -568,12 +638,29 @@ std::string ffReadOneFile(std::istream* in, const std::string& head, const std::
 }
 
 std::string ffReadAnyFile(std::istream* in, const std::string& mimeType, const std::vector<std::string>& acceptable,
-                          std::unique_ptr<ZVXObject>& result, int options, std::string* errorText)
+                          std::unique_ptr<ZVXObject>& result, int options, std::string* errorText,
+                          const ffReadLimits& limits)
 {
     // The readers' failures are caught in each attempt; this catches those of the stream itself
     // between them (a stream set to throw on failure).
     try {
-        return ReadAny(in, mimeType, acceptable, result, options, errorText, 0);
+        if (in && limits.maxBytes > 0) {
+            const std::optional<std::uint64_t> size = BytesLeft(*in);
+            if (size && *size > limits.maxBytes) {
+                SetError(errorText, "The data is larger than the " + std::to_string(limits.maxBytes)
+                                        + " bytes that may be read.");
+                return std::string();
+            }
+        }
+        ReadState state{limits, {}};
+        const std::string type = ReadAny(in, mimeType, acceptable, result, options, errorText, 0, state);
+        // A caller always has something to show: when no reader had a complaint, which types
+        // were tried.
+        if (type.empty() && errorText && errorText->empty())
+            *errorText = !in                 ? std::string("There is no data to read.")
+                         : state.tried.empty() ? std::string("The stream cannot be read: it cannot tell its position.")
+                                               : "The data was not recognised as any of: " + TypeList(state.tried) + ".";
+        return type;
     } catch (const std::exception& error) {
         SetError(errorText, error.what());
     }

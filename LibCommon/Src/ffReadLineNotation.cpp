@@ -52,6 +52,18 @@ bool InOrganicSubset(int element)
 
 [[noreturn]] void Fail(const char* message) { throw ffSMILESError(message); }
 
+// "non-matching branch", naming the ring bond left open and where its atom stands (counted from 1).
+[[noreturn]] void FailOpenRing(const IndexedSeedAtom& ring, const LineNotationMol& mol, const char* where)
+{
+    std::string message = "non-matching branch (ring bond " + std::to_string(ring.ringNumber);
+    const int position = ring.atom >= 0 && static_cast<size_t>(ring.atom) < mol.atoms.size()
+                             ? mol.atoms[static_cast<size_t>(ring.atom)].textPosition
+                             : -1;
+    if (position >= 0)
+        message += " of the atom at character " + std::to_string(position + 1);
+    throw ffSMILESError(message + " is " + where + ")");
+}
+
 int OtherAtom(const LineNotationBond& bond, int atom) { return bond.atom1 == atom ? bond.atom2 : bond.atom1; }
 
 }  // namespace
@@ -250,7 +262,7 @@ void SMILESParser::ReactionSeparator()
     // A ring bond or branch from one part of a reaction into another would
     // join a reactant to a product.
     if (!openClosures.empty())
-        Fail("non-matching branch");
+        FailOpenRing(openClosures.front(), *mol, "not closed before the reaction arrow");
     if (levels.size() > 1)
         Fail("parenthesis mismatch");
     if (separatorCount == 0 && Peek(1) == '>') {
@@ -762,7 +774,7 @@ void SMILESParser::ParseQuotedAtom()
 void SMILESParser::CheckParseError() const
 {
     if (!openClosures.empty())
-        Fail("non-matching branch");
+        FailOpenRing(openClosures.front(), *mol, "never closed");
     if (levels.size() > 1)
         Fail("parenthesis mismatch");
     if (levels.size() > 1)

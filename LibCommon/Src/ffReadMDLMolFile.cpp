@@ -58,7 +58,7 @@ MDLConnTabRGroupLogic ReadV3000RLogic(const std::string& line, int number)
 // "M  V30 END RGROUP". R-group n is entry n-1 of rgroups, which grows as needed; a later block
 // of the same number adds members. False, with nothing read, when n is below 1.
 bool ReadV3000RGroup(istreamTracker& in, std::vector<MDLConnTabRGroup>& rgroups,
-                     std::vector<MDLConnTabRGroupLogic>& logic, bool offsetToOrigin)
+                     std::vector<MDLConnTabRGroupLogic>& logic, bool offsetToOrigin, MDLRecordBudget& budget)
 {
     const int number = qk::qkStrToInt(in.line.c_str() + 20);
     if (number < 1)
@@ -79,14 +79,14 @@ bool ReadV3000RGroup(istreamTracker& in, std::vector<MDLConnTabRGroup>& rgroups,
         MDLConnTab member(true);
         member.offsetToOrigin = offsetToOrigin;
         member.SetVersion(kMDLVersionV3000);
-        member.ParseConnTabV3000(in);
+        member.ParseConnTabV3000(in, &budget);
         rgroup.members.push_back(std::move(member));
     }
     return true;
 }
 
 // One "M  V30 TEMPLATE number word" line (the tracker's current line) and the table after it.
-MDLConnTabTemplate ReadV3000Template(istreamTracker& in)
+MDLConnTabTemplate ReadV3000Template(istreamTracker& in, MDLRecordBudget& budget)
 {
     MDLConnTabTemplate result;
     std::istringstream fields(in.line.substr(16));
@@ -107,7 +107,7 @@ MDLConnTabTemplate ReadV3000Template(istreamTracker& in)
 
     in.getline();
     result.table.SetVersion(kMDLVersionV3000);
-    result.table.ParseConnTabV3000(in);
+    result.table.ParseConnTabV3000(in, &budget);
 
     // A leaving group is a one-atom "LGRP" S-group; attachment points name it by their id.
     std::set<int> leaving;
@@ -126,7 +126,7 @@ MDLConnTabTemplate ReadV3000Template(istreamTracker& in)
 
 // The R-groups of a V2000 R-group file, after the root table: "$RGP", the number, then member
 // tables each between "$CTAB" and "$END CTAB", up to "$END RGP"; anything but "$RGP" ends them.
-void ReadV2000RGroups(istreamTracker& in, std::vector<MDLConnTabRGroup>& rgroups)
+void ReadV2000RGroups(istreamTracker& in, std::vector<MDLConnTabRGroup>& rgroups, MDLRecordBudget& budget)
 {
     in.getline();  // $END CTAB of the root table
     if (in.eof())
@@ -141,7 +141,7 @@ void ReadV2000RGroups(istreamTracker& in, std::vector<MDLConnTabRGroup>& rgroups
             if (in.line == "$END RGP")
                 break;
             MDLConnTab member(true);
-            member.ParseConnTab(in);
+            member.ParseConnTab(in, &budget);
             in.getline();  // $END CTAB
             rgroup.members.push_back(std::move(member));
         }
@@ -152,19 +152,19 @@ void ReadV2000RGroups(istreamTracker& in, std::vector<MDLConnTabRGroup>& rgroups
 }
 
 // The R-group and template blocks after the root table of a V3000 molfile, up to "M  END".
-void ReadV3000RGroupsAndTemplates(istreamTracker& in, MDLMolFile& molfile)
+void ReadV3000RGroupsAndTemplates(istreamTracker& in, MDLMolFile& molfile, MDLRecordBudget& budget)
 {
     while (NextLine(in)) {
         if (in.line.size() < 20)
             return;
         if (StartsWith(in.line, "M  V30 BEGIN RGROUP ")) {
-            if (!ReadV3000RGroup(in, molfile.rgroups, molfile.rgroupLogic, true))
+            if (!ReadV3000RGroup(in, molfile.rgroups, molfile.rgroupLogic, true, budget))
                 return;
         } else if (StartsWith(in.line, "M  V30 BEGIN TEMPLAT")) {
             while (NextLine(in)) {
                 if (in.line.size() < 17 || !StartsWith(in.line, "M  V30 TEMPLATE "))
                     break;
-                molfile.templates.push_back(ReadV3000Template(in));
+                molfile.templates.push_back(ReadV3000Template(in, budget));
             }
         } else {
             return;
@@ -176,10 +176,12 @@ void ReadV3000RGroupsAndTemplates(istreamTracker& in, MDLMolFile& molfile)
 
 // ----------------------------------------------------------------------------- molfile
 
-MDLMolFile::MDLMolFile(std::istream& in, bool cumuleneLabelling, char eol) : MDLConnTab(cumuleneLabelling)
+MDLMolFile::MDLMolFile(std::istream& in, bool cumuleneLabelling, char eol, long recordBudget)
+    : MDLConnTab(cumuleneLabelling)
 {
     istreamTracker tracker(in, eol);
-    ParseMolFile(tracker);
+    MDLRecordBudget budget(recordBudget);
+    ParseMolFile(tracker, &budget);
 }
 
 MDLMolFile::MDLMolFile(const MDLMolFile& other)
@@ -193,9 +195,12 @@ MDLMolFile::MDLMolFile(const MDLMolFile& other)
 {
 }
 
+MDLMolFile::MDLMolFile(MDLMolFile&& other) noexcept = default;
+MDLMolFile& MDLMolFile::operator=(MDLMolFile&& other) noexcept = default;
+
 MDLMolFile::~MDLMolFile() = default;
 
-bool MDLMolFile::ParseMolFile(istreamTracker& in)
+bool MDLMolFile::ParseMolFile(istreamTracker& in, MDLRecordBudget* budget)
 {
     if (in.eof())
         return false;
@@ -225,12 +230,14 @@ bool MDLMolFile::ParseMolFile(istreamTracker& in)
         Fail(in, kUnexpectedEnd);
     }
 
-    ParseConnTab(in);
+    MDLRecordBudget own;
+    MDLRecordBudget& records = budget ? *budget : own;
+    ParseConnTab(in, &records);
 
     if (version == kMDLVersionV3000)
-        ReadV3000RGroupsAndTemplates(in, *this);
+        ReadV3000RGroupsAndTemplates(in, *this, records);
     else if (rgroupFile)
-        ReadV2000RGroups(in, rgroups);
+        ReadV2000RGroups(in, rgroups, records);
     return true;
 }
 
@@ -238,9 +245,10 @@ bool MDLMolFile::ParseMolFile(istreamTracker& in)
 
 MDLRxnFile::MDLRxnFile() : bondLength(ffPreferredZVXBondLength) {}
 
-MDLRxnFile::MDLRxnFile(std::istream& stream, bool cumuleneLabelling, char eol) : MDLRxnFile()
+MDLRxnFile::MDLRxnFile(std::istream& stream, bool cumuleneLabelling, char eol, long recordBudget) : MDLRxnFile()
 {
     istreamTracker in(stream, eol);
+    MDLRecordBudget budget(recordBudget);
     const std::string first = in.getline();
     if (first.size() <= 3 || !StartsWith(first, "$RXN"))
         Fail(in, kNotARxnfile);
@@ -275,7 +283,7 @@ MDLRxnFile::MDLRxnFile(std::istream& stream, bool cumuleneLabelling, char eol) :
                     Fail(in, kNotARxnfile);
                 MDLMolFile component(cumuleneLabelling);
                 component.SetVersion(kMDLVersionV3000);
-                component.ParseConnTabV3000(in);
+                component.ParseConnTabV3000(in, &budget);
                 component.offsetToOrigin = offsetToOrigin;
                 components.push_back(std::move(component));
             }
@@ -287,7 +295,7 @@ MDLRxnFile::MDLRxnFile(std::istream& stream, bool cumuleneLabelling, char eol) :
         if (in.line.size() > 19 && StartsWith(in.line, "M  V30 BEGIN PRODUCT"))
             readBlock("M  V30 END PRODUCT", products);
         while (!in.eof() && in.line.size() > 19 && StartsWith(in.line, "M  V30 BEGIN RGROUP ")) {
-            if (!ReadV3000RGroup(in, rgroups, rgroupLogic, offsetToOrigin))
+            if (!ReadV3000RGroup(in, rgroups, rgroupLogic, offsetToOrigin, budget))
                 break;
             in.getline();
         }
@@ -306,7 +314,7 @@ MDLRxnFile::MDLRxnFile(std::istream& stream, bool cumuleneLabelling, char eol) :
             if (in.eof() || in.stream->peek() == std::char_traits<char>::eof())
                 Fail(in, kUnexpectedEnd);
             MDLMolFile component(cumuleneLabelling);
-            component.ParseMolFile(in);
+            component.ParseMolFile(in, &budget);
             component.offsetToOrigin = offsetToOrigin;
             components.push_back(std::move(component));
         }

@@ -290,8 +290,10 @@ MoleculeGenerator::MoleculeGenerator(const MDLConnTab& source, ZVXFragment* defa
       fragment(defaultFragment),
       componentFragments(components),
       idCounter(counter),
-      nodes(static_cast<std::size_t>(std::max(source.atomCount, 0)), nullptr),
-      bonds(static_cast<std::size_t>(std::max(source.bondCount, 0)), nullptr),
+      // One slot per record the table holds: a count that the file's records do not fill
+      // costs nothing.
+      nodes(std::min(static_cast<std::size_t>(std::max(source.atomCount, 0)), source.atoms.size()), nullptr),
+      bonds(std::min(static_cast<std::size_t>(std::max(source.bondCount, 0)), source.bonds.size()), nullptr),
       rangeFinder(transform),
       table(source),
       atomMapIds(mapIds),

@@ -256,17 +256,22 @@ TEST(DocumentStorage, BadInputGivesItsErrorOrNull)
     const Case cases[] = {
         {"signature", Hex("56 6A 5A 56 30 31 30 31 04 03 02 01 00 00 00 00 00 00 00 00 00 00" + body +
                           "00 00 00 00"),
-         "Not a ZVX file"},
-        {"short header", Hex("56 6A 5A 56 30 31 30 30 04 03"), "Unexpected end of input or other read error"},
-        {"truncated", Hex(kHeader + body).substr(0, 40), "Unexpected end of input or other read error"},
-        {"no end marker", Hex(kHeader + body), "Unexpected end of input or other read error"},
-        {"escaped length", Hex(kHeader + "00 80 00 00 00 00 00 03 FF FF 01 00 00 10"), "ZVX data format error"},
+         "Not a ZVX file (in the header)"},
+        {"short header", Hex("56 6A 5A 56 30 31 30 30 04 03"), "Unexpected end of input or other read error (in the header)"},
+        // The 22-byte header, the document's tag and id, then its colour table's tag at byte 28.
+        {"truncated", Hex(kHeader + body).substr(0, 40),
+         "Unexpected end of input or other read error (tag 0x0300 at byte offset 28)"},
+        {"no end marker", Hex(kHeader + body),
+         "Unexpected end of input or other read error (reading a tag at byte offset 46)"},
+        {"escaped length", Hex(kHeader + "00 80 00 00 00 00 00 03 FF FF 01 00 00 10"),
+         "ZVX data format error (tag 0x0300 at byte offset 28)"},
         {"256 MB declared", Hex(kHeader + "00 80 00 00 00 00 00 03 FF FF 00 00 00 10 00 00 00 00"),
-         "Unexpected end of input or other read error"},
-        {"colour table", Hex(kHeader + "00 80 00 00 00 00 00 03 03 00 01 00 00 00 00 00 00"), "Bad color table"},
+         "Unexpected end of input or other read error (tag 0x0300 at byte offset 28)"},
+        {"colour table", Hex(kHeader + "00 80 00 00 00 00 00 03 03 00 01 00 00 00 00 00 00"),
+         "Bad color table (tag 0x0300 at byte offset 28)"},
         {"node position", Hex(kHeader + body + "04 80 03 00 00 00 00 02 04 00 00 00 00 00 00 00 00 00 00 00"),
-         "Invalid ZVX format in object ID 3 type 32772 attribute 512"},
-        {"100000 levels", deep, "ZVX objects nested too deeply"},
+         "Invalid ZVX format in object ID 3 type 32772 attribute 512 (tag 0x0200 at byte offset 52)"},
+        {"100000 levels", deep, "ZVX objects nested too deeply (tag 0x8002 at byte offset 3112)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,6 +291,17 @@ TEST(DocumentStorage, BadInputGivesItsErrorOrNull)
     std::istringstream stream(cases[5].bytes);
     ZVXistream streamed(stream);
     EXPECT_THROW(delete ZVXReadDocFromStorage(streamed, true), std::runtime_error);
+
+    // A stream's offsets count from its beginning, not from where the reading started.
+    std::istringstream behind("ZVIF" + std::string(1, '\0') + cases[2].bytes);
+    behind.seekg(5);
+    ZVXistream shifted(behind);
+    try {
+        delete ZVXReadDocFromStorage(shifted, true);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Unexpected end of input or other read error (tag 0x0300 at byte offset 33)");
+    }
 }
 
 }  // namespace

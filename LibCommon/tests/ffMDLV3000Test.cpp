@@ -146,7 +146,7 @@ TEST_F(MDLV3000, Bonds)
     EXPECT_EQ(3, t.bonds[1].stereo);
     EXPECT_EQ(std::vector<int>{1}, t.atoms[0].bondNumbers);
     EXPECT_EQ((std::vector<int>{1, 2}), t.atoms[1].bondNumbers);
-    EXPECT_EQ(0, t.bonds[2].number);  // declared but not listed
+    EXPECT_EQ(2u, t.bonds.size());  // bonds declared but not listed make no records
 
     auto stereo = [&](int type, int code) {
         Read(Table({"BEGIN ATOM", "1 C 0 0 0 0", "2 C 1 0 0 0", "END ATOM", "BEGIN BOND",
@@ -257,7 +257,7 @@ TEST_F(MDLV3000, FeaturesCollectionsAndLinkNodes)
     EXPECT_EQ(4, t.atoms[0].linkMax);
     EXPECT_EQ(2, t.atoms[0].linkOuter1);
     EXPECT_EQ(5, t.atoms[0].linkOuter2);
-    EXPECT_EQ(1, t.atoms[1].linkMax);
+    EXPECT_EQ(1u, t.atoms.size());  // the link node's atom is placed; the second in-atom is not
 }
 
 TEST_F(MDLV3000, WhereTheTableEnds)
@@ -275,7 +275,7 @@ TEST_F(MDLV3000, WhereTheTableEnds)
     RecordingConnTab& quiet = Read("M  V30 BEGIN CTAB\nM  V30 COUNTS 2 0 0 0 0\nM  V30 BEGIN ATOM\n"
                                    "M  V30 1 C 0 0 0 0\n\nM  V30 2 C 0 0 0 0\n");
     EXPECT_EQ("C", quiet.atoms[0].symbol);
-    EXPECT_EQ("", quiet.atoms[1].symbol);
+    EXPECT_EQ(1u, quiet.atoms.size());
     EXPECT_EQ("M  V30 2 C 0 0 0 0", lines->tracker.getline());
 
     // A last line without its line end is read.
@@ -286,7 +286,58 @@ TEST_F(MDLV3000, WhereTheTableEnds)
 
     // Other blocks are passed over.
     RecordingConnTab& other = Read(Table({"BEGIN RGROUP 1", "1 C 0 0 0 0", "END RGROUP"}, "COUNTS 1 0 0 0 0"));
-    EXPECT_EQ("", other.atoms[0].symbol);
+    EXPECT_TRUE(other.atoms.empty());
+}
+
+TEST_F(MDLV3000, ListsGrowFromTheRecordsRead)
+{
+    // A count that no line lives up to costs nothing; the count still bounds the numbers.
+    RecordingConnTab& huge = Read(Table({"BEGIN ATOM", "1 C 0 0 0 0", "2 O 1 0 0 0", "END ATOM"},
+                                        "COUNTS 2000000000 2000000000 2000000000 0 0"));
+    EXPECT_EQ(2000000000, huge.atomCount);
+    EXPECT_EQ(2u, huge.atoms.size());
+    EXPECT_TRUE(huge.bonds.empty());
+    EXPECT_EQ(0u, huge.sgroups.capacity());
+
+    // Records are placed by number, in any order; a number skipped over stays a default record.
+    RecordingConnTab& placed = Read(Table({"BEGIN ATOM", "4 N 0 0 0 0", "1 C 0 0 0 0", "2 O 0 0 0 0", "END ATOM",
+                                           "BEGIN BOND", "2 1 1 4", "1 1 2 1", "END BOND"},
+                                          "COUNTS 5 2 0 0 0"));
+    ASSERT_EQ(4u, placed.atoms.size());
+    EXPECT_EQ("C", placed.atoms[0].symbol);
+    EXPECT_EQ("N", placed.atoms[3].symbol);
+    EXPECT_EQ(0, placed.atoms[2].number);
+    EXPECT_EQ((std::vector<int>{2, 1}), placed.atoms[0].bondNumbers);
+    EXPECT_EQ(std::vector<int>{2}, placed.atoms[3].bondNumbers);
+    EXPECT_EQ(2, placed.bonds[1].number);
+}
+
+TEST_F(MDLV3000, TablesShareTheBudgetOfTheirFile)
+{
+    const std::string text = Table({"BEGIN ATOM", "1 C 0 0 0 0", "2 C 1 0 0 0", "END ATOM"}, "COUNTS 2 0 0 0 0");
+    MDLRecordBudget budget(7);
+    auto read = [&] {
+        RecordingConnTab table;
+        TextLines in(text);
+        in.tracker.getline();
+        table.ParseConnTabV3000(in.tracker, &budget);
+    };
+    read();
+    EXPECT_EQ(3, budget.Used());  // the table and its two atoms
+    read();
+    EXPECT_EQ("The file asks for more than 7 atoms, bonds and other records.", TextErrorOf(read));
+
+    // Records skipped over have an allowance of their own.
+    MDLRecordBudget records;
+    RecordingConnTab table;
+    TextLines in(Table({"BEGIN ATOM", "600 C 0 0 0 0", "1300 C 0 0 0 0", "END ATOM"}, "COUNTS 3000 0 0 0 0"));
+    in.tracker.getline();
+    int line = 0;
+    EXPECT_EQ("The file numbers more than 1000 atoms or bonds that it does not list.",
+              TextErrorOf([&] { table.ParseConnTabV3000(in.tracker, &records); }, &line));
+    EXPECT_EQ(5, line);
+    EXPECT_EQ(600u, table.atoms.size());
+    EXPECT_EQ(599, records.Skipped());
 }
 
 TEST_F(MDLV3000, MalformedTables)
@@ -309,12 +360,10 @@ TEST_F(MDLV3000, MalformedTables)
         {Table({"BEGIN BOND", "1 1 0 1"}), "Atom number in bond record is out of range."},
         {Table({"BEGIN SGROUP", "1 SRU 0 CONNECT=ht"}), "Unrecognized sgroup connectivity"},
         {Table({"LINKNODE 1 4 2 9 2 9 5"}), "Atom number is out of range."},
-        {"M  V30 BEGIN CTAB\nM  V30 COUNTS 100001 0 0 0 0\n",
-         "The counts line asks for more atoms, bonds or S-groups than can be read."},
-        {"M  V30 BEGIN CTAB\nM  V30 COUNTS 1 99999999999 0 0 0\n",
-         "The counts line asks for more atoms, bonds or S-groups than can be read."},
-        {"M  V30 BEGIN CTAB\nM  V30 COUNTS 0 0 10001 0 0\n",
-         "The counts line asks for more atoms, bonds or S-groups than can be read."},
+        {Table({"BEGIN ATOM", "200000 C 0 0 0 0"}, "COUNTS 200000 0 0 0 0"),
+         "The file numbers more than 1000 atoms or bonds that it does not list."},
+        {Table({"BEGIN BOND", "1 1 1 150000"}, "COUNTS 150000 1 0 0 0"),
+         "The file numbers more than 1000 atoms or bonds that it does not list."},
         {"M  V30 BEGIN CTAB\nM  V30 COUNTS -1 0 0 0 0\n", notMol},
     };
     for (const Case& c : cases)

@@ -228,21 +228,22 @@ TEST_F(ReadAnyFile, EveryFormatReadsUnderEachOfItsTypes)
     }
 }
 
-// The sketch format has no reader yet: its rows, other types and an empty type read nothing
-// and say nothing.
+// The sketch format has no reader yet: its rows, other types and an empty type read nothing,
+// and the text says which types were tried.
 TEST_F(ReadAnyFile, TypesWithoutReaderReadNothing)
 {
     const std::string sketchText = "$Vers 1\n$Obj: x\n";
     for (const char* type : {"chemical/x-mdl-isis", "chemical/mdl-isis", "chemical/x-mdl-tgf", "chemical/mdl-tgf",
-                             "chemical/x-mdl-molfile-v3000", "CHEMICAL/X-MDL-MOLFILE", ""}) {
+                             "chemical/x-mdl-molfile-v3000", "CHEMICAL/X-MDL-MOLFILE"}) {
         SCOPED_TRACE(type);
         for (const std::string& bytes : {sketchText, kEthanolMolfile, Hex("00 01 02 03 00 00")}) {
             const Outcome outcome = Read(bytes, type);
             EXPECT_EQ(outcome.type, "");
-            EXPECT_EQ(outcome.error, "");
+            EXPECT_EQ(outcome.error, "The data was not recognised as any of: " + std::string(type) + ".");
             EXPECT_EQ(outcome.tree, nullptr);
         }
     }
+    EXPECT_EQ(Read(kEthanolMolfile, "").error, "The data was not recognised as any of: (no type).");
 }
 
 TEST_F(ReadAnyFile, MolfileEdgeCases)
@@ -260,7 +261,7 @@ TEST_F(ReadAnyFile, MolfileEdgeCases)
     const Outcome nothing = Read(Molfile("", 0, 0), "chemical/x-mdl-molfile");
     EXPECT_EQ(nothing.type, "");
     EXPECT_EQ(nothing.tree, nullptr);
-    EXPECT_EQ(nothing.error, "");
+    EXPECT_EQ(nothing.error, "The data was not recognised as any of: chemical/x-mdl-molfile.");
 }
 
 TEST_F(ReadAnyFile, SMILESIsOneWord)
@@ -421,7 +422,7 @@ TEST_F(ReadAnyFile, EmbeddedExchangeDocuments)
     EXPECT_EQ(Read(picture(prefixed, 3), "chemical/x-zvx").type, "");
     const Outcome cut = Read(picture(prefixed, 40), "chemical/x-zvx");
     EXPECT_EQ(cut.type, "");
-    EXPECT_EQ(cut.error, "Unexpected end of input or other read error");
+    EXPECT_EQ(cut.error, "Unexpected end of input or other read error (tag 0x0300 at byte offset 28)");
 }
 
 TEST_F(ReadAnyFile, EmbeddedLegacyClipboardData)
@@ -517,13 +518,15 @@ TEST_F(ReadAnyFile, ErrorTexts)
          "Problem reading file at line 4:\n\n" + counts +
              "\n\nNumber of atoms or bonds must be at least 1 but less than 10000."},
         {"C1NC", "chemical/x-daylight-smiles",
-         "Sorry, an error occurred while parsing SMILES string: non-matching branch."},
+         "Sorry, an error occurred while parsing SMILES string: non-matching branch (ring bond 1 of the atom at "
+         "character 1 is never closed)."},
         {"", "chemical/x-daylight-smiles", "Sorry, an error occurred while parsing SMILES string: empty structure."},
         {Hex("56 52 00 00 00 00"), "chemical/x-zelvane", "That does not appear to be a .zvt file."},
         {"<ZVXML></ZVXM>", "text/xml", "Error reading ZVXML document at line 1: mismatched tag"},
         {"<ZVXML>\n<document>\n", "text/xml", "Error reading ZVXML document at line 3: no element found"},
-        {"VjZV0101" + std::string(30, '\0'), "chemical/x-zvx", "Not a ZVX file"},
-        {"", "chemical/x-mdl-molfile", ""},
+        {"VjZV0101" + std::string(30, '\0'), "chemical/x-zvx", "Not a ZVX file (in the header)"},
+        // No reader complained: the types tried, the caller's first.
+        {"", "chemical/x-mdl-molfile", "The data was not recognised as any of: chemical/x-mdl-molfile."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -553,10 +556,43 @@ TEST_F(ReadAnyFile, TheCallersOwnComplaintIsKept)
     const Outcome outcome = Read("C1NC", "chemical/x-daylight-smiles",
                                  {"chemical/x-ct", "chemical/x-mdl-molfile", "chemical/x-daylight-smiles"});
     EXPECT_EQ(outcome.type, "");
-    EXPECT_EQ(outcome.error, "Sorry, an error occurred while parsing SMILES string: non-matching branch.");
+    EXPECT_EQ(outcome.error, "Sorry, an error occurred while parsing SMILES string: non-matching branch (ring bond 1 of the atom at "
+         "character 1 is never closed).");
 
     const Outcome empty = Read("", "chemical/x-daylight-smiles", {"chemical/x-ct", "chemical/x-mdl-molfile"});
     EXPECT_EQ(empty.error, "Sorry, an error occurred while parsing SMILES string: empty structure.");
+}
+
+// The caller's limits: the bytes from the start position, the MDL readers' record budget, and
+// the objects of any tree read.
+TEST_F(ReadAnyFile, TheCallersLimits)
+{
+    auto read = [](const std::string& bytes, const std::string& type, ffReadLimits limits, std::streamoff start = 0) {
+        std::istringstream in(bytes);
+        in.seekg(start);
+        Outcome outcome;
+        outcome.type = ffReadAnyFile(&in, type, {"chemical/x-cml"}, outcome.tree, 0, &outcome.error, limits);
+        return outcome;
+    };
+    const Outcome large = read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxBytes = kEthanolMolfile.size() - 1});
+    EXPECT_EQ(large.type, "");
+    EXPECT_EQ(large.tree, nullptr);
+    EXPECT_EQ(large.error, "The data is larger than the " + std::to_string(kEthanolMolfile.size() - 1) +
+                               " bytes that may be read.");
+    EXPECT_EQ(read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxBytes = kEthanolMolfile.size()}).type,
+              "chemical/x-mdl-molfile");
+    EXPECT_EQ(read("junk CCO", "chemical/x-daylight-smiles", {.maxBytes = 3}, 5).type, "chemical/x-daylight-smiles");
+
+    // Ethanol's molfile is a table and five records; its tree a document, a page, a fragment,
+    // three nodes and two bonds.
+    EXPECT_EQ(read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxObjects = 5}).error,
+              "Problem reading file at line 9:\n\n  2  3  1  0\n\nThe file asks for more than 5 atoms, bonds and other records.");
+    const Outcome objects = read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxObjects = 6});
+    EXPECT_EQ(objects.type, "");
+    EXPECT_EQ(objects.error, "The data holds more than 6 objects.");
+    EXPECT_EQ(read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxObjects = 8}).type, "chemical/x-mdl-molfile");
+    EXPECT_EQ(read("CCO", "chemical/x-daylight-smiles", {.maxObjects = 6}).error,
+              "The data holds more than 6 objects.");
 }
 
 TEST_F(ReadAnyFile, ResultIsReplacedOnlyBySuccess)

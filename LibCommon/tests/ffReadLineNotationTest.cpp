@@ -302,9 +302,10 @@ TEST_F(LineNotationParse, AccessorsGiveSharedDefaultsOutOfRange)
 TEST_F(LineNotationParse, MalformedTextGivesItsError)
 {
     const std::pair<std::string, const char*> cases[] = {
-        {"C1NC", "non-matching branch"},
-        {"C1C>>C1", "non-matching branch"},
-        {"C1C>C>C1", "non-matching branch"},
+        {"C1NC", "non-matching branch (ring bond 1 of the atom at character 1 is never closed)"},
+        {"CC%12C1CC1", "non-matching branch (ring bond 12 of the atom at character 2 is never closed)"},
+        {"C1C>>C1", "non-matching branch (ring bond 1 of the atom at character 1 is not closed before the reaction arrow)"},
+        {"C1C>C>C1", "non-matching branch (ring bond 1 of the atom at character 1 is not closed before the reaction arrow)"},
         {"C(C>>C)C", "parenthesis mismatch"},
         {"C=1NC#1", "bond order mismatch"},
         {"C=(O)", "parenthesis misplaced"},

@@ -2,6 +2,10 @@
 // blocks, V2000 and V3000 reaction files, and their malformed forms.
 #include "ffMDLTestKit.h"
 
+#include <memory>
+
+#include "ZVXObject.h"
+
 using namespace mdltest;
 
 namespace {
@@ -311,6 +315,112 @@ TEST_F(MDLMolFileRead, MalformedReactionFiles)
         EXPECT_EQ(TextErrorOf([&] { ReadRxnFile(c.text); }, &line), c.message) << c.text;
         EXPECT_EQ(line, c.line) << c.text;
     }
+}
+
+// A V3000 table whose counts line asks for many atoms, listing only the atom lines given.
+std::string CountsOnlyTable(const std::string& atomLines = "", int declared = 100000)
+{
+    return "M  V30 BEGIN CTAB\nM  V30 COUNTS " + std::to_string(declared) + " 0 0 0 0\n" +
+           (atomLines.empty() ? "" : "M  V30 BEGIN ATOM\n" + atomLines + "M  V30 END ATOM\n") + "M  V30 END CTAB\n";
+}
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Small files that once cost gigabytes: counts lines and record numbers that ask for records no
+// line holds, in as many tables as an RXN file or an R-group block can carry. Each reads what
+// its lines hold, or fails with what is wrong; the conversion follows the records read.
+TEST_F(MDLMolFileRead, SmallHostileFilesCostWhatTheirLinesHold)
+{
+    const std::string farAtom = "M  V30 900 C 0 0 0 0\n";  // 899 records skipped
+    const std::string rgroupRoot = V3000Header() + V3000Table({"R#"}) + "M  V30 BEGIN RGROUP 1\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* error;  // null: the file reads, with no more atoms than it lists
+        std::size_t atoms;
+    } cases[] = {
+        {"molfile of 100000 declared atoms", V3000Header() + CountsOnlyTable() + "M  END\n", nullptr, 0},
+        {"RXN of 6 such tables", V3000Rxn("6 0", "M  V30 BEGIN REACTANT\n" + Repeated(CountsOnlyTable(), 6) +
+                                                     "M  V30 END REACTANT\n"), nullptr, 0},
+        {"RXN of 1000 such tables", V3000Rxn("1000 0", "M  V30 BEGIN REACTANT\n" +
+                                                           Repeated(CountsOnlyTable(), 1000) + "M  V30 END REACTANT\n"),
+         nullptr, 0},
+        {"100 R-group members", rgroupRoot + Repeated(CountsOnlyTable(), 100) + "M  V30 END RGROUP\nM  END\n",
+         nullptr, 1},
+        {"RXN of 10 tables numbering atom 900",
+         V3000Rxn("10 0", "M  V30 BEGIN REACTANT\n" + Repeated(CountsOnlyTable(farAtom), 10) + "M  V30 END REACTANT\n"),
+         "The file numbers more than 1000 atoms or bonds that it does not list.", 0},
+        {"R-group members numbering atom 900",
+         rgroupRoot + Repeated(CountsOnlyTable(farAtom), 3) + "M  V30 END RGROUP\nM  END\n",
+         "The file numbers more than 1000 atoms or bonds that it does not list.", 0},
+        {"one atom numbered 2000000000",
+         V3000Header() + CountsOnlyTable("M  V30 2000000000 C 0 0 0 0\n", 2000000000) + "M  END\n",
+         "The file asks for more than 1000000 atoms, bonds and other records.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = TextErrorOf([&] {
+            std::size_t atoms = 0;
+            std::unique_ptr<ZVXObject> tree;
+            if (c.text.compare(0, 4, "$RXN") == 0) {
+                const MDLRxnFile rxn = ReadRxnFile(c.text);
+                for (const MDLMolFile& component : rxn.reactants)
+                    atoms += component.atoms.size();
+                tree.reset(static_cast<ZVXObject*>(rxn));
+            } else {
+                const MDLMolFile molfile = ReadMolFile(c.text);
+                atoms = molfile.atoms.size();
+                for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
+                    for (const MDLConnTab& member : rgroup.members)
+                        atoms += member.atoms.size();
+                tree.reset(static_cast<ZVXObject*>(molfile));
+            }
+            EXPECT_EQ(atoms, c.atoms);
+            EXPECT_NE(tree, nullptr);
+        });
+        EXPECT_EQ(message, c.error ? c.error : "no error");
+    }
+}
+
+// One budget covers the whole file, and the caller sets it.
+TEST_F(MDLMolFileRead, TheCallerSetsTheFileBudget)
+{
+    const std::string rxn = V3000Rxn("2 1", "M  V30 BEGIN REACTANT\n" + V3000Table({"C", "C"}) + V3000Table({"O"}) +
+                                                "M  V30 END REACTANT\nM  V30 BEGIN PRODUCT\n" + V3000Table({"N", "N"}) +
+                                                "M  V30 END PRODUCT\n");
+    auto read = [&](long budget) {
+        std::istringstream stream(rxn);
+        return MDLRxnFile(stream, true, '\n', budget);
+    };
+    EXPECT_EQ(read(8).products.size(), 1u);  // three tables and five atoms
+    int line = 0;
+    EXPECT_EQ(TextErrorOf([&] { read(7); }, &line), "The file asks for more than 7 atoms, bonds and other records.");
+    EXPECT_EQ(line, 26);  // the second product atom
+
+    std::istringstream molfile(V3000Header() + V3000Table({"C", "O"}) + "M  END\n");
+    EXPECT_EQ(TextErrorOf([&] { MDLMolFile(molfile, true, '\n', 2); }),
+              "The file asks for more than 2 atoms, bonds and other records.");
+}
+
+// Components and R-group members move into their lists: each keeps its atoms' bond lists.
+TEST_F(MDLMolFileRead, ComponentsMoveWithTheirBondLists)
+{
+    static_assert(std::is_nothrow_move_constructible_v<MDLMolFile>);
+    static_assert(std::is_nothrow_move_assignable_v<MDLMolFile>);
+    const std::string ethane = "M  V30 BEGIN CTAB\nM  V30 COUNTS 2 1 0 0 0\nM  V30 BEGIN ATOM\nM  V30 1 C 0 0 0 0\n"
+                               "M  V30 2 C 1.5 0 0 0\nM  V30 END ATOM\nM  V30 BEGIN BOND\nM  V30 1 1 1 2\n"
+                               "M  V30 END BOND\nM  V30 END CTAB\n";
+    const MDLRxnFile rxn =
+        ReadRxnFile(V3000Rxn("9 0", "M  V30 BEGIN REACTANT\n" + Repeated(ethane, 9) + "M  V30 END REACTANT\n"));
+    ASSERT_EQ(rxn.reactants.size(), 9u);
+    for (const MDLMolFile& component : rxn.reactants)
+        EXPECT_EQ(component.atoms[1].bondNumbers, std::vector<int>{1});
 }
 
 } // namespace

@@ -96,6 +96,32 @@ vrAdj* vrMolecule::GetAdjInfo(vrErr** errors, vrErr** warnings, CtOptions option
         delete error;
         delete warning;
         throw;
+    } catch (vrErr2& thrown) {
+        // The core's own error stays in the chain. A molecule beyond the set size is no
+        // nonsense: the message says what is too large.
+        adj.reset();
+        vrErr* cause = thrown.ReleaseErr();
+        if (!cause)
+            cause = new vrErr(".e.Bad connection table");
+        if (error) {
+            vrErr* last = cause;
+            while (last->GetNext())
+                last = last->GetNext();
+            last->SetNext(error);
+        }
+        error = cause;
+        const int limit = vrSet::m_limitOnSetAccess;
+        if (error->GetCode() == 2210 && (GetNA() > limit || GetNB() > limit)) {
+            delete warning;
+            error = GetNA() > limit
+                        ? error->Chain(".e.This molecule has %d atoms: molecules of more than %d atoms are beyond "
+                                       "the chemistry core.", GetNA(), limit)
+                        : error->Chain(".e.This molecule has %d bonds: molecules of more than %d bonds are beyond "
+                                       "the chemistry core.", GetNB(), limit);
+            error->SetKeyMessage(false, 1);
+            SetFRE(errors, error);
+            return nullptr;
+        }
     } catch (...) {
         adj.reset();
         error = error ? error->Chain(".e.Bad connection table") : new vrErr(".e.Bad connection table");

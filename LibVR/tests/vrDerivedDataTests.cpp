@@ -265,6 +265,31 @@ TEST_F(DerivedData, BadConnectionTableThrowsTheChain)
     EXPECT_EQ(0, log.aromaticityBuilt);
 }
 
+// A molecule beyond the core's set size says so, with the set error behind it.
+TEST_F(DerivedData, MoleculeBeyondTheSetSizeSaysWhatIsTooLarge)
+{
+    MolBuilder b;
+    for (int i = 0; i <= vrSet::m_limitOnSetAccess; ++i)
+        b.Atom(6);
+    b.Bond(0, 1);
+    auto mol = b.Done();
+    vrErr* errors = nullptr;
+    EXPECT_EQ(nullptr, mol->GetAdjInfo(&errors, kvrErrDiscard, 0, nullptr));
+    ASSERT_NE(nullptr, errors);
+    EXPECT_EQ("This molecule has 20001 atoms: molecules of more than 20000 atoms are beyond the chemistry core.",
+              errors->GetText());
+    ASSERT_NE(nullptr, errors->GetNext());
+    EXPECT_EQ(2210, errors->GetNext()->GetCode());
+    delete errors;
+
+    try {
+        mol->GetAdjInfo();
+        FAIL() << "no throw";
+    } catch (const vrErr2& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 20000 atoms"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(DerivedData, BadConnectionTableIntoAPointerSink)
 {
     MolBuilder b;

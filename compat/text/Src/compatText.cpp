@@ -467,7 +467,7 @@ std::size_t TextLine::GetIndexForPosition(double x) const
         return m_text.size();
     }
     int index = 0, trailing = 0;
-    pango_layout_line_x_to_index(m_impl->Line(true), static_cast<int>(std::min(x, 1e8) * PANGO_SCALE), &index,
+    pango_layout_line_x_to_index(m_impl->Line(true), static_cast<int>(std::min(x, 2e6) * PANGO_SCALE), &index,
                                  &trailing);
     // Back from bytes to UTF-16 units; a trailing edge counts the characters it passes.
     const auto it = std::lower_bound(m_impl->offsets.begin(), m_impl->offsets.end(), index);

@@ -13,6 +13,10 @@
 using namespace compat;
 using namespace compat::text;
 
+// Fontconfig keeps its configuration and caches for the life of the process; the leak checker
+// of the sanitizer build is told so (the hook is unused elsewhere).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 struct FixedMetrics {

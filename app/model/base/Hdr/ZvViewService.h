@@ -1,6 +1,7 @@
 #pragma once
 // Document window and view: validation of the page objects at idle time, the document's size,
-// its drawing pane, the front document, the idle pass and the document window's cursor.
+// its drawing pane, the clearing of a whole document, the front document, the idle pass and the
+// document window's cursor.
 
 #include "ZvServices.h"
 
@@ -21,15 +22,18 @@ public:
     virtual void NeedToValidateObjects() { throw MissingService(kName, "NeedToValidateObjects"); }
     // Document::SetMySize: resizes the document and its window after its page rectangle changed.
     virtual void SetMySize(Document&) { throw MissingService(kName, "Document::SetMySize"); }
-    // CwDocument::SIsDocumentAssociatedWithWindow: the window is the document's own or its port's.
-    virtual bool SIsDocumentAssociatedWithWindow(const Document*, const compat::Window*)
-    {
-        throw MissingService(kName, "CwDocument::SIsDocumentAssociatedWithWindow");
-    }
     // Document::GetDrawingPaneRect: the visible drawing pane of the window, in window pixels.
     virtual qk::RectTemplate<long> GetDrawingPaneRect(const Document&)
     {
         throw MissingService(kName, "Document::GetDrawingPaneRect");
+    }
+    // KillStructure: empties the undo stack, deletes every object of every page without undo,
+    // closes the file and redraws.
+    virtual void KillStructure(Document&) { throw MissingService(kName, "KillStructure"); }
+    // CwDocument::SIsDocumentAssociatedWithWindow: the window is the document's own or its port's.
+    virtual bool SIsDocumentAssociatedWithWindow(const Document*, const compat::Window*)
+    {
+        throw MissingService(kName, "CwDocument::SIsDocumentAssociatedWithWindow");
     }
     // FrontDocument: the document of the front document window; null when none is open.
     virtual Document* FrontDocument() { return nullptr; }
