@@ -112,6 +112,10 @@ public:
     using DragItemFlavours = std::vector<std::pair<FourCharCode, std::string>>;
     virtual OSStatus DropFromOutside(std::vector<DragItemFlavours> items, std::vector<Point> path,
                                      std::uint32_t modifiers = 0) = 0;
+    // Answers of the folder chooser in the same way (empty: the user cancels), and the prompts it
+    // showed.
+    virtual void PushFolderAnswer(std::optional<std::string> folder) = 0;
+    virtual const std::vector<std::string>& FolderPrompts() const = 0;
 };
 
 // The headless backend's script; throws std::logic_error when another backend is active.

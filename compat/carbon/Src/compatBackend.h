@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ public:
 
     // Runs an outgoing drag (compatDrag.h).
     virtual OSStatus TrackDrag(Drag& drag, Point start, std::uint32_t modifiers) = 0;
+    // The folder chooser: a path, or empty when cancelled.
+    virtual std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string& startFolder) = 0;
 };
 
 struct ClickState {

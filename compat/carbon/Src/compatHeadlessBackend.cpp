@@ -368,6 +368,19 @@ public:
         return crossing.Drop();
     }
 
+    void PushFolderAnswer(std::optional<std::string> folder) override { m_folders.push_back(std::move(folder)); }
+    const std::vector<std::string>& FolderPrompts() const override { return m_folderPrompts; }
+
+    std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string&) override
+    {
+        m_folderPrompts.push_back(prompt);
+        if (m_folders.empty())
+            throw HeadlessStall("the folder chooser \"" + prompt + "\" has no scripted answer");
+        std::optional<std::string> folder = std::move(m_folders.front());
+        m_folders.pop_front();
+        return folder;
+    }
+
 private:
     static std::uint32_t ButtonBit(std::uint16_t button)
     {
@@ -401,6 +414,8 @@ private:
     std::uint64_t m_foreignOwner = 0;
     int m_scrapStores = 0;
     std::deque<DragPath> m_dragPaths;
+    std::deque<std::optional<std::string>> m_folders;
+    std::vector<std::string> m_folderPrompts;
 };
 
 } // namespace
