@@ -64,10 +64,12 @@ std::unique_ptr<vrMolecule> Read(const std::string& text)
     return std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
 }
 
-// True when the stereo perception finds no atom or bond that could carry a descriptor.
+// True when the stereo perception finds no atom or bond that could carry a descriptor, in the
+// form the descriptors are perceived in (a delocalized ring's Kekule form has double bonds).
 bool NoStereoUnit(const vrMolecule& mol)
 {
-    const vrStereo* stereo = mol.GetStereo();
+    const std::shared_ptr<const vrMolecule> form = vrIdentityForm(mol);
+    const vrStereo* stereo = (form ? *form : mol).GetStereo();
     return stereo->Atoms().m_capable.IsEmpty() && stereo->Bonds().m_capable.IsEmpty();
 }
 
