@@ -1,8 +1,10 @@
 // Reads arbitrary text as a whole MDL file: a reaction file when it begins "$RXN", else a
 // molfile (with R-groups and templates), and converts what it read to an exchange tree. A read
-// either fails with the readers' own errors or gives R-group lists within their cap, and a
-// molfile whose copy keeps its R-groups, templates and bond lists; the conversion fails only with
-// a 3D feature out of range.
+// either fails with the readers' own errors (the file's record budget among them) or gives
+// R-group lists within their cap, atom and bond lists within their counts, and a molfile whose
+// copy keeps its R-groups, templates and bond lists; the conversion fails only with a 3D feature
+// out of range. The seeds named "hostile_" once cost seconds and gigabytes.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -18,9 +20,20 @@ namespace {
 
 using zvxfuzz::Require;
 
+// Lists grow from the records read: never beyond what the counts declare.
+void CheckWithinCounts(const MDLConnTab& table)
+{
+    Require(table.atoms.size() <= static_cast<std::size_t>(std::max(table.atomCount, 0))
+            && table.bonds.size() <= static_cast<std::size_t>(std::max(table.bondCount, 0)));
+}
+
 void CheckMolFile(const MDLMolFile& molfile)
 {
     Require(molfile.rgroups.size() <= 999);
+    CheckWithinCounts(molfile);
+    for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
+        for (const MDLConnTab& member : rgroup.members)
+            CheckWithinCounts(member);
     const MDLMolFile copy(molfile);
     Require(copy.name == molfile.name && copy.rgroups.size() == molfile.rgroups.size()
             && copy.templates.size() == molfile.templates.size() && copy.atoms.size() == molfile.atoms.size());

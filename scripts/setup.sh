@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ gcc clang make pkg-config
+  cmake ninja-build g++ gcc clang make pkg-config python3-minimal
   libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
@@ -12,6 +12,8 @@ packages=(
   libgtk-3-dev libcairo2-dev xvfb xauth
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils
+  xdg-utils xdg-user-dirs
+  python3 util-linux
 )
 
 missing=()

@@ -41,7 +41,7 @@ int ImplicitH(const vrMolecule& mol, int atom) { return mol.GetValenceInfo()->Nu
 TEST_F(SmilesTest, ParserRefusalsBecomeOneMessageAndNoStructure)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"C1NC", "non-matching branch"},
+        {"C1NC", "non-matching branch (ring bond 1 of the atom at character 1 is never closed)"},
         {"[C+4094]", "charge out of range"},
         {"[CH40]", "hydrogen count out of range"},
         {"C(C", "parenthesis mismatch"},

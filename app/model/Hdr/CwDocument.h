@@ -16,6 +16,8 @@ public:
 
     // Marks the document modified and adds the pixel rectangle to its areas to redraw.
     virtual void ModifiedRect(const qk::RectTemplate<long>& rect);
+    // Disposes of the document's offscreen port.
+    virtual void DisposeOffscreen();
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified) { m_modified = modified; }

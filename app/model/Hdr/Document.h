@@ -23,6 +23,8 @@ class CwWindow;
 class Page;
 class SequenceHandler;
 class UndoCommand;
+class ZvAllObjects;
+class ZvLassoedOnly;
 
 class Document : public CwDocument {
 public:
@@ -36,6 +38,10 @@ public:
     Page* AddPage(std::unique_ptr<Page> page);
     // The current top-level page (the first one), or null.
     Page* GetMainPage() const { return m_pages.empty() ? nullptr : m_pages.front(); }
+    // The main page's selections that take in the pages of its tables: all its objects and the
+    // lassoed ones. Null without a main page.
+    ZvAllObjects* AllObjects() const;
+    ZvLassoedOnly* LassoedOnly() const;
 
     // ---- ids ----
 
@@ -91,6 +97,13 @@ public:
     virtual void AddNewObject(ZVObject* object);
     // Resizes the document and its window after the page rectangle changed.
     virtual void SetMySize();
+    // Clears the lasso of the page the document's lasso lies on.
+    virtual void NothingLassoed();
+    // Empties the undo stack, deletes every object of every page without undo, closes the file
+    // and redraws.
+    virtual void KillStructure();
+    // The visible drawing pane of the window, in window pixels.
+    virtual qk::RectTemplate<long> GetDrawingPaneRect() const;
 
 private:
     std::vector<Page*> m_pages;

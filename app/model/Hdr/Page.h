@@ -160,11 +160,18 @@ public:
     void ModifiedRect(const qk::RectTemplate<double>& rect) const;
     // Invalidates a document-unit area of the window when the document has a port.
     void InvalWindow(const qk::RectTemplate<double>& rect) const;
+    // When something of the page is lassoed: redraws the lasso rectangle with the lassoed objects
+    // and the port's highlight layer.
+    void InvalLasso() const;
+    // Some object of the page is lassoed wholly or in part.
+    bool IsAnythingLassoed() const;
 
     // ---- the members of the page that other subsystems provide ----
 
     // Clears the page's lasso; nothing when nothing of the page is lassoed.
     void NothingLassoed();
+    // Marks the lassoed objects and the lasso area changed.
+    void ModifiedLasso();
     // Puts a bond into, or takes it out of, the bond index.
     void ChangeBondOnTree(ZVBond* bond, bool add);
     // Discards the page's reaction maps; nothing when it has none.
@@ -234,8 +241,10 @@ public:
 
     // ---- selections and style summaries ----
 
+    // The page's own lassoed and all-objects selections (the page alone) ...
     ZvLassoedOnly& LassoedOnly() const { return *m_lassoed; }
     ZvAllObjects& AllObjects() const { return *m_allObjects; }
+    // ... and those that also take in the pages of its tables.
     ZvLassoedOnly& PageWideLassoedOnly() const { return *m_pageWideLassoed; }
     ZvAllObjects& PageWideAllObjects() const { return *m_pageWideAllObjects; }
     ZvStatusStyle& LassoedStatusStyle() const { return *m_lassoedStatusStyle; }

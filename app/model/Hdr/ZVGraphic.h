@@ -4,7 +4,21 @@
 
 #include "ZVObject.h"
 
+#include <cstdint>
+
 class ZVGraphic : public ZVObject {
 public:
     using ZVObject::ZVObject;
+
+    virtual bool IsOrbital() const = 0;
+    virtual bool IsShaded() const = 0;
+    virtual bool IsFaded() const = 0;
+};
+
+class ZVGraphicOrbital : public ZVGraphic {
+public:
+    using ZVGraphic::ZVGraphic;
+
+    // The exchange format's orbital type code.
+    virtual std::int32_t GetOrbitalType() const = 0;
 };

@@ -11,6 +11,8 @@ public:
     using ZVObject::ZVObject;
 
     virtual bool IsFragment() const = 0;
+    // A group proper (not a fragment).
+    virtual bool IsGroup() const = 0;
     // Adds a member; takes one out.
     virtual void InsertObject(ZVObject* object) = 0;
     virtual void RemoveObject(ZVObject* object) = 0;
@@ -18,16 +20,20 @@ public:
     virtual void ClearMembers() = 0;
     // Keeps the group's own lasso set when a member is lassoed or unlassoed.
     virtual void SetObjectLassoed(ZVObject* object, bool lassoed) = 0;
+    // Adds every object it holds, descending into nested groups.
+    virtual void GetAllContainedObjects(ZVObjectSet<ZVObject*>& objects) const = 0;
 };
 
 class ZVFragment : public ZVGroupLikeThing {
 public:
     using ZVGroupLikeThing::ZVGroupLikeThing;
     bool IsFragment() const override { return true; }
+    bool IsGroup() const override { return false; }
 };
 
 class ZVGroup : public ZVGroupLikeThing {
 public:
     using ZVGroupLikeThing::ZVGroupLikeThing;
     bool IsFragment() const override { return false; }
+    bool IsGroup() const override { return true; }
 };

@@ -154,6 +154,8 @@ public:
     virtual ZVGroupLikeThing* GetGroup(bool flag) const;
     virtual ZVGroupLikeThing* GetIntegralGroup() const;
     virtual void SetGroupWithUndo(ZVGroupLikeThing* group);
+    // The object's own value of a drawing setting, else its page's (an empty value without one).
+    virtual const ZVVariant& GetDrawSetting(ZVXDatumID id) const;
     virtual const SubIndex& GetSubIndexesOfHit() const { return m_subIndexOfHit; }
     // -1 when nothing or the whole object is hit, else the smallest number hit.
     virtual int GetSubIndexOfHit() const;
@@ -228,6 +230,8 @@ public:
     virtual void TransformTags(const qk::MatrixTemplate2D<double>& m);
     virtual void TransformTags(const qk::MatrixTemplate3D<double>& m);
     virtual bool CanRotate3D() const { return false; }
+    // The colour of the drawing setting "color".
+    virtual ZVColor GetColor() const;
     virtual void Select() = 0;
     virtual void SetPaletteTool() const = 0;
     // The object's exchange node, its ids taken from the counter.

@@ -14,7 +14,7 @@ public:
     using std::set<T>::set;
 
     // The union of GetBounds of the members that are not null, will draw and are not deleted;
-    // all zeros when there is none.
+    // all zeros when there is none. Bounds that are not finite are left out.
     qk::RectTemplate<double> GetRect() const
     {
         qk::RectTemplate<double> rect;
@@ -22,7 +22,10 @@ public:
         for (const T& object : *this) {
             if (object == nullptr || !object->WillDraw() || object->IsDeleted())
                 continue;
-            rect = first ? object->GetBounds() : UnionRect(rect, object->GetBounds());
+            const qk::RectTemplate<double> bounds = object->GetBounds();
+            if (!IsFiniteRect(bounds))
+                continue;
+            rect = first ? bounds : UnionRect(rect, bounds);
             first = false;
         }
         return rect;

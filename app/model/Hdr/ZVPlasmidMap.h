@@ -2,9 +2,29 @@
 // A plasmid map with its regions and markers.
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
+#include "CaptionStyleElement.h"
 #include "ZVObject.h"
+
+#include <vector>
+
+class ZVText;
+
+// One region of a plasmid map, with its own drawing settings and text.
+class PlasmidMapRegion {
+public:
+    virtual ~PlasmidMapRegion() = default;
+    // The region's own value, else the map's.
+    virtual const ZVVariant& GetDrawSetting(ZVXDatumID id) const = 0;
+    virtual const std::vector<CaptionStyleElement>& GetTextStyles() const = 0;
+};
 
 class ZVPlasmidMap : public ZVObject {
 public:
     using ZVObject::ZVObject;
+
+    // The marker text of a sub-object number, or null.
+    virtual ZVText* GetMarker(int subIndex) const = 0;
+    // The style runs of the map's own text.
+    virtual const std::vector<CaptionStyleElement>& GetTextStyles() const = 0;
+    virtual const std::vector<PlasmidMapRegion*>& GetRegions() const = 0;
 };

@@ -21,6 +21,15 @@ public:
     virtual const std::vector<PlateItemBase*>& GetItems() const = 0;
 };
 
+class ZVText;
+
+// A lane of a gel plate, which may carry a label.
+class GelLane : public PlateLane {
+public:
+    // The label text, or null.
+    virtual ZVText* GetLabel() const = 0;
+};
+
 class ZVPlateBase : public ZVObject {
 public:
     using ZVObject::ZVObject;
@@ -38,4 +47,7 @@ public:
 class ZVGEPPlate : public ZVPlateBase {
 public:
     using ZVPlateBase::ZVPlateBase;
+
+    // The label of the lane that a sub-object number names, or null.
+    virtual ZVText* GetLaneLabelFromSubIndex(int subIndex) const = 0;
 };

@@ -15,6 +15,12 @@ qk::RectTemplate<T> UnionRect(const qk::RectTemplate<T>& a, const qk::RectTempla
             std::max(a.right, b.right)};
 }
 
+// All four edges are finite numbers (rectangles read from files may hold NaN or infinities).
+inline bool IsFiniteRect(const qk::RectTemplate<double>& r)
+{
+    return std::isfinite(r.top) && std::isfinite(r.left) && std::isfinite(r.bottom) && std::isfinite(r.right);
+}
+
 // Every side differs by at most the tolerance.
 inline bool RectsEqualWithin(const qk::RectTemplate<double>& a, const qk::RectTemplate<double>& b, double tolerance)
 {

@@ -4,6 +4,8 @@
 
 #include "ZVObject.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 class ZVTable : public ZVObject {
@@ -17,3 +19,14 @@ public:
     // shorter than the edges say.
     virtual const std::vector<Page*>& GetCellPages() const = 0;
 };
+
+// The cells of a table: (columns - 1) x (rows - 1) by its edges, but never more than its cell
+// list holds (tables come from files).
+inline std::size_t CellPageCount(const ZVTable& table)
+{
+    const std::size_t columns = table.GetColumnEdges().size();
+    const std::size_t rows = table.GetRowEdges().size();
+    if (columns < 2 || rows < 2)
+        return 0;
+    return std::min((columns - 1) * (rows - 1), table.GetCellPages().size());
+}

@@ -22,4 +22,6 @@ public:
     virtual LabelParser* GetParser() const = 0;
     // Drops the label parser (with undo) so that the label is parsed again.
     virtual void ClearParser() = 0;
+    // The text is an alternative group's caption (a ZVAltGroup).
+    virtual bool IsAltGroup() const = 0;
 };

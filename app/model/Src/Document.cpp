@@ -3,6 +3,7 @@
 #include "Page.h"
 #include "UndoCommand.h"
 #include "ZVRects.h"
+#include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvShellService.h"
 #include "ZvToolService.h"
@@ -105,4 +106,31 @@ void Document::AddNewObject(ZVObject* object)
 void Document::SetMySize()
 {
     ZvServices::View()->SetMySize(*this);
+}
+
+ZvAllObjects* Document::AllObjects() const
+{
+    const Page* main = GetMainPage();
+    return main ? &main->PageWideAllObjects() : nullptr;
+}
+
+ZvLassoedOnly* Document::LassoedOnly() const
+{
+    const Page* main = GetMainPage();
+    return main ? &main->PageWideLassoedOnly() : nullptr;
+}
+
+void Document::NothingLassoed()
+{
+    ZvServices::Tools()->NothingLassoedInDocument(*this);
+}
+
+void Document::KillStructure()
+{
+    ZvServices::View()->KillStructure(*this);
+}
+
+qk::RectTemplate<long> Document::GetDrawingPaneRect() const
+{
+    return ZvServices::View()->GetDrawingPaneRect(*this);
 }

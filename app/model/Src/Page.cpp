@@ -30,7 +30,6 @@
 #include "ZvPreferenceService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
-#include "ZvSelectionService.h"
 #include "ZvStatusStyle.h"
 #include "ZvTextLayoutService.h"
 #include "ZvToolService.h"
@@ -50,18 +49,6 @@ std::int32_t Next(std::int32_t largest, const char* what)
     if (largest == std::numeric_limits<std::int32_t>::max())
         throw std::overflow_error(std::string("No ") + what + " is left for a new object");
     return largest + 1;
-}
-
-// The cell pages that a table really has: (columns - 1) x (rows - 1) by its edges, but never
-// more than its cell list holds (tables come from files).
-std::size_t CellPageCount(const ZVTable& table)
-{
-    const std::size_t columns = table.GetColumnEdges().size();
-    const std::size_t rows = table.GetRowEdges().size();
-    if (columns < 2 || rows < 2)
-        return 0;
-    const std::size_t cells = (columns - 1) * (rows - 1);
-    return std::min(cells, table.GetCellPages().size());
 }
 
 // A pass over a list by index that re-reads its size at every step, repeated from the start
@@ -100,14 +87,13 @@ Page::Page(Document* document, ZVTable* containingTable)
 {
     m_scale = std::make_unique<DocScale>(kScreenScale);
     m_scale->currentOrigin = GetPagePosition();
-    auto& selection = ZvServices::Selection().Get();
-    m_lassoed = selection.MakeLassoedOnly(*this, false);
-    m_allObjects = selection.MakeAllObjects(*this, false);
+    m_lassoed = std::make_unique<ZvLassoedOnly>(this, false);
+    m_allObjects = std::make_unique<ZvAllObjects>(this, false);
     auto& textLayout = ZvServices::TextLayout().Get();
     m_lassoedStatusStyle = textLayout.MakeStatusStyle(*this, false, false);
     m_statusStyle = textLayout.MakeStatusStyle(*this, true, true);
-    m_pageWideLassoed = selection.MakeLassoedOnly(*this, true);
-    m_pageWideAllObjects = selection.MakeAllObjects(*this, true);
+    m_pageWideLassoed = std::make_unique<ZvLassoedOnly>(this, true);
+    m_pageWideAllObjects = std::make_unique<ZvAllObjects>(this, true);
     m_pageWideStatusStyle = textLayout.MakeStatusStyle(*this, true, false);
     for (auto& border : m_borderLines)
         border = std::make_unique<BorderLineType>(this);
@@ -572,12 +558,30 @@ void Page::InvalWindow(const qk::RectTemplate<double>& rect) const
         ZvServices::Platform()->InvalRect(*port, m_scale->InternToCurRect(rect));
 }
 
+void Page::InvalLasso() const
+{
+    if (!IsAnythingLassoed())
+        return;
+    const ZvLassoedOnly& lasso = LassoedOnly();
+    InvalWindow(UnionRect(lasso.GetLassoRect(), lasso.GetActualObjectsRect()));
+    if (CwPortBase* port = GetPort())
+        ZvServices::Platform()->InvalidateHighlightLayer(*port);
+}
+
+bool Page::IsAnythingLassoed() const
+{
+    return std::any_of(m_objects.begin(), m_objects.end(), [](const ZVObject* o) { return o->IsAnythingLassoed(); });
+}
+
 void Page::NothingLassoed()
 {
-    const bool anythingLassoed =
-        std::any_of(m_objects.begin(), m_objects.end(), [](const ZVObject* o) { return o->IsAnythingLassoed(); });
-    if (anythingLassoed)
+    if (IsAnythingLassoed())
         ZvServices::Tools()->NothingLassoed(*this);
+}
+
+void Page::ModifiedLasso()
+{
+    ZvServices::Tools()->ModifiedLasso(*this);
 }
 
 void Page::ChangeBondOnTree(ZVBond* bond, bool add)

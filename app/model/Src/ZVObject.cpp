@@ -19,6 +19,8 @@
 #include "ZvViewService.h"
 #include "compatTicks.h"
 
+#include "ZVXDrawingSettings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -301,6 +303,19 @@ void ZVObject::SetGroupWithUndo(ZVGroupLikeThing* group)
     SetGroup(group);
     if (group != nullptr)
         group->ChemistryChanged();
+}
+
+const ZVVariant& ZVObject::GetDrawSetting(ZVXDatumID id) const
+{
+    if (const auto own = m_drawSettings.find(id); own != m_drawSettings.end())
+        return own->second;
+    static const ZVVariant none;
+    return m_page ? m_page->GetDrawSetting(id) : none;
+}
+
+ZVColor ZVObject::GetColor() const
+{
+    return GetDrawSetting(kZVXProp_ForegroundColor).GetColor();
 }
 
 int ZVObject::GetSubIndexOfHit() const

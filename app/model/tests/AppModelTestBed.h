@@ -8,6 +8,11 @@
 //   TestDocument document;                 // the built-in default settings
 //   Page& page = document.NewPage();
 //   auto* object = Make<TestObject>(page); // made on the page and added with a fresh id
+//   auto* a = Make<TestAtom>(page);
+//   auto* bond = Connect(page, *a, *Make<TestAtom>(page));
+//
+// The page's selections are the real kinds (ZvSelection.h); TestSelection is a kind whose
+// membership a test sets and whose Contains calls are counted.
 
 #include "AnalysisError.h"
 #include "CMultiCenterNode.h"
@@ -17,17 +22,24 @@
 #include "PostScriptSink.h"
 #include "SequenceHandler.h"
 #include "UndoCommand.h"
+#include "ZVAltGroup.h"
 #include "ZVArrow.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVBracket.h"
 #include "ZVChemicalProperty.h"
 #include "ZVGeometry.h"
+#include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
 #include "ZVObjectTag.h"
+#include "ZVPlasmidMap.h"
 #include "ZVPlateBase.h"
+#include "ZVSpline.h"
+#include "ZVSymbol.h"
 #include "ZVTable.h"
 #include "ZVText.h"
+#include "ZvGuiModelService.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvReactionService.h"
@@ -44,9 +56,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -156,6 +170,11 @@ public:
         const auto found = values.find(key);
         return found != values.end() && found->second.AsBool();
     }
+    double GetPrefDouble(const char* key) override
+    {
+        const auto found = values.find(key);
+        return found != values.end() ? found->second.AsDouble() : 0;
+    }
     std::map<std::string, ZVVariant> values = DefaultPreferenceValues();
 };
 
@@ -173,16 +192,34 @@ class TestPlatform : public ZvPlatformService {
 public:
     void WatchCursorTimer_Tick() override { ++watchCursorTicks; }
     void InvalRect(CwPortBase& port, const PixelRect& rect) override { invalidated.emplace_back(&port, rect); }
+    void InvalidateHighlightLayer(CwPortBase& port) override { highlightRedraws.push_back(&port); }
+    void TickStatusBar(long steps) override { statusTicks += steps; }
+    long GetNumEventsInQueue() override { return eventsWaiting; }
+    void DisposeOffscreen(CwDocument&) override { ++offscreenDisposals; }
     int watchCursorTicks = 0;
     std::vector<std::pair<CwPortBase*, PixelRect>> invalidated;
+    std::vector<CwPortBase*> highlightRedraws;
+    long statusTicks = 0;
+    long eventsWaiting = 0;
+    int offscreenDisposals = 0;
 };
 
 class TestView : public ZvViewService {
 public:
     void NeedToValidateObjects() override { ++validationRequests; }
     void SetMySize(Document&) override { ++resizes; }
+    PixelRect GetDrawingPaneRect(const Document&) override { return drawingPane; }
+    void KillStructure(Document&) override { ++structureKills; }
     int validationRequests = 0;
     int resizes = 0;
+    int structureKills = 0;
+    PixelRect drawingPane{0, 0, 600, 800};
+};
+
+class TestGuiModel : public ZvGuiModelService {
+public:
+    void App_InvalGUI() override { ++guiInvalidations; }
+    int guiInvalidations = 0;
 };
 
 class TestStatusStyle : public ZvStatusStyle {
@@ -210,67 +247,47 @@ public:
             if (!object->IsDeleted())
                 object->SetLassoed(false);
     }
+    void NothingLassoedInDocument(Document&) override { ++documentLassoClears; }
+    void ModifiedLasso(Page&) override { ++lassoModifications; }
+    // As outside the custom installation kind with a tolerance of 5 pixels.
+    int GetLassoMargin(bool always) override { return always ? marginAlways : marginOtherwise; }
+    std::int32_t GetCurrentTool() override { return currentTool; }
+    std::int16_t GetCurrentToolSubType() override { return currentToolSubType; }
     void ChangeBondOnTree(Page&, ZVBond* bond, bool add) override { bondIndexChanges.emplace_back(bond, add); }
     void AddNewObject(Document& document, ZVObject* object) override { document.NewObjects().insert(object); }
     int lassoClears = 0;
+    int documentLassoClears = 0;
+    int lassoModifications = 0;
+    int marginAlways = 7;
+    int marginOtherwise = 0;
+    std::int32_t currentTool = 3;
+    std::int16_t currentToolSubType = 0;
     std::vector<std::pair<ZVBond*, bool>> bondIndexChanges;
 };
 
 // ---- selections ----
 
-// Counts what is dropped; the ordered objects are the page's objects on the page (or the
-// lassoed ones), re-read after every invalidation.
-template <class Base>
-class TestSelectionOf : public Base {
+// A selection kind whose membership the test sets; it counts what Contains is asked.
+class TestSelection : public ZvSelection {
 public:
-    TestSelectionOf(const Page& page, bool lassoedOnly) : m_page(page), m_lassoedOnly(lassoedOnly) {}
-
-    void Invalidate() const override
+    TestSelection(const Page* page, std::function<bool(const ZVObject*)> holds, bool withTablePages = false)
+        : ZvSelection(page, withTablePages), m_holds(std::move(holds))
     {
-        ++invalidations;
-        m_cached = false;
     }
-    void InvalidateChemistry() const override { ++chemistryInvalidations; }
-    void InvalidateAnalyzer() const override { ++analyzerInvalidations; }
-    void InvalidateChargeEffects() const override { ++chargeInvalidations; }
-    const ZVOrderedObjects& RefreshCachedOrderedObjects() const override
+    bool Contains(const ZVObject* object) const override
     {
-        if (!m_cached) {
-            m_ordered.clear();
-            for (ZVObject* object : m_page.GetObjects())
-                if (!m_lassoedOnly || object->IsAnythingLassoed())
-                    m_ordered.insert(object);
-            m_cached = true;
-        }
-        return m_ordered;
+        ++containsCalls;
+        return object != nullptr && m_holds(object);
     }
-
-    mutable int invalidations = 0;
-    mutable int chemistryInvalidations = 0;
-    mutable int analyzerInvalidations = 0;
-    mutable int chargeInvalidations = 0;
+    mutable int containsCalls = 0;
 
 private:
-    const Page& m_page;
-    bool m_lassoedOnly;
-    mutable bool m_cached = false;
-    mutable ZVOrderedObjects m_ordered;
+    std::function<bool(const ZVObject*)> m_holds;
 };
 
-class TestLassoedOnly : public TestSelectionOf<ZvLassoedOnly> {
-public:
-    TestLassoedOnly(const Page& page) : TestSelectionOf(page, true) {}
-    void InvalidateLassoRect() const override { ++lassoRectInvalidations; }
-    mutable int lassoRectInvalidations = 0;
-};
-
-class TestAllObjects : public TestSelectionOf<ZvAllObjects> {
-public:
-    TestAllObjects(const Page& page) : TestSelectionOf(page, false) {}
-};
-
-inline TestLassoedOnly& Lassoed(const Page& page) { return static_cast<TestLassoedOnly&>(page.LassoedOnly()); }
-inline TestAllObjects& AllOf(const Page& page) { return static_cast<TestAllObjects&>(page.AllObjects()); }
+// The page's own selections (the page alone).
+inline ZvLassoedOnly& Lassoed(const Page& page) { return page.LassoedOnly(); }
+inline ZvAllObjects& AllOf(const Page& page) { return page.AllObjects(); }
 inline TestStatusStyle& LassoedStyle(const Page& page)
 {
     return static_cast<TestStatusStyle&>(page.LassoedStatusStyle());
@@ -278,14 +295,6 @@ inline TestStatusStyle& LassoedStyle(const Page& page)
 
 class TestSelections : public ZvSelectionService {
 public:
-    std::unique_ptr<ZvLassoedOnly> MakeLassoedOnly(const Page& page, bool) override
-    {
-        return std::make_unique<TestLassoedOnly>(page);
-    }
-    std::unique_ptr<ZvAllObjects> MakeAllObjects(const Page& page, bool) override
-    {
-        return std::make_unique<TestAllObjects>(page);
-    }
     // For documents other than TestDocument: a step is kept unless recording is suspended.
     void UndoByObject(Document& document, std::unique_ptr<UndoCommand>& step) override
     {
@@ -313,10 +322,12 @@ public:
           platform(std::make_shared<TestPlatform>()), view(std::make_shared<TestView>()),
           textLayout(std::make_shared<TestTextLayout>()), tools(std::make_shared<TestTools>()),
           selections(std::make_shared<TestSelections>()), reactions(std::make_shared<TestReactions>()),
+          guiModel(std::make_shared<TestGuiModel>()),
           m_preferences(ZvServices::Preferences(), preferences), m_shell(ZvServices::Shell(), shell),
           m_platform(ZvServices::Platform(), platform), m_view(ZvServices::View(), view),
           m_textLayout(ZvServices::TextLayout(), textLayout), m_tools(ZvServices::Tools(), tools),
-          m_selections(ZvServices::Selection(), selections), m_reactions(ZvServices::Reactions(), reactions)
+          m_selections(ZvServices::Selection(), selections), m_reactions(ZvServices::Reactions(), reactions),
+          m_guiModel(ZvServices::GuiModel(), guiModel)
     {
     }
 
@@ -328,6 +339,7 @@ public:
     std::shared_ptr<TestTools> tools;
     std::shared_ptr<TestSelections> selections;
     std::shared_ptr<TestReactions> reactions;
+    std::shared_ptr<TestGuiModel> guiModel;
 
 private:
     ScopedService<ZvPreferenceService> m_preferences;
@@ -338,6 +350,7 @@ private:
     ScopedService<ZvToolService> m_tools;
     ScopedService<ZvSelectionService> m_selections;
     ScopedService<ZvReactionService> m_reactions;
+    ScopedService<ZvGuiModelService> m_guiModel;
 };
 
 // ---- document ----
@@ -424,6 +437,10 @@ public:
     void ModifiedRect(const PixelRect& rect) override { modifiedRects.push_back(rect); }
     void AddNewObject(ZVObject* object) override { NewObjects().insert(object); }
     void SetMySize() override { ++resizes; }
+    void NothingLassoed() override { calls.push_back("NothingLassoed"); }
+    void KillStructure() override { calls.push_back("KillStructure"); }
+    void DisposeOffscreen() override { calls.push_back("DisposeOffscreen"); }
+    PixelRect GetDrawingPaneRect() const override { return drawingPane; }
 
     std::vector<std::int32_t> UndoLabels() const
     {
@@ -449,9 +466,48 @@ public:
     std::vector<PixelRect> modifiedRects;
     int modifications = 0;
     int resizes = 0;
+    // The document-wide operations asked of it, in order.
+    std::vector<std::string> calls;
+    PixelRect drawingPane{0, 0, 600, 800};
 };
 
 // ---- objects ----
+
+// The page's list of an object's kind, for each list the object belongs in.
+template <class Object, class Action>
+void ForEachKindList(Page& page, Action action)
+{
+    if constexpr (std::is_base_of_v<ZVBond, Object>)
+        action(page.Bonds());
+    if constexpr (std::is_base_of_v<ZVAtom, Object>)
+        action(page.Atoms());
+    if constexpr (std::is_base_of_v<ZVArrow, Object>)
+        action(page.Arrows());
+    if constexpr (std::is_base_of_v<ZVBracket, Object>)
+        action(page.Brackets());
+    if constexpr (std::is_base_of_v<ZVSymbol, Object>)
+        action(page.Symbols());
+    if constexpr (std::is_base_of_v<ZVSpline, Object>)
+        action(page.Splines());
+    if constexpr (std::is_base_of_v<ZVGeometry, Object>)
+        action(page.Geometries());
+    if constexpr (std::is_base_of_v<ZVConstraint, Object>)
+        action(page.Constraints());
+    if constexpr (std::is_base_of_v<ZVGroupLikeThing, Object>)
+        action(page.Groups());
+    if constexpr (std::is_base_of_v<ZVTable, Object>)
+        action(page.Tables());
+    if constexpr (std::is_base_of_v<ZVTLCPlate, Object>)
+        action(page.TLCPlates());
+    if constexpr (std::is_base_of_v<ZVGEPPlate, Object>)
+        action(page.GEPPlates());
+    if constexpr (std::is_base_of_v<ZVGraphic, Object>)
+        action(page.Graphics());
+    if constexpr (std::is_base_of_v<ZVPlasmidMap, Object>)
+        action(page.PlasmidMaps());
+    if constexpr (std::is_base_of_v<ZVText, Object> && !std::is_base_of_v<ZVObjectTag, Object>)
+        action(page.Texts());
+}
 
 // An object of any kind whose answers tests set: bounds, position, what it draws, and the
 // capability switches that subclasses override. It counts invalidations and records its
@@ -473,20 +529,8 @@ public:
     void RemoveFromPage() override
     {
         ++removalsFromPage;
-        if (Page* page = this->GetPage()) {
-            if constexpr (std::is_base_of_v<ZVBond, Base>)
-                Erase(page->Bonds());
-            if constexpr (std::is_base_of_v<ZVAtom, Base>)
-                Erase(page->Atoms());
-            if constexpr (std::is_base_of_v<ZVArrow, Base>)
-                Erase(page->Arrows());
-            if constexpr (std::is_base_of_v<ZVGeometry, Base>)
-                Erase(page->Geometries());
-            if constexpr (std::is_base_of_v<ZVConstraint, Base>)
-                Erase(page->Constraints());
-            if constexpr (std::is_base_of_v<ZVGroupLikeThing, Base>)
-                Erase(page->Groups());
-        }
+        if (Page* page = this->GetPage())
+            ForEachKindList<Base>(*page, [this](auto& list) { this->Erase(list); });
     }
     bool Near(const Point&) const override { return false; }
     bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
@@ -501,18 +545,31 @@ public:
             page.InsertObject(static_cast<ZVGeometry*>(this));
         else if constexpr (std::is_base_of_v<ZVGroupLikeThing, Base>)
             page.InsertObject(static_cast<ZVGroupLikeThing*>(this));
+        else if constexpr (std::is_base_of_v<ZVText, Base> && !std::is_base_of_v<ZVObjectTag, Base>)
+            page.InsertObject(static_cast<ZVText*>(this));
         else
             page.InsertObjectCommon(this);
     }
 
     bool IsSubselectable(const SubIndex&) const override { return subselectable; }
     bool CanBeInFragment() const override { return canBeInFragment; }
+    bool CanDistort() const override { return distortable.value_or(Base::CanDistort()); }
+    ZVColor GetColor() const override { return colour.value_or(Base::GetColor()); }
     bool DrawWithGraphic() const override { return drawsGraphic; }
     void Invalidate() const override
     {
         if (this->IsValid())
             ++invalidations;
         Base::Invalidate();
+    }
+    void Validate() const override
+    {
+        if (!this->IsValid()) {
+            ++validations;
+            if (onValidate)
+                onValidate();
+        }
+        Base::Validate();
     }
     void DrawGraphicQD(CwPortBase*&) const override { Log("graphic to port"); }
     void DrawGraphicPS(PostScriptSink*) const override { Log("graphic to sink"); }
@@ -531,9 +588,15 @@ public:
     Point position;
     bool subselectable = false;
     bool canBeInFragment = false;
+    // Answers that replace the base's when set.
+    std::optional<bool> distortable;
+    std::optional<ZVColor> colour;
     bool drawsGraphic = false;
     std::vector<std::string>* drawLog = nullptr;
     mutable int invalidations = 0;
+    mutable int validations = 0;
+    // Runs when an invalid object is validated.
+    std::function<void()> onValidate;
     int removalsFromPage = 0;
 
     // Puts a tag into the object's tags (which own it) and makes the object its owner.
@@ -548,23 +611,7 @@ public:
     // The factory's part of making an object: the list of its kind.
     void FileInKindList()
     {
-        Page& page = *this->GetPage();
-        if constexpr (std::is_base_of_v<ZVBond, Base>)
-            page.Bonds().push_back(this);
-        if constexpr (std::is_base_of_v<ZVAtom, Base>)
-            page.Atoms().push_back(this);
-        if constexpr (std::is_base_of_v<ZVArrow, Base>)
-            page.Arrows().push_back(this);
-        if constexpr (std::is_base_of_v<ZVGeometry, Base>)
-            page.Geometries().push_back(this);
-        if constexpr (std::is_base_of_v<ZVConstraint, Base>)
-            page.Constraints().push_back(this);
-        if constexpr (std::is_base_of_v<ZVGroupLikeThing, Base>)
-            page.Groups().push_back(this);
-        if constexpr (std::is_base_of_v<ZVTable, Base>)
-            page.Tables().push_back(this);
-        if constexpr (std::is_base_of_v<ZVTLCPlate, Base>)
-            page.TLCPlates().push_back(this);
+        ForEachKindList<Base>(*this->GetPage(), [this](auto& list) { list.push_back(this); });
     }
 
 protected:
@@ -599,8 +646,9 @@ T* Make(Page& page, std::int32_t askedID = -1)
 }
 
 using TestObject = TestObjectOf<ZVObject>;
-using TestAtom = TestObjectOf<ZVAtom>;
-using TestBond = TestObjectOf<ZVBond>;
+using TestBracket = TestObjectOf<ZVBracket>;
+using TestSymbol = TestObjectOf<ZVSymbol>;
+using TestSpline = TestObjectOf<ZVSpline>;
 
 // A text whose text, styles and parser tests set.
 template <class Base>
@@ -617,6 +665,7 @@ public:
         parser.reset();
         ++parserClears;
     }
+    bool IsAltGroup() const override { return std::is_base_of_v<ZVAltGroup, Base>; }
 
     std::string text;
     std::vector<CaptionStyleElement> styles;
@@ -625,6 +674,96 @@ public:
 };
 
 using TestText = TestTextOf<ZVText>;
+// An alternative-group caption; its text is its name.
+using TestAltGroup = TestTextOf<ZVAltGroup>;
+
+// A contracted label's parser, holding the objects the label stands for.
+class TestContractedLabel : public LabelParserContracted {
+public:
+    const ZVObjectSet<ZVObject*>& GetObjects() const override { return objects; }
+    ZVObjectSet<ZVObject*> objects;
+};
+
+class TestBond;
+
+// An atom with bonds, a label it owns, and the kind and query switches tests set.
+class TestAtom : public TestObjectOf<ZVAtom> {
+public:
+    using TestObjectOf::TestObjectOf;
+
+    const std::vector<ZVBond*>& GetBonds() const override { return bonds; }
+    ZVText* GetLabel() const override { return label.get(); }
+    bool IsLabeled() const override { return label && !label->text.empty(); }
+    bool IsResidue() const override { return residue && label != nullptr; }
+    bool UsesProperties() const override { return usesProperties; }
+    std::int32_t GetAtomType() const override { return atomType; }
+    std::int32_t GetExternalConnectionType() const override { return externalConnectionType; }
+    // Breadth first over the bonds, the atom itself included.
+    void GetAtomsInSameStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObjectSet<ZVAtom*>& barrier,
+                                 const ZVObjectSet<ZVBond*>& skipped) const override;
+
+    // Gives the atom a label text (not a page object: the atom owns it).
+    TestText& SetLabel(std::string text)
+    {
+        label = std::make_unique<TestText>(this->GetPage());
+        label->text = std::move(text);
+        return *label;
+    }
+
+    std::vector<ZVBond*> bonds;
+    std::unique_ptr<TestText> label;
+    bool residue = false;
+    bool usesProperties = false;
+    std::int32_t atomType = 1;
+    std::int32_t externalConnectionType = 0;
+};
+
+class TestBond : public TestObjectOf<ZVBond> {
+public:
+    using TestObjectOf::TestObjectOf;
+
+    ZVAtom* GetAtom1() const override { return atom1; }
+    ZVAtom* GetAtom2() const override { return atom2; }
+    std::int8_t GetOrder() const override { return order; }
+    bool GetBondQueryTag() const override { return queryTag; }
+    const ZVObjectSet<ZVBond*>& GetCrossings() const override { return crossings; }
+
+    TestAtom* atom1 = nullptr;
+    TestAtom* atom2 = nullptr;
+    std::int8_t order = 1;
+    bool queryTag = false;
+    ZVObjectSet<ZVBond*> crossings;
+};
+
+inline void TestAtom::GetAtomsInSameStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObjectSet<ZVAtom*>& barrier,
+                                              const ZVObjectSet<ZVBond*>& skipped) const
+{
+    std::deque<const TestAtom*> queue{this};
+    atoms.insert(const_cast<TestAtom*>(this));
+    while (!queue.empty()) {
+        const TestAtom* atom = queue.front();
+        queue.pop_front();
+        for (ZVBond* bond : atom->bonds) {
+            if (skipped.count(bond) != 0)
+                continue;
+            const auto* testBond = static_cast<const TestBond*>(bond);
+            TestAtom* other = testBond->atom1 == atom ? testBond->atom2 : testBond->atom1;
+            if (other != nullptr && barrier.count(other) == 0 && atoms.insert(other).second)
+                queue.push_back(other);
+        }
+    }
+}
+
+// A bond between two atoms of the page, made as the page's factory makes one.
+inline TestBond* Connect(Page& page, TestAtom& a, TestAtom& b)
+{
+    auto* bond = Make<TestBond>(page);
+    bond->atom1 = &a;
+    bond->atom2 = &b;
+    a.bonds.push_back(bond);
+    b.bonds.push_back(bond);
+    return bond;
+}
 
 // A tag of a kind, attached to its owner by Attach; records how its owner moved.
 class TestTag : public TestTextOf<ZVObjectTag> {
@@ -684,6 +823,13 @@ public:
     {
         objects->insert(members.begin(), members.end());
     }
+    void GetAllContainedObjects(ZVObjectSet<ZVObject*>& objects) const override
+    {
+        for (ZVObject* member : members)
+            if (objects.insert(member).second)
+                if (const auto* nested = dynamic_cast<const ZVGroupLikeThing*>(member))
+                    nested->GetAllContainedObjects(objects);
+    }
     void ChemistryChanged() override
     {
         ++chemistryChanges;
@@ -738,6 +884,40 @@ public:
     std::vector<Page*> cellPages;
 };
 
+// Tables of one cell whose cell pages a test owns. Declared after the document, it frees the
+// cell pages (the last made first) before the document goes, and each table forgets its cell.
+class TestCells {
+public:
+    explicit TestCells(Document& document) : m_document(document) {}
+    TestCells(const TestCells&) = delete;
+    TestCells& operator=(const TestCells&) = delete;
+    ~TestCells()
+    {
+        while (!m_cells.empty()) {
+            m_cells.back().first->cellPages.clear();
+            m_cells.pop_back();
+        }
+    }
+
+    // A new table on the page with one cell (edges 0 and 10 both ways); returns the cell page.
+    Page& AddTable(Page& on, TestTable** table = nullptr)
+    {
+        auto* made = Make<TestTable>(on);
+        made->columnEdges = {0, 10};
+        made->rowEdges = {0, 10};
+        auto cell = std::make_unique<Page>(&m_document, made);
+        made->cellPages = {cell.get()};
+        if (table != nullptr)
+            *table = made;
+        m_cells.emplace_back(made, std::move(cell));
+        return *m_cells.back().second;
+    }
+
+private:
+    Document& m_document;
+    std::vector<std::pair<TestTable*, std::unique_ptr<Page>>> m_cells;
+};
+
 class TestPlateItem : public PlateItemBase {
 public:
     explicit TestPlateItem(std::int32_t id) : id(id) {}
@@ -782,9 +962,19 @@ public:
             onRemove();
     }
     void Dispose() override { ++disposals; }
+    bool IsActive() const override { return active; }
+    bool IsSupported() const override { return supported; }
+    // Every basis object is held by the selection.
+    bool BasisWithin(const ZvSelection& selection) const override
+    {
+        return std::all_of(basis.begin(), basis.end(), [&selection](const ZVObject* o) { return selection.Contains(o); });
+    }
     std::vector<ZVObject*> removed;
     std::function<void()> onRemove;
     int disposals = 0;
+    bool active = true;
+    bool supported = true;
+    std::vector<ZVObject*> basis;
 };
 
 class TestSequenceHandler : public SequenceHandler {
@@ -797,11 +987,92 @@ public:
 // Counts its instances, so that tests see multi-centre nodes deleted.
 class TestMultiCenterNode : public CMultiCenterNode {
 public:
-    explicit TestMultiCenterNode(int& alive) : m_alive(alive) { ++m_alive; }
+    explicit TestMultiCenterNode(int& alive, ZVAtom* atom = nullptr) : atom(atom), m_alive(alive) { ++m_alive; }
     ~TestMultiCenterNode() override { --m_alive; }
+    ZVAtom* GetAtom() const override { return atom; }
+    ZVAtom* atom;
 
 private:
     int& m_alive;
+};
+
+// Graphics: a shape whose shading tests set, and an orbital of a type.
+class TestGraphic : public TestObjectOf<ZVGraphic> {
+public:
+    using TestObjectOf::TestObjectOf;
+    bool IsOrbital() const override { return false; }
+    bool IsShaded() const override { return shaded; }
+    bool IsFaded() const override { return faded; }
+    bool shaded = false;
+    bool faded = false;
+};
+
+class TestOrbital : public TestObjectOf<ZVGraphicOrbital> {
+public:
+    using TestObjectOf::TestObjectOf;
+    bool IsOrbital() const override { return true; }
+    bool IsShaded() const override { return false; }
+    bool IsFaded() const override { return false; }
+    std::int32_t GetOrbitalType() const override { return orbitalType; }
+    std::int32_t orbitalType = 1;
+};
+
+// A plasmid map region with settings of its own (no fallback) and text runs.
+class TestRegion : public PlasmidMapRegion {
+public:
+    const ZVVariant& GetDrawSetting(ZVXDatumID id) const override
+    {
+        static const ZVVariant none;
+        const auto found = settings.find(id);
+        return found == settings.end() ? none : found->second;
+    }
+    const std::vector<CaptionStyleElement>& GetTextStyles() const override { return styles; }
+    std::map<ZVXDatumID, ZVVariant> settings;
+    std::vector<CaptionStyleElement> styles;
+};
+
+// A plasmid map: its text runs, regions and markers by sub-object number are the test's.
+class TestPlasmidMap : public TestObjectOf<ZVPlasmidMap> {
+public:
+    using TestObjectOf::TestObjectOf;
+    ZVText* GetMarker(int subIndex) const override
+    {
+        const auto found = markers.find(subIndex);
+        return found == markers.end() ? nullptr : found->second;
+    }
+    const std::vector<CaptionStyleElement>& GetTextStyles() const override { return styles; }
+    const std::vector<PlasmidMapRegion*>& GetRegions() const override { return regions; }
+    bool IsSubselectable(const SubIndex&) const override { return true; }
+    std::map<int, ZVText*> markers;
+    std::vector<CaptionStyleElement> styles;
+    std::vector<PlasmidMapRegion*> regions;
+};
+
+class TestGelLane : public GelLane {
+public:
+    explicit TestGelLane(std::int32_t id) : id(id) {}
+    std::int32_t GetID() const override { return id; }
+    const std::vector<PlateItemBase*>& GetItems() const override { return items; }
+    ZVText* GetLabel() const override { return label; }
+    std::int32_t id;
+    std::vector<PlateItemBase*> items;
+    ZVText* label = nullptr;
+};
+
+// A gel plate whose lanes and lane labels by sub-object number are the test's.
+class TestGelPlate : public TestObjectOf<ZVGEPPlate> {
+public:
+    using TestObjectOf::TestObjectOf;
+    std::int32_t MaxID() const override { return 0; }
+    const std::vector<PlateLane*>& GetLanes() const override { return lanes; }
+    ZVText* GetLaneLabelFromSubIndex(int subIndex) const override
+    {
+        const auto found = laneLabels.find(subIndex);
+        return found == laneLabels.end() ? nullptr : found->second;
+    }
+    bool IsSubselectable(const SubIndex&) const override { return true; }
+    std::vector<PlateLane*> lanes;
+    std::map<int, ZVText*> laneLabels;
 };
 
 // ---- PostScript ----

@@ -73,12 +73,13 @@ TEST_F(PageTest, IndexesFollowTheHighestRegistered)
 TEST_F(PageTest, AddObjectRecordsCreationUnlessUndoIsDisabled)
 {
     const int validations = services.view->validationRequests;
+    EXPECT_TRUE(AllOf(page).GetObjects().empty());
     auto* object = Make<TestObject>(page);
     EXPECT_EQ(document.UndoLabels(), std::vector<std::int32_t>{202});
     EXPECT_EQ(document.NewObjects().count(object), 1u);
     EXPECT_EQ(document.modifications, 1);
     EXPECT_EQ(services.view->validationRequests, validations + 1);
-    EXPECT_GT(AllOf(page).invalidations, 0);
+    EXPECT_EQ(AllOf(page).GetObjects().count(object), 1u);  // the selection's objects were dropped
 
     auto* text = Make<TestText>(page);
     EXPECT_EQ(document.UndoLabels().back(), 210);
@@ -329,7 +330,8 @@ TEST_F(PageTest, RemoveObjectOffThePageOnlyUnhooksIt)
     page.SetLastHit(object, {1, 2, 0});
     page.ChangedChemistry().insert(object);
     document.NewObjects().insert(object);
-    const int allInvalidations = AllOf(page).invalidations;
+    AllOf(page).GetObjects();
+    const std::int32_t stamp = AllOf(page).GetRefCon();
 
     page.RemoveObject(object);
     EXPECT_EQ(object->removalsFromPage, 1);  // not again
@@ -339,7 +341,7 @@ TEST_F(PageTest, RemoveObjectOffThePageOnlyUnhooksIt)
     EXPECT_FALSE(object->IsAnythingLassoed());
     EXPECT_EQ(page.ChangedChemistry().count(object), 0u);
     EXPECT_EQ(document.NewObjects().count(object), 0u);
-    EXPECT_EQ(AllOf(page).invalidations, allInvalidations + 1);
+    EXPECT_NE(AllOf(page).GetRefCon(), stamp);  // the all-objects selection was invalidated
     delete object;
 }
 
@@ -347,13 +349,16 @@ TEST_F(PageTest, RemovePropertyOfAnAbsentPropertyDoesNothing)
 {
     TestChemicalProperty kept, absent;
     page.ChemicalProperties().push_back(&kept);
-    const int before = AllOf(page).invalidations;
+    AllOf(page).GetObjects();
+    Lassoed(page).GetObjects();
+    const std::int32_t allStamp = AllOf(page).GetRefCon();
+    const std::int32_t lassoStamp = Lassoed(page).GetRefCon();
     page.RemoveProperty(&absent);
-    EXPECT_EQ(AllOf(page).invalidations, before);
+    EXPECT_EQ(AllOf(page).GetRefCon(), allStamp);
     page.RemoveProperty(&kept);
     EXPECT_TRUE(page.ChemicalProperties().empty());
-    EXPECT_EQ(AllOf(page).invalidations, before + 1);
-    EXPECT_EQ(Lassoed(page).invalidations, 1);
+    EXPECT_NE(AllOf(page).GetRefCon(), allStamp);
+    EXPECT_NE(Lassoed(page).GetRefCon(), lassoStamp);
 }
 
 TEST_F(PageTest, AMissingAnnotationIsTheSharedEmptyString)
@@ -411,15 +416,20 @@ TEST_F(PageTest, DrawingPlumbingGoesThroughTheDocument)
 
 TEST_F(PageTest, ChemistryBookkeepingDropsTheSelectionCaches)
 {
+    // Dropping the analyzers or the charge bookkeeping always takes a new stamp.
+    std::int32_t all = AllOf(page).GetRefCon();
+    std::int32_t lassoed = Lassoed(page).GetRefCon();
     page.SetTimeToCheckForErrors(true);
-    EXPECT_EQ(AllOf(page).analyzerInvalidations, 1);
-    EXPECT_EQ(Lassoed(page).analyzerInvalidations, 1);
+    EXPECT_NE(AllOf(page).GetRefCon(), all);
+    EXPECT_NE(Lassoed(page).GetRefCon(), lassoed);
+    all = AllOf(page).GetRefCon();
     page.SetTimeToCheckForErrors(false);
     EXPECT_FALSE(page.IsTimeToCheckForErrors());
-    EXPECT_EQ(AllOf(page).analyzerInvalidations, 1);
+    EXPECT_EQ(AllOf(page).GetRefCon(), all);
+    lassoed = Lassoed(page).GetRefCon();
     page.ResetChargedObjects();
-    EXPECT_EQ(AllOf(page).chargeInvalidations, 1);
-    EXPECT_EQ(Lassoed(page).chargeInvalidations, 1);
+    EXPECT_NE(AllOf(page).GetRefCon(), all);
+    EXPECT_NE(Lassoed(page).GetRefCon(), lassoed);
 }
 
 TEST_F(PageTest, WhatLaterWorkBuildsSaysSo)
@@ -435,9 +445,9 @@ TEST(PageWithoutServices, EmptySlotsAnswerNoneOrSaySo)
         TestDocument document;
         try {
             Page page(&document, nullptr);
-            FAIL() << "a page was made without its selections";
+            FAIL() << "a page was made without its style summaries";
         } catch (const MissingService& missing) {
-            EXPECT_EQ(missing.Service(), ZvSelectionService::kName);
+            EXPECT_EQ(missing.Service(), ZvTextLayoutService::kName);
         }
     }
 

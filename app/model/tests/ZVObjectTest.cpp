@@ -24,6 +24,7 @@ TEST_F(ObjectTest, LassoingKeepsOrStampsTheTime)
 {
     auto* object = Make<TestObject>(page);
     object->subselectable = true;
+    EXPECT_TRUE(Lassoed(page).GetObjects().empty());
     object->SetLassoed(true);
     EXPECT_TRUE(object->GetSelectedSet().IsAll());
     EXPECT_EQ(object->GetLassoTime(), 1000u);
@@ -45,7 +46,7 @@ TEST_F(ObjectTest, LassoingKeepsOrStampsTheTime)
     EXPECT_TRUE(object->GetSelectedSet().IsAll());
     EXPECT_FALSE(object->GetSelectedSet().HasNumbers());
     EXPECT_EQ(object->GetLassoTime(), 3000u);
-    EXPECT_GT(Lassoed(page).invalidations, 0);
+    EXPECT_EQ(Lassoed(page).GetObjects().count(object), 1u);  // the lassoed selection was dropped
     EXPECT_GT(LassoedStyle(page).invalidations, 0);
 }
 
@@ -330,13 +331,17 @@ TEST_F(ObjectTest, ChemistryChangesAreFiledForTheChemistryPass)
     child->SetParent(object);
     TestTag::Attach(*object, "number")->Validate();
     object->Validate();
+    AllOf(page).GetObjects();
+    Lassoed(page).GetObjects();
+    const std::int32_t allStamp = AllOf(page).GetChemistryRefCon();
+    const std::int32_t lassoStamp = Lassoed(page).GetChemistryRefCon();
 
     object->ChemistryChanged();
     EXPECT_EQ(page.ChangedChemistry().count(object), 1u);
     EXPECT_EQ(group->chemistryChanges, 1);
     EXPECT_FALSE(object->IsValid());  // its tags were recalculated
-    EXPECT_EQ(AllOf(page).chemistryInvalidations, 2);  // the group's and its own
-    EXPECT_EQ(Lassoed(page).chemistryInvalidations, 2);
+    EXPECT_NE(AllOf(page).GetChemistryRefCon(), allStamp);
+    EXPECT_NE(Lassoed(page).GetChemistryRefCon(), lassoStamp);
 
     child->ChemistryChanged();
     EXPECT_EQ(page.ChangedChemistry().count(child), 0u);  // it has a parent
@@ -368,19 +373,22 @@ TEST_F(ObjectTest, InvalidationSpreadsToWhatDependsOnTheObject)
     for (ZVObject* o : std::vector<ZVObject*>{object, group, tag, geometry, constraint, attached, deletedArrow, freeArrow})
         o->Validate();
     object->SetLassoed(true);
+    Lassoed(page).GetLassoRect();
     const int validations = services.view->validationRequests;
+    const std::size_t invalidated = services.platform->invalidated.size();
+    const std::size_t highlightRedraws = services.platform->highlightRedraws.size();
 
     object->Invalidate();
     EXPECT_EQ(object->invalidations, 1);
     EXPECT_EQ(tag->invalidations, 1);
-    EXPECT_EQ(services.platform->invalidated.size(), 1u);  // the valid tag's area
+    EXPECT_EQ(services.platform->invalidated.size(), invalidated + 1);  // the valid tag's area
     EXPECT_EQ(geometry->invalidations, 1);
     EXPECT_EQ(constraint->invalidations, 1);
     EXPECT_EQ(attached->invalidations, 1);
     EXPECT_EQ(deletedArrow->invalidations, 0);
     EXPECT_EQ(freeArrow->invalidations, 0);
     EXPECT_EQ(group->invalidations, 1);
-    EXPECT_EQ(Lassoed(page).lassoRectInvalidations, 1);
+    EXPECT_EQ(services.platform->highlightRedraws.size(), highlightRedraws + 1);  // the lasso rectangle went
     // The object and the four page objects it invalidated ask for validation.
     EXPECT_EQ(services.view->validationRequests, validations + 5);
 

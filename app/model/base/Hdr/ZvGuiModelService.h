@@ -1,7 +1,6 @@
 #pragma once
 // XML-configured GUI model: toolbars, menus, commands and themes of the GUI description.
-// The drawing-object model asks nothing of this subsystem yet; members are added here by the
-// first app issue that needs one (see ZvServices.h).
+// What the model asks of it: marking the GUI for an update.
 
 #include "ZvServices.h"
 
@@ -9,4 +8,7 @@ class ZvGuiModelService {
 public:
     static constexpr const char* kName = "XML-configured GUI model";
     virtual ~ZvGuiModelService() = default;
+
+    // App_InvalGUI: menus and toolbars need an update at the next idle pass.
+    virtual void App_InvalGUI() { throw MissingService(kName, "App_InvalGUI"); }
 };

@@ -6,6 +6,7 @@
 
 #include "qkRectTemplate.h"
 
+class CwDocument;
 class CwPortBase;
 
 class ZvPlatformService {
@@ -20,4 +21,15 @@ public:
     {
         throw MissingService(kName, "CwPortBase::InvalRect");
     }
+    // CwPortBase::InvalidateHighlightLayer: redraws the port's highlight layer (the lasso).
+    virtual void InvalidateHighlightLayer(CwPortBase&)
+    {
+        throw MissingService(kName, "CwPortBase::InvalidateHighlightLayer");
+    }
+    // TickStatusBar: advances the progress display by some steps.
+    virtual void TickStatusBar(long) { throw MissingService(kName, "TickStatusBar"); }
+    // GetNumEventsInQueue(GetMainEventQueue()): the events waiting in the main event queue.
+    virtual long GetNumEventsInQueue() { throw MissingService(kName, "GetNumEventsInQueue"); }
+    // CwDocument::DisposeOffscreen: disposes of the document's offscreen port.
+    virtual void DisposeOffscreen(CwDocument&) { throw MissingService(kName, "CwDocument::DisposeOffscreen"); }
 };

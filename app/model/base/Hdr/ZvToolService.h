@@ -1,11 +1,12 @@
 #pragma once
-// Editing tools and mouse tracking: the lasso of a page, the spatial index of bonds and the
-// document's record of new objects.
+// Editing tools and mouse tracking: the lasso of a page and of a document, the lasso margin,
+// the current tool, the spatial index of bonds and the document's record of new objects.
 
 #include "ZvServices.h"
 
 #include "qkPointTemplate.h"
 
+#include <cstdint>
 #include <memory>
 
 class Document;
@@ -22,6 +23,17 @@ public:
     // Page::NothingLassoed: clears the page's lasso (the page itself answers when nothing of it
     // is lassoed).
     virtual void NothingLassoed(Page&) { throw MissingService(kName, "Page::NothingLassoed"); }
+    // Document::NothingLassoed: clears the lasso of the page the document's lasso lies on.
+    virtual void NothingLassoedInDocument(Document&) { throw MissingService(kName, "Document::NothingLassoed"); }
+    // Page::ModifiedLasso: marks the lassoed objects and the lasso area changed.
+    virtual void ModifiedLasso(Page&) { throw MissingService(kName, "Page::ModifiedLasso"); }
+    // GetLassoMargin: the margin round lasso boxes in pixels; with false only in the custom
+    // installation kind.
+    virtual int GetLassoMargin(bool) { throw MissingService(kName, "GetLassoMargin"); }
+    // GetCurrentTool, GetCurrentToolSubType: the current drawing tool (6 the lasso) and its
+    // subtype.
+    virtual std::int32_t GetCurrentTool() { throw MissingService(kName, "GetCurrentTool"); }
+    virtual std::int16_t GetCurrentToolSubType() { throw MissingService(kName, "GetCurrentToolSubType"); }
     // Page::ChangeBondOnTree: puts a bond into, or (false) takes it out of, the page's bond index.
     virtual void ChangeBondOnTree(Page&, ZVBond*, bool)
     {

@@ -1,7 +1,10 @@
 #pragma once
-// Document window and view: validation of the page objects at idle time and the document's size.
+// Document window and view: validation of the page objects at idle time, the document's size,
+// its drawing pane and the clearing of a whole document.
 
 #include "ZvServices.h"
+
+#include "qkRectTemplate.h"
 
 class Document;
 namespace compat {
@@ -17,6 +20,14 @@ public:
     virtual void NeedToValidateObjects() { throw MissingService(kName, "NeedToValidateObjects"); }
     // Document::SetMySize: resizes the document and its window after its page rectangle changed.
     virtual void SetMySize(Document&) { throw MissingService(kName, "Document::SetMySize"); }
+    // Document::GetDrawingPaneRect: the visible drawing pane of the window, in window pixels.
+    virtual qk::RectTemplate<long> GetDrawingPaneRect(const Document&)
+    {
+        throw MissingService(kName, "Document::GetDrawingPaneRect");
+    }
+    // KillStructure: empties the undo stack, deletes every object of every page without undo,
+    // closes the file and redraws.
+    virtual void KillStructure(Document&) { throw MissingService(kName, "KillStructure"); }
     // CwDocument::SIsDocumentAssociatedWithWindow: the window is the document's own or its port's.
     virtual bool SIsDocumentAssociatedWithWindow(const Document*, const compat::Window*)
     {

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ZVXObject;
+
+// Binary input of the exchange format. Integers are little-endian unless the big-endian flag is
+// set (by the document reader, after the header); 8-byte floats and raw bytes are never swapped.
+class ZVXDataSource {
+public:
+    ZVXDataSource() = default;
+    ZVXDataSource(const ZVXDataSource&) = delete;
+    ZVXDataSource& operator=(const ZVXDataSource&) = delete;
+    virtual ~ZVXDataSource();
+
+    // Reads or skips exactly count bytes, or throws.
+    virtual void GetBytes(void* buffer, std::size_t count) = 0;
+    virtual void SkipBytes(std::size_t count) = 0;
+    // True makes the object reader skip that attribute, or that object record.
+    virtual bool IgnoreTag(std::uint16_t attributeTag, const ZVXObject* object) const;
+    virtual bool IgnoreObject(std::uint16_t tag, const ZVXObject* parent) const;
+    // Bytes left to read, when the source can tell.
+    virtual std::optional<std::uint64_t> BytesRemaining();
+    // Where the next byte comes from, when the source can tell.
+    virtual std::optional<std::uint64_t> Offset() const;
+
+    // A record's tag. The source keeps it and the offset where it starts, so that an error can
+    // say where the reading stood.
+    std::uint16_t GetTag();
+    // "(tag 0x0200 at byte offset 58)", or what was being read when no tag was: the header, or
+    // a tag that could not be read whole.
+    std::string ReadingPlace() const;
+
+    bool IsBigEndian() const { return m_bigEndian; }
+    void SetBigEndian(bool bigEndian) { m_bigEndian = bigEndian; }
+
+    std::uint16_t GetUINT16();
+    std::uint32_t GetUINT32();
+    double GetFLOAT64();
+    // Unsigned value of 0, 1, 2 or 4 bytes; longer values keep their last 1, 2 or 4 bytes
+    // after whole leading groups of four. Throws std::invalid_argument when 3 bytes would remain.
+    std::uint32_t GetUINT(std::uint32_t size);
+    // Signed value of 1, 2 or 4 bytes; other sizes throw std::invalid_argument.
+    std::int32_t GetINT(std::uint32_t size);
+    // Exactly length bytes (zero bytes kept).
+    std::string GetString(std::size_t length);
+    // Exactly length bytes. A length beyond what the source has left is refused before the
+    // buffer is allocated when the source can tell, and otherwise read in growing chunks, so a
+    // lying length never costs more memory than the input holds.
+    std::vector<std::uint8_t> GetByteVector(std::size_t length);
+
+protected:
+    // The error for reading past the end of the input.
+    [[noreturn]] virtual void ThrowEndOfInput() const;
+
+private:
+    template <class Buffer> void ReadBounded(Buffer& buffer, std::size_t length);
+
+    bool m_bigEndian = false;
+    enum class TagState { None, Reading, Read } m_tagState = TagState::None;
+    std::uint16_t m_tag = 0;
+    std::optional<std::uint64_t> m_tagOffset;
+};
+
+// Reads a binary value from a standard input stream it does not own.
+class ZVXistream : public ZVXDataSource {
+public:
+    explicit ZVXistream(std::istream& stream);
+
+    void GetBytes(void* buffer, std::size_t count) override;
+    void SkipBytes(std::size_t count) override;
+    std::optional<std::uint64_t> BytesRemaining() override;
+    // The stream position (counted from where it stood at construction when it cannot tell).
+    std::optional<std::uint64_t> Offset() const override { return m_start + m_consumed; }
+
+private:
+    std::istream* m_stream;
+    std::uint64_t m_start = 0;
+    std::uint64_t m_consumed = 0;
+};
+
+// Reads from bytes in memory that it does not own.
+class ZVXMemorySource : public ZVXDataSource {
+public:
+    ZVXMemorySource(const void* data, std::size_t size)
+        : m_data(static_cast<const std::uint8_t*>(data)), m_size(size) {}
+
+    void GetBytes(void* buffer, std::size_t count) override;
+    void SkipBytes(std::size_t count) override;
+    std::optional<std::uint64_t> BytesRemaining() override { return m_size - m_pos; }
+    std::optional<std::uint64_t> Offset() const override { return m_pos; }
+
+    std::size_t Position() const { return m_pos; }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+};
+
+// The value of one attribute, as the object reader hands it to StoreAttribute: a class reader
+// can take at most the declared bytes; reading further throws invalid_zvx_error naming the
+// object and the attribute. Bytes it leaves unread are dropped.
+class ZVXAttributeSource : public ZVXMemorySource {
+public:
+    ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
+                       std::uint16_t objectTag, std::uint16_t attributeTag);
+
+protected:
+    [[noreturn]] void ThrowEndOfInput() const override;
+
+private:
+    std::int32_t m_objectID;
+    std::uint16_t m_objectTag;
+    std::uint16_t m_attributeTag;
+};

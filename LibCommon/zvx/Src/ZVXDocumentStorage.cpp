@@ -1,0 +1,87 @@
+#include "ZVXDocumentStorage.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "ZVXColorTable.h"
+#include "ZVXDataSink.h"
+#include "ZVXDataSource.h"
+#include "ZVXDocument.h"
+#include "ZVXObjectFactory.h"
+#include "ZVXStandardRegistry.h"
+
+namespace {
+
+constexpr char kSignature[] = "VjZV0100";
+constexpr std::uint8_t kBigEndianMark[] = {0x01, 0x02, 0x03, 0x04};
+// The writer's 22 bytes and, in a file of this writer, the document record's tag and id.
+constexpr std::size_t kHeaderSize = 28;
+
+// Passes everything on and notes whether anything was written.
+class WatchingSink : public ZVXDataSink {
+public:
+    explicit WatchingSink(ZVXDataSink& target) : m_target(target) {}
+
+    using ZVXDataSink::Put;
+    void Put(const void* bytes, std::size_t count) override
+    {
+        m_wrote = m_wrote || count > 0;
+        m_target.Put(bytes, count);
+    }
+
+    bool Wrote() const { return m_wrote; }
+
+private:
+    ZVXDataSink& m_target;
+    bool m_wrote = false;
+};
+
+}  // namespace
+
+ZVXDocument* ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow)
+{
+    try {
+        std::uint8_t header[kHeaderSize];
+        source.GetBytes(header, kHeaderSize);
+        if (std::memcmp(header, kSignature, 8) != 0)
+            throw std::runtime_error("Not a ZVX file");
+        if (std::memcmp(header + 8, kBigEndianMark, 4) == 0)
+            source.SetBigEndian(true);
+
+        ZVXObjectFactory factory;
+        ZVXAddStandardFactories(factory);
+        std::unique_ptr<ZVXObject> object(factory.ReadOneObject(source));
+        auto* document = dynamic_cast<ZVXDocument*>(object.get());
+        if (!document)
+            return nullptr;
+        object.release();
+        return document;
+    } catch (const std::exception& error) {
+        // The reason, and where in the data the reading stood.
+        if (rethrow)
+            throw std::runtime_error(std::string(error.what()) + " " + source.ReadingPlace());
+        return nullptr;
+    }
+}
+
+void ZVXWriteDocToStorage(const ZVXDocument* document, ZVXDataSink& sink)
+{
+    if (!document)
+        return;
+    ZVXWriteHeader(sink);
+    // The document's record as its own writer frames it, with a guard on its first entry.
+    sink.Put(document->GetTag());
+    sink.Put(static_cast<std::uint32_t>(document->GetID()));
+    WatchingSink attributes(sink);
+    document->WriteAttributesTo(attributes);
+    if (!attributes.Wrote()) {
+        ZVXColorTable empty;
+        empty.Truncate(2);
+        empty.Write(sink);
+    }
+    document->Children().WriteTo(sink);
+    sink.Put(std::uint16_t(0));
+    sink.Put(std::uint16_t(0));
+}

@@ -1,0 +1,506 @@
+#include "ZVXObject.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "XMLDataSink.h"
+#include "ZVXDataSink.h"
+#include "ZVXDataSource.h"
+#include "ZVXMLNames.h"
+#include "ZVXObjectFactory.h"
+#include "ZVXTextEOL.h"
+
+namespace {
+const char kFormatError[] = "ZVX data format error";
+const char kNestedTooDeeply[] = "ZVX objects nested too deeply";
+// Largest value length an attribute record may declare.
+constexpr std::uint32_t kMaxAttributeLength = 0x10000000;
+}  // namespace
+
+// ---- ZVXAttribute ----
+
+ZVXAttribute::ZVXAttribute(std::uint16_t tag, std::uint8_t* buffer, std::uint32_t length)
+    : m_data(buffer), m_length(buffer ? length : 0), m_tag(tag)
+{
+}
+
+ZVXAttribute::ZVXAttribute(const ZVXAttribute& other) : m_length(other.m_length), m_tag(other.m_tag)
+{
+    if (other.m_data) {
+        m_data.reset(new std::uint8_t[m_length]);
+        std::copy_n(other.m_data.get(), m_length, m_data.get());
+    }
+}
+
+void ZVXAttribute::WriteTo(ZVXDataSink& sink) const
+{
+    if (m_tag == 0)
+        return;
+    sink.PutAttribute(m_tag, m_data.get(), m_length);
+}
+
+void ZVXAttribute::XMLWrite(XMLDataSink& sink) const
+{
+    ZVXMLPutAttributeStart(sink, m_tag);
+    XMLPutBytes(sink, m_data.get(), m_length);
+    ZVXMLPutAttributeEnd(sink);
+}
+
+// ---- ZVXAttributes ----
+
+ZVXAttributes::~ZVXAttributes()
+{
+    for (auto& entry : *this)
+        delete entry.second;
+}
+
+void ZVXAttributes::Insert(ZVXAttribute* attribute)
+{
+    std::unique_ptr<ZVXAttribute> owned(attribute);
+    if (!owned)
+        return;
+    auto [it, inserted] = emplace(owned->GetTag(), owned.get());
+    if (!inserted) {
+        delete it->second;
+        it->second = owned.get();
+    }
+    owned.release();
+}
+
+bool ZVXAttributes::Remove(const ZVXAttribute* attribute)
+{
+    return attribute != nullptr && Remove(attribute->GetTag());
+}
+
+bool ZVXAttributes::Remove(std::uint16_t tag)
+{
+    auto it = find(tag);
+    if (it == end())
+        return false;
+    delete it->second;
+    erase(it);
+    return true;
+}
+
+void ZVXAttributes::WriteTo(ZVXDataSink& sink) const
+{
+    for (const auto& entry : *this)
+        entry.second->WriteTo(sink);
+}
+
+void ZVXAttributes::XMLWrite(XMLDataSink& sink) const
+{
+    for (const auto& entry : *this)
+        entry.second->XMLWrite(sink);
+}
+
+// ---- ZVXObjectsByTag, ZVXObjectsRange ----
+
+ZVXObjectsByTag::~ZVXObjectsByTag()
+{
+    for (auto& entry : *this)
+        delete entry.second;
+}
+
+void ZVXObjectsByTag::WriteTo(ZVXDataSink& sink) const
+{
+    for (const auto& entry : *this)
+        entry.second->WriteTo(sink);
+}
+
+void ZVXObjectsByTag::XMLWrite(XMLDataSink& sink) const
+{
+    for (const auto& entry : *this)
+        entry.second->XMLWrite(sink);
+}
+
+std::size_t ZVXObjectsRange::size() const
+{
+    return static_cast<std::size_t>(std::distance(m_begin, m_end));
+}
+
+// ---- ZVXObject ----
+
+const ZVXObjectsByTag ZVXObject::kEmptyContents;
+const ZVXObjectsByID ZVXObject::kEmptyContentsByID;
+
+ZVXObject::ZVXObject(std::uint16_t, std::int32_t id) : m_id(id) {}
+
+ZVXObject::ZVXObject(const ZVXObject& other) : m_id(other.m_id)
+{
+    for (const auto& entry : other.Children())
+        AddChild(entry.second->Clone());
+    if (other.m_attributes)
+        for (const auto& entry : *other.m_attributes)
+            AddAttribute(new ZVXAttribute(*entry.second));
+}
+
+ZVXObject::~ZVXObject() = default;
+
+void ZVXObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
+{
+    std::unique_ptr<std::uint8_t[]> bytes;
+    if (length != 0) {
+        bytes.reset(new std::uint8_t[length]);
+        source.GetBytes(bytes.get(), length);
+    }
+    std::unique_ptr<ZVXAttribute> attribute(new ZVXAttribute(tag, bytes.get(), length));
+    bytes.release();
+    AddAttribute(attribute.release());
+}
+
+void ZVXObject::WriteAttributesTo(ZVXDataSink& sink) const
+{
+    if (m_attributes)
+        m_attributes->WriteTo(sink);
+}
+
+void ZVXObject::FinishReading() {}
+
+void ZVXObject::XMLWriteAttributes(XMLDataSink& sink) const
+{
+    if (m_attributes)
+        m_attributes->XMLWrite(sink);
+}
+
+bool ZVXObject::XMLNeedToWriteContent() const { return false; }
+
+void ZVXObject::XMLWriteContent(XMLDataSink&) const {}
+
+void ZVXObject::XMLWriteContentDone(XMLDataSink&) const {}
+
+void ZVXObject::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
+{
+    std::vector<std::uint8_t> bytes;
+    if (value.compare(0, 3, "|x|") == 0)
+        bytes = HexToBinary(std::string_view(value).substr(3));
+    else
+        bytes.assign(value.begin(), value.end());
+    std::unique_ptr<std::uint8_t[]> buffer;
+    if (!bytes.empty()) {
+        buffer.reset(new std::uint8_t[bytes.size()]);
+        std::copy(bytes.begin(), bytes.end(), buffer.get());
+    }
+    std::unique_ptr<ZVXAttribute> attribute(
+        new ZVXAttribute(tag, buffer.get(), static_cast<std::uint32_t>(bytes.size())));
+    buffer.release();
+    AddAttribute(attribute.release());
+}
+
+void ZVXObject::XMLStoreCharacterData(const std::string&) {}
+
+void ZVXObject::XMLWrite(XMLDataSink& sink) const
+{
+    const std::string name = XMLObjectName();
+    const std::string eol = GetTextEOL();
+    sink << '<' << name << eol;
+    if (m_id != 0)
+        sink << " id=\"" << static_cast<long long>(m_id) << '"' << eol;
+    XMLWriteAttributes(sink);
+    if (!XMLNeedToWriteContent() && !HasChildren()) {
+        sink << "/>";
+        return;
+    }
+    sink << '>';
+    XMLWriteContent(sink);
+    if (m_children)
+        m_children->XMLWrite(sink);
+    XMLWriteContentDone(sink);
+    sink << "</" << name << '>';
+}
+
+bool ZVXObject::IsValid() const { return true; }
+
+void ZVXObject::AppendText(const ZVXString&) {}
+
+std::optional<ZVXRectangle> ZVXObject::BoundsIncludingChildren() const
+{
+    std::optional<ZVXRectangle> bounds;
+    for (const auto& entry : Children()) {
+        const std::optional<ZVXRectangle> child = entry.second->BoundsIncludingChildren();
+        if (!child)
+            continue;
+        if (!bounds) {
+            bounds = child;
+            continue;
+        }
+        bounds->top = std::min(bounds->top, child->top);
+        bounds->left = std::min(bounds->left, child->left);
+        bounds->bottom = std::max(bounds->bottom, child->bottom);
+        bounds->right = std::max(bounds->right, child->right);
+    }
+    return bounds;
+}
+
+void ZVXObject::AddChild(ZVXObject* child)
+{
+    if (child == nullptr)
+        return;
+    std::unique_ptr<ZVXObject> owned(child);
+    if (!m_children)
+        m_children = std::make_unique<ZVXObjectsByTag>();
+    // multimap::insert places it after the children with the same tag.
+    m_children->insert({child->GetTag(), child});
+    owned.release();
+    child->m_parent = this;
+    if (m_childrenByID && child->m_id != 0)
+        m_childrenByID->emplace(child->m_id, child);  // an earlier child with the id stays
+}
+
+void ZVXObject::RemoveChild(ZVXObject* child, bool deleteIt)
+{
+    if (child == nullptr)
+        return;
+    if (m_children) {
+        auto [first, last] = m_children->equal_range(child->GetTag());
+        for (auto it = first; it != last; ++it) {
+            if (it->second == child) {
+                m_children->erase(it);
+                break;
+            }
+        }
+    }
+    if (m_childrenByID && child->m_id != 0) {
+        // Only this child's own entry goes; another child with the same id takes its place.
+        auto entry = m_childrenByID->find(child->m_id);
+        if (entry != m_childrenByID->end() && entry->second == child) {
+            m_childrenByID->erase(entry);
+            for (const auto& other : Children()) {
+                if (other.second->m_id == child->m_id) {
+                    m_childrenByID->emplace(child->m_id, other.second);
+                    break;
+                }
+            }
+        }
+    }
+    if (deleteIt)
+        delete child;
+    else
+        child->m_parent = nullptr;
+}
+
+void ZVXObject::TransferChildTo(ZVXObject* child, ZVXObject* newParent)
+{
+    RemoveChild(child, false);
+    newParent->AddChild(child);
+}
+
+void ZVXObject::TransferChildrenTo(ZVXObject* newParent)
+{
+    while (m_children && !m_children->empty()) {
+        ZVXObject* child = m_children->begin()->second;
+        RemoveChild(child, false);
+        newParent->AddChild(child);
+    }
+}
+
+void ZVXObject::GenerateContentsByID() const
+{
+    if (m_childrenByID || !m_children)
+        return;
+    m_childrenByID = std::make_unique<ZVXObjectsByID>();
+    for (const auto& entry : *m_children)
+        if (entry.second->m_id != 0)
+            m_childrenByID->emplace(entry.second->m_id, entry.second);
+}
+
+ZVXObject* ZVXObject::FindByID(std::int32_t id) const
+{
+    GenerateContentsByID();
+    if (!m_childrenByID)
+        return nullptr;
+    auto it = m_childrenByID->find(id);
+    return it == m_childrenByID->end() ? nullptr : it->second;
+}
+
+ZVXObject* ZVXObject::FindByIDRecursive(std::int32_t id) const
+{
+    if (ZVXObject* found = FindByID(id))
+        return found;
+    for (const auto& entry : Children())
+        if (ZVXObject* found = entry.second->FindByIDRecursive(id))
+            return found;
+    return nullptr;
+}
+
+ZVXObjectsRange ZVXObject::ContainedObjects(ZVXDatumID tag) const
+{
+    auto [first, last] = Children().equal_range(tag);
+    return ZVXObjectsRange(first, last);
+}
+
+ZVXAttribute* ZVXObject::GetAttribute(ZVXDatumID tag) const
+{
+    if (!m_attributes)
+        return nullptr;
+    auto it = m_attributes->find(tag);
+    return it == m_attributes->end() ? nullptr : it->second;
+}
+
+void ZVXObject::AddAttribute(ZVXAttribute* attribute)
+{
+    std::unique_ptr<ZVXAttribute> owned(attribute);
+    if (!owned)
+        return;
+    if (!m_attributes)
+        m_attributes = std::make_unique<ZVXAttributes>();
+    m_attributes->Insert(owned.release());
+}
+
+void ZVXObject::AddAttribute(std::uint16_t tag, std::uint8_t* buffer, std::uint32_t length)
+{
+    std::unique_ptr<std::uint8_t[]> owned(buffer);
+    std::unique_ptr<ZVXAttribute> attribute(new ZVXAttribute(tag, owned.get(), length));
+    owned.release();
+    AddAttribute(attribute.release());
+}
+
+bool ZVXObject::RemoveAttribute(ZVXDatumID tag)
+{
+    return m_attributes && m_attributes->Remove(static_cast<std::uint16_t>(tag));
+}
+
+// ---- binary reading and writing ----
+
+std::uint32_t ZVXObject::ReadAttributeLength(ZVXDataSource& source)
+{
+    std::uint32_t length = source.GetUINT16();
+    if (length == 0xFFFF) {
+        length = source.GetUINT32();
+        if (length > kMaxAttributeLength)
+            throw std::runtime_error(kFormatError);
+    }
+    return length;
+}
+
+void ZVXObject::ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory)
+{
+    ReadContent(source, factory, 1);
+}
+
+void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth)
+{
+    if (depth > kMaxReadDepth)
+        throw std::runtime_error(kNestedTooDeeply);
+    for (;;) {
+        const std::uint16_t tag = source.GetTag();
+        if (tag == 0)
+            return;
+        if (source.IgnoreObject(tag, this)) {
+            SkipObject(source, depth + 1);
+            continue;
+        }
+        if (ZVXIsObjectTag(tag)) {
+            const auto id = static_cast<std::int32_t>(source.GetUINT32());
+            std::unique_ptr<ZVXObject> child(factory.AllocateObject(id, tag));
+            child->ReadContent(source, factory, depth + 1);
+            child->FinishReading();
+            AddChild(child.release());
+        } else {
+            ReadOneAttribute(source, tag);
+        }
+    }
+}
+
+void ZVXObject::ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag)
+{
+    const std::uint32_t length = ReadAttributeLength(source);
+    if (source.IgnoreTag(tag, this)) {
+        source.SkipBytes(length);
+        return;
+    }
+    // The class reader sees exactly the declared bytes, so it can neither read into the next
+    // record nor leave part of its value behind.
+    const std::vector<std::uint8_t> value = source.GetByteVector(length);
+    ZVXAttributeSource valueSource(value.data(), value.size(), source.IsBigEndian(), m_id, GetTag(),
+                                   tag);
+    StoreAttribute(valueSource, tag, length);
+}
+
+void ZVXObject::WriteTo(ZVXDataSink& sink) const
+{
+    sink.Put(GetTag());
+    sink.Put(static_cast<std::uint32_t>(m_id));
+    WriteAttributesTo(sink);
+    if (m_children)
+        m_children->WriteTo(sink);
+    sink.Put(std::uint16_t(0));
+}
+
+void ZVXObject::SkipFrom(ZVXDataSource& source) { SkipObject(source, 1); }
+
+void ZVXObject::SkipObject(ZVXDataSource& source, unsigned depth)
+{
+    if (depth > kMaxReadDepth)
+        throw std::runtime_error(kNestedTooDeeply);
+    source.GetUINT32();
+    for (;;) {
+        const std::uint16_t tag = source.GetTag();
+        if (tag == 0)
+            return;
+        if (ZVXIsObjectTag(tag))
+            SkipObject(source, depth + 1);
+        else
+            SkipOneAttribute(source, tag);
+    }
+}
+
+void ZVXObject::SkipOneAttribute(ZVXDataSource& source, std::uint16_t)
+{
+    source.SkipBytes(ReadAttributeLength(source));
+}
+
+// ---- ZvxGetChildrenIgnoringGroups ----
+
+namespace {
+bool IsLookedThrough(std::uint16_t tag)
+{
+    return tag == kZVXObj_Page || tag == kZVXObj_Group || tag == kZVXObj_Fragment;
+}
+}  // namespace
+
+ZvxGetChildrenIgnoringGroups::ZvxGetChildrenIgnoringGroups(const ZVXObject* start,
+                                                           std::uint16_t wantedTag)
+    : m_wantedTag(wantedTag)
+{
+    if (start)
+        m_stack.push_back(start);
+    Position();
+}
+
+void ZvxGetChildrenIgnoringGroups::Position()
+{
+    for (;;) {
+        while (!m_container) {
+            if (m_stack.empty())
+                return;
+            const ZVXObject* next = m_stack.back();
+            m_stack.pop_back();
+            if (next->HasChildren()) {
+                m_container = next;
+                m_position = next->Children().begin();
+            }
+        }
+        const ZVXObjectsByTag& children = m_container->Children();
+        for (; m_position != children.end(); ++m_position) {
+            const std::uint16_t tag = m_position->first;
+            if (tag == m_wantedTag)
+                return;
+            if (IsLookedThrough(tag))
+                m_stack.push_back(m_position->second);
+            else if (m_wantedTag == 0)
+                return;
+        }
+        m_container = nullptr;
+    }
+}
+
+ZVXObject* ZvxGetChildrenIgnoringGroups::NextChild()
+{
+    if (!m_container)
+        return nullptr;
+    ZVXObject* child = m_position->second;
+    ++m_position;
+    Position();
+    return child;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// An alternative-group caption: its text is the group's name.
+// Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
+
+#include "ZVText.h"
+
+class ZVAltGroup : public ZVText {
+public:
+    using ZVText::ZVText;
+};
