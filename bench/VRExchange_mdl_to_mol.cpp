@@ -15,6 +15,7 @@
 #include "vrErr.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPerceivedStereo.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"

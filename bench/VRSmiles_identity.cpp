@@ -11,6 +11,7 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPerceivedStereo.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"
