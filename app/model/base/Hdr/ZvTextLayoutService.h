@@ -32,4 +32,10 @@ public:
         (void)family, (void)size, (void)face;
         throw MissingService(kName, "CwFontMeasurerBase::SCreate");
     }
+    // The cap height of Font_GetMetrics of the font at the size and face (the size's units).
+    virtual double FontCapHeight(short font, double size, unsigned char face)
+    {
+        (void)font, (void)size, (void)face;
+        throw MissingService(kName, "Font_GetMetrics");
+    }
 };

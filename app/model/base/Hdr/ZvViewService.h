@@ -7,6 +7,8 @@
 #include "qkRectTemplate.h"
 
 class Document;
+class ObjectHighlighterBase;
+class ZVObject;
 namespace compat {
 class Window;
 }
@@ -32,5 +34,11 @@ public:
     virtual bool SIsDocumentAssociatedWithWindow(const Document*, const compat::Window*)
     {
         throw MissingService(kName, "CwDocument::SIsDocumentAssociatedWithWindow");
+    }
+    // Document::DrawObjectAssignmentFlag: draws (or with erase, erases) the flag that links a
+    // hovered object to its assigned peaks or objects.
+    virtual void DrawObjectAssignmentFlag(Document&, const ObjectHighlighterBase&, ZVObject*, bool)
+    {
+        throw MissingService(kName, "Document::DrawObjectAssignmentFlag");
     }
 };
