@@ -13,8 +13,10 @@
 #include "sdgGlobs.h"
 #include "sdgModes.h"
 #include "sdgOverlapPacket.h"
+#include "sdgRingStrategy.h"
 #include "sdgSpiros.h"
 
+#include "qkCW_Sense.h"
 #include "qkMatrixTemplate.h"
 #include "vrAngle.h"
 #include "vrCodes.h"
@@ -26,10 +28,12 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class qkTimeout;
 class qkTimeout_Base;
+class vrRingTransit;
 class sdgChainMgr;
 class vrAdj;
 class vrAlf;
@@ -218,11 +222,82 @@ public:
     // The 30-degree grid, then the 45-degree grid.
     static bool HVD30_Aligned(double angle, double tol, double* out);
 
+    // Fusion atoms of the glob just aligned get a 60-degree CFS pointing up or down, so that
+    // their substituents stand vertical (only with kVertCarbonyl).
+    void MakeFusionSubstituentsVertical(const vrSet& atoms);
+
     // ---- Globs (sdg_layDownGlob.cpp) ----
 
+    // Copies the bond's glob onto the drawing so that its copy of a1-a2 lands on the placed
+    // bond; true when the glob is wholly kept or the free orientation search turned it.
     bool LayDownGlob(int bond, int a1, int a2, bool unused);
+    // The narrowing of a ring atom's CFS that carries two exocyclic substituents.
     void GetCFSAdjustmentForAtom(int atom, double cfsSize, double& adjustFirst, double& adjustSecond);
     bool RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big);
+    // The rotation (and mirror) of a laid-down ring glob that touches nothing placed, chosen by
+    // where its substituents will point; true when the glob was moved.
+    bool OrientFreeRingGlob(const vrSet& globAtoms);
+
+    // ---- Ring strategies (sdg_ringStrat.cpp) ----
+
+    int ChooseMostConnectedFirstRing(const vrSet& candidates) const;
+    void RA_AnalyzeRingSystem(int ring);
+    bool RA_IsSimpleRingSystem(bool checkContent, const vrSet& rings, const vrSet& atoms, const vrSet& bonds) const;
+    void RA_InnerLoop(int unit);
+    void RA_AssignRingStep(const vrSet& rings, int unit, R_STRATEGY code);
+    bool RA_IsCentralRing(int ring) const;
+    bool RD_IsRingFullyFused(int ring) const;
+    // The drawn ring turns both ways (it has a concave corner).
+    bool RingOutlineTurnsBothWays(int ring) const;
+    void RA_DumpRingDrawingUnit(int unit, bool designed, bool withSpiro);
+    static std::string RingStrategyString(R_STRATEGY code);
+
+    // ---- Ring design (sdg_ringDesign.cpp) ----
+
+    bool RD_DesignInorganicComplex(int ringBlock);
+    void RD_MakeSimpleCore(int ring);
+    void RD_AttachSimpleRing(int ring);
+    // A regular polygon of the ring's size through p0 and p1, walked in the sense; sectors
+    // (optional) receive each vertex's exterior opening.
+    void RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std::vector<vrPoint2D>& points,
+                           qk::CW_Sense sense, vrSector* sectors);
+    // The ring along an outline chosen by the configuration checker; false when none fits.
+    bool RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std::vector<vrPoint2D>& points,
+                       std::vector<int>* order, qk::CW_Sense sense, vrSector* sectors, int start);
+    // n atoms as an open polygon fixed at p0 and p1, bonds of length r and equal turns.
+    bool RD_OpenPolygon(const vrPoint2D& p0, const vrPoint2D& p1, int n, double r, qk::CW_Sense sense,
+                        std::vector<vrPoint2D>& points, double* turnOut, std::vector<vrSector>* sectors, int ring,
+                        int m, int start, int extra);
+    bool RD_AttachPeeledBridge(int ring, bool tryTrypticene);
+    void RD_Dynamics(const vrSet& ringGroup);
+    // How the ring meets the rings of the set: 2 with j1-j2 a shared bond.
+    int RA_GetRingJunction(int ring, const vrSet& rings, int& j1, int& j2) const;
+    // Lays the ring's missing atoms between the placed atoms, as a full outline through a1 and
+    // a2 or an open polygon of numAtsToDraw atoms from aOuterCw to aOuterCcw.
+    void RD_AttachThing(int ring, int a1, int a2, vrRingTransit& walk, int aOuterCw, int aOuterCcw, int numAtsToDraw,
+                        double bondLength, double rotation);
+
+    // ---- Ring walks with sectors (sdg_cfsRing.cpp) ----
+
+    // Walks the ring counter-clockwise and gives every atom the sector outside the ring, also
+    // where the drawing is concave or crosses itself (mode bit 2).
+    void CfsRing(int mode, int ring, qk::CW_Sense sense, int* order, vrSector* sectors, vrSet& concave, vrSet& convex,
+                 vrSet& boundaryBonds);
+    // The bonds of the set that cross another bond of the set.
+    vrSet BondOverlap(const vrSet& bonds) const;
+    // The gaps between the atom's drawn neighbours (those in within), best first.
+    void CCWNeighbs(int atom, int& count, const vrSet* within, std::vector<vrSector>* sectors);
+
+    // ---- Frames of frozen parts (sdg_defaultCFS.cpp) ----
+
+    void RD_CalcToughCFS(const vrSet& ringGroup);
+    void DefaultFrozenAcyclicSubstituents(const vrSet& atoms, const vrSet& ringAtoms, int only);
+
+    // ---- Primary ring block (sdg_pmm.cpp) ----
+
+    // Turns the freshly laid primary ring block into its standard orientation; true when the
+    // fragment was transformed.
+    bool AlignPrimaryRingBlock(int block, const vrSet& rings);
 
     // ---- Stereochemistry ----
 
@@ -338,7 +413,7 @@ public:
     std::map<int, vrSet> m_ringNeighbors;
     std::vector<bool> m_largestBridgedRing;
     int m_rduRBlock = -1;
-    // The ring drawing units (m_rdus) come with the ring strategies.
+    std::vector<RING_STRATEGY> m_rdus;
     vrSet m_rsAssigned;
     vrSet m_rsAssignedInSystem;
     vrSet m_asUnassigned;

@@ -1,16 +1,20 @@
-// Conventional directions: the 30- and 45-degree snaps, and the two orientation rules applied to
-// a whole fragment after assembly (substituents towards the bottom, acids towards the right).
+// Conventional directions: the 30- and 45-degree snaps, the two orientation rules applied to a
+// whole fragment after assembly (substituents towards the bottom, acids towards the right), and
+// the vertical sectors of fusion atoms in a freshly aligned ring block.
 
 #include "sdg.h"
 
 #include "vrAdj.h"
+#include "vrAlf.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrOutput.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -177,4 +181,111 @@ bool SDG::FrgAcidsTowardsRight(const vrSet& atoms)
     if (TraceOn())
         vrOut << "FrgAcidsTowardsRight: " << "flip\n";
     return true;
+}
+
+void SDG::MakeFusionSubstituentsVertical(const vrSet& atoms)
+{
+    if (!(m_mode & kVertCarbonyl))
+        return;
+    const vrRingInfo& rings = *m_ringInfo;
+    const vrSet& fusion = rings.FusionBonds();
+    vrSet f = rings.FusionAtoms() & atoms;
+    if (f.IsEmpty())
+        return;
+    const vrSet t = rings.GetAtoms(rings.RingsOfSize(3, vrRingInfo::kSSSR)) & atoms;
+    vrSet q(m_nAtoms);
+    const vrSet considered = f - t;
+    for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a)) {
+        const vrSet& bonds = m_alf->BondsOfAtoms()[a];
+        if (bonds.IntersectionSize(fusion) >= 3) {
+            f.SetMem(a, false);
+            q.SetMem(a);
+        } else if (bonds.IntersectionSize(rings.RingBonds()) >= 4 ||
+                   m_cfs[static_cast<size_t>(a)].Size(vrSector::kCounterclockwise) > std::numbers::pi) {
+            f.SetMem(a, false);
+        }
+    }
+    const vrSet f0 = f;
+    for (int a = f0.NextMem(-1); a >= 0; a = f0.NextMem(a))
+        if (m_adj->GetAtchs(a).Count() <= 3)
+            f.SetMem(a, false);
+    if ((m_adj->JoiningBonds(f) - fusion).IsEmpty()) {
+        if (q.IsEmpty())
+            return;
+        f = q;
+    } else {
+        f = (m_alf->Alpha_BA(m_adj->JoiningBonds(f0) - fusion) & f0) + q;
+    }
+    const vrSet inThree = t & f;
+    for (int a = inThree.NextMem(-1); a >= 0; a = inThree.NextMem(a))
+        if (m_alf->BondsOfAtoms()[a].IntersectionSize(fusion) < 4)
+            f.SetMem(a, false);
+
+    const double l = m_bndLen_F;
+    for (int a = f.NextMem(-1); a >= 0; a = f.NextMem(a)) {
+        const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+        if (around.Count() < 4)
+            continue;
+        const vrPoint3D& pa = m_mol->GetAtom(a)->GetPos();
+        struct Inside
+        {
+            double ady;
+            double dy;
+        };
+        std::vector<Inside> inside;
+        bool steepUp = false;
+        bool steepDown = false;
+        int outside = 0;
+        int p = -1;
+        for (int k = 0; k < around.Count(); ++k) {
+            const int n = around.Atom(k);
+            const vrPoint3D& pn = m_mol->GetAtom(n)->GetPos();
+            const double dx = pn.x - pa.x;
+            const double dy = pn.y - pa.y;
+            if (atoms.IsMem(n)) {
+                inside.push_back({std::fabs(dy), dy});
+                if (std::fabs(dx) < 0.6 * l) {
+                    if (dy >= 0)
+                        steepUp = true;
+                    else
+                        steepDown = true;
+                }
+            } else {
+                ++outside;
+                p = n;
+            }
+        }
+        if (outside >= 2 || inside.empty())
+            continue;
+        std::stable_sort(inside.begin(), inside.end(), [](const Inside& x, const Inside& y) { return x.ady < y.ady; });
+        const Inside& e1 = inside.back();
+        const bool inQ = q.IsMem(a);
+        const double bisector = vrSector::Bisector(m_cfs[static_cast<size_t>(a)].Start().Value(),
+                                                   m_cfs[static_cast<size_t>(a)].End().Value(),
+                                                   vrSector::kCounterclockwise);
+        double theta = -1.0;
+        bool up = e1.dy <= 0; // the unbalanced case: away from the steepest inside neighbour
+        bool decided = false;
+        if (inside.size() >= 2 && l > 1e-10) {
+            const Inside& e2 = inside[inside.size() - 2];
+            if (e2.ady != 0 && std::fabs(1.0 - e1.ady / e2.ady) < 0.15 && ((e1.dy > 0) != (e2.dy > 0))) {
+                if (inQ) {
+                    theta = inside.front().dy > 0 ? std::numbers::pi : 0.0;
+                    decided = true;
+                } else {
+                    up = std::sin(bisector) > 0;
+                }
+            }
+        }
+        if (!decided) {
+            if (up ? steepUp : steepDown)
+                continue;
+            theta = up ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
+        }
+        if (p != -1 && m_adj->GetAtchs(p).Count() >= 2 && !inQ && std::fabs(bisector - theta) > std::numbers::pi / 6)
+            continue;
+        m_cfs[static_cast<size_t>(a)] =
+            vrSector(vrAngle::Normalize(theta - std::numbers::pi / 6), vrAngle::Normalize(theta + std::numbers::pi / 6));
+        m_cfsDefined[static_cast<size_t>(a)] = true;
+    }
 }

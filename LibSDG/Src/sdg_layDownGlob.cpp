@@ -1,13 +1,76 @@
-// Storing, retrieving and laying down globs. Until the ring stage lands nothing is stored, so
-// the placement never meets a glob bond, and ring atoms get no sector narrowing.
+// Globs: units laid out once in a local frame (designed ring systems, kept pieces), stored with
+// their local coordinates and sectors, and copied onto the drawing as wholes; the narrowing of a
+// ring atom's sector for two exocyclic substituents; the orientation of a free ring glob.
 
 #include "sdg.h"
+#include "sdgChainMgr.h"
 
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrBond.h"
+#include "vrGeometry.h"
+#include "vrMolecule.h"
+#include "vrOutput.h"
+#include "vrRingAlign.h"
 #include "vrRingInfo.h"
+#include "vrRingTransit.h"
 
-void GlobOrganizer::Store(const vrSet&, const vrSet&, bool) {}
+#include <array>
+#include <cmath>
+#include <numbers>
 
-void GlobOrganizer::Dump() const {}
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+int RoundHalfAway(double v)
+{
+    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
+}
+
+int DegreeOf(const vrAdj& adj, int atom)
+{
+    return adj.GetAtchs(atom).Count();
+}
+
+vrSector Turned(const vrSector& s, double theta)
+{
+    return vrSector(vrAngle::Normalize(s.Start().Value() + theta), vrAngle::Normalize(s.End().Value() + theta));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The store
+
+void GlobOrganizer::Store(const vrSet& atoms, const vrSet& bonds, bool keepScale)
+{
+    SDG& s = *m_sdg;
+    const int g = static_cast<int>(m_packets.size());
+    m_packets.emplace_back();
+    GlobPacket& packet = m_packets.back();
+    packet.m_bsBonds = bonds;
+    packet.m_asAtoms = atoms;
+
+    // Kept parts keep the drawing's scale; other units come out at the fragment's bond length.
+    double f = 1.0;
+    if (!keepScale && !atoms.Intersects(s.m_asFrozenOrig_W)) {
+        const double median = s.m_mol->MedianBondLength(&bonds, k2Dimensions);
+        if (median > 2.0 * 1e-50)
+            f = s.m_bndLen_F / median;
+    }
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const size_t ai = static_cast<size_t>(a);
+        packet.m_sectors.push_back(s.m_cfsV[ai]);
+        packet.m_points.emplace_back(s.m_vxy[ai].x * f, s.m_vxy[ai].y * f);
+    }
+    m_asGlobAtoms += atoms;
+    m_bsGlobBonds += bonds;
+    s.StashAnyVirtualSpiro(atoms, g, f);
+    m_iCurrent = -1;
+}
 
 int GlobOrganizer::GetGlobIndex(int bond) const
 {
@@ -39,22 +102,418 @@ const vrSet* GlobOrganizer::Retrieve(int bond)
     return &packet.m_bsBonds;
 }
 
-bool SDG::LayDownGlob(int, int, int, bool)
+void GlobOrganizer::Dump() const
 {
-    return false;
+    vrOut << "------  Globs  ------\n";
+    m_bsGlobBonds.Dump("all glob bds", 0);
+    for (size_t g = 0; g < m_packets.size(); ++g) {
+        const GlobPacket& p = m_packets[g];
+        vrOut.Format("#%2d: bds=", static_cast<int>(g));
+        p.m_bsBonds.Dump();
+        vrOut << "  Atoms:";
+        for (int a = p.m_asAtoms.NextMem(-1); a >= 0; a = p.m_asAtoms.NextMem(a))
+            vrOut.Format("%7d   ", a);
+        vrOut << "\n    CFS:";
+        for (const vrSector& s : p.m_sectors)
+            vrOut.Format("  %3d..%3d", RoundHalfAway(s.Start().Value() / kDeg), RoundHalfAway(s.End().Value() / kDeg));
+        vrOut << "\n    V X:";
+        for (const vrPoint2D& q : p.m_points)
+            vrOut.Format("%10.2lf", q.x);
+        vrOut << "\n    V Y:";
+        for (const vrPoint2D& q : p.m_points)
+            vrOut.Format("%10.2lf", q.y);
+        vrOut << "\n   Hash:";
+        for (size_t k = 0; k < p.m_points.size(); ++k)
+            vrOut.Format("%4X/%4X  ", SDG::HashOfFloat(p.m_points[k].x + p.m_points[k].y),
+                         SDG::HashOfFloat(p.m_sectors[k].Start().Value() + p.m_sectors[k].End().Value()));
+        vrOut << "\n";
+    }
 }
 
-void SDG::GetCFSAdjustmentForAtom(int, double, double& adjustFirst, double& adjustSecond)
+// ---------------------------------------------------------------------------------------------
+// Laying a glob down
+
+bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
+{
+    const int g = m_globs.GetGlobIndex(bond);
+    const vrSet globBonds = *m_globs.Retrieve(bond);
+    const vrSet globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
+    vrSet moving = globAtoms;
+    moving.SetMem(a1, false);
+    moving.SetMem(a2, false);
+
+    const vrPoint3D& q1 = m_mol->GetAtom(a1)->GetPos();
+    const vrPoint3D& q2 = m_mol->GetAtom(a2)->GetPos();
+    vrPoint2D p1(q1.x, q1.y);
+    const vrPoint2D p2(q2.x, q2.y);
+    double theta = AtoA_Angle(a1, a2) - AtoA_AngleV(a1, a2);
+    if (theta < 0)
+        theta += kTwoPi;
+    const vrPoint2D& v1 = m_vxy[static_cast<size_t>(a1)];
+    const vrPoint2D& v2 = m_vxy[static_cast<size_t>(a2)];
+    double d2 = (v2.x - v1.x) * (v2.x - v1.x) + (v2.y - v1.y) * (v2.y - v1.y);
+    if (d2 == 0.0)
+        d2 = 1.0;
+    double s = std::sqrt(((p2.x - p1.x) * (p2.x - p1.x) + (p2.y - p1.y) * (p2.y - p1.y)) / d2);
+    const int deg = RoundHalfAway(theta / kDeg);
+    const bool untransformed = s_dbgFlags & kDbgGlobUntransformed;
+    // A template already at the drawn direction and length is only translated.
+    const bool transform = !((deg == 0 || deg == 360) && std::fabs(s - 1.0) < 0.05) && !untransformed;
+    if (untransformed) {
+        s = 1.0;
+        theta = 0.0;
+        p1 = vrPoint2D();
+    }
+
+    if (TraceOn()) {
+        vrOut.Format("LayDownGlob: bOrigin=%d;  a_1=%d;  a_2=%d; ", bond, a1, a2);
+        moving.Dump("asToBeMoved", 0);
+    }
+    const double small = m_bndLen_F / 25.0;
+    double polar = 0.0;
+    for (int k = moving.NextMem(-1); k >= 0; k = moving.NextMem(k)) {
+        const size_t ki = static_cast<size_t>(k);
+        if (m_ringInfo->SpiroAtoms().IsMem(k))
+            m_spiros.DownloadSpiro(k, g);
+        double dx = m_vxy[ki].x - v1.x;
+        double dy = m_vxy[ki].y - v1.y;
+        if (transform && (std::fabs(dx) > small || std::fabs(dy) > small)) {
+            if (deg != 0 && deg != 360) {
+                polar = std::atan2(dy, dx) + theta;
+                if (polar > kTwoPi)
+                    polar -= kTwoPi;
+                const double length = std::sqrt(dx * dx + dy * dy) * s;
+                dx = length * std::cos(polar);
+                dy = length * std::sin(polar);
+            } else {
+                dx *= s;
+                dy *= s;
+            }
+        }
+        vrPoint3D& pos = m_mol->GetAtom(k)->GetPos();
+        pos.x = p1.x + dx;
+        pos.y = p1.y + dy;
+        m_asAlreadyPlaced_F.SetMem(k);
+        m_placeQueue.push_back(k);
+        m_cfs[ki] = Turned(m_cfsV[ki], theta);
+        m_cfsDefined[ki] = true;
+        double p = 0.0;
+        double q = 0.0;
+        GetCFSAdjustmentForAtom(k, m_cfs[ki].Size(vrSector::kCounterclockwise), p, q);
+        m_cfs[ki] = vrSector(vrAngle::Normalize(m_cfs[ki].Start().Value() + p),
+                             vrAngle::Normalize(m_cfs[ki].End().Value() - q));
+        if (TraceOn())
+            vrOut.Format("Placed atom%3d at angle %3d rel. to first atom; X,Y=(%5ld,%5ld)\n", k,
+                         RoundHalfAway(polar / kDeg), std::lround(pos.x), std::lround(pos.y));
+    }
+    m_bsAlreadyPlaced_F += globBonds;
+
+    const auto adjusted = [this](int atom, const vrSector& sector) {
+        double p = 0.0;
+        double q = 0.0;
+        GetCFSAdjustmentForAtom(atom, sector.Size(vrSector::kCounterclockwise), p, q);
+        return vrSector(vrAngle::Normalize(sector.Start().Value() + p), vrAngle::Normalize(sector.End().Value() - q));
+    };
+    vrSector at1 = m_cfs[static_cast<size_t>(a1)];
+    vrSector::SectorOverlap(Turned(m_cfsV[static_cast<size_t>(a1)], theta), m_cfs[static_cast<size_t>(a1)], at1);
+    m_cfs[static_cast<size_t>(a1)] = adjusted(a1, at1);
+    m_cfs[static_cast<size_t>(a2)] = adjusted(a2, Turned(m_cfsV[static_cast<size_t>(a2)], theta));
+
+    if (m_asFrozenOrig_W.Contains(globAtoms))
+        return true;
+    if (m_primaryRBlock != -1 && !mf_primaryBlockAligned && m_asPrimaryRBlock.Contains(globAtoms) &&
+        !m_asPrimaryRBlock.Intersects(m_asFrozenOrig_W)) {
+        if (AlignPrimaryRingBlock(m_primaryRBlock, m_rsPrimaryRBlock)) {
+            MakeFusionSubstituentsVertical(globAtoms);
+            mf_primaryBlockAligned = true;
+            m_asFrozen_F += globAtoms;
+            m_bsFrozen_F += globBonds;
+        } else {
+            m_primaryRBlock = -1;
+        }
+        return false;
+    }
+    // Atoms the caller keeps never move, so a glob holding one is not turned.
+    if (m_asAlreadyPlaced_F.IsEmpty() || (m_mode & kPreserveZigZags) || globAtoms.Intersects(m_asFrozenOrig_W))
+        return false;
+    return OrientFreeRingGlob(globAtoms);
+}
+
+bool SDG::RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big)
+{
+    int s = -1;
+    int b = -1;
+    if (m_ringInfo->RingAtoms().IsMem(atom) && DegreeOf(*m_adj, atom) == 4) {
+        const int large = LargeRingLimit();
+        const size_t ai = static_cast<size_t>(atom);
+        const bool widePlain = m_cfsVDefined[ai] &&
+                               std::fabs(m_cfsV[ai].Size(vrSector::kCounterclockwise) - 240.0 * kDeg) <= kDeg;
+        bool qualifies = false;
+        const vrSet rings = m_ringInfo->AllRingSet();
+        for (int r = rings.NextMem(-1); r >= 0 && !qualifies; r = rings.NextMem(r)) {
+            const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
+            if ((ring.Size() == 6 && ring.atoms.IsMem(atom)) || (ring.Size() > large && widePlain))
+                qualifies = true;
+        }
+        if (!qualifies)
+            return false;
+        const int block = m_ringInfo->GetAtomsRBlock(atom);
+        const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
+        for (int k = 0; k < around.Count(); ++k) {
+            if (m_ringInfo->GetBondsRBlock(around.Bond(k)) == block)
+                continue;
+            const int n = around.Atom(k);
+            (DegreeOf(*m_adj, n) == 1 ? s : b) = n;
+        }
+        if (s != -1 && b != -1 && DegreeOf(*m_adj, b) == 2) {
+            // A two-atom substituent counts as small.
+            const vrAdj::Atchs& next = m_adj->GetAtchs(b);
+            const int other = next.Atom(0) == atom ? next.Atom(1) : next.Atom(0);
+            if (DegreeOf(*m_adj, other) == 1)
+                b = -1;
+        }
+    }
+    if (small)
+        *small = s;
+    if (big)
+        *big = b;
+    return s != -1 && b != -1;
+}
+
+void SDG::GetCFSAdjustmentForAtom(int atom, double cfsSize, double& adjustFirst, double& adjustSecond)
 {
     adjustFirst = 0.0;
     adjustSecond = 0.0;
+    const double size = std::fabs(cfsSize);
+    if (size <= kPi || DegreeOf(*m_adj, atom) != 4 || !m_ringInfo->RingAtoms().IsMem(atom) ||
+        RingAtomHasOneBigAndOneSmallSubstituent(atom, nullptr, nullptr) ||
+        m_alf->BondsOfAtoms()[atom].IntersectionSize(m_ringInfo->RingBonds()) != 2)
+        return;
+    // The sector narrows to a half turn.
+    adjustFirst = adjustSecond = (size - kPi) / 2.0;
+    if (adjustFirst <= 25.0 * kDeg || m_ringInfo->SpiroAtoms().IsMem(atom))
+        return;
+
+    const vrSet& neighbours = m_alf->AtomsOfAtoms()[atom];
+    const vrSet threes = m_ringInfo->RingsOfSize(3, vrRingInfo::kSSSR);
+    const sdgChainMgr& chains = *m_pChainMgr;
+    for (int r = threes.NextMem(-1); r >= 0; r = threes.NextMem(r)) {
+        const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
+        if (!ring.atoms.IsMem(atom))
+            continue;
+        const vrSet x = neighbours - ring.atoms;
+        if (x.Count() != 2)
+            continue;
+        const bool lastChain = m_iLastChain != -1 && chains.ChainAtoms(m_iLastChain).Intersects(x);
+        if (!lastChain && !chains.mas_chainCoreAtoms.Contains(x))
+            continue;
+        int x1 = x.NextMem(-1);
+        int x2 = x.NextMem(x1);
+        if (m_iLastChain != -1 && chains.ChainAtoms(m_iLastChain).IsMem(x2))
+            std::swap(x1, x2);
+        const bool linear = m_asLinearAtoms.IsMem(x1) && m_asLinearAtoms.IsMem(x2);
+        const bool bareRing = m_alf->Alpha_AA(ring.atoms).Count() == ring.Size() + 2;
+        if (!m_ringInfo->RingAtoms().IsMem(x2) && !linear &&
+            (DegreeOf(*m_adj, x2) > 1 || m_mol->GetAtom(x2)->GetElement() == 6 || bareRing)) {
+            // A three-membered ring with a chain through it: the chain runs straight on.
+            adjustFirst -= kPi / 2.0;
+            adjustSecond -= kPi / 2.0;
+            return;
+        }
+    }
+    const int block = m_ringInfo->GetAtomsRBlock(atom);
+    int branched = 0;
+    for (int n = neighbours.NextMem(-1); n >= 0; n = neighbours.NextMem(n))
+        if (DegreeOf(*m_adj, n) > 2 && m_ringInfo->GetAtomsRBlock(n) != block)
+            ++branched;
+    if (branched == 2) {
+        adjustFirst -= kPi / 6.0;
+        adjustSecond -= kPi / 6.0;
+    }
 }
 
-bool SDG::RingAtomHasOneBigAndOneSmallSubstituent(int, int* small, int* big)
+// ---------------------------------------------------------------------------------------------
+// The orientation of a free ring glob
+
+bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
 {
-    if (small)
-        *small = -1;
-    if (big)
-        *big = -1;
-    return false;
+    const vrSet& g = globAtoms;
+    const vrRingInfo& rings = *m_ringInfo;
+    const vrSet n1 = m_alf->Alpha_AA(g) - g;
+    if (n1.Intersects(m_asAlreadyPlaced_F))
+        return false;
+    if (!rings.RingAtoms().Contains(g) || g.Intersects(rings.FusionAtoms()))
+        return false;
+    const vrSet s = (m_alf->Alpha_AA(n1) + rings.BridgeheadAtoms()) & g;
+    if (s.IsEmpty())
+        return false;
+
+    // The reference ring.
+    int ref = -1;
+    const vrSet holding = rings.GetAtomsRings(g - rings.SpiroAtoms(), vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
+    if (holding.Count() == 1) {
+        ref = holding.NextMem(-1);
+    } else {
+        const vrSet all = rings.AllRingSet();
+        for (int r = all.NextMem(-1); r >= 0; r = all.NextMem(r)) {
+            const vrRingInfo::vrRing& ring = rings.GetRing(r);
+            if (!g.Contains(ring.atoms) || (ring.Size() == 8 && !mf_polygonsOnly))
+                continue;
+            if (ref < 0) {
+                ref = r;
+                continue;
+            }
+            const vrRingInfo::vrRing& best = rings.GetRing(ref);
+            if (ring.Size() > best.Size() || ring.atoms.IntersectionSize(s) >= best.atoms.IntersectionSize(s))
+                ref = r;
+        }
+    }
+    if (ref < 0)
+        return false;
+    const vrRingInfo::vrRing& ring = rings.GetRing(ref);
+
+    const vrSet n1r = m_alf->Alpha_AA(ring.atoms) - g;
+    const vrSet f = rings.BridgeheadAtoms() & ring.atoms;
+    const vrSet sr = (m_alf->Alpha_AA(n1r) & g) - f;
+    double alpha = 0.0;
+    if (f.Count() == 2) {
+        const int f1 = f.NextMem(-1);
+        const int f2 = f.NextMem(f1);
+        const vrSet common = m_alf->AtomsOfAtoms()[f1] & m_alf->AtomsOfAtoms()[f2] & ring.atoms;
+        if (common.IsEmpty())
+            alpha = AtoA_Angle(f1, f2);
+    }
+    int n = ring.Size() < 9 || mf_polygonsOnly ? ring.Size() : 6;
+    if (g.Intersects(rings.SpiroAtoms()))
+        n *= 2;
+    double b = 0.0;
+    const int sCount = sr.Count();
+    if (n % 2 == 1 && sCount > 1 && sCount < n - 1) {
+        // The longest run of attachment atoms round the ring.
+        vrRingTransit walk(*m_mol, ref, kvrAtoms, qk::CW_None);
+        for (int k = 0; k < walk.GetSize(); ++k) {
+            if (sr.IsMem(walk.GetCurrent()) && !sr.IsMem(walk.GetPrevious()))
+                break;
+            walk.Advance();
+        }
+        int longest = 0;
+        int run = 0;
+        for (int k = 0; k < n; ++k) {
+            run = sr.IsMem(walk.GetCurrent()) ? run + 1 : 0;
+            longest = std::max(longest, run);
+            walk.Advance();
+        }
+        if (longest > 1)
+            b = longest < (n + 1) / 2 ? kPi / 2 : 0.0;
+    }
+    if (alpha != 0.0) {
+        // The bridgehead axis turned upright, in two ways.
+        b = kPi / 2 - alpha;
+        n = 2;
+    }
+    vrSet t(m_nAtoms);
+    if (n % 2 == 0) {
+        t = ring.atoms - sr;
+        for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
+            if (m_mol->GetAtom(a)->GetElement() == 6) {
+                t.clear();
+                break;
+            }
+    }
+
+    const auto vsign = [](double x) { return x > 0.05 ? 1 : (x < -0.05 ? -1 : 0); };
+    const auto direction = [this](int u) {
+        const vrSector& c = m_cfs[static_cast<size_t>(u)];
+        return vrSector::Bisector(c.Start().Value(), c.End().Value(), vrSector::kCounterclockwise);
+    };
+    const sdgChainMgr& chains = *m_pChainMgr;
+    const vrSet sssr = rings.RingsOfType(vrRingInfo::kSSSR);
+    const int passes = sCount + f.Count() > 1 ? 2 : 1;
+    std::array<int, 7> best{};
+    bool haveBest = false;
+    int bestPass = 0;
+    int bestJ = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int j = 0; j < n; ++j) {
+            const double phi = j * kTwoPi / n + b;
+            int A = 0, H = 0, U = 0, Q = 0, V = 0, C = 0, W = 0;
+            if (f.Count() == 2 && std::fabs(std::sin(alpha + phi)) > 0.95)
+                A = 12;
+            for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
+                if (m_cfsDefined[static_cast<size_t>(a)])
+                    V += vsign(std::sin(direction(a) + phi));
+            for (int u = sr.NextMem(-1); u >= 0; u = sr.NextMem(u)) {
+                if (!m_cfsDefined[static_cast<size_t>(u)])
+                    continue;
+                const double beta = direction(u) + phi;
+                const double c = std::cos(beta);
+                const double sn = std::sin(beta);
+                const int w = std::fabs(c) >= 0.7071067811865476 ? 1 : -1;
+                if (rings.SpiroAtoms().IsMem(u))
+                    A += std::fabs(c) <= 0.9 ? 6 * w : 12 * w;
+                const vrSet outside = m_alf->AtomsOfAtoms()[u] - g;
+                for (int v = outside.NextMem(-1); v >= 0; v = outside.NextMem(v)) {
+                    const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
+                                          ? chains.m_chainOfAtom[static_cast<size_t>(v)]
+                                          : -1;
+                    A += chain != -1 ? 2 * w * chains.ChainLength(chain) : w;
+                    const vrSet& vn = m_alf->AtomsOfAtoms()[v];
+                    if (m_mode & kVertCarbonyl)
+                        for (int y = vn.NextMem(-1); y >= 0; y = vn.NextMem(y))
+                            if (IsVerticallyDesiringCarbonylHeteroatom(y))
+                                A += 6 * w;
+                    const vrSet beyond = vn - g;
+                    const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
+                    for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
+                        A += 2 * w * rings.GetRing(r).Size();
+                    const bool right = pass == 0 ? c > 0.05 : c < -0.05;
+                    const bool left = pass == 0 ? c < -0.05 : c > 0.05;
+                    const bool up = sn > 0.05;
+                    const bool down = sn < -0.05;
+                    H += right ? 1 : (left ? -1 : 0);
+                    V += vsign(sn);
+                    Q += (up && right) || (down && left) ? 1 : -1;
+                    if ((m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(v))
+                        C -= w;
+                    if (DegreeOf(*m_adj, v) > 2 && !m_asSulfones.IsMem(v)) {
+                        for (int y = vn.NextMem(-1); y >= 0; y = vn.NextMem(y))
+                            if (IsVerticallyDesiringCarbonylHeteroatom(y)) {
+                                U += up ? 10 : -10;
+                                W += right ? 10 : -10;
+                            }
+                    } else {
+                        U += up ? 1 : -1;
+                        W += right ? 1 : -1;
+                    }
+                }
+            }
+            const std::array<int, 7> score{A, H, U, Q, V, C, W};
+            if (!haveBest || score > best) {
+                best = score;
+                haveBest = true;
+                bestPass = pass;
+                bestJ = j;
+            }
+        }
+    }
+
+    bool moved = false;
+    const double angle = b + bestJ * kTwoPi / n;
+    if (angle != 0.0 || bestPass == 1) {
+        vrPoint2D lo;
+        vrPoint2D hi;
+        SmallestBoundingRect(lo, hi, g);
+        const double cx = (lo.x + hi.x) / 2.0;
+        const double cy = (lo.y + hi.y) / 2.0;
+        vrMatrix2D m;
+        vrMatrixTranslate(m, -cx, -cy);
+        vrMatrixRotate(m, angle);
+        if (bestPass == 1)
+            vrMatrixMirrorX(m);
+        vrMatrixTranslate(m, cx, cy);
+        Transform(m, g, true);
+        moved = true;
+    }
+    mf_primaryBlockAligned = true;
+    return moved;
 }

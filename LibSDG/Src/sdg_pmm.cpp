@@ -1,6 +1,6 @@
 // The orientation record of a fragment: a reference part recorded before the layout, so that the
-// new drawing can be turned back to the old directions and moved back to the old place. The
-// primary ring block comes with the ring stage; until then a fragment has none.
+// new drawing can be turned back to the old directions and moved back to the old place; the
+// primary ring block, the ring system that leads the layout, and its standard orientation.
 
 #include "sdgPMM.h"
 
@@ -11,7 +11,10 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrOutput.h"
+#include "vrRingAlign.h"
 #include "vrRingInfo.h"
+
+#include "DeleteAndNull.h"
 
 #include <algorithm>
 #include <cmath>
@@ -259,5 +262,160 @@ void SDG::PMM::Recenter()
 
 int SDG::FindPrimaryRingBlock()
 {
-    return -1;
+    const vrRingInfo& rings = *m_ringInfo;
+    const int blocks = rings.GetNumRBlocks();
+    if (blocks == 0)
+        return -1;
+    if (m_aTop != -1 && rings.GetAtomsRBlock(m_aTop) != -1)
+        return rings.GetAtomsRBlock(m_aTop);
+
+    const int macrocycle = mf_polygonsOnly ? 99999 : 9;
+    std::vector<int> best;
+    int bestScore = 0;
+    int bestBridges = 0;
+    std::vector<int> bestSizes;
+    for (int block = 0; block < blocks; ++block) {
+        const vrSet blockRings = rings.GetRBlocksRings(block, vrRingInfo::kSSSR);
+        const int first = blockRings.NextMem(-1);
+        if (first < 0 || !rings.GetRing(first).atoms.Intersects(m_asFrag_F))
+            continue;
+        const int bridges = (rings.GetRBlocksAtoms(block).IntersectionSize(rings.BridgeheadAtoms()) + 1) / 2;
+        int score = blockRings.Count() - bridges;
+        std::vector<int> sizes;
+        for (int r = first; r >= 0; r = blockRings.NextMem(r)) {
+            const int size = rings.GetRing(r).Size();
+            sizes.push_back(size);
+            if (size >= macrocycle)
+                score += size / 3;
+        }
+        std::sort(sizes.begin(), sizes.end());
+        bool better = best.empty();
+        bool equal = false;
+        if (!better) {
+            if (score != bestScore)
+                better = score > bestScore;
+            else if (bridges != bestBridges)
+                better = bridges > bestBridges;
+            else if (sizes != bestSizes)
+                better = sizes > bestSizes;
+            else
+                equal = true;
+        }
+        if (better) {
+            best.assign(1, block);
+            bestScore = score;
+            bestBridges = bridges;
+            bestSizes = sizes;
+        } else if (equal) {
+            best.push_back(block);
+        }
+    }
+    if (best.empty())
+        return -1;
+    // A lone ring of ordinary size leads nothing.
+    if (bestSizes.size() == 1 && bestSizes.front() < macrocycle)
+        return -1;
+    if (best.size() == 1)
+        return best.front();
+    std::vector<OuterAtomsList*> lists;
+    for (int block : best)
+        lists.push_back(new OuterAtomsList(*m_mol, block, nullptr, true));
+    size_t winner = 0;
+    for (size_t k = 1; k < lists.size(); ++k)
+        if (*lists[winner] < *lists[k])
+            winner = k;
+    const int result = best[winner];
+    qkEraseContainerOfPointers(lists);
+    return result;
+}
+
+bool SDG::AlignPrimaryRingBlock(int block, const vrSet& rings)
+{
+    if (block == -1 || mf_polygonsOnly)
+        return false;
+    vrMatrix2D m;
+    if (m_aTop != -1 && m_aBottom != -1 && (m_aLeft != -1 || m_aRight != -1)) {
+        // The style atoms name the block's top, bottom and sides.
+        const vrPoint3D& top = m_mol->GetAtom(m_aTop)->GetPos();
+        const vrPoint3D& bottom = m_mol->GetAtom(m_aBottom)->GetPos();
+        const double mx = (top.x + bottom.x) / 2.0;
+        const double my = (top.y + bottom.y) / 2.0;
+        vrMatrixTranslate(m, -mx, -my);
+        vrMatrixRotate(m, std::numbers::pi / 2 - std::atan2(bottom.y - top.y, bottom.x - top.x));
+        const auto image = [&m, this](int atom, double& x, double& y) {
+            const vrPoint3D& p = m_mol->GetAtom(atom)->GetPos();
+            vrMatrixApply(m, p.x, p.y, x, y);
+        };
+        double tx = 0.0;
+        double ty = 0.0;
+        image(m_aTop, tx, ty);
+        double x = 0.0;
+        double y = 0.0;
+        if (m_aRight != -1) {
+            image(m_aRight, x, y);
+            if (x < tx)
+                vrMatrixMirrorX(m);
+        } else if (m_aLeft != -1) {
+            image(m_aLeft, x, y);
+            if (x > tx)
+                vrMatrixMirrorX(m);
+        }
+        double bx = 0.0;
+        double by = 0.0;
+        image(m_aTop, tx, ty);
+        image(m_aBottom, bx, by);
+        if (ty < by)
+            vrMatrixMirrorY(m);
+        vrMatrixTranslate(m, mx, my);
+    } else {
+        OuterAtomsList list(*m_mol, block, rings.IsEmpty() ? nullptr : &rings, true);
+        list.GetAllOuterAtomsFromLongestChainsOfRings();
+        list.Sort();
+        list.RemoveDuplicates();
+        if (list.candidates.empty())
+            return false;
+        if (list.candidates.size() > 1 && list.systemRings.Count() == 1)
+            return false;
+        const auto several = [&list] { return list.candidates.size() > 1; };
+        if (several() && !(m_mode & kIgnoreCoordinates))
+            list.DetermineExistingCoordinatesPriority();
+        if (several()) {
+            if (list.systemRings.Count() == 2) {
+                list.DetermineTwoRingFusionOrientation();
+            } else {
+                list.DetermineSharedAtomsPriority(false);
+                if (several())
+                    list.DetermineSharedAtomsPriority(true);
+            }
+        }
+        if (several())
+            list.DetermineHeteroAtomPriority();
+        if (several())
+            list.DetermineHydrogenAtomPriority();
+        if (several())
+            list.DetermineSubstituentsPriority();
+        m = list.candidates.front().matrix;
+        vrMatrixRotate(m, list.GetSpecialAlignmentRotation());
+    }
+
+    const bool mirror = m.a * m.d - m.b * m.c < 0;
+    if (mirror && (m_mode & kPreserveZigZags))
+        return false;
+    const double scale = std::hypot(m.a, m.b);
+    if (!(m_mode & kBigRotationsOK) && (scale == 0.0 || m.a / scale < 0.8660254037844387))
+        return false;
+    Transform(m, m_asFrag_F, true);
+    if (mirror)
+        for (int b = m_bsFrag_F.NextMem(-1); b >= 0; b = m_bsFrag_F.NextMem(b)) {
+            vrBond* bond = m_mol->GetBond(b);
+            if (bond->GetGStereo() == vrGStereo::Up)
+                bond->SetGStereo(vrGStereo::Down, -1);
+            else if (bond->GetGStereo() == vrGStereo::Down)
+                bond->SetGStereo(vrGStereo::Up, -1);
+        }
+    if (s_dbgFlags & kDbgTraceDump) {
+        vrOut << "AlignPrimaryRingBlock: Afterwards:\n";
+        DumpCoords(kCurrentFrag);
+    }
+    return true;
 }

@@ -441,7 +441,8 @@ double FirstBond(SDG& sdg, int seed, int x)
     sdg.m_placeQueue.clear();
     sdg.PlaceOneAtom(x);
     EXPECT_FALSE(sdg.mf_firstAtomOfPass);
-    return std::round(sdg.m_cfs[static_cast<size_t>(seed)].Start().Value() / kDeg * 1e6) / 1e6;
+    // The bond as drawn: a glob laid down with it narrows the seed's free sector.
+    return std::round(Direction(*sdg.m_mol, seed, x) / kDeg * 1e6) / 1e6;
 }
 
 } // namespace
@@ -491,7 +492,9 @@ TEST_F(SdgAcyclic, KeptFirstRingBondSnapsToTheGridItsRingsSuit)
         points[0] = vrPoint2D(0, 0);
         points[4] = vrPoint2D(std::cos(40 * kDeg), std::sin(40 * kDeg));
         Place(*mol, points);
-        auto sdg = Cleaned(*mol, 0);
+        // Rings redesigned (as kept rings their bonds would keep the drawn direction), and not
+        // turned afterwards.
+        auto sdg = Cleaned(*mol, kSimpleRings | kPreserveZigZags);
         ASSERT_FALSE(sdg->mf_deNovo_F);
         Redraw(*sdg, *mol, points);
         EXPECT_DOUBLE_EQ(c.degrees, FirstBond(*sdg, 0, 4)) << c.smiles;

@@ -1,0 +1,89 @@
+#pragma once
+// Ring analysis: every ring system of a fragment becomes a ring drawing unit, an ordered list of
+// steps, each a group of rings with the strategy that draws it. Rings are peeled off the outside
+// of a system one at a time, the best rated first; what cannot be peeled is the unit's core.
+// Ring design runs the steps last first, so the core is drawn first (sdg_ringStrat.cpp).
+
+#include "vrSet.h"
+
+#include <cstdint>
+#include <vector>
+
+class SDG;
+class vrMolecule;
+class vrRingInfo;
+
+// The strategies of the table "Ring Strategy". Code 4 has no name; other codes may be held too.
+enum R_STRATEGY : int32_t {
+    CORE_TOUGH = 1,     // kept as drawn
+    TEMPLATE = 2,       // never assigned; ring design does nothing for it
+    CORE_POLYGON = 3,   // the last ring of a unit, drawn as a regular polygon
+    PEELED_POLYGON = 5, // a fused ring attached to rings already drawn
+    PEELED_BRIDGED = 6, // a bridged ring, or one on bonds shared by three or more ring pairs
+    CORE_DYNAMIC = 7,   // the core, relaxed by ring dynamics
+    PEELED_DYNAMIC = 8, // never assigned here
+};
+
+// One ring drawing unit: parallel vectors, one entry per step in the order of assignment.
+struct RING_STRATEGY
+{
+    std::vector<R_STRATEGY> strategies;
+    std::vector<vrSet> ringGroups;
+};
+
+// The peeling state of one unit, rebuilt after every peel.
+class RA_Peel
+{
+public:
+    explicit RA_Peel(SDG& sdg);
+
+    void Perceive();
+    void Reperceive();
+    // The ring to peel next, or -1.
+    int SuggestRingToPeel_Fused();
+    int SuggestRingToPeel_Bridged();
+
+    std::vector<vrSet> m_sharedBonds;       // per ring: its bonds shared with rings in play
+    vrSet m_rsSimple;                       // unassigned rings simple on their own
+    vrSet m_rsBridged;                      // unassigned candidates sharing two or more bonds with a ring in play
+    std::vector<vrSet> m_bridgedNeighbours; // per ring: the rings sharing two or more bonds with it
+    SDG* m_sdg;
+    const vrRingInfo* m_ringInfo;
+};
+
+// The rating of a fused ring as the next to peel: higher is peeled first.
+struct FusionPeelRater
+{
+    // The molecule is not read.
+    FusionPeelRater(const vrMolecule& mol, const vrRingInfo& rings, int ring);
+    int Rating() const;
+
+    int m_ring = -1;
+    int m_size = 0;
+    int m_nSharedBonds = 0;
+    int m_freeMultipleBonds = 0;
+    int m_exoNeighbours = 0;
+    int m_branchAtoms = 0;
+    int mf_inBridgedSystem = 0;
+    bool mf_fusedThree = false;
+    bool mf_fullyFused = false;
+};
+
+// The rating of a bridged ring as the next to peel: higher is peeled first.
+struct BridgePeelRater
+{
+    BridgePeelRater(const SDG& sdg, int ring);
+    int Rating() const;
+
+    int m_ring = 0;
+    int m_size = 0;
+    int m_fusionBonds = 0;
+    int m_loneBridgedNeighbours = 0;
+    int m_sharedExcess = 0;
+    int m_freeMultipleBonds = 0;
+    int m_freeBonds = 0;
+    int m_branching = 0;
+    int m_priority = 0;
+    bool mf_simple = false;
+    bool mf_largestBridged = false;
+};
