@@ -12,6 +12,8 @@ packages=(
   libgtk-3-dev libcairo2-dev xvfb xauth
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils
+  xdg-utils xdg-user-dirs
+  python3 util-linux
 )
 
 missing=()

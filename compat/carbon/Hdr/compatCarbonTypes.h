@@ -16,6 +16,27 @@ inline constexpr OSStatus paramErr = -50;
 inline constexpr OSStatus memFullErr = -108;
 inline constexpr OSStatus nilHandleErr = -109;
 inline constexpr OSStatus resNotFound = -192;
+// The file system's statuses.
+inline constexpr OSStatus dirFulErr = -33;
+inline constexpr OSStatus dskFulErr = -34;
+inline constexpr OSStatus nsvErr = -35;
+inline constexpr OSStatus ioErr = -36;
+inline constexpr OSStatus bdNamErr = -37;
+inline constexpr OSStatus fnOpnErr = -38;
+inline constexpr OSStatus eofErr = -39;
+inline constexpr OSStatus tmfoErr = -42;
+inline constexpr OSStatus fnfErr = -43;
+inline constexpr OSStatus wPrErr = -44;
+inline constexpr OSStatus fLckdErr = -45;
+inline constexpr OSStatus vLckdErr = -46;
+inline constexpr OSStatus fBsyErr = -47;
+inline constexpr OSStatus dupFNErr = -48;
+inline constexpr OSStatus opWrErr = -49;
+inline constexpr OSStatus permErr = -54;
+inline constexpr OSStatus wrPermErr = -61;
+inline constexpr OSStatus dirNFErr = -120;
+inline constexpr OSStatus diffVolErr = -1303;
+inline constexpr OSStatus afpAccessDenied = -5000;
 inline constexpr OSStatus resFNotFound = -193;
 // An event handler leaves the event to the next handler.
 inline constexpr OSStatus eventNotHandledErr = -9874;

@@ -71,6 +71,10 @@ public:
     virtual std::optional<int> TakeAnswer() = 0;
     virtual void RecordAlert(std::string text) = 0;
     virtual const std::vector<std::string>& Alerts() const = 0;
+    // Answers of the folder chooser in the same way (empty: the user cancels), and the prompts it
+    // showed.
+    virtual void PushFolderAnswer(std::optional<std::string> folder) = 0;
+    virtual const std::vector<std::string>& FolderPrompts() const = 0;
 };
 
 // The headless backend's script; throws std::logic_error when another backend is active.

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct SurfaceDeleter {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// Asks the user for a folder (application-modal), starting in `startFolder` when it is not
+// empty: its path, or empty when the user cancelled. Headless takes the next answer given with
+// Headless::PushFolderAnswer and throws HeadlessStall when none was given.
+std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string& startFolder);
 
 // The window's content as the screen shows it, after every pending draw: GTK reads the pixels
 // back from the X server; headless copies the backing surface. Null for a hidden window.

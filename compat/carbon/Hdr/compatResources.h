@@ -19,9 +19,15 @@
 // 16-bit count in host order and the length-prefixed strings; 'DLOG' the classic template
 // (DialogTemplate below); <hex> gives any type's bytes. Types whose layout is not listed here are
 // documented by the code that reads them.
+//
+// A document's own resources (what a file's resource fork held) live in a binary resource file
+// beside it (see EncodeResourceFile), opened with FSOpenResourceFile and changed with
+// AddResource, RemoveResource, SetResInfo and ChangedResource; changes reach the file at
+// UpdateResFile or CloseResFile.
 #pragma once
 
 #include "compatCarbonTypes.h"
+#include "compatDataTree.h"
 #include "compatHandles.h"
 
 #include <cstdint>
@@ -41,17 +47,44 @@ inline constexpr ResType kStringResType = FourCC("STR ");
 inline constexpr ResType kStringListResType = FourCC("STR#");
 inline constexpr ResType kDialogTemplateResType = FourCC("DLOG");
 
-// The bytes of one resource file: type -> id -> bytes.
+// Statuses of the resource calls (the file system's are in compatCarbonTypes.h).
+inline constexpr OSErr addResFailed = -194;
+inline constexpr OSErr rmvResFailed = -196;
+inline constexpr OSErr resAttrErr = -198;
+inline constexpr OSErr mapReadErr = -199;
+
+// The bytes and names of one resource file: type -> id -> (bytes, name).
 class ResourceMap {
 public:
+    struct Resource {
+        std::string bytes;
+        std::string name;  // at most 255 bytes
+    };
     // False, changing nothing, when (type, id) is already there.
-    bool Add(ResType type, std::int16_t id, std::string bytes);
+    bool Add(ResType type, std::int16_t id, std::string bytes, std::string name = {});
+    // Adds or replaces.
+    void Set(ResType type, std::int16_t id, std::string bytes, std::string name);
+    bool Remove(ResType type, std::int16_t id);
     const std::string* Find(ResType type, std::int16_t id) const;
+    const Resource* FindResource(ResType type, std::int16_t id) const;
     std::size_t Count() const;
+    const std::map<ResType, std::map<std::int16_t, Resource>>& All() const { return m_resources; }
 
 private:
-    std::map<ResType, std::map<std::int16_t, std::string>> m_resources;
+    std::map<ResType, std::map<std::int16_t, Resource>> m_resources;
 };
+
+// The binary resource file, all numbers most significant byte first:
+//   "TVRS"   4 bytes, then the version, 16 bits (1), then the count of resources, 32 bits;
+//   each resource: type (4 bytes), id (16 bits, signed), name length (1 byte) and name,
+//   data length (32 bits) and data.
+// Resources are written in type and id order. Decoding refuses (empty result) a file that is
+// shorter or longer than its records, of another magic or version, larger than
+// kResourceFileMaxBytes, or that holds a (type, id) twice.
+inline constexpr std::uint16_t kResourceFileVersion = 1;
+inline constexpr std::size_t kResourceFileMaxBytes = 16 * 1024 * 1024;
+std::string EncodeResourceFile(const ResourceMap& resources);
+std::optional<ResourceMap> DecodeResourceFile(std::string_view bytes);
 
 // A resource file that cannot be read: the message names the file with its line, or the type
 // and id of the resource that is refused.
@@ -72,8 +105,19 @@ std::int16_t OpenResourceMap(ResourceMap resources);
 // makes it current. Throws ResourceFileError.
 std::int16_t OpenApplicationResourceFile(const std::filesystem::path& dataTree);
 std::int16_t ApplicationResourceFile();
-// Closes the file and frees its resource handles; the next file down the chain becomes current
-// when it was the current one. ResError resFNotFound for an unknown number.
+// Opens a binary resource file on the chain and makes it current; -1 with ResError fnfErr (no
+// such file), permErr (not readable, or not writable when asked for writing) or mapReadErr (not
+// a resource file) otherwise.
+std::int16_t FSOpenResourceFile(const std::filesystem::path& file, bool forWriting);
+// Makes an empty resource file; dupFNErr when the file exists already, the file system's status
+// otherwise.
+OSErr FSCreateResourceFile(const std::filesystem::path& file);
+// Writes the changes of a file opened for writing (atomically; a new file gets mode 0644 less
+// the umask, an existing one keeps its mode). ResError says how it went.
+void UpdateResFile(std::int16_t refNum);
+// Writes pending changes (as UpdateResFile), then closes the file and frees its resource
+// handles; the next file down the chain becomes current when it was the current one. ResError
+// resFNotFound for an unknown number.
 void CloseResFile(std::int16_t refNum);
 std::int16_t CurResFile();
 // ResError resFNotFound, and nothing changes, for a number that is not open.
@@ -83,6 +127,20 @@ Handle GetResource(ResType type, std::int16_t id);
 Handle Get1Resource(ResType type, std::int16_t id);
 // Frees the resource's handle; the next look-up makes a new one.
 void ReleaseResource(Handle resource);
+// Makes the handle a resource of the current file (which must be open for writing: wrPermErr)
+// under type, id and name (cut to 255 bytes). addResFailed when the handle is null or already a
+// resource, or the file has that (type, id) already.
+void AddResource(Handle data, ResType type, std::int16_t id, const std::string& name);
+// Takes the resource out of its file (which must be writable); the handle becomes an ordinary
+// one that the caller disposes of. rmvResFailed when it is no resource.
+void RemoveResource(Handle resource);
+// Marks the resource's bytes as changed, so that they are written with its file.
+void ChangedResource(Handle resource);
+// The resource's id, type and name; resNotFound when the handle is no resource.
+void GetResInfo(Handle resource, std::int16_t* id, ResType* type, std::string* name);
+// Changes id and name (cut to 255 bytes); resAttrErr when the file is not writable or another
+// resource has that id.
+void SetResInfo(Handle resource, std::int16_t id, const std::string& name);
 // noErr, resNotFound (no such resource), resFNotFound (no such file) or memFullErr: the status of
 // the last resource call.
 OSErr ResError();
@@ -108,11 +166,5 @@ struct DialogTemplate {
 std::string EncodeDialogTemplate(const DialogTemplate& dialog);
 // Empty when the bytes are too short for the fields or the title.
 std::optional<DialogTemplate> DecodeDialogTemplate(std::string_view bytes);
-
-// The data tree of a program at `executable`: <its folder>/../share/tolvarine, normalised.
-std::filesystem::path DataTreeFor(const std::filesystem::path& executable);
-// The running program's data tree (from /proc/self/exe). Throws std::runtime_error naming the
-// folder when it is missing.
-std::filesystem::path DataTreeDirectory();
 
 } // namespace compat

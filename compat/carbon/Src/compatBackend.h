@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     virtual int DoubleClickDistance() = 0;
     virtual void Beep() = 0;
     virtual SurfacePtr Capture(Window& window) = 0;
+    // The folder chooser: a path, or empty when cancelled.
+    virtual std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string& startFolder) = 0;
 };
 
 struct ClickState {

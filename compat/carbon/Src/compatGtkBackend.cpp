@@ -580,6 +580,27 @@ public:
         return surface;
     }
 
+    std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string& startFolder) override
+    {
+        GtkWidget* dialog = gtk_file_chooser_dialog_new(prompt.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+                                                        "_Cancel", GTK_RESPONSE_CANCEL, "_Choose",
+                                                        GTK_RESPONSE_ACCEPT, nullptr);
+        gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+        if (!startFolder.empty())
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), startFolder.c_str());
+        std::optional<std::string> folder;
+        if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+            if (gchar* chosen = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
+                folder = chosen;
+                g_free(chosen);
+            }
+        }
+        gtk_widget_destroy(dialog);
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        return folder;
+    }
+
 private:
     static GdkDevice* Pointer()
     {

@@ -267,6 +267,19 @@ public:
     void RecordAlert(std::string text) override { m_alerts.push_back(std::move(text)); }
     const std::vector<std::string>& Alerts() const override { return m_alerts; }
 
+    void PushFolderAnswer(std::optional<std::string> folder) override { m_folders.push_back(std::move(folder)); }
+    const std::vector<std::string>& FolderPrompts() const override { return m_folderPrompts; }
+
+    std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string&) override
+    {
+        m_folderPrompts.push_back(prompt);
+        if (m_folders.empty())
+            throw HeadlessStall("the folder chooser \"" + prompt + "\" has no scripted answer");
+        std::optional<std::string> folder = std::move(m_folders.front());
+        m_folders.pop_front();
+        return folder;
+    }
+
 private:
     static std::uint32_t ButtonBit(std::uint16_t button)
     {
@@ -294,6 +307,8 @@ private:
     KeyMap m_keys;
     std::deque<int> m_answers;
     std::vector<std::string> m_alerts;
+    std::deque<std::optional<std::string>> m_folders;
+    std::vector<std::string> m_folderPrompts;
 };
 
 } // namespace

@@ -166,6 +166,11 @@ SurfacePtr CaptureWindowFromScreen(WindowRef window)
     return detail::ActiveBackendImpl().Capture(*window);
 }
 
+std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string& startFolder)
+{
+    return detail::ActiveBackendImpl().ChooseFolder(prompt, startFolder);
+}
+
 Point GetGlobalMouse() { return detail::ActiveBackendImpl().Mouse(); }
 std::uint32_t GetCurrentButtonState() { return detail::ActiveBackendImpl().Buttons(); }
 std::uint32_t GetCurrentKeyModifiers() { return detail::ActiveBackendImpl().Modifiers(); }

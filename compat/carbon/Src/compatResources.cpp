@@ -1,25 +1,52 @@
 #include "compatResources.h"
 
+#include "compatFiles.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
 namespace compat {
 
-bool ResourceMap::Add(ResType type, std::int16_t id, std::string bytes)
+bool ResourceMap::Add(ResType type, std::int16_t id, std::string bytes, std::string name)
 {
-    return m_resources[type].emplace(id, std::move(bytes)).second;
+    return m_resources[type].emplace(id, Resource{std::move(bytes), std::move(name)}).second;
 }
 
-const std::string* ResourceMap::Find(ResType type, std::int16_t id) const
+void ResourceMap::Set(ResType type, std::int16_t id, std::string bytes, std::string name)
+{
+    m_resources[type][id] = Resource{std::move(bytes), std::move(name)};
+}
+
+bool ResourceMap::Remove(ResType type, std::int16_t id)
+{
+    const auto byType = m_resources.find(type);
+    if (byType == m_resources.end() || byType->second.erase(id) == 0)
+        return false;
+    if (byType->second.empty())
+        m_resources.erase(byType);
+    return true;
+}
+
+const ResourceMap::Resource* ResourceMap::FindResource(ResType type, std::int16_t id) const
 {
     const auto byType = m_resources.find(type);
     if (byType == m_resources.end())
         return nullptr;
     const auto byId = byType->second.find(id);
     return byId == byType->second.end() ? nullptr : &byId->second;
+}
+
+const std::string* ResourceMap::Find(ResType type, std::int16_t id) const
+{
+    const Resource* resource = FindResource(type, id);
+    return resource ? &resource->bytes : nullptr;
 }
 
 std::size_t ResourceMap::Count() const
@@ -36,6 +63,12 @@ struct OpenFile {
     std::int16_t refNum = 0;
     ResourceMap resources;
     std::map<std::pair<ResType, std::int16_t>, Handle> handles;
+    // A binary resource file on disk: its path, whether it may be changed, and whether it was.
+    std::filesystem::path path;
+    bool writable = false;
+    bool changed = false;
+    // Resources whose handle's bytes are newer than the map's.
+    std::set<std::pair<ResType, std::int16_t>> changedHandles;
 };
 
 struct Chain {
@@ -100,6 +133,73 @@ Handle Lookup(OpenFile& file, ResType type, std::int16_t id)
     return handle;
 }
 
+
+// The file that owns the resource handle, and its (type, id).
+OpenFile* OwnerOf(Handle handle, std::pair<ResType, std::int16_t>* key)
+{
+    if (!handle)
+        return nullptr;
+    for (auto& file : TheChain().files)
+        for (const auto& [where, owned] : file->handles)
+            if (owned == handle) {
+                *key = where;
+                return file.get();
+            }
+    return nullptr;
+}
+
+OSErr StatusOfErrno(int error)
+{
+    switch (error) {
+    case 0:
+        return noErr;
+    case ENOENT:
+    case ENOTDIR:
+        return fnfErr;
+    case EACCES:
+    case EPERM:
+        return permErr;
+    case EROFS:
+        return wPrErr;
+    case ENOSPC:
+    case EDQUOT:
+        return dskFulErr;
+    default:
+        return ioErr;
+    }
+}
+
+// Writes a changed file that is open for writing; its status (noErr when there is nothing to do).
+OSErr WriteOut(OpenFile& file)
+{
+    if (!file.writable || !file.changed)
+        return noErr;
+    for (const auto& key : file.changedHandles) {
+        const auto handle = file.handles.find(key);
+        const ResourceMap::Resource* resource = file.resources.FindResource(key.first, key.second);
+        if (handle != file.handles.end() && resource)
+            file.resources.Set(key.first, key.second, std::string(*handle->second, GetHandleSize(handle->second)),
+                               resource->name);
+    }
+    mode_t mode = 0644;
+    struct stat info {};
+    if (::stat(file.path.c_str(), &info) == 0)
+        mode = info.st_mode & 07777;
+    else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    const int error = WriteFileAtomically(file.path, EncodeResourceFile(file.resources), mode);
+    if (error != 0)
+        return StatusOfErrno(error);
+    file.changed = false;
+    file.changedHandles.clear();
+    return noErr;
+}
+
+std::string Cut255(const std::string& name) { return name.size() > 255 ? name.substr(0, 255) : name; }
+
 } // namespace
 
 std::int16_t OpenResourceMap(ResourceMap resources)
@@ -136,6 +236,58 @@ std::int16_t OpenApplicationResourceFile(const std::filesystem::path& dataTree)
 
 std::int16_t ApplicationResourceFile() { return TheChain().application; }
 
+std::int16_t FSOpenResourceFile(const std::filesystem::path& path, bool forWriting)
+{
+    Chain& chain = TheChain();
+    int error = 0;
+    const auto bytes = ReadFileLimited(path, kResourceFileMaxBytes, &error);
+    if (!bytes) {
+        chain.error = error == EFBIG || error == EISDIR || error == EINVAL ? mapReadErr : StatusOfErrno(error);
+        return -1;
+    }
+    if (forWriting && ::access(path.c_str(), W_OK) != 0) {
+        chain.error = StatusOfErrno(errno);
+        return -1;
+    }
+    auto resources = DecodeResourceFile(*bytes);
+    if (!resources) {
+        chain.error = mapReadErr;
+        return -1;
+    }
+    const std::int16_t refNum = OpenResourceMap(std::move(*resources));
+    OpenFile& file = *chain.files.back();
+    file.path = path;
+    file.writable = forWriting;
+    return refNum;
+}
+
+OSErr FSCreateResourceFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? dupFNErr : StatusOfErrno(errno);
+    const std::string empty = EncodeResourceFile(ResourceMap());
+    const bool written = ::write(fd, empty.data(), empty.size()) == static_cast<ssize_t>(empty.size());
+    const int error = written ? 0 : (errno ? errno : EIO);
+    ::close(fd);
+    if (!written) {
+        ::unlink(path.c_str());
+        return StatusOfErrno(error);
+    }
+    return noErr;
+}
+
+void UpdateResFile(std::int16_t refNum)
+{
+    Chain& chain = TheChain();
+    const std::ptrdiff_t index = IndexOf(refNum);
+    if (index < 0) {
+        chain.error = resFNotFound;
+        return;
+    }
+    chain.error = WriteOut(*chain.files[static_cast<std::size_t>(index)]);
+}
+
 void CloseResFile(std::int16_t refNum)
 {
     Chain& chain = TheChain();
@@ -144,6 +296,7 @@ void CloseResFile(std::int16_t refNum)
         chain.error = resFNotFound;
         return;
     }
+    const OSErr written = WriteOut(*chain.files[static_cast<std::size_t>(index)]);
     FreeHandles(*chain.files[static_cast<std::size_t>(index)]);
     chain.files.erase(chain.files.begin() + index);
     if (chain.application == refNum)
@@ -151,7 +304,7 @@ void CloseResFile(std::int16_t refNum)
     if (chain.current == refNum)
         chain.current = index > 0 ? chain.files[static_cast<std::size_t>(index - 1)]->refNum
                                   : (chain.files.empty() ? 0 : chain.files.front()->refNum);
-    chain.error = noErr;
+    chain.error = written;
 }
 
 std::int16_t CurResFile() { return TheChain().current; }
@@ -210,6 +363,181 @@ void ReleaseResource(Handle resource)
 }
 
 OSErr ResError() { return TheChain().error; }
+
+void AddResource(Handle data, ResType type, std::int16_t id, const std::string& name)
+{
+    Chain& chain = TheChain();
+    const std::ptrdiff_t index = IndexOf(chain.current);
+    std::pair<ResType, std::int16_t> key;
+    if (index < 0) {
+        chain.error = resFNotFound;
+        return;
+    }
+    OpenFile& file = *chain.files[static_cast<std::size_t>(index)];
+    if (!file.writable) {
+        chain.error = wrPermErr;
+        return;
+    }
+    if (!data || OwnerOf(data, &key) || (HGetState(data) & kHandleIsResourceBit) ||
+        !file.resources.Add(type, id, std::string(*data, GetHandleSize(data)), Cut255(name))) {
+        chain.error = addResFailed;
+        return;
+    }
+    file.handles[{type, id}] = data;
+    HSetState(data, static_cast<std::int8_t>(HGetState(data) | kHandleIsResourceBit));
+    file.changed = true;
+    chain.error = noErr;
+}
+
+void RemoveResource(Handle resource)
+{
+    Chain& chain = TheChain();
+    std::pair<ResType, std::int16_t> key;
+    OpenFile* file = OwnerOf(resource, &key);
+    if (!file) {
+        chain.error = rmvResFailed;
+        return;
+    }
+    if (!file->writable) {
+        chain.error = wrPermErr;
+        return;
+    }
+    file->resources.Remove(key.first, key.second);
+    file->handles.erase(key);
+    file->changedHandles.erase(key);
+    file->changed = true;
+    HSetState(resource, static_cast<std::int8_t>(HGetState(resource) & ~kHandleIsResourceBit));
+    chain.error = noErr;
+}
+
+void ChangedResource(Handle resource)
+{
+    Chain& chain = TheChain();
+    std::pair<ResType, std::int16_t> key;
+    OpenFile* file = OwnerOf(resource, &key);
+    if (!file) {
+        chain.error = resNotFound;
+        return;
+    }
+    if (!file->writable) {
+        chain.error = resAttrErr;
+        return;
+    }
+    file->changedHandles.insert(key);
+    file->changed = true;
+    chain.error = noErr;
+}
+
+void GetResInfo(Handle resource, std::int16_t* id, ResType* type, std::string* name)
+{
+    Chain& chain = TheChain();
+    std::pair<ResType, std::int16_t> key;
+    OpenFile* file = OwnerOf(resource, &key);
+    if (!file) {
+        chain.error = resNotFound;
+        return;
+    }
+    if (id)
+        *id = key.second;
+    if (type)
+        *type = key.first;
+    if (name)
+        *name = file->resources.FindResource(key.first, key.second)->name;
+    chain.error = noErr;
+}
+
+void SetResInfo(Handle resource, std::int16_t id, const std::string& name)
+{
+    Chain& chain = TheChain();
+    std::pair<ResType, std::int16_t> key;
+    OpenFile* file = OwnerOf(resource, &key);
+    if (!file) {
+        chain.error = resNotFound;
+        return;
+    }
+    if (!file->writable || (id != key.second && file->resources.Find(key.first, id))) {
+        chain.error = resAttrErr;
+        return;
+    }
+    ResourceMap::Resource moved = *file->resources.FindResource(key.first, key.second);
+    file->resources.Remove(key.first, key.second);
+    file->resources.Set(key.first, id, std::move(moved.bytes), Cut255(name));
+    file->handles.erase(key);
+    file->handles[{key.first, id}] = resource;
+    if (file->changedHandles.erase(key))
+        file->changedHandles.insert({key.first, id});
+    file->changed = true;
+    chain.error = noErr;
+}
+
+namespace {
+
+void PutBig(std::string& out, std::uint64_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Reads `bytes` big-endian bytes at `at` and moves past them; false when they are not there.
+bool GetBig(std::string_view in, std::size_t& at, int bytes, std::uint64_t& value)
+{
+    if (in.size() - at < static_cast<std::size_t>(bytes))
+        return false;
+    value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = (value << 8) | static_cast<unsigned char>(in[at++]);
+    return true;
+}
+
+} // namespace
+
+std::string EncodeResourceFile(const ResourceMap& resources)
+{
+    std::string out = "TVRS";
+    PutBig(out, kResourceFileVersion, 2);
+    PutBig(out, resources.Count(), 4);
+    for (const auto& [type, byId] : resources.All()) {
+        for (const auto& [id, resource] : byId) {
+            PutBig(out, type, 4);
+            PutBig(out, static_cast<std::uint16_t>(id), 2);
+            const std::string name = Cut255(resource.name);
+            PutBig(out, name.size(), 1);
+            out += name;
+            PutBig(out, resource.bytes.size(), 4);
+            out += resource.bytes;
+        }
+    }
+    return out;
+}
+
+std::optional<ResourceMap> DecodeResourceFile(std::string_view bytes)
+{
+    if (bytes.size() > kResourceFileMaxBytes || bytes.substr(0, 4) != "TVRS")
+        return std::nullopt;
+    std::size_t at = 4;
+    std::uint64_t version = 0, count = 0;
+    if (!GetBig(bytes, at, 2, version) || version != kResourceFileVersion || !GetBig(bytes, at, 4, count))
+        return std::nullopt;
+    ResourceMap resources;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::uint64_t type = 0, id = 0, nameLength = 0, dataLength = 0;
+        if (!GetBig(bytes, at, 4, type) || !GetBig(bytes, at, 2, id) || !GetBig(bytes, at, 1, nameLength) ||
+            bytes.size() - at < nameLength)
+            return std::nullopt;
+        std::string name(bytes.substr(at, nameLength));
+        at += nameLength;
+        if (!GetBig(bytes, at, 4, dataLength) || bytes.size() - at < dataLength)
+            return std::nullopt;
+        std::string data(bytes.substr(at, dataLength));
+        at += dataLength;
+        if (!resources.Add(static_cast<ResType>(type), static_cast<std::int16_t>(static_cast<std::uint16_t>(id)),
+                           std::move(data), std::move(name)))
+            return std::nullopt;
+    }
+    if (at != bytes.size())
+        return std::nullopt;
+    return resources;
+}
 
 std::vector<std::string> DecodeStringList(std::string_view bytes)
 {
@@ -295,23 +623,6 @@ std::optional<DialogTemplate> DecodeDialogTemplate(std::string_view bytes)
     dialog.itemsID = Get16(bytes, 18);
     dialog.title = std::string(bytes.substr(21, length));
     return dialog;
-}
-
-std::filesystem::path DataTreeFor(const std::filesystem::path& executable)
-{
-    return (executable.parent_path() / ".." / "share" / "tolvarine").lexically_normal();
-}
-
-std::filesystem::path DataTreeDirectory()
-{
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        throw std::runtime_error("cannot find the running program: " + error.message());
-    const std::filesystem::path tree = DataTreeFor(executable);
-    if (!std::filesystem::is_directory(tree, error))
-        throw std::runtime_error("data folder not found: " + tree.string());
-    return tree;
 }
 
 } // namespace compat

@@ -6,6 +6,8 @@
 
 #include "ZVColor.h"
 
+#include "compatCFBase.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,7 +17,7 @@ enum ZVVariantDataType : std::int32_t {
     kZVVariantInt = 2,
     kZVVariantDouble = 3,
     kZVVariantText = 4,
-    kZVVariantPlatformString = 5,  // reserved for the platform's string kind
+    kZVVariantPlatformString = 5,  // the platform's string (may be null)
     kZVVariantColor = 6,
     kZVVariantTristate = 7,
 };
@@ -39,16 +41,22 @@ public:
     ZVVariant(const ZVColor& value);
     ZVVariant(std::string value);
     ZVVariant(const char* value);
+    // Takes its own reference to the string (none for null).
+    ZVVariant(compat::CFStringRef value);
 
     ZVVariantDataType GetKind() const { return m_kind; }
     // The colour of a colour variant; the default colour for the other kinds.
     const ZVColor& GetColor() const { return m_color; }
 
-    // The text form: the text itself; a colour's four channels (red, green, blue, alpha) in
-    // decimal separated by blanks; any other kind its real value as a stream writes it in the
-    // classic locale (six significant digits: 1000000 gives "1e+06").
+    // The text form: the text itself; a platform string as UTF-8 ("" for null); a colour's four
+    // channels (red, green, blue, alpha) in decimal separated by blanks; any other kind its real
+    // value as a stream writes it in the classic locale (six significant digits: 1000000 gives
+    // "1e+06").
     const std::string& AsString() const;
-    // The integer; a text is read once as a stream reads an int (0 when none can be read or it
+    // The platform string, owned by the variant: the value of a platform-string variant (null
+    // stays null), else made once from AsString (UTF-8, or Mac Roman for text that is not).
+    compat::CFStringRef AsUserString() const;
+    // The integer; a text (or platform string) is read once as a stream reads an int (0 when none can be read or it
     // does not fit).
     std::int32_t AsInt() const;
     // The real number; a text is read once as a stream reads a double (0 when none can be read).
@@ -58,7 +66,8 @@ public:
     // The integer field without conversion (0 for a text that AsInt has not read yet).
     std::int32_t AsTristate() const { return m_integer; }
 
-    // Same kind, and the same text, colour (ZVColor equality) or real value.
+    // Same kind, and the same text, platform string (both null, or the same characters), colour
+    // (ZVColor equality) or real value.
     bool operator==(const ZVVariant& other) const;
     bool operator!=(const ZVVariant& other) const { return !(*this == other); }
 
@@ -66,6 +75,7 @@ private:
     mutable std::int32_t m_integer = 0;
     mutable double m_real = 0;
     mutable std::string m_text;
+    mutable compat::CFRef<compat::CFStringRef> m_userString;
     mutable bool m_integerKnown = false;
     mutable bool m_realKnown = false;
     mutable bool m_textKnown = false;

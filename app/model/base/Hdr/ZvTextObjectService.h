@@ -1,7 +1,6 @@
 #pragma once
 // Text objects and atom labels: captions, label parsing, nicknames, label expansion and contraction.
-// The drawing-object model asks nothing of this subsystem yet; members are added here by the
-// first app issue that needs one (see ZvServices.h).
+// Members are added here by the first app issue that needs one (see ZvServices.h).
 
 #include "ZvServices.h"
 
@@ -9,4 +8,8 @@ class ZvTextObjectService {
 public:
     static constexpr const char* kName = "text objects and atom labels";
     virtual ~ZvTextObjectService() = default;
+
+    // CNicknameParser::ClearNicknames: forgets the loaded nicknames, so the next load reads the
+    // nickname folders again.
+    virtual void ClearNicknames() { throw MissingService(kName, "CNicknameParser::ClearNicknames"); }
 };

@@ -64,10 +64,20 @@ ZVVariant::ZVVariant(std::string value) : m_text(std::move(value)), m_textKnown(
 
 ZVVariant::ZVVariant(const char* value) : ZVVariant(std::string(value ? value : "")) {}
 
+ZVVariant::ZVVariant(compat::CFStringRef value)
+    : m_userString(compat::CFRef<compat::CFStringRef>::Retain(value)), m_kind(kZVVariantPlatformString)
+{
+}
+
 const std::string& ZVVariant::AsString() const
 {
     if (m_textKnown)
         return m_text;
+    if (m_kind == kZVVariantPlatformString) {
+        m_text = compat::CFStringToUTF8(m_userString.get());
+        m_textKnown = true;
+        return m_text;
+    }
     std::ostringstream out;
     out.imbue(std::locale::classic());
     if (m_kind == kZVVariantColor)
@@ -79,9 +89,21 @@ const std::string& ZVVariant::AsString() const
     return m_text;
 }
 
+compat::CFStringRef ZVVariant::AsUserString() const
+{
+    if (m_userString || m_kind == kZVVariantPlatformString)
+        return m_userString.get();
+    const std::string& text = AsString();
+    compat::CFStringRef made = compat::CFStringCreateWithBytes(text, compat::kCFStringEncodingUTF8);
+    if (!made)
+        made = compat::CFStringCreateWithBytes(text, compat::kCFStringEncodingMacRoman);
+    m_userString.reset(made);
+    return made;
+}
+
 std::int32_t ZVVariant::AsInt() const
 {
-    if (m_integerKnown || m_kind != kZVVariantText)
+    if (m_integerKnown || (m_kind != kZVVariantText && m_kind != kZVVariantPlatformString))
         return m_integer;
     m_integer = ReadNumber<std::int32_t>(AsString());
     m_integerKnown = true;
@@ -90,7 +112,7 @@ std::int32_t ZVVariant::AsInt() const
 
 double ZVVariant::AsDouble() const
 {
-    if (m_realKnown || m_kind != kZVVariantText)
+    if (m_realKnown || (m_kind != kZVVariantText && m_kind != kZVVariantPlatformString))
         return m_real;
     m_real = ReadNumber<double>(AsString());
     m_realKnown = true;
@@ -111,6 +133,10 @@ bool ZVVariant::operator==(const ZVVariant& other) const
     switch (m_kind) {
     case kZVVariantText:
         return m_text == other.m_text;
+    case kZVVariantPlatformString:
+        if (!m_userString || !other.m_userString)
+            return !m_userString && !other.m_userString;
+        return compat::CFEqual(m_userString.get(), other.m_userString.get());
     case kZVVariantColor:
         return m_color == other.m_color;
     default:

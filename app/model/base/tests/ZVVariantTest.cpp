@@ -96,4 +96,41 @@ TEST(ZVVariant, CopiesCarryTheKeptConversions)
     EXPECT_EQ(copy.AsString(), " 12x");
 }
 
+TEST(ZVVariant, PlatformStrings)
+{
+    compat::CFRef<compat::CFStringRef> text = compat::CFStringFromUTF8(" 42 \xC3\xA9");
+    {
+        const ZVVariant value(text.get());
+        EXPECT_EQ(compat::CFGetRetainCount(text.get()), 2);
+        EXPECT_EQ(value.GetKind(), kZVVariantPlatformString);
+        EXPECT_EQ(value.AsUserString(), text.get());
+        EXPECT_EQ(value.AsString(), " 42 \xC3\xA9");
+        EXPECT_EQ(value.AsInt(), 42);
+        EXPECT_EQ(value.AsDouble(), 42);
+        EXPECT_TRUE(value.AsBool());
+        ZVVariant copy = value;
+        const ZVVariant& same = copy;
+        copy = same;  // self-assignment keeps the string and its count
+        EXPECT_EQ(compat::CFGetRetainCount(text.get()), 3);
+        EXPECT_EQ(copy, value);
+        // Same characters in another string object are equal; a text of them is not (kinds differ).
+        EXPECT_EQ(value, ZVVariant(compat::CFStringFromUTF8(" 42 \xC3\xA9").get()));
+        EXPECT_NE(value, ZVVariant(" 42 \xC3\xA9"));
+    }
+    EXPECT_EQ(compat::CFGetRetainCount(text.get()), 1);
+
+    const ZVVariant none(static_cast<compat::CFStringRef>(nullptr));
+    EXPECT_EQ(none.AsString(), "");
+    EXPECT_EQ(none.AsUserString(), nullptr);
+    EXPECT_EQ(none, ZVVariant(static_cast<compat::CFStringRef>(nullptr)));
+    EXPECT_NE(none, ZVVariant(text.get()));
+
+    // Other kinds make their platform string once, from their text (Mac Roman when not UTF-8).
+    const ZVVariant number(2.5);
+    compat::CFStringRef made = number.AsUserString();
+    EXPECT_EQ(compat::CFStringToUTF8(made), "2.5");
+    EXPECT_EQ(number.AsUserString(), made);
+    EXPECT_EQ(compat::CFStringToUTF8(ZVVariant("caf\x8E").AsUserString()), "caf\xC3\xA9");
+}
+
 } // namespace
