@@ -136,6 +136,8 @@ void GlobOrganizer::Dump() const
 bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
 {
     const int g = m_globs.GetGlobIndex(bond);
+    if (g < 0)
+        return false;
     const vrSet globBonds = *m_globs.Retrieve(bond);
     const vrSet globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
     vrSet moving = globAtoms;

@@ -390,3 +390,49 @@ TEST_F(SdgRings, FusionSubstituentsStandVertical)
     const auto [oneLeft, unused2] = run(kRedraw, without2);
     EXPECT_FALSE(oneLeft[1]);
 }
+
+// A steroid skeleton drawn at any turn, or mirrored, and redrawn keeping its coordinates ends as
+// from scratch: the five-membered ring at the upper right, its fusion bond upright with the
+// methylated atom on top. The candidate the drawing selects needs no turn beyond its own frame.
+TEST_F(SdgRings, KeptSteroidDrawingEndsInTheStandardOrientation)
+{
+    const char* cholestane = "CC(C)CCCC(C)C1CCC2C1(C)CCC1C2CCC2CCCCC21C";
+    for (const double turn : {0.0, 124.0, 200.0, 300.0}) {
+        for (const bool mirror : {false, true}) {
+            SCOPED_TRACE(testing::Message() << turn << (mirror ? " mirrored" : ""));
+            auto mol = Smiles(cholestane);
+            SDG_CleanUp(mol.get(), kN2S, nullptr, nullptr, 1.4, nullptr, &m_unlimited, nullptr);
+            const double t = turn * kDeg;
+            for (int a = 0; a < mol->GetNA(); ++a) {
+                vrPoint3D& p = mol->GetAtom(a)->GetPos();
+                const double x = mirror ? -p.x : p.x;
+                const double y = p.y;
+                p.x = x * std::cos(t) - y * std::sin(t);
+                p.y = x * std::sin(t) + y * std::cos(t);
+            }
+            mol->OnChangeCoords();
+            ASSERT_TRUE(SDG_CleanUp(mol.get(), kRedraw, nullptr, nullptr, 0.0, nullptr, &m_unlimited, nullptr));
+            const vrRingInfo& rings = *mol->GetRingInfo(0);
+            const int five = rings.RingsOfSize(5, 0).NextMem(-1);
+            const vrBond* fusion = mol->GetBond((rings.GetRing(five).bonds & rings.FusionBonds()).NextMem(-1));
+            const int a1 = fusion->GetAtom1();
+            const int a2 = fusion->GetAtom2();
+            EXPECT_NEAR(std::fabs(std::sin(Direction(*mol, a1, a2))), 1.0, 1e-9);
+            const int top = At(*mol, a1).y > At(*mol, a2).y ? a1 : a2;
+            EXPECT_EQ(mol->GetAdjInfo()->Alpha_AA(top).Count(), 4) << "the quaternary atom on top";
+            vrPoint2D centre, fiveCentre;
+            const vrSet& ringAtoms = rings.RingAtoms();
+            for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a)) {
+                centre.x += At(*mol, a).x / ringAtoms.Count();
+                centre.y += At(*mol, a).y / ringAtoms.Count();
+            }
+            const vrSet& fiveAtoms = rings.GetRing(five).atoms;
+            for (int a = fiveAtoms.NextMem(-1); a >= 0; a = fiveAtoms.NextMem(a)) {
+                fiveCentre.x += At(*mol, a).x / 5;
+                fiveCentre.y += At(*mol, a).y / 5;
+            }
+            EXPECT_GT(fiveCentre.x, centre.x);
+            EXPECT_GT(fiveCentre.y, centre.y);
+        }
+    }
+}

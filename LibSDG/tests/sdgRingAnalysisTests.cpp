@@ -274,3 +274,19 @@ TEST_F(SdgRings, AnalysesThatCannotProceed)
         EXPECT_STREQ(err.what(), "Faulty ring analysis");
     }
 }
+
+// The trace of a ring system's analysis, design and laying down.
+TEST_F(SdgRings, RingStagesTrace)
+{
+    auto mol = Smiles("c1ccc2ccccc2c1");
+    SdgCaptureOut out;
+    ASSERT_TRUE(SDG_CleanUp(mol.get(), kN2S | kTraceDump, nullptr, nullptr, 1.4, nullptr, &m_unlimited, nullptr));
+    const std::string text = out.Text();
+    for (const char* line : {"RDU# 0 assigned.\n", "   Index 0, strategy PEELED_POLYGON; Rings = 0       Atoms = ",
+                             "   Index 1, strategy   CORE_POLYGON; Rings = 1       Atoms = ",
+                             "RD_AttachSimpleRing: Ring = 0, atoms ", "\nAll rings designed.  Here is a summary.\n",
+                             "RDU# 0 designed. (Housed in Glob# 0)\n", "     Atom  0: VTmpl = (", "------  Globs  ------\n",
+                             "all glob bds: ", "# 0: bds=", "\n    CFS:", "\n    V X:", "\n   Hash:", "LayDownGlob: bOrigin=",
+                             "Placed atom"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
