@@ -7,6 +7,8 @@ jobs=$(nproc)
 source scripts/logging.sh
 bash scripts/setup.sh
 bash scripts/build.sh default
+# The targets form a one-way stack: no cycle, no include of a header from a target above.
+python3 scripts/check_levels.py build/default
 ctest --preset default --parallel "$jobs" --label-exclude X11
 print_skipped_tests build/default
 # Tests of real windows: one X server for all, one test at a time (they share its screen).
@@ -24,6 +26,7 @@ print_skipped_tests build/default
 
 # Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
 bash scripts/build.sh sanitize --target fuzz_all
+python3 scripts/check_levels.py build/sanitize
 run_fuzzer() {
   local fuzzer=$1 name corpus work log status=0
   name=$(basename "$fuzzer")
@@ -34,7 +37,7 @@ run_fuzzer() {
   [ -d "$corpus" ] && dirs+=("$corpus")
   # File readers try long inputs from the start, and any one input (their "hostile_" seeds among
   # them) that takes more than 10 s or 2 GB fails the run.
-  local readers=" mdl_ctab mdl_molfile read_any_file cml_reader xml_document_tree zvx_ml_parser zvx_document_storage zvt_reader generic_text smiles_parser "
+  local readers=" mdl_ctab mdl_molfile mdl_sketch read_any_file cml_reader xml_document_tree zvx_ml_parser zvx_document_storage zvt_reader generic_text smiles_parser "
   local limits=()
   [[ $readers == *" ${name#fuzz_} "* ]] && limits=(-len_control=0 -timeout=10 -rss_limit_mb=2048)
   "$fuzzer" -runs="${FUZZ_RUNS:-20000}" -seed=1 -max_len=4096 "${limits[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?

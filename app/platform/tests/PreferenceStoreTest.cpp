@@ -60,7 +60,8 @@ TEST(PreferenceStore, KeysAreComposedFromSectionAndName)
     const std::string domain = compat::kDefaultBundleIdentifier;
     CFRef<compat::CFNumberRef> two(compat::CFNumberCreate(std::int32_t{2}));
     EXPECT_TRUE(compat::CFEqual(Stored(sandbox, domain, "Units").get(), two.get()));
-    const auto* file1 = compat::CFCast<compat::CFData>(Stored(sandbox, domain, "Recent File List:File1").get());
+    const auto file1Value = Stored(sandbox, domain, "Recent File List:File1");
+    const auto* file1 = compat::CFCast<compat::CFData>(file1Value.get());
     ASSERT_TRUE(file1);
     EXPECT_EQ(file1->Bytes(), "alias bytes");
     EXPECT_FALSE(Stored(sandbox, domain, "File1"));
@@ -200,7 +201,8 @@ TEST(PreferenceStore, TheItemsSearchPathIsStoredInTheProductSection)
     SetZVItemsSearchPath({platformtest::FileAt(sandbox.Root() / "Items")});
     ASSERT_EQ(GetZVItemsSearchPath().size(), 1u);
     // Not an administrator: the user's own file of the maker's domain, written at once.
-    const auto* array = compat::CFCast<compat::CFArray>(Stored(sandbox, kMakerPreferenceDomain, "Zelvane 14.0:Zelvane Items Paths").get());
+    const auto paths = Stored(sandbox, kMakerPreferenceDomain, "Zelvane 14.0:Zelvane Items Paths");
+    const auto* array = compat::CFCast<compat::CFArray>(paths.get());
     ASSERT_TRUE(array);
     EXPECT_EQ(compat::CFArrayGetCount(array), 1);
     const auto read = ReadPrefFileVector("Zelvane Items Paths", kProduct.c_str());

@@ -1,5 +1,6 @@
 #include "compatResources.h"
 
+#include "compatBigEndian.h"
 #include "compatFiles.h"
 
 #include <algorithm>
@@ -81,8 +82,9 @@ struct Chain {
 
 Chain& TheChain()
 {
-    static Chain chain;
-    return chain;
+    // Never destroyed: handles handed out stay valid, and reachable, until the process ends.
+    static Chain* chain = new Chain;
+    return *chain;
 }
 
 std::ptrdiff_t IndexOf(std::int16_t refNum)
@@ -470,40 +472,19 @@ void SetResInfo(Handle resource, std::int16_t id, const std::string& name)
     chain.error = noErr;
 }
 
-namespace {
-
-void PutBig(std::string& out, std::uint64_t value, int bytes)
-{
-    for (int i = bytes - 1; i >= 0; --i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// Reads `bytes` big-endian bytes at `at` and moves past them; false when they are not there.
-bool GetBig(std::string_view in, std::size_t& at, int bytes, std::uint64_t& value)
-{
-    if (in.size() - at < static_cast<std::size_t>(bytes))
-        return false;
-    value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = (value << 8) | static_cast<unsigned char>(in[at++]);
-    return true;
-}
-
-} // namespace
-
 std::string EncodeResourceFile(const ResourceMap& resources)
 {
     std::string out = "TVRS";
-    PutBig(out, kResourceFileVersion, 2);
-    PutBig(out, resources.Count(), 4);
+    AppendBigEndian(out, kResourceFileVersion, 2);
+    AppendBigEndian(out, resources.Count(), 4);
     for (const auto& [type, byId] : resources.All()) {
         for (const auto& [id, resource] : byId) {
-            PutBig(out, type, 4);
-            PutBig(out, static_cast<std::uint16_t>(id), 2);
+            AppendBigEndian(out, type, 4);
+            AppendBigEndian(out, static_cast<std::uint16_t>(id), 2);
             const std::string name = Cut255(resource.name);
-            PutBig(out, name.size(), 1);
+            AppendBigEndian(out, name.size(), 1);
             out += name;
-            PutBig(out, resource.bytes.size(), 4);
+            AppendBigEndian(out, resource.bytes.size(), 4);
             out += resource.bytes;
         }
     }
@@ -516,17 +497,17 @@ std::optional<ResourceMap> DecodeResourceFile(std::string_view bytes)
         return std::nullopt;
     std::size_t at = 4;
     std::uint64_t version = 0, count = 0;
-    if (!GetBig(bytes, at, 2, version) || version != kResourceFileVersion || !GetBig(bytes, at, 4, count))
+    if (!ReadBigEndian(bytes, at, 2, version) || version != kResourceFileVersion || !ReadBigEndian(bytes, at, 4, count))
         return std::nullopt;
     ResourceMap resources;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t type = 0, id = 0, nameLength = 0, dataLength = 0;
-        if (!GetBig(bytes, at, 4, type) || !GetBig(bytes, at, 2, id) || !GetBig(bytes, at, 1, nameLength) ||
+        if (!ReadBigEndian(bytes, at, 4, type) || !ReadBigEndian(bytes, at, 2, id) || !ReadBigEndian(bytes, at, 1, nameLength) ||
             bytes.size() - at < nameLength)
             return std::nullopt;
         std::string name(bytes.substr(at, nameLength));
         at += nameLength;
-        if (!GetBig(bytes, at, 4, dataLength) || bytes.size() - at < dataLength)
+        if (!ReadBigEndian(bytes, at, 4, dataLength) || bytes.size() - at < dataLength)
             return std::nullopt;
         std::string data(bytes.substr(at, dataLength));
         at += dataLength;

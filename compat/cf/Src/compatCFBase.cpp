@@ -128,10 +128,11 @@ CFString* MakeConstantString(std::u16string units) { return new CFString(CFObjec
 CFStringRef CFSTR(const char* ascii)
 {
     static std::mutex lock;
-    static std::map<std::string, CFStringRef> constants;
+    // Never destroyed, so the constants stay reachable until the process ends.
+    static auto* constants = new std::map<std::string, CFStringRef>;
     const std::string text = ascii ? ascii : "";
     std::lock_guard<std::mutex> guard(lock);
-    CFStringRef& constant = constants[text];
+    CFStringRef& constant = (*constants)[text];
     if (!constant)
         constant = MakeConstantString(Utf8ToUnits(text).value_or(std::u16string()));
     return constant;
