@@ -15,6 +15,9 @@ struct HoverTest : ::testing::Test {
     Page& page = document.NewPage();
     RecordingHighlighter highlighter;
 
+    // One document unit per pixel unless a test says otherwise.
+    HoverTest() { page.GetScale()->scale = 1; }
+
     TestObject* Object(Rect bounds = {0, 0, 10, 10})
     {
         auto* object = Make<TestObject>(page);

@@ -217,8 +217,9 @@ TEST(FindLargestAngleAroundPoint, ChoosesTheMiddleOfTheWidestGap)
         const double found = FindLargestAngleAroundPoint(c.io ? &io : nullptr, angles,
                                                          c.avoid.empty() ? nullptr : &c.avoid);
         EXPECT_NEAR(found, c.expected, 1e-12) << c.name;
-        if (c.ioAfter)
+        if (c.ioAfter) {
             EXPECT_NEAR(io, *c.ioAfter, 1e-12) << c.name;
+        }
     }
 }
 
@@ -397,10 +398,15 @@ TEST_F(ComputedTagTest, ADistanceTagStandsBesideTheMeasuredSegment)
     distance->point1 = {0, 0, 0};
     distance->point2 = {200, 0, 0};
     distance->lower = distance->upper = 2;
-    // Round the midpoint a square of half-side 20 (the line width beats the tolerance of 5).
-    const Rect right = distance->GetTagRect("", 30, nullptr, nullptr, nullptr);
-    EXPECT_NEAR((right.left + right.right) / 2, 100 + 20 + 15 + 5 * kScreenScale, 1e-9);
-    EXPECT_NEAR((right.top + right.bottom) / 2, 0, 1e-9);
+    // Round the midpoint a square of half-side the larger of the line width (20) and the
+    // tolerance (5 pixels, of 20 units at first).
+    for (const double factor : {20.0, 1.0}) {
+        page.GetScale()->scale = factor;
+        const double half = std::max(20.0, 5 * factor);
+        const Rect right = distance->GetTagRect("", 30, nullptr, nullptr, nullptr);
+        EXPECT_NEAR((right.left + right.right) / 2, 100 + half + 15 + 5 * kScreenScale, 1e-9);
+        EXPECT_NEAR((right.top + right.bottom) / 2, 0, 1e-9);
+    }
 
     distance->CalcTags();
     // Both ways along the segment are taken; of the two free sides, up wins. The new tag's box
