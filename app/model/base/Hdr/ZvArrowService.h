@@ -1,14 +1,17 @@
 #pragma once
-// Arrows and curves: the arrow object with its heads and kinds, the curve object. This subsystem
-// constructs them on a page, not yet added to it.
+// Arrows and curves: the arrow object with its heads and kinds, the curve object (constructed
+// on a page, not yet added to it), and the style statistics of selected curves that enable
+// callbacks read.
 
 #include "ZvServices.h"
 
 #include <memory>
 
 class Page;
+class SplineStats;
 class ZVArrow;
 class ZVSpline;
+class ZvSelection;
 
 class ZvArrowService {
 public:
@@ -17,4 +20,11 @@ public:
 
     virtual std::unique_ptr<ZVArrow> MakeArrow(Page*) { throw MissingService(kName, "ZVArrow::ZVArrow"); }
     virtual std::unique_ptr<ZVSpline> MakeSpline(Page*) { throw MissingService(kName, "ZVSpline::ZVSpline"); }
+    // SplineStats: an empty record of the style state of selected curves, arrows and graphics.
+    virtual std::shared_ptr<SplineStats> MakeSplineStats() { throw MissingService(kName, "SplineStats::SplineStats"); }
+    // SplineStats::Populate: fills the record from the selection.
+    virtual void PopulateSplineStats(SplineStats&, const ZvSelection&)
+    {
+        throw MissingService(kName, "SplineStats::Populate");
+    }
 };

@@ -24,4 +24,8 @@ public:
     // steps recorded meanwhile join it (begin), and puts it back (end).
     virtual void BeginUndoReset(Document&) { throw MissingService(kName, "UndoResetter::UndoResetter"); }
     virtual void EndUndoReset(Document&) { throw MissingService(kName, "UndoResetter::~UndoResetter"); }
+    // CwDocument::UndoEnabled, CwDocument::RedoEnabled: the document has an action to undo, or
+    // to redo.
+    virtual bool UndoEnabled(const Document&) { throw MissingService(kName, "CwDocument::UndoEnabled"); }
+    virtual bool RedoEnabled(const Document&) { throw MissingService(kName, "CwDocument::RedoEnabled"); }
 };

@@ -38,4 +38,6 @@ public:
         (void)font, (void)size, (void)face;
         throw MissingService(kName, "Font_GetMetrics");
     }
+    // IsRunningMocalCocoaWindow: an application-modal window of the text and dialog layer runs.
+    virtual bool IsRunningMocalCocoaWindow() { throw MissingService(kName, "IsRunningMocalCocoaWindow"); }
 };
