@@ -180,4 +180,21 @@ TEST_F(HoverTest, TheLassoFrameHasAMinimumSize)
     EXPECT_EQ(r.bottom - r.top + 1, 9);
 }
 
+// The bounds as a closed polygon; an object is in a polygon by its position.
+TEST_F(HoverTest, ObjectsAreInAPolygonByTheirPosition)
+{
+    auto* object = Object({10, 20, 30, 40});
+    const CwPoly bounds = object->GetBoundsAsPoly();
+    ASSERT_EQ(bounds.points.size(), 5u);
+    EXPECT_EQ(bounds.points.front(), Point(20, 30, 0));  // left, bottom
+    EXPECT_EQ(bounds.points.back(), Point(20, 30, 0));
+    EXPECT_EQ(bounds.points[2], Point(40, 10, 0));  // right, top
+    object->position = {25, 15, 0};
+    EXPECT_TRUE(object->IsInPolygon(bounds));
+    object->position = {45, 15, 0};
+    EXPECT_FALSE(object->IsInPolygon(bounds));
+    EXPECT_TRUE(object->IsInPolygon(bounds, Rect{12, 22, 28, 38}));
+    EXPECT_FALSE(object->IsInPolygon(bounds, Rect{12, 22, 28, 48}));
+}
+
 } // namespace
