@@ -449,7 +449,8 @@ void SDG::CleanFragment()
     FrgAcidsTowardsRight(m_atomsToPlace_F);
 
     if (!m_bsFrag_F.IsEmpty()) {
-        const double median = m_mol->MedianBondLength(&m_bondsToPlace_F, k3Dimensions);
+        // Placed atoms still carry the depth they came with: measure the new bonds in the plane.
+        const double median = m_mol->MedianBondLength(&m_bondsToPlace_F, k2Dimensions);
         if (median > 0 && std::fabs(m_bndLen_F / median - 1.0) > 0.01)
             m_mol->Scale(m_bndLen_F / median, &m_asFrag_F);
     }

@@ -70,6 +70,17 @@ TEST_F(SdgDriver, DepthIsDroppedFromPlacedFragments)
     EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 0.0, nullptr, &m_unlimited, nullptr));
     for (int a = 0; a < 3; ++a)
         EXPECT_EQ(0.0, mol->GetAtom(a)->GetPos().z);
+
+    // The depth a placed atom had before says nothing of its new bonds: the closing scale
+    // measures them in the plane, so a molecule given in three dimensions comes out at the
+    // asked length.
+    auto deep = Drawn({{6, 0, 0}, {6, 1, 0}, {8, 1, 1}, {6, 2, 1}}, {{0, 1}, {1, 2}, {2, 3}});
+    for (int a = 0; a < 4; ++a)
+        deep->GetAtom(a)->GetPos().z = 1.5 * (a % 2);
+    deep->OnChangeCoords();
+    EXPECT_TRUE(SDG_CleanUp(deep.get(), kN2S, nullptr, nullptr, 1.4, nullptr, &m_unlimited, nullptr));
+    for (int b = 0; b < 3; ++b)
+        EXPECT_NEAR(1.4, vrBondDist(*deep, b, k2Dimensions), 1e-9) << b;
 }
 
 TEST_F(SdgDriver, CongestionAtTheOutset)
