@@ -2,7 +2,7 @@
 // looking up by id, detaching and killing (the objects are made and freed outside the timing). The time per object ("items per second") at 100,000
 // objects should stay within twice that at 10,000.
 
-#include "../app/model/tests/AppModelTestBed.h"
+#include "AppModelTestBed.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,7 +19,7 @@ inline std::string SourceFile(const std::string& relative)
 // A fixture of LibVR's tests, which the LibVR benchmarks measure too.
 inline std::string LibVRTestData(const std::string& file)
 {
-    return SourceFile("LibVR/tests/data/" + file);
+    return SourceFile("LibVR/testsupport/data/" + file);
 }
 
 // The file opened for reading; a missing file stops the benchmark with its path.

@@ -15,7 +15,7 @@
 #include "vrPerceivedAromaticity.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
-#include "vrStereo.h"
+#include "vrPerceivedStereo.h"
 #include "vrSymmetry.h"
 
 #include <benchmark/benchmark.h>

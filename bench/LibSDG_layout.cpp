@@ -2,7 +2,7 @@
 // the overlap potential of a whole molecule against itself, which the overlap repair evaluates
 // once per trial move, and a whole layout run (state, perception and the stages built so far).
 
-#include "../LibVR/tests/vrJsonMolecule.h"
+#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
 
 #include "sdg.h"
@@ -12,7 +12,7 @@
 #include "vrGraphicalStereo.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrRingInfo.h"
-#include "vrStereo.h"
+#include "vrPerceivedStereo.h"
 #include "vrSymmetry.h"
 
 #include <benchmark/benchmark.h>

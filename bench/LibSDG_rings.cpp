@@ -2,7 +2,7 @@
 // analysis peels one ring at a time and whose design attaches each ring to the drawn ones, the
 // ring analysis of the longest alone, and whole runs over the drawn ring fixtures.
 
-#include "../LibVR/tests/vrJsonMolecule.h"
+#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
 
 #include "sdg.h"
@@ -15,6 +15,7 @@
 #include "vrPerceivedAromaticity.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
+#include "vrPerceivedStereo.h"
 #include "vrStereo.h"
 #include "vrSymmetry.h"
 

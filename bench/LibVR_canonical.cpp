@@ -3,7 +3,7 @@
 // symmetry, canonical order and table (the stereo perception is kept too). Molecules without a
 // code are counted in "invalid" and timed all the same. Reference: tools/fixtures/time_rdkit_canonical.py.
 
-#include "../LibVR/tests/vrJsonMolecule.h"
+#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
 
 #include "vrCanonicalCode.h"
@@ -11,7 +11,7 @@
 #include "vrPerceivedAromaticity.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"
-#include "vrStereo.h"
+#include "vrPerceivedStereo.h"
 #include "vrSymmetry.h"
 
 #include <benchmark/benchmark.h>

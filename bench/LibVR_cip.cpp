@@ -2,7 +2,7 @@
 // fixture sets: the calculation is made afresh each time over a molecule whose stereo
 // perception is kept.
 
-#include "../LibVR/tests/vrJsonMolecule.h"
+#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
 
 #include "vrGraphicalStereo.h"

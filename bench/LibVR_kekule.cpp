@@ -1,7 +1,7 @@
 // Kekule structures, cold: each round copies the molecule (which drops its derived data), so the
 // connection table, rings and alternating bonds are perceived again before the search runs.
 
-#include "../LibVR/tests/vrSmilesTestMolecule.h"
+#include "vrSmilesTestMolecule.h"
 
 #include "qkTimer.h"
 #include "vrKekule.h"

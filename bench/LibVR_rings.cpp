@@ -2,7 +2,7 @@
 // table, per molecule of the committed fixture sets (tools/fixtures/make_ring_fixtures.py).
 // tools/fixtures/time_rdkit_rings.py times the reference on the same molecules.
 
-#include "../LibVR/tests/vrJsonMolecule.h"
+#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
 
 #include "vrAdj.h"

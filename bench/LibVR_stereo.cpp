@@ -1,7 +1,7 @@
 // Drawn-stereo perception per molecule of the committed fixture sets: the perception is built
 // afresh each time over a molecule whose connection table, rings and aromaticity are kept.
 
-#include "../LibVR/tests/vrJsonMolecule.h"
+#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
 
 #include "vrGraphicalStereo.h"

@@ -4,7 +4,7 @@
 // connection table, rings and aromaticity are built again. Molecules whose perception fails
 // are counted in "refused" and timed all the same.
 
-#include "../LibVR/tests/vrJsonMolecule.h"
+#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
 
 #include "vrColorManager.h"

@@ -5,21 +5,56 @@ function(tolvarine_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# The levelization check (scripts/check_levels.py) reads what each target is made of and links:
+# tolvarine_record_level(target "header folders") notes a target, and tolvarine_write_levels()
+# writes every noted target to <build>/tolvarine-levels.txt once all targets exist.
+function(tolvarine_record_level target headerDirs)
+  set_property(GLOBAL APPEND PROPERTY TOLVARINE_LEVEL_TARGETS ${target})
+  set_property(GLOBAL PROPERTY TOLVARINE_LEVEL_HEADERS_${target} "${headerDirs}")
+endfunction()
+
+function(tolvarine_write_levels)
+  get_property(targets GLOBAL PROPERTY TOLVARINE_LEVEL_TARGETS)
+  set(text "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_property(headers GLOBAL PROPERTY TOLVARINE_LEVEL_HEADERS_${target})
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+      set(sources "")
+    else()
+      get_target_property(links ${target} LINK_LIBRARIES)
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(sourceDir ${target} SOURCE_DIR)
+      list(TRANSFORM sources PREPEND "${sourceDir}/" REGEX "^[^/]")
+    endif()
+    if(NOT links)
+      set(links "")
+    endif()
+    string(APPEND text "${target}\t${type}\t${headers}\t${links}\t${sources}\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/tolvarine-levels.txt "${text}")
+endfunction()
+
 # tolvarine_library(NAME
 #   [SOURCE_DIRS dir...]     folders whose *.cpp/*.c make the library (default: Src)
 #   [PUBLIC_INCLUDE dir...]  folders exported to users (default: Hdr)
 #   [DEPS target...]         libraries it really uses
-#   [TEST_DEPS target...])   extra libraries its tests use
+#   [TEST_DEPS target...]    extra libraries its tests use
+#   [TEST_DATA dir])         the fixture folder its tests read (default: tests/data)
 # The library's tests are every *.cpp under tests/, linked into one GoogleTest binary; those under
 # tests/x11/ need an X display and go into <Lib>_x11_tests, whose tests carry the label X11
 # (scripts/test.sh runs them under xvfb-run) and never run two at once.
 function(tolvarine_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;PUBLIC_INCLUDE;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_DATA" "SOURCE_DIRS;PUBLIC_INCLUDE;DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
     set(ARG_SOURCE_DIRS Src)
   endif()
   if(NOT ARG_PUBLIC_INCLUDE)
     set(ARG_PUBLIC_INCLUDE Hdr)
+  endif()
+  if(NOT ARG_TEST_DATA)
+    set(ARG_TEST_DATA ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
   endif()
   set(sources)
   foreach(dir IN LISTS ARG_SOURCE_DIRS)
@@ -33,6 +68,7 @@ function(tolvarine_library name)
     list(APPEND includes ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   endforeach()
   target_include_directories(${name} PUBLIC ${includes})
+  tolvarine_record_level(${name} "${includes}")
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
@@ -49,11 +85,12 @@ function(tolvarine_library name)
                             GTest::gtest GTest::gtest_main)
       target_include_directories(${name}_x11_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       target_compile_definitions(${name}_x11_tests PRIVATE
-        TOLVARINE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+        TOLVARINE_TEST_DATA="${ARG_TEST_DATA}")
       tolvarine_warnings(${name}_x11_tests)
       gtest_discover_tests(${name}_x11_tests DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
         PROPERTIES LABELS X11 RESOURCE_LOCK x11-display)
+      tolvarine_record_level(${name}_x11_tests "")
     endif()
     if(test_sources)
       add_executable(${name}_tests ${test_sources})
@@ -61,7 +98,7 @@ function(tolvarine_library name)
                             GTest::gtest GTest::gtest_main)
       target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       target_compile_definitions(${name}_tests PRIVATE
-        TOLVARINE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+        TOLVARINE_TEST_DATA="${ARG_TEST_DATA}")
       tolvarine_warnings(${name}_tests)
       # Tests with "Locale" in their name follow the user's locale: they carry the label
       # "locale", and scripts/test.sh runs them once more under a decimal-comma locale.
@@ -70,6 +107,7 @@ function(tolvarine_library name)
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "*Locale*"
         TEST_LIST ${name}_locale_tests PROPERTIES LABELS locale
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      tolvarine_record_level(${name}_tests "${CMAKE_CURRENT_SOURCE_DIR}/tests")
     endif()
   endif()
 endfunction()

@@ -7,6 +7,8 @@ jobs=$(nproc)
 source scripts/logging.sh
 bash scripts/setup.sh
 bash scripts/build.sh default
+# The targets form a one-way stack: no cycle, no include of a header from a target above.
+python3 scripts/check_levels.py build/default
 ctest --preset default --parallel "$jobs" --label-exclude X11
 print_skipped_tests build/default
 # Tests of real windows: one X server for all, one test at a time (they share its screen).
@@ -24,6 +26,7 @@ print_skipped_tests build/default
 
 # Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
 bash scripts/build.sh sanitize --target fuzz_all
+python3 scripts/check_levels.py build/sanitize
 run_fuzzer() {
   local fuzzer=$1 name corpus work log status=0
   name=$(basename "$fuzzer")

@@ -448,7 +448,9 @@ void SDG::CleanFragment()
     FrgSubstitutentsTowardsBottom(m_atomsToPlace_F);
     FrgAcidsTowardsRight(m_atomsToPlace_F);
 
-    if (!m_bsFrag_F.IsEmpty()) {
+    // With no bond placed (every ring kept as drawn) there is nothing to measure: the core's
+    // median of an empty set is the mean atom separation, which would shrink the drawing.
+    if (!m_bsFrag_F.IsEmpty() && !m_bondsToPlace_F.IsEmpty()) {
         // Placed atoms still carry the depth they came with: measure the new bonds in the plane.
         const double median = m_mol->MedianBondLength(&m_bondsToPlace_F, k2Dimensions);
         if (median > 0 && std::fabs(m_bndLen_F / median - 1.0) > 0.01)

@@ -190,6 +190,24 @@ TEST_F(SdgRings, TidyKeepsTheRingAndShortensTheSubstituent)
     EXPECT_NEAR(At(*mol, 0).y, points[1].y + l * std::sin(out), 1e-9 * l);
 }
 
+// Tidying ring systems with nothing else to place keeps them exactly: every ring is kept as
+// drawn, no bond is placed, and so nothing may be rescaled.
+TEST_F(SdgRings, TidyOfBareRingSystemsChangesNothing)
+{
+    for (const char* smiles : {"c1ccc2c(c1)ccc1ccccc12", "c1ccc2c(c1)[nH]c1ccccc12", "c1ccc2ccccc2c1"}) {
+        SCOPED_TRACE(smiles);
+        auto mol = Smiles(smiles);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kN2S, nullptr, nullptr, 1.4, nullptr, &m_unlimited, nullptr));
+        const std::vector<vrPoint2D> before = Coordinates(*mol);
+        sdgException err(0, nullptr);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kTidy, nullptr, nullptr, 0.0, nullptr, &m_unlimited, &err)) << err.what();
+        for (int a = 0; a < mol->GetNA(); ++a) {
+            EXPECT_NEAR(At(*mol, a).x, before[static_cast<size_t>(a)].x, 1e-9) << a;
+            EXPECT_NEAR(At(*mol, a).y, before[static_cast<size_t>(a)].y, 1e-9) << a;
+        }
+    }
+}
+
 // A ring the caller keeps (its atoms outside the atom set) is a kept piece: it stays exactly
 // where it is, at its own scale, and the substituent is placed round it.
 TEST_F(SdgRings, CallerKeptRingStaysWhereItIs)

@@ -5,7 +5,7 @@ Run once by hand with Debian's python3 and the packages bodr (10) and
 python3-periodictable (1.6.0); the output is committed and the build never
 runs this script:
 
-    /usr/bin/python3 tools/data/make_element_table.py > LibCommon/Src/qkDefaultElementTable.cpp
+    /usr/bin/python3 tools/data/make_element_table.py > LibCommon/base/Src/qkDefaultElementTable.cpp
 
 Element lines: symbol, atomic number, average mass, valences, name,
 ionization energy (kJ/mol), Pauling electronegativity, melting and boiling

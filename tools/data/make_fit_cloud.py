@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes LibCommon/tests/data/fit_cloud.txt: a noisy cloud of 50 points and its reference line
+"""Writes LibCommon/testsupport/data/fit_cloud.txt: a noisy cloud of 50 points and its reference line
 and plane fits.
 
 Run once by hand from the top of the checkout with Debian's /usr/bin/python3 and python3-numpy;
@@ -29,7 +29,7 @@ end2 = origin + direction * projections.max()
 def row(name, v):
     return name + " " + " ".join("%.17g" % x for x in np.atleast_1d(v)) + "\n"
 
-with open("LibCommon/tests/data/fit_cloud.txt", "w") as out:
+with open("LibCommon/testsupport/data/fit_cloud.txt", "w") as out:
     out.write("# 50 noisy points and their fits, computed with numpy.linalg.eigh by tools/data/make_fit_cloud.py\n")
     for p in points:
         out.write(row("point", p))

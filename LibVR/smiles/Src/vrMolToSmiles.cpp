@@ -2,7 +2,7 @@
 
 #include "qkPeriodicTable.h"
 #include "vrAdj.h"
-#include "vrCanonicalOrder.h"
+#include "vrPerceivedCanonicalOrder.h"
 #include "vrDrawingSettings.h"
 #include "vrFragInfo.h"
 #include "vrGraphicalStereo.h"
@@ -120,7 +120,7 @@ LineNotationAtom AtomRecord(const vrMolecule& mol, int a, int type, const vrVal&
 void PutInCanonicalOrder(const vrMolecule& mol, LineNotationMol& model, const std::vector<int>& lineCore,
                          const std::vector<int>& lineCopy, const std::vector<int>& lineBondCore)
 {
-    vrCanonicalOrder order(mol, 0, nullptr, nullptr, 0, true);
+    vrPerceivedCanonicalOrder order(mol, 0, nullptr, nullptr, 0, true);
     if (!order.IsCanonicalized())
         return;
     const std::vector<int>& rank = order.GetAtomRank();

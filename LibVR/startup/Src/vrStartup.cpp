@@ -1,13 +1,13 @@
 #include "vrStartup.h"
 
 #include "ZVXTextEOL.h"
-#include "vrCanonicalOrder.h"
+#include "vrPerceivedCanonicalOrder.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolToSmiles.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrRingInfo.h"
-#include "vrStereo.h"
+#include "vrPerceivedStereo.h"
 #include "vrSymmetry.h"
 
 void vrInstallCoreServices()

@@ -90,11 +90,7 @@ public:
     explicit PrinterScope(bool withPrinter = true)
     {
         static const bool resourcesOpen = [] {
-            // The checkout's data tree, four folders above app/model/tests/data.
-            std::filesystem::path root(TOLVARINE_TEST_DATA);
-            for (int up = 0; up < 4; ++up)
-                root = root.parent_path();
-            compat::OpenApplicationResourceFile(root / "data/share/tolvarine");
+            compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
             return true;
         }();
         (void)resourcesOpen;

@@ -1,0 +1,5 @@
+#include "vrCanonicalOrder.h"
+
+vrCanonicalOrder::vrCanonicalOrder() = default;
+
+vrCanonicalOrder::~vrCanonicalOrder() = default;

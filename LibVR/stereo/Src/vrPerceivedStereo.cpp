@@ -1,0 +1,72 @@
+#include "vrPerceivedStereo.h"
+
+#include "vrAdj.h"
+#include "vrAtomCodes.h"
+#include "vrGraphicalStereo.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+#include "vrServices.h"
+#include "vrSymmetry.h"
+
+namespace {
+
+// The equivalence modes and version of the symmetry that decides incapability: everything
+// counts, reaction centres included (the molecule's cache shares the plain object outside a
+// reaction).
+constexpr unsigned kStereoSymmetryModes = vrEquivalence::kReactionCenters;
+constexpr unsigned short kStereoSymmetryVersion = 0;
+
+} // namespace
+
+vrPerceivedStereo::vrPerceivedStereo(const vrMolecule& mol, vrErr**) : vrStereo(mol)
+{
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    m_atoms = drawn.Atoms();
+    m_bonds = drawn.Bonds();
+    m_numAtoms = drawn.GetNumAtoms();
+    m_numBonds = drawn.GetNumBonds();
+    m_adj = mol.GetAdjInfo();
+    m_val = mol.GetValenceInfo();
+    m_rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    m_graphicalStereo = &drawn;
+
+    // A molecule with nothing left that could be stereogenic is not worth a symmetry perception.
+    if (m_atoms.m_incapable.Count() < m_numAtoms || m_bonds.m_incapable.Count() < m_numBonds) {
+        vrSet atoms(m_numAtoms);
+        vrSet bonds(m_numBonds);
+        if (const vrSymmetry* symmetry = mol.GetSymmetry(kStereoSymmetryModes, kStereoSymmetryVersion))
+            FindIncapableBySymmetry(*symmetry, atoms, bonds);
+        atoms += drawn.GetIncapableAtoms_JustFromHighLevel();
+        bonds += drawn.GetIncapableBonds_JustFromHighLevel();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            m_atoms.ConvertToIncapable(a);
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            m_bonds.ConvertToIncapable(b);
+    }
+
+    m_specifiedNonAromaticBonds = m_bonds.m_specified;
+    // Only specified bonds need the aromaticity; without any it is not built for nothing.
+    if (!m_specifiedNonAromaticBonds.IsEmpty())
+        m_specifiedNonAromaticBonds -= mol.GetAromaticOrGraphicallyDelocBonds();
+}
+
+void vrPerceivedStereo::FindIncapableBySymmetry(const vrSymmetry& symmetry, vrSet& atoms, vrSet& bonds) const
+{
+    if (!m_graphicalStereo || symmetry.TimedOut() || !symmetry.IsPerceived())
+        return;
+    const vrGraphicalStereo& drawn = *m_graphicalStereo;
+    if (drawn.GetIncapableAtoms_HighLevel().Count() >= m_numAtoms &&
+        drawn.GetIncapableBonds_HighLevel().Count() >= m_numBonds)
+        return;
+    // An unspecified centre is stereogenic only when the symmetry found it capable.
+    atoms += (symmetry.ReducedAtoms() & drawn.GetUnspecifiedAtoms_HighLevel()) -
+             symmetry.UnspecifiedButCapableStereoAtoms();
+    atoms += symmetry.FalseTetrahedralStereoAtoms();
+    bonds += symmetry.FalseStereoDoubleBonds();
+}
+
+void vrInstallStereoPerception()
+{
+    vrServices::Stereo().Install(
+        [](const vrMolecule& mol) { return std::make_unique<vrPerceivedStereo>(mol, static_cast<vrErr**>(nullptr)); });
+}

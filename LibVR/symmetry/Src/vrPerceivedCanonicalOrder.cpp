@@ -1,0 +1,128 @@
+#include "vrPerceivedCanonicalOrder.h"
+
+#include "vrAdj.h"
+#include "vrMolecule.h"
+#include "vrOrbits.h"
+#include "vrServices.h"
+#include "vrSymmetry.h"
+
+#include <algorithm>
+
+vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(const vrMolecule& mol, unsigned criteria, const vrSet* atoms,
+                                                     const vrSet* bonds, unsigned short version, bool canonicalizeNow)
+    : m_ownedSymmetry(std::make_unique<vrSymmetry>(mol, criteria, atoms, bonds, version,
+                                                   static_cast<const vrSetArray*>(nullptr), nullptr))
+{
+    m_symmetry = m_ownedSymmetry.get();
+    if (canonicalizeNow)
+        Canonicalize();
+}
+
+vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(vrSymmetry& symmetry, bool canonicalizeNow)
+{
+    m_symmetry = &symmetry;
+    if (canonicalizeNow)
+        Canonicalize();
+}
+
+vrPerceivedCanonicalOrder::~vrPerceivedCanonicalOrder() = default;
+
+bool vrPerceivedCanonicalOrder::Canonicalize()
+{
+    if (m_canonicalized)
+        return true;
+    if (!m_symmetry)
+        return false;
+    try {
+        if (!ComputeVectors()) {
+            m_atomOrder.clear();
+            m_bondOrder.clear();
+            m_atomMap.clear();
+            m_bondMap.clear();
+            return false;
+        }
+    } catch (...) {
+        m_atomOrder.clear();
+        m_bondOrder.clear();
+        m_atomMap.clear();
+        m_bondMap.clear();
+        m_canonicalized = false;
+        return false;
+    }
+    return true;
+}
+
+bool vrPerceivedCanonicalOrder::ComputeVectors()
+{
+    vrSymmetry& symmetry = *m_symmetry;
+    symmetry.Perceive();
+    if (!symmetry.IsAvailable())
+        return false;
+    const vrMolecule& mol = symmetry.GetStructure();
+    vrOrbits partition;
+    symmetry.CanonicalizeBySymmetry(partition);
+    const vrSet& reduced = symmetry.ReducedAtoms();
+    const vrSet& reducedBonds = symmetry.ReducedBonds();
+    const int na = mol.GetNA(), nb = mol.GetNB();
+    const int n = reduced.Count();
+    // Every reduced atom must stand alone in its cell.
+    if (partition.NumOrbits() != n)
+        return false;
+    ++m_timesComputed;
+    m_canonicalized = true;
+
+    m_atomMap.assign(static_cast<size_t>(na), -1);
+    int next = n;
+    for (int a = 0; a < na; ++a) {
+        if (reduced.IsMem(a) && partition.GetAtomHandle(a) >= 0)
+            m_atomMap[static_cast<size_t>(a)] = partition.GetPosition(partition.GetAtomHandle(a));
+        else
+            m_atomMap[static_cast<size_t>(a)] = next++;
+    }
+    m_atomOrder.assign(static_cast<size_t>(n), -1);
+    for (int a = reduced.NextMem(-1); a >= 0; a = reduced.NextMem(a))
+        m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a;
+
+    // A bond scores by the ranks of its two atoms, the larger weighing most.
+    std::vector<ScoreSequence> scores;
+    std::vector<int> slot(static_cast<size_t>(nb), -1);
+    for (int b = reducedBonds.NextMem(-1); b >= 0; b = reducedBonds.NextMem(b)) {
+        slot[static_cast<size_t>(b)] = static_cast<int>(scores.size());
+        scores.emplace_back(0, b);
+    }
+    const vrAdj* adj = na > 0 ? mol.GetAdjInfo() : nullptr;
+    for (int h = reduced.NextMem(-1); h >= 0; h = reduced.NextMem(h)) {
+        const vrAdj::Atchs& at = adj->GetAtchs(h);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int x = at.Atom(k), b = at.Bond(k);
+            if (x < h || b < 0 || b >= nb || !reducedBonds.IsMem(b))
+                continue;
+            const int rh = m_atomMap[static_cast<size_t>(h)], rx = m_atomMap[static_cast<size_t>(x)];
+            scores[static_cast<size_t>(slot[static_cast<size_t>(b)])].first += std::max(rh, rx) * n + std::min(rh, rx);
+        }
+    }
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const ScoreSequence& p, const ScoreSequence& q) { return p.first > q.first; });
+    m_bondOrder.clear();
+    m_bondMap.assign(static_cast<size_t>(nb), -1);
+    for (size_t k = 0; k < scores.size(); ++k) {
+        m_bondOrder.push_back(scores[k].second);
+        m_bondMap[static_cast<size_t>(scores[k].second)] = static_cast<int>(k);
+    }
+    int nextBond = static_cast<int>(scores.size());
+    for (int b = 0; b < nb; ++b)
+        if (m_bondMap[static_cast<size_t>(b)] < 0)
+            m_bondMap[static_cast<size_t>(b)] = nextBond++;
+    return true;
+}
+
+void vrInstallCanonicalOrdering()
+{
+    vrServices::CanonicalOrder().Install([](const vrMolecule& mol, unsigned criteria, const vrSet* atoms,
+                                            const vrSet* bonds, unsigned short version, bool now) {
+        auto order = std::make_unique<vrPerceivedCanonicalOrder>(mol, criteria, atoms, bonds, version, now);
+        if (now && !order->IsCanonicalized())
+            vrErr::Throw(2210, "canonical order is not available");
+        return order;
+    });
+}

@@ -1,0 +1,867 @@
+#include "vrSerializedCT.h"
+#include "vrSerializedCTWriter.h"
+
+#include "vrAdj.h"
+#include "vrAtom.h"
+#include "vrPerceivedCanonicalOrder.h"
+#include "vrCommonStereoAnalysis.h"
+#include "vrConstraint.h"
+#include "vrDelocAtom.h"
+#include "vrErr.h"
+#include "vrFlags.h"
+#include "vrFragInfo.h"
+#include "vrGeom3d.h"
+#include "vrMolecule.h"
+#include "vrMoleculeProperty.h"
+#include "vrRGroupTable.h"
+#include "vrServices.h"
+#include "vrSetArray.h"
+#include "vrStereo.h"
+#include "vrSymmetry.h"
+#include "vrVal.h"
+#include "vrVarAttachAtom.h"
+
+#include <algorithm>
+#include <cmath>
+
+// ---------------------------------------------------------------------------------------------
+// vrSerCtOut
+
+vrSerCtOut::vrSerCtOut(unsigned short version, unsigned criteria, bool withHeader, bool extras, bool canonical)
+{
+    if (canonical)
+        m_writer = std::make_unique<cSerCtiOutCanonical>(version, criteria, withHeader);
+    else
+        m_writer = std::make_unique<cSerCtiOut>(version, criteria, withHeader, extras);
+}
+
+vrSerCtOut::~vrSerCtOut() = default;
+
+void vrSerCtOut::SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
+                              const std::vector<int>& atomOrder, const std::vector<int>& bondOrder,
+                              const vrSetArray* colouring)
+{
+    m_writer->SetStructure(mol, reducedAtoms, reducedBonds, atomOrder, bondOrder, colouring);
+}
+
+const std::vector<uint8_t>& vrSerCtOut::BinaryRepresentation() const
+{
+    return m_writer->GetOutput();
+}
+
+unsigned short vrSerCtOut::GetVersion() const
+{
+    return m_writer->GetVersion();
+}
+
+unsigned vrSerCtOut::GetEquivCriteria() const
+{
+    return m_writer->GetEquivCriteria();
+}
+
+bool vrSerCtOut::GetWithHeader() const
+{
+    return m_writer->WithHeader();
+}
+
+bool vrSerCtOut::IsValid() const
+{
+    return !m_writer->GetOutput().empty();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The path
+
+vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coefficient)
+    : m_mol(&mol), m_coefficient(coefficient)
+{
+}
+
+int vrPathThroughStructure::NumBondSlots() const
+{
+    return std::max(NumAtoms() - 1, 0) + static_cast<int>(m_closures.size());
+}
+
+int vrPathThroughStructure::FindPathIndexOfAtom(int atom) const
+{
+    const auto it = m_atomToPath.find(atom);
+    return it == m_atomToPath.end() ? -1 : it->second;
+}
+
+int vrPathThroughStructure::FindPathIndexOfBond(int bond) const
+{
+    const auto it = m_bondToPath.find(bond);
+    return it == m_bondToPath.end() ? -1 : it->second;
+}
+
+void vrPathThroughStructure::Place(const PlacementEntry& entry)
+{
+    m_atomToPath[entry.atom] = static_cast<int>(m_atoms.size());
+    m_atoms.push_back(entry.atom);
+    if (entry.bond >= 0) {
+        m_bondToPath[entry.bond] = static_cast<int>(m_placements.size()) - 1;
+        m_bonds.push_back(entry.bond);
+    }
+    m_placements.push_back(entry);
+}
+
+void vrPathThroughStructure::AddRingClosure(const RingClosureEntry& entry)
+{
+    m_bondToPath[entry.bond] = static_cast<int>(m_placements.size()) - 1 + static_cast<int>(m_closures.size());
+    m_bonds.push_back(entry.bond);
+    m_closures.push_back(entry);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Molecule wrappers
+
+cSerCtiOut::FromMol::FromMol(const vrMolecule& mol, const vrSet& atoms, const vrSet& bonds)
+    : m_mol(&mol), m_atoms(atoms), m_bonds(bonds), m_numAtoms(atoms.Count())
+{
+}
+
+cSerCtiOut::FromMol::~FromMol() = default;
+
+int cSerCtiOut::FromMol::HighestPriorityAtomOf(const vrSet& atoms) const
+{
+    return atoms.NextMem(-1);
+}
+
+int cSerCtiOut::FromMol::HighestPriorityBondOf(const vrSet& bonds) const
+{
+    return bonds.NextMem(-1);
+}
+
+void cSerCtiOut::FromMol::SortAtomsByPriority(const vrSet&, std::vector<int>&) const
+{
+}
+
+int cSerCtiOut::FromMol::FragmentPriorityCompare(const vrSet&, const vrSet&) const
+{
+    return 0;
+}
+
+namespace {
+
+vrSet AllOf(int n)
+{
+    vrSet s(n);
+    if (n > 0)
+        s.FillRange(0, n - 1);
+    return s;
+}
+
+} // namespace
+
+cSerCtiOut::FromMolNonCanonical::FromMolNonCanonical(const vrMolecule& mol)
+    : FromMol(mol, AllOf(mol.GetNA()), AllOf(mol.GetNB()))
+{
+}
+
+cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, const vrSet& reducedAtoms,
+                                                        const vrSet& reducedBonds, const std::vector<int>& atomOrder,
+                                                        const std::vector<int>& bondOrder)
+    : FromMol(mol, reducedAtoms, reducedBonds), m_atomOrder(atomOrder), m_bondOrder(bondOrder)
+{
+}
+
+int cSerCtiOutCanonical::FromMolCanonical::HighestPriorityAtomOf(const vrSet& atoms) const
+{
+    if (atoms.IsEmpty())
+        return -1;
+    for (int a : m_atomOrder)
+        if (atoms.IsMem(a))
+            return a;
+    // Only atoms outside the reduced set (featureless hydrogens): the first one bonded to the
+    // highest-priority atom that has any.
+    const vrSet& hydrogens = m_mol->GetValenceInfo()->HydrogenAtoms();
+    for (int a : m_atomOrder) {
+        const vrSet candidates = atoms & m_mol->Alpha_AA(a) & hydrogens;
+        if (!candidates.IsEmpty())
+            return candidates.NextMem(-1);
+    }
+    return -1;
+}
+
+int cSerCtiOutCanonical::FromMolCanonical::HighestPriorityBondOf(const vrSet& bonds) const
+{
+    if (bonds.IsEmpty())
+        return -1;
+    for (int b : m_bondOrder)
+        if (bonds.IsMem(b))
+            return b;
+    const int atom = HighestPriorityAtomOf(m_mol->Alpha_BA(bonds) & m_atoms);
+    if (atom < 0)
+        return -1;
+    return (bonds & m_mol->Alpha_AB(atom)).NextMem(-1);
+}
+
+void cSerCtiOutCanonical::FromMolCanonical::SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const
+{
+    out.clear();
+    if (2 * atoms.Count() < m_atoms.Count()) {
+        vrSet rest = atoms;
+        while (!rest.IsEmpty()) {
+            const int a = HighestPriorityAtomOf(rest);
+            if (a < 0)
+                break;
+            out.push_back(a);
+            rest.SetMem(a, false);
+        }
+    } else {
+        for (int a : m_atomOrder)
+            if (atoms.IsMem(a))
+                out.push_back(a);
+    }
+}
+
+int cSerCtiOutCanonical::FromMolCanonical::FragmentPriorityCompare(const vrSet& a, const vrSet& b) const
+{
+    for (int atom : m_atomOrder) {
+        const bool inA = a.IsMem(atom);
+        if (inA != b.IsMem(atom))
+            return inA ? 1 : -1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fragments
+
+cSerCtiOut::FromFragment::FromFragment(const FromFragment& other)
+    : fromMol(other.fromMol),
+      atoms(other.atoms),
+      bonds(other.bonds),
+      repeatReference(other.repeatReference),
+      role(other.role),
+      coefficient(other.coefficient),
+      canonicalBits(other.canonicalBits),
+      rLabels(other.rLabels ? std::make_unique<std::map<std::string, int>>(*other.rLabels) : nullptr),
+      sruLabels(other.sruLabels ? std::make_unique<std::map<std::string, int>>(*other.sruLabels) : nullptr),
+      enhancedStereo(other.enhancedStereo ? std::make_unique<std::map<int, std::map<int, int>>>(*other.enhancedStereo)
+                                          : nullptr)
+{
+}
+
+cSerCtiOut::FromFragment& cSerCtiOut::FromFragment::operator=(const FromFragment& other)
+{
+    if (this != &other) {
+        FromFragment copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+namespace {
+
+// A fragment without the map first; equal maps continue; otherwise by entries.
+template <class Map>
+int CompareMaps(const std::unique_ptr<Map>& a, const std::unique_ptr<Map>& b)
+{
+    if (!a || !b)
+        return (a ? 1 : 0) - (b ? 1 : 0);
+    if (*a == *b)
+        return 0;
+    return std::lexicographical_compare(a->begin(), a->end(), b->begin(), b->end()) ? -1 : 1;
+}
+
+} // namespace
+
+bool cSerCtiOut::FromFragment::operator<(const FromFragment& other) const
+{
+    const int na = atoms.Count(), nb = other.atoms.Count();
+    if (na != nb)
+        return na > nb;
+    const int ba = bonds.Count(), bb = other.bonds.Count();
+    if (ba != bb)
+        return ba > bb;
+    if (canonicalBits.bytes != other.canonicalBits.bytes)
+        return std::lexicographical_compare(canonicalBits.bytes.begin(), canonicalBits.bytes.end(),
+                                            other.canonicalBits.bytes.begin(), other.canonicalBits.bytes.end());
+    int c = CompareMaps(rLabels, other.rLabels);
+    if (c == 0)
+        c = CompareMaps(enhancedStereo, other.enhancedStereo);
+    if (c == 0)
+        c = CompareMaps(sruLabels, other.sruLabels);
+    return c < 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writers
+
+cSerCtiBase::cSerCtiBase(unsigned short version, unsigned criteria, bool withHeader, bool extras, bool canonical)
+    : m_extras(extras),
+      m_canonical(canonical),
+      m_withHeader(withHeader),
+      m_version(version),
+      m_criteria((criteria & 0x10u) ? (criteria | 0x40u) : criteria)
+{
+}
+
+cSerCtiBase::~cSerCtiBase() = default;
+
+cSerCtiOut::cSerCtiOut(unsigned short version, unsigned criteria, bool withHeader, bool extras)
+    : cSerCtiBase(version, criteria, withHeader, extras, false)
+{
+}
+
+cSerCtiOut::~cSerCtiOut() = default;
+
+cSerCtiOutCanonical::cSerCtiOutCanonical(unsigned short version, unsigned criteria, bool withHeader)
+    : cSerCtiOut(version, criteria, withHeader, false)
+{
+    m_canonical = true;
+}
+
+int cSerCtiOut::NumFragments() const
+{
+    size_t n = 0;
+    for (const FragmentGroup& g : m_groups)
+        n += g.size();
+    return static_cast<int>(n);
+}
+
+void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
+{
+    if (m_version == 0)
+        m_version = kDefaultVersion;
+    m_structure = &structure;
+    m_output.clear();
+    m_failed = false;
+    m_leadGlob = vrVecWithBitCount();
+    m_trailGlob = vrVecWithBitCount();
+    m_records.clear();
+    m_regions.clear();
+    m_headerBits = 0;
+    m_groups.clear();
+    m_molData.clear();
+    m_atomInfo.clear();
+    m_rLabels.clear();
+    m_enhancedStereo.clear();
+    m_sruLabels.clear();
+    m_colourings.reset();
+    m_geom3dAtoms.clear();
+    m_varAttachAtoms.clear();
+    m_delocAtoms.clear();
+    m_stepRecords.clear();
+    m_equilibriumSteps.clear();
+    m_noGoSteps.clear();
+    m_atomsWritten = m_bondsWritten = 0;
+    m_totalAtoms = m_totalBonds = -1;
+    m_moleculeCount = -1;
+    m_isReaction = structure.IsRxn();
+    m_nonLinearReaction = false;
+    m_hasOpenValences = structure.GetFlags().IsSet(vrMolFlags::HasOpenValences);
+    m_hasCrossFragmentData = false;
+    for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol)) {
+        MolData& d = m_molData[mol];
+        d.atomPositions.assign(static_cast<size_t>(mol->GetNA()), -1);
+        d.bondPositions.assign(static_cast<size_t>(mol->GetNB()), -1);
+        if (!m_hasCrossFragmentData) {
+            if (!mol->GetProperties().empty() || !mol->GetConstraints().empty())
+                m_hasCrossFragmentData = true;
+            else if (mol->GetNA() > 0 && !mol->GetAdjInfo()->GetPseudoAtoms().IsEmpty())
+                m_hasCrossFragmentData = true;
+        }
+    }
+}
+
+cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
+{
+    return m_molData[&mol];
+}
+
+const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
+{
+    const auto it = m_molData.find(&mol);
+    return it == m_molData.end() ? nullptr : it->second.fromMol.get();
+}
+
+const vrSet& cSerCtiOut::IncapableStereoAtoms(const vrMolecule& mol) const
+{
+    const auto it = m_molData.find(&mol);
+    return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableAtoms;
+}
+
+const vrSet& cSerCtiOut::IncapableStereoBonds(const vrMolecule& mol) const
+{
+    const auto it = m_molData.find(&mol);
+    return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableBonds;
+}
+
+namespace {
+
+// Atoms (or bonds) whose perceived stereo code is not 0 (incapable).
+vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
+{
+    vrSet s(count);
+    for (int i = 0; i < count && i < packet.Count(); ++i)
+        if (packet.GetCode(i) != 0)
+            s.SetMem(i);
+    return s;
+}
+
+} // namespace
+
+const vrSet& cSerCtiOut::StereoCentres(const vrMolecule& mol)
+{
+    MolData& d = DataOf(mol);
+    if (!d.stereoCentres)
+        d.stereoCentres = std::make_unique<vrSet>(CapableOf(mol.GetStereo()->Atoms(), mol.GetNA()));
+    return *d.stereoCentres;
+}
+
+const vrSet& cSerCtiOut::StereoDoubleBonds(const vrMolecule& mol)
+{
+    MolData& d = DataOf(mol);
+    if (!d.stereoBonds)
+        d.stereoBonds = std::make_unique<vrSet>(CapableOf(mol.GetStereo()->Bonds(), mol.GetNB()));
+    return *d.stereoBonds;
+}
+
+void cSerCtiOut::MarkIncapableBySymmetry(const vrMolecule& mol, const vrSymmetry& symmetry, MolData& data)
+{
+    data.incapableAtoms = vrSet(mol.GetNA());
+    data.incapableBonds = vrSet(mol.GetNB());
+    // Only stereo that is written needs the analysis.
+    if ((m_criteria & 0x410u) != 0x410u)
+        mol.GetStereo()->FindIncapableBySymmetry(symmetry, data.incapableAtoms, data.incapableBonds);
+}
+
+std::unique_ptr<cSerCtiOut::FromMol> cSerCtiOut::GenerateFromMol(const vrMolecule& mol, const vrSetArray*)
+{
+    return std::make_unique<FromMolNonCanonical>(mol);
+}
+
+std::unique_ptr<cSerCtiOut::FromMol> cSerCtiOutCanonical::GenerateFromMol(const vrMolecule& mol,
+                                                                          const vrSetArray* colouring)
+{
+    vrSymmetry symmetry(mol, m_criteria, nullptr, nullptr, GetVersion(), colouring, nullptr);
+    vrPerceivedCanonicalOrder order(symmetry, true);
+    if (!order.IsCanonicalized())
+        return nullptr;
+    auto fromMol = std::make_unique<FromMolCanonical>(mol, symmetry.ReducedAtoms(), symmetry.ReducedBonds(),
+                                                      order.GetAtomOrder(), order.GetBondOrder());
+    MarkIncapableBySymmetry(mol, symmetry, DataOf(mol));
+    return fromMol;
+}
+
+void cSerCtiOut::SetStructure(const vrMoleculeOrReaction& structure,
+                              const std::map<const vrMolecule*, const vrSetArray*>* colourings)
+{
+    Reinitialize(structure);
+    if (colourings)
+        m_colourings = std::make_unique<std::map<const vrMolecule*, const vrSetArray*>>(*colourings);
+    if (m_isReaction) {
+        MI_GenerateFragmentsOfReaction();
+        return;
+    }
+    const vrMolecule* mol = structure.GetNextComponent(nullptr);
+    if (!mol)
+        return;
+    const vrSetArray* colouring = nullptr;
+    if (m_colourings) {
+        const auto it = m_colourings->find(mol);
+        if (it != m_colourings->end())
+            colouring = it->second;
+    }
+    std::unique_ptr<FromMol> fromMol = GenerateFromMol(*mol, colouring);
+    // A component without canonical order would put atom -1 on a path: write nothing.
+    if (!fromMol) {
+        m_failed = true;
+        return;
+    }
+    DataOf(*mol).fromMol = std::move(fromMol);
+    WriteMolecule(*mol);
+}
+
+void cSerCtiOutCanonical::SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
+                                       const std::vector<int>& atomOrder, const std::vector<int>& bondOrder,
+                                       const vrSetArray* colouring)
+{
+    Reinitialize(mol);
+    DataOf(mol).fromMol = std::make_unique<FromMolCanonical>(mol, reducedAtoms, reducedBonds, atomOrder, bondOrder);
+    if (colouring)
+        m_colourings = std::make_unique<std::map<const vrMolecule*, const vrSetArray*>>();
+    WriteMolecule(mol);
+}
+
+void cSerCtiOut::MI_GenerateFragmentsOfReaction()
+{
+    // Reactions are written once the reaction model exists; until then a reaction fails loudly
+    // rather than come out as an empty table that a caller could take for a result.
+    m_groups.clear();
+    vrErr::Throw(2210, "(No reaction support)");
+}
+
+void cSerCtiOut::WriteMolecule(const vrMolecule& mol)
+{
+    MI_GenerateFragmentsOfMolecule(mol);
+    ComputeTotals();
+    WriteLeadGlob();
+    WriteRecords();
+    WriteTrailGlob();
+    IB_Intermediary_to_Binary();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fragments of a molecule
+
+bool cSerCtiOut::FragmentsAreLinked(const vrMolecule& mol, const FromFragment& a, const FromFragment& b) const
+{
+    for (const auto& p : mol.GetProperties())
+        if (p->GetAtoms().Intersects(a.atoms) && p->GetAtoms().Intersects(b.atoms))
+            return true;
+    for (const vrConstraint& c : mol.GetConstraints()) {
+        const vrSet referenced = c.FindAtomsReferenced();
+        if (referenced.Intersects(a.atoms) && referenced.Intersects(b.atoms))
+            return true;
+    }
+    const vrSet& pseudo = mol.GetAdjInfo()->GetPseudoAtoms();
+    for (int p = pseudo.NextMem(-1); p >= 0; p = pseudo.NextMem(p)) {
+        const vrAtom* atom = mol.GetAtom(p);
+        if (!atom)
+            continue;
+        const bool inA = a.atoms.IsMem(p), inB = b.atoms.IsMem(p);
+        if (atom->IsDelocNode()) {
+            const vrSet& bonds = static_cast<const vrDelocAtom*>(atom)->GetBonds();
+            const bool meetsA = bonds.Intersects(a.bonds), meetsB = bonds.Intersects(b.bonds);
+            if ((meetsA && meetsB) || (inA && meetsB) || (inB && meetsA))
+                return true;
+        } else if (atom->IsVarAttach()) {
+            const vrSet& atoms = static_cast<const vrVarAttachAtom*>(atom)->GetAtoms();
+            const bool meetsA = atoms.Intersects(a.atoms), meetsB = atoms.Intersects(b.atoms);
+            if ((meetsA && meetsB) || (inA && meetsB) || (inB && meetsA))
+                return true;
+        } else if (atom->IsGeom3D()) {
+            const vrSet referenced = static_cast<const vrGeom3d*>(atom)->FindAtomsReferenced();
+            if ((inA || referenced.Intersects(a.atoms)) && (inB || referenced.Intersects(b.atoms)))
+                return true;
+        }
+    }
+    return false;
+}
+
+void cSerCtiOut::MI_GenerateFragmentsOfComponent(const FromMol& fromMol, FragmentGroup& group)
+{
+    const vrMolecule& mol = fromMol.GetMolecule();
+    const size_t first = group.size();
+    if (mol.GetNA() > 0) {
+        const vrAdj* adj = mol.GetAdjInfo();
+        const vrFragInfo* frags = adj->GetFragInfo();
+        for (int i = 0; i < frags->GetNumFrags(); ++i) {
+            const vrSet& fragAtoms = frags->AtomsOfFrags()[i];
+            const vrSet& fragBonds = frags->BondsOfFrags()[i];
+            const double coefficient = adj->GetStoichiometryOfFrag(i);
+            auto add = [&](const vrSet& atoms, const vrSet& bonds) {
+                FromFragment f;
+                f.fromMol = &fromMol;
+                f.atoms = vrSet(mol.GetNA());
+                f.atoms += atoms;
+                f.bonds = vrSet(mol.GetNB());
+                f.bonds += bonds;
+                f.coefficient = coefficient;
+                group.push_back(std::move(f));
+            };
+            if (fromMol.GetAtoms().Contains(fragAtoms) &&
+                (fragBonds.IsEmpty() || fromMol.GetBonds().Contains(fragBonds))) {
+                add(fragAtoms, fragBonds);
+                continue;
+            }
+            vrSet atoms = fragAtoms & fromMol.GetAtoms();
+            vrSet bonds = fromMol.GetBonds() & fragBonds;
+            while (!bonds.IsEmpty()) {
+                const int start = bonds.NextMem(-1);
+                // The bonds reachable from the first through bonds of the remaining set.
+                vrSet piece(mol.GetNB());
+                piece.SetMem(start);
+                vrSet frontier = piece;
+                while (!frontier.IsEmpty()) {
+                    vrSet next(mol.GetNB());
+                    for (int b = frontier.NextMem(-1); b >= 0; b = frontier.NextMem(b))
+                        next += mol.Alpha_BB(b);
+                    next &= bonds;
+                    next -= piece;
+                    piece += next;
+                    frontier = next;
+                }
+                const vrSet pieceAtoms = mol.Alpha_BA(piece);
+                add(pieceAtoms, piece);
+                bonds -= piece;
+                atoms -= pieceAtoms;
+            }
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                add(vrMakeSet(a), vrSet(0));
+        }
+    }
+    if (group.size() == first) {
+        FromFragment f;
+        f.fromMol = &fromMol;
+        f.atoms = vrSet(0);
+        f.bonds = vrSet(0);
+        group.push_back(std::move(f));
+    }
+    if (GetVersion() > 30 && m_canonical && m_hasCrossFragmentData && group.size() - first > 1) {
+        for (size_t i = group.size() - 1; i-- > first;) {
+            for (size_t j = group.size() - 1; j > i; --j) {
+                if (FragmentsAreLinked(mol, group[i], group[j])) {
+                    group[i].atoms += group[j].atoms;
+                    group[i].bonds += group[j].bonds;
+                    group.erase(group.begin() + static_cast<std::ptrdiff_t>(j));
+                }
+            }
+        }
+    }
+}
+
+void cSerCtiOut::MI_GenerateFragmentsOfMolecule(const vrMolecule& mol)
+{
+    m_groups.emplace_back();
+    FragmentGroup& group = m_groups.back();
+    MI_GenerateFragmentsOfComponent(*DataOf(mol).fromMol, group);
+    if (m_canonical && group.size() > 1)
+        MI_CanonicalizeFragmentOrder(group);
+}
+
+void cSerCtiOut::ResetRunningNumbers()
+{
+    m_atomsWritten = m_bondsWritten = 0;
+    for (auto& [mol, d] : m_molData) {
+        std::fill(d.atomPositions.begin(), d.atomPositions.end(), -1);
+        std::fill(d.bondPositions.begin(), d.bondPositions.end(), -1);
+    }
+    m_geom3dAtoms.clear();
+    m_varAttachAtoms.clear();
+    m_delocAtoms.clear();
+}
+
+void cSerCtiOut::SetCanonicalBits(FromFragment& fragment)
+{
+    const double coefficient = fragment.coefficient;
+    fragment.coefficient = 1.0;
+    ResetRunningNumbers();
+    vrStreamPacker packer;
+    MI_EncodeFragment(fragment, 0, packer);
+    packer.DataAsVectorWithBitCount(fragment.canonicalBits, true);
+    if (!m_rLabels.empty()) {
+        fragment.rLabels = std::make_unique<std::map<std::string, int>>();
+        fragment.rLabels->swap(m_rLabels);
+    }
+    if (!m_enhancedStereo.empty()) {
+        fragment.enhancedStereo = std::make_unique<std::map<int, std::map<int, int>>>();
+        fragment.enhancedStereo->swap(m_enhancedStereo);
+    }
+    if (!m_sruLabels.empty()) {
+        fragment.sruLabels = std::make_unique<std::map<std::string, int>>();
+        fragment.sruLabels->swap(m_sruLabels);
+    }
+    fragment.coefficient = coefficient;
+}
+
+void cSerCtiOut::MI_CanonicalizeFragmentOrder(FragmentGroup& group)
+{
+    for (FromFragment& f : group)
+        SetCanonicalBits(f);
+    std::stable_sort(group.begin(), group.end());
+    if (GetVersion() <= 30)
+        return;
+    for (size_t i = group.size() - 1; i-- > 0;) {
+        for (size_t j = group.size() - 1; j > i; --j) {
+            if (group[i].canonicalBits == group[j].canonicalBits) {
+                if (!(m_criteria & 0x80000u)) {
+                    group[i].coefficient += group[j].coefficient;
+                    m_hasCrossFragmentData = true;
+                }
+                group.erase(group.begin() + static_cast<std::ptrdiff_t>(j));
+            }
+        }
+    }
+}
+
+void cSerCtiOut::ComputeTotals()
+{
+    double atoms = 0, bonds = 0;
+    for (const FragmentGroup& g : m_groups)
+        for (const FromFragment& f : g) {
+            if (f.repeatReference != -1)
+                continue;
+            const double weight = (!m_canonical || (m_criteria & 0x80000u)) ? 1.0 : f.coefficient;
+            atoms += f.atoms.Count() * weight;
+            bonds += f.bonds.Count() * weight;
+        }
+    m_totalAtoms = static_cast<int>(atoms + 0.5);
+    m_totalBonds = static_cast<int>(bonds + 0.5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Globs, header and assembly
+
+void cSerCtiOut::WriteLeadGlob()
+{
+    vrStreamPacker p;
+    if (GetVersion() < 15) {
+        p._Compactly(static_cast<uint32_t>(m_totalAtoms), 31, 2);
+        p._Compactly(static_cast<uint32_t>(m_totalBonds), static_cast<uint32_t>(m_totalAtoms + 12), 1);
+    } else {
+        vrSerializeAtomBondCounts(p, m_totalAtoms, m_totalBonds);
+    }
+    // Reaction fields (roles, missing products, steps) go here once reactions are written.
+    if (!m_canonical && m_extras) {
+        p.Append_16(16, static_cast<uint16_t>(m_structure->GetFlags().GetWord() & 0xFFFFu));
+        const std::string& text = m_structure->GetName();
+        if (p._Boolean(!text.empty()))
+            p._AsciiString(text, 31, 2);
+    }
+    p.DataAsVectorWithBitCount(m_leadGlob, true);
+}
+
+void cSerCtiOut::WriteRecords()
+{
+    ResetRunningNumbers();
+    int n = 0;
+    for (FragmentGroup& g : m_groups)
+        for (FromFragment& f : g) {
+            if (!f.fromMol)
+                continue;
+            vrStreamPacker p;
+            MI_EncodeFragment(f, n++, p);
+            m_records.emplace_back();
+            p.DataAsVectorWithBitCount(m_records.back(), true);
+        }
+}
+
+void cSerCtiOut::WriteTrailGlob()
+{
+    vrStreamPacker p;
+    // Reaction information (plain writer, reactions) goes first once reactions are written.
+    if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
+        MI_Write_CrossFragmentProperties(p, nullptr, nullptr);
+    if (m_structure->ContainsAtomsOfType(229, false)) {
+        const vrRGroupTable* table = m_structure->PeekRGroupTable();
+        if (p._Boolean(table && table->NumRGroups() > 0))
+            MI_WriteRGroupTable(p);
+    }
+    p.DataAsVectorWithBitCount(m_trailGlob, true);
+}
+
+void cSerCtiOut::OS_WriteCommonHeader(vrStreamPacker& p)
+{
+    const unsigned short version = GetVersion();
+    if (m_withHeader)
+        p.Append_Word(6, static_cast<uint8_t>(version));
+    if (version > 22)
+        p.Append_Word(6, 54);
+    if (m_withHeader) {
+        p._Boolean(m_canonical);
+        if (!m_canonical)
+            p._Boolean(m_extras);
+        const unsigned code = m_criteria == 0 ? 0 : m_criteria == 1054 ? 1 : m_criteria == 1040 ? 2 : 3;
+        p.Append_Word(2, static_cast<uint8_t>(code));
+        if (code == 3) {
+            if (version <= 12)
+                p.Append_16(10, static_cast<uint16_t>(m_criteria & 0x3FFu));
+            else
+                p._Compactly(m_criteria, 0xFFFF, 16);
+        }
+    }
+    p._Boolean(m_hasOpenValences);
+    p._Boolean(m_isReaction);
+    if (version > 30)
+        p._Boolean(m_hasCrossFragmentData);
+    p._Compactly(static_cast<uint32_t>(NumFragments()), m_isReaction ? 7 : 3, 3);
+}
+
+void cSerCtiOut::IB_Intermediary_to_Binary()
+{
+    if (m_records.empty() || m_failed)
+        return;
+    vrStreamPacker p;
+    OS_WriteCommonHeader(p);
+    m_headerBits = p.GetPosition();
+    auto append = [&](const vrVecWithBitCount& v) {
+        m_regions.emplace_back(p.GetPosition(), v.BitCount());
+        p.Append_Var(v.BitCount(), v.bytes.data());
+    };
+    append(m_leadGlob);
+    for (const vrVecWithBitCount& r : m_records)
+        append(r);
+    if (!m_trailGlob.IsEmpty())
+        append(m_trailGlob);
+    p.DoneWriting();
+    m_output = p.DataAsVector(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Index conversions shared by the record parts
+
+namespace {
+
+// An index's written position: on the path, or its running number in the table.
+int WrittenIndex(const vrMolecule& mol, int index, const vrPathThroughStructure* path, bool bond,
+                 const std::vector<int>* positions)
+{
+    if (path)
+        return &path->GetMolecule() != &mol ? -1
+               : bond                       ? path->FindPathIndexOfBond(index)
+                                            : path->FindPathIndexOfAtom(index);
+    if (!positions || index < 0 || static_cast<size_t>(index) >= positions->size())
+        return -1;
+    return (*positions)[static_cast<size_t>(index)];
+}
+
+template <class Convert>
+vrSet WrittenIndices(const vrSet& items, int ceiling, Convert convert)
+{
+    vrSet out(std::max(ceiling, 1));
+    for (int i = items.NextMem(-1); i >= 0; i = items.NextMem(i))
+        if (const int k = convert(i); k >= 0)
+            out.SetMem(k);
+    return out;
+}
+
+} // namespace
+
+int cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int atom,
+                                                           const vrPathThroughStructure* path) const
+{
+    const auto it = m_molData.find(&mol);
+    return WrittenIndex(mol, atom, path, false, it == m_molData.end() ? nullptr : &it->second.atomPositions);
+}
+
+int cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int bond,
+                                                           const vrPathThroughStructure* path) const
+{
+    const auto it = m_molData.find(&mol);
+    return WrittenIndex(mol, bond, path, true, it == m_molData.end() ? nullptr : &it->second.bondPositions);
+}
+
+vrSet cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& atoms,
+                                                             const vrPathThroughStructure* path) const
+{
+    return WrittenIndices(atoms, AtomCeiling(path),
+                          [&](int a) { return MI_ComponentAtom_to_CanonicalIndex_W_or_F(mol, a, path); });
+}
+
+vrSet cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& bonds,
+                                                             const vrPathThroughStructure* path) const
+{
+    return WrittenIndices(bonds, BondCeiling(path),
+                          [&](int b) { return MI_ComponentBond_to_CanonicalIndex_W_or_F(mol, b, path); });
+}
+
+int cSerCtiOut::AtomCeiling(const vrPathThroughStructure* path) const
+{
+    return (path && GetVersion() > 30) ? path->NumAtoms() : m_totalAtoms;
+}
+
+int cSerCtiOut::BondCeiling(const vrPathThroughStructure* path) const
+{
+    return (path && GetVersion() > 30) ? path->NumBondSlots() : m_totalBonds;
+}
+
+bool cSerCtiOut::CanonicalIndexCompare(const vrComponentAtom& a, const vrComponentAtom& b,
+                                       const vrPathThroughStructure* path) const
+{
+    return MI_ComponentAtom_to_CanonicalIndex_W_or_F(*a.m_mol, a.m_index, path) <
+           MI_ComponentAtom_to_CanonicalIndex_W_or_F(*b.m_mol, b.m_index, path);
+}
