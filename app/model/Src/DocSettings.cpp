@@ -16,7 +16,6 @@
 #include "ZVXDocumentStorage.h"
 #include "ffZvt.h"
 
-#include "compatFiles.h"
 
 #include <cmath>
 #include <exception>
