@@ -81,10 +81,10 @@ struct Written
     vrSerCtOut code;
 };
 
-std::string PackedSet(const vrSet& set)
+std::string PackedSet(const vrSet& set, int width = 7)
 {
     vrStreamPacker p;
-    vrPackSet(p, set, 7);
+    vrPackSet(p, set, width);
     return Bits(p);
 }
 
@@ -144,6 +144,25 @@ TEST_F(SerializedReaction, StepsOfLinearAndNonLinearReactions)
     EXPECT_TRUE(w.Writer().GetStepRecords().empty());
     EXPECT_EQ("1", w.Writer().GetEquilibriumSteps().SetToText());
     EXPECT_EQ("011" "0" "0" "1" + PackedSet(MakeSet(7, {1})) + "0", w.ReactionFields());
+
+    // Beyond seven steps the step sets grow as wide as the steps, so the last step's mark is
+    // written like any other: a chain of nine steps whose last one runs both ways.
+    std::vector<const char*> chain;
+    std::vector<std::vector<int>> units;
+    std::vector<Scheme::Step> steps;
+    for (int i = 0; i < 10; ++i) {
+        chain.push_back(i % 2 ? "CC" : "C");
+        units.push_back({i});
+        if (i > 0)
+            steps.push_back({i - 1, i, i == 9});
+    }
+    Scheme nine(chain, units, steps);
+    const Written long9(nine.rxn);
+    EXPECT_EQ("8", long9.Writer().GetEquilibriumSteps().SetToText());
+    const std::string tail = "1" + PackedSet(MakeSet(9, {8}), 9) + "0";
+    const std::string fields = long9.ReactionFields();
+    ASSERT_GT(fields.size(), tail.size());
+    EXPECT_EQ(tail, fields.substr(fields.size() - tail.size()));
 
     // The plain writer numbers the units of a non-linear reaction in reaction order (from 1, 0
     // for no unit) and writes one record per step: A -> B and A -> C branch.
