@@ -1366,6 +1366,7 @@ public:
 class TestFontConversion : public FontConversionTable {
 public:
     short TranslateFont(short font) const override { return static_cast<short>(font + offset); }
+    void ReadFontList(const ZVXFontTable&) override {}
     short offset = 100;
 };
 
