@@ -59,10 +59,6 @@ extern bool gScaleAtomLabelsAndSettings;
 // Whether the process-wide tip window (the one pop-up tip an object shows) is showing.
 bool IsPopupTipShowing();
 
-// The drawing setting that tells which double-bond spacing applies: 0 the fraction of the bond
-// length (BondSpacing), 1 the absolute spacing (BondSpacingAbs, held negated).
-inline constexpr ZVXDatumID kZVXProp_BondSpacingType = ZVXDatumID(0x082F);
-
 // A set of sub-object numbers of one object with an "all" mark (the whole object). What a
 // number denotes is up to each kind of object.
 class SubIndex {

@@ -4,6 +4,7 @@
 #include "ZVObject.h"
 
 #include "DocScale.h"
+#include "DocSettings.h"
 #include "FontConversionTable.h"
 #include "ZvPlatformService.h"
 

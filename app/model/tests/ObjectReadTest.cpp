@@ -1,5 +1,6 @@
 #include "AppModelTestBed.h"
 
+#include "DocSettings.h"
 #include "ZVXGraphic.h"
 
 #include <gtest/gtest.h>
