@@ -77,7 +77,7 @@ TEST_F(Dispatch, AnUnregisteredNumberAnswersMinus50AndFinishesNothing)
 
 TEST_F(Dispatch, TheCommandRunsInTheDocumentsContextThenChecksAndFinishes)
 {
-    const OSErrCommandHandlerDocCmd handler(9101, "", Recording, AlwaysEnabled, nullptr);
+    const Live<OSErrCommandHandlerDocCmd> handler(9101, "", Recording, AlwaysEnabled, nullptr);
     EXPECT_EQ(HandleCommand(9101, document), 5);
     EXPECT_EQ(gLog, std::vector<std::string>{"9101 doc in context"});
     EXPECT_EQ(services.gui->current.get(), Key<ToolbarContext::Context>(8));
@@ -97,7 +97,7 @@ TEST_F(Dispatch, TheCommandRunsInTheDocumentsContextThenChecksAndFinishes)
 
 TEST_F(Dispatch, ACommandThatClosesItsDocumentSkipsTheCheckAndTheCompletion)
 {
-    const OSErrCommandHandlerDocCmd handler(9102, "", ClosingItsDocument, AlwaysEnabled, nullptr);
+    const Live<OSErrCommandHandlerDocCmd> handler(9102, "", ClosingItsDocument, AlwaysEnabled, nullptr);
     EXPECT_EQ(HandleCommand(9102, document), 0);
     EXPECT_TRUE(services.view->dataChecks.empty());
     EXPECT_TRUE(services.contextMenus->completions.empty());
@@ -105,7 +105,7 @@ TEST_F(Dispatch, ACommandThatClosesItsDocumentSkipsTheCheckAndTheCompletion)
 
 TEST_F(Dispatch, UndoNeverChecksForADataChange)
 {
-    const OSErrCommandHandlerDocCmd handler(CommandCode("undo"), "undo", Recording, AlwaysEnabled, nullptr);
+    const Live<OSErrCommandHandlerDocCmd> handler(CommandCode("undo"), "undo", Recording, AlwaysEnabled, nullptr);
     EXPECT_EQ(HandleCommand(CommandCode("undo"), document), 5);
     EXPECT_TRUE(services.view->dataChecks.empty());
     EXPECT_EQ(services.contextMenus->completions, std::vector<Document*>{document});
@@ -113,7 +113,7 @@ TEST_F(Dispatch, UndoNeverChecksForADataChange)
 
 TEST_F(Dispatch, AnExceptionPassesThroughWithThePreviousContextBack)
 {
-    const OSErrCommandHandlerDocCmd handler(9103, "", Throwing, AlwaysEnabled, nullptr);
+    const Live<OSErrCommandHandlerDocCmd> handler(9103, "", Throwing, AlwaysEnabled, nullptr);
     try {
         HandleCommand(9103, document);
         FAIL() << "the exception was swallowed";
@@ -130,7 +130,7 @@ void OnSelection(const ZvSelection& selection) { gSelections.push_back(&selectio
 
 TEST_F(Dispatch, TheSelectionFormMarksTheLassoThenChecksTheDocument)
 {
-    const VoidCommandHandlerWhichobj handler(9101, "", OnSelection, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerWhichobj> handler(9101, "", OnSelection, AlwaysEnabled, nullptr);
     ZvSelection* const selection = Key<ZvSelection>(30);
     services.model->selectionPages[selection] = Key<Page>(3);
     services.model->pageLassoed[Key<Page>(3)] = Key<ZvSelection>(31);
@@ -177,12 +177,12 @@ protected:
 
     CommandServices services;
     const Registrations cleanup{CommandCode("copy"), 243, 705, 9201, 9202, 55};
-    const VoidCommandHandlerDocCmd copy{CommandCode("copy"), "copy", [](Document*, CommandNumber) {}, AlwaysEnabled,
+    const Live<VoidCommandHandlerDocCmd> copy{CommandCode("copy"), "copy", [](Document*, CommandNumber) {}, AlwaysEnabled,
                                         nullptr};
-    const VoidCommandHandlerDocCmd rotate{243, "showRotationDialog", [](Document*, CommandNumber) {},
+    const Live<VoidCommandHandlerDocCmd> rotate{243, "showRotationDialog", [](Document*, CommandNumber) {},
                                           AlwaysEnabled, nullptr};
-    const VoidCommandHandlerDocCmd move{705, "fakeMove", [](Document*, CommandNumber) {}, AlwaysEnabled, nullptr};
-    const VoidCommandHandlerDocCmd bold{9201, "bold", [](Document*, CommandNumber) {}, AlwaysEnabled, nullptr};
+    const Live<VoidCommandHandlerDocCmd> move{705, "fakeMove", [](Document*, CommandNumber) {}, AlwaysEnabled, nullptr};
+    const Live<VoidCommandHandlerDocCmd> bold{9201, "bold", [](Document*, CommandNumber) {}, AlwaysEnabled, nullptr};
 };
 
 TEST_F(Repeat, TheTitleNamesTheCommandRepeatWouldRun)
@@ -271,7 +271,7 @@ TEST_F(Repeat, DoRepeatRunsTheUnmappedLastCommandWhileRepeating)
     EXPECT_EQ(services.gui->installed[0].type, 1);
     EXPECT_EQ(GetCommandForName("repeatLastAction"), 55u);
 
-    const VoidCommandHandlerDocCmd fakeCopy(704, "fakeCopy", RecordRepeat, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerDocCmd> fakeCopy(704, "fakeCopy", RecordRepeat, AlwaysEnabled, nullptr);
     const Registrations more{704};
     CommandHandler::SSetLastCommand(704);
     gRepeated.clear();

@@ -46,15 +46,15 @@ TEST(CommandStash, RegistrationTable)
     EXPECT_FALSE(stash.HasHandler(21));
 
     // An empty name: reachable by number only.
-    const VoidCommandHandlerVoid unnamed(9001, "", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> unnamed(9001, "", [] {}, AlwaysEnabled, nullptr);
     EXPECT_TRUE(stash.HasHandler(9001));
     EXPECT_EQ(GetNameForCommand(9001), "");
     EXPECT_EQ(GetCommandForName(""), 0u);
 
     // "copy" under two numbers: the name maps to the later, both numbers keep it; removing one
     // drops the name.
-    const VoidCommandHandlerVoid copyA(9002, "copy", [] {}, AlwaysEnabled, nullptr);
-    const VoidCommandHandlerVoid copyB(9003, "copy", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> copyA(9002, "copy", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> copyB(9003, "copy", [] {}, AlwaysEnabled, nullptr);
     EXPECT_EQ(GetCommandForName("copy"), 9003u);
     EXPECT_EQ(GetNameForCommand(9002), "copy");
     EXPECT_EQ(GetNameForCommand(9003), "copy");
@@ -68,9 +68,9 @@ TEST(CommandStash, RegistrationTable)
 TEST(CommandStash, NamedCommandsInAscendingOrder)
 {
     const Registrations cleanup{9011, 9012, 9013};
-    const VoidCommandHandlerVoid c(9013, "gamma", [] {}, AlwaysEnabled, nullptr);
-    const VoidCommandHandlerVoid a(9011, "alpha", [] {}, AlwaysEnabled, nullptr);
-    const VoidCommandHandlerVoid b(9012, "", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> c(9013, "gamma", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> a(9011, "alpha", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> b(9012, "", [] {}, AlwaysEnabled, nullptr);
     CommandStash& stash = CommandStash::Instance();
     std::vector<CommandNumber> named;
     long count = 0;
@@ -91,9 +91,9 @@ TEST(CommandStash, EnableCallbacksAreListedOnce)
 {
     CommandStash& stash = CommandStash::Instance();
     const Registrations cleanup{9021, 9022, 9023};
-    const VoidCommandHandlerVoid a(9021, "", [] {}, CallbackA, nullptr);
-    const VoidCommandHandlerVoid b(9022, "", [] {}, CallbackA, nullptr);
-    const VoidCommandHandlerVoid c(9023, "", [] {}, CallbackB, nullptr);
+    const Live<VoidCommandHandlerVoid> a(9021, "", [] {}, CallbackA, nullptr);
+    const Live<VoidCommandHandlerVoid> b(9022, "", [] {}, CallbackA, nullptr);
+    const Live<VoidCommandHandlerVoid> c(9023, "", [] {}, CallbackB, nullptr);
     const int indexA = stash.GetEnableIndexForCallback(CallbackA);
     ASSERT_GE(indexA, 0);
     EXPECT_EQ(stash.GetEnableIndexForComand(9021), indexA);
@@ -184,12 +184,12 @@ TEST(CommandHandlerKinds, EntriesReachTheFunctionWithTheirTarget)
     services.model->documentAll[Key<Document>(2)] = Key<ZvSelection>(12);
     services.model->selectionPages[Key<ZvSelection>(13)] = Key<Page>(1);
 
-    OSErrCommandHandlerWhichobjCmd whichobj(9031, "", SelectionStatusFunction, CallbackA, nullptr);
-    OSErrCommandHandlerDoc document(9032, "", DocumentStatusFunction, CallbackA, nullptr);
-    VoidCommandHandlerCmd number(9033, "", NumberFunction, CallbackA, nullptr);
-    OSErrCommandHandlerVoid plain(9034, "", VoidStatusFunction, CallbackA, nullptr);
-    VoidCommandHandlerWhichobj whichobjVoid(9035, "", SelectionFunction, CallbackA, nullptr);
-    VoidCommandHandlerDoc documentVoid(9036, "", DocumentFunction, CallbackA, nullptr);
+    Live<OSErrCommandHandlerWhichobjCmd> whichobj(9031, "", SelectionStatusFunction, CallbackA, nullptr);
+    Live<OSErrCommandHandlerDoc> document(9032, "", DocumentStatusFunction, CallbackA, nullptr);
+    Live<VoidCommandHandlerCmd> number(9033, "", NumberFunction, CallbackA, nullptr);
+    Live<OSErrCommandHandlerVoid> plain(9034, "", VoidStatusFunction, CallbackA, nullptr);
+    Live<VoidCommandHandlerWhichobj> whichobjVoid(9035, "", SelectionFunction, CallbackA, nullptr);
+    Live<VoidCommandHandlerDoc> documentVoid(9036, "", DocumentFunction, CallbackA, nullptr);
 
     struct Row {
         CommandHandler* handler;

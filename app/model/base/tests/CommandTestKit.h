@@ -229,6 +229,22 @@ private:
     Scoped<ZvToolService> m_tools{ZvServices::Tools(), tools};
 };
 
+// A test's handler that unregisters itself as it goes, when it is still the one registered: the
+// registry keeps the handlers that die registered (static ones at exit), and removing a dead
+// one later would read it.
+template <class Handler>
+class Live : public Handler {
+public:
+    using Handler::Handler;
+    ~Live() override
+    {
+        if (CommandStash::Instance().GetHandler(this->GetCommandID()) == this)
+            RemoveHandler(this->GetCommandID());
+    }
+    Live(const Live&) = delete;
+    Live& operator=(const Live&) = delete;
+};
+
 // Removes the numbers it was given when the test ends.
 class Registrations {
 public:

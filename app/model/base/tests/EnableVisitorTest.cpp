@@ -45,14 +45,14 @@ TEST(EnableVisitor, OnePassTable)
 {
     CommandServices services;
     const Registrations cleanup{9301, 9302, 9303, 9304, 9305, 9306, 9307, 9308, 9309};
-    const VoidCommandHandlerDoc shared2a(9301, "", Nothing, Answering<2>, Checking);
-    const VoidCommandHandlerDoc shared2b(9302, "", Nothing, Answering<2>, nullptr);
-    const VoidCommandHandlerDoc shared5a(9303, "", Nothing, Answering<5>, nullptr);
-    const VoidCommandHandlerDoc shared5b(9304, "", Nothing, Answering<5>, nullptr);
-    const VoidCommandHandlerDoc zero(9305, "", Nothing, Answering<0>, Checking);
-    const VoidCommandHandlerDoc seven(9306, "", Nothing, Answering<7>, nullptr);
-    const VoidCommandHandlerDoc hidden(9307, "", Nothing, Answering<3>, Checking);
-    const VoidCommandHandlerDoc noCallback(9308, "", Nothing, nullptr, Checking);
+    const Live<VoidCommandHandlerDoc> shared2a(9301, "", Nothing, Answering<2>, Checking);
+    const Live<VoidCommandHandlerDoc> shared2b(9302, "", Nothing, Answering<2>, nullptr);
+    const Live<VoidCommandHandlerDoc> shared5a(9303, "", Nothing, Answering<5>, nullptr);
+    const Live<VoidCommandHandlerDoc> shared5b(9304, "", Nothing, Answering<5>, nullptr);
+    const Live<VoidCommandHandlerDoc> zero(9305, "", Nothing, Answering<0>, Checking);
+    const Live<VoidCommandHandlerDoc> seven(9306, "", Nothing, Answering<7>, nullptr);
+    const Live<VoidCommandHandlerDoc> hidden(9307, "", Nothing, Answering<3>, Checking);
+    const Live<VoidCommandHandlerDoc> noCallback(9308, "", Nothing, nullptr, Checking);
     gAsked.clear();
 
     EnableVisitor visitor(nullptr, nullptr, nullptr);
@@ -99,8 +99,8 @@ TEST(EnableVisitor, EnabledItemsAndTheirMarks)
 {
     CommandServices services;
     const Registrations cleanup{9311, 9312};
-    const VoidCommandHandlerDoc one(9311, "", Nothing, Answering<1>, Checking);
-    const VoidCommandHandlerDoc four(9312, "", Nothing, Answering<4>, nullptr);
+    const Live<VoidCommandHandlerDoc> one(9311, "", Nothing, Answering<1>, Checking);
+    const Live<VoidCommandHandlerDoc> four(9312, "", Nothing, Answering<4>, nullptr);
     EnableVisitor visitor(nullptr, nullptr, nullptr);
     Item first(9311);
     Item second(9312);
@@ -135,7 +135,7 @@ TEST(EnableVisitor, ACommandRegisteredAfterThePassBeganIsHidden)
     const EnableCallback fresh = Unlisted(std::make_integer_sequence<int, 8>());
     ASSERT_NE(fresh, nullptr);
     EnableVisitor visitor(nullptr, nullptr, nullptr);
-    const VoidCommandHandlerDoc late(9321, "", Nothing, fresh, nullptr);
+    const Live<VoidCommandHandlerDoc> late(9321, "", Nothing, fresh, nullptr);
     Item item(9321);
     EXPECT_FALSE(visitor.VisitEnableable(&item));
     EXPECT_EQ(item.enabled, 3);
@@ -151,7 +151,7 @@ TEST(EnableVisitor, TestCallbackLetsOneCallbackAskAnother)
 {
     CommandServices services;
     const Registrations cleanup{9331};
-    const VoidCommandHandlerDoc listed(9331, "", Nothing, Answering<5>, nullptr);
+    const Live<VoidCommandHandlerDoc> listed(9331, "", Nothing, Answering<5>, nullptr);
     EnableVisitor visitor(nullptr, nullptr, nullptr);
     EXPECT_EQ(visitor.TestCallback(nullptr), 3);
     EXPECT_EQ(visitor.TestCallback(Answering<5>), 2) << "listed: mapped through the cache rules";
@@ -243,10 +243,10 @@ TEST(Enableable, TheIndexIsKeptOnceFound)
     const Registrations cleanup{9341};
     Item item(9341);
     EXPECT_EQ(item.GetEnableIndex(), -1);
-    const VoidCommandHandlerDoc first(9341, "", Nothing, Answering<1>, nullptr);
+    const Live<VoidCommandHandlerDoc> first(9341, "", Nothing, Answering<1>, nullptr);
     const int index = item.GetEnableIndex();
     EXPECT_GE(index, 0);
-    const VoidCommandHandlerDoc second(9341, "", Nothing, Answering<2>, nullptr);
+    const Live<VoidCommandHandlerDoc> second(9341, "", Nothing, Answering<2>, nullptr);
     EXPECT_EQ(item.GetEnableIndex(), index) << "the item keeps the index of the handler it found first";
 }
 
