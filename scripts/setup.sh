@@ -9,7 +9,7 @@ packages=(
   libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
   nlohmann-json3-dev
   locales
-  libgtk-3-dev libcairo2-dev xvfb xauth
+  libgtk-3-dev libcairo2-dev libxtst-dev xvfb xauth
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils
   xdg-utils xdg-user-dirs

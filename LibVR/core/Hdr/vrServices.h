@@ -1,7 +1,7 @@
 #pragma once
 // The molecule model asks the later parts of the chemistry core for what it cannot compute
 // itself (rings, aromaticity, drawn and perceived stereo, symmetry, canonical order, SMILES,
-// tautomers) through one slot per service. The part that provides a service installs its
+// tautomers, atom mapping) through one slot per service. The part that provides a service installs its
 // factory in the slot at start-up; a request to a slot that nobody filled throws vrErr2 2210
 // naming the service, so no request is ever answered with made-up data.
 
@@ -16,7 +16,9 @@ class vrAdj;
 class vrAromaticityInfo;
 class vrCanonicalOrder;
 class vrGraphicalStereo;
+class qkTimeout;
 class vrMolecule;
+class vrReaction;
 class vrRingInfo;
 class vrSet;
 class vrStereo;
@@ -80,4 +82,9 @@ public:
     static vrService<std::string(const vrMolecule&, const vrSet* atoms, unsigned options)>& Smiles();
     static vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned flags)>&
     Tautomers();
+    // Maps a reaction: adds the pairs found to its atom map and sets its mapping version and
+    // incomplete mark (vrReaction::MakeAtomAtomMap). The time limit may be null.
+    using AtomMapperSlot = vrService<void(vrReaction&, qkTimeout* timeLimit, unsigned short version,
+                                          unsigned directives)>;
+    static AtomMapperSlot& AtomMapper();
 };

@@ -5,6 +5,7 @@
 
 #include "vrSet.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -48,6 +49,7 @@ public:
               bool skipWhenEmpty) const;
 };
 
+// Ordered by the molecule's address, then by the index (the order of reaction atom maps).
 struct vrComponentAtom
 {
     const vrMolecule* m_mol = nullptr;
@@ -56,6 +58,17 @@ struct vrComponentAtom
     static const vrComponentAtom kNullComponentAtom;
     bool IsLegal() const;
     const vrAtom* GetAtom() const;
+
+    friend bool operator==(const vrComponentAtom& a, const vrComponentAtom& b)
+    {
+        return a.m_mol == b.m_mol && a.m_index == b.m_index;
+    }
+    friend bool operator<(const vrComponentAtom& a, const vrComponentAtom& b)
+    {
+        if (a.m_mol != b.m_mol)
+            return std::less<const vrMolecule*>()(a.m_mol, b.m_mol);
+        return a.m_index < b.m_index;
+    }
 };
 
 struct vrComponentBond

@@ -91,8 +91,10 @@ void vrMolecule::Empty(bool notifyReaction)
     m_constraints.clear();
     m_properties.clear();
     vrMoleculeOrReaction::Empty();
-    if (notifyReaction && !wasEmpty && m_owningReaction)
-        m_owningReaction->UpdateRemappedComponent(this, std::vector<int>(), nullptr);
+    if (notifyReaction && !wasEmpty && m_owningReaction) {
+        const std::vector<int> noAtoms;
+        m_owningReaction->UpdateRemappedComponent(this, &noAtoms, nullptr);
+    }
 }
 
 vrMolecule* vrMolecule::Clone(unsigned options) const

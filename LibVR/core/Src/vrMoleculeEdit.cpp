@@ -431,7 +431,7 @@ void vrMolecule::RemapAb(const std::vector<int>& atomMap, const std::vector<int>
     m_bonds = std::move(bonds);
     Modified();
     if (m_owningReaction)
-        m_owningReaction->UpdateRemappedComponent(this, atomMap, bondMap);
+        m_owningReaction->UpdateRemappedComponent(this, &atomMap, bondMap);
 }
 
 void vrMolecule::AdjustStereoForRemap(const std::vector<int>& atomMap)

@@ -18,7 +18,7 @@
 vrMoleculeOrReaction::vrMoleculeOrReaction() = default;
 vrMoleculeOrReaction::~vrMoleculeOrReaction() = default;
 
-void vrMoleculeOrReaction::UpdateRemappedComponent(vrMolecule*, const std::vector<int>&,
+void vrMoleculeOrReaction::UpdateRemappedComponent(const vrMolecule*, const std::vector<int>*,
                                                    const std::vector<int>*)
 {
 }

@@ -60,3 +60,9 @@ vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned)>& vrS
         "tautomer analysis");
     return slot;
 }
+
+vrServices::AtomMapperSlot& vrServices::AtomMapper()
+{
+    static AtomMapperSlot slot("atom mapping");
+    return slot;
+}

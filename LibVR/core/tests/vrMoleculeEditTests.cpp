@@ -38,12 +38,12 @@ class ReactionDouble : public vrMoleculeOrReaction
 public:
     bool IsRxn() const override { return true; }
     void Modified() override {}
-    void UpdateRemappedComponent(vrMolecule* component, const std::vector<int>& atomMap,
+    void UpdateRemappedComponent(const vrMolecule* component, const std::vector<int>* atomMap,
                                  const std::vector<int>* bondMap) override
     {
         ++calls;
         lastComponent = component;
-        lastAtomMap = atomMap;
+        lastAtomMap = *atomMap;
         lastBondMap = bondMap ? *bondMap : Map{};
     }
     vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
@@ -53,7 +53,7 @@ public:
     int GetNB() const override { return 0; }
 
     int calls = 0;
-    vrMolecule* lastComponent = nullptr;
+    const vrMolecule* lastComponent = nullptr;
     Map lastAtomMap;
     Map lastBondMap;
 };

@@ -40,7 +40,7 @@ class RecordingReaction : public vrMoleculeOrReaction
 public:
     struct Call
     {
-        vrMolecule* component;
+        const vrMolecule* component;
         size_t atomMapSize;
         bool hasBondMap;
     };
@@ -49,10 +49,10 @@ public:
     int ObjType() const override { return 8; }
     bool IsRxn() const override { return true; }
     void Modified() override {}
-    void UpdateRemappedComponent(vrMolecule* component, const std::vector<int>& atomMap,
+    void UpdateRemappedComponent(const vrMolecule* component, const std::vector<int>* atomMap,
                                  const std::vector<int>* bondMap) override
     {
-        calls.push_back({component, atomMap.size(), bondMap != nullptr});
+        calls.push_back({component, atomMap->size(), bondMap != nullptr});
     }
     vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
     bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -34,6 +35,21 @@ const ZVXColor kRed{65535, 0, 0};
 const ZVXColor kBlue{0, 0, 65535};
 const ZVXColor kYellow{65535, 65535, 0};
 const ZVXColor kMagenta{65535, 0, 65535};
+
+// The atoms mapped to one atom in component order, then atom order, so that what is written
+// does not depend on where the molecules lie in memory.
+std::vector<vrComponentAtom> PartnersInComponentOrder(const vrReaction& rxn, const vrComponentAtom& atom)
+{
+    std::vector<vrComponentAtomByIndex> order;
+    for (const vrComponentAtom& p : rxn.GetAtomMap(atom))
+        if (const int c = rxn.ComponentIndex(p.m_mol); c >= 0)
+            order.push_back({c, p.m_index});
+    std::sort(order.begin(), order.end());
+    std::vector<vrComponentAtom> partners;
+    for (const vrComponentAtomByIndex& p : order)
+        partners.push_back({rxn.GetComponent(p.m_component), p.m_atom});
+    return partners;
+}
 
 } // namespace
 
@@ -93,7 +109,7 @@ void VrToZvx::WriteReaction(ZVXObject* parent, const vrReaction& rxn, vrZvxIdsPe
             if (atoms == left.end())
                 continue;
             for (int a = atoms->second.NextMem(-1); a >= 0; a = atoms->second.NextMem(a))
-                for (const vrComponentAtom& partner : rxn.GetAtomMap(vrComponentAtom{mol, a})) {
+                for (const vrComponentAtom& partner : PartnersInComponentOrder(rxn, vrComponentAtom{mol, a})) {
                     const auto side = right.find(partner.m_mol);
                     if (side == right.end() || !side->second.IsMem(partner.m_index))
                         continue;
@@ -110,10 +126,10 @@ void VrToZvx::WriteReaction(ZVXObject* parent, const vrReaction& rxn, vrZvxIdsPe
         object->ReactionStepObjectsBelowArrow = unitIds(step->GetMoleculesBelowArrow());
         object->ReactionStepProducts = unitIds(step->GetProducts());
 
-        if (step->IsReversible() || step->IsNoGo()) {
+        if (step->IsEquilibrium() || step->IsNoGo()) {
             auto* arrow = new ZVXGraphic(NextId());
             arrow->GraphicType = kZVXGraphicType_Line;
-            arrow->ArrowType = static_cast<ZVXArrowType>((step->IsReversible() ? kZVXArrowType_Equilibrium : 0) |
+            arrow->ArrowType = static_cast<ZVXArrowType>((step->IsEquilibrium() ? kZVXArrowType_Equilibrium : 0) |
                                                          (step->IsNoGo() ? kNoGoArrow : 0));
             scheme->AddChild(arrow);
             // Listed, so that a reader finds the step's markers again.
@@ -122,15 +138,34 @@ void VrToZvx::WriteReaction(ZVXObject* parent, const vrReaction& rxn, vrZvxIdsPe
         scheme->AddChild(object.release());
     }
 
-    // Mapped pairs that no step took (between two reactants, say) go into a step of their own.
+    // Mapped pairs that no step took (between two reactants, say) go into a step of their own,
+    // unless a reader gets them back anyway: mapping e to z and z to f maps e to f as well.
+    std::map<std::int32_t, std::set<std::int32_t>> writtenPartners;
+    for (const auto& [e, f] : written) {
+        writtenPartners[e].insert(f);
+        writtenPartners[f].insert(e);
+    }
+    const auto implied = [&](std::int32_t e, std::int32_t f) {
+        const auto a = writtenPartners.find(e);
+        const auto b = writtenPartners.find(f);
+        if (a == writtenPartners.end() || b == writtenPartners.end())
+            return false;
+        return std::any_of(a->second.begin(), a->second.end(), [&](std::int32_t z) { return b->second.count(z) != 0; });
+    };
     auto extra = std::make_unique<ZVXReactionStep>(NextId());
-    for (const vrReaction::AtomPair& pair : rxn.GetAtomMapping()) {
-        const std::int32_t e = IdOfAtom(pair.first.m_mol, pair.first.m_index);
-        const std::int32_t f = IdOfAtom(pair.second.m_mol, pair.second.m_index);
-        if (e == 0 || f == 0 || isWritten(e, f))
-            continue;
-        extra->ReactionStepAtomMap.emplace_back(e, f);
-        written.insert({e, f});
+    for (int c = 0; c < rxn.GetComponentCount(); ++c) {
+        const vrMolecule* mol = rxn.GetComponent(c);
+        for (int a = 0; a < mol->GetNA(); ++a)
+            for (const vrComponentAtom& partner : PartnersInComponentOrder(rxn, vrComponentAtom{mol, a})) {
+                const std::int32_t e = IdOfAtom(mol, a);
+                const std::int32_t f = IdOfAtom(partner.m_mol, partner.m_index);
+                if (e == 0 || f == 0 || isWritten(e, f) || implied(e, f))
+                    continue;
+                extra->ReactionStepAtomMap.emplace_back(e, f);
+                written.insert({e, f});
+                writtenPartners[e].insert(f);
+                writtenPartners[f].insert(e);
+            }
     }
     if (extra->ReactionStepAtomMap.empty()) {
         extra.reset();

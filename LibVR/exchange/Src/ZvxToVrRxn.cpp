@@ -48,7 +48,7 @@ void ReadArrow(const ZVXArrow& arrow, vrReactionStep& step)
                       arrow.ArrowheadTail == kZVXArrowHeadPosition_HalfLeft ||
                       arrow.ArrowheadTail == kZVXArrowHeadPosition_HalfRight;
     if (head && tail)
-        step.SetReversible(true);
+        step.SetEquilibrium(true);
     if (arrow.NoGo != 0)
         step.SetNoGo(true);
 }
@@ -206,7 +206,7 @@ vrReaction* ZvxToVr::XtoC_RxnFromZvxInfo(const std::vector<const ZVXReactionStep
                     ReadArrow(*superseding, *step);
                 } else {
                     if (static_cast<std::int32_t>(line->ArrowType) & kZVXArrowType_Equilibrium)
-                        step->SetReversible(true);
+                        step->SetEquilibrium(true);
                     if (static_cast<std::int32_t>(line->ArrowType) & 64)
                         step->SetNoGo(true);
                 }

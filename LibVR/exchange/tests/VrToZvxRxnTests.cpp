@@ -54,7 +54,7 @@ std::unique_ptr<vrReaction> Reaction(const std::vector<std::unique_ptr<vrMolecul
         if (!s.above.empty())
             step->SetMoleculesAboveArrow(unit(s.above), false);
         step->SetProducts(unit(s.products), false);
-        step->SetReversible(s.reversible);
+        step->SetEquilibrium(s.reversible);
         step->SetNoGo(s.noGo);
     }
     for (const auto& p : pairs)
@@ -197,11 +197,12 @@ TEST(VrToZvxReaction, RoundTripKeepsStepsAndMap)
     ASSERT_EQ(1u, step.GetReactants()->GetMolecules().size());
     EXPECT_EQ(2, step.GetReactants()->GetMolecules()[0]->GetNA());
     EXPECT_EQ(3, step.GetProducts()->GetMolecules()[0]->GetNA());
-    EXPECT_TRUE(step.IsReversible());
+    EXPECT_TRUE(step.IsEquilibrium());
     EXPECT_TRUE(step.IsNoGo());
-    ASSERT_EQ(1u, back.GetAtomMapping().size());
-    EXPECT_EQ(1, back.GetAtomMapping()[0].first.m_index);
-    EXPECT_EQ(2, back.GetAtomMapping()[0].second.m_index);
+    const vrMolecule* left = step.GetReactants()->GetMolecules()[0];
+    const vrMolecule* right = step.GetProducts()->GetMolecules()[0];
+    EXPECT_EQ(2u, back.GetBasicMap().size()) << "one pair, both ways";
+    EXPECT_EQ((vrReaction::AtomSet{{right, 2}}), back.GetAtomMap({left, 1}));
 }
 
 TEST(VrToZvxGeometry, GeometryObjectsReferToAtomsAndEachOther)

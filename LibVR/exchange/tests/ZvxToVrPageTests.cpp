@@ -71,8 +71,10 @@ TEST(ZvxToVrPage, StepsAreOrderedAndShareUnits)
     // The fragment in no step becomes a component of its own.
     EXPECT_EQ(4, rxn.GetComponentCount());
     EXPECT_EQ(4, rxn.GetComponent(3)->GetNA());
-    ASSERT_EQ(1u, rxn.GetAtomMapping().size());
-    EXPECT_EQ(first.GetReactants()->GetMolecules()[0], rxn.GetAtomMapping()[0].first.m_mol);
+    const vrMolecule* a = first.GetReactants()->GetMolecules()[0];
+    const vrMolecule* b = first.GetProducts()->GetMolecules()[0];
+    EXPECT_EQ(2u, rxn.GetBasicMap().size()) << "one pair, both ways";
+    EXPECT_EQ((vrReaction::AtomSet{{b, 0}}), rxn.GetAtomMap({a, 0}));
 }
 
 TEST(ZvxToVrPage, ListsLinkStepsOnlyInTheSameOrder)
@@ -106,9 +108,9 @@ TEST(ZvxToVrPage, ArrowsMarkReversibleAndNoGoSteps)
     const auto r = Read(*doc);
     vrReaction& rxn = r->Rxn();
     ASSERT_EQ(2u, rxn.GetSteps().size());
-    EXPECT_TRUE(rxn.GetSteps()[0]->IsReversible());
+    EXPECT_TRUE(rxn.GetSteps()[0]->IsEquilibrium());
     EXPECT_TRUE(rxn.GetSteps()[0]->IsNoGo());
-    EXPECT_TRUE(rxn.GetSteps()[1]->IsReversible());
+    EXPECT_TRUE(rxn.GetSteps()[1]->IsEquilibrium());
     EXPECT_FALSE(rxn.GetSteps()[1]->IsNoGo());
 }
 

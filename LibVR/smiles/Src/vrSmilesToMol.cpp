@@ -335,11 +335,11 @@ vrMoleculeOrReaction* LineNotationMol_GetVRMolecule(const LineNotationMol& model
         auto component = std::make_unique<vrMolecule>();
         LineNotationMol_GenerateVRMolecule(model, *component, nullptr, nullptr, option, atomStarts[i], atomEnd,
                                            bondStarts[i], bondEnd);
-        unsigned mask = vrReaction::kProductMask;
+        unsigned char mask = vrReaction::kProductMask;
         if (atomStarts[i] < model.productStart)
             mask = agentsStart >= 0 && atomStarts[i] >= agentsStart ? vrReaction::kAboveArrowMask
                                                                    : vrReaction::kReactantMask;
-        reaction->AddComponentUsingComponentMask(component.release(), mask);
+        reaction->AddComponentUsingComponentMask(component.release(), mask, kTakeOwnership);
     }
     return reaction.release();
 }

@@ -8,7 +8,8 @@
 // Record parts live in their own units: path, atoms, bonds and superatoms in
 // vrSerializedCTRecords.cpp; stereo lists, tautomers and coordinates in
 // vrSerializedCTStereo.cpp; cross-fragment properties and the R-group table in
-// vrSerializedCTCross.cpp. Reactions are not written yet: their hooks leave the output empty.
+// vrSerializedCTCross.cpp. A reaction's fragments are grouped by unit, with role codes and
+// step descriptions in the lead glob (vrSerializedCT.cpp).
 
 #include "vrSet.h"
 #include "vrStatistics.h"
@@ -25,6 +26,7 @@ class vrAtom;
 class vrBond;
 class vrMolecule;
 class vrMoleculeOrReaction;
+class vrReaction;
 class vrSetArray;
 class vrSuperatom;
 class vrSymmetry;
@@ -124,6 +126,14 @@ public:
     int GetTotalAtoms() const { return m_totalAtoms; }
     int GetTotalBonds() const { return m_totalBonds; }
     int GetHeaderLength() const { return m_headerBits; }
+    // Reactions: molecules placed in units (-1 before a reaction is written), whether the
+    // reaction is not linear, the step records (reactant, above-arrow, below-arrow and product
+    // unit numbers; non-linear reactions only) and the equilibrium and no-go step positions.
+    int GetMoleculeCount() const { return m_moleculeCount; }
+    bool IsNonLinearReaction() const { return m_nonLinearReaction; }
+    const std::vector<std::vector<int>>& GetStepRecords() const { return m_stepRecords; }
+    const vrSet& GetEquilibriumSteps() const { return m_equilibriumSteps; }
+    const vrSet& GetNoGoSteps() const { return m_noGoSteps; }
     const vrVecWithBitCount& GetLeadGlob() const { return m_leadGlob; }
     const vrVecWithBitCount& GetTrailGlob() const { return m_trailGlob; }
     const std::vector<vrVecWithBitCount>& GetRecords() const { return m_records; }
@@ -147,8 +157,7 @@ protected:
     // Bookkeeping only: (start bit, bit length) of the lead glob, each record and the trail glob.
     std::vector<std::pair<int, int>> m_regions;
     int m_moleculeCount = -1;
-    // Reaction steps (reactant, above-arrow, below-arrow, product unit numbers); unused until
-    // reactions are written.
+    // Reaction steps (reactant, above-arrow, below-arrow, product unit numbers).
     std::vector<std::vector<int>> m_stepRecords;
     vrSet m_equilibriumSteps{7};
     vrSet m_noGoSteps{7};
@@ -228,6 +237,14 @@ public:
     };
     using FragmentGroup = std::vector<FromFragment>;
 
+    // The fragment groups of one reaction unit and the unit's index in the reaction (-1 for the
+    // components in no unit).
+    struct FromUnit
+    {
+        std::vector<FragmentGroup> groups;
+        int index = -1;
+    };
+
     cSerCtiOut(unsigned short version, unsigned criteria, bool withHeader, bool extras);
     ~cSerCtiOut() override;
 
@@ -237,8 +254,8 @@ public:
     {
     }
     // The general entry (also for the inner molecules of superatoms): a molecule, or a reaction
-    // (not written yet: throws vrErr2 2210 "(No reaction support)"); colourings per component
-    // molecule, or none.
+    // (a vrReaction; another kind throws vrErr2 2210 "(No reaction support)"); colourings per
+    // component molecule, or none.
     void SetStructure(const vrMoleculeOrReaction& structure,
                       const std::map<const vrMolecule*, const vrSetArray*>* colourings);
     // Null when the molecule cannot be written (the canonical writer without symmetry).
@@ -329,8 +346,15 @@ protected:
     void WriteMolecule(const vrMolecule& mol);
     void MI_GenerateFragmentsOfComponent(const FromMol& fromMol, FragmentGroup& group);
     void MI_GenerateFragmentsOfMolecule(const vrMolecule& mol);
-    // Not written yet: leaves the output empty.
+    // Units, groups, role codes, steps and molecule numbering of a reaction, then the table.
     void MI_GenerateFragmentsOfReaction();
+    // One group per molecule, or (canonical writer) one canonically ordered group of all.
+    std::vector<FragmentGroup> MI_GroupsOfMolecules(const std::vector<vrMolecule*>& molecules);
+    void MI_DescribeSteps(const vrReaction& rxn, const std::vector<FromUnit>& units, bool reordered);
+    void MI_NumberMoleculesAcrossGroups();
+    // Roles, missing products and steps, after the totals of the lead glob.
+    void WriteReactionFields(vrStreamPacker& packer);
+    const vrSetArray* ColouringOf(const vrMolecule& mol) const;
     void MI_CanonicalizeFragmentOrder(FragmentGroup& group);
     void SetCanonicalBits(FromFragment& fragment);
     bool FragmentsAreLinked(const vrMolecule& mol, const FromFragment& a, const FromFragment& b) const;

@@ -14,6 +14,7 @@
 #include "vrMolecule.h"
 #include "vrMoleculeProperty.h"
 #include "vrRGroupTable.h"
+#include "vrReaction.h"
 #include "vrServices.h"
 #include "vrSetArray.h"
 #include "vrStereo.h"
@@ -459,13 +460,7 @@ void cSerCtiOut::SetStructure(const vrMoleculeOrReaction& structure,
     const vrMolecule* mol = structure.GetNextComponent(nullptr);
     if (!mol)
         return;
-    const vrSetArray* colouring = nullptr;
-    if (m_colourings) {
-        const auto it = m_colourings->find(mol);
-        if (it != m_colourings->end())
-            colouring = it->second;
-    }
-    std::unique_ptr<FromMol> fromMol = GenerateFromMol(*mol, colouring);
+    std::unique_ptr<FromMol> fromMol = GenerateFromMol(*mol, ColouringOf(*mol));
     // A component without canonical order would put atom -1 on a path: write nothing.
     if (!fromMol) {
         m_failed = true;
@@ -486,13 +481,6 @@ void cSerCtiOutCanonical::SetStructure(const vrMolecule& mol, const vrSet& reduc
     WriteMolecule(mol);
 }
 
-void cSerCtiOut::MI_GenerateFragmentsOfReaction()
-{
-    // Reactions are written once the reaction model exists; until then a reaction fails loudly
-    // rather than come out as an empty table that a caller could take for a result.
-    m_groups.clear();
-    vrErr::Throw(2210, "(No reaction support)");
-}
 
 void cSerCtiOut::WriteMolecule(const vrMolecule& mol)
 {
@@ -694,6 +682,254 @@ void cSerCtiOut::ComputeTotals()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Fragments of a reaction
+
+namespace {
+
+// Units compare by their fragments, one after the other (a shorter run first).
+bool UnitLess(const std::vector<cSerCtiOut::FragmentGroup>& a, const std::vector<cSerCtiOut::FragmentGroup>& b)
+{
+    std::vector<const cSerCtiOut::FromFragment*> fa, fb;
+    for (const auto& g : a)
+        for (const auto& f : g)
+            fa.push_back(&f);
+    for (const auto& g : b)
+        for (const auto& f : g)
+            fb.push_back(&f);
+    return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end(),
+                                        [](const auto* x, const auto* y) { return *x < *y; });
+}
+
+} // namespace
+
+const vrSetArray* cSerCtiOut::ColouringOf(const vrMolecule& mol) const
+{
+    if (!m_colourings)
+        return nullptr;
+    const auto it = m_colourings->find(&mol);
+    return it == m_colourings->end() ? nullptr : it->second;
+}
+
+std::vector<cSerCtiOut::FragmentGroup> cSerCtiOut::MI_GroupsOfMolecules(const std::vector<vrMolecule*>& molecules)
+{
+    std::vector<FragmentGroup> groups;
+    if (m_canonical) {
+        // The canonical writer makes a unit one group in canonical order, so that the order in
+        // which molecules were added does not show.
+        groups.emplace_back();
+        for (const vrMolecule* mol : molecules)
+            MI_GenerateFragmentsOfComponent(*DataOf(*mol).fromMol, groups.back());
+        if (groups.back().size() > 1)
+            MI_CanonicalizeFragmentOrder(groups.back());
+    } else {
+        for (const vrMolecule* mol : molecules) {
+            groups.emplace_back();
+            MI_GenerateFragmentsOfComponent(*DataOf(*mol).fromMol, groups.back());
+        }
+    }
+    return groups;
+}
+
+void cSerCtiOut::MI_GenerateFragmentsOfReaction()
+{
+    const auto* rxn = dynamic_cast<const vrReaction*>(m_structure);
+    // Another kind of reaction has no units or steps the writer could walk.
+    if (!rxn)
+        vrErr::Throw(2210, "(No reaction support)");
+    for (int c = 0; c < rxn->GetComponentCount(); ++c) {
+        const vrMolecule& mol = *rxn->GetComponent(c);
+        std::unique_ptr<FromMol> fromMol = GenerateFromMol(mol, ColouringOf(mol));
+        // A component without canonical order would put atom -1 on a path: write nothing.
+        if (!fromMol) {
+            m_failed = true;
+            return;
+        }
+        DataOf(mol).fromMol = std::move(fromMol);
+    }
+    const unsigned short version = GetVersion();
+    const bool linear = rxn->IsLinearReaction();
+    if (version > 28)
+        m_nonLinearReaction = !linear;
+
+    std::vector<FromUnit> units;
+    m_moleculeCount = 0;
+    for (int k = 0; k < rxn->GetUnitCount(); ++k) {
+        const vrReactionUnit& unit = *rxn->GetUnit(k);
+        units.push_back(FromUnit{MI_GroupsOfMolecules(unit.GetMolecules()), k});
+        m_moleculeCount += unit.Count();
+    }
+    const bool reordered = m_canonical && !linear;
+    if (reordered)
+        std::stable_sort(units.begin(), units.end(),
+                         [](const FromUnit& a, const FromUnit& b) { return UnitLess(a.groups, b.groups); });
+
+    // Role codes tell where a unit or a molecule starts.
+    const vrReactionUnit* firstReactants = rxn->GetStepCount() > 0 ? rxn->GetStep(0)->GetReactants() : nullptr;
+    for (size_t u = 0; u < units.size(); ++u) {
+        std::vector<FragmentGroup>& groups = units[u].groups;
+        for (size_t g = 0; g < groups.size(); ++g)
+            for (size_t f = 0; f < groups[g].size(); ++f) {
+                FromFragment& fragment = groups[g][f];
+                if (f > 0) {
+                    fragment.role = 0;
+                } else if (g > 0) {
+                    fragment.role = 4;
+                } else {
+                    fragment.role = (u == 0 && rxn->GetUnit(units[u].index) == firstReactants) ? 0 : 1;
+                    if (version >= 28) {
+                        const vrMolecule* mol = &fragment.fromMol->GetMolecule();
+                        if (rxn->IsAboveArrow(mol))
+                            fragment.role = 2;
+                        else if (rxn->IsBelowArrow(mol))
+                            fragment.role = 3;
+                    }
+                }
+            }
+        for (FragmentGroup& g : groups)
+            m_groups.push_back(std::move(g));
+    }
+    if (version > 28 && m_nonLinearReaction) {
+        const std::vector<vrMolecule*> outside = rxn->GetComponentsNotInUnits();
+        if (!outside.empty()) {
+            for (FragmentGroup& g : MI_GroupsOfMolecules(outside)) {
+                for (size_t f = 0; f < g.size(); ++f)
+                    g[f].role = f == 0 ? 5 : 0;
+                m_groups.push_back(std::move(g));
+            }
+            m_moleculeCount += static_cast<int>(outside.size());
+        }
+    }
+    // Missing products.
+    const vrReactionUnit* lastProducts = rxn->GetStepCount() > 0 ? rxn->GetStep(rxn->GetStepCount() - 1)->GetProducts()
+                                                                  : nullptr;
+    if (!lastProducts || lastProducts->IsEmpty())
+        m_groups.emplace_back();
+
+    if (version > 28)
+        MI_DescribeSteps(*rxn, units, reordered);
+    MI_NumberMoleculesAcrossGroups();
+
+    ComputeTotals();
+    WriteLeadGlob();
+    WriteRecords();
+    WriteTrailGlob();
+    IB_Intermediary_to_Binary();
+}
+
+void cSerCtiOut::MI_DescribeSteps(const vrReaction& rxn, const std::vector<FromUnit>& units, bool reordered)
+{
+    const int steps = rxn.GetStepCount();
+    std::vector<int> order(static_cast<size_t>(steps));
+    for (int s = 0; s < steps; ++s)
+        order[static_cast<size_t>(s)] = s;
+    if (m_nonLinearReaction) {
+        // Units are numbered from 1 in the order they are written; 0 is no unit.
+        std::map<const vrReactionUnit*, int> numbers;
+        for (size_t u = 0; u < units.size(); ++u) {
+            const int position = reordered ? static_cast<int>(u) : units[u].index;
+            numbers[rxn.GetUnit(units[u].index)] = position + 1;
+        }
+        const auto number = [&](const vrReactionUnit* unit) {
+            const auto it = numbers.find(unit);
+            return it == numbers.end() ? 0 : it->second;
+        };
+        std::vector<std::vector<int>> records;
+        for (int s = 0; s < steps; ++s) {
+            const vrReactionStep& step = *rxn.GetStep(s);
+            records.push_back({number(step.GetReactants()), number(step.GetMoleculesAboveArrow()),
+                               number(step.GetMoleculesBelowArrow()), number(step.GetProducts())});
+        }
+        if (reordered)
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return records[static_cast<size_t>(a)] < records[static_cast<size_t>(b)];
+            });
+        for (int s : order)
+            m_stepRecords.push_back(records[static_cast<size_t>(s)]);
+    }
+    for (int p = 0; p < steps; ++p) {
+        const vrReactionStep& step = *rxn.GetStep(order[static_cast<size_t>(p)]);
+        if (step.IsEquilibrium())
+            m_equilibriumSteps.SetMem(p);
+        if (step.IsNoGo())
+            m_noGoSteps.SetMem(p);
+    }
+}
+
+void cSerCtiOut::MI_NumberMoleculesAcrossGroups()
+{
+    // Per molecule: its ordinal; per group: the repeat reference its molecules carry there. A
+    // molecule met again in a later group is written as a reference to its first occurrence.
+    std::map<const vrMolecule*, int> ordinals;
+    int atomsEarlier = 0;
+    int bondsEarlier = 0;
+    for (FragmentGroup& group : m_groups) {
+        std::map<const vrMolecule*, int> inGroup;
+        for (FromFragment& fragment : group) {
+            if (!fragment.fromMol)
+                continue;
+            const vrMolecule* mol = &fragment.fromMol->GetMolecule();
+            if (const auto it = inGroup.find(mol); it != inGroup.end()) {
+                fragment.repeatReference = it->second;
+                continue;
+            }
+            if (const auto it = ordinals.find(mol); it != ordinals.end()) {
+                fragment.repeatReference = it->second;
+            } else {
+                const int ordinal = static_cast<int>(ordinals.size());
+                ordinals[mol] = ordinal;
+                fragment.repeatReference = -1;
+                if (!m_canonical) {
+                    FromMol& fromMol = *DataOf(*mol).fromMol;
+                    fromMol.SetNumAtomsEarlier(atomsEarlier);
+                    fromMol.SetNumBondsEarlier(bondsEarlier);
+                    atomsEarlier += mol->GetNA();
+                    bondsEarlier += mol->GetNB();
+                }
+            }
+            inGroup[mol] = fragment.repeatReference;
+        }
+    }
+}
+
+void cSerCtiOut::WriteReactionFields(vrStreamPacker& p)
+{
+    const unsigned short version = GetVersion();
+    bool first = true;
+    for (const FragmentGroup& g : m_groups)
+        for (const FromFragment& f : g) {
+            if (version < 28 || m_canonical)
+                p._Boolean(f.role == 1);
+            else
+                p._Compactly(static_cast<uint32_t>(f.role), 3, 1);
+            if (!m_canonical && !first && f.role != 1 && f.role != 2 && f.role != 3 && f.role != 5)
+                p._Boolean(f.role == 4);
+            first = false;
+        }
+    p._Boolean(!m_groups.empty() && m_groups.back().empty());
+    if (version <= 28)
+        return;
+    p._Boolean(m_nonLinearReaction);
+    if (m_nonLinearReaction && !m_canonical && m_extras) {
+        p._Compactly(static_cast<uint32_t>(m_stepRecords.size()), 7, 2);
+        int largest = 0;
+        for (const auto& record : m_stepRecords)
+            for (int n : record)
+                largest = std::max(largest, n);
+        for (const auto& record : m_stepRecords)
+            for (int n : record)
+                p._Compactly(static_cast<uint32_t>(n), static_cast<uint32_t>(largest), 2);
+    }
+    // The sets are written 7 members wide; a reaction of more steps widens them, so that no
+    // member is cut off.
+    const auto* rxn = static_cast<const vrReaction*>(m_structure);
+    const int width = std::max(7, rxn->GetStepCount());
+    if (p._Boolean(!m_equilibriumSteps.IsEmpty()))
+        vrPackSet(p, m_equilibriumSteps, width);
+    if (p._Boolean(!m_noGoSteps.IsEmpty()))
+        vrPackSet(p, m_noGoSteps, width);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Globs, header and assembly
 
 void cSerCtiOut::WriteLeadGlob()
@@ -705,9 +941,21 @@ void cSerCtiOut::WriteLeadGlob()
     } else {
         vrSerializeAtomBondCounts(p, m_totalAtoms, m_totalBonds);
     }
-    // Reaction fields (roles, missing products, steps) go here once reactions are written.
+    if (m_isReaction)
+        WriteReactionFields(p);
     if (!m_canonical && m_extras) {
-        p.Append_16(16, static_cast<uint16_t>(m_structure->GetFlags().GetWord() & 0xFFFFu));
+        const uint32_t flags = m_structure->GetFlags().GetWord();
+        p.Append_16(16, static_cast<uint16_t>(flags & 0xFFFFu));
+        // The flags of each molecule of a reaction where they differ from the reaction's.
+        if (m_isReaction && GetVersion() > 16)
+            for (const FragmentGroup& g : m_groups)
+                for (size_t f = 0; f < g.size(); ++f) {
+                    if (!g[f].fromMol || (f > 0 && g[f - 1].fromMol == g[f].fromMol))
+                        continue;
+                    const uint32_t own = g[f].fromMol->GetMolecule().GetFlags().GetWord();
+                    if (p._Boolean(own != flags))
+                        p.Append_16(16, static_cast<uint16_t>(own & 0xFFFFu));
+                }
         const std::string& text = m_structure->GetName();
         if (p._Boolean(!text.empty()))
             p._AsciiString(text, 31, 2);
@@ -733,7 +981,8 @@ void cSerCtiOut::WriteRecords()
 void cSerCtiOut::WriteTrailGlob()
 {
     vrStreamPacker p;
-    // Reaction information (plain writer, reactions) goes first once reactions are written.
+    // The reaction information (centres, pairs, atom map) of the plain writer's reactions goes
+    // first once the reaction centres exist.
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
         MI_Write_CrossFragmentProperties(p, nullptr, nullptr);
     if (m_structure->ContainsAtomsOfType(229, false)) {

@@ -282,7 +282,7 @@ TEST_F(SerializedCT, PlainWriterKeepsTheDrawingOnlyWithExtras)
     EXPECT_EQ("1" "0" "00" "0" "0" "0" "0", BitsOf(writer.GetRecords()[0]).substr(0, 8));
 }
 
-TEST_F(SerializedCT, ReactionsAreRefusedUntilTheyCanBeWritten)
+TEST_F(SerializedCT, AReactionOfAnotherKindIsRefused)
 {
     StubReaction rxn;
     cSerCtiOut plain(0, 0, true, true);

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing-object model's provider of the registry's model slot, through which the layers
-// below it (the drawing ports) reach pages and documents.
+// below it (the drawing ports, the command registry and its enabling pass) reach pages, documents
+// and their selections.
 
 // Fills ZvServices::Model(); the program's start-up calls it, and tests whose ports draw for
 // real pages.

@@ -1,6 +1,7 @@
 #include "PlatformServices.h"
 
 #include "CwPortBase.h"
+#include "WatchCursorTimer.h"
 #include "ZvPlatformService.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 class PlatformServices : public ZvPlatformService {
 public:
     void InvalRect(CwPortBase& port, const qk::RectTemplate<long>& rect) override { port.InvalRect(rect); }
+    void WatchCursorTimer_Tick() override { WatchCursorTimer::Tick(); }
 };
 
 } // namespace

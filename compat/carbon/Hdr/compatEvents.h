@@ -198,6 +198,8 @@ using EventLoopTimerProc = std::function<void(EventLoopTimerRef timer)>;
 
 EventLoopTimerRef InstallEventLoopTimer(double firstDelay, double interval, EventLoopTimerProc proc);
 void RemoveEventLoopTimer(EventLoopTimerRef timer);
+// Whether the timer is still installed (a change of backend removes every timer).
+bool IsEventLoopTimerInstalled(EventLoopTimerRef timer);
 // The next fire comes `delay` seconds from now; a repeating timer goes on at its interval from
 // there.
 void SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, double delay);

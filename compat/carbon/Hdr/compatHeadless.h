@@ -19,9 +19,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace compat {
@@ -71,6 +73,45 @@ public:
     virtual std::optional<int> TakeAnswer() = 0;
     virtual void RecordAlert(std::string text) = 0;
     virtual const std::vector<std::string>& Alerts() const = 0;
+
+    // Pop-up menus: the item the next one chooses (first in, first out; 0 or none scripted:
+    // nothing chosen), and every menu shown with its item titles.
+    virtual void PushMenuChoice(std::uint16_t item) = 0;
+    struct ShownMenu {
+        std::int16_t menuID = 0;
+        Point where{};
+        std::uint16_t popUpItem = 0;
+        std::vector<std::string> items;
+    };
+    virtual const std::vector<ShownMenu>& ShownMenus() const = 0;
+
+    // The clipboard: another program takes it, offering these flavours (type to bytes); the
+    // program takes it back with ClearCurrentScrap. How often the program handed its clipboard
+    // over for keeping (CallInScrapPromises).
+    virtual void SetForeignScrap(std::map<FourCharCode, std::string> flavours) = 0;
+    virtual int ScrapStores() const = 0;
+
+    // Drags. The path of the next outgoing drag (TrackDrag): the pointer visits the points; with
+    // `drop` the button goes up at the last one, where a window of the program or, outside them, a
+    // given folder takes the drop.
+    struct DragPath {
+        DragPath(std::vector<Point> points, std::string dropFolder = {}, bool drop = true,
+                 std::uint32_t modifiers = 0)
+            : points(std::move(points)), dropFolder(std::move(dropFolder)), drop(drop), modifiers(modifiers)
+        {
+        }
+        std::vector<Point> points;
+        std::string dropFolder;
+        bool drop;
+        std::uint32_t modifiers;
+    };
+    virtual void PushDragPath(DragPath path) = 0;
+    // A drag from another program: items of flavours (type and bytes, in order) along the points,
+    // dropped at the last one. The receive handler's answer; dragNotAcceptedErr where no window
+    // of the program takes it.
+    using DragItemFlavours = std::vector<std::pair<FourCharCode, std::string>>;
+    virtual OSStatus DropFromOutside(std::vector<DragItemFlavours> items, std::vector<Point> path,
+                                     std::uint32_t modifiers = 0) = 0;
     // Answers of the folder chooser in the same way (empty: the user cancels), and the prompts it
     // showed.
     virtual void PushFolderAnswer(std::optional<std::string> folder) = 0;

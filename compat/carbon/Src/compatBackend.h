@@ -2,9 +2,13 @@
 // CompatCarbon.
 #pragma once
 
+#include "compatCursors.h"
+#include "compatDrag.h"
 #include "compatEvents.h"
 #include "compatInput.h"
+#include "compatMenus.h"
 #include "compatPlatform.h"
+#include "compatScrap.h"
 #include "compatWindows.h"
 
 #include <cstdint>
@@ -35,6 +39,26 @@ public:
     virtual Rect StructureBounds(const Rect& content) const = 0;
     // Brings the window to the front and gives it the keyboard.
     virtual void Raise() = 0;
+    // Shows the current cursor (detail::State().cursor).
+    virtual void CursorChanged() = 0;
+};
+
+// A menu's items, as the menu functions keep them.
+struct MenuItemData {
+    std::string title;
+    MenuCommand command = 0;
+    std::uint32_t attributes = 0;
+    bool separator = false;
+    bool enabled = true;
+    char mark = kNoMark;
+};
+
+class Menu {
+public:
+    MenuID id = 0;
+    std::uint32_t attributes = 0;
+    int references = 1;
+    std::vector<MenuItemData> items;
 };
 
 // The window's creation number (for file names).
@@ -65,6 +89,22 @@ public:
     virtual int DoubleClickDistance() = 0;
     virtual void Beep() = 0;
     virtual SurfacePtr Capture(Window& window) = 0;
+
+    // Shows the pop-up menu with `popUpItem` under the global point; the chosen item or 0.
+    virtual MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem) = 0;
+
+    // The program's scrap now has these flavours: offer them as the system clipboard's owner.
+    virtual void ClaimScrap(const std::vector<ScrapFlavorType>& flavours) = 0;
+    // Whether another program owns the clipboard now; then a number that changes with each new
+    // owner and the flavours offered.
+    virtual bool ForeignScrap(std::uint64_t& owner, std::vector<ScrapFlavorType>& flavours) = 0;
+    // A flavour of the other program's clipboard; false when it cannot be had.
+    virtual bool ForeignScrapData(ScrapFlavorType type, std::string& bytes) = 0;
+    // Hands the program's clipboard to whatever keeps it after the program ends.
+    virtual void StoreScrap() = 0;
+
+    // Runs an outgoing drag (compatDrag.h).
+    virtual OSStatus TrackDrag(Drag& drag, Point start, std::uint32_t modifiers) = 0;
     // The folder chooser: a path, or empty when cancelled.
     virtual std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string& startFolder) = 0;
 };
@@ -98,6 +138,9 @@ struct PlatformState {
     ClickState lastClick;
     Window* mouseCapture = nullptr;      // the window that got the last mouse-down
     std::vector<double> beeps;
+    CursorState cursor;
+    SurfacePtr cursorImage;
+    Point cursorHotSpot{};
 };
 
 PlatformState& State();
@@ -139,6 +182,24 @@ void SetApplicationActive(bool active);
 
 std::shared_ptr<Window> FindShared(Window* window);
 void ClearApplicationHandlers();
+
+// Every window shows the current cursor; a moving mouse ends an obscured cursor.
+void ApplyCursor();
+void MouseMovedForCursor();
+
+// The program's own clipboard, for the backend that offers it: the bytes of a flavour (a promise
+// is kept first); false when the program has no such flavour.
+bool OwnScrapData(ScrapFlavorType type, std::string& bytes);
+// The clipboard as a backend starts with it.
+void ResetScrap();
+// Drag handlers of windows that go, and of every window when the backend changes.
+void ForgetDragHandlers(Window* window);
+void ResetDrags();
+
+// The GTK clipboard and drag target names of a flavour, most specific first; and the flavour a
+// target name stands for (0 for none).
+std::vector<std::string> FlavorTargets(FourCharCode type);
+FourCharCode TargetFlavor(const std::string& target);
 
 } // namespace detail
 } // namespace compat

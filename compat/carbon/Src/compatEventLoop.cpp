@@ -253,6 +253,12 @@ void RemoveEventLoopTimer(EventLoopTimerRef timer)
     std::erase_if(detail::State().timers, [&](const auto& t) { return t.get() == timer; });
 }
 
+bool IsEventLoopTimerInstalled(EventLoopTimerRef timer)
+{
+    const auto& timers = detail::State().timers;
+    return timer && std::any_of(timers.begin(), timers.end(), [timer](const auto& t) { return t.get() == timer; });
+}
+
 void SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, double delay)
 {
     if (!timer || timer->removed)

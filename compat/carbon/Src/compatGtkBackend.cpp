@@ -2,6 +2,7 @@
 // draw signal copies the window's backing surface, so the X server shows exactly what the program
 // drew. GDK input becomes queued events with global coordinates relative to the main monitor.
 #include "compatBackend.h"
+#include "compatDragImpl.h"
 
 #include "compatX11Keymap.h"
 
@@ -11,7 +12,10 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 
 namespace compat {
 
@@ -147,6 +151,97 @@ void IterateFor(double seconds)
     g_source_unref(wake);
 }
 
+class GtkNativeWindow;
+
+// Runs the GLib loop until `done` or the time limit (seconds); false on the limit.
+bool IterateUntil(const std::function<bool()>& done, double limit)
+{
+    const double end = SteadySeconds() + limit;
+    while (!done()) {
+        if (SteadySeconds() >= end)
+            return false;
+        IterateFor(std::min(0.05, end - SteadySeconds()));
+    }
+    return true;
+}
+
+// The cursors made so far, by theme name (the watch is set six times a second).
+GdkCursor* NamedCursor(const std::string& name)
+{
+    static std::map<std::string, GdkCursor*> cursors;
+    const auto found = cursors.find(name);
+    if (found != cursors.end())
+        return found->second;
+    GdkDisplay* display = gdk_display_get_default();
+    GdkCursor* cursor = gdk_cursor_new_from_name(display, name.c_str());
+    if (!cursor)
+        cursor = gdk_cursor_new_for_display(display, GDK_LEFT_PTR);
+    cursors.emplace(name, cursor);
+    return cursor;
+}
+
+// A new reference to the cursor every window shows now.
+GdkCursor* CurrentCursor()
+{
+    const auto& state = detail::State();
+    GdkDisplay* display = gdk_display_get_default();
+    if (!state.cursor.visible)
+        return gdk_cursor_new_for_display(display, GDK_BLANK_CURSOR);
+    if (state.cursor.name == "image" && state.cursorImage)
+        return gdk_cursor_new_from_surface(display, state.cursorImage.get(), state.cursorHotSpot.x,
+                                           state.cursorHotSpot.y);
+    return GDK_CURSOR(g_object_ref(NamedCursor(state.cursor.name)));
+}
+
+// A drag crossing the program's windows, from the program itself or from another one.
+struct IncomingDrag {
+    GdkDragContext* context = nullptr;
+    DragRef drag = nullptr;
+    bool foreign = false;
+    std::unique_ptr<detail::DragCrossing> crossing;
+    std::vector<std::string> targets;      // what a drag from another program offers
+    guint pendingLeave = 0;                // the leave is put off: GTK leaves just before a drop
+    GtkWidget* widget = nullptr;
+    guint32 time = 0;
+};
+
+// The drag the program runs (TrackDrag), while it runs.
+struct OutgoingDrag {
+    Drag* drag = nullptr;
+    GtkWidget* source = nullptr;
+    bool ended = false;
+    bool failed = false;
+    bool droppedHere = false;
+    OSStatus dropStatus = dragNotAcceptedErr;
+};
+
+struct GtkShared {
+    std::unique_ptr<IncomingDrag> incoming;
+    OutgoingDrag* outgoing = nullptr;
+    // The answer to a drag data request of a drag from another program.
+    bool dataArrived = false;
+    std::optional<std::string> data;
+};
+
+GtkShared& Shared()
+{
+    static GtkShared shared;
+    return shared;
+}
+
+void EndIncoming()
+{
+    auto& shared = Shared();
+    if (!shared.incoming)
+        return;
+    if (shared.incoming->pendingLeave)
+        g_source_remove(shared.incoming->pendingLeave);
+    std::unique_ptr<IncomingDrag> incoming = std::move(shared.incoming);
+    incoming->crossing.reset();  // leaves the window
+    if (incoming->foreign && incoming->drag)
+        DisposeDrag(incoming->drag);
+}
+
 class GtkNativeWindow : public NativeWindow {
 public:
     explicit GtkNativeWindow(Window& window) : m_window(window)
@@ -173,6 +268,13 @@ public:
         g_signal_connect(m_top, "configure-event", G_CALLBACK(OnConfigure), this);
         g_signal_connect(m_top, "focus-in-event", G_CALLBACK(OnFocus), this);
         g_signal_connect(m_top, "focus-out-event", G_CALLBACK(OnFocus), this);
+        g_signal_connect(m_area, "realize", G_CALLBACK(OnRealize), this);
+        gtk_drag_dest_set(m_area, GtkDestDefaults(0), nullptr, 0,
+                          GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE));
+        g_signal_connect(m_area, "drag-motion", G_CALLBACK(OnDragMotion), this);
+        g_signal_connect(m_area, "drag-leave", G_CALLBACK(OnDragLeave), this);
+        g_signal_connect(m_area, "drag-drop", G_CALLBACK(OnDragDrop), this);
+        g_signal_connect(m_area, "drag-data-received", G_CALLBACK(OnDragDataReceived), this);
         StyleChanged();
         SetTitle(window.Title());
         SetBounds(window.Bounds(WindowRegion::Content));
@@ -265,6 +367,18 @@ public:
     }
 
     void Raise() override { gtk_window_present(GTK_WINDOW(m_top)); }
+
+    void CursorChanged() override
+    {
+        GdkWindow* gdkWindow = gtk_widget_get_window(m_area);
+        if (!gdkWindow)
+            return;  // shown when the area is realized
+        GdkCursor* cursor = CurrentCursor();
+        gdk_window_set_cursor(gdkWindow, cursor);
+        g_object_unref(cursor);
+    }
+
+    Window& CompatWindow() const { return m_window; }
 
     // Waits (at most a few seconds) until the X window shows the last presented surface.
     bool WaitUntilShown()
@@ -431,6 +545,142 @@ private:
         return FALSE;
     }
 
+    static void OnRealize(GtkWidget*, gpointer data) { static_cast<GtkNativeWindow*>(data)->CursorChanged(); }
+
+    // The global point of a position in the drawing area.
+    Point GlobalPoint(gint x, gint y) const
+    {
+        const Rect content = m_window.Bounds(WindowRegion::Content);
+        return Point{Clamp16(content.left + x), Clamp16(content.top + y)};
+    }
+
+    // The drag record of the drag under way in the context, made on its first motion.
+    IncomingDrag* IncomingFor(GdkDragContext* context, guint32 time)
+    {
+        auto& shared = Shared();
+        if (shared.incoming && shared.incoming->context != context)
+            EndIncoming();
+        if (!shared.incoming) {
+            auto incoming = std::make_unique<IncomingDrag>();
+            incoming->context = context;
+            if (shared.outgoing && gtk_drag_get_source_widget(context)) {
+                incoming->drag = shared.outgoing->drag;
+            } else {
+                incoming->foreign = true;
+                incoming->drag = detail::NewForeignDrag();
+                // One item with the flavours the targets stand for; read on request.
+                std::set<FourCharCode> seen;
+                for (GList* t = gdk_drag_context_list_targets(context); t; t = t->next) {
+                    gchar* name = gdk_atom_name(GDK_POINTER_TO_ATOM(t->data));
+                    incoming->targets.emplace_back(name);
+                    const FourCharCode type = detail::TargetFlavor(name);
+                    g_free(name);
+                    std::vector<FourCharCode> types{type};
+                    if (type == kScrapFlavorTypeUTF8Text)
+                        types.push_back(kScrapFlavorTypeText);
+                    for (const FourCharCode flavour : types)
+                        if (flavour && seen.insert(flavour).second)
+                            AddDragItemFlavor(incoming->drag, 1, flavour, nullptr, kFlavorSizeUnknown, 0);
+                }
+                incoming->drag->fetch = [](DragItemRef, FlavorType type, std::string& bytes) {
+                    return FetchIncoming(type, bytes);
+                };
+            }
+            incoming->crossing = std::make_unique<detail::DragCrossing>(*incoming->drag);
+            shared.incoming = std::move(incoming);
+        }
+        shared.incoming->widget = m_area;
+        shared.incoming->time = time;
+        if (shared.incoming->pendingLeave) {
+            g_source_remove(shared.incoming->pendingLeave);
+            shared.incoming->pendingLeave = 0;
+        }
+        return shared.incoming.get();
+    }
+
+    // Asks the other program for a flavour and waits (at most a few seconds) for the answer.
+    static bool FetchIncoming(FlavorType type, std::string& bytes)
+    {
+        auto& shared = Shared();
+        IncomingDrag* incoming = shared.incoming.get();
+        if (!incoming || !incoming->widget)
+            return false;
+        for (const std::string& target : detail::FlavorTargets(type)) {
+            if (std::find(incoming->targets.begin(), incoming->targets.end(), target) == incoming->targets.end())
+                continue;
+            shared.dataArrived = false;
+            shared.data.reset();
+            gtk_drag_get_data(incoming->widget, incoming->context, gdk_atom_intern(target.c_str(), FALSE),
+                              incoming->time);
+            IterateUntil([&] { return shared.dataArrived; }, 5.0);
+            if (shared.data) {
+                bytes = *shared.data;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static gboolean OnDragMotion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        IncomingDrag* incoming = self->IncomingFor(context, time);
+        GdkModifierType mask{};
+        gdk_window_get_device_position(gdk_get_default_root_window(),
+                                       gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())),
+                                       nullptr, nullptr, &mask);
+        incoming->crossing->MoveTo(self->GlobalPoint(x, y), ModifiersFrom(mask), &self->m_window, true);
+        gdk_drag_status(context, GDK_ACTION_COPY, time);
+        return TRUE;
+    }
+
+    static gboolean LeaveLater(gpointer)
+    {
+        auto& shared = Shared();
+        if (shared.incoming) {
+            shared.incoming->pendingLeave = 0;
+            shared.incoming->crossing->Leave();
+            if (shared.incoming->foreign)
+                EndIncoming();
+        }
+        return G_SOURCE_REMOVE;
+    }
+
+    static void OnDragLeave(GtkWidget*, GdkDragContext* context, guint, gpointer)
+    {
+        auto& shared = Shared();
+        if (shared.incoming && shared.incoming->context == context && !shared.incoming->pendingLeave)
+            shared.incoming->pendingLeave = g_timeout_add(50, LeaveLater, nullptr);
+    }
+
+    static gboolean OnDragDrop(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time, gpointer data)
+    {
+        auto* self = static_cast<GtkNativeWindow*>(data);
+        IncomingDrag* incoming = self->IncomingFor(context, time);
+        incoming->crossing->MoveTo(self->GlobalPoint(x, y), incoming->drag->modifiers, &self->m_window, true);
+        const OSStatus status = incoming->crossing->Drop();
+        auto& shared = Shared();
+        if (shared.outgoing && !incoming->foreign) {
+            shared.outgoing->droppedHere = true;
+            shared.outgoing->dropStatus = status;
+        }
+        gtk_drag_finish(context, status == noErr, FALSE, time);
+        EndIncoming();
+        return TRUE;
+    }
+
+    static void OnDragDataReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* selection, guint,
+                                   guint, gpointer)
+    {
+        auto& shared = Shared();
+        const gint length = gtk_selection_data_get_length(selection);
+        if (length >= 0) {
+            const guchar* bytes = gtk_selection_data_get_data(selection);
+            shared.data = std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+        }
+        shared.dataArrived = true;
+    }
+
     static gboolean OnFocus(GtkWidget*, GdkEventFocus* event, gpointer data)
     {
         auto* self = static_cast<GtkNativeWindow*>(data);
@@ -580,6 +830,208 @@ public:
         return surface;
     }
 
+    MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem) override
+    {
+        struct Choice {
+            MenuItemIndex chosen = 0;
+            bool done = false;
+        } choice;
+        GtkWidget* popup = gtk_menu_new();
+        g_object_ref_sink(popup);
+        GtkWidget* underMouse = nullptr;
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            const MenuItemData& item = menu.items[i];
+            GtkWidget* widget = nullptr;
+            if (item.separator) {
+                widget = gtk_separator_menu_item_new();
+            } else if (item.mark != kNoMark) {
+                widget = gtk_check_menu_item_new_with_label(item.title.c_str());
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
+                gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(widget), item.mark == kDashMark);
+            } else {
+                widget = gtk_menu_item_new_with_label(item.title.c_str());
+            }
+            gtk_widget_set_sensitive(widget, item.enabled && !item.separator);
+            g_object_set_data(G_OBJECT(widget), "compat-item", GUINT_TO_POINTER(i + 1));
+            g_signal_connect(widget, "activate", G_CALLBACK(+[](GtkMenuItem* widget, gpointer data) {
+                static_cast<Choice*>(data)->chosen =
+                    static_cast<MenuItemIndex>(GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-item")));
+            }), &choice);
+            gtk_menu_shell_append(GTK_MENU_SHELL(popup), widget);
+            if (i + 1 == popUpItem)
+                underMouse = widget;
+        }
+        g_signal_connect(popup, "deactivate", G_CALLBACK(+[](GtkMenuShell*, gpointer data) {
+            static_cast<Choice*>(data)->done = true;
+        }), &choice);
+        gtk_widget_show_all(popup);
+        Window* anchor = FindWindowAt(where);
+        if (!anchor)
+            anchor = FrontWindow();
+        auto* native = anchor ? dynamic_cast<GtkNativeWindow*>(anchor->Native()) : nullptr;
+        GdkWindow* anchorWindow = native ? gtk_widget_get_window(native->Area()) : nullptr;
+        if (anchorWindow) {
+            const Rect content = anchor->Bounds(WindowRegion::Content);
+            const GdkRectangle rect{where.x - content.left, where.y - content.top, 1, 1};
+            gtk_menu_popup_at_rect(GTK_MENU(popup), anchorWindow, &rect, GDK_GRAVITY_NORTH_WEST,
+                                   GDK_GRAVITY_NORTH_WEST, nullptr);
+        } else {
+            gtk_menu_popup_at_pointer(GTK_MENU(popup), nullptr);
+        }
+        if (underMouse)
+            gtk_menu_shell_select_item(GTK_MENU_SHELL(popup), underMouse);
+        if (gtk_widget_get_visible(popup)) {
+            while (!choice.done)
+                g_main_context_iteration(nullptr, TRUE);
+            // The chosen item is activated as the menu goes; let that through.
+            while (g_main_context_pending(nullptr))
+                g_main_context_iteration(nullptr, FALSE);
+        }
+        g_signal_handlers_disconnect_matched(popup, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &choice);
+        gtk_container_foreach(GTK_CONTAINER(popup), [](GtkWidget* widget, gpointer data) {
+            g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
+        }, &choice);
+        gtk_widget_destroy(popup);
+        g_object_unref(popup);
+        return choice.chosen;
+    }
+
+    // ---- the clipboard ----
+
+    void ClaimScrap(const std::vector<ScrapFlavorType>& flavours) override
+    {
+        GtkClipboard* clipboard = Clipboard();
+        m_ownScrap = true;
+        m_claimTypes.clear();
+        std::vector<std::string> names;
+        for (const ScrapFlavorType type : flavours)
+            for (const std::string& target : detail::FlavorTargets(type))
+                if (std::find(names.begin(), names.end(), target) == names.end()) {
+                    names.push_back(target);
+                    m_claimTypes.push_back(type);
+                }
+        if (names.empty()) {
+            // An empty clipboard: nobody offers anything; the program still counts as its owner.
+            if (gtk_clipboard_get_owner(clipboard) == m_owner) {
+                m_clearing = true;
+                gtk_clipboard_clear(clipboard);
+                m_clearing = false;
+            }
+            return;
+        }
+        std::vector<GtkTargetEntry> entries;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            entries.push_back(GtkTargetEntry{const_cast<gchar*>(names[i].c_str()), 0, static_cast<guint>(i)});
+        gtk_clipboard_set_with_owner(clipboard, entries.data(), static_cast<guint>(entries.size()), ScrapGet,
+                                     ScrapClear, m_owner);
+        gtk_clipboard_set_can_store(clipboard, nullptr, 0);
+    }
+
+    bool ForeignScrap(std::uint64_t& owner, std::vector<ScrapFlavorType>& flavours) override
+    {
+        if (m_ownScrap)
+            return false;
+        owner = m_foreignOwner;
+        flavours.clear();
+        m_foreignTargets.clear();
+        GdkAtom* targets = nullptr;
+        gint count = 0;
+        if (gtk_clipboard_wait_for_targets(Clipboard(), &targets, &count)) {
+            for (gint i = 0; i < count; ++i) {
+                gchar* name = gdk_atom_name(targets[i]);
+                m_foreignTargets.insert(name);
+                const FourCharCode type = detail::TargetFlavor(name);
+                g_free(name);
+                std::vector<FourCharCode> types{type};
+                if (type == kScrapFlavorTypeUTF8Text)
+                    types.push_back(kScrapFlavorTypeText);
+                for (const FourCharCode flavour : types)
+                    if (flavour && std::find(flavours.begin(), flavours.end(), flavour) == flavours.end())
+                        flavours.push_back(flavour);
+            }
+            g_free(targets);
+        }
+        return true;
+    }
+
+    bool ForeignScrapData(ScrapFlavorType type, std::string& bytes) override
+    {
+        for (const std::string& target : detail::FlavorTargets(type)) {
+            if (!m_foreignTargets.count(target))
+                continue;
+            GtkSelectionData* data =
+                gtk_clipboard_wait_for_contents(Clipboard(), gdk_atom_intern(target.c_str(), FALSE));
+            if (!data)
+                continue;
+            const gint length = gtk_selection_data_get_length(data);
+            if (length >= 0)
+                bytes.assign(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
+                             static_cast<std::size_t>(length));
+            gtk_selection_data_free(data);
+            if (length >= 0)
+                return true;
+        }
+        return false;
+    }
+
+    void StoreScrap() override
+    {
+        if (m_ownScrap && gtk_clipboard_get_owner(Clipboard()) == m_owner)
+            gtk_clipboard_store(Clipboard());
+    }
+
+    // ---- drags ----
+
+    OSStatus TrackDrag(Drag& drag, Point start, std::uint32_t) override
+    {
+        Window* window = drag.sender ? drag.sender : FrontWindow();
+        auto* native = window ? dynamic_cast<GtkNativeWindow*>(window->Native()) : nullptr;
+        if (!native || !gtk_widget_get_realized(native->Area()))
+            return userCanceledErr;
+        GtkWidget* source = native->Area();
+        std::vector<std::string> names;
+        for (const DragItem& item : drag.items)
+            for (const DragFlavor& flavour : item.flavours)
+                for (const std::string& target : detail::FlavorTargets(flavour.type))
+                    if (std::find(names.begin(), names.end(), target) == names.end())
+                        names.push_back(target);
+        GtkTargetList* targets = gtk_target_list_new(nullptr, 0);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            gtk_target_list_add(targets, gdk_atom_intern(names[i].c_str(), FALSE), 0, static_cast<guint>(i));
+
+        OutgoingDrag outgoing;
+        outgoing.drag = &drag;
+        outgoing.source = source;
+        Shared().outgoing = &outgoing;
+        const gulong get = g_signal_connect(source, "drag-data-get", G_CALLBACK(OnDragDataGet), &outgoing);
+        const gulong end = g_signal_connect(source, "drag-end", G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer data) {
+            static_cast<OutgoingDrag*>(data)->ended = true;
+        }), &outgoing);
+        const gulong failed = g_signal_connect(source, "drag-failed",
+            G_CALLBACK(+[](GtkWidget*, GdkDragContext*, GtkDragResult, gpointer data) -> gboolean {
+                static_cast<OutgoingDrag*>(data)->failed = true;
+                return FALSE;
+            }), &outgoing);
+        const Rect content = window->Bounds(WindowRegion::Content);
+        GdkDragContext* context = gtk_drag_begin_with_coordinates(
+            source, targets, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE), 1, nullptr, start.x - content.left,
+            start.y - content.top);
+        gtk_target_list_unref(targets);
+        if (context)
+            IterateUntil([&] { return outgoing.ended; }, 600.0);
+        g_signal_handler_disconnect(source, get);
+        g_signal_handler_disconnect(source, end);
+        g_signal_handler_disconnect(source, failed);
+        Shared().outgoing = nullptr;
+        if (Shared().incoming && !Shared().incoming->foreign)
+            EndIncoming();
+        if (!context || outgoing.failed)
+            return userCanceledErr;
+        if (outgoing.droppedHere)
+            return outgoing.dropStatus == noErr ? noErr : userCanceledErr;
+        return noErr;
+    }
+
     std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string& startFolder) override
     {
         GtkWidget* dialog = gtk_file_chooser_dialog_new(prompt.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
@@ -602,6 +1054,51 @@ public:
     }
 
 private:
+    static GtkClipboard* Clipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
+
+    static void ScrapGet(GtkClipboard*, GtkSelectionData* selection, guint info, gpointer owner)
+    {
+        auto* self = static_cast<GtkBackend*>(g_object_get_data(G_OBJECT(owner), "compat-backend"));
+        if (!self || info >= self->m_claimTypes.size())
+            return;
+        std::string bytes;
+        if (detail::OwnScrapData(self->m_claimTypes[info], bytes))
+            gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
+                                   reinterpret_cast<const guchar*>(bytes.data()), static_cast<gint>(bytes.size()));
+    }
+
+    static void ScrapClear(GtkClipboard*, gpointer owner)
+    {
+        auto* self = static_cast<GtkBackend*>(g_object_get_data(G_OBJECT(owner), "compat-backend"));
+        if (!self || self->m_clearing)
+            return;
+        // Another program took the clipboard.
+        self->m_ownScrap = false;
+        ++self->m_foreignOwner;
+    }
+
+    static void OnDragDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, guint, guint, gpointer data)
+    {
+        auto* outgoing = static_cast<OutgoingDrag*>(data);
+        gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
+        const std::string target = name;
+        g_free(name);
+        const FourCharCode requested = detail::TargetFlavor(target);
+        for (const DragItem& item : outgoing->drag->items)
+            for (const DragFlavor& flavour : item.flavours) {
+                const auto names = detail::FlavorTargets(flavour.type);
+                if (std::find(names.begin(), names.end(), target) == names.end() && flavour.type != requested)
+                    continue;
+                std::string bytes;
+                if (GetFlavorData(outgoing->drag, item.reference, flavour.type, bytes) == noErr) {
+                    gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
+                                           reinterpret_cast<const guchar*>(bytes.data()),
+                                           static_cast<gint>(bytes.size()));
+                    return;
+                }
+            }
+    }
+
     static GdkDevice* Pointer()
     {
         return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
@@ -615,6 +1112,43 @@ private:
     }
 
     bool m_active = false;
+    // The clipboard: the object that owns it for the program, whether the program owns it, the
+    // flavour of each offered target, and what another program offers.
+    GObject* m_owner = nullptr;
+    bool m_ownScrap = false;
+    bool m_clearing = false;
+    std::uint64_t m_foreignOwner = 1;
+    std::vector<ScrapFlavorType> m_claimTypes;
+    std::set<std::string> m_foreignTargets;
+
+public:
+    GtkBackend()
+    {
+        m_owner = G_OBJECT(g_object_new(G_TYPE_OBJECT, nullptr));
+        g_object_set_data(m_owner, "compat-backend", this);
+        g_signal_connect(Clipboard(), "owner-change", G_CALLBACK(+[](GtkClipboard* clipboard, GdkEvent*, gpointer data) {
+            auto* self = static_cast<GtkBackend*>(data);
+            // The program's own claim, or nobody (after the program emptied it): nothing changes.
+            if (gtk_clipboard_get_owner(clipboard) == self->m_owner ||
+                !X11SelectionHasOwner(gdk_display_get_default(), "CLIPBOARD"))
+                return;
+            self->m_ownScrap = false;
+            ++self->m_foreignOwner;
+        }), this);
+    }
+
+    ~GtkBackend() override
+    {
+        g_signal_handlers_disconnect_by_data(Clipboard(), this);
+        GtkClipboard* clipboard = Clipboard();
+        if (gtk_clipboard_get_owner(clipboard) == m_owner) {
+            m_clearing = true;
+            gtk_clipboard_clear(clipboard);
+        }
+        g_object_set_data(m_owner, "compat-backend", nullptr);
+        g_object_unref(m_owner);
+        EndIncoming();
+    }
 };
 
 } // namespace

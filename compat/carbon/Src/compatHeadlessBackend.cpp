@@ -1,6 +1,7 @@
 // The headless backend: a virtual clock, scripted screens and input, and windows that exist only
 // as their surfaces.
 #include "compatBackend.h"
+#include "compatDragImpl.h"
 #include "compatHeadless.h"
 #include "compatTicks.h"
 
@@ -42,6 +43,7 @@ public:
     void SurfaceChanged() override {}
     void Present(const Rect&) override {}
     void Raise() override {}
+    void CursorChanged() override {}
     Rect StructureBounds(const Rect& content) const override
     {
         Rect structure = content;
@@ -144,6 +146,68 @@ public:
         cairo_paint(cr);
         cairo_destroy(cr);
         return copy;
+    }
+
+    MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem) override
+    {
+        ShownMenu shown{menu.id, where, popUpItem, {}};
+        for (const MenuItemData& item : menu.items)
+            shown.items.push_back(item.title);
+        m_shownMenus.push_back(std::move(shown));
+        if (m_menuChoices.empty())
+            return 0;
+        const MenuItemIndex item = m_menuChoices.front();
+        m_menuChoices.pop_front();
+        return item;
+    }
+
+    void ClaimScrap(const std::vector<ScrapFlavorType>&) override { m_foreignScrap.reset(); }
+
+    bool ForeignScrap(std::uint64_t& owner, std::vector<ScrapFlavorType>& flavours) override
+    {
+        if (!m_foreignScrap)
+            return false;
+        owner = m_foreignOwner;
+        flavours.clear();
+        for (const auto& [type, bytes] : *m_foreignScrap)
+            flavours.push_back(type);
+        return true;
+    }
+
+    bool ForeignScrapData(ScrapFlavorType type, std::string& bytes) override
+    {
+        if (!m_foreignScrap)
+            return false;
+        const auto found = m_foreignScrap->find(type);
+        if (found == m_foreignScrap->end())
+            return false;
+        bytes = found->second;
+        return true;
+    }
+
+    void StoreScrap() override { ++m_scrapStores; }
+
+    OSStatus TrackDrag(Drag& drag, Point start, std::uint32_t) override
+    {
+        if (m_dragPaths.empty())
+            return userCanceledErr;
+        const DragPath path = std::move(m_dragPaths.front());
+        m_dragPaths.pop_front();
+        detail::DragCrossing crossing(drag);
+        crossing.MoveTo(start, drag.modifiers);
+        for (const Point point : path.points) {
+            m_mouse = point;
+            crossing.MoveTo(point, path.modifiers);
+        }
+        if (!path.drop)
+            return userCanceledErr;
+        drag.upModifiers = path.modifiers;
+        if (crossing.Over())
+            return crossing.Drop() == noErr ? noErr : userCanceledErr;
+        if (path.dropFolder.empty())
+            return userCanceledErr;
+        drag.dropFolder = path.dropFolder;
+        return noErr;
     }
 
     // Headless
@@ -267,6 +331,43 @@ public:
     void RecordAlert(std::string text) override { m_alerts.push_back(std::move(text)); }
     const std::vector<std::string>& Alerts() const override { return m_alerts; }
 
+    void PushMenuChoice(std::uint16_t item) override { m_menuChoices.push_back(item); }
+    const std::vector<ShownMenu>& ShownMenus() const override { return m_shownMenus; }
+
+    void SetForeignScrap(std::map<FourCharCode, std::string> flavours) override
+    {
+        m_foreignScrap = std::move(flavours);
+        ++m_foreignOwner;
+    }
+    int ScrapStores() const override { return m_scrapStores; }
+
+    void PushDragPath(DragPath path) override { m_dragPaths.push_back(std::move(path)); }
+
+    OSStatus DropFromOutside(std::vector<DragItemFlavours> items, std::vector<Point> path,
+                             std::uint32_t modifiers) override
+    {
+        if (path.empty())
+            return paramErr;
+        DragRef drag = detail::NewForeignDrag();
+        struct Dispose {
+            DragRef drag;
+            ~Dispose() { DisposeDrag(drag); }
+        } dispose{drag};
+        DragItemRef reference = 0;
+        for (const DragItemFlavours& item : items) {
+            ++reference;
+            for (const auto& [type, bytes] : item)
+                AddDragItemFlavor(drag, reference, type, bytes.data(), static_cast<long>(bytes.size()), 0);
+        }
+        drag->origin = path.front();
+        drag->downModifiers = modifiers;
+        drag->upModifiers = modifiers;
+        detail::DragCrossing crossing(*drag);
+        for (const Point point : path)
+            crossing.MoveTo(point, modifiers);
+        return crossing.Drop();
+    }
+
     void PushFolderAnswer(std::optional<std::string> folder) override { m_folders.push_back(std::move(folder)); }
     const std::vector<std::string>& FolderPrompts() const override { return m_folderPrompts; }
 
@@ -307,6 +408,12 @@ private:
     KeyMap m_keys;
     std::deque<int> m_answers;
     std::vector<std::string> m_alerts;
+    std::deque<MenuItemIndex> m_menuChoices;
+    std::vector<ShownMenu> m_shownMenus;
+    std::optional<std::map<FourCharCode, std::string>> m_foreignScrap;
+    std::uint64_t m_foreignOwner = 0;
+    int m_scrapStores = 0;
+    std::deque<DragPath> m_dragPaths;
     std::deque<std::optional<std::string>> m_folders;
     std::vector<std::string> m_folderPrompts;
 };

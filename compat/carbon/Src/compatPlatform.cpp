@@ -44,6 +44,10 @@ void InstallBackend(std::unique_ptr<Backend> backend)
     state.lastClick = ClickState{};
     state.beeps.clear();
     state.nextWindowSerial = 1;
+    state.cursor = CursorState{};
+    state.cursorImage.reset();
+    ResetScrap();
+    ResetDrags();
     // The old backend goes first: the headless one hands the tick count back to the real clock.
     state.backend.reset();
     state.backend = std::move(backend);
@@ -64,6 +68,8 @@ void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t bu
 {
     auto& state = State();
     auto& backend = ActiveBackendImpl();
+    if (kind == kEventMouseMoved || kind == kEventMouseDragged)
+        MouseMovedForCursor();
     Event event = NewEvent(kEventClassMouse, kind, window);
     event.mouseLocation = global;
     event.modifiers = modifiers;

@@ -194,6 +194,7 @@ public:
         window->m_serial = state.nextWindowSerial++;
         window->m_native = detail::ActiveBackendImpl().MakeNative(*window);
         state.windows.insert(state.windows.begin(), window);
+        window->m_native->CursorChanged();
         return window.get();
     }
 
@@ -216,6 +217,7 @@ public:
         if (std::find(state.modalLoops.begin(), state.modalLoops.end(), window) != state.modalLoops.end() &&
             std::find(state.modalQuits.begin(), state.modalQuits.end(), window) == state.modalQuits.end())
             state.modalQuits.push_back(window);
+        detail::ForgetDragHandlers(window);
         window->m_native.reset();
     }
 

@@ -20,3 +20,15 @@ std::vector<bool> X11KeysDown(GdkDisplay* display, const std::vector<unsigned lo
 }
 
 } // namespace compat
+
+namespace compat {
+
+bool X11SelectionHasOwner(GdkDisplay* display, const char* selection)
+{
+    if (!display || !GDK_IS_X11_DISPLAY(display))
+        return false;
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    return XGetSelectionOwner(x, XInternAtom(x, selection, False)) != 0;
+}
+
+} // namespace compat

@@ -13,3 +13,11 @@ namespace compat {
 std::vector<bool> X11KeysDown(GdkDisplay* display, const std::vector<unsigned long>& keysyms);
 
 } // namespace compat
+
+namespace compat {
+
+// Whether any client of the X server owns the selection (the clipboard: "CLIPBOARD"); false on a
+// display that is not X11.
+bool X11SelectionHasOwner(GdkDisplay* display, const char* selection);
+
+} // namespace compat

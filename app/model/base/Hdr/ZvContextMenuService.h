@@ -1,12 +1,22 @@
 #pragma once
-// Context menus of clicked objects.
-// The drawing-object model asks nothing of this subsystem yet; members are added here by the
-// first app issue that needs one (see ZvServices.h).
+// Context menus of clicked objects: the page a pending context menu belongs to and finishing a
+// context menu in a document.
 
 #include "ZvServices.h"
+
+class Document;
+class Page;
 
 class ZvContextMenuService {
 public:
     static constexpr const char* kName = "context menus";
     virtual ~ZvContextMenuService() = default;
+
+    // GetContextMenuPage: the page in which the pending context click happened; null without one.
+    virtual Page* GetContextMenuPage() { return nullptr; }
+    // Document::HandleCompletedContextMenu: restores the selection state saved for a context menu.
+    virtual void HandleCompletedContextMenu(Document&)
+    {
+        throw MissingService(kName, "Document::HandleCompletedContextMenu");
+    }
 };

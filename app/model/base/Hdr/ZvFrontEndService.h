@@ -1,12 +1,32 @@
 #pragma once
 // Native front end: toolbars, menus, palettes, the document view and the dialog controllers.
-// The drawing-object model asks nothing of this subsystem yet; members are added here by the
-// first app issue that needs one (see ZvServices.h).
+// Without palettes the info palette holds no tracking statistics.
 
 #include "ZvServices.h"
+
+#include <memory>
+
+class GUIVisitor;
+namespace ToolbarContext {
+class XMLMenu;
+}
+namespace compat {
+class Menu;
+}
 
 class ZvFrontEndService {
 public:
     static constexpr const char* kName = "native front end";
     virtual ~ZvFrontEndService() = default;
+
+    // MouseSelectionTrackingStatistics::SIsHeld: the info palette holds its statistics.
+    virtual bool MouseSelectionTrackingStatistics_SIsHeld() { return false; }
+    // CarbonMenuWrapper over the menu for the description, accelerators not shown: Build with
+    // the visitor, then Accept down to every level. The answer keeps the wrapper (and with it
+    // the menu) alive.
+    virtual std::shared_ptr<void> BuildPopUpMenu(compat::Menu&, const std::shared_ptr<ToolbarContext::XMLMenu>&,
+                                                 GUIVisitor*)
+    {
+        throw MissingService(kName, "ToolbarContext::CarbonMenuWrapper");
+    }
 };

@@ -1,8 +1,21 @@
 #pragma once
-// XML-configured GUI model: toolbars, menus, commands and themes of the GUI description.
-// What the model asks of it: marking the GUI for an update.
+// XML-configured GUI model: toolbars, menus, commands and themes of the GUI description, its
+// contexts, localized texts, command texts and auxiliary data, and the data sources that menu
+// items show. Without a GUI description there is no context, no text and no data source.
 
 #include "ZvServices.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class AuxData;
+class Document;
+namespace ToolbarContext {
+class Context;
+class XMLMenu;
+} // namespace ToolbarContext
 
 class ZvGuiModelService {
 public:
@@ -11,4 +24,27 @@ public:
 
     // App_InvalGUI: menus and toolbars need an update at the next idle pass.
     virtual void App_InvalGUI() { throw MissingService(kName, "App_InvalGUI"); }
+
+    // Context::SHasContext: a GUI description is loaded.
+    virtual bool SHasContext() { return false; }
+    // Document::GetAssociatedGUIContext: the context serving the document.
+    virtual std::shared_ptr<ToolbarContext::Context> GetAssociatedGUIContext(Document&) { return {}; }
+    // Context::SGetCurrentContext, and making a context current (StContextGuard does both).
+    virtual std::shared_ptr<ToolbarContext::Context> SGetCurrentContext() { return {}; }
+    virtual void SSetCurrentContext(const std::shared_ptr<ToolbarContext::Context>&) {}
+    // Command::SGetUserViewableString: the user-visible text of a command (UTF-8).
+    virtual std::optional<std::string> SGetUserViewableString(std::uint32_t) { return std::nullopt; }
+    // Context::SGetLocalizedText: the current context's localized text for the key (UTF-8).
+    virtual std::optional<std::string> SGetLocalizedText(const std::string&) { return std::nullopt; }
+    // Command::SGetAuxDataForCommand: the auxiliary data attached to a command number.
+    virtual std::shared_ptr<AuxData> SGetAuxDataForCommand(std::uint32_t) { return {}; }
+    // DataSourceInstaller: registers a data source (number, type: 1 text, 2 list, tag).
+    virtual void InstallDataSource(int, int, const std::string&) {}
+    // StatusBroadcaster::SGetDataSourceFromTag: the number registered under the tag, or 0.
+    virtual int SGetDataSourceFromTag(const std::string&) { return 0; }
+    // StatusBroadcaster::SSetSourcedString: the text of a text data source (nothing for a number
+    // that is not registered).
+    virtual void SSetSourcedString(int, const std::optional<std::string>&) {}
+    // XMLMenu::SGetMenuForUsage: the menu description "CONTEXT_MENU_" + usage, or none.
+    virtual std::shared_ptr<ToolbarContext::XMLMenu> SGetMenuForUsage(const std::string&) { return {}; }
 };

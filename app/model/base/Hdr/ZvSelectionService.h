@@ -20,4 +20,8 @@ public:
     {
         throw MissingService(kName, "Document::UndoByObject");
     }
+    // CwDocument::UndoEnabled, CwDocument::RedoEnabled: the document has an action to undo, or
+    // to redo.
+    virtual bool UndoEnabled(const Document&) { throw MissingService(kName, "CwDocument::UndoEnabled"); }
+    virtual bool RedoEnabled(const Document&) { throw MissingService(kName, "CwDocument::RedoEnabled"); }
 };

@@ -32,4 +32,6 @@ public:
         (void)family, (void)size, (void)face;
         throw MissingService(kName, "CwFontMeasurerBase::SCreate");
     }
+    // IsRunningMocalCocoaWindow: an application-modal window of the text and dialog layer runs.
+    virtual bool IsRunningMocalCocoaWindow() { throw MissingService(kName, "IsRunningMocalCocoaWindow"); }
 };

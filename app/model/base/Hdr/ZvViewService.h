@@ -1,9 +1,11 @@
 #pragma once
 // Document window and view: validation of the page objects at idle time, the document's size,
-// its drawing pane and the clearing of a whole document.
+// its drawing pane, the clearing of a whole document, the front document, the idle pass and the
+// document window's cursor.
 
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
 class Document;
@@ -33,4 +35,19 @@ public:
     {
         throw MissingService(kName, "CwDocument::SIsDocumentAssociatedWithWindow");
     }
+    // FrontDocument: the document of the front document window; null when none is open.
+    virtual Document* FrontDocument() { return nullptr; }
+    // CwDocument::Exists: the document is still open (in gDocumentList).
+    virtual bool DocumentExists(const Document&) { throw MissingService(kName, "CwDocument::Exists"); }
+    // Document::CheckDataChange: sends the data-changed notification when the content changed
+    // since the last one (or when forced).
+    virtual void CheckDataChange(Document&, bool) { throw MissingService(kName, "Document::CheckDataChange"); }
+    // DocWindow_AdjustCursor: the cursor for a mouse position (global) in the document's window,
+    // with the states of shift, option, command and shift again.
+    virtual void DocWindow_AdjustCursor(Document&, const qk::PointTemplate3D<short>&, bool, bool, bool, bool)
+    {
+        throw MissingService(kName, "DocWindow_AdjustCursor");
+    }
+    // App_IdleTasks: one idle pass of the documents.
+    virtual void App_IdleTasks(bool) { throw MissingService(kName, "App_IdleTasks"); }
 };

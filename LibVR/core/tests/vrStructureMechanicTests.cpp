@@ -1,68 +1,8 @@
-#include "vrReaction.h"
 #include "vrStructureMechanic.h"
 
 #include "vrGlobals.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-vrMolecule* Chain(int n)
-{
-    auto* mol = new vrMolecule();
-    for (int i = 0; i < n; ++i)
-        mol->AddAtom(vrMolecule::MakeAtom(6, i, 0, 0));
-    for (int i = 0; i + 1 < n; ++i)
-        mol->AddBond(vrMolecule::MakeBond(i, i + 1, 1));
-    mol->Modified();
-    return mol;
-}
-
-} // namespace
-
-TEST(Reaction, ComponentsByRoleCountsAndOrder)
-{
-    vrReaction rxn;
-    vrMolecule* a = Chain(2);
-    vrMolecule* agent = Chain(1);
-    vrMolecule* b = Chain(3);
-    rxn.AddComponentUsingComponentMask(a, vrReaction::kReactantMask);
-    rxn.AddComponentUsingComponentMask(agent, vrReaction::kAboveArrowMask);
-    rxn.AddComponentUsingComponentMask(b, vrReaction::kProductMask);
-    EXPECT_EQ(6, rxn.GetNA());
-    EXPECT_EQ(3, rxn.GetNB());
-    ASSERT_EQ(1u, rxn.GetSteps().size());
-    const vrReactionStep& step = *rxn.GetSteps().front();
-    EXPECT_TRUE(step.GetReactants()->Contains(a));
-    EXPECT_TRUE(step.GetMoleculesAboveArrow()->Contains(agent));
-    EXPECT_TRUE(step.GetProducts()->Contains(b));
-    EXPECT_EQ(nullptr, step.GetMoleculesBelowArrow());
-    EXPECT_EQ(a, rxn.GetNextComponent(nullptr));
-    EXPECT_EQ(agent, rxn.GetNextComponent(a));
-    EXPECT_EQ(nullptr, rxn.GetNextComponent(b));
-    EXPECT_EQ(&rxn, a->GetOwningReaction());
-    EXPECT_EQ(3, step.GetProducts()->GetAtoms().at(b).Count());
-}
-
-TEST(Reaction, AtomMapFollowsRenumberingAndEmptying)
-{
-    vrReaction rxn;
-    vrMolecule* a = Chain(3);
-    vrMolecule* b = Chain(3);
-    rxn.AddComponentRaw(a);
-    rxn.AddComponentRaw(b);
-    rxn.AddAtomMapping({a, 0}, {b, 2});
-    rxn.AddAtomMapping({b, 2}, {a, 0}); // the same pair
-    rxn.AddAtomMapping({a, 1}, {b, 1});
-    ASSERT_EQ(2u, rxn.GetAtomMapping().size());
-    ASSERT_EQ(1u, rxn.GetAtomMap({b, 2}).size());
-    EXPECT_EQ(0, rxn.GetAtomMap({b, 2})[0].m_index);
-
-    a->RemapAb({2, 1, 0}, nullptr, false);
-    EXPECT_EQ(2, rxn.GetAtomMap({b, 2}).at(0).m_index);
-    b->Empty();
-    EXPECT_TRUE(rxn.GetAtomMapping().empty());
-}
 
 TEST(StructureMechanic, AnswersWithoutHostAndStoredAnswers)
 {

@@ -1,0 +1,5 @@
+#include "AppMenus.h"
+
+bool sMenusChecked = false;
+
+void App_InvalMenus() { sMenusChecked = false; }
