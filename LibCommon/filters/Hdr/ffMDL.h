@@ -21,10 +21,14 @@
 #include "ffUtils.h"
 
 class ZVXBond;
+class ZVXBracketedGroup;
+class ZVXChemicalProperty;
+class ZVXDocument;
 class ZVXFragment;
 class ZVXNode;
 class ZVXObject;
 class ZVXPage;
+class ZVXText;
 class MoleculeGenerator;
 
 enum MDLConnTabVersion : int { kMDLVersionNone = 0, kMDLVersionV2000 = 1, kMDLVersionV3000 = 2 };
@@ -304,7 +308,20 @@ struct MDLConnTabRGroupLogic {
     std::string occurrence;
 };
 
+// Working maps of a table built from an exchange tree: exchange object id to a number, and
+// external bond id to the inner atoms that bonds of contracted labels attach to it.
+using MDLIdNumbers = std::map<long, int>;
+using MDLIdAtomSets = std::map<long, std::set<int>>;
+using MDLPropertyList = std::vector<const ZVXChemicalProperty*>;
+
 struct MDLConnTabRGroup {
+    MDLConnTabRGroup() = default;
+    // The members of an alternative group (a named group or an alternative-group node), one
+    // table per fragment (ffWriteMDLMolfileRGroups.cpp); anonymous R-groups met in them go to
+    // rgroups.
+    MDLConnTabRGroup(const ZVXObject* group, MDLIdNumbers& altGroupNumbers, std::vector<MDLConnTabRGroup>* rgroups,
+                     bool hideAtomNumbers);
+
     int number = 0;
     std::vector<MDLConnTab> members;  // alternative member structures in file order
 
@@ -417,6 +434,38 @@ public:
     void ParseAtomListBlock(istreamTracker& in);
     void ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget = nullptr);
 
+    // Building from an exchange tree (ffWriteMDLMolfile*.cpp). ReadFragment appends the atoms
+    // and bonds of one fragment (or a page's own nodes and bonds); labelNode is the contracted
+    // label that the fragment expands, null at the top level. Anonymous R-groups go to rgroups,
+    // numbered after every named alternative group in altGroupNumbers.
+    void ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbers, MDLIdAtomSets& crossingAtoms,
+                      MDLIdNumbers& altGroupNumbers, std::vector<MDLConnTabRGroup>* rgroups, const ZVXNode* labelNode,
+                      bool hideAtomNumbers);
+    void ReadBond(const ZVXBond* bond, MDLIdNumbers& bondNumbers, MDLIdAtomSets& crossingAtoms, const ZVXNode* labelNode,
+                  MDLConnTabSGroup& group, int* attachment, const std::set<const ZVXNode*>* expanded);
+    int CleanupLeftoverBonds(MDLConnTabBond& bond, long externalId, MDLIdNumbers& bondNumbers,
+                             MDLIdAtomSets& crossingAtoms);
+    // Reads the bonds that waited for their outer end while the fragments were read.
+    void ReconnectBondsBetweenSGroups(MDLIdNumbers& bondNumbers, MDLIdAtomSets& crossingAtoms);
+    // "MDLV30/STERAC_FROMTAG" and "MDLV30/STEREL_FROMTAG" take the first free group number.
+    void CleanRacRelCollectionNames();
+    void SetAANum(int atom, int mapNumber);
+    // Brackets as S-groups (multiple groups written out) and chemical properties as data
+    // S-groups (ffWriteMDLMolfileBrackets.cpp). With componentCheck a bracket reaching beyond
+    // this table's atoms makes no S-group.
+    void ReadBrackets(const ZVXObject* object, MDLIdNumbers& bondNumbers, const MDLPropertyList& properties,
+                      bool componentCheck);
+    void ReadBracket(const ZVXObject* object, const ZVXBracketedGroup* group, MDLIdNumbers& bondNumbers,
+                     MDLConnTabSGroup* parent, const MDLPropertyList& properties, std::vector<int>& atoms,
+                     bool componentCheck);
+    // The 3D query geometries and constraints among the object's children; ffTextError for a
+    // basis that names neither an atom nor a 3D object of this table.
+    void Read3DFeatures(const ZVXObject* object);
+    void ReadDataSGroups(const ZVXObject* object, MDLIdNumbers& bondNumbers, const MDLPropertyList& properties);
+    void ReadDataSGroup(MDLConnTabSGroup& group, const ZVXChemicalProperty* property, const ZVXText* text) const;
+    // Oppositely charged atoms joined by a single bond become a neutral double bond.
+    void CollapseZwitterions();
+
     // Conversion to an exchange tree: a new document with one page holding the table.
     operator ZVXObject*() const;
     void GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCounter,
@@ -471,6 +520,10 @@ public:
     // Reads a molfile from the stream with the given line-end character, making at most
     // recordBudget records.
     MDLMolFile(std::istream& in, bool cumuleneLabelling, char eol, long recordBudget = kMDLDefaultRecordBudget);
+    // The connection table of an exchange document (or any object whose children are pages);
+    // the header's time is when, or now. ffTextError (line -1, no text) for what MDL files
+    // cannot hold.
+    explicit MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when = nullptr);
     MDLMolFile(const MDLMolFile& other);
     MDLMolFile(MDLMolFile&& other) noexcept;
     MDLMolFile& operator=(const MDLMolFile& other) = default;
@@ -491,6 +544,13 @@ public:
     // Reads one molfile from the tracker's next line; false when the stream ends within the
     // header. Records come from the budget given (a default one when none is).
     bool ParseMolFile(istreamTracker& in, MDLRecordBudget* budget = nullptr);
+
+    // Sets is3D and turns the points read from tree into molfile units around the box centre.
+    void Rescale(const ZVXObject* tree);
+    // Also collapses the zwitterions of every R-group member table.
+    void CollapseZwitterions();
+    // The R-group of every named alternative group below page, at the position of its number.
+    void ReadAltGroups(const ZVXObject* page, MDLIdNumbers& altGroupNumbers, bool hideAtomNumbers);
 
     std::string name;
     std::string programLine;

@@ -8,6 +8,7 @@
 
 class CwDocument;
 class CwPortBase;
+class PrintSession;
 
 class ZvPlatformService {
 public:
@@ -25,6 +26,13 @@ public:
     virtual void InvalidateHighlightLayer(CwPortBase&)
     {
         throw MissingService(kName, "CwPortBase::InvalidateHighlightLayer");
+    }
+    // Opens a printing session on the current printer: 0 and the session, or the platform's
+    // error code.
+    virtual short CreatePrintSession(std::unique_ptr<PrintSession>& session)
+    {
+        (void)session;
+        throw MissingService(kName, "CreatePrintSession");
     }
     // TickStatusBar: advances the progress display by some steps.
     virtual void TickStatusBar(long) { throw MissingService(kName, "TickStatusBar"); }
