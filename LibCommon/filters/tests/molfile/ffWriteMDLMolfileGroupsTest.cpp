@@ -448,4 +448,26 @@ TEST_F(PageToTable, BasisOnANodeWithoutAtomIsIncomplete)
     }
 }
 
+TEST_F(PageToTable, NestedMultipleGroupFeedsTheEnclosingGroup)
+{
+    ZVXNode* a = Node(10, 0);
+    ZVXNode* b = Node(11, 30);
+    Bond(12, a, b);
+    BracketGraphic(20, -10, -5);
+    BracketGraphic(21, 45, 50);
+    BracketGraphic(22, 25, 27);
+    BracketGraphic(23, 33, 35);
+    ZVXBracketedGroup* outer = Group(30, kZVXBracketUsage_Generic, {10, 11}, {{20, {}}, {21, {}}});
+    ZVXBracketedGroup* inner = Group(31, kZVXBracketUsage_MultipleGroup, {11}, {{22, {12}}, {23, {}}});
+    inner->RepeatCount = 3;
+    page->TransferChildTo(inner, outer);
+    const MDLMolFile table = Table();
+    ASSERT_EQ(table.atomCount, 4);
+    ASSERT_EQ(table.sgroups.size(), 2u);
+    EXPECT_EQ(table.sgroups[0].type, kSGroupGeneric);
+    EXPECT_EQ(table.sgroups[0].atoms, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(table.sgroups[1].parentAtoms, std::vector<int>{2});
+    EXPECT_EQ(table.sgroups[1].atoms, (std::vector<int>{2, 3, 4}));
+}
+
 } // namespace
