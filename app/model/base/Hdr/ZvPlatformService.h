@@ -6,7 +6,12 @@
 
 #include "qkRectTemplate.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 class CwDocument;
+class CwPopupTip;
 class CwPortBase;
 class PrintSession;
 
@@ -40,4 +45,11 @@ public:
     virtual long GetNumEventsInQueue() { throw MissingService(kName, "GetNumEventsInQueue"); }
     // CwDocument::DisposeOffscreen: disposes of the document's offscreen port.
     virtual void DisposeOffscreen(CwDocument&) { throw MissingService(kName, "CwDocument::DisposeOffscreen"); }
+    // CwPopupTip::SCreate: a tip window showing the lines beside the pixel rectangle of the port;
+    // it reuses the window given, when one is. Releasing the last holder closes it.
+    virtual std::shared_ptr<CwPopupTip> CreatePopupTip(CwPortBase*&, const qk::RectTemplate<long>&,
+                                                       const std::vector<std::string>&, std::shared_ptr<CwPopupTip>)
+    {
+        throw MissingService(kName, "CwPopupTip::SCreate");
+    }
 };

@@ -38,6 +38,12 @@ public:
         (void)family, (void)size, (void)face;
         throw MissingService(kName, "CwFontMeasurerBase::SCreate");
     }
+    // The cap height of Font_GetMetrics of the font at the size and face (the size's units).
+    virtual double FontCapHeight(short font, double size, unsigned char face)
+    {
+        (void)font, (void)size, (void)face;
+        throw MissingService(kName, "Font_GetMetrics");
+    }
     // IsRunningMocalCocoaWindow: an application-modal window of the text and dialog layer runs.
     virtual bool IsRunningMocalCocoaWindow() { throw MissingService(kName, "IsRunningMocalCocoaWindow"); }
 };
