@@ -63,7 +63,6 @@ void vrMolecule::OnChangeBonding()
     m_stereo.reset();
     m_graphicalStereo.reset();
     m_tautomers.reset();
-    m_identityForm = IdentityFormSlot();
     DeleteFormula();
     CountChange();
 }
@@ -76,8 +75,6 @@ void vrMolecule::OnChangeCoords()
         m_aromaticity->DeleteSymmetry();
     if (m_adj)
         m_adj->ResetCoordinateAnswers();
-    // The form carries the coordinates its stereo perceptions read.
-    m_identityForm = IdentityFormSlot();
     CountChange();
 }
 

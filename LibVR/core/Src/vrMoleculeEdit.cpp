@@ -512,7 +512,6 @@ void vrMolecule::Swap(vrMolecule& other)
     m_stereo.swap(other.m_stereo);
     m_tautomers.swap(other.m_tautomers);
     std::swap(m_tautomerFlagsAndVersion, other.m_tautomerFlagsAndVersion);
-    std::swap(m_identityForm, other.m_identityForm);
     for (vrMolecule* mol : {this, &other}) {
         if (mol->m_adj)
             mol->m_adj->OnChangeParent(mol);

@@ -95,7 +95,7 @@ private:
 
 vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType mode, bool undeterminedBlocks,
                          bool smallRings, bool computeAll)
-    : m_kekuleForm(vrIdentityForm(given)), m_mol(m_kekuleForm ? m_kekuleForm.get() : &given), m_mode(mode),
+    : m_kekuleForm(vrKekuleFormForIdentity(given)), m_mol(m_kekuleForm ? m_kekuleForm.get() : &given), m_mode(mode),
       m_undeterminedBlocks(undeterminedBlocks)
 {
     const vrMolecule& mol = *m_mol;

@@ -9,7 +9,7 @@
 // molecule, or 30 s when none runs.
 //
 // A molecule with delocalized (code 6) bonds is perceived in its Kekule form
-// (vrIdentityForm), which the object shares with the molecule and GetStructure answers: a ring drawn
+// (vrKekuleFormForIdentity), which the object owns and GetStructure answers: a ring drawn
 // delocalized and the same ring drawn with single and double bonds then get one partition and
 // one canonical code.
 
@@ -31,11 +31,6 @@ class vrSymm_Imp;
 // that alternate around a ring as delocalized whichever Kekule structure is drawn, and the
 // ones a Kekule structure fixes (a thiophene's, a pyridone's) as it fixes them.
 std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol);
-
-// The same form, made once per state of the molecule and kept in its identity-form slot, so
-// that the form's own derived data (rings, aromaticity, drawn stereo) serve every perception
-// until the molecule changes; null when the molecule is its own form.
-std::shared_ptr<const vrMolecule> vrIdentityForm(const vrMolecule& mol);
 
 namespace vrSymCanVers {
 constexpr unsigned short kDefaultVersion = 31;

@@ -75,28 +75,9 @@ bool vrSerCtOut::IsValid() const
 // The path
 
 vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coefficient)
-    : m_mol(&mol), m_coefficient(coefficient), m_atomToPath(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1),
-      m_bondToPath(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1)
+    : m_mol(&mol), m_coefficient(coefficient)
 {
 }
-
-namespace {
-
-int Lookup(const std::vector<int>& index, int key)
-{
-    return key >= 0 && static_cast<size_t>(key) < index.size() ? index[static_cast<size_t>(key)] : -1;
-}
-
-void Enter(std::vector<int>& index, int key, int value)
-{
-    if (key < 0)
-        return;
-    if (static_cast<size_t>(key) >= index.size())
-        index.resize(static_cast<size_t>(key) + 1, -1);
-    index[static_cast<size_t>(key)] = value;
-}
-
-} // namespace
 
 int vrPathThroughStructure::NumBondSlots() const
 {
@@ -105,20 +86,22 @@ int vrPathThroughStructure::NumBondSlots() const
 
 int vrPathThroughStructure::FindPathIndexOfAtom(int atom) const
 {
-    return Lookup(m_atomToPath, atom);
+    const auto it = m_atomToPath.find(atom);
+    return it == m_atomToPath.end() ? -1 : it->second;
 }
 
 int vrPathThroughStructure::FindPathIndexOfBond(int bond) const
 {
-    return Lookup(m_bondToPath, bond);
+    const auto it = m_bondToPath.find(bond);
+    return it == m_bondToPath.end() ? -1 : it->second;
 }
 
 void vrPathThroughStructure::Place(const PlacementEntry& entry)
 {
-    Enter(m_atomToPath, entry.atom, static_cast<int>(m_atoms.size()));
+    m_atomToPath[entry.atom] = static_cast<int>(m_atoms.size());
     m_atoms.push_back(entry.atom);
     if (entry.bond >= 0) {
-        Enter(m_bondToPath, entry.bond, static_cast<int>(m_placements.size()) - 1);
+        m_bondToPath[entry.bond] = static_cast<int>(m_placements.size()) - 1;
         m_bonds.push_back(entry.bond);
     }
     m_placements.push_back(entry);
@@ -126,7 +109,7 @@ void vrPathThroughStructure::Place(const PlacementEntry& entry)
 
 void vrPathThroughStructure::AddRingClosure(const RingClosureEntry& entry)
 {
-    Enter(m_bondToPath, entry.bond, static_cast<int>(m_placements.size()) - 1 + static_cast<int>(m_closures.size()));
+    m_bondToPath[entry.bond] = static_cast<int>(m_placements.size()) - 1 + static_cast<int>(m_closures.size());
     m_bonds.push_back(entry.bond);
     m_closures.push_back(entry);
 }

@@ -136,7 +136,7 @@ public:
     const vrSet& ComputeRedundantAtoms(bool overall);
 
     const vrMolecule& m_original;
-    std::shared_ptr<const vrMolecule> m_kekuleForm; // the molecule perceived when it has delocalized bonds
+    std::unique_ptr<vrMolecule> m_kekuleForm; // the molecule perceived when it has delocalized bonds
     const vrMolecule& m_mol;
     vrSet m_reducedAtoms, m_reducedBonds;
     int m_numReducedAtoms = 0;
@@ -169,7 +169,7 @@ public:
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
-    : m_original(mol), m_kekuleForm(vrIdentityForm(mol)), m_mol(m_kekuleForm ? *m_kekuleForm : mol),
+    : m_original(mol), m_kekuleForm(vrKekuleFormForIdentity(mol)), m_mol(m_kekuleForm ? *m_kekuleForm : mol),
       m_reducedAtoms(mol.GetNA()), m_reducedBonds(mol.GetNB()),
       m_criteria((criteria & vrEquivalence::kBondType) ? criteria | vrEquivalence::kBondStereo : criteria),
       m_version(version == 0 ? vrSymCanVers::kDefaultVersion : version), m_allEquivalentAtoms(mol.GetNA()),
@@ -1670,18 +1670,6 @@ std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
     if (changed)
         form->Modified();
     return form;
-}
-
-std::shared_ptr<const vrMolecule> vrIdentityForm(const vrMolecule& mol)
-{
-    vrMolecule::IdentityFormSlot& slot = mol.GetIdentityFormSlot();
-    if (!slot.made) {
-        std::shared_ptr<const vrMolecule> form = vrKekuleFormForIdentity(mol);
-        // Making the form may have built the molecule's derived data, which never drops the slot.
-        slot.form = std::move(form);
-        slot.made = true;
-    }
-    return slot.form;
 }
 
 vrSymmetry::vrSymmetry(const vrMolecule& mol, const unsigned& criteria, const vrSet* atoms, const vrSet* bonds,

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace compat {
 namespace {
@@ -137,10 +135,7 @@ class ResourceChain : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // One folder per test and process: ctest runs this suite's tests side by side.
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("tolvarine-resource-chain-" + std::to_string(getpid()) + "-" + test->name());
+        dir = std::filesystem::temp_directory_path() / "tolvarine-resource-chain";
         std::filesystem::create_directories(dir);
         Write(R"(<resources>
 <resource type="STR " id="1"><string>app one</string></resource>

@@ -3,10 +3,7 @@
 
 #include "ZvServices.h"
 
-#include <memory>
-
 class Page;
-class ZVStoichiometryGrid;
 
 class ZvReactionService {
 public:
@@ -18,10 +15,5 @@ public:
     virtual void DisposeReactionMappings(Page&)
     {
         throw MissingService(kName, "Page::DisposeReactionMappings");
-    }
-    // A stoichiometry grid on the page, not yet added to it.
-    virtual std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page*)
-    {
-        throw MissingService(kName, "ZVStoichiometryGrid::ZVStoichiometryGrid");
     }
 };
