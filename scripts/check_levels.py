@@ -141,12 +141,26 @@ def main():
         for source in target["sources"]:
             # Headers beside the sources (private headers, test kits) belong to the target.
             local.add(os.path.dirname(source))
-        for folder in local:
-            files.update(p for p in files_under(folder) if p.endswith(".h"))
-        if not is_library(target):
-            local_headers = {os.path.basename(p) for d in local for p in files_under(d)}
-        else:
+        if is_library(target):
+            for folder in local:
+                files.update(p for p in files_under(folder) if p.endswith(".h"))
             local_headers = set()
+        else:
+            # A program's folder may hold kits for its neighbours (fuzz targets share one): check
+            # only the local headers its own sources reach.
+            by_name = {os.path.basename(p): p for d in local for p in files_under(d) if p.endswith(".h")}
+            local_headers = set(by_name)
+            pending = list(files)
+            while pending:
+                path = pending.pop()
+                if not os.path.exists(path):
+                    continue
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for include in INCLUDE.findall(f.read()):
+                        found = by_name.get(os.path.basename(include))
+                        if found and found not in files:
+                            files.add(found)
+                            pending.append(found)
         for path in sorted(files):
             if not os.path.exists(path):
                 continue

@@ -28,6 +28,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,14 @@ public:
     void DefaultFrozenCFS(const vrSet& atoms, const vrSet& bonds, int only); // sdg_defaultCFS.cpp
     void Assemble();              // sdg_assembly.cpp
     void Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable, bool quick); // sdg_fixOverlap.cpp
+    // The overlap potential between the placed atoms of the two sets (into *potential) and the
+    // worst contact whose representative pair is not in tried (into out1 < out2 and *packet);
+    // false when none is left or the time is up. Without out1: whether there is any contact.
+    bool TreatableOverlap(const vrSet& setA, const vrSet& setB, int& nOverlaps,
+                          const std::map<int, std::set<int>>* tried, double* potential, int* out1, int* out2,
+                          OverlapPacket* packet) const;
+    // The two atoms that stand for a contact (rules of the overlap repair), smaller first.
+    void OverlapRepresentatives(const OverlapPacket& packet, int& a1, int& a2) const;
     bool FrgSubstitutentsTowardsBottom(const vrSet& atoms); // sdg_alignment.cpp
     bool FrgAcidsTowardsRight(const vrSet& atoms);          // sdg_alignment.cpp
     void Reposition(const vrSet* repoFrags);                // sdg_repo.cpp

@@ -16,4 +16,7 @@ struct OverlapPacket
     double distSq = 0.0; // squared distance in bond lengths; 0 for crossings and overlapping rings
     double potent = 0.0;
     bool intersects = false; // the elements really touch
+
+    // Worse first: touching, then potent beyond 0.001, then ring blocks, then the smaller id.
+    bool operator>(const OverlapPacket& other) const;
 };

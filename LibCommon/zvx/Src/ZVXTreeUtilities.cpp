@@ -186,8 +186,12 @@ bool Includes(const std::vector<std::int32_t>& outer, const std::vector<std::int
 bool ZVXIsValid(const ZVXObject* object, std::set<const ZVXObject*>* valid)
 {
     std::set<const ZVXObject*> local;
-    ValidityCheck check{valid ? *valid : local, {}};
-    return check.IsValid(object);
+    try {
+        ValidityCheck check{valid ? *valid : local, {}};
+        return check.IsValid(object);
+    } catch (...) {
+        return false;
+    }
 }
 
 ZVXRectangle ZVXReadOrComputeBoundingBox(const ZVXObject* object, bool ignoreStored, bool skipObjectTags)

@@ -4,7 +4,6 @@
 // type is the negative of the exchange format's geometric feature number.
 
 #include "vrAtom.h"
-#include "vrPeriodicTable.h"
 #include "vrSet.h"
 #include "vrVarAttachAtom.h"
 
@@ -13,7 +12,7 @@
 class vrGeom3d : public vrAtom
 {
 public:
-    static constexpr int kType = vrGenericTypes::Geom;
+    static constexpr int kType = 240;
 
     enum GeometryType : int {
         kPointFromPointPointDistance = -1,

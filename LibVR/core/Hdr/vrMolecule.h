@@ -176,6 +176,16 @@ public:
     // Builds the drawn-stereo perception first.
     vrStereo* GetStereo() const;
     vrSymmetry* GetSymmetry(unsigned options, unsigned short version) const;
+    // The slot of the form in which symmetry, canonical order and CIP perceive the molecule
+    // (vrIdentityForm, vrSymmetry.h, fills it): derived data like the rest, dropped by every
+    // notification, so that the form's own perceptions are made once per state of the molecule.
+    // Holders share the form, which outlives the slot while they keep it.
+    struct IdentityFormSlot
+    {
+        std::shared_ptr<const vrMolecule> form; // null: the molecule is its own form
+        bool made = false;
+    };
+    IdentityFormSlot& GetIdentityFormSlot() const { return m_identityForm; }
     // Without keep, an analysis made under other tautomer settings is rebuilt and the molecule
     // is no longer "Normalized".
     vrTautomerAnalysis* GetTautomerAnalysis(bool keep) const;
@@ -292,6 +302,7 @@ private:
     mutable std::unique_ptr<vrPercep> m_percep;
     mutable std::unique_ptr<vrGraphicalStereo> m_graphicalStereo;
     mutable std::unique_ptr<vrStereo> m_stereo;
+    mutable IdentityFormSlot m_identityForm;
     mutable bool m_buildingAromaticity = false;
     mutable bool m_buildingStereo = false;
     mutable std::unique_ptr<vrTautomerAnalysis> m_tautomers;

@@ -6,6 +6,7 @@
 
 #include "vrObject.h"
 
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -53,12 +54,40 @@ public:
     void Resize(int size, bool fillNew = false);
     void EmptyAndResize(int size);
     int Size() const { return m_size; }
-    int Count() const;
+    int Count() const { return m_count >= 0 ? m_count : (m_count = CountTotalBits()); }
     bool IsEmpty() const { return m_highestWord < 0; }
 
-    // Membership
-    int SetMem(int i, bool on = true);
-    bool IsMem(int i) const;
+    // Membership (inline: the perceptions' inner loops live on these)
+    int SetMem(int i, bool on = true)
+    {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(m_size))
+            return SetMemOutside(i, on);
+        const int w = i >> 5;
+        const uint32_t bit = 1u << (i & 31);
+        if (on) {
+            if (!(m_words[w] & bit)) {
+                m_words[w] |= bit;
+                if (m_count >= 0)
+                    ++m_count;
+                if (w > m_highestWord)
+                    m_highestWord = w;
+            }
+        } else if (m_words[w] & bit) {
+            m_words[w] &= ~bit;
+            if (m_count >= 0)
+                --m_count;
+            if (w == m_highestWord && m_words[w] == 0)
+                RecomputeHighest(w - 1);
+        }
+        return w;
+    }
+    bool IsMem(int i) const
+    {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(m_size))
+            return false;
+        const int w = i >> 5;
+        return w <= m_highestWord && (m_words[w] >> (i & 31)) & 1u;
+    }
     int clear();
     void Fill(int size = -1);
     void FillRange(int from, int to);
@@ -68,7 +97,22 @@ public:
     void ShiftBits(int shift, int from, int to = -1);
 
     // Queries
-    int NextMem(int i) const;
+    int NextMem(int i) const
+    {
+        const int start = i < -1 ? 0 : i + 1;
+        if (start >= m_size)
+            return -1;
+        int w = start >> 5;
+        if (w > m_highestWord)
+            return -1;
+        const uint32_t word = m_words[w] >> (start & 31);
+        if (word)
+            return start + std::countr_zero(word);
+        for (++w; w <= m_highestWord; ++w)
+            if (m_words[w])
+                return (w << 5) + std::countr_zero(m_words[w]);
+        return -1;
+    }
     int PrevMem(int i) const;
     int LastMem() const;
     int FirstClearMem(int i) const;
@@ -118,6 +162,7 @@ private:
     [[noreturn]] static void ThrowIllegalSize();
     static void CheckSize(int size);
     void InitStorage(int size);
+    int SetMemOutside(int i, bool on); // i outside the size: grows the set or refuses
     void CopyMembersFrom(const vrSet& s);
     void TakeMembersBelow(const vrSet& s, int limit);
     void RecomputeHighest(int fromWord);

@@ -7,7 +7,6 @@
 #include "vrAtom.h"
 #include "vrErr.h"
 #include "vrMolecule.h"
-#include "vrPeriodicTable.h"
 
 #include <vector>
 
@@ -17,8 +16,8 @@ enum TransferOwnership { kCopyOwnership = 0, kTakeOwnership = 1 };
 class vrSuperatom : public vrAtom
 {
 public:
-    static constexpr int kType = vrGenericTypes::Superatom;
-    static constexpr int kConnectionPointType = vrGenericTypes::ConnectionPoint;
+    static constexpr int kType = 228;
+    static constexpr int kConnectionPointType = 243;
 
     struct Link
     {

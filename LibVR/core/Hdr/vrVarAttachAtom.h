@@ -3,13 +3,12 @@
 // several atoms of its molecule (the alternatives).
 
 #include "vrAtom.h"
-#include "vrPeriodicTable.h"
 #include "vrSet.h"
 
 class vrVarAttachAtom : public vrAtom
 {
 public:
-    static constexpr int kType = vrGenericTypes::VariableAttachment;
+    static constexpr int kType = 233;
 
     vrVarAttachAtom();
     vrVarAttachAtom(const vrVarAttachAtom& other);

@@ -182,23 +182,22 @@ void vrAdj::Build(vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule:
             atom = mol.GetAtom(i);
         }
 
-        if (atom->GetElement() == vrGenericTypes::Tritium) {
+        if (atom->GetElement() == 226) {
             atom->SetElement(1);
             atom->SetMassNumber(3);
-        } else if (atom->GetElement() == vrGenericTypes::Deuterium) {
+        } else if (atom->GetElement() == 225) {
             atom->SetElement(1);
             atom->SetMassNumber(2);
         }
         if (atom->IsDelocNode())
-            atom->SetElement(vrGenericTypes::DelocalizedSystem);
-        else if (atom->GetElement() == vrGenericTypes::DelocalizedSystem)
+            atom->SetElement(230);
+        else if (atom->GetElement() == 230)
             atom->SetElement(6);
 
         const int type = atom->GetElement();
         if (type >= 1 && type <= 112)
             continue;
-        if (type == vrGenericTypes::DelocalizedSystem || type == vrGenericTypes::VariableAttachment ||
-            type == vrGenericTypes::Geom) {
+        if (type == 230 || type == 233 || type == 240) {
             m_pseudoAtoms.SetMem(i);
             continue;
         }
@@ -445,8 +444,7 @@ bool vrAdj::IsExplicitHydrogen(int atom) const
         return false;
     const int n = list.Atom(0);
     const vrAtom* neighbour = m_mol->GetAtom(n);
-    if (!neighbour || neighbour->GetElement() == vrGenericTypes::VariableAttachment ||
-        neighbour->GetElement() == vrGenericTypes::DelocalizedSystem)
+    if (!neighbour || neighbour->GetElement() == 233 || neighbour->GetElement() == 230)
         return false;
     return !(neighbour->IsSimpleHydrogen() && n > atom);
 }

@@ -63,6 +63,7 @@ void vrMolecule::OnChangeBonding()
     m_stereo.reset();
     m_graphicalStereo.reset();
     m_tautomers.reset();
+    m_identityForm = IdentityFormSlot();
     DeleteFormula();
     CountChange();
 }
@@ -75,6 +76,8 @@ void vrMolecule::OnChangeCoords()
         m_aromaticity->DeleteSymmetry();
     if (m_adj)
         m_adj->ResetCoordinateAnswers();
+    // The form carries the coordinates its stereo perceptions read.
+    m_identityForm = IdentityFormSlot();
     CountChange();
 }
 

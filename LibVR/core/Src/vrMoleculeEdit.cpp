@@ -11,7 +11,6 @@
 #include "vrDelocAtom.h"
 #include "vrGraphicalStereo.h"
 #include "vrPercep.h"
-#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
@@ -66,9 +65,9 @@ bool AtomMatchesTypes(const vrAtom& atom, const vrSet& types, bool includeSupera
     const int element = atom.GetElement();
     if (types.IsMem(element))
         return true;
-    if (element == vrGenericTypes::List && atom.IsQuery())
+    if (element == 221 && atom.IsQuery())
         return static_cast<const vrQueryAtom&>(atom).GetFlexType().Intersects(types);
-    if (element == vrGenericTypes::Superatom && includeSuperatoms && atom.IsSuperatom())
+    if (element == 228 && includeSuperatoms && atom.IsSuperatom())
         return static_cast<const vrSuperatom&>(atom).GetInnerMolecule().GetAtomsOfType(types, nullptr, true);
     return false;
 }
@@ -512,6 +511,7 @@ void vrMolecule::Swap(vrMolecule& other)
     m_stereo.swap(other.m_stereo);
     m_tautomers.swap(other.m_tautomers);
     std::swap(m_tautomerFlagsAndVersion, other.m_tautomerFlagsAndVersion);
+    std::swap(m_identityForm, other.m_identityForm);
     for (vrMolecule* mol : {this, &other}) {
         if (mol->m_adj)
             mol->m_adj->OnChangeParent(mol);

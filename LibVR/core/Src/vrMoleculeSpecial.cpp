@@ -1,8 +1,7 @@
 // The molecule's operations on its special atoms and bonds.
 
-#include "vrDelocAtom.h"
 #include "vrMolecule.h"
-#include "vrPeriodicTable.h"
+#include "vrDelocAtom.h"
 #include "vrQueryAtom.h"
 
 vrQueryAtom* vrMolecule::MakeQueryAtom(int element)
@@ -34,7 +33,7 @@ vrQueryAtom* vrMolecule::ConvertToQueryAtom(int atom)
 void vrMolecule::ConvertToNonQueryAtom(int atom)
 {
     vrAtom* old = GetAtom(atom);
-    if (old->GetElement() == vrGenericTypes::List)
+    if (old->GetElement() == 221)
         old->SetElement(6);
     if (old->GetCharge() == kvrFlexibleCharge || old->GetCharge() == kvrAnyCharge)
         old->SetCharge(0);

@@ -1,7 +1,5 @@
 #include "vrQueryAtom.h"
 
-#include "vrPeriodicTable.h"
-
 vrQueryAtom::vrQueryAtom() = default;
 
 vrQueryAtom::vrQueryAtom(int element) : vrAtom(element, 0.0, 0.0, 0.0) {}
@@ -54,16 +52,16 @@ void vrQueryAtom::SetFlexCharge(const vrSet& charges)
 
 bool vrQueryAtom::ShouldBeQueryAtomType() const
 {
-    return GetElement() == vrGenericTypes::List || !m_flexTypes.IsEmpty() || m_hMin != kvrUnsetRange ||
-        m_substMin != kvrUnsetRange || !m_flexCharges.IsEmpty() || m_unsaturation != kUnsatAny ||
-        m_ringBondMin != kvrUnsetRange || m_repeatMin != kvrUnsetRange;
+    return GetElement() == 221 || !m_flexTypes.IsEmpty() || m_hMin != kvrUnsetRange ||
+           m_substMin != kvrUnsetRange || !m_flexCharges.IsEmpty() || m_unsaturation != kUnsatAny ||
+           m_ringBondMin != kvrUnsetRange || m_repeatMin != kvrUnsetRange;
 }
 
 bool vrQueryAtom::QueryCouldMatchH() const
 {
-    if (GetElement() == vrGenericTypes::AnyAtomOrH)
+    if (GetElement() == 229)
         return true;
-    return GetElement() == vrGenericTypes::List && m_flexTypes.IsMem(1);
+    return GetElement() == 221 && m_flexTypes.IsMem(1);
 }
 
 vrQueryBond::vrQueryBond(const vrBond& bond) : vrBond(bond) {}

@@ -292,53 +292,19 @@ void vrSet::EmptyAndResize(int size)
     Resize(size);
 }
 
-int vrSet::Count() const
-{
-    if (m_count < 0)
-        m_count = CountTotalBits();
-    return m_count;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Membership
 
-int vrSet::SetMem(int i, bool on)
+int vrSet::SetMemOutside(int i, bool on)
 {
     if (i == -1)
         return 0;
     if (i < -1)
         vrErr::Throw(".e.Memory overflow (in sets)");
-    if (i >= m_size) {
-        if (i >= MaxSize())
-            ThrowIllegalSize();
-        Resize(i + 1);
-    }
-    int w = i >> 5;
-    uint32_t bit = 1u << (i & 31);
-    if (on) {
-        if (!(m_words[w] & bit)) {
-            m_words[w] |= bit;
-            if (m_count >= 0)
-                ++m_count;
-            if (w > m_highestWord)
-                m_highestWord = w;
-        }
-    } else if (m_words[w] & bit) {
-        m_words[w] &= ~bit;
-        if (m_count >= 0)
-            --m_count;
-        if (w == m_highestWord && m_words[w] == 0)
-            RecomputeHighest(w - 1);
-    }
-    return w;
-}
-
-bool vrSet::IsMem(int i) const
-{
-    if (m_highestWord < 0 || i < 0 || i >= m_size)
-        return false;
-    int w = i >> 5;
-    return w <= m_highestWord && (m_words[w] >> (i & 31)) & 1u;
+    if (i >= MaxSize())
+        ThrowIllegalSize();
+    Resize(i + 1);
+    return SetMem(i, on);
 }
 
 int vrSet::clear()
@@ -476,23 +442,6 @@ void vrSet::ShiftBits(int shift, int from, int to)
 
 // ---------------------------------------------------------------------------------------------
 // Queries
-
-int vrSet::NextMem(int i) const
-{
-    int start = i < -1 ? 0 : i + 1;
-    if (start >= m_size)
-        return -1;
-    int w = start >> 5;
-    if (w > m_highestWord)
-        return -1;
-    uint32_t word = m_words[w] >> (start & 31);
-    if (word)
-        return start + LowestBit(word);
-    for (++w; w <= m_highestWord; ++w)
-        if (m_words[w])
-            return (w << 5) + LowestBit(m_words[w]);
-    return -1;
-}
 
 int vrSet::PrevMem(int i) const
 {

@@ -40,6 +40,9 @@
 namespace {
 
 // The generic types without a name in the periodic table's header.
+constexpr int kHydrogenBondAcceptor = 241;
+constexpr int kHydrogenBondDonor = 242;
+constexpr int kCustom = 245;
 
 // The window a structure is fitted into: 264 by 204 standard bonds from (1.523, 1.523).
 const vrExtents3D kTargetWindow(1.523, 1.523, 402.072, 310.692, 0.0, 0.0);
@@ -734,11 +737,11 @@ void VrToZvx::WriteElementOrGeneric(FragmentObjects& objects, int a, ZVXNode* no
     case vrGenericTypes::EDG:
         nickname("EDG");
         break;
-    case vrGenericTypes::Custom:
+    case kCustom:
         nickname("Cust");
         break;
-    case vrGenericTypes::HydrogenBondAcceptor:  // their generic symbols read back as the same types
-    case vrGenericTypes::HydrogenBondDonor:
+    case kHydrogenBondAcceptor: // their generic symbols read back as the same types
+    case kHydrogenBondDonor:
         nickname(kvrPTable.GetSymbol(type));
         break;
     case vrGenericTypes::StaticBlob: {

@@ -47,6 +47,15 @@ const qk::qkCodeNamesMap<int>& GenericNicknameMap()
     return map;
 }
 
+constexpr int kGenericA = vrGenericTypes::AnyNonH;
+constexpr int kGenericL = vrGenericTypes::List;
+constexpr int kGenericX = vrGenericTypes::Halogen;
+constexpr int kGenericQ = vrGenericTypes::Heteroatom;
+constexpr int kGenericM = vrGenericTypes::Metal;
+constexpr int kGenericR = vrGenericTypes::AnyAtomOrH;
+constexpr int kAnyAtomStar = vrGenericTypes::Cutoff;
+constexpr int kConnectionPoint = vrGenericTypes::ConnectionPoint;
+constexpr int kUninterpreted = vrGenericTypes::StaticBlob;
 constexpr int kLastElementCode = 218;
 
 bool LooksLike_R_Label(const std::string& label)
@@ -306,14 +315,14 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
                 element = entry->first;
                 keepLabel = true;
             } else if (LooksLike_R_Label(label)) {
-                element = vrGenericTypes::AnyAtomOrH;
+                element = kGenericR;
                 keepLabel = true;
-            } else if (const int number = label == "*" ? vrGenericTypes::Cutoff : kvrPTable.GetAtomicNo(label)) {
+            } else if (const int number = label == "*" ? kAnyAtomStar : kvrPTable.GetAtomicNo(label)) {
                 element = number;
-                if (number == vrGenericTypes::List)
+                if (number == kGenericL)
                     mol->ConvertToQueryAtom(k);
             } else if (isLink) {
-                element = vrGenericTypes::AnyAtomOrH;
+                element = kGenericR;
             } else {
                 uninterpreted = true;
             }
@@ -359,18 +368,18 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             if (node->GenericList)
                 for (const std::string& g : *node->GenericList) {
                     if (g == "X")
-                        types.SetMem(vrGenericTypes::Halogen);
+                        types.SetMem(kGenericX);
                     else if (g == "M")
-                        types.SetMem(vrGenericTypes::Metal);
+                        types.SetMem(kGenericM);
                     else if (g == "Q")
-                        types.SetMem(vrGenericTypes::Heteroatom);
+                        types.SetMem(kGenericQ);
                     else if (g == "A")
                         any = true;
                     else
                         m_messages->push_back("Unsupported generic nickname in element list: " + g);
                 }
             if (any) {
-                element = vrGenericTypes::AnyNonH;
+                element = kGenericA;
                 break;
             }
             if (node->notList)
@@ -382,13 +391,13 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             types.Resize(kLastElementCode + 1);
             if (!types.IsEmpty()) {
                 mol->ConvertToQueryAtom(k)->SetFlexType(types);
-                element = vrGenericTypes::List;
+                element = kGenericL;
                 keepLabel = true;
             }
             break;
         }
         case kZVXNodeType_AnonymousAlternativeGroup: {
-            element = vrGenericTypes::AnyAtomOrH;
+            element = kGenericR;
             if (label.empty() || label.front() != '[')
                 label.insert(label.begin(), '[');
             if (label.back() != ']')
@@ -399,7 +408,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             break;
         }
         case kZVXNodeType_NamedAlternativeGroup:
-            element = vrGenericTypes::AnyAtomOrH;
+            element = kGenericR;
             m_altGroupRefs[node->AltGroupID].push_back(node);
             if (label.empty())
                 label = table.CreateUnusedRLabel();
@@ -431,7 +440,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             external = true;
             if (externalPoints)
                 externalPoints->push_back(k);
-            element = vrGenericTypes::ConnectionPoint;
+            element = kConnectionPoint;
             std::string defaultLabel = "[-]";
             switch (node->ExternalConnectionType) {
             case kZVXExternalConnectionType_Diamond:
@@ -470,7 +479,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
         }
         if (uninterpreted) {
             kind = NodeKind::Uninterpreted;
-            element = vrGenericTypes::StaticBlob;
+            element = kUninterpreted;
             if (label.empty()) {
                 label = "?";
             } else {
@@ -739,7 +748,7 @@ void ZvxToVr::XtoC_WholeMoleculeProcessing(vrMolecule* mol, AtomIdMap& atomIds, 
         mol->Modified();
 
     if (!post.substituentRestrictions.empty()) {
-        const int rCount = mol->GetAtomsOfType(vrGenericTypes::AnyAtomOrH, false).Count();
+        const int rCount = mol->GetAtomsOfType(kGenericR, false).Count();
         for (const auto& [k, node] : post.substituentRestrictions) {
             const vrSet neighbours = mol->Alpha_AA(k);
             int heavy = 0;

@@ -7,7 +7,6 @@
 #include "vrBond.h"
 #include "vrCodes.h"
 #include "vrMolecule.h"
-#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrSetArray.h"
 #include "vrVal.h"
@@ -253,23 +252,20 @@ int vrAromaticityPerceiver::Contribution(int z, int c, int atom, const vrSet& bo
     const int cp = variable ? 0 : c;
     const int cls = z < 87 ? z - cp : z;
     switch (cls) {
-    case vrGenericTypes::AnyNonH:
-    case vrGenericTypes::Heteroatom:
-    case vrGenericTypes::AnyAtomOrH:
-    case vrGenericTypes::StaticBlob:
+    case 220: case 223: case 229: case 244:
         for (int e : {6, 7, 16}) {
             const int r = Contribution(e, 0, atom, bonds);
             if (r != -1)
                 return r;
         }
         return -1;
-    case vrGenericTypes::List: {
+    case 221: {
         const vrAtom* a = m_mol->GetAtom(atom);
         if (!a->IsQuery())
             return -1;
         const vrSet& elements = static_cast<const vrQueryAtom*>(a)->GetFlexType();
         for (int e = elements.NextMem(-1); e >= 0; e = elements.NextMem(e)) {
-            if (e >= vrPeriodicTable::kFirstGeneric)
+            if (e >= 220)
                 break;
             if (!variable) {
                 const int r = Contribution(e, 0, atom, bonds);
@@ -285,7 +281,7 @@ int vrAromaticityPerceiver::Contribution(int z, int c, int atom, const vrSet& bo
         }
         return -1;
     }
-    case vrGenericTypes::Metal: {
+    case 224: {
         const int tries[4][2] = {{32, 0}, {51, 0}, {33, 0}, {52, 0}};
         if (variable) {
             for (const auto& t : tries) {

@@ -169,6 +169,9 @@ vrSymmetry* vrPerceivedAromaticity::GetSymmetry(unsigned options, unsigned short
     // Reaction centres mean nothing outside a reaction, so both requests share one object.
     if ((options & vrEquivalence::kReactionCenters) && !mol.GetOwningReaction())
         options &= ~vrEquivalence::kReactionCenters;
+    // Version 0 is the default version: one perception serves both.
+    if (version == 0)
+        version = vrSymCanVers::kDefaultVersion;
     const auto key = std::make_pair(options, version);
     auto it = m_symmetry.find(key);
     if (it != m_symmetry.end())

@@ -279,3 +279,39 @@ TEST_F(SmilesIdentity, WhatIsWrittenReadsBackAsTheSameMolecule)
         EXPECT_EQ(b == 6 ? vrBondCodes::Single : vrBondCodes::Deloc, phenylpyrrole->GetBond(b)->GetCode()) << b;
     EXPECT_NEAR(4.93, vrTopologicalIndices(*phenylpyrrole, 0).PolarSurfaceArea(), 0.005);
 }
+
+TEST_F(SmilesIdentity, KeptPerceptionsAnswerAgainAndFollowEdits)
+{
+    // Codes and descriptors come from the symmetry and the Kekule form that the molecule keeps
+    // with its derived data: asked again they repeat themselves exactly, and after an edit they
+    // are those of the edited structure read afresh.
+    const struct
+    {
+        const char* before;
+        int atom;
+        int element;
+        const char* after;
+    } cases[] = {
+        {"Cc1ccccc1", 0, 7, "Nc1ccccc1"},       // outside the delocalized ring
+        {"Cc1ccccc1", 3, 7, "Cc1cnccc1"},       // inside it: another Kekule form
+        {"C[C@@H](Cl)CO", 0, 35, "Br[C@@H](Cl)CO"}, // the centre's ranking turns
+        {"OC/C=C/c1ccccc1", 0, 17, "ClC/C=C/c1ccccc1"},
+    };
+    for (const auto& c : cases) {
+        const auto mol = ReadMol(c.before);
+        const auto expectedAfter = ReadMol(c.after);
+        ASSERT_TRUE(mol && expectedAfter) << c.before;
+        const std::vector<uint8_t> code = Code(*mol);
+        const std::vector<std::string> descriptors = Descriptors(*mol);
+        ASSERT_FALSE(code.empty()) << c.before;
+        EXPECT_EQ(code, Code(*mol)) << c.before;
+        EXPECT_EQ(descriptors, Descriptors(*mol)) << c.before;
+
+        mol->GetAtom(c.atom)->SetElement(c.element);
+        mol->Modified();
+        const std::vector<uint8_t> edited = Code(*mol);
+        EXPECT_NE(code, edited) << c.before;
+        EXPECT_EQ(Code(*expectedAfter), edited) << c.before << " -> " << c.after;
+        EXPECT_EQ(Descriptors(*expectedAfter), Descriptors(*mol)) << c.before << " -> " << c.after;
+    }
+}

@@ -274,9 +274,9 @@ private:
     int CountStereoDoubleBonds();
     std::unique_ptr<hierarchicalDigraph> BuildRoot(int atom);
 
-    // A molecule with delocalized bonds is ranked in its Kekule form (vrKekuleFormForIdentity),
+    // A molecule with delocalized bonds is ranked in its Kekule form (vrIdentityForm),
     // so that its Kekule and delocalized drawings get the same descriptors.
-    std::unique_ptr<vrMolecule> m_kekuleForm;
+    std::shared_ptr<const vrMolecule> m_kekuleForm;
     const vrMolecule* m_mol;
     vrCIPCalculateUnspecifiedType m_mode;
     bool m_undeterminedBlocks;

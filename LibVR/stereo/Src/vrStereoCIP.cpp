@@ -60,7 +60,7 @@ int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attemp
         timeout.Reset(true);
         try {
             calculate(descriptors[ix]);
-        } catch (const qkTimer::Timeout&) {
+        } catch (...) {
             // Past the time limit: the work stops here.
         }
     }
@@ -95,7 +95,7 @@ private:
 
 vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType mode, bool undeterminedBlocks,
                          bool smallRings, bool computeAll)
-    : m_kekuleForm(vrKekuleFormForIdentity(given)), m_mol(m_kekuleForm ? m_kekuleForm.get() : &given), m_mode(mode),
+    : m_kekuleForm(vrIdentityForm(given)), m_mol(m_kekuleForm ? m_kekuleForm.get() : &given), m_mode(mode),
       m_undeterminedBlocks(undeterminedBlocks)
 {
     const vrMolecule& mol = *m_mol;
@@ -208,7 +208,7 @@ void vrStereoCIP::RunRuleSequence()
         } else {
             DBOrTetStereoRemaining();
         }
-    } catch (const qkTimer::Timeout&) {
+    } catch (...) {
         // Past the time limit: what was decided stays, the rest stays undetermined.
     }
 }

@@ -100,8 +100,10 @@ private:
     std::vector<RingClosureEntry> m_closures;
     std::vector<int> m_atoms;
     std::vector<int> m_bonds;
-    std::map<int, int> m_atomToPath;
-    std::map<int, int> m_bondToPath;
+    // Path index by atom (bond) index, -1 for those not on the path: dense, since a path
+    // usually covers its whole fragment.
+    std::vector<int> m_atomToPath;
+    std::vector<int> m_bondToPath;
 };
 
 class cSerCtiBase

@@ -9,7 +9,7 @@
 // molecule, or 30 s when none runs.
 //
 // A molecule with delocalized (code 6) bonds is perceived in its Kekule form
-// (vrKekuleFormForIdentity), which the object owns and GetStructure answers: a ring drawn
+// (vrIdentityForm), which the object shares with the molecule and GetStructure answers: a ring drawn
 // delocalized and the same ring drawn with single and double bonds then get one partition and
 // one canonical code.
 
@@ -32,6 +32,11 @@ class vrSymm_Imp;
 // ones a Kekule structure fixes (a thiophene's, a pyridone's) as it fixes them.
 std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol);
 
+// The same form, made once per state of the molecule and kept in its identity-form slot, so
+// that the form's own derived data (rings, aromaticity, drawn stereo) serve every perception
+// until the molecule changes; null when the molecule is its own form.
+std::shared_ptr<const vrMolecule> vrIdentityForm(const vrMolecule& mol);
+
 namespace vrSymCanVers {
 constexpr unsigned short kDefaultVersion = 31;
 }
@@ -51,8 +56,7 @@ public:
     vrSymmetry& operator=(const vrSymmetry&) = delete;
     ~vrSymmetry() override;
 
-    // True when perceived; false past the time limit (TimedOut tells) or on incomplete rings. A
-    // core error (an empty service slot among them) is thrown to the caller.
+    // True when perceived; false on time-out (TimedOut tells) or any other failure.
     bool Perceive(bool unused = false) const;
     bool IsPerceived() const;
     bool TimedOut() const;

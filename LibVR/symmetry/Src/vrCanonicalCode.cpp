@@ -1,6 +1,8 @@
 #include "vrCanonicalCode.h"
 
+#include "vrMolecule.h"
 #include "vrPerceivedCanonicalOrder.h"
+#include "vrServices.h"
 #include "vrSymmetry.h"
 
 vrCanonicalCode::vrCanonicalCode(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
@@ -15,6 +17,14 @@ vrCanonicalCode::~vrCanonicalCode() = default;
 void vrCanonicalCode::SetStructure(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds,
                                    const vrSetArray* colouring)
 {
+    // The whole molecule's symmetry is usually perceived already (its stereo perception asks for
+    // it) and kept with its derived data: ordering from it spares a second perception.
+    if (!atoms && !bonds && vrServices::Symmetry().IsInstalled() && vrServices::Aromaticity().IsInstalled())
+        if (vrSymmetry* kept = mol.GetSymmetry(GetEquivCriteria(), GetVersion())) {
+            const vrPerceivedCanonicalOrder order(*kept, true);
+            SetStructure(order, colouring);
+            return;
+        }
     const vrPerceivedCanonicalOrder order(mol, GetEquivCriteria(), atoms, bonds, GetVersion(), true);
     SetStructure(order, colouring);
 }

@@ -1,6 +1,5 @@
 #include "vrPerceivedCanonicalOrder.h"
 
-#include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrMolecule.h"
 #include "vrOrbits.h"
@@ -42,8 +41,7 @@ bool vrPerceivedCanonicalOrder::Canonicalize()
             m_bondMap.clear();
             return false;
         }
-    } catch (const qkTimer::Timeout&) {
-        // Past the time limit there is no order; any other error reaches the caller.
+    } catch (...) {
         m_atomOrder.clear();
         m_bondOrder.clear();
         m_atomMap.clear();

@@ -1,5 +1,4 @@
 #include "vrSerializedCT.h"
-#include "vrPeriodicTable.h"
 #include "vrSerializedCTWriter.h"
 
 #include "vrAdj.h"
@@ -75,9 +74,28 @@ bool vrSerCtOut::IsValid() const
 // The path
 
 vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coefficient)
-    : m_mol(&mol), m_coefficient(coefficient)
+    : m_mol(&mol), m_coefficient(coefficient), m_atomToPath(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1),
+      m_bondToPath(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1)
 {
 }
+
+namespace {
+
+int Lookup(const std::vector<int>& index, int key)
+{
+    return key >= 0 && static_cast<size_t>(key) < index.size() ? index[static_cast<size_t>(key)] : -1;
+}
+
+void Enter(std::vector<int>& index, int key, int value)
+{
+    if (key < 0)
+        return;
+    if (static_cast<size_t>(key) >= index.size())
+        index.resize(static_cast<size_t>(key) + 1, -1);
+    index[static_cast<size_t>(key)] = value;
+}
+
+} // namespace
 
 int vrPathThroughStructure::NumBondSlots() const
 {
@@ -86,22 +104,20 @@ int vrPathThroughStructure::NumBondSlots() const
 
 int vrPathThroughStructure::FindPathIndexOfAtom(int atom) const
 {
-    const auto it = m_atomToPath.find(atom);
-    return it == m_atomToPath.end() ? -1 : it->second;
+    return Lookup(m_atomToPath, atom);
 }
 
 int vrPathThroughStructure::FindPathIndexOfBond(int bond) const
 {
-    const auto it = m_bondToPath.find(bond);
-    return it == m_bondToPath.end() ? -1 : it->second;
+    return Lookup(m_bondToPath, bond);
 }
 
 void vrPathThroughStructure::Place(const PlacementEntry& entry)
 {
-    m_atomToPath[entry.atom] = static_cast<int>(m_atoms.size());
+    Enter(m_atomToPath, entry.atom, static_cast<int>(m_atoms.size()));
     m_atoms.push_back(entry.atom);
     if (entry.bond >= 0) {
-        m_bondToPath[entry.bond] = static_cast<int>(m_placements.size()) - 1;
+        Enter(m_bondToPath, entry.bond, static_cast<int>(m_placements.size()) - 1);
         m_bonds.push_back(entry.bond);
     }
     m_placements.push_back(entry);
@@ -109,7 +125,7 @@ void vrPathThroughStructure::Place(const PlacementEntry& entry)
 
 void vrPathThroughStructure::AddRingClosure(const RingClosureEntry& entry)
 {
-    m_bondToPath[entry.bond] = static_cast<int>(m_placements.size()) - 1 + static_cast<int>(m_closures.size());
+    Enter(m_bondToPath, entry.bond, static_cast<int>(m_placements.size()) - 1 + static_cast<int>(m_closures.size()));
     m_bonds.push_back(entry.bond);
     m_closures.push_back(entry);
 }
@@ -986,7 +1002,7 @@ void cSerCtiOut::WriteTrailGlob()
     // first once the reaction centres exist.
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
         MI_Write_CrossFragmentProperties(p, nullptr, nullptr);
-    if (m_structure->ContainsAtomsOfType(vrGenericTypes::AnyAtomOrH, false)) {
+    if (m_structure->ContainsAtomsOfType(229, false)) {
         const vrRGroupTable* table = m_structure->PeekRGroupTable();
         if (p._Boolean(table && table->NumRGroups() > 0))
             MI_WriteRGroupTable(p);

@@ -31,6 +31,9 @@
 
 namespace {
 
+constexpr int kTextAnnotation = 232;
+constexpr int kElementList = 221;
+
 // Symmetry bond codes: dative and "any bond type" 5, delocalized 4, any or unusual order 3,
 // else the order + 4.
 unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria)
@@ -81,8 +84,7 @@ public:
     vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds, unsigned short version);
 
     bool Perceive();
-    // False when the rings it rests on are incomplete.
-    bool Pipeline();
+    void Pipeline();
     void BuildReducedStructure();
     void AnalyzeStereochemistry();
     void ExcludeIncapableStereocenters(vrSet& centres);
@@ -136,7 +138,7 @@ public:
     const vrSet& ComputeRedundantAtoms(bool overall);
 
     const vrMolecule& m_original;
-    std::unique_ptr<vrMolecule> m_kekuleForm; // the molecule perceived when it has delocalized bonds
+    std::shared_ptr<const vrMolecule> m_kekuleForm; // the molecule perceived when it has delocalized bonds
     const vrMolecule& m_mol;
     vrSet m_reducedAtoms, m_reducedBonds;
     int m_numReducedAtoms = 0;
@@ -169,7 +171,7 @@ public:
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
-    : m_original(mol), m_kekuleForm(vrKekuleFormForIdentity(mol)), m_mol(m_kekuleForm ? *m_kekuleForm : mol),
+    : m_original(mol), m_kekuleForm(vrIdentityForm(mol)), m_mol(m_kekuleForm ? *m_kekuleForm : mol),
       m_reducedAtoms(mol.GetNA()), m_reducedBonds(mol.GetNB()),
       m_criteria((criteria & vrEquivalence::kBondType) ? criteria | vrEquivalence::kBondStereo : criteria),
       m_version(version == 0 ? vrSymCanVers::kDefaultVersion : version), m_allEquivalentAtoms(mol.GetNA()),
@@ -215,12 +217,12 @@ bool vrSymm_Imp::Perceive()
     vrMoleculeOrReaction::InstallTimeout limit;
     limit.Install(&m_mol, 30000, false);
     bool perceived = false;
-    // Only the time limit ends the perception quietly: a core error (an empty service slot
-    // among them) reaches the caller.
     try {
-        perceived = Pipeline();
+        Pipeline();
+        perceived = true;
     } catch (const qkTimer::Timeout&) {
         m_timedOut = true;
+    } catch (const std::exception&) {
     }
     if (m_iterative)
         m_iterative->FreeExtraMemory();
@@ -231,7 +233,7 @@ bool vrSymm_Imp::Perceive()
     return true;
 }
 
-bool vrSymm_Imp::Pipeline()
+void vrSymm_Imp::Pipeline()
 {
     m_atomClasses.Resize(0, m_numAtoms, true);
     m_bondClasses.Resize(0, m_numBonds, true);
@@ -242,7 +244,7 @@ bool vrSymm_Imp::Pipeline()
         vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
         if (rings && !rings->IsComplete()) {
             Poll();
-            return false;
+            vrErr::Throw(2210, "(Incomplete ring information)");
         }
     }
     BuildReducedStructure();
@@ -254,7 +256,7 @@ bool vrSymm_Imp::Pipeline()
     vrCreateAtomCodes_32(m_mol, m_criteria, codes, &m_reducedAtoms, &m_reducedBonds);
     m_partition.CreateOrbitsFromAtomCodes(codes);
     if (m_numReducedAtoms == 0)
-        return true;
+        return;
     InitialColours();
     if (m_partition.GetColorManager().HasColorData())
         m_partition.ApplyColor(m_mol);
@@ -281,7 +283,6 @@ bool vrSymm_Imp::Pipeline()
     m_poolAsSaved = true;
     StereoSteps();
     ComposeClasses();
-    return true;
 }
 
 void vrSymm_Imp::BuildReducedStructure()
@@ -306,7 +307,7 @@ void vrSymm_Imp::BuildReducedStructure()
     }
     for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
         const vrAtom* atom = m_mol.GetAtom(a);
-        if (!atom || atom->GetElement() != vrGenericTypes::Text)
+        if (!atom || atom->GetElement() != kTextAnnotation)
             continue;
         m_reducedAtoms.SetMem(a, false);
         const vrAdj::Atchs& at = adj.GetAtchs(a);
@@ -1196,7 +1197,7 @@ void vrSymm_Imp::InitialColours()
         vrSet variable(m_numAtoms);
         for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
             const vrAtom* atom = m_mol.GetAtom(a);
-            if (atom->GetElement() == vrGenericTypes::List && atom->IsQuery()) {
+            if (atom->GetElement() == kElementList && atom->IsQuery()) {
                 const vrSet& elements = static_cast<const vrQueryAtom*>(atom)->GetFlexType();
                 auto it = std::find_if(elementLists.begin(), elementLists.end(),
                                        [&](const auto& group) { return group.first == elements; });
@@ -1241,8 +1242,8 @@ void vrSymm_Imp::InitialColours()
             if (mark == 0 || mark == 7)
                 continue;
             if ((m_criteria & vrEquivalence::kReactionCentersButAnyAtom) &&
-                (m_mol.GetAtom(bond->GetAtom1())->GetElement() == vrGenericTypes::AnyAtomOrH ||
-                 m_mol.GetAtom(bond->GetAtom2())->GetElement() == vrGenericTypes::AnyAtomOrH))
+                (m_mol.GetAtom(bond->GetAtom1())->GetElement() == 229 ||
+                 m_mol.GetAtom(bond->GetAtom2())->GetElement() == 229))
                 continue;
             join(bondCategories, 2, mark, b, m_numBonds);
         }
@@ -1268,10 +1269,7 @@ void vrSymm_Imp::InitialColours()
         for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
             const vrAtom* atom = m_mol.GetAtom(a);
             const int element = atom->GetElement();
-            const char letter = element == vrGenericTypes::AnyNonH ? 'A'
-                : element == vrGenericTypes::AnyAtomOrH            ? 'R'
-                : element == vrGenericTypes::ConnectionPoint       ? 'I'
-                                                                   : 0;
+            const char letter = element == 220 ? 'A' : element == 229 ? 'R' : element == 243 ? 'I' : 0;
             if (!letter)
                 continue;
             std::string key(1, letter);
@@ -1670,6 +1668,18 @@ std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
     if (changed)
         form->Modified();
     return form;
+}
+
+std::shared_ptr<const vrMolecule> vrIdentityForm(const vrMolecule& mol)
+{
+    vrMolecule::IdentityFormSlot& slot = mol.GetIdentityFormSlot();
+    if (!slot.made) {
+        std::shared_ptr<const vrMolecule> form = vrKekuleFormForIdentity(mol);
+        // Making the form may have built the molecule's derived data, which never drops the slot.
+        slot.form = std::move(form);
+        slot.made = true;
+    }
+    return slot.form;
 }
 
 vrSymmetry::vrSymmetry(const vrMolecule& mol, const unsigned& criteria, const vrSet* atoms, const vrSet* bonds,

@@ -335,14 +335,11 @@ TEST_F(Symmetry, FeaturelessHydrogensLeaveAndGetClassesOfTheirOwn)
 
 TEST_F(Symmetry, FailuresLeaveTheObjectUnperceived)
 {
-    // Tautomeric criteria wait for the tautomer regions, whose service is not installed: the
-    // caller hears so, and the object stays unperceived.
+    // Tautomeric criteria wait for the tautomer regions.
     auto mol = MolFromLine("CC");
     vrSymmetry sym(*mol, vrEquivalence::kTautomeric, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr),
                    nullptr);
-    const ThrownError e = CatchVrErr([&] { sym.Perceive(); });
-    EXPECT_EQ(2210, e.code);
-    EXPECT_EQ("Program error: tautomer analysis is not available", e.text);
+    EXPECT_FALSE(sym.Perceive());
     EXPECT_FALSE(sym.IsPerceived());
     EXPECT_FALSE(sym.TimedOut());
     EXPECT_FALSE(sym.IsAvailable());
@@ -467,17 +464,13 @@ TEST_F(SymmetryCache, OneObjectPerKeyUntilTheCoordinatesChange)
     EXPECT_EQ(aromatic, &mol->GetAromaticBonds());
 }
 
-TEST_F(SymmetryCache, TimedOutPerceptionsAreCachedAndMissingServicesReportedEachTime)
+TEST_F(SymmetryCache, FailedAndTimedOutPerceptionsAreCachedToo)
 {
-    // A perception that needs a service nobody installed is no result to keep: each request
-    // reports the missing service.
     auto tautomeric = MolFromLine("CC");
-    for (int ask = 0; ask < 2; ++ask) {
-        const ThrownError e = CatchVrErr([&] { tautomeric->GetSymmetry(vrEquivalence::kTautomeric, 0); });
-        EXPECT_EQ(2210, e.code);
-        EXPECT_EQ("Program error: tautomer analysis is not available", e.text);
-    }
-    EXPECT_EQ(2, m_built);
+    vrSymmetry* failed = tautomeric->GetSymmetry(vrEquivalence::kTautomeric, 0);
+    EXPECT_FALSE(failed->IsAvailable());
+    EXPECT_EQ(failed, tautomeric->GetSymmetry(vrEquivalence::kTautomeric, 0));
+    EXPECT_EQ(1, m_built);
 
     // Under a limit that has run out the object times out, and stays.
     auto mol = MolFromLine("Cc1ccccc1");
@@ -496,7 +489,7 @@ TEST_F(SymmetryCache, TimedOutPerceptionsAreCachedAndMissingServicesReportedEach
     EXPECT_TRUE(timedOut->TimedOut());
     EXPECT_FALSE(timedOut->IsAvailable());
     EXPECT_EQ(timedOut, mol->GetSymmetry(0, 0));
-    EXPECT_EQ(3, m_built);
+    EXPECT_EQ(2, m_built);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 class CwPortBase;
 class CwWindow;
+class ObjectHighlighterBase;
 class Page;
 class SequenceHandler;
 class UndoCommand;
@@ -104,6 +105,12 @@ public:
     virtual void KillStructure();
     // The visible drawing pane of the window, in window pixels.
     virtual qk::RectTemplate<long> GetDrawingPaneRect() const;
+    // Draws, or with erase erases, the flag that links a hovered object to what is assigned to it.
+    virtual void DrawObjectAssignmentFlag(const ObjectHighlighterBase& highlighter, ZVObject* object, bool erase);
+    // UndoResetter: the latest undo step is taken off its stack so that what is recorded meanwhile
+    // joins it, and put back at the end.
+    virtual void BeginUndoReset();
+    virtual void EndUndoReset();
 
 private:
     std::vector<Page*> m_pages;

@@ -13,6 +13,9 @@
 #include "ZVColor.h"
 #include "ZVObject.h"
 
+#include "ZVXBioShape.h"
+#include "ZVXGeometry.h"
+#include "ZVXGraphic.h"
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
@@ -34,6 +37,7 @@ class Ter;
 class ZVArrow;
 class ZVAtom;
 class ZVBond;
+class ZVBioShapeBase;
 class ZVBracket;
 class ZVChemicalProperty;
 class ZVConstraint;
@@ -41,11 +45,15 @@ class ZVCrossReference;
 class ZVGEPPlate;
 class ZVGeometry;
 class ZVGraphic;
+class ZVGraphicEllipse;
+class ZVGraphicOrbital;
+class ZVGraphicRectangle;
 class ZVGroupLikeThing;
 class ZVPictLikeThing;
 class ZVPlasmidMap;
 class ZVRLogic;
 class ZVSequence;
+class ZVSpectrum;
 class ZVSpline;
 class ZVStoichiometryGrid;
 class ZVSymbol;
@@ -115,6 +123,39 @@ public:
     // Deletes every object of the page, with undo disabled. Detached objects that undo records
     // hold stay registered. Returns 0.
     int KillAllObjects();
+
+    // ---- factories of the kinds other than atoms, bonds, fragments and groups ----
+    //
+    // Each makes an object of its kind on the page through the slot of the kind's subsystem,
+    // puts it into the page's list of its kind and adds it with the asked id (-1 for a fresh one;
+    // Page::AddObject). Arrows, brackets, graphics and symbols then report a chemistry change. A
+    // kind that names no class gives null and uses no id; a construction that throws leaves the
+    // page as it was.
+
+    ZVArrow* MakeZVArrow(std::int32_t askedID);
+    ZVBracket* MakeZVBracket(ZVXBracketType kind, std::int32_t askedID);
+    ZVGraphicRectangle* MakeZVRectangle(std::int32_t askedID);
+    ZVGraphicEllipse* MakeZVEllipse(std::int32_t askedID);
+    // Orbital kinds 2 to 8 and their shaded (0x100) and filled (0x200) forms; null otherwise.
+    ZVGraphicOrbital* MakeZVOrbital(ZVXOrbitalType kind, std::int32_t askedID);
+    // Null for kind 0.
+    ZVBioShapeBase* MakeZVBioShapeBase(ZVXBioShapeType kind, std::int32_t askedID);
+    ZVSymbol* MakeZVSymbol(ZVXSymbolType kind, std::int32_t askedID);
+    ZVSpectrum* MakeZVSpectrum(std::int32_t askedID);
+    ZVTable* MakeZVTable(std::int32_t askedID);
+    ZVTLCPlate* MakeZVTLCPlate(std::int32_t askedID);
+    ZVGEPPlate* MakeZVGEPPlate(std::int32_t askedID);
+    ZVStoichiometryGrid* MakeZVStoichiometryGrid(std::int32_t askedID);
+    ZVPlasmidMap* MakeZVPlasmidMap(std::int32_t askedID);
+    ZVRLogic* MakeZVRLogic(std::int32_t askedID);
+    ZVSequence* MakeZVSequence(std::int32_t askedID);
+    ZVCrossReference* MakeZVCrossReference(std::int32_t askedID);
+    // Null for a feature outside 1 to 8.
+    ZVGeometry* MakeZVGeometry(ZVXGeometricFeature feature, std::int32_t askedID);
+    // Null for a kind outside 1 to 3.
+    ZVConstraint* MakeZVConstraint(ZVXConstraintType kind, std::int32_t askedID);
+    // The new curve takes the current curve style.
+    ZVSpline* MakeZVSpline(std::int32_t askedID);
 
     // ---- annotations, splitters, page definition ----
 
@@ -187,6 +228,12 @@ public:
     ZVSpline* GetCurrentSpline() const { return m_currentSpline; }
     Ter* GetTextEditor() const { return m_textEditor; }
     ZVText* GetEditedText() const { return m_editedText; }
+    // The text being edited on the page and its editor (null for none).
+    void SetEditedText(ZVText* text, Ter* editor)
+    {
+        m_editedText = text;
+        m_textEditor = editor;
+    }
     // Ends the editing of the edited text, if any.
     void EndEditing();
 
@@ -281,6 +328,10 @@ public:
 
 private:
     friend class ZVObject;
+
+    // Files a made object in its list and adds it; null stays null.
+    template <class T, class List>
+    T* AddMade(std::unique_ptr<T> made, List& list, std::int32_t askedID, bool chemistry);
 
     void ForgetBondIndex();
     // A cell page that deletes itself when its last object goes must not do so while it is

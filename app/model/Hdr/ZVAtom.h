@@ -5,6 +5,7 @@
 #include "ZVObject.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ZVBond;
@@ -32,4 +33,12 @@ public:
     // entering a barrier atom or crossing a skipped bond.
     virtual void GetAtomsInSameStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObjectSet<ZVAtom*>& barrier,
                                          const ZVObjectSet<ZVBond*>& skipped) const = 0;
+    // The number text and the residue id text; setting either records the old text
+    // (UndoSetAtomNum, UndoSetResidueID).
+    virtual const std::string& GetAtomNum() const = 0;
+    virtual void SetAtomNum(const std::string& text) = 0;
+    virtual const std::string& GetResidueID() const = 0;
+    virtual void SetResidueID(const std::string& text) = 0;
+    // Flips the stereo bonds at the atom, recording an UndoInvertChirality.
+    virtual void InvertChirality() = 0;
 };

@@ -3,10 +3,12 @@
 // exclusion spheres), both built on basis objects: when a basis object changes they are
 // invalidated, and when it leaves the page they forget it.
 // Declared here with what the drawing-object model asks of them; their own subsystem fills them
-// in.
+// in. The tags of lines and planes fitted to points and of the constraints are computed here
+// (CalcTags, GetTagRect); the values they show come from the subsystem's classes.
 
 #include "ZVObject.h"
 
+#include <array>
 #include <vector>
 
 class ZVBasisVector {
@@ -21,7 +23,66 @@ public:
     using ZVObject::ZVObject;
 };
 
+// A constraint over two points with a range of allowed values.
 class ZVConstraint : public ZVObject, public ZVBasisVector {
 public:
     using ZVObject::ZVObject;
+
+    // The two points of the constraint.
+    virtual Point GetPoint1() const = 0;
+    virtual Point GetPoint2() const = 0;
+    // The allowed range.
+    virtual double GetLowerValue() const = 0;
+    virtual double GetUpperValue() const = 0;
+};
+
+// A line fitted to points: a "deviation" tag shows the RMS deviation of the fit from three
+// points on.
+class ZVGeometryLineFromPoints : public ZVGeometry {
+public:
+    using ZVGeometry::ZVGeometry;
+
+    virtual Point GetEndPoint1() const = 0;
+    virtual Point GetEndPoint2() const = 0;
+    virtual double GetRMSDeviation() const = 0;
+    // Recomputes the deviation tag and places the line's tags (undo disabled meanwhile).
+    virtual void CalcTags() const;
+};
+
+// A plane fitted to points: a "deviation" tag from four points on.
+class ZVGeometryPlaneFromPoints : public ZVGeometry {
+public:
+    using ZVGeometry::ZVGeometry;
+
+    virtual std::array<Point, 4> GetCorners() const = 0;
+    virtual double GetRMSDeviation() const = 0;
+    virtual void CalcTags() const;
+};
+
+// A "distance" tag with the range in Angstrom, beside the middle of the two points.
+class ZVConstraintDistance : public ZVConstraint {
+public:
+    using ZVConstraint::ZVConstraint;
+
+    virtual void CalcTags() const;
+    Rect GetTagRect(const std::string& text, double width, double* angle, std::vector<double>* angles,
+                    std::vector<ZVText*>* placed) const override;
+};
+
+// An "angle" tag with the range in degrees, round GetPos.
+class ZVConstraintAngle : public ZVConstraint {
+public:
+    using ZVConstraint::ZVConstraint;
+
+    virtual void CalcTags() const;
+    Rect GetTagRect(const std::string& text, double width, double* angle, std::vector<double>* angles,
+                    std::vector<ZVText*>* placed) const override;
+};
+
+// An exclusion sphere: a "distance" tag with its radius range round GetPos.
+class ZVConstraintSphere : public ZVConstraint {
+public:
+    using ZVConstraint::ZVConstraint;
+
+    virtual void CalcTags() const;
 };

@@ -15,10 +15,26 @@ public:
     virtual bool IsFaded() const = 0;
 };
 
+class ZVGraphicRectangle : public ZVGraphic {
+public:
+    using ZVGraphic::ZVGraphic;
+};
+
+class ZVGraphicEllipse : public ZVGraphic {
+public:
+    using ZVGraphic::ZVGraphic;
+};
+
 class ZVGraphicOrbital : public ZVGraphic {
 public:
     using ZVGraphic::ZVGraphic;
 
     // The exchange format's orbital type code.
     virtual std::int32_t GetOrbitalType() const = 0;
+};
+
+// A biological shape (enzyme, receptor, membrane, DNA ...).
+class ZVBioShapeBase : public ZVGraphic {
+public:
+    using ZVGraphic::ZVGraphic;
 };

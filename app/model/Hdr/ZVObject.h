@@ -29,8 +29,11 @@
 #include <vector>
 
 class AnalysisError;
+class CwPoly;
 class CwPortBase;
 class DocScale;
+class FontConversionTable;
+class ObjectHighlighterBase;
 class Page;
 class PostScriptSink;
 class UndoCommand;
@@ -39,6 +42,7 @@ class ZVFragment;
 class ZVGroup;
 class ZVGroupLikeThing;
 class ZVObjectTag;
+class ZVText;
 class ZVXGraphicObject;
 class ZvSelection;
 
@@ -51,6 +55,9 @@ enum FlipType : std::int32_t;
 extern std::int16_t gDeferUpdate;
 // While set, transforms with a scaling matrix also scale size settings and atom labels.
 extern bool gScaleAtomLabelsAndSettings;
+
+// Whether the process-wide tip window (the one pop-up tip an object shows) is showing.
+bool IsPopupTipShowing();
 
 // A set of sub-object numbers of one object with an "all" mark (the whole object). What a
 // number denotes is up to each kind of object.
@@ -156,11 +163,23 @@ public:
     virtual void SetGroupWithUndo(ZVGroupLikeThing* group);
     // The object's own value of a drawing setting, else its page's (an empty value without one).
     virtual const ZVVariant& GetDrawSetting(ZVXDatumID id) const;
+    // Keeps an own value only where it differs from the document's: a value equal to the
+    // document's removes the own one. Records UndoSetDrawSetting (UndoColorObject for the colour)
+    // and invalidates; a setting the object does not take is ignored.
+    virtual void SetDrawSetting(ZVXDatumID id, const ZVVariant& value);
+    // Whether the object takes the setting; the base takes only the colour.
+    virtual bool ValidSetting(ZVXDatumID id) const;
     virtual const SubIndex& GetSubIndexesOfHit() const { return m_subIndexOfHit; }
     // -1 when nothing or the whole object is hit, else the smallest number hit.
     virtual int GetSubIndexOfHit() const;
     virtual void SetSubIndexOfHit(const SubIndex& hit) { m_subIndexOfHit = hit; }
     virtual bool IsSubObjectLassoed(int n) const;
+    // The pointer entered the object: hover feedback, the assignment flag and the tip.
+    virtual void OnEnter(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c);
+    // The pointer left it: highlights and flags erased, the tip closed, no part under the pointer.
+    virtual void OnExit(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c);
+    // Appends the messages of the object's highlighted errors.
+    virtual void GetTipStrings(std::vector<std::string>& lines) const;
     // Clears the valid flag and spreads to tags, dependent geometry and constraints, attached
     // arrows and the group; returns at once when already invalid.
     virtual void Invalidate() const;
@@ -184,15 +203,32 @@ public:
     virtual bool CanScale() const;
     virtual bool CanDistort() const { return CanScale(); }
     virtual bool CanBeFlattened() const { return false; }
+    // Attaches a tag of the kind (null: none). With add the tag joins the others; otherwise it
+    // replaces the first tag of that kind, which the undo step keeps (or which is deleted when
+    // undo is not recorded).
+    virtual void SetTag(const std::string& kind, ZVObjectTag* tag, bool add);
     virtual void HideTag(ZVObjectTag*) {}
+    // Detaches a tag; the undo step then owns it, or it is deleted when undo is not recorded.
+    virtual void RemoveTag(ZVObjectTag* tag);
+    // Where a tag of the width goes: beside the bounds in the given angle, or in the widest free
+    // direction round the position left by the angles and the texts already placed.
+    virtual Rect GetTagRect(const std::string& text, double width, double* angle, std::vector<double>* angles,
+                            std::vector<ZVText*>* placed) const;
+    // The rectangle of the width, one cap height plus two points high, five points outside the
+    // rectangle in the direction theta (y down).
+    virtual Rect GetTagRect(double width, const Rect& rect, double theta) const;
     virtual Point GetTagBasisPos(ZVObjectTag*) { return GetPos(); }
     virtual bool IsLegalTagText(const std::string&, const std::string&) const { return true; }
     virtual bool IsEditableTag(const std::string&) const { return false; }
     virtual bool PreferToHitTags() const { return false; }
+    // Reads the common attributes of an exchange object: visibility, the warnings switch and the
+    // drawing settings the object takes, stored as its own without comparison or undo.
+    virtual void ReadZVX(const ZVXGraphicObject* object, FontConversionTable& fonts);
     // Without undo. An object that cannot be in a fragment joins the nearest enclosing group
     // that is not a fragment.
     virtual void SetGroup(ZVGroupLikeThing* group);
     virtual bool CanBeInFragment() const { return false; }
+    virtual double GetPropBondSpacing() const;
     // The page redraws the object's area.
     virtual void ModifiedBounds() const;
     // Hands an undo step to the top-most parent, else to the document; a step of an object
@@ -204,6 +240,8 @@ public:
     virtual Rect GetSubselectionBounds() const { return GetBounds(); }
     virtual Point GetPos() const = 0;
     virtual void SetPos(const Point& position) = 0;
+    // The tolerance square round the position (the page's scale), one unit wider right and down.
+    virtual CwPoly GetPickRegion() const;
     virtual bool DrawWithGraphic() const { return false; }
     // Visible with at least one visible tag.
     virtual bool DrawWithNonGraphic() const;
@@ -215,10 +253,26 @@ public:
     virtual void DrawNonGraphicQD(CwPortBase*& port) const;
     virtual void DrawGraphicPS(PostScriptSink*) const {}
     virtual void DrawNonGraphicPS(PostScriptSink* sink) const;
+    virtual void DrawAssignmentFlag(const ObjectHighlighterBase& highlighter, const std::set<ZVObjectTag*>& tags) const;
+    // Circles at the adjustment points; true when there were any.
+    virtual bool DrawAdjustmentPoints(const ObjectHighlighterBase& highlighter, bool a, bool b) const;
+    // The hit boxes and frame of a lassoed object.
+    virtual void DrawLassoHighlight(const ObjectHighlighterBase& highlighter) const;
     virtual void Delete() = 0;
     virtual void RemoveFromPage() = 0;
     virtual bool Near(const Point&) const = 0;
+    // The polygon holds the position.
+    virtual bool IsInPolygon(const CwPoly& polygon) const;
+    virtual bool IsSubObjectInPolygon(const CwPoly&) const { return false; }
+    virtual const SubIndex& GetSubObjectsInPolygon(const CwPoly&) const { return m_selectedSet; }
+    // Adjustment points when there are any, else the highlight of the parent chain.
+    virtual void OnHover(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c) const;
+    // Redraws the window area the object's highlighting may cover.
+    virtual void InvalidateHighlighting();
+    virtual void HighlightError(const ObjectHighlighterBase&) const {}
     virtual void GetAdjustmentPoints(bool, bool, std::vector<Point>&) const {}
+    // Some adjustment point lies strictly within the tolerance of the point on both axes.
+    virtual bool IsHittingAdjustmentPoint(const Point& point, bool a, bool b) const;
     virtual bool IsHitByTool(ToolID tool, const Point& point, bool, bool) const = 0;
     virtual int GetSubObjectHit(const Point&) const { return -1; }
     virtual void UpdateCursor(short&, ToolID, const Point&, bool, bool) const {}
@@ -232,6 +286,11 @@ public:
     virtual bool CanRotate3D() const { return false; }
     // The colour of the drawing setting "color".
     virtual ZVColor GetColor() const;
+    // The colour and the colours of the tags lassoed as a whole.
+    virtual std::set<ZVColor> GetSelectedColorSet() const;
+    // By the colour's method: the document's background colour, back to the document's colour
+    // (foreground), or the explicit colour.
+    virtual void SetColor(const ZVColor& color);
     virtual void Select() = 0;
     virtual void SetPaletteTool() const = 0;
     // The object's exchange node, its ids taken from the counter.
@@ -246,7 +305,20 @@ public:
     virtual bool IsInError(bool highlightedOnly) const;
     virtual std::vector<const AnalysisError*> GetErrors(bool highlightedOnly) const;
     virtual void AddToPage(Page& page) = 0;
+    // The rectangle as a closed polygon from its bottom-left corner, on the object's scale.
+    virtual CwPoly GetBoundsAsPoly(const Rect& rect) const;
+    virtual CwPoly GetBoundsAsPoly() const;
+    // The tolerance square round a point, one pixel larger right and down.
+    virtual CwPoly GetHighlightRegion(const Point& point) const;
+    // The object's own highlight: a frame round its bounds.
+    virtual void HighlightObject(const ObjectHighlighterBase& highlighter) const;
+    // Shows the tip window with the tip lines, when there are any.
+    virtual void DisplayPopupTip();
     virtual bool ShouldHighlightErrorImpl(const AnalysisError&) const { return true; }
+    // The polygon holds the rectangle (pixels converted with the object's scale).
+    virtual bool IsInPolygon(const CwPoly& polygon, const qk::RectTemplate<long>& rect) const;
+    virtual bool IsInPolygon(const CwPoly& polygon, const Rect& rect) const;
+    virtual void InvalidateSelectionHighlights() { InvalidateHighlighting(); }
 
     // ---- other members ----
 
@@ -316,8 +388,22 @@ public:
     // view-only document, with errors ignored, or when the preference of its kind is off.
     bool ShouldHighlightError(const AnalysisError& error) const;
 
-    // Multiplies the length settings by a factor (when a transform scales).
+    // Multiplies the length settings by a factor (when a transform scales), as one undo step of
+    // the whole settings map.
     void ScaleObjectSettings(double factor);
+    // Replaces the own settings (the clearing records nothing; the entries go through
+    // SetDrawSetting in id order).
+    void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& settings);
+    double GetPropLineWid() const;
+    double GetPropBoldWid() const;
+    double GetPropChainAngle() const;
+    double GetPropClipMargin() const;
+    double GetPropHashSpacing() const;
+    // The preference "tolerance" (pixels) in document units of the object's scale.
+    double GetInternTolerance() const;
+
+    // Highlights the parent chain, outermost first, then the object.
+    void Highlight(const ObjectHighlighterBase& highlighter) const;
 
 protected:
     // The tag set itself, for the tag operations of the subclasses.
@@ -325,6 +411,9 @@ protected:
 
 private:
     friend class Page;
+    // The tag steps take tags out of the set and put them back.
+    friend class UndoInsertTag;
+    friend class UndoRemoveTag;
 
     void InvalidateLassoState() const;
 

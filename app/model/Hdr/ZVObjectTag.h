@@ -7,12 +7,27 @@
 #include "ZVText.h"
 
 #include "qkMatrixTemplate.h"
+#include "qkPointTemplate.h"
 
+#include <cstdint>
 #include <string>
+
+// How a tag is placed relative to its owner.
+enum PositioningType : std::int32_t {
+    kPositioningAuto = 0,      // the owner's placement rules choose the place
+    kPositioningAngle = 1,     // outside the owner's bounds in the positioning angle
+    kPositioningOffset = 2,    // the offset added to a reference point of the owner
+    kPositioningAbsolute = 3,  // the offset taken as a page point
+};
 
 class ZVObjectTag : public ZVText {
 public:
     using ZVText::ZVText;
+
+    virtual PositioningType GetPositioning() const = 0;
+    // Radians.
+    virtual double GetPositioningAngle() const = 0;
+    virtual qk::PointTemplate3D<double> GetPositioningOffset() const = 0;
 
     // The kind name.
     virtual const std::string& GetName() const = 0;

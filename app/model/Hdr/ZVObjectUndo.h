@@ -8,7 +8,10 @@
 #include "ZVObject.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 
+class ZVAtom;
 class ZVBond;
 class ZVGroupLikeThing;
 
@@ -20,6 +23,11 @@ inline constexpr std::int32_t kUndoLabelHighlight = 211;
 inline constexpr std::int32_t kUndoLabelParent = 213;
 inline constexpr std::int32_t kUndoLabelGroup = 214;
 inline constexpr std::int32_t kUndoLabelVisibility = 250;
+inline constexpr std::int32_t kUndoLabelAtomNumber = 210;  // atom number, residue id, chirality
+inline constexpr std::int32_t kUndoLabelDrawSettings = 211;
+inline constexpr std::int32_t kUndoLabelColor = 222;
+inline constexpr std::int32_t kUndoLabelDrawSetting = 225;
+inline constexpr std::int32_t kUndoLabelResidueIDDisplay = 278;
 
 // Puts back an object's index (and records the present one first).
 class UndoObjIndex : public UndoCommand {
@@ -82,4 +90,69 @@ public:
 private:
     ZVObject* m_object;
     ZVBond* m_bond;  // the object when it is a bond
+};
+
+// One drawing setting: puts back the value the object showed (its own, or the document's).
+// Label 278 for the residue-id display, 225 for any other setting.
+class UndoSetDrawSetting : public UndoCommand {
+public:
+    UndoSetDrawSetting(ZVObject* object, ZVXDatumID id);
+    void Perform() override;
+
+private:
+    ZVObject* m_object;
+    ZVXDatumID m_id;
+    ZVVariant m_value;
+};
+
+// The whole map of the object's own settings.
+class UndoChangeDrawSettings : public UndoCommand {
+public:
+    explicit UndoChangeDrawSettings(ZVObject* object);
+    void Perform() override;
+
+private:
+    ZVObject* m_object;
+    std::map<ZVXDatumID, ZVVariant> m_settings;
+};
+
+// The object's colour (GetColor), put back with SetColor.
+class UndoColorObject : public UndoCommand {
+public:
+    explicit UndoColorObject(ZVObject* object);
+    void Perform() override;
+
+private:
+    ZVObject* m_object;
+    ZVColor m_color;
+};
+
+// Inverts the atom's chirality again (which records the inverse).
+class UndoInvertChirality : public UndoCommand {
+public:
+    explicit UndoInvertChirality(ZVAtom* atom);
+    void Perform() override;
+
+private:
+    ZVAtom* m_atom;
+};
+
+class UndoSetResidueID : public UndoCommand {
+public:
+    explicit UndoSetResidueID(ZVAtom* atom);
+    void Perform() override;
+
+private:
+    ZVAtom* m_atom;
+    std::string m_text;
+};
+
+class UndoSetAtomNum : public UndoCommand {
+public:
+    explicit UndoSetAtomNum(ZVAtom* atom);
+    void Perform() override;
+
+private:
+    ZVAtom* m_atom;
+    std::string m_text;
 };

@@ -7,4 +7,7 @@
 class ZVSpline : public ZVObject {
 public:
     using ZVObject::ZVObject;
+
+    // Gives a new curve the current curve style.
+    virtual void SetDefaults() = 0;
 };

@@ -8,3 +8,9 @@ class ZVSymbol : public ZVObject {
 public:
     using ZVObject::ZVObject;
 };
+
+// The relative-stereo marks (Racemic, Absolute, Relative).
+class ZVSymbolRelStereo : public ZVSymbol {
+public:
+    using ZVSymbol::ZVSymbol;
+};

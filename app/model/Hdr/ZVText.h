@@ -24,4 +24,14 @@ public:
     virtual void ClearParser() = 0;
     // The text is an alternative group's caption (a ZVAltGroup).
     virtual bool IsAltGroup() const = 0;
+    // Replaces the text, drops the layout and marks the chemistry changed.
+    virtual void SetText(const std::string& text, bool flag) = 0;
+    // Inserts or merges a style run at its start (mask 255: every attribute of the run applies).
+    virtual void InsertStyle(const CaptionStyleElement& style, unsigned char mask) = 0;
+    // Justification (0 left ... see ZVXTextJustification), dropping the layout.
+    virtual void SetJust(char justification) = 0;
+    // The width at which lines break, 0 for none.
+    virtual void SetWrapWidth(double width) = 0;
+    // 0 variable, 1 automatic, else document units.
+    virtual void SetLineHeight(long height) = 0;
 };

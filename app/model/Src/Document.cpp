@@ -134,3 +134,18 @@ qk::RectTemplate<long> Document::GetDrawingPaneRect() const
 {
     return ZvServices::View()->GetDrawingPaneRect(*this);
 }
+
+void Document::DrawObjectAssignmentFlag(const ObjectHighlighterBase& highlighter, ZVObject* object, bool erase)
+{
+    ZvServices::View()->DrawObjectAssignmentFlag(*this, highlighter, object, erase);
+}
+
+void Document::BeginUndoReset()
+{
+    ZvServices::Selection()->BeginUndoReset(*this);
+}
+
+void Document::EndUndoReset()
+{
+    ZvServices::Selection()->EndUndoReset(*this);
+}

@@ -550,11 +550,6 @@ void ZVObject::TransformTags(const qk::MatrixTemplate3D<double>& m)
         tag->TransformedParent(m);
 }
 
-void ZVObject::ScaleObjectSettings(double)
-{
-    throw NotBuilt("ZVObject::ScaleObjectSettings");
-}
-
 void ZVObject::ChemistryChanged()
 {
     if (m_page == nullptr || !m_page->IsOnPage(this))

@@ -1,6 +1,8 @@
 #include "ZVObjectUndo.h"
 
 #include "Document.h"
+#include "ZVAtom.h"
+#include "ZVXDrawingSettings.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVText.h"
@@ -73,4 +75,73 @@ void UndoCreateObject::Perform()
         throw NotBuilt("UndoCreateObject::Perform of a bond (InvertChainAngle)");
     m_object->Delete();
     m_object = nullptr;
+}
+
+UndoSetDrawSetting::UndoSetDrawSetting(ZVObject* object, ZVXDatumID id)
+    : UndoCommand(DocumentOf(object),
+                  id == kZVXProp_ShowResidueID ? kUndoLabelResidueIDDisplay : kUndoLabelDrawSetting),
+      m_object(object), m_id(id), m_value(object->GetDrawSetting(id))
+{
+}
+
+void UndoSetDrawSetting::Perform()
+{
+    m_object->SetDrawSetting(m_id, m_value);
+}
+
+UndoChangeDrawSettings::UndoChangeDrawSettings(ZVObject* object)
+    : UndoCommand(DocumentOf(object), kUndoLabelDrawSettings), m_object(object),
+      m_settings(object->GetOwnDrawSettings())
+{
+}
+
+void UndoChangeDrawSettings::Perform()
+{
+    m_object->UndoByObject(std::make_unique<UndoChangeDrawSettings>(m_object));
+    m_object->SetDrawSettings(m_settings);
+}
+
+UndoColorObject::UndoColorObject(ZVObject* object)
+    : UndoCommand(DocumentOf(object), kUndoLabelColor), m_object(object), m_color(object->GetColor())
+{
+}
+
+void UndoColorObject::Perform()
+{
+    // SetColor records its own step for the change; a colour that is already back records
+    // nothing, so that repeated undo and redo do not pile up empty steps.
+    if (m_object->GetColor() == m_color)
+        return;
+    m_object->UndoByObject(std::make_unique<UndoColorObject>(m_object));
+    m_object->SetColor(m_color);
+}
+
+UndoInvertChirality::UndoInvertChirality(ZVAtom* atom)
+    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber), m_atom(atom)
+{
+}
+
+void UndoInvertChirality::Perform()
+{
+    m_atom->InvertChirality();
+}
+
+UndoSetResidueID::UndoSetResidueID(ZVAtom* atom)
+    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber), m_atom(atom), m_text(atom->GetResidueID())
+{
+}
+
+void UndoSetResidueID::Perform()
+{
+    m_atom->SetResidueID(m_text);
+}
+
+UndoSetAtomNum::UndoSetAtomNum(ZVAtom* atom)
+    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber), m_atom(atom), m_text(atom->GetAtomNum())
+{
+}
+
+void UndoSetAtomNum::Perform()
+{
+    m_atom->SetAtomNum(m_text);
 }

@@ -33,13 +33,26 @@
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
 #include "ZVObjectTag.h"
+#include "ZVObjectUndo.h"
 #include "ZVPlasmidMap.h"
 #include "ZVPlateBase.h"
+#include "ZVSpectrum.h"
 #include "ZVSpline.h"
+#include "ZVStoichiometryGrid.h"
+#include "ZVCrossReference.h"
+#include "ZVRLogic.h"
+#include "ZVSequence.h"
+#include "FontConversionTable.h"
+#include "ObjectHighlighterBase.h"
 #include "ZVSymbol.h"
 #include "ZVTable.h"
 #include "ZVText.h"
+#include "ZvArrowService.h"
+#include "ZvBioObjectService.h"
+#include "ZvGraphicService.h"
 #include "ZvGuiModelService.h"
+#include "ZvQueryService.h"
+#include "ZvTableService.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvReactionService.h"
@@ -61,6 +74,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -175,6 +190,11 @@ public:
         const auto found = values.find(key);
         return found != values.end() ? found->second.AsDouble() : 0;
     }
+    int GetPrefInteger(const char* key) override
+    {
+        const auto found = values.find(key);
+        return found != values.end() ? found->second.AsInt() : 0;
+    }
     std::map<std::string, ZVVariant> values = DefaultPreferenceValues();
 };
 
@@ -196,6 +216,24 @@ public:
     void TickStatusBar(long steps) override { statusTicks += steps; }
     long GetNumEventsInQueue() override { return eventsWaiting; }
     void DisposeOffscreen(CwDocument&) override { ++offscreenDisposals; }
+    // A tip window stands for itself by a token; the test sees what it showed and whether it is
+    // still held.
+    std::shared_ptr<CwPopupTip> CreatePopupTip(CwPortBase*&, const PixelRect& beside,
+                                               const std::vector<std::string>& lines,
+                                               std::shared_ptr<CwPopupTip> reuse) override
+    {
+        auto token = std::make_shared<int>(static_cast<int>(tips.size()));
+        std::shared_ptr<CwPopupTip> tip(token, reinterpret_cast<CwPopupTip*>(token.get()));
+        tips.push_back({beside, lines, reuse != nullptr, tip});
+        return tip;
+    }
+    struct Tip {
+        PixelRect beside;
+        std::vector<std::string> lines;
+        bool reusedWindow = false;
+        std::weak_ptr<CwPopupTip> window;
+    };
+    std::vector<Tip> tips;
     int watchCursorTicks = 0;
     std::vector<std::pair<CwPortBase*, PixelRect>> invalidated;
     std::vector<CwPortBase*> highlightRedraws;
@@ -210,6 +248,11 @@ public:
     void SetMySize(Document&) override { ++resizes; }
     PixelRect GetDrawingPaneRect(const Document&) override { return drawingPane; }
     void KillStructure(Document&) override { ++structureKills; }
+    void DrawObjectAssignmentFlag(Document&, const ObjectHighlighterBase&, ZVObject* object, bool erase) override
+    {
+        assignmentFlags.emplace_back(object, erase);
+    }
+    std::vector<std::pair<ZVObject*, bool>> assignmentFlags;
     int validationRequests = 0;
     int resizes = 0;
     int structureKills = 0;
@@ -234,6 +277,19 @@ public:
     {
         return std::make_unique<TestStatusStyle>();
     }
+    // 0.7 of the size unless the test sets a height; the requests are recorded.
+    double FontCapHeight(short font, double size, unsigned char face) override
+    {
+        capHeightRequests.push_back({font, size, face});
+        return capHeight.value_or(0.7 * size);
+    }
+    struct FontRequest {
+        short font;
+        double size;
+        unsigned char face;
+    };
+    std::optional<double> capHeight;
+    std::vector<FontRequest> capHeightRequests;
 };
 
 // Clears the lasso as the tools do: every object of the page not deleted is unlassoed.
@@ -255,6 +311,12 @@ public:
     std::int16_t GetCurrentToolSubType() override { return currentToolSubType; }
     void ChangeBondOnTree(Page&, ZVBond* bond, bool add) override { bondIndexChanges.emplace_back(bond, add); }
     void AddNewObject(Document& document, ZVObject* object) override { document.NewObjects().insert(object); }
+    // Each side of 8 pixels or less grows symmetrically to 9.
+    bool EnforceMinimumLassoSize(PixelRect& r) override { return Grow(r, 9L); }
+    bool EnforceMinimumLassoSize(Rect& r, const DocScale* scale) override
+    {
+        return Grow(r, static_cast<double>(static_cast<long>(9 * (scale ? scale->scale : 1.0))));
+    }
     int lassoClears = 0;
     int documentLassoClears = 0;
     int lassoModifications = 0;
@@ -263,6 +325,26 @@ public:
     std::int32_t currentTool = 3;
     std::int16_t currentToolSubType = 0;
     std::vector<std::pair<ZVBond*, bool>> bondIndexChanges;
+
+private:
+    template <class R, class T>
+    static bool Grow(R& r, T minimum)
+    {
+        bool changed = false;
+        if (r.right - r.left < minimum) {
+            const T grow = minimum - (r.right - r.left);
+            r.left -= grow / 2;
+            r.right = r.left + minimum;
+            changed = true;
+        }
+        if (r.bottom - r.top < minimum) {
+            const T grow = minimum - (r.bottom - r.top);
+            r.top -= grow / 2;
+            r.bottom = r.top + minimum;
+            changed = true;
+        }
+        return changed;
+    }
 };
 
 // ---- selections ----
@@ -301,7 +383,10 @@ public:
         if (!document.IsUndoDisabled())
             steps.push_back(std::move(step));
     }
+    void BeginUndoReset(Document&) override { ++undoResets; }
+    void EndUndoReset(Document&) override { --undoResets; }
     std::vector<std::unique_ptr<UndoCommand>> steps;
+    int undoResets = 0;
 };
 
 class TestReactions : public ZvReactionService {
@@ -311,25 +396,18 @@ public:
         ++disposals;
         page.SetReactionMappings(nullptr);
     }
+    // Defined after the object doubles.
+    std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page* page) override;
     int disposals = 0;
 };
+
+class TestFactories;
 
 // Installs a double in every slot the model calls and puts the previous providers back.
 class TestServices {
 public:
-    TestServices()
-        : preferences(std::make_shared<TestPreferences>()), shell(std::make_shared<TestShell>()),
-          platform(std::make_shared<TestPlatform>()), view(std::make_shared<TestView>()),
-          textLayout(std::make_shared<TestTextLayout>()), tools(std::make_shared<TestTools>()),
-          selections(std::make_shared<TestSelections>()), reactions(std::make_shared<TestReactions>()),
-          guiModel(std::make_shared<TestGuiModel>()),
-          m_preferences(ZvServices::Preferences(), preferences), m_shell(ZvServices::Shell(), shell),
-          m_platform(ZvServices::Platform(), platform), m_view(ZvServices::View(), view),
-          m_textLayout(ZvServices::TextLayout(), textLayout), m_tools(ZvServices::Tools(), tools),
-          m_selections(ZvServices::Selection(), selections), m_reactions(ZvServices::Reactions(), reactions),
-          m_guiModel(ZvServices::GuiModel(), guiModel)
-    {
-    }
+    // Defined after the object doubles, which the factories make.
+    TestServices();
 
     std::shared_ptr<TestPreferences> preferences;
     std::shared_ptr<TestShell> shell;
@@ -340,6 +418,9 @@ public:
     std::shared_ptr<TestSelections> selections;
     std::shared_ptr<TestReactions> reactions;
     std::shared_ptr<TestGuiModel> guiModel;
+    // The constructors of the kinds the page's factories make (graphics, arrows, biological
+    // objects, tables, queries; the reactions double makes stoichiometry grids).
+    std::shared_ptr<TestFactories> factories;
 
 private:
     ScopedService<ZvPreferenceService> m_preferences;
@@ -351,6 +432,11 @@ private:
     ScopedService<ZvSelectionService> m_selections;
     ScopedService<ZvReactionService> m_reactions;
     ScopedService<ZvGuiModelService> m_guiModel;
+    ScopedService<ZvGraphicService> m_graphics;
+    ScopedService<ZvArrowService> m_arrows;
+    ScopedService<ZvBioObjectService> m_bioObjects;
+    ScopedService<ZvTableService> m_tables;
+    ScopedService<ZvQueryService> m_queries;
 };
 
 // ---- document ----
@@ -441,6 +527,13 @@ public:
     void KillStructure() override { calls.push_back("KillStructure"); }
     void DisposeOffscreen() override { calls.push_back("DisposeOffscreen"); }
     PixelRect GetDrawingPaneRect() const override { return drawingPane; }
+    void DrawObjectAssignmentFlag(const ObjectHighlighterBase&, ZVObject* object, bool erase) override
+    {
+        assignmentFlags.emplace_back(object, erase);
+    }
+    // Steps recorded while a resetter lives count as joining the latest one.
+    void BeginUndoReset() override { ++undoResetDepth; }
+    void EndUndoReset() override { --undoResetDepth; }
 
     std::vector<std::int32_t> UndoLabels() const
     {
@@ -463,6 +556,9 @@ public:
     }
 
     std::vector<std::unique_ptr<UndoCommand>> undoSteps;
+    // The assignment flags drawn (false) and erased (true), in order.
+    std::vector<std::pair<ZVObject*, bool>> assignmentFlags;
+    int undoResetDepth = 0;
     std::vector<PixelRect> modifiedRects;
     int modifications = 0;
     int resizes = 0;
@@ -505,7 +601,19 @@ void ForEachKindList(Page& page, Action action)
         action(page.Graphics());
     if constexpr (std::is_base_of_v<ZVPlasmidMap, Object>)
         action(page.PlasmidMaps());
-    if constexpr (std::is_base_of_v<ZVText, Object> && !std::is_base_of_v<ZVObjectTag, Object>)
+    if constexpr (std::is_base_of_v<ZVPictLikeThing, Object>)
+        action(page.PictLikeThings());
+    if constexpr (std::is_base_of_v<ZVStoichiometryGrid, Object>)
+        action(page.StoichiometryGrids());
+    if constexpr (std::is_base_of_v<ZVRLogic, Object>)
+        action(page.RLogicTexts());
+    if constexpr (std::is_base_of_v<ZVSequence, Object>)
+        action(page.Sequences());
+    if constexpr (std::is_base_of_v<ZVCrossReference, Object>)
+        action(page.CrossReferences());
+    if constexpr (std::is_base_of_v<ZVText, Object> && !std::is_base_of_v<ZVObjectTag, Object> &&
+                  !std::is_base_of_v<ZVRLogic, Object> && !std::is_base_of_v<ZVSequence, Object> &&
+                  !std::is_base_of_v<ZVCrossReference, Object>)
         action(page.Texts());
 }
 
@@ -552,6 +660,15 @@ public:
     }
 
     bool IsSubselectable(const SubIndex&) const override { return subselectable; }
+    // The settings the test lets the object take, besides the colour.
+    bool ValidSetting(ZVXDatumID id) const override
+    {
+        return takesAllSettings || validSettings.count(id) != 0 || Base::ValidSetting(id);
+    }
+    void GetAdjustmentPoints(bool, bool, std::vector<Point>& points) const override
+    {
+        points.insert(points.end(), adjustmentPoints.begin(), adjustmentPoints.end());
+    }
     bool CanBeInFragment() const override { return canBeInFragment; }
     bool CanDistort() const override { return distortable.value_or(Base::CanDistort()); }
     ZVColor GetColor() const override { return colour.value_or(Base::GetColor()); }
@@ -586,6 +703,12 @@ public:
 
     Rect bounds{0, 0, 10, 10};
     Point position;
+    bool takesAllSettings = false;
+    std::set<ZVXDatumID> validSettings;
+    std::vector<Point> adjustmentPoints;
+    // The class a factory double made the object as, and the kind it was asked for.
+    std::string madeAs;
+    std::int32_t madeKind = -1;
     bool subselectable = false;
     bool canBeInFragment = false;
     // Answers that replace the base's when set.
@@ -648,7 +771,14 @@ T* Make(Page& page, std::int32_t askedID = -1)
 using TestObject = TestObjectOf<ZVObject>;
 using TestBracket = TestObjectOf<ZVBracket>;
 using TestSymbol = TestObjectOf<ZVSymbol>;
-using TestSpline = TestObjectOf<ZVSpline>;
+
+// A curve that counts how often it was given the current curve style.
+class TestSpline : public TestObjectOf<ZVSpline> {
+public:
+    using TestObjectOf::TestObjectOf;
+    void SetDefaults() override { ++defaultsSet; }
+    int defaultsSet = 0;
+};
 
 // A text whose text, styles and parser tests set.
 template <class Base>
@@ -666,9 +796,28 @@ public:
         ++parserClears;
     }
     bool IsAltGroup() const override { return std::is_base_of_v<ZVAltGroup, Base>; }
+    void SetText(const std::string& newText, bool) override { text = newText; }
+    // A run replaces one with the same start, else goes in start order.
+    void InsertStyle(const CaptionStyleElement& style, unsigned char mask) override
+    {
+        insertMasks.push_back(mask);
+        auto at = std::find_if(styles.begin(), styles.end(),
+                               [&style](const CaptionStyleElement& run) { return run.start >= style.start; });
+        if (at != styles.end() && at->start == style.start)
+            *at = style;
+        else
+            styles.insert(at, style);
+    }
+    void SetJust(char value) override { justification = value; }
+    void SetWrapWidth(double value) override { wrapWidth = value; }
+    void SetLineHeight(long value) override { lineHeight = value; }
 
     std::string text;
     std::vector<CaptionStyleElement> styles;
+    std::vector<unsigned char> insertMasks;
+    int justification = -99;
+    double wrapWidth = -1;
+    long lineHeight = -1;
     std::unique_ptr<LabelParser> parser;
     int parserClears = 0;
 };
@@ -710,8 +859,29 @@ public:
         return *label;
     }
 
+    const std::string& GetAtomNum() const override { return atomNum; }
+    void SetAtomNum(const std::string& text) override
+    {
+        UndoByObject(std::make_unique<UndoSetAtomNum>(this));
+        atomNum = text;
+    }
+    const std::string& GetResidueID() const override { return residueID; }
+    void SetResidueID(const std::string& text) override
+    {
+        UndoByObject(std::make_unique<UndoSetResidueID>(this));
+        residueID = text;
+    }
+    void InvertChirality() override
+    {
+        UndoByObject(std::make_unique<UndoInvertChirality>(this));
+        ++chiralityInversions;
+    }
+
     std::vector<ZVBond*> bonds;
     std::unique_ptr<TestText> label;
+    std::string atomNum;
+    std::string residueID;
+    int chiralityInversions = 0;
     bool residue = false;
     bool usesProperties = false;
     std::int32_t atomType = 1;
@@ -768,7 +938,15 @@ inline TestBond* Connect(Page& page, TestAtom& a, TestAtom& b)
 // A tag of a kind, attached to its owner by Attach; records how its owner moved.
 class TestTag : public TestTextOf<ZVObjectTag> {
 public:
-    TestTag(Page* page, std::string kind) : TestTextOf(page), kind(std::move(kind)) {}
+    TestTag(Page* page, std::string kind) : TestTextOf(page), kind(std::move(kind)) { ++Alive(); }
+    ~TestTag() override { --Alive(); }
+
+    // The tags that exist, so that tests see who deleted which.
+    static int& Alive()
+    {
+        static int alive = 0;
+        return alive;
+    }
 
     // Made on the owner's page and put into the owner's tags (which own it).
     template <class Owner>
@@ -780,6 +958,25 @@ public:
     }
 
     const std::string& GetName() const override { return kind; }
+    PositioningType GetPositioning() const override { return positioning; }
+    double GetPositioningAngle() const override { return positioningAngle; }
+    Point GetPositioningOffset() const override { return positioningOffset; }
+    // As tags delete: destroyed at once while undo is not recorded.
+    void Delete() override
+    {
+        SetDeleted(true);
+        if (IsUndoDisabled())
+            delete this;
+    }
+    // Moving the tag moves its box with it.
+    void SetPos(const Point& p) override
+    {
+        bounds.left += p.x - position.x;
+        bounds.right += p.x - position.x;
+        bounds.top += p.y - position.y;
+        bounds.bottom += p.y - position.y;
+        position = p;
+    }
     ZVObject* GetOwner() const override { return owner; }
     void SetOwner(ZVObject* newOwner) override { owner = newOwner; }
     void FlippedParent(FlipType type) override { flips.push_back(type); }
@@ -794,6 +991,9 @@ public:
 
     std::string kind;
     ZVObject* owner = nullptr;
+    PositioningType positioning = kPositioningAuto;
+    double positioningAngle = 0;
+    Point positioningOffset;
     std::vector<FlipType> flips;
     int transforms2D = 0;
     int transforms3D = 0;
@@ -869,8 +1069,47 @@ public:
     std::vector<ZVObject*> basis;
 };
 
+// A constraint whose points and range the test sets.
+template <class Base>
+class TestConstraintOf : public TestBasisOf<Base> {
+public:
+    using TestBasisOf<Base>::TestBasisOf;
+    Point GetPoint1() const override { return point1; }
+    Point GetPoint2() const override { return point2; }
+    double GetLowerValue() const override { return lower; }
+    double GetUpperValue() const override { return upper; }
+    Point point1;
+    Point point2;
+    double lower = 0;
+    double upper = 0;
+};
+
 using TestGeometry = TestBasisOf<ZVGeometry>;
-using TestConstraint = TestBasisOf<ZVConstraint>;
+using TestConstraint = TestConstraintOf<ZVConstraint>;
+using TestDistanceConstraint = TestConstraintOf<ZVConstraintDistance>;
+using TestAngleConstraint = TestConstraintOf<ZVConstraintAngle>;
+using TestSphereConstraint = TestConstraintOf<ZVConstraintSphere>;
+
+// Lines and planes fitted to points whose ends, corners and deviation the test sets.
+class TestFittedLine : public TestBasisOf<ZVGeometryLineFromPoints> {
+public:
+    using TestBasisOf::TestBasisOf;
+    Point GetEndPoint1() const override { return end1; }
+    Point GetEndPoint2() const override { return end2; }
+    double GetRMSDeviation() const override { return rms; }
+    Point end1;
+    Point end2;
+    double rms = 0;
+};
+
+class TestFittedPlane : public TestBasisOf<ZVGeometryPlaneFromPoints> {
+public:
+    using TestBasisOf::TestBasisOf;
+    std::array<Point, 4> GetCorners() const override { return corners; }
+    double GetRMSDeviation() const override { return rms; }
+    std::array<Point, 4> corners{};
+    double rms = 0;
+};
 
 // A table whose edges and cell pages tests set (the cell pages are the test's).
 class TestTable : public TestObjectOf<ZVTable> {
@@ -996,16 +1235,19 @@ private:
     int& m_alive;
 };
 
-// Graphics: a shape whose shading tests set, and an orbital of a type.
-class TestGraphic : public TestObjectOf<ZVGraphic> {
+// Graphics: shapes whose shading tests set, and an orbital of a type.
+template <class Base>
+class TestGraphicOf : public TestObjectOf<Base> {
 public:
-    using TestObjectOf::TestObjectOf;
+    using TestObjectOf<Base>::TestObjectOf;
     bool IsOrbital() const override { return false; }
     bool IsShaded() const override { return shaded; }
     bool IsFaded() const override { return faded; }
     bool shaded = false;
     bool faded = false;
 };
+
+using TestGraphic = TestGraphicOf<ZVGraphic>;
 
 class TestOrbital : public TestObjectOf<ZVGraphicOrbital> {
 public:
@@ -1092,6 +1334,162 @@ inline CwPortBase* TestPort()
 {
     static int token;
     return reinterpret_cast<CwPortBase*>(&token);
+}
+
+// ---- feedback and reading ----
+
+// Records what objects draw through it, in order ("frame", "hit box", "primitive").
+class RecordingHighlighter : public ObjectHighlighterBase {
+public:
+    void Frame(const Rect& rect) const override
+    {
+        log.push_back("frame");
+        frames.push_back(rect);
+    }
+    void DrawOneHitBox(const Point& point, int size) const override
+    {
+        log.push_back("hit box");
+        hitBoxes.emplace_back(point, size);
+    }
+    void AddPrimitive(const GraphicPrimitive& primitive) const override
+    {
+        log.push_back("primitive");
+        primitives.push_back(primitive);
+    }
+    mutable std::vector<std::string> log;
+    mutable std::vector<Rect> frames;
+    mutable std::vector<std::pair<Point, int>> hitBoxes;
+    mutable std::vector<GraphicPrimitive> primitives;
+};
+
+// Font numbers of a read document map to themselves plus an offset.
+class TestFontConversion : public FontConversionTable {
+public:
+    short TranslateFont(short font) const override { return static_cast<short>(font + offset); }
+    void ReadFontList(const ZVXFontTable&) override {}
+    short offset = 100;
+};
+
+// ---- factories ----
+
+// Makes test objects of the kinds the page's factories ask for, recording the class (by name)
+// and kind of each; with failNext set, the next construction throws.
+class TestFactories : public ZvGraphicService,
+                      public ZvArrowService,
+                      public ZvBioObjectService,
+                      public ZvTableService,
+                      public ZvQueryService {
+public:
+    std::unique_ptr<ZVObjectTag> MakeObjectTag(Page* page, const std::string& kind) override
+    {
+        ++tagsMade;
+        return std::make_unique<TestTag>(page, kind);
+    }
+    std::unique_ptr<ZVBracket> MakeBracket(Page* page, ZVXBracketType kind) override
+    {
+        return Made<TestBracket>(page, "ZVBracket", kind);
+    }
+    std::unique_ptr<ZVGraphicRectangle> MakeRectangle(Page* page) override
+    {
+        return Made<TestGraphicOf<ZVGraphicRectangle>>(page, "ZVGraphicRectangle", -1);
+    }
+    std::unique_ptr<ZVGraphicEllipse> MakeEllipse(Page* page) override
+    {
+        return Made<TestGraphicOf<ZVGraphicEllipse>>(page, "ZVGraphicEllipse", -1);
+    }
+    std::unique_ptr<ZVGraphicOrbital> MakeOrbital(Page* page, OrbitalClass c, ZVXOrbitalType kind) override
+    {
+        auto orbital = Made<TestOrbital>(page, ClassName(c), kind);
+        orbital->orbitalType = kind;
+        return orbital;
+    }
+    std::unique_ptr<ZVSymbol> MakeSymbol(Page* page, SymbolClass c, ZVXSymbolType kind) override
+    {
+        if (c == SymbolClass::kRelStereo)
+            return Made<TestObjectOf<ZVSymbolRelStereo>>(page, ClassName(c), kind);
+        return Made<TestSymbol>(page, ClassName(c), kind);
+    }
+    std::unique_ptr<ZVCrossReference> MakeCrossReference(Page* page) override
+    {
+        return Made<TestTextOf<ZVCrossReference>>(page, "ZVCrossReference", -1);
+    }
+    std::unique_ptr<ZVArrow> MakeArrow(Page* page) override { return Made<TestArrow>(page, "ZVArrow", -1); }
+    std::unique_ptr<ZVSpline> MakeSpline(Page* page) override { return Made<TestSpline>(page, "ZVSpline", -1); }
+    std::unique_ptr<ZVBioShapeBase> MakeBioShape(Page* page, BioShapeClass c, ZVXBioShapeType kind) override
+    {
+        return Made<TestGraphicOf<ZVBioShapeBase>>(page, ClassName(c), kind);
+    }
+    std::unique_ptr<ZVTLCPlate> MakeTLCPlate(Page* page) override { return Made<TestPlate>(page, "ZVTLCPlate", -1); }
+    std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page* page) override
+    {
+        return Made<TestGelPlate>(page, "ZVGEPPlate", -1);
+    }
+    std::unique_ptr<ZVPlasmidMap> MakePlasmidMap(Page* page) override
+    {
+        return Made<TestPlasmidMap>(page, "ZVPlasmidMap", -1);
+    }
+    std::unique_ptr<ZVSequence> MakeSequence(Page* page) override
+    {
+        return Made<TestTextOf<ZVSequence>>(page, "ZVSequence", -1);
+    }
+    std::unique_ptr<ZVSpectrum> MakeSpectrum(Page* page) override
+    {
+        return Made<TestObjectOf<ZVSpectrum>>(page, "ZVSpectrum", -1);
+    }
+    std::unique_ptr<ZVTable> MakeTable(Page* page) override { return Made<TestTable>(page, "ZVTable", -1); }
+    std::unique_ptr<ZVRLogic> MakeRLogic(Page* page) override
+    {
+        return Made<TestTextOf<ZVRLogic>>(page, "ZVRLogic", -1);
+    }
+    std::unique_ptr<ZVGeometry> MakeGeometry(Page* page, GeometryClass c, ZVXGeometricFeature feature) override
+    {
+        return Made<TestGeometry>(page, ClassName(c), feature);
+    }
+    std::unique_ptr<ZVConstraint> MakeConstraint(Page* page, ConstraintClass c, ZVXConstraintType kind) override
+    {
+        return Made<TestConstraint>(page, ClassName(c), kind);
+    }
+
+    template <class T>
+    std::unique_ptr<T> Made(Page* page, const std::string& name, std::int32_t kind)
+    {
+        if (failNext) {
+            failNext = false;
+            throw std::runtime_error("construction failed");
+        }
+        auto object = std::make_unique<T>(page);
+        object->madeAs = name;
+        object->madeKind = kind;
+        ++made;
+        return object;
+    }
+
+    bool failNext = false;
+    int made = 0;
+    int tagsMade = 0;
+};
+
+inline std::unique_ptr<ZVStoichiometryGrid> TestReactions::MakeStoichiometryGrid(Page* page)
+{
+    auto grid = std::make_unique<TestObjectOf<ZVStoichiometryGrid>>(page);
+    grid->madeAs = "ZVStoichiometryGrid";
+    return grid;
+}
+
+inline TestServices::TestServices()
+    : preferences(std::make_shared<TestPreferences>()), shell(std::make_shared<TestShell>()),
+      platform(std::make_shared<TestPlatform>()), view(std::make_shared<TestView>()),
+      textLayout(std::make_shared<TestTextLayout>()), tools(std::make_shared<TestTools>()),
+      selections(std::make_shared<TestSelections>()), reactions(std::make_shared<TestReactions>()),
+      guiModel(std::make_shared<TestGuiModel>()), factories(std::make_shared<TestFactories>()),
+      m_preferences(ZvServices::Preferences(), preferences), m_shell(ZvServices::Shell(), shell),
+      m_platform(ZvServices::Platform(), platform), m_view(ZvServices::View(), view),
+      m_textLayout(ZvServices::TextLayout(), textLayout), m_tools(ZvServices::Tools(), tools),
+      m_selections(ZvServices::Selection(), selections), m_reactions(ZvServices::Reactions(), reactions),
+      m_guiModel(ZvServices::GuiModel(), guiModel), m_graphics(ZvServices::Graphics(), factories),
+      m_arrows(ZvServices::Arrows(), factories), m_bioObjects(ZvServices::BioObjects(), factories),
+      m_tables(ZvServices::Tables(), factories), m_queries(ZvServices::Queries(), factories)
+{
 }
 
 } // namespace testbed

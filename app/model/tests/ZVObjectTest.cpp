@@ -574,14 +574,40 @@ TEST_F(ObjectTest, TransformsAndFlipsMoveTheTags)
     object->Transform(qk::MatrixTemplate3D<double>());
     EXPECT_EQ(tag->transforms2D, 1);
     EXPECT_EQ(tag->transforms3D, 0);
+    gScaleAtomLabelsAndSettings = false;
     qk::MatrixTemplate2D<double> doubling;
     doubling.a = doubling.d = 2;
-    EXPECT_THROW(object->Transform(doubling), NotBuilt);
-    gScaleAtomLabelsAndSettings = false;
     object->Transform(doubling);
     object->TransformTags(qk::MatrixTemplate3D<double>());
     EXPECT_EQ(tag->transforms2D, 2);
     EXPECT_EQ(tag->transforms3D, 1);
+}
+
+// With the switch set, a scaling transform scales the length settings by its larger axis factor,
+// or by the smaller one when the larger is exactly 1.
+TEST_F(ObjectTest, ScalingTransformsScaleTheSettings)
+{
+    struct Case {
+        double a, d;
+        double lineWidth;
+    };
+    for (const Case& c : {Case{2, 1, 40}, Case{1, 0.5, 10}, Case{0.5, 3, 60}}) {
+        auto* object = Make<TestObject>(page);
+        object->takesAllSettings = true;
+        qk::MatrixTemplate2D<double> m;
+        m.a = c.a;
+        m.d = c.d;
+        gScaleAtomLabelsAndSettings = true;
+        object->Transform(m);
+        gScaleAtomLabelsAndSettings = false;
+        EXPECT_DOUBLE_EQ(object->GetDrawSetting(kZVXProp_LineWidth).AsDouble(), c.lineWidth) << c.a << " " << c.d;
+    }
+    auto* untouched = Make<TestObject>(page);
+    untouched->takesAllSettings = true;
+    qk::MatrixTemplate2D<double> m;
+    m.a = 2;
+    untouched->Transform(m);  // the switch is off
+    EXPECT_TRUE(untouched->GetOwnDrawSettings().empty());
 }
 
 TEST_F(ObjectTest, RecalculatingTagsRedrawsThoseThatShow)

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace compat {
 namespace {
@@ -135,7 +137,10 @@ class ResourceChain : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / "tolvarine-resource-chain";
+        // One folder per test and process: ctest runs this suite's tests side by side.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("tolvarine-resource-chain-" + std::to_string(getpid()) + "-" + test->name());
         std::filesystem::create_directories(dir);
         Write(R"(<resources>
 <resource type="STR " id="1"><string>app one</string></resource>

@@ -109,13 +109,16 @@ public:
 
     void DuplicateBond(long bondID, int atom1, int atom2) override { Append(NumberOf(bondID), atom1, atom2); }
 
+    // Every unit is copied from the drawn one, so only records that existed before the first
+    // copy can hold its atoms: the later ones are left unread, which keeps large counts linear.
     void DuplicateBonds(const std::map<int, int>& copies) override
     {
         mDuplicated.clear();
         mFirstJoins.clear();
         mSecondJoins.clear();
-        const int existing = mTable.bondCount;
-        for (int n = 1; n <= existing; ++n) {
+        if (mInitialBonds < 0)
+            mInitialBonds = mTable.bondCount;
+        for (int n = 1; n <= mInitialBonds; ++n) {
             const MDLConnTabBond& bond = mTable.Bond(n);
             const auto a1 = copies.find(bond.atom1);
             const auto a2 = copies.find(bond.atom2);
@@ -170,20 +173,24 @@ public:
                                                                           : nullptr;
         }
 
+        if (mInitialGroupSizes.empty() && mInitialFeatures < 0) {
+            for (const MDLConnTabSGroup& group : mTable.sgroups)
+                mInitialGroupSizes.emplace_back(group.atoms.size(), group.bonds.size());
+            mInitialFeatures = static_cast<int>(mTable.features3D.size());
+        }
         std::map<int, int> newIndexes;
-        const std::size_t existingGroups = mTable.sgroups.size();
+        const std::size_t existingGroups = std::min(mInitialGroupSizes.size(), mTable.sgroups.size());
         for (std::size_t g = 0; g < existingGroups; ++g) {
             if (ancestors.count(mTable.sgroups[g].externalIndex) != 0)
                 continue;
             MDLConnTabSGroup& source = mTable.sgroups[g];
+            const auto [atomsBefore, bondsBefore] = mInitialGroupSizes[g];
             if (source.type == kSGroupData) {
-                const std::vector<int> atoms = source.atoms;
-                for (int atom : atoms)
-                    if (copies.count(atom) != 0)
-                        source.atoms.push_back(copies.at(atom));
-                const std::vector<int> bonds = source.bonds;
-                for (int bond : bonds)
-                    if (const auto found = mDuplicated.find(bond); found != mDuplicated.end())
+                for (std::size_t i = 0; i < atomsBefore && i < source.atoms.size(); ++i)
+                    if (const auto found = copies.find(source.atoms[i]); found != copies.end())
+                        source.atoms.push_back(found->second);
+                for (std::size_t i = 0; i < bondsBefore && i < source.bonds.size(); ++i)
+                    if (const auto found = mDuplicated.find(source.bonds[i]); found != mDuplicated.end())
                         source.bonds.push_back(found->second);
                 continue;
             }
@@ -239,7 +246,8 @@ public:
         }
 
         std::map<int, int> newFeatures;
-        const std::size_t existingFeatures = mTable.features3D.size();
+        const std::size_t existingFeatures =
+            std::min(static_cast<std::size_t>(std::max(mInitialFeatures, 0)), mTable.features3D.size());
         for (std::size_t f = 0; f < existingFeatures; ++f) {
             const MDLConnTab3DFeature& source = mTable.features3D[f];
             if (std::none_of(source.basis.begin(), source.basis.end(), [&](int atom) { return copies.count(atom) != 0; }))
@@ -251,19 +259,16 @@ public:
             newFeatures[static_cast<int>(f) + 1] = static_cast<int>(mTable.features3D.size());
         }
 
+        const auto grow = [](std::set<int>& set, const std::map<int, int>& copiesOf) {
+            for (const auto& [source, copy] : copiesOf)
+                if (set.count(source) != 0)
+                    set.insert(copy);
+        };
         for (MDLConnTabCollection& collection : mTable.collections) {
-            for (int atom : std::set<int>(collection.atoms))
-                if (copies.count(atom) != 0)
-                    collection.atoms.insert(copies.at(atom));
-            for (int bond : std::set<int>(collection.bonds))
-                if (const auto found = mDuplicated.find(bond); found != mDuplicated.end())
-                    collection.bonds.insert(found->second);
-            for (int group : std::set<int>(collection.sgroups))
-                if (const auto found = newIndexes.find(group); found != newIndexes.end())
-                    collection.sgroups.insert(found->second);
-            for (int feature : std::set<int>(collection.objects3D))
-                if (const auto found = newFeatures.find(feature); found != newFeatures.end())
-                    collection.objects3D.insert(found->second);
+            grow(collection.atoms, copies);
+            grow(collection.bonds, mDuplicated);
+            grow(collection.sgroups, newIndexes);
+            grow(collection.objects3D, newFeatures);
         }
     }
 
@@ -292,6 +297,10 @@ private:
     std::map<int, int> mDuplicated;
     std::map<int, int> mFirstJoins;
     std::map<int, int> mSecondJoins;
+    // What existed before the first unit was copied (atoms and bonds per S-group).
+    int mInitialBonds = -1;
+    int mInitialFeatures = -1;
+    std::vector<std::pair<std::size_t, std::size_t>> mInitialGroupSizes;
 };
 
 } // namespace

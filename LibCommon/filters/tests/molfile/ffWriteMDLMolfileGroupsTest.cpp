@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -318,6 +320,154 @@ TEST_F(PageToTable, ThreeDBasisErrors)
         EXPECT_STREQ(error.what(), "3D feature out of range.");
         EXPECT_EQ(error.LineNumber(), -1);
     }
+}
+
+TEST_F(PageToTable, NestedBracketsNameTheirParent)
+{
+    Node(10, 0);
+    Node(11, 30);
+    BracketGraphic(20, -10, -5);
+    BracketGraphic(21, 35, 40);
+    BracketGraphic(22, -4, -2);
+    BracketGraphic(23, 2, 4);
+    ZVXBracketedGroup* outer = Group(30, kZVXBracketUsage_Generic, {10, 11}, {{20, {}}, {21, {}}});
+    ZVXBracketedGroup* inner = Group(31, kZVXBracketUsage_SRU, {10}, {{22, {}}, {23, {}}});
+    inner->SRULabel = "n\r\nm";
+    page->TransferChildTo(inner, outer);
+    const MDLMolFile table = Table();
+    ASSERT_EQ(table.sgroups.size(), 2u);
+    EXPECT_EQ(table.sgroups[0].parent, 0);
+    EXPECT_EQ(table.sgroups[1].parent, table.sgroups[0].externalIndex);
+    EXPECT_EQ(table.sgroups[1].subscript, "n m");
+}
+
+// A reaction component is read alone: a bracket that reaches atoms of another one is dropped.
+TEST_F(PageToTable, ComponentCheckDropsBracketsReachingOutside)
+{
+    Node(10, 0);
+    auto* other = new ZVXFragment(4);
+    page->AddChild(other);
+    auto* outside = new ZVXNode(11);
+    other->AddChild(outside);
+    BracketGraphic(20, -10, -5);
+    BracketGraphic(21, 35, 40);
+    Group(30, kZVXBracketUsage_Generic, {10, 11}, {{20, {}}, {21, {}}});
+    for (bool check : {true, false}) {
+        MDLConnTab component(true);
+        MDLIdNumbers bondNumbers, altGroupNumbers;
+        MDLIdAtomSets crossingAtoms;
+        component.ReadFragment(fragment, bondNumbers, crossingAtoms, altGroupNumbers, nullptr, nullptr, false);
+        component.ReadBrackets(page, bondNumbers, {}, check);
+        EXPECT_EQ(component.sgroups.size(), check ? 0u : 1u) << check;
+    }
+}
+
+TEST_F(PageToTable, ResidueClassesFromSequenceAndCrossingBonds)
+{
+    fragment->SequenceType = kZVXSeqType_Peptide3;
+    ZVXNode* a = Node(10, 0);
+    ZVXNode* b = Node(11, 30);
+    ZVXNode* c = Node(12, 60);
+    ZVXNode* d = Node(13, 90);
+    Bond(14, a, b);
+    Bond(15, b, c);
+    Bond(16, c, d);
+    Property(40, "Residue", "gly", {11, 12});
+    Property(50, "Residue", "Ter", {13});
+    const MDLMolFile table = Table();
+    ASSERT_EQ(table.sgroups.size(), 2u);
+    EXPECT_EQ(table.sgroups[0].sgroupClass, "dAA");
+    EXPECT_EQ(table.sgroups[0].subscript, "gly");
+    EXPECT_EQ(table.sgroups[0].bonds.size(), 2u);
+    EXPECT_EQ(table.sgroups[1].sgroupClass, "LGRP");
+    EXPECT_EQ(table.sgroups[1].atoms, std::vector<int>{4});
+}
+
+// What already refers to the atoms of a multiple group when it is written out follows the
+// copies: data groups grow, other S-groups, 3D features and collections are copied per unit.
+TEST_F(PageToTable, ExpansionCopiesWhatRefersToTheUnit)
+{
+    ZVXNode* a = Node(10, 0);
+    ZVXNode* b = Node(11, 30);
+    Bond(12, a, b);
+    BracketGraphic(20, -10, -5);
+    BracketGraphic(21, 35, 40);
+    Group(30, kZVXBracketUsage_MultipleGroup, {10, 11}, {{20, {}}, {21, {}}})->RepeatCount = 3;
+    Property(40, "note", "x", {10});
+    auto* sphere = new ZVXConstraint(50);
+    sphere->ConstraintType = kZVXConstraintType_ExclusionSphere;
+    sphere->BasisObjects = {11};
+    page->AddChild(sphere);
+
+    MDLConnTab table(true);
+    MDLIdNumbers bondNumbers, altGroupNumbers;
+    MDLIdAtomSets crossingAtoms;
+    table.ReadFragment(fragment, bondNumbers, crossingAtoms, altGroupNumbers, nullptr, nullptr, false);
+    table.Read3DFeatures(page);
+    table.ReadDataSGroups(page, bondNumbers, {dynamic_cast<const ZVXChemicalProperty*>(page->FindByID(40))});
+    MDLConnTabSGroup unit(static_cast<int>(table.sgroups.size()) + 1, "SUP");
+    unit.atoms = {2};
+    unit.number = unit.externalIndex = 2;
+    table.sgroups.push_back(unit);
+    table.FindCollection("MDLV30/STEABS").sgroups.insert(2);
+    table.ReadBrackets(page, bondNumbers, {}, false);
+
+    ASSERT_EQ(table.atomCount, 6);
+    ASSERT_EQ(table.sgroups[0].type, kSGroupData);
+    EXPECT_EQ(table.sgroups[0].atoms.size(), 3u);
+    // The superatom group of atom 2 and its two copies, each on another copy of the atom.
+    std::vector<int> superatoms;
+    for (const MDLConnTabSGroup& group : table.sgroups)
+        if (group.type == kSGroupSuperatom)
+            superatoms.push_back(group.atoms.at(0));
+    EXPECT_EQ(superatoms.size(), 3u);
+    EXPECT_EQ(std::set<int>(superatoms.begin(), superatoms.end()).size(), 3u);
+    EXPECT_EQ(table.collections[0].sgroups.size(), 3u);
+    EXPECT_EQ(table.features3D.size(), 3u);
+    const auto mul = std::find_if(table.sgroups.begin(), table.sgroups.end(),
+                                  [](const MDLConnTabSGroup& group) { return group.type == kSGroupMultiple; });
+    ASSERT_NE(mul, table.sgroups.end());
+    EXPECT_EQ(mul->atoms.size(), 6u);
+}
+
+TEST_F(PageToTable, BasisOnANodeWithoutAtomIsIncomplete)
+{
+    ZVXNode* atom = Node(10, 0);
+    ZVXNode* attachment = Node(11, 30);
+    attachment->NodeType = kZVXNodeType_VariableAttachment;
+    Bond(12, atom, attachment);
+    auto* sphere = new ZVXConstraint(50);
+    sphere->ConstraintType = kZVXConstraintType_ExclusionSphere;
+    sphere->BasisObjects = {11};
+    page->AddChild(sphere);
+    try {
+        Table();
+        FAIL() << "no error";
+    } catch (const ffTextError& error) {
+        EXPECT_STREQ(error.what(), "Incomplete specification of basis objects for 3D feature.");
+    }
+}
+
+TEST_F(PageToTable, NestedMultipleGroupFeedsTheEnclosingGroup)
+{
+    ZVXNode* a = Node(10, 0);
+    ZVXNode* b = Node(11, 30);
+    Bond(12, a, b);
+    BracketGraphic(20, -10, -5);
+    BracketGraphic(21, 45, 50);
+    BracketGraphic(22, 25, 27);
+    BracketGraphic(23, 33, 35);
+    ZVXBracketedGroup* outer = Group(30, kZVXBracketUsage_Generic, {10, 11}, {{20, {}}, {21, {}}});
+    ZVXBracketedGroup* inner = Group(31, kZVXBracketUsage_MultipleGroup, {11}, {{22, {12}}, {23, {}}});
+    inner->RepeatCount = 3;
+    page->TransferChildTo(inner, outer);
+    const MDLMolFile table = Table();
+    ASSERT_EQ(table.atomCount, 4);
+    ASSERT_EQ(table.sgroups.size(), 2u);
+    EXPECT_EQ(table.sgroups[0].type, kSGroupGeneric);
+    EXPECT_EQ(table.sgroups[0].atoms, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(table.sgroups[1].parentAtoms, std::vector<int>{2});
+    EXPECT_EQ(table.sgroups[1].atoms, (std::vector<int>{2, 3, 4}));
 }
 
 } // namespace

@@ -545,4 +545,23 @@ TEST(MDLAtomPropertyText, EightEntriesToALine)
     SetTextEOL(kEOL_CR);
 }
 
+TEST(MDLRecords, OutOfRangeAtomsShareOneRecordAndCopiesAreDeep)
+{
+    MDLConnTab table(true);
+    table.atoms.resize(2);
+    table.atomCount = 2;
+    EXPECT_EQ(&table.Atom(0), &table.Atom(3));
+    EXPECT_NE(&table.Atom(1), &table.Atom(0));
+
+    MDLConnTabSGroup group(1, "SUP");
+    group.atoms = {1, 2};
+    MDLConnTabSGroup copy = group;
+    copy.atoms.push_back(3);
+    EXPECT_EQ(group.atoms.size(), 2u);
+
+    std::vector<MDLConnTabAtom> wide(2);
+    wide[1].x = 40000;
+    EXPECT_DOUBLE_EQ(RangeFinder<MDLConnTabAtom>(wide, 1, 1, 1, 1, true).Scale(), 0.75);
+}
+
 } // namespace

@@ -1,12 +1,16 @@
 #pragma once
-// Arrows and curves: the arrow object with its heads and kinds, the curve object, and the style
-// statistics of selected curves that enable callbacks read.
+// Arrows and curves: the arrow object with its heads and kinds, the curve object (constructed
+// on a page, not yet added to it), and the style statistics of selected curves that enable
+// callbacks read.
 
 #include "ZvServices.h"
 
 #include <memory>
 
+class Page;
 class SplineStats;
+class ZVArrow;
+class ZVSpline;
 class ZvSelection;
 
 class ZvArrowService {
@@ -14,6 +18,8 @@ public:
     static constexpr const char* kName = "arrows and curves";
     virtual ~ZvArrowService() = default;
 
+    virtual std::unique_ptr<ZVArrow> MakeArrow(Page*) { throw MissingService(kName, "ZVArrow::ZVArrow"); }
+    virtual std::unique_ptr<ZVSpline> MakeSpline(Page*) { throw MissingService(kName, "ZVSpline::ZVSpline"); }
     // SplineStats: an empty record of the style state of selected curves, arrows and graphics.
     virtual std::shared_ptr<SplineStats> MakeSplineStats() { throw MissingService(kName, "SplineStats::SplineStats"); }
     // SplineStats::Populate: fills the record from the selection.

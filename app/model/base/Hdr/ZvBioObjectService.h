@@ -1,12 +1,37 @@
 #pragma once
 // Biological drawing objects: sequences, TLC and gel plates, plasmid maps, biological shapes.
-// The drawing-object model asks nothing of this subsystem yet; members are added here by the
-// first app issue that needs one (see ZvServices.h).
+// This subsystem constructs them on a page, not yet added to it.
 
+#include "ZvObjectClasses.h"
 #include "ZvServices.h"
+
+#include "ZVXBioShape.h"
+
+#include <memory>
+
+class Page;
+class ZVBioShapeBase;
+class ZVGEPPlate;
+class ZVPlasmidMap;
+class ZVSequence;
+class ZVTLCPlate;
 
 class ZvBioObjectService {
 public:
     static constexpr const char* kName = "biological drawing objects";
     virtual ~ZvBioObjectService() = default;
+
+    // The shape of the class, constructed with the page and the kind.
+    virtual std::unique_ptr<ZVBioShapeBase> MakeBioShape(Page*, BioShapeClass, ZVXBioShapeType)
+    {
+        throw MissingService(kName, "ZVBioShapeBase::ZVBioShapeBase");
+    }
+    virtual std::unique_ptr<ZVTLCPlate> MakeTLCPlate(Page*) { throw MissingService(kName, "ZVTLCPlate::ZVTLCPlate"); }
+    virtual std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page*) { throw MissingService(kName, "ZVGEPPlate::ZVGEPPlate"); }
+    virtual std::unique_ptr<ZVPlasmidMap> MakePlasmidMap(Page*)
+    {
+        throw MissingService(kName, "ZVPlasmidMap::ZVPlasmidMap");
+    }
+    // A sequence text made without a model text.
+    virtual std::unique_ptr<ZVSequence> MakeSequence(Page*) { throw MissingService(kName, "ZVSequence::ZVSequence"); }
 };

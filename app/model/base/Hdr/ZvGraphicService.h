@@ -1,12 +1,60 @@
 #pragma once
-// Graphic and annotation objects: shapes, orbitals, symbols, brackets, object tags, groups and colours.
-// The drawing-object model asks nothing of this subsystem yet; members are added here by the
-// first app issue that needs one (see ZvServices.h).
+// Graphic and annotation objects: shapes, orbitals, symbols, brackets, object tags, groups and
+// colours. The page chooses the class of a new object (ZvObjectClasses.h) and this subsystem
+// constructs it on the page, not yet added to it.
 
+#include "ZvObjectClasses.h"
 #include "ZvServices.h"
+
+#include "ZVXGraphic.h"
+
+#include <memory>
+#include <string>
+
+class Page;
+class ZVBracket;
+class ZVCrossReference;
+class ZVGraphicEllipse;
+class ZVGraphicOrbital;
+class ZVGraphicRectangle;
+class ZVObjectTag;
+class ZVSymbol;
 
 class ZvGraphicService {
 public:
     static constexpr const char* kName = "graphic and annotation objects";
     virtual ~ZvGraphicService() = default;
+
+    // ZVObjectTag(Page*, kind): a detached tag of the kind (automatic positioning, angle and
+    // offset 0, no owner).
+    virtual std::unique_ptr<ZVObjectTag> MakeObjectTag(Page*, const std::string&)
+    {
+        throw MissingService(kName, "ZVObjectTag::ZVObjectTag");
+    }
+    virtual std::unique_ptr<ZVBracket> MakeBracket(Page*, ZVXBracketType)
+    {
+        throw MissingService(kName, "ZVBracket::ZVBracket");
+    }
+    virtual std::unique_ptr<ZVGraphicRectangle> MakeRectangle(Page*)
+    {
+        throw MissingService(kName, "ZVGraphicRectangle::ZVGraphicRectangle");
+    }
+    virtual std::unique_ptr<ZVGraphicEllipse> MakeEllipse(Page*)
+    {
+        throw MissingService(kName, "ZVGraphicEllipse::ZVGraphicEllipse");
+    }
+    // The orbital of the class, keeping the requested kind as its orbital type.
+    virtual std::unique_ptr<ZVGraphicOrbital> MakeOrbital(Page*, OrbitalClass, ZVXOrbitalType)
+    {
+        throw MissingService(kName, "ZVGraphicOrbital::ZVGraphicOrbital");
+    }
+    virtual std::unique_ptr<ZVSymbol> MakeSymbol(Page*, SymbolClass, ZVXSymbolType)
+    {
+        throw MissingService(kName, "ZVSymbol::ZVSymbol");
+    }
+    // A cross-reference text made without a model text.
+    virtual std::unique_ptr<ZVCrossReference> MakeCrossReference(Page*)
+    {
+        throw MissingService(kName, "ZVCrossReference::ZVCrossReference");
+    }
 };

@@ -6,8 +6,14 @@
 
 #include "qkRectTemplate.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 class CwDocument;
+class CwPopupTip;
 class CwPortBase;
+class PrintSession;
 
 class ZvPlatformService {
 public:
@@ -26,10 +32,24 @@ public:
     {
         throw MissingService(kName, "CwPortBase::InvalidateHighlightLayer");
     }
+    // Opens a printing session on the current printer: 0 and the session, or the platform's
+    // error code.
+    virtual short CreatePrintSession(std::unique_ptr<PrintSession>& session)
+    {
+        (void)session;
+        throw MissingService(kName, "CreatePrintSession");
+    }
     // TickStatusBar: advances the progress display by some steps.
     virtual void TickStatusBar(long) { throw MissingService(kName, "TickStatusBar"); }
     // GetNumEventsInQueue(GetMainEventQueue()): the events waiting in the main event queue.
     virtual long GetNumEventsInQueue() { throw MissingService(kName, "GetNumEventsInQueue"); }
     // CwDocument::DisposeOffscreen: disposes of the document's offscreen port.
     virtual void DisposeOffscreen(CwDocument&) { throw MissingService(kName, "CwDocument::DisposeOffscreen"); }
+    // CwPopupTip::SCreate: a tip window showing the lines beside the pixel rectangle of the port;
+    // it reuses the window given, when one is. Releasing the last holder closes it.
+    virtual std::shared_ptr<CwPopupTip> CreatePopupTip(CwPortBase*&, const qk::RectTemplate<long>&,
+                                                       const std::vector<std::string>&, std::shared_ptr<CwPopupTip>)
+    {
+        throw MissingService(kName, "CwPopupTip::SCreate");
+    }
 };

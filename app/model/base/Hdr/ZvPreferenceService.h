@@ -20,4 +20,11 @@ public:
         (void)key;
         throw MissingService(kName, "GetPrefDouble");
     }
+    // The integer preference of the key (the table's default when unset); "tolerance" is the
+    // hit tolerance in pixels.
+    virtual int GetPrefInteger(const char* key)
+    {
+        (void)key;
+        throw MissingService(kName, "GetPrefInteger");
+    }
 };

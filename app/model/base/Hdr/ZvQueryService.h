@@ -1,12 +1,31 @@
 #pragma once
-// Query and generic-structure objects: geometry objects, constraints, alternative groups, R-logic.
-// The drawing-object model asks nothing of this subsystem yet; members are added here by the
-// first app issue that needs one (see ZvServices.h).
+// Query and generic-structure objects: geometry objects, constraints, alternative groups,
+// R-logic. This subsystem constructs them on a page, not yet added to it.
 
+#include "ZvObjectClasses.h"
 #include "ZvServices.h"
+
+#include "ZVXGeometry.h"
+
+#include <memory>
+
+class Page;
+class ZVConstraint;
+class ZVGeometry;
+class ZVRLogic;
 
 class ZvQueryService {
 public:
     static constexpr const char* kName = "query and generic-structure objects";
     virtual ~ZvQueryService() = default;
+
+    virtual std::unique_ptr<ZVRLogic> MakeRLogic(Page*) { throw MissingService(kName, "ZVRLogic::ZVRLogic"); }
+    virtual std::unique_ptr<ZVGeometry> MakeGeometry(Page*, GeometryClass, ZVXGeometricFeature)
+    {
+        throw MissingService(kName, "ZVGeometry::ZVGeometry");
+    }
+    virtual std::unique_ptr<ZVConstraint> MakeConstraint(Page*, ConstraintClass, ZVXConstraintType)
+    {
+        throw MissingService(kName, "ZVConstraint::ZVConstraint");
+    }
 };

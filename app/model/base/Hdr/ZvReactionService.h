@@ -3,7 +3,10 @@
 
 #include "ZvServices.h"
 
+#include <memory>
+
 class Page;
+class ZVStoichiometryGrid;
 
 class ZvReactionService {
 public:
@@ -15,5 +18,10 @@ public:
     virtual void DisposeReactionMappings(Page&)
     {
         throw MissingService(kName, "Page::DisposeReactionMappings");
+    }
+    // A stoichiometry grid on the page, not yet added to it.
+    virtual std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page*)
+    {
+        throw MissingService(kName, "ZVStoichiometryGrid::ZVStoichiometryGrid");
     }
 };

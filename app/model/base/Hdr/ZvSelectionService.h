@@ -20,6 +20,10 @@ public:
     {
         throw MissingService(kName, "Document::UndoByObject");
     }
+    // UndoResetter: takes the document's latest undo (or redo) record off its stack so that the
+    // steps recorded meanwhile join it (begin), and puts it back (end).
+    virtual void BeginUndoReset(Document&) { throw MissingService(kName, "UndoResetter::UndoResetter"); }
+    virtual void EndUndoReset(Document&) { throw MissingService(kName, "UndoResetter::~UndoResetter"); }
     // CwDocument::UndoEnabled, CwDocument::RedoEnabled: the document has an action to undo, or
     // to redo.
     virtual bool UndoEnabled(const Document&) { throw MissingService(kName, "CwDocument::UndoEnabled"); }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class CwFontMeasurerBase;
+class FontConversionTable;
 class FontMetricRec;
 class Page;
 class ZvStatusStyle;
@@ -15,6 +16,11 @@ public:
     static constexpr const char* kName = "text layout and editing";
     virtual ~ZvTextLayoutService() = default;
 
+    // A new, empty font conversion table for reading one document.
+    virtual std::unique_ptr<FontConversionTable> MakeFontConversionTable()
+    {
+        throw MissingService(kName, "FontConversionTable::FontConversionTable");
+    }
     // A page's record of the styles in use, built from the page with two flags.
     virtual std::unique_ptr<ZvStatusStyle> MakeStatusStyle(const Page&, bool, bool)
     {
@@ -31,6 +37,12 @@ public:
     {
         (void)family, (void)size, (void)face;
         throw MissingService(kName, "CwFontMeasurerBase::SCreate");
+    }
+    // The cap height of Font_GetMetrics of the font at the size and face (the size's units).
+    virtual double FontCapHeight(short font, double size, unsigned char face)
+    {
+        (void)font, (void)size, (void)face;
+        throw MissingService(kName, "Font_GetMetrics");
     }
     // IsRunningMocalCocoaWindow: an application-modal window of the text and dialog layer runs.
     virtual bool IsRunningMocalCocoaWindow() { throw MissingService(kName, "IsRunningMocalCocoaWindow"); }

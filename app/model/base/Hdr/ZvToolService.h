@@ -5,10 +5,12 @@
 #include "ZvServices.h"
 
 #include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
 
 #include <cstdint>
 #include <memory>
 
+class DocScale;
 class Document;
 class DragTrackingHandler;
 class Page;
@@ -49,4 +51,14 @@ public:
     }
     // Runs the prepared drag: UseWorkBuffer(false), DoDragLasso, CopyBuffer.
     virtual void RunDragLasso(DragTrackingHandler&) { throw MissingService(kName, "DragTrackingHandler::DoDragLasso"); }
+    // EnforceMinimumLassoSize: grows a rectangle symmetrically to the minimum lasso size (9
+    // pixels; in document units 9 times the scale factor, truncated); true when it changed.
+    virtual bool EnforceMinimumLassoSize(qk::RectTemplate<long>&)
+    {
+        throw MissingService(kName, "EnforceMinimumLassoSize");
+    }
+    virtual bool EnforceMinimumLassoSize(qk::RectTemplate<double>&, const DocScale*)
+    {
+        throw MissingService(kName, "EnforceMinimumLassoSize");
+    }
 };

@@ -9,6 +9,8 @@
 #include "qkRectTemplate.h"
 
 class Document;
+class ObjectHighlighterBase;
+class ZVObject;
 namespace compat {
 class Window;
 }
@@ -34,6 +36,12 @@ public:
     virtual bool SIsDocumentAssociatedWithWindow(const Document*, const compat::Window*)
     {
         throw MissingService(kName, "CwDocument::SIsDocumentAssociatedWithWindow");
+    }
+    // Document::DrawObjectAssignmentFlag: draws (or with erase, erases) the flag that links a
+    // hovered object to its assigned peaks or objects.
+    virtual void DrawObjectAssignmentFlag(Document&, const ObjectHighlighterBase&, ZVObject*, bool)
+    {
+        throw MissingService(kName, "Document::DrawObjectAssignmentFlag");
     }
     // FrontDocument: the document of the front document window; null when none is open.
     virtual Document* FrontDocument() { return nullptr; }

@@ -1,0 +1,396 @@
+#include "DocSettings.h"
+
+#include "FontConversionTable.h"
+#include "ZvPreferenceService.h"
+#include "ZvTextLayoutService.h"
+
+#include "CwFile.h"
+#include "DocScale.h"
+#include "ErrorReporting.h"
+#include "SpecialFolders.h"
+
+#include "ZVXChemicalProperty.h"
+#include "ZVXDataSink.h"
+#include "ZVXDataSource.h"
+#include "ZVXDocument.h"
+#include "ZVXDocumentStorage.h"
+#include "ffZvt.h"
+
+
+#include <cmath>
+#include <exception>
+#include <istream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr std::int16_t kParamErr = -50;
+constexpr std::int16_t kMemFullErr = -108;
+// Alert strings of the file actions.
+constexpr std::int16_t kOpenAction = 532;
+constexpr std::int16_t kReadAction = 533;
+
+// Half an inch.
+constexpr double kDefaultMargin = 720;
+
+// The chemical-property caption prefixes, from KelmiroName on.
+constexpr const char* kPropertyPrefixes[] = {
+    "", "Chemical Formula: ", "Exact Mass: ", "Molecular Weight: ", "m/z: ", "Elemental Analysis: ",
+    "Boiling Point: ", "Melting Point: ", "Critical Temp: ", "Critical Pres: ", "Critical Vol: ",
+    "Gibbs Energy: ", "Log P: ", "MR: ", "Henry's Law: ", "Heat of Form: ", "tPSA: ", "RUdeD: ", "CMR: ",
+    "LogS: ", "pKa: "};
+static_assert(std::size(kPropertyPrefixes) == kZVXProp_Kelmiro_Last - kZVXProp_Kelmiro_First + 1);
+
+// A 16.16 coordinate in points as document units.
+double Units(std::int32_t value)
+{
+    return value * 20.0 / 65536.0;
+}
+
+void Put(DocSettings& settings, ZVXDatumID tag, const ZVVariant& value)
+{
+    settings.settings[tag] = value;
+}
+
+template <class T>
+void PutIfCarried(DocSettings& settings, ZVXDatumID tag, const ZVXFlagged<T>& value)
+{
+    if (value.present)
+        Put(settings, tag, ZVVariant(value.value));
+}
+
+void PutIntIfCarried(DocSettings& settings, ZVXDatumID tag, bool present, std::int32_t value)
+{
+    if (present)
+        Put(settings, tag, ZVVariant(value));
+}
+
+// The style's font (translated), face and size, each when it is set.
+void PutStyle(DocSettings& settings, const ZVXFlagged<ZVXFontStyle>& style, FontConversionTable& fonts,
+              ZVXDatumID fontTag, ZVXDatumID faceTag, ZVXDatumID sizeTag)
+{
+    if (!style.present)
+        return;
+    if (style.value.font != 0xFFFF)
+        Put(settings, fontTag, ZVVariant(std::int32_t(fonts.TranslateFont(static_cast<short>(style.value.font)))));
+    if (style.value.face != 0xFFFF)
+        Put(settings, faceTag, ZVVariant(std::int32_t(style.value.face)));
+    if (style.value.size != 0 && style.value.size != 0xFFFF)
+        Put(settings, sizeTag, ZVVariant(style.value.size / 20.0 * kScreenScale));
+}
+
+// 0 (variable) and 1 (automatic) as they are, else the height in document units.
+void PutLineHeight(DocSettings& settings, ZVXDatumID tag, const ZVXFlagged<std::int32_t>& height)
+{
+    if (!height.present)
+        return;
+    const std::int32_t v = height.value;
+    Put(settings, tag, ZVVariant(v == 0 || v == 1 ? v : static_cast<std::int32_t>(Units(v))));
+}
+
+// The colour-table entry of an explicit index, else of the conventional one when the table has
+// it; nothing when neither.
+void PutColor(DocSettings& settings, ZVXDatumID tag, const ZVXColorTable& table, const ZVXFlagged<std::uint16_t>& index,
+              std::size_t conventional)
+{
+    if (index.present && index.value < table.size())
+        Put(settings, tag, ZVVariant(ZVColor(table[index.value])));
+    else if (conventional < table.size())
+        Put(settings, tag, ZVVariant(ZVColor(table[conventional])));
+}
+
+// A print record is usable when it has resolutions and, inside the margins, a printable area.
+bool IsUsable(const CwPrint& print, const qk::RectTemplate<double>& margins)
+{
+    const double hRes = print.GetHRes();
+    const double vRes = print.GetVRes();
+    if (!(hRes > 0 && vRes > 0))
+        return false;
+    const qk::RectTemplate<double> paper = print.GetPaperRect();
+    const double width = (paper.right - paper.left) * 1440 / hRes - margins.left - margins.right;
+    const double height = (paper.bottom - paper.top) * 1440 / vRes - margins.top - margins.bottom;
+    return width > 0 && height >= 0;
+}
+
+}  // namespace
+
+void SetDefaultSettings(DocSettings* record)
+{
+    DocSettings& s = *record;
+    s.printRecord.reset();
+    s.margins = {kDefaultMargin, kDefaultMargin, kDefaultMargin, kDefaultMargin};
+    const bool autoLabels = ZvServices::Preferences()->GetPrefBool("autoLabels");
+
+    Put(s, kZVXProp_LabelStyleFont, ZVVariant(21));
+    Put(s, kZVXProp_LabelStyleSize, ZVVariant(10 * kScreenScale));
+    Put(s, kZVXProp_LabelStyleFace, ZVVariant(96));
+    Put(s, kZVXProp_CaptionStyleFont, ZVVariant(20));
+    Put(s, kZVXProp_CaptionStyleSize, ZVVariant(12 * kScreenScale));
+    Put(s, kZVXProp_CaptionStyleFace, ZVVariant(0));
+    Put(s, kZVXProp_LineWidth, ZVVariant(20.0));
+    Put(s, kZVXProp_BoldWidth, ZVVariant(80.0));
+    Put(s, kZVXProp_BondLength, ZVVariant(600.0));
+    Put(s, kZVXProp_BondSpacing, ZVVariant(0.12));
+    Put(s, kZVXProp_BondSpacingAbs, ZVVariant(72));
+    Put(s, kZVXProp_BondSpacingType, ZVVariant(0));
+    Put(s, kZVXProp_ChainAngle, ZVVariant(120));
+    Put(s, kZVXProp_MarginWidth, ZVVariant(40.0));
+    // 2.7 points as the editor has always stored it: one unit in the last place above 54.
+    Put(s, kZVXProp_HashSpacing, ZVVariant(std::nextafter(54.0, 55.0)));
+    Put(s, kZVXProp_FractionalWidths, ZVVariant(true));
+    Put(s, kZVXProp_InterpretChemically, ZVVariant(true));
+    Put(s, kZVXProp_LabelJustification, ZVVariant(autoLabels ? 5 : 6));
+    Put(s, kZVXProp_CaptionJustification, ZVVariant(0));
+    Put(s, kZVXProp_AminoAcidTermini, ZVVariant(1));
+    Put(s, kZVXProp_ShowSequenceTermini, ZVVariant(true));
+    Put(s, kZVXProp_ShowSequenceBonds, ZVVariant(true));
+    Put(s, kZVXProp_ResidueWrapCount, ZVVariant(40));
+    Put(s, kZVXProp_ResidueBlockCount, ZVVariant(10));
+    Put(s, kZVXProp_ResidueZigZag, ZVVariant(true));
+    Put(s, kZVXProp_NumberResidueBlocks, ZVVariant(false));
+    Put(s, kZVXProp_LabelLineHeight, ZVVariant(0));
+    Put(s, kZVXProp_CaptionLineHeight, ZVVariant(1));
+    Put(s, kZVXProp_ShowAtomQuery, ZVVariant(true));
+    Put(s, kZVXProp_ShowAtomStereo, ZVVariant(false));
+    Put(s, kZVXProp_ShowAtomEnhancedStereo, ZVVariant(true));
+    Put(s, kZVXProp_ShowAtomNumber, ZVVariant(false));
+    Put(s, kZVXProp_ShowResidueID, ZVVariant(false));
+    Put(s, kZVXProp_ShowBondQuery, ZVVariant(true));
+    Put(s, kZVXProp_ShowBondRxn, ZVVariant(true));
+    Put(s, kZVXProp_ShowBondStereo, ZVVariant(false));
+    Put(s, kZVXProp_ShowTerminalCarbonLabels, ZVVariant(false));
+    Put(s, kZVXProp_ShowNonTerminalCarbonLabels, ZVVariant(false));
+    Put(s, kZVXProp_HideImplicitHydrogens, ZVVariant(false));
+    std::uint16_t tag = kZVXProp_Kelmiro_First;
+    for (const char* prefix : kPropertyPrefixes)
+        Put(s, ZVXDatumID(tag++), ZVVariant(prefix));
+    Put(s, kZVXProp_ChemicalPropertyIsActive, ZVVariant(true));
+    Put(s, kZVXProp_BackgroundColor, ZVVariant(ZVColor(RGBColor{0xFFFF, 0xFFFF, 0xFFFF})));
+    Put(s, kZVXProp_ForegroundColor, ZVVariant(ZVColor(RGBColor{0, 0, 0})));
+}
+
+void GetDocSettings(const ZVXDocument& document, DocSettings& s, FontConversionTable& fonts)
+{
+    const ZVXDrawingSettings& d = document.settings;
+
+    PutColor(s, kZVXProp_ForegroundColor, document.colorTable, document.foregroundColor, 3);
+    PutColor(s, kZVXProp_BackgroundColor, document.colorTable, document.backgroundColor, 2);
+
+    fonts.ReadFontList(document.fontTable);
+    PutStyle(s, d.captionStyle, fonts, kZVXProp_CaptionStyleFont, kZVXProp_CaptionStyleFace,
+             kZVXProp_CaptionStyleSize);
+    PutStyle(s, d.labelStyle, fonts, kZVXProp_LabelStyleFont, kZVXProp_LabelStyleFace, kZVXProp_LabelStyleSize);
+
+    if (d.chainAngle.present)
+        Put(s, kZVXProp_ChainAngle, ZVVariant(d.chainAngle.value / 65536.0));
+
+    if (d.bondSpacingAbs.present) {
+        Put(s, kZVXProp_BondSpacingAbs, ZVVariant(d.bondSpacingAbs.value * -20.0 / 65536.0));
+        Put(s, kZVXProp_BondSpacingType, ZVVariant(1));
+    } else if (d.bondSpacing.present) {
+        Put(s, kZVXProp_BondSpacing, ZVVariant(d.bondSpacing.value / 1000.0));
+        Put(s, kZVXProp_BondSpacingType, ZVVariant(0));
+    }
+
+    // A length of 0 would make nothing drawable: the record keeps its own.
+    for (const auto& [tag, value] : {std::pair{kZVXProp_BondLength, &d.bondLength},
+                                     std::pair{kZVXProp_BoldWidth, &d.boldWidth},
+                                     std::pair{kZVXProp_LineWidth, &d.lineWidth}}) {
+        if (value->present && Units(value->value) > 0)
+            Put(s, tag, ZVVariant(Units(value->value)));
+    }
+    if (d.marginWidth.present)
+        Put(s, kZVXProp_MarginWidth, ZVVariant(Units(d.marginWidth.value)));
+    if (d.hashSpacing.present)
+        Put(s, kZVXProp_HashSpacing, ZVVariant(Units(d.hashSpacing.value)));
+
+    PutIfCarried(s, kZVXProp_FractionalWidths, d.fractionalWidths);
+    PutIfCarried(s, kZVXProp_InterpretChemically, d.interpretChemically);
+    PutIntIfCarried(s, kZVXProp_LabelJustification, d.labelJustification.present, d.labelJustification.value);
+    PutIntIfCarried(s, kZVXProp_CaptionJustification, d.captionJustification.present,
+                    d.captionJustification.value);
+    PutIntIfCarried(s, kZVXProp_AminoAcidTermini, d.aminoAcidTermini.present, d.aminoAcidTermini.value);
+    PutIfCarried(s, kZVXProp_ShowSequenceTermini, d.showSequenceTermini);
+    PutIfCarried(s, kZVXProp_ShowSequenceBonds, d.showSequenceBonds);
+    PutIntIfCarried(s, kZVXProp_ResidueWrapCount, d.residueWrapCount.present, d.residueWrapCount.value);
+    PutIntIfCarried(s, kZVXProp_ResidueBlockCount, d.residueBlockCount.present, d.residueBlockCount.value);
+    PutIfCarried(s, kZVXProp_ResidueZigZag, d.residueZigZag);
+    PutIfCarried(s, kZVXProp_NumberResidueBlocks, d.numberResidueBlocks);
+
+    PutLineHeight(s, kZVXProp_CaptionLineHeight, d.captionLineHeight);
+    PutLineHeight(s, kZVXProp_LabelLineHeight, d.labelLineHeight);
+
+    PutIfCarried(s, kZVXProp_ShowAtomQuery, d.showAtomQuery);
+    PutIfCarried(s, kZVXProp_ShowAtomStereo, d.showAtomStereo);
+    PutIfCarried(s, kZVXProp_ShowAtomEnhancedStereo, d.showAtomEnhancedStereo);
+    PutIfCarried(s, kZVXProp_ShowAtomNumber, d.showAtomNumber);
+    PutIfCarried(s, kZVXProp_ShowResidueID, d.showResidueID);
+    PutIfCarried(s, kZVXProp_ShowBondQuery, d.showBondQuery);
+    PutIfCarried(s, kZVXProp_ShowBondRxn, d.showBondRxn);
+    PutIfCarried(s, kZVXProp_ShowBondStereo, d.showBondStereo);
+    PutIfCarried(s, kZVXProp_ShowTerminalCarbonLabels, d.showTerminalCarbonLabels);
+    PutIfCarried(s, kZVXProp_ShowNonTerminalCarbonLabels, d.showNonTerminalCarbonLabels);
+    PutIfCarried(s, kZVXProp_HideImplicitHydrogens, d.hideImplicitHydrogens);
+
+    // Style runs are dropped: a prefix is plain text.
+    for (const ZVXKelmiro& property : document.chemicalProperties)
+        Put(s, ZVXDatumID(property.tag), ZVVariant(property.text.Text()));
+
+    if (document.printMargins.present) {
+        const ZVXRectangle& m = document.printMargins.value;
+        s.margins = {Units(m.top), Units(m.left), Units(m.bottom), Units(m.right)};
+    }
+
+    if (document.printRecord.present) {
+        // Bytes that describe no usable sheet (no resolution, no paper) give no record, where the
+        // record's constructor would put the printer's defaults in their place.
+        const auto& bytes = document.printRecord.value;
+        PrintPageFormat format;
+        PrintJobSettings job;
+        if (CwPrint::ParseClassicRecord(bytes.data(), format, job))
+            s.printRecord = std::make_unique<CwPrint>(bytes.data(), bytes.size());
+        else
+            s.printRecord.reset();
+    }
+    if (s.printRecord) {
+        s.printRecord->Validate();
+        if (!IsUsable(*s.printRecord, s.margins))
+            s.printRecord.reset();
+    }
+}
+
+std::int16_t DisposeParams(DocSettings* settings)
+{
+    if (settings)
+        settings->printRecord.reset();
+    return 0;
+}
+
+std::int16_t ReadDocSettingsFromZVX(std::istream* stream, DocSettings& settings)
+{
+    try {
+        ZVXistream source(*stream);
+        std::unique_ptr<ZVXDocument> document(ZVXReadDocFromStorage(source, true));
+        if (!document)
+            return kMemFullErr;
+        std::unique_ptr<FontConversionTable> fonts = ZvServices::TextLayout()->MakeFontConversionTable();
+        GetDocSettings(*document, settings, *fonts);
+        return 0;
+    } catch (std::int16_t status) {
+        return status;
+    } catch (const std::exception& failure) {
+        return AppStringErr(failure.what());
+    }
+}
+
+std::int16_t GetParams(std::istream* stream, DocSettings* settings)
+{
+    if (!stream || !settings)
+        return kParamErr;
+    char head[4] = {};
+    const std::streampos start = stream->tellg();
+    stream->read(head, sizeof head);
+    stream->clear();
+    stream->seekg(start);
+    if (std::string(head, sizeof head) == "VjZV")
+        return ReadDocSettingsFromZVX(stream, *settings);
+    try {
+        // A legacy document: converted to a tree and written as binary exchange, which is then
+        // read like any other.
+        const ZvtDoc legacy(*stream);
+        std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(legacy));
+        auto* document = dynamic_cast<ZVXDocument*>(tree.get());
+        if (!document)
+            return kMemFullErr;
+        std::stringstream bytes;
+        ZVXostream sink(bytes);
+        ZVXWriteDocToStorage(document, sink);
+        tree.reset();
+        bytes.seekg(0);
+        return ReadDocSettingsFromZVX(&bytes, *settings);
+    } catch (const std::exception& failure) {
+        return AppStringErr(failure.what());
+    }
+}
+
+std::int16_t GetParams(CwFile* file, DocSettings* settings)
+{
+    if (!file || !settings)
+        return kParamErr;
+    OSErr status = file->Open(compat::FourCC("ZVTD"));
+    if (status != 0)
+        return status;
+    std::string bytes;
+    std::int64_t size = 0;
+    status = file->GetDataForkSize(&size);
+    if (status == 0 && size > kMaxSettingsFileSize)
+        status = AppFileErr(*file, kReadAction, kMemFullErr);
+    if (status == 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        status = file->ReadRaw(bytes);
+    }
+    file->Close();
+    if (status != 0)
+        return status;
+    std::istringstream stream(bytes);
+    return GetParams(&stream, settings);
+}
+
+std::int16_t GetSettingsFrom(std::int16_t stringId, DocSettings* settings, TimeRec* remembered)
+{
+    if (!settings || !remembered)
+        return kParamErr;
+    std::unique_ptr<CwFile> file;
+    const OSErr found = InitZelvaneFolderFile(stringId, &file);
+    if (found != 0)
+        return file ? AppFileErr(*file, kOpenAction, found) : found;
+
+    const TimeRec unset(std::numeric_limits<double>::quiet_NaN());
+    TimeRec modified;
+    OSErr status = file->GetModTime(&modified);
+    if (status != 0) {
+        *remembered = unset;
+        SetDefaultSettings(settings);
+        return status;
+    }
+    // Not-a-number compares unequal to everything, so an unset time always reads.
+    if (modified.GetAbsoluteTime() != remembered->GetAbsoluteTime()) {
+        SetDefaultSettings(settings);
+        file->SetForWriting(false);
+        status = GetParams(file.get(), settings);
+        // Settings files never supply a print record.
+        settings->printRecord.reset();
+        if (status != 0) {
+            *remembered = unset;
+            SetDefaultSettings(settings);
+            return status;
+        }
+    }
+    *remembered = modified;
+    return 0;
+}
+
+std::uint16_t FaceAfterApplying(std::uint16_t oldFace, std::uint16_t face, std::uint16_t keep, bool keepScript)
+{
+    constexpr std::uint16_t kScript = 96;  // subscript 32, superscript 64, both the formula face
+    std::uint16_t result = static_cast<std::uint16_t>((oldFace & keep) | (face & ~keep));
+    const std::uint16_t oldScript = oldFace & kScript;
+    if (keepScript ? oldScript != 0 : oldScript == kScript)
+        result = static_cast<std::uint16_t>((result & ~kScript) | oldScript);
+    return result;
+}
+
+RescaledAxis RescaleAxis(double start, double extent, double pageExtent, double factor)
+{
+    const double scaled = extent * factor;
+    if (scaled > pageExtent)
+        return {0, false};
+    const double freeBefore = pageExtent - extent;
+    // A box that already sticks out, or that filled the page, has no free space to share: it
+    // scales from the origin.
+    if (start < 0 || start + extent > pageExtent || !(freeBefore > 0))
+        return {start * factor, true};
+    return {start * (pageExtent - scaled) / freeBefore, true};
+}

@@ -1,0 +1,161 @@
+// How the identity work grows with the size of a molecule: ladders (a row of four-membered
+// rings, all single bonds) and acenes (linearly fused six-membered rings, drawn delocalized as a
+// line notation gives them) of about 1,000, 2,000 and 5,000 atoms. Each operation runs on a
+// molecule whose other derived data are kept: ring perception over a kept connection table
+// (message passing at these sizes), symmetry, canonical code and the CIP descriptors. The
+// argument is the atom count asked for; "atoms" is the count built, "per_atom" the time per atom,
+// which stays flat for linear growth and grows slowly for n log n.
+
+#include "BenchSupport.h"
+
+#include "vrAdj.h"
+#include "vrCanonicalCode.h"
+#include "vrGraphicalStereo.h"
+#include "vrMolecule.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrPerceivedStereo.h"
+#include "vrPeriodicTable.h"
+#include "vrRingInfo.h"
+#include "vrServices.h"
+#include "vrStereo.h"
+#include "vrStereoCIP.h"
+#include "vrSymmetry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Two rows of carbons joined at every position: k = atoms / 2 - 1 squares.
+std::unique_ptr<vrMolecule> Ladder(int atoms)
+{
+    const int k = atoms / 2 - 1;
+    auto mol = std::make_unique<vrMolecule>();
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i <= k; ++i)
+            mol->AddAtom(vrMolecule::MakeAtom(6, 1.5 * i, row == 0 ? 0.0 : 1.5, 0.0));
+    const auto top = [](int i) { return i; };
+    const auto bottom = [k](int i) { return k + 1 + i; };
+    for (int i = 0; i < k; ++i) {
+        mol->AddBond(vrMolecule::MakeBond(top(i), top(i + 1), vrBondCodes::Single));
+        mol->AddBond(vrMolecule::MakeBond(bottom(i), bottom(i + 1), vrBondCodes::Single));
+    }
+    for (int i = 0; i <= k; ++i)
+        mol->AddBond(vrMolecule::MakeBond(top(i), bottom(i), vrBondCodes::Single));
+    mol->Modified();
+    return mol;
+}
+
+// k = (atoms - 2) / 4 fused hexagons: rows of 2k + 1 atoms above and below, joined at every
+// even position, every bond delocalized.
+std::unique_ptr<vrMolecule> Acene(int atoms)
+{
+    const int k = (atoms - 2) / 4;
+    const int row = 2 * k + 1;
+    auto mol = std::make_unique<vrMolecule>();
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j < row; ++j) {
+            const double y = (j % 2 == 1 ? 1.5 : 0.75) * (side == 0 ? 1 : -1);
+            mol->AddAtom(vrMolecule::MakeAtom(6, 1.299 * j, y, 0.0));
+        }
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j + 1 < row; ++j)
+            mol->AddBond(vrMolecule::MakeBond(side * row + j, side * row + j + 1, vrBondCodes::Deloc));
+    for (int j = 0; j < row; j += 2)
+        mol->AddBond(vrMolecule::MakeBond(j, row + j, vrBondCodes::Deloc));
+    mol->Modified();
+    return mol;
+}
+
+using Maker = std::unique_ptr<vrMolecule> (*)(int);
+
+// One molecule per shape and size, made once, with rings, aromaticity and both stereo
+// perceptions built.
+const vrMolecule& Molecule(Maker make, int atoms)
+{
+    static std::map<std::pair<Maker, int>, std::unique_ptr<vrMolecule>> made;
+    auto& mol = made[{make, atoms}];
+    if (!mol) {
+        vrEnsureElementTable();
+        vrInstallRingPerception();
+        vrInstallAromaticityPerception();
+        vrInstallDrawnStereoPerception();
+        vrInstallSymmetryPerception();
+        vrInstallStereoPerception();
+        mol = make(atoms);
+        mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+        mol->GetCyclicallyAlternatingBonds(true);
+        mol->GetGraphicalStereo();
+        mol->GetStereo();
+    }
+    return *mol;
+}
+
+void Counters(benchmark::State& state, const vrMolecule& mol)
+{
+    PerItemCounters(state, "atom", static_cast<std::size_t>(mol.GetNA()));
+}
+
+void Rings(benchmark::State& state, Maker make)
+{
+    const vrMolecule& mol = Molecule(make, static_cast<int>(state.range(0)));
+    bool complete = true;
+    for (auto _ : state) {
+        vrRingInfo info(*mol.PeekAdjInfo(), vrRingInfo::kPerceiveAll);
+        info.Build(nullptr);
+        complete = complete && info.IsComplete();
+        benchmark::DoNotOptimize(info.GetNumRings());
+    }
+    Counters(state, mol);
+    state.counters["complete"] = complete;
+}
+
+void Symmetry(benchmark::State& state, Maker make)
+{
+    const vrMolecule& mol = Molecule(make, static_cast<int>(state.range(0)));
+    bool perceived = true;
+    for (auto _ : state) {
+        vrSymmetry symmetry(mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+        perceived = perceived && symmetry.Perceive();
+    }
+    Counters(state, mol);
+    state.counters["perceived"] = perceived;
+}
+
+void CanonicalCode(benchmark::State& state, Maker make)
+{
+    const vrMolecule& mol = Molecule(make, static_cast<int>(state.range(0)));
+    bool valid = true;
+    for (auto _ : state) {
+        const vrCanonicalCode code(mol, 0, nullptr, nullptr, 31, nullptr, true);
+        valid = valid && code.IsValid();
+    }
+    Counters(state, mol);
+    state.counters["valid"] = valid;
+}
+
+void CIP(benchmark::State& state, Maker make)
+{
+    const vrMolecule& mol = Molecule(make, static_cast<int>(state.range(0)));
+    bool settled = true;
+    for (auto _ : state) {
+        vrStereoCIP cip(mol, vrStereoCIP::kSpecifiedOnly, false, false, true);
+        settled = settled && !cip.AnyItemsUndetermined();
+    }
+    Counters(state, mol);
+    state.counters["settled"] = settled;
+}
+
+} // namespace
+
+#define SCALING(op)                                                                                                   \
+    BENCHMARK_CAPTURE(op, ladder, &Ladder)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);           \
+    BENCHMARK_CAPTURE(op, acene, &Acene)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)
+
+SCALING(Rings);
+SCALING(Symmetry);
+SCALING(CanonicalCode);
+SCALING(CIP);

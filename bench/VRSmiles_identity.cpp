@@ -1,0 +1,207 @@
+// Identity work per molecule of the drug-like set (bench/data/smiles_set.smi, 247 structures read
+// through the SMILES glue): symmetry classes, canonical code, CIP descriptors and, for scale, ring
+// perception; and the memory of holding 20,000 of those molecules. The molecules' rings,
+// aromaticity and stereo perceptions are kept warm; each timed step builds its own object.
+// tools/fixtures/time_rdkit_identity.py times the reference toolkit's same work on the same file.
+
+#include "BenchSupport.h"
+
+#include "vrAdj.h"
+#include "vrCanonicalCode.h"
+#include "vrGraphicalStereo.h"
+#include "vrMolecule.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrPerceivedStereo.h"
+#include "vrPeriodicTable.h"
+#include "vrRingInfo.h"
+#include "vrServices.h"
+#include "vrSmilesToMol.h"
+#include "vrStereo.h"
+#include "vrStereoCIP.h"
+#include "vrSymmetry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+void InstallPerceptions()
+{
+    vrEnsureElementTable();
+    vrInstallRingPerception();
+    vrInstallAromaticityPerception();
+    vrInstallDrawnStereoPerception();
+    vrInstallSymmetryPerception();
+    vrInstallStereoPerception();
+}
+
+const std::vector<std::string>& Lines()
+{
+    static const std::vector<std::string> lines = [] {
+        std::ifstream in = OpenSourceFile("bench/data/smiles_set.smi");
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                out.push_back(line);
+        return out;
+    }();
+    return lines;
+}
+
+std::unique_ptr<vrMolecule> Read(const std::string& text)
+{
+    vrErr* errors = nullptr;
+    std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(text, 0, nullptr, nullptr, &errors));
+    delete errors;
+    if (!s || s->IsRxn())
+        throw std::runtime_error("unreadable benchmark line: " + text);
+    return std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
+}
+
+// True when the stereo perception finds no atom or bond that could carry a descriptor, in the
+// form the descriptors are perceived in (a delocalized ring's Kekule form has double bonds).
+bool NoStereoUnit(const vrMolecule& mol)
+{
+    const std::shared_ptr<const vrMolecule> form = vrIdentityForm(mol);
+    const vrStereo* stereo = (form ? *form : mol).GetStereo();
+    return stereo->Atoms().m_capable.IsEmpty() && stereo->Bonds().m_capable.IsEmpty();
+}
+
+enum class Subset { kAll, kWithUnits, kWithoutUnits };
+
+// The set read once, its perceptions warm; the subset chosen by stereo units.
+std::vector<const vrMolecule*> Molecules(Subset subset)
+{
+    static const std::vector<std::unique_ptr<vrMolecule>> all = [] {
+        InstallPerceptions();
+        std::vector<std::unique_ptr<vrMolecule>> out;
+        for (const std::string& line : Lines()) {
+            out.push_back(Read(line));
+            vrMolecule& mol = *out.back();
+            mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+            mol.GetCyclicallyAlternatingBonds(true);
+            mol.GetGraphicalStereo();
+            mol.GetStereo();
+        }
+        return out;
+    }();
+    std::vector<const vrMolecule*> out;
+    for (const auto& mol : all)
+        if (subset == Subset::kAll || NoStereoUnit(*mol) == (subset == Subset::kWithoutUnits))
+            out.push_back(mol.get());
+    return out;
+}
+
+void Symmetry(benchmark::State& state, Subset subset)
+{
+    const auto molecules = Molecules(subset);
+    for (auto _ : state)
+        for (const vrMolecule* mol : molecules) {
+            vrSymmetry symmetry(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+            benchmark::DoNotOptimize(symmetry.Perceive());
+        }
+    PerMoleculeCounters(state, molecules.size());
+}
+
+void CanonicalCode(benchmark::State& state, Subset subset)
+{
+    const auto molecules = Molecules(subset);
+    for (auto _ : state)
+        for (const vrMolecule* mol : molecules) {
+            const vrCanonicalCode code(*mol, 0, nullptr, nullptr, 31, nullptr, true);
+            benchmark::DoNotOptimize(code.BinaryRepresentation().data());
+        }
+    PerMoleculeCounters(state, molecules.size());
+}
+
+// Every descriptor, as the editor asks for them.
+void CIP(benchmark::State& state, Subset subset)
+{
+    const auto molecules = Molecules(subset);
+    for (auto _ : state)
+        for (const vrMolecule* mol : molecules) {
+            vrStereoCIP cip(*mol, vrStereoCIP::kSpecifiedOnly, false, false, true);
+            benchmark::DoNotOptimize(cip.GetAtomStereo(0, true));
+        }
+    PerMoleculeCounters(state, molecules.size());
+    state.counters["molecules"] = static_cast<double>(molecules.size());
+}
+
+// Ring perception over the molecule's kept connection table: what a molecule without stereo
+// units should at most pay for its descriptors.
+void Rings(benchmark::State& state, Subset subset)
+{
+    const auto molecules = Molecules(subset);
+    for (auto _ : state)
+        for (const vrMolecule* mol : molecules) {
+            vrRingInfo info(*mol->PeekAdjInfo(), vrRingInfo::kPerceiveAll);
+            info.Build(nullptr);
+            benchmark::DoNotOptimize(info.GetNumRings());
+        }
+    PerMoleculeCounters(state, molecules.size());
+}
+
+// Heap bytes in use (small blocks and mapped ones).
+double HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// The peak resident set in bytes since the last reset.
+double PeakResident()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return 1024.0 * std::stod(line.substr(6));
+    return 0;
+}
+
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// 20,000 molecules of the set (its lines in turn) read and held: the heap they hold and the rise
+// of the peak resident set while reading them, per molecule and in all.
+void HeldMolecules(benchmark::State& state)
+{
+    InstallPerceptions();
+    const auto& lines = Lines();
+    constexpr std::size_t kCount = 20000;
+    double heap = 0, peak = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<vrMolecule>> held;
+        held.reserve(kCount);
+        malloc_trim(0);
+        ResetPeakResident();
+        const double heapBefore = HeapInUse();
+        const double peakBefore = PeakResident();
+        for (std::size_t i = 0; i < kCount; ++i)
+            held.push_back(Read(lines[i % lines.size()]));
+        heap = HeapInUse() - heapBefore;
+        peak = PeakResident() - peakBefore;
+        benchmark::DoNotOptimize(held.data());
+    }
+    state.counters["heap_MB"] = heap / 1e6;
+    state.counters["peak_rss_MB"] = peak / 1e6;
+    state.counters["heap_per_molecule_B"] = heap / kCount;
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Symmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CanonicalCode, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CIP, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CIP, with_stereo_units, Subset::kWithUnits)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CIP, without_stereo_units, Subset::kWithoutUnits)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Rings, without_stereo_units, Subset::kWithoutUnits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeldMolecules)->Unit(benchmark::kMillisecond)->Iterations(1);
