@@ -8,20 +8,27 @@
 
 namespace compat {
 
+namespace {
+
+// An empty list takes every event.
+bool Matches(const std::vector<EventTypeSpec>& types, const Event& event)
+{
+    if (types.empty())
+        return true;
+    return std::any_of(types.begin(), types.end(), [&](const EventTypeSpec& wanted) {
+        return wanted.eventClass == event.eventClass && wanted.kind == event.kind;
+    });
+}
+
+} // namespace
+
 struct EventHandlerRecord {
     EventTarget* target = nullptr;
     std::vector<EventTypeSpec> types;
     EventHandlerProc proc;
     bool removed = false;
 
-    bool Takes(const Event& event) const
-    {
-        if (types.empty())
-            return true;
-        return std::any_of(types.begin(), types.end(), [&](const EventTypeSpec& spec) {
-            return spec.eventClass == event.eventClass && spec.kind == event.kind;
-        });
-    }
+    bool Takes(const Event& event) const { return Matches(types, event); }
 };
 
 // One delivery of an event: the handlers of the target and its parents, newest first.
@@ -193,19 +200,6 @@ bool RemoveEventFromQueue(std::uint64_t serial)
 }
 
 double GetCurrentEventTime() { return detail::ActiveBackendImpl().Now(); }
-
-namespace {
-
-bool Matches(const std::vector<EventTypeSpec>& types, const Event& event)
-{
-    if (types.empty())
-        return true;
-    return std::any_of(types.begin(), types.end(), [&](const EventTypeSpec& spec) {
-        return spec.eventClass == event.eventClass && spec.kind == event.kind;
-    });
-}
-
-} // namespace
 
 OSStatus ReceiveNextEvent(const std::vector<EventTypeSpec>& types, double timeout, bool pull,
                           Event& out)
