@@ -42,7 +42,8 @@ endfunction()
 #   [DEPS target...]         libraries it really uses
 #   [TEST_DEPS target...]    extra libraries its tests use
 #   [TEST_DATA dir])         the fixture folder its tests read (default: tests/data)
-# The library's tests are every *.cpp under tests/, linked into one GoogleTest binary; those under
+# The library's tests are every *.cpp under tests/, linked into one GoogleTest binary, and carry
+# the library's name as a label (ctest -L '^VRRings$' runs one library's tests); those under
 # tests/x11/ need an X display and go into <Lib>_x11_tests, whose tests carry the label X11
 # (scripts/test.sh runs them under xvfb-run) and never run two at once.
 function(tolvarine_library name)
@@ -89,7 +90,7 @@ function(tolvarine_library name)
       tolvarine_warnings(${name}_x11_tests)
       gtest_discover_tests(${name}_x11_tests DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
-        PROPERTIES LABELS X11 RESOURCE_LOCK x11-display)
+        PROPERTIES LABELS "X11;${name}" RESOURCE_LOCK x11-display)
       tolvarine_record_level(${name}_x11_tests "")
     endif()
     if(test_sources)
@@ -103,9 +104,10 @@ function(tolvarine_library name)
       # Tests with "Locale" in their name follow the user's locale: they carry the label
       # "locale", and scripts/test.sh runs them once more under a decimal-comma locale.
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Locale*"
+        PROPERTIES LABELS ${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "*Locale*"
-        TEST_LIST ${name}_locale_tests PROPERTIES LABELS locale
+        TEST_LIST ${name}_locale_tests PROPERTIES LABELS "locale;${name}"
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       tolvarine_record_level(${name}_tests "${CMAKE_CURRENT_SOURCE_DIR}/tests")
     endif()

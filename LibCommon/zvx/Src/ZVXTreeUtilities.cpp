@@ -186,12 +186,8 @@ bool Includes(const std::vector<std::int32_t>& outer, const std::vector<std::int
 bool ZVXIsValid(const ZVXObject* object, std::set<const ZVXObject*>* valid)
 {
     std::set<const ZVXObject*> local;
-    try {
-        ValidityCheck check{valid ? *valid : local, {}};
-        return check.IsValid(object);
-    } catch (...) {
-        return false;
-    }
+    ValidityCheck check{valid ? *valid : local, {}};
+    return check.IsValid(object);
 }
 
 ZVXRectangle ZVXReadOrComputeBoundingBox(const ZVXObject* object, bool ignoreStored, bool skipObjectTags)

@@ -7,6 +7,7 @@
 #include "vrCodes.h"
 #include "vrFlags.h"
 #include "vrObject.h"
+#include "vrPeriodicTable.h"
 #include "vrPoint3D.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ public:
     virtual bool IsVarAttach() const { return false; }
     virtual bool IsGeom3D() const { return false; }
     virtual bool IsDummy() const { return false; }
-    virtual bool QueryCouldMatchH() const { return m_element == 229; }
+    virtual bool QueryCouldMatchH() const { return m_element == vrGenericTypes::AnyAtomOrH; }
     // Special atoms hold atom or bond indices of their molecule and follow its renumbering.
     virtual bool MightChangeExternalAtomNumbering() const { return false; }
     virtual bool MightChangeExternalBondNumbering() const { return false; }

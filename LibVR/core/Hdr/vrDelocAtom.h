@@ -4,12 +4,13 @@
 // normalization that builds such systems and are only kept and copied here.
 
 #include "vrAtom.h"
+#include "vrPeriodicTable.h"
 #include "vrSet.h"
 
 class vrDelocAtom : public vrAtom
 {
 public:
-    static constexpr int kType = 230;
+    static constexpr int kType = vrGenericTypes::DelocalizedSystem;
 
     vrDelocAtom();
     vrDelocAtom(const vrSet& bonds, int charge, double x, double y);

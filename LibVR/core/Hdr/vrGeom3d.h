@@ -4,6 +4,7 @@
 // type is the negative of the exchange format's geometric feature number.
 
 #include "vrAtom.h"
+#include "vrPeriodicTable.h"
 #include "vrSet.h"
 #include "vrVarAttachAtom.h"
 
@@ -12,7 +13,7 @@
 class vrGeom3d : public vrAtom
 {
 public:
-    static constexpr int kType = 240;
+    static constexpr int kType = vrGenericTypes::Geom;
 
     enum GeometryType : int {
         kPointFromPointPointDistance = -1,

@@ -7,26 +7,35 @@
 #include <string>
 #include <vector>
 
-// Codes of the generic and pseudo atom types that code names often (the table has them all).
+// The codes of the generic and pseudo atom types: the core names them here, never by number.
 namespace vrGenericTypes {
 enum : int {
-    AnyNonH = 220,    // "A"
-    List = 221,       // "L"
-    Halogen = 222,    // "X"
-    Heteroatom = 223, // "Q"
-    Metal = 224,      // "M"
+    AnyNonH = 220,  // "A"
+    List = 221,  // "L"
+    Halogen = 222,  // "X"
+    Heteroatom = 223,  // "Q"
+    Metal = 224,  // "M"
+    Deuterium = 225,  // "D"
+    Tritium = 226,  // "T"
+    Neutron = 227,  // "Neu"
     Superatom = 228,  // "Su"
-    AnyAtomOrH = 229, // "R"
-    Text = 232,       // "Txt"
-    Cutoff = 234,     // "[*]"
-    Alkyl = 235,      // "Alk"
+    AnyAtomOrH = 229,  // "R"
+    DelocalizedSystem = 230,  // "Del"
+    Substituent = 231,  // "SubX"
+    Text = 232,  // "Txt"
+    VariableAttachment = 233,  // "Var"
+    Cutoff = 234,  // "[*]"
+    Alkyl = 235,  // "Alk"
     Aliphatic = 236,  // "Aliph"
-    Aryl = 237,       // "Aryl"
-    EWG = 238,        // "EWG"
-    EDG = 239,        // "EDG"
-    Geom = 240,       // "[#]"
-    ConnectionPoint = 243, // "Icp"
-    StaticBlob = 244,      // "[@]"
+    Aryl = 237,  // "Aryl"
+    EWG = 238,  // "EWG"
+    EDG = 239,  // "EDG"
+    Geom = 240,  // "[#]"
+    HydrogenBondAcceptor = 241,  // "HAcc"
+    HydrogenBondDonor = 242,  // "HDon"
+    ConnectionPoint = 243,  // "Icp"
+    StaticBlob = 244,  // "[@]"
+    Custom = 245,  // "Cus"
 };
 }
 

@@ -7,6 +7,7 @@
 #include "vrAtom.h"
 #include "vrErr.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 
 #include <vector>
 
@@ -16,8 +17,8 @@ enum TransferOwnership { kCopyOwnership = 0, kTakeOwnership = 1 };
 class vrSuperatom : public vrAtom
 {
 public:
-    static constexpr int kType = 228;
-    static constexpr int kConnectionPointType = 243;
+    static constexpr int kType = vrGenericTypes::Superatom;
+    static constexpr int kConnectionPointType = vrGenericTypes::ConnectionPoint;
 
     struct Link
     {

@@ -3,12 +3,13 @@
 // several atoms of its molecule (the alternatives).
 
 #include "vrAtom.h"
+#include "vrPeriodicTable.h"
 #include "vrSet.h"
 
 class vrVarAttachAtom : public vrAtom
 {
 public:
-    static constexpr int kType = 233;
+    static constexpr int kType = vrGenericTypes::VariableAttachment;
 
     vrVarAttachAtom();
     vrVarAttachAtom(const vrVarAttachAtom& other);

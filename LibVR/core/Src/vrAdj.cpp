@@ -182,22 +182,23 @@ void vrAdj::Build(vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule:
             atom = mol.GetAtom(i);
         }
 
-        if (atom->GetElement() == 226) {
+        if (atom->GetElement() == vrGenericTypes::Tritium) {
             atom->SetElement(1);
             atom->SetMassNumber(3);
-        } else if (atom->GetElement() == 225) {
+        } else if (atom->GetElement() == vrGenericTypes::Deuterium) {
             atom->SetElement(1);
             atom->SetMassNumber(2);
         }
         if (atom->IsDelocNode())
-            atom->SetElement(230);
-        else if (atom->GetElement() == 230)
+            atom->SetElement(vrGenericTypes::DelocalizedSystem);
+        else if (atom->GetElement() == vrGenericTypes::DelocalizedSystem)
             atom->SetElement(6);
 
         const int type = atom->GetElement();
         if (type >= 1 && type <= 112)
             continue;
-        if (type == 230 || type == 233 || type == 240) {
+        if (type == vrGenericTypes::DelocalizedSystem || type == vrGenericTypes::VariableAttachment ||
+            type == vrGenericTypes::Geom) {
             m_pseudoAtoms.SetMem(i);
             continue;
         }
@@ -444,7 +445,8 @@ bool vrAdj::IsExplicitHydrogen(int atom) const
         return false;
     const int n = list.Atom(0);
     const vrAtom* neighbour = m_mol->GetAtom(n);
-    if (!neighbour || neighbour->GetElement() == 233 || neighbour->GetElement() == 230)
+    if (!neighbour || neighbour->GetElement() == vrGenericTypes::VariableAttachment ||
+        neighbour->GetElement() == vrGenericTypes::DelocalizedSystem)
         return false;
     return !(neighbour->IsSimpleHydrogen() && n > atom);
 }

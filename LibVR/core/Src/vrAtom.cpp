@@ -2,6 +2,7 @@
 
 #include "qkPeriodicTable.h"
 #include "vrGlobals.h"
+#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 
 #include <cmath>
@@ -129,7 +130,8 @@ bool vrAtom::IsIndeterminateHFromAtomType() const
 {
     if (m_element <= 218)
         return m_element >= 128 || (m_element == 6 && AsLinkNode());
-    return m_element != 222 && m_element != 225 && m_element != 226;
+    return m_element != vrGenericTypes::Halogen && m_element != vrGenericTypes::Deuterium &&
+        m_element != vrGenericTypes::Tritium;
 }
 
 const vrQueryAtom* vrAtom::AsLinkNode() const

@@ -6,9 +6,6 @@
 namespace {
 
 constexpr int kLastElementCode = 218;
-constexpr int kHalogenCode = 222;
-constexpr int kHeteroatomCode = 223;
-constexpr int kMetalCode = 224;
 constexpr int kMostMembersOfAYesList = 108;
 
 vrSet Complement(const vrSet& list)
@@ -18,15 +15,15 @@ vrSet Complement(const vrSet& list)
         if (!(code < list.Size() && list.IsMem(code)))
             out.SetMem(code);
     const auto holds = [&list](int code) { return code < list.Size() && list.IsMem(code); };
-    if (holds(kHeteroatomCode))
+    if (holds(vrGenericTypes::Heteroatom))
         return vrSet(kLastElementCode + 1);
     const auto remove = [&out](const vrSet& group) {
         for (int m = group.NextMem(-1); m >= 0 && m <= kLastElementCode; m = group.NextMem(m))
             out.SetMem(m, false);
     };
-    if (holds(kHalogenCode))
+    if (holds(vrGenericTypes::Halogen))
         remove(vrGlob().m_halogens);
-    if (holds(kMetalCode))
+    if (holds(vrGenericTypes::Metal))
         remove(vrGlob().m_metals);
     return out;
 }

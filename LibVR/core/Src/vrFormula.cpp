@@ -1,5 +1,6 @@
 #include "vrFormula.h"
 
+#include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrFormulaQuery.h"
 #include "vrFragInfo.h"
@@ -114,7 +115,7 @@ bool vrFormula::IncrementAtom(double n, int code, double charge, double radical,
 {
     if (code >= 1 && code <= 112)
         return qk::qkFormulaProperties::IncrementAtom(n, code, charge, radical, isotope, hydrogens, keepZero);
-    if ((code >= 128 && code <= 218) || (code >= 220 && code <= 229)) {
+    if ((code >= 128 && code <= 218) || (code >= vrGenericTypes::AnyNonH && code <= vrGenericTypes::AnyAtomOrH)) {
         const std::string& symbol = kvrPTable.GetSymbol(code);
         if (symbol.empty() || symbol == "?")
             return false;
@@ -146,7 +147,7 @@ void vrFormula::UseMol(const vrMolecule& mol, const vrSet* atoms)
         adj = mol.GetAdjInfo(kvrErrDiscard, kvrErrDiscard);
         if (adj)
             val = mol.GetValenceInfo();
-    } catch (...) {
+    } catch (const qkTimer::Timeout&) {
         adj = nullptr;
         val = nullptr;
     }
@@ -217,9 +218,9 @@ void vrFormula::UseMol(const vrMolecule& mol, const vrSet* atoms)
 void vrFormula::DoOneAtomFromMol(double factor, int type, int charge, int radical, int isotope,
                                  int implicitHydrogens)
 {
-    if (type == 225 || type == 226)
-        IncrementAtom(factor, 1, 0, 0, type == 225 ? 2 : 3, implicitHydrogens, false);
-    else if (type != 230 && type != 232)
+    if (type == vrGenericTypes::Deuterium || type == vrGenericTypes::Tritium)
+        IncrementAtom(factor, 1, 0, 0, type == vrGenericTypes::Deuterium ? 2 : 3, implicitHydrogens, false);
+    else if (type != vrGenericTypes::DelocalizedSystem && type != vrGenericTypes::Text)
         IncrementAtom(factor, type, 0, 0, isotope, implicitHydrogens, false);
     // 4094 and 4095 are the query charges "flexible" and "any".
     if (charge != 0 && charge != 4094 && charge != 4095)

@@ -184,8 +184,8 @@ private:
         item.code = ReadSymbol();
         if (item.code == 0)
             return Outcome::kInvalidToken;
-        if (item.code == 225 || item.code == 226) {
-            item.isotope = item.code == 225 ? 2 : 3;
+        if (item.code == vrGenericTypes::Deuterium || item.code == vrGenericTypes::Tritium) {
+            item.isotope = item.code == vrGenericTypes::Deuterium ? 2 : 3;
             item.code = 1;
         }
         const Outcome o = ReadCount(item);

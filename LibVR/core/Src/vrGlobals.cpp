@@ -1,5 +1,7 @@
 #include "vrGlobals.h"
 
+#include "vrPeriodicTable.h"
+
 namespace {
 
 vrGlobals& DefaultGlobals()
@@ -59,7 +61,12 @@ void vrGlobals::SetDefaults()
         m_commonElements.SetMem(e);
     m_otherElements = ~m_commonElements;
     fill(m_alkaliAndAlkalineEarth, 113, {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88});
-    fill(m_variableAtomTypes, vrSet::m_defaultSize, {220, 221, 222, 223, 224, 229, 233, 235, 236, 237, 238, 239, 245});
+    {
+        using namespace vrGenericTypes;
+        fill(m_variableAtomTypes, vrSet::m_defaultSize,
+             {AnyNonH, List, Halogen, Heteroatom, Metal, AnyAtomOrH, VariableAttachment, Alkyl, Aliphatic, Aryl, EWG,
+              EDG, Custom});
+    }
     fill(m_lonePairElements, 113, {7, 8, 9, 15, 16, 17, 34, 35, 52, 53});
     fill(m_metals, 256, {3, 4, 11, 12, 13});
     m_metals.FillRange(19, 32);

@@ -7,6 +7,7 @@
 #include "vrAlf.h"
 #include "vrLogger.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
 #include "vrRingTransit.h"
 #include "vrServices.h"
@@ -276,7 +277,9 @@ bool vrGraphicalStereo::IsReasonableStereocenter_sp2(const vrStereoModel_Dbd& mo
             const bool transitionMetal = (element >= 21 && element <= 30) || (element >= 39 && element <= 48) ||
                                          (element >= 57 && element <= 80) || (element >= 89 && element <= 112);
             const int e2 = atom.GetCharge() >= kvrFlexibleCharge ? element : element - atom.GetCharge();
-            if (!transitionMetal && ((element >= 220 && element <= 245) || vrIsOneOf(e2, {7, 15, 33, 51, 83})))
+            if (!transitionMetal &&
+                ((element >= vrGenericTypes::AnyNonH && element <= vrPeriodicTable::kLastGeneric) ||
+                 vrIsOneOf(e2, {7, 15, 33, 51, 83})))
                 ++acceptable;
         } else {
             return false;

@@ -11,6 +11,7 @@
 #include "vrDelocAtom.h"
 #include "vrGraphicalStereo.h"
 #include "vrPercep.h"
+#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
@@ -65,9 +66,9 @@ bool AtomMatchesTypes(const vrAtom& atom, const vrSet& types, bool includeSupera
     const int element = atom.GetElement();
     if (types.IsMem(element))
         return true;
-    if (element == 221 && atom.IsQuery())
+    if (element == vrGenericTypes::List && atom.IsQuery())
         return static_cast<const vrQueryAtom&>(atom).GetFlexType().Intersects(types);
-    if (element == 228 && includeSuperatoms && atom.IsSuperatom())
+    if (element == vrGenericTypes::Superatom && includeSuperatoms && atom.IsSuperatom())
         return static_cast<const vrSuperatom&>(atom).GetInnerMolecule().GetAtomsOfType(types, nullptr, true);
     return false;
 }

@@ -1,7 +1,8 @@
 // The molecule's operations on its special atoms and bonds.
 
-#include "vrMolecule.h"
 #include "vrDelocAtom.h"
+#include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 
 vrQueryAtom* vrMolecule::MakeQueryAtom(int element)
@@ -33,7 +34,7 @@ vrQueryAtom* vrMolecule::ConvertToQueryAtom(int atom)
 void vrMolecule::ConvertToNonQueryAtom(int atom)
 {
     vrAtom* old = GetAtom(atom);
-    if (old->GetElement() == 221)
+    if (old->GetElement() == vrGenericTypes::List)
         old->SetElement(6);
     if (old->GetCharge() == kvrFlexibleCharge || old->GetCharge() == kvrAnyCharge)
         old->SetCharge(0);

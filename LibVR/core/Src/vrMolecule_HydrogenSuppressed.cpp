@@ -3,6 +3,7 @@
 #include "vrAdj.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kDelocalizedSystem = 230;
-constexpr int kVariableAttachment = 233;
 constexpr vrGStereoCode kSchematicDash = 8;
 constexpr vrGStereoCode kWavyCut = 9;
 
@@ -261,7 +260,9 @@ vrSet vrFindFeaturelessHydrogens(const vrMolecule& mol, unsigned options, const 
         keep = keep || ((options & kvrFH_KeepQuery) && atom.IsQuery());
         if (!keep && n > 0) {
             const vrAtom* first = mol.GetAtom(atchs.Atom(0));
-            keep = first && (first->GetElement() == kDelocalizedSystem || first->GetElement() == kVariableAttachment);
+            keep = first &&
+                (first->GetElement() == vrGenericTypes::DelocalizedSystem ||
+                 first->GetElement() == vrGenericTypes::VariableAttachment);
         }
         if (keep)
             candidates.SetMem(h, false);

@@ -1,9 +1,11 @@
 #include "vrProteinAnalyzer.h"
 
+#include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAngle.h"
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 
 #include <cmath>
 #include <map>
@@ -106,8 +108,8 @@ int vrProteinAnalyzer::Impl::AnalyzeCap(int atom) const
     case 7:
         return kNitrogenCap;
     case 1:
-    case 225:
-    case 226:
+    case vrGenericTypes::Deuterium:
+    case vrGenericTypes::Tritium:
         return kHydrogenCap;
     case 8:
         return kOxygenCap;
@@ -569,8 +571,8 @@ vrProteinAnalyzer::vrProteinAnalyzer(const vrMolecule& mol, const vrSet* residue
     m_impl->m_numBonds = mol.GetNB();
     try {
         m_impl->Execute(residues);
-    } catch (...) {
-        // The analysis ends here; what was found stays.
+    } catch (const qkTimer::Timeout&) {
+        // Past the time limit the analysis ends here; what was found stays.
     }
     m_impl->m_adj = nullptr;
     m_impl->m_previous.clear();

@@ -1,5 +1,7 @@
 #include "vrQueryAtom.h"
 
+#include "vrPeriodicTable.h"
+
 vrQueryAtom::vrQueryAtom() = default;
 
 vrQueryAtom::vrQueryAtom(int element) : vrAtom(element, 0.0, 0.0, 0.0) {}
@@ -52,16 +54,16 @@ void vrQueryAtom::SetFlexCharge(const vrSet& charges)
 
 bool vrQueryAtom::ShouldBeQueryAtomType() const
 {
-    return GetElement() == 221 || !m_flexTypes.IsEmpty() || m_hMin != kvrUnsetRange ||
-           m_substMin != kvrUnsetRange || !m_flexCharges.IsEmpty() || m_unsaturation != kUnsatAny ||
-           m_ringBondMin != kvrUnsetRange || m_repeatMin != kvrUnsetRange;
+    return GetElement() == vrGenericTypes::List || !m_flexTypes.IsEmpty() || m_hMin != kvrUnsetRange ||
+        m_substMin != kvrUnsetRange || !m_flexCharges.IsEmpty() || m_unsaturation != kUnsatAny ||
+        m_ringBondMin != kvrUnsetRange || m_repeatMin != kvrUnsetRange;
 }
 
 bool vrQueryAtom::QueryCouldMatchH() const
 {
-    if (GetElement() == 229)
+    if (GetElement() == vrGenericTypes::AnyAtomOrH)
         return true;
-    return GetElement() == 221 && m_flexTypes.IsMem(1);
+    return GetElement() == vrGenericTypes::List && m_flexTypes.IsMem(1);
 }
 
 vrQueryBond::vrQueryBond(const vrBond& bond) : vrBond(bond) {}

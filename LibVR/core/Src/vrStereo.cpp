@@ -9,7 +9,6 @@
 namespace {
 
 // The generic "any metal" atom type.
-constexpr int kGenericMetal = 224;
 
 bool IsDouble(const vrMolecule& mol, int bond)
 {
@@ -137,7 +136,7 @@ vrSet vrStereo::FindUnnecessaryStereomarks(std::vector<std::pair<int, int>>* pai
                 continue;
             const int w = at.Atom(k);
             const vrAtom* wide = mol.GetAtom(w);
-            if (!wide || IsMetalAtom(mol, w) || wide->GetElement() == kGenericMetal)
+            if (!wide || IsMetalAtom(mol, w) || wide->GetElement() == vrGenericTypes::Metal)
                 continue;
             if (incapable.IsMem(w) && val.CoordinationNumber(w) <= 4) {
                 marks.SetMem(h);

@@ -121,7 +121,7 @@ std::string Range(int min, int max)
 std::string vrDescribeQueryAtom(const vrQueryAtom& atom, bool brief, bool withLinkNode)
 {
     std::string text;
-    if (atom.GetElement() == 221) {
+    if (atom.GetElement() == vrGenericTypes::List) {
         text += "<E";
         if (!brief)
             text += "lms =";

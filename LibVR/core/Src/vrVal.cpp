@@ -289,7 +289,8 @@ vrVal::vrVal(const vrAdj& adj)
         hydrogenNeighbours = std::min(hydrogenNeighbours, 15);
         const int f = atom->GetElement();
         int implicit = 0;
-        if (IsElement(f) || f == 222 || f == 225 || f == 226)
+        if (IsElement(f) || f == vrGenericTypes::Halogen || f == vrGenericTypes::Deuterium ||
+            f == vrGenericTypes::Tritium)
             implicit = std::clamp(static_cast<signed char>(low) - m_sumOfBondOrders[Index(i)], 0, 15);
         m_hydrogens[Index(i)] = static_cast<unsigned char>(hydrogenNeighbours + 16 * implicit);
     }
@@ -674,7 +675,7 @@ bool vrVal::IdentifyPossiblyDativeDonorsAndRecipients(vrSet& donors, vrSet& reci
         if (!atom || atom->GetRadical() != vrRadical::NoRadical)
             continue;
         int f = atom->GetElement();
-        if (f == 222)
+        if (f == vrGenericTypes::Halogen)
             f = 17;
         if (!IsElement(f))
             continue;

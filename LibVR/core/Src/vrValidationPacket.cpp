@@ -6,13 +6,14 @@
 
 #include "vrAdj.h"
 #include "vrAromaticityInfo.h"
-#include "vrPercep.h"
 #include "vrConstraint.h"
 #include "vrDelocAtom.h"
 #include "vrFragInfo.h"
 #include "vrGeom3d.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
+#include "vrPercep.h"
+#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrSuperatom.h"
 #include "vrVal.h"
@@ -124,15 +125,15 @@ bool vrAtom::Validate(vrValidationPacket& packet, int index)
     if (m_element == vrGeom3d::kType) {
         vrErr* err = new vrErr(2060, index, "unexpected", vrGeom3d::kType);
         if (inMolecule) {
-            mol->GetAtom(index)->SetElement(229);
+            mol->GetAtom(index)->SetElement(vrGenericTypes::AnyAtomOrH);
             packet.ClearErrors();
             packet.MarkModified();
         }
         packet.Add(err);
         return packet.IsModified();
     }
-    if (m_element == 221) {
-        vrErr* err = new vrErr(2060, index, "query", 221);
+    if (m_element == vrGenericTypes::List) {
+        vrErr* err = new vrErr(2060, index, "query", vrGenericTypes::List);
         if (inMolecule) {
             // The conversion replaces this very atom: nothing of it may be used afterwards.
             vrQueryAtom* query = mol->ConvertToQueryAtom(index);
@@ -156,8 +157,8 @@ bool vrQueryAtom::Validate(vrValidationPacket& packet, int index)
 
     // Flex types: a list may not hold "any", list or "not list"; other atoms hold none.
     vrSet allowed = m_flexTypes;
-    if (element == 221) {
-        for (int t : {0, 221, 222})
+    if (element == vrGenericTypes::List) {
+        for (int t : {0, int(vrGenericTypes::List), int(vrGenericTypes::Halogen)})
             if (t < allowed.Size())
                 allowed.SetMem(t, false);
     } else {
@@ -186,12 +187,13 @@ bool vrQueryAtom::Validate(vrValidationPacket& packet, int index)
                 m_repeatMax = 254;
             packet.MarkModified();
         }
-        if (GetElement() == 229 && IsSet(m_hMin))
+        if (GetElement() == vrGenericTypes::AnyAtomOrH && IsSet(m_hMin))
             SetElement(6);
     }
 
-    const bool hasQueryProperty = m_unsaturation != kUnsatAny || !m_flexCharges.IsEmpty() || GetElement() == 221 ||
-                                  IsSet(m_hMin) || IsSet(m_substMin) || IsSet(m_ringBondMin) || IsSet(m_repeatMin);
+    const bool hasQueryProperty = m_unsaturation != kUnsatAny || !m_flexCharges.IsEmpty() ||
+        GetElement() == vrGenericTypes::List || IsSet(m_hMin) || IsSet(m_substMin) || IsSet(m_ringBondMin) ||
+        IsSet(m_repeatMin);
     if (hasQueryProperty)
         return true;
     vrErr* err = new vrErr(2090, index);

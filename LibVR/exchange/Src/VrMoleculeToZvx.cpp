@@ -40,9 +40,6 @@
 namespace {
 
 // The generic types without a name in the periodic table's header.
-constexpr int kHydrogenBondAcceptor = 241;
-constexpr int kHydrogenBondDonor = 242;
-constexpr int kCustom = 245;
 
 // The window a structure is fitted into: 264 by 204 standard bonds from (1.523, 1.523).
 const vrExtents3D kTargetWindow(1.523, 1.523, 402.072, 310.692, 0.0, 0.0);
@@ -737,11 +734,11 @@ void VrToZvx::WriteElementOrGeneric(FragmentObjects& objects, int a, ZVXNode* no
     case vrGenericTypes::EDG:
         nickname("EDG");
         break;
-    case kCustom:
+    case vrGenericTypes::Custom:
         nickname("Cust");
         break;
-    case kHydrogenBondAcceptor: // their generic symbols read back as the same types
-    case kHydrogenBondDonor:
+    case vrGenericTypes::HydrogenBondAcceptor:  // their generic symbols read back as the same types
+    case vrGenericTypes::HydrogenBondDonor:
         nickname(kvrPTable.GetSymbol(type));
         break;
     case vrGenericTypes::StaticBlob: {

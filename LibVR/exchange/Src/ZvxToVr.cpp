@@ -47,15 +47,6 @@ const qk::qkCodeNamesMap<int>& GenericNicknameMap()
     return map;
 }
 
-constexpr int kGenericA = vrGenericTypes::AnyNonH;
-constexpr int kGenericL = vrGenericTypes::List;
-constexpr int kGenericX = vrGenericTypes::Halogen;
-constexpr int kGenericQ = vrGenericTypes::Heteroatom;
-constexpr int kGenericM = vrGenericTypes::Metal;
-constexpr int kGenericR = vrGenericTypes::AnyAtomOrH;
-constexpr int kAnyAtomStar = vrGenericTypes::Cutoff;
-constexpr int kConnectionPoint = vrGenericTypes::ConnectionPoint;
-constexpr int kUninterpreted = vrGenericTypes::StaticBlob;
 constexpr int kLastElementCode = 218;
 
 bool LooksLike_R_Label(const std::string& label)
@@ -315,14 +306,14 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
                 element = entry->first;
                 keepLabel = true;
             } else if (LooksLike_R_Label(label)) {
-                element = kGenericR;
+                element = vrGenericTypes::AnyAtomOrH;
                 keepLabel = true;
-            } else if (const int number = label == "*" ? kAnyAtomStar : kvrPTable.GetAtomicNo(label)) {
+            } else if (const int number = label == "*" ? vrGenericTypes::Cutoff : kvrPTable.GetAtomicNo(label)) {
                 element = number;
-                if (number == kGenericL)
+                if (number == vrGenericTypes::List)
                     mol->ConvertToQueryAtom(k);
             } else if (isLink) {
-                element = kGenericR;
+                element = vrGenericTypes::AnyAtomOrH;
             } else {
                 uninterpreted = true;
             }
@@ -368,18 +359,18 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             if (node->GenericList)
                 for (const std::string& g : *node->GenericList) {
                     if (g == "X")
-                        types.SetMem(kGenericX);
+                        types.SetMem(vrGenericTypes::Halogen);
                     else if (g == "M")
-                        types.SetMem(kGenericM);
+                        types.SetMem(vrGenericTypes::Metal);
                     else if (g == "Q")
-                        types.SetMem(kGenericQ);
+                        types.SetMem(vrGenericTypes::Heteroatom);
                     else if (g == "A")
                         any = true;
                     else
                         m_messages->push_back("Unsupported generic nickname in element list: " + g);
                 }
             if (any) {
-                element = kGenericA;
+                element = vrGenericTypes::AnyNonH;
                 break;
             }
             if (node->notList)
@@ -391,13 +382,13 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             types.Resize(kLastElementCode + 1);
             if (!types.IsEmpty()) {
                 mol->ConvertToQueryAtom(k)->SetFlexType(types);
-                element = kGenericL;
+                element = vrGenericTypes::List;
                 keepLabel = true;
             }
             break;
         }
         case kZVXNodeType_AnonymousAlternativeGroup: {
-            element = kGenericR;
+            element = vrGenericTypes::AnyAtomOrH;
             if (label.empty() || label.front() != '[')
                 label.insert(label.begin(), '[');
             if (label.back() != ']')
@@ -408,7 +399,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             break;
         }
         case kZVXNodeType_NamedAlternativeGroup:
-            element = kGenericR;
+            element = vrGenericTypes::AnyAtomOrH;
             m_altGroupRefs[node->AltGroupID].push_back(node);
             if (label.empty())
                 label = table.CreateUnusedRLabel();
@@ -440,7 +431,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             external = true;
             if (externalPoints)
                 externalPoints->push_back(k);
-            element = kConnectionPoint;
+            element = vrGenericTypes::ConnectionPoint;
             std::string defaultLabel = "[-]";
             switch (node->ExternalConnectionType) {
             case kZVXExternalConnectionType_Diamond:
@@ -479,7 +470,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
         }
         if (uninterpreted) {
             kind = NodeKind::Uninterpreted;
-            element = kUninterpreted;
+            element = vrGenericTypes::StaticBlob;
             if (label.empty()) {
                 label = "?";
             } else {
@@ -748,7 +739,7 @@ void ZvxToVr::XtoC_WholeMoleculeProcessing(vrMolecule* mol, AtomIdMap& atomIds, 
         mol->Modified();
 
     if (!post.substituentRestrictions.empty()) {
-        const int rCount = mol->GetAtomsOfType(kGenericR, false).Count();
+        const int rCount = mol->GetAtomsOfType(vrGenericTypes::AnyAtomOrH, false).Count();
         for (const auto& [k, node] : post.substituentRestrictions) {
             const vrSet neighbours = mol->Alpha_AA(k);
             int heavy = 0;

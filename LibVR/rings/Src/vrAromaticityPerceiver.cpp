@@ -7,6 +7,7 @@
 #include "vrBond.h"
 #include "vrCodes.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrSetArray.h"
 #include "vrVal.h"
@@ -252,20 +253,23 @@ int vrAromaticityPerceiver::Contribution(int z, int c, int atom, const vrSet& bo
     const int cp = variable ? 0 : c;
     const int cls = z < 87 ? z - cp : z;
     switch (cls) {
-    case 220: case 223: case 229: case 244:
+    case vrGenericTypes::AnyNonH:
+    case vrGenericTypes::Heteroatom:
+    case vrGenericTypes::AnyAtomOrH:
+    case vrGenericTypes::StaticBlob:
         for (int e : {6, 7, 16}) {
             const int r = Contribution(e, 0, atom, bonds);
             if (r != -1)
                 return r;
         }
         return -1;
-    case 221: {
+    case vrGenericTypes::List: {
         const vrAtom* a = m_mol->GetAtom(atom);
         if (!a->IsQuery())
             return -1;
         const vrSet& elements = static_cast<const vrQueryAtom*>(a)->GetFlexType();
         for (int e = elements.NextMem(-1); e >= 0; e = elements.NextMem(e)) {
-            if (e >= 220)
+            if (e >= vrPeriodicTable::kFirstGeneric)
                 break;
             if (!variable) {
                 const int r = Contribution(e, 0, atom, bonds);
@@ -281,7 +285,7 @@ int vrAromaticityPerceiver::Contribution(int z, int c, int atom, const vrSet& bo
         }
         return -1;
     }
-    case 224: {
+    case vrGenericTypes::Metal: {
         const int tries[4][2] = {{32, 0}, {51, 0}, {33, 0}, {52, 0}};
         if (variable) {
             for (const auto& t : tries) {

@@ -60,7 +60,7 @@ LineNotationAtom AtomRecord(const vrMolecule& mol, int a, int type, const vrVal&
     LineNotationAtom record;
     if (type >= 1 && type <= kLastElement) {
         record.element = type;
-    } else if (type == 221) {
+    } else if (type == vrGenericTypes::List) {
         record.element = 0;
         vrSet allowed = query ? query->GetFlexType() : vrSet(vrQueryAtom::kFlexTypeSize);
         if (vrIsReallyANotList(allowed)) {
@@ -68,8 +68,8 @@ LineNotationAtom AtomRecord(const vrMolecule& mol, int a, int type, const vrVal&
             record.elementListIsNot = true;
         }
         vrSetToVector(allowed, record.elementList);
-    } else if (type == 220) {
-        record.element = 220;
+    } else if (type == vrGenericTypes::AnyNonH) {
+        record.element = vrGenericTypes::AnyNonH;
         record.label = "*";
     } else {
         record.element = type;
@@ -307,12 +307,12 @@ LineNotationMol LineNotationMolFromMolecule(const vrMolecule* mol, unsigned opti
             if (!atom || !(copy < stoichiometry[static_cast<size_t>(a)]))
                 continue;
             int type = atom->GetElement();
-            if (type == 232) {
+            if (type == vrGenericTypes::Text) {
                 if (m.Alpha_AA(a).IsEmpty())
                     continue;
-                type = 229;
-            } else if (type == 243 && (options & kvrSmilesIcpAsR)) {
-                type = 229;
+                type = vrGenericTypes::AnyAtomOrH;
+            } else if (type == vrGenericTypes::ConnectionPoint && (options & kvrSmilesIcpAsR)) {
+                type = vrGenericTypes::AnyAtomOrH;
             }
             LineNotationAtom record = AtomRecord(m, a, type, val, mapNumbers);
             if (tetrahedral && IsStereoParity(stereo->Atoms().GetCode(a)) &&

@@ -154,11 +154,11 @@ void LineMoleculeVRGenerator::operator()(const LineNotationAtom& atom)
     if (atom.element > 0) {
         core->SetElement(atom.element);
     } else if (atom.label == "A") {
-        core->SetElement(220);
+        core->SetElement(vrGenericTypes::AnyNonH);
     } else if (const int code = kvrPTable.GetAtomicNo(atom.label); code != 0) {
         core->SetElement(code);
     } else if (atom.elementList.empty()) {
-        core->SetElement(229);
+        core->SetElement(vrGenericTypes::AnyAtomOrH);
         core->SetLabel(atom.label);
     } else {
         vrSet listed(vrQueryAtom::kFlexTypeSize);
@@ -173,7 +173,7 @@ void LineMoleculeVRGenerator::operator()(const LineNotationAtom& atom)
         // A list that allows no element leaves the atom a plain carbon.
         if (!allowed.IsEmpty()) {
             vrQueryAtom* query = m_mol.ConvertToQueryAtom(index);
-            query->SetElement(221);
+            query->SetElement(vrGenericTypes::List);
             query->SetFlexType(allowed);
             core = query;
         }

@@ -60,7 +60,7 @@ int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attemp
         timeout.Reset(true);
         try {
             calculate(descriptors[ix]);
-        } catch (...) {
+        } catch (const qkTimer::Timeout&) {
             // Past the time limit: the work stops here.
         }
     }
@@ -208,7 +208,7 @@ void vrStereoCIP::RunRuleSequence()
         } else {
             DBOrTetStereoRemaining();
         }
-    } catch (...) {
+    } catch (const qkTimer::Timeout&) {
         // Past the time limit: what was decided stays, the rest stays undetermined.
     }
 }

@@ -56,7 +56,8 @@ public:
     vrSymmetry& operator=(const vrSymmetry&) = delete;
     ~vrSymmetry() override;
 
-    // True when perceived; false on time-out (TimedOut tells) or any other failure.
+    // True when perceived; false past the time limit (TimedOut tells) or on incomplete rings. A
+    // core error (an empty service slot among them) is thrown to the caller.
     bool Perceive(bool unused = false) const;
     bool IsPerceived() const;
     bool TimedOut() const;

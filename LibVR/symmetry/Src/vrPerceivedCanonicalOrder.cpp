@@ -1,5 +1,6 @@
 #include "vrPerceivedCanonicalOrder.h"
 
+#include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrMolecule.h"
 #include "vrOrbits.h"
@@ -41,7 +42,8 @@ bool vrPerceivedCanonicalOrder::Canonicalize()
             m_bondMap.clear();
             return false;
         }
-    } catch (...) {
+    } catch (const qkTimer::Timeout&) {
+        // Past the time limit there is no order; any other error reaches the caller.
         m_atomOrder.clear();
         m_bondOrder.clear();
         m_atomMap.clear();

@@ -1,4 +1,5 @@
 #include "vrSerializedCT.h"
+#include "vrPeriodicTable.h"
 #include "vrSerializedCTWriter.h"
 
 #include "vrAdj.h"
@@ -1002,7 +1003,7 @@ void cSerCtiOut::WriteTrailGlob()
     // first once the reaction centres exist.
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
         MI_Write_CrossFragmentProperties(p, nullptr, nullptr);
-    if (m_structure->ContainsAtomsOfType(229, false)) {
+    if (m_structure->ContainsAtomsOfType(vrGenericTypes::AnyAtomOrH, false)) {
         const vrRGroupTable* table = m_structure->PeekRGroupTable();
         if (p._Boolean(table && table->NumRGroups() > 0))
             MI_WriteRGroupTable(p);

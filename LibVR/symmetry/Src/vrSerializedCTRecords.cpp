@@ -47,10 +47,11 @@ void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& in
     info.highIsotopeBits = (isotope >> 16) != 0;
     if (m_canonical && info.element == 1 && !info.highIsotopeBits &&
         (info.isotopeMass == 2 || info.isotopeMass == 3)) {
-        info.element = info.isotopeMass == 2 ? 225 : 226;
+        info.element = info.isotopeMass == 2 ? vrGenericTypes::Deuterium : vrGenericTypes::Tritium;
         info.isotopeMass = 0;
-    } else if (!m_canonical && !m_extras && (info.element == 225 || info.element == 226)) {
-        info.isotopeMass = info.element == 225 ? 2 : 3;
+    } else if (!m_canonical && !m_extras &&
+               (info.element == vrGenericTypes::Deuterium || info.element == vrGenericTypes::Tritium)) {
+        info.isotopeMass = info.element == vrGenericTypes::Deuterium ? 2 : 3;
         info.element = 1;
     }
     if (Is(m_criteria, 0x1))
@@ -345,12 +346,14 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
         packer.Append_Word(2, 3);
         packer.Append_Word(8, static_cast<uint8_t>(element));
     }
-    if (m_canonical && element == 229) {
+    if (m_canonical && element == vrGenericTypes::AnyAtomOrH) {
         const auto it = m_rLabels.emplace(atom.GetLabel(), static_cast<int>(m_rLabels.size())).first;
         packer._Compactly(static_cast<uint32_t>(it->second), 3, 2);
     }
 
-    if (!Is(m_criteria, 0x1) && ((element >= 1 && element <= 112) || element == 225 || element == 226)) {
+    if (!Is(m_criteria, 0x1) &&
+        ((element >= 1 && element <= 112) || element == vrGenericTypes::Deuterium ||
+         element == vrGenericTypes::Tritium)) {
         if (packer._Boolean(!MI_AtomsHCountCanBeOmitted(mol, index))) {
             const vrVal& val = *mol.GetValenceInfo();
             int count = 0;

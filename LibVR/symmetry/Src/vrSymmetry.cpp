@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr int kTextAnnotation = 232;
-constexpr int kElementList = 221;
-
 // Symmetry bond codes: dative and "any bond type" 5, delocalized 4, any or unusual order 3,
 // else the order + 4.
 unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria)
@@ -84,7 +81,8 @@ public:
     vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds, unsigned short version);
 
     bool Perceive();
-    void Pipeline();
+    // False when the rings it rests on are incomplete.
+    bool Pipeline();
     void BuildReducedStructure();
     void AnalyzeStereochemistry();
     void ExcludeIncapableStereocenters(vrSet& centres);
@@ -217,12 +215,12 @@ bool vrSymm_Imp::Perceive()
     vrMoleculeOrReaction::InstallTimeout limit;
     limit.Install(&m_mol, 30000, false);
     bool perceived = false;
+    // Only the time limit ends the perception quietly: a core error (an empty service slot
+    // among them) reaches the caller.
     try {
-        Pipeline();
-        perceived = true;
+        perceived = Pipeline();
     } catch (const qkTimer::Timeout&) {
         m_timedOut = true;
-    } catch (const std::exception&) {
     }
     if (m_iterative)
         m_iterative->FreeExtraMemory();
@@ -233,7 +231,7 @@ bool vrSymm_Imp::Perceive()
     return true;
 }
 
-void vrSymm_Imp::Pipeline()
+bool vrSymm_Imp::Pipeline()
 {
     m_atomClasses.Resize(0, m_numAtoms, true);
     m_bondClasses.Resize(0, m_numBonds, true);
@@ -244,7 +242,7 @@ void vrSymm_Imp::Pipeline()
         vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
         if (rings && !rings->IsComplete()) {
             Poll();
-            vrErr::Throw(2210, "(Incomplete ring information)");
+            return false;
         }
     }
     BuildReducedStructure();
@@ -256,7 +254,7 @@ void vrSymm_Imp::Pipeline()
     vrCreateAtomCodes_32(m_mol, m_criteria, codes, &m_reducedAtoms, &m_reducedBonds);
     m_partition.CreateOrbitsFromAtomCodes(codes);
     if (m_numReducedAtoms == 0)
-        return;
+        return true;
     InitialColours();
     if (m_partition.GetColorManager().HasColorData())
         m_partition.ApplyColor(m_mol);
@@ -283,6 +281,7 @@ void vrSymm_Imp::Pipeline()
     m_poolAsSaved = true;
     StereoSteps();
     ComposeClasses();
+    return true;
 }
 
 void vrSymm_Imp::BuildReducedStructure()
@@ -307,7 +306,7 @@ void vrSymm_Imp::BuildReducedStructure()
     }
     for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
         const vrAtom* atom = m_mol.GetAtom(a);
-        if (!atom || atom->GetElement() != kTextAnnotation)
+        if (!atom || atom->GetElement() != vrGenericTypes::Text)
             continue;
         m_reducedAtoms.SetMem(a, false);
         const vrAdj::Atchs& at = adj.GetAtchs(a);
@@ -1197,7 +1196,7 @@ void vrSymm_Imp::InitialColours()
         vrSet variable(m_numAtoms);
         for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
             const vrAtom* atom = m_mol.GetAtom(a);
-            if (atom->GetElement() == kElementList && atom->IsQuery()) {
+            if (atom->GetElement() == vrGenericTypes::List && atom->IsQuery()) {
                 const vrSet& elements = static_cast<const vrQueryAtom*>(atom)->GetFlexType();
                 auto it = std::find_if(elementLists.begin(), elementLists.end(),
                                        [&](const auto& group) { return group.first == elements; });
@@ -1242,8 +1241,8 @@ void vrSymm_Imp::InitialColours()
             if (mark == 0 || mark == 7)
                 continue;
             if ((m_criteria & vrEquivalence::kReactionCentersButAnyAtom) &&
-                (m_mol.GetAtom(bond->GetAtom1())->GetElement() == 229 ||
-                 m_mol.GetAtom(bond->GetAtom2())->GetElement() == 229))
+                (m_mol.GetAtom(bond->GetAtom1())->GetElement() == vrGenericTypes::AnyAtomOrH ||
+                 m_mol.GetAtom(bond->GetAtom2())->GetElement() == vrGenericTypes::AnyAtomOrH))
                 continue;
             join(bondCategories, 2, mark, b, m_numBonds);
         }
@@ -1269,7 +1268,10 @@ void vrSymm_Imp::InitialColours()
         for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
             const vrAtom* atom = m_mol.GetAtom(a);
             const int element = atom->GetElement();
-            const char letter = element == 220 ? 'A' : element == 229 ? 'R' : element == 243 ? 'I' : 0;
+            const char letter = element == vrGenericTypes::AnyNonH ? 'A'
+                : element == vrGenericTypes::AnyAtomOrH            ? 'R'
+                : element == vrGenericTypes::ConnectionPoint       ? 'I'
+                                                                   : 0;
             if (!letter)
                 continue;
             std::string key(1, letter);

@@ -1,16 +1,20 @@
 #include "vrCanonicalCode.h"
 #include "vrPerceivedCanonicalOrder.h"
 
+#include "vrAdj.h"
+#include "vrCanonicalTestSupport.h"
+#include "vrMolecule.h"
 #include "vrServices.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetry.h"
-#include "vrCanonicalTestSupport.h"
 #include "vrTestSupport.h"
 
 #include "compatTicks.h"
 #include "qkTimer.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -113,4 +117,33 @@ TEST_F(CanonicalOrder, FillsTheMoleculesCanonicalRenumbering)
         const vrBond* y = other->GetBond(j);
         EXPECT_EQ(std::minmax(x->GetAtom1(), x->GetAtom2()), std::minmax(y->GetAtom1(), y->GetAtom2())) << j;
     }
+}
+
+TEST_F(CanonicalOrder, AnEmptyServiceSlotReachesTheCallerInsteadOfAnInvalidCode)
+{
+    // Without ring perception neither symmetry nor the canonical code can be computed: the
+    // error names the missing service rather than leaving an invalid code with no message.
+    auto phenol = MolFromLine("OC1=CC=CC=C1");
+    auto amine = MolFromLine("C1CC1N");
+    ASSERT_FALSE(phenol->GetAdjInfo()->HasRingInfo());
+    ASSERT_FALSE(amine->GetAdjInfo()->HasRingInfo());
+    auto saved = vrServices::Rings().Install(nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> request;
+    } cases[] = {
+        {"symmetry",
+         [&] {
+             vrSymmetry symmetry(*phenol, 0, nullptr, nullptr, 0, static_cast<const vrSetArray*>(nullptr), nullptr);
+             symmetry.Perceive();
+         }},
+        {"canonical code", [&] { vrCanonicalCode code(*amine, 0, nullptr, nullptr, 0, nullptr, true); }},
+    };
+    for (const auto& c : cases) {
+        ThrownError e = CatchVrErr(c.request);
+        EXPECT_TRUE(e.thrown) << c.what;
+        EXPECT_EQ(2210, e.code) << c.what;
+        EXPECT_EQ("Program error: ring perception is not available", e.text) << c.what;
+    }
+    vrServices::Rings().Install(std::move(saved));
 }

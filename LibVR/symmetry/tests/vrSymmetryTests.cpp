@@ -335,11 +335,14 @@ TEST_F(Symmetry, FeaturelessHydrogensLeaveAndGetClassesOfTheirOwn)
 
 TEST_F(Symmetry, FailuresLeaveTheObjectUnperceived)
 {
-    // Tautomeric criteria wait for the tautomer regions.
+    // Tautomeric criteria wait for the tautomer regions, whose service is not installed: the
+    // caller hears so, and the object stays unperceived.
     auto mol = MolFromLine("CC");
     vrSymmetry sym(*mol, vrEquivalence::kTautomeric, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr),
                    nullptr);
-    EXPECT_FALSE(sym.Perceive());
+    const ThrownError e = CatchVrErr([&] { sym.Perceive(); });
+    EXPECT_EQ(2210, e.code);
+    EXPECT_EQ("Program error: tautomer analysis is not available", e.text);
     EXPECT_FALSE(sym.IsPerceived());
     EXPECT_FALSE(sym.TimedOut());
     EXPECT_FALSE(sym.IsAvailable());
@@ -464,13 +467,17 @@ TEST_F(SymmetryCache, OneObjectPerKeyUntilTheCoordinatesChange)
     EXPECT_EQ(aromatic, &mol->GetAromaticBonds());
 }
 
-TEST_F(SymmetryCache, FailedAndTimedOutPerceptionsAreCachedToo)
+TEST_F(SymmetryCache, TimedOutPerceptionsAreCachedAndMissingServicesReportedEachTime)
 {
+    // A perception that needs a service nobody installed is no result to keep: each request
+    // reports the missing service.
     auto tautomeric = MolFromLine("CC");
-    vrSymmetry* failed = tautomeric->GetSymmetry(vrEquivalence::kTautomeric, 0);
-    EXPECT_FALSE(failed->IsAvailable());
-    EXPECT_EQ(failed, tautomeric->GetSymmetry(vrEquivalence::kTautomeric, 0));
-    EXPECT_EQ(1, m_built);
+    for (int ask = 0; ask < 2; ++ask) {
+        const ThrownError e = CatchVrErr([&] { tautomeric->GetSymmetry(vrEquivalence::kTautomeric, 0); });
+        EXPECT_EQ(2210, e.code);
+        EXPECT_EQ("Program error: tautomer analysis is not available", e.text);
+    }
+    EXPECT_EQ(2, m_built);
 
     // Under a limit that has run out the object times out, and stays.
     auto mol = MolFromLine("Cc1ccccc1");
@@ -489,7 +496,7 @@ TEST_F(SymmetryCache, FailedAndTimedOutPerceptionsAreCachedToo)
     EXPECT_TRUE(timedOut->TimedOut());
     EXPECT_FALSE(timedOut->IsAvailable());
     EXPECT_EQ(timedOut, mol->GetSymmetry(0, 0));
-    EXPECT_EQ(2, m_built);
+    EXPECT_EQ(3, m_built);
 }
 
 } // namespace
