@@ -7,8 +7,7 @@
 #include "vrPeriodicTable.h"
 #include "vrSet.h"
 
-class vrDelocAtom : public vrAtom
-{
+class vrDelocAtom : public vrAtom {
 public:
     static constexpr int kType = vrGenericTypes::DelocalizedSystem;
 

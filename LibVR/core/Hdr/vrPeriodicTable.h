@@ -39,8 +39,7 @@ enum : int {
 };
 }
 
-class vrPeriodicTable
-{
+class vrPeriodicTable {
 public:
     static constexpr int kFirstGeneric = 220;
     static constexpr int kLastGeneric = 245;

@@ -6,8 +6,7 @@
 #include "vrPeriodicTable.h"
 #include "vrSet.h"
 
-class vrVarAttachAtom : public vrAtom
-{
+class vrVarAttachAtom : public vrAtom {
 public:
     static constexpr int kType = vrGenericTypes::VariableAttachment;
 

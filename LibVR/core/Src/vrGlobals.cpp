@@ -13,7 +13,7 @@ vrGlobals& DefaultGlobals()
 
 vrGlobals* globalsToUse = nullptr;
 
-} // namespace
+}  // namespace
 
 vrGlobals& vrGlob()
 {
@@ -22,10 +22,7 @@ vrGlobals& vrGlob()
     return *globalsToUse;
 }
 
-vrGlobals::vrGlobals()
-{
-    SetDefaults();
-}
+vrGlobals::vrGlobals() { SetDefaults(); }
 
 vrGlobals::~vrGlobals() = default;
 

@@ -4,11 +4,18 @@
 
 vrQueryAtom::vrQueryAtom() = default;
 
-vrQueryAtom::vrQueryAtom(int element) : vrAtom(element, 0.0, 0.0, 0.0) {}
+vrQueryAtom::vrQueryAtom(int element)
+    : vrAtom(element, 0.0, 0.0, 0.0)
+{
+}
 
-vrQueryAtom::vrQueryAtom(const vrAtom& atom) : vrAtom(atom) {}
+vrQueryAtom::vrQueryAtom(const vrAtom& atom)
+    : vrAtom(atom)
+{
+}
 
-vrQueryAtom::vrQueryAtom(const vrQueryAtom& other) : vrAtom()
+vrQueryAtom::vrQueryAtom(const vrQueryAtom& other)
+    : vrAtom()
 {
     *this = other;
 }
@@ -35,10 +42,7 @@ vrQueryAtom& vrQueryAtom::operator=(const vrQueryAtom& other)
 
 vrQueryAtom::~vrQueryAtom() = default;
 
-vrAtom* vrQueryAtom::Clone() const
-{
-    return new vrQueryAtom(*this);
-}
+vrAtom* vrQueryAtom::Clone() const { return new vrQueryAtom(*this); }
 
 void vrQueryAtom::SetFlexType(const vrSet& types)
 {
@@ -66,10 +70,15 @@ bool vrQueryAtom::QueryCouldMatchH() const
     return GetElement() == vrGenericTypes::List && m_flexTypes.IsMem(1);
 }
 
-vrQueryBond::vrQueryBond(const vrBond& bond) : vrBond(bond) {}
+vrQueryBond::vrQueryBond(const vrBond& bond)
+    : vrBond(bond)
+{
+}
 
 vrQueryBond::vrQueryBond(const vrQueryBond& other)
-    : vrBond(static_cast<const vrBond&>(other)), m_flexTypes(other.m_flexTypes), m_topology(other.m_topology)
+    : vrBond(static_cast<const vrBond&>(other))
+    , m_flexTypes(other.m_flexTypes)
+    , m_topology(other.m_topology)
 {
 }
 
@@ -85,7 +94,4 @@ vrQueryBond& vrQueryBond::operator=(const vrQueryBond& other)
 
 vrQueryBond::~vrQueryBond() = default;
 
-vrBond* vrQueryBond::Clone() const
-{
-    return new vrQueryBond(*this);
-}
+vrBond* vrQueryBond::Clone() const { return new vrQueryBond(*this); }

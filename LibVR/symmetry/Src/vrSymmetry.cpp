@@ -1,7 +1,7 @@
 #include "vrSymmetry.h"
 
-#include "qkSaveAndRestore.h"
 #include "qkKekuleMatching.h"
+#include "qkSaveAndRestore.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAtomCodes.h"
@@ -55,7 +55,7 @@ BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uin
             __builtin_bswap32(e)};
 }
 
-} // namespace
+}  // namespace
 
 unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const vrSet* bonds)
 {
@@ -75,10 +75,10 @@ unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const
 
 // ---------------------------------------------------------------------------------------------
 
-class vrSymm_Imp : public vrObject
-{
+class vrSymm_Imp : public vrObject {
 public:
-    vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds, unsigned short version);
+    vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
+               unsigned short version);
 
     bool Perceive();
     // False when the rings it rests on are incomplete.
@@ -105,8 +105,7 @@ public:
     // Stereo steps.
     class TetCenter;
     // A double bond's substituents that are reduced atoms, per end in slot order (-1 missing).
-    struct DbEnds
-    {
+    struct DbEnds {
         int end[2] = {-1, -1};
         int first[2] = {-1, -1};
         int second[2] = {-1, -1};
@@ -136,7 +135,7 @@ public:
     const vrSet& ComputeRedundantAtoms(bool overall);
 
     const vrMolecule& m_original;
-    std::shared_ptr<const vrMolecule> m_kekuleForm; // the molecule perceived when it has delocalized bonds
+    std::shared_ptr<const vrMolecule> m_kekuleForm;  // the molecule perceived when it has delocalized bonds
     const vrMolecule& m_mol;
     vrSet m_reducedAtoms, m_reducedBonds;
     int m_numReducedAtoms = 0;
@@ -160,7 +159,7 @@ public:
     std::unique_ptr<vrIterativePartition> m_iterative;
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
-    std::vector<size_t> m_baseRipples; // per atom, the ripples the pool was built with
+    std::vector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
     const vrGraphicalStereo* m_stereo = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
@@ -169,14 +168,25 @@ public:
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
-    : m_original(mol), m_kekuleForm(vrIdentityForm(mol)), m_mol(m_kekuleForm ? *m_kekuleForm : mol),
-      m_reducedAtoms(mol.GetNA()), m_reducedBonds(mol.GetNB()),
-      m_criteria((criteria & vrEquivalence::kBondType) ? criteria | vrEquivalence::kBondStereo : criteria),
-      m_version(version == 0 ? vrSymCanVers::kDefaultVersion : version), m_allEquivalentAtoms(mol.GetNA()),
-      m_allEquivalentBonds(mol.GetNB()), m_falseStereoDoubleBonds(mol.GetNB()), m_falseTetStereoAtoms(mol.GetNA()),
-      m_unspecifiedButCapableAtoms(mol.GetNA()), m_singleRemovedHydrogens(mol.GetNA()),
-      m_atomClassNumbers(static_cast<size_t>(mol.GetNA()), -1), m_bondClassNumbers(static_cast<size_t>(mol.GetNB()), -1),
-      m_noSubset(!atoms && !bonds), m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2), m_numAtoms(mol.GetNA()), m_numBonds(mol.GetNB())
+    : m_original(mol)
+    , m_kekuleForm(vrIdentityForm(mol))
+    , m_mol(m_kekuleForm ? *m_kekuleForm : mol)
+    , m_reducedAtoms(mol.GetNA())
+    , m_reducedBonds(mol.GetNB())
+    , m_criteria((criteria & vrEquivalence::kBondType) ? criteria | vrEquivalence::kBondStereo : criteria)
+    , m_version(version == 0 ? vrSymCanVers::kDefaultVersion : version)
+    , m_allEquivalentAtoms(mol.GetNA())
+    , m_allEquivalentBonds(mol.GetNB())
+    , m_falseStereoDoubleBonds(mol.GetNB())
+    , m_falseTetStereoAtoms(mol.GetNA())
+    , m_unspecifiedButCapableAtoms(mol.GetNA())
+    , m_singleRemovedHydrogens(mol.GetNA())
+    , m_atomClassNumbers(static_cast<size_t>(mol.GetNA()), -1)
+    , m_bondClassNumbers(static_cast<size_t>(mol.GetNB()), -1)
+    , m_noSubset(!atoms && !bonds)
+    , m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2)
+    , m_numAtoms(mol.GetNA())
+    , m_numBonds(mol.GetNB())
 {
     const bool anySubset = atoms || bonds;
     vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
@@ -500,16 +510,16 @@ void vrSequenceTetSlots(vrTetSequence& q, bool axial, int count)
             swap(2, 3);
             swap(0, 1);
         } else if (cls[1] == cls[3] && cls[2] < cls[3]) {
-            swap(1, 3); // slots 1, 2, 3 take the old 3, 1, 2
+            swap(1, 3);  // slots 1, 2, 3 take the old 3, 1, 2
             swap(2, 3);
         }
     } else {
         // Slot 3 (the implicit fourth) stays; slots 0 to 2 only rotate.
-        auto rotate = [&]() { // slots 0, 1, 2 take the old 1, 2, 0
+        auto rotate = [&]() {  // slots 0, 1, 2 take the old 1, 2, 0
             swap(0, 1);
             swap(1, 2);
         };
-        auto rotateBack = [&]() { // slots 0, 1, 2 take the old 2, 0, 1
+        auto rotateBack = [&]() {  // slots 0, 1, 2 take the old 2, 0, 1
             swap(1, 2);
             swap(0, 1);
         };
@@ -531,8 +541,7 @@ void vrSequenceTetSlots(vrTetSequence& q, bool axial, int count)
 }
 
 // One tetrahedral or axial centre seen against the current partition.
-class vrSymm_Imp::TetCenter
-{
+class vrSymm_Imp::TetCenter {
 public:
     TetCenter(vrSymm_Imp& owner, int centre, bool sequence);
     void MakeSubstituentsList();
@@ -556,7 +565,9 @@ private:
 };
 
 vrSymm_Imp::TetCenter::TetCenter(vrSymm_Imp& owner, int centre, bool sequence)
-    : m_centre(centre), m_owner(&owner), m_axial(owner.m_stereo->IsNonSp3Tetrahedral(centre))
+    : m_centre(centre)
+    , m_owner(&owner)
+    , m_axial(owner.m_stereo->IsNonSp3Tetrahedral(centre))
 {
     MakeSubstituentsList();
     if (sequence)
@@ -578,7 +589,8 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
             int lowest = m_owner->ClassOf(m_centre);
             for (int a = 0; a < m_owner->m_numAtoms; ++a) {
                 const vrAtom* atom = mol.GetAtom(a);
-                if (!atom || atom->GetEnhancedStereoGroup() != group || vrGetRelativeStereoForAtom(mol, a, 0, 0) != type)
+                if (!atom || atom->GetEnhancedStereoGroup() != group ||
+                    vrGetRelativeStereoForAtom(mol, a, 0, 0) != type)
                     continue;
                 if (m_owner->ClassOf(a) < lowest) {
                     reference = a;
@@ -790,7 +802,7 @@ void SplitEnds(const int first[2], const int second[2], std::vector<int>& s1, st
     }
 }
 
-} // namespace
+}  // namespace
 
 void vrSymm_Imp::AddDbStereoToRipples()
 {
@@ -829,8 +841,8 @@ void vrSymm_Imp::AddDbStereoToRipples()
     }
 }
 
-void vrSymm_Imp::PerceiveSymmetryOfDb(int bond, const vrOrbits& partition, bool compareEnds, bool flags[2],
-                                      bool& alike, DbEnds& ends) const
+void vrSymm_Imp::PerceiveSymmetryOfDb(int bond, const vrOrbits& partition, bool compareEnds, bool flags[2], bool& alike,
+                                      DbEnds& ends) const
 {
     ends = DbSubstituents(bond);
     int count[2];
@@ -1186,7 +1198,7 @@ void vrSymm_Imp::InitialColours()
     manager.AtomRainbows().AppendColorData(m_atomColouring);
     manager.BondRainbows().AppendColorData(m_bondColouring);
 
-    std::vector<std::pair<vrSet, vrSet>> elementLists; // element set, atoms
+    std::vector<std::pair<vrSet, vrSet>> elementLists;  // element set, atoms
     std::map<std::pair<int, int>, vrSet> atomCategories, bondCategories;
     auto join = [](std::map<std::pair<int, int>, vrSet>& categories, int category, int value, int index, int size) {
         auto it = categories.try_emplace({category, value}, vrSet(size)).first;
@@ -1207,9 +1219,8 @@ void vrSymm_Imp::InitialColours()
                 it->second.SetMem(a);
             } else if (const vrQueryAtom* link = atom->AsLinkNode()) {
                 const int first = link->GetRepeatCountMin();
-                const int value = first == kvrUnsetRange
-                                      ? 0
-                                      : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
+                const int value =
+                    first == kvrUnsetRange ? 0 : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
                 join(atomCategories, 0, value, a, m_numAtoms);
             } else if (vrGlob().m_variableAtomTypes.IsMem(atom->GetElement())) {
                 variable.SetMem(a);
@@ -1253,9 +1264,8 @@ void vrSymm_Imp::InitialColours()
                 join(atomCategories, 1, constraint.GetType(), a, m_numAtoms);
         }
 
-    std::sort(elementLists.begin(), elementLists.end(), [](const auto& x, const auto& y) {
-        return vrSet::CompareLexicographically(x.first, y.first) < 0;
-    });
+    std::sort(elementLists.begin(), elementLists.end(),
+              [](const auto& x, const auto& y) { return vrSet::CompareLexicographically(x.first, y.first) < 0; });
     for (const auto& group : elementLists)
         manager.AtomRainbows().AppendRainbow(group.second);
     for (const auto& [key, atoms] : atomCategories)
@@ -1306,8 +1316,7 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         if (!ordered && m_atSaved && m_poolAsSaved)
             break;
         m_atSaved = false;
-        while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) {
-        }
+        while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
         Poll();
         if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup())
             break;
@@ -1423,7 +1432,7 @@ void vrSymm_Imp::ComposeClasses()
         const uint32_t c1 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a1)]);
         const uint32_t c2 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a2)]);
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
-                                 static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
+            static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
         records.push_back({ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples,
                                              vrComputeRingMembershipCode_Bond(b, m_mol, ringSubset), 0),
                            b});
@@ -1569,7 +1578,7 @@ void TakeColouring(vrColoringData& into, const vrSetArray* given, int size)
     into.ApplyDimension(size);
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
 {
@@ -1636,7 +1645,8 @@ std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
         for (size_t i = 0; i < bonds.size(); ++i) {
             const vrBond& bond = *mol.GetBond(bonds[i]);
             for (int a : {bond.GetAtom1(), bond.GetAtom2()}) {
-                if (!plain[static_cast<size_t>(a)] || (needs[static_cast<size_t>(a)] && mates[static_cast<size_t>(a)] < 0))
+                if (!plain[static_cast<size_t>(a)] ||
+                    (needs[static_cast<size_t>(a)] && mates[static_cast<size_t>(a)] < 0))
                     complete = false;
                 const vrAdj::Atchs& atchs = adj.GetAtchs(a);
                 for (int k = 0; k < atchs.Count(); ++k)
@@ -1666,7 +1676,8 @@ std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
     const vrVal& now = *form->GetValenceInfo();
     for (int a = 0; a < na; ++a)
         if (inSystem[static_cast<size_t>(a)] && now.NumImplicitHydrogens(a) != val.NumImplicitHydrogens(a))
-            changed = now.SetValenceOverrideForImplicitHydrogenCount(form.get(), a, val.NumImplicitHydrogens(a)) || changed;
+            changed =
+                now.SetValenceOverrideForImplicitHydrogenCount(form.get(), a, val.NumImplicitHydrogens(a)) || changed;
     if (changed)
         form->Modified();
     return form;
@@ -1685,8 +1696,7 @@ std::shared_ptr<const vrMolecule> vrIdentityForm(const vrMolecule& mol)
 }
 
 vrSymmetry::vrSymmetry(const vrMolecule& mol, const unsigned& criteria, const vrSet* atoms, const vrSet* bonds,
-                       unsigned short version, const vrColoringData* atomColouring,
-                       const vrColoringData* bondColouring)
+                       unsigned short version, const vrColoringData* atomColouring, const vrColoringData* bondColouring)
     : m_imp(std::make_unique<vrSymm_Imp>(mol, criteria, atoms, bonds, version))
 {
     TakeColouring(m_imp->m_atomColouring, atomColouring, mol.GetNA());

@@ -18,13 +18,12 @@
 
 namespace {
 
-class CanonicalOrder : public ::testing::Test
-{
+class CanonicalOrder : public ::testing::Test {
 protected:
     CodePerceptionsInstalled m_installed;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CanonicalOrder, AtomsOutsideTheReducedSetRankLastInTheRankVectorOnly)
 {
