@@ -1,6 +1,6 @@
 // The page's registry at 10,000 and 100,000 objects: adding (id, index, the three collections),
-// looking up by id, detaching and killing (the objects are made and freed outside the timing). The time per object ("items per second") at 100,000
-// objects should stay within twice that at 10,000.
+// looking up by id, detaching and killing (the objects are made and freed outside the timing). The time per object
+// ("items per second") at 100,000 objects should stay within twice that at 10,000.
 
 #include "AppModelTestBed.h"
 
@@ -15,7 +15,9 @@ namespace {
 
 // A document with one page holding n objects, made as a reader makes them (undo suspended).
 struct FilledPage {
-    explicit FilledPage(std::int64_t n) : document(std::make_unique<TestDocument>()), page(document->NewPage())
+    explicit FilledPage(std::int64_t n)
+        : document(std::make_unique<TestDocument>())
+        , page(document->NewPage())
     {
         UndoDisabler quiet(document.get());
         objects.reserve(static_cast<std::size_t>(n));
@@ -93,7 +95,7 @@ void BM_PageKill(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_PageAdd)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageLookUp)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -42,4 +42,4 @@ void BM_Outset(benchmark::State& state)
 }
 BENCHMARK(BM_Outset)->Arg(40)->Arg(1000);
 
-} // namespace
+}  // namespace

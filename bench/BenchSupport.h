@@ -17,10 +17,7 @@ inline std::string SourceFile(const std::string& relative)
 }
 
 // A fixture of LibVR's tests, which the LibVR benchmarks measure too.
-inline std::string LibVRTestData(const std::string& file)
-{
-    return SourceFile("LibVR/testsupport/data/" + file);
-}
+inline std::string LibVRTestData(const std::string& file) { return SourceFile("LibVR/testsupport/data/" + file); }
 
 // The file opened for reading; a missing file stops the benchmark with its path.
 inline std::ifstream OpenSourceFile(const std::string& relative)
@@ -37,8 +34,8 @@ inline void PerMoleculeCounters(benchmark::State& state, std::size_t molecules)
 {
     const int64_t items = state.iterations() * static_cast<int64_t>(molecules);
     state.SetItemsProcessed(items);
-    state.counters["per_molecule_us"] =
-        benchmark::Counter(1e-6 * static_cast<double>(items), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_molecule_us"] = benchmark::Counter(1e-6 * static_cast<double>(items),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The number of items of one pass ("<item>s") and the time per item ("per_<item>").

@@ -26,7 +26,8 @@ std::string ChainCML(long atoms)
 {
     std::string text = "<cml><molecule id=\"m1\"><atomArray>\n";
     for (long i = 1; i <= atoms; ++i)
-        text += "<atom id=\"a" + std::to_string(i) + "\" elementType=\"C\" x2=\"" + std::to_string(i) + "\" y2=\"0\"/>\n";
+        text +=
+            "<atom id=\"a" + std::to_string(i) + "\" elementType=\"C\" x2=\"" + std::to_string(i) + "\" y2=\"0\"/>\n";
     text += "</atomArray><bondArray>\n";
     for (long i = 1; i < atoms; ++i)
         text += "<bond atomRefs2=\"a" + std::to_string(i) + " a" + std::to_string(i + 1) + "\" order=\"1\"/>\n";

@@ -13,9 +13,9 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPerceivedStereo.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
-#include "vrPerceivedStereo.h"
 #include "vrSymmetry.h"
 
 #include <benchmark/benchmark.h>
@@ -34,10 +34,7 @@ void InstallPerceptions()
     vrInstallStereoPerception();
 }
 
-int AddCarbon(vrMolecule& mol)
-{
-    return mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
-}
+int AddCarbon(vrMolecule& mol) { return mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0)); }
 
 std::unique_ptr<vrMolecule> Alkane(int n)
 {
@@ -113,7 +110,7 @@ void PolymerChains(benchmark::State& state)
     state.counters["atoms"] = static_cast<double>(mol->GetNA());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(Alkanes)->Arg(8)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PolymerLayout)->Arg(250)->Arg(2250)->Unit(benchmark::kMillisecond);

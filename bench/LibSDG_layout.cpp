@@ -2,8 +2,8 @@
 // the overlap potential of a whole molecule against itself, which the overlap repair evaluates
 // once per trial move, and a whole layout run (state, perception and the stages built so far).
 
-#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
+#include "vrJsonMolecule.h"
 
 #include "sdg.h"
 #include "sdgCleanUp.h"
@@ -11,8 +11,8 @@
 #include "qkTimer.h"
 #include "vrGraphicalStereo.h"
 #include "vrPerceivedAromaticity.h"
-#include "vrRingInfo.h"
 #include "vrPerceivedStereo.h"
+#include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
 #include <benchmark/benchmark.h>
@@ -69,7 +69,7 @@ void WholeRun(benchmark::State& state)
     PerMoleculeCounters(state, molecules.size());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(OverlapPotential)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeRun)->Unit(benchmark::kMillisecond);

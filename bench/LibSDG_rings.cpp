@@ -2,8 +2,8 @@
 // analysis peels one ring at a time and whose design attaches each ring to the drawn ones, the
 // ring analysis of the longest alone, and whole runs over the drawn ring fixtures.
 
-#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
+#include "vrJsonMolecule.h"
 
 #include "sdg.h"
 #include "sdgCleanUp.h"
@@ -13,9 +13,9 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPerceivedStereo.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
-#include "vrPerceivedStereo.h"
 #include "vrStereo.h"
 #include "vrSymmetry.h"
 
@@ -104,7 +104,7 @@ void FusedFixturesFromScratch(benchmark::State& state)
     PerMoleculeCounters(state, molecules.size());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(AceneLayout)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(AceneRingAnalysis)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);

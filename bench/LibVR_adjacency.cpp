@@ -49,10 +49,7 @@ std::unique_ptr<vrMolecule> Ladder(int n, int spacing)
     return mol;
 }
 
-std::unique_ptr<vrMolecule> Make(bool ladder, int n, int spacing = 1)
-{
-    return ladder ? Ladder(n, spacing) : Chain(n);
-}
+std::unique_ptr<vrMolecule> Make(bool ladder, int n, int spacing = 1) { return ladder ? Ladder(n, spacing) : Chain(n); }
 
 std::unique_ptr<vrAdj> Table(const vrMolecule& mol)
 {
@@ -63,9 +60,8 @@ std::unique_ptr<vrAdj> Table(const vrMolecule& mol)
 void PerAtom(benchmark::State& state, int n)
 {
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["per_atom"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    state.counters["per_atom"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Construction(benchmark::State& state)
@@ -113,7 +109,7 @@ void Sizes(benchmark::internal::Benchmark* b)
             b->Args({n, ladder});
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Construction)->Apply(Sizes);
 BENCHMARK(BM_Path_AA)->Apply(Sizes);

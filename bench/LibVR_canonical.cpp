@@ -3,15 +3,15 @@
 // symmetry, canonical order and table (the stereo perception is kept too). Molecules without a
 // code are counted in "invalid" and timed all the same. Reference: tools/fixtures/time_rdkit_canonical.py.
 
-#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
+#include "vrJsonMolecule.h"
 
 #include "vrCanonicalCode.h"
 #include "vrGraphicalStereo.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPerceivedStereo.h"
 #include "vrRingInfo.h"
 #include "vrServices.h"
-#include "vrPerceivedStereo.h"
 #include "vrSymmetry.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +44,7 @@ void CanonicalCode(benchmark::State& state, const char* file, unsigned criteria)
     state.counters["invalid"] = invalid;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(CanonicalCode, first_200, "rings_first200.json", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CanonicalCode, cdk2, "rings_cdk2.json", 0)->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,8 @@
 // fixture sets: the calculation is made afresh each time over a molecule whose stereo
 // perception is kept.
 
-#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
+#include "vrJsonMolecule.h"
 
 #include "vrGraphicalStereo.h"
 #include "vrPerceivedAromaticity.h"
@@ -32,7 +32,7 @@ void EditorDescriptors(benchmark::State& state, const char* file)
     PerMoleculeCounters(state, molecules.size());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(EditorDescriptors, first_200, "rings_first200.json")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(EditorDescriptors, cdk2_3D, "rings_cdk2.json")->Unit(benchmark::kMicrosecond);

@@ -75,7 +75,7 @@ void Kekulize(benchmark::State& state, std::unique_ptr<vrMolecule> original)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(Dekekulize, naphthalene, MolFromLine("c1ccc2ccccc2c1"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Dekekulize, caffeine, MolFromLine("Cn1cnc2c1c(=O)n(C)c(=O)n2C"))->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,8 @@
 // table, per molecule of the committed fixture sets (tools/fixtures/make_ring_fixtures.py).
 // tools/fixtures/time_rdkit_rings.py times the reference on the same molecules.
 
-#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
+#include "vrJsonMolecule.h"
 
 #include "vrAdj.h"
 #include "vrRingInfo.h"
@@ -34,7 +34,7 @@ void ColdPerception(benchmark::State& state, const char* file)
     PerMoleculeCounters(state, tables.size());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(ColdPerception, first_200, "rings_first200.json")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ColdPerception, cdk2, "rings_cdk2.json")->Unit(benchmark::kMicrosecond);

@@ -149,10 +149,10 @@ void CIP(benchmark::State& state, Maker make)
     state.counters["settled"] = settled;
 }
 
-} // namespace
+}  // namespace
 
-#define SCALING(op)                                                                                                   \
-    BENCHMARK_CAPTURE(op, ladder, &Ladder)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);           \
+#define SCALING(op)                                                                                                    \
+    BENCHMARK_CAPTURE(op, ladder, &Ladder)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);            \
     BENCHMARK_CAPTURE(op, acene, &Acene)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)
 
 SCALING(Rings);

@@ -34,8 +34,8 @@ vrSet Spread(int size, int step = 3, int offset = 0)
 
 void ReportAllocations(benchmark::State& state, long before)
 {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations - before),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Copy(benchmark::State& state)
@@ -102,7 +102,7 @@ void BM_SparseLargeAlgebraAndWalk(benchmark::State& state)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Copy)->Arg(64)->Arg(256)->Arg(5000);
 BENCHMARK(BM_Union)->Arg(64)->Arg(256)->Arg(5000);

@@ -1,8 +1,8 @@
 // Drawn-stereo perception per molecule of the committed fixture sets: the perception is built
 // afresh each time over a molecule whose connection table, rings and aromaticity are kept.
 
-#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
+#include "vrJsonMolecule.h"
 
 #include "vrGraphicalStereo.h"
 #include "vrPerceivedAromaticity.h"
@@ -32,7 +32,7 @@ void DrawnStereo(benchmark::State& state, const char* file)
     PerMoleculeCounters(state, molecules.size());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(DrawnStereo, first_200, "rings_first200.json")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawnStereo, cdk2_3D, "rings_cdk2.json")->Unit(benchmark::kMicrosecond);

@@ -4,8 +4,8 @@
 // connection table, rings and aromaticity are built again. Molecules whose perception fails
 // are counted in "refused" and timed all the same.
 
-#include "vrJsonMolecule.h"
 #include "BenchSupport.h"
+#include "vrJsonMolecule.h"
 
 #include "vrColorManager.h"
 #include "vrGraphicalStereo.h"
@@ -48,7 +48,7 @@ void Symmetry(benchmark::State& state, const char* file, bool cold, unsigned cri
     state.counters["refused"] = refused;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(Symmetry, first_200_warm, "rings_first200.json", false, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Symmetry, first_200_cold, "rings_first200.json", true, 0)->Unit(benchmark::kMicrosecond);

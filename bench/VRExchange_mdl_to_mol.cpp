@@ -11,8 +11,8 @@
 #include "ZvxToVrMolecule.h"
 #include "ffMDL.h"
 #include "qkPeriodicTable.h"
-#include "vrGraphicalStereo.h"
 #include "vrErr.h"
+#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrPerceivedStereo.h"
@@ -118,7 +118,7 @@ void RecordToPerceivedCore(benchmark::State& state)
     PerItemCounters(state, "record", records.size());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(RecordToTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TreeToCore)->Unit(benchmark::kMicrosecond);

@@ -165,10 +165,7 @@ double PeakResident()
     return 0;
 }
 
-void ResetPeakResident()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // 20,000 molecules of the set (its lines in turn) read and held: the heap they hold and the rise
 // of the peak resident set while reading them, per molecule and in all.
@@ -196,7 +193,7 @@ void HeldMolecules(benchmark::State& state)
     state.counters["heap_per_molecule_B"] = heap / kCount;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(Symmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CanonicalCode, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);

@@ -12,4 +12,4 @@ inline void Check(bool ok)
         std::abort();
 }
 
-} // namespace fuzzkit
+}  // namespace fuzzkit

@@ -12,8 +12,7 @@ namespace fuzzkit {
 
 inline void SilenceCoreOutput()
 {
-    struct NullBuffer : std::streambuf
-    {
+    struct NullBuffer : std::streambuf {
         int overflow(int c) override { return c; }
     };
     static NullBuffer quiet;
@@ -23,4 +22,4 @@ inline void SilenceCoreOutput()
 // Every service of the core, as the program installs them at start-up.
 inline void InstallCoreServices() { vrInstallCoreServices(); }
 
-} // namespace fuzzkit
+}  // namespace fuzzkit

@@ -31,8 +31,7 @@ std::unique_ptr<vrMolecule> Decode(const uint8_t* data, size_t size, unsigned& o
     auto mol = std::make_unique<vrMolecule>();
     if (size < 2)
         return mol;
-    options = data[0] & (vrMolecule::kCtRepair | vrMolecule::kCtTolerateUndefined |
-                         vrMolecule::kCtTolerateDuplicates);
+    options = data[0] & (vrMolecule::kCtRepair | vrMolecule::kCtTolerateUndefined | vrMolecule::kCtTolerateDuplicates);
     const size_t atoms = std::min<size_t>(data[1] % 64, size - 2);
     size_t pos = 2;
     for (size_t i = 0; i < atoms; ++i, ++pos) {
@@ -66,7 +65,7 @@ void CheckTable(const vrMolecule& mol, vrAdj& adj)
             const vrBond* bond = mol.GetBond(list.Bond(k));
             Check(bond != nullptr);
             const bool joins = (bond->GetAtom1() == a && bond->GetAtom2() == list.Atom(k)) ||
-                               (bond->GetAtom2() == a && bond->GetAtom1() == list.Atom(k));
+                (bond->GetAtom2() == a && bond->GetAtom1() == list.Atom(k));
             Check(joins);
         }
     }
@@ -119,7 +118,7 @@ void CheckTable(const vrMolecule& mol, vrAdj& adj)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

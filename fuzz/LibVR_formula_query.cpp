@@ -18,7 +18,7 @@ namespace {
 
 using fuzzkit::Check;
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

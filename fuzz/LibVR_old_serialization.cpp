@@ -59,7 +59,7 @@ void RoundTrip(const uint8_t* data, size_t size, void (*serialize)(T&, qkBinaryS
     const std::string bytes = Written(first, serialize);
     T second;
     Buffer again(bytes.data(), static_cast<int>(bytes.size()));
-    serialize(second, again); // must not throw
+    serialize(second, again);  // must not throw
     if (again.BytesLeft() != 0 || Written(second, serialize) != bytes)
         std::abort();
 }
@@ -74,7 +74,7 @@ void CheckTable(const vrRGroupTable& table)
             CheckSound(table.GetRGroup(g).GetValue(v).GetInnerMolecule());
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

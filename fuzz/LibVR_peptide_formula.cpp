@@ -50,7 +50,7 @@ std::unique_ptr<vrMolecule> Decode(const uint8_t* data, size_t size)
     return mol;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

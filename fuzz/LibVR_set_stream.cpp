@@ -48,7 +48,7 @@ void ReadOne(const uint8_t* data, size_t size, bool withSize)
         std::abort();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

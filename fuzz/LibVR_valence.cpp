@@ -139,7 +139,7 @@ void CheckValences(vrMolecule& mol)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

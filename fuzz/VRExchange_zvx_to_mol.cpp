@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vrZvxBondMap bonds;
     std::vector<std::string> messages;
     vrErr* error = nullptr;
-    std::unique_ptr<vrMoleculeOrReaction> result(ZvxToVrMolecule(document.get(), &atoms, &bonds, options, &messages, &error));
+    std::unique_ptr<vrMoleculeOrReaction> result(
+        ZvxToVrMolecule(document.get(), &atoms, &bonds, options, &messages, &error));
     if (!result) {
         Require(error != nullptr && atoms.empty() && bonds.empty());
     } else {

@@ -46,7 +46,7 @@ void WriteAndReadBack(const vrMolecule& mol, unsigned options)
     delete errors;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -91,7 +91,8 @@ inline std::unique_ptr<ZVXObject> TryReadBinary(const ZVXObjectFactory& factory,
 
 class Parser : public XMLParser {
 public:
-    explicit Parser(const ZVXObjectFactory& factory) : XMLParser(&ZVXMLObjectIDTranslator::Get())
+    explicit Parser(const ZVXObjectFactory& factory)
+        : XMLParser(&ZVXMLObjectIDTranslator::Get())
     {
         m_factory = factory;
     }

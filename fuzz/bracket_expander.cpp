@@ -35,7 +35,10 @@ struct BondRecord {
 
 class Model : public ZVXBracketExpander {
 public:
-    Model(const ZVXObject* root, std::map<long, int>& index) : ZVXBracketExpander(root, index) {}
+    Model(const ZVXObject* root, std::map<long, int>& index)
+        : ZVXBracketExpander(root, index)
+    {
+    }
 
     int DuplicateAtom(int atom) override
     {
@@ -89,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
 
     const Input input = Split(data, size);
-    const std::unique_ptr<ZVXObject> tree = input.xml ? TryReadXML(factory, input.bytes) : TryReadBinary(factory, input);
+    const std::unique_ptr<ZVXObject> tree =
+        input.xml ? TryReadXML(factory, input.bytes) : TryReadBinary(factory, input);
     if (!tree)
         return 0;
 
@@ -116,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model.Expand(group, nullptr);
 
     for (const BondRecord& bond : model.bonds)
-        Require(bond.atom1 >= 0 && bond.atom2 >= 0 && static_cast<std::size_t>(bond.atom1) < model.atomCount
-                && static_cast<std::size_t>(bond.atom2) < model.atomCount);
+        Require(bond.atom1 >= 0 && bond.atom2 >= 0 && static_cast<std::size_t>(bond.atom1) < model.atomCount &&
+                static_cast<std::size_t>(bond.atom2) < model.atomCount);
     return 0;
 }

@@ -40,14 +40,14 @@ void ReadAs(const std::string& text, GenericType type)
     const long atoms = static_cast<long>(mol->atoms.size());
     if (type != kGenericChemNote)
         for (const GenericBond& bond : mol->bonds)
-            Require(bond.atom1 >= 1 && bond.atom1 <= atoms && bond.atom2 >= 1 && bond.atom2 <= atoms
-                    && bond.atom1 != bond.atom2);
+            Require(bond.atom1 >= 1 && bond.atom1 <= atoms && bond.atom2 >= 1 && bond.atom2 <= atoms &&
+                    bond.atom1 != bond.atom2);
     const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(*mol));
     Require(dynamic_cast<const ZVXDocument*>(document.get()) != nullptr);
     Require(CountTagged(*document, ZVXNode::kTag) == mol->atoms.size());
     // ChemNote bonds that would join an atom to itself are left out.
-    Require(CountTagged(*document, ZVXBond::kTag) == mol->bonds.size()
-            || (type == kGenericChemNote && CountTagged(*document, ZVXBond::kTag) < mol->bonds.size()));
+    Require(CountTagged(*document, ZVXBond::kTag) == mol->bonds.size() ||
+            (type == kGenericChemNote && CountTagged(*document, ZVXBond::kTag) < mol->bonds.size()));
 
     // Written back, every format gives text; a connection table without labels (which may hold
     // line ends, blanks or trailing signs) reads back with as many records.

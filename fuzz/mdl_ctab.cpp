@@ -30,8 +30,8 @@ void CheckTable(const MDLConnTab& table)
     for (const MDLConnTabBond& bond : table.bonds) {
         if (bond.number == 0)
             continue;  // declared but never listed
-        Require(bond.atom1 >= 1 && bond.atom1 <= table.atomCount && bond.atom2 >= 1 && bond.atom2 <= table.atomCount
-                && bond.atom1 != bond.atom2);
+        Require(bond.atom1 >= 1 && bond.atom1 <= table.atomCount && bond.atom2 >= 1 && bond.atom2 <= table.atomCount &&
+                bond.atom1 != bond.atom2);
         Require(bond.type >= 1 && bond.type <= 8);
         Require(bond.topology >= 0 && bond.topology <= 2);
         Require(bond.reactingCenter >= -1 && bond.reactingCenter <= 15);

@@ -23,8 +23,8 @@ using zvxfuzz::Require;
 // Lists grow from the records read: never beyond what the counts declare.
 void CheckWithinCounts(const MDLConnTab& table)
 {
-    Require(table.atoms.size() <= static_cast<std::size_t>(std::max(table.atomCount, 0))
-            && table.bonds.size() <= static_cast<std::size_t>(std::max(table.bondCount, 0)));
+    Require(table.atoms.size() <= static_cast<std::size_t>(std::max(table.atomCount, 0)) &&
+            table.bonds.size() <= static_cast<std::size_t>(std::max(table.bondCount, 0)));
 }
 
 void CheckMolFile(const MDLMolFile& molfile)
@@ -35,8 +35,8 @@ void CheckMolFile(const MDLMolFile& molfile)
         for (const MDLConnTab& member : rgroup.members)
             CheckWithinCounts(member);
     const MDLMolFile copy(molfile);
-    Require(copy.name == molfile.name && copy.rgroups.size() == molfile.rgroups.size()
-            && copy.templates.size() == molfile.templates.size() && copy.atoms.size() == molfile.atoms.size());
+    Require(copy.name == molfile.name && copy.rgroups.size() == molfile.rgroups.size() &&
+            copy.templates.size() == molfile.templates.size() && copy.atoms.size() == molfile.atoms.size());
     for (std::size_t i = 0; i < molfile.atoms.size(); ++i)
         Require(copy.atoms[i].bondNumbers == molfile.atoms[i].bondNumbers);
 }

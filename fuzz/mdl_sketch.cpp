@@ -56,7 +56,7 @@ void WriteBack(const MDLSketchFile& sketch, MDLSketchFormat form)
     Check(twice->str(form) == second);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

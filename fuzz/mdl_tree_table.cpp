@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)once;
 
     const Input input = Split(data, size);
-    const std::unique_ptr<ZVXObject> tree = input.xml ? TryReadXML(factory, input.bytes) : TryReadBinary(factory, input);
+    const std::unique_ptr<ZVXObject> tree =
+        input.xml ? TryReadXML(factory, input.bytes) : TryReadBinary(factory, input);
     if (!tree)
         return 0;
     try {

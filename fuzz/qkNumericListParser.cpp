@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qkNumericListParser parser(text, (mode & 1) != 0, (mode & 2) != 0);
         int low = 0, high = 0;
         // Every item consumes at least one token, so this ends.
-        while (parser.Next(low, high)) {
-        }
+        while (parser.Next(low, high)) { }
         parser.IncurredError();
     }
 

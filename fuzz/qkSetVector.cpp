@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     qkSetVector set(data[0] >> 2);
     qkTextToSet(text, set, trailing, hexadecimal);
-    if (set.size() > 1000000 || !std::is_sorted(set.begin(), set.end())
-        || std::adjacent_find(set.begin(), set.end()) != set.end())
+    if (set.size() > 1000000 || !std::is_sorted(set.begin(), set.end()) ||
+        std::adjacent_find(set.begin(), set.end()) != set.end())
         std::abort();
     return 0;
 }

@@ -54,14 +54,16 @@ const std::vector<std::string> kTypes = {
 };
 
 const std::vector<std::string> kCanonical = {
-    "text/xml",         "chemical/x-zelvane",         "chemical/x-zvx", "chemical/x-mdl-molfile",
-    "chemical/x-mdl-rxn", "chemical/x-daylight-smiles", "chemical/x-cml", "chemical/x-msi-molfile",
-    "chemical/x-smd",   "chemical/x-ct",
+    "text/xml",           "chemical/x-zelvane",
+    "chemical/x-zvx",     "chemical/x-mdl-molfile",
+    "chemical/x-mdl-rxn", "chemical/x-daylight-smiles",
+    "chemical/x-cml",     "chemical/x-msi-molfile",
+    "chemical/x-smd",     "chemical/x-ct",
 };
 
 const std::vector<std::string> kOthers = {
-    "chemical/x-zelvane", "chemical/x-zvx",         "text/xml", "chemical/x-mdl-molfile", "chemical/x-daylight-smiles",
-    "chemical/x-cml",     "chemical/x-mdl-rxn", "chemical/x-ct",
+    "chemical/x-zelvane",         "chemical/x-zvx", "text/xml",           "chemical/x-mdl-molfile",
+    "chemical/x-daylight-smiles", "chemical/x-cml", "chemical/x-mdl-rxn", "chemical/x-ct",
 };
 
 }  // namespace

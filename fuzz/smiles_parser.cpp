@@ -33,8 +33,8 @@ void CheckModel(const LineNotationMol& mol)
         const LineNotationAtom& a = mol.atoms[static_cast<size_t>(i)];
         Require(a.index == i);
         for (int b : a.bonds)
-            Require(b >= 0 && b < m && (mol.bonds[static_cast<size_t>(b)].atom1 == i ||
-                                      mol.bonds[static_cast<size_t>(b)].atom2 == i));
+            Require(b >= 0 && b < m &&
+                    (mol.bonds[static_cast<size_t>(b)].atom1 == i || mol.bonds[static_cast<size_t>(b)].atom2 == i));
         for (int b : a.bondOrdering)
             Require(b >= -1 && b < m);
         Require(a.charge >= -15 && a.charge <= 15 && a.hCount <= 15 && a.isotope <= 65535);

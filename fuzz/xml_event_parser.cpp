@@ -16,7 +16,11 @@ namespace {
 
 class Element : public ZVXObject {
 public:
-    Element(std::uint16_t tag, std::int32_t id) : ZVXObject(tag, id), m_tag(tag) {}
+    Element(std::uint16_t tag, std::int32_t id)
+        : ZVXObject(tag, id)
+        , m_tag(tag)
+    {
+    }
     static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new Element(tag, id); }
 
     std::string XMLObjectName() const override { return ZVXMLElementName(m_tag); }
@@ -29,15 +33,13 @@ private:
 
 class Parser : public XMLParser {
 public:
-    Parser() : XMLParser(&ZVXMLObjectIDTranslator::Get())
+    Parser()
+        : XMLParser(&ZVXMLObjectIDTranslator::Get())
     {
         for (std::uint16_t tag = 0x8000; tag <= 0x802F; ++tag)
             m_factory.AddFactory(tag, &Element::Create);
     }
-    std::uint16_t getAttributeID(const XML_Char* name) const override
-    {
-        return ZVXMLAttributeID(name);
-    }
+    std::uint16_t getAttributeID(const XML_Char* name) const override { return ZVXMLAttributeID(name); }
 };
 
 std::string Write(const ZVXObject& root)

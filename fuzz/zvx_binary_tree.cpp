@@ -22,7 +22,10 @@ namespace {
 // typed readers run over the bounded attribute values.
 class ProbeNode : public ZVXObject {
 public:
-    ProbeNode(std::uint16_t tag, std::int32_t id) : ZVXObject(tag, id) {}
+    ProbeNode(std::uint16_t tag, std::int32_t id)
+        : ZVXObject(tag, id)
+    {
+    }
     static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new ProbeNode(tag, id); }
 
     std::string XMLObjectName() const override { return "n"; }

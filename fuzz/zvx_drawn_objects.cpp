@@ -17,7 +17,10 @@ namespace {
 // A drawn object with nothing beyond the graphic base.
 class Drawn : public ZVXGraphicObject {
 public:
-    Drawn(std::uint16_t tag, std::int32_t id) : ZVXGraphicObject(tag, id) {}
+    Drawn(std::uint16_t tag, std::int32_t id)
+        : ZVXGraphicObject(tag, id)
+    {
+    }
     std::string XMLObjectName() const override { return "graphic"; }
     ZVXObject* Clone() const override { return new Drawn(*this); }
     std::uint16_t GetTag() const override { return 0x8007; }

@@ -16,8 +16,8 @@ inline std::string Hex(std::string_view text)
         if (!std::isxdigit(static_cast<unsigned char>(c)))
             throw std::invalid_argument("bad hex fixture");
         const int digit = std::isdigit(static_cast<unsigned char>(c))
-                              ? c - '0'
-                              : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+            ? c - '0'
+            : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
         if (high < 0) {
             high = digit;
         } else {

@@ -133,8 +133,7 @@ enum class XMLCycle { Exact, AfterFirst };
 // writes what its original does, children and raw attributes included, and shares no child.
 // The parser P is made from the factory.
 template <class T, class P = Parser>
-void ExpectRoundTrips(const T& object, const ZVXObjectFactory& factory, XMLCycle cycle,
-                      const std::string& what = "")
+void ExpectRoundTrips(const T& object, const ZVXObjectFactory& factory, XMLCycle cycle, const std::string& what = "")
 {
     const auto readXML = [&factory](const std::string& text) {
         P parser(factory);

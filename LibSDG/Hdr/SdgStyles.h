@@ -6,8 +6,7 @@
 
 #include <vector>
 
-struct SdgStyles
-{
+struct SdgStyles {
     // Per bond: bits 0 and 1 hold the side of a double bond's second line (0 or 1; 2: no stored
     // side); the other bits are carried through.
     using DoubleBondPlacement = int;
@@ -16,13 +15,13 @@ struct SdgStyles
 
     int reserved0 = 0;
     int reserved1 = 0;
-    int bondForm = 0;        // 1: delocalise alternating rings; 2: Kekule structure; else nothing
-    int chainAngleDeg = 120; // used when 1 to 355, else 120
+    int bondForm = 0;  // 1: delocalise alternating rings; 2: Kekule structure; else nothing
+    int chainAngleDeg = 120;  // used when 1 to 355, else 120
     int reserved[8] = {};
     std::vector<DoubleBondPlacement> dbPlacements;
-    int topAtom = -1; // atoms to put at the top, bottom, left and right of the primary ring block
+    int topAtom = -1;  // atoms to put at the top, bottom, left and right of the primary ring block
     int bottomAtom = -1;
     int leftAtom = -1;
     int rightAtom = -1;
-    bool polygonsOnly = false; // every ring small; no alignment, orientation rules or overlap repair
+    bool polygonsOnly = false;  // every ring small; no alignment, orientation rules or overlap repair
 };

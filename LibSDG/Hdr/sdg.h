@@ -45,30 +45,28 @@ class vrRingInfo;
 class vrStereo;
 class vrVal;
 
-class SDG : public vrObject
-{
+class SDG : public vrObject {
 public:
     // The debug word: process-wide switches for a developer. The driver clears 0x0001 and sets
     // 0x0400 exactly when the mode has kTraceDump; nothing in the program sets the others.
     static uint16_t s_dbgFlags;
-    static constexpr uint16_t kDbgTrace = 0x0001;          // trace; the state's own limit unlimited
+    static constexpr uint16_t kDbgTrace = 0x0001;  // trace; the state's own limit unlimited
     static constexpr uint16_t kDbgNoOverlapFix = 0x0002;
     static constexpr uint16_t kDbgNoFinalOrientation = 0x0004;
     static constexpr uint16_t kDbgNoSnapping = 0x0010;
     static constexpr uint16_t kDbgGlobUntransformed = 0x0040;
     static constexpr uint16_t kDbgSmallOverlapSteps = 0x0080;
     static constexpr uint16_t kDbgNoDoubleBondRepair = 0x0200;
-    static constexpr uint16_t kDbgTraceDump = 0x0400;      // set for a run whose mode has kTraceDump
+    static constexpr uint16_t kDbgTraceDump = 0x0400;  // set for a run whose mode has kTraceDump
     static constexpr uint16_t kDbgDumpOption8 = 0x0800;
-    static constexpr uint16_t kDbgRefuse = 0x1000;         // the driver returns false at once
+    static constexpr uint16_t kDbgRefuse = 0x1000;  // the driver returns false at once
     // Trace output to vrOut is on.
     static bool TraceOn() { return (s_dbgFlags & (kDbgTrace | kDbgTraceDump)) != 0; }
 
     enum WhichFrags : int { kAllFrags = 0, kCurrentFrag = 1 };
 
     // A mirror line through two points.
-    class sdg_Reflector
-    {
+    class sdg_Reflector {
     public:
         // Through the bond's first and second atom.
         sdg_Reflector(SDG* sdg, int bond);
@@ -179,9 +177,9 @@ public:
 
     double Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps, double factor,
                       std::vector<OverlapPacket>* packets) const;
-    double Red_Potent(const vrSet& atoms1, const vrSet& bonds1, const std::vector<vrPoint2D>& pts1,
-                      const vrSet& atoms2, const vrSet& bonds2, const std::vector<vrPoint2D>& pts2, int& nOverlaps,
-                      double factor, std::vector<OverlapPacket>* packets) const;
+    double Red_Potent(const vrSet& atoms1, const vrSet& bonds1, const std::vector<vrPoint2D>& pts1, const vrSet& atoms2,
+                      const vrSet& bonds2, const std::vector<vrPoint2D>& pts2, int& nOverlaps, double factor,
+                      std::vector<OverlapPacket>* packets) const;
     double Potential_AA(const vrSet& atoms1, const std::vector<vrPoint2D>& pts1, const vrSet& atoms2,
                         const std::vector<vrPoint2D>& pts2, double factor, std::vector<OverlapPacket>* packets) const;
     double Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1, const vrSet& bonds2,
@@ -213,7 +211,7 @@ public:
     bool PlaceOneAtom(int x);
     // The bond angle between two chain bonds at the atom.
     double GetChainAngle(int atom) const;
-    static constexpr int Ang_Tol_Med = 3; // degrees
+    static constexpr int Ang_Tol_Med = 3;  // degrees
 
     // ---- Alignment (sdg_alignment.cpp) ----
 
@@ -315,12 +313,12 @@ public:
     void AssignAtomPriorities();  // sdg_perception.cpp
     // The extended-connectivity value of each atom of the set (others 0) that ranks atoms.
     std::vector<int64_t> ConnectivityValues(const vrSet& atoms) const;
-    void RA_AssignRingStrategies(); // sdg_ringStrat.cpp
-    int FindPrimaryRingBlock();   // sdg_pmm.cpp
-    void RD_DesignRings();        // sdg_ringDesign.cpp
-    void DefaultFrozenCFS(const vrSet& atoms, const vrSet& bonds, int only); // sdg_defaultCFS.cpp
-    void Assemble();              // sdg_assembly.cpp
-    void Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable, bool quick); // sdg_fixOverlap.cpp
+    void RA_AssignRingStrategies();  // sdg_ringStrat.cpp
+    int FindPrimaryRingBlock();  // sdg_pmm.cpp
+    void RD_DesignRings();  // sdg_ringDesign.cpp
+    void DefaultFrozenCFS(const vrSet& atoms, const vrSet& bonds, int only);  // sdg_defaultCFS.cpp
+    void Assemble();  // sdg_assembly.cpp
+    void Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable, bool quick);  // sdg_fixOverlap.cpp
     // The overlap potential between the placed atoms of the two sets (into *potential) and the
     // worst contact whose representative pair is not in tried (into out1 < out2 and *packet);
     // false when none is left or the time is up. Without out1: whether there is any contact.
@@ -329,9 +327,9 @@ public:
                           OverlapPacket* packet) const;
     // The two atoms that stand for a contact (rules of the overlap repair), smaller first.
     void OverlapRepresentatives(const OverlapPacket& packet, int& a1, int& a2) const;
-    bool FrgSubstitutentsTowardsBottom(const vrSet& atoms); // sdg_alignment.cpp
-    bool FrgAcidsTowardsRight(const vrSet& atoms);          // sdg_alignment.cpp
-    void Reposition(const vrSet* repoFrags);                // sdg_repo.cpp
+    bool FrgSubstitutentsTowardsBottom(const vrSet& atoms);  // sdg_alignment.cpp
+    bool FrgAcidsTowardsRight(const vrSet& atoms);  // sdg_alignment.cpp
+    void Reposition(const vrSet* repoFrags);  // sdg_repo.cpp
 
     // ---- Members ----
 
@@ -355,7 +353,7 @@ public:
     bool mf_ignoreStereoCoords_F = false;
     qkTimeout_Base* m_timeout = nullptr;
     bool mf_ownsTimeout = false;
-    std::unique_ptr<qkTimeout> m_ownTimeout; // the limit behind m_timeout when the state made it
+    std::unique_ptr<qkTimeout> m_ownTimeout;  // the limit behind m_timeout when the state made it
     std::unique_ptr<vrMolecule> m_molOrig;
     vrSet m_fragsToClean;
     vrSet m_atomsToPlace_W;
@@ -373,7 +371,7 @@ public:
     vrSet m_asPerspectiveStereo_W;
     std::vector<int> m_atomsByPriority;
     std::vector<int> m_atomPriority;
-    std::vector<std::vector<int>> m_ccwOrder; // empty for atoms outside the fragments to clean
+    std::vector<std::vector<int>> m_ccwOrder;  // empty for atoms outside the fragments to clean
     std::vector<double> m_preexistingAngle;
     std::vector<int> m_zigZagNeighbor;
     vrSet m_bsRingTransDB_W;
@@ -408,7 +406,7 @@ public:
     bool m_isRooted_F = false;
     bool m_isFloating_F = false;
     int m_aSeedAtom = -1;
-    bool mf_repairBailedOut = false; // the assembly stopped its per-step overlap repair for time
+    bool mf_repairBailedOut = false;  // the assembly stopped its per-step overlap repair for time
     vrPoint2D m_seedXY;
     bool mf_firstAtomOfPass = false;
     int m_iFrag = -1;

@@ -50,9 +50,8 @@ int CycleVector(T* items, int count, T value, int target, bool valueIsIndex)
 }
 
 // What the placement needs to know of a core atom.
-struct sdgChainPacket
-{
-    int fromAtom = -1; // walking fromAtom -> atom -> toAtom turns right (chain order for turn 0)
+struct sdgChainPacket {
+    int fromAtom = -1;  // walking fromAtom -> atom -> toAtom turns right (chain order for turn 0)
     int toAtom = -1;
     ChainTurn turn = 0;
     ChainTurn drawnTurn = 0;
@@ -62,8 +61,7 @@ struct sdgChainPacket
     int position = -1;
 };
 
-class sdgChain
-{
+class sdgChain {
 public:
     // How firmly an end cap was decided: -1 not yet, 0 the only candidate, 2 a ranking rule,
     // 3 the drawing or a neighbouring chain.
@@ -139,8 +137,7 @@ private:
     int EndNeighbourhoodSize() const;
 };
 
-class sdgChainMgr : public vrObject
-{
+class sdgChainMgr : public vrObject {
 public:
     explicit sdgChainMgr(SDG* sdg);
 
@@ -163,7 +160,7 @@ public:
     std::vector<sdgChain> m_chains;
     vrSet mas_capAtoms;
     vrSet mas_terminalCoreAtoms;
-    std::vector<int> m_chainOfAtom; // chain whose core holds the atom, -1 none
+    std::vector<int> m_chainOfAtom;  // chain whose core holds the atom, -1 none
     SDG* m_sdg;
 
 private:

@@ -5,14 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-class sdgException : public std::runtime_error
-{
+class sdgException : public std::runtime_error {
 public:
     // Any int is a type; the named ones have a base text.
     using Type = int;
     static constexpr Type kNoError = 0;
-    static constexpr Type kPreemptiveBailout = 1; // an operation would have corrupted memory
-    static constexpr Type kTookTooLong = 2;       // the time limit ran out
+    static constexpr Type kPreemptiveBailout = 1;  // an operation would have corrupted memory
+    static constexpr Type kTookTooLong = 2;  // the time limit ran out
     static constexpr Type kOtherError = 3;
 
     sdgException(Type t, const char* detail);

@@ -20,8 +20,7 @@ class vrAlf;
 class vrMolecule;
 class vrRingInfo;
 
-class CFixO
-{
+class CFixO {
 public:
     CFixO(SDG& sdg, const vrSet& atoms, const vrSet& alsoMovable, const vrSet& frozenAtoms, const vrSet& frozenBonds,
           bool quick);
@@ -69,10 +68,10 @@ public:
     bool IsRingAtom(int atom) const;
     bool IsRingBond(int bond) const;
     int BondBetween(int a, int b) const;
-    vrSet Side(int from, int notPassing) const;      // atoms reachable from `from` without passing the other
-    int PathLength(int a, int b) const;              // atoms on a shortest path, 0 when none
-    int ChainOf(int atom) const;                     // the chain whose core holds it, -1 none
-    int CurrentChainLength() const;                  // 0 when there is no current chain
+    vrSet Side(int from, int notPassing) const;  // atoms reachable from `from` without passing the other
+    int PathLength(int a, int b) const;  // atoms on a shortest path, 0 when none
+    int ChainOf(int atom) const;  // the chain whose core holds it, -1 none
+    int CurrentChainLength() const;  // 0 when there is no current chain
     bool InCurrentChain(int atom, bool coreOnly) const;
     int CurrentChainAtomsIn(const vrSet& atoms) const;
     vrPoint2D At(int atom) const;
@@ -119,8 +118,7 @@ public:
 };
 
 // Moves the smaller side of one path bond along the bond.
-class BondStretcher
-{
+class BondStretcher {
 public:
     BondStretcher(const CFixO& fix, int a, int b);
     void Stretch(double d) const;
@@ -131,15 +129,14 @@ public:
     int m_aStay;
     vrSet m_asMove;
     vrSet m_asStay;
-    vrSet m_measure1; // the two sets between which the potential is measured
+    vrSet m_measure1;  // the two sets between which the potential is measured
     vrSet m_measure2;
     int m_nOverlaps0 = 0;
     double m_pot0 = 0.0;
 };
 
 // Turns the branches at one path atom.
-class AtomBender
-{
+class AtomBender {
 public:
     AtomBender(const CFixO& fix, int pathIndex);
     bool CanBend() const { return mf_canBend; }

@@ -11,16 +11,14 @@
 
 class SDG;
 
-struct GlobPacket
-{
-    std::vector<vrSector> m_sectors; // local CFS per glob atom, ascending atom order
-    std::vector<vrPoint2D> m_points; // local coordinates, same order
+struct GlobPacket {
+    std::vector<vrSector> m_sectors;  // local CFS per glob atom, ascending atom order
+    std::vector<vrPoint2D> m_points;  // local coordinates, same order
     vrSet m_bsBonds;
     vrSet m_asAtoms;
 };
 
-class GlobOrganizer
-{
+class GlobOrganizer {
 public:
     virtual ~GlobOrganizer() = default;
 

@@ -9,12 +9,12 @@ class qkCodeNamesMapFlags;
 }
 
 // Flags.
-constexpr unsigned kIgnoreCoordinatesIncludingStereo = 0x2; // implies kIgnoreCoordinates; drawn stereo not trusted
+constexpr unsigned kIgnoreCoordinatesIncludingStereo = 0x2;  // implies kIgnoreCoordinates; drawn stereo not trusted
 constexpr unsigned kIgnoreCoordinates = 0x1;
-constexpr unsigned kAeF = 0x4;              // cleared by the layout state
+constexpr unsigned kAeF = 0x4;  // cleared by the layout state
 constexpr unsigned kCutCorners = 0x8;
-constexpr unsigned kSimpleRings = 0x10;     // redesign simple rings
-constexpr unsigned kComplexRings = 0x20;    // redesign fused and bridged ring systems
+constexpr unsigned kSimpleRings = 0x10;  // redesign simple rings
+constexpr unsigned kComplexRings = 0x20;  // redesign fused and bridged ring systems
 constexpr unsigned kPerspectiveRings = 0x40;
 constexpr unsigned kLinearChains = 0x80;
 constexpr unsigned kIgnoreChains = 0x100;
@@ -22,7 +22,7 @@ constexpr unsigned kPreserveZigZags = 0x200;
 constexpr unsigned kPreserveChainStyle = 0x400;
 constexpr unsigned kBigRotationsOK = 0x800;
 constexpr unsigned kVertCarbonyl = 0x2000;
-constexpr unsigned kMakeADifference = 0x4000; // retry with a stronger mode while nothing changes
+constexpr unsigned kMakeADifference = 0x4000;  // retry with a stronger mode while nothing changes
 constexpr unsigned kFixOverlapOfFrozen = 0x8000;
 constexpr unsigned kRing_Dynamic = 0x10000;
 constexpr unsigned kTranslateToOrigin = 0x40000;

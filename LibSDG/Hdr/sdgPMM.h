@@ -5,8 +5,7 @@
 
 #include "sdg.h"
 
-class SDG::PMM : public vrObject
-{
+class SDG::PMM : public vrObject {
 public:
     explicit PMM(SDG* sdg);
     ~PMM() override;

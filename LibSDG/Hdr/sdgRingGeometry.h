@@ -14,8 +14,7 @@ class vrSet;
 
 // One candidate outline of a ring: the direction in which it leaves each shape position, an
 // edge-length factor per direction, and a flag for the configuration checker.
-class SDGMacrocycle
-{
+class SDGMacrocycle {
 public:
     // Directions from a start and the turns (degrees) before each further edge; turns[0] is not
     // read. Clockwise (1) subtracts the turns, any other sense adds them.
@@ -29,8 +28,7 @@ public:
 
 // A ring walk with bond directions and one flag per position: a set flag means the atom's free
 // sector is the other side, from the bond ahead round to the bond behind.
-class Transit_CFS : public vrRingTransit_WithAngles
-{
+class Transit_CFS : public vrRingTransit_WithAngles {
 public:
     Transit_CFS(const vrMolecule& mol, int ring, qk::CW_Sense sense);
 
@@ -50,11 +48,13 @@ public:
 
 // Sorts the gaps round one atom, best first: larger (beyond 5 degrees), then along an axis,
 // then facing away from the centre of the given atoms, then by direction.
-class SectorCompare
-{
+class SectorCompare {
 public:
     SectorCompare(const vrMolecule& mol, double tol, const vrSet* within, int atom)
-        : m_mol(&mol), m_tol(tol), m_within(within), m_atom(atom)
+        : m_mol(&mol)
+        , m_tol(tol)
+        , m_within(within)
+        , m_atom(atom)
     {
     }
     bool operator()(const vrSector& s1, const vrSector& s2) const;

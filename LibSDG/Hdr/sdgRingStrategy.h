@@ -15,25 +15,23 @@ class vrRingInfo;
 
 // The strategies of the table "Ring Strategy". Code 4 has no name; other codes may be held too.
 enum R_STRATEGY : int32_t {
-    CORE_TOUGH = 1,     // kept as drawn
-    TEMPLATE = 2,       // never assigned; ring design does nothing for it
-    CORE_POLYGON = 3,   // the last ring of a unit, drawn as a regular polygon
-    PEELED_POLYGON = 5, // a fused ring attached to rings already drawn
-    PEELED_BRIDGED = 6, // a bridged ring, or one on bonds shared by three or more ring pairs
-    CORE_DYNAMIC = 7,   // the core, relaxed by ring dynamics
-    PEELED_DYNAMIC = 8, // never assigned here
+    CORE_TOUGH = 1,  // kept as drawn
+    TEMPLATE = 2,  // never assigned; ring design does nothing for it
+    CORE_POLYGON = 3,  // the last ring of a unit, drawn as a regular polygon
+    PEELED_POLYGON = 5,  // a fused ring attached to rings already drawn
+    PEELED_BRIDGED = 6,  // a bridged ring, or one on bonds shared by three or more ring pairs
+    CORE_DYNAMIC = 7,  // the core, relaxed by ring dynamics
+    PEELED_DYNAMIC = 8,  // never assigned here
 };
 
 // One ring drawing unit: parallel vectors, one entry per step in the order of assignment.
-struct RING_STRATEGY
-{
+struct RING_STRATEGY {
     std::vector<R_STRATEGY> strategies;
     std::vector<vrSet> ringGroups;
 };
 
 // The peeling state of one unit, rebuilt after every peel.
-class RA_Peel
-{
+class RA_Peel {
 public:
     explicit RA_Peel(SDG& sdg);
 
@@ -43,17 +41,16 @@ public:
     int SuggestRingToPeel_Fused();
     int SuggestRingToPeel_Bridged();
 
-    std::vector<vrSet> m_sharedBonds;       // per ring: its bonds shared with rings in play
-    vrSet m_rsSimple;                       // unassigned rings simple on their own
-    vrSet m_rsBridged;                      // unassigned candidates sharing two or more bonds with a ring in play
-    std::vector<vrSet> m_bridgedNeighbours; // per ring: the rings sharing two or more bonds with it
+    std::vector<vrSet> m_sharedBonds;  // per ring: its bonds shared with rings in play
+    vrSet m_rsSimple;  // unassigned rings simple on their own
+    vrSet m_rsBridged;  // unassigned candidates sharing two or more bonds with a ring in play
+    std::vector<vrSet> m_bridgedNeighbours;  // per ring: the rings sharing two or more bonds with it
     SDG* m_sdg;
     const vrRingInfo* m_ringInfo;
 };
 
 // The rating of a fused ring as the next to peel: higher is peeled first.
-struct FusionPeelRater
-{
+struct FusionPeelRater {
     // The molecule is not read.
     FusionPeelRater(const vrMolecule& mol, const vrRingInfo& rings, int ring);
     int Rating() const;
@@ -70,8 +67,7 @@ struct FusionPeelRater
 };
 
 // The rating of a bridged ring as the next to peel: higher is peeled first.
-struct BridgePeelRater
-{
+struct BridgePeelRater {
     BridgePeelRater(const SDG& sdg, int ring);
     int Rating() const;
 

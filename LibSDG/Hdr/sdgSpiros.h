@@ -10,16 +10,14 @@
 
 class SDG;
 
-struct SpiroPacket
-{
+struct SpiroPacket {
     int m_aCentral = -1;
-    std::vector<int> m_globs;        // globs holding the atom, in the order of storing
-    std::vector<vrSector> m_globCfs; // per glob: the atom's local CFS when stored
-    std::vector<vrPoint2D> m_globXY; // per glob: its local coordinates, scaled
+    std::vector<int> m_globs;  // globs holding the atom, in the order of storing
+    std::vector<vrSector> m_globCfs;  // per glob: the atom's local CFS when stored
+    std::vector<vrPoint2D> m_globXY;  // per glob: its local coordinates, scaled
 };
 
-class CSpiroList : public vrObject
-{
+class CSpiroList : public vrObject {
 public:
     // One packet per atom; a further glob of the same atom is appended to its packet.
     void AddSpiro(int atom, int glob, double scale);

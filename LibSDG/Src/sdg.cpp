@@ -27,10 +27,7 @@ uint16_t SDG::s_dbgFlags = 0;
 
 namespace {
 
-char TF(bool b)
-{
-    return b ? 'T' : 'F';
-}
+char TF(bool b) { return b ? 'T' : 'F'; }
 
 // The atoms (or bonds) of the set whose slots hold an object: an empty slot is skipped by the
 // connection table and must not be laid out.
@@ -56,7 +53,7 @@ vrSet Sized(vrSet s, int size)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Entry point
@@ -111,17 +108,16 @@ bool SDG::AugmentMode(unsigned& mode, const vrRingInfo& rings, const vrSet* atom
 
     // Each row clears its trigger bits and sets its required ones; the first row that has
     // anything to do applies.
-    struct Step
-    {
+    struct Step {
         unsigned trigger;
         unsigned required;
     };
     static constexpr Step kSteps[] = {
-        {0, kSimpleRings | kComplexRings | kVertCarbonyl}, // redesign rings, vertical carbonyls
-        {0, kPerspectiveRings},                            // perspective rings too
-        {0, kRing_Dynamic},                                // ring dynamics
-        {kPreserveZigZags | kPreserveChainStyle, kBigRotationsOK}, // give up chain shapes
-        {0, kIgnoreCoordinates},                           // start from scratch
+        {0, kSimpleRings | kComplexRings | kVertCarbonyl},  // redesign rings, vertical carbonyls
+        {0, kPerspectiveRings},  // perspective rings too
+        {0, kRing_Dynamic},  // ring dynamics
+        {kPreserveZigZags | kPreserveChainStyle, kBigRotationsOK},  // give up chain shapes
+        {0, kIgnoreCoordinates},  // start from scratch
     };
     for (const Step& step : kSteps) {
         if (!(mode & step.trigger) && (mode & step.required) == step.required)
@@ -146,8 +142,8 @@ bool SDG::CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSe
     // changes.
     for (int a = 0; a < mol->GetNA(); ++a) {
         const vrAtom* atom = mol->GetAtom(a);
-        if (atom && !(std::isfinite(atom->GetPos().x) && std::isfinite(atom->GetPos().y) &&
-                      std::isfinite(atom->GetPos().z)))
+        if (atom &&
+            !(std::isfinite(atom->GetPos().x) && std::isfinite(atom->GetPos().y) && std::isfinite(atom->GetPos().z)))
             throw sdgException(sdgException::kOtherError, "Non-finite coordinates");
     }
 
@@ -206,7 +202,8 @@ bool SDG::CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSe
     const unsigned given = (mode & kIgnoreCoordinatesIncludingStereo) ? (mode | kIgnoreCoordinates) : mode;
     SDG sdg(*mol, given, atoms, bonds, bondLength, timeout);
     if (TraceOn() && sdg.m_mode != given)
-        vrOut.Format("Incoming mode was modified to: 0x%X\n\t   %s\n\n", sdg.m_mode, SDG_ModeToText(sdg.m_mode).c_str());
+        vrOut.Format("Incoming mode was modified to: 0x%X\n\t   %s\n\n", sdg.m_mode,
+                     SDG_ModeToText(sdg.m_mode).c_str());
 
     sdg.ReadAuxData(styles);
     sdg.FindMetalFusions();
@@ -219,7 +216,7 @@ bool SDG::CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSe
         sdg.Reposition(repoFrags);
 
     mol->OnChangeCoords();
-    sdg.m_stereo = nullptr; // dropped with the coordinates; the check perceives afresh
+    sdg.m_stereo = nullptr;  // dropped with the coordinates; the check perceives afresh
     const bool result = sdg.VerifyStereochemistry();
 
     if (TraceOn()) {
@@ -556,7 +553,7 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         m_mode |= kSimpleRings;
     if (m_mode & kIgnoreCoordinates)
         m_mode = (m_mode & ~(kPreserveZigZags | kPreserveChainStyle)) | kIgnoreCoordinates | kSimpleRings |
-                 kComplexRings | kPerspectiveRings | kBigRotationsOK | kVertCarbonyl | kChangeRingCfs;
+            kComplexRings | kPerspectiveRings | kBigRotationsOK | kVertCarbonyl | kChangeRingCfs;
     if (m_mode & kIgnoreChains)
         m_mode &= ~kPreserveChainStyle;
     m_mode &= ~kAeF;
@@ -635,7 +632,7 @@ void SDG::StashAnyVirtualSpiro(const vrSet& atoms, int glob, double scale)
     for (int b = spiros.NextMem(-1); b >= 0; b = spiros.NextMem(b)) {
         const vrSet ringAtoms = m_ringInfo->GetAtoms(m_ringInfo->GetAtomsRings(b, vrRingInfo::kSSSR));
         if (atoms.Contains(ringAtoms))
-            continue; // all its rings are in this glob
+            continue;  // all its rings are in this glob
         if ((m_alf->AtomsOfAtoms()[b] & atoms).Intersects(m_ringInfo->RingAtoms()))
             m_spiros.AddSpiro(b, glob, scale);
     }
@@ -643,8 +640,8 @@ void SDG::StashAnyVirtualSpiro(const vrSet& atoms, int glob, double scale)
 
 void CSpiroList::AddSpiro(int atom, int glob, double scale)
 {
-    auto it = std::find_if(m_packets.begin(), m_packets.end(),
-                           [atom](const SpiroPacket& p) { return p.m_aCentral == atom; });
+    auto it =
+        std::find_if(m_packets.begin(), m_packets.end(), [atom](const SpiroPacket& p) { return p.m_aCentral == atom; });
     if (it == m_packets.end()) {
         m_packets.emplace_back();
         m_packets.back().m_aCentral = atom;

@@ -18,17 +18,11 @@
 
 namespace {
 
-bool IsChalcogen(int e)
-{
-    return e == 8 || e == 16 || e == 34 || e == 52 || e == 84;
-}
+bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
 
-bool IsPnictogen(int e)
-{
-    return e == 7 || e == 15 || e == 33 || e == 51 || e == 83;
-}
+bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
 
-} // namespace
+}  // namespace
 
 bool SDG::AAligned(double angle, double step, double tol, double* out)
 {
@@ -76,10 +70,10 @@ namespace {
 bool OrientationRulesApply(const SDG& sdg)
 {
     return (sdg.m_mode & kBigRotationsOK) && !sdg.m_asFrozenOrig_W.Intersects(sdg.m_asFrag_F) &&
-           !sdg.mf_primaryBlockAligned && !sdg.mf_polygonsOnly;
+        !sdg.mf_primaryBlockAligned && !sdg.mf_polygonsOnly;
 }
 
-} // namespace
+}  // namespace
 
 bool SDG::FrgSubstitutentsTowardsBottom(const vrSet& atoms)
 {
@@ -96,7 +90,7 @@ bool SDG::FrgSubstitutentsTowardsBottom(const vrSet& atoms)
         if (y > c.y)
             ++up;
         else if (y < c.y)
-            ++down; // atoms level with the centre count in neither
+            ++down;  // atoms level with the centre count in neither
     }
     // A steep terminal multiply bonded heteroatom weighs five atoms.
     for (int m = atoms.NextMem(-1); m >= 0; m = atoms.NextMem(m)) {
@@ -113,7 +107,8 @@ bool SDG::FrgSubstitutentsTowardsBottom(const vrSet& atoms)
         return false;
     Rotate_Z(c, std::numbers::pi, atoms);
     if (TraceOn())
-        vrOut << "FrgSubstitutentsTowardsBottom: " << "flip\n";
+        vrOut << "FrgSubstitutentsTowardsBottom: "
+              << "flip\n";
     return true;
 }
 
@@ -179,7 +174,8 @@ bool SDG::FrgAcidsTowardsRight(const vrSet& atoms)
     sdg_Reflector mirror(this, atoms.NextMem(-1), std::numbers::pi / 2.0);
     mirror.Reflect(atoms, true, true, true, false);
     if (TraceOn())
-        vrOut << "FrgAcidsTowardsRight: " << "flip\n";
+        vrOut << "FrgAcidsTowardsRight: "
+              << "flip\n";
     return true;
 }
 
@@ -227,8 +223,7 @@ void SDG::MakeFusionSubstituentsVertical(const vrSet& atoms)
         if (around.Count() < 4)
             continue;
         const vrPoint3D& pa = m_mol->GetAtom(a)->GetPos();
-        struct Inside
-        {
+        struct Inside {
             double ady;
             double dy;
         };
@@ -260,11 +255,11 @@ void SDG::MakeFusionSubstituentsVertical(const vrSet& atoms)
         std::stable_sort(inside.begin(), inside.end(), [](const Inside& x, const Inside& y) { return x.ady < y.ady; });
         const Inside& e1 = inside.back();
         const bool inQ = q.IsMem(a);
-        const double bisector = vrSector::Bisector(m_cfs[static_cast<size_t>(a)].Start().Value(),
-                                                   m_cfs[static_cast<size_t>(a)].End().Value(),
-                                                   vrSector::kCounterclockwise);
+        const double bisector =
+            vrSector::Bisector(m_cfs[static_cast<size_t>(a)].Start().Value(),
+                               m_cfs[static_cast<size_t>(a)].End().Value(), vrSector::kCounterclockwise);
         double theta = -1.0;
-        bool up = e1.dy <= 0; // the unbalanced case: away from the steepest inside neighbour
+        bool up = e1.dy <= 0;  // the unbalanced case: away from the steepest inside neighbour
         bool decided = false;
         if (inside.size() >= 2 && l > 1e-10) {
             const Inside& e2 = inside[inside.size() - 2];
@@ -284,8 +279,8 @@ void SDG::MakeFusionSubstituentsVertical(const vrSet& atoms)
         }
         if (p != -1 && m_adj->GetAtchs(p).Count() >= 2 && !inQ && std::fabs(bisector - theta) > std::numbers::pi / 6)
             continue;
-        m_cfs[static_cast<size_t>(a)] =
-            vrSector(vrAngle::Normalize(theta - std::numbers::pi / 6), vrAngle::Normalize(theta + std::numbers::pi / 6));
+        m_cfs[static_cast<size_t>(a)] = vrSector(vrAngle::Normalize(theta - std::numbers::pi / 6),
+                                                 vrAngle::Normalize(theta + std::numbers::pi / 6));
         m_cfsDefined[static_cast<size_t>(a)] = true;
     }
 }

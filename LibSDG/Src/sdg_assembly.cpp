@@ -27,52 +27,28 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-double Reduce(double a)
-{
-    return vrAngle::Normalize(a);
-}
+double Reduce(double a) { return vrAngle::Normalize(a); }
 
-long RoundAway(double v)
-{
-    return std::lround(v);
-}
+long RoundAway(double v) { return std::lround(v); }
 
-int ChargeOf(const vrAtom* atom)
-{
-    return atom->GetCharge() >= kvrFlexibleCharge ? 0 : atom->GetCharge();
-}
+int ChargeOf(const vrAtom* atom) { return atom->GetCharge() >= kvrFlexibleCharge ? 0 : atom->GetCharge(); }
 
-bool IsHalogen(int e)
-{
-    return e == 9 || e == 17 || e == 35 || e == 53 || e == 85;
-}
+bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
 
-bool IsChalcogen(int e)
-{
-    return e == 8 || e == 16 || e == 34 || e == 52 || e == 84;
-}
+bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
 
-bool IsPnictogen(int e)
-{
-    return e == 7 || e == 15 || e == 33 || e == 51 || e == 83;
-}
+bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Small queries
 
 namespace {
 
-int DegreeOf(const vrAdj& adj, int atom)
-{
-    return atom >= 0 ? adj.GetAtchs(atom).Count() : 0;
-}
+int DegreeOf(const vrAdj& adj, int atom) { return atom >= 0 ? adj.GetAtchs(atom).Count() : 0; }
 
-double StartOf(const std::vector<vrSector>& cfs, int a)
-{
-    return cfs[static_cast<size_t>(a)].Start().Value();
-}
+double StartOf(const std::vector<vrSector>& cfs, int a) { return cfs[static_cast<size_t>(a)].Start().Value(); }
 
 void SetStart(std::vector<vrSector>& cfs, int a, double start)
 {
@@ -89,7 +65,7 @@ bool IsStereoDoubleBond(const vrStereo& stereo, int bond)
     return code != vrStereoCodes::Incapable && code != vrStereoCodes::Unspecified;
 }
 
-} // namespace
+}  // namespace
 
 int SDG::PriorityOf(int atom) const
 {
@@ -102,8 +78,8 @@ double SDG::GetChainAngle(int atom) const
         return kPi;
     const sdgChainMgr& chains = *m_pChainMgr;
     const int chain = atom >= 0 && static_cast<size_t>(atom) < chains.m_chainOfAtom.size()
-                          ? chains.m_chainOfAtom[static_cast<size_t>(atom)]
-                          : -1;
+        ? chains.m_chainOfAtom[static_cast<size_t>(atom)]
+        : -1;
     if (chain != -1 && chains.ChainLength(chain) >= 13) {
         // A long conjugated chain opens up at its double bonds.
         sdgChainPacket p;
@@ -113,7 +89,7 @@ double SDG::GetChainAngle(int atom) const
                 return false;
             const int bond = m_adj->FindBond(atom, other);
             return bond >= 0 && m_mol->GetBond(bond)->GetCode() == vrBondCodes::Double &&
-                   DegreeOf(*m_adj, other) == 2 && DegreeOf(*m_adj, atom) == 2;
+                DegreeOf(*m_adj, other) == 2 && DegreeOf(*m_adj, atom) == 2;
         };
         if (widened(p.fromAtom, p.fromTurn) || widened(p.toAtom, p.toTurn))
             return (kPi + m_chainAngle) / 2.0;
@@ -377,7 +353,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         const bool keptF = m_asFrozenOrig_W.IsMem(f);
         const bool keptT = m_asFrozenOrig_W.IsMem(t);
         if (prev != -1 && prev == f && t != -1 && !p.IsMem(t)) {
-            h = t; // the chain goes on through the seed
+            h = t;  // the chain goes on through the seed
         } else if (f != -1 && t != -1 && keptF != keptT && !p.IsMem(keptF ? f : t)) {
             h = keptF ? f : t;
         } else if (p.IsEmpty()) {
@@ -523,7 +499,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                             ++branched;
                     if (branched >= 3)
                         return;
-                    const bool allSingle = std::all_of(types.begin(), types.end(), [](int c) { return c == vrBondCodes::Single; });
+                    const bool allSingle =
+                        std::all_of(types.begin(), types.end(), [](int c) { return c == vrBondCodes::Single; });
                     if (m == 3 && allSingle) {
                         setSteps({120, 60, 60});
                         return;
@@ -629,7 +606,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 const int b2 = order[2];
                 if (m == 4)
                     x = order[3];
-                const auto rotateFirstBack = [&order] { std::rotate(order.begin(), order.begin() + 1, order.begin() + 3); };
+                const auto rotateFirstBack = [&order] {
+                    std::rotate(order.begin(), order.begin() + 1, order.begin() + 3);
+                };
                 if (f != -1 && t != -1) {
                     if (isFT(b1) && isFT(b2))
                         std::swap(order[0], order[1]);
@@ -726,7 +705,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                         ++bTerminals;
                 const bool allEqual = element(ta) == element(tb) && element(tb) == element(tc);
                 const bool d = chains.ChainContains(packet.chainIndex, b, true) && bTerminals <= 2 && !allEqual &&
-                               (c == -1 || (element(c) != element(o1) && element(c) != element(o2)));
+                    (c == -1 || (element(c) != element(o1) && element(c) != element(o2)));
                 if (c != -1 && element(o1) != element(o2) && (element(c) == element(o1) || element(c) == element(o2))) {
                     // The odd terminal atom goes next to the chain's cap.
                     const int same = element(c) == element(o1) ? o1 : o2;
@@ -779,7 +758,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
 
     // ---- Alternating large and small substituents ----
     if (free && degree >= 4 && m >= 3 && prioritiesDiffer) {
-        const bool equal = std::all_of(steps.begin(), steps.end(), [&](double s) { return std::fabs(s - steps[0]) <= 0.001; });
+        const bool equal =
+            std::all_of(steps.begin(), steps.end(), [&](double s) { return std::fabs(s - steps[0]) <= 0.001; });
         if (equal && (static_cast<int>(steps.size()) == degree || ringSeed || steps[0] >= 0.9 * kTwoPi / degree)) {
             int pl = -1;
             for (int k = 0; k < around.Count() && pl < 0; ++k)
@@ -836,8 +816,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             else if (s1 > 0.9)
                 mirror = !firstUpright && lastUpright;
             else if (sL > 0.9)
-                mirror = !lastUpright && (firstUpright || std::fabs(std::cos(theta1)) > 0.70710678 ||
-                                          std::fabs(std::cos(phi)) > 0.70710678);
+                mirror = !lastUpright &&
+                    (firstUpright || std::fabs(std::cos(theta1)) > 0.70710678 || std::fabs(std::cos(phi)) > 0.70710678);
             if (mirror) {
                 std::reverse(order.begin(), order.end());
                 std::vector<double> mirrored;
@@ -852,7 +832,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     // ---- One or two substituents ----
     if (!mf_firstAtomOfPass && (steps.size() == 1 || steps.size() == 2) && !order.empty()) {
         const double start = StartOf(m_cfs, a);
-        const auto nearAxis = [](double th) { return std::fabs(std::sin(th)) < 0.2618 || std::fabs(std::cos(th)) < 0.2618; };
+        const auto nearAxis = [](double th) {
+            return std::fabs(std::sin(th)) < 0.2618 || std::fabs(std::cos(th)) < 0.2618;
+        };
         int small = -1;
         int big = -1;
         if (RingAtomHasOneBigAndOneSmallSubstituent(a, &small, &big)) {
@@ -878,7 +860,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 apply = false;
             else
                 apply = (std::sin(theta2) > 0 && std::sin(theta1) < 0) ||
-                        (std::cos(theta2) > 0 && (std::sin(theta1) > 0) == (std::sin(theta2) > 0) && std::cos(theta1) < 0);
+                    (std::cos(theta2) > 0 && (std::sin(theta1) > 0) == (std::sin(theta2) > 0) && std::cos(theta1) < 0);
             if (apply) {
                 if (order.size() == 1 && order[0] == small) {
                     steps[0] += theta2 - theta1;
@@ -892,7 +874,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         if (order.size() == 2 && ringSeed && !m_ringInfo->SpiroAtoms().IsMem(a) && !m_asAlreadyPlaced_F.IsEmpty() &&
             (deg(0) == 1) != (deg(1) == 1)) {
             // The branched substituent of a ring atom goes to the outer side.
-            const double beta = vrSector::Bisector(start, m_cfs[static_cast<size_t>(a)].End().Value(), vrSector::kCounterclockwise);
+            const double beta =
+                vrSector::Bisector(start, m_cfs[static_cast<size_t>(a)].End().Value(), vrSector::kCounterclockwise);
             if (std::fabs(std::sin(beta)) <= 0.0873 || std::fabs(std::cos(beta)) <= 0.0873)
                 return;
             const vrSet r = m_ringInfo->GetRBlocksAtoms(m_ringInfo->GetAtomsRBlock(a)) & m_asAlreadyPlaced_F;
@@ -1066,7 +1049,8 @@ void SDG::DoRingAtom()
         const size_t mi = static_cast<size_t>(m);
         if (!m_cfsDefined[mi] && m != seed)
             continue;
-        double phi = vrSector::Bisector(m_cfs[mi].Start().Value(), m_cfs[mi].End().Value(), vrSector::kCounterclockwise);
+        double phi =
+            vrSector::Bisector(m_cfs[mi].Start().Value(), m_cfs[mi].End().Value(), vrSector::kCounterclockwise);
         if (m == seed) {
             std::vector<int> x;
             for (int q = 0; q < around.Count(); ++q)
@@ -1081,8 +1065,9 @@ void SDG::DoRingAtom()
                     const int o = around.Atom(g);
                     m_globs.Retrieve(around.Bond(g));
                     phi = AtoA_Angle(seed, o) +
-                          vrSector::Bisector(m_cfsV[si].Start().Value(), m_cfsV[si].End().Value(), vrSector::kCounterclockwise) -
-                          AtoA_AngleV(seed, o);
+                        vrSector::Bisector(m_cfsV[si].Start().Value(), m_cfsV[si].End().Value(),
+                                           vrSector::kCounterclockwise) -
+                        AtoA_AngleV(seed, o);
                 }
             } else {
                 phi = AtoA_Angle(seed, x.front());
@@ -1485,7 +1470,8 @@ bool SDG::PlaceOneAtom(int x)
     m_asAlreadyPlaced_F.SetMem(x);
     m_bsAlreadyPlaced_F.SetMem(b);
     if (TraceOn())
-        vrOut.Format("PlaceOneAtom: placed atom %2d at angle %3d\n", x, static_cast<int>(RoundAway(StartOf(m_cfs, s) / kDeg)));
+        vrOut.Format("PlaceOneAtom: placed atom %2d at angle %3d\n", x,
+                     static_cast<int>(RoundAway(StartOf(m_cfs, s) / kDeg)));
 
     if (glob)
         return LayDownGlob(b, s, x, frozenBond);

@@ -27,13 +27,14 @@ vrPoint2D XY(const vrMolecule& mol, int atom)
     return vrPoint2D(p.x, p.y);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Transit_CFS
 
 Transit_CFS::Transit_CFS(const vrMolecule& mol, int ring, qk::CW_Sense sense)
-    : vrRingTransit_WithAngles(mol, ring, sense), m_cfsSwapped(static_cast<size_t>(GetSize()), false)
+    : vrRingTransit_WithAngles(mol, ring, sense)
+    , m_cfsSwapped(static_cast<size_t>(GetSize()), false)
 {
 }
 
@@ -75,8 +76,8 @@ void Transit_CFS::CycleToFront(int atom)
 // ---------------------------------------------------------------------------------------------
 // Ring sectors
 
-void SDG::CfsRing(int mode, int ring, qk::CW_Sense sense, int* order, vrSector* sectors, vrSet& concave,
-                  vrSet& convex, vrSet& boundaryBonds)
+void SDG::CfsRing(int mode, int ring, qk::CW_Sense sense, int* order, vrSector* sectors, vrSet& concave, vrSet& convex,
+                  vrSet& boundaryBonds)
 {
     concave = vrSet(m_nAtoms);
     convex = vrSet(m_nAtoms);
@@ -258,16 +259,16 @@ bool SectorCompare::operator()(const vrSector& s1, const vrSector& s2) const
     const double a = s1.Size(vrSector::kCounterclockwise);
     const double b = s2.Size(vrSector::kCounterclockwise);
     if (b < a - m_tol || b > a + m_tol)
-        return a > b; // the larger sector first
-    const double g = vrAngle::Normalize(
-        vrSector::Bisector(s1.Start().Value(), s1.End().Value(), vrSector::kCounterclockwise));
-    const double l = vrAngle::Normalize(
-        vrSector::Bisector(s2.Start().Value(), s2.End().Value(), vrSector::kCounterclockwise));
+        return a > b;  // the larger sector first
+    const double g =
+        vrAngle::Normalize(vrSector::Bisector(s1.Start().Value(), s1.End().Value(), vrSector::kCounterclockwise));
+    const double l =
+        vrAngle::Normalize(vrSector::Bisector(s2.Start().Value(), s2.End().Value(), vrSector::kCounterclockwise));
     // Within 0.451026811 rad of an axis.
     const auto axis = [](double x) {
         return x < 0.451026811 || (1.1197695157948966 <= x && x <= 2.0218231377948968) ||
-               (2.690565842589793 <= x && x <= 3.5926194645897933) || (4.2613621693846895 <= x && x <= 5.16341579138469) ||
-               x > 5.832158496179586;
+            (2.690565842589793 <= x && x <= 3.5926194645897933) || (4.2613621693846895 <= x && x <= 5.16341579138469) ||
+            x > 5.832158496179586;
     };
     if (axis(g) != axis(l))
         return axis(g);

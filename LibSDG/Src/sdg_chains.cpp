@@ -25,15 +25,9 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-char TurnChar(ChainTurn t)
-{
-    return t == kTurnLeft ? 'L' : t == kTurnRight ? 'R' : '?';
-}
+char TurnChar(ChainTurn t) { return t == kTurnLeft ? 'L' : t == kTurnRight ? 'R' : '?'; }
 
-int ElementOf(const vrMolecule& mol, int atom)
-{
-    return atom >= 0 ? mol.GetAtom(atom)->GetElement() : -1;
-}
+int ElementOf(const vrMolecule& mol, int atom) { return atom >= 0 ? mol.GetAtom(atom)->GetElement() : -1; }
 
 // Charge values of 4094 and above are codes, not charges.
 int ChargeOf(const vrMolecule& mol, int atom)
@@ -42,15 +36,22 @@ int ChargeOf(const vrMolecule& mol, int atom)
     return c >= 4094 ? 0 : c;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The chain
 
 sdgChain::sdgChain(SDG* sdg)
-    : mas_chainAtoms(0), m_sdg(sdg), m_mol(sdg->m_mol), m_ringInfo(sdg->m_ringInfo),
-      m_percep(sdg->m_percep), m_stereo(sdg->m_stereo), m_adj(sdg->m_adj), m_alf(sdg->m_alf),
-      m_nAtoms(sdg->m_nAtoms), m_nBonds(sdg->m_nBonds)
+    : mas_chainAtoms(0)
+    , m_sdg(sdg)
+    , m_mol(sdg->m_mol)
+    , m_ringInfo(sdg->m_ringInfo)
+    , m_percep(sdg->m_percep)
+    , m_stereo(sdg->m_stereo)
+    , m_adj(sdg->m_adj)
+    , m_alf(sdg->m_alf)
+    , m_nAtoms(sdg->m_nAtoms)
+    , m_nBonds(sdg->m_nBonds)
 {
 }
 
@@ -60,15 +61,9 @@ void sdgChain::Append(int atom)
     m_turns.push_back(kTurnUndecided);
 }
 
-bool sdgChain::HasCoords(int atom) const
-{
-    return atom >= 0 && m_sdg->AllNeighborsHaveCoords(atom);
-}
+bool sdgChain::HasCoords(int atom) const { return atom >= 0 && m_sdg->AllNeighborsHaveCoords(atom); }
 
-int sdgChain::Degree(int atom) const
-{
-    return atom >= 0 ? m_adj->GetAtchs(atom).Count() : 0;
-}
+int sdgChain::Degree(int atom) const { return atom >= 0 ? m_adj->GetAtchs(atom).Count() : 0; }
 
 bool sdgChain::IsNonBendingAtom(int atom) const
 {
@@ -91,7 +86,7 @@ bool sdgChain::CoordsAvail(int prev, int centre, int next) const
     const vrSet& frozen = m_sdg->m_asFrozen_F;
     const vrSet& kept = m_sdg->m_asFrozenOrig_W;
     return (frozen.IsMem(prev) && frozen.IsMem(centre) && frozen.IsMem(next)) ||
-           (kept.IsMem(prev) && kept.IsMem(centre) && kept.IsMem(next));
+        (kept.IsMem(prev) && kept.IsMem(centre) && kept.IsMem(next));
 }
 
 ChainTurn sdgChain::GetTurn(int prev, int centre, int next) const
@@ -247,8 +242,7 @@ void sdgChain::LongestCoreLength(vrSet available)
     // Each branch point keeps the chain as it was there (turns and turn sum included), so every
     // candidate grows from the same start; the first finished copy is kept until a later one
     // outranks it.
-    struct Branch
-    {
+    struct Branch {
         sdgChain base;
         vrSet available;
         std::vector<int> candidates;
@@ -344,7 +338,8 @@ int sdgChain::NumPeptides() const
     const auto hasSingleBondedHetero = [&](int atom) {
         const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
         for (int k = 0; k < around.Count(); ++k)
-            if (ElementOf(*m_mol, around.Atom(k)) != 6 && m_mol->GetBond(around.Bond(k))->GetCode() == vrBondCodes::Single)
+            if (ElementOf(*m_mol, around.Atom(k)) != 6 &&
+                m_mol->GetBond(around.Bond(k))->GetCode() == vrBondCodes::Single)
                 return true;
         return false;
     };
@@ -354,11 +349,13 @@ int sdgChain::NumPeptides() const
         if (!IsCarbonyl(carbonyl))
             continue;
         // N-C-C(=O)-X read forwards, then backwards.
-        const bool nitrogenBack = entry(i - 2) >= 0 ? ElementOf(*m_mol, entry(i - 2)) == 7 : hasNitrogenNeighbour(entry(i - 1));
+        const bool nitrogenBack =
+            entry(i - 2) >= 0 ? ElementOf(*m_mol, entry(i - 2)) == 7 : hasNitrogenNeighbour(entry(i - 1));
         const bool heteroAhead = entry(i + 1) >= 0 ? !isCarbon(entry(i + 1)) : hasSingleBondedHetero(carbonyl);
         if (isCarbon(entry(i - 1)) && nitrogenBack && heteroAhead)
             ++total;
-        const bool nitrogenAhead = entry(i + 2) >= 0 ? ElementOf(*m_mol, entry(i + 2)) == 7 : hasNitrogenNeighbour(entry(i + 1));
+        const bool nitrogenAhead =
+            entry(i + 2) >= 0 ? ElementOf(*m_mol, entry(i + 2)) == 7 : hasNitrogenNeighbour(entry(i + 1));
         const bool heteroBack = entry(i - 1) >= 0 ? !isCarbon(entry(i - 1)) : hasSingleBondedHetero(carbonyl);
         if (isCarbon(entry(i + 1)) && nitrogenAhead && heteroBack)
             ++total;
@@ -446,7 +443,8 @@ void sdgChain::SetTurnsForTwoAtomChains()
     m_turns[2] = kTurnRight;
 }
 
-void sdgChain::RankEndCapCandidates(int& a, int& b, ChainPriority& priority, const ChainTurn& innerTurn, int centre) const
+void sdgChain::RankEndCapCandidates(int& a, int& b, ChainPriority& priority, const ChainTurn& innerTurn,
+                                    int centre) const
 {
     if (a < 0 || b < 0)
         return;
@@ -810,7 +808,9 @@ void sdgChain::Dump(int index) const
         vrOut.Format("%3d", a);
     const auto turns = [n](const std::vector<ChainTurn>& t) {
         for (int k = 0; k < n; ++k)
-            vrOut.Format("  %c", k == 0 || k == n - 1 ? '-' : TurnChar(k < static_cast<int>(t.size()) ? t[static_cast<size_t>(k)] : 0));
+            vrOut.Format(
+                "  %c",
+                k == 0 || k == n - 1 ? '-' : TurnChar(k < static_cast<int>(t.size()) ? t[static_cast<size_t>(k)] : 0));
     };
     vrOut << "\n  turns: ";
     turns(m_turns);
@@ -825,8 +825,11 @@ void sdgChain::Dump(int index) const
 // The manager
 
 sdgChainMgr::sdgChainMgr(SDG* sdg)
-    : mas_chainCoreAtoms(sdg->m_nAtoms), mas_capAtoms(sdg->m_nAtoms), mas_terminalCoreAtoms(sdg->m_nAtoms),
-      m_chainOfAtom(static_cast<size_t>(sdg->m_nAtoms), -1), m_sdg(sdg)
+    : mas_chainCoreAtoms(sdg->m_nAtoms)
+    , mas_capAtoms(sdg->m_nAtoms)
+    , mas_terminalCoreAtoms(sdg->m_nAtoms)
+    , m_chainOfAtom(static_cast<size_t>(sdg->m_nAtoms), -1)
+    , m_sdg(sdg)
 {
 }
 
@@ -853,8 +856,8 @@ void sdgChainMgr::SelectCandidates()
                 ++keptNeighbours;
         }
         const bool exclude = ringNeighbours == around.Count() || (nonRingAllTerminal && ringNeighbours != 1) ||
-                             (kept.IsMem(a) && (sdg.m_asLinearAtoms.IsMem(a) || sdg.m_asSulfones.IsMem(a))) ||
-                             (kept.IsMem(a) && keptNeighbours > 2);
+            (kept.IsMem(a) && (sdg.m_asLinearAtoms.IsMem(a) || sdg.m_asSulfones.IsMem(a))) ||
+            (kept.IsMem(a) && keptNeighbours > 2);
         if (exclude)
             mas_chainCoreAtoms.SetMem(a, false);
     }
@@ -875,7 +878,8 @@ void sdgChainMgr::ClassifyDrawingStyle()
         std::vector<double> separations(n);
         for (size_t k = 0; k < n; ++k) {
             const int before = order[(k + n - 1) % n];
-            separations[k] = vrSector::Separation(sdg.GetPreexistingAngle(g, before), sdg.GetPreexistingAngle(g, order[k]));
+            separations[k] =
+                vrSector::Separation(sdg.GetPreexistingAngle(g, before), sdg.GetPreexistingAngle(g, order[k]));
         }
         const double lo = *std::min_element(separations.begin(), separations.end());
         const double hi = *std::max_element(separations.begin(), separations.end());
@@ -913,7 +917,7 @@ void sdgChainMgr::ClassifyDrawingStyle()
         std::sort(odd.begin(), odd.end(), std::greater<>());
         const long h = std::lround(odd[odd.size() / 2] / kDeg);
         if (h != 0 && h != 120)
-            nonChain += zigZag; // the drawing does not use 120-degree chains
+            nonChain += zigZag;  // the drawing does not use 120-degree chains
     }
     mas_chainCoreAtoms -= nonChain;
 }
@@ -1026,9 +1030,8 @@ void sdgChainMgr::Analyze()
 
 void sdgChainMgr::DescribeChainAtom(int atom, sdgChainPacket* packet) const
 {
-    packet->chainIndex = atom >= 0 && static_cast<size_t>(atom) < m_chainOfAtom.size()
-                             ? m_chainOfAtom[static_cast<size_t>(atom)]
-                             : -1;
+    packet->chainIndex =
+        atom >= 0 && static_cast<size_t>(atom) < m_chainOfAtom.size() ? m_chainOfAtom[static_cast<size_t>(atom)] : -1;
     if (packet->chainIndex < 0)
         return;
     const sdgChain& chain = m_chains[static_cast<size_t>(packet->chainIndex)];
@@ -1040,7 +1043,8 @@ void sdgChainMgr::DescribeChainAtom(int atom, sdgChainPacket* packet) const
     const auto atomAt = [&](int k) { return k >= 0 && k < n ? chain.m_atoms[static_cast<size_t>(k)] : -1; };
     packet->position = i;
     packet->turn = turnAt(i);
-    packet->drawnTurn = i < static_cast<int>(chain.m_drawnTurns.size()) ? chain.m_drawnTurns[static_cast<size_t>(i)] : 0;
+    packet->drawnTurn =
+        i < static_cast<int>(chain.m_drawnTurns.size()) ? chain.m_drawnTurns[static_cast<size_t>(i)] : 0;
     const int before = packet->turn == kTurnLeft ? i + 1 : i - 1;
     const int after = packet->turn == kTurnLeft ? i - 1 : i + 1;
     packet->fromAtom = atomAt(before);
@@ -1068,7 +1072,8 @@ bool sdgChainMgr::ChainContains(int chain, int atom, bool coreOnly) const
 
 bool sdgChainMgr::ChainHasAnyBends(int chain) const
 {
-    return chain >= 0 && static_cast<size_t>(chain) < m_chains.size() && m_chains[static_cast<size_t>(chain)].HasAnyBends();
+    return chain >= 0 && static_cast<size_t>(chain) < m_chains.size() &&
+        m_chains[static_cast<size_t>(chain)].HasAnyBends();
 }
 
 int sdgChainMgr::ChainLength(int chain) const

@@ -43,7 +43,7 @@ bool InSweep(double direction, double from, double to)
     return direction >= from || direction <= to;
 }
 
-} // namespace
+}  // namespace
 
 void SDG::RD_CalcToughCFS(const vrSet& ringGroup)
 {
@@ -160,8 +160,7 @@ void SDG::DefaultFrozenAcyclicSubstituents(const vrSet& atoms, const vrSet& ring
             continue;
         const vrPoint2D pm = XY(*m_mol, m);
         // The kept neighbours in counter-clockwise order, and the directions of the others.
-        struct Ray
-        {
+        struct Ray {
             double angle;
             int atom;
         };

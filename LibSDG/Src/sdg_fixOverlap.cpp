@@ -20,10 +20,7 @@
 
 namespace {
 
-double DistSq(const vrPoint2D& p, const vrPoint2D& q)
-{
-    return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
-}
+double DistSq(const vrPoint2D& p, const vrPoint2D& q) { return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y); }
 
 vrPoint2D XY(const vrMolecule& mol, int atom)
 {
@@ -31,12 +28,9 @@ vrPoint2D XY(const vrMolecule& mol, int atom)
     return vrPoint2D(p.x, p.y);
 }
 
-char Letter(bool b)
-{
-    return b ? 'T' : 'F';
-}
+char Letter(bool b) { return b ? 'T' : 'F'; }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Contacts
@@ -167,8 +161,7 @@ bool SDG::TreatableOverlap(const vrSet& setA, const vrSet& setB, int& nOverlaps,
         return !list.empty();
     if (TimeLimitExceeded())
         return false;
-    std::stable_sort(list.begin(), list.end(),
-                     [](const OverlapPacket& p, const OverlapPacket& q) { return p > q; });
+    std::stable_sort(list.begin(), list.end(), [](const OverlapPacket& p, const OverlapPacket& q) { return p > q; });
     for (const OverlapPacket& p : list) {
         int r1 = -1;
         int r2 = -1;
@@ -210,10 +203,15 @@ void SDG::Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable
 // ---------------------------------------------------------------------------------------------
 // The worker
 
-CFixO::CFixO(SDG& sdg, const vrSet& atoms, const vrSet& alsoMovable, const vrSet& frozenAtoms,
-             const vrSet& frozenBonds, bool quick)
-    : mf_quick(quick), m_mol(sdg.m_mol), m_adj(sdg.m_adj), m_alf(sdg.m_alf), m_ringInfo(sdg.m_ringInfo),
-      m_nAtoms(sdg.m_nAtoms), m_sdg(&sdg)
+CFixO::CFixO(SDG& sdg, const vrSet& atoms, const vrSet& alsoMovable, const vrSet& frozenAtoms, const vrSet& frozenBonds,
+             bool quick)
+    : mf_quick(quick)
+    , m_mol(sdg.m_mol)
+    , m_adj(sdg.m_adj)
+    , m_alf(sdg.m_alf)
+    , m_ringInfo(sdg.m_ringInfo)
+    , m_nAtoms(sdg.m_nAtoms)
+    , m_sdg(&sdg)
 {
     m_asTreat = atoms;
     m_asTreat.Resize(m_nAtoms);
@@ -247,25 +245,13 @@ CFixO::CFixO(SDG& sdg, const vrSet& atoms, const vrSet& alsoMovable, const vrSet
 
 CFixO::~CFixO() = default;
 
-int CFixO::Degree(int atom) const
-{
-    return m_adj->GetAtchs(atom).Count();
-}
+int CFixO::Degree(int atom) const { return m_adj->GetAtchs(atom).Count(); }
 
-bool CFixO::IsRingAtom(int atom) const
-{
-    return m_ringInfo->RingAtoms().IsMem(atom);
-}
+bool CFixO::IsRingAtom(int atom) const { return m_ringInfo->RingAtoms().IsMem(atom); }
 
-bool CFixO::IsRingBond(int bond) const
-{
-    return bond >= 0 && m_ringInfo->RingBonds().IsMem(bond);
-}
+bool CFixO::IsRingBond(int bond) const { return bond >= 0 && m_ringInfo->RingBonds().IsMem(bond); }
 
-int CFixO::BondBetween(int a, int b) const
-{
-    return m_adj->FindBond(a, b);
-}
+int CFixO::BondBetween(int a, int b) const { return m_adj->FindBond(a, b); }
 
 vrSet CFixO::Side(int from, int notPassing) const
 {
@@ -315,10 +301,7 @@ int CFixO::CurrentChainAtomsIn(const vrSet& atoms) const
     return atoms.IntersectionSize(m_sdg->m_pChainMgr->ChainAtoms(m_sdg->m_iLastChain));
 }
 
-vrPoint2D CFixO::At(int atom) const
-{
-    return XY(*m_mol, atom);
-}
+vrPoint2D CFixO::At(int atom) const { return XY(*m_mol, atom); }
 
 void CFixO::Put(int atom, const vrPoint2D& p)
 {
@@ -327,10 +310,7 @@ void CFixO::Put(int atom, const vrPoint2D& p)
     q.y = p.y;
 }
 
-vrSet CFixO::Placed(const vrSet& atoms) const
-{
-    return atoms & m_sdg->m_asAlreadyPlaced_F;
-}
+vrSet CFixO::Placed(const vrSet& atoms) const { return atoms & m_sdg->m_asAlreadyPlaced_F; }
 
 double CFixO::Potent(const vrSet& a, const vrSet& b, int& count) const
 {
@@ -354,15 +334,9 @@ std::vector<int> CFixO::ClockwiseNeighbours(int atom) const
     return out;
 }
 
-bool CFixO::PairIsCurrent(int b1, int b2) const
-{
-    return std::minmax(b1, b2) == std::minmax(m_a1, m_a2);
-}
+bool CFixO::PairIsCurrent(int b1, int b2) const { return std::minmax(b1, b2) == std::minmax(m_a1, m_a2); }
 
-bool CFixO::TimeUp() const
-{
-    return m_sdg->TimeLimitExceeded();
-}
+bool CFixO::TimeUp() const { return m_sdg->TimeLimitExceeded(); }
 
 void CFixO::Execute(int a, int b, const vrSet& atoms)
 {
@@ -511,7 +485,7 @@ void CFixO::InitializeTerminii(int a1, int a2, const OverlapPacket& packet)
         bool differ = ri != rj || Degree(p(i)) != Degree(p(j));
         if (!differ && ri)
             differ = m_alf->BondsOfAtoms()[p(i)].IntersectionSize(ringBonds) !=
-                     m_alf->BondsOfAtoms()[p(j)].IntersectionSize(ringBonds);
+                m_alf->BondsOfAtoms()[p(j)].IntersectionSize(ringBonds);
         if (differ) {
             mf_symmetricPath = false;
             break;
@@ -548,8 +522,7 @@ void CFixO::ClearAtomPair(int a1, int a2, const OverlapPacket& packet, const vrS
     const bool trace = SDG::TraceOn();
     for (int stage = 0; stage < 2 && !satisfied; ++stage) {
         const bool fSym = stage == 0;
-        if (fSym && m_sdg->m_timeout && m_sdg->m_timeout->GetLimit() > 0 &&
-            m_sdg->m_timeout->FractionConsumed() > 0.75)
+        if (fSym && m_sdg->m_timeout && m_sdg->m_timeout->GetLimit() > 0 && m_sdg->m_timeout->FractionConsumed() > 0.75)
             continue;
         int pass = 0;
         bool changed = true;

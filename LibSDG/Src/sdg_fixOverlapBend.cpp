@@ -38,15 +38,9 @@ double Positive(double a)
     return a;
 }
 
-int RoundHalfAway(double v)
-{
-    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
-}
+int RoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
 
-char Letter(bool b)
-{
-    return b ? 'T' : 'F';
-}
+char Letter(bool b) { return b ? 'T' : 'F'; }
 
 vrSet With(vrSet s, int atom)
 {
@@ -60,12 +54,15 @@ vrSet Without(vrSet s, int atom)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Stretching
 
-BondStretcher::BondStretcher(const CFixO& fix, int a, int b) : m_fix(&fix), m_aMove(a), m_aStay(b)
+BondStretcher::BondStretcher(const CFixO& fix, int a, int b)
+    : m_fix(&fix)
+    , m_aMove(a)
+    , m_aStay(b)
 {
     m_asMove = fix.Side(a, b);
     m_asStay = fix.Side(b, a);
@@ -102,8 +99,8 @@ void BondStretcher::Stretch(double d) const
 bool BondStretcher::GetOverlapsStillPresent(int& nOverlaps, double& pot, int& a1, int& a2, OverlapPacket& packet)
 {
     double p = 0.0;
-    const bool still = m_fix->m_sdg->TreatableOverlap(m_measure1, m_measure2, nOverlaps, &m_fix->m_triedPairs, &p, &a1,
-                                                      &a2, &packet);
+    const bool still =
+        m_fix->m_sdg->TreatableOverlap(m_measure1, m_measure2, nOverlaps, &m_fix->m_triedPairs, &p, &a1, &a2, &packet);
     pot += p;
     return still;
 }
@@ -307,7 +304,8 @@ bool CFixO::StretchOrScrunch(bool fSym, bool fStretch)
             for (const auto& s : stretchers) {
                 int dummy = 0;
                 int o1 = -1;
-                if (S.TreatableOverlap(s->m_asMove, s->m_asStay, dummy, &m_triedPairs, nullptr, &o1, nullptr, nullptr)) {
+                if (S.TreatableOverlap(s->m_asMove, s->m_asStay, dummy, &m_triedPairs, nullptr, &o1, nullptr,
+                                       nullptr)) {
                     more = true;
                     break;
                 }
@@ -316,7 +314,8 @@ bool CFixO::StretchOrScrunch(bool fSym, bool fStretch)
             if (blockFirst >= 0 && blockLast >= 0 && w1 >= 0) {
                 const vrSet r1 = m_ringInfo->GetAtomsRBlocks(w1);
                 const vrSet r2 = m_ringInfo->GetAtomsRBlocks(w2);
-                between = (r1.IsMem(blockFirst) && r2.IsMem(blockLast)) || (r1.IsMem(blockLast) && r2.IsMem(blockFirst));
+                between =
+                    (r1.IsMem(blockFirst) && r2.IsMem(blockLast)) || (r1.IsMem(blockLast) && r2.IsMem(blockFirst));
             }
             if (!more || !(grow || between))
                 break;
@@ -370,7 +369,8 @@ bool CFixO::StretchSpiro(bool fSym)
         if (ringBondsAtS <= 4) {
             if (n < 4 && blocks.Count() < 3)
                 continue;
-            if (m_packet.type != OverlapPacket::kAtomAtom || !blocks.Intersects(m_ringInfo->GetAtomsRBlocks(m_vPath.front())) ||
+            if (m_packet.type != OverlapPacket::kAtomAtom ||
+                !blocks.Intersects(m_ringInfo->GetAtomsRBlocks(m_vPath.front())) ||
                 !blocks.Intersects(m_ringInfo->GetAtomsRBlocks(m_vPath.back())))
                 continue;
         }
@@ -431,8 +431,8 @@ bool CFixO::StretchSpiro(bool fSym)
             double pot = 0.0;
             int o1 = -1;
             int o2 = -1;
-            still = S.TreatableOverlap(g & ringAtoms, fragRing - g, nNew, &m_triedPairs, &pot, &o1, &o2, nullptr) ||
-                    still;
+            still =
+                S.TreatableOverlap(g & ringAtoms, fragRing - g, nNew, &m_triedPairs, &pot, &o1, &o2, nullptr) || still;
             newPot += pot;
         }
         if ((nNew >= 1 && nOld == 0) || (nOld <= nNew && oldPot <= newPot)) {
@@ -531,7 +531,8 @@ void CFixO::BendAtomsInMiddle(const vrSet& middle, int x, int y, int centre, con
         S.Rotate_Z(pivot, static_cast<double>(k + 1) * angle / (nA + 1.0), after[k]);
 }
 
-AtomBender::AtomBender(const CFixO& fix, int k) : m_fix(&fix)
+AtomBender::AtomBender(const CFixO& fix, int k)
+    : m_fix(&fix)
 {
     const std::vector<int>& P = fix.m_vPath;
     const int n = static_cast<int>(P.size());
@@ -554,8 +555,8 @@ AtomBender::AtomBender(const CFixO& fix, int k) : m_fix(&fix)
         m_asMiddle.SetMem(m_aCentre, false);
     }
     const vrSet& ref = S.m_asPrimaryRBlock.IsEmpty() && fix.CurrentChainLength() > 0
-                           ? S.m_pChainMgr->ChainAtoms(S.m_iLastChain)
-                           : S.m_asPrimaryRBlock;
+        ? S.m_pChainMgr->ChainAtoms(S.m_iLastChain)
+        : S.m_asPrimaryRBlock;
     auto weight = [&](const vrSet& s) {
         const int c = s.Count();
         return static_cast<double>(c) * ((c > 3 && s.Intersects(ref)) ? 10.0 : 1.0);
@@ -605,7 +606,8 @@ AtomBender::AtomBender(const CFixO& fix, int k) : m_fix(&fix)
                 m_angle = 2.0 * fix.m_bendStep;
             } else {
                 auto shareRing = [&](int a, int b) {
-                    return rings.GetAtomsRings(a, vrRingInfo::kSSSR).Intersects(rings.GetAtomsRings(b, vrRingInfo::kSSSR));
+                    return rings.GetAtomsRings(a, vrRingInfo::kSSSR)
+                        .Intersects(rings.GetAtomsRings(b, vrRingInfo::kSSSR));
                 };
                 constexpr double kSin10 = 0.17364817766693033;
                 if (fix.IsRingBond(m_bX)) {
@@ -640,9 +642,9 @@ AtomBender::AtomBender(const CFixO& fix, int k) : m_fix(&fix)
 
     const int chainLen = fix.CurrentChainLength();
     const bool lockX = m_asX.Intersects(S.m_asPrimaryRBlock) || fix.m_bsFixed.IsMem(m_bX) ||
-                       (chainLen >= 4 && fix.CurrentChainAtomsIn(m_asX) >= 2);
+        (chainLen >= 4 && fix.CurrentChainAtomsIn(m_asX) >= 2);
     const bool lockY = m_asY.Intersects(S.m_asPrimaryRBlock) || fix.m_bsFixed.IsMem(m_bY) ||
-                       (chainLen >= 4 && fix.CurrentChainAtomsIn(m_asY) >= 2);
+        (chainLen >= 4 && fix.CurrentChainAtomsIn(m_asY) >= 2);
     if (wX < wM && wY < wM && !lockX && !lockY) {
         mf_split = true;
         m_asMoving = m_asX + m_asY;
@@ -656,7 +658,8 @@ AtomBender::AtomBender(const CFixO& fix, int k) : m_fix(&fix)
         m_asRest = With(m_asY, m_aCentre);
     }
     // Fixed path bonds into the moving part.
-    if ((m_asMoving.IsMem(m_aX) && fix.m_bsFixed.IsMem(m_bX)) || (m_asMoving.IsMem(m_aY) && fix.m_bsFixed.IsMem(m_bY))) {
+    if ((m_asMoving.IsMem(m_aX) && fix.m_bsFixed.IsMem(m_bX)) ||
+        (m_asMoving.IsMem(m_aY) && fix.m_bsFixed.IsMem(m_bY))) {
         mf_canBend = false;
         return;
     }
@@ -766,7 +769,7 @@ bool CFixO::Bend(bool fSym)
     };
     auto betweenRingBonds = [&](int idx) {
         return idx > 0 && idx < n - 1 && IsRingBond(m_vPathBonds[static_cast<size_t>(idx - 1)]) &&
-               IsRingBond(m_vPathBonds[static_cast<size_t>(idx)]);
+            IsRingBond(m_vPathBonds[static_cast<size_t>(idx)]);
     };
     int start = 0;
     int count = 0;
@@ -924,8 +927,9 @@ bool CFixO::BendSpiro()
                 continue;
             }
             if (SDG::TraceOn())
-                vrOut.Format("****** Bent %d degr at atom %d; Pot went from %6.3lf to %6.3lf; Still Ovlp=%c; fSatisf=%c\n",
-                             RoundHalfAway(angle * 57.29577951308232), s, oldPot, newPot, Letter(still), Letter(!still));
+                vrOut.Format(
+                    "****** Bent %d degr at atom %d; Pot went from %6.3lf to %6.3lf; Still Ovlp=%c; fSatisf=%c\n",
+                    RoundHalfAway(angle * 57.29577951308232), s, oldPot, newPot, Letter(still), Letter(!still));
             mf_changed = true;
             keptInSweep = true;
             S.SaveCoordinates(m_vSavedXY);

@@ -42,12 +42,9 @@ double ClockwiseGap(double a, double b)
     return d;
 }
 
-char Letter(bool b)
-{
-    return b ? 'T' : 'F';
-}
+char Letter(bool b) { return b ? 'T' : 'F'; }
 
-} // namespace
+}  // namespace
 
 bool CFixO::FlipSmallSubAroundLarge()
 {
@@ -175,7 +172,8 @@ bool CFixO::Reflect(bool fCrowded, bool fSym)
                     continue;
                 spiroCase = true;
             }
-            const int code = static_cast<size_t>(b) < S.m_bondStereoNG_W.size() ? S.m_bondStereoNG_W[static_cast<size_t>(b)] : 0;
+            const int code =
+                static_cast<size_t>(b) < S.m_bondStereoNG_W.size() ? S.m_bondStereoNG_W[static_cast<size_t>(b)] : 0;
             if (code != 0 && code != 3) {
                 vrSet restU = (nu & m_asTreat);
                 restU.SetMem(v, false);
@@ -237,7 +235,7 @@ bool CFixO::Reflect(bool fCrowded, bool fSym)
 
             auto crowded = [&](int x) {
                 return IsRingAtom(x) && !IsRingBond(b) && Degree(x) >= 4 &&
-                       !S.RingAtomHasOneBigAndOneSmallSubstituent(x, nullptr, nullptr);
+                    !S.RingAtomHasOneBigAndOneSmallSubstituent(x, nullptr, nullptr);
             };
             if ((mirrorU ? crowded(u) : crowded(v)) != fCrowded)
                 continue;
@@ -280,9 +278,10 @@ bool CFixO::Reflect(bool fCrowded, bool fSym)
             reflector.Reflect(mirrored, true, false, false, false);
             const Verdict verdict =
                 Judge(sideU, sideV, oldPot, mirrored, phase == 0 ? 2 : 0, [b](double from, double to, bool still) {
-                    vrOut.Format("****** Reflecting across bond %d made potent go from %6.3lf to %6.3lf; Still Ovlp=%c; "
-                                 "fSatisf=%c\n",
-                                 b, from, to, Letter(still), Letter(!still));
+                    vrOut.Format(
+                        "****** Reflecting across bond %d made potent go from %6.3lf to %6.3lf; Still Ovlp=%c; "
+                        "fSatisf=%c\n",
+                        b, from, to, Letter(still), Letter(!still));
                 });
             if (verdict != Verdict::kRejected && mf_quick) {
                 vrSet withU = mirrored;
@@ -341,7 +340,7 @@ bool CFixO::SwapNeighbors()
         if (IsRingBond(BondBetween(c, Z)) || S.PriorityOf(Z) == S.PriorityOf(Y))
             continue;
         const vrPoint2D pc = At(c);
-        auto sep = [&](int p, int q) { // the gap between two neighbours next to each other
+        auto sep = [&](int p, int q) {  // the gap between two neighbours next to each other
             const double d1 = ClockwiseGap(Dir(pc, At(p)), Dir(pc, At(q)));
             return std::min(d1, kTwoPi - d1);
         };
@@ -362,9 +361,10 @@ bool CFixO::SwapNeighbors()
         SDG::sdg_Reflector reflector(&S, c, sum / 2.0);
         reflector.Reflect(moved, true, false, false, false);
         const Verdict verdict = Judge(moved, rest, oldPot, moved, 2, [Y, Z](double from, double to, bool still) {
-            vrOut.Format("****** Swapping neighbor atoms %d and %d made potent go from %6.3lf to %6.3lf; Still Ovlp=%c; "
-                         "fSatisf=%c\n",
-                         Y, Z, from, to, Letter(still), Letter(!still));
+            vrOut.Format(
+                "****** Swapping neighbor atoms %d and %d made potent go from %6.3lf to %6.3lf; Still Ovlp=%c; "
+                "fSatisf=%c\n",
+                Y, Z, from, to, Letter(still), Letter(!still));
         });
         if (verdict == Verdict::kSatisfied)
             return true;

@@ -25,22 +25,16 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-int RoundHalfAway(double v)
-{
-    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
-}
+int RoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
 
-int DegreeOf(const vrAdj& adj, int atom)
-{
-    return adj.GetAtchs(atom).Count();
-}
+int DegreeOf(const vrAdj& adj, int atom) { return adj.GetAtchs(atom).Count(); }
 
 vrSector Turned(const vrSector& s, double theta)
 {
     return vrSector(vrAngle::Normalize(s.Start().Value() + theta), vrAngle::Normalize(s.End().Value() + theta));
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The store
@@ -248,8 +242,8 @@ bool SDG::RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big
     if (m_ringInfo->RingAtoms().IsMem(atom) && DegreeOf(*m_adj, atom) == 4) {
         const int large = LargeRingLimit();
         const size_t ai = static_cast<size_t>(atom);
-        const bool widePlain = m_cfsVDefined[ai] &&
-                               std::fabs(m_cfsV[ai].Size(vrSector::kCounterclockwise) - 240.0 * kDeg) <= kDeg;
+        const bool widePlain =
+            m_cfsVDefined[ai] && std::fabs(m_cfsV[ai].Size(vrSector::kCounterclockwise) - 240.0 * kDeg) <= kDeg;
         bool qualifies = false;
         const vrSet rings = m_ringInfo->AllRingSet();
         for (int r = rings.NextMem(-1); r >= 0 && !qualifies; r = rings.NextMem(r)) {
@@ -456,8 +450,8 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                 const vrSet outside = m_alf->AtomsOfAtoms()[u] - g;
                 for (int v = outside.NextMem(-1); v >= 0; v = outside.NextMem(v)) {
                     const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
-                                          ? chains.m_chainOfAtom[static_cast<size_t>(v)]
-                                          : -1;
+                        ? chains.m_chainOfAtom[static_cast<size_t>(v)]
+                        : -1;
                     A += chain != -1 ? 2 * w * chains.ChainLength(chain) : w;
                     const vrSet& vn = m_alf->AtomsOfAtoms()[v];
                     if (m_mode & kVertCarbonyl)
@@ -465,7 +459,8 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                             if (IsVerticallyDesiringCarbonylHeteroatom(y))
                                 A += 6 * w;
                     const vrSet beyond = vn - g;
-                    const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
+                    const vrSet ringsThere =
+                        rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
                     for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
                         A += 2 * w * rings.GetRing(r).Size();
                     const bool right = pass == 0 ? c > 0.05 : c < -0.05;

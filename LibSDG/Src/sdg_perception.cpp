@@ -25,19 +25,16 @@
 
 namespace {
 
-int Degree(const vrAdj& adj, int atom)
-{
-    return adj.GetAtchs(atom).Count();
-}
+int Degree(const vrAdj& adj, int atom) { return adj.GetAtchs(atom).Count(); }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The style record
 
 void SDG::ReadAuxData(SdgStyles* styles)
 {
-    m_chainAngle = 2.0943951023931953; // 120 degrees
+    m_chainAngle = 2.0943951023931953;  // 120 degrees
     if (styles) {
         if (styles->chainAngleDeg >= 1 && styles->chainAngleDeg <= 355)
             m_chainAngle = styles->chainAngleDeg * std::numbers::pi / 180.0;
@@ -258,9 +255,9 @@ bool SDG::IsLargestRingInBridgedSystem(int ring)
 
     const int block = m_ringInfo->GetRingsRBlock(ring);
     for (int later = ring + 1; later < m_nRings; ++later)
-        if (static_cast<size_t>(later) < m_largestBridgedRing.size() && m_largestBridgedRing[static_cast<size_t>(later)] &&
-            m_ringInfo->GetRing(later).Size() > s && m_ringInfo->GetRingsRBlock(later) == block &&
-            m_ringInfo->GetRing(later).atoms.Contains(heads))
+        if (static_cast<size_t>(later) < m_largestBridgedRing.size() &&
+            m_largestBridgedRing[static_cast<size_t>(later)] && m_ringInfo->GetRing(later).Size() > s &&
+            m_ringInfo->GetRingsRBlock(later) == block && m_ringInfo->GetRing(later).atoms.Contains(heads))
             return false;
     return true;
 }
@@ -338,7 +335,8 @@ void SDG::MakeRingTransDB()
             candidates += (m_ringInfo->GetRing(r).bonds & aromatic) - incapable;
 
     for (int b = candidates.NextMem(-1); b >= 0; b = candidates.NextMem(b)) {
-        const int code = static_cast<size_t>(b) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(b)] : 0;
+        const int code =
+            static_cast<size_t>(b) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(b)] : 0;
         if (code != 1 && code != 2)
             continue;
         const int ring = m_ringInfo->GetBondsRings(b, vrRingInfo::kSSSR).NextMem(-1);
@@ -459,8 +457,8 @@ void SDG::AdjustRingBondsToRedraw()
     } else {
         const vrSet outside = ringBonds - completeBonds;
         if (TraceOn()) {
-            const vrSet ringNextToChain = m_alf->Alpha_AA(m_atomsToPlace_W - m_ringInfo->RingAtoms()) &
-                                          m_ringInfo->RingAtoms();
+            const vrSet ringNextToChain =
+                m_alf->Alpha_AA(m_atomsToPlace_W - m_ringInfo->RingAtoms()) & m_ringInfo->RingAtoms();
             (m_atomsToPlace_W & (ringAtoms - completeAtoms - ringNextToChain))
                 .Dump("Ring atoms excluded from redrawing", 12);
             (m_bondsToPlace_W & outside).Dump("Ring bonds excluded from redrawing", 12);
@@ -565,8 +563,7 @@ void SDG::AssignAtomPriorities()
                 vrSet x(m_nAtoms);
                 for (int a = c.NextMem(-1); a >= 0; a = c.NextMem(a)) {
                     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
-                    if (GetChainAngle(a) != m_chainAngle ||
-                        (around.Count() == 1 && Degree(*m_adj, around.Atom(0)) > 3))
+                    if (GetChainAngle(a) != m_chainAngle || (around.Count() == 1 && Degree(*m_adj, around.Atom(0)) > 3))
                         x.SetMem(a);
                 }
                 if (x.Count() < c.Count())

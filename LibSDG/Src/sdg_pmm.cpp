@@ -34,9 +34,12 @@ vrPoint2D BoxCentre(const SDG& sdg, const vrSet& atoms)
     return vrPoint2D((lo.x + hi.x) / 2.0, (lo.y + hi.y) / 2.0);
 }
 
-} // namespace
+}  // namespace
 
-SDG::PMM::PMM(SDG* sdg) : PMM_Ats(sdg->m_nAtoms), PMM_Bds(sdg->m_nBonds), m_sdg(sdg)
+SDG::PMM::PMM(SDG* sdg)
+    : PMM_Ats(sdg->m_nAtoms)
+    , PMM_Bds(sdg->m_nBonds)
+    , m_sdg(sdg)
 {
     SDG& s = *sdg;
     if ((s.mf_ignoreCoords && (s.m_mode & kTranslateToOrigin)) || (s_dbgFlags & kDbgNoFinalOrientation))
@@ -119,8 +122,7 @@ void SDG::PMM::RestoreRotation()
     if (s.mf_primaryBlockAligned || (s.m_mode & kIgnoreCoordinates))
         return;
 
-    struct Entry
-    {
+    struct Entry {
         int bond;
         double delta;
         int bin;
@@ -167,7 +169,8 @@ void SDG::PMM::RestoreRotation()
         if (c == 0.0)
             return;
     } else {
-        const double sd = n < 2 ? 0.0 : std::sqrt(std::fabs(n * sumSq - sum * sum) / (static_cast<double>(n) * (n - 1)));
+        const double sd =
+            n < 2 ? 0.0 : std::sqrt(std::fabs(n * sumSq - sum * sum) / (static_cast<double>(n) * (n - 1)));
         mf_chaos = std::lround(sd / kDegree) > 10;
         r = sum / n;
         if (!(s.m_mode & kCutCorners) && sd > 0.01) {
@@ -183,8 +186,7 @@ void SDG::PMM::RestoreRotation()
             if (counts[fullest + 18] <= 1) {
                 r = 0.0;
             } else {
-                struct Group
-                {
+                struct Group {
                     long key;
                     int members;
                     double first;
@@ -198,7 +200,8 @@ void SDG::PMM::RestoreRotation()
                     double snapped = 0.0;
                     HVD30_Aligned(e.delta, Ang_Tol_Med, &snapped);
                     const long key = static_cast<long>(std::trunc(snapped + 0.5));
-                    auto it = std::find_if(groups.begin(), groups.end(), [key](const Group& g) { return g.key == key; });
+                    auto it =
+                        std::find_if(groups.begin(), groups.end(), [key](const Group& g) { return g.key == key; });
                     if (it == groups.end())
                         groups.push_back({key, 1, snapped});
                     else

@@ -22,15 +22,9 @@ namespace {
 
 constexpr double kFar = 1e40;
 
-double Sq(double v)
-{
-    return v * v;
-}
+double Sq(double v) { return v * v; }
 
-double DistSq(const vrPoint2D& a, const vrPoint2D& b)
-{
-    return Sq(a.x - b.x) + Sq(a.y - b.y);
-}
+double DistSq(const vrPoint2D& a, const vrPoint2D& b) { return Sq(a.x - b.x) + Sq(a.y - b.y); }
 
 // Squared distance of P from the line A + t·D; a direction shorter than 0.1 counts as a point.
 double DistSquaredToLine(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d)
@@ -88,10 +82,7 @@ std::vector<int> SortByX(const std::vector<vrPoint2D>& pts, const vrSet& set)
     return out;
 }
 
-const vrPoint2D& At(const std::vector<vrPoint2D>& pts, int atom)
-{
-    return pts[static_cast<size_t>(atom)];
-}
+const vrPoint2D& At(const std::vector<vrPoint2D>& pts, int atom) { return pts[static_cast<size_t>(atom)]; }
 
 // A contact as a register key: atom and bond, or an unordered atom pair.
 std::tuple<int, int, int> ContactKey(int type, int id1, int id2)
@@ -101,7 +92,7 @@ std::tuple<int, int, int> ContactKey(int type, int id1, int id2)
     return {type, id1, id2};
 }
 
-} // namespace
+}  // namespace
 
 double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps, double factor,
                        std::vector<OverlapPacket>* packets) const
@@ -271,8 +262,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     // Rings of different ring blocks lying on top of one another, once the fragment is placed.
     if (m_asAlreadyPlaced_F.Count() == m_atomsToPlace_F.Count() && m_ringInfo->GetNumRBlocks() >= 2) {
         const vrSet& rings = m_ringInfo->PerceivedRings();
-        struct Taking
-        {
+        struct Taking {
             int ring;
             vrPoint2D centre;
             bool in1;
@@ -424,10 +414,10 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 continue;
             }
 
-            const double gapX = std::max(std::min(q1.x, q2.x) - std::max(p1.x, p2.x),
-                                         std::min(p1.x, p2.x) - std::max(q1.x, q2.x));
-            const double gapY = std::max(std::min(q1.y, q2.y) - std::max(p1.y, p2.y),
-                                         std::min(p1.y, p2.y) - std::max(q1.y, q2.y));
+            const double gapX =
+                std::max(std::min(q1.x, q2.x) - std::max(p1.x, p2.x), std::min(p1.x, p2.x) - std::max(q1.x, q2.x));
+            const double gapY =
+                std::max(std::min(q1.y, q2.y) - std::max(p1.y, p2.y), std::min(p1.y, p2.y) - std::max(q1.y, q2.y));
             if (gapX > q || gapY > q)
                 continue;
 
@@ -451,7 +441,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 const double dC1 = DistSquaredToSegment(q1, p1, d1, best);
                 const double g = std::min({dA1, dA2, dC1});
                 if ((g < 0.8 * best && best > tiny) || (dA1 < tiny && dA2 < tiny && dC1 < tiny)) {
-                    score(OverlapPacket::kBondBond, b1, b2, g, true); // lying along each other
+                    score(OverlapPacket::kBondBond, b1, b2, g, true);  // lying along each other
                 } else if (g <= qSq) {
                     const int pairs[4][2] = {{a1, c1}, {a1, c2}, {a2, c1}, {a2, c2}};
                     int nearest = 0;

@@ -2,4 +2,4 @@
 
 #include "sdg.h"
 
-void SDG::Reposition(const vrSet*) {}
+void SDG::Reposition(const vrSet*) { }

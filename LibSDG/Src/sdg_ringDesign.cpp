@@ -26,8 +26,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 // A ring walk whose sense can be marked once the caller has turned it the way it wants.
-class DesignWalk : public vrRingTransit
-{
+class DesignWalk : public vrRingTransit {
 public:
     using vrRingTransit::vrRingTransit;
     void MarkSense(qk::CW_Sense sense) { m_sense = sense; }
@@ -63,12 +62,13 @@ vrPoint2D Apply(const vrMatrix2D& m, const vrPoint2D& p)
     return vrPoint2D(x, y);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Outlines
 
-SDGMacrocycle::SDGMacrocycle(int count, const double* turns, double start, bool f, qk::CW_Sense sense) : flag(f)
+SDGMacrocycle::SDGMacrocycle(int count, const double* turns, double start, bool f, qk::CW_Sense sense)
+    : flag(f)
 {
     if (count <= 0)
         return;
@@ -76,13 +76,18 @@ SDGMacrocycle::SDGMacrocycle(int count, const double* turns, double start, bool 
     directions[0] = start;
     for (int i = 1; i < count; ++i) {
         const double turn = turns[i] * kPi / 180.0;
-        directions[static_cast<size_t>(i)] =
-            sense == qk::CW_Clockwise ? directions[static_cast<size_t>(i - 1)] - turn : directions[static_cast<size_t>(i - 1)] + turn;
+        directions[static_cast<size_t>(i)] = sense == qk::CW_Clockwise ? directions[static_cast<size_t>(i - 1)] - turn
+                                                                       : directions[static_cast<size_t>(i - 1)] + turn;
     }
     factors.assign(static_cast<size_t>(count), 1.0);
 }
 
-SDGMacrocycle::SDGMacrocycle(const std::vector<double>& d, bool f) : directions(d), factors(d.size(), 1.0), flag(f) {}
+SDGMacrocycle::SDGMacrocycle(const std::vector<double>& d, bool f)
+    : directions(d)
+    , factors(d.size(), 1.0)
+    , flag(f)
+{
+}
 
 // ---------------------------------------------------------------------------------------------
 // The design driver
@@ -137,7 +142,7 @@ void SDG::RD_DesignRings()
                     case PEELED_DYNAMIC:
                         RD_Dynamics(group);
                         break;
-                    default: // TEMPLATE, code 4 and codes without a strategy
+                    default:  // TEMPLATE, code 4 and codes without a strategy
                         atScale = false;
                         break;
                     }
@@ -203,8 +208,8 @@ void SDG::RD_MakeSimpleCore(int ring)
             m_asDesignedRDU.SetMem(g, false);
             m_cfsVDefined[gi] = false;
         } else {
-            const double beta = vrSector::Bisector(m_cfsV[ai].Start().Value(), m_cfsV[ai].End().Value(),
-                                                   vrSector::kCounterclockwise);
+            const double beta =
+                vrSector::Bisector(m_cfsV[ai].Start().Value(), m_cfsV[ai].End().Value(), vrSector::kCounterclockwise);
             m_vxy[gi] = vrPoint2D(m_vxy[ai].x + d * std::cos(beta), m_vxy[ai].y + d * std::sin(beta));
             const double back = vrAngle::Normalize(beta + kPi);
             m_cfsV[gi] = vrSector(back, back);
@@ -318,14 +323,14 @@ void SDG::RD_AttachSimpleRing(int ring)
             const int p = walk.GetCurrent();
             const vrSector& s = cfs(j);
             const double size = s.Size(vrSector::kCounterclockwise);
-            const double dir = vrAngle::Normalize(size >= 0.8377580409572782
-                                                      ? s.End().Value() - 0.4188790204786391
-                                                      : vrSector::Bisector(s.Start().Value(), s.End().Value(),
-                                                                           vrSector::kCounterclockwise));
+            const double dir =
+                vrAngle::Normalize(size >= 0.8377580409572782 ? s.End().Value() - 0.4188790204786391
+                                                              : vrSector::Bisector(s.Start().Value(), s.End().Value(),
+                                                                                   vrSector::kCounterclockwise));
             place(j, p, dir);
-            cfs(j) = vrSector(vrAngle::Normalize(vrSector::Bisector(s.Start().Value(), s.End().Value(),
-                                                                    vrSector::kCounterclockwise)),
-                              s.End().Value());
+            cfs(j) = vrSector(
+                vrAngle::Normalize(vrSector::Bisector(s.Start().Value(), s.End().Value(), vrSector::kCounterclockwise)),
+                s.End().Value());
             --count;
             j = p;
         }
@@ -344,14 +349,14 @@ void SDG::RD_AttachSimpleRing(int ring)
             const int p = walk.GetCurrent();
             const vrSector& s = cfs(m);
             const double size = s.Size(vrSector::kCounterclockwise);
-            const double dir = vrAngle::Normalize(size >= 0.8377580409572782
-                                                      ? s.Start().Value() + 0.4188790204786391
-                                                      : vrSector::Bisector(s.Start().Value(), s.End().Value(),
-                                                                           vrSector::kCounterclockwise));
+            const double dir =
+                vrAngle::Normalize(size >= 0.8377580409572782 ? s.Start().Value() + 0.4188790204786391
+                                                              : vrSector::Bisector(s.Start().Value(), s.End().Value(),
+                                                                                   vrSector::kCounterclockwise));
             place(m, p, dir);
             cfs(m) = vrSector(s.Start().Value(),
-                              vrAngle::Normalize(vrSector::Bisector(s.Start().Value(), s.End().Value(),
-                                                                    vrSector::kCounterclockwise)));
+                              vrAngle::Normalize(
+                                  vrSector::Bisector(s.Start().Value(), s.End().Value(), vrSector::kCounterclockwise)));
             --count;
             m = p;
         }
@@ -382,7 +387,8 @@ void SDG::RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, 
     double phi = sense == qk::CW_Clockwise ? theta - g + kPi : theta + g + kPi;
     const vrPoint2D centre(p0.x - radius * std::cos(phi), p0.y - radius * std::sin(phi));
     for (int i = 0; i < n; ++i) {
-        points[static_cast<size_t>(i)] = vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
+        points[static_cast<size_t>(i)] =
+            vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
         if (sectors)
             sectors[i] = vrSector(vrAngle::Normalize(phi - (e + kPi) / 2.0), vrAngle::Normalize(phi + (e + kPi) / 2.0));
         phi = sense == qk::CW_Clockwise ? phi - e : phi + e;
@@ -543,7 +549,8 @@ bool SDG::RD_OpenPolygon(const vrPoint2D& p0, const vrPoint2D& p1, int n, double
         double dj = delta;
         for (int j = 3; j < n; ++j) {
             dj = sense == qk::CW_Clockwise ? dj - u : dj + u;
-            points[static_cast<size_t>(j)] = vrPoint2D(centre.x + radius * std::cos(dj), centre.y + radius * std::sin(dj));
+            points[static_cast<size_t>(j)] =
+                vrPoint2D(centre.x + radius * std::cos(dj), centre.y + radius * std::sin(dj));
         }
     }
     return true;
@@ -672,10 +679,7 @@ void SDG::RD_AttachThing(int ring, int a1, int a2, vrRingTransit& walk, int aOut
 // Strategies of bridged, large, dynamic and metal-centred systems: not built yet. A bridge reports
 // failure, no outline fits, a dynamic unit keeps its drawing, and no metal centre is recognised.
 
-bool SDG::RD_DesignInorganicComplex(int)
-{
-    return false;
-}
+bool SDG::RD_DesignInorganicComplex(int) { return false; }
 
 bool SDG::RD_Macrocycle(int, const vrPoint2D&, const vrPoint2D&, std::vector<vrPoint2D>&, std::vector<int>*,
                         qk::CW_Sense, vrSector*, int)
@@ -683,12 +687,6 @@ bool SDG::RD_Macrocycle(int, const vrPoint2D&, const vrPoint2D&, std::vector<vrP
     return false;
 }
 
-bool SDG::RD_AttachPeeledBridge(int, bool)
-{
-    return false;
-}
+bool SDG::RD_AttachPeeledBridge(int, bool) { return false; }
 
-void SDG::RD_Dynamics(const vrSet& ringGroup)
-{
-    RD_CalcToughCFS(ringGroup);
-}
+void SDG::RD_Dynamics(const vrSet& ringGroup) { RD_CalcToughCFS(ringGroup); }

@@ -22,15 +22,17 @@
 namespace {
 
 const qk::qkCodeNamesData<long> kRingStrategyRows[] = {
-    {CORE_POLYGON, "CORE_POLYGON"},     {CORE_TOUGH, "CORE_TOUGH"},         {PEELED_POLYGON, "PEELED_POLYGON"},
-    {PEELED_BRIDGED, "PEELED_BRIDGED"}, {TEMPLATE, "TEMPLATE"},             {CORE_DYNAMIC, "CORE_DYNAMIC"},
-    {PEELED_DYNAMIC, "PEELED_DYNAMIC"}, {0, nullptr},
+    {CORE_POLYGON, "CORE_POLYGON"},
+    {CORE_TOUGH, "CORE_TOUGH"},
+    {PEELED_POLYGON, "PEELED_POLYGON"},
+    {PEELED_BRIDGED, "PEELED_BRIDGED"},
+    {TEMPLATE, "TEMPLATE"},
+    {CORE_DYNAMIC, "CORE_DYNAMIC"},
+    {PEELED_DYNAMIC, "PEELED_DYNAMIC"},
+    {0, nullptr},
 };
 
-int RoundHalfAway(double v)
-{
-    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
-}
+int RoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
 
 // The candidates (rings of the unit still in play) that hold the bond.
 int CandidatesHolding(const SDG& s, int bond)
@@ -46,10 +48,10 @@ int CandidatesHolding(const SDG& s, int bond)
 bool PerspectiveBlocks(const SDG& s, const vrSet& ringAtoms)
 {
     return !(s.m_mode & kPerspectiveRings) && !s.m_asPerspectiveStereo_W.IsEmpty() &&
-           s.m_asPerspectiveStereo_W.Intersects(ringAtoms);
+        s.m_asPerspectiveStereo_W.Intersects(ringAtoms);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Units
@@ -222,7 +224,7 @@ bool SDG::RA_IsSimpleRingSystem(bool checkContent, const vrSet& rings, const vrS
 
 void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
 {
-    const vrSet rings = group; // the caller may pass m_rsUnassigned itself
+    const vrSet rings = group;  // the caller may pass m_rsUnassigned itself
     RING_STRATEGY& rdu = m_rdus[static_cast<size_t>(unit)];
     rdu.strategies.push_back(code);
     rdu.ringGroups.push_back(rings);
@@ -253,14 +255,14 @@ void SDG::RA_InnerLoop(int unit)
         if (m_mode & kComplexRings) {
             int r = peel.SuggestRingToPeel_Bridged();
             if (r >= 0 && m_ringInfo->GetRing(r).Size() > limit && peel.SuggestRingToPeel_Fused() >= 0)
-                r = -1; // a fused ring is peeled instead
+                r = -1;  // a fused ring is peeled instead
             if (r >= 0) {
                 RA_AssignRingStep(vrMakeSet(r), unit, PEELED_BRIDGED);
                 peel.Reperceive();
                 if (m_primaryRBlock != -1 && m_primaryRBlock == m_ringInfo->GetRingsRBlock(r)) {
                     if (m_rsPrimaryRBlock.IsEmpty())
-                        m_rsPrimaryRBlock = m_ringInfo->GetRBlocksRings(m_primaryRBlock, vrRingInfo::kAllRings) &
-                                            m_rsToDesign_F;
+                        m_rsPrimaryRBlock =
+                            m_ringInfo->GetRBlocksRings(m_primaryRBlock, vrRingInfo::kAllRings) & m_rsToDesign_F;
                     m_rsPrimaryRBlock.SetMem(r, false);
                     if (m_rsPrimaryRBlock.Count() <= 1) {
                         m_rsPrimaryRBlock.clear();
@@ -341,10 +343,10 @@ void SDG::RA_DumpRingDrawingUnit(int unit, bool designed, bool withSpiro)
                 m_spiros.DownloadSpiro(a, g);
             const double from = m_cfsV[ai].Start().Value();
             const double to = m_cfsV[ai].End().Value();
-            vrOut.Format("     Atom %2d: VTmpl = (%5d,%5d); CFS_V=(%3d:%3d); h=%4X,%4X\n", a, RoundHalfAway(m_vxy[ai].x),
-                         RoundHalfAway(m_vxy[ai].y), RoundHalfAway(from * 57.29577951308232),
-                         RoundHalfAway(to * 57.29577951308232), HashOfFloat(m_vxy[ai].x + m_vxy[ai].y),
-                         HashOfFloat(from + to));
+            vrOut.Format("     Atom %2d: VTmpl = (%5d,%5d); CFS_V=(%3d:%3d); h=%4X,%4X\n", a,
+                         RoundHalfAway(m_vxy[ai].x), RoundHalfAway(m_vxy[ai].y),
+                         RoundHalfAway(from * 57.29577951308232), RoundHalfAway(to * 57.29577951308232),
+                         HashOfFloat(m_vxy[ai].x + m_vxy[ai].y), HashOfFloat(from + to));
         }
     }
 }
@@ -352,7 +354,9 @@ void SDG::RA_DumpRingDrawingUnit(int unit, bool designed, bool withSpiro)
 // ---------------------------------------------------------------------------------------------
 // Peeling
 
-RA_Peel::RA_Peel(SDG& sdg) : m_sdg(&sdg), m_ringInfo(sdg.m_ringInfo)
+RA_Peel::RA_Peel(SDG& sdg)
+    : m_sdg(&sdg)
+    , m_ringInfo(sdg.m_ringInfo)
 {
     const size_t n = static_cast<size_t>(sdg.m_nRings);
     m_sharedBonds.assign(n, vrSet(sdg.m_nBonds));
@@ -378,7 +382,7 @@ void RA_Peel::Perceive()
             const vrSet neighbours = it->second - s.m_rsAssignedInSystem;
             for (int c = neighbours.NextMem(-1); c >= 0; c = neighbours.NextMem(c)) {
                 if (c < a && unassigned.IsMem(c))
-                    continue; // done from c
+                    continue;  // done from c
                 const vrSet& bondsC = m_ringInfo->GetRing(c).bonds;
                 m_sharedBonds[static_cast<size_t>(a)] += bondsC;
                 m_sharedBonds[static_cast<size_t>(c)] += bondsA;
@@ -438,7 +442,7 @@ int RA_Peel::SuggestRingToPeel_Fused()
             if (f.m_size == 6 && best.m_size != 6)
                 continue;
             if (f.m_size != 6 && best.m_size == 6) {
-                best = f; // a non-six-membered ring goes before any six-membered one
+                best = f;  // a non-six-membered ring goes before any six-membered one
                 continue;
             }
         }
@@ -544,7 +548,8 @@ int RA_Peel::SuggestRingToPeel_Bridged()
 // ---------------------------------------------------------------------------------------------
 // Ratings
 
-FusionPeelRater::FusionPeelRater(const vrMolecule&, const vrRingInfo& rings, int ring) : m_ring(ring)
+FusionPeelRater::FusionPeelRater(const vrMolecule&, const vrRingInfo& rings, int ring)
+    : m_ring(ring)
 {
     if (ring < 0)
         return;
@@ -584,7 +589,8 @@ int FusionPeelRater::Rating() const
     return rating;
 }
 
-BridgePeelRater::BridgePeelRater(const SDG& sdg, int ring) : m_ring(ring)
+BridgePeelRater::BridgePeelRater(const SDG& sdg, int ring)
+    : m_ring(ring)
 {
     if (ring < 0)
         return;
@@ -607,7 +613,7 @@ int BridgePeelRater::Rating() const
 {
     const int s = m_size;
     int v = 1000000 * (m_loneBridgedNeighbours - m_fusionBonds) + (m_freeBonds > 0 ? 100000 * m_sharedExcess : 0) -
-            10000 * s - 1000 * m_branching - 100 * m_freeMultipleBonds + m_priority + (mf_simple ? 100000 : 0);
+        10000 * s - 1000 * m_branching - 100 * m_freeMultipleBonds + m_priority + (mf_simple ? 100000 : 0);
     if (mf_largestBridged && !(s >= 7 && s <= 12 && m_loneBridgedNeighbours != 0))
         v -= s >= 8 ? 200000000 : (s == 6 ? 100000000 : 50000000);
     return v;

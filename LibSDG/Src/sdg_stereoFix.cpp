@@ -6,8 +6,8 @@
 #include "sdg.h"
 #include "sdgChainMgr.h"
 
-#include "vrAlf.h"
 #include "vrAdj.h"
+#include "vrAlf.h"
 #include "vrBond.h"
 #include "vrGraphicalStereo.h"
 #include "vrLogger.h"
@@ -22,12 +22,9 @@
 
 namespace {
 
-bool IsConfiguration(int code)
-{
-    return code == 1 || code == 2;
-}
+bool IsConfiguration(int code) { return code == 1 || code == 2; }
 
-} // namespace
+}  // namespace
 
 void SDG::CheckIncomingStereochemistry()
 {
@@ -168,7 +165,7 @@ void SDG::CheckIncomingStereochemistry()
                     const vrPoint3D& pw = m_mol->GetAtom(w)->GetPos();
                     const vrPoint3D& pa = m_mol->GetAtom(a)->GetPos();
                     const vrPoint3D& pc = m_mol->GetAtom(around.Atom(k))->GetPos();
-                    if (qk::GetAngle3D(pw - pa, pc - pw) < 0.19198621771937624) // 11 degrees
+                    if (qk::GetAngle3D(pw - pa, pc - pw) < 0.19198621771937624)  // 11 degrees
                         m_asLinearAsDrawn_W.SetMem(w);
                 }
             }
@@ -278,7 +275,7 @@ void SDG::Sp2StereoFix(int bond)
     } else if (m_iLastChain != -1) {
         const sdgChainMgr& chains = *m_pChainMgr;
         const bool bothCore = chains.m_chainOfAtom[static_cast<size_t>(a)] == m_iLastChain &&
-                              chains.m_chainOfAtom[static_cast<size_t>(b)] == m_iLastChain;
+            chains.m_chainOfAtom[static_cast<size_t>(b)] == m_iLastChain;
         if (!bothCore && chains.ChainLength(m_iLastChain) >= 4) {
             const vrSet& chain = chains.ChainAtoms(m_iLastChain);
             if (x.IntersectionSize(chain) >= 2)
@@ -295,12 +292,9 @@ void SDG::Sp2StereoFix(int bond)
 
 // Wedges for the wanted configurations after each fragment: empty until the stereo
 // preservation lands.
-void SDG::ApplySp3Stereochemistry() {}
+void SDG::ApplySp3Stereochemistry() { }
 
 // The final stereo check: until the stereo preservation lands every run passes it. The driver
 // calls it after telling the molecule that its coordinates changed, with m_stereo null: the
 // check perceives afresh.
-bool SDG::VerifyStereochemistry()
-{
-    return true;
-}
+bool SDG::VerifyStereochemistry() { return true; }

@@ -60,10 +60,7 @@ const qk::qkCodeNamesData<unsigned int> sdgModeValuesData[] = {
     {0, nullptr},
 };
 
-double Direction(double dx, double dy)
-{
-    return vrAngle::Normalize(std::atan2(dy, dx));
-}
+double Direction(double dx, double dy) { return vrAngle::Normalize(std::atan2(dy, dx)); }
 
 vrPoint2D XY(const vrMolecule& mol, int atom)
 {
@@ -71,19 +68,20 @@ vrPoint2D XY(const vrMolecule& mol, int atom)
     return vrPoint2D(p.x, p.y);
 }
 
-} // namespace
+}  // namespace
 
 const qk::qkCodeNamesMapFlags sdgModeValues("SDG mode values", sdgModeValuesData);
 
-std::string SDG_ModeToText(unsigned mode)
-{
-    return sdgModeValues.GetFlagsText(mode, nullptr);
-}
+std::string SDG_ModeToText(unsigned mode) { return sdgModeValues.GetFlagsText(mode, nullptr); }
 
 // ---------------------------------------------------------------------------------------------
 // The error record
 
-sdgException::sdgException(Type t, const char* detail) : std::runtime_error(FormMessage(t, detail)), type(t) {}
+sdgException::sdgException(Type t, const char* detail)
+    : std::runtime_error(FormMessage(t, detail))
+    , type(t)
+{
+}
 
 std::string sdgException::FormMessage(Type t, const char* detail)
 {
@@ -230,7 +228,7 @@ vrPoint2D Apply(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p)
     return vrPoint2D(m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f);
 }
 
-} // namespace
+}  // namespace
 
 void SDG::Transform(const qk::MatrixTemplate2D<double>& m, const vrSet& atoms, bool withCfs)
 {
@@ -282,10 +280,7 @@ int SDG::HashOfPoint(const vrPoint2D& p)
     return static_cast<int>(vrHash32_RotatingXOR(values, static_cast<int>(sizeof values), 0x10000) & 0xFFFFu);
 }
 
-void SDG::DumpCoords(WhichFrags) const
-{
-    m_mol->Dump((s_dbgFlags & kDbgDumpOption8) ? 8u : 0u, 5);
-}
+void SDG::DumpCoords(WhichFrags) const { m_mol->Dump((s_dbgFlags & kDbgDumpOption8) ? 8u : 0u, 5); }
 
 bool SDG::TimeLimitExceeded() const
 {
@@ -295,14 +290,16 @@ bool SDG::TimeLimitExceeded() const
 // ---------------------------------------------------------------------------------------------
 // Mirror lines
 
-SDG::sdg_Reflector::sdg_Reflector(SDG* sdg, int bond) : m_sdg(sdg)
+SDG::sdg_Reflector::sdg_Reflector(SDG* sdg, int bond)
+    : m_sdg(sdg)
 {
     const vrBond* b = sdg->m_mol->GetBond(bond);
     m_p0 = XY(*sdg->m_mol, b->GetAtom1());
     m_p1 = XY(*sdg->m_mol, b->GetAtom2());
 }
 
-SDG::sdg_Reflector::sdg_Reflector(SDG* sdg, int atom, const double& angle) : m_sdg(sdg)
+SDG::sdg_Reflector::sdg_Reflector(SDG* sdg, int atom, const double& angle)
+    : m_sdg(sdg)
 {
     m_p0 = XY(*sdg->m_mol, atom);
     m_p1 = vrPoint2D(m_p0.x + std::cos(angle), m_p0.y + std::sin(angle));
@@ -315,7 +312,7 @@ void SDG::sdg_Reflector::Reflect(int atom, bool moveAtom, bool reflectCfs, bool 
     const vrPoint2D direction(m_p1.x - m_p0.x, m_p1.y - m_p0.y);
     if (moveAtom) {
         vrPoint3D& p = sdg.m_mol->GetAtom(atom)->GetPos();
-        vrPoint2D foot(p.x, p.y); // a line without direction leaves the atom where it is
+        vrPoint2D foot(p.x, p.y);  // a line without direction leaves the atom where it is
         vrPointToLine(vrPoint2D(p.x, p.y), m_p0, direction, &foot, nullptr, nullptr);
         p.x = 2.0 * foot.x - p.x;
         p.y = 2.0 * foot.y - p.y;
@@ -333,7 +330,7 @@ void SDG::sdg_Reflector::Reflect(int atom, bool moveAtom, bool reflectCfs, bool 
         sdgChainMgr& chains = *sdg.m_pChainMgr;
         const bool chainAtom = (static_cast<size_t>(atom) < chains.m_chainOfAtom.size() &&
                                 chains.m_chainOfAtom[static_cast<size_t>(atom)] >= 0) ||
-                               chains.mas_capAtoms.IsMem(atom);
+            chains.mas_capAtoms.IsMem(atom);
         if (chainAtom) {
             // The placed part hanging on the atom, reached through placed or chain atoms.
             vrSet allowed = sdg.m_asAlreadyPlaced_F + chains.mas_chainCoreAtoms + chains.mas_capAtoms;
@@ -343,8 +340,8 @@ void SDG::sdg_Reflector::Reflect(int atom, bool moveAtom, bool reflectCfs, bool 
             chains.ToggleTurns(turns);
         }
     }
-    if (reverseNeighbourOrder && (sdg.m_mode & kPreserveZigZags) &&
-        static_cast<size_t>(atom) < sdg.m_ccwOrder.size() && sdg.m_ccwOrder[static_cast<size_t>(atom)].size() >= 2) {
+    if (reverseNeighbourOrder && (sdg.m_mode & kPreserveZigZags) && static_cast<size_t>(atom) < sdg.m_ccwOrder.size() &&
+        sdg.m_ccwOrder[static_cast<size_t>(atom)].size() >= 2) {
         std::vector<int>& order = sdg.m_ccwOrder[static_cast<size_t>(atom)];
         std::reverse(order.begin(), order.end());
     }
@@ -357,7 +354,4 @@ void SDG::sdg_Reflector::Reflect(const vrSet& atoms, bool moveAtom, bool reflect
         Reflect(a, moveAtom, reflectCfs, toggleChainTurns, reverseNeighbourOrder);
 }
 
-double SDG::sdg_Reflector::Magnitude() const
-{
-    return std::fabs(m_p1.x - m_p0.x) + std::fabs(m_p1.y - m_p0.y);
-}
+double SDG::sdg_Reflector::Magnitude() const { return std::fabs(m_p1.x - m_p0.x) + std::fabs(m_p1.y - m_p0.y); }

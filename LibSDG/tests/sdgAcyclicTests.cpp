@@ -39,10 +39,9 @@ double Distance(const vrMolecule& mol, int a, int b)
     return std::hypot(q.x - p.x, q.y - p.y);
 }
 
-} // namespace
+}  // namespace
 
-class SdgAcyclic : public SdgTest
-{
+class SdgAcyclic : public SdgTest {
 protected:
     std::unique_ptr<vrMolecule> Laid(const std::string& smiles, unsigned mode = kN2S, double length = 1.4)
     {
@@ -80,7 +79,7 @@ TEST_F(SdgAcyclic, OctaneIsARegularZigZag)
     for (int b = 0; b < mol->GetNB(); ++b) {
         EXPECT_NEAR(1.4, vrBondDist(*mol, b, k2Dimensions), 1e-9) << b;
         const double d = Direction(*mol, mol->GetBond(b)->GetAtom1(), mol->GetBond(b)->GetAtom2());
-        EXPECT_NEAR(30.0 * kDeg, std::fabs(std::asin(std::sin(d))), 1e-9) << b; // 30 degrees to the horizontal
+        EXPECT_NEAR(30.0 * kDeg, std::fabs(std::asin(std::sin(d))), 1e-9) << b;  // 30 degrees to the horizontal
     }
     for (int a = 1; a + 1 < mol->GetNA(); ++a)
         EXPECT_NEAR(120.0 * kDeg, BondAngle(*mol, a - 1, a, a + 1), 1e-9) << a;
@@ -95,18 +94,18 @@ TEST_F(SdgAcyclic, OctaneIsARegularZigZag)
 TEST_F(SdgAcyclic, OrdinaryMoleculesLookAsAChemistDrawsThem)
 {
     const char* molecules[] = {
-        "CCCCCCCC",                              // octane
-        "CC(C)CC(C)(C)C",                        // 2,2,4-trimethylpentane
-        "CCCCCC(=O)O",                           // hexanoic acid
-        "CC(C)CC(N)C(=O)O",                      // leucine
-        "OC(=O)/C=C/C=C\\C",                     // (2E,4Z)-hexa-2,4-dienoic acid
-        "CCCCCCCC/C=C\\CCCCCCCC(=O)O",           // oleic acid
-        "CS(=O)(=O)CCC",                         // a sulfone
-        "CCOC(=O)CC(=O)OCC",                     // diethyl malonate
-        "CCN(CC)CC",                             // triethylamine
-        "CC#CCC",                                // pent-2-yne
-        "OCC(O)C(O)C(O)C(O)C=O",                 // an open-chain sugar
-        "CC(C)(C)OC(=O)NC(C)C(=O)O",             // Boc-alanine
+        "CCCCCCCC",  // octane
+        "CC(C)CC(C)(C)C",  // 2,2,4-trimethylpentane
+        "CCCCCC(=O)O",  // hexanoic acid
+        "CC(C)CC(N)C(=O)O",  // leucine
+        "OC(=O)/C=C/C=C\\C",  // (2E,4Z)-hexa-2,4-dienoic acid
+        "CCCCCCCC/C=C\\CCCCCCCC(=O)O",  // oleic acid
+        "CS(=O)(=O)CCC",  // a sulfone
+        "CCOC(=O)CC(=O)OCC",  // diethyl malonate
+        "CCN(CC)CC",  // triethylamine
+        "CC#CCC",  // pent-2-yne
+        "OCC(O)C(O)C(O)C(O)C=O",  // an open-chain sugar
+        "CC(C)(C)OC(=O)NC(C)C(=O)O",  // Boc-alanine
     };
     for (const char* smiles : molecules) {
         auto mol = Laid(smiles);
@@ -119,7 +118,8 @@ TEST_F(SdgAcyclic, OrdinaryMoleculesLookAsAChemistDrawsThem)
             const vrAdj::Atchs& around = adj.GetAtchs(a);
             for (int i = 0; i < around.Count(); ++i)
                 for (int j = i + 1; j < around.Count(); ++j)
-                    EXPECT_GE(BondAngle(m, around.Atom(i), a, around.Atom(j)), 60.0 * kDeg - 1e-9) << smiles << " at " << a;
+                    EXPECT_GE(BondAngle(m, around.Atom(i), a, around.Atom(j)), 60.0 * kDeg - 1e-9)
+                        << smiles << " at " << a;
             if (around.Count() == 2) {
                 const double angle = BondAngle(m, around.Atom(0), a, around.Atom(1)) / kDeg;
                 const bool linear = std::fabs(angle - 180.0) < 1e-6;
@@ -135,7 +135,8 @@ TEST_F(SdgAcyclic, OrdinaryMoleculesLookAsAChemistDrawsThem)
                 const vrPoint3D& p = m.GetAtom(a)->GetPos();
                 const vrPoint3D& u = m.GetAtom(bond->GetAtom1())->GetPos();
                 const vrPoint3D& v = m.GetAtom(bond->GetAtom2())->GetPos();
-                const double t = std::clamp(((p.x - u.x) * (v.x - u.x) + (p.y - u.y) * (v.y - u.y)) / (l * l), 0.0, 1.0);
+                const double t =
+                    std::clamp(((p.x - u.x) * (v.x - u.x) + (p.y - u.y) * (v.y - u.y)) / (l * l), 0.0, 1.0);
                 EXPECT_GT(std::hypot(p.x - u.x - t * (v.x - u.x), p.y - u.y - t * (v.y - u.y)), 0.5 * l)
                     << smiles << ": atom " << a << " on bond " << b;
             }
@@ -153,7 +154,7 @@ TEST_F(SdgAcyclic, ConnectivityValuesAndRanks)
     const std::vector<int64_t> v = sdg->ConnectivityValues(sdg->m_asFrag_F);
     EXPECT_EQ((std::vector<int64_t>{2021, 2864, 2021}), v);
     EXPECT_EQ((std::vector<int>{1, 0, 1}), sdg->m_atomPriority);
-    EXPECT_EQ((std::vector<int>{1, 0, 2}), sdg->m_atomsByPriority); // no chain: by value alone
+    EXPECT_EQ((std::vector<int>{1, 0, 2}), sdg->m_atomsByPriority);  // no chain: by value alone
 
     // A lone atom has nothing to place, so the test hands it to the priorities itself.
     auto lone = Smiles("C");
@@ -195,14 +196,16 @@ TEST_F(SdgAcyclic, HexaneChainDump)
     auto mol = Smiles("CCCCCC");
     SdgCaptureOut out;
     SDG_CleanUp(mol.get(), kDeNovo | kTraceDump, nullptr, nullptr, 1.4, nullptr, &m_unlimited, nullptr);
-    EXPECT_NE(std::string::npos, out.Text().find("--------  Chains  -------\n"
-                                                  "Chain #0: #atoms in chain =  6; mf_isAbsolute = F\n"
-                                                  "  atoms:   0  1  2  3  4  5\n"
-                                                  "  turns:   -  R  L  R  L  -\n"))
+    EXPECT_NE(std::string::npos,
+              out.Text().find("--------  Chains  -------\n"
+                              "Chain #0: #atoms in chain =  6; mf_isAbsolute = F\n"
+                              "  atoms:   0  1  2  3  4  5\n"
+                              "  turns:   -  R  L  R  L  -\n"))
         << out.Text();
     // The first bonds from the chain seed go to its from and to atoms at 30 and 150 degrees.
-    EXPECT_NE(std::string::npos, out.Text().find("PlaceOneAtom: placed atom  3 at angle  30\n"
-                                                  "PlaceOneAtom: placed atom  1 at angle 150\n"));
+    EXPECT_NE(std::string::npos,
+              out.Text().find("PlaceOneAtom: placed atom  3 at angle  30\n"
+                              "PlaceOneAtom: placed atom  1 at angle 150\n"));
 }
 
 TEST_F(SdgAcyclic, TwoAtomChainWithoutCoordinatesTurnsLeftThenRight)
@@ -227,13 +230,13 @@ TEST_F(SdgAcyclic, ChainOrder)
         c.m_turns.assign(c.m_atoms.size(), 0);
         return c;
     };
-    const sdgChain tri = chain({-1, 0, 1, 2, 4, 5, 6, 8, 9, 10, 12});          // 11 entries
+    const sdgChain tri = chain({-1, 0, 1, 2, 4, 5, 6, 8, 9, 10, 12});  // 11 entries
     std::vector<int> alkane;
     for (int a = 13; a <= 32; ++a)
         alkane.push_back(a);
-    const sdgChain longer = chain(alkane);                                       // 20 entries
-    const sdgChain di = chain({-1, 33, 34, 35, 37, 38, 39, 41});                 // 8 entries
-    const sdgChain one = chain({-1, 42, 43, 44, 46, 47, 48, 49, 50, 51, 52});    // 11 entries
+    const sdgChain longer = chain(alkane);  // 20 entries
+    const sdgChain di = chain({-1, 33, 34, 35, 37, 38, 39, 41});  // 8 entries
+    const sdgChain one = chain({-1, 42, 43, 44, 46, 47, 48, 49, 50, 51, 52});  // 11 entries
     EXPECT_EQ(3, tri.NumPeptides());
     EXPECT_EQ(0, longer.NumPeptides());
     EXPECT_EQ(2, di.NumPeptides());
@@ -273,13 +276,13 @@ TEST_F(SdgAcyclic, CapsAndToggling)
             t[static_cast<size_t>(k)] = -t[static_cast<size_t>(k)];
         return t;
     };
-    chain.ToggleTurns(1, 0); // at the first core atom from the first cap: the whole chain
+    chain.ToggleTurns(1, 0);  // at the first core atom from the first cap: the whole chain
     EXPECT_EQ(negated({1, 2, 3, 4, 5}), chain.m_turns);
     chain.m_turns = turns;
-    chain.ToggleTurns(3, 2); // at an inner atom from the atom before: it and all later ones
+    chain.ToggleTurns(3, 2);  // at an inner atom from the atom before: it and all later ones
     EXPECT_EQ(negated({3, 4, 5}), chain.m_turns);
     chain.m_turns = turns;
-    chain.ToggleTurns(3, 4); // from the atom after: it and all earlier ones
+    chain.ToggleTurns(3, 4);  // from the atom after: it and all earlier ones
     EXPECT_EQ(negated({1, 2, 3}), chain.m_turns);
     chain.m_turns = turns;
     chains.ToggleTurnsExact(vrSet(mol->GetNA()));
@@ -324,12 +327,11 @@ void GrowRecursively(sdgChain& chain, vrSet available)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgAcyclic, ExplicitStackGrowsTheChainsTheRecursionGrows)
 {
-    struct Case
-    {
+    struct Case {
         const char* smiles;
         unsigned mode;
     };
@@ -337,7 +339,7 @@ TEST_F(SdgAcyclic, ExplicitStackGrowsTheChainsTheRecursionGrows)
         {"CC(CC)CC(CCC)CC(C)CCC", kN2S},
         {"CCC(CC)(CC)CCC(C(C)C)CC(=O)NCC(=O)NCC(=O)NC", kN2S},
         {"CC(CC)CC(CC)CC(CC)CC(CC)CC(CC)C", kN2S},
-        {"CC(CC)CC(CCC)CC(C)CCC", kPreserveZigZags}, // as drawn: the flanking neighbours
+        {"CC(CC)CC(CCC)CC(C)CCC", kPreserveZigZags},  // as drawn: the flanking neighbours
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -364,8 +366,7 @@ TEST_F(SdgAcyclic, ExplicitStackGrowsTheChainsTheRecursionGrows)
 
 namespace {
 
-struct AnalyzeJob
-{
+struct AnalyzeJob {
     SDG* sdg;
 };
 
@@ -375,7 +376,7 @@ void* RunAnalyze(void* job)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgAcyclic, ChainsOfALongBranchedPolymerNeedLittleStack)
 {
@@ -403,7 +404,7 @@ TEST_F(SdgAcyclic, ChainsOfALongBranchedPolymerNeedLittleStack)
     const sdgChainMgr& chains = *sdg->m_pChainMgr;
     const int longest = chains.LongestChain();
     ASSERT_GE(longest, 0);
-    EXPECT_GE(chains.ChainLength(longest), 4501); // the whole backbone
+    EXPECT_GE(chains.ChainLength(longest), 4501);  // the whole backbone
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -445,27 +446,26 @@ double FirstBond(SDG& sdg, int seed, int x)
     return std::round(Direction(*sdg.m_mol, seed, x) / kDeg * 1e6) / 1e6;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgAcyclic, FirstBondFromScratch)
 {
-    struct Case
-    {
+    struct Case {
         const char* smiles;
         int seed;
         int x;
         double degrees;
     };
     const Case cases[] = {
-        {"CCCCCC", 2, 3, 30},                    // chain seed to its from atom
-        {"CCCCCC", 2, 1, 150},                   // and to its to atom
-        {"CC(C)=O", 3, 1, 270},                  // from an upright carbonyl oxygen: down
-        {"CC(C)=O", 1, 3, 90},                   // to it: up
-        {"FP(F)(F)(F)F", 1, 0, 306},             // five neighbours: 90 - 72 - 72
-        {"FS(F)(F)(F)(F)F", 1, 0, 330},          // six: 90 - 60 - 60
-        {"C(F)(F)(F)(F)(F)(F)(F)F", 0, 1, 0},    // eight: 90 - 45 - 45
-        {"CC(C)(C)C", 1, 0, 0},                  // four: straight right
-        {"CC(C)C", 1, 0, 30},                    // three: half the chain angle's complement
+        {"CCCCCC", 2, 3, 30},  // chain seed to its from atom
+        {"CCCCCC", 2, 1, 150},  // and to its to atom
+        {"CC(C)=O", 3, 1, 270},  // from an upright carbonyl oxygen: down
+        {"CC(C)=O", 1, 3, 90},  // to it: up
+        {"FP(F)(F)(F)F", 1, 0, 306},  // five neighbours: 90 - 72 - 72
+        {"FS(F)(F)(F)(F)F", 1, 0, 330},  // six: 90 - 60 - 60
+        {"C(F)(F)(F)(F)(F)(F)(F)F", 0, 1, 0},  // eight: 90 - 45 - 45
+        {"CC(C)(C)C", 1, 0, 0},  // four: straight right
+        {"CC(C)C", 1, 0, 30},  // three: half the chain angle's complement
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -477,14 +477,13 @@ TEST_F(SdgAcyclic, FirstBondFromScratch)
 
 TEST_F(SdgAcyclic, KeptFirstRingBondSnapsToTheGridItsRingsSuit)
 {
-    struct Case
-    {
+    struct Case {
         const char* smiles;
         double degrees;
     };
     const Case cases[] = {
         {"C1CCCC1C1CCCCC1", 30},  // beside a six-membered ring: the 30-degree grid
-        {"C1CCCC1C1CCCC1", 54},   // five-membered rings only: 90 + a multiple of 36
+        {"C1CCCC1C1CCCC1", 54},  // five-membered rings only: 90 + a multiple of 36
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -511,37 +510,36 @@ TEST_F(SdgAcyclic, Snaps)
 {
     double out = 0.0;
     EXPECT_TRUE(SDG::AAligned(-10 * kDeg, 30, 15, &out));
-    EXPECT_NEAR(0.0, std::sin(out), 1e-12); // 360 degrees, reduced
+    EXPECT_NEAR(0.0, std::sin(out), 1e-12);  // 360 degrees, reduced
     EXPECT_TRUE(out < 1e-12 || out > 2 * std::numbers::pi - 1e-12);
     EXPECT_TRUE(SDG::HVD30_Aligned(40 * kDeg, 15, &out));
-    EXPECT_NEAR(30 * kDeg, out, 1e-12); // the 30-degree grid wins over the nearer 45
+    EXPECT_NEAR(30 * kDeg, out, 1e-12);  // the 30-degree grid wins over the nearer 45
     EXPECT_FALSE(SDG::HVD30_Aligned(50 * kDeg, 3, &out));
     EXPECT_NEAR(50 * kDeg, out, 1e-12);
     EXPECT_TRUE(SDG::HVD30_Aligned(44 * kDeg, 3, &out));
     EXPECT_NEAR(45 * kDeg, out, 1e-12);
-    EXPECT_TRUE(SDG::AAligned(80 * kDeg, 30, 25, &out)); // downwards first, though 90 is nearer
+    EXPECT_TRUE(SDG::AAligned(80 * kDeg, 30, 25, &out));  // downwards first, though 90 is nearer
     EXPECT_NEAR(60 * kDeg, out, 1e-12);
     EXPECT_TRUE(SDG::AAligned(0.0, 30, 5, &out));
     EXPECT_EQ(0.0, out);
 
     SDG::s_dbgFlags = SDG::kDbgNoSnapping;
-    EXPECT_TRUE(SDG::AAligned(0.0, 30, 5, &out)); // already on the grid
+    EXPECT_TRUE(SDG::AAligned(0.0, 30, 5, &out));  // already on the grid
     EXPECT_FALSE(SDG::AAligned(-10 * kDeg, 30, 15, &out));
     EXPECT_NEAR(350 * kDeg, out, 1e-12);
     EXPECT_FALSE(SDG::HVD30_Aligned(0.0, 15, &out));
     EXPECT_FALSE(SDG::HVD30_Aligned(-40 * kDeg, 15, &out));
-    EXPECT_EQ(-40 * kDeg, out); // not even reduced
+    EXPECT_EQ(-40 * kDeg, out);  // not even reduced
 }
 
 TEST_F(SdgAcyclic, ChainAngleWidensAtTheCisBondOfALongChain)
 {
-    struct Case
-    {
+    struct Case {
         const char* smiles;
-        double degrees; // at the atoms of the cis bond
+        double degrees;  // at the atoms of the cis bond
     };
     const Case cases[] = {
-        {"CCCCC/C=C\\CCCCCC", 150}, // 13 entries
+        {"CCCCC/C=C\\CCCCCC", 150},  // 13 entries
         {"CCCC/C=C\\CCCCCC", 120},  // 12 entries
         {"CCCCC/C=C/CCCCCC", 120},  // trans: the turns alternate
     };
@@ -584,7 +582,7 @@ int FirstSeed(SDG& sdg)
     return at == std::string::npos ? -1 : std::stoi(text.substr(at + key.size()));
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgAcyclic, FirstSeed)
 {
@@ -618,17 +616,16 @@ TEST_F(SdgAcyclic, FirstSeed)
 
 TEST_F(SdgAcyclic, RepairStopsWhenPlacementFallsBehindTheClock)
 {
-    struct Case
-    {
-        int limit;   // ms
-        int elapsed; // ticks since the limit started
+    struct Case {
+        int limit;  // ms
+        int elapsed;  // ticks since the limit started
         bool stops;
     };
     const Case cases[] = {
         {1000, 54, true},  // 90 % of the time gone, 3 of 8 atoms placed after the first step
         {1000, 6, false},  // 10 %: the pace is fine
         {1000, 2, false},  // within the first 5 %
-        {0, 100000, false}, // no limit: no time check
+        {0, 100000, false},  // no limit: no time check
     };
     for (const Case& c : cases) {
         compat::SetTickCountForTesting(5000);
@@ -676,7 +673,7 @@ TEST_F(SdgAcyclic, RestoreOriginalFragmentPutsRecordsBack)
     auto sdg = Cleaned(*mol, kIgnoreCoordinates);
     ASSERT_NE(before[2].x, mol->GetAtom(2)->GetPos().x);
     mol->GetBond(1)->SetGStereo(vrGStereo::NoStereo);
-    mol->GetAtom(4)->GetPos().x = 9; // another fragment
+    mol->GetAtom(4)->GetPos().x = 9;  // another fragment
     sdg->RestoreOriginalFragment();
     for (int a = 0; a < 3; ++a) {
         EXPECT_EQ(before[static_cast<size_t>(a)].x, mol->GetAtom(a)->GetPos().x) << a;
@@ -694,7 +691,8 @@ namespace {
 // Makes the seed's placed neighbours placed, with the seed's free sector the full circle
 // starting at the first of them, and sequences its other neighbours; a seed without placed
 // neighbours is the first of the assembly.
-void Sequence(SDG& sdg, int seed, std::initializer_list<int> placed, std::vector<int>& order, std::vector<double>& steps)
+void Sequence(SDG& sdg, int seed, std::initializer_list<int> placed, std::vector<int>& order,
+              std::vector<double>& steps)
 {
     sdg.m_asAlreadyPlaced_F = vrSet(sdg.m_nAtoms);
     sdg.m_bsAlreadyPlaced_F = vrSet(sdg.m_nBonds);
@@ -721,7 +719,7 @@ std::vector<double> Degrees(const std::vector<double>& steps)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgAcyclic, FourConnectedCentres)
 {
@@ -752,7 +750,7 @@ TEST_F(SdgAcyclic, FourConnectedCentres)
             for (size_t k = 1; k < codes.size(); ++k)
                 alternates = alternates && codes[k] != codes[k - 1];
             if (onePlaced)
-                alternates = alternates && codes.front() == vrBondCodes::Double; // after the placed single bond
+                alternates = alternates && codes.front() == vrBondCodes::Double;  // after the placed single bond
             if (vertical) {
                 EXPECT_TRUE(alternates) << onePlaced;
             }
@@ -790,7 +788,7 @@ TEST_F(SdgAcyclic, LargeAndSmallSubstituentsAlternate)
     auto neopentane = Smiles("CC(C)(C)C");
     auto n = Cleaned(*neopentane, kN2S | kIgnoreChains);
     Sequence(*n, 1, {}, order, steps);
-    EXPECT_EQ((std::vector<int>{4, 3, 2, 0}), order); // the lowest-congestion order as it comes
+    EXPECT_EQ((std::vector<int>{4, 3, 2, 0}), order);  // the lowest-congestion order as it comes
     EXPECT_EQ((std::vector<double>{90, 90, 90, 90}), Degrees(steps));
 }
 
@@ -815,15 +813,14 @@ std::unique_ptr<vrMolecule> Heights(const std::vector<double>& ys, double dy)
     return mol;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgAcyclic, SubstituentsTowardsTheBottom)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::vector<double> ys;
-        double oxygen; // direction of a terminal =O, 0 for none
+        double oxygen;  // direction of a terminal =O, 0 for none
         bool turned;
     };
     const Case cases[] = {
@@ -861,8 +858,7 @@ TEST_F(SdgAcyclic, SubstituentsTowardsTheBottom)
 TEST_F(SdgAcyclic, OrientationRulesNeedFreedom)
 {
     // One more atom above (bottom rule) and an acid opening to the left (acid rule).
-    struct Case
-    {
+    struct Case {
         const char* name;
         unsigned mode;
         bool fixedAtom;
@@ -919,7 +915,8 @@ TEST_F(SdgAcyclic, AcidsOpenToTheRight)
                 continue;
             for (int k = 0; k < 3; ++k) {
                 const int o = around.Atom(k);
-                if (mol->GetAtom(o)->GetElement() == 8 && mol->GetBond(around.Bond(k))->GetCode() == vrBondCodes::Single) {
+                if (mol->GetAtom(o)->GetElement() == 8 &&
+                    mol->GetBond(around.Bond(k))->GetCode() == vrBondCodes::Single) {
                     EXPECT_GE(mol->GetAtom(o)->GetPos().x, mol->GetAtom(c)->GetPos().x - 1.4 / 10) << smiles;
                 }
             }
@@ -959,14 +956,13 @@ void ExpectCoordinates(const std::vector<vrPoint2D>& expected, const vrMolecule&
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgAcyclic, OrientationRecordTurnsAndMovesBack)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
-        double turn; // degrees the "layout" turns the drawing by
+        double turn;  // degrees the "layout" turns the drawing by
         vrPoint2D about;
     };
     const Case cases[] = {
@@ -1022,8 +1018,7 @@ TEST_F(SdgAcyclic, OrientationRecordLeavesAgreeingDrawingsAlone)
 
 TEST_F(SdgAcyclic, OrientationRecordOfARootedFragment)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::vector<int> left;  // the piece drawn leftmost
         std::vector<int> right;
@@ -1106,8 +1101,9 @@ TEST_F(SdgAcyclic, DoubleBondsKeepTheirConfiguration)
             for (int b = 0; b < mol->GetNB(); ++b) {
                 if (!wanted[static_cast<size_t>(b)])
                     continue;
-                const vrStereo_sp2 drawn(*mol, b, nullptr); // from the coordinates alone
-                EXPECT_EQ(wanted[static_cast<size_t>(b)], drawn.GetCode()) << smiles << " bond " << b << " mode " << std::hex << mode;
+                const vrStereo_sp2 drawn(*mol, b, nullptr);  // from the coordinates alone
+                EXPECT_EQ(wanted[static_cast<size_t>(b)], drawn.GetCode())
+                    << smiles << " bond " << b << " mode " << std::hex << mode;
             }
         }
     }
@@ -1174,7 +1170,8 @@ TEST_F(SdgAcyclic, DoubleBondRepairCannotMirrorInsideARing)
     {
         SdgCaptureOut out;
         sdg->Sp2StereoFix(db);
-        EXPECT_NE(std::string::npos, out.Text().find("Sp2StereoFix: Toggling stereo of bond " + std::to_string(db) + "\n"));
+        EXPECT_NE(std::string::npos,
+                  out.Text().find("Sp2StereoFix: Toggling stereo of bond " + std::to_string(db) + "\n"));
     }
     SDG::s_dbgFlags = 0;
     vrLogger.flush();

@@ -9,16 +9,11 @@
 namespace {
 
 // Cyclobutane drawn as a bow tie: two of its bonds cross at their middles.
-std::vector<vrPoint2D> BowTie()
-{
-    return {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
-}
+std::vector<vrPoint2D> BowTie() { return {{0, 0}, {1, 1}, {1, 0}, {0, 1}}; }
 
-} // namespace
+}  // namespace
 
-class SdgDriver : public SdgTest
-{
-};
+class SdgDriver : public SdgTest { };
 
 TEST_F(SdgDriver, NothingToPlaceStillChecksTheIncomingStereo)
 {
@@ -38,11 +33,11 @@ TEST_F(SdgDriver, ExpiredLimitLeavesFragmentsAsTheyAre)
     qkTimeout limit(100, false);
     auto mol = Drawn({{6, 0, 0}, {6, 1.5, 0}, {8, 1.5, 1.5}}, {{0, 1}, {1, 2}});
     const auto before = Coordinates(*mol);
-    compat::SetTickCountForTesting(1000 + 60); // a second later
+    compat::SetTickCountForTesting(1000 + 60);  // a second later
     EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 3.0, nullptr, &limit, nullptr));
     EXPECT_EQ(before, Coordinates(*mol));
 
-    compat::SetTickCountForTesting(1000 + 5); // within the limit
+    compat::SetTickCountForTesting(1000 + 5);  // within the limit
     qkTimeout fresh(100, false);
     EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 3.0, nullptr, &fresh, nullptr));
     EXPECT_DOUBLE_EQ(3.0, vrBondDist(*mol, 0, k2Dimensions));
@@ -85,8 +80,7 @@ TEST_F(SdgDriver, DepthIsDroppedFromPlacedFragments)
 
 TEST_F(SdgDriver, CongestionAtTheOutset)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         int extraAtoms;
         unsigned mode;
@@ -111,8 +105,9 @@ TEST_F(SdgDriver, CongestionAtTheOutset)
         SdgCaptureOut out;
         sdg->CleanFragmentDeluxe(0);
         SDG::s_dbgFlags = 0;
-        EXPECT_EQ(c.applies, out.Text().find("Augmenting mode to redesign (simple + complex) rings due to high "
-                                             "congestion at outset (congest density = 18.750)\n") != std::string::npos)
+        EXPECT_EQ(c.applies,
+                  out.Text().find("Augmenting mode to redesign (simple + complex) rings due to high "
+                                  "congestion at outset (congest density = 18.750)\n") != std::string::npos)
             << c.name;
     }
 }
@@ -135,7 +130,7 @@ TEST_F(SdgDriver, RetriesBelongToTheFragment)
 
 TEST_F(SdgDriver, SpiroPackets)
 {
-    auto mol = Smiles("C1CCC2(C1)CCCC2"); // atom 3 is the spiro atom
+    auto mol = Smiles("C1CCC2(C1)CCCC2");  // atom 3 is the spiro atom
     ASSERT_TRUE(mol->GetRingInfo(0)->SpiroAtoms().IsMem(3));
     auto sdg = Prepared(*mol, 0);
     sdg->m_vxy[3] = vrPoint2D(1, 2);
@@ -162,7 +157,8 @@ TEST_F(SdgDriver, SpiroPackets)
     SdgCaptureOut out;
     sdg->m_spiros.Dump();
     EXPECT_NE(std::string::npos,
-              out.Text().find(" -------  Spiro summary  --------\n Packet #0, Central atom =  3, glob =  0:  CFS = ( 29.. 86)\n"));
+              out.Text().find(
+                  " -------  Spiro summary  --------\n Packet #0, Central atom =  3, glob =  0:  CFS = ( 29.. 86)\n"));
     sdg->m_spiros.Free();
     EXPECT_TRUE(sdg->m_spiros.m_packets.empty());
 }

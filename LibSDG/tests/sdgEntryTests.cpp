@@ -19,12 +19,11 @@ int CountLinesStartingWith(const std::string& text, const std::string& start)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SdgModes, TextNamesFlagsInAscendingValue)
 {
-    struct Case
-    {
+    struct Case {
         unsigned mode;
         const char* text;
     };
@@ -32,9 +31,10 @@ TEST(SdgModes, TextNamesFlagsInAscendingValue)
         {0x4600, "kPreserveZigZags,kPreserveChainStyle,kMakeADifference"},
         {0x1001, "kIgnoreCoordinates,<SDG mode values 4096>"},
         {0, ""},
-        {kN2S, "kIgnoreCoordinates,kIgnoreCoordinatesIncludingStereo,kSimpleRings,kComplexRings,kPerspectiveRings,"
-               "kBigRotationsOK,kVertCarbonyl,kTranslateToOrigin,kChangeRingCfs,kAssumeTransChain,"
-               "kAssumeCisSmallRing,kLargeRingCisOrTrans,kKeepNonGraphStereo"},
+        {kN2S,
+         "kIgnoreCoordinates,kIgnoreCoordinatesIncludingStereo,kSimpleRings,kComplexRings,kPerspectiveRings,"
+         "kBigRotationsOK,kVertCarbonyl,kTranslateToOrigin,kChangeRingCfs,kAssumeTransChain,"
+         "kAssumeCisSmallRing,kLargeRingCisOrTrans,kKeepNonGraphStereo"},
         {0x1000, "<SDG mode values 4096>"},
         {0x80000000u, "<SDG mode values 2147483648>"},
     };
@@ -52,8 +52,7 @@ TEST(SdgModes, EveryCompositeIsMadeOfNamedFlags)
 
 TEST(SdgException, MessagesByType)
 {
-    struct Case
-    {
+    struct Case {
         sdgException::Type type;
         const char* detail;
         const char* message;
@@ -77,9 +76,7 @@ TEST(SdgException, MessagesByType)
     }
 }
 
-class SdgAugmentMode : public SdgTest
-{
-};
+class SdgAugmentMode : public SdgTest { };
 
 TEST_F(SdgAugmentMode, EscalatesRingMoleculeInFiveSteps)
 {
@@ -96,7 +93,7 @@ TEST_F(SdgAugmentMode, AcyclicMoleculeGetsRingFlagsFirst)
     auto mol = Smiles("CCCO");
     unsigned mode = kCleanup;
     ASSERT_TRUE(SDG::AugmentMode(mode, *mol->GetRingInfo(0), nullptr, nullptr));
-    EXPECT_EQ(0x6630u, mode); // 0x30 by the preliminary rule, then the first row adds 0x2000
+    EXPECT_EQ(0x6630u, mode);  // 0x30 by the preliminary rule, then the first row adds 0x2000
 
     // The first row has nothing left to add once the preliminary rule set 0x30 and 0x2000 is
     // there: the next row applies at once.
@@ -121,7 +118,7 @@ TEST_F(SdgAugmentMode, AtomSetDecidesWhetherRingsCount)
 TEST_F(SdgAugmentMode, RefusingDriverEscalatesFiveTimesWithTrace)
 {
     auto mol = Smiles("C1CCCCC1");
-    SDG::s_dbgFlags = 0x1400; // the driver refuses at once, trace on
+    SDG::s_dbgFlags = 0x1400;  // the driver refuses at once, trace on
     SdgCaptureOut out;
     sdgException err(7, "untouched");
     EXPECT_FALSE(SDG_CleanUp(mol.get(), kCleanup, nullptr, nullptr, 1.0, nullptr, nullptr, &err));
@@ -134,8 +131,7 @@ TEST_F(SdgAugmentMode, RefusingDriverEscalatesFiveTimesWithTrace)
     EXPECT_STREQ("untouched", err.what());
 }
 
-class SdgEntry : public SdgTest
-{
+class SdgEntry : public SdgTest {
 protected:
     // A run whose stereo perception throws the given exception.
     bool RunWithStereoThrowing(std::function<void()> thrower, sdgException* err)
@@ -151,8 +147,7 @@ protected:
 
 TEST_F(SdgEntry, ExceptionsBecomeRecords)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::function<void()> thrower;
         int type;
@@ -178,7 +173,7 @@ TEST_F(SdgEntry, RecordOfTypeZeroLeavesErrUntouched)
     EXPECT_FALSE(RunWithStereoThrowing([] { throw sdgException(0, "ignored"); }, &err));
     EXPECT_EQ(3, err.type);
     EXPECT_STREQ("before", err.what());
-    EXPECT_FALSE(RunWithStereoThrowing([] { throw qkTimer::Timeout(); }, nullptr)); // no record wanted
+    EXPECT_FALSE(RunWithStereoThrowing([] { throw qkTimer::Timeout(); }, nullptr));  // no record wanted
 }
 
 TEST_F(SdgEntry, CoreErrorWhilePerceivingStereoGivesItsText)
@@ -257,8 +252,9 @@ TEST_F(SdgEntry, TraceOfTheGivenMode)
     auto mol = Smiles("CCO");
     SdgCaptureOut out;
     SDG_CleanUp(mol.get(), kDeNovo | kTraceDump, nullptr, nullptr, 1.4, nullptr, nullptr, nullptr);
-    EXPECT_NE(std::string::npos, out.Text().find("Given mode = 0x2C2871; deNovo=T; cleanup=F; tidy=F; redraw=F; "
-                                                  "autoTest=F; stdBndLen =   1.400\n"))
+    EXPECT_NE(std::string::npos,
+              out.Text().find("Given mode = 0x2C2871; deNovo=T; cleanup=F; tidy=F; redraw=F; "
+                              "autoTest=F; stdBndLen =   1.400\n"))
         << out.Text();
     EXPECT_EQ(SDG::kDbgTraceDump, SDG::s_dbgFlags & (SDG::kDbgTraceDump | SDG::kDbgTrace));
 
@@ -274,7 +270,7 @@ TEST_F(SdgEntry, SuccessScalesToTheBondLengthAndTellsTheMolecule)
     mol->GetStereo();
     ASSERT_NE(nullptr, mol->PeekStereo());
     EXPECT_TRUE(SDG_CleanUp(mol.get(), 0, nullptr, nullptr, 3.0, nullptr, &m_unlimited, nullptr));
-    EXPECT_EQ(nullptr, mol->PeekStereo()); // coordinate-dependent data dropped
+    EXPECT_EQ(nullptr, mol->PeekStereo());  // coordinate-dependent data dropped
     EXPECT_NEAR(3.0, vrBondDist(*mol, 0, k2Dimensions), 1e-9);
     EXPECT_NEAR(3.0, vrBondDist(*mol, 1, k2Dimensions), 1e-9);
 }

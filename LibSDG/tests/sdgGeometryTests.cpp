@@ -9,15 +9,11 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-bool Near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-9;
-}
+bool Near(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-} // namespace
+}  // namespace
 
-class SdgGeometry : public SdgTest
-{
+class SdgGeometry : public SdgTest {
 protected:
     // Butane drawn as a zig-zag, prepared afresh for each case with every atom to place.
     std::unique_ptr<vrMolecule> m_mol;
@@ -26,8 +22,7 @@ protected:
 
 TEST_F(SdgGeometry, EdgeCases)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::function<bool(SDG&, vrMolecule&)> holds;
     };
@@ -65,12 +60,12 @@ TEST_F(SdgGeometry, EdgeCases)
          [&](SDG& sdg, vrMolecule&) {
              const double forward = sdg.GetPreexistingAngle(1, 2);
              return Near(forward, 11 * kPi / 6) && Near(sdg.GetPreexistingAngle(2, 1), 5 * kPi / 6) &&
-                    Near(sdg.GetPreexistingAngle(0, 1, 0), kPi / 6);
+                 Near(sdg.GetPreexistingAngle(0, 1, 0), kPi / 6);
          }},
         {"a mirror exchanges the sector's ends",
          [&](SDG&, vrMolecule&) {
              qk::MatrixTemplate2D<double> mirror;
-             mirror.d = -1.0; // y -> -y
+             mirror.d = -1.0;  // y -> -y
              vrSector s(0.1, 1.0);
              SDG::TransformCFS(mirror, vrPoint2D(3, 4), s);
              return Near(s.Start().Value(), 2 * kPi - 1.0) && Near(s.End().Value(), 2 * kPi - 0.1);
@@ -93,14 +88,14 @@ TEST_F(SdgGeometry, EdgeCases)
              sdg.m_cfsDefined[1] = true;
              sdg.m_cfs[1] = vrSector(0.0, 1.0);
              qk::MatrixTemplate2D<double> shiftAndTurn;
-             shiftAndTurn.a = shiftAndTurn.d = -1.0; // half a turn
+             shiftAndTurn.a = shiftAndTurn.d = -1.0;  // half a turn
              shiftAndTurn.e = 10.0;
              const auto before = Coordinates(mol);
              sdg.Transform(shiftAndTurn, Members(4, {0, 1}), true);
              const auto after = Coordinates(mol);
              return Near(after[0].x, 10.0 - before[0].x) && after[1] == before[1] &&
-                    Near(sdg.m_cfs[1].Start().Value(), kPi) && Near(sdg.m_cfs[1].End().Value(), kPi + 1.0) &&
-                    sdg.m_cfs[0] == vrSector(); // an undefined sector stays
+                 Near(sdg.m_cfs[1].Start().Value(), kPi) && Near(sdg.m_cfs[1].End().Value(), kPi + 1.0) &&
+                 sdg.m_cfs[0] == vrSector();  // an undefined sector stays
          }},
         {"reflecting an atom that lies on the line leaves it in place",
          [&](SDG& sdg, vrMolecule& mol) {
@@ -112,14 +107,14 @@ TEST_F(SdgGeometry, EdgeCases)
          }},
         {"reflecting across a bond mirrors the atom and its sector",
          [&](SDG& sdg, vrMolecule& mol) {
-             SDG::sdg_Reflector line(&sdg, 1); // bond 1-2, at -30 degrees
+             SDG::sdg_Reflector line(&sdg, 1);  // bond 1-2, at -30 degrees
              sdg.m_cfs[3] = vrSector(0.0, kPi / 2);
              line.Reflect(Members(4, {3}), true, true, true, false);
              const vrPoint3D& p = mol.GetAtom(3)->GetPos();
              // Atom 3 sits at 30 degrees from atom 2; its image lies on the bond's line beyond
              // atom 2 turned by 60 degrees, that is straight below at -90 degrees.
              return Near(p.x, std::sqrt(3.0)) && Near(p.y, -1.0) && Near(line.Magnitude(), std::sqrt(3.0) / 2 + 0.5) &&
-                    Near(sdg.m_cfs[3].Start().Value(), 7 * kPi / 6) && Near(sdg.m_cfs[3].End().Value(), 5 * kPi / 3);
+                 Near(sdg.m_cfs[3].Start().Value(), 7 * kPi / 6) && Near(sdg.m_cfs[3].End().Value(), 5 * kPi / 3);
          }},
         {"all neighbours have coordinates: none when every bond is to be placed in a ring",
          [&](SDG&, vrMolecule&) {
@@ -138,7 +133,7 @@ TEST_F(SdgGeometry, EdgeCases)
              const vrSet lastBond = Members(3, {2});
              auto fresh = Prepared(*chain, 0, nullptr, &lastBond);
              return fresh->AllNeighborsHaveCoords(0) && fresh->AllNeighborsHaveCoords(1) &&
-                    !fresh->AllNeighborsHaveCoords(2);
+                 !fresh->AllNeighborsHaveCoords(2);
          }},
         {"a quarter turn about an atom",
          [&](SDG& sdg, vrMolecule& mol) {
@@ -151,7 +146,7 @@ TEST_F(SdgGeometry, EdgeCases)
              vrPoint2D lo, hi;
              sdg.SmallestBoundingRect(lo, hi, Members(4, {1, 2, 3}));
              return Near(lo.x, std::sqrt(3.0) / 2) && Near(lo.y, 0.0) && Near(hi.x, 3 * std::sqrt(3.0) / 2) &&
-                    Near(hi.y, 0.5);
+                 Near(hi.y, 0.5);
          }},
     };
     for (const Case& c : cases) {

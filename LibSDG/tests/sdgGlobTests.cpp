@@ -12,10 +12,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double SectorSize(const vrSector& s)
-{
-    return s.Size(vrSector::kCounterclockwise);
-}
+double SectorSize(const vrSector& s) { return s.Size(vrSector::kCounterclockwise); }
 
 double SectorBisector(const vrSector& s)
 {
@@ -52,7 +49,7 @@ void PlaceBond(SDG& sdg, int a1, int a2, vrPoint2D at, double turn, double facto
     sdg.m_cfsDefined[static_cast<size_t>(a1)] = true;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The store
@@ -67,8 +64,9 @@ TEST_F(SdgRings, StoredUnitsComeOutAtTheBondLengthUnlessKept)
     atoms.Fill();
     const vrSet bonds = mol->GetRingInfo(0)->RingBonds();
     sdg->CopyRealToLocalCoordinates(atoms);
-    const auto scaleOf = [&](const GlobPacket& p) { return std::hypot(p.m_points[1].x, p.m_points[1].y) /
-                                                           std::hypot(sdg->m_vxy[1].x, sdg->m_vxy[1].y); };
+    const auto scaleOf = [&](const GlobPacket& p) {
+        return std::hypot(p.m_points[1].x, p.m_points[1].y) / std::hypot(sdg->m_vxy[1].x, sdg->m_vxy[1].y);
+    };
     sdg->m_globs.Free();
     sdg->m_globs.Store(atoms, bonds, false);
     EXPECT_NEAR(scaleOf(sdg->m_globs.m_packets[0]), 1.4, 1e-12);
@@ -112,8 +110,7 @@ TEST_F(SdgRings, LayingDownMovesTheTemplateOntoThePlacedBond)
     const auto offset = [&](int k, int from) {
         return vrPoint2D(At(*mol, k).x - At(*mol, from).x, At(*mol, k).y - At(*mol, from).y);
     };
-    struct Case
-    {
+    struct Case {
         double turn;
         double factor;
         bool translatedOnly;
@@ -235,7 +232,7 @@ TEST_F(SdgRings, FreeRingGlobStaysWhenItCannotOrNeedNotTurn)
     auto mol = Smiles("CCCCc1ccccc1");
     auto sdg = Cleaned(*mol, kN2S);
     const int bond = mol->GetAdjInfo()->FindBond(6, 7);
-    const double turn = kPi; // the chain would point left
+    const double turn = kPi;  // the chain would point left
 
     ForgetPlacement(*sdg);
     sdg->m_globs.Retrieve(bond);
@@ -259,15 +256,14 @@ TEST_F(SdgRings, FreeRingGlobStaysWhenItCannotOrNeedNotTurn)
 
 TEST_F(SdgRings, PrimaryRingBlock)
 {
-    const struct
-    {
+    const struct {
         const char* smiles;
-        int atomOfBlock; // -1: no primary block
+        int atomOfBlock;  // -1: no primary block
     } cases[] = {
         {"c1ccccc1", -1},
         {"C1CCCCCCCCCCC1", 0},
         {"c1ccc2ccccc2c1", 0},
-        {"c1ccc(cc1)-c1cccc2ccccc12", 6}, // the naphthalene, not the phenyl
+        {"c1ccc(cc1)-c1cccc2ccccc12", 6},  // the naphthalene, not the phenyl
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.smiles);
@@ -378,7 +374,7 @@ TEST_F(SdgRings, FusionSubstituentsStandVertical)
             EXPECT_NEAR(SectorSize(sectors[static_cast<size_t>(a)]), kPi / 3, 1e-12) << a;
             EXPECT_NEAR(std::fabs(std::sin(SectorBisector(sectors[static_cast<size_t>(a)]))), 1.0, 1e-12) << a;
         } else {
-            EXPECT_FALSE(changed[static_cast<size_t>(a)]) << a; // three neighbours or no fusion atom
+            EXPECT_FALSE(changed[static_cast<size_t>(a)]) << a;  // three neighbours or no fusion atom
         }
     }
     // Without vertical carbonyls nothing changes; with two neighbours outside the atoms given,

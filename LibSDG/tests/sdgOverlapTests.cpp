@@ -12,7 +12,7 @@ using sdgrings::NearestContacts;
 
 namespace {
 
-constexpr double kL = 1.4; // the bond length the states below are cleaned at
+constexpr double kL = 1.4;  // the bond length the states below are cleaned at
 
 // Whether two bonds without a shared atom cross.
 bool AnyCrossing(const vrMolecule& mol, const vrSet& atoms)
@@ -56,10 +56,9 @@ std::vector<vrPoint2D> Scaled(std::vector<vrPoint2D> points)
     return points;
 }
 
-} // namespace
+}  // namespace
 
-class SdgOverlap : public SdgRings
-{
+class SdgOverlap : public SdgRings {
 protected:
     // A state that cleaned the molecule, its atoms then put where the test draws them (in bond
     // lengths).
@@ -92,8 +91,7 @@ TEST_F(SdgOverlap, PacketsOrderByTouchingThenPotentialThenBlocksThenSmallerId)
         p.id2 = id2;
         return p;
     };
-    struct Case
-    {
+    struct Case {
         OverlapPacket a;
         OverlapPacket b;
         bool greater;
@@ -118,8 +116,7 @@ TEST_F(SdgOverlap, RepresentativesOfAContact)
     // Hexane: 0-1-2-3-4-5.
     auto mol = Smiles("CCCCCC");
     auto sdg = Redrawn(*mol, {{0, 0}, {1, 0}, {1.5, 0.8}, {2.5, 0.8}, {3, 0}, {4, 0}});
-    struct Case
-    {
+    struct Case {
         int type;
         int id1;
         int id2;
@@ -294,10 +291,10 @@ TEST_F(SdgOverlap, MirroringTwoEqualTerminalSubstituentsChangesNothing)
     auto mol = Smiles("CC(CC)C");
     auto sdg = Redrawn(*mol, {{-0.5, 0.866}, {0, 0}, {1, 0}, {1.5, 0.866}, {-0.5, -0.866}});
     CFixO fix(*sdg, sdg->m_asFrag_F, None(*sdg), sdg->m_asFrozen_F, sdg->m_bsFrozen_F, false);
-    EXPECT_FALSE(fix.AtomChangesWithReflection(1, 2)); // two methyls, equal priority
+    EXPECT_FALSE(fix.AtomChangesWithReflection(1, 2));  // two methyls, equal priority
     EXPECT_TRUE(fix.AtomChangesWithReflection(2, 3));  // two neighbours
     EXPECT_TRUE(fix.AtomChangesWithReflection(1, 0));  // the ethyl is off the axis
-    EXPECT_FALSE(fix.AtomChangesWithReflection(3, 2)); // terminal
+    EXPECT_FALSE(fix.AtomChangesWithReflection(3, 2));  // terminal
 }
 
 TEST_F(SdgOverlap, TerminalAtomTurnsIntoTheFirstFarGapOnlyBetweenNarrowGaps)
@@ -307,14 +304,15 @@ TEST_F(SdgOverlap, TerminalAtomTurnsIntoTheFirstFarGapOnlyBetweenNarrowGaps)
         auto mol = Smiles("CC(CC)(CC)CC");
         const double r = side * sdgrings::kDeg;
         const vrPoint2D e(std::cos(-r), std::sin(-r));
-        auto sdg = Redrawn(*mol, {{1, 0},
-                                  {0, 0},
-                                  e,
-                                  {1, 0},
-                                  {std::cos(r), std::sin(r)},
-                                  {std::cos(r) - 0.5, std::sin(r) + 0.866},
-                                  {-1, 0},
-                                  {-1.5, 0.866}});
+        auto sdg = Redrawn(*mol,
+                           {{1, 0},
+                            {0, 0},
+                            e,
+                            {1, 0},
+                            {std::cos(r), std::sin(r)},
+                            {std::cos(r) - 0.5, std::sin(r) + 0.866},
+                            {-1, 0},
+                            {-1.5, 0.866}});
         CFixO fix(*sdg, sdg->m_asFrag_F, None(*sdg), sdg->m_asFrozen_F, sdg->m_bsFrozen_F, false);
         OverlapPacket packet;
         fix.InitializeTerminii(0, 3, packet);
@@ -344,7 +342,7 @@ TEST_F(SdgOverlap, NearlyStraightChainAtomIsNeverBent)
     CFixO fix(*sdg, sdg->m_asFrag_F, None(*sdg), sdg->m_asFrozen_F, sdg->m_bsFrozen_F, false);
     OverlapPacket packet;
     fix.InitializeTerminii(0, 4, packet);
-    EXPECT_FALSE(AtomBender(fix, 2).CanBend()); // within 25 degrees of straight
+    EXPECT_FALSE(AtomBender(fix, 2).CanBend());  // within 25 degrees of straight
     Place(*mol, Scaled({{0, 0}, {1, 0}, {1.5, 0.866}, {2.5, 0.866}, {3, 0}}));
     EXPECT_TRUE(AtomBender(fix, 2).CanBend());
     // Without spiro atoms on the path the spiro moves have nothing to do.
@@ -358,12 +356,12 @@ TEST_F(SdgOverlap, NearlyStraightChainAtomIsNeverBent)
 TEST_F(SdgOverlap, CrowdedCentresComeOutWithoutContacts)
 {
     const char* cases[] = {
-        "C(c1ccccc1)(c1ccccc1)(c1ccccc1)c1ccccc1", // tetraphenylmethane
-        "FS(F)(F)(F)(F)F",                         // hexacoordinate
-        "CCCC[N+](CCCC)(CCCC)CCCC.[Br-]",          // quaternary ammonium
-        "Nc1ncnc2c1ncn2C1OC(COP(=O)(O)OP(=O)(O)OP(=O)(O)O)C(O)C1O", // ATP
+        "C(c1ccccc1)(c1ccccc1)(c1ccccc1)c1ccccc1",  // tetraphenylmethane
+        "FS(F)(F)(F)(F)F",  // hexacoordinate
+        "CCCC[N+](CCCC)(CCCC)CCCC.[Br-]",  // quaternary ammonium
+        "Nc1ncnc2c1ncn2C1OC(COP(=O)(O)OP(=O)(O)OP(=O)(O)O)C(O)C1O",  // ATP
         "CC(C)(C)C(C(C)(C)C)(C(C)(C)C)C(C)(C)C",
-        "c1ccc(cc1)C(c1ccccc1)(c1ccccc1)C(c1ccccc1)(c1ccccc1)c1ccccc1", // hexaphenylethane
+        "c1ccc(cc1)C(c1ccccc1)(c1ccccc1)C(c1ccccc1)(c1ccccc1)c1ccccc1",  // hexaphenylethane
     };
     for (const char* smiles : cases) {
         auto mol = Laid(smiles);

@@ -13,11 +13,9 @@ int CountMarked(const std::vector<bool>& marks)
     return static_cast<int>(std::count(marks.begin(), marks.end(), true));
 }
 
-} // namespace
+}  // namespace
 
-class SdgPerception : public SdgTest
-{
-};
+class SdgPerception : public SdgTest { };
 
 TEST_F(SdgPerception, FragmentsToCleanAndNeighbourOrder)
 {
@@ -43,9 +41,9 @@ TEST_F(SdgPerception, NeighbourOrderKeepsTableOrderWithoutDrawnNeighbours)
     // Isobutane drawn with the methyls in reverse order round the centre; every bond to place.
     auto mol = Drawn({{6, 0, 0}, {6, 0, -1}, {6, -0.866, 0.5}, {6, 0.866, 0.5}}, {{0, 1}, {0, 2}, {0, 3}});
     auto sdg = Prepared(*mol, 0);
-    EXPECT_EQ((std::vector<int>{1, 2, 3}), sdg->m_ccwOrder[0]); // as the connection table lists them
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), sdg->m_ccwOrder[0]);  // as the connection table lists them
     sdg->MakeCCWorderA(0, false, nullptr);
-    EXPECT_EQ((std::vector<int>{3, 2, 1}), sdg->m_ccwOrder[0]); // 30, 150, 270 degrees
+    EXPECT_EQ((std::vector<int>{3, 2, 1}), sdg->m_ccwOrder[0]);  // 30, 150, 270 degrees
 
     // Equal directions keep the connection table's order.
     Place(*mol, {{0, 0}, {1, 0}, {1, 0}, {-1, 0}});
@@ -97,23 +95,23 @@ TEST_F(SdgPerception, MetalFusions)
 {
     // A centre bonded to three nitrogens that close three chelate rings: every bond of the centre
     // is the only bond shared by two of the rings.
-    struct Case
-    {
+    struct Case {
         int element;
         bool fused;
     };
     for (const Case& c : {Case{30, true}, Case{11, true}, Case{14, true}, Case{6, false}}) {
-        auto mol = Drawn({{c.element, 0, 0},
-                          {7, 1, 0},
-                          {7, -0.5, 0.866},
-                          {7, -0.5, -0.866},
-                          {6, 1, 1},
-                          {6, 0, 1.5},
-                          {6, -1.5, 0.5},
-                          {6, -1.5, -0.5},
-                          {6, 0, -1.5},
-                          {6, 1, -1}},
-                         {{0, 1}, {0, 2}, {0, 3}, {1, 4}, {4, 5}, {5, 2}, {2, 6}, {6, 7}, {7, 3}, {3, 8}, {8, 9}, {9, 1}});
+        auto mol =
+            Drawn({{c.element, 0, 0},
+                   {7, 1, 0},
+                   {7, -0.5, 0.866},
+                   {7, -0.5, -0.866},
+                   {6, 1, 1},
+                   {6, 0, 1.5},
+                   {6, -1.5, 0.5},
+                   {6, -1.5, -0.5},
+                   {6, 0, -1.5},
+                   {6, 1, -1}},
+                  {{0, 1}, {0, 2}, {0, 3}, {1, 4}, {4, 5}, {5, 2}, {2, 6}, {6, 7}, {7, 3}, {3, 8}, {8, 9}, {9, 1}});
         auto sdg = Prepared(*mol, 0);
         ASSERT_EQ(3, mol->GetRingInfo(0)->RingsOfType(vrRingInfo::kSSSR).Count());
         if (c.fused) {
@@ -156,9 +154,9 @@ TEST_F(SdgPerception, OuterRingsOfBridgedSystems)
     const vrRingInfo& rings = *norbornane->GetRingInfo(0);
     ASSERT_EQ(2, rings.BridgeheadAtoms().Count());
     ASSERT_EQ(1, CountMarked(bridged->m_largestBridgedRing));
-    const int outer = static_cast<int>(std::find(bridged->m_largestBridgedRing.begin(),
-                                                 bridged->m_largestBridgedRing.end(), true) -
-                                       bridged->m_largestBridgedRing.begin());
+    const int outer =
+        static_cast<int>(std::find(bridged->m_largestBridgedRing.begin(), bridged->m_largestBridgedRing.end(), true) -
+                         bridged->m_largestBridgedRing.begin());
     EXPECT_EQ(6, rings.GetRing(outer).Size());
     EXPECT_FALSE(rings.GetRing(outer).atoms.IsMem(6));
 }
@@ -174,7 +172,7 @@ TEST_F(SdgPerception, PartlySelectedRingsAreKeptOrRedrawnWhole)
     auto kept = Prepared(*mol, 0, nullptr, &oneBond);
     kept->AdjustRingBondsToRedraw();
     EXPECT_TRUE(kept->m_bondsToPlace_W.IsEmpty());
-    EXPECT_EQ(Members(7, {0, 1}), kept->m_atomsToPlace_W); // atoms stay
+    EXPECT_EQ(Members(7, {0, 1}), kept->m_atomsToPlace_W);  // atoms stay
 
     auto redrawn = Prepared(*mol, kSimpleRings, nullptr, &oneBond);
     redrawn->AdjustRingBondsToRedraw();
@@ -190,20 +188,19 @@ TEST_F(SdgPerception, PartlySelectedRingsAreKeptOrRedrawnWhole)
 
 TEST_F(SdgPerception, VerticallyDesiringCarbonylAtoms)
 {
-    struct Case
-    {
+    struct Case {
         const char* smiles;
         int atom;
         bool desiring;
     };
     const Case cases[] = {
-        {"CC(=O)C", 2, true},      // acetone's oxygen
-        {"CS(=O)(=O)C", 2, false}, // a sulfone's oxygen
-        {"C=O", 1, false},         // formaldehyde: the carbon has one neighbour
-        {"CC(C)O", 3, false},      // a hydroxyl
-        {"CC(=C)C", 2, false},     // a carbon
-        {"CC(=N)C", 2, true},      // an imine nitrogen
-        {"CP(=O)(C)C", 2, true},   // a phosphine oxide: four neighbours, not a sulfone
+        {"CC(=O)C", 2, true},  // acetone's oxygen
+        {"CS(=O)(=O)C", 2, false},  // a sulfone's oxygen
+        {"C=O", 1, false},  // formaldehyde: the carbon has one neighbour
+        {"CC(C)O", 3, false},  // a hydroxyl
+        {"CC(=C)C", 2, false},  // a carbon
+        {"CC(=N)C", 2, true},  // an imine nitrogen
+        {"CP(=O)(C)C", 2, true},  // a phosphine oxide: four neighbours, not a sulfone
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);

@@ -3,8 +3,7 @@
 
 #include "sdgTestSupport.h"
 
-class SdgPotentials : public SdgTest
-{
+class SdgPotentials : public SdgTest {
 protected:
     // A state over the molecule with a bond length of 1.
     std::unique_ptr<SDG> Scored(vrMolecule& mol)
@@ -32,7 +31,7 @@ TEST_F(SdgPotentials, LoneAtomsAtOnePoint)
     int overlaps = 0;
     EXPECT_DOUBLE_EQ(100.0, sdg->Red_Potent(All(*mol), All(*mol), overlaps, 0.5, &packets));
     EXPECT_EQ(0, overlaps);
-    ASSERT_EQ(1u, packets.size()); // each pair once
+    ASSERT_EQ(1u, packets.size());  // each pair once
     EXPECT_EQ(OverlapPacket::kAtomAtom, packets[0].type);
     EXPECT_EQ(0, packets[0].id1);
     EXPECT_EQ(1, packets[0].id2);
@@ -47,14 +46,13 @@ TEST_F(SdgPotentials, LoneAtomsAtOnePoint)
 
 TEST_F(SdgPotentials, AtomAgainstBond)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         double x, y;
         double potent;
         bool recorded;
         bool intersects;
-        bool tooClose; // the single-atom form
+        bool tooClose;  // the single-atom form
     };
     const Case cases[] = {
         {"on the bond's interior", 1.0, 0.0, 80.0, true, true, true},
@@ -114,7 +112,7 @@ TEST_F(SdgPotentials, RingsOnTopOfOneAnother)
     std::vector<OverlapPacket> packets;
     int overlaps = 0;
     EXPECT_NEAR(10000.0, sdg->Red_Potent(All(*mol), All(*mol), overlaps, 0.5, &packets), 1e-6);
-    EXPECT_EQ(6, overlaps); // the larger ring's size
+    EXPECT_EQ(6, overlaps);  // the larger ring's size
     ASSERT_EQ(1u, packets.size());
     EXPECT_EQ(OverlapPacket::kAtomAtom, packets[0].type);
     EXPECT_EQ(0, packets[0].id1);
@@ -160,7 +158,8 @@ TEST_F(SdgPotentials, BondMeetingItself)
     auto sdg = Scored(*mol);
     const auto pts = Points(*mol);
     int overlaps = 0;
-    EXPECT_DOUBLE_EQ(750.0, sdg->Potential_BB(Members(2, {0}), pts, Members(2, {0, 1}), pts, 0.5, overlaps, nullptr, false));
+    EXPECT_DOUBLE_EQ(750.0,
+                     sdg->Potential_BB(Members(2, {0}), pts, Members(2, {0, 1}), pts, 0.5, overlaps, nullptr, false));
     EXPECT_EQ(0, overlaps);
 
     // A ring bond is spared unless the test is strict.
@@ -203,8 +202,8 @@ TEST_F(SdgPotentials, NearBondsOfOneRingBlockOnlyWhenStrict)
     int overlaps = 0;
     EXPECT_EQ(0.0, sdg->Potential_BB(opposite, pts, opposite, pts, 0.5, overlaps, nullptr, false));
     std::vector<OverlapPacket> packets;
-    EXPECT_NEAR(1.0 / (1.0 / 100 + 0.04), sdg->Potential_BB(opposite, pts, opposite, pts, 0.5, overlaps, &packets, true),
-                1e-9);
+    EXPECT_NEAR(1.0 / (1.0 / 100 + 0.04),
+                sdg->Potential_BB(opposite, pts, opposite, pts, 0.5, overlaps, &packets, true), 1e-9);
     ASSERT_EQ(1u, packets.size());
     EXPECT_EQ(OverlapPacket::kAtomAtom, packets[0].type);
     EXPECT_FALSE(packets[0].intersects);

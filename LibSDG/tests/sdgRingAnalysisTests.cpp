@@ -38,18 +38,17 @@ int MostFusedRing(const vrRingInfo& rings)
     return best;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgRings, StrategyTextsFollowTheTable)
 {
-    const struct
-    {
+    const struct {
         int code;
         const char* text;
     } rows[] = {
-        {1, "CORE_TOUGH"},     {2, "TEMPLATE"},     {3, "CORE_POLYGON"},   {5, "PEELED_POLYGON"},
-        {6, "PEELED_BRIDGED"}, {7, "CORE_DYNAMIC"}, {8, "PEELED_DYNAMIC"}, {4, "<Ring Strategy 4>"},
-        {9, "<Ring Strategy 9>"},
+        {1, "CORE_TOUGH"},     {2, "TEMPLATE"},          {3, "CORE_POLYGON"},
+        {5, "PEELED_POLYGON"}, {6, "PEELED_BRIDGED"},    {7, "CORE_DYNAMIC"},
+        {8, "PEELED_DYNAMIC"}, {4, "<Ring Strategy 4>"}, {9, "<Ring Strategy 9>"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(SDG::RingStrategyString(static_cast<R_STRATEGY>(row.code)), row.text) << row.code;
@@ -59,8 +58,7 @@ TEST_F(SdgRings, StrategyTextsFollowTheTable)
 // and the last one is the core, drawn first.
 TEST_F(SdgRings, FusedRingsArePeeledAndTheLastIsTheCore)
 {
-    const struct
-    {
+    const struct {
         const char* smiles;
         std::vector<int> steps;
     } cases[] = {
@@ -282,11 +280,11 @@ TEST_F(SdgRings, RingStagesTrace)
     SdgCaptureOut out;
     ASSERT_TRUE(SDG_CleanUp(mol.get(), kN2S | kTraceDump, nullptr, nullptr, 1.4, nullptr, &m_unlimited, nullptr));
     const std::string text = out.Text();
-    for (const char* line : {"RDU# 0 assigned.\n", "   Index 0, strategy PEELED_POLYGON; Rings = 0       Atoms = ",
-                             "   Index 1, strategy   CORE_POLYGON; Rings = 1       Atoms = ",
-                             "RD_AttachSimpleRing: Ring = 0, atoms ", "\nAll rings designed.  Here is a summary.\n",
-                             "RDU# 0 designed. (Housed in Glob# 0)\n", "     Atom  0: VTmpl = (", "------  Globs  ------\n",
-                             "all glob bds: ", "# 0: bds=", "\n    CFS:", "\n    V X:", "\n   Hash:", "LayDownGlob: bOrigin=",
-                             "Placed atom"})
+    for (const char* line :
+         {"RDU# 0 assigned.\n", "   Index 0, strategy PEELED_POLYGON; Rings = 0       Atoms = ",
+          "   Index 1, strategy   CORE_POLYGON; Rings = 1       Atoms = ", "RD_AttachSimpleRing: Ring = 0, atoms ",
+          "\nAll rings designed.  Here is a summary.\n", "RDU# 0 designed. (Housed in Glob# 0)\n",
+          "     Atom  0: VTmpl = (", "------  Globs  ------\n", "all glob bds: ", "# 0: bds=", "\n    CFS:",
+          "\n    V X:", "\n   Hash:", "LayDownGlob: bOrigin=", "Placed atom"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }

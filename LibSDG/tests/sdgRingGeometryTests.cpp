@@ -11,24 +11,17 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double SectorSize(const vrSector& s)
-{
-    return s.Size(vrSector::kCounterclockwise);
-}
+double SectorSize(const vrSector& s) { return s.Size(vrSector::kCounterclockwise); }
 
 double SectorBisector(const vrSector& s)
 {
     return vrSector::Bisector(s.Start().Value(), s.End().Value(), vrSector::kCounterclockwise);
 }
 
-double DirectionOf(const vrPoint2D& from, const vrPoint2D& to)
-{
-    return std::atan2(to.y - from.y, to.x - from.x);
-}
+double DirectionOf(const vrPoint2D& from, const vrPoint2D& to) { return std::atan2(to.y - from.y, to.x - from.x); }
 
 // The free sectors CfsRing gives a ring of the molecule (indexed by atom), with its sets.
-struct RingSectors
-{
+struct RingSectors {
     std::vector<vrSector> sectors;
     std::vector<int> order;
     vrSet concave;
@@ -46,7 +39,7 @@ RingSectors SectorsOf(SDG& sdg, int ring, int mode)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Polygons
@@ -78,8 +71,7 @@ TEST_F(SdgRings, PerfectPolygonThroughTwoPoints)
 // A lone ring starts from the origin: an even ring upwards, an odd one to the right.
 TEST_F(SdgRings, SimpleCoreStartsAtTheOrigin)
 {
-    const struct
-    {
+    const struct {
         const char* smiles;
         vrPoint2D second;
     } cases[] = {{"c1ccccc1", {0.0, 1.4}}, {"C1CCCC1", {1.4, 0.0}}};
@@ -102,7 +94,8 @@ TEST_F(SdgRings, SimpleCoreStartsAtTheOrigin)
         const vrSet& atoms = sdg->m_globs.m_packets[0].m_asAtoms;
         std::vector<int> index;
         vrSetToVector(atoms, index);
-        EXPECT_GE(mol->GetAdjInfo()->FindBond(index[static_cast<size_t>(first)], index[static_cast<size_t>(second)]), 0);
+        EXPECT_GE(mol->GetAdjInfo()->FindBond(index[static_cast<size_t>(first)], index[static_cast<size_t>(second)]),
+                  0);
     }
 }
 
@@ -115,8 +108,8 @@ TEST_F(SdgRings, OpenPolygonBetweenTwoPlacedAtoms)
     {
         // Three atoms: only the one atom one bond from p1.
         std::vector<vrPoint2D> points(3);
-        ASSERT_TRUE(sdg->RD_OpenPolygon({0, 0}, {d, 0}, 3, d, qk::CW_CounterClockwise, points, nullptr, nullptr, -1,
-                                        3, -1, 0));
+        ASSERT_TRUE(
+            sdg->RD_OpenPolygon({0, 0}, {d, 0}, 3, d, qk::CW_CounterClockwise, points, nullptr, nullptr, -1, 3, -1, 0));
         EXPECT_NEAR(std::hypot(points[2].x - d, points[2].y), d, 1e-12);
     }
     {
@@ -125,7 +118,8 @@ TEST_F(SdgRings, OpenPolygonBetweenTwoPlacedAtoms)
         const vrPoint2D p1(std::sqrt(3.0) * d, 0.0);
         std::vector<vrPoint2D> points(5);
         double turn = 0.0;
-        ASSERT_TRUE(sdg->RD_OpenPolygon({0, 0}, p1, 5, d, qk::CW_CounterClockwise, points, &turn, nullptr, -1, 5, -1, 0));
+        ASSERT_TRUE(
+            sdg->RD_OpenPolygon({0, 0}, p1, 5, d, qk::CW_CounterClockwise, points, &turn, nullptr, -1, 5, -1, 0));
         EXPECT_NEAR(turn, 60.0 * kDeg, 1.0 * kDeg);
         for (size_t k = 1; k + 1 < points.size(); ++k)
             EXPECT_NEAR(std::hypot(points[k + 1].x - points[k].x, points[k + 1].y - points[k].y), d, 1e-12) << k;
@@ -134,7 +128,8 @@ TEST_F(SdgRings, OpenPolygonBetweenTwoPlacedAtoms)
             EXPECT_GT(points[k].y, 0.0) << k;
         // Equal turns: every interior atom at the same angle.
         for (size_t k = 2; k + 1 < points.size(); ++k) {
-            const double a = vrSector::Separation(DirectionOf(points[k], points[k - 1]), DirectionOf(points[k], points[k + 1]));
+            const double a =
+                vrSector::Separation(DirectionOf(points[k], points[k - 1]), DirectionOf(points[k], points[k + 1]));
             EXPECT_NEAR(a, kPi - turn, 1e-9) << k;
         }
     }
@@ -259,7 +254,9 @@ TEST_F(SdgRings, ReversedWalkTakesTheOtherSides)
 TEST_F(SdgRings, GapsRoundAnAtom)
 {
     // Neopentane-like centre with neighbours at 0, 120 and 240 degrees.
-    auto mol = Drawn({{6, 0, 0}, {6, 1.4, 0}, {6, 1.4 * std::cos(2 * kPi / 3), 1.4 * std::sin(2 * kPi / 3)},
+    auto mol = Drawn({{6, 0, 0},
+                      {6, 1.4, 0},
+                      {6, 1.4 * std::cos(2 * kPi / 3), 1.4 * std::sin(2 * kPi / 3)},
                       {6, 1.4 * std::cos(4 * kPi / 3), 1.4 * std::sin(4 * kPi / 3)}},
                      {{0, 1}, {0, 2}, {0, 3}});
     auto sdg = Prepared(*mol, kTidy);
@@ -292,9 +289,9 @@ TEST_F(SdgRings, GapsWithin5DegreesAreEqual)
 {
     auto mol = Smiles("C");
     const SectorCompare before(*mol, 5.0 * kDeg, nullptr, 0);
-    const vrSector upright(40.0 * kDeg, 140.0 * kDeg);                      // 100 degrees, bisector 90
-    const vrSector slanted104(vrAngle::Normalize(-7.0 * kDeg), 97.0 * kDeg); // 104 degrees, bisector 45
-    const vrSector slanted106(vrAngle::Normalize(-8.0 * kDeg), 98.0 * kDeg); // 106 degrees
+    const vrSector upright(40.0 * kDeg, 140.0 * kDeg);  // 100 degrees, bisector 90
+    const vrSector slanted104(vrAngle::Normalize(-7.0 * kDeg), 97.0 * kDeg);  // 104 degrees, bisector 45
+    const vrSector slanted106(vrAngle::Normalize(-8.0 * kDeg), 98.0 * kDeg);  // 106 degrees
     EXPECT_TRUE(before(upright, slanted104));
     EXPECT_FALSE(before(slanted104, upright));
     EXPECT_TRUE(before(slanted106, upright));
@@ -347,8 +344,8 @@ TEST_F(SdgRings, FramesOfKeptParts)
         bonds.Fill();
         sdg->DefaultFrozenCFS(atoms, bonds, -1);
         const vrBond* fusion = mol->GetBond(mol->GetRingInfo(0)->FusionBonds().NextMem(-1));
-        for (const auto& [a, b] : {std::pair{fusion->GetAtom1(), fusion->GetAtom2()},
-                                   std::pair{fusion->GetAtom2(), fusion->GetAtom1()}}) {
+        for (const auto& [a, b] :
+             {std::pair{fusion->GetAtom1(), fusion->GetAtom2()}, std::pair{fusion->GetAtom2(), fusion->GetAtom1()}}) {
             const vrSector& s = sdg->m_cfsV[static_cast<size_t>(a)];
             EXPECT_NEAR(SectorSize(s), 120.0 * kDeg, 1e-9) << a;
             EXPECT_NEAR(std::cos(SectorBisector(s) - Direction(*mol, b, a)), 1.0, 1e-9) << a;

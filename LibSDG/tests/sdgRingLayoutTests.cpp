@@ -11,8 +11,7 @@ using namespace sdgrings;
 
 namespace {
 
-struct Named
-{
+struct Named {
     const char* name;
     const char* smiles;
 };
@@ -30,7 +29,7 @@ void TurnAndStretch(vrMolecule& mol, double angle, double factor)
     mol.OnChangeCoords();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdgRings, EveryRingIsARegularPolygonAtTheStandardLength)
 {

@@ -36,8 +36,7 @@ inline double Distance(const vrMolecule& mol, int a, int b)
 
 // The largest deviations over the smallest-set rings of up to eight atoms: of a bond from the
 // length, and of an interior angle from that of the regular polygon (degrees).
-struct Regularity
-{
+struct Regularity {
     double bond = 0.0;
     double angle = 0.0;
 };
@@ -66,8 +65,7 @@ inline Regularity RingRegularity(const vrMolecule& mol, double length)
 }
 
 // The nearest approach of two atoms that are not bonded, and of an atom to a bond not its own.
-struct Contacts
-{
+struct Contacts {
     double atomAtom = 1e300;
     double atomBond = 1e300;
 };
@@ -96,10 +94,9 @@ inline Contacts NearestContacts(const vrMolecule& mol)
     return c;
 }
 
-} // namespace sdgrings
+}  // namespace sdgrings
 
-class SdgRings : public SdgTest
-{
+class SdgRings : public SdgTest {
 protected:
     // A molecule from SMILES laid out from scratch as name-to-structure lays it out.
     std::unique_ptr<vrMolecule> Laid(const std::string& smiles, unsigned mode = kN2S, double length = 1.4)
@@ -112,8 +109,8 @@ protected:
     }
 
     // A state that has cleaned its first fragment: units, globs and sets as the run left them.
-    std::unique_ptr<SDG> Cleaned(vrMolecule& mol, unsigned mode, const vrSet* atoms = nullptr,
-                                 double length = 1.4, SdgStyles* styles = nullptr)
+    std::unique_ptr<SDG> Cleaned(vrMolecule& mol, unsigned mode, const vrSet* atoms = nullptr, double length = 1.4,
+                                 SdgStyles* styles = nullptr)
     {
         auto sdg = Prepared(mol, mode, atoms, nullptr, length, styles);
         sdg->CleanFragmentDeluxe(0);

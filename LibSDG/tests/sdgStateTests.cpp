@@ -5,8 +5,7 @@
 
 #include "vrGeometry.h"
 
-class SdgState : public SdgTest
-{
+class SdgState : public SdgTest {
 protected:
     std::unique_ptr<SDG> State(vrMolecule& mol, unsigned mode, const vrSet* atoms = nullptr,
                                const vrSet* bonds = nullptr, double bondLength = 0.0)
@@ -16,10 +15,7 @@ protected:
     }
 
     // Propane with bonds of length 1 and 2.
-    static std::unique_ptr<vrMolecule> Propane()
-    {
-        return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 1, 2}}, {{0, 1}, {1, 2}});
-    }
+    static std::unique_ptr<vrMolecule> Propane() { return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 1, 2}}, {{0, 1}, {1, 2}}); }
 };
 
 TEST_F(SdgState, ModeRewrite)
@@ -30,8 +26,7 @@ TEST_F(SdgState, ModeRewrite)
     withZ->GetAtom(2)->GetPos().z = 0.5;
     withZ->OnChangeCoords();
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         vrMolecule* mol;
         unsigned mode;
@@ -61,7 +56,7 @@ TEST_F(SdgState, ModeRewrite)
 
 TEST_F(SdgState, SetsToPlace)
 {
-    auto mol = Smiles("CCC(C)O"); // 0-1, 1-2, 2-3, 2-4
+    auto mol = Smiles("CCC(C)O");  // 0-1, 1-2, 2-3, 2-4
     const int na = mol->GetNA();
     const int nb = mol->GetNB();
     const vrSet atoms = Members(na, {1, 2, 3});
@@ -95,10 +90,10 @@ TEST_F(SdgState, BondLengthFromTheDrawing)
     auto propane = Propane();
     const double separation = vrGetAverageAtomSeparation(*propane, nullptr, k2Dimensions);
     EXPECT_DOUBLE_EQ(1.5, separation);
-    EXPECT_DOUBLE_EQ(separation, State(*propane, 0)->m_bndLen_W); // every bond to place: atom spacing
-    EXPECT_DOUBLE_EQ(2.0, State(*propane, 0, nullptr, nullptr, -2.0)->m_bndLen_W); // absolute value
+    EXPECT_DOUBLE_EQ(separation, State(*propane, 0)->m_bndLen_W);  // every bond to place: atom spacing
+    EXPECT_DOUBLE_EQ(2.0, State(*propane, 0, nullptr, nullptr, -2.0)->m_bndLen_W);  // absolute value
     const vrSet first = Members(2, {0});
-    EXPECT_DOUBLE_EQ(2.0, State(*propane, 0, nullptr, &first)->m_bndLen_W); // the bond kept
+    EXPECT_DOUBLE_EQ(2.0, State(*propane, 0, nullptr, &first)->m_bndLen_W);  // the bond kept
     // A length that is not a number counts as none.
     EXPECT_DOUBLE_EQ(separation, State(*propane, 0, nullptr, nullptr, NAN)->m_bndLen_W);
     EXPECT_DOUBLE_EQ(separation, State(*propane, 0, nullptr, nullptr, -INFINITY)->m_bndLen_W);
@@ -124,8 +119,7 @@ TEST_F(SdgState, ChainAngle)
     auto mol = Propane();
     auto sdg = State(*mol, 0);
     const double deg = std::numbers::pi / 180.0;
-    struct Case
-    {
+    struct Case {
         int degrees;
         double radians;
     };
@@ -199,7 +193,7 @@ TEST_F(SdgState, DoubleBondSideThatCannotBeToldBecomesNone)
     styles.dbPlacements = {1, 1, 1, 0x8 | 1, 1};
     auto sdg = State(*mol, 0);
     sdg->ReadAuxData(&styles);
-    EXPECT_EQ((std::vector<int>{1, 1, 1, 2, 1}), styles.dbPlacements); // single bonds untouched
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 2, 1}), styles.dbPlacements);  // single bonds untouched
     EXPECT_TRUE(sdg->m_bsDbOffsetSame_W.IsEmpty());
 
     // Drawn from scratch, no stored side is kept.

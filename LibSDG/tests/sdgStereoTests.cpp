@@ -5,8 +5,7 @@
 
 #include "vrRingInfo.h"
 
-class SdgIncomingStereo : public SdgTest
-{
+class SdgIncomingStereo : public SdgTest {
 protected:
     static int StoredAtomCode(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetFlags().GetStereoNG(); }
     static int StoredBondCode(const vrMolecule& mol, int bond) { return mol.GetBond(bond)->GetFlags().GetStereoNG(); }
@@ -18,7 +17,7 @@ TEST_F(SdgIncomingStereo, InvalidStoredCodesAreDropped)
         auto mol = Smiles("CC(O)CC");
         mol->GetAtom(1)->GetFlags().SetStereoNG(5);
         mol->GetAtom(3)->GetFlags().SetStereoNG(2);
-        mol->GetBond(0)->GetFlags().SetStereoNG(1); // a single bond carries no stereo
+        mol->GetBond(0)->GetFlags().SetStereoNG(1);  // a single bond carries no stereo
         mol->Modified();
         auto sdg = Prepared(*mol, keep ? kKeepNonGraphStereo : 0);
         EXPECT_EQ(keep ? 5 : 0, StoredAtomCode(*mol, 1)) << keep;
@@ -31,8 +30,7 @@ TEST_F(SdgIncomingStereo, InvalidStoredCodesAreDropped)
 
 TEST_F(SdgIncomingStereo, ChainDoubleBondAssumptionsFromScratch)
 {
-    struct Case
-    {
+    struct Case {
         unsigned flags;
         int code;
         int display;
@@ -57,18 +55,17 @@ TEST_F(SdgIncomingStereo, ChainDoubleBondAssumptionsFromScratch)
 
 TEST_F(SdgIncomingStereo, RingDoubleBondAssumptionsFromScratch)
 {
-    struct Case
-    {
+    struct Case {
         const char* smiles;
         unsigned flags;
-        int code;             // kept code afterwards
-        bool loses;           // in m_bsLargeRingsToLoseStereo
+        int code;  // kept code afterwards
+        bool loses;  // in m_bsLargeRingsToLoseStereo
     };
     const Case cases[] = {
-        {"C1=CCCCC1", kAssumeCisSmallRing, 1, false},         // both first substituents are ring bonds
-        {"C1(C)=CCCCC1", kAssumeCisSmallRing, 2, false},      // one end's first substituent is the methyl
-        {"C1=CCCCC1", 0, 3, false},                            // no assumption asked for
-        {"C1=CCCCCCC1", kLargeRingCisOrTrans, 3, true},        // eight atoms: large
+        {"C1=CCCCC1", kAssumeCisSmallRing, 1, false},  // both first substituents are ring bonds
+        {"C1(C)=CCCCC1", kAssumeCisSmallRing, 2, false},  // one end's first substituent is the methyl
+        {"C1=CCCCC1", 0, 3, false},  // no assumption asked for
+        {"C1=CCCCCCC1", kLargeRingCisOrTrans, 3, true},  // eight atoms: large
         {"C1=CCCCCCC1", kAssumeCisSmallRing, 3, false},
     };
     for (const Case& c : cases) {
@@ -91,15 +88,14 @@ TEST_F(SdgIncomingStereo, RingDoubleBondAssumptionsFromScratch)
 
 TEST_F(SdgIncomingStereo, LinearAtoms)
 {
-    struct Case
-    {
+    struct Case {
         const char* smiles;
         std::vector<int> linear;
     };
     const Case cases[] = {
-        {"C=C=C", {0, 1, 2}},          // an allene
-        {"CC#CC", {0, 1, 2, 3}},       // 2-butyne
-        {"CC#CC(C)C", {0, 1, 2}},      // the branch point is not linear
+        {"C=C=C", {0, 1, 2}},  // an allene
+        {"CC#CC", {0, 1, 2, 3}},  // 2-butyne
+        {"CC#CC(C)C", {0, 1, 2}},  // the branch point is not linear
         {"CC=CC", {}},
     };
     for (const Case& c : cases) {
@@ -121,7 +117,7 @@ TEST_F(SdgIncomingStereo, DoubleBondRunningOnStraightAsDrawn)
         auto sdg = Prepared(*mol, 0);
         EXPECT_EQ(linear, sdg->m_asLinearAsDrawn_W.IsMem(1)) << degrees;
         EXPECT_EQ(linear, sdg->m_asLinearAtoms.IsMem(1)) << degrees;
-        EXPECT_EQ(linear, sdg->m_asLinearAtoms.IsMem(2)) << degrees; // terminal, on a linear atom
+        EXPECT_EQ(linear, sdg->m_asLinearAtoms.IsMem(2)) << degrees;  // terminal, on a linear atom
         // Drawn from scratch the drawing says nothing.
         EXPECT_FALSE(Prepared(*mol, kIgnoreCoordinates)->m_asLinearAsDrawn_W.IsMem(1)) << degrees;
     }
@@ -138,7 +134,7 @@ TEST_F(SdgIncomingStereo, SulfoneLikeAtoms)
     auto sulfonate = Smiles("CS(=O)(=O)O");
     EXPECT_EQ(Members(5, {1}), Prepared(*sulfonate, 0)->m_asSulfones);
     auto phosphate = Smiles("COP(=O)(OC)OC");
-    EXPECT_TRUE(Prepared(*phosphate, 0)->m_asSulfones.IsEmpty()); // three single bonds
+    EXPECT_TRUE(Prepared(*phosphate, 0)->m_asSulfones.IsEmpty());  // three single bonds
 }
 
 TEST_F(SdgIncomingStereo, WavyBondNextToADoubleBond)

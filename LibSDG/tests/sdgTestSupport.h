@@ -31,10 +31,13 @@
 #include <vector>
 
 template <class Slot>
-class SdgServiceGuard
-{
+class SdgServiceGuard {
 public:
-    explicit SdgServiceGuard(Slot& slot) : m_slot(slot), m_previous(slot.Install(nullptr)) {}
+    explicit SdgServiceGuard(Slot& slot)
+        : m_slot(slot)
+        , m_previous(slot.Install(nullptr))
+    {
+    }
     ~SdgServiceGuard() { m_slot.Install(std::move(m_previous)); }
     SdgServiceGuard(const SdgServiceGuard&) = delete;
     SdgServiceGuard& operator=(const SdgServiceGuard&) = delete;
@@ -45,8 +48,7 @@ private:
 };
 
 // Sends vrOut into a string for the life of the object.
-class SdgCaptureOut
-{
+class SdgCaptureOut {
 public:
     SdgCaptureOut() { vrOut.Init(&m_buffer); }
     ~SdgCaptureOut() { vrOut.Init(std::clog.rdbuf()); }
@@ -56,28 +58,25 @@ private:
     std::stringbuf m_buffer;
 };
 
-struct DrawnAtom
-{
+struct DrawnAtom {
     int element;
     double x;
     double y;
 };
 
-struct DrawnBond
-{
+struct DrawnBond {
     int a;
     int b;
     int order = 1;
 };
 
-class SdgTest : public ::testing::Test
-{
+class SdgTest : public ::testing::Test {
 protected:
     SdgTest()
     {
         vrEnsureElementTable();
         m_formula = vrMoleculeOrReaction::InstallFormulaBuilder(nullptr);
-        vrInstallCoreServices(); // the trace's molecule dumps show formulas too
+        vrInstallCoreServices();  // the trace's molecule dumps show formulas too
     }
     ~SdgTest() override
     {
@@ -100,7 +99,8 @@ protected:
         return std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
     }
 
-    static std::unique_ptr<vrMolecule> Drawn(std::initializer_list<DrawnAtom> atoms, std::initializer_list<DrawnBond> bonds)
+    static std::unique_ptr<vrMolecule> Drawn(std::initializer_list<DrawnAtom> atoms,
+                                             std::initializer_list<DrawnBond> bonds)
     {
         auto mol = std::make_unique<vrMolecule>();
         for (const DrawnAtom& a : atoms)

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
-class AromaticityInstalled : public ::testing::Test
-{
+class AromaticityInstalled : public ::testing::Test {
 protected:
-    AromaticityInstalled() : m_previous(vrServices::Aromaticity().Install(nullptr)) { vrInstallAromaticityPerception(); }
+    AromaticityInstalled()
+        : m_previous(vrServices::Aromaticity().Install(nullptr))
+    {
+        vrInstallAromaticityPerception();
+    }
     ~AromaticityInstalled() override { vrServices::Aromaticity().Install(std::move(m_previous)); }
 
 private:

@@ -6,11 +6,11 @@
 #include "vrSymmetry.h"
 #include "vrSymmetryTestSupport.h"
 
-class CodePerceptionsInstalled
-{
+class CodePerceptionsInstalled {
 public:
     CodePerceptionsInstalled()
-        : m_symmetry(vrServices::Symmetry().Install(nullptr)), m_stereo(vrServices::Stereo().Install(nullptr))
+        : m_symmetry(vrServices::Symmetry().Install(nullptr))
+        , m_stereo(vrServices::Stereo().Install(nullptr))
     {
         vrInstallSymmetryPerception();
         vrInstallStereoPerception();

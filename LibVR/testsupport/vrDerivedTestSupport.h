@@ -30,10 +30,13 @@ inline std::vector<int> Members(const vrSet& s)
 }
 
 // Builds a molecule atom by atom; Done() marks it modified and hands it over.
-class MolBuilder
-{
+class MolBuilder {
 public:
-    MolBuilder() : m_mol(std::make_unique<vrMolecule>()) { vrEnsureElementTable(); }
+    MolBuilder()
+        : m_mol(std::make_unique<vrMolecule>())
+    {
+        vrEnsureElementTable();
+    }
 
     int Atom(int element, double x = 0.0, double y = 0.0, int charge = 0)
     {
@@ -75,8 +78,7 @@ inline std::unique_ptr<vrMolecule> Chain(int n)
 }
 
 // Counts of what the doubles saw, shared by all of them.
-struct ServiceLog
-{
+struct ServiceLog {
     int ringsBuilt = 0;
     int ringsAlive = 0;
     int ringCopies = 0;
@@ -92,26 +94,28 @@ struct ServiceLog
     int tautomersBuilt = 0;
     int tautomersAlive = 0;
     int tautomerIdentifications = 0;
-    std::vector<std::string> order; // which service was asked, in order
+    std::vector<std::string> order;  // which service was asked, in order
     unsigned lastSymmetryOptions = 0;
 };
 
-class RecordingRingInfo : public vrRingInfo
-{
+class RecordingRingInfo : public vrRingInfo {
 public:
-    RecordingRingInfo(const vrAdj& adj, int type, ServiceLog& log) : vrRingInfo(adj, type), m_log(log)
+    RecordingRingInfo(const vrAdj& adj, int type, ServiceLog& log)
+        : vrRingInfo(adj, type)
+        , m_log(log)
     {
         ++m_log.ringsBuilt;
         ++m_log.ringsAlive;
     }
     RecordingRingInfo(const RecordingRingInfo& other, const vrMolecule* parent)
-        : vrRingInfo(other, parent), m_log(other.m_log)
+        : vrRingInfo(other, parent)
+        , m_log(other.m_log)
     {
         ++m_log.ringCopies;
         ++m_log.ringsAlive;
     }
     ~RecordingRingInfo() override { --m_log.ringsAlive; }
-    void Build() override {}
+    void Build() override { }
     std::unique_ptr<vrRingInfo> CopyFor(const vrMolecule* newParent) const override
     {
         return std::make_unique<RecordingRingInfo>(*this, newParent);
@@ -123,12 +127,14 @@ private:
 
 // Aromaticity double: bonds of code 6 are drawn delocalized; the "aromatic" and "cyclically
 // alternating" bonds are whatever the test sets.
-class RecordingAromaticity : public vrAromaticityInfo
-{
+class RecordingAromaticity : public vrAromaticityInfo {
 public:
     RecordingAromaticity(const vrAdj& adj, ServiceLog& log)
-        : vrAromaticityInfo(adj), m_log(log), m_deloc(adj.GetNumBonds()), m_aromatic(adj.GetNumBonds()),
-          m_alternating(adj.GetNumBonds())
+        : vrAromaticityInfo(adj)
+        , m_log(log)
+        , m_deloc(adj.GetNumBonds())
+        , m_aromatic(adj.GetNumBonds())
+        , m_alternating(adj.GetNumBonds())
     {
         ++m_log.aromaticityBuilt;
         ++m_log.aromaticityAlive;
@@ -181,10 +187,11 @@ private:
     mutable bool m_found = false;
 };
 
-class RecordingGraphicalStereo : public vrGraphicalStereo
-{
+class RecordingGraphicalStereo : public vrGraphicalStereo {
 public:
-    RecordingGraphicalStereo(const vrMolecule& mol, ServiceLog& log) : vrGraphicalStereo(mol, NoPerception()), m_log(log)
+    RecordingGraphicalStereo(const vrMolecule& mol, ServiceLog& log)
+        : vrGraphicalStereo(mol, NoPerception())
+        , m_log(log)
     {
         ++m_log.graphicalStereoBuilt;
         ++m_log.graphicalStereoAlive;
@@ -195,10 +202,11 @@ private:
     ServiceLog& m_log;
 };
 
-class RecordingStereo : public vrStereo
-{
+class RecordingStereo : public vrStereo {
 public:
-    RecordingStereo(const vrMolecule& mol, ServiceLog& log) : vrStereo(mol), m_log(log)
+    RecordingStereo(const vrMolecule& mol, ServiceLog& log)
+        : vrStereo(mol)
+        , m_log(log)
     {
         ++m_log.stereoBuilt;
         ++m_log.stereoAlive;
@@ -209,11 +217,11 @@ private:
     ServiceLog& m_log;
 };
 
-class RecordingTautomers : public vrTautomerAnalysis
-{
+class RecordingTautomers : public vrTautomerAnalysis {
 public:
     RecordingTautomers(const vrMolecule& mol, unsigned flags, ServiceLog& log)
-        : vrTautomerAnalysis(mol, flags), m_log(log)
+        : vrTautomerAnalysis(mol, flags)
+        , m_log(log)
     {
         ++m_log.tautomersBuilt;
         ++m_log.tautomersAlive;
@@ -227,8 +235,7 @@ private:
 
 // Installs the recording doubles for the life of a test and puts back what was there. A test
 // may replace a factory to make a builder misbehave.
-class RecordingServices : public ::testing::Test
-{
+class RecordingServices : public ::testing::Test {
 protected:
     void SetUp() override
     {

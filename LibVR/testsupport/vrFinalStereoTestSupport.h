@@ -10,13 +10,13 @@
 #include <memory>
 #include <utility>
 
-class StereoPerceptionsInstalled
-{
+class StereoPerceptionsInstalled {
 public:
     using StereoFactory = vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>::Factory;
 
     explicit StereoPerceptionsInstalled(StereoFactory stereo = nullptr)
-        : m_symmetry(vrServices::Symmetry().Install(nullptr)), m_stereo(vrServices::Stereo().Install(nullptr))
+        : m_symmetry(vrServices::Symmetry().Install(nullptr))
+        , m_stereo(vrServices::Stereo().Install(nullptr))
     {
         vrInstallSymmetryPerception();
         if (stereo)

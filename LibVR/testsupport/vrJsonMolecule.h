@@ -14,12 +14,11 @@
 #include <string>
 #include <vector>
 
-struct JsonMolecule
-{
+struct JsonMolecule {
     std::string name;
     std::unique_ptr<vrMolecule> mol;
     int cyclomatic = 0;
-    std::vector<int> symmSSSR; // ring sizes, ascending
+    std::vector<int> symmSSSR;  // ring sizes, ascending
 };
 
 inline std::unique_ptr<vrMolecule> MoleculeFromJson(const nlohmann::json& record)

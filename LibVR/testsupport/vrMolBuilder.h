@@ -39,20 +39,18 @@ inline std::unique_ptr<vrAdj> MakeAdj(const vrMolecule& mol, vrMolecule::CtOptio
 }
 
 // Restores the perception switches of the core's settings when it goes.
-class PerceptionSettingsGuard
-{
+class PerceptionSettingsGuard {
 public:
     PerceptionSettingsGuard()
-        : m_saved{g().m_perceiveHaworth,          g().m_perceivePerspective, g().m_perceiveFischer,
+        : m_saved{g().m_perceiveHaworth,          g().m_perceivePerspective,     g().m_perceiveFischer,
                   g().m_perceiveDoubleBondStereo, g().m_perceiveHinderedBiaryls, g().m_suppressWideStereo,
                   g().m_relativeStereoAndTidy,    g().m_relativeTetStereo}
     {
     }
     ~PerceptionSettingsGuard()
     {
-        bool* fields[] = {&g().m_perceiveHaworth,          &g().m_perceivePerspective,
-                          &g().m_perceiveFischer,          &g().m_perceiveDoubleBondStereo,
-                          &g().m_perceiveHinderedBiaryls,  &g().m_suppressWideStereo,
+        bool* fields[] = {&g().m_perceiveHaworth,          &g().m_perceivePerspective,     &g().m_perceiveFischer,
+                          &g().m_perceiveDoubleBondStereo, &g().m_perceiveHinderedBiaryls, &g().m_suppressWideStereo,
                           &g().m_relativeStereoAndTidy,    &g().m_relativeTetStereo};
         for (int i = 0; i < 8; ++i)
             *fields[i] = m_saved[i];

@@ -39,7 +39,4 @@ inline std::string HexOf(const std::vector<uint8_t>& bytes)
     return s;
 }
 
-inline std::string Hex(vrStreamPacker& p)
-{
-    return HexOf(p.DataAsVector(true));
-}
+inline std::string Hex(vrStreamPacker& p) { return HexOf(p.DataAsVector(true)); }

@@ -10,19 +10,17 @@
 #include <string>
 #include <vector>
 
-struct ProjectionCentre
-{
+struct ProjectionCentre {
     int atom;
     std::string cip;
     int interpretation;
 };
 
-struct ProjectionDrawing
-{
+struct ProjectionDrawing {
     std::string name;
     std::string kind;
-    std::unique_ptr<vrMolecule> projection; // as a chemist draws it, with its own marks
-    std::unique_ptr<vrMolecule> wedged;     // the same atoms and bonds drawn with wedges
+    std::unique_ptr<vrMolecule> projection;  // as a chemist draws it, with its own marks
+    std::unique_ptr<vrMolecule> wedged;  // the same atoms and bonds drawn with wedges
     std::vector<ProjectionCentre> centres;
 };
 
@@ -52,8 +50,8 @@ inline std::vector<ProjectionDrawing> LoadProjectionDrawings()
         d.projection->Modified();
         d.wedged->Modified();
         for (const auto& c : record.at("centres"))
-            d.centres.push_back({c.at("atom").get<int>(), c.at("cip").get<std::string>(),
-                                 c.at("interpretation").get<int>()});
+            d.centres.push_back(
+                {c.at("atom").get<int>(), c.at("cip").get<std::string>(), c.at("interpretation").get<int>()});
         out.push_back(std::move(d));
     }
     return out;

@@ -10,8 +10,7 @@
 
 #include <string>
 
-class ResidueTable
-{
+class ResidueTable {
 public:
     static constexpr int kGly = 130;
     static constexpr int kSer = 133;

@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-struct RingFixture
-{
+struct RingFixture {
     std::string name;
     int atoms;
     std::vector<std::pair<int, int>> bonds;
@@ -30,7 +29,8 @@ inline void AddPath(std::vector<std::pair<int, int>>& bonds, std::initializer_li
 
 inline RingFixture Naphthalene()
 {
-    return {"naphthalene", 10, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {4, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 5}}};
+    return {
+        "naphthalene", 10, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {4, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 5}}};
 }
 
 inline RingFixture Anthracene()
@@ -167,10 +167,13 @@ inline std::unique_ptr<vrMolecule> Build(const RingFixture& f)
 }
 
 // Installs ring perception for the life of the object and puts the previous factory back.
-class RingPerceptionInstalled
-{
+class RingPerceptionInstalled {
 public:
-    RingPerceptionInstalled() : m_previous(vrServices::Rings().Install(nullptr)) { vrInstallRingPerception(); }
+    RingPerceptionInstalled()
+        : m_previous(vrServices::Rings().Install(nullptr))
+    {
+        vrInstallRingPerception();
+    }
     ~RingPerceptionInstalled() { vrServices::Rings().Install(m_previous); }
 
 private:

@@ -24,18 +24,23 @@ inline std::unique_ptr<vrMolecule> MolFromLine(const std::string& s)
     int prev = -1, code = 1;
     bool explicitCode = false;
     auto elementOf = [](const std::string& sym) {
-        static const char* const names[] = {"",   "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne",
-                                            "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar", "K",  "Ca"};
+        static const char* const names[] = {"",   "H",  "He", "Li", "Be", "B", "C",  "N",  "O", "F", "Ne",
+                                            "Na", "Mg", "Al", "Si", "P",  "S", "Cl", "Ar", "K", "Ca"};
         std::string s2 = sym;
         s2[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s2[0])));
         for (int z = 1; z <= 20; ++z)
             if (s2 == names[z])
                 return z;
-        if (s2 == "Se") return 34;
-        if (s2 == "Ge") return 32;
-        if (s2 == "Te") return 52;
-        if (s2 == "As") return 33;
-        if (s2 == "Fe") return 26;
+        if (s2 == "Se")
+            return 34;
+        if (s2 == "Ge")
+            return 32;
+        if (s2 == "Te")
+            return 52;
+        if (s2 == "As")
+            return 33;
+        if (s2 == "Fe")
+            return 26;
         throw std::runtime_error("unknown element " + sym);
     };
     auto bondCode = [&](int a) {
@@ -60,14 +65,26 @@ inline std::unique_ptr<vrMolecule> MolFromLine(const std::string& s)
     };
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == '=') { code = 2; explicitCode = true; }
-        else if (c == '#') { code = 3; explicitCode = true; }
-        else if (c == ':') { code = 6; explicitCode = true; }
-        else if (c == '-') { code = 1; explicitCode = true; }
-        else if (c == '.') prev = -1;
-        else if (c == '(') stack.push_back(prev);
-        else if (c == ')') { prev = stack.back(); stack.pop_back(); }
-        else if (std::isdigit(static_cast<unsigned char>(c))) {
+        if (c == '=') {
+            code = 2;
+            explicitCode = true;
+        } else if (c == '#') {
+            code = 3;
+            explicitCode = true;
+        } else if (c == ':') {
+            code = 6;
+            explicitCode = true;
+        } else if (c == '-') {
+            code = 1;
+            explicitCode = true;
+        } else if (c == '.')
+            prev = -1;
+        else if (c == '(')
+            stack.push_back(prev);
+        else if (c == ')') {
+            prev = stack.back();
+            stack.pop_back();
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
             const int d = c - '0';
             if (ring[d] < 0) {
                 ring[d] = prev;
@@ -87,7 +104,8 @@ inline std::unique_ptr<vrMolecule> MolFromLine(const std::string& s)
             i = end;
             size_t p = 0;
             std::string sym(1, body[p++]);
-            if (p < body.size() && std::islower(static_cast<unsigned char>(body[p])) && !std::islower(static_cast<unsigned char>(sym[0])))
+            if (p < body.size() && std::islower(static_cast<unsigned char>(body[p])) &&
+                !std::islower(static_cast<unsigned char>(sym[0])))
                 sym += body[p++];
             int h = 0, charge = 0;
             while (p < body.size()) {

@@ -55,8 +55,7 @@ inline std::unique_ptr<vrStereoCIP> EditorCIP(const vrMolecule& mol)
 }
 
 // Labels of every atom and bond that has a real descriptor, keyed by index.
-struct CIPLabels
-{
+struct CIPLabels {
     std::map<int, std::string> atoms;
     std::map<int, std::string> bonds;
     bool operator==(const CIPLabels&) const = default;

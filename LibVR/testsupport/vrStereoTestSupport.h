@@ -8,15 +8,13 @@
 #include <memory>
 #include <vector>
 
-struct DrawnAtom
-{
+struct DrawnAtom {
     int element;
     double x, y, z = 0.0;
     int charge = 0;
 };
 
-struct DrawnBond
-{
+struct DrawnBond {
     int a1, a2;
     int order = 1;
     int gstereo = 0;

@@ -4,12 +4,11 @@
 
 #include "vrMoleculeOrReaction.h"
 
-class StubReaction : public vrMoleculeOrReaction
-{
+class StubReaction : public vrMoleculeOrReaction {
 public:
     int ObjType() const override { return 8; }
     bool IsRxn() const override { return true; }
-    void Modified() override {}
+    void Modified() override { }
     vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
     bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }
     bool IsEmpty() const override { return true; }

@@ -15,10 +15,10 @@
 #include <random>
 #include <vector>
 
-class AromaticityPerceptionInstalled
-{
+class AromaticityPerceptionInstalled {
 public:
-    AromaticityPerceptionInstalled() : m_previous(vrServices::Aromaticity().Install(nullptr))
+    AromaticityPerceptionInstalled()
+        : m_previous(vrServices::Aromaticity().Install(nullptr))
     {
         vrInstallAromaticityPerception();
     }
@@ -29,10 +29,10 @@ private:
     vrService<std::unique_ptr<vrAromaticityInfo>(const vrAdj&)>::Factory m_previous;
 };
 
-class PerceptionsInstalled
-{
+class PerceptionsInstalled {
 public:
-    PerceptionsInstalled() : m_previous(vrServices::GraphicalStereo().Install(nullptr))
+    PerceptionsInstalled()
+        : m_previous(vrServices::GraphicalStereo().Install(nullptr))
     {
         vrInstallDrawnStereoPerception();
     }

@@ -14,8 +14,7 @@
 #include <string>
 
 // Sends vrOut into a string for the life of the object.
-class CaptureVrOut
-{
+class CaptureVrOut {
 public:
     CaptureVrOut() { vrOut.Init(&m_buffer); }
     ~CaptureVrOut() { vrOut.Init(std::clog.rdbuf()); }
@@ -34,8 +33,7 @@ inline vrSet MakeSet(int size, std::initializer_list<int> members)
 }
 
 // Runs f, which must throw vrErr2; returns the thrown error's code and text.
-struct ThrownError
-{
+struct ThrownError {
     bool thrown = false;
     int code = 0;
     int severity = 0;

@@ -18,4 +18,4 @@ void OrthogonalLineFit(int count, const Vector3* points, Vector3& origin, Vector
 // of the squared distances of the points from the fitted plane. With no points: all zero.
 double OrthogonalPlaneFit(int count, const Vector3* points, Vector3& origin, Vector3& normal);
 
-} // namespace Mgc
+}  // namespace Mgc

@@ -26,4 +26,4 @@ inline bool ReadBigEndian(std::string_view in, std::size_t& at, int bytes, std::
     return true;
 }
 
-} // namespace compat
+}  // namespace compat

@@ -14,9 +14,9 @@ double AbsoluteTimeNow();
 struct GregorianDate {
     int year = 2001;
     int month = 1;  // 1 to 12
-    int day = 1;    // 1 to 31
-    int hour = 0;   // 0 to 23
-    int minute = 0; // 0 to 59
+    int day = 1;  // 1 to 31
+    int hour = 0;  // 0 to 23
+    int minute = 0;  // 0 to 59
     double second = 0;
 };
 
@@ -29,4 +29,4 @@ std::optional<double> AbsoluteTimeFromLocalDate(const GregorianDate& date);
 // Empty when the time lies outside what the C library can convert.
 std::optional<GregorianDate> LocalDateFromAbsoluteTime(double absoluteTime);
 
-} // namespace compat
+}  // namespace compat

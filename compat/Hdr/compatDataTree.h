@@ -12,4 +12,4 @@ std::filesystem::path DataTreeFor(const std::filesystem::path& executable);
 // folder when it is missing.
 std::filesystem::path DataTreeDirectory();
 
-} // namespace compat
+}  // namespace compat

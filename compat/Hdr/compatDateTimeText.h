@@ -7,7 +7,7 @@
 namespace compat {
 
 enum class DateTextStyle { Short, Full, Medium };
-enum class TimeTextStyle { Long, Short }; // Long shows the seconds
+enum class TimeTextStyle { Long, Short };  // Long shows the seconds
 
 // The locale's date alone, or time alone, of an absolute time (seconds since
 // 1 January 2001 00:00:00 GMT) in the default time zone. The locale is the process's
@@ -26,4 +26,4 @@ void ForgetDateTimeFormattersForTesting();
 // Spaces of other widths become plain spaces first.
 std::string Utf16ToMacRoman(const std::u16string& text);
 
-} // namespace compat
+}  // namespace compat

@@ -24,4 +24,4 @@ std::optional<std::string> ReadFileLimited(const std::filesystem::path& file, st
 int WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, mode_t mode,
                         gid_t group = static_cast<gid_t>(-1));
 
-} // namespace compat
+}  // namespace compat

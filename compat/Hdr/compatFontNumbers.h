@@ -15,4 +15,4 @@ int GetFNum(std::string_view name);
 // The family name of a number, as the table spells it; empty for a number it does not hold.
 std::string GetFontName(int number);
 
-} // namespace compat
+}  // namespace compat

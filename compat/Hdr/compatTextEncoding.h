@@ -46,9 +46,7 @@ bool HasConverter(TextEncoding encoding);
 // UTF-8 to the encoding and back. Nothing when the encoding has no converter, the input is not
 // valid in its own encoding, a character has no mapping (no fallback characters are used), or
 // the result would be longer than maxBytes.
-std::optional<std::string> ConvertFromUTF8(TextEncoding encoding, std::string_view utf8,
-                                           std::size_t maxBytes);
-std::optional<std::string> ConvertToUTF8(TextEncoding encoding, std::string_view text,
-                                         std::size_t maxBytes);
+std::optional<std::string> ConvertFromUTF8(TextEncoding encoding, std::string_view utf8, std::size_t maxBytes);
+std::optional<std::string> ConvertToUTF8(TextEncoding encoding, std::string_view text, std::size_t maxBytes);
 
-} // namespace compat
+}  // namespace compat

@@ -13,4 +13,4 @@ std::uint32_t TickCount();
 // std::nullopt returns to the real clock.
 void SetTickCountForTesting(std::optional<std::uint32_t> ticks);
 
-} // namespace compat
+}  // namespace compat

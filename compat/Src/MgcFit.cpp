@@ -36,7 +36,7 @@ Vector3 Column(const Eigen::Matrix3d& m, int column)
     return Vector3{v.x(), v.y(), v.z()};
 }
 
-} // namespace
+}  // namespace
 
 void OrthogonalLineFit(int count, const Vector3* points, Vector3& origin, Vector3& direction)
 {
@@ -57,4 +57,4 @@ double OrthogonalPlaneFit(int count, const Vector3* points, Vector3& origin, Vec
     return std::max(0.0, solver.eigenvalues()(0));
 }
 
-} // namespace Mgc
+}  // namespace Mgc

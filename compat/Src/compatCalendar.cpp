@@ -23,7 +23,7 @@ std::optional<double> AbsoluteTimeFromLocalDate(const GregorianDate& date)
     tm.tm_mday = date.day;
     tm.tm_hour = date.hour;
     tm.tm_min = date.minute;
-    tm.tm_isdst = -1; // let the time zone's rules decide
+    tm.tm_isdst = -1;  // let the time zone's rules decide
     tm.tm_wday = -1;  // mktime fills it in only on success; -1 is also a valid result
     const std::time_t t = std::mktime(&tm);
     if (t == static_cast<std::time_t>(-1) && tm.tm_wday == -1)
@@ -37,11 +37,11 @@ std::optional<GregorianDate> LocalDateFromAbsoluteTime(double absoluteTime)
         return std::nullopt;
     const double unixTime = absoluteTime + kAbsoluteTimeEpochOffset;
     const double whole = std::floor(unixTime);
-    if (whole < static_cast<double>(std::numeric_limits<std::time_t>::min())
-        || whole > static_cast<double>(std::numeric_limits<std::time_t>::max() / 2))
+    if (whole < static_cast<double>(std::numeric_limits<std::time_t>::min()) ||
+        whole > static_cast<double>(std::numeric_limits<std::time_t>::max() / 2))
         return std::nullopt;
     const std::time_t t = static_cast<std::time_t>(whole);
-    tzset(); // localtime_r need not look at TZ again by itself
+    tzset();  // localtime_r need not look at TZ again by itself
     std::tm tm{};
     if (localtime_r(&t, &tm) == nullptr)
         return std::nullopt;
@@ -55,4 +55,4 @@ std::optional<GregorianDate> LocalDateFromAbsoluteTime(double absoluteTime)
     return date;
 }
 
-} // namespace compat
+}  // namespace compat

@@ -22,4 +22,4 @@ std::filesystem::path DataTreeDirectory()
     return tree;
 }
 
-} // namespace compat
+}  // namespace compat

@@ -2,8 +2,8 @@
 
 #include "compatCalendar.h"
 
-#include <unicode/uchar.h>
 #include <unicode/ucal.h>
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/udat.h>
 #include <unicode/uloc.h>
@@ -60,8 +60,8 @@ public:
             mTried[index] = true;
             static constexpr std::array<UDateFormatStyle, 5> kTimeStyles{UDAT_NONE, UDAT_NONE, UDAT_NONE, UDAT_LONG,
                                                                          UDAT_SHORT};
-            static constexpr std::array<UDateFormatStyle, 5> kDateStyles{UDAT_SHORT, UDAT_FULL, UDAT_MEDIUM,
-                                                                         UDAT_NONE, UDAT_NONE};
+            static constexpr std::array<UDateFormatStyle, 5> kDateStyles{UDAT_SHORT, UDAT_FULL, UDAT_MEDIUM, UDAT_NONE,
+                                                                         UDAT_NONE};
             UErrorCode status = U_ZERO_ERROR;
             UDateFormat* f =
                 udat_open(kTimeStyles[index], kDateStyles[index], mLocale.c_str(), nullptr, -1, nullptr, -1, &status);
@@ -92,7 +92,7 @@ std::string Format(double absoluteTime, std::size_t index)
     {
         std::lock_guard lock(gFormattersMutex);
         if (gFormatters == nullptr)
-            gFormatters = new Formatters; // kept for the whole run, as the locale is
+            gFormatters = new Formatters;  // kept for the whole run, as the locale is
         UDateFormat* format = gFormatters->Get(index);
         if (format == nullptr)
             return {};
@@ -109,7 +109,7 @@ std::string Format(double absoluteTime, std::size_t index)
     return Utf16ToMacRoman(text);
 }
 
-} // namespace
+}  // namespace
 
 std::string FormatDate(double absoluteTime, DateTextStyle style)
 {
@@ -158,4 +158,4 @@ std::string Utf16ToMacRoman(const std::u16string& text)
     return out;
 }
 
-} // namespace compat
+}  // namespace compat

@@ -34,7 +34,7 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> ReadFileLimited(const std::filesystem::path& file, std::size_t maxBytes, int* error)
 {
@@ -46,7 +46,7 @@ std::optional<std::string> ReadFileLimited(const std::filesystem::path& file, st
     Fd in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
     if (in.fd < 0)
         return fail(errno);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(in.fd, &info) != 0)
         return fail(errno);
     if (!S_ISREG(info.st_mode))
@@ -107,4 +107,4 @@ int WriteFileAtomically(const std::filesystem::path& file, std::string_view byte
     return 0;
 }
 
-} // namespace compat
+}  // namespace compat

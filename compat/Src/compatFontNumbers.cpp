@@ -42,7 +42,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int GetFNum(std::string_view name)
 {
@@ -60,4 +60,4 @@ std::string GetFontName(int number)
     return {};
 }
 
-} // namespace compat
+}  // namespace compat

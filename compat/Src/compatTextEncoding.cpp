@@ -19,9 +19,9 @@ struct ConverterName {
 };
 
 const ConverterName kConverters[] = {
-    {0, "macintosh"},   {1, "Shift_JIS"},      {2, "Big5"},
-    {3, "EUC-KR"},      {6, "x-mac-greek"},    {7, "x-mac-cyrillic"},
-    {25, "GB2312"},     {29, "x-mac-centraleurroman"}, {81, "x-mac-turkish"},
+    {0, "macintosh"},      {1, "Shift_JIS"},      {2, "Big5"},    {3, "EUC-KR"},
+    {6, "x-mac-greek"},    {7, "x-mac-cyrillic"}, {25, "GB2312"}, {29, "x-mac-centraleurroman"},
+    {81, "x-mac-turkish"},
 };
 
 const char* ConverterFor(TextEncoding encoding)
@@ -48,10 +48,8 @@ Converter OpenStrict(TextEncoding encoding)
     if (U_FAILURE(status))
         return nullptr;
     ucnv_setFallback(converter.get(), false);
-    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                          &status);
-    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                        &status);
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     if (U_FAILURE(status))
         return nullptr;
     return converter;
@@ -59,12 +57,9 @@ Converter OpenStrict(TextEncoding encoding)
 
 bool FitsInt(std::size_t length) { return length <= static_cast<std::size_t>(INT_MAX) / 4; }
 
-} // namespace
+}  // namespace
 
-std::optional<TextEncoding> FontFamilyTextEncoding(std::string_view)
-{
-    return std::nullopt;
-}
+std::optional<TextEncoding> FontFamilyTextEncoding(std::string_view) { return std::nullopt; }
 
 ScriptEncoding TextEncodingForScript(int script, std::string_view)
 {
@@ -77,8 +72,7 @@ ScriptEncoding TextEncodingForScript(int script, std::string_view)
 
 bool HasConverter(TextEncoding encoding) { return ConverterFor(encoding) != nullptr; }
 
-std::optional<std::string> ConvertFromUTF8(TextEncoding encoding, std::string_view utf8,
-                                           std::size_t maxBytes)
+std::optional<std::string> ConvertFromUTF8(TextEncoding encoding, std::string_view utf8, std::size_t maxBytes)
 {
     if (!FitsInt(utf8.size()))
         return std::nullopt;
@@ -96,16 +90,14 @@ std::optional<std::string> ConvertFromUTF8(TextEncoding encoding, std::string_vi
     // These encodings take at most two bytes per UTF-16 unit.
     std::string out(std::min(maxBytes, 2 * static_cast<std::size_t>(wideLength) + 4) + 1, '\0');
     const auto capacity = static_cast<int32_t>(out.size());
-    const int32_t length = ucnv_fromUChars(converter.get(), out.data(), capacity, wide.data(),
-                                           wideLength, &status);
+    const int32_t length = ucnv_fromUChars(converter.get(), out.data(), capacity, wide.data(), wideLength, &status);
     if (U_FAILURE(status) || static_cast<std::size_t>(length) > maxBytes)
         return std::nullopt;
     out.resize(static_cast<std::size_t>(length));
     return out;
 }
 
-std::optional<std::string> ConvertToUTF8(TextEncoding encoding, std::string_view text,
-                                         std::size_t maxBytes)
+std::optional<std::string> ConvertToUTF8(TextEncoding encoding, std::string_view text, std::size_t maxBytes)
 {
     if (!FitsInt(text.size()))
         return std::nullopt;
@@ -115,9 +107,8 @@ std::optional<std::string> ConvertToUTF8(TextEncoding encoding, std::string_view
     // Every byte gives at most one UTF-16 unit in these encodings; two leave room to spare.
     UErrorCode status = U_ZERO_ERROR;
     std::vector<UChar> wide(2 * text.size() + 1);
-    const int32_t wideLength =
-        ucnv_toUChars(converter.get(), wide.data(), static_cast<int32_t>(wide.size()), text.data(),
-                      static_cast<int32_t>(text.size()), &status);
+    const int32_t wideLength = ucnv_toUChars(converter.get(), wide.data(), static_cast<int32_t>(wide.size()),
+                                             text.data(), static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status))
         return std::nullopt;
     // UTF-8 takes at most three bytes per UTF-16 unit.
@@ -131,4 +122,4 @@ std::optional<std::string> ConvertToUTF8(TextEncoding encoding, std::string_view
     return out;
 }
 
-} // namespace compat
+}  // namespace compat

@@ -8,7 +8,7 @@ namespace compat {
 namespace {
 // -1 means "not frozen"; otherwise the frozen tick count.
 std::atomic<std::int64_t> gFrozenTicks{-1};
-} // namespace
+}  // namespace
 
 std::uint32_t TickCount()
 {
@@ -26,4 +26,4 @@ void SetTickCountForTesting(std::optional<std::uint32_t> ticks)
     gFrozenTicks.store(ticks ? static_cast<std::int64_t>(*ticks) : -1, std::memory_order_relaxed);
 }
 
-} // namespace compat
+}  // namespace compat

@@ -27,4 +27,4 @@ TEST(FontNumbersTest, UnknownNamesAndNumbers)
         EXPECT_EQ(compat::GetFontName(number), "") << number;
 }
 
-} // namespace
+}  // namespace

@@ -22,7 +22,7 @@ TEST(TickCountTest, FollowsTheHookAndThenTheClockAgain)
     compat::SetTickCountForTesting(std::nullopt);
     const std::uint32_t a = compat::TickCount();
     const std::uint32_t b = compat::TickCount();
-    EXPECT_LE(b - a, 1u); // a tick is 1/60 s: two reads in a row are at most one apart
+    EXPECT_LE(b - a, 1u);  // a tick is 1/60 s: two reads in a row are at most one apart
 }
 
 TEST(CalendarTest, AbsoluteTimeAndLocalDates)
@@ -34,7 +34,7 @@ TEST(CalendarTest, AbsoluteTimeAndLocalDates)
 
     compat::GregorianDate date;
     date.year = 2001;
-    date.second = 1.25; // fractions of a second are kept both ways
+    date.second = 1.25;  // fractions of a second are kept both ways
     EXPECT_EQ(compat::AbsoluteTimeFromLocalDate(date), 1.25);
     const auto back = compat::LocalDateFromAbsoluteTime(1.25);
     ASSERT_TRUE(back);
@@ -58,10 +58,7 @@ TEST(MacRomanTest, ConvertsMapsSpacesAndRefusesWhatItCannotShow)
     EXPECT_EQ(compat::Utf16ToMacRoman(std::u16string(1024, u'a')), "");
 }
 
-double Dot(const Mgc::Vector3& a, const Mgc::Vector3& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+double Dot(const Mgc::Vector3& a, const Mgc::Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 TEST(MgcFitTest, LineAndPlaneOfKnownPoints)
 {
@@ -88,4 +85,4 @@ TEST(MgcFitTest, LineAndPlaneOfKnownPoints)
     EXPECT_EQ(Dot(normal, normal), 0);
 }
 
-} // namespace
+}  // namespace

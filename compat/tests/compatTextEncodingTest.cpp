@@ -15,14 +15,14 @@ TEST(TextEncoding, EachConverterMapsBothWays)
     };
     const Case cases[] = {
         {0, "a\xC3\xA9\xE2\x82\xAC", "a\x8E\xDB"},  // é €
-        {1, "\xE6\x98\x8E", "\x96\xBE"},            // 明
-        {2, "\xE4\xB8\xAD", "\xA4\xA4"},            // 中
-        {3, "\xED\x95\x9C", "\xC7\xD1"},            // 한
-        {6, "\xCE\xB1", "\xE1"},                    // α
-        {7, "\xD0\x96", "\x86"},                    // Ж
-        {25, "\xE4\xB8\xAD", "\xD6\xD0"},           // 中
-        {29, "\xC4\x8D", "\x8B"},                   // č
-        {81, "\xC4\x9F", "\xDB"},                   // ğ
+        {1, "\xE6\x98\x8E", "\x96\xBE"},  // 明
+        {2, "\xE4\xB8\xAD", "\xA4\xA4"},  // 中
+        {3, "\xED\x95\x9C", "\xC7\xD1"},  // 한
+        {6, "\xCE\xB1", "\xE1"},  // α
+        {7, "\xD0\x96", "\x86"},  // Ж
+        {25, "\xE4\xB8\xAD", "\xD6\xD0"},  // 中
+        {29, "\xC4\x8D", "\x8B"},  // č
+        {81, "\xC4\x9F", "\xDB"},  // ğ
     };
     for (const Case& c : cases) {
         const ScriptEncoding found = TextEncodingForScript(c.script);

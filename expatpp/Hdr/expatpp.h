@@ -27,29 +27,26 @@ public:
     virtual void defaultHandler(const XML_Char* text, int length);
     // 0 makes expat stop a document that is not standalone with its "not standalone" error.
     virtual int notStandaloneHandler();
-    virtual void unparsedEntityDecl(const XML_Char* entityName, const XML_Char* base,
-                                    const XML_Char* systemId, const XML_Char* publicId,
-                                    const XML_Char* notationName);
-    virtual void notationDecl(const XML_Char* notationName, const XML_Char* base,
-                              const XML_Char* systemId, const XML_Char* publicId);
+    virtual void unparsedEntityDecl(const XML_Char* entityName, const XML_Char* base, const XML_Char* systemId,
+                                    const XML_Char* publicId, const XML_Char* notationName);
+    virtual void notationDecl(const XML_Char* notationName, const XML_Char* base, const XML_Char* systemId,
+                              const XML_Char* publicId);
     virtual void startNamespace(const XML_Char* prefix, const XML_Char* uri);
     virtual void endNamespace(const XML_Char* prefix);
-    virtual void attlistDecl(const XML_Char* elementName, const XML_Char* attributeName,
-                             const XML_Char* attributeType, const XML_Char* defaultValue,
-                             int isRequired);
+    virtual void attlistDecl(const XML_Char* elementName, const XML_Char* attributeName, const XML_Char* attributeType,
+                             const XML_Char* defaultValue, int isRequired);
     virtual void endCdataSection();
     virtual void endDoctypeDecl();
     virtual void comment(const XML_Char* data);
     // The model is expat's and is freed after the call.
     virtual void elementDecl(const XML_Char* name, XML_Content* model);
-    virtual void entityDecl(const XML_Char* entityName, int isParameterEntity,
-                            const XML_Char* value, int valueLength, const XML_Char* base,
-                            const XML_Char* systemId, const XML_Char* publicId,
+    virtual void entityDecl(const XML_Char* entityName, int isParameterEntity, const XML_Char* value, int valueLength,
+                            const XML_Char* base, const XML_Char* systemId, const XML_Char* publicId,
                             const XML_Char* notationName);
     virtual void skippedEntity(const XML_Char* entityName, int isParameterEntity);
     virtual void startCdataSection();
-    virtual void startDoctypeDecl(const XML_Char* doctypeName, const XML_Char* systemId,
-                                  const XML_Char* publicId, int hasInternalSubset);
+    virtual void startDoctypeDecl(const XML_Char* doctypeName, const XML_Char* systemId, const XML_Char* publicId,
+                                  int hasInternalSubset);
     virtual void xmlDecl(const XML_Char* version, const XML_Char* encoding, int standalone);
 
     // Reset, then the file from its start in blocks of 1024 bytes, the first shorter block being

@@ -48,16 +48,13 @@ struct ExpatCallbacks {
         Guard(u, [&](expatpp* p) { result = p->notStandaloneHandler(); });
         return result;
     }
-    static void UnparsedEntityDecl(void* u, const XML_Char* entityName, const XML_Char* base,
-                                   const XML_Char* systemId, const XML_Char* publicId,
-                                   const XML_Char* notationName)
+    static void UnparsedEntityDecl(void* u, const XML_Char* entityName, const XML_Char* base, const XML_Char* systemId,
+                                   const XML_Char* publicId, const XML_Char* notationName)
     {
-        Guard(u, [&](expatpp* p) {
-            p->unparsedEntityDecl(entityName, base, systemId, publicId, notationName);
-        });
+        Guard(u, [&](expatpp* p) { p->unparsedEntityDecl(entityName, base, systemId, publicId, notationName); });
     }
-    static void NotationDecl(void* u, const XML_Char* notationName, const XML_Char* base,
-                             const XML_Char* systemId, const XML_Char* publicId)
+    static void NotationDecl(void* u, const XML_Char* notationName, const XML_Char* base, const XML_Char* systemId,
+                             const XML_Char* publicId)
     {
         Guard(u, [&](expatpp* p) { p->notationDecl(notationName, base, systemId, publicId); });
     }
@@ -70,12 +67,10 @@ struct ExpatCallbacks {
         Guard(u, [&](expatpp* p) { p->endNamespace(prefix); });
     }
     static void AttlistDecl(void* u, const XML_Char* elementName, const XML_Char* attributeName,
-                            const XML_Char* attributeType, const XML_Char* defaultValue,
-                            int isRequired)
+                            const XML_Char* attributeType, const XML_Char* defaultValue, int isRequired)
     {
-        Guard(u, [&](expatpp* p) {
-            p->attlistDecl(elementName, attributeName, attributeType, defaultValue, isRequired);
-        });
+        Guard(u,
+              [&](expatpp* p) { p->attlistDecl(elementName, attributeName, attributeType, defaultValue, isRequired); });
     }
     static void StartCdata(void* u)
     {
@@ -89,12 +84,10 @@ struct ExpatCallbacks {
     {
         Guard(u, [&](expatpp* p) { p->comment(data); });
     }
-    static void StartDoctype(void* u, const XML_Char* doctypeName, const XML_Char* systemId,
-                             const XML_Char* publicId, int hasInternalSubset)
+    static void StartDoctype(void* u, const XML_Char* doctypeName, const XML_Char* systemId, const XML_Char* publicId,
+                             int hasInternalSubset)
     {
-        Guard(u, [&](expatpp* p) {
-            p->startDoctypeDecl(doctypeName, systemId, publicId, hasInternalSubset);
-        });
+        Guard(u, [&](expatpp* p) { p->startDoctypeDecl(doctypeName, systemId, publicId, hasInternalSubset); });
     }
     static void EndDoctype(void* u)
     {
@@ -105,14 +98,12 @@ struct ExpatCallbacks {
         Guard(u, [&](expatpp* p) { p->elementDecl(name, model); });
         ::XML_FreeContentModel(static_cast<expatpp*>(u)->mParser, model);
     }
-    static void EntityDecl(void* u, const XML_Char* entityName, int isParameterEntity,
-                           const XML_Char* value, int valueLength, const XML_Char* base,
-                           const XML_Char* systemId, const XML_Char* publicId,
+    static void EntityDecl(void* u, const XML_Char* entityName, int isParameterEntity, const XML_Char* value,
+                           int valueLength, const XML_Char* base, const XML_Char* systemId, const XML_Char* publicId,
                            const XML_Char* notationName)
     {
         Guard(u, [&](expatpp* p) {
-            p->entityDecl(entityName, isParameterEntity, value, valueLength, base, systemId,
-                          publicId, notationName);
+            p->entityDecl(entityName, isParameterEntity, value, valueLength, base, systemId, publicId, notationName);
         });
     }
     static void SkippedEntity(void* u, const XML_Char* entityName, int isParameterEntity)
@@ -146,35 +137,31 @@ expatpp::~expatpp()
         ::XML_ParserFree(mParser);
 }
 
-void expatpp::startElement(const XML_Char*, const XML_Char**) {}
-void expatpp::endElement(const XML_Char*) {}
-void expatpp::charData(const XML_Char*, int) {}
-void expatpp::processingInstruction(const XML_Char*, const XML_Char*) {}
-void expatpp::defaultHandler(const XML_Char*, int) {}
+void expatpp::startElement(const XML_Char*, const XML_Char**) { }
+void expatpp::endElement(const XML_Char*) { }
+void expatpp::charData(const XML_Char*, int) { }
+void expatpp::processingInstruction(const XML_Char*, const XML_Char*) { }
+void expatpp::defaultHandler(const XML_Char*, int) { }
 int expatpp::notStandaloneHandler() { return 0; }
-void expatpp::unparsedEntityDecl(const XML_Char*, const XML_Char*, const XML_Char*,
-                                 const XML_Char*, const XML_Char*)
+void expatpp::unparsedEntityDecl(const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
+}
+void expatpp::notationDecl(const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) { }
+void expatpp::startNamespace(const XML_Char*, const XML_Char*) { }
+void expatpp::endNamespace(const XML_Char*) { }
+void expatpp::attlistDecl(const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*, int) { }
+void expatpp::endCdataSection() { }
+void expatpp::endDoctypeDecl() { }
+void expatpp::comment(const XML_Char*) { }
+void expatpp::elementDecl(const XML_Char*, XML_Content*) { }
+void expatpp::entityDecl(const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*, const XML_Char*,
+                         const XML_Char*)
 {
 }
-void expatpp::notationDecl(const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {}
-void expatpp::startNamespace(const XML_Char*, const XML_Char*) {}
-void expatpp::endNamespace(const XML_Char*) {}
-void expatpp::attlistDecl(const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*, int)
-{
-}
-void expatpp::endCdataSection() {}
-void expatpp::endDoctypeDecl() {}
-void expatpp::comment(const XML_Char*) {}
-void expatpp::elementDecl(const XML_Char*, XML_Content*) {}
-void expatpp::entityDecl(const XML_Char*, int, const XML_Char*, int, const XML_Char*,
-                         const XML_Char*, const XML_Char*, const XML_Char*)
-{
-}
-void expatpp::skippedEntity(const XML_Char*, int) {}
-void expatpp::startCdataSection() {}
-void expatpp::startDoctypeDecl(const XML_Char*, const XML_Char*, const XML_Char*, int) {}
-void expatpp::xmlDecl(const XML_Char*, const XML_Char*, int) {}
-void expatpp::CheckFinalStatus(int) {}
+void expatpp::skippedEntity(const XML_Char*, int) { }
+void expatpp::startCdataSection() { }
+void expatpp::startDoctypeDecl(const XML_Char*, const XML_Char*, const XML_Char*, int) { }
+void expatpp::xmlDecl(const XML_Char*, const XML_Char*, int) { }
+void expatpp::CheckFinalStatus(int) { }
 
 void expatpp::SetupHandlers()
 {
@@ -282,12 +269,6 @@ int expatpp::parseFile(std::FILE* file)
     return status;
 }
 
-XML_Error expatpp::XML_GetErrorCode() const
-{
-    return mParser ? ::XML_GetErrorCode(mParser) : XML_ERROR_NO_MEMORY;
-}
+XML_Error expatpp::XML_GetErrorCode() const { return mParser ? ::XML_GetErrorCode(mParser) : XML_ERROR_NO_MEMORY; }
 
-XML_Size expatpp::XML_GetCurrentLineNumber() const
-{
-    return mParser ? ::XML_GetCurrentLineNumber(mParser) : 0;
-}
+XML_Size expatpp::XML_GetCurrentLineNumber() const { return mParser ? ::XML_GetCurrentLineNumber(mParser) : 0; }

@@ -39,18 +39,17 @@ public:
     {
         events.push_back("default " + std::string(text, static_cast<std::size_t>(length)));
     }
-    void unparsedEntityDecl(const XML_Char* name, const XML_Char*, const XML_Char* systemId,
-                            const XML_Char*, const XML_Char* notation) override
+    void unparsedEntityDecl(const XML_Char* name, const XML_Char*, const XML_Char* systemId, const XML_Char*,
+                            const XML_Char* notation) override
     {
         events.push_back(std::string("unparsed ") + name + " " + systemId + " " + notation);
     }
-    void notationDecl(const XML_Char* name, const XML_Char*, const XML_Char* systemId,
-                      const XML_Char*) override
+    void notationDecl(const XML_Char* name, const XML_Char*, const XML_Char* systemId, const XML_Char*) override
     {
         events.push_back(std::string("notation ") + name + " " + systemId);
     }
-    void attlistDecl(const XML_Char* element, const XML_Char* attribute, const XML_Char* type,
-                     const XML_Char*, int required) override
+    void attlistDecl(const XML_Char* element, const XML_Char* attribute, const XML_Char* type, const XML_Char*,
+                     int required) override
     {
         events.push_back(std::string("attlist ") + element + " " + attribute + " " + type + " " +
                          std::to_string(required));
@@ -58,8 +57,7 @@ public:
     void startCdataSection() override { events.push_back("cdata("); }
     void endCdataSection() override { events.push_back(")cdata"); }
     void comment(const XML_Char* data) override { events.push_back(std::string("comment") + data); }
-    void startDoctypeDecl(const XML_Char* name, const XML_Char*, const XML_Char*,
-                          int internalSubset) override
+    void startDoctypeDecl(const XML_Char* name, const XML_Char*, const XML_Char*, int internalSubset) override
     {
         events.push_back(std::string("doctype ") + name + " " + std::to_string(internalSubset));
     }
@@ -72,12 +70,11 @@ public:
     {
         events.push_back(std::string("skipped ") + name + " " + std::to_string(parameter));
     }
-    void entityDecl(const XML_Char* name, int parameter, const XML_Char* value, int valueLength,
-                    const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) override
+    void entityDecl(const XML_Char* name, int parameter, const XML_Char* value, int valueLength, const XML_Char*,
+                    const XML_Char*, const XML_Char*, const XML_Char*) override
     {
         events.push_back(std::string("entity ") + name + " " + std::to_string(parameter) + " " +
-                         (value ? std::string(value, static_cast<std::size_t>(valueLength))
-                                : std::string("-")));
+                         (value ? std::string(value, static_cast<std::size_t>(valueLength)) : std::string("-")));
     }
     void xmlDecl(const XML_Char* version, const XML_Char* encoding, int standalone) override
     {
@@ -148,22 +145,21 @@ TEST(expatpp, FinalStatusFollowsEachFinalBuffer)
 TEST(expatpp, EveryEventReachesItsMember)
 {
     Recorder parser;
-    const char* text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE a [\n"
-        "<!ELEMENT a ANY>\n"
-        "<!ATTLIST a b CDATA #REQUIRED>\n"
-        "<!NOTATION n SYSTEM \"viewer\">\n"
-        "<!ENTITY e \"hello\">\n"
-        "<!ENTITY u SYSTEM \"pic.gif\" NDATA n>\n"
-        "]>"
-        "<a b=\"1\"><?go now?><!--note--><![CDATA[<raw>]]>&e;&amp;</a>";
+    const char* text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE a [\n"
+                       "<!ELEMENT a ANY>\n"
+                       "<!ATTLIST a b CDATA #REQUIRED>\n"
+                       "<!NOTATION n SYSTEM \"viewer\">\n"
+                       "<!ENTITY e \"hello\">\n"
+                       "<!ENTITY u SYSTEM \"pic.gif\" NDATA n>\n"
+                       "]>"
+                       "<a b=\"1\"><?go now?><!--note--><![CDATA[<raw>]]>&e;&amp;</a>";
     ASSERT_EQ(parser.parseString(text), 1);
     const std::vector<std::string> expected = {
-        "xml 1.0 UTF-8 -1", "default \n", "doctype a 1", "default \n", "element a 2",
-        "default \n", "attlist a b CDATA 1", "default \n", "notation n viewer", "default \n",
-        "entity e 0 hello", "default \n", "unparsed u pic.gif n", "default \n", "end doctype",
-        "start a b=1", "pi go now", "commentnote", "cdata(", "text <raw>", ")cdata",
+        "xml 1.0 UTF-8 -1", "default \n", "doctype a 1", "default \n", "element a 2", "default \n",
+        "attlist a b CDATA 1", "default \n", "notation n viewer", "default \n", "entity e 0 hello", "default \n",
+        "unparsed u pic.gif n", "default \n", "end doctype", "start a b=1", "pi go now", "commentnote", "cdata(",
+        "text <raw>", ")cdata",
         // The internal entity is not expanded: its reference goes to the default handler.
         "default &e;", "skipped e 0", "text &", "end a"};
     EXPECT_EQ(parser.events, expected);

@@ -32,8 +32,7 @@ public:
     int GetChildNodes(const std::string& name, std::vector<const CXmlNode*>& nodes) const;
     // The first child of that local name (and, with an attribute name, whose value of it equals
     // the given value, missing counting as empty), or null.
-    CXmlNode* GetFirstChild(const std::string& name, const char* attributeName,
-                            const char* attributeValue) const;
+    CXmlNode* GetFirstChild(const std::string& name, const char* attributeName, const char* attributeValue) const;
     // Path lookups, relative to this node: "atomArray/atom".
     CXmlNode* SelectFirstChild(const std::string& path) const;
     int SelectChildNodes(const std::string& path, std::vector<const CXmlNode*>& nodes) const;

@@ -2,14 +2,17 @@
 #pragma once
 
 template <class T>
-inline void DeleteAndNull(T*& pointer) {
+inline void DeleteAndNull(T*& pointer)
+{
     delete pointer;
     pointer = nullptr;
 }
 
 // Deletes every pointer the container holds, then empties it.
 template <class Container>
-inline void qkEraseContainerOfPointers(Container& c) {
-    for (auto* pointer : c) delete pointer;
+inline void qkEraseContainerOfPointers(Container& c)
+{
+    for (auto* pointer : c)
+        delete pointer;
     c.clear();
 }

@@ -9,10 +9,10 @@
 struct qkDateTimeRec {
     std::int16_t year = 0;
     std::int16_t month = 0;  // 1 to 12
-    std::int16_t day = 0;    // 1 to 31
-    std::int16_t hour = 0;   // 0 to 23
-    std::int16_t minute = 0; // 0 to 59
-    std::int16_t second = 0; // 0 to 59
+    std::int16_t day = 0;  // 1 to 31
+    std::int16_t hour = 0;  // 0 to 23
+    std::int16_t minute = 0;  // 0 to 59
+    std::int16_t second = 0;  // 0 to 59
 };
 
 class TimeRec {
@@ -20,7 +20,10 @@ public:
     enum DateStringType { kShortDate = 0, kFullDate = 1, kMediumDate = 2 };
 
     // absoluteTime: seconds since 1 January 2001 00:00:00 GMT.
-    explicit TimeRec(double absoluteTime = 0) : mAbsoluteTime(absoluteTime) {}
+    explicit TimeRec(double absoluteTime = 0)
+        : mAbsoluteTime(absoluteTime)
+    {
+    }
     // The moment of a local date and time in the system time zone. Month, day, hour and
     // minute are taken as 8-bit signed values; values out of range carry over into the
     // next larger unit.

@@ -25,7 +25,7 @@ public:
     std::optional<int> GetDeclaredVersion(const std::string& name) const;
 
 private:
-    std::unique_ptr<std::map<std::string, int>> mVersions; // created on the first declaration
+    std::unique_ptr<std::map<std::string, int>> mVersions;  // created on the first declaration
 };
 
 class qkBinaryStream : public qkSerializationVersionService {
@@ -74,7 +74,10 @@ public:
     int ReadOrWriteFormatVersion(const std::string& name, int version);
 
 protected:
-    explicit qkBinaryStream(unsigned direction) : mDirection(direction) {}
+    explicit qkBinaryStream(unsigned direction)
+        : mDirection(direction)
+    {
+    }
 
 private:
     unsigned mDirection;
@@ -127,7 +130,7 @@ private:
     std::unique_ptr<std::vector<unsigned char>> mOwned;
     unsigned char* mStart = nullptr;
     int mSize = 0;
-    long long mPosition = 0; // may lie past the end after Skip
+    long long mPosition = 0;  // may lie past the end after Skip
 };
 
 class qkBinaryStream_OnBuffer : public qkBinaryStream_OnBuffer_WithEndian<false> {
@@ -151,14 +154,17 @@ template <>
 struct Storage<bool> {
     using type = unsigned char;
 };
-} // namespace qkBinaryStreamDetail
+}  // namespace qkBinaryStreamDetail
 
 // Moves one value through a stream as the storage type T: reading stores what was read into
 // the value, writing converts the value to T first.
 template <class T>
 class qkBinaryStream_T {
 public:
-    explicit qkBinaryStream_T(qkBinaryStream& stream) : mStream(stream) {}
+    explicit qkBinaryStream_T(qkBinaryStream& stream)
+        : mStream(stream)
+    {
+    }
 
     template <class V>
     qkBinaryStream_T& operator<=(V& value)

@@ -24,4 +24,4 @@ bool IsBulletChar(unsigned char c);
 // "." when that locale is not available.
 char GetDecimalPoint();
 
-} // namespace qk
+}  // namespace qk

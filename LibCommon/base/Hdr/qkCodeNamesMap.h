@@ -26,27 +26,35 @@ public:
     using Base = std::multimap<T, const char*>;
     using Entry = typename Base::value_type;
 
-    qkCodeNamesMap(const std::string& mapName, const qkCodeNamesData<T>* table) : mName(mapName) {
+    qkCodeNamesMap(const std::string& mapName, const qkCodeNamesData<T>* table)
+        : mName(mapName)
+    {
         Init(table);
     }
     virtual ~qkCodeNamesMap() = default;
 
     // Adds rows up to the one with a null name. A name that is not plain
     // ASCII text marks a damaged table: it is not added and ends it.
-    void Init(const qkCodeNamesData<T>* table) {
-        if (!table) return;
+    void Init(const qkCodeNamesData<T>* table)
+    {
+        if (!table)
+            return;
         for (const qkCodeNamesData<T>* row = table; row->name; ++row) {
-            if (!str_isGoodAsciiString(row->name, true, 1000000000)) break;
+            if (!str_isGoodAsciiString(row->name, true, 1000000000))
+                break;
             this->insert(Entry(row->code, row->name));
         }
     }
 
     // The code's name, or "<" map name, code ">" for a code without one.
-    std::string GetText(const T& code) const {
+    std::string GetText(const T& code) const
+    {
         const auto it = this->find(code);
-        if (it != this->end()) return it->second;
+        if (it != this->end())
+            return it->second;
         std::string text = "<" + mName;
-        if (!mName.empty() && mName.back() != ' ' && mName.back() != '_') text += ' ';
+        if (!mName.empty() && mName.back() != ' ' && mName.back() != '_')
+            text += ' ';
         text += CodeText(code);
         text += '>';
         return text;
@@ -57,20 +65,25 @@ public:
     // With a prefix, a failed lookup is retried with the prefix taken off
     // the text, or put in front of it.
     const Entry* LookUpText(const std::string& text, qkMatchCase match, unsigned long minLength,
-                            const char* prefix) const {
+                            const char* prefix) const
+    {
         for (const Entry& entry : *this) {
-            if (!str_startsWith(entry.second, text.c_str(), match)) continue;
-            if (text.size() < minLength && text.size() < std::strlen(entry.second)) return nullptr;
+            if (!str_startsWith(entry.second, text.c_str(), match))
+                continue;
+            if (text.size() < minLength && text.size() < std::strlen(entry.second))
+                return nullptr;
             return &entry;
         }
-        if (!prefix || *prefix == '\0') return nullptr;
+        if (!prefix || *prefix == '\0')
+            return nullptr;
         if (str_startsWith(text.c_str(), prefix, match))
             return LookUpText(text.substr(std::strlen(prefix)), match, minLength, nullptr);
         return LookUpText(prefix + text, match, minLength, nullptr);
     }
 
 protected:
-    static std::string CodeText(const T& code) {
+    static std::string CodeText(const T& code)
+    {
         if constexpr (std::is_enum_v<T>)
             return std::to_string(static_cast<std::underlying_type_t<T>>(code));
         else
@@ -91,4 +104,4 @@ public:
     std::string GetFlagsText(const unsigned int& flags, const char* prefix) const;
 };
 
-} // namespace qk
+}  // namespace qk

@@ -32,8 +32,8 @@ public:
     // The isotope's mass when an isotope is set and known, else the monoisotopic mass.
     qkRealNum TotalExactMass() const;
     // Writes this entry (symbol and count) with its style bytes.
-    void PutOneElement(std::string& text, std::vector<unsigned char>& styles, double count,
-                       int minimumDigits, bool bracketIsotopes) const;
+    void PutOneElement(std::string& text, std::vector<unsigned char>& styles, double count, int minimumDigits,
+                       bool bracketIsotopes) const;
 
     // Same element: by isotope; otherwise by symbol.
     bool operator<(const AnalyzedElement& other) const;
@@ -64,8 +64,7 @@ public:
 
     // The separators are kept as pointers (only their first characters count);
     // the caller keeps them alive. Null leaves output texts as they are.
-    explicit qkFormulaProperties(const char* decimalPoint = nullptr,
-                                 const char* thousandsSeparator = nullptr,
+    explicit qkFormulaProperties(const char* decimalPoint = nullptr, const char* thousandsSeparator = nullptr,
                                  const char* listSeparator = nullptr);
     qkFormulaProperties(const qkFormulaProperties& other);
     virtual ~qkFormulaProperties();
@@ -78,11 +77,11 @@ public:
     // changing nothing, for an invalid element or negative radicals, isotope
     // or hydrogens. With keepZero an entry whose count drops to zero or below
     // stays in the formula.
-    virtual bool IncrementAtom(double n, int atomicNumber, double charge, double radical,
-                               int isotope, int hydrogens, bool keepZero);
+    virtual bool IncrementAtom(double n, int atomicNumber, double charge, double radical, int isotope, int hydrogens,
+                               bool keepZero);
     // The same for a label that is not an element; the isotope is ignored.
-    virtual bool IncrementAtom(double n, const std::string& label, double charge, double radical,
-                               int isotope, int hydrogens, bool keepZero);
+    virtual bool IncrementAtom(double n, const std::string& label, double charge, double radical, int isotope,
+                               int hydrogens, bool keepZero);
     virtual void IncrementCharge(double d);
     virtual void IncrementRadical(double d);
     // The formula text; styles, when given, receives one style byte per character.

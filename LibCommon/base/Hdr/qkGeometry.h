@@ -76,4 +76,4 @@ bool FindIntersection2D(Point p1, Point p2, Point q1, Point q2, Point* out)
     return t >= kLow && t <= kHigh && s >= kLow && s <= kHigh;
 }
 
-} // namespace qk
+}  // namespace qk

@@ -82,7 +82,7 @@ MatrixTemplate3D<T> MatrixTemplate3D<T>::GetInverseMatrix() const
     if (det == T(0))
         return inverse;
     const T k = T(1) / det;
-    T (&r)[4][4] = inverse.m;
+    T(&r)[4][4] = inverse.m;
     r[0][0] = (m[1][1] * c5 - m[1][2] * c4 + m[1][3] * c3) * k;
     r[0][1] = (-m[0][1] * c5 + m[0][2] * c4 - m[0][3] * c3) * k;
     r[0][2] = (m[3][1] * s5 - m[3][2] * s4 + m[3][3] * s3) * k;
@@ -102,4 +102,4 @@ MatrixTemplate3D<T> MatrixTemplate3D<T>::GetInverseMatrix() const
     return inverse;
 }
 
-} // namespace qk
+}  // namespace qk

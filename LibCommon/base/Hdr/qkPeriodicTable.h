@@ -66,11 +66,10 @@ private:
 class qkElement {
 public:
     qkElement() = default;
-    qkElement(int atomicNumber, const std::string& symbol, const std::string& name,
-              const std::vector<int>& valences, const qkRealNum& mass, const qkRealNum& meltingPoint,
-              const qkRealNum& boilingPoint, const qkRealNum& density, const qkRealNum& ionizationEnergy,
-              int period, int group, const char* discovery, const qkRealNum& electronegativity,
-              int atomicRadius);
+    qkElement(int atomicNumber, const std::string& symbol, const std::string& name, const std::vector<int>& valences,
+              const qkRealNum& mass, const qkRealNum& meltingPoint, const qkRealNum& boilingPoint,
+              const qkRealNum& density, const qkRealNum& ionizationEnergy, int period, int group, const char* discovery,
+              const qkRealNum& electronegativity, int atomicRadius);
     // The isotope record of an element for an isotope with a symbol of its own.
     qkElement(const qkElement& element, const std::string& symbol, const qkIsotope& isotope);
     qkElement(const qkElement&) = default;
@@ -86,19 +85,19 @@ public:
     // electron count, looked up in the active table.
     const qkValenceList& GetValences(int charge) const;
 
-    qkRealNum m_mass;                  // average mass (u); exact mass for an isotope record
+    qkRealNum m_mass;  // average mass (u); exact mass for an isotope record
     std::vector<qkIsotope> m_isotopes;
     int m_atomicNumber = 0;
-    short m_isotopeMassNumber = 0;     // 0 for an element record
+    short m_isotopeMassNumber = 0;  // 0 for an element record
     std::string m_symbol;
     qkValenceList m_valences;
     std::string m_name;
     qkRealNum m_density;
-    qkRealNum m_meltingPoint;          // degrees Celsius
-    qkRealNum m_boilingPoint;          // degrees Celsius
-    qkRealNum m_ionizationEnergy;      // first ionization energy, kJ/mol
-    qkRealNum m_electronegativity;     // Pauling scale
-    int m_atomicRadius = 0;            // pm
+    qkRealNum m_meltingPoint;  // degrees Celsius
+    qkRealNum m_boilingPoint;  // degrees Celsius
+    qkRealNum m_ionizationEnergy;  // first ionization energy, kJ/mol
+    qkRealNum m_electronegativity;  // Pauling scale
+    int m_atomicRadius = 0;  // pm
     int m_period = 0;
     int m_group = 0;
     std::string m_discovery;
@@ -133,8 +132,7 @@ public:
     // The record whose symbol is the text, else the one with the longest
     // symbol that begins the text; null when none.
     const qkElement* LookupElement(const std::string& text) const;
-    int FindElement(const std::string& text, int* matchedLength, bool acceptIsotopes,
-                    short* isotopeOut) const;
+    int FindElement(const std::string& text, int* matchedLength, bool acceptIsotopes, short* isotopeOut) const;
     int GetIntendedValence(int n, int bonding) const;
     qkRealNum GetMass(int n) const;
 
@@ -158,9 +156,9 @@ private:
     const qkElement* RecordForMapValue(int value) const;
     bool LoadLine(const std::string& line, int& currentElement);
 
-    std::vector<qkElement> m_elements;          // indexed by atomic number; empty symbol = gap
-    std::vector<qkElement> m_isotopeElements;   // isotope records in loading order
-    std::map<std::string, int> m_symbols;       // n > 0: atomic number; -n: n-th isotope record
+    std::vector<qkElement> m_elements;  // indexed by atomic number; empty symbol = gap
+    std::vector<qkElement> m_isotopeElements;  // isotope records in loading order
+    std::map<std::string, int> m_symbols;  // n > 0: atomic number; -n: n-th isotope record
 };
 
 }  // namespace qk

@@ -11,7 +11,11 @@ struct PointTemplate2D {
     T y{};
 
     PointTemplate2D() = default;
-    PointTemplate2D(T x_, T y_) : x(x_), y(y_) {}
+    PointTemplate2D(T x_, T y_)
+        : x(x_)
+        , y(y_)
+    {
+    }
 };
 
 template <class T>
@@ -21,7 +25,12 @@ struct PointTemplate3D {
     T z{};
 
     PointTemplate3D() = default;
-    PointTemplate3D(T x_, T y_, T z_) : x(x_), y(y_), z(z_) {}
+    PointTemplate3D(T x_, T y_, T z_)
+        : x(x_)
+        , y(y_)
+        , z(z_)
+    {
+    }
 
     PointTemplate3D& operator+=(const PointTemplate3D& o)
     {
@@ -109,4 +118,4 @@ T GetAngle3D(const PointTemplate3D<T>& a, const PointTemplate3D<T>& b)
     return std::acos(c);
 }
 
-} // namespace qk
+}  // namespace qk

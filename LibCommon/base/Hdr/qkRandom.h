@@ -6,7 +6,12 @@
 // The same state always gives the same sequence.
 class qkRandom {
 public:
-    qkRandom(std::uint32_t state, int low, int high) : m_state(state), m_low(low), m_high(high) {}
+    qkRandom(std::uint32_t state, int low, int high)
+        : m_state(state)
+        , m_low(low)
+        , m_high(high)
+    {
+    }
 
     int operator()();
 

@@ -14,7 +14,10 @@ public:
 
     qkRealNum() = default;
     explicit qkRealNum(double value, double uncertainty = 0.0)
-        : m_value(value), m_uncertainty(uncertainty) {}
+        : m_value(value)
+        , m_uncertainty(uncertainty)
+    {
+    }
     qkRealNum(const qkRealNum&) = default;
     qkRealNum& operator=(const qkRealNum&) = default;
     virtual ~qkRealNum() = default;
@@ -39,11 +42,10 @@ public:
     // Analyses a number text: its significant figures, the first and last
     // significant positions and the position of the decimal point (-1 when
     // none), the decimal point being that of the user's locale. Always true.
-    static bool ParseString(const std::string& text, int& significant, int& first, int& last,
-                            int& decimal);
+    static bool ParseString(const std::string& text, int& significant, int& first, int& last, int& decimal);
     // The same with the decimal point given, for texts whose point does not follow the user.
-    static bool ParseString(const std::string& text, char decimalPoint, int& significant,
-                            int& first, int& last, int& decimal);
+    static bool ParseString(const std::string& text, char decimalPoint, int& significant, int& first, int& last,
+                            int& decimal);
     // Fills the cached text with DblToStr(value, NumSigFig()) when it is empty.
     void MakeString() const;
 

@@ -13,7 +13,13 @@ struct RectTemplate {
     T right{};
 
     RectTemplate() = default;
-    RectTemplate(T top_, T left_, T bottom_, T right_) : top(top_), left(left_), bottom(bottom_), right(right_) {}
+    RectTemplate(T top_, T left_, T bottom_, T right_)
+        : top(top_)
+        , left(left_)
+        , bottom(bottom_)
+        , right(right_)
+    {
+    }
 
     // Every edge within the tolerance of 0; an edge that is not a number is not.
     bool IsNull(double tolerance) const
@@ -25,4 +31,4 @@ struct RectTemplate {
     }
 };
 
-} // namespace qk
+}  // namespace qk

@@ -4,10 +4,13 @@
 namespace qk {
 
 template <class T>
-class SaveAndRestore
-{
+class SaveAndRestore {
 public:
-    explicit SaveAndRestore(T& variable) : m_variable(variable), m_saved(variable) {}
+    explicit SaveAndRestore(T& variable)
+        : m_variable(variable)
+        , m_saved(variable)
+    {
+    }
     SaveAndRestore(const SaveAndRestore&) = delete;
     SaveAndRestore& operator=(const SaveAndRestore&) = delete;
     ~SaveAndRestore() { m_variable = m_saved; }
@@ -17,4 +20,4 @@ private:
     T m_saved;
 };
 
-} // namespace qk
+}  // namespace qk

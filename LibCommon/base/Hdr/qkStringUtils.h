@@ -30,19 +30,17 @@ int str_compareNoCase(const std::string& a, const std::string& b);
 // not touch a word character (ASCII letter, digit or one of
 // extraWordChars) on a side where the pattern itself begins or ends with
 // one.
-int str_findString(const char* text, const char* pattern, qkMatchCase match,
-                   qkWholeWordOnly wholeWord, const char* extraWordChars);
+int str_findString(const char* text, const char* pattern, qkMatchCase match, qkWholeWordOnly wholeWord,
+                   const char* extraWordChars);
 
 // Replaces non-overlapping matches in place; returns how many. A null
 // extraWordChars means "_"; maxCount -1 means no practical limit.
-int str_replaceString(std::string& text, const std::string& pattern,
-                      const std::string& replacement, qkMatchCase match,
+int str_replaceString(std::string& text, const std::string& pattern, const std::string& replacement, qkMatchCase match,
                       qkWholeWordOnly wholeWord, const char* extraWordChars, int maxCount);
 
-bool str_replace_ip(std::string& text, const char* pattern, const char* replacement,
-                    qkMatchCase match, bool firstOnly);
-std::string str_replace(const std::string& text, const char* pattern, const char* replacement,
-                        qkMatchCase match, bool firstOnly);
+bool str_replace_ip(std::string& text, const char* pattern, const char* replacement, qkMatchCase match, bool firstOnly);
+std::string str_replace(const std::string& text, const char* pattern, const char* replacement, qkMatchCase match,
+                        bool firstOnly);
 
 // ---- trimming, padding, character checks ------------------------------
 
@@ -56,8 +54,7 @@ void str_trimRight(std::string& text, const char* set);
 
 std::string str_padRight(const std::string& text, int width, char fill, qkTruncateMode mode);
 std::string str_padLeft(const std::string& text, int width, char fill, qkTruncateMode mode);
-std::string str_padSides(const std::string& text, int width, char fill, qkTruncateMode mode,
-                         bool leftSideOnly);
+std::string str_padSides(const std::string& text, int width, char fill, qkTruncateMode mode, bool leftSideOnly);
 
 // True when every byte (up to maxLength of them) is printable ASCII, or a
 // tab, line feed or carriage return when allowLineControls is set.
@@ -105,11 +102,9 @@ std::string NumToStr_Exp(double value, int n);
 
 // ---- integer reading --------------------------------------------------
 
-bool qkStringIsDecimalInteger(const char* text, bool hexDigitsAllowed, bool trailingTextAllowed,
-                              const char** end);
+bool qkStringIsDecimalInteger(const char* text, bool hexDigitsAllowed, bool trailingTextAllowed, const char** end);
 // Decimal, or hexadecimal after "0x"; "0xFFFFFFFF" reads as -1.
-bool ReadIntegerInAnyBase(const char* text, int& value, bool trailingTextAllowed,
-                          const char** end);
+bool ReadIntegerInAnyBase(const char* text, int& value, bool trailingTextAllowed, const char** end);
 
 // ---- numeric ranges ---------------------------------------------------
 
@@ -123,10 +118,10 @@ std::string BuildNumericRange(double low, double high, const std::string& units)
 
 // Only the first character of each separator counts; a null or empty
 // separator is not given.
-std::string qkInternationalize(const std::string& text, const char* decimalPoint,
-                               const char* thousandsSeparator, const char* listSeparator);
-std::string qkUninternationalize(const std::string& text, const char* decimalPoint,
-                                 const char* thousandsSeparator, const char* listSeparator);
+std::string qkInternationalize(const std::string& text, const char* decimalPoint, const char* thousandsSeparator,
+                               const char* listSeparator);
+std::string qkUninternationalize(const std::string& text, const char* decimalPoint, const char* thousandsSeparator,
+                                 const char* listSeparator);
 
 // ---- locale guards ----------------------------------------------------
 
@@ -151,4 +146,4 @@ public:
     explicit qkPushNumericLocale(const char* name);
 };
 
-} // namespace qk
+}  // namespace qk

@@ -24,7 +24,7 @@ public:
     qkTimer();
     virtual ~qkTimer();
 
-    virtual bool MeasuringRealTime() const; // true
+    virtual bool MeasuringRealTime() const;  // true
     virtual bool MeasuringCpuTime() const;  // false
 
     // The millisecond clock.
@@ -92,7 +92,7 @@ private:
     int mLimit = 0;
     int mLast = 0;
     Callback mCallback = nullptr;
-    void* mCallbackData = nullptr; // the callback's own; not owned
+    void* mCallbackData = nullptr;  // the callback's own; not owned
     int mCallbackCount = 0;
 };
 

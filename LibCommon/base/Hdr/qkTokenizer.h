@@ -11,12 +11,12 @@ namespace qk {
 class qkTokenizer {
 public:
     enum Options : unsigned int {
-        kSkipEmptyTokens = 0x01,     // never return an empty token
-        kNoDefaultQuotes = 0x02,     // no quote pairs unless set explicitly
-        kNoDoubledQuotes = 0x04,     // '' inside '...' is not a literal '
-        kKeepEnclosingNest = 0x08,   // a token that is one group keeps its brackets
-        kRemoveInnerBlanks = 0x20,   // drop blanks inside a returned token
-        kUnmatchedNestAsText = 0x40, // an unclosed opener is an ordinary character
+        kSkipEmptyTokens = 0x01,  // never return an empty token
+        kNoDefaultQuotes = 0x02,  // no quote pairs unless set explicitly
+        kNoDoubledQuotes = 0x04,  // '' inside '...' is not a literal '
+        kKeepEnclosingNest = 0x08,  // a token that is one group keeps its brackets
+        kRemoveInnerBlanks = 0x20,  // drop blanks inside a returned token
+        kUnmatchedNestAsText = 0x40,  // an unclosed opener is an ordinary character
     };
 
     // Start and end (exclusive) of a group within the token text, its own
@@ -24,8 +24,7 @@ public:
     using NestLocations = std::vector<std::pair<int, int>>;
 
     // Null delimiters mean ", \t\r\n".
-    explicit qkTokenizer(const std::string& text, const char* delimiters = nullptr,
-                         unsigned int options = 0);
+    explicit qkTokenizer(const std::string& text, const char* delimiters = nullptr, unsigned int options = 0);
     virtual ~qkTokenizer();
 
     void SetDelimiters(const std::string& delimiters);
@@ -52,8 +51,7 @@ public:
     bool TranscribeToEndOfNest(std::string& out, int pairIndex, bool includeNestingCharacters,
                                NestLocations& locations);
     static void AppendSubgroupUpdatingNestLocations(std::string& text, NestLocations& locations,
-                                                    const std::string& group,
-                                                    const NestLocations& groupLocations);
+                                                    const std::string& group, const NestLocations& groupLocations);
     void SkipOverBlanks();
     void TrimRight(std::string& text) const;
 
@@ -80,4 +78,4 @@ private:
     std::vector<bool> mUnmatched;
 };
 
-} // namespace qk
+}  // namespace qk

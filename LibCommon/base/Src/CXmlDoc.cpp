@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "XMLCarriableText.h"
-#include "ZVXTextEncoding.h"
 #include "ZVXTextEOL.h"
+#include "ZVXTextEncoding.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ const char kAttributeEscapes[] = "&<>'\"\n\r\t";
 // The deepest nesting read: the limit of the exchange readers.
 constexpr std::size_t kMaxDepth = 512;
 
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 bool EndsWith(const std::string& text, const char* suffix)
 {
@@ -68,10 +65,7 @@ CXmlNode* CXmlNode::CreateChild(const std::string& name)
     return child.release();
 }
 
-void CXmlNode::AddAttribute(const std::string& name, const std::string& value)
-{
-    m_attributes.emplace(name, value);
-}
+void CXmlNode::AddAttribute(const std::string& name, const std::string& value) { m_attributes.emplace(name, value); }
 
 const std::string& CXmlNode::GetAttribute(const std::string& name) const
 {
@@ -99,14 +93,12 @@ int CXmlNode::GetChildNodes(const std::string& name, std::vector<const CXmlNode*
     return static_cast<int>(nodes.size());
 }
 
-CXmlNode* CXmlNode::GetFirstChild(const std::string& name, const char* attributeName,
-                                  const char* attributeValue) const
+CXmlNode* CXmlNode::GetFirstChild(const std::string& name, const char* attributeName, const char* attributeValue) const
 {
     for (CXmlNode* child : m_children) {
         if (child->m_name != name)
             continue;
-        if (attributeName &&
-            child->GetAttribute(attributeName) != (attributeValue ? attributeValue : ""))
+        if (attributeName && child->GetAttribute(attributeName) != (attributeValue ? attributeValue : ""))
             continue;
         return child;
     }
@@ -195,15 +187,32 @@ void CXmlNode::XMLPut1(std::ostream& sink, const std::string& text, const std::s
             continue;
         }
         switch (c) {
-        case '\n': sink << "&#010;"; break;
-        case '\r': sink << "&#013;"; break;
-        case '\t': sink << "&#009;"; break;
-        case '"': sink << "&quot;"; break;
-        case '&': sink << "&amp;"; break;
-        case '\'': sink << "&apos;"; break;
-        case '<': sink << "&lt;"; break;
-        case '>': sink << "&gt;"; break;
-        default: break;  // a set character without a replacement is dropped
+        case '\n':
+            sink << "&#010;";
+            break;
+        case '\r':
+            sink << "&#013;";
+            break;
+        case '\t':
+            sink << "&#009;";
+            break;
+        case '"':
+            sink << "&quot;";
+            break;
+        case '&':
+            sink << "&amp;";
+            break;
+        case '\'':
+            sink << "&apos;";
+            break;
+        case '<':
+            sink << "&lt;";
+            break;
+        case '>':
+            sink << "&gt;";
+            break;
+        default:
+            break;  // a set character without a replacement is dropped
         }
     }
 }
@@ -346,7 +355,10 @@ bool CXmlDoc::Store(std::ostream& stream) const
 
 // ---- CXmlParser ----
 
-CXmlParser::CXmlParser(CXmlDoc* document) : m_document(document) {}
+CXmlParser::CXmlParser(CXmlDoc* document)
+    : m_document(document)
+{
+}
 
 int CXmlParser::notStandaloneHandler() { return 1; }
 
@@ -355,8 +367,7 @@ void CXmlParser::startElement(const XML_Char* name, const XML_Char** attributes)
     // The trees are written recursively: their depth stays within what the readers allow.
     if (m_open.size() >= kMaxDepth)
         throw std::runtime_error("elements nested too deeply");
-    CXmlNode* node = m_open.empty() ? m_document->CreateRootNode(name)
-                                    : m_open.back()->CreateChild(name);
+    CXmlNode* node = m_open.empty() ? m_document->CreateRootNode(name) : m_open.back()->CreateChild(name);
     for (const XML_Char** a = attributes; *a; a += 2)
         node->AddAttribute(a[0], UnicodeToString(a[1]));
     m_open.push_back(node);

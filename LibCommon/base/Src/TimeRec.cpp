@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-TimeRec::TimeRec(const qkDateTimeRec& record) : mAbsoluteTime(0)
+TimeRec::TimeRec(const qkDateTimeRec& record)
+    : mAbsoluteTime(0)
 {
     compat::GregorianDate date;
     date.year = record.year;
@@ -18,10 +19,7 @@ TimeRec::TimeRec(const qkDateTimeRec& record) : mAbsoluteTime(0)
         mAbsoluteTime = *absolute;
 }
 
-TimeRec TimeRec::CurrentTime()
-{
-    return TimeRec(compat::AbsoluteTimeNow());
-}
+TimeRec TimeRec::CurrentTime() { return TimeRec(compat::AbsoluteTimeNow()); }
 
 void TimeRec::ToDateTimeRec(qkDateTimeRec* out) const
 {

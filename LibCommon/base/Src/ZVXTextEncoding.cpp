@@ -8,22 +8,35 @@ namespace {
 int ScriptOfCharSet(ZVXCharSet charSet)
 {
     switch (static_cast<int>(charSet)) {
-    case 874: return 21;
-    case 932: return 1;
-    case 936: return 25;
+    case 874:
+        return 21;
+    case 932:
+        return 1;
+    case 936:
+        return 25;
     case 949:
-    case 1361: return 3;
-    case 950: return 2;
+    case 1361:
+        return 3;
+    case 950:
+        return 2;
     case 1250:
-    case 1257: return 29;
-    case 1251: return 7;
+    case 1257:
+        return 29;
+    case 1251:
+        return 7;
     case 1252:
-    case 1254: return 0;
-    case 1253: return 6;
-    case 1255: return 5;
-    case 1256: return 4;
-    case 1258: return 30;
-    default: break;
+    case 1254:
+        return 0;
+    case 1253:
+        return 6;
+    case 1255:
+        return 5;
+    case 1256:
+        return 4;
+    case 1258:
+        return 30;
+    default:
+        break;
     }
     return charSet < 10000 ? compat::kScriptDontCare : charSet - 10000;
 }
@@ -46,8 +59,7 @@ std::optional<compat::TextEncoding> FontTextEncoding(std::string_view fontName, 
     }
     if (const auto family = compat::FontFamilyTextEncoding(fontName))
         return family;
-    const compat::ScriptEncoding found =
-        compat::TextEncodingForScript(script, fontName.substr(0, kMaxFontNameBytes));
+    const compat::ScriptEncoding found = compat::TextEncodingForScript(script, fontName.substr(0, kMaxFontNameBytes));
     if (found.status == compat::EncodingLookup::Found)
         return found.encoding;
     return std::nullopt;
@@ -65,10 +77,7 @@ std::string UnicodeToString(std::string_view fontName, ZVXCharSet charSet, std::
     return converted ? std::move(*converted) : std::string(text);
 }
 
-std::string UnicodeToString(std::string_view text)
-{
-    return UnicodeToString({}, kZVXCharSetUnknown, text);
-}
+std::string UnicodeToString(std::string_view text) { return UnicodeToString({}, kZVXCharSetUnknown, text); }
 
 std::string StringToUnicode(std::string_view fontName, std::string_view text, ZVXCharSet charSet)
 {
@@ -87,8 +96,12 @@ bool ConvertUnreadableFontName(std::string& name)
     static const std::map<std::string, std::string> kNames = {
         {"\x82l\x82r \x96\xBE\x92\xA9", "ＭＳ 明朝"},
         {"\x82l\x82r \x82o\x96\xBE\x92\xA9", "ＭＳ Ｐ明朝"},
-        {"\x82l\x82r \x83S\x83V\x83""b\x83N", "ＭＳ ゴシック"},
-        {"\x82l\x82r \x82o\x83S\x83V\x83""b\x83N", "ＭＳ Ｐゴシック"},
+        {"\x82l\x82r \x83S\x83V\x83"
+         "b\x83N",
+         "ＭＳ ゴシック"},
+        {"\x82l\x82r \x82o\x83S\x83V\x83"
+         "b\x83N",
+         "ＭＳ Ｐゴシック"},
         {"Osaka\x81|\x93\x99\x95\x9D", "Osaka−等幅"},
         {"\x83q\x83\x89\x83M\x83m\x8Ap\x83S Pro W3", "ヒラギノ角ゴ Pro W3"},
         {"\x83q\x83\x89\x83M\x83m\x8A\xDB\x83S Pro W4", "ヒラギノ丸ゴ Pro W4"},
@@ -102,11 +115,22 @@ bool ConvertUnreadableFontName(std::string& name)
         {"\x83q\x83\x89\x83M\x83m\x96\xBE\x92\xA9 Pro W6", "ヒラギノ明朝 Pro W6"},
         {"\x83q\x83\x89\x83M\x83m\x96\xBE\x92\xA9 ProN W3", "ヒラギノ明朝 ProN W3"},
         {"\x83q\x83\x89\x83M\x83m\x96\xBE\x92\xA9 ProN W6", "ヒラギノ明朝 ProN W6"},
-        {"\x83\x81\x83""C\x83\x8A\x83I", "メイリオ"},
-        {"\x83\x81\x83""C\x83\x8A\x83I \x83""C\x83^\x83\x8A\x83""b\x83N", "メイリオ イタリック"},
-        {"\x83\x81\x83""C\x83\x8A\x83I \x83{\x81[\x83\x8B\x83h \x83""C\x83^\x83\x8A\x83""b\x83N",
+        {"\x83\x81\x83"
+         "C\x83\x8A\x83I",
+         "メイリオ"},
+        {"\x83\x81\x83"
+         "C\x83\x8A\x83I \x83"
+         "C\x83^\x83\x8A\x83"
+         "b\x83N",
+         "メイリオ イタリック"},
+        {"\x83\x81\x83"
+         "C\x83\x8A\x83I \x83{\x81[\x83\x8B\x83h \x83"
+         "C\x83^\x83\x8A\x83"
+         "b\x83N",
          "メイリオ ボールド イタリック"},
-        {"\x83\x81\x83""C\x83\x8A\x83I \x83{\x81[\x83\x8B\x83h", "メイリオ ボールド"},
+        {"\x83\x81\x83"
+         "C\x83\x8A\x83I \x83{\x81[\x83\x8B\x83h",
+         "メイリオ ボールド"},
     };
     const auto it = kNames.find(name);
     if (it == kNames.end())

@@ -6,42 +6,55 @@ namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-inline bool IsAsciiAlnum(unsigned char c) {
+inline bool IsAsciiAlnum(unsigned char c)
+{
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // C-locale white space.
 inline bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-inline int SixBits(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
+inline int SixBits(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-bool qkIsValidBase64(const char* text, long length) {
-    if (!text || length <= 0) return false;
+bool qkIsValidBase64(const char* text, long length)
+{
+    if (!text || length <= 0)
+        return false;
     const long n = std::min(length, 256L);
     for (long i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (!IsAsciiAlnum(c) && !IsAsciiSpace(c) && c != '+' && c != '/' && c != '=') return false;
+        if (!IsAsciiAlnum(c) && !IsAsciiSpace(c) && c != '+' && c != '/' && c != '=')
+            return false;
     }
     return true;
 }
 
-long qkBase64Encode_Ext(const char* data, long length, char*& out, unsigned int lineLength) {
-    if (!data || length < 0) length = 0;
+long qkBase64Encode_Ext(const char* data, long length, char*& out, unsigned int lineLength)
+{
+    if (!data || length < 0)
+        length = 0;
     const unsigned int low16 = lineLength & 0xFFFFu;
     const bool breakLines = low16 >= 4;
     const long width = static_cast<long>(low16 & ~3u);
 
     long n = 4 * ((length + 2) / 3);
-    if (breakLines) n += 2 * ((n + width - 1) / width);
+    if (breakLines)
+        n += 2 * ((n + width - 1) / width);
     out = new char[n + 1];
 
     const unsigned char* in = reinterpret_cast<const unsigned char*>(data);
@@ -79,8 +92,10 @@ long qkBase64Encode_Ext(const char* data, long length, char*& out, unsigned int 
     return n;
 }
 
-long qkBase64Decode(const char* text, long length, char*& out) {
-    if (!qkIsValidBase64(text, length)) return 0;
+long qkBase64Decode(const char* text, long length, char*& out)
+{
+    if (!qkIsValidBase64(text, length))
+        return 0;
     char* buffer = new char[((length + 3) / 4) * 3 + 1];
     const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
     char* p = buffer;
@@ -88,7 +103,8 @@ long qkBase64Decode(const char* text, long length, char*& out) {
     int values = 0;
     for (long i = 0; i < length; ++i) {
         const int v = SixBits(in[i]);
-        if (v < 0) continue;
+        if (v < 0)
+            continue;
         bits = (bits << 6) | static_cast<unsigned int>(v);
         if (++values == 4) {
             *p++ = static_cast<char>(bits >> 16);

@@ -9,12 +9,9 @@ namespace {
 
 constexpr unsigned char kMarkByte = '$';
 
-[[noreturn]] void ThrowPastEnd()
-{
-    throw std::runtime_error("Stream read error (past the end)");
-}
+[[noreturn]] void ThrowPastEnd() { throw std::runtime_error("Stream read error (past the end)"); }
 
-} // namespace
+}  // namespace
 
 // ---- qkSerializationVersionService
 
@@ -39,10 +36,7 @@ std::optional<int> qkSerializationVersionService::GetDeclaredVersion(const std::
 
 // ---- qkBinaryStream
 
-void qkBinaryStream::SetDirection(unsigned direction)
-{
-    mDirection = direction;
-}
+void qkBinaryStream::SetDirection(unsigned direction) { mDirection = direction; }
 
 void qkBinaryStream::WriteLength(unsigned n)
 {
@@ -127,7 +121,7 @@ void qkBinaryStream::Mark(const std::string& name)
         Read_Endian(&byte, 1);
         *this >> found;
     } catch (const std::runtime_error&) {
-        byte = 0; // a stream cut short is a missing mark
+        byte = 0;  // a stream cut short is a missing mark
     }
     if (byte != kMarkByte || found != name)
         throw std::runtime_error("Stream read error (at mark \"" + name + "\")");
@@ -150,12 +144,14 @@ int qkBinaryStream::ReadOrWriteFormatVersion(const std::string& name, int versio
 // ---- qkBinaryStream_OnBuffer_WithEndian<false>
 
 qkBinaryStream_OnBuffer_WithEndian<false>::qkBinaryStream_OnBuffer_WithEndian()
-    : qkBinaryStream(kWriting), mFixed(false)
+    : qkBinaryStream(kWriting)
+    , mFixed(false)
 {
 }
 
 qkBinaryStream_OnBuffer_WithEndian<false>::qkBinaryStream_OnBuffer_WithEndian(const void* bytes, int count)
-    : qkBinaryStream(kReading), mFixed(false)
+    : qkBinaryStream(kReading)
+    , mFixed(false)
 {
     if (count > 0) {
         const auto* first = static_cast<const unsigned char*>(bytes);
@@ -167,8 +163,10 @@ qkBinaryStream_OnBuffer_WithEndian<false>::qkBinaryStream_OnBuffer_WithEndian(co
 
 qkBinaryStream_OnBuffer_WithEndian<false>::qkBinaryStream_OnBuffer_WithEndian(void* buffer, int count,
                                                                               unsigned direction)
-    : qkBinaryStream(direction), mFixed(true), mStart(static_cast<unsigned char*>(buffer)),
-      mSize(buffer != nullptr && count > 0 ? count : 0)
+    : qkBinaryStream(direction)
+    , mFixed(true)
+    , mStart(static_cast<unsigned char*>(buffer))
+    , mSize(buffer != nullptr && count > 0 ? count : 0)
 {
 }
 
@@ -190,10 +188,7 @@ void qkBinaryStream_OnBuffer_WithEndian<false>::Write(const void* source, int co
     mPosition = end;
 }
 
-void qkBinaryStream_OnBuffer_WithEndian<false>::Write_Endian(const void* source, int count)
-{
-    Write(source, count);
-}
+void qkBinaryStream_OnBuffer_WithEndian<false>::Write_Endian(const void* source, int count) { Write(source, count); }
 
 void qkBinaryStream_OnBuffer_WithEndian<false>::CheckReadable(int count) const
 {
@@ -210,10 +205,7 @@ void qkBinaryStream_OnBuffer_WithEndian<false>::Read(void* destination, int coun
     mPosition += count;
 }
 
-void qkBinaryStream_OnBuffer_WithEndian<false>::Read_Endian(void* destination, int count)
-{
-    Read(destination, count);
-}
+void qkBinaryStream_OnBuffer_WithEndian<false>::Read_Endian(void* destination, int count) { Read(destination, count); }
 
 bool qkBinaryStream_OnBuffer_WithEndian<false>::Read_Safe(void* destination, int count)
 {
@@ -231,10 +223,7 @@ int qkBinaryStream_OnBuffer_WithEndian<false>::Skip(int count)
     return count;
 }
 
-bool qkBinaryStream_OnBuffer_WithEndian<false>::good() const
-{
-    return IsWriting() || mPosition <= mSize;
-}
+bool qkBinaryStream_OnBuffer_WithEndian<false>::good() const { return IsWriting() || mPosition <= mSize; }
 
 int qkBinaryStream_OnBuffer_WithEndian<false>::GetPosition() const
 {

@@ -13,13 +13,9 @@ namespace qk {
 
 namespace {
 
-const qkPeriodicTable& ActiveTable()
-{
-    return *qkPeriodicTable::m_pActiveTable;
-}
+const qkPeriodicTable& ActiveTable() { return *qkPeriodicTable::m_pActiveTable; }
 
-void Put(std::string& text, std::vector<unsigned char>& styles, const std::string& part,
-         unsigned char style)
+void Put(std::string& text, std::vector<unsigned char>& styles, const std::string& part, unsigned char style)
 {
     text += part;
     styles.insert(styles.end(), part.size(), style);
@@ -32,20 +28,16 @@ std::string PadWithZeros(std::string digits, int minimumDigits)
     return digits;
 }
 
-bool IsWholeNumber(double x)
-{
-    return std::isfinite(x) && x == std::floor(x);
-}
+bool IsWholeNumber(double x) { return std::isfinite(x) && x == std::floor(x); }
 
 // A count after a symbol or label, as a subscript; a count of exactly 1 is
 // left out unless counts are padded.
-void PutCount(std::string& text, std::vector<unsigned char>& styles, double count,
-              int minimumDigits, bool alwaysGeneralForm)
+void PutCount(std::string& text, std::vector<unsigned char>& styles, double count, int minimumDigits,
+              bool alwaysGeneralForm)
 {
     if (count == 1 && minimumDigits <= 0)
         return;
-    const std::string digits = !alwaysGeneralForm && IsWholeNumber(count) ? NumToStr(count, "%.0f")
-                                                                          : NumToStr(count);
+    const std::string digits = !alwaysGeneralForm && IsWholeNumber(count) ? NumToStr(count, "%.0f") : NumToStr(count);
     Put(text, styles, PadWithZeros(digits, minimumDigits), qkFormulaProperties::kStyleSubscript);
 }
 
@@ -56,17 +48,15 @@ bool IsSimpleLabel(const std::string& label)
     return std::all_of(label.begin() + 1, label.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-bool AnySet(const char* a, const char* b, const char* c)
-{
-    return a != nullptr || b != nullptr || c != nullptr;
-}
+bool AnySet(const char* a, const char* b, const char* c) { return a != nullptr || b != nullptr || c != nullptr; }
 
 }  // namespace
 
 // -------------------------------------------------------------- AnalyzedElement
 
 AnalyzedElement::AnalyzedElement(int atomicNumber, int isotope)
-    : m_atomicNumber(atomicNumber), m_isotope(isotope)
+    : m_atomicNumber(atomicNumber)
+    , m_isotope(isotope)
 {
     if (const qkElement* element = GetElement())
         m_symbol = element->m_symbol;
@@ -75,8 +65,7 @@ AnalyzedElement::AnalyzedElement(int atomicNumber, int isotope)
 const qkElement* AnalyzedElement::GetElement() const
 {
     const qkPeriodicTable& table = ActiveTable();
-    return table.IsValid(m_atomicNumber) ? &table.GetElements()[static_cast<size_t>(m_atomicNumber)]
-                                         : nullptr;
+    return table.IsValid(m_atomicNumber) ? &table.GetElements()[static_cast<size_t>(m_atomicNumber)] : nullptr;
 }
 
 qkRealNum AnalyzedElement::TotalMass() const
@@ -101,8 +90,8 @@ qkRealNum AnalyzedElement::TotalExactMass() const
     return element->GetExactMass();
 }
 
-void AnalyzedElement::PutOneElement(std::string& text, std::vector<unsigned char>& styles,
-                                    double count, int minimumDigits, bool bracketIsotopes) const
+void AnalyzedElement::PutOneElement(std::string& text, std::vector<unsigned char>& styles, double count,
+                                    int minimumDigits, bool bracketIsotopes) const
 {
     if (!(count > 0))
         return;
@@ -114,8 +103,7 @@ void AnalyzedElement::PutOneElement(std::string& text, std::vector<unsigned char
         bool bracket = false;
         if (bracketIsotopes && !text.empty()) {
             const char last = text.back();
-            bracket = !(last == ' ' || (last >= 9 && last <= 13) || last == '(' || last == '[' ||
-                        last == '{');
+            bracket = !(last == ' ' || (last >= 9 && last <= 13) || last == '(' || last == '[' || last == '{');
         }
         if (bracket)
             Put(text, styles, "(", qkFormulaProperties::kStylePlain);
@@ -143,21 +131,21 @@ bool AnalyzedElement::operator<(const AnalyzedElement& other) const
 
 qkFormulaProperties::qkFormulaProperties(const char* decimalPoint, const char* thousandsSeparator,
                                          const char* listSeparator)
-    : m_decimalPoint(decimalPoint), m_thousandsSeparator(thousandsSeparator),
-      m_listSeparator(listSeparator)
+    : m_decimalPoint(decimalPoint)
+    , m_thousandsSeparator(thousandsSeparator)
+    , m_listSeparator(listSeparator)
 {
 }
 
 qkFormulaProperties::qkFormulaProperties(const qkFormulaProperties& other)
-    : m_decimalPoint(nullptr), m_thousandsSeparator(nullptr), m_listSeparator(nullptr)
+    : m_decimalPoint(nullptr)
+    , m_thousandsSeparator(nullptr)
+    , m_listSeparator(nullptr)
 {
     CopyFormula(other);
 }
 
-qkFormulaProperties::~qkFormulaProperties()
-{
-    qkFormulaProperties::Invalidate();
-}
+qkFormulaProperties::~qkFormulaProperties() { qkFormulaProperties::Invalidate(); }
 
 qkFormulaProperties& qkFormulaProperties::operator=(const qkFormulaProperties& other)
 {
@@ -206,8 +194,8 @@ void qkFormulaProperties::Invalidate()
     m_numHeavyAtoms = -1;
 }
 
-bool qkFormulaProperties::IncrementAtom(double n, int atomicNumber, double charge, double radical,
-                                        int isotope, int hydrogens, bool keepZero)
+bool qkFormulaProperties::IncrementAtom(double n, int atomicNumber, double charge, double radical, int isotope,
+                                        int hydrogens, bool keepZero)
 {
     const long size = static_cast<long>(ActiveTable().GetElements().size());
     if (atomicNumber <= 0 || atomicNumber > size - 1 || radical < 0 || isotope < 0 || hydrogens < 0)
@@ -227,8 +215,8 @@ bool qkFormulaProperties::IncrementAtom(double n, int atomicNumber, double charg
     return true;
 }
 
-bool qkFormulaProperties::IncrementAtom(double n, const std::string& label, double charge,
-                                        double radical, int /*isotope*/, int hydrogens, bool keepZero)
+bool qkFormulaProperties::IncrementAtom(double n, const std::string& label, double charge, double radical,
+                                        int /*isotope*/, int hydrogens, bool keepZero)
 {
     if (label.empty() || radical < 0 || hydrogens < 0)
         return false;
@@ -386,8 +374,8 @@ void qkFormulaProperties::BuildFormula()
         entry.first.PutOneElement(text, styles, entry.second, m_minimumCountDigits, m_bracketedIsotopes);
     };
     // Hill order when there is carbon: carbon, hydrogen, then the rest by symbol.
-    const bool hasCarbon = std::any_of(m_elements.begin(), m_elements.end(),
-                                       [](const auto& e) { return e.first.GetAtomicNumber() == 6; });
+    const bool hasCarbon =
+        std::any_of(m_elements.begin(), m_elements.end(), [](const auto& e) { return e.first.GetAtomicNumber() == 6; });
     if (hasCarbon) {
         for (int z : {6, 1})
             for (const auto& entry : m_elements)
@@ -409,8 +397,7 @@ void qkFormulaProperties::BuildFormula()
     }
 
     const bool endsWithDigit = !text.empty() && text.back() >= '0' && text.back() <= '9';
-    const bool parenthesized =
-        m_bracketedIsotopes &&
+    const bool parenthesized = m_bracketedIsotopes &&
         ((!m_signFirst && m_radicals != 0 && m_radicals != 1 && m_charge != 0 && m_charge != 1) ||
          (m_signFirst && m_charge < 0 && m_charge != -1 && endsWithDigit));
     auto putSigned = [&](double value, const std::string& symbol) {
@@ -576,8 +563,7 @@ const qkFormulaProperties::Distribution& qkFormulaProperties::GetMWMap(double re
     long long total = 0;
     for (const auto& entry : m_elements) {
         const double c = entry.second;
-        if (!(c > INT_MIN && c < INT_MAX - 1) ||
-            static_cast<int>(c) != static_cast<int>(c + 0.99))
+        if (!(c > INT_MIN && c < INT_MAX - 1) || static_cast<int>(c) != static_cast<int>(c + 0.99))
             return result;
         total += static_cast<int>(c);
     }
@@ -641,8 +627,7 @@ const std::string& qkFormulaProperties::GetMOverZ(int decimals)
     for (const auto& [mass, p] : distribution)
         if (p > 0.01 * largest)
             peaks.emplace_back(mass, p);
-    std::stable_sort(peaks.begin(), peaks.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(peaks.begin(), peaks.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
 
     const std::string massFormat = "%." + std::to_string(places) + "f";
     std::string text;

@@ -20,10 +20,7 @@ std::vector<Mgc::Vector3> ToMgc(const std::vector<Point>& points)
     return out;
 }
 
-Point FromMgc(const Mgc::Vector3& v)
-{
-    return Point(v.x, v.y, v.z);
-}
+Point FromMgc(const Mgc::Vector3& v) { return Point(v.x, v.y, v.z); }
 
 void Translate(Matrix& m, const Point& by)
 {
@@ -32,7 +29,7 @@ void Translate(Matrix& m, const Point& by)
     m.m[3][2] += by.z;
 }
 
-} // namespace
+}  // namespace
 
 double Distance2D(const PointTemplate2D<double>& a, const PointTemplate2D<double>& b)
 {
@@ -189,4 +186,4 @@ Point FindIntersection3D(const Point& a1, const Point& a2, const Point& b1, cons
     return m.GetInverseMatrix() * crossing;
 }
 
-} // namespace qk
+}  // namespace qk

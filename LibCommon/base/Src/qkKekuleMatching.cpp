@@ -14,11 +14,24 @@ namespace {
 int OuterElectrons(int element)
 {
     switch (element) {
-    case 5: return 3;
-    case 6: case 14: case 32: return 4;
-    case 7: case 15: case 33: case 51: return 5;
-    case 8: case 16: case 34: case 52: return 6;
-    default: return 0;
+    case 5:
+        return 3;
+    case 6:
+    case 14:
+    case 32:
+        return 4;
+    case 7:
+    case 15:
+    case 33:
+    case 51:
+        return 5;
+    case 8:
+    case 16:
+    case 34:
+    case 52:
+        return 6;
+    default:
+        return 0;
     }
 }
 
@@ -27,8 +40,12 @@ int OuterElectrons(int element)
 class Matching {
 public:
     explicit Matching(const std::vector<std::vector<int>>& graph)
-        : m_graph(graph), m_match(graph.size(), -1), m_parent(graph.size()), m_base(graph.size()),
-          m_used(graph.size()), m_blossom(graph.size())
+        : m_graph(graph)
+        , m_match(graph.size(), -1)
+        , m_parent(graph.size())
+        , m_base(graph.size())
+        , m_used(graph.size())
+        , m_blossom(graph.size())
     {
         const int n = static_cast<int>(graph.size());
         // A greedy start leaves few vertices to augment from.

@@ -2,6 +2,6 @@
 
 namespace qk {
 
-void qkMessageBox(const std::string& /*title*/, const std::string& /*message*/) {}
+void qkMessageBox(const std::string& /*title*/, const std::string& /*message*/) { }
 
-} // namespace qk
+}  // namespace qk

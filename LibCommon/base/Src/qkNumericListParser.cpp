@@ -5,7 +5,9 @@
 
 struct qkNumericListParser::Impl {
     Impl(const std::string& text, bool trailing, bool hex)
-        : tokenizer(text, " -,"), trailingTextAllowed(trailing), hexadecimal(hex)
+        : tokenizer(text, " -,")
+        , trailingTextAllowed(trailing)
+        , hexadecimal(hex)
     {
     }
 
@@ -39,8 +41,7 @@ struct qkNumericListParser::Impl {
     bool hexadecimal;
 };
 
-qkNumericListParser::qkNumericListParser(const std::string& text, bool trailingTextAllowed,
-                                         bool hexadecimal)
+qkNumericListParser::qkNumericListParser(const std::string& text, bool trailingTextAllowed, bool hexadecimal)
     : m_impl(std::make_unique<Impl>(text, trailingTextAllowed, hexadecimal))
 {
 }
@@ -74,7 +75,4 @@ bool qkNumericListParser::Next(int& low, int& high)
     return true;
 }
 
-bool qkNumericListParser::IncurredError() const
-{
-    return m_impl->error;
-}
+bool qkNumericListParser::IncurredError() const { return m_impl->error; }

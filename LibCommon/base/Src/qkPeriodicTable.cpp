@@ -9,16 +9,15 @@
 namespace qk {
 
 const int kDefaultValence[104] = {
-    0,
-    1, 0, 1, 2, 3, 4, 3, 2, 1, 0,                                       // H-Ne
-    1, 2, 3, 4, 5, 6, 1, 0,                                             // Na-Ar
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 2, 3, 4, 5, 2, 1, 0,              // K-Kr
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 3, 2, 1, 0,              // Rb-Xe
-    1, 2, 3,                                                            // Cs-La
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                        // Ce-Hf
-    5, 6, 7, 4, 3, 4, 1, 2, 3, 4, 3, 2, 1, 0,                           // Ta-Rn
-    1, 2, 3, 4, 5, 6,                                                   // Fr-U
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                                    // Np-Lr
+    0, 1, 0, 1, 2, 3, 4, 3, 2, 1,  0,  // H-Ne
+    1, 2, 3, 4, 5, 6, 1, 0,  // Na-Ar
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 2, 3, 4, 5, 2, 1, 0,  // K-Kr
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 3, 2, 1, 0,  // Rb-Xe
+    1, 2, 3,  // Cs-La
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0,  // Ce-Hf
+    5, 6, 7, 4, 3, 4, 1, 2, 3, 4,  3, 2, 1, 0,  // Ta-Rn
+    1, 2, 3, 4, 5, 6,  // Fr-U
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0,  // Np-Lr
 };
 
 namespace {
@@ -64,7 +63,8 @@ std::string TrimDiscovery(const std::string& text)
 // ---------------------------------------------------------------- qkValenceList
 
 qkValenceList::qkValenceList(const std::vector<int>& valences)
-    : m_values(valences), m_preferred(valences.empty() ? 0 : valences.front())
+    : m_values(valences)
+    , m_preferred(valences.empty() ? 0 : valences.front())
 {
     std::sort(m_values.begin(), m_values.end());
 }
@@ -90,16 +90,19 @@ int qkValenceList::GetIntendedValence(int bonding) const
 // -------------------------------------------------------------------- qkIsotope
 
 qkIsotope::qkIsotope(const qkRealNum& mass, const qkRealNum& abundance, const char* symbol)
-    : m_mass(mass), m_abundance(abundance),
-      m_massNumber(ClampToInt(std::floor(mass.GetValue() + 0.5)))
+    : m_mass(mass)
+    , m_abundance(abundance)
+    , m_massNumber(ClampToInt(std::floor(mass.GetValue() + 0.5)))
 {
     if (symbol && *symbol)
         m_symbol = std::make_unique<std::string>(symbol);
 }
 
 qkIsotope::qkIsotope(const qkIsotope& other)
-    : m_mass(other.m_mass), m_abundance(other.m_abundance), m_massNumber(other.m_massNumber),
-      m_symbol(other.m_symbol ? std::make_unique<std::string>(*other.m_symbol) : nullptr)
+    : m_mass(other.m_mass)
+    , m_abundance(other.m_abundance)
+    , m_massNumber(other.m_massNumber)
+    , m_symbol(other.m_symbol ? std::make_unique<std::string>(*other.m_symbol) : nullptr)
 {
 }
 
@@ -117,16 +120,23 @@ qkIsotope& qkIsotope::operator=(const qkIsotope& other)
 // -------------------------------------------------------------------- qkElement
 
 qkElement::qkElement(int atomicNumber, const std::string& symbol, const std::string& name,
-                     const std::vector<int>& valences, const qkRealNum& mass,
-                     const qkRealNum& meltingPoint, const qkRealNum& boilingPoint,
-                     const qkRealNum& density, const qkRealNum& ionizationEnergy, int period,
-                     int group, const char* discovery, const qkRealNum& electronegativity,
-                     int atomicRadius)
-    : m_mass(mass), m_atomicNumber(atomicNumber), m_symbol(symbol), m_valences(valences),
-      m_name(name), m_density(density), m_meltingPoint(meltingPoint), m_boilingPoint(boilingPoint),
-      m_ionizationEnergy(ionizationEnergy), m_electronegativity(electronegativity),
-      m_atomicRadius(atomicRadius), m_period(period), m_group(group),
-      m_discovery(discovery ? discovery : "")
+                     const std::vector<int>& valences, const qkRealNum& mass, const qkRealNum& meltingPoint,
+                     const qkRealNum& boilingPoint, const qkRealNum& density, const qkRealNum& ionizationEnergy,
+                     int period, int group, const char* discovery, const qkRealNum& electronegativity, int atomicRadius)
+    : m_mass(mass)
+    , m_atomicNumber(atomicNumber)
+    , m_symbol(symbol)
+    , m_valences(valences)
+    , m_name(name)
+    , m_density(density)
+    , m_meltingPoint(meltingPoint)
+    , m_boilingPoint(boilingPoint)
+    , m_ionizationEnergy(ionizationEnergy)
+    , m_electronegativity(electronegativity)
+    , m_atomicRadius(atomicRadius)
+    , m_period(period)
+    , m_group(group)
+    , m_discovery(discovery ? discovery : "")
 {
 }
 
@@ -179,15 +189,9 @@ const qkValenceList& qkElement::GetValences(int charge) const
 qkPeriodicTable qkPeriodicTable::m_defaultTable;
 qkPeriodicTable* qkPeriodicTable::m_pActiveTable = &qkPeriodicTable::m_defaultTable;
 
-qkPeriodicTable::qkPeriodicTable()
-{
-    m_elements.reserve(115);
-}
+qkPeriodicTable::qkPeriodicTable() { m_elements.reserve(115); }
 
-qkPeriodicTable::~qkPeriodicTable()
-{
-    Clear();
-}
+qkPeriodicTable::~qkPeriodicTable() { Clear(); }
 
 void qkPeriodicTable::LoadDefault()
 {
@@ -218,8 +222,7 @@ void qkPeriodicTable::SetElement(int n, const qkElement& element)
 
 bool qkPeriodicTable::IsValid(int n) const
 {
-    return n >= 1 && static_cast<size_t>(n) < m_elements.size() &&
-           !m_elements[static_cast<size_t>(n)].m_symbol.empty();
+    return n >= 1 && static_cast<size_t>(n) < m_elements.size() && !m_elements[static_cast<size_t>(n)].m_symbol.empty();
 }
 
 const std::string& qkPeriodicTable::GetSymbol(int n) const
@@ -231,8 +234,7 @@ const std::string& qkPeriodicTable::GetSymbol(int n) const
 const qkElement* qkPeriodicTable::RecordForMapValue(int value) const
 {
     if (value >= 0)
-        return static_cast<size_t>(value) < m_elements.size() ? &m_elements[static_cast<size_t>(value)]
-                                                              : nullptr;
+        return static_cast<size_t>(value) < m_elements.size() ? &m_elements[static_cast<size_t>(value)] : nullptr;
     const size_t n = static_cast<size_t>(-static_cast<long>(value));
     return n <= m_isotopeElements.size() ? &m_isotopeElements[n - 1] : nullptr;
 }
@@ -262,8 +264,7 @@ const qkElement* qkPeriodicTable::LookupElement(const std::string& text) const
     for (auto it = m_symbols.lower_bound(std::string(1, first));
          it != m_symbols.end() && !it->first.empty() && it->first[0] == first; ++it) {
         const std::string& symbol = it->first;
-        if (symbol.size() > bestLength && text.size() >= symbol.size() &&
-            text.compare(0, symbol.size(), symbol) == 0) {
+        if (symbol.size() > bestLength && text.size() >= symbol.size() && text.compare(0, symbol.size(), symbol) == 0) {
             bestLength = symbol.size();
             bestValue = it->second;
             found = true;
@@ -309,27 +310,23 @@ qkPeriodicTable* qkPeriodicTable::SetPTable(qkPeriodicTable& table)
     return previous;
 }
 
-int qkPeriodicTable::DefaultValence(int n)
-{
-    return n >= 1 && n <= 103 ? kDefaultValence[n] : 0;
-}
+int qkPeriodicTable::DefaultValence(int n) { return n >= 1 && n <= 103 ? kDefaultValence[n] : 0; }
 
 bool qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(int n)
 {
-    return (n >= 3 && n <= 4) || (n >= 11 && n <= 12) || (n >= 19 && n <= 30) ||
-           (n >= 37 && n <= 48) || (n >= 55 && n <= 80) || (n >= 87 && n <= 112);
+    return (n >= 3 && n <= 4) || (n >= 11 && n <= 12) || (n >= 19 && n <= 30) || (n >= 37 && n <= 48) ||
+        (n >= 55 && n <= 80) || (n >= 87 && n <= 112);
 }
 
 bool qkPeriodicTable::IsMetal(int n)
 {
-    return (n >= 3 && n <= 4) || (n >= 11 && n <= 13) || (n >= 19 && n <= 32) ||
-           (n >= 37 && n <= 51) || (n >= 55 && n <= 84) || n >= 87;
+    return (n >= 3 && n <= 4) || (n >= 11 && n <= 13) || (n >= 19 && n <= 32) || (n >= 37 && n <= 51) ||
+        (n >= 55 && n <= 84) || n >= 87;
 }
 
 // ------------------------------------------------------------- table text
 
-bool qkPeriodicTable::LoadElementsTable(const std::string& text, int& outNumber,
-                                        std::string& errorText)
+bool qkPeriodicTable::LoadElementsTable(const std::string& text, int& outNumber, std::string& errorText)
 {
     outNumber = 0;
     int currentElement = 0;
@@ -375,10 +372,9 @@ bool qkPeriodicTable::LoadLine(const std::string& line, int& currentElement)
     if ((first >= 'A' && first <= 'Z') || first == '*') {
         std::string symbol, valenceText, name;
         int atomicNumber = 0, group = 0, period = 0;
-        double mass = 0, ionization = 0, electronegativity = 0, melting = 0, boiling = 0,
-               density = 0, radius = 0;
-        in >> symbol >> atomicNumber >> mass >> valenceText >> name >> ionization >>
-            electronegativity >> melting >> boiling >> density >> radius >> group >> period;
+        double mass = 0, ionization = 0, electronegativity = 0, melting = 0, boiling = 0, density = 0, radius = 0;
+        in >> symbol >> atomicNumber >> mass >> valenceText >> name >> ionization >> electronegativity >> melting >>
+            boiling >> density >> radius >> group >> period;
         // A field that cannot be read stops the stream, so it and every later
         // field keep their zero or empty start values.
         std::string discovery;
@@ -395,9 +391,9 @@ bool qkPeriodicTable::LoadLine(const std::string& line, int& currentElement)
         // tenth decimal up so that later rounding goes the listed way.
         mass = (mass * 1e10 + 0.5) / 1e10;
         const std::string trimmed = TrimDiscovery(discovery);
-        qkElement element(atomicNumber, symbol, name, valences, qkRealNum(mass), qkRealNum(melting),
-                          qkRealNum(boiling), qkRealNum(density), qkRealNum(ionization), period,
-                          group, trimmed.c_str(), qkRealNum(electronegativity), ClampToInt(radius));
+        qkElement element(atomicNumber, symbol, name, valences, qkRealNum(mass), qkRealNum(melting), qkRealNum(boiling),
+                          qkRealNum(density), qkRealNum(ionization), period, group, trimmed.c_str(),
+                          qkRealNum(electronegativity), ClampToInt(radius));
         SetElement(atomicNumber, element);
         currentElement = atomicNumber;
         return true;

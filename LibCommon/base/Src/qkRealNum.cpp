@@ -89,21 +89,17 @@ qkRealNum qkRealNum::operator/(const qkRealNum& b) const
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool qkRealNum::ParseString(const std::string& text, int& significant, int& first, int& last,
-                            int& decimal)
+bool qkRealNum::ParseString(const std::string& text, int& significant, int& first, int& last, int& decimal)
 {
     return ParseString(text, qk::GetDecimalPoint(), significant, first, last, decimal);
 }
 
-bool qkRealNum::ParseString(const std::string& text, char decimalPoint, int& significant,
-                            int& first, int& last, int& decimal)
+bool qkRealNum::ParseString(const std::string& text, char decimalPoint, int& significant, int& first, int& last,
+                            int& decimal)
 {
     const int size = static_cast<int>(text.size());
     const size_t point = text.find(decimalPoint);

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <climits>
 
-qkSetVector::qkSetVector(int size) : mSize(size) {}
+qkSetVector::qkSetVector(int size)
+    : mSize(size)
+{
+}
 
 qkSetVector::~qkSetVector() = default;
 

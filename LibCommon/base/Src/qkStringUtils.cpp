@@ -17,73 +17,92 @@ namespace qk {
 
 namespace {
 
-inline unsigned char Fold(char c) {
-    return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
-}
+inline unsigned char Fold(char c) { return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c))); }
 
-std::string UpperCopy(const std::string& s) {
+std::string UpperCopy(const std::string& s)
+{
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(Fold(c));
+    for (char& c : out)
+        c = static_cast<char>(Fold(c));
     return out;
 }
 
 std::string UpperCopy(const char* s) { return UpperCopy(std::string(s ? s : "")); }
 
-inline bool IsAsciiAlnum(unsigned char c) {
+inline bool IsAsciiAlnum(unsigned char c)
+{
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // The terminating zero is never a word character.
-inline bool IsWordChar(char c, const char* extra) {
-    if (c == '\0') return false;
-    if (IsAsciiAlnum(static_cast<unsigned char>(c))) return true;
+inline bool IsWordChar(char c, const char* extra)
+{
+    if (c == '\0')
+        return false;
+    if (IsAsciiAlnum(static_cast<unsigned char>(c)))
+        return true;
     return extra && std::strchr(extra, c) != nullptr;
 }
 
-inline bool InSetOrSpace(char c, const char* set) {
-    if (set) return c != '\0' && std::strchr(set, c) != nullptr;
+inline bool InSetOrSpace(char c, const char* set)
+{
+    if (set)
+        return c != '\0' && std::strchr(set, c) != nullptr;
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-} // namespace
+}  // namespace
 
 // ---- comparison and search --------------------------------------------
 
-bool str_startsWith(const char* text, const char* prefix, qkMatchCase match) {
-    if (!text) return !prefix || *prefix == '\0';
-    if (!prefix) return *text == '\0';
+bool str_startsWith(const char* text, const char* prefix, qkMatchCase match)
+{
+    if (!text)
+        return !prefix || *prefix == '\0';
+    if (!prefix)
+        return *text == '\0';
     for (; *prefix; ++prefix, ++text) {
-        if (*text == '\0') return false;
-        if (match == kIgnoreCase ? Fold(*text) != Fold(*prefix) : *text != *prefix) return false;
+        if (*text == '\0')
+            return false;
+        if (match == kIgnoreCase ? Fold(*text) != Fold(*prefix) : *text != *prefix)
+            return false;
     }
     return true;
 }
 
-bool str_endsWith(const char* text, const char* suffix, qkMatchCase match) {
-    if (!text) text = "";
-    if (!suffix) suffix = "";
+bool str_endsWith(const char* text, const char* suffix, qkMatchCase match)
+{
+    if (!text)
+        text = "";
+    if (!suffix)
+        suffix = "";
     const size_t n = std::strlen(text), m = std::strlen(suffix);
-    if (m > n) return false;
+    if (m > n)
+        return false;
     const char* t = text + n - m;
     for (size_t i = 0; i < m; ++i) {
-        if (match == kIgnoreCase ? Fold(t[i]) != Fold(suffix[i]) : t[i] != suffix[i]) return false;
+        if (match == kIgnoreCase ? Fold(t[i]) != Fold(suffix[i]) : t[i] != suffix[i])
+            return false;
     }
     return true;
 }
 
-bool str_contains(const std::string& text, const std::string& needle, qkMatchCase match) {
-    if (match == kIgnoreCase) return UpperCopy(text).find(UpperCopy(needle)) != std::string::npos;
+bool str_contains(const std::string& text, const std::string& needle, qkMatchCase match)
+{
+    if (match == kIgnoreCase)
+        return UpperCopy(text).find(UpperCopy(needle)) != std::string::npos;
     return text.find(needle) != std::string::npos;
 }
 
-int str_compareNoCase(const std::string& a, const std::string& b) {
-    return UpperCopy(a).compare(UpperCopy(b));
-}
+int str_compareNoCase(const std::string& a, const std::string& b) { return UpperCopy(a).compare(UpperCopy(b)); }
 
-int str_findString(const char* text, const char* pattern, qkMatchCase match,
-                   qkWholeWordOnly wholeWord, const char* extraWordChars) {
-    if (!pattern || *pattern == '\0' || !text) return -1;
-    if (!extraWordChars) extraWordChars = "";
+int str_findString(const char* text, const char* pattern, qkMatchCase match, qkWholeWordOnly wholeWord,
+                   const char* extraWordChars)
+{
+    if (!pattern || *pattern == '\0' || !text)
+        return -1;
+    if (!extraWordChars)
+        extraWordChars = "";
 
     std::string foldedText, foldedPattern;
     if (match == kIgnoreCase) {
@@ -97,22 +116,30 @@ int str_findString(const char* text, const char* pattern, qkMatchCase match,
     const bool lastIsWord = wholeWord != kAnywhere && IsWordChar(pattern[plen - 1], extraWordChars);
 
     for (const char* p = text; *p; ++p) {
-        if (*p != pattern[0]) continue;
-        if (firstIsWord && p != text && IsWordChar(p[-1], extraWordChars)) continue;
-        if (std::strncmp(p, pattern, plen) != 0) continue;
-        if (lastIsWord && IsWordChar(p[plen], extraWordChars)) continue;
+        if (*p != pattern[0])
+            continue;
+        if (firstIsWord && p != text && IsWordChar(p[-1], extraWordChars))
+            continue;
+        if (std::strncmp(p, pattern, plen) != 0)
+            continue;
+        if (lastIsWord && IsWordChar(p[plen], extraWordChars))
+            continue;
         return static_cast<int>(p - text);
     }
     return -1;
 }
 
-int str_replaceString(std::string& text, const std::string& pattern,
-                      const std::string& replacement, qkMatchCase match,
-                      qkWholeWordOnly wholeWord, const char* extraWordChars, int maxCount) {
-    if (pattern.empty()) return 0;
-    if (maxCount == -1) maxCount = 0xFFFFFF;
-    if (maxCount <= 0) return 0;
-    if (!extraWordChars) extraWordChars = "_";
+int str_replaceString(std::string& text, const std::string& pattern, const std::string& replacement, qkMatchCase match,
+                      qkWholeWordOnly wholeWord, const char* extraWordChars, int maxCount)
+{
+    if (pattern.empty())
+        return 0;
+    if (maxCount == -1)
+        maxCount = 0xFFFFFF;
+    if (maxCount <= 0)
+        return 0;
+    if (!extraWordChars)
+        extraWordChars = "_";
 
     const std::string foldedText = match == kIgnoreCase ? UpperCopy(text) : std::string();
     const std::string foldedPattern = match == kIgnoreCase ? UpperCopy(pattern) : std::string();
@@ -121,7 +148,8 @@ int str_replaceString(std::string& text, const std::string& pattern,
 
     // The search is a C-string one, so the pattern ends at a zero byte.
     const size_t plen = std::strlen(pat.c_str());
-    if (plen == 0) return 0;
+    if (plen == 0)
+        return 0;
     const bool firstIsWord = wholeWord != kAnywhere && IsWordChar(pat[0], extraWordChars);
     const bool lastIsWord = wholeWord != kAnywhere && IsWordChar(pat[plen - 1], extraWordChars);
 
@@ -131,11 +159,12 @@ int str_replaceString(std::string& text, const std::string& pattern,
     size_t from = 0;
     while (from < hay.size() && matches.size() < static_cast<size_t>(maxCount)) {
         const char* hit = std::strstr(base + from, pat.c_str());
-        if (!hit) break;
+        if (!hit)
+            break;
         const size_t at = static_cast<size_t>(hit - base);
         const size_t end = at + plen;
         const bool rejected = (firstIsWord && at > 0 && IsWordChar(base[at - 1], extraWordChars)) ||
-                              (lastIsWord && end < hay.size() && IsWordChar(base[end], extraWordChars));
+            (lastIsWord && end < hay.size() && IsWordChar(base[end], extraWordChars));
         if (rejected) {
             from = at + 1;
             continue;
@@ -143,7 +172,8 @@ int str_replaceString(std::string& text, const std::string& pattern,
         matches.push_back(at);
         from = end;
     }
-    if (matches.empty()) return 0;
+    if (matches.empty())
+        return 0;
 
     std::string out;
     out.reserve(text.size() + matches.size() * replacement.size());
@@ -158,10 +188,12 @@ int str_replaceString(std::string& text, const std::string& pattern,
     return static_cast<int>(matches.size());
 }
 
-bool str_replace_ip(std::string& text, const char* pattern, const char* replacement,
-                    qkMatchCase match, bool firstOnly) {
-    if (!pattern || *pattern == '\0') return false;
-    if (!replacement) replacement = "";
+bool str_replace_ip(std::string& text, const char* pattern, const char* replacement, qkMatchCase match, bool firstOnly)
+{
+    if (!pattern || *pattern == '\0')
+        return false;
+    if (!replacement)
+        replacement = "";
     const size_t plen = std::strlen(pattern);
 
     // Ignoring case the search runs on a folded copy as a C string, as the
@@ -180,21 +212,25 @@ bool str_replace_ip(std::string& text, const char* pattern, const char* replacem
         } else {
             at = text.find(pattern, offset, plen);
         }
-        if (at == std::string::npos) break;
+        if (at == std::string::npos)
+            break;
         out.append(text, offset, at - offset);
         out.append(replacement);
         offset = at + plen;
         replaced = true;
-        if (firstOnly) break;
+        if (firstOnly)
+            break;
     }
-    if (!replaced) return false;
+    if (!replaced)
+        return false;
     out.append(text, offset, std::string::npos);
     text.swap(out);
     return true;
 }
 
-std::string str_replace(const std::string& text, const char* pattern, const char* replacement,
-                        qkMatchCase match, bool firstOnly) {
+std::string str_replace(const std::string& text, const char* pattern, const char* replacement, qkMatchCase match,
+                        bool firstOnly)
+{
     std::string copy(text);
     str_replace_ip(copy, pattern, replacement, match, firstOnly);
     return copy;
@@ -202,29 +238,33 @@ std::string str_replace(const std::string& text, const char* pattern, const char
 
 // ---- trimming, padding, character checks ------------------------------
 
-std::string TrimWhitespaceLeft(const std::string& text) {
+std::string TrimWhitespaceLeft(const std::string& text)
+{
     const size_t first = text.find_first_not_of(kWhiteSpaceChars);
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string TrimWhitespaceRight(const std::string& text) {
+std::string TrimWhitespaceRight(const std::string& text)
+{
     const size_t last = text.find_last_not_of(kWhiteSpaceChars);
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
-std::string TrimWhitespaceLeftRight(const std::string& text) {
-    return TrimWhitespaceLeft(TrimWhitespaceRight(text));
-}
+std::string TrimWhitespaceLeftRight(const std::string& text) { return TrimWhitespaceLeft(TrimWhitespaceRight(text)); }
 
-void str_trimLeft(std::string& text, const char* set) {
+void str_trimLeft(std::string& text, const char* set)
+{
     size_t n = 0;
-    while (n < text.size() && InSetOrSpace(text[n], set)) ++n;
+    while (n < text.size() && InSetOrSpace(text[n], set))
+        ++n;
     text.erase(0, n);
 }
 
-void str_trimRight(std::string& text, const char* set) {
+void str_trimRight(std::string& text, const char* set)
+{
     size_t n = text.size();
-    while (n > 0 && InSetOrSpace(text[n - 1], set)) --n;
+    while (n > 0 && InSetOrSpace(text[n - 1], set))
+        --n;
     text.erase(n);
 }
 
@@ -232,58 +272,77 @@ namespace {
 
 // Common part of the padding functions for a text at least as long as
 // the width; returns false when padding is still needed.
-bool TruncateOrKeep(const std::string& text, size_t width, qkTruncateMode mode, std::string& out) {
+bool TruncateOrKeep(const std::string& text, size_t width, qkTruncateMode mode, std::string& out)
+{
     const size_t n = text.size();
-    if (n < width) return false;
-    if (n == width || mode == kNoTruncate) out = text;
-    else if (mode == kTruncateEnd) out = text.substr(0, width);
-    else out = text.substr(n - width);
+    if (n < width)
+        return false;
+    if (n == width || mode == kNoTruncate)
+        out = text;
+    else if (mode == kTruncateEnd)
+        out = text.substr(0, width);
+    else
+        out = text.substr(n - width);
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::string str_padRight(const std::string& text, int width, char fill, qkTruncateMode mode) {
+std::string str_padRight(const std::string& text, int width, char fill, qkTruncateMode mode)
+{
     const size_t w = static_cast<size_t>(std::max(width, 0));
     std::string out;
-    if (TruncateOrKeep(text, w, mode, out)) return out;
+    if (TruncateOrKeep(text, w, mode, out))
+        return out;
     return text + std::string(w - text.size(), fill);
 }
 
-std::string str_padLeft(const std::string& text, int width, char fill, qkTruncateMode mode) {
+std::string str_padLeft(const std::string& text, int width, char fill, qkTruncateMode mode)
+{
     const size_t w = static_cast<size_t>(std::max(width, 0));
     std::string out;
-    if (TruncateOrKeep(text, w, mode, out)) return out;
+    if (TruncateOrKeep(text, w, mode, out))
+        return out;
     return std::string(w - text.size(), fill) + text;
 }
 
-std::string str_padSides(const std::string& text, int width, char fill, qkTruncateMode mode,
-                         bool leftSideOnly) {
+std::string str_padSides(const std::string& text, int width, char fill, qkTruncateMode mode, bool leftSideOnly)
+{
     const size_t w = static_cast<size_t>(std::max(width, 0));
     std::string out;
-    if (TruncateOrKeep(text, w, mode, out)) return out;
+    if (TruncateOrKeep(text, w, mode, out))
+        return out;
     const size_t n = text.size();
-    if (w == n + 1) return text + fill;
+    if (w == n + 1)
+        return text + fill;
     const size_t left = (w - n) / 2;
     out = std::string(left, fill) + text;
-    if (!leftSideOnly) out.append(w - n - left, fill);
+    if (!leftSideOnly)
+        out.append(w - n - left, fill);
     return out;
 }
 
-bool str_isGoodAsciiString(const char* text, bool allowLineControls, long maxLength) {
-    if (maxLength < 0) return false;
-    if (maxLength == 0) return true;
-    if (!text) return false;
+bool str_isGoodAsciiString(const char* text, bool allowLineControls, long maxLength)
+{
+    if (maxLength < 0)
+        return false;
+    if (maxLength == 0)
+        return true;
+    if (!text)
+        return false;
     for (long i = 0; i < maxLength && text[i]; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7F) continue;
-        if (allowLineControls && (c == '\t' || c == '\n' || c == '\r')) continue;
+        if (c >= 0x20 && c < 0x7F)
+            continue;
+        if (allowLineControls && (c == '\t' || c == '\n' || c == '\r'))
+            continue;
         return false;
     }
     return true;
 }
 
-void str_replaceControlCharacters_ip(std::string& text, char replacement, int* count) {
+void str_replaceControlCharacters_ip(std::string& text, char replacement, int* count)
+{
     int n = 0;
     for (size_t i = text.size(); i-- > 0;) {
         const signed char c = static_cast<signed char>(text[i]);
@@ -292,7 +351,8 @@ void str_replaceControlCharacters_ip(std::string& text, char replacement, int* c
             ++n;
         }
     }
-    if (count) *count = n;
+    if (count)
+        *count = n;
 }
 
 // ---- strict scanning --------------------------------------------------
@@ -300,49 +360,59 @@ void str_replaceControlCharacters_ip(std::string& text, char replacement, int* c
 namespace {
 
 template <class T>
-bool Scan(const char* text, T& value, const char* format) {
-    if (!text || !format) return false;
+bool Scan(const char* text, T& value, const char* format)
+{
+    if (!text || !format)
+        return false;
     const std::string full = std::string(format) + "%32s";
     char trailing[40];
     T v{};
-    if (std::sscanf(text, full.c_str(), &v, trailing) != 1) return false;
+    if (std::sscanf(text, full.c_str(), &v, trailing) != 1)
+        return false;
     value = v;
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool IsScannable(const char* text, int& value, const char* format) { return Scan(text, value, format); }
 
-bool IsScannable(const char* text, double& value, const char* format) {
-    return Scan(text, value, format);
-}
+bool IsScannable(const char* text, double& value, const char* format) { return Scan(text, value, format); }
 
-bool IsInteger(const char* text, int* value) {
+bool IsInteger(const char* text, int* value)
+{
     int v;
-    if (!IsScannable(text, v, "%d")) return false;
-    if (value) *value = v;
+    if (!IsScannable(text, v, "%d"))
+        return false;
+    if (value)
+        *value = v;
     return true;
 }
 
 bool IsInteger(const std::string& text, int* value) { return IsInteger(text.c_str(), value); }
 
-bool IsReal(const std::string& text, double* value) {
+bool IsReal(const std::string& text, double* value)
+{
     double v;
-    if (!IsScannable(text.c_str(), v, "%lf")) return false;
-    if (value) *value = v;
+    if (!IsScannable(text.c_str(), v, "%lf"))
+        return false;
+    if (value)
+        *value = v;
     return true;
 }
 
-bool IsNumeric(const char* text, double* value) {
+bool IsNumeric(const char* text, double* value)
+{
     int i;
     if (IsScannable(text, i, "%d")) {
-        if (value) *value = i;
+        if (value)
+            *value = i;
         return true;
     }
     double d;
     if (IsScannable(text, d, "%lf")) {
-        if (value) *value = d;
+        if (value)
+            *value = d;
         return true;
     }
     return false;
@@ -350,25 +420,31 @@ bool IsNumeric(const char* text, double* value) {
 
 bool IsNumeric(const std::string& text, double* value) { return IsNumeric(text.c_str(), value); }
 
-int qkStrToInt(const char* text) {
+int qkStrToInt(const char* text)
+{
     // Read as %d reads it, but a number beyond the int range saturates instead of overflowing.
-    if (!text || *text == '\0') return 0;
+    if (!text || *text == '\0')
+        return 0;
     char* end = nullptr;
     const long long v = std::strtoll(text, &end, 10);
-    if (end == text) return 0;
+    if (end == text)
+        return 0;
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
-double StrToDub(const char* text) {
+double StrToDub(const char* text)
+{
     double v = 0;
-    if (!text || *text == '\0' || std::sscanf(text, "%lf", &v) != 1) return 0;
+    if (!text || *text == '\0' || std::sscanf(text, "%lf", &v) != 1)
+        return 0;
     return v;
 }
 
 // ---- formatting -------------------------------------------------------
 
 template <class T>
-std::string NumToStr_T(T value, const char* format) {
+std::string NumToStr_T(T value, const char* format)
+{
     if (format) {
         qkPushLocale guard(LC_NUMERIC, "C");
         char buffer[256];
@@ -390,14 +466,17 @@ std::string NumToStr(int value, const char* format) { return NumToStr_T(value, f
 std::string NumToStr(unsigned int value, const char* format) { return NumToStr_T(value, format); }
 std::string NumToStr(double value, const char* format) { return NumToStr_T(value, format); }
 
-std::string NumToStr(const void* pointer) {
+std::string NumToStr(const void* pointer)
+{
     return NumToStr_T<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer), nullptr);
 }
 
-std::string NumToStr_Exp(double value, int n) {
+std::string NumToStr_Exp(double value, int n)
+{
     std::string s = NumToStr_T(value, "%E");
     const size_t e = s.find('E');
-    if (e == std::string::npos) return s; // INF or NAN
+    if (e == std::string::npos)
+        return s;  // INF or NAN
     const size_t keep = static_cast<size_t>(std::max(n + 2, 0));
     size_t pos = e;
     if (e > keep) {
@@ -406,36 +485,44 @@ std::string NumToStr_Exp(double value, int n) {
     }
     // pos is the E; skip it and the exponent's sign.
     size_t digits = pos + 1;
-    if (digits < s.size() && (s[digits] == '+' || s[digits] == '-')) ++digits;
+    if (digits < s.size() && (s[digits] == '+' || s[digits] == '-'))
+        ++digits;
     size_t zeros = 0;
-    while (digits + zeros + 1 < s.size() && s[digits + zeros] == '0') ++zeros;
+    while (digits + zeros + 1 < s.size() && s[digits + zeros] == '0')
+        ++zeros;
     s.erase(digits, zeros);
     return s;
 }
 
 // ---- integer reading --------------------------------------------------
 
-bool qkStringIsDecimalInteger(const char* text, bool hexDigitsAllowed, bool trailingTextAllowed,
-                              const char** end) {
+bool qkStringIsDecimalInteger(const char* text, bool hexDigitsAllowed, bool trailingTextAllowed, const char** end)
+{
     if (!text || *text == '\0') {
-        if (end) *end = text;
+        if (end)
+            *end = text;
         return false;
     }
     const char* p = text;
-    if (!hexDigitsAllowed && (*p == '+' || *p == '-')) ++p;
+    if (!hexDigitsAllowed && (*p == '+' || *p == '-'))
+        ++p;
     const char* digits = p;
     for (;; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
         const bool isDigit = c >= '0' && c <= '9';
         const bool isHex = hexDigitsAllowed && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
-        if (!isDigit && !isHex) break;
+        if (!isDigit && !isHex)
+            break;
     }
-    if (end) *end = p;
+    if (end)
+        *end = p;
     return p > digits && (trailingTextAllowed || *p == '\0');
 }
 
-bool ReadIntegerInAnyBase(const char* text, int& value, bool trailingTextAllowed, const char** end) {
-    if (!text || *text == '\0') return false;
+bool ReadIntegerInAnyBase(const char* text, int& value, bool trailingTextAllowed, const char** end)
+{
+    if (!text || *text == '\0')
+        return false;
     if (qkStringIsDecimalInteger(text, false, trailingTextAllowed, end)) {
         value = qkStrToInt(text);
         return true;
@@ -443,7 +530,8 @@ bool ReadIntegerInAnyBase(const char* text, int& value, bool trailingTextAllowed
     if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') &&
         qkStringIsDecimalInteger(text + 2, true, trailingTextAllowed, end)) {
         unsigned int u = 0;
-        if (std::sscanf(text, "%x", &u) != 1) return false;
+        if (std::sscanf(text, "%x", &u) != 1)
+            return false;
         value = static_cast<int>(u);
         return true;
     }
@@ -456,15 +544,19 @@ namespace {
 
 // Takes an optional sign, digits and a fraction after the user's decimal
 // point off the front of the text; 0 when they make a number, else 2.
-int ScanOneNumber(std::string& text, double& value) {
+int ScanOneNumber(std::string& text, double& value)
+{
     const char point = GetDecimalPoint();
     size_t n = 0;
     auto isDigit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
-    if (n < text.size() && (text[n] == '+' || text[n] == '-')) ++n;
-    while (isDigit(n)) ++n;
+    if (n < text.size() && (text[n] == '+' || text[n] == '-'))
+        ++n;
+    while (isDigit(n))
+        ++n;
     if (n < text.size() && text[n] == point) {
         ++n;
-        while (isDigit(n)) ++n;
+        while (isDigit(n))
+            ++n;
     }
     std::string number = text.substr(0, n);
     text.erase(0, n);
@@ -473,26 +565,33 @@ int ScanOneNumber(std::string& text, double& value) {
     std::replace(number.begin(), number.end(), point, '.');
     qkPushNumericLocale cLocale("C");
     double v;
-    if (!IsScannable(number.c_str(), v, "%lf")) return 2;
-    if (std::sscanf(number.c_str(), "%lf", &v) != 1) return 2;
+    if (!IsScannable(number.c_str(), v, "%lf"))
+        return 2;
+    if (std::sscanf(number.c_str(), "%lf", &v) != 1)
+        return 2;
     value = v;
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int ParseNumericRange(const std::string& text, double* low, double* high, std::string* rest) {
+int ParseNumericRange(const std::string& text, double* low, double* high, std::string* rest)
+{
     double lowValue = 0, highValue = 0;
     const int status = [&] {
-        if (rest) *rest = text;
+        if (rest)
+            *rest = text;
         std::string work(text);
         str_trimLeft(work, nullptr);
         str_trimRight(work, nullptr);
-        if (work.empty()) return 1;
+        if (work.empty())
+            return 1;
 
-        if (ScanOneNumber(work, lowValue) != 0) return 2;
+        if (ScanOneNumber(work, lowValue) != 0)
+            return 2;
         str_trimLeft(work, nullptr);
-        if (rest) *rest = work;
+        if (rest)
+            *rest = work;
 
         bool plusMinus = false;
         if (!work.empty() && work[0] == '-') {
@@ -516,18 +615,23 @@ int ParseNumericRange(const std::string& text, double* low, double* high, std::s
             lowValue = lowValue - second;
         } else {
             highValue = second;
-            if (lowValue > highValue) std::swap(lowValue, highValue);
+            if (lowValue > highValue)
+                std::swap(lowValue, highValue);
         }
         str_trimLeft(work, nullptr);
-        if (rest) *rest = work;
+        if (rest)
+            *rest = work;
         return 0;
     }();
-    if (low) *low = lowValue;
-    if (high) *high = highValue;
+    if (low)
+        *low = lowValue;
+    if (high)
+        *high = highValue;
     return status;
 }
 
-std::string BuildNumericRange(double low, double high, const std::string& units) {
+std::string BuildNumericRange(double low, double high, const std::string& units)
+{
     std::string out = NumToStr_T(low, nullptr);
     if (high != low) {
         out += high < 0 ? " - " : "-";
@@ -546,10 +650,11 @@ namespace {
 
 inline bool Given(const char* separator) { return separator && *separator; }
 
-} // namespace
+}  // namespace
 
-std::string qkInternationalize(const std::string& text, const char* decimalPoint,
-                               const char* thousandsSeparator, const char* listSeparator) {
+std::string qkInternationalize(const std::string& text, const char* decimalPoint, const char* thousandsSeparator,
+                               const char* listSeparator)
+{
     std::string out(text);
     const bool listApplies = Given(listSeparator) && listSeparator != thousandsSeparator;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -558,37 +663,46 @@ std::string qkInternationalize(const std::string& text, const char* decimalPoint
             out[i] = *thousandsSeparator;
         } else if (c == ';' && listApplies) {
             out[i] = *listSeparator;
-        } else if (c == '.' && Given(decimalPoint) && i > 0 && text[i - 1] >= '0' &&
-                   text[i - 1] <= '9') {
+        } else if (c == '.' && Given(decimalPoint) && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
             out[i] = *decimalPoint;
         }
     }
     return out;
 }
 
-std::string qkUninternationalize(const std::string& text, const char* decimalPoint,
-                                 const char* thousandsSeparator, const char* listSeparator) {
+std::string qkUninternationalize(const std::string& text, const char* decimalPoint, const char* thousandsSeparator,
+                                 const char* listSeparator)
+{
     std::string out(text);
-    const bool listApplies = Given(listSeparator) &&
-                             !(Given(thousandsSeparator) && *listSeparator == *thousandsSeparator);
+    const bool listApplies =
+        Given(listSeparator) && !(Given(thousandsSeparator) && *listSeparator == *thousandsSeparator);
     for (char& c : out) {
-        if (Given(decimalPoint) && c == *decimalPoint) c = '.';
-        else if (Given(thousandsSeparator) && c == *thousandsSeparator) c = ',';
-        else if (listApplies && c == *listSeparator) c = ';';
+        if (Given(decimalPoint) && c == *decimalPoint)
+            c = '.';
+        else if (Given(thousandsSeparator) && c == *thousandsSeparator)
+            c = ',';
+        else if (listApplies && c == *listSeparator)
+            c = ';';
     }
     return out;
 }
 
 // ---- locale guards ----------------------------------------------------
 
-qkPushLocale::qkPushLocale(int category, const char* name) : mCategory(category) {
+qkPushLocale::qkPushLocale(int category, const char* name)
+    : mCategory(category)
+{
     const char* current = std::setlocale(category, nullptr);
     mPreviousName = current ? current : "C";
-    if (name && mPreviousName != name) std::setlocale(category, name);
+    if (name && mPreviousName != name)
+        std::setlocale(category, name);
 }
 
 qkPushLocale::~qkPushLocale() { std::setlocale(mCategory, mPreviousName.c_str()); }
 
-qkPushNumericLocale::qkPushNumericLocale(const char* name) : qkPushLocale(LC_NUMERIC, name) {}
+qkPushNumericLocale::qkPushNumericLocale(const char* name)
+    : qkPushLocale(LC_NUMERIC, name)
+{
+}
 
-} // namespace qk
+}  // namespace qk

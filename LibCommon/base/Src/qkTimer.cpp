@@ -5,23 +5,23 @@
 #include <algorithm>
 #include <climits>
 
-qkTimer::Timeout::Timeout() : std::runtime_error("timeout") {}
+qkTimer::Timeout::Timeout()
+    : std::runtime_error("timeout")
+{
+}
 
 qkTimer::Timeout::~Timeout() = default;
 
-qkTimer::qkTimer() : mStart(ClockNow()) {}
+qkTimer::qkTimer()
+    : mStart(ClockNow())
+{
+}
 
 qkTimer::~qkTimer() = default;
 
-bool qkTimer::MeasuringRealTime() const
-{
-    return true;
-}
+bool qkTimer::MeasuringRealTime() const { return true; }
 
-bool qkTimer::MeasuringCpuTime() const
-{
-    return false;
-}
+bool qkTimer::MeasuringCpuTime() const { return false; }
 
 int qkTimer::ClockNow()
 {
@@ -49,15 +49,9 @@ void qkTimeout_Base::Reset(bool full)
     mActive = mLimit != 0 || mCallback != nullptr;
 }
 
-int qkTimeout_Base::TimeSinceLastCallback() const
-{
-    return qkTimer::ClockSpan(qkTimer::ClockNow(), mLast);
-}
+int qkTimeout_Base::TimeSinceLastCallback() const { return qkTimer::ClockSpan(qkTimer::ClockNow(), mLast); }
 
-bool qkTimeout_Base::HasExceeded(int ms) const
-{
-    return TimeSinceLastCallback() > ms;
-}
+bool qkTimeout_Base::HasExceeded(int ms) const { return TimeSinceLastCallback() > ms; }
 
 void qkTimeout_Base::Construct(int limit, bool throwOnTimeout, int callbackInterval, Callback callback,
                                void* callbackData)
@@ -119,12 +113,15 @@ double qkTimeout_Base::FractionConsumed() const
     return static_cast<double>(elapsed) / mLimit;
 }
 
-qkTimeout::qkTimeout(int limit, bool throwOnTimeout) : mTimer(std::make_unique<qkTimer>())
+qkTimeout::qkTimeout(int limit, bool throwOnTimeout)
+    : mTimer(std::make_unique<qkTimer>())
 {
     Construct(limit, throwOnTimeout, 0, nullptr, nullptr);
 }
 
-qkTimeout::qkTimeout(const qkTimeout& other) : qkTimeout_Base(other), mTimer(std::make_unique<qkTimer>())
+qkTimeout::qkTimeout(const qkTimeout& other)
+    : qkTimeout_Base(other)
+    , mTimer(std::make_unique<qkTimer>())
 {
     mTimer->SetStart(other.mTimer->GetStart());
 }
@@ -147,12 +144,12 @@ bool qkTimeout::ItsTimeToCallback() const
     if (GetCallbackInterval() == 0)
         return true;
     // The wait grows by the time already spent, so the gaps double.
-    const long long wait = static_cast<long long>(GetCallbackInterval())
-                           + qkTimer::ClockSpan(GetLast(), mTimer->GetStart());
+    const long long wait =
+        static_cast<long long>(GetCallbackInterval()) + qkTimer::ClockSpan(GetLast(), mTimer->GetStart());
     return HasExceeded(static_cast<int>(std::clamp<long long>(wait, INT_MIN, INT_MAX)));
 }
 
-void qkSleep(int /*milliseconds*/) {}
+void qkSleep(int /*milliseconds*/) { }
 
 void qkCompactTime::Load(const long& t)
 {

@@ -44,8 +44,7 @@ TEST_F(XmlDocument, StoredLayout)
     a->m_attributes.clear();
     a->AddAttribute("q", "say \"hi\"\n'x'\r>");
     a->CreateChild("c");
-    EXPECT_EQ(Stored(document),
-              "<a q=\"say &quot;hi&quot;&#010;&apos;x&apos;&#013;&gt;\">\n<c/>\n</a>\n");
+    EXPECT_EQ(Stored(document), "<a q=\"say &quot;hi&quot;&#010;&apos;x&apos;&#013;&gt;\">\n<c/>\n</a>\n");
 
     // Text and comments beside children: each on a line of its own.
     a->m_attributes.clear();
@@ -62,8 +61,9 @@ TEST_F(XmlDocument, StoredLayout)
     document.AddInstruction("xml", "version=\"1.0\"");
     document.AddInstruction("abc", "d");
     document.AddInstruction("xml", "ignored");
-    EXPECT_EQ(Stored(document), "<?abc d?>\n<?xml version=\"1.0\"?>\n"
-                                "<cml:molecule>\n<atom id=\"a1\"/>\n</cml:molecule>\n");
+    EXPECT_EQ(Stored(document),
+              "<?abc d?>\n<?xml version=\"1.0\"?>\n"
+              "<cml:molecule>\n<atom id=\"a1\"/>\n</cml:molecule>\n");
 
     CXmlDoc empty;
     empty.AddInstruction("xml", "v");
@@ -73,9 +73,10 @@ TEST_F(XmlDocument, StoredLayout)
 TEST_F(XmlDocument, Lookups)
 {
     CXmlDoc document;
-    ASSERT_TRUE(Open(document, "<?xml version=\"1.0\"?><?style a?><cml><molecule id=\"m1\">"
-                               "<atomArray><atom id=\"a1\" elementType=\"C\"/><atom id=\"a2\"/>"
-                               "</atomArray><bondArray/></molecule><molecule id=\"m2\"/></cml>"));
+    ASSERT_TRUE(Open(document,
+                     "<?xml version=\"1.0\"?><?style a?><cml><molecule id=\"m1\">"
+                     "<atomArray><atom id=\"a1\" elementType=\"C\"/><atom id=\"a2\"/>"
+                     "</atomArray><bondArray/></molecule><molecule id=\"m2\"/></cml>"));
     const CXmlNode* root = document.Root();
     ASSERT_NE(root, nullptr);
     std::vector<const CXmlNode*> nodes;
@@ -114,8 +115,8 @@ TEST_F(XmlDocument, Paths)
         std::vector<std::string> parts;
     };
     const Case cases[] = {
-        {"a//b", 0, {"a"}},  {"/a", 2, {"", "a"}},  {"a/b/", 2, {"a", "b"}},
-        {"a\\b", 2, {"a", "b"}}, {"", 0, {}},       {"//a", 0, {""}},
+        {"a//b", 0, {"a"}},      {"/a", 2, {"", "a"}}, {"a/b/", 2, {"a", "b"}},
+        {"a\\b", 2, {"a", "b"}}, {"", 0, {}},          {"//a", 0, {""}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> parts{"old"};
@@ -141,7 +142,9 @@ TEST_F(XmlDocument, RoundTripAndConversion)
     CXmlDoc controls;
     CXmlNode* root = controls.CreateRootNode("a");
     root->AddAttribute("t", std::string("x\ty\0z\x01", 6));
-    root->m_text = std::string("1\x1F" "2\t3", 5);
+    root->m_text = std::string("1\x1F"
+                               "2\t3",
+                               5);
     EXPECT_EQ(Stored(controls), "<a t=\"x&#009;yz\">12\t3</a>\n");
     ASSERT_TRUE(Open(document, Stored(controls)));
     EXPECT_EQ(document.Root()->GetAttribute("t"), "x\tyz");
@@ -169,12 +172,9 @@ TEST_F(XmlDocument, BadInput)
     for (int i = 0; i < 100000; ++i)
         deep += "<a>";
     const Case cases[] = {
-        {"<a><b></a>", "Error: [line:1] mismatched tag"},
-        {"<a>\n<b/>", "Error: [line:2] no element found"},
-        {"", "Error: [line:1] no element found"},
-        {"<a/><b/>", "Error: [line:1] junk after document element"},
-        {"<a/>\n<", "Error: [line:2] unclosed token"},
-        {deep, "Error: [line:1] elements nested too deeply"},
+        {"<a><b></a>", "Error: [line:1] mismatched tag"}, {"<a>\n<b/>", "Error: [line:2] no element found"},
+        {"", "Error: [line:1] no element found"},         {"<a/><b/>", "Error: [line:1] junk after document element"},
+        {"<a/>\n<", "Error: [line:2] unclosed token"},    {deep, "Error: [line:1] elements nested too deeply"},
     };
     for (const Case& c : cases) {
         CXmlDoc document;

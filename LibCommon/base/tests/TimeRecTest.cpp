@@ -13,8 +13,8 @@
 // Found by argument lookup, so they stand beside the record type.
 bool operator==(const qkDateTimeRec& a, const qkDateTimeRec& b)
 {
-    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute
-           && a.second == b.second;
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+        a.second == b.second;
 }
 
 std::ostream& operator<<(std::ostream& out, const qkDateTimeRec& r)
@@ -100,17 +100,17 @@ TEST(TimeRecTest, AbsoluteTimeCountsFrom2001InGreenwich)
     EXPECT_EQ(TimeRec(Record(2000, 12, 31, 23, 59, 59)).GetAbsoluteTime(), -1.0);
     env.Set("TZ", kCentralEurope);
     EXPECT_EQ(TimeRec(Record(2001, 1, 1, 1, 0, 0)).GetAbsoluteTime(), 0.0);
-    EXPECT_EQ(TimeRec(Record(2001, 7, 1, 2, 0, 0)).GetAbsoluteTime(), 181.0 * 86400); // summer time
+    EXPECT_EQ(TimeRec(Record(2001, 7, 1, 2, 0, 0)).GetAbsoluteTime(), 181.0 * 86400);  // summer time
 }
 
 TEST(TimeRecTest, LocalRecordsSurviveTheRoundTrip)
 {
     ScopedEnvironment env;
     env.Set("TZ", kCentralEurope);
-    for (const qkDateTimeRec& r : {Record(2001, 1, 1, 0, 0, 0), Record(2024, 2, 29, 23, 59, 59),
-                                   Record(2023, 7, 19, 13, 45, 56), Record(2023, 10, 29, 1, 30, 0),
-                                   Record(1999, 12, 31, 23, 59, 59), Record(1960, 5, 5, 5, 5, 5),
-                                   Record(2100, 3, 1, 12, 0, 0)}) {
+    for (const qkDateTimeRec& r :
+         {Record(2001, 1, 1, 0, 0, 0), Record(2024, 2, 29, 23, 59, 59), Record(2023, 7, 19, 13, 45, 56),
+          Record(2023, 10, 29, 1, 30, 0), Record(1999, 12, 31, 23, 59, 59), Record(1960, 5, 5, 5, 5, 5),
+          Record(2100, 3, 1, 12, 0, 0)}) {
         EXPECT_EQ(ToRecord(TimeRec(r)), r);
     }
 }
@@ -134,8 +134,7 @@ TEST(TimeRecTest, CurrentTimeIsTheSystemTime)
     EXPECT_NEAR(TimeRec::CurrentTime().GetAbsoluteTime(), expected, 2.0);
 }
 
-
-class DateTextTest : public ::testing::TestWithParam<const char*> {};
+class DateTextTest : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(DateTextTest, DateHoldsNoTimeAndTimeNoDate)
 {
@@ -170,7 +169,7 @@ TEST(TimeRecTest, TextsFollowTheLocaleInMacRoman)
     env.UseLocale("C");
     EXPECT_EQ(sample.GetDateString(TimeRec::kShortDate), "3/4/22");
     EXPECT_EQ(sample.GetDateString(TimeRec::kFullDate), "Friday, March 4, 2022");
-    EXPECT_EQ(sample.GetTimeString(false), "5:58 PM"); // a plain space before PM
+    EXPECT_EQ(sample.GetTimeString(false), "5:58 PM");  // a plain space before PM
     env.UseLocale("de_DE.UTF-8");
     EXPECT_EQ(sample.GetDateString(TimeRec::kFullDate), "Freitag, 4. M\x8Arz 2022");
     EXPECT_EQ(sample.GetTimeString(false), "17:58");
@@ -179,4 +178,4 @@ TEST(TimeRecTest, TextsFollowTheLocaleInMacRoman)
     EXPECT_EQ(sample.GetDateString(TimeRec::kFullDate), "");
 }
 
-} // namespace
+}  // namespace

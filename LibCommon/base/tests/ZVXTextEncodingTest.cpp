@@ -13,15 +13,15 @@ TEST(TextEncodings, EncodingOfFontAndCharacterSet)
         std::optional<compat::TextEncoding> expected;
     };
     const Case cases[] = {
-        {"", 0, 0},          {"", 437, 0},        {"", 1252, 0},        {"", 1254, 0},
-        {"", 932, 1},        {"", 950, 2},        {"", 1361, 3},        {"", 1256, 4},
-        {"", 1251, 7},       {"", 936, 25},       {"", 1257, 29},       {"", 10000, 0},
-        {"", 10033, 33},     {"", 10081, 81},     {"", 10040, std::nullopt},
-        {"Osaka", 932, 1},   {"Osaka", 0, 0},     {"Osaka", 10040, std::nullopt},
+        {"", 0, 0},        {"", 437, 0},    {"", 1252, 0},
+        {"", 1254, 0},     {"", 932, 1},    {"", 950, 2},
+        {"", 1361, 3},     {"", 1256, 4},   {"", 1251, 7},
+        {"", 936, 25},     {"", 1257, 29},  {"", 10000, 0},
+        {"", 10033, 33},   {"", 10081, 81}, {"", 10040, std::nullopt},
+        {"Osaka", 932, 1}, {"Osaka", 0, 0}, {"Osaka", 10040, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FontTextEncoding(c.font, ZVXCharSet(c.charSet)), c.expected)
-            << c.font << " " << c.charSet;
+        EXPECT_EQ(FontTextEncoding(c.font, ZVXCharSet(c.charSet)), c.expected) << c.font << " " << c.charSet;
 }
 
 TEST(TextEncodings, ConversionsPassTextUnchangedWhenTheyCannot)

@@ -11,7 +11,8 @@
 namespace {
 
 // Encodes into a string, checking the count and the trailing zero byte.
-std::string Encode(const std::string& data, unsigned int lineLength) {
+std::string Encode(const std::string& data, unsigned int lineLength)
+{
     char* out = nullptr;
     const long n = qkBase64Encode_Ext(data.data(), static_cast<long>(data.size()), out, lineLength);
     std::unique_ptr<char[]> owned(out);
@@ -21,31 +22,36 @@ std::string Encode(const std::string& data, unsigned int lineLength) {
 }
 
 // Decodes into a string; "<none>" when nothing was allocated.
-std::string Decode(const std::string& text) {
+std::string Decode(const std::string& text)
+{
     char* out = nullptr;
     const long n = qkBase64Decode(text.data(), static_cast<long>(text.size()), out);
     std::unique_ptr<char[]> owned(out);
-    if (!out) return n == 0 ? "<none>" : "<count without buffer>";
+    if (!out)
+        return n == 0 ? "<none>" : "<count without buffer>";
     EXPECT_EQ(out[n], '\0');
     return std::string(out, static_cast<size_t>(n));
 }
 
-std::string ReadFile(const std::string& name) {
+std::string ReadFile(const std::string& name)
+{
     std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/base64/" + name, std::ios::binary);
     EXPECT_TRUE(in) << name;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string Without(std::string text, const char* chars) {
+std::string Without(std::string text, const char* chars)
+{
     text.erase(std::remove_if(text.begin(), text.end(),
                               [&](char c) { return std::string(chars).find(c) != std::string::npos; }),
                text.end());
     return text;
 }
 
-} // namespace
+}  // namespace
 
-TEST(Base64, Padding) {
+TEST(Base64, Padding)
+{
     EXPECT_EQ(Encode("M", 0), "TQ==");
     EXPECT_EQ(Encode("Ma", 0), "TWE=");
     EXPECT_EQ(Encode("Man", 0), "TWFu");
@@ -54,7 +60,8 @@ TEST(Base64, Padding) {
     EXPECT_EQ(Encode(std::string("\xfb\xff\xbf", 3), 0), "+/+/");
 }
 
-TEST(Base64, LineBreaks) {
+TEST(Base64, LineBreaks)
+{
     const std::string b48(48, 'x'), b49(49, 'x');
     const std::string line(64, 'e');
 
@@ -85,10 +92,11 @@ TEST(Base64, LineBreaks) {
     EXPECT_EQ(Encode(std::string(4, 'z'), 8), "enp6eg==\r\n");
 }
 
-TEST(Base64, MatchesCoreutils) {
+TEST(Base64, MatchesCoreutils)
+{
     for (const char* stem : {"all-bytes", "one", "two", "sentence", "random-1000"}) {
         const std::string data = ReadFile(std::string(stem) + ".bin");
-        const std::string expected = ReadFile(std::string(stem) + ".b64"); // 64 a line, LF ends
+        const std::string expected = ReadFile(std::string(stem) + ".b64");  // 64 a line, LF ends
         ASSERT_FALSE(data.empty()) << stem;
         EXPECT_EQ(Without(Encode(data, 64), "\r"), expected) << stem;
         EXPECT_EQ(Encode(data, 0), Without(expected, "\n")) << stem;
@@ -97,7 +105,8 @@ TEST(Base64, MatchesCoreutils) {
     }
 }
 
-TEST(Base64, DecodingIsLenient) {
+TEST(Base64, DecodingIsLenient)
+{
     const std::string plain = "QmVuemVuZQ==";
     EXPECT_EQ(Decode(plain), "Benzene");
     EXPECT_EQ(Decode("QmVu\r\nemVu\r\nZQ==\r\n"), "Benzene");
@@ -105,13 +114,14 @@ TEST(Base64, DecodingIsLenient) {
     EXPECT_EQ(Decode("QmVuemVuZQ"), "Benzene");  // no padding
     EXPECT_EQ(Decode("QmVuemVuZQ="), "Benzene");
     EXPECT_EQ(Decode("TWE"), "Ma");
-    EXPECT_EQ(Decode("T"), "");                  // a single leftover value is dropped
+    EXPECT_EQ(Decode("T"), "");  // a single leftover value is dropped
     // Padding in the middle is skipped and decoding goes on.
     EXPECT_EQ(Decode("TQ==TWFu"), Decode("TQTWFu"));
     EXPECT_EQ(Decode("TQ==TWFu").size(), 4u);
 }
 
-TEST(Base64, RefusedText) {
+TEST(Base64, RefusedText)
+{
     char sentinel = 0;
     char* out = &sentinel;
     EXPECT_EQ(qkBase64Decode("TQ*=", 4, out), 0);

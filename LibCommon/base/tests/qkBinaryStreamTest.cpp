@@ -13,10 +13,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 using Stream = qkBinaryStream_OnBuffer;
 
-Bytes Written(const Stream& s)
-{
-    return Bytes(s.GetBuffer(), s.GetBuffer() + s.GetSize());
-}
+Bytes Written(const Stream& s) { return Bytes(s.GetBuffer(), s.GetBuffer() + s.GetSize()); }
 
 void ExpectThrowsWithMessage(const std::function<void()>& action, const std::string& message)
 {
@@ -68,7 +65,7 @@ TEST(BinaryStreamTest, TextsAndMarksRoundTrip)
     std::string longText(300, 'x');
     out << longText;
     const Bytes bytes = Written(out);
-    EXPECT_EQ(bytes[0], 0x00); // the empty text is its length alone
+    EXPECT_EQ(bytes[0], 0x00);  // the empty text is its length alone
     EXPECT_EQ(Bytes(bytes.begin() + 9, bytes.begin() + 13), (Bytes{0x24, 0x02, 0x61, 0x62}));
 
     Stream in(bytes.data(), static_cast<int>(bytes.size()));
@@ -165,10 +162,10 @@ TEST(BinaryStreamTest, BufferGrowthAndPositions)
     EXPECT_TRUE(s.IsWriting());
     EXPECT_EQ(s.GetRawBytes(), nullptr);
     const unsigned char abc[] = {'a', 'b', 'c'};
-    s.Write(abc, 0); // nothing
+    s.Write(abc, 0);  // nothing
     EXPECT_EQ(s.GetSize(), 0);
     EXPECT_EQ(s.Skip(2), 2);
-    s.Write(abc, 3); // grows with zero bytes up to the position
+    s.Write(abc, 3);  // grows with zero bytes up to the position
     EXPECT_EQ(Written(s), (Bytes{0, 0, 'a', 'b', 'c'}));
     EXPECT_EQ(s.GetPosition(), 5);
     s.Resize(8);
@@ -221,4 +218,4 @@ TEST(BinaryStreamTest, FixedBufferNeverGrows)
     EXPECT_EQ(s.GetPosition(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
+#include "qkCharUtils.h"
 #include "DeleteAndNull.h"
 #include "MacError.h"
-#include "qkCharUtils.h"
 #include "qkCodeNamesMap.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@
 
 using namespace qk;
 
-TEST(CharUtils, Brackets) {
+TEST(CharUtils, Brackets)
+{
     const char* text = "ab{c(d";
     EXPECT_EQ(StartOfFirstParen(text), text + 2);
     EXPECT_EQ(StartOfFirstParen("abc"), nullptr);
@@ -20,11 +21,10 @@ TEST(CharUtils, Brackets) {
 
     struct Case {
         const char* text;
-        int offset; // -1: null
+        int offset;  // -1: null
     };
     const Case cases[] = {
-        {"(a(b)c)d", 6}, {"(a[b)c]d", 6}, {"abc", -1}, {"", -1},
-        {")x", 0},       {"{[()]}", 5},   {"((a)", -1},
+        {"(a(b)c)d", 6}, {"(a[b)c]d", 6}, {"abc", -1}, {"", -1}, {")x", 0}, {"{[()]}", 5}, {"((a)", -1},
     };
     for (const Case& c : cases) {
         const char* close = CloseForFirstParen(c.text);
@@ -37,10 +37,12 @@ TEST(CharUtils, Brackets) {
     EXPECT_EQ(CloseForFirstParen(nullptr), nullptr);
 }
 
-TEST(CharUtils, CharacterClasses) {
+TEST(CharUtils, CharacterClasses)
+{
     for (unsigned short c : {9, 10, 13, 32, 160, 65, 255, 0x2022})
         EXPECT_FALSE(IsNonWhiteSpaceControlCharacter(c)) << c;
-    for (unsigned short c : {0, 8, 11, 12, 14, 27, 31, 127}) EXPECT_TRUE(IsNonWhiteSpaceControlCharacter(c)) << c;
+    for (unsigned short c : {0, 8, 11, 12, 14, 27, 31, 127})
+        EXPECT_TRUE(IsNonWhiteSpaceControlCharacter(c)) << c;
 
     EXPECT_TRUE(IsDashedChar('-'));
     EXPECT_TRUE(IsDashedChar(0xD0));
@@ -53,13 +55,15 @@ TEST(CharUtils, CharacterClasses) {
     EXPECT_FALSE(IsBulletChar('*'));
 }
 
-TEST(CharUtils, DecimalPointIsStable) {
+TEST(CharUtils, DecimalPointIsStable)
+{
     const char point = GetDecimalPoint();
     EXPECT_NE(point, '\0');
     EXPECT_EQ(GetDecimalPoint(), point);
 }
 
-TEST(CharUtilsDeathTest, DecimalPointWithMissingLocale) {
+TEST(CharUtilsDeathTest, DecimalPointWithMissingLocale)
+{
     // Runs in a fresh process, so the decimal point is read for the first
     // time under a locale name that is not installed.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -80,9 +84,10 @@ const qkCodeNamesData<unsigned int> kPrefixRows[] = {{1, "kAromatic"}, {2, "Kind
 
 enum class Mode : short { kFast = 1, kSlow = -2 };
 
-} // namespace
+}  // namespace
 
-TEST(CodeNamesMap, FallbackTexts) {
+TEST(CodeNamesMap, FallbackTexts)
+{
     const qkCodeNamesData<int> rows[] = {{1, "One"}, {0, nullptr}};
     EXPECT_EQ(qkCodeNamesMap<int>("Mode", rows).GetText(1), "One");
     EXPECT_EQ(qkCodeNamesMap<int>("Mode", rows).GetText(7), "<Mode 7>");
@@ -98,11 +103,12 @@ TEST(CodeNamesMap, FallbackTexts) {
     EXPECT_EQ(modes.GetText(Mode::kSlow), "<Mode -2>");
 }
 
-TEST(CodeNamesMap, InitOrderAndDamagedTables) {
-    const qkCodeNamesData<long> rows[] = {{5, "first"}, {2, "two"}, {5, "second"},
+TEST(CodeNamesMap, InitOrderAndDamagedTables)
+{
+    const qkCodeNamesData<long> rows[] = {{5, "first"},       {2, "two"},    {5, "second"},
                                           {9, "bad\x01name"}, {10, "after"}, {0, nullptr}};
     qkCodeNamesMap<long> map("L", rows);
-    ASSERT_EQ(map.size(), 3u); // the damaged name ends the table
+    ASSERT_EQ(map.size(), 3u);  // the damaged name ends the table
     EXPECT_EQ(map.GetText(5), "first");
     auto range = map.equal_range(5);
     ASSERT_EQ(std::distance(range.first, range.second), 2);
@@ -115,7 +121,8 @@ TEST(CodeNamesMap, InitOrderAndDamagedTables) {
     EXPECT_TRUE(qkCodeNamesMap<long>("T", nullptr).empty());
 }
 
-TEST(CodeNamesMap, FlagsText) {
+TEST(CodeNamesMap, FlagsText)
+{
     qkCodeNamesMapFlags flags("F", kFlagRows);
     EXPECT_EQ(flags.GetFlagsText(5, nullptr), "A,C");
     EXPECT_EQ(flags.GetFlagsText(9, nullptr), "A,<F 8>");
@@ -131,24 +138,24 @@ TEST(CodeNamesMap, FlagsText) {
     EXPECT_EQ(prefixed.GetFlagsText(7, ""), "kAromatic,Kind,Other");
 }
 
-TEST(CodeNamesMap, LookUpText) {
-    const qkCodeNamesData<int> rows[] = {{30, "kCarbon"}, {10, "kChlorine"}, {20, "kCalcium"},
-                                         {40, "Nitrogen"}, {0, nullptr}};
+TEST(CodeNamesMap, LookUpText)
+{
+    const qkCodeNamesData<int> rows[] = {
+        {30, "kCarbon"}, {10, "kChlorine"}, {20, "kCalcium"}, {40, "Nitrogen"}, {0, nullptr}};
     qkCodeNamesMap<int> map("Element", rows);
-    auto code = [&](const std::string& text, qkMatchCase match, unsigned long minimum,
-                    const char* prefix) -> int {
+    auto code = [&](const std::string& text, qkMatchCase match, unsigned long minimum, const char* prefix) -> int {
         const auto* entry = map.LookUpText(text, match, minimum, prefix);
         return entry ? entry->first : -1;
     };
-    EXPECT_EQ(code("kC", kMatchCase, 0, nullptr), 10); // code order, not table order
+    EXPECT_EQ(code("kC", kMatchCase, 0, nullptr), 10);  // code order, not table order
     EXPECT_EQ(code("kCa", kMatchCase, 0, nullptr), 20);
     EXPECT_EQ(code("kca", kMatchCase, 0, nullptr), -1);
     EXPECT_EQ(code("kca", kIgnoreCase, 0, nullptr), 20);
-    EXPECT_EQ(code("kCa", kMatchCase, 4, nullptr), -1);       // too short an abbreviation
-    EXPECT_EQ(code("kCarbon", kMatchCase, 20, nullptr), 30); // the whole name is never too short
+    EXPECT_EQ(code("kCa", kMatchCase, 4, nullptr), -1);  // too short an abbreviation
+    EXPECT_EQ(code("kCarbon", kMatchCase, 20, nullptr), 30);  // the whole name is never too short
     EXPECT_EQ(code("Carbon", kMatchCase, 0, nullptr), -1);
-    EXPECT_EQ(code("Carbon", kMatchCase, 0, "k"), 30);       // prefix put in front
-    EXPECT_EQ(code("kNitro", kMatchCase, 0, "k"), 40);       // prefix taken off
+    EXPECT_EQ(code("Carbon", kMatchCase, 0, "k"), 30);  // prefix put in front
+    EXPECT_EQ(code("kNitro", kMatchCase, 0, "k"), 40);  // prefix taken off
     EXPECT_EQ(code("Oxygen", kMatchCase, 0, "k"), -1);
 
     const qkCodeNamesData<long> longRows[] = {{-3, "minus three"}, {0, nullptr}};
@@ -158,7 +165,8 @@ TEST(CodeNamesMap, LookUpText) {
     EXPECT_EQ(entry->first, -3);
 }
 
-TEST(MacErrorTest, MessageAndCode) {
+TEST(MacErrorTest, MessageAndCode)
+{
     const MacError error(-43);
     EXPECT_STREQ(error.what(), "Mac OS error -43");
     EXPECT_EQ(error.GetCode(), -43);
@@ -170,7 +178,8 @@ TEST(MacErrorTest, MessageAndCode) {
     }
 }
 
-TEST(DeleteAndNullTest, FreesAndNulls) {
+TEST(DeleteAndNullTest, FreesAndNulls)
+{
     auto* shorts = new std::vector<std::uint16_t>{1, 2};
     auto* ids = new std::vector<std::int32_t>{7};
     auto* text = new std::string("owned");
@@ -180,13 +189,17 @@ TEST(DeleteAndNullTest, FreesAndNulls) {
     EXPECT_EQ(shorts, nullptr);
     EXPECT_EQ(ids, nullptr);
     EXPECT_EQ(text, nullptr);
-    DeleteAndNull(text); // a null pointer stays null
+    DeleteAndNull(text);  // a null pointer stays null
     EXPECT_EQ(text, nullptr);
 }
 
-TEST(DeleteAndNullTest, EraseContainerOfPointersFreesEachAndEmpties) {
+TEST(DeleteAndNullTest, EraseContainerOfPointersFreesEachAndEmpties)
+{
     struct Counted {
-        explicit Counted(int& count) : mCount(count) {}
+        explicit Counted(int& count)
+            : mCount(count)
+        {
+        }
         ~Counted() { ++mCount; }
         int& mCount;
     };

@@ -212,8 +212,7 @@ TEST_F(Formula, KeepsOneIsotopologueOnePeak)
 {
     qkFormulaProperties f;
     Add(f, {{6, 30}, {1, 50}, {7, 5}, {8, 10}});
-    EXPECT_EQ(f.GetMOverZ(2),
-              "640.36 (100.0%), 641.36 (32.4%), 642.36 (5.1%), 642.36 (2.1%), 641.35 (1.8%)");
+    EXPECT_EQ(f.GetMOverZ(2), "640.36 (100.0%), 641.36 (32.4%), 642.36 (5.1%), 642.36 (2.1%), 641.35 (1.8%)");
 }
 
 TEST_F(Formula, BuildsTheIsotopeDistribution)

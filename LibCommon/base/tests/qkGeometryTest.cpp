@@ -33,17 +33,25 @@ struct GeometryCase {
     const char* name;
     std::function<std::vector<double>()> compute;
     std::vector<double> expected;
-    double tolerance; // 0: exact
+    double tolerance;  // 0: exact
 };
 
 const P3 kUntouched(7, 7, 7);
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const std::vector<GeometryCase> kGeometryCases = {
-    {"IsNull within tolerance", [] { return std::vector<double>{static_cast<double>(qk::RectTemplate<double>(0.25, -0.5, 0.1, 0).IsNull(0.5))}; },
-     {1}, 0},
-    {"IsNull edge beyond", [] { return std::vector<double>{static_cast<double>(qk::RectTemplate<double>(0, 0, 0, 0.6).IsNull(0.5))}; }, {0}, 0},
-    {"IsNull not a number", [] { return std::vector<double>{static_cast<double>(qk::RectTemplate<double>(0, kNaN, 0, 0).IsNull(0.5))}; }, {0}, 0},
+    {"IsNull within tolerance",
+     [] { return std::vector<double>{static_cast<double>(qk::RectTemplate<double>(0.25, -0.5, 0.1, 0).IsNull(0.5))}; },
+     {1},
+     0},
+    {"IsNull edge beyond",
+     [] { return std::vector<double>{static_cast<double>(qk::RectTemplate<double>(0, 0, 0, 0.6).IsNull(0.5))}; },
+     {0},
+     0},
+    {"IsNull not a number",
+     [] { return std::vector<double>{static_cast<double>(qk::RectTemplate<double>(0, kNaN, 0, 0).IsNull(0.5))}; },
+     {0},
+     0},
     {"Distance2D vertical", [] { return std::vector<double>{qk::Distance2D(P2(1, 2), P2(1, 7))}; }, {5}, 0},
     {"Distance2D horizontal", [] { return std::vector<double>{qk::Distance2D(P2(-1.5, 2), P2(3.5, 2))}; }, {5}, 0},
     {"Distance2D 3-4-5", [] { return std::vector<double>{qk::Distance2D(P2(0, 0), P2(3, 4))}; }, {5}, 0},
@@ -53,14 +61,16 @@ const std::vector<GeometryCase> kGeometryCases = {
          const double residual = qk::PlaneFromPoints({}, origin, normal);
          return Flat({origin, normal}, {residual});
      },
-     {0, 0, 0, 0, 0, 0, 0}, 0},
+     {0, 0, 0, 0, 0, 0, 0},
+     0},
     {"PlaneFromPoints of the unit triangle",
      [] {
          P3 origin, normal;
          const double residual = qk::PlaneFromPoints({P3(0, 0, 0), P3(1, 0, 0), P3(0, 1, 0)}, origin, normal);
          return Flat({origin, P3(normal.x, normal.y, std::fabs(normal.z))}, {residual});
      },
-     {0, 1.0 / 3, 1.0 / 3, 0, 0, 0, 1}, 1e-12},
+     {0, 1.0 / 3, 1.0 / 3, 0, 0, 0, 1},
+     1e-12},
     {"LineFromPoints covers the points",
      [] {
          P3 first, second;
@@ -69,56 +79,68 @@ const std::vector<GeometryCase> kGeometryCases = {
              std::swap(first, second);
          return Flat({first, second}, {static_cast<double>(ok)});
      },
-     {1, 0, 0, 0, 10, 0, 0}, 1e-12},
+     {1, 0, 0, 0, 10, 0, 0},
+     1e-12},
     {"LineFromPoints reaches a unit from the mean",
      [] {
          P3 first, second;
          qk::LineFromPoints({P3(0, 0, 0), P3(0.2, 0, 0)}, first, second);
          const double a = first.x - 0.1, b = second.x - 0.1;
          const double nearer = std::min(std::fabs(a), std::fabs(b)), farther = std::max(std::fabs(a), std::fabs(b));
-         return std::vector<double>{nearer, farther, static_cast<double>(a * b < 0), first.y, first.z, second.y,
-                                    second.z};
+         return std::vector<double>{nearer,   farther, static_cast<double>(a * b < 0), first.y, first.z,
+                                    second.y, second.z};
      },
-     {0.1, 1, 1, 0, 0, 0, 0}, 1e-12},
+     {0.1, 1, 1, 0, 0, 0, 0},
+     1e-12},
     {"PointToPlane scales with the normal",
-     [] { return Flat({qk::PointToPlane(P3(1, 2, 3), P3(0, 0, 1), P3(0, 0, 2))}); }, {0, 0, 4}, 1e-12},
+     [] { return Flat({qk::PointToPlane(P3(1, 2, 3), P3(0, 0, 1), P3(0, 0, 2))}); },
+     {0, 0, 4},
+     1e-12},
     {"Line through the sphere",
      [] {
          P3 a = kUntouched, b = kUntouched;
          const int n = qk::LineIntersectionOfCircle(P3(-5, 0, 0), P3(5, 0, 0), P3(0, 0, 0), 1, a, b);
          return Flat({a, b}, {static_cast<double>(n)});
      },
-     {2, 1, 0, 0, -1, 0, 0}, 1e-12},
+     {2, 1, 0, 0, -1, 0, 0},
+     1e-12},
     {"Line touching the sphere",
      [] {
          P3 a = kUntouched, b = kUntouched;
          const int n = qk::LineIntersectionOfCircle(P3(-5, 1, 0), P3(5, 1, 0), P3(0, 0, 0), 1, a, b);
          return Flat({a, b}, {static_cast<double>(n)});
      },
-     {1, 0, 1, 0, 7, 7, 7}, 1e-12},
+     {1, 0, 1, 0, 7, 7, 7},
+     1e-12},
     {"Line missing the sphere",
      [] {
          P3 a = kUntouched, b = kUntouched;
          const int n = qk::LineIntersectionOfCircle(P3(-5, 2, 0), P3(5, 2, 0), P3(0, 0, 0), 1, a, b);
          return Flat({a, b}, {static_cast<double>(n)});
      },
-     {0, 7, 7, 7, 7, 7, 7}, 0},
+     {0, 7, 7, 7, 7, 7, 7},
+     0},
     {"Planes meeting",
      [] {
          P3 point, direction;
-         const int n = qk::LineIntersectionOfPlanes(P3(0, 0, 0), P3(0, 0, 1), P3(2, 0, 0), P3(1, 0, 0), point, direction);
+         const int n =
+             qk::LineIntersectionOfPlanes(P3(0, 0, 0), P3(0, 0, 1), P3(2, 0, 0), P3(1, 0, 0), point, direction);
          return Flat({point, direction}, {static_cast<double>(n)});
      },
-     {1, 2, 0, 0, 0, 1, 0}, 1e-12},
+     {1, 2, 0, 0, 0, 1, 0},
+     1e-12},
     {"Parallel planes",
      [] {
          P3 point, direction;
-         const int n = qk::LineIntersectionOfPlanes(P3(1, 1, 0), P3(0, 0, 1), P3(1, 1, 3), P3(0, 0, 2), point, direction);
+         const int n =
+             qk::LineIntersectionOfPlanes(P3(1, 1, 0), P3(0, 0, 1), P3(1, 1, 3), P3(0, 0, 2), point, direction);
          return Flat({point, direction}, {static_cast<double>(n)});
      },
-     {0, 1, 1, 0, 0, 0, 1}, 1e-12},
+     {0, 1, 1, 0, 0, 0, 1},
+     1e-12},
     {"Lines crossing in the x-y plane",
-     [] { return Flat({qk::FindIntersection3D(P3(0, 0, 0), P3(2, 0, 0), P3(1, -1, 0), P3(1, 1, 0))}); }, {1, 0, 0},
+     [] { return Flat({qk::FindIntersection3D(P3(0, 0, 0), P3(2, 0, 0), P3(1, -1, 0), P3(1, 1, 0))}); },
+     {1, 0, 0},
      1e-12},
     {"Lines crossing in a tilted plane",
      [] {
@@ -126,12 +148,19 @@ const std::vector<GeometryCase> kGeometryCases = {
          const P3 at(1, 2, 3), u(1, -1, 0), v(0, 1, -1);
          return Flat({qk::FindIntersection3D(at - u, at + u * 2, at - v * 0.5, at + v)});
      },
-     {1, 2, 3}, 1e-12},
+     {1, 2, 3},
+     1e-12},
     {"Parallel lines",
      [] { return Flat({qk::FindIntersection3D(P3(0, 0, 0), P3(2, 0, 0), P3(0, 1, 0), P3(2, 1, 0))}); },
-     {2.0 / 3, 1.0 / 3, 0}, 1e-12},
-    {"Point IsNull at the tolerance", [] { return std::vector<double>{static_cast<double>(P3(1e-10, -1e-10, 0).IsNull(1e-10)), static_cast<double>(P3(0, 0, 2e-10).IsNull(1e-10))}; },
-     {1, 0}, 0},
+     {2.0 / 3, 1.0 / 3, 0},
+     1e-12},
+    {"Point IsNull at the tolerance",
+     [] {
+         return std::vector<double>{static_cast<double>(P3(1e-10, -1e-10, 0).IsNull(1e-10)),
+                                    static_cast<double>(P3(0, 0, 2e-10).IsNull(1e-10))};
+     },
+     {1, 0},
+     0},
     {"ScaleTo a negative length reverses",
      [] {
          P3 v(3, 0, 4);
@@ -140,20 +169,25 @@ const std::vector<GeometryCase> kGeometryCases = {
          tiny.ScaleTo(5);
          return Flat({v, tiny});
      },
-     {-6, 0, -8, 1e-11, 0, 0}, 1e-12},
+     {-6, 0, -8, 1e-11, 0, 0},
+     1e-12},
     {"GetAngle3D right, opposite and clamped",
      [] {
-         return std::vector<double>{qk::GetAngle3D(P3(2, 0, 0), P3(0, 3, 0)), qk::GetAngle3D(P3(1, 1, 0), P3(-2, -2, 0)),
+         return std::vector<double>{qk::GetAngle3D(P3(2, 0, 0), P3(0, 3, 0)),
+                                    qk::GetAngle3D(P3(1, 1, 0), P3(-2, -2, 0)),
                                     qk::GetAngle3D(P3(0.1, 0.1, 0.1), P3(0.3, 0.3, 0.3))};
      },
-     {M_PI / 2, M_PI, 0}, 1e-7},
+     {M_PI / 2, M_PI, 0},
+     1e-7},
     {"GetDihedral3D signs",
      [] {
          const P3 p1(1, 0, 0), p2(0, 0, 0), p3(0, 0, 1);
-         return std::vector<double>{qk::GetDihedral3D(p1, p2, p3, P3(0, 1, 1)), qk::GetDihedral3D(p1, p2, p3, P3(0, -1, 1)),
+         return std::vector<double>{qk::GetDihedral3D(p1, p2, p3, P3(0, 1, 1)),
+                                    qk::GetDihedral3D(p1, p2, p3, P3(0, -1, 1)),
                                     qk::GetDihedral3D(p1, p2, p3, P3(1, 0, 1))};
      },
-     {M_PI / 2, -M_PI / 2, 0}, 1e-12},
+     {M_PI / 2, -M_PI / 2, 0},
+     1e-12},
 };
 
 TEST(GeometryTest, Table)
@@ -173,9 +207,9 @@ TEST(GeometryTest, Table)
 
 TEST(GeometryTest, MatrixProductAppliesThisMatrixFirst)
 {
-    Matrix shift; // x + 1
+    Matrix shift;  // x + 1
     shift.m[3][0] = 1;
-    Matrix scale; // x * 3
+    Matrix scale;  // x * 3
     scale.m[0][0] = 3;
     Matrix shiftThenScale = shift;
     shiftThenScale *= scale;
@@ -199,7 +233,7 @@ TEST(GeometryTest, InverseUndoesTheMatrixAndSingularGivesIdentity)
             EXPECT_NEAR(product.m[r][c], r == c ? 1.0 : 0.0, 1e-12) << r << "," << c;
 
     Matrix singular;
-    singular.m[2][2] = 0; // flattens z
+    singular.m[2][2] = 0;  // flattens z
     singular.m[3][0] = 5;
     const Matrix inverse = singular.GetInverseMatrix();
     for (int r = 0; r < 4; ++r)
@@ -228,7 +262,7 @@ TEST(GeometryTest, FindIntersection2DParallelAndSegmentBounds)
     // The crossing is written even off the segments; the result says whether it is on both.
     EXPECT_FALSE(qk::FindIntersection2D(P3(0, 0, 0), P3(1, 0, 2), P3(3, -1, 0), P3(3, 1, 0), &out));
     EXPECT_NEAR(out.x, 3, 1e-12);
-    EXPECT_NEAR(out.z, 6, 1e-12); // z follows the first line
+    EXPECT_NEAR(out.z, 6, 1e-12);  // z follows the first line
     // t just past either end, within the tolerance: accepted.
     EXPECT_TRUE(qk::FindIntersection2D(P3(0, 0, 0), P3(1, 0, 0), P3(1 + 5e-10, -1, 0), P3(1 + 5e-10, 1, 0), &out));
     EXPECT_TRUE(qk::FindIntersection2D(P3(0, 0, 0), P3(1, 0, 0), P3(-5e-10, -1, 0), P3(-5e-10, 1, 0), &out));
@@ -302,10 +336,11 @@ TEST(GeometryTest, FitsOfANoisyCloudMatchTheReference)
     EXPECT_TRUE(qk::LineFromPoints(f.points, first, second));
     // The fitted direction's sign decides which end comes first.
     const P3 along = second - first;
-    const bool sameWay = along.x * (f.ends[1].x - f.ends[0].x) + along.y * (f.ends[1].y - f.ends[0].y)
-                             + along.z * (f.ends[1].z - f.ends[0].z) > 0;
+    const bool sameWay = along.x * (f.ends[1].x - f.ends[0].x) + along.y * (f.ends[1].y - f.ends[0].y) +
+            along.z * (f.ends[1].z - f.ends[0].z) >
+        0;
     ExpectNear(first, sameWay ? f.ends[0] : f.ends[1], 1e-9);
     ExpectNear(second, sameWay ? f.ends[1] : f.ends[0], 1e-9);
 }
 
-} // namespace
+}  // namespace

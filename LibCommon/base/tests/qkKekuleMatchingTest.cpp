@@ -29,10 +29,10 @@ TEST(KekuleMatching, AtomsThatNeedADoubleBond)
     };
     const Case cases[] = {
         {6, 0, 2, true},   {6, 0, 3, true},   {6, 0, 4, false},  // benzene CH, fusion C, quinone C=O
-        {7, 0, 2, true},   {7, 0, 3, false},  {7, 1, 3, true},   // pyridine, pyrrole N-H, pyridinium
-        {8, 0, 2, false},  {8, 1, 2, true},   {16, 0, 2, false}, // furan, pyrylium, thiophene
-        {16, 0, 3, true},  {16, 0, 4, false}, {6, -1, 3, false}, // S(IV) reaches 4, cyclopentadienide
-        {6, 1, 2, true},   {6, 1, 3, false},  {5, 0, 2, true},   // tropylium, borabenzene
+        {7, 0, 2, true},   {7, 0, 3, false},  {7, 1, 3, true},  // pyridine, pyrrole N-H, pyridinium
+        {8, 0, 2, false},  {8, 1, 2, true},   {16, 0, 2, false},  // furan, pyrylium, thiophene
+        {16, 0, 3, true},  {16, 0, 4, false}, {6, -1, 3, false},  // S(IV) reaches 4, cyclopentadienide
+        {6, 1, 2, true},   {6, 1, 3, false},  {5, 0, 2, true},  // tropylium, borabenzene
         {8, -1, 1, false}, {26, 0, 2, false}, {7, 0, 5, false},  // no main-group valence beyond
     };
     for (const Case& c : cases)

@@ -40,12 +40,8 @@ TEST(RealNum, UndefinedSpreads)
     EXPECT_EQ(kUndefined.GetValue(), qkRealNum::kUndefinedValue);
     EXPECT_TRUE(qkRealNum(0).IsDefined());
     const qkRealNum cases[] = {
-        qkRealNum(1, 0.5) / qkRealNum(0, 0),
-        qkRealNum(1) / qkRealNum(1e-51),
-        kUndefined * qkRealNum(2),
-        qkRealNum(2) * kUndefined,
-        kUndefined / qkRealNum(2),
-        qkRealNum(2) / kUndefined,
+        qkRealNum(1, 0.5) / qkRealNum(0, 0), qkRealNum(1) / qkRealNum(1e-51), kUndefined * qkRealNum(2),
+        qkRealNum(2) * kUndefined,           kUndefined / qkRealNum(2),       qkRealNum(2) / kUndefined,
     };
     for (const qkRealNum& r : cases) {
         EXPECT_FALSE(r.IsDefined());
@@ -63,8 +59,8 @@ TEST(RealNum, CountsSignificantFigures)
     EXPECT_EQ(qkRealNum(1, 1e-4).NumSigFig(), 5);
     EXPECT_EQ(qkRealNum(1, 8.3e-5).NumSigFig(), 5);
     EXPECT_EQ(qkRealNum(-100, 0.1).NumSigFig(), 4);
-    EXPECT_EQ(qkRealNum(1, 50).NumSigFig(), 0);      // uncertainty beyond the value
-    EXPECT_EQ(qkRealNum(0, 1).NumSigFig(), 1);       // zero value, small uncertainty
+    EXPECT_EQ(qkRealNum(1, 50).NumSigFig(), 0);  // uncertainty beyond the value
+    EXPECT_EQ(qkRealNum(0, 1).NumSigFig(), 1);  // zero value, small uncertainty
     EXPECT_EQ(qkRealNum(0, 5).NumSigFig(), 0);
     EXPECT_EQ(qkRealNum(1e10, 1e-320).NumSigFig(), 1000);
 }
@@ -76,10 +72,20 @@ TEST(DivR, RoundsAndClamps)
         short d;
         short expected;
     } cases[] = {
-        {100000, 1, 32767}, {-100000, 1, -32768}, {9, 0, 9},   {7, -2, -3},
-        {7, 2, 4},          {-7, 2, -4},          {5, 3, 2},    {4, 3, 1},
-        {-5, 3, -2},        {0, 7, 0},            {LONG_MAX, 2, 32767},
-        {LONG_MIN, 2, -32768}, {LONG_MAX, -1, -32768}, {LONG_MIN, -3, 32767},
+        {100000, 1, 32767},
+        {-100000, 1, -32768},
+        {9, 0, 9},
+        {7, -2, -3},
+        {7, 2, 4},
+        {-7, 2, -4},
+        {5, 3, 2},
+        {4, 3, 1},
+        {-5, 3, -2},
+        {0, 7, 0},
+        {LONG_MAX, 2, 32767},
+        {LONG_MIN, 2, -32768},
+        {LONG_MAX, -1, -32768},
+        {LONG_MIN, -3, 32767},
     };
     for (const auto& c : cases)
         EXPECT_EQ(qk::DivR(c.n, c.d), c.expected) << c.n << " / " << c.d;
@@ -125,10 +131,10 @@ TEST(RealNum, WritesSignificantFigures)
         {1234567, 3, "1.23e+06"},
         {-99.96, 3, "-100.0"},
         {-0.5, 2, "-0.50"},
-        {12.5, 0, "12.5"},              // no figures asked for
-        {12.5, 3, "12.5"},              // already right
-        {5, 7, "5"},                    // more than five missing: unchanged
-        {1200, 6, "1200.00"},           // trailing zeros of a whole number count
+        {12.5, 0, "12.5"},  // no figures asked for
+        {12.5, 3, "12.5"},  // already right
+        {5, 7, "5"},  // more than five missing: unchanged
+        {1200, 6, "1200.00"},  // trailing zeros of a whole number count
         {1200, 3, "1200"},
         {1e20, 3, "1.00e+20"},
         {1.5e20, 4, "1.500e+20"},
@@ -148,15 +154,9 @@ const struct NumberText {
     const char* text;
     int significant, first, last, decimal;
 } kNumberTexts[] = {
-    {"12.011", 5, 0, 5, 2},
-    {"0.00125", 3, 4, 6, 1},
-    {"1200", 2, 0, 1, -1},
-    {"1.23457e+06", 6, 0, 6, 1},
-    {"-0.50", 2, 3, 4, 2},
-    {"+1.50", 3, 1, 4, 2},
-    {"0", 1, 1, 0, -1},
-    {"-0.0", 1, 2, 3, 2},
-    {".5", 1, 1, 1, 0},
+    {"12.011", 5, 0, 5, 2},      {"0.00125", 3, 4, 6, 1}, {"1200", 2, 0, 1, -1},
+    {"1.23457e+06", 6, 0, 6, 1}, {"-0.50", 2, 3, 4, 2},   {"+1.50", 3, 1, 4, 2},
+    {"0", 1, 1, 0, -1},          {"-0.0", 1, 2, 3, 2},    {".5", 1, 1, 1, 0},
 };
 
 std::string WithPoint(std::string text, char point)

@@ -104,9 +104,8 @@ TEST_F(DefaultTable, HoldsEveryElementWithItsIsotopes)
 {
     ASSERT_EQ(table.GetElements().size(), 113u);
     EXPECT_TRUE(table.GetElements()[0].m_symbol.empty());
-    const std::set<int> withoutIsotopes = {43, 61, 84, 85, 86, 87, 88, 89, 93, 94, 95, 96, 97,
-                                           98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108,
-                                           109, 110, 111, 112};
+    const std::set<int> withoutIsotopes = {43, 61,  84,  85,  86,  87,  88,  89,  93,  94,  95,  96,  97,  98,
+                                           99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
     size_t isotopes = 0;
     for (int z = 1; z <= 112; ++z) {
         EXPECT_EQ(El(z).m_atomicNumber, z);
@@ -140,11 +139,10 @@ TEST_F(DefaultTable, GivesTheStandardMasses)
     const struct {
         const char* symbol;
         double mass;
-    } masses[] = {{"H", 1.008},   {"C", 12.011},  {"N", 14.007},        {"O", 15.999},
-                  {"S", 32.06},   {"Cl", 35.45},  {"Li", 6.94},         {"B", 10.81},
-                  {"Si", 28.085}, {"Br", 79.904}, {"Tc", 98.906265},    {"Pm", 145},
-                  {"Po", 209},    {"At", 210},    {"Rn", 222},          {"Fr", 223},
-                  {"Ra", 226},    {"Ac", 227},    {"Np", 237},          {"Pu", 244}};
+    } masses[] = {{"H", 1.008},      {"C", 12.011}, {"N", 14.007}, {"O", 15.999},  {"S", 32.06},
+                  {"Cl", 35.45},     {"Li", 6.94},  {"B", 10.81},  {"Si", 28.085}, {"Br", 79.904},
+                  {"Tc", 98.906265}, {"Pm", 145},   {"Po", 209},   {"At", 210},    {"Rn", 222},
+                  {"Fr", 223},       {"Ra", 226},   {"Ac", 227},   {"Np", 237},    {"Pu", 244}};
     for (const auto& m : masses) {
         const int z = table.GetAtomicNo(m.symbol);
         ASSERT_GT(z, 0) << m.symbol;
@@ -255,10 +253,10 @@ TEST_F(DefaultTable, GivesIntendedValences)
 {
     for (int b = -1; b <= 8; ++b) {
         SCOPED_TRACE(b);
-        EXPECT_EQ(table.GetIntendedValence(32, b), 4);                           // Ge (4,2)
+        EXPECT_EQ(table.GetIntendedValence(32, b), 4);  // Ge (4,2)
         EXPECT_EQ(table.GetIntendedValence(16, b), b <= 2 ? 2 : b <= 4 ? 4 : 6);  // S (2,4,6)
-        EXPECT_EQ(table.GetIntendedValence(3, b), b <= 0 ? 0 : 1);               // Li (0,1)
-        EXPECT_EQ(table.GetIntendedValence(26, b), 0);                           // Fe ()
+        EXPECT_EQ(table.GetIntendedValence(3, b), b <= 0 ? 0 : 1);  // Li (0,1)
+        EXPECT_EQ(table.GetIntendedValence(26, b), 0);  // Fe ()
     }
     EXPECT_EQ(table.GetIntendedValence(0, 1), 0);
     EXPECT_EQ(table.GetIntendedValence(500, 1), 0);
@@ -266,8 +264,8 @@ TEST_F(DefaultTable, GivesIntendedValences)
     EXPECT_EQ(&El(12).GetValences(2), &El(10).m_valences);  // Mg2+ has neon's electrons
     EXPECT_EQ(El(7).GetValences(1).GetValues(), std::vector<int>{4});
     EXPECT_EQ(El(8).GetValences(-1).GetValues(), std::vector<int>{1});
-    EXPECT_TRUE(El(1).GetValences(1).empty());               // no element 0
-    EXPECT_EQ(&El(26).GetValences(3), &El(26).m_valences);   // its own empty list
+    EXPECT_TRUE(El(1).GetValences(1).empty());  // no element 0
+    EXPECT_EQ(&El(26).GetValences(3), &El(26).m_valences);  // its own empty list
     EXPECT_TRUE(El(26).GetValences(3).empty());
 
     EXPECT_EQ(qkPeriodicTable::DefaultValence(0), 0);
@@ -330,11 +328,11 @@ TEST(ElementTableText, ReadsFieldsLikeTheFileFormat)
     qkPeriodicTable table;
     int n = 0;
     std::string error;
-    ASSERT_TRUE(table.LoadElementsTable(
-        "Xx_y 5 10.5 (x9,2) Name 1.5 2.5 3.5 4.5 5.5 120.9 7 3  \t Found  in  1900 \t\r\n"
-        "Qq 6 oops (1) Never 1 2 3\n"
-        "*  7",
-        n, error));
+    ASSERT_TRUE(
+        table.LoadElementsTable("Xx_y 5 10.5 (x9,2) Name 1.5 2.5 3.5 4.5 5.5 120.9 7 3  \t Found  in  1900 \t\r\n"
+                                "Qq 6 oops (1) Never 1 2 3\n"
+                                "*  7",
+                                n, error));
     const qkElement& x = table.GetElements().at(5);
     EXPECT_EQ(x.m_symbol, "Xx y");
     EXPECT_EQ(table.GetAtomicNo("Xx y"), 5);
@@ -367,15 +365,15 @@ TEST(ElementTableText, RejectsBadLinesAndKeepsEarlierOnes)
         const char* text;
         const char* badLine;
     } cases[] = {
-        {"\t1.0 100\nAa 1 1.0 ()", "\t1.0 100"},                  // isotope before any element
-        {"Aa 1 1.0 ()\nBb 0 2.0 ()", "Bb 0 2.0 ()"},              // Z 0
-        {"Aa 1 1.0 ()\nBb -3 2.0 ()", "Bb -3 2.0 ()"},            // negative Z
-        {"Aa 1 1.0 ()\nBb", "Bb"},                                // missing Z
-        {"Aa 1 1.0 ()\nBb x 2.0", "Bb x 2.0"},                    // unreadable Z
-        {"Aa 1 1.0 ()\n\t0 50\nBb 2 2 ()", "\t0 50"},             // isotope mass 0
-        {"Aa 1 1.0 ()\n  -1.5 50", "  -1.5 50"},                  // negative isotope mass
-        {"Aa 1 1.0 ()\n\tmass 50", "\tmass 50"},                  // unreadable isotope mass
-        {"Aa 1 1.0 ()\nBb 1000 2.0 ()", "Bb 1000 2.0 ()"},        // beyond the table's range
+        {"\t1.0 100\nAa 1 1.0 ()", "\t1.0 100"},  // isotope before any element
+        {"Aa 1 1.0 ()\nBb 0 2.0 ()", "Bb 0 2.0 ()"},  // Z 0
+        {"Aa 1 1.0 ()\nBb -3 2.0 ()", "Bb -3 2.0 ()"},  // negative Z
+        {"Aa 1 1.0 ()\nBb", "Bb"},  // missing Z
+        {"Aa 1 1.0 ()\nBb x 2.0", "Bb x 2.0"},  // unreadable Z
+        {"Aa 1 1.0 ()\n\t0 50\nBb 2 2 ()", "\t0 50"},  // isotope mass 0
+        {"Aa 1 1.0 ()\n  -1.5 50", "  -1.5 50"},  // negative isotope mass
+        {"Aa 1 1.0 ()\n\tmass 50", "\tmass 50"},  // unreadable isotope mass
+        {"Aa 1 1.0 ()\nBb 1000 2.0 ()", "Bb 1000 2.0 ()"},  // beyond the table's range
         {"Aa 1 1.0 ()\nBb 2000000000 2.0 ()", "Bb 2000000000 2.0 ()"},
         {"Aa 1 1.0 ()\nBb 99999999999 2.0 ()", "Bb 99999999999 2.0 ()"},
     };

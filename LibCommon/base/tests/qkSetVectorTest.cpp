@@ -6,10 +6,7 @@
 
 namespace {
 
-std::vector<int> Members(const qkSetVector& set)
-{
-    return std::vector<int>(set.begin(), set.end());
-}
+std::vector<int> Members(const qkSetVector& set) { return std::vector<int>(set.begin(), set.end()); }
 
 TEST(SetVectorTest, AddAndRemoveKeepMembersSortedAndSizeGrowsOnly)
 {
@@ -21,7 +18,7 @@ TEST(SetVectorTest, AddAndRemoveKeepMembersSortedAndSizeGrowsOnly)
     set.RemoveHit(5);
     EXPECT_EQ(Members(set), (std::vector<int>{2, 9}));
     EXPECT_EQ(set.GetSize(), 10);
-    set.RemoveHit(4); // not a member
+    set.RemoveHit(4);  // not a member
     EXPECT_EQ(Members(set), (std::vector<int>{2, 9}));
 
     qkSetVector sized(20);
@@ -43,10 +40,9 @@ TEST(SetVectorTest, FillRangeAddsOrRemovesEveryValue)
     set.FillRange(4, 20, false);
     EXPECT_EQ(Members(set), (std::vector<int>{1, 3, 21}));
     EXPECT_EQ(set.GetSize(), 22);
-    set.FillRange(8, 7, true); // empty range
+    set.FillRange(8, 7, true);  // empty range
     EXPECT_EQ(Members(set), (std::vector<int>{1, 3, 21}));
 }
-
 
 TEST(SetVectorTest, TextToSetReadsListsAndRanges)
 {
@@ -54,14 +50,14 @@ TEST(SetVectorTest, TextToSetReadsListsAndRanges)
         const char* text;
         int startSize;
         bool ok;
-        std::vector<int> members; // on failure: those read before the error
+        std::vector<int> members;  // on failure: those read before the error
     };
     const std::vector<Case> cases = {
         {"empty", 0, true, {}},
         {"1,3-5", 0, true, {1, 3, 4, 5}},
-        {"2-", 5, true, {2, 3, 4}}, // an open range runs to the size - 1
-        {"9,2-", 0, true, {2, 3, 4, 5, 6, 7, 8, 9}}, // ... as the set has grown by then
-        {"7-", 5, true, {}}, // starts past the end: nothing
+        {"2-", 5, true, {2, 3, 4}},  // an open range runs to the size - 1
+        {"9,2-", 0, true, {2, 3, 4, 5, 6, 7, 8, 9}},  // ... as the set has grown by then
+        {"7-", 5, true, {}},  // starts past the end: nothing
         {"5,5,4-4", 0, true, {4, 5}},
         {"3-1", 0, false, {}},
         {"1-2-3", 0, false, {}},
@@ -105,4 +101,4 @@ TEST(SetVectorTest, TextToSetInHexadecimal)
     EXPECT_EQ(set.back(), 31);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "qkCharUtils.h"
 #include "qkStringUtils.h"
+#include "qkCharUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,9 @@ namespace {
 
 // A numeric locale whose decimal point is a comma, or null when none is
 // installed. Leaves the numeric locale as it found it.
-const char* FindCommaLocale() {
-    static const char* const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8",
+const char* FindCommaLocale()
+{
+    static const char* const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE",       "fr_FR.UTF-8",
                                              "fr_FR.utf8",  "fr_FR",      "nl_NL.UTF-8", "ru_RU.UTF-8"};
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     const char* found = nullptr;
@@ -31,9 +32,10 @@ const char* FindCommaLocale() {
     return found;
 }
 
-} // namespace
+}  // namespace
 
-TEST(StringUtils, PrefixAndSuffix) {
+TEST(StringUtils, PrefixAndSuffix)
+{
     EXPECT_TRUE(str_startsWith("abc", "", kMatchCase));
     EXPECT_TRUE(str_startsWith("abc", "AB", kIgnoreCase));
     EXPECT_FALSE(str_startsWith("abc", "AB", kMatchCase));
@@ -56,7 +58,8 @@ TEST(StringUtils, PrefixAndSuffix) {
     EXPECT_LT(str_compareNoCase("abc", "ABD"), 0);
 }
 
-TEST(StringUtils, FindStringWholeWord) {
+TEST(StringUtils, FindStringWholeWord)
+{
     struct Case {
         const char* text;
         const char* pattern;
@@ -65,8 +68,8 @@ TEST(StringUtils, FindStringWholeWord) {
         int expected;
     };
     const Case cases[] = {
-        {"a-xb", "-x", kMatchCase, kWholeWordOnly, -1},   // b follows the word character x
-        {"a-x b", "-x", kMatchCase, kWholeWordOnly, 1},   // no boundary needed before '-'
+        {"a-xb", "-x", kMatchCase, kWholeWordOnly, -1},  // b follows the word character x
+        {"a-x b", "-x", kMatchCase, kWholeWordOnly, 1},  // no boundary needed before '-'
         {"my_var var", "var", kMatchCase, kWholeWordOnly, 7},
         {"my_var var", "var", kMatchCase, kAnywhere, 3},
         {"my_VAR", "var", kIgnoreCase, kAnywhere, 3},
@@ -82,7 +85,8 @@ TEST(StringUtils, FindStringWholeWord) {
     EXPECT_EQ(str_findString("my_var var", "var", kMatchCase, kWholeWordOnly, ""), 3);
 }
 
-TEST(StringUtils, ReplaceStringCounted) {
+TEST(StringUtils, ReplaceStringCounted)
+{
     struct Case {
         std::string text, pattern, replacement;
         qkMatchCase match;
@@ -103,8 +107,7 @@ TEST(StringUtils, ReplaceStringCounted) {
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        EXPECT_EQ(str_replaceString(text, c.pattern, c.replacement, c.match, c.whole, nullptr, c.maximum),
-                  c.count)
+        EXPECT_EQ(str_replaceString(text, c.pattern, c.replacement, c.match, c.whole, nullptr, c.maximum), c.count)
             << c.text;
         EXPECT_EQ(text, c.expected);
     }
@@ -122,7 +125,8 @@ TEST(StringUtils, ReplaceStringCounted) {
     EXPECT_EQ(many.size(), 10000u);
 }
 
-TEST(StringUtils, ReplaceInPlaceAndCopy) {
+TEST(StringUtils, ReplaceInPlaceAndCopy)
+{
     std::string text = "one two one";
     EXPECT_TRUE(str_replace_ip(text, "one", "1", kMatchCase, true));
     EXPECT_EQ(text, "1 two one");
@@ -136,7 +140,8 @@ TEST(StringUtils, ReplaceInPlaceAndCopy) {
     EXPECT_EQ(str_replace("abc", "x", "y", kMatchCase, false), "abc");
 }
 
-TEST(StringUtils, Trimming) {
+TEST(StringUtils, Trimming)
+{
     EXPECT_EQ(TrimWhitespaceLeft(" \t\r\nab \n"), "ab \n");
     EXPECT_EQ(TrimWhitespaceRight(" ab \r\n\t"), " ab");
     EXPECT_EQ(TrimWhitespaceLeftRight("  ab  "), "ab");
@@ -158,7 +163,8 @@ TEST(StringUtils, Trimming) {
     EXPECT_EQ(s, "");
 }
 
-TEST(StringUtils, Padding) {
+TEST(StringUtils, Padding)
+{
     EXPECT_EQ(str_padSides("ab", 5, '*', kTruncateEnd, false), "*ab**");
     EXPECT_EQ(str_padSides("ab", 5, '*', kTruncateEnd, true), "*ab");
     EXPECT_EQ(str_padSides("ab", 3, '*', kTruncateEnd, false), "ab*");
@@ -172,7 +178,8 @@ TEST(StringUtils, Padding) {
     EXPECT_EQ(str_padSides("abc", 3, '*', kTruncateEnd, false), "abc");
 }
 
-TEST(StringUtils, AsciiChecks) {
+TEST(StringUtils, AsciiChecks)
+{
     EXPECT_FALSE(str_isGoodAsciiString("abc", false, -1));
     EXPECT_TRUE(str_isGoodAsciiString("\x01", false, 0));
     EXPECT_TRUE(str_isGoodAsciiString("abc ~", false, 100));
@@ -181,7 +188,7 @@ TEST(StringUtils, AsciiChecks) {
     EXPECT_TRUE(str_isGoodAsciiString("a\tb\r\n", true, 100));
     EXPECT_FALSE(str_isGoodAsciiString("a\x7f", true, 100));
     EXPECT_FALSE(str_isGoodAsciiString("caf\xe9", true, 100));
-    EXPECT_TRUE(str_isGoodAsciiString("ab\x01", true, 2)); // the bad byte lies past the limit
+    EXPECT_TRUE(str_isGoodAsciiString("ab\x01", true, 2));  // the bad byte lies past the limit
 
     std::string s = "a\tb\x7f\xa5z";
     int count = -1;
@@ -191,7 +198,8 @@ TEST(StringUtils, AsciiChecks) {
     str_replaceControlCharacters_ip(s, '?', nullptr);
 }
 
-TEST(StringUtils, StrictScanning) {
+TEST(StringUtils, StrictScanning)
+{
     struct Case {
         const char* text;
         bool integer;
@@ -201,15 +209,9 @@ TEST(StringUtils, StrictScanning) {
         double numValue;
     };
     const Case cases[] = {
-        {" 42 ", true, 42, true, true, 42},
-        {"12", true, 12, true, true, 12},
-        {"42x", false, 0, false, false, 0},
-        {"", false, 0, false, false, 0},
-        {"   ", false, 0, false, false, 0},
-        {"1.5", false, 0, true, true, 1.5},
-        {"1e3", false, 0, true, true, 1000},
-        {"-7", true, -7, true, true, -7},
-        {"1 2", false, 0, false, false, 0},
+        {" 42 ", true, 42, true, true, 42},  {"12", true, 12, true, true, 12},   {"42x", false, 0, false, false, 0},
+        {"", false, 0, false, false, 0},     {"   ", false, 0, false, false, 0}, {"1.5", false, 0, true, true, 1.5},
+        {"1e3", false, 0, true, true, 1000}, {"-7", true, -7, true, true, -7},   {"1 2", false, 0, false, false, 0},
     };
     for (const Case& c : cases) {
         int i = -99;
@@ -231,26 +233,20 @@ TEST(StringUtils, StrictScanning) {
     EXPECT_DOUBLE_EQ(StrToDub(""), 0);
 }
 
-TEST(StringUtils, ReadIntegerInAnyBase) {
+TEST(StringUtils, ReadIntegerInAnyBase)
+{
     struct Case {
         const char* text;
         bool trailing;
         bool ok;
         int value;
-        int endOffset; // -1: not checked
+        int endOffset;  // -1: not checked
     };
     const Case cases[] = {
-        {"0x1F", false, true, 31, 4},
-        {"0X1f", false, true, 31, 4},
-        {"-12", false, true, -12, 3},
-        {"+12", false, true, 12, 3},
-        {"12abc", false, false, 0, -1},
-        {"12abc", true, true, 12, 2},
-        {"0xFFFFFFFF", false, true, -1, 10},
-        {"0x1F", true, true, 0, 1}, // decimal reading comes first
-        {"0x", false, false, 0, -1},
-        {"-0x1F", false, false, 0, -1},
-        {"", false, false, 0, -1},
+        {"0x1F", false, true, 31, 4},        {"0X1f", false, true, 31, 4},   {"-12", false, true, -12, 3},
+        {"+12", false, true, 12, 3},         {"12abc", false, false, 0, -1}, {"12abc", true, true, 12, 2},
+        {"0xFFFFFFFF", false, true, -1, 10}, {"0x1F", true, true, 0, 1},  // decimal reading comes first
+        {"0x", false, false, 0, -1},         {"-0x1F", false, false, 0, -1}, {"", false, false, 0, -1},
         {"abc", true, false, 0, -1},
     };
     for (const Case& c : cases) {
@@ -276,7 +272,8 @@ TEST(StringUtils, ReadIntegerInAnyBase) {
 
 // Numbers are read with the user's decimal point: the texts below are written with "." and
 // take the user's point, and scripts/test.sh runs this once more under a decimal-comma locale.
-TEST(StringUtils, ParseNumericRangeInTheUserLocale) {
+TEST(StringUtils, ParseNumericRangeInTheUserLocale)
+{
     const char point = GetDecimalPoint();
     struct Case {
         std::string text;
@@ -291,7 +288,9 @@ TEST(StringUtils, ParseNumericRangeInTheUserLocale) {
         {"abc", 2, 0, 0, "abc"},
         {"-5-3", 0, -5, 3, ""},
         {"5 - -3", 0, -3, 5, ""},
-        {"5\xb1" "0.2", 0, 4.8, 5.2, ""},
+        {"5\xb1"
+         "0.2",
+         0, 4.8, 5.2, ""},
         {"5 +/- 1 K", 0, 4, 6, "K"},
         {" 1.5 - 2.5 mmol ", 0, 1.5, 2.5, "mmol"},
         {"3-", 2, 3, 3, "-"},
@@ -316,7 +315,8 @@ TEST(StringUtils, ParseNumericRangeInTheUserLocale) {
     EXPECT_EQ(BuildNumericRange(0.5, 1.25, "g"), "0.5-1.25 g");
 }
 
-TEST(StringUtils, Formatting) {
+TEST(StringUtils, Formatting)
+{
     EXPECT_EQ(NumToStr(5), "5");
     EXPECT_EQ(NumToStr(-5, "%+d"), "-5");
     EXPECT_EQ(NumToStr(7u, "%3d"), "  7");
@@ -338,12 +338,15 @@ TEST(StringUtils, Formatting) {
         {123.456, 2, "1.23E+2"}, {0.000012, 2, "1.20E-5"}, {-123.456, 2, "-1.2E+2"},
         {1, 0, "1.E+0"},         {0, 3, "0.000E+0"},       {1e100, 6, "1.000000E+100"},
     };
-    for (const ExpCase& c : cases) EXPECT_EQ(NumToStr_Exp(c.value, c.n), c.expected) << c.value;
+    for (const ExpCase& c : cases)
+        EXPECT_EQ(NumToStr_Exp(c.value, c.n), c.expected) << c.value;
 }
 
-TEST(StringUtils, FormattingUnderCommaLocale) {
+TEST(StringUtils, FormattingUnderCommaLocale)
+{
     const char* comma = FindCommaLocale();
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     {
         qkPushNumericLocale guard(comma);
@@ -357,10 +360,12 @@ TEST(StringUtils, FormattingUnderCommaLocale) {
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 
-TEST(StringUtils, LocaleGuardRestoresOnException) {
+TEST(StringUtils, LocaleGuardRestoresOnException)
+{
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     const char* other = FindCommaLocale();
-    if (!other) other = before == "C" ? "C.UTF-8" : "C";
+    if (!other)
+        other = before == "C" ? "C.UTF-8" : "C";
     try {
         qkPushNumericLocale guard(other);
         EXPECT_NE(std::string(std::setlocale(LC_NUMERIC, nullptr)), before);
@@ -376,7 +381,8 @@ TEST(StringUtils, LocaleGuardRestoresOnException) {
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 
-TEST(StringUtils, LocaleSeparators) {
+TEST(StringUtils, LocaleSeparators)
+{
     const char* comma = ",";
     const char* point = ".";
     const char* space = " ";

@@ -25,7 +25,7 @@ protected:
 };
 
 struct CallbackLog {
-    std::vector<int> at; // milliseconds after the timer's start
+    std::vector<int> at;  // milliseconds after the timer's start
     bool answer = true;
     bool throwIt = false;
 };
@@ -54,10 +54,10 @@ TEST_F(TimeLimitTest, LimitStopsEveryPollOnceExceeded)
 {
     qkTimeout limit(1000, false);
     EXPECT_TRUE(limit.IsActive());
-    AtTicksAfterStart(60); // exactly 1000 ms: not yet more than the limit
+    AtTicksAfterStart(60);  // exactly 1000 ms: not yet more than the limit
     EXPECT_TRUE(limit.KeepGoing(false));
     EXPECT_DOUBLE_EQ(limit.FractionConsumed(), 1.0);
-    AtTicksAfterStart(61); // 1016 ms
+    AtTicksAfterStart(61);  // 1016 ms
     EXPECT_FALSE(limit.KeepGoing(false));
     EXPECT_FALSE(limit.KeepGoing(false));
     EXPECT_EQ(limit.GetCallbackCount(), 1);
@@ -86,7 +86,7 @@ TEST_F(TimeLimitTest, PartialResetRestartsAPassedLimitInFull)
     AtTicksAfterStart(120);
     EXPECT_FALSE(limit.KeepGoing(false));
     limit.Reset(false);
-    AtTicksAfterStart(180); // 1000 ms after the reset
+    AtTicksAfterStart(180);  // 1000 ms after the reset
     EXPECT_TRUE(limit.KeepGoing(false));
     AtTicksAfterStart(181);
     EXPECT_FALSE(limit.KeepGoing(false));
@@ -149,7 +149,7 @@ TEST_F(TimeLimitTest, CallbackGapsDoubleAndForceCallsAtOnce)
     CallbackLog log;
     qkTimeout limit(0, false);
     limit.Construct(0, false, 100, LoggingCallback, &log);
-    for (std::uint32_t ticks = 0; ticks <= 120; ++ticks) { // two seconds of prompt polling
+    for (std::uint32_t ticks = 0; ticks <= 120; ++ticks) {  // two seconds of prompt polling
         AtTicksAfterStart(ticks);
         EXPECT_TRUE(limit.KeepGoing(false));
     }
@@ -171,10 +171,10 @@ TEST_F(TimeLimitTest, SpansAreMeasuredAcrossTheClockWrap)
     SetTicks(kNearWrap);
     ASSERT_EQ(static_cast<std::uint32_t>(qkTimer::ClockNow()), 0xFFFFFFFFu - 19);
     qkTimeout limit(50, false);
-    SetTicks(kNearWrap + 2); // two ticks (33 1/3 ms) later, past the wrap
+    SetTicks(kNearWrap + 2);  // two ticks (33 1/3 ms) later, past the wrap
     EXPECT_NEAR(limit.TimeSinceLastCallback(), 33, 1);
     EXPECT_TRUE(limit.KeepGoing(false));
-    SetTicks(kNearWrap + 4); // 66 ms later
+    SetTicks(kNearWrap + 4);  // 66 ms later
     EXPECT_FALSE(limit.KeepGoing(false));
 }
 
@@ -189,7 +189,7 @@ TEST_F(TimeLimitTest, AssignmentAndCopyTakeTheTimerStart)
     EXPECT_EQ(target.GetLimit(), 1000);
     EXPECT_FALSE(target.ThrowsOnTimeout());
     AtTicksAfterStart(61);
-    EXPECT_FALSE(target.KeepGoing(false)); // counts from the source's start, not the assignment
+    EXPECT_FALSE(target.KeepGoing(false));  // counts from the source's start, not the assignment
 
     const qkTimeout copy(source);
     EXPECT_EQ(copy.GetTimer()->GetStart(), source.GetTimer()->GetStart());
@@ -212,11 +212,11 @@ TEST(TimerTest, MeasuresRealTimeOnly)
 
 TEST(TimerTest, SleepAndCompactTime)
 {
-    qkSleep(10000); // returns at once
+    qkSleep(10000);  // returns at once
     qkCompactTime t;
     t.Load(1700000000L);
     EXPECT_EQ(t.time, 1700000000);
     EXPECT_EQ(t.baseTime, 1700000000);
 }
 
-} // namespace
+}  // namespace

@@ -17,58 +17,56 @@ struct Token {
     bool operator==(const Token&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Token& t) {
+std::ostream& operator<<(std::ostream& out, const Token& t)
+{
     return out << "'" << t.text << "' delimiter " << int(t.delimiter) << " enclosing " << int(t.enclosing);
 }
 
 struct Case {
     const char* name;
     std::string text;
-    const char* delimiters; // null: the default
-    const char* nesting;    // null: the default quote pairs
+    const char* delimiters;  // null: the default
+    const char* nesting;  // null: the default quote pairs
     unsigned int options;
     std::vector<Token> expected;
 };
 
-std::vector<Token> ReadAll(qkTokenizer& tokenizer) {
+std::vector<Token> ReadAll(qkTokenizer& tokenizer)
+{
     std::vector<Token> tokens;
     Token t;
     while (tokenizer.Next(t.text, &t.delimiter, &t.enclosing)) {
         tokens.push_back(t);
-        if (tokens.size() > 100) break;
+        if (tokens.size() > 100)
+            break;
     }
     return tokens;
 }
 
-} // namespace
+}  // namespace
 
-TEST(Tokenizer, Table) {
+TEST(Tokenizer, Table)
+{
     const char q = '"', a = '\'';
     const Case cases[] = {
-        {"quoted group", "a, \"b c\", d", nullptr, nullptr, 0,
-         {{"a", ',', 0}, {"b c", ',', q}, {"d", 0, 0}}},
+        {"quoted group", "a, \"b c\", d", nullptr, nullptr, 0, {{"a", ',', 0}, {"b c", ',', q}, {"d", 0, 0}}},
         {"group inside a token keeps its quotes", "x=\"1,2\"", nullptr, nullptr, 0, {{"x=\"1,2\"", 0, 0}}},
         {"empty token", "a,,b", nullptr, nullptr, 0, {{"a", ',', 0}, {"", ',', 0}, {"b", 0, 0}}},
-        {"empty token skipped", "a,,b", nullptr, nullptr, qkTokenizer::kSkipEmptyTokens,
-         {{"a", ',', 0}, {"b", 0, 0}}},
+        {"empty token skipped", "a,,b", nullptr, nullptr, qkTokenizer::kSkipEmptyTokens, {{"a", ',', 0}, {"b", 0, 0}}},
         {"blank before comma", "a , b", nullptr, nullptr, 0, {{"a", ',', 0}, {"b", 0, 0}}},
         {"run of blanks", "a  b", nullptr, nullptr, 0, {{"a", ' ', 0}, {"b", 0, 0}}},
         {"doubled apostrophe", "'it''s'", nullptr, nullptr, 0, {{"it's", 0, a}}},
-        {"doubled apostrophe off", "'it''s'", nullptr, nullptr, qkTokenizer::kNoDoubledQuotes,
-         {{"'it''s'", 0, 0}}},
+        {"doubled apostrophe off", "'it''s'", nullptr, nullptr, qkTokenizer::kNoDoubledQuotes, {{"'it''s'", 0, 0}}},
         {"nesting delimiter", "f(x)", "(", "()", 0, {{"f", '(', 0}, {"x", 0, '('}}},
         {"nested groups stripped", "((x))", "(", "()", 0, {{"x", 0, '('}}},
         {"nested groups kept", "((x))", "(", "()", qkTokenizer::kKeepEnclosingNest, {{"((x))", 0, 0}}},
         {"delimiters inside brackets", "(a,b),c", nullptr, "()", 0, {{"a,b", ',', '('}, {"c", 0, 0}}},
-        {"quotes mean nothing with other pairs", "\"a,b\"", nullptr, "()", 0,
-         {{"\"a", ',', 0}, {"b\"", 0, 0}}},
-        {"no default quotes", "'a b'", nullptr, nullptr, qkTokenizer::kNoDefaultQuotes,
-         {{"'a", ' ', 0}, {"b'", 0, 0}}},
+        {"quotes mean nothing with other pairs", "\"a,b\"", nullptr, "()", 0, {{"\"a", ',', 0}, {"b\"", 0, 0}}},
+        {"no default quotes", "'a b'", nullptr, nullptr, qkTokenizer::kNoDefaultQuotes, {{"'a", ' ', 0}, {"b'", 0, 0}}},
         {"brackets inside quotes", "\"(\"", nullptr, "()\"\"", 0, {{"(", 0, q}}},
         {"inner blanks removed", "a b c", ",", nullptr, qkTokenizer::kRemoveInnerBlanks, {{"abc", 0, 0}}},
         {"unmatched as text", "(ab", nullptr, "()", qkTokenizer::kUnmatchedNestAsText, {{"(ab", 0, 0}}},
-        {"unmatched outer, closed inner", "((a)b", nullptr, "()", qkTokenizer::kUnmatchedNestAsText,
-         {{"((a)b", 0, 0}}},
+        {"unmatched outer, closed inner", "((a)b", nullptr, "()", qkTokenizer::kUnmatchedNestAsText, {{"((a)b", 0, 0}}},
         {"tabs only", "a\t\tb", "\t", "", 0, {{"a", '\t', 0}, {"", '\t', 0}, {"b", 0, 0}}},
         {"empty text", "", nullptr, nullptr, 0, {}},
         {"blank text", "   ", nullptr, nullptr, 0, {}},
@@ -76,7 +74,8 @@ TEST(Tokenizer, Table) {
     };
     for (const Case& c : cases) {
         qkTokenizer tokenizer(c.text, c.delimiters, c.options);
-        if (c.nesting) tokenizer.SetNestingCharacters(c.nesting);
+        if (c.nesting)
+            tokenizer.SetNestingCharacters(c.nesting);
         EXPECT_EQ(ReadAll(tokenizer), c.expected) << c.name;
         // Reading past the end stays false.
         std::string token;
@@ -86,7 +85,8 @@ TEST(Tokenizer, Table) {
     }
 }
 
-TEST(Tokenizer, UnmatchedGroupError) {
+TEST(Tokenizer, UnmatchedGroupError)
+{
     qkTokenizer tokenizer("x (ab");
     tokenizer.SetNestingCharacters("()");
     std::string token;
@@ -108,7 +108,8 @@ TEST(Tokenizer, UnmatchedGroupError) {
     EXPECT_EQ(quote.GetErrorText(), "Unmatched ' at \"'abc\"");
 }
 
-TEST(Tokenizer, DeepNestingEndsWithError) {
+TEST(Tokenizer, DeepNestingEndsWithError)
+{
     const std::string deep(100000, '(');
     qkTokenizer tokenizer(deep);
     tokenizer.SetNestingCharacters("()");
@@ -125,7 +126,8 @@ TEST(Tokenizer, DeepNestingEndsWithError) {
 
     // Unclosed openers each in a token of their own.
     std::string spread;
-    for (int i = 0; i < 20000; ++i) spread += "(,";
+    for (int i = 0; i < 20000; ++i)
+        spread += "(,";
     qkTokenizer tokens(spread, nullptr, qkTokenizer::kUnmatchedNestAsText);
     tokens.SetNestingCharacters("()");
     int count = 0;
@@ -146,7 +148,8 @@ TEST(Tokenizer, DeepNestingEndsWithError) {
     EXPECT_EQ(balanced.GetContentStart(), 50000);
 }
 
-TEST(Tokenizer, NestLocationsAndCursor) {
+TEST(Tokenizer, NestLocationsAndCursor)
+{
     qkTokenizer tokenizer("f(a(b)) g");
     tokenizer.SetNestingCharacters("()");
     std::string token;
@@ -176,7 +179,8 @@ TEST(Tokenizer, NestLocationsAndCursor) {
     EXPECT_EQ(token, "c d");
 }
 
-TEST(Tokenizer, TranscribeAndAppend) {
+TEST(Tokenizer, TranscribeAndAppend)
+{
     qkTokenizer tokenizer("(a[b]c)d");
     tokenizer.SetNestingCharacters("()[]");
     tokenizer.SetCursor(1);

@@ -36,10 +36,7 @@ public:
         int GetPrevDuplicatedAtom(int atom) const;
 
         // Whether every atom the joining needs was found in the writer's model.
-        bool Resolved() const
-        {
-            return mA >= 0 && mB >= 0 && mPartnerOutside >= 0 && (!mFlip || (mC >= 0 && mD >= 0));
-        }
+        bool Resolved() const { return mA >= 0 && mB >= 0 && mPartnerOutside >= 0 && (!mFlip || (mC >= 0 && mD >= 0)); }
         int A() const { return mA; }
         int B() const { return mB; }
         int C() const { return mC; }

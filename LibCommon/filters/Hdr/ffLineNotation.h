@@ -40,23 +40,23 @@ public:
         textPosition = -1;
     }
 
-    int index;          // position in the molecule's atom list
-    int isotope;        // mass number; 0 = none
-    int element;        // atomic number; 0 any atom, atom list or text atom; -1 no atom
+    int index;  // position in the molecule's atom list
+    int isotope;  // mass number; 0 = none
+    int element;  // atomic number; 0 any atom, atom list or text atom; -1 no atom
     std::string label;  // "A" for "*", a text atom's bracket text, "CH4"/"C"; writer: node label
-    int hCount;         // -1 not stated; a bracket atom without "H" has 0
+    int hCount;  // -1 not stated; a bracket atom without "H" has 0
     int charge;
-    int valence;        // writer side: bond-order sum with hydrogens; -1 abnormal; 0 unknown
-    int aaMap;          // atom-atom map number; -1 none
-    int geometry;       // writer side: the node's geometry code (7 tetrahedral)
-    std::vector<int> bondOrdering;      // stereocentre neighbour bonds; -1 implicit H or lone pair
-    int substituents;                   // ";D" count; -1 none
-    int ringBondCount;                  // writer side: ring-bond-count query; -1 none
-    std::vector<int16_t> elementList;   // atomic numbers of an atom list
-    bool elementListIsNot;              // writer side: a NOT list
-    std::vector<int> bonds;             // bond indices in written order
-    std::map<int, int> bondRings;       // bond index -> ring number (canonical output)
-    int textPosition;                   // byte offset of the symbol in the parsed text
+    int valence;  // writer side: bond-order sum with hydrogens; -1 abnormal; 0 unknown
+    int aaMap;  // atom-atom map number; -1 none
+    int geometry;  // writer side: the node's geometry code (7 tetrahedral)
+    std::vector<int> bondOrdering;  // stereocentre neighbour bonds; -1 implicit H or lone pair
+    int substituents;  // ";D" count; -1 none
+    int ringBondCount;  // writer side: ring-bond-count query; -1 none
+    std::vector<int16_t> elementList;  // atomic numbers of an atom list
+    bool elementListIsNot;  // writer side: a NOT list
+    std::vector<int> bonds;  // bond indices in written order
+    std::map<int, int> bondRings;  // bond index -> ring number (canonical output)
+    int textPosition;  // byte offset of the symbol in the parsed text
 };
 
 class LineNotationBond {
@@ -66,23 +66,23 @@ public:
         kSingle = 1,
         kDouble = 2,
         kTriple = 3,
-        kUp = 4,              // "/"
-        kDown = 5,            // "\"
-        kUpOrUnspecified = 6,   // "/?"
-        kDownOrUnspecified = 7, // "\?"
+        kUp = 4,  // "/"
+        kDown = 5,  // "\"
+        kUpOrUnspecified = 6,  // "/?"
+        kDownOrUnspecified = 7,  // "\?"
         kSingleOrDouble = 8,
         kSingleOrAromatic = 9,
         kDoubleOrAromatic = 10,
         kAromatic = 11,
         kAny = 12,
-        kDoubleEither = 13    // made from exchange trees only
+        kDoubleEither = 13  // made from exchange trees only
     };
     // Topology codes.
     enum { kTopologyUnspecified = 0, kTopologyRing = 1, kTopologyChain = 2 };
 
     int index = -1;
     int type = kSingle;
-    int atom1 = -1;     // the atom written first; for a ring closure the one that opened it
+    int atom1 = -1;  // the atom written first; for a ring closure the one that opened it
     int atom2 = -1;
     // Of a stereo double bond: two bonds at atom1, then two at atom2 (-1 implicit
     // hydrogen), the first and the third trans.
@@ -119,26 +119,24 @@ public:
     operator ZVXObject*() const;
     // Adds to the page one fragment of atoms [atomFirst, atomEnd) and bonds
     // [bondFirst, bondEnd); ids come from nextId.
-    void GenerateZVXTree(ZVXPage* page, long& nextId, int atomFirst, int atomEnd, int bondFirst,
-                         int bondEnd) const;
+    void GenerateZVXTree(ZVXPage* page, long& nextId, int atomFirst, int atomEnd, int bondFirst, int bondEnd) const;
 
     // Appends a fragment of an exchange tree; owner is the node whose inner
     // fragment this is (null at the top level).
     void ReadFragment(const ZVXObject* page, const ZVXObject* fragment, std::map<long, int>& nodeIndex,
                       std::map<long, int>& bondIndex, std::map<long, int>& spare,
                       const std::map<long, long>& reactionMap,
-                      std::map<const ZVXNode*, std::vector<ZVXNode*> >& connections,
-                      const ZVXObject* owner);
+                      std::map<const ZVXNode*, std::vector<ZVXNode*>>& connections, const ZVXObject* owner);
 
     std::string AsSMILES(bool canonical, std::string (*symbolFor)(int)) const;
     std::string AsSLN() const;
 
     std::vector<LineNotationAtom> atoms;
     std::vector<LineNotationBond> bonds;
-    int reactantEnd = -1;        // atoms before the first reaction separator; -1 for "A>>B"
+    int reactantEnd = -1;  // atoms before the first reaction separator; -1 for "A>>B"
     int reactantBondEnd = -1;
-    int productStart = -1;       // atoms before the second separator
+    int productStart = -1;  // atoms before the second separator
     int productBondStart = -1;
-    std::vector<int> componentAtomStarts;   // 0, the count at each "." and ">", the total
+    std::vector<int> componentAtomStarts;  // 0, the count at each "." and ">", the total
     std::vector<int> componentBondStarts;
 };

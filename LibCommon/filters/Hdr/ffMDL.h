@@ -35,29 +35,29 @@ enum MDLConnTabVersion : int { kMDLVersionNone = 0, kMDLVersionV2000 = 1, kMDLVe
 
 // S-group type codes (the texts of theSGroupTypeMap).
 enum MDLSGroupType : int {
-    kSGroupSuperatom = 0,       // "SUP"
-    kSGroupMultiple = 1,        // "MUL"
-    kSGroupRepeatUnit = 2,      // "SRU"
-    kSGroupMonomer = 3,         // "MON"
-    kSGroupMer = 4,             // "MER"
-    kSGroupCopolymer = 5,       // "COP"
-    kSGroupCrosslink = 6,       // "CRO"
-    kSGroupModification = 7,    // "MOD"
-    kSGroupGraft = 8,           // "GRA"
-    kSGroupComponent = 9,       // "COM"
-    kSGroupMixture = 10,        // "MIX"
-    kSGroupFormulation = 11,    // "FOR"
-    kSGroupData = 12,           // "DAT"
-    kSGroupAnyPolymer = 13,     // "ANY"
-    kSGroupGeneric = 14         // "GEN"
+    kSGroupSuperatom = 0,  // "SUP"
+    kSGroupMultiple = 1,  // "MUL"
+    kSGroupRepeatUnit = 2,  // "SRU"
+    kSGroupMonomer = 3,  // "MON"
+    kSGroupMer = 4,  // "MER"
+    kSGroupCopolymer = 5,  // "COP"
+    kSGroupCrosslink = 6,  // "CRO"
+    kSGroupModification = 7,  // "MOD"
+    kSGroupGraft = 8,  // "GRA"
+    kSGroupComponent = 9,  // "COM"
+    kSGroupMixture = 10,  // "MIX"
+    kSGroupFormulation = 11,  // "FOR"
+    kSGroupData = 12,  // "DAT"
+    kSGroupAnyPolymer = 13,  // "ANY"
+    kSGroupGeneric = 14  // "GEN"
 };
 
 // Polymer subtype codes (the texts of theSGroupSubtypeMap).
 enum MDLPolymerSubtype : int {
-    kPolymerNoSubtype = 0,    // "COP"
+    kPolymerNoSubtype = 0,  // "COP"
     kPolymerAlternating = 1,  // "ALT"
-    kPolymerRandom = 2,       // "RAN"
-    kPolymerBlock = 3         // "BLO"
+    kPolymerRandom = 2,  // "RAN"
+    kPolymerBlock = 3  // "BLO"
 };
 
 // ------------------------------------------------------------------------ type tables
@@ -71,10 +71,7 @@ struct TypeMapInitializer {
 // text of exactly N characters equal to a key is found.
 template <std::size_t N>
 struct StringComparer {
-    bool operator()(const std::string& left, const std::string& right) const
-    {
-        return left.compare(0, N, right) < 0;
-    }
+    bool operator()(const std::string& left, const std::string& right) const { return left.compare(0, N, right) < 0; }
 };
 
 // A table from type text to code. Looking up a text that is not a key throws
@@ -121,35 +118,35 @@ class MDLConnTab;
 // One entry of the attachment order of an R# atom or a template atom.
 struct MDLConnTabAtomAttach {
     int neighbour = 0;  // atom number of the attached neighbour
-    int order = -1;     // the attachment id when it is a non-zero number, else -1
-    std::string id;     // the attachment id when it is not a number, else empty
+    int order = -1;  // the attachment id when it is a non-zero number, else -1
+    std::string id;  // the attachment id when it is not a number, else empty
 };
 
 // Every member of an atom except its bond list; Init restores these values.
 struct MDLConnTabAtomData {
     int number = 0;
     double x = 0, y = 0, z = 0;  // as in the file (angstrom)
-    std::string symbol;          // as read: element, "R#", "A", "Q", "*", "L", or a V3000 list text
-    int mass = 0;                // isotope mass number; 0 natural abundance
-    int charge = 0;              // -15..15
-    int radical = 0;             // 0 none, 1 singlet, 2 doublet, 3 triplet
-    int stereoParity = 0;        // 0 none, 1 odd, 2 even, 3 either
-    int hydrogenCount = 0;       // query: 0 not specified, -1 exactly zero, n at least n
-    int valence = 0;             // 0 default, 1..14 explicit, 15 zero valence
-    int ringBondCount = 0;       // query: 0 off, -1 none, -2 as drawn, 2, 3, 4 (or more)
-    int substitutionCount = 0;   // query: 0 off, -1 none, -2 as drawn, n
+    std::string symbol;  // as read: element, "R#", "A", "Q", "*", "L", or a V3000 list text
+    int mass = 0;  // isotope mass number; 0 natural abundance
+    int charge = 0;  // -15..15
+    int radical = 0;  // 0 none, 1 singlet, 2 doublet, 3 triplet
+    int stereoParity = 0;  // 0 none, 1 odd, 2 even, 3 either
+    int hydrogenCount = 0;  // query: 0 not specified, -1 exactly zero, n at least n
+    int valence = 0;  // 0 default, 1..14 explicit, 15 zero valence
+    int ringBondCount = 0;  // query: 0 off, -1 none, -2 as drawn, 2, 3, 4 (or more)
+    int substitutionCount = 0;  // query: 0 off, -1 none, -2 as drawn, n
     bool unsaturated = false;
     bool stereoCareBox = false;
-    bool noImplicitH = false;    // V2000 H0 designator
-    int componentType = 0;       // 1 reactant, 2 product, 3 agent, 0 none
+    bool noImplicitH = false;  // V2000 H0 designator
+    int componentType = 0;  // 1 reactant, 2 product, 3 agent, 0 none
     int componentNumber = 0;
     int mapNumber = 0;
     int inversionRetention = 0;  // 0 none, 1 inverted, 2 retained
     bool exactChange = false;
     bool atomListNot = false;
     std::optional<std::vector<int>> atomList;  // atomic numbers
-    std::optional<std::string> alias;          // label in alias notation
-    std::optional<std::string> value;          // atom value text
+    std::optional<std::string> alias;  // label in alias notation
+    std::optional<std::string> value;  // atom value text
     int linkMax = 1;
     int linkOuter1 = 0, linkOuter2 = 0;
     int attachmentPoint = 0;  // 0 none, 1 first, 2 second, 3 both
@@ -173,7 +170,10 @@ struct MDLConnTabAtomData {
 class MDLConnTabAtom : public MDLConnTabAtomData {
 public:
     MDLConnTabAtom() = default;
-    MDLConnTabAtom(const MDLConnTabAtom& other) : MDLConnTabAtomData(other) {}
+    MDLConnTabAtom(const MDLConnTabAtom& other)
+        : MDLConnTabAtomData(other)
+    {
+    }
     MDLConnTabAtom(MDLConnTabAtom&&) noexcept = default;
     MDLConnTabAtom& operator=(const MDLConnTabAtom& other)
     {
@@ -196,10 +196,10 @@ public:
 struct MDLConnTabBond {
     int number = 0;
     int atom1 = 0, atom2 = 0;
-    int type = 0;            // 1 single, 2 double, 3 triple, 4 aromatic, 5 single or double,
-                             // 6 single or aromatic, 7 double or aromatic, 8 any
-    int stereo = 0;          // single: 0 none, 1 up, 4 either, 6 down; double: 0, 3 either
-    int topology = 0;        // 0 either, 1 ring, 2 chain
+    int type = 0;  // 1 single, 2 double, 3 triple, 4 aromatic, 5 single or double,
+                   // 6 single or aromatic, 7 double or aromatic, 8 any
+    int stereo = 0;  // single: 0 none, 1 up, 4 either, 6 down; double: 0, 3 either
+    int topology = 0;  // 0 either, 1 ring, 2 chain
     int reactingCenter = 0;  // -1..15
     bool stereoCareBox = false;
     std::optional<std::vector<int>> flexOrders;
@@ -223,9 +223,9 @@ struct MDLConnTabBond {
 
 // A superatom attachment point.
 struct MDLSuperatomAttachmentPoint {
-    int atom = 0;         // attachment atom inside the superatom
+    int atom = 0;  // attachment atom inside the superatom
     int leavingAtom = 0;  // 0 none
-    std::string id;       // such as "Al", "Br"
+    std::string id;  // such as "Al", "Br"
 };
 
 // A crossing-bond vector of an S-group.
@@ -376,7 +376,10 @@ constexpr long kMDLMaxSkippedRecords = 1000;
 // make a small file cost unbounded memory or time, however many tables it holds.
 class MDLRecordBudget {
 public:
-    explicit MDLRecordBudget(long limit = kMDLDefaultRecordBudget) : mLimit(limit) {}
+    explicit MDLRecordBudget(long limit = kMDLDefaultRecordBudget)
+        : mLimit(limit)
+    {
+    }
 
     // Takes count records, of which skipped were skipped over rather than read; ffTextError with
     // the tracker's line when the budget or the allowance of skipped records runs out.
@@ -441,8 +444,9 @@ public:
     void ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbers, MDLIdAtomSets& crossingAtoms,
                       MDLIdNumbers& altGroupNumbers, std::vector<MDLConnTabRGroup>* rgroups, const ZVXNode* labelNode,
                       bool hideAtomNumbers);
-    void ReadBond(const ZVXBond* bond, MDLIdNumbers& bondNumbers, MDLIdAtomSets& crossingAtoms, const ZVXNode* labelNode,
-                  MDLConnTabSGroup& group, int* attachment, const std::set<const ZVXNode*>* expanded);
+    void ReadBond(const ZVXBond* bond, MDLIdNumbers& bondNumbers, MDLIdAtomSets& crossingAtoms,
+                  const ZVXNode* labelNode, MDLConnTabSGroup& group, int* attachment,
+                  const std::set<const ZVXNode*>* expanded);
     int CleanupLeftoverBonds(MDLConnTabBond& bond, long externalId, MDLIdNumbers& bondNumbers,
                              MDLIdAtomSets& crossingAtoms);
     // Reads the bonds that waited for their outer end while the fragments were read.
@@ -505,8 +509,8 @@ private:
 // One V3000 template.
 struct MDLConnTabTemplate {
     int number = 0;
-    std::vector<std::string> names;        // e.g. "Ala", "A"
-    std::string templateClass;             // e.g. "AA"
+    std::vector<std::string> names;  // e.g. "Ala", "A"
+    std::string templateClass;  // e.g. "AA"
     std::map<std::string, int> leavingAtoms;  // attachment id to the atom of a one-atom LGRP group
     MDLConnTab table{true};
 };
@@ -516,7 +520,10 @@ struct MDLConnTabTemplate {
 // molfile reader.
 class MDLMolFile : public MDLConnTab {
 public:
-    explicit MDLMolFile(bool cumuleneLabelling = true) : MDLConnTab(cumuleneLabelling) {}
+    explicit MDLMolFile(bool cumuleneLabelling = true)
+        : MDLConnTab(cumuleneLabelling)
+    {
+    }
     // Reads a molfile from the stream with the given line-end character, making at most
     // recordBudget records.
     MDLMolFile(std::istream& in, bool cumuleneLabelling, char eol, long recordBudget = kMDLDefaultRecordBudget);
@@ -538,7 +545,7 @@ public:
         MDLConnTab::SetVersion(newVersion);
     }
     void DoRgToZvx(MoleculeGenerator& generator) const override;
-    void ShowWarning(const std::string&, int, const std::string&) const override {}
+    void ShowWarning(const std::string&, int, const std::string&) const override { }
     const std::vector<MDLConnTabTemplate>* GetTemplates() const override { return &templates; }
 
     // Reads one molfile from the tracker's next line; false when the stream ends within the

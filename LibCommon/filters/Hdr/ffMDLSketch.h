@@ -211,9 +211,9 @@ enum MDLSketchObjType : std::int32_t {
 
 // The three forms of a sketch.
 enum MDLSketchFormat : std::int32_t {
-    kMDLSketchBigEndian = 0,    // binary, numbers most significant byte first (the .skc file)
-    kMDLSketchLittleEndian = 1, // binary, least significant byte first
-    kMDLSketchTGF = 2,          // text
+    kMDLSketchBigEndian = 0,  // binary, numbers most significant byte first (the .skc file)
+    kMDLSketchLittleEndian = 1,  // binary, least significant byte first
+    kMDLSketchTGF = 2,  // text
 };
 
 // Record names to identifiers and back. Names compare as byte strings, case and trailing colon
@@ -288,7 +288,10 @@ class MDLSketchObjObj;
 // A record: identifier and owned sub-records. Derived classes add the decoded value.
 class MDLSketchObj {
 public:
-    explicit MDLSketchObj(MDLSketchID recordID = kSketch_Unknown) : id(recordID) {}
+    explicit MDLSketchObj(MDLSketchID recordID = kSketch_Unknown)
+        : id(recordID)
+    {
+    }
     MDLSketchObj(const MDLSketchObj&) = delete;
     MDLSketchObj& operator=(const MDLSketchObj&) = delete;
     MDLSketchObj(MDLSketchObj&&) = default;
@@ -308,7 +311,8 @@ public:
     // A new rectangle (identifier 13) around this record's coordinates or, for a record without
     // coordinates of its own, around those of its sub-records; null when there are none or the
     // record is in the exclusion set.
-    std::unique_ptr<MDLSketchRect> BoundsIncludingChildren(const std::set<const MDLSketchObj*>* excluded = nullptr) const;
+    std::unique_ptr<MDLSketchRect>
+    BoundsIncludingChildren(const std::set<const MDLSketchObj*>* excluded = nullptr) const;
 
     MDLSketchObj* AddSubObj(std::unique_ptr<MDLSketchObj> sub);
 
@@ -345,7 +349,11 @@ protected:
 class MDLSketchByte : public MDLSketchObj {
 public:
     MDLSketchByte(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchByte(MDLSketchID recordID, int v) : MDLSketchObj(recordID), value(v) {}
+    MDLSketchByte(MDLSketchID recordID, int v)
+        : MDLSketchObj(recordID)
+        , value(v)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     int value = 0;
 };
@@ -353,7 +361,10 @@ public:
 class MDLSketchByteQuint : public MDLSketchObj {
 public:
     MDLSketchByteQuint(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchByteQuint(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchByteQuint(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     std::array<int, 5> values{};
 };
@@ -362,7 +373,11 @@ public:
 class MDLSketchWord : public MDLSketchObj {
 public:
     MDLSketchWord(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchWord(MDLSketchID recordID, int v) : MDLSketchObj(recordID), value(v) {}
+    MDLSketchWord(MDLSketchID recordID, int v)
+        : MDLSketchObj(recordID)
+        , value(v)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     int value = 0;
 };
@@ -370,7 +385,12 @@ public:
 class MDLSketchWordPair : public MDLSketchObj {
 public:
     MDLSketchWordPair(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchWordPair(MDLSketchID recordID, int v1, int v2) : MDLSketchObj(recordID), value1(v1), value2(v2) {}
+    MDLSketchWordPair(MDLSketchID recordID, int v1, int v2)
+        : MDLSketchObj(recordID)
+        , value1(v1)
+        , value2(v2)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     int value1 = 0;
     int value2 = 0;
@@ -380,7 +400,10 @@ public:
 class MDLSketchCountedWords : public MDLSketchObj {
 public:
     MDLSketchCountedWords(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchCountedWords(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchCountedWords(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     std::vector<int> values;
 };
@@ -389,7 +412,10 @@ public:
 class MDLSketchWords : public MDLSketchObj {
 public:
     MDLSketchWords(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchWords(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchWords(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     std::vector<int> values;
 };
@@ -398,7 +424,11 @@ class MDLSketchString : public MDLSketchObj {
 public:
     MDLSketchString(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
     // The text as it is (the flag only selects this constructor).
-    MDLSketchString(bool, MDLSketchID recordID, const std::string& value) : MDLSketchObj(recordID), text(value) {}
+    MDLSketchString(bool, MDLSketchID recordID, const std::string& value)
+        : MDLSketchObj(recordID)
+        , text(value)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     std::string text;
 };
@@ -415,7 +445,12 @@ class MDLSketchFont : public MDLSketchObj {
 public:
     MDLSketchFont(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
     MDLSketchFont(MDLSketchID recordID, const std::string& fontName, double fontSize, int fontStyle)
-        : MDLSketchObj(recordID), name(fontName), size(fontSize), style(fontStyle) {}
+        : MDLSketchObj(recordID)
+        , name(fontName)
+        , size(fontSize)
+        , style(fontStyle)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     std::string name;
     double size = 0;
@@ -426,7 +461,13 @@ public:
 class MDLSketchColor : public MDLSketchObj {
 public:
     MDLSketchColor(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchColor(MDLSketchID recordID, int r, int g, int b) : MDLSketchObj(recordID), red(r), green(g), blue(b) {}
+    MDLSketchColor(MDLSketchID recordID, int r, int g, int b)
+        : MDLSketchObj(recordID)
+        , red(r)
+        , green(g)
+        , blue(b)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     void GetColor(std::istream& in, MDLSketchFormat form);
     int red = 0;
@@ -439,7 +480,13 @@ class MDLSketchRect : public MDLSketchObj {
 public:
     MDLSketchRect(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
     MDLSketchRect(MDLSketchID recordID, int t, int l, int b, int r)
-        : MDLSketchObj(recordID), top(t), left(l), bottom(b), right(r) {}
+        : MDLSketchObj(recordID)
+        , top(t)
+        , left(l)
+        , bottom(b)
+        , right(r)
+    {
+    }
     // Normalised, in tenths of a point (truncated toward zero).
     MDLSketchRect(MDLSketchID recordID, const ZVXRectangle& rect);
     std::string Write(const MDLSketchWriter& writer) const override;
@@ -458,7 +505,12 @@ protected:
 class MDLSketchPoint : public MDLSketchObj {
 public:
     MDLSketchPoint(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchPoint(MDLSketchID recordID, int px, int py) : MDLSketchObj(recordID), x(px), y(py) {}
+    MDLSketchPoint(MDLSketchID recordID, int px, int py)
+        : MDLSketchObj(recordID)
+        , x(px)
+        , y(py)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     void Offset(double dx, double dy) override;
     int x = 0;
@@ -468,7 +520,10 @@ public:
 class MDLSketchPointPair : public MDLSketchObj {
 public:
     MDLSketchPointPair(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchPointPair(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchPointPair(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     void Offset(double dx, double dy) override;
     int x1 = 0;
@@ -481,7 +536,10 @@ public:
 class MDLSketchPointQuad : public MDLSketchObj {
 public:
     MDLSketchPointQuad(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchPointQuad(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchPointQuad(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     void Offset(double dx, double dy) override;
     std::array<int, 8> coords{};
@@ -491,7 +549,10 @@ public:
 class MDLSketchCountedPoints : public MDLSketchObj {
 public:
     MDLSketchCountedPoints(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchCountedPoints(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchCountedPoints(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     void Offset(double dx, double dy) override;
     std::vector<int> points;
@@ -504,7 +565,10 @@ protected:
 class MDLSketchCountedPointPairs : public MDLSketchObj {
 public:
     MDLSketchCountedPointPairs(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchCountedPointPairs(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchCountedPointPairs(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     void Offset(double dx, double dy) override;
     std::vector<int> segments;
@@ -513,7 +577,11 @@ public:
 class MDLSketchFloat : public MDLSketchObj {
 public:
     MDLSketchFloat(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchFloat(MDLSketchID recordID, double v) : MDLSketchObj(recordID), value(v) {}
+    MDLSketchFloat(MDLSketchID recordID, double v)
+        : MDLSketchObj(recordID)
+        , value(v)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     double value = 0;
 };
@@ -522,7 +590,12 @@ public:
 class MDLSketchFloatPair : public MDLSketchObj {
 public:
     MDLSketchFloatPair(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchFloatPair(MDLSketchID recordID, double px, double py) : MDLSketchObj(recordID), x(px), y(py) {}
+    MDLSketchFloatPair(MDLSketchID recordID, double px, double py)
+        : MDLSketchObj(recordID)
+        , x(px)
+        , y(py)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     void Offset(double dx, double dy) override;
     double x = 0;
@@ -535,7 +608,10 @@ protected:
 class MDLSketchFloatTriple : public MDLSketchObj {
 public:
     MDLSketchFloatTriple(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchFloatTriple(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchFloatTriple(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     std::array<double, 3> values{};
 };
@@ -544,7 +620,10 @@ public:
 class MDLSketchArrowSize : public MDLSketchObj {
 public:
     MDLSketchArrowSize(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchArrowSize(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchArrowSize(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     std::array<int, 4> values{};
 };
@@ -553,7 +632,12 @@ public:
 class MDLSketchArrowShaftSize : public MDLSketchObj {
 public:
     MDLSketchArrowShaftSize(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchArrowShaftSize(MDLSketchID recordID, double v, int v2) : MDLSketchObj(recordID), value(v), value2(v2) {}
+    MDLSketchArrowShaftSize(MDLSketchID recordID, double v, int v2)
+        : MDLSketchObj(recordID)
+        , value(v)
+        , value2(v2)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     double value = 0;
     int value2 = 0;
@@ -564,7 +648,10 @@ public:
 class MDLSketchSGroupAtchData : public MDLSketchObj {
 public:
     MDLSketchSGroupAtchData(MDLSketchID recordID, std::istream& in, MDLSketchFormat form);
-    explicit MDLSketchSGroupAtchData(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchSGroupAtchData(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     MDLSketchSGroupAtchData(const MDLSketchSGroupAtchData& other);
     MDLSketchSGroupAtchData& operator=(const MDLSketchSGroupAtchData& other);
     // The item's bytes, without a header.
@@ -579,7 +666,10 @@ public:
 class MDLSketchSGroupNewAtch : public MDLSketchObj {
 public:
     MDLSketchSGroupNewAtch(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchSGroupNewAtch(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchSGroupNewAtch(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     int value1 = 0;
     int value2 = 0;
@@ -591,7 +681,10 @@ class MDLSketchRLogicData : public MDLSketchObj {
 public:
     // A stream with no byte left gives an item of zeros and an empty text.
     MDLSketchRLogicData(MDLSketchID recordID, std::istream& in, MDLSketchFormat form);
-    explicit MDLSketchRLogicData(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchRLogicData(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     MDLSketchRLogicData(const MDLSketchRLogicData& other);
     MDLSketchRLogicData& operator=(const MDLSketchRLogicData& other);
     std::string Payload(const MDLSketchWriter& writer) const;
@@ -606,7 +699,10 @@ class MDLSketchRLogic : public MDLSketchObj {
 public:
     // An empty payload gives an empty list, as the builders make it before they fill it.
     MDLSketchRLogic(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    explicit MDLSketchRLogic(MDLSketchID recordID) : MDLSketchObj(recordID) {}
+    explicit MDLSketchRLogic(MDLSketchID recordID)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     std::vector<MDLSketchRLogicData> items;
 };
@@ -615,7 +711,11 @@ public:
 class MDLSketchObjObj : public MDLSketchObj {
 public:
     MDLSketchObjObj(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form);
-    MDLSketchObjObj(MDLSketchID recordID, MDLSketchObjType type) : MDLSketchObj(recordID), objType(type) {}
+    MDLSketchObjObj(MDLSketchID recordID, MDLSketchObjType type)
+        : MDLSketchObj(recordID)
+        , objType(type)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
     MDLSketchObjType objType = kSketchObj_unknown;
 };
@@ -629,8 +729,8 @@ public:
     struct StyleStruct {
         int start = 0;
         std::string font;
-        int face = 0; // 1 bold, 2 italic, 4 underline, 8 superscript, 16 subscript, 32 formula
-        int size = 0; // tenths of a point
+        int face = 0;  // 1 bold, 2 italic, 4 underline, 8 superscript, 16 subscript, 32 formula
+        int size = 0;  // tenths of a point
         int red = 0;  // 16-bit components
         int green = 0;
         int blue = 0;
@@ -644,12 +744,15 @@ public:
         kFormula = 32,
     };
 
-    explicit MDLSketchEditText(MDLSketchID recordID = kSketch_MDLEdittext) : MDLSketchObj(recordID) {}
+    explicit MDLSketchEditText(MDLSketchID recordID = kSketch_MDLEdittext)
+        : MDLSketchObj(recordID)
+    {
+    }
     std::string Write(const MDLSketchWriter& writer) const override;
 
-    std::string text; // line ends as carriage returns or line feeds
+    std::string text;  // line ends as carriage returns or line feeds
     bool wrapped = false;
-    int justification = 0; // 0 left, 1 centred, -1 right; any other code is written as left
+    int justification = 0;  // 0 left, 1 centred, -1 right; any other code is written as left
     std::vector<StyleStruct> runs;
 
 private:

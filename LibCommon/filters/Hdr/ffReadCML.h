@@ -39,8 +39,7 @@ public:
 
     // Reading steps; counter holds the last exchange id made.
     void GenerateZVXTree(ZVXObject* page, std::int64_t& counter) const;
-    ZVXFragment* BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, NodeMap& nodes,
-                                  std::int64_t& counter) const;
+    ZVXFragment* BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, NodeMap& nodes, std::int64_t& counter) const;
     ZVXNode* BuildZVXNode(const CXmlNode* atom, IDMap& ids, NodeMap& nodes, std::int64_t& counter) const;
     ZVXNode* BuildOneZVXNode(std::int32_t id, const std::string& x2, const std::string& y2, const std::string& x3,
                              const std::string& y3, const std::string& z3, const std::string& elementType,

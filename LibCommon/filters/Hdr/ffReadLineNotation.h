@@ -17,12 +17,12 @@ class ZVXPage;
 
 // An open ring closure.
 struct IndexedSeedAtom {
-    int atom;        // the atom that opened the ring
-    int bondType;    // the bond type pending at the opening
-    int topology;    // the topology pending at the opening
-    bool aromatic;   // the opening atom is aromatic
+    int atom;  // the atom that opened the ring
+    int bondType;  // the bond type pending at the opening
+    int topology;  // the topology pending at the opening
+    bool aromatic;  // the opening atom is aromatic
     int ringNumber;
-    int slot;        // position in the opening atom's bond list kept for the closing bond
+    int slot;  // position in the opening atom's bond list kept for the closing bond
     bool written = false;  // the bond symbol was written at the opening
 };
 
@@ -40,7 +40,7 @@ public:
 private:
     // One level per open parenthesis, plus the outer one.
     struct Level {
-        int atom = -1;      // -1 = none yet
+        int atom = -1;  // -1 = none yet
         int bondType = LineNotationBond::kSingle;
         int topology = LineNotationBond::kTopologyUnspecified;
         bool aromatic = false;
@@ -75,8 +75,8 @@ private:
 
     LineNotationMol* mol;
     std::vector<Level> levels;
-    Level current;                 // the working state: what the next atom bonds to
-    LineNotationAtom pending;      // element -1 when no atom is being read
+    Level current;  // the working state: what the next atom bonds to
+    LineNotationAtom pending;  // element -1 when no atom is being read
     std::vector<IndexedSeedAtom> openClosures;
     int atomCounter = 0;
     std::map<int, int> chirality;  // atom index -> 1 "@", 2 "@@"
@@ -85,7 +85,7 @@ private:
     const char* end = nullptr;
     bool inBrackets = false;
     bool pendingAromatic = false;
-    std::set<std::pair<int, int> > bondedPairs;
+    std::set<std::pair<int, int>> bondedPairs;
     int separatorCount = 0;
     // The chirality read in the bracket being parsed (0 none); recorded once the
     // bracket is known to be an atom.
@@ -101,8 +101,8 @@ private:
 // index + 1, bond ids the bond index + atomCount + 2, labels take ids from nextId.
 class LineMoleculeGenerator {
 public:
-    LineMoleculeGenerator(const LineNotationMol& mol, ZVXFragment* fragment, ZVXPage* page, long& nextId,
-                          int atomFirst, int atomCount, int bondFirst);
+    LineMoleculeGenerator(const LineNotationMol& mol, ZVXFragment* fragment, ZVXPage* page, long& nextId, int atomFirst,
+                          int atomCount, int bondFirst);
 
     void operator()(const LineNotationAtom& atom);
     void operator()(const LineNotationBond& bond);

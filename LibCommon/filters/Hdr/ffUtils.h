@@ -29,7 +29,11 @@ class ZVXText;
 class ffTextError : public std::runtime_error {
 public:
     ffTextError(const std::string& message, int lineNumber, const std::string& lineText)
-        : std::runtime_error(message), mLineNumber(lineNumber), mLineText(lineText) {}
+        : std::runtime_error(message)
+        , mLineNumber(lineNumber)
+        , mLineText(lineText)
+    {
+    }
     ~ffTextError() override;
 
     int LineNumber() const { return mLineNumber; }
@@ -44,14 +48,20 @@ private:
 // A binary reader's failure, for example "Unexpected end of file." at a premature end.
 class ffBinaryError : public std::runtime_error {
 public:
-    explicit ffBinaryError(const std::string& message) : std::runtime_error(message) {}
+    explicit ffBinaryError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
     ~ffBinaryError() override;
 };
 
 // A line-notation parser's failure, for example "empty structure".
 class ffSMILESError : public std::runtime_error {
 public:
-    explicit ffSMILESError(const std::string& message) : std::runtime_error(message) {}
+    explicit ffSMILESError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
     ~ffSMILESError() override;
 };
 
@@ -67,7 +77,12 @@ class istreamTracker {
 public:
     // eol is the line-end character ffCheckEOL found (carriage return or line feed).
     istreamTracker(std::istream& in, char eolChar, bool crlfAlreadySeen = false, int firstLineNumber = 0)
-        : stream(&in), lineNumber(firstLineNumber), eol(eolChar), crlfSeen(crlfAlreadySeen) {}
+        : stream(&in)
+        , lineNumber(firstLineNumber)
+        , eol(eolChar)
+        , crlfSeen(crlfAlreadySeen)
+    {
+    }
 
     // Reads the next line, without its line end, and counts it. In carriage-return mode a line
     // feed after the carriage return is consumed too, and once such a pair was seen, blank
@@ -188,7 +203,10 @@ template <class Atom, class Fields = ffAtomRecordFields<Atom>>
 class RangeFinder {
 public:
     RangeFinder(const std::vector<Atom>& atoms, double scale, int signX, int signY, int signZ, bool useRange)
-        : mScale(Finite(scale)), mSignX(signX), mSignY(signY), mSignZ(signZ)
+        : mScale(Finite(scale))
+        , mSignX(signX)
+        , mSignY(signY)
+        , mSignZ(signZ)
     {
         if (!useRange || atoms.empty())
             return;
@@ -222,8 +240,7 @@ public:
     }
     ZVXPoint3D Transform3D(double x, double y, double z) const
     {
-        return ZVXPoint3D{Map(x, mSignX, mMinX, mMaxX), Map(y, mSignY, mMinY, mMaxY),
-                          Map(z, mSignZ, mMinZ, mMaxZ)};
+        return ZVXPoint3D{Map(x, mSignX, mMinX, mMaxX), Map(y, mSignY, mMinY, mMaxY), Map(z, mSignZ, mMinZ, mMaxZ)};
     }
 
     double MinX() const { return mMinX; }
@@ -303,8 +320,8 @@ struct CumuleneLabeler {
         }
         for (std::size_t i = 0; i < atoms.size(); ++i) {
             Atom& atom = atoms[i];
-            if (AtomFields::Symbol(atom) != "C" || AtomFields::Isotope(atom) != 0 || AtomFields::Charge(atom) != 0
-                || AtomFields::Radical(atom) != 0)
+            if (AtomFields::Symbol(atom) != "C" || AtomFields::Isotope(atom) != 0 || AtomFields::Charge(atom) != 0 ||
+                AtomFields::Radical(atom) != 0)
                 continue;
             const Neighbourhood& h = around[i];
             const std::string label = AtomFields::Label(atom);

@@ -64,7 +64,11 @@ public:
     // What a piece is, so that the linearizer's passes can tell pieces apart cheaply.
     enum class Kind { Atom, Bond, Closure, ClosureStart, ClosureEnd, Branch, Separator };
 
-    LinearFrag(const Linearizer& linearizer, Kind kind) : kind(kind), m_linearizer(linearizer) {}
+    LinearFrag(const Linearizer& linearizer, Kind kind)
+        : kind(kind)
+        , m_linearizer(linearizer)
+    {
+    }
     LinearFrag(const LinearFrag&) = delete;
     LinearFrag& operator=(const LinearFrag&) = delete;
     virtual ~LinearFrag() = default;
@@ -81,7 +85,11 @@ protected:
 
 class LinearFragAtom : public LinearFrag {
 public:
-    LinearFragAtom(const Linearizer& linearizer, int atom) : LinearFrag(linearizer, Kind::Atom), atom(atom) {}
+    LinearFragAtom(const Linearizer& linearizer, int atom)
+        : LinearFrag(linearizer, Kind::Atom)
+        , atom(atom)
+    {
+    }
     void AppendString(LineNotationType type, std::string& out) const override;
     int GetAtomNum() const override { return atom; }
 
@@ -92,7 +100,9 @@ public:
 class LinearFragBond : public LinearFrag {
 public:
     LinearFragBond(const Linearizer& linearizer, int bond, bool nextIsHydrogen)
-        : LinearFrag(linearizer, Kind::Bond), bond(bond), nextIsHydrogen(nextIsHydrogen)
+        : LinearFrag(linearizer, Kind::Bond)
+        , bond(bond)
+        , nextIsHydrogen(nextIsHydrogen)
     {
     }
     void AppendString(LineNotationType type, std::string& out) const override;
@@ -105,7 +115,11 @@ public:
 class LinearFragClosure : public LinearFrag {
 public:
     LinearFragClosure(const Linearizer& linearizer, int number, int bond, int atomA, int atomB)
-        : LinearFrag(linearizer, Kind::Closure), number(number), bond(bond), atomA(atomA), atomB(atomB)
+        : LinearFrag(linearizer, Kind::Closure)
+        , number(number)
+        , bond(bond)
+        , atomA(atomA)
+        , atomB(atomB)
     {
     }
     void AppendString(LineNotationType type, std::string& out) const override;
@@ -123,20 +137,29 @@ public:
 // The parentheses around a ring bond that SLN writes where a ring closes.
 class LinearFragClosureStart : public LinearFrag {
 public:
-    explicit LinearFragClosureStart(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::ClosureStart) {}
+    explicit LinearFragClosureStart(const Linearizer& linearizer)
+        : LinearFrag(linearizer, Kind::ClosureStart)
+    {
+    }
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 class LinearFragClosureEnd : public LinearFrag {
 public:
-    explicit LinearFragClosureEnd(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::ClosureEnd) {}
+    explicit LinearFragClosureEnd(const Linearizer& linearizer)
+        : LinearFrag(linearizer, Kind::ClosureEnd)
+    {
+    }
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 // A branch: its own pieces, written in parentheses.
 class LinearFragFrag : public LinearFrag {
 public:
-    explicit LinearFragFrag(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Branch) {}
+    explicit LinearFragFrag(const Linearizer& linearizer)
+        : LinearFrag(linearizer, Kind::Branch)
+    {
+    }
     ~LinearFragFrag() override;
     void AppendString(LineNotationType type, std::string& out) const override;
 
@@ -145,25 +168,37 @@ public:
 
 class LinearFragDisconnect : public LinearFrag {
 public:
-    explicit LinearFragDisconnect(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Separator) {}
+    explicit LinearFragDisconnect(const Linearizer& linearizer)
+        : LinearFrag(linearizer, Kind::Separator)
+    {
+    }
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 class LinearFragProductDisconnect : public LinearFrag {
 public:
-    explicit LinearFragProductDisconnect(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Separator) {}
+    explicit LinearFragProductDisconnect(const Linearizer& linearizer)
+        : LinearFrag(linearizer, Kind::Separator)
+    {
+    }
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 class LinearFragAgentDisconnect : public LinearFrag {
 public:
-    explicit LinearFragAgentDisconnect(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Separator) {}
+    explicit LinearFragAgentDisconnect(const Linearizer& linearizer)
+        : LinearFrag(linearizer, Kind::Separator)
+    {
+    }
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
 class LinearFragAgentAndProductDisconnect : public LinearFrag {
 public:
-    explicit LinearFragAgentAndProductDisconnect(const Linearizer& linearizer) : LinearFrag(linearizer, Kind::Separator) {}
+    explicit LinearFragAgentAndProductDisconnect(const Linearizer& linearizer)
+        : LinearFrag(linearizer, Kind::Separator)
+    {
+    }
     void AppendString(LineNotationType type, std::string& out) const override;
 };
 
@@ -177,8 +212,7 @@ public:
     using SymbolFunction = std::string (*)(int);
 
     // Throws ffTextError (line -1) when the SMILES needs a ring number above 99.
-    Linearizer(const LineNotationMol* mol, LineNotationType notation, bool canonical,
-               SymbolFunction symbolFor);
+    Linearizer(const LineNotationMol* mol, LineNotationType notation, bool canonical, SymbolFunction symbolFor);
     Linearizer(const Linearizer&) = delete;
     Linearizer& operator=(const Linearizer&) = delete;
     ~Linearizer();

@@ -10,7 +10,7 @@
 // extraValues + 1 values each (atom, value for the usual pairs), written entriesPerLine to a
 // line.
 struct MDLAtomProperty {
-    std::string name;         // "CHG", "RAD", "ISO", "RBC", "SUB", "UNS", "RGP", ...
+    std::string name;  // "CHG", "RAD", "ISO", "RBC", "SUB", "UNS", "RGP", ...
     int extraValues = 1;
     int entriesPerLine = 8;
     std::vector<int> values;  // the entries one after another

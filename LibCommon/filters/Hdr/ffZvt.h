@@ -66,8 +66,8 @@ inline constexpr int kZvtBondStyle_None = 255;
 
 // Bond order and style as read: fills order, display and double position (defaults: single,
 // solid, 0).
-void GetZVXBondType(short legacyOrder, short legacyStyle, ZVXBondOrder& order,
-                    ZVXBondDisplay& display, ZVXBondDoublePosition& position);
+void GetZVXBondType(short legacyOrder, short legacyStyle, ZVXBondOrder& order, ZVXBondDisplay& display,
+                    ZVXBondDoublePosition& position);
 
 // Stores the converted order, display, Display2 and (when not 0) double position into the bond.
 // With delocalised set the order is first raised by a half.
@@ -75,15 +75,15 @@ void ZvtToZVXBondType(ZVXBond* bond, short legacyOrder, short legacyStyle, bool 
 
 // Bond order and style as written; both outputs start at 1. The exchange "any" order may be
 // given as -1 or 0xFFFF.
-void ZVXToZvtBondType(int order, ZVXBondDisplay display, ZVXBondDisplay display2,
-                      ZVXBondDoublePosition position, short& legacyOrder, short& legacyStyle);
+void ZVXToZvtBondType(int order, ZVXBondDisplay display, ZVXBondDisplay display2, ZVXBondDoublePosition position,
+                      short& legacyOrder, short& legacyStyle);
 
 // One row of the arrow-record graphic table.
 struct ZvtGraphicRow {
     ZVXGraphicType type;  // Undefined for the last row
-    short angle;          // arcs: angular size in tenths of a degree
+    short angle;  // arcs: angular size in tenths of a degree
     std::uint16_t subtype;  // lines and arcs: arrow-type bits << 8 | line-type bits; others: the shape's type
-    short extra;            // lines and arcs with a head: head size; brackets: lip size
+    short extra;  // lines and arcs with a head: head size; brackets: lip size
 };
 
 // Rows indexed by the arrow record's type; the last row (129) ends the table.
@@ -114,10 +114,10 @@ struct ZvtAtom;
 struct ZvtCaption {
     short groupNum = 0;
     ZvtAtom* atom = nullptr;  // the atom whose label this is; not owned; null for a free caption
-    short rotation = 0;       // degrees
-    short wrapWidth = 0;      // points
-    short lineHeight = 0;     // 0 and 1 are special values
-    short x = 0;              // first baseline
+    short rotation = 0;  // degrees
+    short wrapWidth = 0;  // points
+    short lineHeight = 0;  // 0 and 1 are special values
+    short x = 0;  // first baseline
     short y = 0;
     signed char justification = 0;  // 0 left, 1 centre, -1 (255) right, else the exchange value
     short top = 0, left = 0, bottom = 0, right = 0;
@@ -197,7 +197,7 @@ struct ZvtPicture {
     short groupNum = 0;
     short z = 0;
     short top = 0, left = 0, bottom = 0, right = 0;
-    std::string data;      // the vector picture
+    std::string data;  // the vector picture
     std::string embedded;  // clipboard-form data found inside it
 };
 
@@ -257,7 +257,7 @@ public:
     // ---- settings (lengths in twentieths of a point)
     std::string signature;
     short bounds[4] = {0, 0, 0, 0};  // clipboard form: top, left, bottom, right
-    int paneHeight = 0;              // above 0: a template grid
+    int paneHeight = 0;  // above 0: a template grid
     int rows = 1;
     int columns = 1;
     int paneWidth = 0;
@@ -283,8 +283,8 @@ public:
     int windowZoomed = 0;
     int hashSpacing = 54;
     short windowPosition[2] = {0, 0};  // x, y
-    int windowSize[2] = {0, 0};        // height, width
-    int viewScale = 20;                // 20 is 100 %
+    int windowSize[2] = {0, 0};  // height, width
+    int viewScale = 20;  // 20 is 100 %
     int spareScale = 20;
     int spareSetting = 5;
     int captionJustification = 0;

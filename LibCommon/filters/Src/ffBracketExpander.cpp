@@ -29,8 +29,8 @@ bool ScanIDs(const ZVXObject* root, const std::vector<long>& ids, const std::map
             ++hits;
         }
         const auto* node = root && id >= INT32_MIN && id <= INT32_MAX
-                               ? dynamic_cast<const ZVXNode*>(root->FindByIDRecursive(static_cast<std::int32_t>(id)))
-                               : nullptr;
+            ? dynamic_cast<const ZVXNode*>(root->FindByIDRecursive(static_cast<std::int32_t>(id)))
+            : nullptr;
         if (!node) {
             if (mapped == atomIndex.end())
                 return false;
@@ -59,7 +59,9 @@ bool ScanIDs(const ZVXObject* root, const std::vector<long>& ids, const std::map
 // ------------------------------------------------------------------ CrossingInfo
 
 ZVXBracketExpander::CrossingInfo::CrossingInfo(ZVXBracketExpander& expander, bool headToHead, bool flip)
-    : mExpander(expander), mHeadToHead(headToHead), mFlip(flip)
+    : mExpander(expander)
+    , mHeadToHead(headToHead)
+    , mFlip(flip)
 {
 }
 
@@ -109,10 +111,7 @@ int ZVXBracketExpander::CrossingInfo::GetDuplicatedAtom(const std::map<int, int>
     return inside;
 }
 
-int ZVXBracketExpander::CrossingInfo::GetPrevDuplicatedAtom(int atom) const
-{
-    return CopyOf(mPrevious, atom);
-}
+int ZVXBracketExpander::CrossingInfo::GetPrevDuplicatedAtom(int atom) const { return CopyOf(mPrevious, atom); }
 
 void ZVXBracketExpander::CrossingInfo::Duplicate(const std::map<int, int>& record, bool oddUnit)
 {
@@ -150,24 +149,25 @@ void ZVXBracketExpander::CrossingInfo::Duplicate(const std::map<int, int>& recor
 // ------------------------------------------------------------- ZVXBracketExpander
 
 ZVXBracketExpander::ZVXBracketExpander(const ZVXObject* root, std::map<long, int>& atomIndex)
-    : mRoot(root), mAtomIndex(atomIndex)
+    : mRoot(root)
+    , mAtomIndex(atomIndex)
 {
 }
 
 ZVXBracketExpander::~ZVXBracketExpander() = default;
 
 int ZVXBracketExpander::DuplicateAtom(int) { return 0; }
-void ZVXBracketExpander::DuplicateBond(long, int, int) {}
-void ZVXBracketExpander::DuplicateBonds(const std::map<int, int>&) {}
+void ZVXBracketExpander::DuplicateBond(long, int, int) { }
+void ZVXBracketExpander::DuplicateBonds(const std::map<int, int>&) { }
 void ZVXBracketExpander::MakeJoiningBond(long bondID, long, int atom1, int atom2)
 {
     DuplicateBond(bondID, atom1, atom2);
 }
-void ZVXBracketExpander::GetAtoms(long, int&, int&) {}
-void ZVXBracketExpander::SetAtoms(long, int, int) {}
-void ZVXBracketExpander::CleanupAfterExpansionOneRepeat(std::map<int, int>&) {}
-void ZVXBracketExpander::CleanupAfterExpansionFinal() {}
-void ZVXBracketExpander::UnsupportedType(const char*) {}
+void ZVXBracketExpander::GetAtoms(long, int&, int&) { }
+void ZVXBracketExpander::SetAtoms(long, int, int) { }
+void ZVXBracketExpander::CleanupAfterExpansionOneRepeat(std::map<int, int>&) { }
+void ZVXBracketExpander::CleanupAfterExpansionFinal() { }
+void ZVXBracketExpander::UnsupportedType(const char*) { }
 
 int ZVXBracketExpander::GetAtomNum(long id) const
 {
@@ -242,8 +242,8 @@ bool ZVXBracketExpander::Perceive(const ZVXBracketedGroup* group)
     }
 
     // The bracket that carries the usage (and its label) is taken as the second one.
-    if (usagePosition != 2 && mCrossedAttachments == 2 && mBracketCount == 2
-        && crossingsPerBracket[0] == crossingsPerBracket[1]) {
+    if (usagePosition != 2 && mCrossedAttachments == 2 && mBracketCount == 2 &&
+        crossingsPerBracket[0] == crossingsPerBracket[1]) {
         std::swap_ranges(mBracketCoordinates.begin(), mBracketCoordinates.begin() + 4, mBracketCoordinates.begin() + 4);
         const std::size_t half = mCrossingBonds.size() / 2;
         std::swap_ranges(mCrossingBonds.begin(), mCrossingBonds.begin() + static_cast<std::ptrdiff_t>(half),
@@ -259,8 +259,8 @@ bool ZVXBracketExpander::Perceive(const ZVXBracketedGroup* group)
         for (std::size_t i = 0; i < 4; ++i) {
             const long id = mCrossingBonds[i];
             const auto* bond = id >= INT32_MIN && id <= INT32_MAX
-                                   ? dynamic_cast<const ZVXBond*>(mRoot->FindByIDRecursive(static_cast<std::int32_t>(id)))
-                                   : nullptr;
+                ? dynamic_cast<const ZVXBond*>(mRoot->FindByIDRecursive(static_cast<std::int32_t>(id)))
+                : nullptr;
             if (!bond) {
                 UnsupportedType(nullptr);
                 return false;

@@ -5,24 +5,24 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ZVXNode.h"
 #include "ZVXBond.h"
+#include "ZVXNode.h"
 #include "ZVXText.h"
 #include "qkSetVector.h"
 
 // ------------------------------------------------------------------------ type tables
 
 const TypeMapInitializer sgroupTypeMapInitializer[] = {
-    {"SUP", kSGroupSuperatom},   {"MUL", kSGroupMultiple},     {"SRU", kSGroupRepeatUnit},
-    {"MON", kSGroupMonomer},     {"MER", kSGroupMer},          {"COP", kSGroupCopolymer},
-    {"CRO", kSGroupCrosslink},   {"MOD", kSGroupModification}, {"GRA", kSGroupGraft},
-    {"COM", kSGroupComponent},   {"MIX", kSGroupMixture},      {"FOR", kSGroupFormulation},
-    {"DAT", kSGroupData},        {"ANY", kSGroupAnyPolymer},   {"GEN", kSGroupGeneric},
-    {nullptr, 0}};
+    {"SUP", kSGroupSuperatom}, {"MUL", kSGroupMultiple},   {"SRU", kSGroupRepeatUnit}, {"MON", kSGroupMonomer},
+    {"MER", kSGroupMer},       {"COP", kSGroupCopolymer},  {"CRO", kSGroupCrosslink},  {"MOD", kSGroupModification},
+    {"GRA", kSGroupGraft},     {"COM", kSGroupComponent},  {"MIX", kSGroupMixture},    {"FOR", kSGroupFormulation},
+    {"DAT", kSGroupData},      {"ANY", kSGroupAnyPolymer}, {"GEN", kSGroupGeneric},    {nullptr, 0}};
 
-const TypeMapInitializer sgroupSubtypeMapInitializer[] = {
-    {"COP", kPolymerNoSubtype}, {"ALT", kPolymerAlternating}, {"RAN", kPolymerRandom}, {"BLO", kPolymerBlock},
-    {nullptr, 0}};
+const TypeMapInitializer sgroupSubtypeMapInitializer[] = {{"COP", kPolymerNoSubtype},
+                                                          {"ALT", kPolymerAlternating},
+                                                          {"RAN", kPolymerRandom},
+                                                          {"BLO", kPolymerBlock},
+                                                          {nullptr, 0}};
 
 const TypeMap<MDLSGroupType, 3> theSGroupTypeMap(sgroupTypeMapInitializer);
 const TypeMap<MDLPolymerSubtype, 3> theSGroupSubtypeMap(sgroupSubtypeMapInitializer);
@@ -30,7 +30,8 @@ const TypeMap<MDLPolymerSubtype, 3> theSGroupSubtypeMap(sgroupSubtypeMapInitiali
 // ---------------------------------------------------------------------------- records
 
 MDLConnTabSGroup::MDLConnTabSGroup(int groupNumber, const std::string& typeText)
-    : number(groupNumber), type(theSGroupTypeMap[typeText])
+    : number(groupNumber)
+    , type(theSGroupTypeMap[typeText])
 {
 }
 
@@ -72,7 +73,7 @@ void Warn(const MDLConnTab& table, const istreamTracker& in, const char* before,
     table.ShowWarning(before + std::to_string(value) + after, in.lineNumber, in.line);
 }
 
-} // namespace
+}  // namespace
 
 void MDLConnTabBond::CheckBondType(istreamTracker& in, MDLConnTab& table)
 {
@@ -114,11 +115,13 @@ void MDLConnTabBond::CheckBondRxnCenter(istreamTracker& in, MDLConnTab& table)
 // ----------------------------------------------------------------------- the table
 
 MDLConnTab::MDLConnTab(bool labelCumulenes)
-    : bondLength(ffPreferredZVXBondLength), cumuleneLabelling(labelCumulenes)
+    : bondLength(ffPreferredZVXBondLength)
+    , cumuleneLabelling(labelCumulenes)
 {
 }
 
-MDLConnTab::MDLConnTab(const MDLConnTab& other) : MDLConnTab(other.cumuleneLabelling)
+MDLConnTab::MDLConnTab(const MDLConnTab& other)
+    : MDLConnTab(other.cumuleneLabelling)
 {
     *this = other;
 }
@@ -158,9 +161,9 @@ MDLConnTab& MDLConnTab::operator=(const MDLConnTab& other)
 
 MDLConnTab::~MDLConnTab() = default;
 
-void MDLConnTab::DoRgToZvx(MoleculeGenerator&) const {}
+void MDLConnTab::DoRgToZvx(MoleculeGenerator&) const { }
 
-void MDLConnTab::ShowWarning(const std::string&, int, const std::string&) const {}
+void MDLConnTab::ShowWarning(const std::string&, int, const std::string&) const { }
 
 namespace {
 
@@ -178,7 +181,7 @@ const MDLConnTabBond& DefaultBond()
     return bond;
 }
 
-} // namespace
+}  // namespace
 
 const MDLConnTabAtom& MDLConnTab::Atom(int number) const
 {
@@ -233,8 +236,8 @@ void MDLRecordBudget::Spend(std::size_t count, const istreamTracker& in, std::si
         throw ffTextError("The file asks for more than " + std::to_string(mLimit) + " atoms, bonds and other records.",
                           in.lineNumber, in.line);
     if (skipped > static_cast<std::size_t>(std::max(0L, kMDLMaxSkippedRecords - mSkipped)))
-        throw ffTextError("The file numbers more than " + std::to_string(kMDLMaxSkippedRecords)
-                              + " atoms or bonds that it does not list.",
+        throw ffTextError("The file numbers more than " + std::to_string(kMDLMaxSkippedRecords) +
+                              " atoms or bonds that it does not list.",
                           in.lineNumber, in.line);
     mUsed += static_cast<long>(count);
     mSkipped += static_cast<long>(skipped);
@@ -342,7 +345,7 @@ namespace {
 
 constexpr std::uint16_t kNoRunStart = 0xFFFF;
 
-} // namespace
+}  // namespace
 
 int CreateLabelFromAlias(ZVXNode* node, const std::string& alias, long textId, int font, int face, int size, int color)
 {
@@ -486,8 +489,8 @@ bool IsAcceptableGeneric(const std::string& label, const ZVXNode* node)
 {
     static const char* const kGenerics[] = {"L", "A", "*", "R", "Pol", "LP", "Lp", "lp", "X", "Q"};
     const bool listed = std::any_of(std::begin(kGenerics), std::end(kGenerics),
-                                    [&](const char* generic) { return label == generic; })
-                        || (label.size() >= 2 && label[0] == 'R' && std::isdigit(static_cast<unsigned char>(label[1])));
+                                    [&](const char* generic) { return label == generic; }) ||
+        (label.size() >= 2 && label[0] == 'R' && std::isdigit(static_cast<unsigned char>(label[1])));
     if (!listed)
         return false;
     constexpr std::uint16_t kFragmentTag = 0x8003;
@@ -505,7 +508,8 @@ std::string GetMDLCreationString(bool is3D, const char* program, const qkDateTim
 {
     std::string line = "  ";
     line += program != nullptr ? program : "Zelvane ";
-    for (int value : {int(when.month), int(when.day), (int(when.year) % 100 + 100) % 100, int(when.hour), int(when.minute)}) {
+    for (int value :
+         {int(when.month), int(when.day), (int(when.year) % 100 + 100) % 100, int(when.hour), int(when.minute)}) {
         const int twoDigits = ((value % 100) + 100) % 100;
         line += static_cast<char>('0' + twoDigits / 10);
         line += static_cast<char>('0' + twoDigits % 10);

@@ -25,7 +25,11 @@ void Warn(const MDLConnTab& table, const istreamTracker& in, const char* before,
 template <class Record>
 class MDLConnTabReader {
 public:
-    MDLConnTabReader(istreamTracker& in, MDLConnTab& table) : mIn(in), mTable(table) {}
+    MDLConnTabReader(istreamTracker& in, MDLConnTab& table)
+        : mIn(in)
+        , mTable(table)
+    {
+    }
     Record operator()()
     {
         try {
@@ -59,8 +63,8 @@ void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& recor
             const bool cutShort = in.eof() && (in.line.empty() || std::string(error.what()) == kUnexpectedEnd);
             if (!cutShort)
                 throw;
-            throw ffTextError(std::string(error.what()) + " The file ends after " + std::to_string(i) + " of "
-                                  + std::to_string(count) + " " + what + ".",
+            throw ffTextError(std::string(error.what()) + " The file ends after " + std::to_string(i) + " of " +
+                                  std::to_string(count) + " " + what + ".",
                               error.LineNumber(), error.LineText());
         }
     }
@@ -89,7 +93,7 @@ std::string NormalisedSymbol(const std::string& written)
     return elements.GetAtomicNo(capitalised) != 0 ? capitalised : symbol;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------- records
 
@@ -114,7 +118,8 @@ MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& t
         const qk::qkPeriodicTable& elements = *qk::qkPeriodicTable::m_pActiveTable;
         const int element = elements.FindElement(symbol, nullptr, false, nullptr);
         if (element > 0 && static_cast<std::size_t>(element) < elements.GetElements().size())
-            mass = static_cast<int>(difference + elements.GetElements()[static_cast<std::size_t>(element)].m_mass.GetValue() + 0.5);
+            mass = static_cast<int>(difference +
+                                    elements.GetElements()[static_cast<std::size_t>(element)].m_mass.GetValue() + 0.5);
     }
     if (symbol == "D" || symbol == "T") {
         mass = symbol == "D" ? 2 : 3;
@@ -127,15 +132,32 @@ MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& t
 
     const int chargeCode = getint(line, 36, 3);
     switch (chargeCode) {
-    case 0: break;
-    case 1: charge = 3; break;
-    case 2: charge = 2; break;
-    case 3: charge = 1; break;
-    case 4: radical = 2; break;
-    case 5: charge = -1; break;
-    case 6: charge = -2; break;
-    case 7: charge = -3; break;
-    default: Warn(table, in, "Unrecognized charge (", chargeCode, ") -- removed"); break;
+    case 0:
+        break;
+    case 1:
+        charge = 3;
+        break;
+    case 2:
+        charge = 2;
+        break;
+    case 3:
+        charge = 1;
+        break;
+    case 4:
+        radical = 2;
+        break;
+    case 5:
+        charge = -1;
+        break;
+    case 6:
+        charge = -2;
+        break;
+    case 7:
+        charge = -3;
+        break;
+    default:
+        Warn(table, in, "Unrecognized charge (", chargeCode, ") -- removed");
+        break;
     }
     stereoParity = getint(line, 39, 3);
     const int hydrogens = getint(line, 42, 3);
@@ -249,8 +271,8 @@ void MDLConnTab::FinishTable()
     if (LabelCumulenes())
         CumuleneLabeler<MDLConnTabAtom, MDLConnTabBond>()(atoms, bonds);
     for (MDLConnTabAtom& atom : atoms)
-        if (atom.bondNumbers.empty() && atom.alias && *atom.alias == "CH4"
-            && (atom.attachmentPoint != 0 || atom.valence != 0))
+        if (atom.bondNumbers.empty() && atom.alias && *atom.alias == "CH4" &&
+            (atom.attachmentPoint != 0 || atom.valence != 0))
             atom.alias.reset();
 }
 
@@ -307,7 +329,7 @@ std::string Columns(const std::string& line, std::size_t start, std::size_t coun
     return start < line.size() ? line.substr(start, count) : std::string();
 }
 
-} // namespace
+}  // namespace
 
 void MDLConnTab::ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budget)
 {
@@ -381,8 +403,8 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budge
                     CheckAtomNum(number, in);
                     Atom(number).mass = getint(line, at, 3);
                 });
-            } else if (kind == "RBD" || kind == "RBC" || kind == "SUB" || kind == "UNS" || kind == "APO"
-                       || kind == "RGP") {
+            } else if (kind == "RBD" || kind == "RBC" || kind == "SUB" || kind == "UNS" || kind == "APO" ||
+                       kind == "RGP") {
                 ForEachEntry(line, [&](int number, unsigned long at) {
                     CheckAtomNum(number, in);
                     MDLConnTabAtom& atom = Atom(number);
@@ -566,21 +588,30 @@ void MDLConnTab::Parse3DFeatures(istreamTracker& in, MDLRecordBudget& budget)
         auto basis = [&](unsigned long at) { feature.basis.push_back(getint(line, at, 3)); };
         int more = 0;
         switch (feature.type) {
-        case -1: case -2: case -3:
+        case -1:
+        case -2:
+        case -3:
             basis(6), basis(9);
             feature.value1 = getfloat(line, 12, 10);
             break;
-        case -4: case -5:
+        case -4:
+        case -5:
             more = getint(line, 6, 3);
             feature.value1 = getfloat(line, 9, 10);
             break;
-        case -7: case -17:
+        case -7:
+        case -17:
             more = getint(line, 6, 3);
             break;
-        case -6: case -8:
+        case -6:
+        case -8:
             basis(6), basis(9);
             break;
-        case -9: case -10: case -11: case -13: case -14:
+        case -9:
+        case -10:
+        case -11:
+        case -13:
+        case -14:
             basis(6), basis(9);
             feature.value1 = getfloat(line, 12, 10);
             feature.value2 = getfloat(line, 22, 10);

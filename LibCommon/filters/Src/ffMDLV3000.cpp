@@ -23,15 +23,9 @@ bool StartsWith(const std::string& text, const char* prefix)
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-bool IsSpace(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-int ToInt(const std::string& text)
-{
-    return qk::qkStrToInt(text.c_str());
-}
+int ToInt(const std::string& text) { return qk::qkStrToInt(text.c_str()); }
 
 // Values that do not fit a double ("inf", "nan", 1e400) read as 0, like unreadable ones.
 double ToReal(const std::string& text)
@@ -97,7 +91,10 @@ void GrowTo(std::vector<Record>& list, int number, int declared, bool listed, MD
 class V3000LineReader {
 public:
     V3000LineReader(MDLConnTab& table, istreamTracker& in, const std::string& text, MDLRecordBudget& budget)
-        : mTable(table), mIn(in), mText(text), mBudget(budget)
+        : mTable(table)
+        , mIn(in)
+        , mText(text)
+        , mBudget(budget)
     {
     }
 
@@ -217,8 +214,8 @@ void V3000LineReader::Bond()
     bond.atom1 = Int();
     bond.atom2 = Int();
     // Bonds are looked up by atom number later: refuse ends the table does not hold.
-    if (bond.atom1 < 1 || bond.atom1 > mTable.atomCount || bond.atom2 < 1 || bond.atom2 > mTable.atomCount
-        || bond.atom1 == bond.atom2)
+    if (bond.atom1 < 1 || bond.atom1 > mTable.atomCount || bond.atom2 < 1 || bond.atom2 > mTable.atomCount ||
+        bond.atom1 == bond.atom2)
         Fail(mIn, "Atom number in bond record is out of range.");
 
     std::string key, value;
@@ -289,7 +286,8 @@ void V3000LineReader::SGroup()
             group.componentNumber = ToInt(value);
         } else if (key == "XBCORR") {
             const std::vector<int> list = IntList(value);
-            const std::size_t count = std::min<std::size_t>({list.size(), 4, static_cast<std::size_t>(std::max(0, ToInt(value)))});
+            const std::size_t count =
+                std::min<std::size_t>({list.size(), 4, static_cast<std::size_t>(std::max(0, ToInt(value)))});
             for (std::size_t i = 0; i < count; ++i)
                 group.crossBondCorrespondence[i] = list[i];
         } else if (key == "BRKXYZ") {
@@ -404,7 +402,7 @@ void V3000LineReader::Collection()
 void V3000LineReader::LinkNode()
 {
     Word();  // LINKNODE
-    Int();   // the smallest repeat count is not kept
+    Int();  // the smallest repeat count is not kept
     const int maxRepeat = Int();
     const int bondCount = Int();
     if (bondCount <= 0)
@@ -420,7 +418,7 @@ void V3000LineReader::LinkNode()
     }
 }
 
-} // namespace
+}  // namespace
 
 // ------------------------------------------------------------------------ tokens
 
@@ -483,7 +481,8 @@ bool ReadV3000KeyValue(const std::string& text, std::size_t& position, std::stri
             ++end;
         value = text.substr(start, end - start);
     }
-    for (std::size_t doubled = value.find("\"\""); doubled != std::string::npos; doubled = value.find("\"\"", doubled + 1))
+    for (std::size_t doubled = value.find("\"\""); doubled != std::string::npos;
+         doubled = value.find("\"\"", doubled + 1))
         value.erase(doubled, 1);
     position = end;
     return !value.empty();

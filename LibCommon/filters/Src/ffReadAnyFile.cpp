@@ -101,8 +101,9 @@ bool IsNotSpace(char c) { return !IsSpace(c); }
 bool LooksLikeZVXML(const std::string& head)
 {
     // The last pattern is "<ZVXML" in UTF-16 of either byte order.
-    return head.size() >= 8 && (StartsWith(head, "<?xm") || StartsWith(head, "\xEF\xBB\xBF<?xm"sv) ||
-                                Holds(head, "<ZVXML") || Holds(head, "\0<\0Z\0V\0X\0M\0"sv));
+    return head.size() >= 8 &&
+        (StartsWith(head, "<?xm") || StartsWith(head, "\xEF\xBB\xBF<?xm"sv) || Holds(head, "<ZVXML") ||
+         Holds(head, "\0<\0Z\0V\0X\0M\0"sv));
 }
 
 // One word: no white space is followed by anything else.
@@ -142,8 +143,8 @@ std::unique_ptr<ZVXObject> ReadZVXML(std::istream& in, std::string* errorText, b
         const bool final = count == 0 || in.eof();
         if (parser.XML_Parse(buffer.data(), static_cast<int>(count), final) == 0) {
             if (errorText) {
-                *errorText = "Error reading ZVXML document at line " +
-                             std::to_string(parser.XML_GetCurrentLineNumber()) + ": ";
+                *errorText =
+                    "Error reading ZVXML document at line " + std::to_string(parser.XML_GetCurrentLineNumber()) + ": ";
                 if (const XML_LChar* message = XML_ErrorString(parser.XML_GetErrorCode()))
                     *errorText += message;
             }
@@ -191,8 +192,8 @@ std::optional<std::string> FindEmbeddedData(std::istream& in, std::string_view p
         return std::nullopt;
     std::size_t end = bytes.size();
     if (match >= 6 && std::string_view(bytes).substr(match - 6, 4) == "\x00\xA1\x00\x64"sv) {
-        const std::size_t size = static_cast<unsigned char>(bytes[match - 2]) << 8 |
-                                 static_cast<unsigned char>(bytes[match - 1]);
+        const std::size_t size =
+            static_cast<unsigned char>(bytes[match - 2]) << 8 | static_cast<unsigned char>(bytes[match - 1]);
         end = std::min(end, match + size);
     }
     if (end - match < prefix)
@@ -213,8 +214,7 @@ bool ReadEmbedded(std::istream& in, std::string_view pattern, std::size_t prefix
     return true;
 }
 
-std::string LegacyZvt(std::istream& in, const std::string& head, bool firstAttempt,
-                      std::unique_ptr<ZVXObject>& tree)
+std::string LegacyZvt(std::istream& in, const std::string& head, bool firstAttempt, std::unique_ptr<ZVXObject>& tree)
 {
     if (StartsWith(head, "ZVTD") || StartsWith(head, "DTVZ")) {
         in.ignore(6);
@@ -229,8 +229,7 @@ std::string LegacyZvt(std::istream& in, const std::string& head, bool firstAttem
     return CanonicalType(Format::Zvt);
 }
 
-std::string BinaryZVX(std::istream& in, const std::string& head, bool firstAttempt,
-                      std::unique_ptr<ZVXObject>& tree)
+std::string BinaryZVX(std::istream& in, const std::string& head, bool firstAttempt, std::unique_ptr<ZVXObject>& tree)
 {
     std::size_t signature = 0;
     if (StartsWith(head, "ZVIF\0"sv)) {
@@ -439,8 +438,9 @@ struct ReadState {
     const ffReadLimits& limits;
     std::vector<std::string> tried;
 
-    std::string Try(std::istream* in, const std::string& head, const std::string& type, std::unique_ptr<ZVXObject>& result,
-                    std::string* errorText, bool binary, bool firstAttempt, char eol, int options)
+    std::string Try(std::istream* in, const std::string& head, const std::string& type,
+                    std::unique_ptr<ZVXObject>& result, std::string* errorText, bool binary, bool firstAttempt,
+                    char eol, int options)
     {
         if (std::find(tried.begin(), tried.end(), type) == tried.end())
             tried.push_back(type);
@@ -647,8 +647,8 @@ std::string ffReadAnyFile(std::istream* in, const std::string& mimeType, const s
         if (in && limits.maxBytes > 0) {
             const std::optional<std::uint64_t> size = BytesLeft(*in);
             if (size && *size > limits.maxBytes) {
-                SetError(errorText, "The data is larger than the " + std::to_string(limits.maxBytes)
-                                        + " bytes that may be read.");
+                SetError(errorText,
+                         "The data is larger than the " + std::to_string(limits.maxBytes) + " bytes that may be read.");
                 return std::string();
             }
         }
@@ -657,9 +657,9 @@ std::string ffReadAnyFile(std::istream* in, const std::string& mimeType, const s
         // A caller always has something to show: when no reader had a complaint, which types
         // were tried.
         if (type.empty() && errorText && errorText->empty())
-            *errorText = !in                 ? std::string("There is no data to read.")
-                         : state.tried.empty() ? std::string("The stream cannot be read: it cannot tell its position.")
-                                               : "The data was not recognised as any of: " + TypeList(state.tried) + ".";
+            *errorText = !in          ? std::string("There is no data to read.")
+                : state.tried.empty() ? std::string("The stream cannot be read: it cannot tell its position.")
+                                      : "The data was not recognised as any of: " + TypeList(state.tried) + ".";
         return type;
     } catch (const std::exception& error) {
         SetError(errorText, error.what());

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -36,10 +36,7 @@ std::vector<std::string> SplitWords(const std::string& text)
 }
 
 // The id map's value for the text; a text that is not in the map gives 0.
-std::int32_t Lookup(CMLFile::IDMap& ids, const std::string& text)
-{
-    return ids[text];
-}
+std::int32_t Lookup(CMLFile::IDMap& ids, const std::string& text) { return ids[text]; }
 
 // The attribute of that name when it is not empty, else the text (or the convention value) of
 // the index-th child whose "builtin" names it. The child's "convention" is handed back in
@@ -155,8 +152,8 @@ void RequireEnds(const ZVXNode* begin, const ZVXNode* end, const std::string& id
     throw ffTextError(bond + " does not join two different atoms of the document.", -1, "");
 }
 
-void BuildOneZVXBond(ZVXObject* fragment, std::int32_t id, ZVXNode* begin, ZVXNode* end,
-                     const std::string& convention, const std::string& order, const std::string& stereo)
+void BuildOneZVXBond(ZVXObject* fragment, std::int32_t id, ZVXNode* begin, ZVXNode* end, const std::string& convention,
+                     const std::string& order, const std::string& stereo)
 {
     auto* bond = new ZVXBond(id);
     fragment->AddChild(bond);
@@ -189,15 +186,13 @@ void BuildOneZVXBond(ZVXObject* fragment, std::int32_t id, ZVXNode* begin, ZVXNo
     }
 }
 
-bool HasLabel(const ZVXNode* node)
-{
-    return !node->ContainedObjects(kZVXObj_Text).empty();
-}
+bool HasLabel(const ZVXNode* node) { return !node->ContainedObjects(kZVXObj_Text).empty(); }
 
-} // namespace
+}  // namespace
 
 CMLFile::CMLFile(std::istream& in)
-    : bondLength(ffPreferredZVXBondLength), mDocument(std::make_unique<CXmlDoc>())
+    : bondLength(ffPreferredZVXBondLength)
+    , mDocument(std::make_unique<CXmlDoc>())
 {
     // The parser counts text without any element as malformed; a stream with no start tag at
     // all (empty, or only a declaration, as earlier writers gave a page without structures) is
@@ -268,10 +263,16 @@ ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, Nod
             const auto list = [&](std::initializer_list<const char*> names) {
                 return SplitWords(FirstNonEmpty(atomArray, names));
             };
-            const std::vector<std::vector<std::string>> lists = {
-                list({"id", "Id", "ID", "atomId", "atomID"}), list({"elementType"}), list({"hydrogenCount"}),
-                list({"formalCharge"}), list({"isotope", "isotopeNumber"}), list({"x2"}), list({"y2"}),
-                list({"x3"}), list({"y3"}), list({"z3"})};
+            const std::vector<std::vector<std::string>> lists = {list({"id", "Id", "ID", "atomId", "atomID"}),
+                                                                 list({"elementType"}),
+                                                                 list({"hydrogenCount"}),
+                                                                 list({"formalCharge"}),
+                                                                 list({"isotope", "isotopeNumber"}),
+                                                                 list({"x2"}),
+                                                                 list({"y2"}),
+                                                                 list({"x3"}),
+                                                                 list({"y3"}),
+                                                                 list({"z3"})};
             enum { kID, kType, kHydrogens, kCharge, kIsotope, kX2, kY2, kX3, kY3, kZ3 };
             static const std::string kNone;
             for (std::size_t n = 0; n < lists[kType].size(); ++n) {
@@ -282,8 +283,7 @@ ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, Nod
                 const std::string& id = entry(kID);
                 fragment->AddChild(BuildOneZVXNode(id.empty() ? MakeID(counter) : Lookup(ids, id), entry(kX2),
                                                    entry(kY2), entry(kX3), entry(kY3), entry(kZ3), entry(kType),
-                                                   entry(kCharge), entry(kHydrogens), entry(kIsotope), nodes,
-                                                   counter));
+                                                   entry(kCharge), entry(kHydrogens), entry(kIsotope), nodes, counter));
             }
         }
     }
@@ -310,8 +310,8 @@ ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, Nod
                     }
                 }
                 std::string convention = bond->GetAttribute("convention");
-                convention = NormalizeConvention(convention.empty() ? molecule->GetAttribute("convention")
-                                                                    : convention);
+                convention =
+                    NormalizeConvention(convention.empty() ? molecule->GetAttribute("convention") : convention);
                 const std::string order = GetAttributeOrBuiltin(bond, "order");
                 std::string stereo = GetAttributeOrBuiltin(bond, "stereo");
                 if (stereo.empty())
@@ -357,13 +357,13 @@ ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, Nod
         auto* node = dynamic_cast<ZVXNode*>(child);
         if (!node)
             continue;
-        const bool plainCarbon = node->NodeType == kZVXNodeType_Element && node->Element == 6 && node->Charge == 0
-                                 && node->Isotope == 0 && !HasLabel(node);
+        const bool plainCarbon = node->NodeType == kZVXNodeType_Element && node->Element == 6 && node->Charge == 0 &&
+            node->Isotope == 0 && !HasLabel(node);
         if (plainCarbon && node->connectedBonds.empty()) {
             node->AddChild(new ZVXText(MakeID(counter), "CH4"));
-        } else if (plainCarbon && node->connectedBonds.size() == 2
-                   && std::all_of(node->connectedBonds.begin(), node->connectedBonds.end(),
-                                  [](const ZVXBond* bond) { return bond->Order == kZVXBondOrder_Double; })) {
+        } else if (plainCarbon && node->connectedBonds.size() == 2 &&
+                   std::all_of(node->connectedBonds.begin(), node->connectedBonds.end(),
+                               [](const ZVXBond* bond) { return bond->Order == kZVXBondOrder_Double; })) {
             node->AddChild(new ZVXText(MakeID(counter), "C"));
         }
         if (node->NumHydrogens != ZVXNode::kNoHydrogenCount)
@@ -408,26 +408,24 @@ ZVXNode* CMLFile::BuildZVXNode(const CXmlNode* atom, IDMap& ids, NodeMap& nodes,
                            isotope, nodes, counter);
 }
 
-ZVXNode* CMLFile::BuildOneZVXNode(std::int32_t id, const std::string& x2, const std::string& y2,
-                                  const std::string& x3, const std::string& y3, const std::string& z3,
-                                  const std::string& elementType, const std::string& formalCharge,
-                                  const std::string& hydrogenCount, const std::string& isotope, NodeMap& nodes,
-                                  std::int64_t& counter) const
+ZVXNode* CMLFile::BuildOneZVXNode(std::int32_t id, const std::string& x2, const std::string& y2, const std::string& x3,
+                                  const std::string& y3, const std::string& z3, const std::string& elementType,
+                                  const std::string& formalCharge, const std::string& hydrogenCount,
+                                  const std::string& isotope, NodeMap& nodes, std::int64_t& counter) const
 {
     auto* node = new ZVXNode(id);
     if (!x2.empty() && !y2.empty())
         node->position2D.Set({ToExchange(x2, bondLength), -ToExchange(y2, bondLength)});
     if (!x3.empty() && !y3.empty() && !z3.empty())
-        node->position3D.Set(
-            {ToExchange(x3, bondLength), -ToExchange(y3, bondLength), -ToExchange(z3, bondLength)});
+        node->position3D.Set({ToExchange(x3, bondLength), -ToExchange(y3, bondLength), -ToExchange(z3, bondLength)});
     if (elementType == "R") {
         node->NodeType = kZVXNodeType_GenericNickname;
         node->GenericNickname = "R";
     } else {
         int matched = 0;
         short isotopeMass = 0;
-        const int element = qk::qkPeriodicTable::m_pActiveTable->FindElement(elementType, &matched, isotope.empty(),
-                                                                             &isotopeMass);
+        const int element =
+            qk::qkPeriodicTable::m_pActiveTable->FindElement(elementType, &matched, isotope.empty(), &isotopeMass);
         if (element != 0 && matched == static_cast<int>(elementType.size())) {
             node->NodeType = kZVXNodeType_Element;
             node->Element = static_cast<std::uint16_t>(element);
@@ -438,7 +436,8 @@ ZVXNode* CMLFile::BuildOneZVXNode(std::int32_t id, const std::string& x2, const 
         }
     }
     if (!formalCharge.empty())
-        node->Charge = static_cast<std::int32_t>(static_cast<std::uint32_t>(qk::qkStrToInt(formalCharge.c_str())) << 24);
+        node->Charge =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(qk::qkStrToInt(formalCharge.c_str())) << 24);
     if (!hydrogenCount.empty())
         node->NumHydrogens = static_cast<std::uint16_t>(qk::qkStrToInt(hydrogenCount.c_str()));
     if (!isotope.empty()) {

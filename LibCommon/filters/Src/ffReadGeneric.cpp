@@ -22,15 +22,9 @@ const char* const kBadCounts = "Number of atoms or bonds must be at least 1 but 
 const char* const kBadBondAtom = "Atom number in bond record is out of range.";
 const char* const kBadExponent = "Coordinate exponent must lie between 0 and 9.";
 
-bool AtEnd(istreamTracker& tracker)
-{
-    return tracker.stream->peek() == std::char_traits<char>::eof();
-}
+bool AtEnd(istreamTracker& tracker) { return tracker.stream->peek() == std::char_traits<char>::eof(); }
 
-bool BeginsWith(const std::string& line, const char* prefix)
-{
-    return line.rfind(prefix, 0) == 0;
-}
+bool BeginsWith(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
 
 [[noreturn]] void Fail(const char* message, const istreamTracker& tracker)
 {
@@ -71,7 +65,11 @@ void ReadCounts(istreamTracker& tracker, GenericMol& mol)
 template <class Record>
 class GenericReader {
 public:
-    GenericReader(istreamTracker& tracker, GenericType type) : mTracker(tracker), mType(type) {}
+    GenericReader(istreamTracker& tracker, GenericType type)
+        : mTracker(tracker)
+        , mType(type)
+    {
+    }
     Record operator()()
     {
         try {
@@ -88,8 +86,8 @@ private:
     GenericType mType;
 };
 
-void ReadBlocks(istreamTracker& tracker, GenericType type, int atomCount, int bondCount, std::vector<GenericAtom>& atoms,
-                std::vector<GenericBond>& bonds)
+void ReadBlocks(istreamTracker& tracker, GenericType type, int atomCount, int bondCount,
+                std::vector<GenericAtom>& atoms, std::vector<GenericBond>& bonds)
 {
     tracker.spareCount = atomCount;
     GenericReader<GenericAtom> readAtom(tracker, type);
@@ -102,8 +100,8 @@ void ReadBlocks(istreamTracker& tracker, GenericType type, int atomCount, int bo
 
 void CheckBondAtoms(const GenericBond& bond, const istreamTracker& tracker)
 {
-    if (bond.atom1 < 1 || bond.atom1 > tracker.spareCount || bond.atom2 < 1 || bond.atom2 > tracker.spareCount
-        || bond.atom1 == bond.atom2)
+    if (bond.atom1 < 1 || bond.atom1 > tracker.spareCount || bond.atom2 < 1 || bond.atom2 > tracker.spareCount ||
+        bond.atom1 == bond.atom2)
         Fail(kBadBondAtom, tracker);
 }
 
@@ -146,11 +144,21 @@ void ConnTabBondStyle(GenericBond& bond, int order, int style)
             bond.display = kZVXBondDisplay_Dash;
         }
         break;
-    case 3: bond.order = kZVXBondOrder_Triple; break;
-    case 4: bond.order = kZVXBondOrder_Quadruple; break;
-    case 5: bond.order = 16; break;
-    case 6: bond.order = 32; break;
-    default: bond.order = order; break;
+    case 3:
+        bond.order = kZVXBondOrder_Triple;
+        break;
+    case 4:
+        bond.order = kZVXBondOrder_Quadruple;
+        break;
+    case 5:
+        bond.order = 16;
+        break;
+    case 6:
+        bond.order = 32;
+        break;
+    default:
+        bond.order = order;
+        break;
     }
 }
 
@@ -159,7 +167,8 @@ void ConnTabBondStyle(GenericBond& bond, int order, int style)
 // ---------------------------------------------------------------------------------------------
 // Records
 
-GenericAtom::GenericAtom(GenericType format, istreamTracker& tracker, int recordNumber) : number(recordNumber)
+GenericAtom::GenericAtom(GenericType format, istreamTracker& tracker, int recordNumber)
+    : number(recordNumber)
 {
     const std::string& line = tracker.getline();
     switch (format) {
@@ -168,8 +177,8 @@ GenericAtom::GenericAtom(GenericType format, istreamTracker& tracker, int record
         y = getfloat(line, 10, 10);
         z = getfloat(line, 20, 10);
         std::string text = line.size() > 31 ? line.substr(31) : std::string();
-        const bool digitWithBlank = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))
-                                    && text.find_first_of(" \t") != std::string::npos;
+        const bool digitWithBlank = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) &&
+            text.find_first_of(" \t") != std::string::npos;
         if (text.empty() || digitWithBlank) {
             std::istringstream fields(line);
             text.clear();
@@ -239,7 +248,8 @@ GenericAtom::GenericAtom(GenericType format, istreamTracker& tracker, int record
     }
 }
 
-GenericBond::GenericBond(GenericType format, istreamTracker& tracker, int recordNumber) : number(recordNumber)
+GenericBond::GenericBond(GenericType format, istreamTracker& tracker, int recordNumber)
+    : number(recordNumber)
 {
     if (AtEnd(tracker))
         Fail(kEndOfFile, tracker);
@@ -269,8 +279,8 @@ GenericBond::GenericBond(GenericType format, istreamTracker& tracker, int record
         if (order == 1) {
             this->order = kZVXBondOrder_Single;
             display = style == 1 ? kZVXBondDisplay_WedgeBegin
-                    : style == 6 ? kZVXBondDisplay_WedgedHashBegin
-                    : style == 4 ? kZVXBondDisplay_Wavy
+                : style == 6     ? kZVXBondDisplay_WedgedHashBegin
+                : style == 4     ? kZVXBondDisplay_Wavy
                                  : kZVXBondDisplay_Solid;
         } else if (order == 2) {
             this->order = kZVXBondOrder_Double;
@@ -285,16 +295,36 @@ GenericBond::GenericBond(GenericType format, istreamTracker& tracker, int record
         fields >> ignored >> code >> atom1 >> atom2;
         order = kZVXBondOrder_Single;
         switch (code) {
-        case 2: order = kZVXBondOrder_Double; break;
-        case 3: order = kZVXBondOrder_Triple; break;
-        case 4: display = kZVXBondDisplay_WedgeBegin; break;
-        case 5: display = kZVXBondDisplay_WedgedHashBegin; break;
-        case 7: order = kZVXBondOrder_OneHalf; display = kZVXBondDisplay_Dash; break;
-        case 13: display = kZVXBondDisplay_Dash; break;
-        case 14: display = kZVXBondDisplay_Hash; break;
-        case 18: display = kZVXBondDisplay_Wavy; break;
-        case 19: display = kZVXBondDisplay_Bold; break;
-        default: break;
+        case 2:
+            order = kZVXBondOrder_Double;
+            break;
+        case 3:
+            order = kZVXBondOrder_Triple;
+            break;
+        case 4:
+            display = kZVXBondDisplay_WedgeBegin;
+            break;
+        case 5:
+            display = kZVXBondDisplay_WedgedHashBegin;
+            break;
+        case 7:
+            order = kZVXBondOrder_OneHalf;
+            display = kZVXBondDisplay_Dash;
+            break;
+        case 13:
+            display = kZVXBondDisplay_Dash;
+            break;
+        case 14:
+            display = kZVXBondDisplay_Hash;
+            break;
+        case 18:
+            display = kZVXBondDisplay_Wavy;
+            break;
+        case 19:
+            display = kZVXBondDisplay_Bold;
+            break;
+        default:
+            break;
         }
         break;
     }
@@ -310,10 +340,17 @@ GenericMol::GenericMol(std::istream& in, GenericType type, char eol)
 {
     istreamTracker tracker(in, eol);
     switch (type) {
-    case kGenericChemNote: ParseChemNote(tracker); break;
-    case kGenericConnTab: ParseConnTab(tracker); break;
-    case kGenericSMD: ParseSMD(tracker); break;
-    default: return;
+    case kGenericChemNote:
+        ParseChemNote(tracker);
+        break;
+    case kGenericConnTab:
+        ParseConnTab(tracker);
+        break;
+    case kGenericSMD:
+        ParseSMD(tracker);
+        break;
+    default:
+        return;
     }
     CumuleneLabeler<GenericAtom, GenericBond>()(atoms, bonds);
 }
@@ -462,9 +499,10 @@ GenericMol::operator ZVXObject*() const
     std::vector<ZVXNode*> nodes(atoms.size(), nullptr);
     std::vector<ZVXBond*> made(bonds.size(), nullptr);
     // A number outside the list stands for its first entry.
-    const auto slot = [](auto& list, int number) -> auto& {
+    const auto slot = [](auto& list, int number) -> auto&
+    {
         return number >= 1 && number <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(number - 1)]
-                                                                         : list.front();
+                                                                      : list.front();
     };
     for (const GenericAtom& atom : atoms) {
         ZVXNode*& node = slot(nodes, atom.number);
@@ -477,7 +515,8 @@ GenericMol::operator ZVXObject*() const
             node->position3D.Set(range.Transform3D(atom.x, atom.y, atom.z));
         node->Isotope = atom.isotope;
         node->Charge = static_cast<std::int32_t>(static_cast<std::uint32_t>(atom.charge) << 24);
-        node->Radical = atom.radical >= 0 && atom.radical <= 3 ? static_cast<ZVXRadical>(atom.radical) : kZVXRadical_None;
+        node->Radical =
+            atom.radical >= 0 && atom.radical <= 3 ? static_cast<ZVXRadical>(atom.radical) : kZVXRadical_None;
         node->NumHydrogens = static_cast<std::uint16_t>(atom.hydrogens);
         node->NodeType = kZVXNodeType_Element;
         int matched = 0;
@@ -509,13 +548,26 @@ GenericMol::operator ZVXObject*() const
         bond->Display = static_cast<ZVXBondDisplay>(record.display);
         bond->Display2 = static_cast<ZVXBondDisplay>(record.display2);
         switch (record.position) {
-        case 0: bond->DoublePosition = static_cast<ZVXBondDoublePosition>(1); break;
-        case 1: bond->DoublePosition = static_cast<ZVXBondDoublePosition>(2); break;
-        case 2: bond->DoublePosition = static_cast<ZVXBondDoublePosition>(0); break;
-        case 8: bond->DoublePosition = static_cast<ZVXBondDoublePosition>(257); break;
-        case 9: bond->DoublePosition = static_cast<ZVXBondDoublePosition>(258); break;
-        case 10: bond->DoublePosition = static_cast<ZVXBondDoublePosition>(256); break;
-        default: break;
+        case 0:
+            bond->DoublePosition = static_cast<ZVXBondDoublePosition>(1);
+            break;
+        case 1:
+            bond->DoublePosition = static_cast<ZVXBondDoublePosition>(2);
+            break;
+        case 2:
+            bond->DoublePosition = static_cast<ZVXBondDoublePosition>(0);
+            break;
+        case 8:
+            bond->DoublePosition = static_cast<ZVXBondDoublePosition>(257);
+            break;
+        case 9:
+            bond->DoublePosition = static_cast<ZVXBondDoublePosition>(258);
+            break;
+        case 10:
+            bond->DoublePosition = static_cast<ZVXBondDoublePosition>(256);
+            break;
+        default:
+            break;
         }
     }
     return document.release();

@@ -35,7 +35,9 @@ namespace {
 // The first line of the text, without the white space around it.
 std::string FirstLine(const std::string& text)
 {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    };
     std::size_t start = 0;
     while (start < text.size() && isSpace(text[start]))
         ++start;
@@ -94,9 +96,9 @@ bool WriteAll(int fd, const void* data, std::size_t size)
     bool ok = result == inchi_Ret_OKAY || result == inchi_Ret_WARNING;
     if (ok) {
         const std::int32_t counts[2] = {output.atom ? output.num_atoms : 0, output.stereo0D ? output.num_stereo0D : 0};
-        ok = counts[0] >= 0 && counts[1] >= 0 && WriteAll(fd, counts, sizeof counts)
-             && WriteAll(fd, output.atom, sizeof(inchi_Atom) * static_cast<std::size_t>(counts[0]))
-             && WriteAll(fd, output.stereo0D, sizeof(inchi_Stereo0D) * static_cast<std::size_t>(counts[1]));
+        ok = counts[0] >= 0 && counts[1] >= 0 && WriteAll(fd, counts, sizeof counts) &&
+            WriteAll(fd, output.atom, sizeof(inchi_Atom) * static_cast<std::size_t>(counts[0])) &&
+            WriteAll(fd, output.stereo0D, sizeof(inchi_Stereo0D) * static_cast<std::size_t>(counts[1]));
     }
     FreeStructFromStdINCHI(&output);
     ::_exit(ok ? 0 : 1);
@@ -142,8 +144,7 @@ bool ParseInChI(const std::string& line, LibraryStructure& structure)
     }
     ::close(fds[0]);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
 
@@ -167,14 +168,22 @@ bool ParseInChI(const std::string& line, LibraryStructure& structure)
 std::int32_t OrderFromLibrary(int type)
 {
     switch (type) {
-    case 2: return kZVXBondOrder_Double;
-    case 3: return kZVXBondOrder_Triple;
-    case 4: return kZVXBondOrder_OneHalf;
-    case 5: return 3;
-    case 6: return 0x81;
-    case 7: return 0x82;
-    case 8: return kZVXBondOrder_Any;
-    default: return kZVXBondOrder_Single;
+    case 2:
+        return kZVXBondOrder_Double;
+    case 3:
+        return kZVXBondOrder_Triple;
+    case 4:
+        return kZVXBondOrder_OneHalf;
+    case 5:
+        return 3;
+    case 6:
+        return 0x81;
+    case 7:
+        return 0x82;
+    case 8:
+        return kZVXBondOrder_Any;
+    default:
+        return kZVXBondOrder_Single;
     }
 }
 
@@ -346,7 +355,8 @@ ZVXObject* BuildDocument(const LibraryStructure& output)
                                   ZVXSaturate<ZVXCoordinate>(std::trunc(atom.y * 65536)),
                                   ZVXSaturate<ZVXCoordinate>(std::trunc(atom.z * 65536))});
         node->Charge = static_cast<std::int32_t>(atom.charge) * ZVXNode::kChargeUnit;
-        node->Radical = atom.radical >= 1 && atom.radical <= 3 ? static_cast<ZVXRadical>(atom.radical) : kZVXRadical_None;
+        node->Radical =
+            atom.radical >= 1 && atom.radical <= 3 ? static_cast<ZVXRadical>(atom.radical) : kZVXRadical_None;
         char name[sizeof atom.elname + 1] = {};
         std::copy(std::begin(atom.elname), std::end(atom.elname), name);
         const int element = table.GetAtomicNo(name);
@@ -388,10 +398,17 @@ ZVXObject* BuildDocument(const LibraryStructure& output)
         if (record.parity != INCHI_PARITY_ODD && record.parity != INCHI_PARITY_EVEN)
             continue;
         switch (record.type) {
-        case INCHI_StereoType_DoubleBond: ReadDoubleBondRecord(record, nodes); break;
-        case INCHI_StereoType_Tetrahedral: ReadTetrahedralRecord(record, nodes); break;
-        case INCHI_StereoType_Allene: ReadAlleneRecord(record, nodes); break;
-        default: break;
+        case INCHI_StereoType_DoubleBond:
+            ReadDoubleBondRecord(record, nodes);
+            break;
+        case INCHI_StereoType_Tetrahedral:
+            ReadTetrahedralRecord(record, nodes);
+            break;
+        case INCHI_StereoType_Allene:
+            ReadAlleneRecord(record, nodes);
+            break;
+        default:
+            break;
         }
     }
     return document.release();

@@ -43,7 +43,17 @@ bool IsMark(int type) { return type == LineNotationBond::kUp || type == LineNota
 bool InOrganicSubset(int element)
 {
     switch (element) {
-    case 0: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 17: case 35: case 53:
+    case 0:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 15:
+    case 16:
+    case 17:
+    case 35:
+    case 53:
         return true;
     default:
         return false;
@@ -57,8 +67,8 @@ bool InOrganicSubset(int element)
 {
     std::string message = "non-matching branch (ring bond " + std::to_string(ring.ringNumber);
     const int position = ring.atom >= 0 && static_cast<size_t>(ring.atom) < mol.atoms.size()
-                             ? mol.atoms[static_cast<size_t>(ring.atom)].textPosition
-                             : -1;
+        ? mol.atoms[static_cast<size_t>(ring.atom)].textPosition
+        : -1;
     if (position >= 0)
         message += " of the atom at character " + std::to_string(position + 1);
     throw ffSMILESError(message + " is " + where + ")");
@@ -137,7 +147,7 @@ bool LineNotationMol::IsCumulated(int atom) const
 {
     const LineNotationAtom& a = Atom(atom);
     return a.bonds.size() == 2 && Bond(a.bonds[0]).type == LineNotationBond::kDouble &&
-           Bond(a.bonds[1]).type == LineNotationBond::kDouble;
+        Bond(a.bonds[1]).type == LineNotationBond::kDouble;
 }
 
 int LineNotationMol::CumulatedChainEnd(int atom, int& bond) const
@@ -155,14 +165,15 @@ int LineNotationMol::CumulatedChainEnd(int atom, int& bond) const
 // ---------------------------------------------------------------------------
 // SMILESParser
 
-SMILESParser::SMILESParser(LineNotationMol* m) : mol(m), levels(1) {}
+SMILESParser::SMILESParser(LineNotationMol* m)
+    : mol(m)
+    , levels(1)
+{
+}
 
 void SMILESParser::Parse(const char* text) { Parse(text, text ? std::strlen(text) : 0); }
 
-char SMILESParser::Peek(size_t ahead) const
-{
-    return static_cast<size_t>(end - cursor) > ahead ? cursor[ahead] : '\0';
-}
+char SMILESParser::Peek(size_t ahead) const { return static_cast<size_t>(end - cursor) > ahead ? cursor[ahead] : '\0'; }
 
 void SMILESParser::Parse(const char* text, size_t length)
 {
@@ -178,16 +189,34 @@ void SMILESParser::Parse(const char* text, size_t length)
     while (cursor < end) {
         const char c = *cursor;
         switch (c) {
-        case '\n': case '\r':
+        case '\n':
+        case '\r':
             ++cursor;
             break;
         case ' ':
             cursor = end;  // a name may follow
             break;
-        case '!': case '#': case '-': case '/': case ':': case '=': case '@': case '\\': case '~':
+        case '!':
+        case '#':
+        case '-':
+        case '/':
+        case ':':
+        case '=':
+        case '@':
+        case '\\':
+        case '~':
             ParseBond();
             break;
-        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
         case '%':
             RingClosure();
             break;
@@ -197,8 +226,22 @@ void SMILESParser::Parse(const char* text, size_t length)
         case ')':
             MoveDown(true);
             break;
-        case '*': case 'B': case 'C': case 'F': case 'I': case 'N': case 'O': case 'P': case 'S':
-        case 'a': case 'b': case 'c': case 'n': case 'o': case 'p': case 's':
+        case '*':
+        case 'B':
+        case 'C':
+        case 'F':
+        case 'I':
+        case 'N':
+        case 'O':
+        case 'P':
+        case 'S':
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'n':
+        case 'o':
+        case 'p':
+        case 's':
             NewToken();
             ParseAtom();
             break;
@@ -304,7 +347,8 @@ void SMILESParser::NewToken()
             // for now (a bond that lies in no ring is made single after the parse).
             bool implicit = false;
             if (current.aromatic && pendingAromatic && !(current.written && bond.type == LineNotationBond::kSingle) &&
-                (bond.type == 0 || bond.type == LineNotationBond::kSingle || bond.type == LineNotationBond::kAromatic)) {
+                (bond.type == 0 || bond.type == LineNotationBond::kSingle ||
+                 bond.type == LineNotationBond::kAromatic)) {
                 implicit = bond.type != LineNotationBond::kAromatic;
                 bond.type = LineNotationBond::kAromatic;
             }
@@ -495,7 +539,7 @@ void SMILESParser::Branching(int ringNumber)
         int opening = seed.bondType;
         const int closing = top.bondType;
         const bool explicitSingle = (seed.written && opening == LineNotationBond::kSingle) ||
-                                    (top.written && closing == LineNotationBond::kSingle);
+            (top.written && closing == LineNotationBond::kSingle);
         bool implicit = false;
         if (seed.aromatic) {
             if (top.aromatic && !explicitSingle) {
@@ -604,14 +648,30 @@ void SMILESParser::ParseAtom()
                 }
             } else {
                 switch (c) {
-                case 'C': element = 6; break;
-                case 'F': element = 9; break;
-                case 'H': element = 1; break;
-                case 'K': element = 19; break;
-                case 'N': element = 7; break;
-                case 'O': element = 8; break;
-                case 'P': element = 15; break;
-                case 'S': element = 16; break;
+                case 'C':
+                    element = 6;
+                    break;
+                case 'F':
+                    element = 9;
+                    break;
+                case 'H':
+                    element = 1;
+                    break;
+                case 'K':
+                    element = 19;
+                    break;
+                case 'N':
+                    element = 7;
+                    break;
+                case 'O':
+                    element = 8;
+                    break;
+                case 'P':
+                    element = 15;
+                    break;
+                case 'S':
+                    element = 16;
+                    break;
                 default: {
                     const qk::qkElement* record = table.LookupElement(std::string(1, c));
                     if (record)
@@ -802,7 +862,7 @@ void SMILESParser::SetChiralityOrderings()
                 // written before it (the end's first bond), first when there is none.
                 const LineNotationBond& previous = mol->Bond(t.bonds.empty() ? -1 : t.bonds[0]);
                 const bool afterPrevious = ordering.size() > first && ordering[first] == t.bonds[0] &&
-                                           !previous.ringClosure && OtherAtom(previous, end) < end;
+                    !previous.ringClosure && OtherAtom(previous, end) < end;
                 const size_t wanted = k == 0 ? 2u : 4u;
                 if (ordering.size() < wanted)
                     ordering.insert(ordering.begin() + static_cast<ptrdiff_t>(first + (afterPrevious ? 1 : 0)),
@@ -912,12 +972,8 @@ void SMILESParser::SetDoubleBondStereo()
             d.neighbours.clear();
             continue;
         }
-        auto sideA = [u](const LineNotationBond& bond) {
-            return (OtherAtom(bond, u) > u) != bond.ringClosure;
-        };
-        auto sideB = [v](const LineNotationBond& bond) {
-            return (OtherAtom(bond, v) < v) != bond.ringClosure;
-        };
+        auto sideA = [u](const LineNotationBond& bond) { return (OtherAtom(bond, u) > u) != bond.ringClosure; };
+        auto sideB = [v](const LineNotationBond& bond) { return (OtherAtom(bond, v) < v) != bond.ringClosure; };
         const LineNotationBond& bA = mol->Bond(nb[a[0]]);
         const LineNotationBond& bB = mol->Bond(nb[b[0]]);
         const bool sA = sideA(bA);
@@ -967,7 +1023,7 @@ LineNotationMol::operator ZVXObject*() const
     auto* page = new ZVXPage(0);
     document->AddChild(page);
 
-    std::map<int, std::vector<int> > mapped;  // map number -> atoms carrying it
+    std::map<int, std::vector<int>> mapped;  // map number -> atoms carrying it
     for (const LineNotationAtom& atom : atoms)
         if (atom.aaMap >= 0)
             mapped[atom.aaMap].push_back(atom.index);
@@ -1025,8 +1081,12 @@ void LineNotationMol::GenerateZVXTree(ZVXPage* page, long& nextId, int atomFirst
 // runs the generator over the range, and atoms outside it simply have no node.
 LineMoleculeGenerator::LineMoleculeGenerator(const LineNotationMol& m, ZVXFragment* f, ZVXPage* /*page*/, long& id,
                                              int /*atomFirst*/, int count, int /*bondFirst*/)
-    : mol(m), fragment(f), nextId(id), atomCount(count),
-      nodes(static_cast<size_t>(std::max(count, 0)), nullptr), bonds(m.bonds.size(), nullptr)
+    : mol(m)
+    , fragment(f)
+    , nextId(id)
+    , atomCount(count)
+    , nodes(static_cast<size_t>(std::max(count, 0)), nullptr)
+    , bonds(m.bonds.size(), nullptr)
 {
 }
 
@@ -1044,7 +1104,7 @@ void LineMoleculeGenerator::operator()(const LineNotationAtom& atom)
     bool withLabel = false;
     if (!atom.elementList.empty()) {
         node->NodeType = kZVXNodeType_ElementList;
-        node->ElementList = std::make_unique<std::vector<std::int16_t> >(atom.elementList);
+        node->ElementList = std::make_unique<std::vector<std::int16_t>>(atom.elementList);
     } else if (atom.element <= 0 || !atom.label.empty()) {
         node->NodeType = kZVXNodeType_Unspecified;
         withLabel = !atom.label.empty();
@@ -1058,7 +1118,7 @@ void LineMoleculeGenerator::operator()(const LineNotationAtom& atom)
     }
     node->Isotope = static_cast<std::int16_t>(atom.isotope);
     if (!atom.bondOrdering.empty()) {
-        auto ordering = std::make_unique<std::vector<std::int32_t> >();
+        auto ordering = std::make_unique<std::vector<std::int32_t>>();
         for (int b : atom.bondOrdering)
             ordering->push_back(b < 0 ? 0 : static_cast<std::int32_t>(BondId(b)));
         node->BondOrdering = std::move(ordering);
@@ -1067,8 +1127,7 @@ void LineMoleculeGenerator::operator()(const LineNotationAtom& atom)
     if (atom.hCount >= 0) {
         // A stereo carbon's own hydrogen stays implicit.
         const bool implicitStereoH = atom.element == 6 && atom.charge == 0 && atom.isotope == 0 &&
-                                     !atom.bondOrdering.empty() &&
-                                     atom.hCount + static_cast<long>(atom.bonds.size()) == 4;
+            !atom.bondOrdering.empty() && atom.hCount + static_cast<long>(atom.bonds.size()) == 4;
         if (!implicitStereoH)
             node->NumHydrogens = static_cast<std::uint16_t>(atom.hCount);
     }
@@ -1091,21 +1150,35 @@ void LineMoleculeGenerator::operator()(const LineNotationBond& bond)
     bonds[static_cast<size_t>(bond.index)] = made;
     made->Connects(begin, finish);
     switch (bond.type) {
-    case LineNotationBond::kDouble: made->Order = kZVXBondOrder_Double; break;
-    case LineNotationBond::kTriple: made->Order = kZVXBondOrder_Triple; break;
-    case LineNotationBond::kSingleOrDouble: made->Order = static_cast<ZVXBondOrder>(3); break;
-    case LineNotationBond::kSingleOrAromatic: made->Order = static_cast<ZVXBondOrder>(0x81); break;
-    case LineNotationBond::kDoubleOrAromatic: made->Order = static_cast<ZVXBondOrder>(0x82); break;
+    case LineNotationBond::kDouble:
+        made->Order = kZVXBondOrder_Double;
+        break;
+    case LineNotationBond::kTriple:
+        made->Order = kZVXBondOrder_Triple;
+        break;
+    case LineNotationBond::kSingleOrDouble:
+        made->Order = static_cast<ZVXBondOrder>(3);
+        break;
+    case LineNotationBond::kSingleOrAromatic:
+        made->Order = static_cast<ZVXBondOrder>(0x81);
+        break;
+    case LineNotationBond::kDoubleOrAromatic:
+        made->Order = static_cast<ZVXBondOrder>(0x82);
+        break;
     case LineNotationBond::kAromatic:
         made->Order = kZVXBondOrder_OneHalf;
         made->Display = kZVXBondDisplay_Dash;
         made->Display2 = kZVXBondDisplay_Dash;
         break;
-    case LineNotationBond::kAny: made->Order = kZVXBondOrder_Any; break;
-    default: made->Order = kZVXBondOrder_Single; break;
+    case LineNotationBond::kAny:
+        made->Order = kZVXBondOrder_Any;
+        break;
+    default:
+        made->Order = kZVXBondOrder_Single;
+        break;
     }
     if (!bond.neighbours.empty()) {
-        auto ordering = std::make_unique<std::vector<std::int32_t> >();
+        auto ordering = std::make_unique<std::vector<std::int32_t>>();
         for (int b : bond.neighbours)
             ordering->push_back(b < 0 ? 0 : static_cast<std::int32_t>(BondId(b)));
         made->BondCircularOrdering = std::move(ordering);

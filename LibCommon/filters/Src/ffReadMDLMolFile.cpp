@@ -172,7 +172,7 @@ void ReadV3000RGroupsAndTemplates(istreamTracker& in, MDLMolFile& molfile, MDLRe
     }
 }
 
-} // namespace
+}  // namespace
 
 // ----------------------------------------------------------------------------- molfile
 
@@ -185,13 +185,13 @@ MDLMolFile::MDLMolFile(std::istream& in, bool cumuleneLabelling, char eol, long 
 }
 
 MDLMolFile::MDLMolFile(const MDLMolFile& other)
-    : MDLConnTab(other),
-      name(other.name),
-      programLine(other.programLine),
-      comment(other.comment),
-      is3D(other.is3D),
-      rgroups(other.rgroups),
-      templates(other.templates)
+    : MDLConnTab(other)
+    , name(other.name)
+    , programLine(other.programLine)
+    , comment(other.comment)
+    , is3D(other.is3D)
+    , rgroups(other.rgroups)
+    , templates(other.templates)
 {
 }
 
@@ -243,9 +243,13 @@ bool MDLMolFile::ParseMolFile(istreamTracker& in, MDLRecordBudget* budget)
 
 // ------------------------------------------------------------------------ reaction file
 
-MDLRxnFile::MDLRxnFile() : bondLength(ffPreferredZVXBondLength) {}
+MDLRxnFile::MDLRxnFile()
+    : bondLength(ffPreferredZVXBondLength)
+{
+}
 
-MDLRxnFile::MDLRxnFile(std::istream& stream, bool cumuleneLabelling, char eol, long recordBudget) : MDLRxnFile()
+MDLRxnFile::MDLRxnFile(std::istream& stream, bool cumuleneLabelling, char eol, long recordBudget)
+    : MDLRxnFile()
 {
     istreamTracker in(stream, eol);
     MDLRecordBudget budget(recordBudget);

@@ -32,26 +32,43 @@ bool IsBiopolymerClass(const std::string& sgroupClass)
 ZVXBracketUsage UsageOf(const MDLConnTabSGroup& s)
 {
     switch (s.type) {
-    case kSGroupMultiple: return kZVXBracketUsage_MultipleGroup;
-    case kSGroupRepeatUnit: return kZVXBracketUsage_SRU;
-    case kSGroupMonomer: return kZVXBracketUsage_Monomer;
-    case kSGroupMer: return kZVXBracketUsage_Mer;
+    case kSGroupMultiple:
+        return kZVXBracketUsage_MultipleGroup;
+    case kSGroupRepeatUnit:
+        return kZVXBracketUsage_SRU;
+    case kSGroupMonomer:
+        return kZVXBracketUsage_Monomer;
+    case kSGroupMer:
+        return kZVXBracketUsage_Mer;
     case kSGroupCopolymer:
         switch (s.subtype) {
-        case kPolymerAlternating: return kZVXBracketUsage_CopolymerAlternating;
-        case kPolymerRandom: return kZVXBracketUsage_CopolymerRandom;
-        case kPolymerBlock: return kZVXBracketUsage_CopolymerBlock;
-        default: return kZVXBracketUsage_Copolymer;
+        case kPolymerAlternating:
+            return kZVXBracketUsage_CopolymerAlternating;
+        case kPolymerRandom:
+            return kZVXBracketUsage_CopolymerRandom;
+        case kPolymerBlock:
+            return kZVXBracketUsage_CopolymerBlock;
+        default:
+            return kZVXBracketUsage_Copolymer;
         }
-    case kSGroupCrosslink: return kZVXBracketUsage_Crosslink;
-    case kSGroupModification: return kZVXBracketUsage_Modification;
-    case kSGroupGraft: return kZVXBracketUsage_Graft;
-    case kSGroupComponent: return kZVXBracketUsage_Component;
-    case kSGroupMixture: return kZVXBracketUsage_MixtureUnordered;
-    case kSGroupFormulation: return kZVXBracketUsage_MixtureOrdered;
-    case kSGroupAnyPolymer: return kZVXBracketUsage_Anypolymer;
-    case kSGroupGeneric: return kZVXBracketUsage_Generic;
-    default: return kZVXBracketUsage_Unspecified;
+    case kSGroupCrosslink:
+        return kZVXBracketUsage_Crosslink;
+    case kSGroupModification:
+        return kZVXBracketUsage_Modification;
+    case kSGroupGraft:
+        return kZVXBracketUsage_Graft;
+    case kSGroupComponent:
+        return kZVXBracketUsage_Component;
+    case kSGroupMixture:
+        return kZVXBracketUsage_MixtureUnordered;
+    case kSGroupFormulation:
+        return kZVXBracketUsage_MixtureOrdered;
+    case kSGroupAnyPolymer:
+        return kZVXBracketUsage_Anypolymer;
+    case kSGroupGeneric:
+        return kZVXBracketUsage_Generic;
+    default:
+        return kZVXBracketUsage_Unspecified;
     }
 }
 
@@ -68,7 +85,7 @@ ZVXSeqType SuperatomSequenceType(const MDLConnTabSGroup& s)
 
 using Point = qk::PointTemplate3D<double>;
 
-} // namespace
+}  // namespace
 
 void MoleculeGenerator::PrepMultipleGroup(const MDLConnTabSGroup& s)
 {
@@ -163,10 +180,10 @@ void MoleculeGenerator::ConvertContractedSuperatom(const MDLConnTabSGroup& s)
         node->LabelDisplay = kZVXLabelDisplay_Best;
     }
     if (s.sgroupClass == "LGRP" || IsBiopolymerClass(s.sgroupClass)) {
-        node->ExternalConnectionType = s.sgroupClass == "LGRP"  ? kZVXExternalConnectionType_Terminus
-                                       : s.sgroupClass == "DNA" ? kZVXExternalConnectionType_DNA
-                                       : s.sgroupClass == "RNA" ? kZVXExternalConnectionType_RNA
-                                                                : kZVXExternalConnectionType_Peptide;
+        node->ExternalConnectionType = s.sgroupClass == "LGRP" ? kZVXExternalConnectionType_Terminus
+            : s.sgroupClass == "DNA"                           ? kZVXExternalConnectionType_DNA
+            : s.sgroupClass == "RNA"                           ? kZVXExternalConnectionType_RNA
+                                                               : kZVXExternalConnectionType_Peptide;
         node->NeedsClean = true;
     }
 
@@ -240,7 +257,8 @@ void MoleculeGenerator::ConvertResidue(const MDLConnTabSGroup& s)
 
     std::set<std::int32_t> crossing;
     for (int number : s.bonds)
-        if (number >= 1 && static_cast<std::size_t>(number) <= bonds.size() && bonds[static_cast<std::size_t>(number - 1)])
+        if (number >= 1 && static_cast<std::size_t>(number) <= bonds.size() &&
+            bonds[static_cast<std::size_t>(number - 1)])
             crossing.insert(bonds[static_cast<std::size_t>(number - 1)]->GetID());
     bool sequenceFound = false;
     for (int number : s.atoms) {
@@ -315,7 +333,8 @@ void MoleculeGenerator::ConvertDataGroup(const MDLConnTabSGroup& s)
             if (const ZVXNode* node = Node(number))
                 property->BasisObjects.push_back(node->GetID());
         for (int number : s.bonds)
-            if (number >= 1 && static_cast<std::size_t>(number) <= bonds.size() && bonds[static_cast<std::size_t>(number - 1)])
+            if (number >= 1 && static_cast<std::size_t>(number) <= bonds.size() &&
+                bonds[static_cast<std::size_t>(number - 1)])
                 property->BasisObjects.push_back(bonds[static_cast<std::size_t>(number - 1)]->GetID());
     }
     property->ChemicalPropertyDisplayID = text->GetID();
@@ -379,12 +398,11 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
 
         if (i == labelBracket) {
             bracket->BracketUsage = UsageOf(s);
-            bracket->PolymerRepeatPattern = s.connectivity == 0   ? kZVXPolymerRepeatPattern_HeadToHead
-                                            : s.connectivity == 1 ? kZVXPolymerRepeatPattern_HeadToTail
-                                                                  : kZVXPolymerRepeatPattern_EitherUnknown;
+            bracket->PolymerRepeatPattern = s.connectivity == 0 ? kZVXPolymerRepeatPattern_HeadToHead
+                : s.connectivity == 1                           ? kZVXPolymerRepeatPattern_HeadToTail
+                                                                : kZVXPolymerRepeatPattern_EitherUnknown;
             bracket->PolymerFlipType = flip;
-            const std::string label =
-                s.componentNumber > 0 ? "c" + std::to_string(s.componentNumber) : s.subscript;
+            const std::string label = s.componentNumber > 0 ? "c" + std::to_string(s.componentNumber) : s.subscript;
             if (!label.empty()) {
                 auto* tag = new ZVXObjectTag(Id(NextId()));
                 tag->SetStringValue(label);
@@ -406,7 +424,8 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
         attachment->GraphicID = bracket->GetID();
         for (int number : s.bonds) {
             auto crossing = std::make_unique<ZVXCrossingBond>(Id(NextId()));
-            if (number >= 1 && static_cast<std::size_t>(number) <= bonds.size() && bonds[static_cast<std::size_t>(number - 1)])
+            if (number >= 1 && static_cast<std::size_t>(number) <= bonds.size() &&
+                bonds[static_cast<std::size_t>(number - 1)])
                 crossing->BondID = bonds[static_cast<std::size_t>(number - 1)]->GetID();
             const MDLConnTabBond& bond = table.Bond(number);
             if (bond.number == 0)
@@ -415,8 +434,8 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
             const int outerAtom = inner == bond.atom1 ? bond.atom2 : bond.atom1;
             const ZVXNode* innerNode = Node(inner);
             Point meet;
-            if (innerNode && Node(outerAtom)
-                && qk::FindIntersection2D(first, second, atomPoint(inner), atomPoint(outerAtom), &meet)) {
+            if (innerNode && Node(outerAtom) &&
+                qk::FindIntersection2D(first, second, atomPoint(inner), atomPoint(outerAtom), &meet)) {
                 crossing->InnerAtomID = innerNode->GetID();
                 attachment->AddChild(crossing.release());
             }

@@ -42,14 +42,22 @@ ZVXNode* Lift(ZVXNode* node)
 ZVXBondOrder OrderOf(int type)
 {
     switch (type) {
-    case 2: return kZVXBondOrder_Double;
-    case 3: return kZVXBondOrder_Triple;
-    case 4: return kZVXBondOrder_OneHalf;
-    case 5: return static_cast<ZVXBondOrder>(kZVXBondOrder_Single | kZVXBondOrder_Double);
-    case 6: return static_cast<ZVXBondOrder>(kZVXBondOrder_Single | kZVXBondOrder_OneHalf);
-    case 7: return static_cast<ZVXBondOrder>(kZVXBondOrder_Double | kZVXBondOrder_OneHalf);
-    case 8: return kZVXBondOrder_Any;
-    default: return kZVXBondOrder_Single;
+    case 2:
+        return kZVXBondOrder_Double;
+    case 3:
+        return kZVXBondOrder_Triple;
+    case 4:
+        return kZVXBondOrder_OneHalf;
+    case 5:
+        return static_cast<ZVXBondOrder>(kZVXBondOrder_Single | kZVXBondOrder_Double);
+    case 6:
+        return static_cast<ZVXBondOrder>(kZVXBondOrder_Single | kZVXBondOrder_OneHalf);
+    case 7:
+        return static_cast<ZVXBondOrder>(kZVXBondOrder_Double | kZVXBondOrder_OneHalf);
+    case 8:
+        return kZVXBondOrder_Any;
+    default:
+        return kZVXBondOrder_Single;
     }
 }
 
@@ -57,16 +65,23 @@ ZVXBondReactionParticipation ParticipationOf(int reactingCenter)
 {
     switch (reactingCenter) {
     case -1:
-    case 15: return kZVXBondRxnParticipation_NotReactionCenter;
-    case 1: return kZVXBondRxnParticipation_ReactionCenter;
-    case 2: return kZVXBondRxnParticipation_NoChange;
+    case 15:
+        return kZVXBondRxnParticipation_NotReactionCenter;
+    case 1:
+        return kZVXBondRxnParticipation_ReactionCenter;
+    case 2:
+        return kZVXBondRxnParticipation_NoChange;
     case 4:
-    case 5: return kZVXBondRxnParticipation_MakeOrBreak;
+    case 5:
+        return kZVXBondRxnParticipation_MakeOrBreak;
     case 8:
-    case 9: return kZVXBondRxnParticipation_ChangeType;
+    case 9:
+        return kZVXBondRxnParticipation_ChangeType;
     case 12:
-    case 13: return kZVXBondRxnParticipation_MakeAndChange;
-    default: return kZVXBondRxnParticipation_Unspecified;
+    case 13:
+        return kZVXBondRxnParticipation_MakeAndChange;
+    default:
+        return kZVXBondRxnParticipation_Unspecified;
     }
 }
 
@@ -74,14 +89,31 @@ ZVXBondReactionParticipation ParticipationOf(int reactingCenter)
 int DefaultMetalValence(int isoelectronic)
 {
     switch (isoelectronic) {
-    case 3: case 11: case 19: case 37: case 55: case 87: return 1;
-    case 4: case 12: case 20: case 38: case 50: case 56: case 82: case 88: return 2;
-    case 31: case 49: return 3;
-    default: return 0;
+    case 3:
+    case 11:
+    case 19:
+    case 37:
+    case 55:
+    case 87:
+        return 1;
+    case 4:
+    case 12:
+    case 20:
+    case 38:
+    case 50:
+    case 56:
+    case 82:
+    case 88:
+        return 2;
+    case 31:
+    case 49:
+        return 3;
+    default:
+        return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
 int SBO(const MDLConnTab& table, const MDLConnTabAtom& atom)
 {
@@ -89,10 +121,18 @@ int SBO(const MDLConnTab& table, const MDLConnTabAtom& atom)
     for (int number : atom.bondNumbers) {
         switch (table.Bond(number).type) {
         case 2:
-        case 7: sum += 2; break;
-        case 3: sum += 3; break;
-        case 4: sum += 1.5; break;
-        default: sum += 1; break;
+        case 7:
+            sum += 2;
+            break;
+        case 3:
+            sum += 3;
+            break;
+        case 4:
+            sum += 1.5;
+            break;
+        default:
+            sum += 1;
+            break;
         }
     }
     return static_cast<int>(sum);
@@ -121,7 +161,9 @@ MDLConnTab::operator ZVXObject*() const
             auto* fragment = new ZVXFragment(Id(++counter));
             components[atom.componentNumber] = fragment;
             page->AddChild(fragment);
-            (atom.componentType == 1 ? reactants : atom.componentType == 2 ? products : agents)
+            (atom.componentType == 1       ? reactants
+                 : atom.componentType == 2 ? products
+                                           : agents)
                 .push_back(fragment->GetID());
         }
         if (agents.empty()) {
@@ -283,21 +325,21 @@ void MDLConnTab::GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCount
 
 MoleculeGenerator::MoleculeGenerator(const MDLConnTab& source, ZVXFragment* defaultFragment, ZVXPage* targetPage,
                                      const RangeFinder<MDLConnTabAtom>& transform, long& counter,
-                                     std::map<int, std::vector<long>>* mapIds,
-                                     std::map<int, ZVXFragment*>* components,
+                                     std::map<int, std::vector<long>>* mapIds, std::map<int, ZVXFragment*>* components,
                                      std::vector<std::pair<int, long>>* connections)
-    : page(targetPage),
-      fragment(defaultFragment),
-      componentFragments(components),
-      idCounter(counter),
-      // One slot per record the table holds: a count that the file's records do not fill
-      // costs nothing.
-      nodes(std::min(static_cast<std::size_t>(std::max(source.atomCount, 0)), source.atoms.size()), nullptr),
-      bonds(std::min(static_cast<std::size_t>(std::max(source.bondCount, 0)), source.bonds.size()), nullptr),
-      rangeFinder(transform),
-      table(source),
-      atomMapIds(mapIds),
-      externalConnections(connections)
+    : page(targetPage)
+    , fragment(defaultFragment)
+    , componentFragments(components)
+    , idCounter(counter)
+    ,
+    // One slot per record the table holds: a count that the file's records do not fill
+    // costs nothing.
+    nodes(std::min(static_cast<std::size_t>(std::max(source.atomCount, 0)), source.atoms.size()), nullptr)
+    , bonds(std::min(static_cast<std::size_t>(std::max(source.bondCount, 0)), source.bonds.size()), nullptr)
+    , rangeFinder(transform)
+    , table(source)
+    , atomMapIds(mapIds)
+    , externalConnections(connections)
 {
     for (const MDLConnTabSGroup& group : table.sgroups)
         for (const MDLSuperatomAttachmentPoint& point : group.attachmentPoints)
@@ -386,8 +428,7 @@ void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
 
     int consumed = 0;
     short isotope = 0;
-    const int element =
-        qk::qkPeriodicTable::m_pActiveTable->FindElement(a.symbol, &consumed, a.mass == 0, &isotope);
+    const int element = qk::qkPeriodicTable::m_pActiveTable->FindElement(a.symbol, &consumed, a.mass == 0, &isotope);
     if (element != 0 && a.mass == 0 && isotope != 0)
         node->Isotope = isotope;
     node->Element = static_cast<std::uint16_t>(element);
@@ -424,12 +465,20 @@ void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
                 static_cast<std::uint16_t>(std::max(0, metal - static_cast<int>(a.bondNumbers.size())));
     }
     switch (a.ringBondCount) {
-    case -1: node->RingBondCount = kZVXRingBondCount_NoRingBonds; break;
-    case -2: node->RingBondCount = kZVXRingBondCount_AsDrawn; break;
+    case -1:
+        node->RingBondCount = kZVXRingBondCount_NoRingBonds;
+        break;
+    case -2:
+        node->RingBondCount = kZVXRingBondCount_AsDrawn;
+        break;
     case 2:
     case 3:
-    case 4: node->RingBondCount = static_cast<ZVXRingBondCount>(a.ringBondCount); break;
-    default: node->RingBondCount = kZVXRingBondCount_Unspecified; break;
+    case 4:
+        node->RingBondCount = static_cast<ZVXRingBondCount>(a.ringBondCount);
+        break;
+    default:
+        node->RingBondCount = kZVXRingBondCount_Unspecified;
+        break;
     }
     node->UnsaturatedBonds = a.unsaturated ? kZVXUnsaturation_MustBePresent : kZVXUnsaturation_Unspecified;
     node->RxnStereo = static_cast<ZVXReactionStereo>(a.inversionRetention);
@@ -481,7 +530,8 @@ void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
 
 void MoleculeGenerator::operator()(const MDLConnTabBond& b)
 {
-    if (b.number < 1 || static_cast<std::size_t>(b.number) > bonds.size() || bonds[static_cast<std::size_t>(b.number - 1)])
+    if (b.number < 1 || static_cast<std::size_t>(b.number) > bonds.size() ||
+        bonds[static_cast<std::size_t>(b.number - 1)])
         return;
     const bool multiple = multipleBonds.count(b.number) != 0;
     if (!multiple && (copyAtoms.count(b.atom1) != 0 || copyAtoms.count(b.atom2) != 0))
@@ -517,19 +567,19 @@ void MoleculeGenerator::operator()(const MDLConnTabBond& b)
 
     bond->Order = OrderOf(b.type);
     if (b.type == 1) {
-        bond->Display = b.stereo == 1   ? kZVXBondDisplay_WedgeBegin
-                        : b.stereo == 4 ? kZVXBondDisplay_Wavy
-                        : b.stereo == 6 ? kZVXBondDisplay_WedgedHashBegin
-                                        : kZVXBondDisplay_Solid;
+        bond->Display = b.stereo == 1 ? kZVXBondDisplay_WedgeBegin
+            : b.stereo == 4           ? kZVXBondDisplay_Wavy
+            : b.stereo == 6           ? kZVXBondDisplay_WedgedHashBegin
+                                      : kZVXBondDisplay_Solid;
     } else if (b.type == 2 && b.stereo == 3) {
         bond->Display = kZVXBondDisplay_Wavy;
     } else if (b.type == 4) {
         bond->Display = kZVXBondDisplay_Dash;
         bond->Display2 = kZVXBondDisplay_Dash;
     }
-    bond->Topology = b.topology == 1   ? kZVXBondTopology_Ring
-                     : b.topology == 2 ? kZVXBondTopology_Chain
-                                       : kZVXBondTopology_Unspecified;
+    bond->Topology = b.topology == 1 ? kZVXBondTopology_Ring
+        : b.topology == 2            ? kZVXBondTopology_Chain
+                                     : kZVXBondTopology_Unspecified;
     bond->RxnParticipation = ParticipationOf(b.reactingCenter);
 
     if (crosslinkPairs.count({b.atom1, b.atom2}) != 0 && a->position2D.present && c->position2D.present) {
@@ -597,9 +647,9 @@ void MoleculeGenerator::Convert3DFeatures(const std::vector<MDLConnTab3DFeature>
             basis.push_back(Id(IDOf3DFeature(number)));
         if (auto* constraint = dynamic_cast<ZVXConstraint*>(objects3D[i])) {
             constraint->BasisObjects = basis;
-            constraint->ConstraintType = feature.type >= -11   ? kZVXConstraintType_Distance
-                                         : feature.type >= -15 ? kZVXConstraintType_Angle
-                                                               : kZVXConstraintType_ExclusionSphere;
+            constraint->ConstraintType = feature.type >= -11 ? kZVXConstraintType_Distance
+                : feature.type >= -15                        ? kZVXConstraintType_Angle
+                                                             : kZVXConstraintType_ExclusionSphere;
             constraint->ConstraintMin = feature.value1;
             constraint->ConstraintMax = feature.value2;
             if (feature.type == -16) {
@@ -637,7 +687,7 @@ T* FirstChildOf(const ZVXObject* object)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void MoleculeGenerator::ConvertTemplatesToFragments()
 {
@@ -682,8 +732,9 @@ void MoleculeGenerator::ConvertTemplatesToFragments()
             if (group.sgroupClass == "LGRP")
                 drop = group.atoms.size() == 1 && isConnected(group.atoms.front());
             else
-                drop = std::any_of(group.attachmentPoints.begin(), group.attachmentPoints.end(),
-                                   [&](const MDLSuperatomAttachmentPoint& point) { return isConnected(point.leavingAtom); });
+                drop = std::any_of(
+                    group.attachmentPoints.begin(), group.attachmentPoints.end(),
+                    [&](const MDLSuperatomAttachmentPoint& point) { return isConnected(point.leavingAtom); });
             if (drop)
                 copy.sgroups.erase(copy.sgroups.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -744,7 +795,8 @@ void MoleculeGenerator::AssignOneFragmentBondOrdering(ZVXNode* node)
         const ZVXNode* outerNode = Node(outer);
         const auto at = std::find(node->connectedNodes.begin(), node->connectedNodes.end(), outerNode);
         if (outerNode && at != node->connectedNodes.end())
-            node->BondOrdering->push_back(node->connectedBonds[static_cast<std::size_t>(at - node->connectedNodes.begin())]->GetID());
+            node->BondOrdering->push_back(
+                node->connectedBonds[static_cast<std::size_t>(at - node->connectedNodes.begin())]->GetID());
     }
 }
 

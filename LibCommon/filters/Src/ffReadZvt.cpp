@@ -21,22 +21,13 @@ constexpr int kSymbolFont = 12345;
 // length fails at the end of the data instead of being allocated up front.
 constexpr std::size_t kChunk = 1 << 16;
 
-short S16(int word)
-{
-    return static_cast<short>(static_cast<std::uint16_t>(word));
-}
+short S16(int word) { return static_cast<short>(static_cast<std::uint16_t>(word)); }
 
 // Lowered to a multiple of 257, as stored colours are kept.
-std::uint16_t ColorComponent(int value)
-{
-    return static_cast<std::uint16_t>(value - value % 257);
-}
+std::uint16_t ColorComponent(int value) { return static_cast<std::uint16_t>(value - value % 257); }
 
 // Old versions stored lengths in a unit 1.25 times larger.
-short OldScale(int value)
-{
-    return static_cast<short>(static_cast<int>(value * 0.8));
-}
+short OldScale(int value) { return static_cast<short>(static_cast<int>(value * 0.8)); }
 
 std::string ReadBytes(std::istream& in, std::uint64_t count)
 {
@@ -64,10 +55,7 @@ void Skip(std::istream& in, std::uint64_t count)
     }
 }
 
-bool TopBit(int word)
-{
-    return (word & 0x8000) != 0;
-}
+bool TopBit(int word) { return (word & 0x8000) != 0; }
 
 // Every caption of the document that is or may be a label: those the atoms hold, then the page's
 // caption list.
@@ -96,9 +84,8 @@ void FixLineStarts(ZvtCaption& caption)
 // The runs whose first character lies inside the text.
 void DropRunsOutside(ZvtCaption& caption, std::size_t length)
 {
-    std::erase_if(caption.styles, [length](const ZVXStyle& run) {
-        return run.startChar == 0xFFFF || run.startChar >= length;
-    });
+    std::erase_if(caption.styles,
+                  [length](const ZVXStyle& run) { return run.startChar == 0xFFFF || run.startChar >= length; });
 }
 
 }  // namespace
@@ -110,14 +97,13 @@ ZvtDoc::~ZvtDoc() = default;
 void ZvtDoc::Init()
 {
     static constexpr std::array<unsigned char, kPrintRecordSize> kPrintRecord = {
-        0xFF, 0xFF, 0x00, 0x00, 0x02, 0xD0, 0x02, 0xD0, 0x00, 0x00, 0x00, 0x00, 0x1C, 0x80, 0x15, 0x90,
-        0xFE, 0xC8, 0xFE, 0xD4, 0x1D, 0xB8, 0x16, 0xBC, 0x03, 0x67, 0x05, 0x28, 0x03, 0xFC, 0x00, 0x02,
-        0x00, 0x00, 0x02, 0xD0, 0x02, 0xD0, 0x00, 0x00, 0x00, 0x00, 0x1C, 0x80, 0x15, 0x90, 0x00, 0x01,
-        0x00, 0x00, 0x00, 0x64, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00, 0x01,
-        0x27, 0x0F, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x19, 0x01, 0x90, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0xFF, 0xFF, 0x00, 0x00, 0x02, 0xD0, 0x02, 0xD0, 0x00, 0x00, 0x00, 0x00, 0x1C, 0x80, 0x15, 0x90, 0xFE, 0xC8,
+        0xFE, 0xD4, 0x1D, 0xB8, 0x16, 0xBC, 0x03, 0x67, 0x05, 0x28, 0x03, 0xFC, 0x00, 0x02, 0x00, 0x00, 0x02, 0xD0,
+        0x02, 0xD0, 0x00, 0x00, 0x00, 0x00, 0x1C, 0x80, 0x15, 0x90, 0x00, 0x01, 0x00, 0x00, 0x00, 0x64, 0x00, 0x00,
+        0x00, 0x01, 0x00, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00, 0x01, 0x27, 0x0F, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x19, 0x01, 0x90,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
     };
     std::fill(std::begin(bounds), std::end(bounds), 0);
     paneHeight = 0;
@@ -480,13 +466,26 @@ void ZvtDoc::ReadPages(std::istream& in)
                         list[static_cast<std::size_t>(index)]->z = z;
                 };
                 switch (kind) {
-                case 0: set(page->atoms); break;
-                case 1: set(page->bonds); break;
-                case 3: set(page->arrows); break;
-                case 4: set(page->splines); break;
-                case 5: set(page->captions); break;
-                case 6: pictureOrders.push_back(z); break;
-                default: break;
+                case 0:
+                    set(page->atoms);
+                    break;
+                case 1:
+                    set(page->bonds);
+                    break;
+                case 3:
+                    set(page->arrows);
+                    break;
+                case 4:
+                    set(page->splines);
+                    break;
+                case 5:
+                    set(page->captions);
+                    break;
+                case 6:
+                    pictureOrders.push_back(z);
+                    break;
+                default:
+                    break;
                 }
             }
         }
@@ -810,11 +809,20 @@ void RewriteOldCaption(ZvtDoc& doc, ZvtCaption& caption)
             ++current;
             break;
         }
-        case 4: run.face ^= kZvtFace_Bold; break;
-        case 5: run.face ^= kZvtFace_Italic; break;
-        case 6: run.size = static_cast<std::uint16_t>(run.size + 20); break;
-        case 7: run.size = static_cast<std::uint16_t>(run.size - 20); break;
-        default: break;
+        case 4:
+            run.face ^= kZvtFace_Bold;
+            break;
+        case 5:
+            run.face ^= kZvtFace_Italic;
+            break;
+        case 6:
+            run.size = static_cast<std::uint16_t>(run.size + 20);
+            break;
+        case 7:
+            run.size = static_cast<std::uint16_t>(run.size - 20);
+            break;
+        default:
+            break;
         }
     }
     caption.text = std::move(out);
@@ -909,10 +917,18 @@ void ZvtDoc::ReadCaptionsFromFile(std::istream& in, ZvtPage* page)
                 caption->styles.push_back(run);
             caption->y = static_cast<short>(static_cast<int>(size * 2.0 / 3.0 + caption->top));
             switch (static_cast<unsigned char>(caption->justification)) {
-            case 255: caption->x = caption->right; break;
-            case 1: caption->x = static_cast<short>((caption->left + caption->right) / 2); break;
-            case 0: caption->x = caption->left; break;
-            default: caption->x = 0; break;
+            case 255:
+                caption->x = caption->right;
+                break;
+            case 1:
+                caption->x = static_cast<short>((caption->left + caption->right) / 2);
+                break;
+            case 0:
+                caption->x = caption->left;
+                break;
+            default:
+                caption->x = 0;
+                break;
             }
             // A label's control bytes are left to the label repair, which knows more of them.
             if (!isLabel)
@@ -1010,8 +1026,8 @@ void ReadColorRuns(ZvtDoc& doc, std::istream& in, List& list)
         const int color = std::max<int>(3, S16(doc.GetINT16(in)));
         const int endWord = doc.GetINT16(in);
         const std::size_t end = (endWord == 0xFFFF || static_cast<std::size_t>(endWord) > count)
-                                    ? count
-                                    : static_cast<std::size_t>(endWord);
+            ? count
+            : static_cast<std::size_t>(endWord);
         for (std::size_t i = start; i < end; ++i)
             list[i]->colorIndex = static_cast<short>(color);
         start = end;
@@ -1087,9 +1103,7 @@ void ZvtDoc::ReadSplinesFromScrap(std::istream& in, ZvtPage* page)
         }
         std::vector<ZvtPoint>& pts = spline->points;
         if (v <= '6' && pts.size() >= 3) {
-            auto extend = [](ZvtPoint a, ZvtPoint b) {
-                return ZvtPoint{S16(2 * a.x - b.x), S16(2 * a.y - b.y)};
-            };
+            auto extend = [](ZvtPoint a, ZvtPoint b) { return ZvtPoint{S16(2 * a.x - b.x), S16(2 * a.y - b.y)}; };
             const ZvtPoint end = extend(pts[pts.size() - 1], pts[pts.size() - 2]);
             const ZvtPoint start = extend(pts[1], pts[2]);
             pts.push_back(end);

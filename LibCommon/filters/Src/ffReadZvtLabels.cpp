@@ -9,10 +9,7 @@ namespace {
 
 constexpr int kSymbolFont = 12345;
 
-bool IsUpper(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // "OH" drawn above its atom is stored one element a line, the last element first.
 std::string StackLabel(const std::string& text)
@@ -83,9 +80,15 @@ void FixOneLabel(ZvtDoc* doc, ZvtCaption* caption)
         return;
     ZvtAtom& atom = *caption->atom;
     switch (atom.code) {
-    case kZvtCode_Left: caption->justification = 0; break;
-    case kZvtCode_Center: caption->justification = 1; break;
-    case kZvtCode_Right: caption->justification = -1; break;
+    case kZvtCode_Left:
+        caption->justification = 0;
+        break;
+    case kZvtCode_Center:
+        caption->justification = 1;
+        break;
+    case kZvtCode_Right:
+        caption->justification = -1;
+        break;
     case kZvtCode_Above:
         caption->justification = 0;
         if (caption->text.find('\r') == std::string::npos)
@@ -99,7 +102,8 @@ void FixOneLabel(ZvtDoc* doc, ZvtCaption* caption)
             caption->text = std::move(broken);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 
     ZVXStyle base;
@@ -113,8 +117,8 @@ void FixOneLabel(ZvtDoc* doc, ZvtCaption* caption)
     ZVXStyle style = base;
 
     auto place = [&runs](const ZVXStyle& run) {
-        auto it = std::find_if(runs.begin(), runs.end(),
-                               [&](const ZVXStyle& r) { return r.startChar >= run.startChar; });
+        auto it =
+            std::find_if(runs.begin(), runs.end(), [&](const ZVXStyle& r) { return r.startChar >= run.startChar; });
         if (it != runs.end() && it->startChar == run.startChar)
             *it = run;
         else
@@ -165,10 +169,18 @@ void FixOneLabel(ZvtDoc* doc, ZvtCaption* caption)
                 out += text[++i];
             break;
         }
-        case 4: style.face ^= kZvtFace_Bold; break;
-        case 5: style.face ^= kZvtFace_Italic; break;
-        case 6: style.size = static_cast<std::uint16_t>(SizeStepUp(style.size)); break;
-        case 7: style.size = static_cast<std::uint16_t>(SizeStepDown(style.size)); break;
+        case 4:
+            style.face ^= kZvtFace_Bold;
+            break;
+        case 5:
+            style.face ^= kZvtFace_Italic;
+            break;
+        case 6:
+            style.size = static_cast<std::uint16_t>(SizeStepUp(style.size));
+            break;
+        case 7:
+            style.size = static_cast<std::uint16_t>(SizeStepDown(style.size));
+            break;
         case 11:
             formula = !formula;
             if (script == kZvtFace_Formula)
@@ -176,7 +188,8 @@ void FixOneLabel(ZvtDoc* doc, ZvtCaption* caption)
             else if (script == 0)
                 setScript(kZvtFace_Formula);
             break;
-        default: break;
+        default:
+            break;
         }
         style.startChar = static_cast<std::uint16_t>(out.size());
         place(style);

@@ -35,8 +35,7 @@ void AppendFragments(const ZVXObject* object, std::vector<const ZVXFragment*>& l
             list.push_back(fragment);
 }
 
-void AppendFragments(const ZVXObject* page, const std::vector<std::int32_t>& ids,
-                     std::vector<const ZVXFragment*>& list)
+void AppendFragments(const ZVXObject* page, const std::vector<std::int32_t>& ids, std::vector<const ZVXFragment*>& list)
 {
     for (std::int32_t id : ids)
         AppendFragments(page->FindByIDRecursive(id), list);
@@ -45,22 +44,29 @@ void AppendFragments(const ZVXObject* page, const std::vector<std::int32_t>& ids
 int BondType(const ZVXBond& bond)
 {
     switch (static_cast<std::int32_t>(bond.Order)) {
-    case 1: return 1;
-    case 2: return (bond.Display & 8) ? 13 : 2;
-    case 3: return 8;
-    case 4: case 0x100: return 3;
-    case 0x80: return 11;
-    case 0x81: return 9;
-    case 0x82: return 10;
-    case -1: return 12;
-    default: return 1;
+    case 1:
+        return 1;
+    case 2:
+        return (bond.Display & 8) ? 13 : 2;
+    case 3:
+        return 8;
+    case 4:
+    case 0x100:
+        return 3;
+    case 0x80:
+        return 11;
+    case 0x81:
+        return 9;
+    case 0x82:
+        return 10;
+    case -1:
+        return 12;
+    default:
+        return 1;
     }
 }
 
-bool HasFragment(const ZVXNode& node)
-{
-    return !node.ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).empty();
-}
+bool HasFragment(const ZVXNode& node) { return !node.ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).empty(); }
 
 }  // namespace
 
@@ -128,11 +134,11 @@ LineNotationMol::LineNotationMol(const ZVXObject* tree)
     int pairCount = 0;
     for (const auto& scheme : page->ContainedObjects(kZVXObj_ReactionScheme))
         for (const auto& step : scheme.second->ContainedObjects(kZVXObj_ReactionStep))
-            ReadStepInfo(dynamic_cast<const ZVXReactionStep*>(step.second), pairCount, page, reactants,
-                         agents, products, reactionMap);
+            ReadStepInfo(dynamic_cast<const ZVXReactionStep*>(step.second), pairCount, page, reactants, agents,
+                         products, reactionMap);
     for (const auto& step : page->ContainedObjects(kZVXObj_ReactionStep))
-        ReadStepInfo(dynamic_cast<const ZVXReactionStep*>(step.second), pairCount, page, reactants, agents,
-                     products, reactionMap);
+        ReadStepInfo(dynamic_cast<const ZVXReactionStep*>(step.second), pairCount, page, reactants, agents, products,
+                     reactionMap);
     const bool reaction = !reactants.empty() || !agents.empty() || !products.empty();
     // Not a reaction: every fragment is a product. (A step with agents alone keeps its roles,
     // or the agents would be read twice.)
@@ -179,8 +185,7 @@ LineNotationMol::LineNotationMol(const ZVXObject* tree)
 void LineNotationMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragment, std::map<long, int>& nodeIndex,
                                    std::map<long, int>& bondIndex, std::map<long, int>& spare,
                                    const std::map<long, long>& reactionMap,
-                                   std::map<const ZVXNode*, std::vector<ZVXNode*>>& connections,
-                                   const ZVXObject* owner)
+                                   std::map<const ZVXNode*, std::vector<ZVXNode*>>& connections, const ZVXObject* owner)
 {
     if (!fragment)
         return;
@@ -202,8 +207,8 @@ void LineNotationMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragm
         const int neighbours = static_cast<int>(node->connectedNodes.size());
         if (node->substituentsKind == ZVXNode::kZVXProp_Node_FreeSites)
             atom.substituents = node->substituentsCount == 0 ? neighbours : node->substituentsCount + neighbours;
-        else if (node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo
-                 || node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly)
+        else if (node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo ||
+                 node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly)
             atom.substituents = node->substituentsCount;
         atom.ringBondCount = node->RingBondCount;
 
@@ -378,7 +383,9 @@ ZVXBracketExpanderForLineNotation::ZVXBracketExpanderForLineNotation(const ZVXOb
                                                                      std::map<long, int>& nodeIndex,
                                                                      LineNotationMol& mol,
                                                                      std::map<long, int>& bondIndex)
-    : ZVXBracketExpander(root, nodeIndex), mMol(mol), mBondIndex(bondIndex)
+    : ZVXBracketExpander(root, nodeIndex)
+    , mMol(mol)
+    , mBondIndex(bondIndex)
 {
 }
 

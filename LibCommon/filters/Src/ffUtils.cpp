@@ -143,10 +143,7 @@ char ffCheckEOL(std::istream* in, std::string* head, bool* binary)
     return '\r';
 }
 
-void ffGetTime(qkDateTimeRec* record)
-{
-    TimeRec::CurrentTime().ToDateTimeRec(record);
-}
+void ffGetTime(qkDateTimeRec* record) { TimeRec::CurrentTime().ToDateTimeRec(record); }
 
 std::string ffGetShortMonth(const qkDateTimeRec* record)
 {
@@ -167,16 +164,26 @@ std::pair<double, bool> OrderContribution(std::int32_t order)
     case kZVXBondOrder_Double:
     case 0x82:
         return {2, false};
-    case kZVXBondOrder_Triple: return {3, false};
-    case kZVXBondOrder_Quadruple: return {4, false};
-    case kZVXBondOrder_Quintuple: return {5, false};
-    case kZVXBondOrder_Hextuple: return {6, false};
-    case kZVXBondOrder_Half: return {0.5, false};
-    case kZVXBondOrder_OneHalf: return {1, true};
-    case kZVXBondOrder_TwoHalf: return {2, true};
-    case kZVXBondOrder_ThreeHalf: return {3, true};
-    case kZVXBondOrder_FourHalf: return {4, true};
-    case kZVXBondOrder_FiveHalf: return {5, true};
+    case kZVXBondOrder_Triple:
+        return {3, false};
+    case kZVXBondOrder_Quadruple:
+        return {4, false};
+    case kZVXBondOrder_Quintuple:
+        return {5, false};
+    case kZVXBondOrder_Hextuple:
+        return {6, false};
+    case kZVXBondOrder_Half:
+        return {0.5, false};
+    case kZVXBondOrder_OneHalf:
+        return {1, true};
+    case kZVXBondOrder_TwoHalf:
+        return {2, true};
+    case kZVXBondOrder_ThreeHalf:
+        return {3, true};
+    case kZVXBondOrder_FourHalf:
+        return {4, true};
+    case kZVXBondOrder_FiveHalf:
+        return {5, true};
     case kZVXBondOrder_Ionic:
     case kZVXBondOrder_Hydrogen:
         return {0, false};
@@ -213,15 +220,15 @@ int SBO(const ZVXNode* node, bool fillValence)
         const long e = static_cast<long>(node->Element) - charge;
         const bool oxygenGroup = IsOneOf(e, {8, 16, 34, 52, 84});
         const bool nitrogenGroup = IsOneOf(e, {5, 7, 15, 33, 51});
-        const bool keep = (oxygenGroup && (sum == 2 || sum == 4 || sum >= 6))
-                          || (nitrogenGroup && (sum == 3 || sum >= 5));
+        const bool keep =
+            (oxygenGroup && (sum == 2 || sum == 4 || sum >= 6)) || (nitrogenGroup && (sum == 3 || sum >= 5));
         if (!keep)
             sum += 1;
     }
 
     const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
-    if (!hydrogensStated && fillValence && !node->AbnormalValence && node->Element != 0 && table
-        && table->IsValid(node->Element)) {
+    if (!hydrogensStated && fillValence && !node->AbnormalValence && node->Element != 0 && table &&
+        table->IsValid(node->Element)) {
         const qk::qkValenceList& valences = table->GetElements()[node->Element].GetValences(charge);
         const int bonding = static_cast<int>(std::min(std::ceil(sum), static_cast<double>(INT_MAX)));
         const int target = std::max(valences.FindSmallest(bonding), valences.GetPreferred());
@@ -316,12 +323,11 @@ struct MDLSpecialSymbol {
 
 // MDL atom numbers beyond the periodic table, in the order symbols are looked up.
 constexpr MDLSpecialSymbol kMDLSpecialSymbols[] = {
-    {104, "D"},   {105, "T"},   {106, "R"},   {107, "X"},   {108, "Gly"}, {109, "Ala"},
-    {110, "Val"}, {111, "Leu"}, {112, "Ile"}, {113, "Ser"}, {114, "Thr"}, {115, "Asp"},
-    {116, "Asn"}, {117, "Glu"}, {118, "Gln"}, {119, "Lys"}, {120, "Hyl"}, {121, "His"},
-    {122, "Arg"}, {123, "Phe"}, {124, "Tyr"}, {125, "Trp"}, {126, "Thy"}, {127, "Cys"},
-    {128, "Cst"}, {129, "Met"}, {130, "Pro"}, {131, "Hyp"}, {132, "H+"},  {133, "H2"},
-    {159, "Pol"}, {257, "Q"},   {258, "A"},   {259, "*"},
+    {104, "D"},   {105, "T"},   {106, "R"},   {107, "X"},   {108, "Gly"}, {109, "Ala"}, {110, "Val"},
+    {111, "Leu"}, {112, "Ile"}, {113, "Ser"}, {114, "Thr"}, {115, "Asp"}, {116, "Asn"}, {117, "Glu"},
+    {118, "Gln"}, {119, "Lys"}, {120, "Hyl"}, {121, "His"}, {122, "Arg"}, {123, "Phe"}, {124, "Tyr"},
+    {125, "Trp"}, {126, "Thy"}, {127, "Cys"}, {128, "Cst"}, {129, "Met"}, {130, "Pro"}, {131, "Hyp"},
+    {132, "H+"},  {133, "H2"},  {159, "Pol"}, {257, "Q"},   {258, "A"},   {259, "*"},
 };
 
 }  // namespace

@@ -36,9 +36,10 @@ void AddFragments(const ZVXObject* container, std::vector<const ZVXObject*>& fra
         fragments.push_back(fragment);
 }
 
-} // namespace
+}  // namespace
 
-CMLFile::CMLFile(const ZVXObject* object) : bondLength(ffPreferredZVXBondLength)
+CMLFile::CMLFile(const ZVXObject* object)
+    : bondLength(ffPreferredZVXBondLength)
 {
     if (const auto* document = dynamic_cast<const ZVXDocument*>(object);
         document && document->settings.bondLength.present && document->settings.bondLength.value > 0)
@@ -126,8 +127,8 @@ void CMLFile::ReadFragment(CXmlNode* molecule, const ZVXObject* fragment) const
             break;
         case kZVXNodeType_Unspecified:
             // A lone methane or an allene centre read from a line notation is the element itself.
-            if (node->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).empty() && node->Element >= 1
-                && table.IsValid(node->Element) && LabelIsOwnElement(label, table.GetSymbol(node->Element))) {
+            if (node->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).empty() && node->Element >= 1 &&
+                table.IsValid(node->Element) && LabelIsOwnElement(label, table.GetSymbol(node->Element))) {
                 elementType = table.GetSymbol(node->Element);
                 break;
             }
@@ -224,23 +225,38 @@ void CMLFile::ReadFragment(CXmlNode* molecule, const ZVXObject* fragment) const
         bool swapped = false;
         switch (record->Order) {
         case kZVXBondOrder_Double:
-        case kZVXBondOrder_Dative: bond->AddAttribute("order", "2"); break;
+        case kZVXBondOrder_Dative:
+            bond->AddAttribute("order", "2");
+            break;
         case kZVXBondOrder_Triple:
-        case kZVXBondOrder_TwoHalf: bond->AddAttribute("order", "3"); break;
-        case kZVXBondOrder_OneHalf: bond->AddAttribute("order", "A"); break;
+        case kZVXBondOrder_TwoHalf:
+            bond->AddAttribute("order", "3");
+            break;
+        case kZVXBondOrder_OneHalf:
+            bond->AddAttribute("order", "A");
+            break;
         default:
             bond->AddAttribute("order", "1");
             switch (record->Display) {
-            case kZVXBondDisplay_WedgedHashEnd: swapped = true; [[fallthrough]];
+            case kZVXBondDisplay_WedgedHashEnd:
+                swapped = true;
+                [[fallthrough]];
             case kZVXBondDisplay_Dash:
             case kZVXBondDisplay_Hash:
-            case kZVXBondDisplay_WedgedHashBegin: bond->AddAttribute("bondStereo", "H"); break;
+            case kZVXBondDisplay_WedgedHashBegin:
+                bond->AddAttribute("bondStereo", "H");
+                break;
             case kZVXBondDisplay_WedgeEnd:
-            case kZVXBondDisplay_HollowWedgeEnd: swapped = true; [[fallthrough]];
+            case kZVXBondDisplay_HollowWedgeEnd:
+                swapped = true;
+                [[fallthrough]];
             case kZVXBondDisplay_Bold:
             case kZVXBondDisplay_WedgeBegin:
-            case kZVXBondDisplay_HollowWedgeBegin: bond->AddAttribute("bondStereo", "W"); break;
-            default: break;
+            case kZVXBondDisplay_HollowWedgeBegin:
+                bond->AddAttribute("bondStereo", "W");
+                break;
+            default:
+                break;
             }
         }
         const std::int32_t first = swapped ? record->E : record->B;

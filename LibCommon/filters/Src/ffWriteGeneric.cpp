@@ -30,32 +30,36 @@ std::string Format(const char* format, auto... values)
 
 bool IsEndWedge(int display)
 {
-    return display == kZVXBondDisplay_WedgedHashEnd || display == kZVXBondDisplay_WedgeEnd
-           || display == kZVXBondDisplay_HollowWedgeEnd || display == kZVXBondDisplay_WavyWedgeEnd;
+    return display == kZVXBondDisplay_WedgedHashEnd || display == kZVXBondDisplay_WedgeEnd ||
+        display == kZVXBondDisplay_HollowWedgeEnd || display == kZVXBondDisplay_WavyWedgeEnd;
 }
 
 bool IsWavy(int display)
 {
-    return display == kZVXBondDisplay_Wavy || display == kZVXBondDisplay_WavyWedgeBegin
-           || display == kZVXBondDisplay_WavyWedgeEnd;
+    return display == kZVXBondDisplay_Wavy || display == kZVXBondDisplay_WavyWedgeBegin ||
+        display == kZVXBondDisplay_WavyWedgeEnd;
 }
 
 // Orders written as a single line with a display code.
-bool IsSingleLike(int order)
-{
-    return order == 1 || order == 64 || order == 8192 || order == 16384 || order == 32768;
-}
+bool IsSingleLike(int order) { return order == 1 || order == 64 || order == 8192 || order == 16384 || order == 32768; }
 
 int PositionFromDouble(int doublePosition)
 {
     switch (doublePosition) {
-    case 1: return 0;
-    case 2: return 1;
-    case 0: return 2;
-    case 257: return 8;
-    case 258: return 9;
-    case 256: return 10;
-    default: return -1;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 0:
+        return 2;
+    case 257:
+        return 8;
+    case 258:
+        return 9;
+    case 256:
+        return 10;
+    default:
+        return -1;
     }
 }
 
@@ -72,35 +76,68 @@ std::string ConnTabBondCode(const GenericBond& bond)
     const int p = bond.position < 0 ? 0 : bond.position;
     const int d = bond.display;
     switch (bond.order) {
-    case -1: return "  1 14";
-    case 2: return "  2" + Format("%3d", p + (d == kZVXBondDisplay_Dash ? 4 : 0) + (d == kZVXBondDisplay_Bold ? 16 : 0)
-                                          + (IsWavy(d) ? 32 : 0));
-    case 3: return "  1 15";
-    case 4: case 256: return "  3  1";
-    case 8: case 512: return "  4  1";
-    case 16: case 1024: return "  5  1";
-    case 32: case 2048: return "  6  1";
+    case -1:
+        return "  1 14";
+    case 2:
+        return "  2" +
+            Format("%3d",
+                   p + (d == kZVXBondDisplay_Dash ? 4 : 0) + (d == kZVXBondDisplay_Bold ? 16 : 0) +
+                       (IsWavy(d) ? 32 : 0));
+    case 3:
+        return "  1 15";
+    case 4:
+    case 256:
+        return "  3  1";
+    case 8:
+    case 512:
+        return "  4  1";
+    case 16:
+    case 1024:
+        return "  5  1";
+    case 32:
+    case 2048:
+        return "  6  1";
     case 128:
-        return "  2" + Format("%3d", p + (d == kZVXBondDisplay_Solid && bond.display2 == kZVXBondDisplay_Dash ? 4 : 64));
-    case 129: return "  1 17";
-    case 130: return "  1 16";
-    case 4096: return "  1 12";
-    default: break;
+        return "  2" +
+            Format("%3d", p + (d == kZVXBondDisplay_Solid && bond.display2 == kZVXBondDisplay_Dash ? 4 : 64));
+    case 129:
+        return "  1 17";
+    case 130:
+        return "  1 16";
+    case 4096:
+        return "  1 12";
+    default:
+        break;
     }
     if (!IsSingleLike(bond.order))
         return "  1  1";
     switch (d) {
-    case kZVXBondDisplay_Dash: case kZVXBondDisplay_Dot: case kZVXBondDisplay_DashDot: return "  1  2";
-    case kZVXBondDisplay_Hash: return "  1  3";
-    case kZVXBondDisplay_WedgedHashBegin: return "  1  4";
-    case kZVXBondDisplay_WedgedHashEnd: return "  1  5";
-    case kZVXBondDisplay_Bold: return "  1  6";
-    case kZVXBondDisplay_WedgeBegin: return "  1  7";
-    case kZVXBondDisplay_WedgeEnd: return "  1  8";
-    case kZVXBondDisplay_Wavy: case kZVXBondDisplay_WavyWedgeBegin: case kZVXBondDisplay_WavyWedgeEnd: return "  1  9";
-    case kZVXBondDisplay_HollowWedgeBegin: return "  1 10";
-    case kZVXBondDisplay_HollowWedgeEnd: return "  1 11";
-    default: return "  1  1";
+    case kZVXBondDisplay_Dash:
+    case kZVXBondDisplay_Dot:
+    case kZVXBondDisplay_DashDot:
+        return "  1  2";
+    case kZVXBondDisplay_Hash:
+        return "  1  3";
+    case kZVXBondDisplay_WedgedHashBegin:
+        return "  1  4";
+    case kZVXBondDisplay_WedgedHashEnd:
+        return "  1  5";
+    case kZVXBondDisplay_Bold:
+        return "  1  6";
+    case kZVXBondDisplay_WedgeBegin:
+        return "  1  7";
+    case kZVXBondDisplay_WedgeEnd:
+        return "  1  8";
+    case kZVXBondDisplay_Wavy:
+    case kZVXBondDisplay_WavyWedgeBegin:
+    case kZVXBondDisplay_WavyWedgeEnd:
+        return "  1  9";
+    case kZVXBondDisplay_HollowWedgeBegin:
+        return "  1 10";
+    case kZVXBondDisplay_HollowWedgeEnd:
+        return "  1 11";
+    default:
+        return "  1  1";
     }
 }
 
@@ -109,12 +146,25 @@ std::string SMDBondCode(const GenericBond& bond)
     const int order = bond.order;
     if (IsSingleLike(order) || order == 3 || order == 129 || order == 130 || order == -1 || order == 4096) {
         switch (bond.display) {
-        case kZVXBondDisplay_Dash: case kZVXBondDisplay_Hash: case kZVXBondDisplay_WedgedHashBegin:
-        case kZVXBondDisplay_WedgedHashEnd: case kZVXBondDisplay_Dot: case kZVXBondDisplay_DashDot: return " 1 6";
-        case kZVXBondDisplay_Bold: case kZVXBondDisplay_WedgeBegin: case kZVXBondDisplay_WedgeEnd:
-        case kZVXBondDisplay_HollowWedgeBegin: case kZVXBondDisplay_HollowWedgeEnd: return " 1 1";
-        case kZVXBondDisplay_Wavy: case kZVXBondDisplay_WavyWedgeBegin: case kZVXBondDisplay_WavyWedgeEnd: return " 1 4";
-        default: return " 1";
+        case kZVXBondDisplay_Dash:
+        case kZVXBondDisplay_Hash:
+        case kZVXBondDisplay_WedgedHashBegin:
+        case kZVXBondDisplay_WedgedHashEnd:
+        case kZVXBondDisplay_Dot:
+        case kZVXBondDisplay_DashDot:
+            return " 1 6";
+        case kZVXBondDisplay_Bold:
+        case kZVXBondDisplay_WedgeBegin:
+        case kZVXBondDisplay_WedgeEnd:
+        case kZVXBondDisplay_HollowWedgeBegin:
+        case kZVXBondDisplay_HollowWedgeEnd:
+            return " 1 1";
+        case kZVXBondDisplay_Wavy:
+        case kZVXBondDisplay_WavyWedgeBegin:
+        case kZVXBondDisplay_WavyWedgeEnd:
+            return " 1 4";
+        default:
+            return " 1";
         }
     }
     if (order == 2 || order == 128)
@@ -129,16 +179,28 @@ std::pair<int, const char*> ChemNoteBondCode(const GenericBond& bond)
     const int order = bond.order;
     if (IsSingleLike(order) || order == 3 || order == 129 || order == 130 || order == -1 || order == 4096) {
         switch (bond.display) {
-        case kZVXBondDisplay_Dash: return {13, "[S]"};
-        case kZVXBondDisplay_Hash: case kZVXBondDisplay_WedgedHashBegin: case kZVXBondDisplay_WedgedHashEnd:
+        case kZVXBondDisplay_Dash:
+            return {13, "[S]"};
+        case kZVXBondDisplay_Hash:
+        case kZVXBondDisplay_WedgedHashBegin:
+        case kZVXBondDisplay_WedgedHashEnd:
             return {5, "[S]"};
-        case kZVXBondDisplay_Bold: return {19, "[S]"};
-        case kZVXBondDisplay_WedgeBegin: case kZVXBondDisplay_WedgeEnd: case kZVXBondDisplay_HollowWedgeBegin:
-        case kZVXBondDisplay_HollowWedgeEnd: return {4, "[S]"};
-        case kZVXBondDisplay_Wavy: case kZVXBondDisplay_WavyWedgeBegin: case kZVXBondDisplay_WavyWedgeEnd:
+        case kZVXBondDisplay_Bold:
+            return {19, "[S]"};
+        case kZVXBondDisplay_WedgeBegin:
+        case kZVXBondDisplay_WedgeEnd:
+        case kZVXBondDisplay_HollowWedgeBegin:
+        case kZVXBondDisplay_HollowWedgeEnd:
+            return {4, "[S]"};
+        case kZVXBondDisplay_Wavy:
+        case kZVXBondDisplay_WavyWedgeBegin:
+        case kZVXBondDisplay_WavyWedgeEnd:
             return {18, "[S]"};
-        case kZVXBondDisplay_Dot: case kZVXBondDisplay_DashDot: return {14, "[S]"};
-        default: return {1, "[S]"};
+        case kZVXBondDisplay_Dot:
+        case kZVXBondDisplay_DashDot:
+            return {14, "[S]"};
+        default:
+            return {1, "[S]"};
         }
     }
     if (order == 2)
@@ -219,7 +281,7 @@ void GenericMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragment, 
             atom.radical = node->Radical >= 1 && node->Radical <= 3 ? node->Radical : 0;
             atom.isotope = node->Isotope;
             atom.hydrogens = node->NumHydrogens != ZVXNode::kNoHydrogenCount ? node->NumHydrogens
-                                                                              : SBO(node, true) - SBO(node, false);
+                                                                             : SBO(node, true) - SBO(node, false);
             if (atom.symbol.empty())
                 atom.label = text;
         } else if (type == kZVXNodeType_ExternalConnectionPoint) {
@@ -240,9 +302,8 @@ void GenericMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragment, 
             atom.x = parent->position2D.value.x / 65536.0;
             atom.y = parent->position2D.value.y / 65536.0;
         }
-        const bool marked = text.empty()
-                            && (node->hydrogenMark == ZVXNode::kZVXProp_Node_HDot
-                                || node->hydrogenMark == ZVXNode::kZVXProp_Node_HDash);
+        const bool marked = text.empty() &&
+            (node->hydrogenMark == ZVXNode::kZVXProp_Node_HDot || node->hydrogenMark == ZVXNode::kZVXProp_Node_HDash);
         if (marked && atom.hydrogens > 0)
             --atom.hydrogens;
         if (atom.symbol.empty())
@@ -266,7 +327,7 @@ void GenericMol::ReadFragment(const ZVXObject* page, const ZVXObject* fragment, 
             bond.atom2 = hydrogen.number;
             bond.order = kZVXBondOrder_Single;
             bond.display = node->hydrogenMark == ZVXNode::kZVXProp_Node_HDot ? kZVXBondDisplay_WedgeBegin
-                                                                              : kZVXBondDisplay_WedgedHashBegin;
+                                                                             : kZVXBondDisplay_WedgedHashBegin;
             bonds.push_back(bond);
         }
     }
@@ -380,10 +441,10 @@ std::string GenericMol::AsSMD(const qkDateTimeRec* when) const
     if (creator.size() < 10)
         creator.resize(10, ' ');
     std::string out = ">STRT " + name + eol;
-    out += ">DTCR " + creator + "     0 "
-           + Format("%02d-%s-%02d %02d:%02d:%02d", when->day, ffGetShortMonth(when).c_str(), when->year % 100,
-                    when->hour, when->minute, when->second)
-           + eol;
+    out += ">DTCR " + creator + "     0 " +
+        Format("%02d-%s-%02d %02d:%02d:%02d", when->day, ffGetShortMonth(when).c_str(), when->year % 100, when->hour,
+               when->minute, when->second) +
+        eol;
     out += ">CT               " + Format("%4zu", atoms.size() + bonds.size() + 1) + eol;
     out += std::to_string(atoms.size()) + " " + std::to_string(bonds.size()) + " (A2,5I2) (2I4,4I2)" + eol;
     const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
@@ -394,21 +455,22 @@ std::string GenericMol::AsSMD(const qkDateTimeRec* when) const
             const double mass = table.GetElements()[static_cast<std::size_t>(element)].GetExactMass().GetValue();
             difference = static_cast<int>(atom.isotope - mass + 0.5);
         }
-        out += atom.symbol + (atom.symbol.size() == 1 ? " " : "")
-               + Format("%2d%2d%2d%2d%2d", atom.hydrogens < 0 ? 0 : atom.hydrogens, 0, atom.charge,
-                        atom.radical != 0 ? 1 : 0, difference)
-               + eol;
+        out += atom.symbol + (atom.symbol.size() == 1 ? " " : "") +
+            Format("%2d%2d%2d%2d%2d", atom.hydrogens < 0 ? 0 : atom.hydrogens, 0, atom.charge,
+                   atom.radical != 0 ? 1 : 0, difference) +
+            eol;
     }
     for (const GenericBond& bond : bonds) {
         const bool swap = IsEndWedge(bond.display);
-        out += Format("%4d%4d", swap ? bond.atom2 : bond.atom1, swap ? bond.atom1 : bond.atom2) + SMDBondCode(bond) + eol;
+        out +=
+            Format("%4d%4d", swap ? bond.atom2 : bond.atom1, swap ? bond.atom1 : bond.atom2) + SMDBondCode(bond) + eol;
     }
     out += ">CO   Points" + Format("%10zu", atoms.size() + 1) + eol;
     out += "4 (2I8)" + eol;
     for (const GenericAtom& atom : atoms)
         out += Format("%8ld%8ld%8ld", static_cast<long>(atom.x * 10000 + 0.5), static_cast<long>(-atom.y * 10000 + 0.5),
-                      static_cast<long>(-atom.z * 10000 + 0.5))
-               + eol;
+                      static_cast<long>(-atom.z * 10000 + 0.5)) +
+            eol;
     std::size_t labelled = 0;
     for (const GenericAtom& atom : atoms)
         labelled += atom.label.empty() ? 0 : 1;
@@ -429,16 +491,30 @@ std::string GenericMol::AsChemNote() const
     const auto line = [&](const std::string& text) { out += text + eol; };
     line("! Polygen 133");
     line("ChemNote molecule file created by " + program + "\xA8");
-    for (const char* text : {"* File format version number", "90.0928", "* File update version number", "92.0319", "*",
-                             "* molecule name"})
+    for (const char* text :
+         {"* File format version number", "90.0928", "* File update version number", "92.0319", "*", "* molecule name"})
         line(text);
     line(name);
     for (const char* text :
-         {"* empirical formula", "Undefined Empirical Formula", "* need 3D conversion?", "0", "* 3D displacement vector",
-          "   0.000    0.000    0.000", "* 3D rotation matrix",
-          " 1.000  0.000  0.000  0.000  1.000  0.000  0.000  0.000  1.000", "* 3D scale factor", "1.000000",
-          "* 2D scale factor", "1.000000", "* 2D attributes", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "* 3D attributes",
-          "0 0 0 0 0 0 0 0 0 0 0", "* Global display attributes", "1 0 1 12 256", "* Atom List",
+         {"* empirical formula",
+          "Undefined Empirical Formula",
+          "* need 3D conversion?",
+          "0",
+          "* 3D displacement vector",
+          "   0.000    0.000    0.000",
+          "* 3D rotation matrix",
+          " 1.000  0.000  0.000  0.000  1.000  0.000  0.000  0.000  1.000",
+          "* 3D scale factor",
+          "1.000000",
+          "* 2D scale factor",
+          "1.000000",
+          "* 2D attributes",
+          "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+          "* 3D attributes",
+          "0 0 0 0 0 0 0 0 0 0 0",
+          "* Global display attributes",
+          "1 0 1 12 256",
+          "* Atom List",
           "* Atom# Lbl Type x y x y z bits chrg ichrg frag istp lp chrl ring frad name seg grp FLAGS sat dfoxid "
           "useroxid Sh_type Sh_nr Qstring"})
         line(text);
@@ -455,9 +531,9 @@ std::string GenericMol::AsChemNote() const
     for (const GenericBond& bond : bonds) {
         const bool swap = IsEndWedge(bond.display);
         const auto [code, tag] = ChemNoteBondCode(bond);
-        line(std::to_string(bond.number) + " " + std::to_string(code) + " "
-             + std::to_string(swap ? bond.atom2 : bond.atom1) + " " + std::to_string(swap ? bond.atom1 : bond.atom2)
-             + " 0 0.000 0 0 0 0 " + tag);
+        line(std::to_string(bond.number) + " " + std::to_string(code) + " " +
+             std::to_string(swap ? bond.atom2 : bond.atom1) + " " + std::to_string(swap ? bond.atom1 : bond.atom2) +
+             " 0 0.000 0 0 0 0 " + tag);
     }
     for (const char* text : {"* Fragment List", "* Fgmt#  Label  Atoms", "* Bond Angles", "* bond1 bond2 angle locked",
                              "* Dihedral Angles", "* at1-cons at1 at2 at2-cons angle locked", "* Planarity data",
@@ -469,9 +545,12 @@ std::string GenericMol::AsChemNote() const
 // ---------------------------------------------------------------------------------------------
 // Multiple-group expansion
 
-ZVXBracketExpanderForGenericMol::ZVXBracketExpanderForGenericMol(const ZVXObject* root, std::map<long, int>& atomNumbers,
-                                                                 GenericMol& mol, std::map<long, int>& bondNumbers)
-    : ZVXBracketExpander(root, atomNumbers), mMol(mol), mBondNumbers(bondNumbers)
+ZVXBracketExpanderForGenericMol::ZVXBracketExpanderForGenericMol(const ZVXObject* root,
+                                                                 std::map<long, int>& atomNumbers, GenericMol& mol,
+                                                                 std::map<long, int>& bondNumbers)
+    : ZVXBracketExpander(root, atomNumbers)
+    , mMol(mol)
+    , mBondNumbers(bondNumbers)
 {
 }
 

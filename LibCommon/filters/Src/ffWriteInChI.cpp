@@ -25,10 +25,7 @@ namespace {
 // The library counts atoms in 16 bits.
 constexpr std::size_t kMaxLibraryAtoms = 32767;
 
-[[noreturn]] void Refuse(const std::string& message)
-{
-    throw ffTextError(message, -1, "");
-}
+[[noreturn]] void Refuse(const std::string& message) { throw ffTextError(message, -1, ""); }
 
 bool IsTransitionMetal(int n)
 {
@@ -44,14 +41,23 @@ int RoundedAverageMass(int element)
 int BondType(std::int32_t order)
 {
     switch (order) {
-    case 2: return 2;
-    case 3: return 5;
-    case 4: case 0x100: return 3;
-    case 0x80: return 4;
-    case 0x81: return 6;
-    case 0x82: return 7;
-    case -1: return 8;
-    default: return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 5;
+    case 4:
+    case 0x100:
+        return 3;
+    case 0x80:
+        return 4;
+    case 0x81:
+        return 6;
+    case 0x82:
+        return 7;
+    case -1:
+        return 8;
+    default:
+        return 1;
     }
 }
 
@@ -110,8 +116,8 @@ const ZVXNode* WalkToStereoEnd(const ZVXNode* start, const ZVXNode* previous, co
 {
     std::set<const ZVXNode*> passed;
     const ZVXNode* current = start;
-    while (current->connectedBonds.size() == 2 && current->connectedNodes.size() == 2
-           && !InOrdering(ordering, current->connectedBonds[0]) && !InOrdering(ordering, current->connectedBonds[1])) {
+    while (current->connectedBonds.size() == 2 && current->connectedNodes.size() == 2 &&
+           !InOrdering(ordering, current->connectedBonds[0]) && !InOrdering(ordering, current->connectedBonds[1])) {
         if (!passed.insert(current).second)
             return nullptr;
         const ZVXNode* next = nullptr;
@@ -129,8 +135,8 @@ const ZVXNode* WalkToStereoEnd(const ZVXNode* start, const ZVXNode* previous, co
 
 // The first neighbour of node, other than cameFrom, joined by a bond of the ordering and with an
 // atom: its atom index and the position of that bond in the ordering; -1 and -1 when none.
-std::pair<int, int> OrderedNeighbour(const ZVXNode* node, const ZVXNode* cameFrom, const std::vector<std::int32_t>& ordering,
-                                     const InChIData::AtomIndex& atomIndex)
+std::pair<int, int> OrderedNeighbour(const ZVXNode* node, const ZVXNode* cameFrom,
+                                     const std::vector<std::int32_t>& ordering, const InChIData::AtomIndex& atomIndex)
 {
     for (std::size_t k = 0; k < node->connectedNodes.size() && k < node->connectedBonds.size(); ++k) {
         const ZVXNode* neighbour = node->connectedNodes[k];
@@ -254,7 +260,8 @@ void InChIData::ReadFragment(const ZVXObject* page, const ZVXObject* object, Ato
             atom.charge = static_cast<S_CHAR>(node->Charge >> 24);
             atom.radical = node->Radical >= 1 && node->Radical <= 3 ? static_cast<S_CHAR>(node->Radical) : 0;
             if (node->Isotope != 0 && !hydrogenIsotope)
-                atom.isotopic_mass = static_cast<AT_NUM>(node->Isotope + ISOTOPIC_SHIFT_FLAG - RoundedAverageMass(node->Element));
+                atom.isotopic_mass =
+                    static_cast<AT_NUM>(node->Isotope + ISOTOPIC_SHIFT_FLAG - RoundedAverageMass(node->Element));
             atom.num_iso_H[0] = static_cast<S_CHAR>(node->NumHydrogens);
             // The library would give neutral indium three hydrogens.
             if (node->Element == 49 && node->Charge == 0 && node->NumHydrogens == ZVXNode::kNoHydrogenCount)
@@ -318,9 +325,24 @@ void InChIData::ReadFragment(const ZVXObject* page, const ZVXObject* object, Ato
         int code = 0;
         if (display > 0 && display <= 14 && !HasOrdering(bond->beginNode) && !HasOrdering(bond->endNode)) {
             switch (display) {
-            case 1: case 2: case 3: case 4: case 13: case 14: code = type == 1 ? 6 : 0; break;
-            case 5: case 6: case 7: case 9: case 10: code = type == 1 ? 1 : 0; break;
-            default: code = type == 2 ? 3 : 0; break;
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 13:
+            case 14:
+                code = type == 1 ? 6 : 0;
+                break;
+            case 5:
+            case 6:
+            case 7:
+            case 9:
+            case 10:
+                code = type == 1 ? 1 : 0;
+                break;
+            default:
+                code = type == 2 ? 3 : 0;
+                break;
             }
         }
 
@@ -443,8 +465,8 @@ std::string GetInChI(const ZVXObject* document)
     if (data.output.szInChI)
         return data.output.szInChI;
     if (data.output.szMessage && *data.output.szMessage)
-        throw ffTextError(std::string("An error was found while generating InChI string: ") + data.output.szMessage,
-                          -1, "");
+        throw ffTextError(std::string("An error was found while generating InChI string: ") + data.output.szMessage, -1,
+                          "");
     return std::string();
 }
 
@@ -466,7 +488,9 @@ std::string GetInChIKey(const ZVXObject* document)
 ZVXBracketExpanderForInChI::ZVXBracketExpanderForInChI(InChIData& data, const ZVXObject* root,
                                                        std::map<long, int>& atomIndex,
                                                        const InChIData::BondAtoms& bondAtoms)
-    : ZVXBracketExpander(root, atomIndex), mData(data), mBondAtoms(bondAtoms)
+    : ZVXBracketExpander(root, atomIndex)
+    , mData(data)
+    , mBondAtoms(bondAtoms)
 {
 }
 
@@ -477,7 +501,8 @@ const ZVXBond* ZVXBracketExpanderForInChI::GetZVXBond(long id)
     auto cached = mBondCache.find(id);
     if (cached != mBondCache.end())
         return cached->second;
-    auto* bond = mRoot ? dynamic_cast<const ZVXBond*>(mRoot->FindByIDRecursive(static_cast<std::int32_t>(id))) : nullptr;
+    auto* bond =
+        mRoot ? dynamic_cast<const ZVXBond*>(mRoot->FindByIDRecursive(static_cast<std::int32_t>(id))) : nullptr;
     if (bond)
         mBondCache[id] = bond;
     return bond;

@@ -10,26 +10,18 @@
 
 namespace {
 
-const qk::qkPeriodicTable& Table()
-{
-    return *qk::qkPeriodicTable::m_pActiveTable;
-}
+const qk::qkPeriodicTable& Table() { return *qk::qkPeriodicTable::m_pActiveTable; }
 
-bool IsPlainSingle(int type)
-{
-    return type == 1 || type == 4 || type == 5 || type == 6 || type == 7;
-}
+bool IsPlainSingle(int type) { return type == 1 || type == 4 || type == 5 || type == 6 || type == 7; }
 
 // The piece as its class when it is one, else null.
-template <class T> T* As(LinearFrag* piece, LinearFrag::Kind kind)
+template <class T>
+T* As(LinearFrag* piece, LinearFrag::Kind kind)
 {
     return piece && piece->kind == kind ? static_cast<T*>(piece) : nullptr;
 }
 
-bool Is(const LinearFrag* piece, LinearFrag::Kind kind)
-{
-    return piece && piece->kind == kind;
-}
+bool Is(const LinearFrag* piece, LinearFrag::Kind kind) { return piece && piece->kind == kind; }
 
 void DeleteAll(std::vector<LinearFrag*>& list)
 {
@@ -43,10 +35,7 @@ void DeleteAll(std::vector<LinearFrag*>& list)
 // ---------------------------------------------------------------------------------------------
 // Pieces
 
-LinearFragFrag::~LinearFragFrag()
-{
-    DeleteAll(frags);
-}
+LinearFragFrag::~LinearFragFrag() { DeleteAll(frags); }
 
 void LinearFragFrag::AppendString(LineNotationType type, std::string& out) const
 {
@@ -68,10 +57,7 @@ void LinearFragClosureEnd::AppendString(LineNotationType type, std::string& out)
         out += ')';
 }
 
-void LinearFragDisconnect::AppendString(LineNotationType, std::string& out) const
-{
-    out += '.';
-}
+void LinearFragDisconnect::AppendString(LineNotationType, std::string& out) const { out += '.'; }
 
 // SLN has no reaction syntax: the parts are joined like components.
 void LinearFragAgentDisconnect::AppendString(LineNotationType type, std::string& out) const
@@ -142,19 +128,44 @@ void LinearFragBond::AppendString(LineNotationType type, std::string& out) const
                    : nextIsHydrogen)
             text = "-";
         break;
-    case 2: text = smiles ? "=" : "=" + slnStereo; break;
-    case 3: text = "#"; break;
-    case 4: text = smiles ? "/" : ""; break;
-    case 5: text = smiles ? "\\" : ""; break;
-    case 6: text = smiles ? "/?" : ""; break;
-    case 7: text = smiles ? "\\?" : ""; break;
-    case 8: text = smiles ? "-,=" : "-="; break;
-    case 9: text = smiles ? "-,:" : "-:"; break;
-    case 10: text = smiles ? "=,:" : "=:"; break;
-    case 11: text = smiles ? "" : ":"; break;
-    case 12: text = "~"; break;
-    case 13: text = "="; break;
-    default: break;
+    case 2:
+        text = smiles ? "=" : "=" + slnStereo;
+        break;
+    case 3:
+        text = "#";
+        break;
+    case 4:
+        text = smiles ? "/" : "";
+        break;
+    case 5:
+        text = smiles ? "\\" : "";
+        break;
+    case 6:
+        text = smiles ? "/?" : "";
+        break;
+    case 7:
+        text = smiles ? "\\?" : "";
+        break;
+    case 8:
+        text = smiles ? "-,=" : "-=";
+        break;
+    case 9:
+        text = smiles ? "-,:" : "-:";
+        break;
+    case 10:
+        text = smiles ? "=,:" : "=:";
+        break;
+    case 11:
+        text = smiles ? "" : ":";
+        break;
+    case 12:
+        text = "~";
+        break;
+    case 13:
+        text = "=";
+        break;
+    default:
+        break;
     }
     if (b.topology == 1 || b.topology == 2) {
         if (smiles) {
@@ -176,13 +187,24 @@ namespace {
 bool IsStandardOrganicValence(int element, int valence)
 {
     switch (element) {
-    case 5: return valence == 3;
-    case 6: return valence == 4;
-    case 7: case 15: return valence == 3 || valence == 5;
-    case 8: return valence == 2;
-    case 16: return valence == 2 || valence == 4 || valence == 6;
-    case 9: case 17: case 35: case 53: return valence == 1;
-    default: return false;
+    case 5:
+        return valence == 3;
+    case 6:
+        return valence == 4;
+    case 7:
+    case 15:
+        return valence == 3 || valence == 5;
+    case 8:
+        return valence == 2;
+    case 16:
+        return valence == 2 || valence == 4 || valence == 6;
+    case 9:
+    case 17:
+    case 35:
+    case 53:
+        return valence == 1;
+    default:
+        return false;
     }
 }
 
@@ -215,9 +237,16 @@ bool HydrogensMustBeWritten(const LineNotationMol& mol, const LineNotationAtom& 
     if (v == normal)
         return false;
     switch (e) {
-    case 5: case 6: case 8: case 9: case 17: case 35: case 53:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 17:
+    case 35:
+    case 53:
         return !(v > normal && a.hCount == 0);
-    case 7: case 15:
+    case 7:
+    case 15:
         return !((v == 5 && a.hCount < 2) || (v >= 6 && a.hCount == 0));
     default:  // sulfur
         if (v == 4 || v == 6)
@@ -361,8 +390,8 @@ void LinearFragAtom::AppendString(LineNotationType type, std::string& out) const
         substituents = ";D" + std::to_string(a.substituents);
 
     static const char* const kOrganic[] = {"B", "C", "N", "O", "P", "S", "F", "Cl", "Br", "I"};
-    bool brackets = std::find(std::begin(kOrganic), std::end(kOrganic), symbol) == std::end(kOrganic)
-        || !chirality.empty() || !ring.empty() || !substituents.empty();
+    bool brackets = std::find(std::begin(kOrganic), std::end(kOrganic), symbol) == std::end(kOrganic) ||
+        !chirality.empty() || !ring.empty() || !substituents.empty();
 
     if (smiles && HasAromaticBond(mol, a)) {
         static const char* const kAromatic[] = {"C", "N", "O", "P", "S", "Se", "Te", "As"};
@@ -429,9 +458,11 @@ void LinearFragAtom::AppendString(LineNotationType type, std::string& out) const
 // ---------------------------------------------------------------------------------------------
 // Linearizer
 
-Linearizer::Linearizer(const LineNotationMol* mol, LineNotationType notation, bool canonical,
-                       SymbolFunction symbolFor)
-    : m_mol(mol), m_canonical(canonical), m_notation(notation), m_symbolFor(symbolFor)
+Linearizer::Linearizer(const LineNotationMol* mol, LineNotationType notation, bool canonical, SymbolFunction symbolFor)
+    : m_mol(mol)
+    , m_canonical(canonical)
+    , m_notation(notation)
+    , m_symbolFor(symbolFor)
 {
     m_visited.assign(mol->atoms.size(), 0);
     m_usedBonds.assign(mol->bonds.size(), 0);
@@ -452,10 +483,7 @@ Linearizer::Linearizer(const LineNotationMol* mol, LineNotationType notation, bo
     }
 }
 
-Linearizer::~Linearizer()
-{
-    DeletePieces();
-}
+Linearizer::~Linearizer() { DeletePieces(); }
 
 void Linearizer::DeletePieces()
 {
@@ -475,10 +503,7 @@ std::string Linearizer::str(LineNotationType notation) const
     return out;
 }
 
-bool Linearizer::ValidAtom(int atom) const
-{
-    return atom >= 0 && atom < static_cast<int>(m_mol->atoms.size());
-}
+bool Linearizer::ValidAtom(int atom) const { return atom >= 0 && atom < static_cast<int>(m_mol->atoms.size()); }
 
 bool Linearizer::ValidBond(int bond) const
 {
@@ -574,8 +599,8 @@ bool Linearizer::FindStartingAtom(int& atom, int& bond, int& from)
     int first = -1;
     for (int i = 0; i < count; ++i) {
         // A component of a later reaction part waits until the earlier parts are written.
-        if ((terminal >= 0 || odd >= 0 || even >= 0)
-            && ((productStart >= 0 && i == productStart) || (reactantEnd >= 0 && i == reactantEnd)))
+        if ((terminal >= 0 || odd >= 0 || even >= 0) &&
+            ((productStart >= 0 && i == productStart) || (reactantEnd >= 0 && i == reactantEnd)))
             break;
         if (IsPlaced(i))
             continue;
@@ -760,7 +785,8 @@ void Linearizer::DeterminePositions(const std::vector<LinearFrag*>& list, int& c
 
 namespace {
 
-template <class F> void ForEachPiece(const std::vector<LinearFrag*>& list, F&& f)
+template <class F>
+void ForEachPiece(const std::vector<LinearFrag*>& list, F&& f)
 {
     for (LinearFrag* piece : list) {
         if (auto* branch = As<LinearFragFrag>(piece, LinearFrag::Kind::Branch))
@@ -993,7 +1019,4 @@ std::string LineNotationMol::AsSMILES(bool canonical, std::string (*symbolFor)(i
     return Linearizer(this, SMILES, canonical, symbolFor).str(SMILES);
 }
 
-std::string LineNotationMol::AsSLN() const
-{
-    return Linearizer(this, SLN, false, nullptr).str(SLN);
-}
+std::string LineNotationMol::AsSLN() const { return Linearizer(this, SLN, false, nullptr).str(SLN); }

@@ -53,13 +53,20 @@ std::uint8_t DisplayCode(const ZVXNode& node)
     if (node.hydrogenMark == ZVXNode::kZVXProp_Node_HDot)
         return kZvtCode_HDot;
     switch (node.LabelDisplay) {
-    case kZVXLabelDisplay_Auto: return kZvtCode_Auto;
-    case kZVXLabelDisplay_Left: return kZvtCode_Left;
-    case kZVXLabelDisplay_Center: return kZvtCode_Center;
-    case kZVXLabelDisplay_Right: return kZvtCode_Right;
-    case kZVXLabelDisplay_Above: return kZvtCode_Above;
-    case kZVXLabelDisplay_Below: return kZvtCode_Below;
-    default: return kZvtCode_Plain;
+    case kZVXLabelDisplay_Auto:
+        return kZvtCode_Auto;
+    case kZVXLabelDisplay_Left:
+        return kZvtCode_Left;
+    case kZVXLabelDisplay_Center:
+        return kZvtCode_Center;
+    case kZVXLabelDisplay_Right:
+        return kZvtCode_Right;
+    case kZVXLabelDisplay_Above:
+        return kZvtCode_Above;
+    case kZVXLabelDisplay_Below:
+        return kZvtCode_Below;
+    default:
+        return kZvtCode_Plain;
     }
 }
 
@@ -89,12 +96,23 @@ void QueryBytes(const ZVXNode& node, ZvtAtom& atom)
         atom.substituents = static_cast<std::uint8_t>(count + 2);
     }
     switch (node.RingBondCount) {
-    case kZVXRingBondCount_NoRingBonds: atom.ringBondCount = 2; break;
-    case kZVXRingBondCount_SimpleRing: atom.ringBondCount = 3; break;
-    case kZVXRingBondCount_Fusion: atom.ringBondCount = 4; break;
-    case kZVXRingBondCount_SpiroOrHigher: atom.ringBondCount = 5; break;
-    case kZVXRingBondCount_AsDrawn: atom.ringBondCount = 6; break;
-    default: break;
+    case kZVXRingBondCount_NoRingBonds:
+        atom.ringBondCount = 2;
+        break;
+    case kZVXRingBondCount_SimpleRing:
+        atom.ringBondCount = 3;
+        break;
+    case kZVXRingBondCount_Fusion:
+        atom.ringBondCount = 4;
+        break;
+    case kZVXRingBondCount_SpiroOrHigher:
+        atom.ringBondCount = 5;
+        break;
+    case kZVXRingBondCount_AsDrawn:
+        atom.ringBondCount = 6;
+        break;
+    default:
+        break;
     }
 }
 
@@ -116,7 +134,11 @@ void PutWord(std::string& out, int value)
 // The records of one exchange page.
 class PageBuilder {
 public:
-    PageBuilder(const ZVXObject* source, ZvtPage& page) : m_source(source), m_page(page) {}
+    PageBuilder(const ZVXObject* source, ZvtPage& page)
+        : m_source(source)
+        , m_page(page)
+    {
+    }
     void Build();
 
 private:
@@ -266,8 +288,8 @@ void PageBuilder::Build()
         picture->data.assign(object->MacPICT.begin(), object->MacPICT.end());
         picture->embedded.assign(object->WindowsMetafile.begin(), object->WindowsMetafile.end());
         if (picture->data.empty() && !picture->embedded.empty())
-            picture->data = ZvtSynthesisePicture(
-                picture->embedded, {picture->top, picture->left, picture->bottom, picture->right});
+            picture->data =
+                ZvtSynthesisePicture(picture->embedded, {picture->top, picture->left, picture->bottom, picture->right});
         m_page.pictures.push_back(std::move(picture));
     }
 
@@ -449,8 +471,8 @@ ZvtDoc::ZvtDoc(const ZVXObject* object)
                 if (!cp1252Fonts.contains(run.font))
                     continue;
                 const std::size_t end = r + 1 < caption->styles.size()
-                                            ? std::min<std::size_t>(caption->styles[r + 1].startChar, text.size())
-                                            : text.size();
+                    ? std::min<std::size_t>(caption->styles[r + 1].startChar, text.size())
+                    : text.size();
                 for (std::size_t i = run.startChar; i < end; ++i)
                     text[i] = static_cast<char>(asciiConversionMap[static_cast<unsigned char>(text[i])]);
             }

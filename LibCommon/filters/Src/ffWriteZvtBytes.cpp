@@ -15,10 +15,7 @@ void Word(std::ostream& out, int value)
     out.put(static_cast<char>(value & 0xFF));
 }
 
-void Byte(std::ostream& out, int value)
-{
-    out.put(static_cast<char>(value & 0xFF));
-}
+void Byte(std::ostream& out, int value) { out.put(static_cast<char>(value & 0xFF)); }
 
 constexpr int kListEnd = 0xFFFF;
 
@@ -63,10 +60,7 @@ std::vector<short> ColorsOf(const List& list)
 // Text lengths go into a 16-bit head whose negative values name atoms.
 constexpr std::size_t kMaxCaptionText = 0x7FFF;
 
-std::size_t TextLength(const ZvtCaption& caption)
-{
-    return std::min(caption.text.size(), kMaxCaptionText);
-}
+std::size_t TextLength(const ZvtCaption& caption) { return std::min(caption.text.size(), kMaxCaptionText); }
 
 int AtomIndex(const ZvtPage* page, const ZvtAtom* atom)
 {
@@ -174,7 +168,7 @@ std::string ZvtDoc::PutFile() const
     std::size_t count = 1;
     if (paneHeight > 0) {
         const bool matches = gridRows >= 1 && gridColumns >= 1 &&
-                             static_cast<std::size_t>(gridRows) * static_cast<std::size_t>(gridColumns) == pages.size();
+            static_cast<std::size_t>(gridRows) * static_cast<std::size_t>(gridColumns) == pages.size();
         if (!matches) {
             gridRows = static_cast<int>(std::min<std::size_t>(pages.size(), 0x7FFF));
             gridColumns = 1;
@@ -253,8 +247,9 @@ void ZvtDoc::WritePageToFile(std::ostream& out, const ZvtPage* page) const
     for (const auto& atom : page->atoms)
         Word(out, atom->groupNum);
     if (v >= 'a') {
-        Word(out, static_cast<int>(std::count_if(page->atoms.begin(), page->atoms.end(),
-                                                 [](const auto& atom) { return atom->UsesProperties(); })));
+        Word(out, static_cast<int>(std::count_if(page->atoms.begin(), page->atoms.end(), [](const auto& atom) {
+                 return atom->UsesProperties();
+             })));
         for (std::size_t i = 0; i < page->atoms.size(); ++i) {
             const ZvtAtom& atom = *page->atoms[i];
             if (!atom.UsesProperties())
@@ -358,7 +353,7 @@ void ZvtDoc::WritePageToFile(std::ostream& out, const ZvtPage* page) const
     WriteSplineColors(out, page);
 
     const std::size_t total = page->atoms.size() + page->bonds.size() + arrows.size() + page->splines.size() +
-                              captionCount + page->pictures.size();
+        captionCount + page->pictures.size();
     Word(out, static_cast<int>(total));
     auto order = [&out](int kind, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -403,9 +398,9 @@ std::string ZvtDoc::PutScrap() const
         Word(out, side);
     // Readers take a bond spacing above 100 % as the mark of little-endian data.
     const int spacing = std::clamp(bondSpacing, 0, 100);
-    for (const int word : {labelFont, asStored ? labelSize : labelSize / 20, captionFont,
-                           asStored ? captionSize : captionSize / 20, chainAngle, spacing, marginWidth, bondLength,
-                           boldWidth, lineWidth, spareSetting})
+    for (const int word :
+         {labelFont, asStored ? labelSize : labelSize / 20, captionFont, asStored ? captionSize : captionSize / 20,
+          chainAngle, spacing, marginWidth, bondLength, boldWidth, lineWidth, spareSetting})
         Word(out, word);
     Byte(out, captionJustification);
     Byte(out, fractionalWidths);

@@ -23,10 +23,7 @@ namespace {
 
 // Twentieths of a point (a signed 16-bit value) to 1/65536 point. The product of any 16-bit
 // value and 65536 fits 32 bits.
-std::int32_t Conv(int value)
-{
-    return static_cast<std::int32_t>(static_cast<short>(value)) * 65536 / 20;
-}
+std::int32_t Conv(int value) { return static_cast<std::int32_t>(static_cast<short>(value)) * 65536 / 20; }
 
 ZVXRectangle ConvRect(int top, int left, int bottom, int right)
 {
@@ -34,10 +31,7 @@ ZVXRectangle ConvRect(int top, int left, int bottom, int right)
 }
 
 // Degrees to the exchange angle, rounded.
-std::int32_t Angle(long degrees)
-{
-    return static_cast<std::int32_t>(static_cast<double>(degrees) * 65536.0 + 0.5);
-}
+std::int32_t Angle(long degrees) { return static_cast<std::int32_t>(static_cast<double>(degrees) * 65536.0 + 0.5); }
 
 void SetColorAndZ(ZVXGraphicObject* object, short colorIndex, short z)
 {
@@ -49,12 +43,18 @@ void SetColorAndZ(ZVXGraphicObject* object, short colorIndex, short z)
 ZVXRingBondCount RingBondCount(std::uint8_t code)
 {
     switch (code) {
-    case 2: return kZVXRingBondCount_NoRingBonds;
-    case 3: return kZVXRingBondCount_SimpleRing;
-    case 4: return kZVXRingBondCount_Fusion;
-    case 5: return kZVXRingBondCount_SpiroOrHigher;
-    case 6: return kZVXRingBondCount_AsDrawn;
-    default: return kZVXRingBondCount_Unspecified;
+    case 2:
+        return kZVXRingBondCount_NoRingBonds;
+    case 3:
+        return kZVXRingBondCount_SimpleRing;
+    case 4:
+        return kZVXRingBondCount_Fusion;
+    case 5:
+        return kZVXRingBondCount_SpiroOrHigher;
+    case 6:
+        return kZVXRingBondCount_AsDrawn;
+    default:
+        return kZVXRingBondCount_Unspecified;
     }
 }
 
@@ -101,7 +101,9 @@ void ZvtMoleculeGenerator::AddContainer(short groupNum, bool fragment)
 }
 
 ZvtMoleculeGenerator::ZvtMoleculeGenerator(const ZvtPage* legacy, ZVXPage* page, long& idCounter)
-    : m_page(page), m_id(idCounter), m_legacy(legacy)
+    : m_page(page)
+    , m_id(idCounter)
+    , m_legacy(legacy)
 {
     for (const auto& atom : legacy->atoms)
         AddContainer(atom->groupNum, true);
@@ -226,8 +228,7 @@ void ZvtMoleculeGenerator::operator()(const ZvtCircle* circle)
     m_page->AddChild(graphic);
     graphic->GraphicType = kZVXGraphicType_Oval;
     graphic->OvalType = kZVXOvalType_Circle;
-    graphic->boundingBox.Set(ConvRect(circle->y, circle->x, circle->y + circle->radius,
-                                      circle->x + circle->radius));
+    graphic->boundingBox.Set(ConvRect(circle->y, circle->x, circle->y + circle->radius, circle->x + circle->radius));
 }
 
 void ZvtMoleculeGenerator::operator()(const ZvtArrow* arrow)
@@ -295,13 +296,26 @@ void ZvtMoleculeGenerator::operator()(const ZvtCaption* caption)
             return;
         ZVXNode* node = found->second;
         switch (caption->atom->code) {
-        case kZvtCode_Left: node->LabelDisplay = kZVXLabelDisplay_Left; break;
-        case kZvtCode_Center: node->LabelDisplay = kZVXLabelDisplay_Center; break;
-        case kZvtCode_Right: node->LabelDisplay = kZVXLabelDisplay_Right; break;
-        case kZvtCode_Above: node->LabelDisplay = kZVXLabelDisplay_Above; break;
-        case kZvtCode_Below: node->LabelDisplay = kZVXLabelDisplay_Below; break;
-        case kZvtCode_Auto: node->LabelDisplay = kZVXLabelDisplay_Auto; break;
-        default: break;
+        case kZvtCode_Left:
+            node->LabelDisplay = kZVXLabelDisplay_Left;
+            break;
+        case kZvtCode_Center:
+            node->LabelDisplay = kZVXLabelDisplay_Center;
+            break;
+        case kZvtCode_Right:
+            node->LabelDisplay = kZVXLabelDisplay_Right;
+            break;
+        case kZvtCode_Above:
+            node->LabelDisplay = kZVXLabelDisplay_Above;
+            break;
+        case kZvtCode_Below:
+            node->LabelDisplay = kZVXLabelDisplay_Below;
+            break;
+        case kZvtCode_Auto:
+            node->LabelDisplay = kZVXLabelDisplay_Auto;
+            break;
+        default:
+            break;
         }
         parent = node;
     } else {

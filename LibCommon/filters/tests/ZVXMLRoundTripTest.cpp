@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -22,23 +22,23 @@
 #include "ElementTableFixture.h"
 #include "XMLDataSink.h"
 #include "ZVXDataSource.h"
+#include "ZVXDocument.h"
+#include "ZVXDocumentStorage.h"
 #include "ZVXMLNames.h"
 #include "ZVXMLParser.h"
-#include "ZVXObject.h"
-#include "ZVXTestKit.h"
 #include "ZVXNode.h"
+#include "ZVXObject.h"
 #include "ZVXRLogic.h"
 #include "ZVXSequence.h"
 #include "ZVXStoichiometryGrid.h"
+#include "ZVXTestKit.h"
 #include "ZVXText.h"
 #include "ZVXUnknownObject.h"
+#include "ffLineNotation.h"
 #include "ffReadAnyFile.h"
 #include "ffReadCML.h"
 #include "ffReadGeneric.h"
-#include "ffLineNotation.h"
 #include "ffZvt.h"
-#include "ZVXDocument.h"
-#include "ZVXDocumentStorage.h"
 
 namespace fs = std::filesystem;
 
@@ -83,9 +83,12 @@ struct Accepted {
 // Whole files by MIME type, each also looked for inside the wrappers (AppleSingle, MacBinary,
 // Base64, picture comments).
 const std::vector<std::string> kTypes = {
-    "chemical/x-zvx",         "text/xml",           "chemical/x-zelvane", "chemical/x-cml",
-    "chemical/x-mdl-molfile", "chemical/x-mdl-rxn", "chemical/x-smd",     "chemical/x-ct",
-    "chemical/x-msi-molfile", "chemical/x-daylight-smiles", "chemical/x-inchi",
+    "chemical/x-zvx",         "text/xml",
+    "chemical/x-zelvane",     "chemical/x-cml",
+    "chemical/x-mdl-molfile", "chemical/x-mdl-rxn",
+    "chemical/x-smd",         "chemical/x-ct",
+    "chemical/x-msi-molfile", "chemical/x-daylight-smiles",
+    "chemical/x-inchi",
 };
 
 using Reader = std::unique_ptr<ZVXObject> (*)(const std::string&);
@@ -139,10 +142,13 @@ const std::pair<const char*, Reader> kReaders[] = {
          std::istringstream in(bytes);
          return Converted(CMLFile(in));
      }},
-    {"SMILES", [](const std::string& bytes) -> std::unique_ptr<ZVXObject> { return Converted(LineNotationMol(bytes, SMILES)); }},
-    {"connection table", [](const std::string& bytes) -> std::unique_ptr<ZVXObject> { return ReadGeneric(bytes, kGenericConnTab); }},
+    {"SMILES",
+     [](const std::string& bytes) -> std::unique_ptr<ZVXObject> { return Converted(LineNotationMol(bytes, SMILES)); }},
+    {"connection table",
+     [](const std::string& bytes) -> std::unique_ptr<ZVXObject> { return ReadGeneric(bytes, kGenericConnTab); }},
     {"SMD", [](const std::string& bytes) -> std::unique_ptr<ZVXObject> { return ReadGeneric(bytes, kGenericSMD); }},
-    {"ChemNote", [](const std::string& bytes) -> std::unique_ptr<ZVXObject> { return ReadGeneric(bytes, kGenericChemNote); }},
+    {"ChemNote",
+     [](const std::string& bytes) -> std::unique_ptr<ZVXObject> { return ReadGeneric(bytes, kGenericChemNote); }},
 };
 
 void Read(const std::string& origin, const std::string& bytes, std::vector<Accepted>& accepted)
@@ -177,7 +183,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     const std::size_t at = static_cast<std::size_t>(e - expected.begin());
     const std::size_t from = at < 80 ? 0 : at - 80;
     return "written first: ..." + expected.substr(from, at - from + 80) + "\nread back and written: ..." +
-           actual.substr(from, at - from + 80);
+        actual.substr(from, at - from + 80);
 }
 
 std::string WriteZVXML(const ZVXObject& tree)
@@ -220,7 +226,7 @@ std::unique_ptr<ZVXObject> ParseZVXML(const std::string& text, const std::string
     return tree;
 }
 
-class ZVXMLRoundTrip : public WithDefaultElementTable {};
+class ZVXMLRoundTrip : public WithDefaultElementTable { };
 
 // A plain text of each kind that the tree holds in its legacy encoding, with a setter and a
 // getter of the field.

@@ -91,8 +91,8 @@ TEST(MDLModel, NumbersOutOfRangeGiveTheDefaultRecordOrFail)
         const MDLConnTabAtom& atom = std::as_const(table).Atom(number);
         EXPECT_EQ("", atom.symbol);
         EXPECT_EQ(1, atom.linkMax);
-        for (int value : {atom.nonGeometricStereo, atom.hCountLow, atom.hCountHigh, atom.subCountLow,
-                          atom.subCountHigh, atom.linLow, atom.linHigh})
+        for (int value : {atom.nonGeometricStereo, atom.hCountLow, atom.hCountHigh, atom.subCountLow, atom.subCountHigh,
+                          atom.linLow, atom.linHigh})
             EXPECT_EQ(-1, value);
     }
     table.Atom(5).symbol = "Xx";  // a careless write to the shared record does not stick
@@ -140,8 +140,7 @@ TEST(MDLSGroupOrder, ContainedAndChildGroupsComeFirst)
     EXPECT_EQ((std::vector<int>{1, 2, 3}),
               SortedNumbers({Group(1, "SUP", {1, 2}), Group(2, "DAT", {3}), Group(3, "SRU", {4, 5})}));
     // A superatom of two atoms inside a multiple group of six.
-    EXPECT_EQ((std::vector<int>{2, 1}),
-              SortedNumbers({Group(1, "MUL", {1, 2, 3, 4, 5, 6}), Group(2, "SUP", {2, 3})}));
+    EXPECT_EQ((std::vector<int>{2, 1}), SortedNumbers({Group(1, "MUL", {1, 2, 3, 4, 5, 6}), Group(2, "SUP", {2, 3})}));
     // Declared children precede their parents; others keep their order.
     EXPECT_EQ((std::vector<int>{2, 3, 1}),
               SortedNumbers({Group(1, "COP", {}), Group(2, "SRU", {1}, 1), Group(3, "DAT", {7})}));
@@ -287,7 +286,14 @@ TEST(MDLBondChecks, ReplaceAndReport)
         {1, 3, 0, 0, 1, 0, 0, 0, {"Unrecognized bond stereo type (3) -- removed"}},
         {3, 3, 0, 0, 3, 3, 0, 0, {}},
         {2, 3, 2, -1, 2, 3, 2, -1, {}},
-        {2, 1, 3, 16, 2, 0, 0, 0,
+        {2,
+         1,
+         3,
+         16,
+         2,
+         0,
+         0,
+         0,
          {"Unrecognized bond stereo type (1) -- removed", "Unrecognized bond topology (3) -- converted to either",
           "Unrecognized bond reacting center status (16) -- converted to unmarked"}},
         // The stereo check sees the corrected type.
@@ -371,4 +377,4 @@ TEST(MDLModel, RGroupVersions)
     EXPECT_EQ(kMDLVersionV3000, rgroup.members[1].version);
 }
 
-} // namespace
+}  // namespace

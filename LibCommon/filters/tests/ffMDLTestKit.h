@@ -15,7 +15,7 @@
 
 namespace mdltest {
 
-class WithElementTable : public WithDefaultElementTable {};
+class WithElementTable : public WithDefaultElementTable { };
 
 struct Warning {
     std::string message;
@@ -25,7 +25,10 @@ struct Warning {
 // A table that keeps every warning it is shown.
 class RecordingConnTab : public MDLConnTab {
 public:
-    explicit RecordingConnTab(bool labelCumulenes = false) : MDLConnTab(labelCumulenes) {}
+    explicit RecordingConnTab(bool labelCumulenes = false)
+        : MDLConnTab(labelCumulenes)
+    {
+    }
     void ShowWarning(const std::string& message, int lineNumber, const std::string&) const override
     {
         warnings.push_back({message, lineNumber});
@@ -42,7 +45,11 @@ public:
 
 // A line reader over a text of "\n"-ended lines.
 struct TextLines {
-    explicit TextLines(const std::string& text) : stream(text), tracker(stream, '\n') {}
+    explicit TextLines(const std::string& text)
+        : stream(text)
+        , tracker(stream, '\n')
+    {
+    }
     std::istringstream stream;
     istreamTracker tracker;
 };
@@ -61,4 +68,4 @@ std::string TextErrorOf(Body body, int* lineNumber = nullptr)
     return "no error";
 }
 
-} // namespace mdltest
+}  // namespace mdltest

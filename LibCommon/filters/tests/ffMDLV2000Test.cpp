@@ -42,10 +42,7 @@ std::string CountsLine(int atoms, int bonds, int lists = 0, bool chiral = false,
     return line;
 }
 
-std::string Padded(const std::string& text, std::size_t width)
-{
-    return text + std::string(width - text.size(), ' ');
-}
+std::string Padded(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
 
 std::string Lines(std::initializer_list<std::string> lines)
 {
@@ -148,8 +145,11 @@ TEST_F(MDLV2000, BondsAtomListsAndSTexts)
 {
     RecordingConnTab& t = Read(Lines({
         CountsLine(3, 2, 2),
-        AtomLine({}), AtomLine({.symbol = "N"}), AtomLine({.symbol = "O"}),
-        BondLine(1, 2, 9, 0), BondLine(3, 2, 2, 3),
+        AtomLine({}),
+        AtomLine({.symbol = "N"}),
+        AtomLine({.symbol = "O"}),
+        BondLine(1, 2, 9, 0),
+        BondLine(3, 2, 2, 3),
         "  1 T    2   6   7",
         "  2 F    0",
         "M  END",
@@ -171,8 +171,8 @@ TEST_F(MDLV2000, BondsAtomListsAndSTexts)
     EXPECT_EQ("N", t.atoms[1].symbol);
 
     // S-texts: two lines each, counted in columns 15-17.
-    RecordingConnTab& s = Read(Lines({"  0  0  0  0  0  1  0  0  0  0999 V2000", "    1.0000    2.5000", "A note",
-                                      "M  END"}));
+    RecordingConnTab& s =
+        Read(Lines({"  0  0  0  0  0  1  0  0  0  0999 V2000", "    1.0000    2.5000", "A note", "M  END"}));
     ASSERT_EQ(1u, s.stexts.size());
     EXPECT_DOUBLE_EQ(2.5, s.stexts[0].y);
     EXPECT_EQ("A note", s.stexts[0].text);
@@ -180,9 +180,9 @@ TEST_F(MDLV2000, BondsAtomListsAndSTexts)
 
 TEST_F(MDLV2000, VersionsOfTheCountsLine)
 {
-    RecordingConnTab& v3 = Read(Lines({CountsLine(0, 0, 0, false, "V3000"), "M  V30 BEGIN CTAB",
-                                       "M  V30 COUNTS 1 0 0 0 0", "M  V30 BEGIN ATOM", "M  V30 1 O 0 0 0 0",
-                                       "M  V30 END ATOM", "M  V30 END CTAB", "M  END"}));
+    RecordingConnTab& v3 =
+        Read(Lines({CountsLine(0, 0, 0, false, "V3000"), "M  V30 BEGIN CTAB", "M  V30 COUNTS 1 0 0 0 0",
+                    "M  V30 BEGIN ATOM", "M  V30 1 O 0 0 0 0", "M  V30 END ATOM", "M  V30 END CTAB", "M  END"}));
     EXPECT_EQ(kMDLVersionV3000, v3.version);
     ASSERT_EQ(1u, v3.atoms.size());
     EXPECT_EQ("O", v3.atoms[0].symbol);
@@ -448,7 +448,8 @@ TEST_F(MDLV2000, CumuleneLabelsAndTheLoneCarbonFix)
     EXPECT_EQ("C", t.atoms[1].alias.value_or(""));
     EXPECT_FALSE(t.atoms[0].alias);
 
-    RecordingConnTab& lone = Read(Lines({CountsLine(2, 0), AtomLine({}), AtomLine({.x = 5}), "M  APO  1   2   1", "M  END"}), true);
+    RecordingConnTab& lone =
+        Read(Lines({CountsLine(2, 0), AtomLine({}), AtomLine({.x = 5}), "M  APO  1   2   1", "M  END"}), true);
     EXPECT_EQ("CH4", lone.atoms[0].alias.value_or(""));
     EXPECT_FALSE(lone.atoms[1].alias);
     EXPECT_FALSE(Read(Lines({CountsLine(1, 0), AtomLine({}), "M  END"}), false).atoms[0].alias);
@@ -481,7 +482,8 @@ TEST_F(MDLV2000, MalformedTables)
         {Ethane({"A    3", "x"}), "Atom number is out of range.", 5},
         {Ethane({"M  SAL   1  1   1", "M  STY  1   1 SUP"}), "Can't find specified SGroup", 5},
         {Ethane({"M  STY  1   1 SRU", "M  SCN  1   1 XX "}), "Unrecognized sgroup connectivity", 6},
-        {Ethane({"M  $3D  1", "M  $3D -1  0  name", "M  3D   1  2    1.0000"}), "Incomplete specification of 3D features.", 7},
+        {Ethane({"M  $3D  1", "M  $3D -1  0  name", "M  3D   1  2    1.0000"}),
+         "Incomplete specification of 3D features.", 7},
         {Ethane({"M  $3D  1", "M  $3D -1  0  name"}), "Incomplete specification of 3D features.", 7},
         {Lines({CountsLine(1, 0, 1), AtomLine({}), "  1 F    1 200"}),
          "Atomic number must be at least 1 but less than 109.", 3},
@@ -518,4 +520,4 @@ TEST_F(MDLV2000, MalformedTables)
     }
 }
 
-} // namespace
+}  // namespace

@@ -122,23 +122,28 @@ TEST_F(MDLV3000, Atoms)
     EXPECT_EQ(0, d.y);
     EXPECT_EQ(0, d.z);
     EXPECT_EQ(0, d.charge);
-    EXPECT_EQ((std::vector<std::string>{"Unrecognized charge (16) -- removed",
-                                        "Unrecognized hydrogen count (6) -- removed",
-                                        "Unrecognized radical (5) -- removed",
-                                        "Unrecognized stereo parity (4) -- removed"}),
-              t.Messages());
+    EXPECT_EQ(
+        (std::vector<std::string>{"Unrecognized charge (16) -- removed", "Unrecognized hydrogen count (6) -- removed",
+                                  "Unrecognized radical (5) -- removed", "Unrecognized stereo parity (4) -- removed"}),
+        t.Messages());
     EXPECT_EQ(7, t.warnings[0].lineNumber);
 }
 
 TEST_F(MDLV3000, Bonds)
 {
-    RecordingConnTab& t = Read(Table({
-        "BEGIN ATOM", "1 C 0 0 0 0", "2 C 1 0 0 0", "3 O 2 0 0 0", "END ATOM",
-        "BEGIN BOND",
-        "1 1 1 2 CFG=2 TOPO=1 RXCTR=-1 STBOX=1",
-        "2 2 2 3 CFG=2",
-        "END BOND",
-    }, "COUNTS 3 6 0 0 0"));
+    RecordingConnTab& t = Read(Table(
+        {
+            "BEGIN ATOM",
+            "1 C 0 0 0 0",
+            "2 C 1 0 0 0",
+            "3 O 2 0 0 0",
+            "END ATOM",
+            "BEGIN BOND",
+            "1 1 1 2 CFG=2 TOPO=1 RXCTR=-1 STBOX=1",
+            "2 2 2 3 CFG=2",
+            "END BOND",
+        },
+        "COUNTS 3 6 0 0 0"));
     EXPECT_EQ(4, t.bonds[0].stereo);
     EXPECT_EQ(1, t.bonds[0].topology);
     EXPECT_EQ(-1, t.bonds[0].reactingCenter);
@@ -166,7 +171,11 @@ TEST_F(MDLV3000, Bonds)
 TEST_F(MDLV3000, SGroups)
 {
     RecordingConnTab& t = Read(Table({
-        "BEGIN ATOM", "1 C 0 0 0 0", "2 C 1 0 0 0", "3 O 2 0 0 0", "END ATOM",
+        "BEGIN ATOM",
+        "1 C 0 0 0 0",
+        "2 C 1 0 0 0",
+        "3 O 2 0 0 0",
+        "END ATOM",
         "BEGIN SGROUP",
         "DEFAULT CLASS=AA",
         "1 SRU 5 ATOMS=(2 3 4 5) XBONDS=(1 1) CBONDS=(1 2) PATOMS=(1 2) SUBTYPE=BLO CONNECT=HH -",
@@ -225,17 +234,19 @@ TEST_F(MDLV3000, SGroups)
 
 TEST_F(MDLV3000, FeaturesCollectionsAndLinkNodes)
 {
-    RecordingConnTab& t = Read(Table({
-        "BEGIN OBJ3D",
-        "1 -1 3 \"dist\" 1.5 0 BASIS=(2 1 O3D.2) UNCONNOK=1 COMMENT=\"a note\" DATA=(1 2)",
-        "END OBJ3D",
-        "BEGIN COLLECTION",
-        "MDLV30/STEABS ATOMS=(2 1 2) BONDS=(1 1)",
-        "MDLV30/STEABS ATOMS=(1 3) SGROUPS=(1 1) OBJ3DS=(1 1)",
-        "MDLV30/STERAC2 MEMBERS=(2 a b) RGROUPS=(1 R1)",
-        "END COLLECTION",
-        "LINKNODE 1 4 2 1 2 1 5",
-    }, "COUNTS 10 0 0 1 1"));
+    RecordingConnTab& t = Read(Table(
+        {
+            "BEGIN OBJ3D",
+            "1 -1 3 \"dist\" 1.5 0 BASIS=(2 1 O3D.2) UNCONNOK=1 COMMENT=\"a note\" DATA=(1 2)",
+            "END OBJ3D",
+            "BEGIN COLLECTION",
+            "MDLV30/STEABS ATOMS=(2 1 2) BONDS=(1 1)",
+            "MDLV30/STEABS ATOMS=(1 3) SGROUPS=(1 1) OBJ3DS=(1 1)",
+            "MDLV30/STERAC2 MEMBERS=(2 a b) RGROUPS=(1 R1)",
+            "END COLLECTION",
+            "LINKNODE 1 4 2 1 2 1 5",
+        },
+        "COUNTS 10 0 0 1 1"));
     EXPECT_TRUE(t.chiral);
     ASSERT_EQ(1u, t.features3D.size());
     EXPECT_EQ(-1, t.features3D[0].type);
@@ -267,7 +278,8 @@ TEST_F(MDLV3000, WhereTheTableEnds)
     EXPECT_FALSE(empty.sawEnd);
 
     RecordingConnTab& ended = Read("M  V30 BEGIN CTAB\nM  V30 COUNTS 1 0 0 0 0\nM  V30 BEGIN ATOM\n"
-                                   "M  V30 1 C 0 0 0 0\nM  END\n", true);
+                                   "M  V30 1 C 0 0 0 0\nM  END\n",
+                                   true);
     EXPECT_TRUE(ended.sawEnd);
     EXPECT_EQ("CH4", ended.atoms[0].alias.value_or(""));  // the finishing steps ran
 
@@ -292,8 +304,8 @@ TEST_F(MDLV3000, WhereTheTableEnds)
 TEST_F(MDLV3000, ListsGrowFromTheRecordsRead)
 {
     // A count that no line lives up to costs nothing; the count still bounds the numbers.
-    RecordingConnTab& huge = Read(Table({"BEGIN ATOM", "1 C 0 0 0 0", "2 O 1 0 0 0", "END ATOM"},
-                                        "COUNTS 2000000000 2000000000 2000000000 0 0"));
+    RecordingConnTab& huge = Read(
+        Table({"BEGIN ATOM", "1 C 0 0 0 0", "2 O 1 0 0 0", "END ATOM"}, "COUNTS 2000000000 2000000000 2000000000 0 0"));
     EXPECT_EQ(2000000000, huge.atomCount);
     EXPECT_EQ(2u, huge.atoms.size());
     EXPECT_TRUE(huge.bonds.empty());
@@ -381,4 +393,4 @@ TEST_F(MDLV3000, MalformedTables)
     }
 }
 
-} // namespace
+}  // namespace

@@ -94,8 +94,8 @@ std::string ReadDataFile(const std::string& name)
 std::string MolAtom(double x, double y, const char* symbol, int componentType = 0, int componentNumber = 0)
 {
     char line[96];
-    std::snprintf(line, sizeof line, "%10.4f%10.4f%10.4f %-3s 0  0  0  0  0  0  0%3d%3d  0  0  0\n", x, y, 0.0,
-                  symbol, componentType, componentNumber);
+    std::snprintf(line, sizeof line, "%10.4f%10.4f%10.4f %-3s 0  0  0  0  0  0  0%3d%3d  0  0  0\n", x, y, 0.0, symbol,
+                  componentType, componentNumber);
     return line;
 }
 
@@ -348,7 +348,8 @@ TEST_F(ReadAnyFile, AppleSingleDataForkIsFoundAmongTheDescriptors)
                                  "00 00 00 02 00 00 00 00 00 00 00 00"  // resource fork of no length
                                  "00 00 00 03 00 00 00 3E 00 00 00 04"  // name at 62
                                  "00 00 00 01 00 00 00 42 00 00 00 00") +  // data at 66
-                             "name" + zvx;
+        "name" +
+        zvx;
     const Outcome outcome = Read(file, "chemical/x-zvx");
     EXPECT_EQ(outcome.type, "chemical/x-zvx");
     EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
@@ -371,8 +372,8 @@ TEST_F(ReadAnyFile, AppleSingleThatLeadsNowhereReadsNothing)
          Hex(head + "00 01" + "00 00 00 01 00 00 00 26 00 00 00 00" + head + "00 01" +
              "00 00 00 01 00 00 00 26 00 00 00 00"),
          0},
-        {"data fork pointing at its own header",
-         padding + Hex(head + "00 01" + "00 00 00 01 00 00 00 0A 00 00 00 00"), 10},
+        {"data fork pointing at its own header", padding + Hex(head + "00 01" + "00 00 00 01 00 00 00 0A 00 00 00 00"),
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -402,7 +403,7 @@ TEST_F(ReadAnyFile, EmbeddedExchangeDocuments)
     const std::string prefixed = std::string("ZVIF", 5) + zvx;
     auto picture = [](const std::string& data, std::size_t size) {
         return std::string(40, '\x11') + Hex("00 A1 00 64") + static_cast<char>(size >> 8) +
-               static_cast<char>(size & 0xFF) + data + std::string(30, '\x22');
+            static_cast<char>(size & 0xFF) + data + std::string(30, '\x22');
     };
 
     const Outcome direct = Read(prefixed, "chemical/x-zvx");
@@ -435,9 +436,8 @@ TEST_F(ReadAnyFile, EmbeddedLegacyClipboardData)
     EXPECT_EQ(direct.type, "chemical/x-zelvane");
     EXPECT_EQ(All<ZVXNode>(direct.tree.get()).size(), 3u);
 
-    const std::string picture = std::string(200, '\x11') + Hex("00 A1 00 64") +
-                                static_cast<char>(scrap.size() >> 8) + static_cast<char>(scrap.size() & 0xFF) +
-                                scrap + std::string(30, '\0');
+    const std::string picture = std::string(200, '\x11') + Hex("00 A1 00 64") + static_cast<char>(scrap.size() >> 8) +
+        static_cast<char>(scrap.size() & 0xFF) + scrap + std::string(30, '\0');
     const Outcome embedded = Read(picture, "chemical/x-zelvane");
     EXPECT_EQ(embedded.type, "chemical/x-zelvane");
     EXPECT_EQ(All<ZVXNode>(embedded.tree.get()).size(), 3u);
@@ -449,8 +449,7 @@ TEST_F(ReadAnyFile, Base64TextIsDecoded)
     const std::string zvx = AsZVX(*FromSMILES("CCO"));
     const std::string text = Base64(zvx);
     ASSERT_EQ(text.compare(0, 8, "VmpaVjAx"), 0);
-    const std::vector<std::string> acceptable = {"chemical/x-daylight-smiles", "chemical/x-zelvane",
-                                                 "chemical/x-zvx"};
+    const std::vector<std::string> acceptable = {"chemical/x-daylight-smiles", "chemical/x-zelvane", "chemical/x-zvx"};
     const Outcome outcome = Read(text, "chemical/x-daylight-smiles", acceptable);
     EXPECT_EQ(outcome.type, "chemical/x-zvx");
     EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
@@ -460,8 +459,8 @@ TEST_F(ReadAnyFile, Base64TextIsDecoded)
                                  {"chemical/x-daylight-smiles", "chemical/x-mdl-molfile"});
     EXPECT_EQ(molfile.type, "chemical/x-mdl-molfile");
     EXPECT_EQ(Elements(molfile.tree.get()), kEthanol);
-    const Outcome notSMILES = Read(Base64("CCO"), "chemical/x-daylight-smiles",
-                                   {"chemical/x-daylight-smiles", "chemical/x-zelvane"});
+    const Outcome notSMILES =
+        Read(Base64("CCO"), "chemical/x-daylight-smiles", {"chemical/x-daylight-smiles", "chemical/x-zelvane"});
     EXPECT_EQ(notSMILES.type, "");
     EXPECT_EQ(notSMILES.tree, nullptr);
     EXPECT_EQ(notSMILES.error, "Sorry, an error occurred while parsing SMILES string: unexpected character.");
@@ -492,9 +491,8 @@ TEST_F(ReadAnyFile, OptionsKeepCoordinatesAndDropReactionRoles)
     EXPECT_EQ(smallestRxnX, 0);
     EXPECT_LT(keptRxnX, 0);  // the file's -0.75
 
-    const std::string roles = Molfile(MolAtom(0, 0, "C", 1, 1) + MolAtom(1.3, 0, "O", 1, 1) +
-                                          MolAtom(4, 0, "C", 2, 2) + MolAtom(5.3, 0, "N", 2, 2) +
-                                          "  1  2  1  0\n  3  4  1  0\nM  END\n",
+    const std::string roles = Molfile(MolAtom(0, 0, "C", 1, 1) + MolAtom(1.3, 0, "O", 1, 1) + MolAtom(4, 0, "C", 2, 2) +
+                                          MolAtom(5.3, 0, "N", 2, 2) + "  1  2  1  0\n  3  4  1  0\nM  END\n",
                                       4, 2);
     EXPECT_EQ(All<ZVXReactionStep>(Read(roles, "chemical/x-mdl-molfile").tree.get()).size(), 1u);
     const Outcome plain = Read(roles, "chemical/x-mdl-molfile", {}, kffIgnoreComponentTypes);
@@ -556,8 +554,9 @@ TEST_F(ReadAnyFile, TheCallersOwnComplaintIsKept)
     const Outcome outcome = Read("C1NC", "chemical/x-daylight-smiles",
                                  {"chemical/x-ct", "chemical/x-mdl-molfile", "chemical/x-daylight-smiles"});
     EXPECT_EQ(outcome.type, "");
-    EXPECT_EQ(outcome.error, "Sorry, an error occurred while parsing SMILES string: non-matching branch (ring bond 1 of the atom at "
-         "character 1 is never closed).");
+    EXPECT_EQ(outcome.error,
+              "Sorry, an error occurred while parsing SMILES string: non-matching branch (ring bond 1 of the atom at "
+              "character 1 is never closed).");
 
     const Outcome empty = Read("", "chemical/x-daylight-smiles", {"chemical/x-ct", "chemical/x-mdl-molfile"});
     EXPECT_EQ(empty.error, "Sorry, an error occurred while parsing SMILES string: empty structure.");
@@ -577,8 +576,8 @@ TEST_F(ReadAnyFile, TheCallersLimits)
     const Outcome large = read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxBytes = kEthanolMolfile.size() - 1});
     EXPECT_EQ(large.type, "");
     EXPECT_EQ(large.tree, nullptr);
-    EXPECT_EQ(large.error, "The data is larger than the " + std::to_string(kEthanolMolfile.size() - 1) +
-                               " bytes that may be read.");
+    EXPECT_EQ(large.error,
+              "The data is larger than the " + std::to_string(kEthanolMolfile.size() - 1) + " bytes that may be read.");
     EXPECT_EQ(read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxBytes = kEthanolMolfile.size()}).type,
               "chemical/x-mdl-molfile");
     EXPECT_EQ(read("junk CCO", "chemical/x-daylight-smiles", {.maxBytes = 3}, 5).type, "chemical/x-daylight-smiles");
@@ -586,7 +585,8 @@ TEST_F(ReadAnyFile, TheCallersLimits)
     // Ethanol's molfile is a table and five records; its tree a document, a page, a fragment,
     // three nodes and two bonds.
     EXPECT_EQ(read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxObjects = 5}).error,
-              "Problem reading file at line 9:\n\n  2  3  1  0\n\nThe file asks for more than 5 atoms, bonds and other records.");
+              "Problem reading file at line 9:\n\n  2  3  1  0\n\nThe file asks for more than 5 atoms, bonds and other "
+              "records.");
     const Outcome objects = read(kEthanolMolfile, "chemical/x-mdl-molfile", {.maxObjects = 6});
     EXPECT_EQ(objects.type, "");
     EXPECT_EQ(objects.error, "The data holds more than 6 objects.");

@@ -135,13 +135,13 @@ TEST_F(CMLReading, CoordinatesScaleByTheBondLengthWithYAndZTurned)
 
 TEST_F(CMLReading, ElementsChargesIsotopesAndHydrogens)
 {
-    const Molecule m = ReadMolecule(Atoms(
-        R"(<atom id="a1" elementType="D"/><atom id="a2" elementType="D" isotope="3"/>)"
-        R"(<atom id="a3" elementType="Xx"/><atom id="a4" elementType="R"/>)"
-        R"(<atom id="a5" elementType="N" formalCharge="-1" isotope="12.7"/>)"
-        R"(<atom id="a6" elementType="O" isotopeNumber="18" hydrogenCount="3"/><atom id="a7" elementType="H"/>)"
-        R"(<atom id="a8" elementType="c"/>)",
-        R"(<bond atomRefs2="a6 a7"/>)"));
+    const Molecule m = ReadMolecule(
+        Atoms(R"(<atom id="a1" elementType="D"/><atom id="a2" elementType="D" isotope="3"/>)"
+              R"(<atom id="a3" elementType="Xx"/><atom id="a4" elementType="R"/>)"
+              R"(<atom id="a5" elementType="N" formalCharge="-1" isotope="12.7"/>)"
+              R"(<atom id="a6" elementType="O" isotopeNumber="18" hydrogenCount="3"/><atom id="a7" elementType="H"/>)"
+              R"(<atom id="a8" elementType="c"/>)",
+              R"(<bond atomRefs2="a6 a7"/>)"));
     ASSERT_EQ(m.nodes.size(), 8u);
     EXPECT_EQ(m.nodes[0]->Element, 1);
     EXPECT_EQ(m.nodes[0]->Isotope, 2);
@@ -202,10 +202,10 @@ TEST_F(CMLReading, BondOrdersAndStereo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bond);
-        const Molecule m = ReadMolecule(std::string("<molecule convention=\"") + c.moleculeConvention
-                                        + R"("><atomArray><atom id="a1"/><atom id="a2"/></atomArray>)"
-                                        + R"(<bondArray><bond atomRefs2="a1 a2" )" + c.bond
-                                        + "/></bondArray></molecule>");
+        const Molecule m =
+            ReadMolecule(std::string("<molecule convention=\"") + c.moleculeConvention +
+                         R"("><atomArray><atom id="a1"/><atom id="a2"/></atomArray>)" +
+                         R"(<bondArray><bond atomRefs2="a1 a2" )" + c.bond + "/></bondArray></molecule>");
         ASSERT_EQ(m.bonds.size(), 1u);
         EXPECT_EQ(m.bonds[0]->Order, c.order);
         EXPECT_EQ(m.bonds[0]->Display, c.display);
@@ -329,4 +329,4 @@ TEST_F(CMLReading, MalformedXmlFails)
     }
 }
 
-} // namespace
+}  // namespace

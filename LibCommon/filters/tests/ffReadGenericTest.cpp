@@ -78,7 +78,7 @@ TEST_F(GenericReading, ConnectionTableAtoms)
     const GenericMol mol = Read(CtFile({CtAtom(1, -2, 0, "N+"), CtAtom(0, 0, 0, "O--"), CtAtom(0, 0, 0, "Me"),
                                         CtAtom(0, 0, 0, "C "), "1.0 2.0 0.0 S\n", CtAtom(0, 0, 0, "D")},
                                        {}),
-                               kGenericConnTab);
+                                kGenericConnTab);
     EXPECT_EQ(mol.name, "title");
     ASSERT_EQ(mol.atoms.size(), 6u);
     EXPECT_EQ(mol.atoms[0].symbol, "N");
@@ -239,8 +239,8 @@ TEST_F(GenericReading, ThirdDimensionAndIds)
         bool first3D, second3D;
     };
     for (const Case& c : std::vector<Case>{{0, 0, false, false}, {0, -0.5, false, true}, {-0.5, -0.5, true, true}}) {
-        const GenericMol mol = Read(CtFile({CtAtom(0, 0, c.z1, "C"), CtAtom(1.523, 0, c.z2, "O")}, {"1 2 1 0"}),
-                                    kGenericConnTab);
+        const GenericMol mol =
+            Read(CtFile({CtAtom(0, 0, c.z1, "C"), CtAtom(1.523, 0, c.z2, "O")}, {"1 2 1 0"}), kGenericConnTab);
         const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(mol));
         const auto nodes = Nodes(*document);
         ASSERT_EQ(nodes.size(), 2u);

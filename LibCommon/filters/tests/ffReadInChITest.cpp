@@ -114,11 +114,11 @@ TEST_F(InChIReading, TetrahedralCentre)
 
 TEST_F(InChIReading, WrittenBackTheSame)
 {
-    for (const char* text : {"InChI=1S/C3H7NO2/c1-2(4)3(5)6/h2H,4H2,1H3,(H,5,6)/t2-/m0/s1",
-                             "InChI=1S/C3H7NO2/c1-2(4)3(5)6/h2H,4H2,1H3,(H,5,6)/t2-/m1/s1",
-                             "InChI=1S/C4H8/c1-3-4-2/h3-4H,1-2H3/b4-3+", "InChI=1S/C4H8/c1-3-4-2/h3-4H,1-2H3/b4-3-",
-                             "InChI=1S/C6H6/c1-2-4-6-5-3-1/h1-6H", "InChI=1S/CH3Cl/c1-2/h1H3/i2+2",
-                             "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3"}) {
+    for (const char* text :
+         {"InChI=1S/C3H7NO2/c1-2(4)3(5)6/h2H,4H2,1H3,(H,5,6)/t2-/m0/s1",
+          "InChI=1S/C3H7NO2/c1-2(4)3(5)6/h2H,4H2,1H3,(H,5,6)/t2-/m1/s1", "InChI=1S/C4H8/c1-3-4-2/h3-4H,1-2H3/b4-3+",
+          "InChI=1S/C4H8/c1-3-4-2/h3-4H,1-2H3/b4-3-", "InChI=1S/C6H6/c1-2-4-6-5-3-1/h1-6H",
+          "InChI=1S/CH3Cl/c1-2/h1H3/i2+2", "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3"}) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(Read(text));
         EXPECT_EQ(GetInChI(document.get()), text);
@@ -127,10 +127,11 @@ TEST_F(InChIReading, WrittenBackTheSame)
 
 TEST_F(InChIReading, RejectedTextGivesNothing)
 {
-    for (const std::string text : {"", "  \n", "InChI=1S/garbage", "not an identifier", "InChI=1S/CH4/h1H4 InChI=1S/H2O/h1H2",
-                                   "InChI=1S/888888888888888888888888888CH4/h1H4",
-                                   // Texts on which the library itself crashes.
-                                   "InChI=1S/C4H8/c4", "InChI=1S/C4H8/c4-", "InChI=1S/C3H4/c12"})
+    for (const std::string text :
+         {"", "  \n", "InChI=1S/garbage", "not an identifier", "InChI=1S/CH4/h1H4 InChI=1S/H2O/h1H2",
+          "InChI=1S/888888888888888888888888888CH4/h1H4",
+          // Texts on which the library itself crashes.
+          "InChI=1S/C4H8/c4", "InChI=1S/C4H8/c4-", "InChI=1S/C3H4/c12"})
         EXPECT_EQ(Read(text), nullptr) << text;
 }
 

@@ -21,9 +21,9 @@ protected:
     static LineNotationMol Parse(const std::string& text) { return LineNotationMol(text, SMILES); }
 
     // Each bond as (atom1, atom2, type).
-    static std::vector<std::vector<int> > Bonds(const LineNotationMol& mol)
+    static std::vector<std::vector<int>> Bonds(const LineNotationMol& mol)
     {
-        std::vector<std::vector<int> > out;
+        std::vector<std::vector<int>> out;
         for (const LineNotationBond& b : mol.bonds)
             out.push_back({b.atom1, b.atom2, b.type});
         return out;
@@ -106,13 +106,15 @@ TEST_F(LineNotationParse, BracketAtoms)
         int element, isotope, hCount, charge, aaMap, substituents;
     };
     const Case cases[] = {
-        {"[Fe+++]", 26, 0, 0, 3, -1, -1},  {"[Fe+3]", 26, 0, 0, 3, -1, -1}, {"[O-2]", 8, 0, 0, -2, -1, -1},
-        {"[O--]", 8, 0, 0, -2, -1, -1},    {"[N+-]", 7, 0, 0, 0, -1, -1},   {"[NH4+]", 7, 0, 4, 1, -1, -1},
-        {"[C]", 6, 0, 0, 0, -1, -1},       {"[CH]", 6, 0, 1, 0, -1, -1},    {"[2H]", 1, 2, 0, 0, -1, -1},
-        {"[CH3:12]", 6, 0, 3, 0, 12, -1},  {"[C;D3]", 6, 0, 0, 0, -1, 3},   {"[#6]", 6, 0, 0, 0, -1, -1},
-        {"[Co]", 27, 0, 0, 0, -1, -1},     {"[se]", 34, 0, 0, 0, -1, -1},   {"[65535U]", 92, 65535, 0, 0, -1, -1},
-        {"[C-15]", 6, 0, 0, -15, -1, -1},  {"[CH15]", 6, 0, 15, 0, -1, -1},
-        {"[C:99999999999999999999]", 6, 0, 0, 0, 2147483647, -1},
+        {"[Fe+++]", 26, 0, 0, 3, -1, -1},      {"[Fe+3]", 26, 0, 0, 3, -1, -1},
+        {"[O-2]", 8, 0, 0, -2, -1, -1},        {"[O--]", 8, 0, 0, -2, -1, -1},
+        {"[N+-]", 7, 0, 0, 0, -1, -1},         {"[NH4+]", 7, 0, 4, 1, -1, -1},
+        {"[C]", 6, 0, 0, 0, -1, -1},           {"[CH]", 6, 0, 1, 0, -1, -1},
+        {"[2H]", 1, 2, 0, 0, -1, -1},          {"[CH3:12]", 6, 0, 3, 0, 12, -1},
+        {"[C;D3]", 6, 0, 0, 0, -1, 3},         {"[#6]", 6, 0, 0, 0, -1, -1},
+        {"[Co]", 27, 0, 0, 0, -1, -1},         {"[se]", 34, 0, 0, 0, -1, -1},
+        {"[65535U]", 92, 65535, 0, 0, -1, -1}, {"[C-15]", 6, 0, 0, -15, -1, -1},
+        {"[CH15]", 6, 0, 15, 0, -1, -1},       {"[C:99999999999999999999]", 6, 0, 0, 0, 2147483647, -1},
     };
     for (const Case& c : cases) {
         const LineNotationMol mol = Parse(c.text);
@@ -131,8 +133,8 @@ TEST_F(LineNotationParse, BracketAtoms)
 
 TEST_F(LineNotationParse, BracketsThatAreNoAtomBecomeTextAtoms)
 {
-    for (const char* text : {"[CO2Et]", "[R1]", "[C@XY1]", "[C@H2Q]", "[#999]", "[#99999999999999999999]", "[]",
-                             "[cn]"}) {
+    for (const char* text :
+         {"[CO2Et]", "[R1]", "[C@XY1]", "[C@H2Q]", "[#999]", "[#99999999999999999999]", "[]", "[cn]"}) {
         const LineNotationMol mol = Parse(text);
         ASSERT_EQ(mol.atoms.size(), 1u) << text;
         const std::string inner = std::string(text).substr(1, std::string(text).size() - 2);
@@ -155,10 +157,10 @@ TEST_F(LineNotationParse, AtomListsAndQueryBonds)
         int type, topology;
     };
     const Case cases[] = {
-        {"C-C", 1, 0},   {"C=C", 2, 0},    {"C#C", 3, 0},     {"C/C=C/C", 2, 0}, {"C-,=C", 8, 0}, {"C=,-C", 8, 0},
-        {"C-,:C", 9, 0}, {":,-", 9, 0},    {"C=,:C", 10, 0},  {"C:,=C", 10, 0},  {"C:C", 11, 0},  {"C~C", 12, 0},
-        {"C@C", 12, 1},  {"C!@C", 12, 2},  {"C@;-C", 1, 1},   {"C!@;=C", 2, 2},  {"C=;@C", 2, 1}, {"C-;!@C", 1, 2},
-        {"C-=C", 2, 0},  {"C/?C", 6, 0},   {"C\\?C", 7, 0},
+        {"C-C", 1, 0},   {"C=C", 2, 0},   {"C#C", 3, 0},    {"C/C=C/C", 2, 0}, {"C-,=C", 8, 0}, {"C=,-C", 8, 0},
+        {"C-,:C", 9, 0}, {":,-", 9, 0},   {"C=,:C", 10, 0}, {"C:,=C", 10, 0},  {"C:C", 11, 0},  {"C~C", 12, 0},
+        {"C@C", 12, 1},  {"C!@C", 12, 2}, {"C@;-C", 1, 1},  {"C!@;=C", 2, 2},  {"C=;@C", 2, 1}, {"C-;!@C", 1, 2},
+        {"C-=C", 2, 0},  {"C/?C", 6, 0},  {"C\\?C", 7, 0},
     };
     for (const Case& c : cases) {
         if (std::string(c.text) == ":,-")
@@ -245,10 +247,8 @@ TEST_F(LineNotationParse, TetrahedralOrderings)
     EXPECT_EQ(Parse("F[C@@H](Cl)Br").atoms[1].bondOrdering, (V{0, 1, 2, -1}));
     EXPECT_EQ(Parse("F[C@H](Cl)Br").atoms[1].bondOrdering, (V{0, 2, 1, -1}));
     EXPECT_EQ(Parse("[C@@H](F)(Cl)Br").atoms[0].bondOrdering, (V{0, 2, 1, -1}));
-    EXPECT_EQ(Parse("[C@TH1](F)(Cl)(Br)I").atoms[0].bondOrdering,
-              Parse("[C@](F)(Cl)(Br)I").atoms[0].bondOrdering);
-    EXPECT_EQ(Parse("[C@TH2](F)(Cl)(Br)I").atoms[0].bondOrdering,
-              Parse("[C@@](F)(Cl)(Br)I").atoms[0].bondOrdering);
+    EXPECT_EQ(Parse("[C@TH1](F)(Cl)(Br)I").atoms[0].bondOrdering, Parse("[C@](F)(Cl)(Br)I").atoms[0].bondOrdering);
+    EXPECT_EQ(Parse("[C@TH2](F)(Cl)(Br)I").atoms[0].bondOrdering, Parse("[C@@](F)(Cl)(Br)I").atoms[0].bondOrdering);
     EXPECT_TRUE(Parse("[C@SP1](F)(Cl)(Br)I").atoms[0].bondOrdering.empty());
     EXPECT_EQ(Parse("[C@](F)(Cl)(Br)I").atoms[0].bondOrdering, (V{0, 1, 3, 2}));
     // A lone pair at the start of the component comes first and is placed last, as the
@@ -304,8 +304,10 @@ TEST_F(LineNotationParse, MalformedTextGivesItsError)
     const std::pair<std::string, const char*> cases[] = {
         {"C1NC", "non-matching branch (ring bond 1 of the atom at character 1 is never closed)"},
         {"CC%12C1CC1", "non-matching branch (ring bond 12 of the atom at character 2 is never closed)"},
-        {"C1C>>C1", "non-matching branch (ring bond 1 of the atom at character 1 is not closed before the reaction arrow)"},
-        {"C1C>C>C1", "non-matching branch (ring bond 1 of the atom at character 1 is not closed before the reaction arrow)"},
+        {"C1C>>C1",
+         "non-matching branch (ring bond 1 of the atom at character 1 is not closed before the reaction arrow)"},
+        {"C1C>C>C1",
+         "non-matching branch (ring bond 1 of the atom at character 1 is not closed before the reaction arrow)"},
         {"C(C>>C)C", "parenthesis mismatch"},
         {"C=1NC#1", "bond order mismatch"},
         {"C=(O)", "parenthesis misplaced"},

@@ -138,8 +138,8 @@ TEST_F(LineNotationTree, BondOrdersAndDisplay)
         const char* text;
         int order;
         int topology;
-    } cases[] = {{"C=C", 2, 0},    {"C#C", 4, 0},     {"C-,=C", 3, 0},  {"C-,:C", 0x81, 0}, {"C=,:C", 0x82, 0},
-                 {"C~C", -1, 0},   {"C@C", -1, 1},    {"C!@C", -1, 2},  {"C/C", 1, 0},      {"C-C", 1, 0}};
+    } cases[] = {{"C=C", 2, 0},  {"C#C", 4, 0},  {"C-,=C", 3, 0}, {"C-,:C", 0x81, 0}, {"C=,:C", 0x82, 0},
+                 {"C~C", -1, 0}, {"C@C", -1, 1}, {"C!@C", -1, 2}, {"C/C", 1, 0},      {"C-C", 1, 0}};
     for (const auto& c : cases) {
         if (std::string(c.text) == "C/C")
             continue;  // an unused mark is refused by the parser
@@ -194,8 +194,12 @@ TEST_F(LineNotationTree, HydrogenCountsOfUnbracketedAtoms)
     const struct {
         int id;
         std::uint16_t hydrogens;
-    } cases[] = {{2, 1},      {1, ZVXNode::kNoHydrogenCount},  {6, 0}, {7, ZVXNode::kNoHydrogenCount},
-                 {9, ZVXNode::kNoHydrogenCount}, {11, ZVXNode::kNoHydrogenCount}};
+    } cases[] = {{2, 1},
+                 {1, ZVXNode::kNoHydrogenCount},
+                 {6, 0},
+                 {7, ZVXNode::kNoHydrogenCount},
+                 {9, ZVXNode::kNoHydrogenCount},
+                 {11, ZVXNode::kNoHydrogenCount}};
     for (const auto& c : cases)
         EXPECT_EQ(Node(f, c.id)->NumHydrogens, c.hydrogens) << "node " << c.id;
 }

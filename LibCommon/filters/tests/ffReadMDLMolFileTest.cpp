@@ -10,10 +10,9 @@ using namespace mdltest;
 
 namespace {
 
-const char* const kV2000Methane =
-    "  1  0  0  0  0  0  0  0  0  0999 V2000\n"
-    "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-    "M  END\n";
+const char* const kV2000Methane = "  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+                                  "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                  "M  END\n";
 
 // A V3000 table of the given atoms ("C", "N" ...), each on its own place, and no bonds.
 std::string V3000Table(std::initializer_list<const char*> symbols, const std::string& extra = "")
@@ -54,7 +53,7 @@ std::vector<std::string> Symbols(const MDLConnTab& table)
     return out;
 }
 
-class MDLMolFileRead : public WithElementTable {};
+class MDLMolFileRead : public WithElementTable { };
 
 TEST_F(MDLMolFileRead, HeaderLinesAndV2000Table)
 {
@@ -103,29 +102,28 @@ TEST_F(MDLMolFileRead, FourCharacterDollarMDLIsAName)
 }
 
 // Two R-groups in the order 2, 1; R-group 2 has two members.
-const char* const kV2000RGroupFile =
-    "$MDL  REV  1\n$MOL\n$HDR\nscaffold\n  prog\nnote\n$END HDR\n$CTAB\n"
-    "  2  1  0  0  0  0  0  0  0  0999 V2000\n"
-    "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-    "    1.0000    0.0000    0.0000 R#  0  0  0  0  0  0  0  0  0  0  0  0\n"
-    "  1  2  1  0  0  0  0\n"
-    "M  RGP  1   2   2\n"
-    "M  END\n"
-    "$END CTAB\n"
-    "$RGP\n  2\n"
-    "$CTAB\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
-    "    0.0000    0.0000    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0\n"
-    "M  APO  1   1   1\nM  END\n$END CTAB\n"
-    "$CTAB\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
-    "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
-    "M  END\n$END CTAB\n"
-    "$END RGP\n"
-    "$RGP\n  1\n"
-    "$CTAB\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
-    "    0.0000    0.0000    0.0000 S   0  0  0  0  0  0  0  0  0  0  0  0\n"
-    "M  END\n$END CTAB\n"
-    "$END RGP\n"
-    "$END MOL\n";
+const char* const kV2000RGroupFile = "$MDL  REV  1\n$MOL\n$HDR\nscaffold\n  prog\nnote\n$END HDR\n$CTAB\n"
+                                     "  2  1  0  0  0  0  0  0  0  0999 V2000\n"
+                                     "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                     "    1.0000    0.0000    0.0000 R#  0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                     "  1  2  1  0  0  0  0\n"
+                                     "M  RGP  1   2   2\n"
+                                     "M  END\n"
+                                     "$END CTAB\n"
+                                     "$RGP\n  2\n"
+                                     "$CTAB\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+                                     "    0.0000    0.0000    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                     "M  APO  1   1   1\nM  END\n$END CTAB\n"
+                                     "$CTAB\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+                                     "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                     "M  END\n$END CTAB\n"
+                                     "$END RGP\n"
+                                     "$RGP\n  1\n"
+                                     "$CTAB\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+                                     "    0.0000    0.0000    0.0000 S   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                                     "M  END\n$END CTAB\n"
+                                     "$END RGP\n"
+                                     "$END MOL\n";
 
 TEST_F(MDLMolFileRead, V2000RGroupFileKeepsFileOrder)
 {
@@ -154,12 +152,12 @@ TEST_F(MDLMolFileRead, V2000RGroupFileKeepsFileOrder)
 TEST_F(MDLMolFileRead, V3000RGroupsAreIndexedByNumber)
 {
     const std::string text = V3000Header() + V3000Table({"C", "R#"}) +
-                             "M  V30 BEGIN RGROUP 3\n"
-                             "M  V30 RLOGIC 1 1 >0\n" +
-                             V3000Table({"N"}) + V3000Table({"O"}) +
-                             "M  V30 END RGROUP\n"
-                             "M  V30 BEGIN RGROUP 3\n" +
-                             V3000Table({"S"}) + "M  V30 END RGROUP\nM  END\n";
+        "M  V30 BEGIN RGROUP 3\n"
+        "M  V30 RLOGIC 1 1 >0\n" +
+        V3000Table({"N"}) + V3000Table({"O"}) +
+        "M  V30 END RGROUP\n"
+        "M  V30 BEGIN RGROUP 3\n" +
+        V3000Table({"S"}) + "M  V30 END RGROUP\nM  END\n";
     const MDLMolFile molfile = ReadMolFile(text);
     EXPECT_EQ(molfile.version, kMDLVersionV3000);
     EXPECT_EQ(Symbols(molfile), (std::vector<std::string>{"C", "R#"}));
@@ -186,24 +184,24 @@ TEST_F(MDLMolFileRead, V3000RGroupNumberBelowOneStopsAndAHugeOneFails)
     EXPECT_TRUE(molfile.rgroups.empty());
 
     int line = 0;
-    EXPECT_EQ(TextErrorOf([] { ReadMolFile(V3000Header() + V3000Table({"C"}) + "M  V30 BEGIN RGROUP 2000000000\n"); },
-                          &line),
-              "R-group number must be less than 1000.");
+    EXPECT_EQ(
+        TextErrorOf([] { ReadMolFile(V3000Header() + V3000Table({"C"}) + "M  V30 BEGIN RGROUP 2000000000\n"); }, &line),
+        "R-group number must be less than 1000.");
     EXPECT_EQ(line, 11);
 }
 
 TEST_F(MDLMolFileRead, V3000TemplatesWithNamesClassAndLeavingAtoms)
 {
     // A residue template: atom 2 is the leaving group of attachment point "Al" of the residue.
-    const std::string residue = V3000Table({"N", "O"}, "M  V30 BEGIN SGROUP\n"
-                                                       "M  V30 1 SUP 1 ATOMS=(1 1) SAP=(3 1 2 Al) CLASS=AA\n"
-                                                       "M  V30 2 SUP 2 ATOMS=(1 2) CLASS=LGRP\n"
-                                                       "M  V30 END SGROUP\n");
+    const std::string residue = V3000Table({"N", "O"},
+                                           "M  V30 BEGIN SGROUP\n"
+                                           "M  V30 1 SUP 1 ATOMS=(1 1) SAP=(3 1 2 Al) CLASS=AA\n"
+                                           "M  V30 2 SUP 2 ATOMS=(1 2) CLASS=LGRP\n"
+                                           "M  V30 END SGROUP\n");
     const std::string text = V3000Header() + V3000Table({"Ala"}) +
-                             "M  V30 BEGIN TEMPLATE\n"
-                             "M  V30 TEMPLATE 1 AA/Ala/A/\n" + residue +
-                             "M  V30 TEMPLATE 2 Gly\n" + V3000Table({"C"}) +
-                             "M  V30 END TEMPLATE\nM  END\n";
+        "M  V30 BEGIN TEMPLATE\n"
+        "M  V30 TEMPLATE 1 AA/Ala/A/\n" +
+        residue + "M  V30 TEMPLATE 2 Gly\n" + V3000Table({"C"}) + "M  V30 END TEMPLATE\nM  END\n";
     const MDLMolFile molfile = ReadMolFile(text);
     ASSERT_EQ(molfile.templates.size(), 2u);
     const MDLConnTabTemplate& ala = molfile.templates[0];
@@ -224,9 +222,8 @@ TEST_F(MDLMolFileRead, V3000TemplatesWithNamesClassAndLeavingAtoms)
 
 TEST_F(MDLMolFileRead, V3000RGroupBlockWithAStrayLineFails)
 {
-    EXPECT_EQ(TextErrorOf([] {
-                  ReadMolFile(V3000Header() + V3000Table({"C"}) + "M  V30 BEGIN RGROUP 1\nM  V30 SOMETHING\n");
-              }),
+    EXPECT_EQ(TextErrorOf(
+                  [] { ReadMolFile(V3000Header() + V3000Table({"C"}) + "M  V30 BEGIN RGROUP 1\nM  V30 SOMETHING\n"); }),
               "This does not appear to be an MDL Molfile.");
 }
 
@@ -236,7 +233,7 @@ std::string V2000Component(const char* symbol)
 {
     return std::string("$MOL\n\n  prog\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
                        "    0.0000    0.0000    0.0000 ") +
-           symbol + "   0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n";
+        symbol + "   0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n";
 }
 
 TEST_F(MDLMolFileRead, V2000ReactionFile)
@@ -267,10 +264,11 @@ std::string V3000Rxn(const std::string& counts, const std::string& body)
 
 TEST_F(MDLMolFileRead, V3000ReactionFileReadsEveryTableOfABlock)
 {
-    const MDLRxnFile rxn = ReadRxnFile(V3000Rxn(
-        "2 1", "M  V30 BEGIN REACTANT\n" + V3000Table({"C"}) + V3000Table({"O"}) + V3000Table({"S"}) +
-                   "M  V30 END REACTANT\nM  V30 BEGIN PRODUCT\n" + V3000Table({"N"}) +
-                   "M  V30 END PRODUCT\nM  V30 BEGIN AGENT\n" + V3000Table({"P"}) + "M  V30 END AGENT\n"));
+    const MDLRxnFile rxn = ReadRxnFile(V3000Rxn("2 1",
+                                                "M  V30 BEGIN REACTANT\n" + V3000Table({"C"}) + V3000Table({"O"}) +
+                                                    V3000Table({"S"}) + "M  V30 END REACTANT\nM  V30 BEGIN PRODUCT\n" +
+                                                    V3000Table({"N"}) + "M  V30 END PRODUCT\nM  V30 BEGIN AGENT\n" +
+                                                    V3000Table({"P"}) + "M  V30 END AGENT\n"));
     EXPECT_EQ(rxn.reactantCount, 2);
     EXPECT_EQ(rxn.productCount, 1);
     ASSERT_EQ(rxn.reactants.size(), 3u);
@@ -282,9 +280,10 @@ TEST_F(MDLMolFileRead, V3000ReactionFileReadsEveryTableOfABlock)
 
 TEST_F(MDLMolFileRead, V3000ReactionFileRGroups)
 {
-    const MDLRxnFile rxn = ReadRxnFile(V3000Rxn("1 0", "M  V30 BEGIN REACTANT\n" + V3000Table({"R#"}) +
-                                                           "M  V30 END REACTANT\nM  V30 BEGIN RGROUP 2\n" +
-                                                           V3000Table({"Cl"}) + "M  V30 END RGROUP\n"));
+    const MDLRxnFile rxn = ReadRxnFile(V3000Rxn("1 0",
+                                                "M  V30 BEGIN REACTANT\n" + V3000Table({"R#"}) +
+                                                    "M  V30 END REACTANT\nM  V30 BEGIN RGROUP 2\n" +
+                                                    V3000Table({"Cl"}) + "M  V30 END RGROUP\n"));
     ASSERT_EQ(rxn.rgroups.size(), 2u);
     EXPECT_EQ(rxn.rgroups[1].number, 2);
     ASSERT_EQ(rxn.rgroups[1].members.size(), 1u);
@@ -321,7 +320,7 @@ TEST_F(MDLMolFileRead, MalformedReactionFiles)
 std::string CountsOnlyTable(const std::string& atomLines = "", int declared = 100000)
 {
     return "M  V30 BEGIN CTAB\nM  V30 COUNTS " + std::to_string(declared) + " 0 0 0 0\n" +
-           (atomLines.empty() ? "" : "M  V30 BEGIN ATOM\n" + atomLines + "M  V30 END ATOM\n") + "M  V30 END CTAB\n";
+        (atomLines.empty() ? "" : "M  V30 BEGIN ATOM\n" + atomLines + "M  V30 END ATOM\n") + "M  V30 END CTAB\n";
 }
 
 std::string Repeated(const std::string& text, int times)
@@ -346,13 +345,14 @@ TEST_F(MDLMolFileRead, SmallHostileFilesCostWhatTheirLinesHold)
         std::size_t atoms;
     } cases[] = {
         {"molfile of 100000 declared atoms", V3000Header() + CountsOnlyTable() + "M  END\n", nullptr, 0},
-        {"RXN of 6 such tables", V3000Rxn("6 0", "M  V30 BEGIN REACTANT\n" + Repeated(CountsOnlyTable(), 6) +
-                                                     "M  V30 END REACTANT\n"), nullptr, 0},
-        {"RXN of 1000 such tables", V3000Rxn("1000 0", "M  V30 BEGIN REACTANT\n" +
-                                                           Repeated(CountsOnlyTable(), 1000) + "M  V30 END REACTANT\n"),
+        {"RXN of 6 such tables",
+         V3000Rxn("6 0", "M  V30 BEGIN REACTANT\n" + Repeated(CountsOnlyTable(), 6) + "M  V30 END REACTANT\n"), nullptr,
+         0},
+        {"RXN of 1000 such tables",
+         V3000Rxn("1000 0", "M  V30 BEGIN REACTANT\n" + Repeated(CountsOnlyTable(), 1000) + "M  V30 END REACTANT\n"),
          nullptr, 0},
-        {"100 R-group members", rgroupRoot + Repeated(CountsOnlyTable(), 100) + "M  V30 END RGROUP\nM  END\n",
-         nullptr, 1},
+        {"100 R-group members", rgroupRoot + Repeated(CountsOnlyTable(), 100) + "M  V30 END RGROUP\nM  END\n", nullptr,
+         1},
         {"RXN of 10 tables numbering atom 900",
          V3000Rxn("10 0", "M  V30 BEGIN REACTANT\n" + Repeated(CountsOnlyTable(farAtom), 10) + "M  V30 END REACTANT\n"),
          "The file numbers more than 1000 atoms or bonds that it does not list.", 0},
@@ -391,9 +391,10 @@ TEST_F(MDLMolFileRead, SmallHostileFilesCostWhatTheirLinesHold)
 // One budget covers the whole file, and the caller sets it.
 TEST_F(MDLMolFileRead, TheCallerSetsTheFileBudget)
 {
-    const std::string rxn = V3000Rxn("2 1", "M  V30 BEGIN REACTANT\n" + V3000Table({"C", "C"}) + V3000Table({"O"}) +
-                                                "M  V30 END REACTANT\nM  V30 BEGIN PRODUCT\n" + V3000Table({"N", "N"}) +
-                                                "M  V30 END PRODUCT\n");
+    const std::string rxn =
+        V3000Rxn("2 1",
+                 "M  V30 BEGIN REACTANT\n" + V3000Table({"C", "C"}) + V3000Table({"O"}) +
+                     "M  V30 END REACTANT\nM  V30 BEGIN PRODUCT\n" + V3000Table({"N", "N"}) + "M  V30 END PRODUCT\n");
     auto read = [&](long budget) {
         std::istringstream stream(rxn);
         return MDLRxnFile(stream, true, '\n', budget);
@@ -423,4 +424,4 @@ TEST_F(MDLMolFileRead, ComponentsMoveWithTheirBondLists)
         EXPECT_EQ(component.atoms[1].bondNumbers, std::vector<int>{1});
 }
 
-} // namespace
+}  // namespace

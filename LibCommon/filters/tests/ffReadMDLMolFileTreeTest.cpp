@@ -84,7 +84,7 @@ struct Table : MDLMolFile {
 
 std::unique_ptr<ZVXObject> Convert(const MDLConnTab& table) { return std::unique_ptr<ZVXObject>(table); }
 
-class MDLTree : public WithElementTable {};
+class MDLTree : public WithElementTable { };
 
 TEST_F(MDLTree, EmptyTableGivesNoStructureText)
 {
@@ -188,9 +188,9 @@ TEST_F(MDLTree, HydrogenCountsAndValences)
         std::uint16_t hydrogens;
         bool abnormal;
     } cases[] = {
-        {"Na", 0, 0, 0, 1, false},  {"Na", 1, 0, 0, ZVXNode::kNoHydrogenCount, false},
-        {"Mg", 0, 0, 1, 1, false},  {"C", 0, 3, 2, 1, true},
-        {"C", 0, 15, 0, 0, true},   {"C", 0, 0, 0, ZVXNode::kNoHydrogenCount, false},
+        {"Na", 0, 0, 0, 1, false}, {"Na", 1, 0, 0, ZVXNode::kNoHydrogenCount, false},
+        {"Mg", 0, 0, 1, 1, false}, {"C", 0, 3, 2, 1, true},
+        {"C", 0, 15, 0, 0, true},  {"C", 0, 0, 0, ZVXNode::kNoHydrogenCount, false},
     };
     for (const auto& c : cases) {
         Table table;
@@ -736,8 +736,7 @@ std::vector<MDLMolFile> ReadSDRecords(const std::string& path)
         if (!molfile.ParseMolFile(in))
             break;
         records.push_back(std::move(molfile));
-        while (!in.eof() && in.getline().compare(0, 4, "$$$$") != 0) {
-        }
+        while (!in.eof() && in.getline().compare(0, 4, "$$$$") != 0) { }
     }
     return records;
 }
@@ -892,9 +891,10 @@ TEST_F(MDLTree, MappedReactionFilesOfBothVersions)
         EXPECT_EQ(nodes[3]->Element, 8);
         auto pairs = steps[0]->ReactionStepAtomMap;
         std::sort(pairs.begin(), pairs.end());
-        EXPECT_EQ(pairs, (decltype(pairs){ZVXIDPair(nodes[0]->GetID(), nodes[2]->GetID()),
-                                          ZVXIDPair(nodes[1]->GetID(), nodes[3]->GetID())}));
+        EXPECT_EQ(pairs,
+                  (decltype(pairs){ZVXIDPair(nodes[0]->GetID(), nodes[2]->GetID()),
+                                   ZVXIDPair(nodes[1]->GetID(), nodes[3]->GetID())}));
     }
 }
 
-} // namespace
+}  // namespace

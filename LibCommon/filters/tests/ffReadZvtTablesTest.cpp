@@ -14,7 +14,8 @@ struct BondRead {
     int position;
 };
 
-TEST(ZvtBondTypes, ReadTable) {
+TEST(ZvtBondTypes, ReadTable)
+{
     const BondRead rows[] = {
         {1, 0, 1, kZVXBondDisplay_Solid, 0},
         {1, 1, 1, kZVXBondDisplay_Solid, 0},
@@ -50,7 +51,8 @@ TEST(ZvtBondTypes, ReadTable) {
     }
 }
 
-TEST(ZvtBondTypes, StoredIntoABondWithDelocalisedRaise) {
+TEST(ZvtBondTypes, StoredIntoABondWithDelocalisedRaise)
+{
     ZVXBond bond(7);
     ZvtToZVXBondType(&bond, 2, 64 | 8, false);
     EXPECT_EQ(bond.Order, kZVXBondOrder_OneHalf);
@@ -79,7 +81,8 @@ struct BondWrite {
     short legacyOrder, legacyStyle;
 };
 
-TEST(ZvtBondTypes, WriteTable) {
+TEST(ZvtBondTypes, WriteTable)
+{
     const BondWrite rows[] = {
         {-1, kZVXBondDisplay_Solid, kZVXBondDisplay_Solid, 0, 1, 14},
         {0xFFFF, kZVXBondDisplay_Solid, kZVXBondDisplay_Solid, 0, 1, 14},
@@ -112,7 +115,8 @@ TEST(ZvtBondTypes, WriteTable) {
     }
 }
 
-TEST(ZvtBondTypes, DoubleBondsSurviveWriteThenRead) {
+TEST(ZvtBondTypes, DoubleBondsSurviveWriteThenRead)
+{
     for (int flags : {0, 1, 2, 8, 9, 10, 16, 32, 4, 64 | 1}) {
         ZVXBond bond(1);
         ZvtToZVXBondType(&bond, 2, static_cast<short>(flags), false);
@@ -139,7 +143,8 @@ ZVXGraphic Graphic(ZVXGraphicType type, int arrowType, int lineType, int headSiz
     return g;
 }
 
-TEST(ZvtArrowTypes, GraphicKeysFindTheirRows) {
+TEST(ZvtArrowTypes, GraphicKeysFindTheirRows)
+{
     struct Row {
         ZVXGraphic graphic;
         short type;
@@ -173,7 +178,8 @@ TEST(ZvtArrowTypes, GraphicKeysFindTheirRows) {
         EXPECT_EQ(ZVXToZvtArrowType(&row.graphic), row.type) << row.graphic.GraphicType << "/" << row.graphic.ArrowType;
 }
 
-TEST(ZvtArrowTypes, EveryRowWrittenFromItsOwnValuesFindsItself) {
+TEST(ZvtArrowTypes, EveryRowWrittenFromItsOwnValuesFindsItself)
+{
     for (int t = 0; t < kZvtGraphicRows - 1; ++t) {
         const ZvtGraphicRow& row = ZVT2ZVXGraphic[t];
         ZVXGraphic g(1);
@@ -201,23 +207,25 @@ TEST(ZvtArrowTypes, EveryRowWrittenFromItsOwnValuesFindsItself) {
     EXPECT_EQ(ZVT2ZVXGraphic[129].type, kZVXGraphicType_Undefined);
 }
 
-TEST(ZvtArrowTypes, OlderVersions) {
+TEST(ZvtArrowTypes, OlderVersions)
+{
     struct Row {
         int type;
         char version;
         int written;
     };
     const Row rows[] = {
-        {128, 'a', 58}, {70, 'I', -1}, {70, 'a', 70}, {129, 'a', -1}, {99, 'b', -1}, {99, 'c', 99},
-        {117, 'Y', 46}, {125, 'a', 74}, {81, 'X', 42}, {81, 'Y', 81}, {85, 'I', 55}, {91, 'X', 52},
-        {97, 'G', 48}, {1, 'G', 1}, {61, 'G', 61}, {128, 'c', -1},
+        {128, 'a', 58}, {70, 'I', -1},  {70, 'a', 70}, {129, 'a', -1}, {99, 'b', -1}, {99, 'c', 99},
+        {117, 'Y', 46}, {125, 'a', 74}, {81, 'X', 42}, {81, 'Y', 81},  {85, 'I', 55}, {91, 'X', 52},
+        {97, 'G', 48},  {1, 'G', 1},    {61, 'G', 61}, {128, 'c', -1},
     };
     for (const Row& row : rows)
         EXPECT_EQ(TranslateArrowType(row.type, static_cast<unsigned char>(row.version)), row.written)
             << row.type << " " << row.version;
 }
 
-TEST(ZvtTables, CharacterConversionAndQueryUse) {
+TEST(ZvtTables, CharacterConversionAndQueryUse)
+{
     EXPECT_EQ(asciiConversionMap['A'], 'A');
     EXPECT_EQ(asciiConversionMap[127], 127);
     EXPECT_EQ(asciiConversionMap[128], 127);

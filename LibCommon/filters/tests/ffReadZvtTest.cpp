@@ -37,19 +37,20 @@ const char kEnd[] = "Unexpected end of file.";
 std::string EmptyScrapPage()
 {
     ZvtBytes p;
-    p.w(0xFFFF);                  // pictures
-    p.w(0xFFFF);                  // arrows
-    p.w(0xFFFF);                  // curves
-    p.w(0xFFFF).w(0xFFFF);        // atoms, query block
-    p.w(0xFFFF).w(0xFFFF);        // bonds, topology block
-    p.w(0xFFFF);                  // cut-outs
-    p.w(0xFFFF);                  // labels
-    p.w(0);                       // captions
-    p.w(0).w(0);                  // fonts, colours
+    p.w(0xFFFF);  // pictures
+    p.w(0xFFFF);  // arrows
+    p.w(0xFFFF);  // curves
+    p.w(0xFFFF).w(0xFFFF);  // atoms, query block
+    p.w(0xFFFF).w(0xFFFF);  // bonds, topology block
+    p.w(0xFFFF);  // cut-outs
+    p.w(0xFFFF);  // labels
+    p.w(0);  // captions
+    p.w(0).w(0);  // fonts, colours
     return p.s;
 }
 
-TEST(ZvtReader, Signatures) {
+TEST(ZvtReader, Signatures)
+{
     for (const char* bad : {"VR", "VS", "Vb", "V0", "XY", "STQa", "DTVZ"})
         EXPECT_EQ(ErrorOf(std::string(bad) + std::string(40, '\0')), kNotZvt) << bad;
 
@@ -84,7 +85,8 @@ TEST(ZvtReader, Signatures) {
     EXPECT_EQ(Read(std::string("DTVZ\0\0", 6) + reversed)->signature, "STRI");
 }
 
-TEST(ZvtReader, ClipboardByteOrderTest) {
+TEST(ZvtReader, ClipboardByteOrderTest)
+{
     // Big-endian spacing 100 stays big-endian.
     auto big = Read(ZvtScrapHeader('I', 100) + EmptyScrapPage());
     EXPECT_FALSE(big->littleEndian);
@@ -110,8 +112,8 @@ TEST(ZvtReader, ClipboardByteOrderTest) {
     std::string body = swap(header.s);
     ZvtBytes bytes;
     bytes.b(0).b(0).b(0).b(0);
-    body += bytes.s;                        // justification, widths and faces
-    body += swap(ZvtBytes().w(54).s);       // hash spacing
+    body += bytes.s;  // justification, widths and faces
+    body += swap(ZvtBytes().w(54).s);  // hash spacing
     body += swap(ZvtBytes().w(0xFFFF).w(0xFFFF).w(0xFFFF).w(0).w(0).w(0).s);
     // One atom at (y 7, x 300), then the rest of an empty page.
     ZvtBytes page;
@@ -128,7 +130,8 @@ TEST(ZvtReader, ClipboardByteOrderTest) {
     EXPECT_EQ(little->pages[0]->atoms[0]->y, 7);
 }
 
-TEST(ZvtReader, FileSettingsByVersion) {
+TEST(ZvtReader, FileSettingsByVersion)
+{
     auto a = Read(ZvtFile('a', ZvtFilePage('a', {}, {})));
     EXPECT_EQ(a->labelSize, 10);  // from 'a' in twentieths
     EXPECT_EQ(a->labelFace, 96);
@@ -136,10 +139,10 @@ TEST(ZvtReader, FileSettingsByVersion) {
     EXPECT_EQ(a->printRecord[0], 0);  // the file's record replaces the built-in one
 
     auto old = Read(ZvtFile('=', ZvtFilePage('=', {}, {})));
-    EXPECT_EQ(old->labelSize, 200);     // points
-    EXPECT_EQ(old->lineWidth, 16);      // 20 × 0.8
-    EXPECT_EQ(old->boldWidth, 64);      // 80 × 0.8
-    EXPECT_EQ(old->hashSpacing, 43);    // line width × 2.7
+    EXPECT_EQ(old->labelSize, 200);  // points
+    EXPECT_EQ(old->lineWidth, 16);  // 20 × 0.8
+    EXPECT_EQ(old->boldWidth, 64);  // 80 × 0.8
+    EXPECT_EQ(old->hashSpacing, 43);  // line width × 2.7
     EXPECT_EQ(old->printRecord[0], 0);
 
     auto first = Read(ZvtFile('1', ZvtFilePage('1', {}, {})));
@@ -148,7 +151,8 @@ TEST(ZvtReader, FileSettingsByVersion) {
     EXPECT_EQ(first->printRecord[0], 0xFF);  // the built-in record
 }
 
-TEST(ZvtReader, DisplayCodesFollowBonding) {
+TEST(ZvtReader, DisplayCodesFollowBonding)
+{
     // Two unbonded unlabelled atoms with an order-0 bond between them: both invisible.
     const std::string k = ZvtFilePage('K', {{0, 0, 1, ""}, {0, 100, 1, ""}}, {{0, 1, 0, 1}});
     auto doc = Read(ZvtFile('K', k));
@@ -168,7 +172,8 @@ TEST(ZvtReader, DisplayCodesFollowBonding) {
     EXPECT_EQ(doc3->pages[0]->bonds[0]->order, 0);
 }
 
-TEST(ZvtReader, OldLabelsAreStackedBrokenAndStyled) {
+TEST(ZvtReader, OldLabelsAreStackedBrokenAndStyled)
+{
     struct Row {
         unsigned char version;
         int code;
@@ -178,12 +183,8 @@ TEST(ZvtReader, OldLabelsAreStackedBrokenAndStyled) {
         int justification;
     };
     const Row rows[] = {
-        {'P', 13, "OH", "H\rO\r", 13, 0},
-        {'P', 13, "aOH", "H\rO\ra", 13, 0},
-        {'P', 14, "NH2", "N\rH2", 7, 0},
-        {'P', 9, "Cl", "Cl", 9, -1},
-        {'V', 8, "Br", "Br", 8, 1},
-        {'W', 13, "OH", "OH", 13, 0},
+        {'P', 13, "OH", "H\rO\r", 13, 0}, {'P', 13, "aOH", "H\rO\ra", 13, 0}, {'P', 14, "NH2", "N\rH2", 7, 0},
+        {'P', 9, "Cl", "Cl", 9, -1},      {'V', 8, "Br", "Br", 8, 1},         {'W', 13, "OH", "OH", 13, 0},
     };
     for (const Row& row : rows) {
         auto doc = Read(ZvtFile(row.version, ZvtFilePage(row.version, {{0, 0, row.code, row.label}}, {})));
@@ -196,12 +197,12 @@ TEST(ZvtReader, OldLabelsAreStackedBrokenAndStyled) {
     }
 }
 
-TEST(ZvtReader, OldLabelControlCodes) {
-    auto read = [](const std::string& label) {
-        return Read(ZvtFile('P', ZvtFilePage('P', {{0, 0, 7, label}}, {})));
-    };
+TEST(ZvtReader, OldLabelControlCodes)
+{
+    auto read = [](const std::string& label) { return Read(ZvtFile('P', ZvtFilePage('P', {{0, 0, 7, label}}, {}))); };
     // Bold from the character after the removed code.
-    auto bold = read("N\x04" "Cl");
+    auto bold = read("N\x04"
+                     "Cl");
     const ZvtCaption& c = *bold->pages[0]->atoms[0]->labelCaption;
     EXPECT_EQ(c.text, "NCl");
     ASSERT_EQ(c.styles.size(), 2u);
@@ -212,7 +213,8 @@ TEST(ZvtReader, OldLabelControlCodes) {
     EXPECT_EQ(c.styles[1].face, 96 | 1);
 
     // One character in the Symbol font; a code 3 at the end copies nothing.
-    auto symbol = read("a\x03" "bc\x03");
+    auto symbol = read("a\x03"
+                       "bc\x03");
     const ZvtCaption& s = *symbol->pages[0]->atoms[0]->labelCaption;
     EXPECT_EQ(s.text, "abc");
     ASSERT_EQ(s.styles.size(), 3u);
@@ -223,7 +225,11 @@ TEST(ZvtReader, OldLabelControlCodes) {
     EXPECT_EQ(symbol->fonts.at(12345), "Symbol");
 
     // Superscript and back; size steps.
-    auto script = read("X\x01" "2\x02" "Y\x06" "Z\x07\x07" "W");
+    auto script = read("X\x01"
+                       "2\x02"
+                       "Y\x06"
+                       "Z\x07\x07"
+                       "W");
     const ZvtCaption& sc = *script->pages[0]->atoms[0]->labelCaption;
     EXPECT_EQ(sc.text, "X2YZW");
     ASSERT_EQ(sc.styles.size(), 5u);
@@ -233,7 +239,8 @@ TEST(ZvtReader, OldLabelControlCodes) {
     EXPECT_EQ(sc.styles[4].size, 180);  // 12 down by 2 to 10, then by 1 to 9
 }
 
-TEST(ZvtReader, CaptionsOfTheFileForm) {
+TEST(ZvtReader, CaptionsOfTheFileForm)
+{
     // Version 'a' caption naming atom 0 with head -1: takes the label, reads no text.
     ZvtBytes cap;
     cap.w(0xFFFF).w(0).w(0).w(0).w(14).w(50).w(60).b(1);
@@ -262,17 +269,17 @@ TEST(ZvtReader, CaptionsOfTheFileForm) {
     ASSERT_EQ(label.styles.size(), 1u);
     EXPECT_EQ(label.styles[0].font, 0xFFFF);  // font 3 is not in the table
     EXPECT_EQ(label.styles[0].size, 200);
-    EXPECT_EQ(label.styles[0].color, 3);      // raised to 3
+    EXPECT_EQ(label.styles[0].color, 3);  // raised to 3
 
     const ZvtCaption& text = *p.captions[1];
     EXPECT_EQ(text.atom, nullptr);
     EXPECT_EQ(text.text, "H2O");
-    EXPECT_EQ(text.groupNum, 0);               // above the page's group limit 0
+    EXPECT_EQ(text.groupNum, 0);  // above the page's group limit 0
     EXPECT_EQ(text.rotation, 30);
     EXPECT_EQ(text.lineHeight, 1);
     EXPECT_EQ(text.justification, -1);
     EXPECT_EQ(text.lineStarts, std::vector<std::uint16_t>{3});  // last 0 → length
-    ASSERT_EQ(text.styles.size(), 2u);         // the run starting at 0xFFFF is dropped
+    ASSERT_EQ(text.styles.size(), 2u);  // the run starting at 0xFFFF is dropped
     EXPECT_EQ(text.styles[0].face, 1);
     EXPECT_EQ(text.styles[0].color, 4);
     EXPECT_EQ(text.styles[0].font, 0xFFFF);
@@ -280,7 +287,8 @@ TEST(ZvtReader, CaptionsOfTheFileForm) {
     EXPECT_EQ(text.styles[1].color, 3);  // raised to 3
 }
 
-TEST(ZvtReader, CaptionRunsAndLineHeightsOfOlderLayouts) {
+TEST(ZvtReader, CaptionRunsAndLineHeightsOfOlderLayouts)
+{
     // 'W' "H2O" with runs at 0, 1 and 2 (sizes in points) keeps all three.
     ZvtBytes w;
     w.w(3).w(0).w(0).w(0).w(14).w(0).w(0).b(0);
@@ -329,17 +337,19 @@ TEST(ZvtReader, CaptionRunsAndLineHeightsOfOlderLayouts) {
     EXPECT_EQ(c2.styles[0].color, 3);
 }
 
-TEST(ZvtReader, OldCaptionsBeforeStyledText) {
+TEST(ZvtReader, OldCaptionsBeforeStyledText)
+{
     // Version 'D': old bounds, font, face, justification and size (points); control bytes in
     // the text become runs.
     ZvtBytes c;
     c.w(4).w(100).w(10).w(200).w(50).w(3).b(0).b(1).b(12);
-    c.t("a\x04" "bc");
+    c.t("a\x04"
+        "bc");
     auto doc = Read(ZvtFile('D', ZvtFilePage('D', {}, {}, c.s)));
     const ZvtCaption& cap = *doc->pages[0]->captions[0];
     EXPECT_EQ(cap.text, "abc");
-    EXPECT_EQ(cap.x, 30);                     // centred between left and right
-    EXPECT_EQ(cap.y, 260);                    // size 240 × 2 / 3 + top
+    EXPECT_EQ(cap.x, 30);  // centred between left and right
+    EXPECT_EQ(cap.y, 260);  // size 240 × 2 / 3 + top
     ASSERT_EQ(cap.styles.size(), 2u);
     EXPECT_EQ(cap.styles[1].startChar, 1);
     EXPECT_EQ(cap.styles[1].face, 1);
@@ -347,7 +357,12 @@ TEST(ZvtReader, OldCaptionsBeforeStyledText) {
     // A label caption of that layout keeps its control bytes for the label repair.
     ZvtBytes l;
     l.w(0xFFFF).w(0).w(0).w(0).w(0).w(3).b(0).b(0).b(12);
-    auto labelled = Read(ZvtFile('D', ZvtFilePage('D', {{0, 0, 7, "N\x04" "Cl"}}, {}, l.s)));
+    auto labelled = Read(ZvtFile('D',
+                                 ZvtFilePage('D',
+                                             {{0, 0, 7,
+                                               "N\x04"
+                                               "Cl"}},
+                                             {}, l.s)));
     const ZvtCaption& label = *labelled->pages[0]->captions[0];
     EXPECT_EQ(label.text, "NCl");
     ASSERT_EQ(label.styles.size(), 2u);
@@ -355,7 +370,8 @@ TEST(ZvtReader, OldCaptionsBeforeStyledText) {
     EXPECT_EQ(label.justification, 0);
 }
 
-TEST(ZvtReader, ArrowsOfOldVersions) {
+TEST(ZvtReader, ArrowsOfOldVersions)
+{
     ZvtBytes arrow;
     arrow.b(0x33).b(2).w(100).w(100).w(100).w(100);
     auto doc = Read(ZvtFile('@', ZvtFilePage('@', {}, {}, "", 1, arrow.s)));
@@ -376,7 +392,8 @@ TEST(ZvtReader, ArrowsOfOldVersions) {
     EXPECT_EQ(b.x1, 3);
 }
 
-TEST(ZvtReader, PicturesAndTheirEmbeddedData) {
+TEST(ZvtReader, PicturesAndTheirEmbeddedData)
+{
     auto picture = [](const std::string& ops) {
         std::string data(40, '\0');
         data += ops;
@@ -400,9 +417,9 @@ TEST(ZvtReader, PicturesAndTheirEmbeddedData) {
         {ZvtBytes().w(1).zeros(10).w(7).zeros(4).w(0x30).zeros(8).s + chunk(0x8000, "ab") +
              ZvtBytes().w(0xA1).w(498).w(2).zeros(2).w(0xFF).s,
          "ab"},
-        {chunk(0x8000, "ab"), "ab"},                     // data ends before the end opcode
+        {chunk(0x8000, "ab"), "ab"},  // data ends before the end opcode
         {chunk(0x8000, "ab") + ZvtBytes().w(0x99).s, ""},  // an unknown opcode
-        {chunk(0x8001, "ab"), ""},                       // continuation without a start
+        {chunk(0x8001, "ab"), ""},  // continuation without a start
         {chunk(0x8000, "ab") + chunk(0x8000, "cd"), ""},
         {ZvtBytes().w(0xA1).w(100).w(4).t("ZVTD").w(0x8000).s, ""},  // size below 6
         {ZvtBytes().w(0xA1).w(100).w(8).t("XXXX").w(0x8000).s, ""},
@@ -423,7 +440,8 @@ TEST(ZvtReader, PicturesAndTheirEmbeddedData) {
     EXPECT_EQ(ErrorOf(ZvtFile('a', page, notEnd.s)), kEnd);
 }
 
-TEST(ZvtReader, ColourRunsAndDrawingOrder) {
+TEST(ZvtReader, ColourRunsAndDrawingOrder)
+{
     ZvtBytes body;
     body.t("Va").w(0).w(0);  // no grid, group limit
     body.w(3).w(0).w(0).w(0).w(10).w(0).w(20);
@@ -454,7 +472,8 @@ TEST(ZvtReader, ColourRunsAndDrawingOrder) {
     EXPECT_EQ(clamped->pages[0]->atoms[1]->colorIndex, 8);
 }
 
-TEST(ZvtReader, ClipboardPageRecords) {
+TEST(ZvtReader, ClipboardPageRecords)
+{
     ZvtBytes p;
     p.w(0).w(3).w(1).w(2).w(3).w(4).w(0).w(7).t("abc").b(0);  // picture: 3 bytes, pad
     p.w(0xFFFF);
@@ -464,13 +483,13 @@ TEST(ZvtReader, ClipboardPageRecords) {
     p.w(4).w(0xFFFF);
     p.w(10).w(20).w(0).w(0).w(30).w(40).w(0).w(0).w(0xFFFF);  // two atoms
     p.w(1).w(0).b(0xFE).b(0).b(2).b(0).b(0).b(0).b(0).b(0).b(0).b(2 * 4 + 1);  // query of atom 1
-    p.w(9).w(0).b(0).b(0).b(0).b(0).b(0).b(0).b(0).b(0).b(0).b(0);           // index outside: dropped
+    p.w(9).w(0).b(0).b(0).b(0).b(0).b(0).b(0).b(0).b(0).b(0).b(0);  // index outside: dropped
     p.w(0xFFFF);
     p.w(4).w(0xFFFF);
     p.w(0).w(1).b(2).b(8).b(1).b(2).w(4).w(0xFFFF);  // bond with attachments and Z
-    p.w(0).b(1).b(2).w(0xFFFF);                      // topology
+    p.w(0).b(1).b(2).w(0xFFFF);  // topology
     p.w(3).w(0xFFFF);
-    p.w(0).w(0).w(0).w(7).w(0xFFFF);                 // cut-outs: the second names no bond
+    p.w(0).w(0).w(0).w(7).w(0xFFFF);  // cut-outs: the second names no bond
     p.w(1).b(9).b(2).t("OH").w(8).b(8).b(1).t("X").b(0).w(0xFFFF);  // labels
     p.w(0);
     p.w(1).w(3).b(5).t("Arial").w(0).w(0);  // fonts, colours
@@ -508,7 +527,8 @@ TEST(ZvtReader, ClipboardPageRecords) {
     EXPECT_EQ(doc->fonts.at(3), "Arial");
 }
 
-TEST(ZvtReader, ClipboardCaptionsAndColoursAsTheWriterStoresThem) {
+TEST(ZvtReader, ClipboardCaptionsAndColoursAsTheWriterStoresThem)
+{
     // From 'G' the word after the head is the style block's length.
     ZvtBytes c;
     c.w(3).w(22).w(2);
@@ -552,7 +572,8 @@ TEST(ZvtReader, ClipboardCaptionsAndColoursAsTheWriterStoresThem) {
     EXPECT_EQ(old->colors[3], (ZVXColor{0x0101, 0, 0}));
 }
 
-TEST(ZvtReader, MalformedInput) {
+TEST(ZvtReader, MalformedInput)
+{
     struct Row {
         const char* what;
         std::string bytes;
@@ -586,9 +607,11 @@ TEST(ZvtReader, MalformedInput) {
     EXPECT_EQ(doc->pages[0]->captions[0]->atom, nullptr);
 }
 
-TEST(ZvtReader, EveryTruncationFailsCleanly) {
+TEST(ZvtReader, EveryTruncationFailsCleanly)
+{
     ZvtBytes cap;
-    cap.w(2).w(0).w(0).w(0).w(0).w(0).w(0).b(0).w(0).w(0).w(5).w(5).w(1).w(2).w(1).w(0).w(3).b(1).b(0).w(200).w(3).t("ab");
+    cap.w(2).w(0).w(0).w(0).w(0).w(0).w(0).b(0).w(0).w(0).w(5).w(5).w(1).w(2).w(1).w(0).w(3).b(1).b(0).w(200).w(3).t(
+        "ab");
     ZvtBytes arrow;
     arrow.b(1).w(1).w(2).w(3).w(4).w(0);
     const std::string file =

@@ -23,7 +23,12 @@ namespace {
 // A page with one fragment, bracket graphics and bracketed groups, built by id.
 class Drawing {
 public:
-    Drawing() : page(1), fragment(new ZVXFragment(2)) { page.AddChild(fragment); }
+    Drawing()
+        : page(1)
+        , fragment(new ZVXFragment(2))
+    {
+        page.AddChild(fragment);
+    }
 
     void Node(std::int32_t id, double x, double y = 0)
     {
@@ -85,7 +90,8 @@ public:
         int atom1, atom2;
     };
 
-    Recorder(const Drawing& drawing, std::map<long, int>& index) : ZVXBracketExpander(&drawing.page, index)
+    Recorder(const Drawing& drawing, std::map<long, int>& index)
+        : ZVXBracketExpander(&drawing.page, index)
     {
         for (const auto& [id, node] : drawing.nodes) {
             index[id] = static_cast<int>(atoms.size());
@@ -200,7 +206,8 @@ struct Chain : Drawing {
 
 }  // namespace
 
-TEST(ZVXBracketExpander, ChainsHeadToTailUnits) {
+TEST(ZVXBracketExpander, ChainsHeadToTailUnits)
+{
     for (bool labelledLeft : {false, true}) {
         Chain chain(3, labelledLeft);
         std::map<long, int> index;
@@ -217,7 +224,8 @@ TEST(ZVXBracketExpander, ChainsHeadToTailUnits) {
     }
 }
 
-TEST(ZVXBracketExpander, ChainsHeadToHeadUnits) {
+TEST(ZVXBracketExpander, ChainsHeadToHeadUnits)
+{
     Chain chain(3);
     chain.group->PolymerRepeatPattern = kZVXPolymerRepeatPattern_HeadToHead;
     std::map<long, int> index;
@@ -226,18 +234,19 @@ TEST(ZVXBracketExpander, ChainsHeadToHeadUnits) {
     EXPECT_EQ((std::vector<long>{1, 2, 3, 3, 2, 2, 3, 4}), recorder.Walk(0));
 }
 
-TEST(ZVXBracketExpander, RoundsTheRepeatCountAndHonoursTheCopyLimit) {
+TEST(ZVXBracketExpander, RoundsTheRepeatCountAndHonoursTheCopyLimit)
+{
     struct Case {
         double repeat;
         int limit;
         std::size_t atoms;
     };
     const Case cases[] = {
-        {1, -1, 4},    // nothing to do
+        {1, -1, 4},  // nothing to do
         {2.5, -1, 8},  // three units
         {2.4, -1, 6},  // two units
-        {3, 2, 6},     // the writer takes two at most
-        {3, 1, 8},     // a limit below 2 is none
+        {3, 2, 6},  // the writer takes two at most
+        {3, 1, 8},  // a limit below 2 is none
         {1.2, -1, 4},  // rounds to one unit
     };
     for (const Case& c : cases) {
@@ -251,7 +260,8 @@ TEST(ZVXBracketExpander, RoundsTheRepeatCountAndHonoursTheCopyLimit) {
     }
 }
 
-TEST(ZVXBracketExpander, OneCrossedBracketHangsEveryCopyOnTheSameAtom) {
+TEST(ZVXBracketExpander, OneCrossedBracketHangsEveryCopyOnTheSameAtom)
+{
     // C(1) with a bracketed O(2)-C(3) substituent, repeat 3: the bracket at the outside end is
     // not crossed.
     Drawing drawing;
@@ -273,7 +283,8 @@ TEST(ZVXBracketExpander, OneCrossedBracketHangsEveryCopyOnTheSameAtom) {
         EXPECT_EQ(recorder.atoms[static_cast<std::size_t>(copy)] == 2 ? 2 : 1, recorder.Degree(copy)) << copy;
 }
 
-TEST(ZVXBracketExpander, FreeStandingUnitsStayApart) {
+TEST(ZVXBracketExpander, FreeStandingUnitsStayApart)
+{
     Drawing drawing;
     drawing.Node(1, 0);
     drawing.Node(2, 10);
@@ -290,7 +301,8 @@ TEST(ZVXBracketExpander, FreeStandingUnitsStayApart) {
         EXPECT_EQ(1, recorder.Degree(atom));
 }
 
-TEST(ZVXBracketExpander, NestedGroupsExpandInnerFirstIntoTheOuterUnit) {
+TEST(ZVXBracketExpander, NestedGroupsExpandInnerFirstIntoTheOuterUnit)
+{
     // L(1) - P(2) - Q(3) - R(4) with X(5) on Q; inner group around X (one crossed bracket),
     // outer around P, Q and X; both repeat 2.
     Chain chain(2);
@@ -308,10 +320,11 @@ TEST(ZVXBracketExpander, NestedGroupsExpandInnerFirstIntoTheOuterUnit) {
     EXPECT_EQ((std::vector<long>{1, 2, 3, 4, 5, 5, 2, 3, 5, 5}), recorder.atoms);
     const int copyOfQ = 7;
     EXPECT_EQ(4, recorder.Degree(copyOfQ));  // P', R and two X
-    EXPECT_EQ(4, recorder.Degree(2));        // P, P' and two X
+    EXPECT_EQ(4, recorder.Degree(2));  // P, P' and two X
 }
 
-TEST(ZVXBracketExpander, RefusesWhatItCannotExpand) {
+TEST(ZVXBracketExpander, RefusesWhatItCannotExpand)
+{
     constexpr double inf = std::numeric_limits<double>::infinity();
     struct Case {
         const char* name;
@@ -322,7 +335,10 @@ TEST(ZVXBracketExpander, RefusesWhatItCannotExpand) {
         {"SRU", [](Chain& c) { c.group->BracketUsage = kZVXBracketUsage_SRU; },
          "Only Multiple Group brackets can be expanded"},
         {"below one", [](Chain& c) { c.group->RepeatCount = 0.5; }, "Bracket has a repeat count of less than 1"},
-        {"one bracket", [](Chain& c) { c.group->RemoveChild(c.group->ContainedObjects(kZVXObj_BracketAttachment).begin()->second, true); },
+        {"one bracket",
+         [](Chain& c) {
+             c.group->RemoveChild(c.group->ContainedObjects(kZVXObj_BracketAttachment).begin()->second, true);
+         },
          "Enclosing brackets must be paired"},
         {"three brackets",
          [](Chain& c) {
@@ -345,7 +361,8 @@ TEST(ZVXBracketExpander, RefusesWhatItCannotExpand) {
         {"not a number", [](Chain& c) { c.group->RepeatCount = std::nan(""); },
          "Bracket repeat count is not a finite number"},
         {"huge", [](Chain& c) { c.group->RepeatCount = 1e9; }, "Bracket repeat count is too large to expand"},
-        {"just too many", [](Chain& c) { c.group->RepeatCount = 50001; }, "Bracket repeat count is too large to expand"},
+        {"just too many", [](Chain& c) { c.group->RepeatCount = 50001; },
+         "Bracket repeat count is too large to expand"},
     };
     for (const Case& c : cases) {
         Chain chain(3);
@@ -384,7 +401,8 @@ TEST(ZVXBracketExpander, RefusesWhatItCannotExpand) {
     EXPECT_EQ(10u, writer.atoms.size());
 }
 
-TEST(ZVXBracketExpander, PairsFourCrossingBondsBySide) {
+TEST(ZVXBracketExpander, PairsFourCrossingBondsBySide)
+{
     // A ladder: top row 1-2-3-4, bottom row 5-6-7-8 with rungs, unit 2, 3, 6, 7.
     struct Case {
         std::vector<std::int32_t> right;  // crossing bonds of the right bracket, as listed
@@ -446,7 +464,8 @@ TEST(ZVXBracketExpander, PairsFourCrossingBondsBySide) {
     EXPECT_EQ((std::vector<std::string>{"(none)"}), refuser.messages);
 }
 
-TEST(ZVXBracketExpander, FindsAtomsThroughInnerFragments) {
+TEST(ZVXBracketExpander, FindsAtomsThroughInnerFragments)
+{
     // Node 3 is a nickname whose inner fragment holds atoms 31 and 32 and a connection point.
     Chain chain(2);
     ZVXNode* nickname = chain.nodes.at(3);

@@ -18,7 +18,7 @@
 namespace {
 
 // The compiled-in element table, active for the test.
-class WithElementTable : public WithDefaultElementTable {};
+class WithElementTable : public WithDefaultElementTable { };
 
 // A centre node with bonds of the given orders to fresh neighbours.
 struct Star {
@@ -43,7 +43,8 @@ struct Star {
 
 using SBOTest = WithElementTable;
 
-TEST_F(SBOTest, SumsBondOrdersAndFillsValence) {
+TEST_F(SBOTest, SumsBondOrdersAndFillsValence)
+{
     struct Case {
         int element;
         std::vector<std::int32_t> orders;
@@ -52,18 +53,18 @@ TEST_F(SBOTest, SumsBondOrdersAndFillsValence) {
         int plain, filled;
     };
     const Case cases[] = {
-        {6, {0x80, 0x80}, 0, -1, 3, 4},          // aromatic carbon: one extra, then valence 4
-        {7, {0x80, 0x80, 1}, 0, -1, 3, 3},       // pyridine-like nitrogen keeps 3
-        {8, {0x80, 0x80}, 0, -1, 2, 2},          // furan-like oxygen keeps 2
-        {7, {0x80, 0x80}, 1, -1, 3, 4},          // N+ counts as carbon
-        {6, {0x40, 0x40, 1}, 0, -1, 2, 4},       // half bonds add 0.5 and nothing more
-        {6, {2}, 0, 2, 4, 4},                    // stated hydrogens are never filled
-        {6, {0x2000, 0x4000, 1}, 0, -1, 1, 4},   // ionic and hydrogen bonds add nothing
+        {6, {0x80, 0x80}, 0, -1, 3, 4},  // aromatic carbon: one extra, then valence 4
+        {7, {0x80, 0x80, 1}, 0, -1, 3, 3},  // pyridine-like nitrogen keeps 3
+        {8, {0x80, 0x80}, 0, -1, 2, 2},  // furan-like oxygen keeps 2
+        {7, {0x80, 0x80}, 1, -1, 3, 4},  // N+ counts as carbon
+        {6, {0x40, 0x40, 1}, 0, -1, 2, 4},  // half bonds add 0.5 and nothing more
+        {6, {2}, 0, 2, 4, 4},  // stated hydrogens are never filled
+        {6, {0x2000, 0x4000, 1}, 0, -1, 1, 4},  // ionic and hydrogen bonds add nothing
         {6, {0x1000, 0x8000, -1, 3}, 0, -1, 4, 4},  // other codes add 1
-        {6, {4, 0x20}, 0, -1, 9, 9},             // no valence of carbon reaches 9
-        {16, {2, 2}, 0, -1, 4, 4},               // sulfur's next valence is 4
+        {6, {4, 0x20}, 0, -1, 9, 9},  // no valence of carbon reaches 9
+        {16, {2, 2}, 0, -1, 4, 4},  // sulfur's next valence is 4
         {16, {1}, 0, -1, 1, 2},
-        {0, {1}, 0, -1, 1, 1},                   // no element: nothing to fill
+        {0, {1}, 0, -1, 1, 1},  // no element: nothing to fill
     };
     for (const Case& c : cases) {
         Star star(c.element, c.orders, c.charge);
@@ -79,7 +80,8 @@ TEST_F(SBOTest, SumsBondOrdersAndFillsValence) {
     EXPECT_EQ(0, SBO(nullptr, true));
 }
 
-TEST(FindLargestAngle, BisectsTheWidestGapBetweenNeighbours) {
+TEST(FindLargestAngle, BisectsTheWidestGapBetweenNeighbours)
+{
     constexpr double pi = std::numbers::pi;
     auto place = [](ZVXNode& node, double x, double y) {
         node.position2D.Set(ZVXPoint2D{static_cast<ZVXCoordinate>(x * 65536), static_cast<ZVXCoordinate>(y * 65536)});
@@ -118,7 +120,8 @@ TEST(FindLargestAngle, BisectsTheWidestGapBetweenNeighbours) {
     EXPECT_EQ(0, FindLargestAngle(nullptr, nullptr, nullptr));
 }
 
-TEST(GetNodesText, TakesTheOnlyLabelElseTheGenericNickname) {
+TEST(GetNodesText, TakesTheOnlyLabelElseTheGenericNickname)
+{
     ZVXNode node(1);
     const ZVXText* text = nullptr;
     EXPECT_EQ("", GetNodesText(&node, &text));
@@ -139,14 +142,15 @@ TEST(GetNodesText, TakesTheOnlyLabelElseTheGenericNickname) {
 
 using MDLNumbers = WithElementTable;
 
-TEST_F(MDLNumbers, SymbolsBothWays) {
+TEST_F(MDLNumbers, SymbolsBothWays)
+{
     struct Case {
         int number;
         const char* symbol;
     };
-    const Case specials[] = {{104, "D"}, {105, "T"}, {106, "R"}, {107, "X"}, {108, "Gly"}, {120, "Hyl"},
-                             {131, "Hyp"}, {132, "H+"}, {133, "H2"}, {159, "Pol"}, {257, "Q"},
-                             {258, "A"}, {259, "*"}};
+    const Case specials[] = {{104, "D"},   {105, "T"},   {106, "R"},  {107, "X"},  {108, "Gly"},
+                             {120, "Hyl"}, {131, "Hyp"}, {132, "H+"}, {133, "H2"}, {159, "Pol"},
+                             {257, "Q"},   {258, "A"},   {259, "*"}};
     for (const Case& c : specials) {
         EXPECT_EQ(c.symbol, MDLAtomicNumberToSymbol(c.number));
         EXPECT_EQ(c.number, MDLAtomicSymbolToNumber(c.symbol, true));
@@ -163,7 +167,8 @@ TEST_F(MDLNumbers, SymbolsBothWays) {
     EXPECT_EQ(0, MDLAtomicSymbolToNumber("Zz", true));
 }
 
-TEST(ContainedObjects, GivesTheChildrenOfOneTag) {
+TEST(ContainedObjects, GivesTheChildrenOfOneTag)
+{
     ZVXNode node(1);
     EXPECT_TRUE(node.ContainedObjects(kZVXObj_Text).empty());
     node.AddChild(new ZVXText(2, "a"));

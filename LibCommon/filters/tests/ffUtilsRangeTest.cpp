@@ -42,7 +42,8 @@ std::vector<std::string> Labels(const std::vector<Atom>& atoms)
 
 }  // namespace
 
-TEST(RangeFinder, ScalesPlacesAndMirrors) {
+TEST(RangeFinder, ScalesPlacesAndMirrors)
+{
     const std::vector<Atom> row = {At(0, 5), At(10, 6), At(20, 7)};
     const RangeFinder<Atom> plain(row, 19.7, 1, 1, 1, true);
     EXPECT_DOUBLE_EQ(19.7, plain.Scale());
@@ -66,14 +67,16 @@ TEST(RangeFinder, ScalesPlacesAndMirrors) {
     EXPECT_EQ(3 * 65536, empty.Transform(1, 0).x);
 }
 
-TEST(RangeFinder, KeepsWideDrawingsWithin30000Points) {
+TEST(RangeFinder, KeepsWideDrawingsWithin30000Points)
+{
     const std::vector<Atom> wide = {At(0, 0), At(2000, 10)};
     const RangeFinder<Atom> finder(wide, 19.7, 1, 1, 1, true);
     EXPECT_DOUBLE_EQ(15, finder.Scale());
     EXPECT_EQ(30000 * 65536, finder.Transform(2000, 0).x);
 }
 
-TEST(RangeFinder, SaturatesAndIgnoresNonFiniteInput) {
+TEST(RangeFinder, SaturatesAndIgnoresNonFiniteInput)
+{
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Atom> odd = {At(nan, 1), At(inf, 2), At(1, -inf)};
@@ -88,7 +91,8 @@ TEST(RangeFinder, SaturatesAndIgnoresNonFiniteInput) {
     EXPECT_EQ(0, RangeFinder<Atom>(std::vector<Atom>{}, nan, 1, 1, 1, false).Transform(5, 5).x);
 }
 
-TEST(CumuleneLabeler, LabelsCarbonsThatADrawingHides) {
+TEST(CumuleneLabeler, LabelsCarbonsThatADrawingHides)
+{
     // A lone carbon, one already labelled "C", and lone atoms that are not plain carbons.
     std::vector<Atom> lone(6, At(0, 0));
     lone[1].label = "C";

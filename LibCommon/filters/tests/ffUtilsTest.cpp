@@ -11,7 +11,8 @@
 
 using namespace std::string_literals;
 
-TEST(ffErrors, CarryTheirMessageAndLine) {
+TEST(ffErrors, CarryTheirMessageAndLine)
+{
     try {
         throw ffTextError("Atom number is out of range.", 7, "  1  9  1");
     } catch (const std::runtime_error& e) {
@@ -41,7 +42,8 @@ std::vector<std::string> ReadAll(istreamTracker& tracker, int maxLines = 10)
 
 }  // namespace
 
-TEST(istreamTracker, CarriageReturnModeKeepsBlankLinesUntilAPairWasSeen) {
+TEST(istreamTracker, CarriageReturnModeKeepsBlankLinesUntilAPairWasSeen)
+{
     std::istringstream fresh("a\r\r\nb");
     istreamTracker first(fresh, '\r');
     EXPECT_EQ((std::vector<std::string>{"a", "", "b"}), ReadAll(first));
@@ -54,7 +56,8 @@ TEST(istreamTracker, CarriageReturnModeKeepsBlankLinesUntilAPairWasSeen) {
     EXPECT_EQ(2, second.lineNumber);
 }
 
-TEST(istreamTracker, LineFeedModeAndSubstrings) {
+TEST(istreamTracker, LineFeedModeAndSubstrings)
+{
     std::istringstream in("first line\nxy\n");
     istreamTracker tracker(in, '\n', false, 4);
     EXPECT_EQ("first line", tracker.getline());
@@ -67,7 +70,8 @@ TEST(istreamTracker, LineFeedModeAndSubstrings) {
     EXPECT_TRUE(tracker.eof());
 }
 
-TEST(getline1, CollapseDropsTheBlankLinesOfACarriageReturnFile) {
+TEST(getline1, CollapseDropsTheBlankLinesOfACarriageReturnFile)
+{
     const std::string text = "a\r\r\rb\r\nc";
     std::vector<std::string> collapsed, kept;
     std::string line;
@@ -85,7 +89,8 @@ TEST(getline1, CollapseDropsTheBlankLinesOfACarriageReturnFile) {
     EXPECT_EQ((std::vector<std::string>{"a", "", "", "b", "c"}), kept);
 }
 
-TEST(getint, ReadsDigitsAndTheLeadingSignOfAColumnRange) {
+TEST(getint, ReadsDigitsAndTheLeadingSignOfAColumnRange)
+{
     struct Case {
         std::string line;
         unsigned long start, count;
@@ -99,8 +104,8 @@ TEST(getint, ReadsDigitsAndTheLeadingSignOfAColumnRange) {
         {"    ", 0, 4, 0},
         {"+7a", 0, 3, 7},
         {"  1  2", 3, 3, 2},
-        {"abc", 3, 2, 0},         // starts at the end of the line
-        {"12345", 3, 10, 45},     // the part that exists
+        {"abc", 3, 2, 0},  // starts at the end of the line
+        {"12345", 3, 10, 45},  // the part that exists
         {"12345", 1, std::string::npos, 2345},
         {"99999999999999999999", 0, std::string::npos, INT_MAX},
         {"-99999999999999999999", 0, std::string::npos, INT_MIN},
@@ -109,7 +114,8 @@ TEST(getint, ReadsDigitsAndTheLeadingSignOfAColumnRange) {
         EXPECT_EQ(c.expected, getint(c.line, c.start, c.count)) << '"' << c.line << '"';
 }
 
-TEST(getfloat, ReadsDigitsPointAndSignButNotAFieldPastTheLine) {
+TEST(getfloat, ReadsDigitsPointAndSignButNotAFieldPastTheLine)
+{
     struct Case {
         std::string line;
         unsigned long start, count;
@@ -120,15 +126,16 @@ TEST(getfloat, ReadsDigitsPointAndSignButNotAFieldPastTheLine) {
         {"12", 0, 2, 12},
         {"   -1.5000", 0, 11, 0},  // partly past the end
         {"x 2.25", 2, std::string::npos, 2.25},
-        {"1.5E3", 0, 5, 1.53},     // no exponent
-        {"--2", 0, 3, 2},          // each minus flips
+        {"1.5E3", 0, 5, 1.53},  // no exponent
+        {"--2", 0, 3, 2},  // each minus flips
         {"1.0", 3, 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(c.expected, getfloat(c.line, c.start, c.count)) << '"' << c.line << '"';
 }
 
-TEST(ffCheckEOL, FindsTheLineEndAndBinaryDataAndRewinds) {
+TEST(ffCheckEOL, FindsTheLineEndAndBinaryDataAndRewinds)
+{
     struct Case {
         std::string data;
         char eol;
@@ -140,8 +147,8 @@ TEST(ffCheckEOL, FindsTheLineEndAndBinaryDataAndRewinds) {
         {"a\rb\nc", '\r', false},
         {"a\r\nb", '\r', false},
         {"no line end", '\r', false},
-        {"text\0"s, '\r', false},          // a single zero at the very end
-        {"a\0b\nc"s, '\r', true},          // the line feed lies after the zero byte
+        {"text\0"s, '\r', false},  // a single zero at the very end
+        {"a\0b\nc"s, '\r', true},  // the line feed lies after the zero byte
         {std::string(1024, 'x') + "\n", '\r', false},
     };
     for (const Case& c : cases) {
@@ -171,7 +178,8 @@ TEST(ffCheckEOL, FindsTheLineEndAndBinaryDataAndRewinds) {
     EXPECT_TRUE(finished.good());
 }
 
-TEST(ffDates, ShortMonthAndCurrentTime) {
+TEST(ffDates, ShortMonthAndCurrentTime)
+{
     qkDateTimeRec record;
     record.month = 1;
     EXPECT_EQ("JAN", ffGetShortMonth(&record));

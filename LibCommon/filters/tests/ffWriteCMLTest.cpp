@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXGroupOrFragment.h"
@@ -16,9 +17,8 @@
 #include "ZVXPage.h"
 #include "ZVXText.h"
 #include "ZVXTextEOL.h"
-#include "ffReadCML.h"
 #include "ffLineNotation.h"
-#include "ElementTableFixture.h"
+#include "ffReadCML.h"
 
 namespace {
 
@@ -78,11 +78,13 @@ TEST_F(CMLWriting, OneFragmentIsAMoleculeElement)
     oxygen->Charge = -16777216;
     oxygen->Isotope = 18;
     AddBond(fragment, 4, fragment->FindByID(2) ? static_cast<ZVXNode*>(fragment->FindByID(2)) : nullptr, oxygen, 2);
-    EXPECT_EQ(Write(), kDeclaration + "<molecule xmlns=\"http://www.xml-cml.org/schema\">\n<atomArray>\n"
-                                      "<atom elementType=\"C\" id=\"a2\" x2=\"0\" y2=\"0\"/>\n"
-                                      "<atom elementType=\"O\" formalCharge=\"-1\" id=\"a3\" isotope=\"18\" "
-                                      "x2=\"1.523\" y2=\"-1.523\"/>\n</atomArray>\n<bondArray>\n"
-                                      "<bond atomRefs2=\"a2 a3\" id=\"b4\" order=\"2\"/>\n</bondArray>\n</molecule>\n");
+    EXPECT_EQ(Write(),
+              kDeclaration +
+                  "<molecule xmlns=\"http://www.xml-cml.org/schema\">\n<atomArray>\n"
+                  "<atom elementType=\"C\" id=\"a2\" x2=\"0\" y2=\"0\"/>\n"
+                  "<atom elementType=\"O\" formalCharge=\"-1\" id=\"a3\" isotope=\"18\" "
+                  "x2=\"1.523\" y2=\"-1.523\"/>\n</atomArray>\n<bondArray>\n"
+                  "<bond atomRefs2=\"a2 a3\" id=\"b4\" order=\"2\"/>\n</bondArray>\n</molecule>\n");
 }
 
 TEST_F(CMLWriting, FragmentsInGroupsAndAlternativeGroups)
@@ -161,7 +163,8 @@ TEST_F(CMLWriting, NodeTypesChargesAndHydrogens)
     EXPECT_TRUE(Has(text, R"(<atom elementType="H" id="a6" x2="0" y2="0"/>)"));
     EXPECT_TRUE(Has(text, R"(<atom elementType="C" id="a7" x2="0" y2="0"/>)"));
     // A connection point is named by an R atom; its own values go on a dummy atom after it.
-    EXPECT_TRUE(Has(text, "<atom elementType=\"R\" id=\"a9\"/>\n<atom elementType=\"Du\" formalCharge=\"1\" x2=\"0\" y2=\"0\"/>"));
+    EXPECT_TRUE(Has(
+        text, "<atom elementType=\"R\" id=\"a9\"/>\n<atom elementType=\"Du\" formalCharge=\"1\" x2=\"0\" y2=\"0\"/>"));
     // The bond to the atom left out is left out too; a dative bond to an R atom is written.
     EXPECT_EQ(text.find("b21"), std::string::npos);
     EXPECT_TRUE(Has(text, R"(<bond atomRefs2="a1 a2" id="b22" order="2"/>)"));
@@ -228,8 +231,9 @@ TEST_F(CMLWriting, MarkedHydrogenBecomesAnAtom)
     AddBond(fragment, 6, centre, AddNode(fragment, 3, 8, 0, -1966080));
     AddBond(fragment, 7, centre, AddNode(fragment, 4, 7, 0, 1966080));
     const std::string text = Write();
-    EXPECT_TRUE(Has(text, "<atom elementType=\"C\" hydrogenCount=\"0\" id=\"a1\" x2=\"0\" y2=\"0\"/>\n"
-                          "<atom elementType=\"H\" id=\"H1\" x2=\"1.523\" y2=\"0\"/>"))
+    EXPECT_TRUE(Has(text,
+                    "<atom elementType=\"C\" hydrogenCount=\"0\" id=\"a1\" x2=\"0\" y2=\"0\"/>\n"
+                    "<atom elementType=\"H\" id=\"H1\" x2=\"1.523\" y2=\"0\"/>"))
         << text;
     EXPECT_NE(text.find("<bondArray>\n<bond atomRefs2=\"a1 H1\" bondStereo=\"H\"/>\n<bond atomRefs2=\"a1 a2\""),
               std::string::npos);
@@ -242,12 +246,12 @@ std::vector<std::string> Chemistry(const ZVXObject* object)
     std::vector<std::string> items;
     for (const auto& [tag, child] : object->Children()) {
         if (const auto* node = dynamic_cast<const ZVXNode*>(child)) {
-            items.push_back("atom " + std::to_string(node->Element) + " " + std::to_string(node->Charge) + " "
-                            + std::to_string(node->NumHydrogens));
+            items.push_back("atom " + std::to_string(node->Element) + " " + std::to_string(node->Charge) + " " +
+                            std::to_string(node->NumHydrogens));
         } else if (const auto* bond = dynamic_cast<const ZVXBond*>(child)) {
-            items.push_back("bond " + std::to_string(bond->Order) + " " + std::to_string(bond->Display) + " "
-                            + std::to_string(bond->beginNode ? bond->beginNode->Element : -1) + " "
-                            + std::to_string(bond->endNode ? bond->endNode->Element : -1));
+            items.push_back("bond " + std::to_string(bond->Order) + " " + std::to_string(bond->Display) + " " +
+                            std::to_string(bond->beginNode ? bond->beginNode->Element : -1) + " " +
+                            std::to_string(bond->endNode ? bond->endNode->Element : -1));
         } else {
             const std::vector<std::string> inner = Chemistry(child);
             items.insert(items.end(), inner.begin(), inner.end());
@@ -278,4 +282,4 @@ TEST_F(CMLWriting, WrittenTextReadsBack)
     EXPECT_EQ(Chemistry(back.get()), Chemistry(source.get())) << text;
 }
 
-} // namespace
+}  // namespace

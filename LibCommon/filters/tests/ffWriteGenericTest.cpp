@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementTableFixture.h"
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXGroupOrFragment.h"
@@ -16,7 +17,6 @@
 #include "ZVXTextEOL.h"
 #include "ffReadGeneric.h"
 #include "ffWriteGeneric.h"
-#include "ElementTableFixture.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ TEST_F(GenericWriting, ReadsBackInEveryFormat)
     for (GenericType type : {kGenericConnTab, kGenericSMD, kGenericChemNote}) {
         SCOPED_TRACE(type);
         const std::string text = type == kGenericConnTab ? written.AsConnTab()
-                                 : type == kGenericSMD   ? written.AsSMD()
+            : type == kGenericSMD                        ? written.AsSMD()
                                                          : written.AsChemNote();
         const GenericMol read = ReadBack(text, type);
         ASSERT_EQ(read.atoms.size(), 3u);

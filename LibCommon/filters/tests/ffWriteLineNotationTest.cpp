@@ -252,12 +252,9 @@ TEST_F(LineNotationWriter, ChargesIsotopesAndHydrogens)
         const char* sln;
     };
     const Case cases[] = {
-        {7, 4, 4, 1, 0, "[NH4+]", "N[+]H4"},
-        {8, 0, 0, -2, 0, "[O-2]", "O[-2]"},
-        {6, 4, 4, 0, 13, "[13CH4]", "C[I=13]H4"},
-        {8, 2, 2, 0, 0, "O", "O"},
-        {26, 0, 0, 3, 0, "[Fe+3]", "Fe[+3]"},
-        {26, 0, 0, 0, 0, "[Fe]", "Fe"},
+        {7, 4, 4, 1, 0, "[NH4+]", "N[+]H4"},      {8, 0, 0, -2, 0, "[O-2]", "O[-2]"},
+        {6, 4, 4, 0, 13, "[13CH4]", "C[I=13]H4"}, {8, 2, 2, 0, 0, "O", "O"},
+        {26, 0, 0, 3, 0, "[Fe+3]", "Fe[+3]"},     {26, 0, 0, 0, 0, "[Fe]", "Fe"},
     };
     for (const Case& c : cases) {
         Mol m;
@@ -278,12 +275,18 @@ TEST_F(LineNotationWriter, OrganicSubsetAtomsOutsideTheirStandardValencesAreBrac
         const char* smiles;
     };
     const Case cases[] = {
-        {53, 17, 2, 0, "Cl[I]Cl"},          {15, 9, 6, 0, "F[P](F)(F)(F)(F)F"},
-        {17, 9, 3, 0, "F[Cl](F)F"},         {16, 9, 4, 0, "FS(F)(F)F"},
-        {16, 9, 6, 0, "FS(F)(F)(F)(F)F"},   {15, 9, 5, 0, "FP(F)(F)(F)F"},
-        {15, 9, 3, 0, "FP(F)F"},            {7, 9, 3, 0, "FN(F)F"},
-        {6, 9, 2, 0, "F[C]F"},              {8, 9, 1, 1, "OF"},
-        {53, 9, 5, 0, "F[I](F)(F)(F)F"},    {5, 9, 3, 0, "FB(F)F"},
+        {53, 17, 2, 0, "Cl[I]Cl"},
+        {15, 9, 6, 0, "F[P](F)(F)(F)(F)F"},
+        {17, 9, 3, 0, "F[Cl](F)F"},
+        {16, 9, 4, 0, "FS(F)(F)F"},
+        {16, 9, 6, 0, "FS(F)(F)(F)(F)F"},
+        {15, 9, 5, 0, "FP(F)(F)(F)F"},
+        {15, 9, 3, 0, "FP(F)F"},
+        {7, 9, 3, 0, "FN(F)F"},
+        {6, 9, 2, 0, "F[C]F"},
+        {8, 9, 1, 1, "OF"},
+        {53, 9, 5, 0, "F[I](F)(F)(F)F"},
+        {5, 9, 3, 0, "FB(F)F"},
     };
     for (const Case& c : cases) {
         Mol m;
@@ -306,8 +309,8 @@ TEST_F(LineNotationWriter, DoubleBondStereoOutsideSmallRings)
         const int b0 = m.Bond(f1, c1);
         const int db = m.Bond(c1, c2, 2);
         const int b2 = m.Bond(c2, f2);
-        m.mol.bonds[static_cast<std::size_t>(db)].neighbours
-            = trans ? std::vector<int>{b0, -1, b2, -1} : std::vector<int>{b0, -1, -1, b2};
+        m.mol.bonds[static_cast<std::size_t>(db)].neighbours =
+            trans ? std::vector<int>{b0, -1, b2, -1} : std::vector<int>{b0, -1, -1, b2};
         const std::string first = m.Smiles();
         EXPECT_EQ(first, trans ? "F/C=C/F" : "F/C=C\\F");
         // The marks stay out of the molecule, so the next write takes the same walk.

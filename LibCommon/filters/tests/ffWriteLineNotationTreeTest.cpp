@@ -32,7 +32,12 @@ protected:
         qk::qkPeriodicTable::SetPTable(table);
     }
 
-    TreeToLineNotation() : doc(new ZVXDocument(0)), page(new ZVXPage(NextID())) { doc->AddChild(page); }
+    TreeToLineNotation()
+        : doc(new ZVXDocument(0))
+        , page(new ZVXPage(NextID()))
+    {
+        doc->AddChild(page);
+    }
 
     std::int32_t NextID() { return nextID++; }
 
@@ -88,8 +93,7 @@ protected:
     // A multiple group over the nodes with two bracket graphics; the crossing bonds go to the
     // first and the second bracket.
     ZVXBracketedGroup* Brackets(const std::vector<ZVXNode*>& enclosed, double repeat,
-                                const std::vector<ZVXBond*>& firstCrossing,
-                                const std::vector<ZVXBond*>& secondCrossing)
+                                const std::vector<ZVXBond*>& firstCrossing, const std::vector<ZVXBond*>& secondCrossing)
     {
         auto* group = new ZVXBracketedGroup(NextID());
         group->BracketUsage = kZVXBracketUsage_MultipleGroup;
@@ -191,11 +195,8 @@ TEST_F(TreeToLineNotation, ChargesIsotopesAndHydrogens)
         const char* sln;
     };
     const Case cases[] = {
-        {7, 1, 0, 4, "[NH4+]", "N[+]H4"},
-        {8, -2, 0, 0, "[O-2]", "O[-2]"},
-        {6, 0, 13, -1, "[13CH4]", "C[I=13]H4"},
-        {6, 0, 0, -1, "C", "C"},
-        {26, 3, 0, -1, "[Fe+3]", "Fe[+3]"},
+        {7, 1, 0, 4, "[NH4+]", "N[+]H4"}, {8, -2, 0, 0, "[O-2]", "O[-2]"},    {6, 0, 13, -1, "[13CH4]", "C[I=13]H4"},
+        {6, 0, 0, -1, "C", "C"},          {26, 3, 0, -1, "[Fe+3]", "Fe[+3]"},
     };
     for (const Case& c : cases) {
         ZVXFragment* f = Fragment();
@@ -230,8 +231,8 @@ TEST_F(TreeToLineNotation, RadicalCarbonKeepsItsHydrogens)
 TEST_F(TreeToLineNotation, BondOrdersAndDativeBonds)
 {
     const std::vector<std::pair<std::int32_t, int>> orders = {
-        {1, 1}, {2, 2}, {3, 8}, {4, 3}, {0x100, 3}, {0x80, 11}, {0x81, 9},
-        {0x82, 10}, {-1, 12}, {0x40, 1}, {0x2000, 1}, {0x8000, 1},
+        {1, 1},    {2, 2},     {3, 8},   {4, 3},    {0x100, 3},  {0x80, 11},
+        {0x81, 9}, {0x82, 10}, {-1, 12}, {0x40, 1}, {0x2000, 1}, {0x8000, 1},
     };
     for (const auto& [order, type] : orders) {
         Chain({6, 6}, {order});
@@ -253,7 +254,7 @@ TEST_F(TreeToLineNotation, BondOrdersAndDativeBonds)
         int acceptorValence;  // -2: as read without the mark
     };
     const Dative datives[] = {
-        {16, 8, 2, 0, 0, true, -2},   // S -> O: a double bond
+        {16, 8, 2, 0, 0, true, -2},  // S -> O: a double bond
         {7, 6, 1, 1, -1, false, -2},  // N -> C: charges
         {26, 6, 1, 0, 0, false, -1},  // metal -> C: the carbon's valence marked
     };
@@ -415,8 +416,8 @@ TEST_F(TreeToLineNotation, MultipleGroupsAreSpelledOut)
     {
         // A chain unit between two crossed brackets, three times: pentane from C-[C]3-C. A
         // count of 2.5 gives three units too; 1 leaves the drawing as it is.
-        for (const auto& [repeat, smiles] : std::vector<std::pair<double, std::string>>{
-                 {3, "CCCCC"}, {2.5, "CCCCC"}, {2.4, "CCCC"}, {1, "CCC"}}) {
+        for (const auto& [repeat, smiles] :
+             std::vector<std::pair<double, std::string>>{{3, "CCCCC"}, {2.5, "CCCCC"}, {2.4, "CCCC"}, {1, "CCC"}}) {
             std::vector<ZVXNode*> chain = Chain({6, 6, 6});
             Brackets({chain[1]}, repeat, {chain[0]->connectedBonds[0]}, {chain[2]->connectedBonds[0]});
             EXPECT_EQ(Smiles(), smiles) << repeat;
@@ -427,8 +428,8 @@ TEST_F(TreeToLineNotation, MultipleGroupsAreSpelledOut)
     {
         // Groups that are not multiple groups stay as drawn.
         std::vector<ZVXNode*> chain = Chain({6, 6, 6});
-        Brackets({chain[1]}, 3, {chain[0]->connectedBonds[0]}, {chain[2]->connectedBonds[0]})->BracketUsage
-            = kZVXBracketUsage_SRU;
+        Brackets({chain[1]}, 3, {chain[0]->connectedBonds[0]}, {chain[2]->connectedBonds[0]})->BracketUsage =
+            kZVXBracketUsage_SRU;
         EXPECT_EQ(Smiles(), "CCC");
     }
 }

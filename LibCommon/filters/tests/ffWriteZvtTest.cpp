@@ -1,8 +1,8 @@
 // The legacy Zvt writer: records built from exchange trees, the byte layouts of the versions it
 // writes, and write-read round trips of every one of them.
 
-#include "ZvtBytes.h"
 #include "ffWriteZvt.h"
+#include "ZvtBytes.h"
 #include "ffZvt.h"
 
 #include "ZVXBond.h"
@@ -82,8 +82,8 @@ TEST(ZvtWriter, EmptyPageAndSignatures)
     ASSERT_GE(bytes.size(), 158u);
     EXPECT_EQ(bytes.substr(0, 2), "Va");
     EXPECT_EQ(bytes.substr(2, 22), std::string(22, '\0'));  // pane height, then ten zero words
-    EXPECT_EQ(bytes.substr(24, 2), std::string(2, '\0'));   // no fonts
-    EXPECT_EQ(Hex(bytes.substr(154, 4)), "FFFFFFFF");        // after print record and margins
+    EXPECT_EQ(bytes.substr(24, 2), std::string(2, '\0'));  // no fonts
+    EXPECT_EQ(Hex(bytes.substr(154, 4)), "FFFFFFFF");  // after print record and margins
     EXPECT_EQ(Read(bytes)->pages.size(), 1u);
 
     ZVXDocument none(1);
@@ -169,9 +169,8 @@ TEST(ZvtWriter, GroupNumbersDisplayCodesAndLabels)
     // The hydrogen dot has no text, so its code is plain; the labelled best-placed atom is plain.
     EXPECT_EQ(byGroup[1], kZvtCode_Plain);
     EXPECT_EQ(byGroup[2], kZvtCode_Plain);
-    const auto fragmentAtom = std::find_if(p.atoms.begin(), p.atoms.end(), [](const auto& a) {
-        return a->groupNum == 0 && a->code == kZvtCode_Plain;
-    });
+    const auto fragmentAtom = std::find_if(p.atoms.begin(), p.atoms.end(),
+                                           [](const auto& a) { return a->groupNum == 0 && a->code == kZvtCode_Plain; });
     EXPECT_NE(fragmentAtom, p.atoms.end());
 
     // A label longer than its length byte is cut, in the label and its caption alike.
@@ -229,10 +228,10 @@ TEST(ZvtWriter, CaptionRecordOfTheFileForm)
     ZvtBytes expected;
     expected.w(0).w(0).w(0).w(0).w(0).w(0).w(0).w(0);  // group limit to curves
     expected.w(3).w(0).w(0).w(0).w(0).w(1).w(2).b(0xFF).w(0).w(0).w(0).w(0);
-    expected.w(1).w(3);                          // one line start: the text length
+    expected.w(1).w(3);  // one line start: the text length
     expected.w(1).w(0).w(3).b(1).b(0).w(240).w(4).t("abc");
-    expected.w(0);                               // end of captions
-    expected.w(1).b(5).b(0).w(0);                // drawing order
+    expected.w(0);  // end of captions
+    expected.w(1).b(5).b(0).w(0);  // drawing order
     EXPECT_EQ(Hex(out.str()), Hex(expected.s));
 
     doc.signature = "VY";
@@ -327,7 +326,8 @@ std::unique_ptr<ZvtDoc> Sample()
     std::istringstream in(ZvtFile('a', ZvtFilePage('a', {}, {})));
     auto doc = std::make_unique<ZvtDoc>(in);
     doc->fonts[3] = "Helvetica";
-    doc->colors = {{0, 0, 0}, {0xFFFF, 0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF}, {0, 0, 0}, {0xFFFF, 0, 0}, {0, 0xFFFF, 0}};
+    doc->colors = {{0, 0, 0}, {0xFFFF, 0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF},
+                   {0, 0, 0}, {0xFFFF, 0, 0},           {0, 0xFFFF, 0}};
     ZvtPage& page = *doc->pages[0];
     for (int i = 0; i < 3; ++i) {
         auto atom = std::make_unique<ZvtAtom>();
@@ -362,7 +362,8 @@ std::unique_ptr<ZvtDoc> Sample()
     caption->x = 40;
     caption->y = 400;
     caption->lineHeight = 240;
-    caption->styles = {ZVXStyle{0, 3, 0, 240, 3}, ZVXStyle{1, 3, kZvtFace_Subscript, 240, 5}, ZVXStyle{2, 3, 0, 240, 3}};
+    caption->styles = {ZVXStyle{0, 3, 0, 240, 3}, ZVXStyle{1, 3, kZvtFace_Subscript, 240, 5},
+                       ZVXStyle{2, 3, 0, 240, 3}};
     caption->lineStarts = {3};
     page.captions.push_back(std::move(caption));
     auto arrow = std::make_unique<ZvtArrow>();

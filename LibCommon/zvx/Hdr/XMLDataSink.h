@@ -17,7 +17,10 @@
 // floating-point values as printf's "%g" with "." for the point.
 class XMLDataSink {
 public:
-    explicit XMLDataSink(std::ostream& stream) : m_stream(stream) {}
+    explicit XMLDataSink(std::ostream& stream)
+        : m_stream(stream)
+    {
+    }
     XMLDataSink(const XMLDataSink&) = delete;
     XMLDataSink& operator=(const XMLDataSink&) = delete;
 
@@ -42,10 +45,7 @@ public:
     XMLDataSink& operator<<(int value) { return *this << static_cast<long long>(value); }
     XMLDataSink& operator<<(long value) { return *this << static_cast<long long>(value); }
     XMLDataSink& operator<<(unsigned value) { return *this << static_cast<unsigned long long>(value); }
-    XMLDataSink& operator<<(unsigned long value)
-    {
-        return *this << static_cast<unsigned long long>(value);
-    }
+    XMLDataSink& operator<<(unsigned long value) { return *this << static_cast<unsigned long long>(value); }
 
 private:
     std::ostream& m_stream;

@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "XMLObjectIDTranslator.h"
-#include "ZVXText.h"
 #include "ZVXObjectFactory.h"
+#include "ZVXText.h"
 #include "expatpp.h"
 
 class XMLParser;
@@ -14,7 +14,10 @@ class ZVXObject;
 // Handles one element that is not an object, from its start tag to its end tag.
 class XMLElementHandler {
 public:
-    explicit XMLElementHandler(XMLParser& parser) : m_parser(parser) {}
+    explicit XMLElementHandler(XMLParser& parser)
+        : m_parser(parser)
+    {
+    }
     XMLElementHandler(const XMLElementHandler&) = delete;
     XMLElementHandler& operator=(const XMLElementHandler&) = delete;
     virtual ~XMLElementHandler() = default;

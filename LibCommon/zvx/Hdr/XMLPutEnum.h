@@ -19,11 +19,14 @@ public:
 
     // The table is not copied: it must outlive this object (tables are static).
     XMLPutEnum(const Pair* pairs, std::size_t count, T defaultValue)
-        : m_pairs(pairs), m_count(count), m_default(defaultValue)
+        : m_pairs(pairs)
+        , m_count(count)
+        , m_default(defaultValue)
     {
     }
     template <std::size_t N>
-    XMLPutEnum(const Pair (&pairs)[N], T defaultValue) : XMLPutEnum(pairs, N, defaultValue)
+    XMLPutEnum(const Pair (&pairs)[N], T defaultValue)
+        : XMLPutEnum(pairs, N, defaultValue)
     {
     }
 
@@ -89,8 +92,8 @@ public:
     }
 
 private:
-    using Integer = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                                std::type_identity<T>>::type;
+    using Integer =
+        typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
 
     const char* Find(T value) const
     {

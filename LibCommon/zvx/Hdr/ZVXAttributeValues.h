@@ -29,10 +29,8 @@ ZVXRectangle ZVXGetRectangle(ZVXDataSource& source);
 // An integer in the attribute's usual width when it fits there as the attribute's reader takes
 // it (unsigned or signed), otherwise in the next of the widths 2 and 4 that holds it: the usual
 // bytes for the usual values, and no value read from a file comes back changed.
-void ZVXPutUnsignedAttribute(ZVXDataSink& sink, std::uint16_t tag, std::int64_t value,
-                             std::uint32_t width);
-void ZVXPutSignedAttribute(ZVXDataSink& sink, std::uint16_t tag, std::int64_t value,
-                           std::uint32_t width);
+void ZVXPutUnsignedAttribute(ZVXDataSink& sink, std::uint16_t tag, std::int64_t value, std::uint32_t width);
+void ZVXPutSignedAttribute(ZVXDataSink& sink, std::uint16_t tag, std::int64_t value, std::uint32_t width);
 // The ids as 32-bit values, no count.
 void ZVXPutIDsAttribute(ZVXDataSink& sink, std::uint16_t tag, const std::vector<std::int32_t>& ids);
 

@@ -85,19 +85,19 @@ public:
 
     // Coordinates (times 65536), except the two membrane angles (degrees times 65536), in the
     // order they are written. The comment names the kinds that draw with each.
-    ZVXFlagged<std::int32_t> EnzymeReceptorSize;   // 1SubstrateEnzyme
-    ZVXFlagged<std::int32_t> NeckWidth;            // Receptor
+    ZVXFlagged<std::int32_t> EnzymeReceptorSize;  // 1SubstrateEnzyme
+    ZVXFlagged<std::int32_t> NeckWidth;  // Receptor
     ZVXFlagged<std::int32_t> GproteinUpperHeight;  // GProteinGamma
     ZVXFlagged<std::int32_t> MembraneElementSize;  // the four membranes
-    ZVXFlagged<std::int32_t> MembraneStartAngle;   // MembraneArc
-    ZVXFlagged<std::int32_t> MembraneEndAngle;     // MembraneArc
-    ZVXFlagged<std::int32_t> DNAWaveHeight;        // DNA
-    ZVXFlagged<std::int32_t> DNAWaveLength;        // DNA
-    ZVXFlagged<std::int32_t> DNAWaveWidth;         // DNA
-    ZVXFlagged<std::int32_t> DNAWaveOffset;        // DNA
-    ZVXFlagged<std::int32_t> CylinderWidth;        // HelixProtein
-    ZVXFlagged<std::int32_t> CylinderHeight;       // HelixProtein
-    ZVXFlagged<std::int32_t> CylinderDistance;     // HelixProtein
-    ZVXFlagged<std::int32_t> PipeWidth;            // HelixProtein
-    ZVXFlagged<std::int32_t> HelixProteinExtra;    // HelixProtein
+    ZVXFlagged<std::int32_t> MembraneStartAngle;  // MembraneArc
+    ZVXFlagged<std::int32_t> MembraneEndAngle;  // MembraneArc
+    ZVXFlagged<std::int32_t> DNAWaveHeight;  // DNA
+    ZVXFlagged<std::int32_t> DNAWaveLength;  // DNA
+    ZVXFlagged<std::int32_t> DNAWaveWidth;  // DNA
+    ZVXFlagged<std::int32_t> DNAWaveOffset;  // DNA
+    ZVXFlagged<std::int32_t> CylinderWidth;  // HelixProtein
+    ZVXFlagged<std::int32_t> CylinderHeight;  // HelixProtein
+    ZVXFlagged<std::int32_t> CylinderDistance;  // HelixProtein
+    ZVXFlagged<std::int32_t> PipeWidth;  // HelixProtein
+    ZVXFlagged<std::int32_t> HelixProteinExtra;  // HelixProtein
 };

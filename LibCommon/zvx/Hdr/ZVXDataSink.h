@@ -29,7 +29,7 @@ public:
     void PutAttributeHeader(std::uint16_t tag, std::uint32_t length);
 
     void PutAttribute(std::uint16_t tag, const ZVXPoint2D& point);  // y, then x
-    void PutAttribute(std::uint16_t tag, const ZVXRectangle& rect); // top, left, bottom, right
+    void PutAttribute(std::uint16_t tag, const ZVXRectangle& rect);  // top, left, bottom, right
     void PutAttribute(std::uint16_t tag, const ZVXFontStyle& style);
     void PutAttribute(std::uint16_t tag, const void* bytes, std::uint32_t length);
     void PutAttributeString(std::uint16_t tag, const std::string& text);
@@ -44,7 +44,10 @@ public:
 // Writes to a standard output stream it does not own.
 class ZVXostream : public ZVXDataSink {
 public:
-    explicit ZVXostream(std::ostream& stream) : m_stream(&stream) {}
+    explicit ZVXostream(std::ostream& stream)
+        : m_stream(&stream)
+    {
+    }
 
     using ZVXDataSink::Put;
     void Put(const void* bytes, std::size_t count) override;

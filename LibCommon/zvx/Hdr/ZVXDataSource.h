@@ -59,7 +59,8 @@ protected:
     [[noreturn]] virtual void ThrowEndOfInput() const;
 
 private:
-    template <class Buffer> void ReadBounded(Buffer& buffer, std::size_t length);
+    template <class Buffer>
+    void ReadBounded(Buffer& buffer, std::size_t length);
 
     bool m_bigEndian = false;
     enum class TagState { None, Reading, Read } m_tagState = TagState::None;
@@ -88,7 +89,10 @@ private:
 class ZVXMemorySource : public ZVXDataSource {
 public:
     ZVXMemorySource(const void* data, std::size_t size)
-        : m_data(static_cast<const std::uint8_t*>(data)), m_size(size) {}
+        : m_data(static_cast<const std::uint8_t*>(data))
+        , m_size(size)
+    {
+    }
 
     void GetBytes(void* buffer, std::size_t count) override;
     void SkipBytes(std::size_t count) override;

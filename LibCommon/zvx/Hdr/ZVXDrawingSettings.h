@@ -88,7 +88,7 @@ inline constexpr ZVXDatumID kZVXProp_NumberResidueBlocks = ZVXDatumID(0x082E);
 
 // The chemical-property texts: 21 tags from name to pKa.
 inline constexpr ZVXDatumID kZVXProp_Kelmiro_First = ZVXDatumID(0x0BB4);  // KelmiroName
-inline constexpr ZVXDatumID kZVXProp_Kelmiro_Last = ZVXDatumID(0x0BC8);   // KelmiroPKa
+inline constexpr ZVXDatumID kZVXProp_Kelmiro_Last = ZVXDatumID(0x0BC8);  // KelmiroPKa
 
 inline constexpr bool ZVXIsKelmiroTag(std::uint16_t tag)
 {
@@ -140,8 +140,7 @@ bool ZVXReadBoolean(ZVXDataSource& source, std::uint32_t length);
 bool ZVXMLTextIsTrue(std::string_view text);
 
 // An attribute record holding an integer of 1, 2 or 4 bytes.
-void ZVXPutSizedInteger(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value,
-                            unsigned width);
+void ZVXPutSizedInteger(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value, unsigned width);
 
 // An enumeration value in one byte as the format has it, or in 2 or 4 when one byte cannot hold
 // it (readers take any of these widths), so that no value is cut to its low byte.
@@ -217,8 +216,8 @@ struct ZVXDrawingSettings {
     // Reads the binary value of a setting's tag and sets its flag; false (nothing read) for a
     // tag that is no setting. A style of a length other than 8 throws invalid_zvx_error for
     // the object; signed values of a width other than 1, 2 or 4 throw std::invalid_argument.
-    bool StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,
-                        std::int32_t objectID, std::uint16_t objectTag);
+    bool StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length, std::int32_t objectID,
+                        std::uint16_t objectTag);
     // The same from ZVXML text (the style's ZVXML tags, not its binary ones).
     bool XMLStoreAttribute(std::uint16_t tag, std::string_view text);
 

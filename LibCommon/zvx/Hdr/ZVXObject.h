@@ -81,7 +81,11 @@ class ZVXObjectsRange {
 public:
     using iterator = ZVXObjectsByTag::const_iterator;
 
-    ZVXObjectsRange(iterator first, iterator last) : m_begin(first), m_end(last) {}
+    ZVXObjectsRange(iterator first, iterator last)
+        : m_begin(first)
+        , m_end(last)
+    {
+    }
 
     iterator begin() const { return m_begin; }
     iterator end() const { return m_end; }

@@ -51,8 +51,7 @@ std::int32_t ZVXPositioningAngleFromText(std::string_view text);
 
 // The value of a tag, by the kind its type names (the alternatives stand in the order of the
 // type numbers): none, a double, a 32-bit integer, or a text that may be missing.
-using ZVXObjectTagValue =
-    std::variant<std::monostate, double, std::int32_t, std::optional<std::string>>;
+using ZVXObjectTagValue = std::variant<std::monostate, double, std::int32_t, std::optional<std::string>>;
 
 // A named, typed value attached to the object whose child it is, drawn as text near it when
 // shown. The editor uses the name as the key of what the tag means.

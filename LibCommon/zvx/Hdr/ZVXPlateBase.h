@@ -91,6 +91,9 @@ public:
     ~ZVXPlateLane() override = default;
 
 protected:
-    ZVXPlateLane(std::uint16_t tag, std::int32_t id) : ZVXGraphicObject(tag, id) {}
+    ZVXPlateLane(std::uint16_t tag, std::int32_t id)
+        : ZVXGraphicObject(tag, id)
+    {
+    }
     ZVXPlateLane(const ZVXPlateLane& other) = default;
 };

@@ -31,8 +31,8 @@ inline constexpr ZVXDatumID kZVXProp_AngularSize = ZVXDatumID(0x0A21);
 
 // A 3D point attribute (x, y, z): its length must be 12, else invalid_zvx_error names the
 // object and the attribute before anything is read.
-ZVXPoint3D ZVXRead3DPoint(ZVXDataSource& source, std::uint32_t length, std::int32_t objectID,
-                          std::uint16_t objectTag, std::uint16_t attributeTag);
+ZVXPoint3D ZVXRead3DPoint(ZVXDataSource& source, std::uint32_t length, std::int32_t objectID, std::uint16_t objectTag,
+                          std::uint16_t attributeTag);
 void ZVXPut3DPoint(ZVXDataSink& sink, std::uint16_t tag, const ZVXPoint3D& point);
 
 // ---- ZVXML values ----

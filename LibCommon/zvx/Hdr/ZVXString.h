@@ -12,9 +12,9 @@ class ZVXDataSink;
 struct ZVXStyle {
     std::uint16_t startChar = 0;  // byte offset into the text where the run starts
     std::uint16_t font = 0xFFFF;  // font-table id
-    std::uint16_t face = 0;       // type-style bits
-    std::uint16_t size = 0;       // twentieths of a point
-    std::uint16_t color = 3;      // colour-table index
+    std::uint16_t face = 0;  // type-style bits
+    std::uint16_t size = 0;  // twentieths of a point
+    std::uint16_t color = 3;  // colour-table index
     std::uint16_t alpha = 0xFFFF;
     bool alphaSet = false;
     friend bool operator==(const ZVXStyle&, const ZVXStyle&) = default;
@@ -30,7 +30,10 @@ public:
     static constexpr std::size_t kMaxRuns = 0xFFFF;
 
     ZVXString() = default;
-    explicit ZVXString(std::string text) : m_text(std::move(text)) {}
+    explicit ZVXString(std::string text)
+        : m_text(std::move(text))
+    {
+    }
 
     const std::string& Text() const { return m_text; }
     std::string& Text() { return m_text; }

@@ -61,8 +61,8 @@ public:
 };
 
 // One spot of a TLC lane. Its Rf is the item's Value (written when not negative, 0 included;
-// -1 in a new spot, which has none) and ShowValue says whether the Rf is shown. Its own attributes are written before the
-// item's.
+// -1 in a new spot, which has none) and ShowValue says whether the Rf is shown. Its own attributes are written before
+// the item's.
 class ZVXTLCSpot : public ZVXPlateItemBase {
 public:
     explicit ZVXTLCSpot(std::int32_t id);

@@ -39,6 +39,6 @@ struct ZVXFontStyle {
 // Whitespace-separated numbers of ZVXML text to fixed point. Numbers are read independently of
 // the current locale; a missing number reads as 0, and values beyond the 32-bit range are
 // clamped to it.
-ZVXPoint2D StringToZVXPoint2D(std::string_view text);    // x y
-ZVXPoint3D StringToZVXPoint3D(std::string_view text);    // x y z
-ZVXRectangle StringToZVXRectangle(std::string_view text); // left top right bottom
+ZVXPoint2D StringToZVXPoint2D(std::string_view text);  // x y
+ZVXPoint3D StringToZVXPoint3D(std::string_view text);  // x y z
+ZVXRectangle StringToZVXRectangle(std::string_view text);  // left top right bottom

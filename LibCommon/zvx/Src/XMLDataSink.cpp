@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "ZVXMLNames.h"
-#include "ZVXTextEncoding.h"
 #include "ZVXTextEOL.h"
+#include "ZVXTextEncoding.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ void PutInteger(XMLDataSink& sink, T value)
     sink << std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
-void PutCoordinate(XMLDataSink& sink, ZVXCoordinate value)
-{
-    sink << ZVXValueToString(value / kFixedOne, 2);
-}
+void PutCoordinate(XMLDataSink& sink, ZVXCoordinate value) { sink << ZVXValueToString(value / kFixedOne, 2); }
 
 // The markup characters as entities; tab, CR and LF as the forms given (an attribute value keeps
 // them only as character references, since XML readers turn literal ones in attribute values
@@ -37,15 +34,32 @@ void PutEscaped(XMLDataSink& sink, std::string_view text, const char* tab, const
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char* replacement;
         switch (text[i]) {
-        case '&': replacement = "&amp;"; break;
-        case '<': replacement = "&lt;"; break;
-        case '>': replacement = "&gt;"; break;
-        case '\'': replacement = "&apos;"; break;
-        case '"': replacement = "&quot;"; break;
-        case '\t': replacement = tab; break;
-        case '\r': replacement = cr; break;
-        case '\n': replacement = lf; break;
-        default: continue;
+        case '&':
+            replacement = "&amp;";
+            break;
+        case '<':
+            replacement = "&lt;";
+            break;
+        case '>':
+            replacement = "&gt;";
+            break;
+        case '\'':
+            replacement = "&apos;";
+            break;
+        case '"':
+            replacement = "&quot;";
+            break;
+        case '\t':
+            replacement = tab;
+            break;
+        case '\r':
+            replacement = cr;
+            break;
+        case '\n':
+            replacement = lf;
+            break;
+        default:
+            continue;
         }
         sink << text.substr(start, i - start) << replacement;
         start = i + 1;
@@ -72,8 +86,7 @@ XMLDataSink& XMLDataSink::operator<<(double value)
     if (std::isnan(value))
         return *this << (std::signbit(value) ? "-nan" : "nan");
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 6);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     return *this << std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
@@ -132,10 +145,7 @@ void XMLPutContent(XMLDataSink& sink, std::string_view text)
     PutEscaped(sink, text, "\t", eol.c_str(), eol.c_str());
 }
 
-void ZVXMLPutAttributeStart(XMLDataSink& sink, std::uint16_t tag)
-{
-    sink << ' ' << ZVXMLAttributeName(tag) << "=\"";
-}
+void ZVXMLPutAttributeStart(XMLDataSink& sink, std::uint16_t tag) { sink << ' ' << ZVXMLAttributeName(tag) << "=\""; }
 
 void ZVXMLPutAttributeEnd(XMLDataSink& sink) { sink << '"' << GetTextEOL(); }
 
@@ -166,8 +176,7 @@ std::string ZVXValueToString(double value, int decimals)
     if (std::isnan(value)) {
         text = std::signbit(value) ? "-nan" : "nan";
     } else {
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                          std::chars_format::fixed, decimals);
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
         text.assign(buffer, result.ptr);
     }
     if (decimals > 0) {

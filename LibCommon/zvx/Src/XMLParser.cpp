@@ -11,9 +11,9 @@
 
 // ---- XMLElementHandler ----
 
-void XMLElementHandler::endElement(const XML_Char*) {}
+void XMLElementHandler::endElement(const XML_Char*) { }
 
-void XMLElementHandler::charData(const XML_Char*, int) {}
+void XMLElementHandler::charData(const XML_Char*, int) { }
 
 void XMLElementHandler::startElement(const XML_Char*, const XML_Char**)
 {
@@ -23,7 +23,8 @@ void XMLElementHandler::startElement(const XML_Char*, const XML_Char**)
 // ---- ZVXMLStringHandler ----
 
 ZVXMLStringHandler::ZVXMLStringHandler(XMLParser& parser, const XML_Char** attributes)
-    : XMLElementHandler(parser), m_string(attributes)
+    : XMLElementHandler(parser)
+    , m_string(attributes)
 {
 }
 
@@ -42,7 +43,10 @@ void ZVXMLStringHandler::endElement(const XML_Char*)
 
 // ---- XMLParser ----
 
-XMLParser::XMLParser(const XMLObjectIDTranslator* translator) : m_translator(translator) {}
+XMLParser::XMLParser(const XMLObjectIDTranslator* translator)
+    : m_translator(translator)
+{
+}
 
 XMLParser::~XMLParser()
 {
@@ -73,8 +77,7 @@ ZVXObject* XMLParser::TakeRoot()
 
 void XMLParser::startElement(const XML_Char* name, const XML_Char** attributes)
 {
-    const std::uint16_t tag = m_translator ? m_translator->XMLObjectID(name)
-                                             : std::uint16_t(kZVXObj_Unknown);
+    const std::uint16_t tag = m_translator ? m_translator->XMLObjectID(name) : std::uint16_t(kZVXObj_Unknown);
     if (tag != 0 && tag != kZVXObj_Unknown)
         startZVXObject(tag, attributes);
     else if (m_handlers.empty() && std::strcmp(name, "s") == 0)

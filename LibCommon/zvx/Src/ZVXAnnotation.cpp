@@ -15,7 +15,9 @@ void PutText(XMLDataSink& sink, std::uint16_t tag, const ZVXString& text)
 }  // namespace
 
 ZVXAnnotation::ZVXAnnotation(std::int32_t id, const std::string& keyword, const std::string& content)
-    : ZVXObject(kZVXObj_Annotation, id), Keyword(keyword), Content(content)
+    : ZVXObject(kZVXObj_Annotation, id)
+    , Keyword(keyword)
+    , Content(content)
 {
 }
 

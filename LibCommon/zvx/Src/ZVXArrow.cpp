@@ -18,9 +18,15 @@ bool HasHead(ZVXArrowHeadPosition position) { return static_cast<std::uint32_t>(
 
 }  // namespace
 
-ZVXArrow::ZVXArrow(std::int32_t id) : ZVXArrow(kZVXObj_Arrow, id) {}
+ZVXArrow::ZVXArrow(std::int32_t id)
+    : ZVXArrow(kZVXObj_Arrow, id)
+{
+}
 
-ZVXArrow::ZVXArrow(std::uint16_t tag, std::int32_t id) : ZVXGraphicObject(tag, id) {}
+ZVXArrow::ZVXArrow(std::uint16_t tag, std::int32_t id)
+    : ZVXGraphicObject(tag, id)
+{
+}
 
 std::string ZVXArrow::XMLObjectName() const { return "arrow"; }
 
@@ -37,27 +43,66 @@ void ZVXArrow::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uin
     const auto number = [&] { return source.GetUINT(length); };
     const auto int16 = [&] { return static_cast<std::int16_t>(number()); };
     switch (tag) {
-    case kZVXProp_ArrowheadType: ArrowheadType = static_cast<ZVXArrowHeadType>(number()); break;
-    case kZVXProp_ArrowheadHead: ArrowheadHead = static_cast<ZVXArrowHeadPosition>(number()); break;
-    case kZVXProp_ArrowheadTail: ArrowheadTail = static_cast<ZVXArrowHeadPosition>(number()); break;
-    case kZVXProp_HeadSize: HeadSize = int16(); break;
-    case kZVXProp_ArrowheadCenterSize: ArrowheadCenterSize = int16(); break;
-    case kZVXProp_ArrowheadWidth: ArrowheadWidth = int16(); break;
-    case kZVXProp_AngularSize: AngularSize = int16(); break;
-    case kZVXProp_ArrowShaftSpacing: ArrowShaftSpacing = int16(); break;
-    case kZVXProp_ArrowEquilibriumRatio: ArrowEquilibriumRatio = int16(); break;
-    case kZVXProp_ArrowSource: ArrowSource = int16(); break;
-    case kZVXProp_ArrowTarget: ArrowTarget = int16(); break;
-    case kZVXProp_NoGo: NoGo = static_cast<ZVXNoGoType>(number()); break;
+    case kZVXProp_ArrowheadType:
+        ArrowheadType = static_cast<ZVXArrowHeadType>(number());
+        break;
+    case kZVXProp_ArrowheadHead:
+        ArrowheadHead = static_cast<ZVXArrowHeadPosition>(number());
+        break;
+    case kZVXProp_ArrowheadTail:
+        ArrowheadTail = static_cast<ZVXArrowHeadPosition>(number());
+        break;
+    case kZVXProp_HeadSize:
+        HeadSize = int16();
+        break;
+    case kZVXProp_ArrowheadCenterSize:
+        ArrowheadCenterSize = int16();
+        break;
+    case kZVXProp_ArrowheadWidth:
+        ArrowheadWidth = int16();
+        break;
+    case kZVXProp_AngularSize:
+        AngularSize = int16();
+        break;
+    case kZVXProp_ArrowShaftSpacing:
+        ArrowShaftSpacing = int16();
+        break;
+    case kZVXProp_ArrowEquilibriumRatio:
+        ArrowEquilibriumRatio = int16();
+        break;
+    case kZVXProp_ArrowSource:
+        ArrowSource = int16();
+        break;
+    case kZVXProp_ArrowTarget:
+        ArrowTarget = int16();
+        break;
+    case kZVXProp_NoGo:
+        NoGo = static_cast<ZVXNoGoType>(number());
+        break;
     // Written empty; the presence alone sets it, and any bytes are passed over.
-    case kZVXProp_Dipole: Dipole = true; break;
-    case kZVXProp_Head3D: point(Head3D, hasHead3D); break;
-    case kZVXProp_Tail3D: point(Tail3D, hasTail3D); break;
-    case kZVXProp_Center3D: point(Center3D, hasCenter3D); break;
-    case kZVXProp_MajorAxisEnd3D: point(MajorAxisEnd3D, hasMajorAxisEnd3D); break;
-    case kZVXProp_MinorAxisEnd3D: point(MinorAxisEnd3D, hasMinorAxisEnd3D); break;
-    case kZVXProp_FadePercent: FadePercent = int16(); break;
-    default: ZVXGraphicObject::StoreAttribute(source, tag, length);
+    case kZVXProp_Dipole:
+        Dipole = true;
+        break;
+    case kZVXProp_Head3D:
+        point(Head3D, hasHead3D);
+        break;
+    case kZVXProp_Tail3D:
+        point(Tail3D, hasTail3D);
+        break;
+    case kZVXProp_Center3D:
+        point(Center3D, hasCenter3D);
+        break;
+    case kZVXProp_MajorAxisEnd3D:
+        point(MajorAxisEnd3D, hasMajorAxisEnd3D);
+        break;
+    case kZVXProp_MinorAxisEnd3D:
+        point(MinorAxisEnd3D, hasMinorAxisEnd3D);
+        break;
+    case kZVXProp_FadePercent:
+        FadePercent = int16();
+        break;
+    default:
+        ZVXGraphicObject::StoreAttribute(source, tag, length);
     }
 }
 
@@ -154,25 +199,64 @@ void ZVXArrow::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         present = true;
     };
     switch (tag) {
-    case kZVXProp_ArrowheadType: ArrowheadType = ZVXArrowHeadTypeNames().lookup(std::string_view(value)); break;
-    case kZVXProp_ArrowheadHead: ArrowheadHead = ZVXArrowHeadPositionNames().lookup(std::string_view(value)); break;
-    case kZVXProp_ArrowheadTail: ArrowheadTail = ZVXArrowHeadPositionNames().lookup(std::string_view(value)); break;
-    case kZVXProp_HeadSize: HeadSize = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ArrowheadCenterSize: ArrowheadCenterSize = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ArrowheadWidth: ArrowheadWidth = ZVXMLTextToInt16(value); break;
-    case kZVXProp_AngularSize: AngularSize = ZVXMLTenthsFromText(value); break;
-    case kZVXProp_ArrowShaftSpacing: ArrowShaftSpacing = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ArrowEquilibriumRatio: ArrowEquilibriumRatio = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ArrowSource: ArrowSource = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ArrowTarget: ArrowTarget = ZVXMLTextToInt16(value); break;
-    case kZVXProp_NoGo: NoGo = ZVXNoGoTypeNames().lookup(std::string_view(value)); break;
-    case kZVXProp_Dipole: Dipole = ZVXMLTextIsTrue(value); break;
-    case kZVXProp_Head3D: point(Head3D, hasHead3D); break;
-    case kZVXProp_Tail3D: point(Tail3D, hasTail3D); break;
-    case kZVXProp_Center3D: point(Center3D, hasCenter3D); break;
-    case kZVXProp_MajorAxisEnd3D: point(MajorAxisEnd3D, hasMajorAxisEnd3D); break;
-    case kZVXProp_MinorAxisEnd3D: point(MinorAxisEnd3D, hasMinorAxisEnd3D); break;
-    case kZVXProp_FadePercent: FadePercent = ZVXMLTextToInt16(value); break;
-    default: ZVXGraphicObject::XMLStoreAttribute(tag, value);
+    case kZVXProp_ArrowheadType:
+        ArrowheadType = ZVXArrowHeadTypeNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_ArrowheadHead:
+        ArrowheadHead = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_ArrowheadTail:
+        ArrowheadTail = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_HeadSize:
+        HeadSize = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ArrowheadCenterSize:
+        ArrowheadCenterSize = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ArrowheadWidth:
+        ArrowheadWidth = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_AngularSize:
+        AngularSize = ZVXMLTenthsFromText(value);
+        break;
+    case kZVXProp_ArrowShaftSpacing:
+        ArrowShaftSpacing = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ArrowEquilibriumRatio:
+        ArrowEquilibriumRatio = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ArrowSource:
+        ArrowSource = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ArrowTarget:
+        ArrowTarget = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_NoGo:
+        NoGo = ZVXNoGoTypeNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_Dipole:
+        Dipole = ZVXMLTextIsTrue(value);
+        break;
+    case kZVXProp_Head3D:
+        point(Head3D, hasHead3D);
+        break;
+    case kZVXProp_Tail3D:
+        point(Tail3D, hasTail3D);
+        break;
+    case kZVXProp_Center3D:
+        point(Center3D, hasCenter3D);
+        break;
+    case kZVXProp_MajorAxisEnd3D:
+        point(MajorAxisEnd3D, hasMajorAxisEnd3D);
+        break;
+    case kZVXProp_MinorAxisEnd3D:
+        point(MinorAxisEnd3D, hasMinorAxisEnd3D);
+        break;
+    case kZVXProp_FadePercent:
+        FadePercent = ZVXMLTextToInt16(value);
+        break;
+    default:
+        ZVXGraphicObject::XMLStoreAttribute(tag, value);
     }
 }

@@ -32,15 +32,14 @@ const XMLPutEnum<ZVXNoGoType>::Pair kNoGoNames[] = {
 
 const XMLPutEnum<ZVXArrowHeadType>& ZVXArrowHeadTypeNames()
 {
-    static const XMLPutEnum<ZVXArrowHeadType> sXMLArrowHeadType(kArrowHeadTypeNames,
-                                                                kZVXArrowHeadType_Solid);
+    static const XMLPutEnum<ZVXArrowHeadType> sXMLArrowHeadType(kArrowHeadTypeNames, kZVXArrowHeadType_Solid);
     return sXMLArrowHeadType;
 }
 
 const XMLPutEnum<ZVXArrowHeadPosition>& ZVXArrowHeadPositionNames()
 {
-    static const XMLPutEnum<ZVXArrowHeadPosition> sXMLArrowHeadPositionType(
-        kArrowHeadPositionNames, kZVXArrowHeadPosition_Unspecified);
+    static const XMLPutEnum<ZVXArrowHeadPosition> sXMLArrowHeadPositionType(kArrowHeadPositionNames,
+                                                                            kZVXArrowHeadPosition_Unspecified);
     return sXMLArrowHeadPositionType;
 }
 
@@ -60,7 +59,4 @@ void XMLPut(XMLDataSink& sink, ZVXArrowHeadPosition value)
     XMLPut(sink, std::string_view(ZVXArrowHeadPositionNames().lookup(value)));
 }
 
-void XMLPut(XMLDataSink& sink, ZVXNoGoType value)
-{
-    XMLPut(sink, std::string_view(ZVXNoGoTypeNames().lookup(value)));
-}
+void XMLPut(XMLDataSink& sink, ZVXNoGoType value) { XMLPut(sink, std::string_view(ZVXNoGoTypeNames().lookup(value))); }

@@ -59,20 +59,16 @@ ZVXRectangle ZVXGetRectangle(ZVXDataSource& source)
     return rect;
 }
 
-void ZVXPutUnsignedAttribute(ZVXDataSink& sink, std::uint16_t tag, std::int64_t value,
-                             std::uint32_t width)
+void ZVXPutUnsignedAttribute(ZVXDataSink& sink, std::uint16_t tag, std::int64_t value, std::uint32_t width)
 {
     while (width < 4 && (value < 0 || value >= std::int64_t(1) << (8 * width)))
         width *= 2;
     ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), width);
 }
 
-void ZVXPutSignedAttribute(ZVXDataSink& sink, std::uint16_t tag, std::int64_t value,
-                           std::uint32_t width)
+void ZVXPutSignedAttribute(ZVXDataSink& sink, std::uint16_t tag, std::int64_t value, std::uint32_t width)
 {
-    while (width < 4 &&
-           (value < -(std::int64_t(1) << (8 * width - 1)) ||
-            value >= std::int64_t(1) << (8 * width - 1)))
+    while (width < 4 && (value < -(std::int64_t(1) << (8 * width - 1)) || value >= std::int64_t(1) << (8 * width - 1)))
         width *= 2;
     ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), width);
 }

@@ -87,7 +87,10 @@ const XMLPutEnum<ZVXBioShapeType>& ZVXBioShapeTypeNames()
     return names;
 }
 
-ZVXBioShape::ZVXBioShape(std::int32_t id) : ZVXGraphicObject(kZVXObj_BioShape, id) {}
+ZVXBioShape::ZVXBioShape(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_BioShape, id)
+{
+}
 
 std::string ZVXBioShape::XMLObjectName() const { return "bioshape"; }
 
@@ -105,12 +108,17 @@ void ZVXBioShape::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
     case kZVXProp_BioShapeType:
         BioShapeType = static_cast<ZVXBioShapeType>(source.GetUINT(length));
         break;
-    case kZVXProp_MajorAxisEnd3D: MajorAxisEnd3D.Set(Read3DPoint(source)); break;
-    case kZVXProp_MinorAxisEnd3D: MinorAxisEnd3D.Set(Read3DPoint(source)); break;
+    case kZVXProp_MajorAxisEnd3D:
+        MajorAxisEnd3D.Set(Read3DPoint(source));
+        break;
+    case kZVXProp_MinorAxisEnd3D:
+        MinorAxisEnd3D.Set(Read3DPoint(source));
+        break;
     case kZVXProp_FadePercent:
         FadePercent.Set(static_cast<std::int16_t>(source.GetUINT(length)));
         break;
-    default: ZVXGraphicObject::StoreAttribute(source, tag, length);
+    default:
+        ZVXGraphicObject::StoreAttribute(source, tag, length);
     }
 }
 
@@ -136,8 +144,7 @@ void ZVXBioShape::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
     if (BioShapeType != kZVXBioShapeType_Undefined)
-        ZVXMLPutAttribute(sink, kZVXProp_BioShapeType,
-                          std::string_view(ZVXBioShapeTypeNames().lookup(BioShapeType)));
+        ZVXMLPutAttribute(sink, kZVXProp_BioShapeType, std::string_view(ZVXBioShapeTypeNames().lookup(BioShapeType)));
     if (MajorAxisEnd3D.present)
         ZVXMLPutAttribute(sink, kZVXProp_MajorAxisEnd3D, MajorAxisEnd3D.value);
     if (MinorAxisEnd3D.present)
@@ -159,15 +166,23 @@ void ZVXBioShape::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     if (const ValueAttribute* attribute = FindValue(tag)) {
         // An angle is brought into 0 to 360 degrees, a size taken as it stands.
-        (this->*attribute->field)
-            .Set(attribute->angle ? ZVXChainAngleFromText(value) : ZVXCoordinateFromText(value));
+        (this->*attribute->field).Set(attribute->angle ? ZVXChainAngleFromText(value) : ZVXCoordinateFromText(value));
         return;
     }
     switch (tag) {
-    case kZVXProp_BioShapeType: BioShapeType = ZVXBioShapeTypeNames().lookup(std::string_view(value)); break;
-    case kZVXProp_MajorAxisEnd3D: MajorAxisEnd3D.Set(StringToZVXPoint3D(value)); break;
-    case kZVXProp_MinorAxisEnd3D: MinorAxisEnd3D.Set(StringToZVXPoint3D(value)); break;
-    case kZVXProp_FadePercent: FadePercent.Set(ZVXMLTextToInt16(value)); break;
-    default: ZVXGraphicObject::XMLStoreAttribute(tag, value);
+    case kZVXProp_BioShapeType:
+        BioShapeType = ZVXBioShapeTypeNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_MajorAxisEnd3D:
+        MajorAxisEnd3D.Set(StringToZVXPoint3D(value));
+        break;
+    case kZVXProp_MinorAxisEnd3D:
+        MinorAxisEnd3D.Set(StringToZVXPoint3D(value));
+        break;
+    case kZVXProp_FadePercent:
+        FadePercent.Set(ZVXMLTextToInt16(value));
+        break;
+    default:
+        ZVXGraphicObject::XMLStoreAttribute(tag, value);
     }
 }

@@ -60,8 +60,7 @@ const XMLPutEnum<ZVXBondDoublePosition>::Pair kDoublePositionNames[] = {
     {kZVXBondDoublePosition_UserLeft, "Left"},     {kZVXBondDoublePosition_AutoCenter, "Center"},
     {kZVXBondDoublePosition_AutoRight, "Right"},   {kZVXBondDoublePosition_AutoLeft, "Left"},
 };
-const XMLPutEnum<ZVXBondDoublePosition> kDoublePositions(kDoublePositionNames,
-                                                         kZVXBondDoublePosition_AutoCenter);
+const XMLPutEnum<ZVXBondDoublePosition> kDoublePositions(kDoublePositionNames, kZVXBondDoublePosition_AutoCenter);
 
 const XMLPutEnum<ZVXBondTopology>::Pair kTopologyNames[] = {
     {kZVXBondTopology_Unspecified, "Unspecified"},
@@ -81,8 +80,8 @@ const XMLPutEnum<ZVXBondReactionParticipation>::Pair kParticipationNames[] = {
     {kZVXBondRxnParticipation_NoChange, "NoChange"},
     {kZVXBondRxnParticipation_Unmapped, "Unmapped"},
 };
-const XMLPutEnum<ZVXBondReactionParticipation>
-    kParticipations(kParticipationNames, kZVXBondRxnParticipation_Unspecified);
+const XMLPutEnum<ZVXBondReactionParticipation> kParticipations(kParticipationNames,
+                                                               kZVXBondRxnParticipation_Unspecified);
 
 const XMLPutEnum<ZVXBondCIPType>::Pair kBondCIPNames[] = {
     {kZVXCIPBond_Undetermined, "U"},
@@ -95,16 +94,12 @@ const XMLPutEnum<ZVXBondCIPType> kBondCIPs(kBondCIPNames, kZVXCIPBond_Undetermin
 const char kMissingEnds[] = "Bonds must have a Begin and an End";
 const char kNotABond[] = "Object with bond tag is not a bond";
 
-std::unique_ptr<std::vector<std::int32_t>>
-CopyList(const std::unique_ptr<std::vector<std::int32_t>>& list)
+std::unique_ptr<std::vector<std::int32_t>> CopyList(const std::unique_ptr<std::vector<std::int32_t>>& list)
 {
     return list ? std::make_unique<std::vector<std::int32_t>>(*list) : nullptr;
 }
 
-bool HasEntries(const std::unique_ptr<std::vector<std::int32_t>>& list)
-{
-    return list && !list->empty();
-}
+bool HasEntries(const std::unique_ptr<std::vector<std::int32_t>>& list) { return list && !list->empty(); }
 
 std::unique_ptr<std::vector<std::int32_t>> ReadIDs(ZVXDataSource& source, std::uint32_t length)
 {
@@ -133,8 +128,7 @@ std::unique_ptr<std::vector<std::int32_t>> ReadSomeIDs(std::string_view text)
 }
 
 template <class Enum>
-void PutEnumAttribute(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names,
-                      Enum value)
+void PutEnumAttribute(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names, Enum value)
 {
     ZVXMLPutAttribute(sink, tag, std::string_view(names.lookup(value)));
 }
@@ -149,16 +143,27 @@ ZVXBond& AsBond(ZVXObject* object)
 
 }  // namespace
 
-ZVXBond::ZVXBond(std::int32_t id) : ZVXGraphicObject(kTag, id) {}
+ZVXBond::ZVXBond(std::int32_t id)
+    : ZVXGraphicObject(kTag, id)
+{
+}
 
 ZVXBond::ZVXBond(const ZVXBond& other)
-    : ZVXGraphicObject(other), B(other.B), E(other.E), Order(other.Order), Display(other.Display),
-      Display2(other.Display2), Connectivity(other.Connectivity),
-      DoublePosition(other.DoublePosition), Topology(other.Topology),
-      RxnParticipation(other.RxnParticipation), BS(other.BS),
-      BondCircularOrdering(CopyList(other.BondCircularOrdering)),
-      CrossingBonds(CopyList(other.CrossingBonds)), BeginAttach(other.BeginAttach),
-      EndAttach(other.EndAttach)
+    : ZVXGraphicObject(other)
+    , B(other.B)
+    , E(other.E)
+    , Order(other.Order)
+    , Display(other.Display)
+    , Display2(other.Display2)
+    , Connectivity(other.Connectivity)
+    , DoublePosition(other.DoublePosition)
+    , Topology(other.Topology)
+    , RxnParticipation(other.RxnParticipation)
+    , BS(other.BS)
+    , BondCircularOrdering(CopyList(other.BondCircularOrdering))
+    , CrossingBonds(CopyList(other.CrossingBonds))
+    , BeginAttach(other.BeginAttach)
+    , EndAttach(other.EndAttach)
 {
 }
 
@@ -202,8 +207,7 @@ void ZVXBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
         Topology = static_cast<ZVXBondTopology>(ZVXGetUnsignedValue(source, length));
         break;
     case kZVXProp_Bond_RxnParticipation:
-        RxnParticipation =
-            static_cast<ZVXBondReactionParticipation>(ZVXGetUnsignedValue(source, length));
+        RxnParticipation = static_cast<ZVXBondReactionParticipation>(ZVXGetUnsignedValue(source, length));
         break;
     case kZVXProp_Bond_BS:
         BS = static_cast<ZVXBondCIPType>(ZVXGetSignedValue(source, length));
@@ -283,8 +287,7 @@ void ZVXBond::XMLWriteAttributes(XMLDataSink& sink) const
         PutEnumAttribute(sink, kZVXProp_Bond_Display, kDisplays, Display);
     if (Display2 != kZVXBondDisplay_Solid)
         PutEnumAttribute(sink, kZVXProp_Bond_Display2, kDisplays, Display2);
-    if (DoublePosition == kZVXBondDoublePosition_UserCenter ||
-        DoublePosition == kZVXBondDoublePosition_UserRight ||
+    if (DoublePosition == kZVXBondDoublePosition_UserCenter || DoublePosition == kZVXBondDoublePosition_UserRight ||
         DoublePosition == kZVXBondDoublePosition_UserLeft)
         PutEnumAttribute(sink, kZVXProp_Bond_DoublePosition, kDoublePositions, DoublePosition);
     if (Topology != kZVXBondTopology_Unspecified)

@@ -10,11 +10,8 @@
 namespace {
 
 const XMLPutEnum<ZVXSideType>::Pair kSideTypeNames[] = {
-    {kZVXSideType_Undefined, "undefined"},
-    {kZVXSideType_Top, "top"},
-    {kZVXSideType_Left, "left"},
-    {kZVXSideType_Bottom, "bottom"},
-    {kZVXSideType_Right, "right"},
+    {kZVXSideType_Undefined, "undefined"}, {kZVXSideType_Top, "top"},     {kZVXSideType_Left, "left"},
+    {kZVXSideType_Bottom, "bottom"},       {kZVXSideType_Right, "right"},
 };
 
 }  // namespace
@@ -25,7 +22,10 @@ const XMLPutEnum<ZVXSideType>& ZVXSideTypeNames()
     return names;
 }
 
-ZVXBorder::ZVXBorder(std::int32_t id) : ZVXObject(kZVXObj_Border, id) {}
+ZVXBorder::ZVXBorder(std::int32_t id)
+    : ZVXObject(kZVXObj_Border, id)
+{
+}
 
 void ZVXBorder::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {

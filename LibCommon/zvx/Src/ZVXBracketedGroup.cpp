@@ -29,7 +29,10 @@ void PutName(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names
 
 // ---- bracketed group ----
 
-ZVXBracketedGroup::ZVXBracketedGroup(std::int32_t id) : ZVXObject(kZVXObj_BracketedGroup, id) {}
+ZVXBracketedGroup::ZVXBracketedGroup(std::int32_t id)
+    : ZVXObject(kZVXObj_BracketedGroup, id)
+{
+}
 
 void ZVXBracketedGroup::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
@@ -105,8 +108,7 @@ void ZVXBracketedGroup::XMLWriteAttributes(XMLDataSink& sink) const
     if (ComponentOrder != 0)
         ZVXMLPutAttribute(sink, kZVXProp_ComponentOrder, ComponentOrder);
     if (!SRULabel.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_SRULabel,
-                          std::string_view(StringToUnicode("", SRULabel, kZVXCharSetUnknown)));
+        ZVXMLPutAttribute(sink, kZVXProp_SRULabel, std::string_view(StringToUnicode("", SRULabel, kZVXCharSetUnknown)));
 }
 
 ZVXObject* ZVXBracketedGroup::Clone() const { return new ZVXBracketedGroup(*this); }
@@ -144,7 +146,10 @@ void ZVXBracketedGroup::XMLStoreAttribute(std::uint16_t tag, const std::string& 
 
 // ---- bracket attachment ----
 
-ZVXBracketAttachment::ZVXBracketAttachment(std::int32_t id) : ZVXObject(kZVXObj_BracketAttachment, id) {}
+ZVXBracketAttachment::ZVXBracketAttachment(std::int32_t id)
+    : ZVXObject(kZVXObj_BracketAttachment, id)
+{
+}
 
 void ZVXBracketAttachment::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
@@ -182,7 +187,10 @@ void ZVXBracketAttachment::XMLStoreAttribute(std::uint16_t tag, const std::strin
 
 // ---- crossing bond ----
 
-ZVXCrossingBond::ZVXCrossingBond(std::int32_t id) : ZVXObject(kZVXObj_CrossingBond, id) {}
+ZVXCrossingBond::ZVXCrossingBond(std::int32_t id)
+    : ZVXObject(kZVXObj_CrossingBond, id)
+{
+}
 
 void ZVXCrossingBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {

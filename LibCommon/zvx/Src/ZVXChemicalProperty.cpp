@@ -30,7 +30,10 @@ std::vector<std::int32_t> ReadList(ZVXDataSource& source, std::uint32_t length, 
 
 }  // namespace
 
-ZVXChemicalProperty::ZVXChemicalProperty(std::int32_t id) : ZVXObject(kZVXObj_ChemicalProperty, id) {}
+ZVXChemicalProperty::ZVXChemicalProperty(std::int32_t id)
+    : ZVXObject(kZVXObj_ChemicalProperty, id)
+{
+}
 
 void ZVXChemicalProperty::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
@@ -70,8 +73,8 @@ void ZVXChemicalProperty::StoreAttribute(ZVXDataSource& source, std::uint16_t ta
 void ZVXChemicalProperty::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    ZVXPutSizedInteger(sink, kZVXProp_ChemicalPropertyDisplayID,
-                       static_cast<std::uint32_t>(ChemicalPropertyDisplayID), 4);
+    ZVXPutSizedInteger(sink, kZVXProp_ChemicalPropertyDisplayID, static_cast<std::uint32_t>(ChemicalPropertyDisplayID),
+                       4);
     if (!Name.empty())
         sink.PutAttributeString(kZVXProp_ChemicalProperty_Name, Name);
     if (ChemicalPropertyIsActive)

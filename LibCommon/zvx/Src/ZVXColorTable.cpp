@@ -70,9 +70,7 @@ void ZVXColorTable::Read(ZVXDataSource& source, std::uint32_t length)
         throw std::runtime_error(kBadColorTable);
     std::vector<ZVXColor> stored(count);
     // Only 8 significant bits survive.
-    const auto component = [&source] {
-        return static_cast<std::uint16_t>(source.GetUINT16() / 257 * 257);
-    };
+    const auto component = [&source] { return static_cast<std::uint16_t>(source.GetUINT16() / 257 * 257); };
     for (ZVXColor& color : stored) {
         color.red = component();
         color.green = component();
@@ -102,8 +100,8 @@ void ZVXColorTable::XMLWrite(XMLDataSink& sink) const
     sink << "<colortable>";
     for (std::size_t i = kFixedEntries; i < m_colors.size(); ++i) {
         const ZVXColor& color = m_colors[i];
-        sink << eol << "<color r=\"" << Fraction(color.red) << "\" g=\"" << Fraction(color.green)
-             << "\" b=\"" << Fraction(color.blue) << "\"/>";
+        sink << eol << "<color r=\"" << Fraction(color.red) << "\" g=\"" << Fraction(color.green) << "\" b=\""
+             << Fraction(color.blue) << "\"/>";
     }
     sink << eol << "</colortable>";
 }

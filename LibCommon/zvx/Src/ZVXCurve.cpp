@@ -37,8 +37,7 @@ void ReadCoordinates(std::string_view text, std::size_t width, Each each)
 }
 
 // The count of a binary point list, checked against the attribute's length.
-std::uint32_t ReadPointCount(ZVXDataSource& source, std::uint32_t length, std::uint32_t pointSize,
-                             const char* error)
+std::uint32_t ReadPointCount(ZVXDataSource& source, std::uint32_t length, std::uint32_t pointSize, const char* error)
 {
     if (length < 2)
         throw std::runtime_error(error);
@@ -68,7 +67,10 @@ void ZVXAppendPoints(std::string_view text, std::vector<ZVXPoint3D>& points)
     ReadCoordinates(text, 3, [&](const ZVXCoordinate* c) { points.push_back({c[0], c[1], c[2]}); });
 }
 
-ZVXCurve::ZVXCurve(std::int32_t id) : ZVXGraphicObject(kZVXObj_Curve, id) {}
+ZVXCurve::ZVXCurve(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_Curve, id)
+{
+}
 
 std::string ZVXCurve::XMLObjectName() const { return "curve"; }
 
@@ -81,17 +83,37 @@ void ZVXCurve::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uin
     const auto number = [&] { return source.GetUINT(length); };
     const auto int16 = [&] { return static_cast<std::int16_t>(number()); };
     switch (tag) {
-    case kZVXProp_CurveType: CurveType = int16(); break;
-    case kZVXProp_ArrowheadType: ArrowheadType = static_cast<ZVXArrowHeadType>(number()); break;
-    case kZVXProp_ArrowheadHead: ArrowheadHead = static_cast<ZVXArrowHeadPosition>(number()); break;
-    case kZVXProp_ArrowheadTail: ArrowheadTail = static_cast<ZVXArrowHeadPosition>(number()); break;
-    case kZVXProp_HeadSize: HeadSize = int16(); break;
-    case kZVXProp_ArrowheadCenterSize: ArrowheadCenterSize = int16(); break;
-    case kZVXProp_ArrowheadWidth: ArrowheadWidth = int16(); break;
-    case kZVXProp_CurveSpacing: CurveSpacing = int16(); break;
-    case kZVXProp_FadePercent: FadePercent = int16(); break;
+    case kZVXProp_CurveType:
+        CurveType = int16();
+        break;
+    case kZVXProp_ArrowheadType:
+        ArrowheadType = static_cast<ZVXArrowHeadType>(number());
+        break;
+    case kZVXProp_ArrowheadHead:
+        ArrowheadHead = static_cast<ZVXArrowHeadPosition>(number());
+        break;
+    case kZVXProp_ArrowheadTail:
+        ArrowheadTail = static_cast<ZVXArrowHeadPosition>(number());
+        break;
+    case kZVXProp_HeadSize:
+        HeadSize = int16();
+        break;
+    case kZVXProp_ArrowheadCenterSize:
+        ArrowheadCenterSize = int16();
+        break;
+    case kZVXProp_ArrowheadWidth:
+        ArrowheadWidth = int16();
+        break;
+    case kZVXProp_CurveSpacing:
+        CurveSpacing = int16();
+        break;
+    case kZVXProp_FadePercent:
+        FadePercent = int16();
+        break;
     // Written empty; the presence alone sets it, and any bytes are passed over.
-    case kZVXProp_Closed: Closed = true; break;
+    case kZVXProp_Closed:
+        Closed = true;
+        break;
     case kZVXProp_CurvePoints: {
         const std::uint32_t count = ReadPointCount(source, length, 8, kBadPointsSize);
         CurvePoints.reserve(CurvePoints.size() + count);
@@ -115,7 +137,8 @@ void ZVXCurve::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uin
         }
         break;
     }
-    default: ZVXGraphicObject::StoreAttribute(source, tag, length);
+    default:
+        ZVXGraphicObject::StoreAttribute(source, tag, length);
     }
 }
 
@@ -191,18 +214,43 @@ void ZVXCurve::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXCurve::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_CurveType: CurveType = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ArrowheadType: ArrowheadType = ZVXArrowHeadTypeNames().lookup(std::string_view(value)); break;
-    case kZVXProp_ArrowheadHead: ArrowheadHead = ZVXArrowHeadPositionNames().lookup(std::string_view(value)); break;
-    case kZVXProp_ArrowheadTail: ArrowheadTail = ZVXArrowHeadPositionNames().lookup(std::string_view(value)); break;
-    case kZVXProp_HeadSize: HeadSize = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ArrowheadCenterSize: ArrowheadCenterSize = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ArrowheadWidth: ArrowheadWidth = ZVXMLTextToInt16(value); break;
-    case kZVXProp_CurveSpacing: CurveSpacing = ZVXMLTextToInt16(value); break;
-    case kZVXProp_FadePercent: FadePercent = ZVXMLTextToInt16(value); break;
-    case kZVXProp_Closed: Closed = ZVXMLTextIsTrue(value); break;
-    case kZVXProp_CurvePoints: ZVXAppendPoints(value, CurvePoints); break;
-    case kZVXProp_CurvePoints3D: ZVXAppendPoints(value, CurvePoints3D); break;
-    default: ZVXGraphicObject::XMLStoreAttribute(tag, value);
+    case kZVXProp_CurveType:
+        CurveType = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ArrowheadType:
+        ArrowheadType = ZVXArrowHeadTypeNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_ArrowheadHead:
+        ArrowheadHead = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_ArrowheadTail:
+        ArrowheadTail = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
+        break;
+    case kZVXProp_HeadSize:
+        HeadSize = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ArrowheadCenterSize:
+        ArrowheadCenterSize = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ArrowheadWidth:
+        ArrowheadWidth = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_CurveSpacing:
+        CurveSpacing = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_FadePercent:
+        FadePercent = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_Closed:
+        Closed = ZVXMLTextIsTrue(value);
+        break;
+    case kZVXProp_CurvePoints:
+        ZVXAppendPoints(value, CurvePoints);
+        break;
+    case kZVXProp_CurvePoints3D:
+        ZVXAppendPoints(value, CurvePoints3D);
+        break;
+    default:
+        ZVXGraphicObject::XMLStoreAttribute(tag, value);
     }
 }

@@ -12,8 +12,8 @@ void ZVXDataSink::Put(std::uint16_t value)
 
 void ZVXDataSink::Put(std::uint32_t value)
 {
-    const std::uint8_t b[4] = {std::uint8_t(value), std::uint8_t(value >> 8),
-                               std::uint8_t(value >> 16), std::uint8_t(value >> 24)};
+    const std::uint8_t b[4] = {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16),
+                               std::uint8_t(value >> 24)};
     Put(b, 4);
 }
 

@@ -125,7 +125,8 @@ std::int32_t ZVXDataSource::GetINT(std::uint32_t size)
     }
 }
 
-template <class Buffer> void ZVXDataSource::ReadBounded(Buffer& buffer, std::size_t length)
+template <class Buffer>
+void ZVXDataSource::ReadBounded(Buffer& buffer, std::size_t length)
 {
     buffer.clear();
     if (length == 0)
@@ -164,7 +165,8 @@ std::vector<std::uint8_t> ZVXDataSource::GetByteVector(std::size_t length)
     return bytes;
 }
 
-ZVXistream::ZVXistream(std::istream& stream) : m_stream(&stream)
+ZVXistream::ZVXistream(std::istream& stream)
+    : m_stream(&stream)
 {
     // Asking for the position must not change the stream's state.
     const std::ios::iostate state = stream.rdstate();
@@ -193,8 +195,7 @@ void ZVXistream::SkipBytes(std::size_t count)
     m_stream->ignore(static_cast<std::streamsize>(count));
     m_consumed += static_cast<std::uint64_t>(std::max<std::streamsize>(m_stream->gcount(), 0));
     // ignore stops quietly at the end of input, so count what it skipped.
-    if (m_stream->fail() || m_stream->bad() ||
-        m_stream->gcount() != static_cast<std::streamsize>(count))
+    if (m_stream->fail() || m_stream->bad() || m_stream->gcount() != static_cast<std::streamsize>(count))
         ThrowEndOfInput();
 }
 
@@ -235,16 +236,14 @@ void ZVXMemorySource::SkipBytes(std::size_t count)
     m_pos += count;
 }
 
-ZVXAttributeSource::ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian,
-                                       std::int32_t objectID, std::uint16_t objectTag,
-                                       std::uint16_t attributeTag)
-    : ZVXMemorySource(data, size), m_objectID(objectID), m_objectTag(objectTag),
-      m_attributeTag(attributeTag)
+ZVXAttributeSource::ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
+                                       std::uint16_t objectTag, std::uint16_t attributeTag)
+    : ZVXMemorySource(data, size)
+    , m_objectID(objectID)
+    , m_objectTag(objectTag)
+    , m_attributeTag(attributeTag)
 {
     SetBigEndian(bigEndian);
 }
 
-void ZVXAttributeSource::ThrowEndOfInput() const
-{
-    throw invalid_zvx_error(m_objectID, m_objectTag, m_attributeTag);
-}
+void ZVXAttributeSource::ThrowEndOfInput() const { throw invalid_zvx_error(m_objectID, m_objectTag, m_attributeTag); }

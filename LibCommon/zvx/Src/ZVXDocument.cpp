@@ -17,21 +17,33 @@ namespace {
 
 // The display switches and the magnification, in the order both writers use.
 const std::uint16_t kSwitchesOrder[] = {
-    kZVXProp_FractionalWidths, kZVXProp_InterpretChemically, kZVXProp_ShowAtomQuery,
-    kZVXProp_ShowAtomStereo, kZVXProp_ShowAtomEnhancedStereo, kZVXProp_ShowAtomNumber,
-    kZVXProp_ShowResidueID, kZVXProp_ShowBondQuery, kZVXProp_ShowBondRxn,
-    kZVXProp_ShowBondStereo, kZVXProp_ShowTerminalCarbonLabels,
-    kZVXProp_ShowNonTerminalCarbonLabels, kZVXProp_HideImplicitHydrogens,
+    kZVXProp_FractionalWidths,
+    kZVXProp_InterpretChemically,
+    kZVXProp_ShowAtomQuery,
+    kZVXProp_ShowAtomStereo,
+    kZVXProp_ShowAtomEnhancedStereo,
+    kZVXProp_ShowAtomNumber,
+    kZVXProp_ShowResidueID,
+    kZVXProp_ShowBondQuery,
+    kZVXProp_ShowBondRxn,
+    kZVXProp_ShowBondStereo,
+    kZVXProp_ShowTerminalCarbonLabels,
+    kZVXProp_ShowNonTerminalCarbonLabels,
+    kZVXProp_HideImplicitHydrogens,
 };
 
 // The metrics to the line heights, in the order both writers use.
 const std::uint16_t kMetricsOrder[] = {
-    kZVXProp_HashSpacing, kZVXProp_MarginWidth, kZVXProp_LineWidth, kZVXProp_BoldWidth,
-    kZVXProp_BondLength, kZVXProp_BondSpacing, kZVXProp_BondSpacingAbs, kZVXProp_ChainAngle,
-    kZVXProp_LabelJustification, kZVXProp_CaptionJustification, kZVXProp_AminoAcidTermini,
-    kZVXProp_ShowSequenceTermini, kZVXProp_ShowSequenceBonds, kZVXProp_ResidueWrapCount,
-    kZVXProp_ResidueBlockCount, kZVXProp_ResidueZigZag, kZVXProp_NumberResidueBlocks,
-    kZVXProp_LabelLineHeight, kZVXProp_CaptionLineHeight,
+    kZVXProp_HashSpacing,         kZVXProp_MarginWidth,
+    kZVXProp_LineWidth,           kZVXProp_BoldWidth,
+    kZVXProp_BondLength,          kZVXProp_BondSpacing,
+    kZVXProp_BondSpacingAbs,      kZVXProp_ChainAngle,
+    kZVXProp_LabelJustification,  kZVXProp_CaptionJustification,
+    kZVXProp_AminoAcidTermini,    kZVXProp_ShowSequenceTermini,
+    kZVXProp_ShowSequenceBonds,   kZVXProp_ResidueWrapCount,
+    kZVXProp_ResidueBlockCount,   kZVXProp_ResidueZigZag,
+    kZVXProp_NumberResidueBlocks, kZVXProp_LabelLineHeight,
+    kZVXProp_CaptionLineHeight,
 };
 
 const char kPrintRecordSizeError[] = "MacPrintInfo wrong size";
@@ -81,7 +93,7 @@ ZVXPoint2D WindowPointFromText(const std::string& text)
     const auto coordinate = [](long long value) {
         value /= 65536;
         return static_cast<std::int32_t>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+                                                               std::numeric_limits<std::int32_t>::max()));
     };
     return ZVXPoint2D{coordinate(values[0]), coordinate(values[1])};
 }
@@ -93,7 +105,10 @@ void PutAlpha(XMLDataSink& sink, std::uint16_t tag, std::uint16_t alpha)
 
 }  // namespace
 
-ZVXDocument::ZVXDocument(std::int32_t id) : ZVXObject(kZVXObj_Document, id) {}
+ZVXDocument::ZVXDocument(std::int32_t id)
+    : ZVXObject(kZVXObj_Document, id)
+{
+}
 
 ZVXDocument::~ZVXDocument() { ZVXPopFontTable(fontTable); }
 
@@ -114,10 +129,18 @@ void ZVXDocument::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
     if (settings.StoreAttribute(source, tag, length, GetID(), GetTag()))
         return;
     switch (tag) {
-    case kZVXProp_CreationProgram: creationProgram.Read(source, length); break;
-    case kZVXProp_Name: name.Read(source, length); break;
-    case kZVXProp_Comment: comment.Read(source, length); break;
-    case kZVXProp_CartridgeData: cartridgeData = source.GetString(length); break;
+    case kZVXProp_CreationProgram:
+        creationProgram.Read(source, length);
+        break;
+    case kZVXProp_Name:
+        name.Read(source, length);
+        break;
+    case kZVXProp_Comment:
+        comment.Read(source, length);
+        break;
+    case kZVXProp_CartridgeData:
+        cartridgeData = source.GetString(length);
+        break;
     case kZVXProp_BoundingBox:
         checkLength(16);
         boundingBox.Set(ReadRectangle(source));
@@ -142,7 +165,9 @@ void ZVXDocument::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
         checkLength(8);
         fixInPlaceGap.Set(ReadPoint(source));
         break;
-    case kZVXProp_WindowIsZoomed: windowIsZoomed.Set(ZVXReadBoolean(source, length)); break;
+    case kZVXProp_WindowIsZoomed:
+        windowIsZoomed.Set(ZVXReadBoolean(source, length));
+        break;
     case kZVXProp_Magnification:
         magnification.Set(static_cast<std::int16_t>(source.GetUINT(length)));
         break;
@@ -158,8 +183,12 @@ void ZVXDocument::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
     case kZVXProp_BackgroundAlpha:
         backgroundAlpha.Set(static_cast<std::uint16_t>(source.GetUINT(length)));
         break;
-    case kZVXProp_ColorTable: colorTable.Read(source, length); break;
-    case kZVXProp_FontTable: fontTable.Read(source, length); break;
+    case kZVXProp_ColorTable:
+        colorTable.Read(source, length);
+        break;
+    case kZVXProp_FontTable:
+        fontTable.Read(source, length);
+        break;
     case kZVXProp_MacPrintInfo: {
         if (length != kPrintRecordSize)
             throw std::runtime_error(kPrintRecordSizeError);
@@ -305,26 +334,50 @@ void ZVXDocument::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
     if (settings.XMLStoreAttribute(tag, value))
         return;
     switch (tag) {
-    case kZVXProp_CreationProgram: creationProgram = ZVXString(UnicodeToString(value)); break;
-    case kZVXProp_Name: name = ZVXString(UnicodeToString(value)); break;
-    case kZVXProp_Comment: comment = ZVXString(UnicodeToString(value)); break;
+    case kZVXProp_CreationProgram:
+        creationProgram = ZVXString(UnicodeToString(value));
+        break;
+    case kZVXProp_Name:
+        name = ZVXString(UnicodeToString(value));
+        break;
+    case kZVXProp_Comment:
+        comment = ZVXString(UnicodeToString(value));
+        break;
     case kZVXProp_CartridgeData: {
         const std::vector<std::uint8_t> bytes = HexToBinary(value);
         cartridgeData.assign(bytes.begin(), bytes.end());
         break;
     }
-    case kZVXProp_BoundingBox: boundingBox.Set(StringToZVXRectangle(value)); break;
-    case kZVXProp_PrintMargins: printMargins.Set(StringToZVXRectangle(value)); break;
-    case kZVXProp_WindowPosition: windowPosition.Set(WindowPointFromText(value)); break;
-    case kZVXProp_WindowSize: windowSize.Set(WindowPointFromText(value)); break;
-    case kZVXProp_FixInPlaceExtent: fixInPlaceExtent.Set(StringToZVXPoint2D(value)); break;
-    case kZVXProp_FixInPlaceGap: fixInPlaceGap.Set(StringToZVXPoint2D(value)); break;
-    case kZVXProp_WindowIsZoomed: windowIsZoomed.Set(ZVXMLTextIsTrue(value)); break;
+    case kZVXProp_BoundingBox:
+        boundingBox.Set(StringToZVXRectangle(value));
+        break;
+    case kZVXProp_PrintMargins:
+        printMargins.Set(StringToZVXRectangle(value));
+        break;
+    case kZVXProp_WindowPosition:
+        windowPosition.Set(WindowPointFromText(value));
+        break;
+    case kZVXProp_WindowSize:
+        windowSize.Set(WindowPointFromText(value));
+        break;
+    case kZVXProp_FixInPlaceExtent:
+        fixInPlaceExtent.Set(StringToZVXPoint2D(value));
+        break;
+    case kZVXProp_FixInPlaceGap:
+        fixInPlaceGap.Set(StringToZVXPoint2D(value));
+        break;
+    case kZVXProp_WindowIsZoomed:
+        windowIsZoomed.Set(ZVXMLTextIsTrue(value));
+        break;
     case kZVXProp_Magnification:
         magnification.Set(static_cast<std::int16_t>(ZVXMLTextToInteger<std::uint16_t>(value)));
         break;
-    case kZVXProp_ForegroundColor: foregroundColor.Set(ZVXMLTextToInteger<std::uint16_t>(value)); break;
-    case kZVXProp_BackgroundColor: backgroundColor.Set(ZVXMLTextToInteger<std::uint16_t>(value)); break;
+    case kZVXProp_ForegroundColor:
+        foregroundColor.Set(ZVXMLTextToInteger<std::uint16_t>(value));
+        break;
+    case kZVXProp_BackgroundColor:
+        backgroundColor.Set(ZVXMLTextToInteger<std::uint16_t>(value));
+        break;
     case kZVXProp_ForegroundAlpha:
         foregroundAlpha.Set(ZVXMLTextToScaled<std::uint16_t>(value, 65535.0));
         break;

@@ -22,7 +22,10 @@ constexpr std::size_t kHeaderSize = 28;
 // Passes everything on and notes whether anything was written.
 class WatchingSink : public ZVXDataSink {
 public:
-    explicit WatchingSink(ZVXDataSink& target) : m_target(target) {}
+    explicit WatchingSink(ZVXDataSink& target)
+        : m_target(target)
+    {
+    }
 
     using ZVXDataSink::Put;
     void Put(const void* bytes, std::size_t count) override

@@ -15,10 +15,10 @@ namespace {
 constexpr double kFixedOne = 65536.0;
 
 const XMLPutEnum<ZVXTextJustification>::Pair kJustificationNames[] = {
-    {kZVXTextJustification_Right, "Right"}, {kZVXTextJustification_Left, "Left"},
+    {kZVXTextJustification_Right, "Right"},   {kZVXTextJustification_Left, "Left"},
     {kZVXTextJustification_Center, "Center"}, {kZVXTextJustification_Full, "Full"},
-    {kZVXTextJustification_Above, "Above"}, {kZVXTextJustification_Below, "Below"},
-    {kZVXTextJustification_Auto, "Auto"}, {kZVXTextJustification_Best, "Best"},
+    {kZVXTextJustification_Above, "Above"},   {kZVXTextJustification_Below, "Below"},
+    {kZVXTextJustification_Auto, "Auto"},     {kZVXTextJustification_Best, "Best"},
 };
 
 const XMLPutEnum<ZVXAminoAcidTermini>::Pair kTerminiNames[] = {
@@ -32,32 +32,49 @@ struct StyleTags {
 };
 constexpr StyleTags kLabelTags{kZVXProp_LabelStyle, kZVXProp_LabelStyleFont, kZVXProp_LabelStyleSize,
                                kZVXProp_LabelStyleFace, kZVXProp_LabelStyleColor};
-constexpr StyleTags kCaptionTags{kZVXProp_CaptionStyle, kZVXProp_CaptionStyleFont,
-                                 kZVXProp_CaptionStyleSize, kZVXProp_CaptionStyleFace,
-                                 kZVXProp_CaptionStyleColor};
+constexpr StyleTags kCaptionTags{kZVXProp_CaptionStyle, kZVXProp_CaptionStyleFont, kZVXProp_CaptionStyleSize,
+                                 kZVXProp_CaptionStyleFace, kZVXProp_CaptionStyleColor};
 
 template <class Settings>
 auto SwitchOf(Settings& s, std::uint16_t tag) -> decltype(&s.fractionalWidths)
 {
     switch (tag) {
-    case kZVXProp_FractionalWidths: return &s.fractionalWidths;
-    case kZVXProp_InterpretChemically: return &s.interpretChemically;
-    case kZVXProp_ShowAtomQuery: return &s.showAtomQuery;
-    case kZVXProp_ShowAtomStereo: return &s.showAtomStereo;
-    case kZVXProp_ShowAtomEnhancedStereo: return &s.showAtomEnhancedStereo;
-    case kZVXProp_ShowAtomNumber: return &s.showAtomNumber;
-    case kZVXProp_ShowResidueID: return &s.showResidueID;
-    case kZVXProp_ShowBondQuery: return &s.showBondQuery;
-    case kZVXProp_ShowBondRxn: return &s.showBondRxn;
-    case kZVXProp_ShowBondStereo: return &s.showBondStereo;
-    case kZVXProp_ShowTerminalCarbonLabels: return &s.showTerminalCarbonLabels;
-    case kZVXProp_ShowNonTerminalCarbonLabels: return &s.showNonTerminalCarbonLabels;
-    case kZVXProp_HideImplicitHydrogens: return &s.hideImplicitHydrogens;
-    case kZVXProp_ShowSequenceTermini: return &s.showSequenceTermini;
-    case kZVXProp_ShowSequenceBonds: return &s.showSequenceBonds;
-    case kZVXProp_ResidueZigZag: return &s.residueZigZag;
-    case kZVXProp_NumberResidueBlocks: return &s.numberResidueBlocks;
-    default: return nullptr;
+    case kZVXProp_FractionalWidths:
+        return &s.fractionalWidths;
+    case kZVXProp_InterpretChemically:
+        return &s.interpretChemically;
+    case kZVXProp_ShowAtomQuery:
+        return &s.showAtomQuery;
+    case kZVXProp_ShowAtomStereo:
+        return &s.showAtomStereo;
+    case kZVXProp_ShowAtomEnhancedStereo:
+        return &s.showAtomEnhancedStereo;
+    case kZVXProp_ShowAtomNumber:
+        return &s.showAtomNumber;
+    case kZVXProp_ShowResidueID:
+        return &s.showResidueID;
+    case kZVXProp_ShowBondQuery:
+        return &s.showBondQuery;
+    case kZVXProp_ShowBondRxn:
+        return &s.showBondRxn;
+    case kZVXProp_ShowBondStereo:
+        return &s.showBondStereo;
+    case kZVXProp_ShowTerminalCarbonLabels:
+        return &s.showTerminalCarbonLabels;
+    case kZVXProp_ShowNonTerminalCarbonLabels:
+        return &s.showNonTerminalCarbonLabels;
+    case kZVXProp_HideImplicitHydrogens:
+        return &s.hideImplicitHydrogens;
+    case kZVXProp_ShowSequenceTermini:
+        return &s.showSequenceTermini;
+    case kZVXProp_ShowSequenceBonds:
+        return &s.showSequenceBonds;
+    case kZVXProp_ResidueZigZag:
+        return &s.residueZigZag;
+    case kZVXProp_NumberResidueBlocks:
+        return &s.numberResidueBlocks;
+    default:
+        return nullptr;
     }
 }
 
@@ -66,13 +83,20 @@ template <class Settings>
 auto CoordinateOf(Settings& s, std::uint16_t tag) -> decltype(&s.hashSpacing)
 {
     switch (tag) {
-    case kZVXProp_HashSpacing: return &s.hashSpacing;
-    case kZVXProp_MarginWidth: return &s.marginWidth;
-    case kZVXProp_LineWidth: return &s.lineWidth;
-    case kZVXProp_BoldWidth: return &s.boldWidth;
-    case kZVXProp_BondLength: return &s.bondLength;
-    case kZVXProp_BondSpacingAbs: return &s.bondSpacingAbs;
-    default: return nullptr;
+    case kZVXProp_HashSpacing:
+        return &s.hashSpacing;
+    case kZVXProp_MarginWidth:
+        return &s.marginWidth;
+    case kZVXProp_LineWidth:
+        return &s.lineWidth;
+    case kZVXProp_BoldWidth:
+        return &s.boldWidth;
+    case kZVXProp_BondLength:
+        return &s.bondLength;
+    case kZVXProp_BondSpacingAbs:
+        return &s.bondSpacingAbs;
+    default:
+        return nullptr;
     }
 }
 
@@ -80,9 +104,12 @@ template <class Settings>
 auto JustificationOf(Settings& s, std::uint16_t tag) -> decltype(&s.labelJustification)
 {
     switch (tag) {
-    case kZVXProp_LabelJustification: return &s.labelJustification;
-    case kZVXProp_CaptionJustification: return &s.captionJustification;
-    default: return nullptr;
+    case kZVXProp_LabelJustification:
+        return &s.labelJustification;
+    case kZVXProp_CaptionJustification:
+        return &s.captionJustification;
+    default:
+        return nullptr;
     }
 }
 
@@ -90,9 +117,12 @@ template <class Settings>
 auto ResidueCountOf(Settings& s, std::uint16_t tag) -> decltype(&s.residueWrapCount)
 {
     switch (tag) {
-    case kZVXProp_ResidueWrapCount: return &s.residueWrapCount;
-    case kZVXProp_ResidueBlockCount: return &s.residueBlockCount;
-    default: return nullptr;
+    case kZVXProp_ResidueWrapCount:
+        return &s.residueWrapCount;
+    case kZVXProp_ResidueBlockCount:
+        return &s.residueBlockCount;
+    default:
+        return nullptr;
     }
 }
 
@@ -100,9 +130,12 @@ template <class Settings>
 auto LineHeightOf(Settings& s, std::uint16_t tag) -> decltype(&s.labelLineHeight)
 {
     switch (tag) {
-    case kZVXProp_LabelLineHeight: return &s.labelLineHeight;
-    case kZVXProp_CaptionLineHeight: return &s.captionLineHeight;
-    default: return nullptr;
+    case kZVXProp_LabelLineHeight:
+        return &s.labelLineHeight;
+    case kZVXProp_CaptionLineHeight:
+        return &s.captionLineHeight;
+    default:
+        return nullptr;
     }
 }
 
@@ -121,8 +154,7 @@ void PutStyleXML(XMLDataSink& sink, const ZVXFlagged<ZVXFontStyle>& style, const
         ZVXMLPutAttribute(sink, tags.color, s.color);
 }
 
-bool StoreStyleXML(ZVXFlagged<ZVXFontStyle>& style, const StyleTags& tags, std::uint16_t tag,
-                   std::string_view text)
+bool StoreStyleXML(ZVXFlagged<ZVXFontStyle>& style, const StyleTags& tags, std::uint16_t tag, std::string_view text)
 {
     if (tag == tags.font)
         style.value.font = ZVXMLTextToInteger<std::uint16_t>(text);
@@ -142,8 +174,7 @@ bool StoreStyleXML(ZVXFlagged<ZVXFontStyle>& style, const StyleTags& tags, std::
 
 const XMLPutEnum<ZVXTextJustification>& ZVXTextJustificationNames()
 {
-    static const XMLPutEnum<ZVXTextJustification> names(kJustificationNames,
-                                                        kZVXTextJustification_Left);
+    static const XMLPutEnum<ZVXTextJustification> names(kJustificationNames, kZVXTextJustification_Left);
     return names;
 }
 
@@ -153,15 +184,11 @@ const XMLPutEnum<ZVXAminoAcidTermini>& ZVXAminoAcidTerminiNames()
     return names;
 }
 
-bool ZVXReadBoolean(ZVXDataSource& source, std::uint32_t length)
-{
-    return length == 0 || source.GetUINT(length) != 0;
-}
+bool ZVXReadBoolean(ZVXDataSource& source, std::uint32_t length) { return length == 0 || source.GetUINT(length) != 0; }
 
 bool ZVXMLTextIsTrue(std::string_view text) { return text == "yes" || text == "true"; }
 
-void ZVXPutSizedInteger(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value,
-                            unsigned width)
+void ZVXPutSizedInteger(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value, unsigned width)
 {
     sink.PutAttributeHeader(tag, width);
     switch (width) {
@@ -170,8 +197,12 @@ void ZVXPutSizedInteger(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t valu
         sink.Put(&byte, 1);
         break;
     }
-    case 2: sink.Put(static_cast<std::uint16_t>(value)); break;
-    default: sink.Put(value); break;
+    case 2:
+        sink.Put(static_cast<std::uint16_t>(value));
+        break;
+    default:
+        sink.Put(value);
+        break;
     }
 }
 
@@ -188,10 +219,7 @@ void ZVXPutCompactUnsigned(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t v
 
 std::string ZVXCoordinateToText(std::int32_t value) { return ZVXValueToString(value / kFixedOne, 2); }
 
-std::int32_t ZVXCoordinateFromText(std::string_view text)
-{
-    return ZVXMLTextToScaled<std::int32_t>(text, kFixedOne);
-}
+std::int32_t ZVXCoordinateFromText(std::string_view text) { return ZVXMLTextToScaled<std::int32_t>(text, kFixedOne); }
 
 std::int32_t ZVXReadLineHeight(ZVXDataSource& source, std::uint32_t length)
 {
@@ -254,9 +282,8 @@ std::int32_t ZVXChainAngleFromText(std::string_view text)
 
 // ---- ZVXDrawingSettings ----
 
-bool ZVXDrawingSettings::StoreAttribute(ZVXDataSource& source, std::uint16_t tag,
-                                        std::uint32_t length, std::int32_t objectID,
-                                        std::uint16_t objectTag)
+bool ZVXDrawingSettings::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,
+                                        std::int32_t objectID, std::uint16_t objectTag)
 {
     if (auto* flag = SwitchOf(*this, tag)) {
         flag->Set(ZVXReadBoolean(source, length));
@@ -308,8 +335,7 @@ bool ZVXDrawingSettings::XMLStoreAttribute(std::uint16_t tag, std::string_view t
     } else if (tag == kZVXProp_AminoAcidTermini) {
         aminoAcidTermini.Set(ZVXAminoAcidTerminiNames().lookup(text));
     } else {
-        return StoreStyleXML(labelStyle, kLabelTags, tag, text) ||
-               StoreStyleXML(captionStyle, kCaptionTags, tag, text);
+        return StoreStyleXML(labelStyle, kLabelTags, tag, text) || StoreStyleXML(captionStyle, kCaptionTags, tag, text);
     }
     return true;
 }
@@ -361,8 +387,7 @@ void ZVXDrawingSettings::XMLWriteAttribute(XMLDataSink& sink, std::uint16_t tag)
             ZVXMLPutAttribute(sink, tag, std::string_view(ZVXCoordinateToText(coordinate->value)));
     } else if (const auto* justification = JustificationOf(*this, tag)) {
         if (justification->present)
-            ZVXMLPutAttribute(sink, tag,
-                              std::string_view(ZVXTextJustificationNames().lookup(justification->value)));
+            ZVXMLPutAttribute(sink, tag, std::string_view(ZVXTextJustificationNames().lookup(justification->value)));
     } else if (const auto* count = ResidueCountOf(*this, tag)) {
         if (count->present)
             ZVXMLPutAttribute(sink, tag, count->value);
@@ -371,8 +396,7 @@ void ZVXDrawingSettings::XMLWriteAttribute(XMLDataSink& sink, std::uint16_t tag)
             ZVXMLPutAttribute(sink, tag, std::string_view(ZVXLineHeightToText(labelLineHeight.value)));
     } else if (tag == kZVXProp_CaptionLineHeight) {
         if (captionLineHeight.present && captionLineHeight.value != 1)
-            ZVXMLPutAttribute(sink, tag,
-                              std::string_view(ZVXLineHeightToText(captionLineHeight.value)));
+            ZVXMLPutAttribute(sink, tag, std::string_view(ZVXLineHeightToText(captionLineHeight.value)));
     } else if (tag == kZVXProp_LabelStyleFont) {
         PutStyleXML(sink, labelStyle, kLabelTags);
     } else if (tag == kZVXProp_CaptionStyleFont) {
@@ -385,8 +409,7 @@ void ZVXDrawingSettings::XMLWriteAttribute(XMLDataSink& sink, std::uint16_t tag)
             ZVXMLPutAttribute(sink, tag, chainAngle.value / kFixedOne);
     } else if (tag == kZVXProp_AminoAcidTermini) {
         if (aminoAcidTermini.present)
-            ZVXMLPutAttribute(sink, tag,
-                              std::string_view(ZVXAminoAcidTerminiNames().asTokens(aminoAcidTermini.value)));
+            ZVXMLPutAttribute(sink, tag, std::string_view(ZVXAminoAcidTerminiNames().asTokens(aminoAcidTermini.value)));
     }
 }
 

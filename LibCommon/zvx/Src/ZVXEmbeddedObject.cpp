@@ -27,14 +27,14 @@ const Form kForms[] = {
     {kZVXProp_WindowsMetafile, &ZVXEmbeddedObject::WindowsMetafile},
     {kZVXProp_EnhancedMetafile, &ZVXEmbeddedObject::EnhancedMetafile},
     {kZVXProp_OLEObject, &ZVXEmbeddedObject::OLEObject},
-    {kZVXProp_CompressedMacPICT, &ZVXEmbeddedObject::CompressedMacPICT,
-     kZVXProp_UncompressedMacPICTSize, &ZVXEmbeddedObject::MacPICTSize},
+    {kZVXProp_CompressedMacPICT, &ZVXEmbeddedObject::CompressedMacPICT, kZVXProp_UncompressedMacPICTSize,
+     &ZVXEmbeddedObject::MacPICTSize},
     {kZVXProp_CompressedWindowsMetafile, &ZVXEmbeddedObject::CompressedWindowsMetafile,
      kZVXProp_UncompressedWindowsMetafileSize, &ZVXEmbeddedObject::WindowsMetafileSize},
     {kZVXProp_CompressedEnhancedMetafile, &ZVXEmbeddedObject::CompressedEnhancedMetafile,
      kZVXProp_UncompressedEnhancedMetafileSize, &ZVXEmbeddedObject::EnhancedMetafileSize},
-    {kZVXProp_CompressedOLEObject, &ZVXEmbeddedObject::CompressedOLEObject,
-     kZVXProp_UncompressedOLEObjectSize, &ZVXEmbeddedObject::OLEObjectSize},
+    {kZVXProp_CompressedOLEObject, &ZVXEmbeddedObject::CompressedOLEObject, kZVXProp_UncompressedOLEObjectSize,
+     &ZVXEmbeddedObject::OLEObjectSize},
     {kZVXProp_GIF, &ZVXEmbeddedObject::GIF},
     {kZVXProp_TIFF, &ZVXEmbeddedObject::TIFF},
     {kZVXProp_PNG, &ZVXEmbeddedObject::PNG},
@@ -48,8 +48,8 @@ bool IsCompressed(const Form& form) { return form.size != nullptr; }
 std::string ToBase64(const Bytes& bytes)
 {
     char* text = nullptr;
-    const long length = qkBase64Encode_Ext(reinterpret_cast<const char*>(bytes.data()),
-                                           static_cast<long>(bytes.size()), text, 72);
+    const long length =
+        qkBase64Encode_Ext(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()), text, 72);
     const std::unique_ptr<char[]> owned(text);
     return std::string(text, static_cast<std::size_t>(length));
 }
@@ -67,7 +67,10 @@ Bytes FromBase64(const std::string& text)
 
 }  // namespace
 
-ZVXEmbeddedObject::ZVXEmbeddedObject(std::int32_t id) : ZVXGraphicObject(kZVXObj_EmbeddedObject, id) {}
+ZVXEmbeddedObject::ZVXEmbeddedObject(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_EmbeddedObject, id)
+{
+}
 
 Bytes* ZVXEmbeddedObject::FormOf(std::uint16_t tag)
 {

@@ -21,7 +21,10 @@ std::int32_t GetInt32(ZVXDataSource& source) { return static_cast<std::int32_t>(
 
 // ---- ZVXGEPPlate ----
 
-ZVXGEPPlate::ZVXGEPPlate(std::int32_t id) : ZVXPlateBase(kZVXObj_GEPPlate, id) {}
+ZVXGEPPlate::ZVXGEPPlate(std::int32_t id)
+    : ZVXPlateBase(kZVXObj_GEPPlate, id)
+{
+}
 
 std::string ZVXGEPPlate::XMLObjectName() const { return "gepplate"; }
 
@@ -34,13 +37,26 @@ std::uint16_t ZVXGEPPlate::GetItemTypeID() const { return kZVXObj_GEPBand; }
 void ZVXGEPPlate::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
-    case kZVXProp_UnitID: UnitID = GetInt32(source); break;
-    case kZVXProp_StartRange: StartRange = GetInt32(source); break;
-    case kZVXProp_EndRange: EndRange = GetInt32(source); break;
-    case kZVXProp_LabelsAngle: LabelsAngle = GetInt32(source); break;
-    case kZVXProp_AxisWidth: AxisWidth = source.GetFLOAT64(); break;
-    case kZVXProp_ShowScale: ShowScale = true; break;
-    default: ZVXPlateBase::StoreAttribute(source, tag, length);
+    case kZVXProp_UnitID:
+        UnitID = GetInt32(source);
+        break;
+    case kZVXProp_StartRange:
+        StartRange = GetInt32(source);
+        break;
+    case kZVXProp_EndRange:
+        EndRange = GetInt32(source);
+        break;
+    case kZVXProp_LabelsAngle:
+        LabelsAngle = GetInt32(source);
+        break;
+    case kZVXProp_AxisWidth:
+        AxisWidth = source.GetFLOAT64();
+        break;
+    case kZVXProp_ShowScale:
+        ShowScale = true;
+        break;
+    default:
+        ZVXPlateBase::StoreAttribute(source, tag, length);
     }
 }
 
@@ -81,19 +97,35 @@ void ZVXGEPPlate::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXGEPPlate::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_UnitID: UnitID = ZVXMLTextToInteger<std::int32_t>(value); break;
-    case kZVXProp_StartRange: StartRange = ZVXMLTextToInteger<std::int32_t>(value); break;
-    case kZVXProp_EndRange: EndRange = ZVXMLTextToInteger<std::int32_t>(value); break;
-    case kZVXProp_LabelsAngle: LabelsAngle = ZVXMLTextToInteger<std::int32_t>(value); break;
-    case kZVXProp_AxisWidth: AxisWidth = ZVXMLTextToDouble(value); break;
-    case kZVXProp_ShowScale: ShowScale = ZVXMLTextIsTrue(value); break;
-    default: ZVXPlateBase::XMLStoreAttribute(tag, value);
+    case kZVXProp_UnitID:
+        UnitID = ZVXMLTextToInteger<std::int32_t>(value);
+        break;
+    case kZVXProp_StartRange:
+        StartRange = ZVXMLTextToInteger<std::int32_t>(value);
+        break;
+    case kZVXProp_EndRange:
+        EndRange = ZVXMLTextToInteger<std::int32_t>(value);
+        break;
+    case kZVXProp_LabelsAngle:
+        LabelsAngle = ZVXMLTextToInteger<std::int32_t>(value);
+        break;
+    case kZVXProp_AxisWidth:
+        AxisWidth = ZVXMLTextToDouble(value);
+        break;
+    case kZVXProp_ShowScale:
+        ShowScale = ZVXMLTextIsTrue(value);
+        break;
+    default:
+        ZVXPlateBase::XMLStoreAttribute(tag, value);
     }
 }
 
 // ---- ZVXGEPLane ----
 
-ZVXGEPLane::ZVXGEPLane(std::int32_t id) : ZVXPlateLane(kZVXObj_GEPLane, id) {}
+ZVXGEPLane::ZVXGEPLane(std::int32_t id)
+    : ZVXPlateLane(kZVXObj_GEPLane, id)
+{
+}
 
 std::string ZVXGEPLane::XMLObjectName() const { return "geplane"; }
 
@@ -103,7 +135,10 @@ std::uint16_t ZVXGEPLane::GetTag() const { return kZVXObj_GEPLane; }
 
 // ---- ZVXGEPBand ----
 
-ZVXGEPBand::ZVXGEPBand(std::int32_t id) : ZVXPlateItemBase(kZVXObj_GEPBand, id) {}
+ZVXGEPBand::ZVXGEPBand(std::int32_t id)
+    : ZVXPlateItemBase(kZVXObj_GEPBand, id)
+{
+}
 
 std::string ZVXGEPBand::XMLObjectName() const { return "gepband"; }
 
@@ -114,9 +149,14 @@ std::uint16_t ZVXGEPBand::GetTag() const { return kZVXObj_GEPBand; }
 void ZVXGEPBand::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
-    case kZVXProp_BandValue: BandValue = GetInt32(source); break;
-    case kZVXProp_ShowValue: ShowValue = true; break;
-    default: ZVXPlateItemBase::StoreAttribute(source, tag, length);
+    case kZVXProp_BandValue:
+        BandValue = GetInt32(source);
+        break;
+    case kZVXProp_ShowValue:
+        ShowValue = true;
+        break;
+    default:
+        ZVXPlateItemBase::StoreAttribute(source, tag, length);
     }
 }
 
@@ -137,15 +177,23 @@ void ZVXGEPBand::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXGEPBand::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_BandValue: BandValue = ZVXMLTextToInteger<std::int32_t>(value); break;
-    case kZVXProp_ShowValue: ShowValue = ZVXMLTextIsTrue(value); break;
-    default: ZVXPlateItemBase::XMLStoreAttribute(tag, value);
+    case kZVXProp_BandValue:
+        BandValue = ZVXMLTextToInteger<std::int32_t>(value);
+        break;
+    case kZVXProp_ShowValue:
+        ShowValue = ZVXMLTextIsTrue(value);
+        break;
+    default:
+        ZVXPlateItemBase::XMLStoreAttribute(tag, value);
     }
 }
 
 // ---- ZVXBandMarker ----
 
-ZVXBandMarker::ZVXBandMarker(std::int32_t id) : ZVXObjectTag(kZVXObj_BandMarker, id) {}
+ZVXBandMarker::ZVXBandMarker(std::int32_t id)
+    : ZVXObjectTag(kZVXObj_BandMarker, id)
+{
+}
 
 std::string ZVXBandMarker::XMLObjectName() const { return "marker"; }
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
-#include "ZVXAttributeValues.h"
 #include "ZVXIDList.h"
 #include "ZVXNumberText.h"
 
@@ -65,14 +65,15 @@ void PutDouble(ZVXDataSink& sink, std::uint16_t tag, double value)
 
 }  // namespace
 
-const XMLPutEnum<ZVXGeometricFeature> sXMLGeometricFeature(kGeometricFeatureNames,
-                                                           kZVXGeometricFeature_Undefined);
-const XMLPutEnum<ZVXConstraintType> sXMLConstraintType(kConstraintTypeNames,
-                                                       kZVXConstraintType_Undefined);
+const XMLPutEnum<ZVXGeometricFeature> sXMLGeometricFeature(kGeometricFeatureNames, kZVXGeometricFeature_Undefined);
+const XMLPutEnum<ZVXConstraintType> sXMLConstraintType(kConstraintTypeNames, kZVXConstraintType_Undefined);
 
 // ---- ZVXGeometry ----
 
-ZVXGeometry::ZVXGeometry(std::int32_t id) : ZVXGraphicObject(kZVXObj_Geometry, id) {}
+ZVXGeometry::ZVXGeometry(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_Geometry, id)
+{
+}
 
 void ZVXGeometry::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
@@ -149,7 +150,10 @@ void ZVXGeometry::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 
 // ---- ZVXConstraint ----
 
-ZVXConstraint::ZVXConstraint(std::int32_t id) : ZVXGraphicObject(kZVXObj_Constraint, id) {}
+ZVXConstraint::ZVXConstraint(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_Constraint, id)
+{
+}
 
 void ZVXConstraint::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
@@ -198,8 +202,7 @@ void ZVXConstraint::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
     if (ConstraintType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ConstraintType,
-                          std::string_view(sXMLConstraintType.lookup(ConstraintType)));
+        ZVXMLPutAttribute(sink, kZVXProp_ConstraintType, std::string_view(sXMLConstraintType.lookup(ConstraintType)));
     ZVXMLPutAttribute(sink, kZVXProp_ConstraintMin, ConstraintMin);
     ZVXMLPutAttribute(sink, kZVXProp_ConstraintMax, ConstraintMax);
     if (IgnoreUnconnectedAtoms)

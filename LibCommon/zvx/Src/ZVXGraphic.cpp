@@ -9,9 +9,8 @@
 namespace {
 
 const XMLPutEnum<ZVXGraphicType>::Pair kGraphicTypeNames[] = {
-    {kZVXGraphicType_Undefined, "Undefined"}, {kZVXGraphicType_Line, "Line"},
-    {kZVXGraphicType_Arc, "Arc"},             {kZVXGraphicType_Rectangle, "Rectangle"},
-    {kZVXGraphicType_Oval, "Oval"},           {kZVXGraphicType_Orbital, "Orbital"},
+    {kZVXGraphicType_Undefined, "Undefined"}, {kZVXGraphicType_Line, "Line"},     {kZVXGraphicType_Arc, "Arc"},
+    {kZVXGraphicType_Rectangle, "Rectangle"}, {kZVXGraphicType_Oval, "Oval"},     {kZVXGraphicType_Orbital, "Orbital"},
     {kZVXGraphicType_Bracket, "Bracket"},     {kZVXGraphicType_Symbol, "Symbol"},
 };
 
@@ -39,9 +38,8 @@ const XMLPutEnum<ZVXRectangleType>::Pair kRectangleTypeNames[] = {
 };
 
 const XMLPutEnum<ZVXOvalType>::Pair kOvalTypeNames[] = {
-    {kZVXOvalType_Circle, "Circle"}, {kZVXOvalType_Shaded, "Shaded"},
-    {kZVXOvalType_Filled, "Filled"}, {kZVXOvalType_Dashed, "Dashed"},
-    {kZVXOvalType_Bold, "Bold"},     {kZVXOvalType_Shadowed, "Shadowed"},
+    {kZVXOvalType_Circle, "Circle"}, {kZVXOvalType_Shaded, "Shaded"}, {kZVXOvalType_Filled, "Filled"},
+    {kZVXOvalType_Dashed, "Dashed"}, {kZVXOvalType_Bold, "Bold"},     {kZVXOvalType_Shadowed, "Shadowed"},
 };
 
 const XMLPutEnum<ZVXSymbolType>::Pair kSymbolTypeNames[] = {
@@ -87,15 +85,9 @@ const XMLPutEnum<ZVXOrbitalType>::Pair kOrbitalTypeNames[] = {
 };
 
 const XMLPutEnum<ZVXFrameType>::Pair kFrameTypeNames[] = {
-    {kZVXFrameType_Unspecified, "Unspecified"},
-    {kZVXFrameType_None, "None"},
-    {kZVXFrameType_Plain, "Plain"},
-    {kZVXFrameType_RoundEdge, "RoundEdge"},
-    {kZVXFrameType_Shadow, "Shadow"},
-    {kZVXFrameType_Shaded, "Shaded"},
-    {kZVXFrameType_Filled, "Filled"},
-    {kZVXFrameType_Dashed, "Dashed"},
-    {kZVXFrameType_Bold, "Bold"},
+    {kZVXFrameType_Unspecified, "Unspecified"}, {kZVXFrameType_None, "None"},     {kZVXFrameType_Plain, "Plain"},
+    {kZVXFrameType_RoundEdge, "RoundEdge"},     {kZVXFrameType_Shadow, "Shadow"}, {kZVXFrameType_Shaded, "Shaded"},
+    {kZVXFrameType_Filled, "Filled"},           {kZVXFrameType_Dashed, "Dashed"}, {kZVXFrameType_Bold, "Bold"},
 };
 
 const XMLPutEnum<ZVXBracketUsage>::Pair kBracketUsageNames[] = {
@@ -219,12 +211,14 @@ const XMLPutEnum<ZVXPolymerRepeatPattern>& ZVXPolymerRepeatPatternNames()
 
 const XMLPutEnum<ZVXPolymerFlipType>& ZVXPolymerFlipTypeNames()
 {
-    static const XMLPutEnum<ZVXPolymerFlipType> names(kPolymerFlipTypeNames,
-                                                      kZVXPolymerFlipType_Unspecified);
+    static const XMLPutEnum<ZVXPolymerFlipType> names(kPolymerFlipTypeNames, kZVXPolymerFlipType_Unspecified);
     return names;
 }
 
-ZVXGraphic::ZVXGraphic(std::int32_t id) : ZVXGraphicObject(kZVXObj_Graphic, id) {}
+ZVXGraphic::ZVXGraphic(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_Graphic, id)
+{
+}
 
 std::string ZVXGraphic::XMLObjectName() const { return "graphic"; }
 
@@ -241,31 +235,74 @@ void ZVXGraphic::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::u
     const auto number = [&] { return source.GetUINT(length); };
     const auto int16 = [&] { return static_cast<std::int16_t>(number()); };
     switch (tag) {
-    case kZVXProp_GraphicType: GraphicType = static_cast<ZVXGraphicType>(number()); break;
-    case kZVXProp_ArrowType: ArrowType = static_cast<ZVXArrowType>(number()); break;
-    case kZVXProp_RectangleType: RectangleType = static_cast<ZVXRectangleType>(number()); break;
-    case kZVXProp_OvalType: OvalType = static_cast<ZVXOvalType>(number()); break;
-    case kZVXProp_OrbitalType: OrbitalType = static_cast<ZVXOrbitalType>(number()); break;
-    case kZVXProp_BracketType: BracketType = static_cast<ZVXBracketType>(number()); break;
-    case kZVXProp_SymbolType: SymbolType = static_cast<ZVXSymbolType>(number()); break;
-    case kZVXProp_FrameType: FrameType = static_cast<ZVXFrameType>(number()); break;
-    case kZVXProp_HeadSize: HeadSize = int16(); break;
-    case kZVXProp_AngularSize: AngularSize = int16(); break;
-    case kZVXProp_CornerRadius: CornerRadius = int16(); break;
-    case kZVXProp_FadePercent: FadePercent = int16(); break;
-    case kZVXProp_LipSize: LipSize = int16(); break;
-    case kZVXProp_ShadowSize: ShadowSize = int16(); break;
-    case kZVXProp_BracketUsage: BracketUsage = static_cast<ZVXBracketUsage>(number()); break;
+    case kZVXProp_GraphicType:
+        GraphicType = static_cast<ZVXGraphicType>(number());
+        break;
+    case kZVXProp_ArrowType:
+        ArrowType = static_cast<ZVXArrowType>(number());
+        break;
+    case kZVXProp_RectangleType:
+        RectangleType = static_cast<ZVXRectangleType>(number());
+        break;
+    case kZVXProp_OvalType:
+        OvalType = static_cast<ZVXOvalType>(number());
+        break;
+    case kZVXProp_OrbitalType:
+        OrbitalType = static_cast<ZVXOrbitalType>(number());
+        break;
+    case kZVXProp_BracketType:
+        BracketType = static_cast<ZVXBracketType>(number());
+        break;
+    case kZVXProp_SymbolType:
+        SymbolType = static_cast<ZVXSymbolType>(number());
+        break;
+    case kZVXProp_FrameType:
+        FrameType = static_cast<ZVXFrameType>(number());
+        break;
+    case kZVXProp_HeadSize:
+        HeadSize = int16();
+        break;
+    case kZVXProp_AngularSize:
+        AngularSize = int16();
+        break;
+    case kZVXProp_CornerRadius:
+        CornerRadius = int16();
+        break;
+    case kZVXProp_FadePercent:
+        FadePercent = int16();
+        break;
+    case kZVXProp_LipSize:
+        LipSize = int16();
+        break;
+    case kZVXProp_ShadowSize:
+        ShadowSize = int16();
+        break;
+    case kZVXProp_BracketUsage:
+        BracketUsage = static_cast<ZVXBracketUsage>(number());
+        break;
     case kZVXProp_PolymerRepeatPattern:
         PolymerRepeatPattern = static_cast<ZVXPolymerRepeatPattern>(number());
         break;
-    case kZVXProp_PolymerFlipType: PolymerFlipType = static_cast<ZVXPolymerFlipType>(number()); break;
-    case kZVXProp_Head3D: point(Head3D, hasHead3D); break;
-    case kZVXProp_Tail3D: point(Tail3D, hasTail3D); break;
-    case kZVXProp_Center3D: point(Center3D, hasCenter3D); break;
-    case kZVXProp_MajorAxisEnd3D: point(MajorAxisEnd3D, hasMajorAxisEnd3D); break;
-    case kZVXProp_MinorAxisEnd3D: point(MinorAxisEnd3D, hasMinorAxisEnd3D); break;
-    default: ZVXGraphicObject::StoreAttribute(source, tag, length);
+    case kZVXProp_PolymerFlipType:
+        PolymerFlipType = static_cast<ZVXPolymerFlipType>(number());
+        break;
+    case kZVXProp_Head3D:
+        point(Head3D, hasHead3D);
+        break;
+    case kZVXProp_Tail3D:
+        point(Tail3D, hasTail3D);
+        break;
+    case kZVXProp_Center3D:
+        point(Center3D, hasCenter3D);
+        break;
+    case kZVXProp_MajorAxisEnd3D:
+        point(MajorAxisEnd3D, hasMajorAxisEnd3D);
+        break;
+    case kZVXProp_MinorAxisEnd3D:
+        point(MinorAxisEnd3D, hasMinorAxisEnd3D);
+        break;
+    default:
+        ZVXGraphicObject::StoreAttribute(source, tag, length);
     }
 }
 
@@ -373,30 +410,73 @@ void ZVXGraphic::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         present = true;
     };
     switch (tag) {
-    case kZVXProp_GraphicType: GraphicType = ZVXGraphicTypeNames().lookup(value); break;
-    case kZVXProp_ArrowType: ArrowType = ZVXArrowTypeNames().lookup(value); break;
-    case kZVXProp_RectangleType: RectangleType = ZVXRectangleTypeNames().lookupTokens(value); break;
-    case kZVXProp_OvalType: OvalType = ZVXOvalTypeNames().lookupTokens(value); break;
-    case kZVXProp_OrbitalType: OrbitalType = ZVXOrbitalTypeNames().lookup(value); break;
-    case kZVXProp_BracketType: BracketType = ZVXBracketTypeNames().lookup(value); break;
-    case kZVXProp_SymbolType: SymbolType = ZVXSymbolTypeNames().lookup(value); break;
-    case kZVXProp_FrameType: FrameType = ZVXFrameTypeNames().lookupTokens(value); break;
-    case kZVXProp_HeadSize: HeadSize = ZVXMLTextToInt16(value); break;
-    case kZVXProp_AngularSize: AngularSize = ZVXMLTenthsFromText(value); break;
-    case kZVXProp_CornerRadius: CornerRadius = ZVXMLTextToInt16(value); break;
-    case kZVXProp_FadePercent: FadePercent = ZVXMLTextToInt16(value); break;
-    case kZVXProp_LipSize: LipSize = ZVXMLTextToInt16(value); break;
-    case kZVXProp_ShadowSize: ShadowSize = ZVXMLTextToInt16(value); break;
-    case kZVXProp_BracketUsage: BracketUsage = ZVXBracketUsageNames().lookup(value); break;
+    case kZVXProp_GraphicType:
+        GraphicType = ZVXGraphicTypeNames().lookup(value);
+        break;
+    case kZVXProp_ArrowType:
+        ArrowType = ZVXArrowTypeNames().lookup(value);
+        break;
+    case kZVXProp_RectangleType:
+        RectangleType = ZVXRectangleTypeNames().lookupTokens(value);
+        break;
+    case kZVXProp_OvalType:
+        OvalType = ZVXOvalTypeNames().lookupTokens(value);
+        break;
+    case kZVXProp_OrbitalType:
+        OrbitalType = ZVXOrbitalTypeNames().lookup(value);
+        break;
+    case kZVXProp_BracketType:
+        BracketType = ZVXBracketTypeNames().lookup(value);
+        break;
+    case kZVXProp_SymbolType:
+        SymbolType = ZVXSymbolTypeNames().lookup(value);
+        break;
+    case kZVXProp_FrameType:
+        FrameType = ZVXFrameTypeNames().lookupTokens(value);
+        break;
+    case kZVXProp_HeadSize:
+        HeadSize = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_AngularSize:
+        AngularSize = ZVXMLTenthsFromText(value);
+        break;
+    case kZVXProp_CornerRadius:
+        CornerRadius = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_FadePercent:
+        FadePercent = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_LipSize:
+        LipSize = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_ShadowSize:
+        ShadowSize = ZVXMLTextToInt16(value);
+        break;
+    case kZVXProp_BracketUsage:
+        BracketUsage = ZVXBracketUsageNames().lookup(value);
+        break;
     case kZVXProp_PolymerRepeatPattern:
         PolymerRepeatPattern = ZVXPolymerRepeatPatternNames().lookup(value);
         break;
-    case kZVXProp_PolymerFlipType: PolymerFlipType = ZVXPolymerFlipTypeNames().lookup(value); break;
-    case kZVXProp_Head3D: point(Head3D, hasHead3D); break;
-    case kZVXProp_Tail3D: point(Tail3D, hasTail3D); break;
-    case kZVXProp_Center3D: point(Center3D, hasCenter3D); break;
-    case kZVXProp_MajorAxisEnd3D: point(MajorAxisEnd3D, hasMajorAxisEnd3D); break;
-    case kZVXProp_MinorAxisEnd3D: point(MinorAxisEnd3D, hasMinorAxisEnd3D); break;
-    default: ZVXGraphicObject::XMLStoreAttribute(tag, value);
+    case kZVXProp_PolymerFlipType:
+        PolymerFlipType = ZVXPolymerFlipTypeNames().lookup(value);
+        break;
+    case kZVXProp_Head3D:
+        point(Head3D, hasHead3D);
+        break;
+    case kZVXProp_Tail3D:
+        point(Tail3D, hasTail3D);
+        break;
+    case kZVXProp_Center3D:
+        point(Center3D, hasCenter3D);
+        break;
+    case kZVXProp_MajorAxisEnd3D:
+        point(MajorAxisEnd3D, hasMajorAxisEnd3D);
+        break;
+    case kZVXProp_MinorAxisEnd3D:
+        point(MinorAxisEnd3D, hasMinorAxisEnd3D);
+        break;
+    default:
+        ZVXGraphicObject::XMLStoreAttribute(tag, value);
     }
 }

@@ -27,33 +27,78 @@ const XMLPutEnum<ZVXFillType>::Pair kFillTypeNames[] = {
 
 // The drawing settings in the binary writing order, from the switches to the line heights.
 const std::uint16_t kBinarySettingsOrder[] = {
-    kZVXProp_FractionalWidths, kZVXProp_InterpretChemically, kZVXProp_ShowAtomQuery,
-    kZVXProp_ShowAtomStereo, kZVXProp_ShowAtomEnhancedStereo, kZVXProp_ShowAtomNumber,
-    kZVXProp_ShowResidueID, kZVXProp_ShowBondQuery, kZVXProp_ShowBondRxn,
-    kZVXProp_ShowBondStereo, kZVXProp_ShowTerminalCarbonLabels,
-    kZVXProp_ShowNonTerminalCarbonLabels, kZVXProp_HideImplicitHydrogens,
-    kZVXProp_LabelStyle, kZVXProp_CaptionStyle,
-    kZVXProp_HashSpacing, kZVXProp_MarginWidth, kZVXProp_LineWidth, kZVXProp_BoldWidth,
-    kZVXProp_BondLength, kZVXProp_BondSpacing, kZVXProp_BondSpacingAbs, kZVXProp_ChainAngle,
-    kZVXProp_LabelJustification, kZVXProp_CaptionJustification, kZVXProp_AminoAcidTermini,
-    kZVXProp_ShowSequenceTermini, kZVXProp_ShowSequenceBonds, kZVXProp_ResidueWrapCount,
-    kZVXProp_ResidueBlockCount, kZVXProp_ResidueZigZag, kZVXProp_NumberResidueBlocks,
-    kZVXProp_LabelLineHeight, kZVXProp_CaptionLineHeight,
+    kZVXProp_FractionalWidths,
+    kZVXProp_InterpretChemically,
+    kZVXProp_ShowAtomQuery,
+    kZVXProp_ShowAtomStereo,
+    kZVXProp_ShowAtomEnhancedStereo,
+    kZVXProp_ShowAtomNumber,
+    kZVXProp_ShowResidueID,
+    kZVXProp_ShowBondQuery,
+    kZVXProp_ShowBondRxn,
+    kZVXProp_ShowBondStereo,
+    kZVXProp_ShowTerminalCarbonLabels,
+    kZVXProp_ShowNonTerminalCarbonLabels,
+    kZVXProp_HideImplicitHydrogens,
+    kZVXProp_LabelStyle,
+    kZVXProp_CaptionStyle,
+    kZVXProp_HashSpacing,
+    kZVXProp_MarginWidth,
+    kZVXProp_LineWidth,
+    kZVXProp_BoldWidth,
+    kZVXProp_BondLength,
+    kZVXProp_BondSpacing,
+    kZVXProp_BondSpacingAbs,
+    kZVXProp_ChainAngle,
+    kZVXProp_LabelJustification,
+    kZVXProp_CaptionJustification,
+    kZVXProp_AminoAcidTermini,
+    kZVXProp_ShowSequenceTermini,
+    kZVXProp_ShowSequenceBonds,
+    kZVXProp_ResidueWrapCount,
+    kZVXProp_ResidueBlockCount,
+    kZVXProp_ResidueZigZag,
+    kZVXProp_NumberResidueBlocks,
+    kZVXProp_LabelLineHeight,
+    kZVXProp_CaptionLineHeight,
 };
 
 // The same in the ZVXML writing order; a style's font tag stands for its four attributes.
 const std::uint16_t kXMLSettingsOrder[] = {
-    kZVXProp_FractionalWidths, kZVXProp_InterpretChemically, kZVXProp_ShowTerminalCarbonLabels,
-    kZVXProp_ShowNonTerminalCarbonLabels, kZVXProp_HideImplicitHydrogens, kZVXProp_ShowAtomQuery,
-    kZVXProp_ShowAtomStereo, kZVXProp_ShowAtomEnhancedStereo, kZVXProp_ShowAtomNumber,
-    kZVXProp_ShowResidueID, kZVXProp_ShowBondQuery, kZVXProp_ShowBondRxn, kZVXProp_ShowBondStereo,
-    kZVXProp_LabelStyleFont, kZVXProp_CaptionStyleFont,
-    kZVXProp_HashSpacing, kZVXProp_MarginWidth, kZVXProp_LineWidth, kZVXProp_BoldWidth,
-    kZVXProp_BondLength, kZVXProp_BondSpacing, kZVXProp_BondSpacingAbs, kZVXProp_ChainAngle,
-    kZVXProp_LabelJustification, kZVXProp_CaptionJustification, kZVXProp_AminoAcidTermini,
-    kZVXProp_ShowSequenceTermini, kZVXProp_ShowSequenceBonds, kZVXProp_ResidueWrapCount,
-    kZVXProp_ResidueBlockCount, kZVXProp_ResidueZigZag, kZVXProp_NumberResidueBlocks,
-    kZVXProp_LabelLineHeight, kZVXProp_CaptionLineHeight,
+    kZVXProp_FractionalWidths,
+    kZVXProp_InterpretChemically,
+    kZVXProp_ShowTerminalCarbonLabels,
+    kZVXProp_ShowNonTerminalCarbonLabels,
+    kZVXProp_HideImplicitHydrogens,
+    kZVXProp_ShowAtomQuery,
+    kZVXProp_ShowAtomStereo,
+    kZVXProp_ShowAtomEnhancedStereo,
+    kZVXProp_ShowAtomNumber,
+    kZVXProp_ShowResidueID,
+    kZVXProp_ShowBondQuery,
+    kZVXProp_ShowBondRxn,
+    kZVXProp_ShowBondStereo,
+    kZVXProp_LabelStyleFont,
+    kZVXProp_CaptionStyleFont,
+    kZVXProp_HashSpacing,
+    kZVXProp_MarginWidth,
+    kZVXProp_LineWidth,
+    kZVXProp_BoldWidth,
+    kZVXProp_BondLength,
+    kZVXProp_BondSpacing,
+    kZVXProp_BondSpacingAbs,
+    kZVXProp_ChainAngle,
+    kZVXProp_LabelJustification,
+    kZVXProp_CaptionJustification,
+    kZVXProp_AminoAcidTermini,
+    kZVXProp_ShowSequenceTermini,
+    kZVXProp_ShowSequenceBonds,
+    kZVXProp_ResidueWrapCount,
+    kZVXProp_ResidueBlockCount,
+    kZVXProp_ResidueZigZag,
+    kZVXProp_NumberResidueBlocks,
+    kZVXProp_LabelLineHeight,
+    kZVXProp_CaptionLineHeight,
 };
 
 // Texts without a font of their own: held in the default legacy encoding, carried as UTF-8.
@@ -88,17 +133,14 @@ void ZVXPutAttribute(ZVXDataSink& sink, std::uint16_t tag, const std::vector<ZVX
     }
 }
 
-ZVXGraphicObject::ZVXGraphicObject(std::uint16_t tag, std::int32_t id) : ZVXObject(tag, id) {}
-
-void ZVXGraphicObject::PropertyRepresented(const ZVXPropRep& property)
+ZVXGraphicObject::ZVXGraphicObject(std::uint16_t tag, std::int32_t id)
+    : ZVXObject(tag, id)
 {
-    m_representedProperties.push_back(property);
 }
 
-void ZVXGraphicObject::ChemicalProperty(const ZVXKelmiro& property)
-{
-    m_chemicalProperties.push_back(property);
-}
+void ZVXGraphicObject::PropertyRepresented(const ZVXPropRep& property) { m_representedProperties.push_back(property); }
+
+void ZVXGraphicObject::ChemicalProperty(const ZVXKelmiro& property) { m_chemicalProperties.push_back(property); }
 
 const ZVXKelmiro& ZVXGraphicObject::ChemicalProperty(std::uint32_t index) const
 {
@@ -274,8 +316,8 @@ bool ZVXGraphicObject::XMLNeedToWriteContent() const { return !m_representedProp
 void ZVXGraphicObject::XMLWriteContent(XMLDataSink& sink) const
 {
     for (const ZVXPropRep& entry : m_representedProperties) {
-        sink << "<represent attribute=\"" << ZVXMLAttributeName(entry.propertyTag)
-             << "\" object=\"" << static_cast<long long>(entry.objectID) << "\"/>";
+        sink << "<represent attribute=\"" << ZVXMLAttributeName(entry.propertyTag) << "\" object=\""
+             << static_cast<long long>(entry.objectID) << "\"/>";
     }
 }
 

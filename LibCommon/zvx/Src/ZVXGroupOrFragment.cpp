@@ -15,9 +15,8 @@
 namespace {
 
 const XMLPutEnum<ZVXSeqType>::Pair kSeqTypeNames[] = {
-    {kZVXSeqType_Unknown, "Unknown"},   {kZVXSeqType_Peptide1, "Peptide1"},
-    {kZVXSeqType_Peptide3, "Peptide3"}, {kZVXSeqType_DNA, "DNA"},
-    {kZVXSeqType_RNA, "RNA"},           {kZVXSeqType_Biopolymer, "Biopolymer"},
+    {kZVXSeqType_Unknown, "Unknown"}, {kZVXSeqType_Peptide1, "Peptide1"}, {kZVXSeqType_Peptide3, "Peptide3"},
+    {kZVXSeqType_DNA, "DNA"},         {kZVXSeqType_RNA, "RNA"},           {kZVXSeqType_Biopolymer, "Biopolymer"},
 };
 const XMLPutEnum<ZVXSeqType> kSeqTypes(kSeqTypeNames, kZVXSeqType_Unknown);
 
@@ -31,15 +30,16 @@ ZVXGroupOrFragment::ZVXGroupOrFragment(std::uint16_t tag, std::int32_t id)
 }
 
 ZVXGroupOrFragment::ZVXGroupOrFragment(const ZVXGroupOrFragment& other)
-    : ZVXGraphicObject(other), ConnectionOrder(other.ConnectionOrder),
-      SequenceType(other.SequenceType), Integral(other.Integral)
+    : ZVXGraphicObject(other)
+    , ConnectionOrder(other.ConnectionOrder)
+    , SequenceType(other.SequenceType)
+    , Integral(other.Integral)
 {
 }
 
 ZVXGroupOrFragment::~ZVXGroupOrFragment() = default;
 
-void ZVXGroupOrFragment::StoreAttribute(ZVXDataSource& source, std::uint16_t tag,
-                                        std::uint32_t length)
+void ZVXGroupOrFragment::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
     case kZVXProp_ConnectionOrder:
@@ -87,8 +87,7 @@ void ZVXGroupOrFragment::XMLWriteAttributes(XMLDataSink& sink) const
     if (!ConnectionOrder.empty())
         ZVXMLPutAttribute(sink, kZVXProp_ConnectionOrder, ConnectionOrder);
     if (SequenceType != kZVXSeqType_Unknown)
-        ZVXMLPutAttribute(sink, kZVXProp_SequenceType,
-                          std::string_view(kSeqTypes.lookup(SequenceType)));
+        ZVXMLPutAttribute(sink, kZVXProp_SequenceType, std::string_view(kSeqTypes.lookup(SequenceType)));
     if (Integral)
         ZVXMLPutAttribute(sink, kZVXProp_Integral, true);
 }
@@ -99,9 +98,8 @@ void ZVXGroupOrFragment::XMLStoreAttribute(std::uint16_t tag, const std::string&
     case kZVXProp_ConnectionOrder: {
         ConnectionOrder.clear();
         for (long long id : ZVXMLTextToIntegerList(value))
-            ConnectionOrder.push_back(static_cast<std::int32_t>(
-                std::clamp<long long>(id, std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max())));
+            ConnectionOrder.push_back(static_cast<std::int32_t>(std::clamp<long long>(
+                id, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
         break;
     }
     case kZVXProp_SequenceType:
@@ -117,17 +115,20 @@ void ZVXGroupOrFragment::XMLStoreAttribute(std::uint16_t tag, const std::string&
 
 // ---- ZVXFragment ----
 
-ZVXFragment::ZVXFragment(std::int32_t id) : ZVXGroupOrFragment(kTag, id) {}
+ZVXFragment::ZVXFragment(std::int32_t id)
+    : ZVXGroupOrFragment(kTag, id)
+{
+}
 
-ZVXFragment::ZVXFragment(const ZVXFragment& other) : ZVXGroupOrFragment(other)
+ZVXFragment::ZVXFragment(const ZVXFragment& other)
+    : ZVXGroupOrFragment(other)
 {
     // The cloned nodes and bonds start unconnected; join them as the original was.
     for (const auto& entry : ContainedObjects(static_cast<ZVXDatumID>(ZVXBond::kTag))) {
         auto* bond = dynamic_cast<ZVXBond*>(entry.second);
         if (bond == nullptr)
             continue;
-        bond->Connects(dynamic_cast<ZVXNode*>(FindByID(bond->B)),
-                       dynamic_cast<ZVXNode*>(FindByID(bond->E)));
+        bond->Connects(dynamic_cast<ZVXNode*>(FindByID(bond->B)), dynamic_cast<ZVXNode*>(FindByID(bond->E)));
     }
 }
 
@@ -139,11 +140,17 @@ ZVXObject* ZVXFragment::Clone() const { return new ZVXFragment(*this); }
 
 // ---- ZVXGroup ----
 
-ZVXGroup::ZVXGroup(std::int32_t id) : ZVXGroupOrFragment(kTag, id) {}
+ZVXGroup::ZVXGroup(std::int32_t id)
+    : ZVXGroupOrFragment(kTag, id)
+{
+}
 
 ZVXGroup::ZVXGroup(const ZVXGroup& other) = default;
 
-ZVXGroup::ZVXGroup(const ZVXFragment& fragment) : ZVXGroupOrFragment(fragment) {}
+ZVXGroup::ZVXGroup(const ZVXFragment& fragment)
+    : ZVXGroupOrFragment(fragment)
+{
+}
 
 ZVXGroup::~ZVXGroup() = default;
 

@@ -53,7 +53,8 @@ ZVXDocument* EnclosingDocument(const XMLParser& parser, const char* table)
 
 // ---- ZVXMLParser ----
 
-ZVXMLParser::ZVXMLParser() : XMLParser(&ZVXMLObjectIDTranslator::Get())
+ZVXMLParser::ZVXMLParser()
+    : XMLParser(&ZVXMLObjectIDTranslator::Get())
 {
     ZVXAddStandardFactories(m_factory);
 }
@@ -106,7 +107,8 @@ ZVXDocument* ZVXMLParser::ReleaseDocument()
 // ---- handlers ----
 
 ZVXMLColorTableHandler::ZVXMLColorTableHandler(XMLParser& parser)
-    : XMLElementHandler(parser), m_document(EnclosingDocument(parser, "colortable"))
+    : XMLElementHandler(parser)
+    , m_document(EnclosingDocument(parser, "colortable"))
 {
     m_document->colorTable.Truncate(2);
 }
@@ -119,15 +121,15 @@ void ZVXMLColorTableHandler::startElement(const XML_Char* name, const XML_Char**
         XMLElementHandler::startElement(name, attributes);
 }
 
-ZVXMLColorHandler::ZVXMLColorHandler(XMLParser& parser, ZVXColorTable& table,
-                                     const XML_Char** attributes)
+ZVXMLColorHandler::ZVXMLColorHandler(XMLParser& parser, ZVXColorTable& table, const XML_Char** attributes)
     : XMLElementHandler(parser)
 {
     table.Append(ZVXColorTable::XMLReadColor(attributes));
 }
 
 ZVXMLFontTableHandler::ZVXMLFontTableHandler(XMLParser& parser)
-    : XMLElementHandler(parser), m_document(EnclosingDocument(parser, "fonttable"))
+    : XMLElementHandler(parser)
+    , m_document(EnclosingDocument(parser, "fonttable"))
 {
 }
 
@@ -139,8 +141,7 @@ void ZVXMLFontTableHandler::startElement(const XML_Char* name, const XML_Char** 
         XMLElementHandler::startElement(name, attributes);
 }
 
-ZVXMLFontHandler::ZVXMLFontHandler(XMLParser& parser, ZVXFontTable& table,
-                                   const XML_Char** attributes)
+ZVXMLFontHandler::ZVXMLFontHandler(XMLParser& parser, ZVXFontTable& table, const XML_Char** attributes)
     : XMLElementHandler(parser)
 {
     table.Append(ZVXFontTable::XMLReadFont(attributes));

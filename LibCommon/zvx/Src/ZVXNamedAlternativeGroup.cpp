@@ -7,7 +7,10 @@
 #include "ZVXDrawingSettings.h"
 #include "ZVXNumberText.h"
 
-ZVXNamedAlternativeGroup::ZVXNamedAlternativeGroup(std::int32_t id) : ZVXGraphicObject(kTag, id) {}
+ZVXNamedAlternativeGroup::ZVXNamedAlternativeGroup(std::int32_t id)
+    : ZVXGraphicObject(kTag, id)
+{
+}
 
 ZVXNamedAlternativeGroup::ZVXNamedAlternativeGroup(const ZVXNamedAlternativeGroup& other) = default;
 
@@ -29,8 +32,7 @@ void ZVXNamedAlternativeGroup::SetGroupFrame(const ZVXRectangle& frame)
     hasGroupFrame = true;
 }
 
-void ZVXNamedAlternativeGroup::StoreAttribute(ZVXDataSource& source, std::uint16_t tag,
-                                              std::uint32_t length)
+void ZVXNamedAlternativeGroup::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
     case kZVXProp_NamedAlternativeGroup_TextFrame:

@@ -36,9 +36,8 @@ const XMLPutEnum<ZVXNodeType>::Pair kNodeTypeNames[] = {
 const XMLPutEnum<ZVXNodeType> kNodeTypes(kNodeTypeNames, kZVXNodeType_Unspecified);
 
 const XMLPutEnum<ZVXLabelDisplay>::Pair kLabelDisplayNames[] = {
-    {kZVXLabelDisplay_Auto, "Auto"},     {kZVXLabelDisplay_Left, "Left"},
-    {kZVXLabelDisplay_Center, "Center"}, {kZVXLabelDisplay_Right, "Right"},
-    {kZVXLabelDisplay_Above, "Above"},   {kZVXLabelDisplay_Below, "Below"},
+    {kZVXLabelDisplay_Auto, "Auto"},   {kZVXLabelDisplay_Left, "Left"},   {kZVXLabelDisplay_Center, "Center"},
+    {kZVXLabelDisplay_Right, "Right"}, {kZVXLabelDisplay_Above, "Above"}, {kZVXLabelDisplay_Below, "Below"},
     {kZVXLabelDisplay_Best, "Best"},
 };
 const XMLPutEnum<ZVXLabelDisplay> kLabelDisplays(kLabelDisplayNames, kZVXLabelDisplay_Auto);
@@ -52,15 +51,11 @@ const XMLPutEnum<ZVXRadical>::Pair kRadicalNames[] = {
 const XMLPutEnum<ZVXRadical> kRadicals(kRadicalNames, kZVXRadical_None);
 
 const XMLPutEnum<ZVXRingBondCount>::Pair kRingBondCountNames[] = {
-    {kZVXRingBondCount_Unspecified, "Unspecified"},
-    {kZVXRingBondCount_NoRingBonds, "NoRingBonds"},
-    {kZVXRingBondCount_AsDrawn, "AsDrawn"},
-    {kZVXRingBondCount_SimpleRing, "SimpleRing"},
-    {kZVXRingBondCount_Fusion, "Fusion"},
-    {kZVXRingBondCount_SpiroOrHigher, "SpiroOrHigher"},
+    {kZVXRingBondCount_Unspecified, "Unspecified"}, {kZVXRingBondCount_NoRingBonds, "NoRingBonds"},
+    {kZVXRingBondCount_AsDrawn, "AsDrawn"},         {kZVXRingBondCount_SimpleRing, "SimpleRing"},
+    {kZVXRingBondCount_Fusion, "Fusion"},           {kZVXRingBondCount_SpiroOrHigher, "SpiroOrHigher"},
 };
-const XMLPutEnum<ZVXRingBondCount> kRingBondCounts(kRingBondCountNames,
-                                                   kZVXRingBondCount_Unspecified);
+const XMLPutEnum<ZVXRingBondCount> kRingBondCounts(kRingBondCountNames, kZVXRingBondCount_Unspecified);
 
 const XMLPutEnum<ZVXUnsaturation>::Pair kUnsaturationNames[] = {
     {kZVXUnsaturation_Unspecified, "Unspecified"},
@@ -74,8 +69,7 @@ const XMLPutEnum<ZVXReactionStereo>::Pair kReactionStereoNames[] = {
     {kZVXReactionStereo_Inversion, "Inversion"},
     {kZVXReactionStereo_Retention, "Retention"},
 };
-const XMLPutEnum<ZVXReactionStereo> kReactionStereos(kReactionStereoNames,
-                                                     kZVXReactionStereo_Unspecified);
+const XMLPutEnum<ZVXReactionStereo> kReactionStereos(kReactionStereoNames, kZVXReactionStereo_Unspecified);
 
 const XMLPutEnum<ZVXTranslation>::Pair kTranslationNames[] = {
     {kZVXTranslation_Equal, "Equal"},
@@ -103,8 +97,8 @@ const XMLPutEnum<ZVXExternalConnectionType>::Pair kExternalConnectionNames[] = {
     {kZVXExternalConnectionType_RNA, "RNA"},
     {kZVXExternalConnectionType_Terminus, "Terminus"},
 };
-const XMLPutEnum<ZVXExternalConnectionType>
-    kExternalConnections(kExternalConnectionNames, kZVXExternalConnectionType_Unspecified);
+const XMLPutEnum<ZVXExternalConnectionType> kExternalConnections(kExternalConnectionNames,
+                                                                 kZVXExternalConnectionType_Unspecified);
 
 const XMLPutEnum<ZVXAtomGeometry>::Pair kGeometryNames[] = {
     {kZVXAtomGeometry_Unknown, "Unknown"},
@@ -145,8 +139,7 @@ const XMLPutEnum<ZVXEnhancedStereoType>::Pair kEnhancedStereoNames[] = {
     {kZVXEnhancedStereo_Or, "Or"},
     {kZVXEnhancedStereo_And, "And"},
 };
-const XMLPutEnum<ZVXEnhancedStereoType> kEnhancedStereos(kEnhancedStereoNames,
-                                                         kZVXEnhancedStereo_Unspecified);
+const XMLPutEnum<ZVXEnhancedStereoType> kEnhancedStereos(kEnhancedStereoNames, kZVXEnhancedStereo_Unspecified);
 
 const char kAttachmentsCountMismatch[] = "kZVXProp_Node_Attachments: size does not match count";
 const char kNotPrefix[] = "NOT";
@@ -163,7 +156,8 @@ std::unique_ptr<std::vector<T>> CopyList(const std::unique_ptr<std::vector<T>>& 
     return list ? std::make_unique<std::vector<T>>(*list) : nullptr;
 }
 
-template <class T> bool HasEntries(const std::unique_ptr<std::vector<T>>& list)
+template <class T>
+bool HasEntries(const std::unique_ptr<std::vector<T>>& list)
 {
     return list && !list->empty();
 }
@@ -219,24 +213,21 @@ void ReadGenericList(ZVXDataSource& source, std::uint32_t length, bool& notList,
         source.SkipBytes(10 * std::size_t(runs));
         left -= 4 + 10 * std::size_t(runs);
         const long textLength = long(itemLength) - 2 - 10 * long(runs);
-        const std::size_t take =
-            textLength < 0 || std::size_t(textLength) > left ? left : std::size_t(textLength);
+        const std::size_t take = textLength < 0 || std::size_t(textLength) > left ? left : std::size_t(textLength);
         read->push_back(source.GetString(take));
         left -= take;
     }
     list = std::move(read);
 }
 
-void PutGenericList(ZVXDataSink& sink, std::uint16_t tag, bool notList,
-                    const std::vector<std::string>& list)
+void PutGenericList(ZVXDataSink& sink, std::uint16_t tag, bool notList, const std::vector<std::string>& list)
 {
     const std::size_t count = std::min(list.size(), kMaxListCount);
     std::uint32_t length = 2;
     for (std::size_t i = 0; i < count; ++i)
         length += static_cast<std::uint32_t>(std::min(list[i].size(), kMaxGenericItemText) + 4);
     sink.PutAttributeHeader(tag, length);
-    const auto signedCount =
-        static_cast<std::int16_t>(notList ? -std::int32_t(count) : std::int32_t(count));
+    const auto signedCount = static_cast<std::int16_t>(notList ? -std::int32_t(count) : std::int32_t(count));
     sink.Put(static_cast<std::uint16_t>(signedCount));
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t size = std::min(list[i].size(), kMaxGenericItemText);
@@ -258,10 +249,7 @@ std::string_view StripNot(std::string_view text, bool& notList)
     return text;
 }
 
-bool IsXMLSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool IsXMLSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::vector<std::string> SplitWords(std::string_view text)
 {
@@ -282,12 +270,13 @@ std::vector<std::string> SplitWords(std::string_view text)
 }
 
 // The numbers of the text, each taking the nearest bound of Int when out of its range.
-template <class Int> std::unique_ptr<std::vector<Int>> IntegerList(std::string_view text)
+template <class Int>
+std::unique_ptr<std::vector<Int>> IntegerList(std::string_view text)
 {
     auto list = std::make_unique<std::vector<Int>>();
     for (long long value : ZVXMLTextToIntegerList(text))
-        list->push_back(static_cast<Int>(std::clamp<long long>(
-            value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max())));
+        list->push_back(static_cast<Int>(
+            std::clamp<long long>(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max())));
     return list;
 }
 
@@ -296,8 +285,7 @@ template <class Int> std::unique_ptr<std::vector<Int>> IntegerList(std::string_v
 std::string ChargeText(std::int32_t charge)
 {
     char buffer[40];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, double(charge) / ZVXNode::kChargeUnit);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, double(charge) / ZVXNode::kChargeUnit);
     return std::string(buffer, result.ptr);
 }
 
@@ -305,8 +293,7 @@ std::string ChargeText(std::int32_t charge)
 // written under the same name as that one: it reads back as the unwritten value, so that the
 // attribute would vanish on the next round.
 template <class Enum>
-void PutEnumAttribute(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names,
-                      Enum value, Enum unwritten)
+void PutEnumAttribute(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names, Enum value, Enum unwritten)
 {
     if (value == unwritten)
         return;
@@ -326,31 +313,50 @@ void PutListText(XMLDataSink& sink, std::uint16_t tag, bool notList, const auto&
 
 }  // namespace
 
-const XMLPutEnum<ZVXNodeType>& ZVXNodeTypeNames()
+const XMLPutEnum<ZVXNodeType>& ZVXNodeTypeNames() { return kNodeTypes; }
+
+ZVXNode::ZVXNode(std::int32_t id)
+    : ZVXGraphicObject(kTag, id)
 {
-    return kNodeTypes;
 }
 
-ZVXNode::ZVXNode(std::int32_t id) : ZVXGraphicObject(kTag, id) {}
-
 ZVXNode::ZVXNode(const ZVXNode& other)
-    : ZVXGraphicObject(other), Charge(other.Charge), NodeType(other.NodeType),
-      Element(other.Element), NumHydrogens(other.NumHydrogens), Isotope(other.Isotope),
-      Radical(other.Radical), substituentsKind(other.substituentsKind),
-      substituentsCount(other.substituentsCount), RingBondCount(other.RingBondCount),
-      UnsaturatedBonds(other.UnsaturatedBonds), RxnStereo(other.RxnStereo),
-      Translation(other.Translation), ImplicitHydrogens(other.ImplicitHydrogens),
-      AbnormalValence(other.AbnormalValence), RxnChange(other.RxnChange),
-      IsotopicAbundance(other.IsotopicAbundance),
-      ExternalConnectionType(other.ExternalConnectionType), Geometry(other.Geometry), AS(other.AS),
-      AltGroupID(other.AltGroupID), LabelDisplay(other.LabelDisplay),
-      hydrogenMark(other.hydrogenMark), GenericNickname(other.GenericNickname),
-      AtomNumber(other.AtomNumber), ResidueID(other.ResidueID),
-      BondOrdering(CopyList(other.BondOrdering)), Attachments(CopyList(other.Attachments)),
-      ElementList(CopyList(other.ElementList)), GenericList(CopyList(other.GenericList)),
-      notList(other.notList), LinkCountLow(other.LinkCountLow), LinkCountHigh(other.LinkCountHigh),
-      EnhancedStereoType(other.EnhancedStereoType),
-      EnhancedStereoGroupNum(other.EnhancedStereoGroupNum), NeedsClean(other.NeedsClean)
+    : ZVXGraphicObject(other)
+    , Charge(other.Charge)
+    , NodeType(other.NodeType)
+    , Element(other.Element)
+    , NumHydrogens(other.NumHydrogens)
+    , Isotope(other.Isotope)
+    , Radical(other.Radical)
+    , substituentsKind(other.substituentsKind)
+    , substituentsCount(other.substituentsCount)
+    , RingBondCount(other.RingBondCount)
+    , UnsaturatedBonds(other.UnsaturatedBonds)
+    , RxnStereo(other.RxnStereo)
+    , Translation(other.Translation)
+    , ImplicitHydrogens(other.ImplicitHydrogens)
+    , AbnormalValence(other.AbnormalValence)
+    , RxnChange(other.RxnChange)
+    , IsotopicAbundance(other.IsotopicAbundance)
+    , ExternalConnectionType(other.ExternalConnectionType)
+    , Geometry(other.Geometry)
+    , AS(other.AS)
+    , AltGroupID(other.AltGroupID)
+    , LabelDisplay(other.LabelDisplay)
+    , hydrogenMark(other.hydrogenMark)
+    , GenericNickname(other.GenericNickname)
+    , AtomNumber(other.AtomNumber)
+    , ResidueID(other.ResidueID)
+    , BondOrdering(CopyList(other.BondOrdering))
+    , Attachments(CopyList(other.Attachments))
+    , ElementList(CopyList(other.ElementList))
+    , GenericList(CopyList(other.GenericList))
+    , notList(other.notList)
+    , LinkCountLow(other.LinkCountLow)
+    , LinkCountHigh(other.LinkCountHigh)
+    , EnhancedStereoType(other.EnhancedStereoType)
+    , EnhancedStereoGroupNum(other.EnhancedStereoGroupNum)
+    , NeedsClean(other.NeedsClean)
 {
 }
 
@@ -374,8 +380,7 @@ void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
         break;
     case kZVXProp_Node_ElementList: {
         const auto count = static_cast<std::int16_t>(source.GetUINT16());
-        const std::size_t entries =
-            count < 0 ? std::size_t(-std::int32_t(count)) : std::size_t(count);
+        const std::size_t entries = count < 0 ? std::size_t(-std::int32_t(count)) : std::size_t(count);
         auto list = std::make_unique<std::vector<std::int16_t>>();
         list->reserve(std::min<std::size_t>(entries, (length - 2) / 2));
         for (std::size_t i = 0; i < entries; ++i)
@@ -475,8 +480,7 @@ void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
         IsotopicAbundance = static_cast<ZVXAbundance>(ZVXGetSignedValue(source, length));
         break;
     case kZVXProp_Node_ExternalConnectionType:
-        ExternalConnectionType =
-            static_cast<ZVXExternalConnectionType>(ZVXGetSignedValue(source, length));
+        ExternalConnectionType = static_cast<ZVXExternalConnectionType>(ZVXGetSignedValue(source, length));
         break;
     case kZVXProp_Node_GenericList:
         ReadGenericList(source, length, notList, GenericList);
@@ -519,8 +523,7 @@ void ZVXNode::WriteAttributesTo(ZVXDataSink& sink) const
         ZVXPutUnsignedAttribute(sink, kZVXProp_Node_Radical, Radical, 1);
     if (Isotope != 0)
         ZVXPutSizedInteger(sink, kZVXProp_Node_Isotope, std::uint32_t(Isotope), 2);
-    if (substituentsKind == kZVXProp_Node_FreeSites ||
-        substituentsKind == kZVXProp_Node_SubstituentsUpTo ||
+    if (substituentsKind == kZVXProp_Node_FreeSites || substituentsKind == kZVXProp_Node_SubstituentsUpTo ||
         substituentsKind == kZVXProp_Node_SubstituentsExactly)
         ZVXPutSizedInteger(sink, substituentsKind, std::uint32_t(substituentsCount), 1);
     if (RingBondCount != kZVXRingBondCount_Unspecified)
@@ -536,8 +539,7 @@ void ZVXNode::WriteAttributesTo(ZVXDataSink& sink) const
     if (ImplicitHydrogens)
         sink.PutAttributeHeader(kZVXProp_Node_ImplicitHydrogens, 0);
     if (ExternalConnectionType != kZVXExternalConnectionType_Unspecified)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_ExternalConnectionType, ExternalConnectionType,
-                              1);
+        ZVXPutSignedAttribute(sink, kZVXProp_Node_ExternalConnectionType, ExternalConnectionType, 1);
     if (AbnormalValence)
         sink.PutAttributeHeader(kZVXProp_Node_AbnormalValence, 0);
     if (RxnChange)
@@ -562,8 +564,7 @@ void ZVXNode::WriteAttributesTo(ZVXDataSink& sink) const
         PutNodeText(sink, kZVXProp_Node_ResidueID, ResidueID);
     if (HasEntries(Attachments)) {
         if (Attachments->size() <= kMaxListCount) {
-            sink.PutAttributeHeader(kZVXProp_Node_Attachments,
-                                    static_cast<std::uint32_t>(4 * Attachments->size() + 2));
+            sink.PutAttributeHeader(kZVXProp_Node_Attachments, static_cast<std::uint32_t>(4 * Attachments->size() + 2));
             sink.Put(static_cast<std::uint16_t>(Attachments->size()));
             for (std::int32_t id : *Attachments)
                 sink.Put(static_cast<std::uint32_t>(id));
@@ -574,10 +575,8 @@ void ZVXNode::WriteAttributesTo(ZVXDataSink& sink) const
     }
     if (HasEntries(ElementList)) {
         const std::size_t count = std::min(ElementList->size(), kMaxListCount);
-        sink.PutAttributeHeader(kZVXProp_Node_ElementList,
-                                static_cast<std::uint32_t>(2 + 2 * count));
-        const auto signedCount =
-            static_cast<std::int16_t>(notList ? -std::int32_t(count) : std::int32_t(count));
+        sink.PutAttributeHeader(kZVXProp_Node_ElementList, static_cast<std::uint32_t>(2 + 2 * count));
+        const auto signedCount = static_cast<std::int16_t>(notList ? -std::int32_t(count) : std::int32_t(count));
         sink.Put(static_cast<std::uint16_t>(signedCount));
         for (std::size_t i = 0; i < count; ++i)
             sink.Put(static_cast<std::uint16_t>((*ElementList)[i]));
@@ -592,11 +591,9 @@ void ZVXNode::WriteAttributesTo(ZVXDataSink& sink) const
         ZVXPutSizedInteger(sink, kZVXProp_Node_LinkCountHigh, std::uint32_t(LinkCountHigh), 2);
     if (EnhancedStereoType != kZVXEnhancedStereo_Unspecified)
         ZVXPutSignedAttribute(sink, kZVXProp_Node_EnhancedStereoType, EnhancedStereoType, 1);
-    if ((EnhancedStereoType == kZVXEnhancedStereo_Or ||
-         EnhancedStereoType == kZVXEnhancedStereo_And) &&
+    if ((EnhancedStereoType == kZVXEnhancedStereo_Or || EnhancedStereoType == kZVXEnhancedStereo_And) &&
         EnhancedStereoGroupNum > 0)
-        ZVXPutSizedInteger(sink, kZVXProp_Node_EnhancedStereoGroupNum,
-                           std::uint32_t(EnhancedStereoGroupNum), 2);
+        ZVXPutSizedInteger(sink, kZVXProp_Node_EnhancedStereoGroupNum, std::uint32_t(EnhancedStereoGroupNum), 2);
 }
 
 void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
@@ -612,20 +609,15 @@ void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
     PutEnumAttribute(sink, kZVXProp_Node_Radical, kRadicals, Radical, kZVXRadical_None);
     if (Isotope != 0)
         ZVXMLPutAttribute(sink, kZVXProp_Node_Isotope, Isotope);
-    if (substituentsKind == kZVXProp_Node_FreeSites ||
-        substituentsKind == kZVXProp_Node_SubstituentsUpTo ||
+    if (substituentsKind == kZVXProp_Node_FreeSites || substituentsKind == kZVXProp_Node_SubstituentsUpTo ||
         substituentsKind == kZVXProp_Node_SubstituentsExactly)
         ZVXMLPutAttribute(sink, substituentsKind, static_cast<signed char>(substituentsCount));
-    PutEnumAttribute(sink, kZVXProp_Node_RingBondCount, kRingBondCounts, RingBondCount,
-                     kZVXRingBondCount_Unspecified);
+    PutEnumAttribute(sink, kZVXProp_Node_RingBondCount, kRingBondCounts, RingBondCount, kZVXRingBondCount_Unspecified);
     PutEnumAttribute(sink, kZVXProp_Node_UnsaturatedBonds, kUnsaturations, UnsaturatedBonds,
                      kZVXUnsaturation_Unspecified);
-    PutEnumAttribute(sink, kZVXProp_Node_RxnStereo, kReactionStereos, RxnStereo,
-                     kZVXReactionStereo_Unspecified);
-    PutEnumAttribute(sink, kZVXProp_Node_Translation, kTranslations, Translation,
-                     kZVXTranslation_Equal);
-    PutEnumAttribute(sink, kZVXProp_Node_IsotopicAbundance, kAbundances, IsotopicAbundance,
-                     kZVXAbundance_Unspecified);
+    PutEnumAttribute(sink, kZVXProp_Node_RxnStereo, kReactionStereos, RxnStereo, kZVXReactionStereo_Unspecified);
+    PutEnumAttribute(sink, kZVXProp_Node_Translation, kTranslations, Translation, kZVXTranslation_Equal);
+    PutEnumAttribute(sink, kZVXProp_Node_IsotopicAbundance, kAbundances, IsotopicAbundance, kZVXAbundance_Unspecified);
     if (ImplicitHydrogens)
         ZVXMLPutAttribute(sink, kZVXProp_Node_ImplicitHydrogens, true);
     PutEnumAttribute(sink, kZVXProp_Node_ExternalConnectionType, kExternalConnections, ExternalConnectionType,
@@ -642,8 +634,7 @@ void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_Node_AltGroupID, AltGroupID);
     if (HasEntries(BondOrdering))
         ZVXMLPutAttribute(sink, kZVXProp_Node_BondOrdering, *BondOrdering);
-    PutEnumAttribute(sink, kZVXProp_Node_LabelDisplay, kLabelDisplays, LabelDisplay,
-                     kZVXLabelDisplay_Auto);
+    PutEnumAttribute(sink, kZVXProp_Node_LabelDisplay, kLabelDisplays, LabelDisplay, kZVXLabelDisplay_Auto);
     if (!GenericNickname.empty())
         ZVXMLPutPlainText(sink, kZVXProp_Node_GenericNickname, GenericNickname);
     if (!AtomNumber.empty())
@@ -669,8 +660,7 @@ void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_Node_LinkCountHigh, LinkCountHigh);
     PutEnumAttribute(sink, kZVXProp_Node_EnhancedStereoType, kEnhancedStereos, EnhancedStereoType,
                      kZVXEnhancedStereo_Unspecified);
-    if ((EnhancedStereoType == kZVXEnhancedStereo_Or ||
-         EnhancedStereoType == kZVXEnhancedStereo_And) &&
+    if ((EnhancedStereoType == kZVXEnhancedStereo_Or || EnhancedStereoType == kZVXEnhancedStereo_And) &&
         EnhancedStereoGroupNum > 0)
         ZVXMLPutAttribute(sink, kZVXProp_Node_EnhancedStereoGroupNum, EnhancedStereoGroupNum);
 }
@@ -770,8 +760,7 @@ void ZVXNode::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         ExternalConnectionType = kExternalConnections.lookup(std::string_view(value));
         break;
     case kZVXProp_Node_GenericList:
-        GenericList =
-            std::make_unique<std::vector<std::string>>(SplitWords(StripNot(value, notList)));
+        GenericList = std::make_unique<std::vector<std::string>>(SplitWords(StripNot(value, notList)));
         for (std::string& word : *GenericList)
             word = UnicodeToString(word);
         break;

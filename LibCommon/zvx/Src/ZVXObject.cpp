@@ -20,11 +20,15 @@ constexpr std::uint32_t kMaxAttributeLength = 0x10000000;
 // ---- ZVXAttribute ----
 
 ZVXAttribute::ZVXAttribute(std::uint16_t tag, std::uint8_t* buffer, std::uint32_t length)
-    : m_data(buffer), m_length(buffer ? length : 0), m_tag(tag)
+    : m_data(buffer)
+    , m_length(buffer ? length : 0)
+    , m_tag(tag)
 {
 }
 
-ZVXAttribute::ZVXAttribute(const ZVXAttribute& other) : m_length(other.m_length), m_tag(other.m_tag)
+ZVXAttribute::ZVXAttribute(const ZVXAttribute& other)
+    : m_length(other.m_length)
+    , m_tag(other.m_tag)
 {
     if (other.m_data) {
         m_data.reset(new std::uint8_t[m_length]);
@@ -114,19 +118,20 @@ void ZVXObjectsByTag::XMLWrite(XMLDataSink& sink) const
         entry.second->XMLWrite(sink);
 }
 
-std::size_t ZVXObjectsRange::size() const
-{
-    return static_cast<std::size_t>(std::distance(m_begin, m_end));
-}
+std::size_t ZVXObjectsRange::size() const { return static_cast<std::size_t>(std::distance(m_begin, m_end)); }
 
 // ---- ZVXObject ----
 
 const ZVXObjectsByTag ZVXObject::kEmptyContents;
 const ZVXObjectsByID ZVXObject::kEmptyContentsByID;
 
-ZVXObject::ZVXObject(std::uint16_t, std::int32_t id) : m_id(id) {}
+ZVXObject::ZVXObject(std::uint16_t, std::int32_t id)
+    : m_id(id)
+{
+}
 
-ZVXObject::ZVXObject(const ZVXObject& other) : m_id(other.m_id)
+ZVXObject::ZVXObject(const ZVXObject& other)
+    : m_id(other.m_id)
 {
     for (const auto& entry : other.Children())
         AddChild(entry.second->Clone());
@@ -155,7 +160,7 @@ void ZVXObject::WriteAttributesTo(ZVXDataSink& sink) const
         m_attributes->WriteTo(sink);
 }
 
-void ZVXObject::FinishReading() {}
+void ZVXObject::FinishReading() { }
 
 void ZVXObject::XMLWriteAttributes(XMLDataSink& sink) const
 {
@@ -165,9 +170,9 @@ void ZVXObject::XMLWriteAttributes(XMLDataSink& sink) const
 
 bool ZVXObject::XMLNeedToWriteContent() const { return false; }
 
-void ZVXObject::XMLWriteContent(XMLDataSink&) const {}
+void ZVXObject::XMLWriteContent(XMLDataSink&) const { }
 
-void ZVXObject::XMLWriteContentDone(XMLDataSink&) const {}
+void ZVXObject::XMLWriteContentDone(XMLDataSink&) const { }
 
 void ZVXObject::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
@@ -187,7 +192,7 @@ void ZVXObject::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
     AddAttribute(attribute.release());
 }
 
-void ZVXObject::XMLStoreCharacterData(const std::string&) {}
+void ZVXObject::XMLStoreCharacterData(const std::string&) { }
 
 void ZVXObject::XMLWrite(XMLDataSink& sink) const
 {
@@ -211,7 +216,7 @@ void ZVXObject::XMLWrite(XMLDataSink& sink) const
 
 bool ZVXObject::IsValid() const { return true; }
 
-void ZVXObject::AppendText(const ZVXString&) {}
+void ZVXObject::AppendText(const ZVXString&) { }
 
 std::optional<ZVXRectangle> ZVXObject::BoundsIncludingChildren() const
 {
@@ -373,10 +378,7 @@ std::uint32_t ZVXObject::ReadAttributeLength(ZVXDataSource& source)
     return length;
 }
 
-void ZVXObject::ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory)
-{
-    ReadContent(source, factory, 1);
-}
+void ZVXObject::ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory) { ReadContent(source, factory, 1); }
 
 void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth)
 {
@@ -412,8 +414,7 @@ void ZVXObject::ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag)
     // The class reader sees exactly the declared bytes, so it can neither read into the next
     // record nor leave part of its value behind.
     const std::vector<std::uint8_t> value = source.GetByteVector(length);
-    ZVXAttributeSource valueSource(value.data(), value.size(), source.IsBigEndian(), m_id, GetTag(),
-                                   tag);
+    ZVXAttributeSource valueSource(value.data(), value.size(), source.IsBigEndian(), m_id, GetTag(), tag);
     StoreAttribute(valueSource, tag, length);
 }
 
@@ -459,8 +460,7 @@ bool IsLookedThrough(std::uint16_t tag)
 }
 }  // namespace
 
-ZvxGetChildrenIgnoringGroups::ZvxGetChildrenIgnoringGroups(const ZVXObject* start,
-                                                           std::uint16_t wantedTag)
+ZvxGetChildrenIgnoringGroups::ZvxGetChildrenIgnoringGroups(const ZVXObject* start, std::uint16_t wantedTag)
     : m_wantedTag(wantedTag)
 {
     if (start)

@@ -1,6 +1,9 @@
 #include "ZVXObjectDefinition.h"
 
-ZVXObjectDefinition::ZVXObjectDefinition(std::int32_t id) : ZVXObject(kTag, id) {}
+ZVXObjectDefinition::ZVXObjectDefinition(std::int32_t id)
+    : ZVXObject(kTag, id)
+{
+}
 
 std::string ZVXObjectDefinition::XMLObjectName() const { return "objectdefinition"; }
 

@@ -28,18 +28,20 @@ const XMLPutEnum<ZVXPositioningType>::Pair kPositioningTypeNames[] = {
 // The variant alternative of a type's kind; 0 (none) for a number without a kind.
 std::size_t KindOf(std::int32_t type)
 {
-    return type >= kZVXObjectTagType_Double && type <= kZVXObjectTagType_String
-               ? static_cast<std::size_t>(type)
-               : 0;
+    return type >= kZVXObjectTagType_Double && type <= kZVXObjectTagType_String ? static_cast<std::size_t>(type) : 0;
 }
 
 ZVXObjectTagValue EmptyValueOf(std::size_t kind)
 {
     switch (kind) {
-    case 1: return 0.0;
-    case 2: return std::int32_t(0);
-    case 3: return std::optional<std::string>();
-    default: return std::monostate();
+    case 1:
+        return 0.0;
+    case 2:
+        return std::int32_t(0);
+    case 3:
+        return std::optional<std::string>();
+    default:
+        return std::monostate();
     }
 }
 
@@ -65,9 +67,15 @@ std::int32_t ZVXPositioningAngleFromText(std::string_view text)
     return ZVXChainAngleFromText(text);
 }
 
-ZVXObjectTag::ZVXObjectTag(std::int32_t id) : ZVXObjectTag(kZVXObj_ObjectTag, id) {}
+ZVXObjectTag::ZVXObjectTag(std::int32_t id)
+    : ZVXObjectTag(kZVXObj_ObjectTag, id)
+{
+}
 
-ZVXObjectTag::ZVXObjectTag(std::uint16_t tag, std::int32_t id) : ZVXGraphicObject(tag, id) {}
+ZVXObjectTag::ZVXObjectTag(std::uint16_t tag, std::int32_t id)
+    : ZVXGraphicObject(tag, id)
+{
+}
 
 std::string ZVXObjectTag::XMLObjectName() const { return "objecttag"; }
 
@@ -190,8 +198,7 @@ void ZVXObjectTag::WriteAttributesTo(ZVXDataSink& sink) const
 
 void ZVXObjectTag::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_ObjectTagType,
-                      std::string_view(ZVXObjectTagTypeNames().lookup(m_tagType)));
+    ZVXMLPutAttribute(sink, kZVXProp_ObjectTagType, std::string_view(ZVXObjectTagTypeNames().lookup(m_tagType)));
     ZVXGraphicObject::XMLWriteAttributes(sink);
     if (PositioningType != 0)
         ZVXMLPutAttribute(sink, kZVXProp_PositioningType,
@@ -231,10 +238,18 @@ void ZVXObjectTag::XMLStoreAttribute(std::uint16_t tag, const std::string& value
     case kZVXProp_ObjectTagValue:
         // A value without a kind is kept raw, as the binary reader keeps it, and written back so.
         switch (KindOf(m_tagType)) {
-        case kZVXObjectTagType_Double: m_value = ZVXMLTextToDouble(value); break;
-        case kZVXObjectTagType_Long: m_value = ZVXMLTextToInteger<std::int32_t>(value); break;
-        case kZVXObjectTagType_String: m_value = std::optional<std::string>(UnicodeToString(value)); break;
-        default: ZVXGraphicObject::XMLStoreAttribute(tag, value); break;
+        case kZVXObjectTagType_Double:
+            m_value = ZVXMLTextToDouble(value);
+            break;
+        case kZVXObjectTagType_Long:
+            m_value = ZVXMLTextToInteger<std::int32_t>(value);
+            break;
+        case kZVXObjectTagType_String:
+            m_value = std::optional<std::string>(UnicodeToString(value));
+            break;
+        default:
+            ZVXGraphicObject::XMLStoreAttribute(tag, value);
+            break;
         }
         break;
     case kZVXProp_PositioningType:

@@ -25,26 +25,22 @@ const XMLPutEnum<ZVXPageDefinition>::Pair kPageDefinitionNames[] = {
     {kZVXPageDefinition_MulticolumnNonTL4, "MulticolumnNonTL4"},
     {kZVXPageDefinition_UserDefined, "UserDefined"},
 };
-const XMLPutEnum<ZVXPageDefinition> kPageDefinitions(kPageDefinitionNames,
-                                                     kZVXPageDefinition_Undefined);
+const XMLPutEnum<ZVXPageDefinition> kPageDefinitions(kPageDefinitionNames, kZVXPageDefinition_Undefined);
 
 const char kPoster[] = "poster";
 constexpr double kFixedUnit = 65536.0;
 
 std::string FixedText(std::int32_t value) { return ZVXValueToString(value / kFixedUnit, 2); }
 
-std::int32_t FixedFromText(std::string_view text)
-{
-    return ZVXMLTextToScaled<std::int32_t>(text, kFixedUnit);
-}
+std::int32_t FixedFromText(std::string_view text) { return ZVXMLTextToScaled<std::int32_t>(text, kFixedUnit); }
 
 void PutFixed(XMLDataSink& sink, std::uint16_t tag, std::int32_t value)
 {
     ZVXMLPutAttribute(sink, tag, std::string_view(FixedText(value)));
 }
 
-void ReadRectangle(ZVXDataSource& source, std::uint32_t length, const ZVXObject& page,
-                   std::uint16_t tag, ZVXRectangle& rect, bool& flag)
+void ReadRectangle(ZVXDataSource& source, std::uint32_t length, const ZVXObject& page, std::uint16_t tag,
+                   ZVXRectangle& rect, bool& flag)
 {
     if (length != 16)
         throw invalid_zvx_error(page.GetID(), page.GetTag(), tag);
@@ -60,7 +56,10 @@ void ReadFixed(ZVXDataSource& source, std::uint32_t length, std::int32_t& value,
 
 }  // namespace
 
-ZVXPage::ZVXPage(std::int32_t id) : ZVXObject(kTag, id) {}
+ZVXPage::ZVXPage(std::int32_t id)
+    : ZVXObject(kTag, id)
+{
+}
 
 ZVXPage::ZVXPage(const ZVXPage& other) = default;
 

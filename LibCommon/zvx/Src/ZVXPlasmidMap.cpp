@@ -26,7 +26,10 @@ std::int32_t Int32FromText(const std::string& text) { return ZVXMLTextToInteger<
 
 // ---- ZVXPlasmidMap ----
 
-ZVXPlasmidMap::ZVXPlasmidMap(std::int32_t id) : ZVXGraphicObject(kZVXObj_PlasmidMap, id) {}
+ZVXPlasmidMap::ZVXPlasmidMap(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_PlasmidMap, id)
+{
+}
 
 std::string ZVXPlasmidMap::XMLObjectName() const { return "plasmidmap"; }
 
@@ -37,9 +40,14 @@ std::uint16_t ZVXPlasmidMap::GetTag() const { return kZVXObj_PlasmidMap; }
 void ZVXPlasmidMap::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
-    case kZVXProp_NumberBasePairs: NumberBasePairs = GetInt32(source, length); break;
-    case kZVXProp_RingRadius: RingRadius = GetInt32(source, length); break;
-    default: ZVXGraphicObject::StoreAttribute(source, tag, length);
+    case kZVXProp_NumberBasePairs:
+        NumberBasePairs = GetInt32(source, length);
+        break;
+    case kZVXProp_RingRadius:
+        RingRadius = GetInt32(source, length);
+        break;
+    default:
+        ZVXGraphicObject::StoreAttribute(source, tag, length);
     }
 }
 
@@ -60,15 +68,23 @@ void ZVXPlasmidMap::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXPlasmidMap::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_NumberBasePairs: NumberBasePairs = Int32FromText(value); break;
-    case kZVXProp_RingRadius: RingRadius = Int32FromText(value); break;
-    default: ZVXGraphicObject::XMLStoreAttribute(tag, value);
+    case kZVXProp_NumberBasePairs:
+        NumberBasePairs = Int32FromText(value);
+        break;
+    case kZVXProp_RingRadius:
+        RingRadius = Int32FromText(value);
+        break;
+    default:
+        ZVXGraphicObject::XMLStoreAttribute(tag, value);
     }
 }
 
 // ---- ZVXPlasmidMarker ----
 
-ZVXPlasmidMarker::ZVXPlasmidMarker(std::int32_t id) : ZVXObjectTag(kZVXObj_PlasmidMarker, id) {}
+ZVXPlasmidMarker::ZVXPlasmidMarker(std::int32_t id)
+    : ZVXObjectTag(kZVXObj_PlasmidMarker, id)
+{
+}
 
 std::string ZVXPlasmidMarker::XMLObjectName() const { return "plasmidmarker"; }
 
@@ -79,9 +95,14 @@ std::uint16_t ZVXPlasmidMarker::GetTag() const { return kZVXObj_PlasmidMarker; }
 void ZVXPlasmidMarker::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
-    case kZVXProp_MarkerOffset: MarkerOffset = GetInt32(source, length); break;
-    case kZVXProp_MarkerAngle: MarkerAngle = GetInt32(source, length); break;
-    default: ZVXObjectTag::StoreAttribute(source, tag, length);
+    case kZVXProp_MarkerOffset:
+        MarkerOffset = GetInt32(source, length);
+        break;
+    case kZVXProp_MarkerAngle:
+        MarkerAngle = GetInt32(source, length);
+        break;
+    default:
+        ZVXObjectTag::StoreAttribute(source, tag, length);
     }
 }
 
@@ -102,15 +123,23 @@ void ZVXPlasmidMarker::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXPlasmidMarker::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_MarkerOffset: MarkerOffset = Int32FromText(value); break;
-    case kZVXProp_MarkerAngle: MarkerAngle = Int32FromText(value); break;
-    default: ZVXObjectTag::XMLStoreAttribute(tag, value);
+    case kZVXProp_MarkerOffset:
+        MarkerOffset = Int32FromText(value);
+        break;
+    case kZVXProp_MarkerAngle:
+        MarkerAngle = Int32FromText(value);
+        break;
+    default:
+        ZVXObjectTag::XMLStoreAttribute(tag, value);
     }
 }
 
 // ---- ZVXPlasmidRegion ----
 
-ZVXPlasmidRegion::ZVXPlasmidRegion(std::int32_t id) : ZVXArrow(kZVXObj_PlasmidRegion, id) {}
+ZVXPlasmidRegion::ZVXPlasmidRegion(std::int32_t id)
+    : ZVXArrow(kZVXObj_PlasmidRegion, id)
+{
+}
 
 std::string ZVXPlasmidRegion::XMLObjectName() const { return "plasmidregion"; }
 
@@ -121,10 +150,17 @@ std::uint16_t ZVXPlasmidRegion::GetTag() const { return kZVXObj_PlasmidRegion; }
 void ZVXPlasmidRegion::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
-    case kZVXProp_RegionStart: RegionStart = GetInt32(source, length); break;
-    case kZVXProp_RegionEnd: RegionEnd = GetInt32(source, length); break;
-    case kZVXProp_RegionOffset: RegionOffset = GetInt32(source, length); break;
-    default: ZVXArrow::StoreAttribute(source, tag, length);
+    case kZVXProp_RegionStart:
+        RegionStart = GetInt32(source, length);
+        break;
+    case kZVXProp_RegionEnd:
+        RegionEnd = GetInt32(source, length);
+        break;
+    case kZVXProp_RegionOffset:
+        RegionOffset = GetInt32(source, length);
+        break;
+    default:
+        ZVXArrow::StoreAttribute(source, tag, length);
     }
 }
 
@@ -147,9 +183,16 @@ void ZVXPlasmidRegion::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXPlasmidRegion::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_RegionStart: RegionStart = Int32FromText(value); break;
-    case kZVXProp_RegionEnd: RegionEnd = Int32FromText(value); break;
-    case kZVXProp_RegionOffset: RegionOffset = Int32FromText(value); break;
-    default: ZVXArrow::XMLStoreAttribute(tag, value);
+    case kZVXProp_RegionStart:
+        RegionStart = Int32FromText(value);
+        break;
+    case kZVXProp_RegionEnd:
+        RegionEnd = Int32FromText(value);
+        break;
+    case kZVXProp_RegionOffset:
+        RegionOffset = Int32FromText(value);
+        break;
+    default:
+        ZVXArrow::XMLStoreAttribute(tag, value);
     }
 }

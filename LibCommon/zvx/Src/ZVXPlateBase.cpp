@@ -28,23 +28,38 @@ void ZVXPutRealAttribute(ZVXDataSink& sink, std::uint16_t tag, double value)
 
 // ---- ZVXPlateBase ----
 
-ZVXPlateBase::ZVXPlateBase(std::uint16_t tag, std::int32_t id) : ZVXGraphicObject(tag, id) {}
+ZVXPlateBase::ZVXPlateBase(std::uint16_t tag, std::int32_t id)
+    : ZVXGraphicObject(tag, id)
+{
+}
 
 void ZVXPlateBase::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     ZVXPoint2D* corner = nullptr;
     switch (tag) {
-    case kZVXProp_TopLeft: corner = &TopLeft; break;
-    case kZVXProp_TopRight: corner = &TopRight; break;
-    case kZVXProp_BottomRight: corner = &BottomRight; break;
-    case kZVXProp_BottomLeft: corner = &BottomLeft; break;
+    case kZVXProp_TopLeft:
+        corner = &TopLeft;
+        break;
+    case kZVXProp_TopRight:
+        corner = &TopRight;
+        break;
+    case kZVXProp_BottomRight:
+        corner = &BottomRight;
+        break;
+    case kZVXProp_BottomLeft:
+        corner = &BottomLeft;
+        break;
     // Flags: their presence sets them, whatever bytes they carry.
-    case kZVXProp_ShowBorders: ShowBorders = true; return;
+    case kZVXProp_ShowBorders:
+        ShowBorders = true;
+        return;
     case kZVXProp_Transparent:
         Transparent = true;
         TransparentGiven = true;
         return;
-    default: ZVXGraphicObject::StoreAttribute(source, tag, length); return;
+    default:
+        ZVXGraphicObject::StoreAttribute(source, tag, length);
+        return;
     }
     // Checked before reading, so that a bad corner leaves the one held as it was.
     if (length != 8)
@@ -80,30 +95,51 @@ void ZVXPlateBase::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXPlateBase::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_TopLeft: TopLeft = StringToZVXPoint2D(value); break;
-    case kZVXProp_TopRight: TopRight = StringToZVXPoint2D(value); break;
-    case kZVXProp_BottomRight: BottomRight = StringToZVXPoint2D(value); break;
-    case kZVXProp_BottomLeft: BottomLeft = StringToZVXPoint2D(value); break;
-    case kZVXProp_ShowBorders: ShowBorders = ZVXMLTextIsTrue(value); break;
+    case kZVXProp_TopLeft:
+        TopLeft = StringToZVXPoint2D(value);
+        break;
+    case kZVXProp_TopRight:
+        TopRight = StringToZVXPoint2D(value);
+        break;
+    case kZVXProp_BottomRight:
+        BottomRight = StringToZVXPoint2D(value);
+        break;
+    case kZVXProp_BottomLeft:
+        BottomLeft = StringToZVXPoint2D(value);
+        break;
+    case kZVXProp_ShowBorders:
+        ShowBorders = ZVXMLTextIsTrue(value);
+        break;
     case kZVXProp_Transparent:
         Transparent = ZVXMLTextIsTrue(value);
         TransparentGiven = true;
         break;
-    default: ZVXGraphicObject::XMLStoreAttribute(tag, value);
+    default:
+        ZVXGraphicObject::XMLStoreAttribute(tag, value);
     }
 }
 
 // ---- ZVXPlateItemBase ----
 
-ZVXPlateItemBase::ZVXPlateItemBase(std::uint16_t tag, std::int32_t id) : ZVXGraphicObject(tag, id) {}
+ZVXPlateItemBase::ZVXPlateItemBase(std::uint16_t tag, std::int32_t id)
+    : ZVXGraphicObject(tag, id)
+{
+}
 
 void ZVXPlateItemBase::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
-    case kZVXProp_PlateItem_Width: Width = static_cast<std::int32_t>(source.GetUINT(length)); break;
-    case kZVXProp_PlateItem_Height: Height = static_cast<std::int32_t>(source.GetUINT(length)); break;
-    case kZVXProp_CurveType: CurveType = static_cast<std::int16_t>(source.GetUINT(length)); break;
-    default: ZVXGraphicObject::StoreAttribute(source, tag, length);
+    case kZVXProp_PlateItem_Width:
+        Width = static_cast<std::int32_t>(source.GetUINT(length));
+        break;
+    case kZVXProp_PlateItem_Height:
+        Height = static_cast<std::int32_t>(source.GetUINT(length));
+        break;
+    case kZVXProp_CurveType:
+        CurveType = static_cast<std::int16_t>(source.GetUINT(length));
+        break;
+    default:
+        ZVXGraphicObject::StoreAttribute(source, tag, length);
     }
 }
 
@@ -128,9 +164,16 @@ void ZVXPlateItemBase::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXPlateItemBase::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_PlateItem_Width: Width = ZVXMLTextToInteger<std::int32_t>(value); break;
-    case kZVXProp_PlateItem_Height: Height = ZVXMLTextToInteger<std::int32_t>(value); break;
-    case kZVXProp_CurveType: CurveType = ZVXMLTextToInt16(value); break;
-    default: ZVXGraphicObject::XMLStoreAttribute(tag, value);
+    case kZVXProp_PlateItem_Width:
+        Width = ZVXMLTextToInteger<std::int32_t>(value);
+        break;
+    case kZVXProp_PlateItem_Height:
+        Height = ZVXMLTextToInteger<std::int32_t>(value);
+        break;
+    case kZVXProp_CurveType:
+        CurveType = ZVXMLTextToInt16(value);
+        break;
+    default:
+        ZVXGraphicObject::XMLStoreAttribute(tag, value);
     }
 }

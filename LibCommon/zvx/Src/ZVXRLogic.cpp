@@ -5,7 +5,10 @@
 #include "ZVXDataSource.h"
 #include "ZVXTextEncoding.h"
 
-ZVXRLogic::ZVXRLogic(std::int32_t id) : ZVXText(id) {}
+ZVXRLogic::ZVXRLogic(std::int32_t id)
+    : ZVXText(id)
+{
+}
 
 std::string ZVXRLogic::XMLObjectName() const { return "rlogic"; }
 
@@ -13,7 +16,10 @@ ZVXObject* ZVXRLogic::Clone() const { return new ZVXRLogic(*this); }
 
 std::uint16_t ZVXRLogic::GetTag() const { return kZVXObj_RLogic; }
 
-ZVXRLogicItem::ZVXRLogicItem(std::int32_t id) : ZVXGraphicObject(kZVXObj_RLogicItem, id) {}
+ZVXRLogicItem::ZVXRLogicItem(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_RLogicItem, id)
+{
+}
 
 void ZVXRLogicItem::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {

@@ -19,14 +19,14 @@ struct IDListRow {
 
 // In writing order.
 const IDListRow kIDLists[] = {
-    {kZVXProp_ReactionStepReactants, &ZVXReactionStep::ReactionStepReactants,
-     "Bad reactants attribute", "Illegal obj# in reactants map"},
-    {kZVXProp_ReactionStepProducts, &ZVXReactionStep::ReactionStepProducts,
-     "Bad products attribute", "Illegal obj# in products map"},
-    {kZVXProp_ReactionStepPlusses, &ZVXReactionStep::ReactionStepPlusses,
-     "Bad plusses attribute", "Illegal obj# in plusses map"},
-    {kZVXProp_ReactionStepArrows, &ZVXReactionStep::ReactionStepArrows,
-     "Bad arrows attribute", "Illegal obj# in arrows map"},
+    {kZVXProp_ReactionStepReactants, &ZVXReactionStep::ReactionStepReactants, "Bad reactants attribute",
+     "Illegal obj# in reactants map"},
+    {kZVXProp_ReactionStepProducts, &ZVXReactionStep::ReactionStepProducts, "Bad products attribute",
+     "Illegal obj# in products map"},
+    {kZVXProp_ReactionStepPlusses, &ZVXReactionStep::ReactionStepPlusses, "Bad plusses attribute",
+     "Illegal obj# in plusses map"},
+    {kZVXProp_ReactionStepArrows, &ZVXReactionStep::ReactionStepArrows, "Bad arrows attribute",
+     "Illegal obj# in arrows map"},
     {kZVXProp_ReactionStepObjectsAboveArrow, &ZVXReactionStep::ReactionStepObjectsAboveArrow,
      "Bad objects above arrow attribute", "Illegal obj# in objects above arrow map"},
     {kZVXProp_ReactionStepObjectsBelowArrow, &ZVXReactionStep::ReactionStepObjectsBelowArrow,
@@ -64,7 +64,10 @@ std::int32_t ReadID(ZVXDataSource& source) { return static_cast<std::int32_t>(so
 
 }  // namespace
 
-ZVXReactionScheme::ZVXReactionScheme(std::int32_t id) : ZVXObject(kZVXObj_ReactionScheme, id) {}
+ZVXReactionScheme::ZVXReactionScheme(std::int32_t id)
+    : ZVXObject(kZVXObj_ReactionScheme, id)
+{
+}
 
 std::string ZVXReactionScheme::XMLObjectName() const { return "scheme"; }
 
@@ -72,7 +75,10 @@ ZVXObject* ZVXReactionScheme::Clone() const { return new ZVXReactionScheme(*this
 
 std::uint16_t ZVXReactionScheme::GetTag() const { return kZVXObj_ReactionScheme; }
 
-ZVXReactionStep::ZVXReactionStep(std::int32_t id) : ZVXObject(kZVXObj_ReactionStep, id) {}
+ZVXReactionStep::ZVXReactionStep(std::int32_t id)
+    : ZVXObject(kZVXObj_ReactionStep, id)
+{
+}
 
 void ZVXReactionStep::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {

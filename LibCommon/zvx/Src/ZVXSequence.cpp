@@ -36,7 +36,10 @@ void PutText(XMLDataSink& sink, std::uint16_t tag, const std::string& text)
 
 // ---- ZVXSequence ----
 
-ZVXSequence::ZVXSequence(std::int32_t id) : ZVXGraphicObject(kZVXObj_Sequence, id) {}
+ZVXSequence::ZVXSequence(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_Sequence, id)
+{
+}
 
 void ZVXSequence::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
@@ -75,18 +78,24 @@ void ZVXSequence::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 
 // ---- ZVXCrossReference ----
 
-ZVXCrossReference::ZVXCrossReference(std::int32_t id) : ZVXGraphicObject(kZVXObj_CrossReference, id)
+ZVXCrossReference::ZVXCrossReference(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_CrossReference, id)
 {
 }
 
 std::string* ZVXCrossReference::FieldOf(std::uint16_t tag)
 {
     switch (tag) {
-    case kZVXProp_CrossReferenceContainer: return &CrossReferenceContainer;
-    case kZVXProp_CrossReferenceDocument: return &CrossReferenceDocument;
-    case kZVXProp_CrossReferenceIdentifier: return &CrossReferenceIdentifier;
-    case kZVXProp_CrossReferenceSequence: return &CrossReferenceSequence;
-    default: return nullptr;
+    case kZVXProp_CrossReferenceContainer:
+        return &CrossReferenceContainer;
+    case kZVXProp_CrossReferenceDocument:
+        return &CrossReferenceDocument;
+    case kZVXProp_CrossReferenceIdentifier:
+        return &CrossReferenceIdentifier;
+    case kZVXProp_CrossReferenceSequence:
+        return &CrossReferenceSequence;
+    default:
+        return nullptr;
     }
 }
 

@@ -6,8 +6,8 @@
 #include "ZVXNumberText.h"
 #include "invalid_zvx_error.h"
 
-ZVXPoint3D ZVXRead3DPoint(ZVXDataSource& source, std::uint32_t length, std::int32_t objectID,
-                          std::uint16_t objectTag, std::uint16_t attributeTag)
+ZVXPoint3D ZVXRead3DPoint(ZVXDataSource& source, std::uint32_t length, std::int32_t objectID, std::uint16_t objectTag,
+                          std::uint16_t attributeTag)
 {
     if (length != 12)
         throw invalid_zvx_error(objectID, objectTag, attributeTag);

@@ -16,12 +16,9 @@
 namespace {
 
 const XMLPutEnum<ZVXSpectrumXType>::Pair kXTypeNames[] = {
-    {kZVXSpectrumXType_Unknown, "Unknown"},
-    {kZVXSpectrumXType_Wavenumbers, "Wavenumbers"},
-    {kZVXSpectrumXType_Microns, "Microns"},
-    {kZVXSpectrumXType_Hertz, "Hertz"},
-    {kZVXSpectrumXType_MassUnits, "MassUnits"},
-    {kZVXSpectrumXType_PartsPerMillion, "PartsPerMillion"},
+    {kZVXSpectrumXType_Unknown, "Unknown"},     {kZVXSpectrumXType_Wavenumbers, "Wavenumbers"},
+    {kZVXSpectrumXType_Microns, "Microns"},     {kZVXSpectrumXType_Hertz, "Hertz"},
+    {kZVXSpectrumXType_MassUnits, "MassUnits"}, {kZVXSpectrumXType_PartsPerMillion, "PartsPerMillion"},
     {kZVXSpectrumXType_Other, "Other"},
 };
 
@@ -63,8 +60,7 @@ std::string RealText(double value, int digits)
     if (std::isnan(value))
         return std::signbit(value) ? "-nan" : "nan";
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, digits);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return std::string(buffer, result.ptr);
 }
 
@@ -75,8 +71,7 @@ std::string WholeNumberText(double value)
     if (std::isnan(value))
         return "nan";
     char buffer[400];  // the largest double has 309 digits
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0,
-                                      std::chars_format::fixed, 0);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::fixed, 0);
     return std::string(buffer, result.ptr);
 }
 
@@ -108,7 +103,10 @@ const XMLPutEnum<ZVXSpectrumClass>& ZVXSpectrumClassNames()
     return names;
 }
 
-ZVXSpectrum::ZVXSpectrum(std::int32_t id) : ZVXGraphicObject(kZVXObj_Spectrum, id) {}
+ZVXSpectrum::ZVXSpectrum(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_Spectrum, id)
+{
+}
 
 void ZVXSpectrum::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
@@ -174,8 +172,7 @@ void ZVXSpectrum::WriteAttributesTo(ZVXDataSink& sink) const
     if (YScale != 0.0)
         PutDouble(sink, kZVXProp_Spectrum_YScale, YScale);
     if (!DataPoints.empty()) {
-        sink.PutAttributeHeader(kZVXProp_Spectrum_DataPoint,
-                                static_cast<std::uint32_t>(8 * DataPoints.size()));
+        sink.PutAttributeHeader(kZVXProp_Spectrum_DataPoint, static_cast<std::uint32_t>(8 * DataPoints.size()));
         for (double point : DataPoints)
             sink.Put(point);
     }
@@ -195,12 +192,9 @@ void ZVXSpectrum::XMLWriteAttributes(XMLDataSink& sink) const
     ZVXGraphicObject::XMLWriteAttributes(sink);
     ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XSpacing, std::string_view(RealText(XSpacing, 8)));
     ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XLow, std::string_view(RealText(XLow, 8)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XType,
-                      std::string_view(ZVXSpectrumXTypeNames().lookup(XType)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_YType,
-                      std::string_view(ZVXSpectrumYTypeNames().lookup(YType)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_Class,
-                      std::string_view(ZVXSpectrumClassNames().lookup(Class)));
+    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XType, std::string_view(ZVXSpectrumXTypeNames().lookup(XType)));
+    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_YType, std::string_view(ZVXSpectrumYTypeNames().lookup(YType)));
+    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_Class, std::string_view(ZVXSpectrumClassNames().lookup(Class)));
     if (!XAxisLabel.Text().empty())
         ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XAxisLabel, std::string_view(ToXMLText(XAxisLabel.Text())));
     if (!YAxisLabel.Text().empty())

@@ -32,7 +32,10 @@ const XMLPutEnum<ZVXPageDefinition>& PageDefinitionNames()
 
 }  // namespace
 
-ZVXSplitter::ZVXSplitter(std::int32_t id) : ZVXObject(kZVXObj_Splitter, id) {}
+ZVXSplitter::ZVXSplitter(std::int32_t id)
+    : ZVXObject(kZVXObj_Splitter, id)
+{
+}
 
 void ZVXSplitter::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {

@@ -6,10 +6,10 @@
 
 #include "ZVXAnnotation.h"
 #include "ZVXArrow.h"
-#include "ZVXBorder.h"
-#include "ZVXBracketedGroup.h"
 #include "ZVXBioShape.h"
 #include "ZVXBond.h"
+#include "ZVXBorder.h"
+#include "ZVXBracketedGroup.h"
 #include "ZVXChemicalProperty.h"
 #include "ZVXCurve.h"
 #include "ZVXDocument.h"
@@ -38,7 +38,11 @@
 
 namespace {
 
-template <class T> ZVXObject* Make(std::uint16_t, std::int32_t id) { return new T(id); }
+template <class T>
+ZVXObject* Make(std::uint16_t, std::int32_t id)
+{
+    return new T(id);
+}
 
 struct StandardClass {
     std::uint16_t tag;
@@ -51,51 +55,29 @@ struct StandardClass {
 // creator of its own here. Tags 0x800C and 0x8012 have no class: objects of those tags are read
 // as unknown objects.
 constexpr StandardClass kStandardClasses[] = {
-    {0x8000, &Make<ZVXDocument>},
-    {0x8001, &Make<ZVXPage>},
-    {0x8002, &Make<ZVXGroup>},
-    {0x8003, &Make<ZVXFragment>},
-    {0x8004, &Make<ZVXNode>},
-    {0x8005, &Make<ZVXBond>},
+    {0x8000, &Make<ZVXDocument>},       {0x8001, &Make<ZVXPage>},
+    {0x8002, &Make<ZVXGroup>},          {0x8003, &Make<ZVXFragment>},
+    {0x8004, &Make<ZVXNode>},           {0x8005, &Make<ZVXBond>},
     {0x8006, &Make<ZVXText>},  // with an empty text
-    {0x8007, &Make<ZVXGraphic>},
-    {0x8008, &Make<ZVXCurve>},
-    {0x8009, &Make<ZVXEmbeddedObject>},
-    {0x800A, &Make<ZVXNamedAlternativeGroup>},
-    {0x800B, &Make<ZVXTemplateGrid>},
-    {0x800E, &Make<ZVXReactionStep>},
-    {0x800D, &Make<ZVXReactionScheme>},
-    {0x800F, &Make<ZVXObjectDefinition>},
-    {0x8010, &Make<ZVXSpectrum>},
-    {0x8011, &Make<ZVXObjectTag>},
-    {0x8013, &Make<ZVXSequence>},
-    {0x8014, &Make<ZVXCrossReference>},
-    {0x8015, &Make<ZVXSplitter>},
-    {0x8016, &Make<ZVXTable>},
-    {0x8017, &Make<ZVXBracketedGroup>},
-    {0x8018, &Make<ZVXBracketAttachment>},
-    {0x8019, &Make<ZVXCrossingBond>},
-    {0x801A, &Make<ZVXBorder>},
-    {0x801B, &Make<ZVXGeometry>},
-    {0x801C, &Make<ZVXConstraint>},
-    {0x801D, &Make<ZVXTLCPlate>},
-    {0x802C, &Make<ZVXGEPPlate>},
-    {0x801E, &Make<ZVXTLCLane>},
-    {0x802F, &Make<ZVXGEPLane>},
-    {0x801F, &Make<ZVXTLCSpot>},
-    {0x802D, &Make<ZVXGEPBand>},
-    {0x802E, &Make<ZVXBandMarker>},
-    {0x8020, &Make<ZVXChemicalProperty>},
-    {0x8021, &Make<ZVXArrow>},
-    {0x8022, &Make<ZVXStoichiometryGrid>},
-    {0x8023, &Make<ZVXSGComponent>},
-    {0x8024, &Make<ZVXSGDatum>},
-    {0x8025, &Make<ZVXBioShape>},
-    {0x8026, &Make<ZVXPlasmidMap>},
-    {0x8027, &Make<ZVXPlasmidMarker>},
-    {0x8028, &Make<ZVXPlasmidRegion>},
-    {0x8029, &Make<ZVXRLogic>},
-    {0x802A, &Make<ZVXRLogicItem>},
+    {0x8007, &Make<ZVXGraphic>},        {0x8008, &Make<ZVXCurve>},
+    {0x8009, &Make<ZVXEmbeddedObject>}, {0x800A, &Make<ZVXNamedAlternativeGroup>},
+    {0x800B, &Make<ZVXTemplateGrid>},   {0x800E, &Make<ZVXReactionStep>},
+    {0x800D, &Make<ZVXReactionScheme>}, {0x800F, &Make<ZVXObjectDefinition>},
+    {0x8010, &Make<ZVXSpectrum>},       {0x8011, &Make<ZVXObjectTag>},
+    {0x8013, &Make<ZVXSequence>},       {0x8014, &Make<ZVXCrossReference>},
+    {0x8015, &Make<ZVXSplitter>},       {0x8016, &Make<ZVXTable>},
+    {0x8017, &Make<ZVXBracketedGroup>}, {0x8018, &Make<ZVXBracketAttachment>},
+    {0x8019, &Make<ZVXCrossingBond>},   {0x801A, &Make<ZVXBorder>},
+    {0x801B, &Make<ZVXGeometry>},       {0x801C, &Make<ZVXConstraint>},
+    {0x801D, &Make<ZVXTLCPlate>},       {0x802C, &Make<ZVXGEPPlate>},
+    {0x801E, &Make<ZVXTLCLane>},        {0x802F, &Make<ZVXGEPLane>},
+    {0x801F, &Make<ZVXTLCSpot>},        {0x802D, &Make<ZVXGEPBand>},
+    {0x802E, &Make<ZVXBandMarker>},     {0x8020, &Make<ZVXChemicalProperty>},
+    {0x8021, &Make<ZVXArrow>},          {0x8022, &Make<ZVXStoichiometryGrid>},
+    {0x8023, &Make<ZVXSGComponent>},    {0x8024, &Make<ZVXSGDatum>},
+    {0x8025, &Make<ZVXBioShape>},       {0x8026, &Make<ZVXPlasmidMap>},
+    {0x8027, &Make<ZVXPlasmidMarker>},  {0x8028, &Make<ZVXPlasmidRegion>},
+    {0x8029, &Make<ZVXRLogic>},         {0x802A, &Make<ZVXRLogicItem>},
     {0x802B, &Make<ZVXAnnotation>},
 };
 

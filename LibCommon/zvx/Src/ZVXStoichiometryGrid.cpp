@@ -22,17 +22,11 @@ void ZVXStoichiometryGrid::StoreAttribute(ZVXDataSource& source, std::uint16_t t
     ZVXGraphicObject::StoreAttribute(source, tag, length);
 }
 
-void ZVXStoichiometryGrid::WriteAttributesTo(ZVXDataSink& sink) const
-{
-    ZVXGraphicObject::WriteAttributesTo(sink);
-}
+void ZVXStoichiometryGrid::WriteAttributesTo(ZVXDataSink& sink) const { ZVXGraphicObject::WriteAttributesTo(sink); }
 
 std::string ZVXStoichiometryGrid::XMLObjectName() const { return "stoichiometrygrid"; }
 
-void ZVXStoichiometryGrid::XMLWriteAttributes(XMLDataSink& sink) const
-{
-    ZVXGraphicObject::XMLWriteAttributes(sink);
-}
+void ZVXStoichiometryGrid::XMLWriteAttributes(XMLDataSink& sink) const { ZVXGraphicObject::XMLWriteAttributes(sink); }
 
 ZVXObject* ZVXStoichiometryGrid::Clone() const { return new ZVXStoichiometryGrid(*this); }
 
@@ -45,7 +39,10 @@ void ZVXStoichiometryGrid::XMLStoreAttribute(std::uint16_t tag, const std::strin
 
 // ---- ZVXSGComponent ----
 
-ZVXSGComponent::ZVXSGComponent(std::int32_t id) : ZVXGraphicObject(kZVXObj_SGComponent, id) {}
+ZVXSGComponent::ZVXSGComponent(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_SGComponent, id)
+{
+}
 
 void ZVXSGComponent::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
@@ -119,7 +116,10 @@ void ZVXSGComponent::XMLStoreAttribute(std::uint16_t tag, const std::string& val
 
 // ---- ZVXSGDatum ----
 
-ZVXSGDatum::ZVXSGDatum(std::int32_t id) : ZVXGraphicObject(kZVXObj_SGDatum, id) {}
+ZVXSGDatum::ZVXSGDatum(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_SGDatum, id)
+{
+}
 
 void ZVXSGDatum::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {

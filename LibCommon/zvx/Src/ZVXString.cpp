@@ -35,8 +35,8 @@ void ZVXString::Read(ZVXDataSource& source, std::uint32_t length)
     }
     std::uint8_t countBytes[2];
     source.GetBytes(countBytes, 2);
-    const std::uint32_t count = source.IsBigEndian() ? (countBytes[0] << 8 | countBytes[1])
-                                                     : (countBytes[1] << 8 | countBytes[0]);
+    const std::uint32_t count =
+        source.IsBigEndian() ? (countBytes[0] << 8 | countBytes[1]) : (countBytes[1] << 8 | countBytes[0]);
     if (2 + 10 * count > length) {
         // Too many runs for the value: it is plain text, count bytes included.
         m_text.assign(reinterpret_cast<const char*>(countBytes), 2);

@@ -27,7 +27,10 @@ void XMLPutFraction(XMLDataSink& sink, std::uint16_t tag, double value)
 
 // ---- ZVXTLCPlate ----
 
-ZVXTLCPlate::ZVXTLCPlate(std::int32_t id) : ZVXPlateBase(kZVXObj_TLCPlate, id) {}
+ZVXTLCPlate::ZVXTLCPlate(std::int32_t id)
+    : ZVXPlateBase(kZVXObj_TLCPlate, id)
+{
+}
 
 std::string ZVXTLCPlate::XMLObjectName() const { return "tlcplate"; }
 
@@ -42,12 +45,23 @@ void ZVXTLCPlate::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
     switch (tag) {
     // Eight bytes whatever the declared length: fewer fail in the attribute source, more are
     // dropped there.
-    case kZVXProp_OriginFraction: OriginFraction = source.GetFLOAT64(); break;
-    case kZVXProp_SolventFrontFraction: SolventFrontFraction = source.GetFLOAT64(); break;
-    case kZVXProp_ShowOrigin: ShowOrigin = true; break;
-    case kZVXProp_ShowSolventFront: ShowSolventFront = true; break;
-    case kZVXProp_ShowSideTicks: ShowSideTicks = true; break;
-    default: ZVXPlateBase::StoreAttribute(source, tag, length);
+    case kZVXProp_OriginFraction:
+        OriginFraction = source.GetFLOAT64();
+        break;
+    case kZVXProp_SolventFrontFraction:
+        SolventFrontFraction = source.GetFLOAT64();
+        break;
+    case kZVXProp_ShowOrigin:
+        ShowOrigin = true;
+        break;
+    case kZVXProp_ShowSolventFront:
+        ShowSolventFront = true;
+        break;
+    case kZVXProp_ShowSideTicks:
+        ShowSideTicks = true;
+        break;
+    default:
+        ZVXPlateBase::StoreAttribute(source, tag, length);
     }
 }
 
@@ -78,18 +92,32 @@ void ZVXTLCPlate::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXTLCPlate::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_OriginFraction: OriginFraction = ZVXMLTextToDouble(value); break;
-    case kZVXProp_SolventFrontFraction: SolventFrontFraction = ZVXMLTextToDouble(value); break;
-    case kZVXProp_ShowOrigin: ShowOrigin = ZVXMLTextIsTrue(value); break;
-    case kZVXProp_ShowSolventFront: ShowSolventFront = ZVXMLTextIsTrue(value); break;
-    case kZVXProp_ShowSideTicks: ShowSideTicks = ZVXMLTextIsTrue(value); break;
-    default: ZVXPlateBase::XMLStoreAttribute(tag, value);
+    case kZVXProp_OriginFraction:
+        OriginFraction = ZVXMLTextToDouble(value);
+        break;
+    case kZVXProp_SolventFrontFraction:
+        SolventFrontFraction = ZVXMLTextToDouble(value);
+        break;
+    case kZVXProp_ShowOrigin:
+        ShowOrigin = ZVXMLTextIsTrue(value);
+        break;
+    case kZVXProp_ShowSolventFront:
+        ShowSolventFront = ZVXMLTextIsTrue(value);
+        break;
+    case kZVXProp_ShowSideTicks:
+        ShowSideTicks = ZVXMLTextIsTrue(value);
+        break;
+    default:
+        ZVXPlateBase::XMLStoreAttribute(tag, value);
     }
 }
 
 // ---- ZVXTLCLane ----
 
-ZVXTLCLane::ZVXTLCLane(std::int32_t id) : ZVXPlateLane(kZVXObj_TLCLane, id) {}
+ZVXTLCLane::ZVXTLCLane(std::int32_t id)
+    : ZVXPlateLane(kZVXObj_TLCLane, id)
+{
+}
 
 std::string ZVXTLCLane::XMLObjectName() const { return "tlclane"; }
 
@@ -100,7 +128,11 @@ std::uint16_t ZVXTLCLane::GetTag() const { return kZVXObj_TLCLane; }
 // ---- ZVXTLCSpot ----
 
 // A negative Rf is none: a spot read without one writes none back.
-ZVXTLCSpot::ZVXTLCSpot(std::int32_t id) : ZVXPlateItemBase(kZVXObj_TLCSpot, id) { Value = -1.0; }
+ZVXTLCSpot::ZVXTLCSpot(std::int32_t id)
+    : ZVXPlateItemBase(kZVXObj_TLCSpot, id)
+{
+    Value = -1.0;
+}
 
 std::string ZVXTLCSpot::XMLObjectName() const { return "tlcspot"; }
 
@@ -111,10 +143,17 @@ std::uint16_t ZVXTLCSpot::GetTag() const { return kZVXObj_TLCSpot; }
 void ZVXTLCSpot::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
-    case kZVXProp_Rf: Value = source.GetFLOAT64(); break;
-    case kZVXProp_ShowRf: ShowValue = true; break;
-    case kZVXProp_Tail: Tail = static_cast<std::int32_t>(source.GetUINT(length)); break;
-    default: ZVXPlateItemBase::StoreAttribute(source, tag, length);
+    case kZVXProp_Rf:
+        Value = source.GetFLOAT64();
+        break;
+    case kZVXProp_ShowRf:
+        ShowValue = true;
+        break;
+    case kZVXProp_Tail:
+        Tail = static_cast<std::int32_t>(source.GetUINT(length));
+        break;
+    default:
+        ZVXPlateItemBase::StoreAttribute(source, tag, length);
     }
 }
 
@@ -139,9 +178,16 @@ void ZVXTLCSpot::XMLWriteAttributes(XMLDataSink& sink) const
 void ZVXTLCSpot::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
-    case kZVXProp_Rf: Value = ZVXMLTextToDouble(value); break;
-    case kZVXProp_ShowRf: ShowValue = ZVXMLTextIsTrue(value); break;
-    case kZVXProp_Tail: Tail = ZVXMLTextToInteger<std::int32_t>(value); break;
-    default: ZVXPlateItemBase::XMLStoreAttribute(tag, value);
+    case kZVXProp_Rf:
+        Value = ZVXMLTextToDouble(value);
+        break;
+    case kZVXProp_ShowRf:
+        ShowValue = ZVXMLTextIsTrue(value);
+        break;
+    case kZVXProp_Tail:
+        Tail = ZVXMLTextToInteger<std::int32_t>(value);
+        break;
+    default:
+        ZVXPlateItemBase::XMLStoreAttribute(tag, value);
     }
 }

@@ -1,6 +1,9 @@
 #include "ZVXTable.h"
 
-ZVXTable::ZVXTable(std::int32_t id) : ZVXGraphicObject(kZVXObj_Table, id) {}
+ZVXTable::ZVXTable(std::int32_t id)
+    : ZVXGraphicObject(kZVXObj_Table, id)
+{
+}
 
 void ZVXTable::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {

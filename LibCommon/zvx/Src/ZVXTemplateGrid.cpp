@@ -6,7 +6,10 @@
 #include "ZVXDrawingSettings.h"
 #include "ZVXNumberText.h"
 
-ZVXTemplateGrid::ZVXTemplateGrid(std::int32_t id) : ZVXObject(kZVXObj_TemplateGrid, id) {}
+ZVXTemplateGrid::ZVXTemplateGrid(std::int32_t id)
+    : ZVXObject(kZVXObj_TemplateGrid, id)
+{
+}
 
 void ZVXTemplateGrid::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {

@@ -32,13 +32,20 @@ const XMLPutEnum<std::int32_t>& LabelAlignmentNames()
 std::int32_t CurrentLabelAlignment(std::uint32_t value)
 {
     switch (value) {
-    case 7: return 1;
-    case 8: return 2;
-    case 9: return 3;
-    case 13: return 4;
-    case 14: return 5;
-    case 15: return 0;
-    default: return static_cast<std::int32_t>(value);
+    case 7:
+        return 1;
+    case 8:
+        return 2;
+    case 9:
+        return 3;
+    case 13:
+        return 4;
+    case 14:
+        return 5;
+    case 15:
+        return 0;
+    default:
+        return static_cast<std::int32_t>(value);
     }
 }
 
@@ -54,8 +61,7 @@ std::vector<std::uint16_t> ParseLineStarts(std::string_view text)
             break;
         std::uint16_t value = 0;
         const auto result = std::from_chars(text.data() + pos, text.data() + text.size(), value);
-        const bool endsHere = result.ptr == text.data() + text.size() ||
-                              std::strchr(" \t\r\n", *result.ptr) != nullptr;
+        const bool endsHere = result.ptr == text.data() + text.size() || std::strchr(" \t\r\n", *result.ptr) != nullptr;
         if (result.ec != std::errc() || !endsHere)
             break;
         starts.push_back(value);
@@ -85,8 +91,8 @@ ZVXFontTableEntry RunFont(std::uint16_t font)
 
 void PutRun(XMLDataSink& sink, const std::string& text, const ZVXStyle& run, std::size_t end)
 {
-    sink << "<s font=\"" << (run.font == 0xFFFF ? -1 : static_cast<int>(run.font)) << "\" size=\""
-         << run.size / 20.0 << '"';
+    sink << "<s font=\"" << (run.font == 0xFFFF ? -1 : static_cast<int>(run.font)) << "\" size=\"" << run.size / 20.0
+         << '"';
     if (run.color != 3) {
         sink << " color=\"" << static_cast<unsigned>(run.color) << '"';
         if (run.alphaSet)
@@ -126,7 +132,8 @@ const ZVXFontTable* ZVXCurrentFontTable()
 // ---- ZVXText ----
 
 ZVXText::ZVXText(std::int32_t id, std::string plainText)
-    : ZVXGraphicObject(kZVXObj_Text, id), text(std::move(plainText))
+    : ZVXGraphicObject(kZVXObj_Text, id)
+    , text(std::move(plainText))
 {
 }
 
@@ -152,8 +159,7 @@ void ZVXText::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
         break;
     case kZVXProp_WordWrapWidth: {
         const std::uint32_t value = source.GetUINT(length);
-        wordWrapWidth = length == 2 ? ZVXSaturate<std::int32_t>(value * 65536.0)
-                                    : static_cast<std::int32_t>(value);
+        wordWrapWidth = length == 2 ? ZVXSaturate<std::int32_t>(value * 65536.0) : static_cast<std::int32_t>(value);
         break;
     }
     case kZVXProp_LineStarts: {
@@ -216,8 +222,7 @@ void ZVXText::XMLWriteAttributes(XMLDataSink& sink) const
                           std::string_view(ZVXTextJustificationNames().lookup(justification)));
     if (lineHeight != 0)
         ZVXMLPutAttribute(sink, kZVXProp_LineHeight,
-                          std::string_view(lineHeight == 1 ? std::string("auto")
-                                                           : ZVXCoordinateToText(lineHeight)));
+                          std::string_view(lineHeight == 1 ? std::string("auto") : ZVXCoordinateToText(lineHeight)));
     if (wordWrapWidth != 0)
         ZVXMLPutAttribute(sink, kZVXProp_WordWrapWidth, std::string_view(ZVXCoordinateToText(wordWrapWidth)));
     if (labelAlignment != 0)
@@ -237,7 +242,8 @@ void ZVXText::XMLWriteContent(XMLDataSink& sink) const
     const std::string& chars = text.Text();
     const std::vector<ZVXStyle>& runs = text.Styles();
     if (runs.empty() || runs.front().startChar > 0) {
-        const std::size_t end = runs.empty() ? chars.size() : std::min<std::size_t>(runs.front().startChar, chars.size());
+        const std::size_t end =
+            runs.empty() ? chars.size() : std::min<std::size_t>(runs.front().startChar, chars.size());
         const std::string_view plain = std::string_view(chars).substr(0, end);
         sink << "<s>";
         XMLPutContent(sink, plain);

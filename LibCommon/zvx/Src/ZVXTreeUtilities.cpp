@@ -267,10 +267,17 @@ bool AnyAbsRacRelMarkers(const ZVXObject* object, bool& absolute, bool& racemic,
         if (!graphic || graphic->GraphicType != kZVXGraphicType_Symbol)
             continue;
         switch (graphic->SymbolType) {
-        case kZVXSymbolType_Absolute: absolute = true; break;
-        case kZVXSymbolType_Racemic: racemic = true; break;
-        case kZVXSymbolType_Relative: relative = true; break;
-        default: break;
+        case kZVXSymbolType_Absolute:
+            absolute = true;
+            break;
+        case kZVXSymbolType_Racemic:
+            racemic = true;
+            break;
+        case kZVXSymbolType_Relative:
+            relative = true;
+            break;
+        default:
+            break;
         }
     }
     const int kinds = int(absolute) + int(racemic) + int(relative);
@@ -431,8 +438,7 @@ void FixNestingOfBrackets(ZVXObject* page)
             if (q == p || !outer)
                 continue;
             const std::size_t size = outer->BracketedObjectIDs.size();
-            if (size < ids.size() ||
-                (container && size > brackets[*container]->BracketedObjectIDs.size()))
+            if (size < ids.size() || (container && size > brackets[*container]->BracketedObjectIDs.size()))
                 continue;
             if (Includes(outer->BracketedObjectIDs, ids))
                 container = q;

@@ -1,7 +1,8 @@
 #include "ZVXUnknownObject.h"
 
 ZVXUnknownObject::ZVXUnknownObject(std::uint16_t tag, std::int32_t id)
-    : ZVXObject(tag, id), m_tag(ZVXIsObjectTag(tag) ? tag : std::uint16_t(kZVXObj_Unknown))
+    : ZVXObject(tag, id)
+    , m_tag(ZVXIsObjectTag(tag) ? tag : std::uint16_t(kZVXObj_Unknown))
 {
 }
 

@@ -18,7 +18,10 @@ namespace testkit {
 // A drawn object of a kind that has no attributes beyond the graphic base (tag 0x8007).
 class Drawn : public ZVXGraphicObject {
 public:
-    Drawn(std::uint16_t tag, std::int32_t id) : ZVXGraphicObject(tag, id) {}
+    Drawn(std::uint16_t tag, std::int32_t id)
+        : ZVXGraphicObject(tag, id)
+    {
+    }
     static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new Drawn(tag, id); }
     std::string XMLObjectName() const override { return "graphic"; }
     ZVXObject* Clone() const override { return new Drawn(*this); }
@@ -66,7 +69,10 @@ inline std::string XMLAttributes(const ZVXObject& object)
 // The ZVXML parser with the kit's factory, and whatever classes were added to it.
 class Parser : public zvxkit::Parser {
 public:
-    Parser() : zvxkit::Parser(Factory()) {}
+    Parser()
+        : zvxkit::Parser(Factory())
+    {
+    }
 };
 
 template <class T = ZVXObject>

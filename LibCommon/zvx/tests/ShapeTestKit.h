@@ -32,7 +32,10 @@ std::unique_ptr<T> ReadBinary(const std::string& bytes)
 
 class Parser : public zvxkit::Parser {
 public:
-    Parser() : zvxkit::Parser(Factory()) {}
+    Parser()
+        : zvxkit::Parser(Factory())
+    {
+    }
 };
 
 template <class T = ZVXObject>

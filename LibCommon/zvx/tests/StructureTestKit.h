@@ -24,14 +24,21 @@ namespace structkit {
 // An object that is none of the structure classes (tag 0x8006, as a text would be).
 class Other : public ZVXObject {
 public:
-    Other(std::uint16_t, std::int32_t id) : ZVXObject(0x8006, id) {}
+    Other(std::uint16_t, std::int32_t id)
+        : ZVXObject(0x8006, id)
+    {
+    }
     static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new Other(tag, id); }
     std::string XMLObjectName() const override { return "t"; }
     ZVXObject* Clone() const override { return new Other(*this); }
     std::uint16_t GetTag() const override { return 0x8006; }
 };
 
-template <class T> ZVXObject* Create(std::uint16_t, std::int32_t id) { return new T(id); }
+template <class T>
+ZVXObject* Create(std::uint16_t, std::int32_t id)
+{
+    return new T(id);
+}
 
 inline void AddStructureCreators(ZVXObjectFactory& factory)
 {
@@ -67,7 +74,8 @@ std::unique_ptr<T> ReadBinary(const std::string& bytes, const ZVXObjectFactory& 
 
 // Reads the object made of the tag, id 5 and the attribute records, for the tests of one
 // attribute reader; the object's own FinishReading is not run.
-template <class T> std::unique_ptr<T> ReadAttributes(const std::string& attributes)
+template <class T>
+std::unique_ptr<T> ReadAttributes(const std::string& attributes)
 {
     return ReadBinary<T>(Record(T::kTag, 5, attributes));
 }
@@ -88,14 +96,12 @@ inline std::string XMLAttributes(const ZVXObject& object)
 
 class Parser : public XMLParser {
 public:
-    explicit Parser(const ZVXObjectFactory& factory) : XMLParser(&ZVXMLObjectIDTranslator::Get())
+    explicit Parser(const ZVXObjectFactory& factory)
+        : XMLParser(&ZVXMLObjectIDTranslator::Get())
     {
         m_factory = factory;
     }
-    std::uint16_t getAttributeID(const XML_Char* name) const override
-    {
-        return ZVXMLAttributeID(name);
-    }
+    std::uint16_t getAttributeID(const XML_Char* name) const override { return ZVXMLAttributeID(name); }
 };
 
 template <class T = ZVXObject>

@@ -16,7 +16,11 @@ namespace {
 // Records what the parser hands it.
 class Recording : public ZVXObject {
 public:
-    Recording(std::uint16_t tag, std::int32_t id) : ZVXObject(tag, id), m_tag(tag) {}
+    Recording(std::uint16_t tag, std::int32_t id)
+        : ZVXObject(tag, id)
+        , m_tag(tag)
+    {
+    }
     static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new Recording(tag, id); }
 
     std::string XMLObjectName() const override { return ZVXMLElementName(m_tag); }
@@ -42,15 +46,13 @@ private:
 // refused by IgnoreTag. Objects of the document, page, fragment and node tags are Recording.
 class TestParser : public XMLParser {
 public:
-    TestParser() : XMLParser(&ZVXMLObjectIDTranslator::Get())
+    TestParser()
+        : XMLParser(&ZVXMLObjectIDTranslator::Get())
     {
         for (std::uint16_t tag : {0x8000, 0x8001, 0x8003, 0x8004})
             m_factory.AddFactory(tag, &Recording::Create);
     }
-    std::uint16_t getAttributeID(const XML_Char* name) const override
-    {
-        return ZVXMLAttributeID(name);
-    }
+    std::uint16_t getAttributeID(const XML_Char* name) const override { return ZVXMLAttributeID(name); }
     bool IgnoreTag(std::uint16_t tag, const ZVXObject*) const override { return tag == 0x000A; }
 
     Recording* Root() const { return static_cast<Recording*>(XMLParser::Root()); }
@@ -109,11 +111,11 @@ TEST(XMLParser, TextElementsReachTheirObjectAsInTheDocumentReader)
     // one inside an element that is swallowed is swallowed with it.
     class TextParser : public XMLParser {
     public:
-        TextParser() : XMLParser(&ZVXMLObjectIDTranslator::Get())
+        TextParser()
+            : XMLParser(&ZVXMLObjectIDTranslator::Get())
         {
-            m_factory.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> ZVXObject* {
-                return new ZVXText(id);
-            });
+            m_factory.AddFactory(kZVXObj_Text,
+                                 [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXText(id); });
         }
         std::uint16_t getAttributeID(const XML_Char* name) const override { return ZVXMLAttributeID(name); }
     } parser;

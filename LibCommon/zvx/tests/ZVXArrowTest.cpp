@@ -11,7 +11,7 @@ using shapekit::ShapeTest;
 
 namespace {
 
-class Arrow : public ShapeTest {};
+class Arrow : public ShapeTest { };
 
 std::unique_ptr<ZVXArrow> ReadRecords(const std::string& attributesHex, std::int32_t id = 5)
 {
@@ -47,10 +47,10 @@ TEST_F(Arrow, AttributesAsWrittenInBothForms)
          "", ""},
         {"full head", [](ZVXArrow& a) { a.ArrowheadHead = kZVXArrowHeadPosition_Full; }, "35 0A 02 00 02 00",
          " ArrowheadHead=\"Full\"\n"},
-        {"half tail", [](ZVXArrow& a) { a.ArrowheadTail = kZVXArrowHeadPosition_HalfRight; },
-         "36 0A 02 00 04 00", " ArrowheadTail=\"HalfRight\"\n"},
-        {"head type 7 has no name", [](ZVXArrow& a) { a.ArrowheadType = ZVXArrowHeadType(7); },
-         "2F 0A 02 00 07 00", " ArrowheadType=\"Solid\"\n"},
+        {"half tail", [](ZVXArrow& a) { a.ArrowheadTail = kZVXArrowHeadPosition_HalfRight; }, "36 0A 02 00 04 00",
+         " ArrowheadTail=\"HalfRight\"\n"},
+        {"head type 7 has no name", [](ZVXArrow& a) { a.ArrowheadType = ZVXArrowHeadType(7); }, "2F 0A 02 00 07 00",
+         " ArrowheadType=\"Solid\"\n"},
         {"no-go cross in one byte", [](ZVXArrow& a) { a.NoGo = kZVXNoGoType_Cross; }, "3B 0A 01 00 02",
          " NoGo=\"Cross\"\n"},
         {"no-go None is not written", [](ZVXArrow& a) { a.NoGo = kZVXNoGoType_None; }, "", ""},
@@ -59,12 +59,24 @@ TEST_F(Arrow, AttributesAsWrittenInBothForms)
         {"equilibrium ratio 100 is equal shafts", [](ZVXArrow& a) { a.ArrowEquilibriumRatio = 100; }, "", ""},
         {"equilibrium ratio", [](ZVXArrow& a) { a.ArrowEquilibriumRatio = 250; }, "34 0A 02 00 FA 00",
          " ArrowEquilibriumRatio=\"250\"\n"},
-        {"source and target", [](ZVXArrow& a) { a.ArrowSource = 3; a.ArrowTarget = -2; },
+        {"source and target",
+         [](ZVXArrow& a) {
+             a.ArrowSource = 3;
+             a.ArrowTarget = -2;
+         },
          "3E 0A 02 00 03 00 | 3F 0A 02 00 FE FF", " ArrowSource=\"3\"\n ArrowTarget=\"-2\"\n"},
         {"fade", [](ZVXArrow& a) { a.FadePercent = 0; }, "03 03 02 00 00 00", " FadePercent=\"0\"\n"},
-        {"head point", [](ZVXArrow& a) { a.Head3D = {65536, 32768, 0}; a.hasHead3D = true; },
+        {"head point",
+         [](ZVXArrow& a) {
+             a.Head3D = {65536, 32768, 0};
+             a.hasHead3D = true;
+         },
          "07 02 0C 00 00 00 01 00 00 80 00 00 00 00 00 00", " Head3D=\"1 0.50 0\"\n"},
-        {"point without its flag", [](ZVXArrow& a) { a.Center3D = {1, 1, 1}; }, "", ""},
+        {"point without its flag",
+         [](ZVXArrow& a) {
+             a.Center3D = {1, 1, 1};
+         },
+         "", ""},
         {"binary and ZVXML orders differ",
          [](ZVXArrow& a) {
              a.ArrowheadType = kZVXArrowHeadType_Hollow;
@@ -106,7 +118,9 @@ TEST_F(Arrow, AttributesAsRead)
         {"dipole with a value is set", "3A 0A 02 00 00 00", "Dipole=\"true\"",
          [](const ZVXArrow& a) { return a.Dipole; }},
         {"tail point", "08 02 0C 00 00 00 FF FF 00 00 02 00 00 00 00 00", "Tail3D=\"-1 2 0\"",
-         [](const ZVXArrow& a) { return a.hasTail3D && a.Tail3D == ZVXPoint3D{-65536, 131072, 0}; }},
+         [](const ZVXArrow& a) {
+             return a.hasTail3D && a.Tail3D == ZVXPoint3D{-65536, 131072, 0};
+         }},
         {"axis ends", "0E 02 0C 00 01 00 00 00 02 00 00 00 03 00 00 00", "MajorAxisEnd3D=\"0.01 0.02 0.03\"",
          [](const ZVXArrow& a) { return a.hasMajorAxisEnd3D && !a.hasMinorAxisEnd3D; }},
     };
@@ -169,8 +183,10 @@ TEST_F(Arrow, EveryFieldRoundTripsAndClonesDeeply)
     a.FadePercent = 250;
     a.NoGo = kZVXNoGoType_Hash;
     a.Dipole = true;
-    for (auto [point, flag] : {std::pair{&a.Head3D, &a.hasHead3D}, {&a.Tail3D, &a.hasTail3D},
-                               {&a.Center3D, &a.hasCenter3D}, {&a.MajorAxisEnd3D, &a.hasMajorAxisEnd3D},
+    for (auto [point, flag] : {std::pair{&a.Head3D, &a.hasHead3D},
+                               {&a.Tail3D, &a.hasTail3D},
+                               {&a.Center3D, &a.hasCenter3D},
+                               {&a.MajorAxisEnd3D, &a.hasMajorAxisEnd3D},
                                {&a.MinorAxisEnd3D, &a.hasMinorAxisEnd3D}}) {
         *point = {-0x18000, 0x28000, 0};
         *flag = true;
@@ -195,7 +211,10 @@ TEST_F(Arrow, DerivedClassKeepsItsTag)
 {
     class Region : public ZVXArrow {
     public:
-        explicit Region(std::int32_t id) : ZVXArrow(0x8028, id) {}
+        explicit Region(std::int32_t id)
+            : ZVXArrow(0x8028, id)
+        {
+        }
         std::uint16_t GetTag() const override { return 0x8028; }
         std::string XMLObjectName() const override { return "plasmidregion"; }
         ZVXObject* Clone() const override { return new Region(*this); }

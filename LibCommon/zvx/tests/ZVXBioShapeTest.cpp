@@ -11,7 +11,7 @@ using biokit::BioTest;
 
 namespace {
 
-class BioShape : public BioTest {};
+class BioShape : public BioTest { };
 
 std::unique_ptr<ZVXBioShape> ReadRecords(const std::string& attributesHex)
 {
@@ -43,11 +43,10 @@ void SetEveryValue(ZVXBioShape& s)
     s.MinorAxisEnd3D.Set({-0x8000, 0x30000, 0x1});
     s.FadePercent.Set(250);
     int n = 1;
-    for (auto* field : {&s.HelixProteinExtra, &s.PipeWidth, &s.CylinderDistance, &s.CylinderHeight,
-                        &s.CylinderWidth, &s.DNAWaveOffset, &s.DNAWaveWidth, &s.DNAWaveLength,
-                        &s.DNAWaveHeight, &s.MembraneEndAngle, &s.MembraneStartAngle,
-                        &s.MembraneElementSize, &s.GproteinUpperHeight, &s.NeckWidth,
-                        &s.EnzymeReceptorSize})
+    for (auto* field :
+         {&s.HelixProteinExtra, &s.PipeWidth, &s.CylinderDistance, &s.CylinderHeight, &s.CylinderWidth,
+          &s.DNAWaveOffset, &s.DNAWaveWidth, &s.DNAWaveLength, &s.DNAWaveHeight, &s.MembraneEndAngle,
+          &s.MembraneStartAngle, &s.MembraneElementSize, &s.GproteinUpperHeight, &s.NeckWidth, &s.EnzymeReceptorSize})
         field->Set(0x8000 * n++);
 }
 
@@ -73,14 +72,20 @@ TEST_F(BioShape, AttributesAsWrittenInBothForms)
     const Case cases[] = {
         {"kind", [](ZVXBioShape& s) { s.BioShapeType = kZVXBioShapeType_DNA; }, "C0 0A 02 00 0F 00",
          " BioShapeType=\"DNA\"\n"},
-        {"kind Undefined is not written", [](ZVXBioShape& s) { s.BioShapeType = kZVXBioShapeType_Undefined; },
-         "", ""},
+        {"kind Undefined is not written", [](ZVXBioShape& s) { s.BioShapeType = kZVXBioShapeType_Undefined; }, "", ""},
         {"kind without a name keeps its number in binary",
          [](ZVXBioShape& s) { s.BioShapeType = ZVXBioShapeType(70000); }, "C0 0A 04 00 70 11 01 00",
          " BioShapeType=\"Undefined\"\n"},
-        {"major axis end", [](ZVXBioShape& s) { s.MajorAxisEnd3D.Set({65536, 32768, 0}); },
+        {"major axis end",
+         [](ZVXBioShape& s) {
+             s.MajorAxisEnd3D.Set({65536, 32768, 0});
+         },
          "0E 02 0C 00 00 00 01 00 00 80 00 00 00 00 00 00", " MajorAxisEnd3D=\"1 0.50 0\"\n"},
-        {"point without its flag", [](ZVXBioShape& s) { s.MinorAxisEnd3D.value = {1, 1, 1}; }, "", ""},
+        {"point without its flag",
+         [](ZVXBioShape& s) {
+             s.MinorAxisEnd3D.value = {1, 1, 1};
+         },
+         "", ""},
         {"fade", [](ZVXBioShape& s) { s.FadePercent.Set(500); }, "03 03 02 00 F4 01", " FadePercent=\"500\"\n"},
         {"fade of 100 % given", [](ZVXBioShape& s) { s.FadePercent.Set(1000); }, "03 03 02 00 E8 03",
          " FadePercent=\"1000\"\n"},
@@ -116,10 +121,11 @@ TEST_F(BioShape, WritesItsValuesInTableOrderAfterTheGraphicBase)
     const std::string lines = testkit::XMLAttributes(s);
     for (std::size_t pos = 0; pos < lines.size(); pos = lines.find('\n', pos) + 1)
         names += lines.substr(pos + 1, lines.find('=', pos) - pos - 1) + ' ';
-    EXPECT_EQ(names, "Z BioShapeType MajorAxisEnd3D MinorAxisEnd3D FadePercent EnzymeReceptorSize NeckWidth "
-                     "GproteinUpperHeight MembraneElementSize MembraneStartAngle MembraneEndAngle "
-                     "DNAWaveHeight DNAWaveLength DNAWaveWidth DNAWaveOffset CylinderWidth CylinderHeight "
-                     "CylinderDistance PipeWidth HelixProteinExtra ");
+    EXPECT_EQ(names,
+              "Z BioShapeType MajorAxisEnd3D MinorAxisEnd3D FadePercent EnzymeReceptorSize NeckWidth "
+              "GproteinUpperHeight MembraneElementSize MembraneStartAngle MembraneEndAngle "
+              "DNAWaveHeight DNAWaveLength DNAWaveWidth DNAWaveOffset CylinderWidth CylinderHeight "
+              "CylinderDistance PipeWidth HelixProteinExtra ");
 }
 
 TEST_F(BioShape, ShapeReadWithOnlyItsKindWritesBackOnlyThat)
@@ -152,7 +158,7 @@ TEST_F(BioShape, AttributesAsRead)
         {"minor axis end", "0F 02 0C 00 00 00 FF FF 00 00 02 00 00 00 00 00", "MinorAxisEnd3D=\"-1 2 0\"",
          [](const ZVXBioShape& s) {
              return s.MinorAxisEnd3D.present && s.MinorAxisEnd3D.value == ZVXPoint3D{-65536, 131072, 0} &&
-                    !s.MajorAxisEnd3D.present;
+                 !s.MajorAxisEnd3D.present;
          }},
         {"an unknown attribute is kept", "01 13 02 00 07 00", "MarkerStart=\"|x|0700\"",
          [](const ZVXBioShape& s) { return s.GetAttribute(ZVXDatumID(0x1301)) != nullptr; }},

@@ -19,8 +19,7 @@ TEST(ZVXBond, BondRecord)
     ZVXBond bond(7);
     bond.B = 5;
     bond.E = 6;
-    EXPECT_EQ(ToHex(WriteBinary(bond)),
-              "05 80 07 00 00 00 04 06 04 00 05 00 00 00 05 06 04 00 06 00 00 00 00 00");
+    EXPECT_EQ(ToHex(WriteBinary(bond)), "05 80 07 00 00 00 04 06 04 00 05 00 00 00 05 06 04 00 06 00 00 00 00 00");
     EXPECT_EQ(WriteXML(bond), "<b\r id=\"7\"\r B=\"5\"\r E=\"6\"\r/>");
 }
 
@@ -45,12 +44,7 @@ TEST(ZVXBond, OrderInBothForms)
         const char* xml;
     };
     const Case cases[] = {
-        {6, "2 3"},
-        {-1, "any"},
-        {0xFFFF, "any"},
-        {0, ""},
-        {0x1000 | 0x80, "1.5 dative"},
-        {0x8000, "threecenter"},
+        {6, "2 3"}, {-1, "any"}, {0xFFFF, "any"}, {0, ""}, {0x1000 | 0x80, "1.5 dative"}, {0x8000, "threecenter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
@@ -71,10 +65,8 @@ TEST(ZVXBond, OrderInBothForms)
     };
     for (const Text& t : texts) {
         SCOPED_TRACE(t.xml);
-        EXPECT_EQ(
-            ReadXMLAttributes<ZVXBond>("b", std::string("B=\"1\" E=\"2\" Order=\"") + t.xml + "\"")
-                ->Order,
-            t.order);
+        EXPECT_EQ(ReadXMLAttributes<ZVXBond>("b", std::string("B=\"1\" E=\"2\" Order=\"") + t.xml + "\"")->Order,
+                  t.order);
     }
 
     struct Binary {
@@ -114,25 +106,21 @@ struct WriteCase {
 TEST(ZVXBond, WritesEachAttributeUnderItsCondition)
 {
     const WriteCase cases[] = {
-        {"double position set by the user",
-         [](ZVXBond& b) { b.DoublePosition = kZVXBondDoublePosition_UserRight; },
+        {"double position set by the user", [](ZVXBond& b) { b.DoublePosition = kZVXBondDoublePosition_UserRight; },
          "03 06 02 00 01 01", " DoublePosition=\"Right\"\r"},
         {"automatic double position is not in ZVXML",
-         [](ZVXBond& b) { b.DoublePosition = kZVXBondDoublePosition_AutoRight; },
-         "03 06 02 00 01 00", ""},
-        {"attachment 0 is written", [](ZVXBond& b) { b.BeginAttach = 0; }, "08 06 01 00 00",
-         " BeginAttach=\"0\"\r"},
-        {"large attachment numbers keep their high byte", [](ZVXBond& b) { b.EndAttach = 300; },
-         "09 06 02 00 2C 01", " EndAttach=\"300\"\r"},
+         [](ZVXBond& b) { b.DoublePosition = kZVXBondDoublePosition_AutoRight; }, "03 06 02 00 01 00", ""},
+        {"attachment 0 is written", [](ZVXBond& b) { b.BeginAttach = 0; }, "08 06 01 00 00", " BeginAttach=\"0\"\r"},
+        {"large attachment numbers keep their high byte", [](ZVXBond& b) { b.EndAttach = 300; }, "09 06 02 00 2C 01",
+         " EndAttach=\"300\"\r"},
         {"display styles",
          [](ZVXBond& b) {
              b.Display = kZVXBondDisplay_WedgeBegin;
              b.Display2 = kZVXBondDisplay_Dash;
          },
          "01 06 02 00 06 00 02 06 02 00 01 00", " Display=\"WedgeBegin\"\r Display2=\"Dash\"\r"},
-        {"unnamed display is written as solid",
-         [](ZVXBond& b) { b.Display = static_cast<ZVXBondDisplay>(40); }, "01 06 02 00 28 00",
-         " Display=\"Solid\"\r"},
+        {"unnamed display is written as solid", [](ZVXBond& b) { b.Display = static_cast<ZVXBondDisplay>(40); },
+         "01 06 02 00 28 00", " Display=\"Solid\"\r"},
         {"query and reaction attributes",
          [](ZVXBond& b) {
              b.Connectivity = kZVXConnectivity_Bridged;
@@ -146,8 +134,7 @@ TEST(ZVXBond, WritesEachAttributeUnderItsCondition)
         {"attachments come last in ZVXML",
          [](ZVXBond& b) {
              b.BeginAttach = 1;
-             b.CrossingBonds =
-                 std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t> {12});
+             b.CrossingBonds = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{12});
          },
          "08 06 01 00 01 0E 06 04 00 0C 00 00 00", " CrossingBonds=\"12\"\r BeginAttach=\"1\"\r"},
     };
@@ -169,20 +156,17 @@ TEST(ZVXBond, ReadsItsAttributes)
     EXPECT_EQ(attach->BeginAttach, 255);
     EXPECT_EQ(attach->EndAttach, 300);
 
-    const auto lists = ReadAttributes<ZVXBond>(
-        Hex("0B 06 08 00 01 00 00 00 02 00 00 00 0E 06 05 00 03 00 00 00 09"));
-    EXPECT_EQ(*lists->BondCircularOrdering, (std::vector<std::int32_t> {1, 2}));
-    EXPECT_EQ(*lists->CrossingBonds, (std::vector<std::int32_t> {3}));
+    const auto lists = ReadAttributes<ZVXBond>(Hex("0B 06 08 00 01 00 00 00 02 00 00 00 0E 06 05 00 03 00 00 00 09"));
+    EXPECT_EQ(*lists->BondCircularOrdering, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(*lists->CrossingBonds, (std::vector<std::int32_t>{3}));
 
-    const auto crossing =
-        ReadXMLAttributes<ZVXBond>("b", "B=\"1\" E=\"2\" CrossingBonds=\"12 -13 x14\"");
-    EXPECT_EQ(*crossing->CrossingBonds, (std::vector<std::int32_t> {12, 13, 14}));
+    const auto crossing = ReadXMLAttributes<ZVXBond>("b", "B=\"1\" E=\"2\" CrossingBonds=\"12 -13 x14\"");
+    EXPECT_EQ(*crossing->CrossingBonds, (std::vector<std::int32_t>{12, 13, 14}));
     const auto empty = ReadXMLAttributes<ZVXBond>("b", "B=\"1\" E=\"2\" BondCircularOrdering=\"\"");
     ASSERT_NE(empty->BondCircularOrdering, nullptr);
     EXPECT_TRUE(empty->BondCircularOrdering->empty());
 
-    const auto position =
-        ReadXMLAttributes<ZVXBond>("b", "B=\"1\" E=\"2\" DoublePosition=\"Right\"");
+    const auto position = ReadXMLAttributes<ZVXBond>("b", "B=\"1\" E=\"2\" DoublePosition=\"Right\"");
     EXPECT_EQ(position->DoublePosition, kZVXBondDoublePosition_UserRight);
     const auto linear = ReadXMLAttributes<ZVXBond>("b", "B=\"1\" E=\"2\" Connectivity=\"Twisted\"");
     EXPECT_EQ(linear->Connectivity, kZVXConnectivity_Linear);
@@ -206,10 +190,10 @@ TEST(ZVXBond, ConnectsAndFindsTheOtherEnd)
     bond.Connects(&a, &b);
     EXPECT_EQ(bond.B, 1);
     EXPECT_EQ(bond.E, 2);
-    EXPECT_EQ(a.connectedBonds, (std::vector<ZVXBond*> {&bond}));
-    EXPECT_EQ(b.connectedBonds, (std::vector<ZVXBond*> {&bond}));
-    EXPECT_EQ(a.connectedNodes, (std::vector<ZVXNode*> {&b}));
-    EXPECT_EQ(b.connectedNodes, (std::vector<ZVXNode*> {&a}));
+    EXPECT_EQ(a.connectedBonds, (std::vector<ZVXBond*>{&bond}));
+    EXPECT_EQ(b.connectedBonds, (std::vector<ZVXBond*>{&bond}));
+    EXPECT_EQ(a.connectedNodes, (std::vector<ZVXNode*>{&b}));
+    EXPECT_EQ(b.connectedNodes, (std::vector<ZVXNode*>{&a}));
     EXPECT_EQ(bond.OtherNode(&a), &b);
     EXPECT_EQ(bond.OtherNode(&b), &a);
     EXPECT_EQ(bond.OtherNode(&c), nullptr);
@@ -224,7 +208,10 @@ TEST(ZVXBond, ConnectsAndFindsTheOtherEnd)
 // What a replaced creator makes for the bond tag.
 class FakeBond : public ZVXObject {
 public:
-    FakeBond(std::uint16_t, std::int32_t id) : ZVXObject(ZVXBond::kTag, id) {}
+    FakeBond(std::uint16_t, std::int32_t id)
+        : ZVXObject(ZVXBond::kTag, id)
+    {
+    }
     static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new FakeBond(tag, id); }
     std::string XMLObjectName() const override { return "b"; }
     ZVXObject* Clone() const override { return new FakeBond(*this); }
@@ -237,8 +224,7 @@ TEST(ZVXBond, ObjectWithTheBondTagMustBeABond)
     AddStructureCreators(factory);
     factory.AddFactory(ZVXBond::kTag, &FakeBond::Create);
     // The root's own reading ends without its connection pass: the fragment is its child.
-    const std::string bytes =
-        Record(ZVXPage::kTag, 1, Record(ZVXFragment::kTag, 2, Record(ZVXBond::kTag, 3, "")));
+    const std::string bytes = Record(ZVXPage::kTag, 1, Record(ZVXFragment::kTag, 2, Record(ZVXBond::kTag, 3, "")));
     try {
         ReadBinary(bytes, factory);
         ADD_FAILURE() << "no error";
@@ -261,9 +247,8 @@ TEST(ZVXBond, RoundTripsAndCopies)
     bond.Topology = kZVXBondTopology_RingOrChain;
     bond.RxnParticipation = kZVXBondRxnParticipation_Unmapped;
     bond.BS = kZVXCIPBond_E;
-    bond.BondCircularOrdering =
-        std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t> {4, 5, 6});
-    bond.CrossingBonds = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t> {8});
+    bond.BondCircularOrdering = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{4, 5, 6});
+    bond.CrossingBonds = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{8});
     bond.BeginAttach = 2;
     bond.EndAttach = 0;
 

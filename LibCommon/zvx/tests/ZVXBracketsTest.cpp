@@ -12,10 +12,7 @@ namespace {
 
 class Brackets : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetTextEOL(kEOL_LF);
-    }
+    void SetUp() override { SetTextEOL(kEOL_LF); }
     void TearDown() override { SetTextEOL(kEOL_CR); }
 };
 
@@ -69,15 +66,18 @@ TEST_F(Brackets, GroupAttributesAsWritten)
         {"multiple group", [](ZVXBracketedGroup& g) { g.BracketUsage = kZVXBracketUsage_MultipleGroup; },
          "24 0A 02 00 10 00 28 0A 08 00 00 00 00 00 00 00 00 40",
          " BracketUsage=\"MultipleGroup\"\n RepeatCount=\"2\"\n"},
-        {"usage without a name", [](ZVXBracketedGroup& g) { g.BracketUsage = ZVXBracketUsage(1); },
-         "24 0A 02 00 01 00", " BracketUsage=\"Unspecified\"\n"},
+        {"usage without a name", [](ZVXBracketedGroup& g) { g.BracketUsage = ZVXBracketUsage(1); }, "24 0A 02 00 01 00",
+         " BracketUsage=\"Unspecified\"\n"},
         {"repeat count only for a multiple group",
          [](ZVXBracketedGroup& g) {
              g.BracketUsage = kZVXBracketUsage_SRU;
              g.RepeatCount = 5;
          },
          "24 0A 02 00 03 00", " BracketUsage=\"SRU\"\n"},
-        {"ids", [](ZVXBracketedGroup& g) { g.BracketedObjectIDs = {1, 2}; },
+        {"ids",
+         [](ZVXBracketedGroup& g) {
+             g.BracketedObjectIDs = {1, 2};
+         },
          "27 0A 08 00 01 00 00 00 02 00 00 00", " BracketedObjectIDs=\"1 2\"\n"},
         {"polymer",
          [](ZVXBracketedGroup& g) {
@@ -90,8 +90,8 @@ TEST_F(Brackets, GroupAttributesAsWritten)
          " ComponentOrder=\"3\"\n"},
         {"component order beyond 16 bits", [](ZVXBracketedGroup& g) { g.ComponentOrder = 70000; },
          "29 0A 04 00 70 11 01 00", " ComponentOrder=\"70000\"\n"},
-        {"negative component order", [](ZVXBracketedGroup& g) { g.ComponentOrder = -1; },
-         "29 0A 04 00 FF FF FF FF", " ComponentOrder=\"-1\"\n"},
+        {"negative component order", [](ZVXBracketedGroup& g) { g.ComponentOrder = -1; }, "29 0A 04 00 FF FF FF FF",
+         " ComponentOrder=\"-1\"\n"},
         {"label", [](ZVXBracketedGroup& g) { g.SRULabel = "n\xA5"; }, "2A 0A 04 00 00 00 6E A5",
          " SRULabel=\"n\xE2\x80\xA2\"\n"},
     };
@@ -113,7 +113,9 @@ TEST_F(Brackets, GroupAttributesAsRead)
     };
     const Case cases[] = {
         {"ids of both occurrences", "27 0A 04 00 01 00 00 00 27 0A 04 00 02 00 00 00",
-         [](const G& g) { return g.BracketedObjectIDs == std::vector<std::int32_t>{1, 2}; }},
+         [](const G& g) {
+             return g.BracketedObjectIDs == std::vector<std::int32_t>{1, 2};
+         }},
         {"bytes after the last whole id are passed over", "27 0A 06 00 01 00 00 00 FF FF 24 0A 01 00 03",
          [](const G& g) {
              return g.BracketedObjectIDs == std::vector<std::int32_t>{1} && g.BracketUsage == kZVXBracketUsage_SRU;
@@ -123,8 +125,7 @@ TEST_F(Brackets, GroupAttributesAsRead)
         {"repeat count", "28 0A 08 00 00 00 00 00 00 00 0C 40", [](const G& g) { return g.RepeatCount == 3.5; }},
         {"component order in four bytes", "29 0A 04 00 70 11 01 00",
          [](const G& g) { return g.ComponentOrder == 70000; }},
-        {"label with a run keeps its text",
-         "2A 0A 0E 00 01 00 00 00 03 00 00 00 C8 00 03 00 6E 6D",
+        {"label with a run keeps its text", "2A 0A 0E 00 01 00 00 00 03 00 00 00 C8 00 03 00 6E 6D",
          [](const G& g) { return g.SRULabel == "nm"; }},
         {"label as plain text", "2A 0A 01 00 6E", [](const G& g) { return g.SRULabel == "n"; }},
     };
@@ -140,7 +141,8 @@ TEST_F(Brackets, BadBinaryValues)
         const char* message;
     };
     const Case cases[] = {
-        {kZVXObj_BracketedGroup, "28 0A 04 00 00 00 00 40", "Invalid ZVX format in object ID 5 type 32791 attribute 2600"},
+        {kZVXObj_BracketedGroup, "28 0A 04 00 00 00 00 40",
+         "Invalid ZVX format in object ID 5 type 32791 attribute 2600"},
         {kZVXObj_BracketedGroup, "28 0A 09 00 00 00 00 00 00 00 00 40 00",
          "Invalid ZVX format in object ID 5 type 32791 attribute 2600"},
         {kZVXObj_BracketedGroup, "24 0A 03 00 01 02 03", "Invalid integer size"},
@@ -195,8 +197,7 @@ TEST_F(Brackets, BorderAttributes)
          " color=\"44\"\n"},
         {"colour above 255", [](ZVXBorder& b) { b.color = 300, b.hasColor = true; }, "01 03 02 00 2C 01",
          " color=\"300\"\n"},
-        {"alpha", [](ZVXBorder& b) { b.alpha = 32768, b.hasAlpha = true; }, "06 03 02 00 00 80",
-         " alpha=\"0.5000\"\n"},
+        {"alpha", [](ZVXBorder& b) { b.alpha = 32768, b.hasAlpha = true; }, "06 03 02 00 00 80", " alpha=\"0.5000\"\n"},
         {"side", [](ZVXBorder& b) { b.Side = kZVXSideType_Right; }, "25 08 02 00 04 00", " Side=\"right\"\n"},
     };
     for (const Case& c : cases) {
@@ -238,8 +239,7 @@ TEST_F(Brackets, BorderValuesFromXML)
         {"color=\"7\"", [](const ZVXBorder& b) { return b.hasColor && b.color == 7 && !b.hasAlpha; }},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(c.check(*testkit::ReadXML<ZVXBorder>(std::string("<border ") + c.attribute + "/>")))
-            << c.attribute;
+        EXPECT_TRUE(c.check(*testkit::ReadXML<ZVXBorder>(std::string("<border ") + c.attribute + "/>"))) << c.attribute;
 }
 
 TEST_F(Brackets, Annotations)

@@ -51,10 +51,11 @@ TEST_F(ChemicalProperty, AttributeForms)
               ToHex(Hex("B1 0B 04 00 0C 00 00 00 | 08 00 04 00 4D 61 73 73 | B2 0B 00 00"
                         "| B0 0B 08 00 02 00 00 00 04 00 00 00 | 06 0D 01 00 02 | 07 0D 04 00 00 00 2D 00"
                         "| 08 0D 08 00 00 00 FE FF 00 00 01 00 | 82 0B 04 00 07 00 00 00")));
-    EXPECT_EQ(XMLAttributes(p), " ChemicalPropertyDisplayID=\"12\"\n Name=\"Mass\"\n"
-                                " ChemicalPropertyIsActive=\"yes\"\n ChemicalPropertyType=\"2 4\"\n"
-                                " PositioningType=\"offset\"\n PositioningAngle=\"45\"\n"
-                                " PositioningOffset=\"1 -2\"\n BasisObjects=\"7\"\n");
+    EXPECT_EQ(XMLAttributes(p),
+              " ChemicalPropertyDisplayID=\"12\"\n Name=\"Mass\"\n"
+              " ChemicalPropertyIsActive=\"yes\"\n ChemicalPropertyType=\"2 4\"\n"
+              " PositioningType=\"offset\"\n PositioningAngle=\"45\"\n"
+              " PositioningOffset=\"1 -2\"\n BasisObjects=\"7\"\n");
     exchangekit::ExpectRoundTrips(p);
 }
 
@@ -91,12 +92,9 @@ TEST_F(ChemicalProperty, PositioningAngleText)
         std::int32_t stored;
         const char* written;
     } cases[] = {
-        {"-90", 270 * 65536, "270"},
-        {"450", 450 * 65536, "450"},
-        {"12.5", 819200, "12.5"},
-        {"-1e300", 0, nullptr},  // brought into range at once
-        {"1e300", 2147483647, "32768"},
-        {"east", 0, nullptr},
+        {"-90", 270 * 65536, "270"},    {"450", 450 * 65536, "450"},
+        {"12.5", 819200, "12.5"},       {"-1e300", 0, nullptr},  // brought into range at once
+        {"1e300", 2147483647, "32768"}, {"east", 0, nullptr},
     };
     for (const auto& c : cases) {
         const auto p = ReadXMLAttributes<ZVXChemicalProperty>(std::string("PositioningAngle=\"") + c.text + '"');

@@ -46,12 +46,10 @@ void ExpectChainConnected(const ZVXObject& fragment)
     const ZVXNode& n3 = NodeOf(fragment, 3);
     const ZVXBond& b11 = BondOf(fragment, 11);
     const ZVXBond& b12 = BondOf(fragment, 12);
-    EXPECT_EQ(n2.connectedBonds,
-              (std::vector<ZVXBond*> {const_cast<ZVXBond*>(&b11), const_cast<ZVXBond*>(&b12)}));
-    EXPECT_EQ(n2.connectedNodes,
-              (std::vector<ZVXNode*> {const_cast<ZVXNode*>(&n1), const_cast<ZVXNode*>(&n3)}));
+    EXPECT_EQ(n2.connectedBonds, (std::vector<ZVXBond*>{const_cast<ZVXBond*>(&b11), const_cast<ZVXBond*>(&b12)}));
+    EXPECT_EQ(n2.connectedNodes, (std::vector<ZVXNode*>{const_cast<ZVXNode*>(&n1), const_cast<ZVXNode*>(&n3)}));
     EXPECT_EQ(n1.connectedBonds.size(), 1u);
-    EXPECT_EQ(n1.connectedNodes, (std::vector<ZVXNode*> {const_cast<ZVXNode*>(&n2)}));
+    EXPECT_EQ(n1.connectedNodes, (std::vector<ZVXNode*>{const_cast<ZVXNode*>(&n2)}));
     EXPECT_EQ(n3.connectedBonds.size(), 1u);
     EXPECT_EQ(b11.beginNode, &n1);
     EXPECT_EQ(b12.OtherNode(&n3), &n2);
@@ -59,15 +57,14 @@ void ExpectChainConnected(const ZVXObject& fragment)
 
 TEST(ZVXFragment, ConnectsItsBondsWhenRead)
 {
-    const std::string fragment = Record(ZVXFragment::kTag, 10,
-                                        NodeRecord(1) + NodeRecord(2) + NodeRecord(3) +
-                                            BondRecord(11, 1, 2) + BondRecord(12, 2, 3));
+    const std::string fragment =
+        Record(ZVXFragment::kTag, 10,
+               NodeRecord(1) + NodeRecord(2) + NodeRecord(3) + BondRecord(11, 1, 2) + BondRecord(12, 2, 3));
     const auto page = ReadBinary(Record(ZVXPage::kTag, 20, fragment));
     ExpectChainConnected(*page->FindByID(10));
 
-    const auto xml =
-        ReadXML("<page><fragment id=\"10\"><n id=\"1\"/><n id=\"2\"/><n id=\"3\"/>"
-                "<b id=\"11\" B=\"1\" E=\"2\"/><b id=\"12\" B=\"2\" E=\"3\"/></fragment></page>");
+    const auto xml = ReadXML("<page><fragment id=\"10\"><n id=\"1\"/><n id=\"2\"/><n id=\"3\"/>"
+                             "<b id=\"11\" B=\"1\" E=\"2\"/><b id=\"12\" B=\"2\" E=\"3\"/></fragment></page>");
     ExpectChainConnected(*xml->FindByID(10));
 }
 
@@ -75,10 +72,9 @@ TEST(ZVXFragment, BondsWithoutTwoNodeChildrenStayUnconnected)
 {
     // Bond 11 names a text, bond 12 a missing id, bond 13 a node of a nested fragment.
     const std::string inner = Record(ZVXFragment::kTag, 30, NodeRecord(4));
-    const std::string fragment =
-        Record(ZVXFragment::kTag, 10,
-               NodeRecord(1) + Record(0x8006, 2, "") + inner + BondRecord(11, 1, 2) +
-                   BondRecord(12, 1, 99) + BondRecord(13, 1, 4));
+    const std::string fragment = Record(ZVXFragment::kTag, 10,
+                                        NodeRecord(1) + Record(0x8006, 2, "") + inner + BondRecord(11, 1, 2) +
+                                            BondRecord(12, 1, 99) + BondRecord(13, 1, 4));
     const auto page = ReadBinary(Record(ZVXPage::kTag, 20, fragment));
     const ZVXObject& read = *page->FindByID(10);
     for (std::int32_t id : {11, 12, 13}) {
@@ -93,8 +89,7 @@ TEST(ZVXFragment, BondsWithoutTwoNodeChildrenStayUnconnected)
 TEST(ZVXPage, ConnectsItsOwnBonds)
 {
     const auto page = ReadBinary(
-        Record(ZVXPage::kTag, 20,
-               Record(ZVXPage::kTag, 21, NodeRecord(1) + NodeRecord(2) + BondRecord(11, 1, 2))));
+        Record(ZVXPage::kTag, 20, Record(ZVXPage::kTag, 21, NodeRecord(1) + NodeRecord(2) + BondRecord(11, 1, 2))));
     const ZVXObject& inner = *page->FindByID(21);
     EXPECT_EQ(BondOf(inner, 11).beginNode, &NodeOf(inner, 1));
 }
@@ -120,8 +115,8 @@ TEST(ZVXFragment, CopyConnectsTheCopiedBonds)
     const ZVXNode& a = NodeOf(*copy, 1);
     const ZVXBond& bond = BondOf(*copy, 11);
     EXPECT_NE(&a, &NodeOf(original, 1));
-    EXPECT_EQ(a.connectedBonds, (std::vector<ZVXBond*> {const_cast<ZVXBond*>(&bond)}));
-    EXPECT_EQ(a.connectedNodes, (std::vector<ZVXNode*> {const_cast<ZVXNode*>(&NodeOf(*copy, 2))}));
+    EXPECT_EQ(a.connectedBonds, (std::vector<ZVXBond*>{const_cast<ZVXBond*>(&bond)}));
+    EXPECT_EQ(a.connectedNodes, (std::vector<ZVXNode*>{const_cast<ZVXNode*>(&NodeOf(*copy, 2))}));
     EXPECT_EQ(bond.beginNode, &a);
     EXPECT_EQ(WriteBinary(*copy), WriteBinary(original));
 }
@@ -146,7 +141,7 @@ TEST(ZVXGroup, CopiesDoNotConnect)
     const ZVXGroup fromFragment(fragment);
     EXPECT_EQ(fromFragment.GetTag(), ZVXGroup::kTag);
     EXPECT_EQ(fromFragment.GetID(), 10);
-    EXPECT_EQ(fromFragment.ConnectionOrder, (std::vector<std::int32_t> {2, 1}));
+    EXPECT_EQ(fromFragment.ConnectionOrder, (std::vector<std::int32_t>{2, 1}));
     EXPECT_TRUE(fromFragment.Integral);
     EXPECT_EQ(fromFragment.Children().size(), 3u);
     EXPECT_EQ(BondOf(fromFragment, 11).beginNode, nullptr);
@@ -159,19 +154,16 @@ TEST(ZVXGroupOrFragment, Attributes)
     fragment.ConnectionOrder = {3, 4};
     fragment.SequenceType = kZVXSeqType_DNA;
     fragment.Integral = true;
-    EXPECT_EQ(ToHex(BinaryAttributes(fragment)),
-              "05 05 08 00 03 00 00 00 04 00 00 00 06 05 01 00 03 00 11 01 00 01");
-    EXPECT_EQ(XMLAttributes(fragment),
-              " ConnectionOrder=\"3 4\"\r SequenceType=\"DNA\"\r Integral=\"yes\"\r");
+    EXPECT_EQ(ToHex(BinaryAttributes(fragment)), "05 05 08 00 03 00 00 00 04 00 00 00 06 05 01 00 03 00 11 01 00 01");
+    EXPECT_EQ(XMLAttributes(fragment), " ConnectionOrder=\"3 4\"\r SequenceType=\"DNA\"\r Integral=\"yes\"\r");
 
     // Binary lists append; a ZVXML list replaces.
-    const auto twice =
-        ReadAttributes<ZVXFragment>(Hex("05 05 04 00 01 00 00 00 05 05 04 00 02 00 00 00"));
-    EXPECT_EQ(twice->ConnectionOrder, (std::vector<std::int32_t> {1, 2}));
+    const auto twice = ReadAttributes<ZVXFragment>(Hex("05 05 04 00 01 00 00 00 05 05 04 00 02 00 00 00"));
+    EXPECT_EQ(twice->ConnectionOrder, (std::vector<std::int32_t>{1, 2}));
     ZVXFragment replaced(10);
     replaced.XMLStoreAttribute(ZVXGroupOrFragment::kZVXProp_ConnectionOrder, "1 2");
     replaced.XMLStoreAttribute(ZVXGroupOrFragment::kZVXProp_ConnectionOrder, "3 x 4");
-    EXPECT_EQ(replaced.ConnectionOrder, (std::vector<std::int32_t> {3}));
+    EXPECT_EQ(replaced.ConnectionOrder, (std::vector<std::int32_t>{3}));
 
     struct IntegralCase {
         const char* attributes;
@@ -190,11 +182,9 @@ TEST(ZVXGroupOrFragment, Attributes)
         EXPECT_EQ(read->Integral, c.integral);
         EXPECT_EQ(read->SequenceType, kZVXSeqType_RNA);
     }
-    EXPECT_TRUE(
-        ReadXMLAttributes<ZVXGroup>("group", "Integral=\"yes\" SequenceType=\"RNA\"")->Integral);
+    EXPECT_TRUE(ReadXMLAttributes<ZVXGroup>("group", "Integral=\"yes\" SequenceType=\"RNA\"")->Integral);
     EXPECT_FALSE(ReadXMLAttributes<ZVXGroup>("group", "Integral=\"true\"")->Integral);
-    EXPECT_EQ(ReadXMLAttributes<ZVXGroup>("group", "SequenceType=\"Protein\"")->SequenceType,
-              kZVXSeqType_Unknown);
+    EXPECT_EQ(ReadXMLAttributes<ZVXGroup>("group", "SequenceType=\"Protein\"")->SequenceType, kZVXSeqType_Unknown);
 }
 
 TEST(ZVXNamedAlternativeGroup, FramesAndValence)
@@ -259,8 +249,7 @@ TEST(ZVXPage, Attributes)
          },
          "19 08 00 00", " PrintTrimMarks=\"yes\"\r"},
         {"trim marks off", [](ZVXPage& p) { p.hasPrintTrimMarks = true; }, "", ""},
-        {"poster", [](ZVXPage& p) { p.DrawingSpace = 2; }, "11 08 01 00 02",
-         " DrawingSpace=\"poster\"\r"},
+        {"poster", [](ZVXPage& p) { p.DrawingSpace = 2; }, "11 08 01 00 02", " DrawingSpace=\"poster\"\r"},
         {"poster beyond a byte", [](ZVXPage& p) { p.DrawingSpace = 256; }, "11 08 02 00 00 01",
          " DrawingSpace=\"poster\"\r"},
         {"splitters",
@@ -268,8 +257,8 @@ TEST(ZVXPage, Attributes)
              p.SplitterPositions = {10 << 16, (41 << 16) / 2};
          },
          "F0 1F 08 00 00 00 0A 00 00 80 14 00", " SplitterPositions=\"10 20.50\"\r"},
-        {"page definition", [](ZVXPage& p) { p.PageDefinition = kZVXPageDefinition_TL4; },
-         "F1 1F 01 00 02", " PageDefinition=\"TL4\"\r"},
+        {"page definition", [](ZVXPage& p) { p.PageDefinition = kZVXPageDefinition_TL4; }, "F1 1F 01 00 02",
+         " PageDefinition=\"TL4\"\r"},
         {"page counts and colour",
          [](ZVXPage& p) {
              p.WidthPages = 2;
@@ -278,8 +267,8 @@ TEST(ZVXPage, Attributes)
              p.hasBgcolor = true;
          },
          "02 03 04 00 04 00 00 00 0F 08 02 00 02 00", " bgcolor=\"4\"\r WidthPages=\"2\"\r"},
-        {"header", [](ZVXPage& p) { p.Header = ZVXString("Page <1>"); },
-         "15 08 0A 00 00 00 50 61 67 65 20 3C 31 3E", " Header=\"Page &lt;1&gt;\"\r"},
+        {"header", [](ZVXPage& p) { p.Header = ZVXString("Page <1>"); }, "15 08 0A 00 00 00 50 61 67 65 20 3C 31 3E",
+         " Header=\"Page &lt;1&gt;\"\r"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,9 +290,8 @@ TEST(ZVXPage, ReadsItsAttributes)
     EXPECT_EQ(definition->PageDefinition, kZVXPageDefinition_FlushLeft);
     EXPECT_EQ(definition->HeightPages, 3);
 
-    const auto splitters =
-        ReadAttributes<ZVXPage>(Hex("F0 1F 04 00 00 00 01 00 F0 1F 04 00 00 00 02 00"));
-    EXPECT_EQ(splitters->SplitterPositions, (std::vector<std::int32_t> {1 << 16, 2 << 16}));
+    const auto splitters = ReadAttributes<ZVXPage>(Hex("F0 1F 04 00 00 00 01 00 F0 1F 04 00 00 00 02 00"));
+    EXPECT_EQ(splitters->SplitterPositions, (std::vector<std::int32_t>{1 << 16, 2 << 16}));
 
     const auto poster = ReadXML<ZVXPage>(WriteXML([] {
         ZVXPage page(1);
@@ -320,11 +308,10 @@ TEST(ZVXPage, ReadsItsAttributes)
 
     for (const char* text : {"10 20", "10 20 "})
         EXPECT_EQ(
-            ReadXMLAttributes<ZVXPage>("page", std::string("SplitterPositions=\"") + text + "\"")
-                ->SplitterPositions,
-            (std::vector<std::int32_t> {10 << 16, 20 << 16}));
+            ReadXMLAttributes<ZVXPage>("page", std::string("SplitterPositions=\"") + text + "\"")->SplitterPositions,
+            (std::vector<std::int32_t>{10 << 16, 20 << 16}));
     EXPECT_EQ(ReadXMLAttributes<ZVXPage>("page", "SplitterPositions=\"10 x\"")->SplitterPositions,
-              (std::vector<std::int32_t> {10 << 16}));
+              (std::vector<std::int32_t>{10 << 16}));
     EXPECT_TRUE(ReadXMLAttributes<ZVXPage>("page", "PrintTrimMarks=\"true\"")->PrintTrimMarks);
 }
 
@@ -357,7 +344,7 @@ TEST(ZVXPage, HeaderLosesItsStyleRunsInZVXML)
 {
     ZVXPage page(1);
     page.Header = ZVXString("CH3");
-    page.Header.Styles().push_back(ZVXStyle {0, 3, 1, 200, 4});
+    page.Header.Styles().push_back(ZVXStyle{0, 3, 1, 200, 4});
     const std::string binary = WriteBinary(page);
     EXPECT_EQ(WriteBinary(*ReadBinary(binary)), binary);
     const auto read = ReadXML<ZVXPage>(WriteXML(page));

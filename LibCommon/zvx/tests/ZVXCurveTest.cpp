@@ -13,7 +13,7 @@ using shapekit::ShapeTest;
 
 namespace {
 
-class Curve : public ShapeTest {};
+class Curve : public ShapeTest { };
 
 std::unique_ptr<ZVXCurve> ReadRecords(const std::string& attributesHex, std::int32_t id = 5)
 {
@@ -65,10 +65,14 @@ TEST_F(Curve, AttributesAsWrittenInBothForms)
         {"closed is empty", [](ZVXCurve& c) { c.Closed = true; }, "39 0A 00 00", " Closed=\"yes\"\n"},
         {"spacing", [](ZVXCurve& c) { c.CurveSpacing = 200; }, "38 0A 02 00 C8 00", " CurveSpacing=\"200\"\n"},
         {"points y then x",
-         [](ZVXCurve& c) { c.CurvePoints = {{0, 0}, {655360, 360448}}; },
-         "23 0A 12 00 02 00 | 00 00 00 00 00 00 00 00 | 00 80 05 00 00 00 0A 00",
-         " CurvePoints=\"0 0 10 5.50\"\n"},
-        {"3D points x, y, z", [](ZVXCurve& c) { c.CurvePoints3D = {{65536, -65536, 32768}}; },
+         [](ZVXCurve& c) {
+             c.CurvePoints = {{0, 0}, {655360, 360448}};
+         },
+         "23 0A 12 00 02 00 | 00 00 00 00 00 00 00 00 | 00 80 05 00 00 00 0A 00", " CurvePoints=\"0 0 10 5.50\"\n"},
+        {"3D points x, y, z",
+         [](ZVXCurve& c) {
+             c.CurvePoints3D = {{65536, -65536, 32768}};
+         },
          "2E 0A 0E 00 01 00 | 00 00 01 00 00 00 FF FF 00 80 00 00", " CurvePoints3D=\"1 -1 0.50\"\n"},
         {"binary and ZVXML orders differ",
          [](ZVXCurve& c) {

@@ -59,7 +59,8 @@ std::unique_ptr<ZVXDocument> ReadXML(const std::string& text)
     return std::unique_ptr<ZVXDocument>(parser.ReleaseDocument());
 }
 
-template <class T> T* Only(const ZVXObject& parent, std::uint16_t tag)
+template <class T>
+T* Only(const ZVXObject& parent, std::uint16_t tag)
 {
     const ZVXObjectsRange range = parent.ContainedObjects(ZVXDatumID(tag));
     return range.size() == 1 ? dynamic_cast<T*>(range.begin()->second) : nullptr;
@@ -156,25 +157,24 @@ TEST(DocumentStorage, DocumentReadsBackWithIdZeroAndTheSameContentInBothForms)
 
 // A little-endian document and the same document made big-endian by hand: integers turned
 // round, the bytes of texts and of a raw double (1.5) left as they are.
-const std::string kLittleEndianDocument =
-    kHeader + "00 80 07 00 00 00"
-              "23 71 08 00 00 00 00 00 00 00 F8 3F"   // raw double
-              "08 00 04 00 00 00 48 69"               // Name "Hi"
-              "00 03 08 00 01 00 FF FF 00 00 80 80"   // colour table, one colour
-              "01 80 01 00 00 00"                     // page 1
-              "04 80 03 00 00 00"                     // node 3
-              "00 02 08 00 00 00 02 00 00 00 01 00"   // at (1, 2)
-              "00 00 00 00 00 00 00 00";
-const std::string kBigEndianDocument =
-    "56 6A 5A 56 30 31 30 30 01 02 03 04 00 00 00 00 00 00 00 00 00 00"
-    "80 00 00 00 00 07"
-    "71 23 00 08 00 00 00 00 00 00 F8 3F"
-    "00 08 00 04 00 00 48 69"
-    "03 00 00 08 00 01 FF FF 00 00 80 80"
-    "80 01 00 00 00 01"
-    "80 04 00 00 00 03"
-    "02 00 00 08 00 02 00 00 00 01 00 00"
+const std::string kLittleEndianDocument = kHeader +
+    "00 80 07 00 00 00"
+    "23 71 08 00 00 00 00 00 00 00 F8 3F"  // raw double
+    "08 00 04 00 00 00 48 69"  // Name "Hi"
+    "00 03 08 00 01 00 FF FF 00 00 80 80"  // colour table, one colour
+    "01 80 01 00 00 00"  // page 1
+    "04 80 03 00 00 00"  // node 3
+    "00 02 08 00 00 00 02 00 00 00 01 00"  // at (1, 2)
     "00 00 00 00 00 00 00 00";
+const std::string kBigEndianDocument = "56 6A 5A 56 30 31 30 30 01 02 03 04 00 00 00 00 00 00 00 00 00 00"
+                                       "80 00 00 00 00 07"
+                                       "71 23 00 08 00 00 00 00 00 00 F8 3F"
+                                       "00 08 00 04 00 00 48 69"
+                                       "03 00 00 08 00 01 FF FF 00 00 80 80"
+                                       "80 01 00 00 00 01"
+                                       "80 04 00 00 00 03"
+                                       "02 00 00 08 00 02 00 00 00 01 00 00"
+                                       "00 00 00 00 00 00 00 00";
 
 TEST(DocumentStorage, BigEndianFileIsReadAndWrittenBackLittleEndian)
 {
@@ -208,8 +208,9 @@ TEST(DocumentStorage, RecordAlwaysBeginsWithAnAttribute)
     document.colorTable.Colors().clear();
     document.AddChild(new ZVXPage(1));
     const std::string bytes = Write(&document);
-    EXPECT_EQ(ToHex(bytes), ToHex(Hex(kHeader + "00 80 00 00 00 00" + "00 03 02 00 00 00" +
-                                      "01 80 01 00 00 00 00 00" + "00 00 00 00")));
+    EXPECT_EQ(
+        ToHex(bytes),
+        ToHex(Hex(kHeader + "00 80 00 00 00 00" + "00 03 02 00 00 00" + "01 80 01 00 00 00 00 00" + "00 00 00 00")));
     const std::unique_ptr<ZVXDocument> back = Read(bytes);
     ASSERT_NE(back, nullptr);
     EXPECT_NE(Only<ZVXPage>(*back, 0x8001), nullptr);
@@ -223,7 +224,8 @@ TEST(DocumentStorage, UnknownObjectComesBackUnderItsTag)
                                   "01 0A 02 00 01 02"
                                   "23 71 00 00"
                                   "04 80 0A 00 00 00 00 00"
-                                  "00 00" "00 00 00 00");
+                                  "00 00"
+                                  "00 00 00 00");
     const std::unique_ptr<ZVXDocument> document = Read(bytes);
     ASSERT_NE(document, nullptr);
     const auto* unknown = dynamic_cast<const ZVXUnknownObject*>(document->FindByID(9));
@@ -254,10 +256,10 @@ TEST(DocumentStorage, BadInputGivesItsErrorOrNull)
         const char* error;
     };
     const Case cases[] = {
-        {"signature", Hex("56 6A 5A 56 30 31 30 31 04 03 02 01 00 00 00 00 00 00 00 00 00 00" + body +
-                          "00 00 00 00"),
+        {"signature", Hex("56 6A 5A 56 30 31 30 31 04 03 02 01 00 00 00 00 00 00 00 00 00 00" + body + "00 00 00 00"),
          "Not a ZVX file (in the header)"},
-        {"short header", Hex("56 6A 5A 56 30 31 30 30 04 03"), "Unexpected end of input or other read error (in the header)"},
+        {"short header", Hex("56 6A 5A 56 30 31 30 30 04 03"),
+         "Unexpected end of input or other read error (in the header)"},
         // The 22-byte header, the document's tag and id, then its colour table's tag at byte 28.
         {"truncated", Hex(kHeader + body).substr(0, 40),
          "Unexpected end of input or other read error (tag 0x0300 at byte offset 28)"},

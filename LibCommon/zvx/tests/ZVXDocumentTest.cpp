@@ -1,5 +1,5 @@
-#include <cstdint>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -120,8 +120,7 @@ TEST_F(Document, AttributeOrder)
               ToHex(Hex("08 00 03 00 00 00 4E | 02 09 08 00 E0 01 00 00 80 02 00 00 | 3C 04 01 00 01 |"
                         "0E 08 02 00 64 00 | 05 08 04 00 00 00 1E 00 | 06 07 02 00 01 00 |"
                         "01 03 02 00 03 00 |") +
-                    Hex(kNewColorTable) +
-                    Hex("26 08 08 00 00 00 02 00 00 00 01 00 | B5 0B 03 00 00 00 43")));
+                    Hex(kNewColorTable) + Hex("26 08 08 00 00 00 02 00 00 00 01 00 | B5 0B 03 00 00 00 43")));
     EXPECT_EQ(testkit::XMLAttributes(d),
               " Name=\"N\"\n WindowSize=\"41943040 31457280\"\n ShowAtomNumber=\"yes\"\n"
               " Magnification=\"100\"\n BondLength=\"30\"\n LabelLineHeight=\"auto\"\n"
@@ -137,8 +136,8 @@ TEST_F(Document, SettingsAsWritten)
         const char* text;
     };
     const Case cases[] = {
-        {"automatic label line height", [](ZVXDocument& d) { d.settings.labelLineHeight.Set(1); },
-         "06 07 02 00 01 00", " LabelLineHeight=\"auto\"\n"},
+        {"automatic label line height", [](ZVXDocument& d) { d.settings.labelLineHeight.Set(1); }, "06 07 02 00 01 00",
+         " LabelLineHeight=\"auto\"\n"},
         {"automatic caption line height", [](ZVXDocument& d) { d.settings.captionLineHeight.Set(1); }, "", ""},
         {"variable caption line height", [](ZVXDocument& d) { d.settings.captionLineHeight.Set(0); },
          "07 07 02 00 00 00", " CaptionLineHeight=\"variable\"\n"},
@@ -149,12 +148,19 @@ TEST_F(Document, SettingsAsWritten)
          },
          "", ""},
         {"label style without font",
-         [](ZVXDocument& d) { d.settings.labelStyle.Set({0xFFFF, 0, 200, 3}); }, "", " LabelSize=\"10\"\n"},
+         [](ZVXDocument& d) {
+             d.settings.labelStyle.Set({0xFFFF, 0, 200, 3});
+         },
+         "", " LabelSize=\"10\"\n"},
         {"label style without font, face or size",
-         [](ZVXDocument& d) { d.settings.labelStyle.Set({0xFFFF, 1, 0, 6}); }, "",
-         " LabelFace=\"1\"\n LabelColor=\"6\"\n"},
+         [](ZVXDocument& d) {
+             d.settings.labelStyle.Set({0xFFFF, 1, 0, 6});
+         },
+         "", " LabelFace=\"1\"\n LabelColor=\"6\"\n"},
         {"label style",
-         [](ZVXDocument& d) { d.settings.labelStyle.Set({2, 0, 0, 0xFFFF}); },
+         [](ZVXDocument& d) {
+             d.settings.labelStyle.Set({2, 0, 0, 0xFFFF});
+         },
          "0A 08 08 00 02 00 00 00 00 00 FF FF", " LabelFont=\"2\"\n"},
         {"colour and alpha",
          [](ZVXDocument& d) {
@@ -166,7 +172,10 @@ TEST_F(Document, SettingsAsWritten)
          " WindowIsZoomed=\"yes\"\n"},
         {"window not zoomed", [](ZVXDocument& d) { d.windowIsZoomed.Set(false); }, "00 09 01 00 00",
          " WindowIsZoomed=\"no\"\n"},
-        {"window position", [](ZVXDocument& d) { d.windowPosition.Set({100, 200}); },
+        {"window position",
+         [](ZVXDocument& d) {
+             d.windowPosition.Set({100, 200});
+         },
          "01 09 08 00 C8 00 00 00 64 00 00 00", " WindowPosition=\"6553600 13107200\"\n"},
         {"residue count above a byte", [](ZVXDocument& d) { d.settings.residueWrapCount.Set(200); },
          "2B 08 02 00 C8 00", " ResidueWrapCount=\"200\"\n"},
@@ -180,8 +189,8 @@ TEST_F(Document, SettingsAsWritten)
              d.chemicalProperties.push_back({0x0BB5, ZVXString("B")});
          },
          "B5 0B 03 00 00 00 41 B5 0B 03 00 00 00 42", " KelmiroFormula=\"A\"\n"},
-        {"texts in the default set", [](ZVXDocument& d) { d.comment = ZVXString("\xA5"); },
-         "09 00 03 00 00 00 A5", " Comment=\"\u2022\"\n"},
+        {"texts in the default set", [](ZVXDocument& d) { d.comment = ZVXString("\xA5"); }, "09 00 03 00 00 00 A5",
+         " Comment=\"\u2022\"\n"},
     };
     for (const Case& c : cases) {
         ZVXDocument d(0);
@@ -200,29 +209,45 @@ TEST_F(Document, SettingsAsRead)
     };
     const Case cases[] = {
         {"line height in twentieths", "06 07 02 00 F0 00",
-         [](const ZVXDocument& d) { return d.settings.labelLineHeight == ZVXFlagged<std::int32_t>{Fixed(12), true}; }},
+         [](const ZVXDocument& d) {
+             return d.settings.labelLineHeight == ZVXFlagged<std::int32_t>{Fixed(12), true};
+         }},
         {"chain angle in tenths", "03 08 02 00 2C 01",
          [](const ZVXDocument& d) { return d.settings.chainAngle.value == Fixed(30); }},
         {"ZVXML chain angle", "ChainAngle=\"-90\"",
          [](const ZVXDocument& d) { return d.settings.chainAngle.value == Fixed(270); }},
         {"ZVXML alpha", "alpha=\"0.5000\"",
-         [](const ZVXDocument& d) { return d.foregroundAlpha == ZVXFlagged<std::uint16_t>{32767, true}; }},
-        {"colour in 4 bytes", "01 03 04 00 09 00 00 00", [](const ZVXDocument& d) { return d.foregroundColor.value == 9; }},
+         [](const ZVXDocument& d) {
+             return d.foregroundAlpha == ZVXFlagged<std::uint16_t>{32767, true};
+         }},
+        {"colour in 4 bytes", "01 03 04 00 09 00 00 00",
+         [](const ZVXDocument& d) { return d.foregroundColor.value == 9; }},
         {"zero-length zoom", "00 09 00 00",
-         [](const ZVXDocument& d) { return d.windowIsZoomed == ZVXFlagged<bool>{true, true}; }},
-        {"zoom 0", "00 09 02 00 00 00", [](const ZVXDocument& d) { return d.windowIsZoomed == ZVXFlagged<bool>{false, true}; }},
+         [](const ZVXDocument& d) {
+             return d.windowIsZoomed == ZVXFlagged<bool>{true, true};
+         }},
+        {"zoom 0", "00 09 02 00 00 00",
+         [](const ZVXDocument& d) {
+             return d.windowIsZoomed == ZVXFlagged<bool>{false, true};
+         }},
         {"over-long zoom keeps its last byte", "00 09 05 00 00 00 00 00 01 0E 08 01 00 03",
          [](const ZVXDocument& d) { return d.windowIsZoomed.value && d.magnification.value == 3; }},
         {"window position as stored", "WindowPosition=\"6553600 13107200\"",
-         [](const ZVXDocument& d) { return d.windowPosition == ZVXFlagged<ZVXPoint2D>{{100, 200}, true}; }},
+         [](const ZVXDocument& d) {
+             return d.windowPosition == ZVXFlagged<ZVXPoint2D>{{100, 200}, true};
+         }},
         {"window size beyond 32 bits", "WindowSize=\"-9223372036854775808 x\"",
          [](const ZVXDocument& d) {
              return d.windowSize.value == ZVXPoint2D{std::numeric_limits<std::int32_t>::min(), 0};
          }},
         {"window point y then x", "01 09 08 00 02 00 00 00 01 00 00 00",
-         [](const ZVXDocument& d) { return d.windowPosition.value == ZVXPoint2D{1, 2}; }},
+         [](const ZVXDocument& d) {
+             return d.windowPosition.value == ZVXPoint2D{1, 2};
+         }},
         {"ZVXML label style fields", "LabelFont=\"3\" LabelFace=\"2\"",
-         [](const ZVXDocument& d) { return d.settings.labelStyle == ZVXFlagged<ZVXFontStyle>{{3, 2, 0, 0xFFFF}, true}; }},
+         [](const ZVXDocument& d) {
+             return d.settings.labelStyle == ZVXFlagged<ZVXFontStyle>{{3, 2, 0, 0xFFFF}, true};
+         }},
         {"ZVXML texts without runs", "Name=\"\u2022\"",
          [](const ZVXDocument& d) { return d.name == ZVXString("\xA5"); }},
         {"styled name", "08 00 0D 00 01 00 00 00 01 00 00 00 00 00 03 00 41",
@@ -230,7 +255,7 @@ TEST_F(Document, SettingsAsRead)
         {"two texts with one tag", "B5 0B 03 00 00 00 41 B7 0B 03 00 00 00 42 B5 0B 03 00 00 00 43",
          [](const ZVXDocument& d) {
              return d.chemicalProperties ==
-                    std::vector<ZVXKelmiro>{{0x0BB5, ZVXString("A")}, {0x0BB7, ZVXString("B")}, {0x0BB5, ZVXString("C")}};
+                 std::vector<ZVXKelmiro>{{0x0BB5, ZVXString("A")}, {0x0BB7, ZVXString("B")}, {0x0BB5, ZVXString("C")}};
          }},
         {"colour table replaced past its first two", "00 03 08 00 01 00 12 34 FF 00 FF FF",
          [](const ZVXDocument& d) {
@@ -255,11 +280,14 @@ TEST_F(Document, BadValues)
     };
     const Case binary[] = {
         {"04 02 08 00 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32768 attribute 516"},
-        {"02 08 0C 00 00 00 00 00 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32768 attribute 2050"},
+        {"02 08 0C 00 00 00 00 00 00 00 00 00 00 00 00 00",
+         "Invalid ZVX format in object ID 5 type 32768 attribute 2050"},
         {"01 09 04 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32768 attribute 2305"},
-        {"02 09 0C 00 00 00 00 00 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32768 attribute 2306"},
+        {"02 09 0C 00 00 00 00 00 00 00 00 00 00 00 00 00",
+         "Invalid ZVX format in object ID 5 type 32768 attribute 2306"},
         {"24 08 00 00", "Invalid ZVX format in object ID 5 type 32768 attribute 2084"},
-        {"26 08 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32768 attribute 2086"},
+        {"26 08 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+         "Invalid ZVX format in object ID 5 type 32768 attribute 2086"},
         {"0B 08 04 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32768 attribute 2059"},
         {"00 08 02 00 00 00", "MacPrintInfo wrong size"},
         {"00 03 04 00 01 00 00 00", "Bad color table"},

@@ -88,8 +88,7 @@ TEST_F(EmbeddedObject, LongFormsTakeTheLengthEscape)
     EXPECT_EQ(ReadAttributes<ZVXEmbeddedObject>(bytes)->PNG, e.PNG);
 
     // A short input that declares a form of 256 MB is refused before anything that size is made.
-    EXPECT_THROW(ReadAttributes<ZVXEmbeddedObject>(Hex("70 0A FF FF 00 00 00 10 89 50 4E 47")),
-                 std::runtime_error);
+    EXPECT_THROW(ReadAttributes<ZVXEmbeddedObject>(Hex("70 0A FF FF 00 00 00 10 89 50 4E 47")), std::runtime_error);
 }
 
 TEST_F(EmbeddedObject, RotationAngleIsUnsignedText)
@@ -135,12 +134,20 @@ TEST_F(EmbeddedObject, EveryFormRoundTrips)
 {
     ZVXEmbeddedObject e(12);
     Bytes ZVXEmbeddedObject::*forms[] = {
-        &ZVXEmbeddedObject::MacPICT, &ZVXEmbeddedObject::PDF, &ZVXEmbeddedObject::WindowsMetafile,
-        &ZVXEmbeddedObject::EnhancedMetafile, &ZVXEmbeddedObject::OLEObject,
-        &ZVXEmbeddedObject::CompressedMacPICT, &ZVXEmbeddedObject::CompressedWindowsMetafile,
-        &ZVXEmbeddedObject::CompressedEnhancedMetafile, &ZVXEmbeddedObject::CompressedOLEObject,
-        &ZVXEmbeddedObject::GIF, &ZVXEmbeddedObject::TIFF, &ZVXEmbeddedObject::PNG,
-        &ZVXEmbeddedObject::JPEG, &ZVXEmbeddedObject::BMP,
+        &ZVXEmbeddedObject::MacPICT,
+        &ZVXEmbeddedObject::PDF,
+        &ZVXEmbeddedObject::WindowsMetafile,
+        &ZVXEmbeddedObject::EnhancedMetafile,
+        &ZVXEmbeddedObject::OLEObject,
+        &ZVXEmbeddedObject::CompressedMacPICT,
+        &ZVXEmbeddedObject::CompressedWindowsMetafile,
+        &ZVXEmbeddedObject::CompressedEnhancedMetafile,
+        &ZVXEmbeddedObject::CompressedOLEObject,
+        &ZVXEmbeddedObject::GIF,
+        &ZVXEmbeddedObject::TIFF,
+        &ZVXEmbeddedObject::PNG,
+        &ZVXEmbeddedObject::JPEG,
+        &ZVXEmbeddedObject::BMP,
     };
     std::size_t size = 1;
     for (auto form : forms)

@@ -50,8 +50,9 @@ TEST_F(Geometry, BinaryForms)
     g.RelationValue = 2.5;
     g.PointIsDirected = true;
     g.BasisObjects = {5, 7};
-    EXPECT_EQ(ToHex(BinaryAttributes(g)), ToHex(Hex("80 0B 01 00 05 | 81 0B 08 00 00 00 00 00 00 00 04 40"
-                                                     "| 88 0B 00 00 | 82 0B 08 00 05 00 00 00 07 00 00 00")));
+    EXPECT_EQ(ToHex(BinaryAttributes(g)),
+              ToHex(Hex("80 0B 01 00 05 | 81 0B 08 00 00 00 00 00 00 00 04 40"
+                        "| 88 0B 00 00 | 82 0B 08 00 05 00 00 00 07 00 00 00")));
     g.RelationValue = 0.0;
     EXPECT_EQ(BinaryAttributes(g).find(Hex("81 0B")), std::string::npos);
     // A NaN is not 0.0, so it is written.
@@ -68,12 +69,13 @@ TEST_F(Geometry, XMLForms)
     c.IgnoreUnconnectedAtoms = true;
     c.DihedralIsChiral = true;
     c.BasisObjects = {5, 7};
-    EXPECT_EQ(XMLAttributes(c), " ConstraintType=\"ExclusionSphere\"\n ConstraintMin=\"1.5\"\n"
-                                " ConstraintMax=\"3\"\n IgnoreUnconnectedAtoms=\"yes\"\n"
-                                " DihedralIsChiral=\"yes\"\n BasisObjects=\" 5 7\"\n");
+    EXPECT_EQ(XMLAttributes(c),
+              " ConstraintType=\"ExclusionSphere\"\n ConstraintMin=\"1.5\"\n"
+              " ConstraintMax=\"3\"\n IgnoreUnconnectedAtoms=\"yes\"\n"
+              " DihedralIsChiral=\"yes\"\n BasisObjects=\" 5 7\"\n");
 
-    const auto read = ReadXMLAttributes<ZVXGeometry>(
-        "GeometricFeature=\"Plane\" BasisObjects=\" 5 -7 99999999999 x 9\" PointIsDirected=\"true\" RelationValue=\"abc\"");
+    const auto read = ReadXMLAttributes<ZVXGeometry>("GeometricFeature=\"Plane\" BasisObjects=\" 5 -7 99999999999 x "
+                                                     "9\" PointIsDirected=\"true\" RelationValue=\"abc\"");
     EXPECT_EQ(read->GeometricFeature, kZVXGeometricFeature_Undefined);
     EXPECT_EQ(read->BasisObjects, (std::vector<std::int32_t>{5, -7, 2147483647}));
     EXPECT_TRUE(read->PointIsDirected);
@@ -93,8 +95,7 @@ TEST_F(Geometry, BinaryFlagsAndIntegersOfAnyWidth)
     EXPECT_TRUE(ReadAttributes<ZVXGeometry>(Hex("88 0B 02 00 00 01"))->PointIsDirected);
     EXPECT_EQ(ReadAttributes<ZVXGeometry>(Hex("80 0B 04 00 08 00 00 00"))->GeometricFeature,
               kZVXGeometricFeature_NormalFromPointPlane);
-    EXPECT_EQ(ReadAttributes<ZVXConstraint>(Hex("83 0B 02 00 02 00"))->ConstraintType,
-              kZVXConstraintType_Angle);
+    EXPECT_EQ(ReadAttributes<ZVXConstraint>(Hex("83 0B 02 00 02 00"))->ConstraintType, kZVXConstraintType_Angle);
 }
 
 TEST_F(Geometry, MalformedBinary)
@@ -111,8 +112,7 @@ TEST_F(Geometry, MalformedBinary)
         EXPECT_EQ(e.AttributeTag(), kZVXProp_ConstraintMin);
     }
     // A longer one takes its 8 bytes, and the next attribute still reads.
-    const auto c = ReadAttributes<ZVXConstraint>(
-        Hex("85 0B 0A 00 00 00 00 00 00 00 04 40 FF FF | 86 0B 00 00"));
+    const auto c = ReadAttributes<ZVXConstraint>(Hex("85 0B 0A 00 00 00 00 00 00 00 04 40 FF FF | 86 0B 00 00"));
     EXPECT_EQ(c->ConstraintMax, 2.5);
     EXPECT_TRUE(c->IgnoreUnconnectedAtoms);
 }

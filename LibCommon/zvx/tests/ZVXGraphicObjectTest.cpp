@@ -104,15 +104,20 @@ TEST_F(GraphicObject, BinaryAttributesAsWritten)
         {"alpha", [](Drawn& d) { d.backgroundAlpha.Set(0x8000); }, "07 03 02 00 00 80"},
         {"z", [](Drawn& d) { d.zOrder.Set(3); }, "0A 00 02 00 03 00"},
         {"superseded", [](Drawn& d) { d.supersededBy = 7; }, "13 00 04 00 07 00 00 00"},
-        {"2D point y then x", [](Drawn& d) { d.position2D.Set({Fixed(1.5), Fixed(2)}); },
+        {"2D point y then x",
+         [](Drawn& d) {
+             d.position2D.Set({Fixed(1.5), Fixed(2)});
+         },
          "00 02 08 00 00 00 02 00 00 80 01 00"},
-        {"3D point x, y, z", [](Drawn& d) { d.position3D.Set({1, 2, 3}); },
+        {"3D point x, y, z",
+         [](Drawn& d) {
+             d.position3D.Set({1, 2, 3});
+         },
          "01 02 0C 00 01 00 00 00 02 00 00 00 03 00 00 00"},
         {"switch", [](Drawn& d) { d.settings.showAtomQuery.Set(true); }, "3A 04 01 00 01"},
         {"switch set false", [](Drawn& d) { d.settings.showAtomQuery.Set(false); }, "3A 04 01 00 00"},
         {"switch value without flag", [](Drawn& d) { d.settings.showAtomQuery.value = true; }, ""},
-        {"label line height automatic", [](Drawn& d) { d.settings.labelLineHeight.Set(1); },
-         "06 07 02 00 01 00"},
+        {"label line height automatic", [](Drawn& d) { d.settings.labelLineHeight.Set(1); }, "06 07 02 00 01 00"},
         {"label line height variable", [](Drawn& d) { d.settings.labelLineHeight.Set(0); }, ""},
         {"label line height 12 points", [](Drawn& d) { d.settings.labelLineHeight.Set(Fixed(12)); },
          "06 07 02 00 F0 00"},
@@ -122,28 +127,33 @@ TEST_F(GraphicObject, BinaryAttributesAsWritten)
         {"line height above 65535 twentieths", [](Drawn& d) { d.settings.labelLineHeight.Set(Fixed(4000)); },
          "06 07 04 00 00 00 A0 0F"},
         {"caption line height automatic", [](Drawn& d) { d.settings.captionLineHeight.Set(1); }, ""},
-        {"caption line height variable", [](Drawn& d) { d.settings.captionLineHeight.Set(0); },
-         "07 07 02 00 00 00"},
-        {"label style", [](Drawn& d) { d.settings.labelStyle.Set({2, 1, 240, 3}); },
+        {"caption line height variable", [](Drawn& d) { d.settings.captionLineHeight.Set(0); }, "07 07 02 00 00 00"},
+        {"label style",
+         [](Drawn& d) {
+             d.settings.labelStyle.Set({2, 1, 240, 3});
+         },
          "0A 08 08 00 02 00 01 00 F0 00 03 00"},
-        {"label style without font", [](Drawn& d) { d.settings.labelStyle.Set({0xFFFF, 1, 240, 4}); },
+        {"label style without font",
+         [](Drawn& d) {
+             d.settings.labelStyle.Set({0xFFFF, 1, 240, 4});
+         },
          ""},
         {"caption style set but unflagged", [](Drawn& d) { d.settings.captionStyle.value.font = 1; },
          "0B 08 08 00 01 00 00 00 00 00 FF FF"},
         {"justification", [](Drawn& d) { d.settings.labelJustification.Set(kZVXTextJustification_Right); },
          "23 08 01 00 FF"},
-        {"justification beyond a byte",
-         [](Drawn& d) { d.settings.labelJustification.Set(ZVXTextJustification(300)); }, "23 08 02 00 2C 01"},
-        {"chain angle", [](Drawn& d) { d.settings.chainAngle.Set(Fixed(30)); },
-         "03 08 04 00 00 00 1E 00"},
+        {"justification beyond a byte", [](Drawn& d) { d.settings.labelJustification.Set(ZVXTextJustification(300)); },
+         "23 08 02 00 2C 01"},
+        {"chain angle", [](Drawn& d) { d.settings.chainAngle.Set(Fixed(30)); }, "03 08 04 00 00 00 1E 00"},
         {"bond spacing", [](Drawn& d) { d.settings.bondSpacing.Set(180); }, "04 08 02 00 B4 00"},
-        {"residue count in one byte", [](Drawn& d) { d.settings.residueWrapCount.Set(127); },
-         "2B 08 01 00 7F"},
-        {"residue count above a byte", [](Drawn& d) { d.settings.residueBlockCount.Set(300); },
-         "2C 08 02 00 2C 01"},
+        {"residue count in one byte", [](Drawn& d) { d.settings.residueWrapCount.Set(127); }, "2B 08 01 00 7F"},
+        {"residue count above a byte", [](Drawn& d) { d.settings.residueBlockCount.Set(300); }, "2C 08 02 00 2C 01"},
         {"line type", [](Drawn& d) { d.lineType = ZVXLineType(6); }, "01 0A 02 00 06 00"},
         {"fill type", [](Drawn& d) { d.fillType = kZVXFillType_Solid; }, "37 0A 02 00 02 00"},
-        {"represented properties", [](Drawn& d) { d.PropertyRepresented({12, 0x0421}); },
+        {"represented properties",
+         [](Drawn& d) {
+             d.PropertyRepresented({12, 0x0421});
+         },
          "0E 00 06 00 0C 00 00 00 21 04"},
         {"warning", [](Drawn& d) { d.warning = ZVXString("Hi"); }, "10 00 04 00 00 00 48 69"},
         {"empty warning", [](Drawn& d) { d.warning.Styles().push_back(ZVXStyle()); }, ""},
@@ -173,15 +183,23 @@ TEST_F(GraphicObject, BinaryAttributesAsRead)
         {"Visible 1", "11 00 01 00 01", [](const Drawn& d) { return d.visible; }},
         {"Visible 0 in 4 bytes", "11 00 04 00 00 00 00 00", [](const Drawn& d) { return !d.visible; }},
         {"empty switch is set", "0D 08 00 00",
-         [](const Drawn& d) { return d.settings.fractionalWidths == ZVXFlagged<bool>{true, true}; }},
+         [](const Drawn& d) {
+             return d.settings.fractionalWidths == ZVXFlagged<bool>{true, true};
+         }},
         {"switch 0 is read and flagged", "0D 08 01 00 00",
-         [](const Drawn& d) { return d.settings.fractionalWidths == ZVXFlagged<bool>{false, true}; }},
+         [](const Drawn& d) {
+             return d.settings.fractionalWidths == ZVXFlagged<bool>{false, true};
+         }},
         {"empty sequence switch is set", "29 08 00 00",
-         [](const Drawn& d) { return d.settings.showSequenceTermini == ZVXFlagged<bool>{true, true}; }},
+         [](const Drawn& d) {
+             return d.settings.showSequenceTermini == ZVXFlagged<bool>{true, true};
+         }},
         {"empty IgnoreWarnings is set", "0F 00 00 00", [](const Drawn& d) { return d.ignoreWarnings; }},
         {"IgnoreWarnings 0", "0F 00 02 00 00 00", [](const Drawn& d) { return !d.ignoreWarnings; }},
         {"colour in 1 byte", "01 03 01 00 05",
-         [](const Drawn& d) { return d.foregroundColor == ZVXFlagged<std::uint16_t>{5, true}; }},
+         [](const Drawn& d) {
+             return d.foregroundColor == ZVXFlagged<std::uint16_t>{5, true};
+         }},
         {"colour in 2 bytes", "01 03 02 00 05 00", [](const Drawn& d) { return d.foregroundColor.value == 5; }},
         {"colour in 4 bytes", "01 03 04 00 05 00 00 00", [](const Drawn& d) { return d.foregroundColor.value == 5; }},
         {"chain angle in tenths", "03 08 02 00 84 03",
@@ -189,32 +207,36 @@ TEST_F(GraphicObject, BinaryAttributesAsRead)
         {"chain angle in 16.16", "03 08 04 00 00 00 5A 00",
          [](const Drawn& d) { return d.settings.chainAngle.value == Fixed(90); }},
         {"line height in twentieths", "06 07 02 00 F0 00",
-         [](const Drawn& d) { return d.settings.labelLineHeight == ZVXFlagged<std::int32_t>{Fixed(12), true}; }},
+         [](const Drawn& d) {
+             return d.settings.labelLineHeight == ZVXFlagged<std::int32_t>{Fixed(12), true};
+         }},
         {"line height automatic", "07 07 02 00 01 00",
-         [](const Drawn& d) { return d.settings.captionLineHeight == ZVXFlagged<std::int32_t>{1, true}; }},
+         [](const Drawn& d) {
+             return d.settings.captionLineHeight == ZVXFlagged<std::int32_t>{1, true};
+         }},
         {"line height in 16.16", "06 07 04 00 00 80 0C 00",
          [](const Drawn& d) { return d.settings.labelLineHeight.value == Fixed(12.5); }},
         {"justification signed", "0C 08 02 00 FF FF",
          [](const Drawn& d) { return d.settings.captionJustification.value == kZVXTextJustification_Right; }},
         {"residue count in two bytes", "2B 08 02 00 2C 01",
          [](const Drawn& d) { return d.settings.residueWrapCount.value == 300; }},
-        {"empty RepresentsProperty", "0E 00 00 00",
-         [](const Drawn& d) { return d.RepresentedProperties().empty(); }},
+        {"empty RepresentsProperty", "0E 00 00 00", [](const Drawn& d) { return d.RepresentedProperties().empty(); }},
         {"two RepresentsProperty records append",
          "0E 00 06 00 01 00 00 00 21 04 0E 00 0C 00 02 00 00 00 22 04 FD FF FF FF 21 04",
          [](const Drawn& d) {
-             return d.RepresentedProperties() ==
-                    std::vector<ZVXPropRep>{{1, 0x0421}, {2, 0x0422}, {-3, 0x0421}};
+             return d.RepresentedProperties() == std::vector<ZVXPropRep>{{1, 0x0421}, {2, 0x0422}, {-3, 0x0421}};
          }},
         {"two chemical properties with one tag", "B5 0B 03 00 00 00 41 B5 0B 03 00 00 00 42",
          [](const Drawn& d) {
              return d.ChemicalProperties().size() == 2 && d.ChemicalProperty(0).text.Text() == "A" &&
-                    d.ChemicalProperty(1).text.Text() == "B";
+                 d.ChemicalProperty(1).text.Text() == "B";
          }},
         {"empty Warning is ignored", "10 00 03 00 00 00 58 10 00 00 00",
          [](const Drawn& d) { return d.warning.Text() == "X"; }},
         {"label style", "0A 08 08 00 02 00 01 00 F0 00 03 00",
-         [](const Drawn& d) { return d.settings.labelStyle == ZVXFlagged<ZVXFontStyle>{{2, 1, 240, 3}, true}; }},
+         [](const Drawn& d) {
+             return d.settings.labelStyle == ZVXFlagged<ZVXFontStyle>{{2, 1, 240, 3}, true};
+         }},
         {"unknown tag stays raw", "99 07 01 00 2A",
          [](const Drawn& d) { return d.GetAttribute(ZVXDatumID(0x0799)) != nullptr; }},
     };
@@ -232,9 +254,11 @@ TEST_F(GraphicObject, BadBinaryValues)
     };
     const Case cases[] = {
         {"00 02 04 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32775 attribute 512"},
-        {"00 02 0C 00 00 00 00 00 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32775 attribute 512"},
+        {"00 02 0C 00 00 00 00 00 00 00 00 00 00 00 00 00",
+         "Invalid ZVX format in object ID 5 type 32775 attribute 512"},
         {"01 02 08 00 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32775 attribute 513"},
-        {"04 02 0C 00 00 00 00 00 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32775 attribute 516"},
+        {"04 02 0C 00 00 00 00 00 00 00 00 00 00 00 00 00",
+         "Invalid ZVX format in object ID 5 type 32775 attribute 516"},
         {"0A 08 06 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32775 attribute 2058"},
         {"0B 08 0A 00 00 00 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32775 attribute 2059"},
         {"0E 00 07 00 00 00 00 00 00 00 00", "Invalid ZVX format in object ID 5 type 32775 attribute 14"},
@@ -277,14 +301,26 @@ TEST_F(GraphicObject, XMLAttributesAsWritten)
         {"ignore warnings", [](Drawn& d) { d.ignoreWarnings = true; }, " IgnoreWarnings=\"yes\"\n"},
         {"alpha", [](Drawn& d) { d.foregroundAlpha.Set(32767); }, " alpha=\"0.5000\"\n"},
         {"opaque", [](Drawn& d) { d.backgroundAlpha.Set(65535); }, " bgalpha=\"1\"\n"},
-        {"point", [](Drawn& d) { d.position2D.Set({Fixed(1.5), Fixed(2)}); }, " p=\"1.50 2\"\n"},
+        {"point",
+         [](Drawn& d) {
+             d.position2D.Set({Fixed(1.5), Fixed(2)});
+         },
+         " p=\"1.50 2\"\n"},
         {"label style without font",
-         [](Drawn& d) { d.settings.labelStyle.Set({0xFFFF, 1, 210, 3}); },
+         [](Drawn& d) {
+             d.settings.labelStyle.Set({0xFFFF, 1, 210, 3});
+         },
          " LabelSize=\"10.5\"\n LabelFace=\"1\"\n"},
         {"caption style",
-         [](Drawn& d) { d.settings.captionStyle.Set({4, 0, 0, 6}); },
+         [](Drawn& d) {
+             d.settings.captionStyle.Set({4, 0, 0, 6});
+         },
          " CaptionFont=\"4\"\n CaptionColor=\"6\"\n"},
-        {"unflagged style", [](Drawn& d) { d.settings.labelStyle.value = {4, 1, 200, 6}; }, ""},
+        {"unflagged style",
+         [](Drawn& d) {
+             d.settings.labelStyle.value = {4, 1, 200, 6};
+         },
+         ""},
         {"line heights",
          [](Drawn& d) {
              d.settings.labelLineHeight.Set(1);
@@ -316,8 +352,7 @@ TEST_F(GraphicObject, XMLAttributesAsWritten)
              d.settings.fractionalWidths.Set(true);
          },
          " FractionalWidths=\"yes\"\n HideImplicitHydrogens=\"no\"\n ShowBondStereo=\"yes\"\n"},
-        {"residue counts", [](Drawn& d) { d.settings.residueWrapCount.Set(300); },
-         " ResidueWrapCount=\"300\"\n"},
+        {"residue counts", [](Drawn& d) { d.settings.residueWrapCount.Set(300); }, " ResidueWrapCount=\"300\"\n"},
         {"chemical properties last",
          [](Drawn& d) {
              d.ChemicalProperty(ZVXKelmiro{0x0BB4, ZVXString("a < b")});
@@ -351,19 +386,23 @@ TEST_F(GraphicObject, XMLAttributesAsRead)
         std::function<bool(const Drawn&)> check;
     };
     const Case cases[] = {
-        {"alpha=\"0.5000\"", [](const Drawn& d) { return d.foregroundAlpha == ZVXFlagged<std::uint16_t>{32767, true}; }},
+        {"alpha=\"0.5000\"",
+         [](const Drawn& d) {
+             return d.foregroundAlpha == ZVXFlagged<std::uint16_t>{32767, true};
+         }},
         {"ChainAngle=\"-90\"", [](const Drawn& d) { return d.settings.chainAngle.value == Fixed(270); }},
         {"ChainAngle=\"-720\"", [](const Drawn& d) { return d.settings.chainAngle.value == 0; }},
         {"ChainAngle=\"450\"", [](const Drawn& d) { return d.settings.chainAngle.value == Fixed(450); }},
         {"ChainAngle=\"-1e300\"",
-         [](const Drawn& d) {
-             return d.settings.chainAngle.value >= 0 && d.settings.chainAngle.value <= Fixed(360);
-         }},
+         [](const Drawn& d) { return d.settings.chainAngle.value >= 0 && d.settings.chainAngle.value <= Fixed(360); }},
         {"ChainAngle=\"1e300\"",
          [](const Drawn& d) { return d.settings.chainAngle.value == std::numeric_limits<std::int32_t>::max(); }},
         {"HashSpacing=\"-1e30\"",
          [](const Drawn& d) { return d.settings.hashSpacing.value == std::numeric_limits<std::int32_t>::min(); }},
-        {"BondLength=\"x\"", [](const Drawn& d) { return d.settings.bondLength == ZVXFlagged<std::int32_t>{0, true}; }},
+        {"BondLength=\"x\"",
+         [](const Drawn& d) {
+             return d.settings.bondLength == ZVXFlagged<std::int32_t>{0, true};
+         }},
         {"Visible=\"true\"", [](const Drawn& d) { return d.visible; }},
         {"Visible=\"yes\"", [](const Drawn& d) { return d.visible; }},
         {"Visible=\"no\"", [](const Drawn& d) { return !d.visible; }},
@@ -383,7 +422,9 @@ TEST_F(GraphicObject, XMLAttributesAsRead)
              return d.settings.labelLineHeight.value == 1 && d.settings.captionLineHeight.value == Fixed(12);
          }},
         {"LabelLineHeight=\"variable\"",
-         [](const Drawn& d) { return d.settings.labelLineHeight == ZVXFlagged<std::int32_t>{0, true}; }},
+         [](const Drawn& d) {
+             return d.settings.labelLineHeight == ZVXFlagged<std::int32_t>{0, true};
+         }},
         {"LabelColor=\"5\" LabelSize=\"10.57\"",
          [](const Drawn& d) {
              return d.settings.labelStyle == ZVXFlagged<ZVXFontStyle>{{0xFFFF, 0, 211, 5}, true};
@@ -391,8 +432,8 @@ TEST_F(GraphicObject, XMLAttributesAsRead)
         {"BondSpacing=\"12.5\"", [](const Drawn& d) { return d.settings.bondSpacing.value == 125; }},
         {"KelmiroLogP=\"1.2\" KelmiroMR=\"3\"",
          [](const Drawn& d) {
-             return d.ChemicalProperties() == std::vector<ZVXKelmiro>{{0x0BC0, ZVXString("1.2")},
-                                                                      {0x0BC1, ZVXString("3")}};
+             return d.ChemicalProperties() ==
+                 std::vector<ZVXKelmiro>{{0x0BC0, ZVXString("1.2")}, {0x0BC1, ZVXString("3")}};
          }},
         {"Warning=\"w\"", [](const Drawn& d) { return d.warning == ZVXString("w"); }},
         {"RepresentsProperty=\"x\"",
@@ -456,8 +497,7 @@ TEST_F(GraphicObject, RepeatedChemicalPropertyTags)
     d.ChemicalProperty(ZVXKelmiro{0x0BB6, ZVXString("78.05")});
     d.ChemicalProperty(ZVXKelmiro{0x0BB5, ZVXString("C6H5")});
     // Binary keeps both, in order.
-    EXPECT_EQ(testkit::ReadBinary<Drawn>(testkit::WriteBinary(d))->ChemicalProperties(),
-              d.ChemicalProperties());
+    EXPECT_EQ(testkit::ReadBinary<Drawn>(testkit::WriteBinary(d))->ChemicalProperties(), d.ChemicalProperties());
     // An XML element cannot repeat an attribute: ZVXML keeps the first of each tag and stays
     // readable.
     EXPECT_EQ(testkit::XMLAttributes(d), " KelmiroFormula=\"C6H6\"\n KelmiroExactMass=\"78.05\"\n");

@@ -11,7 +11,7 @@ using shapekit::ShapeTest;
 
 namespace {
 
-class Graphic : public ShapeTest {};
+class Graphic : public ShapeTest { };
 
 std::unique_ptr<ZVXGraphic> ReadRecords(const std::string& attributesHex, std::int32_t id = 5)
 {
@@ -64,8 +64,7 @@ TEST_F(Graphic, AttributesAsWrittenInBothForms)
              g.RectangleType = kZVXRectangleType_Bold;
          },
          "00 0A 02 00 01 00", " GraphicType=\"Line\"\n"},
-        {"plain rectangle names its type",
-         [](ZVXGraphic& g) { g.GraphicType = kZVXGraphicType_Rectangle; },
+        {"plain rectangle names its type", [](ZVXGraphic& g) { g.GraphicType = kZVXGraphicType_Rectangle; },
          "00 0A 02 00 03 00 | 03 0A 02 00 00 00", " GraphicType=\"Rectangle\"\n RectangleType=\"Plain\"\n"},
         {"bracket and symbol types belong to their shapes",
          [](ZVXGraphic& g) {
@@ -77,16 +76,15 @@ TEST_F(Graphic, AttributesAsWrittenInBothForms)
         {"arrow type 18 has no name", [](ZVXGraphic& g) { g.ArrowType = ZVXArrowType(18); },
          "00 0A 02 00 00 00 | 02 0A 02 00 12 00", " GraphicType=\"Undefined\"\n ArrowType=\"NoHead\"\n"},
         {"frame type of two bits", [](ZVXGraphic& g) { g.FrameType = ZVXFrameType(10); },
-         "00 0A 02 00 00 00 | 3D 0A 02 00 0A 00",
-         " GraphicType=\"Undefined\"\n FrameType=\"Plain Shadow\"\n"},
+         "00 0A 02 00 00 00 | 3D 0A 02 00 0A 00", " GraphicType=\"Undefined\"\n FrameType=\"Plain Shadow\"\n"},
         {"fade 1000 is no fade", [](ZVXGraphic& g) { g.FadePercent = 1000; }, "00 0A 02 00 00 00",
          " GraphicType=\"Undefined\"\n"},
         {"fade 500", [](ZVXGraphic& g) { g.FadePercent = 500; }, "00 0A 02 00 00 00 | 03 03 02 00 F4 01",
          " GraphicType=\"Undefined\"\n FadePercent=\"500\"\n"},
-        {"angular size in tenths", [](ZVXGraphic& g) { g.AngularSize = 900; },
-         "00 0A 02 00 00 00 | 21 0A 02 00 84 03", " GraphicType=\"Undefined\"\n AngularSize=\"90\"\n"},
-        {"negative head size", [](ZVXGraphic& g) { g.HeadSize = -3; },
-         "00 0A 02 00 00 00 | 20 0A 02 00 FD FF", " GraphicType=\"Undefined\"\n HeadSize=\"-3\"\n"},
+        {"angular size in tenths", [](ZVXGraphic& g) { g.AngularSize = 900; }, "00 0A 02 00 00 00 | 21 0A 02 00 84 03",
+         " GraphicType=\"Undefined\"\n AngularSize=\"90\"\n"},
+        {"negative head size", [](ZVXGraphic& g) { g.HeadSize = -3; }, "00 0A 02 00 00 00 | 20 0A 02 00 FD FF",
+         " GraphicType=\"Undefined\"\n HeadSize=\"-3\"\n"},
         {"bracket usage 1 has no name", [](ZVXGraphic& g) { g.BracketUsage = ZVXBracketUsage(1); },
          "00 0A 02 00 00 00 | 24 0A 01 00 01", " GraphicType=\"Undefined\"\n BracketUsage=\"Unspecified\"\n"},
         {"polymer settings in one byte each",
@@ -105,8 +103,7 @@ TEST_F(Graphic, AttributesAsWrittenInBothForms)
          },
          "00 0A 02 00 00 00 | 08 02 0C 00 00 00 01 00 00 00 02 00 00 80 FF FF | 32 0A 02 00 02 00",
          " GraphicType=\"Undefined\"\n Tail3D=\"1 2 -0.50\"\n ShadowSize=\"2\"\n"},
-        {"a type beyond 16 bits takes four bytes",
-         [](ZVXGraphic& g) { g.GraphicType = ZVXGraphicType(0x10003); },
+        {"a type beyond 16 bits takes four bytes", [](ZVXGraphic& g) { g.GraphicType = ZVXGraphicType(0x10003); },
          "00 0A 04 00 03 00 01 00", " GraphicType=\"Undefined\"\n"},
     };
     for (const Case& c : cases) {
@@ -127,8 +124,7 @@ TEST_F(Graphic, AttributesAsRead)
         std::function<bool(const ZVXGraphic&)> check;
     };
     const Case cases[] = {
-        {"oval type 0", "04 0A 02 00 00 00", "OvalType=\"\"",
-         [](const ZVXGraphic& g) { return g.OvalType == 0; }},
+        {"oval type 0", "04 0A 02 00 00 00", "OvalType=\"\"", [](const ZVXGraphic& g) { return g.OvalType == 0; }},
         {"rectangle type on a line is kept", "00 0A 01 00 01 | 03 0A 01 00 20",
          "GraphicType=\"Line\" RectangleType=\"Bold\"",
          [](const ZVXGraphic& g) { return g.RectangleType == kZVXRectangleType_Bold; }},
@@ -138,15 +134,15 @@ TEST_F(Graphic, AttributesAsRead)
          [](const ZVXGraphic& g) { return g.AngularSize == 900; }},
         {"negative head size", "20 0A 02 00 FD FF", "HeadSize=\"-3\"",
          [](const ZVXGraphic& g) { return g.HeadSize == -3; }},
-        {"fade", "03 03 02 00 F4 01", "FadePercent=\"500\"",
-         [](const ZVXGraphic& g) { return g.FadePercent == 500; }},
+        {"fade", "03 03 02 00 F4 01", "FadePercent=\"500\"", [](const ZVXGraphic& g) { return g.FadePercent == 500; }},
         {"symbol", "07 0A 01 00 09", "SymbolType=\"Minus\"",
          [](const ZVXGraphic& g) { return g.SymbolType == kZVXSymbolType_Minus; }},
         {"orbital", "05 0A 02 00 08 02", "OrbitalType=\"dxyFilled\"",
          [](const ZVXGraphic& g) { return g.OrbitalType == 520; }},
-        {"3D point sets its flag", "07 02 0C 00 00 00 01 00 00 00 02 00 00 00 03 00",
-         "Head3D=\"1 2 3\"",
-         [](const ZVXGraphic& g) { return g.hasHead3D && g.Head3D == ZVXPoint3D{0x10000, 0x20000, 0x30000}; }},
+        {"3D point sets its flag", "07 02 0C 00 00 00 01 00 00 00 02 00 00 00 03 00", "Head3D=\"1 2 3\"",
+         [](const ZVXGraphic& g) {
+             return g.hasHead3D && g.Head3D == ZVXPoint3D{0x10000, 0x20000, 0x30000};
+         }},
         {"bracket usage", "24 0A 01 00 10", "BracketUsage=\"MultipleGroup\"",
          [](const ZVXGraphic& g) { return g.BracketUsage == kZVXBracketUsage_MultipleGroup; }},
     };
@@ -197,8 +193,10 @@ TEST_F(Graphic, EveryFieldRoundTripsAndClonesDeeply)
     g.PolymerRepeatPattern = kZVXPolymerRepeatPattern_HeadToHead;
     g.PolymerFlipType = kZVXPolymerFlipType_NoFlip;
     g.ShadowSize = 4;
-    for (auto [point, flag] : {std::pair{&g.Head3D, &g.hasHead3D}, {&g.Tail3D, &g.hasTail3D},
-                               {&g.Center3D, &g.hasCenter3D}, {&g.MajorAxisEnd3D, &g.hasMajorAxisEnd3D},
+    for (auto [point, flag] : {std::pair{&g.Head3D, &g.hasHead3D},
+                               {&g.Tail3D, &g.hasTail3D},
+                               {&g.Center3D, &g.hasCenter3D},
+                               {&g.MajorAxisEnd3D, &g.hasMajorAxisEnd3D},
                                {&g.MinorAxisEnd3D, &g.hasMinorAxisEnd3D}}) {
         *point = {0x18000, -0x28000, 0x40000};
         *flag = true;

@@ -54,8 +54,9 @@ TEST_F(GridObjects, TemplateGridWritesEverything)
     g.NumRows = 3;
     g.NumColumns = -2;
     g.Extent = {Fixed(200.5), Fixed(300)};
-    EXPECT_EQ(XMLAttributes(g), " PaneHeight=\"9830400\"\n NumRows=\"3\"\n NumColumns=\"-2\"\n"
-                                " extent=\"200.50 300\"\n");
+    EXPECT_EQ(XMLAttributes(g),
+              " PaneHeight=\"9830400\"\n NumRows=\"3\"\n NumColumns=\"-2\"\n"
+              " extent=\"200.50 300\"\n");
     exchangekit::ExpectRoundTrips(g);
 
     // Integers of any width; the extent must be 8 bytes long.
@@ -80,8 +81,7 @@ TEST_F(GridObjects, SplitterWritesItsPageDefinitionWhenThereIsOne)
     EXPECT_EQ(XMLAttributes(s), " p=\"10 250.25\"\n PageDefinition=\"MulticolumnTL4\"\n");
     exchangekit::ExpectRoundTrips(s);
 
-    EXPECT_EQ(ReadXMLAttributes<ZVXSplitter>("PageDefinition=\"Left\"")->PageDefinition,
-              kZVXPageDefinition_Undefined);
+    EXPECT_EQ(ReadXMLAttributes<ZVXSplitter>("PageDefinition=\"Left\"")->PageDefinition, kZVXPageDefinition_Undefined);
     // The page definition takes its one byte, the position must be 8 bytes long.
     EXPECT_EQ(ReadAttributes<ZVXSplitter>(Hex("F1 1F 03 00 02 41 42"))->PageDefinition, kZVXPageDefinition_TL4);
     EXPECT_THROW(ReadAttributes<ZVXSplitter>(Hex("F1 1F 00 00")), invalid_zvx_error);
@@ -99,8 +99,9 @@ TEST_F(GridObjects, ComponentWritesItsOwnAttributesFirst)
     c.ReferenceID = 3;
     c.IsReactant = true;
     c.IsHeader = true;
-    EXPECT_EQ(XMLAttributes(c), " Width=\"4718592\"\n ComponentReferenceID=\"3\"\n"
-                                " ComponentIsReactant=\"yes\"\n ComponentIsHeader=\"yes\"\n Z=\"2\"\n");
+    EXPECT_EQ(XMLAttributes(c),
+              " Width=\"4718592\"\n ComponentReferenceID=\"3\"\n"
+              " ComponentIsReactant=\"yes\"\n ComponentIsHeader=\"yes\"\n Z=\"2\"\n");
     exchangekit::ExpectRoundTrips(c);
     // A reference id of any width keeps the low 16 bits.
     EXPECT_EQ(ReadAttributes<ZVXSGComponent>(Hex("08 12 04 00 FE FF FF FF"))->ReferenceID, -2);
@@ -118,15 +119,17 @@ TEST_F(GridObjects, DatumValueIsTextOnlyForTextData)
     d.RealValue = 2;
     d.PropertyType = 9;
     d.IsReadOnly = true;
-    EXPECT_EQ(ToHex(BinaryAttributes(d)), ToHex(Hex("00 12 02 00 04 00 | 02 12 06 00") + "2 mmol" +
-                                                Hex("01 12 02 00 09 00 | 06 12 00 00")));
-    EXPECT_EQ(XMLAttributes(d), " SGDataType=\"4\"\n SGDataValue=\"2 mmol\"\n SGPropertyType=\"9\"\n"
-                                " IsReadOnly=\"yes\"\n");
+    EXPECT_EQ(ToHex(BinaryAttributes(d)),
+              ToHex(Hex("00 12 02 00 04 00 | 02 12 06 00") + "2 mmol" + Hex("01 12 02 00 09 00 | 06 12 00 00")));
+    EXPECT_EQ(XMLAttributes(d),
+              " SGDataType=\"4\"\n SGDataValue=\"2 mmol\"\n SGPropertyType=\"9\"\n"
+              " IsReadOnly=\"yes\"\n");
     exchangekit::ExpectRoundTrips(d);
 
     d.DataType = kZVXSGDataType_Real;
-    EXPECT_EQ(XMLAttributes(d), " SGDataType=\"3\"\n SGDataValue=\"2\"\n SGPropertyType=\"9\"\n"
-                                " IsReadOnly=\"yes\"\n");
+    EXPECT_EQ(XMLAttributes(d),
+              " SGDataType=\"3\"\n SGDataValue=\"2\"\n SGPropertyType=\"9\"\n"
+              " IsReadOnly=\"yes\"\n");
     d.IsEdited = true;
     d.IsHidden = true;
     exchangekit::ExpectRoundTrips(d);

@@ -23,7 +23,10 @@ namespace {
 class Element : public ZVXObject {
 public:
     Element(std::uint16_t tag, std::int32_t id, std::string name, std::string content = {})
-        : ZVXObject(tag, id), m_tag(tag), m_name(std::move(name)), m_content(std::move(content))
+        : ZVXObject(tag, id)
+        , m_tag(tag)
+        , m_name(std::move(name))
+        , m_content(std::move(content))
     {
     }
     std::string XMLObjectName() const override { return m_name; }
@@ -111,30 +114,28 @@ TEST_F(ZVXMLWriter, AttributeValueTexts)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0200, ZVXPoint2D{Points(1.5), Points(2)}); }),
+        {Written([](XMLDataSink& s) {
+             ZVXMLPutAttribute(s, 0x0200, ZVXPoint2D{Points(1.5), Points(2)});
+         }),
          " p=\"1.50 2\"\r"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0201, ZVXPoint3D{Points(-0.25), 0, Points(1000)});
          }),
          " xyz=\"-0.25 0 1000\"\r"},
         {Written([](XMLDataSink& s) {
-             ZVXMLPutAttribute(s, 0x0204,
-                               ZVXRectangle{Points(10), Points(20), Points(30), Points(40)});
+             ZVXMLPutAttribute(s, 0x0204, ZVXRectangle{Points(10), Points(20), Points(30), Points(40)});
          }),
          " BoundingBox=\"20 10 40 30\"\r"},
         {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0011, true); }), " Visible=\"yes\"\r"},
         {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0012, false); }), " Transparent=\"no\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0421, std::int32_t(-3)); }),
-         " Charge=\"-3\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0A12, std::string("x")); }),
-         " attrib0a12=\"x\"\r"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0421, std::int32_t(-3)); }), " Charge=\"-3\"\r"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0A12, std::string("x")); }), " attrib0a12=\"x\"\r"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0A27, std::vector<std::int32_t>{4, -5, 6});
          }),
          " BracketedObjectIDs=\"4 -5 6\"\r"},
         {Written([](XMLDataSink& s) {
-             ZVXMLPutAttribute(s, std::vector<ZVXKelmiro>{{0x0BB5, ZVXString("C<6>")},
-                                                          {0x0BB4, ZVXString("x")}});
+             ZVXMLPutAttribute(s, std::vector<ZVXKelmiro>{{0x0BB5, ZVXString("C<6>")}, {0x0BB4, ZVXString("x")}});
          }),
          " KelmiroFormula=\"C&lt;6&gt;\"\r KelmiroName=\"x\"\r"},
         {Written([](XMLDataSink& s) {
@@ -187,7 +188,10 @@ TEST_F(ZVXMLWriter, OnlyWhatXMLCanCarryIsWritten)
     const Case cases[] = {
         {"NUL and other controls", std::string("a\0b\x01\x1F\x7F", 7), "ab\x7F", "ab\x7F"},
         {"tab", "a\tb", "a&#009;b", "a\tb"},
-        {"non-characters", "a\xEF\xBF\xBE\xEF\xBF\xBF" "b\xEF\xBF\xBD", "ab\xEF\xBF\xBD", "ab\xEF\xBF\xBD"},
+        {"non-characters",
+         "a\xEF\xBF\xBE\xEF\xBF\xBF"
+         "b\xEF\xBF\xBD",
+         "ab\xEF\xBF\xBD", "ab\xEF\xBF\xBD"},
         {"UTF-8 of two, three and four bytes", "\xC3\xA9\xCE\xB1\xE2\x80\xA2\xF0\x9F\x98\x80",
          "\xC3\xA9\xCE\xB1\xE2\x80\xA2\xF0\x9F\x98\x80", "\xC3\xA9\xCE\xB1\xE2\x80\xA2\xF0\x9F\x98\x80"},
         {"lone legacy bytes", "\x8E<\xA5", "\xC3\xA9&lt;\xE2\x80\xA2", "\xC3\xA9&lt;\xE2\x80\xA2"},
@@ -209,9 +213,8 @@ TEST(ZVXMLValueText, ValueToString)
         const char* expected;
     };
     const Case cases[] = {
-        {0.5020, 4, "0.5020"}, {1.0, 4, "1"},   {2.5, 2, "2.50"},   {3.0, 2, "3"},
-        {0.0, 2, "0"},         {-0.001, 2, "-0"}, {10.0, 2, "10"}, {100.0, 0, "100"},
-        {-1.25, 1, "-1.2"},    {0.004, 2, "0"},
+        {0.5020, 4, "0.5020"}, {1.0, 4, "1"},   {2.5, 2, "2.50"},  {3.0, 2, "3"},      {0.0, 2, "0"},
+        {-0.001, 2, "-0"},     {10.0, 2, "10"}, {100.0, 0, "100"}, {-1.25, 1, "-1.2"}, {0.004, 2, "0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZVXValueToString(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
@@ -243,19 +246,14 @@ TEST(ZVXMLValueText, RawAttributeReadsBack)
         std::string bytes;
     };
     const Case cases[] = {
-        {"|x|0AFF", Hex("0A FF")},
-        {"|x|", ""},
-        {"0AFF", "0AFF"},
-        {"\xC3\xA9", "\xC3\xA9"},
-        {"|X|0A", "|X|0A"},
+        {"|x|0AFF", Hex("0A FF")}, {"|x|", ""}, {"0AFF", "0AFF"}, {"\xC3\xA9", "\xC3\xA9"}, {"|X|0A", "|X|0A"},
     };
     for (const Case& c : cases) {
         Element object(0x8004, 0, "n");
         object.XMLStoreAttribute(0x0200, c.value);
         const ZVXAttribute* attribute = object.GetAttribute(ZVXDatumID(0x0200));
         ASSERT_NE(attribute, nullptr) << c.value;
-        EXPECT_EQ(ToHex(std::string(reinterpret_cast<const char*>(attribute->GetData()),
-                                    attribute->GetLength())),
+        EXPECT_EQ(ToHex(std::string(reinterpret_cast<const char*>(attribute->GetData()), attribute->GetLength())),
                   ToHex(c.bytes))
             << c.value;
     }
@@ -355,10 +353,9 @@ TEST(ZVXMLNumberText, ConversionsSaturate)
         std::int32_t expected;
     };
     const Case scaled[] = {
-        {"1.5", 65536, 98304}, {" -2", 65536, -131072}, {"1e300", 65536, kMax},
-        {"-1e300", 65536, kMin}, {"nan", 65536, 0},      {"-inf", 16777216, kMin},
-        {"12abc", 1, 12},        {"abc", 65536, 0},      {"", 65536, 0},
-        {"-0.00001", 65536, 0},  {"32768", 65536, kMax}, {"-32768", 65536, kMin},
+        {"1.5", 65536, 98304}, {" -2", 65536, -131072},  {"1e300", 65536, kMax}, {"-1e300", 65536, kMin},
+        {"nan", 65536, 0},     {"-inf", 16777216, kMin}, {"12abc", 1, 12},       {"abc", 65536, 0},
+        {"", 65536, 0},        {"-0.00001", 65536, 0},   {"32768", 65536, kMax}, {"-32768", 65536, kMin},
     };
     for (const Case& c : scaled)
         EXPECT_EQ(ZVXMLTextToScaled<std::int32_t>(c.text, c.scale), c.expected) << c.text;

@@ -16,7 +16,8 @@ namespace {
 
 using NodeSetup = std::function<void(ZVXNode&)>;
 
-template <class T> std::unique_ptr<std::vector<T>> List(std::vector<T> values)
+template <class T>
+std::unique_ptr<std::vector<T>> List(std::vector<T> values)
 {
     return std::make_unique<std::vector<T>>(std::move(values));
 }
@@ -25,8 +26,7 @@ TEST(ZVXNode, PositionedNodeRecord)
 {
     ZVXNode node(5);
     node.position2D.Set({ZVXCoordinate(1.5 * 65536), 2 * 65536});
-    EXPECT_EQ(ToHex(WriteBinary(node)),
-              "04 80 05 00 00 00 00 02 08 00 00 00 02 00 00 80 01 00 00 00");
+    EXPECT_EQ(ToHex(WriteBinary(node)), "04 80 05 00 00 00 00 02 08 00 00 00 02 00 00 80 01 00 00 00");
 }
 
 TEST(ZVXNode, NewNodeWritesNoAttributeOfItsOwn)
@@ -51,10 +51,8 @@ TEST(ZVXNode, WritesEachAttributeUnderItsCondition)
 {
     const WriteCase cases[] = {
         {"charge +1", [](ZVXNode& n) { n.Charge = 1 << 24; }, "21 04 01 00 01", " Charge=\"1\"\r"},
-        {"charge -1", [](ZVXNode& n) { n.Charge = -(1 << 24); }, "21 04 01 00 FF",
-         " Charge=\"-1\"\r"},
-        {"charge +0.5", [](ZVXNode& n) { n.Charge = 1 << 23; }, "21 04 04 00 00 00 80 00",
-         " Charge=\"0.5\"\r"},
+        {"charge -1", [](ZVXNode& n) { n.Charge = -(1 << 24); }, "21 04 01 00 FF", " Charge=\"-1\"\r"},
+        {"charge +0.5", [](ZVXNode& n) { n.Charge = 1 << 23; }, "21 04 04 00 00 00 80 00", " Charge=\"0.5\"\r"},
         {"nickname keeps its element to itself",
          [](ZVXNode& n) {
              n.NodeType = kZVXNodeType_Nickname;
@@ -67,18 +65,16 @@ TEST(ZVXNode, WritesEachAttributeUnderItsCondition)
              n.Element = 8;
          },
          "00 04 02 00 0D 00 02 04 02 00 08 00", " NodeType=\"LinkNode\"\r Element=\"8\"\r"},
-        {"no ring bonds", [](ZVXNode& n) { n.RingBondCount = kZVXRingBondCount_NoRingBonds; },
-         "25 04 01 00 00", " RingBondCount=\"NoRingBonds\"\r"},
-        {"no hydrogens", [](ZVXNode& n) { n.NumHydrogens = 0; }, "2B 04 02 00 00 00",
-         " NumHydrogens=\"0\"\r"},
+        {"no ring bonds", [](ZVXNode& n) { n.RingBondCount = kZVXRingBondCount_NoRingBonds; }, "25 04 01 00 00",
+         " RingBondCount=\"NoRingBonds\"\r"},
+        {"no hydrogens", [](ZVXNode& n) { n.NumHydrogens = 0; }, "2B 04 02 00 00 00", " NumHydrogens=\"0\"\r"},
         {"element list of what the node is not",
          [](ZVXNode& n) {
              n.ElementList = List<std::int16_t>({7, 8});
              n.notList = true;
          },
          "03 04 06 00 FE FF 07 00 08 00", " ElementList=\"NOT 7 8\"\r"},
-        {"empty list is not written", [](ZVXNode& n) { n.ElementList = List<std::int16_t>({}); },
-         "", ""},
+        {"empty list is not written", [](ZVXNode& n) { n.ElementList = List<std::int16_t>({}); }, "", ""},
         {"attachments are counted",
          [](ZVXNode& n) {
              n.Attachments = List<std::int32_t>({3, 4});
@@ -97,8 +93,8 @@ TEST(ZVXNode, WritesEachAttributeUnderItsCondition)
              n.substituentsCount = -3;
          },
          "35 04 01 00 FD", " SubstituentsUpTo=\"-3\"\r"},
-        {"hydrogen dash", [](ZVXNode& n) { n.hydrogenMark = ZVXNode::kZVXProp_Node_HDash; },
-         "2F 04 00 00", " HDash=\"yes\"\r"},
+        {"hydrogen dash", [](ZVXNode& n) { n.hydrogenMark = ZVXNode::kZVXProp_Node_HDash; }, "2F 04 00 00",
+         " HDash=\"yes\"\r"},
         {"presence flags",
          [](ZVXNode& n) {
              n.ImplicitHydrogens = true;
@@ -107,17 +103,16 @@ TEST(ZVXNode, WritesEachAttributeUnderItsCondition)
          "24 04 00 00 48 04 00 00", " ImplicitHydrogens=\"yes\"\r NeedsClean=\"yes\"\r"},
         // ZVXML would name it as the unwritten value, which it reads back as: it is left out.
         {"unnamed external connection type",
-         [](ZVXNode& n) { n.ExternalConnectionType = static_cast<ZVXExternalConnectionType>(5); },
-         "40 04 01 00 05", ""},
-        {"geometry named by its ligands", [](ZVXNode& n) { n.Geometry = kZVXAtomGeometry_5Ligand; },
-         "30 04 01 00 0A", " Geometry=\"5\"\r"},
+         [](ZVXNode& n) { n.ExternalConnectionType = static_cast<ZVXExternalConnectionType>(5); }, "40 04 01 00 05",
+         ""},
+        {"geometry named by its ligands", [](ZVXNode& n) { n.Geometry = kZVXAtomGeometry_5Ligand; }, "30 04 01 00 0A",
+         " Geometry=\"5\"\r"},
         {"enhanced stereo group",
          [](ZVXNode& n) {
              n.EnhancedStereoType = kZVXEnhancedStereo_Or;
              n.EnhancedStereoGroupNum = 300;
          },
-         "46 04 01 00 03 47 04 02 00 2C 01",
-         " EnhancedStereoType=\"Or\"\r EnhancedStereoGroupNum=\"300\"\r"},
+         "46 04 01 00 03 47 04 02 00 2C 01", " EnhancedStereoType=\"Or\"\r EnhancedStereoGroupNum=\"300\"\r"},
         {"no group number for absolute stereo",
          [](ZVXNode& n) {
              n.EnhancedStereoType = kZVXEnhancedStereo_Absolute;
@@ -159,21 +154,17 @@ struct ReadCase {
 TEST(ZVXNode, ReadsBinaryAttributes)
 {
     const ReadCase cases[] = {
-        {"1-byte charge is whole", "21 04 01 00 02",
-         [](const ZVXNode& n) { EXPECT_EQ(n.Charge, 2 << 24); }},
-        {"2-byte charge is fixed point", "21 04 02 00 01 00",
-         [](const ZVXNode& n) { EXPECT_EQ(n.Charge, 1); }},
-        {"negative whole charge", "21 04 01 00 FE",
-         [](const ZVXNode& n) { EXPECT_EQ(n.Charge, -2 * (1 << 24)); }},
-        {"element from 4 bytes", "02 04 04 00 11 00 00 00",
-         [](const ZVXNode& n) { EXPECT_EQ(n.Element, 17); }},
+        {"1-byte charge is whole", "21 04 01 00 02", [](const ZVXNode& n) { EXPECT_EQ(n.Charge, 2 << 24); }},
+        {"2-byte charge is fixed point", "21 04 02 00 01 00", [](const ZVXNode& n) { EXPECT_EQ(n.Charge, 1); }},
+        {"negative whole charge", "21 04 01 00 FE", [](const ZVXNode& n) { EXPECT_EQ(n.Charge, -2 * (1 << 24)); }},
+        {"element from 4 bytes", "02 04 04 00 11 00 00 00", [](const ZVXNode& n) { EXPECT_EQ(n.Element, 17); }},
         {"attachments without a count", "32 04 08 00 03 00 00 00 04 00 00 00",
          [](const ZVXNode& n) {
-             EXPECT_EQ(*n.Attachments, (std::vector<std::int32_t> {3, 4}));
+             EXPECT_EQ(*n.Attachments, (std::vector<std::int32_t>{3, 4}));
          }},
         {"attachments with a count", "32 04 0A 00 02 00 03 00 00 00 04 00 00 00",
          [](const ZVXNode& n) {
-             EXPECT_EQ(*n.Attachments, (std::vector<std::int32_t> {3, 4}));
+             EXPECT_EQ(*n.Attachments, (std::vector<std::int32_t>{3, 4}));
          }},
         {"HDot then HDash", "2E 04 00 00 2F 04 00 00",
          [](const ZVXNode& n) { EXPECT_EQ(n.hydrogenMark, ZVXNode::kZVXProp_Node_HDash); }},
@@ -186,8 +177,7 @@ TEST(ZVXNode, ReadsBinaryAttributes)
          }},
         {"generic nickname after an empty run header", "33 04 04 00 00 00 41 72",
          [](const ZVXNode& n) { EXPECT_EQ(n.GenericNickname, "Ar"); }},
-        {"generic nickname after one style run",
-         "33 04 0E 00 01 00 00 00 03 00 01 00 C8 00 04 00 41 72",
+        {"generic nickname after one style run", "33 04 0E 00 01 00 00 00 03 00 01 00 C8 00 04 00 41 72",
          [](const ZVXNode& n) { EXPECT_EQ(n.GenericNickname, "Ar"); }},
         {"generic nickname as plain text", "33 04 02 00 41 72",
          [](const ZVXNode& n) { EXPECT_EQ(n.GenericNickname, "Ar"); }},
@@ -200,29 +190,27 @@ TEST(ZVXNode, ReadsBinaryAttributes)
         {"element list of what the node is not", "03 04 06 00 FE FF 07 00 08 00",
          [](const ZVXNode& n) {
              EXPECT_TRUE(n.notList);
-             EXPECT_EQ(*n.ElementList, (std::vector<std::int16_t> {7, 8}));
+             EXPECT_EQ(*n.ElementList, (std::vector<std::int16_t>{7, 8}));
          }},
         {"a later list does not clear the flag", "03 04 04 00 FF FF 07 00 03 04 04 00 01 00 09 00",
          [](const ZVXNode& n) {
              EXPECT_TRUE(n.notList);
-             EXPECT_EQ(*n.ElementList, (std::vector<std::int16_t> {9}));
+             EXPECT_EQ(*n.ElementList, (std::vector<std::int16_t>{9}));
          }},
-        {"generic list with a style run",
-         "41 04 12 00 01 00 0E 00 01 00 00 00 00 00 00 00 00 00 00 00 48 61",
-         [](const ZVXNode& n) { EXPECT_EQ(*n.GenericList, (std::vector<std::string> {"Ha"})); }},
+        {"generic list with a style run", "41 04 12 00 01 00 0E 00 01 00 00 00 00 00 00 00 00 00 00 00 48 61",
+         [](const ZVXNode& n) { EXPECT_EQ(*n.GenericList, (std::vector<std::string>{"Ha"})); }},
         {"generic list stops at the end of its value", "41 04 09 00 FD FF 03 00 00 00 41 05 00",
          [](const ZVXNode& n) {
              EXPECT_TRUE(n.notList);
-             EXPECT_EQ(*n.GenericList, (std::vector<std::string> {"A"}));
+             EXPECT_EQ(*n.GenericList, (std::vector<std::string>{"A"}));
          }},
         {"generic list with an empty last item", "41 04 0B 00 02 00 03 00 00 00 41 02 00 00 00",
          [](const ZVXNode& n) {
-             EXPECT_EQ(*n.GenericList, (std::vector<std::string> {"A", ""}));
+             EXPECT_EQ(*n.GenericList, (std::vector<std::string>{"A", ""}));
          }},
         {"generic list item longer than the value", "41 04 07 00 01 00 20 00 00 00 41",
-         [](const ZVXNode& n) { EXPECT_EQ(*n.GenericList, (std::vector<std::string> {"A"})); }},
-        {"link count kept as 16 bits", "3D 04 02 00 FF FF",
-         [](const ZVXNode& n) { EXPECT_EQ(n.LinkCountLow, -1); }},
+         [](const ZVXNode& n) { EXPECT_EQ(*n.GenericList, (std::vector<std::string>{"A"})); }},
+        {"link count kept as 16 bits", "3D 04 02 00 FF FF", [](const ZVXNode& n) { EXPECT_EQ(n.LinkCountLow, -1); }},
         {"unknown node tags stay raw", "04 04 02 00 43 48",
          [](const ZVXNode& n) { EXPECT_NE(n.GetAttribute(ZVXDatumID(0x0404)), nullptr); }},
     };
@@ -243,8 +231,7 @@ TEST(ZVXNode, MalformedBinaryValues)
         const char* message;
     };
     const Bad bad[] = {
-        {"4-byte position", "00 02 04 00 00 00 01 00",
-         "Invalid ZVX format in object ID 5 type 32772 attribute 512"},
+        {"4-byte position", "00 02 04 00 00 00 01 00", "Invalid ZVX format in object ID 5 type 32772 attribute 512"},
         {"attachment count too large", "32 04 0A 00 03 00 03 00 00 00 04 00 00 00",
          "kZVXProp_Node_Attachments: size does not match count"},
         {"negative attachment count", "32 04 06 00 FF FF 03 00 00 00",
@@ -255,8 +242,7 @@ TEST(ZVXNode, MalformedBinaryValues)
          "Invalid ZVX format in object ID 5 type 32772 attribute 1027"},
         {"element list without a count", "03 04 01 00 07",
          "Invalid ZVX format in object ID 5 type 32772 attribute 1027"},
-        {"generic list without a count", "41 04 00 00",
-         "Invalid ZVX format in object ID 5 type 32772 attribute 1089"},
+        {"generic list without a count", "41 04 00 00", "Invalid ZVX format in object ID 5 type 32772 attribute 1089"},
     };
     for (const Bad& c : bad) {
         SCOPED_TRACE(c.name);
@@ -283,7 +269,7 @@ TEST(ZVXNode, MalformedBinaryValues)
     const auto flagged = ReadAttributes<ZVXNode>(Hex("24 04 01 00 00"));
     EXPECT_TRUE(flagged->ImplicitHydrogens);
     const auto listed = ReadAttributes<ZVXNode>(Hex("03 04 08 00 01 00 07 00 08 00 09 00"));
-    EXPECT_EQ(*listed->ElementList, (std::vector<std::int16_t> {7}));
+    EXPECT_EQ(*listed->ElementList, (std::vector<std::int16_t>{7}));
 }
 
 // Values that the usual width would change are written wider; the usual values keep it.
@@ -302,10 +288,8 @@ TEST(ZVXNode, ValuesBeyondTheUsualWidthComeBackUnchanged)
         const std::string written = WriteBinary(*node);
         EXPECT_EQ(WriteBinary(*ReadBinary<ZVXNode>(written)), written);
     }
-    EXPECT_EQ(ToHex(BinaryAttributes(*ReadAttributes<ZVXNode>(Hex("01 04 02 00 80 FF")))),
-              "01 04 01 00 80");
-    EXPECT_EQ(ToHex(BinaryAttributes(*ReadAttributes<ZVXNode>(Hex("01 04 02 00 00 01")))),
-              "01 04 02 00 00 01");
+    EXPECT_EQ(ToHex(BinaryAttributes(*ReadAttributes<ZVXNode>(Hex("01 04 02 00 80 FF")))), "01 04 01 00 80");
+    EXPECT_EQ(ToHex(BinaryAttributes(*ReadAttributes<ZVXNode>(Hex("01 04 02 00 00 01")))), "01 04 02 00 00 01");
 }
 
 TEST(ZVXNode, FailedAttachmentsKeepTheEarlierList)
@@ -314,9 +298,8 @@ TEST(ZVXNode, FailedAttachmentsKeepTheEarlierList)
     node.Attachments = List<std::int32_t>({1});
     const std::string bad = Hex("00 00 00 00 00 00 00 00 00 00");
     ZVXMemorySource source(bad.data(), bad.size());
-    EXPECT_THROW(node.StoreAttribute(source, ZVXNode::kZVXProp_Node_Attachments, 10),
-                 std::runtime_error);
-    EXPECT_EQ(*node.Attachments, (std::vector<std::int32_t> {1}));
+    EXPECT_THROW(node.StoreAttribute(source, ZVXNode::kZVXProp_Node_Attachments, 10), std::runtime_error);
+    EXPECT_EQ(*node.Attachments, (std::vector<std::int32_t>{1}));
 }
 
 TEST(ZVXNode, ReadsZVXMLAttributes)
@@ -331,18 +314,16 @@ TEST(ZVXNode, ReadsZVXMLAttributes)
         {"ElementList=\"NOT 7 8\"",
          [](const ZVXNode& n) {
              EXPECT_TRUE(n.notList);
-             EXPECT_EQ(*n.ElementList, (std::vector<std::int16_t> {7, 8}));
+             EXPECT_EQ(*n.ElementList, (std::vector<std::int16_t>{7, 8}));
              EXPECT_EQ(ToHex(BinaryAttributes(n)), "03 04 06 00 FE FF 07 00 08 00");
          }},
         {"ElementList=\"7 8x 9\"",
          [](const ZVXNode& n) {
              EXPECT_FALSE(n.notList);
-             EXPECT_EQ(*n.ElementList, (std::vector<std::int16_t> {7, 8}));
+             EXPECT_EQ(*n.ElementList, (std::vector<std::int16_t>{7, 8}));
          }},
-        {"ExternalConnectionType=\"Wavy\"",
-         [](const ZVXNode& n) { EXPECT_EQ(n.ExternalConnectionType, 4); }},
-        {"ExternalConnectionType=\"wavy\"",
-         [](const ZVXNode& n) { EXPECT_EQ(n.ExternalConnectionType, 0); }},
+        {"ExternalConnectionType=\"Wavy\"", [](const ZVXNode& n) { EXPECT_EQ(n.ExternalConnectionType, 4); }},
+        {"ExternalConnectionType=\"wavy\"", [](const ZVXNode& n) { EXPECT_EQ(n.ExternalConnectionType, 0); }},
         {"NodeType=\"Atom\"", [](const ZVXNode& n) { EXPECT_EQ(n.NodeType, 0); }},
         {"RingBondCount=\"Ring\"", [](const ZVXNode& n) { EXPECT_EQ(n.RingBondCount, -1); }},
         {"AS=\"r\"", [](const ZVXNode& n) { EXPECT_EQ(n.AS, kZVXCIPAtom_r); }},
@@ -353,11 +334,11 @@ TEST(ZVXNode, ReadsZVXMLAttributes)
         {"GenericList=\"NOT A Hal\"",
          [](const ZVXNode& n) {
              EXPECT_TRUE(n.notList);
-             EXPECT_EQ(*n.GenericList, (std::vector<std::string> {"A", "Hal"}));
+             EXPECT_EQ(*n.GenericList, (std::vector<std::string>{"A", "Hal"}));
          }},
         {"Attachments=\"4 -5 x 6\"",
          [](const ZVXNode& n) {
-             EXPECT_EQ(*n.Attachments, (std::vector<std::int32_t> {4, -5}));
+             EXPECT_EQ(*n.Attachments, (std::vector<std::int32_t>{4, -5}));
          }},
         {"FreeSites=\"300\"",
          [](const ZVXNode& n) {
@@ -391,7 +372,7 @@ TEST(ZVXNode, GenericListItemWithASpaceSplitsInZVXML)
     node.NodeType = kZVXNodeType_GenericNickname;
     node.GenericList = List<std::string>({"R 1", "X"});
     const auto read = ReadXML<ZVXNode>(WriteXML(node));
-    EXPECT_EQ(*read->GenericList, (std::vector<std::string> {"R", "1", "X"}));
+    EXPECT_EQ(*read->GenericList, (std::vector<std::string>{"R", "1", "X"}));
 }
 
 // A node with every attribute set to something other than its default.

@@ -13,7 +13,7 @@ using shapekit::ShapeTest;
 
 namespace {
 
-class ObjectTag : public ShapeTest {};
+class ObjectTag : public ShapeTest { };
 
 std::unique_ptr<ZVXObjectTag> ReadRecords(const std::string& attributesHex, std::int32_t id = 5)
 {
@@ -47,13 +47,12 @@ TEST_F(ObjectTag, AttributesAsWrittenInBothForms)
         const char* what;
         std::function<void(ZVXObjectTag&)> set;
         const char* bytes;  // type and name records not included
-        const char* xml;    // type and name lines not included
+        const char* xml;  // type and name lines not included
     };
     const Case cases[] = {
-        {"long 0 still has a value", [](ZVXObjectTag& t) { t.SetLongValue(0); },
-         "05 0D 04 00 00 00 00 00", " Value=\"0\"\n"},
-        {"negative long", [](ZVXObjectTag& t) { t.SetLongValue(-2); }, "05 0D 04 00 FE FF FF FF",
-         " Value=\"-2\"\n"},
+        {"long 0 still has a value", [](ZVXObjectTag& t) { t.SetLongValue(0); }, "05 0D 04 00 00 00 00 00",
+         " Value=\"0\"\n"},
+        {"negative long", [](ZVXObjectTag& t) { t.SetLongValue(-2); }, "05 0D 04 00 FE FF FF FF", " Value=\"-2\"\n"},
         {"double", [](ZVXObjectTag& t) { t.SetDoubleValue(2.5); }, "05 0D 08 00 00 00 00 00 00 00 04 40",
          " Value=\"2.5\"\n"},
         {"string without a text", [](ZVXObjectTag& t) { t.SetTagType(kZVXObjectTagType_String); }, "", ""},
@@ -61,17 +60,23 @@ TEST_F(ObjectTag, AttributesAsWrittenInBothForms)
          " Value=\"a&lt;b\"\n"},
         {"empty string", [](ZVXObjectTag& t) { t.SetStringValue(""); }, "05 0D 02 00 00 00", " Value=\"\"\n"},
         {"tracking", [](ZVXObjectTag& t) { t.Tracking = true; }, "03 0D 01 00 01", " Tracking=\"yes\"\n"},
-        {"not persistent", [](ZVXObjectTag& t) { t.Persistent = false; }, "04 0D 01 00 00",
-         " Persistent=\"no\"\n"},
-        {"positioning type", [](ZVXObjectTag& t) { t.PositioningType = kZVXPositioningType_Offset; },
-         "06 0D 01 00 02", " PositioningType=\"offset\"\n"},
+        {"not persistent", [](ZVXObjectTag& t) { t.Persistent = false; }, "04 0D 01 00 00", " Persistent=\"no\"\n"},
+        {"positioning type", [](ZVXObjectTag& t) { t.PositioningType = kZVXPositioningType_Offset; }, "06 0D 01 00 02",
+         " PositioningType=\"offset\"\n"},
         {"positioning type without a name keeps its number in binary",
          [](ZVXObjectTag& t) { t.PositioningType = ZVXPositioningType(300); }, "06 0D 02 00 2C 01",
          " PositioningType=\"auto\"\n"},
         {"angle", [](ZVXObjectTag& t) { t.PositioningAngle = 315 * 65536; }, "07 0D 04 00 00 00 3B 01",
          " PositioningAngle=\"315\"\n"},
-        {"offset (0, 0) is none", [](ZVXObjectTag& t) { t.PositioningOffset = {0, 0}; }, "", ""},
-        {"offset (0, 5)", [](ZVXObjectTag& t) { t.PositioningOffset = {0, 5 * 65536}; },
+        {"offset (0, 0) is none",
+         [](ZVXObjectTag& t) {
+             t.PositioningOffset = {0, 0};
+         },
+         "", ""},
+        {"offset (0, 5)",
+         [](ZVXObjectTag& t) {
+             t.PositioningOffset = {0, 5 * 65536};
+         },
          "08 0D 08 00 00 00 05 00 00 00 00 00", " PositioningOffset=\"0 5\"\n"},
     };
     for (const Case& c : cases) {
@@ -127,12 +132,12 @@ TEST_F(ObjectTag, ValuesAsRead)
         ZVXObjectTagValue value;
     };
     const Case cases[] = {
-        {"long", "00 0D 02 00 02 00 | 05 0D 04 00 FE FF FF FF", "TagType=\"Long\" Value=\"-2\"",
-         kZVXObjectTagType_Long, std::int32_t(-2)},
+        {"long", "00 0D 02 00 02 00 | 05 0D 04 00 FE FF FF FF", "TagType=\"Long\" Value=\"-2\"", kZVXObjectTagType_Long,
+         std::int32_t(-2)},
         {"double", "00 0D 01 00 01 | 05 0D 08 00 00 00 00 00 00 00 04 40", "TagType=\"Double\" Value=\"2.5\"",
          kZVXObjectTagType_Double, 2.5},
-        {"string without runs", "00 0D 04 00 03 00 00 00 | 05 0D 04 00 00 00 68 69",
-         "TagType=\"String\" Value=\"hi\"", kZVXObjectTagType_String, std::optional<std::string>("hi")},
+        {"string without runs", "00 0D 04 00 03 00 00 00 | 05 0D 04 00 00 00 68 69", "TagType=\"String\" Value=\"hi\"",
+         kZVXObjectTagType_String, std::optional<std::string>("hi")},
         {"string with a run", "00 0D 02 00 03 00 | 05 0D 0E 00 01 00 00 00 03 00 00 00 14 00 03 00 68 69",
          "TagType=\"String\" Value=\"hi\"", kZVXObjectTagType_String, std::optional<std::string>("hi")},
         {"unknown type name", "00 0D 02 00 07 00", "TagType=\"long\"", ZVXObjectTagType(7), std::monostate()},
@@ -202,7 +207,9 @@ TEST_F(ObjectTag, SettingsAsRead)
         {"angle", "07 0D 04 00 00 00 3B 01", "PositioningAngle=\"315\"",
          [](const ZVXObjectTag& t) { return t.PositioningAngle == 315 * 65536; }},
         {"offset", "08 0D 08 00 00 00 05 00 00 00 00 00", "PositioningOffset=\"0 5\"",
-         [](const ZVXObjectTag& t) { return t.PositioningOffset == ZVXPoint2D{0, 5 * 65536}; }},
+         [](const ZVXObjectTag& t) {
+             return t.PositioningOffset == ZVXPoint2D{0, 5 * 65536};
+         }},
         {"positioning type", "06 0D 02 00 03 00", "PositioningType=\"absolute\"",
          [](const ZVXObjectTag& t) { return t.PositioningType == kZVXPositioningType_Absolute; }},
         {"unknown positioning name", "06 0D 01 00 00", "PositioningType=\"Angle\"",
@@ -211,8 +218,14 @@ TEST_F(ObjectTag, SettingsAsRead)
         {"empty flag sets it", "03 0D 00 00", "Tracking=\"yes\"", [](const ZVXObjectTag& t) { return t.Tracking; }},
         {"only yes is true", "04 0D 01 00 00", "Persistent=\"true\"",
          [](const ZVXObjectTag& t) { return !t.Persistent; }},
-        {"name", "08 00 03 00 61 8A 62", "Name=\"a\xC3\xA4" "b\"",
-         [](const ZVXObjectTag& t) { return t.Name == "a\x8A" "b"; }},
+        {"name", "08 00 03 00 61 8A 62",
+         "Name=\"a\xC3\xA4"
+         "b\"",
+         [](const ZVXObjectTag& t) {
+             return t.Name ==
+                 "a\x8A"
+                 "b";
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.check(*ReadRecords(c.records))) << c.what << " (binary)";
@@ -231,8 +244,7 @@ TEST_F(ObjectTag, SettingsAsRead)
 TEST_F(ObjectTag, MalformedBinaryValues)
 {
     const shapekit::ReadErrorCase cases[] = {
-        {"offset of 4 bytes", "08 0D 04 00 00 00 00 00",
-         "Invalid ZVX format in object ID 7 type 32785 attribute 3336"},
+        {"offset of 4 bytes", "08 0D 04 00 00 00 00 00", "Invalid ZVX format in object ID 7 type 32785 attribute 3336"},
         {"long value of 2 bytes", "00 0D 02 00 02 00 | 05 0D 02 00 01 00",
          "Invalid ZVX format in object ID 7 type 32785 attribute 3333"},
         {"double value of 4 bytes", "00 0D 02 00 01 00 | 05 0D 04 00 00 00 00 00",

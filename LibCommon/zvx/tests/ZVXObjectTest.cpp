@@ -19,7 +19,11 @@ namespace {
 // A known object class of any tag that keeps all its attributes raw.
 class PlainObject : public ZVXObject {
 public:
-    PlainObject(std::uint16_t tag, std::int32_t id) : ZVXObject(tag, id), m_tag(tag) {}
+    PlainObject(std::uint16_t tag, std::int32_t id)
+        : ZVXObject(tag, id)
+        , m_tag(tag)
+    {
+    }
     std::string XMLObjectName() const override { return "plain"; }
     ZVXObject* Clone() const override { return new PlainObject(*this); }
     std::uint16_t GetTag() const override { return m_tag; }
@@ -34,7 +38,10 @@ private:
 // read. Its point also gives it bounds.
 class PointNode : public ZVXObject {
 public:
-    PointNode(std::uint16_t tag, std::int32_t id) : ZVXObject(tag, id) {}
+    PointNode(std::uint16_t tag, std::int32_t id)
+        : ZVXObject(tag, id)
+    {
+    }
     static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new PointNode(tag, id); }
 
     std::string XMLObjectName() const override { return "n"; }
@@ -143,13 +150,14 @@ TEST(ZVXObject, WritesAttributesFirstThenChildrenByTag)
     group.AddAttribute(0x0005, Bytes({0xAA}), 1);
     group.AddAttribute(0x0007, nullptr, 0);
 
-    EXPECT_EQ(ToHex(Write(group)), ToHex(Hex("02 80 01 00 00 00"
-                                             "| 05 00 01 00 AA | 07 00 00 00 | 09 00 01 00 BB"
-                                             "| 03 80 0B 00 00 00 00 00"
-                                             "| 03 80 0D 00 00 00 00 00"
-                                             "| 04 80 0C 00 00 00 00 00"
-                                             "| 06 80 0A 00 00 00 00 00"
-                                             "| 00 00")));
+    EXPECT_EQ(ToHex(Write(group)),
+              ToHex(Hex("02 80 01 00 00 00"
+                        "| 05 00 01 00 AA | 07 00 00 00 | 09 00 01 00 BB"
+                        "| 03 80 0B 00 00 00 00 00"
+                        "| 03 80 0D 00 00 00 00 00"
+                        "| 04 80 0C 00 00 00 00 00"
+                        "| 06 80 0A 00 00 00 00 00"
+                        "| 00 00")));
     for (const auto& [tag, child] : group.Children())
         EXPECT_EQ(child->GetParent(), &group);
 }
@@ -158,15 +166,15 @@ TEST(ZVXObject, WritesAttributesFirstThenChildrenByTag)
 // attributes and children, and unknown attributes of a known object.
 TEST(ZVXObject, UnknownContentIsWrittenBackUnchanged)
 {
-    const std::string file = Hex("01 80 07 00 00 00"              // page 7
-                                 "| 23 81 08 00 00 00"            // unregistered object 0x8123, id 8
-                                 "|   10 00 02 00 01 02"          //   raw attribute
-                                 "|   11 00 00 00"                //   zero-length attribute
-                                 "|   04 80 09 00 00 00"          //   node 9
-                                 "|     99 09 01 00 55"           //     attribute the node does not know
+    const std::string file = Hex("01 80 07 00 00 00"  // page 7
+                                 "| 23 81 08 00 00 00"  // unregistered object 0x8123, id 8
+                                 "|   10 00 02 00 01 02"  //   raw attribute
+                                 "|   11 00 00 00"  //   zero-length attribute
+                                 "|   04 80 09 00 00 00"  //   node 9
+                                 "|     99 09 01 00 55"  //     attribute the node does not know
                                  "|     00 02 08 00 00 00 02 00 00 00 01 00"  // its point
                                  "|   00 00"
-                                 "|   77 81 0A 00 00 00 00 00"    //   unregistered child 0x8177
+                                 "|   77 81 0A 00 00 00 00 00"  //   unregistered child 0x8177
                                  "| 00 00"
                                  "| 00 00");
     std::unique_ptr<ZVXObject> page = Read(file);
@@ -309,8 +317,7 @@ TEST(ZVXObject, MalformedInput)
         {"truncated value", Hex("04 80 01 00 00 00 05 00 04 00 AA"), endOfInput},
         {"no end marker", Hex("04 80 01 00 00 00 05 00 01 00 AA"), endOfInput},
         {"truncated child", Hex("01 80 01 00 00 00 04 80 02 00 00 00 00"), endOfInput},
-        {"escaped length beyond the input", Hex("04 80 01 00 00 00 05 00 FF FF 00 00 00 01 AA"),
-         endOfInput},
+        {"escaped length beyond the input", Hex("04 80 01 00 00 00 05 00 FF FF 00 00 00 01 AA"), endOfInput},
         {"escaped length above the limit", Hex("04 80 01 00 00 00 05 00 FF FF 01 00 00 10 AA"),
          "ZVX data format error"},
         {"known attribute of the wrong size", Hex("04 80 2A 00 00 00 00 02 04 00 01 00 00 00 00 00"),
@@ -548,16 +555,12 @@ TEST(ZvxGetChildrenIgnoringGroups, LooksThroughPagesGroupsAndFragments)
         std::sort(ids.begin(), ids.end());
         return ids;
     };
-    EXPECT_EQ(sorted(Ids(ZvxGetChildrenIgnoringGroups(&page, 0x8004))),
-              (std::vector<std::int32_t>{3, 4, 9, 11}));
-    EXPECT_EQ(sorted(Ids(ZvxGetChildrenIgnoringGroups(&page, 0x8003))),
-              (std::vector<std::int32_t>{2, 8}));
-    EXPECT_EQ(sorted(Ids(ZvxGetChildrenIgnoringGroups(&page, 0))),
-              (std::vector<std::int32_t>{3, 4, 9, 11, 12, 13}));
+    EXPECT_EQ(sorted(Ids(ZvxGetChildrenIgnoringGroups(&page, 0x8004))), (std::vector<std::int32_t>{3, 4, 9, 11}));
+    EXPECT_EQ(sorted(Ids(ZvxGetChildrenIgnoringGroups(&page, 0x8003))), (std::vector<std::int32_t>{2, 8}));
+    EXPECT_EQ(sorted(Ids(ZvxGetChildrenIgnoringGroups(&page, 0))), (std::vector<std::int32_t>{3, 4, 9, 11, 12, 13}));
     // Containers found in one container are scanned after it, the last found first: the page
     // files group 7 before fragment 2 (tag order), so fragment 2 is scanned first.
-    EXPECT_EQ(Ids(ZvxGetChildrenIgnoringGroups(&page, 0)),
-              (std::vector<std::int32_t>{13, 3, 4, 12, 9, 11}));
+    EXPECT_EQ(Ids(ZvxGetChildrenIgnoringGroups(&page, 0)), (std::vector<std::int32_t>{13, 3, 4, 12, 9, 11}));
     EXPECT_TRUE(Ids(ZvxGetChildrenIgnoringGroups(&page, 0x8005)).empty());
     EXPECT_TRUE(Ids(ZvxGetChildrenIgnoringGroups(nullptr, 0)).empty());
 }

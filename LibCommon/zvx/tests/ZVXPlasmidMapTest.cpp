@@ -9,7 +9,7 @@ using biokit::BioTest;
 
 namespace {
 
-class Plasmid : public BioTest {};
+class Plasmid : public BioTest { };
 
 }  // namespace
 
@@ -58,8 +58,9 @@ TEST_F(Plasmid, RegionWritesItsValuesBeforeTheArrows)
     EXPECT_EQ(ToHex(testkit::BinaryAttributes(region)),
               ToHex(Hex("04 13 04 00 64 00 00 00 | 05 13 04 00 84 03 00 00 | 06 13 04 00 00 80 00 00 | "
                         "35 0A 02 00 02 00 | 3B 0A 01 00 02")));
-    EXPECT_EQ(testkit::XMLAttributes(region), " RegionStart=\"100\"\n RegionEnd=\"900\"\n RegionOffset=\"32768\"\n"
-                                              " ArrowheadHead=\"Full\"\n NoGo=\"Cross\"\n");
+    EXPECT_EQ(testkit::XMLAttributes(region),
+              " RegionStart=\"100\"\n RegionEnd=\"900\"\n RegionOffset=\"32768\"\n"
+              " ArrowheadHead=\"Full\"\n NoGo=\"Cross\"\n");
     EXPECT_EQ(testkit::WriteXML(region).substr(0, 15), "<plasmidregion\n");
     biokit::ExpectRoundTrips(region, "region");
 }

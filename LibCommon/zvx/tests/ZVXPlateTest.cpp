@@ -10,13 +10,11 @@ using biokit::BioTest;
 
 namespace {
 
-class Plate : public BioTest {};
+class Plate : public BioTest { };
 
-const std::string kZeroCorners =
-    "09 02 08 00 00 00 00 00 00 00 00 00 | 0A 02 08 00 00 00 00 00 00 00 00 00 | "
-    "0B 02 08 00 00 00 00 00 00 00 00 00 | 0C 02 08 00 00 00 00 00 00 00 00 00 | ";
-const std::string kZeroCornersXML =
-    " TopLeft=\"0 0\"\n TopRight=\"0 0\"\n BottomRight=\"0 0\"\n BottomLeft=\"0 0\"\n";
+const std::string kZeroCorners = "09 02 08 00 00 00 00 00 00 00 00 00 | 0A 02 08 00 00 00 00 00 00 00 00 00 | "
+                                 "0B 02 08 00 00 00 00 00 00 00 00 00 | 0C 02 08 00 00 00 00 00 00 00 00 00 | ";
+const std::string kZeroCornersXML = " TopLeft=\"0 0\"\n TopRight=\"0 0\"\n BottomRight=\"0 0\"\n BottomLeft=\"0 0\"\n";
 
 template <class T>
 struct WriteCase {
@@ -122,7 +120,8 @@ TEST_F(Plate, SpotAndBandAttributesAsWritten)
              b.ShowValue = true;
              b.Value = 3.0;  // a band writes no item value
          },
-         "B8 0A 04 00 DC 05 00 00 | B7 0A 00 00 | " + zeroSize, " BandValue=\"1500\"\n ShowValue=\"yes\"\n" + zeroSizeXML},
+         "B8 0A 04 00 DC 05 00 00 | B7 0A 00 00 | " + zeroSize,
+         " BandValue=\"1500\"\n ShowValue=\"yes\"\n" + zeroSizeXML},
     };
     for (const auto& c : bands)
         ExpectWritten(c);
@@ -206,8 +205,7 @@ TEST_F(Plate, BooleansAsRead)
     EXPECT_TRUE(binary->Transparent);
     EXPECT_TRUE(binary->TransparentGiven);
     EXPECT_TRUE(binary->ShowOrigin);
-    EXPECT_EQ(ToHex(testkit::BinaryAttributes(*binary)),
-              ToHex(Hex("A2 0A 00 00 | " + kZeroCorners + "12 00 00 00")));
+    EXPECT_EQ(ToHex(testkit::BinaryAttributes(*binary)), ToHex(Hex("A2 0A 00 00 | " + kZeroCorners + "12 00 00 00")));
 
     const auto no = biokit::ReadElement<ZVXTLCPlate>("Transparent=\"no\"");
     EXPECT_FALSE(no->Transparent);

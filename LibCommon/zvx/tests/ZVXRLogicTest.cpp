@@ -10,10 +10,7 @@ namespace {
 
 class RLogic : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetTextEOL(kEOL_LF);
-    }
+    void SetUp() override { SetTextEOL(kEOL_LF); }
     void TearDown() override { SetTextEOL(kEOL_CR); }
 };
 
@@ -25,8 +22,7 @@ TEST_F(RLogic, NewItemWritesItsThreeTextsOnly)
 {
     ZVXRLogicItem item(0);
     EXPECT_EQ(ToHex(testkit::BinaryAttributes(item)), kEmptyTexts);
-    EXPECT_EQ(testkit::XMLAttributes(item),
-              " RLogicGroup=\"\"\n RLogicOccurrence=\"\"\n RLogicIfThenGroup=\"\"\n");
+    EXPECT_EQ(testkit::XMLAttributes(item), " RLogicGroup=\"\"\n RLogicOccurrence=\"\"\n RLogicIfThenGroup=\"\"\n");
 }
 
 TEST_F(RLogic, ItemWritesItsOwnAttributesBeforeTheBase)
@@ -57,11 +53,9 @@ TEST_F(RLogic, RestHAsRead)
         const char* text;
         bool restH;
     };
-    const Case cases[] = {{"yes", true}, {"true", true}, {"", true}, {"1", true},
-                          {"no", false}, {"false", false}};
+    const Case cases[] = {{"yes", true}, {"true", true}, {"", true}, {"1", true}, {"no", false}, {"false", false}};
     for (const Case& c : cases) {
-        const auto read = testkit::ReadXML<ZVXRLogicItem>(std::string("<rlogicitem RLogicRestH=\"") +
-                                                          c.text + "\"/>");
+        const auto read = testkit::ReadXML<ZVXRLogicItem>(std::string("<rlogicitem RLogicRestH=\"") + c.text + "\"/>");
         EXPECT_EQ(read->RLogicRestH, c.restH) << c.text;
     }
 }

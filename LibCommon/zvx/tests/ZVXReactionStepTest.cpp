@@ -15,10 +15,7 @@ using Pairs = std::vector<ZVXIDPair>;
 
 class ReactionStep : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetTextEOL(kEOL_LF);
-    }
+    void SetUp() override { SetTextEOL(kEOL_LF); }
     void TearDown() override { SetTextEOL(kEOL_CR); }
 };
 

@@ -36,7 +36,7 @@ TEST_F(IndicatorText, ReadingDropsAStyleRunHeader)
         {"01 00 | 00 00 03 00 00 00 0A 00 03 00 | 58 59", "XY"},
         {"41", "A"},
         {"", ""},
-        {"05 00 41 42", ""},           // runs announced beyond the value take all of it
+        {"05 00 41 42", ""},  // runs announced beyond the value take all of it
         {"00 00 00 00 41", std::string("\0\0A", 3)},
     };
     for (const auto& c : cases) {

@@ -55,9 +55,10 @@ TEST_F(Spectrum, PlainContentHasEightValuesALine)
     for (int i = 0; i < 20; ++i)
         points.push_back(1.5 + i);
     const ZVXSpectrum s = WithPoints(points, 1.0, 0.0);
-    EXPECT_EQ(Content(s), "\n0.5 1.5 2.5 3.5 4.5 5.5 6.5 7.5"
-                          "\n8.5 9.5 10.5 11.5 12.5 13.5 14.5 15.5"
-                          "\n16.5 17.5 18.5 19.5");
+    EXPECT_EQ(Content(s),
+              "\n0.5 1.5 2.5 3.5 4.5 5.5 6.5 7.5"
+              "\n8.5 9.5 10.5 11.5 12.5 13.5 14.5 15.5"
+              "\n16.5 17.5 18.5 19.5");
     // YScale 1 is written plainly too.
     EXPECT_EQ(Content(WithPoints({4, 5}, 1.0, 1.0)), "\n3 4");
 }
@@ -67,8 +68,7 @@ TEST_F(Spectrum, ScaledContentHasSixteenWholeNumbersALine)
     std::vector<double> points;
     for (int i = 0; i < 20; ++i)
         points.push_back(100 + 2.5 * i);
-    EXPECT_EQ(Content(WithPoints(points, 100, 2.5)),
-              "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n16 17 18 19\n");
+    EXPECT_EQ(Content(WithPoints(points, 100, 2.5)), "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n16 17 18 19\n");
     EXPECT_EQ(Content(WithPoints({105, 101.2, 98.8}, 100, 2.5)), "2 0 0\n");
     // No points: the element still has its end tag.
     EXPECT_EQ(Content(WithPoints({}, 0, 2.5)), "");
@@ -124,8 +124,9 @@ TEST_F(Spectrum, AttributeForms)
     ZVXSpectrum s(0);
     EXPECT_EQ(ToHex(BinaryAttributes(s)),
               ToHex(Hex("80 0A 08 00") + DoubleBytes({0}) + Hex("81 0A 08 00") + DoubleBytes({0})));
-    EXPECT_EQ(XMLAttributes(s), " XSpacing=\"0\"\n XLow=\"0\"\n XType=\"Unknown\"\n YType=\"Unknown\"\n"
-                                " Class=\"Unknown\"\n");
+    EXPECT_EQ(XMLAttributes(s),
+              " XSpacing=\"0\"\n XLow=\"0\"\n XType=\"Unknown\"\n YType=\"Unknown\"\n"
+              " Class=\"Unknown\"\n");
 
     s.XSpacing = 0.123456789;
     s.XLow = 4000.5;
@@ -136,9 +137,10 @@ TEST_F(Spectrum, AttributeForms)
     s.XAxisLabel.Styles().push_back(ZVXStyle{0, 3, 1, 200, 4});
     s.YLow = -1.5;
     s.YScale = 0.25;
-    EXPECT_EQ(XMLAttributes(s), " XSpacing=\"0.12345679\"\n XLow=\"4000.5\"\n XType=\"PartsPerMillion\"\n"
-                                " YType=\"ArbitraryUnits\"\n Class=\"NMR\"\n XAxisLabel=\"ppm\"\n"
-                                " YLow=\"-1.5\"\n YScale=\"0.25\"\n");
+    EXPECT_EQ(XMLAttributes(s),
+              " XSpacing=\"0.12345679\"\n XLow=\"4000.5\"\n XType=\"PartsPerMillion\"\n"
+              " YType=\"ArbitraryUnits\"\n Class=\"NMR\"\n XAxisLabel=\"ppm\"\n"
+              " YLow=\"-1.5\"\n YScale=\"0.25\"\n");
     EXPECT_EQ(ToHex(BinaryAttributes(s).substr(24)),
               ToHex(Hex("82 0A 02 00 05 00 | 83 0A 02 00 05 00 | 87 0A 02 00 06 00"
                         "| 84 0A 0F 00 01 00 00 00 03 00 01 00 C8 00 04 00 70 70 6D") +

@@ -11,10 +11,10 @@
 #include "XMLDataSink.h"
 #include "ZVXAnnotation.h"
 #include "ZVXArrow.h"
-#include "ZVXBorder.h"
-#include "ZVXBracketedGroup.h"
 #include "ZVXBioShape.h"
 #include "ZVXBond.h"
+#include "ZVXBorder.h"
+#include "ZVXBracketedGroup.h"
 #include "ZVXChemicalProperty.h"
 #include "ZVXCurve.h"
 #include "ZVXDataSink.h"
@@ -49,7 +49,11 @@
 
 namespace {
 
-template <class T> bool Is(const ZVXObject* object) { return dynamic_cast<const T*>(object) != nullptr; }
+template <class T>
+bool Is(const ZVXObject* object)
+{
+    return dynamic_cast<const T*>(object) != nullptr;
+}
 
 struct StandardClass {
     std::uint16_t tag;
@@ -197,9 +201,9 @@ TEST(StandardRegistry, ReplacesEarlierCreatorsAndKeepsOthers)
 TEST(ObjectDefinition, KeepsItsContentInBothForms)
 {
     const std::string record = Hex("0F 80 09 00 00 00"
-                                   "08 00 03 00 00 00 41"       // a Name it does not read
-                                   "23 71 02 00 0A FF"          // an unnamed tag
-                                   "04 80 0A 00 00 00 00 00"    // a child node
+                                   "08 00 03 00 00 00 41"  // a Name it does not read
+                                   "23 71 02 00 0A FF"  // an unnamed tag
+                                   "04 80 0A 00 00 00 00 00"  // a child node
                                    "00 00");
     const ZVXObjectFactory factory = StandardFactory();
     ZVXMemorySource source(record.data(), record.size());

@@ -35,8 +35,7 @@ ZVXString CH3()
 
 TEST(ZVXStreams, FileHeaderIsTheTwentyTwoFixedBytes)
 {
-    const std::string expected =
-        Hex("56 6A 5A 56 30 31 30 30 | 04 03 02 01 | 00 00 00 00 00 00 00 00 00 00");
+    const std::string expected = Hex("56 6A 5A 56 30 31 30 30 | 04 03 02 01 | 00 00 00 00 00 00 00 00 00 00");
     EXPECT_EQ(ToHex(Written([](ZVXDataSink& s) { s.PutFileHeader(); })), ToHex(expected));
     EXPECT_EQ(ToHex(Written([](ZVXDataSink& s) { ZVXWriteHeader(s); })), ToHex(expected));
 }
@@ -56,12 +55,14 @@ TEST(ZVXStreams, ValueEncodingsRoundTrip)
          [](ZVXDataSource& s) { EXPECT_EQ(s.GetUINT16(), 0x1234); }},
         {"UINT32", [](ZVXDataSink& s) { s.Put(std::uint32_t(0x12345678)); }, "78 56 34 12",
          [](ZVXDataSource& s) { EXPECT_EQ(s.GetUINT32(), 0x12345678u); }},
-        {"INT32 object id", [](ZVXDataSink& s) { s.Put(static_cast<std::uint32_t>(-2)); },
-         "FE FF FF FF", [](ZVXDataSource& s) { EXPECT_EQ(s.GetINT(4), -2); }},
+        {"INT32 object id", [](ZVXDataSink& s) { s.Put(static_cast<std::uint32_t>(-2)); }, "FE FF FF FF",
+         [](ZVXDataSource& s) { EXPECT_EQ(s.GetINT(4), -2); }},
         {"FLOAT64", [](ZVXDataSink& s) { s.Put(1.5); }, "00 00 00 00 00 00 F8 3F",
          [](ZVXDataSource& s) { EXPECT_EQ(s.GetFLOAT64(), 1.5); }},
         {"2D point, y first",
-         [](ZVXDataSink& s) { s.PutAttribute(0x0200, ZVXPoint2D{98304, -131072}); },
+         [](ZVXDataSink& s) {
+             s.PutAttribute(0x0200, ZVXPoint2D{98304, -131072});
+         },
          "00 02 08 00 | 00 00 FE FF | 00 80 01 00",
          [](ZVXDataSource& s) {
              EXPECT_EQ(s.GetUINT16(), 0x0200);
@@ -69,7 +70,10 @@ TEST(ZVXStreams, ValueEncodingsRoundTrip)
              EXPECT_EQ(s.GetINT(4), -131072);
              EXPECT_EQ(s.GetINT(4), 98304);
          }},
-        {"3D point, x y z", [](ZVXDataSink& s) { s.Put(ZVXPoint3D{1, -1, 65536}); },
+        {"3D point, x y z",
+         [](ZVXDataSink& s) {
+             s.Put(ZVXPoint3D{1, -1, 65536});
+         },
          "01 00 00 00 | FF FF FF FF | 00 00 01 00",
          [](ZVXDataSource& s) {
              EXPECT_EQ(s.GetINT(4), 1);
@@ -77,7 +81,9 @@ TEST(ZVXStreams, ValueEncodingsRoundTrip)
              EXPECT_EQ(s.GetINT(4), 65536);
          }},
         {"rectangle, top left bottom right",
-         [](ZVXDataSink& s) { s.PutAttribute(0x0204, ZVXRectangle{1, 2, 3, 4}); },
+         [](ZVXDataSink& s) {
+             s.PutAttribute(0x0204, ZVXRectangle{1, 2, 3, 4});
+         },
          "04 02 10 00 | 01 00 00 00 | 02 00 00 00 | 03 00 00 00 | 04 00 00 00",
          [](ZVXDataSource& s) {
              EXPECT_EQ(s.GetUINT16(), 0x0204);
@@ -85,15 +91,17 @@ TEST(ZVXStreams, ValueEncodingsRoundTrip)
              for (int expected = 1; expected <= 4; ++expected)
                  EXPECT_EQ(s.GetINT(4), expected);
          }},
-        {"font style", [](ZVXDataSink& s) { s.PutAttribute(0x080A, ZVXFontStyle{3, 1, 200, 4}); },
+        {"font style",
+         [](ZVXDataSink& s) {
+             s.PutAttribute(0x080A, ZVXFontStyle{3, 1, 200, 4});
+         },
          "0A 08 08 00 | 03 00 01 00 C8 00 04 00",
          [](ZVXDataSource& s) {
              s.SkipBytes(4);
              for (int expected : {3, 1, 200, 4})
                  EXPECT_EQ(s.GetUINT(2), std::uint32_t(expected));
          }},
-        {"plain string keeps zero bytes",
-         [](ZVXDataSink& s) { s.PutAttributeString(0x0008, std::string("a\0b", 3)); },
+        {"plain string keeps zero bytes", [](ZVXDataSink& s) { s.PutAttributeString(0x0008, std::string("a\0b", 3)); },
          "08 00 03 00 | 61 00 62",
          [](ZVXDataSource& s) {
              s.SkipBytes(4);
@@ -104,8 +112,8 @@ TEST(ZVXStreams, ValueEncodingsRoundTrip)
              s.SkipBytes(4);
              EXPECT_EQ(s.GetString(2), "\x01\x02");
          }},
-        {"empty value (a presence flag)", [](ZVXDataSink& s) { s.PutAttribute(0x000F, nullptr, 0); },
-         "0F 00 00 00", [](ZVXDataSource& s) { EXPECT_EQ(s.GetUINT32(), 0x0000000Fu); }},
+        {"empty value (a presence flag)", [](ZVXDataSink& s) { s.PutAttribute(0x000F, nullptr, 0); }, "0F 00 00 00",
+         [](ZVXDataSource& s) { EXPECT_EQ(s.GetUINT32(), 0x0000000Fu); }},
         {"styled string with one run", [](ZVXDataSink& s) { s.PutAttributeZVXString(0x0700, CH3()); },
          "00 07 0F 00 | 01 00 | 00 00 03 00 01 00 C8 00 04 00 | 43 48 33",
          [](ZVXDataSource& s) {
@@ -169,8 +177,7 @@ TEST(ZVXStreams, IntegerWidths)
         {"01 02 03 04 05 06 07 08", true, 8, 0, "Invalid integer size", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.hex) + " size " + std::to_string(c.size) +
-                     (c.isSigned ? " signed" : " unsigned"));
+        SCOPED_TRACE(std::string(c.hex) + " size " + std::to_string(c.size) + (c.isSigned ? " signed" : " unsigned"));
         const std::string bytes = Hex(c.hex);
         ZVXMemorySource source(bytes.data(), bytes.size());
         auto read = [&]() -> std::int64_t {
@@ -238,7 +245,8 @@ TEST(ZVXStreams, StreamSourceReportsEndOfInput)
 // A stream that cannot seek, so the source cannot tell how much input is left.
 class ForwardOnlyBuffer : public std::streambuf {
 public:
-    explicit ForwardOnlyBuffer(std::string bytes) : m_bytes(std::move(bytes))
+    explicit ForwardOnlyBuffer(std::string bytes)
+        : m_bytes(std::move(bytes))
     {
         setg(m_bytes.data(), m_bytes.data(), m_bytes.data() + m_bytes.size());
     }
@@ -284,8 +292,8 @@ TEST(ZVXStreams, StyledStringValues)
         {"01 00 | 00 00 03 00 01 00 C8 00 04 00 | 43 48 33", "CH3", 1, true},
         // Exactly the runs, no text.
         {"01 00 | 00 00 03 00 01 00 C8 00 04 00", "", 1, true},
-        {"02 00 | 00 00 03 00 01 00 C8 00 04 00 | 43", std::string("\x02\x00", 2) + Hex("00 00 03 00 01 00 C8 00 04 00") + "C",
-         0, false},
+        {"02 00 | 00 00 03 00 01 00 C8 00 04 00 | 43",
+         std::string("\x02\x00", 2) + Hex("00 00 03 00 01 00 C8 00 04 00") + "C", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hex);
@@ -376,8 +384,7 @@ TEST(ZVXStreams, TextToFixedPoint)
 {
     EXPECT_EQ(StringToZVXPoint2D("1.5 -2"), (ZVXPoint2D{98304, -131072}));
     EXPECT_EQ(StringToZVXPoint3D(" 1\t2\n3 "), (ZVXPoint3D{65536, 131072, 196608}));
-    EXPECT_EQ(StringToZVXRectangle("10 20 30 40"),
-              (ZVXRectangle{20 * 65536, 10 * 65536, 40 * 65536, 30 * 65536}));
+    EXPECT_EQ(StringToZVXRectangle("10 20 30 40"), (ZVXRectangle{20 * 65536, 10 * 65536, 40 * 65536, 30 * 65536}));
 
     struct Case {
         const char* text;

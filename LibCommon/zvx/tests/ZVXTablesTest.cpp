@@ -107,9 +107,8 @@ TEST_F(Tables, ColorComponentsFromZVXML)
     };
     // Components round to the nearest of the 256 steps: the writer's four decimals fall just
     // below some of them (1/255 is written 0.0039).
-    const Case cases[] = {{"0.0039", 257}, {"0.0019", 0}, {"1", 65535},      {"0.5020", 128 * 257},
-                          {"0", 0},        {"2", 65535},  {"-1", 0},         {"nan", 0},
-                          {"1e400", 65535}, {"junk", 0}};
+    const Case cases[] = {{"0.0039", 257}, {"0.0019", 0}, {"1", 65535}, {"0.5020", 128 * 257}, {"0", 0},
+                          {"2", 65535},    {"-1", 0},     {"nan", 0},   {"1e400", 65535},      {"junk", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(ZVXColorTable::XMLColorComponent(c.text), c.expected) << c.text;
     for (unsigned step = 0; step < 256; ++step)
@@ -140,8 +139,9 @@ TEST_F(Tables, BinaryFontTable)
 {
     // A Japanese name as Shift_JIS bytes is repaired to its UTF-8 name.
     ZVXFontTable table;
-    ReadValue(table, Hex("01 00 02 00 | 03 00 A4 03 09 00 82 6C 82 72 20 96 BE 92 A9"
-                         "| 04 00 00 00 05 00 41 72 69 61 6C"));
+    ReadValue(table,
+              Hex("01 00 02 00 | 03 00 A4 03 09 00 82 6C 82 72 20 96 BE 92 A9"
+                  "| 04 00 00 00 05 00 41 72 69 61 6C"));
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0], (ZVXFontTableEntry{3, ZVXCharSet(932), "ＭＳ 明朝"}));
     EXPECT_EQ(table[1], (ZVXFontTableEntry{4, kZVXCharSetUnknown, "Arial"}));
@@ -159,9 +159,9 @@ TEST_F(Tables, BinaryFontTable)
     const Bad bad[] = {
         {"", 0},
         {"01 00 01", 0},
-        {"01 00 01 00 03 00 00 00", 0},                       // entry cut short
-        {"01 00 01 00 03 00 00 00 05 00 41", 0},              // name longer than the value
-        {"01 00 00 00 00", 0},                                // a byte left over
+        {"01 00 01 00 03 00 00 00", 0},  // entry cut short
+        {"01 00 01 00 03 00 00 00 05 00 41", 0},  // name longer than the value
+        {"01 00 00 00 00", 0},  // a byte left over
         {"01 00 02 00 03 00 00 00 01 00 41 04 00 00 00", 1},  // the first entry stays
     };
     for (const Bad& b : bad) {
@@ -178,18 +178,20 @@ TEST_F(Tables, FontNamesAreWrittenAsUTF8OncePerName)
     ZVXFontTable table;
     table.Append({1, kZVXCharSetUnknown, "\x8E"});
     table.Append({2, ZVXCharSet(932), "\x8E"});
-    EXPECT_EQ(ToHex(Binary(table)), "00 01 14 00 01 00 02 00"
-                                    " 01 00 00 00 02 00 C3 A9"
-                                    " 02 00 A4 03 02 00 C3 A9");
+    EXPECT_EQ(ToHex(Binary(table)),
+              "00 01 14 00 01 00 02 00"
+              " 01 00 00 00 02 00 C3 A9"
+              " 02 00 A4 03 02 00 C3 A9");
 
     // In ZVXML each entry is converted for its own character set; the half character that
     // Shift_JIS cannot convert is no UTF-8, and goes out as its Mac Roman reading.
     table.Append({3, ZVXCharSet(9999), "A&B"});
-    EXPECT_EQ(XML(table), "<fonttable>\n"
-                          "<font id=\"1\" charset=\"Unknown\" name=\"\xC3\xA9\"/>\n"
-                          "<font id=\"2\" charset=\"shift_jis\" name=\"\xC3\xA9\"/>\n"
-                          "<font id=\"3\" charset=\"Unknown\" name=\"A&amp;B\"/>\n"
-                          "</fonttable>");
+    EXPECT_EQ(XML(table),
+              "<fonttable>\n"
+              "<font id=\"1\" charset=\"Unknown\" name=\"\xC3\xA9\"/>\n"
+              "<font id=\"2\" charset=\"shift_jis\" name=\"\xC3\xA9\"/>\n"
+              "<font id=\"3\" charset=\"Unknown\" name=\"A&amp;B\"/>\n"
+              "</fonttable>");
 }
 
 TEST_F(Tables, FontFromZVXML)
@@ -203,8 +205,7 @@ TEST_F(Tables, FontFromZVXML)
         // The Shift_JIS bytes read as Mac Roman characters.
         {{"name", "\xC3\x87\x6C\xC3\x87\x72\x20\xC3\xB1\xC3\xA6\xC3\xAD\xC2\xA9"},
          {0, kZVXCharSetUnknown, "ＭＳ 明朝"}},
-        {{"id", "70000", "charset", "windows-9999", "name", "Caf\xC3\xA9"},
-         {65535, kZVXCharSetUnknown, "Caf\x8E"}},
+        {{"id", "70000", "charset", "windows-9999", "name", "Caf\xC3\xA9"}, {65535, kZVXCharSetUnknown, "Caf\x8E"}},
         {{"charset", "x-mac-turkish", "name", "明"}, {0, ZVXCharSet(10081), "明"}},
         {{}, {0, kZVXCharSetUnknown, ""}},
     };

@@ -23,7 +23,7 @@ protected:
 };
 
 ZVXStyle StyleRun(std::uint16_t start, std::uint16_t font, std::uint16_t size, std::uint16_t color = 3,
-             std::uint16_t face = 0)
+                  std::uint16_t face = 0)
 {
     ZVXStyle run;
     run.startChar = start;
@@ -72,8 +72,7 @@ TEST_F(Text, BinaryAttributesAsWritten)
         const char* bytes;  // after the graphic object's attributes
     };
     const Case cases[] = {
-        {"rotation", [](ZVXText& t) { t.rotationAngle = Fixed(90); },
-         "05 02 04 00 00 00 5A 00 02 07 02 00 00 00"},
+        {"rotation", [](ZVXText& t) { t.rotationAngle = Fixed(90); }, "05 02 04 00 00 00 5A 00 02 07 02 00 00 00"},
         {"justification", [](ZVXText& t) { t.justification = kZVXTextJustification_Right; },
          "01 07 01 00 FF 02 07 02 00 00 00"},
         {"automatic line height", [](ZVXText& t) { t.lineHeight = 1; }, "02 07 02 00 01 00"},
@@ -86,7 +85,10 @@ TEST_F(Text, BinaryAttributesAsWritten)
         {"label alignment", [](ZVXText& t) { t.labelAlignment = 4; }, "02 07 02 00 00 00 05 07 01 00 04"},
         {"label alignment beyond a byte", [](ZVXText& t) { t.labelAlignment = 300; },
          "02 07 02 00 00 00 05 07 02 00 2C 01"},
-        {"line starts", [](ZVXText& t) { t.lineStarts = {0, 5}; },
+        {"line starts",
+         [](ZVXText& t) {
+             t.lineStarts = {0, 5};
+         },
          "02 07 02 00 00 00 04 07 06 00 02 00 00 00 05 00"},
         {"styled text",
          [](ZVXText& t) {
@@ -120,7 +122,8 @@ TEST_F(Text, BinaryAttributesAsRead)
         {"automatic line height", "02 07 02 00 01 00", [](const ZVXText& t) { return t.lineHeight == 1; }},
         {"line height in 16.16", "02 07 04 00 00 00 0C 00", [](const ZVXText& t) { return t.lineHeight == Fixed(12); }},
         {"wrap width in points", "03 07 02 00 64 00", [](const ZVXText& t) { return t.wordWrapWidth == Fixed(100); }},
-        {"wrap width in 16.16", "03 07 04 00 00 80 00 00", [](const ZVXText& t) { return t.wordWrapWidth == Fixed(0.5); }},
+        {"wrap width in 16.16", "03 07 04 00 00 80 00 00",
+         [](const ZVXText& t) { return t.wordWrapWidth == Fixed(0.5); }},
         {"justification signed", "01 07 01 00 FF",
          [](const ZVXText& t) { return t.justification == kZVXTextJustification_Right; }},
         {"rotation in any width", "05 02 02 00 34 12", [](const ZVXText& t) { return t.rotationAngle == 0x1234; }},
@@ -129,7 +132,9 @@ TEST_F(Text, BinaryAttributesAsRead)
         {"older label alignment 15", "05 07 01 00 0F", [](const ZVXText& t) { return t.labelAlignment == 0; }},
         {"unnamed label alignment 11", "05 07 01 00 0B", [](const ZVXText& t) { return t.labelAlignment == 11; }},
         {"line starts replace", "04 07 04 00 01 00 07 00 04 07 06 00 02 00 01 00 02 00",
-         [](const ZVXText& t) { return t.lineStarts == std::vector<std::uint16_t>{1, 2}; }},
+         [](const ZVXText& t) {
+             return t.lineStarts == std::vector<std::uint16_t>{1, 2};
+         }},
         {"empty line starts", "04 07 02 00 00 00", [](const ZVXText& t) { return t.lineStarts.empty(); }},
         {"text", "00 07 04 00 00 00 48 69", [](const ZVXText& t) { return t.text == ZVXString("Hi"); }},
         {"graphic attributes", "11 00 00 00", [](const ZVXText& t) { return !t.visible; }},
@@ -199,8 +204,14 @@ TEST_F(Text, XMLAttributes)
         {"LineHeight=\"12\"", [](const ZVXText& t) { return t.lineHeight == 786432; }},
         {"LineHeight=\"auto\"", [](const ZVXText& t) { return t.lineHeight == 1; }},
         {"LineHeight=\"variable\"", [](const ZVXText& t) { return t.lineHeight == 0; }},
-        {"LineStarts=\"10 20 x 30\"", [](const ZVXText& t) { return t.lineStarts == std::vector<std::uint16_t>{10, 20}; }},
-        {"LineStarts=\" 1  2 \"", [](const ZVXText& t) { return t.lineStarts == std::vector<std::uint16_t>{1, 2}; }},
+        {"LineStarts=\"10 20 x 30\"",
+         [](const ZVXText& t) {
+             return t.lineStarts == std::vector<std::uint16_t>{10, 20};
+         }},
+        {"LineStarts=\" 1  2 \"",
+         [](const ZVXText& t) {
+             return t.lineStarts == std::vector<std::uint16_t>{1, 2};
+         }},
         {"LineStarts=\"1 70000 2\"", [](const ZVXText& t) { return t.lineStarts == std::vector<std::uint16_t>{1}; }},
         {"Justification=\"Sideways\"", [](const ZVXText& t) { return t.justification == 0; }},
         {"LabelAlignment=\"Above\"", [](const ZVXText& t) { return t.labelAlignment == 4; }},

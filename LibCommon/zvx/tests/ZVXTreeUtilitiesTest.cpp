@@ -227,12 +227,11 @@ TEST(TreeUtilities, ChargeObjects)
          [](ZVXPage& p) { Add<ZVXText>(p, 1, "+")->settings.interpretChemically.Set(true); }, true},
         {"en dash text", [](ZVXPage& p) { Add<ZVXText>(p, 1, "\xD0"); }, true},
         {"two characters", [](ZVXPage& p) { Add<ZVXText>(p, 1, "2+"); }, false},
-        {"minus symbol in a group",
-         [](ZVXPage& p) { Symbol(*Add<ZVXGroup>(p, 1), 2, kZVXSymbolType_Minus); }, true},
+        {"minus symbol in a group", [](ZVXPage& p) { Symbol(*Add<ZVXGroup>(p, 1), 2, kZVXSymbolType_Minus); }, true},
         {"radical cation", [](ZVXPage& p) { Symbol(p, 1, kZVXSymbolType_RadicalCation); }, true},
         {"dagger", [](ZVXPage& p) { Symbol(p, 1, kZVXSymbolType_Dagger); }, false},
-        {"plus shape that is not a symbol",
-         [](ZVXPage& p) { Add<ZVXGraphic>(p, 1)->SymbolType = kZVXSymbolType_Plus; }, false},
+        {"plus shape that is not a symbol", [](ZVXPage& p) { Add<ZVXGraphic>(p, 1)->SymbolType = kZVXSymbolType_Plus; },
+         false},
         {"a node's own charge label",
          [](ZVXPage& p) { Add<ZVXText>(*Add<ZVXNode>(*Add<ZVXFragment>(p, 1), 2), 3, "+"); }, false},
     };
@@ -427,11 +426,16 @@ TEST(TreeUtilities, ExternalBonds)
     };
     const Case cases[] = {
         {"attachments in the order of the inner bonds", [](Nickname&) {}, 5, 6},
-        {"connection order", [](Nickname& t) { t.inner->ConnectionOrder = {14, 11}; }, 6, 5},
-        {"connection order of another length is not used",
-         [](Nickname& t) { t.inner->ConnectionOrder = {14}; }, 5, 6},
+        {"connection order",
+         [](Nickname& t) {
+             t.inner->ConnectionOrder = {14, 11};
+         },
+         6, 5},
+        {"connection order of another length is not used", [](Nickname& t) { t.inner->ConnectionOrder = {14}; }, 5, 6},
         {"bond ordering of the nickname",
-         [](Nickname& t) { t.n->BondOrdering = std::make_unique<std::vector<std::int32_t>>(std::vector{6, 5}); },
+         [](Nickname& t) {
+             t.n->BondOrdering = std::make_unique<std::vector<std::int32_t>>(std::vector{6, 5});
+         },
          6, 5},
     };
     for (const Case& c : cases) {

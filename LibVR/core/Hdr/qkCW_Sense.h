@@ -4,9 +4,9 @@
 namespace qk {
 
 enum CW_Sense : int {
-    CW_None = 0,             // no sense asked for
+    CW_None = 0,  // no sense asked for
     CW_Clockwise = 1,
     CW_CounterClockwise = 2,
 };
 
-} // namespace qk
+}  // namespace qk

@@ -24,13 +24,11 @@ class vrFragInfo;
 
 class vrVarAttachAtom;
 
-class vrAdj : public vrObject
-{
+class vrAdj : public vrObject {
 public:
     // The neighbour list of one atom: the first four entries live inside the list; beyond that
     // one block holds the atoms in its first half and the bonds in its second.
-    class Atchs
-    {
+    class Atchs {
     public:
         static constexpr int kInline = 4;
 
@@ -52,7 +50,11 @@ public:
 
         // Room for one more entry; true when the list left its inline storage.
         bool MakeRoom();
-        void Append(int atom, int bond) { m_atoms[m_count] = atom; m_bonds[m_count++] = bond; }
+        void Append(int atom, int bond)
+        {
+            m_atoms[m_count] = atom;
+            m_bonds[m_count++] = bond;
+        }
         void SortByAtom();
         void Reset();
 
@@ -68,8 +70,7 @@ public:
         int* m_bonds;
     };
 
-    vrAdj(const vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule::CtOptions options,
-          bool& changed);
+    vrAdj(const vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule::CtOptions options, bool& changed);
     // A copy for another molecule; the ring information stays behind.
     vrAdj(const vrAdj& other, const vrMolecule* parent);
     vrAdj(const vrAdj&) = delete;
@@ -109,7 +110,11 @@ public:
     bool HasDegenerateCoordinates() const;
     bool HasZCoordinates() const;
     // The molecule's coordinates changed: both coordinate answers are computed again on request.
-    void ResetCoordinateAnswers() { m_degenerateCoordinates = 0; m_zCoordinates = 0; }
+    void ResetCoordinateAnswers()
+    {
+        m_degenerateCoordinates = 0;
+        m_zCoordinates = 0;
+    }
 
     // Sets.
     vrSet JoiningAtoms(const vrSet& bonds) const;
@@ -134,8 +139,7 @@ public:
     void FindPath_AA(int from, int to, std::vector<int>& path, const vrSet* forbiddenAtoms) const;
 
 private:
-    void Build(vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule::CtOptions options,
-               bool& changed);
+    void Build(vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule::CtOptions options, bool& changed);
     bool IsAtom(int i) const { return i >= 0 && i < m_numAtoms; }
     bool IsBond(int i) const { return i >= 0 && i < m_numBonds; }
     vrSet Grow(const vrSet& start, const vrSet* excludedAtoms, const vrSet* excludedBonds) const;
@@ -151,7 +155,7 @@ private:
     bool m_grown = false;
     bool m_undefinedSeen = false;
     vrSet m_pseudoAtoms;
-    mutable int m_degenerateCoordinates = 0; // 0 not computed, 1 yes, -1 no
+    mutable int m_degenerateCoordinates = 0;  // 0 not computed, 1 yes, -1 no
     mutable int m_zCoordinates = 0;
     mutable std::unique_ptr<vrAlf> m_alpha;
     mutable std::unique_ptr<vrAlf> m_alphaExpanded;

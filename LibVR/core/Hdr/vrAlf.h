@@ -13,8 +13,7 @@
 class vrAdj;
 class vrMolecule;
 
-class vrAlf : public vrObject
-{
+class vrAlf : public vrObject {
 public:
     vrAlf(const vrAdj& adj, bool expanded);
     // A copy for another connection table and molecule.
@@ -42,8 +41,8 @@ public:
 
     // The items 0 .. n - 1 whose row in alphaOfItem shares min to max members with the set;
     // itemsOfMember maps each member to the items it touches and only narrows the search.
-    static vrSet Counted_Alpha_Priv(const vrSet& set, int min, int max, int n,
-                                    const vrSetArray& alphaOfItem, const vrSetArray& itemsOfMember);
+    static vrSet Counted_Alpha_Priv(const vrSet& set, int min, int max, int n, const vrSetArray& alphaOfItem,
+                                    const vrSetArray& itemsOfMember);
 
 private:
     void ExpandPseudoAtoms();

@@ -4,14 +4,16 @@
 // the region swept counterclockwise from its start to its end; a sector whose start and end
 // coincide is a full turn.
 
-class vrAngle
-{
+class vrAngle {
 public:
     // 0.01 degree in radians.
     static const double kEqualityTolerance;
 
     constexpr vrAngle() = default;
-    constexpr vrAngle(double radians) : m_angle(radians) {}
+    constexpr vrAngle(double radians)
+        : m_angle(radians)
+    {
+    }
     constexpr double Value() const { return m_angle; }
 
     // The angle brought into 0 .. 2π.
@@ -32,17 +34,20 @@ private:
     double m_angle = 0.0;
 };
 
-class vrSector
-{
+class vrSector {
 public:
     // Which arc between two angles is meant.
     enum BisectorSense : int {
-        kSmallerArc = 0,      // the smaller of the two arcs (at most half a turn)
-        kCounterclockwise = 1 // the arc swept counterclockwise from the first angle to the second
+        kSmallerArc = 0,  // the smaller of the two arcs (at most half a turn)
+        kCounterclockwise = 1  // the arc swept counterclockwise from the first angle to the second
     };
 
     constexpr vrSector() = default;
-    constexpr vrSector(double start, double end) : m_start(start), m_end(end) {}
+    constexpr vrSector(double start, double end)
+        : m_start(start)
+        , m_end(end)
+    {
+    }
 
     const vrAngle& Start() const { return m_start; }
     const vrAngle& End() const { return m_end; }

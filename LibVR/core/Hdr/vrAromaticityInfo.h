@@ -11,8 +11,7 @@ class vrMolecule;
 class vrSet;
 class vrSymmetry;
 
-class vrAromaticityInfo : public vrObject
-{
+class vrAromaticityInfo : public vrObject {
 public:
     ~vrAromaticityInfo() override;
     const vrMolecule* GetMolecule() const { return m_mol; }

@@ -19,8 +19,7 @@ class vrQueryAtom;
 class vrSet;
 class vrValidationPacket;
 
-class vrAtom : public vrObject
-{
+class vrAtom : public vrObject {
 public:
     vrAtom() = default;
     vrAtom(int element, double x, double y, double z);
@@ -74,10 +73,7 @@ public:
         m_isotope = (m_isotope & 0xFFFF0000u) | (static_cast<uint32_t>(massNumber) & 0xFFFFu);
     }
     vrIsotopicAbundance GetAbundance() const { return static_cast<int>(m_isotope >> 16); }
-    void SetAbundance(vrIsotopicAbundance a)
-    {
-        m_isotope = (m_isotope & 0xFFFFu) | (static_cast<uint32_t>(a) << 16);
-    }
+    void SetAbundance(vrIsotopicAbundance a) { m_isotope = (m_isotope & 0xFFFFu) | (static_cast<uint32_t>(a) << 16); }
     // 0: none; otherwise the required valence plus 1.
     int GetValenceOverride() const { return m_valenceOverride; }
     void SetValenceOverride(int v) { m_valenceOverride = v; }

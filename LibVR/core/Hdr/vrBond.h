@@ -9,11 +9,15 @@
 
 class vrValidationPacket;
 
-class vrBond : public vrObject
-{
+class vrBond : public vrObject {
 public:
     vrBond() = default;
-    vrBond(int atom1, int atom2, vrBondCode code) : m_atom1(atom1), m_atom2(atom2), m_code(code) {}
+    vrBond(int atom1, int atom2, vrBondCode code)
+        : m_atom1(atom1)
+        , m_atom2(atom2)
+        , m_code(code)
+    {
+    }
     vrBond(const vrBond&) = default;
     vrBond& operator=(const vrBond&) = default;
     ~vrBond() override;

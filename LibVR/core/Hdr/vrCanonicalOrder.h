@@ -13,8 +13,7 @@
 
 class vrSymmetry;
 
-class vrCanonicalOrder : public vrObject
-{
+class vrCanonicalOrder : public vrObject {
 public:
     // (score, bond index): bonds sort by score, largest first.
     using ScoreSequence = std::pair<int, int>;

@@ -13,19 +13,17 @@
 class vrMolecule;
 class vrSet;
 
-class vrCircularlyOrderedSubstituents
-{
+class vrCircularlyOrderedSubstituents {
 public:
-    struct CircularSubstituent
-    {
+    struct CircularSubstituent {
         // From a displacement from the centre: its direction, and the displacement itself.
         CircularSubstituent(int atomIndex, const vrPoint2D& displacement);
         // From a direction: a unit vector along it.
         CircularSubstituent(int atomIndex, double direction);
 
-        int atom;        // -1 for a substituent that has no atom yet
-        double angle;    // 0 .. 2π
-        vrPoint2D vector; // from the centre to the substituent
+        int atom;  // -1 for a substituent that has no atom yet
+        double angle;  // 0 .. 2π
+        vrPoint2D vector;  // from the centre to the substituent
     };
 
     vrCircularlyOrderedSubstituents() = default;

@@ -18,16 +18,30 @@ enum : vrBondCode { Any = 0, Single = 1, Double = 2, Triple = 3, Quadruple = 4, 
 using vrGStereoCode = int;
 namespace vrGStereo {
 enum : vrGStereoCode {
-    NoStereo = 0, Up = 1, Down = 2, Either = 3, RectangHash = 4, RectangSolid = 5, WedgeHollow = 6,
-    LineDash = 7, SchematicDash = 8, WavyCut = 9
+    NoStereo = 0,
+    Up = 1,
+    Down = 2,
+    Either = 3,
+    RectangHash = 4,
+    RectangSolid = 5,
+    WedgeHollow = 6,
+    LineDash = 7,
+    SchematicDash = 8,
+    WavyCut = 9
 };
 }
 
 using vrRxnCenterMark = int;
 namespace vrRxnCenter {
 enum : vrRxnCenterMark {
-    NoMark = 0, Involved = 1, MadeOrBroken = 2, Changed = 3, NotInvolvedQuery = 4,
-    MadeBrokenOrChangedQuery = 5, NotModifiedQuery = 6, Unmapped = 7
+    NoMark = 0,
+    Involved = 1,
+    MadeOrBroken = 2,
+    Changed = 3,
+    NotInvolvedQuery = 4,
+    MadeBrokenOrChangedQuery = 5,
+    NotModifiedQuery = 6,
+    Unmapped = 7
 };
 }
 

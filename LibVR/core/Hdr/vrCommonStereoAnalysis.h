@@ -13,18 +13,17 @@ using vrGStereoInterpretation = int;
 namespace vrGStereoInterpretations {
 enum : vrGStereoInterpretation {
     None = 0,
-    Tetrahedral = 2,     // wedges, hashes and coordinates
+    Tetrahedral = 2,  // wedges, hashes and coordinates
     Haworth = 3,
     Perspective = 4,
     Fischer = 5,
-    Cumulene = 6,        // the middle atom of an even cumulene, the middle bond of an odd one
+    Cumulene = 6,  // the middle atom of an even cumulene, the middle bond of an odd one
     HinderedBiaryl = 7,  // an end atom of a hindered biaryl axis
     DoubleBond = 8,
 };
 }
 
-class vrCommonStereoAnalysis_Packet
-{
+class vrCommonStereoAnalysis_Packet {
 public:
     explicit vrCommonStereoAnalysis_Packet(int count);
 
@@ -47,8 +46,7 @@ public:
     vrSet m_incapable;
 };
 
-class vrCommonStereoAnalysis_Interface
-{
+class vrCommonStereoAnalysis_Interface {
 public:
     vrCommonStereoAnalysis_Interface(int numAtoms, int numBonds);
     virtual ~vrCommonStereoAnalysis_Interface();

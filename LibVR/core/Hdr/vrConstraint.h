@@ -13,8 +13,7 @@
 
 class vrValidationPacket;
 
-class vrConstraint : public vrObject
-{
+class vrConstraint : public vrObject {
 public:
     enum ConstraintType : int {
         kDistancePointPoint = -9,
@@ -29,7 +28,10 @@ public:
         kAtomSet2 = -18,
     };
 
-    explicit vrConstraint(ConstraintType type) : m_type(type) {}
+    explicit vrConstraint(ConstraintType type)
+        : m_type(type)
+    {
+    }
 
     int ObjType() const override { return 10; }
 
@@ -49,7 +51,11 @@ public:
     ConstraintType GetType() const { return m_type; }
     double GetMin() const { return m_min; }
     double GetMax() const { return m_max; }
-    void SetRange(double min, double max) { m_min = min; m_max = max; }
+    void SetRange(double min, double max)
+    {
+        m_min = min;
+        m_max = max;
+    }
     int GetBasis(int i) const { return m_basis[static_cast<size_t>(i)]; }
     void SetBasis(int i, int atom) { m_basis[static_cast<size_t>(i)] = atom; }
     const vrSet& GetAtoms() const { return m_atoms; }

@@ -10,8 +10,7 @@ class vrMoleculeOrReaction;
 // The scale that fits coordinates to integers when nothing limits it.
 extern double kvrCoordScale_default;
 
-class vrCoordScaler
-{
+class vrCoordScaler {
 public:
     // Maps the source's left-top-front corner onto the target's, each axis by the ratio of the
     // ranges (1 for an axis of no range). Uniform: every axis takes the smallest factor (in
@@ -29,8 +28,7 @@ public:
 
 // The map that brings a structure to a standard bond length inside a target box, its top left
 // corner (bottom left when flipped) at the target's, optionally mirrored top to bottom.
-class vrCoordScaler_BondLength
-{
+class vrCoordScaler_BondLength {
 public:
     // Source: the structure's smallest box. Without a bond length the source maps onto the
     // target (the source itself when none is given). With one, the median bond length becomes

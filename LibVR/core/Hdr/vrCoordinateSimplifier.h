@@ -6,8 +6,7 @@
 #include "vrPoint3D.h"
 #include "vrStatistics.h"
 
-class vrCoordinateSimplifier
-{
+class vrCoordinateSimplifier {
 public:
     vrCoordinateSimplifier();
     virtual ~vrCoordinateSimplifier() = default;

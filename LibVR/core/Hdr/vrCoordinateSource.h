@@ -10,8 +10,7 @@ class vrAtom;
 class vrGeom3d;
 class vrMolecule;
 
-class vrCoordinateSource
-{
+class vrCoordinateSource {
 public:
     virtual ~vrCoordinateSource();
     virtual vrPoint2D GetXY(int atom) const = 0;
@@ -23,11 +22,17 @@ public:
 };
 
 // The atoms of a molecule. Made over a read-only molecule, the setters store nothing.
-class vrCoordinateSource_Mol : public vrCoordinateSource
-{
+class vrCoordinateSource_Mol : public vrCoordinateSource {
 public:
-    explicit vrCoordinateSource_Mol(vrMolecule& mol) : m_mol(&mol), m_writable(&mol) {}
-    explicit vrCoordinateSource_Mol(const vrMolecule& mol) : m_mol(&mol) {}
+    explicit vrCoordinateSource_Mol(vrMolecule& mol)
+        : m_mol(&mol)
+        , m_writable(&mol)
+    {
+    }
+    explicit vrCoordinateSource_Mol(const vrMolecule& mol)
+        : m_mol(&mol)
+    {
+    }
 
     vrPoint2D GetXY(int atom) const override;
     const vrPoint3D& GetXYZ(int atom) const override;
@@ -43,8 +48,7 @@ private:
 // Positions of atoms and of the 3D geometry objects among them, cached per index. Geometry
 // objects defined on other geometry objects resolve through the same source. An index outside
 // the atoms, an empty slot or a definition that leads back to itself gives zeros.
-class vrCoordinateSource_Geom
-{
+class vrCoordinateSource_Geom {
 public:
     // count -1: the source's atom count.
     vrCoordinateSource_Geom(const vrCoordinateSource& source, int count);
@@ -91,8 +95,7 @@ private:
 };
 
 // The geometry source over a molecule's atoms.
-class vrCoordinateSource_Geom_Mol : public vrCoordinateSource_Geom
-{
+class vrCoordinateSource_Geom_Mol : public vrCoordinateSource_Geom {
 public:
     explicit vrCoordinateSource_Geom_Mol(const vrMolecule& mol);
     const vrAtom* GetAtom(int i) const override;

@@ -7,8 +7,7 @@
 
 class vrMolecule;
 
-class vrDefaultToAllAtoms
-{
+class vrDefaultToAllAtoms {
 public:
     vrDefaultToAllAtoms(const vrMolecule& mol, const vrSet*& atoms);
     vrDefaultToAllAtoms(const vrDefaultToAllAtoms&) = delete;
@@ -18,8 +17,7 @@ private:
     vrSet m_all;
 };
 
-class vrDefaultToAllBonds
-{
+class vrDefaultToAllBonds {
 public:
     vrDefaultToAllBonds(const vrMolecule& mol, const vrSet*& bonds);
     vrDefaultToAllBonds(const vrDefaultToAllBonds&) = delete;
@@ -31,8 +29,7 @@ private:
 
 // No atoms: all atoms, and all bonds when no bonds either. Atoms without bonds: the bonds that
 // join the given atoms to each other.
-class vrDefaultAtomsAndBonds
-{
+class vrDefaultAtomsAndBonds {
 public:
     vrDefaultAtomsAndBonds(const vrMolecule& mol, const vrSet*& atoms, const vrSet*& bonds);
     vrDefaultAtomsAndBonds(const vrDefaultAtomsAndBonds&) = delete;

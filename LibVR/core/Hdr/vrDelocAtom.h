@@ -6,8 +6,7 @@
 #include "vrAtom.h"
 #include "vrSet.h"
 
-class vrDelocAtom : public vrAtom
-{
+class vrDelocAtom : public vrAtom {
 public:
     static constexpr int kType = 230;
 

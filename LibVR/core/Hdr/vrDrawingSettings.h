@@ -10,8 +10,7 @@
 #include <map>
 #include <string>
 
-class vrDrawingSettings
-{
+class vrDrawingSettings {
 public:
     vrDrawingSettings();
 

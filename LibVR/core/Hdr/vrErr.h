@@ -35,13 +35,12 @@ using vrFlowType = int;
 inline vrErr** const kvrErrDiscard = reinterpret_cast<vrErr**>(16);
 inline vrErr** const kvrErrThrow = reinterpret_cast<vrErr**>(32);
 
-class vrErr : public vrObject
-{
+class vrErr : public vrObject {
     friend class vrErr2;
 
 public:
-    static constexpr int kCodeMask = 0x1FFFFFF; // the code lies in the low 25 bits of a code word
-    static constexpr int kTextCode = 2001;      // code of errors made from a text
+    static constexpr int kCodeMask = 0x1FFFFFF;  // the code lies in the low 25 bits of a code word
+    static constexpr int kTextCode = 2001;  // code of errors made from a text
 
     // From a code word: severity from its top 7 bits (0: from the message), message from the table.
     vrErr(int codeWord, ...);
@@ -50,7 +49,7 @@ public:
     vrErr(const char* format, ...) VR_PRINTF_FORMAT(2, 3);
     vrErr(const char* format, va_list& args) VR_PRINTF_FORMAT(2, 0);
     template <class S, class... A>
-        requires std::same_as<std::remove_cvref_t<S>, std::string>
+    requires std::same_as<std::remove_cvref_t<S>, std::string>
     explicit vrErr(S&& format, A... args);
 
     vrErr(const vrErr& other);
@@ -102,7 +101,7 @@ public:
     static const vrErr* LastBeforeLoop(const vrErr* head);
 
 private:
-    struct ShallowCopy {};
+    struct ShallowCopy { };
     vrErr(const vrErr& other, ShallowCopy);
     void InitFromCode(int codeWord, va_list& args);
     void InitFromFormat(const char* format, va_list& args) VR_PRINTF_FORMAT(2, 0);
@@ -124,15 +123,14 @@ private:
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
 template <class S, class... A>
-    requires std::same_as<std::remove_cvref_t<S>, std::string>
-vrErr::vrErr(S&& format, A... args) : vrErr(format.c_str(), args...)
+requires std::same_as<std::remove_cvref_t<S>, std::string> vrErr::vrErr(S&& format, A... args)
+    : vrErr(format.c_str(), args...)
 {
 }
 #pragma GCC diagnostic pop
 
 // The exception of the chemistry core; it owns its chain.
-class vrErr2 : public std::runtime_error
-{
+class vrErr2 : public std::runtime_error {
 public:
     explicit vrErr2(vrErr* err);
     vrErr2(const vrErr2& other);
@@ -168,8 +166,7 @@ vrFlowType vrShowAndDelete(const char* format, ...) VR_PRINTF_FORMAT(1, 2);
 std::string vrVsPrintF(const char* format, va_list& args) VR_PRINTF_FORMAT(1, 0);
 
 // The errors the user chose not to see again, recognised by their message format or code.
-class vrErrorList
-{
+class vrErrorList {
 public:
     int Add(const vrErr& err, bool lookupOnly);
     int Lookup(const vrErr& err) const;
@@ -185,8 +182,7 @@ private:
 extern vrErrorList gvrSuppressedErrors;
 
 // Scoped switch: while one lives, the core asks the user nothing.
-class vrPushNonInteractive
-{
+class vrPushNonInteractive {
 public:
     vrPushNonInteractive();
     ~vrPushNonInteractive();

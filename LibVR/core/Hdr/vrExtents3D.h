@@ -10,8 +10,7 @@
 
 using vrRect2D = qk::RectTemplate<double>;
 
-struct vrExtents3D
-{
+struct vrExtents3D {
     double top = 0.0;
     double left = 0.0;
     double bottom = 0.0;
@@ -21,12 +20,31 @@ struct vrExtents3D
 
     constexpr vrExtents3D() = default;
     constexpr vrExtents3D(double t, double l, double b, double r, double z0, double z1)
-        : top(t), left(l), bottom(b), right(r), zmin(z0), zmax(z1)
+        : top(t)
+        , left(l)
+        , bottom(b)
+        , right(r)
+        , zmin(z0)
+        , zmax(z1)
     {
     }
     // The box of one point.
-    explicit vrExtents3D(const vrPoint3D& p) : top(p.y), left(p.x), bottom(p.y), right(p.x), zmin(p.z), zmax(p.z) {}
-    explicit vrExtents3D(const vrRect2D& r) : top(r.top), left(r.left), bottom(r.bottom), right(r.right) {}
+    explicit vrExtents3D(const vrPoint3D& p)
+        : top(p.y)
+        , left(p.x)
+        , bottom(p.y)
+        , right(p.x)
+        , zmin(p.z)
+        , zmax(p.z)
+    {
+    }
+    explicit vrExtents3D(const vrRect2D& r)
+        : top(r.top)
+        , left(r.left)
+        , bottom(r.bottom)
+        , right(r.right)
+    {
+    }
     constexpr bool operator==(const vrExtents3D&) const = default;
 
     double Width() const { return right - left; }

@@ -12,16 +12,13 @@
 
 class vrRingInfo;
 
-class vrFindCompositeRings
-{
+class vrFindCompositeRings {
 public:
-    struct CompositeRingInfo
-    {
+    struct CompositeRingInfo {
         vrSet components;
         vrSet bonds;
     };
-    struct FastOrder
-    {
+    struct FastOrder {
         bool operator()(const vrSet& a, const vrSet& b) const { return vrSet::CompareFast(a, b) < 0; }
     };
     using Candidates = std::map<vrSet, CompositeRingInfo, FastOrder>;

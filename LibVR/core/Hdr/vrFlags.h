@@ -16,14 +16,16 @@ constexpr uint32_t WithField(uint32_t word, int shift, uint32_t mask, int value)
 {
     return (word & ~mask) | ((static_cast<uint32_t>(value) << shift) & mask);
 }
-} // namespace vrFlagDetail
+}  // namespace vrFlagDetail
 
 // Common part of the three words.
-class vrFlagWord
-{
+class vrFlagWord {
 public:
     constexpr vrFlagWord() = default;
-    constexpr explicit vrFlagWord(uint32_t word) : m_word(word) {}
+    constexpr explicit vrFlagWord(uint32_t word)
+        : m_word(word)
+    {
+    }
 
     constexpr uint32_t GetWord() const { return m_word; }
     constexpr void SetWord(uint32_t word) { m_word = word; }
@@ -35,68 +37,92 @@ protected:
     uint32_t m_word = 0;
 };
 
-class vrAtomFlags : public vrFlagWord
-{
+class vrAtomFlags : public vrFlagWord {
 public:
     enum : uint32_t {
         MstRing = 0x1,
         Highlighted = 0x2,
-        StereoMask = 0x3C,       // perceived stereo code (vrStereoCode), bits 2-5
+        StereoMask = 0x3C,  // perceived stereo code (vrStereoCode), bits 2-5
         MstDeloc = 0x40,
         MstSymIncapable = 0x80,
         Colored = 0x100,
         EDG = 0x200,
         EWG = 0x400,
-        StereoNGMask = 0x3800,   // non-graphical stereo (vrStereoCodeNG), bits 11-13
+        StereoNGMask = 0x3800,  // non-graphical stereo (vrStereoCodeNG), bits 11-13
         RxnStereoMask = 0xC000,  // reaction stereo (vrRxnStereo), bits 14-15
         CombiActiveSite = 0x10000,
     };
-    static constexpr uint32_t kDefault = 0x10; // stereo code 4, not yet perceived
+    static constexpr uint32_t kDefault = 0x10;  // stereo code 4, not yet perceived
 
-    constexpr vrAtomFlags() : vrFlagWord(kDefault) {}
-    constexpr explicit vrAtomFlags(uint32_t word) : vrFlagWord(word) {}
+    constexpr vrAtomFlags()
+        : vrFlagWord(kDefault)
+    {
+    }
+    constexpr explicit vrAtomFlags(uint32_t word)
+        : vrFlagWord(word)
+    {
+    }
 
-    constexpr vrStereoCode GetStereoCode() const { return static_cast<int>(vrFlagDetail::Field(m_word, 2, StereoMask)); }
+    constexpr vrStereoCode GetStereoCode() const
+    {
+        return static_cast<int>(vrFlagDetail::Field(m_word, 2, StereoMask));
+    }
     constexpr void SetStereoCode(vrStereoCode c) { m_word = vrFlagDetail::WithField(m_word, 2, StereoMask, c); }
-    constexpr vrStereoCodeNG GetStereoNG() const { return static_cast<int>(vrFlagDetail::Field(m_word, 11, StereoNGMask)); }
+    constexpr vrStereoCodeNG GetStereoNG() const
+    {
+        return static_cast<int>(vrFlagDetail::Field(m_word, 11, StereoNGMask));
+    }
     constexpr void SetStereoNG(vrStereoCodeNG c) { m_word = vrFlagDetail::WithField(m_word, 11, StereoNGMask, c); }
-    constexpr vrRxnStereo GetRxnStereo() const { return static_cast<int>(vrFlagDetail::Field(m_word, 14, RxnStereoMask)); }
+    constexpr vrRxnStereo GetRxnStereo() const
+    {
+        return static_cast<int>(vrFlagDetail::Field(m_word, 14, RxnStereoMask));
+    }
     constexpr void SetRxnStereo(vrRxnStereo c) { m_word = vrFlagDetail::WithField(m_word, 14, RxnStereoMask, c); }
 
     static const qk::qkCodeNamesMapFlags& GetCodeNames();
 };
 
-class vrBondFlags : public vrFlagWord
-{
+class vrBondFlags : public vrFlagWord {
 public:
     enum : uint32_t {
         MstRing = 0x1,
         Highlighted = 0x2,
-        StereoMask = 0x3C,       // perceived stereo code (vrStereoCode), bits 2-5
+        StereoMask = 0x3C,  // perceived stereo code (vrStereoCode), bits 2-5
         MstDeloc = 0x40,
         Colored = 0x80,
         Alkyl_12 = 0x100,
         Alkyl_21 = 0x200,
         Aliph_12 = 0x400,
         Aliph_21 = 0x800,
-        StereoNGMask = 0x7000,   // non-graphical stereo (vrStereoCodeNG), bits 12-14
+        StereoNGMask = 0x7000,  // non-graphical stereo (vrStereoCodeNG), bits 12-14
         MstSymIncapable = 0x8000,
     };
     static constexpr uint32_t kDefault = 0x10;
 
-    constexpr vrBondFlags() : vrFlagWord(kDefault) {}
-    constexpr explicit vrBondFlags(uint32_t word) : vrFlagWord(word) {}
+    constexpr vrBondFlags()
+        : vrFlagWord(kDefault)
+    {
+    }
+    constexpr explicit vrBondFlags(uint32_t word)
+        : vrFlagWord(word)
+    {
+    }
 
-    constexpr vrStereoCode GetStereoCode() const { return static_cast<int>(vrFlagDetail::Field(m_word, 2, StereoMask)); }
+    constexpr vrStereoCode GetStereoCode() const
+    {
+        return static_cast<int>(vrFlagDetail::Field(m_word, 2, StereoMask));
+    }
     constexpr void SetStereoCode(vrStereoCode c) { m_word = vrFlagDetail::WithField(m_word, 2, StereoMask, c); }
-    constexpr vrStereoCodeNG GetStereoNG() const { return static_cast<int>(vrFlagDetail::Field(m_word, 12, StereoNGMask)); }
+    constexpr vrStereoCodeNG GetStereoNG() const
+    {
+        return static_cast<int>(vrFlagDetail::Field(m_word, 12, StereoNGMask));
+    }
     constexpr void SetStereoNG(vrStereoCodeNG c) { m_word = vrFlagDetail::WithField(m_word, 12, StereoNGMask, c); }
 
     static const qk::qkCodeNamesMapFlags& GetCodeNames();
 };
 
-class vrMolFlags : public vrFlagWord
-{
+class vrMolFlags : public vrFlagWord {
 public:
     enum : uint32_t {
         HasOpenValences = 0x4,
@@ -107,7 +133,7 @@ public:
         AutoAaMap = 0x80,
         Chiral = 0x100,
         Validated = 0x200,
-        RxnCenterOriginMask = 0xC00, // vrReactionCenterOrigin, bits 10-11
+        RxnCenterOriginMask = 0xC00,  // vrReactionCenterOrigin, bits 10-11
         InUseAsQuery = 0x1000,
         Normalized = 0x2000,
     };
@@ -115,7 +141,10 @@ public:
     static constexpr uint32_t kKeptOnChange = 0x3DBC;
 
     constexpr vrMolFlags() = default;
-    constexpr explicit vrMolFlags(uint32_t word) : vrFlagWord(word) {}
+    constexpr explicit vrMolFlags(uint32_t word)
+        : vrFlagWord(word)
+    {
+    }
 
     constexpr void ClearDerivedFlags() { m_word &= kKeptOnChange; }
 

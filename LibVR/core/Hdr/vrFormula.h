@@ -18,14 +18,12 @@ class vrProteinAnalyzer;
 class vrSet;
 
 // One element of an amino acid's formula.
-struct AminoAcidMf
-{
+struct AminoAcidMf {
     int m_element = 0;
     double m_count = 0;
 };
 
-class vrFormula : public qk::qkFormulaProperties
-{
+class vrFormula : public qk::qkFormulaProperties {
 public:
     using StyleVector = std::vector<unsigned char>;
 

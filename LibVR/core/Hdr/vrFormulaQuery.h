@@ -16,8 +16,7 @@
 #include <string>
 #include <utility>
 
-class vrFormulaQuery : public vrFormula
-{
+class vrFormulaQuery : public vrFormula {
 public:
     // The upper bound of an open range ("H>2").
     static constexpr double kNoUpperBound = 99999;

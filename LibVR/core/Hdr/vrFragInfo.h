@@ -12,8 +12,7 @@
 
 class vrAdj;
 
-class vrFragInfo : public vrObject
-{
+class vrFragInfo : public vrObject {
 public:
     explicit vrFragInfo(const vrAdj& adj);
     vrFragInfo(const vrFragInfo& other);

@@ -10,12 +10,10 @@
 
 class vrRingInfo;
 
-class vrGaussianRingEliminator
-{
+class vrGaussianRingEliminator {
 public:
-    struct RBPair
-    {
-        int pivot = -1; // lowest bond of bonds, -1 when empty
+    struct RBPair {
+        int pivot = -1;  // lowest bond of bonds, -1 when empty
         vrSet rings;
         vrSet bonds;
     };

@@ -9,8 +9,7 @@
 
 #include <string>
 
-class vrGeom3d : public vrAtom
-{
+class vrGeom3d : public vrAtom {
 public:
     static constexpr int kType = 240;
 
@@ -47,7 +46,11 @@ public:
     GeometryType GetGeometryType() const { return m_geomType; }
     int GetBasis1() const { return m_basis1; }
     int GetBasis2() const { return m_basis2; }
-    void SetBasis(int basis1, int basis2) { m_basis1 = basis1; m_basis2 = basis2; }
+    void SetBasis(int basis1, int basis2)
+    {
+        m_basis1 = basis1;
+        m_basis2 = basis2;
+    }
     double GetValue() const { return m_value; }
     void SetValue(double v) { m_value = v; }
     const vrSet& GetAtoms() const { return m_atoms; }

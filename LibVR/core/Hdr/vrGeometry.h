@@ -19,22 +19,19 @@ class vrSet;
 enum Dimensions2or3 : int { k2Dimensions = 0, k3Dimensions = 1 };
 
 // A point and a direction.
-struct vrLine
-{
+struct vrLine {
     vrPoint3D point;
     vrPoint3D direction;
 };
 
 // Two end points; as a line, from start to end.
-struct vrSegment
-{
+struct vrSegment {
     vrPoint3D start;
     vrPoint3D end;
 };
 
 // A point on the plane and its normal.
-struct vrPlane
-{
+struct vrPlane {
     vrPoint3D point;
     vrPoint3D normal;
 };
@@ -56,8 +53,8 @@ bool vrSegmentsIntersect(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D
 
 // The perpendicular from p to the line P + t·D (foot − p), with the foot and the parameters of
 // the crossing; (0, 0) when D has no length. Outputs may be null.
-vrPoint2D vrPointToLine(const vrPoint2D& p, const vrPoint2D& linePoint, const vrPoint2D& direction,
-                        vrPoint2D* foot, double* t, double* u);
+vrPoint2D vrPointToLine(const vrPoint2D& p, const vrPoint2D& linePoint, const vrPoint2D& direction, vrPoint2D* foot,
+                        double* t, double* u);
 
 // The perpendicular from p to a line with a unit direction (foot − p).
 vrPoint3D vrPointToLine3D(const vrPoint3D& p, const vrLine& line, vrPoint3D* foot = nullptr);
@@ -81,8 +78,7 @@ double vrLineToLine_Angle(const vrPoint3D& d1, const vrPoint3D& d2);
 bool vrGetRotationOfLineToZAxis(const vrPoint3D& direction, double& phi, double& theta);
 
 // The dihedral angle of p1-p2-p3-p4 (qk::GetDihedral3D). Always true.
-bool vrDihedral(const vrPoint3D& p1, const vrPoint3D& p2, const vrPoint3D& p3, const vrPoint3D& p4,
-                double& angle);
+bool vrDihedral(const vrPoint3D& p1, const vrPoint3D& p2, const vrPoint3D& p3, const vrPoint3D& p4, double& angle);
 
 // Right-handed turns of the points about the centre (the origin when null): about y, about z,
 // and about y by angleB followed by z by angleA.

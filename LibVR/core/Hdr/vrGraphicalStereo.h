@@ -22,15 +22,13 @@ class vrRingTransit_WithAngles;
 class vrStereoModel_Dbd;
 class vrStereoModel_Tet;
 
-class vrGraphicalStereo : public vrObject, public vrCommonStereoAnalysis_Interface
-{
+class vrGraphicalStereo : public vrObject, public vrCommonStereoAnalysis_Interface {
 public:
-    struct HinderedBiarylEnvironment
-    {
+    struct HinderedBiarylEnvironment {
         int m_bond = -1;
         int m_rings[2] = {-1, -1};
-        int m_ends[2] = {-1, -1};             // the axis bond's first and second atom
-        int m_ortho[4] = {-1, -1, -1, -1};    // two ring neighbours of each end, in adjacency order
+        int m_ends[2] = {-1, -1};  // the axis bond's first and second atom
+        int m_ortho[4] = {-1, -1, -1, -1};  // two ring neighbours of each end, in adjacency order
         int m_orthoSubstituents[4] = {-1, -1, -1, -1};
         vrSet m_contributingBonds;
         vrSet m_otherBonds;
@@ -91,9 +89,7 @@ public:
 
 protected:
     // For stand-ins in tests: every code stays unperceived.
-    struct NoPerception
-    {
-    };
+    struct NoPerception { };
     vrGraphicalStereo(const vrMolecule& mol, NoPerception);
 
 private:

@@ -12,8 +12,7 @@
 #include <vector>
 
 // A string buffer that, when synced, passes its text through filters and copies it to channels.
-class vrOStreamFork_streambuf : public std::stringbuf
-{
+class vrOStreamFork_streambuf : public std::stringbuf {
 public:
     using Filter = void (*)(std::string& text, void* user);
 
@@ -27,8 +26,7 @@ private:
     std::vector<std::pair<Filter, void*>> m_filters;
 };
 
-class vrOstreamFork : public std::ostream, public vrObject
-{
+class vrOstreamFork : public std::ostream, public vrObject {
 public:
     vrOstreamFork();
     ~vrOstreamFork() override;
@@ -38,8 +36,7 @@ private:
     vrOStreamFork_streambuf m_buffer;
 };
 
-class vrLoggerClass : public vrOstreamFork
-{
+class vrLoggerClass : public vrOstreamFork {
 public:
     void Error(const char* format, ...) VR_PRINTF_FORMAT(2, 3);
     void Warning(const char* format, ...) VR_PRINTF_FORMAT(2, 3);

@@ -4,8 +4,8 @@
 // (connection table, valences, perception data, aromaticity, stereo, tautomers), which are
 // built on first request and dropped by the change notifications: Modified() drops them all,
 // OnChangeBonding() all but the connection table, OnChangeCoords() only what depends on the
-// coordinates. A pointer to derived data dies at the next notification. A molecule that is a component of a reaction names
-// that reaction and tells it when it is renumbered or emptied.
+// coordinates. A pointer to derived data dies at the next notification. A molecule that is a component of a reaction
+// names that reaction and tells it when it is renumbered or emptied.
 
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -33,14 +33,13 @@ class vrSymmetry;
 class vrTautomerAnalysis;
 class vrVal;
 
-class vrMolecule : public vrMoleculeOrReaction
-{
+class vrMolecule : public vrMoleculeOrReaction {
 public:
     // Options of the connection-table analysis.
     using CtOptions = unsigned;
-    static constexpr CtOptions kCtRepair = 0x1;             // mend missing atoms and unknown types
+    static constexpr CtOptions kCtRepair = 0x1;  // mend missing atoms and unknown types
     static constexpr CtOptions kCtTolerateUndefined = 0x2;  // skip empty atom and bond slots
-    static constexpr CtOptions kCtTolerateDuplicates = 0x20; // a second bond between two atoms warns
+    static constexpr CtOptions kCtTolerateDuplicates = 0x20;  // a second bond between two atoms warns
 
     // Perception options (one byte), taken from the settings when a molecule is made.
     enum : uint8_t {
@@ -62,10 +61,7 @@ public:
     ~vrMolecule() override;
 
     int ObjType() const override { return 7; }
-    const vrMolecule* GetNextComponent(const vrMolecule* previous) const override
-    {
-        return previous ? nullptr : this;
-    }
+    const vrMolecule* GetNextComponent(const vrMolecule* previous) const override { return previous ? nullptr : this; }
     bool IsRxn() const override { return false; }
     // Drops every derived datum, clears "Validated" and "Normalized" and the derived flags.
     void Modified() override;
@@ -76,7 +72,6 @@ public:
     int GetNB() const override { return static_cast<int>(m_bonds.size()); }
     void Empty() override { Empty(true); }
     void Empty(bool notifyReaction);
-
 
     // A deep copy: every atom and bond is cloned through its own Clone. With options bit 0 the
     // connection table (and its rings, when built) comes along.
@@ -147,8 +142,8 @@ public:
     // Derived data, built on first request and cached. The connection table reports through
     // the two sinks; every other getter asks for it with kvrErrThrow and kvrErrDiscard, so a
     // molecule that makes no sense throws. A table that cannot be built gives null.
-    vrAdj* GetAdjInfo(vrErr** errors = kvrErrThrow, vrErr** warnings = kvrErrDiscard,
-                      CtOptions options = 0, bool* changed = nullptr) const;
+    vrAdj* GetAdjInfo(vrErr** errors = kvrErrThrow, vrErr** warnings = kvrErrDiscard, CtOptions options = 0,
+                      bool* changed = nullptr) const;
     // The connection table when it is built, else null; builds nothing.
     const vrAdj* PeekAdjInfo() const { return m_adj.get(); }
     // The other derived data as held, else null; build nothing (used by the text dump).
@@ -180,9 +175,8 @@ public:
     // (vrIdentityForm, vrSymmetry.h, fills it): derived data like the rest, dropped by every
     // notification, so that the form's own perceptions are made once per state of the molecule.
     // Holders share the form, which outlives the slot while they keep it.
-    struct IdentityFormSlot
-    {
-        std::shared_ptr<const vrMolecule> form; // null: the molecule is its own form
+    struct IdentityFormSlot {
+        std::shared_ptr<const vrMolecule> form;  // null: the molecule is its own form
         bool made = false;
     };
     IdentityFormSlot& GetIdentityFormSlot() const { return m_identityForm; }
@@ -214,10 +208,10 @@ public:
     // Index maps are old-to-new vectors with -1 for a removed item. A caller that passes a map
     // already holding entries to DeleteAB or Compress gets it composed with the new one.
     using MoveDirective = int;
-    static constexpr MoveDirective kMoveAtoms = 1; // any other value copies
+    static constexpr MoveDirective kMoveAtoms = 1;  // any other value copies
     using MergeOptions = unsigned;
-    static constexpr MergeOptions kMergeKeepUnmodified = 0x1; // no Modified() at the end
-    static constexpr MergeOptions kMergeRescale = 0x2;        // to this molecule's bond length
+    static constexpr MergeOptions kMergeKeepUnmodified = 0x1;  // no Modified() at the end
+    static constexpr MergeOptions kMergeRescale = 0x2;  // to this molecule's bond length
 
     // The given atoms of the source (in ascending order) and the given bonds, or without bonds
     // the bonds joining the atoms; the perception options come along, name, flags, R-groups and
@@ -306,7 +300,7 @@ private:
     mutable bool m_buildingAromaticity = false;
     mutable bool m_buildingStereo = false;
     mutable std::unique_ptr<vrTautomerAnalysis> m_tautomers;
-    mutable int m_tautomerFlagsAndVersion = 0; // the settings word the analysis was made under
+    mutable int m_tautomerFlagsAndVersion = 0;  // the settings word the analysis was made under
     vrMoleculeOrReaction* m_owningReaction = nullptr;
     uint8_t m_perceptionOptions = 0;
     std::vector<std::unique_ptr<vrAtom>> m_atoms;

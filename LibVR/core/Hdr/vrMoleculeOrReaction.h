@@ -19,13 +19,12 @@ class vrRGroupTable;
 class vrSet;
 class vrMolecule;
 
-class vrMoleculeOrReaction : public vrObject
-{
+class vrMoleculeOrReaction : public vrObject {
 public:
     // Options of IsStructureViable.
     using ViableFlags = unsigned;
-    static constexpr ViableFlags kViableTolerateUndefined = 0x2; // empty atom and bond slots are skipped
-    static constexpr ViableFlags kViableReportWarnings = 0x4;    // warnings go to the sink too
+    static constexpr ViableFlags kViableTolerateUndefined = 0x2;  // empty atom and bond slots are skipped
+    static constexpr ViableFlags kViableReportWarnings = 0x4;  // warnings go to the sink too
 
     ~vrMoleculeOrReaction() override;
 
@@ -128,8 +127,7 @@ public:
     // ---- Time limit of the running operation ----
     // Installs a time limit on an object for the span of a long operation and puts the
     // previous one back on restore (at the latest when the guard goes).
-    class InstallTimeout
-    {
+    class InstallTimeout {
     public:
         InstallTimeout() = default;
         InstallTimeout(const InstallTimeout&) = delete;

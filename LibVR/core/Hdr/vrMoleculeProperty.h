@@ -18,8 +18,7 @@ class vrMoleculeProperty;
 
 using vrMoleculePropertyList = std::vector<std::unique_ptr<vrMoleculeProperty>>;
 
-class vrMoleculeProperty
-{
+class vrMoleculeProperty {
 public:
     enum PropertyType : int32_t {
         kUnspecified = 0,
@@ -114,6 +113,5 @@ using vrFormulaTextOfAtoms = std::function<std::string(const vrSet& atoms, std::
 // The formula text of a molecule with bracket properties: each bracket's formula in "[" "]"
 // followed by its display text, left to right, then the atoms in no bracket.
 std::string GetFormulaStringForProperties(const vrMolecule& mol, const vrSet& atoms,
-                                          const vrMoleculePropertyList& properties,
-                                          std::vector<unsigned char>* styles,
+                                          const vrMoleculePropertyList& properties, std::vector<unsigned char>* styles,
                                           const vrFormulaTextOfAtoms& formulaText);

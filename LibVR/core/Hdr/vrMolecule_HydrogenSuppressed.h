@@ -14,18 +14,18 @@ class vrMolecule;
 
 // Options of vrFindFeaturelessHydrogens.
 enum : unsigned {
-    kvrFH_SingleNeighbourOnly = 0x1,     // a hydrogen with two or more neighbours stays
-    kvrFH_NoneIfOpenValences = 0x4,      // nothing when the molecule has open valences
+    kvrFH_SingleNeighbourOnly = 0x1,  // a hydrogen with two or more neighbours stays
+    kvrFH_NoneIfOpenValences = 0x4,  // nothing when the molecule has open valences
     kvrFH_KeepCharged = 0x8,
     kvrFH_KeepRadicals = 0x10,
-    kvrFH_KeepIsotopes = 0x20,           // mass number or isotopic abundance
+    kvrFH_KeepIsotopes = 0x20,  // mass number or isotopic abundance
     kvrFH_NoneIfZCoordinates = 0x40,
     kvrFH_KeepQuery = 0x80,
-    kvrFH_KeepStereo = 0x1000,           // hydrogens that matter for stereochemistry
-    kvrFH_KeepDoubleBondStereo = 0x2000, // at double bonds whose drawing the perception marked
-    kvrFH_KeepAtPseudoAtoms = 0x4000,    // next to pseudo atoms and bridging hydrogens
-    kvrFH_KeepAtSchematicBonds = 0x8000, // on bonds drawn schematic dash or wavy cut
-    kvrFH_SpecifiedStereocentres = 0x80000, // with 0x1000: the centres the drawing specifies
+    kvrFH_KeepStereo = 0x1000,  // hydrogens that matter for stereochemistry
+    kvrFH_KeepDoubleBondStereo = 0x2000,  // at double bonds whose drawing the perception marked
+    kvrFH_KeepAtPseudoAtoms = 0x4000,  // next to pseudo atoms and bridging hydrogens
+    kvrFH_KeepAtSchematicBonds = 0x8000,  // on bonds drawn schematic dash or wavy cut
+    kvrFH_SpecifiedStereocentres = 0x80000,  // with 0x1000: the centres the drawing specifies
 };
 
 // The hydrogen atoms that may be removed. The excluded atoms, when given, never are.
@@ -39,8 +39,7 @@ void vrRemoveFeaturelessHydrogens(vrMolecule& mol, const vrSet& hydrogens, std::
                                   std::vector<int>* bondMap);
 
 // The caller's molecule, or an editable copy of it once one is asked for.
-class vrMaybeModifiedMolecule
-{
+class vrMaybeModifiedMolecule {
 public:
     explicit vrMaybeModifiedMolecule(const vrMolecule& source);
     virtual ~vrMaybeModifiedMolecule();
@@ -65,8 +64,7 @@ private:
 };
 
 // The molecule with its featureless hydrogens removed (options 0: every hydrogen atom).
-class vrMolecule_HydrogenSuppressed : public vrMaybeModifiedMolecule
-{
+class vrMolecule_HydrogenSuppressed : public vrMaybeModifiedMolecule {
 public:
     vrMolecule_HydrogenSuppressed(const vrMolecule& mol, unsigned options);
 

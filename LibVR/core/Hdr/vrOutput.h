@@ -10,20 +10,18 @@
 #include <streambuf>
 #include <string>
 
-class vrOutput_state
-{
+class vrOutput_state {
 public:
-    bool m_atLineStart = true;          // the next write starts a line and first writes the indent
-    int m_indent = 0;                   // spaces at the start of each line, never negative
-    std::string m_pendingFormat;        // the format from its second conversion on
-    std::string m_currentConversion;    // the conversion the next value fills, with the text after it
-    int m_flushMode = 0;                // 0: flush at line ends; 1: after every write; 2+: when asked
-    int m_column = 0;                   // characters written on the current line by text writes
-    int m_disconnected = 0;             // non-zero: every write is dropped
+    bool m_atLineStart = true;  // the next write starts a line and first writes the indent
+    int m_indent = 0;  // spaces at the start of each line, never negative
+    std::string m_pendingFormat;  // the format from its second conversion on
+    std::string m_currentConversion;  // the conversion the next value fills, with the text after it
+    int m_flushMode = 0;  // 0: flush at line ends; 1: after every write; 2+: when asked
+    int m_column = 0;  // characters written on the current line by text writes
+    int m_disconnected = 0;  // non-zero: every write is dropped
 };
 
-class vrOutput : public vrObject, public vrOutput_state
-{
+class vrOutput : public vrObject, public vrOutput_state {
 public:
     vrOutput();
     explicit vrOutput(std::streambuf* buffer);
@@ -80,8 +78,7 @@ private:
 extern vrOutput vrOut;
 
 // Adds indentation to an output for the span of a block.
-class vrIndenter
-{
+class vrIndenter {
 public:
     vrIndenter(int amount, vrOutput& out);
     virtual ~vrIndenter();

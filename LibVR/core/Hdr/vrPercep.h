@@ -10,8 +10,7 @@
 
 class vrMolecule;
 
-class vrPercep : public vrObject
-{
+class vrPercep : public vrObject {
 public:
     explicit vrPercep(const vrMolecule& mol);
     vrPercep(const vrPercep&) = delete;
@@ -37,7 +36,7 @@ private:
     int m_numBonds;
 
 public:
-    vrSet atomsInSingleBonds;    // atoms of bonds of code 1 or 5
+    vrSet atomsInSingleBonds;  // atoms of bonds of code 1 or 5
     vrSet atomsInDoubleBonds;
     vrSet atomsInTripleBonds;
     vrSet atomsInNonSingleBonds;
@@ -53,25 +52,25 @@ public:
     vrSet singletOrTripletAtoms;
     vrSet isotopeAtoms;
     vrSet isolatedAtoms;
-    vrSet cumulatedAtoms;        // in two or more double or triple bonds
+    vrSet cumulatedAtoms;  // in two or more double or triple bonds
     vrSet variableAtoms;
     vrSet carbonAtoms;
-    vrSet heteroAtoms;           // elements 2 to 112 but carbon
+    vrSet heteroAtoms;  // elements 2 to 112 but carbon
     vrSet nitrogenAtoms;
     vrSet oxygenAtoms;
-    vrSet chalcogenAtoms;        // O, S, Se, Te
+    vrSet chalcogenAtoms;  // O, S, Se, Te
     vrSet hydrogenAtoms;
     vrSet boronAtoms;
     vrSet metalAtoms;
-    vrSet pseudoAtoms;           // type 0 or above 112
-    vrSet singleBonds;           // codes 1 and 5
+    vrSet pseudoAtoms;  // type 0 or above 112
+    vrSet singleBonds;  // codes 1 and 5
     vrSet doubleBonds;
     vrSet tripleBonds;
-    vrSet nonSingleBonds;        // every bond index not in singleBonds
-    vrSet multipleBonds;         // codes 2, 3 and 4
-    vrSet otherBonds;            // codes 0 and 7 and codes outside 1 to 7
+    vrSet nonSingleBonds;  // every bond index not in singleBonds
+    vrSet multipleBonds;  // codes 2, 3 and 4
+    vrSet otherBonds;  // codes 0 and 7 and codes outside 1 to 7
     vrSet variableBonds;
-    vrSet dativeBonds;           // of the default set size, not the bond count
+    vrSet dativeBonds;  // of the default set size, not the bond count
     vrSet delocalizedBonds;
 
 private:

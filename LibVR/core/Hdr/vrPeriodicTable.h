@@ -10,28 +10,27 @@
 // Codes of the generic and pseudo atom types that code names often (the table has them all).
 namespace vrGenericTypes {
 enum : int {
-    AnyNonH = 220,    // "A"
-    List = 221,       // "L"
-    Halogen = 222,    // "X"
-    Heteroatom = 223, // "Q"
-    Metal = 224,      // "M"
+    AnyNonH = 220,  // "A"
+    List = 221,  // "L"
+    Halogen = 222,  // "X"
+    Heteroatom = 223,  // "Q"
+    Metal = 224,  // "M"
     Superatom = 228,  // "Su"
-    AnyAtomOrH = 229, // "R"
-    Text = 232,       // "Txt"
-    Cutoff = 234,     // "[*]"
-    Alkyl = 235,      // "Alk"
+    AnyAtomOrH = 229,  // "R"
+    Text = 232,  // "Txt"
+    Cutoff = 234,  // "[*]"
+    Alkyl = 235,  // "Alk"
     Aliphatic = 236,  // "Aliph"
-    Aryl = 237,       // "Aryl"
-    EWG = 238,        // "EWG"
-    EDG = 239,        // "EDG"
-    Geom = 240,       // "[#]"
-    ConnectionPoint = 243, // "Icp"
-    StaticBlob = 244,      // "[@]"
+    Aryl = 237,  // "Aryl"
+    EWG = 238,  // "EWG"
+    EDG = 239,  // "EDG"
+    Geom = 240,  // "[#]"
+    ConnectionPoint = 243,  // "Icp"
+    StaticBlob = 244,  // "[@]"
 };
 }
 
-class vrPeriodicTable
-{
+class vrPeriodicTable {
 public:
     static constexpr int kFirstGeneric = 220;
     static constexpr int kLastGeneric = 245;

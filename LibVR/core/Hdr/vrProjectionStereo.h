@@ -31,10 +31,7 @@ inline bool IsNearVertical(double direction)
     return InDegrees(direction, 80.0, 100.0) || InDegrees(direction, 260.0, 280.0);
 }
 
-inline int Wrap(int k, int n)
-{
-    return ((k % n) + n) % n;
-}
+inline int Wrap(int k, int n) { return ((k % n) + n) % n; }
 
 // A ring drawn without area: two atoms next to each other in the ring drawn on one spot, or every
 // ring atom within the tolerance of one line. Such a drawing shows no ring shape to read
@@ -46,4 +43,4 @@ void RotateToFront(vrCircularlyOrderedSubstituents& order, int atom, bool& parit
 // The clockwise width (0 .. 2π) of the gap after the entry at a position of a clockwise order.
 double GapWidth(const vrCircularlyOrderedSubstituents& order, int position);
 
-} // namespace vrProjection
+}  // namespace vrProjection

@@ -16,8 +16,7 @@
 
 class vrMolecule;
 
-class vrProteinAnalyzer : public vrObject
-{
+class vrProteinAnalyzer : public vrObject {
 public:
     static constexpr int kCysteine = 147;
 
@@ -26,9 +25,9 @@ public:
     enum CorrectionIndex { kH = 0, kC = 1, kN = 2, kO = 3 };
 
     enum FormulaError {
-        kHeadTailUnclear = 1,       // the head of a chain cannot be told from its tail
-        kTooManyResidueNeighbours = 2, // the extra bond is rejected
-        kUnknownNeighbour = 4,      // neither residue nor possible cap
+        kHeadTailUnclear = 1,  // the head of a chain cannot be told from its tail
+        kTooManyResidueNeighbours = 2,  // the extra bond is rejected
+        kUnknownNeighbour = 4,  // neither residue nor possible cap
         kBothEndsOxygenCapped = 8,
         kBothEndsNitrogenCapped = 16,
         kDisulfideAlongChain = 32,  // a disulfide partner lies straight along the chain
@@ -50,13 +49,12 @@ public:
         kRoleNone = 0x1000,
     };
 
-    struct ChainDescription
-    {
-        std::vector<int> m_order; // residue atoms from head to tail
+    struct ChainDescription {
+        std::vector<int> m_order;  // residue atoms from head to tail
         vrSet m_residues;
         vrSet m_chainBonds;
-        vrSet m_ends;             // residues with at most one chain bond
-        vrSet m_sideLinked;       // neighbours taken as side-chain links
+        vrSet m_ends;  // residues with at most one chain bond
+        vrSet m_sideLinked;  // neighbours taken as side-chain links
         int m_headCap = -1;
         int m_tailCap = -1;
         vrSet m_capAtoms;

@@ -11,8 +11,7 @@
 // The "not set" value of every bound of a query atom's count ranges.
 constexpr int kvrUnsetRange = -487;
 
-class vrQueryAtom : public vrAtom
-{
+class vrQueryAtom : public vrAtom {
 public:
     // Flex types hold atom type codes 0 to 218.
     static constexpr int kFlexTypeSize = 219;
@@ -22,7 +21,13 @@ public:
     // How the substituent count range was stated.
     enum SubstituentCountKind { kSubstNotStated = 0, kSubstExactly = 1, kSubstFreeSites = 2, kSubstUpTo = 3 };
     // 0 no restriction, 1 saturated, 2 not aromatic, 3 unsaturated, 4 aromatic.
-    enum Unsaturation { kUnsatAny = 0, kUnsatSaturated = 1, kUnsatNotAromatic = 2, kUnsatUnsaturated = 3, kUnsatAromatic = 4 };
+    enum Unsaturation {
+        kUnsatAny = 0,
+        kUnsatSaturated = 1,
+        kUnsatNotAromatic = 2,
+        kUnsatUnsaturated = 3,
+        kUnsatAromatic = 4
+    };
 
     vrQueryAtom();
     explicit vrQueryAtom(int element);
@@ -49,16 +54,32 @@ public:
     void SetSubstituentCountKind(int kind) { m_substCountKind = kind; }
     int GetRingBondCountMin() const { return m_ringBondMin; }
     int GetRingBondCountMax() const { return m_ringBondMax; }
-    void SetRingBondCount(int min, int max) { m_ringBondMin = min; m_ringBondMax = max; }
+    void SetRingBondCount(int min, int max)
+    {
+        m_ringBondMin = min;
+        m_ringBondMax = max;
+    }
     int GetRepeatCountMin() const { return m_repeatMin; }
     int GetRepeatCountMax() const { return m_repeatMax; }
-    void SetRepeatCount(int min, int max) { m_repeatMin = min; m_repeatMax = max; }
+    void SetRepeatCount(int min, int max)
+    {
+        m_repeatMin = min;
+        m_repeatMax = max;
+    }
     int GetHCountMin() const { return m_hMin; }
     int GetHCountMax() const { return m_hMax; }
-    void SetHCount(int min, int max) { m_hMin = min; m_hMax = max; }
+    void SetHCount(int min, int max)
+    {
+        m_hMin = min;
+        m_hMax = max;
+    }
     int GetSubstituentCountMin() const { return m_substMin; }
     int GetSubstituentCountMax() const { return m_substMax; }
-    void SetSubstituentCount(int min, int max) { m_substMin = min; m_substMax = max; }
+    void SetSubstituentCount(int min, int max)
+    {
+        m_substMin = min;
+        m_substMax = max;
+    }
     int GetUnsaturation() const { return m_unsaturation; }
     void SetUnsaturation(int u) { m_unsaturation = u; }
 
@@ -80,8 +101,7 @@ private:
     int m_unsaturation = kUnsatAny;
 };
 
-class vrQueryBond : public vrBond
-{
+class vrQueryBond : public vrBond {
 public:
     // 0 no restriction, 1 ring bond, 2 chain bond.
     enum Topology { kTopologyAny = 0, kTopologyRing = 1, kTopologyChain = 2 };

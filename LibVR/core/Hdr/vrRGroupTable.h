@@ -13,8 +13,7 @@
 
 class vrMoleculeOrReaction;
 
-class vrRGroup
-{
+class vrRGroup {
 public:
     vrRGroup() = default;
 
@@ -57,8 +56,7 @@ private:
     std::map<unsigned long, std::vector<int>> m_tagIndex;
 };
 
-class vrRGroupTable
-{
+class vrRGroupTable {
 public:
     vrRGroupTable() = default;
     vrRGroupTable(const vrRGroupTable& other);

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-class vrRenumberingMap
-{
+class vrRenumberingMap {
 public:
     // Identity maps over the counts.
     vrRenumberingMap(int atoms, int bonds);

@@ -22,8 +22,7 @@ class vrMolecule;
 class vrRingNetwork;
 class qkTimeout_Base;
 
-class vrRingInfo : public vrObject
-{
+class vrRingInfo : public vrObject {
 public:
     using PerceptionType = int;
     enum : int { kPerceiveAll = 0, kPerceiveBasic = 1 };
@@ -37,8 +36,7 @@ public:
     // Fragments with more independent rings than this go to message passing.
     static constexpr int kMaxWelchRings = 9;
 
-    struct vrRing
-    {
+    struct vrRing {
         vrSet atoms;
         vrSet bonds;
         int Size() const { return atoms.Count(); }
@@ -46,11 +44,10 @@ public:
 
     // A large SSSR ring enclosing a chain of smaller rings (beads) that each share two or more
     // of its bonds.
-    struct Necklace
-    {
+    struct Necklace {
         int largeRing = -1;
-        vrSet freeBonds;       // bonds of the large ring in no bead
-        vrSetArray beadGroups; // beads joined by shared bonds, one set of ring indices per group
+        vrSet freeBonds;  // bonds of the large ring in no bead
+        vrSetArray beadGroups;  // beads joined by shared bonds, one set of ring indices per group
     };
 
     vrRingInfo(const vrAdj& adj, PerceptionType type);
@@ -169,8 +166,8 @@ private:
     int m_numBonds = 0;
     bool m_complete = false;
     bool m_allFragmentsComplete = true;
-    mutable const vrAdj* m_adj; // the molecule's connection table once a copy asks for it
-    qkTimeout_Base* m_limit = nullptr; // during Build only
+    mutable const vrAdj* m_adj;  // the molecule's connection table once a copy asks for it
+    qkTimeout_Base* m_limit = nullptr;  // during Build only
 
     mutable std::vector<std::unique_ptr<vrRing>> m_rings;
     std::vector<int> m_fragFirst;

@@ -16,8 +16,7 @@ class vrAdj;
 class vrRingInfo;
 class qkTimeout_Base;
 
-class vrRingNetwork
-{
+class vrRingNetwork {
 public:
     // Messages in flight beyond which the ring system counts as too complex (error 2150).
     static constexpr int kDefaultMaxMessageSlots = 65534;
@@ -38,8 +37,7 @@ public:
     bool RegaugeFlag() const { return m_regauge; }
 
 private:
-    struct RingMessage
-    {
+    struct RingMessage {
         int aOrigin = -1;
         int previous = -1;
         int current = -1;
@@ -50,8 +48,7 @@ private:
         bool alive = false;
         bool doomed = false;
     };
-    struct Segment
-    {
+    struct Segment {
         vrSet atoms;
         int end1 = -1;
         int end2 = -1;

@@ -26,8 +26,7 @@ void vrCCW_Ring(const vrMolecule& mol, int ring, int* out, vrAtomOrBondEnum kind
 void FindTwoFlankingAtomsInSameRing(int atom, const vrSet& ringAtoms, const vrSet& ringBonds, const vrAdj& adj,
                                     const vrAlf& alf, int& first, int& second);
 
-class vrRingTransit
-{
+class vrRingTransit {
 public:
     vrRingTransit(const vrMolecule& mol, int ring, vrAtomOrBondEnum kind, qk::CW_Sense sense);
     virtual ~vrRingTransit();
@@ -73,8 +72,7 @@ protected:
     vrAtomOrBondEnum m_kind;
 };
 
-class vrRingTransit_WithAngles : public vrRingTransit
-{
+class vrRingTransit_WithAngles : public vrRingTransit {
 public:
     vrRingTransit_WithAngles(const vrMolecule& mol, int ring, qk::CW_Sense sense);
 

@@ -32,12 +32,14 @@ template <class Signature>
 class vrService;
 
 template <class R, class... A>
-class vrService<R(A...)>
-{
+class vrService<R(A...)> {
 public:
     using Factory = std::function<R(A...)>;
 
-    explicit vrService(const char* name) : m_name(name) {}
+    explicit vrService(const char* name)
+        : m_name(name)
+    {
+    }
     vrService(const vrService&) = delete;
     vrService& operator=(const vrService&) = delete;
 
@@ -62,8 +64,7 @@ private:
     Factory m_factory;
 };
 
-class vrServices
-{
+class vrServices {
 public:
     // Prepares the ring information of a connection table for a perception type; the caller
     // stores it and then calls its Build.
@@ -72,19 +73,16 @@ public:
     static vrService<std::unique_ptr<vrGraphicalStereo>(const vrMolecule&)>& GraphicalStereo();
     // Built after the molecule's drawn-stereo perception exists.
     static vrService<std::unique_ptr<vrStereo>(const vrMolecule&)>& Stereo();
-    static vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned options,
-                                                 unsigned short timeLimit)>&
+    static vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned options, unsigned short timeLimit)>&
     Symmetry();
-    static vrService<std::unique_ptr<vrCanonicalOrder>(const vrMolecule&, unsigned options,
-                                                       const vrSet* atoms, const vrSet* bonds,
-                                                       unsigned short timeLimit, bool)>&
+    static vrService<std::unique_ptr<vrCanonicalOrder>(const vrMolecule&, unsigned options, const vrSet* atoms,
+                                                       const vrSet* bonds, unsigned short timeLimit, bool)>&
     CanonicalOrder();
     static vrService<std::string(const vrMolecule&, const vrSet* atoms, unsigned options)>& Smiles();
-    static vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned flags)>&
-    Tautomers();
+    static vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned flags)>& Tautomers();
     // Maps a reaction: adds the pairs found to its atom map and sets its mapping version and
     // incomplete mark (vrReaction::MakeAtomAtomMap). The time limit may be null.
-    using AtomMapperSlot = vrService<void(vrReaction&, qkTimeout* timeLimit, unsigned short version,
-                                          unsigned directives)>;
+    using AtomMapperSlot =
+        vrService<void(vrReaction&, qkTimeout* timeLimit, unsigned short version, unsigned directives)>;
     static AtomMapperSlot& AtomMapper();
 };

@@ -15,27 +15,25 @@
 class vrOutput;
 class qkBinaryStream;
 
-class vrSet : public vrObject
-{
+class vrSet : public vrObject {
     friend class vrSetArray;
 
 public:
-    static constexpr int m_limitOnSetAccess = 20000; // the default of MaxSize()
-    static int m_defaultSize;                    // the size used for -1 (256)
+    static constexpr int m_limitOnSetAccess = 20000;  // the default of MaxSize()
+    static int m_defaultSize;  // the size used for -1 (256)
     static constexpr int kMaxElement = 0x7FFFFFFE;  // largest representable member index
-    static const vrSet kNullSet;                 // shared empty set of size 0
+    static const vrSet kNullSet;  // shared empty set of size 0
 
     // The process-wide largest set size, and largest number of sets in a vrSetArray: a size
     // beyond it throws 2210 "(Illegal set size)". It is m_limitOnSetAccess except while a step
     // that needs larger sets holds a MaxSizeRaise.
     static int MaxSize();
-    class MaxSizeRaise
-    {
+    class MaxSizeRaise {
     public:
         // Raises the maximum to at least size for the life of the object (a smaller size changes
         // nothing); beyond kMaxElement + 1, which no set can address, throws 2210 and raises nothing.
         explicit MaxSizeRaise(long long size);
-        ~MaxSizeRaise(); // puts back the maximum it found, also when an exception unwinds
+        ~MaxSizeRaise();  // puts back the maximum it found, also when an exception unwinds
         MaxSizeRaise(const MaxSizeRaise&) = delete;
         MaxSizeRaise& operator=(const MaxSizeRaise&) = delete;
 
@@ -162,7 +160,7 @@ private:
     [[noreturn]] static void ThrowIllegalSize();
     static void CheckSize(int size);
     void InitStorage(int size);
-    int SetMemOutside(int i, bool on); // i outside the size: grows the set or refuses
+    int SetMemOutside(int i, bool on);  // i outside the size: grows the set or refuses
     void CopyMembersFrom(const vrSet& s);
     void TakeMembersBelow(const vrSet& s, int limit);
     void RecomputeHighest(int fromWord);

@@ -8,8 +8,7 @@
 
 #include <vector>
 
-class vrSetArray : public vrObject
-{
+class vrSetArray : public vrObject {
 public:
     vrSetArray();
     vrSetArray(int n, int size);

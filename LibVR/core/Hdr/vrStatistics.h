@@ -14,8 +14,7 @@ class vrBond;
 class vrMolecule;
 class vrMoleculeOrReaction;
 
-class vrStatistics
-{
+class vrStatistics {
 public:
     vrStatistics() = default;
 
@@ -35,8 +34,7 @@ public:
 };
 
 // One set per component molecule (not owned), ordered by the molecule's address.
-class vrSetPerMolecule : public std::map<const vrMolecule*, vrSet>
-{
+class vrSetPerMolecule : public std::map<const vrMolecule*, vrSet> {
 public:
     // How Dump writes the sets: atoms or bonds numbered through all components, or one line
     // per component.
@@ -50,8 +48,7 @@ public:
 };
 
 // Ordered by the molecule's address, then by the index (the order of reaction atom maps).
-struct vrComponentAtom
-{
+struct vrComponentAtom {
     const vrMolecule* m_mol = nullptr;
     int m_index = -1;
 
@@ -71,8 +68,7 @@ struct vrComponentAtom
     }
 };
 
-struct vrComponentBond
-{
+struct vrComponentBond {
     const vrMolecule* m_mol = nullptr;
     int m_index = -1;
 

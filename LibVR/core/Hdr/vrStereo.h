@@ -21,8 +21,7 @@ class vrRingInfo;
 class vrSymmetry;
 class vrVal;
 
-class vrStereo : public vrObject, public vrCommonStereoAnalysis_Interface
-{
+class vrStereo : public vrObject, public vrCommonStereoAnalysis_Interface {
 public:
     ~vrStereo() override = default;
 

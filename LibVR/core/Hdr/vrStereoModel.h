@@ -55,8 +55,7 @@ constexpr int kvrTrans = 14;
 // The turn the 3D readings look along a direction with: about x by atan2(y, z) (skipped when
 // (y, z) is shorter than 1e-8), then about y by atan2(x, -|(y, z)|), which takes the direction
 // onto the negative z axis.
-class vrTurnOntoNegativeZ
-{
+class vrTurnOntoNegativeZ {
 public:
     explicit vrTurnOntoNegativeZ(const vrPoint3D& direction);
     vrPoint3D operator()(const vrPoint3D& v) const;
@@ -66,8 +65,7 @@ private:
     double m_aboutY = 0.0;
 };
 
-class vrStereo_Base
-{
+class vrStereo_Base {
 public:
     vrStereo_Base(vrStereoType type, int centre, int a0, int a1, int a2, int a3, vrStereoCode code);
     vrStereo_Base(const vrStereo_Base& other);
@@ -116,13 +114,12 @@ protected:
 // The reading of the drawn marks at one centre: which slot atoms carry an up or down mark,
 // whether the mark's narrow end is at the centre (normal) or its wide end (reversed, sense
 // inverted), and whether its direction matters.
-class vrSp3GraphicalStereoEnvironment
-{
+class vrSp3GraphicalStereoEnvironment {
 public:
     // fromAtoms and bonds have four entries (-1 for an empty slot); unused is not read. With
     // lookThrough a slot bond without a mark lends the mark of a bond one step further out.
-    vrSp3GraphicalStereoEnvironment(const vrMolecule& mol, const int* fromAtoms, const int* unused,
-                                    const int* bonds, bool lookThrough, const vrRingInfo* rings);
+    vrSp3GraphicalStereoEnvironment(const vrMolecule& mol, const int* fromAtoms, const int* unused, const int* bonds,
+                                    bool lookThrough, const vrRingInfo* rings);
 
     vrSet m_allMarked;
     vrSet m_up;
@@ -136,8 +133,7 @@ public:
     const vrRingInfo* m_rings;
 };
 
-class vrStereoModel_Tet : public vrStereo_Base
-{
+class vrStereoModel_Tet : public vrStereo_Base {
 public:
     vrStereoModel_Tet(vrStereoType type, int centre, vrStereoCode code);
     vrStereoModel_Tet(const vrStereoModel_Tet& other);
@@ -148,12 +144,12 @@ public:
     // Brings the other model into this one's slot order (changing it) and compares the codes.
     virtual bool operator==(vrStereoModel_Tet& other) = 0;
     virtual bool IsValid() const { return true; }
-    virtual void Dump() const {}
+    virtual void Dump() const { }
     // Reads the code from the drawn marks: code is written only when the drawing gives one;
     // ambiguous is set when the marks conflict; with report each ambiguity records warning 2056.
     // imaginedUp (or -1) is a slot atom taken as wedged; with exclusive it replaces every mark.
-    virtual void AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
-                             int imaginedUp, bool exclusive) = 0;
+    virtual void AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report, int imaginedUp,
+                             bool exclusive) = 0;
     // Reads the code from 3D coordinates, given the code found in 2D; true when it set one.
     virtual bool AnalyzeIn3D(vrStereoCode code2D) = 0;
     virtual bool LookForOrthoStereobonds() const = 0;
@@ -189,8 +185,7 @@ protected:
     bool m_outcome3D = false;
 };
 
-class vrStereo_sp3 : public vrStereoModel_Tet
-{
+class vrStereo_sp3 : public vrStereoModel_Tet {
 public:
     // Known code: the slots take the atom's first four neighbours in connection-table order.
     vrStereo_sp3(const vrMolecule& mol, int atom, vrStereoCode code);
@@ -209,14 +204,13 @@ private:
     void FillSlotsFromNeighbours(const vrMolecule& mol, int atom);
 };
 
-class vrStereoModel_Axial : public vrStereoModel_Tet
-{
+class vrStereoModel_Axial : public vrStereoModel_Tet {
 public:
     using vrStereoModel_Tet::vrStereoModel_Tet;
 
     void Normalize() override;
     bool operator==(vrStereoModel_Tet& other) override;
-    void Dump() const override {}
+    void Dump() const override { }
     void AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report, int imaginedUp,
                      bool exclusive) override;
     bool AnalyzeIn3D(vrStereoCode code2D) override;
@@ -224,24 +218,22 @@ public:
 
 // The environment of a double bond: its two ends (moved outward along cumulated double bonds)
 // and up to two substituents of each end in connection-table order, with their bonds.
-class vrDbStereoEnv
-{
+class vrDbStereoEnv {
 public:
     vrDbStereoEnv(const vrMolecule& mol, int bond);
     // Moves an end, reached from the atom before it, outward along cumulated double bonds.
     void ExtendCumulene(int& end, int& before) const;
     void SwapSide_1();
 
-    int m_bond;      // the given bond, or the central bond of an odd cumulene
+    int m_bond;  // the given bond, or the central bond of an odd cumulene
     int m_ends[2] = {-1, -1};
-    int m_substituents[4] = {-1, -1, -1, -1}; // two of the first end, two of the second
+    int m_substituents[4] = {-1, -1, -1, -1};  // two of the first end, two of the second
     int m_bonds[4] = {-1, -1, -1, -1};
     const vrMolecule* m_mol;
 };
 
 // The analysis of one end of a double bond.
-struct vrTerminusDescription
-{
+struct vrTerminusDescription {
     int first = -1;
     int second = -1;
     bool hasSecond = false;
@@ -256,8 +248,7 @@ struct vrTerminusDescription
     vrPoint3D firstCross, secondCross;
 };
 
-class vrStereoModel_Dbd : public vrStereo_Base
-{
+class vrStereoModel_Dbd : public vrStereo_Base {
 public:
     vrStereoModel_Dbd(vrStereoType type, int centre, vrStereoCode code);
 
@@ -265,7 +256,7 @@ public:
     void Cycle(int slot, int atom) override;
     void Normalize() override;
     virtual bool IsValid() const { return true; }
-    virtual void Dump() const {}
+    virtual void Dump() const { }
     // Normalizes both models and compares the codes.
     bool operator==(vrStereoModel_Dbd& other);
     // kvrCis or kvrTrans for a substituent of each end; turns this model round when the first
@@ -299,8 +290,7 @@ protected:
     bool m_smallRingCis = false;
 };
 
-class vrStereo_sp2 : public vrStereoModel_Dbd
-{
+class vrStereo_sp2 : public vrStereoModel_Dbd {
 public:
     vrStereo_sp2(const vrMolecule& mol, int bond, vrStereoCode code);
     // Perception: for a bond of order 2 the substituents and the parity from the drawing.
@@ -308,11 +298,13 @@ public:
 };
 
 // The bonds of a cumulene and its two terminal bonds, with the outer and inner atom of each.
-class vrStereo_Cumulenyl_Base
-{
+class vrStereo_Cumulenyl_Base {
 public:
     vrStereo_Cumulenyl_Base() = default;
-    explicit vrStereo_Cumulenyl_Base(const vrSet& bonds) : m_cumuleneBonds(bonds) {}
+    explicit vrStereo_Cumulenyl_Base(const vrSet& bonds)
+        : m_cumuleneBonds(bonds)
+    {
+    }
     virtual ~vrStereo_Cumulenyl_Base();
 
     // 2 when the bonds form one unbranched chain, else 0.
@@ -328,8 +320,7 @@ public:
 
 // A cumulene with an odd number of double bonds: a double-bond model on its central bond whose
 // ends are the cumulene's outer atoms.
-class vrStereo_Planar_Cumulenyl : public vrStereoModel_Dbd, public vrStereo_Cumulenyl_Base
-{
+class vrStereo_Planar_Cumulenyl : public vrStereoModel_Dbd, public vrStereo_Cumulenyl_Base {
 public:
     // The parity comes from the drawing; the code given is not applied.
     vrStereo_Planar_Cumulenyl(const vrMolecule& mol, const vrSet& bonds, vrStereoCode code);
@@ -337,8 +328,7 @@ public:
 
 // A cumulene with an even number of double bonds: an axis through its middle atom, slots 0 and 1
 // on the first outer atom, 2 and 3 on the second.
-class vrStereo_Tet_Cumulenyl : public vrStereoModel_Axial, public vrStereo_Cumulenyl_Base
-{
+class vrStereo_Tet_Cumulenyl : public vrStereoModel_Axial, public vrStereo_Cumulenyl_Base {
 public:
     vrStereo_Tet_Cumulenyl(const vrMolecule& mol, const vrSet& bonds, const vrRingInfo* rings);
     vrStereo_Tet_Cumulenyl(const vrMolecule& mol, int middleAtom, vrStereoCode code, const vrRingInfo* rings);
@@ -351,8 +341,7 @@ public:
 
 // A hindered biaryl axis: slots 0 and 1 hold the ortho ring atoms of the axis bond's first atom,
 // 2 and 3 those of its second; marks are also read on the bonds to the ortho substituents.
-class vrStereo_Tet_HinderedBiaryl : public vrStereoModel_Axial
-{
+class vrStereo_Tet_HinderedBiaryl : public vrStereoModel_Axial {
 public:
     // Perception from the drawing; the environment of the axis bond comes from the perception.
     vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, int atom, int bond, const vrGraphicalStereo& perception,

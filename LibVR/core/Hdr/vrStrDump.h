@@ -13,9 +13,9 @@ class vrQueryBond;
 // Flags of the dumps.
 enum : unsigned {
     kvrDumpNoCoordinates = 0x1,  // no coordinates and no hash
-    kvrDumpRawCoordinates = 0x2, // the coordinates as they are, not simplified to integers
-    kvrDumpExplanation = 0x4,    // the explanation of the table, once per process
-    kvrDumpHash = 0x8,           // a hash of each position
+    kvrDumpRawCoordinates = 0x2,  // the coordinates as they are, not simplified to integers
+    kvrDumpExplanation = 0x4,  // the explanation of the table, once per process
+    kvrDumpHash = 0x8,  // a hash of each position
 };
 
 // Set, no dump is written. Nothing in the system sets it.

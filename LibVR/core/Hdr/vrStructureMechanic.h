@@ -28,19 +28,20 @@ enum DialogButton : int {
 };
 
 // One fixer offered to the user.
-struct SMechCorrector_Packet
-{
+struct SMechCorrector_Packet {
     using FixFunction = bool (*)(SMechCorrector_Packet& packet);
 
     SMechCorrector_Packet(FixFunction function, std::string caption, void* user)
-        : m_function(function), m_caption(std::move(caption)), m_user(user)
+        : m_function(function)
+        , m_caption(std::move(caption))
+        , m_user(user)
     {
     }
 
-    vrStructureMechanic* m_mechanic = nullptr; // set by AutoFix before the call
+    vrStructureMechanic* m_mechanic = nullptr;  // set by AutoFix before the call
     FixFunction m_function = nullptr;
     std::string m_caption;
-    vrErr* m_err = nullptr; // where a failing fix may leave its error; owned
+    vrErr* m_err = nullptr;  // where a failing fix may leave its error; owned
     void* m_user = nullptr;
 
     ~SMechCorrector_Packet() { delete m_err; }
@@ -48,10 +49,9 @@ struct SMechCorrector_Packet
     SMechCorrector_Packet& operator=(const SMechCorrector_Packet&) = delete;
 };
 
-} // namespace StructureMechanic_Space
+}  // namespace StructureMechanic_Space
 
-class vrStructureMechanic
-{
+class vrStructureMechanic {
 public:
     using DialogButton = StructureMechanic_Space::DialogButton;
     using Packet = StructureMechanic_Space::SMechCorrector_Packet;
@@ -109,12 +109,11 @@ protected:
 };
 
 // The reporter without display: it cannot flash atoms and shows no records.
-class vrStructureMechanic_NoGui : public vrStructureMechanic
-{
+class vrStructureMechanic_NoGui : public vrStructureMechanic {
 public:
     bool FlashAtomsAndBonds(ZvxMol*, const vrSetPerMolecule&, const vrSetPerMolecule&, int) override { return false; }
-    void FetchAndDisplayRecord() override {}
-    void DisplayChangedRecord() override {}
+    void FetchAndDisplayRecord() override { }
+    void DisplayChangedRecord() override { }
 };
 
 // The reporter currently in charge, or null.

@@ -13,17 +13,15 @@
 // 0 copies what is handed over; 1 takes it over and leaves the giver empty.
 enum TransferOwnership { kCopyOwnership = 0, kTakeOwnership = 1 };
 
-class vrSuperatom : public vrAtom
-{
+class vrSuperatom : public vrAtom {
 public:
     static constexpr int kType = 228;
     static constexpr int kConnectionPointType = 243;
 
-    struct Link
-    {
-        int externalConnection = -1; // the bonded atom of the outer molecule; -1 not yet bound
-        int internalConnection = -1; // the inner connection point standing for it
-        int internalAnchor = -1;     // the inner atom bonded to that connection point
+    struct Link {
+        int externalConnection = -1;  // the bonded atom of the outer molecule; -1 not yet bound
+        int internalConnection = -1;  // the inner connection point standing for it
+        int internalAnchor = -1;  // the inner atom bonded to that connection point
     };
 
     vrSuperatom();

@@ -16,12 +16,10 @@ class vrMolecule;
 // nested expansions and has no other effect. An internally invalid superatom throws vrErr2; a
 // link whose outer atom is not bonded to the superatom throws std::runtime_error "Error expanding
 // nickname"; either way the expansions done so far stay.
-bool vrExplodeAnySuperatomsPresent(vrMolecule& mol, std::vector<int>* atomMap, std::vector<int>* bondMap,
-                                   bool flag);
+bool vrExplodeAnySuperatomsPresent(vrMolecule& mol, std::vector<int>* atomMap, std::vector<int>* bondMap, bool flag);
 
 // The atoms of every bond of a molecule, to find the bonds again after the atoms were renumbered.
-class vrCreateMap_BondFromAtom
-{
+class vrCreateMap_BondFromAtom {
 public:
     explicit vrCreateMap_BondFromAtom(const vrMolecule& mol);
     // Each remembered bond whose two atoms still exist becomes the bond that now joins them.

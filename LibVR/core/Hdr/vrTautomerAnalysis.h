@@ -7,8 +7,7 @@
 
 class vrMolecule;
 
-class vrTautomerAnalysis : public vrObject
-{
+class vrTautomerAnalysis : public vrObject {
 public:
     ~vrTautomerAnalysis() override = default;
     const vrMolecule* GetMolecule() const { return m_mol; }
@@ -24,7 +23,11 @@ public:
     static int GetTautomerFlagsAndVersion() { return vrGlob().m_tautomerFlagsAndVersion; }
 
 protected:
-    vrTautomerAnalysis(const vrMolecule& mol, unsigned flags) : m_mol(&mol), m_flags(flags) {}
+    vrTautomerAnalysis(const vrMolecule& mol, unsigned flags)
+        : m_mol(&mol)
+        , m_flags(flags)
+    {
+    }
 
 private:
     const vrMolecule* m_mol;

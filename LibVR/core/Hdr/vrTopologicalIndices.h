@@ -9,8 +9,7 @@
 class vrMolecule;
 class vrTopologicalIndices_Impl;
 
-class vrTopologicalIndices
-{
+class vrTopologicalIndices {
 public:
     // The molecule must outlive the object; nothing reads the options.
     vrTopologicalIndices(const vrMolecule& mol, unsigned options);

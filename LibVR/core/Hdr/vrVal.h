@@ -27,16 +27,14 @@ class vrAtom;
 class vrMolecule;
 
 // The hydrogen atoms of a molecule and the bonds at them.
-struct vrValHydrogensInfo
-{
+struct vrValHydrogensInfo {
     vrSet m_hydrogenAtoms;
     vrSet m_hydrogenBonds;
-    vrSet m_featurelessHydrogens; // hydrogens the connection table counts as explicit
+    vrSet m_featurelessHydrogens;  // hydrogens the connection table counts as explicit
 };
 
 // Dative bonds, drawn and identified.
-struct vrValDativeInfo
-{
+struct vrValDativeInfo {
     explicit vrValDativeInfo(int numAtoms, int numBonds);
 
     vrSet m_bondsThatShouldBeDative;
@@ -45,13 +43,12 @@ struct vrValDativeInfo
     std::vector<unsigned char> m_given;
     std::vector<unsigned char> m_drawnReceived;
     std::vector<unsigned char> m_drawnGiven;
-    int m_style = 0; // the drawn stereo shared by the bonds found to be dative, 0 when none
-    std::multimap<int, int> m_conversions; // donor to recipient, one entry per identified bond
+    int m_style = 0;  // the drawn stereo shared by the bonds found to be dative, 0 when none
+    std::multimap<int, int> m_conversions;  // donor to recipient, one entry per identified bond
 };
 
 // Atoms and bonds the analysis marks.
-struct vrValRareInfo
-{
+struct vrValRareInfo {
     vrValRareInfo(int numAtoms, int numBonds);
 
     vrSet m_nonStandardAtoms;
@@ -60,8 +57,7 @@ struct vrValRareInfo
     vrSet m_atomsNotNeedingOverride;
 };
 
-class vrVal : public vrObject
-{
+class vrVal : public vrObject {
 public:
     explicit vrVal(const vrAdj& adj);
     vrVal(const vrVal&) = delete;

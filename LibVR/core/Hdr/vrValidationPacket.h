@@ -8,20 +8,22 @@
 
 class vrMolecule;
 
-class vrValidationPacket
-{
+class vrValidationPacket {
 public:
     // Validation flags.
     enum : unsigned {
-        kQueryIsError = 0x1,          // query atoms and bonds fail (error 2064)
-        kRepair = 0x8,                // patch what can be patched
-        kTolerateUndefined = 0x10,    // the connection table skips empty slots
-        kSkipSuperatomDetails = 0x80, // only the checks common to all atoms for superatoms
+        kQueryIsError = 0x1,  // query atoms and bonds fail (error 2064)
+        kRepair = 0x8,  // patch what can be patched
+        kTolerateUndefined = 0x10,  // the connection table skips empty slots
+        kSkipSuperatomDetails = 0x80,  // only the checks common to all atoms for superatoms
         kReportUnboundSuperatoms = 0x100,
     };
 
     vrValidationPacket(unsigned flags, const vrMolecule* mol, bool* modified)
-        : m_flags(flags), m_mol(mol), m_repair((flags & kRepair) != 0), m_modified(modified)
+        : m_flags(flags)
+        , m_mol(mol)
+        , m_repair((flags & kRepair) != 0)
+        , m_modified(modified)
     {
     }
     vrValidationPacket(const vrValidationPacket&) = delete;

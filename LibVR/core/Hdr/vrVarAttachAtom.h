@@ -5,8 +5,7 @@
 #include "vrAtom.h"
 #include "vrSet.h"
 
-class vrVarAttachAtom : public vrAtom
-{
+class vrVarAttachAtom : public vrAtom {
 public:
     static constexpr int kType = 233;
 

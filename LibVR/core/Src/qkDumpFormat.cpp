@@ -13,10 +13,11 @@ std::string FormatMember(int m, const std::string& format)
     return qk::NumToStr(m, format.empty() ? nullptr : format.c_str());
 }
 
-class SetTextWriter
-{
+class SetTextWriter {
 public:
-    SetTextWriter(const vrSet& set, const qkDumpFormat& f) : m_set(set), m_f(f)
+    SetTextWriter(const vrSet& set, const qkDumpFormat& f)
+        : m_set(set)
+        , m_f(f)
     {
         if (f.m_showCount)
             m_text = "[" + qk::NumToStr(set.Count()) + "] ";
@@ -89,7 +90,7 @@ private:
     size_t m_abbreviated = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::string qkSetToText(const vrSet& set, const qkDumpFormat& format)
 {

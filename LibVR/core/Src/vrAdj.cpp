@@ -17,17 +17,23 @@
 // Neighbour lists
 
 vrAdj::Atchs::Atchs() noexcept
-    : m_count(0), m_capacity(kInline), m_inlineAtoms{}, m_inlineBonds{}, m_atoms(m_inlineAtoms),
-      m_bonds(m_inlineBonds)
+    : m_count(0)
+    , m_capacity(kInline)
+    , m_inlineAtoms{}
+    , m_inlineBonds{}
+    , m_atoms(m_inlineAtoms)
+    , m_bonds(m_inlineBonds)
 {
 }
 
-vrAdj::Atchs::Atchs(const Atchs& other) : Atchs()
+vrAdj::Atchs::Atchs(const Atchs& other)
+    : Atchs()
 {
     CopyFrom(other);
 }
 
-vrAdj::Atchs::Atchs(Atchs&& other) noexcept : Atchs()
+vrAdj::Atchs::Atchs(Atchs&& other) noexcept
+    : Atchs()
 {
     *this = std::move(other);
 }
@@ -61,10 +67,7 @@ vrAdj::Atchs& vrAdj::Atchs::operator=(Atchs&& other) noexcept
     return *this;
 }
 
-vrAdj::Atchs::~Atchs()
-{
-    ReleaseBlock();
-}
+vrAdj::Atchs::~Atchs() { ReleaseBlock(); }
 
 void vrAdj::Atchs::ReleaseBlock()
 {
@@ -134,17 +137,16 @@ int vrAdj::Atchs::FindBond(int atom) const
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-vrAdj::vrAdj(const vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule::CtOptions options,
-             bool& changed)
-    : m_mol(&mol), m_repair((options & vrMolecule::kCtRepair) != 0)
+vrAdj::vrAdj(const vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule::CtOptions options, bool& changed)
+    : m_mol(&mol)
+    , m_repair((options & vrMolecule::kCtRepair) != 0)
 {
     changed = false;
     // Building the table is logically part of reading the molecule; only the repairs write it.
     Build(const_cast<vrMolecule&>(mol), errors, warnings, options, changed);
 }
 
-void vrAdj::Build(vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule::CtOptions options,
-                  bool& changed)
+void vrAdj::Build(vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule::CtOptions options, bool& changed)
 {
     m_numAtoms = mol.GetNA();
     m_numBonds = mol.GetNB();
@@ -153,7 +155,7 @@ void vrAdj::Build(vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule:
     vrEnsureElementTable();
 
     const bool tolerateUndefined = (options & vrMolecule::kCtTolerateUndefined) != 0;
-    std::unique_ptr<vrErr> warning; // only the first warning is reported
+    std::unique_ptr<vrErr> warning;  // only the first warning is reported
     auto keepWarning = [&warning](vrErr* w) {
         if (warning)
             delete w;
@@ -268,18 +270,18 @@ void vrAdj::Build(vrMolecule& mol, vrErr** errors, vrErr** warnings, vrMolecule:
 }
 
 vrAdj::vrAdj(const vrAdj& other, const vrMolecule* parent)
-    : vrObject(other),
-      m_mol(parent),
-      m_numAtoms(other.m_numAtoms),
-      m_numBonds(other.m_numBonds),
-      m_warnings(other.m_warnings),
-      m_repair(other.m_repair),
-      m_atchs(other.m_atchs),
-      m_grown(other.m_grown),
-      m_undefinedSeen(other.m_undefinedSeen),
-      m_pseudoAtoms(other.m_pseudoAtoms),
-      m_degenerateCoordinates(other.m_degenerateCoordinates),
-      m_zCoordinates(other.m_zCoordinates)
+    : vrObject(other)
+    , m_mol(parent)
+    , m_numAtoms(other.m_numAtoms)
+    , m_numBonds(other.m_numBonds)
+    , m_warnings(other.m_warnings)
+    , m_repair(other.m_repair)
+    , m_atchs(other.m_atchs)
+    , m_grown(other.m_grown)
+    , m_undefinedSeen(other.m_undefinedSeen)
+    , m_pseudoAtoms(other.m_pseudoAtoms)
+    , m_degenerateCoordinates(other.m_degenerateCoordinates)
+    , m_zCoordinates(other.m_zCoordinates)
 {
     if (other.m_alpha)
         m_alpha = std::make_unique<vrAlf>(*other.m_alpha, *this, parent);
@@ -474,7 +476,7 @@ bool vrAdj::HasZCoordinates() const
         m_zCoordinates = -1;
         for (int i = 0; i < m_numAtoms; ++i) {
             const vrAtom* a = m_mol->GetAtom(i);
-            if (a && !(a->GetPos().z == 0.0)) { // a z that is not a number counts as set
+            if (a && !(a->GetPos().z == 0.0)) {  // a z that is not a number counts as set
                 m_zCoordinates = 1;
                 break;
             }

@@ -7,15 +7,15 @@
 #include "vrVarAttachAtom.h"
 
 vrAlf::vrAlf(const vrAdj& adj, bool expanded)
-    : m_adj(&adj),
-      m_mol(adj.GetMolecule()),
-      m_numAtoms(adj.GetNumAtoms()),
-      m_numBonds(adj.GetNumBonds()),
-      m_expanded(expanded),
-      m_aa(m_numAtoms, m_numAtoms),
-      m_ab(m_numAtoms, m_numBonds),
-      m_ba(m_numBonds, m_numAtoms),
-      m_bb(m_numBonds, m_numBonds)
+    : m_adj(&adj)
+    , m_mol(adj.GetMolecule())
+    , m_numAtoms(adj.GetNumAtoms())
+    , m_numBonds(adj.GetNumBonds())
+    , m_expanded(expanded)
+    , m_aa(m_numAtoms, m_numAtoms)
+    , m_ab(m_numAtoms, m_numBonds)
+    , m_ba(m_numBonds, m_numAtoms)
+    , m_bb(m_numBonds, m_numBonds)
 {
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
@@ -96,16 +96,16 @@ void vrAlf::ExpandPseudoAtoms()
 }
 
 vrAlf::vrAlf(const vrAlf& other, const vrAdj& adj, const vrMolecule* mol)
-    : vrObject(other),
-      m_adj(&adj),
-      m_mol(mol),
-      m_numAtoms(other.m_numAtoms),
-      m_numBonds(other.m_numBonds),
-      m_expanded(other.m_expanded),
-      m_aa(other.m_aa),
-      m_ab(other.m_ab),
-      m_ba(other.m_ba),
-      m_bb(other.m_bb)
+    : vrObject(other)
+    , m_adj(&adj)
+    , m_mol(mol)
+    , m_numAtoms(other.m_numAtoms)
+    , m_numBonds(other.m_numBonds)
+    , m_expanded(other.m_expanded)
+    , m_aa(other.m_aa)
+    , m_ab(other.m_ab)
+    , m_ba(other.m_ba)
+    , m_bb(other.m_bb)
 {
 }
 

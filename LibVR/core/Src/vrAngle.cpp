@@ -10,12 +10,9 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Plus 2π once when negative: the counterclockwise sweep for a difference of two angles that
 // both lie in 0 .. 2π.
-double Sweep(double difference)
-{
-    return difference < 0.0 ? difference + kTwoPi : difference;
-}
+double Sweep(double difference) { return difference < 0.0 ? difference + kTwoPi : difference; }
 
-} // namespace
+}  // namespace
 
 const double vrAngle::kEqualityTolerance = 0.01 * std::numbers::pi / 180.0;
 
@@ -90,7 +87,7 @@ double vrSector::Bisector(double a, double b, BisectorSense sense)
         b = vrAngle::Normalize(b);
         double d = Sweep(b - a);
         if (d < vrAngle::kEqualityTolerance)
-            d = kTwoPi; // a full turn, whose bisector points away from a
+            d = kTwoPi;  // a full turn, whose bisector points away from a
         return vrAngle::Normalize(a + d / 2.0);
     }
     const double e = Sweep(b - a);
@@ -106,7 +103,7 @@ double vrSector::Bisector(double a, double b, BisectorSense sense)
 bool vrSector::operator==(const vrSector& other) const
 {
     return m_start.IsAboutEqualTo(other.m_start, vrAngle::kEqualityTolerance, false) &&
-           m_end.IsAboutEqualTo(other.m_end, vrAngle::kEqualityTolerance, false);
+        m_end.IsAboutEqualTo(other.m_end, vrAngle::kEqualityTolerance, false);
 }
 
 bool vrSector::IsComplementOf(const vrSector& other) const
@@ -140,7 +137,7 @@ bool vrSector::SectorOverlap(const vrSector& s1, const vrSector& s2, vrSector& o
     double f = Sweep(s2.m_end.Value() - a);
     double d = Sweep(s2.m_start.Value() - a);
     if (d > f)
-        d -= kTwoPi; // s2 straddles the start of s1
+        d -= kTwoPi;  // s2 straddles the start of s1
     if (f < t && d < t) {
         f += kTwoPi;
         d += kTwoPi;

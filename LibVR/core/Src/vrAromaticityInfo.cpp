@@ -2,6 +2,9 @@
 
 #include "vrAdj.h"
 
-vrAromaticityInfo::vrAromaticityInfo(const vrAdj& adj) : m_mol(adj.GetMolecule()) {}
+vrAromaticityInfo::vrAromaticityInfo(const vrAdj& adj)
+    : m_mol(adj.GetMolecule())
+{
+}
 
 vrAromaticityInfo::~vrAromaticityInfo() = default;

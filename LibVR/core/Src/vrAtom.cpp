@@ -19,23 +19,27 @@ std::unique_ptr<std::string> CopyText(const std::unique_ptr<std::string>& text)
     return text && !text->empty() ? std::make_unique<std::string>(*text) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
-vrAtom::vrAtom(int element, double x, double y, double z) : m_element(element), m_pos(x, y, z) {}
+vrAtom::vrAtom(int element, double x, double y, double z)
+    : m_element(element)
+    , m_pos(x, y, z)
+{
+}
 
 vrAtom::vrAtom(const vrAtom& other)
-    : vrObject(other),
-      m_element(other.m_element),
-      m_pos(other.m_pos),
-      m_charge(other.m_charge),
-      m_radical(other.m_radical),
-      m_isotope(other.m_isotope),
-      m_valenceOverride(other.m_valenceOverride),
-      m_enhancedStereoType(other.m_enhancedStereoType),
-      m_enhancedStereoGroup(other.m_enhancedStereoGroup),
-      m_flags(other.m_flags),
-      m_label(CopyText(other.m_label)),
-      m_atomNumber(CopyText(other.m_atomNumber))
+    : vrObject(other)
+    , m_element(other.m_element)
+    , m_pos(other.m_pos)
+    , m_charge(other.m_charge)
+    , m_radical(other.m_radical)
+    , m_isotope(other.m_isotope)
+    , m_valenceOverride(other.m_valenceOverride)
+    , m_enhancedStereoType(other.m_enhancedStereoType)
+    , m_enhancedStereoGroup(other.m_enhancedStereoGroup)
+    , m_flags(other.m_flags)
+    , m_label(CopyText(other.m_label))
+    , m_atomNumber(CopyText(other.m_atomNumber))
 {
 }
 
@@ -59,35 +63,17 @@ vrAtom& vrAtom::operator=(const vrAtom& other)
 
 vrAtom::~vrAtom() = default;
 
-vrAtom* vrAtom::Clone() const
-{
-    return new vrAtom(*this);
-}
+vrAtom* vrAtom::Clone() const { return new vrAtom(*this); }
 
-bool vrAtom::OnChangeExternalAtomNumbering(const std::vector<int>&)
-{
-    return false;
-}
+bool vrAtom::OnChangeExternalAtomNumbering(const std::vector<int>&) { return false; }
 
-bool vrAtom::OnChangeExternalAtomNumbering(const std::map<int, int>&)
-{
-    return false;
-}
+bool vrAtom::OnChangeExternalAtomNumbering(const std::map<int, int>&) { return false; }
 
-bool vrAtom::OnChangeExternalAtomNumbering(int, const vrSet&)
-{
-    return false;
-}
+bool vrAtom::OnChangeExternalAtomNumbering(int, const vrSet&) { return false; }
 
-bool vrAtom::OnChangeExternalBondNumbering(const std::vector<int>&)
-{
-    return false;
-}
+bool vrAtom::OnChangeExternalBondNumbering(const std::vector<int>&) { return false; }
 
-const std::string& vrAtom::GetLabel() const
-{
-    return m_label ? *m_label : EmptyText();
-}
+const std::string& vrAtom::GetLabel() const { return m_label ? *m_label : EmptyText(); }
 
 void vrAtom::SetLabel(const std::string& label)
 {
@@ -99,10 +85,7 @@ void vrAtom::SetLabel(const std::string& label)
         m_label = std::make_unique<std::string>(label);
 }
 
-const std::string& vrAtom::GetAtomNumberString() const
-{
-    return m_atomNumber ? *m_atomNumber : EmptyText();
-}
+const std::string& vrAtom::GetAtomNumberString() const { return m_atomNumber ? *m_atomNumber : EmptyText(); }
 
 void vrAtom::SetAtomNumberString(const std::string& text)
 {
@@ -122,7 +105,7 @@ bool vrAtom::IsSimple() const
 bool vrAtom::IsVariableAtom() const
 {
     return IsQuery() || m_charge == kvrFlexibleCharge || m_charge == kvrAnyCharge ||
-           vrGlob().m_variableAtomTypes.IsMem(m_element);
+        vrGlob().m_variableAtomTypes.IsMem(m_element);
 }
 
 bool vrAtom::IsIndeterminateHFromAtomType() const

@@ -4,10 +4,7 @@
 
 vrBond::~vrBond() = default;
 
-vrBond* vrBond::Clone() const
-{
-    return new vrBond(*this);
-}
+vrBond* vrBond::Clone() const { return new vrBond(*this); }
 
 vrBond& vrBond::SetGStereo(vrGStereoCode code, int narrowEnd)
 {
@@ -19,7 +16,4 @@ vrBond& vrBond::SetGStereo(vrGStereoCode code, int narrowEnd)
     return *this;
 }
 
-bool vrBond::IsVariableBond() const
-{
-    return IsQuery() || m_code == vrBondCodes::Any || m_code == vrBondCodes::List;
-}
+bool vrBond::IsVariableBond() const { return IsQuery() || m_code == vrBondCodes::Any || m_code == vrBondCodes::List; }

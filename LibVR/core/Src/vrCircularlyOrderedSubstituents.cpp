@@ -12,10 +12,7 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-double Sweep(double difference)
-{
-    return difference < 0.0 ? difference + kTwoPi : difference;
-}
+double Sweep(double difference) { return difference < 0.0 ? difference + kTwoPi : difference; }
 
 // The mean bond length, or 100 when the entries have no length to speak of.
 double LengthForNewEntry(const vrCircularlyOrderedSubstituents& order)
@@ -24,15 +21,19 @@ double LengthForNewEntry(const vrCircularlyOrderedSubstituents& order)
     return length < qkRealNum::SMALL_VALUE ? 100.0 : length;
 }
 
-} // namespace
+}  // namespace
 
 vrCircularlyOrderedSubstituents::CircularSubstituent::CircularSubstituent(int atomIndex, const vrPoint2D& displacement)
-    : atom(atomIndex), angle(vrAngle::Normalize(std::atan2(displacement.y, displacement.x))), vector(displacement)
+    : atom(atomIndex)
+    , angle(vrAngle::Normalize(std::atan2(displacement.y, displacement.x)))
+    , vector(displacement)
 {
 }
 
 vrCircularlyOrderedSubstituents::CircularSubstituent::CircularSubstituent(int atomIndex, double direction)
-    : atom(atomIndex), angle(vrAngle::Normalize(direction)), vector(std::cos(direction), std::sin(direction))
+    : atom(atomIndex)
+    , angle(vrAngle::Normalize(direction))
+    , vector(std::cos(direction), std::sin(direction))
 {
     const double length = std::hypot(vector.x, vector.y);
     if (length > 0.0) {
@@ -44,8 +45,7 @@ vrCircularlyOrderedSubstituents::CircularSubstituent::CircularSubstituent(int at
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-void vrCircularlyOrderedSubstituents::Initialize(const vrMolecule& mol, int centre, qk::CW_Sense,
-                                                 const vrSet* atoms)
+void vrCircularlyOrderedSubstituents::Initialize(const vrMolecule& mol, int centre, qk::CW_Sense, const vrSet* atoms)
 {
     m_centre = centre;
     m_parity = false;
@@ -63,8 +63,8 @@ void vrCircularlyOrderedSubstituents::Initialize(const vrMolecule& mol, int cent
     DoneLoading(centre, qk::CW_Clockwise);
 }
 
-void vrCircularlyOrderedSubstituents::Initialize(const vrMolecule& mol, int count, const int* centres,
-                                                 const int* atoms, qk::CW_Sense)
+void vrCircularlyOrderedSubstituents::Initialize(const vrMolecule& mol, int count, const int* centres, const int* atoms,
+                                                 qk::CW_Sense)
 {
     const int centre = count > 0 ? centres[0] : -1;
     m_centre = centre;
@@ -80,10 +80,7 @@ void vrCircularlyOrderedSubstituents::Initialize(const vrMolecule& mol, int coun
     DoneLoading(centre, qk::CW_Clockwise);
 }
 
-void vrCircularlyOrderedSubstituents::LoadOneAtom(int atom, double angle)
-{
-    m_entries.emplace_back(atom, angle);
-}
+void vrCircularlyOrderedSubstituents::LoadOneAtom(int atom, double angle) { m_entries.emplace_back(atom, angle); }
 
 void vrCircularlyOrderedSubstituents::DoneLoading(int centre, qk::CW_Sense sense)
 {
@@ -228,7 +225,8 @@ int vrCircularlyOrderedSubstituents::LargestSector(double minimumMarginDegrees) 
     double bestSize = -1.0;
     double runnerUp = -1.0;
     for (int i = 0; i < n; ++i) {
-        const double size = SweepInSense(m_entries[static_cast<size_t>(i)], m_entries[static_cast<size_t>((i + 1) % n)]);
+        const double size =
+            SweepInSense(m_entries[static_cast<size_t>(i)], m_entries[static_cast<size_t>((i + 1) % n)]);
         if (best < 0 || size > bestSize) {
             if (best >= 0)
                 runnerUp = bestSize;
@@ -258,7 +256,7 @@ int vrCircularlyOrderedSubstituents::InsertSubstituent(int position1, int positi
         at = position2;
     }
     if (at == 0)
-        at = n; // appended, which is circularly the same place
+        at = n;  // appended, which is circularly the same place
     double direction = vrSector::Bisector(m_entries[static_cast<size_t>(Wrap(from))].angle,
                                           m_entries[static_cast<size_t>(Wrap(to))].angle, vrSector::kCounterclockwise);
     // Between two clockwise neighbours lies the clockwise sweep, opposite the counterclockwise

@@ -21,15 +21,12 @@ const qk::qkCodeNamesData<int> kRxnCenterTypes[] = {
 };
 
 const qk::qkCodeNamesData<int> kGStereoSymbols[] = {
-    {0, " "}, {1, "U"}, {2, "D"}, {3, "~"}, {4, "H"}, {5, "S"}, {6, "W"}, {7, "L"}, {8, "_"}, {9, "/"},
-    {0, nullptr},
+    {0, " "}, {1, "U"}, {2, "D"}, {3, "~"}, {4, "H"}, {5, "S"}, {6, "W"}, {7, "L"}, {8, "_"}, {9, "/"}, {0, nullptr},
 };
 
 const qk::qkCodeNamesData<int> kGStereoNames[] = {
-    {0, "None"},        {1, "Up"},       {2, "Down"},          {3, "Either"},
-    {4, "RectangHash"}, {5, "RectangSolid"}, {6, "WedgeHollow"}, {7, "LineDash"},
-    {8, "SchematicDash"}, {9, "WavyCut"},
-    {0, nullptr},
+    {0, "None"},        {1, "Up"},       {2, "Down"},          {3, "Either"},  {4, "RectangHash"}, {5, "RectangSolid"},
+    {6, "WedgeHollow"}, {7, "LineDash"}, {8, "SchematicDash"}, {9, "WavyCut"}, {0, nullptr},
 };
 
 const qk::qkCodeNamesMap<int>& RxnCenterTypes()
@@ -61,7 +58,7 @@ const char* IsotopeName(vrIsotopicAbundance a)
     return a >= 0 && a <= 5 ? names[a] : "?";
 }
 
-} // namespace
+}  // namespace
 
 char vrBondTypeChar(vrBondCode code, bool fromSecondAtom)
 {
@@ -128,10 +125,7 @@ char vrIsotopeTypeChar(vrIsotopicAbundance abundance)
     return abundance == vrAbundance::Nonnatural ? 'T' : IsotopeName(abundance)[0];
 }
 
-std::string vrRxnCenterMarkString(vrRxnCenterMark mark)
-{
-    return RxnCenterTypes().GetText(mark);
-}
+std::string vrRxnCenterMarkString(vrRxnCenterMark mark) { return RxnCenterTypes().GetText(mark); }
 
 std::string vrStereoChars(vrStereoCode code)
 {
@@ -197,7 +191,4 @@ std::string vrRxnStereoString(vrRxnStereo code)
     }
 }
 
-const char* Plural(const vrSet& s, const char* suffix)
-{
-    return s.Count() == 1 ? "" : suffix;
-}
+const char* Plural(const vrSet& s, const char* suffix) { return s.Count() == 1 ? "" : suffix; }

@@ -1,9 +1,12 @@
 #include "vrCommonStereoAnalysis.h"
 
 vrCommonStereoAnalysis_Packet::vrCommonStereoAnalysis_Packet(int count)
-    : m_codes(static_cast<size_t>(count < 0 ? 0 : count), vrStereoCodes::Unperceived),
-      m_interpretations(static_cast<size_t>(count < 0 ? 0 : count), vrGStereoInterpretations::None),
-      m_specified(count), m_unspecified(count), m_capable(count), m_incapable(count)
+    : m_codes(static_cast<size_t>(count < 0 ? 0 : count), vrStereoCodes::Unperceived)
+    , m_interpretations(static_cast<size_t>(count < 0 ? 0 : count), vrGStereoInterpretations::None)
+    , m_specified(count)
+    , m_unspecified(count)
+    , m_capable(count)
+    , m_incapable(count)
 {
 }
 
@@ -45,7 +48,10 @@ void vrCommonStereoAnalysis_Packet::ConvertToIncapable(int i)
 }
 
 vrCommonStereoAnalysis_Interface::vrCommonStereoAnalysis_Interface(int numAtoms, int numBonds)
-    : m_atoms(numAtoms), m_bonds(numBonds), m_numAtoms(numAtoms), m_numBonds(numBonds)
+    : m_atoms(numAtoms)
+    , m_bonds(numBonds)
+    , m_numAtoms(numAtoms)
+    , m_numBonds(numBonds)
 {
 }
 

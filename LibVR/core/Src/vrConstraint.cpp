@@ -7,7 +7,7 @@ int MapIndex(const std::vector<int>& oldToNew, int i)
     return i >= 0 && i < static_cast<int>(oldToNew.size()) ? oldToNew[static_cast<size_t>(i)] : -1;
 }
 
-} // namespace
+}  // namespace
 
 int vrConstraint::NumAtomsDefined(int type)
 {

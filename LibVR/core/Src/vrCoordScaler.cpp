@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kNoRange = 1e-10;
 
-} // namespace
+}  // namespace
 
 void vrCoordScaler::SetUp_WindowToWindow(const vrExtents3D& source, const vrExtents3D& target, bool uniform)
 {
@@ -78,8 +78,7 @@ void vrCoordScaler_BondLength::SetUp(const vrMoleculeOrReaction& structure, bool
     if (bondLength) {
         constexpr double kTooShort = 1e-5;
         const bool depth = target && target->Depth() > kTooShort;
-        const double median = structure.MedianBondLength(
-            nullptr, depth ? k3Dimensions : k2Dimensions);
+        const double median = structure.MedianBondLength(nullptr, depth ? k3Dimensions : k2Dimensions);
         if (median >= kTooShort) {
             m_factor = *bondLength / median;
             if (target) {

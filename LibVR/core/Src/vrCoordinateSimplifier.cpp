@@ -9,17 +9,11 @@ constexpr double kNoRange = 1e-15;
 constexpr int kNoExponent = -100;
 constexpr int kMostPlaces = 25;
 
-double RoundHalfAway(double x)
-{
-    return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5);
-}
+double RoundHalfAway(double x) { return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5); }
 
-bool IsIntegral(double x)
-{
-    return std::fabs(x - RoundHalfAway(x)) < 1e-6;
-}
+bool IsIntegral(double x) { return std::fabs(x - RoundHalfAway(x)) < 1e-6; }
 
-} // namespace
+}  // namespace
 
 vrCoordinateSimplifier::vrCoordinateSimplifier()
 {

@@ -9,13 +9,13 @@ namespace {
 // The position read for an index that has no atom.
 const vrPoint3D kNowhere;
 
-} // namespace
+}  // namespace
 
 vrCoordinateSource::~vrCoordinateSource() = default;
 
-void vrCoordinateSource::SetXY(int, const vrPoint2D&) {}
+void vrCoordinateSource::SetXY(int, const vrPoint2D&) { }
 
-void vrCoordinateSource::SetXYZ(int, const vrPoint3D&) {}
+void vrCoordinateSource::SetXYZ(int, const vrPoint3D&) { }
 
 vrPoint2D vrCoordinateSource_Mol::GetXY(int atom) const
 {
@@ -45,10 +45,7 @@ void vrCoordinateSource_Mol::SetXYZ(int atom, const vrPoint3D& p)
             a->SetPos(p);
 }
 
-int vrCoordinateSource_Mol::GetNA() const
-{
-    return m_mol->GetNA();
-}
+int vrCoordinateSource_Mol::GetNA() const { return m_mol->GetNA(); }
 
 vrCoordinateSource_Geom::vrCoordinateSource_Geom(const vrCoordinateSource& source, int count)
     : vrCoordinateSource_Geom(count < 0 ? source.GetNA() : count)
@@ -57,7 +54,8 @@ vrCoordinateSource_Geom::vrCoordinateSource_Geom(const vrCoordinateSource& sourc
 }
 
 vrCoordinateSource_Geom::vrCoordinateSource_Geom(int count)
-    : m_count(count < 0 ? 0 : count), m_flags(static_cast<size_t>(m_count), 0)
+    : m_count(count < 0 ? 0 : count)
+    , m_flags(static_cast<size_t>(m_count), 0)
 {
 }
 
@@ -164,7 +162,9 @@ void vrCoordinateSource_Geom::Uncache()
 }
 
 vrCoordinateSource_Geom_Mol::vrCoordinateSource_Geom_Mol(const vrMolecule& mol)
-    : vrCoordinateSource_Geom(mol.GetNA()), m_mol(mol), m_molSource(mol)
+    : vrCoordinateSource_Geom(mol.GetNA())
+    , m_mol(mol)
+    , m_molSource(mol)
 {
     SetSource(m_molSource);
 }

@@ -3,7 +3,8 @@
 #include "vrAdj.h"
 #include "vrMolecule.h"
 
-vrDefaultToAllAtoms::vrDefaultToAllAtoms(const vrMolecule& mol, const vrSet*& atoms) : m_all(0)
+vrDefaultToAllAtoms::vrDefaultToAllAtoms(const vrMolecule& mol, const vrSet*& atoms)
+    : m_all(0)
 {
     if (atoms)
         return;
@@ -11,7 +12,8 @@ vrDefaultToAllAtoms::vrDefaultToAllAtoms(const vrMolecule& mol, const vrSet*& at
     atoms = &m_all;
 }
 
-vrDefaultToAllBonds::vrDefaultToAllBonds(const vrMolecule& mol, const vrSet*& bonds) : m_all(0)
+vrDefaultToAllBonds::vrDefaultToAllBonds(const vrMolecule& mol, const vrSet*& bonds)
+    : m_all(0)
 {
     if (bonds)
         return;
@@ -20,7 +22,8 @@ vrDefaultToAllBonds::vrDefaultToAllBonds(const vrMolecule& mol, const vrSet*& bo
 }
 
 vrDefaultAtomsAndBonds::vrDefaultAtomsAndBonds(const vrMolecule& mol, const vrSet*& atoms, const vrSet*& bonds)
-    : m_atoms(0), m_bonds(0)
+    : m_atoms(0)
+    , m_bonds(0)
 {
     if (!atoms) {
         m_atoms.Fill(mol.GetNA());

@@ -4,20 +4,24 @@
 
 #include <algorithm>
 
-vrDelocAtom::vrDelocAtom() : vrAtom(kType, 0.0, 0.0, 0.0) {}
+vrDelocAtom::vrDelocAtom()
+    : vrAtom(kType, 0.0, 0.0, 0.0)
+{
+}
 
 vrDelocAtom::vrDelocAtom(const vrSet& bonds, int charge, double x, double y)
-    : vrAtom(kType, x, y, 0.0), m_bonds(bonds)
+    : vrAtom(kType, x, y, 0.0)
+    , m_bonds(bonds)
 {
     SetCharge(charge);
 }
 
 vrDelocAtom::vrDelocAtom(const vrDelocAtom& other)
-    : vrAtom(other),
-      m_bonds(other.m_bonds),
-      m_externSbo(other.m_externSbo),
-      m_internSingle(other.m_internSingle),
-      m_internDouble(other.m_internDouble)
+    : vrAtom(other)
+    , m_bonds(other.m_bonds)
+    , m_externSbo(other.m_externSbo)
+    , m_internSingle(other.m_internSingle)
+    , m_internDouble(other.m_internDouble)
 {
 }
 
@@ -35,10 +39,7 @@ vrDelocAtom& vrDelocAtom::operator=(const vrDelocAtom& other)
 
 vrDelocAtom::~vrDelocAtom() = default;
 
-vrAtom* vrDelocAtom::Clone() const
-{
-    return new vrDelocAtom(*this);
-}
+vrAtom* vrDelocAtom::Clone() const { return new vrDelocAtom(*this); }
 
 bool vrDelocAtom::OnChangeExternalBondNumbering(const std::vector<int>& oldToNew)
 {

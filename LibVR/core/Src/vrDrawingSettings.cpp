@@ -31,15 +31,12 @@ vrSet Complement(const vrSet& list)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 vrDrawingSettings vrDrawingSettings::gvrDrawingSettings;
 vrDrawingSettings gvrDefaultDrawingSettings;
 
-vrDrawingSettings::vrDrawingSettings()
-{
-    SetDefaultElementColors();
-}
+vrDrawingSettings::vrDrawingSettings() { SetDefaultElementColors(); }
 
 void vrDrawingSettings::SetDefaultElementColors()
 {
@@ -79,17 +76,8 @@ std::string vrSetToElmList(const vrSet& list, bool allowNot, bool brackets)
     return text;
 }
 
-bool vrIsReallyANotList(const vrSet& list)
-{
-    return list.Count() > kMostMembersOfAYesList;
-}
+bool vrIsReallyANotList(const vrSet& list) { return list.Count() > kMostMembersOfAYesList; }
 
-vrSet vrYesListToNotList(const vrSet& list)
-{
-    return Complement(list);
-}
+vrSet vrYesListToNotList(const vrSet& list) { return Complement(list); }
 
-vrSet vrNotListToYesList(const vrSet& list)
-{
-    return Complement(list);
-}
+vrSet vrNotListToYesList(const vrSet& list) { return Complement(list); }

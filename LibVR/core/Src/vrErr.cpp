@@ -93,7 +93,7 @@ const vrErr* LastInChain(const vrErr* head)
     return last;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction
@@ -129,10 +129,7 @@ vrErr::vrErr(int codeWord, ...)
     va_end(args);
 }
 
-vrErr::vrErr(int codeWord, va_list& args)
-{
-    InitFromCode(codeWord, args);
-}
+vrErr::vrErr(int codeWord, va_list& args) { InitFromCode(codeWord, args); }
 
 vrErr::vrErr(const char* format, ...)
 {
@@ -142,10 +139,7 @@ vrErr::vrErr(const char* format, ...)
     va_end(args);
 }
 
-vrErr::vrErr(const char* format, va_list& args)
-{
-    InitFromFormat(format, args);
-}
+vrErr::vrErr(const char* format, va_list& args) { InitFromFormat(format, args); }
 
 void vrErr::Init2()
 {
@@ -156,15 +150,16 @@ void vrErr::Init2()
 }
 
 vrErr::vrErr(const vrErr& other, ShallowCopy)
-    : vrObject(other),
-      m_severity(other.m_severity),
-      m_text(other.m_text),
-      m_format(other.m_format),
-      m_code(other.m_code)
+    : vrObject(other)
+    , m_severity(other.m_severity)
+    , m_text(other.m_text)
+    , m_format(other.m_format)
+    , m_code(other.m_code)
 {
 }
 
-vrErr::vrErr(const vrErr& other) : vrErr(other, ShallowCopy{})
+vrErr::vrErr(const vrErr& other)
+    : vrErr(other, ShallowCopy{})
 {
     CopyChainFrom(other);
 }
@@ -185,10 +180,7 @@ vrErr& vrErr::operator=(const vrErr& other)
     return *this;
 }
 
-vrErr::~vrErr()
-{
-    DeleteChain();
-}
+vrErr::~vrErr() { DeleteChain(); }
 
 void vrErr::CopyChainFrom(const vrErr& other)
 {
@@ -247,10 +239,17 @@ std::string vrErr::ParseTextDefault(const std::string& format)
     int severity = 0;
     if (f.size() >= 3 && f[0] == '.' && f[2] == '.') {
         switch (std::toupper(static_cast<unsigned char>(f[1]) & 0x7F)) {
-        case 'I': severity = 1; break;
-        case 'W': severity = 2; break;
-        case 'E': severity = 3; break;
-        default: break;
+        case 'I':
+            severity = 1;
+            break;
+        case 'W':
+            severity = 2;
+            break;
+        case 'E':
+            severity = 3;
+            break;
+        default:
+            break;
         }
         if (severity)
             f.erase(0, 3);
@@ -301,15 +300,9 @@ void vrErr::Throw(const char* format, ...)
     throw vrErr2(e);
 }
 
-void vrErr::Throw(vrErr* err)
-{
-    throw vrErr2(err);
-}
+void vrErr::Throw(vrErr* err) { throw vrErr2(err); }
 
-void vrThrow(vrErr* err)
-{
-    throw vrErr2(err);
-}
+void vrThrow(vrErr* err) { throw vrErr2(err); }
 
 vrErr* vrErr::KeyMessageInErrorChain(bool lastUnmarked) const
 {
@@ -374,10 +367,7 @@ bool vrErr::ValidateErr(vrErr*& chain, bool repair)
 // ---------------------------------------------------------------------------------------------
 // Sinks
 
-bool FREisPointer(vrErr** sink)
-{
-    return sink != nullptr && sink != kvrErrDiscard && sink != kvrErrThrow;
-}
+bool FREisPointer(vrErr** sink) { return sink != nullptr && sink != kvrErrDiscard && sink != kvrErrThrow; }
 
 int SetFRE(vrErr** sink, vrErr* err)
 {
@@ -408,10 +398,7 @@ int SetFRE(vrErr** sink, vrErr* err)
     return 0;
 }
 
-int SetFRE(vrErr** sink, const std::string& text)
-{
-    return SetFRE(sink, new vrErr("%s", text.c_str()));
-}
+int SetFRE(vrErr** sink, const std::string& text) { return SetFRE(sink, new vrErr("%s", text.c_str())); }
 
 // ---------------------------------------------------------------------------------------------
 // Showing
@@ -438,7 +425,7 @@ vrFlowType MapAnswer(vrFlowType answer, unsigned answers, vrFlowType flow)
     return answer;
 }
 
-} // namespace
+}  // namespace
 
 vrFlowType vrErr::Alert(unsigned answers, vrFlowType flow, bool* always) const
 {
@@ -472,7 +459,8 @@ vrFlowType vrErr::Alert(unsigned answers, vrFlowType flow, bool* always) const
         if (chain.size() == 1) {
             vrOut << "Varnesse error: " << chain[0]->m_text << "\n";
         } else {
-            vrOut << "Varnesse error:" << "\n";
+            vrOut << "Varnesse error:"
+                  << "\n";
             for (const vrErr* e : chain)
                 vrOut << "\t" << e->m_text << "\n";
         }
@@ -553,9 +541,8 @@ std::string vrErrorList::Key(const vrErr& err)
     if (first->GetCode() == vrErr::kTextCode || last->GetCode() == vrErr::kTextCode)
         return first->GetFormat() + last->GetFormat();
     // Codes have 25 bits: the combined number needs 64.
-    return qk::NumToStr_T<std::uint64_t>(static_cast<std::uint64_t>(first->GetCode()) * 10000u +
-                                             static_cast<std::uint64_t>(last->GetCode()),
-                                         nullptr);
+    return qk::NumToStr_T<std::uint64_t>(
+        static_cast<std::uint64_t>(first->GetCode()) * 10000u + static_cast<std::uint64_t>(last->GetCode()), nullptr);
 }
 
 int vrErrorList::Add(const vrErr& err, bool lookupOnly)
@@ -596,13 +583,15 @@ int vrErrorList::LookupString(const std::string& text) const
 // ---------------------------------------------------------------------------------------------
 // vrErr2
 
-vrErr2::vrErr2(vrErr* err) : std::runtime_error(err ? err->GetText() : std::string()), m_err(err)
+vrErr2::vrErr2(vrErr* err)
+    : std::runtime_error(err ? err->GetText() : std::string())
+    , m_err(err)
 {
 }
 
 vrErr2::vrErr2(const vrErr2& other)
-    : std::runtime_error(other.m_err ? other.m_err->GetText() : std::string("(Unknown error)")),
-      m_err(other.m_err ? new vrErr(*other.m_err) : nullptr)
+    : std::runtime_error(other.m_err ? other.m_err->GetText() : std::string("(Unknown error)"))
+    , m_err(other.m_err ? new vrErr(*other.m_err) : nullptr)
 {
     // A copied exception names the same key message as the original: the marks come along.
     std::vector<vrErr*> mine;
@@ -624,10 +613,7 @@ vrErr2& vrErr2::operator=(const vrErr2& other)
     return *this;
 }
 
-vrErr2::~vrErr2()
-{
-    delete m_err;
-}
+vrErr2::~vrErr2() { delete m_err; }
 
 const char* vrErr2::what() const noexcept
 {
@@ -640,12 +626,10 @@ const char* vrErr2::what() const noexcept
 // ---------------------------------------------------------------------------------------------
 // Quiet mode
 
-vrPushNonInteractive::vrPushNonInteractive() : m_wasQuiet(vrGlob().m_nonInteractive != 0)
+vrPushNonInteractive::vrPushNonInteractive()
+    : m_wasQuiet(vrGlob().m_nonInteractive != 0)
 {
     ++vrGlob().m_nonInteractive;
 }
 
-vrPushNonInteractive::~vrPushNonInteractive()
-{
-    vrGlob().m_nonInteractive = m_wasQuiet ? 1 : 0;
-}
+vrPushNonInteractive::~vrPushNonInteractive() { vrGlob().m_nonInteractive = m_wasQuiet ? 1 : 0; }

@@ -25,7 +25,9 @@ const qk::qkCodeNamesData<int> kVRErrorTable[] = {
     {2056, ".w.Stereocenter atom %d has conflicting stereobonds."},
     {2057, ".w.Atom(s) %s have ambiguous stereochemistry as drawn."},
     {2058, ".w.Bond%s %s %s ambiguous stereochemistry as drawn."},
-    {2059, ".w.Double bond%s %s %s geminally disubstituted including a collinear substituent.  Was the stereo intended to be 'unspecified'?"},
+    {2059,
+     ".w.Double bond%s %s %s geminally disubstituted including a collinear substituent.  Was the stereo intended to be "
+     "'unspecified'?"},
     {2060, ".w.(Program Error) Atom %d had %s type (%d)."},
     {2061, ".e.Structure is fatally corrupt."},
     {2062, ".w.Molecule is corrupt, but patchable."},
@@ -61,7 +63,9 @@ const qk::qkCodeNamesData<int> kVRErrorTable[] = {
     {2151, ".e.Failed to delete file \"%s\""},
     {2152, ".e.Failed to rename file \"%s\" to \"%s\""},
     {2153, ".e.End of file"},
-    {2160, ".w.Structure has Z coordinates but is not scaled in Angstroms (avg bnd len=%lf).  It will not be found in a 3-D search."},
+    {2160,
+     ".w.Structure has Z coordinates but is not scaled in Angstroms (avg bnd len=%lf).  It will not be found in a 3-D "
+     "search."},
     {2161, ".w.Step %d of reaction is not mass-balanced (Left=%s; Right=%s)"},
     {2162, ".w.Zelvane graphics were not precisely interpreted"},
     {2163, ".e.Atom %d has an unrecognized type (%s)"},
@@ -89,7 +93,7 @@ const qk::qkCodeNamesData<int> kVRErrorTable[] = {
     {0, nullptr},
 };
 
-} // namespace
+}  // namespace
 
 // Texts of codes 2000 to 2299; "<VR Error n>" for one the table lacks.
 std::string vrErrorTableText(int code)

@@ -9,17 +9,23 @@ namespace {
 
 constexpr int kDefaultCompositeMs = 10000;
 
-} // namespace
+}  // namespace
 
 vrFindCompositeRings::vrFindCompositeRings(const vrRingInfo& info, int level, int ms)
-    : m_info(info), m_level(level), m_ownLimit(ms <= 0 ? kDefaultCompositeMs : ms, false), m_limit(m_ownLimit)
+    : m_info(info)
+    , m_level(level)
+    , m_ownLimit(ms <= 0 ? kDefaultCompositeMs : ms, false)
+    , m_limit(m_ownLimit)
 {
     for (int b = 0; b < info.GetNumRBlocks(); ++b)
         DoOneRingBlock(b);
 }
 
 vrFindCompositeRings::vrFindCompositeRings(const vrRingInfo& info, int level, qkTimeout_Base& limit)
-    : m_info(info), m_level(level), m_ownLimit(0, false), m_limit(limit)
+    : m_info(info)
+    , m_level(level)
+    , m_ownLimit(0, false)
+    , m_limit(limit)
 {
     for (int b = 0; b < info.GetNumRBlocks(); ++b)
         DoOneRingBlock(b);
@@ -150,10 +156,7 @@ vrSet vrRingInfo::GetCompositeRings(int level, bool* timedOut, int ms) const
     return result;
 }
 
-void vrRingInfo::EnsureComposites() const
-{
-    GenerateCompositeRings(std::max(m_compositeLevel, 3), nullptr, 0, false);
-}
+void vrRingInfo::EnsureComposites() const { GenerateCompositeRings(std::max(m_compositeLevel, 3), nullptr, 0, false); }
 
 void vrRingInfo::GenerateCompositeRings(int level, bool* timedOut, int ms, bool regenerate) const
 {

@@ -44,7 +44,7 @@ const qk::qkCodeNamesData<unsigned int> kMolFlagNames[] = {
     {0, nullptr},
 };
 
-} // namespace
+}  // namespace
 
 const qk::qkCodeNamesMapFlags& vrAtomFlags::GetCodeNames()
 {

@@ -18,12 +18,11 @@ namespace {
 
 // The free amino acids that residue atoms stand for, by residue symbol.
 const std::pair<const char*, const char*> kResidueFormulas[] = {
-    {"Gly", "C2H5NO2"},   {"Ala", "C3H7NO2"},   {"Val", "C5H11NO2"},    {"Leu", "C6H13NO2"},
-    {"Ile", "C6H13NO2"},  {"Ser", "C3H7NO3"},   {"Thr", "C4H9NO3"},     {"Asp", "C4H7NO4"},
-    {"Asn", "C4H8N2O3"},  {"Glu", "C5H9NO4"},   {"Gln", "C5H10N2O3"},   {"Lys", "C6H14N2O2"},
-    {"Hyl", "C6H14N2O3"}, {"His", "C6H9N3O2"},  {"Arg", "C6H14N4O2"},   {"Phe", "C9H11NO2"},
-    {"Tyr", "C9H11NO3"},  {"Trp", "C11H12N2O2"}, {"Thy", "C15H11I4NO4"}, {"Cys", "C3H7NO2S"},
-    {"Cst", "C6H12N2O4S2"}, {"Met", "C5H11NO2S"}, {"Pro", "C5H9NO2"},   {"Hyp", "C5H9NO3"},
+    {"Gly", "C2H5NO2"},     {"Ala", "C3H7NO2"},   {"Val", "C5H11NO2"},   {"Leu", "C6H13NO2"},    {"Ile", "C6H13NO2"},
+    {"Ser", "C3H7NO3"},     {"Thr", "C4H9NO3"},   {"Asp", "C4H7NO4"},    {"Asn", "C4H8N2O3"},    {"Glu", "C5H9NO4"},
+    {"Gln", "C5H10N2O3"},   {"Lys", "C6H14N2O2"}, {"Hyl", "C6H14N2O3"},  {"His", "C6H9N3O2"},    {"Arg", "C6H14N4O2"},
+    {"Phe", "C9H11NO2"},    {"Tyr", "C9H11NO3"},  {"Trp", "C11H12N2O2"}, {"Thy", "C15H11I4NO4"}, {"Cys", "C3H7NO2S"},
+    {"Cst", "C6H12N2O4S2"}, {"Met", "C5H11NO2S"}, {"Pro", "C5H9NO2"},    {"Hyp", "C5H9NO3"},
 };
 
 // Parsed once the element table can read them; a table that cannot (none loaded yet) leaves
@@ -49,14 +48,12 @@ const std::map<std::string, std::vector<AminoAcidMf>>& ResidueFormulas()
     return formulas;
 }
 
-} // namespace
+}  // namespace
 
-vrFormula::vrFormula()
-{
-    Init();
-}
+vrFormula::vrFormula() { Init(); }
 
-vrFormula::vrFormula(const vrFormula& other) : qk::qkFormulaProperties(other)
+vrFormula::vrFormula(const vrFormula& other)
+    : qk::qkFormulaProperties(other)
 {
     if (other.m_proteinAnalyzer)
         m_proteinAnalyzer = std::make_unique<vrProteinAnalyzer>(*other.m_proteinAnalyzer);
@@ -123,10 +120,7 @@ bool vrFormula::IncrementAtom(double n, int code, double charge, double radical,
     return false;
 }
 
-void vrFormula::IncrementRadical(double d)
-{
-    qk::qkFormulaProperties::IncrementRadical(d);
-}
+void vrFormula::IncrementRadical(double d) { qk::qkFormulaProperties::IncrementRadical(d); }
 
 double vrFormula::GetCount(int code, int isotope)
 {
@@ -214,8 +208,7 @@ void vrFormula::UseMol(const vrMolecule& mol, const vrSet* atoms)
     }
 }
 
-void vrFormula::DoOneAtomFromMol(double factor, int type, int charge, int radical, int isotope,
-                                 int implicitHydrogens)
+void vrFormula::DoOneAtomFromMol(double factor, int type, int charge, int radical, int isotope, int implicitHydrogens)
 {
     if (type == 225 || type == 226)
         IncrementAtom(factor, 1, 0, 0, type == 225 ? 2 : 3, implicitHydrogens, false);
@@ -255,15 +248,9 @@ const std::string& vrFormula::GetFormula(bool reactionText, StyleVector* styles)
     return qk::qkFormulaProperties::GetFormula(styles);
 }
 
-const std::string& vrFormula::GetFormula(StyleVector* styles)
-{
-    return GetFormula(true, styles);
-}
+const std::string& vrFormula::GetFormula(StyleVector* styles) { return GetFormula(true, styles); }
 
-const std::string& vrFormula::GetFormulaHTML()
-{
-    return qk::qkFormulaProperties::GetFormulaHTML();
-}
+const std::string& vrFormula::GetFormulaHTML() { return qk::qkFormulaProperties::GetFormulaHTML(); }
 
 void vrFormula::AppendRxn(const std::string& text, const StyleVector* styles)
 {
@@ -277,10 +264,7 @@ void vrFormula::AppendRxn(const std::string& text, const StyleVector* styles)
     m_rxnStyles->resize(m_rxnFormula->size(), 0);
 }
 
-void vrFormula::AppendPlainTextToRxnFormula(const std::string& text)
-{
-    AppendRxn(text, nullptr);
-}
+void vrFormula::AppendPlainTextToRxnFormula(const std::string& text) { AppendRxn(text, nullptr); }
 
 void vrFormula::DepositOneStepDiff(const std::pair<std::string, std::string>& texts,
                                    const std::pair<StyleVector, StyleVector>& styles, bool added)
@@ -335,7 +319,4 @@ std::shared_ptr<const vrFormula> vrBuildFormula(const vrMoleculeOrReaction& obje
     return formula;
 }
 
-void vrInstallFormulaBuilder()
-{
-    vrMoleculeOrReaction::InstallFormulaBuilder(vrBuildFormula);
-}
+void vrInstallFormulaBuilder() { vrMoleculeOrReaction::InstallFormulaBuilder(vrBuildFormula); }

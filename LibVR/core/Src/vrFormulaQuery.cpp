@@ -9,30 +9,15 @@
 
 namespace {
 
-bool IsLetter(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-bool IsUpper(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-bool IsLower(char c)
-{
-    return c >= 'a' && c <= 'z';
-}
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 // First letter capitalized, the rest in lower case.
 std::string Capitalized(const std::string& letters)
@@ -58,16 +43,19 @@ int LookupSymbol(const std::string& letters)
     return kGenericOneLetter.find(symbol[0]) != std::string::npos ? code : 0;
 }
 
-} // namespace
+}  // namespace
 
 // The query's reader. Element items of an open group are held back until the group closes,
 // since its multiplier applies to them.
-class vrFormulaQuery::Parser
-{
+class vrFormulaQuery::Parser {
 public:
     enum class Outcome { kRead, kInvalidToken, kNothingToRead, kReactionArrow };
 
-    Parser(vrFormulaQuery& query, const std::string& text) : m_query(query), m_text(text) {}
+    Parser(vrFormulaQuery& query, const std::string& text)
+        : m_query(query)
+        , m_text(text)
+    {
+    }
 
     Outcome Run()
     {
@@ -103,8 +91,7 @@ public:
     }
 
 private:
-    struct Item
-    {
+    struct Item {
         int code = 0;
         int isotope = 0;
         double minimum = 0;
@@ -399,8 +386,7 @@ void vrFormulaQuery::Dump()
     }
     for (const auto& [symbol, minimum] : m_labels) {
         const auto it = m_symbolMaxima.find(symbol);
-        vrOut << separator << symbol << "(" << minimum << "-" << (it == m_symbolMaxima.end() ? 0.0 : it->second)
-              << ")";
+        vrOut << separator << symbol << "(" << minimum << "-" << (it == m_symbolMaxima.end() ? 0.0 : it->second) << ")";
         separator = ",";
     }
     if (m_charge != 0)

@@ -43,7 +43,7 @@ void TallyStoichiometry(const vrMoleculePropertyList& properties, const vrSetArr
     }
 }
 
-} // namespace
+}  // namespace
 
 vrFragInfo::vrFragInfo(const vrAdj& adj)
 {
@@ -81,10 +81,10 @@ vrFragInfo::vrFragInfo(const vrAdj& adj)
 }
 
 vrFragInfo::vrFragInfo(const vrFragInfo& other)
-    : vrObject(other),
-      m_atoms(other.m_atoms),
-      m_bonds(other.m_bonds),
-      m_factors(other.m_factors ? std::make_unique<std::vector<double>>(*other.m_factors) : nullptr)
+    : vrObject(other)
+    , m_atoms(other.m_atoms)
+    , m_bonds(other.m_bonds)
+    , m_factors(other.m_factors ? std::make_unique<std::vector<double>>(*other.m_factors) : nullptr)
 {
 }
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-vrGaussianRingEliminator::vrGaussianRingEliminator(bool) {}
+vrGaussianRingEliminator::vrGaussianRingEliminator(bool) { }
 
 vrGaussianRingEliminator::vrGaussianRingEliminator(const vrRingInfo& info, const vrSet* rings, bool)
 {

@@ -10,22 +10,26 @@ int MapIndex(const std::vector<int>& oldToNew, int i)
 bool IsBasisType(vrGeom3d::GeometryType t)
 {
     return t == vrGeom3d::kPointFromPointPointDistance || t == vrGeom3d::kPointFromPointPointPercentage ||
-           t == vrGeom3d::kPointFromPointNormalDistance || t == vrGeom3d::kPlaneFromPointLine ||
-           t == vrGeom3d::kNormalFromPointPlane;
+        t == vrGeom3d::kPointFromPointNormalDistance || t == vrGeom3d::kPlaneFromPointLine ||
+        t == vrGeom3d::kNormalFromPointPlane;
 }
 
-} // namespace
+}  // namespace
 
-vrGeom3d::vrGeom3d(GeometryType type) : vrAtom(kType, 0.0, 0.0, 0.0), m_geomType(type) {}
+vrGeom3d::vrGeom3d(GeometryType type)
+    : vrAtom(kType, 0.0, 0.0, 0.0)
+    , m_geomType(type)
+{
+}
 
 vrGeom3d::vrGeom3d(const vrGeom3d& other)
-    : vrAtom(other),
-      m_geomType(other.m_geomType),
-      m_basis1(other.m_basis1),
-      m_basis2(other.m_basis2),
-      m_value(other.m_value),
-      m_atoms(other.m_atoms),
-      m_centroidPoints(other.m_centroidPoints)
+    : vrAtom(other)
+    , m_geomType(other.m_geomType)
+    , m_basis1(other.m_basis1)
+    , m_basis2(other.m_basis2)
+    , m_value(other.m_value)
+    , m_atoms(other.m_atoms)
+    , m_centroidPoints(other.m_centroidPoints)
 {
 }
 
@@ -45,10 +49,7 @@ vrGeom3d& vrGeom3d::operator=(const vrGeom3d& other)
 
 vrGeom3d::~vrGeom3d() = default;
 
-vrAtom* vrGeom3d::Clone() const
-{
-    return new vrGeom3d(*this);
-}
+vrAtom* vrGeom3d::Clone() const { return new vrGeom3d(*this); }
 
 bool vrGeom3d::OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew)
 {

@@ -13,31 +13,16 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kNoLength = 1e-10;
 
-double Cross2D(const vrPoint2D& a, const vrPoint2D& b)
-{
-    return a.x * b.y - a.y * b.x;
-}
+double Cross2D(const vrPoint2D& a, const vrPoint2D& b) { return a.x * b.y - a.y * b.x; }
 
 // acos that rounding cannot push out of its domain.
-double SafeAcos(double c)
-{
-    return std::acos(c > 1.0 ? 1.0 : (c < -1.0 ? -1.0 : c));
-}
+double SafeAcos(double c) { return std::acos(c > 1.0 ? 1.0 : (c < -1.0 ? -1.0 : c)); }
 
-double Positive(double angle)
-{
-    return angle < 0.0 ? angle + kTwoPi : angle;
-}
+double Positive(double angle) { return angle < 0.0 ? angle + kTwoPi : angle; }
 
-const vrAtom* AtomAt(const vrMolecule& mol, int i)
-{
-    return i >= 0 && i < mol.GetNA() ? mol.GetAtom(i) : nullptr;
-}
+const vrAtom* AtomAt(const vrMolecule& mol, int i) { return i >= 0 && i < mol.GetNA() ? mol.GetAtom(i) : nullptr; }
 
-vrAtom* AtomAt(vrMolecule& mol, int i)
-{
-    return i >= 0 && i < mol.GetNA() ? mol.GetAtom(i) : nullptr;
-}
+vrAtom* AtomAt(vrMolecule& mol, int i) { return i >= 0 && i < mol.GetNA() ? mol.GetAtom(i) : nullptr; }
 
 // Rotation, vertical mirror or horizontal mirror of the atoms' x and y about a centre, in that
 // order of precedence.
@@ -81,7 +66,7 @@ void RotateXYZ(std::vector<vrPoint3D>& points, double ax, double ay, double az, 
     }
 }
 
-} // namespace
+}  // namespace
 
 double vrAtan2(double y, double x, bool* noDirection)
 {
@@ -123,8 +108,8 @@ bool vrSegmentsIntersect(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D
     return t >= -tolerance && t <= 1.0 + tolerance && u >= -tolerance && u <= 1.0 + tolerance;
 }
 
-vrPoint2D vrPointToLine(const vrPoint2D& p, const vrPoint2D& linePoint, const vrPoint2D& direction,
-                        vrPoint2D* foot, double* t, double* u)
+vrPoint2D vrPointToLine(const vrPoint2D& p, const vrPoint2D& linePoint, const vrPoint2D& direction, vrPoint2D* foot,
+                        double* t, double* u)
 {
     vrPoint2D crossing;
     const vrPoint2D normal(direction.y, -direction.x);

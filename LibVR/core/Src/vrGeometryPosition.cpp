@@ -28,7 +28,7 @@ vrPoint3D Direction(const vrSegment& line)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 bool vrFigureLineFromPoints(const vrPoint3D* points, int count, vrSegment& line, vrErr** errors)
 {

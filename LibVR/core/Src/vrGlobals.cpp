@@ -11,7 +11,7 @@ vrGlobals& DefaultGlobals()
 
 vrGlobals* globalsToUse = nullptr;
 
-} // namespace
+}  // namespace
 
 vrGlobals& vrGlob()
 {
@@ -20,10 +20,7 @@ vrGlobals& vrGlob()
     return *globalsToUse;
 }
 
-vrGlobals::vrGlobals()
-{
-    SetDefaults();
-}
+vrGlobals::vrGlobals() { SetDefaults(); }
 
 vrGlobals::~vrGlobals() = default;
 

@@ -20,10 +20,7 @@
 
 namespace {
 
-size_t Index(int i)
-{
-    return static_cast<size_t>(i);
-}
+size_t Index(int i) { return static_cast<size_t>(i); }
 
 void LogModelError(const vrStereo_Base& model)
 {
@@ -32,19 +29,27 @@ void LogModelError(const vrStereo_Base& model)
         vrLogger.Message(const_cast<vrErr*>(err));
 }
 
-} // namespace
+}  // namespace
 
 vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
-    : vrCommonStereoAnalysis_Interface(mol.GetNA(), mol.GetNB()), m_markedBonds(mol.GetNB()),
-      m_narrowEndAtoms(mol.GetNA()), m_hSymAtoms(mol.GetNA()), m_ambiguousAtoms(mol.GetNA()),
-      m_reversedHashes(mol.GetNB()), m_rawDoubleBondCodes(Index(mol.GetNB()), vrStereoCodes::Unperceived),
-      m_hSymBonds(mol.GetNB()), m_ambiguousBonds(mol.GetNB()),
-      m_terminus{vrSet(mol.GetNB()), vrSet(mol.GetNB()), vrSet(), vrSet()}, m_unreasonable(mol.GetNB()),
-      m_biarylBonds(mol.GetNB()), m_mol(&mol)
+    : vrCommonStereoAnalysis_Interface(mol.GetNA(), mol.GetNB())
+    , m_markedBonds(mol.GetNB())
+    , m_narrowEndAtoms(mol.GetNA())
+    , m_hSymAtoms(mol.GetNA())
+    , m_ambiguousAtoms(mol.GetNA())
+    , m_reversedHashes(mol.GetNB())
+    , m_rawDoubleBondCodes(Index(mol.GetNB()), vrStereoCodes::Unperceived)
+    , m_hSymBonds(mol.GetNB())
+    , m_ambiguousBonds(mol.GetNB())
+    , m_terminus{vrSet(mol.GetNB()), vrSet(mol.GetNB()), vrSet(), vrSet()}
+    , m_unreasonable(mol.GetNB())
+    , m_biarylBonds(mol.GetNB())
+    , m_mol(&mol)
 {
 }
 
-vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol) : vrGraphicalStereo(mol, NoPerception())
+vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol)
+    : vrGraphicalStereo(mol, NoPerception())
 {
     m_adj = mol.GetAdjInfo();
     m_alf = mol.GetAlphaSets();
@@ -274,7 +279,7 @@ bool vrGraphicalStereo::IsReasonableStereocenter_sp2(const vrStereoModel_Dbd& mo
             ++acceptable;
         } else if (cn == 2) {
             const bool transitionMetal = (element >= 21 && element <= 30) || (element >= 39 && element <= 48) ||
-                                         (element >= 57 && element <= 80) || (element >= 89 && element <= 112);
+                (element >= 57 && element <= 80) || (element >= 89 && element <= 112);
             const int e2 = atom.GetCharge() >= kvrFlexibleCharge ? element : element - atom.GetCharge();
             if (!transitionMetal && ((element >= 220 && element <= 245) || vrIsOneOf(e2, {7, 15, 33, 51, 83})))
                 ++acceptable;
@@ -345,7 +350,7 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
         env.m_otherBonds = vrSet(m_numBonds);
         for (int e = 0; e < 2 && axis; ++e) {
             const vrSet common = m_rings->GetAtomsRings(env.m_ortho[2 * e], vrRingInfo::kSSSR) &
-                                 m_rings->GetAtomsRings(env.m_ortho[2 * e + 1], vrRingInfo::kSSSR);
+                m_rings->GetAtomsRings(env.m_ortho[2 * e + 1], vrRingInfo::kSSSR);
             env.m_rings[e] = common.NextMem(-1);
             if (env.m_rings[e] < 0) {
                 axis = false;
@@ -447,7 +452,7 @@ void vrGraphicalStereo::NoteNonGraphicalStereochemistry()
 vrStereoCode vrGraphicalStereo::GetRawDoubleBondCode(int bond) const
 {
     return bond >= 0 && bond < static_cast<int>(m_rawDoubleBondCodes.size()) ? m_rawDoubleBondCodes[Index(bond)]
-                                                                               : vrStereoCodes::Unperceived;
+                                                                             : vrStereoCodes::Unperceived;
 }
 
 bool vrGraphicalStereo::IsIncapableAtom_JustFromHighLevel(int atom) const
@@ -458,7 +463,7 @@ bool vrGraphicalStereo::IsIncapableAtom_JustFromHighLevel(int atom) const
 bool vrGraphicalStereo::IsIncapableBond_JustFromHighLevel(int bond) const
 {
     return m_unreasonable.IsMem(bond) ||
-           (m_hSymBonds.IsMem(bond) && (m_bonds.m_specified.IsMem(bond) || m_bonds.m_unspecified.IsMem(bond)));
+        (m_hSymBonds.IsMem(bond) && (m_bonds.m_specified.IsMem(bond) || m_bonds.m_unspecified.IsMem(bond)));
 }
 
 vrStereoCode vrGraphicalStereo::GetAtomsStereo_HighLevel(int atom) const

@@ -48,15 +48,13 @@ void vrOStreamFork_streambuf::AddFilter(Filter filter, void* user)
         m_filters.emplace_back(filter, user);
 }
 
-vrOstreamFork::vrOstreamFork() : std::ostream(nullptr)
+vrOstreamFork::vrOstreamFork()
+    : std::ostream(nullptr)
 {
     rdbuf(&m_buffer);
 }
 
-vrOstreamFork::~vrOstreamFork()
-{
-    rdbuf(nullptr);
-}
+vrOstreamFork::~vrOstreamFork() { rdbuf(nullptr); }
 
 namespace {
 
@@ -67,7 +65,7 @@ void LogAndDiscard(int severity, const char* format, va_list& args)
     err.SetSeverity(severity);
 }
 
-} // namespace
+}  // namespace
 
 void vrLoggerClass::Error(const char* format, ...)
 {
@@ -93,11 +91,6 @@ void vrLoggerClass::Information(const char* format, ...)
     va_end(args);
 }
 
-void vrLoggerClass::Message(vrErr*)
-{
-}
+void vrLoggerClass::Message(vrErr*) { }
 
-void vrEvent(const char* text)
-{
-    vrLogger.Information("vrEvent: %s", text ? text : "");
-}
+void vrEvent(const char* text) { vrLogger.Information("vrEvent: %s", text ? text : ""); }

@@ -34,13 +34,17 @@ uint8_t PerceptionOptionsFromSettings()
     return options;
 }
 
-} // namespace
+}  // namespace
 
 const vrMolecule vrMolecule::kEmptyMol;
 
-vrMolecule::vrMolecule() : m_perceptionOptions(PerceptionOptionsFromSettings()) {}
+vrMolecule::vrMolecule()
+    : m_perceptionOptions(PerceptionOptionsFromSettings())
+{
+}
 
-vrMolecule::vrMolecule(const vrMolecule& other) : vrMolecule()
+vrMolecule::vrMolecule(const vrMolecule& other)
+    : vrMolecule()
 {
     *this = other;
 }
@@ -67,10 +71,7 @@ vrMolecule& vrMolecule::operator=(const vrMolecule& other)
     return *this;
 }
 
-vrMolecule::~vrMolecule()
-{
-    Empty(false);
-}
+vrMolecule::~vrMolecule() { Empty(false); }
 
 vrMoleculeOrReaction* vrMolecule::CloneByTransfer()
 {
@@ -113,15 +114,9 @@ void vrMolecule::CloneDerivedInfo(const vrMolecule& source, unsigned options)
         m_adj->CloneRingInfo(*rings);
 }
 
-vrAtom* vrMolecule::MakeAtom(int element, double x, double y, double z)
-{
-    return new vrAtom(element, x, y, z);
-}
+vrAtom* vrMolecule::MakeAtom(int element, double x, double y, double z) { return new vrAtom(element, x, y, z); }
 
-vrBond* vrMolecule::MakeBond(int atom1, int atom2, vrBondCode code)
-{
-    return new vrBond(atom1, atom2, code);
-}
+vrBond* vrMolecule::MakeBond(int atom1, int atom2, vrBondCode code) { return new vrBond(atom1, atom2, code); }
 
 int vrMolecule::AddAtom(vrAtom* atom)
 {
@@ -135,15 +130,9 @@ int vrMolecule::AddBond(vrBond* bond)
     return static_cast<int>(m_bonds.size()) - 1;
 }
 
-void vrMolecule::ReplaceAtom(int i, vrAtom* atom)
-{
-    m_atoms[static_cast<size_t>(i)].reset(atom);
-}
+void vrMolecule::ReplaceAtom(int i, vrAtom* atom) { m_atoms[static_cast<size_t>(i)].reset(atom); }
 
-void vrMolecule::ReplaceBond(int i, vrBond* bond)
-{
-    m_bonds[static_cast<size_t>(i)].reset(bond);
-}
+void vrMolecule::ReplaceBond(int i, vrBond* bond) { m_bonds[static_cast<size_t>(i)].reset(bond); }
 
 void vrMolecule::SetAtomListSize(int n)
 {

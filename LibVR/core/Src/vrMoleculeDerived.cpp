@@ -18,10 +18,10 @@
 namespace {
 
 // Raises a re-entry flag for the span of one build, also when the build throws.
-class BuildGuard
-{
+class BuildGuard {
 public:
-    BuildGuard(bool& flag, const char* what) : m_flag(flag)
+    BuildGuard(bool& flag, const char* what)
+        : m_flag(flag)
     {
         if (m_flag)
             vrErr::Throw(2020, what);
@@ -42,7 +42,7 @@ void AddIndex(vrSet& set, int i)
         set.SetMem(i);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Change notifications
@@ -117,10 +117,12 @@ vrAdj* vrMolecule::GetAdjInfo(vrErr** errors, vrErr** warnings, CtOptions option
         if (error->GetCode() == 2210 && (GetNA() > limit || GetNB() > limit)) {
             delete warning;
             error = GetNA() > limit
-                        ? error->Chain(".e.This molecule has %d atoms: molecules of more than %d atoms are beyond "
-                                       "the chemistry core.", GetNA(), limit)
-                        : error->Chain(".e.This molecule has %d bonds: molecules of more than %d bonds are beyond "
-                                       "the chemistry core.", GetNB(), limit);
+                ? error->Chain(".e.This molecule has %d atoms: molecules of more than %d atoms are beyond "
+                               "the chemistry core.",
+                               GetNA(), limit)
+                : error->Chain(".e.This molecule has %d bonds: molecules of more than %d bonds are beyond "
+                               "the chemistry core.",
+                               GetNB(), limit);
             error->SetKeyMessage(false, 1);
             SetFRE(errors, error);
             return nullptr;
@@ -162,25 +164,13 @@ bool vrMolecule::IsStructureViable(ViableFlags flags, vrErr** errors) const
     return m_adj != nullptr;
 }
 
-vrRingInfo* vrMolecule::GetRingInfo(int perceptionType) const
-{
-    return GetAdjInfo()->GetRingInfo(perceptionType);
-}
+vrRingInfo* vrMolecule::GetRingInfo(int perceptionType) const { return GetAdjInfo()->GetRingInfo(perceptionType); }
 
-bool vrMolecule::HasRingInfo() const
-{
-    return m_adj && m_adj->HasRingInfo();
-}
+bool vrMolecule::HasRingInfo() const { return m_adj && m_adj->HasRingInfo(); }
 
-vrAlf* vrMolecule::GetAlphaInfo(bool expanded) const
-{
-    return GetAdjInfo()->GetAlpha(expanded);
-}
+vrAlf* vrMolecule::GetAlphaInfo(bool expanded) const { return GetAdjInfo()->GetAlpha(expanded); }
 
-bool vrMolecule::HasAlphaInfo() const
-{
-    return m_adj && m_adj->HasAlphaInfo();
-}
+bool vrMolecule::HasAlphaInfo() const { return m_adj && m_adj->HasAlphaInfo(); }
 
 vrVal* vrMolecule::GetValenceInfo() const
 {
@@ -274,10 +264,7 @@ vrTautomerAnalysis* vrMolecule::GetTautomerAnalysis(bool keep) const
 // ---------------------------------------------------------------------------------------------
 // Aromaticity shortcuts
 
-bool vrMolecule::IsBondAromatic(int bond) const
-{
-    return GetAromaticityInfo()->IsBondAromatic(bond);
-}
+bool vrMolecule::IsBondAromatic(int bond) const { return GetAromaticityInfo()->IsBondAromatic(bond); }
 
 bool vrMolecule::IsBondAromaticOrGraphicallyDeloc(int bond) const
 {

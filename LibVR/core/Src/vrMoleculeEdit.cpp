@@ -72,10 +72,7 @@ bool AtomMatchesTypes(const vrAtom& atom, const vrSet& types, bool includeSupera
     return false;
 }
 
-bool IsStereoP1OrP2(int code)
-{
-    return code == vrStereoCodesNG::P1 || code == vrStereoCodesNG::P2;
-}
+bool IsStereoP1OrP2(int code) { return code == vrStereoCodesNG::P1 || code == vrStereoCodesNG::P2; }
 
 // Slots 0 and 1 lie on one side of an axis or double bond, 2 and 3 on the other.
 bool SideMissing(const vrStereo_Base& model, int side)
@@ -97,7 +94,7 @@ int CountMissing(const vrStereo_Base& model)
     return missing;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Sub-structure copies
@@ -640,7 +637,7 @@ bool NotifyAtomHolders(std::vector<std::unique_ptr<vrAtom>>& atoms, vrMoleculePr
     return changed;
 }
 
-} // namespace
+}  // namespace
 
 bool vrMolecule::OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew)
 {
@@ -650,9 +647,9 @@ bool vrMolecule::OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew)
 
 bool vrMolecule::OnChangeExternalAtomNumbering(const std::map<int, int>& oldToNew)
 {
-    const bool changed =
-        NotifyAtomHolders(m_atoms, m_properties, m_constraints,
-                          [&](auto& holder) { return holder.OnChangeExternalAtomNumbering(oldToNew); });
+    const bool changed = NotifyAtomHolders(m_atoms, m_properties, m_constraints, [&](auto& holder) {
+        return holder.OnChangeExternalAtomNumbering(oldToNew);
+    });
     return changed || !m_constraints.empty();
 }
 
@@ -682,8 +679,8 @@ int vrFindBond(const vrMolecule& mol, int a, int b)
         return adj->FindBond(a, b);
     for (int j = 0; j < mol.GetNB(); ++j) {
         const vrBond* bond = mol.GetBond(j);
-        if (bond && ((bond->GetAtom1() == a && bond->GetAtom2() == b) ||
-                     (bond->GetAtom1() == b && bond->GetAtom2() == a)))
+        if (bond &&
+            ((bond->GetAtom1() == a && bond->GetAtom2() == b) || (bond->GetAtom1() == b && bond->GetAtom2() == a)))
             return j;
     }
     return -1;

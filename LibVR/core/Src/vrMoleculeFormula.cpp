@@ -12,7 +12,7 @@ bool HasBracketsInFormula(const vrMoleculePropertyList& properties)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string vrMolecule::GetFormulaString(bool, std::vector<unsigned char>* styles, bool option1, bool option2) const
 {

@@ -18,8 +18,7 @@
 vrMoleculeOrReaction::vrMoleculeOrReaction() = default;
 vrMoleculeOrReaction::~vrMoleculeOrReaction() = default;
 
-void vrMoleculeOrReaction::UpdateRemappedComponent(const vrMolecule*, const std::vector<int>*,
-                                                   const std::vector<int>*)
+void vrMoleculeOrReaction::UpdateRemappedComponent(const vrMolecule*, const std::vector<int>*, const std::vector<int>*)
 {
 }
 
@@ -117,28 +116,15 @@ int vrMoleculeOrReaction::ReactionCenterOrigin() const
     return static_cast<int>((m_flags.GetWord() & vrMolFlags::RxnCenterOriginMask) >> 10);
 }
 
-bool vrMoleculeOrReaction::IsAtomInReactionCenter(const vrMolecule*, int) const
-{
-    return false;
-}
+bool vrMoleculeOrReaction::IsAtomInReactionCenter(const vrMolecule*, int) const { return false; }
 
-bool vrMoleculeOrReaction::IsBondInReactionCenter(const vrMolecule*, int) const
-{
-    return false;
-}
+bool vrMoleculeOrReaction::IsBondInReactionCenter(const vrMolecule*, int) const { return false; }
 
-bool vrMoleculeOrReaction::HasAaMap() const
-{
-    return false;
-}
+bool vrMoleculeOrReaction::HasAaMap() const { return false; }
 
-void vrMoleculeOrReaction::DumpCompAaMap(const vrMolecule*, int, std::string&) const
-{
-}
+void vrMoleculeOrReaction::DumpCompAaMap(const vrMolecule*, int, std::string&) const { }
 
-void vrMoleculeOrReaction::Dump(unsigned, int) const
-{
-}
+void vrMoleculeOrReaction::Dump(unsigned, int) const { }
 
 // ---------------------------------------------------------------------------------------------
 // R-group table
@@ -150,10 +136,7 @@ vrRGroupTable& vrMoleculeOrReaction::GetRGroupTable()
     return *m_rgroups;
 }
 
-void vrMoleculeOrReaction::DeleteRGroupTable()
-{
-    m_rgroups.reset();
-}
+void vrMoleculeOrReaction::DeleteRGroupTable() { m_rgroups.reset(); }
 
 void vrMoleculeOrReaction::MergeRTables(vrMoleculeOrReaction& other, int transferOwnership)
 {
@@ -179,7 +162,7 @@ vrMoleculeOrReaction::FormulaBuilder& InstalledFormulaBuilder()
     return builder;
 }
 
-} // namespace
+}  // namespace
 
 vrMoleculeOrReaction::FormulaBuilder vrMoleculeOrReaction::InstallFormulaBuilder(FormulaBuilder builder)
 {
@@ -328,10 +311,7 @@ bool vrMoleculeOrReaction::Validate(unsigned options, vrErr** errors, vrErr** wa
     }
 }
 
-const vrMolecule* vrMoleculeOrReaction::GetNextComponent(const vrMolecule*) const
-{
-    return nullptr;
-}
+const vrMolecule* vrMoleculeOrReaction::GetNextComponent(const vrMolecule*) const { return nullptr; }
 
 bool vrMoleculeOrReaction::ContainsQueryAtomsOrBonds() const
 {
@@ -382,8 +362,7 @@ namespace {
 
 // Squared lengths of the given bonds (null: all) of every component, skipping empty slots.
 template <class Component>
-std::vector<double> SquaredBondLengths(const Component& next, const vrSet* bonds,
-                                       Dimensions2or3 dims)
+std::vector<double> SquaredBondLengths(const Component& next, const vrSet* bonds, Dimensions2or3 dims)
 {
     std::vector<double> lengths;
     for (const vrMolecule* mol = next(nullptr); mol; mol = next(mol)) {
@@ -395,8 +374,7 @@ std::vector<double> SquaredBondLengths(const Component& next, const vrSet* bonds
                 continue;
             const int a1 = bond->GetAtom1();
             const int a2 = bond->GetAtom2();
-            if (a1 < 0 || a2 < 0 || a1 >= mol->GetNA() || a2 >= mol->GetNA() || !mol->GetAtom(a1) ||
-                !mol->GetAtom(a2))
+            if (a1 < 0 || a2 < 0 || a1 >= mol->GetNA() || a2 >= mol->GetNA() || !mol->GetAtom(a1) || !mol->GetAtom(a2))
                 continue;
             lengths.push_back(vrBondDistSquared(*mol, j, dims));
         }
@@ -404,7 +382,7 @@ std::vector<double> SquaredBondLengths(const Component& next, const vrSet* bonds
     return lengths;
 }
 
-} // namespace
+}  // namespace
 
 bool vrMoleculeOrReaction::HasCoordinates() const
 {
@@ -477,7 +455,7 @@ int vrMoleculeOrReaction::IsInAngstroms(bool* hasZ, double* median) const
     if (bondSlots == 0)
         return 0;
     const double f = static_cast<double>(metalBonds) / bondSlots;
-    const bool inRange = bondSlots >= 3 ? (0.3 * f + 0.9 <= m && m <= 2.0 * f + 2.0)
-                                        : (0.3 * f + 0.5 <= m && m <= 2.0 * f + 3.0);
+    const bool inRange =
+        bondSlots >= 3 ? (0.3 * f + 0.9 <= m && m <= 2.0 * f + 2.0) : (0.3 * f + 0.5 <= m && m <= 2.0 * f + 3.0);
     return inRange ? 1 : -1;
 }

@@ -8,16 +8,19 @@
 #include <cmath>
 #include <limits>
 
-vrMoleculeProperty::vrMoleculeProperty(PropertyType type) : m_type(type) {}
+vrMoleculeProperty::vrMoleculeProperty(PropertyType type)
+    : m_type(type)
+{
+}
 
 vrMoleculeProperty::vrMoleculeProperty(const vrMoleculeProperty& other)
-    : m_type(other.m_type),
-      m_atoms(other.m_atoms),
-      m_bonds(other.m_bonds),
-      m_nested(vrCopyMoleculeProperties(other.m_nested)),
-      m_count(other.m_count),
-      m_text(other.m_text),
-      m_componentNumber(other.m_componentNumber)
+    : m_type(other.m_type)
+    , m_atoms(other.m_atoms)
+    , m_bonds(other.m_bonds)
+    , m_nested(vrCopyMoleculeProperties(other.m_nested))
+    , m_count(other.m_count)
+    , m_text(other.m_text)
+    , m_componentNumber(other.m_componentNumber)
 {
 }
 
@@ -140,7 +143,8 @@ bool vrMoleculeProperty::IsOrContainsNonStoichiometry() const
 {
     if (!IsStoichiometry())
         return true;
-    return std::any_of(m_nested.begin(), m_nested.end(), [](const auto& p) { return p->IsOrContainsNonStoichiometry(); });
+    return std::any_of(m_nested.begin(), m_nested.end(),
+                       [](const auto& p) { return p->IsOrContainsNonStoichiometry(); });
 }
 
 void vrMoleculeProperty::ClearValuesNotIntersecting(const vrSet& atoms, const vrSet& bonds)
@@ -288,7 +292,9 @@ bool Compatible(int typeA, int typeB, bool exactTypes)
         return true;
     if (exactTypes)
         return false;
-    auto in = [typeB](std::initializer_list<int> types) { return std::find(types.begin(), types.end(), typeB) != types.end(); };
+    auto in = [typeB](std::initializer_list<int> types) {
+        return std::find(types.begin(), types.end(), typeB) != types.end();
+    };
     switch (typeA) {
     case vrMoleculeProperty::kUnspecified:
         return true;
@@ -310,7 +316,7 @@ bool Examined(const vrMoleculeProperty& p, int atom, bool skipStoichiometry)
     return p.GetAtoms().IsMem(atom) && !(skipStoichiometry && p.IsStoichiometry());
 }
 
-} // namespace
+}  // namespace
 
 bool MoleculePropertiesMatch(int a, const vrMoleculePropertyList& listA, int b, const vrMoleculePropertyList& listB,
                              bool exactTypes, bool skipStoichiometry)
@@ -396,11 +402,10 @@ std::string FormulaForProperties(const vrMolecule& mol, const vrSet& atoms, cons
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string GetFormulaStringForProperties(const vrMolecule& mol, const vrSet& atoms,
-                                          const vrMoleculePropertyList& properties,
-                                          std::vector<unsigned char>* styles,
+                                          const vrMoleculePropertyList& properties, std::vector<unsigned char>* styles,
                                           const vrFormulaTextOfAtoms& formulaText)
 {
     return FormulaForProperties(mol, atoms, properties, styles, formulaText, 0);

@@ -1,23 +1,14 @@
 // The molecule's operations on its special atoms and bonds.
 
-#include "vrMolecule.h"
 #include "vrDelocAtom.h"
+#include "vrMolecule.h"
 #include "vrQueryAtom.h"
 
-vrQueryAtom* vrMolecule::MakeQueryAtom(int element)
-{
-    return new vrQueryAtom(element);
-}
+vrQueryAtom* vrMolecule::MakeQueryAtom(int element) { return new vrQueryAtom(element); }
 
-vrQueryAtom* vrMolecule::MakeQueryAtom(const vrAtom& atom)
-{
-    return new vrQueryAtom(atom);
-}
+vrQueryAtom* vrMolecule::MakeQueryAtom(const vrAtom& atom) { return new vrQueryAtom(atom); }
 
-vrQueryBond* vrMolecule::MakeQueryBond()
-{
-    return new vrQueryBond;
-}
+vrQueryBond* vrMolecule::MakeQueryBond() { return new vrQueryBond; }
 
 vrQueryAtom* vrMolecule::ConvertToQueryAtom(int atom)
 {
@@ -52,10 +43,7 @@ vrQueryBond* vrMolecule::ConvertToQueryBond(int bond)
     return query;
 }
 
-vrDelocAtom* vrMolecule::MakeDelocAtom(const vrSet& bonds)
-{
-    return new vrDelocAtom(bonds, 0, 0.0, 0.0);
-}
+vrDelocAtom* vrMolecule::MakeDelocAtom(const vrSet& bonds) { return new vrDelocAtom(bonds, 0, 0.0, 0.0); }
 
 int vrMolecule::AddDelocalizedSystem(const vrSet& bonds, int charge, vrErr** errors)
 {

@@ -42,18 +42,15 @@ vrSet NeighboursOf(const vrAdj& adj, const vrSet& atoms, int size)
     return out;
 }
 
-bool IsMember(const vrSet& s, int i)
-{
-    return i >= 0 && i < s.Size() && s.IsMem(i);
-}
+bool IsMember(const vrSet& s, int i) { return i >= 0 && i < s.Size() && s.IsMem(i); }
 
 // The stereo analysis that judges centres: the drawing's own (option 0x80000) or the final
 // perception. Both share their per-atom results; the drawing's are read after its own
 // incapability (two alike hydrogens).
-class CentreJudge
-{
+class CentreJudge {
 public:
-    CentreJudge(const vrMolecule& mol, bool drawnOnly) : m_drawn(mol.GetGraphicalStereo())
+    CentreJudge(const vrMolecule& mol, bool drawnOnly)
+        : m_drawn(mol.GetGraphicalStereo())
     {
         if (!drawnOnly)
             m_perceived = mol.GetStereo();
@@ -68,7 +65,7 @@ public:
     bool IsIncapable(int atom) const
     {
         return (m_perceived ? m_perceived->Atoms().GetCode(atom) : m_drawn->GetAtomsStereo_HighLevel(atom)) ==
-               vrStereoCodes::Incapable;
+            vrStereoCodes::Incapable;
     }
     // Read from a Haworth projection, a perspective drawing or a Fischer projection.
     bool IsFromProjection(int atom) const
@@ -78,7 +75,7 @@ public:
                 ->Atoms()
                 .GetInterpretation(atom);
         return i == vrGStereoInterpretations::Haworth || i == vrGStereoInterpretations::Perspective ||
-               i == vrGStereoInterpretations::Fischer;
+            i == vrGStereoInterpretations::Fischer;
     }
     // Centres whose drawing the perception found ambiguous or conflicting: removing a hydrogen
     // there could turn an unreadable drawing into a configuration nobody drew.
@@ -211,7 +208,8 @@ void KeepDoubleBondHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& can
 {
     const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
     vrSet ends(mol.GetNA());
-    for (const vrSet* marked : {&drawn.GetAmbiguousBonds(), &drawn.GetSameSideBonds(), &drawn.GetGeminalCollinearBonds()})
+    for (const vrSet* marked :
+         {&drawn.GetAmbiguousBonds(), &drawn.GetSameSideBonds(), &drawn.GetGeminalCollinearBonds()})
         for (int b = marked->NextMem(-1); b >= 0 && b < mol.GetNB(); b = marked->NextMem(b))
             if (const vrBond* bond = mol.GetBond(b)) {
                 ends.SetMem(bond->GetAtom1());
@@ -221,17 +219,11 @@ void KeepDoubleBondHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& can
         Remove(candidates, NeighboursOf(adj, ends, mol.GetNA()));
 }
 
-bool IsWritten(vrStereoCodeNG code)
-{
-    return code == vrStereoCodesNG::P1 || code == vrStereoCodesNG::P2;
-}
+bool IsWritten(vrStereoCodeNG code) { return code == vrStereoCodesNG::P1 || code == vrStereoCodesNG::P2; }
 
-vrStereoCodeNG Exchanged(vrStereoCodeNG code)
-{
-    return code == 1 ? 2 : 1;
-}
+vrStereoCodeNG Exchanged(vrStereoCodeNG code) { return code == 1 ? 2 : 1; }
 
-} // namespace
+}  // namespace
 
 vrSet vrFindFeaturelessHydrogens(const vrMolecule& mol, unsigned options, const vrSet* excluded)
 {
@@ -374,8 +366,8 @@ void vrRemoveFeaturelessHydrogens(vrMolecule& mol, const vrSet& hydrogens, std::
     for (int old = 0; old < na && old < static_cast<int>(atoms.size()); ++old) {
         const int now = atoms[static_cast<size_t>(old)];
         if (now >= 0 && val.NumImplicitHydrogens(now) != counts[static_cast<size_t>(old)])
-            changed = val.SetValenceOverrideForImplicitHydrogenCount(&mol, now, counts[static_cast<size_t>(old)]) ||
-                      changed;
+            changed =
+                val.SetValenceOverrideForImplicitHydrogenCount(&mol, now, counts[static_cast<size_t>(old)]) || changed;
     }
     if (changed)
         mol.Modified();
@@ -386,7 +378,9 @@ void vrRemoveFeaturelessHydrogens(vrMolecule& mol, const vrSet& hydrogens, std::
 }
 
 vrMaybeModifiedMolecule::vrMaybeModifiedMolecule(const vrMolecule& source)
-    : m_source(&source), m_current(&source), m_map(std::make_unique<vrRenumberingMap>(source.GetNA(), source.GetNB()))
+    : m_source(&source)
+    , m_current(&source)
+    , m_map(std::make_unique<vrRenumberingMap>(source.GetNA(), source.GetNB()))
 {
 }
 
@@ -402,7 +396,9 @@ vrMolecule& vrMaybeModifiedMolecule::MakeEditableVersion()
 }
 
 vrMolecule_HydrogenSuppressed::vrMolecule_HydrogenSuppressed(const vrMolecule& mol, unsigned options)
-    : vrMaybeModifiedMolecule(mol), m_options(options), m_allHydrogens(HydrogenAtoms(mol))
+    : vrMaybeModifiedMolecule(mol)
+    , m_options(options)
+    , m_allHydrogens(HydrogenAtoms(mol))
 {
     m_suppressed = options != 0 ? vrFindFeaturelessHydrogens(mol, options, nullptr) : m_allHydrogens;
     if (m_suppressed.IsEmpty())

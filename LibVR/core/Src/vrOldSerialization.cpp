@@ -31,17 +31,15 @@ const char kBadAtomIndex[] = "Bad mol format (atom index out of range)";
 const char kTooManyLabels[] = "Bad mol format (more R labels than R-groups)";
 const char kTooDeep[] = "Bad mol format (nested too deeply)";
 
-[[noreturn]] void Fail(const std::string& text)
-{
-    throw std::runtime_error(text);
-}
+[[noreturn]] void Fail(const std::string& text) { throw std::runtime_error(text); }
 
 // A count or index through a field of type T; writing refuses a value the field cannot hold.
 template <class T>
 void Field(qkBinaryStream& stream, int& value)
 {
-    if (stream.IsWriting() && (value < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                               value > static_cast<long long>(std::numeric_limits<T>::max())))
+    if (stream.IsWriting() &&
+        (value < static_cast<long long>(std::numeric_limits<T>::min()) ||
+         value > static_cast<long long>(std::numeric_limits<T>::max())))
         Fail(kOverflow);
     qkBinaryStream_T<T>(stream) <= value;
 }
@@ -351,12 +349,9 @@ void SerializeMolecule(vrMolecule& mol, qkBinaryStream& stream, int depth)
         stream, [&] { ReadOrWriteMolecule(mol, stream, depth); }, [&] { mol.Empty(); });
 }
 
-} // namespace
+}  // namespace
 
-void vrSerializeMolecule(vrMolecule& mol, qkBinaryStream& stream)
-{
-    SerializeMolecule(mol, stream, 0);
-}
+void vrSerializeMolecule(vrMolecule& mol, qkBinaryStream& stream) { SerializeMolecule(mol, stream, 0); }
 
 void vrSerializeAtom_Base(vrAtom& atom, qkBinaryStream& stream)
 {
@@ -411,10 +406,7 @@ void vrSerializeAtom_Base(vrAtom& atom, qkBinaryStream& stream)
         atom.SetLabel(label);
 }
 
-void vrSerializeAtom(vrSuperatom& atom, qkBinaryStream& stream)
-{
-    SerializeSuperatom(atom, stream, 0);
-}
+void vrSerializeAtom(vrSuperatom& atom, qkBinaryStream& stream) { SerializeSuperatom(atom, stream, 0); }
 
 void vrSerializeBond_Base(vrBond& bond, qkBinaryStream& stream)
 {
@@ -458,8 +450,8 @@ void vrSerializeConstraint(vrConstraint& constraint, qkBinaryStream& stream)
     Truncated<double>(stream, high);
     if (type == vrConstraint::kExclusionSphere)
         stream <= flag;
-    const bool withAtoms = type == vrConstraint::kAtomSet2 || type == vrConstraint::kAtomSet1 ||
-                           type == vrConstraint::kExclusionSphere;
+    const bool withAtoms =
+        type == vrConstraint::kAtomSet2 || type == vrConstraint::kAtomSet1 || type == vrConstraint::kExclusionSphere;
     if (withAtoms)
         stream <= atoms;
     if (stream.IsWriting())
@@ -477,15 +469,9 @@ void vrSerializeConstraint(vrConstraint& constraint, qkBinaryStream& stream)
     constraint = read;
 }
 
-void vrSerializeRGroup(vrRGroup& group, qkBinaryStream& stream)
-{
-    SerializeRGroup(group, stream, 0);
-}
+void vrSerializeRGroup(vrRGroup& group, qkBinaryStream& stream) { SerializeRGroup(group, stream, 0); }
 
-void vrSerializeRGroupTable(vrRGroupTable& table, qkBinaryStream& stream)
-{
-    SerializeRGroupTable(table, stream, 0);
-}
+void vrSerializeRGroupTable(vrRGroupTable& table, qkBinaryStream& stream) { SerializeRGroupTable(table, stream, 0); }
 
 void qkSerializeVector_Ext(qkBinaryStream& stream, std::vector<vrSet>& sets)
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
-#include <type_traits>
 #include <iostream>
+#include <type_traits>
 
 vrOutput vrOutput::m_dummyOutput;
 vrOutput vrOut(std::clog.rdbuf());
@@ -47,17 +47,19 @@ std::string UnescapePercents(const std::string& s)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-vrOutput::vrOutput() : m_stream(nullptr)
+vrOutput::vrOutput()
+    : m_stream(nullptr)
 {
     Init(nullptr);
 }
 
-vrOutput::vrOutput(std::streambuf* buffer) : m_stream(nullptr)
+vrOutput::vrOutput(std::streambuf* buffer)
+    : m_stream(nullptr)
 {
     Init(buffer);
 }
@@ -244,7 +246,7 @@ bool vrOutput::FormatPendingConversion(ValueKind kind, long long i, double d, co
     auto isOneOf = [](char ch, const char* set) { return ch != '\0' && std::strchr(set, ch) != nullptr; };
     while (p < n && isOneOf(c[p], "-+ #0"))
         conversion += c[p++];
-    bool starArgument = false; // a "*" width or precision would read an argument of its own
+    bool starArgument = false;  // a "*" width or precision would read an argument of its own
     auto digits = [&] {
         if (p < n && c[p] == '*') {
             starArgument = true;
@@ -264,8 +266,8 @@ bool vrOutput::FormatPendingConversion(ValueKind kind, long long i, double d, co
     tail = p < n ? c.substr(p + 1) : std::string();
 
     bool isText = kind == ValueKind::Text;
-    bool fits = !starArgument && ((isOneOf(conv, "diouxXcfFeEgGaA") && !isText) ||
-                                  (conv == 's' && (isText || kind == ValueKind::Char)));
+    bool fits = !starArgument &&
+        ((isOneOf(conv, "diouxXcfFeEgGaA") && !isText) || (conv == 's' && (isText || kind == ValueKind::Char)));
     if (!fits)
         return false;
 
@@ -393,15 +395,9 @@ vrOutput& vrOutput::operator<<(std::ostream& (*manipulator)(std::ostream&))
 // ---------------------------------------------------------------------------------------------
 // vrIndenter
 
-vrIndenter::vrIndenter(int amount, vrOutput& out)
-{
-    SetIndent(amount, out);
-}
+vrIndenter::vrIndenter(int amount, vrOutput& out) { SetIndent(amount, out); }
 
-vrIndenter::~vrIndenter()
-{
-    Release();
-}
+vrIndenter::~vrIndenter() { Release(); }
 
 void vrIndenter::SetIndent(int amount, vrOutput& out)
 {

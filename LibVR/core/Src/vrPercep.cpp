@@ -6,47 +6,47 @@
 #include "vrPeriodicTable.h"
 
 vrPercep::vrPercep(const vrMolecule& mol)
-    : m_mol(&mol),
-      m_numAtoms(mol.GetNA()),
-      m_numBonds(mol.GetNB()),
-      atomsInSingleBonds(m_numAtoms),
-      atomsInDoubleBonds(m_numAtoms),
-      atomsInTripleBonds(m_numAtoms),
-      atomsInNonSingleBonds(m_numAtoms),
-      atomsInMultipleBonds(m_numAtoms),
-      atomsDegree1Plus(m_numAtoms),
-      atomsDegree2Plus(m_numAtoms),
-      atomsDegree3Plus(m_numAtoms),
-      atomsDegree4Plus(m_numAtoms),
-      cationAtoms(m_numAtoms),
-      neutralAtoms(m_numAtoms),
-      anionAtoms(m_numAtoms),
-      doubletAtoms(m_numAtoms),
-      singletOrTripletAtoms(m_numAtoms),
-      isotopeAtoms(m_numAtoms),
-      isolatedAtoms(m_numAtoms),
-      cumulatedAtoms(m_numAtoms),
-      variableAtoms(m_numAtoms),
-      carbonAtoms(m_numAtoms),
-      heteroAtoms(m_numAtoms),
-      nitrogenAtoms(m_numAtoms),
-      oxygenAtoms(m_numAtoms),
-      chalcogenAtoms(m_numAtoms),
-      hydrogenAtoms(m_numAtoms),
-      boronAtoms(m_numAtoms),
-      metalAtoms(m_numAtoms),
-      pseudoAtoms(m_numAtoms),
-      singleBonds(m_numBonds),
-      doubleBonds(m_numBonds),
-      tripleBonds(m_numBonds),
-      nonSingleBonds(m_numBonds),
-      multipleBonds(m_numBonds),
-      otherBonds(m_numBonds),
-      variableBonds(m_numBonds),
-      dativeBonds(-1),
-      delocalizedBonds(m_numBonds),
-      row1AtomsCache(0),
-      lonePairAtomsCache(0)
+    : m_mol(&mol)
+    , m_numAtoms(mol.GetNA())
+    , m_numBonds(mol.GetNB())
+    , atomsInSingleBonds(m_numAtoms)
+    , atomsInDoubleBonds(m_numAtoms)
+    , atomsInTripleBonds(m_numAtoms)
+    , atomsInNonSingleBonds(m_numAtoms)
+    , atomsInMultipleBonds(m_numAtoms)
+    , atomsDegree1Plus(m_numAtoms)
+    , atomsDegree2Plus(m_numAtoms)
+    , atomsDegree3Plus(m_numAtoms)
+    , atomsDegree4Plus(m_numAtoms)
+    , cationAtoms(m_numAtoms)
+    , neutralAtoms(m_numAtoms)
+    , anionAtoms(m_numAtoms)
+    , doubletAtoms(m_numAtoms)
+    , singletOrTripletAtoms(m_numAtoms)
+    , isotopeAtoms(m_numAtoms)
+    , isolatedAtoms(m_numAtoms)
+    , cumulatedAtoms(m_numAtoms)
+    , variableAtoms(m_numAtoms)
+    , carbonAtoms(m_numAtoms)
+    , heteroAtoms(m_numAtoms)
+    , nitrogenAtoms(m_numAtoms)
+    , oxygenAtoms(m_numAtoms)
+    , chalcogenAtoms(m_numAtoms)
+    , hydrogenAtoms(m_numAtoms)
+    , boronAtoms(m_numAtoms)
+    , metalAtoms(m_numAtoms)
+    , pseudoAtoms(m_numAtoms)
+    , singleBonds(m_numBonds)
+    , doubleBonds(m_numBonds)
+    , tripleBonds(m_numBonds)
+    , nonSingleBonds(m_numBonds)
+    , multipleBonds(m_numBonds)
+    , otherBonds(m_numBonds)
+    , variableBonds(m_numBonds)
+    , dativeBonds(-1)
+    , delocalizedBonds(m_numBonds)
+    , row1AtomsCache(0)
+    , lonePairAtomsCache(0)
 {
     const vrAdj* adj = mol.GetAdjInfo();
 

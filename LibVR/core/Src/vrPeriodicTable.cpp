@@ -4,12 +4,9 @@
 
 namespace {
 
-const qk::qkPeriodicTable& Elements()
-{
-    return *qk::qkPeriodicTable::m_pActiveTable;
-}
+const qk::qkPeriodicTable& Elements() { return *qk::qkPeriodicTable::m_pActiveTable; }
 
-} // namespace
+}  // namespace
 
 const vrPeriodicTable kvrPTable;
 
@@ -91,10 +88,7 @@ int vrPeriodicTable::GetIntendedValence(int code, int usedValence) const
     return Elements().GetIntendedValence(code, usedValence);
 }
 
-bool vrPeriodicTable::IsMetal(int code)
-{
-    return code >= 1 && code <= 112 && qk::qkPeriodicTable::IsMetal(code);
-}
+bool vrPeriodicTable::IsMetal(int code) { return code >= 1 && code <= 112 && qk::qkPeriodicTable::IsMetal(code); }
 
 void vrEnsureElementTable()
 {

@@ -28,10 +28,7 @@ constexpr double kTwoPi = 2.0 * kPi;
 // The vertex angle from which a ring corner counts as straight or bent outward.
 constexpr double kStraight = 175.0 * kDegree;
 
-size_t Index(int i)
-{
-    return static_cast<size_t>(i);
-}
+size_t Index(int i) { return static_cast<size_t>(i); }
 
 bool SamePosition(const vrMolecule& mol, int a, int b)
 {
@@ -40,13 +37,12 @@ bool SamePosition(const vrMolecule& mol, int a, int b)
     return p.x == q.x && p.y == q.y && p.z == q.z;
 }
 
-struct Vertical
-{
+struct Vertical {
     int atom;
     double weight;
 };
 
-} // namespace
+}  // namespace
 
 void vrGraphicalStereo::PerceivePerspective()
 {
@@ -93,8 +89,12 @@ void vrGraphicalStereo::PerceivePerspective()
 
         bool chair = false;
         if (n == 6) {
-            const bool up[6] = {true, angleFromZ(1) >= kStraight, angleFromZ(2) >= kStraight,
-                                angleFromZ(3) >= kStraight, angleFromZ(4) >= kStraight, angleFromZ(5) >= kStraight};
+            const bool up[6] = {true,
+                                angleFromZ(1) >= kStraight,
+                                angleFromZ(2) >= kStraight,
+                                angleFromZ(3) >= kStraight,
+                                angleFromZ(4) >= kStraight,
+                                angleFromZ(5) >= kStraight};
             chair = (up[1] && !up[2] && up[3] && up[4] && !up[5]) || (!up[1] && up[2] && up[3] && !up[4] && up[5]);
             if (chair && fusionBonds.Contains(ring.bonds))
                 continue;
@@ -121,8 +121,9 @@ void vrGraphicalStereo::PerceivePerspective()
                     continue;
                 const int before = bonds[Index(Wrap(k - 1, n))];
                 const int after = bonds[Index(k)];
-                if (n >= 7 && (mol.GetBond(before)->GetCode() == vrBondCodes::Double ||
-                               mol.GetBond(after)->GetCode() == vrBondCodes::Double))
+                if (n >= 7 &&
+                    (mol.GetBond(before)->GetCode() == vrBondCodes::Double ||
+                     mol.GetBond(after)->GetCode() == vrBondCodes::Double))
                     continue;
                 if (!InDegrees(angle, 106.0, 110.0) && !InDegrees(angle, 118.0, 122.0) &&
                     !InDegrees(angle, 126.0, 130.0) && !InDegrees(angle, 133.0, 137.0))
@@ -149,7 +150,7 @@ void vrGraphicalStereo::PerceivePerspective()
                 const vrRingInfo::vrRing& other = ri.GetRing(k);
                 const int shared = (other.bonds & ring.bonds).CountTotalBits();
                 const bool look = shared > 1 ||
-                                  (shared == 1 && other.Size() <= 8 && (other.atoms & ring.atoms).Intersects(bridgeheads));
+                    (shared == 1 && other.Size() <= 8 && (other.atoms & ring.atoms).Intersects(bridgeheads));
                 if (!look)
                     continue;
                 const vrRingTransit_WithAngles* otherWalk = GetRingTransitWithAngles(k);
@@ -170,7 +171,7 @@ void vrGraphicalStereo::PerceivePerspective()
         auto meanX = [&](int k) {
             return (mol.GetAtom(atoms[Index(Wrap(k - 1, n))])->GetPos().x + mol.GetAtom(atoms[Index(k)])->GetPos().x +
                     mol.GetAtom(atoms[Index(Wrap(k + 1, n))])->GetPos().x) /
-                   3.0;
+                3.0;
         };
         const int right = meanX(z) > meanX(f) ? z : f;
         const int left = right == z ? f : z;
@@ -299,8 +300,8 @@ void vrGraphicalStereo::PerceivePerspective()
                     b = !b;
                     turned = true;
                 }
-                if (!turned && count == 4 && va[Index(right)] < kStraight &&
-                    m_alf->AtomsOfAtoms()[o].IsMem(rightTip) && bentIn != firstHalf) {
+                if (!turned && count == 4 && va[Index(right)] < kStraight && m_alf->AtomsOfAtoms()[o].IsMem(rightTip) &&
+                    bentIn != firstHalf) {
                     b = !b;
                     turned = true;
                 }

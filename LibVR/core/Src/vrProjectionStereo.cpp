@@ -28,15 +28,9 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-size_t Index(int i)
-{
-    return static_cast<size_t>(i);
-}
+size_t Index(int i) { return static_cast<size_t>(i); }
 
-const vrPoint3D& Pos(const vrMolecule& mol, int atom)
-{
-    return mol.GetAtom(atom)->GetPos();
-}
+const vrPoint3D& Pos(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetPos(); }
 
 // The gap after the entry at a position, where a gap of no width counts as a full turn.
 double GapAfter(const vrCircularlyOrderedSubstituents& order, int position)
@@ -48,8 +42,7 @@ double GapAfter(const vrCircularlyOrderedSubstituents& order, int position)
 // The angle that a neighbour takes round a centre (from the neighbour before it to the one after
 // it, clockwise), widened over explicit hydrogens beside it, which are then not counted among
 // the centre's neighbours.
-struct SurroundingAngle
-{
+struct SurroundingAngle {
     double angle = 0.0;
     int neighbours = 0;
 };
@@ -77,7 +70,7 @@ SurroundingAngle MeasureSurrounding(const vrMolecule& mol, const vrAdj& adj, int
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void vrProjection::RotateToFront(vrCircularlyOrderedSubstituents& order, int atom, bool& parity)
 {
@@ -240,7 +233,7 @@ void vrGraphicalStereo::PerceiveHaworthProjections()
                 if (nDiff < o || nDiff > kTwoPi - o)
                     continue;
                 const bool verticalBisector = (bisector > 80.0 * kDegree && bisector < 100.0 * kDegree) ||
-                                              (bisector > 260.0 * kDegree && bisector < 280.0 * kDegree);
+                    (bisector > 260.0 * kDegree && bisector < 280.0 * kDegree);
                 if (verticalBisector && (nDiff < std::numbers::pi - o || nDiff > std::numbers::pi + o))
                     continue;
 
@@ -416,12 +409,8 @@ void vrGraphicalStereo::PerceiveFischer()
         const vrPoint3D& b = Pos(mol, to);
         return vrPoint2D(b.x - a.x, b.y - a.y);
     };
-    auto vertical = [](const vrPoint2D& v) {
-        return std::abs(v.y) > std::abs(v.x) && std::abs(v.x / v.y) < kSlope;
-    };
-    auto horizontal = [](const vrPoint2D& v) {
-        return std::abs(v.y) < std::abs(v.x) && std::abs(v.y / v.x) < kSlope;
-    };
+    auto vertical = [](const vrPoint2D& v) { return std::abs(v.y) > std::abs(v.x) && std::abs(v.x / v.y) < kSlope; };
+    auto horizontal = [](const vrPoint2D& v) { return std::abs(v.y) < std::abs(v.x) && std::abs(v.y / v.x) < kSlope; };
     auto isCarbon = [&](int atom) { return atom >= 0 && mol.GetAtom(atom)->GetElement() == 6; };
 
     for (int i = 0; i < m_numAtoms; ++i) {
@@ -470,8 +459,7 @@ void vrGraphicalStereo::PerceiveFischer()
                     continue;
                 const vrPoint2D v = delta(o, x);
                 const bool considered = (vertical(v) && vrElementLessCharge(*mol.GetAtom(x)) == 6) ||
-                                        ((horizontal(v) || (v.x == 0.0 && v.y == 0.0)) &&
-                                         !m_adj->IsExplicitHydrogen(x));
+                    ((horizontal(v) || (v.x == 0.0 && v.y == 0.0)) && !m_adj->IsExplicitHydrogen(x));
                 if (!considered)
                     continue;
                 if (around.Count() == 2)

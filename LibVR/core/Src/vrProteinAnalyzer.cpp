@@ -11,12 +11,9 @@
 
 namespace {
 
-constexpr double kOrientationTolerance = 0.3490658503988659; // 20 degrees
+constexpr double kOrientationTolerance = 0.3490658503988659;  // 20 degrees
 
-bool IsResidueType(int type)
-{
-    return type >= 128 && type <= 218;
-}
+bool IsResidueType(int type) { return type >= 128 && type <= 218; }
 
 // The element a residue's side chain links through, 0 when it takes no side-chain link.
 int SideLinkElement(int residueType)
@@ -36,15 +33,11 @@ int SideLinkElement(int residueType)
 }
 
 // Orientations rank 0 (continues the line) best, then 2, then 1 (a quarter turn) worst.
-int OrientationRank(int orientation)
-{
-    return orientation == 0 ? 0 : orientation == 2 ? 1 : 2;
-}
+int OrientationRank(int orientation) { return orientation == 0 ? 0 : orientation == 2 ? 1 : 2; }
 
-} // namespace
+}  // namespace
 
-struct vrProteinAnalyzer::Impl
-{
+struct vrProteinAnalyzer::Impl {
     const vrMolecule* m_mol = nullptr;
     int m_numAtoms = 0;
     int m_numBonds = 0;
@@ -61,7 +54,7 @@ struct vrProteinAnalyzer::Impl
 
     // Working state of the chain search, per atom.
     const vrAdj* m_adj = nullptr;
-    std::vector<int> m_previous;       // the residue an atom was reached from
+    std::vector<int> m_previous;  // the residue an atom was reached from
     std::map<int, vrSet> m_accounted;  // per residue: neighbours already accounted for
     std::vector<bool> m_sideLinkOpen;  // per residue: may still take a side-chain link
 
@@ -272,7 +265,7 @@ bool vrProteinAnalyzer::Impl::AnalyzeResidue(ChainDescription& chain, int r, boo
     const int previous = m_previous[static_cast<size_t>(r)];
 
     // Step 1: what is accounted at once, and what waits.
-    std::vector<int> waiting; // positions in the neighbour list
+    std::vector<int> waiting;  // positions in the neighbour list
     for (int k = 0; k < atchs.Count(); ++k) {
         const int n = atchs.Atom(k), bond = atchs.Bond(k);
         Role(n);
@@ -562,7 +555,8 @@ void vrProteinAnalyzer::Impl::AdjustMolecularFormula(ChainDescription& chain)
         m_correction[i] += c[i] * factor;
 }
 
-vrProteinAnalyzer::vrProteinAnalyzer(const vrMolecule& mol, const vrSet* residues) : m_impl(std::make_unique<Impl>())
+vrProteinAnalyzer::vrProteinAnalyzer(const vrMolecule& mol, const vrSet* residues)
+    : m_impl(std::make_unique<Impl>())
 {
     m_impl->m_mol = &mol;
     m_impl->m_numAtoms = mol.GetNA();
@@ -579,16 +573,14 @@ vrProteinAnalyzer::vrProteinAnalyzer(const vrMolecule& mol, const vrSet* residue
 }
 
 vrProteinAnalyzer::vrProteinAnalyzer(const vrProteinAnalyzer& other)
-    : vrObject(other), m_impl(std::make_unique<Impl>(*other.m_impl))
+    : vrObject(other)
+    , m_impl(std::make_unique<Impl>(*other.m_impl))
 {
 }
 
 vrProteinAnalyzer::~vrProteinAnalyzer() = default;
 
-bool vrProteinAnalyzer::IsValid() const
-{
-    return vrObject::IsValid() && m_impl != nullptr;
-}
+bool vrProteinAnalyzer::IsValid() const { return vrObject::IsValid() && m_impl != nullptr; }
 
 vrSet vrProteinAnalyzer::FindAminoAcidsInMolecule(const vrMolecule& mol)
 {
@@ -599,10 +591,7 @@ vrSet vrProteinAnalyzer::FindAminoAcidsInMolecule(const vrMolecule& mol)
     return residues;
 }
 
-const vrProteinAnalyzer::Correction& vrProteinAnalyzer::GetMfCorrection() const
-{
-    return m_impl->m_correction;
-}
+const vrProteinAnalyzer::Correction& vrProteinAnalyzer::GetMfCorrection() const { return m_impl->m_correction; }
 
 const std::vector<vrProteinAnalyzer::ChainDescription>& vrProteinAnalyzer::GetChains() const
 {
@@ -614,20 +603,11 @@ const std::vector<std::pair<int, int>>& vrProteinAnalyzer::GetDisulfideLinks() c
     return m_impl->m_disulfideLinks;
 }
 
-const vrSet& vrProteinAnalyzer::GetRejectedBonds() const
-{
-    return m_impl->m_rejectedBonds;
-}
+const vrSet& vrProteinAnalyzer::GetRejectedBonds() const { return m_impl->m_rejectedBonds; }
 
-int vrProteinAnalyzer::GetErrorBits() const
-{
-    return m_impl->m_errorBits;
-}
+int vrProteinAnalyzer::GetErrorBits() const { return m_impl->m_errorBits; }
 
-const std::vector<vrProteinAnalyzer::LoggedError>& vrProteinAnalyzer::GetErrors() const
-{
-    return m_impl->m_errors;
-}
+const std::vector<vrProteinAnalyzer::LoggedError>& vrProteinAnalyzer::GetErrors() const { return m_impl->m_errors; }
 
 unsigned vrProteinAnalyzer::GetRole(int atom) const
 {

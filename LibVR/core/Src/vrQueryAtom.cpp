@@ -2,11 +2,18 @@
 
 vrQueryAtom::vrQueryAtom() = default;
 
-vrQueryAtom::vrQueryAtom(int element) : vrAtom(element, 0.0, 0.0, 0.0) {}
+vrQueryAtom::vrQueryAtom(int element)
+    : vrAtom(element, 0.0, 0.0, 0.0)
+{
+}
 
-vrQueryAtom::vrQueryAtom(const vrAtom& atom) : vrAtom(atom) {}
+vrQueryAtom::vrQueryAtom(const vrAtom& atom)
+    : vrAtom(atom)
+{
+}
 
-vrQueryAtom::vrQueryAtom(const vrQueryAtom& other) : vrAtom()
+vrQueryAtom::vrQueryAtom(const vrQueryAtom& other)
+    : vrAtom()
 {
     *this = other;
 }
@@ -33,10 +40,7 @@ vrQueryAtom& vrQueryAtom::operator=(const vrQueryAtom& other)
 
 vrQueryAtom::~vrQueryAtom() = default;
 
-vrAtom* vrQueryAtom::Clone() const
-{
-    return new vrQueryAtom(*this);
-}
+vrAtom* vrQueryAtom::Clone() const { return new vrQueryAtom(*this); }
 
 void vrQueryAtom::SetFlexType(const vrSet& types)
 {
@@ -52,9 +56,9 @@ void vrQueryAtom::SetFlexCharge(const vrSet& charges)
 
 bool vrQueryAtom::ShouldBeQueryAtomType() const
 {
-    return GetElement() == 221 || !m_flexTypes.IsEmpty() || m_hMin != kvrUnsetRange ||
-           m_substMin != kvrUnsetRange || !m_flexCharges.IsEmpty() || m_unsaturation != kUnsatAny ||
-           m_ringBondMin != kvrUnsetRange || m_repeatMin != kvrUnsetRange;
+    return GetElement() == 221 || !m_flexTypes.IsEmpty() || m_hMin != kvrUnsetRange || m_substMin != kvrUnsetRange ||
+        !m_flexCharges.IsEmpty() || m_unsaturation != kUnsatAny || m_ringBondMin != kvrUnsetRange ||
+        m_repeatMin != kvrUnsetRange;
 }
 
 bool vrQueryAtom::QueryCouldMatchH() const
@@ -64,10 +68,15 @@ bool vrQueryAtom::QueryCouldMatchH() const
     return GetElement() == 221 && m_flexTypes.IsMem(1);
 }
 
-vrQueryBond::vrQueryBond(const vrBond& bond) : vrBond(bond) {}
+vrQueryBond::vrQueryBond(const vrBond& bond)
+    : vrBond(bond)
+{
+}
 
 vrQueryBond::vrQueryBond(const vrQueryBond& other)
-    : vrBond(static_cast<const vrBond&>(other)), m_flexTypes(other.m_flexTypes), m_topology(other.m_topology)
+    : vrBond(static_cast<const vrBond&>(other))
+    , m_flexTypes(other.m_flexTypes)
+    , m_topology(other.m_topology)
 {
 }
 
@@ -83,7 +92,4 @@ vrQueryBond& vrQueryBond::operator=(const vrQueryBond& other)
 
 vrQueryBond::~vrQueryBond() = default;
 
-vrBond* vrQueryBond::Clone() const
-{
-    return new vrQueryBond(*this);
-}
+vrBond* vrQueryBond::Clone() const { return new vrQueryBond(*this); }

@@ -103,10 +103,7 @@ bool vrRGroup::ParseRLabel(const std::string& label, std::string& prefix, int& n
     return n == 1;
 }
 
-std::string vrRGroup::SynthesizeLabel(const std::string& prefix, int number)
-{
-    return prefix + std::to_string(number);
-}
+std::string vrRGroup::SynthesizeLabel(const std::string& prefix, int number) { return prefix + std::to_string(number); }
 
 void vrRGroup::Dump(int maxValues, bool header) const
 {
@@ -151,10 +148,7 @@ void vrRGroup::Dump(int maxValues, bool header) const
 // ---------------------------------------------------------------------------------------------
 // vrRGroupTable
 
-vrRGroupTable::vrRGroupTable(const vrRGroupTable& other)
-{
-    Merge(const_cast<vrRGroupTable&>(other), kCopyOwnership);
-}
+vrRGroupTable::vrRGroupTable(const vrRGroupTable& other) { Merge(const_cast<vrRGroupTable&>(other), kCopyOwnership); }
 
 vrRGroupTable& vrRGroupTable::operator=(const vrRGroupTable& other)
 {
@@ -178,10 +172,7 @@ void vrRGroupTable::Unload()
         g.Unload();
 }
 
-void vrRGroupTable::SetNumRGroups(unsigned count)
-{
-    m_groups.resize(count);
-}
+void vrRGroupTable::SetNumRGroups(unsigned count) { m_groups.resize(count); }
 
 int vrRGroupTable::TotalNumValues() const
 {
@@ -275,14 +266,13 @@ bool vrRGroupTable::IsValid(const vrMoleculeOrReaction* owner, vrErr** errors) c
     for (int i = 0; i < static_cast<int>(n); ++i)
         if (LabelToInternal(InternalToLabel(i)) != i)
             return false;
-    return std::all_of(m_groups.begin(), m_groups.end(),
-                       [&](const vrRGroup& g) { return g.IsValid(owner, errors); });
+    return std::all_of(m_groups.begin(), m_groups.end(), [&](const vrRGroup& g) { return g.IsValid(owner, errors); });
 }
 
 void vrRGroupTable::Dump(int flag) const
 {
-    vrOut << "RGroup table holds a total of " << TotalNumValues() << " values among " << NumRGroups()
-          << " R-groups" << std::endl;
+    vrOut << "RGroup table holds a total of " << TotalNumValues() << " values among " << NumRGroups() << " R-groups"
+          << std::endl;
     if (m_groups.empty())
         return;
     vrIndenter indent(3, vrOut);

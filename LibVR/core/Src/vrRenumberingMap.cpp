@@ -12,15 +12,15 @@ std::vector<int> Identity(int n)
     return v;
 }
 
-int Deleted(const std::vector<int>& map)
-{
-    return static_cast<int>(std::count(map.begin(), map.end(), -1));
-}
+int Deleted(const std::vector<int>& map) { return static_cast<int>(std::count(map.begin(), map.end(), -1)); }
 
-} // namespace
+}  // namespace
 
 vrRenumberingMap::vrRenumberingMap(int atoms, int bonds)
-    : m_numAtoms(atoms), m_numBonds(bonds), m_atomMap(Identity(atoms)), m_bondMap(Identity(bonds))
+    : m_numAtoms(atoms)
+    , m_numBonds(bonds)
+    , m_atomMap(Identity(atoms))
+    , m_bondMap(Identity(bonds))
 {
 }
 
@@ -47,8 +47,7 @@ void vrRenumberingMap::RemapBoth(const std::vector<int>& atomMap, const std::vec
     vrRemap_Vectors_Referent_usingVec(m_bondMap, bondMap, -1);
 }
 
-void vrRemap_Vectors_Referent_usingVec(std::vector<int>& values, const std::vector<int>& map, int byDefault, bool,
-                                       bool)
+void vrRemap_Vectors_Referent_usingVec(std::vector<int>& values, const std::vector<int>& map, int byDefault, bool, bool)
 {
     for (int& v : values)
         v = v >= 0 && static_cast<size_t>(v) < map.size() ? map[static_cast<size_t>(v)] : byDefault;

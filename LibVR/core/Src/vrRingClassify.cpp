@@ -23,7 +23,7 @@ void CloseGap(vrSet& s, int r)
     s = std::move(result);
 }
 
-} // namespace
+}  // namespace
 
 void vrRingInfo::FindBridgedRings()
 {
@@ -141,7 +141,8 @@ void vrRingInfo::RemoveExtendedRing(int r)
         m_composing.erase(m_composing.begin() + static_cast<std::ptrdiff_t>(index));
     for (vrSet& block : m_blocks)
         CloseGap(block, r);
-    for (vrSet* s : {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived, &m_bridgedRings, &m_allBridgedRings})
+    for (vrSet* s :
+         {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived, &m_bridgedRings, &m_allBridgedRings})
         CloseGap(*s, r);
     for (Necklace& necklace : m_necklaces) {
         if (necklace.largeRing > r)

@@ -23,31 +23,52 @@ constexpr int kMaxWelchPasses = 100001;
 
 int Cyclomatic(int bonds, int atoms) { return bonds - atoms + 1; }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Lifetime
 
 vrRingInfo::vrRingInfo(const vrAdj& adj, PerceptionType type)
-    : m_mol(adj.GetMolecule()), m_perceptionType(type), m_numAtoms(adj.GetNumAtoms()),
-      m_numBonds(adj.GetNumBonds()), m_adj(&adj)
+    : m_mol(adj.GetMolecule())
+    , m_perceptionType(type)
+    , m_numAtoms(adj.GetNumAtoms())
+    , m_numBonds(adj.GetNumBonds())
+    , m_adj(&adj)
 {
     Reset();
 }
 
 vrRingInfo::vrRingInfo(const vrRingInfo& other, const vrMolecule* newParent)
-    : vrObject(other), m_mol(newParent), m_perceptionType(other.m_perceptionType),
-      m_numAtoms(other.m_numAtoms), m_numBonds(other.m_numBonds), m_complete(other.m_complete),
-      m_adj(nullptr), m_fragFirst(other.m_fragFirst), m_fragLast(other.m_fragLast),
-      m_blocks(other.m_blocks), m_ringBlock(other.m_ringBlock), m_ringAtoms(other.m_ringAtoms),
-      m_ringBonds(other.m_ringBonds), m_sssr(other.m_sssr), m_extended(other.m_extended),
-      m_perceived(other.m_perceived), m_composite(other.m_composite), m_allRings(other.m_allRings),
-      m_composing(other.m_composing), m_compositeLevel(other.m_compositeLevel),
-      m_spiroAtoms(other.m_spiroAtoms), m_chainLinkBonds(other.m_chainLinkBonds),
-      m_fusionBonds(other.m_fusionBonds), m_multiFusionBonds(other.m_multiFusionBonds),
-      m_bridgedRings(other.m_bridgedRings), m_bridgeBonds(other.m_bridgeBonds),
-      m_bridgeheadAtoms(other.m_bridgeheadAtoms), m_allBridgeheadAtoms(other.m_allBridgeheadAtoms),
-      m_allBridgedRings(other.m_allBridgedRings), m_necklaces(other.m_necklaces)
+    : vrObject(other)
+    , m_mol(newParent)
+    , m_perceptionType(other.m_perceptionType)
+    , m_numAtoms(other.m_numAtoms)
+    , m_numBonds(other.m_numBonds)
+    , m_complete(other.m_complete)
+    , m_adj(nullptr)
+    , m_fragFirst(other.m_fragFirst)
+    , m_fragLast(other.m_fragLast)
+    , m_blocks(other.m_blocks)
+    , m_ringBlock(other.m_ringBlock)
+    , m_ringAtoms(other.m_ringAtoms)
+    , m_ringBonds(other.m_ringBonds)
+    , m_sssr(other.m_sssr)
+    , m_extended(other.m_extended)
+    , m_perceived(other.m_perceived)
+    , m_composite(other.m_composite)
+    , m_allRings(other.m_allRings)
+    , m_composing(other.m_composing)
+    , m_compositeLevel(other.m_compositeLevel)
+    , m_spiroAtoms(other.m_spiroAtoms)
+    , m_chainLinkBonds(other.m_chainLinkBonds)
+    , m_fusionBonds(other.m_fusionBonds)
+    , m_multiFusionBonds(other.m_multiFusionBonds)
+    , m_bridgedRings(other.m_bridgedRings)
+    , m_bridgeBonds(other.m_bridgeBonds)
+    , m_bridgeheadAtoms(other.m_bridgeheadAtoms)
+    , m_allBridgeheadAtoms(other.m_allBridgeheadAtoms)
+    , m_allBridgedRings(other.m_allBridgedRings)
+    , m_necklaces(other.m_necklaces)
 {
     m_rings.reserve(other.m_rings.size());
     for (const auto& ring : other.m_rings)
@@ -102,18 +123,14 @@ void vrRingInfo::Reset()
 // ---------------------------------------------------------------------------------------------
 // Build
 
-void vrRingInfo::Build()
-{
-    Build(nullptr);
-}
+void vrRingInfo::Build() { Build(nullptr); }
 
 void vrRingInfo::Build(qkTimeout_Base* limit)
 {
     // The molecule's running limit, or the given one, or the default installed for this build.
     vrMoleculeOrReaction::InstallTimeout guard;
     qkTimeout fallback(kDefaultTimeLimitMs, false);
-    struct LimitScope
-    {
+    struct LimitScope {
         qkTimeout_Base*& slot;
         ~LimitScope() { slot = nullptr; }
     } scope{m_limit};
@@ -503,7 +520,7 @@ void SwapMembers(vrSet& s, int a, int b)
     s.SetMem(b, inA);
 }
 
-} // namespace
+}  // namespace
 
 void vrRingInfo::SwapRingsInSameFrag(int a, int b)
 {
@@ -606,10 +623,18 @@ vrSet FilterRings(vrSet candidates, const vrSet& items, int mode, Items itemsOf)
         const vrSet& own = itemsOf(r);
         bool keep = false;
         switch (mode) {
-        case 0: keep = own.Intersects(items); break;
-        case 1: keep = own.Contains(items); break;
-        case 2: keep = items.Contains(own); break;
-        default: keep = false; break;
+        case 0:
+            keep = own.Intersects(items);
+            break;
+        case 1:
+            keep = own.Contains(items);
+            break;
+        case 2:
+            keep = items.Contains(own);
+            break;
+        default:
+            keep = false;
+            break;
         }
         if (!keep)
             candidates.SetMem(r, false);
@@ -617,7 +642,7 @@ vrSet FilterRings(vrSet candidates, const vrSet& items, int mode, Items itemsOf)
     return candidates;
 }
 
-} // namespace
+}  // namespace
 
 vrSet vrRingInfo::GetAtomsRings(const vrSet& atoms, int mode, int type) const
 {
@@ -689,10 +714,7 @@ vrSet vrRingInfo::GetAtomsRBlocks(int atom) const
     return result;
 }
 
-vrSet vrRingInfo::FusionAtoms() const
-{
-    return AtomsOfBonds(m_fusionBonds);
-}
+vrSet vrRingInfo::FusionAtoms() const { return AtomsOfBonds(m_fusionBonds); }
 
 vrSet vrRingInfo::GetAdjacentRings(int ring, int type, AtomsOrBonds share, bool sameBlock) const
 {

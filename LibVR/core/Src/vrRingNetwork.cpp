@@ -15,7 +15,7 @@ constexpr int kMessagesPerBlock = 400;
 constexpr int kPollSlots = 800;
 constexpr int kPollEvery = 10000;
 
-} // namespace
+}  // namespace
 
 int& vrRingNetwork::MaxMessageSlots()
 {
@@ -24,7 +24,10 @@ int& vrRingNetwork::MaxMessageSlots()
 }
 
 vrRingNetwork::vrRingNetwork(const vrAdj& adj, qkTimeout_Base* limit)
-    : m_adj(adj), m_limit(limit), m_numAtoms(adj.GetNumAtoms()), m_numBonds(adj.GetNumBonds())
+    : m_adj(adj)
+    , m_limit(limit)
+    , m_numAtoms(adj.GetNumAtoms())
+    , m_numBonds(adj.GetNumBonds())
 {
 }
 
@@ -186,7 +189,7 @@ restart:
         for (int c = branchStart.NextMem(-1); c >= 0; c = branchStart.NextMem(c)) {
             if (!m_branch.IsMem(c))
                 continue;
-            const vrSet ends = m_branch; // as at the start of c's turn
+            const vrSet ends = m_branch;  // as at the start of c's turn
             vrSet neighbours = m_adj.Alpha_AA(c) & m_atoms;
             m_branchGraph[static_cast<size_t>(c)] += neighbours & m_branch;
             for (;;) {

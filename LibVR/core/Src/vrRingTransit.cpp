@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegrees = 57.29577951308232;
-constexpr double kConvexLimit = 3.0543261909900767; // 175 degrees
+constexpr double kConvexLimit = 3.0543261909900767;  // 175 degrees
 
 double Normalized(double a)
 {
@@ -29,7 +29,7 @@ double Normalized(double a)
 
 [[noreturn]] void BadRing() { throw std::runtime_error("vrRT/MT/Bad ring"); }
 
-} // namespace
+}  // namespace
 
 void FindTwoFlankingAtomsInSameRing(int atom, const vrSet& ringAtoms, const vrSet& ringBonds, const vrAdj& adj,
                                     const vrAlf& alf, int& first, int& second)
@@ -101,7 +101,7 @@ void RingAtomsInOrder(const vrMolecule& mol, int ring, std::vector<int>& out, qk
     }
 }
 
-} // namespace
+}  // namespace
 
 void vrCCW_Ring(const vrMolecule& mol, int ring, std::vector<int>& out, vrAtomOrBondEnum kind, qk::CW_Sense sense)
 {
@@ -127,7 +127,10 @@ void vrCCW_Ring(const vrMolecule& mol, int ring, int* out, vrAtomOrBondEnum kind
 // vrRingTransit
 
 vrRingTransit::vrRingTransit(const vrMolecule& mol, int ring, vrAtomOrBondEnum kind, qk::CW_Sense sense)
-    : m_mol(mol), m_ring(ring), m_sense(sense), m_kind(kind)
+    : m_mol(mol)
+    , m_ring(ring)
+    , m_sense(sense)
+    , m_kind(kind)
 {
     vrCCW_Ring(mol, ring, m_items, kind, sense);
     m_size = static_cast<int>(m_items.size());
@@ -188,10 +191,7 @@ void vrRingTransit::ReverseSense()
         m_sense = qk::CW_Clockwise;
 }
 
-void vrRingTransit::Rotate(int k)
-{
-    std::rotate(m_items.begin(), m_items.begin() + k, m_items.end());
-}
+void vrRingTransit::Rotate(int k) { std::rotate(m_items.begin(), m_items.begin() + k, m_items.end()); }
 
 void vrRingTransit::CycleToFront(int item)
 {

@@ -38,12 +38,12 @@ vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned shor
     return slot;
 }
 
-vrService<std::unique_ptr<vrCanonicalOrder>(const vrMolecule&, unsigned, const vrSet*, const vrSet*,
-                                            unsigned short, bool)>&
+vrService<std::unique_ptr<vrCanonicalOrder>(const vrMolecule&, unsigned, const vrSet*, const vrSet*, unsigned short,
+                                            bool)>&
 vrServices::CanonicalOrder()
 {
-    static vrService<std::unique_ptr<vrCanonicalOrder>(const vrMolecule&, unsigned, const vrSet*,
-                                                       const vrSet*, unsigned short, bool)>
+    static vrService<std::unique_ptr<vrCanonicalOrder>(const vrMolecule&, unsigned, const vrSet*, const vrSet*,
+                                                       unsigned short, bool)>
         slot("canonical ordering");
     return slot;
 }
@@ -56,8 +56,7 @@ vrService<std::string(const vrMolecule&, const vrSet*, unsigned)>& vrServices::S
 
 vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned)>& vrServices::Tautomers()
 {
-    static vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned)> slot(
-        "tautomer analysis");
+    static vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned)> slot("tautomer analysis");
     return slot;
 }
 

@@ -23,14 +23,12 @@ std::atomic<int>& CurrentMaxSize()
     return size;
 }
 
-} // namespace
+}  // namespace
 
-int vrSet::MaxSize()
-{
-    return CurrentMaxSize().load(std::memory_order_relaxed);
-}
+int vrSet::MaxSize() { return CurrentMaxSize().load(std::memory_order_relaxed); }
 
-vrSet::MaxSizeRaise::MaxSizeRaise(long long size) : m_previous(MaxSize())
+vrSet::MaxSizeRaise::MaxSizeRaise(long long size)
+    : m_previous(MaxSize())
 {
     if (size > static_cast<long long>(kMaxElement) + 1)
         ThrowIllegalSize();
@@ -38,10 +36,7 @@ vrSet::MaxSizeRaise::MaxSizeRaise(long long size) : m_previous(MaxSize())
         CurrentMaxSize().store(static_cast<int>(size), std::memory_order_relaxed);
 }
 
-vrSet::MaxSizeRaise::~MaxSizeRaise()
-{
-    CurrentMaxSize().store(m_previous, std::memory_order_relaxed);
-}
+vrSet::MaxSizeRaise::~MaxSizeRaise() { CurrentMaxSize().store(m_previous, std::memory_order_relaxed); }
 
 namespace {
 
@@ -55,15 +50,12 @@ uint32_t LastWordMask(int size)
     return r == 0 ? 0xFFFFFFFFu : ((1u << r) - 1u);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and size
 
-void vrSet::ThrowIllegalSize()
-{
-    vrErr::Throw(2210, "(Illegal set size)");
-}
+void vrSet::ThrowIllegalSize() { vrErr::Throw(2210, "(Illegal set size)"); }
 
 void vrSet::CheckSize(int size)
 {
@@ -98,7 +90,8 @@ vrSet::vrSet(int size)
     InitStorage(size);
 }
 
-vrSet::vrSet(const vrSet& s) : vrObject(s)
+vrSet::vrSet(const vrSet& s)
+    : vrObject(s)
 {
     CheckSize(s.m_size);
     std::memset(m_inline, 0, sizeof m_inline);
@@ -121,7 +114,8 @@ vrSet::vrSet(const vrSet& s) : vrObject(s)
         std::memcpy(m_words, s.m_words, sizeof(uint32_t) * static_cast<size_t>(m_highestWord + 1));
 }
 
-vrSet::vrSet(vrSet&& s) noexcept : vrObject(s)
+vrSet::vrSet(vrSet&& s) noexcept
+    : vrObject(s)
 {
     m_fixedSize = false;
     m_size = s.m_size;
@@ -207,7 +201,7 @@ vrSet& vrSet::operator=(vrSet&& s)
     if (this == &s)
         return *this;
     bool canTake = s.m_ownsBuffer && (!m_fixedSize || m_size == s.m_size) &&
-                   (!m_ownsBuffer || m_capacityWords <= s.m_capacityWords);
+        (!m_ownsBuffer || m_capacityWords <= s.m_capacityWords);
     if (!canTake)
         return *this = s;
     if (m_ownsBuffer)
@@ -660,11 +654,36 @@ vrSet vrSet::operator~() const
     return r;
 }
 
-vrSet vrSet::operator+(const vrSet& s) const { vrSet r(*this); r += s; return r; }
-vrSet vrSet::operator|(const vrSet& s) const { vrSet r(*this); r += s; return r; }
-vrSet vrSet::operator&(const vrSet& s) const { vrSet r(*this); r &= s; return r; }
-vrSet vrSet::operator-(const vrSet& s) const { vrSet r(*this); r -= s; return r; }
-vrSet vrSet::operator^(const vrSet& s) const { vrSet r(*this); r ^= s; return r; }
+vrSet vrSet::operator+(const vrSet& s) const
+{
+    vrSet r(*this);
+    r += s;
+    return r;
+}
+vrSet vrSet::operator|(const vrSet& s) const
+{
+    vrSet r(*this);
+    r += s;
+    return r;
+}
+vrSet vrSet::operator&(const vrSet& s) const
+{
+    vrSet r(*this);
+    r &= s;
+    return r;
+}
+vrSet vrSet::operator-(const vrSet& s) const
+{
+    vrSet r(*this);
+    r -= s;
+    return r;
+}
+vrSet vrSet::operator^(const vrSet& s) const
+{
+    vrSet r(*this);
+    r ^= s;
+    return r;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Ordering
@@ -700,10 +719,7 @@ std::string vrSet::SetToText() const
     return qkSetToText(*this, plain);
 }
 
-void vrSet::Dump() const
-{
-    vrOut << SetToText() << "\n";
-}
+void vrSet::Dump() const { vrOut << SetToText() << "\n"; }
 
 void vrSet::Dump(const char* title, int width) const
 {
@@ -726,10 +742,7 @@ void vrSet::WSNZ(const char* title, int width) const
         Dump();
 }
 
-vrOutput& operator<<(vrOutput& out, const vrSet& s)
-{
-    return out << s.SetToText();
-}
+vrOutput& operator<<(vrOutput& out, const vrSet& s) { return out << s.SetToText(); }
 
 // ---------------------------------------------------------------------------------------------
 // Binary form
@@ -830,7 +843,7 @@ void CheckBitmap(const uint8_t* bytes, int n, int size)
         vrErr::Throw(2210, "(Illegal set size)");
 }
 
-} // namespace
+}  // namespace
 
 void vrSet::Serialize(qkBinaryStream& stream, bool withSize)
 {

@@ -18,7 +18,7 @@ void CheckCount(int n)
         vrErr::Throw(2210, "(Illegal set size)");
 }
 
-} // namespace
+}  // namespace
 
 vrSetArray::vrSetArray() = default;
 
@@ -28,7 +28,8 @@ vrSetArray::vrSetArray(int n, int size)
     Resize(n, size, true);
 }
 
-vrSetArray::vrSetArray(const vrSetArray& other) : vrObject(other)
+vrSetArray::vrSetArray(const vrSetArray& other)
+    : vrObject(other)
 {
     *this = other;
 }
@@ -153,15 +154,9 @@ vrSet vrSetArray::UnionOfSets(const vrSet& positions) const
     return u;
 }
 
-void vrSetArray::Dump() const
-{
-    DumpImpl(nullptr, nullptr);
-}
+void vrSetArray::Dump() const { DumpImpl(nullptr, nullptr); }
 
-void vrSetArray::Dump(const char* header, const char* lineFormat) const
-{
-    DumpImpl(header, lineFormat);
-}
+void vrSetArray::Dump(const char* header, const char* lineFormat) const { DumpImpl(header, lineFormat); }
 
 void vrSetArray::DumpImpl(const char* header, const char* lineFormat) const
 {

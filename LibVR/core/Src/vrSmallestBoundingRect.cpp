@@ -137,7 +137,7 @@ void Brackets(const vrMolecule& mol, const vrMoleculePropertyList& properties, c
     }
 }
 
-} // namespace
+}  // namespace
 
 void ExtendBoundsForBrackets(const vrMolecule& mol, const vrMoleculePropertyList& properties, const vrSet* atoms,
                              vrExtents3D& box)

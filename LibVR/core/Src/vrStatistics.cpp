@@ -99,12 +99,6 @@ void vrSetPerMolecule::Dump(const vrMoleculeOrReaction& owner, const char* title
 const vrComponentAtom vrComponentAtom::kNullComponentAtom;
 const vrComponentBond vrComponentBond::kNullComponentBond;
 
-bool vrComponentAtom::IsLegal() const
-{
-    return m_mol && m_index >= 0 && m_index < m_mol->GetNA();
-}
+bool vrComponentAtom::IsLegal() const { return m_mol && m_index >= 0 && m_index < m_mol->GetNA(); }
 
-const vrAtom* vrComponentAtom::GetAtom() const
-{
-    return IsLegal() ? m_mol->GetAtom(m_index) : nullptr;
-}
+const vrAtom* vrComponentAtom::GetAtom() const { return IsLegal() ? m_mol->GetAtom(m_index) : nullptr; }

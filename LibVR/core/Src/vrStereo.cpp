@@ -23,14 +23,16 @@ bool IsMetalAtom(const vrMolecule& mol, int atom)
     return a && vrPeriodicTable::IsMetal(a->GetElement());
 }
 
-} // namespace
+}  // namespace
 
 vrStereo::vrStereo(const vrMolecule& mol)
-    : vrCommonStereoAnalysis_Interface(mol.GetNA(), mol.GetNB()), m_specifiedNonAromaticBonds(mol.GetNB()), m_mol(&mol)
+    : vrCommonStereoAnalysis_Interface(mol.GetNA(), mol.GetNB())
+    , m_specifiedNonAromaticBonds(mol.GetNB())
+    , m_mol(&mol)
 {
 }
 
-void vrStereo::FindIncapableBySymmetry(const vrSymmetry&, vrSet&, vrSet&) const {}
+void vrStereo::FindIncapableBySymmetry(const vrSymmetry&, vrSet&, vrSet&) const { }
 
 void vrStereo::IdentifyUnnecessaryNonGraphStereo(vrSet& atoms, vrSet& bonds) const
 {

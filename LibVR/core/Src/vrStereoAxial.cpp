@@ -5,10 +5,10 @@
 
 #include "vrAdj.h"
 #include "vrAngle.h"
+#include "vrGeometry.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
-#include "vrGeometry.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ namespace {
 constexpr double k099Pi = 3.1101767270538954;
 constexpr double k101Pi = 3.173008580125691;
 
-} // namespace
+}  // namespace
 
 void vrStereoModel_Axial::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
                                       int imaginedUp, bool exclusive)
@@ -88,7 +88,9 @@ void vrStereoModel_Axial::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& cod
         down.clear();
     const int nUp = up.CountTotalBits();
     const int nDown = down.CountTotalBits();
-    auto marked = [&](int slot) { return m_atoms[slot] >= 0 && (up.IsMem(m_atoms[slot]) || down.IsMem(m_atoms[slot])); };
+    auto marked = [&](int slot) {
+        return m_atoms[slot] >= 0 && (up.IsMem(m_atoms[slot]) || down.IsMem(m_atoms[slot]));
+    };
 
     int h = -1;
     bool hUp = true;
@@ -111,9 +113,7 @@ void vrStereoModel_Axial::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& cod
         const vrSet& x = nUp == 2 ? up : down;
         hUp = nUp == 2;
         auto inX = [&](int slot) { return m_atoms[slot] >= 0 && x.IsMem(m_atoms[slot]); };
-        auto exactlyOne = [&](int s1, int s2) {
-            return m_atoms[s1] < 0 || m_atoms[s2] < 0 || inX(s1) != inX(s2);
-        };
+        auto exactlyOne = [&](int s1, int s2) { return m_atoms[s1] < 0 || m_atoms[s2] < 0 || inX(s1) != inX(s2); };
         bool ok = exactlyOne(0, 1) && exactlyOne(2, 3);
         const bool phase = (rel[0] > rel[1]) != (rel[2] > rel[3]);
         if (phase)
@@ -197,9 +197,9 @@ bool vrStereoModel_Axial::AnalyzeIn3D(vrStereoCode)
 // Hindered biaryls
 
 vrStereo_Tet_HinderedBiaryl::vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, int atom, int bond,
-                                                         const vrGraphicalStereo& perception,
-                                                         const vrRingInfo* rings)
-    : vrStereoModel_Axial(vrStereoTypes::HinderedBiaryl, atom, vrStereoCodes::Incapable), m_axisBond(bond)
+                                                         const vrGraphicalStereo& perception, const vrRingInfo* rings)
+    : vrStereoModel_Axial(vrStereoTypes::HinderedBiaryl, atom, vrStereoCodes::Incapable)
+    , m_axisBond(bond)
 {
     m_mol = &mol;
     m_rings = rings;
@@ -211,10 +211,10 @@ vrStereo_Tet_HinderedBiaryl::vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, 
         m_outcome3D = AnalyzeIn3D(m_code);
 }
 
-vrStereo_Tet_HinderedBiaryl::vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, int atom, int bond,
-                                                         vrStereoCode code, const vrGraphicalStereo& perception,
-                                                         const vrRingInfo* rings)
-    : vrStereoModel_Axial(vrStereoTypes::HinderedBiaryl, atom, vrStereoCodes::Incapable), m_axisBond(bond)
+vrStereo_Tet_HinderedBiaryl::vrStereo_Tet_HinderedBiaryl(const vrMolecule& mol, int atom, int bond, vrStereoCode code,
+                                                         const vrGraphicalStereo& perception, const vrRingInfo* rings)
+    : vrStereoModel_Axial(vrStereoTypes::HinderedBiaryl, atom, vrStereoCodes::Incapable)
+    , m_axisBond(bond)
 {
     m_mol = &mol;
     m_rings = rings;

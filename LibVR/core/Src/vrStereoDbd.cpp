@@ -4,9 +4,9 @@
 #include "vrStereoModel.h"
 
 #include "vrAdj.h"
+#include "vrGeometry.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
-#include "vrGeometry.h"
 #include "vrVal.h"
 
 #include <algorithm>
@@ -17,15 +17,9 @@
 
 namespace {
 
-const vrPoint3D& Pos(const vrMolecule& mol, int atom)
-{
-    return mol.GetAtom(atom)->GetPos();
-}
+const vrPoint3D& Pos(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetPos(); }
 
-double SquaredLength(const vrPoint3D& v)
-{
-    return qk::Dot(v, v);
-}
+double SquaredLength(const vrPoint3D& v) { return qk::Dot(v, v); }
 
 // An end's substituents: its neighbours other than the atom before it, when it has two or three.
 void DoOneSide(int end, int before, const vrAdj& adj, int* atoms, int* bonds)
@@ -42,12 +36,14 @@ void DoOneSide(int end, int before, const vrAdj& adj, int* atoms, int* bonds)
         }
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The environment of a double bond
 
-vrDbStereoEnv::vrDbStereoEnv(const vrMolecule& mol, int bond) : m_bond(bond), m_mol(&mol)
+vrDbStereoEnv::vrDbStereoEnv(const vrMolecule& mol, int bond)
+    : m_bond(bond)
+    , m_mol(&mol)
 {
     const vrAdj* adj = mol.GetAdjInfo();
     const vrBond* b = bond >= 0 && bond < mol.GetNB() ? mol.GetBond(bond) : nullptr;
@@ -85,7 +81,7 @@ void vrDbStereoEnv::ExtendCumulene(int& end, int& before) const
             break;
         const int next = list.Atom(k);
         if (next == start)
-            return; // a ring of cumulated bonds
+            return;  // a ring of cumulated bonds
         b = e;
         e = next;
     }
@@ -149,8 +145,8 @@ bool vrStereoModel_Dbd::SquigglyBelongsToTetCenter(int end, int substituent) con
             if (b.GetAtom1() == substituent)
                 return false;
             wedgeFromOutside = true;
-        } else if (vrIsOneOf(g, {vrGStereo::Either, vrGStereo::RectangHash, vrGStereo::RectangSolid,
-                             vrGStereo::LineDash})) {
+        } else if (vrIsOneOf(
+                       g, {vrGStereo::Either, vrGStereo::RectangHash, vrGStereo::RectangSolid, vrGStereo::LineDash})) {
             return false;
         }
     }
@@ -287,7 +283,7 @@ vrStereoCode vrStereoModel_Dbd::PerceiveParity()
             if (!forces && r.Size() == 7) {
                 const vrStereoCodeNG ng = mol.GetBond(m_centre)->GetFlags().GetStereoNG();
                 forces = Pos(mol, m_ends[0]) == Pos(mol, m_ends[1]) && ng != vrStereoCodesNG::P1 &&
-                         ng != vrStereoCodesNG::P2;
+                    ng != vrStereoCodesNG::P2;
             }
             if (!forces)
                 continue;
@@ -416,8 +412,8 @@ std::vector<int> vrStereo_Cumulenyl_Base::ChainAtoms(const vrMolecule& mol) cons
 }
 
 vrStereo_Planar_Cumulenyl::vrStereo_Planar_Cumulenyl(const vrMolecule& mol, const vrSet& bonds, vrStereoCode)
-    : vrStereoModel_Dbd(vrStereoTypes::PlanarCumulenyl, -1, vrStereoCodes::Incapable),
-      vrStereo_Cumulenyl_Base(bonds)
+    : vrStereoModel_Dbd(vrStereoTypes::PlanarCumulenyl, -1, vrStereoCodes::Incapable)
+    , vrStereo_Cumulenyl_Base(bonds)
 {
     m_mol = &mol;
     if (PerceiveCumulene(mol) != 2)
@@ -425,7 +421,7 @@ vrStereo_Planar_Cumulenyl::vrStereo_Planar_Cumulenyl(const vrMolecule& mol, cons
     const std::vector<int> chain = ChainAtoms(mol);
     if (chain.size() < 2)
         return;
-    const size_t middle = (chain.size() - 1) / 2; // the middle bond's first atom along the chain
+    const size_t middle = (chain.size() - 1) / 2;  // the middle bond's first atom along the chain
     m_centre = mol.GetAdjInfo()->FindBond(chain[middle], chain[middle + 1]);
     DefineDoubleBondSubstituents();
     const vrAdj* adj = mol.GetAdjInfo();
@@ -439,7 +435,8 @@ vrStereo_Planar_Cumulenyl::vrStereo_Planar_Cumulenyl(const vrMolecule& mol, cons
 }
 
 vrStereo_Tet_Cumulenyl::vrStereo_Tet_Cumulenyl(const vrMolecule& mol, const vrSet& bonds, const vrRingInfo* rings)
-    : vrStereoModel_Axial(vrStereoTypes::TetCumulenyl, -1, vrStereoCodes::Incapable), vrStereo_Cumulenyl_Base(bonds)
+    : vrStereoModel_Axial(vrStereoTypes::TetCumulenyl, -1, vrStereoCodes::Incapable)
+    , vrStereo_Cumulenyl_Base(bonds)
 {
     m_mol = &mol;
     m_rings = rings;
@@ -455,7 +452,8 @@ vrStereo_Tet_Cumulenyl::vrStereo_Tet_Cumulenyl(const vrMolecule& mol, const vrSe
 
 vrStereo_Tet_Cumulenyl::vrStereo_Tet_Cumulenyl(const vrMolecule& mol, int middleAtom, vrStereoCode code,
                                                const vrRingInfo* rings)
-    : vrStereoModel_Axial(vrStereoTypes::TetCumulenyl, -1, vrStereoCodes::Incapable), vrStereo_Cumulenyl_Base()
+    : vrStereoModel_Axial(vrStereoTypes::TetCumulenyl, -1, vrStereoCodes::Incapable)
+    , vrStereo_Cumulenyl_Base()
 {
     m_mol = &mol;
     m_rings = rings;
@@ -485,7 +483,8 @@ vrStereo_Tet_Cumulenyl::vrStereo_Tet_Cumulenyl(const vrMolecule& mol, int middle
 
 vrStereo_Tet_Cumulenyl::vrStereo_Tet_Cumulenyl(int end1, int end2, int a0, int a1, int a2, int a3, int b0, int b1,
                                                int b2, int b3, vrStereoCode code)
-    : vrStereoModel_Axial(vrStereoTypes::TetCumulenyl, end1, code), vrStereo_Cumulenyl_Base()
+    : vrStereoModel_Axial(vrStereoTypes::TetCumulenyl, end1, code)
+    , vrStereo_Cumulenyl_Base()
 {
     const int atoms[4] = {a0, a1, a2, a3};
     const int bonds[4] = {b0, b1, b2, b3};

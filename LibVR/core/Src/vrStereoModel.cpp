@@ -38,15 +38,22 @@ vrPoint3D vrTurnOntoNegativeZ::operator()(const vrPoint3D& v) const
 // vrStereo_Base
 
 vrStereo_Base::vrStereo_Base(vrStereoType type, int centre, int a0, int a1, int a2, int a3, vrStereoCode code)
-    : m_atoms{a0, a1, a2, a3}, m_type(type), m_centre(centre), m_code(code)
+    : m_atoms{a0, a1, a2, a3}
+    , m_type(type)
+    , m_centre(centre)
+    , m_code(code)
 {
 }
 
 vrStereo_Base::vrStereo_Base(const vrStereo_Base& other)
-    : m_atoms{other.m_atoms[0], other.m_atoms[1], other.m_atoms[2], other.m_atoms[3]}, m_type(other.m_type),
-      m_centre(other.m_centre), m_code(other.m_code), m_mol(other.m_mol),
-      m_hydrogenSymmetry(other.m_hydrogenSymmetry), m_drawnAmbiguously(other.m_drawnAmbiguously),
-      m_rings(other.m_rings)
+    : m_atoms{other.m_atoms[0], other.m_atoms[1], other.m_atoms[2], other.m_atoms[3]}
+    , m_type(other.m_type)
+    , m_centre(other.m_centre)
+    , m_code(other.m_code)
+    , m_mol(other.m_mol)
+    , m_hydrogenSymmetry(other.m_hydrogenSymmetry)
+    , m_drawnAmbiguously(other.m_drawnAmbiguously)
+    , m_rings(other.m_rings)
 {
     if (other.m_error)
         m_error = std::make_unique<vrErr2>(*other.m_error);
@@ -72,10 +79,7 @@ vrStereo_Base& vrStereo_Base::operator=(const vrStereo_Base& other)
 
 vrStereo_Base::~vrStereo_Base() = default;
 
-void vrStereo_Base::SetError(vrErr* err)
-{
-    m_error = std::make_unique<vrErr2>(err);
-}
+void vrStereo_Base::SetError(vrErr* err) { m_error = std::make_unique<vrErr2>(err); }
 
 int vrStereo_Base::FindSlot(int atom) const
 {
@@ -102,8 +106,10 @@ vrStereoModel_Tet::vrStereoModel_Tet(vrStereoType type, int centre, vrStereoCode
 }
 
 vrStereoModel_Tet::vrStereoModel_Tet(const vrStereoModel_Tet& other)
-    : vrStereo_Base(other), m_stereoBondPresent(other.m_stereoBondPresent),
-      m_numDoubleBonds(other.m_numDoubleBonds), m_outcome3D(other.m_outcome3D)
+    : vrStereo_Base(other)
+    , m_stereoBondPresent(other.m_stereoBondPresent)
+    , m_numDoubleBonds(other.m_numDoubleBonds)
+    , m_outcome3D(other.m_outcome3D)
 {
     for (int i = 0; i < 4; ++i) {
         m_bonds[i] = other.m_bonds[i];
@@ -167,14 +173,14 @@ vrSp3GraphicalStereoEnvironment& vrStereoModel_Tet::GraphicalEnvironment()
 {
     if (!m_environment)
         m_environment = std::make_unique<vrSp3GraphicalStereoEnvironment>(*m_mol, m_fromAtoms, nullptr, m_bonds,
-                                                                           LookForOrthoStereobonds(), m_rings);
+                                                                          LookForOrthoStereobonds(), m_rings);
     return *m_environment;
 }
 
 int vrStereoModel_Tet::IsSubstitUpDown(const vrMolecule& mol, int atom, bool exclusive)
 {
     if (!m_mol)
-        m_mol = &mol; // a model made from explicit slots knows no molecule yet
+        m_mol = &mol;  // a model made from explicit slots knows no molecule yet
     vrStereoCode code = vrStereoCodes::Unspecified;
     bool ambiguous = false;
     AnalyzeIn2D(mol.GetRingInfo(0), code, ambiguous, false, atom, exclusive);

@@ -6,10 +6,10 @@
 #include "vrAdj.h"
 #include "vrAngle.h"
 #include "vrCircularlyOrderedSubstituents.h"
+#include "vrGeometry.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
-#include "vrGeometry.h"
 #include "vrVal.h"
 
 #include <algorithm>
@@ -25,15 +25,11 @@ constexpr double k220 = 3.839724354387525;
 constexpr double kCos85 = 0.0871557427476581;
 constexpr double kUnusable = 5000000.0;
 
-int OtherAtom(const vrBond& b, int atom)
-{
-    return b.GetAtom1() == atom ? b.GetAtom2() : b.GetAtom1();
-}
+int OtherAtom(const vrBond& b, int atom) { return b.GetAtom1() == atom ? b.GetAtom2() : b.GetAtom1(); }
 
 // The circular order of the slot atoms round their from-atoms, with sectors measured clockwise
 // and coincident directions counted as zero.
-class CircularView
-{
+class CircularView {
 public:
     CircularView(const vrMolecule& mol, const int* fromAtoms, const int* atoms)
     {
@@ -53,19 +49,20 @@ public:
     }
     double Surrounding(int p) const { return Sector(p - 1) + Sector(p); }
     bool Opposite(int p, int q) const { return Wrap(p - q) == 2; }
-    bool Adjacent(int p, int q) const { int d = Wrap(p - q); return d == 1 || d == Count() - 1; }
+    bool Adjacent(int p, int q) const
+    {
+        int d = Wrap(p - q);
+        return d == 1 || d == Count() - 1;
+    }
     void Front(int atom) { order.Rotate(atom, 0); }
     bool Parity() const { return order.GetParity(); }
 
     vrCircularlyOrderedSubstituents order;
 };
 
-int FirstMember(const vrSet& s)
-{
-    return s.NextMem(-1);
-}
+int FirstMember(const vrSet& s) { return s.NextMem(-1); }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The drawn marks round a centre
@@ -73,8 +70,15 @@ int FirstMember(const vrSet& s)
 vrSp3GraphicalStereoEnvironment::vrSp3GraphicalStereoEnvironment(const vrMolecule& mol, const int* fromAtoms,
                                                                  const int*, const int* bonds, bool lookThrough,
                                                                  const vrRingInfo* rings)
-    : m_allMarked(mol.GetNA()), m_up(mol.GetNA()), m_down(mol.GetNA()), m_normal(mol.GetNA()),
-      m_reversed(mol.GetNA()), m_directional(mol.GetNA()), m_mol(&mol), m_adj(mol.GetAdjInfo()), m_rings(rings)
+    : m_allMarked(mol.GetNA())
+    , m_up(mol.GetNA())
+    , m_down(mol.GetNA())
+    , m_normal(mol.GetNA())
+    , m_reversed(mol.GetNA())
+    , m_directional(mol.GetNA())
+    , m_mol(&mol)
+    , m_adj(mol.GetAdjInfo())
+    , m_rings(rings)
 {
     const bool suppressWide = (mol.GetPerceptionOptions() & vrMolecule::kSuppressWideStereo) != 0;
     auto noMark = [](vrGStereoCode g) { return g == 0 || g == 8 || g == 9; };
@@ -99,7 +103,7 @@ vrSp3GraphicalStereoEnvironment::vrSp3GraphicalStereoEnvironment(const vrMolecul
                 if (rings && rings->RingBonds().IsMem(b) &&
                     rings->GetBondsRings(b, vrRingInfo::kSSSR).Intersects(partnerRings))
                     continue;
-                stereoBond = b; // the last one found wins
+                stereoBond = b;  // the last one found wins
                 inner = slotAtom;
             }
         }
@@ -198,8 +202,9 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
         else if (vrIsOneOf(e, {16, 34, 52, 84}))
             qualifies = doubleBonds || a->GetCharge() == 1;
         else
-            qualifies = !doubleBonds && (vrGlob().m_variableAtomTypes.IsMem(a->GetElement()) ||
-                                         a->GetCharge() == kvrFlexibleCharge || a->GetCharge() == kvrAnyCharge);
+            qualifies = !doubleBonds &&
+                (vrGlob().m_variableAtomTypes.IsMem(a->GetElement()) || a->GetCharge() == kvrFlexibleCharge ||
+                 a->GetCharge() == kvrAnyCharge);
         if (!qualifies)
             return;
     }
@@ -231,7 +236,10 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     };
     auto assign = [&] { code = (view.Parity() != invert) ? vrStereoCodes::P2 : vrStereoCodes::P1; };
     auto assignOpposite = [&] { code = (view.Parity() != invert) ? vrStereoCodes::P1 : vrStereoCodes::P2; };
-    auto slotBondOf = [&](int atom) { const int s = FindSlot(atom); return s >= 0 ? m_bonds[s] : -1; };
+    auto slotBondOf = [&](int atom) {
+        const int s = FindSlot(atom);
+        return s >= 0 ? m_bonds[s] : -1;
+    };
     auto isRingBond = [&](int bond) { return rings && bond >= 0 && rings->RingBonds().IsMem(bond); };
     auto surroundingOf = [&](int atom) { return view.Surrounding(view.PositionOf(atom)); };
 
@@ -593,10 +601,10 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
 
 namespace {
 
-struct Spread
-{
+struct Spread {
     Spread(const vrPoint3D& apex, const vrPoint3D& a, const vrPoint3D& b, const vrPoint3D& c, bool swappedApex)
-        : swapped(swappedApex), vectors{apex, a, b, c}
+        : swapped(swappedApex)
+        , vectors{apex, a, b, c}
     {
         centroid = (a + b + c) * (1.0 / 3.0);
         if (qk::Dot(centroid, centroid) >= 0.01 && qk::Dot(centroid, apex) <= 0.0) {
@@ -622,7 +630,7 @@ struct Spread
     bool nearlyCollinear = false;
 };
 
-} // namespace
+}  // namespace
 
 bool vrStereo_sp3::AnalyzeIn3D(vrStereoCode code2D)
 {

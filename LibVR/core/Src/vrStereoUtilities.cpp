@@ -16,7 +16,7 @@ bool ClockwiseParity(const vrMolecule& mol, int atom)
     return order.GetParity();
 }
 
-} // namespace
+}  // namespace
 
 vrStereoCode vrGetStereoFromHDot(const vrMolecule& mol, int atom, vrHDotOrDash mark)
 {
@@ -87,8 +87,8 @@ bool vrSetNonGraphStereo(vrMolecule& mol)
     const vrStereo& stereo = *mol.GetStereo();
     const auto ng = [](vrStereoCode code) {
         return code == vrStereoCodes::P1 || code == vrStereoCodes::P2 || code == vrStereoCodes::Unspecified
-                   ? code
-                   : vrStereoCodesNG::NoValue;
+            ? code
+            : vrStereoCodesNG::NoValue;
     };
     bool written = false;
     for (int a = mol.GetNA(); a-- > 0;) {

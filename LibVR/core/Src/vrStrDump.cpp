@@ -1,15 +1,15 @@
 #include "vrStrDump.h"
 
 #include "qkStringUtils.h"
-#include "vrCodes.h"
-#include "vrDrawingSettings.h"
-#include "vrOutput.h"
 #include "vrAdj.h"
 #include "vrAromaticityInfo.h"
+#include "vrCodes.h"
 #include "vrCoordinateSimplifier.h"
 #include "vrDelocAtom.h"
+#include "vrDrawingSettings.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
+#include "vrOutput.h"
 #include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
 #include "vrRGroupTable.h"
@@ -60,7 +60,7 @@ const char* const kExplanation[] = {
     " - After the bond order may appear :graphical stereo  /perceived stereo  !external stereo",
 };
 
-} // namespace
+}  // namespace
 
 bool vrStrDump_ShowMasterHeader(unsigned flags)
 {
@@ -101,7 +101,7 @@ uint32_t vrHash32_RotatingXOR(const void* data, int length, int modulus)
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         const uint32_t word = static_cast<uint32_t>(bytes[i]) | static_cast<uint32_t>(bytes[i + 1]) << 8 |
-                              static_cast<uint32_t>(bytes[i + 2]) << 16 | static_cast<uint32_t>(bytes[i + 3]) << 24;
+            static_cast<uint32_t>(bytes[i + 2]) << 16 | static_cast<uint32_t>(bytes[i + 3]) << 24;
         h = std::rotl(h, 5) ^ word;
     }
     for (; i < n; ++i)
@@ -111,12 +111,9 @@ uint32_t vrHash32_RotatingXOR(const void* data, int length, int modulus)
 
 namespace {
 
-std::string Range(int min, int max)
-{
-    return std::to_string(min) + "-" + std::to_string(max);
-}
+std::string Range(int min, int max) { return std::to_string(min) + "-" + std::to_string(max); }
 
-} // namespace
+}  // namespace
 
 std::string vrDescribeQueryAtom(const vrQueryAtom& atom, bool brief, bool withLinkNode)
 {
@@ -141,14 +138,14 @@ std::string vrDescribeQueryAtom(const vrQueryAtom& atom, bool brief, bool withLi
     }
     if (withLinkNode && atom.GetRepeatCountMin() != kvrUnsetRange)
         text += std::string("<L") + (brief ? "N" : "ink node range = ") +
-                Range(atom.GetRepeatCountMin(), atom.GetRepeatCountMax()) + ">";
+            Range(atom.GetRepeatCountMin(), atom.GetRepeatCountMax()) + ">";
     if (const int u = atom.GetUnsaturation(); u != 0) {
         static const char* const kKinds[] = {"sat", "Not arom", "Unsat", "Arom"};
         text += std::string("<Unsat ") + (brief ? "" : "= ") + (u >= 1 && u <= 4 ? kKinds[u - 1] : "???") + ">";
     }
     if (atom.GetHCountMin() != kvrUnsetRange)
-        text += std::string("<Impl_H ") + (brief ? "" : "range = ") + Range(atom.GetHCountMin(), atom.GetHCountMax()) +
-                ">";
+        text +=
+            std::string("<Impl_H ") + (brief ? "" : "range = ") + Range(atom.GetHCountMin(), atom.GetHCountMax()) + ">";
     if (atom.GetSubstituentCountMin() != kvrUnsetRange) {
         text += brief ? "<#Sub=" : "<Substit count =";
         text += " " + Range(atom.GetSubstituentCountMin(), atom.GetSubstituentCountMax());
@@ -197,10 +194,7 @@ std::string Format(const char* format, ...)
     return buffer;
 }
 
-double RoundHalfAway(double x)
-{
-    return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5);
-}
+double RoundHalfAway(double x) { return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5); }
 
 char AtomTypeChar(const vrAtom& atom)
 {
@@ -218,8 +212,7 @@ char AtomTypeChar(const vrAtom& atom)
 }
 
 // Which optional columns the molecule needs.
-struct Columns
-{
+struct Columns {
     bool valence = false;
     bool stereo = false;
     bool nonGraphical = false;
@@ -262,12 +255,14 @@ vrSet NextFragment(const vrMolecule& mol, const vrSet& remaining)
     return fragment;
 }
 
-class MoleculeDump
-{
+class MoleculeDump {
 public:
     MoleculeDump(const vrMolecule& mol, unsigned flags, const vrMoleculeOrReaction* reaction)
-        : m_mol(mol), m_flags(flags), m_reaction(reaction), m_stereo(mol.PeekStereo()),
-          m_drawn(mol.PeekGraphicalStereo())
+        : m_mol(mol)
+        , m_flags(flags)
+        , m_reaction(reaction)
+        , m_stereo(mol.PeekStereo())
+        , m_drawn(mol.PeekGraphicalStereo())
     {
     }
     void Write(int rgroupArgument);
@@ -305,8 +300,8 @@ vrStereoCode MoleculeDump::ShownGraphicalCode(int atom) const
     if (!m_drawn)
         return vrStereoCodes::Unspecified;
     const std::vector<vrStereoCode>& drawing = m_drawn->GetDrawingOnlyAtomCodes();
-    const vrStereoCode g = atom < static_cast<int>(drawing.size()) ? drawing[static_cast<size_t>(atom)]
-                                                                    : vrStereoCodes::Unperceived;
+    const vrStereoCode g =
+        atom < static_cast<int>(drawing.size()) ? drawing[static_cast<size_t>(atom)] : vrStereoCodes::Unperceived;
     const vrStereoCodeNG written = m_mol.GetAtom(atom)->GetFlags().GetStereoNG();
     if (g != vrStereoCodes::Unspecified && (g != PerceivedCode(atom) || (written != 0 && g != written)))
         return g;
@@ -449,7 +444,8 @@ void MoleculeDump::WriteAtom(int i) const
         } else {
             for (int a = 0; a < 3; ++a)
                 shown[a] = m_simplifier.Map(a, shown[a]);
-            line += Format("%5d%5d", static_cast<int>(RoundHalfAway(shown[0])), static_cast<int>(RoundHalfAway(shown[1])));
+            line +=
+                Format("%5d%5d", static_cast<int>(RoundHalfAway(shown[0])), static_cast<int>(RoundHalfAway(shown[1])));
             if (c.z)
                 line += Format("%5d", static_cast<int>(RoundHalfAway(shown[2])));
         }
@@ -554,7 +550,8 @@ void MoleculeDump::WriteFragmentEnd(const vrSet& atoms) const
         const vrAtom* atom = m_mol.GetAtom(a);
         if (!atom->IsSuperatom())
             continue;
-        vrOut << "Superatom " << a << ":" << "\n";
+        vrOut << "Superatom " << a << ":"
+              << "\n";
         vrIndenter indent(3, vrOut);
         static_cast<const vrSuperatom*>(atom)->Dump(m_flags & kvrDumpNoCoordinates, 5);
     }
@@ -564,7 +561,9 @@ void MoleculeDump::Write(int rgroupArgument)
 {
     qk::qkPushNumericLocale c("C");
     DecideColumns();
-    vrOut << "$Start_Structure_Dump" << " (version " << 4 << ")" << "\n";
+    vrOut << "$Start_Structure_Dump"
+          << " (version " << 4 << ")"
+          << "\n";
     vrStrDump_DumpCommonFlags(m_mol, m_stereo != nullptr);
     if (m_columns.coordinates && !m_columns.raw)
         Simplify();
@@ -575,7 +574,8 @@ void MoleculeDump::Write(int rgroupArgument)
         if (m_mol.GetAtom(i))
             remaining.SetMem(i);
         else
-            vrOut << " " << Format(m_wide ? "%3d" : "%2d", i) << "  NULL" << "\n";
+            vrOut << " " << Format(m_wide ? "%3d" : "%2d", i) << "  NULL"
+                  << "\n";
     }
     bool first = true;
     while (!remaining.IsEmpty()) {
@@ -591,16 +591,18 @@ void MoleculeDump::Write(int rgroupArgument)
 
     const vrMoleculePropertyList& properties = m_mol.GetProperties();
     if (!properties.empty()) {
-        vrOut << "Molecule Properties (" << static_cast<int>(properties.size()) << "): " << "\n";
+        vrOut << "Molecule Properties (" << static_cast<int>(properties.size()) << "): "
+              << "\n";
         vrIndenter indent(3, vrOut);
         for (const auto& property : properties)
             property->Dump();
     }
-    vrOut << "$End_Structure_Dump" << "\n";
+    vrOut << "$End_Structure_Dump"
+          << "\n";
     vrStrDump_CommonEndings(m_mol, rgroupArgument);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -617,19 +619,19 @@ bool HasStereocentre(const vrCommonStereoAnalysis_Packet& packet)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool withFormula)
 {
     // The formula and line notation of a reaction are the reaction model's.
     const vrMolecule* mol = structure.IsRxn() ? nullptr : &static_cast<const vrMolecule&>(structure);
     if (withFormula && mol && !gWritingFormulaLines) {
-        const struct Writing
-        {
+        const struct Writing {
             Writing() { gWritingFormulaLines = true; }
             ~Writing() { gWritingFormulaLines = false; }
         } writing;
-        vrOut << "{MF= " << mol->GetFormulaString(nullptr) << " }" << "\n";
+        vrOut << "{MF= " << mol->GetFormulaString(nullptr) << " }"
+              << "\n";
         const std::string smiles = mol->GetSMILES(0, kvrErrDiscard);
         if (!smiles.empty())
             vrOut << "{smiles= " << smiles << " }";
@@ -649,9 +651,11 @@ void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool withF
                        HasStereocentre(stereo->Bonds()) ? 'T' : 'F');
     vrOut << line << "\n";
     if (flags.IsSet(vrMolFlags::DontNormalize))
-        vrOut << "**** Normalization suppressed ****" << "\n";
+        vrOut << "**** Normalization suppressed ****"
+              << "\n";
     if (!structure.GetName().empty())
-        vrOut << "Name = \"" << structure.GetName() << "\"" << "\n";
+        vrOut << "Name = \"" << structure.GetName() << "\""
+              << "\n";
 }
 
 void vrStrDump_Mol(const vrMolecule& mol, unsigned flags, int rgroupArgument, const vrMoleculeOrReaction* reaction)

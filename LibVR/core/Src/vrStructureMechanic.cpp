@@ -8,8 +8,7 @@ vrStructureMechanic* gvrpActiveStructureMechanic = nullptr;
 
 namespace {
 
-struct ButtonFacts
-{
+struct ButtonFacts {
     DialogButton button;
     vrFlowType answer;
     const char* caption;
@@ -27,12 +26,9 @@ constexpr ButtonFacts kButtons[] = {
     {kAlways, 0, "Always take this action for this type of error"},
 };
 
-} // namespace
+}  // namespace
 
-vrStructureMechanic::~vrStructureMechanic()
-{
-    delete m_pErr;
-}
+vrStructureMechanic::~vrStructureMechanic() { delete m_pErr; }
 
 void vrStructureMechanic::Prime_Error(ZvxMol* mol, vrErr* err, unsigned options, const vrSetPerMolecule& atoms,
                                       const vrSetPerMolecule& bonds)
@@ -105,11 +101,11 @@ int vrStructureMechanic::PutUpAlert()
     const vrFlowType answer = m_pErr ? m_pErr->Alert(answers, 8, &always) : 8;
     if (m_pErr && ((m_problemOptions & kSuppressAfter) || (always && answer == 8)))
         m_pErr->Suppress();
-    const DialogButton result = answer == 4    ? kFirstFixer
-                                : answer == 32 ? kSecondFixer
-                                : answer == 64 ? kSkip
-                                : answer == 256 ? kStop
-                                                : kIgnore;
+    const DialogButton result = answer == 4 ? kFirstFixer
+        : answer == 32                      ? kSecondFixer
+        : answer == 64                      ? kSkip
+        : answer == 256                     ? kStop
+                                            : kIgnore;
     if (always && m_pErr) {
         const int id = m_alwaysErrors.Add(*m_pErr, false);
         m_alwaysActions[id] = result;

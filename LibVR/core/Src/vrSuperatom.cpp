@@ -17,12 +17,16 @@ const vrAdj::Atchs& OuterNeighbours(const vrMolecule& outer, int atom)
     return outer.GetAdjInfo(kvrErrThrow, kvrErrDiscard)->GetAtchs(atom);
 }
 
-} // namespace
+}  // namespace
 
-vrSuperatom::vrSuperatom() : vrAtom(kType, 0.0, 0.0, 0.0) {}
+vrSuperatom::vrSuperatom()
+    : vrAtom(kType, 0.0, 0.0, 0.0)
+{
+}
 
 vrSuperatom::vrSuperatom(vrMolecule& inner, int anchor, TransferOwnership transfer)
-    : vrAtom(kType, 0.0, 0.0, 0.0), m_anchor(anchor)
+    : vrAtom(kType, 0.0, 0.0, 0.0)
+    , m_anchor(anchor)
 {
     if (transfer == kTakeOwnership)
         m_inner.Swap(inner);
@@ -30,11 +34,15 @@ vrSuperatom::vrSuperatom(vrMolecule& inner, int anchor, TransferOwnership transf
         m_inner = inner;
 }
 
-vrSuperatom::vrSuperatom(const vrMolecule& inner, int anchor) : vrAtom(kType, 0.0, 0.0, 0.0), m_inner(inner), m_anchor(anchor)
+vrSuperatom::vrSuperatom(const vrMolecule& inner, int anchor)
+    : vrAtom(kType, 0.0, 0.0, 0.0)
+    , m_inner(inner)
+    , m_anchor(anchor)
 {
 }
 
-vrSuperatom::vrSuperatom(const vrSuperatom& other) : vrAtom()
+vrSuperatom::vrSuperatom(const vrSuperatom& other)
+    : vrAtom()
 {
     *this = other;
 }
@@ -52,15 +60,9 @@ vrSuperatom& vrSuperatom::operator=(const vrSuperatom& other)
 
 vrSuperatom::~vrSuperatom() = default;
 
-bool vrSuperatom::IsValid() const
-{
-    return HasValidWord() && IsInternallyValid(kvrErrDiscard);
-}
+bool vrSuperatom::IsValid() const { return HasValidWord() && IsInternallyValid(kvrErrDiscard); }
 
-vrAtom* vrSuperatom::Clone() const
-{
-    return new vrSuperatom(*this);
-}
+vrAtom* vrSuperatom::Clone() const { return new vrSuperatom(*this); }
 
 void vrSuperatom::Swap(vrSuperatom& other)
 {
@@ -69,10 +71,7 @@ void vrSuperatom::Swap(vrSuperatom& other)
     m_links.swap(other.m_links);
 }
 
-void vrSuperatom::AddLink(const Link& link, const vrMolecule*)
-{
-    m_links.push_back(link);
-}
+void vrSuperatom::AddLink(const Link& link, const vrMolecule*) { m_links.push_back(link); }
 
 bool vrSuperatom::IsVacuous() const
 {
@@ -96,8 +95,9 @@ bool vrSuperatom::IsInternallyValid(vrErr** errors) const
         }
         const int type = m_inner.GetAtom(link.internalConnection)->GetElement();
         if (type != kConnectionPointType) {
-            SetFRE(errors, new vrErr(".e.Internal connecting atom [%d] not typed correctly [%d]",
-                                     link.internalConnection, type));
+            SetFRE(
+                errors,
+                new vrErr(".e.Internal connecting atom [%d] not typed correctly [%d]", link.internalConnection, type));
             return false;
         }
     }
@@ -194,7 +194,8 @@ void vrSuperatom::SetDefaultBinding(vrMolecule& outer, int atom)
     const vrAdj::Atchs& neighbours = OuterNeighbours(outer, atom);
     // Links beyond the atom's neighbours stay unbound, which expansion refuses.
     for (size_t i = 0; i < m_links.size(); ++i)
-        m_links[i].externalConnection = static_cast<int>(i) < neighbours.Count() ? neighbours.Atom(static_cast<int>(i)) : -1;
+        m_links[i].externalConnection =
+            static_cast<int>(i) < neighbours.Count() ? neighbours.Atom(static_cast<int>(i)) : -1;
 }
 
 bool vrSuperatom::OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew)
@@ -262,8 +263,8 @@ void vrSuperatom::Dump(unsigned flags, int indent) const
         vrOut << "Link#  Intern_Anchor  External_Conn  (Internal_Conn)\n";
         for (size_t i = 0; i < m_links.size(); ++i) {
             char line[80];
-            std::snprintf(line, sizeof line, "%4d  %12d  %12d  %13d", static_cast<int>(i),
-                          m_links[i].internalAnchor, m_links[i].externalConnection, m_links[i].internalConnection);
+            std::snprintf(line, sizeof line, "%4d  %12d  %12d  %13d", static_cast<int>(i), m_links[i].internalAnchor,
+                          m_links[i].externalConnection, m_links[i].internalConnection);
             vrOut << line << "\n";
         }
     }

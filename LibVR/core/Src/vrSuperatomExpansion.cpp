@@ -113,7 +113,8 @@ void AdjustLayout(vrMolecule& mol, const vrSet& expanded)
         if (in1 != in2) {
             atoms.SetMem(in1 ? a1 : a2);
             bonds.SetMem(j);
-        } else if (in1 && mol.GetAtom(a1) && mol.GetAtom(a2) && mol.GetAtom(a1)->GetPos() == mol.GetAtom(a2)->GetPos()) {
+        } else if (in1 && mol.GetAtom(a1) && mol.GetAtom(a2) &&
+                   mol.GetAtom(a1)->GetPos() == mol.GetAtom(a2)->GetPos()) {
             atoms.SetMem(a1);
             atoms.SetMem(a2);
             bonds.SetMem(j);
@@ -272,8 +273,8 @@ void Expand(vrMolecule& mol, int s, bool flag, std::vector<int>& atomMap, std::v
     for (size_t k = 0; k < links.size(); ++k) {
         const vrSuperatom::Link& link = links[k];
         const int a = link.internalAnchor >= 0 && link.internalAnchor < static_cast<int>(merged.size())
-                          ? merged[static_cast<size_t>(link.internalAnchor)]
-                          : -1;
+            ? merged[static_cast<size_t>(link.internalAnchor)]
+            : -1;
         anchors.push_back(a);
         if (a < 0)
             continue;
@@ -330,7 +331,7 @@ void Expand(vrMolecule& mol, int s, bool flag, std::vector<int>& atomMap, std::v
     bondMap.resize(static_cast<size_t>(nb0), -1);
 }
 
-} // namespace
+}  // namespace
 
 bool vrExplodeAnySuperatomsPresent(vrMolecule& mol, std::vector<int>* atomMap, std::vector<int>* bondMap, bool flag)
 {

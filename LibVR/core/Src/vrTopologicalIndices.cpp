@@ -12,22 +12,20 @@
 namespace {
 
 // The bonding environment of one nitrogen or oxygen atom.
-struct Environment
-{
-    int d = 0;      // neighbours, hydrogens that stayed included
-    int h = 0;      // explicit and implicit hydrogens
-    int q = 0;      // charge
-    int single = 0; // bonds to heavy atoms by order
+struct Environment {
+    int d = 0;  // neighbours, hydrogens that stayed included
+    int h = 0;  // explicit and implicit hydrogens
+    int q = 0;  // charge
+    int single = 0;  // bonds to heavy atoms by order
     int dbl = 0;
     int triple = 0;
-    int arom = 0; // any other bond code
+    int arom = 0;  // any other bond code
     bool ring3 = false;
 };
 
 // One row of the tables: D, H, Q, counts of single, double, triple and other bonds, and the
 // three-ring condition (-1 either, 0 not in a three-ring, 1 in one).
-struct Row
-{
+struct Row {
     int d, h, q, s, db, t, a, r3;
     double area;
 };
@@ -35,15 +33,15 @@ struct Row
 constexpr int kAny = -1;
 
 const Row kNitrogen[] = {
-    {1, 0, 0, 0, 0, 1, 0, kAny, 23.79},  {1, 1, 0, 0, 1, 0, 0, kAny, 23.85},  {1, 2, 0, 1, 0, 0, 0, kAny, 26.02},
-    {1, 2, 1, 0, 1, 0, 0, kAny, 25.59},  {1, 3, 1, 1, 0, 0, 0, kAny, 27.64},  {2, 0, 0, 1, 1, 0, 0, kAny, 12.36},
-    {2, 0, 0, 0, 1, 1, 0, kAny, 13.60},  {2, 1, 0, 2, 0, 0, 0, 0, 12.03},     {2, 1, 0, 2, 0, 0, 0, 1, 21.94},
-    {2, 0, 1, 1, 0, 1, 0, kAny, 4.36},   {2, 1, 1, 1, 1, 0, 0, kAny, 13.97},  {2, 2, 1, 2, 0, 0, 0, kAny, 16.61},
-    {2, 0, 0, 0, 0, 0, 2, kAny, 12.89},  {2, 1, 0, 0, 0, 0, 2, kAny, 15.79},  {2, 1, 1, 0, 0, 0, 2, kAny, 14.14},
-    {3, 0, 0, 3, 0, 0, 0, 0, 3.24},      {3, 0, 0, 3, 0, 0, 0, 1, 3.01},      {3, 0, 0, 1, 2, 0, 0, kAny, 11.68},
-    {3, 0, 1, 2, 1, 0, 0, kAny, 3.01},   {3, 1, 1, 3, 0, 0, 0, kAny, 4.44},   {3, 0, 0, 0, 0, 0, 3, kAny, 4.41},
-    {3, 0, 0, 1, 0, 0, 2, kAny, 4.93},   {3, 0, 0, 0, 1, 0, 2, kAny, 8.39},   {3, 0, 1, 0, 0, 0, 3, kAny, 4.10},
-    {3, 0, 1, 1, 0, 0, 2, kAny, 3.88},   {4, 0, 1, 4, 0, 0, 0, kAny, 0.00},
+    {1, 0, 0, 0, 0, 1, 0, kAny, 23.79}, {1, 1, 0, 0, 1, 0, 0, kAny, 23.85}, {1, 2, 0, 1, 0, 0, 0, kAny, 26.02},
+    {1, 2, 1, 0, 1, 0, 0, kAny, 25.59}, {1, 3, 1, 1, 0, 0, 0, kAny, 27.64}, {2, 0, 0, 1, 1, 0, 0, kAny, 12.36},
+    {2, 0, 0, 0, 1, 1, 0, kAny, 13.60}, {2, 1, 0, 2, 0, 0, 0, 0, 12.03},    {2, 1, 0, 2, 0, 0, 0, 1, 21.94},
+    {2, 0, 1, 1, 0, 1, 0, kAny, 4.36},  {2, 1, 1, 1, 1, 0, 0, kAny, 13.97}, {2, 2, 1, 2, 0, 0, 0, kAny, 16.61},
+    {2, 0, 0, 0, 0, 0, 2, kAny, 12.89}, {2, 1, 0, 0, 0, 0, 2, kAny, 15.79}, {2, 1, 1, 0, 0, 0, 2, kAny, 14.14},
+    {3, 0, 0, 3, 0, 0, 0, 0, 3.24},     {3, 0, 0, 3, 0, 0, 0, 1, 3.01},     {3, 0, 0, 1, 2, 0, 0, kAny, 11.68},
+    {3, 0, 1, 2, 1, 0, 0, kAny, 3.01},  {3, 1, 1, 3, 0, 0, 0, kAny, 4.44},  {3, 0, 0, 0, 0, 0, 3, kAny, 4.41},
+    {3, 0, 0, 1, 0, 0, 2, kAny, 4.93},  {3, 0, 0, 0, 1, 0, 2, kAny, 8.39},  {3, 0, 1, 0, 0, 0, 3, kAny, 4.10},
+    {3, 0, 1, 1, 0, 0, 2, kAny, 3.88},  {4, 0, 1, 4, 0, 0, 0, kAny, 0.00},
 };
 
 const Row kOxygen[] = {
@@ -74,12 +72,14 @@ bool IsChalcogen(int element)
     return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
 }
 
-} // namespace
+}  // namespace
 
-class vrTopologicalIndices_Impl
-{
+class vrTopologicalIndices_Impl {
 public:
-    explicit vrTopologicalIndices_Impl(const vrMolecule& mol) : m_suppressed(mol, kvrFH_SingleNeighbourOnly) {}
+    explicit vrTopologicalIndices_Impl(const vrMolecule& mol)
+        : m_suppressed(mol, kvrFH_SingleNeighbourOnly)
+    {
+    }
 
     double PolarSurfaceArea()
     {
@@ -131,17 +131,26 @@ double vrTopologicalIndices_Impl::Compute() const
             if (mol.GetAtom(atchs.Atom(k))->GetElement() == 1)
                 continue;
             switch (mol.GetBond(atchs.Bond(k))->GetCode()) {
-            case 1: ++e.single; break;
-            case 2: ++e.dbl; break;
-            case 3: ++e.triple; break;
-            default: ++e.arom; break;
+            case 1:
+                ++e.single;
+                break;
+            case 2:
+                ++e.dbl;
+                break;
+            case 3:
+                ++e.triple;
+                break;
+            default:
+                ++e.arom;
+                break;
             }
         }
         // A charge-separated N+-X- pair is read as the neutral N=X it is drawn for.
         if (atom->GetElement() == 7 && e.q == 1) {
             for (int k = 0; k < atchs.Count(); ++k) {
                 const vrAtom* nb = mol.GetAtom(atchs.Atom(k));
-                if (nb->GetCharge() == -1 && IsChalcogen(nb->GetElement()) && mol.GetBond(atchs.Bond(k))->GetCode() == 1) {
+                if (nb->GetCharge() == -1 && IsChalcogen(nb->GetElement()) &&
+                    mol.GetBond(atchs.Bond(k))->GetCode() == 1) {
                     e.q = 0;
                     --e.single;
                     ++e.dbl;
@@ -170,7 +179,4 @@ vrTopologicalIndices::vrTopologicalIndices(const vrMolecule& mol, unsigned /*opt
 
 vrTopologicalIndices::~vrTopologicalIndices() = default;
 
-double vrTopologicalIndices::PolarSurfaceArea()
-{
-    return m_impl->PolarSurfaceArea();
-}
+double vrTopologicalIndices::PolarSurfaceArea() { return m_impl->PolarSurfaceArea(); }

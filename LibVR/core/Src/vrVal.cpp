@@ -21,59 +21,41 @@ int ChargeOf(const vrAtom& atom)
     return charge > 4093 ? 0 : std::max(charge, -4093);
 }
 
-bool HasOverride(const vrAtom& atom)
-{
-    return atom.GetValenceOverride() > 0;
-}
+bool HasOverride(const vrAtom& atom) { return atom.GetValenceOverride() > 0; }
 
 // The required valence; 0 without an override.
-int OverrideValue(const vrAtom& atom)
-{
-    return HasOverride(atom) ? atom.GetValenceOverride() - 1 : 0;
-}
+int OverrideValue(const vrAtom& atom) { return HasOverride(atom) ? atom.GetValenceOverride() - 1 : 0; }
 
-bool IsElement(int f)
-{
-    return f >= 1 && f <= 112;
-}
+bool IsElement(int f) { return f >= 1 && f <= 112; }
 
-bool IsMetal(int f)
-{
-    return vrPeriodicTable::IsMetal(f);
-}
+bool IsMetal(int f) { return vrPeriodicTable::IsMetal(f); }
 
-bool IsHalogen(int f)
-{
-    return f == 9 || f == 17 || f == 35 || f == 53 || f == 85;
-}
+bool IsHalogen(int f) { return f == 9 || f == 17 || f == 35 || f == 53 || f == 85; }
 
-bool IsAlkali(int f)
-{
-    return f == 3 || f == 11 || f == 19 || f == 37 || f == 55 || f == 87;
-}
+bool IsAlkali(int f) { return f == 3 || f == 11 || f == 19 || f == 37 || f == 55 || f == 87; }
 
-bool IsAlkalineEarth(int f)
-{
-    return f == 4 || f == 12 || f == 20 || f == 38 || f == 56 || f == 88;
-}
+bool IsAlkalineEarth(int f) { return f == 4 || f == 12 || f == 20 || f == 38 || f == 56 || f == 88; }
 
-bool IsNobleGas(int f)
-{
-    return f == 2 || f == 10 || f == 18 || f == 36 || f == 54 || f == 86;
-}
+bool IsNobleGas(int f) { return f == 2 || f == 10 || f == 18 || f == 36 || f == 54 || f == 86; }
 
-bool IsChalcogenLike(int x)
-{
-    return x == 8 || x == 16 || x == 34 || x == 52 || x == 84;
-}
+bool IsChalcogenLike(int x) { return x == 8 || x == 16 || x == 34 || x == 52 || x == 84; }
 
 // Elements whose lone pairs make them donors of dative bonds.
 bool IsDonorElement(int x)
 {
     switch (x) {
-    case 7: case 15: case 33: case 51:
-    case 8: case 16: case 34: case 52:
-    case 9: case 17: case 35: case 53:
+    case 7:
+    case 15:
+    case 33:
+    case 51:
+    case 8:
+    case 16:
+    case 34:
+    case 52:
+    case 9:
+    case 17:
+    case 35:
+    case 53:
         return true;
     default:
         return false;
@@ -185,25 +167,25 @@ int SmallestOrUsual(const qk::qkValenceList& list, int x)
     return std::max(smallest, list.GetPreferred());
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Records
 
 vrValDativeInfo::vrValDativeInfo(int numAtoms, int numBonds)
-    : m_bondsThatShouldBeDative(numBonds),
-      m_received(static_cast<size_t>(numAtoms), 0),
-      m_given(static_cast<size_t>(numAtoms), 0),
-      m_drawnReceived(static_cast<size_t>(numAtoms), 0),
-      m_drawnGiven(static_cast<size_t>(numAtoms), 0)
+    : m_bondsThatShouldBeDative(numBonds)
+    , m_received(static_cast<size_t>(numAtoms), 0)
+    , m_given(static_cast<size_t>(numAtoms), 0)
+    , m_drawnReceived(static_cast<size_t>(numAtoms), 0)
+    , m_drawnGiven(static_cast<size_t>(numAtoms), 0)
 {
 }
 
 vrValRareInfo::vrValRareInfo(int numAtoms, int numBonds)
-    : m_nonStandardAtoms(numAtoms),
-      m_indeterminateAtoms(numAtoms),
-      m_indeterminateBonds(numBonds),
-      m_atomsNotNeedingOverride(numAtoms)
+    : m_nonStandardAtoms(numAtoms)
+    , m_indeterminateAtoms(numAtoms)
+    , m_indeterminateBonds(numBonds)
+    , m_atomsNotNeedingOverride(numAtoms)
 {
 }
 
@@ -225,13 +207,13 @@ vrValDativeInfo& vrVal::Dative() const
 // Construction
 
 vrVal::vrVal(const vrAdj& adj)
-    : m_mol(adj.GetMolecule()),
-      m_numAtoms(adj.GetNumAtoms()),
-      m_numBonds(adj.GetNumBonds()),
-      m_adj(&adj),
-      m_sumOfBondOrders(static_cast<size_t>(m_numAtoms), 0),
-      m_valence(static_cast<size_t>(m_numAtoms), 0),
-      m_hydrogens(static_cast<size_t>(m_numAtoms), 0)
+    : m_mol(adj.GetMolecule())
+    , m_numAtoms(adj.GetNumAtoms())
+    , m_numBonds(adj.GetNumBonds())
+    , m_adj(&adj)
+    , m_sumOfBondOrders(static_cast<size_t>(m_numAtoms), 0)
+    , m_valence(static_cast<size_t>(m_numAtoms), 0)
+    , m_hydrogens(static_cast<size_t>(m_numAtoms), 0)
 {
     for (int i = 0; i < m_numAtoms; ++i) {
         const vrAtom* atom = Atom(i);
@@ -297,10 +279,7 @@ vrVal::vrVal(const vrAdj& adj)
 
 vrVal::~vrVal() = default;
 
-const vrAtom* vrVal::Atom(int i) const
-{
-    return i >= 0 && i < m_numAtoms ? m_mol->GetAtom(i) : nullptr;
-}
+const vrAtom* vrVal::Atom(int i) const { return i >= 0 && i < m_numAtoms ? m_mol->GetAtom(i) : nullptr; }
 
 void vrVal::CountDrawnDativeBonds(int atom)
 {
@@ -455,8 +434,8 @@ int vrVal::ComputeExpectedValence(int i)
         const bool nonStandard = overValent || (o - valence < 0 && hasOverride && !indeterminate);
         if (nonStandard) {
             Rare().m_nonStandardAtoms.SetMem(i);
-        } else if (v >= 1 && valence == IntendedValence(e, s + l) && drawnGiven == 0 && drawnReceived == 0 &&
-                   !metal && !indeterminate && !(e >= 0 && vrGlob().m_metals.IsMem(e)) &&
+        } else if (v >= 1 && valence == IntendedValence(e, s + l) && drawnGiven == 0 && drawnReceived == 0 && !metal &&
+                   !indeterminate && !(e >= 0 && vrGlob().m_metals.IsMem(e)) &&
                    !AtomIsHeteroWithAdjacentDelocalizedBond(i)) {
             Rare().m_atomsNotNeedingOverride.SetMem(i);
         }
@@ -479,20 +458,11 @@ int vrVal::ComputeExpectedValence(int i)
 // ---------------------------------------------------------------------------------------------
 // Queries
 
-int vrVal::ExpectedValence(int atom) const
-{
-    return static_cast<signed char>((m_valence[Index(atom)] >> 8) & 0xFF);
-}
+int vrVal::ExpectedValence(int atom) const { return static_cast<signed char>((m_valence[Index(atom)] >> 8) & 0xFF); }
 
-int vrVal::ValenceInUse(int atom) const
-{
-    return static_cast<signed char>(m_valence[Index(atom)] & 0xFF);
-}
+int vrVal::ValenceInUse(int atom) const { return static_cast<signed char>(m_valence[Index(atom)] & 0xFF); }
 
-int vrVal::CoordinationNumber(int atom) const
-{
-    return NumImplicitHydrogens(atom) + m_adj->GetAtchs(atom).Count();
-}
+int vrVal::CoordinationNumber(int atom) const { return NumImplicitHydrogens(atom) + m_adj->GetAtchs(atom).Count(); }
 
 const vrSet& vrVal::HydrogenAtoms() const
 {
@@ -755,7 +725,7 @@ void vrVal::IdentifyTacitDativeBonds() const
             const int f = ligand->GetElement();
             const int total = NumImplicitHydrogens(l) + m_sumOfBondOrders[Index(l)];
             const bool candidate = ((f == 7 || f == 15 || f == 33 || f == 51) && total > 4) ||
-                                   ((f == 8 || f == 16 || f == 34 || f == 52) && total >= 4);
+                ((f == 8 || f == 16 || f == 34 || f == 52) && total >= 4);
             if (!candidate || blocked.IsMem(l))
                 continue;
             if (auto it = metalPairs.find(l); it != metalPairs.end() && it->second != m) {
@@ -862,7 +832,11 @@ int vrChargeChangesValence(int element, int charge, int valence, vrRadicalCode r
     const int q = charge;
     if (IsoCompatible(element, q, valence)) {
         switch (element) {
-        case 6: case 14: case 32: case 50: case 82:
+        case 6:
+        case 14:
+        case 32:
+        case 50:
+        case 82:
             if (q > 0 && q <= 4) {
                 change = c - q;
                 return 1;
@@ -872,19 +846,31 @@ int vrChargeChangesValence(int element, int charge, int valence, vrRadicalCode r
                 return 1;
             }
             break;
-        case 7: case 15: case 33: case 51: case 83:
+        case 7:
+        case 15:
+        case 33:
+        case 51:
+        case 83:
             if (q > 0 || q >= -3) {
                 change = c + q;
                 return 1;
             }
             break;
-        case 8: case 16: case 34: case 52: case 84:
+        case 8:
+        case 16:
+        case 34:
+        case 52:
+        case 84:
             if (q > 0 || q >= -2) {
                 change = c + q;
                 return 1;
             }
             break;
-        case 9: case 17: case 35: case 53: case 85:
+        case 9:
+        case 17:
+        case 35:
+        case 53:
+        case 85:
             if (q == 1 || q == -1) {
                 change = c + q;
                 return 1;

@@ -6,13 +6,13 @@
 
 #include "vrAdj.h"
 #include "vrAromaticityInfo.h"
-#include "vrPercep.h"
 #include "vrConstraint.h"
 #include "vrDelocAtom.h"
 #include "vrFragInfo.h"
 #include "vrGeom3d.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
+#include "vrPercep.h"
 #include "vrQueryAtom.h"
 #include "vrSuperatom.h"
 #include "vrVal.h"
@@ -24,19 +24,13 @@
 namespace {
 
 constexpr int kMaxRepairPasses = 500;
-constexpr double kMaxStoichiometry = 16777216.0; // 2^24, whatever message 2105 says
+constexpr double kMaxStoichiometry = 16777216.0;  // 2^24, whatever message 2105 says
 
-bool IsAtomIndex(const vrMolecule* mol, int i)
-{
-    return mol && i >= 0 && i < mol->GetNA();
-}
+bool IsAtomIndex(const vrMolecule* mol, int i) { return mol && i >= 0 && i < mol->GetNA(); }
 
-bool IsSet(int bound)
-{
-    return bound != kvrUnsetRange;
-}
+bool IsSet(int bound) { return bound != kvrUnsetRange; }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Atoms
@@ -53,7 +47,8 @@ bool vrAtom::ValidateAllTypes(vrValidationPacket& packet, int index)
     if (!IsDelocNode() && m_element == vrDelocAtom::kType) {
         if (repair)
             m_element = 6;
-        return fail(new vrErr("(Program Error) Atom %d thought it was a delocalized region -- changed to carbon", index));
+        return fail(
+            new vrErr("(Program Error) Atom %d thought it was a delocalized region -- changed to carbon", index));
     }
     if (m_charge < -4095 || m_charge > 4095) {
         vrErr* err = new vrErr("Atom %d has illegal charge %d", index, m_charge);
@@ -99,8 +94,9 @@ bool vrAtom::ValidateAllTypes(vrValidationPacket& packet, int index)
         const int bonding = packet.m_mol->GetValenceInfo()->SumOfBondOrders(index);
         const int allowed = m_valenceOverride - 1;
         if (bonding > allowed) {
-            vrErr* err = new vrErr("Atom %d's bonding gives it a valence of at least %d, but its valence override is only %d",
-                                   index, bonding, allowed);
+            vrErr* err =
+                new vrErr("Atom %d's bonding gives it a valence of at least %d, but its valence override is only %d",
+                          index, bonding, allowed);
             if (repair) {
                 m_valenceOverride = 0;
                 packet.Add(err);
@@ -171,8 +167,7 @@ bool vrQueryAtom::Validate(vrValidationPacket& packet, int index)
         m_unsaturation = kUnsatAny;
         packet.MarkModified();
     }
-    if (repair && IsSet(m_ringBondMin) &&
-        (m_ringBondMin > m_ringBondMax || m_ringBondMin < 0 || m_ringBondMax > 20)) {
+    if (repair && IsSet(m_ringBondMin) && (m_ringBondMin > m_ringBondMax || m_ringBondMin < 0 || m_ringBondMax > 20)) {
         m_ringBondMin = m_ringBondMax = kvrUnsetRange;
         packet.MarkModified();
     }
@@ -191,7 +186,7 @@ bool vrQueryAtom::Validate(vrValidationPacket& packet, int index)
     }
 
     const bool hasQueryProperty = m_unsaturation != kUnsatAny || !m_flexCharges.IsEmpty() || GetElement() == 221 ||
-                                  IsSet(m_hMin) || IsSet(m_substMin) || IsSet(m_ringBondMin) || IsSet(m_repeatMin);
+        IsSet(m_hMin) || IsSet(m_substMin) || IsSet(m_ringBondMin) || IsSet(m_repeatMin);
     if (hasQueryProperty)
         return true;
     vrErr* err = new vrErr(2090, index);
@@ -199,7 +194,7 @@ bool vrQueryAtom::Validate(vrValidationPacket& packet, int index)
     if (repair && mol && index != -1) {
         packet.MarkModified();
         packet.Add(err);
-        mol->ConvertToNonQueryAtom(index); // deletes this atom
+        mol->ConvertToNonQueryAtom(index);  // deletes this atom
         return true;
     }
     packet.Add(err);
@@ -241,7 +236,8 @@ bool vrVarAttachAtom::Validate(vrValidationPacket& packet, int index)
         return common;
     const bool repair = packet.m_repair;
     if (GetElement() != kType) {
-        packet.Add(new vrErr("(Prog Err) Variable attachment node %d had type %d (not %d)", index, GetElement(), kType));
+        packet.Add(
+            new vrErr("(Prog Err) Variable attachment node %d had type %d (not %d)", index, GetElement(), kType));
         if (repair) {
             SetElement(kType);
             packet.MarkModified();
@@ -281,8 +277,8 @@ bool vrGeom3d::Validate(vrValidationPacket& packet, int index)
     }
     const vrMolecule* mol = packet.m_mol;
     const bool hasBasis = type == kNormalFromPointPlane || type == kPlaneFromPointLine ||
-                          type == kPointFromPointNormalDistance || type == kPointFromPointPointPercentage ||
-                          type == kPointFromPointPointDistance;
+        type == kPointFromPointNormalDistance || type == kPointFromPointPointPercentage ||
+        type == kPointFromPointPointDistance;
     if (hasBasis) {
         for (int basis : {m_basis1, m_basis2})
             if (!IsAtomIndex(mol, basis)) {
@@ -356,8 +352,8 @@ bool vrSuperatom::Validate(vrValidationPacket& packet, int index)
     if (!IsInternallyValid(&packet.m_errors))
         return false;
     vrMolecule* mol = const_cast<vrMolecule*>(packet.m_mol);
-    const bool anchoredOutside = std::any_of(m_links.begin(), m_links.end(),
-                                             [](const Link& l) { return l.externalConnection >= 0; });
+    const bool anchoredOutside =
+        std::any_of(m_links.begin(), m_links.end(), [](const Link& l) { return l.externalConnection >= 0; });
     if (mol && index != -1 && (anchoredOutside || (packet.m_flags & vrValidationPacket::kReportUnboundSuperatoms))) {
         if (m_anchor == index) {
             bool bound = false;
@@ -413,7 +409,7 @@ bool vrBond::ValidateAllTypes(vrValidationPacket& packet, int index)
         if (repair && mol && index != -1) {
             packet.Add(err);
             packet.MarkModified();
-            mol->ReplaceBond(index, nullptr); // deletes this bond
+            mol->ReplaceBond(index, nullptr);  // deletes this bond
             mol->Compress();
             return true;
         }
@@ -451,10 +447,11 @@ bool vrBond::ValidateAllTypes(vrValidationPacket& packet, int index)
         return problem(err);
     }
     const bool singleLike = m_code == vrBondCodes::Single || m_code == vrBondCodes::Dative;
-    const bool neutral = m_gStereo == vrGStereo::NoStereo || m_gStereo == vrGStereo::SchematicDash ||
-                         m_gStereo == vrGStereo::WavyCut;
+    const bool neutral =
+        m_gStereo == vrGStereo::NoStereo || m_gStereo == vrGStereo::SchematicDash || m_gStereo == vrGStereo::WavyCut;
     if (!singleLike && !neutral && !(m_gStereo == vrGStereo::Either && m_code == vrBondCodes::Double)) {
-        vrErr* err = new vrErr("Bond %d (order %d) has incompatible graphical stereo code [%d]", index, m_code, m_gStereo);
+        vrErr* err =
+            new vrErr("Bond %d (order %d) has incompatible graphical stereo code [%d]", index, m_code, m_gStereo);
         if (repair)
             m_gStereo = vrGStereo::NoStereo;
         return problem(err);
@@ -462,10 +459,7 @@ bool vrBond::ValidateAllTypes(vrValidationPacket& packet, int index)
     return true;
 }
 
-bool vrBond::Validate(vrValidationPacket& packet, int index)
-{
-    return ValidateAllTypes(packet, index);
-}
+bool vrBond::Validate(vrValidationPacket& packet, int index) { return ValidateAllTypes(packet, index); }
 
 bool vrQueryBond::Validate(vrValidationPacket& packet, int index)
 {
@@ -506,7 +500,7 @@ bool vrQueryBond::Validate(vrValidationPacket& packet, int index)
         plain->SetRxnCenter(GetRxnCenter());
         packet.Add(err);
         packet.MarkModified();
-        mol->ReplaceBond(index, plain); // deletes this bond
+        mol->ReplaceBond(index, plain);  // deletes this bond
         return true;
     }
     packet.Add(err);
@@ -561,7 +555,7 @@ bool vrConstraint::Validate(vrValidationPacket& packet)
         case vrGeom3d::kPlaneFromPointLine:
             return kPlane;
         case vrGeom3d::kNormalFromPointPlane:
-            return static_cast<Kind>(-1); // a normal is none of the three
+            return static_cast<Kind>(-1);  // a normal is none of the three
         default:
             return kPoint;
         }
@@ -622,8 +616,7 @@ bool vrMolecule::Validate(unsigned flags, vrErr** errors, vrErr** notes, bool* m
     const bool quiet = vrGlob().m_nonInteractive != 0;
 
     // Drops the derived data that validation built for itself, on every way out.
-    struct DerivedScope
-    {
+    struct DerivedScope {
         vrMolecule& mol;
         bool keep;
         ~DerivedScope()

@@ -1,8 +1,15 @@
 #include "vrVarAttachAtom.h"
 
-vrVarAttachAtom::vrVarAttachAtom() : vrAtom(kType, 0.0, 0.0, 0.0) {}
+vrVarAttachAtom::vrVarAttachAtom()
+    : vrAtom(kType, 0.0, 0.0, 0.0)
+{
+}
 
-vrVarAttachAtom::vrVarAttachAtom(const vrVarAttachAtom& other) : vrAtom(other), m_atoms(other.m_atoms) {}
+vrVarAttachAtom::vrVarAttachAtom(const vrVarAttachAtom& other)
+    : vrAtom(other)
+    , m_atoms(other.m_atoms)
+{
+}
 
 vrVarAttachAtom& vrVarAttachAtom::operator=(const vrVarAttachAtom& other)
 {
@@ -15,10 +22,7 @@ vrVarAttachAtom& vrVarAttachAtom::operator=(const vrVarAttachAtom& other)
 
 vrVarAttachAtom::~vrVarAttachAtom() = default;
 
-vrAtom* vrVarAttachAtom::Clone() const
-{
-    return new vrVarAttachAtom(*this);
-}
+vrAtom* vrVarAttachAtom::Clone() const { return new vrVarAttachAtom(*this); }
 
 bool vrVarAttachAtom::OnChangeExternalAtomNumbering(const std::vector<int>& oldToNew)
 {

@@ -15,8 +15,7 @@
 
 namespace {
 
-struct Built
-{
+struct Built {
     std::unique_ptr<vrAdj> adj;
     vrErr* errors = nullptr;
     vrErr* warnings = nullptr;
@@ -55,12 +54,9 @@ std::vector<int> BondsOf(const vrAdj& adj, int atom)
     return std::vector<int>(list.Bonds(), list.Bonds() + list.Count());
 }
 
-std::string Text(const vrSet& s)
-{
-    return s.SetToText();
-}
+std::string Text(const vrSet& s) { return s.SetToText(); }
 
-} // namespace
+}  // namespace
 
 TEST(vrAdj, ListsAreSortedAndGrowByHalf)
 {
@@ -73,8 +69,7 @@ TEST(vrAdj, ListsAreSortedAndGrowByHalf)
     EXPECT_FALSE(adj->HasGrown());
     EXPECT_FALSE(adj->HasWarnings());
 
-    struct Case
-    {
+    struct Case {
         int neighbours;
         int capacity;
     } cases[] = {{4, 4}, {5, 6}, {6, 6}, {7, 9}, {9, 9}};
@@ -154,8 +149,7 @@ TEST(vrAdj, OnlyTheFirstWarningIsReported)
 
 TEST(vrAdj, MalformedMoleculesAreReportedAndNothingIsReadOutside)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::function<std::unique_ptr<vrMolecule>()> make;
         vrMolecule::CtOptions options;
@@ -164,14 +158,25 @@ TEST(vrAdj, MalformedMoleculesAreReportedAndNothingIsReadOutside)
         const char* text;
     } cases[] = {
         {"bond to an atom past the end",
-         [] { return MakeMol(5, {{0, 1}, {1, 2}, {2, 3}, {3, 7}}); }, 0, 2011, 3,
-         "Bond 3 attaches to nonsensical atom number (7)."},
-        {"bond to a negative atom", [] { return MakeMol(5, {{-1, 1}}); }, 0, 2011, 3,
-         "Bond 0 attaches to nonsensical atom number (-1)."},
-        {"first atom tested first", [] { return MakeMol(5, {{9, 8}}); }, 0, 2011, 3,
-         "Bond 0 attaches to nonsensical atom number (9)."},
-        {"duplicate bond", [] { return MakeMol(6, {{2, 5}, {2, 5}}); }, 0, 2017, 3,
-         "Bonds 0 and 1 both connect atoms 2 and 5."},
+         [] {
+             return MakeMol(5, {{0, 1}, {1, 2}, {2, 3}, {3, 7}});
+         },
+         0, 2011, 3, "Bond 3 attaches to nonsensical atom number (7)."},
+        {"bond to a negative atom",
+         [] {
+             return MakeMol(5, {{-1, 1}});
+         },
+         0, 2011, 3, "Bond 0 attaches to nonsensical atom number (-1)."},
+        {"first atom tested first",
+         [] {
+             return MakeMol(5, {{9, 8}});
+         },
+         0, 2011, 3, "Bond 0 attaches to nonsensical atom number (9)."},
+        {"duplicate bond",
+         [] {
+             return MakeMol(6, {{2, 5}, {2, 5}});
+         },
+         0, 2017, 3, "Bonds 0 and 1 both connect atoms 2 and 5."},
         {"unknown type",
          [] {
              auto m = MakeMol(2, {{0, 1}});
@@ -390,8 +395,7 @@ TEST(vrAdj, BondRegions)
 namespace {
 
 // The atoms reachable from the start by plain breadth-first search.
-vrSet ReferenceRegion(const vrMolecule& mol, const vrSet& start, const vrSet& excludedAtoms,
-                      const vrSet& excludedBonds)
+vrSet ReferenceRegion(const vrMolecule& mol, const vrSet& start, const vrSet& excludedAtoms, const vrSet& excludedBonds)
 {
     vrSet seen(mol.GetNA());
     std::deque<int> queue;
@@ -416,7 +420,7 @@ vrSet ReferenceRegion(const vrMolecule& mol, const vrSet& start, const vrSet& ex
     return seen;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrAdj, RegionsAgreeWithPlainSearch)
 {
@@ -455,13 +459,11 @@ TEST(vrAdj, RegionsAgreeWithPlainSearch)
         const vrSet one = MakeSet(n, {start});
 
         EXPECT_EQ(ReferenceRegion(*mol, one, none, noBonds), adj.Path_AA(start)) << round;
-        EXPECT_EQ(ReferenceRegion(*mol, one, excludedAtoms, noBonds), adj.Path_AA(start, excludedAtoms))
-            << round;
+        EXPECT_EQ(ReferenceRegion(*mol, one, excludedAtoms, noBonds), adj.Path_AA(start, excludedAtoms)) << round;
         EXPECT_EQ(ReferenceRegion(*mol, one, excludedAtoms, excludedBonds),
                   adj.Path_AA(start, excludedAtoms, excludedBonds))
             << round;
-        EXPECT_EQ(ReferenceRegion(*mol, starts, excludedAtoms, noBonds), adj.Path_AA(starts, excludedAtoms))
-            << round;
+        EXPECT_EQ(ReferenceRegion(*mol, starts, excludedAtoms, noBonds), adj.Path_AA(starts, excludedAtoms)) << round;
     }
 }
 

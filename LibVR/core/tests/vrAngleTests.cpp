@@ -12,15 +12,9 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kNear = 1e-9;
 
-double Deg(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
+double Deg(double degrees) { return degrees * kPi / 180.0; }
 
-double ToDeg(double radians)
-{
-    return radians * 180.0 / kPi;
-}
+double ToDeg(double radians) { return radians * 180.0 / kPi; }
 
 // A centre atom 0 at (cx, cy) with neighbours at the given angles and distances.
 std::unique_ptr<vrMolecule> Star(double cx, double cy, std::initializer_list<std::pair<double, double>> neighbours)
@@ -32,7 +26,7 @@ std::unique_ptr<vrMolecule> Star(double cx, double cy, std::initializer_list<std
     return b.Done();
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrAngle, TolerantComparison)
 {
@@ -76,19 +70,15 @@ TEST(vrSector, SizeAndBisector)
     EXPECT_NEAR(Deg(300), vrSector(Deg(30), Deg(330)).Size(vrSector::kCounterclockwise), kNear);
     EXPECT_NEAR(Deg(60), vrSector(Deg(30), Deg(330)).Size(vrSector::kSmallerArc), kNear);
 
-    struct Case
-    {
+    struct Case {
         double from, to;
         vrSector::BisectorSense sense;
         double bisector;
     };
     const Case cases[] = {
-        {350, 30, vrSector::kCounterclockwise, 10},
-        {350, 30, vrSector::kSmallerArc, 10},
-        {30, 350, vrSector::kCounterclockwise, 190},
-        {30, 350, vrSector::kSmallerArc, 10},
-        {10, 100, vrSector::kSmallerArc, 55},
-        {100, 10, vrSector::kCounterclockwise, 235},
+        {350, 30, vrSector::kCounterclockwise, 10},  {350, 30, vrSector::kSmallerArc, 10},
+        {30, 350, vrSector::kCounterclockwise, 190}, {30, 350, vrSector::kSmallerArc, 10},
+        {10, 100, vrSector::kSmallerArc, 55},        {100, 10, vrSector::kCounterclockwise, 235},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -106,28 +96,27 @@ TEST(vrSector, EqualityComplementAndOverlap)
     EXPECT_TRUE(vrSector(0.0, Deg(50)).IsComplementOf(vrSector(Deg(50), 2 * kPi - 0.00001)));
     EXPECT_FALSE(vrSector(Deg(10), Deg(50)).IsComplementOf(vrSector(Deg(10), Deg(50))));
 
-    struct Case
-    {
+    struct Case {
         double s1a, s1b, s2a, s2b;
         bool overlap;
         double outA, outB;
     };
     const Case cases[] = {
-        {10, 100, 50, 150, true, 50, 100},   // s2 starts inside s1
-        {10, 100, 350, 40, true, 10, 40},    // s2 covers the start of s1
-        {10, 100, 60, 200, true, 60, 100},   // s2 covers the end of s1
-        {10, 100, 30, 60, true, 30, 60},     // s2 inside s1
-        {10, 100, 120, 200, false, 0, 0},    // apart
-        {300, 60, 350, 10, true, 350, 10},   // s1 straddles 0
-        {10, 10, 40, 80, true, 40, 80},      // s1 a full turn
-        {40, 80, 0, 360, true, 40, 80},      // s2 a full turn
+        {10, 100, 50, 150, true, 50, 100},  // s2 starts inside s1
+        {10, 100, 350, 40, true, 10, 40},  // s2 covers the start of s1
+        {10, 100, 60, 200, true, 60, 100},  // s2 covers the end of s1
+        {10, 100, 30, 60, true, 30, 60},  // s2 inside s1
+        {10, 100, 120, 200, false, 0, 0},  // apart
+        {300, 60, 350, 10, true, 350, 10},  // s1 straddles 0
+        {10, 10, 40, 80, true, 40, 80},  // s1 a full turn
+        {40, 80, 0, 360, true, 40, 80},  // s2 a full turn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.s1a) + "-" + std::to_string(c.s1b) + " with " + std::to_string(c.s2a) + "-" +
                      std::to_string(c.s2b));
         vrSector out(-1.0, -1.0);
-        ASSERT_EQ(c.overlap, vrSector::SectorOverlap(vrSector(Deg(c.s1a), Deg(c.s1b)),
-                                                     vrSector(Deg(c.s2a), Deg(c.s2b)), out));
+        ASSERT_EQ(c.overlap,
+                  vrSector::SectorOverlap(vrSector(Deg(c.s1a), Deg(c.s1b)), vrSector(Deg(c.s2a), Deg(c.s2b)), out));
         if (c.overlap) {
             EXPECT_TRUE(out == vrSector(Deg(c.outA), Deg(c.outB)))
                 << ToDeg(out.Start().Value()) << " " << ToDeg(out.End().Value());
@@ -241,8 +230,7 @@ TEST(vrCalcPositionsForNewAtoms, PlacesAtomsInTheWidestGaps)
     EXPECT_NEAR(1.5 * std::sin(Deg(225)), q.y, kNear);
 
     auto onTop = Star(0, 0, {{0, 0.0}});
-    EXPECT_NEAR(100.0, std::hypot(vrCalcPositionForNewAtom(*onTop, 0).x, vrCalcPositionForNewAtom(*onTop, 0).y),
-                1e-9)
+    EXPECT_NEAR(100.0, std::hypot(vrCalcPositionForNewAtom(*onTop, 0).x, vrCalcPositionForNewAtom(*onTop, 0).y), 1e-9)
         << "a neighbour without distance gives the default length";
 
     positions.assign(2, vrPoint2D(9, 9));

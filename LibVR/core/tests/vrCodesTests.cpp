@@ -8,8 +8,7 @@
 
 TEST(vrCodes, TextsOfCodes)
 {
-    struct Case
-    {
+    struct Case {
         std::string got;
         std::string expected;
     } cases[] = {

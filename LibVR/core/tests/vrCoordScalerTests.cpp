@@ -92,4 +92,4 @@ TEST(CoordScalerTest, StandardBondLength)
     EXPECT_EQ(vrPoint3D(5.5, 30, 0), p);
 }
 
-} // namespace
+}  // namespace

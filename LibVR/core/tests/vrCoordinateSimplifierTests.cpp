@@ -61,4 +61,4 @@ TEST(CoordinateSimplifierTest, OffsetsAndSingularAxes)
     EXPECT_EQ(1.0, one.GetMultiplier(0));
 }
 
-} // namespace
+}  // namespace

@@ -38,7 +38,7 @@ std::unique_ptr<vrMolecule> BondToNowhere()
     return b.Done();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(DerivedData, EachDatumIsBuiltOnceAndCached)
 {
@@ -191,8 +191,7 @@ TEST_F(DerivedData, StereoIsBuiltAfterTheDrawnStereo)
 
 TEST_F(DerivedData, TautomerAnalysisFollowsTheSettingsWord)
 {
-    struct WordGuard
-    {
+    struct WordGuard {
         ~WordGuard() { vrGlob().m_tautomerFlagsAndVersion = 0x3601; }
     } restore;
     auto mol = Chain(2);
@@ -295,7 +294,7 @@ TEST_F(DerivedData, BadConnectionTableIntoAPointerSink)
     MolBuilder b;
     for (int i = 0; i < 5; ++i)
         b.Atom(6);
-    b.Bond(4, 4); // a warning first
+    b.Bond(4, 4);  // a warning first
     b.Bond(0, 7);
     auto mol = b.Done();
     vrErr* errors = nullptr;
@@ -362,7 +361,7 @@ TEST_F(DerivedData, IsStructureViable)
     g.Atom(6);
     g.Atom(6);
     g.Bond(0, 1);
-    g.Mol().SetAtomListSize(3); // an empty slot
+    g.Mol().SetAtomListSize(3);  // an empty slot
     auto gap = g.Done();
     EXPECT_FALSE(gap->IsStructureViable(0, kvrErrDiscard));
     EXPECT_TRUE(gap->IsStructureViable(vrMoleculeOrReaction::kViableTolerateUndefined, kvrErrDiscard));
@@ -460,7 +459,7 @@ TEST(vrMoleculeDerived, DoubleBondsBetweenOnePairAreBothSeenWhileAssembling)
     mol.AddAtom(vrMolecule::MakeAtom(6, 1, 0, 0));
     mol.AddBond(vrMolecule::MakeBond(0, 1, 1));
     mol.AddBond(vrMolecule::MakeBond(1, 0, 1));
-    mol.AddBond(vrMolecule::MakeBond(1, 5, 1)); // not there yet
+    mol.AddBond(vrMolecule::MakeBond(1, 5, 1));  // not there yet
     EXPECT_EQ((std::vector<int>{0, 1, 2}), Members(mol.Alpha_AB(1)));
     EXPECT_EQ((std::vector<int>{0, 1}), Members(mol.Alpha_AB(0)));
     EXPECT_EQ((std::vector<int>{0}), Members(mol.Alpha_AA(1)));

@@ -75,4 +75,4 @@ TEST(DrawingSettingsTest, Defaults)
     EXPECT_EQ(0x808000u, color);
 }
 
-} // namespace
+}  // namespace

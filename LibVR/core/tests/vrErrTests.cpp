@@ -31,14 +31,13 @@ TEST(vrErr, SeverityPrefixesAndCodes)
     EXPECT_EQ(2016, info.GetCode());
     EXPECT_EQ("Could not make sense of molecule.", info.GetText());
 
-    struct Case
-    {
+    struct Case {
         const char* format;
         int severity;
         const char* text;
     } cases[] = {
-        {".x.abc", 3, ".x.abc"},  {".i.note", 1, "note"}, {".E.bad", 3, "bad"},
-        {"a.w.b", 3, "a.w.b"},    {".w", 3, ".w"},        {".w.line\n", 2, "line"},
+        {".x.abc", 3, ".x.abc"}, {".i.note", 1, "note"}, {".E.bad", 3, "bad"},
+        {"a.w.b", 3, "a.w.b"},   {".w", 3, ".w"},        {".w.line\n", 2, "line"},
     };
     for (const Case& c : cases) {
         vrErr made = vrErr(std::string(c.format));
@@ -76,11 +75,11 @@ TEST(vrErr, ChainsCopiesAndKeyMessages)
     EXPECT_EQ(nullptr, head->KeyMessageInErrorChain(false));
     head->SetKeyMessage(false, 1);
     EXPECT_EQ(head, head->KeyMessageInErrorChain(false));
-    cause->SetKeyMessage(true, 1); // keeps the existing key
+    cause->SetKeyMessage(true, 1);  // keeps the existing key
     EXPECT_EQ(head, head->KeyMessageInErrorChain(false));
     head->SetKeyMessage(false, -1);
     cause->SetKeyMessage(false, -1);
-    EXPECT_EQ(cause, head->KeyMessageInErrorChain(true)); // all marked no: the last
+    EXPECT_EQ(cause, head->KeyMessageInErrorChain(true));  // all marked no: the last
     delete head;
 }
 
@@ -101,7 +100,7 @@ TEST(vrErr, SinksCollectDiscardThrowAndShow)
     EXPECT_FALSE(FREisPointer(kvrErrThrow));
     delete chain;
 
-    SetFRE(kvrErrDiscard, new vrErr("gone")); // ASan would report a leak
+    SetFRE(kvrErrDiscard, new vrErr("gone"));  // ASan would report a leak
 
     try {
         SetFRE(kvrErrThrow, new vrErr(".w.thrown %d", 3));
@@ -155,7 +154,7 @@ TEST(vrErr, AlertWritesTheChainAndReturnsTheDefault)
     }
     {
         CaptureVrOut out;
-        vrOut.ChangeIndent(4); // the "$>" lines ignore the indentation
+        vrOut.ChangeIndent(4);  // the "$>" lines ignore the indentation
         EXPECT_EQ(8, b->Alert(8 | 1, 0, nullptr));
         EXPECT_EQ(4, a->Alert(16, 4, nullptr));
         EXPECT_EQ(1, b->Alert(2, 0, nullptr));
@@ -169,7 +168,7 @@ TEST(vrErr, AlertCutsLoopingChainsAndShowsEachErrorOnce)
 {
     vrErr* b = new vrErr("B");
     vrErr* a = b->Chain("A");
-    b->SetNext(a); // back to the error before it
+    b->SetNext(a);  // back to the error before it
     EXPECT_FALSE(a->IsValid());
     {
         CaptureVrOut out;
@@ -230,7 +229,7 @@ TEST(vrErr, SuppressionByFormatOrCode)
     EXPECT_EQ("2053", vrErrorList::Key(coded));
 
     CaptureVrOut out;
-    EXPECT_EQ(8, vrErr(2053, 2).Alert(16 | 8, 8, nullptr)); // suppressed: the default, nothing written
+    EXPECT_EQ(8, vrErr(2053, 2).Alert(16 | 8, 8, nullptr));  // suppressed: the default, nothing written
     EXPECT_EQ("", out.Text());
 
     vrErr* tail = new vrErr(2054, 1);

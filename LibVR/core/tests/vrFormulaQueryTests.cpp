@@ -10,8 +10,7 @@
 
 namespace {
 
-struct Range
-{
+struct Range {
     int element;
     int isotope;
     double minimum;
@@ -23,8 +22,8 @@ std::vector<Range> Ranges(const vrFormulaQuery& q)
 {
     std::vector<Range> out;
     for (const auto& [key, minimum] : q.GetElementCounts())
-        out.push_back({key.GetAtomicNumber(), key.GetIsotope(), minimum,
-                       q.GetRangeMax(key.GetAtomicNumber(), key.GetIsotope())});
+        out.push_back(
+            {key.GetAtomicNumber(), key.GetIsotope(), minimum, q.GetRangeMax(key.GetAtomicNumber(), key.GetIsotope())});
     return out;
 }
 
@@ -37,7 +36,7 @@ std::string Text(const std::vector<Range>& ranges)
         if (r.isotope)
             s += std::to_string(r.isotope);
         s += kvrPTable.GetSymbol(r.element) + " " + std::to_string(int(r.minimum)) + ".." +
-             std::to_string(int(r.maximum));
+            std::to_string(int(r.maximum));
     }
     return s;
 }
@@ -49,13 +48,12 @@ std::string ErrorText(vrErr* e)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrFormulaQuery, ParsesCountsRangesChargesAndGroups)
 {
     vrEnsureElementTable();
-    struct Case
-    {
+    struct Case {
         const char* query;
         const char* ranges;
         double charge;
@@ -137,8 +135,7 @@ TEST(vrFormulaQuery, BadQueriesReportTheirError)
 {
     vrEnsureElementTable();
     const std::string invalid = "Invalid token in formula: ";
-    struct Case
-    {
+    struct Case {
         std::string query;
         std::string message;
     };

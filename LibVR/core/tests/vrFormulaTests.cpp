@@ -51,10 +51,7 @@ int Add(vrMolecule& mol, int element, double x, double y = 0)
     return mol.AddAtom(vrMolecule::MakeAtom(element, x, y, 0));
 }
 
-void Bond(vrMolecule& mol, int a, int b, int code = 1)
-{
-    mol.AddBond(vrMolecule::MakeBond(a, b, code));
-}
+void Bond(vrMolecule& mol, int a, int b, int code = 1) { mol.AddBond(vrMolecule::MakeBond(a, b, code)); }
 
 // Residues in a row along x, with an optional cap atom before the first and after the last.
 std::unique_ptr<vrMolecule> Peptide(int n, int headCap, int tailCap)
@@ -73,10 +70,12 @@ std::unique_ptr<vrMolecule> Peptide(int n, int headCap, int tailCap)
 }
 
 // Makes the formula code the builder of the molecules' formula caches while it lives.
-class FormulaBuilderInstalled
-{
+class FormulaBuilderInstalled {
 public:
-    FormulaBuilderInstalled() : m_saved(vrMoleculeOrReaction::InstallFormulaBuilder(vrBuildFormula)) {}
+    FormulaBuilderInstalled()
+        : m_saved(vrMoleculeOrReaction::InstallFormulaBuilder(vrBuildFormula))
+    {
+    }
     ~FormulaBuilderInstalled() { vrMoleculeOrReaction::InstallFormulaBuilder(std::move(m_saved)); }
     FormulaBuilderInstalled(const FormulaBuilderInstalled&) = delete;
     FormulaBuilderInstalled& operator=(const FormulaBuilderInstalled&) = delete;
@@ -85,57 +84,73 @@ private:
     vrMoleculeOrReaction::FormulaBuilder m_saved;
 };
 
-} // namespace
+}  // namespace
 
 TEST(vrFormula, CountsMoleculesAtomByAtom)
 {
     vrEnsureElementTable();
     FormulaBuilderInstalled builder;
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::function<void(vrMolecule&)> build;
         const char* counts;
     };
     const Case cases[] = {
-        {"ethanol without hydrogens", [](vrMolecule& m) {
+        {"ethanol without hydrogens",
+         [](vrMolecule& m) {
              Add(m, 6, 0), Add(m, 6, 1), Add(m, 8, 2);
              Bond(m, 0, 1), Bond(m, 1, 2);
-         }, "C 2 H 6 O 1"},
-        {"deuterium atom", [](vrMolecule& m) {
+         },
+         "C 2 H 6 O 1"},
+        {"deuterium atom",
+         [](vrMolecule& m) {
              Add(m, 6, 0), Add(m, 225, 1);
              Bond(m, 0, 1);
-         }, "C 1 H 3 2H 1"},
-        {"tritium and carbon 13", [](vrMolecule& m) {
+         },
+         "C 1 H 3 2H 1"},
+        {"tritium and carbon 13",
+         [](vrMolecule& m) {
              Add(m, 6, 0), Add(m, 226, 1);
              m.GetAtom(0)->SetMassNumber(13);
              Bond(m, 0, 1);
-         }, "13C 1 H 3 3H 1"},
-        {"sodium chloride as ions", [](vrMolecule& m) {
+         },
+         "13C 1 H 3 3H 1"},
+        {"sodium chloride as ions",
+         [](vrMolecule& m) {
              Add(m, 11, 0), Add(m, 17, 2);
              m.GetAtom(0)->SetCharge(1);
              m.GetAtom(1)->SetCharge(-1);
-         }, "Cl 1 Na 1"},
-        {"methyl radical", [](vrMolecule& m) {
+         },
+         "Cl 1 Na 1"},
+        {"methyl radical",
+         [](vrMolecule& m) {
              Add(m, 6, 0);
              m.GetAtom(0)->SetRadical(vrRadical::Doublet);
-         }, "C 1 H 3 radicals 1"},
-        {"carbene as triplet", [](vrMolecule& m) {
+         },
+         "C 1 H 3 radicals 1"},
+        {"carbene as triplet",
+         [](vrMolecule& m) {
              Add(m, 6, 0);
              m.GetAtom(0)->SetRadical(vrRadical::Triplet);
-         }, "C 1 H 2 radicals 2"},
-        {"any charge: no charge, hydrogens unknown", [](vrMolecule& m) {
+         },
+         "C 1 H 2 radicals 2"},
+        {"any charge: no charge, hydrogens unknown",
+         [](vrMolecule& m) {
              Add(m, 8, 0);
              m.GetAtom(0)->SetCharge(4095);
-         }, "O 1"},
-        {"stoichiometry doubles its fragment", [](vrMolecule& m) {
+         },
+         "O 1"},
+        {"stoichiometry doubles its fragment",
+         [](vrMolecule& m) {
              Add(m, 8, 0), Add(m, 6, 3);
              auto* group = new vrMoleculeProperty(vrMoleculeProperty::kMultipleGroup);
              group->SetAtoms(MakeSet(2, {0}));
              group->SetCount(2);
              m.AddProperty(group);
-         }, "C 1 H 8 O 2"},
-        {"variable attachment on benzene", [](vrMolecule& m) {
+         },
+         "C 1 H 8 O 2"},
+        {"variable attachment on benzene",
+         [](vrMolecule& m) {
              for (int i = 0; i < 6; ++i)
                  Add(m, 6, i);
              for (int i = 0; i < 6; ++i)
@@ -144,22 +159,28 @@ TEST(vrFormula, CountsMoleculesAtomByAtom)
              var->SetAtoms(MakeSet(6, {0, 1, 2, 3, 4, 5}));
              const int v = m.AddAtom(var);
              Bond(m, v, Add(m, 17, 7));
-         }, "C 6 Cl 1 H 5"},
-        {"delocalized system carries the charge", [](vrMolecule& m) {
+         },
+         "C 6 Cl 1 H 5"},
+        {"delocalized system carries the charge",
+         [](vrMolecule& m) {
              for (int i = 0; i < 5; ++i)
                  Add(m, 6, i);
              for (int i = 0; i < 5; ++i)
                  Bond(m, i, (i + 1) % 5);
              m.AddDelocalizedSystem(MakeSet(5, {0, 1, 2, 3, 4}), -1, kvrErrThrow);
-         }, "C 5 H 10 charge -1"},
-        {"link node of lower bound 0 is left out", [](vrMolecule& m) {
+         },
+         "C 5 H 10 charge -1"},
+        {"link node of lower bound 0 is left out",
+         [](vrMolecule& m) {
              Add(m, 6, 0);
              auto* q = new vrQueryAtom(8);
              q->SetRepeatCount(0, 3);
              m.AddAtom(q);
              Bond(m, 0, 1);
-         }, "C 1 H 3"},
-        {"superatom adds its inner formula", [](vrMolecule& m) {
+         },
+         "C 1 H 3"},
+        {"superatom adds its inner formula",
+         [](vrMolecule& m) {
              Add(m, 6, 0);
              vrMolecule inner;
              Add(inner, 6, 0), Add(inner, vrSuperatom::kConnectionPointType, 1);
@@ -169,7 +190,8 @@ TEST(vrFormula, CountsMoleculesAtomByAtom)
              super->AddLink({0, 1, 0});
              m.AddAtom(super);
              Bond(m, 0, 1);
-         }, "C 2 H 6"},
+         },
+         "C 2 H 6"},
     };
     for (const Case& c : cases) {
         auto mol = Mol(c.build);
@@ -194,7 +216,7 @@ TEST(vrFormula, MalformedMoleculeIsCountedWithoutHydrogens)
     auto mol = Mol([](vrMolecule& m) {
         Add(m, 6, 0), Add(m, ResidueTable::kGly, 1), Add(m, 8, 2);
         Bond(m, 0, 1);
-        Bond(m, 2, 99); // no such atom: no connection table
+        Bond(m, 2, 99);  // no such atom: no connection table
     });
     EXPECT_EQ(nullptr, mol->GetAdjInfo(kvrErrDiscard, kvrErrDiscard));
     vrFormula f(*mol, nullptr);
@@ -211,7 +233,7 @@ TEST(vrFormula, AminoAcidResidues)
     gly.AddAminoAcid(ResidueTable::kCys, 2);
     EXPECT_EQ("C 8 H 19 N 3 O 6 S 2 Cys 2 Gly 1", Counts(gly));
     vrFormula none;
-    none.AddAminoAcid(131, 1); // a code the table does not name
+    none.AddAminoAcid(131, 1);  // a code the table does not name
     EXPECT_EQ("", Counts(none));
 
     // H-Gly-Gly-Gly-OH: three residues lose two waters; the hydrogen and hydroxyl caps
@@ -313,12 +335,14 @@ TEST(vrFormula, MoleculeFormulaTextThroughTheCache)
         Add(m, 20, 0);
         m.GetAtom(0)->SetCharge(2);
     });
-    EXPECT_NE(cation->GetFormulaString(true, nullptr, true, true), cation->GetFormulaString(true, nullptr, false, true));
+    EXPECT_NE(cation->GetFormulaString(true, nullptr, true, true),
+              cation->GetFormulaString(true, nullptr, false, true));
     auto radical = Mol([](vrMolecule& m) {
         Add(m, 6, 0);
         m.GetAtom(0)->SetRadical(vrRadical::Doublet);
     });
-    EXPECT_NE(radical->GetFormulaString(true, nullptr, true, true), radical->GetFormulaString(true, nullptr, true, false));
+    EXPECT_NE(radical->GetFormulaString(true, nullptr, true, true),
+              radical->GetFormulaString(true, nullptr, true, false));
     vrFormula built(*vrBuildFormula(*radical, true, true));
     EXPECT_EQ(built.GetFormula(false, nullptr), radical->GetFormulaString(nullptr));
 }
@@ -348,7 +372,7 @@ TEST(vrFormula, GenericCodesAndDump)
 {
     vrEnsureElementTable();
     vrFormula f;
-    EXPECT_TRUE(f.IncrementAtom(1, 222, 0, 0, 0, 0, false));   // X
+    EXPECT_TRUE(f.IncrementAtom(1, 222, 0, 0, 0, 0, false));  // X
     EXPECT_FALSE(f.IncrementAtom(1, 233, 0, 0, 0, 0, false));  // variable attachment: no count
     EXPECT_FALSE(f.IncrementAtom(1, 119, 0, 0, 0, 0, false));
     EXPECT_EQ(1, f.GetCount(222, 0));

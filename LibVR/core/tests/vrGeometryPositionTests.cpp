@@ -20,7 +20,8 @@ void ExpectNear(const vrPoint3D& expected, const vrPoint3D& actual, double toler
     EXPECT_NEAR(expected.z, actual.z, tolerance);
 }
 
-int AddGeom(vrMolecule& mol, vrGeom3d::GeometryType type, int b1, int b2, double v, std::initializer_list<int> atoms = {})
+int AddGeom(vrMolecule& mol, vrGeom3d::GeometryType type, int b1, int b2, double v,
+            std::initializer_list<int> atoms = {})
 {
     auto* g = new vrGeom3d(type);
     g->SetBasis(b1, b2);
@@ -32,10 +33,7 @@ int AddGeom(vrMolecule& mol, vrGeom3d::GeometryType type, int b1, int b2, double
     return mol.AddAtom(g);
 }
 
-int AddAtom(vrMolecule& mol, const vrPoint3D& p)
-{
-    return mol.AddAtom(vrMolecule::MakeAtom(6, p.x, p.y, p.z));
-}
+int AddAtom(vrMolecule& mol, const vrPoint3D& p) { return mol.AddAtom(vrMolecule::MakeAtom(6, p.x, p.y, p.z)); }
 
 double DistanceToPlane(const vrPoint3D& p, const vrPlane& plane)
 {
@@ -159,8 +157,7 @@ TEST(GeometryPositionTest, PlanesAndTheirCorners)
 }
 
 // Counts the points read, so that a test sees when a plane is computed.
-class CountingSource : public vrCoordinateSource_Geom_Mol
-{
+class CountingSource : public vrCoordinateSource_Geom_Mol {
 public:
     using vrCoordinateSource_Geom_Mol::vrCoordinateSource_Geom_Mol;
     vrPoint3D GetPoint(int i) override
@@ -284,4 +281,4 @@ TEST(BoundingRectTest, RoomForBrackets)
     EXPECT_NEAR(2 * 0.38075, point.bottom, 1e-12);
 }
 
-} // namespace
+}  // namespace

@@ -163,4 +163,4 @@ TEST(GeometryTest, ClosestAtom)
     EXPECT_EQ(1, vrClosestAtom(*mol, 3, &corners));
 }
 
-} // namespace
+}  // namespace

@@ -22,9 +22,8 @@ TEST(vrGlobals, Defaults)
     EXPECT_EQ(15000, g.m_defaultTimeLimit);
     EXPECT_EQ(9999, g.m_maxBracketRepeat);
     EXPECT_EQ(0x3601, g.m_tautomerFlagsAndVersion);
-    EXPECT_TRUE(g.m_perceiveHaworth && g.m_perceivePerspective && g.m_perceiveFischer &&
-                g.m_perceiveDoubleBondStereo && g.m_perceiveHinderedBiaryls && g.m_normalize &&
-                g.m_searchTautomerRegions && g.m_normalizationOption);
+    EXPECT_TRUE(g.m_perceiveHaworth && g.m_perceivePerspective && g.m_perceiveFischer && g.m_perceiveDoubleBondStereo &&
+                g.m_perceiveHinderedBiaryls && g.m_normalize && g.m_searchTautomerRegions && g.m_normalizationOption);
     EXPECT_FALSE(g.m_relativeTetStereo || g.m_relativeStereoAndTidy || g.m_suppressWideStereo ||
                  g.m_exchangeTreeOption);
     EXPECT_EQ(0, g.m_nonInteractive);

@@ -20,25 +20,23 @@
 
 namespace {
 
-class CapableStereo : public vrStereo
-{
+class CapableStereo : public vrStereo {
 public:
-    CapableStereo(const vrMolecule& mol, const vrSet& centres, const vrSet& bonds) : vrStereo(mol)
+    CapableStereo(const vrMolecule& mol, const vrSet& centres, const vrSet& bonds)
+        : vrStereo(mol)
     {
         m_atoms.m_capable = centres;
         m_bonds.m_capable = bonds;
     }
 };
 
-class StereoKeeping : public ::testing::Test
-{
+class StereoKeeping : public ::testing::Test {
 protected:
     StereoKeeping()
-        : m_aromaticity(vrServices::Aromaticity().Install(nullptr)),
-          m_drawn(vrServices::GraphicalStereo().Install(nullptr)),
-          m_stereo(vrServices::Stereo().Install([this](const vrMolecule& mol) {
-              return std::make_unique<CapableStereo>(mol, centres, bonds);
-          }))
+        : m_aromaticity(vrServices::Aromaticity().Install(nullptr))
+        , m_drawn(vrServices::GraphicalStereo().Install(nullptr))
+        , m_stereo(vrServices::Stereo().Install(
+              [this](const vrMolecule& mol) { return std::make_unique<CapableStereo>(mol, centres, bonds); }))
     {
         vrInstallAromaticityPerception();
         vrInstallDrawnStereoPerception();
@@ -72,18 +70,17 @@ private:
     std::function<std::unique_ptr<vrStereo>(const vrMolecule&)> m_stereo;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(StereoKeeping, RemapInvertsTheCodeExactlyOnOddPermutations)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::vector<int> map;
         int expected;
     };
     const Case cases[] = {
-        {"reversed", {4, 3, 2, 1, 0}, vrStereoCodesNG::P1},        // neighbours 3 2 1 0: even
+        {"reversed", {4, 3, 2, 1, 0}, vrStereoCodesNG::P1},  // neighbours 3 2 1 0: even
         {"two neighbours exchanged", {0, 2, 1, 3, 4}, vrStereoCodesNG::P2},
         {"three rotated", {0, 2, 3, 1, 4}, vrStereoCodesNG::P1},
         {"centre moved only", {4, 0, 1, 2, 3}, vrStereoCodesNG::P1},

@@ -23,7 +23,8 @@ namespace {
 
 using Map = std::vector<int>;
 
-vrMoleculeProperty* AddProperty(vrMolecule& mol, std::initializer_list<int> atoms, std::initializer_list<int> bonds = {})
+vrMoleculeProperty* AddProperty(vrMolecule& mol, std::initializer_list<int> atoms,
+                                std::initializer_list<int> bonds = {})
 {
     auto* p = new vrMoleculeProperty(vrMoleculeProperty::kSRU);
     p->SetAtoms(MakeSet(mol.GetNA(), atoms));
@@ -33,11 +34,10 @@ vrMoleculeProperty* AddProperty(vrMolecule& mol, std::initializer_list<int> atom
 }
 
 // A reaction that records what its components tell it.
-class ReactionDouble : public vrMoleculeOrReaction
-{
+class ReactionDouble : public vrMoleculeOrReaction {
 public:
     bool IsRxn() const override { return true; }
-    void Modified() override {}
+    void Modified() override { }
     void UpdateRemappedComponent(const vrMolecule* component, const std::vector<int>* atomMap,
                                  const std::vector<int>* bondMap) override
     {
@@ -58,7 +58,7 @@ public:
     Map lastBondMap;
 };
 
-} // namespace
+}  // namespace
 
 TEST(MoleculeEdit, DeleteWithCompressionDropsAdjacentBondsAndMapsSlots)
 {
@@ -69,7 +69,7 @@ TEST(MoleculeEdit, DeleteWithCompressionDropsAdjacentBondsAndMapsSlots)
     EXPECT_EQ(0, mol->GetNB());
     EXPECT_EQ((Map{0, -1, 1}), atoms);
     EXPECT_EQ((Map{-1, -1}), bonds);
-    EXPECT_DOUBLE_EQ(3.0, mol->GetAtom(1)->GetPos().x); // old atom 2
+    EXPECT_DOUBLE_EQ(3.0, mol->GetAtom(1)->GetPos().x);  // old atom 2
 }
 
 TEST(MoleculeEdit, DeleteWithoutCompressionKeepsSlotsAndAdjacentBondsUnlessAsked)
@@ -89,7 +89,7 @@ TEST(MoleculeEdit, DeleteWithoutCompressionKeepsSlotsAndAdjacentBondsUnlessAsked
         EXPECT_TRUE(mol->Compress(&atoms, &bonds));
         EXPECT_EQ(2, mol->GetNA());
         EXPECT_EQ(0, mol->GetNB());
-        EXPECT_EQ((Map{0, -1, 1}), atoms); // composed with the identity already held
+        EXPECT_EQ((Map{0, -1, 1}), atoms);  // composed with the identity already held
     }
 }
 
@@ -111,7 +111,7 @@ TEST(MoleculeEdit, DeleteOfNothingAndCompressWithoutHolesGiveIdentityMaps)
 TEST(MoleculeEdit, DeleteComposesWithAMapAlreadyHeld)
 {
     auto mol = Chain(4);
-    Map atoms{3, 2, 1, 0}; // the caller's numbering onto this molecule
+    Map atoms{3, 2, 1, 0};  // the caller's numbering onto this molecule
     mol->DeleteAB(MakeSet(4, {0}), vrSet(3), 1, 1, &atoms, nullptr);
     EXPECT_EQ((Map{2, 1, 0, -1}), atoms);
 }
@@ -209,13 +209,12 @@ TEST(MoleculeEdit, MergeOffsetsEnhancedStereoGroupsOfEachType)
     EXPECT_EQ(6, mol->GetAtom(4)->GetEnhancedStereoGroup());
     EXPECT_EQ(3, mol->GetBond(2)->GetAtom1());
     EXPECT_EQ(4, mol->GetBond(2)->GetAtom2());
-    EXPECT_EQ(2, other->GetNA()); // copied, not moved
+    EXPECT_EQ(2, other->GetNA());  // copied, not moved
 }
 
 TEST(MoleculeEdit, MergeHandsOnTheChiralFlag)
 {
-    struct Case
-    {
+    struct Case {
         bool targetEmpty, targetChiral, otherChiral, expected;
     };
     for (const Case& c : {Case{true, false, true, true}, Case{false, true, false, false},
@@ -266,7 +265,7 @@ TEST(MoleculeEdit, MergeMovingEverythingEmptiesTheOther)
 
 TEST(MoleculeEdit, MergeRescalesToThisMoleculesBondLength)
 {
-    auto mol = Chain(2); // bonds of 1.5
+    auto mol = Chain(2);  // bonds of 1.5
     auto other = std::make_unique<vrMolecule>();
     other->AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
     other->AddAtom(vrMolecule::MakeAtom(6, 3, 0, 0));
@@ -386,7 +385,7 @@ TEST(MoleculeEdit, ChangeBondedAtomMovesAnEndAndMarksDoubleBonds)
 {
     auto mol = MakeMol(4, {{0, 1}, {1, 2}});
     mol->GetBond(1)->SetCode(vrBondCodes::Double);
-    EXPECT_EQ(mol->GetBond(0), vrChangeBondedAtom(*mol, 0, 3, 2, true)); // not an end
+    EXPECT_EQ(mol->GetBond(0), vrChangeBondedAtom(*mol, 0, 3, 2, true));  // not an end
     EXPECT_EQ(mol->GetBond(0), vrChangeBondedAtom(*mol, 0, 0, 3, false));
     EXPECT_EQ(3, mol->GetBond(0)->GetAtom1());
     EXPECT_EQ(nullptr, vrChangeBondedAtom(*mol, 0, 3, 0, true));

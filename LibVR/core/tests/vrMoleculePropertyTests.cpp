@@ -64,25 +64,33 @@ std::string FormulaText(const vrMolecule& mol, std::vector<unsigned char>* style
     return GetFormulaStringForProperties(mol, all, mol.GetProperties(), styles, CountFormula);
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrMoleculeProperty, DisplayAndTypeTexts)
 {
-    struct Case
-    {
+    struct Case {
         MP::PropertyType type;
         const char* name;
         const char* display;
     } cases[] = {
-        {MP::kUnspecified, "Unspecified", ""},  {MP::kSRU, "SRU", "n"},
-        {MP::kMonomer, "Monomer", "mon"},       {MP::kMer, "Mer", "mer"},
-        {MP::kCopolymer, "Copolymer", "co"},    {MP::kCopolymerAlternating, "Copolymer_Alternating", "alt"},
-        {MP::kCopolymerRandom, "Copolymer_Random", "ran"}, {MP::kCopolymerBlock, "Copolymer_Block", "blk"},
-        {MP::kCrosslink, "Crosslink", "xl"},    {MP::kGraft, "Graft", "grf"},
-        {MP::kModification, "Modification", "mod"}, {MP::kMixtureComponent, "Mixture_Component", "c1"},
-        {MP::kMixtureUnordered, "Mixture_Unordered", "mix"}, {MP::kMixtureOrdered, "Mixture_Ordered", "f"},
-        {MP::kMultipleGroup, "MultipleGroup", "1"}, {MP::kGeneric, "Generic", ""},
-        {MP::kAnypolymerQuery, "AnypolymerQuery", "anyp"}, {MP::PropertyType(2), "Unspecified", ""},
+        {MP::kUnspecified, "Unspecified", ""},
+        {MP::kSRU, "SRU", "n"},
+        {MP::kMonomer, "Monomer", "mon"},
+        {MP::kMer, "Mer", "mer"},
+        {MP::kCopolymer, "Copolymer", "co"},
+        {MP::kCopolymerAlternating, "Copolymer_Alternating", "alt"},
+        {MP::kCopolymerRandom, "Copolymer_Random", "ran"},
+        {MP::kCopolymerBlock, "Copolymer_Block", "blk"},
+        {MP::kCrosslink, "Crosslink", "xl"},
+        {MP::kGraft, "Graft", "grf"},
+        {MP::kModification, "Modification", "mod"},
+        {MP::kMixtureComponent, "Mixture_Component", "c1"},
+        {MP::kMixtureUnordered, "Mixture_Unordered", "mix"},
+        {MP::kMixtureOrdered, "Mixture_Ordered", "f"},
+        {MP::kMultipleGroup, "MultipleGroup", "1"},
+        {MP::kGeneric, "Generic", ""},
+        {MP::kAnypolymerQuery, "AnypolymerQuery", "anyp"},
+        {MP::PropertyType(2), "Unspecified", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.name, MP::TypeString(c.type));
@@ -149,8 +157,8 @@ TEST(vrMoleculeProperty, StoichiometryIsClearedAndExcised)
     EXPECT_EQ(1.0, copolymer.GetNested()[0]->GetCount());
     EXPECT_FALSE(mol->HasStoichiometry());
 
-    vrMoleculePropertyList list = ListOf({Group(2, {0, 1}, {Make(MP::kSRU, {0}), Make(MP::kSRU, {1})}),
-                                          Make(MP::kGraft, {2})});
+    vrMoleculePropertyList list =
+        ListOf({Group(2, {0, 1}, {Make(MP::kSRU, {0}), Make(MP::kSRU, {1})}), Make(MP::kGraft, {2})});
     list[1]->AddNested(Group(2, {2}, {Make(MP::kMonomer, {2})}));
     EXPECT_EQ(3, ExciseStoichiometry(list));
     EXPECT_EQ((std::vector<int>{MP::kSRU, MP::kSRU, MP::kGraft}), TypesOf(list));

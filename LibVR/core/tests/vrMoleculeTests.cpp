@@ -12,34 +12,46 @@ namespace {
 
 // An atom class of the tests' own, counting its live objects, to see that copies keep the class
 // and that a molecule deletes what it holds.
-class CountedAtom : public vrAtom
-{
+class CountedAtom : public vrAtom {
 public:
     static int alive;
-    CountedAtom() : vrAtom(6, 0.0, 0.0, 0.0) { ++alive; }
-    CountedAtom(const CountedAtom& other) : vrAtom(other) { ++alive; }
+    CountedAtom()
+        : vrAtom(6, 0.0, 0.0, 0.0)
+    {
+        ++alive;
+    }
+    CountedAtom(const CountedAtom& other)
+        : vrAtom(other)
+    {
+        ++alive;
+    }
     ~CountedAtom() override { --alive; }
     vrAtom* Clone() const override { return new CountedAtom(*this); }
 };
 int CountedAtom::alive = 0;
 
-class CountedBond : public vrBond
-{
+class CountedBond : public vrBond {
 public:
     static int alive;
-    CountedBond(int a, int b) : vrBond(a, b, 1) { ++alive; }
-    CountedBond(const CountedBond& other) : vrBond(other) { ++alive; }
+    CountedBond(int a, int b)
+        : vrBond(a, b, 1)
+    {
+        ++alive;
+    }
+    CountedBond(const CountedBond& other)
+        : vrBond(other)
+    {
+        ++alive;
+    }
     ~CountedBond() override { --alive; }
     vrBond* Clone() const override { return new CountedBond(*this); }
 };
 int CountedBond::alive = 0;
 
 // A reaction that records what its components tell it.
-class RecordingReaction : public vrMoleculeOrReaction
-{
+class RecordingReaction : public vrMoleculeOrReaction {
 public:
-    struct Call
-    {
+    struct Call {
         const vrMolecule* component;
         size_t atomMapSize;
         bool hasBondMap;
@@ -48,7 +60,7 @@ public:
 
     int ObjType() const override { return 8; }
     bool IsRxn() const override { return true; }
-    void Modified() override {}
+    void Modified() override { }
     void UpdateRemappedComponent(const vrMolecule* component, const std::vector<int>* atomMap,
                                  const std::vector<int>* bondMap) override
     {
@@ -61,12 +73,11 @@ public:
     int GetNB() const override { return 0; }
 };
 
-struct vrAtomTest : ::testing::Test
-{
+struct vrAtomTest : ::testing::Test {
     void SetUp() override { vrEnsureElementTable(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(vrMolecule, NewObjectsStartWithTheirDefaults)
 {
@@ -109,8 +120,7 @@ TEST(vrMolecule, FlagWordFields)
 
 TEST(vrMolecule, SetGStereoPutsTheNarrowEndFirst)
 {
-    struct Case
-    {
+    struct Case {
         vrGStereoCode code;
         int narrowEnd;
         int first, second;
@@ -133,11 +143,10 @@ TEST(vrMolecule, SetGStereoPutsTheNarrowEndFirst)
 
 TEST_F(vrAtomTest, TypesMassesLabelsAndVariability)
 {
-    struct Case
-    {
+    struct Case {
         int element;
         bool indeterminateH;
-    } cases[] = {{6, false}, {112, false}, {128, true}, {150, true}, {218, true}, {220, true},
+    } cases[] = {{6, false},   {112, false}, {128, true},  {150, true}, {218, true}, {220, true},
                  {222, false}, {225, false}, {226, false}, {229, true}, {245, true}};
     for (const Case& c : cases)
         EXPECT_EQ(c.indeterminateH, vrAtom(c.element, 0, 0, 0).IsIndeterminateHFromAtomType()) << c.element;

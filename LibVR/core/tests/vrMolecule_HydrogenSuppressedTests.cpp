@@ -6,9 +6,9 @@
 
 #include "vrFinalStereoTestSupport.h"
 #include "vrGraphicalStereo.h"
+#include "vrPerceivedStereo.h"
 #include "vrProjectionFixture.h"
 #include "vrSmilesTestMolecule.h"
-#include "vrPerceivedStereo.h"
 #include "vrStereoModel.h"
 #include "vrStereoTestSupport.h"
 #include "vrStubReaction.h"
@@ -106,10 +106,12 @@ TEST(FeaturelessHydrogensTest, WhatStays)
 }
 
 // A reaction whose centre holds one atom of its component.
-class CentreReaction : public StubReaction
-{
+class CentreReaction : public StubReaction {
 public:
-    explicit CentreReaction(int atom) : m_atom(atom) {}
+    explicit CentreReaction(int atom)
+        : m_atom(atom)
+    {
+    }
     bool IsAtomInReactionCenter(const vrMolecule*, int atom) const override { return atom == m_atom; }
 
 private:
@@ -145,10 +147,10 @@ std::unique_ptr<vrMolecule> Centre(int element, std::initializer_list<int> neigh
 
 // The stereo perception with the centres that a test names made incapable, as symmetry does
 // for centres whose branches are alike.
-class SymmetricCentresStereo : public vrPerceivedStereo
-{
+class SymmetricCentresStereo : public vrPerceivedStereo {
 public:
-    SymmetricCentresStereo(const vrMolecule& mol, const std::vector<int>& incapable) : vrPerceivedStereo(mol, nullptr)
+    SymmetricCentresStereo(const vrMolecule& mol, const std::vector<int>& incapable)
+        : vrPerceivedStereo(mol, nullptr)
     {
         for (int a : incapable)
             m_atoms.ConvertToIncapable(a);
@@ -157,8 +159,7 @@ public:
 
 // The perceptions installed, the stereo perception making the centres named in m_symmetric
 // incapable besides what it finds itself.
-class StereoHydrogensTest : public ::testing::Test
-{
+class StereoHydrogensTest : public ::testing::Test {
 protected:
     static bool Found(const vrMolecule& mol, unsigned options, int hydrogen)
     {
@@ -246,8 +247,9 @@ TEST_F(StereoHydrogensTest, HydrogensOfWedgedRingAtomsStay)
     atoms.push_back({1, 1.8, -0.5});
     atoms.push_back({1, -1.8, -0.5});
     const auto drawn = [&atoms](vrGStereoCode onSecond) {
-        return Drawn(atoms, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 6, 1, Up}, {3, 7, 1, onSecond},
-                             {0, 8}, {3, 9}});
+        return Drawn(
+            atoms,
+            {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 6, 1, Up}, {3, 7, 1, onSecond}, {0, 8}, {3, 9}});
     };
     m_symmetric = {0, 3};
     auto cis = drawn(Up);
@@ -290,11 +292,10 @@ TEST_F(StereoHydrogensTest, HydrogensAtProjectionCentresStay)
 TEST_F(StereoHydrogensTest, HydrogensAtMarkedDoubleBondsStay)
 {
     // C0=C1 along x, fluorine up on C1; the second substituent of C0 (3) is a hydrogen.
-    struct Case
-    {
+    struct Case {
         const char* what;
-        DrawnAtom other;   // C0's other substituent (2)
-        DrawnAtom hydrogen; // 3
+        DrawnAtom other;  // C0's other substituent (2)
+        DrawnAtom hydrogen;  // 3
         bool stays;
     };
     const Case cases[] = {
@@ -305,8 +306,8 @@ TEST_F(StereoHydrogensTest, HydrogensAtMarkedDoubleBondsStay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto mol = Drawn({{6, 0, 0}, {6, 1, 0}, c.other, c.hydrogen, {9, 1.5, 0.87}},
-                         {{0, 1, 2}, {0, 2}, {0, 3}, {1, 4}});
+        auto mol =
+            Drawn({{6, 0, 0}, {6, 1, 0}, c.other, c.hydrogen, {9, 1.5, 0.87}}, {{0, 1, 2}, {0, 2}, {0, 3}, {1, 4}});
         EXPECT_TRUE(Found(*mol, 0, 3));
         EXPECT_EQ(!c.stays, Found(*mol, kvrFH_KeepDoubleBondStereo, 3));
     }
@@ -338,10 +339,9 @@ TEST(FeaturelessHydrogensTest, RemovalKeepsWhatDoubleBondCodesSay)
     // F-CH=CH-Cl drawn trans with both hydrogens; the double bond's written code is the one its
     // model reads from the drawing. Removing hydrogens must leave F and Cl trans, whether each
     // end lists its hydrogen or its halogen first.
-    struct Numbering
-    {
+    struct Numbering {
         const char* what;
-        int f, h1, cl, h2; // atoms 0 and 1 are the carbons
+        int f, h1, cl, h2;  // atoms 0 and 1 are the carbons
     };
     const Numbering numberings[] = {{"halogens first", 2, 3, 4, 5}, {"hydrogens first", 3, 2, 5, 4}};
     for (const Numbering& n : numberings) {
@@ -372,4 +372,4 @@ TEST(FeaturelessHydrogensTest, RemovalKeepsWhatDoubleBondCodesSay)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,13 +1,13 @@
 #include "HexBytes.h"
 
 #include "qkBinaryStream.h"
-#include "vrTestSupport.h"
 #include "vrDelocAtom.h"
 #include "vrGeom3d.h"
 #include "vrOldSerialization.h"
 #include "vrQueryAtom.h"
 #include "vrRGroupTable.h"
 #include "vrSuperatom.h"
+#include "vrTestSupport.h"
 #include "vrVarAttachAtom.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +35,7 @@ std::string Written(T& object, void (*serialize)(T&, qkBinaryStream&))
     return Bytes(out);
 }
 
-std::string Written(vrMolecule& mol)
-{
-    return Written(mol, vrSerializeMolecule);
-}
+std::string Written(vrMolecule& mol) { return Written(mol, vrSerializeMolecule); }
 
 // Reads the bytes into the object; the stream must be used up.
 template <class T>
@@ -67,10 +64,7 @@ std::string Error(const std::function<void()>& f)
     return "";
 }
 
-vrAtom* Atom(int element, double x = 0.0, double y = 0.0)
-{
-    return vrMolecule::MakeAtom(element, x, y, 0.0);
-}
+vrAtom* Atom(int element, double x = 0.0, double y = 0.0) { return vrMolecule::MakeAtom(element, x, y, 0.0); }
 
 // An R-group value: a connection point bonded to one carbon, with one link.
 vrSuperatom Value(int carbons)
@@ -139,7 +133,7 @@ std::unique_ptr<vrMolecule> EveryKind()
     return mol;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrOldSerialization, EmptyMoleculeIsVersionCountsFlagsNameAndTwoZeroCounts)
 {
@@ -163,7 +157,7 @@ TEST(vrOldSerialization, AtomAndBondRecordsFieldByField)
     vrAtom* carbon = Atom(6, 1.5, -2.0);
     carbon->SetCharge(-1);
     carbon->SetMassNumber(13);
-    carbon->SetAbundance(vrAbundance::Enriched); // not part of the record
+    carbon->SetAbundance(vrAbundance::Enriched);  // not part of the record
     carbon->SetLabel("x");
     mol.AddAtom(carbon);
     vrAtom* oxygen = Atom(8);
@@ -199,7 +193,7 @@ TEST(vrOldSerialization, AtomAndBondRecordsFieldByField)
     EXPECT_EQ(vrRadical::Doublet, o.GetRadical());
     EXPECT_EQ(3, o.GetValenceOverride());
     const vrBond& b = *back->GetBond(0);
-    EXPECT_EQ(1, b.GetAtom1()); // the drawn stereo does not move the ends
+    EXPECT_EQ(1, b.GetAtom1());  // the drawn stereo does not move the ends
     EXPECT_EQ(0, b.GetAtom2());
     EXPECT_EQ(2, b.GetCode());
     EXPECT_EQ(vrGStereo::Up, b.GetGStereo());
@@ -236,7 +230,7 @@ TEST(vrOldSerialization, EnhancedStereoOnlyUnderALaterMoleculeLayout)
     Buffer absolute;
     absolute.DeclareVersion("Molecule", 2);
     vrSerializeAtom_Base(atom, absolute);
-    EXPECT_EQ(39, absolute.GetSize()); // the group only for "Or" and "And"
+    EXPECT_EQ(39, absolute.GetSize());  // the group only for "Or" and "And"
 }
 
 TEST(vrOldSerialization, ConstraintRecordsCarryFlagAndSetByType)
@@ -444,8 +438,7 @@ TEST(vrOldSerialization, BadInputIsRefusedAndLeavesNothingHalfRead)
     ASSERT_EQ(Hex("01 | 0000 | 0100"), good.substr(table, 5));
     const size_t firstLink = table + 8 + 38 + 1 + 2;
 
-    struct Case
-    {
+    struct Case {
         const char* what;
         size_t at;
         std::string bytes;
@@ -466,7 +459,8 @@ TEST(vrOldSerialization, BadInputIsRefusedAndLeavesNothingHalfRead)
         {"value anchor -2", firstLink - 2, Hex("FEFF"), "Bad mol format (atom index out of range)"},
         {"attachment count 2, values with 1 link", table + 5, Hex("02"),
          "R-value has unexpected number of attachment points"},
-        {"two labels for one group", good.size() - 8, Hex("02 02 5231 00"), "Bad mol format (more R labels than R-groups)"},
+        {"two labels for one group", good.size() - 8, Hex("02 02 5231 00"),
+         "Bad mol format (more R labels than R-groups)"},
         {"wrong end mark", good.size() - 1, Hex("3C"), "Stream read error (at mark \">\")"},
     };
     for (const Case& c : cases) {
@@ -502,12 +496,12 @@ TEST(vrOldSerialization, NestingIsLimited)
     // A molecule whose table's only value holds a molecule whose table's only value ...
     const std::string empty = Hex("02 0000 0000 00000000 00 00 00");
     const std::string down = Hex("02 0000 0000 00000000 00 00 01"  // molecule with a table
-                                 "01 0000 0100"                     // table of one group
-                                 "00 0100"                          // group of one value
-                                 "00 00 00 00 00 00000000 00000000" // the value's atom record
+                                 "01 0000 0100"  // table of one group
+                                 "00 0100"  // group of one value
+                                 "00 00 00 00 00 00000000 00000000"  // the value's atom record
                                  "0000000000000000 0000000000000000 0000000000000000 00"
-                                 "00 FFFF");                        // no links, no anchor
-    const std::string up = Hex("0100 00000000 | 00 | 00 | 24 01 3E"); // tag 0; no labels or entries
+                                 "00 FFFF");  // no links, no anchor
+    const std::string up = Hex("0100 00000000 | 00 | 00 | 24 01 3E");  // tag 0; no labels or entries
     auto nested = [&](int levels) {
         std::string bytes;
         for (int i = 0; i < levels; ++i)

@@ -58,7 +58,7 @@ TEST(vrOutput, FormatStringFillsConversionsInTurn)
     EXPECT_EQ("a 5 b ", buffer.str());
     out << 2.5;
     EXPECT_EQ("a 5 b 2.5\n", buffer.str());
-    out << 3; // the format is used up: plain
+    out << 3;  // the format is used up: plain
     EXPECT_EQ("a 5 b 2.5\n3", buffer.str());
 
     std::stringbuf b2;

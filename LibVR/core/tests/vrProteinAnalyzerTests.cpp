@@ -19,16 +19,13 @@ int Add(vrMolecule& m, int element, double x, double y = 0)
     return m.AddAtom(vrMolecule::MakeAtom(element, x, y, 0));
 }
 
-void Bond(vrMolecule& m, int a, int b, int code = 1)
-{
-    m.AddBond(vrMolecule::MakeBond(a, b, code));
-}
+void Bond(vrMolecule& m, int a, int b, int code = 1) { m.AddBond(vrMolecule::MakeBond(a, b, code)); }
 
 std::string Correction(const PA& pa)
 {
     const PA::Correction& c = pa.GetMfCorrection();
     return "H " + std::to_string(int(c[PA::kH])) + " C " + std::to_string(int(c[PA::kC])) + " N " +
-           std::to_string(int(c[PA::kN])) + " O " + std::to_string(int(c[PA::kO]));
+        std::to_string(int(c[PA::kN])) + " O " + std::to_string(int(c[PA::kO]));
 }
 
 std::string Order(const PA::ChainDescription& chain)
@@ -57,7 +54,7 @@ std::unique_ptr<vrMolecule> TwoChains(bool disulfide)
     return m;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrProteinAnalyzer, SingleResidueAndCappedChains)
 {
@@ -78,12 +75,11 @@ TEST(vrProteinAnalyzer, SingleResidueAndCappedChains)
     }
 
     // Head cap kinds and tail cap kinds on Gly-Gly: (head atom, tail atom) -> correction.
-    struct Case
-    {
+    struct Case {
         const char* name;
-        int head;      // element before the first residue, 0 none
-        int tail;      // element after the last residue, 0 none
-        bool acyl;     // the tail atom is a carbon with a double bond to an oxygen
+        int head;  // element before the first residue, 0 none
+        int tail;  // element after the last residue, 0 none
+        bool acyl;  // the tail atom is a carbon with a double bond to an oxygen
         int headKind;
         int tailKind;
         const char* correction;

@@ -53,7 +53,7 @@ vrSet UnionOfRows(const vrSetArray& rows, const vrSet& set, int size)
     return u;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrAlfExpanded, DelocalizedSystemJoinsItsNeighbourToTheRing)
 {
@@ -85,8 +85,8 @@ TEST(vrAlfExpanded, SetQueriesAnswerFromTheExpandedRowsOnBothSidesOfTheSwitch)
     EXPECT_EQ(MakeSet(7, {2, 0, 1}), expanded->AtomsOfAtoms()[3]);
     EXPECT_EQ(MakeSet(7, {1, 3}), expanded->AtomsOfAtoms()[0]);
     // Seven atoms: sets of up to three members take the small-set path, larger ones the other.
-    for (const vrSet& set : {MakeSet(7, {3}), MakeSet(7, {3, 4, 5, 6}), MakeSet(7, {0, 4, 5, 6}),
-                             MakeSet(7, {0, 1, 2, 3, 4, 5, 6})}) {
+    for (const vrSet& set :
+         {MakeSet(7, {3}), MakeSet(7, {3, 4, 5, 6}), MakeSet(7, {0, 4, 5, 6}), MakeSet(7, {0, 1, 2, 3, 4, 5, 6})}) {
         EXPECT_EQ(UnionOfRows(expanded->AtomsOfAtoms(), set, 7), expanded->Alpha_AA(set)) << set.SetToText();
         EXPECT_EQ(UnionOfRows(expanded->BondsOfAtoms(), set, 2), expanded->Alpha_AB(set)) << set.SetToText();
     }

@@ -140,9 +140,12 @@ TEST(vrGeom3d, GeomRefType)
     EXPECT_EQ("point", vrGeom3d::GeomRefType(&plain));
     EXPECT_EQ("point", vrGeom3d::GeomRefType(nullptr));
     const std::pair<vrGeom3d::GeometryType, const char*> cases[] = {
-        {vrGeom3d::kPointFromPointPointDistance, "point"}, {vrGeom3d::kLineFromPoints, "line"},
-        {vrGeom3d::kPlaneFromPoints, "plane"},            {vrGeom3d::kPlaneFromPointLine, "plane"},
-        {vrGeom3d::kCentroidFromPoints, "point"},         {vrGeom3d::kNormalFromPointPlane, "point"},
+        {vrGeom3d::kPointFromPointPointDistance, "point"},
+        {vrGeom3d::kLineFromPoints, "line"},
+        {vrGeom3d::kPlaneFromPoints, "plane"},
+        {vrGeom3d::kPlaneFromPointLine, "plane"},
+        {vrGeom3d::kCentroidFromPoints, "point"},
+        {vrGeom3d::kNormalFromPointPlane, "point"},
     };
     for (auto [type, text] : cases) {
         vrGeom3d g(type);

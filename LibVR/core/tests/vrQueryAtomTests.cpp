@@ -12,14 +12,13 @@
 namespace {
 
 // A reaction of the tests' own that yields the molecules it is given as its components.
-class ComponentsReaction : public vrMoleculeOrReaction
-{
+class ComponentsReaction : public vrMoleculeOrReaction {
 public:
     std::vector<const vrMolecule*> components;
 
     int ObjType() const override { return 8; }
     bool IsRxn() const override { return true; }
-    void Modified() override {}
+    void Modified() override { }
     vrMoleculeOrReaction* CloneByTransfer() override { return nullptr; }
     bool IsStructureViable(ViableFlags, vrErr**) const override { return true; }
     bool IsEmpty() const override { return components.empty(); }
@@ -36,7 +35,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(vrQueryAtom, FlexSetsAreSizedToWhatTheyMayHold)
 {

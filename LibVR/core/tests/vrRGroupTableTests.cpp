@@ -36,21 +36,28 @@ void AddValues(vrRGroupTable& table, const std::string& label, int count)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(RGroup, ParseRLabel)
 {
-    struct Case
-    {
+    struct Case {
         const char* label;
         bool ok;
         const char* prefix;
         int number;
     };
     const Case cases[] = {
-        {"R12", true, "R", 12}, {"r5", true, "R", 5},   {"Rb", true, "R", 81},   {"R_a", true, "R_", 80},
-        {"Az", true, "R", 105}, {"A", true, "A", -1},   {"r", true, "R", -1},    {"RX", false, "RX", -1},
-        {"Q1", false, "", 0},   {"", false, "", 0},     {"R99999999999", true, "R", 0x7FFFFFFF},
+        {"R12", true, "R", 12},
+        {"r5", true, "R", 5},
+        {"Rb", true, "R", 81},
+        {"R_a", true, "R_", 80},
+        {"Az", true, "R", 105},
+        {"A", true, "A", -1},
+        {"r", true, "R", -1},
+        {"RX", false, "RX", -1},
+        {"Q1", false, "", 0},
+        {"", false, "", 0},
+        {"R99999999999", true, "R", 0x7FFFFFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

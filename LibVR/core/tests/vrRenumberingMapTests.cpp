@@ -31,4 +31,4 @@ TEST(RenumberingMapTest, RemapOfVectors)
     EXPECT_EQ(V({7, -1, -1}), values);
 }
 
-} // namespace
+}  // namespace

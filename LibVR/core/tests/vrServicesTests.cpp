@@ -20,10 +20,13 @@ namespace {
 
 // Installs a factory for the life of the object and puts back the one it replaced.
 template <class Slot>
-class Installed
-{
+class Installed {
 public:
-    Installed(Slot& slot, typename Slot::Factory factory) : m_slot(slot), m_previous(slot.Install(std::move(factory))) {}
+    Installed(Slot& slot, typename Slot::Factory factory)
+        : m_slot(slot)
+        , m_previous(slot.Install(std::move(factory)))
+    {
+    }
     ~Installed() { m_slot.Install(std::move(m_previous)); }
 
 private:
@@ -32,8 +35,7 @@ private:
 };
 
 // Ring information that records what is done with it.
-struct RingLog
-{
+struct RingLog {
     int made = 0;
     int built = 0;
     int alive = 0;
@@ -44,17 +46,19 @@ struct RingLog
     vrRingInfo* seenOnReentry = nullptr;
 };
 
-class RecordingRings : public vrRingInfo
-{
+class RecordingRings : public vrRingInfo {
 public:
-    RecordingRings(const vrAdj& adj, PerceptionType type, RingLog& log) : vrRingInfo(adj, type), m_log(log)
+    RecordingRings(const vrAdj& adj, PerceptionType type, RingLog& log)
+        : vrRingInfo(adj, type)
+        , m_log(log)
     {
         ++log.made;
         ++log.alive;
         log.lastType = type;
     }
     RecordingRings(const RecordingRings& other, const vrMolecule* parent)
-        : vrRingInfo(other, parent), m_log(other.m_log)
+        : vrRingInfo(other, parent)
+        , m_log(other.m_log)
     {
         ++m_log.alive;
         m_log.copiedFor = parent;
@@ -85,14 +89,13 @@ auto RingFactory(RingLog& log)
     };
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrServices, AnUnfilledSlotThrowsNamingTheService)
 {
     auto mol = MakeMol(2, {{0, 1}});
     auto adj = MakeAdj(*mol);
-    struct Case
-    {
+    struct Case {
         const char* service;
         std::function<void()> request;
     } cases[] = {
@@ -129,13 +132,17 @@ TEST(vrServices, InstalledFactoriesAnswerAndCanBeTakenBack)
     }
     EXPECT_FALSE(slot.IsInstalled());
 
-    struct Drawn : vrGraphicalStereo
-    {
-        explicit Drawn(const vrMolecule& m) : vrGraphicalStereo(m, NoPerception()) {}
+    struct Drawn : vrGraphicalStereo {
+        explicit Drawn(const vrMolecule& m)
+            : vrGraphicalStereo(m, NoPerception())
+        {
+        }
     };
-    struct Perceived : vrStereo
-    {
-        explicit Perceived(const vrMolecule& m) : vrStereo(m) {}
+    struct Perceived : vrStereo {
+        explicit Perceived(const vrMolecule& m)
+            : vrStereo(m)
+        {
+        }
     };
     auto adj = MakeAdj(*mol);
     ServiceLog seen;
@@ -143,9 +150,8 @@ TEST(vrServices, InstalledFactoriesAnswerAndCanBeTakenBack)
                 [&seen](const vrAdj& t) { return std::make_unique<RecordingAromaticity>(t, seen); });
     Installed g(vrServices::GraphicalStereo(), [](const vrMolecule& m) { return std::make_unique<Drawn>(m); });
     Installed s(vrServices::Stereo(), [](const vrMolecule& m) { return std::make_unique<Perceived>(m); });
-    Installed t(vrServices::Tautomers(), [&seen](const vrMolecule& m, unsigned f) {
-        return std::make_unique<RecordingTautomers>(m, f, seen);
-    });
+    Installed t(vrServices::Tautomers(),
+                [&seen](const vrMolecule& m, unsigned f) { return std::make_unique<RecordingTautomers>(m, f, seen); });
     EXPECT_EQ(mol.get(), vrServices::Aromaticity()(*adj)->GetMolecule());
     EXPECT_EQ(mol.get(), vrServices::GraphicalStereo()(*mol)->GetMolecule());
     EXPECT_EQ(mol.get(), vrServices::Stereo()(*mol)->GetMolecule());

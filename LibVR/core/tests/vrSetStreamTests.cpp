@@ -22,7 +22,7 @@ void ReadInto(vrSet& into, const std::vector<uint8_t>& bytes, bool withSize)
     into.Serialize(in, withSize);
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrSetStream, WritesSizeCountAndBitmap)
 {
@@ -61,8 +61,7 @@ TEST(vrSetStream, ReadsBackSizeAndMembers)
 
 TEST(vrSetStream, RefusesCorruptDataBeforeChangingTheSet)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
     } cases[] = {
@@ -103,14 +102,13 @@ TEST(vrSetStream, TruncatedStreamThrowsAndKeepsTheSet)
 namespace {
 
 // A stream that never lends its buffer, so that the reader copies the bitmap itself.
-class CopyingStream : public qkBinaryStream_OnBuffer_WithEndian<false>
-{
+class CopyingStream : public qkBinaryStream_OnBuffer_WithEndian<false> {
 public:
     using qkBinaryStream_OnBuffer_WithEndian<false>::qkBinaryStream_OnBuffer_WithEndian;
     const unsigned char* GetRawBytes() const override { return nullptr; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(vrSetStream, SetsBeyondTheDefaultMaximumWhileItIsRaised)
 {

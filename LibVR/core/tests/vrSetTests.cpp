@@ -14,7 +14,7 @@ std::vector<int> Members(const vrSet& s)
     return v;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrSet, StorageInlineUpTo256AndOnTheHeapBeyond)
 {
@@ -246,7 +246,7 @@ TEST(vrSet, ResizeGrowsShrinksAndFills)
     heap.SetMem(999);
     heap.Resize(10);
     EXPECT_TRUE(heap.IsEmpty());
-    EXPECT_EQ(32, heap.CapacityWords()); // shrinking keeps the buffer
+    EXPECT_EQ(32, heap.CapacityWords());  // shrinking keeps the buffer
 
     vrSet f;
     f.Fill(40);
@@ -281,7 +281,7 @@ TEST(vrSet, Ranges)
 TEST(vrSet, ShiftBits)
 {
     vrSet s = MakeSet(64, {1, 5, 6, 9});
-    s.ShiftBits(-1, 6); // close the gap left by a deleted index 5
+    s.ShiftBits(-1, 6);  // close the gap left by a deleted index 5
     EXPECT_EQ((std::vector<int>{1, 5, 8}), Members(s));
     s.ShiftBits(10, 5);
     EXPECT_EQ((std::vector<int>{1, 15, 18}), Members(s));
@@ -364,7 +364,7 @@ TEST(vrSet, OccupiedPortionRefusesBytesBeyondTheSet)
     vrSet s = MakeSet(10, {4});
     const uint8_t three[] = {0x01, 0x00, 0x01};
     ExpectIllegalSize([&] { s.SerializeOccupiedPortion_In(three, 3); });
-    const uint8_t highBit[] = {0x01, 0x04}; // member 10 of a set of size 10
+    const uint8_t highBit[] = {0x01, 0x04};  // member 10 of a set of size 10
     ExpectIllegalSize([&] { s.SerializeOccupiedPortion_In(highBit, 2); });
     EXPECT_EQ((std::vector<int>{4}), Members(s));
     const uint8_t ok[] = {0x01, 0x02};
@@ -377,7 +377,11 @@ TEST(vrSet, TextForms)
     EXPECT_EQ("1-3,5,6,8", MakeSet(-1, {1, 2, 3, 5, 6, 8}).SetToText());
     EXPECT_EQ("4", MakeSet(-1, {4}).SetToText());
     EXPECT_EQ("empty", vrSet().SetToText());
-    EXPECT_EQ("0-299", [] { vrSet s(300); s.Fill(); return s.SetToText(); }());
+    EXPECT_EQ("0-299", [] {
+        vrSet s(300);
+        s.Fill();
+        return s.SetToText();
+    }());
 
     CaptureVrOut out;
     MakeSet(-1, {1, 2}).Dump("ab", 5);

@@ -15,17 +15,11 @@ using namespace vrStereoCodes;
 namespace {
 
 // Models are compared as their callers hold them: through the family's base classes.
-bool Equal(vrStereoModel_Tet& a, vrStereoModel_Tet& b)
-{
-    return a == b;
-}
+bool Equal(vrStereoModel_Tet& a, vrStereoModel_Tet& b) { return a == b; }
 
-bool Equal(vrStereoModel_Dbd& a, vrStereoModel_Dbd& b)
-{
-    return a == b;
-}
+bool Equal(vrStereoModel_Dbd& a, vrStereoModel_Dbd& b) { return a == b; }
 
-} // namespace
+}  // namespace
 
 TEST(vrStereoModel, Sp3NormalizeMovesTheEmptySlotLastAndSortsTheRest)
 {
@@ -35,8 +29,8 @@ TEST(vrStereoModel, Sp3NormalizeMovesTheEmptySlotLastAndSortsTheRest)
     EXPECT_EQ(5, m.GetAtom(1));
     EXPECT_EQ(7, m.GetAtom(2));
     EXPECT_EQ(-1, m.GetAtom(3));
-    EXPECT_EQ(P1, m.GetCode()); // four exchanges
-    EXPECT_EQ(11, m.GetBond(0)); // bonds travel with their atoms
+    EXPECT_EQ(P1, m.GetCode());  // four exchanges
+    EXPECT_EQ(11, m.GetBond(0));  // bonds travel with their atoms
     EXPECT_EQ(12, m.GetBond(1));
     EXPECT_EQ(10, m.GetBond(2));
 }
@@ -61,9 +55,9 @@ TEST(vrStereoModel, ExchangesFlipOnlyTheTwoParities)
 TEST(vrStereoModel, Sp3ModelsOfOneCentreCompareThroughTheirSlotOrder)
 {
     vrStereo_sp3 a(0, 1, 2, 3, 4, 0, 1, 2, 3, P1);
-    vrStereo_sp3 b(0, 2, 1, 3, 4, 1, 0, 2, 3, P2); // one exchange away: the same arrangement
+    vrStereo_sp3 b(0, 2, 1, 3, 4, 1, 0, 2, 3, P2);  // one exchange away: the same arrangement
     EXPECT_TRUE(Equal(a, b));
-    vrStereo_sp3 c(0, 3, 4, 1, 2, 2, 3, 0, 1, P1); // two exchanges away
+    vrStereo_sp3 c(0, 3, 4, 1, 2, 2, 3, 0, 1, P1);  // two exchanges away
     EXPECT_TRUE(Equal(a, c));
     vrStereo_sp3 d(0, 2, 1, 3, 4, 1, 0, 2, 3, P1);
     EXPECT_FALSE(Equal(a, d));
@@ -76,10 +70,10 @@ TEST(vrStereoModel, Sp3ModelsOfOneCentreCompareThroughTheirSlotOrder)
 namespace {
 
 // A double-bond model with given slots, for the slot tests.
-class TestDbd : public vrStereoModel_Dbd
-{
+class TestDbd : public vrStereoModel_Dbd {
 public:
-    TestDbd(int a0, int a1, int a2, int a3, vrStereoCode code) : vrStereoModel_Dbd(vrStereoTypes::Sp2, 0, code)
+    TestDbd(int a0, int a1, int a2, int a3, vrStereoCode code)
+        : vrStereoModel_Dbd(vrStereoTypes::Sp2, 0, code)
     {
         m_atoms[0] = a0;
         m_atoms[1] = a1;
@@ -90,7 +84,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(vrStereoModel, DoubleBondTurnsRoundWithoutChangingItsCode)
 {
@@ -107,12 +101,12 @@ TEST(vrStereoModel, DoubleBondTurnsRoundWithoutChangingItsCode)
     for (auto [code, expected] : {std::pair{P1, kvrCis}, std::pair{P2, kvrTrans}}) {
         TestDbd r(1, 2, 3, 4, code);
         EXPECT_EQ(expected, r.Relationship(1, 3));
-        EXPECT_EQ(expected, r.Relationship(3, 1)); // the model is turned round first
+        EXPECT_EQ(expected, r.Relationship(3, 1));  // the model is turned round first
         EXPECT_EQ(expected == kvrCis ? kvrTrans : kvrCis, r.Relationship(2, 3));
     }
 
     TestDbd x(4, 3, 2, 1, P1), y(1, 2, 3, 4, P1);
-    EXPECT_TRUE(Equal(x, y)); // normalizing exchanges within both ends: the parity survives
+    EXPECT_TRUE(Equal(x, y));  // normalizing exchanges within both ends: the parity survives
     TestDbd z(4, 3, 1, 2, P1);
     TestDbd w(1, 2, 3, 4, P1);
     EXPECT_FALSE(Equal(z, w));
@@ -120,8 +114,7 @@ TEST(vrStereoModel, DoubleBondTurnsRoundWithoutChangingItsCode)
 
 TEST(vrStereoModel, AxialModelsAlignTheirEndsBeforeComparing)
 {
-    class TestAxial : public vrStereoModel_Axial
-    {
+    class TestAxial : public vrStereoModel_Axial {
     public:
         TestAxial(int a0, int a1, int a2, int a3, vrStereoCode code)
             : vrStereoModel_Axial(vrStereoTypes::TetCumulenyl, 5, code)
@@ -141,7 +134,7 @@ TEST(vrStereoModel, AxialModelsAlignTheirEndsBeforeComparing)
     EXPECT_FALSE(Equal(a, d));
 
     TestAxial n(4, 3, 2, 1, P1);
-    n.Normalize(); // 3,4 | 1,2 then the ends exchange: 1,2 | 3,4 after four exchanges
+    n.Normalize();  // 3,4 | 1,2 then the ends exchange: 1,2 | 3,4 after four exchanges
     EXPECT_EQ(1, n.GetAtom(0));
     EXPECT_EQ(3, n.GetAtom(2));
     EXPECT_EQ(P1, n.GetCode());
@@ -149,20 +142,17 @@ TEST(vrStereoModel, AxialModelsAlignTheirEndsBeforeComparing)
 
 TEST(vrStereoModel, HydrogenSymmetry)
 {
-    struct Case
-    {
+    struct Case {
         std::string line;
         int centre;
-        int isotope1, isotope2; // mass numbers of the explicit hydrogens (atoms from index 3)
+        int isotope1, isotope2;  // mass numbers of the explicit hydrogens (atoms from index 3)
         bool symmetric;
     };
     const Case cases[] = {
-        {"CC(O)F", 1, 0, 0, false},
-        {"CCO", 1, 0, 0, true},           // two implicit hydrogens
-        {"C[CH](O)", 1, 0, 0, true},      // one implicit, one explicit natural hydrogen
-        {"FC(Cl)([H])[H]", 1, 1, 2, false}, // protium and deuterium
-        {"FC(Cl)([H])[H]", 1, 0, 0, true},
-        {"FC(Cl)([H])[H]", 1, 2, 2, true},
+        {"CC(O)F", 1, 0, 0, false},         {"CCO", 1, 0, 0, true},  // two implicit hydrogens
+        {"C[CH](O)", 1, 0, 0, true},  // one implicit, one explicit natural hydrogen
+        {"FC(Cl)([H])[H]", 1, 1, 2, false},  // protium and deuterium
+        {"FC(Cl)([H])[H]", 1, 0, 0, true},  {"FC(Cl)([H])[H]", 1, 2, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line + " " + std::to_string(c.isotope1) + "/" + std::to_string(c.isotope2));
@@ -181,30 +171,29 @@ TEST(vrStereoModel, HydrogenSymmetry)
 TEST(vrStereoModel, WhichAtomsQualifyAsTetrahedralCentres)
 {
     RingPerceptionInstalled rings;
-    struct Case
-    {
+    struct Case {
         std::string line;
         int atom;
         bool withRings;
         vrStereoCode code;
-        int valence = 0; // a valence override for the atom
+        int valence = 0;  // a valence override for the atom
     };
     const Case cases[] = {
         {"CC(O)CC", 1, false, Unspecified},
         {"CC(C)(C)C", 1, false, Unspecified},
-        {"C[C-](C)C", 1, true, Incapable},        // three-coordinate carbon, no bridgehead
-        {"CN(C)CC", 1, true, Incapable},          // amine nitrogen inverts
-        {"N12CCC(CC1)CC2", 0, true, Unspecified}, // bridgehead nitrogen of a bicycle
+        {"C[C-](C)C", 1, true, Incapable},  // three-coordinate carbon, no bridgehead
+        {"CN(C)CC", 1, true, Incapable},  // amine nitrogen inverts
+        {"N12CCC(CC1)CC2", 0, true, Unspecified},  // bridgehead nitrogen of a bicycle
         {"N12CCC(CC1)CC2", 0, false, Incapable},  // ... only known with ring information
-        {"CS(=O)CC", 1, false, Unspecified},      // sulfoxide
-        {"CS(C)C", 1, false, Incapable, 3},       // neutral, three-coordinate, no double bond
-        {"CS(C)C", 1, false, Unspecified},        // with its implicit hydrogen: four-coordinate
-        {"C[S+](C)CC", 1, false, Unspecified},    // sulfonium
-        {"CP(C)CC", 1, false, Unspecified},       // phosphine
+        {"CS(=O)CC", 1, false, Unspecified},  // sulfoxide
+        {"CS(C)C", 1, false, Incapable, 3},  // neutral, three-coordinate, no double bond
+        {"CS(C)C", 1, false, Unspecified},  // with its implicit hydrogen: four-coordinate
+        {"C[S+](C)CC", 1, false, Unspecified},  // sulfonium
+        {"CP(C)CC", 1, false, Unspecified},  // phosphine
         {"C[N+](C)(CC)CCC", 1, false, Unspecified},
-        {"C=C(C)C", 1, false, Incapable},         // double bond at carbon
-        {"CC", 1, false, Incapable},              // one neighbour
-        {"COC", 1, false, Incapable},             // two neighbours, not P/S/Se/Te
+        {"C=C(C)C", 1, false, Incapable},  // double bond at carbon
+        {"CC", 1, false, Incapable},  // one neighbour
+        {"COC", 1, false, Incapable},  // two neighbours, not P/S/Se/Te
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

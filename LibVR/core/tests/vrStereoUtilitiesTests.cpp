@@ -70,4 +70,4 @@ TEST(ToggleTetStereo, OneMarkFlipsBackAndForth)
     EXPECT_FALSE(vrToggleTetStereo(*none, 0));
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,8 @@
 #include "vrRGroupTable.h"
 #include "vrStereo.h"
 #include "vrStereoTestSupport.h"
-#include "vrSuperatom.h"
 #include "vrStubReaction.h"
+#include "vrSuperatom.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ TEST(StrDumpTest, FloatTexts)
         double value;
         const char* text;
     } cases[] = {
-        {100000, "1.00E+5"}, {0.25, "0.25"}, {2, "2."}, {0, "0."}, {1.5, "1.5"},
-        {-12.5, "-12.5"},   {10000, "10000."}, {0.00001, "1.00E-5"}, {1e-11, "0."},
+        {100000, "1.00E+5"}, {0.25, "0.25"},       {2, "2."},     {0, "0."}, {1.5, "1.5"}, {-12.5, "-12.5"},
+        {10000, "10000."},   {0.00001, "1.00E-5"}, {1e-11, "0."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, FloatStringWithoutTrailingZeroes(c.value)) << c.value;
@@ -160,11 +160,13 @@ TEST(StrDumpTest, FragmentsAndHydrogensOnceDerivedDataExist)
     mol.GetValenceInfo();
     CaptureVrOut out;
     mol.Dump(kvrDumpNoCoordinates, 5);
-    EXPECT_NE(std::string::npos, out.Text().find("\nAtm Type RDH  Attachments\n"
-                                                 "  0        3 -2(0)\n"
-                                                 "  2        3 -0(0)\n" +
-                                                 std::string(25, '-') + "\n"
-                                                 "  1   O    2\n"))
+    EXPECT_NE(std::string::npos,
+              out.Text().find("\nAtm Type RDH  Attachments\n"
+                              "  0        3 -2(0)\n"
+                              "  2        3 -0(0)\n" +
+                              std::string(25, '-') +
+                              "\n"
+                              "  1   O    2\n"))
         << out.Text();
 }
 
@@ -213,26 +215,28 @@ TEST(StrDumpTest, SuperatomSectionShowsTheInnerMolecule)
 
     CaptureVrOut out;
     mol.Dump(kvrDumpNoCoordinates, 5);
-    EXPECT_NE(std::string::npos, out.Text().find("\ns 1  Su     -0(0)\n"
-                                                 "Superatom 1:\n"
-                                                 "   IsInternallyValid = T;  External anchor atom = 1\n"
-                                                 "   Link#  Intern_Anchor  External_Conn  (Internal_Conn)\n"
-                                                 "      0             0             0              1\n"
-                                                 "   $Start_Structure_Dump (version 4)\n"
-                                                 "     2 atoms,  1 bonds.\n"
-                                                 "   Atm Type RD  Attachments\n"
-                                                 "     0         -1(0)\n"
-                                                 "     1 Icp     -0(0)\n"
-                                                 "   $End_Structure_Dump\n"
-                                                 "   " + std::string(50, '-') + "\n"
-                                                 "$End_Structure_Dump\n"))
+    EXPECT_NE(std::string::npos,
+              out.Text().find("\ns 1  Su     -0(0)\n"
+                              "Superatom 1:\n"
+                              "   IsInternallyValid = T;  External anchor atom = 1\n"
+                              "   Link#  Intern_Anchor  External_Conn  (Internal_Conn)\n"
+                              "      0             0             0              1\n"
+                              "   $Start_Structure_Dump (version 4)\n"
+                              "     2 atoms,  1 bonds.\n"
+                              "   Atm Type RD  Attachments\n"
+                              "     0         -1(0)\n"
+                              "     1 Icp     -0(0)\n"
+                              "   $End_Structure_Dump\n"
+                              "   " +
+                              std::string(50, '-') +
+                              "\n"
+                              "$End_Structure_Dump\n"))
         << out.Text();
 }
 
 // A reaction of the tests' own that maps atom i of any component to atom i + 10 of its
 // component 1, once it says it has an atom map.
-class MappedReaction : public StubReaction
-{
+class MappedReaction : public StubReaction {
 public:
     bool mapped = false;
     mutable std::vector<const vrMolecule*> asked;
@@ -287,7 +291,8 @@ TEST(StrDumpTest, DumpThroughTheBasePassesTheRGroupArgumentAndHonoursTheSwitch)
         const std::string text = out.Text();
         EXPECT_EQ(0u, text.find("$Start_Structure_Dump (version 4)\n")) << text;
         EXPECT_NE(std::string::npos, text.find("Coords: ")) << text;
-        EXPECT_NE(std::string::npos, text.find("$End_Structure_Dump\nRGroup table holds a total of 1 values among 1 R-groups\n"))
+        EXPECT_NE(std::string::npos,
+                  text.find("$End_Structure_Dump\nRGroup table holds a total of 1 values among 1 R-groups\n"))
             << text;
         EXPECT_NE(std::string::npos, text.find(" Tag Can  Anc Con Anc Con  MF")) << text;
         EXPECT_EQ(std::string(50, '-') + "\n", text.substr(text.size() - 51));
@@ -315,12 +320,11 @@ TEST(StrDumpTest, DumpThroughTheBasePassesTheRGroupArgumentAndHonoursTheSwitch)
 }
 
 // The stereo perceptions, the formula and a line-notation writer, each put back afterwards.
-class StrDumpStereoTest : public ::testing::Test
-{
+class StrDumpStereoTest : public ::testing::Test {
 protected:
     StrDumpStereoTest()
-        : m_smiles(vrServices::Smiles().Install(nullptr)),
-          m_formula(vrMoleculeOrReaction::InstallFormulaBuilder(nullptr))
+        : m_smiles(vrServices::Smiles().Install(nullptr))
+        , m_formula(vrMoleculeOrReaction::InstallFormulaBuilder(nullptr))
     {
         vrInstallFormulaBuilder();
     }
@@ -354,10 +358,11 @@ TEST_F(StrDumpStereoTest, StereoColumnsAndFormulaLines)
         // Drawing and perception agree: no G column; no line notation, no line for it.
         CaptureVrOut out;
         mol->Dump(kvrDumpNoCoordinates, 5);
-        EXPECT_EQ(0u, out.Text().find("$Start_Structure_Dump (version 4)\n{MF= CHBrClF }\n\n"
-                                      "  5 atoms,  4 bonds. HasStereo={A:T/B:F}\n"
-                                      "Atm Type RDSH  Attachments\n"
-                                      "  0        2  -1(0:U) -2(1) -3(2) -4(3)\n"))
+        EXPECT_EQ(0u,
+                  out.Text().find("$Start_Structure_Dump (version 4)\n{MF= CHBrClF }\n\n"
+                                  "  5 atoms,  4 bonds. HasStereo={A:T/B:F}\n"
+                                  "Atm Type RDSH  Attachments\n"
+                                  "  0        2  -1(0:U) -2(1) -3(2) -4(3)\n"))
             << out.Text();
     }
 
@@ -365,16 +370,16 @@ TEST_F(StrDumpStereoTest, StereoColumnsAndFormulaLines)
     mol->GetAtom(0)->GetFlags().SetStereoNG(vrStereoCodesNG::P1);
     mol->OnChangeCoords();
     mol->GetStereo();
-    vrServices::Smiles().Install([](const vrMolecule& m, const vrSet*, unsigned) {
-        return "C" + std::to_string(m.GetNA());
-    });
+    vrServices::Smiles().Install(
+        [](const vrMolecule& m, const vrSet*, unsigned) { return "C" + std::to_string(m.GetNA()); });
     CaptureVrOut out;
     mol->Dump(kvrDumpNoCoordinates, 5);
-    EXPECT_EQ(0u, out.Text().find("$Start_Structure_Dump (version 4)\n{MF= CHBrClF }\n{smiles= C5 }\n"
-                                  "  5 atoms,  4 bonds. HasStereo={A:T/B:F}\n"
-                                  "Atm Type RDSXGH  Attachments\n"
-                                  "  0        112  -1(0:U) -2(1) -3(2) -4(3)\n"
-                                  "  1   F         -0(0:u)\n"))
+    EXPECT_EQ(0u,
+              out.Text().find("$Start_Structure_Dump (version 4)\n{MF= CHBrClF }\n{smiles= C5 }\n"
+                              "  5 atoms,  4 bonds. HasStereo={A:T/B:F}\n"
+                              "Atm Type RDSXGH  Attachments\n"
+                              "  0        112  -1(0:U) -2(1) -3(2) -4(3)\n"
+                              "  1   F         -0(0:u)\n"))
         << out.Text();
 
     // A line-notation writer that dumps what it writes does not start the formula lines again.
@@ -403,4 +408,4 @@ TEST_F(StrDumpStereoTest, PerceivedDoubleBondCodes)
     EXPECT_NE(std::string::npos, out.Text().find("\n  0         1 " + bond + " -2(1)\n")) << out.Text();
 }
 
-} // namespace
+}  // namespace

@@ -37,10 +37,7 @@ vrSuperatom* Super(const vrMolecule& inner, int index, std::initializer_list<vrS
     return super;
 }
 
-int Bond(vrMolecule& mol, int a, int b, vrBondCode code = 1)
-{
-    return mol.AddBond(vrMolecule::MakeBond(a, b, code));
-}
+int Bond(vrMolecule& mol, int a, int b, vrBondCode code = 1) { return mol.AddBond(vrMolecule::MakeBond(a, b, code)); }
 
 // An oxygen (0) bonded to a superatom (1) for the inner molecule, anchored at inner atom 0
 // through the connection point.
@@ -56,8 +53,7 @@ std::unique_ptr<vrMolecule> OxygenWithNickname(const vrMolecule& inner, int poin
 }
 
 // Expansion reads the stereo perceptions of the inner and outer molecules.
-class SuperatomExpansionTest : public ::testing::Test
-{
+class SuperatomExpansionTest : public ::testing::Test {
 protected:
     StereoPerceptionsInstalled m_installed;
     PerceptionSettingsGuard m_settings;
@@ -153,8 +149,7 @@ TEST_F(SuperatomExpansionTest, WrittenConfigurationKeepsItsMeaningAcrossTheMerge
     // connection point, in index order). Merged, the outer atom stands where the connection point
     // stood: first among the anchor's neighbours when its index is below the superatom's, last
     // when above. Moving the last of four neighbours to the front is odd, so the code turns.
-    struct Case
-    {
+    struct Case {
         const char* what;
         bool outerFirst;
         vrStereoCodeNG expected;
@@ -352,4 +347,4 @@ TEST(SuperatomExpansionMaps, ReverseRemapOfVectors)
     EXPECT_EQ(V({12, -5, 10}), values);
 }
 
-} // namespace
+}  // namespace

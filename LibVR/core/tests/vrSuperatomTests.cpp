@@ -34,8 +34,7 @@ std::unique_ptr<vrMolecule> OuterWith(int n, vrSuperatom* super, const std::vect
 }
 
 // The newest error's code and text; the chain is deleted.
-struct Reported
-{
+struct Reported {
     int code = 0;
     std::string text;
 };
@@ -52,7 +51,7 @@ Reported Take(vrErr*& errors)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrSuperatom, InternalValidity)
 {
@@ -72,8 +71,7 @@ TEST(vrSuperatom, InternalValidity)
     EXPECT_TRUE(super.IsInternallyValid(kvrErrThrow));
     EXPECT_TRUE(super.IsValid());
 
-    struct Case
-    {
+    struct Case {
         vrSuperatom::Link link;
         int code;
         std::string text;
@@ -161,8 +159,7 @@ TEST(vrSuperatom, BindingFailuresNameTheirCause)
     auto* super = new vrSuperatom(MethylInner(), 1);
     super->AddLink({0, 1, 0});
     auto mol = OuterWith(1, super, {0});
-    struct Case
-    {
+    struct Case {
         int anchor;
         int code;
         std::string text;
@@ -272,7 +269,8 @@ TEST(vrSuperatom, OwnershipCopiesSwapAndDump)
               "  0            0    0 -1(0)\n"
               "  1 Icp        1    0 -0(0)\n"
               "$End_Structure_Dump\n" +
-                  rule + "\n"
+                  rule +
+                  "\n"
                   "IsInternallyValid = T;  External anchor atom = -1\n"
                   "(No links)\n"
                   "$Start_Structure_Dump (version 4)\n"

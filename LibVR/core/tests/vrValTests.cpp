@@ -7,13 +7,12 @@
 
 namespace {
 
-struct ValenceCase
-{
+struct ValenceCase {
     const char* drawing;
-    std::function<int(MolBuilder&)> build; // returns the atom to look at
-    int expectedValence;                    // -1: not checked
+    std::function<int(MolBuilder&)> build;  // returns the atom to look at
+    int expectedValence;  // -1: not checked
     int implicitH;
-    int sumOfBondOrders;                    // -1: not checked
+    int sumOfBondOrders;  // -1: not checked
     bool nonStandard;
 };
 
@@ -31,7 +30,7 @@ int FiveRing(MolBuilder& b, int hetero)
     return x;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrVal, ExpectedValenceAndImplicitHydrogens)
 {
@@ -121,12 +120,11 @@ TEST(vrVal, ExpectedValenceAndImplicitHydrogens)
 // except where the atom reads as pyrrole- or furan-like.
 TEST(vrVal, DelocalizedBondsInTheSumOfBondOrders)
 {
-    struct Case
-    {
+    struct Case {
         const char* drawing;
         int hetero;
         int storedOverride;
-        int substituent; // element, 0 for none
+        int substituent;  // element, 0 for none
         int sum;
     };
     const Case cases[] = {
@@ -170,7 +168,7 @@ TEST(vrVal, OverrideThatSaysNothingNewIsRedundant)
     const int n = b.Atom(7);
     b.AtomAt(n).SetValenceOverride(4);
     b.Around(n, 6, 3);
-    const int s = b.Atom(16); // override 4 on sulfur with two bonds: a valence of its own
+    const int s = b.Atom(16);  // override 4 on sulfur with two bonds: a valence of its own
     b.AtomAt(s).SetValenceOverride(5);
     b.Around(s, 6, 2);
     auto mol = b.Done();
@@ -310,7 +308,7 @@ TEST(vrVal, TacitDativeBondFromAmmoniaToBorane)
     EXPECT_EQ(6, val.GetIsovalentType(n, &defaultValence, &isoElement)) << "a donor N reads as carbon";
     EXPECT_EQ(4, defaultValence);
     EXPECT_EQ(6, isoElement);
-    val.IdentifyTacitDativeBonds(); // runs once
+    val.IdentifyTacitDativeBonds();  // runs once
     EXPECT_EQ(1, val.NumDativeBondsFrom(n));
 }
 
@@ -322,7 +320,7 @@ TEST(vrVal, DonorsAndRecipients)
     b.Bond(n, bo);
     b.Around(n, 6, 3);
     b.Around(bo, 6, 3);
-    const int ether = b.Atom(8); // an ether oxygen has no spare bond
+    const int ether = b.Atom(8);  // an ether oxygen has no spare bond
     b.Around(ether, 6, 2);
     auto mol = b.Done();
     vrSet donors;
@@ -397,8 +395,7 @@ TEST(vrVal, RepointingKeepsTheRecords)
 
 TEST(vrVal, ChargeChangesValence)
 {
-    struct Case
-    {
+    struct Case {
         int element, charge, valence;
         vrRadicalCode radical;
         int answer, change;

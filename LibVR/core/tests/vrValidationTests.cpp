@@ -19,10 +19,9 @@
 
 namespace {
 
-struct Outcome
-{
+struct Outcome {
     bool ok = false;
-    std::vector<int> codes;          // of the failure chain, head first
+    std::vector<int> codes;  // of the failure chain, head first
     std::vector<std::string> texts;  // of the failure chain
     std::vector<std::string> notes;  // of the notes chain
     bool modified = false;
@@ -53,7 +52,7 @@ Outcome Check(vrMolecule& mol, unsigned flags)
 
 constexpr unsigned kRepair = vrValidationPacket::kRepair;
 
-} // namespace
+}  // namespace
 
 TEST(Validation, IllegalChargeIsReportedOrReset)
 {
@@ -79,8 +78,7 @@ TEST(Validation, IllegalChargeIsReportedOrReset)
 
 TEST(Validation, AtomAndBondChecksWithTheirRepairs)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         void (*spoil)(vrMolecule&);
         const char* message;
@@ -128,7 +126,7 @@ TEST(Validation, AtomAndBondChecksWithTheirRepairs)
 TEST(Validation, SelfBondIsDeletedOnRepair)
 {
     auto mol = MakeMol(2, {{0, 1}, {1, 1}});
-    EXPECT_FALSE(Check(*mol, 0).ok); // a table built here refuses it first
+    EXPECT_FALSE(Check(*mol, 0).ok);  // a table built here refuses it first
 
     // A bond made into a loop after its table was cached reaches the bond check.
     for (unsigned flags : {0u, kRepair}) {
@@ -169,8 +167,7 @@ TEST(Validation, DuplicateBondsInATolerantCachedTableAreMerged)
     EXPECT_FALSE(check.ok);
     EXPECT_EQ((std::vector<int>{2063, 2017}), check.codes);
 
-    struct Case
-    {
+    struct Case {
         int code1, code2, expected;
     };
     for (const Case& c : {Case{1, 1, 2}, Case{2, 2, 4}, Case{2, 3, 2}}) {
@@ -226,7 +223,7 @@ TEST(Validation, QueryAtomRangesAreMendedSilently)
     vrQueryAtom* q = mol->ConvertToQueryAtom(0);
     q->SetHCount(1, 2);
     q->SetRingBondCount(3, 21);
-    EXPECT_TRUE(Check(*mol, 0).ok); // nothing is reported without repair
+    EXPECT_TRUE(Check(*mol, 0).ok);  // nothing is reported without repair
     mol->Modified();
     Outcome repair = Check(*mol, kRepair);
     EXPECT_TRUE(repair.ok);
@@ -302,8 +299,8 @@ TEST(Validation, ValidatedFlagShortCutsUntilTheNextChange)
     auto mol = Chain(2);
     EXPECT_TRUE(Check(*mol, 0).ok);
     EXPECT_TRUE(mol->GetFlags().IsSet(vrMolFlags::Validated));
-    EXPECT_EQ(nullptr, mol->PeekAdjInfo()); // the table built for validation is gone
-    mol->GetAtom(0)->SetCharge(5000);     // not announced: the flag still answers
+    EXPECT_EQ(nullptr, mol->PeekAdjInfo());  // the table built for validation is gone
+    mol->GetAtom(0)->SetCharge(5000);  // not announced: the flag still answers
     EXPECT_TRUE(Check(*mol, 0).ok);
     mol->Modified();
     EXPECT_FALSE(Check(*mol, 0).ok);
@@ -333,10 +330,13 @@ TEST(Validation, LoneSuperatomValidation)
 namespace {
 
 // An atom that finds and "repairs" a problem on every pass.
-class NeverSatisfiedAtom : public vrAtom
-{
+class NeverSatisfiedAtom : public vrAtom {
 public:
-    explicit NeverSatisfiedAtom(int* calls) : vrAtom(6, 0, 0, 0), m_calls(calls) {}
+    explicit NeverSatisfiedAtom(int* calls)
+        : vrAtom(6, 0, 0, 0)
+        , m_calls(calls)
+    {
+    }
     vrAtom* Clone() const override { return new NeverSatisfiedAtom(*this); }
     bool Validate(vrValidationPacket& packet, int index) override
     {
@@ -350,7 +350,7 @@ private:
     int* m_calls;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Validation, RepairStopsAfterTheLastAllowedPass)
 {
@@ -366,14 +366,14 @@ TEST(Validation, RepairStopsAfterTheLastAllowedPass)
     EXPECT_EQ("Atom 0 is never right", errors->GetText());
     EXPECT_EQ(2, errors->GetSeverity());
     EXPECT_EQ(nullptr, errors->GetNext());
-    EXPECT_EQ(nullptr, notes); // the notes of the repaired passes are dropped on failure
+    EXPECT_EQ(nullptr, notes);  // the notes of the repaired passes are dropped on failure
     delete errors;
 }
 
 TEST(Validation, ValenceOverrideBelowTheBonding)
 {
     auto mol = Chain(3);
-    mol->GetAtom(1)->SetValenceOverride(2); // valence 1, but two bonds
+    mol->GetAtom(1)->SetValenceOverride(2);  // valence 1, but two bonds
     Outcome o = Check(*mol, kRepair);
     EXPECT_TRUE(o.ok);
     EXPECT_EQ(0, mol->GetAtom(1)->GetValenceOverride());
@@ -408,8 +408,9 @@ TEST(Validation, SuperatomInAMoleculeMustBeAnchoredToItself)
 
     // Properties inside a superatom are removed on repair.
     mol->Modified();
-    static_cast<vrSuperatom*>(mol->GetAtom(1))->GetInnerMolecule().AddProperty(
-        new vrMoleculeProperty(vrMoleculeProperty::kSRU));
+    static_cast<vrSuperatom*>(mol->GetAtom(1))
+        ->GetInnerMolecule()
+        .AddProperty(new vrMoleculeProperty(vrMoleculeProperty::kSRU));
     EXPECT_EQ((std::vector<int>{2063, 2103}), Check(*mol, 0).codes);
     EXPECT_TRUE(Check(*mol, kRepair).ok);
     EXPECT_TRUE(static_cast<vrSuperatom*>(mol->GetAtom(1))->GetInnerMolecule().GetProperties().empty());

@@ -15,7 +15,7 @@ class ZVXDocument;
 
 // Options of the writer (bits of the unsigned word handed to VrMoleculeToZvx).
 namespace VrToZvxOptions {
-constexpr unsigned kGenericLabels = 0x1; // nodes of the generic types A, X, Q and M also get a label
+constexpr unsigned kGenericLabels = 0x1;  // nodes of the generic types A, X, Q and M also get a label
 }
 
 // A new document owned by the caller, or null when the conversion failed (a std::exception

@@ -29,8 +29,7 @@ class ZVXPage;
 struct ZVXColor;
 class ZVXString;
 
-class VrToZvx
-{
+class VrToZvx {
 public:
     static constexpr const char* m_version = "3.0";
     // One standard bond: 1.523 core units, 30 points of 65536 exchange units.

@@ -13,8 +13,7 @@
 
 class vrMolecule;
 
-class ZVXBracketExpanderForVR : public ZVXBracketExpander
-{
+class ZVXBracketExpanderForVR : public ZVXBracketExpander {
 public:
     // atomIds and bondIds map exchange ids to indices of this molecule; both must outlive the
     // expander.

@@ -24,8 +24,7 @@ class ZVXDocument;
 class ZVXGraphicObject;
 class ZVXObjectTag;
 
-class ZvxMol_Map
-{
+class ZvxMol_Map {
 public:
     void Clear();
     // The stored block: 0x21, atom and bond counts (16 bits each), then, unless the atom ids are
@@ -43,8 +42,7 @@ public:
     std::map<long, ZVXGraphicObject*> m_objects;
 };
 
-class ZvxMol : public vrObject
-{
+class ZvxMol : public vrObject {
 public:
     // The raw attribute of the document object that holds the stored map, and the name of an
     // object tag that holds it instead.

@@ -36,16 +36,14 @@ class ZVXPage;
 class ZVXReactionStep;
 
 // A problem that makes the document unreadable.
-class vrZvxConversionError : public std::runtime_error
-{
+class vrZvxConversionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Work that one reading (a page, one reaction component, one R-group member) leaves until all
 // its atoms exist.
-struct ZvxToVrFragPostProcessing
-{
+struct ZvxToVrFragPostProcessing {
     // Outer node (nickname or fragment node replaced by its inner fragment) -> the inner nodes
     // at its connection points, in the order met.
     ZVXInteriorNodeMap interiorConnections;
@@ -63,13 +61,12 @@ struct ZvxToVrFragPostProcessing
     std::vector<std::pair<int, std::vector<std::int32_t>>> doubleBondOrderings;
 };
 
-class ZvxToVr
-{
+class ZvxToVr {
 public:
     enum ParseSeverity { kNote = 0, kError = 1, kFatal = 2 };
     // Deepest nesting of fragments inside nodes that is read.
     static constexpr int kMaxNesting = 32;
-    static constexpr std::int32_t kDefaultBondLength = 1966080; // 30 points
+    static constexpr std::int32_t kDefaultBondLength = 1966080;  // 30 points
     static constexpr double kCoreBondLength = 1.523;
 
     using AtomIdMap = std::map<long, vrComponentAtom>;
@@ -99,8 +96,8 @@ public:
 
     // ---- Fragments, nodes and bonds ----
     void XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomIdMap& atomIds, BondIdMap& bondIds,
-                           ZvxToVrFragPostProcessing& post, std::vector<int>* externalPoints,
-                           const ZVXNode* container, vrReaction* rxn, int depth = 0);
+                           ZvxToVrFragPostProcessing& post, std::vector<int>* externalPoints, const ZVXNode* container,
+                           vrReaction* rxn, int depth = 0);
     void XtoC_WholeMoleculeProcessing(vrMolecule* mol, AtomIdMap& atomIds, BondIdMap& bondIds,
                                       ZvxToVrFragPostProcessing& post);
     void XtoC_LoadFragment(vrRGroupTable& table, int rgroup, const ZVXObject* fragment, vrMolecule* mol,

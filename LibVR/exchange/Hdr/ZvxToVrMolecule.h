@@ -21,12 +21,12 @@ using vrZvxIdsPerMolecule = std::map<const vrMolecule*, std::vector<long>>;
 
 // Options of the reader (bits of the unsigned word handed to ZvxToVrMolecule).
 namespace ZvxToVrOptions {
-constexpr unsigned kColorMarking = 0x2;    // coloured nodes and bonds get a flag
-constexpr unsigned kStrict = 0x4;          // errors and unsupported features reject the structure
-constexpr unsigned kLenient = 0x8;         // without it the reader is strict
-constexpr unsigned kNoCleanup = 0x10;      // the clean-up hook does nothing
+constexpr unsigned kColorMarking = 0x2;  // coloured nodes and bonds get a flag
+constexpr unsigned kStrict = 0x4;  // errors and unsupported features reject the structure
+constexpr unsigned kLenient = 0x8;  // without it the reader is strict
+constexpr unsigned kNoCleanup = 0x10;  // the clean-up hook does nothing
 constexpr unsigned kNoRenumbering = 0x20;  // atom numbers do not reorder the atoms
-constexpr unsigned kExpandBrackets = 0x40; // repeating brackets are expanded
+constexpr unsigned kExpandBrackets = 0x40;  // repeating brackets are expanded
 }  // namespace ZvxToVrOptions
 
 // The caller owns the result; null with an error chained into `error` when the document cannot

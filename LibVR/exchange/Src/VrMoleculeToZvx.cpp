@@ -182,11 +182,10 @@ const vrRGroupTable* ApplicableRGroupTable(const vrMolecule& mol)
     return mol.PeekRGroupTable();
 }
 
-} // namespace
+}  // namespace
 
 // What one fragment's writing passes from step to step.
-struct VrToZvx::FragmentObjects
-{
+struct VrToZvx::FragmentObjects {
     ZVXFragment* fragment;
     const vrMolecule& mol;
     const vrSet& atoms;
@@ -221,9 +220,13 @@ ZVXDocument* VrMoleculeToZvx(const vrMoleculeOrReaction& structure, const char* 
 
 VrToZvx::VrToZvx(const vrMoleculeOrReaction& structure, const char* text, vrZvxIdsPerMolecule* atomIds,
                  vrZvxIdsPerMolecule* bondIds, unsigned flags, const vrDrawingSettings* settings)
-    : m_flags(flags), m_structure(structure), m_text(text ? text : ""), m_hasText(text != nullptr),
-      m_atomIds(atomIds ? *atomIds : m_ownAtomIds), m_bondIds(bondIds ? *bondIds : m_ownBondIds),
-      m_settings(settings)
+    : m_flags(flags)
+    , m_structure(structure)
+    , m_text(text ? text : "")
+    , m_hasText(text != nullptr)
+    , m_atomIds(atomIds ? *atomIds : m_ownAtomIds)
+    , m_bondIds(bondIds ? *bondIds : m_ownBondIds)
+    , m_settings(settings)
 {
     m_atomIds.clear();
     m_bondIds.clear();
@@ -384,9 +387,8 @@ void VrToZvx::ConvertAtomSetToZVXObjectIDVector(const vrSet& atoms, std::vector<
 // ---------------------------------------------------------------------------------------------
 // Molecules
 
-void VrToZvx::CtoX_WriteStrOrRxn(ZVXObject* parent, const vrMoleculeOrReaction* structure,
-                                 vrZvxIdsPerMolecule& atomIds, vrZvxIdsPerMolecule& bondIds,
-                                 const std::vector<int>* externalPoints)
+void VrToZvx::CtoX_WriteStrOrRxn(ZVXObject* parent, const vrMoleculeOrReaction* structure, vrZvxIdsPerMolecule& atomIds,
+                                 vrZvxIdsPerMolecule& bondIds, const std::vector<int>* externalPoints)
 {
     if (!structure)
         return;
@@ -452,8 +454,8 @@ void VrToZvx::CtoX_WriteNonRxn(ZVXObject* parent, const vrMolecule& mol, const v
     CtoX_WriteMoleculeProperties(parent, parent, mol, mol.GetProperties(), nullptr);
 }
 
-void VrToZvx::CtoX_WriteFragment(ZVXFragment* fragment, const vrMolecule& mol, const vrSet& atoms,
-                                 const vrSet& bonds, std::vector<long>& atomIds, std::vector<long>& bondIds,
+void VrToZvx::CtoX_WriteFragment(ZVXFragment* fragment, const vrMolecule& mol, const vrSet& atoms, const vrSet& bonds,
+                                 std::vector<long>& atomIds, std::vector<long>& bondIds,
                                  const std::vector<int>* externalPoints)
 {
     FragmentObjects objects{fragment, mol, atoms, bonds, atomIds, bondIds, externalPoints, {}, {}, {}, {}};
@@ -564,7 +566,7 @@ void VrToZvx::WriteAtomAttributes(FragmentObjects& objects, int a, ZVXNode* node
         }
         if (!objects.unnecessary->IsMem(a))
             node->hydrogenMark = vrGetHDotFromStereo(mol, a, ng) == vrHDot::kDash ? ZVXNode::kZVXProp_Node_HDash
-                                                                                   : ZVXNode::kZVXProp_Node_HDot;
+                                                                                  : ZVXNode::kZVXProp_Node_HDot;
     }
 
     node->AtomNumber = atom.GetAtomNumberString();
@@ -582,7 +584,7 @@ void VrToZvx::WriteQueryAttributes(FragmentObjects& objects, int a, ZVXNode* nod
         node->RingBondCount = static_cast<ZVXRingBondCount>(q.GetRingBondCountMin());
     if (q.GetUnsaturation() != vrQueryAtom::kUnsatAny)
         node->UnsaturatedBonds = q.GetUnsaturation() == vrQueryAtom::kUnsatSaturated ? kZVXUnsaturation_MustBeAbsent
-                                                                                    : kZVXUnsaturation_MustBePresent;
+                                                                                     : kZVXUnsaturation_MustBePresent;
     if (q.GetHCountMin() == 0 && q.GetHCountMax() == 0)
         node->ImplicitHydrogens = true;
 
@@ -645,8 +647,8 @@ void VrToZvx::WriteQueryAttributes(FragmentObjects& objects, int a, ZVXNode* nod
     if (q.GetRepeatCountMin() != kvrUnsetRange) {
         node->NodeType = kZVXNodeType_LinkNode;
         node->LinkCountLow = static_cast<std::int16_t>(q.GetRepeatCountMin());
-        node->LinkCountHigh = static_cast<std::int16_t>(
-            q.GetRepeatCountMax() == kvrUnsetRange ? q.GetRepeatCountMin() : q.GetRepeatCountMax());
+        node->LinkCountHigh = static_cast<std::int16_t>(q.GetRepeatCountMax() == kvrUnsetRange ? q.GetRepeatCountMin()
+                                                                                               : q.GetRepeatCountMax());
         node->NumHydrogens = static_cast<std::uint16_t>(q.GetHCountMin() == kvrUnsetRange ? 0 : q.GetHCountMin());
     }
 }
@@ -670,7 +672,7 @@ void VrToZvx::WriteElementOrGeneric(FragmentObjects& objects, int a, ZVXNode* no
         bool labelled = list.Count() == 0;
         if (list.Count() == 2)
             labelled = mol.GetBond(list.Bond(0))->GetCode() == vrBondCodes::Double &&
-                       mol.GetBond(list.Bond(1))->GetCode() == vrBondCodes::Double;
+                mol.GetBond(list.Bond(1))->GetCode() == vrBondCodes::Double;
         if (!labelled)
             return;
         const int hydrogens = mol.GetValenceInfo()->NumImplicitHydrogens(a);
@@ -707,7 +709,7 @@ void VrToZvx::WriteElementOrGeneric(FragmentObjects& objects, int a, ZVXNode* no
             node->ElementList->push_back(static_cast<std::int16_t>(m));
         break;
     }
-    case vrGenericTypes::Superatom: // without their objects
+    case vrGenericTypes::Superatom:  // without their objects
     case vrDelocAtom::kType:
     case vrVarAttachAtom::kType:
         break;
@@ -740,7 +742,7 @@ void VrToZvx::WriteElementOrGeneric(FragmentObjects& objects, int a, ZVXNode* no
     case kCustom:
         nickname("Cust");
         break;
-    case kHydrogenBondAcceptor: // their generic symbols read back as the same types
+    case kHydrogenBondAcceptor:  // their generic symbols read back as the same types
     case kHydrogenBondDonor:
         nickname(kvrPTable.GetSymbol(type));
         break;
@@ -941,8 +943,8 @@ void VrToZvx::WriteFragmentBonds(FragmentObjects& objects)
         }
         z->Display = DisplayFor(bond->GetGStereo());
         if (q && q->GetTopology() != vrQueryBond::kTopologyAny)
-            z->Topology = q->GetTopology() == vrQueryBond::kTopologyRing ? kZVXBondTopology_Ring
-                                                                         : kZVXBondTopology_Chain;
+            z->Topology =
+                q->GetTopology() == vrQueryBond::kTopologyRing ? kZVXBondTopology_Ring : kZVXBondTopology_Chain;
         z->RxnParticipation = ParticipationFor(bond->GetRxnCenter());
         if (bond->GetFlags().IsSet(vrBondFlags::Colored))
             z->foregroundColor.Set(m_redIndex);
@@ -957,8 +959,8 @@ void VrToZvx::BrandStereochemistry(FragmentObjects& objects)
     const vrStereo* stereo = mol.GetStereo();
     const auto idOfBond = [&](int b) -> std::int32_t {
         return b >= 0 && b < static_cast<int>(objects.bondIds.size())
-                   ? static_cast<std::int32_t>(objects.bondIds[static_cast<size_t>(b)])
-                   : 0;
+            ? static_cast<std::int32_t>(objects.bondIds[static_cast<size_t>(b)])
+            : 0;
     };
 
     for (const auto& [b, object] : objects.bondObjects) {

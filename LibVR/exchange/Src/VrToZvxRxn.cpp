@@ -51,7 +51,7 @@ std::vector<vrComponentAtom> PartnersInComponentOrder(const vrReaction& rxn, con
     return partners;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Reactions

@@ -6,7 +6,11 @@
 
 ZVXBracketExpanderForVR::ZVXBracketExpanderForVR(vrMolecule& mol, const ZVXObject* page, std::map<long, int>& atomIds,
                                                  std::map<long, int>& bondIds, bool clean, const qkTimeout& timeout)
-    : ZVXBracketExpander(page, atomIds), m_mol(mol), m_bondIds(bondIds), m_clean(clean), m_timeout(timeout)
+    : ZVXBracketExpander(page, atomIds)
+    , m_mol(mol)
+    , m_bondIds(bondIds)
+    , m_clean(clean)
+    , m_timeout(timeout)
 {
     const vrStereo* stereo = mol.GetStereo();
     const vrSet& centres = stereo->Atoms().m_capable;
@@ -121,7 +125,7 @@ void ZVXBracketExpanderForVR::CleanupAfterExpansionOneRepeat(std::map<int, int>&
             m_mol.Modified();
         fresh = true;
     };
-    const auto reexpress = [&](int centre, int target, vrStereoCode code, const int (&slots)[4]) {
+    const auto reexpress = [&](int centre, int target, vrStereoCode code, const int(&slots)[4]) {
         refresh();
         const vrSet neighbours = m_mol.Alpha_AA(target);
         int mapped[4];
@@ -230,8 +234,9 @@ void ZVXBracketExpanderForVR::CleanupAfterExpansionOneRepeat(std::map<int, int>&
                 continue;
             for (int k = m_mol.GetNB() - 1; k >= 0; --k) {
                 const vrBond* other = m_mol.GetBond(k);
-                if (other && ((other->GetAtom1() == c1 && other->GetAtom2() == c2) ||
-                              (other->GetAtom1() == c2 && other->GetAtom2() == c1))) {
+                if (other &&
+                    ((other->GetAtom1() == c1 && other->GetAtom2() == c2) ||
+                     (other->GetAtom1() == c2 && other->GetAtom2() == c1))) {
                     bondMap[static_cast<size_t>(b)] = k;
                     break;
                 }

@@ -49,7 +49,7 @@ void Put32(std::vector<std::uint8_t>& bytes, size_t at, std::uint32_t value)
         bytes[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
 }
 
-} // namespace
+}  // namespace
 
 void ZvxMol_Map::Clear()
 {
@@ -138,7 +138,10 @@ ZVXGraphicObject* ZvxMol_Map::GetZVXGraphicObject(long id) const
 // ---------------------------------------------------------------------------------------------
 // The pair
 
-ZvxMol::ZvxMol() : m_readingOptions(vrGlob().m_exchangeTreeOption ? 8 : 4) {}
+ZvxMol::ZvxMol()
+    : m_readingOptions(vrGlob().m_exchangeTreeOption ? 8 : 4)
+{
+}
 
 ZvxMol::~ZvxMol()
 {
@@ -162,10 +165,7 @@ void ZvxMol::SetDocument(ZVXDocument* document)
     m_map.m_objects.clear();
 }
 
-void ZvxMol::SetLayoutRect(const vrRect2D* rect)
-{
-    m_layoutRect.reset(rect ? new vrRect2D(*rect) : nullptr);
-}
+void ZvxMol::SetLayoutRect(const vrRect2D* rect) { m_layoutRect.reset(rect ? new vrRect2D(*rect) : nullptr); }
 
 void ZvxMol::SetDrawingSettings(vrDrawingSettings* settings)
 {
@@ -189,8 +189,8 @@ bool ZvxMol::CreateMolFromZvx(vrErr** error, std::vector<std::string>* messages)
         return true;
     vrZvxAtomMap atoms;
     vrZvxBondMap bonds;
-    vrMoleculeOrReaction* result = ZvxToVrMolecule(m_document, &atoms, &bonds, static_cast<unsigned>(m_readingOptions),
-                                                   messages, error);
+    vrMoleculeOrReaction* result =
+        ZvxToVrMolecule(m_document, &atoms, &bonds, static_cast<unsigned>(m_readingOptions), messages, error);
     // The side being replaced is freed.
     SetMolecule(result);
     m_mapWritten = false;

@@ -36,8 +36,12 @@ namespace {
 // Generic nicknames, looked up in code order ignoring case; a label of two characters or more
 // may be the start of a name.
 const qk::qkCodeNamesData<int> kGenericNicknames[] = {
-    {vrGenericTypes::Alkyl, "ALKYL"}, {vrGenericTypes::Aliphatic, "ALIPH"}, {vrGenericTypes::Aryl, "ARYL"},
-    {vrGenericTypes::EWG, "EWG"},     {vrGenericTypes::EWG, "Z"},           {vrGenericTypes::EDG, "EDG"},
+    {vrGenericTypes::Alkyl, "ALKYL"},
+    {vrGenericTypes::Aliphatic, "ALIPH"},
+    {vrGenericTypes::Aryl, "ARYL"},
+    {vrGenericTypes::EWG, "EWG"},
+    {vrGenericTypes::EWG, "Z"},
+    {vrGenericTypes::EDG, "EDG"},
     {0, nullptr},
 };
 
@@ -76,10 +80,7 @@ vrComponentAtom FindIn(const ZvxToVr::AtomIdMap& map, long id)
     return found == map.end() ? vrComponentAtom::kNullComponentAtom : found->second;
 }
 
-bool HasFragment(const ZVXNode& node)
-{
-    return !node.ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).empty();
-}
+bool HasFragment(const ZVXNode& node) { return !node.ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).empty(); }
 
 // The node a bond end names: the connected node, else the object's child of that id.
 const ZVXNode* EndNode(const ZVXObject& object, const ZVXBond& bond, bool begin)
@@ -90,8 +91,7 @@ const ZVXNode* EndNode(const ZVXObject& object, const ZVXBond& bond, bool begin)
 }
 
 template <class From, class To>
-struct Row
-{
+struct Row {
     From from;
     To to;
 };
@@ -107,12 +107,18 @@ To LookUp(const Row<From, To> (&table)[N], From key, To fallback)
 }
 
 const Row<std::int32_t, vrBondCode> kBondCodes[] = {
-    {kZVXBondOrder_Single, vrBondCodes::Single},       {kZVXBondOrder_Double, vrBondCodes::Double},
-    {kZVXBondOrder_Triple, vrBondCodes::Triple},       {kZVXBondOrder_Quadruple, vrBondCodes::Quadruple},
-    {kZVXBondOrder_Quintuple, vrBondCodes::Quadruple}, {kZVXBondOrder_Hextuple, vrBondCodes::Quadruple},
-    {kZVXBondOrder_ThreeHalf, vrBondCodes::Quadruple}, {kZVXBondOrder_FourHalf, vrBondCodes::Quadruple},
-    {kZVXBondOrder_FiveHalf, vrBondCodes::Quadruple},  {kZVXBondOrder_OneHalf, vrBondCodes::Deloc},
-    {kZVXBondOrder_TwoHalf, vrBondCodes::Deloc},       {kZVXBondOrder_Dative, vrBondCodes::Dative},
+    {kZVXBondOrder_Single, vrBondCodes::Single},
+    {kZVXBondOrder_Double, vrBondCodes::Double},
+    {kZVXBondOrder_Triple, vrBondCodes::Triple},
+    {kZVXBondOrder_Quadruple, vrBondCodes::Quadruple},
+    {kZVXBondOrder_Quintuple, vrBondCodes::Quadruple},
+    {kZVXBondOrder_Hextuple, vrBondCodes::Quadruple},
+    {kZVXBondOrder_ThreeHalf, vrBondCodes::Quadruple},
+    {kZVXBondOrder_FourHalf, vrBondCodes::Quadruple},
+    {kZVXBondOrder_FiveHalf, vrBondCodes::Quadruple},
+    {kZVXBondOrder_OneHalf, vrBondCodes::Deloc},
+    {kZVXBondOrder_TwoHalf, vrBondCodes::Deloc},
+    {kZVXBondOrder_Dative, vrBondCodes::Dative},
     {kZVXBondOrder_Any, vrBondCodes::Any},
 };
 
@@ -146,10 +152,9 @@ const Row<ZVXBondReactionParticipation, vrRxnCenterMark> kRxnCenters[] = {
     {kZVXBondRxnParticipation_Unmapped, 7},
 };
 
-struct DrawnStereo
-{
+struct DrawnStereo {
     vrGStereoCode code;
-    bool fromSecond; // the wedge's narrow end is the bond's second atom
+    bool fromSecond;  // the wedge's narrow end is the bond's second atom
 };
 
 const Row<ZVXBondDisplay, DrawnStereo> kDrawnStereo[] = {
@@ -176,7 +181,7 @@ const Row<ZVXRadical, vrRadicalCode> kRadicals[] = {
 // What a node became, for the attributes that apply.
 enum class NodeKind { Element, Generic, ElementList, Link, Uninterpreted, Other };
 
-} // namespace
+}  // namespace
 
 int ZvxToVr::XtoC_ElementType(int element)
 {
@@ -248,9 +253,9 @@ void ImportElementProperties(vrMolecule& mol, int k, const ZVXNode& node, ZvxToV
     }
     if (node.UnsaturatedBonds != kZVXUnsaturation_Unspecified) {
         vrQueryAtom* q = mol.ConvertToQueryAtom(k);
-        q->SetUnsaturation(node.UnsaturatedBonds == kZVXUnsaturation_MustBeAbsent    ? 1
-                           : node.UnsaturatedBonds == kZVXUnsaturation_MustBePresent ? 3
-                                                                                       : 0);
+        q->SetUnsaturation(node.UnsaturatedBonds == kZVXUnsaturation_MustBeAbsent        ? 1
+                               : node.UnsaturatedBonds == kZVXUnsaturation_MustBePresent ? 3
+                                                                                         : 0);
     }
     if (node.RxnStereo != kZVXReactionStereo_Unspecified) {
         vrAtomFlags& flags = mol.GetAtom(k)->GetFlags();
@@ -272,7 +277,7 @@ void ImportElementProperties(vrMolecule& mol, int k, const ZVXNode& node, ZvxToV
         post.hDashes.SetMem(k);
 }
 
-} // namespace
+}  // namespace
 
 void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomIdMap& atomIds, BondIdMap& bondIds,
                                 ZvxToVrFragPostProcessing& post, std::vector<int>* externalPoints,
@@ -296,8 +301,8 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
         bool keepLabel = false;
         NodeKind kind = NodeKind::Other;
         int element = (node->NodeType == kZVXNodeType_Element || node->NodeType == kZVXNodeType_LinkNode)
-                          ? XtoC_ElementType(node->Element)
-                          : 6;
+            ? XtoC_ElementType(node->Element)
+            : 6;
         bool isNested = false;
         bool uninterpreted = false;
         bool external = false;
@@ -543,8 +548,8 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             if (a.m_mol != mol || a.m_index < 0) {
                 const ZVXNode* endNode = EndNode(*object, *bond, e == 0);
                 if (endNode) {
-                    const ZVXNode* inner = GetInteriorConnectionForNode(
-                        post.interiorConnections, const_cast<ZVXNode*>(endNode), bond);
+                    const ZVXNode* inner =
+                        GetInteriorConnectionForNode(post.interiorConnections, const_cast<ZVXNode*>(endNode), bond);
                     if (inner && inner != endNode) {
                         a = FindIn(atomIds, inner->GetID());
                         if (a.m_mol == mol && a.m_index >= 0) {
@@ -852,7 +857,8 @@ std::unique_ptr<vrSuperatom> ZvxToVr::XtoC_BuildSuperatom(const ZVXObject* fragm
                 if (node->connectedBonds[i]->GetID() != id)
                     continue;
                 const ZVXNode* other = node->connectedBonds[i]->OtherNode(node);
-                const vrComponentAtom a = other ? FindIn(m_atomIds, other->GetID()) : vrComponentAtom::kNullComponentAtom;
+                const vrComponentAtom a =
+                    other ? FindIn(m_atomIds, other->GetID()) : vrComponentAtom::kNullComponentAtom;
                 outerAtoms.push_back(a.m_index);
                 break;
             }

@@ -70,8 +70,8 @@ void ZvxToVr::XtoC_ProcessBracket(const ZVXPage* page, const ZVXBracketedGroup* 
             if (const auto inner = nested.find(mol); inner != nested.end()) {
                 vrMoleculePropertyList& list = mol->GetProperties();
                 for (vrMoleculeProperty* child : inner->second) {
-                    const auto at = std::find_if(list.begin(), list.end(),
-                                                 [child](const auto& p) { return p.get() == child; });
+                    const auto at =
+                        std::find_if(list.begin(), list.end(), [child](const auto& p) { return p.get() == child; });
                     if (at == list.end())
                         continue;
                     at->release();

@@ -28,15 +28,13 @@ constexpr int kTimeLimitMs = 2000;
 void AppendRxnStepIfContainsComponents(std::vector<const ZVXReactionStep*>& steps, const ZVXObject* object)
 {
     const auto* step = dynamic_cast<const ZVXReactionStep*>(object);
-    if (step && (!step->ReactionStepReactants.empty() || !step->ReactionStepProducts.empty() ||
-                 !step->ReactionStepObjectsAboveArrow.empty() || !step->ReactionStepObjectsBelowArrow.empty()))
+    if (step &&
+        (!step->ReactionStepReactants.empty() || !step->ReactionStepProducts.empty() ||
+         !step->ReactionStepObjectsAboveArrow.empty() || !step->ReactionStepObjectsBelowArrow.empty()))
         steps.push_back(step);
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // Whole decimal number, optionally signed.
 bool ParseInteger(const std::string& text, long& value)
@@ -49,20 +47,20 @@ bool ParseInteger(const std::string& text, long& value)
     return errno == 0 && end && *end == '\0' && end != text.c_str();
 }
 
-} // namespace
+}  // namespace
 
 ZvxToVr::ZvxToVr(const ZVXDocument* document, unsigned options)
-    : m_document(document), m_messages(&m_ownMessages), m_options(options),
-      m_colorMarking((options & ZvxToVrOptions::kColorMarking) != 0), m_timeout(kTimeLimitMs, false)
+    : m_document(document)
+    , m_messages(&m_ownMessages)
+    , m_options(options)
+    , m_colorMarking((options & ZvxToVrOptions::kColorMarking) != 0)
+    , m_timeout(kTimeLimitMs, false)
 {
     if (!(m_options & ZvxToVrOptions::kLenient))
         m_options |= ZvxToVrOptions::kStrict;
 }
 
-ZvxToVr::~ZvxToVr()
-{
-    delete m_result;
-}
+ZvxToVr::~ZvxToVr() { delete m_result; }
 
 vrMoleculeOrReaction* ZvxToVr::TakeResult()
 {
@@ -187,7 +185,8 @@ void ZvxToVr::XtoC_ReadPage(const ZVXPage* page)
     ZvxGetChildrenIgnoringGroups graphics(page, kZVXObj_Graphic);
     while (const ZVXObject* o = graphics.NextChild()) {
         const auto* graphic = dynamic_cast<const ZVXGraphic*>(o);
-        if (!graphic || graphic->GraphicType != kZVXGraphicType_Symbol || graphic->SymbolType != kZVXSymbolType_Absolute)
+        if (!graphic || graphic->GraphicType != kZVXGraphicType_Symbol ||
+            graphic->SymbolType != kZVXSymbolType_Absolute)
             continue;
         bool all = true;
         for (const vrMolecule* c = m_result->GetNextComponent(nullptr); c && all; c = m_result->GetNextComponent(c)) {
@@ -300,13 +299,11 @@ void ZvxToVr::XtoC_UnsupportedFeature(const std::string& feature, ParseSeverity 
         vrStructureMechanic* const previous = gvrpActiveStructureMechanic;
         vrStructureMechanic* mechanic = previous ? previous : &temporary;
         gvrpActiveStructureMechanic = mechanic;
-        struct Restore
-        {
+        struct Restore {
             vrStructureMechanic* previous;
             ~Restore() { gvrpActiveStructureMechanic = previous; }
         } restore{previous};
-        mechanic->Prime_Error(nullptr, new vrErr("%s", text.c_str()), 0x204, vrSetPerMolecule(),
-                              vrSetPerMolecule());
+        mechanic->Prime_Error(nullptr, new vrErr("%s", text.c_str()), 0x204, vrSetPerMolecule(), vrSetPerMolecule());
         mechanic->SetButtonText(StructureMechanic_Space::kIgnore, "Ignore problem");
         mechanic->SetButtonText(StructureMechanic_Space::kStop, "Reject structure");
         const int answer = mechanic->ResolveProblem(nullptr, nullptr, false, nullptr);

@@ -30,23 +30,19 @@ constexpr double kDegreesToRadians = 0.017453292519943295;
 bool HasComponents(const ZVXReactionStep& step)
 {
     return !step.ReactionStepReactants.empty() || !step.ReactionStepProducts.empty() ||
-           !step.ReactionStepObjectsAboveArrow.empty() || !step.ReactionStepObjectsBelowArrow.empty();
+        !step.ReactionStepObjectsAboveArrow.empty() || !step.ReactionStepObjectsBelowArrow.empty();
 }
 
 // Lists link steps only when they name something: two empty lists are not one unit.
-bool SameList(const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b)
-{
-    return !a.empty() && a == b;
-}
+bool SameList(const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b) { return !a.empty() && a == b; }
 
 // Reversible and no-go markers of an arrow object.
 void ReadArrow(const ZVXArrow& arrow, vrReactionStep& step)
 {
-    const bool head = arrow.ArrowheadHead != kZVXArrowHeadPosition_Unspecified &&
-                      arrow.ArrowheadHead != kZVXArrowHeadPosition_None;
+    const bool head =
+        arrow.ArrowheadHead != kZVXArrowHeadPosition_Unspecified && arrow.ArrowheadHead != kZVXArrowHeadPosition_None;
     const bool tail = arrow.ArrowheadTail == kZVXArrowHeadPosition_Full ||
-                      arrow.ArrowheadTail == kZVXArrowHeadPosition_HalfLeft ||
-                      arrow.ArrowheadTail == kZVXArrowHeadPosition_HalfRight;
+        arrow.ArrowheadTail == kZVXArrowHeadPosition_HalfLeft || arrow.ArrowheadTail == kZVXArrowHeadPosition_HalfRight;
     if (head && tail)
         step.SetEquilibrium(true);
     if (arrow.NoGo != 0)
@@ -86,17 +82,11 @@ int GeomTypeOf(const vrMolecule& mol, int atom)
     return g ? g->GetGeometryType() : 0;
 }
 
-bool IsLine(int type)
-{
-    return type == vrGeom3d::kLineFromPoints;
-}
+bool IsLine(int type) { return type == vrGeom3d::kLineFromPoints; }
 
-bool IsPlane(int type)
-{
-    return type == vrGeom3d::kPlaneFromPoints || type == vrGeom3d::kPlaneFromPointLine;
-}
+bool IsPlane(int type) { return type == vrGeom3d::kPlaneFromPoints || type == vrGeom3d::kPlaneFromPointLine; }
 
-} // namespace
+}  // namespace
 
 void ZvxToVr::ReadComponentInto(const ZVXObject* object, vrMolecule* mol, vrReaction* rxn)
 {
@@ -199,9 +189,9 @@ vrReaction* ZvxToVr::XtoC_RxnFromZvxInfo(const std::vector<const ZVXReactionStep
                 ReadArrow(*arrow, *step);
             } else if (const auto* line = dynamic_cast<const ZVXGraphic*>(object);
                        line && line->GraphicType == kZVXGraphicType_Line) {
-                const auto* superseding =
-                    line->supersededBy ? dynamic_cast<const ZVXArrow*>(m_document->FindByIDRecursive(line->supersededBy))
-                                       : nullptr;
+                const auto* superseding = line->supersededBy
+                    ? dynamic_cast<const ZVXArrow*>(m_document->FindByIDRecursive(line->supersededBy))
+                    : nullptr;
                 if (superseding) {
                     ReadArrow(*superseding, *step);
                 } else {
@@ -263,7 +253,7 @@ void ZvxToVr::XtoC_ReadGeom3d(const ZVXPage* page)
             }
             auto type = static_cast<vrGeom3d::GeometryType>(-feature);
             const bool twoBasis = type != vrGeom3d::kLineFromPoints && type != vrGeom3d::kPlaneFromPoints &&
-                                  type != vrGeom3d::kCentroidFromPoints;
+                type != vrGeom3d::kCentroidFromPoints;
             const auto waitsFor = [&](std::int32_t id) { return id != it->first && pending.count(id) != 0; };
             const vrMolecule* component = nullptr;
             int bases[2] = {-1, -1};
@@ -382,16 +372,16 @@ void ZvxToVr::XtoC_ReadConstraints(const ZVXPage* page)
             }
             const int other = GeomTypeOf(*mol, atoms[1]);
             kind = IsLine(other) ? vrConstraint::kDistancePointLine
-                   : IsPlane(other) ? vrConstraint::kDistancePointPlane
-                                    : vrConstraint::kDistancePointPoint;
+                : IsPlane(other) ? vrConstraint::kDistancePointPlane
+                                 : vrConstraint::kDistancePointPoint;
             break;
         }
         case kZVXConstraintType_Angle: {
             const int second = GeomTypeOf(*mol, atoms[1]);
-            kind = n == 4            ? vrConstraint::kDihedral
-                   : IsLine(second)  ? vrConstraint::kAngleLineLine
-                   : IsPlane(second) ? vrConstraint::kAnglePlanePlane
-                                     : vrConstraint::kAnglePointPointPoint;
+            kind = n == 4         ? vrConstraint::kDihedral
+                : IsLine(second)  ? vrConstraint::kAngleLineLine
+                : IsPlane(second) ? vrConstraint::kAnglePlanePlane
+                                  : vrConstraint::kAnglePointPointPoint;
             min *= kDegreesToRadians;
             max *= kDegreesToRadians;
             break;

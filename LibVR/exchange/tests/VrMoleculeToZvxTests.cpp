@@ -19,7 +19,7 @@ using namespace zvxout;
 
 namespace {
 
-constexpr std::int32_t kBond = 1966080; // 30 points
+constexpr std::int32_t kBond = 1966080;  // 30 points
 
 const ZVXNode& OnlyNode(const ZVXDocument& doc)
 {
@@ -30,12 +30,9 @@ const ZVXNode& OnlyNode(const ZVXDocument& doc)
 }
 
 // A molecule of one atom of the element (or type), for the attribute tables.
-std::unique_ptr<vrMolecule> OneAtom(int element)
-{
-    return Molecule({{element}}, {});
-}
+std::unique_ptr<vrMolecule> OneAtom(int element) { return Molecule({{element}}, {}); }
 
-} // namespace
+}  // namespace
 
 TEST(VrMoleculeToZvx, DocumentFrame)
 {
@@ -53,8 +50,9 @@ TEST(VrMoleculeToZvx, DocumentFrame)
     // Month, day, time and year as the C library writes them: "Dec 17 16:00:27 2026".
     EXPECT_EQ(20u, creator.size() - std::strlen("QK ZVX driver 3.0 / ")) << creator;
     EXPECT_TRUE(doc->creationProgram.Styles().empty());
-    EXPECT_EQ(0u, Write(empty, 0, nullptr, nullptr, "Caller")->creationProgram.Text().rfind(
-                      "Caller / QK ZVX driver 3.0 / ", 0));
+    EXPECT_EQ(
+        0u,
+        Write(empty, 0, nullptr, nullptr, "Caller")->creationProgram.Text().rfind("Caller / QK ZVX driver 3.0 / ", 0));
 
     EXPECT_TRUE(doc->settings.bondLength.present);
     EXPECT_EQ(kBond, doc->settings.bondLength.value);
@@ -75,8 +73,8 @@ TEST(VrMoleculeToZvx, DocumentFrame)
     EXPECT_TRUE(shown->settings.showBondStereo.value);
 
     // Red, blue, yellow, green, cyan and magenta after the table's own four entries.
-    const std::vector<ZVXColor> expected = {{65535, 0, 0},     {0, 0, 65535},     {65535, 65535, 0},
-                                            {0, 65535, 0},     {0, 65535, 65535}, {65535, 0, 65535}};
+    const std::vector<ZVXColor> expected = {{65535, 0, 0}, {0, 0, 65535},     {65535, 65535, 0},
+                                            {0, 65535, 0}, {0, 65535, 65535}, {65535, 0, 65535}};
     ASSERT_EQ(10u, doc->colorTable.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(expected[i], doc->colorTable[4 + i]) << i;
@@ -132,14 +130,14 @@ TEST(VrMoleculeToZvx, CarbonLabels)
 
 TEST(VrMoleculeToZvx, PlainAtomAttributes)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         void (*set)(vrAtom&);
         bool (*check)(const ZVXNode&);
     };
     const Case cases[] = {
-        {"charge 31 is not written", [](vrAtom& a) { a.SetCharge(31); }, [](const ZVXNode& n) { return n.Charge == 0; }},
+        {"charge 31 is not written", [](vrAtom& a) { a.SetCharge(31); },
+         [](const ZVXNode& n) { return n.Charge == 0; }},
         {"charge -30", [](vrAtom& a) { a.SetCharge(-30); },
          [](const ZVXNode& n) { return n.Charge == -30 * ZVXNode::kChargeUnit; }},
         {"radical 1 is a doublet", [](vrAtom& a) { a.SetRadical(1); },
@@ -156,13 +154,20 @@ TEST(VrMoleculeToZvx, PlainAtomAttributes)
          [](const ZVXNode& n) { return n.RxnStereo == kZVXReactionStereo_Inversion; }},
         {"reaction stereo 3 is retention", [](vrAtom& a) { a.GetFlags().SetRxnStereo(3); },
          [](const ZVXNode& n) { return n.RxnStereo == kZVXReactionStereo_Retention; }},
-        {"enhanced stereo", [](vrAtom& a) { a.SetEnhancedStereoType(3); a.SetEnhancedStereoGroup(2); },
-         [](const ZVXNode& n) { return n.EnhancedStereoType == kZVXEnhancedStereo_Or && n.EnhancedStereoGroupNum == 2; }},
+        {"enhanced stereo",
+         [](vrAtom& a) {
+             a.SetEnhancedStereoType(3);
+             a.SetEnhancedStereoGroup(2);
+         },
+         [](const ZVXNode& n) {
+             return n.EnhancedStereoType == kZVXEnhancedStereo_Or && n.EnhancedStereoGroupNum == 2;
+         }},
         {"atom number text", [](vrAtom& a) { a.SetAtomNumberString("7a"); },
          [](const ZVXNode& n) { return n.AtomNumber == "7a"; }},
-        {"atom number from the index", [](vrAtom&) {}, [](const ZVXNode& n) {
+        {"atom number from the index", [](vrAtom&) {},
+         [](const ZVXNode& n) {
              return n.AtomNumber == "0" && n.settings.showAtomStereo.present && n.settings.showAtomNumber.present &&
-                    n.NodeType == kZVXNodeType_Element && n.NumHydrogens == ZVXNode::kNoHydrogenCount;
+                 n.NodeType == kZVXNodeType_Element && n.NumHydrogens == ZVXNode::kNoHydrogenCount;
          }},
     };
     for (const Case& c : cases) {
@@ -181,8 +186,7 @@ TEST(VrMoleculeToZvx, PlainAtomAttributes)
 
 TEST(VrMoleculeToZvx, GenericAndPseudoAtoms)
 {
-    struct Case
-    {
+    struct Case {
         int type;
         const char* label;
         unsigned flags;
@@ -271,8 +275,7 @@ TEST(VrMoleculeToZvx, ElementListsAndQueryAtoms)
 
     // Ring bonds, unsaturation, hydrogens, substituents and link counts of a carbon with one
     // carbon neighbour.
-    struct Case
-    {
+    struct Case {
         const char* what;
         void (*set)(vrQueryAtom&);
         bool (*check)(const ZVXNode&);
@@ -286,22 +289,46 @@ TEST(VrMoleculeToZvx, ElementListsAndQueryAtoms)
          [](const ZVXNode& n) { return n.UnsaturatedBonds == kZVXUnsaturation_MustBePresent; }},
         {"no implicit hydrogens", [](vrQueryAtom& a) { a.SetHCount(0, 0); },
          [](const ZVXNode& n) { return n.ImplicitHydrogens; }},
-        {"exactly", [](vrQueryAtom& a) { a.SetSubstituentCountKind(1); a.SetSubstituentCount(3, 3); },
-         [](const ZVXNode& n) { return n.substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly && n.substituentsCount == 3; }},
-        {"free sites", [](vrQueryAtom& a) { a.SetSubstituentCountKind(2); a.SetSubstituentCount(1, 4); },
-         [](const ZVXNode& n) { return n.substituentsKind == ZVXNode::kZVXProp_Node_FreeSites && n.substituentsCount == 3; }},
-        {"up to", [](vrQueryAtom& a) { a.SetSubstituentCountKind(3); a.SetSubstituentCount(1, 2); },
-         [](const ZVXNode& n) { return n.substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo && n.substituentsCount == 2; }},
+        {"exactly",
+         [](vrQueryAtom& a) {
+             a.SetSubstituentCountKind(1);
+             a.SetSubstituentCount(3, 3);
+         },
+         [](const ZVXNode& n) {
+             return n.substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly && n.substituentsCount == 3;
+         }},
+        {"free sites",
+         [](vrQueryAtom& a) {
+             a.SetSubstituentCountKind(2);
+             a.SetSubstituentCount(1, 4);
+         },
+         [](const ZVXNode& n) {
+             return n.substituentsKind == ZVXNode::kZVXProp_Node_FreeSites && n.substituentsCount == 3;
+         }},
+        {"up to",
+         [](vrQueryAtom& a) {
+             a.SetSubstituentCountKind(3);
+             a.SetSubstituentCount(1, 2);
+         },
+         [](const ZVXNode& n) {
+             return n.substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo && n.substituentsCount == 2;
+         }},
         {"unstated, as many as drawn: free sites", [](vrQueryAtom& a) { a.SetSubstituentCount(1, 3); },
-         [](const ZVXNode& n) { return n.substituentsKind == ZVXNode::kZVXProp_Node_FreeSites && n.substituentsCount == 2; }},
+         [](const ZVXNode& n) {
+             return n.substituentsKind == ZVXNode::kZVXProp_Node_FreeSites && n.substituentsCount == 2;
+         }},
         {"unstated, one count: exactly", [](vrQueryAtom& a) { a.SetSubstituentCount(2, 2); },
-         [](const ZVXNode& n) { return n.substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly && n.substituentsCount == 2; }},
+         [](const ZVXNode& n) {
+             return n.substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly && n.substituentsCount == 2;
+         }},
         {"unstated, a range: up to", [](vrQueryAtom& a) { a.SetSubstituentCount(2, 4); },
-         [](const ZVXNode& n) { return n.substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo && n.substituentsCount == 4; }},
+         [](const ZVXNode& n) {
+             return n.substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo && n.substituentsCount == 4;
+         }},
         {"link node", [](vrQueryAtom& a) { a.SetRepeatCount(1, 4); },
          [](const ZVXNode& n) {
              return n.NodeType == kZVXNodeType_LinkNode && n.LinkCountLow == 1 && n.LinkCountHigh == 4 &&
-                    n.NumHydrogens == 0 && n.Element == 6;
+                 n.NumHydrogens == 0 && n.Element == 6;
          }},
     };
     for (const Case& c : cases) {
@@ -314,21 +341,27 @@ TEST(VrMoleculeToZvx, ElementListsAndQueryAtoms)
 
 TEST(VrMoleculeToZvx, BondAttributes)
 {
-    struct Case
-    {
+    struct Case {
         int code;
         int gstereo;
         std::int32_t order;
         ZVXBondDisplay display;
     };
     const Case cases[] = {
-        {0, 0, kZVXBondOrder_Any, kZVXBondDisplay_Solid},     {1, 1, 1, kZVXBondDisplay_WedgeBegin},
-        {2, 0, 2, kZVXBondDisplay_Solid},                     {3, 0, 4, kZVXBondDisplay_Solid},
-        {4, 0, 8, kZVXBondDisplay_Solid},                     {5, 0, 4096, kZVXBondDisplay_Solid},
-        {6, 0, 128, kZVXBondDisplay_Solid},                   {1, 2, 1, kZVXBondDisplay_WedgedHashBegin},
-        {1, 3, 1, kZVXBondDisplay_Wavy},                      {1, 4, 1, kZVXBondDisplay_Hash},
-        {1, 5, 1, kZVXBondDisplay_Bold},                      {1, 6, 1, kZVXBondDisplay_HollowWedgeBegin},
-        {1, 7, 1, kZVXBondDisplay_Dash},                      {1, 8, 1, kZVXBondDisplay_Dot},
+        {0, 0, kZVXBondOrder_Any, kZVXBondDisplay_Solid},
+        {1, 1, 1, kZVXBondDisplay_WedgeBegin},
+        {2, 0, 2, kZVXBondDisplay_Solid},
+        {3, 0, 4, kZVXBondDisplay_Solid},
+        {4, 0, 8, kZVXBondDisplay_Solid},
+        {5, 0, 4096, kZVXBondDisplay_Solid},
+        {6, 0, 128, kZVXBondDisplay_Solid},
+        {1, 2, 1, kZVXBondDisplay_WedgedHashBegin},
+        {1, 3, 1, kZVXBondDisplay_Wavy},
+        {1, 4, 1, kZVXBondDisplay_Hash},
+        {1, 5, 1, kZVXBondDisplay_Bold},
+        {1, 6, 1, kZVXBondDisplay_HollowWedgeBegin},
+        {1, 7, 1, kZVXBondDisplay_Dash},
+        {1, 8, 1, kZVXBondDisplay_Dot},
         {1, 9, 1, kZVXBondDisplay_DashDot},
     };
     for (const Case& c : cases) {
@@ -394,7 +427,7 @@ TEST(VrMoleculeToZvx, FragmentsTextsAndIdMaps)
     ASSERT_EQ(1u, atomIds.size());
     const std::vector<long>& ids = atomIds.at(mol.get());
     ASSERT_EQ(5u, ids.size());
-    EXPECT_EQ(3, ids[2]); // the text, written first
+    EXPECT_EQ(3, ids[2]);  // the text, written first
     ASSERT_EQ(1u, page.ContainedObjects(kZVXObj_Text).size());
     EXPECT_EQ("note", Texts(page).at(0));
     EXPECT_EQ(2u, page.ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).size());
@@ -525,8 +558,15 @@ TEST(VrMoleculeToZvx, AlternativeGroups)
 TEST(VrMoleculeToZvx, StereoOrderingsAndTheAbsoluteMark)
 {
     // (E)-2-chlorobut-2-ene with a wedged centre on a second piece.
-    auto mol = Molecule({{6, 0, 0}, {6, 1.3, 0.75}, {6, 2.6, 0}, {6, 3.9, 0.75}, {17, 1.3, 2.25},
-                         {6, 10, 0}, {9, 10, 1.5}, {17, 11.3, -0.75}, {35, 8.7, -0.75}},
+    auto mol = Molecule({{6, 0, 0},
+                         {6, 1.3, 0.75},
+                         {6, 2.6, 0},
+                         {6, 3.9, 0.75},
+                         {17, 1.3, 2.25},
+                         {6, 10, 0},
+                         {9, 10, 1.5},
+                         {17, 11.3, -0.75},
+                         {35, 8.7, -0.75}},
                         {{0, 1}, {1, 2, 2}, {2, 3}, {1, 4}, {5, 6, 1, 1}, {5, 7}, {5, 8}});
     mol->GetFlags().Set(vrMolFlags::Chiral);
     mol->Modified();
@@ -568,7 +608,7 @@ TEST(VrMoleculeToZvx, StereoOrderingsAndTheAbsoluteMark)
     const ZVXRectangle& corner = graphics[0]->boundingBox.value;
     EXPECT_EQ(corner.top, corner.bottom);
     EXPECT_EQ(corner.left, corner.right);
-    EXPECT_EQ(nodes[7]->position2D.value.x, corner.left); // the rightmost atom
+    EXPECT_EQ(nodes[7]->position2D.value.x, corner.left);  // the rightmost atom
     mol->GetFlags().Set(vrMolFlags::Chiral, false);
     EXPECT_TRUE(All<ZVXGraphic>(*Write(*mol)).empty());
 }

@@ -22,8 +22,7 @@ namespace {
 // A reaction of chains of carbons: the sizes of the components, one step per entry of steps
 // (components by index: reactants, above the arrow, products) and the mapped pairs (component,
 // atom, component, atom).
-struct StepSpec
-{
+struct StepSpec {
     std::vector<int> reactants;
     std::vector<int> above;
     std::vector<int> products;
@@ -93,7 +92,7 @@ std::vector<std::int32_t> SortedIds(const ZVXDocument& doc)
     return ids;
 }
 
-} // namespace
+}  // namespace
 
 TEST(VrToZvxReaction, OneStepWithoutMapGivesOneScheme)
 {
@@ -154,11 +153,10 @@ TEST(VrToZvxReaction, ArrowsAndGroupedComponents)
     std::vector<std::unique_ptr<vrMolecule>> parts;
     parts.push_back(std::move(pieces));
     parts.push_back(Chain(2, 8.0));
-    struct Case
-    {
+    struct Case {
         bool reversible;
         bool noGo;
-        std::int32_t arrow; // -1: no line
+        std::int32_t arrow;  // -1: no line
     };
     for (const Case& c : {Case{false, false, -1}, Case{true, false, 8}, Case{false, true, 64}, Case{true, true, 72}}) {
         const auto rxn = Reaction(parts, {{{0}, {}, {1}, c.reversible, c.noGo}});

@@ -24,16 +24,14 @@
 
 namespace zvxout {
 
-struct AtomSpec
-{
+struct AtomSpec {
     int element;
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
 };
 
-struct BondSpec
-{
+struct BondSpec {
     int a;
     int b;
     int code = 1;
@@ -59,8 +57,7 @@ inline std::unique_ptr<ZVXDocument> Write(const vrMoleculeOrReaction& structure,
                                           vrZvxIdsPerMolecule* atomIds = nullptr,
                                           vrZvxIdsPerMolecule* bondIds = nullptr, const char* text = nullptr)
 {
-    std::unique_ptr<ZVXDocument> doc(
-        VrMoleculeToZvx(structure, text, atomIds, bondIds, flags, true, nullptr, nullptr));
+    std::unique_ptr<ZVXDocument> doc(VrMoleculeToZvx(structure, text, atomIds, bondIds, flags, true, nullptr, nullptr));
     if (!doc)
         throw std::runtime_error("the writer gave no document");
     return doc;
@@ -140,4 +137,4 @@ inline void DropPositions(ZVXObject& object)
         DropPositions(*child);
 }
 
-} // namespace zvxout
+}  // namespace zvxout

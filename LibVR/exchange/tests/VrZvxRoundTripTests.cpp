@@ -62,13 +62,19 @@ std::vector<std::unique_ptr<vrMolecule>> DrawnStereoMolecules()
                                 {{1, 2, 2}, {2, 4}, {0, 1}, {3, 2}}));
     }
     // Two centres and a double bond in one ring-free chain.
-    mols.push_back(Molecule({{6, 0, 0}, {6, 1.3, 0.75}, {8, 1.3, 2.25}, {6, 2.6, 0}, {6, 3.9, 0.75}, {6, 5.2, 0},
-                             {7, 5.2, -1.5}, {6, 6.5, 0.75}},
+    mols.push_back(Molecule({{6, 0, 0},
+                             {6, 1.3, 0.75},
+                             {8, 1.3, 2.25},
+                             {6, 2.6, 0},
+                             {6, 3.9, 0.75},
+                             {6, 5.2, 0},
+                             {7, 5.2, -1.5},
+                             {6, 6.5, 0.75}},
                             {{0, 1}, {1, 2, 1, 1}, {1, 3}, {3, 4, 2}, {4, 5}, {5, 6, 1, 2}, {5, 7}}));
     return mols;
 }
 
-} // namespace
+}  // namespace
 
 TEST(VrZvxRoundTrip, KeepsFormulaChargesIsotopesRadicalsAndCoordinates)
 {
@@ -106,8 +112,16 @@ TEST(VrZvxRoundTrip, KeepsFormulaChargesIsotopesRadicalsAndCoordinates)
 TEST(VrZvxRoundTrip, KeepsQueryFeatures)
 {
     // A chain of carbons, each with one query feature, and a list of bond orders.
-    auto mol = Molecule({{6, 0, 0}, {6, 1.5, 0}, {6, 3, 0}, {6, 4.5, 0}, {6, 6, 0}, {6, 7.5, 0}, {221, 9, 0},
-                         {221, 10.5, 0}, {235, 12, 0}, {222, 13.5, 0}},
+    auto mol = Molecule({{6, 0, 0},
+                         {6, 1.5, 0},
+                         {6, 3, 0},
+                         {6, 4.5, 0},
+                         {6, 6, 0},
+                         {6, 7.5, 0},
+                         {221, 9, 0},
+                         {221, 10.5, 0},
+                         {235, 12, 0},
+                         {222, 13.5, 0}},
                         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}});
     mol->ConvertToQueryAtom(0)->SetRingBondCount(2, 2);
     mol->ConvertToQueryAtom(1)->SetUnsaturation(vrQueryAtom::kUnsatUnsaturated);

@@ -27,7 +27,7 @@ std::string Hex(const std::vector<std::uint8_t>& bytes, size_t from, size_t coun
 const char* kPropane = "<fragment id=\"3\"><n id=\"5\"/><n id=\"6\"/><n id=\"9\"/>"
                        "<b id=\"7\" B=\"5\" E=\"6\"/><b id=\"8\" B=\"6\" E=\"9\"/></fragment>";
 
-} // namespace
+}  // namespace
 
 TEST(ZvxMol, ReadingFillsAndStoresTheMap)
 {
@@ -59,8 +59,10 @@ TEST(ZvxMol, ReadingFillsAndStoresTheMap)
               "08000000"
               "24656E64",
               Hex(bytes, 0, 29));
-    const std::uint32_t stamp = bytes[29] | bytes[30] << 8 | bytes[31] << 16 | static_cast<std::uint32_t>(bytes[32]) << 24;
-    EXPECT_LE(std::labs(static_cast<long>(stamp) - static_cast<long>(static_cast<std::uint32_t>(std::time(nullptr)))), 5);
+    const std::uint32_t stamp =
+        bytes[29] | bytes[30] << 8 | bytes[31] << 16 | static_cast<std::uint32_t>(bytes[32]) << 24;
+    EXPECT_LE(std::labs(static_cast<long>(stamp) - static_cast<long>(static_cast<std::uint32_t>(std::time(nullptr)))),
+              5);
 
     const vrZvxIdsPerMolecule atomIds = pair.GetMap().m_atomIds;
     ASSERT_NE(nullptr, pair.GetMap().GetZvxObjectList(pair.GetDocument()).at(9));
@@ -113,9 +115,9 @@ TEST(ZvxMol, ValidityAndFailedReadings)
     ZvxMol empty;
     EXPECT_TRUE(empty.IsValid());
     empty.SetMolecule(new vrMolecule());
-    EXPECT_TRUE(empty.IsValid()); // a molecule without a map
+    EXPECT_TRUE(empty.IsValid());  // a molecule without a map
     empty.SetSourceSide(2);
-    EXPECT_FALSE(empty.IsValid()); // the molecule's side needs its document
+    EXPECT_FALSE(empty.IsValid());  // the molecule's side needs its document
 
     // A document that cannot be read leaves an empty molecule and map, and rebuilding frees
     // the side it replaces.

@@ -21,8 +21,7 @@
 namespace zvxkit {
 
 // The core's services, as a program installs them at start-up.
-class CoreServices : public ::testing::Environment
-{
+class CoreServices : public ::testing::Environment {
 public:
     void SetUp() override { vrInstallCoreServices(); }
 };
@@ -43,14 +42,10 @@ inline std::unique_ptr<ZVXDocument> Page(const std::string& content)
 }
 
 // The text of a label child.
-inline std::string Label(const std::string& text)
-{
-    return "<t><s>" + text + "</s></t>";
-}
+inline std::string Label(const std::string& text) { return "<t><s>" + text + "</s></t>"; }
 
 // The reading of a document with everything it hands back.
-struct Reading
-{
+struct Reading {
     std::unique_ptr<vrMoleculeOrReaction> result;
     vrZvxAtomMap atoms;
     vrZvxBondMap bonds;
@@ -106,4 +101,4 @@ inline std::unique_ptr<Reading> Read(const std::string& pageContent, unsigned op
     return Read(*Page(pageContent), options);
 }
 
-} // namespace zvxkit
+}  // namespace zvxkit

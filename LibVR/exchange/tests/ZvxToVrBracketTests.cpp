@@ -26,22 +26,23 @@ std::string Repeated(const char* count, const char* extra = "")
                        "<graphic id=\"20\" GraphicType=\"Bracket\" BoundingBox=\"-10 15 10 15\"/>"
                        "<graphic id=\"21\" GraphicType=\"Bracket\" BoundingBox=\"-10 75 10 75\"/>"
                        "<bracketedgroup id=\"30\" BracketUsage=\"MultipleGroup\" RepeatCount=\"") +
-           count + "\" BracketedObjectIDs=\"3 4\">" + extra +
-           "<bracketattachment id=\"31\" GraphicID=\"20\"><crossingbond id=\"32\" BondID=\"6\" InnerAtomID=\"3\"/>"
-           "</bracketattachment>"
-           "<bracketattachment id=\"33\" GraphicID=\"21\"><crossingbond id=\"34\" BondID=\"8\" InnerAtomID=\"4\"/>"
-           "</bracketattachment></bracketedgroup>";
+        count + "\" BracketedObjectIDs=\"3 4\">" + extra +
+        "<bracketattachment id=\"31\" GraphicID=\"20\"><crossingbond id=\"32\" BondID=\"6\" InnerAtomID=\"3\"/>"
+        "</bracketattachment>"
+        "<bracketattachment id=\"33\" GraphicID=\"21\"><crossingbond id=\"34\" BondID=\"8\" InnerAtomID=\"4\"/>"
+        "</bracketattachment></bracketedgroup>";
 }
 
-} // namespace
+}  // namespace
 
 TEST(ZvxToVrBrackets, BracketsWithoutCrossingBondsBecomeProperties)
 {
     const std::string atoms = "<fragment id=\"9\"><n id=\"2\"/><n id=\"3\"/><n id=\"4\"/><b id=\"5\" B=\"2\" E=\"3\"/>"
                               "<b id=\"6\" B=\"3\" E=\"4\"/></fragment>";
     {
-        const auto r = Read(atoms + "<bracketedgroup id=\"40\" BracketUsage=\"Component\" BracketedObjectIDs=\"2 3\""
-                                    " ComponentOrder=\"2\"/>");
+        const auto r = Read(atoms +
+                            "<bracketedgroup id=\"40\" BracketUsage=\"Component\" BracketedObjectIDs=\"2 3\""
+                            " ComponentOrder=\"2\"/>");
         const vrMoleculePropertyList& props = r->Mol().GetProperties();
         ASSERT_EQ(1u, props.size());
         EXPECT_EQ(vrMoleculeProperty::kMixtureComponent, props[0]->GetType());
@@ -51,10 +52,11 @@ TEST(ZvxToVrBrackets, BracketsWithoutCrossingBondsBecomeProperties)
     }
     {
         // An SRU inside a mixture becomes the mixture's child.
-        const auto r = Read(atoms + "<bracketedgroup id=\"40\" BracketUsage=\"MixtureUnordered\""
-                                    " BracketedObjectIDs=\"2 3 4\">"
-                                    "<bracketedgroup id=\"41\" BracketUsage=\"SRU\" SRULabel=\"n\""
-                                    " BracketedObjectIDs=\"3\"/></bracketedgroup>");
+        const auto r = Read(atoms +
+                            "<bracketedgroup id=\"40\" BracketUsage=\"MixtureUnordered\""
+                            " BracketedObjectIDs=\"2 3 4\">"
+                            "<bracketedgroup id=\"41\" BracketUsage=\"SRU\" SRULabel=\"n\""
+                            " BracketedObjectIDs=\"3\"/></bracketedgroup>");
         const vrMoleculePropertyList& props = r->Mol().GetProperties();
         ASSERT_EQ(1u, props.size());
         EXPECT_EQ(vrMoleculeProperty::kMixtureUnordered, props[0]->GetType());
@@ -147,7 +149,7 @@ TEST(ZvxToVrBrackets, ConstraintsOnTheUnitFollowItsCopiesAndOthersKeepTheirAtoms
         c.SetRange(1.4, 1.6);
         mol.AddConstraint(c);
     };
-    distance(c3, c4); // inside the unit
+    distance(c3, c4);  // inside the unit
     distance(f, cl);  // outside it
     distance(f, c3);  // from outside onto the unit
 

@@ -28,33 +28,52 @@ TEST(ZvxToVrNodes, CoordinatesScaleByTheDocumentsBondLength)
         EXPECT_NEAR(-0.7615, mol.GetAtom(1)->GetPos().z, 1e-9);
         EXPECT_EQ(0.0, mol.GetAtom(2)->GetPos().x);
     }
-    doc->settings.bondLength.Set(983040); // 15 points: twice as long in core units
+    doc->settings.bondLength.Set(983040);  // 15 points: twice as long in core units
     EXPECT_NEAR(3.046, Read(*doc)->Mol().GetAtom(0)->GetPos().x, 1e-9);
-    doc->settings.bondLength.Set(0); // no length at all must not scale to infinity
+    doc->settings.bondLength.Set(0);  // no length at all must not scale to infinity
     EXPECT_NEAR(1.523, Read(*doc)->Mol().GetAtom(0)->GetPos().x, 1e-9);
 }
 
 TEST(ZvxToVrNodes, LabelsBecomeGenericTypes)
 {
-    struct Case
-    {
+    struct Case {
         const char* node;
         int type;
-        const char* label; // kept label, "" when dropped
+        const char* label;  // kept label, "" when dropped
     };
     const Case cases[] = {
         {"<n id=\"2\" NodeType=\"GenericNickname\" GenericNickname=\"Alk\"/>", 235, "Alk"},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>A</s></t></n>", 220, ""},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>Z</s></t></n>", 238, "Z"},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>aryl</s></t></n>", 237, "aryl"},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>R1</s></t></n>", 229, "R1"},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>R'</s></t></n>", 229, "R'"},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>R_a</s></t></n>", 229, "R_a"},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>A</s></t></n>",
+         220, ""},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>Z</s></t></n>",
+         238, "Z"},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>aryl</s></t></n>",
+         237, "aryl"},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>R1</s></t></n>",
+         229, "R1"},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>R'</s></t></n>",
+         229, "R'"},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>R_a</s></t></n>",
+         229, "R_a"},
         {"<n id=\"2\" NodeType=\"Unspecified\"/>", 229, "R"},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>Cl</s></t></n>", 17, ""},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>*</s></t></n>", 234, ""},
-        {"<n id=\"2\" NodeType=\"Unspecified\">" "<t><s>Rab</s></t></n>", 244, "Rab"},
-        {"<n id=\"2\" NodeType=\"Nickname\">" "<t><s>Foo</s></t></n>", 244, "Foo"},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>Cl</s></t></n>",
+         17, ""},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>*</s></t></n>",
+         234, ""},
+        {"<n id=\"2\" NodeType=\"Unspecified\">"
+         "<t><s>Rab</s></t></n>",
+         244, "Rab"},
+        {"<n id=\"2\" NodeType=\"Nickname\">"
+         "<t><s>Foo</s></t></n>",
+         244, "Foo"},
         {"<n id=\"2\" NodeType=\"Nickname\"/>", 244, "?"},
         {"<n id=\"2\" Element=\"8\"/>", 8, ""},
         {"<n id=\"2\" Element=\"0\"/>", 6, ""},
@@ -136,17 +155,16 @@ TEST(ZvxToVrNodes, AtomFieldsFromNodeAttributes)
 
 TEST(ZvxToVrNodes, BondOrdersAndDisplays)
 {
-    struct Case
-    {
+    struct Case {
         const char* order;
         int code;
         const char* list;
     };
     const Case cases[] = {
-        {"1", 1, ""},       {"2", 2, ""},       {"3", 3, ""},         {"4", 4, ""},
-        {"3.5", 4, ""},     {"1.5", 6, ""},     {"2.5", 6, ""},       {"dative", 5, ""},
-        {"any", 0, ""},     {"0.5", 1, ""},     {"ionic", 1, ""},     {"hydrogen", 1, ""},
-        {"1 2", 7, "1,2"},  {"1 1.5", 7, "1,6"}, {"2 1.5", 7, "2,6"}, {"1 2 1.5", 7, "1,2,6"},
+        {"1", 1, ""},      {"2", 2, ""},        {"3", 3, ""},        {"4", 4, ""},
+        {"3.5", 4, ""},    {"1.5", 6, ""},      {"2.5", 6, ""},      {"dative", 5, ""},
+        {"any", 0, ""},    {"0.5", 1, ""},      {"ionic", 1, ""},    {"hydrogen", 1, ""},
+        {"1 2", 7, "1,2"}, {"1 1.5", 7, "1,6"}, {"2 1.5", 7, "2,6"}, {"1 2 1.5", 7, "1,2,6"},
     };
     for (const Case& c : cases) {
         const auto r = Read(std::string("<fragment id=\"9\"><n id=\"2\"/><n id=\"3\"/>"
@@ -167,9 +185,9 @@ TEST(ZvxToVrNodes, BondOrdersAndDisplays)
                         "<b id=\"7\" B=\"3\" E=\"5\" Display=\"WedgedHashBegin\" Topology=\"Ring\"/>"
                         "<b id=\"8\" B=\"2\" E=\"2\"/><b id=\"10\" B=\"2\" E=\"77\"/></fragment>");
     const vrMolecule& mol = r->Mol();
-    ASSERT_EQ(2, mol.GetNB()); // a bond to itself and one to nowhere are dropped
+    ASSERT_EQ(2, mol.GetNB());  // a bond to itself and one to nowhere are dropped
     EXPECT_EQ(vrGStereo::Up, mol.GetBond(0)->GetGStereo());
-    EXPECT_EQ(1, mol.GetBond(0)->GetAtom1()); // the wedge starts at the bond's second atom
+    EXPECT_EQ(1, mol.GetBond(0)->GetAtom1());  // the wedge starts at the bond's second atom
     EXPECT_EQ(0, mol.GetBond(0)->GetAtom2());
     EXPECT_EQ(5, mol.GetBond(0)->GetRxnCenter());
     EXPECT_EQ(vrGStereo::Down, mol.GetBond(1)->GetGStereo());
@@ -211,7 +229,7 @@ TEST(ZvxToVrNodes, NicknameNodesAreReadThroughTheirFragments)
     const vrBond& outer = *mol.GetBond(1);
     EXPECT_EQ(0, outer.GetAtom1());
     EXPECT_EQ(1, outer.GetAtom2());
-    EXPECT_EQ(2u, r->atoms.count(3)); // both inner atoms under the nickname's id
+    EXPECT_EQ(2u, r->atoms.count(3));  // both inner atoms under the nickname's id
 }
 
 TEST(ZvxToVrNodes, NestingBeyondTheLimitMakesTheDocumentUnreadable)
@@ -219,7 +237,7 @@ TEST(ZvxToVrNodes, NestingBeyondTheLimitMakesTheDocumentUnreadable)
     std::string inner = "<n id=\"5000\"/>";
     for (int level = 0; level < 40; ++level)
         inner = "<n id=\"" + std::to_string(100 + 2 * level) + "\" NodeType=\"Fragment\"><fragment id=\"" +
-                std::to_string(101 + 2 * level) + "\">" + inner + "</fragment></n>";
+            std::to_string(101 + 2 * level) + "\">" + inner + "</fragment></n>";
     const auto r = Read(inner);
     EXPECT_EQ(nullptr, r->result);
     EXPECT_EQ((std::vector<std::string>{"Incomprehensible ZVX", "Structures nested inside nodes too deeply"}),
@@ -228,14 +246,15 @@ TEST(ZvxToVrNodes, NestingBeyondTheLimitMakesTheDocumentUnreadable)
 
 TEST(ZvxToVrNodes, AnonymousAlternativeGroupMembersBecomeRGroupValues)
 {
-    const auto r = Read("<fragment id=\"9\"><n id=\"2\"/>"
-                        "<n id=\"3\" NodeType=\"AnonymousAlternativeGroup\" p=\"30 0\">" +
-                        Label("G") +
-                        "<fragment id=\"30\"><n id=\"31\" Element=\"17\"/><n id=\"32\" NodeType=\"ExternalConnectionPoint\"/>"
-                        "<b id=\"33\" B=\"31\" E=\"32\"/></fragment>"
-                        "<fragment id=\"40\"><n id=\"41\" Element=\"35\"/><n id=\"42\" NodeType=\"ExternalConnectionPoint\"/>"
-                        "<b id=\"43\" B=\"41\" E=\"42\"/></fragment></n>"
-                        "<b id=\"4\" B=\"2\" E=\"3\"/></fragment>");
+    const auto r =
+        Read("<fragment id=\"9\"><n id=\"2\"/>"
+             "<n id=\"3\" NodeType=\"AnonymousAlternativeGroup\" p=\"30 0\">" +
+             Label("G") +
+             "<fragment id=\"30\"><n id=\"31\" Element=\"17\"/><n id=\"32\" NodeType=\"ExternalConnectionPoint\"/>"
+             "<b id=\"33\" B=\"31\" E=\"32\"/></fragment>"
+             "<fragment id=\"40\"><n id=\"41\" Element=\"35\"/><n id=\"42\" NodeType=\"ExternalConnectionPoint\"/>"
+             "<b id=\"43\" B=\"41\" E=\"42\"/></fragment></n>"
+             "<b id=\"4\" B=\"2\" E=\"3\"/></fragment>");
     const vrMolecule& mol = r->Mol();
     ASSERT_EQ(2, mol.GetNA());
     EXPECT_EQ(229, mol.GetAtom(1)->GetElement());
@@ -250,15 +269,14 @@ TEST(ZvxToVrNodes, AnonymousAlternativeGroupMembersBecomeRGroupValues)
     EXPECT_EQ(17, values.GetValue(0).GetInnerMolecule().GetAtom(0)->GetElement());
     ASSERT_EQ(1u, values.GetValue(1).GetLinks().size());
     EXPECT_EQ(0, values.GetValue(1).GetLinks()[0].externalConnection);
-    EXPECT_EQ(1u, r->atoms.count(3)); // members do not reach the out-map
+    EXPECT_EQ(1u, r->atoms.count(3));  // members do not reach the out-map
 }
 
 TEST(ZvxToVrNodes, PositionlessTetrahedralOrderingGivesParity)
 {
     // A centre without position and its four neighbours; the ordering lists its bonds.
     const auto read = [](const char* ordering) {
-        return Read(std::string("<fragment id=\"9\"><n id=\"2\" Geometry=\"Tetrahedral\" BondOrdering=\"") +
-                    ordering +
+        return Read(std::string("<fragment id=\"9\"><n id=\"2\" Geometry=\"Tetrahedral\" BondOrdering=\"") + ordering +
                     "\"/><n id=\"3\" Element=\"9\"/><n id=\"4\" Element=\"17\"/><n id=\"5\" Element=\"35\"/>"
                     "<n id=\"6\" Element=\"53\"/>"
                     "<b id=\"10\" B=\"2\" E=\"3\"/><b id=\"11\" B=\"2\" E=\"4\"/><b id=\"12\" B=\"2\" E=\"5\"/>"

@@ -10,8 +10,8 @@
 #include "vrGeom3d.h"
 #include "vrGlobals.h"
 #include "vrRGroupTable.h"
-#include "vrSuperatom.h"
 #include "vrStructureMechanic.h"
+#include "vrSuperatom.h"
 
 #include <cmath>
 
@@ -28,10 +28,10 @@ std::string Chains()
         text += "<fragment id=\"" + std::to_string(base) + "\">";
         for (int a = 1; a <= f; ++a)
             text += "<n id=\"" + std::to_string(base + a) + "\" p=\"" + std::to_string(30 * a) + " " +
-                    std::to_string(50 * f) + "\"/>";
+                std::to_string(50 * f) + "\"/>";
         for (int a = 1; a < f; ++a)
             text += "<b id=\"" + std::to_string(base + 5 + a) + "\" B=\"" + std::to_string(base + a) + "\" E=\"" +
-                    std::to_string(base + a + 1) + "\"/>";
+                std::to_string(base + a + 1) + "\"/>";
         text += "</fragment>";
     }
     return text;
@@ -51,7 +51,7 @@ int Atoms(const vrReactionUnit* unit)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ZvxToVrPage, StepsAreOrderedAndShareUnits)
 {
@@ -66,7 +66,7 @@ TEST(ZvxToVrPage, StepsAreOrderedAndShareUnits)
     const vrReactionStep& second = *rxn.GetSteps()[1];
     EXPECT_EQ(1, Atoms(first.GetReactants()));
     EXPECT_EQ(2, Atoms(first.GetProducts()));
-    EXPECT_EQ(first.GetProducts(), second.GetReactants()); // B is one unit
+    EXPECT_EQ(first.GetProducts(), second.GetReactants());  // B is one unit
     EXPECT_EQ(3, Atoms(second.GetProducts()));
     // The fragment in no step becomes a component of its own.
     EXPECT_EQ(4, rxn.GetComponentCount());
@@ -87,19 +87,20 @@ TEST(ZvxToVrPage, ListsLinkStepsOnlyInTheSameOrder)
     EXPECT_EQ(3, Atoms(rxn.GetSteps()[0]->GetReactants()));
     EXPECT_EQ(4, Atoms(rxn.GetSteps()[1]->GetReactants()));
     EXPECT_NE(rxn.GetSteps()[0]->GetReactants(), rxn.GetSteps()[1]->GetProducts());
-    EXPECT_EQ(4, rxn.GetComponentCount()); // 10 and 20 are read once
+    EXPECT_EQ(4, rxn.GetComponentCount());  // 10 and 20 are read once
 }
 
 TEST(ZvxToVrPage, ArrowsMarkReversibleAndNoGoSteps)
 {
-    auto doc = Page(Chains() + "<step id=\"50\" ReactionStepReactants=\"10\" ReactionStepProducts=\"20\""
-                               " ReactionStepArrows=\"60\"/>"
-                               "<step id=\"51\" ReactionStepReactants=\"30\" ReactionStepProducts=\"40\""
-                               " ReactionStepArrows=\"61\"/>");
+    auto doc = Page(Chains() +
+                    "<step id=\"50\" ReactionStepReactants=\"10\" ReactionStepProducts=\"20\""
+                    " ReactionStepArrows=\"60\"/>"
+                    "<step id=\"51\" ReactionStepReactants=\"30\" ReactionStepProducts=\"40\""
+                    " ReactionStepArrows=\"61\"/>");
     auto* arrow = new ZVXArrow(60);
     arrow->ArrowheadHead = kZVXArrowHeadPosition_Full;
     arrow->ArrowheadTail = kZVXArrowHeadPosition_HalfLeft;
-    arrow->NoGo = kZVXNoGoType_None; // any value but 0 counts
+    arrow->NoGo = kZVXNoGoType_None;  // any value but 0 counts
     FirstPage(*doc).AddChild(arrow);
     auto* line = new ZVXGraphic(61);
     line->GraphicType = kZVXGraphicType_Line;
@@ -120,8 +121,11 @@ TEST(ZvxToVrPage, NamedAlternativeGroups)
                                 "<n id=\"72\" NodeType=\"ExternalConnectionPoint\"/><b id=\"73\" B=\"71\" E=\"72\"/>"
                                 "</fragment>";
     const auto r = Read("<fragment id=\"9\"><n id=\"2\"/><n id=\"3\" NodeType=\"NamedAlternativeGroup\""
-                        " AltGroupID=\"60\">" + Label("G1") + "</n><b id=\"4\" B=\"2\" E=\"3\"/></fragment>"
-                        "<altgroup id=\"60\">" + Label("G1") + members + "</altgroup>");
+                        " AltGroupID=\"60\">" +
+                        Label("G1") +
+                        "</n><b id=\"4\" B=\"2\" E=\"3\"/></fragment>"
+                        "<altgroup id=\"60\">" +
+                        Label("G1") + members + "</altgroup>");
     const vrRGroupTable* table = r->Mol().PeekRGroupTable();
     ASSERT_NE(nullptr, table);
     const int group = table->LabelToInternal("G1");
@@ -159,7 +163,7 @@ TEST(ZvxToVrPage, GeometryObjectsAndConstraints)
     EXPECT_EQ(vrGeom3d::kLineFromPoints, line->GetGeometryType());
     EXPECT_EQ("0,1", line->GetAtoms().SetToText());
     EXPECT_EQ(vrGeom3d::kPlaneFromPointLine, plane->GetGeometryType());
-    EXPECT_EQ(2, plane->GetBasis1()); // the line given first moves to the second place
+    EXPECT_EQ(2, plane->GetBasis1());  // the line given first moves to the second place
     EXPECT_EQ(3, plane->GetBasis2());
     ASSERT_EQ(2u, mol.GetConstraints().size());
     EXPECT_EQ(vrConstraint::kAnglePointPointPoint, mol.GetConstraints()[0].GetType());
@@ -169,10 +173,11 @@ TEST(ZvxToVrPage, GeometryObjectsAndConstraints)
     EXPECT_EQ(3, mol.GetConstraints()[1].GetBasis(1));
 
     // Geometry objects that refer to each other are refused, not waited for without end.
-    const auto cycle = Read(atoms + "<geometry id=\"20\" GeometricFeature=\"PointFromPointPointDistance\""
-                                    " BasisObjects=\"21 2\"/>"
-                                    "<geometry id=\"21\" GeometricFeature=\"PointFromPointPointDistance\""
-                                    " BasisObjects=\"20 2\"/>");
+    const auto cycle = Read(atoms +
+                            "<geometry id=\"20\" GeometricFeature=\"PointFromPointPointDistance\""
+                            " BasisObjects=\"21 2\"/>"
+                            "<geometry id=\"21\" GeometricFeature=\"PointFromPointPointDistance\""
+                            " BasisObjects=\"20 2\"/>");
     EXPECT_EQ(nullptr, cycle->result);
     EXPECT_EQ((std::vector<std::string>{"Incomprehensible ZVX", "Illegal atom number in 3D geometry object"}),
               cycle->ErrorTexts());
@@ -208,28 +213,32 @@ TEST(ZvxToVrEntry, NamesAndEmptyPages)
 TEST(ZvxToVrEntry, AtomNumbersReorderAtoms)
 {
     const auto read = [](const char* a, const char* b, const char* c, unsigned options = 8) {
-        return Read(std::string("<n id=\"2\" Element=\"7\" AtomNumber=\"") + a + "\"/><n id=\"3\" Element=\"8\" "
-                    "AtomNumber=\"" + b + "\"/><n id=\"4\" Element=\"9\" AtomNumber=\"" + c + "\"/>",
+        return Read(std::string("<n id=\"2\" Element=\"7\" AtomNumber=\"") + a +
+                        "\"/><n id=\"3\" Element=\"8\" "
+                        "AtomNumber=\"" +
+                        b + "\"/><n id=\"4\" Element=\"9\" AtomNumber=\"" + c + "\"/>",
                     options);
     };
     const auto reordered = read("0", "2", "1");
     EXPECT_EQ(7, reordered->Mol().GetAtom(0)->GetElement());
     EXPECT_EQ(9, reordered->Mol().GetAtom(1)->GetElement());
     EXPECT_EQ(8, reordered->Mol().GetAtom(2)->GetElement());
-    EXPECT_EQ(8, reordered->AtomOf(3)->GetElement()); // the out-map follows
+    EXPECT_EQ(8, reordered->AtomOf(3)->GetElement());  // the out-map follows
     EXPECT_EQ(8, read("1", "2", "3")->Mol().GetAtom(1)->GetElement());
     EXPECT_EQ(8, read("0", "2", "1", 8 | 0x20)->Mol().GetAtom(1)->GetElement());
 }
 
 TEST(ZvxToVrEntry, UnsupportedFeaturesInQuietAndAskingModes)
 {
-    const std::string component = "<fragment id=\"9\"><n id=\"2\"/><n id=\"3\"/><b id=\"4\" B=\"2\" E=\"3\"/></fragment>"
-                                  "<bracketedgroup id=\"40\" BracketUsage=\"Component\" BracketedObjectIDs=\"2 3\""
-                                  " ComponentOrder=\"2\"/>";
+    const std::string component =
+        "<fragment id=\"9\"><n id=\"2\"/><n id=\"3\"/><b id=\"4\" B=\"2\" E=\"3\"/></fragment>"
+        "<bracketedgroup id=\"40\" BracketUsage=\"Component\" BracketedObjectIDs=\"2 3\""
+        " ComponentOrder=\"2\"/>";
     const auto strict = Read(component, 4 | 0x40);
     EXPECT_EQ(nullptr, strict->result);
-    EXPECT_EQ((std::vector<std::string>{"Incomprehensible ZVX", "Zelvane structure contains features which cannot be "
-                                                                "translated (Unhandled bracket type)"}),
+    EXPECT_EQ((std::vector<std::string>{"Incomprehensible ZVX",
+                                        "Zelvane structure contains features which cannot be "
+                                        "translated (Unhandled bracket type)"}),
               strict->ErrorTexts());
     const auto lenient = Read(component, 8 | 0x40);
     ASSERT_NE(nullptr, lenient->result);
@@ -245,9 +254,11 @@ TEST(ZvxToVrEntry, UnsupportedFeaturesInQuietAndAskingModes)
     vrVarnesse::pAlert = [](vrErr*, unsigned, vrFlowType, bool*) -> vrFlowType { return 256; };
     vrErr* error = nullptr;
     std::vector<std::string> messages;
-    std::unique_ptr<vrMoleculeOrReaction> rejected(ZvxToVrMolecule(doc.get(), nullptr, nullptr, 8 | 0x40, &messages, &error));
+    std::unique_ptr<vrMoleculeOrReaction> rejected(
+        ZvxToVrMolecule(doc.get(), nullptr, nullptr, 8 | 0x40, &messages, &error));
     vrVarnesse::pAlert = [](vrErr*, unsigned, vrFlowType, bool*) -> vrFlowType { return 8; };
-    std::unique_ptr<vrMoleculeOrReaction> ignored(ZvxToVrMolecule(doc.get(), nullptr, nullptr, 4 | 0x40, &messages, nullptr));
+    std::unique_ptr<vrMoleculeOrReaction> ignored(
+        ZvxToVrMolecule(doc.get(), nullptr, nullptr, 4 | 0x40, &messages, nullptr));
     vrVarnesse::pAlert = nullptr;
     vrVarnesse::pSetButtonText = nullptr;
     EXPECT_EQ(nullptr, rejected);

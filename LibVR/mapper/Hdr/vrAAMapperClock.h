@@ -15,28 +15,26 @@ constexpr unsigned kExtendMapToAdjacentIsotopes_1 = 0x40;
 constexpr unsigned kExtendMapToAdjacentIsotopes_2 = 0x80;
 constexpr unsigned kExtendMapToAdjacentIsotopes_all = 0x100;
 constexpr unsigned kAvoidVerySlowMode = 0x400;
-constexpr unsigned kIgnoreCoordinates = 0x800; // no effect
+constexpr unsigned kIgnoreCoordinates = 0x800;  // no effect
 constexpr unsigned kDiagnosticTrace = 0x1000;  // no effect
 
 // Loose mapping unless only tight mapping was asked for.
 unsigned Settle(unsigned directives);
 bool IsLoose(unsigned settledDirectives);
 const qk::qkCodeNamesMapFlags& Names();
-} // namespace vrAAMapDirectives
+}  // namespace vrAAMapDirectives
 
-enum class vrAAMapStrategy
-{
-    Quick,    // seeds and grows paths fragment after fragment
-    Sediment, // every reactant fragment on its own, then layered placement
-    VerySlow, // as sediment, exploring every equal candidate
+enum class vrAAMapStrategy {
+    Quick,  // seeds and grows paths fragment after fragment
+    Sediment,  // every reactant fragment on its own, then layered placement
+    VerySlow,  // as sediment, exploring every equal candidate
 };
 
 vrAAMapStrategy vrChooseMappingStrategy(int limitMs, unsigned directives);
 // The limit a failed run of the strategy falls back to.
 int vrFallbackMappingLimit(vrAAMapStrategy strategy);
 
-class vrAAMapperClock
-{
+class vrAAMapperClock {
 public:
     static constexpr int kDefaultLimitMs = 2000;
     static constexpr int kOuterCheckInterval = 500;

@@ -15,29 +15,25 @@
 class vrMolecule;
 
 // Per bond: the second atom's coordinates minus the first's.
-class BondVectors
-{
+class BondVectors {
 public:
     explicit BondVectors(const vrMolecule& mol);
     std::vector<vrPoint3D> m_vectors;
 };
 
 // Per bond: atan2(y, x) of its vector, from -pi to pi.
-class BondDirections
-{
+class BondDirections {
 public:
     explicit BondDirections(const BondVectors& vectors);
     std::vector<double> m_directions;
 };
 
 // Every four-atom simple path whose ends are not explicit hydrogens, once each, lower end first.
-class Dihedrals
-{
+class Dihedrals {
 public:
-    struct BondTrio
-    {
+    struct BondTrio {
         int m_bonds[3];
-        double m_angle; // radians
+        double m_angle;  // radians
     };
 
     explicit Dihedrals(const vrMolecule& mol);
@@ -46,13 +42,12 @@ public:
     int GetIndexOfDihedral(int bond1, int bond2, int bond3) const;
 
     std::vector<BondTrio> m_trios;
-    vrSetArray m_containing; // per bond: the dihedrals holding it
-    vrSetArray m_middle;     // per bond: the dihedrals it is the middle bond of
+    vrSetArray m_containing;  // per bond: the dihedrals holding it
+    vrSetArray m_middle;  // per bond: the dihedrals it is the middle bond of
 };
 
 // Per type code and atom: how many neighbours of the atom have that type.
-class CountOfNeighborsByType
-{
+class CountOfNeighborsByType {
 public:
     CountOfNeighborsByType(const vrMolecule& mol, const std::map<long, vrSet>& atomsByType);
     // 0 for a type or atom outside the table.
@@ -63,8 +58,7 @@ public:
 
 // Per atom: byte 0 is the heavy degree; byte k the sum (mod 256) of byte k-1 over the heavy
 // neighbours.
-class SimpleTopology
-{
+class SimpleTopology {
 public:
     explicit SimpleTopology(const vrMolecule& mol);
     std::vector<unsigned> m_codes;
@@ -72,10 +66,9 @@ public:
 
 // Which atoms a heteroatom (neither carbon nor hydrogen) reaches in how many bonds, and per atom
 // the heteroatoms two and three bonds away as (type x 1000^(distance-1), count) lists.
-class HeteroatomDistances
-{
+class HeteroatomDistances {
 public:
-    using Surroundings = std::vector<std::pair<long, int>>; // sorted by key
+    using Surroundings = std::vector<std::pair<long, int>>;  // sorted by key
 
     HeteroatomDistances(const vrMolecule& mol, int maxDistance, const vrSet& excludedAtoms);
 

@@ -11,20 +11,17 @@
 
 // One step of a path, in gestalt indices. A bond is -1 for a seed or for a known pair not
 // reached through a bond.
-struct PathEntry
-{
+struct PathEntry {
     int m_reactantAtom = -1;
     int m_productAtom = -1;
-    int m_reactantBond = -1; // to an atom already in the path
+    int m_reactantBond = -1;  // to an atom already in the path
     int m_productBond = -1;  // the corresponding product bond
 };
 
-class vrAAMapper_Path
-{
+class vrAAMapper_Path {
 public:
     // A snapshot to cut the path back to; only meaningful for the path it was taken from.
-    struct PathFreezeStruct
-    {
+    struct PathFreezeStruct {
         explicit PathFreezeStruct(const vrAAMapper_Path& path);
 
         int m_entryCount;
@@ -63,7 +60,7 @@ public:
     const vrSet& ReactantAtoms() const { return m_reactantAtoms; }
     const vrSet& ProductAtoms() const { return m_productAtoms; }
 
-    int m_fragmentStart = 0; // first entry of the fragment being mapped
+    int m_fragmentStart = 0;  // first entry of the fragment being mapped
 
 private:
     std::vector<PathEntry> m_entries;
@@ -74,16 +71,14 @@ private:
 };
 
 // A pair in gestalt terms.
-struct vrSimplePair
-{
+struct vrSimplePair {
     int m_reactantAtom = -1;
     int m_productAtom = -1;
 };
 
 // A pair in reaction terms: the way maps leave the mapper. Ordered by reactant component atom,
 // then product component atom (molecule first, then atom index).
-struct vrSimpleAtomPair
-{
+struct vrSimpleAtomPair {
     vrComponentAtom m_reactant;
     vrComponentAtom m_product;
 

@@ -21,8 +21,7 @@ class vrErr;
 class vrReaction;
 class vrReactionStep;
 
-class vrGestalt
-{
+class vrGestalt {
 public:
     vrGestalt() = default;
     vrGestalt(const vrGestalt&) = delete;
@@ -49,25 +48,22 @@ private:
     void Reset();
 };
 
-class PerceptionData
-{
+class PerceptionData {
 public:
-    PerceptionData(const vrReaction& reaction, const vrReactionStep* step, vrGestalt& reactants,
-                   vrGestalt& products, unsigned short version);
+    PerceptionData(const vrReaction& reaction, const vrReactionStep* step, vrGestalt& reactants, vrGestalt& products,
+                   unsigned short version);
     ~PerceptionData();
     PerceptionData(const PerceptionData&) = delete;
     PerceptionData& operator=(const PerceptionData&) = delete;
 
     bool ExtractKpmFromSourceRxn(const vrReaction& reaction, const vrReactionStep* step);
     // Stops at the first fault and hands it to the sink (null: alerted at once).
-    bool CheckMapByRxn(const vrReactionStep* step, const std::vector<vrSimpleAtomPair>& pairs,
-                       vrErr** errors) const;
-    bool ConvertMapByRxnToGestalt(const std::vector<vrSimpleAtomPair>& pairs,
-                                  std::vector<vrSimplePair>& out, vrErr** errors) const;
+    bool CheckMapByRxn(const vrReactionStep* step, const std::vector<vrSimpleAtomPair>& pairs, vrErr** errors) const;
+    bool ConvertMapByRxnToGestalt(const std::vector<vrSimpleAtomPair>& pairs, std::vector<vrSimplePair>& out,
+                                  vrErr** errors) const;
     void CreateKnownPartialPath();
     void ConvertPathToGestaltMap(const vrAAMapper_Path& path, std::vector<vrSimplePair>& out) const;
-    void ConvertPathToRxnGestaltMap(const std::vector<vrSimplePair>& pairs,
-                                    std::vector<vrSimpleAtomPair>& out) const;
+    void ConvertPathToRxnGestaltMap(const std::vector<vrSimplePair>& pairs, std::vector<vrSimpleAtomPair>& out) const;
     // The product bond between the images of the reactant bond's atoms, or -1.
     int R_to_P_bond(const vrAAMapper_Path& path, int reactantBond) const;
 
@@ -88,7 +84,7 @@ public:
     std::vector<vrSimpleAtomPair> m_kpmByRxn;
     std::vector<vrSimplePair> m_kpmByGestalt;
     vrAAMapper_Path m_knownPartialPath;
-    vrSetArray m_reactantFragments; // largest first
+    vrSetArray m_reactantFragments;  // largest first
     std::vector<unsigned> m_bondCodesR;
     std::vector<unsigned> m_bondCodesP;
     vrSet m_alternatingAtomsR;

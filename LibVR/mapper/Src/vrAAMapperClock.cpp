@@ -21,7 +21,7 @@ const qk::qkCodeNamesData<unsigned> kDirectiveNames[] = {
 // Shared by every mapper in the process: it only paces how often the outer limit is asked.
 std::atomic<unsigned> g_timeChecks{0};
 
-} // namespace
+}  // namespace
 
 unsigned vrAAMapDirectives::Settle(unsigned directives)
 {
@@ -30,10 +30,7 @@ unsigned vrAAMapDirectives::Settle(unsigned directives)
     return directives;
 }
 
-bool vrAAMapDirectives::IsLoose(unsigned settledDirectives)
-{
-    return (settledDirectives & kLooseMapping) != 0;
-}
+bool vrAAMapDirectives::IsLoose(unsigned settledDirectives) { return (settledDirectives & kLooseMapping) != 0; }
 
 const qk::qkCodeNamesMapFlags& vrAAMapDirectives::Names()
 {
@@ -52,8 +49,7 @@ vrAAMapStrategy vrChooseMappingStrategy(int limitMs, unsigned directives)
 
 int vrFallbackMappingLimit(vrAAMapStrategy strategy)
 {
-    switch (strategy)
-    {
+    switch (strategy) {
     case vrAAMapStrategy::Sediment:
         return 800;
     case vrAAMapStrategy::VerySlow:
@@ -70,13 +66,10 @@ vrAAMapperClock::~vrAAMapperClock() = default;
 void vrAAMapperClock::Use(qkTimeout* callerLimit)
 {
     m_own.reset();
-    if (callerLimit)
-    {
+    if (callerLimit) {
         m_timeout = callerLimit;
         m_limitMs = callerLimit->GetLimit() > 0 ? callerLimit->GetLimit() : kDefaultLimitMs;
-    }
-    else
-    {
+    } else {
         m_own = std::make_unique<qkTimeout>(kDefaultLimitMs, false);
         m_timeout = m_own.get();
         m_limitMs = kDefaultLimitMs;

@@ -12,18 +12,14 @@
 
 namespace {
 
-bool IsHeteroType(int type)
-{
-    return type != 6 && type != 1;
-}
+bool IsHeteroType(int type) { return type != 6 && type != 1; }
 
-} // namespace
+}  // namespace
 
 BondVectors::BondVectors(const vrMolecule& mol)
 {
     m_vectors.reserve(static_cast<size_t>(mol.GetNB()));
-    for (int b = 0; b < mol.GetNB(); ++b)
-    {
+    for (int b = 0; b < mol.GetNB(); ++b) {
         const vrBond* bond = mol.GetBond(b);
         const vrPoint3D& p1 = mol.GetAtom(bond->GetAtom1())->GetPos();
         const vrPoint3D& p2 = mol.GetAtom(bond->GetAtom2())->GetPos();
@@ -48,19 +44,17 @@ Dihedrals::Dihedrals(const vrMolecule& mol)
 
     vrPathEnumerator paths(mol);
     paths.Begin(4);
-    while (paths.Next())
-    {
+    while (paths.Next()) {
         const std::vector<int>& path = paths.GetCurrentPath();
         if (path.size() != 4 || adj->IsExplicitHydrogen(path[0]) || adj->IsExplicitHydrogen(path[3]))
             continue;
         BondTrio trio{};
         for (int k = 0; k < 3; ++k)
             trio.m_bonds[k] = adj->FindBond(path[static_cast<size_t>(k)], path[static_cast<size_t>(k) + 1]);
-        vrDihedral(mol.GetAtom(path[0])->GetPos(), mol.GetAtom(path[1])->GetPos(),
-                   mol.GetAtom(path[2])->GetPos(), mol.GetAtom(path[3])->GetPos(), trio.m_angle);
+        vrDihedral(mol.GetAtom(path[0])->GetPos(), mol.GetAtom(path[1])->GetPos(), mol.GetAtom(path[2])->GetPos(),
+                   mol.GetAtom(path[3])->GetPos(), trio.m_angle);
         const int index = static_cast<int>(m_trios.size());
-        if (index >= setSize)
-        {
+        if (index >= setSize) {
             setSize *= 2;
             m_containing.Resize(numBonds, setSize, false);
             m_middle.Resize(numBonds, setSize, false);
@@ -85,8 +79,7 @@ int Dihedrals::GetIndexOfDihedral(int bond1, int bond2, int bond3) const
     return common.IsEmpty() ? -1 : common.NextMem(-1);
 }
 
-CountOfNeighborsByType::CountOfNeighborsByType(const vrMolecule& mol,
-                                               const std::map<long, vrSet>& atomsByType)
+CountOfNeighborsByType::CountOfNeighborsByType(const vrMolecule& mol, const std::map<long, vrSet>& atomsByType)
 {
     const vrAdj* adj = mol.GetAdjInfo();
     if (atomsByType.empty())
@@ -95,14 +88,12 @@ CountOfNeighborsByType::CountOfNeighborsByType(const vrMolecule& mol,
     if (largest < 0)
         return;
     m_counts.resize(static_cast<size_t>(largest) + 1);
-    for (const auto& [type, atoms] : atomsByType)
-    {
+    for (const auto& [type, atoms] : atomsByType) {
         if (type < 0)
             continue;
         auto& counts = m_counts[static_cast<size_t>(type)];
         counts.assign(static_cast<size_t>(mol.GetNA()), 0);
-        for (int b = atoms.NextMem(-1); b >= 0; b = atoms.NextMem(b))
-        {
+        for (int b = atoms.NextMem(-1); b >= 0; b = atoms.NextMem(b)) {
             if (b >= adj->GetNumAtoms())
                 break;
             const auto& atchs = adj->GetAtchs(b);
@@ -128,8 +119,7 @@ SimpleTopology::SimpleTopology(const vrMolecule& mol)
     for (int a = 0; a < n; ++a)
         degree[static_cast<size_t>(a)] = adj->GetAtchs(a).Count();
     for (int a = 0; a < n; ++a)
-        if (adj->IsExplicitHydrogen(a) && adj->GetAtchs(a).Count() > 0)
-        {
+        if (adj->IsExplicitHydrogen(a) && adj->GetAtchs(a).Count() > 0) {
             int& d = degree[static_cast<size_t>(adj->GetAtchs(a).Atom(0))];
             d = std::max(0, d - 1);
         }
@@ -137,8 +127,7 @@ SimpleTopology::SimpleTopology(const vrMolecule& mol)
     for (int a = 0; a < n; ++a)
         m_codes[static_cast<size_t>(a)] = static_cast<unsigned>(degree[static_cast<size_t>(a)]) & 0xFFu;
     for (int k = 1; k <= 3; ++k)
-        for (int j = 0; j < n; ++j)
-        {
+        for (int j = 0; j < n; ++j) {
             unsigned sum = 0;
             const auto& atchs = adj->GetAtchs(j);
             for (int q = 0; q < atchs.Count(); ++q)
@@ -152,7 +141,8 @@ SimpleTopology::SimpleTopology(const vrMolecule& mol)
 const HeteroatomDistances::Surroundings HeteroatomDistances::kNoNeighbors;
 
 HeteroatomDistances::HeteroatomDistances(const vrMolecule& mol, int maxDistance, const vrSet& excludedAtoms)
-    : m_mol(&mol), m_maxDistance(maxDistance)
+    : m_mol(&mol)
+    , m_maxDistance(maxDistance)
 {
     const vrAdj* adj = mol.GetAdjInfo();
     const int n = adj->GetNumAtoms();
@@ -160,8 +150,7 @@ HeteroatomDistances::HeteroatomDistances(const vrMolecule& mol, int maxDistance,
     m_lists.assign(static_cast<size_t>(n), {});
     auto type = [&](int a) { return mol.GetAtom(a)->GetElement(); };
     for (int a = 0; a < n; ++a)
-        if (IsHeteroType(type(a)))
-        {
+        if (IsHeteroType(type(a))) {
             m_bits[static_cast<size_t>(a)] |= 1u;
             m_hasHeteroatoms = true;
         }
@@ -169,16 +158,14 @@ HeteroatomDistances::HeteroatomDistances(const vrMolecule& mol, int maxDistance,
         return;
     for (int c = 0; c < maxDistance && c < 31; ++c)
         for (int d = 0; d < n; ++d)
-            if (m_bits[static_cast<size_t>(d)] & (1u << c))
-            {
+            if (m_bits[static_cast<size_t>(d)] & (1u << c)) {
                 const auto& atchs = adj->GetAtchs(d);
                 for (int k = 0; k < atchs.Count(); ++k)
                     if (!adj->IsExplicitHydrogen(atchs.Atom(k)))
                         m_bits[static_cast<size_t>(atchs.Atom(k))] |= 1u << (c + 1);
             }
 
-    for (int a = 0; a < n; ++a)
-    {
+    for (int a = 0; a < n; ++a) {
         std::map<long, int> counts;
         long multiplier = 1;
         unsigned allowance = 2;
@@ -188,17 +175,14 @@ HeteroatomDistances::HeteroatomDistances(const vrMolecule& mol, int maxDistance,
         const auto& first = adj->GetAtchs(a);
         for (int k = 0; k < first.Count(); ++k)
             shell.SetMem(first.Atom(k));
-        for (int e = 1; e <= maxDistance - 1; ++e)
-        {
+        for (int e = 1; e <= maxDistance - 1; ++e) {
             vrSet next(n);
             if (e + 1 < maxDistance)
-                for (int g = shell.NextMem(-1); g >= 0; g = shell.NextMem(g))
-                {
+                for (int g = shell.NextMem(-1); g >= 0; g = shell.NextMem(g)) {
                     if (!HasHetWithinDistance(g, allowance))
                         continue;
                     const auto& atchs = adj->GetAtchs(g);
-                    for (int k = 0; k < atchs.Count(); ++k)
-                    {
+                    for (int k = 0; k < atchs.Count(); ++k) {
                         const int q = atchs.Atom(k);
                         if (!visited.IsMem(q) && !shell.IsMem(q))
                             next.SetMem(q);
@@ -209,8 +193,7 @@ HeteroatomDistances::HeteroatomDistances(const vrMolecule& mol, int maxDistance,
                     if (!visited.IsMem(f) && !(f < excludedAtoms.Size() && excludedAtoms.IsMem(f)) &&
                         !adj->IsExplicitHydrogen(f))
                         ++counts[static_cast<long>(type(f)) * multiplier];
-            if (e + 1 < maxDistance)
-            {
+            if (e + 1 < maxDistance) {
                 visited += shell;
                 shell = next;
             }
@@ -245,14 +228,12 @@ int HeteroatomDistances::CountMatchingHeteroNeighbors(int atom, const Surroundin
     int matched = 0;
     auto i = mine.begin();
     auto j = other.begin();
-    while (i != mine.end() && j != other.end())
-    {
+    while (i != mine.end() && j != other.end()) {
         if (i->first < j->first)
             ++i;
         else if (j->first < i->first)
             ++j;
-        else
-        {
+        else {
             matched += std::min(i->second, j->second);
             ++i;
             ++j;

@@ -20,17 +20,20 @@ int Lookup(const std::vector<int>& partners, int atom)
     return partners[static_cast<size_t>(atom)];
 }
 
-} // namespace
+}  // namespace
 
 vrAAMapper_Path::PathFreezeStruct::PathFreezeStruct(const vrAAMapper_Path& path)
-    : m_entryCount(path.Count()), m_reactantAtoms(path.m_reactantAtoms),
-      m_productAtoms(path.m_productAtoms), m_reactantToProduct(path.m_reactantToProduct),
-      m_productToReactant(path.m_productToReactant)
+    : m_entryCount(path.Count())
+    , m_reactantAtoms(path.m_reactantAtoms)
+    , m_productAtoms(path.m_productAtoms)
+    , m_reactantToProduct(path.m_reactantToProduct)
+    , m_productToReactant(path.m_productToReactant)
 {
 }
 
 vrAAMapper_Path::vrAAMapper_Path(int reactantAtomCount, int productAtomCount, int initialEntryCount)
-    : m_reactantAtoms(reactantAtomCount), m_productAtoms(productAtomCount)
+    : m_reactantAtoms(reactantAtomCount)
+    , m_productAtoms(productAtomCount)
 {
     m_entries.reserve(static_cast<size_t>(initialEntryCount > 0 ? initialEntryCount : 0));
 }
@@ -38,14 +41,12 @@ vrAAMapper_Path::vrAAMapper_Path(int reactantAtomCount, int productAtomCount, in
 void vrAAMapper_Path::Add(const PathEntry& entry)
 {
     m_entries.push_back(entry);
-    if (entry.m_reactantAtom >= 0)
-    {
+    if (entry.m_reactantAtom >= 0) {
         if (entry.m_reactantAtom >= m_reactantAtoms.Size())
             m_reactantAtoms.Resize(entry.m_reactantAtom + 1);
         m_reactantAtoms.SetMem(entry.m_reactantAtom);
     }
-    if (entry.m_productAtom >= 0)
-    {
+    if (entry.m_productAtom >= 0) {
         if (entry.m_productAtom >= m_productAtoms.Size())
             m_productAtoms.Resize(entry.m_productAtom + 1);
         m_productAtoms.SetMem(entry.m_productAtom);
@@ -86,8 +87,7 @@ vrSet vrAAMapper_Path::AtomsInPathFrag_P() const
 
 bool vrAAMapper_Path::Intersects(const vrAAMapper_Path& other) const
 {
-    return m_reactantAtoms.Intersects(other.m_reactantAtoms) ||
-           m_productAtoms.Intersects(other.m_productAtoms);
+    return m_reactantAtoms.Intersects(other.m_reactantAtoms) || m_productAtoms.Intersects(other.m_productAtoms);
 }
 
 void vrAAMapper_Path::UnwindTo(const PathFreezeStruct& snapshot)
@@ -100,12 +100,6 @@ void vrAAMapper_Path::UnwindTo(const PathFreezeStruct& snapshot)
     m_productToReactant = snapshot.m_productToReactant;
 }
 
-int vrAAMapper_Path::ProductOf(int reactantAtom) const
-{
-    return Lookup(m_reactantToProduct, reactantAtom);
-}
+int vrAAMapper_Path::ProductOf(int reactantAtom) const { return Lookup(m_reactantToProduct, reactantAtom); }
 
-int vrAAMapper_Path::ReactantOf(int productAtom) const
-{
-    return Lookup(m_productToReactant, productAtom);
-}
+int vrAAMapper_Path::ReactantOf(int productAtom) const { return Lookup(m_productToReactant, productAtom); }

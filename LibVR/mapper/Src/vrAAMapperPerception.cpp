@@ -15,16 +15,10 @@
 
 namespace {
 
-bool InUnit(const vrReactionUnit* unit, const vrMolecule* mol)
-{
-    return unit && unit->Contains(mol);
-}
+bool InUnit(const vrReactionUnit* unit, const vrMolecule* mol) { return unit && unit->Contains(mol); }
 
 // A factor that is not a finite number counts as one copy.
-double SaneFactor(double factor)
-{
-    return std::isfinite(factor) ? factor : 1.0;
-}
+double SaneFactor(double factor) { return std::isfinite(factor) ? factor : 1.0; }
 
 int CopiesOf(double factor)
 {
@@ -34,7 +28,7 @@ int CopiesOf(double factor)
     return std::max(1, static_cast<int>(factor + 0.5));
 }
 
-} // namespace
+}  // namespace
 
 void vrGestalt::Reset()
 {
@@ -47,8 +41,7 @@ void vrGestalt::UseReactants(const vrReactionStep* step)
     Reset();
     const vrReactionUnit* products = step->GetProducts();
     for (const vrReactionUnit* unit :
-         {step->GetReactants(), step->GetMoleculesAboveArrow(), step->GetMoleculesBelowArrow()})
-    {
+         {step->GetReactants(), step->GetMoleculesAboveArrow(), step->GetMoleculesBelowArrow()}) {
         if (!unit)
             continue;
         for (vrMolecule* mol : unit->GetMolecules())
@@ -74,17 +67,14 @@ void vrGestalt::MergeMolecule(vrMolecule& molecule)
     const vrFragInfo* frags = adj->GetFragInfo();
     const int numFrags = frags ? frags->GetNumFrags() : 0;
     int copies = 1;
-    if (molecule.HasStoichiometry())
-    {
-        if (numFrags == 1 && adj->GetAtomsInFrag(0).Count() == 1 &&
-            adj->GetStoichiometryOfFrag(0) > kSingleAtomExcess)
+    if (molecule.HasStoichiometry()) {
+        if (numFrags == 1 && adj->GetAtomsInFrag(0).Count() == 1 && adj->GetStoichiometryOfFrag(0) > kSingleAtomExcess)
             return;
         for (int f = 0; f < numFrags; ++f)
             copies = std::max(copies, CopiesOf(adj->GetStoichiometryOfFrag(f)));
     }
     const vrRingInfo* rings = molecule.GetRingInfo(vrRingInfo::kPerceiveAll);
-    for (int c = 0; c < copies; ++c)
-    {
+    for (int c = 0; c < copies; ++c) {
         vrSet subset(molecule.GetNA());
         if (c == 0)
             subset.Fill(molecule.GetNA());
@@ -96,14 +86,13 @@ void vrGestalt::MergeMolecule(vrMolecule& molecule)
             continue;
         std::vector<int> atomMap;
         m_molecule.Merge(molecule, 0, &atomMap, nullptr, &subset, vrMolecule::kMergeKeepUnmodified);
-        for (size_t e = 0; e < atomMap.size(); ++e)
-        {
+        for (size_t e = 0; e < atomMap.size(); ++e) {
             const int n = atomMap[e];
             if (n < 0)
                 continue;
             m_origins[n] = vrComponentAtom{&molecule, static_cast<int>(e)};
-            if (rings && static_cast<int>(e) < rings->RingAtoms().Size() && rings->RingAtoms().IsMem(static_cast<int>(e)))
-            {
+            if (rings && static_cast<int>(e) < rings->RingAtoms().Size() &&
+                rings->RingAtoms().IsMem(static_cast<int>(e))) {
                 if (n >= m_ringAtoms.Size())
                     m_ringAtoms.Resize(std::max(n + 1, 2 * m_ringAtoms.Size()));
                 m_ringAtoms.SetMem(n);
@@ -117,8 +106,7 @@ void vrGestalt::GetMapComponentAtomToGestalt(std::map<vrComponentAtom, vrSet>& o
 {
     out.clear();
     const int size = std::max(1, m_molecule.GetNA());
-    for (const auto& [gestaltAtom, origin] : m_origins)
-    {
+    for (const auto& [gestaltAtom, origin] : m_origins) {
         auto it = out.try_emplace(origin, size).first;
         it->second.SetMem(gestaltAtom);
     }
@@ -126,12 +114,16 @@ void vrGestalt::GetMapComponentAtomToGestalt(std::map<vrComponentAtom, vrSet>& o
 
 PerceptionData::PerceptionData(const vrReaction& reaction, const vrReactionStep* step, vrGestalt& reactants,
                                vrGestalt& products, unsigned short version)
-    : m_reactants(reactants), m_products(products), m_version(version),
-      m_adjR(reactants.m_molecule.GetAdjInfo()), m_adjP(products.m_molecule.GetAdjInfo()),
-      m_alfR(m_adjR->GetAlpha(false)), m_alfP(m_adjP->GetAlpha(false)),
-      m_knownPartialPath(reactants.m_molecule.GetNA(), products.m_molecule.GetNA()),
-      m_alternatingAtomsR(std::max(1, reactants.m_molecule.GetNA())),
-      m_alternatingAtomsP(std::max(1, products.m_molecule.GetNA()))
+    : m_reactants(reactants)
+    , m_products(products)
+    , m_version(version)
+    , m_adjR(reactants.m_molecule.GetAdjInfo())
+    , m_adjP(products.m_molecule.GetAdjInfo())
+    , m_alfR(m_adjR->GetAlpha(false))
+    , m_alfP(m_adjP->GetAlpha(false))
+    , m_knownPartialPath(reactants.m_molecule.GetNA(), products.m_molecule.GetNA())
+    , m_alternatingAtomsR(std::max(1, reactants.m_molecule.GetNA()))
+    , m_alternatingAtomsP(std::max(1, products.m_molecule.GetNA()))
 {
     const vrMolecule& molR = reactants.m_molecule;
     const vrMolecule& molP = products.m_molecule;
@@ -143,8 +135,7 @@ PerceptionData::PerceptionData(const vrReaction& reaction, const vrReactionStep*
     m_reactantFragments.Resize(numFrags, atomSetSize, true);
     if (numFrags == 1)
         m_reactantFragments[0] = m_adjR->GetAtomsInFrag(0);
-    else if (numFrags > 1)
-    {
+    else if (numFrags > 1) {
         vrSet hydrogens(atomSetSize);
         for (int a = 0; a < molR.GetNA(); ++a)
             if (m_adjR->IsExplicitHydrogen(a))
@@ -165,12 +156,10 @@ PerceptionData::PerceptionData(const vrReaction& reaction, const vrReactionStep*
 
     auto bondCodes = [](const vrMolecule& mol, std::vector<unsigned>& codes, vrSet& alternating) {
         codes.resize(static_cast<size_t>(mol.GetNB()));
-        for (int b = 0; b < mol.GetNB(); ++b)
-        {
+        for (int b = 0; b < mol.GetNB(); ++b) {
             const vrBond* bond = mol.GetBond(b);
             codes[static_cast<size_t>(b)] = static_cast<unsigned>(bond->GetCode());
-            if (mol.IsBondCyclicallyAlternating(b))
-            {
+            if (mol.IsBondCyclicallyAlternating(b)) {
                 codes[static_cast<size_t>(b)] = 6;
                 alternating.SetMem(bond->GetAtom1());
                 alternating.SetMem(bond->GetAtom2());
@@ -195,13 +184,11 @@ bool PerceptionData::ExtractKpmFromSourceRxn(const vrReaction& reaction, const v
     m_kpmByGestalt.clear();
     const vrReactionUnit* products = step->GetProducts();
     for (const vrReactionUnit* unit :
-         {step->GetReactants(), step->GetMoleculesAboveArrow(), step->GetMoleculesBelowArrow()})
-    {
+         {step->GetReactants(), step->GetMoleculesAboveArrow(), step->GetMoleculesBelowArrow()}) {
         if (!unit)
             continue;
         for (const vrMolecule* mol : unit->GetMolecules())
-            for (int a = 0; a < mol->GetNA(); ++a)
-            {
+            for (int a = 0; a < mol->GetNA(); ++a) {
                 const vrComponentAtom source{mol, a};
                 for (const vrComponentAtom& m : reaction.GetAtomMap(source))
                     if (m.IsLegal() && InUnit(products, m.m_mol))
@@ -219,8 +206,7 @@ bool PerceptionData::CheckMapByRxn(const vrReactionStep* step, const std::vector
                                    vrErr** errors) const
 {
     std::set<vrComponentAtom> reactantsSeen, productsSeen;
-    for (const auto& pair : pairs)
-    {
+    for (const auto& pair : pairs) {
         const char* fault = nullptr;
         if (reactantsSeen.count(pair.m_reactant) || productsSeen.count(pair.m_product))
             fault = "KPM contains redundant entries";
@@ -228,8 +214,7 @@ bool PerceptionData::CheckMapByRxn(const vrReactionStep* step, const std::vector
             fault = "KPM contains nonsensical atom numbers";
         else if (!step->IsReactant(pair.m_reactant.m_mol) || !InUnit(step->GetProducts(), pair.m_product.m_mol))
             fault = "KPM contains nonsensical reactant/product pair";
-        if (fault)
-        {
+        if (fault) {
             SetFRE(errors, std::string(fault));
             return false;
         }
@@ -246,8 +231,7 @@ bool PerceptionData::ConvertMapByRxnToGestalt(const std::vector<vrSimpleAtomPair
     std::map<vrComponentAtom, vrSet> toR, toP;
     m_reactants.GetMapComponentAtomToGestalt(toR);
     m_products.GetMapComponentAtomToGestalt(toP);
-    for (const auto& pair : pairs)
-    {
+    for (const auto& pair : pairs) {
         auto r = toR.find(pair.m_reactant);
         auto p = toP.find(pair.m_product);
         if (r == toR.end() || p == toP.end())
@@ -262,17 +246,14 @@ bool PerceptionData::ConvertMapByRxnToGestalt(const std::vector<vrSimpleAtomPair
 void PerceptionData::CreateKnownPartialPath()
 {
     m_knownPartialPath.Empty();
-    for (const auto& pair : m_kpmByGestalt)
-    {
+    for (const auto& pair : m_kpmByGestalt) {
         PathEntry entry;
         entry.m_reactantAtom = pair.m_reactantAtom;
         entry.m_productAtom = pair.m_productAtom;
-        for (const auto& earlier : m_knownPartialPath.Entries())
-        {
+        for (const auto& earlier : m_knownPartialPath.Entries()) {
             const int bondR = m_adjR->FindBond(pair.m_reactantAtom, earlier.m_reactantAtom);
             const int bondP = m_adjP->FindBond(pair.m_productAtom, earlier.m_productAtom);
-            if (bondR >= 0 && bondP >= 0)
-            {
+            if (bondR >= 0 && bondP >= 0) {
                 entry.m_reactantBond = bondR;
                 entry.m_productBond = bondP;
                 break;
@@ -298,7 +279,8 @@ void PerceptionData::ConvertPathToRxnGestaltMap(const std::vector<vrSimplePair>&
         return it == g.m_origins.end() ? vrComponentAtom{} : it->second;
     };
     for (const auto& pair : pairs)
-        out.push_back(vrSimpleAtomPair{origin(m_reactants, pair.m_reactantAtom), origin(m_products, pair.m_productAtom)});
+        out.push_back(
+            vrSimpleAtomPair{origin(m_reactants, pair.m_reactantAtom), origin(m_products, pair.m_productAtom)});
     std::sort(out.begin(), out.end());
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 // Holds the tick count still for the life of the object; ms are moved in whole ticks, rounded
 // up so that the clock reads them back exactly.
-class FrozenTicks
-{
+class FrozenTicks {
 public:
     FrozenTicks() { compat::SetTickCountForTesting(m_start); }
     ~FrozenTicks() { compat::SetTickCountForTesting(std::nullopt); }
@@ -32,8 +31,7 @@ TEST(AAMapperClock, DirectivesDefaultToLooseMapping)
 
 TEST(AAMapperClock, StrategyByLimit)
 {
-    struct Case
-    {
+    struct Case {
         int limit;
         unsigned directives;
         vrAAMapStrategy strategy;
@@ -58,10 +56,8 @@ TEST(AAMapperClock, GradesAgainstTheLimit)
     vrAAMapperClock clock;
     clock.Use(&limit);
     EXPECT_EQ(2000, clock.GetLimitMs());
-    const std::pair<int, int> cases[] = {{0, 0},    {1583, 0}, {1600, 1}, {1983, 1},
-                                         {2000, 2}, {3983, 2}, {4000, 3}};
-    for (auto [ms, grade] : cases)
-    {
+    const std::pair<int, int> cases[] = {{0, 0}, {1583, 0}, {1600, 1}, {1983, 1}, {2000, 2}, {3983, 2}, {4000, 3}};
+    for (auto [ms, grade] : cases) {
         ticks.AtMs(ms);
         EXPECT_EQ(ms, clock.TimeElapsed());
         // Past the limit the outer object refuses on its 500th-call check, which only raises
@@ -78,11 +74,10 @@ TEST(AAMapperClock, OuterLimitIsAskedOnEveryFiveHundredthCall)
     qkTimeout outer(1000, false);
     vrAAMapperClock clock;
     clock.Use(&outer);
-    clock.SetLimitMs(5000); // graded generously; the object itself has expired
+    clock.SetLimitMs(5000);  // graded generously; the object itself has expired
     ticks.AtMs(1500);
     int refusals = 0;
-    for (int i = 0; i < vrAAMapperClock::kOuterCheckInterval; ++i)
-    {
+    for (int i = 0; i < vrAAMapperClock::kOuterCheckInterval; ++i) {
         const int grade = clock.TimeExpired();
         EXPECT_TRUE(grade == 0 || grade == 3);
         refusals += grade == 3;
@@ -106,9 +101,9 @@ TEST(AAMapperClock, MissingOrZeroLimitGradesAgainstTwoSeconds)
     ticks.AtMs(2000);
     EXPECT_EQ(2, clock.TimeExpired());
     ticks.AtMs(60000);
-    EXPECT_TRUE(unlimited.KeepGoing(false)); // the object itself never expires
+    EXPECT_TRUE(unlimited.KeepGoing(false));  // the object itself never expires
     for (int i = 0; i < vrAAMapperClock::kOuterCheckInterval; ++i)
         EXPECT_EQ(3, clock.TimeExpired());
 }
 
-} // namespace
+}  // namespace

@@ -15,16 +15,14 @@ std::unique_ptr<vrMolecule> Butane(bool explicitHydrogens)
 {
     std::vector<std::pair<int, int>> bonds{{0, 1}, {1, 2}, {2, 3}};
     int n = 4;
-    if (explicitHydrogens)
-    {
+    if (explicitHydrogens) {
         const int hydrogens[4] = {3, 2, 2, 3};
         for (int c = 0; c < 4; ++c)
             for (int h = 0; h < hydrogens[c]; ++h)
                 bonds.emplace_back(c, n++);
     }
     auto mol = MakeMol(n, bonds);
-    for (int a = 0; a < n; ++a)
-    {
+    for (int a = 0; a < n; ++a) {
         if (a >= 4)
             mol->GetAtom(a)->SetElement(1);
         mol->GetAtom(a)->SetPos(vrPoint3D(a, a % 2 ? 0.5 : 0.0, a >= 4 ? 0.7 : 0.0));
@@ -35,8 +33,7 @@ std::unique_ptr<vrMolecule> Butane(bool explicitHydrogens)
 
 TEST(AAMapperDescriptors, ButaneHasOneDihedralWithOrWithoutHydrogens)
 {
-    for (bool hydrogens : {false, true})
-    {
+    for (bool hydrogens : {false, true}) {
         auto butane = Butane(hydrogens);
         Dihedrals dihedrals(*butane);
         ASSERT_EQ(1u, dihedrals.m_trios.size()) << hydrogens;
@@ -47,7 +44,7 @@ TEST(AAMapperDescriptors, ButaneHasOneDihedralWithOrWithoutHydrogens)
         EXPECT_TRUE(dihedrals.m_middle[1].IsMem(0));
         EXPECT_FALSE(dihedrals.m_middle[0].IsMem(0));
         EXPECT_EQ(0, dihedrals.GetIndexOfDihedral(2, 0, 1));
-        if (hydrogens) // a C-H bond is in no dihedral that the table keeps
+        if (hydrogens)  // a C-H bond is in no dihedral that the table keeps
         {
             EXPECT_EQ(-1, dihedrals.GetIndexOfDihedral(0, 1, 3));
         }
@@ -64,7 +61,7 @@ TEST(AAMapperDescriptors, BondDirectionsFollowDrawing)
     BondVectors vectors(*mol);
     EXPECT_DOUBLE_EQ(-1.0, vectors.m_vectors[0].x);
     BondDirections directions(vectors);
-    EXPECT_DOUBLE_EQ(std::numbers::pi, std::fabs(directions.m_directions[0])); // right to left
+    EXPECT_DOUBLE_EQ(std::numbers::pi, std::fabs(directions.m_directions[0]));  // right to left
     EXPECT_DOUBLE_EQ(std::numbers::pi / 2, directions.m_directions[1]);
 }
 
@@ -98,8 +95,8 @@ TEST(AAMapperDescriptors, NeighbourCountsByType)
     EXPECT_EQ(2, counts.GetCount(1, 8));
     EXPECT_EQ(1, counts.GetCount(1, 6));
     EXPECT_EQ(0, counts.GetCount(0, 8));
-    EXPECT_EQ(0, counts.GetCount(1, 7)); // absent type
-    EXPECT_EQ(0, counts.GetCount(1, 9)); // beyond the table
+    EXPECT_EQ(0, counts.GetCount(1, 7));  // absent type
+    EXPECT_EQ(0, counts.GetCount(1, 9));  // beyond the table
     EXPECT_EQ(0, counts.GetCount(1, -1));
     EXPECT_EQ(0, counts.GetCount(17, 8));
 }
@@ -127,7 +124,7 @@ TEST(AAMapperDescriptors, HeteroatomSurroundings)
     EXPECT_EQ((HeteroatomDistances::Surroundings{{7000, 1}, {8000, 1}}), het.GetSurroundings(1));
     EXPECT_TRUE(het.HasHetWithinDistance(1, 2));
     EXPECT_FALSE(het.HasHetWithinDistance(1, 1));
-    EXPECT_TRUE(het.HasHetWithinDistance(1, 4)); // at the maximum distance
+    EXPECT_TRUE(het.HasHetWithinDistance(1, 4));  // at the maximum distance
     EXPECT_FALSE(het.HasHetWithinDistance(-1, 1));
     EXPECT_FALSE(het.HasHetWithinDistance(50, 1));
 
@@ -138,4 +135,4 @@ TEST(AAMapperDescriptors, HeteroatomSurroundings)
     EXPECT_EQ(0, lists.CountMatchingHeteroNeighbors(99, other));
 }
 
-} // namespace
+}  // namespace

@@ -22,13 +22,11 @@ PathEntry Entry(int reactant, int product, int reactantBond = -1, int productBon
 // Sets and vectors agree with the entries (later entries winning).
 void ExpectConsistent(const vrAAMapper_Path& path)
 {
-    for (int r = 0; r < path.ReactantAtoms().Size(); ++r)
-    {
+    for (int r = 0; r < path.ReactantAtoms().Size(); ++r) {
         bool inEntries = std::any_of(path.Entries().begin(), path.Entries().end(),
                                      [&](const PathEntry& e) { return e.m_reactantAtom == r; });
         EXPECT_EQ(inEntries, path.ReactantAtoms().IsMem(r)) << r;
-        if (!inEntries)
-        {
+        if (!inEntries) {
             EXPECT_EQ(-1, path.ProductOf(r)) << r;
         }
     }
@@ -77,7 +75,7 @@ TEST(AAMapperPath, SubrangeTakesEntriesInOrder)
     ExpectConsistent(middle);
 
     EXPECT_EQ(2, path.Subrange(2).Count());
-    EXPECT_TRUE(path.Subrange(4).IsEmpty()); // first at the entry count, last -1
+    EXPECT_TRUE(path.Subrange(4).IsEmpty());  // first at the entry count, last -1
     EXPECT_TRUE(path.Subrange(3, 1).IsEmpty());
 }
 
@@ -114,8 +112,8 @@ TEST(AAMapperPath, IntersectsOnEitherSide)
     vrAAMapper_Path a(6, 6), b(6, 6), c(6, 6), d(6, 6);
     a.Add(Entry(0, 0));
     a.Add(Entry(1, 1));
-    b.Add(Entry(4, 1)); // shares only a product atom
-    c.Add(Entry(1, 5)); // shares only a reactant atom
+    b.Add(Entry(4, 1));  // shares only a product atom
+    c.Add(Entry(1, 5));  // shares only a reactant atom
     d.Add(Entry(2, 2));
     EXPECT_TRUE(a.Intersects(b));
     EXPECT_TRUE(b.Intersects(a));
@@ -144,12 +142,11 @@ TEST(AAMapperPath, AtomPairsSortByReactantThenProduct)
     auto pair = [](const vrMolecule& r, int ra, const vrMolecule& p, int pa) {
         return vrSimpleAtomPair{vrComponentAtom{&r, ra}, vrComponentAtom{&p, pa}};
     };
-    std::vector<vrSimpleAtomPair> pairs{pair(*m1, 3, *m2, 0), pair(*m1, 2, *m2, 1),
-                                        pair(*m1, 2, *m2, 0)};
+    std::vector<vrSimpleAtomPair> pairs{pair(*m1, 3, *m2, 0), pair(*m1, 2, *m2, 1), pair(*m1, 2, *m2, 0)};
     std::sort(pairs.begin(), pairs.end());
     EXPECT_EQ(pair(*m1, 2, *m2, 0), pairs[0]);
     EXPECT_EQ(pair(*m1, 2, *m2, 1), pairs[1]);
     EXPECT_EQ(pair(*m1, 3, *m2, 0), pairs[2]);
 }
 
-} // namespace
+}  // namespace

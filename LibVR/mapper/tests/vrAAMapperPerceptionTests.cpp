@@ -13,8 +13,7 @@
 
 namespace {
 
-class AAMapperPerception : public ::testing::Test
-{
+class AAMapperPerception : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { vrInstallCoreServices(); }
 };
@@ -30,10 +29,7 @@ std::unique_ptr<vrMolecule> WithFactor(std::unique_ptr<vrMolecule> mol, double c
     return mol;
 }
 
-vrSet AtomsOf(int size, std::initializer_list<int> atoms)
-{
-    return MakeSet(size, atoms);
-}
+vrSet AtomsOf(int size, std::initializer_list<int> atoms) { return MakeSet(size, atoms); }
 
 size_t CountOccurrences(const std::string& text, const std::string& what)
 {
@@ -52,15 +48,12 @@ int MergedCopies(vrMolecule& mol)
 
 TEST_F(AAMapperPerception, StoichiometryDecidesHowOftenAMoleculeIsMerged)
 {
-    struct Case
-    {
+    struct Case {
         double factor;
-        int atomsMerged; // of a two-atom fragment
-    } cases[] = {{1, 2},   {2, 4},   {2.4, 4},
-                 {2.5, 6}, {1e9, 200}, {std::numeric_limits<double>::infinity(), 2},
+        int atomsMerged;  // of a two-atom fragment
+    } cases[] = {{1, 2},           {2, 4}, {2.4, 4}, {2.5, 6}, {1e9, 200}, {std::numeric_limits<double>::infinity(), 2},
                  {std::nan(""), 2}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         auto mol = WithFactor(MakeMol(2, {{0, 1}}), c.factor, AtomsOf(2, {0, 1}));
         vrGestalt g;
         g.MergeMolecule(*mol);
@@ -86,8 +79,7 @@ TEST_F(AAMapperPerception, StoichiometryDecidesHowOftenAMoleculeIsMerged)
 }
 
 // Ethanol -> acetaldehyde with a reagent that also appears among the products.
-struct StepFixture
-{
+struct StepFixture {
     StepFixture()
     {
         auto ethanol = MakeMol(3, {{0, 1}, {1, 2}});
@@ -121,7 +113,7 @@ TEST_F(AAMapperPerception, GestaltsLeaveOutMoleculesOnBothSides)
     EXPECT_EQ(f.p, products.m_origins.at(2).m_mol);
 
     PerceptionData data(f.rxn, f.step, reactants, products, 78);
-    EXPECT_TRUE(data.m_kpmByRxn.empty()); // no atom map
+    EXPECT_TRUE(data.m_kpmByRxn.empty());  // no atom map
     EXPECT_TRUE(data.m_knownPartialPath.IsEmpty());
     EXPECT_EQ(1, data.m_reactantFragments.Count());
     EXPECT_EQ(3u, data.m_typesR.size());
@@ -159,8 +151,7 @@ TEST_F(AAMapperPerception, KnownPartialMapKeepsRedundantPairsAndAlertsOnce)
         EXPECT_EQ((vrComponentAtom{f.p, 0}), rxnPairs[0].m_product);
 
         // Hand-made lists: the first fault is reported to the sink.
-        struct Case
-        {
+        struct Case {
             std::vector<vrSimpleAtomPair> pairs;
             const char* fault;
         } cases[] = {
@@ -169,12 +160,10 @@ TEST_F(AAMapperPerception, KnownPartialMapKeepsRedundantPairsAndAlertsOnce)
             {{{{f.p, 0}, {f.r, 0}}}, "KPM contains nonsensical reactant/product pair"},
             {{{{f.r, 0}, {f.p, 0}}, {{f.r, 1}, {f.p, 0}}}, "KPM contains redundant entries"},
         };
-        for (const auto& c : cases)
-        {
+        for (const auto& c : cases) {
             vrErr* collected = nullptr;
             EXPECT_EQ(c.fault == nullptr, data.CheckMapByRxn(f.step, c.pairs, &collected));
-            if (c.fault)
-            {
+            if (c.fault) {
                 ASSERT_NE(nullptr, collected);
                 EXPECT_EQ(c.fault, collected->GetText());
                 EXPECT_EQ(nullptr, collected->GetNext());
@@ -199,8 +188,8 @@ TEST_F(AAMapperPerception, KnownPairBondedToAnEarlierOneTakesItsBonds)
     EXPECT_EQ(1, data.m_knownPartialPath[1].m_reactantBond);
     EXPECT_EQ(1, data.m_knownPartialPath[1].m_productBond);
     EXPECT_EQ(1, data.R_to_P_bond(data.m_knownPartialPath, 1));
-    EXPECT_EQ(-1, data.R_to_P_bond(data.m_knownPartialPath, 0)); // atom 0 unmapped
+    EXPECT_EQ(-1, data.R_to_P_bond(data.m_knownPartialPath, 0));  // atom 0 unmapped
     EXPECT_EQ(-1, data.R_to_P_bond(data.m_knownPartialPath, 9));
 }
 
-} // namespace
+}  // namespace

@@ -16,20 +16,19 @@ using vrNormalizationRule = unsigned;
 // One category flag; a mask of them selects rules.
 enum vrNormalizationCategory : unsigned {
     kvrNormCat_None = 1,
-    kvrNormCat_Tidy = 2,               // rules 0-21
-    kvrNormCat_Salts = 4,              // rules 45-47
-    kvrNormCat_Repair = 8,             // rules 48-58
+    kvrNormCat_Tidy = 2,  // rules 0-21
+    kvrNormCat_Salts = 4,  // rules 45-47
+    kvrNormCat_Repair = 8,  // rules 48-58
     kvrNormCat_FunctionalGroups = 16,  // rules 22-44
-    kvrNormCat_Tautomerize = 32,       // rule 59
-    kvrNormCat_Protonic = 64,          // rule 60
-    kvrNormCat_ReduceMetals = 128,     // rule 61
-    kvrNormCat_Stoichiometry = 256,    // rules 62-63
+    kvrNormCat_Tautomerize = 32,  // rule 59
+    kvrNormCat_Protonic = 64,  // rule 60
+    kvrNormCat_ReduceMetals = 128,  // rule 61
+    kvrNormCat_Stoichiometry = 256,  // rules 62-63
 };
 
 inline constexpr int kvrNormRuleCount = 64;
 
-struct vrNorm_RuleDescription
-{
+struct vrNorm_RuleDescription {
     // The rules of one category flag (64 bits); any other value gives an empty set.
     static vrSet RulesInCategory(unsigned category);
 };
@@ -38,16 +37,14 @@ struct vrNorm_RuleDescription
 vrSet vrNorm_EnumerateRulesInCategories(unsigned mask);
 
 // One change, as recorded by a pass.
-struct vrNormalizationChange
-{
+struct vrNormalizationChange {
     vrNormalizationRule m_rule = 0;
     vrSet m_asAtoms;
     vrSet m_bsBonds;
-    std::string m_text; // the message without its severity prefix ("#..."), or empty
+    std::string m_text;  // the message without its severity prefix ("#..."), or empty
 };
 
-class vrNormalizationInfo
-{
+class vrNormalizationInfo {
 public:
     // Version 0 means the newest rule set (stored as 9999). The atom set is copied.
     vrNormalizationInfo(vrMolecule& mol, const vrSet& atoms, unsigned short version);
@@ -63,9 +60,9 @@ public:
     bool IsAnyRuleActiveInCategory(unsigned category) const;
 
     bool m_bChanged = false;
-    std::vector<int> m_atomMap; // old-to-new over the whole run, -1 deleted; empty: no renumbering
+    std::vector<int> m_atomMap;  // old-to-new over the whole run, -1 deleted; empty: no renumbering
     std::vector<int> m_bondMap;
-    std::vector<vrNormalizationChange> m_changes; // kept across runs on one request
+    std::vector<vrNormalizationChange> m_changes;  // kept across runs on one request
     int m_nNetProtonsAdded = 0;
     int m_nMetalChargeRemoved = 0;
     bool m_bLayoutCleanedUp = false;
@@ -75,8 +72,8 @@ public:
     vrSet m_enabledRules;
     vrSet m_disabledRules;
     bool m_bLogChanges;
-    vrSet m_asAtoms; // empty: the whole molecule
-    mutable vrSet m_activeRules; // cache; size 0 when not computed
+    vrSet m_asAtoms;  // empty: the whole molecule
+    mutable vrSet m_activeRules;  // cache; size 0 when not computed
 };
 
 // Records a change of a pass: the rule, copies of the sets and the message's text (taking

@@ -19,11 +19,9 @@ bool vrNormalize(vrNormalizationInfo& info, vrErr** err);
 void vrRemap_Key_Reverse(std::vector<int>& keys, const std::vector<int>& map);
 
 // The working object of one cycle.
-class Normalizer
-{
+class Normalizer {
 public:
-    struct NascentDelrep
-    {
+    struct NascentDelrep {
         vrSet m_atoms;
         vrSet m_bonds;
     };

@@ -7,17 +7,11 @@
 
 namespace {
 
-vrSet RuleSet()
-{
-    return vrSet(kvrNormRuleCount);
-}
+vrSet RuleSet() { return vrSet(kvrNormRuleCount); }
 
-bool InRange(vrNormalizationRule rule)
-{
-    return rule < static_cast<unsigned>(kvrNormRuleCount);
-}
+bool InRange(vrNormalizationRule rule) { return rule < static_cast<unsigned>(kvrNormRuleCount); }
 
-} // namespace
+}  // namespace
 
 vrSet vrNorm_RuleDescription::RulesInCategory(unsigned category)
 {
@@ -63,8 +57,13 @@ vrSet vrNorm_EnumerateRulesInCategories(unsigned mask)
 }
 
 vrNormalizationInfo::vrNormalizationInfo(vrMolecule& mol, const vrSet& atoms, unsigned short version)
-    : m_pMolecule(&mol), m_nVersion(version == 0 ? 9999 : version), m_enabledRules(RuleSet()),
-      m_disabledRules(RuleSet()), m_bLogChanges(vrGlob().m_normalizationOption), m_asAtoms(atoms), m_activeRules(0)
+    : m_pMolecule(&mol)
+    , m_nVersion(version == 0 ? 9999 : version)
+    , m_enabledRules(RuleSet())
+    , m_disabledRules(RuleSet())
+    , m_bLogChanges(vrGlob().m_normalizationOption)
+    , m_asAtoms(atoms)
+    , m_activeRules(0)
 {
     const vrSet& defaults = vrGlob().m_activeNormalizationRules;
     if (!defaults.IsEmpty())

@@ -54,7 +54,7 @@ bool Fail(vrNormalizationInfo& info, vrErr** err, vrErr* chain)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void vrRemap_Key_Reverse(std::vector<int>& keys, const std::vector<int>& map)
 {
@@ -65,9 +65,13 @@ void vrRemap_Key_Reverse(std::vector<int>& keys, const std::vector<int>& map)
 }
 
 Normalizer::Normalizer(vrNormalizationInfo& info)
-    : m_pInfo(&info), m_pMolecule(info.m_pMolecule), m_nAtomsAtStart(m_pMolecule->GetNA()),
-      m_nBondsAtStart(m_pMolecule->GetNB()), m_asNonRadical(m_nAtomsAtStart),
-      m_bInUseAsQuery(m_pMolecule->GetFlags().IsSet(vrMolFlags::InUseAsQuery)), m_asNascentDelrepAtoms(m_nAtomsAtStart)
+    : m_pInfo(&info)
+    , m_pMolecule(info.m_pMolecule)
+    , m_nAtomsAtStart(m_pMolecule->GetNA())
+    , m_nBondsAtStart(m_pMolecule->GetNB())
+    , m_asNonRadical(m_nAtomsAtStart)
+    , m_bInUseAsQuery(m_pMolecule->GetFlags().IsSet(vrMolFlags::InUseAsQuery))
+    , m_asNascentDelrepAtoms(m_nAtomsAtStart)
 {
     const vrPercep* pd = m_pMolecule->GetPD();
     m_asNonRadical.FillRange(0, m_nAtomsAtStart - 1);
@@ -95,55 +99,28 @@ bool Normalizer::Normalize_Main(vrNormalizationInfo& info)
     if (info.m_nVersion < 35)
         return false;
     return n.Normalize_Repair_Early() || n.Normalize_CleaveIntoSalts() || n.Normalize_FunctionalGroups() ||
-           n.Normalize_Repair_Late() || n.Normalize_Tautomerize() || n.Normalize_Protonic() ||
-           n.Normalize_ReduceMetals() || n.Normalize_ConsolidateOrExpandStoichiometry();
+        n.Normalize_Repair_Late() || n.Normalize_Tautomerize() || n.Normalize_Protonic() ||
+        n.Normalize_ReduceMetals() || n.Normalize_ConsolidateOrExpandStoichiometry();
 }
 
 // The rule passes are not written yet: until they are, a cycle changes nothing.
-bool Normalizer::Normalize_Tidy()
-{
-    return false;
-}
+bool Normalizer::Normalize_Tidy() { return false; }
 
-bool Normalizer::Normalize_Repair_Early()
-{
-    return false;
-}
+bool Normalizer::Normalize_Repair_Early() { return false; }
 
-bool Normalizer::Normalize_CleaveIntoSalts()
-{
-    return false;
-}
+bool Normalizer::Normalize_CleaveIntoSalts() { return false; }
 
-bool Normalizer::Normalize_FunctionalGroups()
-{
-    return false;
-}
+bool Normalizer::Normalize_FunctionalGroups() { return false; }
 
-bool Normalizer::Normalize_Repair_Late()
-{
-    return false;
-}
+bool Normalizer::Normalize_Repair_Late() { return false; }
 
-bool Normalizer::Normalize_Tautomerize()
-{
-    return false;
-}
+bool Normalizer::Normalize_Tautomerize() { return false; }
 
-bool Normalizer::Normalize_Protonic()
-{
-    return false;
-}
+bool Normalizer::Normalize_Protonic() { return false; }
 
-bool Normalizer::Normalize_ReduceMetals()
-{
-    return false;
-}
+bool Normalizer::Normalize_ReduceMetals() { return false; }
 
-bool Normalizer::Normalize_ConsolidateOrExpandStoichiometry()
-{
-    return false;
-}
+bool Normalizer::Normalize_ConsolidateOrExpandStoichiometry() { return false; }
 
 bool vrNormalize(vrNormalizationInfo& info, vrErr** err)
 {

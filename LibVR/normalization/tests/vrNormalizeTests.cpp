@@ -20,10 +20,7 @@ namespace {
 
 using V = std::vector<int>;
 
-vrSet Rules(std::initializer_list<int> members)
-{
-    return MakeSet(kvrNormRuleCount, members);
-}
+vrSet Rules(std::initializer_list<int> members) { return MakeSet(kvrNormRuleCount, members); }
 
 vrSet RuleRange(int from, int to)
 {
@@ -42,8 +39,7 @@ vrSet ActiveRules(const vrNormalizationInfo& info)
 }
 
 // Restores the globals, the pass table and the alert hook that a test changes.
-class NormalizeTest : public ::testing::Test
-{
+class NormalizeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -107,8 +103,7 @@ std::unique_ptr<vrMolecule> OxygenWithLabel()
 TEST(NormalizationRequest, RuleSelectionByVersionAndSwitches)
 {
     auto mol = MakeMol(1, {});
-    struct Case
-    {
+    struct Case {
         const char* what;
         unsigned short version;
         std::function<void(vrNormalizationInfo&)> change;
@@ -135,7 +130,11 @@ TEST(NormalizationRequest, RuleSelectionByVersionAndSwitches)
          },
          newest},
         {"empty selection", 0, [](vrNormalizationInfo& i) { i.SetActiveRules(vrSet(0)); }, vrSet(kvrNormRuleCount)},
-        {"exact selection", 0, [](vrNormalizationInfo& i) { i.SetActiveRules(Rules({5, 60})); }, Rules({5, 60})},
+        {"exact selection", 0,
+         [](vrNormalizationInfo& i) {
+             i.SetActiveRules(Rules({5, 60}));
+         },
+         Rules({5, 60})},
         {"rules outside 0-63 ignored", 0,
          [](vrNormalizationInfo& i) {
              i.EnableRule(64);
@@ -356,8 +355,8 @@ TEST_F(NormalizeTest, FailureFollowsTheSinkConvention)
 TEST_F(NormalizeTest, ComponentLeavingItsReactionEndsTheRun)
 {
     vrReaction rxn;
-    vrMolecule* mol = rxn.AddComponentUsingComponentMask(MakeMol(4, {{0, 1}, {1, 2}, {2, 3}}).release(), 1,
-                                                         kTakeOwnership);
+    vrMolecule* mol =
+        rxn.AddComponentUsingComponentMask(MakeMol(4, {{0, 1}, {1, 2}, {2, 3}}).release(), 1, kTakeOwnership);
     ASSERT_NE(nullptr, mol);
     int calls = 0;
     OnePass([&calls, &rxn](Normalizer& n) {
@@ -397,4 +396,4 @@ TEST_F(NormalizeTest, FormulaChangeIsShownUnlessElementListsAreDrawn)
     }
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,7 @@ class qkTimeout;
 
 // A mapped atom named by the position of its component in the reaction's component list and
 // its atom index: an order of mapped atoms that does not depend on where molecules lie.
-struct vrComponentAtomByIndex
-{
+struct vrComponentAtomByIndex {
     int m_component = -1;
     int m_atom = -1;
 
@@ -38,8 +37,7 @@ int vrQuantumMappingVersion(int requested, unsigned short stored);
 
 // The molecules on one side of an arrow, in insertion order (not owned; the same molecule may
 // stand twice).
-class vrReactionUnit
-{
+class vrReactionUnit {
 public:
     const std::vector<vrMolecule*>& GetMolecules() const { return m_molecules; }
     void AddMolecule(vrMolecule* molecule) { m_molecules.push_back(molecule); }
@@ -57,8 +55,7 @@ private:
 
 // One arrow. Steps do not own their units: the reaction does, and consecutive steps share the
 // unit between them (the products of one are the reactants of the next).
-class vrReactionStep
-{
+class vrReactionStep {
 public:
     vrReactionStep() = default;
     vrReactionStep(const vrReactionStep&) = delete;
@@ -100,8 +97,7 @@ private:
     bool m_noGo = false;
 };
 
-class vrReaction : public vrMoleculeOrReaction
-{
+class vrReaction : public vrMoleculeOrReaction {
 public:
     // Bits of the mask of AddComponentUsingComponentMask, tested in this order: above the arrow,
     // below the arrow, products (either bit), else reactants; kNoUnit keeps it out of every unit.
@@ -121,9 +117,9 @@ public:
 
     // What MakeAdvancedMap and the centre perception may redo.
     using GenerateCtrInfo_Flags = unsigned;
-    static constexpr GenerateCtrInfo_Flags kRemapAutomaticMap = 0x1; // a map the library made
-    static constexpr GenerateCtrInfo_Flags kRemapOutsideMap = 0x2;   // a map from outside
-    static constexpr GenerateCtrInfo_Flags kExtendMap = 0x4;         // map again, keeping the map
+    static constexpr GenerateCtrInfo_Flags kRemapAutomaticMap = 0x1;  // a map the library made
+    static constexpr GenerateCtrInfo_Flags kRemapOutsideMap = 0x2;  // a map from outside
+    static constexpr GenerateCtrInfo_Flags kExtendMap = 0x4;  // map again, keeping the map
     static constexpr GenerateCtrInfo_Flags kRedoGeneratedCenters = 0x8;
     static constexpr GenerateCtrInfo_Flags kRedoOtherCenters = 0x10;
     static constexpr GenerateCtrInfo_Flags kRedoSynthesizedCenters = 0x20;
@@ -134,8 +130,7 @@ public:
     using AtomMap = std::map<vrComponentAtom, AtomSet>;
 
     // A product-side component and whether the way there passes a no-go step.
-    struct ProductAndNoGo
-    {
+    struct ProductAndNoGo {
         vrMolecule* m_product = nullptr;
         bool m_noGo = false;
 
@@ -149,8 +144,7 @@ public:
     // One side of a component pair: per atom and per bond the partners on the other side, the
     // mapped atoms and bonds, and the unmapped explicit hydrogens that hydrogen counts on the
     // other side account for.
-    class OneHalfPairMap
-    {
+    class OneHalfPairMap {
     public:
         explicit OneHalfPairMap(vrMolecule* component);
 
@@ -165,8 +159,7 @@ public:
     };
 
     // The atom and bond correspondences of one reactant/product component pair.
-    class OnePairMap
-    {
+    class OnePairMap {
     public:
         OnePairMap(const vrReaction& reaction, vrMolecule* reactant, vrMolecule* product, bool noGo);
 
@@ -177,8 +170,7 @@ public:
 
     // One side of a reaction centre: the centre atoms and bonds and a reaction-centre mark per
     // bond (vrRxnCenterMark).
-    class HalfReactionCenter
-    {
+    class HalfReactionCenter {
     public:
         explicit HalfReactionCenter(vrMolecule* component);
 
@@ -188,8 +180,7 @@ public:
         std::vector<vrRxnCenterMark> m_marks;
     };
 
-    class OneReactionCenter
-    {
+    class OneReactionCenter {
     public:
         OneReactionCenter(vrMolecule* reactant, vrMolecule* product, bool noGo);
 

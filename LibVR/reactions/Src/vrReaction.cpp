@@ -98,25 +98,27 @@ bool vrReaction::ProductAndNoGo::operator<(const ProductAndNoGo& other) const
 }
 
 vrReaction::OneHalfPairMap::OneHalfPairMap(vrMolecule* component)
-    : m_component(component),
-      m_mappedAtoms(component ? component->GetNA() : 0),
-      m_mappedBonds(component ? component->GetNB() : 0),
-      m_hydrogensAccounted(component ? component->GetNA() : 0),
-      m_hydrogenBondsAccounted(component ? component->GetNB() : 0),
-      m_leftoverHydrogensAccounted(component ? component->GetNA() : 0)
+    : m_component(component)
+    , m_mappedAtoms(component ? component->GetNA() : 0)
+    , m_mappedBonds(component ? component->GetNB() : 0)
+    , m_hydrogensAccounted(component ? component->GetNA() : 0)
+    , m_hydrogenBondsAccounted(component ? component->GetNB() : 0)
+    , m_leftoverHydrogensAccounted(component ? component->GetNA() : 0)
 {
 }
 
 vrReaction::HalfReactionCenter::HalfReactionCenter(vrMolecule* component)
-    : m_component(component),
-      m_atoms(component ? component->GetNA() : 0),
-      m_bonds(component ? component->GetNB() : 0),
-      m_marks(static_cast<size_t>(component ? component->GetNB() : 0), 0)
+    : m_component(component)
+    , m_atoms(component ? component->GetNA() : 0)
+    , m_bonds(component ? component->GetNB() : 0)
+    , m_marks(static_cast<size_t>(component ? component->GetNB() : 0), 0)
 {
 }
 
 vrReaction::OneReactionCenter::OneReactionCenter(vrMolecule* reactant, vrMolecule* product, bool noGo)
-    : m_reactant(reactant), m_product(product), m_noGo(noGo)
+    : m_reactant(reactant)
+    , m_product(product)
+    , m_noGo(noGo)
 {
 }
 
@@ -125,10 +127,7 @@ vrReaction::OneReactionCenter::OneReactionCenter(vrMolecule* reactant, vrMolecul
 
 vrReaction::vrReaction() = default;
 
-vrReaction::~vrReaction()
-{
-    Empty();
-}
+vrReaction::~vrReaction() { Empty(); }
 
 void vrReaction::Empty()
 {
@@ -466,8 +465,8 @@ void vrReaction::DeleteComponent(const vrMolecule* molecule)
     // too, and so do entries that mapped only to them.
     for (auto it = m_atomMap.begin(); it != m_atomMap.end();) {
         const bool named = it->first.m_mol == molecule ||
-                           (std::erase_if(it->second, [&](const vrComponentAtom& a) { return a.m_mol == molecule; }) > 0 &&
-                            it->second.empty());
+            (std::erase_if(it->second, [&](const vrComponentAtom& a) { return a.m_mol == molecule; }) > 0 &&
+             it->second.empty());
         it = named ? m_atomMap.erase(it) : std::next(it);
     }
     m_components[static_cast<size_t>(index)]->SetOwningReaction(nullptr);
@@ -588,8 +587,7 @@ bool vrReaction::IsBranchedReaction() const
     m_branched = -1;
     if (m_steps.size() < 2)
         return false;
-    struct Uses
-    {
+    struct Uses {
         int reactantSide = 0;
         int asReactants = 0;
         int asProducts = 0;
@@ -713,8 +711,8 @@ void vrReaction::UpdateRemappedComponent(const vrMolecule* component, const std:
         if (a.m_mol == component) {
             const int i = a.m_index;
             a.m_index = (!atomMap->empty() && i >= 0 && i < static_cast<int>(atomMap->size()))
-                            ? (*atomMap)[static_cast<size_t>(i)]
-                            : -1;
+                ? (*atomMap)[static_cast<size_t>(i)]
+                : -1;
         }
         return a;
     };
@@ -739,8 +737,7 @@ void PairReactantsWithProductInStep(vrMolecule* product, const vrReactionStep& s
                                     vrReaction::ComponentPairMap& pairs)
 {
     const bool noGo = step.IsNoGo();
-    const vrReactionUnit* units[] = {step.GetReactants(), step.GetMoleculesAboveArrow(),
-                                     step.GetMoleculesBelowArrow()};
+    const vrReactionUnit* units[] = {step.GetReactants(), step.GetMoleculesAboveArrow(), step.GetMoleculesBelowArrow()};
     for (int k = 0; k < 3; ++k) {
         if (units[k]) {
             for (vrMolecule* r : units[k]->GetMolecules()) {
@@ -860,10 +857,12 @@ int ImplicitHydrogens(const vrMolecule* mol, int atom)
     return mol->GetValenceInfo()->NumImplicitHydrogens(atom);
 }
 
-} // namespace
+}  // namespace
 
 vrReaction::OnePairMap::OnePairMap(const vrReaction& reaction, vrMolecule* reactant, vrMolecule* product, bool noGo)
-    : m_reactant(reactant), m_product(product), m_noGo(noGo)
+    : m_reactant(reactant)
+    , m_product(product)
+    , m_noGo(noGo)
 {
     OneHalfPairMap& r = m_reactant;
     OneHalfPairMap& p = m_product;
@@ -1061,7 +1060,7 @@ bool vrReaction::MakeAdvancedMap(GenerateCtrInfo_Flags flags, unsigned short ver
     if (HasAaMap()) {
         const bool automatic = GetFlags().IsSet(vrMolFlags::AutoAaMap);
         const bool remap = (flags & kExtendMap) || ((flags & kRemapAutomaticMap) && automatic) ||
-                           ((flags & kRemapOutsideMap) && !automatic);
+            ((flags & kRemapOutsideMap) && !automatic);
         if (remap && (flags & kExtendMap)) {
             MakeAtomAtomMap(timeLimit, version, 0);
         } else if (remap) {

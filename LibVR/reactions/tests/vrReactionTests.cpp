@@ -36,10 +36,8 @@ vrMolecule* Add(vrReaction& rxn, int atoms, unsigned char mask, const std::strin
 }
 
 // A reaction of raw steps over units of one molecule each: steps name units by number.
-struct Scheme
-{
-    struct Step
-    {
+struct Scheme {
+    struct Step {
         int reactants = -1;
         int products = -1;
         bool equilibrium = false;
@@ -73,8 +71,7 @@ struct Scheme
 };
 
 // Collects the core logger's stream while it lives.
-class LoggerText
-{
+class LoggerText {
 public:
     LoggerText() { vrLogger.GetForkBuffer().ConnectStream(&m_text); }
     ~LoggerText() { vrLogger.GetForkBuffer().DisconnectStream(&m_text); }
@@ -86,18 +83,16 @@ private:
 
 // Fills the atom mapper slot for its life with a double that records its calls and maps the
 // given pairs; puts the previous mapper back.
-class RecordingMapper
-{
+class RecordingMapper {
 public:
-    struct Call
-    {
+    struct Call {
         unsigned short version;
         unsigned directives;
         qkTimeout* limit;
     };
     explicit RecordingMapper(std::vector<std::pair<vrComponentAtom, vrComponentAtom>> pairs = {})
-        : m_pairs(std::move(pairs)),
-          m_previous(vrServices::AtomMapper().Install(
+        : m_pairs(std::move(pairs))
+        , m_previous(vrServices::AtomMapper().Install(
               [this](vrReaction& rxn, qkTimeout* limit, unsigned short version, unsigned directives) {
                   calls.push_back({version, directives, limit});
                   for (const auto& [a, b] : m_pairs)
@@ -114,22 +109,18 @@ private:
     vrServices::AtomMapperSlot::Factory m_previous;
 };
 
-std::string Members(const vrSet& s)
-{
-    return s.SetToText();
-}
+std::string Members(const vrSet& s) { return s.SetToText(); }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Building
 
 TEST(Reaction, TheMaskChoosesTheSlotOfTheLastStep)
 {
-    struct Case
-    {
+    struct Case {
         unsigned char mask;
-        const char* slot; // "R", "A", "B", "P" or "" for no unit
+        const char* slot;  // "R", "A", "B", "P" or "" for no unit
     } cases[] = {
         {0x00, "R"}, {0x01, "R"}, {0x02, "P"}, {0x10, "P"}, {0x20, "A"},
         {0x40, "B"}, {0x60, "A"}, {0x42, "B"}, {0x80, ""},  {0x82, ""},
@@ -139,11 +130,11 @@ TEST(Reaction, TheMaskChoosesTheSlotOfTheLastStep)
         vrMolecule* mol = Add(rxn, 2, c.mask);
         ASSERT_EQ(1, rxn.GetStepCount());
         const vrReactionStep& step = *rxn.GetStep(0);
-        const std::string where = step.GetReactants() && step.GetReactants()->Contains(mol)                 ? "R"
-                                  : step.GetMoleculesAboveArrow() && step.GetMoleculesAboveArrow()->Contains(mol) ? "A"
-                                  : step.GetMoleculesBelowArrow() && step.GetMoleculesBelowArrow()->Contains(mol) ? "B"
-                                  : step.GetProducts() && step.GetProducts()->Contains(mol)                   ? "P"
-                                                                                                            : "";
+        const std::string where = step.GetReactants() && step.GetReactants()->Contains(mol) ? "R"
+            : step.GetMoleculesAboveArrow() && step.GetMoleculesAboveArrow()->Contains(mol) ? "A"
+            : step.GetMoleculesBelowArrow() && step.GetMoleculesBelowArrow()->Contains(mol) ? "B"
+            : step.GetProducts() && step.GetProducts()->Contains(mol)                       ? "P"
+                                                                                            : "";
         EXPECT_EQ(c.slot, where) << int(c.mask);
         EXPECT_EQ(where.empty() ? 0 : 1, rxn.GetUnitCount()) << int(c.mask);
         EXPECT_EQ(&rxn, mol->GetOwningReaction());
@@ -234,8 +225,7 @@ TEST(Reaction, RolesAndComponentsOutsideUnits)
 TEST(Reaction, Topology)
 {
     using S = Scheme::Step;
-    struct Case
-    {
+    struct Case {
         const char* name;
         int units;
         std::vector<S> steps;
@@ -384,8 +374,7 @@ TEST(Reaction, FlagSettersReachEveryComponent)
     vrReaction rxn;
     vrMolecule* a = Add(rxn, 2, vrReaction::kReactantMask);
     vrMolecule* b = Add(rxn, 2, vrReaction::kProductMask);
-    struct Case
-    {
+    struct Case {
         uint32_t bit;
         std::function<void(vrMoleculeOrReaction&, bool)> set;
     } cases[] = {
@@ -396,7 +385,7 @@ TEST(Reaction, FlagSettersReachEveryComponent)
         {vrMolFlags::Normalized, [](vrMoleculeOrReaction& o, bool on) { o.FlagNormalized(on); }},
         {vrMolFlags::HasOpenValences, [](vrMoleculeOrReaction& o, bool on) { o.FlagHasOpenValences(on); }},
     };
-    vrMoleculeOrReaction& base = rxn; // through the base, as callers of either kind do
+    vrMoleculeOrReaction& base = rxn;  // through the base, as callers of either kind do
     for (const Case& c : cases) {
         for (bool on : {true, false}) {
             c.set(base, on);
@@ -435,19 +424,18 @@ void AddBondsOfLengths(vrReaction& rxn, const std::vector<double>& lengths)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(Reaction, BondLengthsOverEveryComponent)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<double> lengths;
         double average;
         double median;
     } cases[] = {
         {{}, qkRealNum::SMALL_VALUE, 0.0},
         {{1, 2, 3}, 2.0, 2.0},
-        {{4, 1, 3, 2}, 2.5, 3.0}, // element n/2 of the sorted squares
+        {{4, 1, 3, 2}, 2.5, 3.0},  // element n/2 of the sorted squares
         {{0, 0}, qkRealNum::SMALL_VALUE, qkRealNum::SMALL_VALUE},
     };
     for (const Case& c : cases) {
@@ -465,13 +453,11 @@ TEST(Reaction, BondLengthsOverEveryComponent)
 
 TEST(Reaction, AngstromsWhenTheComponentsAgree)
 {
-    struct Case
-    {
-        std::vector<double> lengths; // one component each; 0: a component without bonds
+    struct Case {
+        std::vector<double> lengths;  // one component each; 0: a component without bonds
         int expected;
     } cases[] = {
-        {{}, 0},           {{1.5}, 1},        {{1.5, 1.4}, 1}, {{40}, -1},
-        {{1.5, 40}, -1},   {{1.5, 0}, 0},     {{0, 1.5}, 0},   {{0}, 0},
+        {{}, 0}, {{1.5}, 1}, {{1.5, 1.4}, 1}, {{40}, -1}, {{1.5, 40}, -1}, {{1.5, 0}, 0}, {{0, 1.5}, 0}, {{0}, 0},
     };
     for (const Case& c : cases) {
         vrReaction rxn;
@@ -549,17 +535,13 @@ TEST(ReactionMap, ConsecutiveMappedAtoms)
     map({c0, 0}, {{c1, 3}, {c1, 7}, {c2, 2}});
     map({c2, 9}, {{c1, 3}, {c1, 7}, {c2, 2}});
     map({c1, 7}, {{c1, 3}, {c2, 2}});
-    struct Case
-    {
+    struct Case {
         vrComponentAtom atom;
         bool wrap;
         vrComponentAtom next;
     } cases[] = {
-        {{c0, 0}, false, {c1, 3}},
-        {{c2, 9}, false, vrComponentAtom::kNullComponentAtom},
-        {{c2, 9}, true, {c1, 3}},
-        {{c1, 7}, false, {c2, 2}},
-        {{c1, 4}, true, vrComponentAtom::kNullComponentAtom}, // no entry
+        {{c0, 0}, false, {c1, 3}}, {{c2, 9}, false, vrComponentAtom::kNullComponentAtom}, {{c2, 9}, true, {c1, 3}},
+        {{c1, 7}, false, {c2, 2}}, {{c1, 4}, true, vrComponentAtom::kNullComponentAtom},  // no entry
     };
     for (const Case& c : cases) {
         const vrComponentAtom next = s.rxn.GetConsecutiveMappedAtom(c.atom, c.wrap);
@@ -637,13 +619,12 @@ std::string PairsText(const vrReaction& rxn, const vrReaction::ComponentPairMap&
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReactionPairs, PairsFromTheSteps)
 {
     using S = Scheme::Step;
-    struct Case
-    {
+    struct Case {
         const char* name;
         int units;
         std::vector<S> steps;
@@ -657,8 +638,19 @@ TEST(ReactionPairs, PairsFromTheSteps)
         {"no-go first step", 3, {{0, 1, false, true}, {1, 2}}, false, "0>1! 0>2! 1>2"},
         {"without products", 2, {{0, 1}, {1, -1}}, false, "0>1 1>-"},
         {"without products, null kept", 2, {{0, 1}, {1, -1}}, true, "0>- 0>1 1>-"},
-        {"without reactants", 2, {{-1, 0}, {0, 1}}, false, "-" ">0 0>1"},
-        {"without reactants, null kept", 2, {{-1, 0}, {0, 1}}, true, "-" ">0 -" ">1 0>1"},
+        {"without reactants",
+         2,
+         {{-1, 0}, {0, 1}},
+         false,
+         "-"
+         ">0 0>1"},
+        {"without reactants, null kept",
+         2,
+         {{-1, 0}, {0, 1}},
+         true,
+         "-"
+         ">0 -"
+         ">1 0>1"},
     };
     for (const Case& c : cases) {
         Scheme s(c.units, c.steps);
@@ -717,8 +709,7 @@ TEST(ReactionPairs, ExplicitHydrogensAccountedByImplicitCountsOfThePartner)
 {
     // [CH2] carries two explicit hydrogens (atoms 1 and 2) and two implicit ones; the product
     // carbon has four implicit hydrogens (both accounted), or three (only the first).
-    struct Case
-    {
+    struct Case {
         const char* product;
         const char* accounted;
     } cases[] = {{"C", "1,2"}, {"CO", "1"}, {"C(O)O", "empty"}};
@@ -746,13 +737,12 @@ TEST(ReactionPairs, ExplicitHydrogensAccountedByImplicitCountsOfThePartner)
 
 TEST(ReactionMapper, QuantumMappingVersions)
 {
-    struct Case
-    {
+    struct Case {
         int requested;
         unsigned short stored;
         int version;
     } cases[] = {
-        {5, 0, 22},  {22, 0, 22}, {23, 0, 23}, {30, 0, 23}, {32, 0, 23}, {33, 0, 44}, {44, 0, 44},
+        {5, 0, 22},  {22, 0, 22}, {23, 0, 23}, {30, 0, 23},  {32, 0, 23}, {33, 0, 44}, {44, 0, 44},
         {45, 0, 45}, {63, 0, 45}, {64, 0, 78}, {900, 0, 78}, {0, 0, 78},  {0, 44, 44}, {5, 30, 30},
     };
     for (const Case& c : cases)
@@ -775,13 +765,12 @@ TEST(ReactionMapper, AnEmptySlotIsAnErrorNotAMap)
 
 TEST(ReactionMapper, WhenTheMapperRuns)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
-        int existing; // 0 none, 1 automatic, 2 from outside
+        int existing;  // 0 none, 1 automatic, 2 from outside
         unsigned flags;
         bool mapped;
-        bool kept; // the existing pair is still there
+        bool kept;  // the existing pair is still there
         int origin;
     } cases[] = {
         {"no map", 0, 0, true, false, vrReaction::kMapGenerated},
@@ -803,7 +792,7 @@ TEST(ReactionMapper, WhenTheMapperRuns)
             rxn.FlagHasAutogeneratedMap(c.existing == 1);
             rxn.SetCenterInfo(0x8 | (c.existing == 2 ? vrReaction::kMapFromOutside : 0));
         }
-        EXPECT_EQ(true, rxn.MakeAdvancedMap(c.flags, 0, nullptr)) << c.name; // pair maps built
+        EXPECT_EQ(true, rxn.MakeAdvancedMap(c.flags, 0, nullptr)) << c.name;  // pair maps built
         EXPECT_EQ(c.mapped ? 1u : 0u, mapper.calls.size()) << c.name;
         EXPECT_EQ(c.kept, rxn.GetAtomMap({r, 0}).size() == 1) << c.name;
         EXPECT_EQ(c.mapped, rxn.GetAtomMap({r, 1}).size() == 1) << c.name;

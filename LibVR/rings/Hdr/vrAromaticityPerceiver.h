@@ -14,8 +14,7 @@ class vrAlf;
 class vrMolecule;
 class vrVal;
 
-class vrAromaticityPerceiver
-{
+class vrAromaticityPerceiver {
 public:
     // Results of the ring searches.
     enum SearchResult { kTimedOut = 0, kAccepted = 2, kNothing = 3, kPathLimit = 4 };
@@ -41,8 +40,7 @@ public:
 
     int TryToFindAnAromaticRing(const vrSet& sysAtoms, const vrSet& sysBonds, const vrSet& found, int pathLimit,
                                 vrSet& out) const;
-    int TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sysBonds, const vrSet& found,
-                                vrSet& out) const;
+    int TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sysBonds, const vrSet& found, vrSet& out) const;
 
     // Consumes the candidates; accepted ring bonds are added to result.
     void FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrSet& result) const;

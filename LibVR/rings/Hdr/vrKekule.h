@@ -18,19 +18,19 @@ class vrMolecule;
 
 // Mode bits of a request.
 enum : unsigned int {
-    kvrDekek_FailWithOne_FailWithAll = 0x1,    // one failed system restores the molecule and stops
-    kvrDekek_RemoveMuBondingDelreps = 0x2,     // also solve the bonds of bonded delocalized-system atoms
+    kvrDekek_FailWithOne_FailWithAll = 0x1,  // one failed system restores the molecule and stops
+    kvrDekek_RemoveMuBondingDelreps = 0x2,  // also solve the bonds of bonded delocalized-system atoms
     kvrDekek_DoNotCreateCharges = 0x4,
     kvrDekek_DoNotCreateRadicals = 0x8,
-    kvrDekek_DoNotMigrateCharges = 0x10,       // every atom keeps its drawn charge
-    kvrDekek_DoNotMigrateRadicals = 0x20,      // every atom keeps its drawn radical
+    kvrDekek_DoNotMigrateCharges = 0x10,  // every atom keeps its drawn charge
+    kvrDekek_DoNotMigrateRadicals = 0x20,  // every atom keeps its drawn radical
     kvrDekek_ConfineChargesToHeteroatoms = 0x40,
     kvrDekek_ConfineRadicalsToHeteroatoms = 0x80,
     kvrDekek_FavorMultiplyBondedHetero = 0x100,
     kvrDekek_DontDisfavorAntiaromatic = 0x200,
     kvrDekek_MustBeFullyAlternating = 0x400,
     kvrDekek_UseIncomingLabelH = 0x800,
-    kvrDekek_SpecifyHCount = 0x1000,           // the system must end with the required implicit hydrogens
+    kvrDekek_SpecifyHCount = 0x1000,  // the system must end with the required implicit hydrogens
     kvrDekek_Default = 0xC,
     kvrDekek_IgnoreIncomingLabelH = 0,
     kvrDekek_OkToCreateCharges = 0,
@@ -48,8 +48,7 @@ const qk::qkCodeNamesMapFlags& vrDekekBitmaskBits();
 // system (ascending), the order sum of its other bonds with its implicit hydrogens (a third
 // system bond of a fusion atom counts there), the pi electrons it gives a ring, and its
 // feature bits.
-struct ESVD_Type
-{
+struct ESVD_Type {
     // Feature bits.
     enum : unsigned int {
         kHasInternalSingleBond = 0x1,
@@ -86,24 +85,23 @@ struct ESVD_Type
 unsigned int MakeEsvdBitmask(const ESVD_Type& state);
 
 // The per-element states, built once per process on first use.
-struct vrEsvdTables
-{
+struct vrEsvdTables {
     static constexpr int kNumCodes = 30;
     static constexpr int kMaxElement = 112;
 
     // The state definitions, indexed by code (the element left 0).
     static const ESVD_Type& Definition(int code);
 
-    std::vector<ESVD_Type> table; // sorted by element, then code
-    int parentPairs = 0;          // (element, code) pairs of the parent elements
-    int congenerCopies = 0;       // heavier elements that copy a lighter one's states
+    std::vector<ESVD_Type> table;  // sorted by element, then code
+    int parentPairs = 0;  // (element, code) pairs of the parent elements
+    int congenerCopies = 0;  // heavier elements that copy a lighter one's states
     int supplementalPairs = 0;
     // The run of an element in the table: [start, stop); start -1 when it has no states.
     int Start(int element) const;
     int Stop(int element) const;
     bool HasStates(int element) const { return Start(element) >= 0; }
 
-    std::vector<int> starts; // per element 0..kMaxElement
+    std::vector<int> starts;  // per element 0..kMaxElement
     std::vector<int> stops;
 };
 const vrEsvdTables& vrGetEsvdTables();
@@ -114,8 +112,7 @@ const vrEsvdTables& vrGetEsvdTables();
 void vrKekulize(vrMolecule& mol, const vrSet* bonds, bool* changed);
 
 // A request to vrDekekulize.
-class vrDekekInfo
-{
+class vrDekekInfo {
 public:
     // Without a time limit the request makes its own, of the core's default length divided by
     // 30. With keepHydrogens the implicit hydrogen counts and the molecule's change
@@ -126,16 +123,16 @@ public:
     vrDekekInfo& operator=(const vrDekekInfo&) = delete;
 
     vrMolecule& m_mol;
-    vrSet m_bonds;               // the bonds asked for; all bonds unless the caller narrows it
+    vrSet m_bonds;  // the bonds asked for; all bonds unless the caller narrows it
     unsigned int m_mode;
-    int m_requiredImplicitH = 0; // with kvrDekek_SpecifyHCount
+    int m_requiredImplicitH = 0;  // with kvrDekek_SpecifyHCount
     bool m_solvedAny = false;
     bool m_failed = false;
-    vrSet m_bondsSolved;         // bonds of the systems that got an answer
+    vrSet m_bondsSolved;  // bonds of the systems that got an answer
     qkTimeout* m_timeout;
     bool m_timedOut = false;
     bool m_ownsTimeout = false;
-    bool m_trace = false;        // the search's diagnostic trace goes to vrOut
+    bool m_trace = false;  // the search's diagnostic trace goes to vrOut
     bool m_keepHydrogens;
 };
 

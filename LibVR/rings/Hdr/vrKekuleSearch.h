@@ -22,12 +22,11 @@ class vrVal;
 namespace vrKekule {
 
 // One partial or complete assignment.
-struct State
-{
+struct State {
     State(int numAtoms, int numBonds, int residChrg, int residRad, int hydrogens);
 
     int lastActionPathIndex = -1;
-    int pendingESVD = -1; // the state to use at the next atom action, -1 none
+    int pendingESVD = -1;  // the state to use at the next atom action, -1 none
     int residChrg;
     int residRad;
     int hydrogensLeft;
@@ -37,12 +36,11 @@ struct State
     vrSet negativeAtoms;
     vrSet radicalAtoms;
     int score = -1000000;
-    std::vector<int> esvd; // index into the state table per molecule atom, -1 when withdrawn
+    std::vector<int> esvd;  // index into the state table per molecule atom, -1 when withdrawn
 };
 
 // Partial states waiting to be resumed, lowest penalty first; at most 20.
-class StateQueue
-{
+class StateQueue {
 public:
     static constexpr size_t kCapacity = 20;
 
@@ -63,16 +61,14 @@ private:
     std::multimap<int, std::unique_ptr<State>> m_states;
 };
 
-struct PathStep
-{
+struct PathStep {
     int atom;
     int bond;
     int far;
     bool check = false;
 };
 
-struct PathAction
-{
+struct PathAction {
     enum Kind {
         kAtom = 0,
         kBond = 1,
@@ -84,12 +80,11 @@ struct PathAction
         kEnd = 7,
     };
     int kind;
-    int arg1; // the atom, or for kBond the bond
-    int arg2; // for kBond the step's atom
+    int arg1;  // the atom, or for kBond the bond
+    int arg2;  // for kBond the step's atom
 };
 
-class vrDekek
-{
+class vrDekek {
 public:
     explicit vrDekek(vrDekekInfo& info);
     ~vrDekek();
@@ -116,14 +111,13 @@ private:
     bool TryEverything();
     bool TryOneMode(int passFlags);
     // What an action that went on to the next one must undo when a later one fails.
-    struct Frame
-    {
+    struct Frame {
         int kind;
         int atom;
         int bond;
-        int esvd;        // the state applied at an atom, -1 for a chain end left without one
-        bool isDouble;   // the order deposited at a bond
-        bool doubleNext; // the double is still to be tried
+        int esvd;  // the state applied at an atom, -1 for a chain end left without one
+        bool isDouble;  // the order deposited at a bond
+        bool doubleNext;  // the double is still to be tried
     };
     bool Dispatcher();
     bool ReachedEnd();
@@ -172,10 +166,10 @@ private:
     bool m_disfavorAntiaromatic;
     bool m_favorMultiplyBondedHetero;
 
-    vrSet m_targets;          // requested code-6 bonds still to solve
-    vrSet m_initialTargets;   // as they stood after set-up
+    vrSet m_targets;  // requested code-6 bonds still to solve
+    vrSet m_initialTargets;  // as they stood after set-up
     vrSet m_bsCantHandle;
-    vrSet m_sssr;             // the smallest-set rings
+    vrSet m_sssr;  // the smallest-set rings
     vrSet m_alternatingOrDeloc;
 
     // The current system.
@@ -190,13 +184,13 @@ private:
     std::vector<int> m_numSysBonds;
     std::vector<int> m_extSBO;
     std::vector<int> m_hRole;
-    std::map<int, int> m_implicitH; // before the answer, over all systems
+    std::map<int, int> m_implicitH;  // before the answer, over all systems
     std::vector<PathStep> m_path;
     std::vector<PathAction> m_actions;
     std::vector<int> m_firstPathIndex;
-    vrSet m_remaining; // system bonds not yet on the path
+    vrSet m_remaining;  // system bonds not yet on the path
     vrSet m_complete;
-    vrSetArray m_clusters; // ring indices, one set per cluster of bond-adjacent rings
+    vrSetArray m_clusters;  // ring indices, one set per cluster of bond-adjacent rings
 
     // Search state.
     std::unique_ptr<State> m_current;
@@ -210,4 +204,4 @@ private:
     int m_scoreRings = 0, m_scoreCharge = 0, m_scoreRad = 0, m_scoreAlpha = 0, m_scoreMisc = 0;
 };
 
-} // namespace vrKekule
+}  // namespace vrKekule

@@ -9,8 +9,7 @@
 class vrAdj;
 class vrMolecule;
 
-class vrPathEnumerator_Impl
-{
+class vrPathEnumerator_Impl {
 public:
     using Callback = bool (*)(const std::vector<int>& path, void* data);
 
@@ -43,8 +42,7 @@ private:
     bool m_started = false;
 };
 
-class vrPathEnumerator
-{
+class vrPathEnumerator {
 public:
     explicit vrPathEnumerator(const vrMolecule& mol);
     virtual ~vrPathEnumerator();

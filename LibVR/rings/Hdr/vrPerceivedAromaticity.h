@@ -16,8 +16,7 @@ class vrAlf;
 class vrDelocAtom;
 class vrErr;
 
-class vrPerceivedAromaticity : public vrAromaticityInfo
-{
+class vrPerceivedAromaticity : public vrAromaticityInfo {
 public:
     explicit vrPerceivedAromaticity(const vrAdj& adj);
     ~vrPerceivedAromaticity() override;

@@ -23,20 +23,19 @@ using vrMatrix2D = qk::MatrixTemplate2D<double>;
 
 // Transforms applied after the matrix's own map (x' = a*x + c*y + e, y' = b*x + d*y + f).
 void vrMatrixTranslate(vrMatrix2D& m, double dx, double dy);
-void vrMatrixRotate(vrMatrix2D& m, double angle); // counterclockwise about the origin
-void vrMatrixMirrorX(vrMatrix2D& m);              // x' := -x'
-void vrMatrixMirrorY(vrMatrix2D& m);              // y' := -y'
+void vrMatrixRotate(vrMatrix2D& m, double angle);  // counterclockwise about the origin
+void vrMatrixMirrorX(vrMatrix2D& m);  // x' := -x'
+void vrMatrixMirrorY(vrMatrix2D& m);  // y' := -y'
 void vrMatrixApply(const vrMatrix2D& m, double x, double y, double& outX, double& outY);
 
 // One candidate numbering: a value type.
-class OuterAtoms
-{
+class OuterAtoms {
 public:
     static constexpr int noAtom = -1;
 
     std::vector<int32_t> atoms;  // position k holds the atom of the (k+1)-th place
-    std::vector<int> chainBonds; // the chain of rings of this orientation
-    vrMatrix2D matrix;           // identity unless an orientation set it
+    std::vector<int> chainBonds;  // the chain of rings of this orientation
+    vrMatrix2D matrix;  // identity unless an orientation set it
 
     OuterAtoms() = default;
     // The periphery walk of all perceived rings of the molecule.
@@ -59,15 +58,13 @@ public:
 };
 
 // The candidates of one ring system of a molecule, which must not change while the list lives.
-class OuterAtomsList
-{
+class OuterAtomsList {
 public:
     // More chains than this give no candidates; extension stops after kMaxPasses passes.
     static constexpr int kMaxChains = 10000;
     static constexpr int kMaxPasses = 1001;
 
-    OuterAtomsList(const vrMolecule& mol, int ringBlock, const vrSet* rings = nullptr,
-                   bool ignoreSmallRings = false);
+    OuterAtomsList(const vrMolecule& mol, int ringBlock, const vrSet* rings = nullptr, bool ignoreSmallRings = false);
 
     const vrMolecule& molecule;
     int ringBlock;
@@ -118,8 +115,8 @@ public:
     const vrRingInfo& RingInfo() const;
 
 private:
-    int FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double> cx,
-                         std::vector<double> cy, bool firstCall) const;
+    int FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double> cx, std::vector<double> cy,
+                         bool firstCall) const;
     std::vector<int> SystemNeighbours(int atom) const;
 };
 

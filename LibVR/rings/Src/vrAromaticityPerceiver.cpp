@@ -27,13 +27,16 @@ bool Allows(const vrBond* bond, int code)
 }
 
 // One growing simple path from a start atom.
-struct vrAtomPath
-{
+struct vrAtomPath {
     int start, end, lastBond;
     vrSet atoms, bonds;
 
     vrAtomPath(int s, int firstBond, int next, int na, int nb)
-        : start(s), end(next), lastBond(firstBond), atoms(na), bonds(nb)
+        : start(s)
+        , end(next)
+        , lastBond(firstBond)
+        , atoms(na)
+        , bonds(nb)
     {
         atoms.SetMem(s);
         atoms.SetMem(next);
@@ -74,8 +77,7 @@ struct vrAtomPath
             } else {
                 // Single-then-double: a carbon-like branch point reached by a plain single
                 // bond continues along its one multiple bond.
-                if (lastBond < 0 || mol.GetBond(lastBond)->GetCode() != vrBondCodes::Single ||
-                    deloc.IsMem(lastBond))
+                if (lastBond < 0 || mol.GetBond(lastBond)->GetCode() != vrBondCodes::Single || deloc.IsMem(lastBond))
                     return 2;
                 const vrAtom* a = mol.GetAtom(end);
                 const int cls = a->GetElement() - (IsVariableCharge(a->GetCharge()) ? 0 : a->GetCharge());
@@ -113,12 +115,17 @@ int SystemBondCount(const vrAdj& adj, int atom, const vrSet& bonds)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 vrAromaticityPerceiver::vrAromaticityPerceiver(const vrMolecule& mol, const vrSet& drawnDeloc, bool alternation,
                                                bool antiaromatic)
-    : m_mol(&mol), m_adj(mol.GetAdjInfo()), m_alf(mol.GetAlphaSets()), m_val(mol.GetValenceInfo()),
-      m_deloc(&drawnDeloc), m_alternation(alternation), m_antiaromatic(antiaromatic)
+    : m_mol(&mol)
+    , m_adj(mol.GetAdjInfo())
+    , m_alf(mol.GetAlphaSets())
+    , m_val(mol.GetValenceInfo())
+    , m_deloc(&drawnDeloc)
+    , m_alternation(alternation)
+    , m_antiaromatic(antiaromatic)
 {
 }
 
@@ -181,13 +188,22 @@ void vrAromaticityPerceiver::RemoveChainsFromOneStartingAtom(int atom, vrSet& at
     const int bos = m_val->SumOfBondOrders(cur);
     bool remove = false;
     switch (z) {
-    case 6: case 14: case 32:
+    case 6:
+    case 14:
+    case 32:
         remove = true;
         break;
-    case 8: case 16: case 34: case 52: case 84:
+    case 8:
+    case 16:
+    case 34:
+    case 52:
+    case 84:
         remove = bos == deg + 1;
         break;
-    case 15: case 33: case 51: case 83:
+    case 15:
+    case 33:
+    case 51:
+    case 83:
         remove = deg == 4 && bos == 5;
         break;
     default:
@@ -252,7 +268,10 @@ int vrAromaticityPerceiver::Contribution(int z, int c, int atom, const vrSet& bo
     const int cp = variable ? 0 : c;
     const int cls = z < 87 ? z - cp : z;
     switch (cls) {
-    case 220: case 223: case 229: case 244:
+    case 220:
+    case 223:
+    case 229:
+    case 244:
         for (int e : {6, 7, 16}) {
             const int r = Contribution(e, 0, atom, bonds);
             if (r != -1)
@@ -316,8 +335,8 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
         const int b = at.Bond(i);
         const vrBond* bond = m_mol->GetBond(b);
         const int code = bond->GetCode();
-        if (deg >= 3 && (code == vrBondCodes::Dative ||
-                         (code == vrBondCodes::Single && nonStandard && shouldBeDative.IsMem(b)))) {
+        if (deg >= 3 &&
+            (code == vrBondCodes::Dative || (code == vrBondCodes::Single && nonStandard && shouldBeDative.IsMem(b)))) {
             ++k;
             continue;
         }
@@ -326,19 +345,42 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
             continue;
         }
         switch (code) {
-        case vrBondCodes::Any: ++U; ++L; break;
-        case vrBondCodes::Single: case vrBondCodes::Dative: ++S; break;
-        case vrBondCodes::Double: ++Db; if (!B.IsMem(b)) ++X; break;
-        case vrBondCodes::Triple: ++T; if (!B.IsMem(b)) ++X; break;
-        case vrBondCodes::Deloc: ++L; break;
-        case vrBondCodes::List:
-            if (Allows(bond, 1) && Allows(bond, 2)) { ++U; ++L; }
-            else if (Allows(bond, 6)) ++L;
-            else if (Allows(bond, 1)) ++S;
-            else if (Allows(bond, 2)) ++Db;
-            else if (Allows(bond, 3)) ++T;
+        case vrBondCodes::Any:
+            ++U;
+            ++L;
             break;
-        default: break; // quadruple counts as nothing
+        case vrBondCodes::Single:
+        case vrBondCodes::Dative:
+            ++S;
+            break;
+        case vrBondCodes::Double:
+            ++Db;
+            if (!B.IsMem(b))
+                ++X;
+            break;
+        case vrBondCodes::Triple:
+            ++T;
+            if (!B.IsMem(b))
+                ++X;
+            break;
+        case vrBondCodes::Deloc:
+            ++L;
+            break;
+        case vrBondCodes::List:
+            if (Allows(bond, 1) && Allows(bond, 2)) {
+                ++U;
+                ++L;
+            } else if (Allows(bond, 6))
+                ++L;
+            else if (Allows(bond, 1))
+                ++S;
+            else if (Allows(bond, 2))
+                ++Db;
+            else if (Allows(bond, 3))
+                ++T;
+            break;
+        default:
+            break;  // quadruple counts as nothing
         }
     }
     const int H = m_val->NumImplicitHydrogens(atom);
@@ -353,60 +395,109 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
 
     switch (cls) {
     case 5:
-        if (D == 3 && S + L == 3) return 0;
-        if (!E) return -1;
-        if (S + L == 1 && Db == 1) return 1;
-        if (S + Db == 1 && L == 1) return 1;
+        if (D == 3 && S + L == 3)
+            return 0;
+        if (!E)
+            return -1;
+        if (S + L == 1 && Db == 1)
+            return 1;
+        if (S + Db == 1 && L == 1)
+            return 1;
         return -1;
-    case 6: case 14: case 32: {
-        if (U == 0 && X > 0 && !N) return -1;
+    case 6:
+    case 14:
+    case 32: {
+        if (U == 0 && X > 0 && !N)
+            return -1;
         if (D >= 3) {
-            if (S + L == D - 1 && Db == 1) return 1;
-            if (L == D) return 1;
-            if (L == 2 && S + Db == D - 2) return 1;
-            if (L == 1 && S == D - 1) return 1;
+            if (S + L == D - 1 && Db == 1)
+                return 1;
+            if (L == D)
+                return 1;
+            if (L == 2 && S + Db == D - 2)
+                return 1;
+            if (L == 1 && S == D - 1)
+                return 1;
         }
         if (cls == 6) {
-            if (E && S == 1 && T == 1) return 1;
-            if (E && Db == 2) return 1;
-            if (D == 2 && S == 1 && L + Db == 1) return 1;
-            if (D == 2 && S == 2) return 2;
-            if (N && S == 1 && L + Db == D - 1) return 1;
+            if (E && S == 1 && T == 1)
+                return 1;
+            if (E && Db == 2)
+                return 1;
+            if (D == 2 && S == 1 && L + Db == 1)
+                return 1;
+            if (D == 2 && S == 2)
+                return 2;
+            if (N && S == 1 && L + Db == D - 1)
+                return 1;
         } else {
-            if (D == 2 && N && S == 1 && L + Db == 1) return 1;
-            if (D == 2 && S == 2) return 2;
+            if (D == 2 && N && S == 1 && L + Db == 1)
+                return 1;
+            if (D == 2 && S == 2)
+                return 2;
         }
         return -1;
     }
     case 7:
-        if (D == 3 && S + L == 3) return 2;
-        if (S > 0 && E && Db > 0) return 1;
-        if (L > 0 && S > 0 && E && Db == 0) return 1;
-        if (L > 0 && E && Db > 0) return 1;
-        if (E && L > 1) return 1;
+        if (D == 3 && S + L == 3)
+            return 2;
+        if (S > 0 && E && Db > 0)
+            return 1;
+        if (L > 0 && S > 0 && E && Db == 0)
+            return 1;
+        if (L > 0 && E && Db > 0)
+            return 1;
+        if (E && L > 1)
+            return 1;
         return -1;
-    case 15: case 33: case 51: case 83:
-        if (D == 3 && S == 3) return -1;
-        if (S > 0 && E && Db > 0) return 1;
-        if (L > 0 && S > 0 && E && Db == 0) return 1;
-        if (L > 0 && E && Db > 0) return 1;
-        if (E && L > 1) return 1;
-        if (D == 4 && S == 3 && L + Db == 1) return 1;
-        if (D == 4 && S + L == 3 && Db == 1) return 1;
-        if (D == 4 && S == 2 && L == 2) return 1;
+    case 15:
+    case 33:
+    case 51:
+    case 83:
+        if (D == 3 && S == 3)
+            return -1;
+        if (S > 0 && E && Db > 0)
+            return 1;
+        if (L > 0 && S > 0 && E && Db == 0)
+            return 1;
+        if (L > 0 && E && Db > 0)
+            return 1;
+        if (E && L > 1)
+            return 1;
+        if (D == 4 && S == 3 && L + Db == 1)
+            return 1;
+        if (D == 4 && S + L == 3 && Db == 1)
+            return 1;
+        if (D == 4 && S == 2 && L == 2)
+            return 1;
         return -1;
-    case 8: case 16: case 34: case 52: case 84:
-        if (E && S == 2 && L + Db > 0 && X == 0) return 1;
-        if (E && S == 2) return 2;
-        if (E && Db == 2) return 2;
-        if (E && L == 2) return 2;
-        if (E && S == 1 && L + Db == 1) return X == 0 ? 1 : 2;
-        if (E && Db == 1 && L == 1) return 2;
-        if (D == 3 && S == 2 && L + Db == 1) return X == 0 ? 1 : 2;
-        if (D == 3 && S == 1 && Db == 1 && L == 1) return 1;
-        if (D == 3 && S == 1 && L == 2) return 1;
-        if (D == 3 && L == 2 && Db == 1) return 1;
-        if (D == 4 && L + Db == 2 && S == 2 && X == 1) return 1;
+    case 8:
+    case 16:
+    case 34:
+    case 52:
+    case 84:
+        if (E && S == 2 && L + Db > 0 && X == 0)
+            return 1;
+        if (E && S == 2)
+            return 2;
+        if (E && Db == 2)
+            return 2;
+        if (E && L == 2)
+            return 2;
+        if (E && S == 1 && L + Db == 1)
+            return X == 0 ? 1 : 2;
+        if (E && Db == 1 && L == 1)
+            return 2;
+        if (D == 3 && S == 2 && L + Db == 1)
+            return X == 0 ? 1 : 2;
+        if (D == 3 && S == 1 && Db == 1 && L == 1)
+            return 1;
+        if (D == 3 && S == 1 && L == 2)
+            return 1;
+        if (D == 3 && L == 2 && Db == 1)
+            return 1;
+        if (D == 4 && L + Db == 2 && S == 2 && X == 1)
+            return 1;
         return -1;
     default:
         return -1;
@@ -517,8 +608,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
                 }
             const size_t n = branchBonds.size();
             for (size_t i = 0; i < n; ++i) {
-                std::unique_ptr<vrAtomPath> branch =
-                    i + 1 < n ? std::make_unique<vrAtomPath>(*path) : std::move(path);
+                std::unique_ptr<vrAtomPath> branch = i + 1 < n ? std::make_unique<vrAtomPath>(*path) : std::move(path);
                 const int rb = branch->Extend(branchAtoms[i], branchBonds[i]);
                 if (rb == 3) {
                     nextGen.push_back(std::move(branch));
@@ -574,8 +664,7 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
     // The molecule's running limit, or the default installed for this search.
     vrMoleculeOrReaction::InstallTimeout guard;
     m_limit = guard.Install(m_mol, -1, false);
-    struct Scope
-    {
+    struct Scope {
         qkTimeout_Base*& slot;
         ~Scope() { slot = nullptr; }
     } scope{m_limit};

@@ -38,20 +38,13 @@ const qk::qkCodeNamesData<unsigned int> kModeBitNames[] = {
 };
 
 const qk::qkCodeNamesData<unsigned int> kBitmaskBitNames[] = {
-    {0x1, "kHasInternalSingleBond"},
-    {0x2, "kHasTwoInternalSingleBonds"},
-    {0x4, "kHasInternalDoubleBond"},
-    {0x8, "kHasTwoInternalDoubleBonds"},
-    {0x10, "kHasExternalBond"},
-    {0x20, "kDoesNotHaveExternalBond"},
-    {0x100, "kCharge_Neutral"},
-    {0x200, "kCharge_Plus"},
-    {0x400, "kCharge_Minus"},
-    {0x800, "kCharge_NotMinus"},
-    {0x1000, "kCharge_NotPlus"},
-    {0x2000, "kHasRadical"},
-    {0x4000, "kDoesNotHaveRadical"},
-    {0, nullptr},
+    {0x1, "kHasInternalSingleBond"}, {0x2, "kHasTwoInternalSingleBonds"},
+    {0x4, "kHasInternalDoubleBond"}, {0x8, "kHasTwoInternalDoubleBonds"},
+    {0x10, "kHasExternalBond"},      {0x20, "kDoesNotHaveExternalBond"},
+    {0x100, "kCharge_Neutral"},      {0x200, "kCharge_Plus"},
+    {0x400, "kCharge_Minus"},        {0x800, "kCharge_NotMinus"},
+    {0x1000, "kCharge_NotPlus"},     {0x2000, "kHasRadical"},
+    {0x4000, "kDoesNotHaveRadical"}, {0, nullptr},
 };
 
 // The 30 states: charge, radical, the two internal bond orders, ext, electrons.
@@ -64,7 +57,7 @@ const int kDefinitions[vrEsvdTables::kNumCodes][6] = {
     {1, 0, 1, 1, 1, 2},  {1, 0, 1, 1, 2, 1},  {1, 0, 1, 2, 0, 1},  {1, 0, 1, 2, 1, 1},  {1, 1, 1, 1, 1, 1},
 };
 
-using Pair = std::pair<int, int>; // element, code
+using Pair = std::pair<int, int>;  // element, code
 
 void BuildLookup(const std::vector<Pair>& pairs, std::vector<int>& starts, std::vector<int>& stops)
 {
@@ -101,7 +94,7 @@ vrEsvdTables MakeTables()
 
     // Heavier congeners take the states of the lighter element as they stand now.
     const std::pair<int, int> congeners[] = {
-        {14, 6}, {32, 6}, {50, 6}, {82, 6},  {35, 17}, {53, 17}, {33, 15}, {51, 15},
+        {14, 6},  {32, 6},  {50, 6},  {82, 6},  {35, 17}, {53, 17}, {33, 15}, {51, 15},
         {83, 15}, {34, 16}, {52, 16}, {84, 16}, {13, 5},  {31, 5},  {49, 5},  {81, 5},
     };
     for (const auto& [heavy, light] : congeners) {
@@ -128,7 +121,7 @@ vrEsvdTables MakeTables()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 const qk::qkCodeNamesMapFlags& vrDekekModeBits()
 {
@@ -238,8 +231,12 @@ void vrKekulize(vrMolecule& mol, const vrSet* bonds, bool* changed)
 }
 
 vrDekekInfo::vrDekekInfo(vrMolecule& mol, unsigned int mode, qkTimeout* limit, bool keepHydrogens)
-    : m_mol(mol), m_bonds(mol.GetNB()), m_mode(mode), m_bondsSolved(mol.GetNB()), m_timeout(limit),
-      m_keepHydrogens(keepHydrogens)
+    : m_mol(mol)
+    , m_bonds(mol.GetNB())
+    , m_mode(mode)
+    , m_bondsSolved(mol.GetNB())
+    , m_timeout(limit)
+    , m_keepHydrogens(keepHydrogens)
 {
     m_bonds.Fill();
     if (!m_timeout) {

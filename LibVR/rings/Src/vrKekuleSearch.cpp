@@ -30,12 +30,18 @@ bool IsHetero(int z) { return z >= 2 && z <= 112 && z != 6; }
 
 const char* const kRoleNames[] = {"Irrelev", "Must", "Cant", "?", "Maybe"};
 
-} // namespace
+}  // namespace
 
 State::State(int numAtoms, int numBonds, int chrg, int rad, int hydrogens)
-    : residChrg(chrg), residRad(rad), hydrogensLeft(hydrogens), doubleBonds(numBonds), singleBonds(numBonds),
-      positiveAtoms(numAtoms), negativeAtoms(numAtoms), radicalAtoms(numAtoms),
-      esvd(static_cast<size_t>(numAtoms), 0)
+    : residChrg(chrg)
+    , residRad(rad)
+    , hydrogensLeft(hydrogens)
+    , doubleBonds(numBonds)
+    , singleBonds(numBonds)
+    , positiveAtoms(numAtoms)
+    , negativeAtoms(numAtoms)
+    , radicalAtoms(numAtoms)
+    , esvd(static_cast<size_t>(numAtoms), 0)
 {
 }
 
@@ -68,16 +74,28 @@ void StateQueue::PopWorst()
 }
 
 vrDekek::vrDekek(vrDekekInfo& info)
-    : m_info(info), m_mol(info.m_mol), m_adj(info.m_mol.GetAdjInfo()), m_alf(info.m_mol.GetAlphaSets()),
-      m_val(info.m_mol.GetValenceInfo()), m_rings(info.m_mol.GetRingInfo(vrRingInfo::kPerceiveAll)),
-      m_tables(vrGetEsvdTables()), m_na(m_adj->GetNumAtoms()), m_nb(m_adj->GetNumBonds()), m_mode(info.m_mode),
-      m_disfavorAntiaromatic((info.m_mode & kvrDekek_DontDisfavorAntiaromatic) == 0),
-      m_favorMultiplyBondedHetero((info.m_mode & kvrDekek_FavorMultiplyBondedHetero) != 0), m_targets(m_nb),
-      m_initialTargets(m_nb), m_bsCantHandle(m_nb), m_sssr(m_rings->RingsOfType(vrRingInfo::kSSSR)),
-      // Every perception is taken before the first answer changes bond codes without notice.
-      m_alternatingOrDeloc(info.m_mol.GetCyclicallyAlternatingOrGraphicallyDelocBonds()),
-      m_numSysBonds(static_cast<size_t>(m_na), 0), m_extSBO(static_cast<size_t>(m_na), 0),
-      m_hRole(static_cast<size_t>(m_na), 0)
+    : m_info(info)
+    , m_mol(info.m_mol)
+    , m_adj(info.m_mol.GetAdjInfo())
+    , m_alf(info.m_mol.GetAlphaSets())
+    , m_val(info.m_mol.GetValenceInfo())
+    , m_rings(info.m_mol.GetRingInfo(vrRingInfo::kPerceiveAll))
+    , m_tables(vrGetEsvdTables())
+    , m_na(m_adj->GetNumAtoms())
+    , m_nb(m_adj->GetNumBonds())
+    , m_mode(info.m_mode)
+    , m_disfavorAntiaromatic((info.m_mode & kvrDekek_DontDisfavorAntiaromatic) == 0)
+    , m_favorMultiplyBondedHetero((info.m_mode & kvrDekek_FavorMultiplyBondedHetero) != 0)
+    , m_targets(m_nb)
+    , m_initialTargets(m_nb)
+    , m_bsCantHandle(m_nb)
+    , m_sssr(m_rings->RingsOfType(vrRingInfo::kSSSR))
+    ,
+    // Every perception is taken before the first answer changes bond codes without notice.
+    m_alternatingOrDeloc(info.m_mol.GetCyclicallyAlternatingOrGraphicallyDelocBonds())
+    , m_numSysBonds(static_cast<size_t>(m_na), 0)
+    , m_extSBO(static_cast<size_t>(m_na), 0)
+    , m_hRole(static_cast<size_t>(m_na), 0)
 {
     for (int b = info.m_bonds.NextMem(-1); b >= 0 && b < m_nb; b = info.m_bonds.NextMem(b))
         if (m_mol.GetBond(b)->GetCode() == vrBondCodes::Deloc)
@@ -139,15 +157,9 @@ int vrDekek::DrawnRadical(int atom) const
     return r == 0 ? 0 : (r == 1 ? 1 : 2);
 }
 
-int vrDekek::SinglesAt(int atom) const
-{
-    return m_alf->BondsOfAtoms()[atom].IntersectionSize(m_current->singleBonds);
-}
+int vrDekek::SinglesAt(int atom) const { return m_alf->BondsOfAtoms()[atom].IntersectionSize(m_current->singleBonds); }
 
-int vrDekek::DoublesAt(int atom) const
-{
-    return m_alf->BondsOfAtoms()[atom].IntersectionSize(m_current->doubleBonds);
-}
+int vrDekek::DoublesAt(int atom) const { return m_alf->BondsOfAtoms()[atom].IntersectionSize(m_current->doubleBonds); }
 
 bool vrDekek::Execute()
 {
@@ -170,8 +182,7 @@ bool vrDekek::Execute()
     }
 
     // What the first answer would overwrite, for kvrDekek_FailWithOne_FailWithAll.
-    struct Saved
-    {
+    struct Saved {
         std::vector<int> charges, radicals, codes;
     };
     std::unique_ptr<Saved> saved;
@@ -214,7 +225,8 @@ bool vrDekek::Execute()
                 if (saved) {
                     for (int a = 0; a < m_na; ++a) {
                         m_mol.GetAtom(a)->SetCharge(saved->charges[static_cast<size_t>(a)]);
-                        m_mol.GetAtom(a)->SetRadical(static_cast<vrRadicalCode>(saved->radicals[static_cast<size_t>(a)]));
+                        m_mol.GetAtom(a)->SetRadical(
+                            static_cast<vrRadicalCode>(saved->radicals[static_cast<size_t>(a)]));
                     }
                     for (int b = 0; b < m_nb; ++b)
                         m_mol.GetBond(b)->SetCode(static_cast<vrBondCode>(saved->codes[static_cast<size_t>(b)]));
@@ -266,7 +278,7 @@ bool vrDekek::InitializeNextSystem(const vrSet& bonds)
     m_initResidChrg = 0;
     m_initResidRad = 0;
 
-    vrSet extMultiple(m_na); // atoms with an external bond of code 2, 3 or 4
+    vrSet extMultiple(m_na);  // atoms with an external bond of code 2, 3 or 4
     for (int a = m_sysAtoms.NextMem(-1); a >= 0; a = m_sysAtoms.NextMem(a)) {
         const vrAtom* atom = m_mol.GetAtom(a);
         const int z = atom->GetElement();
@@ -423,8 +435,8 @@ void vrDekek::BuildPath(int start)
             const int nb = BestBondFrom(touching);
             const vrBond* bond = m_mol.GetBond(nb);
             const int shared = (bond->GetAtom1() == m_path[i].atom || bond->GetAtom1() == m_path[i].far)
-                                   ? bond->GetAtom1()
-                                   : bond->GetAtom2();
+                ? bond->GetAtom1()
+                : bond->GetAtom2();
             const int far = shared == bond->GetAtom1() ? bond->GetAtom2() : bond->GetAtom1();
             AddToPath(shared, nb, far);
 
@@ -549,7 +561,8 @@ bool vrDekek::TryEverything()
     m_lastFlags = -1;
     bool skipLooserPass = false;
     if (m_sysHetero.IsEmpty()) {
-        m_mode &= ~static_cast<unsigned int>(kvrDekek_ConfineChargesToHeteroatoms | kvrDekek_ConfineRadicalsToHeteroatoms);
+        m_mode &=
+            ~static_cast<unsigned int>(kvrDekek_ConfineChargesToHeteroatoms | kvrDekek_ConfineRadicalsToHeteroatoms);
     } else {
         if (TryOneMode(0xCC))
             return true;
@@ -573,7 +586,8 @@ bool vrDekek::TryOneMode(int passFlags)
         return false;
     m_lastFlags = m_flags;
     m_queue.Clear();
-    m_queue.AddIfRoom(0, std::make_unique<State>(m_na, m_nb, m_initResidChrg, m_initResidRad, m_info.m_requiredImplicitH));
+    m_queue.AddIfRoom(0,
+                      std::make_unique<State>(m_na, m_nb, m_initResidChrg, m_initResidRad, m_info.m_requiredImplicitH));
     while (!m_queue.IsEmpty() && !m_expired) {
         m_current = m_queue.Take();
         if (Dispatcher())
@@ -661,8 +675,7 @@ bool vrDekek::Dispatcher()
 bool vrDekek::ReachedEnd()
 {
     State& cur = *m_current;
-    const bool acceptable =
-        cur.residChrg == 0 &&
+    const bool acceptable = cur.residChrg == 0 &&
         (cur.residRad == 0 || ((m_mode & kvrDekek_DoNotCreateRadicals) == 0 && !cur.radicalAtoms.IsEmpty())) &&
         (cur.hydrogensLeft == 0 || (m_mode & kvrDekek_SpecifyHCount) == 0);
     if (!acceptable)
@@ -1125,22 +1138,39 @@ void vrDekek::Dump(const State& state, bool complete) const
             }
         };
         switch (a.kind) {
-        case PathAction::kAtom: atomText(a.arg1); break;
-        case PathAction::kTerminalAtom: vrOut << "Unencountered terminal "; atomText(a.arg1); break;
-        case PathAction::kBrushedAtom: vrOut << "Unassigned but brushed "; atomText(a.arg1); break;
+        case PathAction::kAtom:
+            atomText(a.arg1);
+            break;
+        case PathAction::kTerminalAtom:
+            vrOut << "Unencountered terminal ";
+            atomText(a.arg1);
+            break;
+        case PathAction::kBrushedAtom:
+            vrOut << "Unassigned but brushed ";
+            atomText(a.arg1);
+            break;
         case PathAction::kBond:
             vrOut.Format("Bond %2d", a.arg1);
             vrOut.Format("'s order = %d", state.doubleBonds.IsMem(a.arg1) ? 2 : 1);
             break;
-        case PathAction::kFinalCheck: vrOut.Format("Verify cyclic atom %d complete", a.arg1); break;
-        case PathAction::kAcyclicCheck: vrOut.Format("Verify acyclic atom %d complete", a.arg1); break;
-        case PathAction::kStartCheck: vrOut.Format("Verify starting acyclic terminal atom %d complete", a.arg1); break;
-        default: vrOut << "Complete"; break;
+        case PathAction::kFinalCheck:
+            vrOut.Format("Verify cyclic atom %d complete", a.arg1);
+            break;
+        case PathAction::kAcyclicCheck:
+            vrOut.Format("Verify acyclic atom %d complete", a.arg1);
+            break;
+        case PathAction::kStartCheck:
+            vrOut.Format("Verify starting acyclic terminal atom %d complete", a.arg1);
+            break;
+        default:
+            vrOut << "Complete";
+            break;
         }
         vrOut << "\n";
     }
     if (!complete)
-        vrOut << "lastActionPathIndex = " << state.lastActionPathIndex << "; pendingESVD = " << state.pendingESVD << "\n";
+        vrOut << "lastActionPathIndex = " << state.lastActionPathIndex << "; pendingESVD = " << state.pendingESVD
+              << "\n";
     // The ring scores are those of the current state, which the dump shows.
     if (&state == m_current.get())
         for (int c = 0; c < m_clusters.Count(); ++c) {
@@ -1167,4 +1197,4 @@ void vrDekek::Dump(const State& state, bool complete) const
                      m_scoreRad, m_scoreAlpha, m_scoreMisc);
 }
 
-} // namespace vrKekule
+}  // namespace vrKekule

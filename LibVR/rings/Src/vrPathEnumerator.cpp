@@ -4,7 +4,9 @@
 #include "vrMolecule.h"
 
 vrPathEnumerator_Impl::vrPathEnumerator_Impl(const vrMolecule& mol)
-    : m_mol(mol), m_adj(mol.GetAdjInfo()), m_numAtoms(m_adj->GetNumAtoms())
+    : m_mol(mol)
+    , m_adj(mol.GetAdjInfo())
+    , m_numAtoms(m_adj->GetNumAtoms())
 {
 }
 
@@ -109,6 +111,9 @@ bool vrPathEnumerator_Impl::Step()
     }
 }
 
-vrPathEnumerator::vrPathEnumerator(const vrMolecule& mol) : m_impl(std::make_unique<vrPathEnumerator_Impl>(mol)) {}
+vrPathEnumerator::vrPathEnumerator(const vrMolecule& mol)
+    : m_impl(std::make_unique<vrPathEnumerator_Impl>(mol))
+{
+}
 
 vrPathEnumerator::~vrPathEnumerator() = default;

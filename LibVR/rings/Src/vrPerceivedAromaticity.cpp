@@ -14,8 +14,10 @@
 #include "vrSymmetry.h"
 
 vrPerceivedAromaticity::vrPerceivedAromaticity(const vrAdj& adj)
-    : vrAromaticityInfo(adj), m_adj(&adj), m_alf(adj.GetMolecule()->GetAlphaSets()),
-      m_graphicallyDeloc(adj.GetNumBonds())
+    : vrAromaticityInfo(adj)
+    , m_adj(&adj)
+    , m_alf(adj.GetMolecule()->GetAlphaSets())
+    , m_graphicallyDeloc(adj.GetNumBonds())
 {
     // The flags cleared here are derived from aromaticity and are set again by its users.
     auto* mol = const_cast<vrMolecule*>(adj.GetMolecule());
@@ -52,8 +54,8 @@ void vrPerceivedAromaticity::GatherDelocalizedSystems()
             return;
         }
         if (!m_adj->BondsAreConnected(bonds)) {
-            m_firstError = std::make_unique<vrErr>(
-                "Delocalized system characterized by dummy atom %d contains disjoint bonds", a);
+            m_firstError =
+                std::make_unique<vrErr>("Delocalized system characterized by dummy atom %d contains disjoint bonds", a);
             return;
         }
         m_systems.emplace_back(static_cast<vrDelocAtom*>(atom->Clone()));
@@ -181,13 +183,11 @@ vrSymmetry* vrPerceivedAromaticity::GetSymmetry(unsigned options, unsigned short
     return m_symmetry.emplace(key, std::move(built)).first->second.get();
 }
 
-void vrPerceivedAromaticity::DeleteSymmetry() const
-{
-    m_symmetry.clear();
-}
+void vrPerceivedAromaticity::DeleteSymmetry() const { m_symmetry.clear(); }
 
 void vrInstallAromaticityPerception()
 {
-    vrServices::Aromaticity().Install(
-        [](const vrAdj& adj) -> std::unique_ptr<vrAromaticityInfo> { return std::make_unique<vrPerceivedAromaticity>(adj); });
+    vrServices::Aromaticity().Install([](const vrAdj& adj) -> std::unique_ptr<vrAromaticityInfo> {
+        return std::make_unique<vrPerceivedAromaticity>(adj);
+    });
 }

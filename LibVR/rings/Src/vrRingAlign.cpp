@@ -54,10 +54,7 @@ void vrMatrixApply(const vrMatrix2D& m, double x, double y, double& outX, double
 
 namespace {
 
-const vrRingInfo& RingsOf(const vrMolecule& mol)
-{
-    return *mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-}
+const vrRingInfo& RingsOf(const vrMolecule& mol) { return *mol.GetRingInfo(vrRingInfo::kPerceiveAll); }
 
 double AtomX(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetPos().x; }
 double AtomY(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetPos().y; }
@@ -134,10 +131,10 @@ bool ShareAtom(const vrMolecule& mol, int b1, int b2)
     const vrBond* x = mol.GetBond(b1);
     const vrBond* y = mol.GetBond(b2);
     return x->GetAtom1() == y->GetAtom1() || x->GetAtom1() == y->GetAtom2() || x->GetAtom2() == y->GetAtom1() ||
-           x->GetAtom2() == y->GetAtom2();
+        x->GetAtom2() == y->GetAtom2();
 }
 
-} // namespace
+}  // namespace
 
 // ---- OuterAtoms ----------------------------------------------------------------------------
 
@@ -152,7 +149,9 @@ OuterAtoms::OuterAtoms(const vrMolecule& mol)
 }
 
 OuterAtoms::OuterAtoms(std::vector<int32_t> sequence, std::vector<int> chain, const vrMatrix2D& transform)
-    : atoms(std::move(sequence)), chainBonds(std::move(chain)), matrix(transform)
+    : atoms(std::move(sequence))
+    , chainBonds(std::move(chain))
+    , matrix(transform)
 {
 }
 
@@ -192,7 +191,8 @@ bool OuterAtoms::SetStartAtom(int atom, int next)
 // ---- OuterAtomsList: the system and its rings ------------------------------------------------
 
 OuterAtomsList::OuterAtomsList(const vrMolecule& mol, int block, const vrSet* rings, bool ignoreSmallRings)
-    : molecule(mol), ringBlock(block)
+    : molecule(mol)
+    , ringBlock(block)
 {
     const vrRingInfo& info = RingInfo();
     const vrSet blockAtoms = info.GetRBlocksAtoms(block);
@@ -368,7 +368,7 @@ void vrGetLongestChainOfRings(const vrMolecule& mol, const vrSet& rings, vrSet& 
         const int ringBonds = all.Count();
         bool changed = true;
         for (int pass = 0; changed && pass < OuterAtomsList::kMaxPasses &&
-                           static_cast<int>(found.size()) <= OuterAtomsList::kMaxChains;
+             static_cast<int>(found.size()) <= OuterAtomsList::kMaxChains;
              ++pass) {
             changed = false;
             std::vector<std::vector<int>> next;
@@ -497,8 +497,10 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                         continue;
                     vrMatrix2D m;
                     vrMatrixTranslate(m, -mx, -my);
-                    vrMatrixRotate(m, std::numbers::pi / 2 - std::atan2(AtomY(molecule, I) - AtomY(molecule, R),
-                                                                         AtomX(molecule, I) - AtomX(molecule, R)));
+                    vrMatrixRotate(m,
+                                   std::numbers::pi / 2 -
+                                       std::atan2(AtomY(molecule, I) - AtomY(molecule, R),
+                                                  AtomX(molecule, I) - AtomX(molecule, R)));
                     double sx, sy, ix, iy, rx, ry;
                     Transformed(molecule, m, S, sx, sy);
                     Transformed(molecule, m, I, ix, iy);

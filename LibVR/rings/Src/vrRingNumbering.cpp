@@ -63,7 +63,7 @@ std::vector<T> Sorted(std::vector<T> v)
     return v;
 }
 
-} // namespace
+}  // namespace
 
 int vrHeteroPriority(int element)
 {

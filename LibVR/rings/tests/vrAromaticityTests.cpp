@@ -3,8 +3,8 @@
 #include "vrDelocAtom.h"
 #include "vrErr.h"
 #include "vrJsonMolecule.h"
-#include "vrQueryAtom.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrQueryAtom.h"
 #include "vrRingTestSupport.h"
 #include "vrSmilesTestMolecule.h"
 
@@ -15,11 +15,10 @@
 
 namespace {
 
-struct Case
-{
+struct Case {
     const char* name;
     const char* line;
-    int aromatic; // aromatic bonds; the total is the bond count between heavy atoms
+    int aromatic;  // aromatic bonds; the total is the bond count between heavy atoms
     int heavyBonds;
 };
 
@@ -28,7 +27,9 @@ int HeavyBondCount(const vrMolecule& mol)
     int n = 0;
     for (int b = 0; b < mol.GetNB(); ++b)
         n += (mol.GetAtom(mol.GetBond(b)->GetAtom1())->GetElement() != 1 &&
-              mol.GetAtom(mol.GetBond(b)->GetAtom2())->GetElement() != 1) ? 1 : 0;
+              mol.GetAtom(mol.GetBond(b)->GetAtom2())->GetElement() != 1)
+            ? 1
+            : 0;
     return n;
 }
 
@@ -82,9 +83,7 @@ TEST_F(AromaticityTest, AromaticBondCountsOfKekuleAndDelocalizedInput)
     }
 }
 
-
-struct Contribution
-{
+struct Contribution {
     const char* name;
     const char* line;
     int atom;
@@ -94,14 +93,10 @@ struct Contribution
 TEST_F(AromaticityTest, ElectronContributionOfRingAtomsAgainstTheirRingBonds)
 {
     const Contribution cases[] = {
-        {"pyridine N", "C1=CC=NC=C1", 3, 1},
-        {"pyrrole N", "C1=C[NH]C=C1", 2, 2},
-        {"pyridinium N+", "C1=CC=[NH+]C=C1", 3, 1},
-        {"cyclopentadienide C-", "[CH-]1C=CC=C1", 0, 2},
-        {"tropylium C+", "[CH+]1C=CC=CC=C1", 0, 0},
-        {"furan O", "C1=COC=C1", 2, 2},
-        {"thiophene S", "C1=CSC=C1", 2, 2},
-        {"ring C with exocyclic C=O", "C1=CC(=O)C=C1", 2, -1},
+        {"pyridine N", "C1=CC=NC=C1", 3, 1},        {"pyrrole N", "C1=C[NH]C=C1", 2, 2},
+        {"pyridinium N+", "C1=CC=[NH+]C=C1", 3, 1}, {"cyclopentadienide C-", "[CH-]1C=CC=C1", 0, 2},
+        {"tropylium C+", "[CH+]1C=CC=CC=C1", 0, 0}, {"furan O", "C1=COC=C1", 2, 2},
+        {"thiophene S", "C1=CSC=C1", 2, 2},         {"ring C with exocyclic C=O", "C1=CC(=O)C=C1", 2, -1},
     };
     for (const Contribution& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,8 +109,9 @@ TEST_F(AromaticityTest, ElectronContributionOfRingAtomsAgainstTheirRingBonds)
             const vrBond* bond = mol->GetBond(b);
             const int z1 = mol->GetAtom(bond->GetAtom1())->GetElement();
             const int z2 = mol->GetAtom(bond->GetAtom2())->GetElement();
-            const bool exocyclic = (z1 == 1 || z2 == 1) || (bond->GetCode() == 2 && (z1 == 8 || z2 == 8) &&
-                                                             mol->GetAdjInfo()->GetAtchs(z1 == 8 ? bond->GetAtom1() : bond->GetAtom2()).Count() == 1);
+            const bool exocyclic = (z1 == 1 || z2 == 1) ||
+                (bond->GetCode() == 2 && (z1 == 8 || z2 == 8) &&
+                 mol->GetAdjInfo()->GetAtchs(z1 == 8 ? bond->GetAtom1() : bond->GetAtom2()).Count() == 1);
             if (!exocyclic)
                 ring.SetMem(b);
         }
@@ -189,7 +185,6 @@ TEST_F(AromaticityTest, AromaticityIsDroppedWithTheBonding)
     EXPECT_FALSE(mol->IsBondAromatic(0));
 }
 
-
 TEST_F(AromaticityTest, RecordsOfDelocalizedSystems)
 {
     // Two separate order-6 groups and no pseudo atom: two records of charge 0.
@@ -214,15 +209,16 @@ TEST_F(AromaticityTest, RecordsOfDelocalizedSystems)
 
 TEST_F(AromaticityTest, FaultyPseudoAtomsAreRecordedNotThrown)
 {
-    struct Fault
-    {
+    struct Fault {
         const char* name;
         std::vector<int> bonds;
         const char* text;
     };
     const Fault faults[] = {
         {"disjoint", {0, 3}, "Delocalized system characterized by dummy atom 12 contains disjoint bonds"},
-        {"missing bond", {0, 40}, "Delocalized system characterized by dummy atom 12 contains non-existent atoms/bonds"},
+        {"missing bond",
+         {0, 40},
+         "Delocalized system characterized by dummy atom 12 contains non-existent atoms/bonds"},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);
@@ -290,7 +286,7 @@ TEST_F(AromaticityTest, AmbiguousNitrogenCountsOneWhenThatGivesHueckel)
     for (int b = 0; b < pyrrole->GetNB(); ++b)
         if (pyrrole->GetBond(b)->GetCode() == 6)
             ring.SetMem(b);
-    for (int a : {0, 1, 2, 3, 5}) // atom 4 is the NH hydrogen
+    for (int a : {0, 1, 2, 3, 5})  // atom 4 is the NH hydrogen
         atoms.SetMem(a);
     // Draw the ring with Kekule codes but mark them drawn delocalized, as a pseudo atom does.
     const int codes[] = {2, 1, 1, 2, 1};
@@ -318,7 +314,6 @@ TEST_F(AromaticityTest, AmbiguousNitrogenCountsOneWhenThatGivesHueckel)
     EXPECT_EQ(drawn.GetElectronCountOfRing(atoms6, bonds6, nullptr, flag), 6);
 }
 
-
 TEST_F(AromaticityTest, AromaticAndAlternatingBondsLieInRingsOfEveryFixtureMolecule)
 {
     for (const char* set : {"rings_smiles.json", "rings_first200.json", "rings_cdk2.json"}) {
@@ -332,7 +327,7 @@ TEST_F(AromaticityTest, AromaticAndAlternatingBondsLieInRingsOfEveryFixtureMolec
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -357,4 +352,4 @@ TEST_F(AromaticityTest, ExpiredLimitLeavesLaterSearchedSystemsNonAromatic)
     EXPECT_GE(limit.GetCallbackCount(), 1);
 }
 
-} // namespace
+}  // namespace

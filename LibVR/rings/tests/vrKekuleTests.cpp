@@ -73,14 +73,14 @@ TEST(vrKekuleStates, TextOfAStateWithAndWithoutTheElement)
 
 TEST(vrKekuleStates, FeatureBitsFollowTheValues)
 {
-    struct Row { int code; unsigned bits; };
+    struct Row {
+        int code;
+        unsigned bits;
+    };
     const Row rows[] = {
-        {14, 0xC | 0x20 | 0x1900 | 0x4000}, // two internal doubles, nothing outside
-        {2, 0x3 | 0x10 | 0x1900 | 0x4000},
-        {11, 0x5 | 0x10 | 0x1900 | 0x4000},
-        {19, 0x3 | 0x10 | 0x1400 | 0x4000},
-        {27, 0x5 | 0x20 | 0xA00 | 0x4000},
-        {16, 0x3 | 0x10 | 0x1900 | 0x2000},
+        {14, 0xC | 0x20 | 0x1900 | 0x4000},  // two internal doubles, nothing outside
+        {2, 0x3 | 0x10 | 0x1900 | 0x4000},  {11, 0x5 | 0x10 | 0x1900 | 0x4000}, {19, 0x3 | 0x10 | 0x1400 | 0x4000},
+        {27, 0x5 | 0x20 | 0xA00 | 0x4000},  {16, 0x3 | 0x10 | 0x1900 | 0x2000},
     };
     for (const Row& r : rows)
         EXPECT_EQ(vrEsvdTables::Definition(r.code).bitmask, r.bits) << r.code;
@@ -102,8 +102,8 @@ TEST(vrKekuleStates, TablesOfStatesPerElement)
         }
         return v;
     };
-    EXPECT_EQ(codes(16), (std::vector<int>{0, 4, 5, 8, 11, 11, 14, 25, 27})); // sulfur holds 11 twice
-    EXPECT_EQ(codes(34), (std::vector<int>{0, 4, 5, 11, 25, 27}));           // selenium copies sulfur's parents only
+    EXPECT_EQ(codes(16), (std::vector<int>{0, 4, 5, 8, 11, 11, 14, 25, 27}));  // sulfur holds 11 twice
+    EXPECT_EQ(codes(34), (std::vector<int>{0, 4, 5, 11, 25, 27}));  // selenium copies sulfur's parents only
     EXPECT_EQ(codes(15), (std::vector<int>{2, 10, 12, 18, 20, 21, 22, 26, 28, 29}));
     EXPECT_EQ(codes(33), (std::vector<int>{2, 10, 18, 20, 21, 22, 26, 28, 29}));
     EXPECT_EQ(codes(6), (std::vector<int>{3, 11, 16, 17, 19, 24}));
@@ -138,7 +138,7 @@ TEST(vrKekuleQueue, KeepsTheTwentyLowestPenaltiesInQueueingOrder)
     // Ids 0..19: penalties 5 (ids 0-9) and 3 (ids 10-19).
     for (int id = 0; id < 20; ++id)
         EXPECT_TRUE(q.AddIfRoom(id < 10 ? 5 : 3, make(id)));
-    EXPECT_FALSE(q.AddIfRoom(5, make(100))); // not lower than the highest held
+    EXPECT_FALSE(q.AddIfRoom(5, make(100)));  // not lower than the highest held
     EXPECT_FALSE(q.AddIfRoom(7, make(101)));
     EXPECT_TRUE(q.AddIfRoom(4, make(102)));  // evicts the last queued of penalty 5 (id 9)
     EXPECT_TRUE(q.AddIfRoom(3, make(103)));  // evicts id 8
@@ -158,7 +158,7 @@ TEST_F(KekuleTest, KekulizeWritesDelocalizedCodesWithoutTellingTheMolecule)
     vrKekulize(*mol, nullptr, &changed);
     EXPECT_TRUE(changed);
     EXPECT_EQ(CountCode(*mol, 6), 6);
-    EXPECT_EQ(CountCode(*mol, 2), 1); // the chain's double bond stays
+    EXPECT_EQ(CountCode(*mol, 2), 1);  // the chain's double bond stays
     EXPECT_EQ(mol->GetAromaticityInfo(), before);
 
     changed = false;
@@ -173,12 +173,11 @@ TEST_F(KekuleTest, KekulizeWritesDelocalizedCodesWithoutTellingTheMolecule)
     EXPECT_EQ(CountCode(*partial, 6), 2);
 }
 
-struct RoundTrip
-{
+struct RoundTrip {
     const char* name;
     const char* line;
     int doubles;
-    int carbonCharge; // the charge some carbon must end with, 0 when none
+    int carbonCharge;  // the charge some carbon must end with, 0 when none
 };
 
 TEST_F(KekuleTest, DelocalizedInputGetsAValidKekuleStructure)
@@ -197,7 +196,7 @@ TEST_F(KekuleTest, DelocalizedInputGetsAValidKekuleStructure)
         {"pyrene", "c1cc2ccc3cccc4ccc(c1)c2c34", 8, 0},
         {"indole", "c1ccc2c(c1)cc[nH]2", 4, 0},
         {"purine", "c1ncc2[nH]cnc2n1", 4, 0},
-        {"caffeine", "Cn1cnc2c1c(=O)n(C)c(=O)n2C", 2 + 2, 0}, // with its two C=O
+        {"caffeine", "Cn1cnc2c1c(=O)n(C)c(=O)n2C", 2 + 2, 0},  // with its two C=O
         {"cyclopentadienide", "[cH-]1cccc1", 2, -1},
         {"tropylium", "[cH+]1cccccc1", 3, 1},
     };
@@ -332,7 +331,7 @@ TEST_F(KekuleTest, AfterExpiryEveryLaterSystemFails)
     EXPECT_TRUE(info.m_failed);
     EXPECT_FALSE(info.m_solvedAny);
     EXPECT_EQ(CountCode(*mol, 6), 18);
-    EXPECT_EQ(limit.GetCallbackCount(), 1); // the later systems did not look at the clock again
+    EXPECT_EQ(limit.GetCallbackCount(), 1);  // the later systems did not look at the clock again
 }
 
 TEST_F(KekuleTest, RequestMakesItsOwnTimeLimit)
@@ -350,15 +349,18 @@ TEST_F(KekuleTest, RequestMakesItsOwnTimeLimit)
     EXPECT_EQ(CountCode(*mol, 2), 3);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // Sends vrOut to a string for the life of the object.
-class CapturedOutput
-{
+class CapturedOutput {
 public:
-    CapturedOutput() : m_previous(vrOut.GetStream().rdbuf()) { vrOut.Init(&m_buffer); }
+    CapturedOutput()
+        : m_previous(vrOut.GetStream().rdbuf())
+    {
+        vrOut.Init(&m_buffer);
+    }
     ~CapturedOutput() { vrOut.Init(m_previous); }
     std::string Text() const { return m_buffer.str(); }
 
@@ -385,7 +387,7 @@ TEST_F(KekuleTest, TraceShowsModePathAndSolution)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -410,7 +412,7 @@ TEST_F(KekuleTest, VeryLargeSystemIsSolvedWithoutExhaustingTheStack)
     EXPECT_EQ(CountCode(*large, 2), 3000);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -449,7 +451,7 @@ TEST_F(KekuleTest, SystemOfABondedDelocalizedSystemAtomIsSparedUnlessAsked)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -481,7 +483,7 @@ TEST_F(KekuleTest, FixtureMoleculesRoundTrip)
     EXPECT_GT(delocalized, 100);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -503,7 +505,7 @@ TEST_F(KekuleTest, SpecifiedHydrogenCountMustBeMet)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -545,7 +547,7 @@ TEST_F(KekuleTest, DrawnRadicalStaysOnOneAtom)
     EXPECT_EQ(TotalCharge(*mol), 0);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -573,8 +575,10 @@ TEST_F(KekuleTest, RandomDelocalizedGraphsAreAnsweredConsistently)
             bonded.emplace_back(j, i);
         }
         for (int extra = static_cast<int>(next(4)); extra > 0; --extra) {
-            const int i = static_cast<int>(next(static_cast<unsigned>(n))), j = static_cast<int>(next(static_cast<unsigned>(n)));
-            if (i != j && std::find(bonded.begin(), bonded.end(), std::make_pair(std::min(i, j), std::max(i, j))) == bonded.end())
+            const int i = static_cast<int>(next(static_cast<unsigned>(n))),
+                      j = static_cast<int>(next(static_cast<unsigned>(n)));
+            if (i != j &&
+                std::find(bonded.begin(), bonded.end(), std::make_pair(std::min(i, j), std::max(i, j))) == bonded.end())
                 bonded.emplace_back(std::min(i, j), std::max(i, j));
         }
         const int codes[] = {6, 6, 6, 6, 1, 2};
@@ -595,4 +599,4 @@ TEST_F(KekuleTest, RandomDelocalizedGraphsAreAnsweredConsistently)
     EXPECT_GT(failed, 30);
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,7 @@
 
 namespace {
 
-class FusedRings : public ::testing::Test
-{
+class FusedRings : public ::testing::Test {
 protected:
     static const vrMolecule& Mol(const std::string& name)
     {
@@ -151,8 +150,7 @@ TEST_F(FusedRings, PhenanthreneIsRebuiltFromItsTwoStartAtoms)
 
 TEST_F(FusedRings, HeteroAtomsTakeTheLowestPositionsTheCandidatesAllow)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         size_t candidates;
         std::vector<std::pair<int, int>> elementAtPosition;
@@ -182,7 +180,7 @@ TEST_F(FusedRings, HeteroAtomsTakeTheLowestPositionsTheCandidatesAllow)
 TEST(FusedRingPriorities, ElementSequenceOfInorganicNomenclature)
 {
     const std::pair<int, int> expected[] = {
-        {0, -1}, {6, 0},   {104, 0}, {105, 0}, {8, 92},  {16, 91}, {34, 90}, {52, 89}, {7, 87},
+        {0, -1},  {6, 0},   {104, 0}, {105, 0}, {8, 92},  {16, 91}, {34, 90}, {52, 89}, {7, 87},
         {15, 86}, {33, 85}, {51, 84}, {83, 83}, {14, 81}, {32, 80}, {50, 79}, {82, 78}, {5, 77},
         {80, 70}, {87, 1},  {1, 7},   {2, 103}, {110, 0}, {220, 0}, {-3, 0},
     };
@@ -271,8 +269,7 @@ TEST_F(FusedRings, RankingOfRingSystems)
 TEST_F(FusedRings, SpecialAlignmentMakesNearVerticalFusionBondsVertical)
 {
     const double degree = std::numbers::pi / 180;
-    struct Case
-    {
+    struct Case {
         const char* name;
         double expected;
     };
@@ -359,8 +356,7 @@ RingFixture Block(int a, int b, int c)
     return f;
 }
 
-struct Chains
-{
+struct Chains {
     std::vector<std::vector<int>> chains;
     int ringBonds = 0;
 };
@@ -376,14 +372,13 @@ Chains LongestChains(const vrMolecule& mol)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(FusedRings, LongestChainsAndTheirLimits)
 {
-    struct Case
-    {
+    struct Case {
         RingFixture fixture;
-        size_t chains; // 0: any number up to the chain limit
+        size_t chains;  // 0: any number up to the chain limit
         size_t bonds;  // of each chain; 0: fewer than the ring bonds
     } cases[] = {
         // A row of k rings gives chains of k - 1 bonds in both directions, however long.
@@ -415,19 +410,16 @@ TEST_F(FusedRings, LongestChainsAndTheirLimits)
 
 TEST(OuterAtomsSequence, StartAtomsAndPositions)
 {
-    struct Case
-    {
+    struct Case {
         int atom, next;
         bool ok;
         std::vector<int32_t> expected;
     };
     const std::vector<int32_t> seq{10, 11, 12, 13, 14, 15};
     const Case cases[] = {
-        {12, 13, true, {12, 13, 14, 15, 10, 11}}, // next after: direction kept
-        {12, 11, true, {12, 11, 10, 15, 14, 13}}, // next before: reversed
-        {10, 15, true, {10, 15, 14, 13, 12, 11}},
-        {12, 99, false, seq},
-        {99, 12, false, seq},
+        {12, 13, true, {12, 13, 14, 15, 10, 11}},  // next after: direction kept
+        {12, 11, true, {12, 11, 10, 15, 14, 13}},  // next before: reversed
+        {10, 15, true, {10, 15, 14, 13, 12, 11}}, {12, 99, false, seq}, {99, 12, false, seq},
     };
     for (const auto& k : cases) {
         OuterAtoms o(seq, {}, vrMatrix2D{});
@@ -473,7 +465,8 @@ TEST_F(FusedRings, SmallRingsHangingOnOneBondAreIgnoredWhenTwoRingsRemain)
     EXPECT_EQ(trimmed.systemBonds.Count(), 11);
 
     // Two rings: nothing to drop.
-    auto small = Build(RingFixture{"bicyclo[4.2.0]", 8, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 6}, {6, 7}, {7, 5}}});
+    auto small = Build(
+        RingFixture{"bicyclo[4.2.0]", 8, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 6}, {6, 7}, {7, 5}}});
     OuterAtomsList two(*small, 0, nullptr, true);
     EXPECT_EQ(two.systemRings.Count(), 2);
 }
@@ -557,11 +550,12 @@ TEST_F(FusedRings, SteroidSkeletonTurnsItsFiveRingFusionBondUpright)
         EXPECT_NEAR(one.GetBondAngleWithMatrix(bond), std::numbers::pi / 2, 1e-9);
         double xt, yt, xb, yb;
         vrMatrixApply(one.candidates[0].matrix, mol->GetAtom(c[8])->GetPos().x, mol->GetAtom(c[8])->GetPos().y, xt, yt);
-        vrMatrixApply(one.candidates[0].matrix, mol->GetAtom(c[12])->GetPos().x, mol->GetAtom(c[12])->GetPos().y, xb, yb);
+        vrMatrixApply(one.candidates[0].matrix, mol->GetAtom(c[12])->GetPos().x, mol->GetAtom(c[12])->GetPos().y, xb,
+                      yb);
         EXPECT_GT(yt, yb);
     }
     OuterAtomsList two = Candidates(*mol, true);
     EXPECT_EQ(two.GetSteroidRotation(), 0.0) << "only a single candidate is turned";
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,7 @@
 
 namespace {
 
-class RingFixtures : public ::testing::TestWithParam<const char*>
-{
+class RingFixtures : public ::testing::TestWithParam<const char*> {
 protected:
     RingPerceptionInstalled m_installed;
 };
@@ -41,4 +40,4 @@ TEST_P(RingFixtures, SmallestAndExtendedRingsAreTheReferenceRings)
 INSTANTIATE_TEST_SUITE_P(Sets, RingFixtures,
                          ::testing::Values("rings_smiles.json", "rings_cdk2.json", "rings_first200.json"));
 
-} // namespace
+}  // namespace

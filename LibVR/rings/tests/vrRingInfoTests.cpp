@@ -15,8 +15,7 @@
 
 namespace {
 
-class RingInfo : public ::testing::Test
-{
+class RingInfo : public ::testing::Test {
 protected:
     // The molecule's rings through the connection table, as every caller gets them.
     const vrRingInfo& Rings(const RingFixture& f)
@@ -29,8 +28,7 @@ protected:
     std::unique_ptr<vrMolecule> m_mol;
 };
 
-struct SizeCase
-{
+struct SizeCase {
     RingFixture fixture;
     std::vector<int> sssr;
     std::vector<int> extended;
@@ -39,16 +37,11 @@ struct SizeCase
 TEST_F(RingInfo, SmallestRingsAndExtendedRingsOfPolycycles)
 {
     const std::vector<SizeCase> cases = {
-        {Naphthalene(), {6, 6}, {}},
-        {Anthracene(), {6, 6, 6}, {}},
-        {Phenanthrene(), {6, 6, 6}, {}},
-        {Norbornane(), {5, 5}, {}},
-        {Bicyclooctane(), {6, 6}, {6}},
-        {Cubane(), {4, 4, 4, 4, 4}, {4}},
-        {Adamantane(), {6, 6, 6}, {6}},
-        {Prismane(), {3, 3, 4, 4}, {4}},
-        {Cuneane(), {3, 3, 4, 4, 5}, {5}},
-        {Paracyclophane(), {6, 6, 12}, {12, 12, 12}},
+        {Naphthalene(), {6, 6}, {}},       {Anthracene(), {6, 6, 6}, {}},
+        {Phenanthrene(), {6, 6, 6}, {}},   {Norbornane(), {5, 5}, {}},
+        {Bicyclooctane(), {6, 6}, {6}},    {Cubane(), {4, 4, 4, 4, 4}, {4}},
+        {Adamantane(), {6, 6, 6}, {6}},    {Prismane(), {3, 3, 4, 4}, {4}},
+        {Cuneane(), {3, 3, 4, 4, 5}, {5}}, {Paracyclophane(), {6, 6, 12}, {12, 12, 12}},
     };
     for (const SizeCase& c : cases) {
         const vrRingInfo& info = Rings(c.fixture);
@@ -86,8 +79,8 @@ TEST_F(RingInfo, FullereneNeedsMessagePassing)
 
 TEST_F(RingInfo, WelchAndMessagePassingAgreeOnSmallestRingSizes)
 {
-    for (const RingFixture& f : {Naphthalene(), Anthracene(), Phenanthrene(), Norbornane(), Bicyclooctane(),
-                                 Cubane(), Adamantane(), Prismane(), Cuneane(), Paracyclophane(), SpiroDecane()}) {
+    for (const RingFixture& f : {Naphthalene(), Anthracene(), Phenanthrene(), Norbornane(), Bicyclooctane(), Cubane(),
+                                 Adamantane(), Prismane(), Cuneane(), Paracyclophane(), SpiroDecane()}) {
         auto mol = Build(f);
         auto adj = MakeAdj(*mol);
         vrRingInfo welch(*adj, vrRingInfo::kPerceiveAll);
@@ -201,8 +194,8 @@ TEST_F(RingInfo, Queries)
     EXPECT_FALSE(info.IsCentralRing(0, nullptr));
     EXPECT_TRUE(vrAtomsAreInSameRing(info, 4, 5));
     EXPECT_FALSE(vrAtomsAreInSameRing(info, 0, 7));
-    EXPECT_EQ((std::vector<int>{1}), Members(info.GetAdjacentRings(0, vrRingInfo::kSSSRAndExtended,
-                                                                   vrRingInfo::kShareBonds, true)));
+    EXPECT_EQ((std::vector<int>{1}),
+              Members(info.GetAdjacentRings(0, vrRingInfo::kSSSRAndExtended, vrRingInfo::kShareBonds, true)));
 
     const vrRingInfo& angular = Rings(Phenanthrene());
     const vrSet sixes = angular.RingsOfSize(6, vrRingInfo::kSSSR);
@@ -254,8 +247,7 @@ TEST_F(RingInfo, CopyServesAnotherMolecule)
 // ---------------------------------------------------------------------------------------------
 // Limits and errors
 
-class FrozenClock
-{
+class FrozenClock {
 public:
     explicit FrozenClock(uint32_t ticks) { compat::SetTickCountForTesting(ticks); }
     ~FrozenClock() { compat::SetTickCountForTesting(std::nullopt); }
@@ -277,8 +269,7 @@ RingFixture Ladder(int k)
 
 // A time limit that answers through a callback, counting the questions: stop at the stop-th
 // question only (never with 0), keep going at every other.
-struct CountingLimit
-{
+struct CountingLimit {
     int asked = 0;
     int stopAt = 0;
     qkTimeout limit{0, false};
@@ -296,7 +287,7 @@ TEST_F(RingInfo, CompositeRingsBeyondTheDefaultSetSize)
 {
     // A row of k rings has k(k-1)/2 composite rings (every run of two or more), so 201 rings
     // make 20301 rings in all, more than a set holds by default.
-    FrozenClock clock(1000); // the generation's time limit cannot run out
+    FrozenClock clock(1000);  // the generation's time limit cannot run out
     const int k = 201;
     const vrRingInfo& info = Rings(Ladder(k));
     ASSERT_EQ(k, info.GetNumRings());
@@ -338,9 +329,12 @@ TEST_F(RingInfo, ExpiredLimitLeavesAnIncompleteObjectThatIsServedAgain)
     FrozenClock clock(1000);
     qkTimeout limit(1000, false);
     clock.Set(1000 + 600);
-    struct Limited : vrRingInfo
-    {
-        Limited(const vrAdj& adj, int type, qkTimeout_Base* limit) : vrRingInfo(adj, type), m_limit(limit) {}
+    struct Limited : vrRingInfo {
+        Limited(const vrAdj& adj, int type, qkTimeout_Base* limit)
+            : vrRingInfo(adj, type)
+            , m_limit(limit)
+        {
+        }
         void Build() override { vrRingInfo::Build(m_limit); }
         qkTimeout_Base* m_limit;
     };
@@ -399,15 +393,14 @@ TEST(vrGaussianRingEliminator, DependentSetsAndRemoval)
     EXPECT_EQ((std::vector<int>{1}), Members(e.Rows()[0].rings));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Message passing on single fragments
 
-struct NetworkRun
-{
+struct NetworkRun {
     std::unique_ptr<vrMolecule> mol;
     std::unique_ptr<vrAdj> adj;
 };
@@ -545,4 +538,4 @@ TEST_F(RingInfo, ExpiredLimitDuringMessagePassingIsLoggedAndMarksTheBuildIncompl
     EXPECT_NE(std::string::npos, log.str().find("Ring perception error: timeout")) << log.str();
 }
 
-} // namespace
+}  // namespace

@@ -25,8 +25,7 @@ std::unique_ptr<vrMolecule> Square()
     return b.Done();
 }
 
-class RingWalk : public ::testing::Test
-{
+class RingWalk : public ::testing::Test {
 protected:
     RingPerceptionInstalled m_installed;
 };
@@ -169,8 +168,7 @@ TEST(vrPathEnumerator, SmallCases)
     EXPECT_TRUE(AllPaths(*Chain(3), 0).empty());
     EXPECT_TRUE(AllPaths(*Chain(3), -2).empty());
     const Paths ring = AllPaths(*MakeMol(4, RingBonds(4)), 4);
-    EXPECT_EQ((Paths{{0, 1, 2, 3}, {0, 3, 2, 1}, {1, 0, 3, 2}, {2, 1, 0, 3}}), ring)
-        << "four ways of opening the ring";
+    EXPECT_EQ((Paths{{0, 1, 2, 3}, {0, 3, 2, 1}, {1, 0, 3, 2}, {2, 1, 0, 3}}), ring) << "four ways of opening the ring";
 
     auto ethane = Chain(2);
     vrPathEnumerator paths(*ethane);
@@ -219,4 +217,4 @@ TEST(vrPathEnumerator, RenumberedMoleculeGivesEveryPathOnce)
     }
 }
 
-} // namespace
+}  // namespace

@@ -17,12 +17,12 @@ class vrMolecule;
 class vrSet;
 
 // Options of vrGetSmilesForMolecule_Priv (and of vrMolecule::GetSMILES).
-constexpr unsigned kvrSmilesAromatic = 0x1;         // cyclically alternating and drawn delocalized bonds aromatic
+constexpr unsigned kvrSmilesAromatic = 0x1;  // cyclically alternating and drawn delocalized bonds aromatic
 constexpr unsigned kvrSmilesNoDoubleBondStereo = 0x2;
 constexpr unsigned kvrSmilesNoTetrahedralStereo = 0x4;
 constexpr unsigned kvrSmilesSmallRingStereo = 0x8;  // double-bond stereo also in rings of up to seven atoms
-constexpr unsigned kvrSmilesCanonical = 0x10;       // the writer's canonical walk
-constexpr unsigned kvrSmilesIcpAsR = 0x40;          // generic type 243 written as an R atom
+constexpr unsigned kvrSmilesCanonical = 0x10;  // the writer's canonical walk
+constexpr unsigned kvrSmilesIcpAsR = 0x40;  // generic type 243 written as an R atom
 
 // True while a SMILES text is being made: a nested request gets an empty text.
 extern bool gvrMolToSmiles_Disabled;

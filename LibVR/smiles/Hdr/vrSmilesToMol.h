@@ -18,9 +18,9 @@ class vrMolecule;
 class vrMoleculeOrReaction;
 
 // Flags of vrSmilesToMol.
-constexpr unsigned kvrSmilesExternalAttachments = 0x1; // a leading or trailing bond goes to "[*]"
-constexpr unsigned kvrSmilesBuilderOption = 0x2;       // handed to the builder; changes nothing
-constexpr unsigned kvrSmilesCleanUp = 0x4;             // the host's structure clean-up per component
+constexpr unsigned kvrSmilesExternalAttachments = 0x1;  // a leading or trailing bond goes to "[*]"
+constexpr unsigned kvrSmilesBuilderOption = 0x2;  // handed to the builder; changes nothing
+constexpr unsigned kvrSmilesCleanUp = 0x4;  // the host's structure clean-up per component
 
 // A new molecule or reaction owned by the caller, or null with the reason in the error sink.
 // Any message, a warning included, makes the result null.
@@ -38,8 +38,7 @@ void vrSmilesToMol_PrepExternalAttachments(std::string& text);
 
 // Fills one core molecule from a range of a line-notation model; keeps the line-to-core index
 // maps of atoms and bonds (-1 for what it has not made).
-class LineMoleculeVRGenerator
-{
+class LineMoleculeVRGenerator {
 public:
     // atomPositions grows with every atom made; positionAtoms must already hold one entry per
     // character of the text.
@@ -73,6 +72,6 @@ vrMoleculeOrReaction* LineNotationMol_GetVRMolecule(const LineNotationMol& model
 
 // Fills mol from the model's atoms [firstAtom, endAtom) and bonds [firstBond, endBond): atoms,
 // bonds, stereo and hydrogen counts. Bonds or stereo references leaving the ranges are ignored.
-void LineNotationMol_GenerateVRMolecule(const LineNotationMol& model, vrMolecule& mol,
-                                        std::vector<int>* atomPositions, std::vector<int>* positionAtoms,
-                                        bool option, int firstAtom, int endAtom, int firstBond, int endBond);
+void LineNotationMol_GenerateVRMolecule(const LineNotationMol& model, vrMolecule& mol, std::vector<int>* atomPositions,
+                                        std::vector<int>* positionAtoms, bool option, int firstAtom, int endAtom,
+                                        int firstBond, int endBond);

@@ -2,11 +2,11 @@
 
 #include "qkPeriodicTable.h"
 #include "vrAdj.h"
-#include "vrPerceivedCanonicalOrder.h"
 #include "vrDrawingSettings.h"
 #include "vrFragInfo.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
+#include "vrPerceivedCanonicalOrder.h"
 #include "vrPercep.h"
 #include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
@@ -18,11 +18,11 @@
 #include "vrVal.h"
 
 #include <algorithm>
-#include <numeric>
-#include <tuple>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 bool gvrMolToSmiles_Disabled = false;
 
@@ -35,8 +35,7 @@ constexpr int kLastElement = 112;
 bool IsStereoParity(vrStereoCode code) { return code == vrStereoCodes::P1 || code == vrStereoCodes::P2; }
 
 // Clears the nesting guard on every way out.
-class DisabledWhileWriting
-{
+class DisabledWhileWriting {
 public:
     DisabledWhileWriting() { gvrMolToSmiles_Disabled = true; }
     ~DisabledWhileWriting() { gvrMolToSmiles_Disabled = false; }
@@ -148,7 +147,7 @@ void PutInCanonicalOrder(const vrMolecule& mol, LineNotationMol& model, const st
     std::iota(bondOrder.begin(), bondOrder.end(), 0);
     std::stable_sort(atomOrder.begin(), atomOrder.end(), [&](int x, int y) {
         return std::make_pair(lineCopy[static_cast<size_t>(x)], atomKey(lineCore[static_cast<size_t>(x)])) <
-               std::make_pair(lineCopy[static_cast<size_t>(y)], atomKey(lineCore[static_cast<size_t>(y)]));
+            std::make_pair(lineCopy[static_cast<size_t>(y)], atomKey(lineCore[static_cast<size_t>(y)]));
     });
     std::vector<int> newAtom(na), newBond(nb);
     for (size_t i = 0; i < na; ++i)
@@ -157,12 +156,15 @@ void PutInCanonicalOrder(const vrMolecule& mol, LineNotationMol& model, const st
         const LineNotationBond& b = model.bonds[static_cast<size_t>(line)];
         const int x = newAtom[static_cast<size_t>(b.atom1)];
         const int y = newAtom[static_cast<size_t>(b.atom2)];
-        return std::make_tuple(std::min(x, y), std::max(x, y), bondRank[static_cast<size_t>(lineBondCore[static_cast<size_t>(line)])]);
+        return std::make_tuple(std::min(x, y), std::max(x, y),
+                               bondRank[static_cast<size_t>(lineBondCore[static_cast<size_t>(line)])]);
     };
     std::stable_sort(bondOrder.begin(), bondOrder.end(), [&](int x, int y) { return bondKey(x) < bondKey(y); });
     for (size_t i = 0; i < nb; ++i)
         newBond[static_cast<size_t>(bondOrder[i])] = static_cast<int>(i);
-    const auto bondIndex = [&](int b) { return b >= 0 && static_cast<size_t>(b) < nb ? newBond[static_cast<size_t>(b)] : b; };
+    const auto bondIndex = [&](int b) {
+        return b >= 0 && static_cast<size_t>(b) < nb ? newBond[static_cast<size_t>(b)] : b;
+    };
 
     std::vector<LineNotationAtom> atoms;
     atoms.reserve(na);
@@ -229,7 +231,7 @@ void PutInCanonicalOrder(const vrMolecule& mol, LineNotationMol& model, const st
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string ElementNameGenerator(int number) { return kvrPTable.GetSymbol(number); }
 
@@ -292,7 +294,8 @@ LineNotationMol LineNotationMolFromMolecule(const vrMolecule* mol, unsigned opti
             if (!IsStereoParity(stereo->Bonds().GetCode(b)))
                 candidates.SetMem(b, false);
     }
-    const vrSet* aromatic = (options & kvrSmilesAromatic) ? &m.GetCyclicallyAlternatingOrGraphicallyDelocBonds() : nullptr;
+    const vrSet* aromatic =
+        (options & kvrSmilesAromatic) ? &m.GetCyclicallyAlternatingOrGraphicallyDelocBonds() : nullptr;
     const vrRingInfo* ringList = m.GetRingInfo(vrRingInfo::kPerceiveAll);
 
     std::vector<int> lineCore, lineCopy, lineBondCore;
@@ -352,11 +355,21 @@ LineNotationMol LineNotationMolFromMolecule(const vrMolecule* mol, unsigned opti
                 line.type = LineNotationBond::kAromatic;
             } else {
                 switch (code) {
-                case vrBondCodes::Any: line.type = LineNotationBond::kAny; break;
-                case vrBondCodes::Double: line.type = LineNotationBond::kDouble; break;
-                case vrBondCodes::Triple: line.type = LineNotationBond::kTriple; break;
-                case vrBondCodes::Deloc: line.type = LineNotationBond::kAromatic; break;
-                default: line.type = LineNotationBond::kSingle; break;
+                case vrBondCodes::Any:
+                    line.type = LineNotationBond::kAny;
+                    break;
+                case vrBondCodes::Double:
+                    line.type = LineNotationBond::kDouble;
+                    break;
+                case vrBondCodes::Triple:
+                    line.type = LineNotationBond::kTriple;
+                    break;
+                case vrBondCodes::Deloc:
+                    line.type = LineNotationBond::kAromatic;
+                    break;
+                default:
+                    line.type = LineNotationBond::kSingle;
+                    break;
                 }
             }
             if (code == vrBondCodes::Double && line.type == LineNotationBond::kDouble && candidates.IsMem(b)) {

@@ -26,14 +26,20 @@ bool InRange(int i, size_t size) { return i >= 0 && static_cast<size_t>(i) < siz
 vrBondCode OrderOfKind(int kind)
 {
     switch (kind) {
-    case LineNotationBond::kDouble: return vrBondCodes::Double;
-    case LineNotationBond::kTriple: return vrBondCodes::Triple;
+    case LineNotationBond::kDouble:
+        return vrBondCodes::Double;
+    case LineNotationBond::kTriple:
+        return vrBondCodes::Triple;
     case LineNotationBond::kSingleOrDouble:
     case LineNotationBond::kSingleOrAromatic:
-    case LineNotationBond::kDoubleOrAromatic: return vrBondCodes::List;
-    case LineNotationBond::kAromatic: return vrBondCodes::Deloc;
-    case LineNotationBond::kAny: return vrBondCodes::Any;
-    default: return vrBondCodes::Single;
+    case LineNotationBond::kDoubleOrAromatic:
+        return vrBondCodes::List;
+    case LineNotationBond::kAromatic:
+        return vrBondCodes::Deloc;
+    case LineNotationBond::kAny:
+        return vrBondCodes::Any;
+    default:
+        return vrBondCodes::Single;
     }
 }
 
@@ -84,8 +90,9 @@ vrStereoCode TetrahedralCodeFromOrder(const vrMolecule& mol, int atom, const int
         for (int s = 0; s < 4; ++s) {
             if (used[s] || model->GetAtom(s) >= 0)
                 continue;
-            if (chosen < 0 || (partner >= 0 && model->GetFromAtom(s) == model->GetFromAtom(partner) &&
-                               model->GetFromAtom(chosen) != model->GetFromAtom(partner)))
+            if (chosen < 0 ||
+                (partner >= 0 && model->GetFromAtom(s) == model->GetFromAtom(partner) &&
+                 model->GetFromAtom(chosen) != model->GetFromAtom(partner)))
                 chosen = s;
         }
         if (chosen < 0)
@@ -108,15 +115,19 @@ vrStereoCode TetrahedralCodeFromOrder(const vrMolecule& mol, int atom, const int
     return model->GetCode();
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The generator
 
 LineMoleculeVRGenerator::LineMoleculeVRGenerator(const LineNotationMol& model, vrMolecule& mol,
                                                  std::vector<int>* atomPositions, std::vector<int>* positionAtoms)
-    : m_model(model), m_mol(mol), m_atomPositions(atomPositions), m_positionAtoms(positionAtoms),
-      m_atomMap(model.atoms.size(), -1), m_bondMap(model.bonds.size(), -1)
+    : m_model(model)
+    , m_mol(mol)
+    , m_atomPositions(atomPositions)
+    , m_positionAtoms(positionAtoms)
+    , m_atomMap(model.atoms.size(), -1)
+    , m_bondMap(model.bonds.size(), -1)
 {
 }
 
@@ -226,9 +237,9 @@ bool LineMoleculeVRGenerator::ValidateHydrogenCounts(bool, int firstAtom, int en
 // ---------------------------------------------------------------------------------------------
 // Building a molecule from a range of the model
 
-void LineNotationMol_GenerateVRMolecule(const LineNotationMol& model, vrMolecule& mol,
-                                        std::vector<int>* atomPositions, std::vector<int>* positionAtoms,
-                                        bool option, int firstAtom, int endAtom, int firstBond, int endBond)
+void LineNotationMol_GenerateVRMolecule(const LineNotationMol& model, vrMolecule& mol, std::vector<int>* atomPositions,
+                                        std::vector<int>* positionAtoms, bool option, int firstAtom, int endAtom,
+                                        int firstBond, int endBond)
 {
     firstAtom = std::max(firstAtom, 0);
     firstBond = std::max(firstBond, 0);
@@ -338,7 +349,7 @@ vrMoleculeOrReaction* LineNotationMol_GetVRMolecule(const LineNotationMol& model
         unsigned char mask = vrReaction::kProductMask;
         if (atomStarts[i] < model.productStart)
             mask = agentsStart >= 0 && atomStarts[i] >= agentsStart ? vrReaction::kAboveArrowMask
-                                                                   : vrReaction::kReactantMask;
+                                                                    : vrReaction::kReactantMask;
         reaction->AddComponentUsingComponentMask(component.release(), mask, kTakeOwnership);
     }
     return reaction.release();
@@ -383,8 +394,8 @@ vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std
         const LineNotationMol model(prepared, SMILES);
         std::vector<int> positions;
         std::vector<int> atomsAt(prepared.size() - lead, -1);
-        structure.reset(LineNotationMol_GetVRMolecule(model, &positions, &atomsAt,
-                                                      (flags & kvrSmilesBuilderOption) != 0));
+        structure.reset(
+            LineNotationMol_GetVRMolecule(model, &positions, &atomsAt, (flags & kvrSmilesBuilderOption) != 0));
 
         if ((flags & kvrSmilesCleanUp) && vrVarnesse::pSdg) {
             std::vector<vrMolecule*> components;
@@ -422,7 +433,7 @@ vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std
     } catch (const ffTextError& e) {
         const std::string eol = GetTextEOL();
         failure = "Problem reading file at line " + std::to_string(e.LineNumber()) + ":" + eol + eol + e.LineText() +
-                  eol + eol + e.what();
+            eol + eol + e.what();
     } catch (const ffBinaryError& e) {
         failure = e.what();
     } catch (const ffSMILESError& e) {

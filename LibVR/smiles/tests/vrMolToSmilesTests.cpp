@@ -20,7 +20,7 @@ std::vector<int> Sorted(const vrMolecule& mol, int (*field)(const vrAtom&))
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SmilesTest, NullMoleculeAndNestedRequestGiveNoText)
 {
@@ -125,15 +125,16 @@ TEST_F(SmilesTest, StereoOptionsLeaveTheirKindOut)
     EXPECT_EQ("F[C@H](/C=C/F)Cl", mol->GetSMILES(0, kvrErrThrow));
     EXPECT_EQ("FC(/C=C/F)Cl", mol->GetSMILES(kvrSmilesNoTetrahedralStereo, kvrErrThrow));
     EXPECT_EQ("F[C@H](C=CF)Cl", mol->GetSMILES(kvrSmilesNoDoubleBondStereo, kvrErrThrow));
-    EXPECT_EQ("FC(C=CF)Cl",
-              mol->GetSMILES(kvrSmilesNoTetrahedralStereo | kvrSmilesNoDoubleBondStereo, kvrErrThrow));
+    EXPECT_EQ("FC(C=CF)Cl", mol->GetSMILES(kvrSmilesNoTetrahedralStereo | kvrSmilesNoDoubleBondStereo, kvrErrThrow));
 }
 
 TEST_F(SmilesTest, RingDoubleBondsGetANeighbourOrderOnlyWhenAsked)
 {
     // Ring size, text.
     const std::vector<std::pair<int, std::string>> cases = {
-        {6, "C1C/C=C\\CC1"}, {7, "C1CC/C=C\\CC1"}, {8, "C1CCC/C=C/CC1"},
+        {6, "C1C/C=C\\CC1"},
+        {7, "C1CC/C=C\\CC1"},
+        {8, "C1CCC/C=C/CC1"},
     };
     for (const auto& [size, text] : cases) {
         auto mol = ReadMol(text);
@@ -146,17 +147,17 @@ TEST_F(SmilesTest, RingDoubleBondsGetANeighbourOrderOnlyWhenAsked)
         // Even the six-ring's bond has a configuration (cis, as the ring forces).
         const vrStereoCode code = mol->GetStereo()->Bonds().GetCode(dbl);
         ASSERT_TRUE(code == vrStereoCodes::P1 || code == vrStereoCodes::P2) << text;
-        const bool plain = LineNotationMolFromMolecule(mol.get(), 0, nullptr).bonds[static_cast<size_t>(dbl)]
-                               .neighbours.empty();
+        const bool plain =
+            LineNotationMolFromMolecule(mol.get(), 0, nullptr).bonds[static_cast<size_t>(dbl)].neighbours.empty();
         const bool asked = LineNotationMolFromMolecule(mol.get(), kvrSmilesSmallRingStereo, nullptr)
                                .bonds[static_cast<size_t>(dbl)]
                                .neighbours.empty();
         EXPECT_EQ(size <= 7, plain) << text;
         EXPECT_FALSE(asked) << text;
-        EXPECT_TRUE(LineNotationMolFromMolecule(mol.get(), kvrSmilesSmallRingStereo | kvrSmilesNoDoubleBondStereo,
-                                                nullptr)
-                        .bonds[static_cast<size_t>(dbl)]
-                        .neighbours.empty());
+        EXPECT_TRUE(
+            LineNotationMolFromMolecule(mol.get(), kvrSmilesSmallRingStereo | kvrSmilesNoDoubleBondStereo, nullptr)
+                .bonds[static_cast<size_t>(dbl)]
+                .neighbours.empty());
         const std::string again = mol->GetSMILES(kvrSmilesSmallRingStereo, kvrErrThrow);
         auto back = ReadMol(again);
         ASSERT_TRUE(back) << again;

@@ -9,8 +9,8 @@
 #include "ZVXObject.h"
 #include "ffReadLineNotation.h"
 #include "ffWriteInChI.h"
-#include "vrCanonicalCode.h"
 #include "vrAdj.h"
+#include "vrCanonicalCode.h"
 #include "vrKekule.h"
 #include "vrTopologicalIndices.h"
 
@@ -94,11 +94,9 @@ std::string ShuffledSmiles(const std::string& text, std::mt19937& random)
     return out.AsSMILES(false, nullptr);
 }
 
-class SmilesIdentity : public SmilesTest
-{
+class SmilesIdentity : public SmilesTest {
 protected:
-    struct Identity
-    {
+    struct Identity {
         std::vector<uint8_t> code;
         std::string canonical;
         std::vector<std::string> descriptors;
@@ -127,7 +125,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SmilesIdentity, SpellingsOfOneMoleculeShareCodeCanonicalTextDescriptorsAndInChI)
 {
@@ -285,16 +283,15 @@ TEST_F(SmilesIdentity, KeptPerceptionsAnswerAgainAndFollowEdits)
     // Codes and descriptors come from the symmetry and the Kekule form that the molecule keeps
     // with its derived data: asked again they repeat themselves exactly, and after an edit they
     // are those of the edited structure read afresh.
-    const struct
-    {
+    const struct {
         const char* before;
         int atom;
         int element;
         const char* after;
     } cases[] = {
-        {"Cc1ccccc1", 0, 7, "Nc1ccccc1"},       // outside the delocalized ring
-        {"Cc1ccccc1", 3, 7, "Cc1cnccc1"},       // inside it: another Kekule form
-        {"C[C@@H](Cl)CO", 0, 35, "Br[C@@H](Cl)CO"}, // the centre's ranking turns
+        {"Cc1ccccc1", 0, 7, "Nc1ccccc1"},  // outside the delocalized ring
+        {"Cc1ccccc1", 3, 7, "Cc1cnccc1"},  // inside it: another Kekule form
+        {"C[C@@H](Cl)CO", 0, 35, "Br[C@@H](Cl)CO"},  // the centre's ranking turns
         {"OC/C=C/c1ccccc1", 0, 17, "ClC/C=C/c1ccccc1"},
     };
     for (const auto& c : cases) {

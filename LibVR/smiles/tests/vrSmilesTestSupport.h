@@ -36,10 +36,13 @@ inline std::vector<std::string> Descriptors(const vrMolecule& mol)
 }
 
 template <class Slot>
-class ServiceGuard
-{
+class ServiceGuard {
 public:
-    explicit ServiceGuard(Slot& slot) : m_slot(slot), m_previous(slot.Install(nullptr)) {}
+    explicit ServiceGuard(Slot& slot)
+        : m_slot(slot)
+        , m_previous(slot.Install(nullptr))
+    {
+    }
     ~ServiceGuard() { m_slot.Install(std::move(m_previous)); }
     ServiceGuard(const ServiceGuard&) = delete;
     ServiceGuard& operator=(const ServiceGuard&) = delete;
@@ -51,8 +54,7 @@ private:
 
 // The core as a program starts it (every perception the glue reads, the formula and the SMILES
 // writer behind GetSMILES).
-class SmilesTest : public ::testing::Test
-{
+class SmilesTest : public ::testing::Test {
 protected:
     SmilesTest()
     {
@@ -97,10 +99,12 @@ protected:
 private:
     ServiceGuard<std::remove_reference_t<decltype(vrServices::Rings())>> m_rings{vrServices::Rings()};
     ServiceGuard<std::remove_reference_t<decltype(vrServices::Aromaticity())>> m_aromaticity{vrServices::Aromaticity()};
-    ServiceGuard<std::remove_reference_t<decltype(vrServices::GraphicalStereo())>> m_drawn{vrServices::GraphicalStereo()};
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::GraphicalStereo())>> m_drawn{
+        vrServices::GraphicalStereo()};
     ServiceGuard<std::remove_reference_t<decltype(vrServices::Symmetry())>> m_symmetry{vrServices::Symmetry()};
     ServiceGuard<std::remove_reference_t<decltype(vrServices::Stereo())>> m_stereo{vrServices::Stereo()};
     ServiceGuard<std::remove_reference_t<decltype(vrServices::Smiles())>> m_smiles{vrServices::Smiles()};
-    ServiceGuard<std::remove_reference_t<decltype(vrServices::CanonicalOrder())>> m_canonical{vrServices::CanonicalOrder()};
+    ServiceGuard<std::remove_reference_t<decltype(vrServices::CanonicalOrder())>> m_canonical{
+        vrServices::CanonicalOrder()};
     vrMoleculeOrReaction::FormulaBuilder m_formula;
 };

@@ -36,7 +36,7 @@ std::string CIPLabels(const vrMolecule& mol)
 
 int ImplicitH(const vrMolecule& mol, int atom) { return mol.GetValenceInfo()->NumImplicitHydrogens(atom); }
 
-} // namespace
+}  // namespace
 
 TEST_F(SmilesTest, ParserRefusalsBecomeOneMessageAndNoStructure)
 {
@@ -80,7 +80,8 @@ TEST_F(SmilesTest, ExternalAttachmentsAreGenericAtomsAtTheTextsEnds)
 
     std::vector<int> atomsAt;
     vrErr* errors = nullptr;
-    std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol("=CC#", kvrSmilesExternalAttachments, nullptr, &atomsAt, &errors));
+    std::unique_ptr<vrMoleculeOrReaction> s(
+        vrSmilesToMol("=CC#", kvrSmilesExternalAttachments, nullptr, &atomsAt, &errors));
     ASSERT_NE(nullptr, s) << (errors ? errors->GetText() : "");
     const auto& mol = static_cast<const vrMolecule&>(*s);
     ASSERT_EQ(4, mol.GetNA());
@@ -159,10 +160,10 @@ TEST_F(SmilesTest, ElementListsOfAHandMadeModel)
     std::vector<int16_t> everything;
     for (int16_t e = 1; e <= 218; ++e)
         everything.push_back(e);
-    addList(everything, true);              // allows nothing: a plain carbon
-    addList({6, 7}, true);                  // all but C and N
-    addList({0, 300, -5, 9}, false);        // only fluorine survives the range check
-    addList({0, 219, 220}, false);          // nothing in range: a plain carbon
+    addList(everything, true);  // allows nothing: a plain carbon
+    addList({6, 7}, true);  // all but C and N
+    addList({0, 300, -5, 9}, false);  // only fluorine survives the range check
+    addList({0, 219, 220}, false);  // nothing in range: a plain carbon
 
     vrMolecule mol;
     LineNotationMol_GenerateVRMolecule(model, mol, nullptr, nullptr, false, 0, 4, 0, 0);
@@ -187,7 +188,7 @@ TEST_F(SmilesTest, BondKindsGiveOrderCodesAndQueryBonds)
 {
     // Kind, expected order code, allowed orders of a query bond.
     const std::vector<std::tuple<int, int, std::vector<int>>> cases = {
-        {1, 1, {}}, {2, 2, {}},  {3, 3, {}},     {4, 1, {}},     {5, 1, {}},      {6, 1, {}},  {7, 1, {}},
+        {1, 1, {}},     {2, 2, {}},     {3, 3, {}},      {4, 1, {}},  {5, 1, {}},  {6, 1, {}},  {7, 1, {}},
         {8, 7, {1, 2}}, {9, 7, {1, 6}}, {10, 7, {2, 6}}, {11, 6, {}}, {12, 0, {}}, {13, 1, {}}, {99, 1, {}},
     };
     LineNotationMol model(static_cast<const ZVXObject*>(nullptr));
@@ -233,9 +234,9 @@ TEST_F(SmilesTest, HydrogenCountsTheTextFixes)
 
     // Atom, implicit hydrogens.
     const std::vector<std::tuple<std::string, int, int>> cases = {
-        {"ClC", 0, 0},       {"CI", 1, 0},        {"[C]", 0, 0},  {"[CH2]=C", 0, 2},
-        {"[NH4+]", 0, 4},    {"CN(C)(C)C", 1, 1}, {"CN(C)C", 1, 0}, {"c1cc[nH]c1", 3, 1},
-        {"c1ccccc1", 0, 1},  {"[OH-]", 0, 1},     {"C=C=C", 1, 0}, {"C=C=C", 0, 2},
+        {"ClC", 0, 0},      {"CI", 1, 0},        {"[C]", 0, 0},    {"[CH2]=C", 0, 2},
+        {"[NH4+]", 0, 4},   {"CN(C)(C)C", 1, 1}, {"CN(C)C", 1, 0}, {"c1cc[nH]c1", 3, 1},
+        {"c1ccccc1", 0, 1}, {"[OH-]", 0, 1},     {"C=C=C", 1, 0},  {"C=C=C", 0, 2},
     };
     for (const auto& [text, atom, count] : cases) {
         mol = ReadMol(text);

@@ -1,13 +1,13 @@
 #include "vrStartup.h"
 
 #include "ZVXTextEOL.h"
-#include "vrPerceivedCanonicalOrder.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolToSmiles.h"
 #include "vrPerceivedAromaticity.h"
-#include "vrRingInfo.h"
+#include "vrPerceivedCanonicalOrder.h"
 #include "vrPerceivedStereo.h"
+#include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
 void vrInstallCoreServices()

@@ -30,8 +30,7 @@ TEST(vrStartup, FillsEveryProvidedSlot)
 {
     vrInstallCoreServices();
 
-    struct Slot
-    {
+    struct Slot {
         const char* name;
         bool installed;
     };
@@ -83,4 +82,4 @@ TEST(vrStartup, CoreAnswersAfterStartup)
     EXPECT_EQ("C7H6O2", acid->GetFormulaString(nullptr));
 }
 
-} // namespace
+}  // namespace

@@ -6,8 +6,7 @@
 
 class vrErr;
 
-class vrPerceivedStereo : public vrStereo
-{
+class vrPerceivedStereo : public vrStereo {
 public:
     // Runs the whole perception; the molecule's drawn-stereo perception must exist. The error
     // sink is not used: a symmetry that failed only leaves its incapability out.

@@ -32,9 +32,9 @@ using BondMarkMarkAsModified = int;
 // Draws marks for the target atoms (null: all) with the requested codes (one per atom; null:
 // the molecule's perceived codes). Preferred bonds score better, avoided ones much worse; kept
 // bonds' existing marks may be reused. Returns whether any mark or code of the molecule changed.
-bool vrSetBondMarks(vrMolecule& mol, const vrSet* atoms, unsigned int options,
-                    const std::vector<vrStereoCodeNG>* codes, const vrSet* preferred, const vrSet* avoided,
-                    const vrSet* kept, BondMarkMarkAsModified markAsModified);
+bool vrSetBondMarks(vrMolecule& mol, const vrSet* atoms, unsigned int options, const std::vector<vrStereoCodeNG>* codes,
+                    const vrSet* preferred, const vrSet* avoided, const vrSet* kept,
+                    BondMarkMarkAsModified markAsModified);
 
 // Moves a wedge or hash ("Up", "Down", "WedgeHollow") off a single bond onto another bond of
 // its centre when one is usable; false when the bond carries no such mark or nothing changed.

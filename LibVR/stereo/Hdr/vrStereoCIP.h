@@ -39,7 +39,7 @@ enum : vrCIPAtomType {
     S = 3,
     r = 4,
     s = 5,
-    UnspecifiedEven = 6, // a centre drawn without configuration, even rank permutation
+    UnspecifiedEven = 6,  // a centre drawn without configuration, even rank permutation
     UnspecifiedOdd = 7,
 };
 }
@@ -54,15 +54,14 @@ enum : vrCIPBondType {
     None = 1,
     E = 2,
     Z = 3,
-    UnspecifiedCrossed = 4,       // higher-ranked substituents in crossed slots
-    UnspecifiedCorresponding = 5, // higher-ranked substituents in corresponding slots
-    SmallRingCis = 6,             // in a ring of at most six atoms with no further substituent: Z
+    UnspecifiedCrossed = 4,  // higher-ranked substituents in crossed slots
+    UnspecifiedCorresponding = 5,  // higher-ranked substituents in corresponding slots
+    SmallRingCis = 6,  // in a ring of at most six atoms with no further substituent: Z
 };
 }
 
 // One entry of the comparison cache.
-struct vrHDComp
-{
+struct vrHDComp {
     int result = 0;
     vrCIPRuleLevel level = 0;
 };
@@ -70,8 +69,7 @@ struct vrHDComp
 // One node of a hierarchical digraph (the root is a node too). A node owns its children, except
 // the local copies made for a context, which share the children of the node they copy and are
 // owned by a vrHDCopies list.
-class hierarchicalDigraph
-{
+class hierarchicalDigraph {
 public:
     using Path = std::vector<hierarchicalDigraph*>;
     using Sphere = std::vector<hierarchicalDigraph*>;
@@ -160,8 +158,7 @@ protected:
 
 // A node that is not expanded through the connection table: duplicates, terminal and implicit
 // hydrogens and phantom atoms.
-class digraphLeaf : public hierarchicalDigraph
-{
+class digraphLeaf : public hierarchicalDigraph {
 public:
     // With a non-zero value and expand, the leaf gets three phantom children unless its element
     // never carries any (hydrogen, noble gases, alkali metals, halogens).
@@ -175,8 +172,7 @@ public:
 
 // The local copies one operation makes; they go together when the list goes, also when an
 // exception passes, and never take the children they share with them.
-class vrHDCopies
-{
+class vrHDCopies {
 public:
     hierarchicalDigraph* Copy(const hierarchicalDigraph& node);
 
@@ -184,17 +180,16 @@ private:
     std::vector<std::unique_ptr<hierarchicalDigraph>> m_copies;
 };
 
-class vrStereoCIP
-{
+class vrStereoCIP {
     // Tests reach the calculation's time limit through it, to make it run out inside a request.
     friend struct vrStereoCIPTimeLimitAccess;
 
 public:
     // Which units with unspecified configuration are analysed.
     enum vrCIPCalculateUnspecifiedType : int {
-        kSpecifiedOnly = 0,      // leftovers of a full calculation become none
-        kUnspecifiedToo = 1,     // may give 6 and 7 (atoms), 4 and 5 (bonds)
-        kUnspecifiedButNoBonds = 2, // as 1, but without a candidate double bond every bond is none
+        kSpecifiedOnly = 0,  // leftovers of a full calculation become none
+        kUnspecifiedToo = 1,  // may give 6 and 7 (atoms), 4 and 5 (bonds)
+        kUnspecifiedButNoBonds = 2,  // as 1, but without a candidate double bond every bond is none
     };
 
     // undeterminedBlocks: a tie with an undetermined atom keeps a centre undetermined;
@@ -303,7 +298,7 @@ private:
     int m_maxLevel = 3;
     bool m_alreadyReversed = false;
     int m_hdCount = 0;
-    int m_growthCut = 0; // nodes left unexpanded because the time limit had passed
+    int m_growthCut = 0;  // nodes left unexpanded because the time limit had passed
 
     const vrAdj* m_adj = nullptr;
     const vrVal* m_val = nullptr;

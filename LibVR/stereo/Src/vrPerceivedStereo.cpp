@@ -16,9 +16,10 @@ namespace {
 constexpr unsigned kStereoSymmetryModes = vrEquivalence::kReactionCenters;
 constexpr unsigned short kStereoSymmetryVersion = 0;
 
-} // namespace
+}  // namespace
 
-vrPerceivedStereo::vrPerceivedStereo(const vrMolecule& mol, vrErr**) : vrStereo(mol)
+vrPerceivedStereo::vrPerceivedStereo(const vrMolecule& mol, vrErr**)
+    : vrStereo(mol)
 {
     const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
     m_atoms = drawn.Atoms();
@@ -59,8 +60,8 @@ void vrPerceivedStereo::FindIncapableBySymmetry(const vrSymmetry& symmetry, vrSe
         drawn.GetIncapableBonds_HighLevel().Count() >= m_numBonds)
         return;
     // An unspecified centre is stereogenic only when the symmetry found it capable.
-    atoms += (symmetry.ReducedAtoms() & drawn.GetUnspecifiedAtoms_HighLevel()) -
-             symmetry.UnspecifiedButCapableStereoAtoms();
+    atoms +=
+        (symmetry.ReducedAtoms() & drawn.GetUnspecifiedAtoms_HighLevel()) - symmetry.UnspecifiedButCapableStereoAtoms();
     atoms += symmetry.FalseTetrahedralStereoAtoms();
     bonds += symmetry.FalseStereoDoubleBonds();
 }

@@ -25,26 +25,22 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-size_t Index(int i)
-{
-    return static_cast<size_t>(i);
-}
+size_t Index(int i) { return static_cast<size_t>(i); }
 
-bool Defined(int code)
-{
-    return code == vrStereoCodes::P1 || code == vrStereoCodes::P2;
-}
+bool Defined(int code) { return code == vrStereoCodes::P1 || code == vrStereoCodes::P2; }
 
 // Whether a bond would be a poor place for a centre's mark: not one of its model's slot bonds,
 // avoided, not single, or leading to an atom with a configuration of its own while a bond to an
 // atom without one is there.
-class PoorStereoBondCandidate
-{
+class PoorStereoBondCandidate {
 public:
     PoorStereoBondCandidate(const vrMolecule& mol, const vrSet& requestedUnspecified, const vrSet& targets,
                             const vrSet& unspecified, const vrSet& avoided, const vrStereoModel_Tet* model)
-        : m_mol(mol), m_requestedUnspecified(requestedUnspecified), m_targets(targets), m_unspecified(unspecified),
-          m_avoided(avoided)
+        : m_mol(mol)
+        , m_requestedUnspecified(requestedUnspecified)
+        , m_targets(targets)
+        , m_unspecified(unspecified)
+        , m_avoided(avoided)
     {
         if (!model)
             return;
@@ -83,8 +79,7 @@ private:
     std::map<int, int> m_slotAtoms;
 };
 
-class BondMarker
-{
+class BondMarker {
 public:
     BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options, const std::vector<vrStereoCodeNG>* codes,
                const vrSet* preferred, const vrSet* avoided, const vrSet* kept);
@@ -152,18 +147,37 @@ private:
 BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options,
                        const std::vector<vrStereoCodeNG>* codes, const vrSet* preferred, const vrSet* avoided,
                        const vrSet* kept)
-    : m_mol(mol), m_adj(*mol.GetAdjInfo()), m_alf(*mol.GetAlphaSets()), m_percep(*mol.GetPD()),
-      m_rings(*mol.GetRingInfo(vrRingInfo::kPerceiveAll)), m_drawn(*mol.GetGraphicalStereo()),
-      m_stereo(*mol.GetStereo()), m_requested(codes), m_preferred(preferred ? *preferred : vrSet(mol.GetNB())),
-      m_avoided(avoided ? *avoided : vrSet(mol.GetNB())), m_kept(kept ? *kept : vrSet(mol.GetNB())),
-      m_targets(mol.GetNA()), m_keepAgreeing((options & kvrBondMarksKeepAgreeing) != 0),
-      m_alwaysWavy((options & kvrBondMarksAlwaysWavy) != 0),
-      m_incapableDrawnAsUnspecified((options & kvrBondMarksIncapableDrawnAsUnspecified) != 0), m_codes(Index(mol.GetNA()), 0),
-      m_desired(Index(mol.GetNB()), vrGStereo::NoStereo), m_candidates(mol.GetNB()), m_enteringMarks(mol.GetNB()),
-      m_unspecified(mol.GetNA()), m_up(mol.GetNB()), m_down(mol.GetNB()), m_wavy(mol.GetNB()),
-      m_nonDirectionalAtoms(mol.GetNA()), m_bondsAtNonDirectional(mol.GetNB()), m_bondsAtDirectional(mol.GetNB()),
-      m_scores(Index(mol.GetNB()), 0), m_requestedUnspecified(mol.GetNA()), m_handled(mol.GetNB()),
-      m_contradicted(mol.GetNB()), m_incapable(m_stereo.GetIncapableAtoms())
+    : m_mol(mol)
+    , m_adj(*mol.GetAdjInfo())
+    , m_alf(*mol.GetAlphaSets())
+    , m_percep(*mol.GetPD())
+    , m_rings(*mol.GetRingInfo(vrRingInfo::kPerceiveAll))
+    , m_drawn(*mol.GetGraphicalStereo())
+    , m_stereo(*mol.GetStereo())
+    , m_requested(codes)
+    , m_preferred(preferred ? *preferred : vrSet(mol.GetNB()))
+    , m_avoided(avoided ? *avoided : vrSet(mol.GetNB()))
+    , m_kept(kept ? *kept : vrSet(mol.GetNB()))
+    , m_targets(mol.GetNA())
+    , m_keepAgreeing((options & kvrBondMarksKeepAgreeing) != 0)
+    , m_alwaysWavy((options & kvrBondMarksAlwaysWavy) != 0)
+    , m_incapableDrawnAsUnspecified((options & kvrBondMarksIncapableDrawnAsUnspecified) != 0)
+    , m_codes(Index(mol.GetNA()), 0)
+    , m_desired(Index(mol.GetNB()), vrGStereo::NoStereo)
+    , m_candidates(mol.GetNB())
+    , m_enteringMarks(mol.GetNB())
+    , m_unspecified(mol.GetNA())
+    , m_up(mol.GetNB())
+    , m_down(mol.GetNB())
+    , m_wavy(mol.GetNB())
+    , m_nonDirectionalAtoms(mol.GetNA())
+    , m_bondsAtNonDirectional(mol.GetNB())
+    , m_bondsAtDirectional(mol.GetNB())
+    , m_scores(Index(mol.GetNB()), 0)
+    , m_requestedUnspecified(mol.GetNA())
+    , m_handled(mol.GetNB())
+    , m_contradicted(mol.GetNB())
+    , m_incapable(m_stereo.GetIncapableAtoms())
 {
     if (atoms) {
         for (int a = atoms->NextMem(-1); a >= 0 && a < NumAtoms(); a = atoms->NextMem(a))
@@ -192,8 +206,8 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
         const vrAdj::Atchs& list = Neighbours(m);
         if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3)) {
             m_codes[Index(m)] = m_incapableDrawnAsUnspecified && m_drawn.GetAtomsStereo_HighLevel(m) != 0
-                                    ? vrStereoCodesNG::Unspecified
-                                    : vrStereoCodesNG::NoValue;
+                ? vrStereoCodesNG::Unspecified
+                : vrStereoCodesNG::NoValue;
             for (int k = 0; k < list.Count(); ++k)
                 if (IsSingle(list.Bond(k)))
                     m_candidates.SetMem(list.Bond(k));
@@ -713,7 +727,8 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         }
         auto ringCount = [&](int bond, int type) { return m_rings.GetBondsRings(bond, type).Count(); };
         const bool ringP = ringBonds.IsMem(bp), ringQ = ringBonds.IsMem(bq);
-        if (r == 4 && (ringCount(bp, vrRingInfo::kSSSRAndExtended) > 1 || ringCount(bq, vrRingInfo::kSSSRAndExtended) > 1)) {
+        if (r == 4 &&
+            (ringCount(bp, vrRingInfo::kSSSRAndExtended) > 1 || ringCount(bq, vrRingInfo::kSSSRAndExtended) > 1)) {
             const bool pFirst = !(spanOf(q) < spanOf(p));
             const int better = pFirst ? bp : bq, worse = pFirst ? bq : bp;
             if (!poor(better))
@@ -734,8 +749,7 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
             fallback();
             return;
         }
-        if (ringP && ringQ &&
-            !(ringCount(bp, vrRingInfo::kSSSR) == 1 && ringCount(bq, vrRingInfo::kSSSR) == 1)) {
+        if (ringP && ringQ && !(ringCount(bp, vrRingInfo::kSSSR) == 1 && ringCount(bq, vrRingInfo::kSSSR) == 1)) {
             fallback();
             return;
         }
@@ -867,11 +881,11 @@ void BondMarker::Assign()
     }
 }
 
-} // namespace
+}  // namespace
 
-bool vrSetBondMarks(vrMolecule& mol, const vrSet* atoms, unsigned int options,
-                    const std::vector<vrStereoCodeNG>* codes, const vrSet* preferred, const vrSet* avoided,
-                    const vrSet* kept, BondMarkMarkAsModified markAsModified)
+bool vrSetBondMarks(vrMolecule& mol, const vrSet* atoms, unsigned int options, const std::vector<vrStereoCodeNG>* codes,
+                    const vrSet* preferred, const vrSet* avoided, const vrSet* kept,
+                    BondMarkMarkAsModified markAsModified)
 {
     bool changed;
     {

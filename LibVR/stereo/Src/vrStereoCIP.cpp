@@ -25,15 +25,9 @@ namespace {
 
 constexpr int kTimeLimitMs = 1000;
 
-bool IsP1P2(vrStereoCode c)
-{
-    return c == vrStereoCodes::P1 || c == vrStereoCodes::P2;
-}
+bool IsP1P2(vrStereoCode c) { return c == vrStereoCodes::P1 || c == vrStereoCodes::P2; }
 
-bool IsRelative(vrEnhancedStereoType t)
-{
-    return t == 3 || t == 4;
-}
+bool IsRelative(vrEnhancedStereoType t) { return t == 3 || t == 4; }
 
 // The comparison cache's key of an ordered pair of digraph nodes.
 uint64_t CompKey(int id1, int id2)
@@ -68,11 +62,15 @@ int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attemp
 }
 
 // Puts the calculation's rule level and depth limit back when the scope ends.
-class RuleGuard
-{
+class RuleGuard {
 public:
-    RuleGuard(vrCIPRuleLevel& rule, int& maxLevel) : m_rule(rule), m_maxLevel(maxLevel), m_savedRule(rule),
-                                                     m_savedMax(maxLevel) {}
+    RuleGuard(vrCIPRuleLevel& rule, int& maxLevel)
+        : m_rule(rule)
+        , m_maxLevel(maxLevel)
+        , m_savedRule(rule)
+        , m_savedMax(maxLevel)
+    {
+    }
     ~RuleGuard()
     {
         m_rule = m_savedRule;
@@ -88,15 +86,17 @@ private:
     int m_savedMax;
 };
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction
 
 vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType mode, bool undeterminedBlocks,
                          bool smallRings, bool computeAll)
-    : m_kekuleForm(vrIdentityForm(given)), m_mol(m_kekuleForm ? m_kekuleForm.get() : &given), m_mode(mode),
-      m_undeterminedBlocks(undeterminedBlocks)
+    : m_kekuleForm(vrIdentityForm(given))
+    , m_mol(m_kekuleForm ? m_kekuleForm.get() : &given)
+    , m_mode(mode)
+    , m_undeterminedBlocks(undeterminedBlocks)
 {
     const vrMolecule& mol = *m_mol;
     const int na = mol.GetNA();
@@ -142,7 +142,7 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     for (int b = 0; b < nb && !candidate && anyDouble; ++b) {
         const vrBond& bond = *mol.GetBond(b);
         candidate = !smallRingBonds.IsMem(b) && BondOrder(b) == vrBondCodes::Double && !IsAlternating(b) &&
-                    NumNeighbours(bond.GetAtom1()) > 1 && NumNeighbours(bond.GetAtom2()) > 1;
+            NumNeighbours(bond.GetAtom1()) > 1 && NumNeighbours(bond.GetAtom2()) > 1;
     }
     if (candidate)
         for (int b = 0; b < nb; ++b)
@@ -213,10 +213,7 @@ void vrStereoCIP::RunRuleSequence()
     }
 }
 
-void vrStereoCIP::KeepGoing()
-{
-    m_timeout->KeepGoing(false);
-}
+void vrStereoCIP::KeepGoing() { m_timeout->KeepGoing(false); }
 
 // ---------------------------------------------------------------------------------------------
 // Small questions about the molecule
@@ -233,20 +230,11 @@ int vrStereoCIP::BondBetween(int a, int b) const
     return m_adj->GetAtchs(a).FindBond(b);
 }
 
-int vrStereoCIP::BondOrder(int bond) const
-{
-    return m_mol->GetBond(bond)->GetCode();
-}
+int vrStereoCIP::BondOrder(int bond) const { return m_mol->GetBond(bond)->GetCode(); }
 
-bool vrStereoCIP::IsAlternating(int bond) const
-{
-    return m_alternating.IsMem(bond);
-}
+bool vrStereoCIP::IsAlternating(int bond) const { return m_alternating.IsMem(bond); }
 
-int vrStereoCIP::SumOfBondOrders(int atom) const
-{
-    return m_val->SumOfBondOrders(atom);
-}
+int vrStereoCIP::SumOfBondOrders(int atom) const { return m_val->SumOfBondOrders(atom); }
 
 int vrStereoCIP::ImplicitHydrogens(int atom) const
 {
@@ -266,10 +254,7 @@ bool vrStereoCIP::AnyIsotope() const
     return false;
 }
 
-bool vrStereoCIP::AnyTetCode() const
-{
-    return std::any_of(m_atomCodes.begin(), m_atomCodes.end(), IsP1P2);
-}
+bool vrStereoCIP::AnyTetCode() const { return std::any_of(m_atomCodes.begin(), m_atomCodes.end(), IsP1P2); }
 
 int vrStereoCIP::CountStereoDoubleBonds()
 {
@@ -377,7 +362,7 @@ void vrStereoCIP::DetermineParities(bool unspecified)
             auto isCumulated = [&](int a) {
                 const vrAdj::Atchs& x = m_adj->GetAtchs(a);
                 return x.Count() == 2 && BondOrder(x.Bond(0)) == vrBondCodes::Double &&
-                       BondOrder(x.Bond(1)) == vrBondCodes::Double;
+                    BondOrder(x.Bond(1)) == vrBondCodes::Double;
             };
             auto next = [&](int from, int at) {
                 const vrAdj::Atchs& x = m_adj->GetAtchs(at);
@@ -457,8 +442,7 @@ void vrStereoCIP::DetermineParities(bool unspecified)
             const vrAdj::Atchs& x = m_adj->GetAtchs(a);
             return n == 2 && BondOrder(x.Bond(0)) == vrBondCodes::Double && BondOrder(x.Bond(1)) == vrBondCodes::Double;
         };
-        if (BondOrder(b) != vrBondCodes::Double || (!unspecified && !IsP1P2(cb)) || endUnusable(a1) ||
-            endUnusable(a2))
+        if (BondOrder(b) != vrBondCodes::Double || (!unspecified && !IsP1P2(cb)) || endUnusable(a1) || endUnusable(a2))
             m_bondDescriptors[bx] = vrCIPBondTypes::None;
         if (m_bondDescriptors[bx] == vrCIPBondTypes::None)
             continue;
@@ -761,9 +745,9 @@ vrCIPBondType vrStereoCIP::GetBondStereo(int bond, bool compute)
 bool vrStereoCIP::AnyItemsUndetermined() const
 {
     return std::find(m_atomDescriptors.begin(), m_atomDescriptors.end(), vrCIPAtomTypes::Undetermined) !=
-               m_atomDescriptors.end() ||
-           std::find(m_bondDescriptors.begin(), m_bondDescriptors.end(), vrCIPBondTypes::Undetermined) !=
-               m_bondDescriptors.end();
+        m_atomDescriptors.end() ||
+        std::find(m_bondDescriptors.begin(), m_bondDescriptors.end(), vrCIPBondTypes::Undetermined) !=
+        m_bondDescriptors.end();
 }
 
 bool vrStereoCIP::IsProchiral(int atom)
@@ -787,9 +771,7 @@ int vrStereoCIP::EquivalentCis(int bond)
     hierarchicalDigraph* d1 = GetDigraph(e1, true);
     hierarchicalDigraph* d2 = GetDigraph(e2, true);
     const int s0 = model->GetAtom(0), s1 = model->GetAtom(1), s2 = model->GetAtom(2), s3 = model->GetAtom(3);
-    auto methylLike = [&](int s) {
-        return s >= 0 && NumNeighbours(s) == 1 && m_mol->GetAtom(s)->GetElement() == 6;
-    };
+    auto methylLike = [&](int s) { return s >= 0 && NumNeighbours(s) == 1 && m_mol->GetAtom(s)->GetElement() == 6; };
     auto tie = [&](int x, int y) {
         hierarchicalDigraph* a = d1->DigraphOf(x);
         hierarchicalDigraph* b = d2->DigraphOf(y);

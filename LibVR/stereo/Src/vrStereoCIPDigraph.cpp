@@ -25,21 +25,18 @@ bool NoPhantoms(int code)
     return vrIsOneOf(code, {1, 2, 3, 9, 10, 11, 17, 18, 19, 35, 36, 37, 53, 54, 55, 85, 86, 87});
 }
 
-bool IsRS(vrCIPAtomType d)
-{
-    return d == vrCIPAtomTypes::R || d == vrCIPAtomTypes::S;
-}
+bool IsRS(vrCIPAtomType d) { return d == vrCIPAtomTypes::R || d == vrCIPAtomTypes::S; }
 
-bool IsPseudo(vrCIPAtomType d)
-{
-    return d == vrCIPAtomTypes::r || d == vrCIPAtomTypes::s;
-}
+bool IsPseudo(vrCIPAtomType d) { return d == vrCIPAtomTypes::r || d == vrCIPAtomTypes::s; }
 
 // Restores a flag of the calculation when the scope ends, also by exception.
-class FlagGuard
-{
+class FlagGuard {
 public:
-    explicit FlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    explicit FlagGuard(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
     ~FlagGuard() { m_flag = false; }
     FlagGuard(const FlagGuard&) = delete;
     FlagGuard& operator=(const FlagGuard&) = delete;
@@ -48,7 +45,7 @@ private:
     bool& m_flag;
 };
 
-} // namespace
+}  // namespace
 
 bool vrIsRealCIPDescriptor(vrCIPAtomType d)
 {
@@ -66,7 +63,12 @@ hierarchicalDigraph* vrHDCopies::Copy(const hierarchicalDigraph& node)
 
 hierarchicalDigraph::hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mol, int atom, vrCIPRuleLevel level,
                                          bool nearPair)
-    : m_calc(&calc), m_mol(&mol), m_atom(atom), m_level(level), m_id(calc.NewId()), m_nearPair(nearPair)
+    : m_calc(&calc)
+    , m_mol(&mol)
+    , m_atom(atom)
+    , m_level(level)
+    , m_id(calc.NewId())
+    , m_nearPair(nearPair)
 {
     m_spheres.push_back({this});
     if (atom >= 0 && atom < mol.GetNA())
@@ -92,10 +94,20 @@ hierarchicalDigraph::hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mo
 }
 
 hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
-    : m_calc(other.m_calc), m_mol(other.m_mol), m_atom(other.m_atom), m_value(other.m_value), m_level(other.m_level),
-      m_duplicatedDistance(other.m_duplicatedDistance), m_children(other.m_children), m_id(m_calc->NewId()),
-      m_spheres(other.m_spheres), m_parent(other.m_parent), m_nearPair(other.m_nearPair),
-      m_truncatedBelow(false), m_descriptor(other.m_descriptor), m_ownsChildren(false)
+    : m_calc(other.m_calc)
+    , m_mol(other.m_mol)
+    , m_atom(other.m_atom)
+    , m_value(other.m_value)
+    , m_level(other.m_level)
+    , m_duplicatedDistance(other.m_duplicatedDistance)
+    , m_children(other.m_children)
+    , m_id(m_calc->NewId())
+    , m_spheres(other.m_spheres)
+    , m_parent(other.m_parent)
+    , m_nearPair(other.m_nearPair)
+    , m_truncatedBelow(false)
+    , m_descriptor(other.m_descriptor)
+    , m_ownsChildren(false)
 {
     m_spheres[0] = {this};
 }
@@ -171,8 +183,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
     }
     m_parent = path.empty() ? nullptr : path.back();
     path.push_back(this);
-    struct Pop
-    {
+    struct Pop {
         Path& p;
         ~Pop() { p.pop_back(); }
     } pop{path};
@@ -202,7 +213,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
             b = atchs->Bond(t);
         }
         const bool averaged = b >= 0 && calc.IsAlternating(b) && neighboursHere < sumHere &&
-                              calc.NumNeighbours(n) < calc.SumOfBondOrders(n);
+            calc.NumNeighbours(n) < calc.SumOfBondOrders(n);
         bool back = false;
         int onPath = -1;
         for (size_t k = 1; k < path.size(); ++k)
@@ -243,7 +254,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         const bool partner1 = pnictogen1 || chalcogen1;
         const bool partner2 = pnictogen2 || chalcogen2;
         const bool hypervalent = (calc.SumOfBondOrders(n) > 3 && pnictogen2) || (sumHere > 3 && pnictogen1) ||
-                                 (chalcogen1 && partner2) || (chalcogen2 && partner1);
+            (chalcogen1 && partner2) || (chalcogen2 && partner1);
         if (hypervalent && !back && calc.ImplicitHydrogens(m_atom) + sumHere == 4)
             m_children.push_back(new digraphLeaf(calc, *m_mol, -1, false, 0.0, this, m_level, depth + 2, false));
         int duplicates = 0;
@@ -260,8 +271,8 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if (hypervalent)
             duplicates = 0;
         for (int i = 0; i < duplicates; ++i)
-            m_children.push_back(new digraphLeaf(calc, *m_mol, n, expand, ValueOf(n), this, m_level,
-                                                 back ? depth : depth + 2, false));
+            m_children.push_back(
+                new digraphLeaf(calc, *m_mol, n, expand, ValueOf(n), this, m_level, back ? depth : depth + 2, false));
     }
     if (count > 0 && Branches() < 4)
         m_children.push_back(new digraphLeaf(calc, *m_mol, -1, expand, sum / count, this, m_level, depth + 1, false));
@@ -608,7 +619,7 @@ int hierarchicalDigraph::GetFirstDescriptors(hierarchicalDigraph*& reference, st
     }
     int answer = appended ? depth + 1 : depth;
     if (list.empty()) {
-        Node* first = nullptr; // the reference when the list first filled
+        Node* first = nullptr;  // the reference when the list first filled
         Node* previous = nullptr;
         bool searchedAfter = false;
         const std::vector<Node*> children = m_children;
@@ -715,8 +726,7 @@ bool hierarchicalDigraph::IsOrdered()
             for (size_t k = 0; k < (*it)->m_spheres.size(); ++k) {
                 if (m_spheres.size() < k + 2)
                     m_spheres.emplace_back();
-                m_spheres[k + 1].insert(m_spheres[k + 1].end(), (*it)->m_spheres[k].begin(),
-                                        (*it)->m_spheres[k].end());
+                m_spheres[k + 1].insert(m_spheres[k + 1].end(), (*it)->m_spheres[k].begin(), (*it)->m_spheres[k].end());
             }
     }
     return true;
@@ -811,7 +821,7 @@ bool hierarchicalDigraph::DBStereoMatters(bool any)
 bool hierarchicalDigraph::IsProchiral()
 {
     return m_children.size() == 4 && m_children[0]->m_value == 1.0 && m_children[1]->m_value == 1.0 &&
-           m_children[2]->m_value != 1.0 && m_children[2]->Compare(*m_children[3], 5) == -1;
+        m_children[2]->m_value != 1.0 && m_children[2]->Compare(*m_children[3], 5) == -1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -910,7 +920,7 @@ void hierarchicalDigraph::AssignAuxDescriptors(vrCIPRuleLevel level)
         vrCIPAtomType own = calc.GetAtomStereo(m_atom, true);
         if (own == vrCIPAtomTypes::None) {
             const bool trivalentNitrogen = m_mol->GetAtom(m_atom)->GetElement() == 7 &&
-                                           calc.NumNeighbours(m_atom) == 3 && calc.SumOfBondOrders(m_atom) == 3;
+                calc.NumNeighbours(m_atom) == 3 && calc.SumOfBondOrders(m_atom) == 3;
             if (!((calc.m_mode == vrStereoCIP::kSpecifiedOnly || calc.NumNeighbours(m_atom) <= 2) &&
                   !trivalentNitrogen))
                 own = vrCIPAtomTypes::Undetermined;
@@ -929,8 +939,7 @@ void hierarchicalDigraph::AssignAuxDescriptors(vrCIPRuleLevel level)
     UpdateChildrenOrdering();
     m_descriptor = calc.TetDescriptor(*context);
     if (level < 5 && m_descriptor == vrCIPAtomTypes::Undetermined && TetStereoMatters()) {
-        struct RestoreRule
-        {
+        struct RestoreRule {
             vrStereoCIP& c;
             vrCIPRuleLevel saved;
             ~RestoreRule() { c.SetCurrentRule(saved); }

@@ -26,8 +26,7 @@ using namespace vrGStereo;
 
 namespace {
 
-class BondMarksTest : public ::testing::Test
-{
+class BondMarksTest : public ::testing::Test {
 protected:
     CodePerceptionsInstalled m_installed;
     PerceptionSettingsGuard m_settings;
@@ -98,7 +97,7 @@ std::unique_ptr<vrMolecule> Centre(std::initializer_list<double> directions)
     return Drawn(atoms, bonds);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(BondMarksTest, DrawingsRedrawnFromTheirCodesKeepThem)
 {
@@ -272,16 +271,17 @@ TEST_F(BondMarksTest, AnOpenCentreWhoseBondsAreAllMarkedSaysSoInItsCode)
 TEST_F(BondMarksTest, AlleneMarksGoOnItsFirstEnd)
 {
     // Cl and Br on atom 0, F and I on atom 2; a wedge on the F gives the axis its code.
-    auto mol = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87},
-                      {53, 2.5, -0.87}},
-                     {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, Up}, {2, 6}});
+    auto mol =
+        Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87}, {53, 2.5, -0.87}},
+              {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, Up}, {2, 6}});
     const std::vector<vrStereoCodeNG> codes = Codes(*mol);
     ASSERT_TRUE(codes[1] == P1 || codes[1] == P2);
     StripMarks(*mol);
     vrSetBondMarks(*mol, nullptr, 0, &codes, nullptr, nullptr, nullptr, 0);
     const vrStereoModel_Tet* model = mol->GetGraphicalStereo()->GetTetModelForAtom(1);
     ASSERT_NE(nullptr, model);
-    EXPECT_EQ((std::vector<int>{std::min(model->GetBond(0), model->GetBond(1)), std::max(model->GetBond(0), model->GetBond(1))}),
+    EXPECT_EQ((std::vector<int>{std::min(model->GetBond(0), model->GetBond(1)),
+                                std::max(model->GetBond(0), model->GetBond(1))}),
               MarkedBonds(*mol));
     EXPECT_EQ(codes[1], mol->GetStereo()->Atoms().GetCode(1));
 }

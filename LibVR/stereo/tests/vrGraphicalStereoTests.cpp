@@ -18,12 +18,11 @@ namespace interp = vrGStereoInterpretations;
 namespace {
 
 // Installs ring, aromaticity and drawn-stereo perception and puts the previous factories back.
-class GraphicalStereoTest : public ::testing::Test
-{
+class GraphicalStereoTest : public ::testing::Test {
 protected:
     GraphicalStereoTest()
-        : m_aromaticity(vrServices::Aromaticity().Install(nullptr)),
-          m_drawn(vrServices::GraphicalStereo().Install(nullptr))
+        : m_aromaticity(vrServices::Aromaticity().Install(nullptr))
+        , m_drawn(vrServices::GraphicalStereo().Install(nullptr))
     {
         vrInstallAromaticityPerception();
         vrInstallDrawnStereoPerception();
@@ -49,7 +48,7 @@ std::unique_ptr<vrMolecule> Centre(vrGStereoCode onF)
                  {{0, 1, 1, onF}, {0, 2}, {0, 3}, {0, 4}});
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(GraphicalStereoTest, EveryAtomIsAnalysedEvenWithoutCoordinates)
 {
@@ -101,9 +100,9 @@ TEST_F(GraphicalStereoTest, HashFromAPlainCarbonIsReadAgainFromItsWideEnd)
 TEST_F(GraphicalStereoTest, CumulenesAndTheDoubleBondSwitch)
 {
     auto allene = [] {
-        return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87},
-                      {53, 2.5, -0.87}},
-                     {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, Up}, {2, 6}});
+        return Drawn(
+            {{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87}, {53, 2.5, -0.87}},
+            {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, Up}, {2, 6}});
     };
     auto triene = [] {
         return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {6, 3, 0}, {17, -0.5, 0.87}, {9, 3.5, 0.87}},
@@ -128,7 +127,7 @@ TEST_F(GraphicalStereoTest, CumulenesAndTheDoubleBondSwitch)
     vrGlob().m_perceiveDoubleBondStereo = false;
     auto mol = allene();
     const vrGraphicalStereo& gs = *mol->GetGraphicalStereo();
-    EXPECT_EQ(Incapable, gs.Atoms().GetCode(1)); // what the sp3 reading gave the middle carbon
+    EXPECT_EQ(Incapable, gs.Atoms().GetCode(1));  // what the sp3 reading gave the middle carbon
     EXPECT_EQ(interp::Tetrahedral, gs.Atoms().GetInterpretation(1));
     auto t = triene();
     for (int b = 0; b < 3; ++b)
@@ -137,16 +136,15 @@ TEST_F(GraphicalStereoTest, CumulenesAndTheDoubleBondSwitch)
 
 TEST_F(GraphicalStereoTest, HinderedBiarylAxes)
 {
-    struct Case
-    {
+    struct Case {
         const char* line;
         bool axis;
     };
     const Case cases[] = {
-        {"Cc1cccc(C)c1-c1ccccc1C", true},       // three ortho substituents
-        {"Cc1ccccc1-c1ccccc1C", false},         // two
-        {"Cc1cccc2c1-c1ccccc1CCC2", true},      // the axis in a seven-membered ring
-        {"Cc1cccc2c1-c1ccccc1CC2", false},      // in a six-membered ring
+        {"Cc1cccc(C)c1-c1ccccc1C", true},  // three ortho substituents
+        {"Cc1ccccc1-c1ccccc1C", false},  // two
+        {"Cc1cccc2c1-c1ccccc1CCC2", true},  // the axis in a seven-membered ring
+        {"Cc1cccc2c1-c1ccccc1CC2", false},  // in a six-membered ring
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -165,7 +163,7 @@ TEST_F(GraphicalStereoTest, HinderedBiarylAxes)
         EXPECT_EQ(vrStereoTypes::HinderedBiaryl, gs.GetTetModelForAtom(end)->GetType());
         const vrSet contributing = gs.GetBondsPossiblyContributingToHinderedBiarylStereo();
         EXPECT_TRUE(contributing.Contains(mol->Alpha_BB(axis)));
-        EXPECT_TRUE(contributing.IsMem(mol->GetAdjInfo()->FindBond(0, 1))); // the methyl on an ortho atom
+        EXPECT_TRUE(contributing.IsMem(mol->GetAdjInfo()->FindBond(0, 1)));  // the methyl on an ortho atom
     }
 }
 
@@ -173,7 +171,7 @@ TEST_F(GraphicalStereoTest, NonGraphicalCodesOverrideTheDrawing)
 {
     auto mol = Centre(Up);
     mol->GetAtom(0)->GetFlags().SetStereoNG(vrStereoCodesNG::P1);
-    mol->GetAtom(1)->GetFlags().SetStereoNG(vrStereoCodesNG::P2); // incapable: stays 0
+    mol->GetAtom(1)->GetFlags().SetStereoNG(vrStereoCodesNG::P2);  // incapable: stays 0
     const vrGraphicalStereo& gs = *mol->GetGraphicalStereo();
     EXPECT_EQ(P1, gs.Atoms().GetCode(0));
     EXPECT_EQ(interp::Tetrahedral, gs.Atoms().GetInterpretation(0));
@@ -198,19 +196,25 @@ TEST_F(GraphicalStereoTest, WavyDoubleBondKeepsTheModelsCodeAsRaw)
 TEST_F(GraphicalStereoTest, TransDoubleBondInsideARing)
 {
     // Cyclooctene, C0=C1 trans: C7 above the left end, C2 below the right end.
-    auto mol = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 1.5, -0.87}, {6, 2.5, -0.87}, {6, 2.5, 1.5}, {6, 1.5, 2.2},
-                      {6, 0.0, 2.0}, {6, -0.5, 0.87}},
+    auto mol = Drawn({{6, 0, 0},
+                      {6, 1, 0},
+                      {6, 1.5, -0.87},
+                      {6, 2.5, -0.87},
+                      {6, 2.5, 1.5},
+                      {6, 1.5, 2.2},
+                      {6, 0.0, 2.0},
+                      {6, -0.5, 0.87}},
                      {{0, 1, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 0}});
     vrStereoCodeNG code = vrStereoCodesNG::Unspecified;
     EXPECT_EQ(1, vrIsRingTransDoubleBond(*mol, 0, 2, 8, -1, &code));
     EXPECT_EQ(mol->GetGraphicalStereo()->Bonds().GetCode(0) == P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1, code);
     EXPECT_EQ(kvrTrans, mol->GetGraphicalStereo()->DoubleBondRelationship(0, 7, 2));
     EXPECT_EQ(-1, vrIsRingTransDoubleBond(*mol, 0, 2, 7, -1, &code));
-    EXPECT_EQ(0, vrIsRingTransDoubleBond(*mol, 1, 2, 8, -1, &code)); // a single bond
+    EXPECT_EQ(0, vrIsRingTransDoubleBond(*mol, 1, 2, 8, -1, &code));  // a single bond
     EXPECT_EQ(vrStereoCodesNG::NoValue, code);
     const vrGraphicalStereo& gs = *mol->GetGraphicalStereo();
     ASSERT_NE(nullptr, gs.GetRingTransitWithAngles(0));
-    EXPECT_EQ(gs.GetRingTransitWithAngles(0), gs.GetRingTransitWithAngles(0)); // kept
+    EXPECT_EQ(gs.GetRingTransitWithAngles(0), gs.GetRingTransitWithAngles(0));  // kept
     EXPECT_EQ(nullptr, gs.GetRingTransitWithAngles(1));
 }
 
@@ -219,14 +223,14 @@ TEST(vrCommonStereoAnalysis, PacketsAndTheirSets)
     vrCommonStereoAnalysis_Packet p(5);
     p.m_codes = {Incapable, P1, P2, Unspecified, Unperceived};
     p.DeriveConvenienceSets();
-    EXPECT_EQ(MakeSet(5, {1, 2, 4}), p.m_specified); // unperceived counts as specified
+    EXPECT_EQ(MakeSet(5, {1, 2, 4}), p.m_specified);  // unperceived counts as specified
     EXPECT_EQ(MakeSet(5, {3}), p.m_unspecified);
     EXPECT_EQ(MakeSet(5, {0}), p.m_incapable);
     EXPECT_EQ(MakeSet(5, {1, 2, 3, 4}), p.m_capable);
     p.m_interpretations[1] = interp::Tetrahedral;
     p.ConvertToIncapable(1);
     p.ConvertToIncapable(3);
-    p.ConvertToIncapable(7); // outside: nothing
+    p.ConvertToIncapable(7);  // outside: nothing
     EXPECT_EQ(MakeSet(5, {2, 4}), p.m_specified);
     EXPECT_TRUE(p.m_unspecified.IsEmpty());
     EXPECT_EQ(MakeSet(5, {0, 1, 3}), p.m_incapable);
@@ -247,10 +251,9 @@ TEST_F(GraphicalStereoTest, BiarylIsReadThroughTheOrthoSubstituentsBonds)
     // Two rings joined by the axis 0-6; methyls on the ortho atoms 1 and 5, chlorine on 7. The
     // mark sits on the bond from ortho atom 1 to its methyl.
     auto biaryl = [](vrGStereoCode mark) {
-        std::vector<DrawnAtom> atoms = {{6, 0, 0},    {6, -0.7, 1.2}, {6, -2.1, 1.2}, {6, -2.8, 0},
-                                        {6, -2.1, -1.2}, {6, -0.7, -1.2}, {6, 1.4, 0},  {6, 2.1, 1.2},
-                                        {6, 3.5, 1.2},  {6, 4.2, 0},    {6, 3.5, -1.2}, {6, 2.1, -1.2},
-                                        {6, 0, 2.4},    {6, 0, -2.4},   {17, 1.4, 2.4}};
+        std::vector<DrawnAtom> atoms = {{6, 0, 0},       {6, -0.7, 1.2}, {6, -2.1, 1.2}, {6, -2.8, 0},  {6, -2.1, -1.2},
+                                        {6, -0.7, -1.2}, {6, 1.4, 0},    {6, 2.1, 1.2},  {6, 3.5, 1.2}, {6, 4.2, 0},
+                                        {6, 3.5, -1.2},  {6, 2.1, -1.2}, {6, 0, 2.4},    {6, 0, -2.4},  {17, 1.4, 2.4}};
         std::vector<DrawnBond> bonds = {{0, 6}, {1, 12, 1, mark}, {5, 13}, {7, 14}};
         for (int r : {0, 6})
             for (int k = 0; k < 6; ++k)
@@ -272,9 +275,9 @@ TEST_F(GraphicalStereoTest, BiarylIsReadThroughTheOrthoSubstituentsBonds)
 TEST_F(GraphicalStereoTest, DoubleBondModelOfACumuleneTakesItsParityFromTheDrawing)
 {
     // A stand-in for the stereo perception that reads bond 1 as a cumulene's middle bond.
-    struct CumuleneStereo : vrStereo
-    {
-        explicit CumuleneStereo(const vrMolecule& m) : vrStereo(m)
+    struct CumuleneStereo : vrStereo {
+        explicit CumuleneStereo(const vrMolecule& m)
+            : vrStereo(m)
         {
             m_bonds.m_interpretations[1] = interp::Cumulene;
         }
@@ -285,7 +288,7 @@ TEST_F(GraphicalStereoTest, DoubleBondModelOfACumuleneTakesItsParityFromTheDrawi
                         {{0, 1, 2}, {1, 2, 2}, {2, 3, 2}, {0, 4}, {3, 5}});
     std::unique_ptr<vrStereoModel_Dbd> cumulene = GetDbdModelForBond(*triene, 1, P2);
     EXPECT_EQ(vrStereoTypes::PlanarCumulenyl, cumulene->GetType());
-    EXPECT_EQ(P1, cumulene->GetCode()); // from the drawing, not the request
+    EXPECT_EQ(P1, cumulene->GetCode());  // from the drawing, not the request
     std::unique_ptr<vrStereoModel_Dbd> plain = GetDbdModelForBond(*triene, 0, P2);
     EXPECT_EQ(vrStereoTypes::Sp2, plain->GetType());
     EXPECT_EQ(P2, plain->GetCode());
@@ -303,17 +306,16 @@ TEST_F(GraphicalStereoTest, DoubleBondModelOfACumuleneTakesItsParityFromTheDrawi
 
 TEST_F(GraphicalStereoTest, UnreasonableDoubleBondsAreIncapableAtHighLevel)
 {
-    struct Case
-    {
+    struct Case {
         const char* line;
         int end1, end2;
-        int twoCoordinate; // an end held to valence 3, so that it carries no hydrogen; -1 none
+        int twoCoordinate;  // an end held to valence 3, so that it carries no hydrogen; -1 none
         bool reasonable;
     };
     const Case cases[] = {
-        {"CC=NO", 1, 2, -1, true},       // oxime nitrogen, two-coordinate
-        {"CC=PC", 1, 2, -1, true},       // phosphorus, two-coordinate
-        {"CC=[Si]C", 1, 2, 2, false},    // two-coordinate silicon on an open chain
+        {"CC=NO", 1, 2, -1, true},  // oxime nitrogen, two-coordinate
+        {"CC=PC", 1, 2, -1, true},  // phosphorus, two-coordinate
+        {"CC=[Si]C", 1, 2, 2, false},  // two-coordinate silicon on an open chain
         {"C1CC=[Si]C1", 2, 3, 3, true},  // ... in a small ring
     };
     for (const Case& c : cases) {

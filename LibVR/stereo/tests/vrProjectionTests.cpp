@@ -19,8 +19,7 @@ namespace interp = vrGStereoInterpretations;
 
 namespace {
 
-class ProjectionTest : public ::testing::Test
-{
+class ProjectionTest : public ::testing::Test {
 protected:
     PerceptionsInstalled m_services;
     PerceptionSettingsGuard m_settings;
@@ -35,10 +34,7 @@ const ProjectionDrawing& Find(const std::vector<ProjectionDrawing>& all, const s
 }
 
 // A fresh copy of a drawing's projection, open to edits.
-std::unique_ptr<vrMolecule> Copy(const ProjectionDrawing& d)
-{
-    return std::make_unique<vrMolecule>(*d.projection);
-}
+std::unique_ptr<vrMolecule> Copy(const ProjectionDrawing& d) { return std::make_unique<vrMolecule>(*d.projection); }
 
 void Mark(vrMolecule& mol, int narrow, int wide, vrGStereoCode code)
 {
@@ -46,17 +42,11 @@ void Mark(vrMolecule& mol, int narrow, int wide, vrGStereoCode code)
     mol.Modified();
 }
 
-bool Defined(vrStereoCode c)
-{
-    return c == P1 || c == P2;
-}
+bool Defined(vrStereoCode c) { return c == P1 || c == P2; }
 
-vrStereoCode Flipped(vrStereoCode c)
-{
-    return c == P1 ? P2 : P1;
-}
+vrStereoCode Flipped(vrStereoCode c) { return c == P1 ? P2 : P1; }
 
-} // namespace
+}  // namespace
 
 TEST_F(ProjectionTest, EveryProjectionReadsAsItsWedgedTwin)
 {
@@ -108,11 +98,11 @@ TEST_F(ProjectionTest, PlainDepictionsAndSwitchedOffRecognisersReadNoProjection)
 
     // Each switch turns its own recogniser off.
     vrGlobals& g = vrGlob();
-    struct Case
-    {
+    struct Case {
         bool* flag;
         const char* kind;
-    } cases[] = {{&g.m_perceiveHaworth, "haworth"}, {&g.m_perceivePerspective, "chair"}, {&g.m_perceiveFischer, "fischer"}};
+    } cases[] = {
+        {&g.m_perceiveHaworth, "haworth"}, {&g.m_perceivePerspective, "chair"}, {&g.m_perceiveFischer, "fischer"}};
     for (const Case& c : cases) {
         *c.flag = false;
         for (const ProjectionDrawing& d : LoadProjectionDrawings()) {
@@ -141,14 +131,13 @@ TEST_F(ProjectionTest, PlainDepictionsAndSwitchedOffRecognisersReadNoProjection)
 TEST_F(ProjectionTest, DirectedStereoTypeReadsMarksFromEitherEnd)
 {
     // Bond 0 joins atoms 0 and 1 with the narrow end at 0; atom 2 is not bonded to atom 1.
-    struct Case
-    {
+    struct Case {
         vrGStereoCode mark;
         int fromNarrow, fromWide;
     } cases[] = {
-        {vrGStereo::NoStereo, 0, 0},     {vrGStereo::Up, 1, 2},          {vrGStereo::Down, 2, 2},
-        {vrGStereo::Either, 3, 3},       {vrGStereo::RectangHash, 2, 2}, {vrGStereo::RectangSolid, 1, 1},
-        {vrGStereo::WedgeHollow, 1, 1},  {vrGStereo::LineDash, 2, 2},    {vrGStereo::SchematicDash, 0, 0},
+        {vrGStereo::NoStereo, 0, 0},    {vrGStereo::Up, 1, 2},          {vrGStereo::Down, 2, 2},
+        {vrGStereo::Either, 3, 3},      {vrGStereo::RectangHash, 2, 2}, {vrGStereo::RectangSolid, 1, 1},
+        {vrGStereo::WedgeHollow, 1, 1}, {vrGStereo::LineDash, 2, 2},    {vrGStereo::SchematicDash, 0, 0},
         {vrGStereo::WavyCut, 0, 0},
     };
     for (const Case& c : cases) {
@@ -216,10 +205,9 @@ TEST_F(ProjectionTest, HaworthRingNeedsTwoUprightSubstituentsAndNoUprightRingBon
     // A flattened six-ring (atoms 0 to 5) with hydroxyls (6, 7) down from the two front atoms,
     // drawn away from the ring's inner side.
     auto diol = [](bool second, bool tilted) {
-        std::vector<DrawnAtom> atoms = {{6, -0.8, 0.5}, {6, 0.8, 0.5},  {6, 1.5, 0},
-                                        {6, 0.8, -0.5}, {6, -0.8, -0.5}, {6, -1.5, 0},
-                                        {8, 0.8, -1.2}, {8, -0.8, -1.2}};
-        if (tilted) { // the right-hand ring bonds drawn upright
+        std::vector<DrawnAtom> atoms = {{6, -0.8, 0.5},  {6, 0.8, 0.5}, {6, 1.5, 0},    {6, 0.8, -0.5},
+                                        {6, -0.8, -0.5}, {6, -1.5, 0},  {8, 0.8, -1.2}, {8, -0.8, -1.2}};
+        if (tilted) {  // the right-hand ring bonds drawn upright
             atoms[2] = {6, 0.8, 0};
             atoms[1] = {6, 0.8, 0.7};
             atoms[3] = {6, 0.8, -0.5};
@@ -244,28 +232,33 @@ TEST_F(ProjectionTest, FischerMarksInEitherConvention)
     const vrStereoCode plain = d.projection->GetGraphicalStereo()->Atoms().GetCode(2);
     ASSERT_TRUE(Defined(plain));
 
-    struct Mark_
-    {
+    struct Mark_ {
         int narrow, wide;
         vrGStereoCode code;
     };
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<Mark_> marks;
         int interpretation;
-        vrStereoCode code; // 0: the plain reading; 5: its mirror image; 4: not checked
-        int ambiguous;     // -1: not checked
+        vrStereoCode code;  // 0: the plain reading; 5: its mirror image; 4: not checked
+        int ambiguous;  // -1: not checked
     } cases[] = {
-        {"horizontal bonds toward the viewer, vertical ones away", {{2, 3, vrGStereo::Up}, {2, 4, vrGStereo::Up},
-                                                                    {2, 1, vrGStereo::Down}, {2, 5, vrGStereo::Down}},
-         interp::Fischer, 0, false},
-        {"horizontal bonds hashed: the projection turned over", {{2, 3, vrGStereo::Down}, {2, 4, vrGStereo::Down}},
-         interp::Fischer, 5, false},
-        {"one horizontal wedge, one hash: read as wedges", {{2, 3, vrGStereo::Up}, {2, 4, vrGStereo::Down}},
-         interp::Tetrahedral, 4, -1},
-        {"a horizontal and a vertical wedge", {{2, 4, vrGStereo::Up}, {2, 1, vrGStereo::Up}}, interp::Fischer, 0,
-         true},
+        {"horizontal bonds toward the viewer, vertical ones away",
+         {{2, 3, vrGStereo::Up}, {2, 4, vrGStereo::Up}, {2, 1, vrGStereo::Down}, {2, 5, vrGStereo::Down}},
+         interp::Fischer,
+         0,
+         false},
+        {"horizontal bonds hashed: the projection turned over",
+         {{2, 3, vrGStereo::Down}, {2, 4, vrGStereo::Down}},
+         interp::Fischer,
+         5,
+         false},
+        {"one horizontal wedge, one hash: read as wedges",
+         {{2, 3, vrGStereo::Up}, {2, 4, vrGStereo::Down}},
+         interp::Tetrahedral,
+         4,
+         -1},
+        {"a horizontal and a vertical wedge", {{2, 4, vrGStereo::Up}, {2, 1, vrGStereo::Up}}, interp::Fischer, 0, true},
         {"a wavy horizontal bond", {{2, 4, vrGStereo::Either}}, interp::Fischer, Unspecified, false},
     };
     for (const Case& c : cases) {
@@ -289,8 +282,8 @@ TEST_F(ProjectionTest, FischerCentresNeedAHeteroNeighbourAndNoRing)
 {
     // A centre (0) with CH2Cl above, CH3 below, CH2OH right, and left a CH2F or a hydroxyl.
     auto cross = [](int left) {
-        std::vector<DrawnAtom> atoms = {{6, 0, 0},  {6, 0, 1},  {6, 0, -1},      {left, -1, 0},
-                                        {6, 1, 0},  {17, 1, 1}, {8, 1.7, -0.7}, {9, -1.7, -0.7}};
+        std::vector<DrawnAtom> atoms = {{6, 0, 0}, {6, 0, 1},  {6, 0, -1},     {left, -1, 0},
+                                        {6, 1, 0}, {17, 1, 1}, {8, 1.7, -0.7}, {9, -1.7, -0.7}};
         std::vector<DrawnBond> bonds = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 5}, {4, 6}};
         if (left == 6)
             bonds.push_back({3, 7});

@@ -10,10 +10,7 @@ namespace {
 
 using Node = hierarchicalDigraph;
 
-vrStereoCIP Plain(const vrMolecule& mol)
-{
-    return vrStereoCIP(mol, vrStereoCIP::kSpecifiedOnly, false, false, false);
-}
+vrStereoCIP Plain(const vrMolecule& mol) { return vrStereoCIP(mol, vrStereoCIP::kSpecifiedOnly, false, false, false); }
 
 std::vector<const Node*> ChildrenWithAtom(const Node& node, int atom)
 {
@@ -24,7 +21,7 @@ std::vector<const Node*> ChildrenWithAtom(const Node& node, int atom)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrStereoCIPDigraph, IsotopesCountOnlyAtLevelTwo)
 {
@@ -56,8 +53,7 @@ TEST(vrStereoCIPDigraph, IsotopesCountOnlyAtLevelTwo)
 TEST(vrStereoCIPDigraph, AromaticNeighboursAreAveragedIntoOneDuplicate)
 {
     PerceptionsInstalled perceptions;
-    struct Case
-    {
+    struct Case {
         const char* name;
         int atom;
         double value;
@@ -177,9 +173,9 @@ TEST(vrStereoCIPDigraph, OverrideChildrenOfAnAxisFlaggedNearRankLow)
 {
     PerceptionsInstalled perceptions;
     // ClBrC=C=C(F)I with a wedge to F.
-    auto mol = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87},
-                      {53, 2.5, -0.87}},
-                     {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, 1}, {2, 6}});
+    auto mol =
+        Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87}, {53, 2.5, -0.87}},
+              {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, 1}, {2, 6}});
     vrStereoCIP cip(*mol, vrStereoCIP::kUnspecifiedToo, false, false, false);
     ASSERT_TRUE(cip.GetChildrenOverride(1));
     const Node& root = *cip.GetDigraph(1, false);
@@ -210,7 +206,7 @@ TEST(vrStereoCIPDigraph, SpiroCentreWithTwoAlikeRingsIsOrdered)
     vrStereoCIP cip = Plain(*mol);
     Node& root = *cip.GetDigraph(3, false);
     EXPECT_TRUE(root.IsOrdered());
-    const std::vector<int> order = root.GetOrderedChildren(); // highest first
+    const std::vector<int> order = root.GetOrderedChildren();  // highest first
     const vrRingInfo& rings = *mol->GetRingInfo(vrRingInfo::kPerceiveAll);
     EXPECT_TRUE(vrAtomsAreInSameRing(rings, order[3], order[1])) << "children 0 and 2 in one ring";
     EXPECT_FALSE(vrAtomsAreInSameRing(rings, order[3], order[2]));
@@ -219,8 +215,7 @@ TEST(vrStereoCIPDigraph, SpiroCentreWithTwoAlikeRingsIsOrdered)
 TEST(vrStereoCIPDigraph, Prochirality)
 {
     PerceptionsInstalled perceptions;
-    struct Case
-    {
+    struct Case {
         const char* name;
         int atom;
         bool prochiral;

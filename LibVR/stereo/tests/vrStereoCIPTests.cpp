@@ -21,7 +21,7 @@ bool InSmallRing(const vrMolecule& mol, int bond, int largest)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrStereoCIP, DrawingsWithWedgesGetTheReferenceLabels)
 {
@@ -39,8 +39,7 @@ TEST(vrStereoCIP, DrawingsWithWedgesGetTheReferenceLabels)
 TEST(vrStereoCIP, CommittedSetsGetTheReferenceLabels)
 {
     PerceptionsInstalled perceptions;
-    struct Set
-    {
+    struct Set {
         const char* molecules;
         const char* labels;
     };
@@ -83,14 +82,13 @@ std::unique_ptr<vrMolecule> Allene(int mark, bool methylene = false)
     if (methylene)
         return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}},
                      {{0, 1, 2}, {1, 2, 2}, {0, 3, 1, mark}, {0, 4}});
-    return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87},
-                  {53, 2.5, -0.87}},
-                 {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, mark}, {2, 6}});
+    return Drawn(
+        {{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87}, {53, 2.5, -0.87}},
+        {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, mark}, {2, 6}});
 }
 
 // Freezes the clock for a test and moves it on by hand; the real clock comes back at the end.
-class FrozenClock
-{
+class FrozenClock {
 public:
     FrozenClock() { compat::SetTickCountForTesting(m_ticks); }
     ~FrozenClock() { compat::SetTickCountForTesting(std::nullopt); }
@@ -100,7 +98,7 @@ private:
     uint32_t m_ticks = 600000;
 };
 
-} // namespace
+}  // namespace
 
 TEST(vrStereoCIP, DoubleBondCandidates)
 {
@@ -117,8 +115,7 @@ TEST(vrStereoCIP, DoubleBondCandidates)
     EXPECT_EQ(vrCIPBondTypes::None, Calc(*cyclohexene, vrStereoCIP::kUnspecifiedToo, true)->GetBondStereo(0, true));
     EXPECT_EQ(vrCIPBondTypes::SmallRingCis, Calc(*cyclohexene, vrStereoCIP::kUnspecifiedToo)->GetBondStereo(0, true));
     // A =CH2 end, an end with four neighbours and an aromatic bond carry no E/Z.
-    struct Case
-    {
+    struct Case {
         const char* name;
         int bond;
     };
@@ -259,10 +256,10 @@ TEST(vrStereoCIP, IndicesOutsideTheMoleculeAreNone)
 namespace {
 
 // The drawn-stereo perception takes two seconds (on the frozen clock) to build.
-class SlowDrawnStereo
-{
+class SlowDrawnStereo {
 public:
-    explicit SlowDrawnStereo(FrozenClock& clock) : m_clock(clock)
+    explicit SlowDrawnStereo(FrozenClock& clock)
+        : m_clock(clock)
     {
         m_real = vrServices::GraphicalStereo().Install(nullptr);
         vrServices::GraphicalStereo().Install([this](const vrMolecule& mol) {
@@ -278,7 +275,7 @@ private:
     vrService<std::unique_ptr<vrGraphicalStereo>(const vrMolecule&)>::Factory m_real;
 };
 
-} // namespace
+}  // namespace
 
 TEST(vrStereoCIP, TimeLimitInsideTheConstructorIsCaught)
 {
@@ -299,8 +296,7 @@ TEST(vrStereoCIP, TimeLimitInsideTheConstructorIsCaught)
     EXPECT_EQ(vrCIPAtomTypes::R, cip->GetAtomStereo(7, true));
 }
 
-struct vrStereoCIPTimeLimitAccess
-{
+struct vrStereoCIPTimeLimitAccess {
     static qkTimeout& Of(vrStereoCIP& cip) { return *cip.m_timeout; }
 };
 
@@ -310,8 +306,7 @@ namespace {
 // does once its time has passed.
 void RunOutAtNextPoll(vrStereoCIP& cip)
 {
-    struct Expired
-    {
+    struct Expired {
         static bool Answer(qkTimeout_Base&) { throw qkTimer::Timeout(); }
     };
     vrStereoCIPTimeLimitAccess::Of(cip).Construct(1000, true, 0, &Expired::Answer, nullptr);
@@ -322,7 +317,7 @@ void NormalTimeLimit(vrStereoCIP& cip)
     vrStereoCIPTimeLimitAccess::Of(cip).Construct(1000, true, 0, nullptr, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 // A descriptor computed on request runs under the limit restarted for it: when the limit runs
 // out inside, the unit stays undetermined and is not tried again, and the next request has a
@@ -330,12 +325,11 @@ void NormalTimeLimit(vrStereoCIP& cip)
 TEST(vrStereoCIP, TimeLimitInsideAnOnDemandDescriptorIsCaught)
 {
     PerceptionsInstalled perceptions;
-    struct Case
-    {
+    struct Case {
         const char* drawing;
         bool atom;
         int stopped;
-        int other; // another unit asked afterwards, or -1
+        int other;  // another unit asked afterwards, or -1
     } cases[] = {
         {"ribaric acid", true, 3, 7},
         {"bromochloropropene", false, 2, -1},

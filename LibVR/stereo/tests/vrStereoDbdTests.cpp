@@ -11,10 +11,7 @@ using namespace vrGStereo;
 
 namespace {
 
-int ErrorCode(const vrStereo_Base& m)
-{
-    return m.GetError() ? m.GetError()->GetCode() : 0;
-}
+int ErrorCode(const vrStereo_Base& m) { return m.GetError() ? m.GetError()->GetCode() : 0; }
 
 vrSet Bonds(const vrMolecule& mol, std::initializer_list<int> bonds)
 {
@@ -24,7 +21,7 @@ vrSet Bonds(const vrMolecule& mol, std::initializer_list<int> bonds)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(vrStereoDbd, ParityFollowsTheSlotsWhateverTheBondOrder)
 {
@@ -47,12 +44,12 @@ TEST(vrStereoDbd, ParityFollowsTheSlotsWhateverTheBondOrder)
 TEST(vrStereoDbd, SmallRingForcesCis)
 {
     RingPerceptionInstalled rings;
-    auto mol = MolFromLine("CC1=C(C)CCCC1"); // drawn on a line: the drawing could tell nothing
+    auto mol = MolFromLine("CC1=C(C)CCCC1");  // drawn on a line: the drawing could tell nothing
     const int dbl = mol->GetAdjInfo()->FindBond(1, 2);
     vrStereo_sp2 m(*mol, dbl, mol->GetRingInfo(0));
     EXPECT_EQ(P1, m.GetCode());
     EXPECT_TRUE(m.CisForcedBySmallRing());
-    EXPECT_EQ(kvrCis, m.Relationship(7, 4)); // the ring atoms
+    EXPECT_EQ(kvrCis, m.Relationship(7, 4));  // the ring atoms
 }
 
 TEST(vrStereoDbd, WithoutCoordinatesOnlyRingsBelowEightForceTheConfiguration)
@@ -86,7 +83,7 @@ TEST(vrStereoDbd, CollinearAndFoldedSubstituents)
         return Drawn(atoms, bonds);
     };
     {
-        auto mol = drawn({{17, -1, 0}, {35, -0.5, 0.87}}); // Cl continues the bond's line
+        auto mol = drawn({{17, -1, 0}, {35, -0.5, 0.87}});  // Cl continues the bond's line
         vrStereo_sp2 m(*mol, 0, nullptr);
         EXPECT_EQ(kvrCis, m.Relationship(4, 2));
         EXPECT_TRUE(m.GeminalCollinear());
@@ -99,14 +96,14 @@ TEST(vrStereoDbd, CollinearAndFoldedSubstituents)
         EXPECT_FALSE(m.GeminalCollinear());
     }
     {
-        auto mol = drawn({{17, 0.5, 0}, {35, -0.5, 0.87}}); // folds back over the double bond
+        auto mol = drawn({{17, 0.5, 0}, {35, -0.5, 0.87}});  // folds back over the double bond
         vrStereo_sp2 m(*mol, 0, nullptr);
         EXPECT_EQ(Unspecified, m.GetCode());
         EXPECT_TRUE(m.IsDrawnAmbiguously());
     }
     {
         auto mol = Drawn({{6, 0, 0}, {6, 0, 0}, {9, 0.5, 0.87}, {17, -0.5, 0.87}}, {{0, 1, 2}, {1, 2}, {0, 3}});
-        vrStereo_sp2 m(*mol, 0, nullptr); // both ends on one spot
+        vrStereo_sp2 m(*mol, 0, nullptr);  // both ends on one spot
         EXPECT_EQ(Unspecified, m.GetCode());
         EXPECT_TRUE(m.IsDrawnAmbiguously());
     }
@@ -119,9 +116,9 @@ TEST(vrStereoDbd, WavyBondToASubstituentLeavesTheDoubleBondOpen)
     auto mol = Drawn({{6, 0, 0}, {6, 1, 0}, {9, 1.5, 0.87}, {6, -0.5, 0.87}, {6, -1.5, 0.87}, {6, -0.5, 1.87}},
                      {{0, 1, 2}, {1, 2}, {0, 3, 1, Either}, {3, 4}, {3, 5}});
     EXPECT_EQ(Unspecified, vrStereo_sp2(*mol, 0, nullptr).GetCode());
-    auto quaternary = Drawn({{6, 0, 0}, {6, 1, 0}, {9, 1.5, 0.87}, {6, -0.5, 0.87}, {6, -1.5, 0.87},
-                             {6, -0.5, 1.87}, {17, 0.2, 1.5}},
-                            {{0, 1, 2}, {1, 2}, {0, 3, 1, Either}, {3, 4}, {5, 3, 1, Up}, {3, 6}});
+    auto quaternary =
+        Drawn({{6, 0, 0}, {6, 1, 0}, {9, 1.5, 0.87}, {6, -0.5, 0.87}, {6, -1.5, 0.87}, {6, -0.5, 1.87}, {17, 0.2, 1.5}},
+              {{0, 1, 2}, {1, 2}, {0, 3, 1, Either}, {3, 4}, {5, 3, 1, Up}, {3, 6}});
     const vrStereoCode c = vrStereo_sp2(*quaternary, 0, nullptr).GetCode();
     EXPECT_TRUE(c == P1 || c == P2);
 }
@@ -130,7 +127,12 @@ TEST(vrStereoDbd, CumulenesGetTheirModels)
 {
     // Allene: Cl, Br on C0; F, I on C2.
     auto allene = [](vrGStereoCode onF, vrGStereoCode onCl, vrGStereoCode onBr, double z = 0.0) {
-        return Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87, z},
+        return Drawn({{6, 0, 0},
+                      {6, 1, 0},
+                      {6, 2, 0},
+                      {17, -0.5, 0.87},
+                      {35, -0.5, -0.87},
+                      {9, 2.5, 0.87, z},
                       {53, 2.5, -0.87, -z}},
                      {{0, 1, 2}, {1, 2, 2}, {0, 3, 1, onCl}, {0, 4, 1, onBr}, {2, 5, 1, onF}, {2, 6}});
     };
@@ -144,7 +146,7 @@ TEST(vrStereoDbd, CumulenesGetTheirModels)
     auto hashedMol = allene(Down, 0, 0);
     EXPECT_EQ(up == P1 ? P2 : P1, vrStereo_Tet_Cumulenyl(*hashedMol, Bonds(*hashedMol, {0, 1}), nullptr).GetCode());
 
-    auto opposite = allene(Down, Up, 0); // slots 0 and 2, opposite kinds
+    auto opposite = allene(Down, Up, 0);  // slots 0 and 2, opposite kinds
     vrStereo_Tet_Cumulenyl o(*opposite, Bonds(*opposite, {0, 1}), nullptr);
     EXPECT_EQ(Unspecified, o.GetCode());
     EXPECT_EQ(2056, ErrorCode(o));
@@ -159,9 +161,9 @@ TEST(vrStereoDbd, CumulenesGetTheirModels)
     EXPECT_EQ(Unspecified, e.GetCode());
     EXPECT_EQ(2052, ErrorCode(e));
     EXPECT_EQ("sp3 stereoatom 1 has a planar environment -- no stereo possible.", e.GetError()->GetText());
-    auto twisted = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0, 0.87},
-                          {53, 2.5, 0, -0.87}},
-                         {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5}, {2, 6}});
+    auto twisted = Drawn(
+        {{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0, 0.87}, {53, 2.5, 0, -0.87}},
+        {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5}, {2, 6}});
     vrStereo_Tet_Cumulenyl t(*twisted, Bonds(*twisted, {0, 1}), nullptr);
     EXPECT_TRUE(t.GetCode() == P1 || t.GetCode() == P2);
     EXPECT_TRUE(t.GetOutcome3D());
@@ -179,7 +181,7 @@ TEST(vrStereoDbd, CumulenesGetTheirModels)
     EXPECT_EQ(0, p.GetEnd(0));
     EXPECT_EQ(3, p.GetEnd(1));
     EXPECT_EQ(4, p.GetAtom(0));
-    EXPECT_EQ(P1, p.GetCode()); // Cl and F cis
+    EXPECT_EQ(P1, p.GetCode());  // Cl and F cis
     // The environment of any of its bonds moves out to the same ends and middle bond.
     vrDbStereoEnv env(*triene, 0);
     EXPECT_EQ(1, env.m_bond);
@@ -191,10 +193,15 @@ TEST(vrStereoAxial, WedgeDrawingAndThreeDimensionsAgree)
 {
     // Allene with F (5) wedged toward the viewer on the far end; the same in 3D with F in front
     // and I behind.
-    auto drawn = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87},
-                        {53, 2.5, -0.87}},
-                       {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, Up}, {2, 6}});
-    auto solid = Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.3, 0.8},
+    auto drawn =
+        Drawn({{6, 0, 0}, {6, 1, 0}, {6, 2, 0}, {17, -0.5, 0.87}, {35, -0.5, -0.87}, {9, 2.5, 0.87}, {53, 2.5, -0.87}},
+              {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5, 1, Up}, {2, 6}});
+    auto solid = Drawn({{6, 0, 0},
+                        {6, 1, 0},
+                        {6, 2, 0},
+                        {17, -0.5, 0.87},
+                        {35, -0.5, -0.87},
+                        {9, 2.5, 0.3, 0.8},
                         {53, 2.5, -0.3, -0.8}},
                        {{0, 1, 2}, {1, 2, 2}, {0, 3}, {0, 4}, {2, 5}, {2, 6}});
     vrStereo_Tet_Cumulenyl d(*drawn, Bonds(*drawn, {0, 1}), nullptr);

@@ -23,7 +23,7 @@ TEST(vrStereoFixtures, DrawingAndCoordinatesGiveOneConfiguration)
 
     vrEnsureElementTable();
     int centres = 0, doubleBonds = 0, ambiguous = 0;
-    int seen[3] = {0, 0, 0}; // by code, so that both parities are met
+    int seen[3] = {0, 0, 0};  // by code, so that both parities are met
     std::vector<nlohmann::json> records;
     for (const char* set : {"stereo_cdk2.json", "stereo_smiles.json"}) {
         std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/" + set);
@@ -51,7 +51,7 @@ TEST(vrStereoFixtures, DrawingAndCoordinatesGiveOneConfiguration)
             EXPECT_TRUE(c == vrStereoCodes::P1 || c == vrStereoCodes::P2);
             const vrStereoCode drawn = fromDrawing.Atoms().GetCode(atom);
             if (drawn == vrStereoCodes::Unspecified && fromDrawing.GetAmbiguousAtoms().IsMem(atom))
-                ++ambiguous; // the rules may find a drawing unreadable, never contradicting
+                ++ambiguous;  // the rules may find a drawing unreadable, never contradicting
             else
                 EXPECT_EQ(c, drawn);
             ++seen[c == vrStereoCodes::P2 ? 2 : 1];

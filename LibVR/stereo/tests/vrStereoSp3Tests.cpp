@@ -21,30 +21,28 @@ std::unique_ptr<vrMolecule> Centre(int first, int second, vrGStereoCode mark, do
                  {{first, second, 1, mark}, {0, 2}, {0, 3}, {0, 4}});
 }
 
-vrStereo_sp3 Perceive(const vrMolecule& mol, int atom = 0)
-{
-    return vrStereo_sp3(mol, atom, nullptr);
-}
+vrStereo_sp3 Perceive(const vrMolecule& mol, int atom = 0) { return vrStereo_sp3(mol, atom, nullptr); }
 
-int ErrorCode(const vrStereo_Base& m)
-{
-    return m.GetError() ? m.GetError()->GetCode() : 0;
-}
+int ErrorCode(const vrStereo_Base& m) { return m.GetError() ? m.GetError()->GetCode() : 0; }
 
-} // namespace
+}  // namespace
 
 TEST(vrStereoSp3, OneMarkGivesACodeAndItsHashTheOther)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         vrGStereoCode mark;
         vrStereoCode code;
     };
     const Case cases[] = {
-        {"wedge", Up, P2},      {"hash", Down, P1},      {"wavy", Either, Unspecified},
-        {"hollow", WedgeHollow, P2}, {"bold", RectangSolid, P2}, {"hashed bar", RectangHash, P1},
-        {"dashes", LineDash, P1}, {"schematic", SchematicDash, Unspecified},
+        {"wedge", Up, P2},
+        {"hash", Down, P1},
+        {"wavy", Either, Unspecified},
+        {"hollow", WedgeHollow, P2},
+        {"bold", RectangSolid, P2},
+        {"hashed bar", RectangHash, P1},
+        {"dashes", LineDash, P1},
+        {"schematic", SchematicDash, Unspecified},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,9 +65,9 @@ TEST(vrStereoSp3, HashReadFromItsWideEndDependsOnTheNarrowEndsNeighbours)
                         {{1, 0, 1, Down}, {0, 2}, {0, 3}, {0, 4}});
     EXPECT_EQ(P1, Perceive(*methyl).GetCode());
     // Narrow end on a carbon with three heavy neighbours: a real wedge seen from its wide end.
-    auto branched = Drawn({{6, 0, 0}, {6, 0, -1}, {17, 0, 1}, {35, -0.87, -0.5}, {53, 0.87, -0.5}, {6, -0.8, -1.6},
-                           {6, 0.8, -1.6}},
-                          {{1, 0, 1, Down}, {0, 2}, {0, 3}, {0, 4}, {1, 5}, {1, 6}});
+    auto branched =
+        Drawn({{6, 0, 0}, {6, 0, -1}, {17, 0, 1}, {35, -0.87, -0.5}, {53, 0.87, -0.5}, {6, -0.8, -1.6}, {6, 0.8, -1.6}},
+              {{1, 0, 1, Down}, {0, 2}, {0, 3}, {0, 4}, {1, 5}, {1, 6}});
     EXPECT_EQ(P2, Perceive(*branched).GetCode());
 }
 
@@ -77,7 +75,7 @@ TEST(vrStereoSp3, SuppressingWideEndStereoIgnoresAWedgeDrawnFromOutside)
 {
     {
         auto mol = Centre(1, 0, Up);
-        EXPECT_EQ(P1, Perceive(*mol).GetCode()); // reversed: its sense turns round
+        EXPECT_EQ(P1, Perceive(*mol).GetCode());  // reversed: its sense turns round
     }
     PerceptionSettingsGuard guard;
     vrGlob().m_suppressWideStereo = true;
@@ -169,8 +167,7 @@ TEST(vrStereoSp3, ThreeSubstituentsWithTheLonePairBehind)
     EXPECT_TRUE(cu == P1 || cu == P2);
     EXPECT_EQ(cu == P1 ? P2 : P1, cd);
     // The same pyramid in 3D, the methyl toward the viewer and the lone pair behind.
-    auto up3D = Drawn({{15, 0, 0}, {6, 0, -1, 1.2}, {6, -0.87, 0.5}, {7, 0.87, 0.5}},
-                      {{0, 1}, {0, 2}, {0, 3}});
+    auto up3D = Drawn({{15, 0, 0}, {6, 0, -1, 1.2}, {6, -0.87, 0.5}, {7, 0.87, 0.5}}, {{0, 1}, {0, 2}, {0, 3}});
     EXPECT_EQ(cu, Perceive(*up3D).GetCode());
 }
 

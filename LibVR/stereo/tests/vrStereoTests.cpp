@@ -29,11 +29,11 @@ using SymmetryFactory = vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&,
 
 // Installs ring, aromaticity, drawn-stereo, symmetry and stereo perception and puts the previous
 // factories back.
-class StereoPerception : public ::testing::Test
-{
+class StereoPerception : public ::testing::Test {
 protected:
     StereoPerception()
-        : m_symmetry(vrServices::Symmetry().Install(nullptr)), m_stereo(vrServices::Stereo().Install(nullptr))
+        : m_symmetry(vrServices::Symmetry().Install(nullptr))
+        , m_stereo(vrServices::Stereo().Install(nullptr))
     {
         vrInstallSymmetryPerception();
         vrInstallStereoPerception();
@@ -91,12 +91,9 @@ std::unique_ptr<vrMolecule> Halomethane()
                  {{0, 1, 1, Up}, {0, 2}, {0, 3}, {0, 4}});
 }
 
-bool IsP1OrP2(vrStereoCode c)
-{
-    return c == P1 || c == P2;
-}
+bool IsP1OrP2(vrStereoCode c) { return c == P1 || c == P2; }
 
-} // namespace
+}  // namespace
 
 TEST_F(StereoPerception, CopiesTheDrawingWhereNothingIsIncapable)
 {
@@ -241,9 +238,8 @@ TEST_F(StereoPerception, UnnecessaryNonGraphicalCodes)
     auto probe = Halomethane();
     const vrStereoCode drawn = probe->GetGraphicalStereo()->Atoms().GetCode(0);
     ASSERT_TRUE(IsP1OrP2(drawn));
-    struct Case
-    {
-        vrStereoCodeNG centre; // on the wedged carbon
+    struct Case {
+        vrStereoCodeNG centre;  // on the wedged carbon
         bool listed;
     };
     for (const Case c : {Case{drawn, true}, Case{3 - drawn, false}, Case{vrStereoCodesNG::Unspecified, false}}) {
@@ -363,20 +359,13 @@ TEST_F(StereoPerception, SymmetricCentresAndDoubleBondsEndIncapable)
 
     // Undrawn centres: those symmetry finds capable stay unspecified, the others end
     // incapable. Ring and chain cases, with and without a second centre to pair with.
-    struct Case
-    {
+    struct Case {
         const char* line;
-        std::vector<int> capable; // every other atom ends incapable
+        std::vector<int> capable;  // every other atom ends incapable
     };
     const Case cases[] = {
-        {"CC(O)CC", {1}},
-        {"CC(CC)CC", {}},
-        {"CC(C)C(C)C", {}},
-        {"CC(Cl)C(Cl)C", {1, 3}},
-        {"CC1CCC(C)CC1", {1, 4}},
-        {"CC1CCCCC1C", {1, 6}},
-        {"OC1CC(O)C1", {1, 3}},
-        {"C1CCC2CCCCC2C1", {3, 8}},
+        {"CC(O)CC", {1}},         {"CC(CC)CC", {}},       {"CC(C)C(C)C", {}},     {"CC(Cl)C(Cl)C", {1, 3}},
+        {"CC1CCC(C)CC1", {1, 4}}, {"CC1CCCCC1C", {1, 6}}, {"OC1CC(O)C1", {1, 3}}, {"C1CCC2CCCCC2C1", {3, 8}},
     };
     // These molecules lie on one line: there is no drawing to read projections from.
     vrGlob().m_perceiveHaworth = vrGlob().m_perceivePerspective = vrGlob().m_perceiveFischer = false;
@@ -393,8 +382,8 @@ TEST_F(StereoPerception, SymmetricCentresAndDoubleBondsEndIncapable)
     EXPECT_TRUE(IsP1OrP2(butene->GetStereo()->Bonds().GetCode(1)));
 
     // 2-methyl-2-butene: two alike methyls on one end.
-    auto methylButene =
-        Drawn({{6, 0, 0}, {6, 0.87, 0.5}, {6, 1.73, 0}, {6, 2.6, 0.5}, {6, 0.87, 1.5}}, {{0, 1}, {1, 2, 2}, {2, 3}, {1, 4}});
+    auto methylButene = Drawn({{6, 0, 0}, {6, 0.87, 0.5}, {6, 1.73, 0}, {6, 2.6, 0.5}, {6, 0.87, 1.5}},
+                              {{0, 1}, {1, 2, 2}, {2, 3}, {1, 4}});
     EXPECT_NE(Incapable, methylButene->GetGraphicalStereo()->Bonds().GetCode(1));
     EXPECT_EQ(Incapable, methylButene->GetStereo()->Bonds().GetCode(1));
 }

@@ -26,7 +26,7 @@ enum : unsigned {
     kAtomStereo = 0x10,
     kRNumber = 0x20,
     kEnhancedStereo = 0x40,
-    kNoConnectivity = 0x100, // connectivity and hydrogen fields left out
+    kNoConnectivity = 0x100,  // connectivity and hydrogen fields left out
     kBondType = 0x200,
     kBondStereo = 0x400,
     kRingRTD = 0x800,
@@ -36,7 +36,7 @@ enum : unsigned {
     kConstraints = 0x8000,
     kTautomeric = 0x10000,
     kReactionCenters = 0x20000,
-    kReactionCentersButAnyAtom = 0x40000, // keeps the centre bit except on "any atom or H"
+    kReactionCentersButAnyAtom = 0x40000,  // keeps the centre bit except on "any atom or H"
     kAllAtomTypes = 0x7f,
     kAllBondTypes = 0x600,
     kReduced = 0x41e,
@@ -50,8 +50,8 @@ const qk::qkCodeNamesMapFlags& vrEquivalenceModesMap();
 // How bond orders are read into bond codes.
 enum vrBondCodeOption : unsigned {
     kBondCodeOwnOrder = 0,
-    kBondCodeSingleOrAlternating = 1, // single, or delocalized when cyclically alternating
-    kBondCodeOwnOrAlternating = 2,    // own order, or delocalized when cyclically alternating
+    kBondCodeSingleOrAlternating = 1,  // single, or delocalized when cyclically alternating
+    kBondCodeOwnOrAlternating = 2,  // own order, or delocalized when cyclically alternating
 };
 
 // Atom codes, one per atom (0 outside the atom subset). Null subsets take every atom and bond

@@ -8,8 +8,7 @@
 
 class vrCanonicalOrder;
 
-class vrCanonicalCode : public vrSerCtOut
-{
+class vrCanonicalCode : public vrSerCtOut {
 public:
     // Version 0: the default version (31). The colouring is accepted and not used.
     vrCanonicalCode(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,

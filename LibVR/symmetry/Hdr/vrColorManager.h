@@ -12,8 +12,7 @@
 
 class vrMolecule;
 
-class vrColoringData
-{
+class vrColoringData {
 public:
     enum TransferOwnership { kCopy = 0, kTransferOwnership = 1 };
 
@@ -35,8 +34,7 @@ private:
     std::vector<vrSetArray> m_rainbows;
 };
 
-class vrColorManager
-{
+class vrColorManager {
 public:
     using Rainbow = std::vector<vrSet>;
 

@@ -17,8 +17,7 @@
 
 class vrMolecule;
 
-class vrOrbits
-{
+class vrOrbits {
 public:
     // Null atom subset: all atoms and bonds. With an atom subset a bond subset is required.
     void Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds);
@@ -91,17 +90,14 @@ private:
 // Per atom, the (neighbour, bond code) pairs it sends in a pass. The lists lie in one buffer,
 // each with some room to grow, so that building, copying and dropping a pool cost a few
 // allocations rather than one per atom.
-class vrRipplePool
-{
+class vrRipplePool {
 public:
-    struct Ripple
-    {
+    struct Ripple {
         int atom;
         uint8_t code;
     };
     // One atom's ripples, valid until the pool changes.
-    struct List
-    {
+    struct List {
         const Ripple* first = nullptr;
         size_t count = 0;
         size_t size() const { return count; }
@@ -126,8 +122,7 @@ public:
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
 
 private:
-    struct Span
-    {
+    struct Span {
         uint32_t offset = 0;
         uint32_t count = 0;
         uint32_t room = 0;
@@ -143,8 +138,7 @@ private:
     bool m_bondSubsetComplete = true;
 };
 
-class vrIterativePartition
-{
+class vrIterativePartition {
 public:
     enum PassType { kSoftAndHard = 0, kSoftOnly = 1 };
 
@@ -178,11 +172,9 @@ private:
 };
 
 // Statistics of refinement: the current perception's value and a running total.
-struct vrSymCounter
-{
+struct vrSymCounter {
     uint64_t current = 0;
     uint64_t total = 0;
 };
-extern vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft,
-    gvrSym_numRippleOps_hard, gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed,
-    gvrSym_numHardPassesNotActed;
+extern vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
+    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed;

@@ -9,8 +9,7 @@
 class vrMolecule;
 class vrSet;
 
-class vrPerceivedCanonicalOrder : public vrCanonicalOrder
-{
+class vrPerceivedCanonicalOrder : public vrCanonicalOrder {
 public:
     // Builds and owns a symmetry over the molecule (no colourings); null subsets: all.
     vrPerceivedCanonicalOrder(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,

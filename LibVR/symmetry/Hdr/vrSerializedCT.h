@@ -16,8 +16,7 @@ class vrMolecule;
 class vrSet;
 class vrSetArray;
 
-class vrSerCtOut : public vrObject
-{
+class vrSerCtOut : public vrObject {
 public:
     // Version 0 stands for the default version (31). A canonical writer never has extras.
     vrSerCtOut(unsigned short version, unsigned criteria, bool withHeader, bool extras, bool canonical);

@@ -32,9 +32,8 @@ class vrSuperatom;
 class vrSymmetry;
 
 // One atom as the table sees it under the writer's criteria.
-struct AtomInfo
-{
-    int objectType = 1; // 1 atom, 2 query, 3 superatom, 4 delocalization node, 11 variable attachment, 12 geometry
+struct AtomInfo {
+    int objectType = 1;  // 1 atom, 2 query, 3 superatom, 4 delocalization node, 11 variable attachment, 12 geometry
     int element = 0;
     int charge = 0;
     int radical = 0;
@@ -51,24 +50,21 @@ struct AtomInfo
     bool IsFeaturelessOtherThanCharge() const
     {
         return radical == 0 && isotopeMass == 0 && colourClass == 0 && objectType == 1 && !highIsotopeBits &&
-               enhancedType == 0 && !hasRxnStereo && plain;
+            enhancedType == 0 && !hasRxnStereo && plain;
     }
 };
 
 // The order in which a fragment's atoms are written.
-class vrPathThroughStructure
-{
+class vrPathThroughStructure {
 public:
-    struct PlacementEntry
-    {
-        int attachment = -1; // path index of the atom it bonds to; -1 the atom just before
-        int bond = -1;       // -1: no bond, the atom starts a new piece
+    struct PlacementEntry {
+        int attachment = -1;  // path index of the atom it bonds to; -1 the atom just before
+        int bond = -1;  // -1: no bond, the atom starts a new piece
         int atom = -1;
     };
-    struct RingClosureEntry
-    {
+    struct RingClosureEntry {
         int bond = -1;
-        int earlier = -1; // path indices
+        int earlier = -1;  // path indices
         int later = -1;
     };
 
@@ -106,14 +102,13 @@ private:
     std::vector<int> m_bondToPath;
 };
 
-class cSerCtiBase
-{
+class cSerCtiBase {
 public:
     cSerCtiBase(unsigned short version, unsigned criteria, bool withHeader, bool extras, bool canonical);
     virtual ~cSerCtiBase();
 
     virtual int NumFragments() const = 0;
-    virtual void SetNumFragments(int) {}
+    virtual void SetNumFragments(int) { }
     virtual void SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
                               const std::vector<int>& atomOrder, const std::vector<int>& bondOrder,
                               const vrSetArray* colouring) = 0;
@@ -167,19 +162,17 @@ protected:
     int m_totalBonds = -1;
 };
 
-class cSerCtiOut : public cSerCtiBase
-{
+class cSerCtiOut : public cSerCtiBase {
 public:
     // One component molecule as the writer sees it: the atoms and bonds written, and how their
     // priorities are decided (here by index; the canonical writer by canonical order).
-    class FromMol
-    {
+    class FromMol {
     public:
         FromMol(const vrMolecule& mol, const vrSet& atoms, const vrSet& bonds);
         virtual ~FromMol();
         virtual bool OrderAtomsCanonically() const { return false; }
-        virtual void SetNumAtomsEarlier(int) {}
-        virtual void SetNumBondsEarlier(int) {}
+        virtual void SetNumAtomsEarlier(int) { }
+        virtual void SetNumBondsEarlier(int) { }
         virtual int GetNumAtomsEarlier() const { return 0; }
         virtual int GetNumBondsEarlier() const { return 0; }
         // -1 for an empty set.
@@ -200,8 +193,7 @@ public:
         int m_numAtoms;
     };
 
-    class FromMolNonCanonical : public FromMol
-    {
+    class FromMolNonCanonical : public FromMol {
     public:
         explicit FromMolNonCanonical(const vrMolecule& mol);
         void SetNumAtomsEarlier(int n) override { m_atomsEarlier = n; }
@@ -216,8 +208,7 @@ public:
 
     // One fragment of a group: its atoms and bonds, its multiplicity and, in the canonical
     // writer, its packed record and label maps for sorting.
-    struct FromFragment
-    {
+    struct FromFragment {
         const FromMol* fromMol = nullptr;
         vrSet atoms{0};
         vrSet bonds{0};
@@ -241,8 +232,7 @@ public:
 
     // The fragment groups of one reaction unit and the unit's index in the reaction (-1 for the
     // components in no unit).
-    struct FromUnit
-    {
+    struct FromUnit {
         std::vector<FragmentGroup> groups;
         int index = -1;
     };
@@ -271,13 +261,13 @@ public:
     // ---- What the record parts share ----------------------------------------------------
     // Path index (with a path) or running number in the table (without); -1 when not written.
     int MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int atom,
-                                                   const vrPathThroughStructure* path) const;
+                                                  const vrPathThroughStructure* path) const;
     int MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int bond,
-                                                   const vrPathThroughStructure* path) const;
+                                                  const vrPathThroughStructure* path) const;
     vrSet MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& atoms,
-                                                     const vrPathThroughStructure* path) const;
+                                                    const vrPathThroughStructure* path) const;
     vrSet MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& bonds,
-                                                     const vrPathThroughStructure* path) const;
+                                                    const vrPathThroughStructure* path) const;
     // Atom and bond ceilings of cross-fragment records: the path's counts from version 31 on
     // when there is a path, else the table's totals.
     int AtomCeiling(const vrPathThroughStructure* path) const;
@@ -330,8 +320,7 @@ public:
     void MI_WriteRGroupTable(vrStreamPacker& packer);
 
 protected:
-    struct MolData
-    {
+    struct MolData {
         vrSet incapableAtoms{0};
         vrSet incapableBonds{0};
         std::unique_ptr<FromMol> fromMol;
@@ -379,7 +368,7 @@ protected:
 public:
     // Filled while a fragment is written; moved into the fragment after its canonical bits.
     std::map<std::string, int> m_rLabels;
-    std::map<int, std::map<int, int>> m_enhancedStereo; // per type: group -> first-seen number
+    std::map<int, std::map<int, int>> m_enhancedStereo;  // per type: group -> first-seen number
     std::map<std::string, int> m_sruLabels;
     int m_atomsWritten = 0;
     int m_bondsWritten = 0;
@@ -391,12 +380,10 @@ public:
     std::vector<FragmentGroup> m_groups;
 };
 
-class cSerCtiOutCanonical : public cSerCtiOut
-{
+class cSerCtiOutCanonical : public cSerCtiOut {
 public:
     // The reduced atoms and bonds of symmetry with their canonical orders.
-    class FromMolCanonical : public FromMol
-    {
+    class FromMolCanonical : public FromMol {
     public:
         FromMolCanonical(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
                          const std::vector<int>& atomOrder, const std::vector<int>& bondOrder);

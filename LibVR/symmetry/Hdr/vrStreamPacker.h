@@ -11,8 +11,7 @@ class vrSet;
 
 // A packed result handed between the writer's stages: the bytes and the number of valid bits
 // in the last byte (1 to 8; 0 when there are no bytes).
-struct vrVecWithBitCount
-{
+struct vrVecWithBitCount {
     std::vector<uint8_t> bytes;
     int bitsInLastByte = 0;
 
@@ -24,8 +23,7 @@ struct vrVecWithBitCount
     }
 };
 
-class vrStreamPacker_Base
-{
+class vrStreamPacker_Base {
 public:
     virtual bool IsPacking() const = 0;
     virtual int GetPosition() const = 0;
@@ -34,8 +32,7 @@ public:
     virtual ~vrStreamPacker_Base() = default;
 };
 
-class vrStreamPacker : public vrStreamPacker_Base
-{
+class vrStreamPacker : public vrStreamPacker_Base {
 public:
     vrStreamPacker() = default;
     vrStreamPacker(const vrStreamPacker&) = default;

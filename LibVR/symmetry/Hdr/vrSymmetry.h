@@ -41,8 +41,7 @@ namespace vrSymCanVers {
 constexpr unsigned short kDefaultVersion = 31;
 }
 
-class vrSymmetry : public vrObject
-{
+class vrSymmetry : public vrObject {
 public:
     // Null subsets: all atoms and bonds; when either is given, the atoms of the bond subset
     // join the atom subset. Null colourings: none. Colourings are copied and sized to the
@@ -100,8 +99,7 @@ void vrInstallSymmetryPerception();
 // whether there are any. Axial centres (a cumulene axis, a hindered biaryl) keep their ends:
 // slots 0 and 1 hang on one end, 2 and 3 on the other. count is the number of slots holding
 // an atom.
-struct vrTetSequence
-{
+struct vrTetSequence {
     int slots[4] = {-1, -1, -1, -1};
     int classes[4] = {-1, -1, -1, -1};
     int degeneracy = 0;

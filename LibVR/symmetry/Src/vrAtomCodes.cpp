@@ -69,12 +69,9 @@ int BondCount(const vrAdj& adj, int atom, const vrSet& bonds, const vrSet& hydro
     return n;
 }
 
-} // namespace
+}  // namespace
 
-void vrGetTautomericFocalAtoms(const vrMolecule& mol, vrSet& /*focal*/)
-{
-    NoTautomericRegions(mol);
-}
+void vrGetTautomericFocalAtoms(const vrMolecule& mol, vrSet& /*focal*/) { NoTautomericRegions(mol); }
 
 void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<unsigned long>& codes,
                           const vrSet* atomSubset, const vrSet* bondSubset)
@@ -207,7 +204,7 @@ void vrMakeCanonicalAtomTypes(const vrMolecule& mol, std::vector<long>* types, s
             (*shortTypes)[i] = shortType;
         if (types)
             (*types)[i] = shortType | static_cast<long>(Field(atom->GetRadical(), 2, 16)) |
-                          static_cast<long>((static_cast<unsigned long>(atom->GetCharge()) << 18) & 0x7C0000ul);
+                static_cast<long>((static_cast<unsigned long>(atom->GetCharge()) << 18) & 0x7C0000ul);
     }
 }
 

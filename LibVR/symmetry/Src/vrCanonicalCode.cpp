@@ -41,6 +41,6 @@ void vrCanonicalCode::SetStructure(const vrCanonicalOrder& order, const vrSetArr
 bool vrCanonicalCode::operator==(const vrCanonicalCode& other) const
 {
     return IsValid() && other.IsValid() && BinaryRepresentation() == other.BinaryRepresentation() &&
-           GetEquivCriteria() == other.GetEquivCriteria() && GetVersion() == other.GetVersion() &&
-           GetWithHeader() == other.GetWithHeader();
+        GetEquivCriteria() == other.GetEquivCriteria() && GetVersion() == other.GetVersion() &&
+        GetWithHeader() == other.GetWithHeader();
 }

@@ -18,10 +18,7 @@ void vrColoringData::AppendRainbow(vrSetArray& rainbow, TransferOwnership transf
         rainbow = vrSetArray();
 }
 
-void vrColoringData::AppendRainbow(const vrSetArray& rainbow)
-{
-    m_rainbows.push_back(rainbow);
-}
+void vrColoringData::AppendRainbow(const vrSetArray& rainbow) { m_rainbows.push_back(rainbow); }
 
 void vrColoringData::AppendRainbow(const vrSet& colour)
 {

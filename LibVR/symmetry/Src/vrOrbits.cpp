@@ -38,7 +38,7 @@ int CompareHard(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // vrOrbits
@@ -242,8 +242,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
     const int na = mol.GetNA();
     int splits = 0;
     // Groups of one source's neighbours by (handle, bond code), in creation order.
-    struct Group
-    {
+    struct Group {
         int handle;
         unsigned char code;
         int size;
@@ -268,9 +267,11 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             const int handle = m_atomToHandle[static_cast<size_t>(n)];
             if (handle < 0)
                 continue;
-            const unsigned char code = static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
+            const unsigned char code =
+                static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
             int g = static_cast<int>(groups.size()) - 1;
-            while (g >= 0 && !(groups[static_cast<size_t>(g)].handle == handle && groups[static_cast<size_t>(g)].code == code))
+            while (g >= 0 &&
+                   !(groups[static_cast<size_t>(g)].handle == handle && groups[static_cast<size_t>(g)].code == code))
                 --g;
             if (g < 0) {
                 g = static_cast<int>(groups.size());
@@ -483,7 +484,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     for (int a = 0; a < na; ++a)
         total += static_cast<size_t>(adj.GetAtchs(a).Count()) + 2;
     m_buffer.reserve(total);
-    std::pair<int, int> attached[64]; // bond, neighbour
+    std::pair<int, int> attached[64];  // bond, neighbour
     std::vector<std::pair<int, int>> many;
     for (int a = 0; a < na; ++a) {
         Span& span = m_spans[static_cast<size_t>(a)];
@@ -506,7 +507,8 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];
-            out[k] = Ripple{nbr, static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0)};
+            out[k] =
+                Ripple{nbr, static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0)};
         }
         span.count = static_cast<uint32_t>(n);
     }
@@ -599,8 +601,13 @@ vrRipplePool::List vrRipplePool::GetRipples(int atom) const
 vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds,
                                            vrRipplePool& ripples, vrOrbits& orbits,
                                            const std::vector<unsigned char>& bondCodes, uint16_t version)
-    : m_mol(mol), m_orbits(orbits), m_ripples(ripples), m_atoms(mol.GetNA()), m_bonds(mol.GetNB()),
-      m_version(version), m_bondCodes(bondCodes)
+    : m_mol(mol)
+    , m_orbits(orbits)
+    , m_ripples(ripples)
+    , m_atoms(mol.GetNA())
+    , m_bonds(mol.GetNB())
+    , m_version(version)
+    , m_bondCodes(bondCodes)
 {
     if (atoms)
         m_atoms = *atoms;

@@ -3,7 +3,6 @@
 
 #include "vrAdj.h"
 #include "vrAtom.h"
-#include "vrPerceivedCanonicalOrder.h"
 #include "vrCommonStereoAnalysis.h"
 #include "vrConstraint.h"
 #include "vrDelocAtom.h"
@@ -13,6 +12,7 @@
 #include "vrGeom3d.h"
 #include "vrMolecule.h"
 #include "vrMoleculeProperty.h"
+#include "vrPerceivedCanonicalOrder.h"
 #include "vrRGroupTable.h"
 #include "vrReaction.h"
 #include "vrServices.h"
@@ -45,37 +45,24 @@ void vrSerCtOut::SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, 
     m_writer->SetStructure(mol, reducedAtoms, reducedBonds, atomOrder, bondOrder, colouring);
 }
 
-const std::vector<uint8_t>& vrSerCtOut::BinaryRepresentation() const
-{
-    return m_writer->GetOutput();
-}
+const std::vector<uint8_t>& vrSerCtOut::BinaryRepresentation() const { return m_writer->GetOutput(); }
 
-unsigned short vrSerCtOut::GetVersion() const
-{
-    return m_writer->GetVersion();
-}
+unsigned short vrSerCtOut::GetVersion() const { return m_writer->GetVersion(); }
 
-unsigned vrSerCtOut::GetEquivCriteria() const
-{
-    return m_writer->GetEquivCriteria();
-}
+unsigned vrSerCtOut::GetEquivCriteria() const { return m_writer->GetEquivCriteria(); }
 
-bool vrSerCtOut::GetWithHeader() const
-{
-    return m_writer->WithHeader();
-}
+bool vrSerCtOut::GetWithHeader() const { return m_writer->WithHeader(); }
 
-bool vrSerCtOut::IsValid() const
-{
-    return !m_writer->GetOutput().empty();
-}
+bool vrSerCtOut::IsValid() const { return !m_writer->GetOutput().empty(); }
 
 // ---------------------------------------------------------------------------------------------
 // The path
 
 vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coefficient)
-    : m_mol(&mol), m_coefficient(coefficient), m_atomToPath(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1),
-      m_bondToPath(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1)
+    : m_mol(&mol)
+    , m_coefficient(coefficient)
+    , m_atomToPath(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1)
+    , m_bondToPath(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1)
 {
 }
 
@@ -95,22 +82,16 @@ void Enter(std::vector<int>& index, int key, int value)
     index[static_cast<size_t>(key)] = value;
 }
 
-} // namespace
+}  // namespace
 
 int vrPathThroughStructure::NumBondSlots() const
 {
     return std::max(NumAtoms() - 1, 0) + static_cast<int>(m_closures.size());
 }
 
-int vrPathThroughStructure::FindPathIndexOfAtom(int atom) const
-{
-    return Lookup(m_atomToPath, atom);
-}
+int vrPathThroughStructure::FindPathIndexOfAtom(int atom) const { return Lookup(m_atomToPath, atom); }
 
-int vrPathThroughStructure::FindPathIndexOfBond(int bond) const
-{
-    return Lookup(m_bondToPath, bond);
-}
+int vrPathThroughStructure::FindPathIndexOfBond(int bond) const { return Lookup(m_bondToPath, bond); }
 
 void vrPathThroughStructure::Place(const PlacementEntry& entry)
 {
@@ -134,30 +115,22 @@ void vrPathThroughStructure::AddRingClosure(const RingClosureEntry& entry)
 // Molecule wrappers
 
 cSerCtiOut::FromMol::FromMol(const vrMolecule& mol, const vrSet& atoms, const vrSet& bonds)
-    : m_mol(&mol), m_atoms(atoms), m_bonds(bonds), m_numAtoms(atoms.Count())
+    : m_mol(&mol)
+    , m_atoms(atoms)
+    , m_bonds(bonds)
+    , m_numAtoms(atoms.Count())
 {
 }
 
 cSerCtiOut::FromMol::~FromMol() = default;
 
-int cSerCtiOut::FromMol::HighestPriorityAtomOf(const vrSet& atoms) const
-{
-    return atoms.NextMem(-1);
-}
+int cSerCtiOut::FromMol::HighestPriorityAtomOf(const vrSet& atoms) const { return atoms.NextMem(-1); }
 
-int cSerCtiOut::FromMol::HighestPriorityBondOf(const vrSet& bonds) const
-{
-    return bonds.NextMem(-1);
-}
+int cSerCtiOut::FromMol::HighestPriorityBondOf(const vrSet& bonds) const { return bonds.NextMem(-1); }
 
-void cSerCtiOut::FromMol::SortAtomsByPriority(const vrSet&, std::vector<int>&) const
-{
-}
+void cSerCtiOut::FromMol::SortAtomsByPriority(const vrSet&, std::vector<int>&) const { }
 
-int cSerCtiOut::FromMol::FragmentPriorityCompare(const vrSet&, const vrSet&) const
-{
-    return 0;
-}
+int cSerCtiOut::FromMol::FragmentPriorityCompare(const vrSet&, const vrSet&) const { return 0; }
 
 namespace {
 
@@ -169,7 +142,7 @@ vrSet AllOf(int n)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 cSerCtiOut::FromMolNonCanonical::FromMolNonCanonical(const vrMolecule& mol)
     : FromMol(mol, AllOf(mol.GetNA()), AllOf(mol.GetNB()))
@@ -179,7 +152,9 @@ cSerCtiOut::FromMolNonCanonical::FromMolNonCanonical(const vrMolecule& mol)
 cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, const vrSet& reducedAtoms,
                                                         const vrSet& reducedBonds, const std::vector<int>& atomOrder,
                                                         const std::vector<int>& bondOrder)
-    : FromMol(mol, reducedAtoms, reducedBonds), m_atomOrder(atomOrder), m_bondOrder(bondOrder)
+    : FromMol(mol, reducedAtoms, reducedBonds)
+    , m_atomOrder(atomOrder)
+    , m_bondOrder(bondOrder)
 {
 }
 
@@ -247,16 +222,16 @@ int cSerCtiOutCanonical::FromMolCanonical::FragmentPriorityCompare(const vrSet& 
 // Fragments
 
 cSerCtiOut::FromFragment::FromFragment(const FromFragment& other)
-    : fromMol(other.fromMol),
-      atoms(other.atoms),
-      bonds(other.bonds),
-      repeatReference(other.repeatReference),
-      role(other.role),
-      coefficient(other.coefficient),
-      canonicalBits(other.canonicalBits),
-      rLabels(other.rLabels ? std::make_unique<std::map<std::string, int>>(*other.rLabels) : nullptr),
-      sruLabels(other.sruLabels ? std::make_unique<std::map<std::string, int>>(*other.sruLabels) : nullptr),
-      enhancedStereo(other.enhancedStereo ? std::make_unique<std::map<int, std::map<int, int>>>(*other.enhancedStereo)
+    : fromMol(other.fromMol)
+    , atoms(other.atoms)
+    , bonds(other.bonds)
+    , repeatReference(other.repeatReference)
+    , role(other.role)
+    , coefficient(other.coefficient)
+    , canonicalBits(other.canonicalBits)
+    , rLabels(other.rLabels ? std::make_unique<std::map<std::string, int>>(*other.rLabels) : nullptr)
+    , sruLabels(other.sruLabels ? std::make_unique<std::map<std::string, int>>(*other.sruLabels) : nullptr)
+    , enhancedStereo(other.enhancedStereo ? std::make_unique<std::map<int, std::map<int, int>>>(*other.enhancedStereo)
                                           : nullptr)
 {
 }
@@ -283,7 +258,7 @@ int CompareMaps(const std::unique_ptr<Map>& a, const std::unique_ptr<Map>& b)
     return std::lexicographical_compare(a->begin(), a->end(), b->begin(), b->end()) ? -1 : 1;
 }
 
-} // namespace
+}  // namespace
 
 bool cSerCtiOut::FromFragment::operator<(const FromFragment& other) const
 {
@@ -308,11 +283,11 @@ bool cSerCtiOut::FromFragment::operator<(const FromFragment& other) const
 // Writers
 
 cSerCtiBase::cSerCtiBase(unsigned short version, unsigned criteria, bool withHeader, bool extras, bool canonical)
-    : m_extras(extras),
-      m_canonical(canonical),
-      m_withHeader(withHeader),
-      m_version(version),
-      m_criteria((criteria & 0x10u) ? (criteria | 0x40u) : criteria)
+    : m_extras(extras)
+    , m_canonical(canonical)
+    , m_withHeader(withHeader)
+    , m_version(version)
+    , m_criteria((criteria & 0x10u) ? (criteria | 0x40u) : criteria)
 {
 }
 
@@ -384,10 +359,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     }
 }
 
-cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
-{
-    return m_molData[&mol];
-}
+cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol) { return m_molData[&mol]; }
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 {
@@ -419,7 +391,7 @@ vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 const vrSet& cSerCtiOut::StereoCentres(const vrMolecule& mol)
 {
@@ -497,7 +469,6 @@ void cSerCtiOutCanonical::SetStructure(const vrMolecule& mol, const vrSet& reduc
         m_colourings = std::make_unique<std::map<const vrMolecule*, const vrSetArray*>>();
     WriteMolecule(mol);
 }
-
 
 void cSerCtiOut::WriteMolecule(const vrMolecule& mol)
 {
@@ -717,7 +688,7 @@ bool UnitLess(const std::vector<cSerCtiOut::FragmentGroup>& a, const std::vector
                                         [](const auto* x, const auto* y) { return *x < *y; });
 }
 
-} // namespace
+}  // namespace
 
 const vrSetArray* cSerCtiOut::ColouringOf(const vrMolecule& mol) const
 {
@@ -817,8 +788,8 @@ void cSerCtiOut::MI_GenerateFragmentsOfReaction()
         }
     }
     // Missing products.
-    const vrReactionUnit* lastProducts = rxn->GetStepCount() > 0 ? rxn->GetStep(rxn->GetStepCount() - 1)->GetProducts()
-                                                                  : nullptr;
+    const vrReactionUnit* lastProducts =
+        rxn->GetStepCount() > 0 ? rxn->GetStep(rxn->GetStepCount() - 1)->GetProducts() : nullptr;
     if (!lastProducts || lastProducts->IsEmpty())
         m_groups.emplace_back();
 
@@ -1068,7 +1039,7 @@ int WrittenIndex(const vrMolecule& mol, int index, const vrPathThroughStructure*
 {
     if (path)
         return &path->GetMolecule() != &mol ? -1
-               : bond                       ? path->FindPathIndexOfBond(index)
+            : bond                          ? path->FindPathIndexOfBond(index)
                                             : path->FindPathIndexOfAtom(index);
     if (!positions || index < 0 || static_cast<size_t>(index) >= positions->size())
         return -1;
@@ -1085,31 +1056,31 @@ vrSet WrittenIndices(const vrSet& items, int ceiling, Convert convert)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 int cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int atom,
-                                                           const vrPathThroughStructure* path) const
+                                                          const vrPathThroughStructure* path) const
 {
     const auto it = m_molData.find(&mol);
     return WrittenIndex(mol, atom, path, false, it == m_molData.end() ? nullptr : &it->second.atomPositions);
 }
 
 int cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int bond,
-                                                           const vrPathThroughStructure* path) const
+                                                          const vrPathThroughStructure* path) const
 {
     const auto it = m_molData.find(&mol);
     return WrittenIndex(mol, bond, path, true, it == m_molData.end() ? nullptr : &it->second.bondPositions);
 }
 
 vrSet cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& atoms,
-                                                             const vrPathThroughStructure* path) const
+                                                            const vrPathThroughStructure* path) const
 {
     return WrittenIndices(atoms, AtomCeiling(path),
                           [&](int a) { return MI_ComponentAtom_to_CanonicalIndex_W_or_F(mol, a, path); });
 }
 
 vrSet cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& bonds,
-                                                             const vrPathThroughStructure* path) const
+                                                            const vrPathThroughStructure* path) const
 {
     return WrittenIndices(bonds, BondCeiling(path),
                           [&](int b) { return MI_ComponentBond_to_CanonicalIndex_W_or_F(mol, b, path); });
@@ -1129,5 +1100,5 @@ bool cSerCtiOut::CanonicalIndexCompare(const vrComponentAtom& a, const vrCompone
                                        const vrPathThroughStructure* path) const
 {
     return MI_ComponentAtom_to_CanonicalIndex_W_or_F(*a.m_mol, a.m_index, path) <
-           MI_ComponentAtom_to_CanonicalIndex_W_or_F(*b.m_mol, b.m_index, path);
+        MI_ComponentAtom_to_CanonicalIndex_W_or_F(*b.m_mol, b.m_index, path);
 }

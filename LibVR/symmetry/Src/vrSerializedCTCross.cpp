@@ -33,24 +33,24 @@ void WriteSortedRecords(vrStreamPacker& packer, std::vector<vrStreamPacker>& rec
     if (presenceBit && !packer._Boolean(!records.empty()))
         return;
     packer._Compactly(static_cast<uint32_t>(records.size()), ceiling, step);
-    std::sort(records.begin(), records.end(), [](vrStreamPacker& a, vrStreamPacker& b) { return BitStreamSorter_sp(a, b); });
+    std::sort(records.begin(), records.end(),
+              [](vrStreamPacker& a, vrStreamPacker& b) { return BitStreamSorter_sp(a, b); });
     for (vrStreamPacker& r : records)
         packer.Append_Stream(r);
 }
 
 // The value of a multiple group in the compact field, when it is a whole number the field holds.
-bool IsWholeCount(double value)
-{
-    return value >= 0.0 && value < 4294967296.0 && std::floor(value) == value;
-}
+bool IsWholeCount(double value) { return value >= 0.0 && value < 4294967296.0 && std::floor(value) == value; }
 
 // The records of one structure's or one fragment's cross-fragment properties, with what they
 // share: the fragment's path (null for the whole structure) and the index ceilings.
-class CrossFragmentWriter
-{
+class CrossFragmentWriter {
 public:
     CrossFragmentWriter(cSerCtiOut& writer, const vrPathThroughStructure* path)
-        : m_w(writer), m_path(path), m_atomCeiling(writer.AtomCeiling(path)), m_bondCeiling(writer.BondCeiling(path))
+        : m_w(writer)
+        , m_path(path)
+        , m_atomCeiling(writer.AtomCeiling(path))
+        , m_bondCeiling(writer.BondCeiling(path))
     {
     }
 
@@ -160,7 +160,7 @@ public:
     bool CoversFragment(const vrMoleculeProperty& p) const
     {
         return m_path && p.GetAtoms().Count() == m_path->NumAtoms() &&
-               p.GetBonds().Count() == static_cast<int>(m_path->Bonds().size());
+            p.GetBonds().Count() == static_cast<int>(m_path->Bonds().size());
     }
 
     void WriteProperty(vrStreamPacker& packer, const vrMolecule& mol, const vrMoleculeProperty& p) const
@@ -174,8 +174,7 @@ public:
         if (type == vrMoleculeProperty::kSRU) {
             if (m_w.IsCanonical()) {
                 // Labels are numbered as they are met: the first is "n", then "n1", "n2" ...
-                const auto it =
-                    m_w.m_sruLabels.emplace(p.GetText(), static_cast<int>(m_w.m_sruLabels.size())).first;
+                const auto it = m_w.m_sruLabels.emplace(p.GetText(), static_cast<int>(m_w.m_sruLabels.size())).first;
                 packer._AsciiString(it->second == 0 ? std::string("n") : "n" + std::to_string(it->second), 2, 2);
             } else {
                 packer._AsciiString(p.GetText(), 2, 2);
@@ -211,7 +210,8 @@ public:
                     if (!Considered(mol, *p))
                         continue;
                     if (p->GetType() == vrMoleculeProperty::kSRU)
-                        units.push_back({{AtomIndices(mol, p->GetAtoms()), BondIndices(mol, p->GetBonds())}, &p->GetText()});
+                        units.push_back(
+                            {{AtomIndices(mol, p->GetAtoms()), BondIndices(mol, p->GetBonds())}, &p->GetText()});
                     collect(mol, p->GetNested());
                 }
             };
@@ -232,7 +232,7 @@ private:
     int m_bondCeiling;
 };
 
-} // namespace
+}  // namespace
 
 void cSerCtiOut::MI_Write_CrossFragmentProperties(vrStreamPacker& packer, const vrPathThroughStructure* path,
                                                   const FromFragment* fragment)

@@ -22,12 +22,9 @@
 
 namespace {
 
-bool Is(unsigned criteria, unsigned bit)
-{
-    return (criteria & bit) != 0;
-}
+bool Is(unsigned criteria, unsigned bit) { return (criteria & bit) != 0; }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Atoms as the table sees them
@@ -45,8 +42,7 @@ void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& in
     const uint32_t isotope = atom.GetIsotope();
     info.isotopeMass = static_cast<int>(isotope & 0xFFFFu);
     info.highIsotopeBits = (isotope >> 16) != 0;
-    if (m_canonical && info.element == 1 && !info.highIsotopeBits &&
-        (info.isotopeMass == 2 || info.isotopeMass == 3)) {
+    if (m_canonical && info.element == 1 && !info.highIsotopeBits && (info.isotopeMass == 2 || info.isotopeMass == 3)) {
         info.element = info.isotopeMass == 2 ? 225 : 226;
         info.isotopeMass = 0;
     } else if (!m_canonical && !m_extras && (info.element == 225 || info.element == 226)) {
@@ -169,7 +165,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     vrSet placed(mol.GetNA());
     vrSet onStack(mol.GetNA());
     std::vector<int> stack;
-    std::vector<std::pair<int, int>> closures; // (earlier, later) path indices, in queue order
+    std::vector<std::pair<int, int>> closures;  // (earlier, later) path indices, in queue order
     std::vector<std::pair<int, int>> nbrs;
     std::vector<int> sorted;
     auto push = [&](int atom) {
@@ -251,8 +247,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         vrPathThroughStructure::RingClosureEntry closure;
         closure.earlier = it->first;
         closure.later = it->second;
-        closure.bond = adj.FindBond(path.Atoms()[static_cast<size_t>(it->first)],
-                                    path.Atoms()[static_cast<size_t>(it->second)]);
+        closure.bond =
+            adj.FindBond(path.Atoms()[static_cast<size_t>(it->first)], path.Atoms()[static_cast<size_t>(it->second)]);
         path.AddRingClosure(closure);
         numberBond(closure.bond);
     }
@@ -552,7 +548,8 @@ void cSerCtiOut::MI_WriteSuperatom(vrStreamPacker& packer, const vrMolecule* mol
     const int ceiling = (path && GetVersion() > 30) ? path->NumAtoms() : m_totalAtoms;
     auto writeIndex = [&](int index) {
         if (GetVersion() < 30) {
-            packer._KnownCeiling(static_cast<uint32_t>(std::max(index, 0)), static_cast<uint32_t>(std::max(ceiling, 0)));
+            packer._KnownCeiling(static_cast<uint32_t>(std::max(index, 0)),
+                                 static_cast<uint32_t>(std::max(ceiling, 0)));
         } else if (packer._Boolean(index != -1)) {
             packer._KnownCeiling(static_cast<uint32_t>(index), static_cast<uint32_t>(std::max(ceiling, 0)));
         }

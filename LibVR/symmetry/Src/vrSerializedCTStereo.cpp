@@ -25,10 +25,7 @@
 
 namespace {
 
-bool Is(unsigned criteria, unsigned bit)
-{
-    return (criteria & bit) != 0;
-}
+bool Is(unsigned criteria, unsigned bit) { return (criteria & bit) != 0; }
 
 // The tautomer analysis does not hand out its regions yet: asking for it fails while its service
 // is empty, and no record is ever written on made-up regions.
@@ -68,14 +65,11 @@ void WriteEntry(vrStreamPacker& packer, int index, int ceiling, vrStereoCode cod
     if (version < 22)
         packer._Boolean(code != vrStereoCodes::P1);
     else
-        packer.Append_Word(2, static_cast<uint8_t>(code & 3)); // a code beyond the table counts as 4
+        packer.Append_Word(2, static_cast<uint8_t>(code & 3));  // a code beyond the table counts as 4
 }
 
 // The two parities exchanged; anything else reads as the first.
-vrStereoCode Swapped(vrStereoCode code)
-{
-    return code == vrStereoCodes::P1 ? vrStereoCodes::P2 : vrStereoCodes::P1;
-}
+vrStereoCode Swapped(vrStereoCode code) { return code == vrStereoCodes::P1 ? vrStereoCodes::P2 : vrStereoCodes::P1; }
 
 // Truncated towards zero and kept within 32 bits, so that no coordinate can overflow.
 uint32_t Coordinate(double value)
@@ -87,7 +81,7 @@ uint32_t Coordinate(double value)
     return static_cast<uint32_t>(static_cast<int32_t>(t));
 }
 
-} // namespace
+}  // namespace
 
 void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragment, const vrPathThroughStructure& path,
                                                        const vrSet& smeared, vrStreamPacker& packer)
@@ -109,9 +103,10 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
         } else {
             for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
                 const vrAtom& atom = *mol.GetAtom(a);
-                const bool drawnCode = atom.GetFlags().GetStereoNG() != 0 && AtomCode(mol, a) != vrStereoCodes::Incapable;
-                const bool enhanced =
-                    version > 15 && !Is(m_criteria, 0x40) && atom.GetEnhancedStereoType() != vrEnhancedStereo::Unspecified;
+                const bool drawnCode =
+                    atom.GetFlags().GetStereoNG() != 0 && AtomCode(mol, a) != vrStereoCodes::Incapable;
+                const bool enhanced = version > 15 && !Is(m_criteria, 0x40) &&
+                    atom.GetEnhancedStereoType() != vrEnhancedStereo::Unspecified;
                 if (drawnCode || enhanced)
                     candidates.SetMem(a);
             }
@@ -137,7 +132,7 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
             // writer decides on the member's parity against the path: its parity against the
             // input order would depend on the numbering.
             if (version > 15 && !Is(m_criteria, 0x40)) {
-                std::map<std::pair<int, int>, bool> swapGroup; // (type, group) -> swap
+                std::map<std::pair<int, int>, bool> swapGroup;  // (type, group) -> swap
                 std::vector<vrStereoCode> relative = codes;
                 for (size_t k = 0; k < order.size(); ++k) {
                     const int atom = order[k].second;
@@ -171,7 +166,7 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
                     candidates.SetMem(b);
         }
         if (Is(m_criteria, 0x10000))
-            NoTautomericRegions(mol); // its stereo-free bonds leave the list
+            NoTautomericRegions(mol);  // its stereo-free bonds leave the list
         if (m_canonical)
             candidates -= IncapableStereoBonds(mol);
         if (packer._Boolean(!candidates.IsEmpty())) {

@@ -18,7 +18,7 @@ int BitLength(uint32_t v)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 void vrStreamPacker::AppendBits(int n, uint32_t value)
 {
@@ -46,10 +46,7 @@ void vrStreamPacker::AppendBits(int n, uint32_t value)
     }
 }
 
-void vrStreamPacker::MoveToByteBoundary()
-{
-    m_position = (m_position + 7) & ~7;
-}
+void vrStreamPacker::MoveToByteBoundary() { m_position = (m_position + 7) & ~7; }
 
 void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {

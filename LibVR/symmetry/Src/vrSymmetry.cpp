@@ -1,7 +1,7 @@
 #include "vrSymmetry.h"
 
-#include "qkSaveAndRestore.h"
 #include "qkKekuleMatching.h"
+#include "qkSaveAndRestore.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAtomCodes.h"
@@ -58,7 +58,7 @@ BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uin
             __builtin_bswap32(e)};
 }
 
-} // namespace
+}  // namespace
 
 unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const vrSet* bonds)
 {
@@ -78,10 +78,10 @@ unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const
 
 // ---------------------------------------------------------------------------------------------
 
-class vrSymm_Imp : public vrObject
-{
+class vrSymm_Imp : public vrObject {
 public:
-    vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds, unsigned short version);
+    vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
+               unsigned short version);
 
     bool Perceive();
     void Pipeline();
@@ -107,8 +107,7 @@ public:
     // Stereo steps.
     class TetCenter;
     // A double bond's substituents that are reduced atoms, per end in slot order (-1 missing).
-    struct DbEnds
-    {
+    struct DbEnds {
         int end[2] = {-1, -1};
         int first[2] = {-1, -1};
         int second[2] = {-1, -1};
@@ -138,7 +137,7 @@ public:
     const vrSet& ComputeRedundantAtoms(bool overall);
 
     const vrMolecule& m_original;
-    std::shared_ptr<const vrMolecule> m_kekuleForm; // the molecule perceived when it has delocalized bonds
+    std::shared_ptr<const vrMolecule> m_kekuleForm;  // the molecule perceived when it has delocalized bonds
     const vrMolecule& m_mol;
     vrSet m_reducedAtoms, m_reducedBonds;
     int m_numReducedAtoms = 0;
@@ -162,7 +161,7 @@ public:
     std::unique_ptr<vrIterativePartition> m_iterative;
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
-    std::vector<size_t> m_baseRipples; // per atom, the ripples the pool was built with
+    std::vector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
     const vrGraphicalStereo* m_stereo = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
@@ -171,14 +170,25 @@ public:
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
-    : m_original(mol), m_kekuleForm(vrIdentityForm(mol)), m_mol(m_kekuleForm ? *m_kekuleForm : mol),
-      m_reducedAtoms(mol.GetNA()), m_reducedBonds(mol.GetNB()),
-      m_criteria((criteria & vrEquivalence::kBondType) ? criteria | vrEquivalence::kBondStereo : criteria),
-      m_version(version == 0 ? vrSymCanVers::kDefaultVersion : version), m_allEquivalentAtoms(mol.GetNA()),
-      m_allEquivalentBonds(mol.GetNB()), m_falseStereoDoubleBonds(mol.GetNB()), m_falseTetStereoAtoms(mol.GetNA()),
-      m_unspecifiedButCapableAtoms(mol.GetNA()), m_singleRemovedHydrogens(mol.GetNA()),
-      m_atomClassNumbers(static_cast<size_t>(mol.GetNA()), -1), m_bondClassNumbers(static_cast<size_t>(mol.GetNB()), -1),
-      m_noSubset(!atoms && !bonds), m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2), m_numAtoms(mol.GetNA()), m_numBonds(mol.GetNB())
+    : m_original(mol)
+    , m_kekuleForm(vrIdentityForm(mol))
+    , m_mol(m_kekuleForm ? *m_kekuleForm : mol)
+    , m_reducedAtoms(mol.GetNA())
+    , m_reducedBonds(mol.GetNB())
+    , m_criteria((criteria & vrEquivalence::kBondType) ? criteria | vrEquivalence::kBondStereo : criteria)
+    , m_version(version == 0 ? vrSymCanVers::kDefaultVersion : version)
+    , m_allEquivalentAtoms(mol.GetNA())
+    , m_allEquivalentBonds(mol.GetNB())
+    , m_falseStereoDoubleBonds(mol.GetNB())
+    , m_falseTetStereoAtoms(mol.GetNA())
+    , m_unspecifiedButCapableAtoms(mol.GetNA())
+    , m_singleRemovedHydrogens(mol.GetNA())
+    , m_atomClassNumbers(static_cast<size_t>(mol.GetNA()), -1)
+    , m_bondClassNumbers(static_cast<size_t>(mol.GetNB()), -1)
+    , m_noSubset(!atoms && !bonds)
+    , m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2)
+    , m_numAtoms(mol.GetNA())
+    , m_numBonds(mol.GetNB())
 {
     const bool anySubset = atoms || bonds;
     vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
@@ -501,16 +511,16 @@ void vrSequenceTetSlots(vrTetSequence& q, bool axial, int count)
             swap(2, 3);
             swap(0, 1);
         } else if (cls[1] == cls[3] && cls[2] < cls[3]) {
-            swap(1, 3); // slots 1, 2, 3 take the old 3, 1, 2
+            swap(1, 3);  // slots 1, 2, 3 take the old 3, 1, 2
             swap(2, 3);
         }
     } else {
         // Slot 3 (the implicit fourth) stays; slots 0 to 2 only rotate.
-        auto rotate = [&]() { // slots 0, 1, 2 take the old 1, 2, 0
+        auto rotate = [&]() {  // slots 0, 1, 2 take the old 1, 2, 0
             swap(0, 1);
             swap(1, 2);
         };
-        auto rotateBack = [&]() { // slots 0, 1, 2 take the old 2, 0, 1
+        auto rotateBack = [&]() {  // slots 0, 1, 2 take the old 2, 0, 1
             swap(1, 2);
             swap(0, 1);
         };
@@ -532,8 +542,7 @@ void vrSequenceTetSlots(vrTetSequence& q, bool axial, int count)
 }
 
 // One tetrahedral or axial centre seen against the current partition.
-class vrSymm_Imp::TetCenter
-{
+class vrSymm_Imp::TetCenter {
 public:
     TetCenter(vrSymm_Imp& owner, int centre, bool sequence);
     void MakeSubstituentsList();
@@ -557,7 +566,9 @@ private:
 };
 
 vrSymm_Imp::TetCenter::TetCenter(vrSymm_Imp& owner, int centre, bool sequence)
-    : m_centre(centre), m_owner(&owner), m_axial(owner.m_stereo->IsNonSp3Tetrahedral(centre))
+    : m_centre(centre)
+    , m_owner(&owner)
+    , m_axial(owner.m_stereo->IsNonSp3Tetrahedral(centre))
 {
     MakeSubstituentsList();
     if (sequence)
@@ -579,7 +590,8 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
             int lowest = m_owner->ClassOf(m_centre);
             for (int a = 0; a < m_owner->m_numAtoms; ++a) {
                 const vrAtom* atom = mol.GetAtom(a);
-                if (!atom || atom->GetEnhancedStereoGroup() != group || vrGetRelativeStereoForAtom(mol, a, 0, 0) != type)
+                if (!atom || atom->GetEnhancedStereoGroup() != group ||
+                    vrGetRelativeStereoForAtom(mol, a, 0, 0) != type)
                     continue;
                 if (m_owner->ClassOf(a) < lowest) {
                     reference = a;
@@ -791,7 +803,7 @@ void SplitEnds(const int first[2], const int second[2], std::vector<int>& s1, st
     }
 }
 
-} // namespace
+}  // namespace
 
 void vrSymm_Imp::AddDbStereoToRipples()
 {
@@ -830,8 +842,8 @@ void vrSymm_Imp::AddDbStereoToRipples()
     }
 }
 
-void vrSymm_Imp::PerceiveSymmetryOfDb(int bond, const vrOrbits& partition, bool compareEnds, bool flags[2],
-                                      bool& alike, DbEnds& ends) const
+void vrSymm_Imp::PerceiveSymmetryOfDb(int bond, const vrOrbits& partition, bool compareEnds, bool flags[2], bool& alike,
+                                      DbEnds& ends) const
 {
     ends = DbSubstituents(bond);
     int count[2];
@@ -1187,7 +1199,7 @@ void vrSymm_Imp::InitialColours()
     manager.AtomRainbows().AppendColorData(m_atomColouring);
     manager.BondRainbows().AppendColorData(m_bondColouring);
 
-    std::vector<std::pair<vrSet, vrSet>> elementLists; // element set, atoms
+    std::vector<std::pair<vrSet, vrSet>> elementLists;  // element set, atoms
     std::map<std::pair<int, int>, vrSet> atomCategories, bondCategories;
     auto join = [](std::map<std::pair<int, int>, vrSet>& categories, int category, int value, int index, int size) {
         auto it = categories.try_emplace({category, value}, vrSet(size)).first;
@@ -1208,9 +1220,8 @@ void vrSymm_Imp::InitialColours()
                 it->second.SetMem(a);
             } else if (const vrQueryAtom* link = atom->AsLinkNode()) {
                 const int first = link->GetRepeatCountMin();
-                const int value = first == kvrUnsetRange
-                                      ? 0
-                                      : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
+                const int value =
+                    first == kvrUnsetRange ? 0 : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
                 join(atomCategories, 0, value, a, m_numAtoms);
             } else if (vrGlob().m_variableAtomTypes.IsMem(atom->GetElement())) {
                 variable.SetMem(a);
@@ -1254,9 +1265,8 @@ void vrSymm_Imp::InitialColours()
                 join(atomCategories, 1, constraint.GetType(), a, m_numAtoms);
         }
 
-    std::sort(elementLists.begin(), elementLists.end(), [](const auto& x, const auto& y) {
-        return vrSet::CompareLexicographically(x.first, y.first) < 0;
-    });
+    std::sort(elementLists.begin(), elementLists.end(),
+              [](const auto& x, const auto& y) { return vrSet::CompareLexicographically(x.first, y.first) < 0; });
     for (const auto& group : elementLists)
         manager.AtomRainbows().AppendRainbow(group.second);
     for (const auto& [key, atoms] : atomCategories)
@@ -1304,8 +1314,7 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         if (!ordered && m_atSaved && m_poolAsSaved)
             break;
         m_atSaved = false;
-        while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) {
-        }
+        while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
         Poll();
         if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup())
             break;
@@ -1421,7 +1430,7 @@ void vrSymm_Imp::ComposeClasses()
         const uint32_t c1 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a1)]);
         const uint32_t c2 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a2)]);
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
-                                 static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
+            static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
         records.push_back({ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples,
                                              vrComputeRingMembershipCode_Bond(b, m_mol, ringSubset), 0),
                            b});
@@ -1567,7 +1576,7 @@ void TakeColouring(vrColoringData& into, const vrSetArray* given, int size)
     into.ApplyDimension(size);
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
 {
@@ -1634,7 +1643,8 @@ std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
         for (size_t i = 0; i < bonds.size(); ++i) {
             const vrBond& bond = *mol.GetBond(bonds[i]);
             for (int a : {bond.GetAtom1(), bond.GetAtom2()}) {
-                if (!plain[static_cast<size_t>(a)] || (needs[static_cast<size_t>(a)] && mates[static_cast<size_t>(a)] < 0))
+                if (!plain[static_cast<size_t>(a)] ||
+                    (needs[static_cast<size_t>(a)] && mates[static_cast<size_t>(a)] < 0))
                     complete = false;
                 const vrAdj::Atchs& atchs = adj.GetAtchs(a);
                 for (int k = 0; k < atchs.Count(); ++k)
@@ -1664,7 +1674,8 @@ std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
     const vrVal& now = *form->GetValenceInfo();
     for (int a = 0; a < na; ++a)
         if (inSystem[static_cast<size_t>(a)] && now.NumImplicitHydrogens(a) != val.NumImplicitHydrogens(a))
-            changed = now.SetValenceOverrideForImplicitHydrogenCount(form.get(), a, val.NumImplicitHydrogens(a)) || changed;
+            changed =
+                now.SetValenceOverrideForImplicitHydrogenCount(form.get(), a, val.NumImplicitHydrogens(a)) || changed;
     if (changed)
         form->Modified();
     return form;
@@ -1683,8 +1694,7 @@ std::shared_ptr<const vrMolecule> vrIdentityForm(const vrMolecule& mol)
 }
 
 vrSymmetry::vrSymmetry(const vrMolecule& mol, const unsigned& criteria, const vrSet* atoms, const vrSet* bonds,
-                       unsigned short version, const vrColoringData* atomColouring,
-                       const vrColoringData* bondColouring)
+                       unsigned short version, const vrColoringData* atomColouring, const vrColoringData* bondColouring)
     : m_imp(std::make_unique<vrSymm_Imp>(mol, criteria, atoms, bonds, version))
 {
     TakeColouring(m_imp->m_atomColouring, atomColouring, mol.GetNA());

@@ -46,8 +46,7 @@ TEST(AtomCodes, MethaneAndItsExplicitHydrogens)
 
 TEST(AtomCodes, ChargeFieldIsClampedAndKeepsTheVariableCharges)
 {
-    const struct
-    {
+    const struct {
         int charge;
         unsigned long field;
     } cases[] = {{1, 0x01}, {-1, 0x3F}, {15, 0x0F}, {20, 0x0F}, {-15, 0x31}, {-20, 0x31}, {4095, 0x30}, {4094, 0}};
@@ -62,15 +61,15 @@ TEST(AtomCodes, ChargeFieldIsClampedAndKeepsTheVariableCharges)
 
 TEST(AtomCodes, ModesSwitchFieldsOff)
 {
-    vrEnsureElementTable(); // mass differences read the element masses
+    vrEnsureElementTable();  // mass differences read the element masses
     auto mol = MolFromLine("CC(=O)[O-]");
     mol->GetAtom(0)->SetMassNumber(13);
     mol->GetAtom(1)->SetRadical(vrRadical::Doublet);
     mol->Modified();
     const auto plain = Codes(*mol);
-    EXPECT_EQ(0x06002600ul | (1ul << 4) | (3ul << 1), plain[0]); // one connection, 3 H, 13C
-    EXPECT_EQ(0x06016000ul, plain[1]);                         // three connections, doublet
-    EXPECT_EQ(0x08FC2000ul, plain[3]);                         // oxide: charge -1
+    EXPECT_EQ(0x06002600ul | (1ul << 4) | (3ul << 1), plain[0]);  // one connection, 3 H, 13C
+    EXPECT_EQ(0x06016000ul, plain[1]);  // three connections, doublet
+    EXPECT_EQ(0x08FC2000ul, plain[3]);  // oxide: charge -1
 
     // "AllAtomTypes" leaves the connectivity only.
     const auto types = Codes(*mol, vrEquivalence::kAllAtomTypes);
@@ -133,8 +132,8 @@ TEST(BondCodes, CyclicallyAlternatingBondsCountAsDelocalized)
     vrCreateBondCodes_8(*mol, own, kBondCodeOwnOrAlternating);
     for (int b = 0; b < mol->GetNB(); ++b) {
         const vrBond* bond = mol->GetBond(b);
-        const bool ring = bond->GetAtom1() >= 1 && bond->GetAtom1() <= 6 && bond->GetAtom2() >= 1 &&
-                          bond->GetAtom2() <= 6;
+        const bool ring =
+            bond->GetAtom1() >= 1 && bond->GetAtom1() <= 6 && bond->GetAtom2() >= 1 && bond->GetAtom2() <= 6;
         EXPECT_EQ(ring ? 0x40 : 0x02, single[static_cast<size_t>(b)]) << b;
         EXPECT_EQ(ring ? 0x40 : 1 << bond->GetCode(), own[static_cast<size_t>(b)]) << b;
     }
@@ -191,4 +190,4 @@ TEST(CountHydrogens, ChargeChangesTheImplicitCount)
     EXPECT_EQ(plain, totalH[0]);
 }
 
-} // namespace
+}  // namespace

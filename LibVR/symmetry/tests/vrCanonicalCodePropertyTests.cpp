@@ -6,8 +6,8 @@
 
 #include "vrAtom.h"
 #include "vrBond.h"
-#include "vrJsonMolecule.h"
 #include "vrCanonicalTestSupport.h"
+#include "vrJsonMolecule.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,13 @@
 
 namespace {
 
-struct Sample
-{
+struct Sample {
     std::string name;
     std::string smiles;
     std::vector<uint8_t> code;
 };
 
-} // namespace
+}  // namespace
 
 TEST(CanonicalCodeProperty, CodesFollowTheReferenceStringsWhateverTheNumbering)
 {
@@ -39,8 +38,9 @@ TEST(CanonicalCodeProperty, CodesFollowTheReferenceStringsWhateverTheNumbering)
         const nlohmann::json list = nlohmann::json::parse(records);
         ASSERT_EQ(list.size(), strings.size()) << set;
         for (size_t i = 0; i < list.size(); ++i)
-            molecules.emplace_back(Sample{set + " " + list[i].at("name").get<std::string>(), strings[i].get<std::string>(), {}},
-                                   MoleculeFromJson(list[i]));
+            molecules.emplace_back(
+                Sample{set + " " + list[i].at("name").get<std::string>(), strings[i].get<std::string>(), {}},
+                MoleculeFromJson(list[i]));
     }
     for (const auto& extra : reference.at("extras"))
         molecules.emplace_back(Sample{extra.at("name").get<std::string>(), extra.at("smiles").get<std::string>(), {}},
@@ -65,6 +65,7 @@ TEST(CanonicalCodeProperty, CodesFollowTheReferenceStringsWhateverTheNumbering)
     for (size_t i = 0; i < valid.size(); ++i)
         for (size_t j = i + 1; j < valid.size(); ++j)
             EXPECT_EQ(valid[i].smiles == valid[j].smiles, valid[i].code == valid[j].code)
-                << valid[i].name << " (" << valid[i].smiles << ") and " << valid[j].name << " (" << valid[j].smiles << ")";
+                << valid[i].name << " (" << valid[i].smiles << ") and " << valid[j].name << " (" << valid[j].smiles
+                << ")";
     std::cout << valid.size() << " of " << molecules.size() << " molecules checked with a code\n";
 }

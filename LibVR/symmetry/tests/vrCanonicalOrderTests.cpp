@@ -1,10 +1,10 @@
 #include "vrCanonicalCode.h"
 #include "vrPerceivedCanonicalOrder.h"
 
+#include "vrCanonicalTestSupport.h"
 #include "vrServices.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetry.h"
-#include "vrCanonicalTestSupport.h"
 #include "vrTestSupport.h"
 
 #include "compatTicks.h"
@@ -14,13 +14,12 @@
 
 namespace {
 
-class CanonicalOrder : public ::testing::Test
-{
+class CanonicalOrder : public ::testing::Test {
 protected:
     CodePerceptionsInstalled m_installed;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CanonicalOrder, AtomsOutsideTheReducedSetRankLastInTheRankVectorOnly)
 {

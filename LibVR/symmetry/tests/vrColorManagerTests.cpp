@@ -179,4 +179,4 @@ TEST(ColorApplication, CopiesOfThePartitionCarryTheirColours)
     EXPECT_EQ(2, orbits.NumOrbits());
 }
 
-} // namespace
+}  // namespace

@@ -39,9 +39,10 @@ std::vector<unsigned char> SimpleBondCodes(const vrMolecule& mol)
 }
 
 // A refinement from atom codes over all heavy atoms, as symmetry perception sets it up.
-struct Refinement
-{
-    explicit Refinement(const vrMolecule& m, uint16_t version = 31) : mol(m), codes(SimpleBondCodes(m))
+struct Refinement {
+    explicit Refinement(const vrMolecule& m, uint16_t version = 31)
+        : mol(m)
+        , codes(SimpleBondCodes(m))
     {
         std::vector<unsigned long> atomCodes;
         vrCreateAtomCodes_32(mol, 0, atomCodes);
@@ -84,7 +85,7 @@ TEST(Orbits, SplitKeepsTheRemainderAndPlacesThePartAfterIt)
     EXPECT_EQ((ClassList{{0, 1, 2, 3, 4}}), Classes(orbits));
 
     orbits.SplitOrbit(MakeSet(5, {1, 3}), 0);
-    orbits.SplitOrbit(MakeSet(5, {0}), -1); // the class of atom 0
+    orbits.SplitOrbit(MakeSet(5, {0}), -1);  // the class of atom 0
     EXPECT_EQ((ClassList{{2, 4}, {0}, {1, 3}}), Classes(orbits));
     EXPECT_EQ(0, orbits.GetHandle(0));
     EXPECT_EQ(2, orbits.GetHandle(1));
@@ -191,7 +192,7 @@ TEST(Orbits, SingletonStepsDependOnVersionAndSize)
     }
     {
         Refinement r(*mol, 24);
-        EXPECT_FALSE(r.partition->PartitionFromSingletons(false)); // 100 atoms or fewer
+        EXPECT_FALSE(r.partition->PartitionFromSingletons(false));  // 100 atoms or fewer
         vrIterativePartition::InitializeCounters();
         EXPECT_TRUE(r.partition->PartitionFromSingletons(true));
         EXPECT_TRUE(r.orbits.IsDiscrete());
@@ -298,8 +299,8 @@ TEST(RipplePool, ListsNeighboursByBondAndEditsThem)
     EXPECT_EQ(3, pool.GetRipples(0)[0].atom);
     EXPECT_EQ(11, pool.GetBondCodeByAtom(1, 2));
     EXPECT_EQ(2u, pool.GetRipples(1).size());
-    EXPECT_EQ(0, pool.GetBondCodeByAtom(1, 0)); // none left
-    pool.RemoveRippleByAtom(1, 0);              // nothing happens
+    EXPECT_EQ(0, pool.GetBondCodeByAtom(1, 0));  // none left
+    pool.RemoveRippleByAtom(1, 0);  // nothing happens
 
     // Left-out atoms send nothing; a partial bond subset is told.
     const vrSet leaveOut = MakeSet(4, {1});
@@ -311,4 +312,4 @@ TEST(RipplePool, ListsNeighboursByBondAndEditsThem)
     EXPECT_FALSE(pool.BondSubsetHoldsAllAttached());
 }
 
-} // namespace
+}  // namespace

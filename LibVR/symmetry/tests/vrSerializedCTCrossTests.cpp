@@ -24,8 +24,7 @@
 
 namespace {
 
-class SerializedCross : public ::testing::Test
-{
+class SerializedCross : public ::testing::Test {
 protected:
     CodePerceptionsInstalled m_installed;
 };
@@ -97,14 +96,22 @@ vrMoleculeProperty* Bracket(vrMoleculeProperty::PropertyType type, std::initiali
     return p;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SerializedCross, IdenticalFragmentsCarryTheirMultiplicityAsAMultipleGroup)
 {
     auto waters = MolFromLine("O.O");
     // ... constraints 0, properties 1, count 1, then the group: type 16, over the whole
     // fragment, a whole number, 2 in the compact field, no nested properties.
-    EXPECT_TRUE(WithoutPadding(CodeBits(*waters)).ends_with(WithoutPadding("0" "1" "101" "10000" "1" "0" "10010" "100")))
+    EXPECT_TRUE(WithoutPadding(CodeBits(*waters))
+                    .ends_with(WithoutPadding("0"
+                                              "1"
+                                              "101"
+                                              "10000"
+                                              "1"
+                                              "0"
+                                              "10010"
+                                              "100")))
         << CodeBits(*waters);
     // Multiplicity ignored: one fragment of coefficient 1, nothing cross-fragment.
     auto water = MolFromLine("O");
@@ -135,19 +142,48 @@ TEST_F(SerializedCross, BracketsGiveTheSameRecordsInEitherDrawingOrder)
 
 TEST_F(SerializedCross, ConstraintReferencesLoseTheOrderTheyWereGivenIn)
 {
-    struct Case
-    {
+    struct Case {
         vrConstraint::ConstraintType type;
         std::vector<int> basis;
         std::string typeBits;
-        std::string references; // 3 bits each: the atom ceiling is 6
+        std::string references;  // 3 bits each: the atom ceiling is 6
     } cases[] = {
-        {vrConstraint::kAnglePointPointPoint, {5, 2, 1}, "100", "001" "010" "101"},
-        {vrConstraint::kAnglePointPointPoint, {1, 2, 5}, "100", "001" "010" "101"},
-        {vrConstraint::kDihedral, {4, 3, 2, 1}, "001", "001" "010" "011" "100"},
-        {vrConstraint::kDihedral, {1, 3, 2, 4}, "001", "001" "011" "010" "100"},
-        {vrConstraint::kDistancePointPoint, {3, 0}, "111", "000" "011"},
-        {vrConstraint::kDistancePointLine, {3, 0}, "110", "011" "000"},
+        {vrConstraint::kAnglePointPointPoint,
+         {5, 2, 1},
+         "100",
+         "001"
+         "010"
+         "101"},
+        {vrConstraint::kAnglePointPointPoint,
+         {1, 2, 5},
+         "100",
+         "001"
+         "010"
+         "101"},
+        {vrConstraint::kDihedral,
+         {4, 3, 2, 1},
+         "001",
+         "001"
+         "010"
+         "011"
+         "100"},
+        {vrConstraint::kDihedral,
+         {1, 3, 2, 4},
+         "001",
+         "001"
+         "011"
+         "010"
+         "100"},
+        {vrConstraint::kDistancePointPoint,
+         {3, 0},
+         "111",
+         "000"
+         "011"},
+        {vrConstraint::kDistancePointLine,
+         {3, 0},
+         "110",
+         "011"
+         "000"},
     };
     for (const Case& c : cases) {
         auto chain = Chain(6);
@@ -157,7 +193,10 @@ TEST_F(SerializedCross, ConstraintReferencesLoseTheOrderTheyWereGivenIn)
         constraint.SetRange(0.0, 1.0);
         chain->AddConstraint(constraint);
         // No geometry, variable attachments or delocalized systems; one constraint; no properties.
-        EXPECT_EQ("1" "101" + c.typeBits + c.references + Float(0.0f) + Float(1.0f) + "0", TrailBits(*chain))
+        EXPECT_EQ("1"
+                  "101" +
+                      c.typeBits + c.references + Float(0.0f) + Float(1.0f) + "0",
+                  TrailBits(*chain))
             << c.typeBits << " " << c.basis[0];
     }
 
@@ -168,12 +207,22 @@ TEST_F(SerializedCross, ConstraintReferencesLoseTheOrderTheyWereGivenIn)
     sphere.SetBasis(0, 2);
     sphere.SetAtoms(MakeSet(-1, {0, 5}));
     chain->AddConstraint(sphere);
-    EXPECT_EQ("1" "101" "000" "010" + Float(0.0f) + Float(0.0f) + "1" + "0" "00100001" + "0", TrailBits(*chain));
+    EXPECT_EQ("1"
+              "101"
+              "000"
+              "010" +
+                  Float(0.0f) + Float(0.0f) + "1" +
+                  "0"
+                  "00100001" +
+                  "0",
+              TrailBits(*chain));
     vrConstraint beyond(vrConstraint::kDistancePointPoint);
     beyond.SetBasis(0, 1);
     beyond.SetBasis(1, 6);
     chain->GetConstraints().assign(1, beyond);
-    EXPECT_EQ("0" "0", TrailBits(*chain));
+    EXPECT_EQ("0"
+              "0",
+              TrailBits(*chain));
 }
 
 TEST_F(SerializedCross, PseudoAtomsAreWrittenWithTheirAtomsOrBonds)
@@ -191,7 +240,16 @@ TEST_F(SerializedCross, PseudoAtomsAreWrittenWithTheirAtomsOrBonds)
     mol->AddAtom(vrMolecule::MakeDelocAtom(MakeSet(-1, {0, 1})));
     mol->Modified();
     // Six atoms (ceiling 6: references in 3 bits below 5), two bonds.
-    EXPECT_EQ("111" "000" "010" + Float(1.5f) + "0" "00000101" + "0" "00000011" + "0" "0",
+    EXPECT_EQ("111"
+              "000"
+              "010" +
+                  Float(1.5f) +
+                  "0"
+                  "00000101" +
+                  "0"
+                  "00000011" +
+                  "0"
+                  "0",
               TrailBits(*mol, 31, {3}, {4}, {5}));
     // Before version 18 only points carry a value; a line from points carries its atoms.
     auto* line = new vrGeom3d(vrGeom3d::kLineFromPoints);
@@ -199,20 +257,32 @@ TEST_F(SerializedCross, PseudoAtomsAreWrittenWithTheirAtomsOrBonds)
     line->SetValue(2.0);
     mol->ReplaceAtom(3, line);
     mol->Modified();
-    EXPECT_EQ("100" "0" "00000110" "0", TrailBits(*mol, 17, {3}));
-    EXPECT_EQ("100" + Float(2.0f) + "0" "00000110" "0" "0", TrailBits(*mol, 31, {3}));
+    EXPECT_EQ("100"
+              "0"
+              "00000110"
+              "0",
+              TrailBits(*mol, 17, {3}));
+    EXPECT_EQ("100" + Float(2.0f) +
+                  "0"
+                  "00000110"
+                  "0"
+                  "0",
+              TrailBits(*mol, 31, {3}));
 }
 
 TEST_F(SerializedCross, PropertyRecordsByType)
 {
-    struct Case
-    {
+    struct Case {
         vrMoleculeProperty* property;
-        std::string bits; // after the type, the cover bit and the two sets
+        std::string bits;  // after the type, the cover bit and the two sets
     } cases[] = {
-        {Bracket(vrMoleculeProperty::kSRU, {1}, {0, 1}, "x"), "101" "1111000"},
+        {Bracket(vrMoleculeProperty::kSRU, {1}, {0, 1}, "x"),
+         "101"
+         "1111000"},
         {Bracket(vrMoleculeProperty::kMixtureComponent, {1}, {0, 1}), "1010"},
-        {Bracket(vrMoleculeProperty::kMultipleGroup, {1}, {0, 1}), "0" "10001"},
+        {Bracket(vrMoleculeProperty::kMultipleGroup, {1}, {0, 1}),
+         "0"
+         "10001"},
         {Bracket(vrMoleculeProperty::kMultipleGroup, {1}, {0, 1}), "1" + Float(1.5f)},
         {Bracket(vrMoleculeProperty::kGeneric, {1}, {0, 1}), ""},
     };
@@ -225,8 +295,15 @@ TEST_F(SerializedCross, PropertyRecordsByType)
         chain->Modified();
         // No constraints; one property: its type, not covering a fragment, atom {1} of 3, bonds
         // {0, 1} of 2, the type's own data, no nested properties.
-        EXPECT_EQ("0" "1" "101" + std::bitset<5>(static_cast<unsigned>(type)).to_string() + "0" + "0" "00000010" +
-                      "0" "00000011" + c.bits + "100",
+        EXPECT_EQ("0"
+                  "1"
+                  "101" +
+                      std::bitset<5>(static_cast<unsigned>(type)).to_string() + "0" +
+                      "0"
+                      "00000010" +
+                      "0"
+                      "00000011" +
+                      c.bits + "100",
                   TrailBits(*chain))
             << type;
     }
@@ -267,8 +344,17 @@ TEST_F(SerializedCross, RGroupTableInBothForms)
 
     // Version 31: one group with one attachment and one value filed as 7, the value, one label.
     const std::string v31 = written(31);
-    EXPECT_EQ("101" "101" "10001" "010111", v31.substr(0, 17)) << v31;
-    EXPECT_EQ("11" "110" "1010010" "0110001", v31.substr(v31.size() - 19));
+    EXPECT_EQ("101"
+              "101"
+              "10001"
+              "010111",
+              v31.substr(0, 17))
+        << v31;
+    EXPECT_EQ("11"
+              "110"
+              "1010010"
+              "0110001",
+              v31.substr(v31.size() - 19));
     // The whole table and its label reach the canonical code.
     auto other = std::make_unique<vrMolecule>(*mol);
     other->GetRGroupTable().GetRGroup(group).Unload();

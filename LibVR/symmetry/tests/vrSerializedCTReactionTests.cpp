@@ -15,18 +15,15 @@
 
 namespace {
 
-class SerializedReaction : public ::testing::Test
-{
+class SerializedReaction : public ::testing::Test {
 protected:
     CodePerceptionsInstalled m_installed;
 };
 
 // A reaction of raw steps over units; each unit holds the molecules named by their component
 // numbers, so that one molecule may stand in two units.
-struct Scheme
-{
-    struct Step
-    {
+struct Scheme {
+    struct Step {
         int reactants = -1;
         int products = -1;
         bool equilibrium = false;
@@ -56,8 +53,7 @@ struct Scheme
 };
 
 // A reaction written through a code object, as its callers do.
-struct Written
-{
+struct Written {
     Written(const vrReaction& rxn, unsigned short version = 0, bool canonical = true)
         : code(version, 0, true, !canonical, canonical)
     {
@@ -88,22 +84,37 @@ std::string PackedSet(const vrSet& set, int width = 7)
     return Bits(p);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SerializedReaction, MissingProductsLeaveAnEmptyLastGroup)
 {
     // The lead glob after the totals: one role bit per fragment (1: a new unit starts), the
     // missing-products bit, the non-linear bit, then no equilibrium and no no-go steps.
-    struct Case
-    {
+    struct Case {
         const char* name;
         Scheme scheme;
         const char* fields;
     } cases[] = {
-        {"no products", Scheme({"C"}, {{0}}, {{0, -1}}), "0" "1" "0" "00"},
-        {"empty products", Scheme({"C"}, {{0}, {}}, {{0, 1}}), "0" "1" "0" "00"},
-        {"no step", Scheme({"C"}, {{0}}, {}), "1" "1" "0" "00"},
-        {"products", Scheme({"C", "O"}, {{0}, {1}}, {{0, 1}}), "01" "0" "0" "00"},
+        {"no products", Scheme({"C"}, {{0}}, {{0, -1}}),
+         "0"
+         "1"
+         "0"
+         "00"},
+        {"empty products", Scheme({"C"}, {{0}, {}}, {{0, 1}}),
+         "0"
+         "1"
+         "0"
+         "00"},
+        {"no step", Scheme({"C"}, {{0}}, {}),
+         "1"
+         "1"
+         "0"
+         "00"},
+        {"products", Scheme({"C", "O"}, {{0}, {1}}, {{0, 1}}),
+         "01"
+         "0"
+         "0"
+         "00"},
     };
     for (const Case& c : cases) {
         const Written w(c.scheme.rxn);
@@ -143,7 +154,12 @@ TEST_F(SerializedReaction, StepsOfLinearAndNonLinearReactions)
     const Written w(linear.rxn);
     EXPECT_TRUE(w.Writer().GetStepRecords().empty());
     EXPECT_EQ("1", w.Writer().GetEquilibriumSteps().SetToText());
-    EXPECT_EQ("011" "0" "0" "1" + PackedSet(MakeSet(7, {1})) + "0", w.ReactionFields());
+    EXPECT_EQ("011"
+              "0"
+              "0"
+              "1" +
+                  PackedSet(MakeSet(7, {1})) + "0",
+              w.ReactionFields());
 
     // Beyond seven steps the step sets grow as wide as the steps, so the last step's mark is
     // written like any other: a chain of nine steps whose last one runs both ways.
@@ -179,17 +195,25 @@ TEST_F(SerializedReaction, AReagentAboveTheArrowHasItsOwnRole)
     rxn.AddComponentUsingComponentMask(MolFromLine("CC").release(), vrReaction::kReactantMask, kTakeOwnership);
     rxn.AddComponentUsingComponentMask(MolFromLine("O").release(), vrReaction::kAboveArrowMask, kTakeOwnership);
     rxn.AddComponentUsingComponentMask(MolFromLine("CCO").release(), vrReaction::kProductMask, kTakeOwnership);
-    struct Case
-    {
+    struct Case {
         unsigned short version;
         bool canonical;
-        const char* roles; // the lead glob's role fields, one per fragment
+        const char* roles;  // the lead glob's role fields, one per fragment
     } cases[] = {
         // The canonical writer's bit says only "a new unit starts": role 2 is not 1.
-        {31, true, "0" "0" "1"},
-        {27, true, "0" "1" "1"},
+        {31, true,
+         "0"
+         "0"
+         "1"},
+        {27, true,
+         "0"
+         "1"
+         "1"},
         // The plain writer writes the code itself: 0, 2, 1 in two bits each after a 1.
-        {31, false, "100" "110" "101"},
+        {31, false,
+         "100"
+         "110"
+         "101"},
     };
     for (const Case& c : cases) {
         const Written w(rxn, c.version, c.canonical);

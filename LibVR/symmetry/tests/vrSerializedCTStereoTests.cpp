@@ -17,8 +17,7 @@
 
 namespace {
 
-class SerializedStereo : public ::testing::Test
-{
+class SerializedStereo : public ::testing::Test {
 protected:
     CodePerceptionsInstalled m_installed;
 };
@@ -36,21 +35,16 @@ std::string StereoBits(cSerCtiOut& w, const vrMolecule& mol, const vrSet* smeare
     return Bits(p);
 }
 
-std::string Bits32(uint32_t v)
-{
-    return std::bitset<32>(v).to_string();
-}
+std::string Bits32(uint32_t v) { return std::bitset<32>(v).to_string(); }
 
-std::string Parity(vrStereoCode code)
-{
-    return std::bitset<2>(static_cast<unsigned>(code)).to_string();
-}
+std::string Parity(vrStereoCode code) { return std::bitset<2>(static_cast<unsigned>(code)).to_string(); }
 
 // 2-butanol in a zigzag (C0 C1 C2 C3, O4 on C1) with a wedge from C1 to O4; mirrored: x negated.
 std::unique_ptr<vrMolecule> Butanol(double mirror = 1.0)
 {
-    return Drawn({{6, 0, 0}, {6, 0.87 * mirror, 0.5}, {6, 1.73 * mirror, 0}, {6, 2.6 * mirror, 0.5}, {8, 0.87 * mirror, 1.5}},
-                 {{0, 1}, {1, 2}, {2, 3}, {1, 4, 1, vrGStereo::Up}});
+    return Drawn(
+        {{6, 0, 0}, {6, 0.87 * mirror, 0.5}, {6, 1.73 * mirror, 0}, {6, 2.6 * mirror, 0.5}, {8, 0.87 * mirror, 1.5}},
+        {{0, 1}, {1, 2}, {2, 3}, {1, 4, 1, vrGStereo::Up}});
 }
 
 // 2-bromo-3-chlorobutane (Br4 on C1, Cl5 on C2) with both centres wedged.
@@ -77,15 +71,15 @@ std::vector<uint8_t> PlainOutput(const vrMolecule& mol)
     return w.GetOutput();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SerializedStereo, ListsThatTheFragmentIsTooSmallForLeaveNoBitFromVersion15)
 {
     auto propanol = Drawn({{6, 0, 0}, {6, 1, 0}, {8, 2, 0}}, {{0, 1}, {1, 2}});
     cSerCtiOut v31(31, 0, false, false);
-    EXPECT_EQ("0", StereoBits(v31, *propanol)); // the z bit alone
+    EXPECT_EQ("0", StereoBits(v31, *propanol));  // the z bit alone
     cSerCtiOut v14(14, 0, false, false);
-    EXPECT_EQ("000", StereoBits(v14, *propanol)); // no centres, no double bonds, no z
+    EXPECT_EQ("000", StereoBits(v14, *propanol));  // no centres, no double bonds, no z
 
     // Without tetrahedral stereo, and without double-bond stereo before version 15.
     auto butanol = Butanol();
@@ -104,7 +98,14 @@ TEST_F(SerializedStereo, CentresAreWrittenWithThePerceivedParity)
         ASSERT_TRUE(code == vrStereoCodes::P1 || code == vrStereoCodes::P2);
         // One centre, path index 1 of 5 (3 bits), its parity in 2 bits; no double bonds; no z.
         cSerCtiOut w(31, 0, false, false);
-        EXPECT_EQ("1" "000" "001" + Parity(code) + "0" "0", StereoBits(w, *butanol)) << mirror;
+        EXPECT_EQ("1"
+                  "000"
+                  "001" +
+                      Parity(code) +
+                      "0"
+                      "0",
+                  StereoBits(w, *butanol))
+            << mirror;
         // Before version 22 the parity is one bit: set for P2.
         cSerCtiOut v21(21, 0, false, false);
         EXPECT_EQ(std::string("1000001") + (code == vrStereoCodes::P2 ? "1" : "0") + "00", StereoBits(v21, *butanol));
@@ -117,14 +118,21 @@ TEST_F(SerializedStereo, WriterWithExtrasListsAtomsCarryingCodesOrTheirOwnGroup)
     auto butanol = Butanol();
     const vrStereoCode code = butanol->GetStereo()->Atoms().GetCode(1);
     cSerCtiOut extras(31, 0, false, true);
-    EXPECT_EQ("0", StereoBits(extras, *butanol).substr(0, 1)); // no non-graphical code yet
+    EXPECT_EQ("0", StereoBits(extras, *butanol).substr(0, 1));  // no non-graphical code yet
 
     butanol->GetAtom(1)->GetFlags().SetStereoNG(vrStereoCodesNG::P1);
-    EXPECT_EQ("1" "000" "001" + Parity(code), StereoBits(extras, *butanol).substr(0, 9));
+    EXPECT_EQ("1"
+              "000"
+              "001" +
+                  Parity(code),
+              StereoBits(extras, *butanol).substr(0, 9));
 
     auto grouped = Butanol();
     grouped->GetAtom(1)->SetEnhancedStereoType(vrEnhancedStereo::And);
-    EXPECT_EQ("1" "000" "001", StereoBits(extras, *grouped).substr(0, 7));
+    EXPECT_EQ("1"
+              "000"
+              "001",
+              StereoBits(extras, *grouped).substr(0, 7));
     cSerCtiOut ignoringGroups(31, 0x40, false, true);
     EXPECT_EQ("0", StereoBits(ignoringGroups, *grouped).substr(0, 1));
 }
@@ -138,7 +146,11 @@ TEST_F(SerializedStereo, MirrorImagesOfOneRelativeGroupGiveTheSameEntries)
         EXPECT_EQ(PlainOutput(*drawn), PlainOutput(*mirror)) << type;
         // The first member is written as P1, the second relative to it.
         cSerCtiOut w(31, 0, false, false);
-        EXPECT_EQ("1" "001" "001" "01", StereoBits(w, *mirror).substr(0, 9));
+        EXPECT_EQ("1"
+                  "001"
+                  "001"
+                  "01",
+                  StereoBits(w, *mirror).substr(0, 9));
     }
     // Absolute centres: the mirror image is another structure.
     EXPECT_NE(PlainOutput(*BromoChlorobutane(1.0, vrEnhancedStereo::Absolute)),
@@ -153,9 +165,17 @@ TEST_F(SerializedStereo, SmearedBondsAreNoCandidates)
     ASSERT_TRUE(code == vrStereoCodes::P1 || code == vrStereoCodes::P2);
     cSerCtiOut w(31, 0, false, false);
     // No centre; one double bond, the second bond of the path.
-    EXPECT_EQ("0" "1" "00" "01" + Parity(code) + "0", StereoBits(w, *butene));
+    EXPECT_EQ("0"
+              "1"
+              "00"
+              "01" +
+                  Parity(code) + "0",
+              StereoBits(w, *butene));
     vrSet smeared = MakeSet(3, {1});
-    EXPECT_EQ("0" "0" "0", StereoBits(w, *butene, &smeared));
+    EXPECT_EQ("0"
+              "0"
+              "0",
+              StereoBits(w, *butene, &smeared));
 
     // Kekulé benzene: its bonds are cyclically alternating, so the canonical writer lists none.
     std::vector<DrawnAtom> hexagon;
@@ -165,7 +185,9 @@ TEST_F(SerializedStereo, SmearedBondsAreNoCandidates)
     const vrSet& alternating = benzene->GetCyclicallyAlternatingBonds(true);
     EXPECT_EQ(6, alternating.Count());
     cSerCtiOutCanonical canonical(31, 0, false);
-    EXPECT_EQ("0" "0", StereoBits(canonical, *benzene, &alternating));
+    EXPECT_EQ("0"
+              "0",
+              StereoBits(canonical, *benzene, &alternating));
 }
 
 TEST_F(SerializedStereo, CanonicalParitiesDoNotDependOnNumbering)
@@ -186,7 +208,8 @@ TEST_F(SerializedStereo, CanonicalParitiesDoNotDependOnNumbering)
     auto mirrored = BromoChlorobutane(-1.0, vrEnhancedStereo::Or);
     auto renumbered = BromoChlorobutane(-1.0, vrEnhancedStereo::Or);
     renumbered->RemapAb({5, 4, 3, 2, 1, 0}, nullptr, false);
-    const std::vector<uint8_t> code = vrCanonicalCode(*group, 0, nullptr, nullptr, 0, nullptr, true).BinaryRepresentation();
+    const std::vector<uint8_t> code =
+        vrCanonicalCode(*group, 0, nullptr, nullptr, 0, nullptr, true).BinaryRepresentation();
     EXPECT_EQ(code, vrCanonicalCode(*mirrored, 0, nullptr, nullptr, 0, nullptr, true).BinaryRepresentation());
     EXPECT_EQ(code, vrCanonicalCode(*renumbered, 0, nullptr, nullptr, 0, nullptr, true).BinaryRepresentation());
 }

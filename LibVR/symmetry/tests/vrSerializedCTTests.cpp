@@ -10,18 +10,17 @@
 
 #include "compatTicks.h"
 #include "qkTimer.h"
+#include "vrCanonicalTestSupport.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrStereoTestSupport.h"
 #include "vrSymmetry.h"
-#include "vrCanonicalTestSupport.h"
 #include "vrTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SerializedCT : public ::testing::Test
-{
+class SerializedCT : public ::testing::Test {
 protected:
     CodePerceptionsInstalled m_installed;
 };
@@ -32,7 +31,7 @@ std::string CodeHex(const vrMolecule& mol, unsigned criteria = 0, bool header = 
     return HexOf(code.BinaryRepresentation());
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SerializedCT, MethaneWithAndWithoutHeader)
 {
@@ -44,8 +43,7 @@ TEST_F(SerializedCT, MethaneWithAndWithoutHeader)
 namespace {
 
 // The writer of a canonical code, to look at its parts.
-struct Written
-{
+struct Written {
     Written(const vrMolecule& mol, unsigned criteria = 0, unsigned short version = 0, bool header = true)
         : code(mol, criteria, nullptr, nullptr, version, nullptr, header)
     {
@@ -63,7 +61,7 @@ std::string Repeat(const std::string& s, int n)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SerializedCT, HeaderVersionsAndCriteria)
 {
@@ -72,8 +70,7 @@ TEST_F(SerializedCT, HeaderVersionsAndCriteria)
     EXPECT_EQ(31, byDefault.GetVersion());
     EXPECT_EQ(31, byDefault.BinaryRepresentation()[0] >> 2);
 
-    struct Case
-    {
+    struct Case {
         unsigned criteria;
         bool header;
         unsigned heldCriteria;
@@ -81,9 +78,31 @@ TEST_F(SerializedCT, HeaderVersionsAndCriteria)
     };
     const Case cases[] = {
         // version, 54, canonical, criteria code, open valences, reaction, cross-fragment, fragments
-        {0, true, 0, "011111" "110110" "1" "00" "0" "0" "0" "101"},
-        {0x410, true, 0x450, "011111" "110110" "1" "11" "10000010001010000" "0" "0" "0" "101"},
-        {0, false, 0, "110110" "0" "0" "0" "101"},
+        {0, true, 0,
+         "011111"
+         "110110"
+         "1"
+         "00"
+         "0"
+         "0"
+         "0"
+         "101"},
+        {0x410, true, 0x450,
+         "011111"
+         "110110"
+         "1"
+         "11"
+         "10000010001010000"
+         "0"
+         "0"
+         "0"
+         "101"},
+        {0, false, 0,
+         "110110"
+         "0"
+         "0"
+         "0"
+         "101"},
     };
     for (const Case& c : cases) {
         Written w(*methane, c.criteria, 0, c.header);
@@ -96,11 +115,30 @@ TEST_F(SerializedCT, HeaderVersionsAndCriteria)
 TEST_F(SerializedCT, OneAtomAndRingRecords)
 {
     // all featureless, counts (1, 0), carbon without a hydrogen count
-    EXPECT_EQ("1" "1000001" "0" "1001" "00" "0", Written(*MolFromLine("C")).Record(0));
+    EXPECT_EQ("1"
+              "1000001"
+              "0"
+              "1001"
+              "00"
+              "0",
+              Written(*MolFromLine("C")).Record(0));
 
     // Benzene: every atom bonded to the one before, one ring closure (0, 5), every bond
     // alternating (code 6); no stereo candidates.
-    const std::string benzene = "1" "1000110" "0" "1000" "000" + Repeat("0" "10" "000", 5) + "000" "101" "10" + "0" "0";
+    const std::string benzene = "1"
+                                "1000110"
+                                "0"
+                                "1000"
+                                "000" +
+        Repeat("0"
+               "10"
+               "000",
+               5) +
+        "000"
+        "101"
+        "10" +
+        "0"
+        "0";
     for (const char* line : {"c1ccccc1", "C1=CC=CC=C1"}) {
         Written w(*MolFromLine(line));
         ASSERT_EQ(1u, w.Writer().GetRecords().size());
@@ -112,10 +150,23 @@ TEST_F(SerializedCT, HydrogenCounts)
 {
     // Water's oxygen leaves its count out; with a valence override of 3 it is written.
     auto water = MolFromLine("O");
-    EXPECT_EQ("1" "1000001" "0" "1001" "10" "0", Written(*water).Record(0));
-    water->GetAtom(0)->SetValenceOverride(3 + 1); // the word holds the valence plus one
+    EXPECT_EQ("1"
+              "1000001"
+              "0"
+              "1001"
+              "10"
+              "0",
+              Written(*water).Record(0));
+    water->GetAtom(0)->SetValenceOverride(3 + 1);  // the word holds the valence plus one
     water->Modified();
-    EXPECT_EQ("1" "1000001" "0" "1001" "10" "1" "111", Written(*water).Record(0));
+    EXPECT_EQ("1"
+              "1000001"
+              "0"
+              "1001"
+              "10"
+              "1"
+              "111",
+              Written(*water).Record(0));
 
     // Hydrogen with mass 2 or 3 is written as deuterium or tritium, without an isotope.
     auto labelled = [](int mass) {
@@ -137,7 +188,11 @@ TEST_F(SerializedCT, HydrogenCounts)
     EXPECT_EQ(CodeHex(*drawn(226)), CodeHex(*labelled(3)));
     EXPECT_NE(CodeHex(*labelled(2)), CodeHex(*labelled(3)));
     const std::string record = Written(*labelled(2)).Record(0);
-    EXPECT_NE(std::string::npos, record.find("11" "11100001" "0")) << record;
+    EXPECT_NE(std::string::npos,
+              record.find("11"
+                          "11100001"
+                          "0"))
+        << record;
 }
 
 TEST_F(SerializedCT, DrawingDetailsNeverChangeTheCode)
@@ -195,13 +250,18 @@ TEST_F(SerializedCT, MoleculeWithoutAtomsIsOneEmptyFragment)
     Written w(empty);
     EXPECT_EQ(1, w.Writer().NumFragments());
     EXPECT_TRUE(w.code.IsValid());
-    EXPECT_EQ("1" "1000000" "0" "1000", w.Record(0).substr(0, 13));
+    EXPECT_EQ("1"
+              "1000000"
+              "0"
+              "1000",
+              w.Record(0).substr(0, 13));
 }
 
 TEST_F(SerializedCT, KekuleAndDelocalizedRingsShareACode)
 {
-    for (const auto& [kekule, delocalized] : {std::pair{"C1=CC=CC=C1", "c1ccccc1"}, std::pair{"C1=CC=NC=C1", "c1ccncc1"},
-                                             std::pair{"CC1=CC=CC=N1", "Cc1ccccn1"}})
+    for (const auto& [kekule, delocalized] :
+         {std::pair{"C1=CC=CC=C1", "c1ccccc1"}, std::pair{"C1=CC=NC=C1", "c1ccncc1"},
+          std::pair{"CC1=CC=CC=N1", "Cc1ccccn1"}})
         EXPECT_EQ(CodeHex(*MolFromLine(kekule)), CodeHex(*MolFromLine(delocalized))) << kekule;
 }
 
@@ -233,7 +293,7 @@ std::unique_ptr<vrMolecule> WithSuperatom(const char* innerLine, bool superatomF
     return mol;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SerializedCT, SuperatomsCarryTheirInnerMoleculesCode)
 {
@@ -279,7 +339,14 @@ TEST_F(SerializedCT, PlainWriterKeepsTheDrawingOnlyWithExtras)
     ASSERT_EQ(1u, writer.GetRecords().size());
     // all featureless, last record (no counts), own number 0 in 1 bit, carbon, no count,
     // no colour or highlight, no override; no z coordinates (the coordinates follow)
-    EXPECT_EQ("1" "0" "00" "0" "0" "0" "0", BitsOf(writer.GetRecords()[0]).substr(0, 8));
+    EXPECT_EQ("1"
+              "0"
+              "00"
+              "0"
+              "0"
+              "0"
+              "0",
+              BitsOf(writer.GetRecords()[0]).substr(0, 8));
 }
 
 TEST_F(SerializedCT, AReactionOfAnotherKindIsRefused)
@@ -300,8 +367,7 @@ TEST_F(SerializedCT, EnhancedStereoGroupsAreNumberedAsFirstMet)
 {
     // A wedged centre with three different halogens and a hydrogen.
     auto centre = [](int type, int group) {
-        auto mol = Drawn({{6, 0, 0}, {9, 0, 1}, {17, -0.87, -0.5}, {35, 0.87, -0.5}},
-                         {{0, 1}, {0, 2}, {0, 3, 1, 1}});
+        auto mol = Drawn({{6, 0, 0}, {9, 0, 1}, {17, -0.87, -0.5}, {35, 0.87, -0.5}}, {{0, 1}, {0, 2}, {0, 3, 1, 1}});
         mol->GetAtom(0)->SetEnhancedStereoType(type);
         mol->GetAtom(0)->SetEnhancedStereoGroup(group);
         return mol;
@@ -317,5 +383,9 @@ TEST_F(SerializedCT, EnhancedStereoGroupsAreNumberedAsFirstMet)
     // all featureless bit cleared: the centre carries its kind (3) and group 1 renumbered
     const std::string record = w.Record(0);
     EXPECT_EQ('0', record[0]);
-    EXPECT_NE(std::string::npos, record.find("1" "0011" "101")) << record;
+    EXPECT_NE(std::string::npos,
+              record.find("1"
+                          "0011"
+                          "101"))
+        << record;
 }

@@ -20,13 +20,16 @@ TEST(vrStreamPacker, WordsFillBytesFromTheTopAndPadTheLastWithZeros)
     q.Append_32(32, 0x80000001u);
     q.Append_Word(10, 0xFF);
     q.Append_16(12, 0xABC);
-    EXPECT_EQ("1" "10000000000000000000000000000001" "0011111111" "101010111100", Bits(q));
+    EXPECT_EQ("1"
+              "10000000000000000000000000000001"
+              "0011111111"
+              "101010111100",
+              Bits(q));
 }
 
 TEST(vrStreamPacker, EncodingsOfTheFormat)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::function<void(vrStreamPacker&)> write;
         const char* bits;
@@ -34,21 +37,52 @@ TEST(vrStreamPacker, EncodingsOfTheFormat)
     const Case cases[] = {
         {"compactly grows by its step", [](vrStreamPacker& p) { p._Compactly(5, 3, 1); }, "01101"},
         {"compactly under the ceiling", [](vrStreamPacker& p) { p._Compactly(0, 31, 2); }, "100000"},
-        {"compactly above the ceiling", [](vrStreamPacker& p) { p._Compactly(40, 31, 2); }, "01" "0101000"},
+        {"compactly above the ceiling", [](vrStreamPacker& p) { p._Compactly(40, 31, 2); },
+         "01"
+         "0101000"},
         {"known ceiling 0", [](vrStreamPacker& p) { p._KnownCeiling(0, 0); }, "0"},
         {"known ceiling 9", [](vrStreamPacker& p) { p._KnownCeiling(3, 9); }, "0011"},
-        {"ascii A", [](vrStreamPacker& p) { p._AsciiString("A", 1, 0, 0); }, "100001" "1000001"},
-        {"ascii high byte", [](vrStreamPacker& p) { p._AsciiString("\xE9", 1, 7, 1); }, "1001" "0000000" "11101001"},
-        {"binary string", [](vrStreamPacker& p) { const uint8_t b[] = {0x81}; p.Append_BinaryString(b, 1, 0, 0); },
-         "100001" "10000001"},
+        {"ascii A", [](vrStreamPacker& p) { p._AsciiString("A", 1, 0, 0); },
+         "100001"
+         "1000001"},
+        {"ascii high byte", [](vrStreamPacker& p) { p._AsciiString("\xE9", 1, 7, 1); },
+         "1001"
+         "0000000"
+         "11101001"},
+        {"binary string",
+         [](vrStreamPacker& p) {
+             const uint8_t b[] = {0x81};
+             p.Append_BinaryString(b, 1, 0, 0);
+         },
+         "100001"
+         "10000001"},
         {"float little-endian", [](vrStreamPacker& p) { p._Float_32(1.0f); },
-         "00000000" "00000000" "10000000" "00111111"},
-        {"var bits take the top of the last byte", [](vrStreamPacker& p) {
-             const uint8_t b[] = {0x12, 0xE0}; p.Append_Word(1, 1); p.Append_Var(11, b); }, "1" "00010010" "111"},
-        {"atom and bond counts", [](vrStreamPacker& p) { vrSerializeAtomBondCounts(p, 6, 6); }, "1000110" "0" "1000"},
-        {"more bonds than atoms", [](vrStreamPacker& p) { vrSerializeAtomBondCounts(p, 4, 6); }, "1000100" "1" "1010"},
+         "00000000"
+         "00000000"
+         "10000000"
+         "00111111"},
+        {"var bits take the top of the last byte",
+         [](vrStreamPacker& p) {
+             const uint8_t b[] = {0x12, 0xE0};
+             p.Append_Word(1, 1);
+             p.Append_Var(11, b);
+         },
+         "1"
+         "00010010"
+         "111"},
+        {"atom and bond counts", [](vrStreamPacker& p) { vrSerializeAtomBondCounts(p, 6, 6); },
+         "1000110"
+         "0"
+         "1000"},
+        {"more bonds than atoms", [](vrStreamPacker& p) { vrSerializeAtomBondCounts(p, 4, 6); },
+         "1000100"
+         "1"
+         "1010"},
         {"range absent", [](vrStreamPacker& p) { vrPackRange(p, kvrUnsetRange, 0, 2, 2, 7, 5); }, "0"},
-        {"range present", [](vrStreamPacker& p) { vrPackRange(p, 1, 5, 2, 2, 7, 5); }, "1" "101" "1101"},
+        {"range present", [](vrStreamPacker& p) { vrPackRange(p, 1, 5, 2, 2, 7, 5); },
+         "1"
+         "101"
+         "1101"},
     };
     for (const Case& c : cases) {
         vrStreamPacker p;
@@ -61,8 +95,7 @@ TEST(vrStreamPacker, EncodingsOfTheFormat)
 
 TEST(vrStreamPacker, SetsWriteWhatTheReaderDoesNotKnow)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         vrSet set;
         int size;
@@ -70,12 +103,29 @@ TEST(vrStreamPacker, SetsWriteWhatTheReaderDoesNotKnow)
     };
     const Case cases[] = {
         {"empty, known size", vrSet(7), 7, "1"},
-        {"empty, own size written", vrSet(7), -1, "1" "1000111"},
+        {"empty, own size written", vrSet(7), -1,
+         "1"
+         "1000111"},
         {"empty, up to the last member", vrSet(7), -2, "1"},
-        {"two full bytes", MakeSet(16, {0, 9}), 16, "0" "1" "00000001" "00000010"},
-        {"one occupied byte of three", MakeSet(24, {1}), 24, "0" "0" "00" "00000010"},
-        {"small set: no byte-count bit", MakeSet(8, {7}), 8, "0" "10000000"},
-        {"up to the last member", MakeSet(300, {0, 9}), -2, "0" "1001010" "1" "00000001" "00000010"},
+        {"two full bytes", MakeSet(16, {0, 9}), 16,
+         "0"
+         "1"
+         "00000001"
+         "00000010"},
+        {"one occupied byte of three", MakeSet(24, {1}), 24,
+         "0"
+         "0"
+         "00"
+         "00000010"},
+        {"small set: no byte-count bit", MakeSet(8, {7}), 8,
+         "0"
+         "10000000"},
+        {"up to the last member", MakeSet(300, {0, 9}), -2,
+         "0"
+         "1001010"
+         "1"
+         "00000001"
+         "00000010"},
     };
     for (const Case& c : cases) {
         vrStreamPacker p;
@@ -88,7 +138,11 @@ TEST(vrStreamPacker, SetsWriteWhatTheReaderDoesNotKnow)
     arr[0].SetMem(9);
     vrStreamPacker p;
     vrPackSet(p, arr[0], -1);
-    EXPECT_EQ("0" "1" "00000001" "00000010", Bits(p));
+    EXPECT_EQ("0"
+              "1"
+              "00000001"
+              "00000010",
+              Bits(p));
 }
 
 TEST(vrStreamPacker, OrderingsOfPackedRecords)
@@ -117,7 +171,10 @@ TEST(vrStreamPacker, StreamsAppendBitExactlyAndHandOverTheirBits)
     outer.Append_Word(3, 0x7);
     outer.Append_Stream(inner);
     outer.Append_Stream(inner);
-    EXPECT_EQ("111" "10101" "10101", Bits(outer));
+    EXPECT_EQ("111"
+              "10101"
+              "10101",
+              Bits(outer));
 
     vrStreamPacker p;
     p.Append_Word(3, 5);

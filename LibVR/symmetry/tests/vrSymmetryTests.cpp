@@ -2,8 +2,8 @@
 
 #include "vrAtomCodes.h"
 #include "vrColorManager.h"
-#include "vrOrbits.h"
 #include "vrJsonMolecule.h"
+#include "vrOrbits.h"
 #include "vrSetArray.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrStereoTestSupport.h"
@@ -19,14 +19,13 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <random>
 #include <map>
+#include <random>
 #include <set>
 
 namespace {
 
-class Symmetry : public ::testing::Test
-{
+class Symmetry : public ::testing::Test {
 protected:
     PerceptionsInstalled m_installed;
 };
@@ -94,7 +93,7 @@ TEST_F(Symmetry, OutOfRangeQueries)
         EXPECT_EQ(-1, sym.BondsOrbitNumber(i)) << i;
         EXPECT_TRUE(sym.BondsEquivalentTo(i).IsEmpty()) << i;
     }
-    EXPECT_TRUE(sym.AtomsEquivalentTo(1).IsEmpty()); // a class of one
+    EXPECT_TRUE(sym.AtomsEquivalentTo(1).IsEmpty());  // a class of one
 }
 
 TEST_F(Symmetry, EmptyMolecule)
@@ -114,15 +113,14 @@ TEST_F(Symmetry, EmptyMolecule)
 // with atom stereo disregarded.
 TEST_F(Symmetry, ClassCounts)
 {
-    const struct
-    {
+    const struct {
         const char* line;
         unsigned criteria;
         int classes;
     } cases[] = {
         {"Cc1ccccc1", 0, 5},
-        {"C1CCC2CCCCC2C1", vrEquivalence::kAtomStereo, 3}, // decalin
-        {"C1CCCCC12CCCCC2", vrEquivalence::kAtomStereo, 4},                          // spiro[5.5]undecane
+        {"C1CCC2CCCCC2C1", vrEquivalence::kAtomStereo, 3},  // decalin
+        {"C1CCCCC12CCCCC2", vrEquivalence::kAtomStereo, 4},  // spiro[5.5]undecane
         {"C1CC1.C1CC1.C1CCCCC1", 0, 2},
         {"C1CCC1", 0, 1},
         // Soft passes alone would lose the sixth neighbour of each sulfur.
@@ -140,7 +138,8 @@ TEST_F(Symmetry, CagesByRingMembership)
     auto cubane = Build(Cubane());
     EXPECT_EQ(1, NumClasses(*cubane, vrEquivalence::kAtomStereo));
     auto cuneane = Build(Cuneane());
-    vrSymmetry sym(*cuneane, vrEquivalence::kAtomStereo, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    vrSymmetry sym(*cuneane, vrEquivalence::kAtomStereo, nullptr, nullptr, 0,
+                   static_cast<const vrColoringData*>(nullptr), nullptr);
     ASSERT_TRUE(sym.Perceive());
     std::vector<int> sizes;
     for (int c = 0; c < sym.EquivalentAtoms().Count(); ++c)
@@ -170,11 +169,11 @@ TEST_F(Symmetry, DelocalizedSystemsArePerceivedInTheirKekuleForm)
     // as drawn, "any" where there are several).
     const std::pair<const char*, const char*> cases[] = {
         {"c1cscc1", "21121"},
-        {"O=c1cccc[nH]1", "21212111"}, // the nitrogen's hydrogen is an atom of its own here
+        {"O=c1cccc[nH]1", "21212111"},  // the nitrogen's hydrogen is an atom of its own here
         {"c1ccccc1", "any"},
-        {"c1ccc2cccc2cc1", "any"}, // azulene: odd rings
+        {"c1ccc2cccc2cc1", "any"},  // azulene: odd rings
         {"c1ccccc1C1=CC=CC=C1", "any"},
-        {"c1cccc1", ""}, // no Kekule structure
+        {"c1cccc1", ""},  // no Kekule structure
         {"CC=C", ""},
     };
     for (const auto& [text, expected] : cases) {
@@ -205,8 +204,9 @@ TEST_F(Symmetry, DelocalizedSystemsArePerceivedInTheirKekuleForm)
         for (int a = 0; a < mol->GetNA(); ++a) {
             bool inSystem = false;
             for (int b = 0; b < mol->GetNB(); ++b)
-                inSystem = inSystem || (mol->GetBond(b)->GetCode() == vrBondCodes::Deloc &&
-                                        (mol->GetBond(b)->GetAtom1() == a || mol->GetBond(b)->GetAtom2() == a));
+                inSystem = inSystem ||
+                    (mol->GetBond(b)->GetCode() == vrBondCodes::Deloc &&
+                     (mol->GetBond(b)->GetAtom1() == a || mol->GetBond(b)->GetAtom2() == a));
             if (inSystem && mol->GetAtom(a)->GetElement() == 6) {
                 EXPECT_EQ(1, doubles[static_cast<size_t>(a)]) << text << " atom " << a;
             }
@@ -311,7 +311,7 @@ TEST_F(Symmetry, FeaturelessHydrogensLeaveAndGetClassesOfTheirOwn)
     EXPECT_EQ(MakeSet(8, {0, 4}), sym->EquivalentAtoms()[0]);
     EXPECT_EQ(MakeSet(8, {1, 2, 3, 5, 6, 7}), sym->EquivalentAtoms()[1]);
     EXPECT_TRUE(sym->UniqueAtoms().IsEmpty());
-    const int cc = 3; // bonds: three C-H, C-C, three C-H
+    const int cc = 3;  // bonds: three C-H, C-C, three C-H
     ASSERT_EQ(vrBondCodes::Single, ethane->GetBond(cc)->GetCode());
     ASSERT_EQ(4, ethane->GetBond(cc)->GetAtom2());
     EXPECT_TRUE(sym->BondsEquivalentTo(cc).IsEmpty());
@@ -366,8 +366,8 @@ TEST_F(Symmetry, DoubleBondStereoDisregardedMakesEveryCandidateFalse)
 {
     // trans-2-butene drawn in a zigzag.
     auto mol = Drawn({{6, 0, 0}, {6, 0.87, 0.5}, {6, 1.73, 0}, {6, 2.6, 0.5}}, {{0, 1}, {1, 2, 2}, {2, 3}});
-    vrSymmetry free(*mol, vrEquivalence::kBondStereo, nullptr, nullptr, 0,
-                    static_cast<const vrColoringData*>(nullptr), nullptr);
+    vrSymmetry free(*mol, vrEquivalence::kBondStereo, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr),
+                    nullptr);
     ASSERT_TRUE(free.Perceive());
     EXPECT_EQ(MakeSet(3, {1}), free.FalseStereoDoubleBonds());
     EXPECT_EQ(free.AtomsOrbitNumber(0), free.AtomsOrbitNumber(3));
@@ -388,9 +388,12 @@ TEST_F(Symmetry, IncompleteRingsGiveNoClasses)
     compat::SetTickCountForTesting(1000);
     qkTimeout limit(1000, false);
     compat::SetTickCountForTesting(1600);
-    struct Limited : vrRingInfo
-    {
-        Limited(const vrAdj& adj, int type, qkTimeout_Base* limit) : vrRingInfo(adj, type), m_limit(limit) {}
+    struct Limited : vrRingInfo {
+        Limited(const vrAdj& adj, int type, qkTimeout_Base* limit)
+            : vrRingInfo(adj, type)
+            , m_limit(limit)
+        {
+        }
         void Build() override { vrRingInfo::Build(m_limit); }
         qkTimeout_Base* m_limit;
     };
@@ -402,8 +405,8 @@ TEST_F(Symmetry, IncompleteRingsGiveNoClasses)
     ASSERT_FALSE(mol->GetRingInfo(vrRingInfo::kPerceiveAll)->IsComplete());
 
     // Under the limit that cut it, the perception times out too; under another it just fails.
-    vrSymmetry timed(*mol, vrEquivalence::kAtomStereo, nullptr, nullptr, 0,
-                     static_cast<const vrColoringData*>(nullptr), nullptr);
+    vrSymmetry timed(*mol, vrEquivalence::kAtomStereo, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr),
+                     nullptr);
     {
         vrMoleculeOrReaction::InstallTimeout guard;
         guard.Install(mol.get(), &limit, true);
@@ -418,15 +421,15 @@ TEST_F(Symmetry, IncompleteRingsGiveNoClasses)
     compat::SetTickCountForTesting(std::nullopt);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // The molecule's cache, with a factory that counts what it builds.
-class SymmetryCache : public ::testing::Test
-{
+class SymmetryCache : public ::testing::Test {
 protected:
-    SymmetryCache() : m_previous(vrServices::Symmetry().Install(nullptr))
+    SymmetryCache()
+        : m_previous(vrServices::Symmetry().Install(nullptr))
     {
         vrInstallSymmetryPerception();
         auto real = vrServices::Symmetry().Install(nullptr);
@@ -492,7 +495,7 @@ TEST_F(SymmetryCache, FailedAndTimedOutPerceptionsAreCachedToo)
     EXPECT_EQ(2, m_built);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -547,8 +550,7 @@ void ExpectClassesLike(const vrSymmetry& sym, const std::vector<int>& ranks, con
     }
 }
 
-struct ReferenceSet
-{
+struct ReferenceSet {
     const char* molecules;
     const char* reference;
     const char* key;
@@ -556,8 +558,7 @@ struct ReferenceSet
     enum Reading { kRecord, kDrawn, kSecondDrawing } reading;
 };
 
-class SymmetryReference : public ::testing::TestWithParam<ReferenceSet>
-{
+class SymmetryReference : public ::testing::TestWithParam<ReferenceSet> {
 protected:
     PerceptionsInstalled m_installed;
 };
@@ -578,8 +579,8 @@ TEST_P(SymmetryReference, ClassesMatch)
     for (size_t m = 0; m < records.size(); ++m) {
         const std::string name = records[m].at("name").get<std::string>();
         const std::unique_ptr<vrMolecule> mol = set.reading == ReferenceSet::kRecord
-                                                    ? MoleculeFromJson(records[m])
-                                                    : DrawingFromJson(records[m], set.reading == ReferenceSet::kSecondDrawing);
+            ? MoleculeFromJson(records[m])
+            : DrawingFromJson(records[m], set.reading == ReferenceSet::kSecondDrawing);
         vrSymmetry sym(*mol, set.criteria, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
         ASSERT_TRUE(sym.Perceive()) << name;
         ExpectClassesLike(sym, reference[m].at(set.key).get<std::vector<int>>(), name);
@@ -601,7 +602,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceSet{"stereo_smiles.json", "symmetry_smiles.json", "stereoRanks", 0, ReferenceSet::kSecondDrawing},
         ReferenceSet{"symmetry_stereo.json", "symmetry_stereo.json", "stereoRanks", 0, ReferenceSet::kDrawn}));
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -625,8 +626,8 @@ std::string CanonicalGraph(vrSymmetry& sym)
         int y = position[static_cast<size_t>(mol.GetBond(b)->GetAtom2())];
         if (x < 0 || y < 0)
             continue;
-        bonds.push_back({std::min(x, y), std::max(x, y),
-                         mol.IsBondCyclicallyAlternating(b) ? -1 : mol.GetBond(b)->GetCode()});
+        bonds.push_back(
+            {std::min(x, y), std::max(x, y), mol.IsBondCyclicallyAlternating(b) ? -1 : mol.GetBond(b)->GetCode()});
     }
     std::sort(bonds.begin(), bonds.end());
     for (const auto& b : bonds)
@@ -636,8 +637,7 @@ std::string CanonicalGraph(vrSymmetry& sym)
 
 // Classes, the stereo sets and the discrete partition for canonical order must not depend on how
 // the atoms and bonds are numbered.
-class SymmetryRenumbering : public ::testing::TestWithParam<std::pair<const char*, unsigned>>
-{
+class SymmetryRenumbering : public ::testing::TestWithParam<std::pair<const char*, unsigned>> {
 protected:
     PerceptionsInstalled m_installed;
 };
@@ -677,20 +677,19 @@ TEST_P(SymmetryRenumbering, NothingDependsOnTheNumbering)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, SymmetryRenumbering,
-                         ::testing::Values(std::make_pair("rings_first200.json", 0u),
-                                           std::make_pair("rings_first200.json",
-                                                          unsigned(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo)),
-                                           std::make_pair("rings_cdk2.json", 0u),
-                                           std::make_pair("stereo_smiles.json", 0u)));
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SymmetryRenumbering,
+    ::testing::Values(std::make_pair("rings_first200.json", 0u),
+                      std::make_pair("rings_first200.json",
+                                     unsigned(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo)),
+                      std::make_pair("rings_cdk2.json", 0u), std::make_pair("stereo_smiles.json", 0u)));
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // The small drawn molecules of the stereo cases.
-class SymmetryStereo : public ::testing::Test
-{
+class SymmetryStereo : public ::testing::Test {
 protected:
     SymmetryStereo()
     {
@@ -718,8 +717,7 @@ TEST_F(SymmetryStereo, CentresRelatedByRotationStayAlikeMirrorImagesSplit)
 {
     constexpr unsigned kCentres = vrEquivalence::kAtomStereo;
     constexpr unsigned kDoubleBonds = vrEquivalence::kBondStereo;
-    const struct
-    {
+    const struct {
         const char* name;
         int a, b;
         bool alike;
@@ -729,7 +727,7 @@ TEST_F(SymmetryStereo, CentresRelatedByRotationStayAlikeMirrorImagesSplit)
         {"meso-2,3-dibromobutane", 1, 3, false, kCentres},
         {"(2R,4R)-pentane-2,4-diol", 1, 4, true, kCentres},
         {"meso-pentane-2,4-diol", 1, 4, false, kCentres},
-        {"trans-1,2-dimethylcyclohexane", 0, 7, true, kCentres}, // the methyl carbons
+        {"trans-1,2-dimethylcyclohexane", 0, 7, true, kCentres},  // the methyl carbons
         {"cis-1,2-dimethylcyclohexane", 0, 7, false, kCentres},
         {"trans-1,4-dimethylcyclohexane", 1, 4, true, kCentres},
         {"cis-1,4-dimethylcyclohexane", 1, 4, true, kCentres},
@@ -771,7 +769,7 @@ TEST_F(SymmetryStereo, CentresThatAreNotStereogenic)
     auto alike = Molecule("spiro rings alike, each unsymmetric");
     auto spiro = Perceived(*alike);
     EXPECT_TRUE(spiro->FalseTetrahedralStereoAtoms().IsEmpty());
-    EXPECT_TRUE(Alike(*spiro, 5, 6)); // the ring neighbours pair up across the rings
+    EXPECT_TRUE(Alike(*spiro, 5, 6));  // the ring neighbours pair up across the rings
     EXPECT_TRUE(Alike(*spiro, 3, 10));
     auto flat = Molecule("spiro drawn flat, rings alike");
     EXPECT_TRUE(Perceived(*flat)->UnspecifiedButCapableStereoAtoms().IsMem(4));
@@ -804,7 +802,7 @@ TEST_F(SymmetryStereo, DoubleBondsDrawnEitherWay)
     auto oxime = Molecule("benzophenone oxime");
     auto false2 = Perceived(*oxime);
     EXPECT_TRUE(false2->FalseStereoDoubleBonds().IsMem(1));
-    EXPECT_FALSE(Alike(*false2, 3, 9)); // the ipso carbons
+    EXPECT_FALSE(Alike(*false2, 3, 9));  // the ipso carbons
 
     // Double-bond stereo disregarded: every candidate is false, nothing is set apart.
     auto free = Perceived(*methylbutene, vrEquivalence::kBondStereo);
@@ -864,8 +862,7 @@ TEST(SymmetryTetSequence, SortsByClassKeepingTheParity)
     EXPECT_EQ(12, seenLast[1]);
 
     // Ties are counted between neighbouring slots once sorted.
-    const struct
-    {
+    const struct {
         int classes[4];
         int count;
         int degeneracy;
@@ -901,4 +898,4 @@ TEST(SymmetryTetSequence, SortsByClassKeepingTheParity)
     EXPECT_TRUE(EvenPermutation(slots, axis.slots));
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,9 @@ class AnalysisError {
 public:
     AnalysisError() = default;
     AnalysisError(const ZVObject* object, std::int32_t kind, std::string message)
-        : object(object), kind(kind), message(std::move(message))
+        : object(object)
+        , kind(kind)
+        , message(std::move(message))
     {
     }
     AnalysisError(const AnalysisError&) = default;

@@ -18,17 +18,17 @@ struct AtomTabEntry {
     AtomTabEntry& operator=(const AtomTabEntry&) = default;
     virtual ~AtomTabEntry() = default;
 
-    std::string symbol;            // the label text or element symbol; empty for a plain atom
-    std::int16_t element = 0;      // atomic number, 0 when unknown
+    std::string symbol;  // the label text or element symbol; empty for a plain atom
+    std::int16_t element = 0;  // atomic number, 0 when unknown
     double position[3] = {0, 0, 0};  // document coordinates x, y, z
-    std::vector<int> bonds;        // indexes into the table's bond list
-    std::int16_t isotope = 0;      // mass number, 0 for natural
-    std::int16_t hydrogens = 0;    // negative for an over-valent carbon
-    std::uint8_t radicals = 0;     // electrons taken by radicals
+    std::vector<int> bonds;  // indexes into the table's bond list
+    std::int16_t isotope = 0;  // mass number, 0 for natural
+    std::int16_t hydrogens = 0;  // negative for an over-valent carbon
+    std::uint8_t radicals = 0;  // electrons taken by radicals
     std::int8_t charge = 0;
     std::int32_t enhancedStereoType = 0;  // 0 Unspecified, 1 None, 2 Absolute, 3 Or, 4 And
     std::int16_t enhancedStereoGroup = 0;
-    std::uint8_t hydrogensImplicit = 0;   // the count follows from the valence
+    std::uint8_t hydrogensImplicit = 0;  // the count follows from the valence
 };
 
 struct BondTabEntry {
@@ -40,7 +40,7 @@ struct BondTabEntry {
     // Atom indexes; a negative value stands for an attachment point outside the table.
     std::int16_t begin = 0;
     std::int16_t end = 0;
-    std::uint8_t order = 1;    // 1 single, 2 double, 3 triple, 4 quadruple
+    std::uint8_t order = 1;  // 1 single, 2 double, 3 triple, 4 quadruple
     std::uint8_t display = 0;  // a single bond's display code or a double bond's flags (0x40 aromatic)
 };
 

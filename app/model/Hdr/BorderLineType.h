@@ -16,7 +16,7 @@ public:
     virtual ~BorderLineType() = default;
 
     std::int16_t status = 1;  // 1 solid, 0 dashed
-    double width = 0;         // document units
+    double width = 0;  // document units
     ZVColor color;
     bool mixed = false;
 };

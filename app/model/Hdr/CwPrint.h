@@ -31,7 +31,10 @@ public:
     // kRecordSize are used); a record that is missing, short or not sane gives the printer's
     // defaults (SetDefaults).
     CwPrint(const void* record, std::size_t size);
-    explicit CwPrint(const std::string& record) : CwPrint(record.data(), record.size()) {}
+    explicit CwPrint(const std::string& record)
+        : CwPrint(record.data(), record.size())
+    {
+    }
     // Copies take the format, settings and flattened record, never the session: a copy starts
     // closed.
     CwPrint(const CwPrint& other);
@@ -84,8 +87,7 @@ public:
     // The classic layout: the format and settings the bytes describe, when they are sane
     // (resolutions 1 to 10000 dots per inch, non-empty page and paper rectangles, the paper
     // holding the page). Needs kRecordSize bytes.
-    static bool ParseClassicRecord(const std::uint8_t* bytes, PrintPageFormat& format,
-                                   PrintJobSettings& settings);
+    static bool ParseClassicRecord(const std::uint8_t* bytes, PrintPageFormat& format, PrintJobSettings& settings);
     // The classic record of a format that has values ("" otherwise).
     static std::string MakeClassicRecord(const PrintPageFormat& format, const PrintJobSettings& settings);
 

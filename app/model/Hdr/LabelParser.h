@@ -12,8 +12,7 @@ public:
     virtual ~LabelParser() = default;
 };
 
-class LabelParserDerived : public LabelParser {
-};
+class LabelParserDerived : public LabelParser { };
 
 // The parser of a contracted label: it keeps the objects the label stands for.
 class LabelParserContracted : public LabelParser {

@@ -50,9 +50,8 @@ void PositionOtherTagsNearPoint(const ZVObject* owner, const qk::PointTemplate3D
                                 const std::vector<ZVObjectTag*>& tags, std::vector<double>* angles);
 // Puts the tag beside the point at the fraction along p1-p2 moved by the offset, on the side the
 // offset points to (right, below, left, above; none for an offset that is not finite).
-void PositionTagNearLine(ZVObjectTag* tag, const qk::PointTemplate3D<double>& p1,
-                         const qk::PointTemplate3D<double>& p2, double fraction,
-                         const qk::PointTemplate3D<double>& offset);
+void PositionTagNearLine(ZVObjectTag* tag, const qk::PointTemplate3D<double>& p1, const qk::PointTemplate3D<double>& p2,
+                         double fraction, const qk::PointTemplate3D<double>& offset);
 // Places tags along a line: automatic ones at 1/N, 2/N ... 1 in the order of their kind names,
 // beside the line along the normal.
 void PositionOtherTagsNearLine(const ZVObject* owner, const qk::PointTemplate3D<double>& p1,

@@ -9,7 +9,11 @@ enum PageDefinition : std::int32_t;
 class Splitter {
 public:
     Splitter() = default;
-    Splitter(double position, PageDefinition definition) : position(position), definition(definition) {}
+    Splitter(double position, PageDefinition definition)
+        : position(position)
+        , definition(definition)
+    {
+    }
     Splitter(const Splitter&) = default;
     Splitter& operator=(const Splitter&) = default;
     virtual ~Splitter() = default;

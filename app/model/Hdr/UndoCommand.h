@@ -16,7 +16,11 @@ class ZVObject;
 
 class UndoCommand {
 public:
-    UndoCommand(CwDocument* document, std::int32_t label) : m_label(label), m_document(document) {}
+    UndoCommand(CwDocument* document, std::int32_t label)
+        : m_label(label)
+        , m_document(document)
+    {
+    }
     UndoCommand(const UndoCommand&) = delete;
     UndoCommand& operator=(const UndoCommand&) = delete;
     virtual ~UndoCommand() = default;

@@ -95,7 +95,10 @@ private:
 class ObjectIndex {
 public:
     ObjectIndex() = default;
-    explicit ObjectIndex(std::int32_t value) : m_value(value) {}
+    explicit ObjectIndex(std::int32_t value)
+        : m_value(value)
+    {
+    }
     ObjectIndex(const ObjectIndex&) = default;
     ObjectIndex& operator=(const ObjectIndex&) = default;
     virtual ~ObjectIndex() = default;
@@ -195,7 +198,7 @@ public:
     virtual void RemoveSelected(int n);
     virtual bool WillTrack(const Point&, int, bool, bool, bool, bool) const { return false; }
     virtual Point SnapWhenDragging(const Point&) const { return {}; }
-    virtual void UpdateOnMove(const ZvSelection&) {}
+    virtual void UpdateOnMove(const ZvSelection&) { }
     // True exactly when no sub-object number is lassoed.
     virtual bool CanCopy() const;
     virtual bool CanFlip() const;
@@ -207,7 +210,7 @@ public:
     // replaces the first tag of that kind, which the undo step keeps (or which is deleted when
     // undo is not recorded).
     virtual void SetTag(const std::string& kind, ZVObjectTag* tag, bool add);
-    virtual void HideTag(ZVObjectTag*) {}
+    virtual void HideTag(ZVObjectTag*) { }
     // Detaches a tag; the undo step then owns it, or it is deleted when undo is not recorded.
     virtual void RemoveTag(ZVObjectTag* tag);
     // Where a tag of the width goes: beside the bounds in the given angle, or in the widest free
@@ -249,9 +252,9 @@ public:
     // only when it asks for non-graphic PostScript. Nothing while updates are deferred or the
     // object is hidden.
     virtual void Draw(CwPortBase*& port, PostScriptSink* sink) const;
-    virtual void DrawGraphicQD(CwPortBase*&) const {}
+    virtual void DrawGraphicQD(CwPortBase*&) const { }
     virtual void DrawNonGraphicQD(CwPortBase*& port) const;
-    virtual void DrawGraphicPS(PostScriptSink*) const {}
+    virtual void DrawGraphicPS(PostScriptSink*) const { }
     virtual void DrawNonGraphicPS(PostScriptSink* sink) const;
     virtual void DrawAssignmentFlag(const ObjectHighlighterBase& highlighter, const std::set<ZVObjectTag*>& tags) const;
     // Circles at the adjustment points; true when there were any.
@@ -269,16 +272,16 @@ public:
     virtual void OnHover(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c) const;
     // Redraws the window area the object's highlighting may cover.
     virtual void InvalidateHighlighting();
-    virtual void HighlightError(const ObjectHighlighterBase&) const {}
-    virtual void GetAdjustmentPoints(bool, bool, std::vector<Point>&) const {}
+    virtual void HighlightError(const ObjectHighlighterBase&) const { }
+    virtual void GetAdjustmentPoints(bool, bool, std::vector<Point>&) const { }
     // Some adjustment point lies strictly within the tolerance of the point on both axes.
     virtual bool IsHittingAdjustmentPoint(const Point& point, bool a, bool b) const;
     virtual bool IsHitByTool(ToolID tool, const Point& point, bool, bool) const = 0;
     virtual int GetSubObjectHit(const Point&) const { return -1; }
-    virtual void UpdateCursor(short&, ToolID, const Point&, bool, bool) const {}
+    virtual void UpdateCursor(short&, ToolID, const Point&, bool, bool) const { }
     // Tells every tag that its owner flipped and files the object as changed on its page.
     virtual void Flip(FlipType type, const Point& centre, bool);
-    virtual void Flatten() {}
+    virtual void Flatten() { }
     virtual void Transform(const qk::MatrixTemplate2D<double>& m);
     virtual void Transform(const qk::MatrixTemplate3D<double>& m);
     virtual void TransformTags(const qk::MatrixTemplate2D<double>& m);
@@ -297,7 +300,7 @@ public:
     virtual std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const = 0;
     virtual std::unique_ptr<ZVXObject> WriteZVXSuperseded(const ZvSelection&, std::int32_t&) const { return nullptr; }
     // Subclasses write their own part of a node; the common part is the document writer's.
-    virtual void WriteZVX(const ZvSelection&, std::int32_t&, ZVXGraphicObject*) const {}
+    virtual void WriteZVX(const ZvSelection&, std::int32_t&, ZVXGraphicObject*) const { }
     // Recomputes the tags and files the object for the page's chemistry pass.
     virtual void ChemistryChanged();
     virtual void GetObjectsInSameGroup(ZVObjectSet<ZVObject*>* objects, bool flag) const;

@@ -14,9 +14,9 @@
 
 // How a tag is placed relative to its owner.
 enum PositioningType : std::int32_t {
-    kPositioningAuto = 0,      // the owner's placement rules choose the place
-    kPositioningAngle = 1,     // outside the owner's bounds in the positioning angle
-    kPositioningOffset = 2,    // the offset added to a reference point of the owner
+    kPositioningAuto = 0,  // the owner's placement rules choose the place
+    kPositioningAngle = 1,  // outside the owner's bounds in the positioning angle
+    kPositioningOffset = 2,  // the offset added to a reference point of the owner
     kPositioningAbsolute = 3,  // the offset taken as a page point
 };
 

@@ -11,8 +11,7 @@
 template <class T>
 qk::RectTemplate<T> UnionRect(const qk::RectTemplate<T>& a, const qk::RectTemplate<T>& b)
 {
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
-            std::max(a.right, b.right)};
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
 // All four edges are finite numbers (rectangles read from files may hold NaN or infinities).
@@ -25,7 +24,7 @@ inline bool IsFiniteRect(const qk::RectTemplate<double>& r)
 inline bool RectsEqualWithin(const qk::RectTemplate<double>& a, const qk::RectTemplate<double>& b, double tolerance)
 {
     return std::fabs(a.top - b.top) <= tolerance && std::fabs(a.left - b.left) <= tolerance &&
-           std::fabs(a.bottom - b.bottom) <= tolerance && std::fabs(a.right - b.right) <= tolerance;
+        std::fabs(a.bottom - b.bottom) <= tolerance && std::fabs(a.right - b.right) <= tolerance;
 }
 
 // No pixel inside: a pixel rectangle whose right is not beyond its left or whose bottom is not

@@ -66,7 +66,11 @@ class vrMolecule;
 // A font family with a face (style bits), as the used fonts of a selection list them.
 class FontFamilyVariation {
 public:
-    FontFamilyVariation(std::int16_t family, std::uint8_t face) : m_family(family), m_face(face) {}
+    FontFamilyVariation(std::int16_t family, std::uint8_t face)
+        : m_family(family)
+        , m_face(face)
+    {
+    }
     std::int16_t GetFontFamily() const { return m_family; }
     std::uint8_t GetFontFace() const { return m_face; }
     // By family, then face.
@@ -88,9 +92,12 @@ private:
 class ZvSelectionUtilBase {
 public:
     static std::shared_ptr<ZvSelectionUtilBase> SCreate(const ZvSelection& selection);
-    explicit ZvSelectionUtilBase(const ZvSelection& selection) : m_selection(&selection) {}
+    explicit ZvSelectionUtilBase(const ZvSelection& selection)
+        : m_selection(&selection)
+    {
+    }
     virtual ~ZvSelectionUtilBase() = default;
-    virtual void Clear(Page*) {}
+    virtual void Clear(Page*) { }
 
 protected:
     const ZvSelection* m_selection;
@@ -99,10 +106,13 @@ protected:
 class ZvAllObjectsUtilBase {
 public:
     static std::shared_ptr<ZvAllObjectsUtilBase> SCreate(const ZvAllObjects& selection);
-    explicit ZvAllObjectsUtilBase(const ZvAllObjects& selection) : m_selection(&selection) {}
+    explicit ZvAllObjectsUtilBase(const ZvAllObjects& selection)
+        : m_selection(&selection)
+    {
+    }
     virtual ~ZvAllObjectsUtilBase() = default;
     // Adjusts the rectangle of graphics output.
-    virtual void ObjectsRectForGraphicsOutputCalc(qk::RectTemplate<double>&) const {}
+    virtual void ObjectsRectForGraphicsOutputCalc(qk::RectTemplate<double>&) const { }
 
 protected:
     const ZvAllObjects* m_selection;
@@ -127,12 +137,12 @@ public:
     virtual const ZVObjectSet<ZVObject*>& GetObjects() const;
     // Drops every cache and the used fonts; returns at once when nothing is cached.
     virtual void Invalidate() const;
-    virtual void InvalidateParent() const {}
+    virtual void InvalidateParent() const { }
     // Drops the rectangles and the exchange results; returns at once when nothing is cached.
     virtual void InvalidateDocument() const;
     // Drops the chemical results and the counts; returns at once when nothing is cached.
     virtual void InvalidateChemistry() const;
-    virtual void InvalidateParentChemistry() const {}
+    virtual void InvalidateParentChemistry() const { }
     // Drop the molecule and bracket analyzers, the selectable objects with their tags and texts,
     // and the charge bookkeeping; always, with a new stamp.
     virtual void InvalidateAnalyzer() const;

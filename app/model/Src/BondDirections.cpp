@@ -9,12 +9,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kThreeDegrees = 0.05235987755982988;
 
-bool UpperHalf(double mid)
-{
-    return static_cast<long long>(std::floor((mid + kTwoPi) / std::numbers::pi)) % 2 != 0;
-}
+bool UpperHalf(double mid) { return static_cast<long long>(std::floor((mid + kTwoPi) / std::numbers::pi)) % 2 != 0; }
 
-} // namespace
+}  // namespace
 
 double FindLargestAngleAroundPoint(double* io, std::vector<double>& angles, const std::vector<double>* avoid)
 {

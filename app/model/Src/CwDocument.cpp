@@ -4,15 +4,9 @@
 #include "ZvPlatformService.h"
 #include "ZvShellService.h"
 
-void CwDocument::ModifiedRect(const qk::RectTemplate<long>& rect)
-{
-    ZvServices::Shell()->ModifiedRect(*this, rect);
-}
+void CwDocument::ModifiedRect(const qk::RectTemplate<long>& rect) { ZvServices::Shell()->ModifiedRect(*this, rect); }
 
-void CwDocument::DisposeOffscreen()
-{
-    ZvServices::Platform()->DisposeOffscreen(*this);
-}
+void CwDocument::DisposeOffscreen() { ZvServices::Platform()->DisposeOffscreen(*this); }
 
 void CwDocument::AddToUndoArea(const qk::RectTemplate<long>& rect)
 {

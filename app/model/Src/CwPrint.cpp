@@ -41,8 +41,8 @@ void PutShort(std::string& bytes, std::size_t offset, double value)
 {
     const double rounded = std::round(value);
     const std::int16_t word = !(rounded == rounded) ? 0
-                              : rounded > 32767     ? 32767
-                              : rounded < -32768    ? -32768
+        : rounded > 32767                           ? 32767
+        : rounded < -32768                          ? -32768
                                                     : static_cast<std::int16_t>(rounded);
     bytes[offset] = static_cast<char>((static_cast<std::uint16_t>(word) >> 8) & 0xFF);
     bytes[offset + 1] = static_cast<char>(static_cast<std::uint16_t>(word) & 0xFF);
@@ -62,15 +62,12 @@ void PutRect(std::string& bytes, std::size_t offset, const qk::RectTemplate<doub
     PutShort(bytes, offset + 6, rect.right);
 }
 
-bool IsEmpty(const qk::RectTemplate<double>& rect)
-{
-    return !(rect.bottom > rect.top && rect.right > rect.left);
-}
+bool IsEmpty(const qk::RectTemplate<double>& rect) { return !(rect.bottom > rect.top && rect.right > rect.left); }
 
 bool Holds(const qk::RectTemplate<double>& outer, const qk::RectTemplate<double>& inner)
 {
     return outer.top <= inner.top && outer.left <= inner.left && outer.bottom >= inner.bottom &&
-           outer.right >= inner.right;
+        outer.right >= inner.right;
 }
 
 qk::RectTemplate<double> Turned(const qk::RectTemplate<double>& rect)
@@ -78,10 +75,7 @@ qk::RectTemplate<double> Turned(const qk::RectTemplate<double>& rect)
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-bool IsLandscape(std::int16_t orientation)
-{
-    return orientation == 2 || orientation == 4;
-}
+bool IsLandscape(std::int16_t orientation) { return orientation == 2 || orientation == 4; }
 
 }  // namespace
 
@@ -106,7 +100,9 @@ CwPrint::CwPrint(const void* record, std::size_t size)
 }
 
 CwPrint::CwPrint(const CwPrint& other)
-    : m_format(other.m_format), m_settings(other.m_settings), m_flattened(other.m_flattened)
+    : m_format(other.m_format)
+    , m_settings(other.m_settings)
+    , m_flattened(other.m_flattened)
 {
 }
 
@@ -147,8 +143,8 @@ std::int16_t CwPrint::MyPrOpen()
         }
         if (error != 0) {
             try {
-                return AppStringErr(Rsrc_GetString(kPrintErrorMessage, Rsrc_GetString(kPrintErrorHeading),
-                                                   description, "", std::to_string(error)));
+                return AppStringErr(Rsrc_GetString(kPrintErrorMessage, Rsrc_GetString(kPrintErrorHeading), description,
+                                                   "", std::to_string(error)));
             } catch (...) {
                 return kComposeFailed;
             }
@@ -210,10 +206,7 @@ std::string CwPrint::Externalize()
     return m_flattened;
 }
 
-bool CwPrint::GetOrientation() const
-{
-    return IsLandscape(m_format.orientation);
-}
+bool CwPrint::GetOrientation() const { return IsLandscape(m_format.orientation); }
 
 void CwPrint::SetOrientation(bool landscape)
 {
@@ -284,8 +277,10 @@ std::string CwPrint::MakeClassicRecord(const PrintPageFormat& format, const Prin
         PutShort(bytes, kStlPageV, (format.paperRect.bottom - format.paperRect.top) * 120 / format.vRes);
     if (format.hRes > 0)
         PutShort(bytes, kStlPageH, (format.paperRect.right - format.paperRect.left) * 120 / format.hRes);
-    PutShort(bytes, kFirstPage, settings.firstPage > std::uint32_t(kClassicLastPage) ? kClassicLastPage : settings.firstPage);
-    PutShort(bytes, kLastPage, settings.lastPage > std::uint32_t(kClassicLastPage) ? kClassicLastPage : settings.lastPage);
+    PutShort(bytes, kFirstPage,
+             settings.firstPage > std::uint32_t(kClassicLastPage) ? kClassicLastPage : settings.firstPage);
+    PutShort(bytes, kLastPage,
+             settings.lastPage > std::uint32_t(kClassicLastPage) ? kClassicLastPage : settings.lastPage);
     PutShort(bytes, kCopies, settings.copies > 999 ? 999 : settings.copies);
     return bytes;
 }

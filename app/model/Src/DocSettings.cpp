@@ -16,7 +16,6 @@
 #include "ZVXDocumentStorage.h"
 #include "ffZvt.h"
 
-
 #include <cmath>
 #include <exception>
 #include <istream>
@@ -36,23 +35,33 @@ constexpr std::int16_t kReadAction = 533;
 constexpr double kDefaultMargin = 720;
 
 // The chemical-property caption prefixes, from KelmiroName on.
-constexpr const char* kPropertyPrefixes[] = {
-    "", "Chemical Formula: ", "Exact Mass: ", "Molecular Weight: ", "m/z: ", "Elemental Analysis: ",
-    "Boiling Point: ", "Melting Point: ", "Critical Temp: ", "Critical Pres: ", "Critical Vol: ",
-    "Gibbs Energy: ", "Log P: ", "MR: ", "Henry's Law: ", "Heat of Form: ", "tPSA: ", "RUdeD: ", "CMR: ",
-    "LogS: ", "pKa: "};
+constexpr const char* kPropertyPrefixes[] = {"",
+                                             "Chemical Formula: ",
+                                             "Exact Mass: ",
+                                             "Molecular Weight: ",
+                                             "m/z: ",
+                                             "Elemental Analysis: ",
+                                             "Boiling Point: ",
+                                             "Melting Point: ",
+                                             "Critical Temp: ",
+                                             "Critical Pres: ",
+                                             "Critical Vol: ",
+                                             "Gibbs Energy: ",
+                                             "Log P: ",
+                                             "MR: ",
+                                             "Henry's Law: ",
+                                             "Heat of Form: ",
+                                             "tPSA: ",
+                                             "RUdeD: ",
+                                             "CMR: ",
+                                             "LogS: ",
+                                             "pKa: "};
 static_assert(std::size(kPropertyPrefixes) == kZVXProp_Kelmiro_Last - kZVXProp_Kelmiro_First + 1);
 
 // A 16.16 coordinate in points as document units.
-double Units(std::int32_t value)
-{
-    return value * 20.0 / 65536.0;
-}
+double Units(std::int32_t value) { return value * 20.0 / 65536.0; }
 
-void Put(DocSettings& settings, ZVXDatumID tag, const ZVVariant& value)
-{
-    settings.settings[tag] = value;
-}
+void Put(DocSettings& settings, ZVXDatumID tag, const ZVVariant& value) { settings.settings[tag] = value; }
 
 template <class T>
 void PutIfCarried(DocSettings& settings, ZVXDatumID tag, const ZVXFlagged<T>& value)
@@ -179,8 +188,7 @@ void GetDocSettings(const ZVXDocument& document, DocSettings& s, FontConversionT
     PutColor(s, kZVXProp_BackgroundColor, document.colorTable, document.backgroundColor, 2);
 
     fonts.ReadFontList(document.fontTable);
-    PutStyle(s, d.captionStyle, fonts, kZVXProp_CaptionStyleFont, kZVXProp_CaptionStyleFace,
-             kZVXProp_CaptionStyleSize);
+    PutStyle(s, d.captionStyle, fonts, kZVXProp_CaptionStyleFont, kZVXProp_CaptionStyleFace, kZVXProp_CaptionStyleSize);
     PutStyle(s, d.labelStyle, fonts, kZVXProp_LabelStyleFont, kZVXProp_LabelStyleFace, kZVXProp_LabelStyleSize);
 
     if (d.chainAngle.present)
@@ -195,9 +203,9 @@ void GetDocSettings(const ZVXDocument& document, DocSettings& s, FontConversionT
     }
 
     // A length of 0 would make nothing drawable: the record keeps its own.
-    for (const auto& [tag, value] : {std::pair{kZVXProp_BondLength, &d.bondLength},
-                                     std::pair{kZVXProp_BoldWidth, &d.boldWidth},
-                                     std::pair{kZVXProp_LineWidth, &d.lineWidth}}) {
+    for (const auto& [tag, value] :
+         {std::pair{kZVXProp_BondLength, &d.bondLength}, std::pair{kZVXProp_BoldWidth, &d.boldWidth},
+          std::pair{kZVXProp_LineWidth, &d.lineWidth}}) {
         if (value->present && Units(value->value) > 0)
             Put(s, tag, ZVVariant(Units(value->value)));
     }
@@ -209,8 +217,7 @@ void GetDocSettings(const ZVXDocument& document, DocSettings& s, FontConversionT
     PutIfCarried(s, kZVXProp_FractionalWidths, d.fractionalWidths);
     PutIfCarried(s, kZVXProp_InterpretChemically, d.interpretChemically);
     PutIntIfCarried(s, kZVXProp_LabelJustification, d.labelJustification.present, d.labelJustification.value);
-    PutIntIfCarried(s, kZVXProp_CaptionJustification, d.captionJustification.present,
-                    d.captionJustification.value);
+    PutIntIfCarried(s, kZVXProp_CaptionJustification, d.captionJustification.present, d.captionJustification.value);
     PutIntIfCarried(s, kZVXProp_AminoAcidTermini, d.aminoAcidTermini.present, d.aminoAcidTermini.value);
     PutIfCarried(s, kZVXProp_ShowSequenceTermini, d.showSequenceTermini);
     PutIfCarried(s, kZVXProp_ShowSequenceBonds, d.showSequenceBonds);

@@ -67,15 +67,9 @@ const ZVVariant& Document::GetDrawSetting(ZVXDatumID id) const
     return found == m_settings.end() ? none : found->second;
 }
 
-ZVColor Document::GetForegroundColor() const
-{
-    return GetDrawSetting(kZVXProp_ForegroundColor).GetColor();
-}
+ZVColor Document::GetForegroundColor() const { return GetDrawSetting(kZVXProp_ForegroundColor).GetColor(); }
 
-ZVColor Document::GetBackgroundColor() const
-{
-    return GetDrawSetting(kZVXProp_BackgroundColor).GetColor();
-}
+ZVColor Document::GetBackgroundColor() const { return GetDrawSetting(kZVXProp_BackgroundColor).GetColor(); }
 
 void Document::SetObjectHit(ZVObject* object, int subIndex)
 {
@@ -88,25 +82,13 @@ void Document::AddToPendingRedraw(const qk::RectTemplate<long>& rect)
     m_pendingRedraw = IsEmptyRect(m_pendingRedraw) ? rect : UnionRect(m_pendingRedraw, rect);
 }
 
-void Document::UndoByObject(std::unique_ptr<UndoCommand> step)
-{
-    ZvServices::Selection()->UndoByObject(*this, step);
-}
+void Document::UndoByObject(std::unique_ptr<UndoCommand> step) { ZvServices::Selection()->UndoByObject(*this, step); }
 
-void Document::SetModified()
-{
-    ZvServices::Shell()->SetModified(*this);
-}
+void Document::SetModified() { ZvServices::Shell()->SetModified(*this); }
 
-void Document::AddNewObject(ZVObject* object)
-{
-    ZvServices::Tools()->AddNewObject(*this, object);
-}
+void Document::AddNewObject(ZVObject* object) { ZvServices::Tools()->AddNewObject(*this, object); }
 
-void Document::SetMySize()
-{
-    ZvServices::View()->SetMySize(*this);
-}
+void Document::SetMySize() { ZvServices::View()->SetMySize(*this); }
 
 ZvAllObjects* Document::AllObjects() const
 {
@@ -120,32 +102,17 @@ ZvLassoedOnly* Document::LassoedOnly() const
     return main ? &main->PageWideLassoedOnly() : nullptr;
 }
 
-void Document::NothingLassoed()
-{
-    ZvServices::Tools()->NothingLassoedInDocument(*this);
-}
+void Document::NothingLassoed() { ZvServices::Tools()->NothingLassoedInDocument(*this); }
 
-void Document::KillStructure()
-{
-    ZvServices::View()->KillStructure(*this);
-}
+void Document::KillStructure() { ZvServices::View()->KillStructure(*this); }
 
-qk::RectTemplate<long> Document::GetDrawingPaneRect() const
-{
-    return ZvServices::View()->GetDrawingPaneRect(*this);
-}
+qk::RectTemplate<long> Document::GetDrawingPaneRect() const { return ZvServices::View()->GetDrawingPaneRect(*this); }
 
 void Document::DrawObjectAssignmentFlag(const ObjectHighlighterBase& highlighter, ZVObject* object, bool erase)
 {
     ZvServices::View()->DrawObjectAssignmentFlag(*this, highlighter, object, erase);
 }
 
-void Document::BeginUndoReset()
-{
-    ZvServices::Selection()->BeginUndoReset(*this);
-}
+void Document::BeginUndoReset() { ZvServices::Selection()->BeginUndoReset(*this); }
 
-void Document::EndUndoReset()
-{
-    ZvServices::Selection()->EndUndoReset(*this);
-}
+void Document::EndUndoReset() { ZvServices::Selection()->EndUndoReset(*this); }

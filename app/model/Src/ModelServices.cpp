@@ -78,6 +78,6 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 void InstallModelServices() { ZvServices::Model().Install(std::make_shared<ModelServices>()); }

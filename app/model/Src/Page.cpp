@@ -79,11 +79,13 @@ bool PlateHolds(const ZVPlateBase& plate, std::int32_t id)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 Page::Page(Document* document, ZVTable* containingTable)
-    : m_document(document), m_containingTable(containingTable),
-      m_pageID(document ? Next(document->MaxID(), "id") : 1), m_lastHitPoint(kNoPoint, kNoPoint, 0)
+    : m_document(document)
+    , m_containingTable(containingTable)
+    , m_pageID(document ? Next(document->MaxID(), "id") : 1)
+    , m_lastHitPoint(kNoPoint, kNoPoint, 0)
 {
     m_scale = std::make_unique<DocScale>(kScreenScale);
     m_scale->currentOrigin = GetPagePosition();
@@ -172,15 +174,9 @@ void Page::FileIndexed(ZVObject* object, bool onPage, bool registered)
         m_registry.insert(object);
 }
 
-void Page::Unregister(ZVObject* object)
-{
-    m_registry.erase(object);
-}
+void Page::Unregister(ZVObject* object) { m_registry.erase(object); }
 
-bool Page::IsOnPage(const ZVObject* object) const
-{
-    return m_objects.count(const_cast<ZVObject*>(object)) != 0;
-}
+bool Page::IsOnPage(const ZVObject* object) const { return m_objects.count(const_cast<ZVObject*>(object)) != 0; }
 
 // ---- adding, re-inserting, removing ----
 
@@ -337,8 +333,7 @@ void Page::RemoveObject(ZVObject* object)
         PassUntilStable(m_chemicalProperties,
                         [object](ZVChemicalProperty* property) { property->RemoveBasisObject(object); });
         PassUntilStable(m_geometries, [object](ZVGeometry* geometry) { geometry->RemoveBasisObject(object); });
-        PassUntilStable(m_constraints,
-                        [object](ZVConstraint* constraint) { constraint->RemoveBasisObject(object); });
+        PassUntilStable(m_constraints, [object](ZVConstraint* constraint) { constraint->RemoveBasisObject(object); });
         object->RemoveFromPage();
         m_objects.erase(object);
         if (m_document != nullptr && m_document->GetObjectHit() == object)
@@ -358,10 +353,7 @@ void Page::RemoveProperty(ZVChemicalProperty* property)
     m_lassoed->Invalidate();
 }
 
-void Page::CleanUpUnusedAtom(bool, ZVAtom*)
-{
-    throw NotBuilt("Page::CleanUpUnusedAtom");
-}
+void Page::CleanUpUnusedAtom(bool, ZVAtom*) { throw NotBuilt("Page::CleanUpUnusedAtom"); }
 
 void Page::ForgetBondIndex()
 {
@@ -482,10 +474,7 @@ void Page::AddSplitter(const Splitter& splitter)
 
 // ---- geometry ----
 
-Page* Page::GetContainingPage() const
-{
-    return m_containingTable ? m_containingTable->GetPage() : nullptr;
-}
+Page* Page::GetContainingPage() const { return m_containingTable ? m_containingTable->GetPage() : nullptr; }
 
 qk::PointTemplate3D<long> Page::GetPagePosition() const
 {
@@ -530,15 +519,9 @@ void Page::SetInternRect(const qk::RectTemplate<double>& rect)
 
 // ---- plumbing ----
 
-CwPortBase* Page::GetPort() const
-{
-    return m_document ? m_document->GetPort() : nullptr;
-}
+CwPortBase* Page::GetPort() const { return m_document ? m_document->GetPort() : nullptr; }
 
-CwWindow* Page::GetWindow() const
-{
-    return m_document ? m_document->GetWindow() : nullptr;
-}
+CwWindow* Page::GetWindow() const { return m_document ? m_document->GetWindow() : nullptr; }
 
 const ZVVariant& Page::GetDrawSetting(ZVXDatumID id) const
 {
@@ -579,15 +562,9 @@ void Page::NothingLassoed()
         ZvServices::Tools()->NothingLassoed(*this);
 }
 
-void Page::ModifiedLasso()
-{
-    ZvServices::Tools()->ModifiedLasso(*this);
-}
+void Page::ModifiedLasso() { ZvServices::Tools()->ModifiedLasso(*this); }
 
-void Page::ChangeBondOnTree(ZVBond* bond, bool add)
-{
-    ZvServices::Tools()->ChangeBondOnTree(*this, bond, add);
-}
+void Page::ChangeBondOnTree(ZVBond* bond, bool add) { ZvServices::Tools()->ChangeBondOnTree(*this, bond, add); }
 
 void Page::DisposeReactionMappings()
 {

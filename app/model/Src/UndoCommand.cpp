@@ -18,18 +18,19 @@ Document* DocumentOf(const ZVObject* object)
     return page ? page->GetDocument() : nullptr;
 }
 
-UndoDisabler::UndoDisabler(Document* document) : m_document(document)
+UndoDisabler::UndoDisabler(Document* document)
+    : m_document(document)
 {
     if (m_document != nullptr)
         m_document->RaiseUndoDisableCount();
 }
 
-UndoDisabler::UndoDisabler(ZVObject* object) : UndoDisabler(DocumentOf(object)) {}
-
-UndoDisabler::~UndoDisabler()
+UndoDisabler::UndoDisabler(ZVObject* object)
+    : UndoDisabler(DocumentOf(object))
 {
-    EnableUndo();
 }
+
+UndoDisabler::~UndoDisabler() { EnableUndo(); }
 
 UndoDisabler& UndoDisabler::EnableUndo()
 {

@@ -18,10 +18,7 @@ namespace {
 
 using Point = qk::PointTemplate3D<double>;
 
-Point Scaled(const Point& p, double factor)
-{
-    return {p.x * factor, p.y * factor, p.z * factor};
-}
+Point Scaled(const Point& p, double factor) { return {p.x * factor, p.y * factor, p.z * factor}; }
 
 double HalfFirstRunSize(const ZVObjectTag* tag)
 {
@@ -40,8 +37,7 @@ Point Normal(const Point& p1, const Point& p2)
 
 // The deviation tag of a fitted line or plane and the placement of the owner's tags along p1-p2.
 // With `othersAlways`, the other visible tags are placed whenever there are any.
-void DeviationTags(const ZVObject* owner, const std::string& text, const Point& p1, const Point& p2,
-                   bool othersAlways)
+void DeviationTags(const ZVObject* owner, const std::string& text, const Point& p1, const Point& p2, bool othersAlways)
 {
     ZVObjectTag* tag = owner->GetTag("deviation");
     if (NewTagTextNeeded(tag, text))
@@ -71,8 +67,7 @@ void RangeTags(const ZVConstraint* constraint, const char* kind, const char* uni
                std::vector<double>* angles)
 {
     ZVObjectTag* tag = constraint->GetTag(kind);
-    const std::string text =
-        qk::BuildNumericRange(constraint->GetLowerValue(), constraint->GetUpperValue(), unit);
+    const std::string text = qk::BuildNumericRange(constraint->GetLowerValue(), constraint->GetUpperValue(), unit);
     if (NewTagTextNeeded(tag, text))
         tag = NewTagText(constraint, tag, kind, text);
     std::vector<ZVObjectTag*> listed;
@@ -85,10 +80,7 @@ void RangeTags(const ZVConstraint* constraint, const char* kind, const char* uni
         PositionOtherTagsNearPoint(constraint, centre, listed, angles);
 }
 
-Point Midpoint(const Point& a, const Point& b)
-{
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
-}
+Point Midpoint(const Point& a, const Point& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
 
 // The two directions along the segment a-b.
 void SegmentAngles(const Point& a, const Point& b, std::vector<double>& angles)
@@ -98,17 +90,17 @@ void SegmentAngles(const Point& a, const Point& b, std::vector<double>& angles)
 }
 
 // The tag rectangle round a centre given as a small square of the line width or the tolerance.
-qk::RectTemplate<double> TagRectRound(const ZVConstraint* constraint, const Point& centre, double width,
-                                      double* angle, std::vector<double>* angles, std::vector<ZVText*>* placed)
+qk::RectTemplate<double> TagRectRound(const ZVConstraint* constraint, const Point& centre, double width, double* angle,
+                                      std::vector<double>* angles, std::vector<ZVText*>* placed)
 {
     const double theta = GetTagTheta(centre, angle, angles, placed);
-    const double half = std::max(constraint->GetDrawSetting(kZVXProp_LineWidth).AsDouble(),
-                                 constraint->GetInternTolerance());
+    const double half =
+        std::max(constraint->GetDrawSetting(kZVXProp_LineWidth).AsDouble(), constraint->GetInternTolerance());
     const qk::RectTemplate<double> around{centre.y - half, centre.x - half, centre.y + half, centre.x + half};
     return constraint->ZVObject::GetTagRect(width, around, theta);
 }
 
-} // namespace
+}  // namespace
 
 void ZVGeometryLineFromPoints::CalcTags() const
 {
@@ -155,7 +147,7 @@ void ZVConstraintDistance::CalcTags() const
 }
 
 ZVObject::Rect ZVConstraintDistance::GetTagRect(const std::string&, double width, double* angle,
-                                               std::vector<double>* angles, std::vector<ZVText*>* placed) const
+                                                std::vector<double>* angles, std::vector<ZVText*>* placed) const
 {
     return TagRectRound(this, Midpoint(GetPoint1(), GetPoint2()), width, angle, angles, placed);
 }
@@ -174,7 +166,7 @@ void ZVConstraintAngle::CalcTags() const
 }
 
 ZVObject::Rect ZVConstraintAngle::GetTagRect(const std::string&, double width, double* angle,
-                                            std::vector<double>* angles, std::vector<ZVText*>* placed) const
+                                             std::vector<double>* angles, std::vector<ZVText*>* placed) const
 {
     return TagRectRound(this, GetPos(), width, angle, angles, placed);
 }

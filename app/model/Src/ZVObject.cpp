@@ -30,10 +30,7 @@ bool gScaleAtomLabelsAndSettings = false;
 
 // ---- SubIndex ----
 
-SubIndex::SubIndex(int n)
-{
-    Insert(n);
-}
+SubIndex::SubIndex(int n) { Insert(n); }
 
 void SubIndex::Insert(int n)
 {
@@ -184,9 +181,13 @@ bool AllBasisObjectsIn(const Basis* basis, const ZVObjectSet<ZVObject*>& set)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-ZVObject::ZVObject(Page* page) : m_page(page), m_scale(page ? page->GetScale() : nullptr) {}
+ZVObject::ZVObject(Page* page)
+    : m_page(page)
+    , m_scale(page ? page->GetScale() : nullptr)
+{
+}
 
 ZVObject::~ZVObject()
 {
@@ -285,15 +286,9 @@ void ZVObject::SetTemporarilyInvisible(bool invisible)
         m_page->ModifiedRect(GetBounds());
 }
 
-ZVGroupLikeThing* ZVObject::GetGroup(bool flag) const
-{
-    return m_group ? m_group->GetGroup(flag) : nullptr;
-}
+ZVGroupLikeThing* ZVObject::GetGroup(bool flag) const { return m_group ? m_group->GetGroup(flag) : nullptr; }
 
-ZVGroupLikeThing* ZVObject::GetIntegralGroup() const
-{
-    return m_group ? m_group->GetIntegralGroup() : nullptr;
-}
+ZVGroupLikeThing* ZVObject::GetIntegralGroup() const { return m_group ? m_group->GetIntegralGroup() : nullptr; }
 
 void ZVObject::SetGroupWithUndo(ZVGroupLikeThing* group)
 {
@@ -313,10 +308,7 @@ const ZVVariant& ZVObject::GetDrawSetting(ZVXDatumID id) const
     return m_page ? m_page->GetDrawSetting(id) : none;
 }
 
-ZVColor ZVObject::GetColor() const
-{
-    return GetDrawSetting(kZVXProp_ForegroundColor).GetColor();
-}
+ZVColor ZVObject::GetColor() const { return GetDrawSetting(kZVXProp_ForegroundColor).GetColor(); }
 
 int ZVObject::GetSubIndexOfHit() const
 {
@@ -325,10 +317,7 @@ int ZVObject::GetSubIndexOfHit() const
     return *m_subIndexOfHit.Numbers().begin();
 }
 
-bool ZVObject::IsSubObjectLassoed(int n) const
-{
-    return m_selectedSet.Numbers().count(n) != 0;
-}
+bool ZVObject::IsSubObjectLassoed(int n) const { return m_selectedSet.Numbers().count(n) != 0; }
 
 void ZVObject::Invalidate() const
 {
@@ -405,25 +394,13 @@ void ZVObject::RemoveSelected(int n)
     InvalidateLassoState();
 }
 
-bool ZVObject::CanCopy() const
-{
-    return !m_selectedSet.HasNumbers();
-}
+bool ZVObject::CanCopy() const { return !m_selectedSet.HasNumbers(); }
 
-bool ZVObject::CanFlip() const
-{
-    return !m_selectedSet.HasNumbers();
-}
+bool ZVObject::CanFlip() const { return !m_selectedSet.HasNumbers(); }
 
-bool ZVObject::CanRotate() const
-{
-    return !m_selectedSet.HasNumbers();
-}
+bool ZVObject::CanRotate() const { return !m_selectedSet.HasNumbers(); }
 
-bool ZVObject::CanScale() const
-{
-    return !m_selectedSet.HasNumbers();
-}
+bool ZVObject::CanScale() const { return !m_selectedSet.HasNumbers(); }
 
 void ZVObject::SetGroup(ZVGroupLikeThing* group)
 {
@@ -716,10 +693,7 @@ ZVFragment* ZVObject::GetFragment() const
     return nullptr;
 }
 
-ZVGroup* ZVObject::GetZVGroup() const
-{
-    return dynamic_cast<ZVGroup*>(m_group);
-}
+ZVGroup* ZVObject::GetZVGroup() const { return dynamic_cast<ZVGroup*>(m_group); }
 
 const std::string& ZVObject::GetAnnotation(const std::string& key) const
 {

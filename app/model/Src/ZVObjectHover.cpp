@@ -28,29 +28,19 @@ std::shared_ptr<CwPopupTip>& PopupTipSlot()
     return tip;
 }
 
-int Tolerance()
-{
-    return ZvServices::Preferences()->GetPrefInteger("tolerance");
-}
+int Tolerance() { return ZvServices::Preferences()->GetPrefInteger("tolerance"); }
 
-double Factor(const DocScale* scale)
-{
-    return scale ? scale->scale : 1.0;
-}
+double Factor(const DocScale* scale) { return scale ? scale->scale : 1.0; }
 
 CwPoly Square(double left, double top, double right, double bottom, const DocScale* scale)
 {
     using P = CwPoly::Point;
-    return CwPoly({P(left, top, 0), P(right, top, 0), P(right, bottom, 0), P(left, bottom, 0), P(left, top, 0)},
-                  scale);
+    return CwPoly({P(left, top, 0), P(right, top, 0), P(right, bottom, 0), P(left, bottom, 0), P(left, top, 0)}, scale);
 }
 
-} // namespace
+}  // namespace
 
-bool IsPopupTipShowing()
-{
-    return static_cast<bool>(PopupTipSlot());
-}
+bool IsPopupTipShowing() { return static_cast<bool>(PopupTipSlot()); }
 
 void ZVObject::OnEnter(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c)
 {
@@ -84,10 +74,7 @@ void ZVObject::Highlight(const ObjectHighlighterBase& highlighter) const
     HighlightObject(highlighter);
 }
 
-void ZVObject::HighlightObject(const ObjectHighlighterBase& highlighter) const
-{
-    highlighter.Frame(GetBounds());
-}
+void ZVObject::HighlightObject(const ObjectHighlighterBase& highlighter) const { highlighter.Frame(GetBounds()); }
 
 void ZVObject::DrawAssignmentFlag(const ObjectHighlighterBase& highlighter, const std::set<ZVObjectTag*>&) const
 {
@@ -136,8 +123,8 @@ void ZVObject::DrawLassoHighlight(const ObjectHighlighterBase& highlighter) cons
     if (CanDistort()) {
         const double midX = (r.left + r.right) / 2;
         const double midY = (r.top + r.bottom) / 2;
-        for (const Point& side : {Point(midX, r.top, 0), Point(midX, r.bottom, 0), Point(r.left, midY, 0),
-                                  Point(r.right, midY, 0)})
+        for (const Point& side :
+             {Point(midX, r.top, 0), Point(midX, r.bottom, 0), Point(r.left, midY, 0), Point(r.right, midY, 0)})
             highlighter.DrawOneHitBox(side, 0);
     }
     r.top += 1.0;
@@ -207,10 +194,7 @@ CwPoly ZVObject::GetBoundsAsPoly(const Rect& r) const
                   m_scale);
 }
 
-CwPoly ZVObject::GetBoundsAsPoly() const
-{
-    return GetBoundsAsPoly(GetBounds());
-}
+CwPoly ZVObject::GetBoundsAsPoly() const { return GetBoundsAsPoly(GetBounds()); }
 
 bool ZVObject::IsInPolygon(const CwPoly& polygon) const
 {
@@ -225,7 +209,4 @@ bool ZVObject::IsInPolygon(const CwPoly& polygon, const qk::RectTemplate<long>& 
     return IsInPolygon(polygon, m_scale->CurToInternRect(rect));
 }
 
-bool ZVObject::IsInPolygon(const CwPoly& polygon, const Rect& rect) const
-{
-    return polygon.IsInside(rect);
-}
+bool ZVObject::IsInPolygon(const CwPoly& polygon, const Rect& rect) const { return polygon.IsInside(rect); }

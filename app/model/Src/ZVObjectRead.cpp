@@ -15,10 +15,7 @@
 namespace {
 
 // 16.16 fixed-point points to document units.
-double FixedToUnits(std::int32_t value)
-{
-    return value * kScreenScale / 65536.0;
-}
+double FixedToUnits(std::int32_t value) { return value * kScreenScale / 65536.0; }
 
 // 0 and 1 are codes (variable, automatic), any other height a length.
 std::int32_t LineHeight(std::int32_t value)
@@ -28,7 +25,7 @@ std::int32_t LineHeight(std::int32_t value)
     return static_cast<std::int32_t>(static_cast<std::int64_t>(value) * 20 / 65536);
 }
 
-} // namespace
+}  // namespace
 
 void ZVObject::ReadZVX(const ZVXGraphicObject* x, FontConversionTable& fonts)
 {
@@ -56,7 +53,8 @@ void ZVObject::ReadZVX(const ZVXGraphicObject* x, FontConversionTable& fonts)
         if (!style.present)
             return;
         if (style.value.font != 0xFFFF && ValidSetting(font))
-            store(font, ZVVariant(static_cast<std::int32_t>(fonts.TranslateFont(static_cast<short>(style.value.font)))));
+            store(font,
+                  ZVVariant(static_cast<std::int32_t>(fonts.TranslateFont(static_cast<short>(style.value.font)))));
         if (style.value.face != 0xFFFF)
             store(face, ZVVariant(static_cast<std::int32_t>(style.value.face)));
         if (style.value.size != 0 && style.value.size != 0xFFFF)

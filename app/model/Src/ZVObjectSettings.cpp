@@ -22,12 +22,9 @@ const ZVVariant& DocumentValue(const Page* page, ZVXDatumID id)
     return page ? page->GetDrawSetting(id) : none;
 }
 
-} // namespace
+}  // namespace
 
-bool ZVObject::ValidSetting(ZVXDatumID id) const
-{
-    return id == kZVXProp_ForegroundColor;
-}
+bool ZVObject::ValidSetting(ZVXDatumID id) const { return id == kZVXProp_ForegroundColor; }
 
 void ZVObject::SetDrawSetting(ZVXDatumID id, const ZVVariant& value)
 {

@@ -35,10 +35,7 @@ void TakeHold(const ZVObjectTag* tag, const void* holder)
         TagHolders()[tag] = holder;
 }
 
-void ReleaseHold(const ZVObjectTag* tag)
-{
-    TagHolders().erase(tag);
-}
+void ReleaseHold(const ZVObjectTag* tag) { TagHolders().erase(tag); }
 
 // Deletes the tag when the holder still holds it.
 void DiscardHeld(ZVObjectTag* tag, const void* holder)
@@ -66,10 +63,7 @@ void MoveBy(ZVObjectTag* tag, double dx, double dy)
     tag->SetPos(p);
 }
 
-double Width(const qk::RectTemplate<double>& r)
-{
-    return r.right - r.left;
-}
+double Width(const qk::RectTemplate<double>& r) { return r.right - r.left; }
 
 // Half the size of the tag's first style run (0 without runs).
 double HalfFirstRunSize(const ZVObjectTag* tag)
@@ -102,7 +96,7 @@ bool PlaceFixed(const ZVObject* owner, ZVObjectTag* tag, const qk::PointTemplate
     }
 }
 
-} // namespace
+}  // namespace
 
 // ---- the owner's operations ----
 
@@ -176,8 +170,10 @@ ZVObject::Rect ZVObject::GetTagRect(double width, const Rect& rect, double theta
         0.75 * GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble(),
         static_cast<unsigned char>(GetDrawSetting(kZVXProp_LabelStyleFace).AsInt() & 0x9F));
     const double height = capHeight + 2 * kScreenScale;
-    const double x = (rect.left + rect.right) / 2 + ((rect.right - rect.left) / 2 + width / 2 + 5 * kScreenScale) * std::cos(theta);
-    const double y = (rect.top + rect.bottom) / 2 + ((rect.bottom - rect.top) / 2 + height / 2 + 5 * kScreenScale) * std::sin(theta);
+    const double x =
+        (rect.left + rect.right) / 2 + ((rect.right - rect.left) / 2 + width / 2 + 5 * kScreenScale) * std::cos(theta);
+    const double y =
+        (rect.top + rect.bottom) / 2 + ((rect.bottom - rect.top) / 2 + height / 2 + 5 * kScreenScale) * std::sin(theta);
     return {y - height / 2, x - width / 2, y + height / 2, x + width / 2};
 }
 
@@ -290,8 +286,8 @@ void PositionOtherTagsNearPoint(const ZVObject* owner, const qk::PointTemplate3D
     for (ZVObjectTag* tag : automatic) {
         qk::RectTemplate<double> b = tag->GetBounds();
         const qk::PointTemplate3D<double> p = tag->GetPos();
-        const bool inside = b.left <= p.x + 1e-10 && p.x < b.right + 1e-10 && b.top <= p.y + 1e-10 &&
-                            p.y < b.bottom + 1e-10;
+        const bool inside =
+            b.left <= p.x + 1e-10 && p.x < b.right + 1e-10 && b.top <= p.y + 1e-10 && p.y < b.bottom + 1e-10;
         if (!inside) {
             // Grown symmetrically about the position, so that the box keeps its place about it.
             const double cx = (b.left + b.right) / 2;
@@ -307,9 +303,8 @@ void PositionOtherTagsNearPoint(const ZVObject* owner, const qk::PointTemplate3D
     }
 }
 
-void PositionTagNearLine(ZVObjectTag* tag, const qk::PointTemplate3D<double>& p1,
-                         const qk::PointTemplate3D<double>& p2, double fraction,
-                         const qk::PointTemplate3D<double>& o)
+void PositionTagNearLine(ZVObjectTag* tag, const qk::PointTemplate3D<double>& p1, const qk::PointTemplate3D<double>& p2,
+                         double fraction, const qk::PointTemplate3D<double>& o)
 {
     const qk::RectTemplate<double> b = tag->GetBounds();
     const double ax = p1.x + (p2.x - p1.x) * fraction + o.x;
@@ -346,7 +341,10 @@ void PositionOtherTagsNearLine(const ZVObject* owner, const qk::PointTemplate3D<
 // ---- undo steps ----
 
 UndoInsertTag::UndoInsertTag(ZVObject* owner, ZVObjectTag* tag, std::string kind)
-    : UndoCommand(DocumentOf(owner), kUndoLabelTags), m_owner(owner), m_tag(tag), m_kind(std::move(kind))
+    : UndoCommand(DocumentOf(owner), kUndoLabelTags)
+    , m_owner(owner)
+    , m_tag(tag)
+    , m_kind(std::move(kind))
 {
 }
 
@@ -359,16 +357,16 @@ void UndoInsertTag::Perform()
 }
 
 UndoRemoveTag::UndoRemoveTag(ZVObject* owner, ZVObjectTag* tag, std::string kind)
-    : UndoCommand(DocumentOf(owner), kUndoLabelTags), m_owner(owner), m_tag(tag), m_kind(std::move(kind))
+    : UndoCommand(DocumentOf(owner), kUndoLabelTags)
+    , m_owner(owner)
+    , m_tag(tag)
+    , m_kind(std::move(kind))
 {
     if (m_tag != nullptr && m_tag->GetOwner() == nullptr)
         TakeHold(m_tag, this);
 }
 
-UndoRemoveTag::~UndoRemoveTag()
-{
-    DiscardHeld(m_tag, this);
-}
+UndoRemoveTag::~UndoRemoveTag() { DiscardHeld(m_tag, this); }
 
 void UndoRemoveTag::Perform()
 {
@@ -384,8 +382,11 @@ void UndoRemoveTag::Perform()
 }
 
 UndoAssignTag::UndoAssignTag(ZVObject* owner, std::string kind, bool add)
-    : UndoCommand(DocumentOf(owner), kUndoLabelTags), m_owner(owner), m_kind(std::move(kind)), m_add(add),
-      m_tag(owner->GetTag(m_kind))
+    : UndoCommand(DocumentOf(owner), kUndoLabelTags)
+    , m_owner(owner)
+    , m_kind(std::move(kind))
+    , m_add(add)
+    , m_tag(owner->GetTag(m_kind))
 {
     if (m_tag == nullptr)
         return;
@@ -394,10 +395,7 @@ UndoAssignTag::UndoAssignTag(ZVObject* owner, std::string kind, bool add)
     TakeHold(m_tag, this);
 }
 
-UndoAssignTag::~UndoAssignTag()
-{
-    DiscardHeld(m_tag, this);
-}
+UndoAssignTag::~UndoAssignTag() { DiscardHeld(m_tag, this); }
 
 void UndoAssignTag::Perform()
 {
@@ -406,7 +404,8 @@ void UndoAssignTag::Perform()
     m_owner->SetTag(m_kind, tag, m_add);
 }
 
-UndoResetter::UndoResetter(Document* document) : m_document(document)
+UndoResetter::UndoResetter(Document* document)
+    : m_document(document)
 {
     if (m_document != nullptr)
         m_document->BeginUndoReset();

@@ -2,14 +2,16 @@
 
 #include "Document.h"
 #include "ZVAtom.h"
-#include "ZVXDrawingSettings.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVText.h"
+#include "ZVXDrawingSettings.h"
 #include "ZvServices.h"
 
 UndoObjIndex::UndoObjIndex(ZVObject* object)
-    : UndoCommand(DocumentOf(object), kUndoLabelDrawingOrder), m_object(object), m_index(object->GetIndex())
+    : UndoCommand(DocumentOf(object), kUndoLabelDrawingOrder)
+    , m_object(object)
+    , m_index(object->GetIndex())
 {
 }
 
@@ -21,49 +23,46 @@ void UndoObjIndex::Perform()
 }
 
 UndoObjectVisibility::UndoObjectVisibility(ZVObject* object)
-    : UndoCommand(DocumentOf(object), kUndoLabelVisibility), m_object(object), m_visible(object->IsVisible())
+    : UndoCommand(DocumentOf(object), kUndoLabelVisibility)
+    , m_object(object)
+    , m_visible(object->IsVisible())
 {
 }
 
-void UndoObjectVisibility::Perform()
-{
-    m_object->SetVisible(m_visible);
-}
+void UndoObjectVisibility::Perform() { m_object->SetVisible(m_visible); }
 
 UndoObjectParent::UndoObjectParent(ZVObject* object)
-    : UndoCommand(DocumentOf(object), kUndoLabelParent), m_object(object), m_parent(object->GetParent())
+    : UndoCommand(DocumentOf(object), kUndoLabelParent)
+    , m_object(object)
+    , m_parent(object->GetParent())
 {
 }
 
-void UndoObjectParent::Perform()
-{
-    m_object->SetParent(m_parent);
-}
+void UndoObjectParent::Perform() { m_object->SetParent(m_parent); }
 
 UndoGroupObject::UndoGroupObject(ZVObject* object)
-    : UndoCommand(DocumentOf(object), kUndoLabelGroup), m_object(object), m_group(object->GetOwnGroup())
+    : UndoCommand(DocumentOf(object), kUndoLabelGroup)
+    , m_object(object)
+    , m_group(object->GetOwnGroup())
 {
 }
 
-void UndoGroupObject::Perform()
-{
-    m_object->SetGroupWithUndo(m_group);
-}
+void UndoGroupObject::Perform() { m_object->SetGroupWithUndo(m_group); }
 
 UndoSetHighlighted::UndoSetHighlighted(ZVObject* object)
-    : UndoCommand(DocumentOf(object), kUndoLabelHighlight), m_object(object), m_highlighted(object->IsHighlighted())
+    : UndoCommand(DocumentOf(object), kUndoLabelHighlight)
+    , m_object(object)
+    , m_highlighted(object->IsHighlighted())
 {
 }
 
-void UndoSetHighlighted::Perform()
-{
-    m_object->SetHighlighted(m_highlighted);
-}
+void UndoSetHighlighted::Perform() { m_object->SetHighlighted(m_highlighted); }
 
 UndoCreateObject::UndoCreateObject(ZVObject* object)
     : UndoCommand(DocumentOf(object),
-                  dynamic_cast<ZVText*>(object) != nullptr ? kUndoLabelCreateText : kUndoLabelCreateObject),
-      m_object(object), m_bond(dynamic_cast<ZVBond*>(object))
+                  dynamic_cast<ZVText*>(object) != nullptr ? kUndoLabelCreateText : kUndoLabelCreateObject)
+    , m_object(object)
+    , m_bond(dynamic_cast<ZVBond*>(object))
 {
 }
 
@@ -78,20 +77,19 @@ void UndoCreateObject::Perform()
 }
 
 UndoSetDrawSetting::UndoSetDrawSetting(ZVObject* object, ZVXDatumID id)
-    : UndoCommand(DocumentOf(object),
-                  id == kZVXProp_ShowResidueID ? kUndoLabelResidueIDDisplay : kUndoLabelDrawSetting),
-      m_object(object), m_id(id), m_value(object->GetDrawSetting(id))
+    : UndoCommand(DocumentOf(object), id == kZVXProp_ShowResidueID ? kUndoLabelResidueIDDisplay : kUndoLabelDrawSetting)
+    , m_object(object)
+    , m_id(id)
+    , m_value(object->GetDrawSetting(id))
 {
 }
 
-void UndoSetDrawSetting::Perform()
-{
-    m_object->SetDrawSetting(m_id, m_value);
-}
+void UndoSetDrawSetting::Perform() { m_object->SetDrawSetting(m_id, m_value); }
 
 UndoChangeDrawSettings::UndoChangeDrawSettings(ZVObject* object)
-    : UndoCommand(DocumentOf(object), kUndoLabelDrawSettings), m_object(object),
-      m_settings(object->GetOwnDrawSettings())
+    : UndoCommand(DocumentOf(object), kUndoLabelDrawSettings)
+    , m_object(object)
+    , m_settings(object->GetOwnDrawSettings())
 {
 }
 
@@ -102,7 +100,9 @@ void UndoChangeDrawSettings::Perform()
 }
 
 UndoColorObject::UndoColorObject(ZVObject* object)
-    : UndoCommand(DocumentOf(object), kUndoLabelColor), m_object(object), m_color(object->GetColor())
+    : UndoCommand(DocumentOf(object), kUndoLabelColor)
+    , m_object(object)
+    , m_color(object->GetColor())
 {
 }
 
@@ -117,31 +117,27 @@ void UndoColorObject::Perform()
 }
 
 UndoInvertChirality::UndoInvertChirality(ZVAtom* atom)
-    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber), m_atom(atom)
+    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber)
+    , m_atom(atom)
 {
 }
 
-void UndoInvertChirality::Perform()
-{
-    m_atom->InvertChirality();
-}
+void UndoInvertChirality::Perform() { m_atom->InvertChirality(); }
 
 UndoSetResidueID::UndoSetResidueID(ZVAtom* atom)
-    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber), m_atom(atom), m_text(atom->GetResidueID())
+    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber)
+    , m_atom(atom)
+    , m_text(atom->GetResidueID())
 {
 }
 
-void UndoSetResidueID::Perform()
-{
-    m_atom->SetResidueID(m_text);
-}
+void UndoSetResidueID::Perform() { m_atom->SetResidueID(m_text); }
 
 UndoSetAtomNum::UndoSetAtomNum(ZVAtom* atom)
-    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber), m_atom(atom), m_text(atom->GetAtomNum())
+    : UndoCommand(DocumentOf(atom), kUndoLabelAtomNumber)
+    , m_atom(atom)
+    , m_text(atom->GetAtomNum())
 {
 }
 
-void UndoSetAtomNum::Perform()
-{
-    m_atom->SetAtomNum(m_text);
-}
+void UndoSetAtomNum::Perform() { m_atom->SetAtomNum(m_text); }

@@ -36,10 +36,7 @@ double LassoMargin(const DocScale* scale, bool always)
     return ZvServices::Tools()->GetLassoMargin(always) * (scale ? scale->scale : kScreenScale);
 }
 
-double LassoMargin(const Page* page, bool always)
-{
-    return LassoMargin(page ? page->GetScale() : nullptr, always);
-}
+double LassoMargin(const Page* page, bool always) { return LassoMargin(page ? page->GetScale() : nullptr, always); }
 
 ZvSelection::Rect Grown(ZvSelection::Rect rect, double by)
 {
@@ -68,9 +65,12 @@ bool Hits(const ZvSelection::Rect& r, const ZvSelection::Point& p)
     return r.left <= p.x + 1e-10 && p.x < r.right + 1e-10 && r.top <= p.y + 1e-10 && p.y < r.bottom + 1e-10;
 }
 
-} // namespace
+}  // namespace
 
-ZvLassoedOnly::ZvLassoedOnly(const Page* page, bool withTablePages) : ZvSelection(page, withTablePages) {}
+ZvLassoedOnly::ZvLassoedOnly(const Page* page, bool withTablePages)
+    : ZvSelection(page, withTablePages)
+{
+}
 
 ZvLassoedOnly::~ZvLassoedOnly() = default;
 
@@ -105,10 +105,7 @@ void ZvLassoedOnly::InvalidateLassoRect() const
         ZvServices::Platform()->InvalidateHighlightLayer(*port);
 }
 
-void ZvLassoedOnly::InvalidateParent() const
-{
-    ForwardToHolderPage(LassoedOf, &ZvSelection::Invalidate);
-}
+void ZvLassoedOnly::InvalidateParent() const { ForwardToHolderPage(LassoedOf, &ZvSelection::Invalidate); }
 
 void ZvLassoedOnly::InvalidateDocument() const
 {

@@ -37,17 +37,14 @@ namespace {
 // overflowing; stamps are only compared for difference.
 std::uint32_t gRefConCounter = 0;
 
-void InvalGUI()
-{
-    ZvServices::GuiModel()->App_InvalGUI();
-}
+void InvalGUI() { ZvServices::GuiModel()->App_InvalGUI(); }
 
 std::int32_t SizeOf(std::size_t size)
 {
     return static_cast<std::int32_t>(std::min<std::size_t>(size, std::numeric_limits<std::int32_t>::max()));
 }
 
-} // namespace
+}  // namespace
 
 // ---- platform hooks ----
 
@@ -64,22 +61,19 @@ std::shared_ptr<ZvAllObjectsUtilBase> ZvAllObjectsUtilBase::SCreate(const ZvAllO
 // ---- construction, stamps ----
 
 ZvSelection::ZvSelection(const Page* page, bool withTablePages)
-    : m_withTablePages(withTablePages), m_page(const_cast<Page*>(page)), m_util(ZvSelectionUtilBase::SCreate(*this)),
-      m_refCon(GetNewRefCon()), m_chemistryRefCon(GetNewRefCon())
+    : m_withTablePages(withTablePages)
+    , m_page(const_cast<Page*>(page))
+    , m_util(ZvSelectionUtilBase::SCreate(*this))
+    , m_refCon(GetNewRefCon())
+    , m_chemistryRefCon(GetNewRefCon())
 {
 }
 
 ZvSelection::~ZvSelection() = default;
 
-std::int32_t ZvSelection::GetNewRefCon()
-{
-    return static_cast<std::int32_t>(++gRefConCounter);
-}
+std::int32_t ZvSelection::GetNewRefCon() { return static_cast<std::int32_t>(++gRefConCounter); }
 
-void ZvSelection::SetRefConCounterForTesting(std::uint32_t value)
-{
-    gRefConCounter = value;
-}
+void ZvSelection::SetRefConCounterForTesting(std::uint32_t value) { gRefConCounter = value; }
 
 // ---- invalidation ----
 
@@ -197,10 +191,7 @@ void ZvSelection::InvalidateChargeEffects() const
     InvalGUI();
 }
 
-void ZvSelection::InvalidateMedianBond() const
-{
-    m_medianBondLength = -1.0;
-}
+void ZvSelection::InvalidateMedianBond() const { m_medianBondLength = -1.0; }
 
 void ZvSelection::ForwardToTablePage(void (ZvSelection::*invalidation)() const) const
 {
@@ -215,10 +206,7 @@ void ZvSelection::ForwardToTablePage(void (ZvSelection::*invalidation)() const) 
 
 // ---- simple operations ----
 
-const ZVObjectSet<ZVObject*>& ZvSelection::GetObjects() const
-{
-    return RefreshCachedObjects();
-}
+const ZVObjectSet<ZVObject*>& ZvSelection::GetObjects() const { return RefreshCachedObjects(); }
 
 int ZvSelection::Count() const
 {
@@ -227,15 +215,9 @@ int ZvSelection::Count() const
     return m_objectCount;
 }
 
-void ZvSelection::Clear(bool) const
-{
-    throw NotBuilt("ZvSelection::Clear");
-}
+void ZvSelection::Clear(bool) const { throw NotBuilt("ZvSelection::Clear"); }
 
-Page* ZvSelection::GetObjectsPage() const
-{
-    return m_page;
-}
+Page* ZvSelection::GetObjectsPage() const { return m_page; }
 
 bool ZvSelection::ContainsAllObjects() const
 {
@@ -320,8 +302,8 @@ const ZVObjectSet<T*>& ZvSelection::BuildWholeListsWhenAllHeld(Cache<ZVObjectSet
     bool ownPageWhole = ContainsAllObjects();
     if (ownPageWhole && m_withTablePages && m_page != nullptr) {
         const ZVObjectSet<ZVObject*>& objects = GetObjects();
-        const auto onOwnPage = std::count_if(objects.begin(), objects.end(),
-                                             [this](const ZVObject* o) { return o->GetPage() == m_page; });
+        const auto onOwnPage =
+            std::count_if(objects.begin(), objects.end(), [this](const ZVObject* o) { return o->GetPage() == m_page; });
         ownPageWhole = static_cast<std::size_t>(onOwnPage) == m_page->AllObjects().GetObjects().size();
     }
     auto built = std::make_unique<ZVObjectSet<T*>>();
@@ -338,92 +320,110 @@ const ZVObjectSet<T*>& ZvSelection::BuildWholeListsWhenAllHeld(Cache<ZVObjectSet
 
 const ZVObjectSet<ZVAtom*>& ZvSelection::RefreshCachedAtoms() const
 {
-    return BuildWholeListsWhenAllHeld(m_atoms, [](Page& page) -> auto& { return page.Atoms(); });
+    return BuildWholeListsWhenAllHeld(
+        m_atoms, [](Page & page) -> auto& { return page.Atoms(); });
 }
 
 const ZVObjectSet<ZVBond*>& ZvSelection::RefreshCachedBonds() const
 {
-    return BuildWholeListsWhenAllHeld(m_bonds, [](Page& page) -> auto& { return page.Bonds(); });
+    return BuildWholeListsWhenAllHeld(
+        m_bonds, [](Page & page) -> auto& { return page.Bonds(); });
 }
 
 const ZVObjectSet<ZVObject*>& ZvSelection::RefreshCachedObjects() const
 {
-    return BuildByKind(m_objects, [](Page& page) -> auto& { return page.GetObjects(); });
+    return BuildByKind(
+        m_objects, [](Page & page) -> auto& { return page.GetObjects(); });
 }
 
 const ZVObjectSet<ZVArrow*>& ZvSelection::RefreshCachedArrows() const
 {
-    return BuildByKind(m_arrows, [](Page& page) -> auto& { return page.Arrows(); });
+    return BuildByKind(
+        m_arrows, [](Page & page) -> auto& { return page.Arrows(); });
 }
 
 const ZVObjectSet<ZVBracket*>& ZvSelection::RefreshCachedBrackets() const
 {
-    return BuildByKind(m_brackets, [](Page& page) -> auto& { return page.Brackets(); });
+    return BuildByKind(
+        m_brackets, [](Page & page) -> auto& { return page.Brackets(); });
 }
 
 const ZVObjectSet<ZVGraphic*>& ZvSelection::RefreshCachedGraphics() const
 {
-    return BuildByKind(m_graphics, [](Page& page) -> auto& { return page.Graphics(); });
+    return BuildByKind(
+        m_graphics, [](Page & page) -> auto& { return page.Graphics(); });
 }
 
 const ZVObjectSet<ZVSymbol*>& ZvSelection::RefreshCachedSymbols() const
 {
-    return BuildByKind(m_symbols, [](Page& page) -> auto& { return page.Symbols(); });
+    return BuildByKind(
+        m_symbols, [](Page & page) -> auto& { return page.Symbols(); });
 }
 
 const ZVObjectSet<ZVSpline*>& ZvSelection::RefreshCachedSplines() const
 {
-    return BuildByKind(m_splines, [](Page& page) -> auto& { return page.Splines(); });
+    return BuildByKind(
+        m_splines, [](Page & page) -> auto& { return page.Splines(); });
 }
 
 const ZVObjectSet<ZVPictLikeThing*>& ZvSelection::RefreshCachedPictures() const
 {
-    return BuildByKind(m_pictures, [](Page& page) -> auto& { return page.PictLikeThings(); });
+    return BuildByKind(
+        m_pictures, [](Page & page) -> auto& { return page.PictLikeThings(); });
 }
 
 const ZVObjectSet<ZVGroupLikeThing*>& ZvSelection::RefreshCachedGroups() const
 {
-    return BuildByKind(m_groups, [](Page& page) -> auto& { return page.Groups(); });
+    return BuildByKind(
+        m_groups, [](Page & page) -> auto& { return page.Groups(); });
 }
 
 const ZVObjectSet<ZVGeometry*>& ZvSelection::RefreshCachedGeometries() const
 {
-    return BuildByKind(m_geometries, [](Page& page) -> auto& { return page.Geometries(); });
+    return BuildByKind(
+        m_geometries, [](Page & page) -> auto& { return page.Geometries(); });
 }
 
 const ZVObjectSet<ZVConstraint*>& ZvSelection::RefreshCachedConstraints() const
 {
-    return BuildByKind(m_constraints, [](Page& page) -> auto& { return page.Constraints(); });
+    return BuildByKind(
+        m_constraints, [](Page & page) -> auto& { return page.Constraints(); });
 }
 
 const ZVObjectSet<ZVTLCPlate*>& ZvSelection::RefreshCachedTLCPlates() const
 {
-    return BuildByKind(m_tlcPlates, [](Page& page) -> auto& { return page.TLCPlates(); });
+    return BuildByKind(
+        m_tlcPlates, [](Page & page) -> auto& { return page.TLCPlates(); });
 }
 
 const ZVObjectSet<ZVGEPPlate*>& ZvSelection::RefreshCachedGEPPlates() const
 {
-    return BuildByKind(m_gepPlates, [](Page& page) -> auto& { return page.GEPPlates(); });
+    return BuildByKind(
+        m_gepPlates, [](Page & page) -> auto& { return page.GEPPlates(); });
 }
 
 const ZVObjectSet<ZVStoichiometryGrid*>& ZvSelection::RefreshCachedStoichiometryGrids() const
 {
-    return BuildByKind(m_stoichiometryGrids, [](Page& page) -> auto& { return page.StoichiometryGrids(); });
+    return BuildByKind(
+        m_stoichiometryGrids, [](Page & page) -> auto& { return page.StoichiometryGrids(); });
 }
 
 const ZVObjectSet<ZVPlasmidMap*>& ZvSelection::RefreshCachedPlasmidMaps() const
 {
-    return BuildByKind(m_plasmidMaps, [](Page& page) -> auto& { return page.PlasmidMaps(); });
+    return BuildByKind(
+        m_plasmidMaps, [](Page & page) -> auto& { return page.PlasmidMaps(); });
 }
 
 const ZVObjectSet<ZVRLogic*>& ZvSelection::RefreshCachedRLogics() const
 {
-    return BuildByKind(m_rLogics, [](Page& page) -> auto& { return page.RLogicTexts(); });
+    return BuildByKind(
+        m_rLogics, [](Page & page) -> auto& { return page.RLogicTexts(); });
 }
 
 const ZVObjectSet<ZVText*>& ZvSelection::RefreshCachedTitles() const
 {
-    return BuildByKind(m_titles, [](Page& page) -> auto& { return page.Texts(); });
+    return BuildByKind(
+        m_titles, [](Page & page) -> auto& { return page.Texts(); });
 }
 
 const ZVObjectSet<ZVFragment*>& ZvSelection::RefreshCachedFragments() const

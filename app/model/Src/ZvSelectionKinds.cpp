@@ -27,7 +27,7 @@ const Page* MainPageOf(const Page* page)
     return document ? document->GetMainPage() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // ---- propagation ----
 
@@ -66,7 +66,8 @@ void ZvSelection::ForwardToHolderPage(PageSelectionOf kind, void (ZvSelection::*
 // ---- ZvAllObjects ----
 
 ZvAllObjects::ZvAllObjects(const Page* page, bool withTablePages)
-    : ZvSelection(page, withTablePages), m_allObjectsUtil(ZvAllObjectsUtilBase::SCreate(*this))
+    : ZvSelection(page, withTablePages)
+    , m_allObjectsUtil(ZvAllObjectsUtilBase::SCreate(*this))
 {
 }
 
@@ -76,10 +77,7 @@ void ZvAllObjects::Invalidate() const
     ZvSelection::Invalidate();
 }
 
-void ZvAllObjects::InvalidateParent() const
-{
-    ForwardToHolderPage(AllObjectsOf, &ZvSelection::Invalidate);
-}
+void ZvAllObjects::InvalidateParent() const { ForwardToHolderPage(AllObjectsOf, &ZvSelection::Invalidate); }
 
 void ZvAllObjects::InvalidateDocument() const
 {
@@ -143,12 +141,15 @@ void ZvAllObjects::Clear(bool) const
 // ---- ZvSetSelection ----
 
 ZvSetSelection::ZvSetSelection(const Page* page, const ZVObjectSet<ZVObject*>& objects, bool treatAsIsolated)
-    : ZvSelection(page, false), m_set(objects), m_treatAsIsolated(treatAsIsolated)
+    : ZvSelection(page, false)
+    , m_set(objects)
+    , m_treatAsIsolated(treatAsIsolated)
 {
 }
 
 ZvSetSelection::ZvSetSelection(const Page* page, int first, int last, bool treatAsIsolated)
-    : ZvSelection(page, true), m_treatAsIsolated(treatAsIsolated)
+    : ZvSelection(page, true)
+    , m_treatAsIsolated(treatAsIsolated)
 {
     if (page == nullptr)
         return;
@@ -175,10 +176,7 @@ bool ZvSetSelection::Contains(const ZVObject* object) const
     return object != nullptr && m_set.count(const_cast<ZVObject*>(object)) != 0;
 }
 
-ZvSelection::Rect ZvSetSelection::GetActualObjectsRect() const
-{
-    return m_set.GetRect();
-}
+ZvSelection::Rect ZvSetSelection::GetActualObjectsRect() const { return m_set.GetRect(); }
 
 const ZVObjectSet<ZVAtom*>& ZvSetSelection::RefreshCachedAtoms() const
 {
@@ -214,19 +212,14 @@ const ZVObjectSet<ZVObject*>& ZvSetSelection::RefreshCachedObjects() const
 // ---- ZvSpecificObject ----
 
 ZvSpecificObject::ZvSpecificObject(const ZVObject* object)
-    : ZvSelection(object ? object->GetPage() : nullptr, true), m_object(object)
+    : ZvSelection(object ? object->GetPage() : nullptr, true)
+    , m_object(object)
 {
 }
 
-bool ZvSpecificObject::Contains(const ZVObject* object) const
-{
-    return object != nullptr && object == m_object;
-}
+bool ZvSpecificObject::Contains(const ZVObject* object) const { return object != nullptr && object == m_object; }
 
-ZvSelection::Rect ZvSpecificObject::GetActualObjectsRect() const
-{
-    return m_object ? m_object->GetBounds() : Rect();
-}
+ZvSelection::Rect ZvSpecificObject::GetActualObjectsRect() const { return m_object ? m_object->GetBounds() : Rect(); }
 
 const std::vector<Page*>& ZvSpecificObject::RefreshCachedPages() const
 {
@@ -271,7 +264,11 @@ const ZVObjectSet<ZVObject*>& ZvSpecificObject::RefreshCachedObjects() const
 
 // ---- objects by rectangle ----
 
-ZvObjectsByRect::ZvObjectsByRect(const Page* page, const Rect& rect) : ZvSelection(page, false), m_rect(rect) {}
+ZvObjectsByRect::ZvObjectsByRect(const Page* page, const Rect& rect)
+    : ZvSelection(page, false)
+    , m_rect(rect)
+{
+}
 
 std::optional<ZvSelection::Rect> ZvObjectsByRect::ClampedIntersection(const ZVObject& object) const
 {

@@ -39,10 +39,7 @@ constexpr std::int32_t kExternalConnectionStar = 2;
 constexpr std::int16_t kSymbolFontFamily = 23;
 
 // Orbital types drawn in colour: the shaded lobes and the coloured s orbital.
-bool IsColouredOrbitalType(std::int32_t type)
-{
-    return (type >= 3 && type <= 8) || type == 258;
-}
+bool IsColouredOrbitalType(std::int32_t type) { return (type >= 3 && type <= 8) || type == 258; }
 
 ZvSelection::Rect Grown(ZvSelection::Rect rect, double by)
 {
@@ -70,10 +67,7 @@ bool Overlaps(const ZvSelection::Rect& b, const ZvSelection::Rect& r)
 }
 
 // Whether the tick count has passed a deadline (the count wraps round in 32 bits).
-bool Passed(std::uint32_t deadline)
-{
-    return static_cast<std::int32_t>(compat::TickCount() - deadline) > 0;
-}
+bool Passed(std::uint32_t deadline) { return static_cast<std::int32_t>(compat::TickCount() - deadline) > 0; }
 
 double SquaredLength(const ZVBond& bond)
 {
@@ -112,7 +106,7 @@ void AddText(std::set<FontFamilyVariation>& fonts, const ZVText* text)
     AddRuns(fonts, text->GetStyles());
 }
 
-} // namespace
+}  // namespace
 
 // ---- single objects ----
 
@@ -234,7 +228,7 @@ bool ZvSelection::CanCopy() const
 {
     const ZVObjectSet<ZVObject*>& selectable = RefreshCachedAllSelectableObjects();
     return !selectable.empty() &&
-           std::all_of(selectable.begin(), selectable.end(), [](const ZVObject* o) { return o->CanCopy(); });
+        std::all_of(selectable.begin(), selectable.end(), [](const ZVObject* o) { return o->CanCopy(); });
 }
 
 bool ZvSelection::CanBeFlattened() const
@@ -266,9 +260,10 @@ int ZvSelection::GetNumGroups() const
 {
     if (m_groupCount < 0) {
         const ZVObjectSet<ZVObject*>& objects = GetObjects();
-        m_groupCount = static_cast<std::int32_t>(std::count_if(objects.begin(), objects.end(), [this](const ZVObject* o) {
-            return o->GetOwnGroup() == nullptr || !Contains(o->GetOwnGroup());
-        }));
+        m_groupCount =
+            static_cast<std::int32_t>(std::count_if(objects.begin(), objects.end(), [this](const ZVObject* o) {
+                return o->GetOwnGroup() == nullptr || !Contains(o->GetOwnGroup());
+            }));
     }
     return m_groupCount;
 }
@@ -362,10 +357,7 @@ ZvSelection::Rect ZvSelection::GetObjectsRectForGraphicsOutput() const
     return Grown(GetActualObjectsRect(), ZvServices::Preferences()->GetPrefDouble("graphicsOutputBorder"));
 }
 
-ZvSelection::PixelRect ZvSelection::GetObjectsCurRect() const
-{
-    return ToPixels(GetObjectsPage(), GetObjectsRect());
-}
+ZvSelection::PixelRect ZvSelection::GetObjectsCurRect() const { return ToPixels(GetObjectsPage(), GetObjectsRect()); }
 
 ZvSelection::PixelRect ZvSelection::GetObjectsCurRectForGraphicsOutput() const
 {
@@ -382,7 +374,8 @@ ZvSelection::Rect ZvSelection::GetAllSelectableObjectsRect() const
     if (!selectable.empty()) {
         // From the first object that draws (the first of all when none does), joined with every
         // later one that draws; sub-selection bounds count only the selected parts.
-        auto start = std::find_if(selectable.begin(), selectable.end(), [](const ZVObject* o) { return o->WillDraw(); });
+        auto start =
+            std::find_if(selectable.begin(), selectable.end(), [](const ZVObject* o) { return o->WillDraw(); });
         if (start == selectable.end())
             start = selectable.begin();
         for (auto it = start; it != selectable.end(); ++it) {

@@ -17,7 +17,9 @@
 #include "AnalysisError.h"
 #include "CMultiCenterNode.h"
 #include "Document.h"
+#include "FontConversionTable.h"
 #include "LabelParser.h"
+#include "ObjectHighlighterBase.h"
 #include "Page.h"
 #include "PostScriptSink.h"
 #include "SequenceHandler.h"
@@ -28,6 +30,7 @@
 #include "ZVBond.h"
 #include "ZVBracket.h"
 #include "ZVChemicalProperty.h"
+#include "ZVCrossReference.h"
 #include "ZVGeometry.h"
 #include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
@@ -36,14 +39,11 @@
 #include "ZVObjectUndo.h"
 #include "ZVPlasmidMap.h"
 #include "ZVPlateBase.h"
+#include "ZVRLogic.h"
+#include "ZVSequence.h"
 #include "ZVSpectrum.h"
 #include "ZVSpline.h"
 #include "ZVStoichiometryGrid.h"
-#include "ZVCrossReference.h"
-#include "ZVRLogic.h"
-#include "ZVSequence.h"
-#include "FontConversionTable.h"
-#include "ObjectHighlighterBase.h"
 #include "ZVSymbol.h"
 #include "ZVTable.h"
 #include "ZVText.h"
@@ -51,16 +51,16 @@
 #include "ZvBioObjectService.h"
 #include "ZvGraphicService.h"
 #include "ZvGuiModelService.h"
-#include "ZvQueryService.h"
-#include "ZvTableService.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
+#include "ZvQueryService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvServices.h"
 #include "ZvShellService.h"
 #include "ZvStatusStyle.h"
+#include "ZvTableService.h"
 #include "ZvTextLayoutService.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
@@ -94,7 +94,8 @@ template <class Interface>
 class ScopedService {
 public:
     ScopedService(ZvService<Interface>& slot, std::shared_ptr<Interface> provider)
-        : m_slot(slot), m_previous(slot.Install(std::move(provider)))
+        : m_slot(slot)
+        , m_previous(slot.Install(std::move(provider)))
     {
     }
     ScopedService(const ScopedService&) = delete;
@@ -144,33 +145,104 @@ inline std::map<std::string, ZVVariant> DefaultPreferenceValues()
         {"hotlinkBaseURL", ZVVariant("https://hotlink.invalid/hotlink1.0/")},
         {"sciFinderProxyURL", ZVVariant("")},
     };
-    const char* const on[] = {
-        "putPSHeader", "putStructure", "printBGColor", "lblOptReturn", "autoLasso", "autoLabels", "putSketch",
-        "putZVX", "showAttachRank", "autoRxnMap", "showRxnIndViewOnly", "showChemicalWarnings",
-        "warnAboutDataLoss", "gifAntialiased", "paginatePDFs", "embedMetadataInPDFs", "displayAntialiased",
-        "useAntialiasedMetafiles", "checkFileExtensionsWhenLaunching", "nmrHSystemData", "nmrHUserData",
-        "nmrCSystemData", "enableSequenceEdit", "openingStationeryChangesDefault", "rectifyHydrogens",
-        "tryToCapitalizeLabels", "includeStereoParens", "labelOnExpand", "fragmentationAutoUpdate",
-        "fragmentationSpectrum", "showWarnValence", "showWarnParens", "showWarnIsotopes", "showWarnStrayBonds",
-        "showWarnStrayAtoms", "showWarnUndefinedStereo", "showWarnAmbigStereo", "showWarnStereoBtw",
-        "showWarnLinearAtoms", "showWarnMisc", "pastePropertyFormula", "pastePropertyExactMass",
-        "pastePropertyMolWt", "pastePropertyAnalysis", "pastePropertyMOverZ",
-        "pasteChemicalPropertyBoilingPoint", "pasteChemicalPropertyMeltingPoint",
-        "pasteChemicalPropertyCriticalTemperature", "pasteChemicalPropertyCriticalVolume",
-        "pasteChemicalPropertyCriticalPressure", "pasteChemicalPropertyGibbsEnergy",
-        "pasteChemicalPropertyLogP", "pasteChemicalPropertyLogS", "pasteChemicalPropertyMR",
-        "pasteChemicalPropertyHenrysLaw", "pasteChemicalPropertyHeatOfFormation", "pasteChemicalPropertyPSA",
-        "pasteChemicalPropertyRUdeD", "pasteChemicalPropertyCMR", "pasteChemicalPropertyPKA", "fixedLength",
-        "fixedAngle", "fragmentationHighlightTypeMass", "fragmentationHighlightTypeFormula",
-        "fragmentationHighlightTypeFragment", "fragmentationHighlightTypeIsotopes"};
-    const char* const off[] = {
-        "slideGuides", "drawFooter", "ttlOptReturn", "checkCopy", "showRxnMap", "showRxnMapViewOnly",
-        "showStereoViewOnly", "suppressWideStereo", "saveZVXAsBase64", "useOpenFormat", "useDocsDirectory",
-        "useSaveFormat", "autoSave", "promptForComment", "showXHair", "showRulers", "gifTransparent",
-        "psPreviewUsesWMF", "psPreviewUsesTIFF", "useInPlaceEditiong", "showRxnInterpretation",
-        "expandGenericCleanGeneratedMols", "putPostScript", "saveTIFFWithZVX", "saveEPSWithZVX",
-        "saveMolFileWithZVX", "splitters", "sproutRingsInsteadOfSpiro", "autoMarkRegion",
-        "disablePerspectiveStereoPerception", "dragAndDrop", "disableLonePairDiradicals"};
+    const char* const on[] = {"putPSHeader",
+                              "putStructure",
+                              "printBGColor",
+                              "lblOptReturn",
+                              "autoLasso",
+                              "autoLabels",
+                              "putSketch",
+                              "putZVX",
+                              "showAttachRank",
+                              "autoRxnMap",
+                              "showRxnIndViewOnly",
+                              "showChemicalWarnings",
+                              "warnAboutDataLoss",
+                              "gifAntialiased",
+                              "paginatePDFs",
+                              "embedMetadataInPDFs",
+                              "displayAntialiased",
+                              "useAntialiasedMetafiles",
+                              "checkFileExtensionsWhenLaunching",
+                              "nmrHSystemData",
+                              "nmrHUserData",
+                              "nmrCSystemData",
+                              "enableSequenceEdit",
+                              "openingStationeryChangesDefault",
+                              "rectifyHydrogens",
+                              "tryToCapitalizeLabels",
+                              "includeStereoParens",
+                              "labelOnExpand",
+                              "fragmentationAutoUpdate",
+                              "fragmentationSpectrum",
+                              "showWarnValence",
+                              "showWarnParens",
+                              "showWarnIsotopes",
+                              "showWarnStrayBonds",
+                              "showWarnStrayAtoms",
+                              "showWarnUndefinedStereo",
+                              "showWarnAmbigStereo",
+                              "showWarnStereoBtw",
+                              "showWarnLinearAtoms",
+                              "showWarnMisc",
+                              "pastePropertyFormula",
+                              "pastePropertyExactMass",
+                              "pastePropertyMolWt",
+                              "pastePropertyAnalysis",
+                              "pastePropertyMOverZ",
+                              "pasteChemicalPropertyBoilingPoint",
+                              "pasteChemicalPropertyMeltingPoint",
+                              "pasteChemicalPropertyCriticalTemperature",
+                              "pasteChemicalPropertyCriticalVolume",
+                              "pasteChemicalPropertyCriticalPressure",
+                              "pasteChemicalPropertyGibbsEnergy",
+                              "pasteChemicalPropertyLogP",
+                              "pasteChemicalPropertyLogS",
+                              "pasteChemicalPropertyMR",
+                              "pasteChemicalPropertyHenrysLaw",
+                              "pasteChemicalPropertyHeatOfFormation",
+                              "pasteChemicalPropertyPSA",
+                              "pasteChemicalPropertyRUdeD",
+                              "pasteChemicalPropertyCMR",
+                              "pasteChemicalPropertyPKA",
+                              "fixedLength",
+                              "fixedAngle",
+                              "fragmentationHighlightTypeMass",
+                              "fragmentationHighlightTypeFormula",
+                              "fragmentationHighlightTypeFragment",
+                              "fragmentationHighlightTypeIsotopes"};
+    const char* const off[] = {"slideGuides",
+                               "drawFooter",
+                               "ttlOptReturn",
+                               "checkCopy",
+                               "showRxnMap",
+                               "showRxnMapViewOnly",
+                               "showStereoViewOnly",
+                               "suppressWideStereo",
+                               "saveZVXAsBase64",
+                               "useOpenFormat",
+                               "useDocsDirectory",
+                               "useSaveFormat",
+                               "autoSave",
+                               "promptForComment",
+                               "showXHair",
+                               "showRulers",
+                               "gifTransparent",
+                               "psPreviewUsesWMF",
+                               "psPreviewUsesTIFF",
+                               "useInPlaceEditiong",
+                               "showRxnInterpretation",
+                               "expandGenericCleanGeneratedMols",
+                               "putPostScript",
+                               "saveTIFFWithZVX",
+                               "saveEPSWithZVX",
+                               "saveMolFileWithZVX",
+                               "splitters",
+                               "sproutRingsInsteadOfSpiro",
+                               "autoMarkRegion",
+                               "disablePerspectiveStereoPerception",
+                               "dragAndDrop",
+                               "disableLonePairDiradicals"};
     for (const char* key : on)
         values.emplace(key, ZVVariant(true));
     for (const char* key : off)
@@ -353,7 +425,8 @@ private:
 class TestSelection : public ZvSelection {
 public:
     TestSelection(const Page* page, std::function<bool(const ZVObject*)> holds, bool withTablePages = false)
-        : ZvSelection(page, withTablePages), m_holds(std::move(holds))
+        : ZvSelection(page, withTablePages)
+        , m_holds(std::move(holds))
     {
     }
     bool Contains(const ZVObject* object) const override
@@ -489,11 +562,27 @@ inline std::map<ZVXDatumID, ZVVariant> DefaultDocumentSettings(bool autoLabels =
         {kZVXProp_BackgroundColor, ZVVariant(ZVColor(RGBColor{0xFFFF, 0xFFFF, 0xFFFF}))},
         {kZVXProp_ForegroundColor, ZVVariant(ZVColor(RGBColor{0, 0, 0}))},
     };
-    const char* const prefixes[] = {
-        "", "Chemical Formula: ", "Exact Mass: ", "Molecular Weight: ", "m/z: ", "Elemental Analysis: ",
-        "Boiling Point: ", "Melting Point: ", "Critical Temp: ", "Critical Pres: ", "Critical Vol: ",
-        "Gibbs Energy: ", "Log P: ", "MR: ", "Henry's Law: ", "Heat of Form: ", "tPSA: ", "RUdeD: ", "CMR: ",
-        "LogS: ", "pKa: "};
+    const char* const prefixes[] = {"",
+                                    "Chemical Formula: ",
+                                    "Exact Mass: ",
+                                    "Molecular Weight: ",
+                                    "m/z: ",
+                                    "Elemental Analysis: ",
+                                    "Boiling Point: ",
+                                    "Melting Point: ",
+                                    "Critical Temp: ",
+                                    "Critical Pres: ",
+                                    "Critical Vol: ",
+                                    "Gibbs Energy: ",
+                                    "Log P: ",
+                                    "MR: ",
+                                    "Henry's Law: ",
+                                    "Heat of Form: ",
+                                    "tPSA: ",
+                                    "RUdeD: ",
+                                    "CMR: ",
+                                    "LogS: ",
+                                    "pKa: "};
     int key = kZVXProp_Kelmiro_First;
     for (const char* prefix : prefixes)
         settings.emplace(tag(key++), ZVVariant(prefix));
@@ -623,7 +712,10 @@ void ForEachKindList(Page& page, Action action)
 template <class Base>
 class TestObjectOf : public Base {
 public:
-    explicit TestObjectOf(Page* page) : Base(page) {}
+    explicit TestObjectOf(Page* page)
+        : Base(page)
+    {
+    }
 
     Rect GetBoundsWithoutTags() const override { return bounds; }
     Point GetPos() const override { return position; }
@@ -642,8 +734,8 @@ public:
     }
     bool Near(const Point&) const override { return false; }
     bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
-    void Select() override {}
-    void SetPaletteTool() const override {}
+    void Select() override { }
+    void SetPaletteTool() const override { }
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection&, std::int32_t&) const override { return nullptr; }
     void AddToPage(Page& page) override
     {
@@ -938,7 +1030,12 @@ inline TestBond* Connect(Page& page, TestAtom& a, TestAtom& b)
 // A tag of a kind, attached to its owner by Attach; records how its owner moved.
 class TestTag : public TestTextOf<ZVObjectTag> {
 public:
-    TestTag(Page* page, std::string kind) : TestTextOf(page), kind(std::move(kind)) { ++Alive(); }
+    TestTag(Page* page, std::string kind)
+        : TestTextOf(page)
+        , kind(std::move(kind))
+    {
+        ++Alive();
+    }
     ~TestTag() override { --Alive(); }
 
     // The tags that exist, so that tests see who deleted which.
@@ -1015,10 +1112,7 @@ public:
     }
     void SetObjectLassoed(ZVObject* object, bool lassoed) override { lassoNotices.emplace_back(object, lassoed); }
     ZVGroupLikeThing* GetGroup(bool) const override { return const_cast<TestGroupOf*>(this); }
-    ZVGroupLikeThing* GetIntegralGroup() const override
-    {
-        return integral ? const_cast<TestGroupOf*>(this) : nullptr;
-    }
+    ZVGroupLikeThing* GetIntegralGroup() const override { return integral ? const_cast<TestGroupOf*>(this) : nullptr; }
     void GetObjectsInSameGroup(ZVObjectSet<ZVObject*>* objects, bool) const override
     {
         objects->insert(members.begin(), members.end());
@@ -1127,7 +1221,10 @@ public:
 // cell pages (the last made first) before the document goes, and each table forgets its cell.
 class TestCells {
 public:
-    explicit TestCells(Document& document) : m_document(document) {}
+    explicit TestCells(Document& document)
+        : m_document(document)
+    {
+    }
     TestCells(const TestCells&) = delete;
     TestCells& operator=(const TestCells&) = delete;
     ~TestCells()
@@ -1159,14 +1256,20 @@ private:
 
 class TestPlateItem : public PlateItemBase {
 public:
-    explicit TestPlateItem(std::int32_t id) : id(id) {}
+    explicit TestPlateItem(std::int32_t id)
+        : id(id)
+    {
+    }
     std::int32_t GetID() const override { return id; }
     std::int32_t id;
 };
 
 class TestLane : public PlateLane {
 public:
-    explicit TestLane(std::int32_t id) : id(id) {}
+    explicit TestLane(std::int32_t id)
+        : id(id)
+    {
+    }
     std::int32_t GetID() const override { return id; }
     const std::vector<PlateItemBase*>& GetItems() const override { return items; }
     std::int32_t id;
@@ -1206,7 +1309,8 @@ public:
     // Every basis object is held by the selection.
     bool BasisWithin(const ZvSelection& selection) const override
     {
-        return std::all_of(basis.begin(), basis.end(), [&selection](const ZVObject* o) { return selection.Contains(o); });
+        return std::all_of(basis.begin(), basis.end(),
+                           [&selection](const ZVObject* o) { return selection.Contains(o); });
     }
     std::vector<ZVObject*> removed;
     std::function<void()> onRemove;
@@ -1226,7 +1330,12 @@ public:
 // Counts its instances, so that tests see multi-centre nodes deleted.
 class TestMultiCenterNode : public CMultiCenterNode {
 public:
-    explicit TestMultiCenterNode(int& alive, ZVAtom* atom = nullptr) : atom(atom), m_alive(alive) { ++m_alive; }
+    explicit TestMultiCenterNode(int& alive, ZVAtom* atom = nullptr)
+        : atom(atom)
+        , m_alive(alive)
+    {
+        ++m_alive;
+    }
     ~TestMultiCenterNode() override { --m_alive; }
     ZVAtom* GetAtom() const override { return atom; }
     ZVAtom* atom;
@@ -1292,7 +1401,10 @@ public:
 
 class TestGelLane : public GelLane {
 public:
-    explicit TestGelLane(std::int32_t id) : id(id) {}
+    explicit TestGelLane(std::int32_t id)
+        : id(id)
+    {
+    }
     std::int32_t GetID() const override { return id; }
     const std::vector<PlateItemBase*>& GetItems() const override { return items; }
     ZVText* GetLabel() const override { return label; }
@@ -1366,7 +1478,7 @@ public:
 class TestFontConversion : public FontConversionTable {
 public:
     short TranslateFont(short font) const override { return static_cast<short>(font + offset); }
-    void ReadFontList(const ZVXFontTable&) override {}
+    void ReadFontList(const ZVXFontTable&) override { }
     short offset = 100;
 };
 
@@ -1420,10 +1532,7 @@ public:
         return Made<TestGraphicOf<ZVBioShapeBase>>(page, ClassName(c), kind);
     }
     std::unique_ptr<ZVTLCPlate> MakeTLCPlate(Page* page) override { return Made<TestPlate>(page, "ZVTLCPlate", -1); }
-    std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page* page) override
-    {
-        return Made<TestGelPlate>(page, "ZVGEPPlate", -1);
-    }
+    std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page* page) override { return Made<TestGelPlate>(page, "ZVGEPPlate", -1); }
     std::unique_ptr<ZVPlasmidMap> MakePlasmidMap(Page* page) override
     {
         return Made<TestPlasmidMap>(page, "ZVPlasmidMap", -1);
@@ -1477,19 +1586,31 @@ inline std::unique_ptr<ZVStoichiometryGrid> TestReactions::MakeStoichiometryGrid
 }
 
 inline TestServices::TestServices()
-    : preferences(std::make_shared<TestPreferences>()), shell(std::make_shared<TestShell>()),
-      platform(std::make_shared<TestPlatform>()), view(std::make_shared<TestView>()),
-      textLayout(std::make_shared<TestTextLayout>()), tools(std::make_shared<TestTools>()),
-      selections(std::make_shared<TestSelections>()), reactions(std::make_shared<TestReactions>()),
-      guiModel(std::make_shared<TestGuiModel>()), factories(std::make_shared<TestFactories>()),
-      m_preferences(ZvServices::Preferences(), preferences), m_shell(ZvServices::Shell(), shell),
-      m_platform(ZvServices::Platform(), platform), m_view(ZvServices::View(), view),
-      m_textLayout(ZvServices::TextLayout(), textLayout), m_tools(ZvServices::Tools(), tools),
-      m_selections(ZvServices::Selection(), selections), m_reactions(ZvServices::Reactions(), reactions),
-      m_guiModel(ZvServices::GuiModel(), guiModel), m_graphics(ZvServices::Graphics(), factories),
-      m_arrows(ZvServices::Arrows(), factories), m_bioObjects(ZvServices::BioObjects(), factories),
-      m_tables(ZvServices::Tables(), factories), m_queries(ZvServices::Queries(), factories)
+    : preferences(std::make_shared<TestPreferences>())
+    , shell(std::make_shared<TestShell>())
+    , platform(std::make_shared<TestPlatform>())
+    , view(std::make_shared<TestView>())
+    , textLayout(std::make_shared<TestTextLayout>())
+    , tools(std::make_shared<TestTools>())
+    , selections(std::make_shared<TestSelections>())
+    , reactions(std::make_shared<TestReactions>())
+    , guiModel(std::make_shared<TestGuiModel>())
+    , factories(std::make_shared<TestFactories>())
+    , m_preferences(ZvServices::Preferences(), preferences)
+    , m_shell(ZvServices::Shell(), shell)
+    , m_platform(ZvServices::Platform(), platform)
+    , m_view(ZvServices::View(), view)
+    , m_textLayout(ZvServices::TextLayout(), textLayout)
+    , m_tools(ZvServices::Tools(), tools)
+    , m_selections(ZvServices::Selection(), selections)
+    , m_reactions(ZvServices::Reactions(), reactions)
+    , m_guiModel(ZvServices::GuiModel(), guiModel)
+    , m_graphics(ZvServices::Graphics(), factories)
+    , m_arrows(ZvServices::Arrows(), factories)
+    , m_bioObjects(ZvServices::BioObjects(), factories)
+    , m_tables(ZvServices::Tables(), factories)
+    , m_queries(ZvServices::Queries(), factories)
 {
 }
 
-} // namespace testbed
+}  // namespace testbed

@@ -16,10 +16,7 @@ namespace {
 using Rect = qk::RectTemplate<double>;
 using Edges = std::array<double, 4>;
 
-Edges E(const Rect& r)
-{
-    return {r.top, r.left, r.bottom, r.right};
-}
+Edges E(const Rect& r) { return {r.top, r.left, r.bottom, r.right}; }
 
 void PutWord(std::string& bytes, std::size_t offset, int value)
 {
@@ -35,13 +32,13 @@ std::string ClassicRecord(int vRes, int hRes, const Rect& page, const Rect& pape
     PutWord(bytes, 0, 3);
     PutWord(bytes, 4, vRes);
     PutWord(bytes, 6, hRes);
-    const int edges[8] = {int(page.top), int(page.left), int(page.bottom), int(page.right),
+    const int edges[8] = {int(page.top),  int(page.left),  int(page.bottom),  int(page.right),
                           int(paper.top), int(paper.left), int(paper.bottom), int(paper.right)};
     for (int i = 0; i < 8; ++i)
         PutWord(bytes, 8 + 2 * i, edges[i]);
-    PutWord(bytes, 62, 2);   // first page
-    PutWord(bytes, 64, 5);   // last page
-    PutWord(bytes, 66, 3);   // copies
+    PutWord(bytes, 62, 2);  // first page
+    PutWord(bytes, 64, 5);  // last page
+    PutWord(bytes, 66, 3);  // copies
     for (std::size_t i = 82; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(0xA0 + i % 16);
     return bytes;

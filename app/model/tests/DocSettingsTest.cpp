@@ -83,20 +83,11 @@ private:
     std::shared_ptr<ZvTextLayoutService> m_oldTextLayout;
 };
 
-ZVXDatumID Tag(int value)
-{
-    return static_cast<ZVXDatumID>(value);
-}
+ZVXDatumID Tag(int value) { return static_cast<ZVXDatumID>(value); }
 
-std::int32_t Fixed(double points)
-{
-    return static_cast<std::int32_t>(std::lround(points * 65536));
-}
+std::int32_t Fixed(double points) { return static_cast<std::int32_t>(std::lround(points * 65536)); }
 
-ZVColor Rgb(std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    return ZVColor(RGBColor{r, g, b});
-}
+ZVColor Rgb(std::uint16_t r, std::uint16_t g, std::uint16_t b) { return ZVColor(RGBColor{r, g, b}); }
 
 std::string Binary(const ZVXDocument& document)
 {
@@ -236,7 +227,7 @@ TEST_F(DocSettingsTest, ColoursComeFromTheTableByIndexOrConvention)
     struct Case {
         const char* what;
         std::vector<ZVXColor> table;  // from entry 0
-        int foreground, background;   // explicit indexes, -1 for none
+        int foreground, background;  // explicit indexes, -1 for none
         ZVColor expectForeground, expectBackground;
     } cases[] = {
         {"both explicit", {{}, {}, red, green, blue}, 4, 2, ZVColor(blue), ZVColor(red)},
@@ -281,8 +272,8 @@ TEST_F(DocSettingsTest, OnlyAUsablePrintRecordIsKept)
         ZVXDocument document(1);
         const auto bytes = Letter(c.resolution);
         document.printRecord.Set(bytes);
-        document.printMargins.Set({Fixed(c.marginPoints), Fixed(c.marginPoints), Fixed(c.marginPoints),
-                                   Fixed(c.marginPoints)});
+        document.printMargins.Set(
+            {Fixed(c.marginPoints), Fixed(c.marginPoints), Fixed(c.marginPoints), Fixed(c.marginPoints)});
         DocSettings record;
         ShiftingFonts fonts;
         GetDocSettings(document, record, fonts);
@@ -341,7 +332,8 @@ TEST_F(DocSettingsTest, StreamsOfEitherFormatAndTheirErrors)
         {"wrong signature", "VjZV0200" + binary.substr(8), kOneStringError, "Not a ZVX file"},
         {"truncated", binary.substr(0, binary.size() - 5), kOneStringError,
          "Unexpected end of input or other read error"},
-        {"a page where the document belongs", binary.substr(0, 28) + std::string("\x01\x80\x05\0\0\0\0\0\0\0", 10), -108, ""},
+        {"a page where the document belongs", binary.substr(0, 28) + std::string("\x01\x80\x05\0\0\0\0\0\0\0", 10),
+         -108, ""},
         {"legacy garbage", "Va\x01", kOneStringError, ""},
         {"empty", "", kOneStringError, ""},
     };
@@ -389,8 +381,7 @@ public:
     {
         const auto path = Items() / name;
         std::ofstream(path, std::ios::binary) << bytes;
-        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
-                                                   std::chrono::hours(age));
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(age));
     }
 
 private:
@@ -472,14 +463,14 @@ TEST(ApplyingSettings, FacesKeepTheMaskedBitsAndTheirScript)
         bool label;
         std::uint16_t expected;
     } cases[] = {
-        {1, 2, 1, true, 3},      // bold label run: bold italic
-        {0, 2, 1, true, 2},      // plain: italic
-        {32, 0, 1, true, 32},    // subscript stays subscript under a plain face
-        {64, 96, 0, true, 64},   // superscript is not made formula
-        {0, 96, 0, true, 96},    // a plain run takes the formula's script
-        {96, 1, 0, false, 97},   // a caption run keeps the formula face
-        {32, 1, 0, false, 1},    // ... but not a lone subscript
-        {5, 0, 4, false, 4},     // underline kept, bold dropped
+        {1, 2, 1, true, 3},  // bold label run: bold italic
+        {0, 2, 1, true, 2},  // plain: italic
+        {32, 0, 1, true, 32},  // subscript stays subscript under a plain face
+        {64, 96, 0, true, 64},  // superscript is not made formula
+        {0, 96, 0, true, 96},  // a plain run takes the formula's script
+        {96, 1, 0, false, 97},  // a caption run keeps the formula face
+        {32, 1, 0, false, 1},  // ... but not a lone subscript
+        {5, 0, 4, false, 4},  // underline kept, bold dropped
     };
     for (const Case& c : cases)
         EXPECT_EQ(FaceAfterApplying(c.oldFace, c.face, c.keep, c.label), c.expected)

@@ -1,5 +1,5 @@
-#include "AppModelTestBed.h"
 #include "ModelServices.h"
+#include "AppModelTestBed.h"
 #include "ZVGeometryKinds.h"
 #include "ZvModelService.h"
 
@@ -58,7 +58,8 @@ TEST(ModelServicesTest, SelectionFactsForEnabling)
     using Kind = ZvModelService::GeometryKind;
     std::vector<Kind> kinds = model.SelectionGeometryKinds(lassoed);
     std::sort(kinds.begin(), kinds.end());
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Point, Kind::NormalFromPointPlane, Kind::Line, Kind::Plane, Kind::Other}));
+    EXPECT_EQ(kinds,
+              (std::vector<Kind>{Kind::Point, Kind::NormalFromPointPlane, Kind::Line, Kind::Plane, Kind::Other}));
     EXPECT_EQ(model.SelectionTitleBeingEdited(lassoed), nullptr);
 
     const std::shared_ptr<ZvSelection> one = model.MakeSpecificObject(*atom);
@@ -70,4 +71,4 @@ TEST(ModelServicesTest, SelectionFactsForEnabling)
     ZvServices::Model().Install(previous);
 }
 
-} // namespace
+}  // namespace

@@ -143,4 +143,4 @@ TEST_F(ObjectValues, AtomBondTableMapsLookUpBothWays)
     EXPECT_EQ(copy.table.bonds[0].order, 1);
 }
 
-} // namespace
+}  // namespace

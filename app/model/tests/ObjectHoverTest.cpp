@@ -197,4 +197,4 @@ TEST_F(HoverTest, ObjectsAreInAPolygonByTheirPosition)
     EXPECT_FALSE(object->IsInPolygon(bounds, Rect{12, 22, 28, 48}));
 }
 
-} // namespace
+}  // namespace

@@ -56,8 +56,8 @@ TEST_F(ReadTest, SettingsAreConvertedFromFileUnits)
          ZVVariant()},
         {"no face", [&](auto& s) { s.captionStyle.Set(style(0xFFFF, 0xFFFF, 240)); }, kZVXProp_CaptionStyleFace,
          ZVVariant()},
-        {"caption size", [&](auto& s) { s.captionStyle.Set(style(0xFFFF, 0xFFFF, 240)); },
-         kZVXProp_CaptionStyleSize, ZVVariant(240.0)},
+        {"caption size", [&](auto& s) { s.captionStyle.Set(style(0xFFFF, 0xFFFF, 240)); }, kZVXProp_CaptionStyleSize,
+         ZVVariant(240.0)},
         {"line width", [](auto& s) { s.lineWidth.Set(65536); }, kZVXProp_LineWidth, ZVVariant(20.0)},
         {"line width 0", [](auto& s) { s.lineWidth.Set(0); }, kZVXProp_LineWidth, ZVVariant()},
         {"line width < 0", [](auto& s) { s.lineWidth.Set(-65536); }, kZVXProp_LineWidth, ZVVariant()},
@@ -141,4 +141,4 @@ TEST_F(ReadTest, ValuesAreStoredAsReadTwiceAndEvenWhenEqualToTheDocument)
     EXPECT_TRUE(document.undoSteps.empty());
 }
 
-} // namespace
+}  // namespace

@@ -220,4 +220,4 @@ TEST_F(SettingsTest, AtomStepsRestoreTextsAndChirality)
     EXPECT_EQ(atom->chiralityInversions, 3);
 }
 
-} // namespace
+}  // namespace

@@ -26,8 +26,8 @@ struct TagTest : ::testing::Test {
     // A tag of the kind attached to the owner, showing its text, valid and with a box of the size
     // whose top left is its position.
     template <class Owner>
-    TestTag* Tag(Owner& owner, const std::string& kind, const std::string& text, double width = 20,
-                 double height = 10, Point at = {})
+    TestTag* Tag(Owner& owner, const std::string& kind, const std::string& text, double width = 20, double height = 10,
+                 Point at = {})
     {
         TestTag* tag = TestTag::Attach(owner, kind, text);
         tag->position = at;
@@ -131,11 +131,8 @@ TEST_F(TagTest, ShorteningATextDropsTheRunsBeyondItsEnd)
         std::vector<std::int32_t> starts;
     };
     const Case cases[] = {
-        {"abc", {0, 2}},
-        {"ab", {0}},
-        {"", {0, 2, 4}},  // removes the tag; runs untouched
-        {"abcdefgh", {0, 2, 4}},
-        {"abcdef", {0, 2, 4}},  // the same length
+        {"abc", {0, 2}},         {"ab", {0}},           {"", {0, 2, 4}},  // removes the tag; runs untouched
+        {"abcdefgh", {0, 2, 4}}, {"abcdef", {0, 2, 4}},  // the same length
     };
     for (const Case& c : cases) {
         auto* object = Make<TestObject>(page);
@@ -214,8 +211,8 @@ TEST(FindLargestAngleAroundPoint, ChoosesTheMiddleOfTheWidestGap)
     for (const Case& c : cases) {
         std::vector<double> angles = c.angles;
         double io = c.io.value_or(0);
-        const double found = FindLargestAngleAroundPoint(c.io ? &io : nullptr, angles,
-                                                         c.avoid.empty() ? nullptr : &c.avoid);
+        const double found =
+            FindLargestAngleAroundPoint(c.io ? &io : nullptr, angles, c.avoid.empty() ? nullptr : &c.avoid);
         EXPECT_NEAR(found, c.expected, 1e-12) << c.name;
         if (c.ioAfter) {
             EXPECT_NEAR(io, *c.ioAfter, 1e-12) << c.name;
@@ -592,4 +589,4 @@ TEST_F(TagTest, RemovingTheNumberTagClearsTheAtomNumber)
     }
 }
 
-} // namespace
+}  // namespace

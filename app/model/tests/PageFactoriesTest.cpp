@@ -40,28 +40,38 @@ TEST_F(FactoryTest, TheKindChoosesTheClass)
     const auto geometries = [](Page& p) { return p.Geometries().size(); };
     const auto constraints = [](Page& p) { return p.Constraints().size(); };
     const Case cases[] = {
-        {"orbital 2", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(2), -1); }, "ZVGraphicOrbitalSingleLobe", graphics},
-        {"orbital 515", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(515), -1); }, "ZVGraphicOrbitalP", graphics},
-        {"orbital 516", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(516), -1); }, "ZVGraphicOrbitalSP", graphics},
+        {"orbital 2", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(2), -1); }, "ZVGraphicOrbitalSingleLobe",
+         graphics},
+        {"orbital 515", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(515), -1); }, "ZVGraphicOrbitalP",
+         graphics},
+        {"orbital 516", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(516), -1); }, "ZVGraphicOrbitalSP",
+         graphics},
         {"orbital 7", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(7), -1); }, "ZVGraphicOrbitalDZ2", graphics},
-        {"orbital 520", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(520), -1); }, "ZVGraphicOrbitalDXY", graphics},
+        {"orbital 520", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(520), -1); }, "ZVGraphicOrbitalDXY",
+         graphics},
         {"orbital 9", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(9), -1); }, "", graphics},
         {"orbital 260", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(260), -1); }, "", graphics},
         {"orbital 1", [](Page& p) { return p.MakeZVOrbital(ZVXOrbitalType(1), -1); }, "", graphics},
         {"bio shape 18", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(18), -1); }, "ZVBioShape", graphics},
-        {"bio shape 12", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(12), -1); }, "ZVOrnamentedShape", graphics},
-        {"bio shape 15", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(15), -1); }, "ZVGraphicDNA", graphics},
-        {"bio shape 19", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(19), -1); }, "ZVGraphictRNA", graphics},
+        {"bio shape 12", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(12), -1); }, "ZVOrnamentedShape",
+         graphics},
+        {"bio shape 15", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(15), -1); }, "ZVGraphicDNA",
+         graphics},
+        {"bio shape 19", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(19), -1); }, "ZVGraphictRNA",
+         graphics},
         {"bio shape 25", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(25), -1); }, "ZVBioShape", graphics},
         {"bio shape 0", [](Page& p) { return p.MakeZVBioShapeBase(ZVXBioShapeType(0), -1); }, "", graphics},
         {"symbol 11", [](Page& p) { return p.MakeZVSymbol(ZVXSymbolType(11), -1); }, "ZVSymbolRelStereo", symbols},
         {"symbol 9", [](Page& p) { return p.MakeZVSymbol(ZVXSymbolType(9), -1); }, "ZVSymbol", symbols},
-        {"geometry 4", [](Page& p) { return p.MakeZVGeometry(ZVXGeometricFeature(4), -1); }, "ZVGeometryLineFromPoints", geometries},
-        {"geometry 8", [](Page& p) { return p.MakeZVGeometry(ZVXGeometricFeature(8), -1); }, "ZVGeometryNormalFromPointPlane",
+        {"geometry 4", [](Page& p) { return p.MakeZVGeometry(ZVXGeometricFeature(4), -1); }, "ZVGeometryLineFromPoints",
          geometries},
+        {"geometry 8", [](Page& p) { return p.MakeZVGeometry(ZVXGeometricFeature(8), -1); },
+         "ZVGeometryNormalFromPointPlane", geometries},
         {"geometry 9", [](Page& p) { return p.MakeZVGeometry(ZVXGeometricFeature(9), -1); }, "", geometries},
-        {"constraint 1", [](Page& p) { return p.MakeZVConstraint(ZVXConstraintType(1), -1); }, "ZVConstraintDistance", constraints},
-        {"constraint 3", [](Page& p) { return p.MakeZVConstraint(ZVXConstraintType(3), -1); }, "ZVConstraintSphere", constraints},
+        {"constraint 1", [](Page& p) { return p.MakeZVConstraint(ZVXConstraintType(1), -1); }, "ZVConstraintDistance",
+         constraints},
+        {"constraint 3", [](Page& p) { return p.MakeZVConstraint(ZVXConstraintType(3), -1); }, "ZVConstraintSphere",
+         constraints},
         {"constraint 4", [](Page& p) { return p.MakeZVConstraint(ZVXConstraintType(4), -1); }, "", constraints},
     };
     for (const Case& c : cases) {
@@ -174,4 +184,4 @@ TEST_F(FactoryTest, ANullResultUsesNoID)
     EXPECT_EQ(second->GetID(), first->GetID() + 1);
 }
 
-} // namespace
+}  // namespace

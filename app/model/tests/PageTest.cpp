@@ -236,7 +236,8 @@ TEST_F(PageTest, ACellPageMarkedToDieGoesWithItsLastObject)
     auto* cell = new Page(&document, table);
     table->cellPages = {cell};
     bool freed = false;
-    cell->SetTemplatePict(std::shared_ptr<CwPict>(reinterpret_cast<CwPict*>(cell), [&freed](CwPict*) { freed = true; }));
+    cell->SetTemplatePict(
+        std::shared_ptr<CwPict>(reinterpret_cast<CwPict*>(cell), [&freed](CwPict*) { freed = true; }));
     auto* first = Make<TestObject>(*cell);
     auto* last = Make<TestObject>(*cell);
     cell->RemoveObject(first);
@@ -457,14 +458,14 @@ TEST(PageWithoutServices, EmptySlotsAnswerNoneOrSaySo)
     auto* object = Make<TestObject>(page);
     ScopedService<ZvToolService> noTools(ZvServices::Tools(), nullptr);
     ScopedService<ZvReactionService> noReactions(ZvServices::Reactions(), nullptr);
-    page.NothingLassoed();           // nothing lassoed: nothing to clear
+    page.NothingLassoed();  // nothing lassoed: nothing to clear
     page.DisposeReactionMappings();  // no maps: nothing to discard
     object->SetLassoed(true);
     EXPECT_THROW(page.NothingLassoed(), MissingService);
     object->SetLassoed(false);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -483,4 +484,4 @@ TEST(ModelServicesTest, AnswerForPagesAndDocuments)
     ZvServices::Model().Install(previous);
 }
 
-} // namespace
+}  // namespace

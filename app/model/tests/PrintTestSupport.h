@@ -42,7 +42,11 @@ struct PrinterState {
 
 class FakeSession : public PrintSession {
 public:
-    explicit FakeSession(PrinterState& state) : m_state(state) { ++m_state.sessionsOpen; }
+    explicit FakeSession(PrinterState& state)
+        : m_state(state)
+    {
+        ++m_state.sessionsOpen;
+    }
     ~FakeSession() override { --m_state.sessionsOpen; }
     std::int16_t DefaultPageFormat(PrintPageFormat& format) override
     {

@@ -56,7 +56,7 @@ TEST_F(ObjectTest, ALassoedSubObjectStopsWholeObjectOperations)
     object->subselectable = true;
     const auto capable = [object] {
         return object->CanScale() && object->CanRotate() && object->CanFlip() && object->CanCopy() &&
-               object->CanDistort();
+            object->CanDistort();
     };
     EXPECT_TRUE(capable());
     object->SetLassoed(SubIndex(2), true);
@@ -102,8 +102,7 @@ TEST_F(ObjectTest, LassoingTellsTheGroupAndUnlassoesVisibleTags)
     hidden->SetVisible(false);
     object->SetLassoed(true);
     object->SetLassoed(false);
-    EXPECT_EQ(group->lassoNotices,
-              (std::vector<std::pair<ZVObject*, bool>>{{object, true}, {object, false}}));
+    EXPECT_EQ(group->lassoNotices, (std::vector<std::pair<ZVObject*, bool>>{{object, true}, {object, false}}));
     EXPECT_EQ(shown->unlassoings, 2);
     EXPECT_EQ(hidden->unlassoings, 0);
 }
@@ -370,7 +369,8 @@ TEST_F(ObjectTest, InvalidationSpreadsToWhatDependsOnTheObject)
     deletedArrow->SetDeleted(true);
     auto* freeArrow = Make<TestArrow>(page);
     document.SetPort(TestPort());
-    for (ZVObject* o : std::vector<ZVObject*>{object, group, tag, geometry, constraint, attached, deletedArrow, freeArrow})
+    for (ZVObject* o :
+         std::vector<ZVObject*>{object, group, tag, geometry, constraint, attached, deletedArrow, freeArrow})
         o->Validate();
     object->SetLassoed(true);
     Lassoed(page).GetLassoRect();
@@ -457,8 +457,16 @@ TEST_F(ObjectTest, DrawSendsEachPassWhereItBelongs)
 {
     const DrawCase cases[] = {
         {"port only", true, false, false, {"graphic to port", "text to port"}},
-        {"port and graphic sink", true, true, false, {"enter", "graphic to port", "graphic to sink", "exit", "text to port"}},
-        {"port and text sink", true, true, true, {"enter", "graphic to port", "graphic to sink", "text to port", "text to sink"}},
+        {"port and graphic sink",
+         true,
+         true,
+         false,
+         {"enter", "graphic to port", "graphic to sink", "exit", "text to port"}},
+        {"port and text sink",
+         true,
+         true,
+         true,
+         {"enter", "graphic to port", "graphic to sink", "text to port", "text to sink"}},
         {"graphic sink only", false, true, false, {"graphic to sink"}},
         {"text sink only", false, true, true, {"graphic to sink", "text to sink"}},
     };
@@ -507,11 +515,23 @@ TEST_F(ObjectTest, ErrorKindsChooseTheirPreference)
     const struct {
         std::int32_t kind;
         const char* preference;
-    } kinds[] = {{0, nullptr}, {14, nullptr}, {1, "showWarnValence"}, {4, "showWarnValence"},
-                 {3, "showWarnParens"}, {6, "showWarnIsotopes"}, {7, "showWarnStrayBonds"},
-                 {8, "showWarnStrayAtoms"}, {9, "showWarnStrayAtoms"}, {13, "showWarnStrayAtoms"},
-                 {10, "showWarnUndefinedStereo"}, {11, "showWarnAmbigStereo"}, {12, "showWarnStereoBtw"},
-                 {15, "showWarnLinearAtoms"}, {2, "showWarnMisc"}, {5, "showWarnMisc"}, {16, "showWarnMisc"},
+    } kinds[] = {{0, nullptr},
+                 {14, nullptr},
+                 {1, "showWarnValence"},
+                 {4, "showWarnValence"},
+                 {3, "showWarnParens"},
+                 {6, "showWarnIsotopes"},
+                 {7, "showWarnStrayBonds"},
+                 {8, "showWarnStrayAtoms"},
+                 {9, "showWarnStrayAtoms"},
+                 {13, "showWarnStrayAtoms"},
+                 {10, "showWarnUndefinedStereo"},
+                 {11, "showWarnAmbigStereo"},
+                 {12, "showWarnStereoBtw"},
+                 {15, "showWarnLinearAtoms"},
+                 {2, "showWarnMisc"},
+                 {5, "showWarnMisc"},
+                 {16, "showWarnMisc"},
                  {99, "showWarnMisc"}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
@@ -647,7 +667,12 @@ TEST_F(ObjectTest, DestructionDeletesTheTagsAndLeavesGroupAndRegistry)
     object->SetGroup(group);
     int alive = 0;
     struct CountedTag : TestTag {
-        CountedTag(Page* page, int& alive) : TestTag(page, "number"), alive(alive) { ++alive; }
+        CountedTag(Page* page, int& alive)
+            : TestTag(page, "number")
+            , alive(alive)
+        {
+            ++alive;
+        }
         ~CountedTag() override { --alive; }
         int& alive;
     };
@@ -662,4 +687,4 @@ TEST_F(ObjectTest, DestructionDeletesTheTagsAndLeavesGroupAndRegistry)
     EXPECT_EQ(page.GetRegistry().size(), 1u);
 }
 
-} // namespace
+}  // namespace

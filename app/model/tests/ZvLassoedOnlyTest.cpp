@@ -198,9 +198,9 @@ TEST_F(LassoTest, PointsOnTheEdgesHitOnTheirLowSides)
         bool hits;
     };
     const Case cases[] = {
-        {{5, 5, 0}, true},       {{10, 5, 0}, true},          {{5, 10, 0}, true},
-        {{0, 0, 0}, true},       {{10 + 1e-10, 5, 0}, false}, {{5, 10 + 1e-10, 0}, false},
-        {{-1e-10, 5, 0}, true},  {{5, -1e-10, 0}, true},      {{-1e-9, 5, 0}, false},
+        {{5, 5, 0}, true},      {{10, 5, 0}, true},          {{5, 10, 0}, true},
+        {{0, 0, 0}, true},      {{10 + 1e-10, 5, 0}, false}, {{5, 10 + 1e-10, 0}, false},
+        {{-1e-10, 5, 0}, true}, {{5, -1e-10, 0}, true},      {{-1e-9, 5, 0}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(lasso.PointInLasso(c.point), c.hits) << c.point.x << ", " << c.point.y;
@@ -260,4 +260,4 @@ TEST_F(LassoTest, InvalidatingDropsTheRectangleAndTheCount)
     document.SetPort(nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -90,8 +90,8 @@ TEST_F(QueryTest, AGroupWithItsMembersIsOneUnit)
 TEST_F(QueryTest, AnEmptySelectionAnswersNothing)
 {
     const ZvSetSelection none(&page, ZVObjectSet<ZVObject*>{}, false);
-    for (const ZVObject::Rect& r : {none.GetActualObjectsRect(), none.GetAllSelectableObjectsRect(),
-                                    page.AllObjects().GetActualObjectsRect()})
+    for (const ZVObject::Rect& r :
+         {none.GetActualObjectsRect(), none.GetAllSelectableObjectsRect(), page.AllObjects().GetActualObjectsRect()})
         EXPECT_TRUE(r.top == 0 && r.left == 0 && r.bottom == 0 && r.right == 0);
     EXPECT_FALSE(none.CanCopy());
     EXPECT_FALSE(none.CanRotate());
@@ -337,7 +337,8 @@ TEST_F(QueryTest, ColourInUse)
     EXPECT_FALSE(ZvSpecificObject(shaded).ColorUsed());
     shaded->shaded = true;
     EXPECT_TRUE(ZvSpecificObject(shaded).ColorUsed());
-    for (auto [type, used] : std::initializer_list<std::pair<int, bool>>{{1, false}, {3, true}, {8, true}, {9, false}, {258, true}}) {
+    for (auto [type, used] :
+         std::initializer_list<std::pair<int, bool>>{{1, false}, {3, true}, {8, true}, {9, false}, {258, true}}) {
         auto* orbital = Make<TestOrbital>(page);
         orbital->orbitalType = type;
         EXPECT_EQ(ZvSpecificObject(orbital).ColorUsed(), used) << type;
@@ -380,12 +381,12 @@ TEST_F(QueryTest, UsedFontsCollectPagesObjectsTablesAndTags)
 
     const std::set<FontFamilyVariation>& fonts = page.AllObjects().GetUsedFonts();
     const std::set<FontFamilyVariation> expected = {
-        {20, 0}, {21, 96},           // the page's caption and label fonts, and every object's
-        {3, 1},  {4, 2},   {5, 96},  // text runs and a label's runs
-        {23, 96},                    // the star connection point in the label face
-        {6, 0},  {7, 4},   {8, 0},   // a tag's runs, a table cell's text, the map's text
-        {9, 0},  {10, 0},            // a region's fonts (its own settings) and runs
-        {11, 0}};                    // a gel lane's label
+        {20, 0},  {21, 96},  // the page's caption and label fonts, and every object's
+        {3, 1},   {4, 2},   {5, 96},  // text runs and a label's runs
+        {23, 96},  // the star connection point in the label face
+        {6, 0},   {7, 4},   {8, 0},  // a tag's runs, a table cell's text, the map's text
+        {9, 0},   {10, 0},  // a region's fonts (its own settings) and runs
+        {11, 0}};  // a gel lane's label
     EXPECT_EQ(fonts, expected);
     EXPECT_EQ(fonts.begin()->GetFontFamily(), 3);
     EXPECT_EQ(ZvSpecificObject(otherPoint).GetUsedFonts().count({23, 96}), 0u);
@@ -423,4 +424,4 @@ TEST_F(QueryTest, TextItemsTakeInLabelsTagsAndSelectedMarkers)
               (ZVObjectSet<ZVText*>{&label, tag, caption, &marker, &laneLabel}));
 }
 
-} // namespace
+}  // namespace

@@ -22,10 +22,7 @@ struct SelectionTest : ::testing::Test {
     TestCells cells{document};
 };
 
-std::set<Page*> AsSet(const std::vector<Page*>& pages)
-{
-    return std::set<Page*>(pages.begin(), pages.end());
-}
+std::set<Page*> AsSet(const std::vector<Page*>& pages) { return std::set<Page*>(pages.begin(), pages.end()); }
 
 std::vector<ZVObject*> Positions(const ZVObjectSet<ZVObject*>& objects, const Page& page)
 {
@@ -410,9 +407,9 @@ TEST_F(SelectionTest, InvalidationTravelsUpThroughTablePages)
     Make<TestObject>(*cell);
     Make<TestObject>(page);
     Make<TestObject>(holder);
-    const std::vector<const ZvSelection*> reached = {&cell->AllObjects(),       &cell->PageWideAllObjects(),
-                                                     &page.AllObjects(),        &page.PageWideAllObjects(),
-                                                     &holder.AllObjects(),      &holder.PageWideAllObjects()};
+    const std::vector<const ZvSelection*> reached = {&cell->AllObjects(),  &cell->PageWideAllObjects(),
+                                                     &page.AllObjects(),   &page.PageWideAllObjects(),
+                                                     &holder.AllObjects(), &holder.PageWideAllObjects()};
     std::vector<std::int32_t> stamps;
     for (const ZvSelection* selection : reached) {
         selection->GetObjects();
@@ -521,4 +518,4 @@ TEST_F(SelectionTest, BoundsThatAreNotFiniteStayOutOfRectangles)
     EXPECT_EQ(page.AllObjects().FindMedianBond(), 12);
 }
 
-} // namespace
+}  // namespace

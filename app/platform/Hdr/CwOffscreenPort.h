@@ -14,7 +14,7 @@ public:
 
     LongRect GetRect() override { return m_rect; }
     LongPoint GetOrigin() override { return LongPoint(0, 0, 0); }
-    void SetOrigin(long, long) override {}
+    void SetOrigin(long, long) override { }
     // The layer's context, placed on first use so that the owner's coordinates land in the layer.
     compat::CGContextRef GetQuartzContext() override;
     compat::CGContextRef GetRawQuartzContext() override;

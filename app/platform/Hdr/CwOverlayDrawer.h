@@ -6,7 +6,10 @@
 
 class CwOverlayDrawer {
 public:
-    explicit CwOverlayDrawer(CwPortBase* port) : m_port(port) {}
+    explicit CwOverlayDrawer(CwPortBase* port)
+        : m_port(port)
+    {
+    }
     virtual ~CwOverlayDrawer() = default;
 
     CwPortBase* GetPort() const { return m_port; }

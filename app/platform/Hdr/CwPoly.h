@@ -24,7 +24,8 @@ public:
 
     CwPoly() = default;
     explicit CwPoly(std::vector<Point> points, const DocScale* scale = nullptr)
-        : points(std::move(points)), scale(scale)
+        : points(std::move(points))
+        , scale(scale)
     {
     }
     virtual ~CwPoly() = default;

@@ -42,7 +42,7 @@ inline constexpr DrawMode kPatCopy = 8;
 enum SpecialFonts { kSystemFont = 0, kSmallSystemFont = 1, kMenuItemFont = 2 };
 
 // Appearance theme drawing state (pen state); opaque on this platform.
-struct ThemeDrawingState {};
+struct ThemeDrawingState { };
 
 // The root of the drawing ports; declares nothing.
 class CwCanvas {
@@ -87,8 +87,7 @@ public:
     virtual std::shared_ptr<ICwScrollbar> MakeScrollbar(CwScrollbarClient* client, const LongRect& rect, long min,
                                                         long max, long value, bool horizontal);
     virtual LongPoint GetMousePos() = 0;
-    virtual int PopUpMenuSelect(GUIVisitor* visitor, std::string& text, LongPoint& point, short item,
-                                bool& shown) = 0;
+    virtual int PopUpMenuSelect(GUIVisitor* visitor, std::string& text, LongPoint& point, short item, bool& shown) = 0;
     virtual void ClipToAll() = 0;
     virtual void SetClipRect(const LongRect& rect) = 0;
     virtual LongRect GetVisibleClipRect() = 0;
@@ -98,7 +97,7 @@ public:
     // InvalRect of each, in order.
     virtual void InvalidateRects(const std::vector<LongRect>& rects);
     virtual void ValidateRect(const LongRect& rect) = 0;
-    virtual void RedrawDocumentFrameAndGrid() {}
+    virtual void RedrawDocumentFrameAndGrid() { }
     virtual LongPoint GetOrigin() = 0;
     virtual void SetOrigin(long x, long y) = 0;
     virtual int GetPenSize() = 0;
@@ -132,11 +131,11 @@ public:
     // Fore colour := ContrastGray of the default background colour.
     virtual void SetContrastingGrayColor(bool light);
     virtual ZVColor EnsureContrast(const ZVColor& color, const ZVColor& against);
-    virtual void FlushBuffer() {}
+    virtual void FlushBuffer() { }
     virtual bool BitsLocked() { return false; }
-    virtual void Cleanup() {}
-    virtual void LockBits() {}
-    virtual void UnlockBits() {}
+    virtual void Cleanup() { }
+    virtual void LockBits() { }
+    virtual void UnlockBits() { }
 
     // ---- text ----
     virtual void DrawChar(char c, const LongPoint& start, double angle) = 0;
@@ -150,16 +149,16 @@ public:
     virtual void Erase() = 0;
     virtual void RenderPrimitives(const std::vector<GraphicPrimitive>& list, bool highlight) = 0;
     virtual void HilightPrimitives(const std::vector<GraphicPrimitive>& list) = 0;
-    virtual void DrawDragHighlightRect(const LongRect&) {}
+    virtual void DrawDragHighlightRect(const LongRect&) { }
     // Highlights the list within the clip (saved and restored); an empty list does nothing.
     virtual void ClipAndHighlightPrimitives(const std::vector<GraphicPrimitive>& list, LongRect& clip, bool flag);
-    virtual void FinalizePrimitives() {}
+    virtual void FinalizePrimitives() { }
     // What highlighting an empty list without a clip does (nothing here), then FinalizePrimitives.
     virtual void ClearHighlightPrimitives();
-    virtual void InvalidateHighlightLayer() {}
+    virtual void InvalidateHighlightLayer() { }
     virtual bool HasTextCursorBlinkingSupport() { return false; }
-    virtual void DrawTextCursorInRectangle(const LongRect&, const ZVColor&) {}
-    virtual void HideTextCursor() {}
+    virtual void DrawTextCursorInRectangle(const LongRect&, const ZVColor&) { }
+    virtual void HideTextCursor() { }
     virtual void HiliteRect(const LongRect& rect) = 0;
     virtual void HiliteFrameRect(const LongRect& rect) = 0;
     virtual void FrameRect(const LongRect& rect) = 0;
@@ -182,15 +181,15 @@ public:
     virtual void ErasePolygon(const std::vector<DoublePoint>& points) = 0;
     virtual void FramePolygon(const std::vector<DoublePoint>& points) = 0;
     virtual bool CanRenderPolygonGradient() { return false; }
-    virtual void RenderPolygonGradient(const CwPoly&, double) {}
-    virtual void ShadowPolygon(CwPoly&, const double&) {}
+    virtual void RenderPolygonGradient(const CwPoly&, double) { }
+    virtual void ShadowPolygon(CwPoly&, const double&) { }
     virtual bool CanDoBezier() { return true; }
     virtual void DrawBeziersAbs(const std::vector<DoublePoint>& points, bool closed) = 0;
     virtual void DrawBezierShadowAbs(const std::vector<DoublePoint>& points, const DoublePoint& offset) = 0;
     virtual void DrawPolylineAbs(const std::vector<LongPoint>& points, int count) = 0;
     virtual void DrawControls() = 0;
-    virtual void OnDraw() {}
-    virtual void UpdateOffscreen() {}
+    virtual void OnDraw() { }
+    virtual void UpdateOffscreen() { }
 
     // ---- fonts ----
     virtual bool StringContainsNonWhiteSpaceControlCharacters(const std::string& text) = 0;

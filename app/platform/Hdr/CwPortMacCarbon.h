@@ -53,7 +53,7 @@ public:
     LongRect GetRect() override;
     CwWindowRef GetWindow() override;
     void SetNativeWindow(CwWindowRef window) override;
-    void SetStatics() override {}
+    void SetStatics() override { }
     std::shared_ptr<ICwScrollbar> MakeScrollbar(CwScrollbarClient* client, const LongRect& rect, long min, long max,
                                                 long value, bool horizontal) override;
     LongPoint GetMousePos() override;
@@ -70,13 +70,13 @@ public:
     long GetPenLocY() override;
     DrawMode GetTextMode() override { return kPatCopy; }
     DrawMode GetPenMode() override { return kPatCopy; }
-    void HidePen() override {}
+    void HidePen() override { }
     void ResetPenState() override;
-    void SetTextMode(DrawMode) override {}
-    void GetPenState(ThemeDrawingState&) override {}
+    void SetTextMode(DrawMode) override { }
+    void GetPenState(ThemeDrawingState&) override { }
     void SetColorPenMode(DrawMode mode) override { SetPenMode(mode); }
-    void SetPenMode(DrawMode) override {}
-    void SetPenState(ThemeDrawingState&) override {}
+    void SetPenMode(DrawMode) override { }
+    void SetPenState(ThemeDrawingState&) override { }
     void SetRotationAngle(double degrees) override { m_rotation = degrees; }
     double GetRotationAngle() override { return m_rotation; }
     void UseRoundLineEnds(bool round) override { m_roundEnds = round; }
@@ -93,7 +93,7 @@ public:
     void DrawChar(char c, const DoublePoint& start, double angle) override;
     void DrawText(const std::string& text, const LongPoint& start, double angle) override;
     void DrawText(const std::string& text, const DoublePoint& start, double angle) override;
-    void DrawThemeText(const std::string&, const LongPoint&, bool, bool, bool) override {}
+    void DrawThemeText(const std::string&, const LongPoint&, bool, bool, bool) override { }
 
     void EraseRect(const LongRect& rect) override;
     void Erase() override;
@@ -155,10 +155,10 @@ public:
     void SetUIFont() override;
     void SetAppFont() override;
 
-    void ClosePicture() override {}
+    void ClosePicture() override { }
     void InsertPictureCreatorComment(LongRect rect) override;
     void InsertPictureApplicationComment(short size, const void* data) override;
-    void InsertPictureComment(short, short, const void*) override {}
+    void InsertPictureComment(short, short, const void*) override { }
     bool IsPictureBeingDefined() override { return false; }
     CwPortBase* GetParentPort() override { return m_parent; }
     void SetParentPort(CwPortBase*& parent) override { m_parent = parent; }

@@ -67,14 +67,14 @@ public:
     void SetMin(long min) override;
     void SetValue(long value) override;
     void SetViewSize(long size) override;
-    void DoThumbwheel(long) override {}
+    void DoThumbwheel(long) override { }
     bool IsHorizontal() override { return m_horizontal; }
     qk::RectTemplate<long> GetRect() override;
     void SetRect(const qk::RectTemplate<long>& rect) override;
     bool HitTest(const qk::PointTemplate3D<long>& point) override;
     void StartTrack(CwScrollbarClient* client, CwPortBase*& port, const qk::PointTemplate3D<long>& point) override;
     void Draw(CwPortBase*& port) override;
-    void SetPort(CwPortBase*&) override {}
+    void SetPort(CwPortBase*&) override { }
 
     compat::ControlRef GetControl() const { return m_control; }
     // One step of tracking: the client hears of the part with a port ready for the window.

@@ -88,9 +88,8 @@ public:
     // can be made.
     compat::CFURLRef GetCFURL(bool resolve) const;
 
-    static std::shared_ptr<FileReference> SMakeBundleResourceReference(compat::CFStringRef name,
-                                                                       compat::CFStringRef type,
-                                                                       compat::CFStringRef subfolder);
+    static std::shared_ptr<FileReference>
+    SMakeBundleResourceReference(compat::CFStringRef name, compat::CFStringRef type, compat::CFStringRef subfolder);
     static compat::CFBundleRef SGetExecutableBundle();
     // An empty reference for an empty pointer or another kind of reference.
     static FSRef SGetFSRef(const std::shared_ptr<FileReference>& reference);

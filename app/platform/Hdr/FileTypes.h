@@ -12,10 +12,10 @@ using FinderFileType = std::uint32_t;
 
 // One row of the table of known file types.
 struct ExtensionTypeFilterEntry {
-    const char* extension;     // lower case, without the dot; null in the end row
-    FinderFileType fileType;   // the type a file with this extension is taken to be
-    std::int32_t filter;       // the format group of the open and save dialogs; 0 none
-    FinderFileType formatType; // the format the extension stands for; 0 only in the wildcard row
+    const char* extension;  // lower case, without the dot; null in the end row
+    FinderFileType fileType;  // the type a file with this extension is taken to be
+    std::int32_t filter;  // the format group of the open and save dialogs; 0 none
+    FinderFileType formatType;  // the format the extension stands for; 0 only in the wildcard row
 };
 
 // 51 rows and the end row. For an extension in several rows the last one wins; for a type, the

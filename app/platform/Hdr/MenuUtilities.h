@@ -26,7 +26,11 @@ void MenuMgr_ResetCommandIDsForTesting();
 // A wrapper of a menu, handed around by shared pointer; it does not release the menu.
 class MacMenu {
 public:
-    MacMenu(compat::MenuRef menu, bool flag) : m_menu(menu), m_flag(flag) {}
+    MacMenu(compat::MenuRef menu, bool flag)
+        : m_menu(menu)
+        , m_flag(flag)
+    {
+    }
     virtual ~MacMenu() = default;
     compat::MenuRef GetMenu() const { return m_menu; }
     bool GetFlag() const { return m_flag; }

@@ -50,8 +50,8 @@ qk::PointTemplate3D<double>& TakePixelOff(const qk::PointTemplate3D<double>& p1,
 // The colours windows draw their frames and backgrounds with.
 class SystemColors {
 public:
-    static RGBColor grayPixel;   // the control colour (0xBBBB at first)
-    static RGBColor darkPixel;   // the shadow colour (0x9000 at first)
+    static RGBColor grayPixel;  // the control colour (0xBBBB at first)
+    static RGBColor darkPixel;  // the shadow colour (0x9000 at first)
     static RGBColor whitePixel;  // the light edge of controls (white at first)
     static RGBColor blackPixel;  // black
     // Reads the theme's colours; a grey or dark colour that comes out pure white becomes 0xBBBB.

@@ -16,8 +16,8 @@
 
 #include "CwFile.h"
 
-#include "compatCFURL.h"
 #include "compatCFPropertyList.h"
+#include "compatCFURL.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -114,7 +114,10 @@ private:
 // Closes the file's forks when it goes out of scope (those still open, of a file that exists).
 class StFileCloser {
 public:
-    explicit StFileCloser(CwFile* file) : m_file(file) {}
+    explicit StFileCloser(CwFile* file)
+        : m_file(file)
+    {
+    }
     virtual ~StFileCloser();
     StFileCloser(const StFileCloser&) = delete;
     StFileCloser& operator=(const StFileCloser&) = delete;

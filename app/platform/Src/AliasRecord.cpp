@@ -7,10 +7,10 @@ namespace {
 bool Valid(const AliasRecord& alias)
 {
     return !alias.path.empty() && alias.path.front() == '/' && alias.path.size() <= 4095 &&
-           alias.path.find('\0') == std::string::npos && alias.name.size() <= 255;
+        alias.path.find('\0') == std::string::npos && alias.name.size() <= 255;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> EncodeAliasRecord(const AliasRecord& alias)
 {
@@ -35,8 +35,9 @@ std::optional<AliasRecord> DecodeAliasRecord(std::string_view bytes)
     std::size_t at = 4;
     std::uint64_t version = 0, pathLength = 0, nameLength = 0;
     AliasRecord alias;
-    if (!compat::ReadBigEndian(bytes, at, 2, version) || version != kAliasRecordVersion || !compat::ReadBigEndian(bytes, at, 8, alias.device) ||
-        !compat::ReadBigEndian(bytes, at, 8, alias.inode) || !compat::ReadBigEndian(bytes, at, 2, pathLength) || bytes.size() - at < pathLength)
+    if (!compat::ReadBigEndian(bytes, at, 2, version) || version != kAliasRecordVersion ||
+        !compat::ReadBigEndian(bytes, at, 8, alias.device) || !compat::ReadBigEndian(bytes, at, 8, alias.inode) ||
+        !compat::ReadBigEndian(bytes, at, 2, pathLength) || bytes.size() - at < pathLength)
         return std::nullopt;
     alias.path = std::string(bytes.substr(at, pathLength));
     at += pathLength;

@@ -56,9 +56,9 @@ compat::WindowRef FrontDocumentWindow()
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-void Cursor_InitCursor() {}
+void Cursor_InitCursor() { }
 
 void SetEnumeratedCocoaCursor(std::int16_t kind)
 {
@@ -85,7 +85,7 @@ void Cursor_HideCursor() { compat::ObscureCursor(); }
 
 void Cursor_ShowCursor() { compat::ShowCursor(); }
 
-void SetCursorPosition() {}
+void SetCursorPosition() { }
 
 void StartWatchCursorTimer()
 {
@@ -95,9 +95,8 @@ void StartWatchCursorTimer()
     if (AnimationRunning())
         return;
     sLastStep.reset();
-    sAnimationTimer = compat::InstallEventLoopTimer(0, 1.0 / 6.0, [](compat::EventLoopTimerRef timer) {
-        CursorTimer(timer, nullptr);
-    });
+    sAnimationTimer = compat::InstallEventLoopTimer(
+        0, 1.0 / 6.0, [](compat::EventLoopTimerRef timer) { CursorTimer(timer, nullptr); });
 }
 
 void StopWatchCursorTimer()

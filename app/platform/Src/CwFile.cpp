@@ -40,7 +40,7 @@ constexpr std::chrono::milliseconds kBusyPause(50);
 
 int StandardUnlink(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     const bool folder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     return (folder ? ::rmdir(path.c_str()) : ::unlink(path.c_str())) == 0 ? 0 : errno;
 }
@@ -72,7 +72,10 @@ FileSystemHooks& Hooks()
 
 int Unlink(const std::string& path) { return Hooks().unlink ? Hooks().unlink(path) : StandardUnlink(path); }
 void Sleep(std::chrono::milliseconds pause) { Hooks().sleep ? Hooks().sleep(pause) : StandardSleep(pause); }
-int Launch(const std::vector<std::string>& argv) { return Hooks().launch ? Hooks().launch(argv) : StandardLaunch(argv); }
+int Launch(const std::vector<std::string>& argv)
+{
+    return Hooks().launch ? Hooks().launch(argv) : StandardLaunch(argv);
+}
 
 // Deletes, retrying while the file is busy: `retries` more attempts, 50 ms apart.
 OSErr DeleteWithRetries(const std::string& path, int retries)
@@ -136,7 +139,7 @@ OSErr ReadFinderInfo(const std::string& path, FinderInfo& info)
         return compat::noErr;  // a cut record reads as none
     auto word = [&](int at) {
         return (static_cast<std::uint32_t>(bytes[at]) << 24) | (static_cast<std::uint32_t>(bytes[at + 1]) << 16) |
-               (static_cast<std::uint32_t>(bytes[at + 2]) << 8) | bytes[at + 3];
+            (static_cast<std::uint32_t>(bytes[at + 2]) << 8) | bytes[at + 3];
     };
     info.type = word(0);
     info.creator = word(4);
@@ -258,7 +261,7 @@ OSErr CopyBeside(const std::string& source, const std::string& folder, std::stri
     return status;
 }
 
-} // namespace
+}  // namespace
 
 int LaunchExternalProgram(const std::vector<std::string>& argv) { return Launch(argv); }
 
@@ -277,7 +280,7 @@ OSErr MakeFSRef(const std::string& path, FSRef* ref)
     char resolved[PATH_MAX];
     if (!::realpath(path.c_str(), resolved))
         return FileStatusFromErrno(errno);
-    struct stat info {};
+    struct stat info { };
     if (::stat(resolved, &info) != 0)
         return FileStatusFromErrno(errno);
     if (ref)
@@ -533,8 +536,8 @@ OSErr CwFile::GetAlias(compat::Handle* alias) const
             return status;
         std::u16string name;
         GetNameUnicode(&name);
-        const auto bytes = EncodeAliasRecord(AliasRecord{ref.path, static_cast<std::uint64_t>(ref.device),
-                                                         static_cast<std::uint64_t>(ref.inode), name});
+        const auto bytes = EncodeAliasRecord(
+            AliasRecord{ref.path, static_cast<std::uint64_t>(ref.device), static_cast<std::uint64_t>(ref.inode), name});
         if (!bytes)
             return compat::paramErr;
         compat::Handle made = compat::NewHandle(bytes->size());
@@ -558,14 +561,14 @@ std::shared_ptr<FileReference> CwFile::GetReference() const
 
 OSErr CwFile::ResolveFileAlias(FSRef& ref, bool* isFolder, bool* wasAlias)
 {
-    struct stat link {};
+    struct stat link { };
     if (::lstat(ref.path.c_str(), &link) != 0)
         return FileStatusFromErrno(errno);
     FSRef resolved;
     const OSErr status = MakeFSRef(ref.path, &resolved);
     if (status != compat::noErr)
         return status;
-    struct stat target {};
+    struct stat target { };
     ::stat(resolved.path.c_str(), &target);
     if (wasAlias)
         *wasAlias = S_ISLNK(link.st_mode);
@@ -629,7 +632,7 @@ std::string CwFile::GetFullPathNameForExternC() const
 }
 
 compat::CFStringRef CwFile::GetDisplayPathW(bool withoutExtension, bool fullPath, compat::CFStringRef prefix,
-                                           compat::CFStringRef suffix) const
+                                            compat::CFStringRef suffix) const
 {
     std::u16string result;
     if (fullPath) {
@@ -672,7 +675,7 @@ OSErr CwFile::TestExist() const
     if (IsNull())
         return compat::fnfErr;
     if (m_refKnown) {
-        struct stat info {};
+        struct stat info { };
         return ::stat(m_ref.path.c_str(), &info) == 0 ? compat::noErr : FileStatusFromErrno(errno);
     }
     return GetFileFSRef(nullptr);
@@ -681,14 +684,11 @@ OSErr CwFile::TestExist() const
 bool CwFile::IsDirectory() const
 {
     FSRef ref;
-    struct stat info {};
+    struct stat info { };
     return GetFileFSRef(&ref) == compat::noErr && ::stat(ref.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool CwFile::IsWriteableDirectory() const
-{
-    return IsDirectory() && ::access(m_ref.path.c_str(), W_OK | X_OK) == 0;
-}
+bool CwFile::IsWriteableDirectory() const { return IsDirectory() && ::access(m_ref.path.c_str(), W_OK | X_OK) == 0; }
 
 OSErr CwFile::GetModTime(TimeRec* time) const
 {
@@ -697,7 +697,7 @@ OSErr CwFile::GetModTime(TimeRec* time) const
     *time = TimeRec(0);
     FSRef ref;
     OSErr status = GetFileFSRef(&ref);
-    struct stat info {};
+    struct stat info { };
     if (status == compat::noErr && ::stat(ref.path.c_str(), &info) != 0)
         status = FileStatusFromErrno(errno);
     if (status != compat::noErr)
@@ -787,7 +787,7 @@ OSErr CwFile::TestStationery(bool* isStationery) const
 
 OSErr CwFile::GetDataForkSize(std::int64_t* size) const
 {
-    struct stat info {};
+    struct stat info { };
     if (m_dataFork >= 0) {
         if (::fstat(m_dataFork, &info) != 0)
             return FileStatusFromErrno(errno);
@@ -844,7 +844,7 @@ std::shared_ptr<FileReference> CwFile::CreateSubdirectory(const std::u16string& 
     if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
         return nullptr;
     FSRef made;
-    struct stat info {};
+    struct stat info { };
     if (MakeFSRef(path, &made) != compat::noErr || ::stat(made.path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return nullptr;
     return std::make_shared<MacFileReference>(made, std::make_shared<MacFileReference>(folder), name, true, true);
@@ -895,7 +895,7 @@ OSErr CwFile::Open(FinderFileType creator)
         m_dataFork = -1;
         return FileStatusFromErrno(errno);
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
         return compat::paramErr;
@@ -979,7 +979,7 @@ OSErr CwFile::CloseRsrc()
 
 void InitFileBuffer(CwFile& file, RWFlag direction)
 {
-    struct stat info {};
+    struct stat info { };
     const std::uint32_t size =
         file.m_dataFork >= 0 && ::fstat(file.m_dataFork, &info) == 0 ? static_cast<std::uint32_t>(info.st_size) : 0;
     if (direction == kWriteBuffer) {
@@ -1134,12 +1134,12 @@ OSErr CwFile::Exchange(CwFile& target)
 
     // The new file takes the target's place: its bytes are on the disk first, and it gets the
     // target's mode (and owner, where that is allowed).
-    struct stat targetInfo {};
+    struct stat targetInfo { };
     if (::stat(theirs.path.c_str(), &targetInfo) != 0)
         return FileStatusFromErrno(errno);
     std::string source = mine.path;
     std::string copied;  // the copy beside the target when the two lie on different file systems
-    struct stat sourceInfo {};
+    struct stat sourceInfo { };
     if (::stat(source.c_str(), &sourceInfo) != 0)
         return FileStatusFromErrno(errno);
     if (sourceInfo.st_dev != targetInfo.st_dev) {
@@ -1187,7 +1187,7 @@ OSErr CwFile::Exchange(CwFile& target)
     // The resource file follows the contents: the new file's takes the target's place.
     const std::string newSidecar = SidecarOf(mine.path);
     const std::string targetSidecar = SidecarOf(theirs.path);
-    struct stat sidecarInfo {};
+    struct stat sidecarInfo { };
     if (::stat(newSidecar.c_str(), &sidecarInfo) == 0) {
         std::string sidecarSource = newSidecar;
         std::string sidecarCopy;
@@ -1236,7 +1236,7 @@ OSErr CwFile::GetTemporaryFolder(FSRef* folder)
             status = FileStatusFromErrno(errno);
             continue;  // no runtime folder after all: the next place
         }
-        struct stat info {};
+        struct stat info { };
         if (::lstat(path.c_str(), &info) != 0)
             return FileStatusFromErrno(errno);
         // Someone else's folder, a link, or one that others may enter is never used.
@@ -1256,7 +1256,8 @@ OSErr CwFile::GetTempFile(CwFile& out)
     out.SetParentFSRef(folder);
     for (int n = 0; n < 1000000; ++n) {
         const std::string name = "ZV_Temp." + std::to_string(n);
-        const int fd = ::open(Join(folder.path, name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd =
+            ::open(Join(folder.path, name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
             return out.SetName(name);
@@ -1296,7 +1297,7 @@ std::vector<std::string> GetFileTypeList(bool forSaving, std::vector<FinderFileT
     };
     auto word = [](const unsigned char* at) {
         return (static_cast<std::uint32_t>(at[0]) << 24) | (static_cast<std::uint32_t>(at[1]) << 16) |
-               (static_cast<std::uint32_t>(at[2]) << 8) | at[3];
+            (static_cast<std::uint32_t>(at[2]) << 8) | at[3];
     };
     compat::Handle resource =
         forSaving ? compat::GetResource(FourCC("NavP"), 257) : compat::GetResource(FourCC("Otyp"), 1);

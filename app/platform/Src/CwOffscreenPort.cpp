@@ -2,14 +2,15 @@
 
 using namespace compat;
 
-CwOffscreenPort::CwOffscreenPort(CwPortBase*& parent, const LongRect& rect) : m_rect(rect)
+CwOffscreenPort::CwOffscreenPort(CwPortBase*& parent, const LongRect& rect)
+    : m_rect(rect)
 {
     m_parent = parent;
     auto* quartz = dynamic_cast<CwPortMacCarbon*>(parent);
     CGContextRef context = quartz ? quartz->GetQuartzContext() : nullptr;
     if (context)
-        m_layer = CGLayerCreateWithContext(context, CGSize{static_cast<double>(rect.right - rect.left),
-                                                           static_cast<double>(rect.bottom - rect.top)});
+        m_layer = CGLayerCreateWithContext(
+            context, CGSize{static_cast<double>(rect.right - rect.left), static_cast<double>(rect.bottom - rect.top)});
 }
 
 CwOffscreenPort::~CwOffscreenPort() { CGLayerRelease(m_layer); }
@@ -60,7 +61,7 @@ void DisposeTempGWorld(CwPortBase*& port)
     port = nullptr;
 }
 
-void DisposeAllTempGWorlds() {}
+void DisposeAllTempGWorlds() { }
 
 void BitMap_Copy(CwPortBase*& source, CwPortBase*& destination, const qk::RectTemplate<long>& sourceRect,
                  const qk::RectTemplate<long>& destinationRect, short mode, void*)

@@ -27,7 +27,11 @@ public:
         kSecondInside = 3,
         kIntersection = 4,
     };
-    PolyNode(std::int32_t kind, const Point& position) : kind(kind), position(position) {}
+    PolyNode(std::int32_t kind, const Point& position)
+        : kind(kind)
+        , position(position)
+    {
+    }
     virtual ~PolyNode() = default;
 
     std::int32_t kind;
@@ -54,7 +58,7 @@ bool IsFirstSide(const PolyNode& n)
     return n.kind == PolyNode::kFirstOutside || n.kind == PolyNode::kFirstInside || n.kind == PolyNode::kIntersection;
 }
 
-} // namespace
+}  // namespace
 
 CwPoly::Rect CwPoly::GetBounds() const
 {
@@ -118,7 +122,7 @@ bool CwPoly::IsInside(double x, double y) const
 bool CwPoly::IsInside(const Rect& r) const
 {
     return IsInside(r.left, r.top) && IsInside(r.right, r.top) && IsInside(r.left, r.bottom) &&
-           IsInside(r.right, r.bottom);
+        IsInside(r.right, r.bottom);
 }
 
 std::vector<CwPoly::Contour> CwPoly::operator^(const CwPoly& other) const
@@ -164,8 +168,9 @@ void PolyBoolean(const CwPoly& a, const CwPoly& b, CwPoly::BoolMode mode, std::v
                         Point p;
                         if (!qk::FindIntersection2D(n->position, l->position, m->position, k->position, &p))
                             continue;
-                        const bool anyCrossing = n->kind == PolyNode::kIntersection || l->kind == PolyNode::kIntersection ||
-                                                 m->kind == PolyNode::kIntersection || k->kind == PolyNode::kIntersection;
+                        const bool anyCrossing = n->kind == PolyNode::kIntersection ||
+                            l->kind == PolyNode::kIntersection || m->kind == PolyNode::kIntersection ||
+                            k->kind == PolyNode::kIntersection;
                         const double t = anyCrossing ? 0.0001 : 0;
                         if (Near(p, l->position, t) || Near(p, k->position, t) || Near(p, m->position, t) ||
                             (n->kind != PolyNode::kSecondOutside && Near(p, n->position, t)))
@@ -425,12 +430,13 @@ void CwPoly::Fade(CwPortBase*& port, double depth) const
                 const auto mix = [t](std::uint16_t f, std::uint16_t b) {
                     return static_cast<std::uint16_t>(b + (double(f) - b) * t * t);
                 };
-                port->SetForeColor(ZVColor(RGBColor{mix(fore.red, back.red), mix(fore.green, back.green),
-                                                    mix(fore.blue, back.blue)}));
+                port->SetForeColor(
+                    ZVColor(RGBColor{mix(fore.red, back.red), mix(fore.green, back.green), mix(fore.blue, back.blue)}));
                 const double inY = i * iy * depth / n, inX = i * ix * depth / n;
                 CwPoly step = closed;
-                step.Map(bounds, Rect(bounds.top + inY + oy * (t - 1), bounds.left + inX + ox * (t - 1),
-                                      bounds.bottom - inY + oy * (t - 1), bounds.right - inX + ox * (t - 1)));
+                step.Map(bounds,
+                         Rect(bounds.top + inY + oy * (t - 1), bounds.left + inX + ox * (t - 1),
+                              bounds.bottom - inY + oy * (t - 1), bounds.right - inX + ox * (t - 1)));
                 port->PaintPolygon(step.points);
             }
         }

@@ -14,11 +14,14 @@ bool gUseOSDragAndDrop = true;
 
 bool IsEmptyRect(const qk::RectTemplate<long>& r) { return r.right - r.left == 0 || r.bottom - r.top == 0; }
 
-} // namespace
+}  // namespace
 
 void SetUseOSDragAndDrop(bool use) { gUseOSDragAndDrop = use; }
 
-CwPortBase::CwPortBase() : m_antiAlias(ZvServices::Preferences()->GetPrefBool("displayAntialiased")) {}
+CwPortBase::CwPortBase()
+    : m_antiAlias(ZvServices::Preferences()->GetPrefBool("displayAntialiased"))
+{
+}
 
 CwPortBase::~CwPortBase() = default;
 
@@ -115,10 +118,7 @@ const DocScale* CwPortBase::GetScale() const
     return m_scale.get();
 }
 
-void CwPortBase::SetScale(const DocScale* scale)
-{
-    m_scale = scale ? std::make_unique<DocScale>(*scale) : nullptr;
-}
+void CwPortBase::SetScale(const DocScale* scale) { m_scale = scale ? std::make_unique<DocScale>(*scale) : nullptr; }
 
 ZVColor CwPortBase::Resolve(const ZVColor& stored) const
 {

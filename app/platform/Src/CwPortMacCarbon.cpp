@@ -25,11 +25,14 @@ constexpr int kRound = 1;
 
 std::int16_t To16(long v)
 {
-    return static_cast<std::int16_t>(std::clamp<long>(v, std::numeric_limits<std::int16_t>::min(),
-                                                      std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::clamp<long>(v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-compat::Rect ToCompat(const qk::RectTemplate<long>& r) { return compat::Rect{To16(r.top), To16(r.left), To16(r.bottom), To16(r.right)}; }
+compat::Rect ToCompat(const qk::RectTemplate<long>& r)
+{
+    return compat::Rect{To16(r.top), To16(r.left), To16(r.bottom), To16(r.right)};
+}
 
 // Half away from zero.
 long RoundAway(double v)
@@ -48,10 +51,10 @@ ZVColor ThemeBrushColor(short brush)
     switch (brush) {
     case 14:  // drag highlight
         return ZVColor(RGBColor{0x3F3F, 0x7F7F, 0xFFFF});
-    case 1:   // dialog background, active
-    case 2:   // dialog background, inactive
-    case 3:   // alert background, active
-    case 4:   // alert background, inactive
+    case 1:  // dialog background, active
+    case 2:  // dialog background, inactive
+    case 3:  // alert background, active
+    case 4:  // alert background, inactive
         return ZVColor(RGBColor{0xEDED, 0xEDED, 0xEDED});
     default:
         return ZVColor(RGBColor{0x8080, 0x8080, 0x8080});
@@ -136,7 +139,8 @@ void AddBezierToPath(CGContextRef c, const std::vector<DPoint>& points, bool clo
     CGContextMoveToPoint(c, start.x, start.y);
     std::size_t k = 2;
     for (; k + 2 < n; k += 3) {
-        const CGPoint a = Convert(points[k], scale), b = Convert(points[k + 1], scale), e = Convert(points[k + 2], scale);
+        const CGPoint a = Convert(points[k], scale), b = Convert(points[k + 1], scale),
+                      e = Convert(points[k + 2], scale);
         CGContextAddCurveToPoint(c, a.x, a.y, b.x, b.y, e.x, e.y);
     }
     if (closed) {
@@ -145,7 +149,7 @@ void AddBezierToPath(CGContextRef c, const std::vector<DPoint>& points, bool clo
     }
 }
 
-} // namespace
+}  // namespace
 
 // ---- construction and context ----
 
@@ -229,8 +233,8 @@ void CwPortMacCarbon::SetNativeWindow(CwWindowRef window)
         m_nativePort = nullptr;
 }
 
-std::shared_ptr<ICwScrollbar> CwPortMacCarbon::MakeScrollbar(CwScrollbarClient* client, const LongRect& rect,
-                                                             long min, long max, long value, bool horizontal)
+std::shared_ptr<ICwScrollbar> CwPortMacCarbon::MakeScrollbar(CwScrollbarClient* client, const LongRect& rect, long min,
+                                                             long max, long value, bool horizontal)
 {
     if (!GetWindow())
         return {};
@@ -274,9 +278,15 @@ void CwPortMacCarbon::MovePenRel(double dx, double dy)
     m_penY += dy;
 }
 
-long CwPortMacCarbon::GetPenLocX() { return std::isfinite(m_penX) ? static_cast<long>(std::clamp(m_penX, -1e15, 1e15)) : 0; }
+long CwPortMacCarbon::GetPenLocX()
+{
+    return std::isfinite(m_penX) ? static_cast<long>(std::clamp(m_penX, -1e15, 1e15)) : 0;
+}
 
-long CwPortMacCarbon::GetPenLocY() { return std::isfinite(m_penY) ? static_cast<long>(std::clamp(m_penY, -1e15, 1e15)) : 0; }
+long CwPortMacCarbon::GetPenLocY()
+{
+    return std::isfinite(m_penY) ? static_cast<long>(std::clamp(m_penY, -1e15, 1e15)) : 0;
+}
 
 double CwPortMacCarbon::GetInternPenSize() const
 {
@@ -307,10 +317,7 @@ void CwPortMacCarbon::SetBackColor(const ZVColor& color)
     CwPortBase::SetBackColor(color);
 }
 
-ZVColor CwPortMacCarbon::EraseColor() const
-{
-    return m_themeBrush ? ThemeBrushColor(m_themeBrush) : GetBackColor();
-}
+ZVColor CwPortMacCarbon::EraseColor() const { return m_themeBrush ? ThemeBrushColor(m_themeBrush) : GetBackColor(); }
 
 void CwPortMacCarbon::SetFillColorForContext(CGContextRef context, const ZVColor& color)
 {
@@ -906,10 +913,11 @@ namespace {
 
 bool Meets(const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b)
 {
-    return std::max(a.left, b.left) < std::min(a.right, b.right) && std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+        std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
-} // namespace
+}  // namespace
 
 void CwPortMacCarbon::HiliteRect(const LongRect& rect)
 {
@@ -1035,7 +1043,8 @@ void CwPortMacCarbon::InsertPictureCreatorComment(LongRect rect)
 
 // ---- guards ----
 
-StQuartzContext::StQuartzContext(CwPortMacCarbon* port) : m_port(port)
+StQuartzContext::StQuartzContext(CwPortMacCarbon* port)
+    : m_port(port)
 {
     m_context = port ? CGContextRetain(port->GetQuartzContext()) : nullptr;
     CGContextSaveGState(m_context);
@@ -1112,4 +1121,4 @@ ZvPortStack::ZvPortStack(CwPortBase* port)
 
 ZvPortStack::~ZvPortStack() { SetGWorld(m_previous, m_device); }
 
-void SetPortColor(CwPortBase*&, bool) {}
+void SetPortColor(CwPortBase*&, bool) { }

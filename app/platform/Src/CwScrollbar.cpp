@@ -16,17 +16,21 @@ std::int16_t Cut16(long v) { return static_cast<std::int16_t>(static_cast<std::u
 
 std::int32_t To32(long v)
 {
-    return static_cast<std::int32_t>(std::clamp<long>(v, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<long>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-compat::Rect CutRect(const qk::RectTemplate<long>& r) { return compat::Rect{Cut16(r.top), Cut16(r.left), Cut16(r.bottom), Cut16(r.right)}; }
+compat::Rect CutRect(const qk::RectTemplate<long>& r)
+{
+    return compat::Rect{Cut16(r.top), Cut16(r.left), Cut16(r.bottom), Cut16(r.right)};
+}
 
-} // namespace
+}  // namespace
 
 CarbonScrollbar::CarbonScrollbar(CwScrollbarClient* client, CwPortBase*& port, const qk::RectTemplate<long>& rect,
                                  long min, long max, long value, bool horizontal)
-    : m_horizontal(horizontal), m_client(client)
+    : m_horizontal(horizontal)
+    , m_client(client)
 {
     CwWindowRef window = port ? port->GetWindow() : nullptr;
     const long length = horizontal ? rect.right - rect.left : rect.bottom - rect.top;

@@ -33,8 +33,9 @@ std::u16string FileTextFromBytes(std::string_view bytes)
             c = (c << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values beyond U+10FFFF are not characters.
-        if (valid && ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
-                      (c >= 0xD800 && c <= 0xDFFF)))
+        if (valid &&
+            ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+             (c >= 0xD800 && c <= 0xDFFF)))
             valid = false;
         if (!valid) {
             text += static_cast<char16_t>(0xDC00 + lead);

@@ -22,7 +22,7 @@ std::string JoinPath(const std::string& folder, const std::string& name)
 // Exists and is-a-folder of a path, links followed.
 void Probe(const std::string& path, bool& exists, bool& isFolder)
 {
-    struct stat info {};
+    struct stat info { };
     exists = !path.empty() && ::stat(path.c_str(), &info) == 0;
     isFolder = exists && S_ISDIR(info.st_mode);
 }
@@ -31,7 +31,7 @@ void Probe(const std::string& path, bool& exists, bool& isFolder)
 FSRef RefOfPath(const std::string& path)
 {
     FSRef ref{path, 0, 0};
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) == 0) {
         ref.device = info.st_dev;
         ref.inode = info.st_ino;
@@ -76,15 +76,20 @@ std::u16string DecodedUrlText(compat::CFURLRef url)
     return path ? u"file://" + FileTextFromBytes(*path) : std::u16string();
 }
 
-} // namespace
+}  // namespace
 
 // ---- FileReference -------------------------------------------------------------------------------
 
-FileReference::FileReference(std::u16string path) : m_path(std::move(path)) {}
+FileReference::FileReference(std::u16string path)
+    : m_path(std::move(path))
+{
+}
 
 FileReference::FileReference(const FileReference& other)
-    : m_subfolders(other.m_subfolders), m_subfiles(other.m_subfiles), m_path(other.m_path),
-      m_pathComputed(other.m_pathComputed)
+    : m_subfolders(other.m_subfolders)
+    , m_subfiles(other.m_subfiles)
+    , m_path(other.m_path)
+    , m_pathComputed(other.m_pathComputed)
 {
 }
 
@@ -99,7 +104,7 @@ std::u16string FileReference::GetFilePath() const
     return m_path;
 }
 
-void FileReference::PreLoadNLevels(unsigned) const {}
+void FileReference::PreLoadNLevels(unsigned) const { }
 
 bool FileReference::CanIWriteHere() const { return !IsLocked(); }
 
@@ -123,7 +128,8 @@ std::u16string FileReference::SConvertStringToUniString(const std::string& text)
 
 // ---- MacFileReference ----------------------------------------------------------------------------
 
-MacFileReference::MacFileReference(const std::u16string& path) : FileReference(path)
+MacFileReference::MacFileReference(const std::u16string& path)
+    : FileReference(path)
 {
     const auto bytes = FileTextToBytes(path);
     if (!bytes || bytes->empty())
@@ -135,7 +141,8 @@ MacFileReference::MacFileReference(const std::u16string& path) : FileReference(p
         m_url.reset(compat::CFURLCreateWithFileSystemPath(absolute, false));
 }
 
-MacFileReference::MacFileReference(compat::CFURLRef url) : FileReference(DecodedUrlText(url))
+MacFileReference::MacFileReference(compat::CFURLRef url)
+    : FileReference(DecodedUrlText(url))
 {
     m_url = CFRef<compat::CFURLRef>::Retain(url);
     if (const auto path = compat::CFURLGetFileSystemRepresentation(url)) {
@@ -144,17 +151,29 @@ MacFileReference::MacFileReference(compat::CFURLRef url) : FileReference(Decoded
     }
 }
 
-MacFileReference::MacFileReference(const FSRef& ref) : m_ref(ref) { Probe(ref.path, m_exists, m_isFolder); }
+MacFileReference::MacFileReference(const FSRef& ref)
+    : m_ref(ref)
+{
+    Probe(ref.path, m_exists, m_isFolder);
+}
 
 MacFileReference::MacFileReference(const FSRef& ref, std::shared_ptr<FileReference> parent, std::u16string name,
                                    bool isFolder, bool exists)
-    : m_ref(ref), m_exists(exists), m_isFolder(isFolder), m_name(std::move(name)), m_parent(std::move(parent))
+    : m_ref(ref)
+    , m_exists(exists)
+    , m_isFolder(isFolder)
+    , m_name(std::move(name))
+    , m_parent(std::move(parent))
 {
 }
 
 MacFileReference::MacFileReference(const MacFileReference& other)
-    : FileReference(other), m_ref(other.m_ref), m_exists(other.m_exists), m_isFolder(other.m_isFolder),
-      m_childrenListed(other.m_childrenListed), m_url(other.m_url)
+    : FileReference(other)
+    , m_ref(other.m_ref)
+    , m_exists(other.m_exists)
+    , m_isFolder(other.m_isFolder)
+    , m_childrenListed(other.m_childrenListed)
+    , m_url(other.m_url)
 {
 }
 
@@ -193,7 +212,8 @@ bool MacFileReference::HasExtension(const std::string& extension) const
     const std::u16string& have = own.get()->Units();
     auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
     return !wanted.empty() && wanted.size() == have.size() &&
-           std::equal(have.begin(), have.end(), wanted.begin(), [&](char16_t a, char16_t b) { return fold(a) == fold(b); });
+        std::equal(have.begin(), have.end(), wanted.begin(),
+                   [&](char16_t a, char16_t b) { return fold(a) == fold(b); });
 }
 
 std::shared_ptr<FileReference> MacFileReference::GetNamedSubItem(const std::u16string& name) const
@@ -265,7 +285,7 @@ void MacFileReference::FillSubItemArrays() const
         const std::string path = JoinPath(folder, name);
         bool exists = false, isFolder = false;
         Probe(path, exists, isFolder);
-        struct stat link {};
+        struct stat link { };
         if (!exists && ::lstat(path.c_str(), &link) != 0)
             continue;  // gone meanwhile
         auto child = std::make_shared<MacFileReference>(RefOfPath(path), self, FileTextFromBytes(name), isFolder, true);
@@ -300,7 +320,7 @@ void MacFileReference::PreLoadNLevels(unsigned levels) const
 
 bool MacFileReference::IsLocked() const
 {
-    struct stat info {};
+    struct stat info { };
     if (m_exists)
         return ::stat(PosixPath().c_str(), &info) == 0 && (info.st_mode & 0222) == 0;
     const auto parent = GetParentFileRefPtr();
@@ -371,8 +391,8 @@ compat::CFDataRef MacFileReference::SGetContents(const std::shared_ptr<FileRefer
     if (!mac || !mac->m_exists || mac->m_isFolder)
         return nullptr;
     try {
-        const auto bytes =
-            compat::ReadFileLimited(mac->PosixPath(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
+        const auto bytes = compat::ReadFileLimited(mac->PosixPath(),
+                                                   static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
         if (!bytes || bytes->empty())
             return nullptr;
         return compat::CFDataCreate(*bytes);
@@ -385,7 +405,7 @@ std::u16string MacFileReference::SGetStringPath(const FSRef& ref)
 {
     if (ref.path.empty())
         return {};
-    struct stat info {};
+    struct stat info { };
     const bool folder = ::stat(ref.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     CFRef<compat::CFURLRef> url(compat::CFURLCreateWithFileSystemPath(ref.path, folder));
     return DecodedUrlText(url.get());
@@ -397,5 +417,6 @@ std::u16string ConvertCFStringToWString(compat::CFStringRef string)
 {
     if (!string)
         return {};
-    return std::u16string(compat::CFStringGetCharactersPtr(string), static_cast<std::size_t>(compat::CFStringGetLength(string)));
+    return std::u16string(compat::CFStringGetCharactersPtr(string),
+                          static_cast<std::size_t>(compat::CFStringGetLength(string)));
 }

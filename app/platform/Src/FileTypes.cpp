@@ -10,32 +10,32 @@
 using compat::FourCC;
 
 const ExtensionTypeFilterEntry lKnownFileTypes[52] = {
-    {"zvx", FourCC("ZVTS"), 1, FourCC("ZVTS")},    {"zvxml", FourCC("ZvxM"), 3, FourCC("ZvxM")},
-    {"svg", FourCC("SVG "), 2, FourCC("SVG ")},    {"zvt", FourCC("ZT35"), 4, FourCC("ZT35")},
-    {"zvs", FourCC("sVTS"), 1, FourCC("sVTS")},    {"pct", FourCC("PIC4"), 7, FourCC("PIC4")},
-    {"pct", FourCC("PICT"), 6, FourCC("PICT")},    {"eps", FourCC("EPSF"), 8, FourCC("EPSF")},
-    {"eps", FourCC("EPST"), 8, FourCC("EPSF")},    {"eps", FourCC("EPSP"), 17, FourCC("EPSP")},
-    {"epi", FourCC("EPSI"), 9, FourCC("EPSI")},    {"epsf", FourCC("EPSF"), 8, FourCC("EPSF")},
-    {"epsi", FourCC("EPSI"), 9, FourCC("EPSI")},   {"pdf", FourCC("PDF "), 19, FourCC("PDF ")},
-    {"zwp", FourCC("ZVTT"), 1, FourCC("ZVTT")},    {"zwr", FourCC("ZVTR"), 0, FourCC("ZVTR")},
-    {"zws", FourCC("sVTT"), 1, FourCC("sVTT")},    {"mol", FourCC("TEXT"), 12, FourCC("mMOL")},
-    {"mdl", FourCC("TEXT"), 12, FourCC("mMOL")},   {"mol", FourCC("TEXT"), 13, FourCC("m300")},
-    {"mdl", FourCC("TEXT"), 13, FourCC("m300")},   {"mol", FourCC("MDL~"), 13, FourCC("m300")},
-    {"mol", FourCC("MDL~"), 12, FourCC("mMOL")},   {"mol", FourCC("mMOL"), 12, FourCC("mMOL")},
-    {"smd", FourCC("TEXT"), 16, FourCC("cSmd")},   {"msm", FourCC("TEXT"), 15, FourCC("msiM")},
-    {"ct", FourCC("TEXT"), 11, FourCC("ZvCt")},    {"cml", FourCC("CML "), 10, FourCC("CML ")},
-    {"wmf", FourCC("WMFL"), 5, FourCC("WMFL")},    {"emf", FourCC("EMFL"), 35, FourCC("EMFL")},
-    {"gif", FourCC("GIFf"), 26, FourCC("GIFf")},   {"bmp", FourCC("BMP "), 27, FourCC("BMP ")},
-    {"png", FourCC("PNGf"), 30, FourCC("PNGf")},   {"tif", FourCC("TIFF"), 31, FourCC("TIFF")},
-    {"tiff", FourCC("TIFF"), 31, FourCC("TIFF")},  {"jpg", FourCC("JPEG"), 32, FourCC("JPEG")},
-    {"jpeg", FourCC("JPEG"), 32, FourCC("JPEG")},  {"fmk", FourCC("ST3D"), 0, FourCC("ST3D")},
-    {"tgf", FourCC("mTGF"), 20, FourCC("mTGF")},   {"skc", FourCC("mSKC"), 21, FourCC("mSKC")},
-    {"sdf", FourCC("mSDF"), 14, FourCC("mSDF")},   {"rxn", FourCC("r300"), 29, FourCC("r300")},
-    {"rxn", FourCC("mRXN"), 28, FourCC("mRXN")},   {"spc", FourCC("SPC "), 33, FourCC("SPC ")},
-    {"jdx", FourCC("JDX "), 34, FourCC("JDX ")},   {"dx", FourCC("DX  "), 34, FourCC("DX  ")},
-    {"hlp", FourCC("ZVTH"), 0, FourCC("ZVTH")},    {"*", 0, 0, 0},
-    {"dll", FourCC("WDLL"), 0, FourCC("WDLL")},    {"py", FourCC("PY  "), 36, FourCC("PY  ")},
-    {"txt", FourCC("TEXT"), 0, FourCC("TEXT")},    {nullptr, 0, 0, 0},
+    {"zvx", FourCC("ZVTS"), 1, FourCC("ZVTS")},   {"zvxml", FourCC("ZvxM"), 3, FourCC("ZvxM")},
+    {"svg", FourCC("SVG "), 2, FourCC("SVG ")},   {"zvt", FourCC("ZT35"), 4, FourCC("ZT35")},
+    {"zvs", FourCC("sVTS"), 1, FourCC("sVTS")},   {"pct", FourCC("PIC4"), 7, FourCC("PIC4")},
+    {"pct", FourCC("PICT"), 6, FourCC("PICT")},   {"eps", FourCC("EPSF"), 8, FourCC("EPSF")},
+    {"eps", FourCC("EPST"), 8, FourCC("EPSF")},   {"eps", FourCC("EPSP"), 17, FourCC("EPSP")},
+    {"epi", FourCC("EPSI"), 9, FourCC("EPSI")},   {"epsf", FourCC("EPSF"), 8, FourCC("EPSF")},
+    {"epsi", FourCC("EPSI"), 9, FourCC("EPSI")},  {"pdf", FourCC("PDF "), 19, FourCC("PDF ")},
+    {"zwp", FourCC("ZVTT"), 1, FourCC("ZVTT")},   {"zwr", FourCC("ZVTR"), 0, FourCC("ZVTR")},
+    {"zws", FourCC("sVTT"), 1, FourCC("sVTT")},   {"mol", FourCC("TEXT"), 12, FourCC("mMOL")},
+    {"mdl", FourCC("TEXT"), 12, FourCC("mMOL")},  {"mol", FourCC("TEXT"), 13, FourCC("m300")},
+    {"mdl", FourCC("TEXT"), 13, FourCC("m300")},  {"mol", FourCC("MDL~"), 13, FourCC("m300")},
+    {"mol", FourCC("MDL~"), 12, FourCC("mMOL")},  {"mol", FourCC("mMOL"), 12, FourCC("mMOL")},
+    {"smd", FourCC("TEXT"), 16, FourCC("cSmd")},  {"msm", FourCC("TEXT"), 15, FourCC("msiM")},
+    {"ct", FourCC("TEXT"), 11, FourCC("ZvCt")},   {"cml", FourCC("CML "), 10, FourCC("CML ")},
+    {"wmf", FourCC("WMFL"), 5, FourCC("WMFL")},   {"emf", FourCC("EMFL"), 35, FourCC("EMFL")},
+    {"gif", FourCC("GIFf"), 26, FourCC("GIFf")},  {"bmp", FourCC("BMP "), 27, FourCC("BMP ")},
+    {"png", FourCC("PNGf"), 30, FourCC("PNGf")},  {"tif", FourCC("TIFF"), 31, FourCC("TIFF")},
+    {"tiff", FourCC("TIFF"), 31, FourCC("TIFF")}, {"jpg", FourCC("JPEG"), 32, FourCC("JPEG")},
+    {"jpeg", FourCC("JPEG"), 32, FourCC("JPEG")}, {"fmk", FourCC("ST3D"), 0, FourCC("ST3D")},
+    {"tgf", FourCC("mTGF"), 20, FourCC("mTGF")},  {"skc", FourCC("mSKC"), 21, FourCC("mSKC")},
+    {"sdf", FourCC("mSDF"), 14, FourCC("mSDF")},  {"rxn", FourCC("r300"), 29, FourCC("r300")},
+    {"rxn", FourCC("mRXN"), 28, FourCC("mRXN")},  {"spc", FourCC("SPC "), 33, FourCC("SPC ")},
+    {"jdx", FourCC("JDX "), 34, FourCC("JDX ")},  {"dx", FourCC("DX  "), 34, FourCC("DX  ")},
+    {"hlp", FourCC("ZVTH"), 0, FourCC("ZVTH")},   {"*", 0, 0, 0},
+    {"dll", FourCC("WDLL"), 0, FourCC("WDLL")},   {"py", FourCC("PY  "), 36, FourCC("PY  ")},
+    {"txt", FourCC("TEXT"), 0, FourCC("TEXT")},   {nullptr, 0, 0, 0},
 };
 
 namespace {
@@ -124,9 +124,9 @@ const std::vector<MimeRow>& MimeRows()
 FinderFileType Code(const char* text)
 {
     return (static_cast<FinderFileType>(static_cast<unsigned char>(text[0])) << 24) |
-           (static_cast<FinderFileType>(static_cast<unsigned char>(text[1])) << 16) |
-           (static_cast<FinderFileType>(static_cast<unsigned char>(text[2])) << 8) |
-           static_cast<FinderFileType>(static_cast<unsigned char>(text[3]));
+        (static_cast<FinderFileType>(static_cast<unsigned char>(text[1])) << 16) |
+        (static_cast<FinderFileType>(static_cast<unsigned char>(text[2])) << 8) |
+        static_cast<FinderFileType>(static_cast<unsigned char>(text[3]));
 }
 
 bool IsOneOf(FinderFileType type, std::initializer_list<const char*> codes)
@@ -137,7 +137,7 @@ bool IsOneOf(FinderFileType type, std::initializer_list<const char*> codes)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 ExtensionMap::ExtensionMap(const std::string& nameOrExtension)
 {
@@ -207,17 +207,15 @@ bool IsNativeFileType(FinderFileType type)
 bool IsReopenableFileType(FinderFileType type)
 {
     return IsNativeFileType(type) ||
-           IsOneOf(type, {"r300", "STRU", "TEXT", "m300", "mMOL", "mRXN", "mSKC", "mTGF", "msiM", "cSmd", "SPC ",
-                          "MDL~", "JDX ", "DX  ", "InCh", "ZT20", "ZT21", "ZT35", "CML ", "ZvCt", "SMI~", "mSDF",
-                          "clpp"});
+        IsOneOf(type, {"r300", "STRU", "TEXT", "m300", "mMOL", "mRXN", "mSKC", "mTGF", "msiM", "cSmd", "SPC ", "MDL~",
+                       "JDX ", "DX  ", "InCh", "ZT20", "ZT21", "ZT35", "CML ", "ZvCt", "SMI~", "mSDF", "clpp"});
 }
 
 bool IsResavableFileType(FinderFileType type)
 {
     return IsNativeFileType(type) ||
-           IsOneOf(type, {"r300", "msiM", "mSKC", "mTGF", "mRXN", "mMOL", "m300", "cSmd", "TEXT", "STRU", "MDL~",
-                          "ZvCt", "ZT20", "ZT21", "ZT35", "CML ", "BMP ", "GIFf", "TIFF", "JPEG", "PNGf", "EPSF",
-                          "mSDF"});
+        IsOneOf(type, {"r300", "msiM", "mSKC", "mTGF", "mRXN", "mMOL", "m300", "cSmd", "TEXT", "STRU", "MDL~", "ZvCt",
+                       "ZT20", "ZT21", "ZT35", "CML ", "BMP ", "GIFf", "TIFF", "JPEG", "PNGf", "EPSF", "mSDF"});
 }
 
 bool IsFileTypeWithCoordinates(FinderFileType type)

@@ -12,7 +12,7 @@ constexpr std::size_t kCachedHandles = 5;
 std::array<compat::Handle, kCachedHandles> gHandleCache{};
 std::int16_t gCachedCount = 0;
 
-} // namespace
+}  // namespace
 
 compat::Handle Handle_New(std::int32_t size)
 {
@@ -55,9 +55,9 @@ void Handle_Dispose(compat::Handle handle)
 
 void Handle_Lock(compat::Handle handle) { compat::HLock(handle); }
 
-void Critical() {}
-void NonCritical() {}
-void CheckMemory() {}
+void Critical() { }
+void NonCritical() { }
+void CheckMemory() { }
 
 void SetUpMemory()
 {
@@ -65,7 +65,8 @@ void SetUpMemory()
         Cursor_InitCursor();
 }
 
-StHandleLocker::StHandleLocker(compat::Handle handle) : m_handle(handle)
+StHandleLocker::StHandleLocker(compat::Handle handle)
+    : m_handle(handle)
 {
     if (!m_handle)
         return;

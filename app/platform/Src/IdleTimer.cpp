@@ -24,7 +24,7 @@ void IdleTimer(compat::EventLoopTimerRef)
         const WatchCursorTimer restore(1.0);
 }
 
-} // namespace
+}  // namespace
 
 bool IsIdleTimerRunning()
 {

@@ -18,7 +18,7 @@ std::vector<std::uint32_t> sGivenBack;
 // The program's own menus; nothing adds to the set on this platform.
 std::set<std::shared_ptr<MacMenu>> sMyMenus;
 
-} // namespace
+}  // namespace
 
 std::uint32_t MenuMgr_AllocateCommandID()
 {

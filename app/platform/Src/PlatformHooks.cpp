@@ -40,21 +40,21 @@ void PasteName(Document*, Page& page, const std::string& name, bool flag)
 compat::OSStatus CallScrapPromises() { return compat::CallInScrapPromises(); }
 
 bool IsRunStandalone() { return true; }
-void FlushClipboard() {}
+void FlushClipboard() { }
 bool PushBackOleDoc() { return true; }
 bool IsOleHandled() { return false; }
-void SaveUndo() {}
+void SaveUndo() { }
 bool CheckInPlaceEditingSession() { return false; }
-void ShutdownOle() {}
+void ShutdownOle() { }
 bool IsSaveCopyAs() { return false; }
 bool IsRevert() { return false; }
 bool IsEmbedded() { return false; }
 bool CreateNewDocWindow() { return true; }
-void RevokeAndRegisterOle() {}
+void RevokeAndRegisterOle() { }
 bool MenuItemHasDocumentAssociated(CommandNumber) { return false; }
 CwFile* GetStationeryPad() { return nullptr; }
-void ReDrawMenu() {}
-void UpdateAutomatedItems() {}
+void ReDrawMenu() { }
+void UpdateAutomatedItems() { }
 bool IsHandlingPopup() { return false; }
 bool HasContext() { return true; }
 
@@ -67,9 +67,9 @@ std::int16_t MustUpdateToolBars(Document*, bool, bool& update)
 bool HasMRU() { return true; }
 bool IsNullOrIconic(Document*) { return false; }
 bool LoadAndSetCursor(std::int16_t) { return false; }
-void ValidateHeap() {}
+void ValidateHeap() { }
 bool DocumentEnabled(Document*) { return true; }
 EnableStatus EnableIfFrontDocumentIsOLEEdit(EnableVisitor*) { return kDisabled; }
-void DismissDialogBox() {}
+void DismissDialogBox() { }
 bool AddMoleculeSproutedAtoms() { return true; }
-void RelocateChargeObjectsCounterFudge() {}
+void RelocateChargeObjectsCounterFudge() { }

@@ -12,6 +12,6 @@ public:
     void WatchCursorTimer_Tick() override { WatchCursorTimer::Tick(); }
 };
 
-} // namespace
+}  // namespace
 
 void InstallPlatformServices() { ZvServices::Platform().Install(std::make_shared<PlatformServices>()); }

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-PenStateRestore::PenStateRestore(CwPortBase* port) : PenStateRestore(dynamic_cast<CwPortMacCarbon*>(port)) {}
+PenStateRestore::PenStateRestore(CwPortBase* port)
+    : PenStateRestore(dynamic_cast<CwPortMacCarbon*>(port))
+{
+}
 
-PenStateRestore::PenStateRestore(CwPortMacCarbon* port) : m_port(port)
+PenStateRestore::PenStateRestore(CwPortMacCarbon* port)
+    : m_port(port)
 {
     if (!m_port)
         return;

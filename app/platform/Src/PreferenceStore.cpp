@@ -96,12 +96,12 @@ CFRef<compat::CFURLRef> FileURL(const CwFile& file)
     FSRef ref;
     if (file.GetFileFSRef(&ref) != 0)
         return {};
-    struct stat info {};
+    struct stat info { };
     const bool folder = ::stat(ref.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     return CFRef<compat::CFURLRef>(compat::CFURLCreateWithFileSystemPath(ref.path, folder));
 }
 
-} // namespace
+}  // namespace
 
 // ---- core operations ---------------------------------------------------------------------------
 
@@ -335,7 +335,8 @@ compat::CFPropertyListRef CFPreferences_CopySharedAppValue(compat::CFStringRef k
     const CFRef<compat::CFURLRef> url(CFPreferences_CopySharedCFURLRef(domain));
     if (key && url) {
         const CFRef<compat::CFTypeRef> list(CFProperty_CreateFromXMLFile(url.get(), compat::kCFPropertyListImmutable));
-        if (compat::CFTypeRef value = compat::CFDictionaryGetValue(compat::CFCast<compat::CFDictionary>(list.get()), key))
+        if (compat::CFTypeRef value =
+                compat::CFDictionaryGetValue(compat::CFCast<compat::CFDictionary>(list.get()), key))
             return compat::CFRetain(value);
     }
     return compat::CFPreferencesCopyAppValue(key, domain);

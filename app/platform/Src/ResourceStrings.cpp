@@ -13,10 +13,7 @@
 
 namespace {
 
-std::string_view Bytes(compat::Handle handle)
-{
-    return std::string_view(*handle, compat::GetHandleSize(handle));
-}
+std::string_view Bytes(compat::Handle handle) { return std::string_view(*handle, compat::GetHandleSize(handle)); }
 
 void Fill(std::string& text, const char* placeholder, const std::string& argument)
 {
@@ -68,7 +65,7 @@ bool IsLeadByte(int script, unsigned char byte)
         return byte >= 0x81 && byte <= 0xFE;
     case 3:  // Korean
         return byte >= 0xA1 && byte <= 0xFE;
-    case 25: // simplified Chinese, GB2312
+    case 25:  // simplified Chinese, GB2312
         return byte >= 0xA1 && byte <= 0xF7;
     default:
         return false;
@@ -76,17 +73,14 @@ bool IsLeadByte(int script, unsigned char byte)
 }
 
 // Font numbers from 16384 on belong to the non-Roman scripts, 512 numbers each.
-int ScriptOfFont(std::int16_t fontNumber)
-{
-    return fontNumber < 16384 ? 0 : ((fontNumber - 16384) >> 9) + 1;
-}
+int ScriptOfFont(std::int16_t fontNumber) { return fontNumber < 16384 ? 0 : ((fontNumber - 16384) >> 9) + 1; }
 
-} // namespace
+}  // namespace
 
 void Rsrc_SetCurResFile(std::int16_t refNum) { compat::UseResFile(refNum); }
 
-std::string Rsrc_GetString(std::int16_t id, const std::string& arg0, const std::string& arg1,
-                           const std::string& arg2, const std::string& arg3)
+std::string Rsrc_GetString(std::int16_t id, const std::string& arg0, const std::string& arg1, const std::string& arg2,
+                           const std::string& arg3)
 {
     compat::Handle resource = compat::GetResource(compat::kStringResType, id);
     if (!resource)
@@ -131,8 +125,8 @@ int IU_stricmp(const std::string& a, const std::string& b)
     if (U_SUCCESS(status)) {
         ucol_setStrength(collator.get(), UCOL_SECONDARY);
         const UCollationResult result =
-            ucol_strcollUTF8(collator.get(), left.data(), static_cast<std::int32_t>(left.size()),
-                             right.data(), static_cast<std::int32_t>(right.size()), &status);
+            ucol_strcollUTF8(collator.get(), left.data(), static_cast<std::int32_t>(left.size()), right.data(),
+                             static_cast<std::int32_t>(right.size()), &status);
         if (U_SUCCESS(status))
             return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
     }
@@ -184,6 +178,6 @@ bool IsDoubleByte(const char* text, std::int16_t fontNumber)
 
 bool CanceledOrAborted(std::int16_t status) { return status == 0 || status == 128 || status == -128; }
 
-void SetRectWithScreenRect(qk::RectTemplate<short>&) {}
-void ResetError() {}
-void AppendErrorInfo(const std::string&) {}
+void SetRectWithScreenRect(qk::RectTemplate<short>&) { }
+void ResetError() { }
+void AppendErrorInfo(const std::string&) { }

@@ -99,7 +99,7 @@ bool ResolvedFolder(const CwFile& entry, FSRef* folder)
 {
     bool isFolder = false;
     return entry.GetFileFSRef(folder) == compat::noErr && entry.IsDirectory() &&
-           CwFile::ResolveFileAlias(*folder, &isFolder, nullptr) == compat::noErr && isFolder;
+        CwFile::ResolveFileAlias(*folder, &isFolder, nullptr) == compat::noErr && isFolder;
 }
 
 std::shared_ptr<FileReference> SubItem(const std::shared_ptr<FileReference>& folder, const std::u16string& name,
@@ -113,7 +113,7 @@ std::shared_ptr<FileReference> SubItem(const std::shared_ptr<FileReference>& fol
     return item;
 }
 
-} // namespace
+}  // namespace
 
 std::string GetTemplatesName() { return "Templates"; }
 std::string GetStationeryName() { return "Stationery"; }
@@ -341,7 +341,7 @@ std::shared_ptr<FileReference> GetUserDocumentDirectory(bool create)
     const std::string path = DocumentsPath();
     if (path.empty())
         return nullptr;
-    struct stat info {};
+    struct stat info { };
     if (create && ::stat(path.c_str(), &info) != 0)
         ::mkdir(path.c_str(), 0777);
     if (::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
@@ -503,7 +503,10 @@ OSErr ReplaceResource(CwFile* file, compat::Handle resource, compat::ResType typ
     return status;
 }
 
-CICInstance::CICInstance(compat::FourCharCode signature) : m_signature(signature) {}
+CICInstance::CICInstance(compat::FourCharCode signature)
+    : m_signature(signature)
+{
+}
 
 CICInstance::~CICInstance() = default;
 

@@ -9,12 +9,13 @@ namespace {
 
 std::string AsciiBundleValue(compat::CFBundleRef bundle, const char* key, const std::string& fallback)
 {
-    const auto* text = compat::CFCast<compat::CFString>(compat::CFBundleGetValueForInfoDictionaryKey(bundle, compat::CFSTR(key)));
+    const auto* text =
+        compat::CFCast<compat::CFString>(compat::CFBundleGetValueForInfoDictionaryKey(bundle, compat::CFSTR(key)));
     const auto ascii = compat::CFStringGetBytes(text, compat::kCFStringEncodingASCII);
     return ascii ? *ascii : fallback;
 }
 
-} // namespace
+}  // namespace
 
 VersionInfo::VersionInfo() = default;
 VersionInfo::~VersionInfo() = default;

@@ -44,9 +44,10 @@ void RestoreCursor()
     Cursor_ArrowCursor();
 }
 
-} // namespace
+}  // namespace
 
-WatchCursorTimer::WatchCursorTimer(double delaySeconds) : m_deadline(kNotArmed)
+WatchCursorTimer::WatchCursorTimer(double delaySeconds)
+    : m_deadline(kNotArmed)
 {
     ++numTimers;
     if (!lWatchCursorTimer) {

@@ -32,7 +32,7 @@ std::string Utf8(compat::CFStringRef text)
 
 mode_t ModeOf(const std::filesystem::path& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -79,7 +79,12 @@ TEST(CwFile, NamesThatCannotNameAFileAreRefused)
     TempFolder dir("names");
     CwFile file = FileAt(dir / "kept.txt");
     const std::u16string refused[] = {
-        u"", u".", u"..", u"a/b", std::u16string(u"a\0b", 3), std::u16string(256, u'x'),
+        u"",
+        u".",
+        u"..",
+        u"a/b",
+        std::u16string(u"a\0b", 3),
+        std::u16string(256, u'x'),
         std::u16string(128, u'\u00E9'),  // 128 units but 256 bytes on disk
         std::u16string(1, char16_t(0xD800)),  // an unpaired surrogate
     };
@@ -173,8 +178,8 @@ TEST(CwFile, ExtensionsAndDisplayPaths)
         std::string withoutExtension;
     };
     const Row rows[] = {
-        {u"a.b.zvx", "zvx", "a.b"}, {u"notes.xyz", "", "notes"}, {u"README", "", "README"},
-        {u".profile", "", ".profile"}, {u"a.b.c", "", "a.b"}, {u"Picture.PCT", "PCT", "Picture"},
+        {u"a.b.zvx", "zvx", "a.b"},    {u"notes.xyz", "", "notes"}, {u"README", "", "README"},
+        {u".profile", "", ".profile"}, {u"a.b.c", "", "a.b"},       {u"Picture.PCT", "PCT", "Picture"},
         {u"mol", "mol", "mol"},  // the whole name is a known extension
     };
     TempFolder dir("display");
@@ -570,8 +575,7 @@ TEST(CwFile, AskingForAFolder)
     EXPECT_EQ(status, compat::userCanceledErr);
     EXPECT_FALSE(AskUserForDirectory("Caf\x8E", nullptr, &status));  // Mac Roman text
     EXPECT_EQ(status, compat::fnfErr);
-    EXPECT_EQ(headless.FolderPrompts(),
-              (std::vector<std::string>{"Where are the items?", "Again", "Caf\xC3\xA9"}));
+    EXPECT_EQ(headless.FolderPrompts(), (std::vector<std::string>{"Where are the items?", "Again", "Caf\xC3\xA9"}));
     EXPECT_THROW(AskUserForDirectory("Unanswered", nullptr, &status), compat::HeadlessStall);
 }
 
@@ -608,8 +612,18 @@ TEST(CwFile, FormatListsFromTheResources)
     full.Add(FourCC("NavP"), 257,
              navRecord("ZvxM", "Zelvane XML") + navRecord("SVG ", "SVG") + navRecord("ZTF1", "Questel") +
                  navRecord("CML ", "CML") + std::string(100, 'x'));  // a cut record is not read
-    const std::string open = std::string("\x00\x05", 2) + "****" + "\x09" "All Files" + "ZvxM" + std::string(1, '\0') + "ZVTQ" +
-                             "\x01" "Q" + "mMOL" + "\x07" "Molfile" + "CML " + "\x20" "cut";
+    const std::string open = std::string("\x00\x05", 2) + "****" +
+        "\x09"
+        "All Files" +
+        "ZvxM" + std::string(1, '\0') + "ZVTQ" +
+        "\x01"
+        "Q" +
+        "mMOL" +
+        "\x07"
+        "Molfile" +
+        "CML " +
+        "\x20"
+        "cut";
     full.Add(FourCC("Otyp"), 1, open);
     file = compat::OpenResourceMap(std::move(full));
     EXPECT_EQ(GetFileTypeList(true, &types), (std::vector<std::string>{"Zelvane", "Zelvane XML", "CML"}));
@@ -634,4 +648,4 @@ TEST(CwFile, TheShippedFormatListsAndMessages)
     EXPECT_EQ(types.front(), FourCC("****"));
 }
 
-} // namespace
+}  // namespace

@@ -46,14 +46,10 @@ TEST(CwPoly, BoundsMapAndPointInPolygon)
         double x, y;
         bool inside;
     } const cases[] = {
-        {8, 2, true},
-        {2, 8, false},
-        {10, 5, false},   // on the vertical edge
-        {5, 5, false},    // on the diagonal
-        {5, 0, true},     // on the horizontal edge: the other edges decide (the half-open spans)
-        {5, 10, false},
-        {9.99999, 5, false},
-        {9.9, 5, true},
+        {8, 2, true},   {2, 8, false},       {10, 5, false},  // on the vertical edge
+        {5, 5, false},  // on the diagonal
+        {5, 0, true},  // on the horizontal edge: the other edges decide (the half-open spans)
+        {5, 10, false}, {9.99999, 5, false}, {9.9, 5, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tri.IsInside(c.x, c.y), c.inside) << c.x << "," << c.y;
@@ -111,9 +107,9 @@ TEST(CwPoly, BooleanOperationsOnDegenerateInputEndWithFinitePoints)
         CwPoly(),
         CwPoly({{1, 1, 0}}),
         CwPoly({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}}),  // repeated points
-        CwPoly({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}),                           // no area
-        CwPoly({{0, 5, 0}, {15, 5, 0}, {15, 10, 0}, {0, 10, 0}}),              // along the square's edges
-        Square(0, 0, 10, 10),                                                 // the same square
+        CwPoly({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}),  // no area
+        CwPoly({{0, 5, 0}, {15, 5, 0}, {15, 10, 0}, {0, 10, 0}}),  // along the square's edges
+        Square(0, 0, 10, 10),  // the same square
         CwPoly({{0, 0, 0}, {nan, 1, 0}, {3, 3, 0}}),
     };
     const CwPoly square = Square(0, 0, 10, 10);
@@ -194,4 +190,4 @@ TEST(CwPoly, FadePoint)
     EXPECT_NEAR(sy, 5.0 / 40 * 11 / 12, 1e-12);
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ namespace {
 const ZVColor kBlack(RGBColor{0, 0, 0});
 const ZVColor kWhite(RGBColor{0xFFFF, 0xFFFF, 0xFFFF});
 
-class PortBasics : public PortTest {};
+class PortBasics : public PortTest { };
 
 TEST_F(PortBasics, ColoursResolveAgainstTheDefaults)
 {
@@ -100,7 +100,7 @@ TEST_F(PortBasics, ScalesAndInvalidationLists)
 
 // ---- pixels ----
 
-class PortPixels : public PortTest {};
+class PortPixels : public PortTest { };
 
 TEST_F(PortPixels, RectanglesLandOnTheirPixels)
 {
@@ -109,22 +109,26 @@ TEST_F(PortPixels, RectanglesLandOnTheirPixels)
         std::function<void(CwPortMacCarbon&)> draw;
         qk::RectTemplate<long> ink;
     } const cases[] = {
-        {"paint: rows 3-6, columns 2-6", [](CwPortMacCarbon& p) { p.PaintRect(qk::RectTemplate<long>(2, 2, 7, 7)); },
+        {"paint: rows 3-6, columns 2-6",
+         [](CwPortMacCarbon& p) { p.PaintRect(qk::RectTemplate<long>(2, 2, 7, 7)); },
          {3, 2, 7, 7}},
         {"one pixel high stays one high (one lower, as every rectangle)",
-         [](CwPortMacCarbon& p) { p.PaintRect(qk::RectTemplate<long>(4, 1, 5, 9)); }, {5, 1, 6, 9}},
+         [](CwPortMacCarbon& p) { p.PaintRect(qk::RectTemplate<long>(4, 1, 5, 9)); },
+         {5, 1, 6, 9}},
         {"erase: one more on every side",
          [](CwPortMacCarbon& p) {
              p.SetBackColor(ZVColor(RGBColor{0, 0, 0}));
              p.EraseRect(qk::RectTemplate<long>(2, 2, 7, 7));
          },
          {2, 1, 8, 8}},
-        {"erase all", [](CwPortMacCarbon& p) {
+        {"erase all",
+         [](CwPortMacCarbon& p) {
              p.SetBackColor(ZVColor(RGBColor{0, 0, 0}));
              p.Erase();
          },
          {0, 0, 12, 12}},
-        {"document units through the scale", [](CwPortMacCarbon& p) {
+        {"document units through the scale",
+         [](CwPortMacCarbon& p) {
              static DocScale scale(20);
              p.SetScale(&scale);
              p.PaintRect(qk::RectTemplate<double>(40, 60, 100, 120));
@@ -179,9 +183,9 @@ TEST_F(PortPixels, DashedLinesAndTheirEnds)
             (*port)->DrawLineAbs(20L, 10L);
         return port->At(8, 11);  // one pixel past the first dash's end (x 7), on the line
     };
-    EXPECT_EQ(line(true, true), 0xFF000000u);    // DrawLineRel keeps round ends when dashed
+    EXPECT_EQ(line(true, true), 0xFF000000u);  // DrawLineRel keeps round ends when dashed
     EXPECT_EQ(line(true, false), 0xFFFFFFFFu);
-    EXPECT_EQ(line(false, true), 0xFFFFFFFFu);   // DrawLineAbs does not
+    EXPECT_EQ(line(false, true), 0xFFFFFFFFu);  // DrawLineAbs does not
 }
 
 TEST_F(PortPixels, FramesCoverWholePixelsOnlyAndFollowTheThemeBrush)
@@ -266,11 +270,19 @@ TEST_F(PortPixels, OperationsLeaveTheStateAndSurviveBadNumbers)
         [&] { port->DrawLineAbs(nan, 4.0); },
         [&] { port->DrawLineAbs(10.0, 4.0); },
         [&] { port->FramePolygon(poly.points); },
-        [&] { port->ErasePolygon({{0, 0, 0}, {nan, 1, 0}, {3, 3, 0}}); },
-        [&] { port->DrawBeziersAbs({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {inf, 3, 0}, {4, 4, 0}, {5, 5, 0}}, true); },
-        [&] { port->ShadowOval(qk::RectTemplate<double>(2, 2, 10, 10), {1, 1, 0}); },
+        [&] {
+            port->ErasePolygon({{0, 0, 0}, {nan, 1, 0}, {3, 3, 0}});
+        },
+        [&] {
+            port->DrawBeziersAbs({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {inf, 3, 0}, {4, 4, 0}, {5, 5, 0}}, true);
+        },
+        [&] {
+            port->ShadowOval(qk::RectTemplate<double>(2, 2, 10, 10), {1, 1, 0});
+        },
         [&] { port->RenderPolygonGradient(poly, 12); },
-        [&] { port->FillRadialGradientPolygon({{0, 0, 0}, {9, 0, 0}, {9, 9, 0}}, {4, 4, 0}, 6, kBlack, kWhite, false); },
+        [&] {
+            port->FillRadialGradientPolygon({{0, 0, 0}, {9, 0, 0}, {9, 9, 0}}, {4, 4, 0}, 6, kBlack, kWhite, false);
+        },
     };
     for (std::size_t i = 0; i < operations.size(); ++i) {
         operations[i]();
@@ -304,7 +316,7 @@ TEST_F(PortPixels, NoContextDrawsNothing)
 
 // ---- guards, offscreen ports and the line-width helpers ----
 
-class PortGuardsTest : public PortTest {};
+class PortGuardsTest : public PortTest { };
 
 TEST_F(PortGuardsTest, PenStateRestoreKeepsDashEndsAndColourOnly)
 {
@@ -405,11 +417,10 @@ TEST_F(PortGuardsTest, PenSizesForLines)
         double width, dx, dy;
         int pen;
     } const cases[] = {
-        {31.9, 1, 0, 1},   // below 1.6 pixels' worth (32 units)
-        {32, 1, 0, 2},     // 1.6 pixels rounded
-        {100, 0, 5, 5},
-        {100, 1, 1, 4},    // 45 degrees: 100 / (sqrt 2 * 20) = 3.54
-        {200, -3, 3, 7},   // 7.07
+        {31.9, 1, 0, 1},  // below 1.6 pixels' worth (32 units)
+        {32, 1, 0, 2},  // 1.6 pixels rounded
+        {100, 0, 5, 5},  {100, 1, 1, 4},  // 45 degrees: 100 / (sqrt 2 * 20) = 3.54
+        {200, -3, 3, 7},  // 7.07
     };
     for (const Case& c : cases) {
         MyPenSize(base, c.width, c.dx, c.dy);
@@ -438,14 +449,14 @@ TEST_F(PortGuardsTest, PenSizesForLines)
 
 TEST_F(PortGuardsTest, SystemColoursComeFromTheTheme)
 {
-    compat::SetThemeColorsForTesting(compat::ThemeColors{{0xFFFF, 0xFFFF, 0xFFFF}, {0x1000, 0x2000, 0x3000},
-                                                         {0xF000, 0xF000, 0xF000}});
+    compat::SetThemeColorsForTesting(
+        compat::ThemeColors{{0xFFFF, 0xFFFF, 0xFFFF}, {0x1000, 0x2000, 0x3000}, {0xF000, 0xF000, 0xF000}});
     SystemColors::Update();
     EXPECT_EQ(SystemColors::grayPixel.red, 0xBBBB);
     EXPECT_EQ(SystemColors::darkPixel.blue, 0x3000);
     EXPECT_EQ(SystemColors::whitePixel.green, 0xF000);
-    compat::SetThemeColorsForTesting(compat::ThemeColors{{0xC000, 0xC100, 0xC200}, {0xFFFF, 0xFFFF, 0xFFFF},
-                                                         {0xFFFF, 0xFFFF, 0xFFFF}});
+    compat::SetThemeColorsForTesting(
+        compat::ThemeColors{{0xC000, 0xC100, 0xC200}, {0xFFFF, 0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF}});
     SystemColors::Update();
     EXPECT_EQ(SystemColors::grayPixel.green, 0xC100);
     EXPECT_EQ(SystemColors::darkPixel.red, 0xBBBB);
@@ -468,4 +479,4 @@ TEST_F(PortGuardsTest, ThePointColourComesFromTheChooser)
     EXPECT_EQ(color.alpha, 0xFFFF);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "AppGlobals.h"
 #include "CwScrollbar.h"
+#include "AppGlobals.h"
 #include "DocumentWindows.h"
 #include "PortTestKit.h"
 
@@ -14,7 +14,7 @@ namespace {
 struct Report {
     int part;
     CwPortBase* port;
-    double scale;          // of the port, -1 without one
+    double scale;  // of the port, -1 without one
     bool hadContext;
 };
 
@@ -53,8 +53,8 @@ protected:
         compat::DisposeWindow(window);
     }
     // A press at a local point of the window, released after `seconds` of virtual time.
-    void PressFor(const qk::PointTemplate3D<long>& local, double seconds, ICwScrollbar& bar,
-                  CwScrollbarClient& client, compat::Point dragTo = {-1, -1})
+    void PressFor(const qk::PointTemplate3D<long>& local, double seconds, ICwScrollbar& bar, CwScrollbarClient& client,
+                  compat::Point dragTo = {-1, -1})
     {
         auto& headless = compat::GetHeadless();
         const compat::Point global{static_cast<std::int16_t>(local.x + 100), static_cast<std::int16_t>(local.y + 100)};
@@ -190,7 +190,7 @@ TEST_F(ScrollbarTest, WindowsFindTheirDocuments)
     gDocumentList.clear();
 }
 
-} // namespace
+}  // namespace
 
 #include "CwOverlayDrawer.h"
 
@@ -218,4 +218,4 @@ TEST_F(ScrollbarTest, OverlayWindowsFollowTheirRectangle)
     compat::DisposeWindow(overlay);
 }
 
-} // namespace
+}  // namespace

@@ -122,4 +122,4 @@ TEST(ShippedErrorTexts, EveryNamedStringIsThere)
     EXPECT_EQ(GetOneStringError(), "The file “a.zvx” could not be opened, because the file was not found.");
 }
 
-} // namespace
+}  // namespace

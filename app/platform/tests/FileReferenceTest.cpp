@@ -11,7 +11,10 @@ namespace {
 using platformtest::TempFolder;
 using platformtest::WriteFile;
 
-std::u16string Path16(const std::filesystem::path& path) { return FileReference::SConvertStringToUniString(path.string()); }
+std::u16string Path16(const std::filesystem::path& path)
+{
+    return FileReference::SConvertStringToUniString(path.string());
+}
 
 std::vector<std::u16string> Names(const std::vector<std::shared_ptr<FileReference>>& items)
 {
@@ -118,8 +121,8 @@ TEST(FileReference, LockedFilesAndTheBundleAreNotWrittenTo)
     EXPECT_TRUE(own->IsLocked());
     EXPECT_FALSE(own->CanIWriteHere());
 
-    const auto gui = MacFileReference::SMakeBundleResourceReference(compat::CFSTR("GUI"), nullptr,
-                                                                    compat::CFSTR("SpecialPurpose"));
+    const auto gui =
+        MacFileReference::SMakeBundleResourceReference(compat::CFSTR("GUI"), nullptr, compat::CFSTR("SpecialPurpose"));
     ASSERT_TRUE(gui);
     EXPECT_TRUE(gui->IsDirectory());
     EXPECT_FALSE(MacFileReference::SMakeBundleResourceReference(compat::CFSTR("None"), nullptr, nullptr));
@@ -168,4 +171,4 @@ TEST(FileReference, ContentsPathsAndConversions)
     EXPECT_FALSE(CwFile(data).CreateSubdirectory(u"x"));  // a file holds no folders
 }
 
-} // namespace
+}  // namespace

@@ -30,12 +30,12 @@ TEST(FileTypes, ExtensionMapByNameAndByType)
     };
     const Row byText[] = {
         {"Picture.PCT", "pct", FourCC("PICT"), 6, FourCC("PICT")},
-        {"mol", "mol", FourCC("mMOL"), 12, FourCC("mMOL")},          // the last "mol" row wins
+        {"mol", "mol", FourCC("mMOL"), 12, FourCC("mMOL")},  // the last "mol" row wins
         {"x.mdl", "mdl", FourCC("TEXT"), 13, FourCC("m300")},
         {"a.b.sdf", "sdf", FourCC("mSDF"), 14, FourCC("mSDF")},
-        {"name.", "", 0, 0, 0},                                      // the empty extension
+        {"name.", "", 0, 0, 0},  // the empty extension
         {"x.abc", "abc", 0, 0, 0},
-        {"*", "*", 0, 0, 0},                                         // the wildcard row
+        {"*", "*", 0, 0, 0},  // the wildcard row
         {"scheme.EPS", "eps", FourCC("EPSP"), 17, FourCC("EPSP")},
         {"r.rxn", "rxn", FourCC("mRXN"), 28, FourCC("mRXN")},
     };
@@ -54,15 +54,11 @@ TEST(FileTypes, ExtensionMapByNameAndByType)
     };
     const TypeRow byType[] = {
         {FourCC("mMOL"), "mol", FourCC("TEXT"), 12},  // the first row naming it, by its format type
-        {FourCC("MDL~"), "mol", FourCC("MDL~"), 13},
-        {FourCC("TEXT"), "mol", FourCC("TEXT"), 12},
-        {FourCC("m300"), "mol", FourCC("TEXT"), 13},
-        {FourCC("EPST"), "eps", FourCC("EPST"), 8},
-        {FourCC("JPEG"), "jpg", FourCC("JPEG"), 32},
-        {FourCC("TIFF"), "tif", FourCC("TIFF"), 31},
-        {FourCC("r300"), "rxn", FourCC("r300"), 29},
-        {0, "*", 0, 0},
-        {FourCC("InCh"), "", FourCC("InCh"), 0},       // not in the table
+        {FourCC("MDL~"), "mol", FourCC("MDL~"), 13}, {FourCC("TEXT"), "mol", FourCC("TEXT"), 12},
+        {FourCC("m300"), "mol", FourCC("TEXT"), 13}, {FourCC("EPST"), "eps", FourCC("EPST"), 8},
+        {FourCC("JPEG"), "jpg", FourCC("JPEG"), 32}, {FourCC("TIFF"), "tif", FourCC("TIFF"), 31},
+        {FourCC("r300"), "rxn", FourCC("r300"), 29}, {0, "*", 0, 0},
+        {FourCC("InCh"), "", FourCC("InCh"), 0},  // not in the table
     };
     for (const TypeRow& row : byType) {
         const ExtensionMap map(row.type);
@@ -121,11 +117,14 @@ TEST(FileTypes, WhatTheRoadsAskOfATypeFollowsTheTable)
         bool native, reopenable, resavable, coordinates;
     };
     const Row rows[] = {
-        {"ZVTS", true, true, true, true},    {"ZvxM", true, true, true, true},   {"EPSP", true, true, true, true},
-        {"PIC4", true, true, true, true},    {"ZVTR", false, false, false, false}, {"ZT35", false, true, true, true},
-        {"STRU", false, true, true, false},  {"mSKC", false, true, true, true},  {"SMI~", false, true, false, false},
-        {"InCK", false, false, false, false}, {"PNGf", false, false, true, false}, {"EPSF", false, false, true, false},
-        {"clpp", false, true, false, false}, {"SVG ", false, false, false, false}, {"PDF ", false, false, false, false},
+        {"ZVTS", true, true, true, true},     {"ZvxM", true, true, true, true},
+        {"EPSP", true, true, true, true},     {"PIC4", true, true, true, true},
+        {"ZVTR", false, false, false, false}, {"ZT35", false, true, true, true},
+        {"STRU", false, true, true, false},   {"mSKC", false, true, true, true},
+        {"SMI~", false, true, false, false},  {"InCK", false, false, false, false},
+        {"PNGf", false, false, true, false},  {"EPSF", false, false, true, false},
+        {"clpp", false, true, false, false},  {"SVG ", false, false, false, false},
+        {"PDF ", false, false, false, false},
     };
     for (const Row& row : rows) {
         const FinderFileType type = Code(row.code);
@@ -147,4 +146,4 @@ TEST(FileTypes, WhatTheRoadsAskOfATypeFollowsTheTable)
     EXPECT_THROW(IsNativeFileType(FourCC("PDF ")), MissingService);
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
+#include "HandleUtilities.h"
 #include "ByteOrder.h"
 #include "CwReference.h"
-#include "HandleUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,10 @@ TEST(Handles, LockerRestoresTheStateItFound)
 
 class Counted : public CwReference {
 public:
-    explicit Counted(bool& deleted) : m_deleted(deleted) {}
+    explicit Counted(bool& deleted)
+        : m_deleted(deleted)
+    {
+    }
     void DeleteThis() override
     {
         m_deleted = true;
@@ -126,4 +129,4 @@ TEST(ByteOrderTest, MostSignificantByteFirst)
     EXPECT_EQ(std::vector<unsigned char>(bytes, bytes + 2), (std::vector<unsigned char>{0x80, 0x00}));
 }
 
-} // namespace
+}  // namespace

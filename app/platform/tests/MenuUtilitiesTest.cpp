@@ -1,7 +1,7 @@
 // Run-time command ids, menu wrappers, menu selections and the context pop-up menu.
+#include "MenuUtilities.h"
 #include "AppGlobals.h"
 #include "EnableVisitor.h"
-#include "MenuUtilities.h"
 #include "ZvFrontEndService.h"
 #include "ZvGuiModelService.h"
 #include "ZvServices.h"
@@ -142,4 +142,4 @@ TEST_F(MenuWrappers, APopUpMenuFromTheGUIDescription)
     ZvServices::FrontEnd().Install(previousFrontEnd);
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ public:
     {
         static int serial = 0;
         m_path = std::filesystem::temp_directory_path() /
-                 (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+            (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
@@ -64,7 +64,8 @@ inline std::string ReadFile(const std::filesystem::path& file)
 // Sets (or, with no value, unsets) an environment variable for a scope.
 class EnvVar {
 public:
-    EnvVar(const char* name, std::optional<std::string> value) : m_name(name)
+    EnvVar(const char* name, std::optional<std::string> value)
+        : m_name(name)
     {
         if (const char* old = std::getenv(name))
             m_old = old;
@@ -92,7 +93,8 @@ private:
 // administrator question asked afresh.
 class Sandbox {
 public:
-    explicit Sandbox(const std::string& name) : m_root(name)
+    explicit Sandbox(const std::string& name)
+        : m_root(name)
     {
         std::filesystem::create_directories(Bundle());
         compat::SetPreferencesFolderForTesting(Preferences());
@@ -122,7 +124,10 @@ private:
 // The calls to the outside replaced for a scope.
 class HooksScope {
 public:
-    explicit HooksScope(FileSystemHooks hooks) : m_old(SetFileSystemHooksForTesting(std::move(hooks))) {}
+    explicit HooksScope(FileSystemHooks hooks)
+        : m_old(SetFileSystemHooksForTesting(std::move(hooks)))
+    {
+    }
     ~HooksScope() { SetFileSystemHooksForTesting(m_old); }
     HooksScope(const HooksScope&) = delete;
     HooksScope& operator=(const HooksScope&) = delete;
@@ -156,4 +161,4 @@ inline CwFile FileAt(const std::filesystem::path& path)
     return file;
 }
 
-} // namespace platformtest
+}  // namespace platformtest

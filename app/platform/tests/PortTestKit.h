@@ -68,7 +68,8 @@ template <class Interface>
 class Scoped {
 public:
     Scoped(ZvService<Interface>& slot, std::shared_ptr<Interface> provider)
-        : m_slot(slot), m_previous(slot.Install(std::move(provider)))
+        : m_slot(slot)
+        , m_previous(slot.Install(std::move(provider)))
     {
     }
     ~Scoped() { m_slot.Install(m_previous); }
@@ -100,8 +101,9 @@ inline Document* DocumentKey(int n) { return reinterpret_cast<Document*>(static_
 // A port on a white offscreen world of w x h pixels, its context flipped so that y runs down.
 class PixelPort {
 public:
-    PixelPort(int width, int height) : m_world(compat::NewGWorld(compat::Rect{0, 0, static_cast<std::int16_t>(height),
-                                                                               static_cast<std::int16_t>(width)}))
+    PixelPort(int width, int height)
+        : m_world(compat::NewGWorld(
+              compat::Rect{0, 0, static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)}))
     {
         port.reset(CwPortMacCarbon::SCreate(m_world));
         compat::CGContextRef context = nullptr;
@@ -163,4 +165,4 @@ private:
     compat::CGrafPtr m_world;
 };
 
-} // namespace porttest
+}  // namespace porttest

@@ -24,8 +24,8 @@ const std::string kProduct = "Zelvane 14.0";
 // What the user's file of a domain holds under a stored key, after synchronising.
 CFRef<compat::CFTypeRef> Stored(const Sandbox& sandbox, const std::string& domain, const char* key)
 {
-    CFRef<compat::CFTypeRef> list(
-        compat::CFPropertyListCreateFromFile(sandbox.Preferences() / (domain + ".plist"), compat::kCFPropertyListImmutable));
+    CFRef<compat::CFTypeRef> list(compat::CFPropertyListCreateFromFile(sandbox.Preferences() / (domain + ".plist"),
+                                                                       compat::kCFPropertyListImmutable));
     return CFRef<compat::CFTypeRef>::Retain(
         compat::CFDictionaryGetValue(compat::CFCast<compat::CFDictionary>(list.get()), compat::CFSTR(key)));
 }
@@ -37,7 +37,7 @@ std::filesystem::path SharedFile(const Sandbox& sandbox)
 
 mode_t ModeOf(const std::filesystem::path& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -86,7 +86,8 @@ TEST(PreferenceStore, PythonReadsTheStoredFile)
     WritePref("File1", std::string("\x01\x02"), "Recent File List");
     WritePrefVector("Zelvane Items Paths", {platformtest::FileAt(sandbox.Root() / "My Items")}, "ToolBars");
     ASSERT_TRUE(SyncPrefs());
-    const std::filesystem::path file = sandbox.Preferences() / (std::string(compat::kDefaultBundleIdentifier) + ".plist");
+    const std::filesystem::path file =
+        sandbox.Preferences() / (std::string(compat::kDefaultBundleIdentifier) + ".plist");
     WriteFile(sandbox.Root() / "check.py",
               "import plistlib, sys\n"
               "d = plistlib.load(open(sys.argv[1], 'rb'))\n"
@@ -94,7 +95,7 @@ TEST(PreferenceStore, PythonReadsTheStoredFile)
               "          'ToolBars:Zelvane Items Paths': ['file://' + sys.argv[2] + '/My%20Items/']}\n"
               "sys.exit(0 if d == expect else 'differs: %r' % d)\n");
     const std::string command = "/usr/bin/python3 " + (sandbox.Root() / "check.py").string() + " " + file.string() +
-                                " " + sandbox.Root().string();
+        " " + sandbox.Root().string();
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
@@ -102,7 +103,8 @@ TEST(PreferenceStore, TypedReadersFallBackToTheirDefaults)
 {
     Sandbox sandbox("prefs-typed");
     WritePref("Text", std::string("abc"), kGeneralSection);
-    SetPrefValue("Name", kGeneralSection, compat::CFStringCreateWithBytes("caf\xC3\xA9", compat::kCFStringEncodingUTF8));
+    SetPrefValue("Name", kGeneralSection,
+                 compat::CFStringCreateWithBytes("caf\xC3\xA9", compat::kCFStringEncodingUTF8));
     SetPrefValue("Real", kGeneralSection, compat::CFNumberCreate(2.5));
     SetPrefValue("Whole", kGeneralSection, compat::CFNumberCreate(7.0));
     SetPrefValue("Big", kGeneralSection, compat::CFNumberCreate(std::int64_t{1} << 33));
@@ -117,8 +119,8 @@ TEST(PreferenceStore, TypedReadersFallBackToTheirDefaults)
         std::string registryText;
     };
     const Row rows[] = {
-        {"Text", -1, "abc", "abc"},          {"Name", -1, "caf\xC3\xA9", "dflt"}, {"Real", -1, "dflt", "dflt"},
-        {"Whole", 7, "dflt", "dflt"},        {"Big", -1, "dflt", "dflt"},          {"Flag", -1, "dflt", "dflt"},
+        {"Text", -1, "abc", "abc"},      {"Name", -1, "caf\xC3\xA9", "dflt"}, {"Real", -1, "dflt", "dflt"},
+        {"Whole", 7, "dflt", "dflt"},    {"Big", -1, "dflt", "dflt"},         {"Flag", -1, "dflt", "dflt"},
         {"Missing", -1, "dflt", "dflt"},
     };
     for (const Row& row : rows) {
@@ -182,8 +184,9 @@ TEST(PreferenceStore, FilesAndFileLists)
     CFRef<compat::CFNumberRef> number(compat::CFNumberCreate(std::int32_t{1}));
     compat::CFArrayAppendValue(mixed.get(), number.get());
     for (std::size_t i = 0; i < 3; ++i)
-        compat::CFArrayAppendValue(mixed.get(), compat::CFArrayGetValueAtIndex(compat::CFCast<compat::CFArray>(stored.get()),
-                                                                               static_cast<compat::CFIndex>(i)));
+        compat::CFArrayAppendValue(mixed.get(),
+                                   compat::CFArrayGetValueAtIndex(compat::CFCast<compat::CFArray>(stored.get()),
+                                                                  static_cast<compat::CFIndex>(i)));
     SetPrefValue("Paths", kGeneralSection, mixed.release());
     const auto files = ReadPrefFileVector("Paths", kGeneralSection);
     ASSERT_EQ(files.size(), 2u);
@@ -241,11 +244,12 @@ TEST(PreferenceStore, TheSharedFileOfTheAdministrators)
     EXPECT_EQ(ModeOf(sandbox.Shared()), 02775u);
     EXPECT_EQ(ModeOf(sandbox.Shared() / "Preferences"), 02775u);
     EXPECT_EQ(ModeOf(SharedFile(sandbox)), 0664u);
-    struct stat info {};
+    struct stat info { };
     ::stat(SharedFile(sandbox).c_str(), &info);
     EXPECT_EQ(info.st_gid, primary->gr_gid);
     SyncAppPrefs();
-    EXPECT_TRUE(compat::CFCast<compat::CFArray>(Stored(sandbox, kMakerPreferenceDomain, "Zelvane 14.0:Zelvane Items Paths").get()));
+    EXPECT_TRUE(compat::CFCast<compat::CFArray>(
+        Stored(sandbox, kMakerPreferenceDomain, "Zelvane 14.0:Zelvane Items Paths").get()));
     EXPECT_EQ(ReadPrefString(key, "", kProduct.c_str()), "shared");
 
     // An existing folder keeps its mode.
@@ -272,11 +276,13 @@ TEST(PreferenceStore, TheSharedFileOfTheAdministrators)
     WriteFile(SharedFile(sandbox), "<plist><array><string>x</string></array></plist>");
     EXPECT_TRUE(CFPreferences_SetSharedAppValue(compat::CFSTR("Fresh"), compat::kCFBooleanTrue,
                                                 compat::CFSTR(kMakerPreferenceDomain)));
-    CFRef<compat::CFTypeRef> list(compat::CFPropertyListCreateFromFile(SharedFile(sandbox), compat::kCFPropertyListImmutable));
+    CFRef<compat::CFTypeRef> list(
+        compat::CFPropertyListCreateFromFile(SharedFile(sandbox), compat::kCFPropertyListImmutable));
     ASSERT_TRUE(compat::CFCast<compat::CFDictionary>(list.get()));
     EXPECT_EQ(compat::CFDictionaryGetCount(compat::CFCast<compat::CFDictionary>(list.get())), 1);
     // Removing a key rewrites the file without it.
-    EXPECT_TRUE(CFPreferences_SetSharedAppValue(compat::CFSTR("Fresh"), nullptr, compat::CFSTR(kMakerPreferenceDomain)));
+    EXPECT_TRUE(
+        CFPreferences_SetSharedAppValue(compat::CFSTR("Fresh"), nullptr, compat::CFSTR(kMakerPreferenceDomain)));
     list.reset(compat::CFPropertyListCreateFromFile(SharedFile(sandbox), compat::kCFPropertyListImmutable));
     EXPECT_EQ(compat::CFDictionaryGetCount(compat::CFCast<compat::CFDictionary>(list.get())), 0);
 
@@ -323,11 +329,11 @@ TEST(PreferenceStore, AnotherUserReadsButCannotChangeTheSharedFile)
     ::chown(home.c_str(), 65534, 65534);
     ::chmod(sandbox.Root().c_str(), 0755);
 
-    const std::string command = "cd / && env TOLVARINE_PREFERENCE_CHILD=1 TOLVARINE_ADMIN_GROUP=" +
-                                std::string(primary->gr_name) + " XDG_CONFIG_HOME=" + (home / "config").string() +
-                                " CHILD_SHARED=" + sandbox.Shared().string() +
-                                " /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups " + program.string() +
-                                " --gtest_filter=PreferenceStoreChild.* > " + (home / "log").string() + " 2>&1";
+    const std::string command =
+        "cd / && env TOLVARINE_PREFERENCE_CHILD=1 TOLVARINE_ADMIN_GROUP=" + std::string(primary->gr_name) +
+        " XDG_CONFIG_HOME=" + (home / "config").string() + " CHILD_SHARED=" + sandbox.Shared().string() +
+        " /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups " + program.string() +
+        " --gtest_filter=PreferenceStoreChild.* > " + (home / "log").string() + " 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(home / "log");
     EXPECT_NE(ReadFile(home / "log").find("[  PASSED  ] 1 test"), std::string::npos) << ReadFile(home / "log");
@@ -353,4 +359,4 @@ TEST(PreferenceStoreChild, AsAnotherUser)
     EXPECT_EQ(ReadPrefString("Both", "", kProduct.c_str()), "child");
 }
 
-} // namespace
+}  // namespace

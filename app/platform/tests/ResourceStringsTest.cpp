@@ -20,7 +20,9 @@ protected:
         strings.Add(compat::kStringResType, 2, Pascal("^0"));
         strings.Add(compat::kStringResType, 3, Pascal("[^0|^0] ^3 ^2"));
         strings.Add(compat::kStringResType, 4, Pascal("The file ^0 could not be saved (^1)."));
-        strings.Add(compat::kStringResType, 5, "\x09" "short");  // length byte past the data
+        strings.Add(compat::kStringResType, 5,
+                    "\x09"
+                    "short");  // length byte past the data
         std::string list(2, '\0');
         const std::uint16_t count = 2;
         std::memcpy(list.data(), &count, 2);
@@ -43,12 +45,12 @@ TEST_F(ResourceStringsTest, PlaceholdersAreFilledInOrder)
         {1, {"a", ""}, "a ^1"},
         {1, {"", "b"}, "^0 b"},
         {1, {"a", "b"}, "a b"},
-        {2, {"x^1y", "Z"}, "xZy"},                  // text inserted for ^0 is searched for ^1
-        {3, {"^0", "", "c", "d"}, "[^0|^0] d c"},   // an argument holding its own placeholder
+        {2, {"x^1y", "Z"}, "xZy"},  // text inserted for ^0 is searched for ^1
+        {3, {"^0", "", "c", "d"}, "[^0|^0] d c"},  // an argument holding its own placeholder
         {3, {"^2", "", "two"}, "[two|two] ^3 two"},
         {4, {"Résumé.zvx", "disk full"}, "The file Résumé.zvx could not be saved (disk full)."},
         {5, {}, "short"},
-        {99, {"a"}, ""},                            // no such string
+        {99, {"a"}, ""},  // no such string
     };
     for (const Row& row : rows) {
         std::vector<std::string> args = row.args;
@@ -91,8 +93,12 @@ TEST(InternationalHelpers, ComparisonSeparatorsAndStatuses)
         int expected;
     };
     const Compare compares[] = {
-        {"word", "WORD", 0},  {"Word", "word", 0},       {"apple", "Banana", -1},
-        {"b", "A", 1},        {"", "", 0},                {"a", "", 1},
+        {"word", "WORD", 0},
+        {"Word", "word", 0},
+        {"apple", "Banana", -1},
+        {"b", "A", 1},
+        {"", "", 0},
+        {"a", "", 1},
         {std::string(255, 'x') + "A", std::string(255, 'X') + "b", 0},  // only 255 bytes count
     };
     for (const Compare& c : compares)
@@ -109,9 +115,9 @@ TEST(InternationalHelpers, ComparisonSeparatorsAndStatuses)
     for (std::int16_t status : {1, -1, 127, -43, 941})
         EXPECT_FALSE(CanceledOrAborted(status)) << status;
 
-    EXPECT_FALSE(IsDoubleByte("\x82\xA0"));            // the system script is Roman
-    EXPECT_FALSE(IsDoubleByte("\x82\xA0", 20));        // a Roman font
-    EXPECT_TRUE(IsDoubleByte("\x82\xA0", 16384));      // the first Japanese font number
+    EXPECT_FALSE(IsDoubleByte("\x82\xA0"));  // the system script is Roman
+    EXPECT_FALSE(IsDoubleByte("\x82\xA0", 20));  // a Roman font
+    EXPECT_TRUE(IsDoubleByte("\x82\xA0", 16384));  // the first Japanese font number
     EXPECT_FALSE(IsDoubleByte("A", 16384));
     EXPECT_TRUE(IsDoubleByte("\xB0\xA1", 16384 + 512 * 2));  // Korean
     EXPECT_FALSE(IsDoubleByte(nullptr, 16384));
@@ -122,4 +128,4 @@ TEST(InternationalHelpers, ComparisonSeparatorsAndStatuses)
         unsetenv("LC_ALL");
 }
 
-} // namespace
+}  // namespace

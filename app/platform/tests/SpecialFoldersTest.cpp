@@ -6,8 +6,8 @@
 #include "PreferenceStore.h"
 
 #include "MacError.h"
-#include "compatCalendar.h"
 #include "ZvTextObjectService.h"
+#include "compatCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +59,19 @@ protected:
     std::filesystem::path special = sandbox.Bundle() / "SpecialPurpose";
     std::filesystem::path root = sandbox.Root();
     platformtest::EnvVar documents{"XDG_DOCUMENTS_DIR", (sandbox.Root() / "Documents").string()};
-    platformtest::Strings strings{{{17, "Zelvane Items"}, {69, "Elements.txt"},
-                                   {531, "The file \"^0\" could not be ^1, because ^2."}, {532, "opened"},
-                                   {533, "read"}, {580, "The file was not found."}}};
+    platformtest::Strings strings{{{17, "Zelvane Items"},
+                                   {69, "Elements.txt"},
+                                   {531, "The file \"^0\" could not be ^1, because ^2."},
+                                   {532, "opened"},
+                                   {533, "read"},
+                                   {580, "The file was not found."}}};
 };
 
 TEST_F(SpecialFolders, WithoutAStoredPathOnlyTheBundlesFoldersAreSearched)
 {
     EXPECT_EQ(Paths(GetEmbeddedInstallLocation()),
-              (std::vector<std::string>{Real(special / "Zelvane Items"), Real(special / "GUI"), Real(special / "Templates")}));
+              (std::vector<std::string>{Real(special / "Zelvane Items"), Real(special / "GUI"),
+                                        Real(special / "Templates")}));
     EXPECT_EQ(Paths(GetActiveZVItemsSearchPath()), Paths(GetEmbeddedInstallLocation()));
     EXPECT_TRUE(GetSystemDefaultZVItemsSearchPath().empty());
     EXPECT_EQ(GetSpecialPurposeDirectory()->GetName(), u"SpecialPurpose");
@@ -105,8 +109,9 @@ TEST_F(SpecialFolders, SupportFilesAndFoldersAlongTheStoredPath)
     // twice is listed once; the bundle's items folder finds its sibling.
     std::vector<CwFile> samples;
     ASSERT_EQ(GetSupportingFolders("Samples", samples, false), 0);
-    EXPECT_EQ(Paths(samples), (std::vector<std::string>{Real(root / "Samples"), Real(root / "Other/Samples"),
-                                                        Real(special / "Samples")}));
+    EXPECT_EQ(
+        Paths(samples),
+        (std::vector<std::string>{Real(root / "Samples"), Real(root / "Other/Samples"), Real(special / "Samples")}));
     samples.clear();
     ASSERT_EQ(GetSupportingFolders("Samples", samples, true), 0);
     EXPECT_EQ(samples.size(), 1u);
@@ -186,8 +191,9 @@ TEST_F(SpecialFolders, TheUsersOwnFoldersAndTheBundlesFallBack)
     platformtest::EnvVar home("HOME", root.string());
     platformtest::EnvVar config("XDG_CONFIG_HOME", (root / "cfg").string());
     EXPECT_EQ(GetUserDocumentDirectory(false)->GetFilePath(), FileTextFromBytes((root / "Documents").string()));
-    WriteFile(root / "cfg/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                           "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    WriteFile(root / "cfg/user-dirs.dirs",
+              "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+              "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     EXPECT_EQ(GetUserDocumentDirectory(false)->GetFilePath(), FileTextFromBytes((root / "Dokumente").string()));
 }
 
@@ -215,7 +221,8 @@ TEST_F(SpecialFolders, NicknameFilesTheUsersFirstAndTheIgnoredLeftOut)
                                         Real(special / "Nicknames/Et.zvxml")}));
 
     // The bundle's file is not deleted but remembered; the user's is deleted.
-    std::shared_ptr<FileReference> bundled = GetSpecialPurposeDirectory()->GetNamedSubItem(u"Nicknames")->GetNamedSubItem(u"Et.zvxml");
+    std::shared_ptr<FileReference> bundled =
+        GetSpecialPurposeDirectory()->GetNamedSubItem(u"Nicknames")->GetNamedSubItem(u"Et.zvxml");
     RemoveNicknameFile(bundled);
     EXPECT_TRUE(std::filesystem::exists(special / "Nicknames/Et.zvxml"));
     EXPECT_EQ(GetIgnoredEmbeddedNicknames().count(u"Et.zvxml"), 1u);
@@ -278,10 +285,11 @@ TEST_F(SpecialFolders, OnlyWebMailAndFileURLsAreHandedToTheOpener)
     EXPECT_EQ(start, 5);
     EXPECT_EQ(end, 7);
     EXPECT_TRUE(instance.WasUsed());
-    for (const char* url : {"http://example.org/", "mailto:chemist@example.org", "file:///tmp/x.zvx", "HTTPS://EXAMPLE.ORG"})
+    for (const char* url :
+         {"http://example.org/", "mailto:chemist@example.org", "file:///tmp/x.zvx", "HTTPS://EXAMPLE.ORG"})
         EXPECT_NO_THROW(instance.LaunchURL(url, nullptr, nullptr, ""));
-    for (const char* url : {"javascript:alert(1)", "-e evil", "ftp://example.org/", "https://exa mple.org", "",
-                            "smb://server/share"})
+    for (const char* url :
+         {"javascript:alert(1)", "-e evil", "ftp://example.org/", "https://exa mple.org", "", "smb://server/share"})
         EXPECT_THROW(instance.LaunchURL(url, nullptr, nullptr, ""), MacError) << url;
     EXPECT_EQ(launched.size(), 5u);
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://example.org/search?q=benzene"}));
@@ -311,4 +319,4 @@ TEST_F(SpecialFolders, TheFileCloserClosesWhatIsOpen)
     EXPECT_TRUE(StringHasPrefix(compat::CFSTR("Zelvane Items"), compat::CFSTR("Zelvane")));
 }
 
-} // namespace
+}  // namespace

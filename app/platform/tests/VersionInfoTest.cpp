@@ -42,4 +42,4 @@ TEST(VersionInfo, NamesFromTheBundleAndTheFixedSection)
     EXPECT_EQ(GetAppDisplayName("Fallback"), "Fallback");
 }
 
-} // namespace
+}  // namespace

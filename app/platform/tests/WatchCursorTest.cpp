@@ -78,7 +78,8 @@ template <class Interface>
 class Scoped {
 public:
     Scoped(ZvService<Interface>& slot, std::shared_ptr<Interface> provider)
-        : m_slot(slot), m_previous(slot.Install(std::move(provider)))
+        : m_slot(slot)
+        , m_previous(slot.Install(std::move(provider)))
     {
     }
     ~Scoped() { m_slot.Install(m_previous); }
@@ -154,17 +155,23 @@ TEST_F(WatchTest, OnlyTheOuterTimersDelayCountsAndTheLastOneRestoresTheCursor)
 
     // Not while the mouse button is down, nor while the application is in the background.
     headless.PressButton(compat::Point{50, 60});
-    { const WatchCursorTimer slow(1.0); }
+    {
+        const WatchCursorTimer slow(1.0);
+    }
     headless.ReleaseButton(compat::Point{50, 60});
     gSuspended = true;
-    { const WatchCursorTimer slow(1.0); }
+    {
+        const WatchCursorTimer slow(1.0);
+    }
     gSuspended = false;
     EXPECT_EQ(view->adjusted.size(), 1u);
 
     // Outside the document's window: the arrow.
     compat::SetThemeCursor(compat::ThemeCursor::IBeam);
     headless.MoveMouse(compat::Point{500, 500});
-    { const WatchCursorTimer slow(1.0); }
+    {
+        const WatchCursorTimer slow(1.0);
+    }
     EXPECT_EQ(compat::GetCursorState().name, "default");
     EXPECT_EQ(view->adjusted.size(), 1u);
 }
@@ -203,7 +210,8 @@ TEST_F(WatchTest, TheWatchShowsWhenDueAndAnimatesAfterMoreThanTenTicks)
     headless.Advance(1.0);
     EXPECT_EQ(CursorChanges(), shown);
     textLayout->modal = false;
-    compat::WindowRef document = compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{0, 0, 100, 100});
+    compat::WindowRef document =
+        compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{0, 0, 100, 100});
     compat::WindowRef palette = compat::CreateNewWindow(compat::WindowClass::Floating, 0, compat::Rect{0, 0, 50, 50});
     document->Show();
     palette->Show();
@@ -236,7 +244,7 @@ TEST_F(WatchTest, ADisarmedDueTimeCountsAsPassedButNotInTheBackground)
 TEST_F(WatchTest, CursorsOfTheSystemKinds)
 {
     const std::vector<std::pair<std::int16_t, std::string>> kinds = {
-        {0, "default"}, {2, "crosshair"}, {128, "grab"}, {304, "text"},
+        {0, "default"},   {2, "crosshair"},   {128, "grab"},      {304, "text"},
         {317, "pointer"}, {322, "ns-resize"}, {323, "ew-resize"},
     };
     for (const auto& [kind, name] : kinds) {
@@ -313,4 +321,4 @@ TEST(PlatformHooks, MenuUpdateReasonsAndFixedAnswers)
     EXPECT_FALSE(IsPluginVersion());
 }
 
-} // namespace
+}  // namespace

@@ -10,6 +10,6 @@ public:
     void App_InvalMenus() override { ::App_InvalMenus(); }
 };
 
-} // namespace
+}  // namespace
 
 void InstallShellServices() { ZvServices::Shell().Install(std::make_shared<ShellServices>()); }

@@ -19,11 +19,12 @@ TEST(AppMenus, ACommandMarksTheMenusForAnUpdate)
     EXPECT_FALSE(sMenusChecked);
 
     sMenusChecked = true;
-    const VoidCommandHandlerVoid handler(9501, "", [] {}, [](EnableVisitor*) { return kEnabled; }, nullptr);
+    const VoidCommandHandlerVoid handler(
+        9501, "", [] {}, [](EnableVisitor*) { return kEnabled; }, nullptr);
     EXPECT_EQ(HandleCommand(9501, static_cast<Document*>(nullptr)), 0);
     EXPECT_FALSE(sMenusChecked);
     RemoveHandler(9501);
     ZvServices::Shell().Install(previous);
 }
 
-} // namespace
+}  // namespace

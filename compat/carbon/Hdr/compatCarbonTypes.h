@@ -50,9 +50,9 @@ using FourCharCode = std::uint32_t;
 constexpr FourCharCode FourCC(const char (&code)[5])
 {
     return (static_cast<FourCharCode>(static_cast<unsigned char>(code[0])) << 24) |
-           (static_cast<FourCharCode>(static_cast<unsigned char>(code[1])) << 16) |
-           (static_cast<FourCharCode>(static_cast<unsigned char>(code[2])) << 8) |
-           static_cast<FourCharCode>(static_cast<unsigned char>(code[3]));
+        (static_cast<FourCharCode>(static_cast<unsigned char>(code[1])) << 16) |
+        (static_cast<FourCharCode>(static_cast<unsigned char>(code[2])) << 8) |
+        static_cast<FourCharCode>(static_cast<unsigned char>(code[3]));
 }
 
 // A point in 16-bit coordinates. Global coordinates have their origin at the top left of the main
@@ -85,4 +85,4 @@ inline constexpr std::uint32_t alphaLock = 0x0400;
 inline constexpr std::uint32_t optionKey = 0x0800;
 inline constexpr std::uint32_t controlKey = 0x1000;
 
-} // namespace compat
+}  // namespace compat

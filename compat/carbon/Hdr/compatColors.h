@@ -35,4 +35,4 @@ struct ThemeColors {
 ThemeColors GetThemeColors();
 void SetThemeColorsForTesting(std::optional<ThemeColors> colors);
 
-} // namespace compat
+}  // namespace compat

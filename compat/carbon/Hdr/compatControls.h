@@ -90,4 +90,4 @@ void Draw1Control(ControlRef control);
 // Every visible control of the window, oldest first.
 void DrawControls(WindowRef window);
 
-} // namespace compat
+}  // namespace compat

@@ -13,14 +13,14 @@
 namespace compat {
 
 enum class ThemeCursor {
-    Arrow,            // "default"
-    Crosshair,        // "crosshair"
-    OpenHand,         // "grab"
-    IBeam,            // "text"
-    PointingHand,     // "pointer"
-    ResizeUpDown,     // "ns-resize"
+    Arrow,  // "default"
+    Crosshair,  // "crosshair"
+    OpenHand,  // "grab"
+    IBeam,  // "text"
+    PointingHand,  // "pointer"
+    ResizeUpDown,  // "ns-resize"
     ResizeLeftRight,  // "ew-resize"
-    Watch,            // "wait"
+    Watch,  // "wait"
 };
 
 // The name of the cursor in the theme (the names above).
@@ -38,11 +38,11 @@ void ObscureCursor();
 void ShowCursor();
 
 struct CursorState {
-    std::string name = "default";   // the theme name, or "image"
+    std::string name = "default";  // the theme name, or "image"
     std::uint32_t animationStep = 0;
     bool visible = true;
-    std::uint64_t changes = 0;      // how often a cursor was set
+    std::uint64_t changes = 0;  // how often a cursor was set
 };
 CursorState GetCursorState();
 
-} // namespace compat
+}  // namespace compat

@@ -110,4 +110,4 @@ OSStatus RemoveReceiveHandler(DragHandlerRef handler, WindowRef window);
 // outside it, by another program), userCanceledErr when not.
 OSStatus TrackDrag(DragRef drag, Point start, std::uint32_t modifiers);
 
-} // namespace compat
+}  // namespace compat

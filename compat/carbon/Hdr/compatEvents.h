@@ -76,25 +76,25 @@ inline constexpr std::uint16_t kEventMouseWheelAxisY = 1;
 struct Event {
     EventClass eventClass = 0;
     EventKind kind = 0;
-    double time = 0;            // event clock, seconds
-    Window* window = nullptr;   // the window it belongs to; null for the application
+    double time = 0;  // event clock, seconds
+    Window* window = nullptr;  // the window it belongs to; null for the application
 
-    Point mouseLocation{};      // global
+    Point mouseLocation{};  // global
     std::uint32_t modifiers = 0;
     std::uint16_t mouseButton = 0;  // 1 primary, 2 secondary, 3 tertiary
     std::uint32_t clickCount = 0;
     std::uint16_t wheelAxis = kEventMouseWheelAxisY;
-    std::int32_t wheelDelta = 0;    // positive: up or left
+    std::int32_t wheelDelta = 0;  // positive: up or left
 
     std::uint32_t keyCode = 0;  // virtual key code (compatInput.h)
-    std::string text;           // typed text, UTF-8
+    std::string text;  // typed text, UTF-8
 
-    Rect previousBounds{};      // global content bounds before and after a change
+    Rect previousBounds{};  // global content bounds before and after a change
     Rect currentBounds{};
-    Rect drawRect{};            // kEventWindowDrawContent: the invalid area's bounds, local
+    Rect drawRect{};  // kEventWindowDrawContent: the invalid area's bounds, local
     std::uint32_t attributes = 0;
 
-    std::any data;              // program-defined events carry what they need here
+    std::any data;  // program-defined events carry what they need here
 
     // Set when the event is queued; identifies it for RemoveEventFromQueue.
     std::uint64_t serial = 0;
@@ -135,8 +135,7 @@ EventTarget& GetApplicationEventTarget();
 
 // Installs a handler for the listed event types (an empty list: every event). The handler stays
 // until RemoveEventHandler or until its target goes.
-EventHandlerRef InstallEventHandler(EventTarget& target, std::vector<EventTypeSpec> types,
-                                    EventHandlerProc handler);
+EventHandlerRef InstallEventHandler(EventTarget& target, std::vector<EventTypeSpec> types, EventHandlerProc handler);
 void RemoveEventHandler(EventHandlerRef handler);
 
 // From inside a handler: lets the rest of the chain (older handlers, the parent targets, the
@@ -162,8 +161,7 @@ inline constexpr double kEventDurationNoWait = 0.0;
 // Waits up to the time-out (kEventDurationForever: no limit) for a queued event of one of the
 // types (an empty list: any); timers fire meanwhile. noErr with the event in `out`, removed from
 // the queue when `pull` is true; eventLoopTimedOutErr when none came in time.
-OSStatus ReceiveNextEvent(const std::vector<EventTypeSpec>& types, double timeout, bool pull,
-                          Event& out);
+OSStatus ReceiveNextEvent(const std::vector<EventTypeSpec>& types, double timeout, bool pull, Event& out);
 
 // The current time of the event clock, seconds.
 double GetCurrentEventTime();
@@ -204,4 +202,4 @@ bool IsEventLoopTimerInstalled(EventLoopTimerRef timer);
 // there.
 void SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, double delay);
 
-} // namespace compat
+}  // namespace compat

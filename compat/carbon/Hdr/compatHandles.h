@@ -48,4 +48,4 @@ OSErr MemError();
 // Handles alive now (tests use it to see that a handle was freed).
 std::size_t LiveHandleCount();
 
-} // namespace compat
+}  // namespace compat

@@ -54,8 +54,7 @@ public:
     virtual void PressButton(Point global, std::uint32_t modifiers = 0, std::uint16_t button = 1) = 0;
     virtual void ReleaseButton(Point global, std::uint32_t modifiers = 0, std::uint16_t button = 1) = 0;
     virtual void Click(Point global, std::uint32_t modifiers = 0, std::uint16_t button = 1) = 0;
-    virtual void Wheel(Point global, std::int32_t delta, std::uint16_t axis = 1,
-                       std::uint32_t modifiers = 0) = 0;
+    virtual void Wheel(Point global, std::int32_t delta, std::uint16_t axis = 1, std::uint32_t modifiers = 0) = 0;
 
     // Keyboard: a key with the text it types (empty for keys that type nothing); a change of the
     // held modifiers posts kEventRawKeyModifiersChanged.
@@ -95,9 +94,11 @@ public:
     // `drop` the button goes up at the last one, where a window of the program or, outside them, a
     // given folder takes the drop.
     struct DragPath {
-        DragPath(std::vector<Point> points, std::string dropFolder = {}, bool drop = true,
-                 std::uint32_t modifiers = 0)
-            : points(std::move(points)), dropFolder(std::move(dropFolder)), drop(drop), modifiers(modifiers)
+        DragPath(std::vector<Point> points, std::string dropFolder = {}, bool drop = true, std::uint32_t modifiers = 0)
+            : points(std::move(points))
+            , dropFolder(std::move(dropFolder))
+            , drop(drop)
+            , modifiers(modifiers)
         {
         }
         std::vector<Point> points;
@@ -121,4 +122,4 @@ public:
 // The headless backend's script; throws std::logic_error when another backend is active.
 Headless& GetHeadless();
 
-} // namespace compat
+}  // namespace compat

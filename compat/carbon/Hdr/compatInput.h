@@ -64,4 +64,4 @@ std::uint32_t GetDblTime();
 void SysBeep();
 std::size_t GetBeepCount();
 
-} // namespace compat
+}  // namespace compat

@@ -36,10 +36,10 @@ MenuRef GetMenuHandle(MenuID id);
 std::uint16_t CountMenuItems(MenuRef menu);
 // Inserts an item after `afterItem` (0: before the first); a title "-" makes a separator, which
 // is never enabled. Other items start enabled.
-OSStatus InsertMenuItemText(MenuRef menu, const std::string& title, MenuItemIndex afterItem,
-                            std::uint32_t attributes, MenuCommand command);
-OSStatus AppendMenuItemText(MenuRef menu, const std::string& title, std::uint32_t attributes,
-                            MenuCommand command, MenuItemIndex* index = nullptr);
+OSStatus InsertMenuItemText(MenuRef menu, const std::string& title, MenuItemIndex afterItem, std::uint32_t attributes,
+                            MenuCommand command);
+OSStatus AppendMenuItemText(MenuRef menu, const std::string& title, std::uint32_t attributes, MenuCommand command,
+                            MenuItemIndex* index = nullptr);
 OSStatus DeleteMenuItem(MenuRef menu, MenuItemIndex item);
 
 OSStatus GetMenuItemCommandID(MenuRef menu, MenuItemIndex item, MenuCommand& command);
@@ -59,4 +59,4 @@ char GetItemMark(MenuRef menu, MenuItemIndex item);
 // the next scripted menu choice (Headless::PushMenuChoice), none when none is scripted.
 std::uint32_t PopUpMenuSelect(MenuRef menu, std::int16_t top, std::int16_t left, MenuItemIndex popUpItem);
 
-} // namespace compat
+}  // namespace compat

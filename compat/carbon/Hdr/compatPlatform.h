@@ -49,4 +49,4 @@ std::optional<std::string> ChooseFolder(const std::string& prompt, const std::st
 // back from the X server; headless copies the backing surface. Null for a hidden window.
 SurfacePtr CaptureWindowFromScreen(WindowRef window);
 
-} // namespace compat
+}  // namespace compat

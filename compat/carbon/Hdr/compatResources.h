@@ -167,4 +167,4 @@ std::string EncodeDialogTemplate(const DialogTemplate& dialog);
 // Empty when the bytes are too short for the fields or the title.
 std::optional<DialogTemplate> DecodeDialogTemplate(std::string_view bytes);
 
-} // namespace compat
+}  // namespace compat

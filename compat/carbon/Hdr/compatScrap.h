@@ -59,8 +59,7 @@ OSStatus ClearCurrentScrap();
 // Puts a flavour's bytes, or with kScrapFlavorSizeUnknown and null data promises it. Putting the
 // bytes of a promised flavour keeps the promise; a flavour that has bytes already gives
 // duplicateScrapFlavorErr. Only the program's own current scrap takes flavours.
-OSStatus PutScrapFlavor(ScrapRef scrap, ScrapFlavorType type, ScrapFlavorFlags flags, long size,
-                        const void* data);
+OSStatus PutScrapFlavor(ScrapRef scrap, ScrapFlavorType type, ScrapFlavorFlags flags, long size, const void* data);
 // The keeper of the scrap's promises (empty: none).
 OSStatus SetScrapPromiseKeeper(ScrapRef scrap, ScrapPromiseKeeperProc keeper);
 
@@ -75,4 +74,4 @@ OSStatus GetScrapFlavorData(ScrapRef scrap, ScrapFlavorType type, std::string& b
 // clipboard outlives the program.
 OSStatus CallInScrapPromises();
 
-} // namespace compat
+}  // namespace compat

@@ -156,8 +156,8 @@ void PresentWindowSurface(WindowRef window, const Rect& local);
 
 // Every window, front to back (the floating layer first).
 std::vector<WindowRef> GetWindowList();
-WindowRef FrontWindow();               // the front visible window
-WindowRef FrontNonFloatingWindow();    // the front visible window outside the floating layers
+WindowRef FrontWindow();  // the front visible window
+WindowRef FrontNonFloatingWindow();  // the front visible window outside the floating layers
 // Brings the window to the front of its layer and makes it the active window (deactivating the
 // previous one); both get their kEventWindowActivated / kEventWindowDeactivated.
 void SelectWindow(WindowRef window);
@@ -173,4 +173,4 @@ struct Screen {
 // Every screen; the main one first. Its top left is the origin of global coordinates.
 std::vector<Screen> GetScreens();
 
-} // namespace compat
+}  // namespace compat

@@ -130,13 +130,13 @@ struct PlatformState {
     std::uint64_t nextTimerOrder = 1;
     bool appLoopRunning = false;
     bool appQuitPending = false;
-    std::vector<Window*> modalLoops;     // windows whose modal loops run, innermost last
-    std::vector<Window*> modalQuits;     // of those, the ones asked to quit
+    std::vector<Window*> modalLoops;  // windows whose modal loops run, innermost last
+    std::vector<Window*> modalQuits;  // of those, the ones asked to quit
     std::vector<std::shared_ptr<Window>> windows;  // front to back
     Window* active = nullptr;
     std::uint64_t nextWindowSerial = 1;
     ClickState lastClick;
-    Window* mouseCapture = nullptr;      // the window that got the last mouse-down
+    Window* mouseCapture = nullptr;  // the window that got the last mouse-down
     std::vector<double> beeps;
     CursorState cursor;
     SurfacePtr cursorImage;
@@ -171,12 +171,9 @@ double NextTimerDue();
 bool UpdateInvalidWindows();
 
 // Input arriving from a backend: fills the event (time, click count, target window) and queues it.
-void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t button,
-                  std::uint32_t modifiers);
-void DeliverWheel(Window* window, Point global, std::int32_t delta, std::uint16_t axis,
-                  std::uint32_t modifiers);
-void DeliverKey(EventKind kind, Window* window, std::uint32_t keyCode, std::string text,
-                std::uint32_t modifiers);
+void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t button, std::uint32_t modifiers);
+void DeliverWheel(Window* window, Point global, std::int32_t delta, std::uint16_t axis, std::uint32_t modifiers);
+void DeliverKey(EventKind kind, Window* window, std::uint32_t keyCode, std::string text, std::uint32_t modifiers);
 void SetActiveWindow(Window* window);
 void SetApplicationActive(bool active);
 
@@ -201,5 +198,5 @@ void ResetDrags();
 std::vector<std::string> FlavorTargets(FourCharCode type);
 FourCharCode TargetFlavor(const std::string& target);
 
-} // namespace detail
-} // namespace compat
+}  // namespace detail
+}  // namespace compat

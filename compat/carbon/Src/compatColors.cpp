@@ -65,7 +65,7 @@ ThemeColors GtkThemeColors()
     return colors;
 }
 
-} // namespace
+}  // namespace
 
 bool GetColor(Point where, const std::string& prompt, const RGBColor16& in, RGBColor16* out)
 {
@@ -98,4 +98,4 @@ ThemeColors GetThemeColors()
 
 void SetThemeColorsForTesting(std::optional<ThemeColors> colors) { TestColors() = colors; }
 
-} // namespace compat
+}  // namespace compat

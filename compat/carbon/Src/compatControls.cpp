@@ -51,7 +51,7 @@ bool Horizontal(const Control& c) { return c.bounds.Width() > c.bounds.Height();
 
 // The bar along its length: where the arrows end, where the thumb lies.
 struct Geometry {
-    int start = 0, end = 0;            // the bar's length, along its axis
+    int start = 0, end = 0;  // the bar's length, along its axis
     int trackStart = 0, trackEnd = 0;  // between the arrows
     int thumbStart = 0, thumbEnd = 0;  // equal when there is no thumb
 };
@@ -161,7 +161,7 @@ Point ToLocal(Window& window, Point global)
     return Point{static_cast<std::int16_t>(global.x - content.left), static_cast<std::int16_t>(global.y - content.top)};
 }
 
-} // namespace
+}  // namespace
 
 ControlRef CreateScrollBarControl(WindowRef window, const Rect& bounds, std::int32_t value, std::int32_t minimum,
                                   std::int32_t maximum, std::int32_t viewSize, bool liveTracking,
@@ -186,8 +186,9 @@ ControlRef CreateScrollBarControl(WindowRef window, const Rect& bounds, std::int
 
 bool IsValidControl(ControlRef control)
 {
-    return control && std::any_of(Controls().begin(), Controls().end(),
-                                  [control](const auto& owned) { return owned.get() == control; });
+    return control && std::any_of(Controls().begin(), Controls().end(), [control](const auto& owned) {
+               return owned.get() == control;
+           });
 }
 
 void DisposeControl(ControlRef control)
@@ -380,7 +381,7 @@ void Draw1Control(ControlRef control)
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     const Geometry g = Measure(c);
     const bool inactive = c.hilite == kControlInactivePart;
-    FillBox(cr, c, g.start, g.end, 0.92);                         // the track
+    FillBox(cr, c, g.start, g.end, 0.92);  // the track
     FillBox(cr, c, g.start, g.trackStart, c.pressed == kControlUpButtonPart ? 0.70 : 0.85);
     FillBox(cr, c, g.trackEnd, g.end, c.pressed == kControlDownButtonPart ? 0.70 : 0.85);
     FillBox(cr, c, g.thumbStart, g.thumbEnd, c.pressed == kControlIndicatorPart ? 0.45 : 0.60);
@@ -397,4 +398,4 @@ void DrawControls(WindowRef window)
             Draw1Control(c.get());
 }
 
-} // namespace compat
+}  // namespace compat

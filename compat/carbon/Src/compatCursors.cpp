@@ -37,7 +37,7 @@ void SetNamed(const char* name, std::uint32_t step)
     detail::ApplyCursor();
 }
 
-} // namespace
+}  // namespace
 
 void SetThemeCursor(ThemeCursor cursor) { SetNamed(ThemeCursorName(cursor), 0); }
 
@@ -104,5 +104,5 @@ void MouseMovedForCursor()
         ShowCursor();
 }
 
-} // namespace detail
-} // namespace compat
+}  // namespace detail
+}  // namespace compat

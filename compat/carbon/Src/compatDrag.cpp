@@ -113,7 +113,7 @@ OSStatus FetchFlavour(Drag& drag, DragItemRef item, FlavorType type, const std::
     return noErr;
 }
 
-} // namespace
+}  // namespace
 
 OSStatus NewDrag(DragRef& drag)
 {
@@ -458,5 +458,5 @@ void DragCrossing::Leave()
     m_drag.attributes &= ~kDragInsideSenderApplication;
 }
 
-} // namespace detail
-} // namespace compat
+}  // namespace detail
+}  // namespace compat

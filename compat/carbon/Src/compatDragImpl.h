@@ -55,7 +55,10 @@ DragRef NewForeignDrag();
 // to the receive handler of the window under it, and leaving at the end.
 class DragCrossing {
 public:
-    explicit DragCrossing(Drag& drag) : m_drag(drag) {}
+    explicit DragCrossing(Drag& drag)
+        : m_drag(drag)
+    {
+    }
     ~DragCrossing() { Leave(); }
     DragCrossing(const DragCrossing&) = delete;
     DragCrossing& operator=(const DragCrossing&) = delete;
@@ -75,5 +78,5 @@ private:
     WindowRef m_over = nullptr;
 };
 
-} // namespace detail
-} // namespace compat
+}  // namespace detail
+}  // namespace compat

@@ -20,7 +20,7 @@ bool Matches(const std::vector<EventTypeSpec>& types, const Event& event)
     });
 }
 
-} // namespace
+}  // namespace
 
 struct EventHandlerRecord {
     EventTarget* target = nullptr;
@@ -40,8 +40,8 @@ struct EventHandlerCall {
 };
 
 struct EventLoopTimer {
-    double base = 0;       // due time of fire number 0
-    double interval = 0;   // 0: one-shot
+    double base = 0;  // due time of fire number 0
+    double interval = 0;  // 0: one-shot
     std::uint64_t fired = 0;
     double due = 0;
     EventLoopTimerProc proc;
@@ -51,10 +51,7 @@ struct EventLoopTimer {
 };
 
 struct EventDispatch {
-    static std::vector<std::shared_ptr<EventHandlerRecord>>& Handlers(EventTarget& target)
-    {
-        return target.m_handlers;
-    }
+    static std::vector<std::shared_ptr<EventHandlerRecord>>& Handlers(EventTarget& target) { return target.m_handlers; }
 
     // The standard behaviour for what no handler took.
     static OSStatus Standard(Event& event)
@@ -101,7 +98,10 @@ struct EventDispatch {
     }
 };
 
-EventTarget::EventTarget(EventTarget* parent) : m_parent(parent) {}
+EventTarget::EventTarget(EventTarget* parent)
+    : m_parent(parent)
+{
+}
 
 EventTarget::~EventTarget()
 {
@@ -115,8 +115,7 @@ EventTarget& GetApplicationEventTarget()
     return application;
 }
 
-EventHandlerRef InstallEventHandler(EventTarget& target, std::vector<EventTypeSpec> types,
-                                    EventHandlerProc handler)
+EventHandlerRef InstallEventHandler(EventTarget& target, std::vector<EventTypeSpec> types, EventHandlerProc handler)
 {
     auto record = std::make_shared<EventHandlerRecord>();
     record->target = &target;
@@ -190,9 +189,8 @@ std::size_t GetNumEventsInQueue() { return detail::State().queue.size(); }
 bool RemoveEventFromQueue(std::uint64_t serial)
 {
     auto& queue = detail::State().queue;
-    const auto it = std::find_if(queue.begin(), queue.end(), [&](const detail::QueuedEvent& q) {
-        return q.event.serial == serial;
-    });
+    const auto it = std::find_if(queue.begin(), queue.end(),
+                                 [&](const detail::QueuedEvent& q) { return q.event.serial == serial; });
     if (it == queue.end())
         return false;
     queue.erase(it);
@@ -201,8 +199,7 @@ bool RemoveEventFromQueue(std::uint64_t serial)
 
 double GetCurrentEventTime() { return detail::ActiveBackendImpl().Now(); }
 
-OSStatus ReceiveNextEvent(const std::vector<EventTypeSpec>& types, double timeout, bool pull,
-                          Event& out)
+OSStatus ReceiveNextEvent(const std::vector<EventTypeSpec>& types, double timeout, bool pull, Event& out)
 {
     auto& backend = detail::ActiveBackendImpl();
     const double deadline = timeout < 0 ? detail::kForever : backend.Now() + timeout;
@@ -211,9 +208,8 @@ OSStatus ReceiveNextEvent(const std::vector<EventTypeSpec>& types, double timeou
         detail::RunPostedWork();
         detail::FireDueTimers();
         auto& queue = detail::State().queue;
-        const auto it = std::find_if(queue.begin(), queue.end(), [&](const detail::QueuedEvent& q) {
-            return Matches(types, q.event);
-        });
+        const auto it = std::find_if(queue.begin(), queue.end(),
+                                     [&](const detail::QueuedEvent& q) { return Matches(types, q.event); });
         if (it != queue.end()) {
             out = it->event;
             if (pull)
@@ -267,7 +263,7 @@ namespace {
 std::mutex gPostedMutex;
 std::vector<std::function<void()>> gPosted;
 
-} // namespace
+}  // namespace
 
 void PostToMainThread(std::function<void()> work)
 {
@@ -390,7 +386,7 @@ void RunLoop(double until, const std::function<bool()>& quit)
     }
 }
 
-} // namespace detail
+}  // namespace detail
 
 void ProcessPendingEvents()
 {
@@ -457,4 +453,4 @@ OSStatus QuitAppModalLoopForWindow(Window* window)
     return noErr;
 }
 
-} // namespace compat
+}  // namespace compat

@@ -29,33 +29,92 @@ struct KeyName {
 // GDK key values and the virtual key codes they stand for. Ctrl is the command key and Alt the
 // option key; Super stands in for the control key.
 const KeyName kKeys[] = {
-    {GDK_KEY_a, 0},  {GDK_KEY_s, 1},  {GDK_KEY_d, 2},  {GDK_KEY_f, 3},  {GDK_KEY_h, 4},
-    {GDK_KEY_g, 5},  {GDK_KEY_z, 6},  {GDK_KEY_x, 7},  {GDK_KEY_c, 8},  {GDK_KEY_v, 9},
-    {GDK_KEY_b, 11}, {GDK_KEY_q, 12}, {GDK_KEY_w, 13}, {GDK_KEY_e, 14}, {GDK_KEY_r, 15},
-    {GDK_KEY_y, 16}, {GDK_KEY_t, 17}, {GDK_KEY_1, 18}, {GDK_KEY_2, 19}, {GDK_KEY_3, 20},
-    {GDK_KEY_4, 21}, {GDK_KEY_6, 22}, {GDK_KEY_5, 23}, {GDK_KEY_equal, 24}, {GDK_KEY_9, 25},
-    {GDK_KEY_7, 26}, {GDK_KEY_minus, 27}, {GDK_KEY_8, 28}, {GDK_KEY_0, 29},
-    {GDK_KEY_bracketright, 30}, {GDK_KEY_o, 31}, {GDK_KEY_u, 32}, {GDK_KEY_bracketleft, 33},
-    {GDK_KEY_i, 34}, {GDK_KEY_p, 35}, {GDK_KEY_Return, kKeyCodeReturn}, {GDK_KEY_l, 37},
-    {GDK_KEY_j, 38}, {GDK_KEY_apostrophe, 39}, {GDK_KEY_k, 40}, {GDK_KEY_semicolon, 41},
-    {GDK_KEY_backslash, 42}, {GDK_KEY_comma, 43}, {GDK_KEY_slash, 44}, {GDK_KEY_n, 45},
-    {GDK_KEY_m, 46}, {GDK_KEY_period, 47}, {GDK_KEY_Tab, kKeyCodeTab},
-    {GDK_KEY_ISO_Left_Tab, kKeyCodeTab}, {GDK_KEY_space, kKeyCodeSpace}, {GDK_KEY_grave, 50},
-    {GDK_KEY_BackSpace, kKeyCodeDelete}, {GDK_KEY_Escape, kKeyCodeEscape},
-    {GDK_KEY_Control_L, kKeyCodeCommand}, {GDK_KEY_Control_R, kKeyCodeCommand},
-    {GDK_KEY_Shift_L, kKeyCodeShift}, {GDK_KEY_Shift_R, kKeyCodeShift},
-    {GDK_KEY_Caps_Lock, kKeyCodeCapsLock}, {GDK_KEY_Alt_L, kKeyCodeOption},
-    {GDK_KEY_Alt_R, kKeyCodeOption}, {GDK_KEY_Super_L, kKeyCodeControl},
-    {GDK_KEY_Super_R, kKeyCodeControl}, {GDK_KEY_Clear, kKeyCodeKeypadClear},
-    {GDK_KEY_KP_Enter, kKeyCodeKeypadEnter}, {GDK_KEY_F1, kKeyCodeF1}, {GDK_KEY_F2, kKeyCodeF2},
-    {GDK_KEY_F3, kKeyCodeF3}, {GDK_KEY_F4, kKeyCodeF4}, {GDK_KEY_F5, kKeyCodeF5},
-    {GDK_KEY_F6, kKeyCodeF6}, {GDK_KEY_F7, kKeyCodeF7}, {GDK_KEY_F8, kKeyCodeF8},
-    {GDK_KEY_F9, kKeyCodeF9}, {GDK_KEY_F10, kKeyCodeF10}, {GDK_KEY_F11, kKeyCodeF11},
-    {GDK_KEY_F12, kKeyCodeF12}, {GDK_KEY_Help, kKeyCodeHelp}, {GDK_KEY_Home, kKeyCodeHome},
-    {GDK_KEY_Page_Up, kKeyCodePageUp}, {GDK_KEY_Delete, kKeyCodeForwardDelete},
-    {GDK_KEY_End, kKeyCodeEnd}, {GDK_KEY_Page_Down, kKeyCodePageDown},
-    {GDK_KEY_Left, kKeyCodeLeftArrow}, {GDK_KEY_Right, kKeyCodeRightArrow},
-    {GDK_KEY_Down, kKeyCodeDownArrow}, {GDK_KEY_Up, kKeyCodeUpArrow},
+    {GDK_KEY_a, 0},
+    {GDK_KEY_s, 1},
+    {GDK_KEY_d, 2},
+    {GDK_KEY_f, 3},
+    {GDK_KEY_h, 4},
+    {GDK_KEY_g, 5},
+    {GDK_KEY_z, 6},
+    {GDK_KEY_x, 7},
+    {GDK_KEY_c, 8},
+    {GDK_KEY_v, 9},
+    {GDK_KEY_b, 11},
+    {GDK_KEY_q, 12},
+    {GDK_KEY_w, 13},
+    {GDK_KEY_e, 14},
+    {GDK_KEY_r, 15},
+    {GDK_KEY_y, 16},
+    {GDK_KEY_t, 17},
+    {GDK_KEY_1, 18},
+    {GDK_KEY_2, 19},
+    {GDK_KEY_3, 20},
+    {GDK_KEY_4, 21},
+    {GDK_KEY_6, 22},
+    {GDK_KEY_5, 23},
+    {GDK_KEY_equal, 24},
+    {GDK_KEY_9, 25},
+    {GDK_KEY_7, 26},
+    {GDK_KEY_minus, 27},
+    {GDK_KEY_8, 28},
+    {GDK_KEY_0, 29},
+    {GDK_KEY_bracketright, 30},
+    {GDK_KEY_o, 31},
+    {GDK_KEY_u, 32},
+    {GDK_KEY_bracketleft, 33},
+    {GDK_KEY_i, 34},
+    {GDK_KEY_p, 35},
+    {GDK_KEY_Return, kKeyCodeReturn},
+    {GDK_KEY_l, 37},
+    {GDK_KEY_j, 38},
+    {GDK_KEY_apostrophe, 39},
+    {GDK_KEY_k, 40},
+    {GDK_KEY_semicolon, 41},
+    {GDK_KEY_backslash, 42},
+    {GDK_KEY_comma, 43},
+    {GDK_KEY_slash, 44},
+    {GDK_KEY_n, 45},
+    {GDK_KEY_m, 46},
+    {GDK_KEY_period, 47},
+    {GDK_KEY_Tab, kKeyCodeTab},
+    {GDK_KEY_ISO_Left_Tab, kKeyCodeTab},
+    {GDK_KEY_space, kKeyCodeSpace},
+    {GDK_KEY_grave, 50},
+    {GDK_KEY_BackSpace, kKeyCodeDelete},
+    {GDK_KEY_Escape, kKeyCodeEscape},
+    {GDK_KEY_Control_L, kKeyCodeCommand},
+    {GDK_KEY_Control_R, kKeyCodeCommand},
+    {GDK_KEY_Shift_L, kKeyCodeShift},
+    {GDK_KEY_Shift_R, kKeyCodeShift},
+    {GDK_KEY_Caps_Lock, kKeyCodeCapsLock},
+    {GDK_KEY_Alt_L, kKeyCodeOption},
+    {GDK_KEY_Alt_R, kKeyCodeOption},
+    {GDK_KEY_Super_L, kKeyCodeControl},
+    {GDK_KEY_Super_R, kKeyCodeControl},
+    {GDK_KEY_Clear, kKeyCodeKeypadClear},
+    {GDK_KEY_KP_Enter, kKeyCodeKeypadEnter},
+    {GDK_KEY_F1, kKeyCodeF1},
+    {GDK_KEY_F2, kKeyCodeF2},
+    {GDK_KEY_F3, kKeyCodeF3},
+    {GDK_KEY_F4, kKeyCodeF4},
+    {GDK_KEY_F5, kKeyCodeF5},
+    {GDK_KEY_F6, kKeyCodeF6},
+    {GDK_KEY_F7, kKeyCodeF7},
+    {GDK_KEY_F8, kKeyCodeF8},
+    {GDK_KEY_F9, kKeyCodeF9},
+    {GDK_KEY_F10, kKeyCodeF10},
+    {GDK_KEY_F11, kKeyCodeF11},
+    {GDK_KEY_F12, kKeyCodeF12},
+    {GDK_KEY_Help, kKeyCodeHelp},
+    {GDK_KEY_Home, kKeyCodeHome},
+    {GDK_KEY_Page_Up, kKeyCodePageUp},
+    {GDK_KEY_Delete, kKeyCodeForwardDelete},
+    {GDK_KEY_End, kKeyCodeEnd},
+    {GDK_KEY_Page_Down, kKeyCodePageDown},
+    {GDK_KEY_Left, kKeyCodeLeftArrow},
+    {GDK_KEY_Right, kKeyCodeRightArrow},
+    {GDK_KEY_Down, kKeyCodeDownArrow},
+    {GDK_KEY_Up, kKeyCodeUpArrow},
 };
 
 inline constexpr std::uint32_t kNoKeyCode = 0xFFFF;
@@ -144,7 +203,8 @@ void IterateFor(double seconds)
 {
     const double ms = std::ceil(std::max(0.0, seconds) * 1000.0);
     GSource* wake = g_timeout_source_new(static_cast<guint>(std::min(ms, 1e9)));
-    g_source_set_callback(wake, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+    g_source_set_callback(
+        wake, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
     g_source_attach(wake, nullptr);
     g_main_context_iteration(nullptr, TRUE);
     g_source_destroy(wake);
@@ -199,8 +259,8 @@ struct IncomingDrag {
     DragRef drag = nullptr;
     bool foreign = false;
     std::unique_ptr<detail::DragCrossing> crossing;
-    std::vector<std::string> targets;      // what a drag from another program offers
-    guint pendingLeave = 0;                // the leave is put off: GTK leaves just before a drop
+    std::vector<std::string> targets;  // what a drag from another program offers
+    guint pendingLeave = 0;  // the leave is put off: GTK leaves just before a drop
     GtkWidget* widget = nullptr;
     guint32 time = 0;
 };
@@ -244,7 +304,8 @@ void EndIncoming()
 
 class GtkNativeWindow : public NativeWindow {
 public:
-    explicit GtkNativeWindow(Window& window) : m_window(window)
+    explicit GtkNativeWindow(Window& window)
+        : m_window(window)
     {
         m_top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         g_object_ref_sink(m_top);
@@ -253,9 +314,9 @@ public:
         gtk_window_set_gravity(GTK_WINDOW(m_top), GDK_GRAVITY_STATIC);
         m_area = gtk_drawing_area_new();
         gtk_widget_set_can_focus(m_area, TRUE);
-        gtk_widget_add_events(m_area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                          GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK |
-                                          GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
+        gtk_widget_add_events(m_area,
+                              GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                  GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
         gtk_container_add(GTK_CONTAINER(m_top), m_area);
         g_signal_connect(m_area, "draw", G_CALLBACK(OnDraw), this);
         g_signal_connect(m_area, "button-press-event", G_CALLBACK(OnButton), this);
@@ -269,8 +330,7 @@ public:
         g_signal_connect(m_top, "focus-in-event", G_CALLBACK(OnFocus), this);
         g_signal_connect(m_top, "focus-out-event", G_CALLBACK(OnFocus), this);
         g_signal_connect(m_area, "realize", G_CALLBACK(OnRealize), this);
-        gtk_drag_dest_set(m_area, GtkDestDefaults(0), nullptr, 0,
-                          GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE));
+        gtk_drag_dest_set(m_area, GtkDestDefaults(0), nullptr, 0, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE));
         g_signal_connect(m_area, "drag-motion", G_CALLBACK(OnDragMotion), this);
         g_signal_connect(m_area, "drag-leave", G_CALLBACK(OnDragLeave), this);
         g_signal_connect(m_area, "drag-drop", G_CALLBACK(OnDragDrop), this);
@@ -311,17 +371,14 @@ public:
         gtk_window_move(GTK_WINDOW(m_top), content.left + origin.x, content.top + origin.y);
     }
 
-    void SetTitle(const std::string& title) override
-    {
-        gtk_window_set_title(GTK_WINDOW(m_top), title.c_str());
-    }
+    void SetTitle(const std::string& title) override { gtk_window_set_title(GTK_WINDOW(m_top), title.c_str()); }
 
     void StyleChanged() override
     {
         GtkWindow* top = GTK_WINDOW(m_top);
         const WindowClass windowClass = m_window.Class();
         const bool plain = windowClass == WindowClass::Plain || windowClass == WindowClass::Toolbar ||
-                           windowClass == WindowClass::Overlay || windowClass == WindowClass::Sheet;
+            windowClass == WindowClass::Overlay || windowClass == WindowClass::Sheet;
         gtk_window_set_decorated(top, !plain);
         gtk_window_set_resizable(top, (m_window.Attributes() & kWindowResizableAttribute) != 0);
         gtk_window_set_deletable(top, (m_window.Attributes() & kWindowCloseBoxAttribute) != 0);
@@ -411,8 +468,8 @@ private:
             return TRUE;
         auto* self = static_cast<GtkNativeWindow*>(data);
         const EventKind kind = event->type == GDK_BUTTON_PRESS ? kEventMouseDown : kEventMouseUp;
-        detail::DeliverMouse(kind, &self->m_window, ToGlobal(event->x_root, event->y_root),
-                             ButtonFrom(event->button), ModifiersFrom(event->state));
+        detail::DeliverMouse(kind, &self->m_window, ToGlobal(event->x_root, event->y_root), ButtonFrom(event->button),
+                             ModifiersFrom(event->state));
         return TRUE;
     }
 
@@ -492,8 +549,8 @@ private:
             const bool repeat = code != kNoKeyCode && self->m_down[code % 128];
             if (code != kNoKeyCode)
                 self->m_down[code % 128] = true;
-            detail::DeliverKey(repeat ? kEventRawKeyRepeat : kEventRawKeyDown, &self->m_window, code,
-                               std::move(text), modifiers);
+            detail::DeliverKey(repeat ? kEventRawKeyRepeat : kEventRawKeyDown, &self->m_window, code, std::move(text),
+                               modifiers);
         } else {
             if (code != kNoKeyCode)
                 self->m_down[code % 128] = false;
@@ -669,8 +726,8 @@ private:
         return TRUE;
     }
 
-    static void OnDragDataReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* selection, guint,
-                                   guint, gpointer)
+    static void OnDragDataReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* selection, guint, guint,
+                                   gpointer)
     {
         auto& shared = Shared();
         const gint length = gtk_selection_data_get_length(selection);
@@ -733,7 +790,7 @@ public:
         return std::make_unique<GtkNativeWindow>(window);
     }
 
-    void WindowDisposed(Window&) override {}
+    void WindowDisposed(Window&) override { }
 
     std::vector<Screen> Screens() override
     {
@@ -815,8 +872,8 @@ public:
             return nullptr;
         GdkWindow* gdkWindow = gtk_widget_get_window(native->Area());
         const Rect content = window.Bounds(WindowRegion::Content);
-        GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, std::max(1, content.Width()),
-                                                       std::max(1, content.Height()));
+        GdkPixbuf* pixels =
+            gdk_pixbuf_get_from_window(gdkWindow, 0, 0, std::max(1, content.Width()), std::max(1, content.Height()));
         if (!pixels)
             return nullptr;
         SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixels),
@@ -854,16 +911,17 @@ public:
             gtk_widget_set_sensitive(widget, item.enabled && !item.separator);
             g_object_set_data(G_OBJECT(widget), "compat-item", GUINT_TO_POINTER(i + 1));
             g_signal_connect(widget, "activate", G_CALLBACK(+[](GtkMenuItem* widget, gpointer data) {
-                static_cast<Choice*>(data)->chosen =
-                    static_cast<MenuItemIndex>(GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-item")));
-            }), &choice);
+                                 static_cast<Choice*>(data)->chosen = static_cast<MenuItemIndex>(
+                                     GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-item")));
+                             }),
+                             &choice);
             gtk_menu_shell_append(GTK_MENU_SHELL(popup), widget);
             if (i + 1 == popUpItem)
                 underMouse = widget;
         }
-        g_signal_connect(popup, "deactivate", G_CALLBACK(+[](GtkMenuShell*, gpointer data) {
-            static_cast<Choice*>(data)->done = true;
-        }), &choice);
+        g_signal_connect(popup, "deactivate",
+                         G_CALLBACK(+[](GtkMenuShell*, gpointer data) { static_cast<Choice*>(data)->done = true; }),
+                         &choice);
         gtk_widget_show_all(popup);
         Window* anchor = FindWindowAt(where);
         if (!anchor)
@@ -873,8 +931,8 @@ public:
         if (anchorWindow) {
             const Rect content = anchor->Bounds(WindowRegion::Content);
             const GdkRectangle rect{where.x - content.left, where.y - content.top, 1, 1};
-            gtk_menu_popup_at_rect(GTK_MENU(popup), anchorWindow, &rect, GDK_GRAVITY_NORTH_WEST,
-                                   GDK_GRAVITY_NORTH_WEST, nullptr);
+            gtk_menu_popup_at_rect(GTK_MENU(popup), anchorWindow, &rect, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
+                                   nullptr);
         } else {
             gtk_menu_popup_at_pointer(GTK_MENU(popup), nullptr);
         }
@@ -888,9 +946,12 @@ public:
                 g_main_context_iteration(nullptr, FALSE);
         }
         g_signal_handlers_disconnect_matched(popup, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &choice);
-        gtk_container_foreach(GTK_CONTAINER(popup), [](GtkWidget* widget, gpointer data) {
-            g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
-        }, &choice);
+        gtk_container_foreach(
+            GTK_CONTAINER(popup),
+            [](GtkWidget* widget, gpointer data) {
+                g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
+            },
+            &choice);
         gtk_widget_destroy(popup);
         g_object_unref(popup);
         return choice.chosen;
@@ -1004,18 +1065,22 @@ public:
         outgoing.source = source;
         Shared().outgoing = &outgoing;
         const gulong get = g_signal_connect(source, "drag-data-get", G_CALLBACK(OnDragDataGet), &outgoing);
-        const gulong end = g_signal_connect(source, "drag-end", G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer data) {
-            static_cast<OutgoingDrag*>(data)->ended = true;
-        }), &outgoing);
-        const gulong failed = g_signal_connect(source, "drag-failed",
-            G_CALLBACK(+[](GtkWidget*, GdkDragContext*, GtkDragResult, gpointer data) -> gboolean {
-                static_cast<OutgoingDrag*>(data)->failed = true;
-                return FALSE;
-            }), &outgoing);
+        const gulong end =
+            g_signal_connect(source, "drag-end", G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer data) {
+                                 static_cast<OutgoingDrag*>(data)->ended = true;
+                             }),
+                             &outgoing);
+        const gulong failed =
+            g_signal_connect(source, "drag-failed",
+                             G_CALLBACK(+[](GtkWidget*, GdkDragContext*, GtkDragResult, gpointer data) -> gboolean {
+                                 static_cast<OutgoingDrag*>(data)->failed = true;
+                                 return FALSE;
+                             }),
+                             &outgoing);
         const Rect content = window->Bounds(WindowRegion::Content);
-        GdkDragContext* context = gtk_drag_begin_with_coordinates(
-            source, targets, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE), 1, nullptr, start.x - content.left,
-            start.y - content.top);
+        GdkDragContext* context =
+            gtk_drag_begin_with_coordinates(source, targets, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE), 1,
+                                            nullptr, start.x - content.left, start.y - content.top);
         gtk_target_list_unref(targets);
         if (context)
             IterateUntil([&] { return outgoing.ended; }, 600.0);
@@ -1034,9 +1099,9 @@ public:
 
     std::optional<std::string> ChooseFolder(const std::string& prompt, const std::string& startFolder) override
     {
-        GtkWidget* dialog = gtk_file_chooser_dialog_new(prompt.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
-                                                        "_Cancel", GTK_RESPONSE_CANCEL, "_Choose",
-                                                        GTK_RESPONSE_ACCEPT, nullptr);
+        GtkWidget* dialog =
+            gtk_file_chooser_dialog_new(prompt.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
+                                        GTK_RESPONSE_CANCEL, "_Choose", GTK_RESPONSE_ACCEPT, nullptr);
         gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
         if (!startFolder.empty())
             gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), startFolder.c_str());
@@ -1126,15 +1191,17 @@ public:
     {
         m_owner = G_OBJECT(g_object_new(G_TYPE_OBJECT, nullptr));
         g_object_set_data(m_owner, "compat-backend", this);
-        g_signal_connect(Clipboard(), "owner-change", G_CALLBACK(+[](GtkClipboard* clipboard, GdkEvent*, gpointer data) {
-            auto* self = static_cast<GtkBackend*>(data);
-            // The program's own claim, or nobody (after the program emptied it): nothing changes.
-            if (gtk_clipboard_get_owner(clipboard) == self->m_owner ||
-                !X11SelectionHasOwner(gdk_display_get_default(), "CLIPBOARD"))
-                return;
-            self->m_ownScrap = false;
-            ++self->m_foreignOwner;
-        }), this);
+        g_signal_connect(Clipboard(), "owner-change",
+                         G_CALLBACK(+[](GtkClipboard* clipboard, GdkEvent*, gpointer data) {
+                             auto* self = static_cast<GtkBackend*>(data);
+                             // The program's own claim, or nobody (after the program emptied it): nothing changes.
+                             if (gtk_clipboard_get_owner(clipboard) == self->m_owner ||
+                                 !X11SelectionHasOwner(gdk_display_get_default(), "CLIPBOARD"))
+                                 return;
+                             self->m_ownScrap = false;
+                             ++self->m_foreignOwner;
+                         }),
+                         this);
     }
 
     ~GtkBackend() override
@@ -1151,7 +1218,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 namespace detail {
 
@@ -1170,5 +1237,5 @@ std::unique_ptr<Backend> MakeGtkBackend()
     return std::make_unique<GtkBackend>();
 }
 
-} // namespace detail
-} // namespace compat
+}  // namespace detail
+}  // namespace compat

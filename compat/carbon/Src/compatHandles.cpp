@@ -23,7 +23,7 @@ HandleBlock* BlockOf(Handle handle) { return reinterpret_cast<HandleBlock*>(hand
 // Every block has at least one byte, so that a master pointer is never null.
 char* AllocateData(std::size_t size) { return static_cast<char*>(std::malloc(size != 0 ? size : 1)); }
 
-} // namespace
+}  // namespace
 
 Handle NewHandle(std::size_t size)
 {
@@ -165,4 +165,4 @@ OSErr MemError() { return gMemError; }
 
 std::size_t LiveHandleCount() { return gLiveHandles; }
 
-} // namespace compat
+}  // namespace compat

@@ -35,15 +35,19 @@ bool HasTitleBar(WindowClass windowClass)
 
 class HeadlessWindow : public NativeWindow {
 public:
-    HeadlessWindow(Window& window, const int& titleBar) : m_window(window), m_titleBar(titleBar) {}
-    void SetVisible(bool) override {}
-    void SetBounds(const Rect&) override {}
-    void SetTitle(const std::string&) override {}
-    void StyleChanged() override {}
-    void SurfaceChanged() override {}
-    void Present(const Rect&) override {}
-    void Raise() override {}
-    void CursorChanged() override {}
+    HeadlessWindow(Window& window, const int& titleBar)
+        : m_window(window)
+        , m_titleBar(titleBar)
+    {
+    }
+    void SetVisible(bool) override { }
+    void SetBounds(const Rect&) override { }
+    void SetTitle(const std::string&) override { }
+    void StyleChanged() override { }
+    void SurfaceChanged() override { }
+    void Present(const Rect&) override { }
+    void Raise() override { }
+    void CursorChanged() override { }
     Rect StructureBounds(const Rect& content) const override
     {
         Rect structure = content;
@@ -60,12 +64,11 @@ private:
 std::string DumpName(const Window& window)
 {
     char number[24];
-    std::snprintf(number, sizeof number, "%04llu-",
-                  static_cast<unsigned long long>(WindowSerialForDump(window)));
+    std::snprintf(number, sizeof number, "%04llu-", static_cast<unsigned long long>(WindowSerialForDump(window)));
     std::string name = number;
     for (const char c : window.Title()) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '_';
+        const bool keep =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
         name += keep ? c : '_';
     }
     return name + ".png";
@@ -92,7 +95,7 @@ public:
     // Backend
     BackendKind Kind() const override { return BackendKind::Headless; }
     double Now() const override { return m_now; }
-    void Poll() override {}
+    void Poll() override { }
 
     void Wait(double until) override
     {
@@ -132,13 +135,12 @@ public:
     KeyMap Keys() override { return m_keys; }
     double DoubleClickTime() override { return m_doubleClickTime; }
     int DoubleClickDistance() override { return 4; }
-    void Beep() override {}
+    void Beep() override { }
 
     SurfacePtr Capture(Window& window) override
     {
         cairo_surface_t* source = window.Surface();
-        SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                                   cairo_image_surface_get_width(source),
+        SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(source),
                                                    cairo_image_surface_get_height(source)));
         cairo_t* cr = cairo_create(copy.get());
         cairo_set_source_surface(cr, source, 0, 0);
@@ -241,8 +243,7 @@ public:
         Window* target = detail::State().mouseCapture;
         if (!target)
             target = FindWindowAt(global);
-        detail::DeliverMouse(m_buttons ? kEventMouseDragged : kEventMouseMoved, target, global, 0,
-                             m_modifiers);
+        detail::DeliverMouse(m_buttons ? kEventMouseDragged : kEventMouseMoved, target, global, 0, m_modifiers);
     }
 
     void PressButton(Point global, std::uint32_t modifiers, std::uint16_t button) override
@@ -283,8 +284,8 @@ public:
         const bool repeat = keyCode < m_keys.size() && m_keys.test(keyCode);
         if (keyCode < m_keys.size())
             m_keys.set(keyCode);
-        detail::DeliverKey(repeat ? kEventRawKeyRepeat : kEventRawKeyDown, KeyTarget(), keyCode,
-                           std::move(text), modifiers);
+        detail::DeliverKey(repeat ? kEventRawKeyRepeat : kEventRawKeyDown, KeyTarget(), keyCode, std::move(text),
+                           modifiers);
     }
 
     void ReleaseKey(std::uint32_t keyCode, std::uint32_t modifiers) override
@@ -418,7 +419,7 @@ private:
     std::vector<std::string> m_folderPrompts;
 };
 
-} // namespace
+}  // namespace
 
 Headless& GetHeadless()
 {
@@ -432,5 +433,5 @@ namespace detail {
 
 std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
 
-} // namespace detail
-} // namespace compat
+}  // namespace detail
+}  // namespace compat

@@ -26,7 +26,7 @@ MenuItemData* ItemOf(MenuRef menu, MenuItemIndex item)
     return &menu->items[item - 1u];
 }
 
-} // namespace
+}  // namespace
 
 OSStatus CreateNewMenu(MenuID id, std::uint32_t attributes, MenuRef& menu)
 {
@@ -63,13 +63,10 @@ MenuRef GetMenuHandle(MenuID id)
     return found == menus.rend() ? nullptr : *found;
 }
 
-std::uint16_t CountMenuItems(MenuRef menu)
-{
-    return IsLive(menu) ? static_cast<std::uint16_t>(menu->items.size()) : 0;
-}
+std::uint16_t CountMenuItems(MenuRef menu) { return IsLive(menu) ? static_cast<std::uint16_t>(menu->items.size()) : 0; }
 
-OSStatus InsertMenuItemText(MenuRef menu, const std::string& title, MenuItemIndex afterItem,
-                            std::uint32_t attributes, MenuCommand command)
+OSStatus InsertMenuItemText(MenuRef menu, const std::string& title, MenuItemIndex afterItem, std::uint32_t attributes,
+                            MenuCommand command)
 {
     if (!IsLive(menu))
         return paramErr;
@@ -186,4 +183,4 @@ std::uint32_t PopUpMenuSelect(MenuRef menu, std::int16_t top, std::int16_t left,
     return selection;
 }
 
-} // namespace compat
+}  // namespace compat

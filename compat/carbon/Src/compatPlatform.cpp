@@ -63,8 +63,7 @@ Event NewEvent(EventClass eventClass, EventKind kind, Window* window)
     return event;
 }
 
-void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t button,
-                  std::uint32_t modifiers)
+void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t button, std::uint32_t modifiers)
 {
     auto& state = State();
     auto& backend = ActiveBackendImpl();
@@ -80,9 +79,8 @@ void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t bu
         const ClickState& last = state.lastClick;
         const int distance = backend.DoubleClickDistance();
         const bool continues = last.any && last.button == button &&
-                               event.time - last.time <= backend.DoubleClickTime() &&
-                               std::abs(global.x - last.where.x) <= distance &&
-                               std::abs(global.y - last.where.y) <= distance;
+            event.time - last.time <= backend.DoubleClickTime() && std::abs(global.x - last.where.x) <= distance &&
+            std::abs(global.y - last.where.y) <= distance;
         state.lastClick = ClickState{true, event.time, global, button, continues ? last.count + 1 : 1};
         state.mouseCapture = window;
     }
@@ -93,8 +91,7 @@ void DeliverMouse(EventKind kind, Window* window, Point global, std::uint16_t bu
     PostEventToQueue(std::move(event));
 }
 
-void DeliverWheel(Window* window, Point global, std::int32_t delta, std::uint16_t axis,
-                  std::uint32_t modifiers)
+void DeliverWheel(Window* window, Point global, std::int32_t delta, std::uint16_t axis, std::uint32_t modifiers)
 {
     Event event = NewEvent(kEventClassMouse, kEventMouseWheelMoved, window);
     event.mouseLocation = global;
@@ -104,8 +101,7 @@ void DeliverWheel(Window* window, Point global, std::int32_t delta, std::uint16_
     PostEventToQueue(std::move(event));
 }
 
-void DeliverKey(EventKind kind, Window* window, std::uint32_t keyCode, std::string text,
-                std::uint32_t modifiers)
+void DeliverKey(EventKind kind, Window* window, std::uint32_t keyCode, std::string text, std::uint32_t modifiers)
 {
     Event event = NewEvent(kEventClassKeyboard, kind, window);
     event.keyCode = keyCode;
@@ -119,7 +115,7 @@ void SetApplicationActive(bool active)
     PostEventToQueue(NewEvent(kEventClassApplication, active ? kEventAppActivated : kEventAppDeactivated, nullptr));
 }
 
-} // namespace detail
+}  // namespace detail
 
 BackendKind ChooseBackend(const std::vector<std::string>& arguments, const char* display)
 {
@@ -183,10 +179,7 @@ std::uint32_t GetCurrentKeyModifiers() { return detail::ActiveBackendImpl().Modi
 KeyMap GetKeys() { return detail::ActiveBackendImpl().Keys(); }
 double GetDoubleClickTime() { return detail::ActiveBackendImpl().DoubleClickTime(); }
 
-std::uint32_t GetDblTime()
-{
-    return static_cast<std::uint32_t>(std::lround(GetDoubleClickTime() * 60.0));
-}
+std::uint32_t GetDblTime() { return static_cast<std::uint32_t>(std::lround(GetDoubleClickTime() * 60.0)); }
 
 void SysBeep()
 {
@@ -197,4 +190,4 @@ void SysBeep()
 
 std::size_t GetBeepCount() { return detail::State().beeps.size(); }
 
-} // namespace compat
+}  // namespace compat

@@ -24,7 +24,10 @@ std::string TypeText(ResType type)
 
 class ResourceXmlReader : public expatpp {
 public:
-    explicit ResourceXmlReader(std::string fileName) : m_fileName(std::move(fileName)) {}
+    explicit ResourceXmlReader(std::string fileName)
+        : m_fileName(std::move(fileName))
+    {
+    }
 
     ResourceMap Read(std::string_view xml)
     {
@@ -130,8 +133,7 @@ private:
         }
     }
 
-    long Integer(const XML_Char** attributes, const char* name, long low, long high, long fallback,
-                 bool required) const
+    long Integer(const XML_Char** attributes, const char* name, long low, long high, long fallback, bool required) const
     {
         const char* text = Find(attributes, name);
         if (!text) {
@@ -143,8 +145,8 @@ private:
         char* end = nullptr;
         const long value = std::strtol(text, &end, 10);
         if (errno || end == text || *end || value < low || value > high)
-            Fail(std::string("attribute \"") + name + "\" is not a number from " + std::to_string(low) +
-                 " to " + std::to_string(high) + ": \"" + text + "\"");
+            Fail(std::string("attribute \"") + name + "\" is not a number from " + std::to_string(low) + " to " +
+                 std::to_string(high) + ": \"" + text + "\"");
         return value;
     }
 
@@ -156,17 +158,18 @@ private:
         if (std::strlen(type) != 4)
             Fail(std::string("resource type \"") + type + "\" is not exactly 4 bytes");
         m_type = (static_cast<ResType>(static_cast<unsigned char>(type[0])) << 24) |
-                 (static_cast<ResType>(static_cast<unsigned char>(type[1])) << 16) |
-                 (static_cast<ResType>(static_cast<unsigned char>(type[2])) << 8) |
-                 static_cast<ResType>(static_cast<unsigned char>(type[3]));
+            (static_cast<ResType>(static_cast<unsigned char>(type[1])) << 16) |
+            (static_cast<ResType>(static_cast<unsigned char>(type[2])) << 8) |
+            static_cast<ResType>(static_cast<unsigned char>(type[3]));
         m_id = static_cast<std::int16_t>(Integer(attributes, "id", std::numeric_limits<std::int16_t>::min(),
                                                  std::numeric_limits<std::int16_t>::max(), 0, true));
         m_strings.clear();
         m_bytes.clear();
         m_hex = false;
         if (m_type == kDialogTemplateResType) {
-            CheckAttributes(attributes, {"type", "id", "top", "left", "bottom", "right", "procID",
-                                         "visible", "goAway", "refCon", "itemsID", "title"});
+            CheckAttributes(attributes,
+                            {"type", "id", "top", "left", "bottom", "right", "procID", "visible", "goAway", "refCon",
+                             "itemsID", "title"});
             const long lo = std::numeric_limits<std::int16_t>::min();
             const long hi = std::numeric_limits<std::int16_t>::max();
             DialogTemplate dialog;
@@ -177,14 +180,14 @@ private:
             dialog.procID = static_cast<std::int16_t>(Integer(attributes, "procID", lo, hi, 0, false));
             dialog.visible = Integer(attributes, "visible", 0, 1, 0, false) != 0;
             dialog.goAway = Integer(attributes, "goAway", 0, 1, 0, false) != 0;
-            dialog.refCon = static_cast<std::int32_t>(Integer(attributes, "refCon", std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max(), 0, false));
+            dialog.refCon =
+                static_cast<std::int32_t>(Integer(attributes, "refCon", std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max(), 0, false));
             dialog.itemsID = static_cast<std::int16_t>(Integer(attributes, "itemsID", lo, hi, m_id, false));
             const char* title = Find(attributes, "title");
             dialog.title = title ? title : "";
             if (dialog.title.size() > 255)
-                Fail(Names() + ": the title of " + std::to_string(dialog.title.size()) +
-                     " bytes is longer than 255");
+                Fail(Names() + ": the title of " + std::to_string(dialog.title.size()) + " bytes is longer than 255");
             m_bytes = EncodeDialogTemplate(dialog);
             m_hex = true;
         } else {
@@ -265,7 +268,7 @@ private:
     std::string m_text;
 };
 
-} // namespace
+}  // namespace
 
 ResourceMap ParseResourceXml(std::string_view xml, const std::string& fileName)
 {
@@ -283,4 +286,4 @@ ResourceMap ReadResourceXml(const std::filesystem::path& file)
     return ParseResourceXml(text.str(), file.string());
 }
 
-} // namespace compat
+}  // namespace compat

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -135,7 +135,6 @@ Handle Lookup(OpenFile& file, ResType type, std::int16_t id)
     return handle;
 }
 
-
 // The file that owns the resource handle, and its (type, id).
 OpenFile* OwnerOf(Handle handle, std::pair<ResType, std::int16_t>* key)
 {
@@ -184,7 +183,7 @@ OSErr WriteOut(OpenFile& file)
                                resource->name);
     }
     mode_t mode = 0644;
-    struct stat info {};
+    struct stat info { };
     if (::stat(file.path.c_str(), &info) == 0)
         mode = info.st_mode & 07777;
     else {
@@ -202,7 +201,7 @@ OSErr WriteOut(OpenFile& file)
 
 std::string Cut255(const std::string& name) { return name.size() > 255 ? name.substr(0, 255) : name; }
 
-} // namespace
+}  // namespace
 
 std::int16_t OpenResourceMap(ResourceMap resources)
 {
@@ -502,8 +501,8 @@ std::optional<ResourceMap> DecodeResourceFile(std::string_view bytes)
     ResourceMap resources;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t type = 0, id = 0, nameLength = 0, dataLength = 0;
-        if (!ReadBigEndian(bytes, at, 4, type) || !ReadBigEndian(bytes, at, 2, id) || !ReadBigEndian(bytes, at, 1, nameLength) ||
-            bytes.size() - at < nameLength)
+        if (!ReadBigEndian(bytes, at, 4, type) || !ReadBigEndian(bytes, at, 2, id) ||
+            !ReadBigEndian(bytes, at, 1, nameLength) || bytes.size() - at < nameLength)
             return std::nullopt;
         std::string name(bytes.substr(at, nameLength));
         at += nameLength;
@@ -564,7 +563,7 @@ std::int16_t Get16(std::string_view in, std::size_t at)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::string EncodeDialogTemplate(const DialogTemplate& dialog)
 {
@@ -606,4 +605,4 @@ std::optional<DialogTemplate> DecodeDialogTemplate(std::string_view bytes)
     return dialog;
 }
 
-} // namespace compat
+}  // namespace compat

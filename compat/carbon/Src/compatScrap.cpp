@@ -15,7 +15,7 @@ struct Flavor {
     std::string data;
 };
 
-} // namespace
+}  // namespace
 
 class Scrap {
 public:
@@ -104,7 +104,7 @@ OSStatus Fetch(ScrapRef scrap, ScrapFlavorType type, const std::string** bytes)
     return noErr;
 }
 
-} // namespace
+}  // namespace
 
 OSStatus GetCurrentScrap(ScrapRef& scrap)
 {
@@ -255,7 +255,7 @@ constexpr const char* kTargetPrefix = "application/x-tolvarine-scrap-";
 
 bool IsText(FourCharCode type) { return type == kScrapFlavorTypeText || type == kScrapFlavorTypeUTF8Text; }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> FlavorTargets(FourCharCode type)
 {
@@ -299,5 +299,5 @@ FourCharCode TargetFlavor(const std::string& target)
     return 0;
 }
 
-} // namespace detail
-} // namespace compat
+}  // namespace detail
+}  // namespace compat

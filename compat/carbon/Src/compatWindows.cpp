@@ -9,8 +9,8 @@ namespace {
 
 std::int16_t Clamp16(int value)
 {
-    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 cairo_rectangle_int_t ToCairo(const Rect& r)
@@ -20,19 +20,18 @@ cairo_rectangle_int_t ToCairo(const Rect& r)
 
 bool InFloatingLayer(WindowClass group)
 {
-    return group == WindowClass::Floating || group == WindowClass::Toolbar ||
-           group == WindowClass::Utility;
+    return group == WindowClass::Floating || group == WindowClass::Toolbar || group == WindowClass::Utility;
 }
 
-} // namespace
+}  // namespace
 
 Window::Window(WindowClass windowClass, std::uint32_t attributes, const Rect& content)
-    : m_class(windowClass),
-      m_group(windowClass),
-      m_attributes(attributes),
-      m_content(content),
-      m_target(&GetApplicationEventTarget()),
-      m_invalid(cairo_region_create())
+    : m_class(windowClass)
+    , m_group(windowClass)
+    , m_attributes(attributes)
+    , m_content(content)
+    , m_target(&GetApplicationEventTarget())
+    , m_invalid(cairo_region_create())
 {
     m_content.right = std::max(m_content.left, m_content.right);
     m_content.bottom = std::max(m_content.top, m_content.bottom);
@@ -179,10 +178,7 @@ Rect Window::InvalidBounds() const
     return Rect{Clamp16(r.y), Clamp16(r.x), Clamp16(r.y + r.height), Clamp16(r.x + r.width)};
 }
 
-bool Window::IsInvalid(Point local) const
-{
-    return cairo_region_contains_point(m_invalid.get(), local.x, local.y);
-}
+bool Window::IsInvalid(Point local) const { return cairo_region_contains_point(m_invalid.get(), local.x, local.y); }
 
 // The registry of windows, front to back.
 class WindowRegistry {
@@ -226,8 +222,7 @@ public:
     static void BringToFront(WindowRef window)
     {
         auto& windows = detail::State().windows;
-        const auto it = std::find_if(windows.begin(), windows.end(),
-                                     [&](const auto& w) { return w.get() == window; });
+        const auto it = std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == window; });
         if (it == windows.end())
             return;
         std::rotate(windows.begin(), it, it + 1);
@@ -322,11 +317,11 @@ void SetActiveWindow(Window* window)
     }
 }
 
-} // namespace detail
+}  // namespace detail
 void PresentWindowSurface(WindowRef window, const Rect& local)
 {
     if (window && window->IsVisible() && window->Native() && !local.IsEmpty())
         window->Native()->Present(local);
 }
 
-} // namespace compat
+}  // namespace compat

@@ -19,7 +19,7 @@ std::vector<bool> X11KeysDown(GdkDisplay* display, const std::vector<unsigned lo
     return result;
 }
 
-} // namespace compat
+}  // namespace compat
 
 namespace compat {
 
@@ -31,4 +31,4 @@ bool X11SelectionHasOwner(GdkDisplay* display, const char* selection)
     return XGetSelectionOwner(x, XInternAtom(x, selection, False)) != 0;
 }
 
-} // namespace compat
+}  // namespace compat

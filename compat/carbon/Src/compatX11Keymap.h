@@ -12,7 +12,7 @@ namespace compat {
 // not X11.
 std::vector<bool> X11KeysDown(GdkDisplay* display, const std::vector<unsigned long>& keysyms);
 
-} // namespace compat
+}  // namespace compat
 
 namespace compat {
 
@@ -20,4 +20,4 @@ namespace compat {
 // display that is not X11.
 bool X11SelectionHasOwner(GdkDisplay* display, const char* selection);
 
-} // namespace compat
+}  // namespace compat

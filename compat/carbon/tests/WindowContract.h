@@ -20,9 +20,12 @@
 namespace compat {
 
 // Test names and messages show the backend by name.
-inline void PrintTo(BackendKind kind, std::ostream* out) { *out << (kind == BackendKind::Headless ? "headless" : "GTK"); }
+inline void PrintTo(BackendKind kind, std::ostream* out)
+{
+    *out << (kind == BackendKind::Headless ? "headless" : "GTK");
+}
 
-} // namespace compat
+}  // namespace compat
 
 namespace compat::testing {
 
@@ -37,8 +40,8 @@ inline bool StartBackend(BackendKind kind)
     if (UseGtkBackend())
         return true;
     if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
-        ADD_FAILURE() << "no X display could be opened (DISPLAY=" << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "")
-                      << ")";
+        ADD_FAILURE() << "no X display could be opened (DISPLAY="
+                      << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") << ")";
     return false;
 }
 
@@ -136,7 +139,10 @@ TEST_P(WindowContract, BoundsMoveAndSize)
         {Rect{60, 40, 260, 360}, [](WindowRef) {}},
         {Rect{80, 90, 280, 410}, [](WindowRef w) { w->Move(90, 80); }},
         {Rect{80, 90, 180, 190}, [](WindowRef w) { w->Size(100, 100); }},
-        {Rect{30, 20, 250, 320}, [](WindowRef w) { w->SetBounds(Rect{30, 20, 250, 320}); }},
+        {Rect{30, 20, 250, 320},
+         [](WindowRef w) {
+             w->SetBounds(Rect{30, 20, 250, 320});
+         }},
     };
     for (const Step& step : steps) {
         step.change(window);
@@ -242,4 +248,4 @@ TEST_P(WindowContract, ScreensStartAtTheMainScreensTopLeft)
     EXPECT_LE(main.visibleFrame.bottom, main.frame.bottom);
 }
 
-} // namespace compat::testing
+}  // namespace compat::testing

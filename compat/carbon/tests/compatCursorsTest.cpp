@@ -37,5 +37,5 @@ TEST(CursorsTest, TheCurrentCursorAndItsVisibility)
         EXPECT_STREQ(ThemeCursorName(static_cast<ThemeCursor>(kind)), names[kind]);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

@@ -151,5 +151,5 @@ TEST_F(DragTest, AWindowsOwnHandlersComeBeforeThoseOfEveryWindow)
     DisposeDrag(drag);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

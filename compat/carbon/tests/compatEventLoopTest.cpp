@@ -186,5 +186,5 @@ TEST_F(EventLoopTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadInOrder)
     EXPECT_TRUE(onMain);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

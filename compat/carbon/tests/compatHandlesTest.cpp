@@ -46,5 +46,5 @@ TEST(Handles, SizeStateAndCopies)
     EXPECT_EQ(HandToHand(&none), nilHandleErr);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

@@ -1,7 +1,7 @@
 // Scripted input, click counting, the handler chain and the standard behaviour, headless.
+#include "compatInput.h"
 #include "compatEvents.h"
 #include "compatHeadless.h"
-#include "compatInput.h"
 #include "compatPlatform.h"
 #include "compatWindows.h"
 
@@ -46,16 +46,15 @@ TEST_F(InputTest, ClicksAreCountedWithinTheDoubleClickTimeAndDistance)
     Record({{kEventClassMouse, kEventMouseDown}, {kEventClassMouse, kEventMouseUp}});
     headless.SetDoubleClickTime(0.5);
     struct Step {
-        double wait;   // after the previous click
+        double wait;  // after the previous click
         Point where;
         std::uint32_t count;
     };
     const Step steps[] = {
-        {0.0, {150, 150}, 1},
-        {0.3, {151, 149}, 2},   // within time and a few pixels
-        {0.5, {151, 149}, 3},   // exactly the double-click time after the last press
-        {0.6, {151, 149}, 1},   // too late
-        {0.1, {200, 200}, 1},   // too far
+        {0.0, {150, 150}, 1}, {0.3, {151, 149}, 2},  // within time and a few pixels
+        {0.5, {151, 149}, 3},  // exactly the double-click time after the last press
+        {0.6, {151, 149}, 1},  // too late
+        {0.1, {200, 200}, 1},  // too far
     };
     for (const Step& step : steps) {
         headless.Advance(step.wait);
@@ -147,7 +146,8 @@ TEST_F(InputTest, CallNextEventHandlerRunsTheRestOfTheChainOnce)
 
 TEST_F(InputTest, StandardBehaviourForWhatNoHandlerTakes)
 {
-    Record({{kEventClassWindow, kEventWindowClickContentRgn}, {kEventClassTextInput, kEventTextInputUnicodeForKeyEvent}});
+    Record(
+        {{kEventClassWindow, kEventWindowClickContentRgn}, {kEventClassTextInput, kEventTextInputUnicodeForKeyEvent}});
     SelectWindow(window);
     headless.Click(Point{120, 130});
     headless.TypeKey(kKeyCodeReturn, "\r");
@@ -210,5 +210,5 @@ TEST_F(InputTest, BeepsAnswersAndAlertsAreRecorded)
     EXPECT_EQ(GetBeepCount(), 0u);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

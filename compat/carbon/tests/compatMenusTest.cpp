@@ -1,6 +1,6 @@
 // Menus made by the program and the pop-up menu, headless.
-#include "compatHeadless.h"
 #include "compatMenus.h"
+#include "compatHeadless.h"
 #include "compatPlatform.h"
 
 #include <gtest/gtest.h>
@@ -69,5 +69,5 @@ TEST_F(MenusTest, APopUpMenuAnswersTheScriptedChoice)
     EXPECT_EQ(headless.ShownMenus()[0].items, (std::vector<std::string>{"one", "-", "three"}));
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

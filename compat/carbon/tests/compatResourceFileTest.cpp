@@ -46,11 +46,11 @@ TEST(ResourceFileBytes, TheLayoutAndWhatIsRefused)
     const std::string header = "TVRS" + Be(1, 2);
     const std::string refused[] = {
         "",
-        "TVRX" + Be(1, 2) + Be(0, 4),             // another magic
-        "TVRS" + Be(2, 2) + Be(0, 4),             // a later version
-        header + Be(1, 4),                        // a resource that is not there
-        header + Be(2, 4) + pict + pict,          // (type, id) twice
-        header + Be(1, 4) + pict + "x",           // bytes after the last resource
+        "TVRX" + Be(1, 2) + Be(0, 4),  // another magic
+        "TVRS" + Be(2, 2) + Be(0, 4),  // a later version
+        header + Be(1, 4),  // a resource that is not there
+        header + Be(2, 4) + pict + pict,  // (type, id) twice
+        header + Be(1, 4) + pict + "x",  // bytes after the last resource
         header + Be(1, 4) + "PICT" + Be(1, 2) + Be(200, 1) + "short",
         header + Be(1, 4) + "PICT" + Be(1, 2) + Be(0, 1) + Be(0xFFFFFFFF, 4) + "data",
     };
@@ -155,5 +155,5 @@ TEST_F(ResourceFileTest, FilesThatAreNoResourceFiles)
     EXPECT_EQ(ResError(), mapReadErr);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

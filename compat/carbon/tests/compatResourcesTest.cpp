@@ -100,8 +100,7 @@ TEST(ResourceXml, RefusesMalformedFilesNamingWhere)
         {"<resources><resource type=\"DLOG\" id=\"1\" top=\"0\" left=\"0\" bottom=\"9\" right=\"9\" title=\"" +
              long256 + "\"/></resources>",
          "f.xml:1: resource 'DLOG' 1: the title of 256 bytes is longer than 255"},
-        {"<resources><resource type=\"STR \" id=\"1\" name=\"x\"/></resources>",
-         "f.xml:1: unknown attribute \"name\""},
+        {"<resources><resource type=\"STR \" id=\"1\" name=\"x\"/></resources>", "f.xml:1: unknown attribute \"name\""},
         {"<resources><item/></resources>", "f.xml:1: <resources> holds only <resource> elements, not <item>"},
         {"<resources>text</resources>", "f.xml:1: text outside <string> or <hex>"},
     };
@@ -123,10 +122,14 @@ TEST(StringLists, OnlyCompleteStringsAreRead)
     };
     const Row rows[] = {
         {List(2, Pascal("ab") + Pascal("c")), {"ab", "c"}},
-        {List(3, Pascal("ab") + Pascal("c")), {"ab", "c"}},               // count past the data
-        {List(2, Pascal("ab") + "\x05" "cd"), {"ab"}},                   // length past the data
-        {List(1, Pascal("ab") + Pascal("extra")), {"ab"}},              // bytes beyond the count
-        {std::string("\x01", 1), {}},                                   // no room for the count
+        {List(3, Pascal("ab") + Pascal("c")), {"ab", "c"}},  // count past the data
+        {List(2,
+              Pascal("ab") +
+                  "\x05"
+                  "cd"),
+         {"ab"}},  // length past the data
+        {List(1, Pascal("ab") + Pascal("extra")), {"ab"}},  // bytes beyond the count
+        {std::string("\x01", 1), {}},  // no room for the count
         {List(0xFFFF, ""), {}},
     };
     for (const Row& row : rows)
@@ -140,7 +143,7 @@ protected:
         // One folder per test and process: ctest runs this suite's tests side by side.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
-              ("tolvarine-resource-chain-" + std::to_string(getpid()) + "-" + test->name());
+            ("tolvarine-resource-chain-" + std::to_string(getpid()) + "-" + test->name());
         std::filesystem::create_directories(dir);
         Write(R"(<resources>
 <resource type="STR " id="1"><string>app one</string></resource>
@@ -157,10 +160,7 @@ protected:
         CloseResFile(doc);
         std::filesystem::remove_all(dir);
     }
-    void Write(const std::string& xml)
-    {
-        std::ofstream(dir / "Resources.xml") << xml;
-    }
+    void Write(const std::string& xml) { std::ofstream(dir / "Resources.xml") << xml; }
 
     std::filesystem::path dir;
     std::int16_t app = 0;
@@ -220,7 +220,8 @@ TEST_F(ResourceChain, AFailedLoadKeepsTheFileInUse)
         OpenApplicationResourceFile(dir);
         ADD_FAILURE() << "a duplicate was accepted";
     } catch (const ResourceFileError& error) {
-        EXPECT_EQ(std::string(error.what()), (dir / "Resources.xml").string() + ":3: resource 'STR ' 1 is defined twice");
+        EXPECT_EQ(std::string(error.what()),
+                  (dir / "Resources.xml").string() + ":3: resource 'STR ' 1 is defined twice");
     }
     EXPECT_EQ(ApplicationResourceFile(), app);
     UseResFile(app);
@@ -237,5 +238,5 @@ TEST(DataTree, TheStagedTreeLoadsAndIsFoundBesideTheProgram)
     EXPECT_EQ(ApplicationResourceFile(), refNum);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

@@ -1,8 +1,8 @@
 // The clipboard of typed flavours, headless: bytes, promises, stale scraps and another program's
 // clipboard.
+#include "compatScrap.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
-#include "compatScrap.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,9 @@ TEST_F(ScrapTest, AFlavourReadsBackByteForByte)
 {
     ScrapRef scrap = Fresh();
     const std::string bytes("\x00\x01\xFF text\r\n", 10);
-    ASSERT_EQ(PutScrapFlavor(scrap, FourCC("ZVIF"), kScrapFlavorMaskNone, static_cast<long>(bytes.size()),
-                             bytes.data()),
-              noErr);
+    ASSERT_EQ(
+        PutScrapFlavor(scrap, FourCC("ZVIF"), kScrapFlavorMaskNone, static_cast<long>(bytes.size()), bytes.data()),
+        noErr);
     ASSERT_EQ(PutScrapFlavor(scrap, FourCC("empt"), kScrapFlavorMaskSenderOnly, 0, nullptr), noErr);
     std::string read;
     EXPECT_EQ(GetScrapFlavorData(scrap, FourCC("ZVIF"), read), noErr);
@@ -79,8 +79,7 @@ TEST_F(ScrapTest, APromiseIsKeptOnceOnItsFirstRequest)
                                         if (type == FourCC("none"))
                                             return noErr;  // breaks its promise
                                         const std::string made = "made " + std::to_string(asked.size());
-                                        return PutScrapFlavor(s, type, 0, static_cast<long>(made.size()),
-                                                              made.data());
+                                        return PutScrapFlavor(s, type, 0, static_cast<long>(made.size()), made.data());
                                     }),
               noErr);
     EXPECT_EQ(PutScrapFlavor(scrap, FourCC("PDF "), 0, kScrapFlavorSizeUnknown, nullptr), duplicateScrapFlavorErr);
@@ -128,5 +127,5 @@ TEST_F(ScrapTest, AnotherProgramsClipboard)
     EXPECT_TRUE(list.empty());
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

@@ -2,8 +2,8 @@
 
 #include "compatHeadless.h"
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 
 namespace compat::testing {
 namespace {
@@ -79,5 +79,5 @@ TEST(Platform, BackendChoice)
         setenv("DISPLAY", saved.c_str(), 1);
 }
 
-} // namespace
-} // namespace compat::testing
+}  // namespace
+}  // namespace compat::testing

@@ -40,11 +40,14 @@ public:
     virtual CFTypeID TypeID() const = 0;
 
     // Constants live for the whole process: retaining and releasing them changes nothing.
-    struct Immortal {};
+    struct Immortal { };
 
 protected:
     CFObject() = default;
-    explicit CFObject(Immortal) : m_immortal(true) {}
+    explicit CFObject(Immortal)
+        : m_immortal(true)
+    {
+    }
     virtual ~CFObject() = default;
 
 private:
@@ -81,14 +84,24 @@ template <class Ref>
 class CFRef {
 public:
     CFRef() = default;
-    explicit CFRef(Ref adopted) : m_ref(adopted) {}
+    explicit CFRef(Ref adopted)
+        : m_ref(adopted)
+    {
+    }
     static CFRef Retain(Ref borrowed)
     {
         CFRetain(borrowed);
         return CFRef(borrowed);
     }
-    CFRef(const CFRef& other) : m_ref(other.m_ref) { CFRetain(m_ref); }
-    CFRef(CFRef&& other) noexcept : m_ref(std::exchange(other.m_ref, nullptr)) {}
+    CFRef(const CFRef& other)
+        : m_ref(other.m_ref)
+    {
+        CFRetain(m_ref);
+    }
+    CFRef(CFRef&& other) noexcept
+        : m_ref(std::exchange(other.m_ref, nullptr))
+    {
+    }
     CFRef& operator=(CFRef other) noexcept
     {
         std::swap(m_ref, other.m_ref);
@@ -122,13 +135,20 @@ enum CFStringEncoding : std::uint32_t {
 class CFString final : public CFObject {
 public:
     static constexpr CFTypeID kTypeID = kCFStringTypeID;
-    explicit CFString(std::u16string units) : m_units(std::move(units)) {}
+    explicit CFString(std::u16string units)
+        : m_units(std::move(units))
+    {
+    }
     CFTypeID TypeID() const override { return kTypeID; }
     const std::u16string& Units() const { return m_units; }
 
 private:
     friend CFString* MakeConstantString(std::u16string units);
-    CFString(Immortal tag, std::u16string units) : CFObject(tag), m_units(std::move(units)) {}
+    CFString(Immortal tag, std::u16string units)
+        : CFObject(tag)
+        , m_units(std::move(units))
+    {
+    }
     std::u16string m_units;
 };
 using CFStringRef = const CFString*;
@@ -159,8 +179,15 @@ std::string CFStringToUTF8(CFStringRef string);
 class CFNumber final : public CFObject {
 public:
     static constexpr CFTypeID kTypeID = kCFNumberTypeID;
-    explicit CFNumber(std::int64_t value) : m_integer(value) {}
-    explicit CFNumber(double value) : m_real(value), m_isReal(true) {}
+    explicit CFNumber(std::int64_t value)
+        : m_integer(value)
+    {
+    }
+    explicit CFNumber(double value)
+        : m_real(value)
+        , m_isReal(true)
+    {
+    }
     CFTypeID TypeID() const override { return kTypeID; }
     bool IsReal() const { return m_isReal; }
     std::int64_t Integer() const { return m_integer; }
@@ -191,7 +218,11 @@ public:
 
 private:
     friend struct CFBooleanConstants;
-    explicit CFBoolean(bool value) : CFObject(Immortal{}), m_value(value) {}
+    explicit CFBoolean(bool value)
+        : CFObject(Immortal{})
+        , m_value(value)
+    {
+    }
     bool m_value;
 };
 using CFBooleanRef = const CFBoolean*;
@@ -203,7 +234,10 @@ bool CFBooleanGetValue(CFBooleanRef boolean);
 class CFData final : public CFObject {
 public:
     static constexpr CFTypeID kTypeID = kCFDataTypeID;
-    explicit CFData(std::string bytes) : m_bytes(std::move(bytes)) {}
+    explicit CFData(std::string bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
     CFTypeID TypeID() const override { return kTypeID; }
     const std::string& Bytes() const { return m_bytes; }
 
@@ -220,7 +254,10 @@ std::string_view CFDataGetBytes(CFDataRef data);
 class CFDate final : public CFObject {
 public:
     static constexpr CFTypeID kTypeID = kCFDateTypeID;
-    explicit CFDate(double absoluteTime) : m_time(absoluteTime) {}
+    explicit CFDate(double absoluteTime)
+        : m_time(absoluteTime)
+    {
+    }
     CFTypeID TypeID() const override { return kTypeID; }
     double AbsoluteTime() const { return m_time; }
 
@@ -287,4 +324,4 @@ bool CFDictionaryContainsKey(CFDictionaryRef dictionary, CFStringRef key);
 void CFDictionarySetValue(CFMutableDictionaryRef dictionary, CFStringRef key, CFTypeRef value);
 void CFDictionaryRemoveValue(CFMutableDictionaryRef dictionary, CFStringRef key);
 
-} // namespace compat
+}  // namespace compat

@@ -18,7 +18,10 @@ inline constexpr std::size_t kInfoPlistMaxBytes = 1024 * 1024;
 class CFBundle final : public CFObject {
 public:
     static constexpr CFTypeID kTypeID = kCFBundleTypeID;
-    explicit CFBundle(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+    explicit CFBundle(std::filesystem::path folder)
+        : m_folder(std::move(folder))
+    {
+    }
     CFTypeID TypeID() const override { return kTypeID; }
     const std::filesystem::path& Folder() const { return m_folder; }
     // Read on first use: an empty dictionary when the file is missing, unreadable, too large or
@@ -49,4 +52,4 @@ CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef name, CFStringR
 // Tests: the main bundle's folder (the data tree when empty), read afresh on the next call.
 void SetMainBundleFolderForTesting(std::optional<std::filesystem::path> folder);
 
-} // namespace compat
+}  // namespace compat

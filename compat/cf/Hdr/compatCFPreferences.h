@@ -54,4 +54,4 @@ std::optional<std::filesystem::path> PreferencesFileOfDomain(CFStringRef domain)
 // synchronised is dropped, so the next read goes to the files.
 void SetPreferencesFolderForTesting(std::optional<std::filesystem::path> folder);
 
-} // namespace compat
+}  // namespace compat

@@ -34,8 +34,7 @@ CFPropertyListRef CFPropertyListCreateWithData(std::string_view xml, CFPropertyL
 // The same for a file: null when it cannot be read (the message says why) or is larger than the
 // limit.
 CFPropertyListRef CFPropertyListCreateFromFile(const std::filesystem::path& file,
-                                               CFPropertyListMutabilityOptions options,
-                                               std::string* error = nullptr);
+                                               CFPropertyListMutabilityOptions options, std::string* error = nullptr);
 
 // The XML text of the value; empty when something in it has no property-list form (URLs, a text
 // with characters XML cannot carry, nesting deeper than the limit). Dictionaries are written in
@@ -45,4 +44,4 @@ std::optional<std::string> CFPropertyListCreateXMLData(CFPropertyListRef value);
 // Whether the value can be written (the test CFPropertyListCreateXMLData makes).
 bool CFPropertyListIsValid(CFPropertyListRef value);
 
-} // namespace compat
+}  // namespace compat

@@ -13,7 +13,10 @@ namespace compat {
 class CFURL final : public CFObject {
 public:
     static constexpr CFTypeID kTypeID = kCFURLTypeID;
-    explicit CFURL(CFRef<CFStringRef> text) : m_text(std::move(text)) {}
+    explicit CFURL(CFRef<CFStringRef> text)
+        : m_text(std::move(text))
+    {
+    }
     CFTypeID TypeID() const override { return kTypeID; }
     CFStringRef Text() const { return m_text.get(); }
 
@@ -56,4 +59,4 @@ CFURLRef CFURLCreateCopyAppendingPathComponent(CFURLRef url, CFStringRef compone
 // not UTF-8.
 CFStringRef CFURLCreateStringByReplacingPercentEscapes(CFStringRef text);
 
-} // namespace compat
+}  // namespace compat

@@ -26,10 +26,7 @@ void CFRelease(CFTypeRef value)
         delete value;
 }
 
-CFIndex CFGetRetainCount(CFTypeRef value)
-{
-    return value ? value->m_count.load(std::memory_order_relaxed) : 0;
-}
+CFIndex CFGetRetainCount(CFTypeRef value) { return value ? value->m_count.load(std::memory_order_relaxed) : 0; }
 
 CFTypeID CFGetTypeID(CFTypeRef value) { return value ? value->TypeID() : 0; }
 
@@ -98,8 +95,8 @@ std::optional<std::u16string> Utf8ToUnits(std::string_view utf8)
     std::u16string units(utf8.size(), u'\0');
     std::int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8(reinterpret_cast<UChar*>(units.data()), static_cast<std::int32_t>(units.size()), &length,
-                  utf8.data(), static_cast<std::int32_t>(utf8.size()), &status);
+    u_strFromUTF8(reinterpret_cast<UChar*>(units.data()), static_cast<std::int32_t>(units.size()), &length, utf8.data(),
+                  static_cast<std::int32_t>(utf8.size()), &status);
     if (U_FAILURE(status))
         return std::nullopt;
     units.resize(static_cast<std::size_t>(length));
@@ -121,7 +118,7 @@ std::optional<std::string> UnitsToUtf8(std::u16string_view units)
     return utf8;
 }
 
-} // namespace
+}  // namespace
 
 CFString* MakeConstantString(std::u16string units) { return new CFString(CFObject::Immortal{}, std::move(units)); }
 
@@ -168,10 +165,7 @@ CFStringRef CFStringCreateWithBytes(std::string_view bytes, CFStringEncoding enc
 
 CFStringRef CFStringCreateWithCharacters(std::u16string_view units) { return new CFString(std::u16string(units)); }
 
-CFIndex CFStringGetLength(CFStringRef string)
-{
-    return string ? static_cast<CFIndex>(string->Units().size()) : 0;
-}
+CFIndex CFStringGetLength(CFStringRef string) { return string ? static_cast<CFIndex>(string->Units().size()) : 0; }
 
 const char16_t* CFStringGetCharactersPtr(CFStringRef string) { return string ? string->Units().data() : nullptr; }
 
@@ -262,7 +256,7 @@ bool IntegerValue(CFNumberRef number, T* value)
     return whole == x && whole <= static_cast<double>(high);
 }
 
-} // namespace
+}  // namespace
 
 bool CFNumberGetValue(CFNumberRef number, std::int32_t* value) { return IntegerValue(number, value); }
 bool CFNumberGetValue(CFNumberRef number, std::int64_t* value) { return IntegerValue(number, value); }
@@ -369,4 +363,4 @@ void CFDictionaryRemoveValue(CFMutableDictionaryRef dictionary, CFStringRef key)
         dictionary->MutableEntries().erase(key->Units());
 }
 
-} // namespace compat
+}  // namespace compat

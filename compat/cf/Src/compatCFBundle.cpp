@@ -27,10 +27,10 @@ MainBundle& TheMainBundle()
 bool IsPlainName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+        name.find('\0') == std::string::npos;
 }
 
-} // namespace
+}  // namespace
 
 CFDictionaryRef CFBundle::InfoDictionary() const
 {
@@ -93,7 +93,8 @@ CFStringRef CFBundleGetIdentifier(CFBundleRef bundle)
 {
     if (!bundle)
         return nullptr;
-    CFStringRef identifier = CFCast<CFString>(CFBundleGetValueForInfoDictionaryKey(bundle, CFSTR("CFBundleIdentifier")));
+    CFStringRef identifier =
+        CFCast<CFString>(CFBundleGetValueForInfoDictionaryKey(bundle, CFSTR("CFBundleIdentifier")));
     return identifier && CFStringGetLength(identifier) > 0 ? identifier : CFSTR(kDefaultBundleIdentifier);
 }
 
@@ -123,10 +124,10 @@ CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef name, CFStringR
         path /= folder;
     }
     path /= file;
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         return nullptr;
     return CFURLCreateWithFileSystemPath(path.string(), S_ISDIR(info.st_mode));
 }
 
-} // namespace compat
+}  // namespace compat

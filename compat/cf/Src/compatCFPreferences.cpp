@@ -41,15 +41,15 @@ Store& TheStore()
     return store;
 }
 
-} // namespace
+}  // namespace
 
 bool IsPreferenceDomainName(const std::string& name)
 {
     if (name.empty() || name.size() > 200 || name[0] == '.')
         return false;
     for (const char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-              c == '-' || c == '_'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+              c == '_'))
             return false;
     return true;
 }
@@ -118,7 +118,7 @@ bool MakeFolder(const std::filesystem::path& folder)
     return std::filesystem::is_directory(folder, error);
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path PreferencesFolder()
 {
@@ -230,4 +230,4 @@ bool CFPreferencesAppSynchronize(CFStringRef domain)
     return CFPreferencesSynchronize(domain, kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
 }
 
-} // namespace compat
+}  // namespace compat

@@ -70,8 +70,8 @@ std::optional<double> ParseDate(const std::string& text)
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char end = 0;
     if (text.size() != 20 ||
-        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second,
-                    &end) != 7 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &end) !=
+            7 ||
         end != 'Z' || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
         return std::nullopt;
     std::tm fields{};
@@ -260,8 +260,8 @@ public:
     // The document type line names an outside definition that is never read.
     int notStandaloneHandler() override { return 1; }
 
-    void entityDecl(const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
-                    const XML_Char*, const XML_Char*) override
+    void entityDecl(const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*, const XML_Char*,
+                    const XML_Char*) override
     {
         Fail("entity declarations are not allowed in a property list");
     }
@@ -448,7 +448,7 @@ bool Write(std::string& out, CFTypeRef value, int depth)
     }
 }
 
-} // namespace
+}  // namespace
 
 CFPropertyListRef CFPropertyListCreateWithData(std::string_view xml, CFPropertyListMutabilityOptions,
                                                std::string* error)
@@ -491,4 +491,4 @@ std::optional<std::string> CFPropertyListCreateXMLData(CFPropertyListRef value)
 
 bool CFPropertyListIsValid(CFPropertyListRef value) { return CFPropertyListCreateXMLData(value).has_value(); }
 
-} // namespace compat
+}  // namespace compat

@@ -22,7 +22,7 @@ int HexDigit(char c)
 bool KeptInPath(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           std::strchr("-._~!$&'()*+,;=:@", c) != nullptr;
+        std::strchr("-._~!$&'()*+,;=:@", c) != nullptr;
 }
 
 std::string Escape(std::string_view bytes, bool keepSlash)
@@ -118,7 +118,7 @@ std::size_t ExtensionDot(std::string_view step)
     return dot;
 }
 
-} // namespace
+}  // namespace
 
 CFURLRef CFURLCreateWithString(CFStringRef text)
 {
@@ -131,8 +131,9 @@ CFURLRef CFURLCreateWithString(CFStringRef text)
     auto letter = [](char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (!letter(units[0]))
         return nullptr;
-    while (i < units.size() && (letter(units[i]) || (units[i] >= '0' && units[i] <= '9') || units[i] == '+' ||
-                                units[i] == '-' || units[i] == '.'))
+    while (i < units.size() &&
+           (letter(units[i]) || (units[i] >= '0' && units[i] <= '9') || units[i] == '+' || units[i] == '-' ||
+            units[i] == '.'))
         ++i;
     if (i == units.size() || units[i] != ':')
         return nullptr;
@@ -140,8 +141,9 @@ CFURLRef CFURLCreateWithString(CFStringRef text)
         const char16_t c = units[j];
         if (c <= 0x20 || c >= 0x7F || std::strchr("<>\"\\^`{|}", static_cast<char>(c)))
             return nullptr;
-        if (c == '%' && (j + 2 >= units.size() || HexDigit(static_cast<char>(units[j + 1])) < 0 ||
-                         HexDigit(static_cast<char>(units[j + 2])) < 0))
+        if (c == '%' &&
+            (j + 2 >= units.size() || HexDigit(static_cast<char>(units[j + 1])) < 0 ||
+             HexDigit(static_cast<char>(units[j + 2])) < 0))
             return nullptr;
     }
     return new CFURL(CFRef<CFStringRef>::Retain(text));
@@ -288,4 +290,4 @@ CFStringRef CFURLCreateStringByReplacingPercentEscapes(CFStringRef text)
     return decoded ? CFStringCreateWithBytes(*decoded, kCFStringEncodingUTF8) : nullptr;
 }
 
-} // namespace compat
+}  // namespace compat

@@ -27,8 +27,8 @@ protected:
 
     CFRef<CFTypeRef> FileValue(const char* domain, CFStringRef key)
     {
-        CFRef<CFTypeRef> list(CFPropertyListCreateFromFile(folder / (std::string(domain) + ".plist"),
-                                                           kCFPropertyListImmutable));
+        CFRef<CFTypeRef> list(
+            CFPropertyListCreateFromFile(folder / (std::string(domain) + ".plist"), kCFPropertyListImmutable));
         return CFRef<CFTypeRef>::Retain(CFDictionaryGetValue(CFCast<CFDictionary>(list.get()), key));
     }
 
@@ -47,7 +47,7 @@ TEST_F(PreferencesTest, ChangesStayInMemoryUntilSynchronised)
 
     ASSERT_TRUE(CFPreferencesAppSynchronize(CFSTR("org.tolvarine.Test")));
     EXPECT_TRUE(CFEqual(FileValue("org.tolvarine.Test", CFSTR("Units")).get(), two.get()));
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(folder.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
     ASSERT_EQ(::stat((folder / "org.tolvarine.Test.plist").c_str(), &info), 0);
@@ -76,7 +76,8 @@ TEST_F(PreferencesTest, SynchronisingKeepsWhatAnotherProcessWrote)
     EXPECT_TRUE(CFEqual(FileValue("org.tolvarine.Test", CFSTR("Mine")).get(), CFSTR("c")));
     EXPECT_TRUE(CFEqual(FileValue("org.tolvarine.Test", CFSTR("Theirs")).get(), CFSTR("b")));
     // A synchronisation without changes makes the next read look at the file again.
-    std::ofstream(folder / "org.tolvarine.Test.plist") << "<plist><dict><key>Mine</key><string>d</string></dict></plist>";
+    std::ofstream(folder / "org.tolvarine.Test.plist")
+        << "<plist><dict><key>Mine</key><string>d</string></dict></plist>";
     ASSERT_TRUE(CFPreferencesAppSynchronize(CFSTR("org.tolvarine.Test")));
     CFRef<CFTypeRef> read(CFPreferencesCopyAppValue(CFSTR("Mine"), CFSTR("org.tolvarine.Test")));
     EXPECT_TRUE(CFEqual(read.get(), CFSTR("d")));
@@ -133,5 +134,5 @@ TEST_F(PreferencesTest, TheStandardFolderFollowsXdgConfigHome)
         ::unsetenv("XDG_CONFIG_HOME");
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

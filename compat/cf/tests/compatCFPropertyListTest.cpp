@@ -1,5 +1,5 @@
-#include "compatCFBundle.h"
 #include "compatCFPropertyList.h"
+#include "compatCFBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ sys.exit(0 if d == expect else 'differs: %r' % d)
     // And we read what plistlib writes (with its document type line).
     const std::string rewrite = "/usr/bin/python3 -c \"import plistlib,sys; d=plistlib.load(open(sys.argv[1],'rb')); "
                                 "plistlib.dump(d, open(sys.argv[2],'wb'))\" " +
-                                (folder / "ours.plist").string() + " " + (folder / "theirs.plist").string();
+        (folder / "ours.plist").string() + " " + (folder / "theirs.plist").string();
     ASSERT_EQ(std::system(rewrite.c_str()), 0);
     std::string error;
     CFRef<CFTypeRef> theirs(CFPropertyListCreateFromFile(folder / "theirs.plist", kCFPropertyListImmutable, &error));
@@ -178,8 +178,9 @@ TEST(PropertyList, ValuesWithoutAWrittenForm)
     EXPECT_FALSE(CFPropertyListIsValid(far.get()));
     EXPECT_FALSE(CFPropertyListIsValid(deep.get()));
     EXPECT_FALSE(CFPropertyListIsValid(nullptr));
-    EXPECT_EQ(CFPropertyListCreateXMLData(nan.get()), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                                      "<plist version=\"1.0\">\n<real>nan</real>\n</plist>\n");
+    EXPECT_EQ(CFPropertyListCreateXMLData(nan.get()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<plist version=\"1.0\">\n<real>nan</real>\n</plist>\n");
 }
 
 TEST(Bundle, InformationDictionaryAndResources)
@@ -213,7 +214,7 @@ TEST(Bundle, InformationDictionaryAndResources)
         {"<plist><dict><key>CFBundleIdentifier</key><string>org.tolvarine.Test</string>"
          "<key>CFBundleName</key><string>Tolvarine</string></dict></plist>",
          "org.tolvarine.Test", "Tolvarine"},
-        {"<plist><array/></plist>", kDefaultBundleIdentifier, "-"},                  // not a dictionary
+        {"<plist><array/></plist>", kDefaultBundleIdentifier, "-"},  // not a dictionary
         {"<plist><dict><key>CFBundleIdentifier</key>", kDefaultBundleIdentifier, "-"},  // cut short
         {"<plist><dict><key>CFBundleIdentifier</key><string></string></dict></plist>", kDefaultBundleIdentifier, "-"},
         {"<plist><dict><key>CFBundleName</key><string>" + std::string(kInfoPlistMaxBytes, 'x') +
@@ -232,5 +233,5 @@ TEST(Bundle, InformationDictionaryAndResources)
     std::filesystem::remove_all(folder);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

@@ -43,8 +43,8 @@ TEST(CFValues, StringsInEachEncoding)
         {"caf\xC3\xA9", kCFStringEncodingASCII, u"", true},
         {"caf\xC3\xA9", kCFStringEncodingUTF8, u"caf\u00E9", false},
         {"caf\x8E", kCFStringEncodingMacRoman, u"caf\u00E9", false},
-        {"caf\x8E", kCFStringEncodingUTF8, u"", true},         // not UTF-8
-        {"\xED\xA0\x80", kCFStringEncodingUTF8, u"", true},    // an encoded surrogate
+        {"caf\x8E", kCFStringEncodingUTF8, u"", true},  // not UTF-8
+        {"\xED\xA0\x80", kCFStringEncodingUTF8, u"", true},  // an encoded surrogate
         {"\xF0\x9F\x98\x80", kCFStringEncodingUTF8, u"\U0001F600", false},
         {"", kCFStringEncodingUTF8, u"", false},
     };
@@ -79,7 +79,8 @@ TEST(CFValues, NumbersConvertOnlyWhenExact)
     };
     Row rows[] = {
         {CFRef<CFNumberRef>(CFNumberCreate(std::int32_t{-7})), true, -7, true, true},
-        {CFRef<CFNumberRef>(CFNumberCreate(std::int64_t{1} << 40)), false, std::numeric_limits<std::int32_t>::max(), true, true},
+        {CFRef<CFNumberRef>(CFNumberCreate(std::int64_t{1} << 40)), false, std::numeric_limits<std::int32_t>::max(),
+         true, true},
         {CFRef<CFNumberRef>(CFNumberCreate(3.0)), true, 3, true, true},
         {CFRef<CFNumberRef>(CFNumberCreate(3.5)), false, 3, false, true},
         {CFRef<CFNumberRef>(CFNumberCreate(-1e300)), false, std::numeric_limits<std::int32_t>::min(), false, true},
@@ -192,7 +193,7 @@ TEST(CFURLs, TextsThatAreNoURLs)
         {"file:///a/%00b", true, false},  // decodes to a NUL
         {"file:relative", true, false},
         {"", false, false},
-        {"/home/u/file", false, false},   // no scheme
+        {"/home/u/file", false, false},  // no scheme
         {"file:///a b", false, false},
         {"file:///a%2", false, false},
         {"file:///a%zz", false, false},
@@ -212,5 +213,5 @@ TEST(CFURLs, TextsThatAreNoURLs)
     EXPECT_FALSE(CFURLCreateStringByReplacingPercentEscapes(CFSTR("%4")));
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

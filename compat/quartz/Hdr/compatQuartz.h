@@ -147,12 +147,12 @@ void CGContextSetShadow(CGContextRef context, CGSize offset, CGFloat blur);
 void CGContextBeginPath(CGContextRef context);
 void CGContextMoveToPoint(CGContextRef context, CGFloat x, CGFloat y);
 void CGContextAddLineToPoint(CGContextRef context, CGFloat x, CGFloat y);
-void CGContextAddCurveToPoint(CGContextRef context, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y,
-                              CGFloat x, CGFloat y);
+void CGContextAddCurveToPoint(CGContextRef context, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x,
+                              CGFloat y);
 // An arc of the circle about (x, y); angles in radians from the x axis towards the y axis;
 // clockwise 0 runs towards growing angles. A line joins the current point to the arc's start.
-void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle,
-                     CGFloat endAngle, int clockwise);
+void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                     int clockwise);
 void CGContextAddRect(CGContextRef context, const CGRect& rect);
 void CGContextAddEllipseInRect(CGContextRef context, const CGRect& rect);
 void CGContextClosePath(CGContextRef context);
@@ -245,4 +245,4 @@ namespace detail {
 CGContextRef MakeWindowContext(cairo_surface_t* surface, std::function<void()> flush);
 }
 
-} // namespace compat
+}  // namespace compat

@@ -46,4 +46,4 @@ OSStatus QDBeginCGContext(CGrafPtr port, CGContextRef* context);
 // Flushes and releases the context and nulls the reference.
 OSStatus QDEndCGContext(CGrafPtr port, CGContextRef* context);
 
-} // namespace compat
+}  // namespace compat

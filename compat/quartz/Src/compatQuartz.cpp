@@ -76,7 +76,7 @@ CGFloat Unit(CGFloat v)
     return v > 1 ? 1 : v;
 }
 
-} // namespace
+}  // namespace
 
 struct CGContext {
     int references = 1;
@@ -254,10 +254,7 @@ CGContextRef CGContextCreateForSurface(cairo_surface_t* surface, CGFloat height,
     return new CGContext(surface, height, yUp);
 }
 
-cairo_surface_t* CGContextGetSurface(CGContextRef context)
-{
-    return context ? cairo_get_target(context->cr) : nullptr;
-}
+cairo_surface_t* CGContextGetSurface(CGContextRef context) { return context ? cairo_get_target(context->cr) : nullptr; }
 
 void CGContextFlush(CGContextRef context)
 {
@@ -279,7 +276,7 @@ CGContextRef MakeWindowContext(cairo_surface_t* surface, std::function<void()> f
     return context;
 }
 
-} // namespace detail
+}  // namespace detail
 
 // ---- graphics state ----
 
@@ -376,18 +373,20 @@ void CGContextSetLineCap(CGContextRef context, CGLineCap cap)
 {
     if (!context)
         return;
-    cairo_set_line_cap(context->cr, cap == kCGLineCapRound    ? CAIRO_LINE_CAP_ROUND
-                                    : cap == kCGLineCapSquare ? CAIRO_LINE_CAP_SQUARE
-                                                              : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_cap(context->cr,
+                       cap == kCGLineCapRound        ? CAIRO_LINE_CAP_ROUND
+                           : cap == kCGLineCapSquare ? CAIRO_LINE_CAP_SQUARE
+                                                     : CAIRO_LINE_CAP_BUTT);
 }
 
 void CGContextSetLineJoin(CGContextRef context, CGLineJoin join)
 {
     if (!context)
         return;
-    cairo_set_line_join(context->cr, join == kCGLineJoinRound   ? CAIRO_LINE_JOIN_ROUND
-                                     : join == kCGLineJoinBevel ? CAIRO_LINE_JOIN_BEVEL
-                                                                : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_join(context->cr,
+                        join == kCGLineJoinRound       ? CAIRO_LINE_JOIN_ROUND
+                            : join == kCGLineJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                                       : CAIRO_LINE_JOIN_MITER);
 }
 
 void CGContextSetMiterLimit(CGContextRef context, CGFloat limit)
@@ -429,10 +428,7 @@ void CGContextSetRGBStrokeColor(CGContextRef context, CGFloat red, CGFloat green
 
 CGColorRGBA CGContextGetFillColor(CGContextRef context) { return context ? context->state.fill : CGColorRGBA{}; }
 
-CGColorRGBA CGContextGetStrokeColor(CGContextRef context)
-{
-    return context ? context->state.stroke : CGColorRGBA{};
-}
+CGColorRGBA CGContextGetStrokeColor(CGContextRef context) { return context ? context->state.stroke : CGColorRGBA{}; }
 
 void CGContextSetAlpha(CGContextRef context, CGFloat alpha)
 {
@@ -501,8 +497,8 @@ void CGContextAddLineToPoint(CGContextRef context, CGFloat x, CGFloat y)
         cairo_move_to(context->cr, x, y);
 }
 
-void CGContextAddCurveToPoint(CGContextRef context, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y,
-                              CGFloat x, CGFloat y)
+void CGContextAddCurveToPoint(CGContextRef context, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x,
+                              CGFloat y)
 {
     if (!context)
         return;
@@ -515,8 +511,8 @@ void CGContextAddCurveToPoint(CGContextRef context, CGFloat cp1x, CGFloat cp1y, 
     cairo_curve_to(context->cr, cp1x, cp1y, cp2x, cp2y, x, y);
 }
 
-void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle,
-                     CGFloat endAngle, int clockwise)
+void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                     int clockwise)
 {
     if (!context)
         return;
@@ -715,7 +711,7 @@ void ClipWith(CGContextRef context, cairo_fill_rule_t rule)
     cairo_clip(context->cr);
 }
 
-} // namespace
+}  // namespace
 
 void CGContextClip(CGContextRef context) { ClipWith(context, CAIRO_FILL_RULE_WINDING); }
 
@@ -761,7 +757,10 @@ void CGContextSetTextMatrix(CGContextRef context, const CGAffineTransform& matri
         context->textMatrix = matrix;
 }
 
-CGAffineTransform CGContextGetTextMatrix(CGContextRef context) { return context ? context->textMatrix : CGAffineTransform{}; }
+CGAffineTransform CGContextGetTextMatrix(CGContextRef context)
+{
+    return context ? context->textMatrix : CGAffineTransform{};
+}
 
 void CGContextSetTextPosition(CGContextRef context, CGFloat x, CGFloat y)
 {
@@ -800,8 +799,8 @@ void CGImageRelease(CGImageRef image)
 CGImageRef CGImageCreateWithSurface(cairo_surface_t* surface)
 {
     if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_width(surface) <= 0 || cairo_image_surface_get_height(surface) <= 0)
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_width(surface) <= 0 ||
+        cairo_image_surface_get_height(surface) <= 0)
         return nullptr;
     auto* image = new CGImage;
     image->surface = cairo_surface_reference(surface);
@@ -841,8 +840,7 @@ cairo_surface_t* CGImageGetSurface(CGImageRef image) { return image ? image->sur
 
 void CGContextDrawImage(CGContextRef context, const CGRect& rect, CGImageRef image)
 {
-    if (!context || !image || !context->CanDraw() || !FiniteRect(rect) || rect.size.width == 0 ||
-        rect.size.height == 0)
+    if (!context || !image || !context->CanDraw() || !FiniteRect(rect) || rect.size.width == 0 || rect.size.height == 0)
         return;
     cairo_t* cr = context->cr;
     cairo_save(cr);
@@ -899,8 +897,7 @@ CGSize CGLayerGetSize(CGLayerRef layer) { return layer ? layer->size : CGSize{};
 
 void CGContextDrawLayerInRect(CGContextRef context, const CGRect& rect, CGLayerRef layer)
 {
-    if (!context || !layer || !context->CanDraw() || !FiniteRect(rect) || rect.size.width == 0 ||
-        rect.size.height == 0)
+    if (!context || !layer || !context->CanDraw() || !FiniteRect(rect) || rect.size.width == 0 || rect.size.height == 0)
         return;
     cairo_surface_flush(layer->surface);
     cairo_t* cr = context->cr;
@@ -924,4 +921,4 @@ void CGContextDrawLayerAtPoint(CGContextRef context, CGPoint point, CGLayerRef l
     CGContextDrawLayerInRect(context, CGRect{point, layer->size}, layer);
 }
 
-} // namespace compat
+}  // namespace compat

@@ -8,12 +8,12 @@
 namespace compat {
 
 struct GrafPort {
-    std::weak_ptr<Window> window;              // window ports
-    cairo_surface_t* surface = nullptr;        // offscreen worlds
-    std::optional<Rect> bounds;                // set by SetPortBounds, or a world's size
+    std::weak_ptr<Window> window;  // window ports
+    cairo_surface_t* surface = nullptr;  // offscreen worlds
+    std::optional<Rect> bounds;  // set by SetPortBounds, or a world's size
 };
 
-struct GDevice {};
+struct GDevice { };
 
 namespace {
 
@@ -43,7 +43,7 @@ bool IsWindowPort(CGrafPtr port)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 CGrafPtr GetWindowPort(WindowRef window)
 {
@@ -164,8 +164,9 @@ OSStatus QDBeginCGContext(CGrafPtr port, CGContextRef* context)
     *context = detail::MakeWindowContext(window->Surface(), [weak] {
         if (const auto live = weak.lock()) {
             const Rect content = live->Bounds(WindowRegion::Content);
-            PresentWindowSurface(live.get(), Rect{0, 0, static_cast<std::int16_t>(content.Height()),
-                                                  static_cast<std::int16_t>(content.Width())});
+            PresentWindowSurface(
+                live.get(),
+                Rect{0, 0, static_cast<std::int16_t>(content.Height()), static_cast<std::int16_t>(content.Width())});
         }
     });
     return *context ? noErr : paramErr;
@@ -181,4 +182,4 @@ OSStatus QDEndCGContext(CGrafPtr, CGContextRef* context)
     return noErr;
 }
 
-} // namespace compat
+}  // namespace compat

@@ -1,6 +1,6 @@
+#include "compatQuartz.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
-#include "compatQuartz.h"
 #include "compatQuickDraw.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,11 @@ std::string Picture(cairo_surface_t* surface)
 
 struct Context {
     CGContextRef c;
-    explicit Context(int w, int h) : c(CGBitmapContextCreate(w, h)) { CGContextSetShouldAntialias(c, false); }
+    explicit Context(int w, int h)
+        : c(CGBitmapContextCreate(w, h))
+    {
+        CGContextSetShouldAntialias(c, false);
+    }
     ~Context() { CGContextRelease(c); }
     operator CGContextRef() const { return c; }
     std::string Rows() const { return Picture(CGContextGetSurface(c)); }
@@ -121,7 +125,7 @@ TEST(CompatQuartz, ClipsShadowsAndBlends)
     CGContextFillRect(c, CGRectMake(0, 1, 2, 1));
     EXPECT_EQ(Pixel(CGContextGetSurface(c), 2, 0), 0xFF0000FFu);  // shadow, clipped at x 1
     EXPECT_EQ(Pixel(CGContextGetSurface(c), 1, 1), 0xFF000000u);  // the fill over it
-    EXPECT_EQ(Pixel(CGContextGetSurface(c), 0, 1), 0u);           // outside the clip
+    EXPECT_EQ(Pixel(CGContextGetSurface(c), 0, 1), 0u);  // outside the clip
     CGContextSetShadowWithColor(c, CGSize{0, 0}, 0, CGColorRGBA{0, 0, 0, 0});
     CGContextSetBlendMode(c, kCGBlendModeLighten);
     CGContextSetRGBFillColor(c, 1, 1, 1, 1);
@@ -201,4 +205,4 @@ TEST(CompatQuartz, WindowPortsLendContextsOnTheBackingSurface)
     EXPECT_NE(QDBeginCGContext(port, &context), noErr);
 }
 
-} // namespace
+}  // namespace

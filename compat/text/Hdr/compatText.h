@@ -123,7 +123,7 @@ struct TextRun {
 
 struct TypographicBounds {
     double width = 0;
-    double ascent = 0;   // above the baseline
+    double ascent = 0;  // above the baseline
     double descent = 0;  // below it, positive
     double leading = 0;
 };
@@ -167,4 +167,4 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-} // namespace compat::text
+}  // namespace compat::text

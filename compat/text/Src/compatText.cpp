@@ -89,7 +89,7 @@ std::string ToUtf8(const std::u16string& text, std::vector<int>& offsets)
 
 double FromPango(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 
-} // namespace
+}  // namespace
 
 // ---- families ----
 
@@ -274,10 +274,10 @@ UIFontChoice GetUIFont(UIFont which)
 // ---- lines ----
 
 struct TextLine::Impl {
-    std::vector<TextRun> runs;      // sorted, gaps filled
-    std::vector<int> offsets;       // byte offset of each UTF-16 index
+    std::vector<TextRun> runs;  // sorted, gaps filled
+    std::vector<int> offsets;  // byte offset of each UTF-16 index
     PangoLayout* layout = nullptr;  // with the runs' colours
-    PangoLayout* plain = nullptr;   // without them, for shadows
+    PangoLayout* plain = nullptr;  // without them, for shadows
     ~Impl()
     {
         if (layout)
@@ -286,10 +286,7 @@ struct TextLine::Impl {
             g_object_unref(plain);
     }
 
-    PangoLayoutLine* Line(bool coloured) const
-    {
-        return pango_layout_get_line_readonly(coloured ? layout : plain, 0);
-    }
+    PangoLayoutLine* Line(bool coloured) const { return pango_layout_get_line_readonly(coloured ? layout : plain, 0); }
 
     // The run that holds a UTF-16 index.
     const TextRun& RunAt(std::size_t index) const
@@ -533,4 +530,4 @@ void TextLine::Draw(CGContextRef context) const
         paint(CGPaint::Stroke);
 }
 
-} // namespace compat::text
+}  // namespace compat::text

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -94,8 +94,8 @@ TEST(CompatText, FixedMetricsMeasureAndDrawExactly)
     EXPECT_DOUBLE_EQ(image.size.height, 14);
     line->Draw(c);
     const Ink ink = InkOf(CGContextGetSurface(c));
-    EXPECT_EQ(ink.left, 3);      // 2 + 0.1 * 10
-    EXPECT_EQ(ink.right, 30);    // 2 + 18 + 0.5 * 20
+    EXPECT_EQ(ink.left, 3);  // 2 + 0.1 * 10
+    EXPECT_EQ(ink.right, 30);  // 2 + 18 + 0.5 * 20
     EXPECT_EQ(ink.top, 20 - 14);
     EXPECT_EQ(ink.bottom, 20);
     CGContextRelease(c);
@@ -224,4 +224,4 @@ TEST(CompatText, RealTextDrawsUprightInsideItsImageBounds)
     CGContextRelease(d);
 }
 
-} // namespace
+}  // namespace

@@ -27,4 +27,4 @@ int NewRGroupNumber(const MDLIdNumbers& altGroupNumbers, std::vector<MDLConnTabR
 // The brackets, 3D features and data S-groups of a page.
 void ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bondNumbers);
 
-} // namespace mdlwrite
+}  // namespace mdlwrite

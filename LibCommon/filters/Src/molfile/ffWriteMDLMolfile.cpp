@@ -69,7 +69,7 @@ std::vector<const ZVXObject*> ChildrenOfType(const ZVXObject* container, std::ui
     return found;
 }
 
-} // namespace mdlwrite
+}  // namespace mdlwrite
 
 using namespace mdlwrite;
 
@@ -102,10 +102,7 @@ std::vector<const ZVXBond*> BondsOf(const ZVXObject* fragment)
     return bonds;
 }
 
-bool HasFragments(const ZVXNode* node)
-{
-    return node->Children().find(ZVXFragment::kTag) != node->Children().end();
-}
+bool HasFragments(const ZVXNode* node) { return node->Children().find(ZVXFragment::kTag) != node->Children().end(); }
 
 // The texts among the page's children, looking through groups only.
 void CollectTexts(const ZVXObject* container, std::vector<const ZVXObject*>& texts)
@@ -126,7 +123,7 @@ std::string ElementSymbol(int element)
     return table->GetSymbol(element);
 }
 
-} // namespace
+}  // namespace
 
 int mdlwrite::NewRGroupNumber(const MDLIdNumbers& altGroupNumbers, std::vector<MDLConnTabRGroup>& rgroups)
 {
@@ -143,7 +140,8 @@ int mdlwrite::NewRGroupNumber(const MDLIdNumbers& altGroupNumbers, std::vector<M
     return number;
 }
 
-MDLMolFile::MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when) : MDLConnTab(true)
+MDLMolFile::MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when)
+    : MDLConnTab(true)
 {
     const ZVXObject* page = nullptr;
     if (tree != nullptr) {
@@ -223,9 +221,9 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
     if (labelNode != nullptr && NodePosition(labelNode, ox, oy, oz, label3D)) {
         std::vector<const ZVXNode*> inner;
         for (const ZVXNode* node : nodes) {
-            if (!IsConnectionPoint(node) || node->ExternalConnectionType == kZVXExternalConnectionType_PolymerBead
-                || node->connectedNodes.empty() || node->connectedBonds.empty()
-                || (!node->position2D.present && !node->position3D.present))
+            if (!IsConnectionPoint(node) || node->ExternalConnectionType == kZVXExternalConnectionType_PolymerBead ||
+                node->connectedNodes.empty() || node->connectedBonds.empty() ||
+                (!node->position2D.present && !node->position3D.present))
                 continue;
             ZVXBond* outer = nullptr;
             GetIDOfExternalBond(node->connectedBonds.front(), &outer);
@@ -278,8 +276,8 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
             return node->NodeType;
         };
         ZVXNodeType kind;
-        if (node->NodeType == kZVXNodeType_Nickname || node->NodeType == kZVXNodeType_Fragment
-            || node->NodeType == kZVXNodeType_NamedAlternativeGroup) {
+        if (node->NodeType == kZVXNodeType_Nickname || node->NodeType == kZVXNodeType_Fragment ||
+            node->NodeType == kZVXNodeType_NamedAlternativeGroup) {
             kind = elementRule();
         } else if (IsConnectionPoint(node) && node->ExternalConnectionType == kZVXExternalConnectionType_PolymerBead) {
             atom.symbol = "Pol";
@@ -293,8 +291,8 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
             kind = elementRule();
         }
 
-        if ((node->settings.showAtomNumber.present && node->settings.showAtomNumber.value)
-            || (!node->settings.showAtomNumber.present && !hideAtomNumbers))
+        if ((node->settings.showAtomNumber.present && node->settings.showAtomNumber.value) ||
+            (!node->settings.showAtomNumber.present && !hideAtomNumbers))
             if (!node->AtomNumber.empty())
                 atom.value = node->AtomNumber;
 
@@ -304,8 +302,8 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
         case kZVXNodeType_Nickname:
         case kZVXNodeType_Fragment:
             if (!insideNode && std::any_of(node->connectedNodes.begin(), node->connectedNodes.end(), IsConnectionPoint))
-                throw ffTextError("Attachment points cannot be connected to contracted labels in MDL Molfiles and Rxnfiles.",
-                                  -1, "");
+                throw ffTextError(
+                    "Attachment points cannot be connected to contracted labels in MDL Molfiles and Rxnfiles.", -1, "");
             if (HasFragments(node)) {
                 contracted.push_back(node);
                 continue;
@@ -415,8 +413,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
             break;
         case kZVXNodeType_ExternalConnectionPoint:
             if (labelNode != nullptr && !labelNode->connectedNodes.empty()) {
-                const std::size_t i =
-                    connectionPointsMet < labelNode->connectedNodes.size() ? connectionPointsMet : 0;
+                const std::size_t i = connectionPointsMet < labelNode->connectedNodes.size() ? connectionPointsMet : 0;
                 objectAtoms[node->GetID()] = objectAtoms[labelNode->connectedNodes[i]->GetID()];
                 ++connectionPointsMet;
             }
@@ -437,21 +434,33 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
             atom.unsaturated = node->UnsaturatedBonds == kZVXUnsaturation_MustBePresent;
             atom.noImplicitH = node->ImplicitHydrogens;
             switch (node->RingBondCount) {
-            case kZVXRingBondCount_NoRingBonds: atom.ringBondCount = -1; break;
-            case kZVXRingBondCount_AsDrawn: atom.ringBondCount = -2; break;
-            case kZVXRingBondCount_SimpleRing: atom.ringBondCount = 2; break;
-            case kZVXRingBondCount_Fusion: atom.ringBondCount = 3; break;
-            case kZVXRingBondCount_SpiroOrHigher: atom.ringBondCount = 4; break;
-            default: break;
+            case kZVXRingBondCount_NoRingBonds:
+                atom.ringBondCount = -1;
+                break;
+            case kZVXRingBondCount_AsDrawn:
+                atom.ringBondCount = -2;
+                break;
+            case kZVXRingBondCount_SimpleRing:
+                atom.ringBondCount = 2;
+                break;
+            case kZVXRingBondCount_Fusion:
+                atom.ringBondCount = 3;
+                break;
+            case kZVXRingBondCount_SpiroOrHigher:
+                atom.ringBondCount = 4;
+                break;
+            default:
+                break;
             }
             const int count = node->substituentsCount;
             if (node->substituentsKind == ZVXNode::kZVXProp_Node_FreeSites)
                 atom.substitutionCount = count > 0 ? count + static_cast<int>(node->connectedNodes.size()) : -2;
-            else if (node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo
-                     || node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly)
+            else if (node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo ||
+                     node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly)
                 atom.substitutionCount = std::min(count, 6);
             atom.inversionRetention = node->RxnStereo == kZVXReactionStereo_Retention ? 2
-                                      : node->RxnStereo == kZVXReactionStereo_Inversion ? 1 : 0;
+                : node->RxnStereo == kZVXReactionStereo_Inversion                     ? 1
+                                                                                      : 0;
             atom.exactChange = node->RxnChange;
         }
 
@@ -504,16 +513,16 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
         group.atoms.push_back(heavy);
 
         // 10. Explicit stereo hydrogen.
-        if (GetNodesText(node, nullptr).empty()
-            && (node->hydrogenMark == ZVXNode::kZVXProp_Node_HDot || node->hydrogenMark == ZVXNode::kZVXProp_Node_HDash)) {
+        if (GetNodesText(node, nullptr).empty() &&
+            (node->hydrogenMark == ZVXNode::kZVXProp_Node_HDot || node->hydrogenMark == ZVXNode::kZVXProp_Node_HDash)) {
             double angle = 0;
             double length = 0;
             if (node->connectedNodes.empty()) {
                 // No bond to bisect: along x, one bond length long.
-                length = document != nullptr && document->settings.bondLength.present
-                             && document->settings.bondLength.value > 0
-                             ? document->settings.bondLength.value
-                             : 30.0 * 65536;
+                length = document != nullptr && document->settings.bondLength.present &&
+                        document->settings.bondLength.value > 0
+                    ? document->settings.bondLength.value
+                    : 30.0 * 65536;
             } else {
                 long median = 0;
                 angle = FindLargestAngle(node, &median, nullptr);
@@ -542,9 +551,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
     std::size_t groupIndex = sgroups.size();
     if (labelNode != nullptr)
         sgroups.push_back(group);
-    const auto currentGroup = [&]() -> MDLConnTabSGroup& {
-        return labelNode != nullptr ? sgroups[groupIndex] : group;
-    };
+    const auto currentGroup = [&]() -> MDLConnTabSGroup& { return labelNode != nullptr ? sgroups[groupIndex] : group; };
     std::set<const ZVXNode*> expanded(contracted.begin(), contracted.end());
     for (const ZVXNode* node : contracted) {
         for (const ZVXObject* inner : ChildrenOfType(node, ZVXFragment::kTag)) {
@@ -621,12 +628,9 @@ void CollapseIn(MDLConnTab& table)
     }
 }
 
-} // namespace
+}  // namespace
 
-void MDLConnTab::CollapseZwitterions()
-{
-    CollapseIn(*this);
-}
+void MDLConnTab::CollapseZwitterions() { CollapseIn(*this); }
 
 void MDLMolFile::CollapseZwitterions()
 {

@@ -23,15 +23,23 @@ bool IsConnectionPoint(const ZVXNode* node)
 int TypeOf(int order)
 {
     switch (order) {
-    case 2: return 2;
-    case 3: return 5;
+    case 2:
+        return 2;
+    case 3:
+        return 5;
     case 4:
-    case 256: return 3;
-    case 128: return 4;
-    case 129: return 6;
-    case 130: return 7;
-    case -1: return 8;
-    default: return 1;
+    case 256:
+        return 3;
+    case 128:
+        return 4;
+    case 129:
+        return 6;
+    case 130:
+        return 7;
+    case -1:
+        return 8;
+    default:
+        return 1;
     }
 }
 
@@ -47,7 +55,7 @@ std::int32_t EndID(const ZVXBond* bond, bool begin)
     return node != nullptr ? node->GetID() : (begin ? bond->B : bond->E);
 }
 
-} // namespace
+}  // namespace
 
 void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLIdAtomSets& crossingAtoms,
                           const ZVXNode* labelNode, MDLConnTabSGroup& group, int* attachment,
@@ -85,8 +93,8 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
                 break;
             }
         }
-        if ((bond.atom1 == 0 || bond.atom2 == 0) && d >= 1
-            && labelNode->connectedNodes.size() >= static_cast<std::size_t>(d)) {
+        if ((bond.atom1 == 0 || bond.atom2 == 0) && d >= 1 &&
+            labelNode->connectedNodes.size() >= static_cast<std::size_t>(d)) {
             fillEnd(objectAtoms[labelNode->connectedNodes[static_cast<std::size_t>(d) - 1]->GetID()]);
             ++*attachment;
         }
@@ -110,10 +118,10 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
         const auto tetrahedral = [](const ZVXNode* node) {
             return node != nullptr && node->Geometry == kZVXAtomGeometry_Tetrahedral;
         };
-        bool swap = display == kZVXBondDisplay_WedgedHashEnd || display == kZVXBondDisplay_WedgeEnd
-                    || display == kZVXBondDisplay_HollowWedgeEnd || display == kZVXBondDisplay_WavyWedgeEnd;
-        if ((display == kZVXBondDisplay_Dash || display == kZVXBondDisplay_Hash || display == kZVXBondDisplay_Bold)
-            && tetrahedral(source->endNode) && !tetrahedral(source->beginNode))
+        bool swap = display == kZVXBondDisplay_WedgedHashEnd || display == kZVXBondDisplay_WedgeEnd ||
+            display == kZVXBondDisplay_HollowWedgeEnd || display == kZVXBondDisplay_WavyWedgeEnd;
+        if ((display == kZVXBondDisplay_Dash || display == kZVXBondDisplay_Hash || display == kZVXBondDisplay_Bold) &&
+            tetrahedral(source->endNode) && !tetrahedral(source->beginNode))
             swap = true;
         if (swap)
             std::swap(bond.atom1, bond.atom2);
@@ -142,15 +150,31 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
             bond.stereo = 0;
             break;
         }
-        bond.topology = source->Topology == kZVXBondTopology_Chain ? 2 : source->Topology == kZVXBondTopology_Ring ? 1 : 0;
+        bond.topology = source->Topology == kZVXBondTopology_Chain ? 2
+            : source->Topology == kZVXBondTopology_Ring            ? 1
+                                                                   : 0;
         switch (source->RxnParticipation) {
-        case kZVXBondRxnParticipation_ReactionCenter: bond.reactingCenter = 1; break;
-        case kZVXBondRxnParticipation_MakeOrBreak: bond.reactingCenter = 4; break;
-        case kZVXBondRxnParticipation_ChangeType: bond.reactingCenter = 8; break;
-        case kZVXBondRxnParticipation_MakeAndChange: bond.reactingCenter = 12; break;
-        case kZVXBondRxnParticipation_NotReactionCenter: bond.reactingCenter = 15; break;
-        case kZVXBondRxnParticipation_NoChange: bond.reactingCenter = 2; break;
-        default: bond.reactingCenter = 0; break;
+        case kZVXBondRxnParticipation_ReactionCenter:
+            bond.reactingCenter = 1;
+            break;
+        case kZVXBondRxnParticipation_MakeOrBreak:
+            bond.reactingCenter = 4;
+            break;
+        case kZVXBondRxnParticipation_ChangeType:
+            bond.reactingCenter = 8;
+            break;
+        case kZVXBondRxnParticipation_MakeAndChange:
+            bond.reactingCenter = 12;
+            break;
+        case kZVXBondRxnParticipation_NotReactionCenter:
+            bond.reactingCenter = 15;
+            break;
+        case kZVXBondRxnParticipation_NoChange:
+            bond.reactingCenter = 2;
+            break;
+        default:
+            bond.reactingCenter = 0;
+            break;
         }
         if (order == kZVXBondOrder_Dative) {
             MDLConnTabAtom& first = Atom(bond.atom1);
@@ -187,15 +211,14 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
                     point.atom = in1 ? bond.atom1 : bond.atom2;
                     point.leavingAtom = in1 ? bond.atom2 : bond.atom1;
                     if (outer != nullptr && outer->Connectivity == kZVXConnectivity_Bridged) {
-                        const auto later = std::count_if(group.attachmentPoints.begin(), group.attachmentPoints.end(),
-                                                         [](const MDLSuperatomAttachmentPoint& p) {
-                                                             return !p.id.empty() && p.id[0] >= 'C';
-                                                         });
+                        const auto later = std::count_if(
+                            group.attachmentPoints.begin(), group.attachmentPoints.end(),
+                            [](const MDLSuperatomAttachmentPoint& p) { return !p.id.empty() && p.id[0] >= 'C'; });
                         point.id = std::string(1, static_cast<char>('C' + later)) + "x";
                     } else {
                         const ZVXObject* ancestor = zbond->GetParent();
-                        while (ancestor != nullptr && outer != nullptr && ancestor != outer->beginNode
-                               && ancestor != outer->endNode)
+                        while (ancestor != nullptr && outer != nullptr && ancestor != outer->beginNode &&
+                               ancestor != outer->endNode)
                             ancestor = ancestor->GetParent();
                         if (ancestor != nullptr && outer != nullptr && outer->beginNode && outer->endNode) {
                             const bool endLeft = NodeX(outer->endNode) < NodeX(outer->beginNode);
@@ -230,7 +253,8 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
             *attachment = d + 1;
         }
     } else if (labelNode != nullptr) {
-        bondCleanups.push_back(sgBondCleanup{const_cast<ZVXBond*>(zbond), group.number, d, const_cast<ZVXNode*>(labelNode)});
+        bondCleanups.push_back(
+            sgBondCleanup{const_cast<ZVXBond*>(zbond), group.number, d, const_cast<ZVXNode*>(labelNode)});
         *attachment = d + 1;
     }
 }
@@ -304,7 +328,7 @@ void MDLConnTab::ReconnectBondsBetweenSGroups(MDLIdNumbers& bondNumbers, MDLIdAt
         if (entry.sgroup < 1 || entry.sgroup > static_cast<int>(sgroups.size()))
             continue;
         int counter = entry.attachmentIndex;
-        ReadBond(entry.bond, bondNumbers, crossingAtoms, entry.node, sgroups[static_cast<std::size_t>(entry.sgroup) - 1],
-                 &counter, nullptr);
+        ReadBond(entry.bond, bondNumbers, crossingAtoms, entry.node,
+                 sgroups[static_cast<std::size_t>(entry.sgroup) - 1], &counter, nullptr);
     }
 }

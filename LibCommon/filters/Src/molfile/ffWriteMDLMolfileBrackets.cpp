@@ -83,7 +83,11 @@ class ZVXBracketExpanderForMolfile : public ZVXBracketExpander {
 public:
     ZVXBracketExpanderForMolfile(const ZVXObject* root, MDLConnTab& table, MDLIdNumbers& bondMap,
                                  MDLConnTabSGroup& group, MDLConnTabSGroup* parent)
-        : ZVXBracketExpander(root, table.objectAtoms), mTable(table), mBondMap(bondMap), mGroup(group), mParent(parent)
+        : ZVXBracketExpander(root, table.objectAtoms)
+        , mTable(table)
+        , mBondMap(bondMap)
+        , mGroup(group)
+        , mParent(parent)
     {
     }
 
@@ -97,8 +101,8 @@ public:
         if (mParent != nullptr) {
             mParent->atoms.push_back(copy.number);
             std::set<int> seen;
-            for (int index = mParent->parent; index > 0 && index <= static_cast<int>(mTable.sgroups.size())
-                                              && seen.insert(index).second;) {
+            for (int index = mParent->parent;
+                 index > 0 && index <= static_cast<int>(mTable.sgroups.size()) && seen.insert(index).second;) {
                 MDLConnTabSGroup& ancestor = mTable.sgroups[static_cast<std::size_t>(index) - 1];
                 ancestor.atoms.push_back(copy.number);
                 index = ancestor.parent;
@@ -169,8 +173,9 @@ public:
             if (!ancestors.insert(at->externalIndex).second)
                 break;
             const int up = at->parent;
-            at = up > 0 && up <= static_cast<int>(mTable.sgroups.size()) ? &mTable.sgroups[static_cast<std::size_t>(up) - 1]
-                                                                          : nullptr;
+            at = up > 0 && up <= static_cast<int>(mTable.sgroups.size())
+                ? &mTable.sgroups[static_cast<std::size_t>(up) - 1]
+                : nullptr;
         }
 
         if (mInitialGroupSizes.empty() && mInitialFeatures < 0) {
@@ -194,7 +199,8 @@ public:
                         source.bonds.push_back(found->second);
                 continue;
             }
-            if (std::none_of(source.atoms.begin(), source.atoms.end(), [&](int atom) { return copies.count(atom) != 0; }))
+            if (std::none_of(source.atoms.begin(), source.atoms.end(),
+                             [&](int atom) { return copies.count(atom) != 0; }))
                 continue;
             MDLConnTabSGroup copy = source;
             copy.number = copy.externalIndex = static_cast<int>(mTable.sgroups.size()) + 1;
@@ -250,7 +256,8 @@ public:
             std::min(static_cast<std::size_t>(std::max(mInitialFeatures, 0)), mTable.features3D.size());
         for (std::size_t f = 0; f < existingFeatures; ++f) {
             const MDLConnTab3DFeature& source = mTable.features3D[f];
-            if (std::none_of(source.basis.begin(), source.basis.end(), [&](int atom) { return copies.count(atom) != 0; }))
+            if (std::none_of(source.basis.begin(), source.basis.end(),
+                             [&](int atom) { return copies.count(atom) != 0; }))
                 continue;
             MDLConnTab3DFeature copy = source;
             for (int& atom : copy.basis)
@@ -303,7 +310,7 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> mInitialGroupSizes;
 };
 
-} // namespace
+}  // namespace
 
 void mdlwrite::ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bondNumbers)
 {
@@ -348,9 +355,15 @@ void MDLConnTab::ReadBracket(const ZVXObject* object, const ZVXBracketedGroup* g
             sgroup.subtype = row.subtype;
         }
     switch (group->PolymerRepeatPattern) {
-    case kZVXPolymerRepeatPattern_HeadToHead: sgroup.connectivity = 0; break;
-    case kZVXPolymerRepeatPattern_EitherUnknown: sgroup.connectivity = 2; break;
-    default: sgroup.connectivity = 1; break;
+    case kZVXPolymerRepeatPattern_HeadToHead:
+        sgroup.connectivity = 0;
+        break;
+    case kZVXPolymerRepeatPattern_EitherUnknown:
+        sgroup.connectivity = 2;
+        break;
+    default:
+        sgroup.connectivity = 1;
+        break;
     }
     std::erase_if(objectAtoms, [](const auto& entry) { return entry.second == 0; });
     std::erase_if(bondNumbers, [](const auto& entry) { return entry.second == 0; });
@@ -375,8 +388,8 @@ void MDLConnTab::ReadBracket(const ZVXObject* object, const ZVXBracketedGroup* g
         if (const auto found = bondNumbers.find(id); found != bondNumbers.end())
             sgroup.bonds.push_back(found->second);
 
-    if (group->PolymerFlipType != kZVXPolymerFlipType_Unspecified && expander.BracketCount() == 2
-        && crossing.size() == 4 && sgroup.bonds.size() == 4) {
+    if (group->PolymerFlipType != kZVXPolymerFlipType_Unspecified && expander.BracketCount() == 2 &&
+        crossing.size() == 4 && sgroup.bonds.size() == 4) {
         int* c = sgroup.crossBondCorrespondence;
         for (int i = 0; i < 4; ++i)
             c[i] = sgroup.bonds[static_cast<std::size_t>(i)];
@@ -393,13 +406,15 @@ void MDLConnTab::ReadBracket(const ZVXObject* object, const ZVXBracketedGroup* g
             for (long id : crossing)
                 drawn.push_back(dynamic_cast<const ZVXBond*>(object->FindByIDRecursive(static_cast<std::int32_t>(id))));
             const bool positioned = std::all_of(drawn.begin(), drawn.end(), [](const ZVXBond* bond) {
-                return bond != nullptr && bond->beginNode != nullptr && bond->endNode != nullptr
-                       && bond->beginNode->position2D.present && bond->endNode->position2D.present;
+                return bond != nullptr && bond->beginNode != nullptr && bond->endNode != nullptr &&
+                    bond->beginNode->position2D.present && bond->endNode->position2D.present;
             });
             if (positioned && corners.size() >= 8) {
                 const auto distance = [&](const ZVXBond* bond, double x, double y) {
-                    const double mx = (double(bond->beginNode->position2D.value.x) + bond->endNode->position2D.value.x) / 2 / 65536;
-                    const double my = (double(bond->beginNode->position2D.value.y) + bond->endNode->position2D.value.y) / 2 / 65536;
+                    const double mx =
+                        (double(bond->beginNode->position2D.value.x) + bond->endNode->position2D.value.x) / 2 / 65536;
+                    const double my =
+                        (double(bond->beginNode->position2D.value.y) + bond->endNode->position2D.value.y) / 2 / 65536;
                     return (mx - x) * (mx - x) + (my - y) * (my - y);
                 };
                 const double x1 = corners[0] / 65536.0, y1 = corners[1] / 65536.0;
@@ -497,16 +512,22 @@ void MDLConnTab::ReadDataSGroups(const ZVXObject* object, MDLIdNumbers& bondNumb
                 continue;
             if (residue.sgroupClass.empty()) {
                 const ZVXObject* found = object->FindByIDRecursive(id);
-                const auto* fragment = found != nullptr ? dynamic_cast<const ZVXFragment*>(found->GetParent()) : nullptr;
+                const auto* fragment =
+                    found != nullptr ? dynamic_cast<const ZVXFragment*>(found->GetParent()) : nullptr;
                 if (fragment != nullptr) {
                     switch (fragment->SequenceType) {
-                    case kZVXSeqType_RNA: residue.sgroupClass = "RNA"; break;
-                    case kZVXSeqType_DNA: residue.sgroupClass = "DNA"; break;
+                    case kZVXSeqType_RNA:
+                        residue.sgroupClass = "RNA";
+                        break;
+                    case kZVXSeqType_DNA:
+                        residue.sgroupClass = "DNA";
+                        break;
                     case kZVXSeqType_Peptide1:
                     case kZVXSeqType_Peptide3:
                         residue.sgroupClass = !display.empty() && display[0] >= 'a' && display[0] <= 'z' ? "dAA" : "AA";
                         break;
-                    default: break;
+                    default:
+                        break;
                     }
                 }
                 if (residue.sgroupClass.empty())
@@ -569,13 +590,13 @@ void MDLConnTab::ReadDataSGroup(MDLConnTabSGroup& group, const ZVXChemicalProper
         group.fieldData.push_back(value);
     }
     if (text != nullptr && text->position2D.present) {
-        const bool useBox = text->boundingBox.present && (text->justification == kZVXTextJustification_Center
-                                                          || text->justification == kZVXTextJustification_Right);
+        const bool useBox = text->boundingBox.present &&
+            (text->justification == kZVXTextJustification_Center || text->justification == kZVXTextJustification_Right);
         group.displayX = (useBox ? text->boundingBox.value.left : text->position2D.value.x) / 65536.0;
         group.displayY = -text->position2D.value.y / 65536.0;
     } else if (text != nullptr && text->position3D.present) {
-        const bool useBox = text->boundingBox.present && (text->justification == kZVXTextJustification_Center
-                                                          || text->justification == kZVXTextJustification_Right);
+        const bool useBox = text->boundingBox.present &&
+            (text->justification == kZVXTextJustification_Center || text->justification == kZVXTextJustification_Right);
         group.displayX = (useBox ? text->boundingBox.value.left : text->position3D.value.x) / 65536.0;
         group.displayY = -text->position3D.value.y / 65536.0;
     }

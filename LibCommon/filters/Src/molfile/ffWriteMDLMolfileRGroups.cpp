@@ -73,7 +73,7 @@ BasisKind KindOf(ZVXGeometricFeature feature)
     }
 }
 
-} // namespace
+}  // namespace
 
 void MDLConnTab::Read3DFeatures(const ZVXObject* object)
 {
@@ -110,10 +110,17 @@ void MDLConnTab::Read3DFeatures(const ZVXObject* object)
                 number = found->second;
                 if (const auto geometry = geometryOf.find(id); geometry != geometryOf.end()) {
                     switch (KindOf(geometry->second->GeometricFeature)) {
-                    case BasisKind::Point: ++points; break;
-                    case BasisKind::Line: ++lines; break;
-                    case BasisKind::Plane: ++planes; break;
-                    default: break;
+                    case BasisKind::Point:
+                        ++points;
+                        break;
+                    case BasisKind::Line:
+                        ++lines;
+                        break;
+                    case BasisKind::Plane:
+                        ++planes;
+                        break;
+                    default:
+                        break;
                     }
                 }
             } else {
@@ -141,11 +148,11 @@ void MDLConnTab::Read3DFeatures(const ZVXObject* object)
         feature.basis = resolve(geometry->BasisObjects);
         const ZVXGeometricFeature first = firstFeature(geometry->BasisObjects);
         const ZVXGeometricFeature own = geometry->GeometricFeature;
-        if ((own == kZVXGeometricFeature_NormalFromPointPlane && first == kZVXGeometricFeature_PlaneFromPoints)
-            || (own == kZVXGeometricFeature_PlaneFromPointLine
-                && (first == kZVXGeometricFeature_LineFromPoints || first == kZVXGeometricFeature_NormalFromPointPlane))
-            || (own == kZVXGeometricFeature_PointFromPointNormalDistance
-                && first == kZVXGeometricFeature_NormalFromPointPlane))
+        if ((own == kZVXGeometricFeature_NormalFromPointPlane && first == kZVXGeometricFeature_PlaneFromPoints) ||
+            (own == kZVXGeometricFeature_PlaneFromPointLine &&
+             (first == kZVXGeometricFeature_LineFromPoints || first == kZVXGeometricFeature_NormalFromPointPlane)) ||
+            (own == kZVXGeometricFeature_PointFromPointNormalDistance &&
+             first == kZVXGeometricFeature_NormalFromPointPlane))
             std::swap(feature.basis[0], feature.basis[1]);
         features3D.push_back(std::move(feature));
     }
@@ -172,9 +179,9 @@ void MDLConnTab::Read3DFeatures(const ZVXObject* object)
             continue;
         }
         const ZVXGeometricFeature first = firstFeature(constraint->BasisObjects);
-        if ((feature.type == -11 && first == kZVXGeometricFeature_PlaneFromPoints)
-            || (feature.type == -10
-                && (first == kZVXGeometricFeature_LineFromPoints || first == kZVXGeometricFeature_NormalFromPointPlane)))
+        if ((feature.type == -11 && first == kZVXGeometricFeature_PlaneFromPoints) ||
+            (feature.type == -10 &&
+             (first == kZVXGeometricFeature_LineFromPoints || first == kZVXGeometricFeature_NormalFromPointPlane)))
             std::swap(feature.basis[0], feature.basis[1]);
         features3D.push_back(std::move(feature));
     }

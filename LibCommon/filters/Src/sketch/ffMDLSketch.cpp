@@ -240,30 +240,22 @@ std::string StripEnclosingQuotes(std::string s)
     return s;
 }
 
-[[noreturn]] void ThrowEndOfFile()
-{
-    throw ffBinaryError("Unexpected end of file.");
-}
+[[noreturn]] void ThrowEndOfFile() { throw ffBinaryError("Unexpected end of file."); }
 
 // A stream over one payload. Text numbers are read in the classic form whatever the global
 // locale.
 class PayloadStream : public std::istringstream {
 public:
-    explicit PayloadStream(const std::string& payload) : std::istringstream(payload)
+    explicit PayloadStream(const std::string& payload)
+        : std::istringstream(payload)
     {
         imbue(std::locale::classic());
     }
 };
 
-bool AtEnd(std::istream& in)
-{
-    return in.peek() == std::char_traits<char>::eof();
-}
+bool AtEnd(std::istream& in) { return in.peek() == std::char_traits<char>::eof(); }
 
-int Reduce8(int v)
-{
-    return (v % 256 + 256) % 256;
-}
+int Reduce8(int v) { return (v % 256 + 256) % 256; }
 
 int Reduce16(int v)
 {
@@ -285,10 +277,7 @@ int SaturatingInt(double v)
     return static_cast<int>(v);
 }
 
-void Move(int& coordinate, double delta)
-{
-    coordinate = SaturatingInt(static_cast<double>(coordinate) + delta);
-}
+void Move(int& coordinate, double delta) { coordinate = SaturatingInt(static_cast<double>(coordinate) + delta); }
 
 ZVXCoordinate ToExchange(int tenths)
 {
@@ -296,10 +285,7 @@ ZVXCoordinate ToExchange(int tenths)
     return static_cast<ZVXCoordinate>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
-int ToTenths(ZVXCoordinate exchange)
-{
-    return static_cast<int>(static_cast<long long>(exchange) * 10 / 65536);
-}
+int ToTenths(ZVXCoordinate exchange) { return static_cast<int>(static_cast<long long>(exchange) * 10 / 65536); }
 
 // --------------------------------------------------------------- names of byte values
 
@@ -332,7 +318,12 @@ const std::vector<ByteNames>& ReaderByteNames()
         {kSketch_Bond_topo, {{0, "chain"}, {1, "arom"}, {2, "ring"}}, 0},
         {kSketch_Bond_qtopo, {{1, "ring"}}, 2},
         {kSketch_Bond_rxncenter,
-         {{1, "center"}, {2, "nochange"}, {4, "make/break"}, {8, "change"}, {13, "make/break&change"}, {15, "notcenter"}},
+         {{1, "center"},
+          {2, "nochange"},
+          {4, "make/break"},
+          {8, "change"},
+          {13, "make/break&change"},
+          {15, "notcenter"}},
          1},
         {kSketch_Pen_style_token, {{1, "SOLID"}, {2, "DASH"}, {3, "DOT"}, {4, "DASH_DOT"}}, 1},
     };
@@ -350,9 +341,31 @@ const ByteNames* FindByteNames(MDLSketchID id)
 // ------------------------------------------------------------ identifier to record class
 
 enum class RecordClass {
-    Plain, Byte, ByteQuint, Word, WordPair, CountedWords, Words, String, Ptr, Font, Color, Rect, Point,
-    PointPair, PointQuad, CountedPoints, CountedPointPairs, Float, FloatPair, FloatTriple, ArrowSize,
-    ArrowShaftSize, SGroupNewAtch, RLogic, ObjObj,
+    Plain,
+    Byte,
+    ByteQuint,
+    Word,
+    WordPair,
+    CountedWords,
+    Words,
+    String,
+    Ptr,
+    Font,
+    Color,
+    Rect,
+    Point,
+    PointPair,
+    PointQuad,
+    CountedPoints,
+    CountedPointPairs,
+    Float,
+    FloatPair,
+    FloatTriple,
+    ArrowSize,
+    ArrowShaftSize,
+    SGroupNewAtch,
+    RLogic,
+    ObjObj,
 };
 
 struct ClassIDs {
@@ -364,9 +377,9 @@ RecordClass ClassOf(MDLSketchID id)
 {
     static const std::map<int, RecordClass> classes = [] {
         const ClassIDs table[] = {
-            {RecordClass::Byte, {1,  5,  9,  27, 28, 29, 30, 31,  32,  38,  40,  41,  42,  43,  44,  46,  49,  53,
-                                 54, 56, 57, 59, 62, 66, 74, 76,  80,  82,  83,  84,  92,  98,  220, 228, 231, 233,
-                                 241, 243, 247, 253, 255, 257}},
+            {RecordClass::Byte,
+             {1,  5,  9,  27, 28, 29, 30, 31, 32, 38, 40, 41,  42,  43,  44,  46,  49,  53,  54,  56,  57,
+              59, 62, 66, 74, 76, 80, 82, 83, 84, 92, 98, 220, 228, 231, 233, 241, 243, 247, 253, 255, 257}},
             {RecordClass::Word, {2, 12, 23, 26, 37, 67, 96, 204, 206, 207, 208, 224, 225, 244, 245, 249, 250, 256}},
             {RecordClass::ObjObj, {3}},
             {RecordClass::Font, {11}},
@@ -401,7 +414,7 @@ RecordClass ClassOf(MDLSketchID id)
     return found == classes.end() ? RecordClass::Plain : found->second;
 }
 
-} // namespace
+}  // namespace
 
 // ------------------------------------------------------------------------- translators
 
@@ -494,8 +507,8 @@ double MDLSketchObj::GetFloat(std::istream& in, MDLSketchFormat form)
         for (std::uint32_t& b : bytes)
             b = static_cast<std::uint32_t>(GetByte(in, form)) & 0xFF;
         const std::uint32_t pattern = form == kMDLSketchBigEndian
-                                          ? bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]
-                                          : bytes[3] << 24 | bytes[2] << 16 | bytes[1] << 8 | bytes[0];
+            ? bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]
+            : bytes[3] << 24 | bytes[2] << 16 | bytes[1] << 8 | bytes[0];
         return static_cast<double>(std::bit_cast<float>(pattern));
     }
     if (in.fail())
@@ -593,12 +606,10 @@ MDLSketchObjObj* MDLSketchObj::HasSubObjObj(MDLSketchObjType type) const
     return nullptr;
 }
 
-std::unique_ptr<MDLSketchRect> MDLSketchObj::OwnBounds() const
-{
-    return nullptr;
-}
+std::unique_ptr<MDLSketchRect> MDLSketchObj::OwnBounds() const { return nullptr; }
 
-std::unique_ptr<MDLSketchRect> MDLSketchObj::BoundsIncludingChildren(const std::set<const MDLSketchObj*>* excluded) const
+std::unique_ptr<MDLSketchRect>
+MDLSketchObj::BoundsIncludingChildren(const std::set<const MDLSketchObj*>* excluded) const
 {
     if (excluded && excluded->count(this))
         return nullptr;
@@ -777,7 +788,8 @@ MDLSketchString::MDLSketchString(MDLSketchID recordID, const std::string& payloa
 }
 
 MDLSketchPtr::MDLSketchPtr(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form)
-    : MDLSketchObj(recordID), data(TrimPtr(payload, form))
+    : MDLSketchObj(recordID)
+    , data(TrimPtr(payload, form))
 {
 }
 
@@ -815,9 +827,11 @@ MDLSketchRect::MDLSketchRect(MDLSketchID recordID, const std::string& payload, M
 }
 
 MDLSketchRect::MDLSketchRect(MDLSketchID recordID, const ZVXRectangle& rect)
-    : MDLSketchObj(recordID), top(ToTenths(std::min(rect.top, rect.bottom))),
-      left(ToTenths(std::min(rect.left, rect.right))), bottom(ToTenths(std::max(rect.top, rect.bottom))),
-      right(ToTenths(std::max(rect.left, rect.right)))
+    : MDLSketchObj(recordID)
+    , top(ToTenths(std::min(rect.top, rect.bottom)))
+    , left(ToTenths(std::min(rect.left, rect.right)))
+    , bottom(ToTenths(std::max(rect.top, rect.bottom)))
+    , right(ToTenths(std::max(rect.left, rect.right)))
 {
 }
 
@@ -993,8 +1007,7 @@ MDLSketchArrowSize::MDLSketchArrowSize(MDLSketchID recordID, const std::string& 
     values[3] = GetByte(in, form);
 }
 
-MDLSketchArrowShaftSize::MDLSketchArrowShaftSize(MDLSketchID recordID, const std::string& payload,
-                                                 MDLSketchFormat form)
+MDLSketchArrowShaftSize::MDLSketchArrowShaftSize(MDLSketchID recordID, const std::string& payload, MDLSketchFormat form)
     : MDLSketchObj(recordID)
 {
     PayloadStream in(payload);
@@ -1013,8 +1026,12 @@ MDLSketchSGroupAtchData::MDLSketchSGroupAtchData(MDLSketchID recordID, std::istr
 }
 
 MDLSketchSGroupAtchData::MDLSketchSGroupAtchData(const MDLSketchSGroupAtchData& other)
-    : MDLSketchObj(other.id), value1(other.value1), value2(other.value2), value3(other.value3),
-      value4(other.value4), value5(other.value5)
+    : MDLSketchObj(other.id)
+    , value1(other.value1)
+    , value2(other.value2)
+    , value3(other.value3)
+    , value4(other.value4)
+    , value5(other.value5)
 {
 }
 
@@ -1056,7 +1073,11 @@ MDLSketchRLogicData::MDLSketchRLogicData(MDLSketchID recordID, std::istream& in,
 }
 
 MDLSketchRLogicData::MDLSketchRLogicData(const MDLSketchRLogicData& other)
-    : MDLSketchObj(other.id), value1(other.value1), text(other.text), value2(other.value2), value3(other.value3)
+    : MDLSketchObj(other.id)
+    , value1(other.value1)
+    , text(other.text)
+    , value2(other.value2)
+    , value3(other.value3)
 {
 }
 
@@ -1086,8 +1107,9 @@ MDLSketchObjObj::MDLSketchObjObj(MDLSketchID recordID, const std::string& payloa
 {
     if (form == kMDLSketchTGF) {
         const std::size_t first = payload.find_first_not_of(' ');
-        const std::string name =
-            first == std::string::npos ? std::string() : payload.substr(first, payload.find_last_not_of(' ') - first + 1);
+        const std::string name = first == std::string::npos
+            ? std::string()
+            : payload.substr(first, payload.find_last_not_of(' ') - first + 1);
         objType = MDLSketchObjectTypeTranslator::SketchObjType(name);
         return;
     }

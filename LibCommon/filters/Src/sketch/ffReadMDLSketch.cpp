@@ -9,10 +9,7 @@ namespace {
 
 constexpr int kEOF = std::char_traits<char>::eof();
 
-bool IsAsciiSpace(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsAsciiSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 std::string TrimAscii(const std::string& s)
 {
@@ -25,7 +22,7 @@ std::string TrimAscii(const std::string& s)
     return s.substr(first, last - first);
 }
 
-} // namespace
+}  // namespace
 
 MDLSketchFile::MDLSketchFile(std::istream& in)
 {

@@ -47,10 +47,7 @@ std::string Hex4(int v)
     return text;
 }
 
-bool IsAsciiSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The text writer's names of byte values, as the text reader takes them back.
 std::string ByteName(MDLSketchID id, int value, bool& named)
@@ -58,7 +55,8 @@ std::string ByteName(MDLSketchID id, int value, bool& named)
     named = true;
     switch (id) {
     case kSketch_Bond_type: {
-        static const char* const names[] = {"single", "double", "triple", "aromatic", "sgl/dbl", "sgl/arom", "dbl/arom", "any"};
+        static const char* const names[] = {"single",  "double",   "triple",   "aromatic",
+                                            "sgl/dbl", "sgl/arom", "dbl/arom", "any"};
         return value >= 1 && value <= 8 ? names[value - 1] : "single";
     }
     case kSketch_Bond_stereo_type:
@@ -94,12 +92,14 @@ std::string ByteName(MDLSketchID id, int value, bool& named)
     }
 }
 
-} // namespace
+}  // namespace
 
 // ------------------------------------------------------------------------------ encoders
 
 MDLSketchWriter::MDLSketchWriter(MDLSketchFormat format, std::string eol)
-    : mFormat(format), mPad(format == kMDLSketchTGF ? " " : ""), mEOL(std::move(eol))
+    : mFormat(format)
+    , mPad(format == kMDLSketchTGF ? " " : "")
+    , mEOL(std::move(eol))
 {
 }
 
@@ -196,10 +196,7 @@ std::string MDLSketchObj::Frame(const MDLSketchWriter& writer, const std::string
     return out;
 }
 
-std::string MDLSketchObj::Write(const MDLSketchWriter& writer) const
-{
-    return Frame(writer, {});
-}
+std::string MDLSketchObj::Write(const MDLSketchWriter& writer) const { return Frame(writer, {}); }
 
 std::string MDLSketchFile::str(MDLSketchFormat format) const
 {
@@ -231,15 +228,17 @@ std::string MDLSketchByte::Write(const MDLSketchWriter& writer) const
 
 std::string MDLSketchByteQuint::Write(const MDLSketchWriter& writer) const
 {
-    return Frame(writer, Join(writer, {writer.WriteByte(values[0]), writer.WriteByte(values[1]),
-                                       writer.WriteByte(values[2]), writer.WriteByte(values[3]),
-                                       writer.WriteByte(values[4])}));
+    return Frame(writer,
+                 Join(writer,
+                      {writer.WriteByte(values[0]), writer.WriteByte(values[1]), writer.WriteByte(values[2]),
+                       writer.WriteByte(values[3]), writer.WriteByte(values[4])}));
 }
 
 std::string MDLSketchWord::Write(const MDLSketchWriter& writer) const
 {
     if (id == kSketch_Atom_type && value % 1000 == 275)
-        return Frame(writer, Join(writer, {writer.WriteWord(275), writer.WriteWord(1), writer.WriteWord(value / 1000)}));
+        return Frame(writer,
+                     Join(writer, {writer.WriteWord(275), writer.WriteWord(1), writer.WriteWord(value / 1000)}));
     if (id == kSketch_Atom_dispflags && writer.IsText()) {
         // The reader takes four characters that begin with "0" as hexadecimal digits, anything
         // else as a decimal number.
@@ -288,15 +287,17 @@ std::string MDLSketchPtr::Write(const MDLSketchWriter& writer) const
     // Raw text, without a "$"; quoted where the reader would trim or unquote it.
     std::string text = data;
     std::replace(text.begin(), text.end(), '$', '?');
-    const bool needsQuotes = !text.empty() && (IsAsciiSpace(text.front()) || IsAsciiSpace(text.back()) ||
-                                               (text.size() >= 2 && text.front() == '"' && text.back() == '"'));
+    const bool needsQuotes = !text.empty() &&
+        (IsAsciiSpace(text.front()) || IsAsciiSpace(text.back()) ||
+         (text.size() >= 2 && text.front() == '"' && text.back() == '"'));
     return Frame(writer, needsQuotes ? '"' + text + '"' : text);
 }
 
 std::string MDLSketchFont::Write(const MDLSketchWriter& writer) const
 {
-    return Frame(writer,
-                 Join(writer, {writer.WriteString(name), writer.WriteWord(TruncatedInt(size)), writer.WriteByte(style)}));
+    return Frame(
+        writer,
+        Join(writer, {writer.WriteString(name), writer.WriteWord(TruncatedInt(size)), writer.WriteByte(style)}));
 }
 
 std::string MDLSketchColor::Write(const MDLSketchWriter& writer) const
@@ -306,8 +307,10 @@ std::string MDLSketchColor::Write(const MDLSketchWriter& writer) const
 
 std::string MDLSketchRect::Write(const MDLSketchWriter& writer) const
 {
-    return Frame(writer, Join(writer, {writer.WriteWord(left), writer.WriteWord(top), writer.WriteWord(right),
-                                       writer.WriteWord(bottom)}));
+    return Frame(
+        writer,
+        Join(writer,
+             {writer.WriteWord(left), writer.WriteWord(top), writer.WriteWord(right), writer.WriteWord(bottom)}));
 }
 
 std::string MDLSketchPoint::Write(const MDLSketchWriter& writer) const
@@ -317,8 +320,8 @@ std::string MDLSketchPoint::Write(const MDLSketchWriter& writer) const
 
 std::string MDLSketchPointPair::Write(const MDLSketchWriter& writer) const
 {
-    return Frame(writer,
-                 Join(writer, {writer.WriteWord(x1), writer.WriteWord(y1), writer.WriteWord(x2), writer.WriteWord(y2)}));
+    return Frame(
+        writer, Join(writer, {writer.WriteWord(x1), writer.WriteWord(y1), writer.WriteWord(x2), writer.WriteWord(y2)}));
 }
 
 std::string MDLSketchPointQuad::Write(const MDLSketchWriter& writer) const
@@ -371,14 +374,17 @@ std::string MDLSketchFloatPair::Write(const MDLSketchWriter& writer) const
 
 std::string MDLSketchFloatTriple::Write(const MDLSketchWriter& writer) const
 {
-    return Frame(writer, Join(writer, {writer.WriteFloat(values[0]), writer.WriteFloat(values[1]),
-                                       writer.WriteFloat(values[2])}));
+    return Frame(
+        writer,
+        Join(writer, {writer.WriteFloat(values[0]), writer.WriteFloat(values[1]), writer.WriteFloat(values[2])}));
 }
 
 std::string MDLSketchArrowSize::Write(const MDLSketchWriter& writer) const
 {
-    return Frame(writer, Join(writer, {writer.WriteWord(values[0]), writer.WriteWord(values[1]),
-                                       writer.WriteByte(values[2]), writer.WriteByte(values[3])}));
+    return Frame(writer,
+                 Join(writer,
+                      {writer.WriteWord(values[0]), writer.WriteWord(values[1]), writer.WriteByte(values[2]),
+                       writer.WriteByte(values[3])}));
 }
 
 std::string MDLSketchArrowShaftSize::Write(const MDLSketchWriter& writer) const
@@ -388,8 +394,9 @@ std::string MDLSketchArrowShaftSize::Write(const MDLSketchWriter& writer) const
 
 std::string MDLSketchSGroupAtchData::Payload(const MDLSketchWriter& writer) const
 {
-    return Join(writer, {writer.WriteWord(value1), writer.WriteWord(value2), writer.WriteByte(value3),
-                         writer.WriteByte(value4), writer.WriteByte(value5)});
+    return Join(writer,
+                {writer.WriteWord(value1), writer.WriteWord(value2), writer.WriteByte(value3), writer.WriteByte(value4),
+                 writer.WriteByte(value5)});
 }
 
 std::string MDLSketchSGroupNewAtch::Write(const MDLSketchWriter& writer) const
@@ -406,8 +413,9 @@ std::string MDLSketchSGroupNewAtch::Write(const MDLSketchWriter& writer) const
 
 std::string MDLSketchRLogicData::Payload(const MDLSketchWriter& writer) const
 {
-    return Join(writer,
-                {writer.WriteByte(value1), writer.WriteString(text), writer.WriteByte(value2), writer.WriteByte(value3)});
+    return Join(
+        writer,
+        {writer.WriteByte(value1), writer.WriteString(text), writer.WriteByte(value2), writer.WriteByte(value3)});
 }
 
 std::string MDLSketchRLogic::Write(const MDLSketchWriter& writer) const
@@ -446,10 +454,7 @@ int JustificationWord(int justification)
     return justification == 1 ? 18 : justification == -1 ? 20 : 17;
 }
 
-int WholePoints(const StyleStruct& run)
-{
-    return run.size / 10;
-}
+int WholePoints(const StyleStruct& run) { return run.size / 10; }
 
 // The runs that start before the given end, up to the first that does not.
 std::size_t RunsBefore(const std::vector<StyleStruct>& runs, std::size_t end)
@@ -463,11 +468,12 @@ std::size_t RunsBefore(const std::vector<StyleStruct>& runs, std::size_t end)
 // The characters of run k: from its start to the next run's start or the end of the text.
 std::pair<std::size_t, std::size_t> RunSpan(const std::vector<StyleStruct>& runs, std::size_t k, std::size_t end)
 {
-    const std::size_t first = static_cast<std::size_t>(std::clamp<long long>(runs[k].start, 0, static_cast<long long>(end)));
+    const std::size_t first =
+        static_cast<std::size_t>(std::clamp<long long>(runs[k].start, 0, static_cast<long long>(end)));
     std::size_t last = end;
     if (k + 1 < runs.size())
-        last = static_cast<std::size_t>(std::clamp<long long>(runs[k + 1].start, static_cast<long long>(first),
-                                                              static_cast<long long>(end)));
+        last = static_cast<std::size_t>(
+            std::clamp<long long>(runs[k + 1].start, static_cast<long long>(first), static_cast<long long>(end)));
     return {first, last};
 }
 
@@ -477,8 +483,7 @@ std::string TableFontName(const std::string& name)
 {
     std::string out = name;
     for (char& c : out)
-        if (c == '$' || c == '"' || c == ';' || c == '{' || c == '}' || c == '\\' ||
-            static_cast<unsigned char>(c) < 32)
+        if (c == '$' || c == '"' || c == ';' || c == '{' || c == '}' || c == '\\' || static_cast<unsigned char>(c) < 32)
             c = '?';
     return out;
 }
@@ -505,7 +510,7 @@ std::string EscapedLine(const std::string& line)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string MDLSketchEditText::Write(const MDLSketchWriter& writer) const
 {
@@ -543,9 +548,8 @@ std::string MDLSketchEditText::BigEndianPayload(const MDLSketchWriter& writer) c
         runBlock += writer.WriteWord(run.start) + writer.WriteWord(static_cast<int>(k));
         const int pt = WholePoints(run);
         styles += writer.WriteWord(1) + writer.WriteWord(pt * 14 / 12) + writer.WriteWord(pt * 10 / 12) +
-                  writer.WriteWord(compat::GetFNum(run.font)) + writer.WriteWord(run.face * 256) +
-                  writer.WriteWord(pt) + writer.WriteWord(run.red) + writer.WriteWord(run.green) +
-                  writer.WriteWord(run.blue);
+            writer.WriteWord(compat::GetFNum(run.font)) + writer.WriteWord(run.face * 256) + writer.WriteWord(pt) +
+            writer.WriteWord(run.red) + writer.WriteWord(run.green) + writer.WriteWord(run.blue);
     }
     for (int i = 0; i < 2; ++i)
         runBlock += writer.WriteWord(static_cast<int>(n) + 1) + ffff;
@@ -554,7 +558,7 @@ std::string MDLSketchEditText::BigEndianPayload(const MDLSketchWriter& writer) c
     body += writer.WriteWord(static_cast<int>(runBlock.size())) + runBlock;
     body += writer.WriteWord(static_cast<int>(styles.size())) + styles;
     body += writer.WriteWord(0) + ffff + writer.WriteWord(JustificationWord(justification)) + writer.WriteWord(0) +
-            writer.WriteWord(wrapped ? 0x2000 : 0x4000);
+        writer.WriteWord(wrapped ? 0x2000 : 0x4000);
     return writer.WriteWord(static_cast<int>(body.size())) + body;
 }
 
@@ -590,9 +594,9 @@ std::string MDLSketchEditText::LittleEndianPayload(const MDLSketchWriter& writer
     }
     // The character count is what follows, so that the reader never runs past the record.
     std::string body = std::string(12, '\0') + writer.WriteWord(static_cast<int>(written)) + writer.WriteWord(0) +
-                       writer.WriteWord(static_cast<int>(runCount)) + writer.WriteWord(0) +
-                       writer.WriteWord(wrapped ? 0x2000 : 0xC000) + writer.WriteWord(0) +
-                       writer.WriteWord(JustificationWord(justification)) + entries + characters;
+        writer.WriteWord(static_cast<int>(runCount)) + writer.WriteWord(0) +
+        writer.WriteWord(wrapped ? 0x2000 : 0xC000) + writer.WriteWord(0) +
+        writer.WriteWord(JustificationWord(justification)) + entries + characters;
     return writer.WriteWord(static_cast<int>(body.size())) + body;
 }
 
@@ -618,14 +622,15 @@ std::string MDLSketchEditText::TextPayload(const MDLSketchWriter& writer) const
         while (p < runs.size() && (head.face & kFormula) && (runs[p].face & kFormula) && runs[p].font == head.font &&
                runs[p].red == head.red && runs[p].green == head.green && runs[p].blue == head.blue)
             ++p;
-        const std::size_t first = static_cast<std::size_t>(std::clamp<long long>(head.start, 0, static_cast<long long>(n)));
-        const std::size_t last =
-            p < runs.size() ? static_cast<std::size_t>(std::clamp<long long>(runs[p].start, static_cast<long long>(first),
-                                                                             static_cast<long long>(n)))
-                            : n;
+        const std::size_t first =
+            static_cast<std::size_t>(std::clamp<long long>(head.start, 0, static_cast<long long>(n)));
+        const std::size_t last = p < runs.size()
+            ? static_cast<std::size_t>(
+                  std::clamp<long long>(runs[p].start, static_cast<long long>(first), static_cast<long long>(n)))
+            : n;
 
-        std::string prefix = "\\plain" + eol + "\\f" + std::to_string(fontNumbers[head.font]) + "\\fs" +
-                             std::to_string(head.size / 5);
+        std::string prefix =
+            "\\plain" + eol + "\\f" + std::to_string(fontNumbers[head.font]) + "\\fs" + std::to_string(head.size / 5);
         if (head.face & kBold)
             prefix += "\\b";
         if (head.face & kItalic)

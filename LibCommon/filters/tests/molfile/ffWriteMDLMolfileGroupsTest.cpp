@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -470,4 +470,4 @@ TEST_F(PageToTable, NestedMultipleGroupFeedsTheEnclosingGroup)
     EXPECT_EQ(table.sgroups[1].atoms, (std::vector<int>{2, 3, 4}));
 }
 
-} // namespace
+}  // namespace

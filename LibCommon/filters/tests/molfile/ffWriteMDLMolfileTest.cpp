@@ -564,4 +564,4 @@ TEST(MDLRecords, OutOfRangeAtomsShareOneRecordAndCopiesAreDeep)
     EXPECT_DOUBLE_EQ(RangeFinder<MDLConnTabAtom>(wide, 1, 1, 1, 1, true).Scale(), 0.75);
 }
 
-} // namespace
+}  // namespace

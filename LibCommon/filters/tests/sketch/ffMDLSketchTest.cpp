@@ -132,9 +132,9 @@ TEST(MDLSketchPrimitiveTest, TextStrings)
         {"  \"A\"", "A"},
         {"\"\"", ""},
         {"\" a b \" 12", " a b "},
-        {"\"a\\\\b\"", "a\\b"},       // a backslash after a backslash is dropped
-        {"\"a\\\"b\" 1", "a\\\"b"},   // a quote after a backslash does not end the string
-        {"plain words", "plain words"}, // no opening quote: to the end
+        {"\"a\\\\b\"", "a\\b"},  // a backslash after a backslash is dropped
+        {"\"a\\\"b\" 1", "a\\\"b"},  // a quote after a backslash does not end the string
+        {"plain words", "plain words"},  // no opening quote: to the end
         {"", ""},
     };
     for (const auto& row : rows) {
@@ -284,4 +284,4 @@ TEST(MDLSketchRecordTest, BoundsAndOffsets)
     EXPECT_EQ(points.points, (std::vector<int>{0, 0, 9, -3}));
 }
 
-} // namespace
+}  // namespace

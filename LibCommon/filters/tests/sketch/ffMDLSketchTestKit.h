@@ -57,4 +57,4 @@ protected:
     void TearDown() override { SetTextEOL(kEOL_CR); }
 };
 
-} // namespace sketchkit
+}  // namespace sketchkit

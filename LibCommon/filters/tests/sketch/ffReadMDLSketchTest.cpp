@@ -103,7 +103,8 @@ TEST(MDLSketchReaderTest, ObjectsAndSketchesNest)
     EXPECT_EQ(Shape(*sketch), "1 20");
 
     // The same in binary.
-    sketch = Read(Hex("01 00 03 05 | 03 00 03 0C | 13 00 02 | 03 00 03 21 | 14 00 02 | 0D 00 0A 00 01 00 02 00 03 00 04"));
+    sketch =
+        Read(Hex("01 00 03 05 | 03 00 03 0C | 13 00 02 | 03 00 03 21 | 14 00 02 | 0D 00 0A 00 01 00 02 00 03 00 04"));
     EXPECT_EQ(Shape(*sketch), "1 3[19[3 20] 13]");
 }
 
@@ -151,4 +152,4 @@ TEST(MDLSketchReaderTest, MalformedInput)
     EXPECT_EQ(ErrorOf(deep.substr(7)), "");
 }
 
-} // namespace
+}  // namespace

@@ -144,14 +144,15 @@ TEST_F(SketchWriterTest, TextValuesReadBackAsWritten)
         int value;
         const char* text;
         int readBack;
-    } flags[] = {{4, "0004", 4}, {0x24, "0024", 0x24}, {0x0FFF, "0FFF", 0x0FFF}, {0x1000, "4096", 4096},
-                 {-1, "-1", -1},  {65536 + 0x28, "0028", 0x28}, {20000, "20000", 20000}};
+    } flags[] = {{4, "0004", 4}, {0x24, "0024", 0x24},         {0x0FFF, "0FFF", 0x0FFF}, {0x1000, "4096", 4096},
+                 {-1, "-1", -1}, {65536 + 0x28, "0028", 0x28}, {20000, "20000", 20000}};
     for (const auto& row : flags) {
         EXPECT_EQ(Written(MDLSketchWord(kSketch_Atom_dispflags, row.value), kMDLSketchTGF),
                   std::string("$Atom_dispflags: ") + row.text);
         EXPECT_EQ(MDLSketchWord(kSketch_Atom_dispflags, row.text, kMDLSketchTGF).value, row.readBack) << row.text;
     }
-    EXPECT_EQ(ToHex(Written(MDLSketchWord(kSketch_Atom_dispflags, 0x24), kMDLSketchBigEndian)), ToHex(Hex("25 00 04 00 24")));
+    EXPECT_EQ(ToHex(Written(MDLSketchWord(kSketch_Atom_dispflags, 0x24), kMDLSketchBigEndian)),
+              ToHex(Hex("25 00 04 00 24")));
 
     // Text that looks like records stays inside its own.
     MDLSketchFile sketch;
@@ -186,8 +187,9 @@ TEST_F(SketchWriterTest, BinaryRecordsAreCutToFitTheirLengthWord)
             MDLSketchFile sketch;
             sketch.AddSubObj(std::make_unique<MDLSketchByte>(kSketch_Version, 4));
             const std::string bytes = Written(*row.record, form);
-            const int length = form == kMDLSketchBigEndian ? static_cast<unsigned char>(bytes[1]) << 8 | static_cast<unsigned char>(bytes[2])
-                                                           : static_cast<unsigned char>(bytes[2]) << 8 | static_cast<unsigned char>(bytes[1]);
+            const int length = form == kMDLSketchBigEndian
+                ? static_cast<unsigned char>(bytes[1]) << 8 | static_cast<unsigned char>(bytes[2])
+                : static_cast<unsigned char>(bytes[2]) << 8 | static_cast<unsigned char>(bytes[1]);
             EXPECT_LE(length, 0x7FFF);
             EXPECT_EQ(static_cast<std::size_t>(length) + 1, bytes.size());
             const auto back = Read(sketch.str(form) + bytes + Written(MDLSketchByte(kSketch_Version, 9), form));
@@ -305,8 +307,8 @@ TEST_F(SketchWriterTest, WhatIsWrittenReadsBackAndWritesTheSame)
 
 // ----------------------------------------------------------------------------- edit text
 
-MDLSketchEditText Edit(const std::string& text, std::vector<MDLSketchEditText::StyleStruct> runs,
-                       int justification = 0, bool wrapped = false)
+MDLSketchEditText Edit(const std::string& text, std::vector<MDLSketchEditText::StyleStruct> runs, int justification = 0,
+                       bool wrapped = false)
 {
     MDLSketchEditText edit;
     edit.text = text;
@@ -321,11 +323,12 @@ TEST_F(SketchWriterTest, EditTextInTheTextForm)
     EXPECT_EQ(Written(Edit("Ab\rc", {{0, "Helvetica", 1, 100, 0, 0, 0}}), kMDLSketchTGF),
               "$MDLEdittext: 1 17\n{\\rtf1\\defformat\\mac\n{\\fonttbl\n{\\f0\\nil Helvetica;}\n}\n"
               "\\plain\n\\f0\\fs20\\b Ab\n\\plain\n\\f0\\fs20\\b \\par\n\\plain\n\\f0\\fs20\\b c\n}\n");
-    EXPECT_EQ(Written(Edit("Ab", {}), kMDLSketchTGF), "$MDLEdittext: 1 17\n{\\rtf1\\defformat\\mac\n{\\fonttbl\n}\n}\n");
+    EXPECT_EQ(Written(Edit("Ab", {}), kMDLSketchTGF),
+              "$MDLEdittext: 1 17\n{\\rtf1\\defformat\\mac\n{\\fonttbl\n}\n}\n");
 
     const struct {
         MDLSketchEditText edit;
-        std::string lines; // from the fourth line on
+        std::string lines;  // from the fourth line on
     } rows[] = {
         // A formula's runs in one font and colour are one group.
         {Edit("H2O", {{0, "Arial", 32, 120, 0, 0, 0}, {1, "Arial", 48, 120, 0, 0, 0}, {2, "Arial", 32, 120, 0, 0, 0}}),
@@ -336,7 +339,8 @@ TEST_F(SketchWriterTest, EditTextInTheTextForm)
          "\\plain\n\\f0\\fs18\\i\\ul\\up6\\dn6 \n}\n"},
         // A run past the end has a font number but no characters; names are listed in order.
         {Edit("ab", {{0, "Times", 0, 120, 0, 0, 0}, {1, "Courier", 0, 120, 0, 0, 0}, {5, "Arial", 0, 80, 0, 0, 0}}),
-         "{\\f2\\nil Arial;}\n{\\f1\\nil Courier;}\n{\\f0\\nil Times;}\n}\n\\plain\n\\f0\\fs24 a\n\\plain\n\\f1\\fs24 b\n}\n"},
+         "{\\f2\\nil Arial;}\n{\\f1\\nil Courier;}\n{\\f0\\nil Times;}\n}\n\\plain\n\\f0\\fs24 a\n\\plain\n\\f1\\fs24 "
+         "b\n}\n"},
         // Controls and "$" in the text are escaped; names lose what would end their entry.
         {Edit("$Obj: atom }x\\{\xE9", {{0, "A;b}$", 0, 100, 0, 0, 0}}),
          "{\\f0\\nil A?b??;}\n}\n\\plain\n\\f0\\fs20 \\'24Obj: atom \\}x\\\\\\{\\'e9\n}\n"},
@@ -389,7 +393,8 @@ TEST_F(SketchWriterTest, EditTextInTheBinaryForms)
 
     // A run past the end: counted once in both words of the big-endian block, with no entry or
     // style; counted and listed in the little-endian block.
-    const MDLSketchEditText late = Edit("a\r\nb", {{0, std::string(40, 'F'), 2, 100, 0, 0, 0}, {9, "Times", 0, 100, 0, 0, 0}});
+    const MDLSketchEditText late =
+        Edit("a\r\nb", {{0, std::string(40, 'F'), 2, 100, 0, 0, 0}, {9, "Times", 0, 100, 0, 0, 0}});
     const std::string big = Written(late, kMDLSketchBigEndian);
     EXPECT_EQ(ToHex(big.substr(5 + 16 + 2 + 4, 6)), ToHex(Hex("00 20 00 01 00 01")));
     const std::string little = Written(late, kMDLSketchLittleEndian);
@@ -412,7 +417,7 @@ TEST_F(SketchWriterTest, LongEditTextIsCutToFit)
         EXPECT_EQ(As<MDLSketchByte>(back->subObjs[2]).value, 9);
     }
     const std::string big = Written(edit, kMDLSketchBigEndian);
-    EXPECT_EQ(ToHex(big.substr(5 + 16, 2)), ToHex(Hex("7F A9"))); // 32765 - 62 - 22 characters
+    EXPECT_EQ(ToHex(big.substr(5 + 16, 2)), ToHex(Hex("7F A9")));  // 32765 - 62 - 22 characters
 }
 
-} // namespace
+}  // namespace

@@ -33,9 +33,9 @@ using CommandStatus = std::int16_t;
 constexpr CommandNumber CommandCode(const char (&code)[5])
 {
     return (static_cast<CommandNumber>(static_cast<unsigned char>(code[0])) << 24) |
-           (static_cast<CommandNumber>(static_cast<unsigned char>(code[1])) << 16) |
-           (static_cast<CommandNumber>(static_cast<unsigned char>(code[2])) << 8) |
-           static_cast<CommandNumber>(static_cast<unsigned char>(code[3]));
+        (static_cast<CommandNumber>(static_cast<unsigned char>(code[1])) << 16) |
+        (static_cast<CommandNumber>(static_cast<unsigned char>(code[2])) << 8) |
+        static_cast<CommandNumber>(static_cast<unsigned char>(code[3]));
 }
 
 // The answer of an entry a command kind does not serve, and of a number without handler.
@@ -170,8 +170,8 @@ protected:
 class VoidCommandHandlerWhichobj : public WhichobjCommandHandler {
 public:
     using Function = void (*)(const ZvSelection&);
-    VoidCommandHandlerWhichobj(CommandNumber number, std::string name, Function function,
-                               EnableCallback enable, SelectCallback select);
+    VoidCommandHandlerWhichobj(CommandNumber number, std::string name, Function function, EnableCallback enable,
+                               SelectCallback select);
 
 protected:
     CommandStatus Run(const ZvSelection& selection) override;
@@ -183,8 +183,8 @@ private:
 class OSErrCommandHandlerWhichobj : public WhichobjCommandHandler {
 public:
     using Function = CommandStatus (*)(const ZvSelection&);
-    OSErrCommandHandlerWhichobj(CommandNumber number, std::string name, Function function,
-                                EnableCallback enable, SelectCallback select);
+    OSErrCommandHandlerWhichobj(CommandNumber number, std::string name, Function function, EnableCallback enable,
+                                SelectCallback select);
 
 protected:
     CommandStatus Run(const ZvSelection& selection) override;
@@ -196,8 +196,8 @@ private:
 class VoidCommandHandlerWhichobjCmd : public WhichobjCommandHandler {
 public:
     using Function = void (*)(const ZvSelection&, CommandNumber);
-    VoidCommandHandlerWhichobjCmd(CommandNumber number, std::string name, Function function,
-                                  EnableCallback enable, SelectCallback select);
+    VoidCommandHandlerWhichobjCmd(CommandNumber number, std::string name, Function function, EnableCallback enable,
+                                  SelectCallback select);
 
 protected:
     CommandStatus Run(const ZvSelection& selection) override;
@@ -209,8 +209,8 @@ private:
 class OSErrCommandHandlerWhichobjCmd : public WhichobjCommandHandler {
 public:
     using Function = CommandStatus (*)(const ZvSelection&, CommandNumber);
-    OSErrCommandHandlerWhichobjCmd(CommandNumber number, std::string name, Function function,
-                                   EnableCallback enable, SelectCallback select);
+    OSErrCommandHandlerWhichobjCmd(CommandNumber number, std::string name, Function function, EnableCallback enable,
+                                   SelectCallback select);
 
 protected:
     CommandStatus Run(const ZvSelection& selection) override;
@@ -348,7 +348,8 @@ public:
     using Function = typename Handler::Function;
     CommandHandlerFactory(std::string name, Function function, EnableCallback enable, SelectCallback select,
                           AvailabilityTest availability)
-        : DynamicHandlerFactory(std::move(name), enable, select, availability), m_function(function)
+        : DynamicHandlerFactory(std::move(name), enable, select, availability)
+        , m_function(function)
     {
     }
     CommandHandler* MakeHandler(CommandNumber number, const std::string& handlerName) const override

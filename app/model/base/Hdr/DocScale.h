@@ -12,7 +12,10 @@ inline constexpr double kScreenScale = 20.0;
 class DocScale {
 public:
     DocScale() = default;
-    explicit DocScale(double scale) : scale(scale) {}
+    explicit DocScale(double scale)
+        : scale(scale)
+    {
+    }
     DocScale(const DocScale&) = default;
     DocScale& operator=(const DocScale&) = default;
     virtual ~DocScale() = default;

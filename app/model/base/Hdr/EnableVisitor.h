@@ -25,13 +25,16 @@ class ZvSelection;
 // What shows a command's state: a menu item, a toolbar button, a status listener.
 class Enableable {
 public:
-    explicit Enableable(CommandNumber command = 0) : m_command(command) {}
+    explicit Enableable(CommandNumber command = 0)
+        : m_command(command)
+    {
+    }
     virtual ~Enableable() = default;
 
     virtual CommandNumber GetCommandID() const { return m_command; }
     // Shows the state; the base does nothing.
-    virtual void Enable(EnableStatus) {}
-    virtual void Select(SelectionStatus) {}
+    virtual void Enable(EnableStatus) { }
+    virtual void Select(SelectionStatus) { }
     // The auxiliary data the GUI description attaches to the command.
     virtual std::shared_ptr<AuxData> GetAuxData() const;
 

@@ -26,25 +26,25 @@ public:
     enum PrimitiveType : std::int32_t {
         kRectangle = 0,
         kRoundedRectangle = 1,  // a radius of 0 or less is a plain rectangle
-        kOval = 2,              // inscribed in the rectangle
-        kPolygon = 3,           // closed back to the first point when `closed` is set
-        kBezierPath = 4,        // triples (incoming control, anchor, outgoing control); never closed
+        kOval = 2,  // inscribed in the rectangle
+        kPolygon = 3,  // closed back to the first point when `closed` is set
+        kBezierPath = 4,  // triples (incoming control, anchor, outgoing control); never closed
         kText = 5,
         kStyledText = 6,
-        kColor = 7,             // its colour becomes the player's current colour
-        kNone = 8,              // carries only its operation
+        kColor = 7,  // its colour becomes the player's current colour
+        kNone = 8,  // carries only its operation
     };
 
     // What the player does after adding the primitive; other values do nothing.
     enum PrimitiveOperation : std::int32_t {
-        kStroke = 0,            // with a line of `width` pixels
-        kFill = 1,              // non-zero winding
-        kErase = 2,             // fill with the port's back colour
-        kClip = 3,              // even-odd rule
-        kDrawText = 4,          // at the rectangle's left and top
-        kSetFillColor = 5,      // to the current colour
+        kStroke = 0,  // with a line of `width` pixels
+        kFill = 1,  // non-zero winding
+        kErase = 2,  // fill with the port's back colour
+        kClip = 3,  // even-odd rule
+        kDrawText = 4,  // at the rectangle's left and top
+        kSetFillColor = 5,  // to the current colour
         kSetStrokeColor = 6,
-        kDash = 7,              // dashes and gaps of the length kept in rect.top; 0 ends dashing
+        kDash = 7,  // dashes and gaps of the length kept in rect.top; 0 ends dashing
         kPushScale = 8,
         kPopScale = 9,
         kSaveState = 10,

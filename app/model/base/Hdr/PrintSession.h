@@ -30,7 +30,7 @@ struct PrintPageFormat {
             return x.top == y.top && x.left == y.left && x.bottom == y.bottom && x.right == y.right;
         };
         return a.defined == b.defined && a.hRes == b.hRes && a.vRes == b.vRes && same(a.paperRect, b.paperRect) &&
-               same(a.pageRect, b.pageRect) && a.orientation == b.orientation && a.scale == b.scale;
+            same(a.pageRect, b.pageRect) && a.orientation == b.orientation && a.scale == b.scale;
     }
 };
 

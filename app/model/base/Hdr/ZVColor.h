@@ -9,8 +9,8 @@ struct ZVXColor;
 
 // What a colour stands for.
 enum ColorMethod : std::int32_t {
-    kColorMethodNone = 0,        // no colour given; the channels are not used
-    kColorMethodRGB = 1,         // the explicit channels
+    kColorMethodNone = 0,  // no colour given; the channels are not used
+    kColorMethodRGB = 1,  // the explicit channels
     kColorMethodBackground = 2,  // the document's background colour
     kColorMethodForeground = 3,  // the document's foreground colour
 };
@@ -38,7 +38,10 @@ RGBColor Color_HSLToRGB(const HSLColor& hsl);
 class ZVColor {
 public:
     ZVColor() = default;
-    explicit ZVColor(ColorMethod method) : method(method) {}
+    explicit ZVColor(ColorMethod method)
+        : method(method)
+    {
+    }
     ZVColor(const ZVColor&) = default;
     ZVColor& operator=(const ZVColor&) = default;
     explicit ZVColor(const RGBColor& rgb);

@@ -15,7 +15,7 @@ class Document;
 namespace ToolbarContext {
 class Context;
 class XMLMenu;
-} // namespace ToolbarContext
+}  // namespace ToolbarContext
 
 class ZvGuiModelService {
 public:
@@ -31,7 +31,7 @@ public:
     virtual std::shared_ptr<ToolbarContext::Context> GetAssociatedGUIContext(Document&) { return {}; }
     // Context::SGetCurrentContext, and making a context current (StContextGuard does both).
     virtual std::shared_ptr<ToolbarContext::Context> SGetCurrentContext() { return {}; }
-    virtual void SSetCurrentContext(const std::shared_ptr<ToolbarContext::Context>&) {}
+    virtual void SSetCurrentContext(const std::shared_ptr<ToolbarContext::Context>&) { }
     // Command::SGetUserViewableString: the user-visible text of a command (UTF-8).
     virtual std::optional<std::string> SGetUserViewableString(std::uint32_t) { return std::nullopt; }
     // Context::SGetLocalizedText: the current context's localized text for the key (UTF-8).
@@ -39,12 +39,12 @@ public:
     // Command::SGetAuxDataForCommand: the auxiliary data attached to a command number.
     virtual std::shared_ptr<AuxData> SGetAuxDataForCommand(std::uint32_t) { return {}; }
     // DataSourceInstaller: registers a data source (number, type: 1 text, 2 list, tag).
-    virtual void InstallDataSource(int, int, const std::string&) {}
+    virtual void InstallDataSource(int, int, const std::string&) { }
     // StatusBroadcaster::SGetDataSourceFromTag: the number registered under the tag, or 0.
     virtual int SGetDataSourceFromTag(const std::string&) { return 0; }
     // StatusBroadcaster::SSetSourcedString: the text of a text data source (nothing for a number
     // that is not registered).
-    virtual void SSetSourcedString(int, const std::optional<std::string>&) {}
+    virtual void SSetSourcedString(int, const std::optional<std::string>&) { }
     // XMLMenu::SGetMenuForUsage: the menu description "CONTEXT_MENU_" + usage, or none.
     virtual std::shared_ptr<ToolbarContext::XMLMenu> SGetMenuForUsage(const std::string&) { return {}; }
 };

@@ -38,10 +38,7 @@ public:
     virtual ZvSelection* PageLassoedOnly(const Page&) { throw MissingService(kName, "Page::LassoedOnly"); }
     // Document::LassoedOnly, Document::AllObjects: the selections of the document's main page
     // (null without one).
-    virtual ZvSelection* DocumentLassoedOnly(const Document&)
-    {
-        throw MissingService(kName, "Document::LassoedOnly");
-    }
+    virtual ZvSelection* DocumentLassoedOnly(const Document&) { throw MissingService(kName, "Document::LassoedOnly"); }
     virtual ZvSelection* DocumentAllObjects(const Document&) { throw MissingService(kName, "Document::AllObjects"); }
     // ZvSelection::GetObjectsPage: the page of the selection's objects (may be null).
     virtual Page* SelectionPage(const ZvSelection&) { throw MissingService(kName, "ZvSelection::GetObjectsPage"); }
@@ -51,7 +48,10 @@ public:
         throw MissingService(kName, "ZvSelection::GetTitleBeingEdited");
     }
     // ZvLassoedOnly::GetNumItemsLassoed of a lassoed-only selection.
-    virtual long NumItemsLassoed(const ZvSelection&) { throw MissingService(kName, "ZvLassoedOnly::GetNumItemsLassoed"); }
+    virtual long NumItemsLassoed(const ZvSelection&)
+    {
+        throw MissingService(kName, "ZvLassoedOnly::GetNumItemsLassoed");
+    }
     // ZvSpecificObject: a selection holding exactly the object.
     virtual std::shared_ptr<ZvSelection> MakeSpecificObject(ZVObject&)
     {

@@ -15,10 +15,7 @@ public:
 
     // Page::DisposeReactionMappings: discards the page's reaction maps (the page itself answers
     // when it has none).
-    virtual void DisposeReactionMappings(Page&)
-    {
-        throw MissingService(kName, "Page::DisposeReactionMappings");
-    }
+    virtual void DisposeReactionMappings(Page&) { throw MissingService(kName, "Page::DisposeReactionMappings"); }
     // A stoichiometry grid on the page, not yet added to it.
     virtual std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page*)
     {

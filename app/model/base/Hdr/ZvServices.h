@@ -104,32 +104,32 @@ class ZvScriptingService;
 // One slot per neighbour subsystem, named after what the subsystem provides.
 class ZvServices {
 public:
-    static ZvService<ZvModelService>& Model();             // drawing object model (for lower layers)
-    static ZvService<ZvDocumentIOService>& DocumentIO();   // document file input and output
-    static ZvService<ZvShellService>& Shell();             // application shell
-    static ZvService<ZvPlatformService>& Platform();       // window and drawing platform layer
-    static ZvService<ZvViewService>& View();               // document window and view
-    static ZvService<ZvTextLayoutService>& TextLayout();   // text layout and editing
+    static ZvService<ZvModelService>& Model();  // drawing object model (for lower layers)
+    static ZvService<ZvDocumentIOService>& DocumentIO();  // document file input and output
+    static ZvService<ZvShellService>& Shell();  // application shell
+    static ZvService<ZvPlatformService>& Platform();  // window and drawing platform layer
+    static ZvService<ZvViewService>& View();  // document window and view
+    static ZvService<ZvTextLayoutService>& TextLayout();  // text layout and editing
     static ZvService<ZvTextObjectService>& TextObjects();  // text objects and atom labels
-    static ZvService<ZvToolService>& Tools();              // editing tools and mouse tracking
-    static ZvService<ZvSelectionService>& Selection();     // selection, command enabling, undo
-    static ZvService<ZvGraphicService>& Graphics();        // graphic and annotation objects
-    static ZvService<ZvArrowService>& Arrows();            // arrows and curves
-    static ZvService<ZvReactionService>& Reactions();      // reaction interpretation, stoichiometry
-    static ZvService<ZvAnalysisService>& Analysis();       // chemical analysis front ends
-    static ZvService<ZvLayoutService>& Layout();           // structure diagram generation
-    static ZvService<ZvFormatService>& Formats();          // file-format detection, text formats
-    static ZvService<ZvMDLService>& MDL();                 // MDL molfile, RXN and SD formats
-    static ZvService<ZvSketchService>& Sketch();           // MDL sketch format
-    static ZvService<ZvFileTypeService>& FileTypes();      // file types, export and clipboard
-    static ZvService<ZvGuiModelService>& GuiModel();       // XML-configured GUI model
-    static ZvService<ZvFrontEndService>& FrontEnd();       // native front end
-    static ZvService<ZvContextMenuService>& ContextMenus(); // context menus
+    static ZvService<ZvToolService>& Tools();  // editing tools and mouse tracking
+    static ZvService<ZvSelectionService>& Selection();  // selection, command enabling, undo
+    static ZvService<ZvGraphicService>& Graphics();  // graphic and annotation objects
+    static ZvService<ZvArrowService>& Arrows();  // arrows and curves
+    static ZvService<ZvReactionService>& Reactions();  // reaction interpretation, stoichiometry
+    static ZvService<ZvAnalysisService>& Analysis();  // chemical analysis front ends
+    static ZvService<ZvLayoutService>& Layout();  // structure diagram generation
+    static ZvService<ZvFormatService>& Formats();  // file-format detection, text formats
+    static ZvService<ZvMDLService>& MDL();  // MDL molfile, RXN and SD formats
+    static ZvService<ZvSketchService>& Sketch();  // MDL sketch format
+    static ZvService<ZvFileTypeService>& FileTypes();  // file types, export and clipboard
+    static ZvService<ZvGuiModelService>& GuiModel();  // XML-configured GUI model
+    static ZvService<ZvFrontEndService>& FrontEnd();  // native front end
+    static ZvService<ZvContextMenuService>& ContextMenus();  // context menus
     static ZvService<ZvPreferenceService>& Preferences();  // preferences, hotkeys, dialog models
-    static ZvService<ZvDialogService>& Dialogs();          // settings and object dialogs
-    static ZvService<ZvBioObjectService>& BioObjects();    // biological drawing objects
-    static ZvService<ZvTableService>& Tables();            // tables, spectra and plots
-    static ZvService<ZvTemplateService>& Templates();      // templates and page definitions
-    static ZvService<ZvQueryService>& Queries();           // query and generic-structure objects
-    static ZvService<ZvScriptingService>& Scripting();     // Apple events and scripting
+    static ZvService<ZvDialogService>& Dialogs();  // settings and object dialogs
+    static ZvService<ZvBioObjectService>& BioObjects();  // biological drawing objects
+    static ZvService<ZvTableService>& Tables();  // tables, spectra and plots
+    static ZvService<ZvTemplateService>& Templates();  // templates and page definitions
+    static ZvService<ZvQueryService>& Queries();  // query and generic-structure objects
+    static ZvService<ZvScriptingService>& Scripting();  // Apple events and scripting
 };

@@ -37,10 +37,7 @@ public:
     virtual std::int32_t GetCurrentTool() { throw MissingService(kName, "GetCurrentTool"); }
     virtual std::int16_t GetCurrentToolSubType() { throw MissingService(kName, "GetCurrentToolSubType"); }
     // Page::ChangeBondOnTree: puts a bond into, or (false) takes it out of, the page's bond index.
-    virtual void ChangeBondOnTree(Page&, ZVBond*, bool)
-    {
-        throw MissingService(kName, "Page::ChangeBondOnTree");
-    }
+    virtual void ChangeBondOnTree(Page&, ZVBond*, bool) { throw MissingService(kName, "Page::ChangeBondOnTree"); }
     // Document::AddNewObject: records an object as new.
     virtual void AddNewObject(Document&, ZVObject*) { throw MissingService(kName, "Document::AddNewObject"); }
     // A DragTrackingHandler for the page and point (arguments page, point, flag, true, false)

@@ -57,7 +57,7 @@ std::optional<std::string> RepeatTitle(CommandNumber number)
     return *prefix + *text;
 }
 
-} // namespace
+}  // namespace
 
 CommandNumber MapRepeatCommand(CommandNumber number)
 {
@@ -188,7 +188,7 @@ void RegisterRepeatCommand()
 {
     // A text source (type 1) found by its tag (number 0).
     ZvServices::GuiModel()->InstallDataSource(0, 1, kRepeatMenuItemTitleTag);
-    auto* handler = new OSErrCommandHandlerDoc(kRepeatLastAction, "repeatLastAction", DoRepeat, EnableIfRepeatable,
-                                               nullptr);
+    auto* handler =
+        new OSErrCommandHandlerDoc(kRepeatLastAction, "repeatLastAction", DoRepeat, EnableIfRepeatable, nullptr);
     handler->SetOwned(true);
 }

@@ -9,7 +9,9 @@
 
 // ---- EnableHandler ----
 
-EnableHandler::EnableHandler(EnableCallback enable, SelectCallback select) : m_enable(enable), m_select(select)
+EnableHandler::EnableHandler(EnableCallback enable, SelectCallback select)
+    : m_enable(enable)
+    , m_select(select)
 {
     CommandStash::Instance().Add(enable);
 }
@@ -17,7 +19,9 @@ EnableHandler::EnableHandler(EnableCallback enable, SelectCallback select) : m_e
 // ---- CommandHandler ----
 
 CommandHandler::CommandHandler(CommandNumber number, std::string name, EnableCallback enable, SelectCallback select)
-    : EnableHandler(enable, select), m_number(number), m_name(std::move(name))
+    : EnableHandler(enable, select)
+    , m_number(number)
+    , m_name(std::move(name))
 {
     // A later registration of a number replaces the earlier one.
     RemoveHandler(number);
@@ -69,7 +73,7 @@ const ZvSelection& EmptyPageSelection()
     return *empty;
 }
 
-} // namespace
+}  // namespace
 
 const ZvSelection& CommandHandler::GetDocSelection(Document* document)
 {
@@ -145,7 +149,8 @@ CommandStatus WhichobjCommandHandler::Execute(const ZvSelection& selection)
 
 VoidCommandHandlerWhichobj::VoidCommandHandlerWhichobj(CommandNumber number, std::string name, Function function,
                                                        EnableCallback enable, SelectCallback select)
-    : WhichobjCommandHandler(number, std::move(name), enable, select), m_function(function)
+    : WhichobjCommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -155,19 +160,19 @@ CommandStatus VoidCommandHandlerWhichobj::Run(const ZvSelection& selection)
     return 0;
 }
 
-OSErrCommandHandlerWhichobj::OSErrCommandHandlerWhichobj(CommandNumber number, std::string name,
-                                                         Function function, EnableCallback enable,
-                                                         SelectCallback select)
-    : WhichobjCommandHandler(number, std::move(name), enable, select), m_function(function)
+OSErrCommandHandlerWhichobj::OSErrCommandHandlerWhichobj(CommandNumber number, std::string name, Function function,
+                                                         EnableCallback enable, SelectCallback select)
+    : WhichobjCommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
 CommandStatus OSErrCommandHandlerWhichobj::Run(const ZvSelection& selection) { return m_function(selection); }
 
-VoidCommandHandlerWhichobjCmd::VoidCommandHandlerWhichobjCmd(CommandNumber number, std::string name,
-                                                             Function function, EnableCallback enable,
-                                                             SelectCallback select)
-    : WhichobjCommandHandler(number, std::move(name), enable, select), m_function(function)
+VoidCommandHandlerWhichobjCmd::VoidCommandHandlerWhichobjCmd(CommandNumber number, std::string name, Function function,
+                                                             EnableCallback enable, SelectCallback select)
+    : WhichobjCommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -180,7 +185,8 @@ CommandStatus VoidCommandHandlerWhichobjCmd::Run(const ZvSelection& selection)
 OSErrCommandHandlerWhichobjCmd::OSErrCommandHandlerWhichobjCmd(CommandNumber number, std::string name,
                                                                Function function, EnableCallback enable,
                                                                SelectCallback select)
-    : WhichobjCommandHandler(number, std::move(name), enable, select), m_function(function)
+    : WhichobjCommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -191,7 +197,8 @@ CommandStatus OSErrCommandHandlerWhichobjCmd::Run(const ZvSelection& selection)
 
 VoidCommandHandlerDoc::VoidCommandHandlerDoc(CommandNumber number, std::string name, Function function,
                                              EnableCallback enable, SelectCallback select)
-    : CommandHandler(number, std::move(name), enable, select), m_function(function)
+    : CommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -204,7 +211,8 @@ CommandStatus VoidCommandHandlerDoc::Execute(Document* document)
 
 OSErrCommandHandlerDoc::OSErrCommandHandlerDoc(CommandNumber number, std::string name, Function function,
                                                EnableCallback enable, SelectCallback select)
-    : CommandHandler(number, std::move(name), enable, select), m_function(function)
+    : CommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -216,7 +224,8 @@ CommandStatus OSErrCommandHandlerDoc::Execute(Document* document)
 
 VoidCommandHandlerDocCmd::VoidCommandHandlerDocCmd(CommandNumber number, std::string name, Function function,
                                                    EnableCallback enable, SelectCallback select)
-    : CommandHandler(number, std::move(name), enable, select), m_function(function)
+    : CommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -229,7 +238,8 @@ CommandStatus VoidCommandHandlerDocCmd::Execute(Document* document)
 
 OSErrCommandHandlerDocCmd::OSErrCommandHandlerDocCmd(CommandNumber number, std::string name, Function function,
                                                      EnableCallback enable, SelectCallback select)
-    : CommandHandler(number, std::move(name), enable, select), m_function(function)
+    : CommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -241,7 +251,8 @@ CommandStatus OSErrCommandHandlerDocCmd::Execute(Document* document)
 
 VoidCommandHandlerCmd::VoidCommandHandlerCmd(CommandNumber number, std::string name, Function function,
                                              EnableCallback enable, SelectCallback select)
-    : CommandHandler(number, std::move(name), enable, select), m_function(function)
+    : CommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -261,7 +272,8 @@ CommandStatus VoidCommandHandlerCmd::Execute(Document*)
 
 VoidCommandHandlerVoid::VoidCommandHandlerVoid(CommandNumber number, std::string name, Function function,
                                                EnableCallback enable, SelectCallback select)
-    : CommandHandler(number, std::move(name), enable, select), m_function(function)
+    : CommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -274,7 +286,8 @@ CommandStatus VoidCommandHandlerVoid::Execute()
 
 OSErrCommandHandlerVoid::OSErrCommandHandlerVoid(CommandNumber number, std::string name, Function function,
                                                  EnableCallback enable, SelectCallback select)
-    : CommandHandler(number, std::move(name), enable, select), m_function(function)
+    : CommandHandler(number, std::move(name), enable, select)
+    , m_function(function)
 {
 }
 
@@ -288,7 +301,9 @@ CommandStatus OSErrCommandHandlerVoid::Execute()
 
 DynamicHandlerFactory::DynamicHandlerFactory(std::string name, EnableCallback enable, SelectCallback select,
                                              AvailabilityTest availability)
-    : EnableHandler(enable, select), m_name(std::move(name)), m_availability(availability)
+    : EnableHandler(enable, select)
+    , m_name(std::move(name))
+    , m_availability(availability)
 {
     CommandStash::Instance().Add(m_name, this);
 }
@@ -416,7 +431,8 @@ EnableCallback CommandStash::GetNthEnableCallback(int index) const
     return m_callbacks[static_cast<std::size_t>(index)];
 }
 
-CommandStash::Running::Running(CommandHandler* handler) : m_handler(handler)
+CommandStash::Running::Running(CommandHandler* handler)
+    : m_handler(handler)
 {
     ++Instance().m_running[handler];
 }

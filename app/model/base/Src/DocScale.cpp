@@ -22,10 +22,7 @@ T ToInteger(double value)
 double Divide(double value, double scale) { return scale == 0 ? value : value / scale; }
 
 // Adds 0.5 when the sign value is 0 or more, else subtracts it, then truncates toward zero.
-int RoundAway(double value, double sign)
-{
-    return ToInteger<int>(std::trunc(sign >= 0 ? value + 0.5 : value - 0.5));
-}
+int RoundAway(double value, double sign) { return ToInteger<int>(std::trunc(sign >= 0 ? value + 0.5 : value - 0.5)); }
 
 int AddOrigin(int value, long origin)
 {
@@ -42,7 +39,7 @@ long HighEdge(double difference, double scale)
     return ToInteger<long>(std::ceil(scale == 0 ? difference : difference / scale - 0.01));
 }
 
-} // namespace
+}  // namespace
 
 double DocScale::CurToInternXCoord(long px) const
 {

@@ -24,8 +24,11 @@ int Enableable::GetEnableIndex()
 // ---- EnableVisitor ----
 
 EnableVisitor::EnableVisitor(Document* document, Page* page, ZVObject* clickedObject, const Point& clickPoint)
-    : m_cache(static_cast<std::size_t>(CommandStash::Instance().EnableCallbackCount()), 0), m_document(document),
-      m_page(page), m_clickedObject(clickedObject), m_clickPoint(clickPoint)
+    : m_cache(static_cast<std::size_t>(CommandStash::Instance().EnableCallbackCount()), 0)
+    , m_document(document)
+    , m_page(page)
+    , m_clickedObject(clickedObject)
+    , m_clickPoint(clickPoint)
 {
     if (clickedObject)
         m_clickedSelection = ZvServices::Model()->MakeSpecificObject(*clickedObject);

@@ -4,40 +4,66 @@
 
 GraphicPrimitive::GraphicPrimitive(const Rect& rect, PrimitiveOperation operation, std::int32_t width,
                                    PrimitiveType kind, double radius)
-    : kind(kind), operation(operation), rect(rect), width(width), radius(radius)
+    : kind(kind)
+    , operation(operation)
+    , rect(rect)
+    , width(width)
+    , radius(radius)
 {
 }
 
-GraphicPrimitive::GraphicPrimitive(const std::vector<Point>& points, PrimitiveOperation operation,
-                                   std::int32_t width, PrimitiveType kind, bool closed)
-    : kind(kind), operation(operation), points(points), width(width), closed(closed)
+GraphicPrimitive::GraphicPrimitive(const std::vector<Point>& points, PrimitiveOperation operation, std::int32_t width,
+                                   PrimitiveType kind, bool closed)
+    : kind(kind)
+    , operation(operation)
+    , points(points)
+    , width(width)
+    , closed(closed)
 {
 }
 
-GraphicPrimitive::GraphicPrimitive(PrimitiveOperation operation) : kind(kNone), operation(operation) {}
+GraphicPrimitive::GraphicPrimitive(PrimitiveOperation operation)
+    : kind(kNone)
+    , operation(operation)
+{
+}
 
 GraphicPrimitive::GraphicPrimitive(const std::string& text, const Rect& rect)
-    : kind(kText), operation(kDrawText), text(text), rect(rect)
+    : kind(kText)
+    , operation(kDrawText)
+    , text(text)
+    , rect(rect)
 {
 }
 
 GraphicPrimitive::GraphicPrimitive(const StyledString<char>& text, const Rect& rect)
-    : kind(kStyledText), operation(kDrawText), styledText(text), rect(rect)
+    : kind(kStyledText)
+    , operation(kDrawText)
+    , styledText(text)
+    , rect(rect)
 {
 }
 
-GraphicPrimitive::GraphicPrimitive(double dashLength) : kind(kNone), operation(kDash)
+GraphicPrimitive::GraphicPrimitive(double dashLength)
+    : kind(kNone)
+    , operation(kDash)
 {
     rect.top = dashLength;
 }
 
 GraphicPrimitive::GraphicPrimitive(const ZVColor& color, PrimitiveOperation operation)
-    : kind(kColor), operation(operation), color(color), closed(false)
+    : kind(kColor)
+    , operation(operation)
+    , color(color)
+    , closed(false)
 {
 }
 
 GraphicPrimitive::GraphicPrimitive(const DocScale* scale)
-    : kind(kNone), operation(kPushScale), closed(false), scale(scale)
+    : kind(kNone)
+    , operation(kPushScale)
+    , closed(false)
+    , scale(scale)
 {
 }
 

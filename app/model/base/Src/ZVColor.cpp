@@ -59,7 +59,7 @@ std::uint16_t UnitToChannel(double x)
     return Widen(byte >= 255 ? 255 : static_cast<int>(byte));
 }
 
-} // namespace
+}  // namespace
 
 HSLColor Color_RGBToHSL(const RGBColor& rgb)
 {
@@ -105,16 +105,28 @@ RGBColor Color_HSLToRGB(const HSLColor& hsl)
     return RGBColor{UnitToChannel(r), UnitToChannel(g), UnitToChannel(b)};
 }
 
-ZVColor::ZVColor(const RGBColor& rgb) : red(rgb.red), green(rgb.green), blue(rgb.blue), method(kColorMethodRGB) {}
+ZVColor::ZVColor(const RGBColor& rgb)
+    : red(rgb.red)
+    , green(rgb.green)
+    , blue(rgb.blue)
+    , method(kColorMethodRGB)
+{
+}
 
 ZVColor::ZVColor(const ZVXColor& entry)
-    : red(entry.red), green(entry.green), blue(entry.blue), method(kColorMethodRGB)
+    : red(entry.red)
+    , green(entry.green)
+    , blue(entry.blue)
+    , method(kColorMethodRGB)
 {
 }
 
 ZVColor::ZVColor(double r, double g, double b, double a)
-    : red(FractionToChannel(r)), green(FractionToChannel(g)), blue(FractionToChannel(b)), method(kColorMethodRGB),
-      alpha(FractionToChannel(a))
+    : red(FractionToChannel(r))
+    , green(FractionToChannel(g))
+    , blue(FractionToChannel(b))
+    , method(kColorMethodRGB)
+    , alpha(FractionToChannel(a))
 {
 }
 

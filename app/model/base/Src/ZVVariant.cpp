@@ -31,41 +31,67 @@ T ReadNumber(const std::string& text)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 ZVVariant::ZVVariant(bool value)
-    : m_integer(value ? 1 : 0), m_real(value ? 1.0 : 0.0), m_integerKnown(true), m_realKnown(true),
-      m_kind(kZVVariantBool)
+    : m_integer(value ? 1 : 0)
+    , m_real(value ? 1.0 : 0.0)
+    , m_integerKnown(true)
+    , m_realKnown(true)
+    , m_kind(kZVVariantBool)
 {
 }
 
 ZVVariant::ZVVariant(Tristate value)
-    : m_integer(value), m_real(value), m_integerKnown(true), m_realKnown(true), m_kind(kZVVariantTristate)
+    : m_integer(value)
+    , m_real(value)
+    , m_integerKnown(true)
+    , m_realKnown(true)
+    , m_kind(kZVVariantTristate)
 {
 }
 
 ZVVariant::ZVVariant(std::int32_t value)
-    : m_integer(value), m_real(value), m_integerKnown(true), m_realKnown(true), m_kind(kZVVariantInt)
+    : m_integer(value)
+    , m_real(value)
+    , m_integerKnown(true)
+    , m_realKnown(true)
+    , m_kind(kZVVariantInt)
 {
 }
 
 ZVVariant::ZVVariant(double value)
-    : m_integer(RoundHalfAwayToInt(value)), m_real(value), m_integerKnown(true), m_realKnown(true),
-      m_kind(kZVVariantDouble)
+    : m_integer(RoundHalfAwayToInt(value))
+    , m_real(value)
+    , m_integerKnown(true)
+    , m_realKnown(true)
+    , m_kind(kZVVariantDouble)
 {
 }
 
 ZVVariant::ZVVariant(const ZVColor& value)
-    : m_integerKnown(true), m_realKnown(true), m_color(value), m_kind(kZVVariantColor)
+    : m_integerKnown(true)
+    , m_realKnown(true)
+    , m_color(value)
+    , m_kind(kZVVariantColor)
 {
 }
 
-ZVVariant::ZVVariant(std::string value) : m_text(std::move(value)), m_textKnown(true), m_kind(kZVVariantText) {}
+ZVVariant::ZVVariant(std::string value)
+    : m_text(std::move(value))
+    , m_textKnown(true)
+    , m_kind(kZVVariantText)
+{
+}
 
-ZVVariant::ZVVariant(const char* value) : ZVVariant(std::string(value ? value : "")) {}
+ZVVariant::ZVVariant(const char* value)
+    : ZVVariant(std::string(value ? value : ""))
+{
+}
 
 ZVVariant::ZVVariant(compat::CFStringRef value)
-    : m_userString(compat::CFRef<compat::CFStringRef>::Retain(value)), m_kind(kZVVariantPlatformString)
+    : m_userString(compat::CFRef<compat::CFStringRef>::Retain(value))
+    , m_kind(kZVVariantPlatformString)
 {
 }
 

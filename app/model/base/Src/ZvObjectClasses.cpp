@@ -110,10 +110,7 @@ const char* ClassName(BioShapeClass c)
     return "";
 }
 
-const char* ClassName(SymbolClass c)
-{
-    return c == SymbolClass::kRelStereo ? "ZVSymbolRelStereo" : "ZVSymbol";
-}
+const char* ClassName(SymbolClass c) { return c == SymbolClass::kRelStereo ? "ZVSymbolRelStereo" : "ZVSymbol"; }
 
 const char* ClassName(GeometryClass c)
 {

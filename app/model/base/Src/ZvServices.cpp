@@ -30,13 +30,15 @@
 #include "ZvViewService.h"
 
 MissingService::MissingService(std::string service, std::string member)
-    : std::logic_error("Program error: the " + service + " service is not installed (" + member + ")"),
-      m_service(std::move(service)), m_member(std::move(member))
+    : std::logic_error("Program error: the " + service + " service is not installed (" + member + ")")
+    , m_service(std::move(service))
+    , m_member(std::move(member))
 {
 }
 
 NotBuilt::NotBuilt(std::string member)
-    : std::logic_error("Program error: " + member + " is not built yet"), m_member(std::move(member))
+    : std::logic_error("Program error: " + member + " is not built yet")
+    , m_member(std::move(member))
 {
 }
 

@@ -177,10 +177,10 @@ protected:
 
     CommandServices services;
     const Registrations cleanup{CommandCode("copy"), 243, 705, 9201, 9202, 55};
-    const Live<VoidCommandHandlerDocCmd> copy{CommandCode("copy"), "copy", [](Document*, CommandNumber) {}, AlwaysEnabled,
-                                        nullptr};
+    const Live<VoidCommandHandlerDocCmd> copy{CommandCode("copy"), "copy", [](Document*, CommandNumber) {},
+                                              AlwaysEnabled, nullptr};
     const Live<VoidCommandHandlerDocCmd> rotate{243, "showRotationDialog", [](Document*, CommandNumber) {},
-                                          AlwaysEnabled, nullptr};
+                                                AlwaysEnabled, nullptr};
     const Live<VoidCommandHandlerDocCmd> move{705, "fakeMove", [](Document*, CommandNumber) {}, AlwaysEnabled, nullptr};
     const Live<VoidCommandHandlerDocCmd> bold{9201, "bold", [](Document*, CommandNumber) {}, AlwaysEnabled, nullptr};
 };
@@ -193,13 +193,10 @@ TEST_F(Repeat, TheTitleNamesTheCommandRepeatWouldRun)
         std::optional<std::string> lastString;
     };
     const std::vector<Row> rows = {
-        {704, "Repeat Copy", "Copy"},
-        {707, "Repeat Rotate…", "Rotate…"},
-        {705, "Repeat Move", std::nullopt},
-        {9201, "Repeat Bold", "Bold"},
-        {0, "Can't Repeat", std::nullopt},
-        {9202, "Can't Repeat", std::nullopt},  // no handler: not enabled
-        {706, "Can't Repeat", std::nullopt},   // 244 has no handler
+        {704, "Repeat Copy", "Copy"},        {707, "Repeat Rotate…", "Rotate…"},
+        {705, "Repeat Move", std::nullopt},  {9201, "Repeat Bold", "Bold"},
+        {0, "Can't Repeat", std::nullopt},   {9202, "Can't Repeat", std::nullopt},  // no handler: not enabled
+        {706, "Can't Repeat", std::nullopt},  // 244 has no handler
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.recorded);
@@ -281,4 +278,4 @@ TEST_F(Repeat, DoRepeatRunsTheUnmappedLastCommandWhileRepeating)
     EXPECT_EQ(CommandHandler::SLastCommand(), 704u) << "Repeat itself is never the last command";
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "CommandDispatch.h"
 #include "CommandStash.h"
+#include "CommandDispatch.h"
 #include "CommandTestKit.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@ EnableStatus AlwaysEnabled(EnableVisitor*) { return kEnabled; }
 class Tracked : public VoidCommandHandlerVoid {
 public:
     Tracked(CommandNumber number, std::string name, bool* deleted)
-        : VoidCommandHandlerVoid(number, std::move(name), [] {}, AlwaysEnabled, nullptr), m_deleted(deleted)
+        : VoidCommandHandlerVoid(
+              number, std::move(name), [] {}, AlwaysEnabled, nullptr)
+        , m_deleted(deleted)
     {
     }
     ~Tracked() override { *m_deleted = true; }
@@ -46,15 +48,18 @@ TEST(CommandStash, RegistrationTable)
     EXPECT_FALSE(stash.HasHandler(21));
 
     // An empty name: reachable by number only.
-    const Live<VoidCommandHandlerVoid> unnamed(9001, "", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> unnamed(
+        9001, "", [] {}, AlwaysEnabled, nullptr);
     EXPECT_TRUE(stash.HasHandler(9001));
     EXPECT_EQ(GetNameForCommand(9001), "");
     EXPECT_EQ(GetCommandForName(""), 0u);
 
     // "copy" under two numbers: the name maps to the later, both numbers keep it; removing one
     // drops the name.
-    const Live<VoidCommandHandlerVoid> copyA(9002, "copy", [] {}, AlwaysEnabled, nullptr);
-    const Live<VoidCommandHandlerVoid> copyB(9003, "copy", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> copyA(
+        9002, "copy", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> copyB(
+        9003, "copy", [] {}, AlwaysEnabled, nullptr);
     EXPECT_EQ(GetCommandForName("copy"), 9003u);
     EXPECT_EQ(GetNameForCommand(9002), "copy");
     EXPECT_EQ(GetNameForCommand(9003), "copy");
@@ -68,9 +73,12 @@ TEST(CommandStash, RegistrationTable)
 TEST(CommandStash, NamedCommandsInAscendingOrder)
 {
     const Registrations cleanup{9011, 9012, 9013};
-    const Live<VoidCommandHandlerVoid> c(9013, "gamma", [] {}, AlwaysEnabled, nullptr);
-    const Live<VoidCommandHandlerVoid> a(9011, "alpha", [] {}, AlwaysEnabled, nullptr);
-    const Live<VoidCommandHandlerVoid> b(9012, "", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> c(
+        9013, "gamma", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> a(
+        9011, "alpha", [] {}, AlwaysEnabled, nullptr);
+    const Live<VoidCommandHandlerVoid> b(
+        9012, "", [] {}, AlwaysEnabled, nullptr);
     CommandStash& stash = CommandStash::Instance();
     std::vector<CommandNumber> named;
     long count = 0;
@@ -91,9 +99,12 @@ TEST(CommandStash, EnableCallbacksAreListedOnce)
 {
     CommandStash& stash = CommandStash::Instance();
     const Registrations cleanup{9021, 9022, 9023};
-    const Live<VoidCommandHandlerVoid> a(9021, "", [] {}, CallbackA, nullptr);
-    const Live<VoidCommandHandlerVoid> b(9022, "", [] {}, CallbackA, nullptr);
-    const Live<VoidCommandHandlerVoid> c(9023, "", [] {}, CallbackB, nullptr);
+    const Live<VoidCommandHandlerVoid> a(
+        9021, "", [] {}, CallbackA, nullptr);
+    const Live<VoidCommandHandlerVoid> b(
+        9022, "", [] {}, CallbackA, nullptr);
+    const Live<VoidCommandHandlerVoid> c(
+        9023, "", [] {}, CallbackB, nullptr);
     const int indexA = stash.GetEnableIndexForCallback(CallbackA);
     ASSERT_GE(indexA, 0);
     EXPECT_EQ(stash.GetEnableIndexForComand(9021), indexA);
@@ -134,8 +145,8 @@ TEST(CommandStash, FactoriesMakeHandlersByName)
     EXPECT_EQ(gFactoryRuns, (std::vector<std::pair<Document*, CommandNumber>>{{Key<Document>(3), 0x6001}}));
 
     // A second factory of the name replaces the first.
-    const VoidCommandHandlerCmdFactory replacement("testPlainFactory", [](CommandNumber) {}, CallbackB, nullptr,
-                                                   nullptr);
+    const VoidCommandHandlerCmdFactory replacement(
+        "testPlainFactory", [](CommandNumber) {}, CallbackB, nullptr, nullptr);
     EXPECT_EQ(CommandStash::Instance().GetFactory("testPlainFactory"), &replacement);
 }
 
@@ -284,7 +295,8 @@ bool gDeletedDuringRun = true;
 class SelfRemoving : public VoidCommandHandlerVoid {
 public:
     explicit SelfRemoving(CommandNumber number)
-        : VoidCommandHandlerVoid(number, "selfRemoving", [] {}, AlwaysEnabled, nullptr)
+        : VoidCommandHandlerVoid(
+              number, "selfRemoving", [] {}, AlwaysEnabled, nullptr)
     {
     }
     ~SelfRemoving() override { gSelfRemovedDeleted = true; }
@@ -311,4 +323,4 @@ TEST(CommandStash, AHandlerRemovedWhileItRunsIsDeletedAfterTheDispatch)
     EXPECT_FALSE(CommandStash::Instance().HasHandler(9041));
 }
 
-} // namespace
+}  // namespace

@@ -183,7 +183,8 @@ template <class Interface>
 class Scoped {
 public:
     Scoped(ZvService<Interface>& slot, std::shared_ptr<Interface> provider)
-        : m_slot(slot), m_previous(slot.Install(std::move(provider)))
+        : m_slot(slot)
+        , m_previous(slot.Install(std::move(provider)))
     {
     }
     ~Scoped() { m_slot.Install(m_previous); }
@@ -248,7 +249,10 @@ public:
 // Removes the numbers it was given when the test ends.
 class Registrations {
 public:
-    Registrations(std::initializer_list<CommandNumber> numbers) : m_numbers(numbers) {}
+    Registrations(std::initializer_list<CommandNumber> numbers)
+        : m_numbers(numbers)
+    {
+    }
     ~Registrations()
     {
         for (const CommandNumber number : m_numbers)
@@ -261,4 +265,4 @@ private:
     std::vector<CommandNumber> m_numbers;
 };
 
-} // namespace cmdtest
+}  // namespace cmdtest

@@ -88,4 +88,4 @@ TEST(DocScale, NearComparesXAndYWithinTheTolerance)
     EXPECT_FALSE(Near(P(std::nan(""), 2, 0), P(1, 2, 0), 10));
 }
 
-} // namespace
+}  // namespace

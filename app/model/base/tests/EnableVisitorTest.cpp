@@ -1,13 +1,13 @@
+#include "EnableVisitor.h"
 #include "CommandStash.h"
 #include "CommandTestKit.h"
 #include "DocScale.h"
-#include "EnableVisitor.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace cmdtest;
@@ -32,14 +32,17 @@ SelectionResult Checking(EnableVisitor*, CommandNumber, EnableStatus status)
 // A menu item that keeps what it was shown.
 class Item : public Enableable {
 public:
-    explicit Item(CommandNumber command) : Enableable(command) {}
+    explicit Item(CommandNumber command)
+        : Enableable(command)
+    {
+    }
     void Enable(EnableStatus status) override { enabled = status; }
     void Select(SelectionStatus status) override { mark = status; }
     EnableStatus enabled = -1;
     SelectionStatus mark = -1;
 };
 
-void Nothing(Document*) {}
+void Nothing(Document*) { }
 
 TEST(EnableVisitor, OnePassTable)
 {
@@ -66,8 +69,7 @@ TEST(EnableVisitor, OnePassTable)
         {9301, false, 2, 2},  // the select callback is asked with the status found
         {9302, false, 2, 0},  // the same callback, from the cache
         {9303, false, 2, 0},  // 5: disabled, not cached
-        {9304, false, 2, 0},
-        {9305, false, 3, 0},  // 0: hidden, not cached, no select callback
+        {9304, false, 2, 0}, {9305, false, 3, 0},  // 0: hidden, not cached, no select callback
         {9306, false, 3, 0},  // 7 likewise
         {9307, false, 3, 0},  // hidden: mark 0, the select callback is not asked
         {9308, false, 3, 0},  // no enable callback: hidden
@@ -197,8 +199,8 @@ TEST(EnableVisitor, GeometryCountsOfTheActiveSelection)
     EXPECT_EQ(std::vector<int>({points, lines, normals, planes}), std::vector<int>({0, 0, 0, 0}));
 
     services.model->atoms[Key<ZvSelection>(12)] = 3;
-    services.model->geometries[Key<ZvSelection>(12)] = {Kind::Point, Kind::NormalFromPointPlane, Kind::Line,
-                                                        Kind::Plane, Kind::Plane, Kind::Other};
+    services.model->geometries[Key<ZvSelection>(12)] = {
+        Kind::Point, Kind::NormalFromPointPlane, Kind::Line, Kind::Plane, Kind::Plane, Kind::Other};
     EnableVisitor visitor(nullptr, page, nullptr);
     visitor.GetGeometryData(points, lines, normals, planes);
     EXPECT_EQ(std::vector<int>({points, lines, normals, planes}), std::vector<int>({4, 2, 1, 2}));
@@ -222,11 +224,10 @@ TEST(EnableVisitor, ClickingInATemplateIsOutsideTheDrawingPane)
     };
     const std::vector<Row> rows = {
         {20, 50, false},  // on the left edge
-        {100, 10, false}, // on the top edge
+        {100, 10, false},  // on the top edge
         {220, 50, true},  // on the right edge
-        {100, 110, true}, // on the bottom edge
-        {19, 50, true},
-        {219, 109, false},
+        {100, 110, true},  // on the bottom edge
+        {19, 50, true},   {219, 109, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.x) + ", " + std::to_string(row.y));
@@ -250,4 +251,4 @@ TEST(Enableable, TheIndexIsKeptOnceFound)
     EXPECT_EQ(item.GetEnableIndex(), index) << "the item keeps the index of the handler it found first";
 }
 
-} // namespace
+}  // namespace

@@ -9,10 +9,7 @@ namespace {
 using Rect = GraphicPrimitive::Rect;
 using Point = GraphicPrimitive::Point;
 
-std::array<double, 4> Sides(const Rect& r)
-{
-    return {r.top, r.left, r.bottom, r.right};
-}
+std::array<double, 4> Sides(const Rect& r) { return {r.top, r.left, r.bottom, r.right}; }
 
 // The bounding rectangle: a polygon's from its points (none below two), every other kind its own
 // rectangle put in order (a Bezier path has none of its own).
@@ -25,15 +22,18 @@ TEST(GraphicPrimitive, TheRectangleBoundsWhatIsDrawn)
         std::array<double, 4> expected;
     };
     const Case cases[] = {
-        {"polygon", GraphicPrimitive(triangle, GraphicPrimitive::kFill, 0, GraphicPrimitive::kPolygon, true),
+        {"polygon",
+         GraphicPrimitive(triangle, GraphicPrimitive::kFill, 0, GraphicPrimitive::kPolygon, true),
          {-5, -3, 8, 10}},
         {"polygon of one point",
-         GraphicPrimitive(std::vector<Point>{Point(7, 7, 0)}, GraphicPrimitive::kStroke, 1,
-                          GraphicPrimitive::kPolygon, true),
+         GraphicPrimitive(std::vector<Point>{Point(7, 7, 0)}, GraphicPrimitive::kStroke, 1, GraphicPrimitive::kPolygon,
+                          true),
          {0, 0, 0, 0}},
-        {"Bezier path", GraphicPrimitive(triangle, GraphicPrimitive::kStroke, 1, GraphicPrimitive::kBezierPath, false),
+        {"Bezier path",
+         GraphicPrimitive(triangle, GraphicPrimitive::kStroke, 1, GraphicPrimitive::kBezierPath, false),
          {0, 0, 0, 0}},
-        {"oval upside down", GraphicPrimitive(Rect{50, 30, 10, 20}, GraphicPrimitive::kStroke, 2, GraphicPrimitive::kOval, 0),
+        {"oval upside down",
+         GraphicPrimitive(Rect{50, 30, 10, 20}, GraphicPrimitive::kStroke, 2, GraphicPrimitive::kOval, 0),
          {10, 20, 50, 30}},
         {"text", GraphicPrimitive("CH3", Rect{0, 0, 12, 30}), {0, 0, 12, 30}},
     };
@@ -58,4 +58,4 @@ TEST(GraphicPrimitive, EachConstructorSetsItsKindAndOperation)
     EXPECT_EQ(scale.operation, GraphicPrimitive::kPushScale);
 }
 
-} // namespace
+}  // namespace

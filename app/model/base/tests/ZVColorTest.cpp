@@ -113,8 +113,8 @@ TEST(ZVColor, FadesBlendsContrastsAndComplements)
         {"fade 50 of white starts from black", white.Fade(50), 0x8080, 0x8080, 0x8080, 0xFFFF},
         {"fade 100 keeps the high byte", ZVColor(RGBColor{0x1234, 0xFF00, 0x00FF}).Fade(100), 0x1212, 0xFFFF, 0,
          0xFFFF},
-        {"fade of a reference uses its channels", ZVColor(kColorMethodForeground).Fade(50), 0x8080, 0x8080,
-         0x8080, 0xFFFF},
+        {"fade of a reference uses its channels", ZVColor(kColorMethodForeground).Fade(50), 0x8080, 0x8080, 0x8080,
+         0xFFFF},
         {"fade beyond 100 wraps the byte", ZVColor(RGBColor{0, 0, 0}).Fade(200), 0x0101, 0x0101, 0x0101, 0xFFFF},
         {"blend black and white", black.Blend(white, 0.5), 0x7F7F, 0x7F7F, 0x7F7F, 0xFFFF},
         {"blend weight 1 is this", WithAlpha(red, 5).Blend(white, 1), 0xFFFF, 0, 0, 0xFFFF},
@@ -123,16 +123,16 @@ TEST(ZVColor, FadesBlendsContrastsAndComplements)
         {"blend with no weight is the other", white.Blend(red, std::nan("")), 0xFFFF, 0, 0, 0xFFFF},
         {"contrast of black, light", WithAlpha(black, 9).ContrastGray(true), 0xDDDD, 0xDDDD, 0xDDDD, 9},
         {"contrast of black, dark", black.ContrastGray(false), 0x8888, 0x8888, 0x8888, 0xFFFF},
-        {"contrast of 0xC0 grey swaps", ZVColor(RGBColor{0xC000, 0xC000, 0xC000}).ContrastGray(true), 0x8888,
-         0x8888, 0x8888, 0xFFFF},
-        {"contrast of 0xB0 grey swaps", ZVColor(RGBColor{0xB0FF, 0xB000, 0xB000}).ContrastGray(false), 0xDDDD,
-         0xDDDD, 0xDDDD, 0xFFFF},
-        {"contrast of 0xD0 grey swaps", ZVColor(RGBColor{0xD000, 0xD000, 0xD000}).ContrastGray(true), 0x8888,
-         0x8888, 0x8888, 0xFFFF},
-        {"contrast of 0xAF grey does not", ZVColor(RGBColor{0xAF00, 0xAF00, 0xAF00}).ContrastGray(true), 0xDDDD,
-         0xDDDD, 0xDDDD, 0xFFFF},
-        {"contrast of 0xD1 grey does not", ZVColor(RGBColor{0xD100, 0xD100, 0xD100}).ContrastGray(true), 0xDDDD,
-         0xDDDD, 0xDDDD, 0xFFFF},
+        {"contrast of 0xC0 grey swaps", ZVColor(RGBColor{0xC000, 0xC000, 0xC000}).ContrastGray(true), 0x8888, 0x8888,
+         0x8888, 0xFFFF},
+        {"contrast of 0xB0 grey swaps", ZVColor(RGBColor{0xB0FF, 0xB000, 0xB000}).ContrastGray(false), 0xDDDD, 0xDDDD,
+         0xDDDD, 0xFFFF},
+        {"contrast of 0xD0 grey swaps", ZVColor(RGBColor{0xD000, 0xD000, 0xD000}).ContrastGray(true), 0x8888, 0x8888,
+         0x8888, 0xFFFF},
+        {"contrast of 0xAF grey does not", ZVColor(RGBColor{0xAF00, 0xAF00, 0xAF00}).ContrastGray(true), 0xDDDD, 0xDDDD,
+         0xDDDD, 0xFFFF},
+        {"contrast of 0xD1 grey does not", ZVColor(RGBColor{0xD100, 0xD100, 0xD100}).ContrastGray(true), 0xDDDD, 0xDDDD,
+         0xDDDD, 0xFFFF},
         {"complement of red is cyan", WithAlpha(red, 0x1234).Complement(), 0, 0xFFFF, 0xFFFF, 0x1234},
         // A grey is its own complement at whole-percent lightness (40 %); 0x80 would come back as 0x7F.
         {"complement of a grey is itself", ZVColor(RGBColor{0x6666, 0x6666, 0x6666}).Complement(), 0x6666, 0x6666,
@@ -155,11 +155,11 @@ TEST(ZVColor, ConvertsBetweenRGBAndHSL)
         std::uint16_t hue, saturation, lightness;
     } const cases[] = {
         {{0xFFFF, 0, 0}, 0, 0xFFFF, 32767},
-        {{0, 0xFFFF, 0}, 21845, 0xFFFF, 32767},        // a third of a turn
+        {{0, 0xFFFF, 0}, 21845, 0xFFFF, 32767},  // a third of a turn
         {{0, 0, 0xFFFF}, 43690, 0xFFFF, 32767},
         {{0xFFFF, 0, 0x8000}, 60052, 0xFFFF, 32767},  // negative sixths wrap to the end
-        {{0xC000, 0xC000, 0xC000}, 0, 0, 0xC0C0},      // a grey: lightness exactly 0xC0C0
-        {{0x80FF, 0x4000, 0x4000}, 0, 21845, 24672},   // only the high bytes count
+        {{0xC000, 0xC000, 0xC000}, 0, 0, 0xC0C0},  // a grey: lightness exactly 0xC0C0
+        {{0x80FF, 0x4000, 0x4000}, 0, 21845, 24672},  // only the high bytes count
     };
     for (const Case& c : cases) {
         const HSLColor hsl = Color_RGBToHSL(c.rgb);
@@ -182,4 +182,4 @@ TEST(ZVColor, ConvertsBetweenRGBAndHSL)
     EXPECT_EQ(gray.red, gray.blue);
 }
 
-} // namespace
+}  // namespace

@@ -133,4 +133,4 @@ TEST(ZVVariant, PlatformStrings)
     EXPECT_EQ(compat::CFStringToUTF8(ZVVariant("caf\x8E").AsUserString()), "caf\xC3\xA9");
 }
 
-} // namespace
+}  // namespace

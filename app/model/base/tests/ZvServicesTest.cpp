@@ -1,5 +1,5 @@
-#include "ZvPreferenceService.h"
 #include "ZvServices.h"
+#include "ZvPreferenceService.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
 
@@ -52,4 +52,4 @@ TEST(ZvServices, NotBuiltNamesTheMember)
     EXPECT_NE(std::string(notBuilt.what()).find("Page::EndEditing"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

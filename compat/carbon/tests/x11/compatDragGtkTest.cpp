@@ -107,5 +107,5 @@ TEST(DragGtk, ADragBetweenTwoWindowsDeliversItsFlavoursAndThePoint)
     DisposeWindow(target);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

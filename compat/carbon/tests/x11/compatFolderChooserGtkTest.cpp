@@ -66,5 +66,5 @@ TEST(GtkFolderChooser, GivesTheChosenFolderOrNothing)
     UseHeadlessBackend();
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

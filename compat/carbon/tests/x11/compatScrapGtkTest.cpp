@@ -93,5 +93,5 @@ TEST(ScrapGtk, AnotherOwnersTextIsTheProgramsText)
     EXPECT_EQ(GetScrapFlavorData(ours, FourCC("ZVIF"), bytes), badScrapRefErr);
 }
 
-} // namespace
-} // namespace compat
+}  // namespace
+}  // namespace compat

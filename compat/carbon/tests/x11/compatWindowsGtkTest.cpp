@@ -14,12 +14,13 @@ SurfacePtr PaintSmokeWindow()
     WindowRef window = CreateNewWindow(WindowClass::Document, 0, Rect{120, 140, 320, 460});
     window->SetTitle("smoke");
     window->Show();
-    PaintRects(window, {
-                           {Rect{0, 0, 100, 160}, 1, 0, 0},
-                           {Rect{0, 160, 100, 320}, 0, 0.5, 0},
-                           {Rect{100, 0, 200, 160}, 0, 0, 1},
-                           {Rect{120, 200, 180, 300}, 0.2, 0.4, 0.6},
-                       });
+    PaintRects(window,
+               {
+                   {Rect{0, 0, 100, 160}, 1, 0, 0},
+                   {Rect{0, 160, 100, 320}, 0, 0.5, 0},
+                   {Rect{100, 0, 200, 160}, 0, 0, 1},
+                   {Rect{120, 200, 180, 300}, 0.2, 0.4, 0.6},
+               });
     return CaptureWindowFromScreen(window);
 }
 
@@ -46,5 +47,5 @@ TEST(GtkSmoke, TheXServerShowsThePaintedSurfacePixelForPixel)
     EXPECT_EQ(PixelAt(fromServer.get(), 250, 150), 0x336699u);
 }
 
-} // namespace
-} // namespace compat::testing
+}  // namespace
+}  // namespace compat::testing
