@@ -6,6 +6,8 @@ jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 source scripts/logging.sh
 bash scripts/setup.sh
+# Every C++ source follows .clang-format (scripts/check_format.sh --fix rewrites).
+bash scripts/check_format.sh
 bash scripts/build.sh default
 # The targets form a one-way stack: no cycle, no include of a header from a target above.
 python3 scripts/check_levels.py build/default
