@@ -1,7 +1,9 @@
 // Formulas of molecules made from arbitrary bytes that hold residue atoms (glycine and cysteine
 // residues among hydrogen, carbon, nitrogen, oxygen and sulfur atoms, bonded at will): counting
 // and the chain analysis never read outside the molecule, every residue lands in exactly one
-// chain, and what the analyzer logs names atoms and bonds of the molecule.
+// chain, and what the analyzer logs names atoms and bonds of the molecule. A molecule whose
+// connection table the analyzer refuses (two bonds between one pair of atoms) gives a core error
+// with a message.
 //
 // Bytes: atom count, two bytes per atom (type, position on a small grid), then three bytes per
 // bond (first atom, second atom, code).
@@ -74,7 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     formula.GetFormula();
 
     const vrSet residues = vrProteinAnalyzer::FindAminoAcidsInMolecule(*mol);
-    const vrProteinAnalyzer pa(*mol, nullptr);
+    std::unique_ptr<const vrProteinAnalyzer> analyzer;
+    try {
+        analyzer = std::make_unique<const vrProteinAnalyzer>(*mol, nullptr);
+    } catch (const vrErr2& error) {
+        Check(error.what()[0] != '\0');
+        return 0;
+    }
+    const vrProteinAnalyzer& pa = *analyzer;
     vrSet seen(mol->GetNA());
     for (const auto& chain : pa.GetChains()) {
         Check(!chain.m_residues.Intersects(seen));
