@@ -680,5 +680,3 @@ void SDG::RD_AttachThing(int ring, int a1, int a2, vrRingTransit& walk, int aOut
 // failure, no outline fits, a dynamic unit keeps its drawing, and no metal centre is recognised.
 
 bool SDG::RD_DesignInorganicComplex(int) { return false; }
-
-void SDG::RD_Dynamics(const vrSet& ringGroup) { RD_CalcToughCFS(ringGroup); }
