@@ -674,9 +674,3 @@ void SDG::RD_AttachThing(int ring, int a1, int a2, vrRingTransit& walk, int aOut
         walk.Advance();
     }
 }
-
-// ---------------------------------------------------------------------------------------------
-// Strategies of bridged, large, dynamic and metal-centred systems: not built yet. A bridge reports
-// failure, no outline fits, a dynamic unit keeps its drawing, and no metal centre is recognised.
-
-bool SDG::RD_DesignInorganicComplex(int) { return false; }
