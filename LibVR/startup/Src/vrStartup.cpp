@@ -7,6 +7,7 @@
 #include "vrPerceivedAromaticity.h"
 #include "vrPerceivedCanonicalOrder.h"
 #include "vrPerceivedStereo.h"
+#include "vrPerceivedTautomerAnalysis.h"
 #include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
@@ -18,6 +19,7 @@ void vrInstallCoreServices()
     vrInstallStereoPerception();
     vrInstallSymmetryPerception();
     vrInstallCanonicalOrdering();
+    vrInstallTautomerAnalysis();
     // The formula lives in the molecule model's own cache, not in a vrServices slot.
     vrInstallFormulaBuilder();
     vrInstallSmilesWriter();
