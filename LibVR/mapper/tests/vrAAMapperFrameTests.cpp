@@ -49,6 +49,7 @@ TEST_F(AAMapperFrame, TheVersionIsSettledStoredAndTheMapMarkedAutomatic)
     } cases[] = {{0, 0, 78}, {0, 30, 30}, {30, 0, 23}, {33, 0, 44}, {63, 0, 45}, {64, 0, 78}, {5, 44, 22}};
     for (const Case& c : cases) {
         auto rxn = Read("CCO>>CC=O");
+        ASSERT_TRUE(rxn);
         rxn->SetMappingVersion(c.stored);
         rxn->MakeAtomAtomMap(nullptr, static_cast<unsigned short>(c.requested), 0);
         EXPECT_EQ(c.used, rxn->GetMappingVersion()) << c.requested << "/" << c.stored;
@@ -93,6 +94,7 @@ TEST_F(AAMapperFrame, AnExpiredLimitLeavesTheMapIncompleteWithoutThrowing)
         qkTimeout limit(2000, throws);
         ticks.AtMs(5000);
         auto rxn = Read("OC1CCCCC1>>O=C1CCCCC1");
+        ASSERT_TRUE(rxn);
         EXPECT_NO_THROW(rxn->MakeAtomAtomMap(&limit, 0, 0)) << throws;
         EXPECT_TRUE(rxn->IsMapIncomplete()) << throws;
     }
@@ -101,6 +103,7 @@ TEST_F(AAMapperFrame, AnExpiredLimitLeavesTheMapIncompleteWithoutThrowing)
     FrozenMapperTicks ticks;
     qkTimeout limit(2000, true);
     auto rxn = Read("OC1CCCCC1>>O=C1CCCCC1");
+    ASSERT_TRUE(rxn);
     rxn->MakeAtomAtomMap(&limit, 0, 0);
     EXPECT_FALSE(rxn->IsMapIncomplete());
     EXPECT_EQ(7u, Pairs(*rxn).size());
@@ -110,6 +113,7 @@ TEST_F(AAMapperFrame, AKnownPairIsKept)
 {
     // Left alone, the symmetric ends of propane map end to end; a known crossed pair holds.
     auto rxn = Read("CCC>>CCC");
+    ASSERT_TRUE(rxn);
     const vrMolecule* r = Reactant(*rxn);
     const vrMolecule* p = Product(*rxn);
     rxn->AddAtomMapping({r, 0}, {p, 2});
@@ -139,6 +143,7 @@ TEST_F(AAMapperFrame, MapsExtendToAdjacentIsotopesOnRequest)
     };
     for (const Case& c : cases) {
         auto rxn = Read("[13CH3]CO>>CC=O");
+        ASSERT_TRUE(rxn);
         rxn->MakeAtomAtomMap(nullptr, 0, c.directives);
         const auto pairs = Pairs(*rxn);
         const bool extended = !pairs.empty() && pairs.front() == std::make_pair(0, 0);

@@ -19,6 +19,7 @@ TEST_F(AAMapperPotentials, LabelsDecideCorrespondence)
     };
     for (const Case& c : cases) {
         auto rxn = Read("C>>C");
+        ASSERT_TRUE(rxn);
         const_cast<vrMolecule*>(Reactant(*rxn))->GetAtom(0)->SetLabel(c.reactantLabel);
         const_cast<vrMolecule*>(Product(*rxn))->GetAtom(0)->SetLabel(c.productLabel);
         vrMapperShell shell(*rxn, rxn->GetStep(0), 78);
@@ -43,6 +44,7 @@ TEST_F(AAMapperPotentials, AlternationTermsInLooseMode)
     };
     for (const Case& c : cases) {
         auto rxn = Read(c.smiles);
+        ASSERT_TRUE(rxn);
         vrMapperShell shell(*rxn, rxn->GetStep(0), 78);
         FrozenMapperTicks ticks;
         shell.Mapper().MakeMap(nullptr, 0);
@@ -55,6 +57,7 @@ TEST_F(AAMapperPotentials, AlternationTermsInLooseMode)
 TEST_F(AAMapperPotentials, PairsOutsideTheCorrespondenceStayAtZero)
 {
     auto rxn = Read("CO>>OC");
+    ASSERT_TRUE(rxn);
     vrMapperShell shell(*rxn, rxn->GetStep(0), 78);
     shell.Mapper().MakeMap(nullptr, 0);
     const auto* search = shell.Mapper().Search();

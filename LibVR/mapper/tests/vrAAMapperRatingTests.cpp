@@ -47,6 +47,7 @@ TEST_F(AAMapperRating, ReactionCentresAndRingChangesArePenalised)
     };
     for (const Case& c : cases) {
         auto rxn = Read(c.smiles);
+        ASSERT_TRUE(rxn);
         if (c.markedBond >= 0)
             FirstReactant(*rxn)->GetBond(c.markedBond)->SetRxnCenter(c.mark);
         vrMapperShell shell(*rxn, rxn->GetStep(0), 78);
@@ -64,6 +65,7 @@ TEST_F(AAMapperRating, OneMoreMappedAtomOutweighsTwoChargedOnes)
 {
     // The longer path maps its third atom across a bond that became double: two charged atoms.
     auto rxn = Read("CCCCC>>CC=CCC");
+    ASSERT_TRUE(rxn);
     vrMapperShell shell(*rxn, rxn->GetStep(0), 78);
     const PerceptionData& data = shell.Mapper().Data();
     const vrAAMapper_Path shorter = MakePath(data, {{0, 0, -1, -1}, {1, 1, 0, 0}});
@@ -83,6 +85,7 @@ TEST_F(AAMapperRating, LabelsCountFromVersion44)
 {
     for (const unsigned short version : {23, 44}) {
         auto rxn = Read("CC>>CC");
+        ASSERT_TRUE(rxn);
         FirstReactant(*rxn)->GetAtom(0)->SetLabel("X");
         vrMapperShell shell(*rxn, rxn->GetStep(0), version);
         const PerceptionData& data = shell.Mapper().Data();

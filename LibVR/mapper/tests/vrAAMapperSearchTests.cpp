@@ -29,6 +29,7 @@ TEST_F(AAMapperSearch, OnlyHydrogenMoleculesSeedFromExplicitHydrogens)
     };
     for (const Case& c : cases) {
         auto rxn = Read(c.smiles);
+        ASSERT_TRUE(rxn);
         rxn->MakeAtomAtomMap(nullptr, 0, 0);
         EXPECT_EQ(c.pairs, Pairs(*rxn).size()) << c.smiles;
     }
@@ -37,6 +38,7 @@ TEST_F(AAMapperSearch, OnlyHydrogenMoleculesSeedFromExplicitHydrogens)
 TEST_F(AAMapperSearch, AMadeOrBrokenBondIsNeverCrossed)
 {
     auto rxn = Read("CCCC>>CCCC");
+    ASSERT_TRUE(rxn);
     MarkBroken(*rxn, 1);
     rxn->MakeAtomAtomMap(nullptr, 0, 0);
     const auto pairs = Pairs(*rxn);
@@ -57,6 +59,7 @@ TEST_F(AAMapperSearch, DisjointCommonSubstructuresJoinFromFourPairsEach)
     for (const Case& c : cases) {
         for (const int ms : {800, 2000}) {
             auto rxn = Read(c.smiles);
+            ASSERT_TRUE(rxn);
             MarkBroken(*rxn, c.broken);
             qkTimeout limit(ms, false);
             FrozenMapperTicks ticks;
@@ -72,6 +75,7 @@ TEST_F(AAMapperSearch, EachReactantFragmentIsLaidAndMapped)
     // (The quick strategy joins a fragment to the best map only when both hold four pairs.)
     for (const int ms : {2000, 4000}) {
         auto rxn = Read("CCO.OC(=O)C>>CCOC(=O)C");
+        ASSERT_TRUE(rxn);
         qkTimeout limit(ms, false);
         FrozenMapperTicks ticks;
         rxn->MakeAtomAtomMap(&limit, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "compatTicks.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 #include "vrReaction.h"
 #include "vrSmilesToMol.h"
 #include "vrStartup.h"
@@ -27,13 +28,17 @@ private:
 
 class AAMapperReactionTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    static void SetUpTestSuite()
+    {
+        vrEnsureElementTable();
+        vrInstallCoreServices();
+    }
 
     static std::unique_ptr<vrReaction> Read(const std::string& text)
     {
         vrErr* errors = nullptr;
         std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(text, 0, nullptr, nullptr, &errors));
-        EXPECT_EQ(nullptr, errors) << text;
+        EXPECT_EQ(nullptr, errors) << text << ": " << (errors ? errors->GetText() : "");
         delete errors;
         if (!s || !s->IsRxn()) {
             ADD_FAILURE() << text << " gave no reaction";
