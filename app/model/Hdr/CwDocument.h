@@ -115,6 +115,17 @@ public:
     static bool SDocumentHasAWindow(const CwDocument* document);
     // True only when the document has a window and it is the given one.
     static bool SIsDocumentAssociatedWithWindow(const CwDocument* document, const compat::Window* window);
+    // Window services of a document; each does nothing (or answers false, empty or 0) without a
+    // document or a window.
+    static std::string SGetUserVisibleTitle(const CwDocument* document);
+    static void SShowDocumentsWindow(const CwDocument* document);
+    static void SHideDocumentsWindow(const CwDocument* document);
+    static int SCloseDocumentsWindow(const CwDocument* document);
+    // Moves without bringing the window to the front.
+    static void SMoveDocumentWindowToLocation(const CwDocument* document, std::int16_t h, std::int16_t v);
+    static void SSetDocumentWindowsSize(const CwDocument* document, std::int16_t width, std::int16_t height);
+    // Brings the window to the front unless the port's kind is 0 or 12.
+    void SelectWindow() const;
 
     // ---- files ----
 
@@ -180,6 +191,20 @@ public:
     void AddToUndoArea(const qk::RectTemplate<long>& rect);
 
     CwDocumentImpl& GetImpl() const { return *m_impl; }
+
+    // ---- the offscreen port (each does nothing without one) ----
+
+    // Sets the offscreen port's colours to the document's and erases the rectangle.
+    void PrepareCleanOffscreen(const qk::RectTemplate<long>& rect);
+    void SetOffscreenClipRect(const qk::RectTemplate<long>& rect);
+    void ClipToAllOffscreen();
+    // The offscreen port's rectangle, all zero without one.
+    qk::RectTemplate<long> GetOffscreenRect() const;
+
+    // ---- hooks of other platforms: nothing here ----
+
+    void DeleteThis() { }
+    void RevokeOLEAndReregister() { }
 
 protected:
     // Keeps a port without taking it over (for doubles that pass a token along).

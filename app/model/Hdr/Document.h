@@ -185,6 +185,12 @@ public:
     void NewCtls();
     // Shows the bars, or hides them while the application is in the background.
     void SetScrollBarsVisibility();
+    // Shows or hides both bars; with the application active, lays the window out again when
+    // they were not both showing.
+    void SetMyControlsVisibility(bool show);
+    // Stores the flag; a change deselects everything, ends caption editing and redraws the
+    // offscreen map.
+    void SetViewOnly(bool viewOnly) override;
     const std::shared_ptr<ICwScrollbar>& GetHScrollBar() const { return m_hBar; }
     const std::shared_ptr<ICwScrollbar>& GetVScrollBar() const { return m_vBar; }
     void SetScrollBars(std::shared_ptr<ICwScrollbar> horizontal, std::shared_ptr<ICwScrollbar> vertical);

@@ -174,3 +174,81 @@ void CwDocument::AddToUndoArea(const qk::RectTemplate<long>& rect)
 {
     m_undoArea = IsEmptyRect(m_undoArea) ? rect : UnionRect(m_undoArea, rect);
 }
+
+std::string CwDocument::SGetUserVisibleTitle(const CwDocument* document)
+{
+    const compat::Window* window = document ? document->GetWindow() : nullptr;
+    return window ? window->Title() : std::string();
+}
+
+void CwDocument::SShowDocumentsWindow(const CwDocument* document)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Show();
+}
+
+void CwDocument::SHideDocumentsWindow(const CwDocument* document)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Hide();
+}
+
+int CwDocument::SCloseDocumentsWindow(const CwDocument* document)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Hide();
+    return 0;
+}
+
+void CwDocument::SMoveDocumentWindowToLocation(const CwDocument* document, std::int16_t h, std::int16_t v)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Move(h, v);
+}
+
+void CwDocument::SSetDocumentWindowsSize(const CwDocument* document, std::int16_t width, std::int16_t height)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Size(width, height);
+}
+
+void CwDocument::SelectWindow() const
+{
+    compat::Window* window = GetWindow();
+    if (!window)
+        return;
+    const short kind = m_port ? m_port->GetKind() : 0;
+    if (kind == 0 || kind == kInvisibleDocumentKind)
+        return;
+    compat::SelectWindow(window);
+}
+
+void CwDocument::PrepareCleanOffscreen(const qk::RectTemplate<long>& rect)
+{
+    if (!m_offscreenPort)
+        return;
+    m_offscreenPort->SetBackColor(ZVColor(kColorMethodBackground));
+    m_offscreenPort->SetForeColor(ZVColor(kColorMethodForeground));
+    if (const auto* document = dynamic_cast<const Document*>(this)) {
+        m_offscreenPort->SetDefaultBGColor(document->GetBackgroundColor());
+        m_offscreenPort->SetDefaultFGColor(document->GetForegroundColor());
+    }
+    m_offscreenPort->EraseRect(rect);
+}
+
+void CwDocument::SetOffscreenClipRect(const qk::RectTemplate<long>& rect)
+{
+    if (m_offscreenPort)
+        m_offscreenPort->SetClipRect(rect);
+}
+
+void CwDocument::ClipToAllOffscreen()
+{
+    if (m_offscreenPort)
+        m_offscreenPort->ClipToAll();
+}
+
+qk::RectTemplate<long> CwDocument::GetOffscreenRect() const
+{
+    return m_offscreenPort ? m_offscreenPort->GetRect() : qk::RectTemplate<long>();
+}

@@ -298,6 +298,34 @@ void Document::SetScrollBarsVisibility()
     }
 }
 
+void Document::SetMyControlsVisibility(bool show)
+{
+    for (ICwScrollbar* bar : {m_hBar.get(), m_vBar.get()})
+        if (bar) {
+            bar->SetVisible(show);
+            if (CwPortBase* port = GetPort())
+                port->ValidateRect(bar->GetRect());
+        }
+    if (!m_hBar || !m_vBar || gSuspended)
+        return;
+    if (!(m_hBar->IsVisible() && m_vBar->IsVisible())) {
+        SetScrollBarsVisibility();
+        SetMySize();
+    }
+    DrawMyControls();
+}
+
+void Document::SetViewOnly(bool viewOnly)
+{
+    if (viewOnly == IsViewOnly())
+        return;
+    CwDocument::SetViewOnly(viewOnly);
+    NothingLassoed();
+    for (Page* page : GetPages())
+        page->EndEditing();
+    OffscreenInvalidate();
+}
+
 void Document::DrawMyControls()
 {
     CwPortBase* port = GetPort();
