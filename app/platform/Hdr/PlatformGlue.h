@@ -60,6 +60,9 @@ int StringCompareLocalized(compat::CFStringRef a, compat::CFStringRef b);
 
 // A new globally unique text (upper-case hexadecimal groups).
 std::string GenerateGUID();
+// The spelling checker's guesses for a word, from the installed dictionary of the user's language
+// (else American English); null when no dictionary is installed.
+compat::CFArrayRef GetAlternativeSpellingsForWord(compat::CFStringRef word);
 // Whether an application-modal window is showing.
 bool IsRunningMocalCocoaWindow();
 // Releases a platform object; null is ignored.

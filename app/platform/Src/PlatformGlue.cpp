@@ -3,6 +3,7 @@
 #include "compatWindows.h"
 #include "qkStringUtils.h"
 
+#include <hunspell.hxx>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -11,10 +12,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
+
+#include <unistd.h>
 
 using namespace compat;
 
@@ -71,6 +75,31 @@ std::int64_t LongOf(const CFNumber* number)
 std::int32_t ClampToInt(std::int64_t value)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// The dictionary of the user's language (from LC_ALL, LC_MESSAGES or LANG), else American English.
+std::unique_ptr<Hunspell> OpenDictionary()
+{
+    std::vector<std::string> names;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value)
+            continue;
+        std::string name(value);
+        name = name.substr(0, name.find_first_of(".@"));
+        if (!name.empty() && name != "C" && name != "POSIX" && name.find('/') == std::string::npos)
+            names.push_back(name);
+        break;
+    }
+    names.push_back("en_US");
+    for (const std::string& name : names) {
+        const std::string base = "/usr/share/hunspell/" + name;
+        const std::string aff = base + ".aff";
+        const std::string dic = base + ".dic";
+        if (::access(aff.c_str(), R_OK) == 0 && ::access(dic.c_str(), R_OK) == 0)
+            return std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    }
+    return nullptr;
 }
 
 bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
@@ -286,6 +315,29 @@ std::string GenerateGUID()
     char text[37];
     uuid_unparse_upper(id, text);
     return text;
+}
+
+CFArrayRef GetAlternativeSpellingsForWord(CFStringRef word)
+{
+    if (!word)
+        return nullptr;
+    // Loading a dictionary takes a good part of a second: once per process.
+    static const std::unique_ptr<Hunspell> dictionary = OpenDictionary();
+    if (!dictionary)
+        return nullptr;
+    const std::string encoding = dictionary->get_dict_encoding();
+    const bool utf8 = encoding == "UTF-8";
+    const std::optional<std::string> text =
+        utf8 ? CFStringGetBytes(word, kCFStringEncodingUTF8) : CFStringGetBytes(word, kCFStringEncodingMacRoman);
+    if (!text || text->empty())
+        return CFArrayCreate({});
+    std::vector<CFRef<CFStringRef>> held;
+    std::vector<CFTypeRef> values;
+    for (const std::string& guess : dictionary->suggest(*text)) {
+        held.emplace_back(CFStringCreateWithBytes(guess, utf8 ? kCFStringEncodingUTF8 : kCFStringEncodingMacRoman));
+        values.push_back(held.back().get());
+    }
+    return CFArrayCreate(values);
 }
 
 bool IsRunningMocalCocoaWindow()

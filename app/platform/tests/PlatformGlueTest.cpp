@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace compat;
 
@@ -127,6 +130,18 @@ TEST(PlatformGlue, StringsConvertInTheirFixedEncodings)
         CFRef<CFStringRef> stripped(StripFileNameExtension(Str(c.in).get()));
         EXPECT_EQ(stripped.get()->Units(), c.out);
     }
+}
+
+TEST(PlatformGlue, SpellingGuessesComeFromTheInstalledDictionary)
+{
+    EXPECT_EQ(GetAlternativeSpellingsForWord(nullptr), nullptr);
+    CFRef<CFArrayRef> guesses(GetAlternativeSpellingsForWord(CFStringFromUTF8("benzeen").get()));
+    if (!guesses)
+        GTEST_SKIP() << "no spelling dictionary is installed";
+    std::vector<std::string> words;
+    for (CFIndex i = 0; i < CFArrayGetCount(guesses.get()); ++i)
+        words.push_back(CFStringToStdString(CFCast<CFString>(CFArrayGetValueAtIndex(guesses.get(), i))));
+    EXPECT_NE(std::find(words.begin(), words.end(), "benzene"), words.end());
 }
 
 TEST(PlatformGlue, ColoursGuidsAndModalWindows)
