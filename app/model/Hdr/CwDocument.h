@@ -186,6 +186,10 @@ public:
     // Raised while an undo record is replayed.
     bool IsReplayingUndo() const { return m_replaying; }
     void SetReplayingUndo(bool replaying) { m_replaying = replaying; }
+    // The undo-label id of the record being built, else of the newest record; 200 when there
+    // is nothing to undo.
+    std::int32_t UndoLabel() const { return m_undoLabel; }
+    void SetUndoLabel(std::int32_t label) { m_undoLabel = label; }
     // The union of the pixel areas reported while an undo record is replayed.
     const qk::RectTemplate<long>& GetUndoArea() const { return m_undoArea; }
     void AddToUndoArea(const qk::RectTemplate<long>& rect);
@@ -243,5 +247,6 @@ private:
     bool m_replaying = false;
     std::int32_t m_undoDisableCount = 0;
     bool m_responsible = true;
+    std::int32_t m_undoLabel = 200;
     qk::RectTemplate<long> m_undoArea;
 };

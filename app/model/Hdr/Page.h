@@ -44,6 +44,8 @@ class ZVBracket;
 class ZVChemicalProperty;
 class ZVConstraint;
 class ZVCrossReference;
+class ZVFragment;
+class ZVGroup;
 class ZVGEPPlate;
 class ZVGeometry;
 class ZVGraphic;
@@ -125,6 +127,18 @@ public:
     // Deletes every object of the page, with undo disabled. Detached objects that undo records
     // hold stay registered. Returns 0.
     int KillAllObjects();
+
+    // ---- factories of atoms, bonds, fragments and groups ----
+
+    // An atom at the point. In a given fragment it joins it (lassoed when the fragment is
+    // lassoed in whole or part); otherwise it gets a new fragment of its own.
+    ZVAtom* MakeZVAtom(const qk::PointTemplate3D<double>& point, ZVGroupLikeThing* group, std::int32_t askedID);
+    // A bond between two different atoms (null, and nothing changed, for a missing or repeated
+    // atom). An attachment character is kept only at a labelled atom (else -1).
+    ZVBond* MakeZVBond(ZVAtom* begin, ZVAtom* end, std::int8_t order, std::int8_t type, std::int8_t beginChar,
+                       std::int8_t endChar, std::int32_t askedID);
+    ZVFragment* MakeZVFragment(std::int32_t askedID);
+    ZVGroup* MakeZVGroup(std::int32_t askedID);
 
     // ---- factories of the kinds other than atoms, bonds, fragments and groups ----
     //

@@ -383,8 +383,8 @@ TEST_F(PageTest, InsertingATypedLabelDropsItsParser)
 {
     auto* label = Make<TestText>(page);
     auto* caption = Make<TestText>(page);
-    label->parser = std::make_unique<LabelParserDerived>();
-    caption->parser = std::make_unique<LabelParser>();
+    label->parser = std::make_unique<TestDerivedLabel>();
+    caption->parser = std::make_unique<TestContractedLabel>();
     page.RemoveObject(label);
     page.RemoveObject(caption);
     page.InsertObject(static_cast<ZVText*>(label));
