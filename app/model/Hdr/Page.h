@@ -28,9 +28,11 @@
 #include <vector>
 
 class CMultiCenterNode;
+namespace compat {
+class Window;
+}
 class CwPict;
 class CwPortBase;
-class CwWindow;
 class Document;
 class RxnMapList;
 class Ter;
@@ -208,7 +210,7 @@ public:
     Page* GetContainingPage() const;
     std::int32_t GetPageID() const { return m_pageID; }
     CwPortBase* GetPort() const;
-    CwWindow* GetWindow() const;
+    compat::Window* GetWindow() const;
     // The document's value, or an empty variant.
     const ZVVariant& GetDrawSetting(ZVXDatumID id) const;
     // Redraws a document-unit area (converted with the page's scale).

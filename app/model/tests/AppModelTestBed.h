@@ -275,7 +275,6 @@ class TestShell : public ZvShellService {
 public:
     void App_InvalMenus() override { ++menuInvalidations; }
     void ModifiedRect(CwDocument&, const PixelRect& rect) override { modifiedRects.push_back(rect); }
-    void SetModified(Document&) override { ++modifications; }
     int menuInvalidations = 0;
     int modifications = 0;
     std::vector<PixelRect> modifiedRects;
@@ -320,6 +319,8 @@ public:
     void NeedToValidateObjects() override { ++validationRequests; }
     void SetMySize(Document&) override { ++resizes; }
     PixelRect GetDrawingPaneRect(const Document&) override { return drawingPane; }
+    void HandleDocumentListChange() override { ++documentListChanges; }
+    void DocWindow_Draw(Document&) override { ++windowDraws; }
     void KillStructure(Document&) override { ++structureKills; }
     void DrawObjectAssignmentFlag(Document&, const ObjectHighlighterBase&, ZVObject* object, bool erase) override
     {
@@ -329,6 +330,8 @@ public:
     int validationRequests = 0;
     int resizes = 0;
     int structureKills = 0;
+    int documentListChanges = 0;
+    int windowDraws = 0;
     PixelRect drawingPane{0, 0, 600, 800};
 };
 
@@ -613,7 +616,12 @@ inline std::map<ZVXDatumID, ZVVariant> DefaultDocumentSettings(bool autoLabels =
 // recorded instead of reaching the undo core and the shell.
 class TestDocument : public Document {
 public:
-    TestDocument() { Settings() = DefaultDocumentSettings(); }
+    TestDocument()
+        : Document(Bare())
+    {
+        Settings() = DefaultDocumentSettings();
+    }
+    ~TestDocument() override { ClearPort(); }
 
     // A new page, listed by the document.
     Page& NewPage() { return *AddPage(std::make_unique<Page>(this, nullptr)); }
@@ -632,6 +640,9 @@ public:
     void ModifiedRect(const PixelRect& rect) override { modifiedRects.push_back(rect); }
     void AddNewObject(ZVObject* object) override { NewObjects().insert(object); }
     void SetMySize() override { ++resizes; }
+    // The port is a token the test passes along: kept, never used or deleted.
+    void SetPort(CwPortBase* port) override { StorePort(port); }
+    void SaveSettingsForUndo() override { calls.push_back("SaveSettingsForUndo"); }
     void NothingLassoed() override { calls.push_back("NothingLassoed"); }
     void KillStructure() override { calls.push_back("KillStructure"); }
     void DisposeOffscreen() override { calls.push_back("DisposeOffscreen"); }
