@@ -87,6 +87,30 @@ void GrowTo(std::vector<Record>& list, int number, int declared, bool listed, MD
     list.resize(static_cast<std::size_t>(number));
 }
 
+// A type "[N,O]" or "NOT [N,O]" is an element list, kept as the list and the symbol "L" when
+// every entry is an element.
+void SetAtomList(MDLConnTabAtom& atom)
+{
+    const std::string& type = atom.symbol;
+    const bool negated = type.compare(0, 4, "NOT ") == 0;
+    const std::size_t open = negated ? 4 : 0;
+    if (type.size() < open + 3 || type[open] != '[' || type.back() != ']')
+        return;
+    std::vector<int> list;
+    std::size_t start = open + 1;
+    while (start < type.size()) {
+        std::size_t end = type.find_first_of(",]", start);
+        const int number = MDLAtomicSymbolToNumber(type.substr(start, end - start), true);
+        if (number <= 0)
+            return;
+        list.push_back(number);
+        start = end + 1;
+    }
+    atom.atomList = std::move(list);
+    atom.atomListNot = negated;
+    atom.symbol = "L";
+}
+
 // One logical line of the table being read.
 class V3000LineReader {
 public:
@@ -99,6 +123,32 @@ public:
     }
 
     std::string Word() { return ReadSpaceDelimString(mText, mPosition); }
+    // The atom type: a word, a quoted value (quotes doubled inside) or "NOT" and the list after it.
+    std::string Type()
+    {
+        while (mPosition < mText.size() && IsSpace(mText[mPosition]))
+            ++mPosition;
+        if (mPosition >= mText.size() || mText[mPosition] != '"') {
+            std::string word = Word();
+            if (word == "NOT")
+                word += " " + Word();
+            return word;
+        }
+        std::string value;
+        for (++mPosition; mPosition < mText.size(); ++mPosition) {
+            if (mText[mPosition] == '"') {
+                if (mPosition + 1 < mText.size() && mText[mPosition + 1] == '"') {
+                    value += '"';
+                    ++mPosition;
+                    continue;
+                }
+                ++mPosition;
+                break;
+            }
+            value += mText[mPosition];
+        }
+        return value;
+    }
     int Int() { return ToInt(Word()); }
     double Real() { return ToReal(Word()); }
     bool Pair(std::string& key, std::string& value) { return ReadV3000KeyValue(mText, mPosition, key, value); }
@@ -132,7 +182,8 @@ void V3000LineReader::Atom()
     const int index = Int();
     MDLConnTabAtom& atom = PlacedAtom(index, true);
     atom.number = index;
-    atom.symbol = Word();
+    atom.symbol = Type();
+    SetAtomList(atom);
     atom.x = Real();
     atom.y = Real();
     atom.z = Real();
