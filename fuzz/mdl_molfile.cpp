@@ -3,7 +3,9 @@
 // either fails with the readers' own errors (the file's record budget among them) or gives
 // R-group lists within their cap, atom and bond lists within their counts, and a molfile whose
 // copy keeps its R-groups, templates and bond lists; the conversion fails only with a 3D feature
-// out of range. The seeds named "hostile_" once cost seconds and gigabytes.
+// out of range. The seeds named "hostile_" once cost seconds and gigabytes. A molfile whose
+// tables hold every record at its own number (and, in V2000, coordinates that fit their
+// columns) writes text that reads back to a molfile writing the same text.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -41,6 +43,57 @@ void CheckMolFile(const MDLMolFile& molfile)
         Require(copy.atoms[i].bondNumbers == molfile.atoms[i].bondNumbers);
 }
 
+bool Writable(const MDLConnTab& table)
+{
+    if (table.atoms.size() != static_cast<std::size_t>(table.atomCount) ||
+        table.bonds.size() != static_cast<std::size_t>(table.bondCount))
+        return false;
+    for (std::size_t i = 0; i < table.atoms.size(); ++i) {
+        const MDLConnTabAtom& atom = table.atoms[i];
+        if (atom.number != static_cast<int>(i) + 1)
+            return false;
+        if (table.version != kMDLVersionV3000)
+            for (const double value : {atom.x, atom.y, atom.z})
+                if (!(value > -9999.99995 && value < 99999.99995))
+                    return false;
+    }
+    for (std::size_t i = 0; i < table.bonds.size(); ++i)
+        if (table.bonds[i].number != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+
+bool Writable(const MDLMolFile& molfile)
+{
+    if (!Writable(static_cast<const MDLConnTab&>(molfile)))
+        return false;
+    for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
+        for (const MDLConnTab& member : rgroup.members)
+            if (member.version != molfile.version || !Writable(member))
+                return false;
+    return true;
+}
+
+void CheckWritesBack(const MDLMolFile& molfile)
+{
+    qkDateTimeRec when;
+    when.year = 2009;
+    when.month = 1;
+    when.day = 5;
+    std::string first;
+    try {
+        first = molfile.str(0x5F, when);
+    } catch (const ffTextError& error) {
+        Require(error.LineNumber() == -1);
+        return;
+    }
+    if (!Writable(molfile))
+        return;
+    std::istringstream stream(first);
+    const MDLMolFile again(stream, true, '\n');
+    Require(again.str(0x5F, when) == first);
+}
+
 template <class File>
 void Convert(const File& file)
 {
@@ -72,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const MDLMolFile molfile(stream, true, '\n');
             CheckMolFile(molfile);
+            CheckWritesBack(molfile);
             Convert(molfile);
         }
     } catch (const ffTextError&) {

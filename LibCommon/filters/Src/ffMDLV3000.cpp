@@ -123,17 +123,21 @@ public:
     }
 
     std::string Word() { return ReadSpaceDelimString(mText, mPosition); }
-    // The atom type: a word, a quoted value (quotes doubled inside) or "NOT" and the list after it.
+    // The atom type: a value, or "NOT" and the list after it.
     std::string Type()
+    {
+        std::string type = Value();
+        if (type == "NOT")
+            type += " " + Word();
+        return type;
+    }
+    // A word, or a value in double quotes (doubled inside), which may hold blanks.
+    std::string Value()
     {
         while (mPosition < mText.size() && IsSpace(mText[mPosition]))
             ++mPosition;
-        if (mPosition >= mText.size() || mText[mPosition] != '"') {
-            std::string word = Word();
-            if (word == "NOT")
-                word += " " + Word();
-            return word;
-        }
+        if (mPosition >= mText.size() || mText[mPosition] != '"')
+            return Word();
         std::string value;
         for (++mPosition; mPosition < mText.size(); ++mPosition) {
             if (mText[mPosition] == '"') {
@@ -398,9 +402,7 @@ void V3000LineReader::Object3D()
     Word();  // the index is not kept
     feature.type = Int();
     feature.color = Int();
-    feature.name = Word();
-    if (feature.name.size() > 1 && feature.name.front() == '"' && feature.name.back() == '"')
-        feature.name = feature.name.substr(1, feature.name.size() - 2);
+    feature.name = Value();
     feature.value1 = Real();
     feature.value2 = Real();
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,10 +187,13 @@ void FeatureLines(std::string& out, const MDLConnTab& table, const std::string& 
         if (required >= 0 && basis.size() != static_cast<std::size_t>(required))
             throw ffTextError(kIncompleteBasis, -1, "");
         out += "M  $3D" + I3(feature.type) + I3(feature.color);
-        if (!feature.name.empty())
-            out += Right(NoBreaks(feature.name, " "), 3);
+        // The name and the comment in their own columns (from 13 and from 46), so that they
+        // read back apart and whole.
+        const std::string name = NoBreaks(feature.name, " ").substr(0, 32);
         if (!feature.text.empty())
-            out += Right(NoBreaks(feature.text, " "), 3);
+            out += " " + Left(name, 32) + " " + NoBreaks(feature.text, " ").substr(0, 32);
+        else if (!name.empty())
+            out += " " + name;
         out += eol;
         const int count = static_cast<int>(basis.size());
         switch (feature.type) {
@@ -232,11 +236,12 @@ void FeatureLines(std::string& out, const MDLConnTab& table, const std::string& 
     }
 }
 
+// A "M  CFW" list: its members once each, ascending, as such lists are read.
 std::string JoinedList(const std::vector<int>& list)
 {
     std::string out;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        out += (i == 0 ? "" : ",") + std::to_string(list[i]);
+    for (const int value : std::set<int>(list.begin(), list.end()))
+        out += (out.empty() ? "" : ",") + std::to_string(value);
     return out;
 }
 
@@ -253,6 +258,12 @@ int MassDifference(const MDLConnTabAtom& atom)
     const double exact = elements.GetElements()[static_cast<std::size_t>(element)].GetExactMass().GetValue();
     const double difference = std::round(atom.mass - exact);
     return difference < -3 || difference > 4 ? 0 : static_cast<int>(difference);
+}
+
+// Parities are 1 odd, 2 even and 3 either; anything else is none.
+int Parity(const MDLConnTabAtom& atom)
+{
+    return atom.stereoParity >= 0 && atom.stereoParity <= 3 ? atom.stereoParity : 0;
 }
 
 int ChargeCode(const MDLConnTabAtom& atom)
@@ -330,8 +341,13 @@ std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol
     const bool query = (flags & kQuery) != 0;
     const bool mapping = (flags & kMapping) != 0;
 
-    std::string counts = I3(table.atomCount) + I3(table.bondCount) + I3(table.atomListCount) + "  0" +
-        I3(table.chiral ? 1 : 0) + I3(table.stextCount);
+    // The atom-list and S-text counts announce the lines that follow, so they count those.
+    int listLines = 0;
+    if (query)
+        for (const MDLConnTabAtom& atom : table.atoms)
+            listLines += atom.atomList && !MDLSymbols(*atom.atomList).empty() ? 1 : 0;
+    std::string counts = I3(table.atomCount) + I3(table.bondCount) + I3(listLines) + "  0" + I3(table.chiral ? 1 : 0) +
+        I3(static_cast<int>(table.stexts.size()));
     if (table.componentCount != 0)
         counts += I3(table.componentCount + 1) + I3(table.reactantCount) + I3(table.productCount) +
             I3(table.intermediateCount);
@@ -346,9 +362,15 @@ std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol
     for (std::size_t index = 0; index < table.atoms.size(); ++index) {
         const MDLConnTabAtom& atom = table.atoms[index];
         const int n = static_cast<int>(index) + 1;
-        atomBlock += F10_4(atom.x) + F10_4(atom.y) + F10_4(atom.z) + " " + Left(atom.symbol, 3);
-        atomBlock += Right(std::to_string(MassDifference(atom)), 2) + I3(ChargeCode(atom)) + I3(atom.stereoParity);
-        atomBlock += I3(query && (flags & kNoHydrogenCount) == 0 ? std::max(atom.hydrogenCount, 0) : 0);
+        const bool listed = atom.atomList && !atom.atomList->empty();
+        atomBlock += F10_4(atom.x) + F10_4(atom.y) + F10_4(atom.z) + " " +
+            Left(atom.symbol.empty() && listed ? std::string("L") : atom.symbol, 3);
+        atomBlock += Right(std::to_string(MassDifference(atom)), 2) + I3(ChargeCode(atom)) + I3(Parity(atom));
+        // The column counts one more than the hydrogens asked for; 1 is "none".
+        const int hydrogens = atom.hydrogenCount == -1          ? 1
+            : atom.hydrogenCount > 0 && atom.hydrogenCount <= 4 ? atom.hydrogenCount + 1
+                                                                : 0;
+        atomBlock += I3(query && (flags & kNoHydrogenCount) == 0 ? hydrogens : 0);
         atomBlock += I3(query && atom.stereoCareBox ? 1 : 0) + I3(atom.valence);
         if ((flags & kH0AndComponents) != 0)
             atomBlock += I3(atom.noImplicitH ? 1 : 0) + I3(components ? atom.componentType : 0) +
@@ -364,7 +386,7 @@ std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol
         atomBlock += eol;
 
         std::string alsLine;
-        if (query && atom.atomList && !atom.atomList->empty()) {
+        if (query && atom.atomList && !MDLSymbols(*atom.atomList).empty()) {
             std::vector<int> written;
             std::vector<std::string> symbols;
             for (int element : *atom.atomList) {

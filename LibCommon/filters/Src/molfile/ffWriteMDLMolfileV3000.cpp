@@ -79,7 +79,7 @@ std::string AtomLine(const MDLConnTabAtom& atom)
         line += " CHG=" + N(atom.charge);
     if (atom.radical != 0)
         line += " RAD=" + N(atom.radical);
-    if (atom.stereoParity != 0)
+    if (atom.stereoParity > 0 && atom.stereoParity <= 3)
         line += " CFG=" + N(atom.stereoParity);
     if (atom.mass != 0)
         line += " MASS=" + N(atom.mass);
@@ -210,7 +210,11 @@ std::string SGroupLine(const MDLConnTabSGroup& group)
 
 std::string FeatureLine(const MDLConnTab3DFeature& feature, int position, int atomRecords)
 {
-    std::string line = N(position) + " " + N(feature.type) + " " + N(feature.color) + " \"" + feature.name + "\" " +
+    // The name is always quoted, inner quotes doubled so that it reads back whole.
+    std::string name;
+    for (const char c : feature.name)
+        name += c == '"' ? std::string("\"\"") : c == '\r' || c == '\n' ? std::string(" ") : std::string(1, c);
+    std::string line = N(position) + " " + N(feature.type) + " " + N(feature.color) + " \"" + name + "\" " +
         General6(feature.value1) + " " + General6(feature.value2);
     const std::vector<int>& basis = feature.basis;
     if (!basis.empty()) {

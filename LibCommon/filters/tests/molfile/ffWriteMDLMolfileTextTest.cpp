@@ -267,8 +267,9 @@ TEST_F(TableText, AtomListsAreQueryData)
     EXPECT_EQ(Starting(text, "M  ALS"),
               (std::vector<std::string>{"M  ALS   1  5 T N   O   F   P   S   ", "M  ALS   2  2 F N   O   "}));
     const std::string plain = table.ConnTabToString(0x1F);
+    // Without query data the counts line announces no list lines either.
     EXPECT_EQ(Lines(plain).size(), 4u);
-    EXPECT_EQ(Lines(plain).at(0).substr(6, 3), "  2");
+    EXPECT_EQ(Lines(plain).at(0).substr(6, 3), "  0");
 }
 
 // With the reacting centre after it, an unset topology is written as 0.
@@ -366,7 +367,7 @@ TEST_F(TableText, ThreeDFeatureLines)
     sphere.unconnectedOk = true;
     table.features3D = {distance, sphere};
     EXPECT_EQ(Starting(table.ConnTabToString(0x5F), "M  $3D"),
-              (std::vector<std::string>{"M  $3D  2", "M  $3D -9  2  d", "M  $3D  1  2    1.5000    2.0000",
+              (std::vector<std::string>{"M  $3D  2", "M  $3D -9  2 d", "M  $3D  1  2    1.5000    2.0000",
                                         "M  $3D-16  0", "M  $3D  4  1  3    3.0000", "M  $3D  4  1  2"}));
     table.features3D[0].type = -15;
     table.features3D[0].basis = {1, 2, 3};
