@@ -1,6 +1,7 @@
 #include "vrStartup.h"
 
 #include "ZVXTextEOL.h"
+#include "vrAAMapper.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolToSmiles.h"
@@ -21,5 +22,6 @@ void vrInstallCoreServices()
     // The formula lives in the molecule model's own cache, not in a vrServices slot.
     vrInstallFormulaBuilder();
     vrInstallSmilesWriter();
+    vrInstallAtomMapper();
     SetTextEOL(kEOL_LF);
 }
