@@ -5,7 +5,7 @@
 // copy keeps its R-groups, templates and bond lists; the conversion fails only with a 3D feature
 // out of range. The seeds named "hostile_" once cost seconds and gigabytes. A molfile whose
 // tables hold every record at its own number (and, in V2000, coordinates that fit their
-// columns) writes text that reads back to a molfile writing the same text.
+// columns) writes text that reads back to a molfile writing the same text; so does a reaction.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -65,7 +65,8 @@ bool Writable(const MDLConnTab& table)
 
 bool Writable(const MDLMolFile& molfile)
 {
-    if (!Writable(static_cast<const MDLConnTab&>(molfile)))
+    // A name beginning "$" reads as the start of an R-group file or a reaction.
+    if (!Writable(static_cast<const MDLConnTab&>(molfile)) || molfile.name.compare(0, 1, "$") == 0)
         return false;
     for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
         for (const MDLConnTab& member : rgroup.members)
@@ -74,12 +75,18 @@ bool Writable(const MDLMolFile& molfile)
     return true;
 }
 
-void CheckWritesBack(const MDLMolFile& molfile)
+qkDateTimeRec When()
 {
     qkDateTimeRec when;
     when.year = 2009;
     when.month = 1;
     when.day = 5;
+    return when;
+}
+
+void CheckWritesBack(const MDLMolFile& molfile)
+{
+    const qkDateTimeRec when = When();
     std::string first;
     try {
         first = molfile.str(0x5F, when);
@@ -92,6 +99,31 @@ void CheckWritesBack(const MDLMolFile& molfile)
     std::istringstream stream(first);
     const MDLMolFile again(stream, true, '\n');
     Require(again.str(0x5F, when) == first);
+}
+
+void CheckWritesBack(const MDLRxnFile& rxn)
+{
+    std::string first;
+    try {
+        first = rxn.str(true, When());
+    } catch (const ffTextError& error) {
+        Require(error.LineNumber() == -1);
+        return;
+    }
+    const MDLConnTabVersion version = !rxn.reactants.empty() ? rxn.reactants.front().version
+        : !rxn.products.empty()                              ? rxn.products.front().version
+                                                             : kMDLVersionV2000;
+    for (const std::vector<MDLMolFile>* tables : {&rxn.reactants, &rxn.products})
+        for (const MDLMolFile& table : *tables)
+            if (table.version != version || !Writable(table))
+                return;
+    for (const MDLConnTabRGroup& rgroup : rxn.rgroups)
+        for (const MDLConnTab& member : rgroup.members)
+            if (member.version != version || !Writable(member))
+                return;
+    std::istringstream stream(first);
+    const MDLRxnFile again(stream, true, '\n');
+    Require(again.str(true, When()) == first);
 }
 
 template <class File>
@@ -117,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.compare(0, 4, "$RXN") == 0) {
             const MDLRxnFile rxn(stream, true, '\n');
             Require(rxn.rgroups.size() <= 999 && rxn.reactantCount >= 0 && rxn.productCount >= 0);
+            CheckWritesBack(rxn);
             for (const MDLMolFile& component : rxn.reactants)
                 CheckMolFile(component);
             for (const MDLMolFile& component : rxn.products)

@@ -593,8 +593,24 @@ public:
     // Reads an RXN file (V2000 or V3000); cumuleneLabelling goes to every component, and all
     // components together make at most recordBudget records.
     MDLRxnFile(std::istream& in, bool cumuleneLabelling, char eol, long recordBudget = kMDLDefaultRecordBudget);
+    // The reaction of an exchange document (ffWriteMDLRxnFile.cpp): one table per reactant
+    // (objects above and below the arrow among them) and product of the first step that names
+    // any, with the atom maps of every step; the header's time is when, or now. The table
+    // builders' errors pass out.
+    explicit MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when = nullptr);
 
     operator ZVXObject*() const;
+
+    // The R-group of every named alternative group of valence 1 or 2 below page, at the
+    // position of its number; every named group keeps a number.
+    void ReadAltGroups(const ZVXObject* page, MDLIdNumbers& altGroupNumbers, bool hideAtomNumbers);
+    // Sets the version of every R-group member and every component table.
+    void SetVersion(MDLConnTabVersion version);
+    // The RXN text in the version of the first component table (V2000 without one), lines
+    // ended by lineEnding; rgroupBlocks asks for the V3000 RGROUP blocks. Components with
+    // R-groups of their own are V2000 R-group files dated when, or now.
+    std::string str(bool rgroupBlocks) const;
+    std::string str(bool rgroupBlocks, const qkDateTimeRec& when) const;
 
     std::string name;
     std::string programLine;
@@ -607,6 +623,7 @@ public:
     std::vector<MDLConnTabRGroupLogic> rgroupLogic;
     bool offsetToOrigin = true;
     double bondLength;
+    EOLIndex lineEnding = kEOL_LF;  // of the text writer
 };
 
 // The atom records through RangeFinder and CumuleneLabeler: isotope is mass, label the alias.

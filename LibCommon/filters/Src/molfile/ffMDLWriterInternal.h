@@ -44,7 +44,7 @@ std::string HeaderLines(const std::string& name, const std::string& programLine,
 std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol);
 std::string V3000Text(const MDLConnTab& table, const std::string& eol);
 std::string RGroupText(const MDLConnTabRGroup& rgroup, int flags, const std::string& eol);
-// The V3000 RGROUP blocks of every group but the one at position 0 that has members.
+// The V3000 RGROUP blocks of every numbered group that has members.
 std::string V3000RGroupBlocks(const std::vector<MDLConnTabRGroup>& rgroups,
                               const std::vector<MDLConnTabRGroupLogic>& logic, const std::string& eol);
 std::string MolFileText(const MDLMolFile& molfile, int flags, const qkDateTimeRec& when, const std::string& eol);

@@ -356,11 +356,11 @@ std::string V3000RGroupBlocks(const std::vector<MDLConnTabRGroup>& rgroups,
                               const std::vector<MDLConnTabRGroupLogic>& logic, const std::string& eol)
 {
     std::string out;
-    // Position 0 never holds a group: numbers start at 1.
-    for (std::size_t position = 1; position < rgroups.size(); ++position) {
-        const MDLConnTabRGroup& rgroup = rgroups[position];
+    // Every group with members under its own number: tables built from trees keep group n at
+    // position n and an empty record at 0, tables read from files keep group n at n - 1.
+    for (const MDLConnTabRGroup& rgroup : rgroups) {
         const std::string members = RGroupText(rgroup, 0x5F, eol);
-        if (members.empty())
+        if (members.empty() || rgroup.number < 1)
             continue;
         out += "M  V30 BEGIN RGROUP " + N(rgroup.number) + eol;
         for (const MDLConnTabRGroupLogic& entry : logic)
