@@ -8,6 +8,7 @@
 #include "vrPerceivedAromaticity.h"
 #include "vrPerceivedCanonicalOrder.h"
 #include "vrPerceivedStereo.h"
+#include "vrPerceivedTautomerAnalysis.h"
 #include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
@@ -19,6 +20,7 @@ void vrInstallCoreServices()
     vrInstallStereoPerception();
     vrInstallSymmetryPerception();
     vrInstallCanonicalOrdering();
+    vrInstallTautomerAnalysis();
     // The formula lives in the molecule model's own cache, not in a vrServices slot.
     vrInstallFormulaBuilder();
     vrInstallSmilesWriter();
