@@ -12,6 +12,7 @@
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvSelection.h"
+#include "qkSaveAndRestore.h"
 
 #include <cmath>
 #include <vector>
@@ -209,14 +210,9 @@ void ZVAtom::SetPos(const Point& requested)
 
 void ZVAtom::MoveKeepingParser(const Point& p)
 {
+    qk::SaveAndRestore<bool> detached(m_parserDetached);
     m_parserDetached = true;
-    try {
-        SetPos(p);
-    } catch (...) {
-        m_parserDetached = false;
-        throw;
-    }
-    m_parserDetached = false;
+    SetPos(p);
 }
 
 void ZVAtom::Flip(FlipType kind, const Point& centre, bool flipZ)
@@ -244,14 +240,9 @@ void ZVAtom::Transform(const qk::MatrixTemplate2D<double>& m)
 {
     ZVObject::Transform(m);
     if (GetLabel() != nullptr && gScaleAtomLabelsAndSettings) {
+        qk::SaveAndRestore<bool> scaling(gScaleAtomLabelsAndSettings);
         gScaleAtomLabelsAndSettings = false;
-        try {
-            GetLabel()->ResizeOneCaption(m);
-        } catch (...) {
-            gScaleAtomLabelsAndSettings = true;
-            throw;
-        }
-        gScaleAtomLabelsAndSettings = true;
+        GetLabel()->ResizeOneCaption(m);
     } else if (CanScale() && IsScaling2D(m)) {
         const double size = GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
         SetDrawSetting(kZVXProp_LabelStyleSize, ZVVariant(size * std::sqrt(m.a * m.a + m.c * m.c)));
@@ -276,14 +267,9 @@ void ZVAtom::Transform(const qk::MatrixTemplate3D<double>& m)
         qk::MatrixTemplate2D<double> scale;
         scale.a = sx;
         scale.d = sy;
+        qk::SaveAndRestore<bool> scaling(gScaleAtomLabelsAndSettings);
         gScaleAtomLabelsAndSettings = false;
-        try {
-            GetLabel()->ResizeOneCaption(scale);
-        } catch (...) {
-            gScaleAtomLabelsAndSettings = true;
-            throw;
-        }
-        gScaleAtomLabelsAndSettings = true;
+        GetLabel()->ResizeOneCaption(scale);
     } else if (CanScale() && (std::fabs(sx - 1) > 1e-6 || std::fabs(sy - 1) > 1e-6)) {
         const double size = GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
         SetDrawSetting(kZVXProp_LabelStyleSize, ZVVariant(size * sx));
@@ -336,14 +322,9 @@ void ZVAtom::GetAtomsInSameStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObject
             continue;
         atoms.insert(nodeAtom);
         // As a plain atom for the walk, so that its own attachments are not entered twice.
+        qk::SaveAndRestore<std::int32_t> type(nodeAtom->m_type);
         nodeAtom->m_type = kAtomPlain;
-        try {
-            nodeAtom->GetAtomsInSameStructure(atoms, barrier, skipped);
-        } catch (...) {
-            nodeAtom->m_type = kAtomMultiCenter;
-            throw;
-        }
-        nodeAtom->m_type = kAtomMultiCenter;
+        nodeAtom->GetAtomsInSameStructure(atoms, barrier, skipped);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ZvTextObjectService.h"
 
 #include "qkCharUtils.h"
+#include "qkSaveAndRestore.h"
 
 #include <algorithm>
 
@@ -107,15 +108,9 @@ ZVObject::Point ZVAtom::CharPoint(int charIndex) const
     if (GetLabel() == nullptr || charIndex < 0 || charIndex > static_cast<int>(GetLabel()->GetText().size()) ||
         gInCharPoint)
         return m_position;
+    qk::SaveAndRestore<bool> inCharPoint(gInCharPoint);
     gInCharPoint = true;
-    Rect r;
-    try {
-        r = GetLabel()->GetCharRect(charIndex);
-    } catch (...) {
-        gInCharPoint = false;
-        throw;
-    }
-    gInCharPoint = false;
+    const Rect r = GetLabel()->GetCharRect(charIndex);
     return Point((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
 }
 
