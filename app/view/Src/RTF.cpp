@@ -100,6 +100,8 @@ public:
         bool started = false;
         while (m_at < m_in.size()) {
             const char c = m_in[m_at++];
+            if (c == '{' || c == '}')
+                m_pendingSkip = 0;
             if (c == '{') {
                 if (static_cast<int>(m_groups.size()) >= kRTFMaxGroupDepth)
                     Fail("groups nested too deeply");
@@ -117,6 +119,8 @@ public:
                 ControlWord();
             } else if (c == '\r' || c == '\n') {
                 // Line breaks in the source are not text.
+            } else if (m_pendingSkip > 0) {
+                --m_pendingSkip;  // the fallback of a \u character
             } else {
                 Char(static_cast<unsigned char>(c));
             }
@@ -180,6 +184,11 @@ private:
         const std::optional<long> parameter = Parameter();
         if (m_at < m_in.size() && m_in[m_at] == ' ')
             ++m_at;
+        // A control word may stand in for a \u character as its fallback.
+        if (m_pendingSkip > 0 && word != "bin" && word != "u") {
+            --m_pendingSkip;
+            return;
+        }
         Apply(word, parameter);
     }
 

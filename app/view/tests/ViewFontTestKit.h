@@ -11,7 +11,7 @@
 
 namespace viewtest {
 
-// A font system of the families "Alpha" (no italic), "Wingdings" (symbol-encoded) and "Zeta",
+// A font system of the families "Alpha" (no bold, no italic), "Wingdings" (symbol-encoded) and "Zeta",
 // the system family "System Sans", and the fixed families named in `known`.
 class FakeFonts : public FontSystem {
 public:
@@ -31,7 +31,7 @@ public:
         font->familyName = family;
         font->postScriptName = family == "Wingdings" ? "Wingdings-Regular" : family;
         font->size = size;
-        font->traits = {style.bold, style.italic && family != "Alpha"};
+        font->traits = {style.bold && family != "Alpha", style.italic && family != "Alpha"};
         return font;
     }
     std::string FamilyOfPostScriptName(const std::string& name) override
