@@ -1,5 +1,6 @@
 #pragma once
 
-// Fills the text-layout slot with the view layer's fonts and measurers, and lets the base
-// libraries ask the font manager for the encodings of font families. The start-up calls it.
+// Fills the text-layout slot with the view layer's fonts, measurers and font conversion tables,
+// lets the base libraries ask the font manager for the encodings of font families, and fills the
+// font substitution table with its defaults. The start-up calls it.
 void InstallTextLayoutServices();

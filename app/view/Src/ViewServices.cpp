@@ -1,6 +1,7 @@
 #include "ViewServices.h"
 
 #include "FontMetrics.h"
+#include "FontSubstitution.h"
 #include "ZvTextLayoutService.h"
 #include "compatTextEncoding.h"
 
@@ -8,6 +9,10 @@ namespace {
 
 class TextLayoutServices : public ZvTextLayoutService {
 public:
+    std::unique_ptr<FontConversionTable> MakeFontConversionTable() override
+    {
+        return std::make_unique<SubstitutingFontConversionTable>();
+    }
     void FontOfMetricRec(const FontMetricRec& record, short& family, double& size, unsigned char& face) override
     {
         family = record.font;
@@ -30,4 +35,5 @@ void InstallTextLayoutServices()
 {
     ZvServices::TextLayout().Install(std::make_shared<TextLayoutServices>());
     compat::SetFontFamilyEncodingLookup(FamilyTextEncoding);
+    FontSubTable_Init();
 }
