@@ -1,5 +1,6 @@
 #include "ViewServices.h"
 
+#include "FontMenu.h"
 #include "FontMetrics.h"
 #include "FontSubstitution.h"
 #include "ZvTextLayoutService.h"
@@ -36,4 +37,5 @@ void InstallTextLayoutServices()
     ZvServices::TextLayout().Install(std::make_shared<TextLayoutServices>());
     compat::SetFontFamilyEncodingLookup(FamilyTextEncoding);
     FontSubTable_Init();
+    FontMgr_RegisterFontMenuSource();
 }

@@ -7,12 +7,17 @@
 #include <memory>
 
 class Document;
+class EnableVisitor;
 class UndoCommand;
 
 class ZvSelectionService {
 public:
     static constexpr const char* kName = "selection, command enabling and undo";
     virtual ~ZvSelectionService() = default;
+
+    // EnableIfTextSelected: the enable callback of commands that act on selected text.
+    // (the enable status, as CommandStash.h numbers it).
+    virtual int EnableIfTextSelected(EnableVisitor*) { throw MissingService(kName, "EnableIfTextSelected"); }
 
     // Document::UndoByObject: appends a step to the document's open undo record. A step that is
     // not taken stays with the caller, who frees it.
