@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+// Fontconfig keeps its configuration and caches for the life of the process; the leak checker
+// of the sanitizer build is told so (the hook is unused elsewhere).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 bool Printable(const std::string& text)

@@ -167,6 +167,13 @@ std::optional<std::u16string> ConvertRun(const std::string& bytes, const FontAtt
     return SConvertSTDStringWithFontOrFontID(bytes, attributes.font.get(), id);
 }
 
+std::int32_t SaturateToInt32(double value)
+{
+    if (!(value == value))
+        return 0;
+    return static_cast<std::int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
+}
+
 std::int16_t WholePoints(double documentUnits)
 {
     const double points = std::trunc(documentUnits / kScreenScale);
@@ -393,10 +400,12 @@ std::int16_t AttributedStringToScrapTextStyle(const AttributedString& string, st
             else if (attributes->superscript.value_or(0) > 0)
                 face |= 64;
             style.face = face;
-            if (font && font->font) {
-                const compat::text::FontMetrics m = font->font->WithSize(points * kScreenScale)->Metrics();
-                style.ascent = static_cast<std::int32_t>(m.ascent);
-                style.height = static_cast<std::int32_t>(m.ascent + m.descent);
+            if (font && font->font && font->size > 0) {
+                // The font at points x kScreenScale: metrics scale linearly with the size.
+                const compat::text::FontMetrics m = font->font->Metrics();
+                const double k = points * kScreenScale / font->size;
+                style.ascent = SaturateToInt32(m.ascent * k);
+                style.height = SaturateToInt32((m.ascent + m.descent) * k);
             }
             styles.push_back(style);
         }

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -130,13 +131,29 @@ bool SameIgnoringCaseAndAccents(const std::u16string& a, const std::u16string& b
     return U_SUCCESS(status) && order == UCOL_EQUAL;
 }
 
+// Copies at other sizes, kept for reuse: layout asks for the same few sizes over and over, and
+// making a font is costly. Bounded, since sizes come from documents.
+std::map<std::tuple<const PlatformFont*, double, double>, PlatformFontRef>& Copies()
+{
+    static std::map<std::tuple<const PlatformFont*, double, double>, PlatformFontRef> copies;
+    return copies;
+}
+constexpr std::size_t kMaxCopies = 512;
+
 PlatformFontRef CopyAt(const PlatformFont& font, double size, double shear)
 {
+    auto& copies = Copies();
+    const auto key = std::make_tuple(&font, size, shear);
+    if (const auto found = copies.find(key); found != copies.end())
+        return found->second;
+    if (copies.size() >= kMaxCopies)
+        copies.clear();
     auto copy = std::make_shared<PlatformFont>(font);
     copy->size = size;
     copy->shear = shear;
     if (font.font)
         copy->font = font.font->WithSize(size);
+    copies.emplace(key, copy);
     return copy;
 }
 
@@ -189,6 +206,7 @@ std::shared_ptr<FontSystem> SetFontSystemForTesting(std::shared_ptr<FontSystem> 
     auto previous = std::exchange(SystemSlot(), std::move(system));
     IdTableSlot().reset();
     Cache() = Caches{};
+    Copies().clear();
     for (const auto& hook : ResetHooks())
         hook();
     return previous;

@@ -9,6 +9,10 @@
 
 using namespace viewtest;
 
+// Fontconfig keeps its configuration and caches for the life of the process; the leak checker
+// of the sanitizer build is told so (the hook is unused elsewhere).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 TEST_F(RealFontsTest, FixedIdsAndNames)
 {
     EXPECT_EQ(Font_IDToName(20), "Times");
@@ -70,7 +74,7 @@ TEST_F(FakeFontsTest, FontsAreCachedPerIdAndFace)
     // Italic of a family without italic: a copy slanted by a quarter.
     const PlatformFontRef italic = GetNSFontFromQuickDraw(alpha, 2, 12);
     EXPECT_EQ(italic->shear, 0.25);
-    EXPECT_NE(GetNSFontFromQuickDraw(alpha, 2, 12), italic);
+    EXPECT_NE(GetNSFontFromQuickDraw(alpha, 0, 12), italic);
     EXPECT_EQ(GetNSFontFromQuickDraw(kFirstDynamicFontID + 2, 2, 12)->shear, 0);
     // An id without a name is asked as "Times"; without that, there is no font.
     EXPECT_EQ(GetNSFontFromQuickDraw(999, 0, 12)->familyName, "Times");
