@@ -2,8 +2,8 @@
 // number of calls bounded by the text's length, its progress stays within 0 to 100, and each
 // molecule converts to a tree (or fails with the converter's own error). The data items read are
 // written again by the SD writer and must read back the same, leaving out those the writer
-// cannot keep: empty names or values, repeated names, names holding a carriage return, and values
-// holding a carriage return, a line of white space only or a line ".".
+// cannot keep: empty names or values, repeated names, names holding a line break (written as
+// blanks), and values holding a carriage return, a line of white space only or a line ".".
 #include <cctype>
 #include <cstdint>
 #include <set>
@@ -68,7 +68,7 @@ std::vector<Item> ReadItems(const std::string& text, bool convert)
         }
         if (code == MDLSDFileReader::kDataItem && !reader.GetDataName().empty() && !reader.GetDataValue().empty() &&
             names.insert(reader.GetDataName()).second && Keepable(reader.GetDataValue()) &&
-            reader.GetDataName().find('\r') == std::string::npos)
+            reader.GetDataName().find_first_of("\r\n") == std::string::npos)
             items.push_back({reader.GetDataName(), reader.GetDataValue()});
     }
     return items;
