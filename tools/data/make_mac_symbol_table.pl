@@ -2,6 +2,7 @@
 # Writes compat/Src/compatMacSymbolTable.cpp: the Unicode characters of every byte of the Mac
 # Symbol encoding, from Perl's Encode. Run by hand from the top of the checkout:
 #   perl tools/data/make_mac_symbol_table.pl > compat/Src/compatMacSymbolTable.cpp
+#   clang-format -i compat/Src/compatMacSymbolTable.cpp
 use strict;
 use warnings;
 use Encode qw(decode);
