@@ -616,19 +616,22 @@ void vrStereoCIP::DoRule(vrCIPRuleLevel level)
     m_rule = level;
     const int na = m_mol->GetNA();
     const int nb = m_mol->GetNB();
-    // Each pass visits the units still undetermined, checking the time limit before each.
+    // Each pass visits the units still undetermined, checking the time limit before each (and
+    // only then: reading the clock for every atom and bond cost more than most passes).
     auto eachBond = [&](auto visit) {
         for (int b = 0; b < nb; ++b) {
-            KeepGoing();
-            if (m_bondDescriptors[static_cast<size_t>(b)] == vrCIPBondTypes::Undetermined)
+            if (m_bondDescriptors[static_cast<size_t>(b)] == vrCIPBondTypes::Undetermined) {
+                KeepGoing();
                 visit(b);
+            }
         }
     };
     auto eachAtom = [&](auto visit) {
         for (int a = 0; a < na; ++a) {
-            KeepGoing();
-            if (m_atomDescriptors[static_cast<size_t>(a)] == vrCIPAtomTypes::Undetermined)
+            if (m_atomDescriptors[static_cast<size_t>(a)] == vrCIPAtomTypes::Undetermined) {
+                KeepGoing();
                 visit(a);
+            }
         }
     };
     auto bondEnds = [&](int b, auto visit) {
