@@ -20,6 +20,7 @@
 #include "ZVXGeometry.h"
 #include "ZVXGraphic.h"
 #include "ZVXGroupOrFragment.h"
+#include "ZVXNamedAlternativeGroup.h"
 #include "ZVXNode.h"
 #include "ZVXPage.h"
 #include "ZVXRLogic.h"
@@ -426,6 +427,35 @@ TEST_F(ZVXToSketchTest, ElementListsOfSixBecomeRGroups)
     const auto placed = defs.BoundsIncludingChildren();
     ASSERT_TRUE(drawing && placed);
     EXPECT_EQ(placed->left, drawing->right + 100);
+}
+
+// The alternative group is cited before a lower key is registered; each keeps its number.
+TEST_F(ZVXToSketchTest, RGroupNumbersStayWithTheirKeys)
+{
+    auto* group = new ZVXNamedAlternativeGroup(500);
+    page->AddChild(group);
+    Make<ZVXText>(group)->text = ZVXString("G1");
+    Make<ZVXText>(group)->text = ZVXString("not written");
+    auto* member = new ZVXFragment(501);
+    group->AddChild(member);
+    Node(member, 6, 0, 0);
+    ZVXNode* cite = Node(0, 0, 0, "G1", kZVXNodeType_NamedAlternativeGroup);
+    cite->AltGroupID = 500;
+    ZVXNode* list = Node(0, 20, 0, "", kZVXNodeType_ElementList);
+    list->SetID(30);
+    list->ElementList = std::make_unique<std::vector<std::int16_t>>(std::vector<std::int16_t>{6, 7, 8, 9, 15, 16});
+    sketch = Sketch();
+    const auto mols = Objects(*sketch, kSketchObj_mol);
+    ASSERT_EQ(mols.size(), 3u);  // the list's definition, the fragment, the group
+    const auto atoms = Objects(Inner(*mols[1]), kSketchObj_atom);
+    ASSERT_EQ(atoms.size(), 2u);
+    EXPECT_EQ(Value(*atoms[0], kSketch_Atom_type), 1275);
+    EXPECT_EQ(Value(*atoms[1], kSketch_Atom_type), 2275);
+    const MDLSketchObj& alternatives = Inner(*mols[2]);
+    EXPECT_EQ(Value(*mols[2], kSketch_Mol_type), 2);
+    EXPECT_EQ(Value(Only(alternatives, kSketchObj_rgroupid), kSketch_RGroupNo), 1);
+    EXPECT_TRUE(Objects(alternatives, kSketchObj_text).empty());
+    EXPECT_EQ(Value(alternatives, kSketch_Totobjs), 2);  // the identifier and the member
 }
 
 TEST_F(ZVXToSketchTest, ContractedLabelNextToAnAttachmentPointIsRefused)
