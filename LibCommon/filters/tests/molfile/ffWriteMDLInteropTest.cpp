@@ -23,11 +23,13 @@
 #include "ZVXReactionStep.h"
 #include "ffMDL.h"
 #include "ffMDLInteropKit.h"
+#include "ffObabelKit.h"
 #include "ffUtils.h"
 #include "ffWriteInChI.h"
 
 namespace {
 
+using namespace obabeltest;
 using namespace mdlinterop;
 
 class Interop : public WithDefaultElementTable {
@@ -35,8 +37,7 @@ protected:
     void SetUp() override
     {
         WithDefaultElementTable::SetUp();
-        ASSERT_EQ(std::system("command -v obabel >/dev/null 2>&1"), 0)
-            << "obabel is missing (Debian openbabel, installed by scripts/setup.sh)";
+        RequireObabel();
         ASSERT_FALSE(scratch.path.empty());
     }
 

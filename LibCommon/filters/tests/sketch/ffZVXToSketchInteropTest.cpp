@@ -14,11 +14,13 @@
 #include "ffMDL.h"
 #include "ffMDLInteropKit.h"
 #include "ffMDLSketch.h"
+#include "ffObabelKit.h"
 #include "ffWriteInChI.h"
 
 namespace {
 
 using namespace mdlinterop;
+using namespace obabeltest;
 
 std::unique_ptr<ZVXObject> ThroughSketch(const ZVXObject* tree, MDLSketchFormat form)
 {
