@@ -120,6 +120,7 @@ public:
         mDuplicated.clear();
         mFirstJoins.clear();
         mSecondJoins.clear();
+        mMovedEnds.clear();
         if (mInitialBonds < 0)
             mInitialBonds = mTable.bondCount;
         for (int n = 1; n <= mInitialBonds; ++n) {
@@ -150,6 +151,7 @@ public:
         const int n = NumberOf(bondID);
         if (n < 1 || n > mTable.bondCount)
             return;
+        mMovedEnds.try_emplace(n, mTable.Bond(n).atom1, mTable.Bond(n).atom2);
         mTable.Bond(n).atom1 = atom1;
         mTable.Bond(n).atom2 = atom2;
     }
@@ -178,18 +180,19 @@ public:
                 : nullptr;
         }
 
-        if (mInitialGroupSizes.empty() && mInitialFeatures < 0) {
-            for (const MDLConnTabSGroup& group : mTable.sgroups)
-                mInitialGroupSizes.emplace_back(group.atoms.size(), group.bonds.size());
+        if (mInitialGroups.empty() && mInitialFeatures < 0) {
+            mInitialGroups = mTable.sgroups;
             mInitialFeatures = static_cast<int>(mTable.features3D.size());
         }
         std::map<int, int> newIndexes;
-        const std::size_t existingGroups = std::min(mInitialGroupSizes.size(), mTable.sgroups.size());
+        const std::size_t groupsBefore = mTable.sgroups.size();
+        const std::size_t existingGroups = std::min(mInitialGroups.size(), groupsBefore);
         for (std::size_t g = 0; g < existingGroups; ++g) {
             if (ancestors.count(mTable.sgroups[g].externalIndex) != 0)
                 continue;
             MDLConnTabSGroup& source = mTable.sgroups[g];
-            const auto [atomsBefore, bondsBefore] = mInitialGroupSizes[g];
+            const std::size_t atomsBefore = mInitialGroups[g].atoms.size();
+            const std::size_t bondsBefore = mInitialGroups[g].bonds.size();
             if (source.type == kSGroupData) {
                 for (std::size_t i = 0; i < atomsBefore && i < source.atoms.size(); ++i)
                     if (const auto found = copies.find(source.atoms[i]); found != copies.end())
@@ -202,7 +205,9 @@ public:
             if (std::none_of(source.atoms.begin(), source.atoms.end(),
                              [&](int atom) { return copies.count(atom) != 0; }))
                 continue;
-            MDLConnTabSGroup copy = source;
+            // Each unit is a copy of the drawn one as it was before the first copy: later units
+            // moved the source's crossing bonds and attachment points onto joining bonds.
+            MDLConnTabSGroup copy = mInitialGroups[g];
             copy.number = copy.externalIndex = static_cast<int>(mTable.sgroups.size()) + 1;
             newIndexes[source.externalIndex] = copy.externalIndex;
             for (int& atom : copy.atoms)
@@ -237,19 +242,44 @@ public:
                     point.leavingAtom = copyOf(point.leavingAtom);
                 }
             }
-            // The source's crossing bonds that now lead to the next unit.
-            MDLConnTabSGroup& original = mTable.sgroups[g];
-            for (int& bond : original.bonds)
-                if (const auto found = mSecondJoins.find(bond); found != mSecondJoins.end())
-                    bond = found->second;
-            for (int& bond : original.crossBondCorrespondence)
-                if (const auto found = mSecondJoins.find(bond); found != mSecondJoins.end())
-                    bond = found->second;
-            for (MDLExternalConnection& vector : original.externalConnections)
-                if (const auto found = mSecondJoins.find(vector.bond); found != mSecondJoins.end())
-                    vector.SetBond(found->second, mTable, original.atoms);
+            mUnitGroups.insert(g);
             mTable.sgroups.push_back(std::move(copy));
         }
+        // The crossing bonds of the unit copied last (the source, then each earlier copy) that
+        // now lead to the next unit: its bonds, vectors and attachment points move onto the
+        // joining bond.
+        for (const std::size_t g : mUnitGroups) {
+            if (g >= groupsBefore)
+                continue;
+            MDLConnTabSGroup& unit = mTable.sgroups[g];
+            for (int& bond : unit.bonds)
+                if (const auto found = mSecondJoins.find(bond); found != mSecondJoins.end())
+                    bond = found->second;
+            for (int& bond : unit.crossBondCorrespondence)
+                if (const auto found = mSecondJoins.find(bond); found != mSecondJoins.end())
+                    bond = found->second;
+            for (MDLExternalConnection& vector : unit.externalConnections)
+                if (const auto found = mSecondJoins.find(vector.bond); found != mSecondJoins.end())
+                    vector.SetBond(found->second, mTable, unit.atoms);
+            for (MDLSuperatomAttachmentPoint& point : unit.attachmentPoints)
+                for (const auto& [crossing, joining] : mSecondJoins) {
+                    const auto moved = mMovedEnds.find(crossing);
+                    if (moved == mMovedEnds.end())
+                        continue;
+                    const auto [end1, end2] = moved->second;
+                    if (!(point.atom == end1 && point.leavingAtom == end2) &&
+                        !(point.atom == end2 && point.leavingAtom == end1))
+                        continue;
+                    const MDLConnTabBond& join = mTable.Bond(joining);
+                    if (point.atom == join.atom1 || point.atom == join.atom2)
+                        point.leavingAtom = point.atom == join.atom1 ? join.atom2 : join.atom1;
+                    else if (point.leavingAtom == join.atom1 || point.leavingAtom == join.atom2)
+                        point.atom = point.leavingAtom == join.atom1 ? join.atom2 : join.atom1;
+                    break;
+                }
+        }
+        for (std::size_t g = groupsBefore; g < mTable.sgroups.size(); ++g)
+            mUnitGroups.insert(g);
 
         std::map<int, int> newFeatures;
         const std::size_t existingFeatures =
@@ -304,10 +334,14 @@ private:
     std::map<int, int> mDuplicated;
     std::map<int, int> mFirstJoins;
     std::map<int, int> mSecondJoins;
-    // What existed before the first unit was copied (atoms and bonds per S-group).
+    // The ends a crossing bond had before this unit moved it on.
+    std::map<int, std::pair<int, int>> mMovedEnds;
+    // What existed before the first unit was copied.
     int mInitialBonds = -1;
     int mInitialFeatures = -1;
-    std::vector<std::pair<std::size_t, std::size_t>> mInitialGroupSizes;
+    std::vector<MDLConnTabSGroup> mInitialGroups;
+    // Positions in the S-group list of the unit's own groups and of their copies.
+    std::set<std::size_t> mUnitGroups;
 };
 
 }  // namespace

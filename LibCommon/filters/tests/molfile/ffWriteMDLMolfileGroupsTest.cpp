@@ -470,4 +470,57 @@ TEST_F(PageToTable, NestedMultipleGroupFeedsTheEnclosingGroup)
     EXPECT_EQ(table.sgroups[1].atoms, (std::vector<int>{2, 3, 4}));
 }
 
+// A superatom group over the whole unit of a chain x-[a-b]3-y: every unit's copy keeps two
+// crossing bonds, each an attachment point whose leaving atom is in the neighbouring unit, and
+// only the first and last units still reach x and y.
+TEST_F(PageToTable, UnitSuperatomsFollowTheJoiningBonds)
+{
+    ZVXNode* x = Node(10, 0);
+    ZVXNode* a = Node(11, 30);
+    ZVXNode* b = Node(12, 60);
+    ZVXNode* y = Node(13, 90);
+    Bond(14, x, a);
+    Bond(15, a, b);
+    Bond(16, b, y);
+    BracketGraphic(20, 15, 20);
+    BracketGraphic(21, 70, 75);
+    Group(30, kZVXBracketUsage_MultipleGroup, {11, 12}, {{20, {14}}, {21, {16}}})->RepeatCount = 3;
+
+    MDLConnTab table(true);
+    MDLIdNumbers bondNumbers, altGroupNumbers;
+    MDLIdAtomSets crossingAtoms;
+    table.ReadFragment(fragment, bondNumbers, crossingAtoms, altGroupNumbers, nullptr, nullptr, false);
+    MDLConnTabSGroup unit(1, "SUP");
+    unit.externalIndex = 1;
+    unit.atoms = {2, 3};
+    unit.bonds = {1, 3};
+    unit.attachmentPoints = {{2, 1, "1"}, {3, 4, "2"}};
+    table.sgroups.push_back(unit);
+    table.ReadBrackets(page, bondNumbers, {}, false);
+
+    ASSERT_EQ(table.atomCount, 8);
+    std::vector<int> outsideEnds;
+    int superatoms = 0;
+    for (const MDLConnTabSGroup& group : table.sgroups) {
+        if (group.type != kSGroupSuperatom)
+            continue;
+        ++superatoms;
+        ASSERT_EQ(group.attachmentPoints.size(), 2u);
+        ASSERT_EQ(group.bonds.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const MDLSuperatomAttachmentPoint& point = group.attachmentPoints[i];
+            const MDLConnTabBond& bond = table.Bond(group.bonds[i]);
+            EXPECT_TRUE(group.ContainsAtom(point.atom));
+            EXPECT_FALSE(group.ContainsAtom(point.leavingAtom));
+            EXPECT_EQ(std::set<int>({bond.atom1, bond.atom2}), std::set<int>({point.atom, point.leavingAtom}))
+                << "group " << group.number << " point " << i;
+            if (point.leavingAtom == 1 || point.leavingAtom == 4)
+                outsideEnds.push_back(point.leavingAtom);
+        }
+    }
+    EXPECT_EQ(superatoms, 3);
+    std::sort(outsideEnds.begin(), outsideEnds.end());
+    EXPECT_EQ(outsideEnds, (std::vector<int>{1, 4}));
+}
+
 }  // namespace
