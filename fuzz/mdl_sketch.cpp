@@ -4,7 +4,6 @@
 // back without an error, and from then on writing and reading change nothing. Bounds and
 // offsets walk the tree too.
 #include "FuzzCheck.h"
-#include "ZVXTextEOL.h"
 #include "ffMDLSketch.h"
 #include "ffUtils.h"
 
@@ -60,7 +59,6 @@ void WriteBack(const MDLSketchFile& sketch, MDLSketchFormat form)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    SetTextEOL(kEOL_LF);
     std::unique_ptr<MDLSketchFile> sketch;
     try {
         sketch = Read(std::string(reinterpret_cast<const char*>(data), size));

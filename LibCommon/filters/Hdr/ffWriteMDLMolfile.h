@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ZVXTextEOL.h"
+
 // One kind of V2000 atom property ("M  CHG", "M  RAD", "M  ISO", ...): entries of
 // extraValues + 1 values each (atom, value for the usual pairs), written entriesPerLine to a
 // line.
@@ -16,6 +18,6 @@ struct MDLAtomProperty {
     std::vector<int> values;  // the entries one after another
 
     // The property lines, each "M  " + name + the entry count and the values in 3 columns, then
-    // the text line end; empty without values.
-    std::string str() const;
+    // the line end; empty without values.
+    std::string str(EOLIndex eol = kDefaultEOL) const;
 };

@@ -46,17 +46,13 @@ private:
     std::string m_content;
 };
 
-// Sets the end of line for one test and restores the default CR afterwards.
-class ZVXMLWriter : public ::testing::Test {
-protected:
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class ZVXMLWriter : public ::testing::Test { };
 
 template <class Write>
-std::string Written(Write&& write)
+std::string Written(Write&& write, EOLIndex eol = kDefaultEOL)
 {
     std::ostringstream out;
-    XMLDataSink sink(out);
+    XMLDataSink sink(out, eol);
     write(sink);
     return out.str();
 }
@@ -75,9 +71,9 @@ constexpr ZVXCoordinate Points(double value) { return static_cast<ZVXCoordinate>
 TEST_F(ZVXMLWriter, ElementFraming)
 {
     Element empty(0x8004, 0, "n");
-    EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }), "<n\r/>");
+    EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }, kEOL_CR), "<n\r/>");
+    EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }), "<n\n/>");
 
-    SetTextEOL(kEOL_LF);
     auto* root = new Element(0x8003, 5, "fragment");
     root->AddAttribute(0x7123, Bytes({0x0A, 0xFF}), 2);
     root->AddAttribute(0x0009, nullptr, 0);
@@ -98,9 +94,8 @@ TEST_F(ZVXMLWriter, ElementFraming)
 
 TEST_F(ZVXMLWriter, DocumentText)
 {
-    SetTextEOL(kEOL_CRLF);
     Element document(0x8000, 0, "ZVXML");
-    EXPECT_EQ(Written([&](XMLDataSink& s) { ZVXMLWriteDocument(s, document); }),
+    EXPECT_EQ(Written([&](XMLDataSink& s) { ZVXMLWriteDocument(s, document); }, kEOL_CRLF),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"
               "<!DOCTYPE ZVXML SYSTEM \"zvxml.dtd\" >\r\n"
               "<ZVXML\r\n/>");
@@ -164,7 +159,6 @@ TEST_F(ZVXMLWriter, AttributeValueTexts)
 
 TEST_F(ZVXMLWriter, Escaping)
 {
-    SetTextEOL(kEOL_LF);
     const std::string text = "<a & \"b\"> 'c'\r\nd";
     // Line breaks in attribute values as character references, since a reader turns literal
     // ones into spaces; in content as the end-of-line string.
@@ -184,7 +178,6 @@ TEST_F(ZVXMLWriter, OnlyWhatXMLCanCarryIsWritten)
         const char* what;
         std::string text, attribute, content;
     };
-    SetTextEOL(kEOL_LF);
     const Case cases[] = {
         {"NUL and other controls", std::string("a\0b\x01\x1F\x7F", 7), "ab\x7F", "ab\x7F"},
         {"tab", "a\tb", "a&#009;b", "a\tb"},

@@ -1,6 +1,5 @@
 #include "vrStartup.h"
 
-#include "ZVXTextEOL.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolToSmiles.h"
@@ -21,5 +20,4 @@ void vrInstallCoreServices()
     // The formula lives in the molecule model's own cache, not in a vrServices slot.
     vrInstallFormulaBuilder();
     vrInstallSmilesWriter();
-    SetTextEOL(kEOL_LF);
 }

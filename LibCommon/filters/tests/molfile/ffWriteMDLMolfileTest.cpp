@@ -532,7 +532,6 @@ TEST_F(TreeToTable, ObjectWithoutPageGivesEmptyTable)
 
 TEST(MDLAtomPropertyText, EightEntriesToALine)
 {
-    SetTextEOL(kEOL_LF);
     MDLAtomProperty charges{"CHG", 1, 8, {}};
     EXPECT_EQ(charges.str(), "");
     for (int atom = 1; atom <= 9; ++atom) {
@@ -542,7 +541,8 @@ TEST(MDLAtomPropertyText, EightEntriesToALine)
     EXPECT_EQ(charges.str(),
               "M  CHG  8   1   1   2  -1   3   1   4  -1   5   1   6  -1   7   1   8  -1\n"
               "M  CHG  1   9   1\n");
-    SetTextEOL(kEOL_CR);
+    EXPECT_EQ(charges.str(kEOL_CRLF).substr(0, 80),
+              "M  CHG  8   1   1   2  -1   3   1   4  -1   5   1   6  -1   7   1   8  -1\r\n");
 }
 
 TEST(MDLRecords, OutOfRangeAtomsShareOneRecordAndCopiesAreDeep)
