@@ -267,7 +267,13 @@ public:
     bool RD_OpenPolygon(const vrPoint2D& p0, const vrPoint2D& p1, int n, double r, qk::CW_Sense sense,
                         std::vector<vrPoint2D>& points, double* turnOut, std::vector<vrSector>* sectors, int ring,
                         int m, int start, int extra);
+    // The ring's missing atoms as a bridge over the drawn atoms between its two bordering
+    // drawn atoms (sdg_bridges.cpp); false when more than two drawn atoms border them.
     bool RD_AttachPeeledBridge(int ring, bool tryTrypticene);
+    // A bridge over a hub bond drawn between the bridgeheads pulled one bond apart; false when
+    // the ring is not of that kind (nothing drawn).
+    bool RD_AttachPeeledTrypticeneBridge(int ring, int a1, int a2, vrRingTransit& walk, const vrSet& bridge,
+                                         const std::vector<int>& path);
     void RD_Dynamics(const vrSet& ringGroup);
     // How the ring meets the rings of the set: 2 with j1-j2 a shared bond.
     int RA_GetRingJunction(int ring, const vrSet& rings, int& j1, int& j2) const;

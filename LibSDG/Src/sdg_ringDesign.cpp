@@ -681,12 +681,4 @@ void SDG::RD_AttachThing(int ring, int a1, int a2, vrRingTransit& walk, int aOut
 
 bool SDG::RD_DesignInorganicComplex(int) { return false; }
 
-bool SDG::RD_Macrocycle(int, const vrPoint2D&, const vrPoint2D&, std::vector<vrPoint2D>&, std::vector<int>*,
-                        qk::CW_Sense, vrSector*, int)
-{
-    return false;
-}
-
-bool SDG::RD_AttachPeeledBridge(int, bool) { return false; }
-
 void SDG::RD_Dynamics(const vrSet& ringGroup) { RD_CalcToughCFS(ringGroup); }

@@ -375,8 +375,8 @@ TEST_F(SdgOverlap, CrowdedCentresComeOutWithoutContacts)
 TEST_F(SdgOverlap, RepairOpensWhatAssemblyLeftCrowded)
 {
     // Three rings on one atom and six phenyls on two: assembly alone leaves atoms close.
-    for (const char* smiles : {"C1CCCCCCCCCCC1(C2CCCCCCCCCCC2)C3CCCCCCCCCC3",
-                               "c1ccc(cc1)C(c1ccccc1)(c1ccccc1)C(c1ccccc1)(c1ccccc1)c1ccccc1"}) {
+    for (const char* smiles :
+         {"C1CCCCCCC1(C2CCCCCCC2)C3CCCCCCC3", "c1ccc(cc1)C(c1ccccc1)(c1ccccc1)C(c1ccccc1)(c1ccccc1)c1ccccc1"}) {
         SDG::s_dbgFlags |= SDG::kDbgNoOverlapFix;
         auto bare = Laid(smiles);
         SDG::s_dbgFlags &= static_cast<uint16_t>(~SDG::kDbgNoOverlapFix);

@@ -228,9 +228,16 @@ public:
     }
     ~RecordingTautomers() override { --m_log.tautomersAlive; }
     void IdentifyTautomericRegions() override { ++m_log.tautomerIdentifications; }
+    const std::vector<vrTautomericRegion>& GetTautomericRegions() const override { return m_regions; }
+    const vrSet& AllTautomericBonds() const override { return m_bonds; }
+    bool IsBondSmeary(int) const override { return false; }
+    vrSet GetStereoFreeBonds() const override { return vrSet(); }
+    void DumpTautomericRegions(bool) const override { }
 
 private:
     ServiceLog& m_log;
+    std::vector<vrTautomericRegion> m_regions;
+    vrSet m_bonds;
 };
 
 // Installs the recording doubles for the life of a test and puts back what was there. A test

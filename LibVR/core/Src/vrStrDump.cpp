@@ -16,6 +16,7 @@
 #include "vrRingInfo.h"
 #include "vrStereo.h"
 #include "vrSuperatom.h"
+#include "vrTautomerAnalysis.h"
 #include "vrVal.h"
 #include "vrVarAttachAtom.h"
 
@@ -600,6 +601,12 @@ void MoleculeDump::Write(int rgroupArgument)
     vrOut << "$End_Structure_Dump"
           << "\n";
     vrStrDump_CommonEndings(m_mol, rgroupArgument);
+    if (const vrTautomerAnalysis* tautomers = m_mol.PeekTautomerAnalysis()) {
+        vrOut << "Tautomeric Analysis:"
+              << "\n";
+        vrIndenter indent(3, vrOut);
+        tautomers->DumpTautomericRegions(false);
+    }
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
     // A limit object of 0 ms is graded against 2000 ms.
     void Use(qkTimeout* callerLimit);
     // 0 below 80 % of the limit, 1 below the limit, 2 below twice the limit, else 3; every
-    // 500th call process-wide also asks the limit object, whose refusal gives 3.
+    // 500th call process-wide also asks the limit object, whose refusal (or throw) gives 3.
     int TimeExpired();
     // Milliseconds since the limit object started, 0 without one.
     int TimeElapsed() const;

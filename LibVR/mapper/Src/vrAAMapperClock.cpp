@@ -96,7 +96,14 @@ int vrAAMapperClock::TimeExpired()
     else
         m_grade = 3;
     const unsigned calls = g_timeChecks.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (calls % kOuterCheckInterval == 0 && m_grade != 3 && m_timeout && !m_timeout->KeepGoing(false))
-        m_grade = 3;
+    if (calls % kOuterCheckInterval == 0 && m_grade != 3 && m_timeout) {
+        // A limit that throws on timeout is a refusal too: the mapping keeps what it found.
+        try {
+            if (!m_timeout->KeepGoing(false))
+                m_grade = 3;
+        } catch (const qkTimer::Timeout&) {
+            m_grade = 3;
+        }
+    }
     return m_grade;
 }

@@ -1,11 +1,13 @@
 #include "vrStartup.h"
 
+#include "vrAAMapper.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolToSmiles.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrPerceivedCanonicalOrder.h"
 #include "vrPerceivedStereo.h"
+#include "vrPerceivedTautomerAnalysis.h"
 #include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
@@ -17,7 +19,9 @@ void vrInstallCoreServices()
     vrInstallStereoPerception();
     vrInstallSymmetryPerception();
     vrInstallCanonicalOrdering();
+    vrInstallTautomerAnalysis();
     // The formula lives in the molecule model's own cache, not in a vrServices slot.
     vrInstallFormulaBuilder();
     vrInstallSmilesWriter();
+    vrInstallAtomMapper();
 }

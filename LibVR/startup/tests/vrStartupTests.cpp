@@ -41,11 +41,10 @@ TEST(vrStartup, FillsEveryProvidedSlot)
         {"symmetry", vrServices::Symmetry().IsInstalled()},
         {"canonical order", vrServices::CanonicalOrder().IsInstalled()},
         {"SMILES", vrServices::Smiles().IsInstalled()},
+        {"tautomer analysis", vrServices::Tautomers().IsInstalled()},
     };
     for (const Slot& slot : slots)
         EXPECT_TRUE(slot.installed) << slot.name;
-    // The one exception: nothing provides tautomer analysis yet.
-    EXPECT_FALSE(vrServices::Tautomers().IsInstalled());
 
     auto builder = vrMoleculeOrReaction::InstallFormulaBuilder(nullptr);
     EXPECT_TRUE(builder) << "formula builder";

@@ -1,0 +1,109 @@
+#pragma once
+// Large rings: the catalogue of candidate outlines by ring size and the checker that tries each
+// outline in each rotation against what the ring's chemistry asks of it (straight atoms, cis and
+// trans ring bonds, small rings fused or bridged on, substituents and heteroatoms pointing in,
+// corners already drawn) and keeps the best fit.
+
+#include "sdgRingGeometry.h"
+
+#include "qkCW_Sense.h"
+#include "vrPoint2D.h"
+#include "vrSet.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+class vrAdj;
+class vrAlf;
+class vrMolecule;
+class vrRingInfo;
+
+// Appends, in order of preference, the candidate outlines of a ring of seven or more atoms (none
+// for smaller rings). Every candidate whose closing bond differs from its first edge factor by
+// more than 0.2 bond lengths is left out.
+void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
+                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes);
+
+// The gap between the end of an outline drawn with its factors and its start, in bond lengths
+// (the closing edge drawn with factor entry 0).
+double OutlineClosingGap(const SDGMacrocycle& shape);
+// The length of the bond that closes the outline drawn with its factors.
+double OutlineClosingBond(const SDGMacrocycle& shape);
+
+class ConfigurationChecker {
+public:
+    ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2, qk::CW_Sense sense,
+                         bool upright, const vrSet& cisBonds, const vrSet& transBonds, const vrSet& linearAtoms);
+
+    // A count below 0: nothing is fixed; else points holds the first n - count + 2 positions.
+    void Init(int count, std::vector<vrPoint2D>& points, const std::vector<int>& order);
+    // True when a perfect fit was found. The poll, when set, is called between candidates and
+    // may throw to end the search.
+    bool CheckAllShapes();
+    bool CheckOneOffset(int offset);
+    bool FoundValidShape();
+    bool AnythingToCheck() const;
+
+    bool IsBridgehead(int p) const { return m_bridgeheadPositions.count(Wrap(p)) != 0; }
+    bool IsBridging(int p) const { return m_bridgingPositions.count(Wrap(p)) != 0; }
+    bool IsBridgingFusion(int p) const { return m_bridgingFusionPositions.count(Wrap(p)) != 0; }
+    bool IsTerminalBridgehead(int p) const { return IsBridgehead(p) && !IsBridgingFusion(p); }
+
+    std::function<void()> m_poll;
+
+    const vrMolecule& m_mol;
+    const vrAdj* m_adj;
+    const vrAlf* m_alf;
+    const vrRingInfo* m_rings;
+    std::vector<SDGMacrocycle> m_shapes;
+
+    const SDGMacrocycle* m_bestShape = nullptr;
+    int m_bestOffset = -1;
+    int m_bestMismatches;
+    int m_bestClashes;
+    int m_bestStrain;
+    double m_bestClosure[2] = {0.0, 0.0};
+    int m_bestInward = 9999999;
+    int m_bestInwardHetero = 0;
+    int m_noBestYet = 9999999;
+    double m_bestDeviation = 9999999.0;
+
+    std::vector<int> m_ringOrder;
+    const vrSet* m_cisBonds;
+    const vrSet* m_transBonds;
+    const vrSet* m_linearAtoms;
+    int m_ring;
+    int m_n;
+
+    std::vector<int> m_substitutedPositions;
+    std::vector<int> m_heteroPositions;
+    vrSet m_asExoPnictogen;
+    vrSet m_asPathInterior;
+    vrSet m_asPathEnd;
+    vrSet m_bsSmallRingBonds;
+    vrSet m_bsPathInterior;
+    vrSet m_bsPathEnd;
+    std::set<int> m_cisPositions;
+    std::set<int> m_transPositions;
+    std::set<int> m_bridgeheadPositions;
+    std::set<int> m_bridgingPositions;
+    std::set<int> m_bridgingFusionPositions;
+    std::set<int> m_linearPositions;
+    std::map<int, int> m_fusedRingSize;
+    std::map<int, double> m_targetTurn;
+
+    const SDGMacrocycle* m_shape = nullptr;
+    std::vector<vrSet> m_substituents;
+    vrSet m_concave;
+    bool mf_firstShape = false;
+
+private:
+    int Wrap(int p) const { return ((p % m_n) + m_n) % m_n; }
+    int Vertex(int p, int offset) const { return Wrap(p + offset); }
+    bool Concave(int vertex) const { return m_concave.IsMem(Wrap(vertex)); }
+    double Direction(int i) const;
+    double Factor(int i) const;
+    double UnsignedTurn(int vertex) const;
+};

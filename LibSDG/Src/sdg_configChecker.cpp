@@ -1,0 +1,464 @@
+// The configuration checker: every candidate outline of a large ring in every rotation, scored
+// against the ring's constraints in a fixed order; the best fit is kept and a perfect one ends
+// the search.
+
+#include "sdgConfigChecker.h"
+
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrAtom.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr int kSmallRing = 8;
+
+double Separation(double a, double b)
+{
+    double d = std::fmod(std::fabs(a - b), kTwoPi);
+    if (d > kPi)
+        d = kTwoPi - d;
+    return d;
+}
+
+double RoundHalfAway(double x) { return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5); }
+
+double SegmentDirection(const vrPoint2D& a, const vrPoint2D& b) { return std::atan2(b.y - a.y, b.x - a.x); }
+
+// The rings the perception holds now (composite rings only when already made), those that
+// contain the atom or the bond.
+vrSet RingsWith(const vrRingInfo& rings, int atom, int bond)
+{
+    vrSet out(rings.GetNumRings());
+    for (int r = 0; r < rings.GetNumRings(); ++r) {
+        const vrRingInfo::vrRing& ring = rings.GetRing(r);
+        if ((atom >= 0 && ring.atoms.IsMem(atom)) || (bond >= 0 && ring.bonds.IsMem(bond)))
+            out.SetMem(r);
+    }
+    return out;
+}
+
+}  // namespace
+
+ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2,
+                                           qk::CW_Sense sense, bool upright, const vrSet& cisBonds,
+                                           const vrSet& transBonds, const vrSet& linearAtoms)
+    : m_mol(mol)
+    , m_adj(mol.GetAdjInfo())
+    , m_alf(mol.GetAlphaSets())
+    , m_rings(mol.GetRingInfo(0))
+    , m_cisBonds(&cisBonds)
+    , m_transBonds(&transBonds)
+    , m_linearAtoms(&linearAtoms)
+    , m_ring(ring)
+    , m_n(m_rings->GetRing(ring).Size())
+{
+    m_bestMismatches = m_n + 1;
+    m_bestClashes = m_n + 1;
+    m_bestStrain = m_n + 1;
+    double start = std::atan2(p2.y - p1.y, p2.x - p1.x);
+    if (sense == qk::CW_Clockwise)
+        start += kPi;
+    while (start < 0)
+        start += kTwoPi;
+    GetAnglesForRingBySize(*m_rings, ring, start, cisBonds, upright, sense, m_shapes);
+    if (!m_shapes.empty())
+        m_bestShape = &m_shapes.front();
+    m_substituents.assign(static_cast<size_t>(mol.GetNA()), vrSet());
+}
+
+double ConfigurationChecker::Direction(int i) const
+{
+    const std::vector<double>& d = m_shape->directions;
+    const int c = static_cast<int>(d.size());
+    return d[static_cast<size_t>(((i % c) + c) % c)];
+}
+
+double ConfigurationChecker::Factor(int i) const
+{
+    const std::vector<double>& f = m_shape->factors;
+    const int c = static_cast<int>(m_shape->directions.size());
+    const int k = ((i % c) + c) % c;
+    return k < static_cast<int>(f.size()) ? f[static_cast<size_t>(k)] : 1.0;
+}
+
+double ConfigurationChecker::UnsignedTurn(int vertex) const
+{
+    return Separation(Direction(vertex - 1), Direction(vertex));
+}
+
+void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const std::vector<int>& order)
+{
+    m_ringOrder = order;
+    const int n = m_n;
+    const vrMolecule& mol = m_mol;
+    const vrRingInfo& rings = *m_rings;
+    const vrRingInfo::vrRing& self = rings.GetRing(m_ring);
+    const int nAtoms = mol.GetNA();
+    const int nBonds = mol.GetNB();
+    m_asExoPnictogen = vrSet(nAtoms);
+    m_asPathInterior = vrSet(nAtoms);
+    m_asPathEnd = vrSet(nAtoms);
+    m_bsSmallRingBonds = vrSet(nBonds);
+    m_bsPathInterior = vrSet(nBonds);
+    m_bsPathEnd = vrSet(nBonds);
+    if (static_cast<int>(order.size()) < n)
+        return;
+
+    const auto explicitH = [&](int a) {
+        int count = 0;
+        const vrAdj::Atchs& at = m_adj->GetAtchs(a);
+        for (int k = 0; k < at.Count(); ++k)
+            if (m_adj->IsExplicitHydrogen(at.Atom(k)))
+                ++count;
+        return count;
+    };
+    const auto connections = [&](int a) {
+        const int all = m_adj->GetAtchs(a).Count();
+        return n >= 14 ? all - explicitH(a) : all;
+    };
+    const vrSet& ringBonds = rings.RingBonds();
+    if (n >= 14) {
+        for (int a = self.atoms.NextMem(-1); a >= 0; a = self.atoms.NextMem(a)) {
+            const vrAtom* atom = mol.GetAtom(a);
+            const int z = atom->GetElement() - atom->GetCharge();
+            const bool pnictogen = z == 7 || z == 15 || z == 33 || z == 51 || z == 83;
+            if (pnictogen && m_adj->GetAtchs(a).Count() == 3 && explicitH(a) == 0 &&
+                !(m_alf->BondsOfAtoms()[a] - ringBonds).IsEmpty())
+                m_asExoPnictogen.SetMem(a);
+        }
+    }
+    for (int p = 0; p < n; ++p) {
+        const int a = order[static_cast<size_t>(p)];
+        if (connections(a) >= 3 && !m_asExoPnictogen.IsMem(a))
+            m_substitutedPositions.push_back(p);
+        else if (mol.GetAtom(a)->GetElement() != 6)
+            m_heteroPositions.push_back(p);
+    }
+
+    // Small rings sharing two or more bonds with this one: their path ends and interiors.
+    for (int s = 0; s < rings.GetNumRings(); ++s) {
+        const vrRingInfo::vrRing& small = rings.GetRing(s);
+        if (small.Size() > kSmallRing)
+            continue;
+        const vrSet shared = self.bonds & small.bonds;
+        if (shared.Count() < 2)
+            continue;
+        const vrSet common = small.atoms & self.atoms;
+        for (int a = common.NextMem(-1); a >= 0; a = common.NextMem(a)) {
+            if ((m_alf->BondsOfAtoms()[a] & shared).Count() == 1)
+                m_asPathEnd.SetMem(a);
+            else
+                m_asPathInterior.SetMem(a);
+        }
+        m_bsSmallRingBonds += small.bonds;
+        if (small.Size() <= 7) {
+            for (int b = shared.NextMem(-1); b >= 0; b = shared.NextMem(b)) {
+                const int touching = (m_alf->BondsOfBonds()[b] & shared).Count();
+                if (touching >= 2)
+                    m_bsPathInterior.SetMem(b);
+                else if (touching == 1)
+                    m_bsPathEnd.SetMem(b);
+            }
+        }
+    }
+
+    const vrSet fusion = rings.FusionBonds();
+    const auto pos = [&](int p) { return order[static_cast<size_t>(((p % n) + n) % n)]; };
+    const auto leftTurn = [&](int p) {
+        const vrPoint2D& a = points[static_cast<size_t>(p - 1)];
+        const vrPoint2D& b = points[static_cast<size_t>(p)];
+        const vrPoint2D& c = points[static_cast<size_t>(p + 1)];
+        return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 0;
+    };
+    for (int p = 0; p < n; ++p) {
+        const int d = pos(p);
+        const int prev = pos(p - 1);
+        const int e = m_adj->FindBond(d, pos(p + 1));
+        const int ePrev = m_adj->FindBond(prev, d);
+        if (e >= 0) {
+            if (m_bsPathEnd.IsMem(e))
+                m_transPositions.insert(p);
+            else if (m_cisBonds->IsMem(e) || m_bsPathInterior.IsMem(e))
+                m_cisPositions.insert(p);
+            else if (m_transBonds->IsMem(e))
+                m_transPositions.insert(p);
+        }
+        if (m_linearAtoms->IsMem(d))
+            m_linearPositions.insert(p);
+        if (e >= 0 && fusion.IsMem(e) && !m_bsSmallRingBonds.IsMem(e)) {
+            int largest = 0;
+            const vrSet around = rings.GetBondsRings(e, vrRingInfo::kSSSRAndExtended);
+            for (int r = around.NextMem(-1); r >= 0; r = around.NextMem(r)) {
+                const int size = rings.GetRing(r).Size();
+                if (size < n && size <= kSmallRing)
+                    largest = std::max(largest, size);
+            }
+            m_fusedRingSize[p] = largest > 0 ? largest : n;
+        }
+        if (m_asPathEnd.IsMem(d)) {
+            m_bridgeheadPositions.insert(p);
+            vrSet containing = RingsWith(rings, d, -1);
+            containing.SetMem(m_ring);
+            if (containing.Count() >= 3) {
+                std::vector<vrSet> collected;
+                for (int h = containing.NextMem(-1); h >= 0; h = containing.NextMem(h)) {
+                    if (rings.GetRing(h).Size() > kSmallRing)
+                        continue;
+                    const vrSet o = self.atoms & rings.GetRing(h).atoms;
+                    if (o.Count() < 3)
+                        continue;
+                    bool overlaps = false;
+                    for (const vrSet& c : collected)
+                        if ((c & o).Count() >= 3)
+                            overlaps = true;
+                    if (overlaps) {
+                        collected.clear();
+                        break;
+                    }
+                    collected.push_back(rings.GetRing(h).atoms);
+                }
+                if (collected.size() >= 2) {
+                    m_bridgingFusionPositions.insert(p);
+                    const int bonds[2] = {e, ePrev};
+                    for (int k = 0; k < 2; ++k) {
+                        if (bonds[k] < 0)
+                            continue;
+                        vrSet through = RingsWith(rings, -1, bonds[k]);
+                        through.SetMem(m_ring);
+                        if (through.Count() < 3)
+                            continue;
+                        int count = 0;
+                        for (int r = through.NextMem(-1); r >= 0; r = through.NextMem(r))
+                            if (rings.GetRing(r).Size() <= kSmallRing &&
+                                (rings.GetRing(r).atoms & self.atoms).Count() > 2)
+                                ++count;
+                        if (count >= 2)
+                            m_transPositions.insert(k == 0 ? p : (p + n - 1) % n);
+                    }
+                }
+            }
+        } else if (m_asPathInterior.IsMem(d)) {
+            m_bridgingPositions.insert(p);
+            if (e >= 0) {
+                const vrSet around = RingsWith(rings, -1, e);
+                for (int r = around.NextMem(-1); r >= 0; r = around.NextMem(r))
+                    if (rings.GetRing(r).Size() <= kSmallRing) {
+                        m_targetTurn[p] = 360.0 / rings.GetRing(r).Size();
+                        break;
+                    }
+            }
+        } else if (RingsWith(rings, d, -1).Count() >= 3) {
+            m_targetTurn[p] = 180.0;
+        }
+        if (count >= 0 && count < n && p >= 1 && p <= n - count && static_cast<size_t>(p + 1) < points.size()) {
+            const double turn =
+                Separation(SegmentDirection(points[static_cast<size_t>(p - 1)], points[static_cast<size_t>(p)]),
+                           SegmentDirection(points[static_cast<size_t>(p)], points[static_cast<size_t>(p + 1)]));
+            m_targetTurn[p] = RoundHalfAway(turn * 180.0 / kPi);
+            if (!leftTurn(p))
+                m_transPositions.insert(p);
+            else if (p + 1 <= n - count && static_cast<size_t>(p + 2) < points.size())
+                (leftTurn(p + 1) ? m_cisPositions : m_transPositions).insert(p);
+        }
+        // What hangs off the atom outside the ring.
+        vrSet blocked = self.atoms;
+        blocked.SetMem(d, false);
+        vrSet reach;
+        if (rings.BridgeheadAtoms().IsMem(d) && rings.GetRing(RingsWith(rings, d, -1).NextMem(-1)).Size() > kSmallRing)
+            reach = m_adj->Path_AA(d, vrSet(nAtoms), ringBonds);
+        else
+            reach = m_adj->Path_AA(d, blocked, self.bonds);
+        m_substituents[static_cast<size_t>(d)] = reach - self.atoms;
+    }
+}
+
+bool ConfigurationChecker::AnythingToCheck() const
+{
+    return !m_substitutedPositions.empty() || !m_heteroPositions.empty() || !m_cisPositions.empty() ||
+        !m_transPositions.empty() || !m_fusedRingSize.empty() || !m_linearPositions.empty();
+}
+
+bool ConfigurationChecker::CheckOneOffset(int o)
+{
+    const int n = m_n;
+    const bool bestExists = m_bestOffset != -1;
+    const auto v = [&](int p) { return Vertex(p, o); };
+    const auto C = [&](int p) { return Concave(v(p)); };
+
+    // Closure of the outline once linear atoms are straightened.
+    double closure[2] = {0.0, 0.0};
+    if (!m_linearPositions.empty()) {
+        double r = 0.0;
+        for (int i = 0; i < n; ++i) {
+            if (m_linearAtoms->IsMem(m_ringOrder[static_cast<size_t>(Wrap(i - o))]))
+                r += Direction(i - 1) - Direction(i);
+            closure[0] += std::cos(Direction(i) + r);
+            closure[1] += std::sin(Direction(i) + r);
+        }
+    }
+    const double closure2 = closure[0] * closure[0] + closure[1] * closure[1];
+    if (bestExists && closure2 >= 1e-4)
+        return false;
+
+    int mismatches = 0;
+    for (int p : m_cisPositions)
+        if (C(p) != C(p + 1))
+            ++mismatches;
+    for (int p : m_transPositions)
+        if (C(p) == C(p + 1))
+            ++mismatches;
+    if (bestExists && mismatches > m_bestMismatches)
+        return false;
+
+    int clashes = 0;
+    int strain = 0;
+    for (const auto& [p, f] : m_fusedRingSize) {
+        if (Factor(v(p + 1)) > 1.05) {
+            ++clashes;
+        } else if (C(p) || C(p + 1)) {
+            if (f >= 9) {
+                ++clashes;
+            } else {
+                const int corner = C(p) ? v(p) : v(p + 1);
+                if (kTwoPi / f - UnsignedTurn(corner) < kPi / 10.0)
+                    ++clashes;
+                else
+                    ++strain;
+            }
+        }
+    }
+    const bool flag = m_shape->flag;
+    for (int p : m_bridgeheadPositions) {
+        if (IsBridgingFusion(p) && !IsBridgingFusion(p - 1) && !IsBridgingFusion(p + 1) && IsBridging(p - 1) &&
+            IsBridging(p + 1)) {
+            if (C(p - 1) != C(p + 1) || C(p) == C(p + 1))
+                ++clashes;
+            else if (flag && !C(p + 1))
+                ++clashes;
+        } else if (IsTerminalBridgehead(p + 1)) {
+        } else if (IsBridging(p + 1) && IsBridgehead(p + 2) && !(IsBridgingFusion(p) && IsBridgingFusion(p + 2))) {
+            if (IsTerminalBridgehead(p) && C(p) == C(p + 1))
+                ++clashes;
+            else if (IsTerminalBridgehead(p + 2) && C(p + 1) == C(p + 2))
+                ++clashes;
+            else if (C(p) != C(p + 2))
+                ++strain;
+            else if (flag && !C(p + 1))
+                ++clashes;
+        } else if (IsBridging(p + 1) && !IsTerminalBridgehead(p + 2) && IsBridging(p + 2) && IsBridgehead(p + 3)) {
+            if (IsTerminalBridgehead(p) && C(p) == C(p + 1))
+                ++clashes;
+            else if (IsTerminalBridgehead(p + 3) && C(p + 2) == C(p + 3))
+                ++clashes;
+            else if (Factor(v(p + 2)) > 1.05)
+                ++clashes;
+            else if (C(p + 1) != C(p + 2))
+                ++strain;
+            else if (flag && !C(p + 1))
+                ++clashes;
+        }
+    }
+    if (bestExists && mismatches == m_bestMismatches &&
+        (clashes > m_bestClashes || (clashes == m_bestClashes && strain > m_bestStrain)))
+        return false;
+
+    double deviation = 0.0;
+    for (const auto& [p, target] : m_targetTurn)
+        deviation += std::fabs(UnsignedTurn(v(p)) * 180.0 / kPi - target);
+
+    vrSet inwardSet(m_mol.GetNA());
+    for (int p : m_substitutedPositions)
+        if (C(p))
+            inwardSet += m_substituents[static_cast<size_t>(m_ringOrder[static_cast<size_t>(p)])];
+    int inward = inwardSet.Count();
+    if (!mf_firstShape && inward < m_bestInward && n >= 12 && mismatches >= m_bestMismatches &&
+        clashes >= m_bestClashes && strain >= m_bestStrain && closure2 < 1e-4) {
+        if (2 * inward > m_bestInward || (inward > 0 && m_bestInward >= 3 && m_bestInward < inward + 4) ||
+            (inward > 0 && flag))
+            inward = m_bestInward;
+    }
+
+    int heteroIn = 0;
+    for (int p : m_heteroPositions)
+        if (C(p))
+            ++heteroIn;
+    const int heteroRaw = heteroIn;
+    if (!mf_firstShape && heteroIn > m_bestInwardHetero && heteroIn < (n + 2) / 3 &&
+        (heteroIn < 4 || heteroIn != static_cast<int>(m_heteroPositions.size())))
+        heteroIn = m_bestInwardHetero;
+
+    bool better = false;
+    if (bestExists && closure2 >= 1e-4)
+        better = false;
+    else if (mismatches != m_bestMismatches)
+        better = mismatches < m_bestMismatches;
+    else if (clashes != m_bestClashes)
+        better = clashes < m_bestClashes;
+    else if (strain != m_bestStrain)
+        better = strain < m_bestStrain;
+    else if (inward != m_bestInward)
+        better = inward < m_bestInward;
+    else if (heteroIn != m_bestInwardHetero)
+        better = heteroIn > m_bestInwardHetero;
+    else if (m_noBestYet != 0)
+        better = true;
+    else
+        better = deviation < m_bestDeviation;
+    if (!better)
+        return false;
+
+    m_bestShape = m_shape;
+    m_bestOffset = o;
+    m_bestMismatches = mismatches;
+    m_bestClashes = clashes;
+    m_bestStrain = strain;
+    m_bestClosure[0] = closure[0];
+    m_bestClosure[1] = closure[1];
+    m_bestInward = inward;
+    m_bestInwardHetero = heteroIn;
+    m_noBestYet = 0;
+    m_bestDeviation = deviation;
+    return mismatches == 0 && clashes == 0 && strain == 0 && inward == 0 &&
+        heteroRaw == static_cast<int>(m_heteroPositions.size()) && deviation < 10.0;
+}
+
+bool ConfigurationChecker::CheckAllShapes()
+{
+    if (!AnythingToCheck())
+        return false;
+    for (size_t s = 0; s < m_shapes.size(); ++s) {
+        if (m_poll)
+            m_poll();
+        m_shape = &m_shapes[s];
+        mf_firstShape = s == 0;
+        m_concave = vrSet(m_n);
+        for (int i = 0; i < m_n; ++i)
+            if (std::sin(Direction(i) - Direction(i - 1)) < 0)
+                m_concave.SetMem(i);
+        for (int o = 0; o < m_n; ++o)
+            if (CheckOneOffset(o))
+                return true;
+    }
+    return false;
+}
+
+bool ConfigurationChecker::FoundValidShape()
+{
+    if (m_noBestYet != 0) {
+        m_bestOffset = 0;
+        return true;
+    }
+    const double closure2 = m_bestClosure[0] * m_bestClosure[0] + m_bestClosure[1] * m_bestClosure[1];
+    if (m_bestMismatches > 0 || m_bestClashes > 0 || closure2 >= 1e-4)
+        return false;
+    if (m_n > 10 || m_bestInward < 3)
+        return true;
+    return !m_transBonds->IsEmpty() && m_transBonds->Intersects(m_rings->GetRing(m_ring).bonds);
+}

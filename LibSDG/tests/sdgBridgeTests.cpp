@@ -1,0 +1,145 @@
+// Bridged, caged and large ring systems: the bridge's guards and trial measures, and whole
+// layouts judged by their close pairs, crossings and atoms lying on bonds.
+
+#include "sdgRingSupport.h"
+
+#include "sdgBridges.h"
+#include "vrRingInfo.h"
+#include "vrRingTransit.h"
+
+using namespace sdgrings;
+
+namespace {
+
+// Bonds that cross another bond they share no atom with.
+int Crossings(const vrMolecule& mol)
+{
+    const auto side = [](const vrPoint2D& a, const vrPoint2D& b, const vrPoint2D& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    int count = 0;
+    for (int e = 0; e < mol.GetNB(); ++e)
+        for (int f = e + 1; f < mol.GetNB(); ++f) {
+            const int a = mol.GetBond(e)->GetAtom1();
+            const int b = mol.GetBond(e)->GetAtom2();
+            const int c = mol.GetBond(f)->GetAtom1();
+            const int d = mol.GetBond(f)->GetAtom2();
+            if (a == c || a == d || b == c || b == d)
+                continue;
+            const vrPoint2D pa = At(mol, a);
+            const vrPoint2D pb = At(mol, b);
+            const vrPoint2D pc = At(mol, c);
+            const vrPoint2D pd = At(mol, d);
+            if (side(pa, pb, pc) * side(pa, pb, pd) < 0 && side(pc, pd, pa) * side(pc, pd, pb) < 0)
+                ++count;
+        }
+    return count;
+}
+
+class SdgBridges : public SdgRings {
+protected:
+    // The first ring of the smallest set that is not a six-ring of the unit's first step.
+    static int RingOfSize(const vrMolecule& mol, int size)
+    {
+        const vrRingInfo& rings = *mol.GetRingInfo(0);
+        for (int r = 0; r < rings.GetNumRings(); ++r)
+            if (rings.GetRing(r).Size() == size)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(SdgBridges, BridgeWithFewerThanTwoDrawnBorderAtomsBailsOut)
+{
+    auto mol = Smiles("C1CC2CCC1C2");
+    auto sdg = Cleaned(*mol, kN2S);
+    const int ring = RingOfSize(*mol, 5);
+    ASSERT_GE(ring, 0);
+    sdg->m_asDesignedRDU = vrSet(mol->GetNA());
+    sdg->m_asDesignedRDU.SetMem(mol->GetRingInfo(0)->GetRing(ring).atoms.NextMem(-1));
+    try {
+        sdg->RD_AttachPeeledBridge(ring, true);
+        ADD_FAILURE() << "no exception";
+    } catch (const sdgException& e) {
+        EXPECT_EQ(e.type, sdgException::kPreemptiveBailout);
+        EXPECT_STREQ(e.what(), "Preemptive bailout to avoid memory corruption: RD_AttachPeeledBridge");
+    }
+}
+
+TEST_F(SdgBridges, TrialMeasuresOfABridge)
+{
+    // Bicyclo[2.2.2]octane after layout: bridge the two bridgeheads over a drawn six-ring.
+    auto mol = Smiles("C1CC2CCC1CC2");
+    auto sdg = Cleaned(*mol, kN2S);
+    const vrRingInfo& rings = *mol->GetRingInfo(0);
+    const int ring = RingOfSize(*mol, 6);
+    const vrSet heads = rings.BridgeheadAtoms();
+    const int a1 = heads.NextMem(-1);
+    const int a2 = heads.NextMem(a1);
+    ASSERT_GE(a2, 0);
+    for (int a = 0; a < mol->GetNA(); ++a)
+        sdg->SetVXY(a, At(*mol, a));
+    vrRingTransit walk(*mol, ring, kvrAtoms, qk::CW_CounterClockwise);
+    const vrSet bridge = rings.GetRing(ring).atoms - heads;
+    vrSet context(mol->GetNA());
+    for (int a = 0; a < mol->GetNA(); ++a)
+        if (!bridge.IsMem(a))
+            context.SetMem(a);
+    RD_BridgeCongestionEnvironment env(*sdg, ring, walk, a1, a2, bridge, context, 1.4, 0.0);
+    int overlaps = 0;
+    EXPECT_GE(env.ComputeCongestion(overlaps), 0.0);
+    // Congestion exactly 20 is not congested; just above it a short bridge is.
+    env.m_congestion = 20.0;
+    EXPECT_FALSE(env.IsCongested());
+    env.m_congestion = 20.000001;
+    EXPECT_TRUE(env.IsCongested());
+    // Bonded bridgeheads are symmetric whatever the angles.
+    auto ethane = Smiles("C1CC2CC1C2");
+    auto small = Cleaned(*ethane, kN2S);
+    const vrSet h2 = ethane->GetRingInfo(0)->BridgeheadAtoms();
+    const int b1 = h2.NextMem(-1);
+    int b2 = -1;
+    for (int a = 0; a < ethane->GetNA(); ++a)
+        if (a != b1 && ethane->GetAdjInfo()->FindBond(b1, a) >= 0 && ethane->GetAdjInfo()->GetAtchs(a).Count() == 3)
+            b2 = a;
+    if (b2 >= 0) {
+        const int r4 = RingOfSize(*ethane, 4);
+        vrRingTransit w(*ethane, r4, kvrAtoms, qk::CW_CounterClockwise);
+        RD_BridgeCongestionEnvironment bonded(*small, r4, w, b1, b2, vrSet(ethane->GetNA()), vrSet(ethane->GetNA()),
+                                              1.4, 0.0);
+        EXPECT_TRUE(bonded.IsSymmetric());
+    }
+}
+
+TEST_F(SdgBridges, CagesAndLargeRingsDeNovoWithoutCollisions)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool crossingFree;
+    };
+    const Case cases[] = {
+        {"norbornane", "C1CC2CCC1C2", true},
+        {"bicyclooctane", "C1CC2CCC1CC2", true},
+        {"cyclododecane", "C1CCCCCCCCCCC1", true},
+        {"cyclohexadecane", "C1CCCCCCCCCCCCCCC1", true},
+        {"18-crown-6", "C1COCCOCCOCCOCCOCCO1", true},
+        {"porphine", "c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)[nH]5)n4)[nH]3", true},
+        {"33-ring lactam", "C1CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC(=O)N1", true},
+        {"[2.2.2]cryptand", "C1CN2CCOCCOCCN1CCOCCOCCOCC2", true},
+        {"cubane", "C12C3C4C1C5C2C3C45", false},
+        {"adamantane", "C1C2CC3CC1CC(C2)C3", false},
+    };
+    const double bl = 1.4;
+    for (const Case& c : cases) {
+        auto mol = Laid(c.smiles, kDeNovo, bl);
+        const Contacts near = NearestContacts(*mol);
+        EXPECT_GT(near.atomAtom, 0.25 * bl) << c.name;
+        if (c.crossingFree) {
+            EXPECT_EQ(Crossings(*mol), 0) << c.name;
+            EXPECT_GT(near.atomBond, 0.25 * bl) << c.name;
+        }
+    }
+}
+
+}  // namespace

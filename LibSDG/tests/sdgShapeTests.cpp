@@ -1,0 +1,255 @@
+// Outlines of large rings and the checker that fits them: the catalogue by size and neighbour
+// rings, closure of every outline, and the checker's choices on small fixtures.
+
+#include "sdgRingSupport.h"
+
+#include "sdgConfigChecker.h"
+#include "vrRingInfo.h"
+
+namespace {
+
+// The turns of an outline in degrees, in (-180, 180], entry 0 the closing corner.
+std::vector<double> Turns(const SDGMacrocycle& s)
+{
+    std::vector<double> out;
+    const size_t n = s.directions.size();
+    for (size_t i = 0; i < n; ++i) {
+        double t = (s.directions[i] - s.directions[(i + n - 1) % n]) * 180.0 / std::numbers::pi;
+        t = std::remainder(t, 360.0);
+        if (t <= -180.0)
+            t += 360.0;
+        out.push_back(t);
+    }
+    return out;
+}
+
+class SdgShapes : public SdgRings {
+protected:
+    // The largest ring of the smallest set.
+    static int LargestRing(const vrMolecule& mol)
+    {
+        const vrRingInfo& rings = *mol.GetRingInfo(0);
+        const vrSet sssr = rings.RingsOfType(vrRingInfo::kSSSR);
+        int best = -1;
+        for (int r = sssr.NextMem(-1); r >= 0; r = sssr.NextMem(r))
+            if (best < 0 || rings.GetRing(r).Size() > rings.GetRing(best).Size())
+                best = r;
+        return best;
+    }
+
+    std::vector<SDGMacrocycle> Shapes(const std::string& smiles, bool upright = false)
+    {
+        auto mol = Smiles(smiles);
+        std::vector<SDGMacrocycle> shapes;
+        GetAnglesForRingBySize(*mol->GetRingInfo(0), LargestRing(*mol), 0.0, vrSet(mol->GetNB()), upright,
+                               qk::CW_CounterClockwise, shapes);
+        return shapes;
+    }
+
+    static std::string Ring(int n) { return "C1" + std::string(static_cast<size_t>(n - 1), 'C') + "1"; }
+
+    static void ExpectTurns(const SDGMacrocycle& s, const std::vector<double>& expected, const char* what)
+    {
+        const std::vector<double> t = Turns(s);
+        ASSERT_EQ(t.size(), expected.size()) << what;
+        // Entry 0 is the closing corner and follows from the others.
+        for (size_t i = 1; i < t.size(); ++i)
+            EXPECT_NEAR(t[i], expected[i], 1e-6) << what << " turn " << i;
+    }
+};
+
+TEST_F(SdgShapes, SmallRingsHaveNoShapeAndSevenRingsTwo)
+{
+    EXPECT_TRUE(Shapes("C1CCCCC1").empty());
+    const auto seven = Shapes(Ring(7));
+    ASSERT_EQ(seven.size(), 2u);
+    ExpectTurns(seven[0], std::vector<double>(7, 360.0 / 7.0), "7a");
+    ExpectTurns(seven[1], {-18, 90, 90, -18, 72, 72, 72}, "7b");
+    EXPECT_TRUE(seven[0].flag);
+}
+
+TEST_F(SdgShapes, NineRingThroughMetaBenzeneGetsComputedShapeThatCloses)
+{
+    const auto shapes = Shapes("C1CCCCc2cccc(c2)C1");
+    ASSERT_EQ(shapes.size(), 3u);
+    ExpectTurns(shapes[0], {60, 60, 60, -48, 72, 72, 72, -48, 60}, "9a");
+    ExpectTurns(shapes[2],
+                {-60, 87.559227, 40.813591, 40.813591, 40.813591, 40.813591, 40.813591, 40.813591, 87.559227},
+                "computed");
+    EXPECT_FALSE(shapes[2].flag);
+    EXPECT_LT(OutlineClosingGap(shapes[2]), 1e-5);
+}
+
+TEST_F(SdgShapes, ComputedNineRingShapesCloseForEverySmallRing)
+{
+    // Meta-linked four-, five- and six-membered rings.
+    for (const char* smiles : {"C1CCCCC2CC(C2)C1", "C1CCCCC2CCC(C2)C1", "C1CCCCc2cccc(c2)C1"}) {
+        const auto shapes = Shapes(smiles);
+        ASSERT_EQ(shapes.size(), 3u) << smiles;
+        const std::vector<double> t = Turns(shapes[2]);
+        double sum = 0.0;
+        for (double x : t)
+            sum += x;
+        EXPECT_NEAR(sum, 360.0, 1e-4) << smiles;
+        EXPECT_LT(OutlineClosingGap(shapes[2]), 1e-5) << smiles;
+    }
+}
+
+TEST_F(SdgShapes, ParaLinkedRingsChooseTheirRows)
+{
+    // Ten atoms through a para-linked benzene: no 10c.
+    EXPECT_EQ(Shapes("C1CCCCc2ccc(cc2)C1").size(), 2u);
+    // Two para-linked benzenes in a 12-ring: 12a, 12g and 12h with long edges, 12j-12n.
+    const auto twelve = Shapes("c1cc2ccc1CCc1ccc(cc1)CC2");
+    ASSERT_EQ(twelve.size(), 8u);
+    ExpectTurns(twelve[1], {90, -60, 60, 60, -60, 90, 90, -60, 60, 60, -60, 90}, "12g");
+    for (int i : {1, 2}) {
+        EXPECT_EQ(twelve[static_cast<size_t>(i)].factors[0], 3.0);
+        EXPECT_EQ(twelve[static_cast<size_t>(i)].factors[6], 3.0);
+        EXPECT_EQ(twelve[static_cast<size_t>(i)].factors[1], 1.0);
+        EXPECT_LT(OutlineClosingGap(twelve[static_cast<size_t>(i)]), 1e-6);
+    }
+    ExpectTurns(twelve[3], {72, 72, -48, 60, -48, 72, 72, 72, -48, 60, -48, 72}, "12j");
+}
+
+TEST_F(SdgShapes, PorphyrinRingGetsTheFourFoldShape)
+{
+    const auto shapes = Shapes("c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)[nH]5)n4)[nH]3");
+    ASSERT_EQ(shapes.size(), 2u);
+    ExpectTurns(shapes[0], {54, 54, -72, 54, 54, 54, -72, 54, 54, 54, -72, 54, 54, 54, -72, 54}, "four-fold");
+    ExpectTurns(shapes[1], {-30, 60, 60, -60, 90, -60, 60, 60, -30, 60, 60, -60, 90, -60, 60, 60}, "16d");
+}
+
+TEST_F(SdgShapes, EighteenRingsFromTheLattice)
+{
+    const auto plain = Shapes(Ring(18));
+    // Three elongated hexagons, two alternating-side hexagons, 18a and 18b.
+    ASSERT_EQ(plain.size(), 7u);
+    ExpectTurns(plain[5], {-60, 60, 60, -60, 90, -60, 60, 60, -60, 60, 60, 60, -60, 30, -60, 60, 60, 60}, "18a");
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_LT(OutlineClosingGap(plain[i]), 1e-6) << i;
+    // Meta and para benzenes would add 18c-18f, which do not close: they stay out.
+    const auto linked = Shapes("C1Cc2cccc(c2)CCc2ccc(cc2)CCc2cccc(c2)CC1");
+    EXPECT_EQ(linked.size(), plain.size());
+}
+
+TEST_F(SdgShapes, LargerRingsGrowAndEndWithTheirSpecialShapes)
+{
+    // 19 atoms: only outlines grown from the 18-atom lattice, one atom longer.
+    const auto nineteen = Shapes(Ring(19));
+    ASSERT_FALSE(nineteen.empty());
+    for (const SDGMacrocycle& s : nineteen)
+        EXPECT_EQ(s.directions.size(), 19u);
+    // 34 atoms end with the two-half outline.
+    const auto big = Shapes(Ring(34));
+    ASSERT_FALSE(big.empty());
+    std::vector<double> half = {-60};
+    for (int i = 0; i < 5; ++i)
+        half.insert(half.end(), {-60, 60, 60});
+    half.push_back(-60);
+    std::vector<double> whole = half;
+    whole.insert(whole.end(), half.begin(), half.end());
+    ExpectTurns(big.back(), whole, "two halves");
+    // Every outline of every size closes with its factors.
+    for (int n = 7; n <= 40; ++n)
+        for (const SDGMacrocycle& s : Shapes(Ring(n))) {
+            ASSERT_EQ(s.directions.size(), static_cast<size_t>(n));
+            EXPECT_LT(std::fabs(OutlineClosingBond(s) - s.factors[0]), 0.2 + 1e-9) << n;
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The checker
+
+class SdgChecker : public SdgShapes {
+protected:
+    struct Fit {
+        bool perfect = false;
+        bool valid = false;
+        size_t shape = 0;
+        int offset = -1;
+    };
+
+    Fit Check(const vrMolecule& mol, const vrSet& cis, const vrSet& trans, const vrSet& linear)
+    {
+        const int ring = LargestRing(mol);
+        ConfigurationChecker c(mol, ring, vrPoint2D(0, 0), vrPoint2D(1, 0), qk::CW_CounterClockwise, true, cis, trans,
+                               linear);
+        std::vector<int> order;
+        vrCCW_Ring(mol, ring, order, kvrAtoms, qk::CW_CounterClockwise);
+        std::vector<vrPoint2D> points(order.size());
+        c.Init(-1, points, order);
+        Fit f;
+        f.perfect = c.CheckAllShapes();
+        f.valid = c.FoundValidShape();
+        f.shape = static_cast<size_t>(c.m_bestShape - c.m_shapes.data());
+        f.offset = c.m_bestOffset;
+        return f;
+    }
+};
+
+TEST_F(SdgChecker, UnconstrainedRingTakesTheFirstShapeAtRotationZero)
+{
+    auto mol = Smiles(Ring(12));
+    const vrSet none(mol->GetNB());
+    const Fit f = Check(*mol, none, none, vrSet(mol->GetNA()));
+    EXPECT_FALSE(f.perfect);
+    EXPECT_TRUE(f.valid);
+    EXPECT_EQ(f.shape, 0u);
+    EXPECT_EQ(f.offset, 0);
+}
+
+TEST_F(SdgChecker, CycloheptaneIsAPerfectHeptagon)
+{
+    auto mol = Smiles(Ring(7));
+    const vrSet none(mol->GetNB());
+    const Fit f = Check(*mol, none, none, vrSet(mol->GetNA()));
+    EXPECT_TRUE(f.perfect);
+    EXPECT_EQ(f.shape, 0u);
+    EXPECT_EQ(f.offset, 0);
+}
+
+TEST_F(SdgChecker, LinearAtomRejectsOutlinesThatDoNotClose)
+{
+    // Cyclododecyne: both alkyne carbons straight.
+    auto mol = Smiles("C1CCCCC#CCCCCC1");
+    vrSet linear(mol->GetNA());
+    linear.SetMem(5);
+    linear.SetMem(6);
+    const vrSet none(mol->GetNB());
+    const int ring = LargestRing(*mol);
+    ConfigurationChecker c(*mol, ring, vrPoint2D(0, 0), vrPoint2D(1, 0), qk::CW_CounterClockwise, true, none, none,
+                           linear);
+    std::vector<int> order;
+    vrCCW_Ring(*mol, ring, order, kvrAtoms, qk::CW_CounterClockwise);
+    std::vector<vrPoint2D> points(order.size());
+    c.Init(-1, points, order);
+    c.CheckAllShapes();
+    ASSERT_NE(c.m_bestOffset, -1);
+    const double gap = c.m_bestClosure[0] * c.m_bestClosure[0] + c.m_bestClosure[1] * c.m_bestClosure[1];
+    // The first trial is recorded whatever its gap; every later best must close.
+    if (!(c.m_bestShape == &c.m_shapes.front() && c.m_bestOffset == 0)) {
+        EXPECT_LT(gap, 1e-4);
+    }
+}
+
+TEST_F(SdgChecker, SmallRingWithThreeInwardAtomsIsRefusedUnlessItHasATransBond)
+{
+    auto mol = Smiles("C1CCCC=CCCCC1");
+    const vrSet none(mol->GetNB());
+    vrSet trans(mol->GetNB());
+    trans.SetMem(mol->GetAdjInfo()->FindBond(4, 5));
+    for (const vrSet* t : {static_cast<const vrSet*>(&none), static_cast<const vrSet*>(&trans)}) {
+        ConfigurationChecker c(*mol, LargestRing(*mol), vrPoint2D(0, 0), vrPoint2D(1, 0), qk::CW_CounterClockwise, true,
+                               none, *t, vrSet(mol->GetNA()));
+        c.m_noBestYet = 0;
+        c.m_bestMismatches = 0;
+        c.m_bestClashes = 0;
+        c.m_bestInward = 3;
+        EXPECT_EQ(c.FoundValidShape(), t == &trans);
+        c.m_bestInward = 2;
+        EXPECT_TRUE(c.FoundValidShape());
+    }
+}
+
+}  // namespace
