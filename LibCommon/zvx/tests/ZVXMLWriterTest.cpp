@@ -112,27 +112,27 @@ TEST_F(ZVXMLWriter, AttributeValueTexts)
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0200, ZVXPoint2D{Points(1.5), Points(2)});
          }),
-         " p=\"1.50 2\"\r"},
+         " p=\"1.50 2\"\n"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0201, ZVXPoint3D{Points(-0.25), 0, Points(1000)});
          }),
-         " xyz=\"-0.25 0 1000\"\r"},
+         " xyz=\"-0.25 0 1000\"\n"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0204, ZVXRectangle{Points(10), Points(20), Points(30), Points(40)});
          }),
-         " BoundingBox=\"20 10 40 30\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0011, true); }), " Visible=\"yes\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0012, false); }), " Transparent=\"no\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0421, std::int32_t(-3)); }), " Charge=\"-3\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0A12, std::string("x")); }), " attrib0a12=\"x\"\r"},
+         " BoundingBox=\"20 10 40 30\"\n"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0011, true); }), " Visible=\"yes\"\n"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0012, false); }), " Transparent=\"no\"\n"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0421, std::int32_t(-3)); }), " Charge=\"-3\"\n"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0A12, std::string("x")); }), " attrib0a12=\"x\"\n"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0A27, std::vector<std::int32_t>{4, -5, 6});
          }),
-         " BracketedObjectIDs=\"4 -5 6\"\r"},
+         " BracketedObjectIDs=\"4 -5 6\"\n"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, std::vector<ZVXKelmiro>{{0x0BB5, ZVXString("C<6>")}, {0x0BB4, ZVXString("x")}});
          }),
-         " KelmiroFormula=\"C&lt;6&gt;\"\r KelmiroName=\"x\"\r"},
+         " KelmiroFormula=\"C&lt;6&gt;\"\n KelmiroName=\"x\"\n"},
         {Written([](XMLDataSink& s) {
              XMLPut(s, '\xFB');
              s << ' ';
