@@ -275,6 +275,9 @@ public:
     bool RD_AttachPeeledTrypticeneBridge(int ring, int a1, int a2, vrRingTransit& walk, const vrSet& bridge,
                                          const std::vector<int>& path);
     void RD_Dynamics(const vrSet& ringGroup);
+    // The unit's largest ring as a regular polygon, its other atoms inside their placed
+    // neighbours, relaxed by ring dynamics into the local frame.
+    void RD_StartUnitAfresh(const vrSet& unitRings);
     // How the ring meets the rings of the set: 2 with j1-j2 a shared bond.
     int RA_GetRingJunction(int ring, const vrSet& rings, int& j1, int& j2) const;
     // Lays the ring's missing atoms between the placed atoms, as a full outline through a1 and

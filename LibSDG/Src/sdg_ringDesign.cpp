@@ -106,6 +106,7 @@ void SDG::RD_DesignRings()
         m_rduRBlock = m_ringInfo->GetRingsRBlock(rdu.ringGroups.front().NextMem(-1));
         vrSet unitRings(m_nRings);
         bool atScale = true;
+        bool unusable = false;
         if (RD_DesignInorganicComplex(m_rduRBlock)) {
             for (size_t k = rdu.ringGroups.size(); k-- > 0;) {
                 m_rsDesigned_F += rdu.ringGroups[k];
@@ -125,6 +126,11 @@ void SDG::RD_DesignRings()
                     case CORE_TOUGH:
                         RD_CalcToughCFS(group);
                         atScale = false;
+                        {
+                            const vrSet bonds = m_ringInfo->GetBonds(group);
+                            if (!AreThereCoordinates(nullptr, &bonds))
+                                unusable = true;
+                        }
                         break;
                     case CORE_POLYGON:
                         RD_MakeSimpleCore(r);
@@ -154,6 +160,12 @@ void SDG::RD_DesignRings()
             }
         }
         const vrSet unitAtoms = m_ringInfo->GetAtoms(unitRings);
+        // A unit left with atoms no step drew, or a kept core without coordinates to keep,
+        // would be stored collapsed: start it afresh and relax it.
+        if (unusable || !m_asDesignedRDU.Contains(unitAtoms)) {
+            RD_StartUnitAfresh(unitRings);
+            m_asDesignedRDU += unitAtoms;
+        }
         m_globs.Store(unitAtoms, m_ringInfo->GetBonds(unitRings), atScale);
         // The other ring block at a spiro atom computes the atom's sector afresh.
         const vrSet spiros = unitAtoms & m_ringInfo->SpiroAtoms();
@@ -676,9 +688,91 @@ void SDG::RD_AttachThing(int ring, int a1, int a2, vrRingTransit& walk, int aOut
 }
 
 // ---------------------------------------------------------------------------------------------
-// Strategies of bridged, large, dynamic and metal-centred systems: not built yet. A bridge reports
-// failure, no outline fits, a dynamic unit keeps its drawing, and no metal centre is recognised.
+// A fresh start for a unit the strategies could not draw
 
-bool SDG::RD_DesignInorganicComplex(int) { return false; }
+void SDG::RD_StartUnitAfresh(const vrSet& unitRings)
+{
+    const vrSet atoms = m_ringInfo->GetAtoms(unitRings);
+    const double d = m_bndLen_F;
+    int largest = -1;
+    for (int r = unitRings.NextMem(-1); r >= 0; r = unitRings.NextMem(r))
+        if (largest < 0 || m_ringInfo->GetRing(r).Size() > m_ringInfo->GetRing(largest).Size())
+            largest = r;
+    if (largest < 0)
+        return;
+    if (TraceOn())
+        vrOut << "Ring unit started afresh from its largest ring " << largest << "\n";
+    std::vector<vrPoint2D> saved;
+    SaveCoordinates(saved);
 
-void SDG::RD_Dynamics(const vrSet& ringGroup) { RD_CalcToughCFS(ringGroup); }
+    // The largest ring as a regular polygon round the origin.
+    std::vector<int> order;
+    vrCCW_Ring(*m_mol, largest, order, kvrAtoms, qk::CW_None);
+    const int n = static_cast<int>(order.size());
+    const double radius = d / (2.0 * std::sin(kPi / n));
+    std::vector<vrPoint2D> at(static_cast<size_t>(m_nAtoms));
+    vrSet placed(m_nAtoms);
+    for (int i = 0; i < n; ++i) {
+        const int a = order[static_cast<size_t>(i)];
+        at[static_cast<size_t>(a)] = vrPoint2D(radius * std::cos(kTwoPi * i / n), radius * std::sin(kTwoPi * i / n));
+        placed.SetMem(a);
+    }
+    // Every other atom, most placed neighbours first, inside its neighbours towards the centre,
+    // turned round the centre until it stands clear.
+    for (;;) {
+        int next = -1;
+        int best = 0;
+        const vrSet left = atoms - placed;
+        for (int a = left.NextMem(-1); a >= 0; a = left.NextMem(a)) {
+            const int count = (m_alf->AtomsOfAtoms()[a] & placed).Count();
+            if (count > best) {
+                best = count;
+                next = a;
+            }
+        }
+        if (next < 0)
+            break;
+        const vrSet around = m_alf->AtomsOfAtoms()[next] & placed;
+        vrPoint2D p(0.0, 0.0);
+        for (int b = around.NextMem(-1); b >= 0; b = around.NextMem(b)) {
+            p.x += at[static_cast<size_t>(b)].x / best;
+            p.y += at[static_cast<size_t>(b)].y / best;
+        }
+        const double r = std::hypot(p.x, p.y);
+        if (r > d / 2.0) {
+            p.x -= p.x / r * (d / 2.0);
+            p.y -= p.y / r * (d / 2.0);
+        } else {
+            // At the centre turning would not move it: off the centre first.
+            p = vrPoint2D(d / 4.0, 0.0);
+        }
+        // Clear means a little beyond a quarter bond, so that no atom stays on the edge.
+        const auto crowded = [&](const vrPoint2D& q) {
+            for (int b = placed.NextMem(-1); b >= 0; b = placed.NextMem(b))
+                if (std::hypot(at[static_cast<size_t>(b)].x - q.x, at[static_cast<size_t>(b)].y - q.y) < 0.26 * d)
+                    return true;
+            return false;
+        };
+        const double c = std::cos(15.0 * kDeg);
+        const double s = std::sin(15.0 * kDeg);
+        // A full turn without room: a quarter bond further out, and round again.
+        for (int lap = 0; lap < 64 && crowded(p); ++lap) {
+            for (int turn = 0; turn < 24 && crowded(p); ++turn)
+                p = vrPoint2D(c * p.x - s * p.y, s * p.x + c * p.y);
+            if (crowded(p)) {
+                const double len = std::hypot(p.x, p.y);
+                p.x *= (len + d / 4.0) / len;
+                p.y *= (len + d / 4.0) / len;
+            }
+        }
+        at[static_cast<size_t>(next)] = p;
+        placed.SetMem(next);
+    }
+    for (int a = placed.NextMem(-1); a >= 0; a = placed.NextMem(a)) {
+        vrPoint3D& q = m_mol->GetAtom(a)->GetPos();
+        q.x = at[static_cast<size_t>(a)].x;
+        q.y = at[static_cast<size_t>(a)].y;
+    }
+    RD_Dynamics(unitRings);
+    RestoreCoordinates(saved);
+}

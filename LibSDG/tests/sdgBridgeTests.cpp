@@ -36,6 +36,79 @@ int Crossings(const vrMolecule& mol)
     return count;
 }
 
+// Carbon skeletons from their bond lists: dodecahedrane and the sixty-carbon cage (from the
+// icosahedron: two atoms on each edge, a pentagon round each corner).
+std::unique_ptr<vrMolecule> FromEdges(int n, const std::vector<std::pair<int, int>>& edges)
+{
+    auto mol = std::make_unique<vrMolecule>();
+    for (int i = 0; i < n; ++i)
+        mol->AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0.0));
+    for (const auto& [a, b] : edges)
+        mol->AddBond(vrMolecule::MakeBond(a, b, 1));
+    mol->Modified();
+    return mol;
+}
+
+std::unique_ptr<vrMolecule> Dodecahedrane()
+{
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 0; i < 5; ++i) {
+        edges.push_back({i, (i + 1) % 5});
+        edges.push_back({i, 5 + 2 * i});
+        edges.push_back({15 + i, 15 + (i + 1) % 5});
+        edges.push_back({15 + i, 6 + 2 * i});
+    }
+    for (int j = 0; j < 10; ++j)
+        edges.push_back({5 + j, 5 + (j + 1) % 10});
+    return FromEdges(20, edges);
+}
+
+std::unique_ptr<vrMolecule> Fullerene()
+{
+    const double phi = (1.0 + std::sqrt(5.0)) / 2.0;
+    std::vector<vrPoint3D> corners;
+    for (int s1 : {-1, 1})
+        for (int s2 : {-1, 1}) {
+            corners.push_back({0.0, double(s1), s2 * phi});
+            corners.push_back({double(s1), s2 * phi, 0.0});
+            corners.push_back({s2 * phi, 0.0, double(s1)});
+        }
+    std::vector<std::pair<int, int>> sides;
+    for (int a = 0; a < 12; ++a)
+        for (int b = a + 1; b < 12; ++b) {
+            const double dx = corners[a].x - corners[b].x;
+            const double dy = corners[a].y - corners[b].y;
+            const double dz = corners[a].z - corners[b].z;
+            if (std::fabs(dx * dx + dy * dy + dz * dz - 4.0) < 1e-9)
+                sides.push_back({a, b});
+        }
+    const auto side = [&](int a, int b) {
+        for (const auto& [x, y] : sides)
+            if ((x == a && y == b) || (x == b && y == a))
+                return true;
+        return false;
+    };
+    // The atom on side a-b next to a.
+    const auto near = [&](int a, int b) {
+        for (size_t e = 0; e < sides.size(); ++e) {
+            if (sides[e].first == a && sides[e].second == b)
+                return static_cast<int>(2 * e);
+            if (sides[e].second == a && sides[e].first == b)
+                return static_cast<int>(2 * e + 1);
+        }
+        return -1;
+    };
+    std::vector<std::pair<int, int>> edges;
+    for (size_t e = 0; e < sides.size(); ++e)
+        edges.push_back({static_cast<int>(2 * e), static_cast<int>(2 * e + 1)});
+    for (int v = 0; v < 12; ++v)
+        for (int a = 0; a < 12; ++a)
+            for (int b = a + 1; b < 12; ++b)
+                if (side(v, a) && side(v, b) && side(a, b))
+                    edges.push_back({near(v, a), near(v, b)});
+    return FromEdges(60, edges);
+}
+
 class SdgBridges : public SdgRings {
 protected:
     // The first ring of the smallest set that is not a six-ring of the unit's first step.
@@ -139,6 +212,50 @@ TEST_F(SdgBridges, CagesAndLargeRingsDeNovoWithoutCollisions)
             EXPECT_EQ(Crossings(*mol), 0) << c.name;
             EXPECT_GT(near.atomBond, 0.25 * bl) << c.name;
         }
+    }
+}
+
+TEST_F(SdgBridges, CagesDeNovoKeepAtomsApart)
+{
+    std::vector<std::pair<const char*, std::unique_ptr<vrMolecule>>> cages;
+    cages.emplace_back("adamantane", Smiles("C1C2CC3CC1CC(C2)C3"));
+    cages.emplace_back("twistane", Smiles("C12CC3CCC2CC3CC1"));
+    cages.emplace_back("cubane", Smiles("C12C3C4C1C5C2C3C45"));
+    cages.emplace_back("[2.2.2]cryptand", Smiles("C1CN2CCOCCOCCN1CCOCCOCCOCC2"));
+    cages.emplace_back("dodecahedrane", Dodecahedrane());
+    cages.emplace_back("C60", Fullerene());
+    for (auto& [name, mol] : cages) {
+        sdgException err(0, nullptr);
+        EXPECT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.0, nullptr, &m_unlimited, &err))
+            << name << ": " << err.what();
+        EXPECT_GT(NearestContacts(*mol).atomAtom, 0.25) << name;
+    }
+}
+
+TEST_F(SdgBridges, FreshStartSpreadsAUnitOutAndLeavesTheMoleculeAlone)
+{
+    std::vector<std::pair<const char*, std::unique_ptr<vrMolecule>>> cages;
+    cages.emplace_back("adamantane", Smiles("C1C2CC3CC1CC(C2)C3"));
+    cages.emplace_back("cubane", Smiles("C12C3C4C1C5C2C3C45"));
+    cages.emplace_back("dodecahedrane", Dodecahedrane());
+    cages.emplace_back("C60", Fullerene());
+    for (auto& [name, mol] : cages) {
+        auto sdg = Prepared(*mol, kDeNovo, nullptr, nullptr, 1.0);
+        sdg->m_bndLen_F = 1.0;
+        sdg->m_asFrozen_F = vrSet(mol->GetNA());
+        sdg->m_bsFrozen_F = vrSet(mol->GetNB());
+        const auto before = Coordinates(*mol);
+        const vrRingInfo& rings = *mol->GetRingInfo(0);
+        sdg->RD_StartUnitAfresh(rings.GetRBlocksRings(0, vrRingInfo::kSSSR));
+        EXPECT_EQ(Coordinates(*mol), before) << name;
+        double nearest = 1e300;
+        for (int a = 0; a < mol->GetNA(); ++a)
+            for (int b = a + 1; b < mol->GetNA(); ++b) {
+                const vrPoint2D p = sdg->GetVXY(a);
+                const vrPoint2D q = sdg->GetVXY(b);
+                nearest = std::min(nearest, std::hypot(q.x - p.x, q.y - p.y));
+            }
+        EXPECT_GT(nearest, 0.25) << name;
     }
 }
 

@@ -253,3 +253,38 @@ TEST_F(SdgChecker, SmallRingWithThreeInwardAtomsIsRefusedUnlessItHasATransBond)
 }
 
 }  // namespace
+
+namespace {
+
+// Which side of the line a-b the point c lies on.
+double Side(const vrMolecule& mol, int a, int b, int c)
+{
+    const vrPoint2D p = sdgrings::At(mol, a);
+    const vrPoint2D q = sdgrings::At(mol, b);
+    const vrPoint2D r = sdgrings::At(mol, c);
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+}
+
+TEST_F(SdgShapes, MacrocyclesKeepDoubleBondConfigurations)
+{
+    // Cyclododecyne: no outline closes once both alkyne carbons are straightened, so the
+    // checker refuses them all and the ring is a regular polygon, bonds at length.
+    auto yne = Laid("C1CCCCC#CCCCCC1", kDeNovo);
+    for (int b = 0; b < yne->GetNB(); ++b)
+        EXPECT_NEAR(sdgrings::Distance(*yne, yne->GetBond(b)->GetAtom1(), yne->GetBond(b)->GetAtom2()), 1.4, 1e-6);
+    // (E)-cyclooctene takes an outline with concave corners; (Z)-cyclododecene a plain one.
+    struct Case {
+        const char* smiles;
+        int c1, c2, n1, n2;
+        bool trans;
+    };
+    for (const Case& c : {Case{"C1CCC/C=C/CC1", 4, 5, 3, 6, true}, Case{"C1CCCC/C=C\\CCCCC1", 5, 6, 4, 7, false}}) {
+        auto mol = Laid(c.smiles, kDeNovo);
+        const double s1 = Side(*mol, c.c1, c.c2, c.n1);
+        const double s2 = Side(*mol, c.c1, c.c2, c.n2);
+        EXPECT_EQ(s1 * s2 < 0, c.trans) << c.smiles;
+        EXPECT_GT(sdgrings::NearestContacts(*mol).atomAtom, 0.5 * 1.4) << c.smiles;
+    }
+}
+
+}  // namespace

@@ -86,6 +86,8 @@ public:
     const vrSetArray& TightCorrespondence() const { return m_tightCorrespondence; }
     unsigned Directives() const { return m_directives; }
     vrAAMapperClock& Clock() { return m_clock; }
+    // The search of the last MakeMap, or null.
+    const vrHagadone* Search() const { return m_hagadone.get(); }
     int Grade() const { return m_grade; }
 
 private:

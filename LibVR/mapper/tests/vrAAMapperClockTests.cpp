@@ -70,19 +70,23 @@ TEST(AAMapperClock, GradesAgainstTheLimit)
 
 TEST(AAMapperClock, OuterLimitIsAskedOnEveryFiveHundredthCall)
 {
-    FrozenTicks ticks;
-    qkTimeout outer(1000, false);
-    vrAAMapperClock clock;
-    clock.Use(&outer);
-    clock.SetLimitMs(5000);  // graded generously; the object itself has expired
-    ticks.AtMs(1500);
-    int refusals = 0;
-    for (int i = 0; i < vrAAMapperClock::kOuterCheckInterval; ++i) {
-        const int grade = clock.TimeExpired();
-        EXPECT_TRUE(grade == 0 || grade == 3);
-        refusals += grade == 3;
+    // A limit that throws on timeout refuses the same way: the throw never leaves the clock.
+    for (const bool throws : {false, true}) {
+        FrozenTicks ticks;
+        qkTimeout outer(1000, throws);
+        vrAAMapperClock clock;
+        clock.Use(&outer);
+        clock.SetLimitMs(5000);  // graded generously; the object itself has expired
+        ticks.AtMs(1500);
+        int refusals = 0;
+        for (int i = 0; i < vrAAMapperClock::kOuterCheckInterval; ++i) {
+            int grade = -1;
+            EXPECT_NO_THROW(grade = clock.TimeExpired());
+            EXPECT_TRUE(grade == 0 || grade == 3);
+            refusals += grade == 3;
+        }
+        EXPECT_EQ(1, refusals) << throws;
     }
-    EXPECT_EQ(1, refusals);
 }
 
 TEST(AAMapperClock, MissingOrZeroLimitGradesAgainstTwoSeconds)
