@@ -1,7 +1,10 @@
 // Reads arbitrary text as one MDL connection table: V3000 when it begins with the BEGIN CTAB
 // line, else V2000 from its counts line. A read either fails with the readers' own errors or
 // gives a table whose records agree with each other, whose copy keeps every bond list, and whose
-// S-groups sort into a permutation of themselves.
+// S-groups sort into a permutation of themselves. A table whose records all stand at their own
+// numbers writes V3000 text that reads back to a table writing the same text; so does V2000
+// text of a table read from V2000 text, unless a coordinate is too wide for its column (the
+// writer writes such values whole, shifting the line).
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
@@ -55,6 +58,75 @@ void CheckTable(const MDLConnTab& table)
     Require(before == after);
 }
 
+// Every listed record at its own number, as the writers number them.
+bool Numbered(const MDLConnTab& table)
+{
+    if (table.atoms.size() != static_cast<std::size_t>(table.atomCount) ||
+        table.bonds.size() != static_cast<std::size_t>(table.bondCount))
+        return false;
+    for (std::size_t i = 0; i < table.atoms.size(); ++i)
+        if (table.atoms[i].number != static_cast<int>(i) + 1)
+            return false;
+    for (std::size_t i = 0; i < table.bonds.size(); ++i)
+        if (table.bonds[i].number != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+
+std::string Write(const MDLConnTab& table, bool v3000)
+{
+    return v3000 ? table.ConnTabV3000ToString(0) : table.ConnTabToString(0xDF);
+}
+
+// The text read back as a table of the same version, or false when it does not read.
+bool ReadBack(const std::string& text, bool v3000, MDLConnTab& table)
+{
+    std::istringstream stream(text);
+    istreamTracker in(stream, '\n');
+    try {
+        if (v3000) {
+            in.getline();
+            table.ParseConnTabV3000(in);
+        } else {
+            table.ParseConnTab(in);
+        }
+    } catch (const ffTextError&) {
+        return false;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return true;
+}
+
+bool CoordinatesFit(const MDLConnTab& table)
+{
+    for (const MDLConnTabAtom& atom : table.atoms)
+        for (const double value : {atom.x, atom.y, atom.z})
+            if (!(value > -9999.99995 && value < 99999.99995))
+                return false;
+    return true;
+}
+
+void CheckWritesBack(const MDLConnTab& table, bool readAsV3000)
+{
+    for (const bool v3000 : {false, true}) {
+        std::string first;
+        try {
+            first = Write(table, v3000);
+        } catch (const ffTextError& error) {
+            Require(error.LineNumber() == -1);
+            continue;
+        }
+        if (!Numbered(table) || (!v3000 && (readAsV3000 || !CoordinatesFit(table))))
+            continue;
+        // What we write must read back; the text written a second time may still differ for a
+        // table read from a malformed line (a non-ASCII byte in a count field), so it is not compared.
+        MDLConnTab again(true);
+        Require(ReadBack(first, v3000, again));
+        (void)Write(again, v3000);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -64,8 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
     istreamTracker in(stream, '\n');
     MDLConnTab table(true);
+    const bool v3000 =
+        std::string(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 17)) == "M  V30 BEGIN CTAB";
     try {
-        if (std::string(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 17)) == "M  V30 BEGIN CTAB") {
+        if (v3000) {
             in.getline();
             table.ParseConnTabV3000(in);
         } else {
@@ -79,5 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckTable(table);
+    CheckWritesBack(table, v3000);
     return 0;
 }

@@ -3,7 +3,9 @@
 // either fails with the readers' own errors (the file's record budget among them) or gives
 // R-group lists within their cap, atom and bond lists within their counts, and a molfile whose
 // copy keeps its R-groups, templates and bond lists; the conversion fails only with a 3D feature
-// out of range. The seeds named "hostile_" once cost seconds and gigabytes.
+// out of range. The seeds named "hostile_" once cost seconds and gigabytes. A molfile whose
+// tables hold every record at its own number (and, in V2000, coordinates that fit their
+// columns) writes text that reads back to a molfile writing the same text; so does a reaction.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -41,6 +43,89 @@ void CheckMolFile(const MDLMolFile& molfile)
         Require(copy.atoms[i].bondNumbers == molfile.atoms[i].bondNumbers);
 }
 
+bool Writable(const MDLConnTab& table)
+{
+    if (table.atoms.size() != static_cast<std::size_t>(table.atomCount) ||
+        table.bonds.size() != static_cast<std::size_t>(table.bondCount))
+        return false;
+    for (std::size_t i = 0; i < table.atoms.size(); ++i) {
+        const MDLConnTabAtom& atom = table.atoms[i];
+        if (atom.number != static_cast<int>(i) + 1)
+            return false;
+        if (table.version != kMDLVersionV3000)
+            for (const double value : {atom.x, atom.y, atom.z})
+                if (!(value > -9999.99995 && value < 99999.99995))
+                    return false;
+    }
+    for (std::size_t i = 0; i < table.bonds.size(); ++i)
+        if (table.bonds[i].number != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+
+bool Writable(const MDLMolFile& molfile)
+{
+    // A name beginning "$" reads as the start of an R-group file or a reaction.
+    if (!Writable(static_cast<const MDLConnTab&>(molfile)) || molfile.name.compare(0, 1, "$") == 0)
+        return false;
+    for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
+        for (const MDLConnTab& member : rgroup.members)
+            if (member.version != molfile.version || !Writable(member))
+                return false;
+    return true;
+}
+
+qkDateTimeRec When()
+{
+    qkDateTimeRec when;
+    when.year = 2009;
+    when.month = 1;
+    when.day = 5;
+    return when;
+}
+
+void CheckWritesBack(const MDLMolFile& molfile)
+{
+    const qkDateTimeRec when = When();
+    std::string first;
+    try {
+        first = molfile.str(0x5F, when);
+    } catch (const ffTextError& error) {
+        Require(error.LineNumber() == -1);
+        return;
+    }
+    if (!Writable(molfile))
+        return;
+    std::istringstream stream(first);
+    const MDLMolFile again(stream, true, '\n');
+    Require(again.str(0x5F, when) == first);
+}
+
+void CheckWritesBack(const MDLRxnFile& rxn)
+{
+    std::string first;
+    try {
+        first = rxn.str(true, When());
+    } catch (const ffTextError& error) {
+        Require(error.LineNumber() == -1);
+        return;
+    }
+    const MDLConnTabVersion version = !rxn.reactants.empty() ? rxn.reactants.front().version
+        : !rxn.products.empty()                              ? rxn.products.front().version
+                                                             : kMDLVersionV2000;
+    for (const std::vector<MDLMolFile>* tables : {&rxn.reactants, &rxn.products})
+        for (const MDLMolFile& table : *tables)
+            if (table.version != version || !Writable(table))
+                return;
+    for (const MDLConnTabRGroup& rgroup : rxn.rgroups)
+        for (const MDLConnTab& member : rgroup.members)
+            if (member.version != version || !Writable(member))
+                return;
+    std::istringstream stream(first);
+    const MDLRxnFile again(stream, true, '\n');
+    Require(again.str(true, When()) == first);
+}
+
 template <class File>
 void Convert(const File& file)
 {
@@ -64,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.compare(0, 4, "$RXN") == 0) {
             const MDLRxnFile rxn(stream, true, '\n');
             Require(rxn.rgroups.size() <= 999 && rxn.reactantCount >= 0 && rxn.productCount >= 0);
+            CheckWritesBack(rxn);
             for (const MDLMolFile& component : rxn.reactants)
                 CheckMolFile(component);
             for (const MDLMolFile& component : rxn.products)
@@ -72,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const MDLMolFile molfile(stream, true, '\n');
             CheckMolFile(molfile);
+            CheckWritesBack(molfile);
             Convert(molfile);
         }
     } catch (const ffTextError&) {

@@ -1,11 +1,17 @@
 // Reads arbitrary bytes as an MDL sketch, in whatever form they show: either a clean
-// ffBinaryError or a tree nested no deeper than the reader allows. The tree is written in one of
-// the three forms (by the input's length, so that runs share the forms); what was written reads
-// back without an error, and from then on writing and reading change nothing. Bounds and
-// offsets walk the tree too.
+// ffBinaryError or a tree nested no deeper than the reader allows. The tree is converted to an
+// exchange document (which may fail only with the readers' errors, and then keeps nothing),
+// then written in one of the three forms (by the input's length, so that runs share the forms);
+// what was written reads back without an error, and from then on writing and reading change
+// nothing. Bounds and offsets walk the tree too.
 #include "FuzzCheck.h"
+#include "ZVXBond.h"
+#include "ZVXNode.h"
+#include "ZVXObject.h"
+#include "ZVXTreeUtilities.h"
 #include "ffMDLSketch.h"
 #include "ffUtils.h"
+#include "qkPeriodicTable.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -55,10 +61,25 @@ void WriteBack(const MDLSketchFile& sketch, MDLSketchFormat form)
     Check(twice->str(form) == second);
 }
 
+void TouchConnections(const ZVXObject& object)
+{
+    if (const auto* node = dynamic_cast<const ZVXNode*>(&object)) {
+        Check(node->connectedBonds.size() == node->connectedNodes.size());
+        for (const ZVXBond* bond : node->connectedBonds)
+            Check(bond->beginNode == node || bond->endNode == node);
+        for (const ZVXNode* neighbour : node->connectedNodes)
+            (void)neighbour->GetID();
+    }
+    for (const auto& entry : object.Children())
+        TouchConnections(*entry.second);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const bool loaded = (qk::qkPeriodicTable::m_defaultTable.LoadDefault(), true);
+    (void)loaded;
     std::unique_ptr<MDLSketchFile> sketch;
     try {
         sketch = Read(std::string(reinterpret_cast<const char*>(data), size));
@@ -66,6 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Check(SketchDepth(*sketch) <= MDLSketchFile::kMaxSketchDepth);
+    try {
+        const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(*sketch));
+        Check(document != nullptr);
+        // Every node and bond the conversion kept points only at live objects (the sanitizer
+        // sees any other).
+        (void)ZVXIsValid(document.get());
+        TouchConnections(*document);
+    } catch (const ffBinaryError&) {
+    }
     WriteBack(*sketch, static_cast<MDLSketchFormat>(size % 3));
     (void)sketch->BoundsIncludingChildren();
     sketch->Offset(1.5, -2.5);

@@ -54,11 +54,18 @@ const std::vector<std::string> kTypes = {
 };
 
 const std::vector<std::string> kCanonical = {
-    "text/xml",           "chemical/x-zelvane",
-    "chemical/x-zvx",     "chemical/x-mdl-molfile",
-    "chemical/x-mdl-rxn", "chemical/x-daylight-smiles",
-    "chemical/x-cml",     "chemical/x-msi-molfile",
-    "chemical/x-smd",     "chemical/x-ct",
+    "text/xml",
+    "chemical/x-zelvane",
+    "chemical/x-zvx",
+    "chemical/x-mdl-molfile",
+    "chemical/x-mdl-rxn",
+    "chemical/x-daylight-smiles",
+    "chemical/x-cml",
+    "chemical/x-msi-molfile",
+    "chemical/x-smd",
+    "chemical/x-ct",
+    "chemical/x-mdl-isis",
+    "chemical/x-mdl-tgf",
 };
 
 const std::vector<std::string> kOthers = {

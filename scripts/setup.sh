@@ -7,11 +7,11 @@ packages=(
   libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev uuid-dev libhunspell-dev hunspell-en-us
   locales
   libgtk-3-dev libcairo2-dev libxtst-dev xvfb xauth
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
-  libxml2-utils
+  libxml2-utils openbabel
   xdg-utils xdg-user-dirs
   python3 util-linux
 )

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "ZVXTextEOL.h"
 #include "ffUtils.h"
 
 class ZVXBond;
@@ -326,6 +327,9 @@ struct MDLConnTabRGroup {
     std::vector<MDLConnTab> members;  // alternative member structures in file order
 
     void SetVersion(MDLConnTabVersion version);
+    // The member tables as text, in member order: V3000 members as CTAB blocks, the others as
+    // "$CTAB" blocks of V2000 text with the flags; empty without members.
+    std::string str(int flags, EOLIndex lineEnding = kEOL_LF) const;
 };
 
 struct MDLConnTab3DFeature {
@@ -470,6 +474,13 @@ public:
     // Oppositely charged atoms joined by a single bond become a neutral double bond.
     void CollapseZwitterions();
 
+    // Text (ffWriteMDLMolfileText.cpp, ffWriteMDLMolfileV3000.cpp), each line ended by
+    // lineEnding: the V2000 table from its counts line to "M  END" with the optional fields and
+    // lines that the flag bits select (ffTextError beyond 999 atoms or bonds, or for a 3D
+    // feature without the basis its type needs), and the V3000 CTAB block (the flags are unused).
+    std::string ConnTabToString(int flags) const;
+    std::string ConnTabV3000ToString(int flags) const;
+
     // Conversion to an exchange tree: a new document with one page holding the table.
     operator ZVXObject*() const;
     void GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCounter,
@@ -498,6 +509,7 @@ public:
     std::map<long, int> objectAtoms;  // writer: node id to atom number
     bool offsetToOrigin = true;
     bool cumuleneLabelling;
+    EOLIndex lineEnding = kEOL_LF;  // of the text writers
 
 private:
     void ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budget);
@@ -559,6 +571,13 @@ public:
     // The R-group of every named alternative group below page, at the position of its number.
     void ReadAltGroups(const ZVXObject* page, MDLIdNumbers& altGroupNumbers, bool hideAtomNumbers);
 
+    // The molfile text in the table's version: V2000 (an R-group file when there are R-groups,
+    // dated when, or now) or V3000 with its RGROUP blocks. The flags select the V2000 fields
+    // and lines of the main table; R-group members are written with 0x5F. Lines end with the
+    // molfile's lineEnding.
+    std::string str(int flags) const;
+    std::string str(int flags, const qkDateTimeRec& when) const;
+
     std::string name;
     std::string programLine;
     std::string comment;
@@ -574,8 +593,24 @@ public:
     // Reads an RXN file (V2000 or V3000); cumuleneLabelling goes to every component, and all
     // components together make at most recordBudget records.
     MDLRxnFile(std::istream& in, bool cumuleneLabelling, char eol, long recordBudget = kMDLDefaultRecordBudget);
+    // The reaction of an exchange document (ffWriteMDLRxnFile.cpp): one table per reactant
+    // (objects above and below the arrow among them) and product of the first step that names
+    // any, with the atom maps of every step; the header's time is when, or now. The table
+    // builders' errors pass out.
+    explicit MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when = nullptr);
 
     operator ZVXObject*() const;
+
+    // The R-group of every named alternative group of valence 1 or 2 below page, at the
+    // position of its number; every named group keeps a number.
+    void ReadAltGroups(const ZVXObject* page, MDLIdNumbers& altGroupNumbers, bool hideAtomNumbers);
+    // Sets the version of every R-group member and every component table.
+    void SetVersion(MDLConnTabVersion version);
+    // The RXN text in the version of the first component table (V2000 without one), lines
+    // ended by lineEnding; rgroupBlocks asks for the V3000 RGROUP blocks. Components with
+    // R-groups of their own are V2000 R-group files dated when, or now.
+    std::string str(bool rgroupBlocks) const;
+    std::string str(bool rgroupBlocks, const qkDateTimeRec& when) const;
 
     std::string name;
     std::string programLine;
@@ -588,6 +623,7 @@ public:
     std::vector<MDLConnTabRGroupLogic> rgroupLogic;
     bool offsetToOrigin = true;
     double bondLength;
+    EOLIndex lineEnding = kEOL_LF;  // of the text writer
 };
 
 // The atom records through RangeFinder and CumuleneLabeler: isotope is mass, label the alias.

@@ -285,6 +285,7 @@ private:
 
 class MDLSketchRect;
 class MDLSketchObjObj;
+class ZVXObject;
 
 // A record: identifier and owned sub-records. Derived classes add the decoded value.
 class MDLSketchObj {
@@ -778,6 +779,10 @@ public:
 
     // The form the sketch was read in (TGF for one that was built, not read).
     MDLSketchFormat Format() const { return mFormat; }
+
+    // The sketch as a new exchange document with one page, which the caller owns. An exception
+    // of the conversion passes on, and nothing built is kept.
+    operator ZVXObject*() const;
 
     // The whole sketch in the form; TGF lines end with eol.
     std::string str(MDLSketchFormat format, EOLIndex eol = kDefaultEOL) const;

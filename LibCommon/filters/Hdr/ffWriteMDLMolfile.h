@@ -1,6 +1,6 @@
 // What the MDL writers add to the connection-table model: the text of one kind of V2000 atom
-// property line. Building a table from an exchange tree is MDLMolFile's tree constructor
-// (ffMDL.h).
+// property line and the V3000 line primitives. Building a table from an exchange tree is
+// MDLMolFile's tree constructor, its text MDLMolFile::str (ffMDL.h).
 #pragma once
 
 #include <string>
@@ -19,5 +19,13 @@ struct MDLAtomProperty {
 
     // The property lines, each "M  " + name + the entry count and the values in 3 columns, then
     // the line end; empty without values.
-    std::string str(EOLIndex eol = kDefaultEOL) const;
+    std::string str(const std::string& eol = EOLText(kDefaultEOL)) const;
 };
+
+// Whether a V3000 value must be quoted: it holds a byte that is not an ASCII letter or digit.
+bool V3000StringNeedsQuotes(const std::string& value);
+// Appends the value, in double quotes with inner quotes doubled when it needs quotes.
+void AddV3000String(std::string& line, const std::string& value);
+// Appends the content as "M  V30 " lines of at most 79 characters before the line end, split
+// after a blank (or after 71 characters) with "-" continuation marks.
+void AddV3000Line(std::string& out, std::string content, const std::string& eol);

@@ -87,6 +87,30 @@ void GrowTo(std::vector<Record>& list, int number, int declared, bool listed, MD
     list.resize(static_cast<std::size_t>(number));
 }
 
+// A type "[N,O]" or "NOT [N,O]" is an element list, kept as the list and the symbol "L" when
+// every entry is an element.
+void SetAtomList(MDLConnTabAtom& atom)
+{
+    const std::string& type = atom.symbol;
+    const bool negated = type.compare(0, 4, "NOT ") == 0;
+    const std::size_t open = negated ? 4 : 0;
+    if (type.size() < open + 3 || type[open] != '[' || type.back() != ']')
+        return;
+    std::vector<int> list;
+    std::size_t start = open + 1;
+    while (start < type.size()) {
+        std::size_t end = type.find_first_of(",]", start);
+        const int number = MDLAtomicSymbolToNumber(type.substr(start, end - start), true);
+        if (number <= 0)
+            return;
+        list.push_back(number);
+        start = end + 1;
+    }
+    atom.atomList = std::move(list);
+    atom.atomListNot = negated;
+    atom.symbol = "L";
+}
+
 // One logical line of the table being read.
 class V3000LineReader {
 public:
@@ -99,6 +123,36 @@ public:
     }
 
     std::string Word() { return ReadSpaceDelimString(mText, mPosition); }
+    // The atom type: a value, or "NOT" and the list after it.
+    std::string Type()
+    {
+        std::string type = Value();
+        if (type == "NOT")
+            type += " " + Word();
+        return type;
+    }
+    // A word, or a value in double quotes (doubled inside), which may hold blanks.
+    std::string Value()
+    {
+        while (mPosition < mText.size() && IsSpace(mText[mPosition]))
+            ++mPosition;
+        if (mPosition >= mText.size() || mText[mPosition] != '"')
+            return Word();
+        std::string value;
+        for (++mPosition; mPosition < mText.size(); ++mPosition) {
+            if (mText[mPosition] == '"') {
+                if (mPosition + 1 < mText.size() && mText[mPosition + 1] == '"') {
+                    value += '"';
+                    ++mPosition;
+                    continue;
+                }
+                ++mPosition;
+                break;
+            }
+            value += mText[mPosition];
+        }
+        return value;
+    }
     int Int() { return ToInt(Word()); }
     double Real() { return ToReal(Word()); }
     bool Pair(std::string& key, std::string& value) { return ReadV3000KeyValue(mText, mPosition, key, value); }
@@ -132,7 +186,8 @@ void V3000LineReader::Atom()
     const int index = Int();
     MDLConnTabAtom& atom = PlacedAtom(index, true);
     atom.number = index;
-    atom.symbol = Word();
+    atom.symbol = Type();
+    SetAtomList(atom);
     atom.x = Real();
     atom.y = Real();
     atom.z = Real();
@@ -347,9 +402,7 @@ void V3000LineReader::Object3D()
     Word();  // the index is not kept
     feature.type = Int();
     feature.color = Int();
-    feature.name = Word();
-    if (feature.name.size() > 1 && feature.name.front() == '"' && feature.name.back() == '"')
-        feature.name = feature.name.substr(1, feature.name.size() - 2);
+    feature.name = Value();
     feature.value1 = Real();
     feature.value2 = Real();
 

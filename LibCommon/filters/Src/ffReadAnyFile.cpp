@@ -18,6 +18,7 @@
 #include "ZVXTextEOL.h"
 #include "ffLineNotation.h"
 #include "ffMDL.h"
+#include "ffMDLSketch.h"
 #include "ffReadCML.h"
 #include "ffReadGeneric.h"
 #include "ffReadInChI.h"
@@ -309,6 +310,16 @@ std::string Generic(std::istream& in, GenericType kind, Format format, char eol,
     return CanonicalType(format);
 }
 
+// A binary sketch counts only when it holds an object at its top level.
+std::string Sketch(std::istream& in, std::unique_ptr<ZVXObject>& tree)
+{
+    const MDLSketchFile sketch(in);
+    if (!sketch.HasSubObj(kSketch_Obj))
+        return std::string();
+    tree = Tree(static_cast<ZVXObject*>(sketch));
+    return CanonicalType(Format::Sketch);
+}
+
 std::string InChI(std::istream& in, std::unique_ptr<ZVXObject>& tree)
 {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -328,9 +339,7 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
     case Format::ZVX:
         return text ? std::string() : BinaryZVX(in, head, firstAttempt, tree);
     case Format::Sketch:
-    case Format::TGF:
-        // The sketch format has no reader yet: not recognised.
-        return std::string();
+        return text ? std::string() : Sketch(in, tree);
     default:
         break;
     }
@@ -346,6 +355,14 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
     }
     case Format::Molfile:
         return Molfile(in, head, eol, options, limits, tree);
+    case Format::TGF:
+        if (!StartsWith(head, "$Vers"))
+            return std::string();
+        {
+            const MDLSketchFile sketch(in);
+            tree = Tree(static_cast<ZVXObject*>(sketch));
+        }
+        return CanonicalType(Format::TGF);
     case Format::RXN:
         return StartsWith(head, "$RXN") ? Reaction(in, eol, options, limits, tree) : std::string();
     case Format::SMILES: {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ElementTableFixture.h"
@@ -20,6 +21,7 @@
 #include "ZVXGroupOrFragment.h"
 #include "ZVXMLNames.h"
 #include "ZVXNode.h"
+#include "ZVXPage.h"
 #include "ZVXReactionStep.h"
 #include "ZVXText.h"
 #include "ZVXTextEOL.h"
@@ -214,13 +216,50 @@ TEST_F(ReadAnyFile, EveryFormatReadsUnderEachOfItsTypes)
     }
 }
 
-// The sketch format has no reader yet: its rows, other types and an empty type read nothing,
-// and the text says which types were tried.
+// A sketch with one object at its top level (a text without characters, which makes nothing),
+// as a .skc file and as TGF with the writer's leading line break.
+const std::string kSketchSkc = Hex("01 00 03 04 02 00 04 00 01 03 00 03 09 0D 00 0A 00 14 00 0A 00 28 00 1E 14 00 02");
+const std::string kSketchTGF = "\n$Version: 4\n$Totobjs: 1\n\n$Obj: text\n$Obj_coords: 20 10 40 30\n\n$EndSketch: ";
+
+TEST_F(ReadAnyFile, SketchesReadAsDocumentsOfOnePage)
+{
+    for (const auto& [bytes, type, canonical] : {std::tuple{kSketchSkc, "chemical/x-mdl-isis", "chemical/x-mdl-isis"},
+                                                 std::tuple{kSketchSkc, "chemical/mdl-isis", "chemical/x-mdl-isis"},
+                                                 std::tuple{kSketchTGF, "chemical/x-mdl-tgf", "chemical/x-mdl-tgf"},
+                                                 std::tuple{kSketchTGF, "chemical/mdl-tgf", "chemical/x-mdl-tgf"}}) {
+        SCOPED_TRACE(type);
+        const Outcome outcome = Read(bytes, type);
+        EXPECT_EQ(outcome.type, canonical);
+        ASSERT_NE(dynamic_cast<const ZVXDocument*>(outcome.tree.get()), nullptr);
+        EXPECT_EQ(outcome.tree->ContainedObjects(kZVXObj_Page).size(), 1u);
+    }
+    // A binary sketch without an object is not taken; TGF must begin "$Vers"; text is no .skc.
+    const std::string noObject = Hex("01 00 03 04 14 00 02");
+    for (const auto& [bytes, type] :
+         {std::pair{noObject, "chemical/x-mdl-isis"}, std::pair{std::string("$Obj: text\n"), "chemical/x-mdl-tgf"},
+          std::pair{kSketchTGF, "chemical/x-mdl-isis"}}) {
+        SCOPED_TRACE(type);
+        const Outcome outcome = Read(bytes, type);
+        EXPECT_EQ(outcome.type, "");
+        EXPECT_EQ(outcome.tree, nullptr);
+    }
+}
+
+// A cut edit text stops the conversion: nothing is returned and the reader's message is given.
+TEST_F(ReadAnyFile, SketchConversionErrorsAreReported)
+{
+    const std::string cut = Hex("03 00 03 09 0D 00 0A 00 14 00 0A 00 28 00 1E 15 00 06 00 40 00 00");
+    const Outcome outcome = Read(cut, "chemical/x-mdl-isis");
+    EXPECT_EQ(outcome.type, "");
+    EXPECT_EQ(outcome.tree, nullptr);
+    EXPECT_NE(outcome.error.find("Unexpected end of file."), std::string::npos) << outcome.error;
+}
+
+// Other types and an empty type read nothing, and the text says which types were tried.
 TEST_F(ReadAnyFile, TypesWithoutReaderReadNothing)
 {
     const std::string sketchText = "$Vers 1\n$Obj: x\n";
-    for (const char* type : {"chemical/x-mdl-isis", "chemical/mdl-isis", "chemical/x-mdl-tgf", "chemical/mdl-tgf",
-                             "chemical/x-mdl-molfile-v3000", "CHEMICAL/X-MDL-MOLFILE"}) {
+    for (const char* type : {"chemical/x-mdl-molfile-v3000", "CHEMICAL/X-MDL-MOLFILE"}) {
         SCOPED_TRACE(type);
         for (const std::string& bytes : {sketchText, kEthanolMolfile, Hex("00 01 02 03 00 00")}) {
             const Outcome outcome = Read(bytes, type);

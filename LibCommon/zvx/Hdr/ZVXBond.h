@@ -136,6 +136,10 @@ public:
     // and the other node to each node's lists. Nothing happens when either node is null;
     // connecting twice records the bond twice.
     void Connects(ZVXNode* begin, ZVXNode* end);
+    // Undoes Connects: takes the bond (and the node across it) out of both nodes' lists and
+    // forgets its nodes; B and E stay. Call it before deleting a connected bond or one of its
+    // nodes, so that no node keeps a pointer to a deleted object.
+    void Disconnect();
     // The node at the other end, or null when the node is neither end.
     ZVXNode* OtherNode(const ZVXNode* node) const;
     // Connects each bond among the object's direct children to the nodes among them that its

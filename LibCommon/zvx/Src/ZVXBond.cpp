@@ -1,5 +1,6 @@
 #include "ZVXBond.h"
 
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 
@@ -368,6 +369,36 @@ void ZVXBond::Connects(ZVXNode* begin, ZVXNode* end)
     end->connectedBonds.push_back(this);
     begin->connectedNodes.push_back(end);
     end->connectedNodes.push_back(begin);
+}
+
+namespace {
+
+// Removes the first entry of the bond from the node's lists, with the neighbour at the same place.
+void Unlink(ZVXNode* node, const ZVXBond* bond)
+{
+    if (!node)
+        return;
+    auto& bonds = node->connectedBonds;
+    auto& neighbours = node->connectedNodes;
+    for (std::size_t i = 0; i < bonds.size(); ++i) {
+        if (bonds[i] != bond)
+            continue;
+        bonds.erase(bonds.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < neighbours.size())
+            neighbours.erase(neighbours.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+}  // namespace
+
+void ZVXBond::Disconnect()
+{
+    // A bond from a node to itself is listed there twice, and goes twice.
+    Unlink(beginNode, this);
+    Unlink(endNode, this);
+    beginNode = nullptr;
+    endNode = nullptr;
 }
 
 ZVXNode* ZVXBond::OtherNode(const ZVXNode* node) const

@@ -7,24 +7,17 @@
 #include "vrBond.h"
 #include "vrCodes.h"
 
+#include "vrAAMapperMath.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
-double Wrap(double a)
-{
-    while (a >= kTwoPi)
-        a -= kTwoPi;
-    while (a < 0)
-        a += kTwoPi;
-    return a;
-}
-
-bool Has(const vrSet& set, int i) { return i >= 0 && i < set.Size() && set.IsMem(i); }
+using vrAAMapperMath::Has;
+using vrAAMapperMath::kPi;
+using vrAAMapperMath::kTwoPi;
+using vrAAMapperMath::Wrap;
 
 int Score(double d) { return static_cast<int>(std::lround(10.0 * std::sqrt(d))); }
 

@@ -11,26 +11,19 @@
 #include "qkSaveAndRestore.h"
 #include "qkTimer.h"
 
+#include "vrAAMapperMath.h"
 #include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <numbers>
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
-double Wrap(double a)
-{
-    while (a >= kTwoPi)
-        a -= kTwoPi;
-    while (a < 0)
-        a += kTwoPi;
-    return a;
-}
-
-bool Has(const vrSet& set, int i) { return i >= 0 && i < set.Size() && set.IsMem(i); }
+using vrAAMapperMath::Has;
+using vrAAMapperMath::kPi;
+using vrAAMapperMath::kTwoPi;
+using vrAAMapperMath::Wrap;
 
 int OtherAtom(const vrMolecule& mol, int bond, int atom)
 {

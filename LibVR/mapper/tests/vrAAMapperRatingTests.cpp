@@ -96,4 +96,55 @@ TEST_F(AAMapperRating, LabelsCountFromVersion44)
     }
 }
 
+// Atom 1 carries atom 0 to its left and atom 2 above it (below, mirrored); optionally atom 3 to
+// its right, and atom 2 lifted out of the plane.
+std::unique_ptr<vrMolecule> Corner(bool mirrored, bool third, double z)
+{
+    auto mol = std::make_unique<vrMolecule>();
+    mol->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+    mol->AddAtom(vrMolecule::MakeAtom(6, 1.0, 0.0, 0.0));
+    mol->AddAtom(vrMolecule::MakeAtom(6, 1.0, mirrored ? -1.0 : 1.0, z));
+    mol->AddBond(vrMolecule::MakeBond(0, 1, 1));
+    mol->AddBond(vrMolecule::MakeBond(1, 2, 1));
+    if (third) {
+        mol->AddAtom(vrMolecule::MakeAtom(6, 2.0, 0.0, 0.0));
+        mol->AddBond(vrMolecule::MakeBond(1, 3, 1));
+    }
+    mol->Modified();
+    return mol;
+}
+
+TEST_F(AAMapperRating, DrawingScoresCountFlippedCornersAndTurnedBonds)
+{
+    struct Case {
+        const char* name;
+        bool mirrored, third;
+        double z;
+        int flips, deviation;
+    } cases[] = {
+        {"same drawing", false, false, 0.0, 0, 0},
+        {"mirrored corner", true, false, 0.0, 1, 18},  // one bond turned by pi: 10 sqrt(pi)
+        {"three mapped neighbours", true, true, 0.0, 0, 18},
+        {"with z on both sides", true, false, 1.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        vrReaction rxn;
+        rxn.AddComponentUsingComponentMask(Corner(false, c.third, c.z).release(), vrReaction::kReactantMask,
+                                           kTakeOwnership);
+        rxn.AddComponentUsingComponentMask(Corner(c.mirrored, c.third, c.z).release(), vrReaction::kProductMask,
+                                           kTakeOwnership);
+        vrMapperShell shell(rxn, rxn.GetStep(0), 78);
+        const PerceptionData& data = shell.Mapper().Data();
+        std::vector<Entry> entries = {{1, 1, -1, -1}, {0, 0, 0, 0}, {2, 2, 1, 1}};
+        if (c.third)
+            entries.push_back({3, 3, 2, 2});
+        const vrAAMapper_Path path = MakePath(data, entries);
+        PathRating rating(path, data);
+        rating.CompareTopology(nullptr);
+        rating.CompareCosmetics();
+        EXPECT_EQ(c.flips, rating.m_flipScore) << c.name;
+        EXPECT_EQ(c.deviation, rating.m_deviationScore) << c.name;
+    }
+}
+
 }  // namespace

@@ -4,9 +4,12 @@
 #include "qkTimer.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrCanonicalCode.h"
 #include "vrMolecule.h"
+#include "vrSerializedCTWriter.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrStartup.h"
+#include "vrSymmetry.h"
 #include "vrTaut_Imp.h"
 #include "vrTestSupport.h"
 
@@ -287,6 +290,58 @@ TEST_F(TautomerTest, TheMoleculeHandsOutTheAnalysisAndDumpsIt)
     const size_t at = text.find("Tautomeric Analysis:\n");
     ASSERT_NE(std::string::npos, at) << text;
     EXPECT_NE(std::string::npos, text.find("   There are 1 tautomeric regions:\n", at)) << text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Tautomer-insensitive symmetry and codes
+
+namespace {
+
+constexpr unsigned kTautomeric = 0x10000;
+
+TEST_F(TautomerTest, TautomericSymmetryJoinsTheCarboxylOxygens)
+{
+    auto acid = MolFromLine("CC(=O)O");
+    vrSymmetry* plain = acid->GetSymmetry(0, 0);
+    ASSERT_TRUE(plain->IsAvailable());
+    EXPECT_FALSE(plain->AtomsEquivalentTo(2).IsMem(3));
+    vrSymmetry* tautomeric = acid->GetSymmetry(kTautomeric, 0);
+    ASSERT_TRUE(tautomeric->IsAvailable());
+    EXPECT_TRUE(tautomeric->AtomsEquivalentTo(2).IsMem(3));
+}
+
+// The same structure drawn as two tautomers gives one tautomer-insensitive code, and two
+// different codes without the criterion.
+TEST_F(TautomerTest, TautomersShareTheTautomerInsensitiveCode)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"O=C1C=CC=CN1", "OC1=NC=CC=C1"},  // 2-pyridone, 2-hydroxypyridine
+        {"CC(=O)CC(C)=O", "CC(=O)C=C(C)O"},  // acetylacetone, keto and enol
+        {"NC1=NC2=C(N=CN2)C(=O)N1", "NC1=NC(O)=C2N=CNC2=N1"},  // guanine, lactam and lactim
+    };
+    for (const auto& [first, second] : pairs) {
+        auto a = MolFromLine(first);
+        auto b = MolFromLine(second);
+        const vrCanonicalCode codeA(*a, kTautomeric, nullptr, nullptr, 0, nullptr, true);
+        const vrCanonicalCode codeB(*b, kTautomeric, nullptr, nullptr, 0, nullptr, true);
+        EXPECT_TRUE(codeA.IsValid()) << first;
+        EXPECT_TRUE(codeA == codeB) << first << " " << second;
+        const vrCanonicalCode plainA(*a, 0, nullptr, nullptr, 0, nullptr, true);
+        const vrCanonicalCode plainB(*b, 0, nullptr, nullptr, 0, nullptr, true);
+        EXPECT_FALSE(plainA == plainB) << first << " " << second;
+    }
+}
+
+TEST_F(TautomerTest, TautomerInsensitiveTablesOfEnolAndFormate)
+{
+    for (const char* line : {"C=CO", "C(=O)[O-]"}) {
+        auto mol = MolFromLine(line);
+        const vrCanonicalCode code(*mol, kTautomeric, nullptr, nullptr, 0, nullptr, true);
+        EXPECT_TRUE(code.IsValid()) << line;
+        EXPECT_FALSE(code.GetWriter().Failed()) << line;
+    }
 }
 
 }  // namespace

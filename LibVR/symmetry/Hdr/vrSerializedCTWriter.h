@@ -311,6 +311,10 @@ public:
     // Under tautomer-insensitive criteria, clears the charge or radical a tautomeric region
     // carries, before the atom records (vrSerializedCTStereo.cpp).
     void MI_ClearTautomericChargesAndRadicals(const FromFragment& fragment);
+    // The charges and hydrogen counts of the tautomeric regions of the fragment, keyed by the path
+    // indices of their end points.
+    void MI_WriteTautomericInformation(const FromFragment& fragment, const vrPathThroughStructure& path,
+                                       vrStreamPacker& packer);
 
     // Cross-fragment properties (vrSerializedCTCross.cpp): with a path those of one fragment,
     // without for the whole structure. Consumes the lists of geometry, variable-attachment

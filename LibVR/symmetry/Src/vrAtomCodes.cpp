@@ -43,13 +43,38 @@ const qk::qkCodeNamesMapFlags& vrEquivalenceModesMap()
 
 namespace {
 
-// The regions themselves come from the tautomer analysis, which does not hand them out yet:
-// asking for the analysis fails while its service is empty, and an analysis without regions
-// cannot answer, so no code is ever built on made-up regions.
-[[noreturn]] void NoTautomericRegions(const vrMolecule& mol)
+// The regions of the molecule's tautomer analysis (its slot must be filled: an empty one
+// throws, so no code is ever built on made-up regions).
+const std::vector<vrTautomericRegion>& TautomericRegions(const vrMolecule& mol)
 {
-    mol.GetTautomerAnalysis(true);
-    vrErr::Throw(2210, "(No tautomeric regions)");
+    return mol.GetTautomerAnalysis(true)->GetTautomericRegions();
+}
+
+// The hydrogens that can move within the regions leave the count: one for a cation, and one
+// more from an atom of single bonds only, so that every tautomer of a region counts alike.
+void RemoveTautomericHydrogens(const vrMolecule& mol, std::vector<int>& implicitCounts)
+{
+    const vrVal& val = *mol.GetValenceInfo();
+    vrSet atoms(mol.GetNA());
+    for (const vrTautomericRegion& region : TautomericRegions(mol))
+        atoms += mol.Alpha_BA(region.m_bsDelocalized);
+    for (int a = atoms.NextMem(-1); a >= 0 && a < mol.GetNA(); a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (!atom || val.AtomHasIndeterminateValence(a))
+            continue;
+        int& n = implicitCounts[static_cast<size_t>(a)];
+        const int charge = atom->GetCharge() > 4093 ? 0 : atom->GetCharge();
+        if (n + val.NumHydrogenNeighbours(a) <= 0 || charge < 0)
+            continue;
+        if (charge > 0 && n > 0)
+            --n;
+        bool allSingle = true;
+        const vrSet bonds = mol.Alpha_AB(a);
+        for (int b = bonds.NextMem(-1); b >= 0 && allSingle; b = bonds.NextMem(b))
+            allSingle = mol.GetBond(b)->GetCode() == vrBondCodes::Single;
+        if (n > 0 && allSingle)
+            --n;
+    }
 }
 
 unsigned long Field(long value, int width, int shift)
@@ -71,7 +96,11 @@ int BondCount(const vrAdj& adj, int atom, const vrSet& bonds, const vrSet& hydro
 
 }  // namespace
 
-void vrGetTautomericFocalAtoms(const vrMolecule& mol, vrSet& /*focal*/) { NoTautomericRegions(mol); }
+void vrGetTautomericFocalAtoms(const vrMolecule& mol, vrSet& focal)
+{
+    for (const vrTautomericRegion& region : TautomericRegions(mol))
+        focal += region.m_asFocal;
+}
 
 void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<unsigned long>& codes,
                           const vrSet* atomSubset, const vrSet* bondSubset)
@@ -104,8 +133,11 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
     }
 
     vrSet focal(na);
-    if (modes & vrEquivalence::kTautomeric)
+    std::vector<int> tautomericImplicit, tautomericTotal;
+    if (modes & vrEquivalence::kTautomeric) {
         vrGetTautomericFocalAtoms(mol, focal);
+        vrCountHydrogens(mol, tautomericImplicit, tautomericTotal, vrCountH::kTautomericRemoval);
+    }
 
     for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
         const vrAtom* atom = mol.GetAtom(i);
@@ -128,11 +160,14 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
             code |= Field(std::min(BondCount(adj, i, bonds, val.HydrogenBonds()), 7), 3, 13);
             if (!(modes & (vrEquivalence::kAtomType | vrEquivalence::kNoConnectivity | vrEquivalence::kBondType)) &&
                 !isFocal) {
-                // Tautomeric counting needs the regions, which vrGetTautomericFocalAtoms already
-                // refused above; here only the plain count remains.
-                int h = val.NumHydrogenNeighbours(i);
-                if (!val.AtomHasIndeterminateValence(i))
-                    h += val.NumImplicitHydrogens(i);
+                int h = 0;
+                if (modes & vrEquivalence::kTautomeric) {
+                    h = tautomericTotal[static_cast<size_t>(i)];
+                } else {
+                    h = val.NumHydrogenNeighbours(i);
+                    if (!val.AtomHasIndeterminateValence(i))
+                        h += val.NumImplicitHydrogens(i);
+                }
                 code |= Field(std::min(h, 15), 4, 9);
             }
         }
@@ -217,8 +252,6 @@ vrSet vrCountHydrogens(const vrMolecule& mol, std::vector<int>& implicitCounts, 
     vrSet withH(na);
     if (na == 0)
         return withH;
-    if (flags & (vrCountH::kTautomericRemoval | vrCountH::kTautomericAddition))
-        NoTautomericRegions(mol);
     const vrVal& val = *mol.GetValenceInfo();
     const bool noImplicit = flags & vrCountH::kNoImplicit;
     const bool byCharge = (flags & (vrCountH::kChargeAdds | vrCountH::kChargeRemoves)) != 0;
@@ -244,8 +277,20 @@ vrSet vrCountHydrogens(const vrMolecule& mol, std::vector<int>& implicitCounts, 
                 }
             }
         }
-        const int total = implicitH + ((flags & vrCountH::kNoExplicit) ? 0 : val.NumHydrogenNeighbours(i));
         implicitCounts[static_cast<size_t>(i)] = implicitH;
+    }
+    if (flags & vrCountH::kTautomericRemoval)
+        RemoveTautomericHydrogens(mol, implicitCounts);
+    else if ((flags & vrCountH::kTautomericAddition) && !noImplicit)
+        for (const vrTautomericRegion& region : TautomericRegions(mol))
+            for (int a = region.m_asFocalH.NextMem(-1); a >= 0 && a < na; a = region.m_asFocalH.NextMem(a))
+                if (mol.GetAtom(a) && !val.AtomHasIndeterminateValence(a))
+                    ++implicitCounts[static_cast<size_t>(a)];
+    for (int i = 0; i < na; ++i) {
+        if (!mol.GetAtom(i) || val.AtomHasIndeterminateValence(i))
+            continue;
+        const int total = implicitCounts[static_cast<size_t>(i)] +
+            ((flags & vrCountH::kNoExplicit) ? 0 : val.NumHydrogenNeighbours(i));
         totalCounts[static_cast<size_t>(i)] = total;
         if (total > 0)
             withH.SetMem(i);

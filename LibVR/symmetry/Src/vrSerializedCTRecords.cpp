@@ -3,6 +3,8 @@
 
 #include "vrSerializedCTWriter.h"
 
+#include "vrTautomerAnalysis.h"
+
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -14,6 +16,7 @@
 #include "vrStereo.h"
 #include "vrStereoUtilities.h"
 #include "vrSuperatom.h"
+#include "vrTautomerAnalysis.h"
 #include "vrVal.h"
 
 #include "qkPeriodicTable.h"
@@ -94,6 +97,18 @@ void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& in
     }
 }
 
+namespace {
+
+bool IsTautomericEndPoint(const vrMolecule& mol, int atom)
+{
+    for (const vrTautomericRegion& region : mol.GetTautomerAnalysis(true)->GetTautomericRegions())
+        if (region.m_asFocal.IsMem(atom))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) const
 {
     const vrAtom& atom = *mol.GetAtom(index);
@@ -115,8 +130,10 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     if (isovalent < 0 || val.AtomIsHeteroWithAdjacentDelocalizedBond(index))
         return false;
     // A bond drawn in a Kekule ring is written as delocalized too, so that both drawings of
-    // one ring give one code.
-    if (element != 6 && element != 8 && element != 16 && (m_canonical || !m_extras)) {
+    // one ring give one code. A tautomeric end point's hydrogens belong to its region, whose
+    // count the tautomeric information holds.
+    if (element != 6 && element != 8 && element != 16 && (m_canonical || !m_extras) &&
+        !(Is(m_criteria, 0x10000) && IsTautomericEndPoint(mol, index))) {
         const vrAdj::Atchs& at = mol.GetAdjInfo()->GetAtchs(index);
         for (int k = 0; k < at.Count(); ++k) {
             const int b = at.Bond(k);
@@ -492,11 +509,7 @@ bool cSerCtiOut::MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int
     const vrBond& bond = *mol.GetBond(index);
     ++m_bondsWritten;
     const int code = bond.GetCode();
-    bool smeared = false;
-    // Tautomer-insensitive codes need the tautomer analysis (its request fails until the
-    // analysis is installed).
-    if (Is(m_criteria, 0x10000))
-        mol.GetTautomerAnalysis(true);
+    bool smeared = Is(m_criteria, 0x10000) && mol.GetTautomerAnalysis(true)->IsBondSmeary(index);
     if (!smeared && code != 3 && (m_canonical || !m_extras) && mol.IsBondCyclicallyAlternating(index))
         smeared = true;
     const bool query = bond.IsQuery();

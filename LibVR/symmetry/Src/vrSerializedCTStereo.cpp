@@ -14,6 +14,8 @@
 #include "vrStereo.h"
 #include "vrStereoModel.h"
 #include "vrStereoUtilities.h"
+#include "vrTautomerAnalysis.h"
+#include "vrVal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +29,30 @@ namespace {
 
 bool Is(unsigned criteria, unsigned bit) { return (criteria & bit) != 0; }
 
-// The tautomer analysis does not hand out its regions yet: asking for it fails while its service
-// is empty, and no record is ever written on made-up regions.
-[[noreturn]] void NoTautomericRegions(const vrMolecule& mol)
+// The regions of the molecule's tautomer analysis (an empty tautomer slot throws, so no record is
+// ever written on made-up regions).
+const std::vector<vrTautomericRegion>& TautomericRegions(const vrMolecule& mol)
 {
-    mol.GetTautomerAnalysis(true);
-    vrErr::Throw(2210, "(No tautomeric regions)");
+    return mol.GetTautomerAnalysis(true)->GetTautomericRegions();
+}
+
+// A region's end points on the path, by path index.
+vrSet PathKey(const vrTautomericRegion& region, const vrPathThroughStructure& path)
+{
+    vrSet key(path.NumAtoms());
+    for (int e = region.m_asFocal.NextMem(-1); e >= 0; e = region.m_asFocal.NextMem(e)) {
+        const int d = path.FindPathIndexOfAtom(e);
+        if (d >= 0)
+            key.SetMem(d);
+    }
+    return key;
+}
+
+void WriteAtomList(const vrSet& key, int na, vrStreamPacker& packer)
+{
+    packer._Compactly(static_cast<uint32_t>(key.Count()), 3, 3);
+    for (int d = key.NextMem(-1); d >= 0; d = key.NextMem(d))
+        packer._KnownCeiling(static_cast<uint32_t>(d), static_cast<uint32_t>(na - 1));
 }
 
 // The stereo perception's code of an atom or bond (4, not perceived, without the perception).
@@ -166,7 +186,7 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
                     candidates.SetMem(b);
         }
         if (Is(m_criteria, 0x10000))
-            NoTautomericRegions(mol);  // its stereo-free bonds leave the list
+            candidates -= mol.GetTautomerAnalysis(true)->GetStereoFreeBonds();
         if (m_canonical)
             candidates -= IncapableStereoBonds(mol);
         if (packer._Boolean(!candidates.IsEmpty())) {
@@ -188,7 +208,7 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
     }
 
     if (version > 22 && Is(m_criteria, 0x10000))
-        NoTautomericRegions(mol);
+        MI_WriteTautomericInformation(fragment, path, packer);
 
     // Coordinates, scaled to the standard bond length, in path order.
     if (!m_canonical) {
@@ -210,6 +230,73 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
 
 void cSerCtiOut::MI_ClearTautomericChargesAndRadicals(const FromFragment& fragment)
 {
-    if (fragment.fromMol)
-        NoTautomericRegions(fragment.fromMol->GetMolecule());
+    if (!fragment.fromMol)
+        return;
+    // The charge or radical that a region moves belongs to the region, not to the atom.
+    for (const vrTautomericRegion& region : TautomericRegions(fragment.fromMol->GetMolecule()))
+        for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
+            AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+            if (region.m_asFocalCharge.IsMem(a))
+                info.charge = 0;
+            if (region.m_asFocalH.IsMem(a))
+                info.radical = 0;
+        }
+}
+
+void cSerCtiOut::MI_WriteTautomericInformation(const FromFragment& fragment, const vrPathThroughStructure& path,
+                                               vrStreamPacker& packer)
+{
+    const vrMolecule& mol = path.GetMolecule();
+    const vrVal& val = *mol.GetValenceInfo();
+    const int na = fragment.atoms.Count();
+    struct Entry {
+        vrSet key;
+        const vrTautomericRegion* region;
+        int h, d, t;
+    };
+    std::vector<Entry> entries;
+    for (const vrTautomericRegion& region : TautomericRegions(mol)) {
+        if (!region.m_asFocal.Intersects(fragment.atoms))
+            continue;
+        Entry entry{PathKey(region, path), &region, 0, 0, 0};
+        if (entry.key.IsEmpty())
+            continue;
+        for (int e = region.m_asFocal.NextMem(-1); e >= 0; e = region.m_asFocal.NextMem(e)) {
+            entry.h += val.NumImplicitHydrogens(e) + val.NumHydrogenNeighbours(e);
+            const vrSet neighbours = mol.Alpha_AA(e);
+            for (int n = neighbours.NextMem(-1); n >= 0; n = neighbours.NextMem(n)) {
+                const vrAtom& atom = *mol.GetAtom(n);
+                if (atom.GetElement() != 1)
+                    continue;
+                entry.d += atom.GetMassNumber() == 2 ? 1 : 0;
+                entry.t += atom.GetMassNumber() == 3 ? 1 : 0;
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& x, const Entry& y) { return vrSet::CompareFast(x.key, y.key) < 0; });
+    // A region whose end-point charges cancel has no charge to record (the charge field cannot
+    // hold 0).
+    std::vector<const Entry*> charges, hydrogens;
+    for (const Entry& entry : entries) {
+        if (entry.region->m_asFocalCharge.Intersects(fragment.atoms) && entry.region->m_nChg != 0)
+            charges.push_back(&entry);
+        if (entry.h != 1 || entry.d > 0 || entry.t > 0)
+            hydrogens.push_back(&entry);
+    }
+    if (!packer._Boolean(!charges.empty() || !hydrogens.empty()))
+        return;
+    packer._Compactly(static_cast<uint32_t>(charges.size()), 1, 1);
+    for (const Entry* entry : charges) {
+        WriteCharge(entry->region->m_nChg, packer);
+        WriteAtomList(entry->key, na, packer);
+    }
+    packer._Compactly(static_cast<uint32_t>(hydrogens.size()), 1, 1);
+    for (const Entry* entry : hydrogens) {
+        packer._Compactly(static_cast<uint32_t>(entry->h == 1 ? 0 : entry->h), 3, 3);
+        packer._Compactly(static_cast<uint32_t>(entry->d), 3, 3);
+        packer._Compactly(static_cast<uint32_t>(entry->t), 3, 3);
+        WriteAtomList(entry->key, na, packer);
+    }
 }

@@ -21,6 +21,7 @@
 #include "vrSetArray.h"
 #include "vrStereoModel.h"
 #include "vrStereoUtilities.h"
+#include "vrTautomerAnalysis.h"
 #include "vrVal.h"
 
 #include <algorithm>
@@ -31,14 +32,15 @@
 
 namespace {
 
-// Symmetry bond codes: dative and "any bond type" 5, delocalized 4, any or unusual order 3,
-// else the order + 4.
-unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria)
+// Symmetry bond codes: dative and "any bond type" 5, delocalized (or smeared by a tautomeric
+// region) 4, any or unusual order 3, else the order + 4.
+unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria, const vrTautomerAnalysis* tautomers)
 {
     const int code = mol.GetBond(bond)->GetCode();
     if (code == vrBondCodes::Dative || (criteria & vrEquivalence::kBondType))
         return 5;
-    if (code == vrBondCodes::Deloc || mol.IsBondCyclicallyAlternating(bond))
+    if (code == vrBondCodes::Deloc || (tautomers && tautomers->IsBondSmeary(bond)) ||
+        mol.IsBondCyclicallyAlternating(bond))
         return 4;
     if (code == vrBondCodes::Any || code > 4)
         return 3;
@@ -152,6 +154,10 @@ public:
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
     vrSet m_candidateDb, m_rippleDb, m_alternating, m_dbToClassify, m_eitherDb;
+    // Under tautomeric criteria the analysis and its bonds, which count as delocalized and
+    // carry no double-bond stereo; else null and empty.
+    const vrTautomerAnalysis* m_tautomers = nullptr;
+    vrSet m_tautomericBonds;
     vrSet m_unspecifiedCentres, m_specifiedCentres;
     std::vector<int> m_unmaskThreshold;
     std::vector<unsigned char> m_bondCodes;
@@ -271,7 +277,7 @@ bool vrSymm_Imp::Pipeline()
 
     m_bondCodes.assign(static_cast<size_t>(m_numBonds), 0);
     for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b))
-        m_bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(m_mol, b, m_criteria);
+        m_bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(m_mol, b, m_criteria, m_tautomers);
     if (m_version >= 24 && m_numReducedAtoms > 100)
         m_partition.PartitionFromSingletons(m_mol, false, m_bondCodes, nullptr);
     m_partition.PartitionFromRingMembership(m_mol);
@@ -298,6 +304,8 @@ void vrSymm_Imp::BuildReducedStructure()
 {
     m_reducedAtoms = m_atomSubset;
     m_reducedBonds = m_bondSubset;
+    m_tautomers = (m_criteria & vrEquivalence::kTautomeric) ? m_mol.GetTautomerAnalysis(true) : nullptr;
+    m_tautomericBonds = m_tautomers ? m_tautomers->AllTautomericBonds() : vrSet(m_numBonds);
     if (m_numAtoms == 0)
         return;
     // Explicit hydrogens that carry no information leave, each with its first bond.
@@ -323,6 +331,20 @@ void vrSymm_Imp::BuildReducedStructure()
         for (int k = 0; k < at.Count(); ++k)
             m_reducedBonds.SetMem(at.Bond(k), false);
     }
+    // Hydrogens on tautomeric end points could sit on any end point: they leave.
+    if (m_version < 23 || !m_tautomers)
+        return;
+    for (const vrTautomericRegion& region : m_tautomers->GetTautomericRegions())
+        for (int e = region.m_asFocal.NextMem(-1); e >= 0 && e < m_numAtoms; e = region.m_asFocal.NextMem(e)) {
+            const vrAdj::Atchs& at = adj.GetAtchs(e);
+            for (int k = 0; k < at.Count(); ++k) {
+                const int h = at.Atom(k);
+                if (m_mol.GetAtom(h)->GetElement() == 1 && adj.GetAtchs(h).Count() == 1) {
+                    m_reducedAtoms.SetMem(h, false);
+                    m_reducedBonds.SetMem(at.Bond(k), false);
+                }
+            }
+        }
 }
 
 void vrSymm_Imp::AnalyzeStereochemistry()
@@ -381,9 +403,7 @@ void vrSymm_Imp::AnalyzeStereochemistry()
         for (int b = m_dbToClassify.NextMem(-1); b >= 0; b = m_dbToClassify.NextMem(b))
             if (drawnUnspecified.IsMem(b) && m_mol.GetBond(b)->GetCode() == vrBondCodes::Double)
                 m_eitherDb.SetMem(b);
-        // Tautomeric bonds would leave the ripple bonds; tautomeric criteria fail with the atom
-        // codes until the tautomer regions exist.
-        m_rippleDb = m_candidateDb;
+        m_rippleDb = m_candidateDb - m_tautomericBonds;
         vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
         for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
             if (rings && rings->GetBondsRings(b, vrRingInfo::kSSSRAndExtended).Count() > 1)
@@ -979,7 +999,8 @@ bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
             ForceApartAndRefine(partners, centres, false);
             PerceiveSymmetryOfDb(e, m_partition, true, flags, alike, ends);
             if (flags[0] || flags[1]) {
-                const bool furnished = FurnishStereoToUnmaskedEitherDb(e, ends);
+                // A tautomeric "either" bond has no stereo ripples to furnish.
+                const bool furnished = !m_tautomericBonds.IsMem(e) && FurnishStereoToUnmaskedEitherDb(e, ends);
                 m_falseStereoDoubleBonds.SetMem(e);
                 m_dbToClassify.SetMem(e, false);
                 m_eitherDb.SetMem(e, false);
@@ -1176,10 +1197,8 @@ void vrSymm_Imp::StereoSteps()
     AddDbStereoToRipples();
     vrSet alike(m_numBonds);
     EliminateEitherDb(alike);
-    // Tautomeric bonds would leave the "either" bonds here; they exist only under criteria that
-    // fail before this point until the tautomer regions are built.
     std::vector<int> partners;
-    MakeForcedDistinct_EitherDb(m_eitherDb, -1, alike, partners);
+    MakeForcedDistinct_EitherDb(m_eitherDb - m_tautomericBonds, -1, alike, partners);
     IdentifyNonStereoAtoms();
     IdentifyNonStereoDb(partners);
     RestoreSaved();
@@ -1297,6 +1316,17 @@ void vrSymm_Imp::InitialColours()
                 rainbow[c++] = atoms;
             manager.AtomRainbows().AppendRainbow(rainbow, vrColoringData::kTransferOwnership);
         }
+    }
+
+    // Regions of different kinds (migrating hydrogens, charge) keep their bonds apart.
+    if (m_tautomers) {
+        std::map<int, vrSet> byKind;
+        for (const vrTautomericRegion& region : m_tautomers->GetTautomericRegions())
+            byKind.try_emplace(10 * region.m_nMig + region.m_nChg, vrSet(m_numBonds)).first->second +=
+                region.m_bsDelocalized & m_reducedBonds;
+        if (byKind.size() >= 2)
+            for (const auto& [key, bonds] : byKind)
+                manager.BondRainbows().AppendRainbow(bonds);
     }
 }
 

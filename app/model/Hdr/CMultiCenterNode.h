@@ -2,6 +2,8 @@
 // The node of a multi-centre attachment of an atom; its page owns it.
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
+#include "ZVObjectSet.h"
+
 class ZVAtom;
 
 class CMultiCenterNode {
@@ -9,4 +11,11 @@ public:
     virtual ~CMultiCenterNode() = default;
     // The atom of the node.
     virtual ZVAtom* GetAtom() const = 0;
+    // The node takes part in its structure.
+    virtual bool IsActive() const = 0;
+    // Some atom the node attaches to is in the set.
+    virtual bool IsInSameMoleculeAs(const ZVObjectSet<ZVAtom*>& atoms) const = 0;
+    // Adds the atoms of the structure the node is attached to, stopping at the stop atoms.
+    virtual void GetAtomsInAttachedStructure(ZVObjectSet<ZVAtom*>& atoms,
+                                             const ZVObjectSet<ZVAtom*>* stopAtoms) const = 0;
 };

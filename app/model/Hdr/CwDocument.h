@@ -1,26 +1,182 @@
 #pragma once
-// The platform half of an open document: its modified state, its undo bookkeeping state and
-// the pixel areas to redraw. What the window and the shell do with them is reached through
-// their service slots.
+// The platform-neutral half of an open document: its name and comment, window and drawing port,
+// files, print record, printer scale and margins, times, modified state, undo bookkeeping state
+// and the pixel areas to redraw. What the shell and the window layer do with them is reached
+// through their service slots.
 
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+class CwDocument;
+class CwFile;
+class CwPortBase;
+class CwPrint;
+namespace compat {
+class Window;
+}
+
+// How a document is opened: 0 normal, 1 behind the other windows, 2 without showing a window,
+// 3 view-only.
+enum DocViewType : int {
+    kDocViewNormal = 0,
+    kDocViewBehind = 1,
+    kDocViewHidden = 2,
+    kDocViewOnly = 3,
+};
+
+// Window kinds of documents.
+inline constexpr short kDocumentWindowKind = 11;
+inline constexpr short kInvisibleDocumentKind = 12;
+inline constexpr short kOtherOffscreenKind = 16;
+
+// The platform's per-document state: write protection (file locks are the file's own).
+class CwDocumentImpl {
+public:
+    explicit CwDocumentImpl(CwDocument& document)
+        : m_document(document)
+    {
+    }
+    CwDocument& GetDocument() const { return m_document; }
+    bool IsWriteProtected() const { return m_writeProtected; }
+    void SetWriteProtected(bool on) { m_writeProtected = on; }
+
+private:
+    CwDocument& m_document;
+    bool m_writeProtected = false;
+};
 
 class CwDocument {
 public:
-    CwDocument() = default;
+    explicit CwDocument(int viewType = kDocViewNormal);
     CwDocument(const CwDocument&) = delete;
     CwDocument& operator=(const CwDocument&) = delete;
-    virtual ~CwDocument() = default;
+    // Deletes the port, the files (without touching the disk) and the print record.
+    virtual ~CwDocument();
 
+    // ---- modified state ----
+
+    bool IsModified() const { return m_modified; }
+    // Stores the flag when it differs; returns the argument.
+    virtual bool SetModifiedFlag(bool modified);
+    // Unless modification is suppressed: the modification time is now; a document that was not
+    // modified gets the clean time too and the modified flag, and its title is redone.
+    virtual void SetModified();
+    // Clears the flag (retitling), closes an open current file and sets the clean time.
+    void ClearModified();
+    bool IsModificationSuppressed() const { return m_suppressModification; }
+    void SetModificationSuppressed(bool suppressed) { m_suppressModification = suppressed; }
+    // Marks the window as changed: without a close-box mark the title carries " *".
+    virtual void ModifiedWindow();
     // Marks the document modified and adds the pixel rectangle to its areas to redraw.
     virtual void ModifiedRect(const qk::RectTemplate<long>& rect);
     // Disposes of the document's offscreen port.
     virtual void DisposeOffscreen();
 
-    bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified) { m_modified = modified; }
+    // ---- name, comment and title ----
+
+    const std::string& GetName() const { return m_name; }
+    // Stores a non-empty name and retitles the window (" *" while modified); the document list
+    // is republished when the name or the window title changed.
+    void SetName(const std::string& name);
+    const std::string& GetComment() const { return m_comment; }
+    void SetComment(const std::string& comment) { m_comment = comment; }
+
+    // ---- window and ports ----
+
+    // The stored window, else the port's; null when there is none.
+    compat::Window* GetWindow() const;
+    // Windows belong to the window registry: the document only points at one.
+    void SetWindow(compat::Window* window) { m_window = window; }
+    CwPortBase* GetPort() const { return m_port; }
+    // Deletes the old port and keeps the new one (nothing when unchanged).
+    virtual void SetPort(CwPortBase* port);
+    // Forgets the port without deleting it.
+    void ClearPort() { m_port = nullptr; }
+    CwPortBase* GetOffscreenWorld() const { return m_offscreenPort; }
+    void SetOffscreenWorld(CwPortBase* port) { m_offscreenPort = port; }
+    bool OffscreenAllocated() const { return m_offscreenPort != nullptr; }
+    // A port exists and its window kind is 12.
+    bool HasInvisiblePortKind() const;
+    bool IsResponsibleForDrawingEnvironment() const { return m_responsible; }
+    void SetResponsibilityForDrawingEnvironment(bool responsible) { m_responsible = responsible; }
+    bool IsViewOnly() const { return m_viewOnly; }
+    virtual void SetViewOnly(bool viewOnly) { m_viewOnly = viewOnly; }
+
+    // ---- the document list ----
+
+    // The document is in gDocumentList.
+    bool Exists() const;
+    // False for null; true for a document that does not own its drawing environment; else
+    // whether its window exists and is visible.
+    static bool SIsDocumentVisible(const CwDocument* document);
+    static bool SDocumentHasAWindow(const CwDocument* document);
+    // True only when the document has a window and it is the given one.
+    static bool SIsDocumentAssociatedWithWindow(const CwDocument* document, const compat::Window* window);
+    // Window services of a document; each does nothing (or answers false, empty or 0) without a
+    // document or a window.
+    static std::string SGetUserVisibleTitle(const CwDocument* document);
+    static void SShowDocumentsWindow(const CwDocument* document);
+    static void SHideDocumentsWindow(const CwDocument* document);
+    static int SCloseDocumentsWindow(const CwDocument* document);
+    // Moves without bringing the window to the front.
+    static void SMoveDocumentWindowToLocation(const CwDocument* document, std::int16_t h, std::int16_t v);
+    static void SSetDocumentWindowsSize(const CwDocument* document, std::int16_t width, std::int16_t height);
+    // Brings the window to the front unless the port's kind is 0 or 12.
+    void SelectWindow() const;
+
+    // ---- files ----
+
+    CwFile* GetCurFile() const { return m_curFile.get(); }
+    // Replaces the current file (closing the old one); without a file the parent type becomes 1
+    // with a stationery file, else 0; with one the document takes the file's name.
+    void SetCurFile(std::unique_ptr<CwFile> file);
+    CwFile* GetStationeryFile() const { return m_stationeryFile.get(); }
+    void SetStationeryFile(std::unique_ptr<CwFile> file);
+    CwFile* GetAutosaveFile() const { return m_autosaveFile.get(); }
+    void SetAutosaveFile(std::unique_ptr<CwFile> file);
+    std::uint32_t GetFileType() const { return m_fileType; }
+    void SetFileType(std::uint32_t type) { m_fileType = type; }
+    // The stored parent type when nonzero, else 2 with a current file, 1 with a stationery
+    // file, else 0.
+    int GetParentType() const;
+    void SetParentType(int type) { m_parentType = type; }
+    bool IsDetached() const { return m_detached; }
+    void SetDetached(bool detached) { m_detached = detached; }
+    bool GetSaveOnClose() const { return m_saveOnClose; }
+    void SetSaveOnClose(bool save) { m_saveOnClose = save; }
+
+    // ---- printing ----
+
+    CwPrint* GetPrintRecord() const { return m_printRecord.get(); }
+    void SetPrintRecord(std::unique_ptr<CwPrint> record);
+    // Printer units per document unit.
+    double GetPrinterScaleValue() const { return m_printerScale; }
+    void SetPrinterScaleValue(double scale) { m_printerScale = scale; }
+    // Top, left, bottom, right in document units.
+    const qk::RectTemplate<double>& GetPrintMargins() const { return m_margins; }
+    void SetPrintMargins(const qk::RectTemplate<double>& margins) { m_margins = margins; }
+
+    // ---- times and identity ----
+
+    // Seconds of absolute time; NaN when unset.
+    double GetCleanTime() const { return m_cleanTime; }
+    void SetCleanTime(double time) { m_cleanTime = time; }
+    double GetModificationTime() const { return m_modificationTime; }
+    void SetModificationTime(double time) { m_modificationTime = time; }
+    // Unique per document for the life of the process.
+    std::int32_t GetRefCon() const { return m_refCon; }
+
+    // ---- areas to redraw ----
+
+    const qk::RectTemplate<long>& GetChangedArea() const { return m_changedArea; }
+    void SetChangedArea(const qk::RectTemplate<long>& rect) { m_changedArea = rect; }
+    const qk::RectTemplate<long>& GetOffscreenChangedArea() const { return m_offscreenChangedArea; }
+    void SetOffscreenChangedArea(const qk::RectTemplate<long>& rect) { m_offscreenChangedArea = rect; }
+
+    // ---- undo bookkeeping ----
 
     // Undo recording is suspended while the count is above 0 (UndoDisabler raises it).
     std::int32_t GetUndoDisableCount() const { return m_undoDisableCount; }
@@ -30,13 +186,67 @@ public:
     // Raised while an undo record is replayed.
     bool IsReplayingUndo() const { return m_replaying; }
     void SetReplayingUndo(bool replaying) { m_replaying = replaying; }
+    // The undo-label id of the record being built, else of the newest record; 200 when there
+    // is nothing to undo.
+    std::int32_t UndoLabel() const { return m_undoLabel; }
+    void SetUndoLabel(std::int32_t label) { m_undoLabel = label; }
     // The union of the pixel areas reported while an undo record is replayed.
     const qk::RectTemplate<long>& GetUndoArea() const { return m_undoArea; }
     void AddToUndoArea(const qk::RectTemplate<long>& rect);
 
+    CwDocumentImpl& GetImpl() const { return *m_impl; }
+
+    // ---- the offscreen port (each does nothing without one) ----
+
+    // Sets the offscreen port's colours to the document's and erases the rectangle.
+    void PrepareCleanOffscreen(const qk::RectTemplate<long>& rect);
+    void SetOffscreenClipRect(const qk::RectTemplate<long>& rect);
+    void ClipToAllOffscreen();
+    // The offscreen port's rectangle, all zero without one.
+    qk::RectTemplate<long> GetOffscreenRect() const;
+
+    // ---- hooks of other platforms: nothing here ----
+
+    void DeleteThis() { }
+    void RevokeOLEAndReregister() { }
+
+protected:
+    // Keeps a port without taking it over (for doubles that pass a token along).
+    void StorePort(CwPortBase* port) { m_port = port; }
+    // Deletes the autosave file from disk, then forgets it.
+    void DeleteAutosaveFile();
+
 private:
+    // The title of the window from the name, with " *" while modified.
+    void Retitle();
+
     bool m_modified = false;
-    std::int32_t m_undoDisableCount = 0;
+    std::string m_name;
+    std::string m_comment;
+    std::unique_ptr<CwDocumentImpl> m_impl;
+    compat::Window* m_window = nullptr;
+    bool m_suppressModification = false;
+    bool m_detached = false;
+    bool m_saveOnClose = false;
+    int m_parentType = 0;
+    double m_printerScale = 1.0;
+    qk::RectTemplate<double> m_margins;
+    std::unique_ptr<CwFile> m_stationeryFile;
+    std::unique_ptr<CwFile> m_curFile;
+    std::unique_ptr<CwFile> m_autosaveFile;
+    std::uint32_t m_fileType = 0;
+    std::unique_ptr<CwPrint> m_printRecord;
+    double m_cleanTime;
+    double m_modificationTime;
+    std::int32_t m_refCon;
+    qk::RectTemplate<long> m_changedArea;
+    qk::RectTemplate<long> m_offscreenChangedArea;
+    bool m_viewOnly;
+    CwPortBase* m_port = nullptr;
+    CwPortBase* m_offscreenPort = nullptr;
     bool m_replaying = false;
+    std::int32_t m_undoDisableCount = 0;
+    bool m_responsible = true;
+    std::int32_t m_undoLabel = 200;
     qk::RectTemplate<long> m_undoArea;
 };

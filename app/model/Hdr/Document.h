@@ -1,48 +1,92 @@
 #pragma once
-// One open drawing: its pages (owned), its drawing settings, its page rectangle and the state
-// that the drawing objects read and write (new objects, the object under the mouse, the hot-key
-// object, the view-only flag, the pixel area to redraw). The members that other subsystems
-// provide are virtual: their base reaches the subsystem's service slot, and the test bed's
-// TestDocument records them instead.
+// One open drawing: its pages (owned), its drawing settings and page layout, its page rectangle,
+// scroll bars and scrolling, and the state that the drawing objects read and write (new objects,
+// the object under the mouse, the hot-key object, the view-only flag, the pixel area to redraw).
+// The members that other subsystems provide are virtual: their base reaches the subsystem's
+// service slot, and the test bed's TestDocument records them instead.
 
 #include "CwDocument.h"
+#include "CwScrollbar.h"
 #include "ZVColor.h"
 #include "ZVObject.h"
 #include "ZVVariant.h"
 
 #include "ZVXDatumID.h"
+#include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
-class CwPortBase;
-class CwWindow;
 class ObjectHighlighterBase;
 class Page;
 class SequenceHandler;
 class UndoCommand;
 class ZvAllObjects;
 class ZvLassoedOnly;
+class ZvStatusStyle;
 
-class Document : public CwDocument {
+// The value every absent draw setting reads as.
+extern const ZVVariant sZVVariantDummy;
+
+// Setting ids of the page layout and the document's own fields.
+inline constexpr ZVXDatumID kDocSetting_Comment = ZVXDatumID(9);
+inline constexpr ZVXDatumID kDocSetting_WidthPages = ZVXDatumID(2063);
+inline constexpr ZVXDatumID kDocSetting_HeightPages = ZVXDatumID(2064);
+inline constexpr ZVXDatumID kDocSetting_DrawingSpace = ZVXDatumID(2065);
+inline constexpr ZVXDatumID kDocSetting_Width = ZVXDatumID(2066);
+inline constexpr ZVXDatumID kDocSetting_Height = ZVXDatumID(2067);
+inline constexpr ZVXDatumID kDocSetting_PageOverlap = ZVXDatumID(2068);
+inline constexpr ZVXDatumID kDocSetting_Header = ZVXDatumID(2069);
+inline constexpr ZVXDatumID kDocSetting_HeaderPosition = ZVXDatumID(2070);
+inline constexpr ZVXDatumID kDocSetting_Footer = ZVXDatumID(2071);
+inline constexpr ZVXDatumID kDocSetting_FooterPosition = ZVXDatumID(2072);
+inline constexpr ZVXDatumID kDocSetting_PrintTrimMarks = ZVXDatumID(2073);
+
+// Window layout in pixels.
+inline constexpr long kScrollBarThickness = 15;
+inline constexpr long kRulerThickness = 16;
+inline constexpr long kMinScrollValue = -10;
+inline constexpr long kScrollArrowStep = 10;
+// Pages across and down are 16-bit counts that later divide: they stay within 1..32767.
+inline constexpr int kMaxPageCount = 32767;
+
+class Document : public CwDocument, public CwScrollbarClient {
 public:
-    Document();
+    // One page, the page layout defaults, the new-document settings and margins, no file; the
+    // document is not yet in gDocumentList.
+    explicit Document(int viewType = kDocViewNormal);
+    // Deletes the autosave file from disk and the pages (each the main page while it dies).
     ~Document() override;
+
+    // True when no document is open, or none has a port of a user window kind (not 12, 16, 0).
+    static bool SAreUserDocumentsClosed();
 
     // ---- pages ----
 
-    const std::vector<Page*>& GetPages() const { return m_pages; }
+    // The top-level pages in order.
+    const std::vector<Page*>& GetTopLevelPages() const { return m_pages; }
+    // Every top-level page, each followed by the cell pages of its tables in order.
+    std::vector<Page*> GetPages() const;
     // The document takes the page over and lists it.
     Page* AddPage(std::unique_ptr<Page> page);
-    // The current top-level page (the first one), or null.
-    Page* GetMainPage() const { return m_pages.empty() ? nullptr : m_pages.front(); }
+    // The top-level page at the main page index, or null.
+    Page* GetMainPage() const;
+    int GetMainPageIndex() const { return m_mainPageIndex; }
     // The main page's selections that take in the pages of its tables: all its objects and the
     // lassoed ones. Null without a main page.
     ZvAllObjects* AllObjects() const;
     ZvLassoedOnly* LassoedOnly() const;
+    // The main page's first (true) or second status-style record.
+    ZvStatusStyle& StatusStyle(bool first) const;
+    // Some page has a caption being edited with its editor.
+    bool IsEditingTitle() const;
+    bool EmptyDocument() const;
+    int TotalObjectsInAllTopLevelPages() const;
 
     // ---- ids ----
 
@@ -51,17 +95,117 @@ public:
     // The asked id when it is not -1 and no page holds an object with it; otherwise MaxID + 1.
     std::int32_t ChooseID(std::int32_t askedID) const;
 
-    // ---- page rectangle and settings ----
+    // ---- settings ----
+
+    // The document's value of a drawing setting, or sZVVariantDummy.
+    const ZVVariant& GetDrawSetting(ZVXDatumID id) const;
+    // The map's value, else a non-drawing setting's field, else an empty value.
+    ZVVariant GetSetting(ZVXDatumID id) const;
+    // Stores a drawing setting so that existing objects keep their look: each object without a
+    // value of its own takes the old one.
+    void SetDrawSetting(ZVXDatumID id, const ZVVariant& value);
+    // Stores a non-drawing setting into its field; false for any other id.
+    bool SetNonDrawSetting(ZVXDatumID id, const ZVVariant& value);
+    std::map<ZVXDatumID, ZVVariant>& Settings() { return m_settings; }
+    const std::map<ZVXDatumID, ZVVariant>& Settings() const { return m_settings; }
+    // The colours of the settings "color" and "bgcolor".
+    ZVColor GetForegroundColor() const;
+    ZVColor GetBackgroundColor() const;
+    // Change the setting and the ports' default colours; an equal colour changes nothing.
+    void SetForegroundColor(const ZVColor& color);
+    void SetBackgroundColor(const ZVColor& color);
+    // The default label of a chemical property, or an empty value.
+    static ZVVariant SGetDefaultLabelForProperty(ZVXDatumID id);
+
+    // ---- page layout ----
+
+    int GetPagesAcross() const { return m_pagesAcross; }
+    int GetPagesDown() const { return m_pagesDown; }
+    // Clamped to 1..32767.
+    void SetPagesAcross(int count);
+    void SetPagesDown(int count);
+    double GetPosterWidth() const { return m_posterWidth; }
+    double GetPosterHeight() const { return m_posterHeight; }
+    double GetPageOverlap() const { return m_pageOverlap; }
+    // True when the drawing space is pages, false for one poster.
+    bool IsPages() const { return m_pagesFlag; }
+    bool GetPrintTrimMarks() const { return m_printTrimMarks; }
+    double GetHeaderPosition() const { return m_headerPosition; }
+    double GetFooterPosition() const { return m_footerPosition; }
+    const std::string& GetHeader() const { return m_header; }
+    const std::string& GetFooter() const { return m_footer; }
+    bool ShowRulers() const { return m_showRulers; }
+    void SetShowRulers(bool show) { m_showRulers = show; }
+    bool ShowXHair() const { return m_showXHair; }
+    std::int16_t GetTemplatePaneHeight() const { return m_templatePaneHeight; }
+    void SetTemplatePaneHeight(std::int16_t height) { m_templatePaneHeight = height; }
+    bool IsTemplate() const { return m_templatePaneHeight != 0; }
+
+    // ---- page rectangle, fitting and scale ----
 
     const qk::RectTemplate<double>& GetPageRect() const { return m_pageRect; }
     // Stores the rectangle, passes it to the main page and resizes the document.
     void SetPageRect(const qk::RectTemplate<double>& rect);
-    // The document's value of a drawing setting, or an empty value.
-    const ZVVariant& GetDrawSetting(ZVXDatumID id) const;
-    std::map<ZVXDatumID, ZVVariant>& Settings() { return m_settings; }
-    // The colours of the settings "color" and "bgcolor".
-    ZVColor GetForegroundColor() const;
-    ZVColor GetBackgroundColor() const;
+    // Stores the rectangle alone (while it is being computed).
+    void SetPageRectOnly(const qk::RectTemplate<double>& rect);
+    // Extends the page layout so that the point lies on it, as one undo step.
+    void ExpandToFit(const qk::PointTemplate3D<double>& point);
+    // Adds pages across and down so that the point lies on them; true when a count grew.
+    bool AddPagesToFit(const qk::PointTemplate3D<double>& point);
+    // The printer scale from the print record's scale factor; 1 without one or for 0.
+    double GetPrinterScale();
+    // Printer units to pixels and back through the main page's scale and the printer scale.
+    int PrintToCurHCoord(double x) const;
+    int PrintToCurVCoord(double y) const;
+    int PrintToCurDistance(double d) const;
+    double CurToPrintDistance(long n) const;
+    qk::RectTemplate<long> PrintToCurRect(const qk::RectTemplate<double>& r) const;
+    qk::RectTemplate<double> CurToPrintRect(const qk::RectTemplate<long>& r) const;
+
+    // ---- window size and scrolling ----
+
+    // Recomputes page rectangle, standard size and controls after a page layout change; 0.
+    std::int16_t InstallPageSetup();
+    // The area of the port that shows the page.
+    qk::RectTemplate<long> GetContentArea() const;
+    // Lays out the window for a size: scroll bar ranges, values and positions.
+    void SetMySize(long width, long height);
+    // The same with the port's size.
+    virtual void SetMySize();
+    void SetControls();
+    // Moves the main page's origin by pixel deltas; a null delta takes that axis from its bar.
+    void DoScrolling(CwPortBase*& port, const long* dx, const long* dy);
+    void DoScroll(CwPortBase*& port, ICwScrollbar* bar, long delta);
+    void HandleScrollbarUpArrow(CwPortBase*& port, ICwScrollbar* bar) override;
+    void HandleScrollbarDownArrow(CwPortBase*& port, ICwScrollbar* bar) override;
+    void HandleScrollbarPageUp(CwPortBase*& port, ICwScrollbar* bar) override;
+    void HandleScrollbarPageDown(CwPortBase*& port, ICwScrollbar* bar) override;
+    void HandleScrollbarThumbScroll(CwPortBase*& port, ICwScrollbar* bar) override;
+    // Makes the two window scroll bars once.
+    void NewCtls();
+    // Shows the bars, or hides them while the application is in the background.
+    void SetScrollBarsVisibility();
+    // Shows or hides both bars; with the application active, lays the window out again when
+    // they were not both showing.
+    void SetMyControlsVisibility(bool show);
+    // Stores the flag; a change deselects everything, ends caption editing and redraws the
+    // offscreen map.
+    void SetViewOnly(bool viewOnly) override;
+    const std::shared_ptr<ICwScrollbar>& GetHScrollBar() const { return m_hBar; }
+    const std::shared_ptr<ICwScrollbar>& GetVScrollBar() const { return m_vBar; }
+    void SetScrollBars(std::shared_ptr<ICwScrollbar> horizontal, std::shared_ptr<ICwScrollbar> vertical);
+    // The offscreen changed area becomes the page rectangle in pixels.
+    void OffscreenInvalidate();
+    bool IsWholePageOffscreen() const { return m_wholePageOffscreen; }
+    void SetWholePageOffscreen(bool on) { m_wholePageOffscreen = on; }
+
+    // ---- data change ----
+
+    std::map<long, std::function<void(Document*)>>& DataChangeCallbacks() { return m_dataChangeCallbacks; }
+    // OnDataChange when the content changed since the last notification, or when forced.
+    void CheckDataChange(bool force);
+    void OnDataChange();
+    void ClearDataChangedEvent();
 
     // ---- what the objects read and write ----
 
@@ -72,32 +216,26 @@ public:
     void SetObjectHit(ZVObject* object, int subIndex);
     ZVObject* GetHotKeyObject() const { return m_hotKeyObject; }
     void SetHotKeyObject(ZVObject* object) { m_hotKeyObject = object; }
-    SequenceHandler* GetSequenceHandler() const { return m_sequenceHandler; }
-    void SetSequenceHandler(SequenceHandler* handler) { m_sequenceHandler = handler; }
-    bool IsViewOnly() const { return m_viewOnly; }
-    void SetViewOnly(bool viewOnly) { m_viewOnly = viewOnly; }
+    SequenceHandler* GetSequenceHandler() const { return m_sequenceHandler.get(); }
+    // The document takes the handler over.
+    void SetSequenceHandler(std::unique_ptr<SequenceHandler> handler);
     // The pending window-update area in pixels: the union of everything validated since the
     // last redraw, starting empty.
     const qk::RectTemplate<long>& GetPendingRedrawRect() const { return m_pendingRedraw; }
     void AddToPendingRedraw(const qk::RectTemplate<long>& rect);
     void ClearPendingRedraw() { m_pendingRedraw = {}; }
-    // The drawing port and window; none without a window.
-    CwPortBase* GetPort() const { return m_port; }
-    void SetPort(CwPortBase* port) { m_port = port; }
-    CwWindow* GetWindow() const { return m_window; }
-    void SetWindow(CwWindow* window) { m_window = window; }
+    // Also gives the port the document's default colours.
+    void SetPort(CwPortBase* port) override;
+    // Marks the document modified and drops the main page's document-level selection caches.
+    void SetModified() override;
 
     // ---- members that other subsystems provide ----
 
     // Appends a step to the open undo record; nothing while recording is suspended (a step that
     // is not taken is freed).
     virtual void UndoByObject(std::unique_ptr<UndoCommand> step);
-    // Marks the document as changed since it was last saved.
-    virtual void SetModified();
     // Records an object as new.
     virtual void AddNewObject(ZVObject* object);
-    // Resizes the document and its window after the page rectangle changed.
-    virtual void SetMySize();
     // Clears the lasso of the page the document's lasso lies on.
     virtual void NothingLassoed();
     // Empties the undo stack, deletes every object of every page without undo, closes the file
@@ -111,18 +249,58 @@ public:
     // joins it, and put back at the end.
     virtual void BeginUndoReset();
     virtual void EndUndoReset();
+    // Records the document's settings for undo, so that the next page layout change is one step.
+    virtual void SaveSettingsForUndo();
+
+protected:
+    // For test doubles: the fields at their defaults but no page, no settings and no sequence
+    // handler, and no service reached.
+    struct Bare { };
+    explicit Document(Bare);
 
 private:
-    std::vector<Page*> m_pages;
+    void InitFromDefaults();
+    void DrawMyControls();
+    void InvalidateBelowTemplatePane(CwPortBase* port) const;
+
+    std::map<long, std::function<void(Document*)>> m_dataChangeCallbacks;
+    double m_notificationTime;
     qk::RectTemplate<double> m_pageRect;
+    qk::PointTemplate3D<double> m_xHairPoint;
+    bool m_showXHair = false;
+    bool m_showRulers = false;
+    std::int16_t m_pagesDown = 1;
+    std::int16_t m_pagesAcross = 1;
+    double m_posterHeight = 14400;
+    double m_posterWidth = 10800;
+    double m_pageOverlap = 0;
+    bool m_pagesFlag = true;
+    bool m_printTrimMarks = true;
+    double m_headerPosition = 720;
+    std::string m_header;
+    double m_footerPosition = 720;
+    std::string m_footer;
+    std::shared_ptr<ICwScrollbar> m_hBar;
+    std::shared_ptr<ICwScrollbar> m_vBar;
+    std::vector<Page*> m_pages;
+    std::shared_ptr<ICwScrollbar> m_templateBar;
+    bool m_wholePageOffscreen = false;
     std::map<ZVXDatumID, ZVVariant> m_settings;
+    std::vector<ZVColor> m_documentColors;
+    std::int16_t m_templatePaneHeight = 0;
+    std::int16_t m_templateRows = 0;
+    std::int16_t m_templateColumns = 0;
+    std::int16_t m_templateCellWidth = 0;
+    std::int16_t m_templateCellHeight = 0;
+    int m_rulerTicks[2] = {-1, -1};
+    int m_rulerBox[4] = {-1, -1, -1, -1};
     ZVObjectSet<ZVObject*> m_newObjects;
     ZVObject* m_objectHit = nullptr;
     int m_objectHitSubIndex = -1;
+    int m_mainPageIndex = 0;
+    std::unique_ptr<SequenceHandler> m_sequenceHandler;
     ZVObject* m_hotKeyObject = nullptr;
-    SequenceHandler* m_sequenceHandler = nullptr;
-    bool m_viewOnly = false;
+    qk::PointTemplate3D<double> m_hotKeyLastPoint;
+    std::string m_zoomText;
     qk::RectTemplate<long> m_pendingRedraw;
-    CwPortBase* m_port = nullptr;
-    CwWindow* m_window = nullptr;
 };

@@ -5,17 +5,59 @@
 
 #include "ZVObjectSet.h"
 
+#include "qkMatrixTemplate.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class ZVAtom;
+class ZVBond;
 class ZVObject;
+
+// One atom of the structure a label stands for.
+struct LabelAtomEntry {
+    int element = 6;
+    int isotope = 0;
+    int charge = 0;
+    int radicals = 0;
+};
+
+// One bond of that structure, by atom table index; a negative begin marks a bond to the outside
+// of the label attached at the end atom.
+struct LabelBondEntry {
+    int begin = -1;
+    int end = -1;
+    int order = 1;
+};
 
 class LabelParser {
 public:
     virtual ~LabelParser() = default;
+    // The structure the label was parsed to.
+    virtual const std::vector<LabelAtomEntry>& GetAtomTable() const = 0;
+    virtual const std::vector<LabelBondEntry>& GetBondTable() const = 0;
+    // What the label is (1: one element).
+    virtual int Classify() const = 0;
+    // Moves the hidden structure the parser keeps along with its atom (a derived parser keeps
+    // none).
+    virtual void Transform(const qk::MatrixTemplate3D<double>&) { }
 };
 
-class LabelParserDerived : public LabelParser { };
+class LabelParserDerived : public LabelParser {
+public:
+    // The text the parser read.
+    virtual const std::string& GetParsedText() const = 0;
+};
 
 // The parser of a contracted label: it keeps the objects the label stands for.
 class LabelParserContracted : public LabelParser {
 public:
     virtual const ZVObjectSet<ZVObject*>& GetObjects() const = 0;
+    // The hidden atoms that may take outside bonds, in order.
+    virtual const std::vector<ZVAtom*>& GetAttachmentPoints() const = 0;
+    // Hidden atom to the outside bond attached to it, in the hidden atoms' drawing order.
+    using ECMap = std::vector<std::pair<ZVAtom*, ZVBond*>>;
+    virtual const ECMap& GetECMap() const = 0;
+    virtual void SetECMap(const ECMap& map) = 0;
 };

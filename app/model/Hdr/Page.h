@@ -28,9 +28,11 @@
 #include <vector>
 
 class CMultiCenterNode;
+namespace compat {
+class Window;
+}
 class CwPict;
 class CwPortBase;
-class CwWindow;
 class Document;
 class RxnMapList;
 class Ter;
@@ -42,6 +44,8 @@ class ZVBracket;
 class ZVChemicalProperty;
 class ZVConstraint;
 class ZVCrossReference;
+class ZVFragment;
+class ZVGroup;
 class ZVGEPPlate;
 class ZVGeometry;
 class ZVGraphic;
@@ -124,6 +128,18 @@ public:
     // hold stay registered. Returns 0.
     int KillAllObjects();
 
+    // ---- factories of atoms, bonds, fragments and groups ----
+
+    // An atom at the point. In a given fragment it joins it (lassoed when the fragment is
+    // lassoed in whole or part); otherwise it gets a new fragment of its own.
+    ZVAtom* MakeZVAtom(const qk::PointTemplate3D<double>& point, ZVGroupLikeThing* group, std::int32_t askedID);
+    // A bond between two different atoms (null, and nothing changed, for a missing or repeated
+    // atom). An attachment character is kept only at a labelled atom (else -1).
+    ZVBond* MakeZVBond(ZVAtom* begin, ZVAtom* end, std::int8_t order, std::int8_t type, std::int8_t beginChar,
+                       std::int8_t endChar, std::int32_t askedID);
+    ZVFragment* MakeZVFragment(std::int32_t askedID);
+    ZVGroup* MakeZVGroup(std::int32_t askedID);
+
     // ---- factories of the kinds other than atoms, bonds, fragments and groups ----
     //
     // Each makes an object of its kind on the page through the slot of the kind's subsystem,
@@ -194,7 +210,7 @@ public:
     Page* GetContainingPage() const;
     std::int32_t GetPageID() const { return m_pageID; }
     CwPortBase* GetPort() const;
-    CwWindow* GetWindow() const;
+    compat::Window* GetWindow() const;
     // The document's value, or an empty variant.
     const ZVVariant& GetDrawSetting(ZVXDatumID id) const;
     // Redraws a document-unit area (converted with the page's scale).

@@ -2,7 +2,10 @@
 // The biopolymer typing of a document: which residue is being edited.
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
+#include <vector>
+
 class ZVAtom;
+class ZVChemicalProperty;
 
 class SequenceHandler {
 public:
@@ -10,4 +13,6 @@ public:
     virtual ZVAtom* GetActiveSequenceResidue() const = 0;
     // Null clears it.
     virtual void SetActiveSequenceResidue(ZVAtom* residue) = 0;
+    // The atoms at which an expanded residue joins its neighbours in the chain.
+    virtual std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty& residue) const = 0;
 };

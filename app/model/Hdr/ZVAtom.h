@@ -1,6 +1,11 @@
 #pragma once
-// An atom of a structure.
-// Declared here with what the rest of the model asks of it; a later issue of the model builds it.
+// An atom of a structure on a page: a point with an optional label, its bonds, its query,
+// stereo and numbering properties. The same class stands for hydrogen dots and dashes, external
+// connection points (attachment points, polymer beads, residues, termini) and multi-centre nodes;
+// the atom type tells them apart and holds the alignment of a label.
+//
+// Atoms are made by Page::MakeZVAtom. Labels, drawing, the exchange node and deletion are the
+// business of the label and drawing code; until they exist their members throw NotBuilt.
 
 #include "ZVObject.h"
 
@@ -8,37 +13,257 @@
 #include <string>
 #include <vector>
 
+class CMultiCenterNode;
+class ZVChemicalProperty;
 class ZVBond;
 class ZVText;
 
+// Kind of atom and label alignment in one code.
+enum AtomTypeCode : std::int32_t {
+    kAtomPlain = 1,
+    kAtomLabelLeft = 7,
+    kAtomLabelCentered = 8,
+    kAtomLabelRight = 9,
+    kAtomHydrogenDot = 10,
+    kAtomHydrogenDash = 11,
+    kAtomLabelAbove = 13,
+    kAtomLabelBelow = 14,
+    kAtomLabelAuto = 15,
+    kAtomExternalConnection = 16,
+    kAtomMultiCenter = 17,
+    kAtomLabelBest = 126,
+};
+
+// The exchange format's kinds of external connection point.
+enum ExternalConnectionCode : std::int32_t {
+    kConnectionUnspecified = 0,
+    kConnectionDiamond = 1,
+    kConnectionStar = 2,
+    kConnectionPolymerBead = 3,
+    kConnectionWavy = 4,
+    kConnectionResidue = 5,
+    kConnectionPeptide = 6,
+    kConnectionDNA = 7,
+    kConnectionRNA = 8,
+    kConnectionTerminus = 9,
+    kConnectionResidueLike = 10,
+    kConnectionNucleotideFromLabel = 11,
+};
+
+// Undo labels of the atom's steps.
+inline constexpr std::int32_t kUndoLabelNothing = 200;
+inline constexpr std::int32_t kUndoLabelLabelAndParser = 207;
+inline constexpr std::int32_t kUndoLabelAtomType = 213;
+inline constexpr std::int32_t kUndoLabelMultiCenterType = 248;
+
+// The label display values of the exchange format to the type code (above 6: automatic).
+std::int32_t ConvertZVXLabelDisplay(std::int32_t display);
+// The type code to a label display value; every type that is no alignment gives 0 (automatic).
+std::int32_t ConvertZelvaneAtomType(std::int32_t type);
+
 class ZVAtom : public ZVObject {
 public:
-    using ZVObject::ZVObject;
+    explicit ZVAtom(Page* page);
+    // Deletes the label unless it is marked deleted (an undo step then holds it).
+    ~ZVAtom() override;
 
-    // Its bonds, in order.
-    virtual const std::vector<ZVBond*>& GetBonds() const = 0;
+    // ---- the model ----
+
+    // Its bonds, in the order they were attached.
+    virtual const std::vector<ZVBond*>& GetBonds() const { return m_bonds; }
+    std::vector<ZVBond*>& Bonds() { return m_bonds; }
     // The label text, or null.
-    virtual ZVText* GetLabel() const = 0;
-    // The atom has a non-empty label text.
-    virtual bool IsLabeled() const = 0;
-    // A biopolymer residue (false without a label text).
-    virtual bool IsResidue() const = 0;
-    // The atom carries query properties.
-    virtual bool UsesProperties() const = 0;
-    // 1 plain atom ... 16 external connection point, 17 multi-centre node.
-    virtual std::int32_t GetAtomType() const = 0;
-    // The exchange format's code: 0 to 4 plain kinds (2 star), 5 to 8 residue kinds.
-    virtual std::int32_t GetExternalConnectionType() const = 0;
-    // Adds the atoms reachable from this one over bonds (and multi-centre attachments) without
-    // entering a barrier atom or crossing a skipped bond.
+    virtual ZVText* GetLabel() const { return m_label; }
+    // Takes the label over (null drops the present one without deleting it).
+    void AdoptLabel(ZVText* label) { m_label = label; }
+    // The atom has a label with non-empty text.
+    virtual bool IsLabeled() const;
+    // 1 plain atom ... 16 external connection point, 17 multi-centre node (AtomTypeCode).
+    virtual std::int32_t GetAtomType() const { return m_type; }
+    // Stores the type without any of SetType's consequences.
+    void StoreAtomType(std::int32_t type) { m_type = type; }
+    // The kind of external connection point (ExternalConnectionCode).
+    virtual std::int32_t GetExternalConnectionType() const { return m_connection; }
+    void StoreExternalConnectionType(std::int32_t kind) { m_connection = kind; }
+    // Type 16 of kind 0, 1, 2 or 4: a point numbered within its group.
+    bool IsAttachmentPoint() const;
+
+    // The atom carries a query property other than its default.
+    virtual bool UsesProperties() const;
+    // The query fields back to their defaults.
+    void SetDefaultProperties();
+
+    // Query fields (their meanings are those of the exchange format's atom).
+    struct QueryFields {
+        std::int32_t substituentKind = 0;
+        std::int8_t substituentCount = 0;
+        bool implicitHydrogensAllowed = true;
+        std::int8_t ringBondCount = -1;
+        std::int8_t unsaturation = 0;
+        std::int8_t reactionChange = 0;
+        std::int8_t reactionStereo = 0;
+        std::int8_t translation = 0;
+        std::int8_t isotopicAbundance = 0;
+        std::int8_t abnormalValence = 0;
+        ZVText* altGroup = nullptr;
+        std::int32_t enhancedStereoType = 0;
+        std::int16_t enhancedStereoGroup = 0;
+        bool operator==(const QueryFields&) const = default;
+    };
+    const QueryFields& GetQueryFields() const { return m_query; }
+    QueryFields& QueryFieldsForEdit() { return m_query; }
+
+    std::int32_t GetCIPStereo() const { return m_cip; }
+    // Stores a newly perceived descriptor; redraws only when the shown text changes.
+    void SetCIPStereo(std::int32_t descriptor);
+    // Without undo or redraw (undo steps put it back).
+    void StoreCIPStereo(std::int32_t descriptor) { m_cip = descriptor; }
+    bool GetStereoDefinedByDrawing() const { return m_stereoDefinedByDrawing; }
+    void SetStereoDefinedByDrawing(bool defined) { m_stereoDefinedByDrawing = defined; }
+    CMultiCenterNode* GetMultiCenterNode() const { return m_node; }
+    void SetMultiCenterNode(CMultiCenterNode* node) { m_node = node; }
+
+    // The number text and the residue id text; setting either records the old text.
+    virtual const std::string& GetAtomNum() const { return m_atomNum; }
+    virtual void SetAtomNum(const std::string& text);
+    virtual const std::string& GetResidueID() const { return m_residueID; }
+    virtual void SetResidueID(const std::string& text);
+    // Turns the stereo bonds that start at the atom the other way, recording the step.
+    virtual void InvertChirality();
+
+    // Changes the type (116 to 125 ask for a connection point of kind 1 to 10), with undo.
+    void SetType(std::int32_t type, std::int32_t connection);
+    void SetColor(const ZVColor& color) override;
+    bool SurvivesWithNoBonds() const;
+    void SurvivesWithNoBonds(bool survives) { m_survivesWithoutBonds = survives; }
+    // Puts both atoms into one group: the smaller group joins the larger.
+    void MergeGroups(ZVAtom* other);
+    void SetGroupWithUndo(ZVGroupLikeThing* group) override;
+    bool CanBeInFragment() const override { return true; }
+    // The settings an atom takes depend on its type and on its being a residue.
+    bool ValidSetting(ZVXDatumID id) const override;
+    bool IsSubselectable(const SubIndex&) const override { return IsLabeled(); }
+
+    // ---- labels and structure ----
+
+    // The label names exactly one element symbol.
+    bool LabelHasSingleElement() const;
+    // The atom is that element: unlabelled atoms are carbon; a label must parse to one heavy
+    // atom of the element (with hydrides, hydrogens around it are allowed).
+    bool IsElement(int element, bool allowHydrides) const;
+    // No label, or a label that says nothing but carbon.
+    // Not const: it may parse the label.
+    bool IsPlainCarbon();
+    // The point of the label character a bond attaches to (the atom's position without a label
+    // or for a null bond).
+    Point CharPoint(int charIndex) const;
+    Point CharPoint(const ZVBond* bond) const;
+    // The attachment character of the bond at this atom (-1 when the bond is not its).
+    int AttachmentCharOf(const ZVBond* bond) const;
+    // The hidden atom of a contracted label that an outside bond attaches to.
+    ZVAtom* GetInternalAtomForExternalBond(const ZVBond* bond) const;
+    ZVAtom* GetInternalAtomForExternalBondWithoutMap(const ZVBond* bond) const;
+
+    // ---- residues and termini ----
+
+    virtual bool IsResidue() const;
+    bool IsPeptide() const;
+    bool IsNucleotide() const;
+    bool IsCys() const;
+    bool IsSingleLetterResidue() const;
+    // Joining atoms of expanded residues.
+    bool IsCarbonyl() const;
+    bool IsPhosphate() const;
+    bool IsTerminus() const;
+    ZVAtom* GetAdjacentTerminus() const;
+    bool IsAdjacentToTerminus() const { return GetAdjacentTerminus() != nullptr; }
+    ZVBond* GetBondToAdjacentHead() const;
+    ZVBond* GetBondToAdjacentTail() const;
+    // The "Residue" property whose basis holds the atom, or null.
+    ZVChemicalProperty* GetExpandedResidue() const;
+    bool IsInExpandedPeptide() const;
+    bool IsInExpandedNucleotide() const;
+    bool HasAtomNumber() const;
+    bool HasResidueID() const;
+    bool ShouldShowTerminus() const;
+    bool WillDraw() const override;
+    // Rewrites the text of a peptide terminus after the setting "AminoAcidTermini".
+    void AdjustSequenceTerminiDisplay();
+
+    // ---- change propagation, position and transforms ----
+
+    void Invalidate() const override;
+    void InvalAlphaBonds() const;
+    void ValidateAlphaBonds() const;
+    void InvalBetaBonds() const;
+    void ValidateBetaBonds() const;
+    void Modified() const;
+    void ModifiedAttachment() const;
+    void ModifiedBonds(const ZVBond* except) const;
+    void ChemistryChanged() override;
+    Point GetPos() const override { return m_position; }
+    void SetPos(const Point& position) override;
+    // Stores the position when it differs; nothing else.
+    virtual void SetRawPosition(const Point& position);
+    void Flip(FlipType kind, const Point& centre, bool flipZ) override;
+    void Flatten() override;
+    void Transform(const qk::MatrixTemplate2D<double>& m) override;
+    void Transform(const qk::MatrixTemplate3D<double>& m) override;
+    bool CanFlip() const override { return false; }
+    bool CanRotate() const override { return false; }
+    bool CanScale() const override { return m_connection == kConnectionPolymerBead; }
+    bool CanBeFlattened() const override { return m_position.z != 0; }
+    bool CanRotate3D() const override { return true; }
+    // The atoms reached over bonds that are neither excluded nor bridged or cyclic.
+    ZVObjectSet<ZVAtom*>* GetAtomsConnectedTo(ZVObjectSet<ZVAtom*>* atoms, const ZVObjectSet<ZVAtom*>* stopAtoms,
+                                              const ZVObjectSet<ZVBond*>* excludedBonds) const;
     virtual void GetAtomsInSameStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObjectSet<ZVAtom*>& barrier,
-                                         const ZVObjectSet<ZVBond*>& skipped) const = 0;
-    // The number text and the residue id text; setting either records the old text
-    // (UndoSetAtomNum, UndoSetResidueID).
-    virtual const std::string& GetAtomNum() const = 0;
-    virtual void SetAtomNum(const std::string& text) = 0;
-    virtual const std::string& GetResidueID() const = 0;
-    virtual void SetResidueID(const std::string& text) = 0;
-    // Flips the stereo bonds at the atom, recording an UndoInvertChirality.
-    virtual void InvertChirality() = 0;
+                                         const ZVObjectSet<ZVBond*>& skipped) const;
+    bool AnyBondLassoed() const;
+
+    // ---- bounds, hit testing and ranks ----
+
+    double CalcRankIndicator() const;
+    double CalcHDot() const;
+    Rect GetBoundsWithoutTags() const override;
+    Rect GetBounds() const override;
+    bool Near(const Point& point) const override;
+    bool IsHitByTool(ToolID tool, const Point& point, bool shiftDown, bool optionDown) const override;
+    bool WillTrack(const Point& point, int, bool shiftDown, bool optionDown, bool, bool) const override;
+    void UpdateCursor(short& cursor, ToolID tool, const Point&, bool, bool) const override;
+    int GetSubObjectHit(const Point& point) const override;
+    int GetAttachmentRank() const;
+    void InvalidateRank() const;
+
+    // ---- page membership ----
+
+    void RemoveFromPage() override;
+    void AddToPage(Page& page) override;
+    void Select() override { }
+    void SetPaletteTool() const override;
+    void Delete() override;
+    std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override;
+
+private:
+    // The other atom of one of this atom's bonds.
+    ZVAtom* OtherAtom(const ZVBond* bond) const;
+    bool IsUndoingOrReplaying() const { return IsUndoing(); }
+    // The label goes when the atom becomes plain, a hydrogen mark or a connection point.
+    void DropLabelForType();
+    // SetPos that leaves the label parser's hidden structure where it is.
+    void MoveKeepingParser(const Point& p);
+
+    bool m_survivesWithoutBonds = false;
+    std::int32_t m_type = kAtomPlain;
+    ZVText* m_label = nullptr;
+    QueryFields m_query;
+    std::int32_t m_cip = 0;
+    std::string m_atomNum;
+    std::string m_residueID;
+    std::int32_t m_connection = kConnectionUnspecified;
+    std::vector<ZVBond*> m_bonds;
+    CMultiCenterNode* m_node = nullptr;
+    bool m_stereoDefinedByDrawing = false;
+    Point m_position;
+    bool m_parserDetached = false;
 };

@@ -2,7 +2,11 @@
 // A chemical property text (formula, mass ...) of the structures of a page.
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
+#include <cstddef>
+#include <string>
+
 class ZVObject;
+class ZVText;
 class ZvSelection;
 
 class ZVChemicalProperty {
@@ -18,4 +22,11 @@ public:
     virtual bool IsSupported() const = 0;
     // Whether all its basis objects lie within the selection.
     virtual bool BasisWithin(const ZvSelection& selection) const = 0;
+    // Its name ("Residue" for an expanded residue).
+    virtual const std::string& GetName() const = 0;
+    virtual bool HasBasisObject(const ZVObject* object) const = 0;
+    virtual std::size_t GetBasisObjectCount() const = 0;
+    // The text it shows; its display text is laid out anew at the next use.
+    virtual ZVText* GetDisplay() const = 0;
+    virtual void InvalidateDisplay() = 0;
 };

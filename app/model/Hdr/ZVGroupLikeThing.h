@@ -5,6 +5,9 @@
 // in.
 
 #include "ZVObject.h"
+#include "ZvAttachmentOrder.h"
+
+#include <cstddef>
 
 class ZVGroupLikeThing : public ZVObject {
 public:
@@ -22,6 +25,13 @@ public:
     virtual void SetObjectLassoed(ZVObject* object, bool lassoed) = 0;
     // Adds every object it holds, descending into nested groups.
     virtual void GetAllContainedObjects(ZVObjectSet<ZVObject*>& objects) const = 0;
+    // The number of direct members.
+    virtual std::size_t GetMemberCount() const = 0;
+    // The numbering of the group's attachment points (stale when the group is made).
+    ZvAttachmentOrder& GetAttachmentOrder() const { return m_attachmentOrder; }
+
+private:
+    mutable ZvAttachmentOrder m_attachmentOrder;
 };
 
 class ZVFragment : public ZVGroupLikeThing {

@@ -24,6 +24,12 @@ public:
     virtual void ClearParser() = 0;
     // The text is an alternative group's caption (a ZVAltGroup).
     virtual bool IsAltGroup() const = 0;
+    // Scales and moves a caption with a matrix (its size settings too).
+    virtual void ResizeOneCaption(const qk::MatrixTemplate2D<double>& m) = 0;
+    // Lays the lines out anew at the next use.
+    virtual void ResetLineStarts() = 0;
+    // The rectangle of one character of the laid-out text.
+    virtual qk::RectTemplate<double> GetCharRect(int index) const = 0;
     // Replaces the text, drops the layout and marks the chemistry changed.
     virtual void SetText(const std::string& text, bool flag) = 0;
     // Inserts or merges a style run at its start (mask 255: every attribute of the run applies).

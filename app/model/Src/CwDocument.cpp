@@ -1,14 +1,254 @@
 #include "CwDocument.h"
 
+#include "AppGlobals.h"
+#include "CwFile.h"
+#include "CwPortBase.h"
+#include "CwPrint.h"
+#include "Document.h"
+#include "TimeRec.h"
 #include "ZVRects.h"
 #include "ZvPlatformService.h"
 #include "ZvShellService.h"
+#include "ZvViewService.h"
+#include "compatWindows.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double kUnsetTime = std::numeric_limits<double>::quiet_NaN();
+}
+
+CwDocument::CwDocument(int viewType)
+    : m_cleanTime(kUnsetTime)
+    , m_modificationTime(kUnsetTime)
+    , m_refCon(gNextRefCon++)
+    , m_viewOnly(viewType == kDocViewOnly)
+{
+    m_impl = std::make_unique<CwDocumentImpl>(*this);
+}
+
+CwDocument::~CwDocument() { delete m_port; }
+
+bool CwDocument::SetModifiedFlag(bool modified)
+{
+    if (m_modified != modified)
+        m_modified = modified;
+    return modified;
+}
+
+void CwDocument::SetModified()
+{
+    if (m_suppressModification)
+        return;
+    m_modificationTime = TimeRec::CurrentTime().GetAbsoluteTime();
+    if (!m_modified) {
+        m_cleanTime = m_modificationTime;
+        SetModifiedFlag(true);
+        Retitle();
+    }
+    ModifiedWindow();
+}
+
+void CwDocument::ClearModified()
+{
+    SetModifiedFlag(false);
+    Retitle();
+    if (m_curFile && m_curFile->IsDataForkOpen())
+        m_curFile->Close();
+    m_cleanTime = TimeRec::CurrentTime().GetAbsoluteTime();
+}
+
+void CwDocument::ModifiedWindow() { Retitle(); }
 
 void CwDocument::ModifiedRect(const qk::RectTemplate<long>& rect) { ZvServices::Shell()->ModifiedRect(*this, rect); }
 
 void CwDocument::DisposeOffscreen() { ZvServices::Platform()->DisposeOffscreen(*this); }
 
+void CwDocument::Retitle()
+{
+    compat::Window* window = GetWindow();
+    if (!window || m_name.empty())
+        return;
+    const std::string title = m_modified && !gAqua ? m_name + " *" : m_name;
+    if (window->Title() != title)
+        window->SetTitle(title);
+}
+
+void CwDocument::SetName(const std::string& name)
+{
+    if (name.empty())
+        return;
+    bool changed = name != m_name;
+    m_name = name;
+    if (compat::Window* window = GetWindow()) {
+        const std::string before = window->Title();
+        if (m_modified && !gAqua)
+            window->SetTitle(name + " *");
+        else if (changed || !gAqua)
+            window->SetTitle(name);
+        if (!changed)
+            changed = window->Title() != before;
+    }
+    if (changed)
+        ZvServices::View()->HandleDocumentListChange();
+}
+
+compat::Window* CwDocument::GetWindow() const
+{
+    if (m_window)
+        return m_window;
+    return m_port ? m_port->GetWindow() : nullptr;
+}
+
+void CwDocument::SetPort(CwPortBase* port)
+{
+    if (port == m_port)
+        return;
+    delete m_port;
+    m_port = port;
+}
+
+bool CwDocument::HasInvisiblePortKind() const { return m_port && m_port->GetKind() == kInvisibleDocumentKind; }
+
+bool CwDocument::Exists() const
+{
+    const auto* self = dynamic_cast<const Document*>(this);
+    return self && gDocumentList.count(const_cast<Document*>(self)) != 0;
+}
+
+bool CwDocument::SIsDocumentVisible(const CwDocument* document)
+{
+    if (!document)
+        return false;
+    if (!document->m_responsible)
+        return true;
+    const compat::Window* window = document->GetWindow();
+    return window && window->IsVisible();
+}
+
+bool CwDocument::SDocumentHasAWindow(const CwDocument* document) { return document && document->GetWindow(); }
+
+bool CwDocument::SIsDocumentAssociatedWithWindow(const CwDocument* document, const compat::Window* window)
+{
+    const compat::Window* own = document ? document->GetWindow() : nullptr;
+    return own && own == window;
+}
+
+void CwDocument::SetCurFile(std::unique_ptr<CwFile> file)
+{
+    if (m_curFile && m_curFile.get() != file.get() && m_curFile->IsDataForkOpen())
+        m_curFile->Close();
+    m_curFile = std::move(file);
+    if (!m_curFile) {
+        m_parentType = m_stationeryFile ? 1 : 0;
+        return;
+    }
+    SetName(m_curFile->GetName());
+}
+
+void CwDocument::SetStationeryFile(std::unique_ptr<CwFile> file) { m_stationeryFile = std::move(file); }
+
+void CwDocument::SetAutosaveFile(std::unique_ptr<CwFile> file) { m_autosaveFile = std::move(file); }
+
+void CwDocument::DeleteAutosaveFile()
+{
+    if (!m_autosaveFile)
+        return;
+    m_autosaveFile->DeleteFile();
+    m_autosaveFile.reset();
+}
+
+int CwDocument::GetParentType() const
+{
+    if (m_parentType != 0)
+        return m_parentType;
+    if (m_curFile)
+        return 2;
+    return m_stationeryFile ? 1 : 0;
+}
+
+void CwDocument::SetPrintRecord(std::unique_ptr<CwPrint> record) { m_printRecord = std::move(record); }
+
 void CwDocument::AddToUndoArea(const qk::RectTemplate<long>& rect)
 {
     m_undoArea = IsEmptyRect(m_undoArea) ? rect : UnionRect(m_undoArea, rect);
+}
+
+std::string CwDocument::SGetUserVisibleTitle(const CwDocument* document)
+{
+    const compat::Window* window = document ? document->GetWindow() : nullptr;
+    return window ? window->Title() : std::string();
+}
+
+void CwDocument::SShowDocumentsWindow(const CwDocument* document)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Show();
+}
+
+void CwDocument::SHideDocumentsWindow(const CwDocument* document)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Hide();
+}
+
+int CwDocument::SCloseDocumentsWindow(const CwDocument* document)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Hide();
+    return 0;
+}
+
+void CwDocument::SMoveDocumentWindowToLocation(const CwDocument* document, std::int16_t h, std::int16_t v)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Move(h, v);
+}
+
+void CwDocument::SSetDocumentWindowsSize(const CwDocument* document, std::int16_t width, std::int16_t height)
+{
+    if (compat::Window* window = document ? document->GetWindow() : nullptr)
+        window->Size(width, height);
+}
+
+void CwDocument::SelectWindow() const
+{
+    compat::Window* window = GetWindow();
+    if (!window)
+        return;
+    const short kind = m_port ? m_port->GetKind() : 0;
+    if (kind == 0 || kind == kInvisibleDocumentKind)
+        return;
+    compat::SelectWindow(window);
+}
+
+void CwDocument::PrepareCleanOffscreen(const qk::RectTemplate<long>& rect)
+{
+    if (!m_offscreenPort)
+        return;
+    m_offscreenPort->SetBackColor(ZVColor(kColorMethodBackground));
+    m_offscreenPort->SetForeColor(ZVColor(kColorMethodForeground));
+    if (const auto* document = dynamic_cast<const Document*>(this)) {
+        m_offscreenPort->SetDefaultBGColor(document->GetBackgroundColor());
+        m_offscreenPort->SetDefaultFGColor(document->GetForegroundColor());
+    }
+    m_offscreenPort->EraseRect(rect);
+}
+
+void CwDocument::SetOffscreenClipRect(const qk::RectTemplate<long>& rect)
+{
+    if (m_offscreenPort)
+        m_offscreenPort->SetClipRect(rect);
+}
+
+void CwDocument::ClipToAllOffscreen()
+{
+    if (m_offscreenPort)
+        m_offscreenPort->ClipToAll();
+}
+
+qk::RectTemplate<long> CwDocument::GetOffscreenRect() const
+{
+    return m_offscreenPort ? m_offscreenPort->GetRect() : qk::RectTemplate<long>();
 }

@@ -521,7 +521,7 @@ void Page::SetInternRect(const qk::RectTemplate<double>& rect)
 
 CwPortBase* Page::GetPort() const { return m_document ? m_document->GetPort() : nullptr; }
 
-CwWindow* Page::GetWindow() const { return m_document ? m_document->GetWindow() : nullptr; }
+compat::Window* Page::GetWindow() const { return m_document ? m_document->GetWindow() : nullptr; }
 
 const ZVVariant& Page::GetDrawSetting(ZVXDatumID id) const
 {

@@ -62,6 +62,7 @@
 #include "ZvStatusStyle.h"
 #include "ZvTableService.h"
 #include "ZvTextLayoutService.h"
+#include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
 
@@ -274,7 +275,6 @@ class TestShell : public ZvShellService {
 public:
     void App_InvalMenus() override { ++menuInvalidations; }
     void ModifiedRect(CwDocument&, const PixelRect& rect) override { modifiedRects.push_back(rect); }
-    void SetModified(Document&) override { ++modifications; }
     int menuInvalidations = 0;
     int modifications = 0;
     std::vector<PixelRect> modifiedRects;
@@ -319,6 +319,8 @@ public:
     void NeedToValidateObjects() override { ++validationRequests; }
     void SetMySize(Document&) override { ++resizes; }
     PixelRect GetDrawingPaneRect(const Document&) override { return drawingPane; }
+    void HandleDocumentListChange() override { ++documentListChanges; }
+    void DocWindow_Draw(Document&) override { ++windowDraws; }
     void KillStructure(Document&) override { ++structureKills; }
     void DrawObjectAssignmentFlag(Document&, const ObjectHighlighterBase&, ZVObject* object, bool erase) override
     {
@@ -328,6 +330,8 @@ public:
     int validationRequests = 0;
     int resizes = 0;
     int structureKills = 0;
+    int documentListChanges = 0;
+    int windowDraws = 0;
     PixelRect drawingPane{0, 0, 600, 800};
 };
 
@@ -383,6 +387,15 @@ public:
     std::int16_t GetCurrentToolSubType() override { return currentToolSubType; }
     void ChangeBondOnTree(Page&, ZVBond* bond, bool add) override { bondIndexChanges.emplace_back(bond, add); }
     void AddNewObject(Document& document, ZVObject* object) override { document.NewObjects().insert(object); }
+    bool IsCrossCheckDeferred() override { return deferCrossCheck; }
+    void AddBondsToTreeFromSet(Page& page) override
+    {
+        ++indexFilings;
+        page.BondsAwaitingIndex().clear();
+    }
+    void CrossCheckBond(ZVBond& bond) override { crossChecked.push_back(&bond); }
+    void SetLastTool(std::int32_t tool, std::int16_t subtype) override { lastTool = {tool, subtype}; }
+    short GetOptionCursor() override { return optionCursor; }
     // Each side of 8 pixels or less grows symmetrically to 9.
     bool EnforceMinimumLassoSize(PixelRect& r) override { return Grow(r, 9L); }
     bool EnforceMinimumLassoSize(Rect& r, const DocScale* scale) override
@@ -397,6 +410,11 @@ public:
     std::int32_t currentTool = 3;
     std::int16_t currentToolSubType = 0;
     std::vector<std::pair<ZVBond*, bool>> bondIndexChanges;
+    bool deferCrossCheck = false;
+    int indexFilings = 0;
+    std::vector<ZVBond*> crossChecked;
+    std::pair<std::int32_t, std::int16_t> lastTool{-1, -1};
+    short optionCursor = 305;
 
 private:
     template <class R, class T>
@@ -477,6 +495,8 @@ public:
 class TestFactories;
 
 // Installs a double in every slot the model calls and puts the previous providers back.
+class TestLabels;
+
 class TestServices {
 public:
     // Defined after the object doubles, which the factories make.
@@ -494,6 +514,8 @@ public:
     // The constructors of the kinds the page's factories make (graphics, arrows, biological
     // objects, tables, queries; the reactions double makes stoichiometry grids).
     std::shared_ptr<TestFactories> factories;
+    // Element symbols and the scripted parses of atom labels.
+    std::shared_ptr<TestLabels> labels;
 
 private:
     ScopedService<ZvPreferenceService> m_preferences;
@@ -510,6 +532,7 @@ private:
     ScopedService<ZvBioObjectService> m_bioObjects;
     ScopedService<ZvTableService> m_tables;
     ScopedService<ZvQueryService> m_queries;
+    ScopedService<ZvTextObjectService> m_labels;
 };
 
 // ---- document ----
@@ -593,7 +616,12 @@ inline std::map<ZVXDatumID, ZVVariant> DefaultDocumentSettings(bool autoLabels =
 // recorded instead of reaching the undo core and the shell.
 class TestDocument : public Document {
 public:
-    TestDocument() { Settings() = DefaultDocumentSettings(); }
+    TestDocument()
+        : Document(Bare())
+    {
+        Settings() = DefaultDocumentSettings();
+    }
+    ~TestDocument() override { ClearPort(); }
 
     // A new page, listed by the document.
     Page& NewPage() { return *AddPage(std::make_unique<Page>(this, nullptr)); }
@@ -612,6 +640,9 @@ public:
     void ModifiedRect(const PixelRect& rect) override { modifiedRects.push_back(rect); }
     void AddNewObject(ZVObject* object) override { NewObjects().insert(object); }
     void SetMySize() override { ++resizes; }
+    // The port is a token the test passes along: kept, never used or deleted.
+    void SetPort(CwPortBase* port) override { StorePort(port); }
+    void SaveSettingsForUndo() override { calls.push_back("SaveSettingsForUndo"); }
     void NothingLassoed() override { calls.push_back("NothingLassoed"); }
     void KillStructure() override { calls.push_back("KillStructure"); }
     void DisposeOffscreen() override { calls.push_back("DisposeOffscreen"); }
@@ -889,6 +920,14 @@ public:
     }
     bool IsAltGroup() const override { return std::is_base_of_v<ZVAltGroup, Base>; }
     void SetText(const std::string& newText, bool) override { text = newText; }
+    void ResetLineStarts() override { ++lineResets; }
+    // Characters laid out as cells of charWidth from the position, one text line high.
+    Rect GetCharRect(int index) const override
+    {
+        const double left = this->position.x + index * charWidth;
+        return {this->position.y - charWidth, left, this->position.y + charWidth, left + charWidth};
+    }
+    void ResizeOneCaption(const qk::MatrixTemplate2D<double>& m) override { resizes.push_back(m); }
     // A run replaces one with the same start, else goes in start order.
     void InsertStyle(const CaptionStyleElement& style, unsigned char mask) override
     {
@@ -912,17 +951,59 @@ public:
     long lineHeight = -1;
     std::unique_ptr<LabelParser> parser;
     int parserClears = 0;
+    int lineResets = 0;
+    double charWidth = 100;
+    std::vector<qk::MatrixTemplate2D<double>> resizes;
 };
 
 using TestText = TestTextOf<ZVText>;
 // An alternative-group caption; its text is its name.
 using TestAltGroup = TestTextOf<ZVAltGroup>;
 
-// A contracted label's parser, holding the objects the label stands for.
+// The structure a scripted label parser gives: atoms, bonds (a negative begin is an outside bond)
+// and the classification (1: one element).
+struct ScriptedStructure {
+    std::vector<LabelAtomEntry> atoms;
+    std::vector<LabelBondEntry> bonds;
+    int classification = 0;
+    std::vector<qk::MatrixTemplate3D<double>>* transforms = nullptr;
+};
+
+// A typed label's parser whose structure the test writes.
+class TestDerivedLabel : public LabelParserDerived {
+public:
+    TestDerivedLabel() = default;
+    explicit TestDerivedLabel(ScriptedStructure s, std::string text = {})
+        : structure(std::move(s))
+        , parsedText(std::move(text))
+    {
+    }
+    const std::vector<LabelAtomEntry>& GetAtomTable() const override { return structure.atoms; }
+    const std::vector<LabelBondEntry>& GetBondTable() const override { return structure.bonds; }
+    int Classify() const override { return structure.classification; }
+    const std::string& GetParsedText() const override { return parsedText; }
+    ScriptedStructure structure;
+    std::string parsedText;
+};
+
+// A contracted label's parser, holding the objects the label stands for, its attachment points
+// and its map of outside bonds; it records how its hidden structure was moved.
 class TestContractedLabel : public LabelParserContracted {
 public:
     const ZVObjectSet<ZVObject*>& GetObjects() const override { return objects; }
+    const std::vector<LabelAtomEntry>& GetAtomTable() const override { return atoms; }
+    const std::vector<LabelBondEntry>& GetBondTable() const override { return bonds; }
+    int Classify() const override { return 0; }
+    const std::vector<ZVAtom*>& GetAttachmentPoints() const override { return points; }
+    const ECMap& GetECMap() const override { return map; }
+    void SetECMap(const ECMap& m) override { map = m; }
+    void Transform(const qk::MatrixTemplate3D<double>& m) override { transforms.push_back(m); }
     ZVObjectSet<ZVObject*> objects;
+    std::vector<LabelAtomEntry> atoms;
+    std::vector<LabelBondEntry> bonds;
+    std::vector<ZVAtom*> points;
+    ECMap map;
+    std::vector<qk::MatrixTemplate3D<double>> transforms;
 };
 
 class TestBond;
@@ -1129,6 +1210,7 @@ public:
         ++chemistryChanges;
         TestObjectOf<Base>::ChemistryChanged();
     }
+    std::size_t GetMemberCount() const override { return members.size(); }
 
     ZVObjectSet<ZVObject*> members;
     std::vector<std::pair<ZVObject*, bool>> lassoNotices;
@@ -1312,19 +1394,32 @@ public:
         return std::all_of(basis.begin(), basis.end(),
                            [&selection](const ZVObject* o) { return selection.Contains(o); });
     }
+    const std::string& GetName() const override { return name; }
+    bool HasBasisObject(const ZVObject* object) const override
+    {
+        return std::find(basis.begin(), basis.end(), object) != basis.end();
+    }
+    std::size_t GetBasisObjectCount() const override { return basis.size(); }
+    ZVText* GetDisplay() const override { return display; }
+    void InvalidateDisplay() override { ++displayInvalidations; }
     std::vector<ZVObject*> removed;
     std::function<void()> onRemove;
     int disposals = 0;
     bool active = true;
     bool supported = true;
     std::vector<ZVObject*> basis;
+    std::string name;
+    ZVText* display = nullptr;
+    int displayInvalidations = 0;
 };
 
 class TestSequenceHandler : public SequenceHandler {
 public:
     ZVAtom* GetActiveSequenceResidue() const override { return active; }
     void SetActiveSequenceResidue(ZVAtom* residue) override { active = residue; }
+    std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty&) const override { return ends; }
     ZVAtom* active = nullptr;
+    std::vector<ZVAtom*> ends;
 };
 
 // Counts its instances, so that tests see multi-centre nodes deleted.
@@ -1338,7 +1433,18 @@ public:
     }
     ~TestMultiCenterNode() override { --m_alive; }
     ZVAtom* GetAtom() const override { return atom; }
+    bool IsActive() const override { return active; }
+    bool IsInSameMoleculeAs(const ZVObjectSet<ZVAtom*>& atoms) const override
+    {
+        return std::any_of(attached.begin(), attached.end(), [&atoms](ZVAtom* a) { return atoms.count(a) != 0; });
+    }
+    void GetAtomsInAttachedStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObjectSet<ZVAtom*>*) const override
+    {
+        atoms.insert(attached.begin(), attached.end());
+    }
     ZVAtom* atom;
+    bool active = true;
+    std::vector<ZVAtom*> attached;
 
 private:
     int& m_alive;
@@ -1525,6 +1631,8 @@ public:
     {
         return Made<TestTextOf<ZVCrossReference>>(page, "ZVCrossReference", -1);
     }
+    std::unique_ptr<ZVFragment> MakeFragment(Page* page) override;
+    std::unique_ptr<ZVGroup> MakeGroup(Page* page) override;
     std::unique_ptr<ZVArrow> MakeArrow(Page* page) override { return Made<TestArrow>(page, "ZVArrow", -1); }
     std::unique_ptr<ZVSpline> MakeSpline(Page* page) override { return Made<TestSpline>(page, "ZVSpline", -1); }
     std::unique_ptr<ZVBioShapeBase> MakeBioShape(Page* page, BioShapeClass c, ZVXBioShapeType kind) override
@@ -1578,12 +1686,58 @@ public:
     int tagsMade = 0;
 };
 
+inline std::unique_ptr<ZVFragment> TestFactories::MakeFragment(Page* page)
+{
+    return Made<TestFragment>(page, "ZVFragment", -1);
+}
+
+inline std::unique_ptr<ZVGroup> TestFactories::MakeGroup(Page* page) { return Made<TestGroup>(page, "ZVGroup", -1); }
+
 inline std::unique_ptr<ZVStoichiometryGrid> TestReactions::MakeStoichiometryGrid(Page* page)
 {
     auto grid = std::make_unique<TestObjectOf<ZVStoichiometryGrid>>(page);
     grid->madeAs = "ZVStoichiometryGrid";
     return grid;
 }
+
+// Element symbols of a small table, and label parses by label text: a label whose text has a
+// script gets a derived parser with that structure.
+class TestLabels : public ZvTextObjectService {
+public:
+    int FindElement(const std::string& text, int* length) override
+    {
+        int best = 0;
+        int bestLength = 0;
+        for (const auto& [number, symbol] : kSymbols)
+            if (static_cast<int>(symbol.size()) > bestLength && text.compare(0, symbol.size(), symbol) == 0) {
+                best = number;
+                bestLength = static_cast<int>(symbol.size());
+            }
+        *length = bestLength;
+        return best;
+    }
+    std::string ElementSymbol(int number) override
+    {
+        const auto found = kSymbols.find(number);
+        return found == kSymbols.end() ? "?" : found->second;
+    }
+    LabelParser* ParseLabel(ZVText& label, ZVAtom&) override
+    {
+        ++parses;
+        auto* text = dynamic_cast<TestText*>(&label);
+        const auto script = scripts.find(label.GetText());
+        if (text == nullptr || script == scripts.end())
+            return nullptr;
+        text->parser = std::make_unique<TestDerivedLabel>(script->second, label.GetText());
+        return text->parser.get();
+    }
+    std::map<std::string, ScriptedStructure> scripts;
+    int parses = 0;
+
+private:
+    inline static const std::map<int, std::string> kSymbols = {
+        {1, "H"}, {6, "C"}, {7, "N"}, {8, "O"}, {9, "F"}, {15, "P"}, {16, "S"}, {17, "Cl"}, {35, "Br"}, {80, "Hg"}};
+};
 
 inline TestServices::TestServices()
     : preferences(std::make_shared<TestPreferences>())
@@ -1596,6 +1750,7 @@ inline TestServices::TestServices()
     , reactions(std::make_shared<TestReactions>())
     , guiModel(std::make_shared<TestGuiModel>())
     , factories(std::make_shared<TestFactories>())
+    , labels(std::make_shared<TestLabels>())
     , m_preferences(ZvServices::Preferences(), preferences)
     , m_shell(ZvServices::Shell(), shell)
     , m_platform(ZvServices::Platform(), platform)
@@ -1610,6 +1765,7 @@ inline TestServices::TestServices()
     , m_bioObjects(ZvServices::BioObjects(), factories)
     , m_tables(ZvServices::Tables(), factories)
     , m_queries(ZvServices::Queries(), factories)
+    , m_labels(ZvServices::TextObjects(), labels)
 {
 }
 

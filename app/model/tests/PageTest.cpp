@@ -139,9 +139,10 @@ TEST_F(PageTest, KillAllObjectsEmptiesEveryList)
     page.SetTemplatePict(std::shared_ptr<CwPict>(reinterpret_cast<CwPict*>(&nodesAlive),
                                                  [&pictureFreed](CwPict*) { pictureFreed = true; }));
     page.SetCurrentSpline(reinterpret_cast<ZVSpline*>(bond));
-    TestSequenceHandler sequences;
+    auto* handler = new TestSequenceHandler;
+    document.SetSequenceHandler(std::unique_ptr<SequenceHandler>(handler));
+    TestSequenceHandler& sequences = *handler;
     sequences.active = atom;
-    document.SetSequenceHandler(&sequences);
     document.SetHotKeyObject(atom);
     document.SetObjectHit(bond, 2);
 
@@ -165,7 +166,6 @@ TEST_F(PageTest, KillAllObjectsEmptiesEveryList)
     EXPECT_EQ(document.GetObjectHitSubIndex(), -1);
     EXPECT_TRUE(page.Atoms().empty() && page.Bonds().empty() && page.Groups().empty());
     EXPECT_TRUE(page.GetRegistry().empty() && page.GetIDMap().empty());
-    document.SetSequenceHandler(nullptr);
 }
 
 TEST_F(PageTest, SplittersStartAtTheTopWhenThePreferenceAsks)
@@ -383,8 +383,8 @@ TEST_F(PageTest, InsertingATypedLabelDropsItsParser)
 {
     auto* label = Make<TestText>(page);
     auto* caption = Make<TestText>(page);
-    label->parser = std::make_unique<LabelParserDerived>();
-    caption->parser = std::make_unique<LabelParser>();
+    label->parser = std::make_unique<TestDerivedLabel>();
+    caption->parser = std::make_unique<TestContractedLabel>();
     page.RemoveObject(label);
     page.RemoveObject(caption);
     page.InsertObject(static_cast<ZVText*>(label));

@@ -51,7 +51,7 @@ TEST_F(QueryTest, OneLabelledAtom)
     EXPECT_EQ(unlabelled.OneLabel(), nullptr);
     EXPECT_EQ(unlabelled.OneObject(), plain);
     EXPECT_FALSE(unlabelled.CanRotate());
-    EXPECT_TRUE(unlabelled.CanResize());  // it scales
+    EXPECT_FALSE(unlabelled.CanResize());  // only a polymer bead scales
 }
 
 TEST_F(QueryTest, OneBondAsksTheBondOnlyWhetherItDistorts)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ffMDL.h"
@@ -26,5 +27,25 @@ std::vector<const ZVXObject*> ChildrenOfType(const ZVXObject* container, std::ui
 int NewRGroupNumber(const MDLIdNumbers& altGroupNumbers, std::vector<MDLConnTabRGroup>& rgroups);
 // The brackets, 3D features and data S-groups of a page.
 void ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bondNumbers);
+
+// Text output. Every writer takes its line end as text (EOLText of the caller's setting).
+// Integers right-aligned in 3 columns, texts right-aligned in width columns, F10.4 numbers;
+// wider values are written whole.
+std::string I3(int value);
+std::string Right(const std::string& text, std::size_t width);
+std::string F10_4(double value);
+// The data display line of "M  SDD" and of the V3000 FIELDDISP value.
+std::string DisplayLine(const MDLConnTabSGroup& group);
+// The MDL symbols of the elements, leaving out those that have none.
+std::vector<std::string> MDLSymbols(const std::vector<int>& elements);
+std::string HeaderLines(const std::string& name, const std::string& programLine, const std::string& comment,
+                        const std::string& eol);
+std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol);
+std::string V3000Text(const MDLConnTab& table, const std::string& eol);
+std::string RGroupText(const MDLConnTabRGroup& rgroup, int flags, const std::string& eol);
+// The V3000 RGROUP blocks of every numbered group that has members.
+std::string V3000RGroupBlocks(const std::vector<MDLConnTabRGroup>& rgroups,
+                              const std::vector<MDLConnTabRGroupLogic>& logic, const std::string& eol);
+std::string MolFileText(const MDLMolFile& molfile, int flags, const qkDateTimeRec& when, const std::string& eol);
 
 }  // namespace mdlwrite

@@ -694,13 +694,12 @@ void MDLMolFile::Rescale(const ZVXObject* tree)
     }
 }
 
-std::string MDLAtomProperty::str(EOLIndex eolIndex) const
+std::string MDLAtomProperty::str(const std::string& eol) const
 {
     const int perEntry = extraValues + 1;
     if (values.empty() || perEntry <= 0 || entriesPerLine <= 0)
         return {};
     const std::size_t entries = values.size() / static_cast<std::size_t>(perEntry);
-    const std::string& eol = EOLText(eolIndex);
     std::string out;
     const auto column = [](int value) {
         std::string text = std::to_string(value);

@@ -48,6 +48,12 @@ public:
     qk::PointTemplate3D<double> documentOrigin;
 };
 
+// round-away: adds 0.5 when the sign value is 0 or more, else subtracts it, then truncates
+// toward zero; values beyond the int range saturate and NaN gives 0.
+int RoundAwayFromZero(double value, double sign);
+// A double as a long: saturated beyond the range, 0 for NaN.
+long SaturateToLong(double value);
+
 // A rectangle of pixels at 100 % in document units (no origin).
 qk::RectTemplate<double> ScreenToInternRect(const qk::RectTemplate<long>& r);
 

@@ -9,7 +9,9 @@
 
 #include <memory>
 
+class Document;
 class Page;
+class SequenceHandler;
 class ZVBioShapeBase;
 class ZVGEPPlate;
 class ZVPlasmidMap;
@@ -32,6 +34,10 @@ public:
     {
         throw MissingService(kName, "ZVPlasmidMap::ZVPlasmidMap");
     }
+    // The document's handler of biopolymer sequences; none until this subsystem is installed
+    // (nothing then is being typed as a sequence).
+    // The caller owns it.
+    virtual SequenceHandler* MakeSequenceHandler(Document*) { return nullptr; }
     // A sequence text made without a model text.
     virtual std::unique_ptr<ZVSequence> MakeSequence(Page*) { throw MissingService(kName, "ZVSequence::ZVSequence"); }
 };

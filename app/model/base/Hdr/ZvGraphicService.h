@@ -14,6 +14,8 @@
 class Page;
 class ZVBracket;
 class ZVCrossReference;
+class ZVFragment;
+class ZVGroup;
 class ZVGraphicEllipse;
 class ZVGraphicOrbital;
 class ZVGraphicRectangle;
@@ -52,6 +54,9 @@ public:
     {
         throw MissingService(kName, "ZVSymbol::ZVSymbol");
     }
+    // A fragment and a group, empty and not yet on the page.
+    virtual std::unique_ptr<ZVFragment> MakeFragment(Page*) { throw MissingService(kName, "ZVFragment::ZVFragment"); }
+    virtual std::unique_ptr<ZVGroup> MakeGroup(Page*) { throw MissingService(kName, "ZVGroup::ZVGroup"); }
     // A cross-reference text made without a model text.
     virtual std::unique_ptr<ZVCrossReference> MakeCrossReference(Page*)
     {

@@ -24,6 +24,9 @@ public:
     // steps recorded meanwhile join it (begin), and puts it back (end).
     virtual void BeginUndoReset(Document&) { throw MissingService(kName, "UndoResetter::UndoResetter"); }
     virtual void EndUndoReset(Document&) { throw MissingService(kName, "UndoResetter::~UndoResetter"); }
+    // Document::SaveSettingsForUndo: records the document's settings and page layout as one undo
+    // step (label 225) before they change.
+    virtual void SaveSettingsForUndo(Document&) { throw MissingService(kName, "Document::SaveSettingsForUndo"); }
     // CwDocument::UndoEnabled, CwDocument::RedoEnabled: the document has an action to undo, or
     // to redo.
     virtual bool UndoEnabled(const Document&) { throw MissingService(kName, "CwDocument::UndoEnabled"); }

@@ -21,6 +21,4 @@ public:
     {
         throw MissingService(kName, "CwDocument::ModifiedRect");
     }
-    // Document::SetModified: the document changed since it was last saved.
-    virtual void SetModified(Document&) { throw MissingService(kName, "Document::SetModified"); }
 };

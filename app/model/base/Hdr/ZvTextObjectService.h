@@ -4,6 +4,12 @@
 
 #include "ZvServices.h"
 
+#include <string>
+
+class LabelParser;
+class ZVAtom;
+class ZVText;
+
 class ZvTextObjectService {
 public:
     static constexpr const char* kName = "text objects and atom labels";
@@ -12,4 +18,15 @@ public:
     // CNicknameParser::ClearNicknames: forgets the loaded nicknames, so the next load reads the
     // nickname folders again.
     virtual void ClearNicknames() { throw MissingService(kName, "CNicknameParser::ClearNicknames"); }
+    // FindElement of the active element table: the element whose symbol begins the text (the
+    // longest one), with the symbol's length; 0 when none.
+    virtual int FindElement(const std::string&, int*) { throw MissingService(kName, "FindElement"); }
+    // The element's symbol ("?" for an unknown number).
+    virtual std::string ElementSymbol(int) { throw MissingService(kName, "qkPeriodicTable::GetSymbol"); }
+    // Parses an atom's label: makes a LabelParserDerived of it and attaches it to the label;
+    // returns the parser the label then holds.
+    virtual LabelParser* ParseLabel(ZVText&, ZVAtom&)
+    {
+        throw MissingService(kName, "LabelParserDerived::LabelParserDerived");
+    }
 };

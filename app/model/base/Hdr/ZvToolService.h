@@ -38,6 +38,16 @@ public:
     virtual std::int16_t GetCurrentToolSubType() { throw MissingService(kName, "GetCurrentToolSubType"); }
     // Page::ChangeBondOnTree: puts a bond into, or (false) takes it out of, the page's bond index.
     virtual void ChangeBondOnTree(Page&, ZVBond*, bool) { throw MissingService(kName, "Page::ChangeBondOnTree"); }
+    // gDeferCrossCheck: new bonds wait for the crossing check.
+    virtual bool IsCrossCheckDeferred() { throw MissingService(kName, "gDeferCrossCheck"); }
+    // Page::AddBondsToTreeFromSet: files the page's bonds awaiting indexing into the bond index.
+    virtual void AddBondsToTreeFromSet(Page&) { throw MissingService(kName, "Page::AddBondsToTreeFromSet"); }
+    // CrossCheckBond: records the bonds that a new bond crosses.
+    virtual void CrossCheckBond(ZVBond&) { throw MissingService(kName, "CrossCheckBond"); }
+    // gLastTool, gLastSubType: the tool and subtype the palette shows as last used.
+    virtual void SetLastTool(std::int32_t, std::int16_t) { throw MissingService(kName, "gLastTool"); }
+    // gOptionCursor: the cursor shown over a bond with the bond tool.
+    virtual short GetOptionCursor() { throw MissingService(kName, "gOptionCursor"); }
     // Document::AddNewObject: records an object as new.
     virtual void AddNewObject(Document&, ZVObject*) { throw MissingService(kName, "Document::AddNewObject"); }
     // A DragTrackingHandler for the page and point (arguments page, point, flag, true, false)

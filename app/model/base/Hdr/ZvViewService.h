@@ -56,6 +56,11 @@ public:
     {
         throw MissingService(kName, "DocWindow_AdjustCursor");
     }
+    // HandleDocumentListChange: republishes the list of open documents to the GUI description;
+    // nothing while no GUI description is loaded, which is the empty slot's case.
+    virtual void HandleDocumentListChange() { }
+    // DocWindow_Draw: redraws the document's window now.
+    virtual void DocWindow_Draw(Document&) { throw MissingService(kName, "DocWindow_Draw"); }
     // App_IdleTasks: one idle pass of the documents.
     virtual void App_IdleTasks(bool) { throw MissingService(kName, "App_IdleTasks"); }
 };

@@ -41,6 +41,10 @@ long HighEdge(double difference, double scale)
 
 }  // namespace
 
+int RoundAwayFromZero(double value, double sign) { return RoundAway(value, sign); }
+
+long SaturateToLong(double value) { return ToInteger<long>(value); }
+
 double DocScale::CurToInternXCoord(long px) const
 {
     return static_cast<double>(px - currentOrigin.x) * scale + documentOrigin.x;

@@ -1,0 +1,103 @@
+#pragma once
+// The undo steps of atoms and bonds: type changes, the atom's and the bond's property sets, and
+// moves. Each is made with the object before the change and puts that state back; steps refer to
+// objects, they never own them.
+
+#include "UndoCommand.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
+#include "ZVColor.h"
+
+#include <cstdint>
+
+// The atom's type and connection kind, put back through SetType.
+class UndoChangeAtomType : public UndoCommand {
+public:
+    explicit UndoChangeAtomType(ZVAtom* atom);
+    void Perform() override;
+
+private:
+    ZVAtom* m_atom;
+    std::int32_t m_type;
+    std::int32_t m_connection;
+};
+
+// Colour, position, query fields, CIP descriptor and multi-centre node of an atom.
+class UndoAtomValues : public UndoCommand {
+public:
+    UndoAtomValues(std::int32_t label, ZVAtom* atom);
+    void Perform() override;
+
+protected:
+    void Restore();
+    ZVAtom* m_atom;
+
+private:
+    ZVColor m_color;
+    ZVObject::Point m_position;
+    ZVAtom::QueryFields m_query;
+    std::int32_t m_cip;
+    CMultiCenterNode* m_node;
+};
+
+class UndoAtomProperties : public UndoAtomValues {
+public:
+    explicit UndoAtomProperties(ZVAtom* atom)
+        : UndoAtomValues(kUndoLabelAtomType, atom)
+    {
+    }
+};
+
+// The values and the type, stored back directly (no SetType).
+class UndoAtomType : public UndoAtomValues {
+public:
+    explicit UndoAtomType(ZVAtom* atom);
+    void Perform() override;
+
+private:
+    std::int32_t m_type;
+};
+
+// An object's position.
+class UndoMoveObject : public UndoCommand {
+public:
+    explicit UndoMoveObject(ZVObject* object);
+    void Perform() override;
+
+private:
+    ZVObject* m_object;
+    ZVObject::Point m_position;
+};
+
+// Colour, type, order, atoms, attachment characters, CIP descriptor, connectivity, topology and
+// participation of a bond.
+class UndoBondProperties : public UndoCommand {
+public:
+    explicit UndoBondProperties(ZVBond* bond);
+    void Perform() override;
+
+private:
+    ZVBond* m_bond;
+    ZVColor m_color;
+    std::int8_t m_type;
+    std::int8_t m_order;
+    ZVAtom* m_begin;
+    ZVAtom* m_end;
+    std::int8_t m_beginChar;
+    std::int8_t m_endChar;
+    std::int32_t m_cip;
+    std::int32_t m_connectivity;
+    std::int8_t m_topology;
+    std::int8_t m_participation;
+};
+
+// The bonds a bond crosses, put back on both sides.
+class UndoChangeCrossings : public UndoCommand {
+public:
+    explicit UndoChangeCrossings(ZVBond* bond);
+    void Perform() override;
+
+private:
+    ZVBond* m_bond;
+    ZVObjectSet<ZVBond*> m_crossings;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A page of the test document with real atoms and bonds made by the page's factories, and labels
+// the atoms own.
+
+#include "AppModelTestBed.h"
+
+#include "ZVAtom.h"
+#include "ZVBond.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testbed {
+
+struct AtomPageTest : ::testing::Test {
+    TestServices services;
+    TestDocument document;
+    Page& page = document.NewPage();
+
+    ZVAtom* AtomAt(double x, double y, ZVGroupLikeThing* group = nullptr)
+    {
+        return page.MakeZVAtom(ZVObject::Point(x, y, 0), group, -1);
+    }
+    ZVBond* Bond(ZVAtom* a, ZVAtom* b, std::int8_t order = 1, std::int8_t type = 1, std::int8_t beginChar = -1,
+                 std::int8_t endChar = -1)
+    {
+        return page.MakeZVBond(a, b, order, type, beginChar, endChar, -1);
+    }
+    // A label text owned by the atom (not a page object).
+    TestText& Label(ZVAtom* atom, std::string text)
+    {
+        auto* label = new TestText(&page);
+        label->text = std::move(text);
+        label->position = atom->GetPos();
+        atom->AdoptLabel(label);
+        return *label;
+    }
+    TestFragment* FragmentOf(const ZVObject* object) { return dynamic_cast<TestFragment*>(object->GetOwnGroup()); }
+};
+
+}  // namespace testbed
