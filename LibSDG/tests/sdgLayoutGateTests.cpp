@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -243,14 +244,17 @@ struct Survey {
 };
 
 // Every molecule drawn from scratch (bond length 1.5, no styles, no limit) and measured, the
-// reference depiction beside it; the drawings go to layout_gate_out.sdf in the working folder
-// for tools/fixtures/compare_layout_rdkit.py.
+// reference depiction beside it. With TOLVARINE_LAYOUT_GATE_SDF set, the drawings go to that
+// file for tools/fixtures/compare_layout_rdkit.py.
 Survey SurveyTheSet()
 {
     auto records = LoadLayoutSet(std::string(TOLVARINE_TEST_DATA) + "/layout_set.json");
     EXPECT_EQ(280u, records.size());
     Survey s;
-    std::ofstream sd("layout_gate_out.sdf");
+    const char* sdPath = std::getenv("TOLVARINE_LAYOUT_GATE_SDF");
+    std::ofstream sd;
+    if (sdPath)
+        sd.open(sdPath);
     for (LayoutRecord& r : records) {
         const int set = r.subset == "hard" ? 1 : 0;
         const Codes wanted = Perceive(*r.input);
@@ -265,7 +269,8 @@ Survey SurveyTheSet()
         bool lost = false;
         bool lostRef = false;
         SdgLayoutGate::Account(wanted, drawing, s.ours[set], &m, &lost);
-        sd << WriteV2000(drawing, r.name) << "$$$$\n";
+        if (sd.is_open())
+            sd << WriteV2000(drawing, r.name) << "$$$$\n";
         SdgLayoutGate::Account(wanted, *r.reference, s.theirs[set], &mr, &lostRef);
         if (set == 1 && m.Defect())
             s.hardDefects.push_back(r.name);
