@@ -21,6 +21,7 @@
 #include <vector>
 
 class qkTimeout;
+class vrStereo_Base;
 
 // A mapped atom named by the position of its component in the reaction's component list and
 // its atom index: an order of mapped atoms that does not depend on where molecules lie.
@@ -362,8 +363,31 @@ public:
     // With a mapping version up to 75 the reaction-centre mark of every bond is cleared; the
     // centres go in any case.
     void ClearReactionCenters();
+    // The whole way to centres: settles the mapping version and origin bits, maps (as the flags
+    // ask) and perceives the centres. Version 0 lets the reaction choose.
+    void GenerateCtrInfo(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit);
+    // Makes sure centres exist: from the bond marks, or from the atom map when there are none or
+    // the flags ask to redo centres of that origin. Without a map nothing is perceived.
+    void PerceiveReactionCentersAsNeeded(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit);
+    // Centres from the bond marks of every pair's components (always 0); a reaction of two or
+    // more steps takes its centres from the map instead.
+    int CreateAdvancedReactionCenterFromBasic(unsigned short version);
+    // Centres from the atom map: what a mapped atom or bond changed across the arrow; unmapped
+    // parts grow the centre (versions before 23) or are marked unmapped and made/broken.
+    void CreateReactionCentersFromScratch(unsigned short version);
+    // Whether some bond carries a mark that says something about the centre (not 0, not 7); with
+    // requireReactantOrProduct only bonds of reactants and products count. Perceived centres
+    // answer from their own marks.
+    bool HasCenterInfo(bool requireReactantOrProduct) const;
+    // The centre atoms (bonds) of every component over all centres; perceived on first use.
+    vrSetPerMolecule GetRxnCtrAtoms() const;
+    vrSetPerMolecule GetRxnCtrBonds() const;
+    bool IsAtomInReactionCenter(const vrMolecule* component, int atom) const override;
+    bool IsBondInReactionCenter(const vrMolecule* component, int bond) const override;
 
 private:
+    // The const questions perceive centres on first use; perception is derived data.
+    void PerceiveCentersForQuery() const;
     // Adding or deleting components, units or steps changes what the topology and the formula
     // describe.
     void DropArrangementCaches();
@@ -395,3 +419,14 @@ void PairReactantsWithProductInStep(vrMolecule* product, const vrReactionStep& s
 // one without no-go, if both exist) gives noGo, which is untouched otherwise.
 bool IsReactantAndProductPair(const vrMolecule* product, const vrMolecule* reactant,
                               const vrReaction::ComponentPairMap& pairs, bool& noGo);
+
+// Grows the centre atoms over the heteroatoms next to them (and on, through heteroatoms): the
+// atoms added go to addedAtoms and centreAtoms, the bonds among them and their centre neighbours
+// that are not yet centre bonds to addedBonds and centreBonds.
+void MakeHet(const vrMolecule* mol, vrSet& addedAtoms, vrSet& addedBonds, vrSet& centreAtoms, vrSet& centreBonds);
+// Whether a mapped stereo unit changed its configuration: the reactant model, read in the slot
+// order of the product model through the pair's atom partners, against the product model's code.
+// False when a reactant neighbour has no partner or more than one neighbour is not matched. The
+// reactant model is changed.
+bool MappedStereocentersChange(vrStereo_Base* productModel, vrStereo_Base* reactantModel,
+                               const vrReaction::OneHalfPairMap& reactantHalf);
