@@ -47,6 +47,8 @@ public:
     int Count() const { return static_cast<int>(m_molecules.size()); }
     // Removes the first occurrence; false when the molecule is not in the unit.
     bool RemoveFirst(const vrMolecule* molecule);
+    // Removes the entry at the position (out of range: nothing).
+    void RemoveAt(int position);
     // Every atom of every molecule of the unit.
     vrSetPerMolecule GetAtoms() const;
 
@@ -221,8 +223,19 @@ public:
     // Discards the atom map and its origin bits, the pair maps and centres, deletes components,
     // units and steps, then empties the base part.
     void Empty() override;
-    // The base checks, then every component's.
-    bool Validate(unsigned options, vrErr** errors, vrErr** warnings, bool* patched = nullptr) override;
+    // Options of Validate besides repair (8): kValidateNoSelfMapCheck lets atoms mapped to
+    // themselves pass; kValidateSkipMapAndSteps skips the atom-map and step-count checks and
+    // then leaves the reaction not flagged validated.
+    static constexpr unsigned kValidateRepair = 0x8;
+    static constexpr unsigned kValidateNoSelfMapCheck = 0x10;
+    static constexpr unsigned kValidateSkipMapAndSteps = 0x40;
+    // The base checks and every component's, then the reaction's own: empty components, steps
+    // and units that repeat or contradict, units no step uses, size, mapping version, centres
+    // and the atom map, and that there is a step. With repair (8) each problem is mended in
+    // place and noted as a patch (only the first patch reaches a sink that already holds one);
+    // without, the first problem ends it. Success flags the reaction validated, so later calls
+    // return after the component checks.
+    bool Validate(unsigned options, vrErr** errors, vrErr** patches, bool* patched = nullptr) override;
 
     // ---- Flags: each is set on the reaction and on every component ----
     using vrMoleculeOrReaction::ReactionCenterOrigin;
@@ -316,6 +329,8 @@ public:
     void AddAtomMapping(const vrComponentAtom& a, const vrComponentAtom& b);
     // Enters b into a's set and a into b's, without checks.
     void AddSingleAtomMapping(const vrComponentAtom& a, const vrComponentAtom& b);
+    // Enters b into a's set only, as damaged stored data may hold it; for tests of validation.
+    void AddOneWayMappingForTesting(const vrComponentAtom& a, const vrComponentAtom& b) { m_atomMap[a].insert(b); }
     // The next atom mapped to the given one in component order, then atom order, after the
     // atom's own position; with wrap the partners cycle. kNullComponentAtom when there is none.
     vrComponentAtom GetConsecutiveMappedAtom(const vrComponentAtom& atom, bool wrap) const;

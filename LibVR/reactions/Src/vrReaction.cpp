@@ -45,6 +45,12 @@ bool vrReactionUnit::RemoveFirst(const vrMolecule* molecule)
     return true;
 }
 
+void vrReactionUnit::RemoveAt(int position)
+{
+    if (position >= 0 && position < Count())
+        m_molecules.erase(m_molecules.begin() + position);
+}
+
 vrSetPerMolecule vrReactionUnit::GetAtoms() const
 {
     vrSetPerMolecule atoms;
@@ -209,21 +215,6 @@ int vrReaction::GetNB() const
     for (const auto& mol : m_components)
         n += mol->GetNB();
     return n;
-}
-
-bool vrReaction::Validate(unsigned options, vrErr** errors, vrErr** warnings, bool* patched)
-{
-    if (!vrMoleculeOrReaction::Validate(options, errors, warnings, patched))
-        return false;
-    bool valid = true;
-    for (auto& mol : m_components) {
-        bool componentPatched = false;
-        if (!mol->Validate(options, errors, warnings, &componentPatched))
-            valid = false;
-        if (patched && componentPatched)
-            *patched = true;
-    }
-    return valid;
 }
 
 // ---------------------------------------------------------------------------------------------
