@@ -400,7 +400,47 @@ public:
     bool IsAtomInReactionCenter(const vrMolecule* component, int atom) const override;
     bool IsBondInReactionCenter(const vrMolecule* component, int bond) const override;
 
+    // ---- Texts ----
+    // The diagnostic dump on vrOut: arrangement, schematic, centres, flags, then every component.
+    void Dump(unsigned flags, int level) const override;
+    using vrMoleculeOrReaction::Dump;
+    // Appends the next atom mapped to the component's atom ("%2d:%3d", component and atom
+    // index), or six spaces, for the map column of molecule dumps.
+    void DumpCompAaMap(const vrMolecule* component, int atom, std::string& out) const override;
+    // One line: "A + B -> C" for a linear reaction (numbered: "0[R] + 1[R(a)] -> 2[P]"), else a
+    // word on its shape.
+    std::string Schematic(bool numbered) const;
+    // Reaction SMILES of the first step, reactants>agents>products, with atom-map numbers from
+    // the atom map; components in no unit join the products. ">>" without steps.
+    std::string GetSMILES(unsigned options, vrErr** errors) const override;
+    // The formula line: the components' formulas joined by "+" and the steps' arrows, with what
+    // each step gains and loses when showDiffs; a reaction that is not linear gives its total
+    // formula. Cached per showDiffs until the reaction changes.
+    std::string GetFormulaString(bool showDiffs, std::vector<unsigned char>* styles, bool option1,
+                                 bool option2) const override;
+    using vrMoleculeOrReaction::GetFormulaString;
+
 private:
+    // Marks mapping and centre perception as running for its life: the mapper and the centre
+    // comparison ask for the components' symmetry, whose atom codes ask for the centres, which
+    // must then answer from what exists instead of starting over.
+    class PerceivingGuard {
+    public:
+        explicit PerceivingGuard(bool& flag)
+            : m_flag(flag)
+            , m_previous(flag)
+        {
+            flag = true;
+        }
+        ~PerceivingGuard() { m_flag = m_previous; }
+        PerceivingGuard(const PerceivingGuard&) = delete;
+        PerceivingGuard& operator=(const PerceivingGuard&) = delete;
+
+    private:
+        bool& m_flag;
+        bool m_previous;
+    };
+
     // The const questions perceive centres on first use; perception is derived data.
     void PerceiveCentersForQuery() const;
     // Adding or deleting components, units or steps changes what the topology and the formula
@@ -414,6 +454,7 @@ private:
     mutable bool m_bAdvancedMapDefined = false;
     mutable std::vector<OneReactionCenter> m_centers;
     mutable bool m_bCentersPerceived = false;
+    mutable bool m_perceivingCenters = false;
     unsigned short m_mappingVersion = 0;
     std::vector<std::unique_ptr<vrMolecule>> m_components;
     std::vector<std::unique_ptr<vrReactionUnit>> m_units;
@@ -423,7 +464,14 @@ private:
     mutable int m_branched = 0;
     mutable int m_cyclic = 0;
     int m_centerInfo = 0;
+    // The formula line is written into a formula of the reaction's own: the cached total
+    // formula is shared and never changed once built.
+    mutable std::shared_ptr<vrFormula> m_formulaLine;
+    mutable bool m_formulaLineOptions[2] = {false, false};
 };
+
+// The arrow of a step in texts: "<=X=> ", "<=> ", "-X-> ", "-> " (symbolic: a registered sign).
+std::string GetArrowString(const vrReactionStep* step, bool symbolic);
 
 // The pairs of one step: every molecule of the reactants, above-arrow and below-arrow units
 // leads to the product (null for a step without products); an equilibrium step also leads the

@@ -178,6 +178,7 @@ void vrReaction::Modified(bool alsoComponents)
         UndefineAdvancedMap();
     }
     DeleteFormula();
+    m_formulaLine.reset();
     m_linear = m_branched = m_cyclic = 0;
     CountChange();
 }
@@ -185,6 +186,7 @@ void vrReaction::Modified(bool alsoComponents)
 void vrReaction::DropArrangementCaches()
 {
     DeleteFormula();
+    m_formulaLine.reset();
     m_linear = m_branched = m_cyclic = 0;
 }
 
@@ -1038,6 +1040,7 @@ void vrReaction::ClearReactionCenters()
 
 bool vrReaction::MakeAdvancedMap(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit)
 {
+    const PerceivingGuard guard(m_perceivingCenters);
     if (version == 0) {
         version = static_cast<unsigned short>(vrQuantumMappingVersion(0, m_mappingVersion));
         m_mappingVersion = version;

@@ -148,6 +148,7 @@ bool MappedStereocentersChange(vrStereo_Base* productModel, vrStereo_Base* react
 
 void vrReaction::GenerateCtrInfo(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit)
 {
+    const PerceivingGuard guard(m_perceivingCenters);
     int v = version != 0 ? vrQuantumMappingVersion(version, 0) : 0;
     if (m_mappingVersion == 0)
         m_mappingVersion = static_cast<unsigned short>(vrQuantumMappingVersion(0, 0));
@@ -182,6 +183,7 @@ void vrReaction::GenerateCtrInfo(GenerateCtrInfo_Flags flags, unsigned short ver
 void vrReaction::PerceiveReactionCentersAsNeeded(GenerateCtrInfo_Flags flags, unsigned short version,
                                                  qkTimeout* timeLimit)
 {
+    const PerceivingGuard guard(m_perceivingCenters);
     if (version == 0) {
         version = static_cast<unsigned short>(vrQuantumMappingVersion(0, m_mappingVersion));
         m_mappingVersion = version;
@@ -212,7 +214,9 @@ void vrReaction::PerceiveReactionCentersAsNeeded(GenerateCtrInfo_Flags flags, un
 
 void vrReaction::PerceiveCentersForQuery() const
 {
-    if (!m_bCentersPerceived)
+    // The mapper and the centre comparison ask for the components' symmetry, whose atom codes
+    // ask for the centres: while they are being perceived, questions see what exists so far.
+    if (!m_bCentersPerceived && !m_perceivingCenters)
         const_cast<vrReaction*>(this)->PerceiveReactionCentersAsNeeded(0, 0, nullptr);
 }
 

@@ -139,6 +139,9 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
         vrCountHydrogens(mol, tautomericImplicit, tautomericTotal, vrCountH::kTautomericRemoval);
     }
 
+    const vrMoleculeOrReaction* reaction = mol.GetOwningReaction();
+    const bool keepCentreBit =
+        !(modes & vrEquivalence::kReactionCenters) || (modes & vrEquivalence::kReactionCentersButAnyAtom);
     for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
         const vrAtom* atom = mol.GetAtom(i);
         if (!atom)
@@ -181,8 +184,12 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
                 code |= Field(high, 3, 1);
             }
         }
-        // The reaction-centre bit (bit 0) comes from the reaction's centre perception, which a
-        // molecule outside a reaction never has.
+        // The reaction-centre bit: only a reaction component has centres to be in.
+        if (reaction && keepCentreBit &&
+            !((modes & vrEquivalence::kReactionCentersButAnyAtom) &&
+              atom->GetElement() == vrGenericTypes::AnyAtomOrH) &&
+            reaction->IsAtomInReactionCenter(&mol, i))
+            code |= 1;
         codes[static_cast<size_t>(i)] = code;
     }
 }
