@@ -7,6 +7,7 @@
 #include "vrErr.h"
 #include "vrMolecule.h"
 #include "vrQueryAtom.h"
+#include "vrReaction.h"
 #include "vrTautomerAnalysis.h"
 #include "vrVal.h"
 
@@ -139,7 +140,10 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
         vrCountHydrogens(mol, tautomericImplicit, tautomericTotal, vrCountH::kTautomericRemoval);
     }
 
-    const vrMoleculeOrReaction* reaction = mol.GetOwningReaction();
+    // Codes read centres that exist; they never start the atom mapper behind a perception.
+    const auto* reaction = dynamic_cast<const vrReaction*>(mol.GetOwningReaction());
+    if (reaction && !reaction->AreCentersPerceived())
+        reaction = nullptr;
     const bool keepCentreBit =
         !(modes & vrEquivalence::kReactionCenters) || (modes & vrEquivalence::kReactionCentersButAnyAtom);
     for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
