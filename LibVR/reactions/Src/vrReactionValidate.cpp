@@ -250,9 +250,10 @@ bool vrReaction::Validate(unsigned options, vrErr** errors, vrErr** patches, boo
         }
     }
 
-    // 12. A reaction needs a step. Nothing can mend that, so it is an error, not a patch.
+    // 12. A reaction needs a step; nothing mends that, so it fails even where repairs are
+    // allowed (readers then take the components apart).
     if (m_steps.empty()) {
-        SetFRE(errors, new vrErr(2068));
+        note(new vrErr(2068));
         return false;
     }
     FlagValidated(true);

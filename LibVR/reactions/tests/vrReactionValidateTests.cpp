@@ -198,13 +198,13 @@ TEST_F(ReactionValidation, EmptyComponentsAreReportedButAnIntermediatePlaceholde
 
 TEST_F(ReactionValidation, FailuresThatNoRepairMends)
 {
-    // No steps.
+    // No steps: reported like every problem, but never valid.
     for (unsigned options : {0u, vrReaction::kValidateRepair}) {
         Raw r({"CC"}, {}, {});
         Sinks s;
         EXPECT_FALSE(r.rxn.Validate(options, &s.errors, &s.patches));
-        EXPECT_EQ("Reaction contains no steps.", Sinks::Text(s.errors));
-        EXPECT_EQ(nullptr, s.patches);
+        const vrErr* reported = options ? (s.patches ? s.patches->GetNext() : nullptr) : s.errors;
+        EXPECT_EQ("Reaction contains no steps.", Sinks::Text(reported));
     }
     // Too many components; one fewer is fine.
     for (int n : {1001, 1000}) {
