@@ -22,6 +22,7 @@
 #include "ZVXPage.h"
 #include "ZVXReactionStep.h"
 #include "ffMDL.h"
+#include "ffMDLInteropKit.h"
 #include "ffObabelKit.h"
 #include "ffUtils.h"
 #include "ffWriteInChI.h"
@@ -29,33 +30,7 @@
 namespace {
 
 using namespace obabeltest;
-
-std::vector<MDLMolFile> ReadRecords(const std::string& text)
-{
-    std::istringstream stream(text);
-    istreamTracker in(stream, '\n');
-    std::vector<MDLMolFile> records;
-    while (true) {
-        MDLMolFile molfile;
-        if (!molfile.ParseMolFile(in))
-            break;
-        records.push_back(std::move(molfile));
-        while (!in.eof() && in.getline().compare(0, 4, "$$$$") != 0) { }
-    }
-    return records;
-}
-
-std::string InChIOf(const MDLMolFile& molfile)
-{
-    const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(molfile));
-    return GetInChI(tree.get());
-}
-
-// The corpus: the open SD records, then our small molfiles.
-std::string CorpusText()
-{
-    return Slurp(Data("../../../bench/data/mdl_set.sdf")) + Slurp(Data("mdl_interop_small.sdf"));
-}
+using namespace mdlinterop;
 
 class Interop : public WithDefaultElementTable {
 protected:
