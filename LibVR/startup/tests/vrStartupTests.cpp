@@ -41,6 +41,7 @@ TEST(vrStartup, FillsEveryProvidedSlot)
         {"symmetry", vrServices::Symmetry().IsInstalled()},
         {"canonical order", vrServices::CanonicalOrder().IsInstalled()},
         {"SMILES", vrServices::Smiles().IsInstalled()},
+        {"mapped SMILES", vrServices::MappedSmiles().IsInstalled()},
         {"tautomer analysis", vrServices::Tautomers().IsInstalled()},
     };
     for (const Slot& slot : slots)
