@@ -566,11 +566,4 @@ void ZVBond::AddToPage(Page& page) { page.InsertObject(this); }
 
 void ZVBond::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(3, m_order == 1 ? m_type : 1); }
 
-bool ZVBond::Near(const Point&) const { throw NotBuilt("ZVBond::Near"); }
-
 void ZVBond::Delete() { throw NotBuilt("ZVBond::Delete"); }
-
-std::unique_ptr<ZVXObject> ZVBond::WriteZVX(const ZvSelection&, std::int32_t&) const
-{
-    throw NotBuilt("ZVBond::WriteZVX");
-}
