@@ -3,7 +3,7 @@
 // exchange document (which may fail only with the readers' errors, and then keeps nothing),
 // then written in one of the three forms (by the input's length, so that runs share the forms);
 // what was written reads back without an error, and from then on writing and reading change
-// nothing. Bounds and offsets walk the tree too.
+// nothing. Bounds and offsets walk the tree too, and the document is written as a sketch again.
 #include "FuzzCheck.h"
 #include "ZVXBond.h"
 #include "ZVXNode.h"
@@ -96,6 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // sees any other).
         (void)ZVXIsValid(document.get());
         TouchConnections(*document);
+        // The document written as a sketch again: only the writer's own refusals may stop it.
+        try {
+            const MDLSketchFile again(document.get());
+            (void)again.str(static_cast<MDLSketchFormat>(size % 3));
+        } catch (const ffTextError&) {
+        }
     } catch (const ffBinaryError&) {
     }
     WriteBack(*sketch, static_cast<MDLSketchFormat>(size % 3));

@@ -20,6 +20,7 @@
 #include "qkMatrixTemplate.h"
 #include "vrAngle.h"
 #include "vrCodes.h"
+#include "vrExtents3D.h"
 #include "vrObject.h"
 #include "vrPoint2D.h"
 #include "vrSet.h"
@@ -339,6 +340,10 @@ public:
     bool FrgSubstitutentsTowardsBottom(const vrSet& atoms);  // sdg_alignment.cpp
     bool FrgAcidsTowardsRight(const vrSet& atoms);  // sdg_alignment.cpp
     void Reposition(const vrSet* repoFrags);  // sdg_repo.cpp
+    // The analytic method over the whole molecule (frags: fragment numbers of group A, or
+    // null), and the spreading of one group, whose rectangle it returns.
+    void Reposition_Analytic(const vrSet* frags);  // sdg_repo.cpp
+    vrRect2D Reposition_Analytic(const vrSet& frags, double colHeight, double bl);  // sdg_repo.cpp
 
     // ---- Members ----
 

@@ -31,6 +31,13 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
 double OutlineClosingGap(const SDGMacrocycle& shape);
 // The length of the bond that closes the outline drawn with its factors.
 double OutlineClosingBond(const SDGMacrocycle& shape);
+// The outline's edge directions with the listed vertices straight (turn 0), closed again: the
+// other corners share the turns taken away and are moved as little as possible until the
+// outline closes; the first edge keeps its direction. False (and the directions unchanged) when
+// that would flip a corner to the other side, change one by more than 40 degrees, or make the
+// outline cross itself. change, when given, receives the summed change of turns in degrees.
+bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& straight, std::vector<double>& directions,
+                       double* change = nullptr);
 
 class ConfigurationChecker {
 public:

@@ -292,20 +292,35 @@ bool ConfigurationChecker::CheckOneOffset(int o)
     const auto v = [&](int p) { return Vertex(p, o); };
     const auto C = [&](int p) { return Concave(v(p)); };
 
-    // Closure of the outline once linear atoms are straightened.
+    // Closure of the outline once linear atoms are straightened. The other corners close it
+    // again where they can; what that costs them counts as angle deviation below.
     double closure[2] = {0.0, 0.0};
+    double straightening = 0.0;
     if (!m_linearPositions.empty()) {
-        double r = 0.0;
-        for (int i = 0; i < n; ++i) {
+        std::vector<int> straight;
+        for (int i = 0; i < n; ++i)
             if (m_linearAtoms->IsMem(m_ringOrder[static_cast<size_t>(Wrap(i - o))]))
-                r += Direction(i - 1) - Direction(i);
-            closure[0] += std::cos(Direction(i) + r);
-            closure[1] += std::sin(Direction(i) + r);
+                straight.push_back(i);
+        std::vector<double> closedDirections;
+        if (!StraightenOutline(*m_shape, straight, closedDirections, &straightening)) {
+            double r = 0.0;
+            for (int i = 0; i < n; ++i) {
+                if (m_linearAtoms->IsMem(m_ringOrder[static_cast<size_t>(Wrap(i - o))]))
+                    r += Direction(i - 1) - Direction(i);
+                closure[0] += std::cos(Direction(i) + r);
+                closure[1] += std::sin(Direction(i) + r);
+            }
+            // Closed but touching itself, or a corner turned over: no better than a gap.
+            if (closure[0] * closure[0] + closure[1] * closure[1] < 1e-4)
+                closure[0] = 1.0;
         }
     }
     const double closure2 = closure[0] * closure[0] + closure[1] * closure[1];
     if (bestExists && closure2 >= 1e-4)
         return false;
+    // A best that leaves a gap can never be drawn: any trial that closes replaces it.
+    const bool replacesGap =
+        bestExists && m_bestClosure[0] * m_bestClosure[0] + m_bestClosure[1] * m_bestClosure[1] >= 1e-4;
 
     int mismatches = 0;
     for (int p : m_cisPositions)
@@ -314,7 +329,7 @@ bool ConfigurationChecker::CheckOneOffset(int o)
     for (int p : m_transPositions)
         if (C(p) == C(p + 1))
             ++mismatches;
-    if (bestExists && mismatches > m_bestMismatches)
+    if (bestExists && !replacesGap && mismatches > m_bestMismatches)
         return false;
 
     int clashes = 0;
@@ -365,13 +380,14 @@ bool ConfigurationChecker::CheckOneOffset(int o)
                 ++clashes;
         }
     }
-    if (bestExists && mismatches == m_bestMismatches &&
+    if (bestExists && !replacesGap && mismatches == m_bestMismatches &&
         (clashes > m_bestClashes || (clashes == m_bestClashes && strain > m_bestStrain)))
         return false;
 
     double deviation = 0.0;
     for (const auto& [p, target] : m_targetTurn)
         deviation += std::fabs(UnsignedTurn(v(p)) * 180.0 / kPi - target);
+    deviation += straightening;
 
     vrSet inwardSet(m_mol.GetNA());
     for (int p : m_substitutedPositions)
@@ -397,6 +413,8 @@ bool ConfigurationChecker::CheckOneOffset(int o)
     bool better = false;
     if (bestExists && closure2 >= 1e-4)
         better = false;
+    else if (replacesGap)
+        better = true;
     else if (mismatches != m_bestMismatches)
         better = mismatches < m_bestMismatches;
     else if (clashes != m_bestClashes)

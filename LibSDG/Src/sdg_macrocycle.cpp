@@ -52,17 +52,14 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
     const auto wrap = [](int i, int size) { return ((i % size) + size) % size; };
     const auto atomAt = [&](int position) { return (*order)[static_cast<size_t>(wrap(position - k, n))]; };
 
-    // A linear atom gets turn 0; every later edge turns with the straightened one.
-    std::vector<double> correction(static_cast<size_t>(n), 0.0);
-    double h = 0.0;
-    for (int i = 0; i < n; ++i) {
-        if (m_asLinearAtoms.IsMem(atomAt(i)))
-            h += shape.directions[static_cast<size_t>(wrap(i - 1, d))] -
-                shape.directions[static_cast<size_t>(wrap(i, d))];
-        correction[static_cast<size_t>(i)] = h;
-    }
+    // A linear atom gets turn 0 and the other corners close the outline again; the checker
+    // accepted only outlines that this closes.
+    std::vector<int> straight;
     for (int i = 0; i < n; ++i)
-        theta[static_cast<size_t>(wrap(i, d))] += correction[static_cast<size_t>(i)];
+        if (m_asLinearAtoms.IsMem(atomAt(i)))
+            straight.push_back(i);
+    if (!StraightenOutline(shape, straight, theta))
+        return false;
 
     const double s = std::hypot(p1.x - p0.x, p1.y - p0.y);
     for (int i = 1; i < n; ++i) {

@@ -6,6 +6,7 @@
 
 #include "vrRingInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -611,4 +612,185 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
         else
             ++i;
     }
+}
+
+bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& straight, std::vector<double>& directions,
+                       double* change)
+{
+    const std::vector<double>& dir = shape.directions;
+    const int n = static_cast<int>(dir.size());
+    directions = dir;
+    if (change)
+        *change = 0.0;
+    if (straight.empty())
+        return true;
+    if (n < 3)
+        return false;
+    const auto wrap = [n](int i) { return ((i % n) + n) % n; };
+    const auto wrapPi = [](double a) {
+        a = std::remainder(a, 2.0 * kPi);
+        return a <= -kPi ? a + 2.0 * kPi : a;
+    };
+
+    // Turns of the outline at each vertex, and how they add up (a full turn either way).
+    std::vector<double> tau(static_cast<size_t>(n));
+    double total = 0.0;
+    for (int v = 0; v < n; ++v) {
+        tau[static_cast<size_t>(v)] = wrapPi(dir[static_cast<size_t>(v)] - dir[static_cast<size_t>(wrap(v - 1))]);
+        total += tau[static_cast<size_t>(v)];
+    }
+    total = 2.0 * kPi * std::round(total / (2.0 * kPi));
+    std::vector<bool> isStraight(static_cast<size_t>(n), false);
+    for (int v : straight)
+        isStraight[static_cast<size_t>(wrap(v))] = true;
+    std::vector<int> free;
+    double removed = 0.0;
+    for (int v = 0; v < n; ++v) {
+        if (isStraight[static_cast<size_t>(v)])
+            removed += tau[static_cast<size_t>(v)];
+        else
+            free.push_back(v);
+    }
+    if (free.size() < 3)
+        return false;
+
+    // Edge i leaves vertex i and is drawn with the factor of the vertex it reaches.
+    std::vector<double> len(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const size_t f = static_cast<size_t>(wrap(i + 1));
+        len[static_cast<size_t>(i)] = f < shape.factors.size() ? shape.factors[f] : 1.0;
+    }
+
+    // The straight vertices lose their turns; the others share them and are then moved as
+    // little as possible (least squares) until the outline closes and turns once in all. The
+    // first edge keeps its direction.
+    std::vector<double> t(static_cast<size_t>(n), 0.0);
+    for (int v : free)
+        t[static_cast<size_t>(v)] = tau[static_cast<size_t>(v)] + removed / static_cast<double>(free.size());
+    const auto fill = [&] {
+        directions[0] = dir[0];
+        for (int i = 1; i < n; ++i)
+            directions[static_cast<size_t>(i)] = directions[static_cast<size_t>(i - 1)] + t[static_cast<size_t>(i)];
+    };
+    bool closed = false;
+    std::vector<double> jx(static_cast<size_t>(n));
+    std::vector<double> jy(static_cast<size_t>(n));
+    for (int iter = 0; iter < 60 && !closed; ++iter) {
+        fill();
+        double gx = 0.0;
+        double gy = 0.0;
+        for (int i = 0; i < n; ++i) {
+            gx += len[static_cast<size_t>(i)] * std::cos(directions[static_cast<size_t>(i)]);
+            gy += len[static_cast<size_t>(i)] * std::sin(directions[static_cast<size_t>(i)]);
+        }
+        double g0 = -total;
+        for (int v : free)
+            g0 += t[static_cast<size_t>(v)];
+        if (gx * gx + gy * gy < 1e-24 && std::fabs(g0) < 1e-12) {
+            closed = true;
+            break;
+        }
+        // Turning vertex v swings every edge from v on about the vertex.
+        double sx = 0.0;
+        double sy = 0.0;
+        for (int i = n - 1; i >= 1; --i) {
+            sx -= len[static_cast<size_t>(i)] * std::sin(directions[static_cast<size_t>(i)]);
+            sy += len[static_cast<size_t>(i)] * std::cos(directions[static_cast<size_t>(i)]);
+            jx[static_cast<size_t>(i)] = sx;
+            jy[static_cast<size_t>(i)] = sy;
+        }
+        jx[0] = 0.0;
+        jy[0] = 0.0;
+        // Normal equations of the three conditions (sum of turns, closure in x and y).
+        double a[3][3] = {};
+        for (int v : free) {
+            const double row[3] = {1.0, jx[static_cast<size_t>(v)], jy[static_cast<size_t>(v)]};
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    a[r][c] += row[r] * row[c];
+        }
+        double b[3] = {g0, gx, gy};
+        // Gaussian elimination with partial pivoting.
+        for (int c = 0; c < 3; ++c) {
+            int piv = c;
+            for (int r = c + 1; r < 3; ++r)
+                if (std::fabs(a[r][c]) > std::fabs(a[piv][c]))
+                    piv = r;
+            if (std::fabs(a[piv][c]) < 1e-12)
+                return false;
+            std::swap(a[c], a[piv]);
+            std::swap(b[c], b[piv]);
+            for (int r = c + 1; r < 3; ++r) {
+                const double m = a[r][c] / a[c][c];
+                for (int k = c; k < 3; ++k)
+                    a[r][k] -= m * a[c][k];
+                b[r] -= m * b[c];
+            }
+        }
+        double lambda[3];
+        for (int r = 2; r >= 0; --r) {
+            double s = b[r];
+            for (int k = r + 1; k < 3; ++k)
+                s -= a[r][k] * lambda[k];
+            lambda[r] = s / a[r][r];
+        }
+        double largest = 0.0;
+        std::vector<double> step(static_cast<size_t>(n), 0.0);
+        for (int v : free) {
+            const size_t vi = static_cast<size_t>(v);
+            step[vi] = -(lambda[0] + jx[vi] * lambda[1] + jy[vi] * lambda[2]);
+            largest = std::max(largest, std::fabs(step[vi]));
+        }
+        // Long steps are shortened so that the linearisation holds.
+        const double damp = largest > 0.3 ? 0.3 / largest : 1.0;
+        for (int v : free)
+            t[static_cast<size_t>(v)] += damp * step[static_cast<size_t>(v)];
+    }
+    if (!closed) {
+        directions = dir;
+        return false;
+    }
+
+    // Every other corner stays on its side and within reach of its turn; the outline does not
+    // cross itself or bring two atoms within half a bond.
+    double moved = 0.0;
+    for (int v = 0; v < n; ++v) {
+        const double was = tau[static_cast<size_t>(v)];
+        const double now = t[static_cast<size_t>(v)];
+        moved += std::fabs(now - was);
+        if (isStraight[static_cast<size_t>(v)])
+            continue;
+        const bool sideKept = std::fabs(was) < 1e-6 || (was > 0) == (now > 0);
+        if (!sideKept || std::fabs(now - was) > 40.0 * kDegToRad || std::fabs(now) > 150.0 * kDegToRad) {
+            directions = dir;
+            return false;
+        }
+    }
+    std::vector<vrPoint2D> p(static_cast<size_t>(n));
+    for (int i = 1; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i - 1);
+        p[static_cast<size_t>(i)] =
+            vrPoint2D(p[k].x + len[k] * std::cos(directions[k]), p[k].y + len[k] * std::sin(directions[k]));
+    }
+    const auto cross = [](const vrPoint2D& o, const vrPoint2D& a, const vrPoint2D& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            const vrPoint2D& a = p[static_cast<size_t>(i)];
+            const vrPoint2D& b = p[static_cast<size_t>(wrap(i + 1))];
+            const vrPoint2D& c = p[static_cast<size_t>(j)];
+            const vrPoint2D& d = p[static_cast<size_t>(wrap(j + 1))];
+            if (std::hypot(a.x - c.x, a.y - c.y) < 0.5 ||
+                (cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0)) {
+                directions = dir;
+                return false;
+            }
+        }
+    }
+    if (change)
+        *change = moved / kDegToRad;
+    return true;
 }

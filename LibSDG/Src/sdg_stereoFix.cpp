@@ -8,15 +8,21 @@
 
 #include "vrAdj.h"
 #include "vrAlf.h"
+#include "vrAromaticityInfo.h"
 #include "vrBond.h"
+#include "vrCodes.h"
 #include "vrGraphicalStereo.h"
 #include "vrLogger.h"
 #include "vrMolecule.h"
 #include "vrOutput.h"
 #include "vrPercep.h"
 #include "vrRingInfo.h"
+#include "vrSetBondMarks.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
+#include "vrStereoUtilities.h"
+
+#include <optional>
 
 #include "qkPointTemplate.h"
 
@@ -290,11 +296,149 @@ void SDG::Sp2StereoFix(int bond)
     m_pChainMgr->ToggleTurnsExact(*side);
 }
 
-// Wedges for the wanted configurations after each fragment: empty until the stereo
-// preservation lands.
-void SDG::ApplySp3Stereochemistry() { }
+// Wedges for the wanted configurations after each fragment is laid out, "Either" marks for the
+// unspecified double bonds, and large-ring double bonds whose configuration may go.
+void SDG::ApplySp3Stereochemistry()
+{
+    vrSet kept(m_nBonds);
+    kept.Fill(m_nBonds);
+    if (m_mode & kIgnoreCoordinates)
+        kept -= m_bondsToPlace_W;
+    unsigned options = 2;
+    if (m_mode & kPreserveChainStyle)
+        options += 4;
+    if (m_mode & kIgnoreCoordinates)
+        options += 0x40;
+    if (s_dbgFlags & kDbgTraceDump)
+        vrOut << "ApplySp3Stereochemistry: options=" << static_cast<int>(options)
+              << "; atoms = " << (m_atomsToPlace_W + m_asMovedByOverlapFix_W).SetToText() << "\n";
 
-// The final stereo check: until the stereo preservation lands every run passes it. The driver
-// calls it after telling the molecule that its coordinates changed, with m_stereo null: the
-// check perceives afresh.
-bool SDG::VerifyStereochemistry() { return true; }
+    std::vector<vrStereoCodeNG> codes = m_atomStereoNG_W;
+    codes.resize(static_cast<size_t>(m_nAtoms), 0);
+    if (!(m_mode & kPerspectiveRings))
+        for (int a = m_asPerspectiveStereo_W.NextMem(-1); a >= 0; a = m_asPerspectiveStereo_W.NextMem(a))
+            codes[static_cast<size_t>(a)] = 0;
+
+    // The bonds of the chain being laid are the last choice for a wedge.
+    std::optional<vrSet> preferred;
+    if (m_iLastChain != -1 && m_pChainMgr) {
+        vrSet p(m_nBonds);
+        p.Fill(m_nBonds);
+        p -= m_adj->JoiningBonds(m_pChainMgr->ChainAtoms(m_iLastChain));
+        if (!p.IsEmpty())
+            preferred = std::move(p);
+    }
+    vrSet all(m_nAtoms);
+    all.Fill(m_nAtoms);
+    vrSetBondMarks(*m_mol, &all, options, &codes, preferred ? &*preferred : nullptr, nullptr, &kept, 1);
+
+    // An unspecified double bond shows it: one wavy bond at it (a listed one first), or the
+    // double bond itself drawn "Either".
+    for (int f = m_bondsToPlace_W.NextMem(-1); f >= 0; f = m_bondsToPlace_W.NextMem(f)) {
+        if (static_cast<size_t>(f) >= m_bondStereoNG_W.size() || m_bondStereoNG_W[static_cast<size_t>(f)] != 3 ||
+            m_mol->GetBond(f)->GetGStereo() == vrGStereo::Either)
+            continue;
+        const vrSet around = m_alf->BondsOfBonds()[f];
+        bool shown = false;
+        for (int g = around.NextMem(-1); g >= 0 && !shown; g = around.NextMem(g))
+            shown = m_mol->GetBond(g)->GetGStereo() == vrGStereo::Either;
+        if (shown)
+            continue;
+        const vrSet wavy = around & m_bsSquigglyAdjacentToDb;
+        const int target = wavy.IsEmpty() ? f : wavy.NextMem(-1);
+        m_mol->GetBond(target)->SetGStereo(vrGStereo::Either);
+    }
+
+    for (int g = m_bsLargeRingsToLoseStereo.NextMem(-1); g >= 0; g = m_bsLargeRingsToLoseStereo.NextMem(g)) {
+        const vrStereo_sp2 model(*m_mol, g, nullptr);
+        if (IsConfiguration(model.GetCode()))
+            m_mol->GetBond(g)->SetGStereo(vrGStereo::NoStereo);
+    }
+}
+
+// The final stereo check. The driver calls it after telling the molecule that its coordinates
+// changed, with m_stereo null: the check perceives afresh.
+bool SDG::VerifyStereochemistry()
+{
+    bool anything = false;
+    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0 && !anything; e = m_bondsToPlace_W.NextMem(e)) {
+        const vrBond* bond = m_mol->GetBond(e);
+        if (bond->GetFlags().GetStereoNG() != 0 || bond->GetGStereo() != vrGStereo::NoStereo)
+            anything = true;
+        else if (m_percep->doubleBonds.IsMem(e))
+            anything = m_adj->GetAtchs(bond->GetAtom1()).Count() > 1 || m_adj->GetAtchs(bond->GetAtom2()).Count() > 1;
+    }
+    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0 && !anything; d = m_atomsToPlace_W.NextMem(d))
+        anything = m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0;
+    if (!anything)
+        return true;
+
+    m_mol->OnChangeCoords();
+    // The whole molecule goes back: a lost bond may lie in any fragment, not only the last one.
+    const auto restoreAll = [this] { *m_mol = *m_molOrig; };
+    const vrAromaticityInfo* aromaticity = m_mol->GetAromaticityInfo_Safe(nullptr);
+    if (!aromaticity) {
+        restoreAll();
+        return false;
+    }
+    const bool restore = !(m_mode & (kKeepMolWithBadStereo | kIgnoreCoordinates));
+    const bool keep = (m_mode & kKeepNonGraphStereo) != 0;
+    const vrStereo* stereo = m_mol->GetStereo();
+    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
+    const auto report = [](const char* what, int index, int want, int got) {
+        if (!(s_dbgFlags & kDbgTraceDump))
+            return;
+        vrOut.Format("SDG corrupted stereo at %s %2d (old = %s; new = %s)\n", what, index, vrStereoChars(want).c_str(),
+                     vrStereoChars(got).c_str());
+    };
+
+    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d)) {
+        const int want =
+            static_cast<size_t>(d) < m_atomStereoNG_W.size() ? m_atomStereoNG_W[static_cast<size_t>(d)] : 0;
+        int got = stereo->Atoms().GetCode(d);
+        const int drawn = drawing ? drawing->Atoms().GetCode(d) : 0;
+        if (!IsConfiguration(got) && got != want && IsConfiguration(want) && IsConfiguration(drawn))
+            got = drawn;
+        vrAtom* atom = m_mol->GetAtom(d);
+        if (got != want) {
+            report("atom", d, want, got);
+            if (IsConfiguration(got) && vrToggleTetStereo(*m_mol, d)) {
+                m_mol->OnChangeCoords();
+                stereo = m_mol->GetStereo();
+                drawing = m_mol->GetGraphicalStereo();
+                continue;
+            }
+            if (restore) {
+                restoreAll();
+                return false;
+            }
+            atom->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(want));
+        } else if (drawn == want && want != 0 && !keep) {
+            atom->GetFlags().SetStereoNG(0);
+        }
+    }
+
+    aromaticity = m_mol->GetAromaticityInfo_Safe(nullptr);
+    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e)) {
+        if (aromaticity && aromaticity->IsBondAromaticOrGraphicallyDeloc(e))
+            continue;
+        const int want =
+            static_cast<size_t>(e) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(e)] : 0;
+        const int got = stereo->Bonds().GetCode(e);
+        vrBond* bond = m_mol->GetBond(e);
+        if (got != want) {
+            report("bond", e, want, got);
+            if (restore) {
+                restoreAll();
+                return false;
+            }
+            bond->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(want == 0 ? 3 : want));
+        } else if ((drawing ? drawing->Bonds().GetCode(e) : 0) == got) {
+            if (bond->GetGStereo() == vrGStereo::Either && !m_bsSquigglyAdjacentToDb.IsMem(e))
+                bond->SetGStereo(vrGStereo::NoStereo);
+            if (want != 0 && !keep)
+                bond->GetFlags().SetStereoNG(0);
+        }
+    }
+    return true;
+}

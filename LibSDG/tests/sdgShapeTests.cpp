@@ -209,7 +209,7 @@ TEST_F(SdgChecker, CycloheptaneIsAPerfectHeptagon)
     EXPECT_EQ(f.offset, 0);
 }
 
-TEST_F(SdgChecker, LinearAtomRejectsOutlinesThatDoNotClose)
+TEST_F(SdgChecker, LinearAtomsTakeAnOutlineThatClosesOnceStraight)
 {
     // Cyclododecyne: both alkyne carbons straight.
     auto mol = Smiles("C1CCCCC#CCCCCC1");
@@ -225,12 +225,24 @@ TEST_F(SdgChecker, LinearAtomRejectsOutlinesThatDoNotClose)
     std::vector<vrPoint2D> points(order.size());
     c.Init(-1, points, order);
     c.CheckAllShapes();
+    const auto gap = [&] { return std::hypot(c.m_bestClosure[0], c.m_bestClosure[1]); };
     ASSERT_NE(c.m_bestOffset, -1);
-    const double gap = c.m_bestClosure[0] * c.m_bestClosure[0] + c.m_bestClosure[1] * c.m_bestClosure[1];
-    // The first trial is recorded whatever its gap; every later best must close.
-    if (!(c.m_bestShape == &c.m_shapes.front() && c.m_bestOffset == 0)) {
-        EXPECT_LT(gap, 1e-4);
+    EXPECT_LT(gap(), 1e-2);
+    EXPECT_TRUE(c.FoundValidShape());
+
+    // A best that leaves a gap, however good its other scores, gives way to any trial that
+    // closes.
+    c.m_bestClosure[0] = 1.0;
+    c.m_bestMismatches = c.m_bestClashes = c.m_bestStrain = c.m_bestInward = 0;
+    c.m_bestDeviation = 0.0;
+    EXPECT_FALSE(c.FoundValidShape());
+    bool replaced = false;
+    for (int o = 0; o < 12 && !replaced; ++o) {
+        c.CheckOneOffset(o);
+        replaced = gap() < 1e-2;
     }
+    EXPECT_TRUE(replaced);
+    EXPECT_TRUE(c.FoundValidShape());
 }
 
 TEST_F(SdgChecker, SmallRingWithThreeInwardAtomsIsRefusedUnlessItHasATransBond)
@@ -267,11 +279,6 @@ double Side(const vrMolecule& mol, int a, int b, int c)
 
 TEST_F(SdgShapes, MacrocyclesKeepDoubleBondConfigurations)
 {
-    // Cyclododecyne: no outline closes once both alkyne carbons are straightened, so the
-    // checker refuses them all and the ring is a regular polygon, bonds at length.
-    auto yne = Laid("C1CCCCC#CCCCCC1", kDeNovo);
-    for (int b = 0; b < yne->GetNB(); ++b)
-        EXPECT_NEAR(sdgrings::Distance(*yne, yne->GetBond(b)->GetAtom1(), yne->GetBond(b)->GetAtom2()), 1.4, 1e-6);
     // (E)-cyclooctene takes an outline with concave corners; (Z)-cyclododecene a plain one.
     struct Case {
         const char* smiles;
@@ -283,6 +290,36 @@ TEST_F(SdgShapes, MacrocyclesKeepDoubleBondConfigurations)
         const double s1 = Side(*mol, c.c1, c.c2, c.n1);
         const double s2 = Side(*mol, c.c1, c.c2, c.n2);
         EXPECT_EQ(s1 * s2 < 0, c.trans) << c.smiles;
+        EXPECT_GT(sdgrings::NearestContacts(*mol).atomAtom, 0.5 * 1.4) << c.smiles;
+    }
+}
+
+TEST_F(SdgShapes, LinearAtomsInLargeRingsComeOutStraight)
+{
+    // Each straight atom's two ring bonds are collinear, the outline closes with every bond at
+    // length, and the other corners keep their room.
+    struct Case {
+        const char* smiles;
+        std::vector<int> straight;
+    };
+    for (const Case& c : {Case{"C1CCCCC#CCCCCC1", {5, 6}},  // cyclododecyne
+                          Case{"C1CCCC#CCCCCCC#CC1", {4, 5, 11, 12}},  // cyclotetradeca-1,8-diyne
+                          Case{"C1CCCC#CCCCCCCC#C1", {4, 5, 12, 13}},  // cyclotetradeca-1,7-diyne
+                          Case{"C1CCCCCCCCC#CCCCCCCCC#C1", {9, 10, 18, 19}},  // cycloicosa-1,11-diyne
+                          Case{"C1CCCCCC=C=CCCCC1", {7}}}) {  // cyclotrideca-1,2-diene
+        auto mol = Laid(c.smiles, kDeNovo);
+        for (int b = 0; b < mol->GetNB(); ++b)
+            EXPECT_NEAR(sdgrings::Distance(*mol, mol->GetBond(b)->GetAtom1(), mol->GetBond(b)->GetAtom2()), 1.4, 1e-6)
+                << c.smiles << " bond " << b;
+        for (int a : c.straight) {
+            const vrAdj::Atchs& nb = mol->GetAdjInfo()->GetAtchs(a);
+            ASSERT_EQ(nb.Count(), 2) << c.smiles;
+            const int x = nb.Atom(0);
+            const int y = nb.Atom(1);
+            const double angle =
+                vrSector::Separation(sdgrings::Direction(*mol, a, x), sdgrings::Direction(*mol, a, y)) / sdgrings::kDeg;
+            EXPECT_NEAR(angle, 180.0, 3.0) << c.smiles << " atom " << a;
+        }
         EXPECT_GT(sdgrings::NearestContacts(*mol).atomAtom, 0.5 * 1.4) << c.smiles;
     }
 }

@@ -775,6 +775,10 @@ public:
     // Throws ffBinaryError for a record cut short ("Unexpected end of file.") or nested too
     // deeply; a stream shorter than three bytes gives no records.
     explicit MDLSketchFile(std::istream& in);
+    // The sketch of an exchange tree's first page; a tree that is not a document gives no
+    // records. Throws ffTextError for what the sketch cannot hold (an attachment point joined to
+    // a contracted label, a 3D feature on objects of another level).
+    explicit MDLSketchFile(const ZVXObject* tree);
 
     // The form the sketch was read in (TGF for one that was built, not read).
     MDLSketchFormat Format() const { return mFormat; }

@@ -4,6 +4,7 @@
 
 #include "ZVObjectSet.h"
 
+class ObjectHighlighterBase;
 class ZVAtom;
 
 class CMultiCenterNode {
@@ -18,4 +19,8 @@ public:
     // Adds the atoms of the structure the node is attached to, stopping at the stop atoms.
     virtual void GetAtomsInAttachedStructure(ZVObjectSet<ZVAtom*>& atoms,
                                              const ZVObjectSet<ZVAtom*>* stopAtoms) const = 0;
+    // The node's marker and its hit boxes as hover feedback; the hit boxes' area redrawn.
+    virtual void DrawMarker(const ObjectHighlighterBase& highlighter) const = 0;
+    virtual void DrawHitBoxes(const ObjectHighlighterBase& highlighter) const = 0;
+    virtual void InvalidateHitBoxes() = 0;
 };

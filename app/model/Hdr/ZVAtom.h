@@ -220,6 +220,8 @@ public:
     void Modified() const;
     void ModifiedAttachment() const;
     void ModifiedBonds(const ZVBond* except) const;
+    // The whole structure's area redrawn.
+    void ModifiedStructure() const;
     void ChemistryChanged() override;
     Point GetPos() const override { return m_position; }
     void SetPos(const Point& position) override;
@@ -254,6 +256,31 @@ public:
     int GetSubObjectHit(const Point& point) const override;
     int GetAttachmentRank() const;
     void InvalidateRank() const;
+
+    // ---- reaction maps (a page without maps shows no numbers and maps nothing) ----
+
+    bool IsMapNumberVisible() const;
+    Rect GetMapNumberRect() const;
+    std::vector<ZVAtom*> GetMappedAtoms() const;
+
+    // ---- highlights ----
+
+    // With the mass-spectrometry tool the fragment's analyzer shows the pieces; with the
+    // mapping tool the mapped atoms light up too.
+    void OnHover(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c) const override;
+    void OnExit(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c) override;
+    void HighlightObject(const ObjectHighlighterBase& highlighter) const override;
+    void HighlightError(const ObjectHighlighterBase& highlighter) const override;
+    // Not while the atom's own label is being edited.
+    bool ShouldHighlightErrorImpl(const AnalysisError& error) const override;
+    void DrawLassoHighlight(const ObjectHighlighterBase& highlighter) const override;
+    void InvalidateSelectionHighlights() override;
+    // A green frame round the atom (and its label) for a spectrum peak assigned to it.
+    void DrawAssignmentFlag(const ObjectHighlighterBase& highlighter,
+                            const std::set<ZVObjectTag*>& tags) const override;
+    // The area a highlight of the atom or of one label character covers (negative: the atom).
+    Rect GetHiliteRect(int charIndex) const;
+    void Hilite(const ObjectHighlighterBase& highlighter, int index) const;
 
     // ---- page membership ----
 

@@ -167,9 +167,29 @@ public:
     int GetSubObjectHit(const Point& point) const override;
     void GetTipStrings(std::vector<std::string>& lines) const override;
 
+    // ---- highlights and tags ----
+
+    // With the mass-spectrometry tool the fragment's analyzer shows the pieces; with the
+    // mapping tool the bonds mapped to this one light up too.
+    void OnHover(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c) const override;
+    void OnExit(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c) override;
+    void HighlightObject(const ObjectHighlighterBase& highlighter) const override;
+    void HighlightError(const ObjectHighlighterBase& highlighter) const override;
+    void DrawLassoHighlight(const ObjectHighlighterBase& highlighter) const override;
+    void InvalidateHighlighting() override;
+    void InvalidateSelectionHighlights() override { InvalidateHighlighting(); }
+    // Not for the bond just drawn, nor while a label of one of its atoms is being edited.
+    bool ShouldHighlightErrorImpl(const AnalysisError& error) const override;
+    // Removing the "query" tag clears topology and participation, removing the "stereo" tag
+    // hides the descriptor; the tags themselves are rebuilt from the bond.
+    void SetTag(const std::string& kind, ZVObjectTag* tag, bool add) override;
+    void HideTag(ZVObjectTag* tag) override;
+
 private:
     // The outline parts by order and display, from the points and half-width vectors.
     void BuildOutline(const Point& p1, const Point& p2, const Point& d1, const Point& d2) const;
+    // The bonds between the atoms mapped to this bond's atoms (mapping tool, no end hit).
+    std::vector<ZVBond*> MappedBonds() const;
 
     std::int8_t m_type = 1;
     ZVAtom* m_begin = nullptr;

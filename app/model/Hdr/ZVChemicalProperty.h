@@ -2,7 +2,12 @@
 // A chemical property text (formula, mass ...) of the structures of a page.
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
+#include "ZVVariant.h"
+
+#include "ZVXDatumID.h"
+
 #include <cstddef>
+#include <map>
 #include <string>
 
 class ZVObject;
@@ -29,4 +34,6 @@ public:
     // The text it shows; its display text is laid out anew at the next use.
     virtual ZVText* GetDisplay() const = 0;
     virtual void InvalidateDisplay() = 0;
+    // Takes a copy of another object's own drawing settings.
+    virtual void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& settings) = 0;
 };

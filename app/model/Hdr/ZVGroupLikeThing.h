@@ -4,10 +4,12 @@
 // Declared here with what the drawing-object model asks of them; their own subsystem fills them
 // in.
 
+#include "FragmentationAnalyzer.h"
 #include "ZVObject.h"
 #include "ZvAttachmentOrder.h"
 
 #include <cstddef>
+#include <memory>
 
 class ZVGroupLikeThing : public ZVObject {
 public:
@@ -39,6 +41,14 @@ public:
     using ZVGroupLikeThing::ZVGroupLikeThing;
     bool IsFragment() const override { return true; }
     bool IsGroup() const override { return false; }
+    // The mass-fragmentation analyzer; with create, made (through the analysis slot) when there
+    // is none, else null then.
+    FragmentationAnalyzer* GetFragmentationAnalyzer(bool create);
+    // Discards it: the structure changed.
+    void InvalidateFragmentationAnalyzer() { m_analyzer.reset(); }
+
+private:
+    std::unique_ptr<FragmentationAnalyzer> m_analyzer;
 };
 
 class ZVGroup : public ZVGroupLikeThing {

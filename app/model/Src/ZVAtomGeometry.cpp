@@ -11,7 +11,9 @@
 #include "ZVGroupLikeThing.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
+#include "ZvQueryService.h"
 #include "ZvSelection.h"
+#include "ZvToolService.h"
 #include "qkSaveAndRestore.h"
 
 #include <cmath>
@@ -94,7 +96,8 @@ void ZVAtom::ValidateBetaBonds() const
 void ZVAtom::Modified() const
 {
     if (!IsUndoing()) {
-        // The alternative group's node flag is the query subsystem's; the atom only tells it.
+        if (m_query.altGroup != nullptr)
+            ZvServices::Queries()->SetAltGroupNodeFlag(*const_cast<ZVAtom*>(this));
         if (IsAttachmentPoint())
             ModifiedAttachment();
         else
@@ -164,11 +167,30 @@ void ZVAtom::ModifiedBonds(const ZVBond* except) const
         page->ModifiedRect(rect);
 }
 
+void ZVAtom::ModifiedStructure() const
+{
+    Page* page = GetPage();
+    if (gDeferUpdate != 0 || page == nullptr)
+        return;
+    Rect rect = GetBounds();
+    for (const ZVObject* object : ZvServices::Tools()->StructureSetContaining(*const_cast<ZVAtom*>(this)))
+        if (object != nullptr)
+            rect = UnionRect(rect, object->GetBounds());
+    const double margin = GetPropClipMargin();
+    rect.top -= margin;
+    rect.left -= margin;
+    rect.bottom += margin;
+    rect.right += margin;
+    page->ModifiedRect(rect);
+}
+
 void ZVAtom::ChemistryChanged()
 {
     // Residue labels keep their parsers; any other label is parsed again.
     if (IsLabeled() && !IsUndoing() && m_connection < kConnectionResidue)
         GetLabel()->ClearParser();
+    if (ZVFragment* fragment = GetFragment())
+        fragment->InvalidateFragmentationAnalyzer();
     ZVObject::ChemistryChanged();
 }
 

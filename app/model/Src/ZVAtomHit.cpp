@@ -132,13 +132,6 @@ ZVObject::Rect ZVAtom::GetBoundsWithoutTags() const
     }
 }
 
-ZVObject::Rect ZVAtom::GetBounds() const
-{
-    Validate();
-    // The reaction map number's rectangle joins in once reaction mapping draws it.
-    return ZVObject::GetBounds();
-}
-
 bool ZVAtom::Near(const Point& p) const
 {
     if (!WillDraw())

@@ -399,6 +399,7 @@ void ZVAtom::AdjustSequenceTerminiDisplay()
                 display->SetText(text, true);
             display->ModifiedBounds();
         }
+        residue->SetDrawSettings(GetOwnDrawSettings());
     } else {
         const std::string text = TerminusText(GetLabel()->GetText(), element, setting);
         if (!text.empty()) {

@@ -18,6 +18,7 @@
 #include "CMultiCenterNode.h"
 #include "Document.h"
 #include "FontConversionTable.h"
+#include "FragmentationAnalyzer.h"
 #include "LabelParser.h"
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
@@ -47,6 +48,7 @@
 #include "ZVSymbol.h"
 #include "ZVTable.h"
 #include "ZVText.h"
+#include "ZvAnalysisService.h"
 #include "ZvArrowService.h"
 #include "ZvBioObjectService.h"
 #include "ZvDocumentIOService.h"
@@ -383,6 +385,7 @@ public:
                 object->SetLassoed(false);
     }
     void NothingLassoedInDocument(Document&) override { ++documentLassoClears; }
+    std::vector<ZVObject*> StructureSetContaining(ZVObject&) override { return structure; }
     void ModifiedLasso(Page&) override { ++lassoModifications; }
     // As outside the custom installation kind with a tolerance of 5 pixels.
     int GetLassoMargin(bool always) override { return always ? marginAlways : marginOtherwise; }
@@ -418,6 +421,8 @@ public:
     std::vector<ZVBond*> crossChecked;
     std::pair<std::int32_t, std::int16_t> lastTool{-1, -1};
     short optionCursor = 305;
+    // What StructureSetContaining answers.
+    std::vector<ZVObject*> structure;
 
 private:
     template <class R, class T>
@@ -551,7 +556,47 @@ public:
     }
     // Defined after the object doubles.
     std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page* page) override;
+    // An atom shows a map number when it has a rectangle here.
+    bool IsMapNumberVisible(const ZVAtom& atom) override { return mapNumberRects.count(&atom) != 0; }
+    qk::RectTemplate<double> GetMapNumberRect(const ZVAtom& atom) override { return mapNumberRects.at(&atom); }
+    std::vector<ZVAtom*> GetMappedAtoms(const ZVAtom& atom) override
+    {
+        const auto found = mapped.find(&atom);
+        return found == mapped.end() ? std::vector<ZVAtom*>() : found->second;
+    }
     int disposals = 0;
+    std::map<const ZVAtom*, qk::RectTemplate<double>> mapNumberRects;
+    std::map<const ZVAtom*, std::vector<ZVAtom*>> mapped;
+};
+
+// Records the objects its analyzers are told about ("enter 12", "exit 12" by object id).
+class TestAnalysis : public ZvAnalysisService {
+public:
+    class Analyzer : public FragmentationAnalyzer {
+    public:
+        explicit Analyzer(std::vector<std::string>& log)
+            : m_log(log)
+        {
+        }
+        void OnObjectEnter(const ObjectHighlighterBase&, const ZVObject* object) override
+        {
+            m_log.push_back("enter " + std::to_string(object->GetID()));
+        }
+        void OnObjectExit(const ObjectHighlighterBase&, const ZVObject* object) override
+        {
+            m_log.push_back("exit " + std::to_string(object->GetID()));
+        }
+
+    private:
+        std::vector<std::string>& m_log;
+    };
+    std::unique_ptr<FragmentationAnalyzer> MakeFragmentationAnalyzer(ZVFragment&) override
+    {
+        ++analyzersMade;
+        return std::make_unique<Analyzer>(log);
+    }
+    int analyzersMade = 0;
+    std::vector<std::string> log;
 };
 
 class TestFactories;
@@ -572,6 +617,7 @@ public:
     std::shared_ptr<TestTools> tools;
     std::shared_ptr<TestSelections> selections;
     std::shared_ptr<TestReactions> reactions;
+    std::shared_ptr<TestAnalysis> analysis;
     std::shared_ptr<TestGuiModel> guiModel;
     // The constructors of the kinds the page's factories make (graphics, arrows, biological
     // objects, tables, queries; the reactions double makes stoichiometry grids).
@@ -590,6 +636,7 @@ private:
     ScopedService<ZvToolService> m_tools;
     ScopedService<ZvSelectionService> m_selections;
     ScopedService<ZvReactionService> m_reactions;
+    ScopedService<ZvAnalysisService> m_analysis;
     ScopedService<ZvGuiModelService> m_guiModel;
     ScopedService<ZvGraphicService> m_graphics;
     ScopedService<ZvArrowService> m_arrows;
@@ -1512,6 +1559,8 @@ public:
     std::size_t GetBasisObjectCount() const override { return basis.size(); }
     ZVText* GetDisplay() const override { return display; }
     void InvalidateDisplay() override { ++displayInvalidations; }
+    void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& copied) override { settings = copied; }
+    std::map<ZVXDatumID, ZVVariant> settings;
     std::vector<ZVObject*> removed;
     std::function<void()> onRemove;
     int disposals = 0;
@@ -1552,9 +1601,13 @@ public:
     {
         atoms.insert(attached.begin(), attached.end());
     }
+    void DrawMarker(const ObjectHighlighterBase&) const override { log.push_back("marker"); }
+    void DrawHitBoxes(const ObjectHighlighterBase&) const override { log.push_back("node hit boxes"); }
+    void InvalidateHitBoxes() override { log.push_back("invalidate hit boxes"); }
     ZVAtom* atom;
     bool active = true;
     std::vector<ZVAtom*> attached;
+    mutable std::vector<std::string> log;
 
 private:
     int& m_alive;
@@ -1674,11 +1727,31 @@ public:
         log.push_back("frame");
         frames.push_back(rect);
     }
+    void Frame(const CwPoly& region) const override
+    {
+        log.push_back("frame region");
+        regions.push_back(region.GetBounds());
+    }
+    void Fill(const Rect& rect) const override
+    {
+        log.push_back("fill");
+        fills.push_back(rect);
+    }
     void DrawOneHitBox(const Point& point, int size) const override
     {
         log.push_back("hit box");
         hitBoxes.emplace_back(point, size);
     }
+    void DrawOneHitBox(const Point& a, const Point& b, int tolerance, bool) const override
+    {
+        log.push_back("segment hit box");
+        segments.push_back({a, b, tolerance});
+    }
+    struct Segment {
+        Point a;
+        Point b;
+        int tolerance;
+    };
     void AddPrimitive(const GraphicPrimitive& primitive) const override
     {
         log.push_back("primitive");
@@ -1687,6 +1760,9 @@ public:
     mutable std::vector<std::string> log;
     mutable std::vector<Rect> frames;
     mutable std::vector<std::pair<Point, int>> hitBoxes;
+    mutable std::vector<Rect> regions;
+    mutable std::vector<Rect> fills;
+    mutable std::vector<Segment> segments;
     mutable std::vector<GraphicPrimitive> primitives;
 };
 
@@ -1764,6 +1840,8 @@ public:
         return Made<TestObjectOf<ZVSpectrum>>(page, "ZVSpectrum", -1);
     }
     std::unique_ptr<ZVTable> MakeTable(Page* page) override { return Made<TestTable>(page, "ZVTable", -1); }
+    void SetAltGroupNodeFlag(ZVAtom& atom) override { altGroupNodes.push_back(&atom); }
+    std::vector<ZVAtom*> altGroupNodes;
     std::unique_ptr<ZVRLogic> MakeRLogic(Page* page) override
     {
         return Made<TestTextOf<ZVRLogic>>(page, "ZVRLogic", -1);
@@ -1858,6 +1936,7 @@ inline TestServices::TestServices()
     , tools(std::make_shared<TestTools>())
     , selections(std::make_shared<TestSelections>())
     , reactions(std::make_shared<TestReactions>())
+    , analysis(std::make_shared<TestAnalysis>())
     , guiModel(std::make_shared<TestGuiModel>())
     , factories(std::make_shared<TestFactories>())
     , labels(std::make_shared<TestLabels>())
@@ -1871,6 +1950,7 @@ inline TestServices::TestServices()
     , m_tools(ZvServices::Tools(), tools)
     , m_selections(ZvServices::Selection(), selections)
     , m_reactions(ZvServices::Reactions(), reactions)
+    , m_analysis(ZvServices::Analysis(), analysis)
     , m_guiModel(ZvServices::GuiModel(), guiModel)
     , m_graphics(ZvServices::Graphics(), factories)
     , m_arrows(ZvServices::Arrows(), factories)

@@ -9,9 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace testbed {
+
+// The four sides in their stored order (top, left, bottom, right), for comparing rectangles.
+template <class T>
+std::array<T, 4> Sides(const qk::RectTemplate<T>& r)
+{
+    return {r.top, r.left, r.bottom, r.right};
+}
 
 struct AtomPageTest : ::testing::Test {
     TestServices services;

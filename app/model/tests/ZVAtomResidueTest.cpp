@@ -179,6 +179,25 @@ TEST_F(TerminusTest, TheTerminiSettingRewritesTheTextAndKeepsTheParse)
     EXPECT_EQ(label.text, "COOH");
 }
 
+TEST_F(TerminusTest, AnExpandedResidueShowsTheTerminusInItsOwnTextAndTakesTheAtomsSettings)
+{
+    ZVAtom* end = Terminus("H");
+    TestText display(&page);
+    display.text = "H";
+    TestChemicalProperty expanded;
+    expanded.name = "Residue";
+    expanded.basis = {end};
+    expanded.display = &display;
+    page.ChemicalProperties().push_back(&expanded);
+    end->SetDrawSetting(kZVXProp_AminoAcidTermini, ZVVariant(2));
+    end->AdjustSequenceTerminiDisplay();
+    EXPECT_EQ(display.text, "NH2");
+    EXPECT_EQ(end->GetLabel()->GetText(), "H");
+    EXPECT_EQ(expanded.settings, end->GetOwnDrawSettings());
+    EXPECT_EQ(expanded.settings.count(kZVXProp_AminoAcidTermini), 1u);
+    page.ChemicalProperties().pop_back();
+}
+
 TEST_F(TerminusTest, SequenceBondsAndSettingsOfResidues)
 {
     ZVAtom* other = AtomAt(600, 0);

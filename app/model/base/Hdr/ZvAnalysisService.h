@@ -5,15 +5,23 @@
 #include "ZvServices.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class FragmentationAnalyzer;
 class Page;
+class ZVFragment;
 
 class ZvAnalysisService {
 public:
     static constexpr const char* kName = "chemical analysis front ends";
     virtual ~ZvAnalysisService() = default;
 
+    // The fragment's mass-fragmentation analyzer (made when the fragment first needs one).
+    virtual std::unique_ptr<FragmentationAnalyzer> MakeFragmentationAnalyzer(ZVFragment&)
+    {
+        throw MissingService(kName, "ZVFragment::GetFragmentationAnalyzer");
+    }
     // PasteNameAsStruct: converts a chemical name (UTF-8) into a structure on the page.
     virtual std::int16_t PasteNameAsStruct(Page&, const std::string&, bool)
     {

@@ -13,12 +13,15 @@ class Page;
 class ZVConstraint;
 class ZVGeometry;
 class ZVRLogic;
+class ZVAtom;
 
 class ZvQueryService {
 public:
     static constexpr const char* kName = "query and generic-structure objects";
     virtual ~ZvQueryService() = default;
 
+    // SetAltGroupNodeFlag: marks the atom as a node of its alternative group.
+    virtual void SetAltGroupNodeFlag(ZVAtom&) { throw MissingService(kName, "SetAltGroupNodeFlag"); }
     virtual std::unique_ptr<ZVRLogic> MakeRLogic(Page*) { throw MissingService(kName, "ZVRLogic::ZVRLogic"); }
     virtual std::unique_ptr<ZVGeometry> MakeGeometry(Page*, GeometryClass, ZVXGeometricFeature)
     {

@@ -3,9 +3,13 @@
 
 #include "ZvServices.h"
 
+#include "qkRectTemplate.h"
+
 #include <memory>
+#include <vector>
 
 class Page;
+class ZVAtom;
 class ZVStoichiometryGrid;
 
 class ZvReactionService {
@@ -16,6 +20,18 @@ public:
     // Page::DisposeReactionMappings: discards the page's reaction maps (the page itself answers
     // when it has none).
     virtual void DisposeReactionMappings(Page&) { throw MissingService(kName, "Page::DisposeReactionMappings"); }
+    // Asked only of atoms on a page that has reaction maps (the atom answers "none" otherwise).
+    // ZVAtom::IsMapNumberVisible, ZVAtom::GetMapNumberRect: the atom's shown map number.
+    virtual bool IsMapNumberVisible(const ZVAtom&) { throw MissingService(kName, "ZVAtom::IsMapNumberVisible"); }
+    virtual qk::RectTemplate<double> GetMapNumberRect(const ZVAtom&)
+    {
+        throw MissingService(kName, "ZVAtom::GetMapNumberRect");
+    }
+    // ZVAtom::GetMappedAtoms: the atoms mapped to it on the other side of the reaction.
+    virtual std::vector<ZVAtom*> GetMappedAtoms(const ZVAtom&)
+    {
+        throw MissingService(kName, "ZVAtom::GetMappedAtoms");
+    }
     // A stoichiometry grid on the page, not yet added to it.
     virtual std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page*)
     {

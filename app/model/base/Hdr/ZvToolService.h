@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class DocScale;
 class Document;
@@ -24,6 +25,12 @@ public:
 
     // Page::NothingLassoed: clears the page's lasso (the page itself answers when nothing of it
     // is lassoed).
+    // StructureSetContaining: the whole structure that holds the object (atoms, bonds and the
+    // objects attached to them).
+    virtual std::vector<ZVObject*> StructureSetContaining(ZVObject&)
+    {
+        throw MissingService(kName, "StructureSetContaining");
+    }
     virtual void NothingLassoed(Page&) { throw MissingService(kName, "Page::NothingLassoed"); }
     // Document::NothingLassoed: clears the lasso of the page the document's lasso lies on.
     virtual void NothingLassoedInDocument(Document&) { throw MissingService(kName, "Document::NothingLassoed"); }

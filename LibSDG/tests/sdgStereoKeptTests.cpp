@@ -1,0 +1,174 @@
+// Stereochemistry kept in the drawing: wedges assigned after each fragment, and the final check
+// that restores the incoming molecule (or stores the wanted codes) when a configuration is lost.
+
+#include "sdgCleanUp.h"
+#include "sdgTestSupport.h"
+
+#include "vrStereo.h"
+
+#include <algorithm>
+
+namespace {
+
+class SdgStereoKept : public SdgTest {
+protected:
+    struct Codes {
+        std::vector<int> atoms;
+        std::vector<int> bonds;
+    };
+    static Codes Perceived(vrMolecule& mol)
+    {
+        const vrStereo* stereo = mol.GetStereo();
+        Codes c;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            c.atoms.push_back(stereo->Atoms().GetCode(a));
+        for (int b = 0; b < mol.GetNB(); ++b)
+            c.bonds.push_back(stereo->Bonds().GetCode(b));
+        return c;
+    }
+    static void DropStoredCodes(vrMolecule& mol)
+    {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            mol.GetAtom(a)->GetFlags().SetStereoNG(0);
+        for (int b = 0; b < mol.GetNB(); ++b)
+            mol.GetBond(b)->GetFlags().SetStereoNG(0);
+        mol.Modified();
+    }
+    static bool SameDrawing(const vrMolecule& a, const vrMolecule& b)
+    {
+        if (a.GetNA() != b.GetNA() || a.GetNB() != b.GetNB())
+            return false;
+        for (int i = 0; i < a.GetNA(); ++i)
+            if (!(a.GetAtom(i)->GetPos() == b.GetAtom(i)->GetPos()) ||
+                a.GetAtom(i)->GetFlags().GetStereoNG() != b.GetAtom(i)->GetFlags().GetStereoNG())
+                return false;
+        for (int i = 0; i < a.GetNB(); ++i)
+            if (a.GetBond(i)->GetGStereo() != b.GetBond(i)->GetGStereo())
+                return false;
+        return true;
+    }
+};
+
+TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
+{
+    // From SMILES the configurations are stored codes; after the layout the drawing (wedges and
+    // double-bond geometry) must say the same with the stored codes gone.
+    for (const char* smiles : {
+             "C(=C/c1ccccc1)\\c1ccccc1",  // (E)-stilbene
+             "C(=C\\c1ccccc1)\\c1ccccc1",  // (Z)-stilbene
+             "C[C@H](CCCC(C)C)[C@H]1CC[C@@H]2[C@@]1(CC[C@H]3[C@H]2CC=C4[C@@]3(CC[C@@H](C4)O)C)C",  // cholesterol
+             "OC[C@H]1O[C@@H](O)[C@H](O)[C@@H](O)[C@@H]1O",  // beta-D-glucopyranose
+             "CN1CC[C@]23c4c5ccc(O)c4O[C@H]2[C@@H](O)C=C[C@H]3[C@H]1C5",  // morphine
+             "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O",  // ATP
+         }) {
+        auto mol = Smiles(smiles);
+        const Codes wanted = Perceived(*mol);
+        ASSERT_TRUE(std::count(wanted.atoms.begin(), wanted.atoms.end(), 1) +
+                        std::count(wanted.atoms.begin(), wanted.atoms.end(), 2) +
+                        std::count(wanted.bonds.begin(), wanted.bonds.end(), 1) +
+                        std::count(wanted.bonds.begin(), wanted.bonds.end(), 2) >
+                    0)
+            << smiles;
+        sdgException err(0, nullptr);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err))
+            << smiles << ": " << err.what();
+        DropStoredCodes(*mol);
+        const Codes drawn = Perceived(*mol);
+        EXPECT_EQ(wanted.atoms, drawn.atoms) << smiles;
+        EXPECT_EQ(wanted.bonds, drawn.bonds) << smiles;
+    }
+}
+
+TEST_F(SdgStereoKept, NothingToCheckPasses)
+{
+    auto mol = Smiles("CCCC");
+    auto sdg = Prepared(*mol, kDeNovo);
+    EXPECT_TRUE(sdg->VerifyStereochemistry());
+}
+
+TEST_F(SdgStereoKept, LostCentreRestoresOrStoresTheWantedCode)
+{
+    // A centre wanted P1 that the new drawing gives as P2 with no mark to turn over: with
+    // restore the molecule as it came in and false, with the trace line; kept otherwise, the
+    // wanted code stored.
+    for (const unsigned extra : {0u, kKeepMolWithBadStereo}) {
+        auto mol = Smiles("C[C@H](N)O.CC");
+        sdgException err(0, nullptr);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err));
+        DropStoredCodes(*mol);
+        for (int b = 0; b < mol->GetNB(); ++b)
+            mol->GetBond(b)->SetGStereo(vrGStereo::NoStereo);
+        mol->GetAtom(1)->GetFlags().SetStereoNG(2);
+        mol->Modified();
+        auto sdg = Prepared(*mol, kCleanup | extra);
+        ASSERT_EQ(2, Perceived(*mol).atoms[1]);
+        const vrMolecule before(*mol);
+        sdg->m_atomStereoNG_W[1] = 1;
+        // The layout moved an atom of the other fragment.
+        mol->GetAtom(5)->GetPos().x += 3.0;
+        SdgCaptureOut out;
+        SDG::s_dbgFlags |= SDG::kDbgTraceDump;
+        const bool ok = sdg->VerifyStereochemistry();
+        SDG::s_dbgFlags &= static_cast<uint16_t>(~SDG::kDbgTraceDump);
+        EXPECT_NE(std::string::npos, out.Text().find("SDG corrupted stereo at atom  1 (old = P1; new = P2)"))
+            << out.Text();
+        if (extra == 0) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(SameDrawing(*mol, before));
+        } else {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(1, mol->GetAtom(1)->GetFlags().GetStereoNG());
+            EXPECT_NEAR(before.GetAtom(5)->GetPos().x + 3.0, mol->GetAtom(5)->GetPos().x, 1e-12);
+        }
+    }
+}
+
+TEST_F(SdgStereoKept, CentreWithOneWedgeIsTurnedOver)
+{
+    auto mol = Smiles("C[C@H](N)O");
+    sdgException err(0, nullptr);
+    ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err));
+    DropStoredCodes(*mol);
+    const int drawn = Perceived(*mol).atoms[1];
+    ASSERT_TRUE(drawn == 1 || drawn == 2);
+    auto sdg = Prepared(*mol, kCleanup);
+    sdg->m_atomStereoNG_W[1] = 3 - drawn;
+    EXPECT_TRUE(sdg->VerifyStereochemistry());
+    EXPECT_EQ(3 - drawn, Perceived(*mol).atoms[1]);
+}
+
+TEST_F(SdgStereoKept, LostBondRestoresTheWholeMolecule)
+{
+    // The lost bond lies in fragment 0 while the last fragment cleaned is fragment 1: the whole
+    // molecule goes back, not only the last fragment.
+    auto mol = Smiles("C/C=C/C.CCC");
+    sdgException err(0, nullptr);
+    ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err));
+    DropStoredCodes(*mol);
+    auto sdg = Prepared(*mol, kCleanup);
+    const vrMolecule before(*mol);
+    const int db = vrFindBond(*mol, 1, 2);
+    ASSERT_EQ(2, sdg->m_bondStereoNG_W[static_cast<size_t>(db)]);
+    sdg->m_bondStereoNG_W[static_cast<size_t>(db)] = 1;
+    sdg->m_asFrag_F = Members(mol->GetNA(), {4, 5, 6});
+    mol->GetAtom(0)->GetPos().y += 2.0;
+    mol->GetAtom(6)->GetPos().y += 2.0;
+    EXPECT_FALSE(sdg->VerifyStereochemistry());
+    EXPECT_TRUE(SameDrawing(*mol, before));
+}
+
+TEST_F(SdgStereoKept, UnspecifiedDoubleBondShowsEither)
+{
+    // Drawn from scratch without an assumption, an unspecified chain double bond is marked
+    // "Either" (on itself, there being no wavy bond beside it).
+    auto mol = Smiles("CC=CC");
+    const int db = vrFindBond(*mol, 1, 2);
+    mol->GetBond(db)->GetFlags().SetStereoNG(3);
+    mol->Modified();
+    auto sdg = Prepared(*mol, kIgnoreCoordinates);
+    mol->GetBond(db)->SetGStereo(vrGStereo::NoStereo);
+    sdg->ApplySp3Stereochemistry();
+    EXPECT_EQ(vrGStereo::Either, mol->GetBond(db)->GetGStereo());
+}
+
+}  // namespace
