@@ -188,6 +188,8 @@ public:
 private:
     // The outline parts by order and display, from the points and half-width vectors.
     void BuildOutline(const Point& p1, const Point& p2, const Point& d1, const Point& d2) const;
+    // The box of every point of every part; curves grow by half a line width.
+    Rect PartsBounds() const;
     // The bonds between the atoms mapped to this bond's atoms (mapping tool, no end hit).
     std::vector<ZVBond*> MappedBonds() const;
 

@@ -427,8 +427,12 @@ ZVObject::Rect ZVBond::GetBoundsWithoutTags() const
     if (m_begin != nullptr && m_end != nullptr) {
         const Point a = m_begin->GetPos();
         const Point b = m_end->GetPos();
-        // The outline parts come with the bond geometry; until then the atoms span the bond.
         r = {std::min(a.y, b.y), std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x)};
+        if (a.x != b.x || a.y != b.y || a.z != b.z) {
+            Validate();
+            if (IsValid() && !m_parts.empty())
+                r = PartsBounds();
+        }
     } else if (m_begin != nullptr || m_end != nullptr) {
         const Point a = (m_begin ? m_begin : m_end)->GetPos();
         r = {a.y, a.x, a.y, a.x};

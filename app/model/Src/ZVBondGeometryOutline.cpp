@@ -317,3 +317,30 @@ void ZVBond::BuildOutline(const Point& p1, const Point& p2, const Point& d1, con
         break;
     }
 }
+
+ZVObject::Rect ZVBond::PartsBounds() const
+{
+    Rect r;
+    bool first = true;
+    const double grow = GetPropLineWid() / 2;
+    for (const BondPart& part : m_parts) {
+        for (const BondPoint& p : part.points) {
+            if (first) {
+                r = {p.y, p.x, p.y, p.x};
+                first = false;
+            }
+            r.top = std::min(r.top, p.y);
+            r.left = std::min(r.left, p.x);
+            r.bottom = std::max(r.bottom, p.y);
+            r.right = std::max(r.right, p.x);
+        }
+        // A curve is stroked: half a line beyond its points.
+        if (part.curve != 0 && !first) {
+            r.top -= grow;
+            r.left -= grow;
+            r.bottom += grow;
+            r.right += grow;
+        }
+    }
+    return r;
+}
