@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include "ZVXObject.h"
-#include "ZVXTextEOL.h"
 #include "ffMDL.h"
 #include "ffMDLSketch.h"
 #include "qkPeriodicTable.h"
@@ -24,7 +23,6 @@ const std::vector<std::unique_ptr<ZVXObject>>& Trees()
 {
     static const std::vector<std::unique_ptr<ZVXObject>> trees = [] {
         qk::qkPeriodicTable::m_defaultTable.LoadDefault();
-        SetTextEOL(kEOL_LF);
         std::ifstream in = OpenSourceFile("bench/data/mdl_set.sdf");
         istreamTracker tracker(in, '\n');
         std::vector<std::unique_ptr<ZVXObject>> out;

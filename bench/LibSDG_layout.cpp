@@ -1,8 +1,13 @@
 // The layout library on the drawn molecules of the ring fixtures (rings_first200.json, 2D):
 // the overlap potential of a whole molecule against itself, which the overlap repair evaluates
 // once per trial move, and a whole layout run (state, perception and the stages built so far).
+// Then the layout gate's set from scratch, per subset: the median and slowest time per molecule
+// of a run with the default 5000 ms limit on a copy of the prepared molecule (its rings cached,
+// warm) or on a plain copy (cold), the copy not timed; compare with
+// tools/fixtures/time_rdkit_layout.py on the same machine.
 
 #include "BenchSupport.h"
+#include "sdgLayoutSet.h"
 #include "vrJsonMolecule.h"
 
 #include "sdg.h"
@@ -16,6 +21,9 @@
 #include "vrSymmetry.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -69,7 +77,55 @@ void WholeRun(benchmark::State& state)
     PerMoleculeCounters(state, molecules.size());
 }
 
+const std::vector<LayoutRecord>& LayoutSet()
+{
+    static const std::vector<LayoutRecord> records = [] {
+        InstallPerceptions();
+        auto all = LoadLayoutSet(SourceFile("LibSDG/tests/data/layout_set.json"));
+        for (LayoutRecord& r : all)
+            r.input->GetStereo();  // rings, aromaticity and stereo perceived once, as a prepared input has them
+        return all;
+    }();
+    return records;
+}
+
+void DeNovoSubset(benchmark::State& state, const std::string& subset, bool warm)
+{
+    std::vector<const vrMolecule*> molecules;
+    for (const LayoutRecord& r : LayoutSet())
+        if (r.subset == subset)
+            molecules.push_back(r.input.get());
+    std::vector<double> seconds(molecules.size(), 0.0);
+    int timeouts = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < molecules.size(); ++i) {
+            vrMolecule copy(*molecules[i]);
+            if (warm)
+                copy.CloneDerivedInfo(*molecules[i], 1);
+            sdgException err(0, nullptr);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err));
+            seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            timeouts += err.type == sdgException::kTookTooLong ? 1 : 0;
+        }
+    }
+    std::vector<double> ms;
+    for (double s : seconds)
+        ms.push_back(1e3 * s / static_cast<double>(state.iterations()));
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+    state.counters["slowest_ms"] = ms.empty() ? 0.0 : ms.back();
+    state.counters["timeouts"] = timeouts;
+    PerMoleculeCounters(state, molecules.size());
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(DeNovoSubset, cdk2, std::string("cdk2"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeNovoSubset, first_200, std::string("first_200"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeNovoSubset, hard, std::string("hard"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeNovoSubset, cdk2_cold, std::string("cdk2"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeNovoSubset, first_200_cold, std::string("first_200"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeNovoSubset, hard_cold, std::string("hard"), false)->Unit(benchmark::kMillisecond);
 BENCHMARK(OverlapPotential)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeRun)->Unit(benchmark::kMillisecond);

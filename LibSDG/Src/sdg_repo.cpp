@@ -704,7 +704,10 @@ void SDG::Reposition(const vrSet* repoFrags)
                 freeMetal(metal);
                 current = (current + 1) % metals.size();
                 freeMetal(metals[current]);
-                keepAtoms.SetMem(ligands[i], false);
+                // The whole ligand moves: a carbon freed alone would leave its oxygen behind.
+                const vrSet& pair = m_adj->GetAtomsInFrag(info.GetAtomsFragNum(ligands[i]));
+                keepAtoms -= pair;
+                keepBonds -= m_adj->GetBondsInFrag(info.GetAtomsFragNum(ligands[i]));
                 used[i] = true;
                 --left;
             }

@@ -434,8 +434,13 @@ bool SDG::VerifyStereochemistry()
             }
             bond->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(want == 0 ? 3 : want));
         } else if ((drawing ? drawing->Bonds().GetCode(e) : 0) == got) {
-            if (bond->GetGStereo() == vrGStereo::Either && !m_bsSquigglyAdjacentToDb.IsMem(e))
+            // A superfluous "Either" mark goes; one that alone makes a double bond unspecified
+            // stays, or the drawing would show a configuration that was never given.
+            if (bond->GetGStereo() == vrGStereo::Either && !m_bsSquigglyAdjacentToDb.IsMem(e)) {
                 bond->SetGStereo(vrGStereo::NoStereo);
+                if (bond->GetCode() == vrBondCodes::Double && vrStereo_sp2(*m_mol, e, nullptr).GetCode() != got)
+                    bond->SetGStereo(vrGStereo::Either);
+            }
             if (want != 0 && !keep)
                 bond->GetFlags().SetStereoNG(0);
         }

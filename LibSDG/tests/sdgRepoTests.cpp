@@ -6,6 +6,7 @@
 #include "sdgRingSupport.h"
 
 #include "vrFragInfo.h"
+#include "vrMoleculeProperty.h"
 #include "vrSmallestBoundingRect.h"
 
 #include <set>
@@ -56,6 +57,45 @@ TEST_F(SdgRepo, IonsSitOneBondFromTheirCounterIons)
     EXPECT_NEAR(kBl, sdgrings::Distance(*salt, 0, 1), 1e-6);
     EXPECT_NEAR(kBl, sdgrings::Distance(*salt, 0, 2), 1e-6);
     EXPECT_GT(sdgrings::Distance(*salt, 1, 2), kBl);
+}
+
+TEST_F(SdgRepo, CarbonylLigandsGoRoundTheMetal)
+{
+    // Four separate carbon monoxide fragments (carbon without hydrogen): each is bonded to the
+    // nickel for the nested run, so each carbon ends one bond length from it, its oxygen with it.
+    auto mol = Laid("[Ni].[C-]#[O+].[C-]#[O+].[C-]#[O+].[C-]#[O+]");
+    EXPECT_EQ(4, mol->GetNB());
+    for (int c : {1, 3, 5, 7}) {
+        EXPECT_NEAR(kBl, sdgrings::Distance(*mol, 0, c), 1e-6) << c;
+        EXPECT_NEAR(kBl, sdgrings::Distance(*mol, c, c + 1), 1e-6) << c;
+    }
+}
+
+TEST_F(SdgRepo, ABracketsFragmentsMoveAsOneBlock)
+{
+    // Two fragments in one mixture component and one outside: the two stay together, with the
+    // third one bond length beside their bracketed block and not between them.
+    auto mol = Smiles("CCO.CCCO.c1ccccc1");
+    auto* property = new vrMoleculeProperty(vrMoleculeProperty::kMixtureComponent);
+    property->SetAtoms(Members(mol->GetNA(), {0, 1, 2, 3, 4, 5, 6}));
+    mol->AddProperty(property);
+    mol->Modified();
+    sdgException err(0, nullptr);
+    ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, kBl, nullptr, &m_unlimited, &err));
+    const vrRect2D a = Box(*mol, 0);
+    const vrRect2D b = Box(*mol, 1);
+    const vrRect2D c = Box(*mol, 2);
+    vrRect2D block = a;
+    block.left = std::min(a.left, b.left);
+    block.right = std::max(a.right, b.right);
+    block.top = std::min(a.top, b.top);
+    block.bottom = std::max(a.bottom, b.bottom);
+    // The benzene lies wholly outside the block of the component.
+    EXPECT_TRUE(c.left > block.right || c.right < block.left || c.top > block.bottom || c.bottom < block.top);
+    // And the component's two fragments are next to each other: their gap is one bond length.
+    const double gapX = std::max(a.left, b.left) - std::min(a.right, b.right);
+    const double gapY = std::max(a.top, b.top) - std::min(a.bottom, b.bottom);
+    EXPECT_NEAR(kBl, std::max(gapX, gapY), 1e-6);
 }
 
 TEST_F(SdgRepo, NeutralFragmentsStandSideBySide)

@@ -79,6 +79,20 @@ TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
     }
 }
 
+TEST_F(SdgStereoKept, UnspecifiedDoubleBondStaysUnspecified)
+{
+    // Its "Either" mark is all that keeps the new drawing from showing a configuration.
+    for (const char* smiles : {"CC=CC", "OC(=O)C(=Cc1ccccc1)c1ccccc1"}) {
+        auto mol = Smiles(smiles);
+        const Codes wanted = Perceived(*mol);
+        sdgException err(0, nullptr);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err)) << smiles;
+        DropStoredCodes(*mol);
+        EXPECT_EQ(wanted.bonds, Perceived(*mol).bonds) << smiles;
+        EXPECT_NE(std::find(wanted.bonds.begin(), wanted.bonds.end(), 3), wanted.bonds.end()) << smiles;
+    }
+}
+
 TEST_F(SdgStereoKept, NothingToCheckPasses)
 {
     auto mol = Smiles("CCCC");

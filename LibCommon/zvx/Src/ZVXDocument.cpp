@@ -110,7 +110,7 @@ ZVXDocument::ZVXDocument(std::int32_t id)
 {
 }
 
-ZVXDocument::~ZVXDocument() { ZVXPopFontTable(fontTable); }
+ZVXDocument::~ZVXDocument() = default;
 
 std::string ZVXDocument::XMLObjectName() const { return "ZVXML"; }
 
@@ -314,15 +314,15 @@ void ZVXDocument::XMLWriteContent(XMLDataSink& sink) const
     if (colorTable.size() > 0)
         colorTable.XMLWrite(sink);
     if (!fontTable.empty()) {
-        ZVXPushFontTable(fontTable);
+        sink.PushFontTable(fontTable);
         fontTable.XMLWrite(sink);
     }
 }
 
-void ZVXDocument::XMLWriteContentDone(XMLDataSink&) const
+void ZVXDocument::XMLWriteContentDone(XMLDataSink& sink) const
 {
     if (!fontTable.empty())
-        ZVXPopFontTable(fontTable);
+        sink.PopFontTable(fontTable);
 }
 
 void ZVXDocument::XMLStoreAttribute(std::uint16_t tag, const std::string& value)

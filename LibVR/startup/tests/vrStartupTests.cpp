@@ -1,6 +1,5 @@
 #include "vrStartup.h"
 
-#include "ZVXTextEOL.h"
 #include "vrCanonicalCode.h"
 #include "vrErr.h"
 #include "vrMolecule.h"
@@ -50,8 +49,6 @@ TEST(vrStartup, FillsEveryProvidedSlot)
     auto builder = vrMoleculeOrReaction::InstallFormulaBuilder(nullptr);
     EXPECT_TRUE(builder) << "formula builder";
     vrMoleculeOrReaction::InstallFormulaBuilder(std::move(builder));
-
-    EXPECT_EQ("\n", GetTextEOL());
 }
 
 // What the services give together: symmetry, a valid canonical code that does not depend on the

@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class qkTimeout;
@@ -64,6 +63,28 @@ enum : vrCIPBondType {
 struct vrHDComp {
     int result = 0;
     vrCIPRuleLevel level = 0;
+};
+
+// The comparisons of one calculation by the ordered pair of node ids (CompKey). One flat table
+// with open addressing: a calculation makes thousands and never drops one, and a node per entry
+// made the cache cost more than the comparisons it saves. A pointer that Find answers stays
+// valid until the next Set.
+class vrHDCompTable {
+public:
+    void Set(uint64_t key, vrHDComp value);
+    const vrHDComp* Find(uint64_t key) const;
+
+private:
+    struct Slot {
+        uint64_t key = 0;
+        vrHDComp value;
+        bool used = false;
+    };
+    size_t SlotOf(uint64_t key) const;
+    void Grow();
+
+    std::vector<Slot> m_slots;  // a power of two in size, at most half used
+    size_t m_used = 0;
 };
 
 // One node of a hierarchical digraph (the root is a node too). A node owns its children, except
@@ -289,7 +310,7 @@ private:
     std::vector<std::unique_ptr<vrStereo_sp2>> m_models;
     std::vector<int> m_firstEnd;
     std::vector<int> m_secondEnd;
-    std::unordered_map<uint64_t, vrHDComp> m_cache;
+    vrHDCompTable m_cache;
     int m_nextId = 1;
     std::unique_ptr<qkTimeout> m_timeout;
     // The depth limit of digraph growth, the guard against reversing inside a reversal and the

@@ -616,19 +616,22 @@ void vrStereoCIP::DoRule(vrCIPRuleLevel level)
     m_rule = level;
     const int na = m_mol->GetNA();
     const int nb = m_mol->GetNB();
-    // Each pass visits the units still undetermined, checking the time limit before each.
+    // Each pass visits the units still undetermined, checking the time limit before each (and
+    // only then: reading the clock for every atom and bond cost more than most passes).
     auto eachBond = [&](auto visit) {
         for (int b = 0; b < nb; ++b) {
-            KeepGoing();
-            if (m_bondDescriptors[static_cast<size_t>(b)] == vrCIPBondTypes::Undetermined)
+            if (m_bondDescriptors[static_cast<size_t>(b)] == vrCIPBondTypes::Undetermined) {
+                KeepGoing();
                 visit(b);
+            }
         }
     };
     auto eachAtom = [&](auto visit) {
         for (int a = 0; a < na; ++a) {
-            KeepGoing();
-            if (m_atomDescriptors[static_cast<size_t>(a)] == vrCIPAtomTypes::Undetermined)
+            if (m_atomDescriptors[static_cast<size_t>(a)] == vrCIPAtomTypes::Undetermined) {
+                KeepGoing();
                 visit(a);
+            }
         }
     };
     auto bondEnds = [&](int b, auto visit) {
@@ -705,16 +708,52 @@ bool vrStereoCIP::DBOrTetStereoRemaining()
 int vrStereoCIP::AddComp(int id1, int id2, int result, vrCIPRuleLevel level)
 {
     if (level <= 3) {
-        m_cache[CompKey(id1, id2)] = {result, level};
-        m_cache[CompKey(id2, id1)] = {-result, level};
+        m_cache.Set(CompKey(id1, id2), {result, level});
+        m_cache.Set(CompKey(id2, id1), {-result, level});
     }
     return result;
 }
 
-const vrHDComp* vrStereoCIP::FindComp(int id1, int id2) const
+const vrHDComp* vrStereoCIP::FindComp(int id1, int id2) const { return m_cache.Find(CompKey(id1, id2)); }
+
+size_t vrHDCompTable::SlotOf(uint64_t key) const
 {
-    const auto it = m_cache.find(CompKey(id1, id2));
-    return it == m_cache.end() ? nullptr : &it->second;
+    // Fibonacci hashing spreads the two 32-bit ids over the whole index.
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (m_slots[slot].used && m_slots[slot].key != key)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void vrHDCompTable::Set(uint64_t key, vrHDComp value)
+{
+    if (2 * (m_used + 1) > m_slots.size())
+        Grow();
+    Slot& slot = m_slots[SlotOf(key)];
+    if (!slot.used) {
+        slot.used = true;
+        slot.key = key;
+        ++m_used;
+    }
+    slot.value = value;
+}
+
+const vrHDComp* vrHDCompTable::Find(uint64_t key) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const Slot& slot = m_slots[SlotOf(key)];
+    return slot.used ? &slot.value : nullptr;
+}
+
+void vrHDCompTable::Grow()
+{
+    std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
+    old.swap(m_slots);
+    for (const Slot& slot : old)
+        if (slot.used)
+            m_slots[SlotOf(slot.key)] = slot;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -185,7 +185,9 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
         });
         const int position = GetPosition(h);
         for (size_t d = order.size() - 1; d >= 1; --d) {
-            vrSet part(na);
+            // SplitOrbit copies what it keeps, so one scratch set serves every split.
+            thread_local vrSet part(0);
+            part.EmptyAndResize(na);
             for (size_t k = 0; k < members.size(); ++k)
                 if (groupOf[k] == order[d])
                     part.SetMem(members[k]);
@@ -668,13 +670,16 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     m_softMedleys.assign(na, 0);
     m_softCounts.assign(na, 0);
     vrSet reached(static_cast<int>(na));
+    // Counted here and added once: the global counter, of the medleys' own type, could not stay
+    // in a register across the medley writes.
+    uint64_t rippleOps = 0;
     uint64_t k = 0;
     for (int p : sources) {
         const vrSet& members = m_orbits.GetOrbit(p);
         const uint64_t classPart = (k % 256) << 4;
         for (int o = members.NextMem(-1); o >= 0; o = members.NextMem(o)) {
             for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(o)) {
-                ++gvrSym_numRippleOps_soft.current;
+                ++rippleOps;
                 if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
                     continue;
                 reached.SetMem(r.atom);
@@ -699,6 +704,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         }
         ++k;
     }
+    gvrSym_numRippleOps_soft.current += rippleOps;
     reached -= m_orbits.SpentSingletons();
     const int before = m_orbits.NumOrbits();
     const vrSet handles = m_orbits.GetOrbitHandlesContainingAtoms(reached);

@@ -254,6 +254,8 @@ public:
     bool WillTrack(const Point& point, int, bool shiftDown, bool optionDown, bool, bool) const override;
     void UpdateCursor(short& cursor, ToolID tool, const Point&, bool, bool) const override;
     int GetSubObjectHit(const Point& point) const override;
+    // The label learns which of its characters is hit too.
+    void SetSubIndexOfHit(const SubIndex& hit) override;
     int GetAttachmentRank() const;
     void InvalidateRank() const;
 

@@ -26,7 +26,6 @@
 #include "ZVXRLogic.h"
 #include "ZVXReactionStep.h"
 #include "ZVXText.h"
-#include "ZVXTextEOL.h"
 #include "ZVXTreeUtilities.h"
 #include "ffMDLSketch.h"
 #include "ffUtils.h"
@@ -100,7 +99,6 @@ protected:
     void SetUp() override
     {
         WithDefaultElementTable::SetUp();
-        SetTextEOL(kEOL_LF);
         Reset();
     }
     // A fresh document with one page and one fragment, for the next row of a table of cases.
@@ -113,11 +111,6 @@ protected:
         document->AddChild(page);
         fragment = new ZVXFragment(3);
         page->AddChild(fragment);
-    }
-    void TearDown() override
-    {
-        SetTextEOL(kEOL_CR);
-        WithDefaultElementTable::TearDown();
     }
 
     template <class T>
@@ -798,6 +791,132 @@ TEST_F(ZVXToSketchTest, MixtureBracketEnclosesTwoFragments)
     EXPECT_EQ(Get<MDLSketchCountedPointPairs>(sgroup, kSketch_SGroupBrackets).segments.size(), 8u);
     // The bracket graphics are part of the group, not drawn again.
     EXPECT_TRUE(Objects(*sketch, kSketchObj_bracket_rect).empty());
+}
+
+TEST_F(ZVXToSketchTest, ContractedLabelsCarryTheirStructure)
+{
+    ZVXNode* c1 = Node(6, 0, 0);
+    ZVXNode* c2 = Node(6, 40, 0);
+    ZVXNode* label = Node(6, 20, 0, "ala", kZVXNodeType_Nickname);
+    static_cast<ZVXText*>(label->ContainedObjects(kZVXObj_Text).begin()->second)->justification =
+        kZVXTextJustification_Right;
+    label->ExternalConnectionType = kZVXExternalConnectionType_Peptide;
+    ZVXBond* first = Bond(c1, label);
+    ZVXBond* second = Bond(label, c2);
+    label->BondOrdering =
+        std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{second->GetID(), first->GetID()});
+    auto* inner = Make<ZVXFragment>(label);
+    ZVXNode* n = Node(inner, 7, 0, 0);
+    n->position2D = {};
+    ZVXNode* point = Node(inner, 0, 30, 0, "", kZVXNodeType_ExternalConnectionPoint);
+    Bond(inner, point, n);
+
+    sketch = Sketch();
+    const MDLSketchObj& level = Level(*sketch);
+    const MDLSketchObj& atom = *Objects(level, kSketchObj_atom)[2];
+    EXPECT_EQ(Value(atom, kSketch_Atom_type), 272);
+    EXPECT_EQ(Get<MDLSketchString>(atom, kSketch_Atom_alias).text, "ala");
+    const auto ids = IDs(atom);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kSketch_Atom_can_reverse), 1);
+    // The bonds leaving the label, in the label's bond order: bonds are numbered 3 and 4.
+    EXPECT_EQ(Get<MDLSketchCountedWords>(atom, kSketch_Abbrev_atch).values, (std::vector<int>{4, 3}));
+
+    const MDLSketchObj& structure = Get(atom, kSketch_BegSketch);
+    const auto innerAtoms = Objects(structure, kSketchObj_atom);
+    ASSERT_EQ(innerAtoms.size(), 2u);
+    EXPECT_EQ(Get<MDLSketchFloatPair>(*innerAtoms[0], kSketch_Atom_coords).x, 200);
+    const auto& sgroup = Only(structure, kSketchObj_sgroup);
+    EXPECT_EQ(Get<MDLSketchString>(sgroup, kSketch_SGroupName).text, "ala");
+    EXPECT_EQ(Get<MDLSketchString>(sgroup, kSketch_SGroupContext).text, "dAA");
+    const auto& attach = Get<MDLSketchSGroupNewAtch>(sgroup, kSketch_SGroupNewAtch).attachments;
+    ASSERT_EQ(attach.size(), 1u);
+    EXPECT_EQ(attach[0].value1, 2);
+    EXPECT_EQ(attach[0].value2, 0);
+}
+
+TEST_F(ZVXToSketchTest, RacemicMarkerLabelsTetrahedralAtoms)
+{
+    Node(6)->Geometry = kZVXAtomGeometry_Tetrahedral;
+    Node(6, 20, 0);
+    Graphic(kZVXGraphicType_Symbol, 0, 0, 5, 5)->SymbolType = kZVXSymbolType_Racemic;
+    sketch = Sketch();
+    const auto& data = Only(Level(*sketch), kSketchObj_datasgroup);
+    EXPECT_EQ(Get<MDLSketchEditText>(data, kSketch_MDLEdittext).text, "&0");
+    EXPECT_EQ(Get<MDLSketchString>(data, kSketch_DataSgrpFieldName).text, "MDL_STERAC0");
+    EXPECT_TRUE(Objects(*sketch, kSketchObj_text).empty());
+}
+
+TEST_F(ZVXToSketchTest, CrossingBracketsListTheirCutBonds)
+{
+    std::vector<ZVXNode*> atoms;
+    for (int i = 0; i < 6; ++i)
+        atoms.push_back(Node(6, 10 * i, 0));
+    std::vector<ZVXBond*> bonds;
+    for (int i = 1; i < 6; ++i)
+        bonds.push_back(Bond(atoms[i - 1], atoms[i]));
+    auto* group = Make<ZVXBracketedGroup>(page);
+    group->BracketUsage = kZVXBracketUsage_MultipleGroup;
+    group->RepeatCount = 2.7;
+    group->PolymerRepeatPattern = kZVXPolymerRepeatPattern_HeadToHead;
+    group->PolymerFlipType = kZVXPolymerFlipType_Flip;
+    for (int side = 0; side < 2; ++side) {
+        ZVXGraphic* bracket = Graphic(kZVXGraphicType_Bracket, 0, side ? 45 : 5, 10, side ? 48 : 8);
+        auto* attachment = Make<ZVXBracketAttachment>(group);
+        attachment->GraphicID = bracket->GetID();
+        for (int k = 0; k < 2; ++k) {
+            auto* crossing = Make<ZVXCrossingBond>(attachment);
+            crossing->BondID = bonds[side ? 4 : 0]->GetID();
+            crossing->InnerAtomID = atoms[side ? 4 : 1]->GetID();
+        }
+    }
+    sketch = Sketch();
+    const MDLSketchObj& level = Level(*sketch);
+    EXPECT_EQ(Value(level, kSketch_Totobjs), 12);
+    const auto& sgroup = Only(level, kSketchObj_sgroup);
+    EXPECT_EQ(Value(sgroup, kSketch_SGroupType), 16);
+    EXPECT_EQ(Value(sgroup, kSketch_SGroupRepeatCount), 2);
+    EXPECT_EQ(Value(sgroup, kSketch_SGroupConfig), 1);
+    EXPECT_EQ(Get<MDLSketchByteQuint>(sgroup, kSketch_SGroupCorres).values, (std::array<int, 5>{0, 1, 2, 2, 1}));
+    const auto& attach = Get<MDLSketchSGroupNewAtch>(sgroup, kSketch_SGroupNewAtch).attachments;
+    ASSERT_EQ(attach.size(), 4u);
+    EXPECT_EQ(attach[0].value1, 6);
+    EXPECT_EQ(attach[0].value2, 1);
+    EXPECT_EQ(attach[2].value1, 10);
+    EXPECT_TRUE(Objects(*sketch, kSketchObj_bracket_rect).empty());
+}
+
+TEST_F(ZVXToSketchTest, ArrowDirections)
+{
+    auto arrow = [&](ZVXArrowHeadPosition head, ZVXArrowHeadPosition tail, int angular, int shaft) {
+        auto* a = Make<ZVXArrow>(page);
+        a->hasHead3D = a->hasTail3D = a->hasCenter3D = true;
+        a->Head3D = {30 * kPt, 0, 0};
+        a->Center3D = {15 * kPt, 0, 0};
+        a->MajorAxisEnd3D = {30 * kPt, 0, 0};
+        a->MinorAxisEnd3D = {15 * kPt, 15 * kPt, 0};
+        a->ArrowheadHead = head;
+        a->ArrowheadTail = tail;
+        a->ArrowheadType = kZVXArrowHeadType_Solid;
+        a->AngularSize = static_cast<std::int16_t>(angular);
+        a->ArrowShaftSpacing = static_cast<std::int16_t>(shaft);
+        return a;
+    };
+    arrow(kZVXArrowHeadPosition_Full, kZVXArrowHeadPosition_None, 0, 0);
+    arrow(kZVXArrowHeadPosition_Full, kZVXArrowHeadPosition_None, 900, 0);
+    arrow(kZVXArrowHeadPosition_HalfLeft, kZVXArrowHeadPosition_HalfLeft, 0, 100);
+    arrow(kZVXArrowHeadPosition_Full, kZVXArrowHeadPosition_None, 0, 0)->hasCenter3D = false;
+    sketch = Sketch();
+    const auto lines = Objects(*sketch, kSketchObj_line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Value(*lines[0], kSketch_ArrowDir), 1);
+    EXPECT_EQ(Value(*lines[1], kSketch_ArrowDir), 4);
+    EXPECT_EQ(Value(*lines[1], kSketch_ArrowType), 4);
+    const auto& arc = Only(*sketch, kSketchObj_arc);
+    EXPECT_EQ(Value(arc, kSketch_ArrowDir), 2);
+    const auto& box = Get<MDLSketchRect>(arc, kSketch_Obj_coords);
+    EXPECT_EQ(box.right - box.left, box.bottom - box.top);  // equal radii give a square
+    // The fragment and the three arrows written.
+    EXPECT_EQ(Value(*sketch, kSketch_Totobjs), 4);
 }
 
 // ------------------------------------------------------------------------- out and back
