@@ -9,6 +9,10 @@
 class Document;
 class EnableVisitor;
 class UndoCommand;
+class ZVBond;
+class ZvSelection;
+template <class T>
+class ZVObjectSet;
 
 class ZvSelectionService {
 public:
@@ -36,4 +40,9 @@ public:
     // to redo.
     virtual bool UndoEnabled(const Document&) { throw MissingService(kName, "CwDocument::UndoEnabled"); }
     virtual bool RedoEnabled(const Document&) { throw MissingService(kName, "CwDocument::RedoEnabled"); }
+    // ZvSelection::GetAromaticBonds: the selection's bonds drawn as part of an aromatic ring.
+    virtual void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>&)
+    {
+        throw MissingService(kName, "ZvSelection::GetAromaticBonds");
+    }
 };
