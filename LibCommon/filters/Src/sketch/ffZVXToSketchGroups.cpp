@@ -27,8 +27,6 @@ using namespace zvxsketch;
 
 namespace {
 
-constexpr std::uint16_t kNodeTag = ZVXNode::kTag;
-
 int NumberOf(const ZVXToSketch::IDMap& idMap, const ZVXObject* object)
 {
     if (object == nullptr)
