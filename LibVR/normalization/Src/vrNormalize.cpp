@@ -103,25 +103,6 @@ bool Normalizer::Normalize_Main(vrNormalizationInfo& info)
         n.Normalize_ReduceMetals() || n.Normalize_ConsolidateOrExpandStoichiometry();
 }
 
-// The rule passes are not written yet: until they are, a cycle changes nothing.
-bool Normalizer::Normalize_Tidy() { return false; }
-
-bool Normalizer::Normalize_Repair_Early() { return false; }
-
-bool Normalizer::Normalize_CleaveIntoSalts() { return false; }
-
-bool Normalizer::Normalize_FunctionalGroups() { return false; }
-
-bool Normalizer::Normalize_Repair_Late() { return false; }
-
-bool Normalizer::Normalize_Tautomerize() { return false; }
-
-bool Normalizer::Normalize_Protonic() { return false; }
-
-bool Normalizer::Normalize_ReduceMetals() { return false; }
-
-bool Normalizer::Normalize_ConsolidateOrExpandStoichiometry() { return false; }
-
 bool vrNormalize(vrNormalizationInfo& info, vrErr** err)
 {
     if (info.m_nVersion == 0)
