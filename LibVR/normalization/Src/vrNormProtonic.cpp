@@ -11,6 +11,9 @@
 #include "vrPercep.h"
 #include "vrVal.h"
 
+#include <utility>
+#include <vector>
+
 using namespace vrNorm;
 
 bool Normalizer::Normalize_Tautomerize()
@@ -128,16 +131,24 @@ bool Normalizer::Normalize_ReduceMetals()
     const vrPercep& pd = *mol.GetPD();
     const vrSet metals = pd.metalAtoms & pd.cationAtoms;
     vrSet changed(mol.GetNA());
+    std::vector<std::pair<int, int>> hydrogens;
     for (int m = metals.NextMem(-1); m >= 0; m = metals.NextMem(m)) {
         vrAtom* atom = mol.GetAtom(m);
         if (atom->GetCharge() > 4093)
             continue;
+        hydrogens.emplace_back(m, mol.GetValenceInfo()->NumImplicitHydrogens(m));
         m_pInfo->m_nMetalChargeRemoved += atom->GetCharge();
         atom->SetCharge(0);
         changed.SetMem(m);
     }
     if (changed.IsEmpty())
         return false;
+    // The neutral metal keeps the hydrogens it had: otherwise a bonded metal (CH3-Mg) would gain
+    // a hydride that the salt pass releases and this pass reduces again, cycle after cycle.
+    mol.Modified();
+    for (auto [m, count] : hydrogens)
+        if (mol.GetValenceInfo()->SetValenceOverrideForImplicitHydrogenCount(&mol, m, count))
+            mol.Modified();
     Log(61, changed, vrSet::kNullSet,
         new vrErr(".i.#Reduced metal atom%s %s to neutral charge", Plural(changed), changed.SetToText().c_str()));
     return true;
