@@ -11,6 +11,7 @@
 #include "vrMoleculeProperty.h"
 #include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
+#include "vrReaction.h"
 #include "vrRGroupTable.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSmilesToMol.h"
@@ -129,6 +130,25 @@ TEST_F(NormPass, SetOrderRaisesOverridesExceptSingleToDative)
     mol->GetBond(0)->SetRxnCenter(vrRxnCenter::Changed);
     SetOrder(*mol, 0, vrBondCodes::Double);
     EXPECT_EQ(vrRxnCenter::NoMark, mol->GetBond(0)->GetRxnCenter());
+}
+
+TEST_F(NormPass, SetOrderClearsChangedMarkOfMappedPartnerBond)
+{
+    vrReaction rxn;
+    vrMolecule* left = rxn.AddComponentUsingComponentMask(Read("CCO").release(), vrReaction::kReactantMask,
+                                                          kTakeOwnership);
+    vrMolecule* right = rxn.AddComponentUsingComponentMask(Read("CC=O").release(), vrReaction::kProductMask,
+                                                           kTakeOwnership);
+    ASSERT_TRUE(left && right);
+    for (int a = 0; a < 3; ++a)
+        rxn.AddAtomMapping(vrComponentAtom{left, a}, vrComponentAtom{right, a});
+    left->GetBond(1)->SetRxnCenter(vrRxnCenter::Changed);
+    right->GetBond(1)->SetRxnCenter(vrRxnCenter::Changed);
+    right->GetBond(0)->SetRxnCenter(vrRxnCenter::Changed);  // not the partner of the changed bond
+    SetOrder(*left, 1, vrBondCodes::Double);
+    EXPECT_EQ(vrRxnCenter::NoMark, left->GetBond(1)->GetRxnCenter());
+    EXPECT_EQ(vrRxnCenter::NoMark, right->GetBond(1)->GetRxnCenter());
+    EXPECT_EQ(vrRxnCenter::Changed, right->GetBond(0)->GetRxnCenter());
 }
 
 TEST_F(NormPass, CanChangeChargeOrSBO)
