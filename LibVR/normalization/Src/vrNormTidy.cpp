@@ -28,8 +28,6 @@ using namespace vrNorm;
 
 namespace {
 
-constexpr unsigned kUnmarkedCentresAreAnd = 0x40;
-
 bool IsWedge(vrGStereoCode c) { return c == vrGStereo::Up || c == vrGStereo::Down || c == vrGStereo::WedgeHollow; }
 
 bool HasNonGraphStereo(const vrMolecule& mol)
@@ -420,7 +418,7 @@ bool Normalizer::StripEitherMarks()
 bool Normalizer::TidyEnhancedStereo()
 {
     vrMolecule& mol = *m_pMolecule;
-    const bool unmarkedAreAnd = (mol.GetPerceptionOptions() & kUnmarkedCentresAreAnd) != 0;
+    const bool unmarkedAreAnd = (mol.GetPerceptionOptions() & vrMolecule::kRelativeStereoAndTidy) != 0;
     const vrStereo* stereo = nullptr;
     bool changed = false;
     for (int a = 0; a < m_nAtomsAtStart && a < mol.GetNA(); ++a) {

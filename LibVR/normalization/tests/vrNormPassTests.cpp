@@ -11,8 +11,8 @@
 #include "vrMoleculeProperty.h"
 #include "vrPeriodicTable.h"
 #include "vrQueryAtom.h"
-#include "vrReaction.h"
 #include "vrRGroupTable.h"
+#include "vrReaction.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSmilesToMol.h"
 #include "vrStartup.h"
@@ -135,10 +135,10 @@ TEST_F(NormPass, SetOrderRaisesOverridesExceptSingleToDative)
 TEST_F(NormPass, SetOrderClearsChangedMarkOfMappedPartnerBond)
 {
     vrReaction rxn;
-    vrMolecule* left = rxn.AddComponentUsingComponentMask(Read("CCO").release(), vrReaction::kReactantMask,
-                                                          kTakeOwnership);
-    vrMolecule* right = rxn.AddComponentUsingComponentMask(Read("CC=O").release(), vrReaction::kProductMask,
-                                                           kTakeOwnership);
+    vrMolecule* left =
+        rxn.AddComponentUsingComponentMask(Read("CCO").release(), vrReaction::kReactantMask, kTakeOwnership);
+    vrMolecule* right =
+        rxn.AddComponentUsingComponentMask(Read("CC=O").release(), vrReaction::kProductMask, kTakeOwnership);
     ASSERT_TRUE(left && right);
     for (int a = 0; a < 3; ++a)
         rxn.AddAtomMapping(vrComponentAtom{left, a}, vrComponentAtom{right, a});
@@ -373,6 +373,21 @@ TEST_F(NormPass, TidyLabelsListsAndEnhancedStereo)
         ASSERT_EQ(1u, c.Texts().size());
         EXPECT_EQ("#Cleared impossible Enhanced Stereochemistry from atom #1 without specified stereochemistry",
                   c.Texts()[0]);
+    }
+    for (bool unmarkedAreAnd : {false, true}) {
+        // At a specified centre "Absolute" is redundant unless unmarked centres count as "And".
+        const bool saved = vrGlob().m_relativeStereoAndTidy;
+        vrGlob().m_relativeStereoAndTidy = unmarkedAreAnd;  // new molecules take the option from it
+        Case c("C[C@H](O)N", {14});
+        vrGlob().m_relativeStereoAndTidy = saved;
+        c.mol->GetAtom(1)->SetEnhancedStereoType(vrEnhancedStereo::Absolute);
+        c.mol->Modified();
+        EXPECT_TRUE(c.Normalize());
+        EXPECT_EQ(unmarkedAreAnd ? vrEnhancedStereo::Absolute : vrEnhancedStereo::Unspecified,
+                  c.mol->GetAtom(1)->GetEnhancedStereoType());
+        if (!unmarkedAreAnd)
+            EXPECT_EQ(std::vector<std::string>{"#Cleared redundant 'Absolute' Enhanced Stereochemistry from atom #1"},
+                      c.Texts());
     }
 }
 
@@ -682,6 +697,20 @@ TEST_F(NormPass, FunctionalGroupSteps)
         EXPECT_EQ(vrBondCodes::Dative, b->GetCode());
         EXPECT_EQ(1, b->GetAtom1());
     }
+}
+
+TEST_F(NormPass, BondThatShouldBeDativeTurnsRoundWithItsMark)
+{
+    Case c("[Fe][N](C)(C)C", {40});
+    c.mol->GetBond(0)->SetGStereo(vrGStereo::Up);
+    c.mol->Modified();
+    EXPECT_TRUE(c.Normalize());
+    const vrBond* b = c.mol->GetBond(0);
+    EXPECT_EQ(vrBondCodes::Dative, b->GetCode());
+    EXPECT_EQ(1, b->GetAtom1());
+    EXPECT_EQ(0, b->GetAtom2());
+    EXPECT_EQ(vrGStereo::Down, b->GetGStereo());
+    EXPECT_EQ(std::vector<std::string>{"#Converted plain bond 0 to dative."}, c.Texts());
 }
 
 // ---- Late repair, protons, metals ----
