@@ -385,9 +385,8 @@ TEST_F(NormPass, TidyLabelsListsAndEnhancedStereo)
         EXPECT_TRUE(c.Normalize());
         EXPECT_EQ(unmarkedAreAnd ? vrEnhancedStereo::Absolute : vrEnhancedStereo::Unspecified,
                   c.mol->GetAtom(1)->GetEnhancedStereoType());
-        if (!unmarkedAreAnd)
-            EXPECT_EQ(std::vector<std::string>{"#Cleared redundant 'Absolute' Enhanced Stereochemistry from atom #1"},
-                      c.Texts());
+        const std::vector<std::string> expected{"#Cleared redundant 'Absolute' Enhanced Stereochemistry from atom #1"};
+        EXPECT_EQ(unmarkedAreAnd ? std::vector<std::string>{} : expected, c.Texts());
     }
 }
 
