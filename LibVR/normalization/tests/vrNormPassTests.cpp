@@ -33,10 +33,11 @@ std::unique_ptr<vrMolecule> Read(const std::string& smiles)
 {
     vrErr* errors = nullptr;
     std::unique_ptr<vrMoleculeOrReaction> read(vrSmilesToMol(smiles, 0, nullptr, nullptr, &errors));
+    const std::string why = errors ? errors->GetText() : "";
     delete errors;
     auto* mol = dynamic_cast<vrMolecule*>(read.get());
     if (!mol)
-        throw std::runtime_error("unreadable " + smiles);
+        throw std::runtime_error("unreadable " + smiles + ": " + why);
     read.release();
     return std::unique_ptr<vrMolecule>(mol);
 }
@@ -101,7 +102,11 @@ struct Case {
 
 class NormPass : public ::testing::Test {
 protected:
-    void SetUp() override { vrInstallCoreServices(); }
+    void SetUp() override
+    {
+        vrEnsureElementTable();
+        vrInstallCoreServices();
+    }
     void TearDown() override
     {
         vrGlob().m_normalize = m_savedNormalize;
