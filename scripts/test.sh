@@ -26,9 +26,16 @@ fi
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --preset default --parallel "$jobs" --label-regex '^locale$'
 print_skipped_tests build/default
 
-# Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
-bash scripts/build.sh sanitize --target fuzz_all
+# The sanitizer build (clang, address and undefined-behaviour sanitizers): the fuzz targets, and
+# the unit tests of the chemistry core and the libraries under it, run once more sanitized.
+sanitized=(LibCommon ZVX FileFilters LibVR VRReactions VRSymmetry VRRings VRStereo VRExchange VRSmiles VRStartup)
+bash scripts/build.sh sanitize --target fuzz_all "${sanitized[@]/%/_tests}"
 python3 scripts/check_levels.py build/sanitize
+labels=$(IFS='|'; echo "${sanitized[*]}")
+ctest --preset sanitize --parallel "$jobs" --label-regex "^($labels)\$" --label-exclude X11
+print_skipped_tests build/sanitize
+
+# Fuzz targets: a fixed number of runs each, several at once.
 run_fuzzer() {
   local fuzzer=$1 name corpus work log status=0
   name=$(basename "$fuzzer")
