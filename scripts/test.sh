@@ -27,13 +27,19 @@ LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --preset default --parallel "$jobs" --
 print_skipped_tests build/default
 
 # The sanitizer build (clang, address and undefined-behaviour sanitizers): the fuzz targets, and
-# the unit tests of the chemistry core and the libraries under it, run once more sanitized.
-sanitized=(LibCommon ZVX FileFilters LibVR VRReactions VRSymmetry VRRings VRStereo VRExchange VRSmiles VRStartup)
-bash scripts/build.sh sanitize --target fuzz_all "${sanitized[@]/%/_tests}"
+# the unit tests of the libraries that read and write outside data (files, exchange trees) once
+# more, each test program in one process so the sanitizers start once per program.
+sanitized=(LibCommon/base/LibCommon_tests LibCommon/zvx/ZVX_tests LibCommon/filters/FileFilters_tests)
+bash scripts/build.sh sanitize --target fuzz_all "${sanitized[@]##*/}"
 python3 scripts/check_levels.py build/sanitize
-labels=$(IFS='|'; echo "${sanitized[*]}")
-ctest --preset sanitize --parallel "$jobs" --label-regex "^($labels)\$" --label-exclude X11
-print_skipped_tests build/sanitize
+pids=()
+for program in "${sanitized[@]}"; do
+  (cd "build/sanitize/$(dirname "$program")" && "./$(basename "$program")" --gtest_brief=1) &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do
+  wait "$pid" || { echo "a sanitized unit test failed" >&2; exit 1; }
+done
 
 # Fuzz targets: a fixed number of runs each, several at once.
 run_fuzzer() {
