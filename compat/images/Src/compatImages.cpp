@@ -244,9 +244,67 @@ struct CGPDFDocument {
     }
 };
 
+namespace {
+
+bool PdfSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
+
+// The unsigned number after `at` (white space first); none when there is no digit.
+std::optional<std::uint64_t> NumberAfter(std::string_view b, std::size_t& at)
+{
+    while (at < b.size() && PdfSpace(b[at]))
+        ++at;
+    std::uint64_t n = 0;
+    const std::size_t start = at;
+    while (at < b.size() && b[at] >= '0' && b[at] <= '9' && at - start < 19)
+        n = n * 10 + static_cast<std::uint64_t>(b[at++] - '0');
+    return at > start ? std::optional<std::uint64_t>(n) : std::nullopt;
+}
+
+// The PDF reader sizes its tables from the counts a file claims (cross-reference sections,
+// trailer and stream sizes, object streams) and rebuilds a broken table by scanning, so a small
+// file claiming millions of objects costs seconds. No count can honestly exceed the bytes there
+// are; a file that claims more is refused before it is parsed.
+bool PlausiblePDF(std::string_view b)
+{
+    if (b.substr(0, 1024).find("%PDF-") == std::string_view::npos)
+        return false;
+    const std::uint64_t size = b.size();
+    const auto countsFit = [&](std::string_view key, bool pairs) {
+        for (std::size_t at = b.find(key); at != std::string_view::npos; at = b.find(key, at + 1)) {
+            std::size_t p = at + key.size();
+            if (p < b.size() && !PdfSpace(b[p]) && b[p] != '[' && !(b[p] >= '0' && b[p] <= '9'))
+                continue;  // a longer name
+            while (p < b.size() && (PdfSpace(b[p]) || b[p] == '['))
+                ++p;
+            for (int i = 0; i < (pairs ? 64 : 1); ++i) {
+                const auto n = NumberAfter(b, p);
+                if (!n)
+                    break;
+                if (*n > size)
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (!countsFit("/Size", false) || !countsFit("/N", false) || !countsFit("/Index", true) ||
+        !countsFit("/Count", false))
+        return false;
+    for (std::size_t at = b.find("xref"); at != std::string_view::npos; at = b.find("xref", at + 1)) {
+        std::size_t p = at + 4;
+        if (!NumberAfter(b, p))
+            continue;  // "startxref" and the like
+        const auto count = NumberAfter(b, p);
+        if (count && *count * 20 > size)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 CGPDFDocumentRef CGPDFDocumentCreateWithData(std::string_view bytes)
 {
-    if (bytes.empty())
+    if (bytes.empty() || !PlausiblePDF(bytes))
         return nullptr;
     GBytes* data = g_bytes_new(bytes.data(), bytes.size());
     PopplerDocument* document = poppler_document_new_from_bytes(data, nullptr, nullptr);

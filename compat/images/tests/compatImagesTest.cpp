@@ -193,6 +193,9 @@ TEST(CompatImages, PdfPagesMeasureAndDrawUprightInAYUpSpace)
     CGPDFDocumentRelease(shared);
 
     const std::string pdf = HalfBlackPDF();
-    for (const std::string& bad : {std::string(), std::string("%PDF-1.4\n%%EOF\n"), pdf.substr(0, 40)})
+    // Counts no file of that length can hold are refused before parsing (the reader would size
+    // its tables by them).
+    for (const std::string& bad : {std::string(), std::string("%PDF-1.4\n%%EOF\n"), pdf.substr(0, 40),
+                                   pdf + "xref\n0 5444444\n", pdf + "<< /Size 99999999 >>", pdf.substr(8)})
         EXPECT_EQ(CGPDFDocumentCreateWithData(bad), nullptr);
 }
