@@ -61,8 +61,6 @@ void LowerOverride(vrMolecule& mol, int atom)
         a->SetValenceOverride(a->GetValenceOverride() - 1);
 }
 
-int PolonideOrChalcogen(int z) { return IsChalcogen(z); }
-
 int CountNeighboursIn(const vrMolecule& mol, int atom, const vrSet& s) { return (mol.Alpha_AA(atom) & s).Count(); }
 
 }  // namespace
@@ -216,7 +214,6 @@ bool Normalizer::Normalize_FunctionalGroups()
     }
 
     // Step 5, rule 40: bonds that should be dative; charge shifts between donors and recipients.
-    bool step5Changed = false;
     if (active(40)) {
         const vrVal& val = *mol.GetValenceInfo();
         val.IdentifyTacitDativeBonds();
@@ -297,11 +294,10 @@ bool Normalizer::Normalize_FunctionalGroups()
                 }
             }
         }
-        step5Changed = false;
     }
 
-    // Step 6, rule 42: dative bonds to metals discarded.
-    if (active(42) && !step5Changed && !mol.GetPD()->dativeBonds.IsEmpty()) {
+    // Step 6, rule 42: dative bonds to metals discarded (reached only when step 5 changed nothing).
+    if (active(42) && !mol.GetPD()->dativeBonds.IsEmpty()) {
         const vrPercep& pd = *mol.GetPD();
         const vrVal& val = *mol.GetValenceInfo();
         vrSet bonds(mol.GetNB());
@@ -738,8 +734,8 @@ bool Normalizer::RepairGroupsLate()
         vrSet toTriple(mol.GetNB());
         vrSet toSingle(mol.GetNB());
         auto plainTerminal = [&](int y) {
-            return PolonideOrChalcogen(Z(mol, y)) && Charge(mol, y) == 0 && m_asNonRadical.IsMem(y) &&
-                Degree(mol, y) == 1 && val.NumImplicitHydrogens(y) == 0;
+            return IsChalcogen(Z(mol, y)) && Charge(mol, y) == 0 && m_asNonRadical.IsMem(y) && Degree(mol, y) == 1 &&
+                val.NumImplicitHydrogens(y) == 0;
         };
         for (int m = pd.metalAtoms.NextMem(-1); m >= 0; m = pd.metalAtoms.NextMem(m))
             for (int c : Neighbours(mol, m)) {
