@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "MDLFuzzKit.h"
 #include "ZVXObject.h"
 #include "ZvxFuzzKit.h"
 #include "ffMDL.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using mdlfuzz::When;
 using zvxfuzz::Require;
 
 // Lists grow from the records read: never beyond what the counts declare.
@@ -43,45 +45,16 @@ void CheckMolFile(const MDLMolFile& molfile)
         Require(copy.atoms[i].bondNumbers == molfile.atoms[i].bondNumbers);
 }
 
-bool Writable(const MDLConnTab& table)
-{
-    if (table.atoms.size() != static_cast<std::size_t>(table.atomCount) ||
-        table.bonds.size() != static_cast<std::size_t>(table.bondCount))
-        return false;
-    for (std::size_t i = 0; i < table.atoms.size(); ++i) {
-        const MDLConnTabAtom& atom = table.atoms[i];
-        if (atom.number != static_cast<int>(i) + 1)
-            return false;
-        if (table.version != kMDLVersionV3000)
-            for (const double value : {atom.x, atom.y, atom.z})
-                if (!(value > -9999.99995 && value < 99999.99995))
-                    return false;
-    }
-    for (std::size_t i = 0; i < table.bonds.size(); ++i)
-        if (table.bonds[i].number != static_cast<int>(i) + 1)
-            return false;
-    return true;
-}
-
 bool Writable(const MDLMolFile& molfile)
 {
     // A name beginning "$" reads as the start of an R-group file or a reaction.
-    if (!Writable(static_cast<const MDLConnTab&>(molfile)) || molfile.name.compare(0, 1, "$") == 0)
+    if (!mdlfuzz::Writable(molfile, molfile.version == kMDLVersionV3000) || molfile.name.compare(0, 1, "$") == 0)
         return false;
     for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
         for (const MDLConnTab& member : rgroup.members)
-            if (member.version != molfile.version || !Writable(member))
+            if (member.version != molfile.version || !mdlfuzz::Writable(member, member.version == kMDLVersionV3000))
                 return false;
     return true;
-}
-
-qkDateTimeRec When()
-{
-    qkDateTimeRec when;
-    when.year = 2009;
-    when.month = 1;
-    when.day = 5;
-    return when;
 }
 
 // A table read from bytes outside printable ASCII (a control or high byte in an atom's symbol or
@@ -122,7 +95,7 @@ void CheckWritesBack(const MDLRxnFile& rxn)
                 return;
     for (const MDLConnTabRGroup& rgroup : rxn.rgroups)
         for (const MDLConnTab& member : rgroup.members)
-            if (member.version != version || !Writable(member))
+            if (member.version != version || !mdlfuzz::Writable(member, member.version == kMDLVersionV3000))
                 return;
     std::istringstream stream(first);
     const MDLRxnFile again(stream, true, '\n');
