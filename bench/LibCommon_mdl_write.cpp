@@ -13,28 +13,11 @@
 #include "ffMDL.h"
 #include "qkPeriodicTable.h"
 
-#include "BenchSupport.h"
+#include "BenchMolfileSet.h"
 
 namespace {
 
-const std::vector<std::unique_ptr<ZVXObject>>& Trees()
-{
-    static const std::vector<std::unique_ptr<ZVXObject>> trees = [] {
-        qk::qkPeriodicTable::m_defaultTable.LoadDefault();
-        std::ifstream in = OpenSourceFile("bench/data/mdl_set.sdf");
-        istreamTracker tracker(in, '\n');
-        std::vector<std::unique_ptr<ZVXObject>> out;
-        while (true) {
-            MDLMolFile molfile(true);
-            if (!molfile.ParseMolFile(tracker))
-                break;
-            out.emplace_back(static_cast<ZVXObject*>(molfile));
-            while (!tracker.eof() && tracker.getline().compare(0, 4, "$$$$") != 0) { }
-        }
-        return out;
-    }();
-    return trees;
-}
+const std::vector<std::unique_ptr<ZVXObject>>& Trees() { return MolfileSetTrees(); }
 
 void Write(benchmark::State& state, MDLConnTabVersion version)
 {

@@ -11,34 +11,15 @@
 #include <benchmark/benchmark.h>
 
 #include "ZVXObject.h"
-#include "ZVXTextEOL.h"
 #include "ffMDL.h"
 #include "ffMDLSketch.h"
 #include "qkPeriodicTable.h"
 
-#include "BenchSupport.h"
+#include "BenchMolfileSet.h"
 
 namespace {
 
-const std::vector<std::unique_ptr<ZVXObject>>& Trees()
-{
-    static const std::vector<std::unique_ptr<ZVXObject>> trees = [] {
-        qk::qkPeriodicTable::m_defaultTable.LoadDefault();
-        SetTextEOL(kEOL_LF);
-        std::ifstream in = OpenSourceFile("bench/data/mdl_set.sdf");
-        istreamTracker tracker(in, '\n');
-        std::vector<std::unique_ptr<ZVXObject>> out;
-        while (true) {
-            MDLMolFile molfile(true);
-            if (!molfile.ParseMolFile(tracker))
-                break;
-            out.emplace_back(static_cast<ZVXObject*>(molfile));
-            while (!tracker.eof() && tracker.getline().compare(0, 4, "$$$$") != 0) { }
-        }
-        return out;
-    }();
-    return trees;
-}
+const std::vector<std::unique_ptr<ZVXObject>>& Trees() { return MolfileSetTrees(); }
 
 void Write(benchmark::State& state, MDLSketchFormat form)
 {

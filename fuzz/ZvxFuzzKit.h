@@ -52,11 +52,13 @@ inline std::string WriteBinary(const ZVXObject& object)
     return out.str();
 }
 
+// A whole write leaves no font table on its output.
 inline std::string WriteXML(const ZVXObject& object)
 {
     std::ostringstream out;
     XMLDataSink sink(out);
     object.XMLWrite(sink);
+    Require(sink.CurrentFontTable() == nullptr);
     return out.str();
 }
 

@@ -60,7 +60,7 @@ void ReadAs(const std::string& text, GenericType type)
         if (!atom.label.empty())
             return;
     std::istringstream again(table);
-    const GenericMol reread(again, kGenericConnTab, GetTextEOL().back());
+    const GenericMol reread(again, kGenericConnTab, EOLText(kDefaultEOL).back());
     Require(reread.atoms.size() == written.atoms.size() && reread.bonds.size() == written.bonds.size());
 }
 

@@ -8,7 +8,6 @@
 #include "ZVXBond.h"
 #include "ZVXNode.h"
 #include "ZVXObject.h"
-#include "ZVXTextEOL.h"
 #include "ZVXTreeUtilities.h"
 #include "ffMDLSketch.h"
 #include "ffUtils.h"
@@ -81,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool loaded = (qk::qkPeriodicTable::m_defaultTable.LoadDefault(), true);
     (void)loaded;
-    SetTextEOL(kEOL_LF);
     std::unique_ptr<MDLSketchFile> sketch;
     try {
         sketch = Read(std::string(reinterpret_cast<const char*>(data), size));

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream xml;
     XMLDataSink sink(xml);
     ZVXMLWriteDocument(sink, *document);
-    Require(ZVXCurrentFontTable() == nullptr);
+    Require(sink.CurrentFontTable() == nullptr);
     CheckXMLSettles(StandardFactory(), xml.str());
     return 0;
 }

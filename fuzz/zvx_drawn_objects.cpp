@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // Whatever the fonts and their character sets, the texts give well-formed ZVXML.
     ReadWrittenXML(factory, WriteXML(*tree));
-    Require(ZVXCurrentFontTable() == nullptr);
 
     ClearFontTables(*tree);
     CheckBinaryStable(factory, *tree);

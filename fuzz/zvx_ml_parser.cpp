@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream xml;
     XMLDataSink sink(xml);
     ZVXMLWriteDocument(sink, *tree);
-    if (ZVXCurrentFontTable() != nullptr || !Parse(xml.str()))
+    if (sink.CurrentFontTable() != nullptr || !Parse(xml.str()))
         std::abort();
 
     ZVXObjectFactory factory;

@@ -11,7 +11,7 @@ packages=(
   locales
   libgtk-3-dev libcairo2-dev libxtst-dev xvfb xauth
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
-  libxml2-utils openbabel
+  libxml2-utils openbabel unrtf
   xdg-utils xdg-user-dirs
   python3 util-linux
 )

@@ -63,10 +63,10 @@ inline std::string BinaryAttributes(const ZVXObject& object)
     return bytes.substr(6, bytes.size() - 8);
 }
 
-inline std::string WriteXML(const ZVXObject& object)
+inline std::string WriteXML(const ZVXObject& object, EOLIndex eol = kDefaultEOL)
 {
     std::ostringstream out;
-    XMLDataSink sink(out);
+    XMLDataSink sink(out, eol);
     object.XMLWrite(sink);
     return out.str();
 }
@@ -159,11 +159,8 @@ void ExpectRoundTrips(const T& object, const ZVXObjectFactory& factory, XMLCycle
     }
 }
 
-// ZVXML is written with LF line ends in these tests, so that expected texts read plainly.
-class LFTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+// ZVXML is written with the default LF line ends in these tests, so that expected texts read
+// plainly.
+class LFTest : public ::testing::Test { };
 
 }  // namespace zvxkit

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,14 @@ struct ScriptEncoding {
     TextEncoding encoding = kTextEncodingMacRoman;
 };
 
-// The encoding of an installed font family of that name. No font families are known here, so
-// the answer is always none.
+// The encoding of an installed font family of that name, as the lookup installed by the text
+// layer answers; none while no lookup is installed (the base libraries know no font families).
 std::optional<TextEncoding> FontFamilyTextEncoding(std::string_view familyName);
+
+// Installs the family lookup that FontFamilyTextEncoding asks (an empty function removes it) and
+// returns the previous one. Main thread only.
+using FontFamilyEncodingLookup = std::function<std::optional<TextEncoding>(std::string_view familyName)>;
+FontFamilyEncodingLookup SetFontFamilyEncodingLookup(FontFamilyEncodingLookup lookup);
 
 // The encoding of a script, with language and region left open, refined by a font name when one
 // is given (without known font families a name changes nothing). kScriptDontCare answers the
@@ -40,7 +46,7 @@ ScriptEncoding TextEncodingForScript(int script, std::string_view fontName = {})
 
 // Whether text can be converted to and from the encoding: Roman (0), Japanese Shift_JIS (1),
 // traditional Chinese Big5 (2), Korean EUC-KR (3), Greek (6), Cyrillic (7), simplified Chinese
-// GB2312 (25), Central European (29) and Turkish (81). Others have no converter.
+// GB2312 (25), Central European (29), Symbol (33) and Turkish (81). Others have no converter.
 bool HasConverter(TextEncoding encoding);
 
 // UTF-8 to the encoding and back. Nothing when the encoding has no converter, the input is not

@@ -1,8 +1,11 @@
 #include "compatTextEncoding.h"
 
+#include "compatMacSymbolTable.h"
+
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <unicode/ucnv.h>
@@ -57,9 +60,113 @@ Converter OpenStrict(TextEncoding encoding)
 
 bool FitsInt(std::size_t length) { return length <= static_cast<std::size_t>(INT_MAX) / 4; }
 
+FontFamilyEncodingLookup& FamilyLookup()
+{
+    static FontFamilyEncodingLookup lookup;
+    return lookup;
+}
+
+void AppendUTF8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The next character of UTF-8 text, or nothing for an ill-formed sequence. Mac Symbol holds
+// only characters of the basic plane, so longer sequences need not be decoded.
+std::optional<char32_t> NextUTF8(std::string_view text, std::size_t& at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    }
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead >= 0xF5 || at + length > text.size())
+        return std::nullopt;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    at += length;
+    return c;
+}
+
+std::optional<std::string> SymbolToUTF8(std::string_view text, std::size_t maxBytes)
+{
+    std::string out;
+    for (const char byte : text) {
+        const MacSymbolCharacter& entry = kMacSymbolToUnicode[static_cast<unsigned char>(byte)];
+        if (entry.first == 0 && byte != 0)
+            return std::nullopt;
+        AppendUTF8(out, entry.first);
+        if (entry.second)
+            AppendUTF8(out, entry.second);
+        if (out.size() > maxBytes)
+            return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string> UTF8ToSymbol(std::string_view utf8, std::size_t maxBytes)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const auto c = NextUTF8(utf8, at);
+        if (!c)
+            return std::nullopt;
+        std::size_t next = at;
+        const auto following = next < utf8.size() ? NextUTF8(utf8, next) : std::nullopt;
+        // A character with its variant tag first, then the character alone (the lowest byte).
+        int found = -1;
+        for (int b = 0; b < 256 && found < 0; ++b) {
+            const MacSymbolCharacter& entry = kMacSymbolToUnicode[static_cast<std::size_t>(b)];
+            if (entry.second && entry.first == *c && following && entry.second == *following) {
+                found = b;
+                at = next;
+            }
+        }
+        for (int b = 0; b < 256 && found < 0; ++b) {
+            const MacSymbolCharacter& entry = kMacSymbolToUnicode[static_cast<std::size_t>(b)];
+            if (!entry.second && entry.first == *c && (entry.first != 0 || b == 0))
+                found = b;
+        }
+        if (found < 0 || out.size() >= maxBytes)
+            return std::nullopt;
+        out += static_cast<char>(found);
+    }
+    return out;
+}
+
 }  // namespace
 
-std::optional<TextEncoding> FontFamilyTextEncoding(std::string_view) { return std::nullopt; }
+std::optional<TextEncoding> FontFamilyTextEncoding(std::string_view familyName)
+{
+    const FontFamilyEncodingLookup& lookup = FamilyLookup();
+    if (!lookup)
+        return std::nullopt;
+    return lookup(familyName);
+}
+
+FontFamilyEncodingLookup SetFontFamilyEncodingLookup(FontFamilyEncodingLookup lookup)
+{
+    return std::exchange(FamilyLookup(), std::move(lookup));
+}
 
 ScriptEncoding TextEncodingForScript(int script, std::string_view)
 {
@@ -70,12 +177,17 @@ ScriptEncoding TextEncodingForScript(int script, std::string_view)
     return {EncodingLookup::NoSuchScript, kTextEncodingMacRoman};
 }
 
-bool HasConverter(TextEncoding encoding) { return ConverterFor(encoding) != nullptr; }
+bool HasConverter(TextEncoding encoding)
+{
+    return encoding == kTextEncodingMacSymbol || ConverterFor(encoding) != nullptr;
+}
 
 std::optional<std::string> ConvertFromUTF8(TextEncoding encoding, std::string_view utf8, std::size_t maxBytes)
 {
     if (!FitsInt(utf8.size()))
         return std::nullopt;
+    if (encoding == kTextEncodingMacSymbol)
+        return UTF8ToSymbol(utf8, maxBytes);
     Converter converter = OpenStrict(encoding);
     if (!converter)
         return std::nullopt;
@@ -101,6 +213,8 @@ std::optional<std::string> ConvertToUTF8(TextEncoding encoding, std::string_view
 {
     if (!FitsInt(text.size()))
         return std::nullopt;
+    if (encoding == kTextEncodingMacSymbol)
+        return SymbolToUTF8(text, maxBytes);
     Converter converter = OpenStrict(encoding);
     if (!converter)
         return std::nullopt;

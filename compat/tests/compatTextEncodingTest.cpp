@@ -42,8 +42,8 @@ TEST(TextEncoding, ScriptsAndFonts)
     for (int script : {-2, 40, 80, 82, 10000})
         EXPECT_EQ(TextEncodingForScript(script).status, EncodingLookup::NoSuchScript) << script;
     EXPECT_FALSE(FontFamilyTextEncoding("Helvetica").has_value());
-    // Arabic, Hebrew, Thai, Symbol, Croatian: known encodings without a converter.
-    for (TextEncoding encoding : {4u, 5u, 21u, 33u, 35u}) {
+    // Arabic, Hebrew, Thai, Croatian: known encodings without a converter.
+    for (TextEncoding encoding : {4u, 5u, 21u, 35u}) {
         EXPECT_FALSE(HasConverter(encoding)) << encoding;
         EXPECT_FALSE(ConvertFromUTF8(encoding, "a", 1)) << encoding;
         EXPECT_FALSE(ConvertToUTF8(encoding, "a", 4)) << encoding;
@@ -68,4 +68,38 @@ TEST(TextEncoding, FailuresGiveNothing)
     ASSERT_TRUE(wide);
     EXPECT_EQ(ConvertFromUTF8(kTextEncodingMacRoman, *wide, wide->size()), all);
     EXPECT_EQ(ConvertFromUTF8(1, "", 0), "");
+}
+
+TEST(TextEncoding, FamilyLookupIsTheInstalledOne)
+{
+    auto previous = SetFontFamilyEncodingLookup([](std::string_view name) -> std::optional<TextEncoding> {
+        if (name == "Symbol")
+            return kTextEncodingMacSymbol;
+        return std::nullopt;
+    });
+    EXPECT_EQ(FontFamilyTextEncoding("Symbol"), kTextEncodingMacSymbol);
+    EXPECT_FALSE(FontFamilyTextEncoding("Helvetica").has_value());
+    SetFontFamilyEncodingLookup(std::move(previous));
+    EXPECT_FALSE(FontFamilyTextEncoding("Symbol").has_value());
+}
+
+TEST(TextEncoding, MacSymbol)
+{
+    ASSERT_TRUE(HasConverter(kTextEncodingMacSymbol));
+    // alpha, bullet, the sans-serif registered sign with its variant tag.
+    EXPECT_EQ(ConvertToUTF8(kTextEncodingMacSymbol, "a\xB7\xE2", 16), "\xCE\xB1\xE2\x80\xA2\xC2\xAE\xEF\xA1\xBF");
+    EXPECT_EQ(ConvertFromUTF8(kTextEncodingMacSymbol, "\xCE\xB1\xE2\x80\xA2\xC2\xAE\xEF\xA1\xBF", 3), "a\xB7\xE2");
+    // Every byte with a character comes back as itself.
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const auto utf8 = ConvertToUTF8(kTextEncodingMacSymbol, byte, 8);
+        if (!utf8)
+            continue;
+        EXPECT_EQ(ConvertFromUTF8(kTextEncodingMacSymbol, *utf8, 1), byte) << b;
+    }
+    // Unmapped byte and character, ill-formed UTF-8, no room.
+    EXPECT_FALSE(ConvertToUTF8(kTextEncodingMacSymbol, "\x80", 8));
+    EXPECT_FALSE(ConvertFromUTF8(kTextEncodingMacSymbol, "\xE6\x98\x8E", 8));
+    EXPECT_FALSE(ConvertFromUTF8(kTextEncodingMacSymbol, "\xCE", 8));
+    EXPECT_FALSE(ConvertFromUTF8(kTextEncodingMacSymbol, "ab", 1));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZVXTextEOL.h"
+
 #include <deque>
 #include <istream>
 #include <map>
@@ -50,7 +52,7 @@ public:
     static void XMLPut1(std::ostream& sink, const std::string& text, const std::string& escapeSet);
 
     // The element as text, without indentation; false (nothing written) for an empty name.
-    bool Store(std::ostream& stream) const;
+    bool Store(std::ostream& stream, EOLIndex eol = kDefaultEOL) const;
 
     std::string m_prefix;
     std::string m_name;
@@ -76,7 +78,7 @@ public:
     // Deletes the tree and empties the instructions and comments.
     void Clear();
     // False without a root (the lines before it are written all the same).
-    bool Store(std::ostream& stream) const;
+    bool Store(std::ostream& stream, EOLIndex eol = kDefaultEOL) const;
 
     bool GetNthInstruction(int n, std::string& target, std::string& data) const;
     std::string GetNthComment(int n) const;

@@ -14,6 +14,19 @@ namespace qk {
 // Exact for points on a common horizontal or vertical line.
 double Distance2D(const PointTemplate2D<double>& a, const PointTemplate2D<double>& b);
 
+// Whether the foot of p on the line a-b falls strictly between a and b (squared distances in
+// x, y and z).
+bool PointBetween(const PointTemplate3D<double>& p, const PointTemplate3D<double>& a, const PointTemplate3D<double>& b);
+
+// p moved to the given distance from the origin along its own direction (x and y only; z kept).
+// An axis-parallel vector keeps its axis and sign; a zero vector becomes (0, -length).
+PointTemplate3D<double> FixedScale2D(const PointTemplate3D<double>& p, const PointTemplate3D<double>& origin,
+                                     double length);
+
+// The plane distance from p to the segment a-b (to b when a and b coincide).
+double DistToLineSegment2D(const PointTemplate3D<double>& p, const PointTemplate3D<double>& a,
+                           const PointTemplate3D<double>& b);
+
 // The least-squares line through the points (at least two), as a segment along the fitted
 // direction that covers every point's projection and reaches at least one unit from the
 // mean. Which end comes first follows the fitted direction's sign. Always true.
@@ -77,3 +90,20 @@ bool FindIntersection2D(Point p1, Point p2, Point q1, Point q2, Point* out)
 }
 
 }  // namespace qk
+
+// Lines drawn with a width: bond outlines, arrow shafts, second lines beside a first.
+
+// The perpendicular (y1 - y2, x2 - x1) of the segment scaled to half the width (a twenty-fourth
+// of it for width 0; (1000, 0) for a segment of no length). Writes x and y; z stays.
+void LineDelta(double x1, double y1, double x2, double y2, double width, qk::PointTemplate3D<double>* delta);
+
+// The segment's ends pulled towards each other by the inset, on each axis whose extent is more
+// than half the other's. Writes x and y.
+void InsetPoints(double x1, double y1, double x2, double y2, qk::PointTemplate3D<double>* p1,
+                 qk::PointTemplate3D<double>* p2, double inset);
+
+// Appends the Bezier path (incoming control, anchor, outgoing control triples) of a wavy line
+// from start to end whose half waves have the offset's amplitude and start on its side. The
+// width is not used (the offset carries the size).
+void CompLineWavy(double width, const qk::PointTemplate3D<double>* start, const qk::PointTemplate3D<double>* end,
+                  const qk::PointTemplate3D<double>& offset, std::vector<qk::PointTemplate3D<double>>& points);

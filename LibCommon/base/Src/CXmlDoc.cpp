@@ -224,11 +224,11 @@ std::string CXmlNode::Encode(const std::string& text, bool elementText)
     return out.str();
 }
 
-bool CXmlNode::Store(std::ostream& stream) const
+bool CXmlNode::Store(std::ostream& stream, EOLIndex eolIndex) const
 {
     if (m_name.empty())
         return false;
-    const std::string eol = GetTextEOL();
+    const std::string& eol = EOLText(eolIndex);
     const std::string qualified = m_prefix.empty() ? m_name : m_prefix + ':' + m_name;
     stream << '<' << qualified;
     for (const auto& [name, value] : m_attributes)
@@ -341,16 +341,16 @@ bool CXmlDoc::Open(std::istream& stream)
     return true;
 }
 
-bool CXmlDoc::Store(std::ostream& stream) const
+bool CXmlDoc::Store(std::ostream& stream, EOLIndex eolIndex) const
 {
-    const std::string eol = GetTextEOL();
+    const std::string& eol = EOLText(eolIndex);
     for (const auto& [target, data] : m_instructions)
         stream << "<?" << target << ' ' << data << "?>" << eol;
     for (const std::string& declaration : m_declarations)
         stream << declaration << eol;
     for (const std::string& comment : m_comments)
         stream << "<!-- " << comment << " -->" << eol;
-    return m_root && m_root->Store(stream);
+    return m_root && m_root->Store(stream, eolIndex);
 }
 
 // ---- CXmlParser ----

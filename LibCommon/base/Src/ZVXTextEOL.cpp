@@ -1,37 +1,23 @@
 #include "ZVXTextEOL.h"
 
-namespace {
-std::string& CurrentEOL()
+const std::string& EOLText(EOLIndex index)
 {
-    static std::string eol = "\r";
-    return eol;
-}
-}  // namespace
-
-void SetTextEOL(EOLIndex index)
-{
+    static const std::string texts[] = {"\r", "\n", "\r\n"};
     switch (index) {
     case kEOL_CR:
-        CurrentEOL() = "\r";
-        break;
     case kEOL_LF:
-        CurrentEOL() = "\n";
-        break;
     case kEOL_CRLF:
-        CurrentEOL() = "\r\n";
-        break;
+        return texts[index];
     default:
-        break;
+        return texts[kDefaultEOL];
     }
 }
 
-std::string GetTextEOL() { return CurrentEOL(); }
-
-void NormalizeEOL(std::string& text)
+void NormalizeEOL(std::string& text, EOLIndex index)
 {
     if (text.find_first_of("\r\n") == std::string::npos)
         return;
-    const std::string& eol = CurrentEOL();
+    const std::string& eol = EOLText(index);
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     for (std::size_t i = 0; i < text.size(); ++i) {

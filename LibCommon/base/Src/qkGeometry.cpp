@@ -42,6 +42,49 @@ double Distance2D(const PointTemplate2D<double>& a, const PointTemplate2D<double
     return std::sqrt(dx * dx + dy * dy);
 }
 
+bool PointBetween(const Point& p, const Point& a, const Point& b)
+{
+    const auto sq = [](const Point& u, const Point& v) {
+        const double dx = u.x - v.x;
+        const double dy = u.y - v.y;
+        const double dz = u.z - v.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    const double bp = sq(b, p);
+    const double ap = sq(a, p);
+    const double ab = sq(b, a);
+    return bp + ab > ap && bp < ap + ab;
+}
+
+Point FixedScale2D(const Point& p, const Point& origin, double length)
+{
+    const double dx = p.x - origin.x;
+    const double dy = p.y - origin.y;
+    if (dx == 0)
+        return Point(origin.x, origin.y + (dy > 0 ? length : -length), p.z);
+    if (dy == 0)
+        return Point(origin.x + (dx > 0 ? length : -length), origin.y, p.z);
+    const double f = length / std::sqrt(dx * dx + dy * dy);
+    return Point(origin.x + dx * f, origin.y + dy * f, p.z);
+}
+
+double DistToLineSegment2D(const Point& p, const Point& a, const Point& b)
+{
+    const double abx = b.x - a.x;
+    const double aby = b.y - a.y;
+    const double len2 = abx * abx + aby * aby;
+    const double apx = p.x - a.x;
+    const double apy = p.y - a.y;
+    const double bpx = p.x - b.x;
+    const double bpy = p.y - b.y;
+    // Coincident ends, or p beyond b: the distance to b; beyond a: to a.
+    if (len2 == 0 || apx * abx + apy * aby >= len2)
+        return std::hypot(bpx, bpy);
+    if (apx * abx + apy * aby <= 0)
+        return std::hypot(apx, apy);
+    return std::fabs(apx * aby - apy * abx) / std::sqrt(len2);
+}
+
 bool LineFromPoints(const std::vector<Point>& points, Point& first, Point& second)
 {
     const std::vector<Mgc::Vector3> kit = ToMgc(points);
@@ -187,3 +230,102 @@ Point FindIntersection3D(const Point& a1, const Point& a2, const Point& b1, cons
 }
 
 }  // namespace qk
+
+void LineDelta(double x1, double y1, double x2, double y2, double width, qk::PointTemplate3D<double>* delta)
+{
+    double dx = y1 - y2;
+    double dy = x2 - x1;
+    if (dx == 0 && dy == 0)
+        dx = 1000;
+    if (width != 0) {
+        const qk::PointTemplate3D<double> origin(x1, y1, 0);
+        const qk::PointTemplate3D<double> scaled =
+            qk::FixedScale2D(qk::PointTemplate3D<double>(x1 + dx, y1 + dy, 0), origin, width / 2);
+        dx = scaled.x - x1;
+        dy = scaled.y - y1;
+    } else {
+        dx /= 24;
+        dy /= 24;
+    }
+    delta->x = dx;
+    delta->y = dy;
+}
+
+void InsetPoints(double x1, double y1, double x2, double y2, qk::PointTemplate3D<double>* p1,
+                 qk::PointTemplate3D<double>* p2, double inset)
+{
+    p1->x = x1;
+    p1->y = y1;
+    p2->x = x2;
+    p2->y = y2;
+    const double ax = std::fabs(x1 - x2);
+    const double ay = std::fabs(y1 - y2);
+    if (ax > ay / 2) {
+        const double s = x1 > x2 ? -inset : inset;
+        p1->x += s;
+        p2->x -= s;
+    }
+    if (ay > ax / 2) {
+        const double s = y1 > y2 ? -inset : inset;
+        p1->y += s;
+        p2->y -= s;
+    }
+}
+
+void CompLineWavy(double, const qk::PointTemplate3D<double>* start, const qk::PointTemplate3D<double>* end,
+                  const qk::PointTemplate3D<double>& offset, std::vector<qk::PointTemplate3D<double>>& points)
+{
+    using P = qk::PointTemplate3D<double>;
+    const P S = *start;
+    const P E = *end;
+    const P& O = offset;
+    P s;
+    if (O.y == 0) {
+        s = P(0, S.y <= E.y ? std::fabs(O.x) : -std::fabs(O.x), 0);
+    } else {
+        s = P(O.y, -O.x, 0);
+        if ((s.x > 0) != (S.x <= E.x))
+            s = P(-O.y, O.x, 0);
+    }
+    const double L = std::hypot(E.x - S.x, E.y - S.y);
+    const double r = std::hypot(s.x, s.y);
+    // Whole half waves where the length allows: the step shrinks so that the last one ends at E.
+    if (std::isfinite(L) && std::isfinite(r) && r > 0 && 2 * r + 0.5 < 2e9 && L + 0.5 < 2e9) {
+        const long t = static_cast<long>(2 * r + 0.5);
+        if (t > 0 && static_cast<long>(L + 0.5) % t != 0) {
+            const double f = (L / (L + r));
+            s = P(s.x * f, s.y * f, 0);
+        }
+    }
+    constexpr double k = 0.55197;
+    const P hO(k * O.x, k * O.y, k * O.z);
+    const P hS(k * s.x, k * s.y, 0);
+    const bool alongY = std::fabs(s.y) > std::fabs(s.x);
+    const auto passed = [&](const P& p) {
+        if (alongY)
+            return s.y > 0 ? p.y > E.y : p.y < E.y;
+        return s.x > 0 ? p.x > E.x : p.x < E.x;
+    };
+    // A step that does not advance would never pass the end.
+    const bool moves = alongY ? s.y != 0 : s.x != 0;
+    P p = S;
+    double sigma = 1;
+    // Bounded so that a huge line with a tiny amplitude cannot fill memory.
+    for (int guard = 0; guard < 100000; ++guard) {
+        const P a(p.x, p.y, 0);
+        points.push_back(P(a.x - sigma * hO.x, a.y - sigma * hO.y, -sigma * hO.z));
+        points.push_back(a);
+        points.push_back(P(a.x + sigma * hO.x, a.y + sigma * hO.y, sigma * hO.z));
+        p = P(p.x + s.x, p.y + s.y, p.z);
+        if (!moves || passed(p))
+            return;
+        const P c(p.x + sigma * O.x, p.y + sigma * O.y, 0);
+        points.push_back(P(c.x - hS.x, c.y - hS.y, 0));
+        points.push_back(c);
+        points.push_back(P(c.x + hS.x, c.y + hS.y, 0));
+        sigma = -sigma;
+        p = P(p.x + s.x, p.y + s.y, p.z);
+        if (passed(p))
+            return;
+    }
+}

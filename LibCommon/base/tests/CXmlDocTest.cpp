@@ -5,15 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "CXmlDoc.h"
-#include "ZVXTextEOL.h"
 
 namespace {
 
-class XmlDocument : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class XmlDocument : public ::testing::Test { };
 
 std::string Stored(const CXmlDoc& document, bool expected = true)
 {

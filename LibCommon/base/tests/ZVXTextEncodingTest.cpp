@@ -35,9 +35,9 @@ TEST(TextEncodings, ConversionsPassTextUnchangedWhenTheyCannot)
         {0, "Caf\xC3\xA9", "Caf\x8E"},
         {932, "\xE6\x98\x8E", "\x96\xBE"},
         {10029, "\xC4\x8D", "\x8B"},
-        // No converter (Arabic, Symbol, no script at all).
+        {10033, "\xCE\xB1", "a"},  // Symbol: alpha
+        // No converter (Arabic, no script at all).
         {1256, "\xC3\xA9", "\xC3\xA9"},
-        {10033, "\xC3\xA9", "\xC3\xA9"},
         {10040, "\xC3\xA9", "\xC3\xA9"},
         {0, "", ""},
     };

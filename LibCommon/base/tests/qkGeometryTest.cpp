@@ -274,6 +274,34 @@ TEST(GeometryTest, FindIntersection2DParallelAndSegmentBounds)
     EXPECT_FALSE(qk::FindIntersection2D(P3(0, 1 + 5e-9, 0), P3(1, 1 + 5e-9, 0), P3(0.5, 0, 0), P3(0.5, 1, 0), &out));
 }
 
+TEST(GeometryTest, PointBetweenFixedScaleAndSegmentDistance)
+{
+    // Strictly between: a foot on an end point is outside.
+    EXPECT_TRUE(qk::PointBetween(P3(5, 3, 0), P3(0, 0, 0), P3(10, 0, 0)));
+    EXPECT_FALSE(qk::PointBetween(P3(0, 3, 0), P3(0, 0, 0), P3(10, 0, 0)));
+    EXPECT_FALSE(qk::PointBetween(P3(11, 0, 0), P3(0, 0, 0), P3(10, 0, 0)));
+
+    struct Case {
+        P3 p;
+        P3 expected;
+    };
+    // Origin (10, 10), length 5: axis vectors keep axis and sign, a zero vector goes up.
+    const Case cases[] = {{P3(10, 30, 7), P3(10, 15, 7)}, {P3(10, 0, 0), P3(10, 5, 0)},
+                          {P3(10, 10, 0), P3(10, 5, 0)},  {P3(0, 10, 0), P3(5, 10, 0)},
+                          {P3(13, 14, 0), P3(13, 14, 0)}, {P3(16, 18, 0), P3(13, 14, 0)}};
+    for (const Case& c : cases) {
+        const P3 r = qk::FixedScale2D(c.p, P3(10, 10, 0), 5);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-12);
+        EXPECT_NEAR(r.y, c.expected.y, 1e-12);
+        EXPECT_EQ(r.z, c.expected.z);
+    }
+
+    EXPECT_DOUBLE_EQ(qk::DistToLineSegment2D(P3(5, 4, 9), P3(0, 0, 0), P3(10, 0, 0)), 4);
+    EXPECT_DOUBLE_EQ(qk::DistToLineSegment2D(P3(13, 4, 0), P3(0, 0, 0), P3(10, 0, 0)), 5);
+    EXPECT_DOUBLE_EQ(qk::DistToLineSegment2D(P3(-3, -4, 0), P3(0, 0, 0), P3(10, 0, 0)), 5);
+    EXPECT_DOUBLE_EQ(qk::DistToLineSegment2D(P3(3, 4, 0), P3(0, 0, 0), P3(0, 0, 0)), 5);
+}
+
 // A noisy cloud of 50 points with reference fits from numpy.linalg.eigh (tools/data/make_fit_cloud.py).
 struct FitFixture {
     std::vector<P3> points;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ZVXTextEOL.h"
 #include "ZVXValueTypes.h"
 
 // ------------------------------------------------------------------ identifiers and types
@@ -787,8 +788,8 @@ public:
     // of the conversion passes on, and nothing built is kept.
     operator ZVXObject*() const;
 
-    // The whole sketch in the form; TGF lines end with the exchange text writers' line end.
-    std::string str(MDLSketchFormat format) const;
+    // The whole sketch in the form; TGF lines end with eol.
+    std::string str(MDLSketchFormat format, EOLIndex eol = kDefaultEOL) const;
 
     // One record with its sub-records, or null at the end of a list. objects: "$Obj:" records
     // read at this level take sub-records; insideSketch: the level is a "$BegSketch:".

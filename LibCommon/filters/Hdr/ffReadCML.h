@@ -34,8 +34,8 @@ public:
     // stream gives a document with an empty page.
     explicit operator ZVXObject*() const;
 
-    // The CML text, or an empty text when nothing was built.
-    std::string str() const;
+    // The CML text with the line ending, or an empty text when nothing was built.
+    std::string str(EOLIndex eol = kDefaultEOL) const;
 
     // Reading steps; counter holds the last exchange id made.
     void GenerateZVXTree(ZVXObject* page, std::int64_t& counter) const;

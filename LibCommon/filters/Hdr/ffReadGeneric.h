@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TimeRec.h"
+#include "ZVXTextEOL.h"
 #include "ZVXTreeUtilities.h"
 #include "ffUtils.h"
 
@@ -78,10 +79,10 @@ public:
     void ReadFragment(const ZVXObject* page, const ZVXObject* fragment, std::map<long, int>& atomNumbers,
                       std::map<long, int>& bondNumbers, ZVXInteriorNodeMap& connections, const ZVXNode* parent);
     void Rescale(const ZVXObject* object);
-    std::string AsConnTab() const;
+    std::string AsConnTab(EOLIndex eol = kDefaultEOL) const;
     // when is the date and time written in the header; null takes the current local time.
-    std::string AsSMD(const qkDateTimeRec* when = nullptr) const;
-    std::string AsChemNote() const;
+    std::string AsSMD(const qkDateTimeRec* when = nullptr, EOLIndex eol = kDefaultEOL) const;
+    std::string AsChemNote(EOLIndex eol = kDefaultEOL) const;
     // The record numbered n (from 1), or a shared default record when there is none.
     const GenericAtom& Atom(int n) const;
     const GenericBond& Bond(int n) const;

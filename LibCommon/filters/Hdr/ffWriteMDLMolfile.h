@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ZVXTextEOL.h"
+
 // One kind of V2000 atom property ("M  CHG", "M  RAD", "M  ISO", ...): entries of
 // extraValues + 1 values each (atom, value for the usual pairs), written entriesPerLine to a
 // line.
@@ -17,7 +19,7 @@ struct MDLAtomProperty {
 
     // The property lines, each "M  " + name + the entry count and the values in 3 columns, then
     // the line end; empty without values.
-    std::string str(const std::string& eol = "\n") const;
+    std::string str(const std::string& eol = EOLText(kDefaultEOL)) const;
 };
 
 // Whether a V3000 value must be quoted: it holds a byte that is not an ASCII letter or digit.

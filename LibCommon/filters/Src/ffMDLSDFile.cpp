@@ -14,18 +14,6 @@ namespace {
 // continued by the next line without a line break.
 constexpr std::size_t kSDPieceLength = 200;
 
-std::string LineEndText(EOLIndex ending)
-{
-    switch (ending) {
-    case kEOL_CR:
-        return "\r";
-    case kEOL_CRLF:
-        return "\r\n";
-    default:
-        return "\n";
-    }
-}
-
 void DropLineEnds(std::string& line)
 {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
@@ -70,7 +58,7 @@ bool AtEnd(std::istream& in) { return !in.good() || in.peek() == std::char_trait
 MDLSDFileReader::MDLSDFileReader(std::istream& in, bool cumuleneLabelling, EOLIndex valueEOL)
     : mStream(in)
     , mLines(in, '\n')
-    , mValueEOL(LineEndText(valueEOL))
+    , mValueEOL(EOLText(valueEOL))
     , mCumuleneLabelling(cumuleneLabelling)
 {
     mStart = Position();
@@ -294,7 +282,7 @@ int MDLSDFileReader::CountRecordDelimiters(bool* endsWithDelimiter) const
 
 MDLSDFileWriter::MDLSDFileWriter(std::ostream& out, EOLIndex lineEnding)
     : mStream(out)
-    , mEOL(LineEndText(lineEnding))
+    , mEOL(EOLText(lineEnding))
 {
 }
 

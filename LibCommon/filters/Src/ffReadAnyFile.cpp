@@ -638,7 +638,7 @@ std::string ffReadOneFile(std::istream* in, const std::string& head, const std::
             result = std::move(tree);
         return type;
     } catch (const ffTextError& error) {
-        const std::string eolText = GetTextEOL();
+        const std::string& eolText = EOLText(kDefaultEOL);
         std::string text = "Problem reading file";
         if (error.LineNumber() > 0)
             text += " at line " + std::to_string(error.LineNumber());

@@ -72,12 +72,12 @@ CMLFile::CMLFile(const ZVXObject* object)
         ReadFragment(root->CreateChild("molecule"), fragment);
 }
 
-std::string CMLFile::str() const
+std::string CMLFile::str(EOLIndex eol) const
 {
     if (!mDocument)
         return {};
     std::ostringstream out;
-    mDocument->Store(out);
+    mDocument->Store(out, eol);
     return out.str();
 }
 

@@ -414,9 +414,9 @@ const GenericBond& GenericMol::Bond(int n) const
 // ---------------------------------------------------------------------------------------------
 // Texts
 
-std::string GenericMol::AsConnTab() const
+std::string GenericMol::AsConnTab(EOLIndex eolIndex) const
 {
-    const std::string eol = GetTextEOL();
+    const std::string& eol = EOLText(eolIndex);
     std::string out = name + eol + std::to_string(atoms.size()) + " " + std::to_string(bonds.size()) + eol;
     for (const GenericAtom& atom : atoms) {
         out += Format("%10.4f%10.4f%10.4f ", atom.x, -atom.y, -atom.z);
@@ -429,9 +429,9 @@ std::string GenericMol::AsConnTab() const
     return out;
 }
 
-std::string GenericMol::AsSMD(const qkDateTimeRec* when) const
+std::string GenericMol::AsSMD(const qkDateTimeRec* when, EOLIndex eolIndex) const
 {
-    const std::string eol = GetTextEOL();
+    const std::string& eol = EOLText(eolIndex);
     qkDateTimeRec now;
     if (!when) {
         ffGetTime(&now);
@@ -484,9 +484,9 @@ std::string GenericMol::AsSMD(const qkDateTimeRec* when) const
     return out;
 }
 
-std::string GenericMol::AsChemNote() const
+std::string GenericMol::AsChemNote(EOLIndex eolIndex) const
 {
-    const std::string eol = GetTextEOL();
+    const std::string& eol = EOLText(eolIndex);
     std::string out;
     const auto line = [&](const std::string& text) { out += text + eol; };
     line("! Polygen 133");

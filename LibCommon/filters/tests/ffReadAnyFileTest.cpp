@@ -160,18 +160,6 @@ struct Outcome {
 
 class ReadAnyFile : public WithDefaultElementTable {
 protected:
-    void SetUp() override
-    {
-        WithDefaultElementTable::SetUp();
-        previousEOL = GetTextEOL();
-        SetTextEOL(kEOL_LF);
-    }
-    void TearDown() override
-    {
-        SetTextEOL(previousEOL == "\r\n" ? kEOL_CRLF : previousEOL == "\n" ? kEOL_LF : kEOL_CR);
-        WithDefaultElementTable::TearDown();
-    }
-
     static Outcome Read(const std::string& bytes, const std::string& type,
                         const std::vector<std::string>& acceptable = {}, int options = 0, std::streamoff start = 0)
     {
@@ -182,8 +170,6 @@ protected:
         outcome.type = ffReadAnyFile(&in, type, acceptable, outcome.tree, options, &outcome.error);
         return outcome;
     }
-
-    std::string previousEOL;
 };
 
 // --------------------------------------------------------------------------- the formats

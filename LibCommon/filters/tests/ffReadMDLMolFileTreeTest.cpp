@@ -2,6 +2,7 @@
 // steps, atoms, bonds, R-groups, enhanced stereo, 3D features and the chiral flag.
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
@@ -16,6 +17,7 @@
 #include "ZVXPage.h"
 #include "ZVXReactionStep.h"
 #include "ZVXText.h"
+#include "ffMDLInteropKit.h"
 #include "ffMDLTestKit.h"
 #include "ffReadMDLMolFile.h"
 
@@ -726,19 +728,10 @@ TEST_F(MDLTree, TemplateAtomsBecomeFragmentNodes)
 std::vector<MDLMolFile> ReadSDRecords(const std::string& path)
 {
     std::ifstream file(path);
-    std::vector<MDLMolFile> records;
     EXPECT_TRUE(file) << path;
-    if (!file)
-        return records;
-    istreamTracker in(file, '\n');
-    while (true) {
-        MDLMolFile molfile;
-        if (!molfile.ParseMolFile(in))
-            break;
-        records.push_back(std::move(molfile));
-        while (!in.eof() && in.getline().compare(0, 4, "$$$$") != 0) { }
-    }
-    return records;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return mdlinterop::ReadRecords(text.str());
 }
 
 TEST_F(MDLTree, OpenSDRecordsReadAndConvert)

@@ -16,7 +16,6 @@
 #include "ZVXNode.h"
 #include "ZVXPage.h"
 #include "ZVXText.h"
-#include "ZVXTextEOL.h"
 #include "ffLineNotation.h"
 #include "ffReadCML.h"
 
@@ -29,17 +28,11 @@ protected:
     void SetUp() override
     {
         WithDefaultElementTable::SetUp();
-        SetTextEOL(kEOL_LF);
         document = std::make_unique<ZVXDocument>(0);
         page = new ZVXPage(1);
         document->AddChild(page);
         fragment = new ZVXFragment(2);
         page->AddChild(fragment);
-    }
-    void TearDown() override
-    {
-        SetTextEOL(kEOL_CR);
-        WithDefaultElementTable::TearDown();
     }
 
     static ZVXNode* AddNode(ZVXObject* parent, std::int32_t id, int element, ZVXCoordinate x = 0, ZVXCoordinate y = 0)

@@ -51,7 +51,7 @@ protected:
     static std::vector<std::string> Lines(const std::string& text)
     {
         std::vector<std::string> out;
-        const std::string eol = GetTextEOL();
+        const std::string& eol = EOLText(kDefaultEOL);
         std::size_t start = 0;
         for (std::size_t end; (end = text.find(eol, start)) != std::string::npos; start = end + eol.size())
             out.push_back(text.substr(start, end - start));
@@ -61,7 +61,7 @@ protected:
     static GenericMol ReadBack(const std::string& text, GenericType type)
     {
         std::istringstream in(text);
-        return GenericMol(in, type, GetTextEOL().back());
+        return GenericMol(in, type, EOLText(kDefaultEOL).back());
     }
 
     std::unique_ptr<ZVXDocument> document;

@@ -10,21 +10,36 @@
 
 #include "XMLCarriableText.h"
 #include "ZVXString.h"
+#include "ZVXTextEOL.h"
 #include "ZVXValueTypes.h"
+
+class ZVXFontTable;
 
 // The output of the ZVXML writers: a text stream that every write appends to. Numbers are
 // formatted the same whatever the stream's or the process's locale: integers in decimal,
-// floating-point values as printf's "%g" with "." for the point.
+// floating-point values as printf's "%g" with "." for the point. Lines end with the sink's own
+// line ending.
 class XMLDataSink {
 public:
-    explicit XMLDataSink(std::ostream& stream)
+    explicit XMLDataSink(std::ostream& stream, EOLIndex eol = kDefaultEOL)
         : m_stream(stream)
+        , m_eol(EOLText(eol))
     {
     }
     XMLDataSink(const XMLDataSink&) = delete;
     XMLDataSink& operator=(const XMLDataSink&) = delete;
 
     std::ostream& Stream() const { return m_stream; }
+    const std::string& EOL() const { return m_eol; }
+
+    // The font tables that texts are written against: a document pushes its table while its
+    // content and children are written, and the texts use the one on top. They belong to this
+    // output alone, so documents written at once never see each other's. Pop removes the
+    // earliest entry of that table.
+    void PushFontTable(const ZVXFontTable& table) { m_fontTables.push_back(&table); }
+    void PopFontTable(const ZVXFontTable& table);
+    // The table on top, or null.
+    const ZVXFontTable* CurrentFontTable() const { return m_fontTables.empty() ? nullptr : m_fontTables.back(); }
 
     // Text as it stands, without escaping.
     XMLDataSink& operator<<(std::string_view text)
@@ -49,6 +64,8 @@ public:
 
 private:
     std::ostream& m_stream;
+    const std::string& m_eol;
+    std::vector<const ZVXFontTable*> m_fontTables;
 };
 
 // ---- value texts ----

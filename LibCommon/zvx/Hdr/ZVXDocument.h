@@ -38,7 +38,6 @@ public:
 
     explicit ZVXDocument(std::int32_t id);
     ZVXDocument(const ZVXDocument& other) = default;
-    // Also takes the font table off the writers' stack, should a failed write have left it there.
     ~ZVXDocument() override;
 
     void StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) override;

@@ -58,14 +58,6 @@ public:
     std::int32_t labelAlignment = 0;
 };
 
-// The font tables that texts are written against in ZVXML. A document pushes its table while
-// its content and children are written; the texts use the one on top. Pop removes the earliest
-// entry of that table. Main thread only.
-void ZVXPushFontTable(const ZVXFontTable& table);
-void ZVXPopFontTable(const ZVXFontTable& table);
-// The table on top, or null.
-const ZVXFontTable* ZVXCurrentFontTable();
-
 // One ZVXML "s" element being read, as the ZVXML parser meets it: its attributes give at most
 // one style run (from the start of its text), its character data the characters.
 class ZVXMLStringReader {

@@ -134,6 +134,13 @@ void XMLPutBytes(XMLDataSink& sink, const std::uint8_t* bytes, std::size_t lengt
     sink << "|x|" << BinaryToHex(bytes, length);
 }
 
+void XMLDataSink::PopFontTable(const ZVXFontTable& table)
+{
+    const auto it = std::find(m_fontTables.begin(), m_fontTables.end(), &table);
+    if (it != m_fontTables.end())
+        m_fontTables.erase(it);
+}
+
 void XMLPutAttributeText(XMLDataSink& sink, std::string_view text)
 {
     PutEscaped(sink, text, "&#009;", "&#013;", "&#010;");
@@ -141,13 +148,12 @@ void XMLPutAttributeText(XMLDataSink& sink, std::string_view text)
 
 void XMLPutContent(XMLDataSink& sink, std::string_view text)
 {
-    const std::string eol = GetTextEOL();
-    PutEscaped(sink, text, "\t", eol.c_str(), eol.c_str());
+    PutEscaped(sink, text, "\t", sink.EOL().c_str(), sink.EOL().c_str());
 }
 
 void ZVXMLPutAttributeStart(XMLDataSink& sink, std::uint16_t tag) { sink << ' ' << ZVXMLAttributeName(tag) << "=\""; }
 
-void ZVXMLPutAttributeEnd(XMLDataSink& sink) { sink << '"' << GetTextEOL(); }
+void ZVXMLPutAttributeEnd(XMLDataSink& sink) { sink << '"' << sink.EOL(); }
 
 void ZVXMLPutAttribute(XMLDataSink& sink, std::uint16_t tag, bool value)
 {

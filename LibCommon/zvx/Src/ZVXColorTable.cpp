@@ -96,7 +96,7 @@ void ZVXColorTable::Write(ZVXDataSink& sink) const
 
 void ZVXColorTable::XMLWrite(XMLDataSink& sink) const
 {
-    const std::string eol = GetTextEOL();
+    const std::string& eol = sink.EOL();
     sink << "<colortable>";
     for (std::size_t i = kFixedEntries; i < m_colors.size(); ++i) {
         const ZVXColor& color = m_colors[i];

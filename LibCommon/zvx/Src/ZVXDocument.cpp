@@ -110,7 +110,7 @@ ZVXDocument::ZVXDocument(std::int32_t id)
 {
 }
 
-ZVXDocument::~ZVXDocument() { ZVXPopFontTable(fontTable); }
+ZVXDocument::~ZVXDocument() = default;
 
 std::string ZVXDocument::XMLObjectName() const { return "ZVXML"; }
 
@@ -260,7 +260,17 @@ void ZVXDocument::WriteAttributesTo(ZVXDataSink& sink) const
 
 void ZVXDocument::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXObject::XMLWriteAttributes(sink);
+    // The label and caption style parts have no binary tags of their own but XML names that the
+    // settings write: a stray binary attribute with such a tag must not give the element a second
+    // attribute of the same name, which no XML reader accepts.
+    if (const ZVXAttributes* raw = RawAttributes())
+        for (const auto& [tag, attribute] : *raw) {
+            const bool stylePart = tag >= kZVXProp_LabelStyleFont && tag <= kZVXProp_CaptionStyleColor;
+            const bool written =
+                (tag - kZVXProp_LabelStyleFont) % 2 == 0 ? settings.labelStyle.present : settings.captionStyle.present;
+            if (!stylePart || !written)
+                attribute->XMLWrite(sink);
+        }
     if (!creationProgram.Text().empty())
         ZVXMLPutAttribute(sink, kZVXProp_CreationProgram, std::string_view(ToXMLText(creationProgram.Text())));
     if (!name.Text().empty())
@@ -314,15 +324,15 @@ void ZVXDocument::XMLWriteContent(XMLDataSink& sink) const
     if (colorTable.size() > 0)
         colorTable.XMLWrite(sink);
     if (!fontTable.empty()) {
-        ZVXPushFontTable(fontTable);
+        sink.PushFontTable(fontTable);
         fontTable.XMLWrite(sink);
     }
 }
 
-void ZVXDocument::XMLWriteContentDone(XMLDataSink&) const
+void ZVXDocument::XMLWriteContentDone(XMLDataSink& sink) const
 {
     if (!fontTable.empty())
-        ZVXPopFontTable(fontTable);
+        sink.PopFontTable(fontTable);
 }
 
 void ZVXDocument::XMLStoreAttribute(std::uint16_t tag, const std::string& value)

@@ -176,7 +176,7 @@ void ZVXFontTable::Write(ZVXDataSink& sink) const
 
 void ZVXFontTable::XMLWrite(XMLDataSink& sink) const
 {
-    const std::string eol = GetTextEOL();
+    const std::string& eol = sink.EOL();
     sink << "<fonttable>";
     for (const ZVXFontTableEntry& entry : m_fonts) {
         sink << eol << "<font id=\"" << static_cast<unsigned>(entry.id) << "\" charset=\""

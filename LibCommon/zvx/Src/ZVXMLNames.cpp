@@ -13,7 +13,7 @@ std::string ZVXMLDocTypeStart() { return std::string("<!DOCTYPE ZVXML SYSTEM \""
 
 void ZVXMLWriteDocumentStart(XMLDataSink& sink)
 {
-    const std::string eol = GetTextEOL();
+    const std::string& eol = sink.EOL();
     sink << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>" << eol;
     sink << ZVXMLDocTypeStart() << " >" << eol;
 }

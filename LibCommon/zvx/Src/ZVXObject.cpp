@@ -197,7 +197,7 @@ void ZVXObject::XMLStoreCharacterData(const std::string&) { }
 void ZVXObject::XMLWrite(XMLDataSink& sink) const
 {
     const std::string name = XMLObjectName();
-    const std::string eol = GetTextEOL();
+    const std::string& eol = sink.EOL();
     sink << '<' << name << eol;
     if (m_id != 0)
         sink << " id=\"" << static_cast<long long>(m_id) << '"' << eol;

@@ -209,7 +209,7 @@ bool ZVXSpectrum::XMLNeedToWriteContent() const { return true; }
 
 void ZVXSpectrum::XMLWriteContent(XMLDataSink& sink) const
 {
-    const std::string eol = GetTextEOL();
+    const std::string& eol = sink.EOL();
     if (YScale == 0.0 || YScale == 1.0) {
         for (std::size_t i = 0; i < DataPoints.size(); ++i) {
             if (i % kPlainPerLine == 0)

@@ -70,17 +70,11 @@ std::vector<std::uint16_t> ParseLineStarts(std::string_view text)
     return starts;
 }
 
-std::vector<const ZVXFontTable*>& FontTableStack()
-{
-    static std::vector<const ZVXFontTable*> stack;
-    return stack;
-}
-
 // The name and character set of a run's font in the current table; without a table or an entry
 // for the font, none (no name, character set 0), as the reader takes it too.
-ZVXFontTableEntry RunFont(std::uint16_t font)
+ZVXFontTableEntry RunFont(const XMLDataSink& sink, std::uint16_t font)
 {
-    if (const ZVXFontTable* table = ZVXCurrentFontTable()) {
+    if (const ZVXFontTable* table = sink.CurrentFontTable()) {
         try {
             return table->LookupFont(font);
         } catch (const std::runtime_error&) {
@@ -103,31 +97,13 @@ void PutRun(XMLDataSink& sink, const std::string& text, const ZVXStyle& run, std
     sink << '>';
     if (run.startChar < end) {
         const std::string_view chars = std::string_view(text).substr(run.startChar, end - run.startChar);
-        const ZVXFontTableEntry font = RunFont(run.font);
+        const ZVXFontTableEntry font = RunFont(sink, run.font);
         XMLPutContent(sink, StringToUnicode(font.name, chars, font.charSet));
     }
     sink << "</s>";
 }
 
 }  // namespace
-
-// ---- font tables of the ZVXML writer ----
-
-void ZVXPushFontTable(const ZVXFontTable& table) { FontTableStack().push_back(&table); }
-
-void ZVXPopFontTable(const ZVXFontTable& table)
-{
-    auto& stack = FontTableStack();
-    const auto it = std::find(stack.begin(), stack.end(), &table);
-    if (it != stack.end())
-        stack.erase(it);
-}
-
-const ZVXFontTable* ZVXCurrentFontTable()
-{
-    const auto& stack = FontTableStack();
-    return stack.empty() ? nullptr : stack.back();
-}
 
 // ---- ZVXText ----
 

@@ -18,6 +18,7 @@
 #include "ZVXObjectFactory.h"
 #include "ZVXPage.h"
 #include "ZVXTestKit.h"
+#include "ZVXTextEOL.h"
 
 namespace structkit {
 
@@ -64,7 +65,8 @@ inline const ZVXObjectFactory& Factory()
 using zvxkit::BinaryAttributes;
 using zvxkit::Record;
 using zvxkit::WriteBinary;
-using zvxkit::WriteXML;
+// The structure tests write ZVXML with CR line ends, as their expected texts show.
+inline std::string WriteXML(const ZVXObject& object) { return zvxkit::WriteXML(object, kEOL_CR); }
 
 template <class T = ZVXObject>
 std::unique_ptr<T> ReadBinary(const std::string& bytes, const ZVXObjectFactory& factory = Factory())
@@ -81,7 +83,7 @@ std::unique_ptr<T> ReadAttributes(const std::string& attributes)
 }
 
 // The attribute lines of an element written alone, after its name and id lines and before "/>"
-// or ">", with the end of line a CR (the default).
+// or ">", with the end of line a CR.
 inline std::string XMLAttributes(const ZVXObject& object)
 {
     const std::string text = WriteXML(object);

@@ -6,15 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "ReactionBracketTestKit.h"
-#include "ZVXTextEOL.h"
 
 namespace {
 
-class Brackets : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class Brackets : public ::testing::Test { };
 
 template <class T>
 std::unique_ptr<T> ReadRecord(std::uint16_t tag, const char* attributes)

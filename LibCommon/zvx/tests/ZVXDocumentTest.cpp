@@ -12,7 +12,6 @@
 #include "HexBytes.h"
 #include "ZVXDocument.h"
 #include "ZVXText.h"
-#include "ZVXTextEOL.h"
 
 namespace {
 
@@ -20,11 +19,7 @@ constexpr std::int32_t Fixed(double value) { return static_cast<std::int32_t>(va
 
 const char kNewColorTable[] = "00 03 0E 00 02 00 FF FF FF FF FF FF 00 00 00 00 00 00";
 
-class Document : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class Document : public ::testing::Test { };
 
 // A document read from binary attribute records (its id is 5).
 std::unique_ptr<ZVXDocument> ReadAttributes(const std::string& records)
@@ -338,14 +333,13 @@ TEST_F(Document, TextsAreWrittenWithTheDocumentsFonts)
     // The caption's Shift_JIS bytes come out as the kanji they stand for.
     EXPECT_NE(xml.find("<s font=\"4\" size=\"10\">\u660e</s>"), std::string::npos);
     EXPECT_LT(xml.find("</fonttable>"), xml.find("<t"));
-    EXPECT_EQ(ZVXCurrentFontTable(), nullptr);
     std::unique_ptr<ZVXDocument> back = testkit::ReadXML<ZVXDocument>(xml);
     const auto* caption = static_cast<const ZVXText*>(back->FindByID(9));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(ToHex(caption->text.Text()), "96 BE");
 }
 
-TEST_F(Document, FailedWriteLeavesNoFontTableBehind)
+TEST_F(Document, FontTablesBelongToTheirOutput)
 {
     // A stream that throws once the font table has been made current.
     struct Failing : std::streambuf {
@@ -357,18 +351,23 @@ TEST_F(Document, FailedWriteLeavesNoFontTableBehind)
             return c;
         }
     };
-    {
-        ZVXDocument d = Populated();
-        const std::string xml = testkit::WriteXML(d);
-        Failing buffer;
-        buffer.left = xml.find("<t");
-        std::ostream out(&buffer);
-        out.exceptions(std::ios::badbit);
-        XMLDataSink sink(out);
-        EXPECT_THROW(d.XMLWrite(sink), std::runtime_error);
-        EXPECT_EQ(ZVXCurrentFontTable(), &d.fontTable);
-    }
-    EXPECT_EQ(ZVXCurrentFontTable(), nullptr);
+    ZVXDocument d = Populated();
+    const std::string xml = testkit::WriteXML(d);
+    Failing buffer;
+    buffer.left = xml.find("<t");
+    std::ostream out(&buffer);
+    out.exceptions(std::ios::badbit);
+    XMLDataSink failed(out);
+    EXPECT_THROW(d.XMLWrite(failed), std::runtime_error);
+    EXPECT_EQ(failed.CurrentFontTable(), &d.fontTable);
+    // Written meanwhile to another output, the caption knows nothing of that table: its
+    // Shift_JIS bytes are taken in the default set.
+    const auto* caption = static_cast<const ZVXText*>(d.FindByID(9));
+    ASSERT_NE(caption, nullptr);
+    const std::string alone = testkit::WriteXML(*caption);
+    EXPECT_EQ(alone.find("\u660e"), std::string::npos);
+    EXPECT_NE(alone.find("<s font=\"4\" size=\"10\">"), std::string::npos);
+    EXPECT_EQ(testkit::WriteXML(d), xml);
 }
 
 TEST_F(Document, RoundTripsAndClones)

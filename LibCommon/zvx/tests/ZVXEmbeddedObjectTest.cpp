@@ -68,11 +68,10 @@ TEST_F(EmbeddedObject, CompressedFormsAreBase64WithTheirSizes)
 TEST_F(EmbeddedObject, CompressedFormsSurviveTheLineBreaksOfZVXML)
 {
     for (EOLIndex eol : {kEOL_LF, kEOL_CR, kEOL_CRLF}) {
-        SetTextEOL(eol);
         ZVXEmbeddedObject e(0);
         e.CompressedOLEObject = Pattern(500);  // several lines of 72 characters
         e.OLEObjectSize = 123456;
-        const auto read = testkit::ReadXML<ZVXEmbeddedObject>(testkit::WriteXML(e));
+        const auto read = testkit::ReadXML<ZVXEmbeddedObject>(testkit::WriteXML(e, eol));
         EXPECT_EQ(read->CompressedOLEObject, e.CompressedOLEObject) << eol;
         EXPECT_EQ(read->OLEObjectSize, 123456);
     }

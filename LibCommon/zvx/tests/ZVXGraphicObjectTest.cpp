@@ -9,7 +9,6 @@
 #include "DrawnObjectTestKit.h"
 #include "HexBytes.h"
 #include "ZVXGraphicObject.h"
-#include "ZVXTextEOL.h"
 
 using testkit::Drawn;
 
@@ -18,11 +17,7 @@ namespace {
 constexpr std::int32_t Fixed(double value) { return static_cast<std::int32_t>(value * 65536); }
 
 // ZVXML is written with LF line ends here, so that expected texts read plainly.
-class GraphicObject : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class GraphicObject : public ::testing::Test { };
 
 // A drawn object read from one binary attribute record (tag, length, value).
 std::unique_ptr<Drawn> ReadAttribute(const std::string& record)

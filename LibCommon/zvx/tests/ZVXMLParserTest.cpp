@@ -29,10 +29,10 @@ std::unique_ptr<ZVXDocument> Parse(const std::string& text)
     return std::unique_ptr<ZVXDocument>(parser.ReleaseDocument());
 }
 
-std::string WriteXML(const ZVXObject& root)
+std::string WriteXML(const ZVXObject& root, EOLIndex eol = kDefaultEOL)
 {
     std::ostringstream out;
-    XMLDataSink sink(out);
+    XMLDataSink sink(out, eol);
     ZVXMLWriteDocument(sink, root);
     return out.str();
 }
@@ -185,14 +185,13 @@ TEST(ZVXMLParser, GeneratedAttributeNamesReadBack)
 TEST(ZVXMLParser, LineBreaksInAttributeValuesSurvive)
 {
     for (const EOLIndex eol : {kEOL_CR, kEOL_LF, kEOL_CRLF}) {
-        SetTextEOL(eol);
         ZVXDocument document(0);
         document.comment = ZVXString("a\rb");
         auto* page = new ZVXPage(1);
         page->Header = ZVXString("x\r\ny");
         page->AddChild(new ZVXText(2, "one\rtwo"));
         document.AddChild(page);
-        const auto back = Parse(WriteXML(document));
+        const auto back = Parse(WriteXML(document, eol));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->comment.Text(), "a\rb");
         const auto* pageBack = dynamic_cast<const ZVXPage*>(back->FindByID(1));
@@ -201,7 +200,6 @@ TEST(ZVXMLParser, LineBreaksInAttributeValuesSurvive)
         ASSERT_NE(TextWithID(*back, 2), nullptr);
         EXPECT_EQ(TextWithID(*back, 2)->text.Text(), "one\rtwo");
     }
-    SetTextEOL(kEOL_CR);
 }
 
 // The format has no way to name an unknown object's tag, so it is written as "unknown" and

@@ -46,17 +46,13 @@ private:
     std::string m_content;
 };
 
-// Sets the end of line for one test and restores the default CR afterwards.
-class ZVXMLWriter : public ::testing::Test {
-protected:
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class ZVXMLWriter : public ::testing::Test { };
 
 template <class Write>
-std::string Written(Write&& write)
+std::string Written(Write&& write, EOLIndex eol = kDefaultEOL)
 {
     std::ostringstream out;
-    XMLDataSink sink(out);
+    XMLDataSink sink(out, eol);
     write(sink);
     return out.str();
 }
@@ -75,9 +71,9 @@ constexpr ZVXCoordinate Points(double value) { return static_cast<ZVXCoordinate>
 TEST_F(ZVXMLWriter, ElementFraming)
 {
     Element empty(0x8004, 0, "n");
-    EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }), "<n\r/>");
+    EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }, kEOL_CR), "<n\r/>");
+    EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }), "<n\n/>");
 
-    SetTextEOL(kEOL_LF);
     auto* root = new Element(0x8003, 5, "fragment");
     root->AddAttribute(0x7123, Bytes({0x0A, 0xFF}), 2);
     root->AddAttribute(0x0009, nullptr, 0);
@@ -98,9 +94,8 @@ TEST_F(ZVXMLWriter, ElementFraming)
 
 TEST_F(ZVXMLWriter, DocumentText)
 {
-    SetTextEOL(kEOL_CRLF);
     Element document(0x8000, 0, "ZVXML");
-    EXPECT_EQ(Written([&](XMLDataSink& s) { ZVXMLWriteDocument(s, document); }),
+    EXPECT_EQ(Written([&](XMLDataSink& s) { ZVXMLWriteDocument(s, document); }, kEOL_CRLF),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"
               "<!DOCTYPE ZVXML SYSTEM \"zvxml.dtd\" >\r\n"
               "<ZVXML\r\n/>");
@@ -117,27 +112,27 @@ TEST_F(ZVXMLWriter, AttributeValueTexts)
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0200, ZVXPoint2D{Points(1.5), Points(2)});
          }),
-         " p=\"1.50 2\"\r"},
+         " p=\"1.50 2\"\n"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0201, ZVXPoint3D{Points(-0.25), 0, Points(1000)});
          }),
-         " xyz=\"-0.25 0 1000\"\r"},
+         " xyz=\"-0.25 0 1000\"\n"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0204, ZVXRectangle{Points(10), Points(20), Points(30), Points(40)});
          }),
-         " BoundingBox=\"20 10 40 30\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0011, true); }), " Visible=\"yes\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0012, false); }), " Transparent=\"no\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0421, std::int32_t(-3)); }), " Charge=\"-3\"\r"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0A12, std::string("x")); }), " attrib0a12=\"x\"\r"},
+         " BoundingBox=\"20 10 40 30\"\n"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0011, true); }), " Visible=\"yes\"\n"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0012, false); }), " Transparent=\"no\"\n"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0421, std::int32_t(-3)); }), " Charge=\"-3\"\n"},
+        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0A12, std::string("x")); }), " attrib0a12=\"x\"\n"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0A27, std::vector<std::int32_t>{4, -5, 6});
          }),
-         " BracketedObjectIDs=\"4 -5 6\"\r"},
+         " BracketedObjectIDs=\"4 -5 6\"\n"},
         {Written([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, std::vector<ZVXKelmiro>{{0x0BB5, ZVXString("C<6>")}, {0x0BB4, ZVXString("x")}});
          }),
-         " KelmiroFormula=\"C&lt;6&gt;\"\r KelmiroName=\"x\"\r"},
+         " KelmiroFormula=\"C&lt;6&gt;\"\n KelmiroName=\"x\"\n"},
         {Written([](XMLDataSink& s) {
              XMLPut(s, '\xFB');
              s << ' ';
@@ -164,7 +159,6 @@ TEST_F(ZVXMLWriter, AttributeValueTexts)
 
 TEST_F(ZVXMLWriter, Escaping)
 {
-    SetTextEOL(kEOL_LF);
     const std::string text = "<a & \"b\"> 'c'\r\nd";
     // Line breaks in attribute values as character references, since a reader turns literal
     // ones into spaces; in content as the end-of-line string.
@@ -184,7 +178,6 @@ TEST_F(ZVXMLWriter, OnlyWhatXMLCanCarryIsWritten)
         const char* what;
         std::string text, attribute, content;
     };
-    SetTextEOL(kEOL_LF);
     const Case cases[] = {
         {"NUL and other controls", std::string("a\0b\x01\x1F\x7F", 7), "ab\x7F", "ab\x7F"},
         {"tab", "a\tb", "a&#009;b", "a\tb"},

@@ -4,15 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ReactionBracketTestKit.h"
-#include "ZVXTextEOL.h"
 
 namespace {
 
-class RLogic : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class RLogic : public ::testing::Test { };
 
 const char kEmptyTexts[] = "00 14 00 00 01 14 00 00 03 14 00 00";
 

@@ -6,18 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "ReactionBracketTestKit.h"
-#include "ZVXTextEOL.h"
 
 namespace {
 
 using IDs = std::vector<std::int32_t>;
 using Pairs = std::vector<ZVXIDPair>;
 
-class ReactionStep : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class ReactionStep : public ::testing::Test { };
 
 std::unique_ptr<ZVXReactionStep> ReadStep(const std::string& attributes)
 {

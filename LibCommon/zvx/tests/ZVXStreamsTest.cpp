@@ -406,12 +406,7 @@ TEST(ZVXStreams, TextToFixedPoint)
     }
 }
 
-class ZVXTextEOLTest : public ::testing::Test {
-protected:
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
-
-TEST_F(ZVXTextEOLTest, SettingAndNormalizing)
+TEST(ZVXTextEOL, TextsAndNormalizing)
 {
     struct Case {
         EOLIndex setting;
@@ -426,13 +421,13 @@ TEST_F(ZVXTextEOLTest, SettingAndNormalizing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
-        SetTextEOL(c.setting);
-        EXPECT_EQ(GetTextEOL(), c.eol);
+        EXPECT_EQ(EOLText(c.setting), c.eol);
         std::string text = input;
-        NormalizeEOL(text);
+        NormalizeEOL(text, c.setting);
         EXPECT_EQ(text, c.normalized);
     }
-    SetTextEOL(kEOL_LF);
-    SetTextEOL(static_cast<EOLIndex>(7));
-    EXPECT_EQ(GetTextEOL(), "\n");
+    // The platform's line feed unless a writer is given another; nonsense gives the default.
+    EXPECT_EQ(EOLText(kDefaultEOL), "\n");
+    EXPECT_EQ(EOLText(static_cast<EOLIndex>(7)), "\n");
+    EXPECT_EQ(EOLText(static_cast<EOLIndex>(-1)), "\n");
 }

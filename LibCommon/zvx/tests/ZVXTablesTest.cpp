@@ -13,15 +13,10 @@
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXFontTable.h"
-#include "ZVXTextEOL.h"
 
 namespace {
 
-class Tables : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class Tables : public ::testing::Test { };
 
 template <class Table>
 std::string Binary(const Table& table)

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,19 +9,15 @@
 
 #include "DrawnObjectTestKit.h"
 #include "HexBytes.h"
+#include "XMLDataSink.h"
 #include "ZVXFontTable.h"
 #include "ZVXText.h"
-#include "ZVXTextEOL.h"
 
 namespace {
 
 constexpr std::int32_t Fixed(double value) { return static_cast<std::int32_t>(value * 65536); }
 
-class Text : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class Text : public ::testing::Test { };
 
 ZVXStyle StyleRun(std::uint16_t start, std::uint16_t font, std::uint16_t size, std::uint16_t color = 3,
                   std::uint16_t face = 0)
@@ -42,9 +39,15 @@ ZVXText Styled(std::string chars, std::vector<ZVXStyle> runs)
 }
 
 // The content of a text's element, between "<t ...>" and "</t>".
-std::string Content(const ZVXText& t)
+// What the text writes between its element's tags, against the font table if one is given.
+std::string Content(const ZVXText& t, const ZVXFontTable* fonts = nullptr)
 {
-    const std::string xml = testkit::WriteXML(t);
+    std::ostringstream out;
+    XMLDataSink sink(out);
+    if (fonts)
+        sink.PushFontTable(*fonts);
+    t.XMLWrite(sink);
+    const std::string xml = out.str();
     const std::size_t start = xml.find("\n>") + 2;
     return xml.substr(start, xml.size() - start - 4);
 }
@@ -330,13 +333,9 @@ TEST_F(Text, StringElementsConvertWithTheirFont)
     c.AddCharacterData(utf8);
     EXPECT_EQ(c.Finish(&fonts).Text(), utf8);
 
-    // Writing converts back with the table on top of the stack.
+    // Writing converts back with the table on top of the output's stack.
     ZVXText t = Styled("\x96\xBE", {StyleRun(0, 4, 200)});
-    ZVXPushFontTable(fonts);
-    const std::string content = Content(t);
-    ZVXPopFontTable(fonts);
-    EXPECT_EQ(content, "<s font=\"4\" size=\"10\">" + utf8 + "</s>");
-    EXPECT_EQ(ZVXCurrentFontTable(), nullptr);
+    EXPECT_EQ(Content(t, &fonts), "<s font=\"4\" size=\"10\">" + utf8 + "</s>");
 }
 
 TEST_F(Text, FontMissingFromTheTableConvertsAlikeBothWays)
@@ -354,29 +353,29 @@ TEST_F(Text, FontMissingFromTheTableConvertsAlikeBothWays)
     }
 
     ZVXText t = Styled("\x8E", {StyleRun(0, 9, 200)});
-    ZVXPushFontTable(fonts);
-    const std::string content = Content(t);
-    ZVXPopFontTable(fonts);
-    EXPECT_EQ(content, "<s font=\"9\" size=\"10\">\xC3\xA9</s>");
+    EXPECT_EQ(Content(t, &fonts), "<s font=\"9\" size=\"10\">\xC3\xA9</s>");
     EXPECT_EQ(testkit::ReadXML<ZVXText>(testkit::WriteXML(t))->text.Text(), "\x8E");
 }
 
 TEST_F(Text, FontTableStack)
 {
     ZVXFontTable a, b;
-    EXPECT_EQ(ZVXCurrentFontTable(), nullptr);
-    ZVXPushFontTable(a);
-    ZVXPushFontTable(b);
-    ZVXPushFontTable(a);
-    EXPECT_EQ(ZVXCurrentFontTable(), &a);
+    std::ostringstream out;
+    XMLDataSink sink(out), other(out);
+    EXPECT_EQ(sink.CurrentFontTable(), nullptr);
+    sink.PushFontTable(a);
+    sink.PushFontTable(b);
+    sink.PushFontTable(a);
+    EXPECT_EQ(sink.CurrentFontTable(), &a);
+    EXPECT_EQ(other.CurrentFontTable(), nullptr);
     // Pop takes the earliest entry of the table.
-    ZVXPopFontTable(a);
-    EXPECT_EQ(ZVXCurrentFontTable(), &a);
-    ZVXPopFontTable(a);
-    EXPECT_EQ(ZVXCurrentFontTable(), &b);
-    ZVXPopFontTable(a);
-    ZVXPopFontTable(b);
-    EXPECT_EQ(ZVXCurrentFontTable(), nullptr);
+    sink.PopFontTable(a);
+    EXPECT_EQ(sink.CurrentFontTable(), &a);
+    sink.PopFontTable(a);
+    EXPECT_EQ(sink.CurrentFontTable(), &b);
+    sink.PopFontTable(a);
+    sink.PopFontTable(b);
+    EXPECT_EQ(sink.CurrentFontTable(), nullptr);
 }
 
 TEST_F(Text, RoundTripsAndClones)

@@ -64,6 +64,8 @@ public:
     const std::string& GetText() const { return m_text; }
     const std::string& GetFormat() const { return m_format; }
     int GetCode() const { return m_code; }
+    // An error that stands for another (a note in front of a chain) takes over its code.
+    void SetCode(int code) { m_code = code & kCodeMask; }
     vrErr* GetNext() const { return m_next; }
     void SetNext(vrErr* next) { m_next = next; }
     Tristate GetKey() const { return m_key; }
@@ -95,6 +97,10 @@ public:
 
     void Suppress();
     bool IsSuppressed() const;
+
+    // The level of alerts the host keeps from the user; a dialog that must be seen (the
+    // structure-problem reporter's) puts it to 0 for its span.
+    static int m_suppressLevel;
 
     // The error after which a walk along the chain must stop because its link leads back into
     // the chain; null for a chain without a loop.

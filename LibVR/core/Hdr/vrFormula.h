@@ -66,6 +66,10 @@ public:
 
     // Reaction-formula text pieces.
     void AppendPlainTextToRxnFormula(const std::string& text);
+    // Text with its style bytes (missing ones plain).
+    void AppendToRxnFormula(const std::string& text, const StyleVector* styles) { AppendRxn(text, styles); }
+    // Removes trailing white space from the reaction-formula text and fits the styles to it.
+    void TrimRxnFormula();
     // One step's difference: the added or the removed part, by the flag.
     void DepositOneStepDiff(const std::pair<std::string, std::string>& texts,
                             const std::pair<StyleVector, StyleVector>& styles, bool added);

@@ -274,11 +274,12 @@ public:
     bool Validate(unsigned flags, vrErr** errors, vrErr** notes, bool* modified = nullptr) override;
 
     // The SMILES text; a failure of the writer goes to the sink and gives "".
-    std::string GetSMILES(unsigned options, vrErr** errors) const;
+    std::string GetSMILES(unsigned options, vrErr** errors) const override;
     // The formula text (from the formula cache); with bracket properties other than multiple
     // groups, each bracket's formula in "[" "]" with its display text, left to right, then the
     // atoms in no bracket. The first flag has no effect; the short form has both options on.
-    std::string GetFormulaString(bool unused, std::vector<unsigned char>* styles, bool option1, bool option2) const;
+    std::string GetFormulaString(bool unused, std::vector<unsigned char>* styles, bool option1,
+                                 bool option2) const override;
     std::string GetFormulaString(std::vector<unsigned char>* styles) const;
 
     uint8_t GetPerceptionOptions() const { return m_perceptionOptions; }

@@ -99,6 +99,19 @@ public:
     // a molecule has no atom map and appends nothing.
     virtual void DumpCompAaMap(const vrMolecule* component, int atom, std::string& out) const;
 
+    // ---- Texts ----
+    // The SMILES text (a reaction's: reactants>agents>products with atom-map numbers); a failure
+    // of the writer goes to the sink and gives "". The base has no structure and gives "".
+    virtual std::string GetSMILES(unsigned options, vrErr** errors) const;
+    // The formula text with its style bytes (a reaction's: its formula line, with what each step
+    // gains and loses when showDiffs). The base gives "".
+    virtual std::string GetFormulaString(bool showDiffs, std::vector<unsigned char>* styles, bool option1,
+                                         bool option2) const;
+    std::string GetFormulaString(std::vector<unsigned char>* styles) const
+    {
+        return GetFormulaString(true, styles, true, true);
+    }
+
     // ---- Diagnostic dump ----
     // The explained text dump on vrOut (flags of vrStrDump_Mol; the argument is passed to the
     // R-group table's dump). The base has no structure of its own and writes nothing.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class vrAdj;
 class vrAromaticityInfo;
@@ -79,6 +80,10 @@ public:
                                                        const vrSet* bonds, unsigned short timeLimit, bool)>&
     CanonicalOrder();
     static vrService<std::string(const vrMolecule&, const vrSet* atoms, unsigned options)>& Smiles();
+    // The SMILES of a molecule with an atom-map number per atom (-1: none), for reactions.
+    using MappedSmilesSlot =
+        vrService<std::string(const vrMolecule&, const std::vector<int>& mapNumbers, unsigned options)>;
+    static MappedSmilesSlot& MappedSmiles();
     static vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned flags)>& Tautomers();
     // Maps a reaction: adds the pairs found to its atom map and sets its mapping version and
     // incomplete mark (vrReaction::MakeAtomAtomMap). The time limit may be null.

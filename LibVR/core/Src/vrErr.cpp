@@ -427,6 +427,8 @@ vrFlowType MapAnswer(vrFlowType answer, unsigned answers, vrFlowType flow)
 
 }  // namespace
 
+int vrErr::m_suppressLevel = 0;
+
 vrFlowType vrErr::Alert(unsigned answers, vrFlowType flow, bool* always) const
 {
     if (flow == 0)

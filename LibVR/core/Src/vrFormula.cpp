@@ -267,6 +267,15 @@ void vrFormula::AppendRxn(const std::string& text, const StyleVector* styles)
 
 void vrFormula::AppendPlainTextToRxnFormula(const std::string& text) { AppendRxn(text, nullptr); }
 
+void vrFormula::TrimRxnFormula()
+{
+    if (!m_rxnFormula)
+        return;
+    const size_t end = m_rxnFormula->find_last_not_of(" \t\r\n");
+    m_rxnFormula->resize(end == std::string::npos ? 0 : end + 1);
+    m_rxnStyles->resize(m_rxnFormula->size(), 0);
+}
+
 void vrFormula::DepositOneStepDiff(const std::pair<std::string, std::string>& texts,
                                    const std::pair<StyleVector, StyleVector>& styles, bool added)
 {

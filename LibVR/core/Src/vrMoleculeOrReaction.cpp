@@ -126,6 +126,13 @@ void vrMoleculeOrReaction::DumpCompAaMap(const vrMolecule*, int, std::string&) c
 
 void vrMoleculeOrReaction::Dump(unsigned, int) const { }
 
+std::string vrMoleculeOrReaction::GetSMILES(unsigned, vrErr**) const { return std::string(); }
+
+std::string vrMoleculeOrReaction::GetFormulaString(bool, std::vector<unsigned char>*, bool, bool) const
+{
+    return std::string();
+}
+
 // ---------------------------------------------------------------------------------------------
 // R-group table
 

@@ -54,6 +54,12 @@ vrService<std::string(const vrMolecule&, const vrSet*, unsigned)>& vrServices::S
     return slot;
 }
 
+vrServices::MappedSmilesSlot& vrServices::MappedSmiles()
+{
+    static MappedSmilesSlot slot("SMILES writing with atom-map numbers");
+    return slot;
+}
+
 vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned)>& vrServices::Tautomers()
 {
     static vrService<std::unique_ptr<vrTautomerAnalysis>(const vrMolecule&, unsigned)> slot("tautomer analysis");

@@ -630,16 +630,15 @@ bool HasStereocentre(const vrCommonStereoAnalysis_Packet& packet)
 
 void vrStrDump_DumpCommonFlags(const vrMoleculeOrReaction& structure, bool withFormula)
 {
-    // The formula and line notation of a reaction are the reaction model's.
     const vrMolecule* mol = structure.IsRxn() ? nullptr : &static_cast<const vrMolecule&>(structure);
-    if (withFormula && mol && !gWritingFormulaLines) {
+    if (withFormula && !gWritingFormulaLines) {
         const struct Writing {
             Writing() { gWritingFormulaLines = true; }
             ~Writing() { gWritingFormulaLines = false; }
         } writing;
-        vrOut << "{MF= " << mol->GetFormulaString(nullptr) << " }"
+        vrOut << "{MF= " << structure.GetFormulaString(nullptr) << " }"
               << "\n";
-        const std::string smiles = mol->GetSMILES(0, kvrErrDiscard);
+        const std::string smiles = structure.GetSMILES(0, kvrErrDiscard);
         if (!smiles.empty())
             vrOut << "{smiles= " << smiles << " }";
         vrOut << "\n";

@@ -52,8 +52,12 @@ void vrStructureMechanic::CompleteErrorChain()
     if (!m_pErr)
         return;
     m_pErr->SetKeyMessage(false, 1);
+    const vrErr* key = m_pErr->KeyMessageInErrorChain(true);
+    const int code = key ? key->GetCode() : vrErr::kTextCode;
     m_pErr = (m_problemOptions & kCannotBeRepaired) ? m_pErr->Chain("Cannot be repaired.")
                                                     : m_pErr->Chain(".e.It should be repaired.");
+    // The note stands for the problem: lists of errors not to show again find it by the code.
+    m_pErr->SetCode(code);
 }
 
 int vrStructureMechanic::ProblemsAutoAction() const
@@ -80,25 +84,59 @@ int vrStructureMechanic::PutUpAlert()
     if (vrGlob().m_nonInteractive != 0)
         return kSkip;
 
-    if (vrVarnesse::pSetButtonText) {
-        for (const ButtonFacts& b : kButtons) {
-            const std::string caption = GetButtonText(b.button, b.caption);
-            vrVarnesse::pSetButtonText(b.answer, &caption);
+    // The problem must be seen, whatever level of alerts the host keeps back.
+    const struct SuppressLevel {
+        SuppressLevel()
+            : saved(vrErr::m_suppressLevel)
+        {
+            vrErr::m_suppressLevel = 0;
+        }
+        ~SuppressLevel() { vrErr::m_suppressLevel = saved; }
+        int saved;
+    } level;
+
+    const auto anyMembers = [](const vrSetPerMolecule& sets) {
+        for (const auto& [mol, set] : sets)
+            if (!set.IsEmpty())
+                return true;
+        return false;
+    };
+    // Flashing is offered only when the display could show the atoms once.
+    const bool flash =
+        m_pMol && (anyMembers(m_atoms) || anyMembers(m_bonds)) && FlashAtomsAndBonds(m_pMol, m_atoms, m_bonds, 20);
+
+    bool always = false;
+    vrFlowType answer = 8;
+    for (;;) {
+        if (vrVarnesse::pSetButtonText) {
+            for (const ButtonFacts& b : kButtons) {
+                const std::string caption = GetButtonText(b.button, b.caption);
+                vrVarnesse::pSetButtonText(b.answer, &caption);
+            }
+        }
+        unsigned answers = 256;
+        if (!(m_problemOptions & kNoIgnore))
+            answers |= 8;
+        if (m_problemOptions & kOfferSkip)
+            answers |= 64;
+        if (flash)
+            answers |= 16;
+        if (!m_bNoAutoFix) {
+            if (m_problemOptions & (kOfferFixer | kOfferTwoFixers))
+                answers |= 4;
+            if (m_problemOptions & kOfferTwoFixers)
+                answers |= 32;
+        }
+        always = false;
+        answer = m_pErr ? m_pErr->Alert(answers, 8, &always) : 8;
+        if (answer != 16)
+            break;
+        // Flash again and ask again; a display that can no longer show the molecule ignores.
+        if (!FlashAtomsAndBonds(m_pMol, m_atoms, m_bonds, 20)) {
+            answer = 8;
+            break;
         }
     }
-    unsigned answers = 256;
-    if (!(m_problemOptions & kNoIgnore))
-        answers |= 8;
-    if (m_problemOptions & kOfferSkip)
-        answers |= 64;
-    if (!m_bNoAutoFix) {
-        if (m_problemOptions & (kOfferFixer | kOfferTwoFixers))
-            answers |= 4;
-        if (m_problemOptions & kOfferTwoFixers)
-            answers |= 32;
-    }
-    bool always = false;
-    const vrFlowType answer = m_pErr ? m_pErr->Alert(answers, 8, &always) : 8;
     if (m_pErr && ((m_problemOptions & kSuppressAfter) || (always && answer == 8)))
         m_pErr->Suppress();
     const DialogButton result = answer == 4 ? kFirstFixer

@@ -21,6 +21,7 @@
 #include <vector>
 
 class qkTimeout;
+class vrStereo_Base;
 
 // A mapped atom named by the position of its component in the reaction's component list and
 // its atom index: an order of mapped atoms that does not depend on where molecules lie.
@@ -46,6 +47,8 @@ public:
     int Count() const { return static_cast<int>(m_molecules.size()); }
     // Removes the first occurrence; false when the molecule is not in the unit.
     bool RemoveFirst(const vrMolecule* molecule);
+    // Removes the entry at the position (out of range: nothing).
+    void RemoveAt(int position);
     // Every atom of every molecule of the unit.
     vrSetPerMolecule GetAtoms() const;
 
@@ -220,8 +223,19 @@ public:
     // Discards the atom map and its origin bits, the pair maps and centres, deletes components,
     // units and steps, then empties the base part.
     void Empty() override;
-    // The base checks, then every component's.
-    bool Validate(unsigned options, vrErr** errors, vrErr** warnings, bool* patched = nullptr) override;
+    // Options of Validate besides repair (8): kValidateNoSelfMapCheck lets atoms mapped to
+    // themselves pass; kValidateSkipMapAndSteps skips the atom-map and step-count checks and
+    // then leaves the reaction not flagged validated.
+    static constexpr unsigned kValidateRepair = 0x8;
+    static constexpr unsigned kValidateNoSelfMapCheck = 0x10;
+    static constexpr unsigned kValidateSkipMapAndSteps = 0x40;
+    // The base checks and every component's, then the reaction's own: empty components, steps
+    // and units that repeat or contradict, units no step uses, size, mapping version, centres
+    // and the atom map, and that there is a step. With repair (8) each problem is mended in
+    // place and noted as a patch (only the first patch reaches a sink that already holds one);
+    // without, the first problem ends it. Success flags the reaction validated, so later calls
+    // return after the component checks.
+    bool Validate(unsigned options, vrErr** errors, vrErr** patches, bool* patched = nullptr) override;
 
     // ---- Flags: each is set on the reaction and on every component ----
     using vrMoleculeOrReaction::ReactionCenterOrigin;
@@ -315,6 +329,8 @@ public:
     void AddAtomMapping(const vrComponentAtom& a, const vrComponentAtom& b);
     // Enters b into a's set and a into b's, without checks.
     void AddSingleAtomMapping(const vrComponentAtom& a, const vrComponentAtom& b);
+    // Enters b into a's set only, as damaged stored data may hold it; for tests of validation.
+    void AddOneWayMappingForTesting(const vrComponentAtom& a, const vrComponentAtom& b) { m_atomMap[a].insert(b); }
     // The next atom mapped to the given one in component order, then atom order, after the
     // atom's own position; with wrap the partners cycle. kNullComponentAtom when there is none.
     vrComponentAtom GetConsecutiveMappedAtom(const vrComponentAtom& atom, bool wrap) const;
@@ -362,8 +378,71 @@ public:
     // With a mapping version up to 75 the reaction-centre mark of every bond is cleared; the
     // centres go in any case.
     void ClearReactionCenters();
+    // The whole way to centres: settles the mapping version and origin bits, maps (as the flags
+    // ask) and perceives the centres. Version 0 lets the reaction choose.
+    void GenerateCtrInfo(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit);
+    // Makes sure centres exist: from the bond marks, or from the atom map when there are none or
+    // the flags ask to redo centres of that origin. Without a map nothing is perceived.
+    void PerceiveReactionCentersAsNeeded(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit);
+    // Centres from the bond marks of every pair's components (always 0); a reaction of two or
+    // more steps takes its centres from the map instead.
+    int CreateAdvancedReactionCenterFromBasic(unsigned short version);
+    // Centres from the atom map: what a mapped atom or bond changed across the arrow; unmapped
+    // parts grow the centre (versions before 23) or are marked unmapped and made/broken.
+    void CreateReactionCentersFromScratch(unsigned short version);
+    // Whether some bond carries a mark that says something about the centre (not 0, not 7); with
+    // requireReactantOrProduct only bonds of reactants and products count. Perceived centres
+    // answer from their own marks.
+    bool HasCenterInfo(bool requireReactantOrProduct) const;
+    // The centre atoms (bonds) of every component over all centres; perceived on first use.
+    vrSetPerMolecule GetRxnCtrAtoms() const;
+    vrSetPerMolecule GetRxnCtrBonds() const;
+    bool IsAtomInReactionCenter(const vrMolecule* component, int atom) const override;
+    bool IsBondInReactionCenter(const vrMolecule* component, int bond) const override;
+
+    // ---- Texts ----
+    // The diagnostic dump on vrOut: arrangement, schematic, centres, flags, then every component.
+    void Dump(unsigned flags, int level) const override;
+    using vrMoleculeOrReaction::Dump;
+    // Appends the next atom mapped to the component's atom ("%2d:%3d", component and atom
+    // index), or six spaces, for the map column of molecule dumps.
+    void DumpCompAaMap(const vrMolecule* component, int atom, std::string& out) const override;
+    // One line: "A + B -> C" for a linear reaction (numbered: "0[R] + 1[R(a)] -> 2[P]"), else a
+    // word on its shape.
+    std::string Schematic(bool numbered) const;
+    // Reaction SMILES of the first step, reactants>agents>products, with atom-map numbers from
+    // the atom map; components in no unit join the products. ">>" without steps.
+    std::string GetSMILES(unsigned options, vrErr** errors) const override;
+    // The formula line: the components' formulas joined by "+" and the steps' arrows, with what
+    // each step gains and loses when showDiffs; a reaction that is not linear gives its total
+    // formula. Cached per showDiffs until the reaction changes.
+    std::string GetFormulaString(bool showDiffs, std::vector<unsigned char>* styles, bool option1,
+                                 bool option2) const override;
+    using vrMoleculeOrReaction::GetFormulaString;
 
 private:
+    // Marks mapping and centre perception as running for its life: the mapper and the centre
+    // comparison ask for the components' symmetry, whose atom codes ask for the centres, which
+    // must then answer from what exists instead of starting over.
+    class PerceivingGuard {
+    public:
+        explicit PerceivingGuard(bool& flag)
+            : m_flag(flag)
+            , m_previous(flag)
+        {
+            flag = true;
+        }
+        ~PerceivingGuard() { m_flag = m_previous; }
+        PerceivingGuard(const PerceivingGuard&) = delete;
+        PerceivingGuard& operator=(const PerceivingGuard&) = delete;
+
+    private:
+        bool& m_flag;
+        bool m_previous;
+    };
+
+    // The const questions perceive centres on first use; perception is derived data.
+    void PerceiveCentersForQuery() const;
     // Adding or deleting components, units or steps changes what the topology and the formula
     // describe.
     void DropArrangementCaches();
@@ -375,6 +454,7 @@ private:
     mutable bool m_bAdvancedMapDefined = false;
     mutable std::vector<OneReactionCenter> m_centers;
     mutable bool m_bCentersPerceived = false;
+    mutable bool m_perceivingCenters = false;
     unsigned short m_mappingVersion = 0;
     std::vector<std::unique_ptr<vrMolecule>> m_components;
     std::vector<std::unique_ptr<vrReactionUnit>> m_units;
@@ -384,7 +464,14 @@ private:
     mutable int m_branched = 0;
     mutable int m_cyclic = 0;
     int m_centerInfo = 0;
+    // The formula line is written into a formula of the reaction's own: the cached total
+    // formula is shared and never changed once built.
+    mutable std::shared_ptr<vrFormula> m_formulaLine;
+    mutable bool m_formulaLineOptions[2] = {false, false};
 };
+
+// The arrow of a step in texts: "<=X=> ", "<=> ", "-X-> ", "-> " (symbolic: a registered sign).
+std::string GetArrowString(const vrReactionStep* step, bool symbolic);
 
 // The pairs of one step: every molecule of the reactants, above-arrow and below-arrow units
 // leads to the product (null for a step without products); an equilibrium step also leads the
@@ -395,3 +482,14 @@ void PairReactantsWithProductInStep(vrMolecule* product, const vrReactionStep& s
 // one without no-go, if both exist) gives noGo, which is untouched otherwise.
 bool IsReactantAndProductPair(const vrMolecule* product, const vrMolecule* reactant,
                               const vrReaction::ComponentPairMap& pairs, bool& noGo);
+
+// Grows the centre atoms over the heteroatoms next to them (and on, through heteroatoms): the
+// atoms added go to addedAtoms and centreAtoms, the bonds among them and their centre neighbours
+// that are not yet centre bonds to addedBonds and centreBonds.
+void MakeHet(const vrMolecule* mol, vrSet& addedAtoms, vrSet& addedBonds, vrSet& centreAtoms, vrSet& centreBonds);
+// Whether a mapped stereo unit changed its configuration: the reactant model, read in the slot
+// order of the product model through the pair's atom partners, against the product model's code.
+// False when a reactant neighbour has no partner or more than one neighbour is not matched. The
+// reactant model is changed.
+bool MappedStereocentersChange(vrStereo_Base* productModel, vrStereo_Base* reactantModel,
+                               const vrReaction::OneHalfPairMap& reactantHalf);

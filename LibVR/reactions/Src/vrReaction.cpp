@@ -45,6 +45,12 @@ bool vrReactionUnit::RemoveFirst(const vrMolecule* molecule)
     return true;
 }
 
+void vrReactionUnit::RemoveAt(int position)
+{
+    if (position >= 0 && position < Count())
+        m_molecules.erase(m_molecules.begin() + position);
+}
+
 vrSetPerMolecule vrReactionUnit::GetAtoms() const
 {
     vrSetPerMolecule atoms;
@@ -172,6 +178,7 @@ void vrReaction::Modified(bool alsoComponents)
         UndefineAdvancedMap();
     }
     DeleteFormula();
+    m_formulaLine.reset();
     m_linear = m_branched = m_cyclic = 0;
     CountChange();
 }
@@ -179,6 +186,7 @@ void vrReaction::Modified(bool alsoComponents)
 void vrReaction::DropArrangementCaches()
 {
     DeleteFormula();
+    m_formulaLine.reset();
     m_linear = m_branched = m_cyclic = 0;
 }
 
@@ -209,21 +217,6 @@ int vrReaction::GetNB() const
     for (const auto& mol : m_components)
         n += mol->GetNB();
     return n;
-}
-
-bool vrReaction::Validate(unsigned options, vrErr** errors, vrErr** warnings, bool* patched)
-{
-    if (!vrMoleculeOrReaction::Validate(options, errors, warnings, patched))
-        return false;
-    bool valid = true;
-    for (auto& mol : m_components) {
-        bool componentPatched = false;
-        if (!mol->Validate(options, errors, warnings, &componentPatched))
-            valid = false;
-        if (patched && componentPatched)
-            *patched = true;
-    }
-    return valid;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1047,6 +1040,7 @@ void vrReaction::ClearReactionCenters()
 
 bool vrReaction::MakeAdvancedMap(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit)
 {
+    const PerceivingGuard guard(m_perceivingCenters);
     if (version == 0) {
         version = static_cast<unsigned short>(vrQuantumMappingVersion(0, m_mappingVersion));
         m_mappingVersion = version;

@@ -486,4 +486,8 @@ void vrInstallSmilesWriter()
         const vrMolecule part(mol, *atoms);
         return vrGetSmilesForMolecule_Priv(&part, nullptr, options);
     });
+    vrServices::MappedSmiles().Install([](const vrMolecule& mol, const std::vector<int>& numbers, unsigned options) {
+        const vrAtomMapNumbers maps = {{&mol, numbers}};
+        return vrGetSmilesForMolecule_Priv(&mol, &maps, options);
+    });
 }

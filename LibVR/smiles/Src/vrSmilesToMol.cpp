@@ -431,7 +431,7 @@ vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std
                 std::copy(atomsAt.begin(), atomsAt.end(), positionAtoms->begin() + static_cast<ptrdiff_t>(lead));
         }
     } catch (const ffTextError& e) {
-        const std::string eol = GetTextEOL();
+        const std::string& eol = EOLText(kDefaultEOL);
         failure = "Problem reading file at line " + std::to_string(e.LineNumber()) + ":" + eol + eol + e.LineText() +
             eol + eol + e.what();
     } catch (const ffBinaryError& e) {

@@ -1,6 +1,5 @@
 #include "vrStartup.h"
 
-#include "ZVXTextEOL.h"
 #include "vrAAMapper.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
@@ -25,5 +24,4 @@ void vrInstallCoreServices()
     vrInstallFormulaBuilder();
     vrInstallSmilesWriter();
     vrInstallAtomMapper();
-    SetTextEOL(kEOL_LF);
 }

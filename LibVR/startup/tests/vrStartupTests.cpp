@@ -1,6 +1,5 @@
 #include "vrStartup.h"
 
-#include "ZVXTextEOL.h"
 #include "vrCanonicalCode.h"
 #include "vrErr.h"
 #include "vrMolecule.h"
@@ -42,6 +41,7 @@ TEST(vrStartup, FillsEveryProvidedSlot)
         {"symmetry", vrServices::Symmetry().IsInstalled()},
         {"canonical order", vrServices::CanonicalOrder().IsInstalled()},
         {"SMILES", vrServices::Smiles().IsInstalled()},
+        {"mapped SMILES", vrServices::MappedSmiles().IsInstalled()},
         {"tautomer analysis", vrServices::Tautomers().IsInstalled()},
     };
     for (const Slot& slot : slots)
@@ -50,8 +50,6 @@ TEST(vrStartup, FillsEveryProvidedSlot)
     auto builder = vrMoleculeOrReaction::InstallFormulaBuilder(nullptr);
     EXPECT_TRUE(builder) << "formula builder";
     vrMoleculeOrReaction::InstallFormulaBuilder(std::move(builder));
-
-    EXPECT_EQ("\n", GetTextEOL());
 }
 
 // What the services give together: symmetry, a valid canonical code that does not depend on the

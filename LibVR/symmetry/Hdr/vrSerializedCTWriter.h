@@ -322,6 +322,8 @@ public:
     void MI_Write_CrossFragmentProperties(vrStreamPacker& packer, const vrPathThroughStructure* path,
                                           const FromFragment* fragment);
     void MI_WriteRGroupTable(vrStreamPacker& packer);
+    // The reaction's pairs, centres and atom map (plain writer, reactions only).
+    void MI_Write_ReactionInfo(vrStreamPacker& packer);
 
 protected:
     struct MolData {

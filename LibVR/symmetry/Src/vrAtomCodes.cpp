@@ -7,6 +7,7 @@
 #include "vrErr.h"
 #include "vrMolecule.h"
 #include "vrQueryAtom.h"
+#include "vrReaction.h"
 #include "vrTautomerAnalysis.h"
 #include "vrVal.h"
 
@@ -139,6 +140,12 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
         vrCountHydrogens(mol, tautomericImplicit, tautomericTotal, vrCountH::kTautomericRemoval);
     }
 
+    // Codes read centres that exist; they never start the atom mapper behind a perception.
+    const auto* reaction = dynamic_cast<const vrReaction*>(mol.GetOwningReaction());
+    if (reaction && !reaction->AreCentersPerceived())
+        reaction = nullptr;
+    const bool keepCentreBit =
+        !(modes & vrEquivalence::kReactionCenters) || (modes & vrEquivalence::kReactionCentersButAnyAtom);
     for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
         const vrAtom* atom = mol.GetAtom(i);
         if (!atom)
@@ -181,8 +188,12 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
                 code |= Field(high, 3, 1);
             }
         }
-        // The reaction-centre bit (bit 0) comes from the reaction's centre perception, which a
-        // molecule outside a reaction never has.
+        // The reaction-centre bit: only a reaction component has centres to be in.
+        if (reaction && keepCentreBit &&
+            !((modes & vrEquivalence::kReactionCentersButAnyAtom) &&
+              atom->GetElement() == vrGenericTypes::AnyAtomOrH) &&
+            reaction->IsAtomInReactionCenter(&mol, i))
+            code |= 1;
         codes[static_cast<size_t>(i)] = code;
     }
 }

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 // ---------------------------------------------------------------------------------------------
 // vrSerCtOut
@@ -967,11 +969,159 @@ void cSerCtiOut::WriteRecords()
         }
 }
 
+void cSerCtiOut::MI_Write_ReactionInfo(vrStreamPacker& p)
+{
+    const auto* rxn = dynamic_cast<const vrReaction*>(m_structure);
+    if (!rxn)
+        return;
+    const unsigned short version = GetVersion();
+    // Molecules are numbered from 1 in the order their first fragment is written; 0 is none.
+    std::map<const vrMolecule*, int> numbers;
+    for (const FragmentGroup& group : m_groups)
+        for (const FromFragment& f : group)
+            if (f.fromMol)
+                numbers.emplace(&f.fromMol->GetMolecule(), static_cast<int>(numbers.size()) + 1);
+    const auto number = [&](const vrMolecule* mol) -> uint32_t {
+        const auto it = numbers.find(mol);
+        return it == numbers.end() ? 0u : static_cast<uint32_t>(it->second);
+    };
+    const uint32_t moleculeCeiling = static_cast<uint32_t>(std::max(m_moleculeCount, 0));
+    const int totalAtoms = std::max(m_totalAtoms, 0);
+    const int totalBonds = std::max(m_totalBonds, 0);
+    const auto running = [&](const vrMolecule* mol, const vrSet& atoms) {
+        return mol ? MI_ComponentAtom_to_CanonicalIndex_W_or_F(*mol, atoms, nullptr) : vrSet(totalAtoms);
+    };
+    using Marks = std::map<int, int>;
+    const auto addMarks = [&](Marks& marks, const vrMolecule* mol, const auto& markOf) {
+        for (int j = 0; mol && j < mol->GetNB(); ++j)
+            if (const int mark = markOf(j); mark != 0)
+                if (const int k = MI_ComponentBond_to_CanonicalIndex_W_or_F(*mol, j, nullptr); k >= 0)
+                    marks[k] = mark;
+    };
+    const auto writeMarks = [&](const Marks& marks) {
+        p._Compactly(static_cast<uint32_t>(marks.size()), 7, 2);
+        for (const auto& [bond, mark] : marks) {
+            p._Compactly(static_cast<uint32_t>(bond), static_cast<uint32_t>(totalBonds), 1);
+            p.Append_Word(3, static_cast<uint8_t>(mark & 7));
+        }
+    };
+    const auto ownMark = [](const vrMolecule* mol) {
+        return [mol](int j) {
+            const vrBond* bond = mol->GetBond(j);
+            return bond ? static_cast<int>(bond->GetRxnCenter()) : 0;
+        };
+    };
+    // Centres come from the map or the marks; without a map the writer does not start the
+    // atom mapper, and the pairs go without centre atoms.
+    const bool centres = rxn->AreCentersPerceived() || (rxn->HasAaMap() && (rxn->GetRxnCtrAtoms(), true));
+
+    if (version > 28) {
+        struct Pair {
+            const vrMolecule* reactant;
+            const vrMolecule* product;
+            bool noGo;
+        };
+        vrReaction::ComponentPairMap all;
+        rxn->GetAllReactantProductComponentPairs(all, true);
+        std::vector<Pair> pairs;
+        for (const auto& [reactant, products] : all)
+            for (const vrReaction::ProductAndNoGo& q : products)
+                pairs.push_back({reactant, q.m_product, q.m_noGo});
+        // Component positions, not addresses, order the pairs: the table must not change from
+        // run to run.
+        std::stable_sort(pairs.begin(), pairs.end(), [&](const Pair& a, const Pair& b) {
+            return std::make_pair(rxn->ComponentIndex(a.reactant), rxn->ComponentIndex(a.product)) <
+                std::make_pair(rxn->ComponentIndex(b.reactant), rxn->ComponentIndex(b.product));
+        });
+        p._Compactly(static_cast<uint32_t>(pairs.size()), moleculeCeiling, 3);
+        std::set<std::pair<const vrMolecule*, const vrMolecule*>> written;
+        if (centres)
+            for (const vrReaction::OneReactionCenter& centre : rxn->GetCenters()) {
+                const vrMolecule* r = centre.m_reactant.m_component;
+                const vrMolecule* q = centre.m_product.m_component;
+                p._Compactly(number(r), moleculeCeiling, 1);
+                p._Compactly(number(q), moleculeCeiling, 1);
+                p._Boolean(centre.m_noGo);
+                vrPackSet(p, running(r, centre.m_reactant.m_atoms), totalAtoms);
+                vrPackSet(p, running(q, centre.m_product.m_atoms), totalAtoms);
+                Marks marks;
+                const auto halfMark = [](const vrReaction::HalfReactionCenter& half) {
+                    return [&half](int j) {
+                        return j < static_cast<int>(half.m_marks.size())
+                            ? static_cast<int>(half.m_marks[static_cast<size_t>(j)])
+                            : 0;
+                    };
+                };
+                addMarks(marks, r, halfMark(centre.m_reactant));
+                addMarks(marks, q, halfMark(centre.m_product));
+                writeMarks(marks);
+                written.insert({r, q});
+            }
+        for (const Pair& pair : pairs) {
+            if (written.count({pair.reactant, pair.product}))
+                continue;
+            p._Compactly(number(pair.reactant), moleculeCeiling, 1);
+            p._Compactly(number(pair.product), moleculeCeiling, 1);
+            p._Boolean(pair.noGo);
+            vrPackSet(p, vrSet(totalAtoms), totalAtoms);
+            vrPackSet(p, vrSet(totalAtoms), totalAtoms);
+            Marks marks;
+            if (pair.reactant)
+                addMarks(marks, pair.reactant, ownMark(pair.reactant));
+            if (pair.product)
+                addMarks(marks, pair.product, ownMark(pair.product));
+            writeMarks(marks);
+        }
+    } else if (version != 19 || p._Boolean(rxn->AreCentersPerceived())) {
+        vrSet reactantAtoms(totalAtoms);
+        vrSet productAtoms(totalAtoms);
+        vrSet bonds(totalBonds);
+        if (centres) {
+            for (const auto& [mol, atoms] : rxn->GetRxnCtrAtoms()) {
+                const bool reactant = rxn->IsReactant(mol);
+                const bool product = rxn->IsProduct(mol);
+                if (reactant != product)
+                    (reactant ? reactantAtoms : productAtoms) += running(mol, atoms);
+            }
+            for (const auto& [mol, set] : rxn->GetRxnCtrBonds())
+                bonds += MI_ComponentBond_to_CanonicalIndex_W_or_F(*mol, set, nullptr);
+        }
+        vrPackSet(p, reactantAtoms, totalAtoms);
+        vrPackSet(p, productAtoms, totalAtoms);
+        vrPackSet(p, bonds, totalBonds);
+    }
+
+    // The atom map: per written atom its next partner in writing order.
+    if (p._Boolean(rxn->HasAaMap())) {
+        std::vector<int> partner(static_cast<size_t>(totalAtoms), -1);
+        const auto position = [&](const vrComponentAtom& a) {
+            return a.IsLegal() && numbers.count(a.m_mol)
+                ? MI_ComponentAtom_to_CanonicalIndex_W_or_F(*a.m_mol, a.m_index, nullptr)
+                : -1;
+        };
+        for (const auto& [a, members] : rxn->GetBasicMap()) {
+            const int i = position(a);
+            if (i < 0 || i >= totalAtoms)
+                continue;
+            for (const vrComponentAtom& t : members) {
+                const int j = position(t);
+                int& best = partner[static_cast<size_t>(i)];
+                if (j > i && j < totalAtoms && (best < 0 || j < best))
+                    best = j;
+            }
+        }
+        for (int i = 0; i < totalAtoms; ++i)
+            if (p._Boolean(partner[static_cast<size_t>(i)] >= 0))
+                p._KnownCeiling(static_cast<uint32_t>(partner[static_cast<size_t>(i)]),
+                                static_cast<uint32_t>(totalAtoms - 1));
+    }
+}
+
 void cSerCtiOut::WriteTrailGlob()
 {
     vrStreamPacker p;
-    // The reaction information (centres, pairs, atom map) of the plain writer's reactions goes
-    // first once the reaction centres exist.
+    if (m_isReaction && !m_canonical)
+        MI_Write_ReactionInfo(p);
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
         MI_Write_CrossFragmentProperties(p, nullptr, nullptr);
     if (m_structure->ContainsAtomsOfType(vrGenericTypes::AnyAtomOrH, false)) {

@@ -85,7 +85,7 @@ void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& in
             info.colourClass = k < 0 ? 0 : k + 1;
         }
     }
-    if (mol.IsRxn()) {
+    if (mol.GetOwningReaction()) {
         info.rxnStereo = static_cast<int>((atom.GetFlags().GetWord() >> 14) & 0x3u);
         info.hasRxnStereo = info.rxnStereo != 0;
     }

@@ -1264,7 +1264,7 @@ void vrSymm_Imp::InitialColours()
             if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
                 join(atomCategories, 2, type, a, m_numAtoms);
         }
-    if (!(m_criteria & vrEquivalence::kReactionCenters) && m_mol.IsRxn())
+    if (!(m_criteria & vrEquivalence::kReactionCenters) && m_mol.GetOwningReaction())
         for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
             const vrBond* bond = m_mol.GetBond(b);
             const vrRxnCenterMark mark = bond->GetRxnCenter();

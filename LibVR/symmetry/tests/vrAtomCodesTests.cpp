@@ -1,8 +1,10 @@
 #include "vrAtomCodes.h"
 
 #include "qkCodeNamesMap.h"
+#include "vrCanonicalTestSupport.h"
 #include "vrErr.h"
 #include "vrQueryAtom.h"
+#include "vrReaction.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrSymmetryTestSupport.h"
 #include "vrTestSupport.h"
@@ -191,3 +193,35 @@ TEST(CountHydrogens, ChargeChangesTheImplicitCount)
 }
 
 }  // namespace
+
+// Butane to but-1-ene, mapped atom by atom: the end that reacts is the reaction centre.
+TEST(AtomCodes, CentreAtomsOfAReactionComponentCarryTheCentreBit)
+{
+    CodePerceptionsInstalled installed;
+    vrReaction rxn;
+    vrMolecule* butane = rxn.AddComponentUsingComponentMask(MolFromLine("CCCC").release(), 0x01, kTakeOwnership);
+    vrMolecule* butene = rxn.AddComponentUsingComponentMask(MolFromLine("C=CCC").release(), 0x02, kTakeOwnership);
+    for (int i = 0; i < 4; ++i)
+        rxn.AddAtomMapping({butane, i}, {butene, i});
+    // Codes never start a perception of centres: before it, no atom has the bit.
+    for (unsigned long code : Codes(*butane))
+        EXPECT_EQ(0ul, code & 1);
+    rxn.PerceiveReactionCentersAsNeeded(0, 0, nullptr);
+    const auto codes = Codes(*butane);
+    EXPECT_EQ((std::vector<unsigned long>{1, 1, 0, 0}),
+              (std::vector<unsigned long>{codes[0] & 1, codes[1] & 1, codes[2] & 1, codes[3] & 1}));
+    for (unsigned long code : Codes(*butane, vrEquivalence::kReactionCenters))
+        EXPECT_EQ(0ul, code & 1);
+    EXPECT_EQ(1ul, Codes(*butane, vrEquivalence::kReactionCenters | vrEquivalence::kReactionCentersButAnyAtom)[0] & 1);
+    // The symmetry tells the reacting end from the other.
+    const vrSymmetry symmetry(*butane, 0, nullptr, nullptr, 0, static_cast<const vrSetArray*>(nullptr), nullptr);
+    ASSERT_TRUE(symmetry.Perceive());
+    EXPECT_NE(symmetry.BondsOrbitNumber(0), symmetry.BondsOrbitNumber(2));
+    const vrSymmetry blind(*butane, vrEquivalence::kReactionCenters, nullptr, nullptr, 0,
+                           static_cast<const vrSetArray*>(nullptr), nullptr);
+    ASSERT_TRUE(blind.Perceive());
+    EXPECT_EQ(blind.BondsOrbitNumber(0), blind.BondsOrbitNumber(2));
+    // A free molecule has no centre.
+    for (unsigned long code : Codes(*MolFromLine("CCCC")))
+        EXPECT_EQ(0ul, code & 1);
+}

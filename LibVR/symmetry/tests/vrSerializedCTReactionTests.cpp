@@ -238,3 +238,75 @@ TEST_F(SerializedReaction, TheCanonicalCodeDoesNotShowTheOrderOfAdding)
     EXPECT_EQ(forward, code("CC(O)=O", "CCO"));
     EXPECT_NE(forward, code("CCO", "CCC(O)=O"));
 }
+
+TEST_F(SerializedReaction, ThePlainWritersTrailCarriesPairsCentresAndTheAtomMap)
+{
+    const auto marksOf = [](vrStreamPacker& p, const std::vector<std::pair<int, int>>& marks, int totalBonds) {
+        p._Compactly(static_cast<uint32_t>(marks.size()), 7, 2);
+        for (const auto& [bond, mark] : marks) {
+            p._Compactly(static_cast<uint32_t>(bond), static_cast<uint32_t>(totalBonds), 1);
+            p.Append_Word(3, static_cast<uint8_t>(mark));
+        }
+    };
+    {
+        // No map: the one pair with empty sets and the reactant's own mark, then a 0 bit.
+        Scheme s({"CC", "O"}, {{0}, {1}}, {{0, 1}});
+        s.rxn.GetComponent(0)->GetBond(0)->SetRxnCenter(4);
+        const Written w(s.rxn, 0, false);
+        ASSERT_TRUE(w.code.IsValid());
+        const int atoms = w.Writer().GetTotalAtoms();
+        vrStreamPacker p;
+        p._Compactly(1, 2, 3);
+        p._Compactly(1, 2, 1);
+        p._Compactly(2, 2, 1);
+        p._Boolean(false);
+        vrPackSet(p, vrSet(atoms), atoms);
+        vrPackSet(p, vrSet(atoms), atoms);
+        marksOf(p, {{w.Writer().MI_ComponentBond_to_CanonicalIndex_W_or_F(*s.rxn.GetComponent(0), 0, nullptr), 4}},
+                w.Writer().GetTotalBonds());
+        p._Boolean(false);
+        EXPECT_EQ(Bits(p), BitsOf(w.Writer().GetTrailGlob()));
+    }
+    // Ethane and water to ethylene and water, ethane mapped: the centre's record first, then
+    // the unmapped pair with empty sets, then each written atom's next partner.
+    Scheme s({"CC", "O", "C=C"}, {{0, 1}, {2}}, {{0, 1}});
+    const vrMolecule& ethane = *s.rxn.GetComponent(0);
+    const vrMolecule& ethylene = *s.rxn.GetComponent(2);
+    for (int i = 0; i < 2; ++i)
+        s.rxn.AddAtomMapping({&ethane, i}, {&ethylene, i});
+    const Written w(s.rxn, 0, false);
+    ASSERT_TRUE(s.rxn.AreCentersPerceived());
+    const cSerCtiOut& out = w.Writer();
+    const int atoms = out.GetTotalAtoms();
+    const int bonds = out.GetTotalBonds();
+    const auto written = [&](const vrMolecule& mol) {
+        return out.MI_ComponentAtom_to_CanonicalIndex_W_or_F(mol, MakeSet(2, {0, 1}), nullptr);
+    };
+    vrStreamPacker p;
+    p._Compactly(2, 3, 3);
+    p._Compactly(1, 3, 1);
+    p._Compactly(3, 3, 1);
+    p._Boolean(false);
+    vrPackSet(p, written(ethane), atoms);
+    vrPackSet(p, written(ethylene), atoms);
+    const int b0 = out.MI_ComponentBond_to_CanonicalIndex_W_or_F(ethane, 0, nullptr);
+    const int b1 = out.MI_ComponentBond_to_CanonicalIndex_W_or_F(ethylene, 0, nullptr);
+    marksOf(p, {{std::min(b0, b1), 3}, {std::max(b0, b1), 3}}, bonds);
+    p._Compactly(2, 3, 1);
+    p._Compactly(3, 3, 1);
+    p._Boolean(false);
+    vrPackSet(p, vrSet(atoms), atoms);
+    vrPackSet(p, vrSet(atoms), atoms);
+    marksOf(p, {}, bonds);
+    p._Boolean(true);
+    std::vector<int> partner(static_cast<size_t>(atoms), -1);
+    for (int i = 0; i < 2; ++i) {
+        const int a = out.MI_ComponentAtom_to_CanonicalIndex_W_or_F(ethane, i, nullptr);
+        const int b = out.MI_ComponentAtom_to_CanonicalIndex_W_or_F(ethylene, i, nullptr);
+        partner[static_cast<size_t>(std::min(a, b))] = std::max(a, b);
+    }
+    for (int j : partner)
+        if (p._Boolean(j >= 0))
+            p._KnownCeiling(static_cast<uint32_t>(j), static_cast<uint32_t>(atoms - 1));
+    EXPECT_EQ(Bits(p), BitsOf(out.GetTrailGlob()));
+}

@@ -12,3 +12,9 @@
 // the middle of the gap, or its start plus the io angle when that is given and smaller than the
 // gap, in [0, 2 pi); the io angle then receives the gap. No directions: 0, io unchanged.
 double FindLargestAngleAroundPoint(double* io, std::vector<double>& angles, const std::vector<double>* avoid);
+
+// Flips the side of the zigzag that a second bond on a chain end takes (process-wide, +1 at
+// start).
+void InvertChainAngle();
+// +1 or -1.
+int ChainAngleSign();

@@ -268,6 +268,9 @@ public:
 
     // The objects on the page, back to front.
     const ZVOrderedObjects& GetObjects() const { return m_objects; }
+    // The visible atom near the point, from the front, labelled atoms first; attachment points
+    // of kinds 0, 1, 2 and 4 are passed over.
+    ZVAtom* FindZVAtom(const qk::PointTemplate3D<double>& point, const ZVAtom* skip) const;
     bool IsOnPage(const ZVObject* object) const;
     // Every object issued and not destroyed, also detached ones.
     const ZVOrderedObjects& GetRegistry() const { return m_registry; }

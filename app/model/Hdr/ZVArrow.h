@@ -5,6 +5,7 @@
 #include "ZVObject.h"
 
 #include <cstdint>
+#include <vector>
 
 class ZVArrow : public ZVObject {
 public:
@@ -13,4 +14,14 @@ public:
     // The ids of the two objects the arrow joins, -1 when unset.
     virtual std::int32_t GetArrowSource() const = 0;
     virtual std::int32_t GetArrowTarget() const = 0;
+
+    // Gives a new arrow the heads of an arrow type (2: a full head at the head point).
+    virtual void ApplySubtype(std::int32_t type) = 0;
+    virtual void SetHeadAndTail(const Point& head, const Point& tail) = 0;
+    virtual Point GetHeadPoint() const = 0;
+    virtual Point GetTailPoint() const = 0;
+    // Whether it draws a head; where the head meets the shaft; the head's outline (valid arrow).
+    virtual bool HasHead() const = 0;
+    virtual Point GetHeadBase() const = 0;
+    virtual std::vector<Point> GetHeadOutline() const = 0;
 };

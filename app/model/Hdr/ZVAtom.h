@@ -164,6 +164,26 @@ public:
     ZVAtom* GetInternalAtomForExternalBond(const ZVBond* bond) const;
     ZVAtom* GetInternalAtomForExternalBondWithoutMap(const ZVBond* bond) const;
 
+    // ---- new-bond directions (ZVAtomNewBond.cpp) ----
+
+    // Some bond attaches to a label character above 0; zeroAttached is set when one attaches
+    // to character 0.
+    bool HasMultiAttachedLabel(bool* zeroAttached) const;
+    // The label character under the point (-1 for none or for the character that stands for
+    // the atom) and its centre, else the atom's position.
+    void GetHitAtomPos(const Point& point, int& charIndex, Point* hitPoint) const;
+    // The middle of the widest free sector round the atom among its bonds and the extra angles,
+    // avoiding the opposites of its multiple bonds; gap receives its width.
+    double FindLargestAngle(double* gap, const std::vector<double>* extraAngles) const;
+    // Where a new bond (or other object) of the length goes from the atom when the user points
+    // at point: straight down from a lone atom, the zigzag from a chain end, the free side of a
+    // label character, else the widest gap.
+    void CalcBestPosition(const Point& point, double length, int& charIndex, Point& position, int order,
+                          const std::vector<double>* extraAngles) const;
+    // The same snapped to the nearest axis direction.
+    void CalcLonePairBestPosition(const Point& point, double length, int& charIndex, Point& position, int order,
+                                  const std::vector<double>* extraAngles) const;
+
     // ---- residues and termini ----
 
     virtual bool IsResidue() const;
@@ -234,6 +254,8 @@ public:
     bool WillTrack(const Point& point, int, bool shiftDown, bool optionDown, bool, bool) const override;
     void UpdateCursor(short& cursor, ToolID tool, const Point&, bool, bool) const override;
     int GetSubObjectHit(const Point& point) const override;
+    // The label learns which of its characters is hit too.
+    void SetSubIndexOfHit(const SubIndex& hit) override;
     int GetAttachmentRank() const;
     void InvalidateRank() const;
 

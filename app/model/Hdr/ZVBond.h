@@ -5,10 +5,11 @@
 // 10 and 11 hollow wedges, 12 and 13 dative, 14 to 17 query orders), for a double bond a set of
 // flags (DoubleBondFlag).
 //
-// Bonds are made by Page::MakeZVBond; the page owns them, their atoms list them. Geometry,
-// drawing, the exchange node and deletion come with the drawing code; until then their members
-// throw NotBuilt.
+// Bonds are made by Page::MakeZVBond; the page owns them, their atoms list them. Validation
+// computes and caches what the bond draws (BondGeometry.h); drawing and deletion come with the
+// drawing code and throw NotBuilt until then.
 
+#include "BondPart.h"
 #include "ZVObject.h"
 
 #include <cstdint>
@@ -146,6 +147,26 @@ public:
     void Delete() override;
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override;
 
+    // ---- geometry (ZVBondGeometry*.cpp) ----
+
+    // Computes the ends, the outline parts and the clipping; nothing without both atoms.
+    void Validate() const override;
+    // The visible ends: stopped short of label ink, met at their midpoint when they overlap.
+    void CompBondEnds() const;
+    Point GetVisibleBegin() const { return m_visibleBegin; }
+    Point GetVisibleEnd() const { return m_visibleEnd; }
+    void StoreVisibleEnds(const Point& begin, const Point& end) const
+    {
+        m_visibleBegin = begin;
+        m_visibleEnd = end;
+    }
+    const std::vector<BondPart>& GetParts() const { return m_parts; }
+    std::vector<BondPart>& PartsForEdit() const { return m_parts; }
+    // The automatic side of a double bond's second line follows the drawing: no undo, no notice.
+    void StoreAutomaticDisplay(std::int8_t type) const { const_cast<ZVBond*>(this)->m_type = type; }
+    int GetSubObjectHit(const Point& point) const override;
+    void GetTipStrings(std::vector<std::string>& lines) const override;
+
     // ---- highlights and tags ----
 
     // With the mass-spectrometry tool the fragment's analyzer shows the pieces; with the
@@ -165,6 +186,10 @@ public:
     void HideTag(ZVObjectTag* tag) override;
 
 private:
+    // The outline parts by order and display, from the points and half-width vectors.
+    void BuildOutline(const Point& p1, const Point& p2, const Point& d1, const Point& d2) const;
+    // The box of every point of every part; curves grow by half a line width.
+    Rect PartsBounds() const;
     // The bonds between the atoms mapped to this bond's atoms (mapping tool, no end hit).
     std::vector<ZVBond*> MappedBonds() const;
 
@@ -183,4 +208,5 @@ private:
     std::int32_t m_cip = 0;
     ZVObjectSet<ZVBond*> m_crossings;
     std::int32_t m_connectivity = kConnectivityUnspecified;
+    mutable std::vector<BondPart> m_parts;
 };

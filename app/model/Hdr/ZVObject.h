@@ -411,6 +411,8 @@ public:
 protected:
     // The tag set itself, for the tag operations of the subclasses.
     std::set<ZVObjectTag*>& Tags() { return m_tags; }
+    // For validations that must look valid to what they call before they are complete.
+    void SetValidFlag(bool valid) const { m_valid = valid; }
 
 private:
     friend class Page;

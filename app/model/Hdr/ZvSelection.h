@@ -230,6 +230,9 @@ public:
     ZVSpline* GetCurSpline() const;
     // Every bond of the atom is held (true for an atom without bonds).
     bool ContainsAllBondsOfAtom(const ZVAtom* atom) const;
+    // The bonds drawn as part of an aromatic ring (from the selection slot; kept until the
+    // chemistry is invalidated).
+    const ZVObjectSet<ZVBond*>& GetAromaticBonds() const;
 
     // ---- capabilities ----
 

@@ -211,6 +211,13 @@ int ZVAtom::GetSubObjectHit(const Point& point) const
     return GetLabel()->GetSubObjectHit(point);
 }
 
+void ZVAtom::SetSubIndexOfHit(const SubIndex& hit)
+{
+    ZVObject::SetSubIndexOfHit(hit);
+    if (GetLabel() != nullptr)
+        GetLabel()->SetSubIndexOfHit(hit);
+}
+
 int ZVAtom::GetAttachmentRank() const
 {
     if (!IsAttachmentPoint())

@@ -427,8 +427,12 @@ ZVObject::Rect ZVBond::GetBoundsWithoutTags() const
     if (m_begin != nullptr && m_end != nullptr) {
         const Point a = m_begin->GetPos();
         const Point b = m_end->GetPos();
-        // The outline parts come with the bond geometry; until then the atoms span the bond.
         r = {std::min(a.y, b.y), std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x)};
+        if (a.x != b.x || a.y != b.y || a.z != b.z) {
+            Validate();
+            if (IsValid() && !m_parts.empty())
+                r = PartsBounds();
+        }
     } else if (m_begin != nullptr || m_end != nullptr) {
         const Point a = (m_begin ? m_begin : m_end)->GetPos();
         r = {a.y, a.x, a.y, a.x};
@@ -566,11 +570,4 @@ void ZVBond::AddToPage(Page& page) { page.InsertObject(this); }
 
 void ZVBond::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(3, m_order == 1 ? m_type : 1); }
 
-bool ZVBond::Near(const Point&) const { throw NotBuilt("ZVBond::Near"); }
-
 void ZVBond::Delete() { throw NotBuilt("ZVBond::Delete"); }
-
-std::unique_ptr<ZVXObject> ZVBond::WriteZVX(const ZvSelection&, std::int32_t&) const
-{
-    throw NotBuilt("ZVBond::WriteZVX");
-}

@@ -22,6 +22,7 @@
 #include "ZVText.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelectionService.h"
 #include "compatTicks.h"
 
 #include "ZVXDrawingSettings.h"
@@ -182,6 +183,17 @@ bool ZvSelection::ContainsAllBondsOfAtom(const ZVAtom* atom) const
 {
     const std::vector<ZVBond*>& bonds = atom->GetBonds();
     return std::all_of(bonds.begin(), bonds.end(), [this](const ZVBond* bond) { return Contains(bond); });
+}
+
+const ZVObjectSet<ZVBond*>& ZvSelection::GetAromaticBonds() const
+{
+    if (!m_aromaticBonds) {
+        auto bonds = std::make_unique<ZVObjectSet<ZVBond*>>();
+        ZvServices::Selection()->FindAromaticBonds(*this, *bonds);
+        m_aromaticBonds = std::move(bonds);
+        NoteCached();
+    }
+    return *m_aromaticBonds;
 }
 
 // ---- capabilities ----

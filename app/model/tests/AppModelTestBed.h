@@ -51,6 +51,8 @@
 #include "ZvAnalysisService.h"
 #include "ZvArrowService.h"
 #include "ZvBioObjectService.h"
+#include "ZvDocumentIOService.h"
+#include "ZvFileTypeService.h"
 #include "ZvGraphicService.h"
 #include "ZvGuiModelService.h"
 #include "ZvPlatformService.h"
@@ -71,6 +73,7 @@
 #include "ZVXDrawingSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -481,8 +484,67 @@ public:
     }
     void BeginUndoReset(Document&) override { ++undoResets; }
     void EndUndoReset(Document&) override { --undoResets; }
+    void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>& bonds) override { bonds = aromaticBonds; }
     std::vector<std::unique_ptr<UndoCommand>> steps;
     int undoResets = 0;
+    ZVObjectSet<ZVBond*> aromaticBonds;
+};
+
+// Label rasters: ARGB32 pixels laid out from a document point, one pixel per pixelSize units;
+// a value of at least 0x01000000 is ink. Labels without one have no raster image.
+class TestRasters : public ZvFileTypeService {
+public:
+    struct Raster {
+        ZVObject::Point origin;  // top left of the first pixel
+        double pixelSize = 20;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    std::optional<double> GetMaxClipMargin(const ZVText& label, const ZVObject::Point& p,
+                                           const ZVObject::Point& direction, double length, double halfBand,
+                                           double) const override
+    {
+        const auto it = rasters.find(&label);
+        if (it == rasters.end())
+            return std::nullopt;
+        const Raster& r = it->second;
+        const double reach = std::hypot(direction.x, direction.y);
+        double best = 0;
+        for (int row = 0; row < r.height; ++row)
+            for (int col = 0; col < r.width; ++col) {
+                if (r.pixels[static_cast<std::size_t>(row * r.width + col)] < 0x01000000u)
+                    continue;
+                const double cx = r.origin.x + (col + 0.5) * r.pixelSize - p.x;
+                const double cy = r.origin.y + (row + 0.5) * r.pixelSize - p.y;
+                if (reach == 0 || std::fabs(direction.x * cy - direction.y * cx) / reach > halfBand)
+                    continue;
+                best = std::max(best, (cx * direction.x + cy * direction.y) / length);
+            }
+        return best;
+    }
+    // A block of ink from (left, top) to (right, bottom) in document units.
+    static Raster Ink(double left, double top, double right, double bottom, double pixelSize = 20)
+    {
+        Raster r;
+        r.origin = ZVObject::Point(left, top, 0);
+        r.pixelSize = pixelSize;
+        r.width = static_cast<int>((right - left) / pixelSize);
+        r.height = static_cast<int>((bottom - top) / pixelSize);
+        r.pixels.assign(static_cast<std::size_t>(r.width * r.height), 0xFF000000u);
+        return r;
+    }
+    std::map<const ZVText*, Raster> rasters;
+};
+
+// Records the objects whose common part would be written.
+class TestDocumentIO : public ZvDocumentIOService {
+public:
+    void WriteZVObjectToZVX(const ZVObject& object, ZVXGraphicObject&, const ZvSelection&, std::int32_t&) override
+    {
+        written.push_back(&object);
+    }
+    std::vector<const ZVObject*> written;
 };
 
 class TestReactions : public ZvReactionService {
@@ -562,6 +624,8 @@ public:
     std::shared_ptr<TestFactories> factories;
     // Element symbols and the scripted parses of atom labels.
     std::shared_ptr<TestLabels> labels;
+    std::shared_ptr<TestRasters> rasters;
+    std::shared_ptr<TestDocumentIO> documentIO;
 
 private:
     ScopedService<ZvPreferenceService> m_preferences;
@@ -580,6 +644,8 @@ private:
     ScopedService<ZvTableService> m_tables;
     ScopedService<ZvQueryService> m_queries;
     ScopedService<ZvTextObjectService> m_labels;
+    ScopedService<ZvFileTypeService> m_rasters;
+    ScopedService<ZvDocumentIOService> m_documentIO;
 };
 
 // ---- document ----
@@ -810,7 +876,11 @@ public:
         if (Page* page = this->GetPage())
             ForEachKindList<Base>(*page, [this](auto& list) { this->Erase(list); });
     }
-    bool Near(const Point&) const override { return false; }
+    // Near nothing, or (nearInBounds) anywhere within its bounds.
+    bool Near(const Point& p) const override
+    {
+        return nearInBounds && p.x >= bounds.left && p.x <= bounds.right && p.y >= bounds.top && p.y <= bounds.bottom;
+    }
     bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
     void Select() override { }
     void SetPaletteTool() const override { }
@@ -872,6 +942,7 @@ public:
     }
 
     Rect bounds{0, 0, 10, 10};
+    bool nearInBounds = false;
     Point position;
     bool takesAllSettings = false;
     std::set<ZVXDatumID> validSettings;
@@ -974,6 +1045,17 @@ public:
         const double left = this->position.x + index * charWidth;
         return {this->position.y - charWidth, left, this->position.y + charWidth, left + charWidth};
     }
+    // With hitsCharacters, the character whose cell holds the point.
+    int GetSubObjectHit(const Point& p) const override
+    {
+        if (hitsCharacters)
+            for (int i = 0; i < static_cast<int>(text.size()); ++i) {
+                const Rect r = GetCharRect(i);
+                if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
+                    return i;
+            }
+        return -1;
+    }
     void ResizeOneCaption(const qk::MatrixTemplate2D<double>& m) override { resizes.push_back(m); }
     // A run replaces one with the same start, else goes in start order.
     void InsertStyle(const CaptionStyleElement& style, unsigned char mask) override
@@ -1000,6 +1082,7 @@ public:
     int parserClears = 0;
     int lineResets = 0;
     double charWidth = 100;
+    bool hitsCharacters = false;
     std::vector<qk::MatrixTemplate2D<double>> resizes;
 };
 
@@ -1117,6 +1200,8 @@ public:
     std::int8_t GetOrder() const override { return order; }
     bool GetBondQueryTag() const override { return queryTag; }
     const ZVObjectSet<ZVBond*>& GetCrossings() const override { return crossings; }
+    // Only marks itself valid: its accessors are not what the bond geometry reads.
+    void Validate() const override { ZVObject::Validate(); }
 
     TestAtom* atom1 = nullptr;
     TestAtom* atom2 = nullptr;
@@ -1275,8 +1360,33 @@ public:
     using TestObjectOf::TestObjectOf;
     std::int32_t GetArrowSource() const override { return source; }
     std::int32_t GetArrowTarget() const override { return target; }
+    void ApplySubtype(std::int32_t type) override { subtype = type; }
+    void SetHeadAndTail(const Point& h, const Point& t) override
+    {
+        head = h;
+        tail = t;
+    }
+    Point GetHeadPoint() const override { return head; }
+    Point GetTailPoint() const override { return tail; }
+    bool HasHead() const override { return subtype == 2; }
+    // A head headLength long from the head point back along the shaft.
+    Point GetHeadBase() const override
+    {
+        const double length = std::hypot(tail.x - head.x, tail.y - head.y);
+        return length > 0 ? head + (tail - head) * (headLength / length) : head;
+    }
+    std::vector<Point> GetHeadOutline() const override
+    {
+        const Point base = GetHeadBase();
+        const Point side((head.y - base.y) / 2, (base.x - head.x) / 2, 0);
+        return {head, base + side, base - side};
+    }
     std::int32_t source = -1;
     std::int32_t target = -1;
+    std::int32_t subtype = 0;
+    Point head;
+    Point tail;
+    double headLength = 120;
 };
 
 // Geometry objects and constraints over basis objects.
@@ -1830,6 +1940,8 @@ inline TestServices::TestServices()
     , guiModel(std::make_shared<TestGuiModel>())
     , factories(std::make_shared<TestFactories>())
     , labels(std::make_shared<TestLabels>())
+    , rasters(std::make_shared<TestRasters>())
+    , documentIO(std::make_shared<TestDocumentIO>())
     , m_preferences(ZvServices::Preferences(), preferences)
     , m_shell(ZvServices::Shell(), shell)
     , m_platform(ZvServices::Platform(), platform)
@@ -1846,6 +1958,8 @@ inline TestServices::TestServices()
     , m_tables(ZvServices::Tables(), factories)
     , m_queries(ZvServices::Queries(), factories)
     , m_labels(ZvServices::TextObjects(), labels)
+    , m_rasters(ZvServices::FileTypes(), rasters)
+    , m_documentIO(ZvServices::DocumentIO(), documentIO)
 {
 }
 

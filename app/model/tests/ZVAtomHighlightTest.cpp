@@ -87,6 +87,16 @@ TEST_F(AtomHighlightTest, LassoAndErrorFeedback)
     EXPECT_EQ(empty.log, std::vector<std::string>{"hit box"});
 }
 
+TEST_F(AtomHighlightTest, TheHitCharacterIsTheLabels)
+{
+    ZVAtom* oxygen = AtomAt(0, 0);
+    TestText& label = Label(oxygen, "OH");
+    oxygen->SetSubIndexOfHit(SubIndex(1));
+    EXPECT_EQ(oxygen->GetSubIndexOfHit(), 1);
+    EXPECT_EQ(label.GetSubIndexOfHit(), 1);
+    AtomAt(600, 0)->SetSubIndexOfHit(SubIndex(0));  // no label: kept by the atom alone
+}
+
 TEST_F(AtomHighlightTest, NoErrorIsShownOnAnAtomWhoseLabelIsBeingEdited)
 {
     ZVAtom* oxygen = AtomAt(0, 0);

@@ -44,7 +44,8 @@ TEST_F(BondTest, MovingTheSecondLineIsNoChemicalChange)
         bond->StoreTypeAndOrder(1, 2);
         const int clears = label.parserClears;
         bond->SetTypeAndOrder(c.type, 2, false);
-        EXPECT_EQ(bond->GetType(), c.type);
+        // Validation may move an automatic second line to its side (the low two bits).
+        EXPECT_EQ(bond->GetType() & ~3, c.type & ~3);
         EXPECT_EQ(label.parserClears > clears, c.chemical) << int(c.type);
     }
 }

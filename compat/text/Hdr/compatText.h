@@ -42,10 +42,11 @@ struct FontMetrics {
     double xHeight = 0;
     double underlinePosition = 0;  // below the baseline, positive down
     double underlineThickness = 0;
+    double maxAdvance = 0;  // the largest advance width, from the horizontal header
 };
 
 // With fixed metrics every font of size s has: ascent 0.8 s, descent 0.2 s, leading 0, cap
-// height 0.7 s, x height 0.5 s, and every UTF-16 unit advances 0.6 s; a character other than a
+// height 0.7 s, x height 0.5 s, largest advance 0.6 s, and every UTF-16 unit advances 0.6 s; a character other than a
 // space draws (and has as ink) the box from 0.1 to 0.5 s along its advance and from the
 // baseline up to the cap height.
 void UseFixedMetrics(bool fixed);
@@ -63,6 +64,8 @@ bool IsFamilyInstalled(const std::string& family);
 // The family fontconfig uses for the name (aliases such as "Helvetica" or "sans-serif"
 // resolve); empty when there is none.
 std::string MatchFamily(const std::string& family);
+// The family of the installed font with that PostScript name; empty when there is none.
+std::string FamilyOfPostScriptName(const std::string& postScriptName);
 
 class Font;
 using FontRef = std::shared_ptr<const Font>;

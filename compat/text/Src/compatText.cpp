@@ -135,6 +135,26 @@ std::string MatchFamily(const std::string& family)
     return name;
 }
 
+std::string FamilyOfPostScriptName(const std::string& postScriptName)
+{
+    if (postScriptName.empty())
+        return {};
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(postScriptName.c_str()));
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, wanted);
+    std::string name;
+    FcChar8* found = nullptr;
+    if (fonts && fonts->nfont > 0 && FcPatternGetString(fonts->fonts[0], FC_FAMILY, 0, &found) == FcResultMatch &&
+        found)
+        name = reinterpret_cast<const char*>(found);
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return name;
+}
+
 // ---- fonts ----
 
 struct Font::Impl {
@@ -211,6 +231,7 @@ FontMetrics Font::Metrics() const
         m.xHeight = kFixedXHeight * s;
         m.underlinePosition = 0.1 * s;
         m.underlineThickness = 0.05 * s;
+        m.maxAdvance = kFixedAdvance * s;
         return m;
     }
     if (!m_impl->font || s == 0)
@@ -247,6 +268,14 @@ FontMetrics Font::Metrics() const
             return extents.y_bearing * perUnit;
         return 0.0;
     };
+    // advanceWidthMax: the big-endian 16-bit field at offset 10 of the horizontal header.
+    hb_blob_t* hhea = hb_face_reference_table(face, HB_TAG('h', 'h', 'e', 'a'));
+    unsigned int hheaLength = 0;
+    const char* hheaData = hb_blob_get_data(hhea, &hheaLength);
+    if (hheaData && hheaLength >= 12)
+        m.maxAdvance =
+            ((static_cast<unsigned char>(hheaData[10]) << 8) | static_cast<unsigned char>(hheaData[11])) * perUnit;
+    hb_blob_destroy(hhea);
     if (!get(HB_OT_METRICS_TAG_CAP_HEIGHT, m.capHeight) || m.capHeight <= 0)
         m.capHeight = inkTop('H');
     if (!get(HB_OT_METRICS_TAG_X_HEIGHT, m.xHeight) || m.xHeight <= 0)

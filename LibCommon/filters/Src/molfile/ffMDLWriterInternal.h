@@ -28,8 +28,7 @@ int NewRGroupNumber(const MDLIdNumbers& altGroupNumbers, std::vector<MDLConnTabR
 // The brackets, 3D features and data S-groups of a page.
 void ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bondNumbers);
 
-// Text output. Every writer takes its line end as text, made once from the caller's setting.
-std::string EOLText(EOLIndex ending);
+// Text output. Every writer takes its line end as text (EOLText of the caller's setting).
 // Integers right-aligned in 3 columns, texts right-aligned in width columns, F10.4 numbers;
 // wider values are written whole.
 std::string I3(int value);

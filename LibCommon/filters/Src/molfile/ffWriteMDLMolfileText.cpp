@@ -277,18 +277,6 @@ int ChargeCode(const MDLConnTabAtom& atom)
 
 namespace mdlwrite {
 
-std::string EOLText(EOLIndex ending)
-{
-    switch (ending) {
-    case kEOL_CR:
-        return "\r";
-    case kEOL_CRLF:
-        return "\r\n";
-    default:
-        return "\n";
-    }
-}
-
 std::string I3(int value) { return Right(std::to_string(value), 3); }
 
 std::string Right(const std::string& text, std::size_t width)

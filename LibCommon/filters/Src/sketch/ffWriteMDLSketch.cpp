@@ -198,9 +198,9 @@ std::string MDLSketchObj::Frame(const MDLSketchWriter& writer, const std::string
 
 std::string MDLSketchObj::Write(const MDLSketchWriter& writer) const { return Frame(writer, {}); }
 
-std::string MDLSketchFile::str(MDLSketchFormat format) const
+std::string MDLSketchFile::str(MDLSketchFormat format, EOLIndex eol) const
 {
-    const MDLSketchWriter writer(format, GetTextEOL());
+    const MDLSketchWriter writer(format, EOLText(eol));
     std::string out;
     for (const auto& record : subObjs) {
         if (writer.IsText()) {

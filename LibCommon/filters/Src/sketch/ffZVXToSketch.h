@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ZVXNode.h"
 #include "ZVXValueTypes.h"
 #include "ffMDLSketch.h"
 
@@ -135,6 +136,24 @@ inline MDLSketchObj* AddFlag(MDLSketchObj* parent, MDLSketchID id) { return Add<
 inline MDLSketchString* AddString(MDLSketchObj* parent, MDLSketchID id, const std::string& text)
 {
     return Add<MDLSketchString>(parent, true, id, text);
+}
+
+// The S-group context of a residue or terminus attached by this connection type; null for none.
+// A peptide residue whose name starts in lower case is a D amino acid.
+inline const char* ResidueContext(int connectionType, const std::string& name)
+{
+    switch (connectionType) {
+    case kZVXExternalConnectionType_Peptide:
+        return !name.empty() && name[0] >= 'a' && name[0] <= 'z' ? "dAA" : "AA";
+    case kZVXExternalConnectionType_DNA:
+        return "DNA";
+    case kZVXExternalConnectionType_RNA:
+        return "RNA";
+    case kZVXExternalConnectionType_Terminus:
+        return "LGRP";
+    default:
+        return nullptr;
+    }
 }
 
 // Inserts the record before the parent's sub-records.

@@ -321,24 +321,7 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         data.value1 = -1;
         data.value5 = 1;
         attach->attachments.push_back(data);
-        const char* context = nullptr;
-        switch (node->ExternalConnectionType) {
-        case kZVXExternalConnectionType_Peptide:
-            context = !fl.empty() && fl[0] >= 'a' && fl[0] <= 'z' ? "dAA" : "AA";
-            break;
-        case kZVXExternalConnectionType_DNA:
-            context = "DNA";
-            break;
-        case kZVXExternalConnectionType_RNA:
-            context = "RNA";
-            break;
-        case kZVXExternalConnectionType_Terminus:
-            context = "LGRP";
-            break;
-        default:
-            break;
-        }
-        if (context != nullptr)
+        if (const char* context = ResidueContext(node->ExternalConnectionType, fl))
             AddString(group, kSketch_SGroupContext, context);
         AddFlag(holder.get(), kSketch_EndSketch);
         atom->AddSubObj(std::move(holder));

@@ -27,8 +27,6 @@ using namespace zvxsketch;
 
 namespace {
 
-constexpr std::uint16_t kNodeTag = ZVXNode::kTag;
-
 int NumberOf(const ZVXToSketch::IDMap& idMap, const ZVXObject* object)
 {
     if (object == nullptr)
@@ -190,24 +188,7 @@ void ZVXToSketch::AbbreviationSGroup(MDLSketchObj* receiver, const ZVXObject* co
     }
     attach->value1 = attach->value2 = static_cast<int>(attach->attachments.size());
 
-    const char* context = nullptr;
-    switch (holder->ExternalConnectionType) {
-    case kZVXExternalConnectionType_Peptide:
-        context = StartsLowercase(name) ? "dAA" : "AA";
-        break;
-    case kZVXExternalConnectionType_DNA:
-        context = "DNA";
-        break;
-    case kZVXExternalConnectionType_RNA:
-        context = "RNA";
-        break;
-    case kZVXExternalConnectionType_Terminus:
-        context = "LGRP";
-        break;
-    default:
-        break;
-    }
-    if (context != nullptr)
+    if (const char* context = ResidueContext(holder->ExternalConnectionType, name))
         AddString(group, kSketch_SGroupContext, context);
     Number(group, counter, numberMap);
 }

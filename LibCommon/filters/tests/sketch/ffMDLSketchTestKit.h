@@ -3,7 +3,6 @@
 #pragma once
 
 #include "HexBytes.h"
-#include "ZVXTextEOL.h"
 #include "ffMDLSketch.h"
 #include "ffUtils.h"
 
@@ -51,10 +50,6 @@ T& As(const std::unique_ptr<MDLSketchObj>& record)
 inline const char kEnd[] = "Unexpected end of file.";
 
 // Text is written with line feeds, and the setting is put back afterwards.
-class SketchTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetTextEOL(kEOL_LF); }
-    void TearDown() override { SetTextEOL(kEOL_CR); }
-};
+class SketchTest : public ::testing::Test { };
 
 }  // namespace sketchkit

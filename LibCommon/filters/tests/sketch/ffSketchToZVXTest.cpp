@@ -130,17 +130,6 @@ std::vector<int> Superscripts(const ZVXNode* node)
 
 class SketchToZVXTest : public WithDefaultElementTable {
 protected:
-    void SetUp() override
-    {
-        WithDefaultElementTable::SetUp();
-        SetTextEOL(kEOL_LF);
-    }
-    void TearDown() override
-    {
-        SetTextEOL(kEOL_CR);
-        WithDefaultElementTable::TearDown();
-    }
-
     // One atom in a molecule, with the document's label font set so that faces show.
     const ZVXNode* OneAtom(const std::function<void(MDLSketchObj&)>& fill, int neighbours = 0)
     {

@@ -44,9 +44,8 @@ TEST_F(SketchWriterTest, TheWorkedExampleInEveryForm)
         EXPECT_EQ(back->Format(), form);
         EXPECT_EQ(back->str(form), sketch.str(form)) << form;
     }
-    // The writer's line end is the exchange text writers' setting.
-    SetTextEOL(kEOL_CRLF);
-    EXPECT_EQ(sketch.str(kMDLSketchTGF).substr(0, 15), "\r\n$Version: 4\r\n");
+    // The line end is the caller's.
+    EXPECT_EQ(sketch.str(kMDLSketchTGF, kEOL_CRLF).substr(0, 15), "\r\n$Version: 4\r\n");
 }
 
 TEST_F(SketchWriterTest, Encoders)

@@ -26,7 +26,6 @@
 #include "ZVXRLogic.h"
 #include "ZVXReactionStep.h"
 #include "ZVXText.h"
-#include "ZVXTextEOL.h"
 #include "ZVXTreeUtilities.h"
 #include "ffMDLSketch.h"
 #include "ffUtils.h"
@@ -100,7 +99,6 @@ protected:
     void SetUp() override
     {
         WithDefaultElementTable::SetUp();
-        SetTextEOL(kEOL_LF);
         Reset();
     }
     // A fresh document with one page and one fragment, for the next row of a table of cases.
@@ -113,11 +111,6 @@ protected:
         document->AddChild(page);
         fragment = new ZVXFragment(3);
         page->AddChild(fragment);
-    }
-    void TearDown() override
-    {
-        SetTextEOL(kEOL_CR);
-        WithDefaultElementTable::TearDown();
     }
 
     template <class T>

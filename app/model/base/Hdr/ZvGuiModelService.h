@@ -6,15 +6,23 @@
 #include "ZvServices.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class AuxData;
 class Document;
 namespace ToolbarContext {
 class Context;
 class XMLMenu;
+// One run-time command of a list data source with its auxiliary data: a text and properties.
+struct DynamicCommandDefinition {
+    std::uint32_t command = 0;
+    std::string text;
+    std::map<std::string, std::string> properties;
+};
 }  // namespace ToolbarContext
 
 class ZvGuiModelService {
@@ -45,6 +53,9 @@ public:
     // StatusBroadcaster::SSetSourcedString: the text of a text data source (nothing for a number
     // that is not registered).
     virtual void SSetSourcedString(int, const std::optional<std::string>&) { }
+    // StatusBroadcaster::SSetSourcedStringArray: the entries of a list data source, telling the
+    // menus and lists bound to it when asked (nothing for a number that is not registered).
+    virtual void SSetSourcedStringArray(int, const std::vector<ToolbarContext::DynamicCommandDefinition>&, bool) { }
     // XMLMenu::SGetMenuForUsage: the menu description "CONTEXT_MENU_" + usage, or none.
     virtual std::shared_ptr<ToolbarContext::XMLMenu> SGetMenuForUsage(const std::string&) { return {}; }
 };

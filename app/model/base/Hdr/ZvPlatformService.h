@@ -20,6 +20,13 @@ public:
     static constexpr const char* kName = "window and drawing platform layer";
     virtual ~ZvPlatformService() = default;
 
+    // StringAlert: shows the alert of the numbered string (kind 2 a caution) for the document
+    // or none, its "^0" to "^3" filled with the texts as given; the button hit.
+    virtual short StringAlert(short kind, short stringId, CwDocument* document, const std::string (&texts)[4])
+    {
+        (void)kind, (void)stringId, (void)document, (void)texts;
+        throw MissingService(kName, "StringAlert");
+    }
     // WatchCursorTimer::Tick: lets the busy cursor advance during long work.
     virtual void WatchCursorTimer_Tick() { throw MissingService(kName, "WatchCursorTimer::Tick"); }
     // CwPortBase::InvalRect: marks a pixel rectangle of the port for redrawing.

@@ -7,12 +7,21 @@
 #include <memory>
 
 class Document;
+class EnableVisitor;
 class UndoCommand;
+class ZVBond;
+class ZvSelection;
+template <class T>
+class ZVObjectSet;
 
 class ZvSelectionService {
 public:
     static constexpr const char* kName = "selection, command enabling and undo";
     virtual ~ZvSelectionService() = default;
+
+    // EnableIfTextSelected: the enable callback of commands that act on selected text.
+    // (the enable status, as CommandStash.h numbers it).
+    virtual int EnableIfTextSelected(EnableVisitor*) { throw MissingService(kName, "EnableIfTextSelected"); }
 
     // Document::UndoByObject: appends a step to the document's open undo record. A step that is
     // not taken stays with the caller, who frees it.
@@ -31,4 +40,9 @@ public:
     // to redo.
     virtual bool UndoEnabled(const Document&) { throw MissingService(kName, "CwDocument::UndoEnabled"); }
     virtual bool RedoEnabled(const Document&) { throw MissingService(kName, "CwDocument::RedoEnabled"); }
+    // ZvSelection::GetAromaticBonds: the selection's bonds drawn as part of an aromatic ring.
+    virtual void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>&)
+    {
+        throw MissingService(kName, "ZvSelection::GetAromaticBonds");
+    }
 };

@@ -4,9 +4,11 @@
 
 #include "ZvServices.h"
 
+#include <cstdint>
 #include <string>
 
 class LabelParser;
+class ZvSelection;
 class ZVAtom;
 class ZVText;
 
@@ -14,6 +16,10 @@ class ZvTextObjectService {
 public:
     static constexpr const char* kName = "text objects and atom labels";
     virtual ~ZvTextObjectService() = default;
+
+    // FontMenu: applies the font of a font-menu command (its auxiliary data names the font) to
+    // the selection's text.
+    virtual void FontMenu(const ZvSelection&, std::uint32_t) { throw MissingService(kName, "FontMenu"); }
 
     // CNicknameParser::ClearNicknames: forgets the loaded nicknames, so the next load reads the
     // nickname folders again.

@@ -1,0 +1,7 @@
+#pragma once
+
+// Fills the text-layout slot with the view layer's fonts, measurers and font conversion tables,
+// lets the base libraries ask the font manager for the encodings of font families, and fills the
+// font substitution table with its defaults, and registers the font menu's data source. The
+// start-up calls it.
+void InstallTextLayoutServices();
