@@ -372,6 +372,27 @@ TEST_F(SdgOverlap, CrowdedCentresComeOutWithoutContacts)
     }
 }
 
+TEST_F(SdgOverlap, CrowdedPhenylCentresAreClearedWithoutStretchingBonds)
+{
+    // Phenyls crowded on one or two chain centres: the repair first clears them by stretching
+    // chain bonds, then puts those bonds back and turns or mirrors substituents instead.
+    const char* cases[] = {
+        "O=C(O)c1ccccc1-c1c2ccc(=O)c(Br)c-2oc2c(Br)c(O)ccc12", "c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1",
+        "c1ccc(C(NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1",           "CC(=O)C(Cc1ccccc1)(c1ccccc1)c1ccccc1",
+        "O=C(c1ccccc1)C(c1ccccc1)(c1ccccc1)c1ccccc1",
+    };
+    for (const char* smiles : cases) {
+        auto mol = Laid(smiles, kDeNovo);
+        for (int b = 0; b < mol->GetNB(); ++b) {
+            const vrBond* bond = mol->GetBond(b);
+            EXPECT_NEAR(kL, Distance(*mol, bond->GetAtom1(), bond->GetAtom2()), 0.05 * kL) << smiles << " bond " << b;
+        }
+        const vrSet atoms = mol->GetAdjInfo()->GetAtomsInFrag(0);
+        EXPECT_GT(NearestPair(*mol, atoms), 0.6) << smiles;
+        EXPECT_FALSE(AnyCrossing(*mol, atoms)) << smiles;
+    }
+}
+
 TEST_F(SdgOverlap, RepairOpensWhatAssemblyLeftCrowded)
 {
     // Three rings on one atom and six phenyls on two: assembly alone leaves atoms close.
