@@ -441,6 +441,7 @@ void SDG::CleanFragment()
     if (!(s_dbgFlags & kDbgNoOverlapFix) && m_timeout->FractionConsumed() < 0.9) {
         Fix_Overlap(-1, -1, m_asFrag_F, vrSet(m_nAtoms), false);
         RelaxStretchedBonds();
+        SpreadCrowdedAtoms();
     }
 
     pmm.RestoreRotation();

@@ -23,6 +23,7 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 // Beyond this size the search costs more than a stretched bond is worth.
 constexpr int kMaxAtoms = 150;
 constexpr int kMaxRounds = 40;
+constexpr int kSpreadSteps = 400;
 
 struct Pt {
     double x = 0.0;
@@ -71,9 +72,9 @@ public:
         }
         m_xy = Read();
         m_angles0 = Angles(m_xy);
-        // Double bonds whose sides must stay: a chain double bond's neighbours on each end.
+        // Double bonds whose sides must stay: the neighbours on each end.
         for (const Bond& b : m_bonds) {
-            if (mol.GetBond(b.id)->GetCode() != vrBondCodes::Double || sdg.m_ringInfo->RingBonds().IsMem(b.id))
+            if (mol.GetBond(b.id)->GetCode() != vrBondCodes::Double)
                 continue;
             for (int x : m_nbrs[static_cast<size_t>(b.u)])
                 for (int y : m_nbrs[static_cast<size_t>(b.v)])
@@ -102,21 +103,27 @@ public:
     }
 
     // Contacts as a layout judges them, with a margin: close atoms, atoms on bonds, crossings.
-    int Defects(const std::vector<Pt>& xy) const
+    struct Count {
+        int close = 0;
+        int onBond = 0;
+        int crossings = 0;
+        int Total() const { return close + onBond + crossings; }
+    };
+    Count Defects(const std::vector<Pt>& xy) const
     {
-        int n = 0;
+        Count n;
         const int na = static_cast<int>(m_atoms.size());
         for (int a = 0; a < na; ++a)
             for (int b = a + 1; b < na; ++b)
                 if (!m_bonded[Idx(a, b)] && Dist(xy, a, b) < 0.6 * m_bl)
-                    ++n;
+                    ++n.close;
         for (size_t i = 0; i < m_bonds.size(); ++i) {
             const Bond& p = m_bonds[i];
             for (int g = 0; g < na; ++g)
                 if (g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.3 * m_bl)
-                    ++n;
+                    ++n.onBond;
             for (size_t j = i + 1; j < m_bonds.size(); ++j)
-                n += Crossing(xy, p, m_bonds[j]) ? 1 : 0;
+                n.crossings += Crossing(xy, p, m_bonds[j]) ? 1 : 0;
         }
         return n;
     }
@@ -155,6 +162,143 @@ public:
         for (size_t k = 0; k < angles.size(); ++k)
             bend += (angles[k] - m_angles0[k]) * (angles[k] - m_angles0[k]);
         return 20.0 * c + 0.05 * bend;
+    }
+
+    // A short descent that pushes crowded atoms apart: bonds held at the bond length, the
+    // distances across each angle held as drawn, atoms nearer than a bond length and atoms near
+    // a bond repelled. Only movable atoms move.
+    std::vector<Pt> Spread(std::vector<Pt> xy, const std::vector<bool>& movable, int steps) const
+    {
+        const int na = static_cast<int>(m_atoms.size());
+        std::vector<std::pair<int, int>> across;
+        std::vector<double> across0;
+        for (int c = 0; c < na; ++c) {
+            const std::vector<int>& n = m_nbrs[static_cast<size_t>(c)];
+            for (size_t i = 0; i < n.size(); ++i)
+                for (size_t j = i + 1; j < n.size(); ++j)
+                    if (!m_bonded[Idx(n[i], n[j])]) {
+                        across.emplace_back(n[i], n[j]);
+                        across0.push_back(Dist(m_xy, n[i], n[j]));
+                    }
+        }
+        std::vector<bool> isAcross(m_atoms.size() * m_atoms.size(), false);
+        for (const auto& [a, b] : across) {
+            isAcross[Idx(a, b)] = true;
+            isAcross[Idx(b, a)] = true;
+        }
+        const double bl = m_bl;
+        const double reach = 1.0 * bl;
+        const double onBond = 0.5 * bl;
+        auto energy = [&](const std::vector<Pt>& p, std::vector<Pt>* grad) {
+            double e = 0.0;
+            if (grad)
+                grad->assign(p.size(), Pt{});
+            auto spring = [&](int a, int b, double target, double k, bool repelOnly) {
+                const double dx = p[a].x - p[b].x;
+                const double dy = p[a].y - p[b].y;
+                const double d = std::hypot(dx, dy);
+                const double diff = d - target;
+                if (repelOnly && diff >= 0.0)
+                    return;
+                e += k * diff * diff;
+                if (grad && d > 1e-12) {
+                    const double f = 2.0 * k * diff / d;
+                    (*grad)[a].x += f * dx;
+                    (*grad)[a].y += f * dy;
+                    (*grad)[b].x -= f * dx;
+                    (*grad)[b].y -= f * dy;
+                }
+            };
+            for (const Bond& b : m_bonds)
+                spring(b.u, b.v, bl, 1.0, false);
+            for (size_t k = 0; k < across.size(); ++k)
+                spring(across[k].first, across[k].second, across0[k], 0.3, false);
+            for (int a = 0; a < na; ++a)
+                for (int b = a + 1; b < na; ++b)
+                    if (!m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)] && std::fabs(p[a].x - p[b].x) < reach &&
+                        std::fabs(p[a].y - p[b].y) < reach)
+                        spring(a, b, reach, 1.0, true);
+            for (const Bond& b : m_bonds)
+                for (int g = 0; g < na; ++g) {
+                    if (g == b.u || g == b.v)
+                        continue;
+                    const double dx = p[b.v].x - p[b.u].x;
+                    const double dy = p[b.v].y - p[b.u].y;
+                    const double len2 = dx * dx + dy * dy;
+                    const double t = len2 > 0
+                        ? std::clamp(((p[g].x - p[b.u].x) * dx + (p[g].y - p[b.u].y) * dy) / len2, 0.0, 1.0)
+                        : 0.0;
+                    const double cx = p[b.u].x + t * dx;
+                    const double cy = p[b.u].y + t * dy;
+                    const double ex = p[g].x - cx;
+                    const double ey = p[g].y - cy;
+                    const double d = std::hypot(ex, ey);
+                    if (d >= onBond)
+                        continue;
+                    const double diff = d - onBond;
+                    e += diff * diff;
+                    if (grad && d > 1e-12) {
+                        const double f = 2.0 * diff / d;
+                        (*grad)[g].x += f * ex;
+                        (*grad)[g].y += f * ey;
+                        (*grad)[b.u].x -= (1.0 - t) * f * ex;
+                        (*grad)[b.u].y -= (1.0 - t) * f * ey;
+                        (*grad)[b.v].x -= t * f * ex;
+                        (*grad)[b.v].y -= t * f * ey;
+                    }
+                }
+            return e / (bl * bl);
+        };
+        std::vector<Pt> grad;
+        double e = energy(xy, &grad);
+        double step = 0.05 * bl;
+        for (int k = 0; k < steps && step > 1e-4 * bl; ++k) {
+            double longest = 0.0;
+            for (int a = 0; a < na; ++a)
+                if (movable[static_cast<size_t>(a)])
+                    longest = std::max(longest, std::hypot(grad[a].x, grad[a].y));
+            if (longest <= 1e-12)
+                break;
+            std::vector<Pt> trial = xy;
+            for (int a = 0; a < na; ++a)
+                if (movable[static_cast<size_t>(a)]) {
+                    trial[a].x -= step * grad[a].x / longest;
+                    trial[a].y -= step * grad[a].y / longest;
+                }
+            std::vector<Pt> trialGrad;
+            const double te = energy(trial, &trialGrad);
+            if (te < e) {
+                xy = std::move(trial);
+                grad = std::move(trialGrad);
+                e = te;
+                step *= 1.2;
+            } else {
+                step *= 0.5;
+            }
+        }
+        return xy;
+    }
+
+    // The atoms that take part in a contact the penalty counts.
+    std::vector<bool> ContactAtoms(const std::vector<Pt>& xy) const
+    {
+        const int na = static_cast<int>(m_atoms.size());
+        std::vector<bool> in(m_atoms.size(), false);
+        const double near = 0.8 * m_bl;
+        for (int a = 0; a < na; ++a)
+            for (int b = a + 1; b < na; ++b)
+                if (!m_bonded[Idx(a, b)] && Dist(xy, a, b) < near)
+                    in[a] = in[b] = true;
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
+            const Bond& p = m_bonds[i];
+            for (int g = 0; g < na; ++g)
+                if (g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.4 * m_bl)
+                    in[g] = in[p.u] = in[p.v] = true;
+            for (size_t j = i + 1; j < m_bonds.size(); ++j)
+                if (Crossing(xy, p, m_bonds[j]))
+                    in[p.u] = in[p.v] = in[m_bonds[j].u] = in[m_bonds[j].v] = true;
+        }
+        return in;
     }
 
     bool SidesKept(const std::vector<Pt>& xy) const
@@ -321,17 +465,23 @@ void SDG::RelaxStretchedBonds()
         }
         any = true;
     }
-    if (!any)
+    const Relaxer::Count before = r.Defects(r.m_xy);
+    if (!any && before.Total() == 0)
         return;
-    const int defects0 = r.Defects(r.m_xy);
 
-    // The moves: a substituent turned about its attachment atom, or mirrored across its bond.
+    // The moves: a substituent turned about its attachment atom or mirrored across its bond, and
+    // an atom between two others mirrored across the line through them.
     struct Move {
         int centre;
         std::vector<int> side;
         int axisEnd;  // -1: a turn; else the mirror line runs from centre to axisEnd
     };
     std::vector<Move> moves;
+    for (int x = 0; x < total; ++x) {
+        const std::vector<int>& n = r.m_nbrs[static_cast<size_t>(x)];
+        if (n.size() == 2 && movable[static_cast<size_t>(x)] && !m_asLinearAtoms.IsMem(atoms[static_cast<size_t>(x)]))
+            moves.push_back({n[0], {x}, n[1]});
+    }
     for (const Relaxer::Bond& b : r.m_bonds) {
         if (ringBonds.IsMem(b.id) || m_bsFrozen_F.IsMem(b.id))
             continue;
@@ -360,7 +510,11 @@ void SDG::RelaxStretchedBonds()
             break;
         std::vector<Pt> bestXY;
         double bestContacts = contacts;
+        // A move that carries no atom of a contact cannot clear one.
+        const std::vector<bool> inContact = r.ContactAtoms(xy);
         for (const Move& m : moves) {
+            if (std::none_of(m.side.begin(), m.side.end(), [&](int a) { return inContact[static_cast<size_t>(a)]; }))
+                continue;
             auto judge = [&](std::vector<Pt>& trial) {
                 double c = 0.0;
                 const double p = r.Penalty(trial, &c);
@@ -387,12 +541,49 @@ void SDG::RelaxStretchedBonds()
         xy = std::move(bestXY);
         contacts = bestContacts;
     }
-    if (r.Defects(xy) > defects0)
+    const Relaxer::Count after = r.Defects(xy);
+    // Bonds put back may leave as many contacts as the stretch did; otherwise no kind of contact
+    // may grow and one must shrink.
+    if (any ? after.Total() > before.Total()
+            : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
+                after.Total() == before.Total())
         return;
     r.Write(xy);
     for (size_t i = 0; i < atoms.size(); ++i)
         if (std::hypot(xy[i].x - r.m_xy[i].x, xy[i].y - r.m_xy[i].y) > 1e-9)
             m_asMovedByOverlapFix_W.SetMem(atoms[i]);
     if (TraceOn())
-        vrOut.Format("RelaxStretchedBonds: bonds put back to length, contacts %d -> %d\n", defects0, r.Defects(xy));
+        vrOut.Format("RelaxStretchedBonds: contacts %d -> %d\n", before.Total(), after.Total());
+}
+
+void SDG::SpreadCrowdedAtoms()
+{
+    if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
+        return;
+    const vrSet atomSet = m_asFrag_F & m_asAlreadyPlaced_F;
+    const int na = atomSet.Count();
+    if (na < 3 || na > kMaxAtoms)
+        return;
+    std::vector<int> atoms;
+    for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
+        atoms.push_back(a);
+    Relaxer r(*this, atoms);
+    const Relaxer::Count before = r.Defects(r.m_xy);
+    if (before.close == 0 && before.onBond == 0)
+        return;
+    std::vector<bool> movable(atoms.size(), true);
+    for (size_t i = 0; i < atoms.size(); ++i)
+        movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
+    const std::vector<Pt> xy = r.Spread(r.m_xy, movable, kSpreadSteps);
+    const Relaxer::Count after = r.Defects(xy);
+    // Kept only when no kind of contact grows and one shrinks.
+    if (after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
+        after.Total() == before.Total() || !r.SidesKept(xy))
+        return;
+    r.Write(xy);
+    for (size_t i = 0; i < atoms.size(); ++i)
+        if (std::hypot(xy[i].x - r.m_xy[i].x, xy[i].y - r.m_xy[i].y) > 1e-9)
+            m_asMovedByOverlapFix_W.SetMem(atoms[i]);
+    if (TraceOn())
+        vrOut.Format("SpreadCrowdedAtoms: contacts %d -> %d\n", before.Total(), after.Total());
 }

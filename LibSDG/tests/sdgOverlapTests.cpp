@@ -393,6 +393,21 @@ TEST_F(SdgOverlap, CrowdedPhenylCentresAreClearedWithoutStretchingBonds)
     }
 }
 
+TEST_F(SdgOverlap, ContactsLeftInRingSystemsAreClearedByFlipsAndSpreading)
+{
+    // The cryptand's third bridge leaves each nitrogen outwards and crosses the outline; the
+    // taxane core leaves its gem-dimethyl on the bridge. Both come out without contacts.
+    for (const char* smiles :
+         {"C1COCCOCCN2CCOCCOCCN1CCOCCOCC2",
+          "CC1=C2[C@@]([C@]([C@H]([C@@H]3[C@]4([C@H](OC4)C[C@@H]([C@]3(C(=O)[C@@H]2OC(=O)C)C)O)OC(=O)"
+          "C)OC(=O)c5ccccc5)(C[C@@H]1OC(=O)[C@H](O)[C@@H](NC(=O)c6ccccc6)c7ccccc7)O)(C)C"}) {
+        auto mol = Laid(smiles, kDeNovo);
+        const vrSet atoms = mol->GetAdjInfo()->GetAtomsInFrag(0);
+        EXPECT_GT(NearestPair(*mol, atoms), 0.5) << smiles;
+        EXPECT_FALSE(AnyCrossing(*mol, atoms)) << smiles;
+    }
+}
+
 TEST_F(SdgOverlap, RepairOpensWhatAssemblyLeftCrowded)
 {
     // Three rings on one atom and six phenyls on two: assembly alone leaves atoms close.
