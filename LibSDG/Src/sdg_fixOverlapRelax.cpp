@@ -39,7 +39,9 @@ double PointSegment(const Pt& p, const Pt& a, const Pt& b)
     const double len2 = dx * dx + dy * dy;
     double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    const double ex = p.x - (a.x + t * dx);
+    const double ey = p.y - (a.y + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
 }
 
 // The fragment in local numbering: atoms, bonds, who may move, and the shape to keep.
@@ -129,39 +131,100 @@ public:
     }
 
     // What the search lowers: contacts weigh far more than the bending that clears them.
-    double Penalty(const std::vector<Pt>& xy, double* contacts) const
+    double Penalty(const std::vector<Pt>& xy, double* contacts) const { return Terms(xy, nullptr, contacts); }
+
+    // The terms of the penalty that a rigid move of the atoms marked in `moved` can change (all
+    // of them without marks): pairs split by the move, and angles at atoms the move splits from a
+    // neighbour. The difference of two such sums is the change of the whole penalty.
+    double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
     {
+        const auto split = [&](std::initializer_list<int> atoms) {
+            if (!moved)
+                return true;
+            const char first = (*moved)[static_cast<size_t>(*atoms.begin())];
+            for (int x : atoms)
+                if ((*moved)[static_cast<size_t>(x)] != first)
+                    return true;
+            return false;
+        };
         double c = 0.0;
         const int na = static_cast<int>(m_atoms.size());
         const double near = 0.8 * m_bl;
-        for (int a = 0; a < na; ++a)
-            for (int b = a + 1; b < na; ++b) {
-                if (m_bonded[Idx(a, b)] || std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near)
+        const double blSq = m_bl * m_bl;
+        // With marks only pairs that hold a moved atom or bond are visited.
+        std::vector<int> all;
+        std::vector<int> mine;
+        for (int a = 0; a < na; ++a) {
+            all.push_back(a);
+            if (moved && (*moved)[static_cast<size_t>(a)])
+                mine.push_back(a);
+        }
+        const std::vector<int>& first = moved ? mine : all;
+        for (int a : first)
+            for (int b = moved ? 0 : a + 1; b < na; ++b) {
+                if (m_bonded[Idx(a, b)] || std::fabs(xy[a].x - xy[b].x) >= near ||
+                    std::fabs(xy[a].y - xy[b].y) >= near || !split({a, b}))
                     continue;
-                const double d = Dist(xy, a, b);
+                const double d = std::sqrt(DistSq(xy[a], xy[b]));
                 if (d < near)
-                    c += (near - d) * (near - d) / (m_bl * m_bl);
+                    c += (near - d) * (near - d) / blSq;
             }
         const double onBond = 0.4 * m_bl;
         for (size_t i = 0; i < m_bonds.size(); ++i) {
             const Bond& p = m_bonds[i];
-            for (int g = 0; g < na; ++g) {
-                if (g == p.u || g == p.v)
+            const bool mineToo = !moved || (*moved)[static_cast<size_t>(p.u)] || (*moved)[static_cast<size_t>(p.v)];
+            const double minX = std::min(xy[p.u].x, xy[p.v].x) - onBond;
+            const double maxX = std::max(xy[p.u].x, xy[p.v].x) + onBond;
+            const double minY = std::min(xy[p.u].y, xy[p.v].y) - onBond;
+            const double maxY = std::max(xy[p.u].y, xy[p.v].y) + onBond;
+            for (int g : mineToo ? all : mine) {
+                if (g == p.u || g == p.v || xy[g].x < minX || xy[g].x > maxX || xy[g].y < minY || xy[g].y > maxY ||
+                    !split({g, p.u, p.v}))
                     continue;
                 const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
                 if (d < onBond)
-                    c += (onBond - d) * (onBond - d) / (m_bl * m_bl);
+                    c += (onBond - d) * (onBond - d) / blSq;
             }
-            for (size_t j = i + 1; j < m_bonds.size(); ++j)
-                c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
+            if (mineToo) {
+                // Pairs of two moved bonds: once, from the lower index.
+                for (size_t j = 0; j < m_bonds.size(); ++j) {
+                    const bool jMine = !moved || (*moved)[static_cast<size_t>(m_bonds[j].u)] ||
+                        (*moved)[static_cast<size_t>(m_bonds[j].v)];
+                    if (j == i || (jMine && j < i) || !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
+                        continue;
+                    c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
+                }
+            }
         }
         if (contacts)
             *contacts = c;
-        const std::vector<double> angles = Angles(xy);
         double bend = 0.0;
-        for (size_t k = 0; k < angles.size(); ++k)
-            bend += (angles[k] - m_angles0[k]) * (angles[k] - m_angles0[k]);
+        size_t k = 0;
+        for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
+            const std::vector<int>& n = m_nbrs[centre];
+            const size_t count = n.size() * (n.size() - (n.empty() ? 0 : 1)) / 2;
+            bool changes = !moved;
+            for (size_t i = 0; i < n.size() && !changes; ++i)
+                changes = (*moved)[static_cast<size_t>(n[i])] != (*moved)[centre];
+            if (!changes) {
+                k += count;
+                continue;
+            }
+            for (size_t i = 0; i < n.size(); ++i)
+                for (size_t j = i + 1; j < n.size(); ++j, ++k) {
+                    const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                    bend += d * d;
+                }
+        }
         return 20.0 * c + 0.05 * bend;
+    }
+
+    static double DistSq(const Pt& a, const Pt& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+    static double Angle(const std::vector<Pt>& xy, int c, int p, int q)
+    {
+        const double ax = xy[p].x - xy[c].x, ay = xy[p].y - xy[c].y;
+        const double bx = xy[q].x - xy[c].x, by = xy[q].y - xy[c].y;
+        return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by);
     }
 
     // A short descent that pushes crowded atoms apart: bonds held at the bond length, the
@@ -196,7 +259,7 @@ public:
             auto spring = [&](int a, int b, double target, double k, bool repelOnly) {
                 const double dx = p[a].x - p[b].x;
                 const double dy = p[a].y - p[b].y;
-                const double d = std::hypot(dx, dy);
+                const double d = std::sqrt(dx * dx + dy * dy);
                 const double diff = d - target;
                 if (repelOnly && diff >= 0.0)
                     return;
@@ -232,7 +295,7 @@ public:
                     const double cy = p[b.u].y + t * dy;
                     const double ex = p[g].x - cx;
                     const double ey = p[g].y - cy;
-                    const double d = std::hypot(ex, ey);
+                    const double d = std::sqrt(ex * ex + ey * ey);
                     if (d >= onBond)
                         continue;
                     const double diff = d - onBond;
@@ -341,10 +404,7 @@ public:
     };
 
     size_t Idx(int a, int b) const { return static_cast<size_t>(a) * m_atoms.size() + static_cast<size_t>(b); }
-    static double Dist(const std::vector<Pt>& xy, int a, int b)
-    {
-        return std::hypot(xy[a].x - xy[b].x, xy[a].y - xy[b].y);
-    }
+    static double Dist(const std::vector<Pt>& xy, int a, int b) { return std::sqrt(DistSq(xy[a], xy[b])); }
     static bool Crossing(const std::vector<Pt>& xy, const Bond& p, const Bond& q)
     {
         if (p.u == q.u || p.u == q.v || p.v == q.u || p.v == q.v)
@@ -360,11 +420,8 @@ public:
         for (size_t c = 0; c < m_nbrs.size(); ++c) {
             const std::vector<int>& n = m_nbrs[c];
             for (size_t i = 0; i < n.size(); ++i)
-                for (size_t j = i + 1; j < n.size(); ++j) {
-                    const double ax = xy[n[i]].x - xy[c].x, ay = xy[n[i]].y - xy[c].y;
-                    const double bx = xy[n[j]].x - xy[c].x, by = xy[n[j]].y - xy[c].y;
-                    out.push_back(std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by));
-                }
+                for (size_t j = i + 1; j < n.size(); ++j)
+                    out.push_back(Angle(xy, static_cast<int>(c), n[i], n[j]));
         }
         return out;
     }
@@ -504,42 +561,48 @@ void SDG::RelaxStretchedBonds()
     static constexpr double kTurns[] = {10, -10, 20, -20, 30, -30, 45, -45, 60, -60};
 
     double contacts = 0.0;
-    double best = r.Penalty(xy, &contacts);
+    double current = r.Penalty(xy, &contacts);
+    std::vector<char> moved(atoms.size(), 0);
+    std::vector<Pt> trial;
     for (int round = 0; round < kMaxRounds && contacts > 0.0; ++round) {
         if (TimeLimitExceeded())
             break;
         std::vector<Pt> bestXY;
-        double bestContacts = contacts;
+        double best = current;
         // A move that carries no atom of a contact cannot clear one.
         const std::vector<bool> inContact = r.ContactAtoms(xy);
         for (const Move& m : moves) {
             if (std::none_of(m.side.begin(), m.side.end(), [&](int a) { return inContact[static_cast<size_t>(a)]; }))
                 continue;
+            // Moves are rigid: only the terms they split change.
+            for (int a : m.side)
+                moved[static_cast<size_t>(a)] = 1;
+            const double base = r.Terms(xy, &moved, nullptr);
             auto judge = [&](std::vector<Pt>& trial) {
-                double c = 0.0;
-                const double p = r.Penalty(trial, &c);
+                const double p = current + r.Terms(trial, &moved, nullptr) - base;
                 if (p < best - 1e-9 && r.SidesKept(trial)) {
                     best = p;
-                    bestContacts = c;
                     bestXY = std::move(trial);
                 }
             };
             if (m.axisEnd >= 0) {
-                std::vector<Pt> trial = xy;
+                trial = xy;
                 Mirror(trial, m.side, xy[m.centre], xy[m.axisEnd]);
                 judge(trial);
-                continue;
+            } else {
+                for (double turn : kTurns) {
+                    trial = xy;
+                    Rotate(trial, m.side, xy[m.centre], turn * kDeg);
+                    judge(trial);
+                }
             }
-            for (double turn : kTurns) {
-                std::vector<Pt> trial = xy;
-                Rotate(trial, m.side, xy[m.centre], turn * kDeg);
-                judge(trial);
-            }
+            for (int a : m.side)
+                moved[static_cast<size_t>(a)] = 0;
         }
         if (bestXY.empty())
             break;
         xy = std::move(bestXY);
-        contacts = bestContacts;
+        current = r.Penalty(xy, &contacts);
     }
     const Relaxer::Count after = r.Defects(xy);
     // Bonds put back may leave as many contacts as the stretch did; otherwise no kind of contact
