@@ -2,8 +2,7 @@
 // and the hard set given without coordinates) is drawn from scratch and measured: contacts,
 // crossings, atoms on bonds, bond-length spread, and whether the stereochemistry survives a
 // round trip through a molfile. The reference toolkit's default depiction of the same molecules,
-// stored in the fixture, is measured the same way and printed beside ours for comparison; the
-// test asserts that every molecule is laid out without error.
+// stored in the fixture, is measured the same way, and the library must do no worse.
 
 #include "sdgCleanUp.h"
 #include "sdgLayoutSet.h"
@@ -218,6 +217,8 @@ public:
 struct Survey {
     Totals ours[2];
     Totals theirs[2];
+    std::vector<std::string> hardDefects;
+    std::vector<std::string> referenceHardDefects;
 };
 
 // Every molecule drawn from scratch (bond length 1.5, no styles, no limit) and measured, the
@@ -249,6 +250,10 @@ Survey SurveyTheSet()
         if (sd.is_open())
             sd << WriteV2000(drawing, r.name) << "$$$$\n";
         SdgLayoutGate::Account(wanted, *r.reference, s.theirs[set], &mr, &lostRef);
+        if (set == 1 && m.Defect())
+            s.hardDefects.push_back(r.name);
+        if (set == 1 && mr.Defect())
+            s.referenceHardDefects.push_back(r.name);
         if (m.Defect() || lost)
             std::printf("  %s: close %d cross %d on-bond %d rms %.3f %%%s\n", r.name.c_str(), m.close, m.crossings,
                         m.onBond, 100 * m.rms, lost ? ", stereo lost" : "");
