@@ -2,6 +2,7 @@
 // date so that two writes of one table can be compared.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "ffMDL.h"
@@ -27,7 +28,31 @@ inline bool Writable(const MDLConnTab& table, bool v3000)
     for (std::size_t i = 0; i < table.bonds.size(); ++i)
         if (table.bonds[i].number != static_cast<int>(i) + 1)
             return false;
+    if (v3000)
+        return true;
+    const auto fits = [](double value) { return value > -9999.99995 && value < 99999.99995; };
+    for (const MDLConnTabSGroup& group : table.sgroups) {
+        for (const double value : group.bracketCoords)
+            if (!fits(value))
+                return false;
+        for (const MDLExternalConnection& connection : group.externalConnections)
+            if (!fits(connection.x) || !fits(connection.y))
+                return false;
+    }
+    for (const MDLConnTabSText& text : table.stexts)
+        if (!fits(text.x) || !fits(text.y))
+            return false;
     return true;
+}
+
+// A hydrogen of mass 2 or 3 read from "D" or "T" has no alias, but read back from the hydrogen
+// with a mass difference that the writer writes it gets its isotope label as alias, so such a
+// file's second write differs by design.
+inline bool GainsIsotopeAlias(const MDLConnTab& table)
+{
+    return std::any_of(table.atoms.begin(), table.atoms.end(), [](const MDLConnTabAtom& atom) {
+        return atom.symbol == "H" && (atom.mass == 2 || atom.mass == 3) && (!atom.alias || atom.alias->empty());
+    });
 }
 
 inline qkDateTimeRec When()

@@ -4,7 +4,7 @@
 // S-groups sort into a permutation of themselves. A table whose records all stand at their own
 // numbers writes V3000 text that reads back to a table writing the same text; so does V2000
 // text of a table read from V2000 text, unless a coordinate is too wide for its column (the
-// writer writes such values whole, shifting the line).
+// writer writes such values whole, shifting the line) or a hydrogen isotope gains its label.
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
@@ -96,11 +96,10 @@ void CheckWritesBack(const MDLConnTab& table, bool readAsV3000)
         }
         if (!mdlfuzz::Writable(table, v3000) || (!v3000 && readAsV3000))
             continue;
-        // What we write must read back; the text written a second time may still differ for a
-        // table read from a malformed line (a non-ASCII byte in a count field), so it is not compared.
         MDLConnTab again(true);
         Require(ReadBack(first, v3000, again));
-        (void)Write(again, v3000);
+        if (!mdlfuzz::GainsIsotopeAlias(table))
+            Require(Write(again, v3000) == first);
     }
 }
 

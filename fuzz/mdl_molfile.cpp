@@ -58,29 +58,19 @@ bool Writable(const MDLMolFile& molfile)
     return true;
 }
 
-// A hydrogen of mass 2 or 3 read from "D" or "T" has no alias, but read back from the hydrogen
-// with a mass difference that the writer writes it gets its isotope label as alias, so such a
-// file's second write differs by design.
-bool GainsIsotopeAlias(const MDLConnTab& table)
-{
-    return std::any_of(table.atoms.begin(), table.atoms.end(), [](const MDLConnTabAtom& atom) {
-        return atom.symbol == "H" && (atom.mass == 2 || atom.mass == 3) && (!atom.alias || atom.alias->empty());
-    });
-}
-
 bool GainsIsotopeAlias(const MDLMolFile& molfile)
 {
-    if (GainsIsotopeAlias(static_cast<const MDLConnTab&>(molfile)))
+    if (mdlfuzz::GainsIsotopeAlias(molfile))
         return true;
     for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
         for (const MDLConnTab& member : rgroup.members)
-            if (GainsIsotopeAlias(member))
+            if (mdlfuzz::GainsIsotopeAlias(member))
                 return true;
     return false;
 }
 
-// A table read from bytes outside printable ASCII (a control or high byte in an atom's symbol or
-// number fields) can write differently once read back, so its second write is not compared.
+// What we write must read back; the second write is compared unless a hydrogen isotope gains
+// its label on the way.
 void CheckWritesBack(const MDLMolFile& molfile, bool compareSecondWrite)
 {
     const qkDateTimeRec when = When();
@@ -113,7 +103,7 @@ void CheckWritesBack(const MDLRxnFile& rxn)
                                                              : kMDLVersionV2000;
     for (const std::vector<MDLMolFile>* tables : {&rxn.reactants, &rxn.products})
         for (const MDLMolFile& table : *tables)
-            if (table.version != version || !Writable(table) || GainsIsotopeAlias(table))
+            if (table.version != version || !Writable(table) || mdlfuzz::GainsIsotopeAlias(table))
                 return;
     for (const MDLConnTabRGroup& rgroup : rxn.rgroups)
         for (const MDLConnTab& member : rgroup.members)
@@ -156,10 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const MDLMolFile molfile(stream, true, '\n');
             CheckMolFile(molfile);
-            const bool printable = std::all_of(text.begin(), text.end(), [](unsigned char c) {
-                return c == '\n' || c == '\r' || c == '\t' || (c >= 0x20 && c < 0x7F);
-            });
-            CheckWritesBack(molfile, printable && !GainsIsotopeAlias(molfile));
+            CheckWritesBack(molfile, !GainsIsotopeAlias(molfile));
             Convert(molfile);
         }
     } catch (const ffTextError&) {

@@ -123,11 +123,14 @@ public:
     }
 
     std::string Word() { return ReadSpaceDelimString(mText, mPosition); }
-    // The atom type: a value, or "NOT" and the list after it.
+    // The atom type: a value, or an unquoted "NOT" and the list after it.
     std::string Type()
     {
+        while (mPosition < mText.size() && IsSpace(mText[mPosition]))
+            ++mPosition;
+        const bool quoted = mPosition < mText.size() && mText[mPosition] == '"';
         std::string type = Value();
-        if (type == "NOT")
+        if (type == "NOT" && !quoted)
             type += " " + Word();
         return type;
     }

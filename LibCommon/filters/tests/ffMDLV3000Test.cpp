@@ -129,6 +129,18 @@ TEST_F(MDLV3000, Atoms)
     EXPECT_EQ(7, t.warnings[0].lineNumber);
 }
 
+// Unquoted, "NOT" begins an excluded-element list; quoted, it is the atom's own symbol, as the
+// writer quotes it.
+TEST_F(MDLV3000, NotBeginsAListOnlyUnquoted)
+{
+    RecordingConnTab& t =
+        Read(Table({"BEGIN ATOM", "1 NOT [N,O] 0 0 0 0", "2 \"NOT\" 1 0 0 0", "END ATOM"}, "COUNTS 2 0 0 0 0"));
+    ASSERT_EQ(2u, t.atoms.size());
+    EXPECT_EQ("NOT [N,O]", t.atoms[0].symbol);
+    EXPECT_EQ("NOT", t.atoms[1].symbol);
+    EXPECT_NE(std::string::npos, t.ConnTabV3000ToString(0).find("M  V30 2 \"NOT\" 1.000000 "));
+}
+
 TEST_F(MDLV3000, Bonds)
 {
     RecordingConnTab& t = Read(Table(

@@ -88,6 +88,9 @@ std::string AtomLine(const MDLConnTabAtom& atom)
             AddV3000String(line, list);
         else
             line += list;
+    } else if (atom.symbol == "NOT") {
+        // Unquoted, the word would begin an excluded-element list.
+        line += QuotedV3000(atom.symbol);
     } else {
         AddV3000String(line, atom.symbol);
     }
