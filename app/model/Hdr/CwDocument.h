@@ -205,6 +205,20 @@ public:
     // The offscreen port's rectangle, all zero without one.
     qk::RectTemplate<long> GetOffscreenRect() const;
 
+    // ---- the offscreen map: the image the document draws before copying it to the window ----
+
+    // The rectangle the image should cover (current coordinates); none here.
+    virtual qk::RectTemplate<long> GetOffscreenMapRect() const { return {}; }
+    const qk::RectTemplate<long>& GetStoredOffscreenMapRect() const { return m_offscreenMapRect; }
+    // A port exists and no invalid area is pending.
+    bool OffscreenValid();
+    // Replaces the offscreen port when the wanted rectangle moved or changed size, makes one when
+    // there is none and `allocate` is set; false without one. The port takes the colours of the
+    // document's port.
+    bool UpdateOffscreen(bool allocate);
+    // UpdateOffscreen(true), then the image's clip is removed.
+    bool SetOffScreenPort();
+
     // ---- hooks of other platforms: nothing here ----
 
     void DeleteThis() { }
@@ -244,6 +258,7 @@ private:
     bool m_viewOnly;
     CwPortBase* m_port = nullptr;
     CwPortBase* m_offscreenPort = nullptr;
+    qk::RectTemplate<long> m_offscreenMapRect;
     bool m_replaying = false;
     std::int32_t m_undoDisableCount = 0;
     bool m_responsible = true;

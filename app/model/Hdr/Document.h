@@ -196,6 +196,9 @@ public:
     void SetScrollBars(std::shared_ptr<ICwScrollbar> horizontal, std::shared_ptr<ICwScrollbar> vertical);
     // The offscreen changed area becomes the page rectangle in pixels.
     void OffscreenInvalidate();
+    // The whole page in pixels while the image holds the whole document, else the drawing pane.
+    qk::RectTemplate<long> GetOffscreenMapRect() const override;
+    bool AllocateOffscreenMap() { return UpdateOffscreen(true); }
     bool IsWholePageOffscreen() const { return m_wholePageOffscreen; }
     void SetWholePageOffscreen(bool on) { m_wholePageOffscreen = on; }
 

@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "CwFile.h"
+#include "CwOffscreenPort.h"
 #include "CwPortBase.h"
 #include "CwPrint.h"
 #include "Document.h"
@@ -28,7 +29,11 @@ CwDocument::CwDocument(int viewType)
     m_impl = std::make_unique<CwDocumentImpl>(*this);
 }
 
-CwDocument::~CwDocument() { delete m_port; }
+CwDocument::~CwDocument()
+{
+    delete m_offscreenPort;
+    delete m_port;
+}
 
 bool CwDocument::SetModifiedFlag(bool modified)
 {
@@ -251,4 +256,45 @@ void CwDocument::ClipToAllOffscreen()
 qk::RectTemplate<long> CwDocument::GetOffscreenRect() const
 {
     return m_offscreenPort ? m_offscreenPort->GetRect() : qk::RectTemplate<long>();
+}
+
+bool CwDocument::OffscreenValid()
+{
+    if (!m_offscreenPort || m_offscreenChangedArea.bottom != 0)
+        return false;
+    return UpdateOffscreen(false);
+}
+
+bool CwDocument::UpdateOffscreen(bool allocate)
+{
+    qk::RectTemplate<long> wanted = GetOffscreenMapRect();
+    if (wanted.right - wanted.left == 0 || wanted.bottom - wanted.top == 0)
+        wanted = m_offscreenMapRect;
+    const auto same = [](const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b) {
+        return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+    };
+    bool result = false;
+    if (m_offscreenPort || allocate) {
+        if (!m_offscreenPort || !same(m_offscreenPort->GetRect(), wanted)) {
+            CwPortBase* parent = m_port;
+            CwPortBase* old = m_offscreenPort;
+            m_offscreenPort = new CwOffscreenPort(parent, wanted);
+            delete old;
+        }
+        m_offscreenMapRect = wanted;
+        result = true;
+    }
+    if (m_port && m_offscreenPort) {
+        m_offscreenPort->SetDefaultBGColor(m_port->GetDefaultBGColor());
+        m_offscreenPort->SetDefaultFGColor(m_port->GetDefaultFGColor());
+    }
+    return result;
+}
+
+bool CwDocument::SetOffScreenPort()
+{
+    const bool made = UpdateOffscreen(true);
+    if (made)
+        ClipToAllOffscreen();
+    return made;
 }

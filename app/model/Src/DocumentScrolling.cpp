@@ -334,6 +334,14 @@ void Document::DrawMyControls()
     port->DrawControls();
 }
 
+qk::RectTemplate<long> Document::GetOffscreenMapRect() const
+{
+    if (!m_wholePageOffscreen)
+        return GetDrawingPaneRect();
+    const Page* main = GetMainPage();
+    return main ? main->GetScale()->InternToCurRect(m_pageRect) : qk::RectTemplate<long>();
+}
+
 void Document::OffscreenInvalidate()
 {
     const Page* main = GetMainPage();

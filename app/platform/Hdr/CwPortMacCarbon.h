@@ -9,18 +9,21 @@
 // runs down from the top left of the port. Document-unit operations transform that space by the
 // port's scale (GetContext with documentUnits). Colours reach the context with 8-bit precision.
 //
-// Text, clipping beyond rectangles, display lists, pictures, pop-up menus and theme widgets come
-// with the rest of the port; until then they throw NotBuilt naming themselves.
+// Text is drawn as lines of the text layer (through the text-layout slot) in attributes built
+// from the port's font and fore colour and cached until either changes.
 
+#include "CaptionStyleElement.h"
 #include "CwPortBase.h"
 
 #include "compatImages.h"
 #include "compatQuartz.h"
 #include "compatQuickDraw.h"
+#include "compatText.h"
 
 #include <memory>
 
 struct QDPicture;
+class TextAttributes;
 
 class CwPortMacCarbon : public CwPortBase {
 public:
@@ -183,6 +186,27 @@ public:
     // Whether text and images are flipped to stand upright (the port's contexts are y-down).
     virtual bool NeedsToFlipTextAndImages() { return true; }
 
+    // ---- text ----
+    // The port's font, size (0: 12 points), face and resolved fore colour as a style.
+    CaptionStyleElement GetTextStyle();
+    // The attributes of text in pixels and in document units (the size times the scale factor).
+    std::shared_ptr<const TextAttributes> GetCoreTextAttributes();
+    std::shared_ptr<const TextAttributes> GetInternCoreTextAttributes();
+    void InvalidateCoreTextFontAttributes();
+    // Draws the line at the context's origin turned by the angle, shifted for subscript or
+    // superscript alone and shadowed for the shadow face.
+    void DrawCoreTextAtAngle(compat::text::TextLine* line, compat::CGContextRef context, double radians);
+    // The interface font of the theme at its size, face 0; unchanged when none is found.
+    void SetThemeFont(compat::text::UIFont which);
+    // The application font's id.
+    short GetAppFont();
+    // Document units per pixel; 0 without a scale.
+    double GetTextFudge();
+    static bool SHasShadowTextMode() { return true; }
+    std::uint32_t GetTextEncoding() const { return m_textEncoding; }
+    // The theme's pop-up arrow centred in the rectangle; grey unless the state is 0 (active).
+    void DrawPopupArrow(const LongRect& rect, int state);
+
     // ---- non-virtual ----
     // The pen size times the scale factor when the port has a non-zero scale factor.
     double GetInternPenSize() const;
@@ -223,8 +247,12 @@ protected:
     double m_rotation = 0;
     LongPoint m_origin;
     short m_themeBrush = 0;
+    std::shared_ptr<const TextAttributes> m_pixelAttributes;
+    std::shared_ptr<const TextAttributes> m_internAttributes;
 
 private:
+    void DrawLineInFace(compat::text::TextLine* line, compat::CGContextRef context, double radians);
+    void RenderTextPrimitive(const GraphicPrimitive& primitive, compat::CGContextRef context, const DocScale* current);
     // The fill (erase) colour: the theme brush's colour when one is set, else the back colour.
     ZVColor EraseColor() const;
     void FillRoundRectWith(const LongRect& rect, long w, long h, const ZVColor& color);

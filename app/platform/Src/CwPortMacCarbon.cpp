@@ -3,6 +3,7 @@
 #include "CwPict.h"
 #include "CwPoly.h"
 #include "CwScrollbar.h"
+#include "MenuUtilities.h"
 #include "PortGuards.h"
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
@@ -171,7 +172,11 @@ CwPortMacCarbon* CwPortMacCarbon::SCreate(CGrafPtr native)
 
 CwPortMacCarbon::CwPortMacCarbon() = default;
 
-CwPortMacCarbon::~CwPortMacCarbon() { CGContextRelease(m_context); }
+CwPortMacCarbon::~CwPortMacCarbon()
+{
+    InvalidateCoreTextFontAttributes();
+    CGContextRelease(m_context);
+}
 
 void CwPortMacCarbon::SetQuartzContext(CGContextRef context)
 {
@@ -310,6 +315,7 @@ void CwPortMacCarbon::SetForeColor(const ZVColor& color)
 {
     m_themeBrush = 0;
     CwPortBase::SetForeColor(color);
+    InvalidateCoreTextFontAttributes();
 }
 
 void CwPortMacCarbon::SetBackColor(const ZVColor& color)
@@ -968,58 +974,12 @@ bool CwPortMacCarbon::GetPointColor(LongPoint point, ZVColor& color, const std::
     return confirmed;
 }
 
-// ---- fonts and text: the text side of the port ----
-
-void CwPortMacCarbon::SetFont(short family, double size, unsigned char face)
+int CwPortMacCarbon::PopUpMenuSelect(GUIVisitor* visitor, std::string& text, LongPoint& point, short item, bool& shown)
 {
-    m_fontFamily = family;
-    m_fontSize = size;
-    m_fontFace = face;
-    if (family == 23)
-        m_textEncoding = 33;
+    const ShortPoint global = CurToGlobalPoint(point);
+    shown = true;
+    return static_cast<int>(PopUpMenu_Select(visitor, text, global.y, global.x, item));
 }
-
-void CwPortMacCarbon::SetFontSize(double size) { m_fontSize = size; }
-
-void CwPortMacCarbon::SetFontFace(unsigned char face) { m_fontFace = face; }
-
-void CwPortMacCarbon::SetThematicFont(SpecialFonts) { throw NotBuilt("CwPortMacCarbon::SetThematicFont"); }
-void CwPortMacCarbon::SetUIFont() { throw NotBuilt("CwPortMacCarbon::SetUIFont"); }
-void CwPortMacCarbon::SetAppFont() { throw NotBuilt("CwPortMacCarbon::SetAppFont"); }
-double CwPortMacCarbon::GetFontAscent() { throw NotBuilt("CwPortMacCarbon::GetFontAscent"); }
-double CwPortMacCarbon::GetFontDescent() { throw NotBuilt("CwPortMacCarbon::GetFontDescent"); }
-double CwPortMacCarbon::GetFontHeight() { throw NotBuilt("CwPortMacCarbon::GetFontHeight"); }
-double CwPortMacCarbon::GetFontLeading() { throw NotBuilt("CwPortMacCarbon::GetFontLeading"); }
-double CwPortMacCarbon::GetFontCapHeight() { throw NotBuilt("CwPortMacCarbon::GetFontCapHeight"); }
-double CwPortMacCarbon::GetCharWidth(unsigned char) { throw NotBuilt("CwPortMacCarbon::GetCharWidth"); }
-double CwPortMacCarbon::GetTextWidth(const std::string&) { throw NotBuilt("CwPortMacCarbon::GetTextWidth"); }
-void CwPortMacCarbon::DrawChar(char, const LongPoint&, double) { throw NotBuilt("CwPortMacCarbon::DrawChar"); }
-void CwPortMacCarbon::DrawChar(char, const DoublePoint&, double) { throw NotBuilt("CwPortMacCarbon::DrawChar"); }
-void CwPortMacCarbon::DrawText(const std::string&, const LongPoint&, double)
-{
-    throw NotBuilt("CwPortMacCarbon::DrawText");
-}
-void CwPortMacCarbon::DrawText(const std::string&, const DoublePoint&, double)
-{
-    throw NotBuilt("CwPortMacCarbon::DrawText");
-}
-bool CwPortMacCarbon::StringContainsNonWhiteSpaceControlCharacters(const std::string&)
-{
-    throw NotBuilt("CwPortMacCarbon::StringContainsNonWhiteSpaceControlCharacters");
-}
-bool CwPortMacCarbon::StringCanBeConvertedPortably(const std::string&)
-{
-    throw NotBuilt("CwPortMacCarbon::StringCanBeConvertedPortably");
-}
-void CwPortMacCarbon::RenderPrimitives(const std::vector<GraphicPrimitive>&, bool)
-{
-    throw NotBuilt("CwPortMacCarbon::RenderPrimitives");
-}
-int CwPortMacCarbon::PopUpMenuSelect(GUIVisitor*, std::string&, LongPoint&, short, bool&)
-{
-    throw NotBuilt("CwPortMacCarbon::PopUpMenuSelect");
-}
-void CwPortMacCarbon::BannerRect(const LongRect&, bool) { throw NotBuilt("CwPortMacCarbon::BannerRect"); }
 
 // ---- pictures ----
 

@@ -7,18 +7,23 @@
 #include "ZvModelService.h"
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
+#include "ZvTextLayoutService.h"
 #include "ZvViewService.h"
 
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatQuickDraw.h"
+#include "compatText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace porttest {
 
@@ -62,6 +67,97 @@ public:
         return it != windows.end() && it->second == window;
     }
     std::map<const Document*, const compat::Window*> windows;
+};
+
+// The text layer's double: every font measures and draws with compat/text's fixed metrics
+// (through DejaVu Sans, boxes for glyphs), texts convert as Latin-1 bytes except encoding 33,
+// whose 0xF0 is the private-use U+F8FF, and 0x08000100 (UTF-8); attribute builds are counted.
+class TestTextAttributes : public TextAttributes {
+public:
+    CaptionStyleElement style;
+};
+
+class TestTextLayout : public ZvTextLayoutService {
+public:
+    FontMetricValues GetFontMetrics(short, double size, unsigned char) override
+    {
+        return FontMetricValues{0.8 * size, 0.2 * size, 0, 0.7 * size};
+    }
+    double GetTextWidth(short, double size, unsigned char, const std::string& text) override
+    {
+        return 0.6 * size * static_cast<double>(text.size());
+    }
+    std::string FontIDToName(short font) override { return font == 23 ? "Symbol" : "DejaVu Sans"; }
+    short FontNameToID(const std::string& name) override
+    {
+        names.push_back(name);
+        return 1500;
+    }
+    std::shared_ptr<const TextAttributes> GetFontAttributesDictionary(const CaptionStyleElement& style) override
+    {
+        ++attributeBuilds;
+        auto made = std::make_shared<TestTextAttributes>();
+        made->style = style;
+        return made;
+    }
+    std::optional<std::u16string> ConvertForAttributes(const std::string& bytes, const TextAttributes&, short) override
+    {
+        return Latin1(bytes);
+    }
+    std::optional<std::u16string> ConvertUsingQuickDrawEncoding(const std::string& bytes,
+                                                                std::uint32_t encoding) override
+    {
+        if (encoding == 0x08000100) {
+            const std::string* utf8 = &bytes;
+            std::u16string out;
+            for (std::size_t i = 0; i < utf8->size();) {
+                const auto b = static_cast<unsigned char>((*utf8)[i]);
+                const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : 3;
+                char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : (b & 0x0F);
+                for (int k = 1; k < n && i + k < utf8->size(); ++k)
+                    c = (c << 6) | (static_cast<unsigned char>((*utf8)[i + k]) & 0x3F);
+                out += static_cast<char16_t>(c);
+                i += n;
+            }
+            return out;
+        }
+        std::u16string out = Latin1(bytes);
+        if (encoding == 33)
+            std::replace(out.begin(), out.end(), u'\xF0', static_cast<char16_t>(0xF8FF));
+        return out;
+    }
+    std::unique_ptr<compat::text::TextLine> MakeTextLine(const std::u16string& text,
+                                                         const TextAttributes& attributes) override
+    {
+        const auto& style = static_cast<const TestTextAttributes&>(attributes).style;
+        return Line(text, style.size, style.face);
+    }
+    std::unique_ptr<compat::text::TextLine> MakeStyledTextLine(const StyledString<char>& text, double scale) override
+    {
+        if (text.text.empty() || text.styles.empty())
+            return nullptr;
+        const double size = scale != 0 ? text.styles.front().size / scale : text.styles.front().size;
+        return Line(Latin1(text.text), size, 0);
+    }
+
+    static std::u16string Latin1(const std::string& bytes)
+    {
+        std::u16string out;
+        for (unsigned char b : bytes)
+            out += static_cast<char16_t>(b);
+        return out;
+    }
+    static std::unique_ptr<compat::text::TextLine> Line(const std::u16string& text, double size, int face)
+    {
+        compat::text::TextRun run;
+        run.length = text.size();
+        run.font = compat::text::Font::Create("DejaVu Sans", size, {(face & 1) != 0, (face & 2) != 0});
+        run.underline = (face & 4) != 0;
+        return compat::text::TextLine::Create(text, {run});
+    }
+
+    int attributeBuilds = 0;
+    std::vector<std::string> names;
 };
 
 template <class Interface>

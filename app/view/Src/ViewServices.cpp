@@ -1,5 +1,7 @@
 #include "ViewServices.h"
 
+#include "AttributedString.h"
+#include "FontManager.h"
 #include "FontMenu.h"
 #include "FontMetrics.h"
 #include "FontSubstitution.h"
@@ -7,6 +9,17 @@
 #include "compatTextEncoding.h"
 
 namespace {
+
+// The attributes the drawing ports hold: the text layer's own.
+class ViewTextAttributes : public TextAttributes {
+public:
+    FontAttributes attributes;
+};
+
+const FontAttributes& Of(const TextAttributes& attributes)
+{
+    return static_cast<const ViewTextAttributes&>(attributes).attributes;
+}
 
 class TextLayoutServices : public ZvTextLayoutService {
 public:
@@ -27,6 +40,43 @@ public:
     double FontCapHeight(short font, double size, unsigned char face) override
     {
         return Font_GetMetrics(font, size, face)->capHeight;
+    }
+    FontMetricValues GetFontMetrics(short font, double size, unsigned char face) override
+    {
+        const FontMetricRec* m = Font_GetMetrics(font, size, face);
+        return FontMetricValues{m->ascent, m->descent, m->leading, m->capHeight};
+    }
+    double GetTextWidth(short font, double size, unsigned char face, const std::string& text) override
+    {
+        return CwFontMeasurerBase::SCreate(*Font_GetMetrics(font, size, face))->GetTextWidth(text);
+    }
+    std::string FontIDToName(short font) override { return Font_IDToName(font); }
+    short FontNameToID(const std::string& name) override { return Font_NameToID(name); }
+    std::shared_ptr<const TextAttributes> GetFontAttributesDictionary(const CaptionStyleElement& style) override
+    {
+        auto made = std::make_shared<ViewTextAttributes>();
+        made->attributes = ::GetFontAttributesDictionary(style);
+        return made;
+    }
+    std::optional<std::u16string> ConvertForAttributes(const std::string& bytes, const TextAttributes& attributes,
+                                                       short font) override
+    {
+        return SConvertSTDStringWithFontOrFontID(bytes, Of(attributes).font.get(), font);
+    }
+    std::optional<std::u16string> ConvertUsingQuickDrawEncoding(const std::string& bytes,
+                                                                std::uint32_t encoding) override
+    {
+        return ::ConvertUsingQuickDrawEncoding(bytes, encoding);
+    }
+    std::unique_ptr<compat::text::TextLine> MakeTextLine(const std::u16string& text,
+                                                         const TextAttributes& attributes) override
+    {
+        return ::MakeTextLine(GetAttributedString(Of(attributes), text));
+    }
+    std::unique_ptr<compat::text::TextLine> MakeStyledTextLine(const StyledString<char>& text, double scale) override
+    {
+        const AttributedString string = GetAttributedStringFromStyleString(text, scale);
+        return string.text.empty() ? nullptr : ::MakeTextLine(string);
     }
 };
 

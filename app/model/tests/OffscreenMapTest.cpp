@@ -1,0 +1,54 @@
+#include "AppModelTestBed.h"
+
+#include "CwPortBase.h"
+#include "Page.h"
+#include "compatPlatform.h"
+
+#include <gtest/gtest.h>
+
+using namespace testbed;
+
+namespace {
+
+bool Same(const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b)
+{
+    return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+}  // namespace
+
+TEST(OffscreenMap, FollowsTheWantedRectangleAndIsMadeOnlyWhenAsked)
+{
+    compat::UseHeadlessBackend();
+    TestServices services;
+    Document document;
+    services.view->drawingPane = qk::RectTemplate<long>(0, 0, 100, 200);
+
+    EXPECT_FALSE(document.UpdateOffscreen(false));
+    EXPECT_EQ(document.GetOffscreenWorld(), nullptr);
+    EXPECT_FALSE(document.OffscreenValid());
+
+    ASSERT_TRUE(document.AllocateOffscreenMap());
+    CwPortBase* first = document.GetOffscreenWorld();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Same(first->GetRect(), services.view->drawingPane));
+    EXPECT_TRUE(document.UpdateOffscreen(false));
+    EXPECT_EQ(document.GetOffscreenWorld(), first);  // the same rectangle keeps the port
+    document.SetOffscreenChangedArea({});
+    EXPECT_TRUE(document.OffscreenValid());
+    document.SetOffscreenChangedArea(qk::RectTemplate<long>(0, 0, 10, 10));
+    EXPECT_FALSE(document.OffscreenValid());  // an invalid area is pending
+
+    // A moved pane makes a new port; an empty one keeps the stored rectangle.
+    services.view->drawingPane = qk::RectTemplate<long>(10, 0, 60, 50);
+    EXPECT_TRUE(document.SetOffScreenPort());
+    EXPECT_TRUE(Same(document.GetOffscreenRect(), qk::RectTemplate<long>(10, 0, 60, 50)));
+    services.view->drawingPane = qk::RectTemplate<long>();
+    EXPECT_TRUE(document.UpdateOffscreen(false));
+    EXPECT_TRUE(Same(document.GetStoredOffscreenMapRect(), qk::RectTemplate<long>(10, 0, 60, 50)));
+
+    // The whole document: the page rectangle in pixels of the main page's scale.
+    document.SetWholePageOffscreen(true);
+    const qk::RectTemplate<long> page = document.GetMainPage()->GetScale()->InternToCurRect(document.GetPageRect());
+    EXPECT_TRUE(Same(document.GetOffscreenMapRect(), page));
+}
