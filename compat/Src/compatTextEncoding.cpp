@@ -130,12 +130,15 @@ std::optional<std::string> UTF8ToSymbol(std::string_view utf8, std::size_t maxBy
         if (!c)
             return std::nullopt;
         std::size_t next = at;
-        const auto following = next < utf8.size() ? NextUTF8(utf8, next) : std::nullopt;
+        char32_t following = 0;  // none, or not well-formed
+        if (next < utf8.size())
+            if (const auto f = NextUTF8(utf8, next))
+                following = *f;
         // A character with its variant tag first, then the character alone.
         const auto& bytes = SymbolBytes();
         auto found = bytes.end();
-        if (following && *following != 0)
-            if (found = bytes.find({*c, *following}); found != bytes.end())
+        if (following != 0)
+            if (found = bytes.find({*c, following}); found != bytes.end())
                 at = next;
         if (found == bytes.end())
             found = bytes.find({*c, 0});
