@@ -27,6 +27,7 @@ public:
     vrSet m_otherElements;  // elements 0..112 that are not common
     vrSet m_lonePairElements;
     bool m_relativeTetStereo;
+    bool m_chiralFlag;  // searches read drawn stereo as absolute (the chiral flag)
     bool m_relativeStereoAndTidy;
     bool m_searchTautomerRegions;
     bool m_perceiveHaworth;

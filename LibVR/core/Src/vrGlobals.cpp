@@ -30,6 +30,7 @@ void vrGlobals::SetDefaults()
 {
     m_nonInteractive = 0;
     m_relativeTetStereo = false;
+    m_chiralFlag = false;
     m_relativeStereoAndTidy = false;
     m_searchTautomerRegions = true;
     m_perceiveHaworth = true;
