@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 #include <unicode/ustring.h>
+#include <unicode/utf8.h>
 
 namespace compat {
 
@@ -66,44 +68,41 @@ FontFamilyEncodingLookup& FamilyLookup()
     return lookup;
 }
 
-void AppendUTF8(std::string& out, char32_t c)
+void AppendUTF8(std::string& out, char16_t c)
 {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    char bytes[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, c);
+    out.append(bytes, static_cast<std::size_t>(length));
 }
 
-// The next character of UTF-8 text, or nothing for an ill-formed sequence. Mac Symbol holds
-// only characters of the basic plane, so longer sequences need not be decoded.
+// The next character of UTF-8 text, or nothing for an ill-formed sequence.
 std::optional<char32_t> NextUTF8(std::string_view text, std::size_t& at)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead >= 0xF5 || at + length > text.size())
+    auto i = static_cast<int32_t>(at);
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
+    if (c < 0)
         return std::nullopt;
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return std::nullopt;
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF))
-        return std::nullopt;
-    at += length;
-    return c;
+    at = static_cast<std::size_t>(i);
+    return static_cast<char32_t>(c);
+}
+
+// The byte of a character, or of a character followed by its variant tag (second 0 for none):
+// the lowest byte where several give one.
+const std::map<std::pair<char32_t, char32_t>, unsigned char>& SymbolBytes()
+{
+    static const auto bytes = [] {
+        std::map<std::pair<char32_t, char32_t>, unsigned char> made;
+        for (std::size_t b = 0; b < kMacSymbolToUnicode.size(); ++b) {
+            const MacSymbolCharacter& entry = kMacSymbolToUnicode[b];
+            // Bytes without a character other than the NUL itself map nothing.
+            if (entry.second || entry.first != 0 || b == 0)
+                made.emplace(std::pair<char32_t, char32_t>(entry.first, entry.second), static_cast<unsigned char>(b));
+        }
+        return made;
+    }();
+    return bytes;
 }
 
 std::optional<std::string> SymbolToUTF8(std::string_view text, std::size_t maxBytes)
@@ -131,24 +130,21 @@ std::optional<std::string> UTF8ToSymbol(std::string_view utf8, std::size_t maxBy
         if (!c)
             return std::nullopt;
         std::size_t next = at;
-        const auto following = next < utf8.size() ? NextUTF8(utf8, next) : std::nullopt;
-        // A character with its variant tag first, then the character alone (the lowest byte).
-        int found = -1;
-        for (int b = 0; b < 256 && found < 0; ++b) {
-            const MacSymbolCharacter& entry = kMacSymbolToUnicode[static_cast<std::size_t>(b)];
-            if (entry.second && entry.first == *c && following && entry.second == *following) {
-                found = b;
+        char32_t following = 0;  // none, or not well-formed
+        if (next < utf8.size())
+            if (const auto f = NextUTF8(utf8, next))
+                following = *f;
+        // A character with its variant tag first, then the character alone.
+        const auto& bytes = SymbolBytes();
+        auto found = bytes.end();
+        if (following != 0)
+            if (found = bytes.find({*c, following}); found != bytes.end())
                 at = next;
-            }
-        }
-        for (int b = 0; b < 256 && found < 0; ++b) {
-            const MacSymbolCharacter& entry = kMacSymbolToUnicode[static_cast<std::size_t>(b)];
-            if (!entry.second && entry.first == *c && (entry.first != 0 || b == 0))
-                found = b;
-        }
-        if (found < 0 || out.size() >= maxBytes)
+        if (found == bytes.end())
+            found = bytes.find({*c, 0});
+        if (found == bytes.end() || out.size() >= maxBytes)
             return std::nullopt;
-        out += static_cast<char>(found);
+        out += static_cast<char>(found->second);
     }
     return out;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-class Brackets : public ::testing::Test { };
-
 template <class T>
 std::unique_ptr<T> ReadRecord(std::uint16_t tag, const char* attributes)
 {
@@ -28,7 +26,7 @@ ZVXStyle StyleRun(std::uint16_t start, std::uint16_t font)
 
 }  // namespace
 
-TEST_F(Brackets, NewObjectsWriteOnlyTheirIDs)
+TEST(Brackets, NewObjectsWriteOnlyTheirIDs)
 {
     struct Case {
         std::unique_ptr<ZVXObject> object;
@@ -49,7 +47,7 @@ TEST_F(Brackets, NewObjectsWriteOnlyTheirIDs)
     }
 }
 
-TEST_F(Brackets, GroupAttributesAsWritten)
+TEST(Brackets, GroupAttributesAsWritten)
 {
     struct Case {
         const char* what;
@@ -98,7 +96,7 @@ TEST_F(Brackets, GroupAttributesAsWritten)
     }
 }
 
-TEST_F(Brackets, GroupAttributesAsRead)
+TEST(Brackets, GroupAttributesAsRead)
 {
     using G = ZVXBracketedGroup;
     struct Case {
@@ -128,7 +126,7 @@ TEST_F(Brackets, GroupAttributesAsRead)
         EXPECT_TRUE(c.check(*ReadRecord<G>(kZVXObj_BracketedGroup, c.bytes))) << c.what;
 }
 
-TEST_F(Brackets, BadBinaryValues)
+TEST(Brackets, BadBinaryValues)
 {
     struct Case {
         std::uint16_t tag;
@@ -153,7 +151,7 @@ TEST_F(Brackets, BadBinaryValues)
     }
 }
 
-TEST_F(Brackets, GroupAttributesFromXML)
+TEST(Brackets, GroupAttributesFromXML)
 {
     const auto g = testkit::ReadXML<ZVXBracketedGroup>(
         "<bracketedgroup BracketedObjectIDs=\"4 5 x 6\" BracketUsage=\"multiplegroup\""
@@ -174,7 +172,7 @@ TEST_F(Brackets, GroupAttributesFromXML)
     EXPECT_EQ(twice.BracketedObjectIDs, std::vector<std::int32_t>{3});
 }
 
-TEST_F(Brackets, BorderAttributes)
+TEST(Brackets, BorderAttributes)
 {
     struct Case {
         const char* what;
@@ -217,7 +215,7 @@ TEST_F(Brackets, BorderAttributes)
     }
 }
 
-TEST_F(Brackets, BorderValuesFromXML)
+TEST(Brackets, BorderValuesFromXML)
 {
     struct Case {
         const char* attribute;
@@ -237,7 +235,7 @@ TEST_F(Brackets, BorderValuesFromXML)
         EXPECT_TRUE(c.check(*testkit::ReadXML<ZVXBorder>(std::string("<border ") + c.attribute + "/>"))) << c.attribute;
 }
 
-TEST_F(Brackets, Annotations)
+TEST(Brackets, Annotations)
 {
     ZVXAnnotation a(0, "", "note");
     EXPECT_EQ(ToHex(testkit::BinaryAttributes(a)), "01 15 06 00 00 00 6E 6F 74 65");
@@ -255,7 +253,7 @@ TEST_F(Brackets, Annotations)
     EXPECT_TRUE(fromXML->Keyword.Styles().empty());
 }
 
-TEST_F(Brackets, RoundTripsAndClones)
+TEST(Brackets, RoundTripsAndClones)
 {
     ZVXBracketedGroup group(10);
     group.BracketedObjectIDs = {1, 2, 3};

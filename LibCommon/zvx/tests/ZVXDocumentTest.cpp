@@ -19,8 +19,6 @@ constexpr std::int32_t Fixed(double value) { return static_cast<std::int32_t>(va
 
 const char kNewColorTable[] = "00 03 0E 00 02 00 FF FF FF FF FF FF 00 00 00 00 00 00";
 
-class Document : public ::testing::Test { };
-
 // A document read from binary attribute records (its id is 5).
 std::unique_ptr<ZVXDocument> ReadAttributes(const std::string& records)
 {
@@ -90,7 +88,7 @@ ZVXDocument Populated()
 
 }  // namespace
 
-TEST_F(Document, NewDocument)
+TEST(Document, NewDocument)
 {
     ZVXDocument d(0);
     EXPECT_EQ(ToHex(testkit::WriteBinary(d)), ToHex(Hex("00 80 00 00 00 00") + Hex(kNewColorTable) + Hex("00 00")));
@@ -99,7 +97,7 @@ TEST_F(Document, NewDocument)
     EXPECT_EQ(xml.find("fonttable"), std::string::npos);
 }
 
-TEST_F(Document, AttributeOrder)
+TEST(Document, AttributeOrder)
 {
     ZVXDocument d(0);
     d.name = ZVXString("N");
@@ -122,7 +120,7 @@ TEST_F(Document, AttributeOrder)
               " FixInPlaceGap=\"1 2\"\n KelmiroFormula=\"C\"\n color=\"3\"\n");
 }
 
-TEST_F(Document, SettingsAsWritten)
+TEST(Document, SettingsAsWritten)
 {
     struct Case {
         const char* what;
@@ -195,7 +193,7 @@ TEST_F(Document, SettingsAsWritten)
     }
 }
 
-TEST_F(Document, SettingsAsRead)
+TEST(Document, SettingsAsRead)
 {
     struct Case {
         const char* what;
@@ -267,7 +265,7 @@ TEST_F(Document, SettingsAsRead)
     }
 }
 
-TEST_F(Document, BadValues)
+TEST(Document, BadValues)
 {
     struct Case {
         const char* records;
@@ -312,7 +310,7 @@ TEST_F(Document, BadValues)
     }
 }
 
-TEST_F(Document, PrintRecord)
+TEST(Document, PrintRecord)
 {
     std::string bytes(ZVXDocument::kPrintRecordSize, '\0');
     bytes[0] = 0x12;
@@ -326,7 +324,7 @@ TEST_F(Document, PrintRecord)
     EXPECT_EQ(testkit::ReadXML<ZVXDocument>(testkit::WriteXML(*d))->printRecord, d->printRecord);
 }
 
-TEST_F(Document, TextsAreWrittenWithTheDocumentsFonts)
+TEST(Document, TextsAreWrittenWithTheDocumentsFonts)
 {
     ZVXDocument d = Populated();
     const std::string xml = testkit::WriteXML(d);
@@ -339,7 +337,7 @@ TEST_F(Document, TextsAreWrittenWithTheDocumentsFonts)
     EXPECT_EQ(ToHex(caption->text.Text()), "96 BE");
 }
 
-TEST_F(Document, FontTablesBelongToTheirOutput)
+TEST(Document, FontTablesBelongToTheirOutput)
 {
     // A stream that throws once the font table has been made current.
     struct Failing : std::streambuf {
@@ -370,7 +368,7 @@ TEST_F(Document, FontTablesBelongToTheirOutput)
     EXPECT_EQ(testkit::WriteXML(d), xml);
 }
 
-TEST_F(Document, RoundTripsAndClones)
+TEST(Document, RoundTripsAndClones)
 {
     const ZVXDocument d = Populated();
     const std::string binary = testkit::WriteBinary(d);

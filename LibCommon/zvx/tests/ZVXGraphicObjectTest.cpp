@@ -17,7 +17,6 @@ namespace {
 constexpr std::int32_t Fixed(double value) { return static_cast<std::int32_t>(value * 65536); }
 
 // ZVXML is written with LF line ends here, so that expected texts read plainly.
-class GraphicObject : public ::testing::Test { };
 
 // A drawn object read from one binary attribute record (tag, length, value).
 std::unique_ptr<Drawn> ReadAttribute(const std::string& record)
@@ -77,7 +76,7 @@ Drawn Populated()
 
 }  // namespace
 
-TEST_F(GraphicObject, NewObjectWritesNothingOfItsOwn)
+TEST(GraphicObject, NewObjectWritesNothingOfItsOwn)
 {
     Drawn d(0x8007, 5);
     EXPECT_EQ(ToHex(testkit::WriteBinary(d)), "07 80 05 00 00 00 00 00");
@@ -85,7 +84,7 @@ TEST_F(GraphicObject, NewObjectWritesNothingOfItsOwn)
     EXPECT_FALSE(d.BoundsIncludingChildren());
 }
 
-TEST_F(GraphicObject, BinaryAttributesAsWritten)
+TEST(GraphicObject, BinaryAttributesAsWritten)
 {
     struct Case {
         const char* what;
@@ -166,7 +165,7 @@ TEST_F(GraphicObject, BinaryAttributesAsWritten)
     }
 }
 
-TEST_F(GraphicObject, BinaryAttributesAsRead)
+TEST(GraphicObject, BinaryAttributesAsRead)
 {
     struct Case {
         const char* what;
@@ -241,7 +240,7 @@ TEST_F(GraphicObject, BinaryAttributesAsRead)
     }
 }
 
-TEST_F(GraphicObject, BadBinaryValues)
+TEST(GraphicObject, BadBinaryValues)
 {
     struct Case {
         const char* record;
@@ -273,7 +272,7 @@ TEST_F(GraphicObject, BadBinaryValues)
     }
 }
 
-TEST_F(GraphicObject, LongValuesAreReadWhole)
+TEST(GraphicObject, LongValuesAreReadWhole)
 {
     // A switch or presence flag with more bytes than it needs takes its last one and leaves the
     // next record in step.
@@ -284,7 +283,7 @@ TEST_F(GraphicObject, LongValuesAreReadWhole)
     EXPECT_EQ(d->zOrder.value, 3);
 }
 
-TEST_F(GraphicObject, XMLAttributesAsWritten)
+TEST(GraphicObject, XMLAttributesAsWritten)
 {
     struct Case {
         const char* what;
@@ -362,7 +361,7 @@ TEST_F(GraphicObject, XMLAttributesAsWritten)
     }
 }
 
-TEST_F(GraphicObject, RepresentedPropertiesAreContent)
+TEST(GraphicObject, RepresentedPropertiesAreContent)
 {
     Drawn d(0x8007, 0);
     d.PropertyRepresented({12, 0x0421});
@@ -374,7 +373,7 @@ TEST_F(GraphicObject, RepresentedPropertiesAreContent)
     EXPECT_EQ(back->RepresentedProperties(), d.RepresentedProperties());
 }
 
-TEST_F(GraphicObject, XMLAttributesAsRead)
+TEST(GraphicObject, XMLAttributesAsRead)
 {
     struct Case {
         const char* attributes;
@@ -440,7 +439,7 @@ TEST_F(GraphicObject, XMLAttributesAsRead)
     }
 }
 
-TEST_F(GraphicObject, TextsAreUTF8InZVXML)
+TEST(GraphicObject, TextsAreUTF8InZVXML)
 {
     // Held in the base utilities' legacy set (0xA5 is the bullet in Mac Roman).
     Drawn d(0x8007, 0);
@@ -452,7 +451,7 @@ TEST_F(GraphicObject, TextsAreUTF8InZVXML)
     EXPECT_EQ(back->ChemicalProperty(0).text.Text(), "\xA5");
 }
 
-TEST_F(GraphicObject, LabelColour3IsNotWrittenSoItReadsBackUnset)
+TEST(GraphicObject, LabelColour3IsNotWrittenSoItReadsBackUnset)
 {
     Drawn d(0x8007, 0);
     d.settings.labelStyle.Set({1, 0, 200, 3});
@@ -460,7 +459,7 @@ TEST_F(GraphicObject, LabelColour3IsNotWrittenSoItReadsBackUnset)
     EXPECT_EQ(back->settings.labelStyle, (ZVXFlagged<ZVXFontStyle>{{1, 0, 200, 0xFFFF}, true}));
 }
 
-TEST_F(GraphicObject, RoundTripsAndClones)
+TEST(GraphicObject, RoundTripsAndClones)
 {
     const Drawn d = Populated();
     const std::string binary = testkit::WriteBinary(d);
@@ -485,7 +484,7 @@ TEST_F(GraphicObject, RoundTripsAndClones)
     EXPECT_EQ(d.warning.Text(), "Unusual valence");
 }
 
-TEST_F(GraphicObject, RepeatedChemicalPropertyTags)
+TEST(GraphicObject, RepeatedChemicalPropertyTags)
 {
     Drawn d(0x8007, 0);
     d.ChemicalProperty(ZVXKelmiro{0x0BB5, ZVXString("C6H6")});
@@ -499,7 +498,7 @@ TEST_F(GraphicObject, RepeatedChemicalPropertyTags)
     EXPECT_EQ(testkit::ReadXML<Drawn>(testkit::WriteXML(d))->ChemicalProperties().size(), 2u);
 }
 
-TEST_F(GraphicObject, Bounds)
+TEST(GraphicObject, Bounds)
 {
     Drawn bare(0x8007, 0);
     bare.position2D.Set({10, 20});
@@ -519,7 +518,7 @@ TEST_F(GraphicObject, Bounds)
     EXPECT_EQ(container.BoundsIncludingChildren(), (ZVXRectangle{20, 10, 20, 10}));
 }
 
-TEST_F(GraphicObject, ChemicalPropertyPastTheEnd)
+TEST(GraphicObject, ChemicalPropertyPastTheEnd)
 {
     Drawn d(0x8007, 0);
     EXPECT_EQ(d.ChemicalProperty(0).tag, 0x4000);

@@ -46,8 +46,6 @@ private:
     std::string m_content;
 };
 
-class ZVXMLWriter : public ::testing::Test { };
-
 template <class Write>
 std::string Written(Write&& write, EOLIndex eol = kDefaultEOL)
 {
@@ -68,7 +66,7 @@ constexpr ZVXCoordinate Points(double value) { return static_cast<ZVXCoordinate>
 
 }  // namespace
 
-TEST_F(ZVXMLWriter, ElementFraming)
+TEST(ZVXMLWriter, ElementFraming)
 {
     Element empty(0x8004, 0, "n");
     EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }, kEOL_CR), "<n\r/>");
@@ -92,7 +90,7 @@ TEST_F(ZVXMLWriter, ElementFraming)
               "</ZVXML>");
 }
 
-TEST_F(ZVXMLWriter, DocumentText)
+TEST(ZVXMLWriter, DocumentText)
 {
     Element document(0x8000, 0, "ZVXML");
     EXPECT_EQ(Written([&](XMLDataSink& s) { ZVXMLWriteDocument(s, document); }, kEOL_CRLF),
@@ -102,7 +100,7 @@ TEST_F(ZVXMLWriter, DocumentText)
     EXPECT_EQ(ZVXMLDocTypeStart(), "<!DOCTYPE ZVXML SYSTEM \"zvxml.dtd\"");
 }
 
-TEST_F(ZVXMLWriter, AttributeValueTexts)
+TEST(ZVXMLWriter, AttributeValueTexts)
 {
     struct Case {
         std::string text;
@@ -157,7 +155,7 @@ TEST_F(ZVXMLWriter, AttributeValueTexts)
         EXPECT_EQ(ToHex(c.text), ToHex(c.expected)) << c.expected;
 }
 
-TEST_F(ZVXMLWriter, Escaping)
+TEST(ZVXMLWriter, Escaping)
 {
     const std::string text = "<a & \"b\"> 'c'\r\nd";
     // Line breaks in attribute values as character references, since a reader turns literal
@@ -169,7 +167,7 @@ TEST_F(ZVXMLWriter, Escaping)
     EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutContent(s, text); }), content);
 }
 
-TEST_F(ZVXMLWriter, OnlyWhatXMLCanCarryIsWritten)
+TEST(ZVXMLWriter, OnlyWhatXMLCanCarryIsWritten)
 {
     // Controls other than tab and line breaks, U+FFFE and U+FFFF have no form in XML 1.0 and
     // are left out; a byte that begins no UTF-8 sequence is read in Mac Roman; well-formed

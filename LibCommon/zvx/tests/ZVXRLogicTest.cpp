@@ -7,20 +7,18 @@
 
 namespace {
 
-class RLogic : public ::testing::Test { };
-
 const char kEmptyTexts[] = "00 14 00 00 01 14 00 00 03 14 00 00";
 
 }  // namespace
 
-TEST_F(RLogic, NewItemWritesItsThreeTextsOnly)
+TEST(RLogic, NewItemWritesItsThreeTextsOnly)
 {
     ZVXRLogicItem item(0);
     EXPECT_EQ(ToHex(testkit::BinaryAttributes(item)), kEmptyTexts);
     EXPECT_EQ(testkit::XMLAttributes(item), " RLogicGroup=\"\"\n RLogicOccurrence=\"\"\n RLogicIfThenGroup=\"\"\n");
 }
 
-TEST_F(RLogic, ItemWritesItsOwnAttributesBeforeTheBase)
+TEST(RLogic, ItemWritesItsOwnAttributesBeforeTheBase)
 {
     ZVXRLogicItem item(0);
     item.RLogicGroup = "R1";
@@ -36,7 +34,7 @@ TEST_F(RLogic, ItemWritesItsOwnAttributesBeforeTheBase)
               " RLogicRestH=\"yes\"\n p=\"0 0\"\n");
 }
 
-TEST_F(RLogic, RestHAsRead)
+TEST(RLogic, RestHAsRead)
 {
     // Presence sets the flag; bytes in its value are passed over without upsetting what follows.
     const auto item = testkit::ReadBinary<ZVXRLogicItem>(
@@ -55,7 +53,7 @@ TEST_F(RLogic, RestHAsRead)
     }
 }
 
-TEST_F(RLogic, TableIsAText)
+TEST(RLogic, TableIsAText)
 {
     ZVXRLogic table(0);
     EXPECT_EQ(ToHex(testkit::WriteBinary(table)), "29 80 00 00 00 00 02 07 02 00 00 00 00 00");
@@ -66,7 +64,7 @@ TEST_F(RLogic, TableIsAText)
     EXPECT_EQ(read->position2D.value, (ZVXPoint2D{65536, 131072}));
 }
 
-TEST_F(RLogic, RoundTripsAndClones)
+TEST(RLogic, RoundTripsAndClones)
 {
     ZVXRLogic table(4);
     table.text = ZVXString("R1: 1-3");

@@ -12,8 +12,6 @@ namespace {
 using IDs = std::vector<std::int32_t>;
 using Pairs = std::vector<ZVXIDPair>;
 
-class ReactionStep : public ::testing::Test { };
-
 std::unique_ptr<ZVXReactionStep> ReadStep(const std::string& attributes)
 {
     return testkit::ReadBinary<ZVXReactionStep>(testkit::Record(kZVXObj_ReactionStep, Hex(attributes)));
@@ -26,7 +24,7 @@ std::unique_ptr<ZVXReactionStep> ReadStepXML(const std::string& attributes)
 
 }  // namespace
 
-TEST_F(ReactionStep, NewObjectsWriteNothingOfTheirOwn)
+TEST(ReactionStep, NewObjectsWriteNothingOfTheirOwn)
 {
     ZVXReactionStep step(5);
     EXPECT_EQ(ToHex(testkit::WriteBinary(step)), "0E 80 05 00 00 00 00 00");
@@ -36,7 +34,7 @@ TEST_F(ReactionStep, NewObjectsWriteNothingOfTheirOwn)
     EXPECT_EQ(testkit::WriteXML(scheme), "<scheme\n/>");
 }
 
-TEST_F(ReactionStep, ListsInBothForms)
+TEST(ReactionStep, ListsInBothForms)
 {
     ZVXReactionStep step(0);
     step.ReactionStepReactants = {4, 9};
@@ -62,7 +60,7 @@ TEST_F(ReactionStep, ListsInBothForms)
               " ReactionStepAtomMapAuto=\"7 8\"\n");
 }
 
-TEST_F(ReactionStep, BinaryListsAsRead)
+TEST(ReactionStep, BinaryListsAsRead)
 {
     EXPECT_EQ(ReadStep("00 0C 10 00 03 00 00 00 11 00 00 00 05 00 00 00 15 00 00 00")->ReactionStepAtomMap,
               (Pairs{{3, 17}, {5, 21}}));
@@ -72,7 +70,7 @@ TEST_F(ReactionStep, BinaryListsAsRead)
     EXPECT_EQ(ReadStep("07 0C 08 00 01 00 00 00 02 00 00 00 07 0C 00 00")->ReactionStepAtomMapManual, Pairs{});
 }
 
-TEST_F(ReactionStep, BadBinaryLists)
+TEST(ReactionStep, BadBinaryLists)
 {
     struct Case {
         const char* attributes;
@@ -100,7 +98,7 @@ TEST_F(ReactionStep, BadBinaryLists)
     }
 }
 
-TEST_F(ReactionStep, XMLListsAsRead)
+TEST(ReactionStep, XMLListsAsRead)
 {
     struct Case {
         const char* attribute;
@@ -124,14 +122,14 @@ TEST_F(ReactionStep, XMLListsAsRead)
     }
 }
 
-TEST_F(ReactionStep, UnknownAttributesStayRaw)
+TEST(ReactionStep, UnknownAttributesStayRaw)
 {
     const auto step = ReadStep("09 0C 02 00 AB CD");
     ASSERT_NE(step->GetAttribute(ZVXDatumID(0x0C09)), nullptr);
     EXPECT_EQ(ToHex(testkit::BinaryAttributes(*step)), "09 0C 02 00 AB CD");
 }
 
-TEST_F(ReactionStep, LongListsTakeTheLengthEscape)
+TEST(ReactionStep, LongListsTakeTheLengthEscape)
 {
     ZVXReactionStep step(0);
     step.ReactionStepArrows.assign(20000, 3);
@@ -141,7 +139,7 @@ TEST_F(ReactionStep, LongListsTakeTheLengthEscape)
     EXPECT_EQ(back->ReactionStepArrows, step.ReactionStepArrows);
 }
 
-TEST_F(ReactionStep, RoundTripsAndClones)
+TEST(ReactionStep, RoundTripsAndClones)
 {
     auto scheme = std::make_unique<ZVXReactionScheme>(1);
     auto* step = new ZVXReactionStep(2);

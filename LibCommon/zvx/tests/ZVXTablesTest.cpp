@@ -16,8 +16,6 @@
 
 namespace {
 
-class Tables : public ::testing::Test { };
-
 template <class Table>
 std::string Binary(const Table& table)
 {
@@ -62,7 +60,7 @@ std::string Message(const std::function<void()>& call)
 
 }  // namespace
 
-TEST_F(Tables, NewColorTableWritesWhiteAndBlack)
+TEST(Tables, NewColorTableWritesWhiteAndBlack)
 {
     ZVXColorTable table;
     EXPECT_EQ(ToHex(Binary(table)), "00 03 0E 00 02 00 FF FF FF FF FF FF 00 00 00 00 00 00");
@@ -75,7 +73,7 @@ TEST_F(Tables, NewColorTableWritesWhiteAndBlack)
     EXPECT_EQ(reread, table);
 }
 
-TEST_F(Tables, BinaryColorTableReading)
+TEST(Tables, BinaryColorTableReading)
 {
     ZVXColorTable table;
     ReadValue(table, Hex("00 00"));
@@ -94,7 +92,7 @@ TEST_F(Tables, BinaryColorTableReading)
     }
 }
 
-TEST_F(Tables, ColorComponentsFromZVXML)
+TEST(Tables, ColorComponentsFromZVXML)
 {
     struct Case {
         const char* text;
@@ -113,7 +111,7 @@ TEST_F(Tables, ColorComponentsFromZVXML)
     EXPECT_EQ(ZVXColorTable::XMLReadColor(attributes), (ZVXColor{128 * 257, 0, 65535}));
 }
 
-TEST_F(Tables, ColorIndex)
+TEST(Tables, ColorIndex)
 {
     ZVXColorTable table;
     const ZVXColor black{0, 0, 0}, white{65535, 65535, 65535}, grey{100, 100, 100};
@@ -130,7 +128,7 @@ TEST_F(Tables, ColorIndex)
     EXPECT_EQ(table.GetColorsIndex(black, true, true), -1);
 }
 
-TEST_F(Tables, BinaryFontTable)
+TEST(Tables, BinaryFontTable)
 {
     // A Japanese name as Shift_JIS bytes is repaired to its UTF-8 name.
     ZVXFontTable table;
@@ -166,7 +164,7 @@ TEST_F(Tables, BinaryFontTable)
     }
 }
 
-TEST_F(Tables, FontNamesAreWrittenAsUTF8OncePerName)
+TEST(Tables, FontNamesAreWrittenAsUTF8OncePerName)
 {
     // Byte 8E is é in Mac Roman (character set 0) and half a character in Shift_JIS: both entries
     // store the first entry's conversion.
@@ -189,7 +187,7 @@ TEST_F(Tables, FontNamesAreWrittenAsUTF8OncePerName)
               "</fonttable>");
 }
 
-TEST_F(Tables, FontFromZVXML)
+TEST(Tables, FontFromZVXML)
 {
     struct Case {
         std::vector<const char*> attributes;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::int32_t Fixed(double value) { return static_cast<std::int32_t>(value * 65536); }
 
-class Text : public ::testing::Test { };
-
 ZVXStyle StyleRun(std::uint16_t start, std::uint16_t font, std::uint16_t size, std::uint16_t color = 3,
                   std::uint16_t face = 0)
 {
@@ -38,7 +36,6 @@ ZVXText Styled(std::string chars, std::vector<ZVXStyle> runs)
     return t;
 }
 
-// The content of a text's element, between "<t ...>" and "</t>".
 // What the text writes between its element's tags, against the font table if one is given.
 std::string Content(const ZVXText& t, const ZVXFontTable* fonts = nullptr)
 {
@@ -59,7 +56,7 @@ std::unique_ptr<ZVXText> ReadAttribute(const std::string& record)
 
 }  // namespace
 
-TEST_F(Text, EmptyText)
+TEST(Text, EmptyText)
 {
     ZVXText t(0);
     EXPECT_EQ(testkit::WriteXML(t), "<t\n><s></s></t>");
@@ -67,7 +64,7 @@ TEST_F(Text, EmptyText)
     EXPECT_EQ(ToHex(testkit::WriteBinary(t)), "06 80 00 00 00 00 02 07 02 00 00 00 00 00");
 }
 
-TEST_F(Text, BinaryAttributesAsWritten)
+TEST(Text, BinaryAttributesAsWritten)
 {
     struct Case {
         const char* what;
@@ -113,7 +110,7 @@ TEST_F(Text, BinaryAttributesAsWritten)
     }
 }
 
-TEST_F(Text, BinaryAttributesAsRead)
+TEST(Text, BinaryAttributesAsRead)
 {
     struct Case {
         const char* what;
@@ -148,7 +145,7 @@ TEST_F(Text, BinaryAttributesAsRead)
     }
 }
 
-TEST_F(Text, BadBinaryValues)
+TEST(Text, BadBinaryValues)
 {
     const char* const kLineStarts = "Invalid ZVX format in object ID 5 type 32774 attribute 1796";
     const std::pair<const char*, const char*> cases[] = {
@@ -168,7 +165,7 @@ TEST_F(Text, BadBinaryValues)
     }
 }
 
-TEST_F(Text, XMLAttributes)
+TEST(Text, XMLAttributes)
 {
     struct Case {
         std::function<void(ZVXText&)> set;
@@ -230,7 +227,7 @@ TEST_F(Text, XMLAttributes)
     }
 }
 
-TEST_F(Text, ContentAsWritten)
+TEST(Text, ContentAsWritten)
 {
     ZVXStyle withAlpha = StyleRun(0, 1, 200, 5);
     withAlpha.alpha = 100;
@@ -266,7 +263,7 @@ TEST_F(Text, ContentAsWritten)
         EXPECT_EQ(Content(c.text), c.content) << c.content;
 }
 
-TEST_F(Text, ContentReadsBack)
+TEST(Text, ContentReadsBack)
 {
     const ZVXText texts[] = {
         Styled("", {}),
@@ -280,7 +277,7 @@ TEST_F(Text, ContentReadsBack)
     }
 }
 
-TEST_F(Text, StringElementsAsRead)
+TEST(Text, StringElementsAsRead)
 {
     struct Case {
         std::vector<const char*> attributes;
@@ -313,7 +310,7 @@ TEST_F(Text, StringElementsAsRead)
     }
 }
 
-TEST_F(Text, StringElementsConvertWithTheirFont)
+TEST(Text, StringElementsConvertWithTheirFont)
 {
     ZVXFontTable fonts;
     fonts.Append({4, kZVXCharSetShiftJIS, "Osaka"});
@@ -338,7 +335,7 @@ TEST_F(Text, StringElementsConvertWithTheirFont)
     EXPECT_EQ(Content(t, &fonts), "<s font=\"4\" size=\"10\">" + utf8 + "</s>");
 }
 
-TEST_F(Text, FontMissingFromTheTableConvertsAlikeBothWays)
+TEST(Text, FontMissingFromTheTableConvertsAlikeBothWays)
 {
     // Such a run is taken in the default set (Mac Roman, where 8E is é) when written and when
     // read, with a table or without one, so its text comes back the same on every round.
@@ -357,7 +354,7 @@ TEST_F(Text, FontMissingFromTheTableConvertsAlikeBothWays)
     EXPECT_EQ(testkit::ReadXML<ZVXText>(testkit::WriteXML(t))->text.Text(), "\x8E");
 }
 
-TEST_F(Text, FontTableStack)
+TEST(Text, FontTableStack)
 {
     ZVXFontTable a, b;
     std::ostringstream out;
@@ -378,7 +375,7 @@ TEST_F(Text, FontTableStack)
     EXPECT_EQ(sink.CurrentFontTable(), nullptr);
 }
 
-TEST_F(Text, RoundTripsAndClones)
+TEST(Text, RoundTripsAndClones)
 {
     ZVXText t = Styled("CH3\rOH", {StyleRun(0, 3, 200, 4, 1), StyleRun(4, 3, 200)});
     t.SetID(12);
@@ -406,7 +403,7 @@ TEST_F(Text, RoundTripsAndClones)
     EXPECT_EQ(t.lineStarts.size(), 2u);
 }
 
-TEST_F(Text, LongValuesTakeTheLengthEscape)
+TEST(Text, LongValuesTakeTheLengthEscape)
 {
     ZVXText t(0, std::string(70000, 'x'));
     t.lineStarts.assign(40000, 1);
@@ -419,7 +416,7 @@ TEST_F(Text, LongValuesTakeTheLengthEscape)
     EXPECT_EQ(back->lineStarts.size(), 40000u);
 }
 
-TEST_F(Text, AppendText)
+TEST(Text, AppendText)
 {
     ZVXText t(0, "ab");
     ZVXString more("xyz");

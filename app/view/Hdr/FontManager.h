@@ -121,9 +121,6 @@ public:
     ~FontMgr_AntialiasSetter();
     FontMgr_AntialiasSetter(const FontMgr_AntialiasSetter&) = delete;
     FontMgr_AntialiasSetter& operator=(const FontMgr_AntialiasSetter&) = delete;
-
-private:
-    std::uint32_t m_saved = 0;
 };
 // A named function of the legacy drawing library: always null (there is none).
 void* getQDFunction(const std::u16string& name);

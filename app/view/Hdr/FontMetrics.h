@@ -7,8 +7,10 @@
 #include "FontManager.h"
 #include "qkRectTemplate.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,12 +97,16 @@ public:
     const compat::text::TextLine* UpdateLineRefForString(const std::string& text);
 
 private:
+    // The UTF-16 units the byte becomes in this font (remembered per byte value).
+    std::size_t UnitsOfByte(unsigned char byte);
+
     FontMetricRec m_record;
     FontAttributes m_attributes;
     FontID m_fontID;
     std::string m_lineText;
     bool m_hasLine = false;
     std::unique_ptr<compat::text::TextLine> m_line;
+    std::array<std::optional<std::size_t>, 256> m_unitsOfByte;
 };
 
 // How often a line was typeset since the start (for tests of the caches).

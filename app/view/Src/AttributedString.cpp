@@ -346,13 +346,22 @@ std::int16_t AttributedStringToScrapTextStyle(const AttributedString& string, st
     const AttributedString s = AttributedStringByReplacingSubAndSuperscriptedCharacters(string);
     std::u16string characters = s.text;
     std::replace(characters.begin(), characters.end(), u'\n', u'\r');
+    // AttributesAt for rising indices: the run found last is where the next search begins.
+    std::size_t r = 0;
+    const auto attributesAt = [&](std::size_t index) -> const FontAttributes* {
+        while (r < s.runs.size() && index >= s.runs[r].start + s.runs[r].length)
+            ++r;
+        if (r < s.runs.size())
+            return &s.runs[r].attributes;
+        return s.runs.empty() ? nullptr : &s.runs.back().attributes;
+    };
     std::size_t t = 0;
     while (t < characters.size()) {
-        const FontAttributes* attributes = s.AttributesAt(t);
+        const FontAttributes* attributes = attributesAt(t);
         if (!attributes)
             break;
         std::size_t n = 1;
-        while (t + n < characters.size() && *s.AttributesAt(t + n) == *attributes)
+        while (t + n < characters.size() && *attributesAt(t + n) == *attributes)
             ++n;
         const PlatformFont* font = attributes->font.get();
         FontID id = SGetQuickdrawFontIDFromFont(font);

@@ -255,14 +255,16 @@ FontID Font_NameToID(const std::string& name, FontID hint)
             if (SameIgnoringCaseAndAccents(*hinted, *wide))
                 return hint;
     Caches& cache = Cache();
-    if (const auto found = cache.nameToID.find(name); found != cache.nameToID.end() && found->second != kNoFont)
+    if (const auto found = cache.nameToID.find(name); found != cache.nameToID.end())
         return found->second;
     FontID result = static_cast<FontID>(GetFNum(std::string_view(name).substr(0, 255)));
     if (result == 0) {
         const std::u16string* system = Font_IDToNameWide(0);
         result = system && SameIgnoringCaseAndAccents(*system, *wide) ? 0 : kNoFont;
     }
-    cache.nameToID[name] = result;
+    // A miss is not kept: a font installed later must be found by the next call.
+    if (result != kNoFont)
+        cache.nameToID[name] = result;
     return result;
 }
 
@@ -438,6 +440,6 @@ std::int16_t Font_ConvertNCharsFromWindows(char* bytes, long count)
 
 FontMgr_AntialiasSetter::FontMgr_AntialiasSetter(bool) { }
 
-FontMgr_AntialiasSetter::~FontMgr_AntialiasSetter() { (void)m_saved; }
+FontMgr_AntialiasSetter::~FontMgr_AntialiasSetter() = default;
 
 void* getQDFunction(const std::u16string&) { return nullptr; }

@@ -23,6 +23,19 @@ long gLinesTypeset = 0;
 // A size read from a file may be NaN or infinite; it must not key an ordered cache.
 double CleanSize(double size) { return std::isfinite(size) ? size : 0.0; }
 
+constexpr double kLargestMeasuredSize = 1000;
+
+// The size a record asked for at this (clean) size holds, so that it keys the cache: sizes
+// below 6 as they are, up to 1000 the whole size below, beyond it the 1000 record scaled.
+double RecordedSize(double size)
+{
+    if (size < 6)
+        return size;
+    if (size <= kLargestMeasuredSize)
+        return static_cast<double>(static_cast<long>(size));
+    return kLargestMeasuredSize * (size / kLargestMeasuredSize);
+}
+
 [[maybe_unused]] const bool kCachesFollowFontSystem = [] {
     AddFontCacheResetHook([] {
         MetricCache().clear();
@@ -58,12 +71,12 @@ const FontMetricRec* Font_GetMetrics(FontID font, double size, std::uint8_t face
 {
     FontMetricRec key;
     key.font = font;
-    key.size = CleanSize(size);
+    key.size = RecordedSize(CleanSize(size));
     key.face = face;
     std::set<FontMetricRec>& cache = MetricCache();
     if (const auto found = cache.find(key); found != cache.end())
         return &*found;
-    SetFontMetric(key, font, key.size, face);
+    SetFontMetric(key, font, CleanSize(size), face);
     return &*cache.insert(key).first;
 }
 
@@ -81,12 +94,12 @@ void SetFontMetric(FontMetricRec& record, FontID font, double size, std::uint8_t
         record.leading = 0;
         return;
     }
-    if (size <= 1000) {
+    if (size <= kLargestMeasuredSize) {
         FillFontMetricRecord(font, static_cast<long>(size), face, record);
         return;
     }
-    FillFontMetricRecord(font, 1000, face, record);
-    const double k = size / 1000.0;
+    FillFontMetricRecord(font, static_cast<long>(kLargestMeasuredSize), face, record);
+    const double k = size / kLargestMeasuredSize;
     if (k != 1) {
         record.size *= k;
         for (double* metric :
@@ -197,17 +210,26 @@ std::vector<Rect> CwFontMeasurerCarbon::MeasureTextRects(const std::string& text
         return {box};
     // One box per byte: the advance of the characters that byte became (the encodings of this
     // platform's fonts give every byte a character of its own).
-    const PlatformFont* font = m_attributes.font.get();
     std::vector<Rect> rects;
     std::size_t unit = 0;
     for (const char byte : text) {
-        const auto units = SConvertSTDStringWithFontOrFontID(std::string(1, byte), font, m_fontID);
-        const std::size_t count = units ? units->size() : 0;
+        const std::size_t count = UnitsOfByte(static_cast<unsigned char>(byte));
         const double left = line->GetOffsetForIndex(unit);
         unit = std::min(unit + count, line->Text().size());
         rects.push_back(Rect(box.top, 0, box.bottom, line->GetOffsetForIndex(unit) - left));
     }
     return rects;
+}
+
+std::size_t CwFontMeasurerCarbon::UnitsOfByte(unsigned char byte)
+{
+    std::optional<std::size_t>& units = m_unitsOfByte[byte];
+    if (!units) {
+        const auto converted = SConvertSTDStringWithFontOrFontID(std::string(1, static_cast<char>(byte)),
+                                                                 m_attributes.font.get(), m_fontID);
+        units = converted ? converted->size() : 0;
+    }
+    return *units;
 }
 
 Rect CwFontMeasurerCarbon::MeasureTextBoxWithTrailingSpaces(const std::string& text)

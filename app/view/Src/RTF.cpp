@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,6 +80,8 @@ struct CharState {
     int baseline = 0;  // -1, 0, +1
     int color = 0;
     int skipAfterUnicode = 1;
+
+    bool operator==(const CharState&) const = default;
 };
 
 enum class Destination { Text, FontTable, ColorTable, Skip };
@@ -262,6 +266,7 @@ private:
             Top().destination = Destination::ColorTable;
             m_colors.clear();
             m_color = {};
+            ++m_tables;
         } else if (word == "stylesheet" || word == "info" || word == "pict" || word == "header" || word == "footer" ||
                    word == "headerl" || word == "headerr" || word == "footerl" || word == "footerr" ||
                    word == "object" || word == "field" || word == "fldinst" || word == "listtable" ||
@@ -300,6 +305,7 @@ private:
             Unicode(0x201D);
         } else if (word == "deff") {
             m_defaultFont = static_cast<int>(p);
+            ++m_tables;
         } else if (word == "plain") {
             const int keep = s.skipAfterUnicode;
             s = CharState{};
@@ -352,6 +358,7 @@ private:
             if (byte == ';') {
                 m_colors.push_back(m_color);
                 m_color = {};
+                ++m_tables;
             }
             return;
         case Destination::Skip:
@@ -371,10 +378,12 @@ private:
     {
         if (Top().destination != Destination::Text)
             return;
-        const FontAttributes attributes = Attributes(State());
-        if (!m_pending.empty() && !(attributes == m_pendingAttributes))
+        // Most characters share the state and tables of the one before.
+        if (!m_last || !(m_last->state == State()) || m_last->tables != m_tables)
+            m_last = LastAttributes{State(), m_tables, Attributes(State())};
+        if (!m_pending.empty() && !(m_last->attributes == m_pendingAttributes))
             FlushText();
-        m_pendingAttributes = attributes;
+        m_pendingAttributes = m_last->attributes;
         m_pending += c;
     }
 
@@ -394,8 +403,10 @@ private:
             m_fontName.pop_back();
         while (!m_fontName.empty() && m_fontName.front() == ' ')
             m_fontName.erase(m_fontName.begin());
-        if (!m_fontName.empty())
+        if (!m_fontName.empty()) {
             m_fonts[m_fontNumber] = m_fontName;
+            ++m_tables;
+        }
         m_fontName.clear();
         m_fontNumber = -1;
     }
@@ -403,12 +414,7 @@ private:
     FontAttributes Attributes(const CharState& s)
     {
         FontAttributes a;
-        const int number = s.font >= 0 ? s.font : m_defaultFont;
-        const auto named = m_fonts.find(number);
-        FontID id = kHelveticaFontID;
-        if (named != m_fonts.end())
-            if (const auto wide = view::Utf8ToUtf16(named->second))
-                id = Font_WideNameToID(*wide, kHelveticaFontID);
+        const FontID id = FontIDOf(s.font >= 0 ? s.font : m_defaultFont);
         const std::uint8_t face = (s.bold ? 1 : 0) | (s.italic ? 2 : 0);
         a.font = GetNSFontFromQuickDraw(id, face, static_cast<float>(s.halfPoints) / 2);
         if (s.obliqueness != 0)
@@ -428,10 +434,33 @@ private:
         return a;
     }
 
+    // The id of the font-table entry of that number (Helvetica's for none), asked of the font
+    // manager once per name.
+    FontID FontIDOf(int number)
+    {
+        const auto named = m_fonts.find(number);
+        if (named == m_fonts.end())
+            return kHelveticaFontID;
+        const auto [known, added] = m_fontIDs.try_emplace(named->second, kHelveticaFontID);
+        if (added)
+            if (const auto wide = view::Utf8ToUtf16(named->second))
+                known->second = Font_WideNameToID(*wide, kHelveticaFontID);
+        return known->second;
+    }
+
+    struct LastAttributes {
+        CharState state;
+        long tables;
+        FontAttributes attributes;
+    };
+
     std::string_view m_in;
     std::size_t m_at = 0;
     std::vector<Group> m_groups;
     std::map<int, std::string> m_fonts;
+    std::map<std::string, FontID> m_fontIDs;
+    long m_tables = 0;  // counts changes to the font and colour tables and the default font
+    std::optional<LastAttributes> m_last;
     int m_defaultFont = 0;
     int m_fontNumber = -1;
     std::string m_fontName;

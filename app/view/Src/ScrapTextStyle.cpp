@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <map>
 
 namespace {
 
@@ -294,9 +293,6 @@ long FontMgr_NextSize(long size)
 
 long FontMgr_PrevSize(long size)
 {
-    static std::map<long, long> memo;
-    if (const auto found = memo.find(size); found != memo.end())
-        return found->second;
     const long unit = size > 4 * static_cast<long>(kScreenScale) ? static_cast<long>(kScreenScale) : 1;
     const long n = std::max(size / unit, 3L);
     long step = 1;
@@ -314,7 +310,5 @@ long FontMgr_PrevSize(long size)
         if (n < limit)
             step /= 2;
     }
-    const long result = (n - step) * unit;
-    memo.emplace(size, result);
-    return result;
+    return (n - step) * unit;
 }

@@ -249,6 +249,21 @@ TEST_F(FakeFontsTest, HandWrittenRTF)
     EXPECT_EQ(symbol.styles[0].size, 360);
 }
 
+// The font-table name is looked up once, however many characters and style changes use it.
+TEST_F(FakeFontsTest, RTFLooksUpEachFontNameOnce)
+{
+    std::string rtf = R"({\rtf1{\fonttbl{\f1 No Such Font;}}\f1 )";
+    for (int i = 0; i < 200; ++i)
+        rtf += i % 2 ? "b\\b0 " : "a\\b ";
+    rtf += "}";
+    const long before = FontNameLookupsForTesting();
+    const std::optional<AttributedString> read = ReadRTF(rtf);
+    EXPECT_EQ(FontNameLookupsForTesting() - before, 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text.size(), 200u);
+    EXPECT_EQ(read->runs.size(), 200u);
+}
+
 // Clipboard RTF that breaks the reader's limits gives what was read before it and -50.
 TEST_F(FakeFontsTest, MalformedRTF)
 {

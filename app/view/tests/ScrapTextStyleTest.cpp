@@ -175,6 +175,6 @@ TEST(ScrapTextStyle, CodesAndSizeSteps)
     const std::pair<long, long> prev[] = {{1, 2}, {10, 9}, {12, 10}, {24, 20}, {48, 40}, {20, 18}};
     for (const auto& [size, step] : prev) {
         EXPECT_EQ(FontMgr_PrevSize(size), step) << size;
-        EXPECT_EQ(FontMgr_PrevSize(size), step) << size;  // remembered
+        EXPECT_EQ(FontMgr_PrevSize(size), step) << size;  // no state kept between calls
     }
 }
