@@ -21,6 +21,7 @@ struct LabelAtomEntry {
     int isotope = 0;
     int charge = 0;
     int radicals = 0;
+    int hydrogens = 0;  // as the text writes them
 };
 
 // One bond of that structure, by atom table index; a negative begin marks a bond to the outside
@@ -39,6 +40,9 @@ public:
     virtual const std::vector<LabelBondEntry>& GetBondTable() const = 0;
     // What the label is (1: one element).
     virtual int Classify() const = 0;
+    // How the parse went: 1 parsed cleanly; 0 and 15 for structures that were not parsed from
+    // text.
+    virtual int Result() const = 0;
     // Moves the hidden structure the parser keeps along with its atom (a derived parser keeps
     // none).
     virtual void Transform(const qk::MatrixTemplate3D<double>&) { }
@@ -48,6 +52,14 @@ class LabelParserDerived : public LabelParser {
 public:
     // The text the parser read.
     virtual const std::string& GetParsedText() const = 0;
+    // The character at which the first atom with a wrong valence is written (negative when every
+    // valence is right); entry receives that atom (element, hydrogens written, charge) and
+    // needed the hydrogen count it needs.
+    virtual int GetInvalidValencePosition(LabelAtomEntry& entry, int& needed) const = 0;
+    // The number of bonds the label's structure makes to the outside.
+    virtual int TotalAttachOut() const = 0;
+    // Overrides what Classify answers.
+    virtual void SetClassification(int classification) = 0;
 };
 
 // The parser of a contracted label: it keeps the objects the label stands for.

@@ -6,6 +6,7 @@
 
 class ZVAtom;
 class ZVChemicalProperty;
+class ZVFragment;
 
 class SequenceHandler {
 public:
@@ -15,4 +16,8 @@ public:
     virtual void SetActiveSequenceResidue(ZVAtom* residue) = 0;
     // The atoms at which an expanded residue joins its neighbours in the chain.
     virtual std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty& residue) const = 0;
+    // Gives the residues of a biopolymer fragment their ids.
+    virtual void AssignResidueID(ZVFragment* fragment) = 0;
+    // Shows or hides the fragment's block numbers.
+    virtual void ShowBlockNumbers(ZVFragment* fragment, bool show) = 0;
 };

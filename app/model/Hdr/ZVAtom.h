@@ -4,8 +4,8 @@
 // connection points (attachment points, polymer beads, residues, termini) and multi-centre nodes;
 // the atom type tells them apart and holds the alignment of a label.
 //
-// Atoms are made by Page::MakeZVAtom. Labels, drawing, the exchange node and deletion are the
-// business of the label and drawing code; until they exist their members throw NotBuilt.
+// Atoms are made by Page::MakeZVAtom. Drawing, the exchange node and deletion are the business
+// of the drawing code; until they exist their members throw NotBuilt.
 
 #include "ZVObject.h"
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 class CMultiCenterNode;
+class LabelParserDerived;
 class ZVChemicalProperty;
 class ZVBond;
 class ZVText;
@@ -90,6 +91,9 @@ public:
 
     // The atom carries a query property other than its default.
     virtual bool UsesProperties() const;
+    // The query tag's text ("U3HR": substituents up to 3, no implicit hydrogens, ring bonds as
+    // drawn); true when it is not empty.
+    bool UsesProperties(std::string& text) const;
     // The query fields back to their defaults.
     void SetDefaultProperties();
 
@@ -164,6 +168,38 @@ public:
     ZVAtom* GetInternalAtomForExternalBond(const ZVBond* bond) const;
     ZVAtom* GetInternalAtomForExternalBondWithoutMap(const ZVBond* bond) const;
 
+    // ---- making and aligning labels (ZVAtomLabelMaking.cpp) ----
+
+    // Makes the atom's label, a copy of the model when given (the model's atom type comes
+    // along), else with the document's label defaults.
+    ZVText* MakeLabel(const ZVText* model);
+    // Sets the label text, making a label when the atom has none or an empty one.
+    void SetLabel(const std::string& text);
+    // Parses the label afresh; what is no element, nickname, generic nickname or anonymous
+    // alternative group is taken as a fragment.
+    void RegenerateDerivedParser() const;
+    // Gives the atom the label of the page's last labelled atom (beeps when there is none).
+    void RepeatLabel();
+    // Keeps the bonds' attachment characters within a label of the length: a residue's first
+    // bond at the first character, its second at the last, others in the middle.
+    void CheckBondAttachments(int length);
+    // The automatic alignment for the label (AtomTypeCode), stored in the label when no bond
+    // attaches at a particular character.
+    std::int32_t SetupPositionForLabel(ZVText* label) const;
+    std::int32_t GetBestLabelPosition() const;
+    // Where the label is anchored: beside the atom towards the middle of a lone double bond.
+    Point GetLabelPoint() const;
+
+    // ---- label hydrogens and settings (ZVAtomLabelHydrogens.cpp, ZVAtomSettings.cpp) ----
+
+    // Rewrites the hydrogens written in the label to what the valence asks for (count > 0 forces
+    // a count). With an attachment index the label stays and only the index is moved to where
+    // its character will be. True when the label is unusable or a forced count was written.
+    bool AdjustHydrogensInLabel(std::int8_t* attachment, int count, const ZvSelection* selection);
+    // Adds or removes the automatic "C" label after the carbon-label settings.
+    void AdjustTerminalCarbonDisplay();
+    void SetDrawSetting(ZVXDatumID id, const ZVVariant& value) override;
+
     // ---- new-bond directions (ZVAtomNewBond.cpp) ----
 
     // Some bond attaches to a label character above 0; zeroAttached is set when one attaches
@@ -210,9 +246,26 @@ public:
     // Rewrites the text of a peptide terminus after the setting "AminoAcidTermini".
     void AdjustSequenceTerminiDisplay();
 
+    // ---- tags and tips (ZVAtomTags.cpp) ----
+
+    // Recomputes the query, stereo, enhanced-stereo, number and residue-id tags and places every
+    // shown tag round the atom.
+    void CalcTags() const;
+    // The CIP descriptor is shown (never on a residue; by preference in a view-only document).
+    bool StereoShowing() const;
+    // Removing a query, stereo, enhanced-stereo or number tag clears what it showed.
+    void SetTag(const std::string& kind, ZVObjectTag* tag, bool add) override;
+    // The five computed tags are hidden by switching their settings off.
+    void HideTag(ZVObjectTag* tag) override;
+    Rect GetTagRect(const std::string& text, double width, double* angle, std::vector<double>* angles,
+                    std::vector<ZVText*>* placed) const override;
+    void GetTipStrings(std::vector<std::string>& lines) const override;
+
     // ---- change propagation, position and transforms ----
 
     void Invalidate() const override;
+    // Validates the label and recomputes the tags.
+    void Validate() const override;
     void InvalAlphaBonds() const;
     void ValidateAlphaBonds() const;
     void InvalBetaBonds() const;
@@ -301,6 +354,10 @@ private:
     void DropLabelForType();
     // SetPos that leaves the label parser's hidden structure where it is.
     void MoveKeepingParser(const Point& p);
+    // A new derived parser for the label, attached with the undo handling of hydrogen passes.
+    LabelParserDerived* ParseLabelForHydrogens();
+    // Takes the written hydrogens out of the label (or lets them come back).
+    void HideLabelHydrogens(bool hide);
 
     bool m_survivesWithoutBonds = false;
     std::int32_t m_type = kAtomPlain;

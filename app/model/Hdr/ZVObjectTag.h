@@ -28,6 +28,9 @@ public:
     // Radians.
     virtual double GetPositioningAngle() const = 0;
     virtual qk::PointTemplate3D<double> GetPositioningOffset() const = 0;
+    virtual void SetPositioning(PositioningType type) = 0;
+    virtual void SetPositioningAngle(double radians) = 0;
+    virtual void SetPositioningOffset(const qk::PointTemplate3D<double>& offset) = 0;
 
     // The kind name.
     virtual const std::string& GetName() const = 0;

@@ -22,6 +22,9 @@ public:
     virtual LabelParser* GetParser() const = 0;
     // Drops the label parser (with undo) so that the label is parsed again.
     virtual void ClearParser() = 0;
+    // Moves the style runs after a replacement of removed characters at the offset by inserted
+    // ones.
+    virtual void AdjustTextLength(int offset, int removed, int inserted) = 0;
     // The text is an alternative group's caption (a ZVAltGroup).
     virtual bool IsAltGroup() const = 0;
     // Scales and moves a caption with a matrix (its size settings too).
@@ -34,8 +37,17 @@ public:
     virtual void SetText(const std::string& text, bool flag) = 0;
     // Inserts or merges a style run at its start (mask 255: every attribute of the run applies).
     virtual void InsertStyle(const CaptionStyleElement& style, unsigned char mask) = 0;
-    // Justification (0 left ... see ZVXTextJustification), dropping the layout.
+    // Justification (0 left ... see ZVXTextJustification), dropping the layout. An atom label
+    // keeps the atom's alignment code in it.
     virtual void SetJust(char justification) = 0;
+    virtual int GetJustification() const = 0;
+    // Degrees, 0 when upright.
+    virtual int GetRotation() const = 0;
+    // The atom whose label this is, or null.
+    virtual ZVObject* GetLabelAtom() const = 0;
+    virtual void SetLabelAtom(ZVObject* atom) = 0;
+    // Gives a new label the document's label style and ties it to the atom.
+    virtual void SetLabelDefaults(ZVObject* atom) = 0;
     // The width at which lines break, 0 for none.
     virtual void SetWrapWidth(double width) = 0;
     // 0 variable, 1 automatic, else document units.

@@ -187,7 +187,7 @@ void ZVAtom::ModifiedStructure() const
 void ZVAtom::ChemistryChanged()
 {
     // Residue labels keep their parsers; any other label is parsed again.
-    if (IsLabeled() && !IsUndoing() && m_connection < kConnectionResidue)
+    if (IsLabeled() && !IsUndoing() && m_connection < kConnectionResidue && !m_parserDetached)
         GetLabel()->ClearParser();
     if (ZVFragment* fragment = GetFragment())
         fragment->InvalidateFragmentationAnalyzer();

@@ -138,9 +138,6 @@ void ZVBond::SetTypeAndOrder(std::int8_t type, std::int8_t order, bool adjustHyd
     const bool hydrogens = adjustHydrogens &&
         ((orderChanges && (order != 1 || !IsQueryType(type))) ||
          (!orderChanges && order == 1 && (IsDativeType(type) || IsDativeType(m_type)) && !IsQueryType(type)));
-    // Refused before anything changes, so that the bond is never left half edited.
-    if (hydrogens)
-        throw NotBuilt("ZVBond::SetTypeAndOrder (hydrogens in the labels)");
     if (!IsUndoing())
         Modified();
     UndoByObject(std::make_unique<UndoBondProperties>(this));
@@ -155,6 +152,10 @@ void ZVBond::SetTypeAndOrder(std::int8_t type, std::int8_t order, bool adjustHyd
         m_order = order;
         ChemistryChanged();
     }
+    if (hydrogens)
+        for (ZVAtom* atom : {m_begin, m_end})
+            if (atom != nullptr)
+                atom->AdjustHydrogensInLabel(nullptr, 0, nullptr);
     Invalidate();
     for (ZVAtom* atom : {m_begin, m_end})
         if (atom != nullptr)

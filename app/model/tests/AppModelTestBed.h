@@ -73,6 +73,7 @@
 #include "ZVXDrawingSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -292,6 +293,7 @@ public:
     void InvalidateHighlightLayer(CwPortBase& port) override { highlightRedraws.push_back(&port); }
     void TickStatusBar(long steps) override { statusTicks += steps; }
     long GetNumEventsInQueue() override { return eventsWaiting; }
+    void PlayAlertSound() override { ++beeps; }
     void DisposeOffscreen(CwDocument&) override { ++offscreenDisposals; }
     // A tip window stands for itself by a token; the test sees what it showed and whether it is
     // still held.
@@ -316,6 +318,7 @@ public:
     std::vector<CwPortBase*> highlightRedraws;
     long statusTicks = 0;
     long eventsWaiting = 0;
+    int beeps = 0;
     int offscreenDisposals = 0;
 };
 
@@ -1038,6 +1041,14 @@ public:
     }
     bool IsAltGroup() const override { return std::is_base_of_v<ZVAltGroup, Base>; }
     void SetText(const std::string& newText, bool) override { text = newText; }
+    // Runs after the replaced characters move by the change of length.
+    void AdjustTextLength(int offset, int removed, int inserted) override
+    {
+        lengthAdjustments.push_back({offset, removed, inserted});
+        for (CaptionStyleElement& run : styles)
+            if (run.start > offset)
+                run.start = static_cast<std::int16_t>(std::max(offset, run.start + inserted - removed));
+    }
     void ResetLineStarts() override { ++lineResets; }
     // Characters laid out as cells of charWidth from the position, one text line high.
     Rect GetCharRect(int index) const override
@@ -1069,6 +1080,15 @@ public:
             styles.insert(at, style);
     }
     void SetJust(char value) override { justification = value; }
+    int GetJustification() const override { return justification; }
+    int GetRotation() const override { return rotation; }
+    ZVObject* GetLabelAtom() const override { return labelAtom; }
+    void SetLabelAtom(ZVObject* atom) override { labelAtom = atom; }
+    void SetLabelDefaults(ZVObject* atom) override
+    {
+        labelAtom = atom;
+        ++defaultsGiven;
+    }
     void SetWrapWidth(double value) override { wrapWidth = value; }
     void SetLineHeight(long value) override { lineHeight = value; }
 
@@ -1076,9 +1096,13 @@ public:
     std::vector<CaptionStyleElement> styles;
     std::vector<unsigned char> insertMasks;
     int justification = -99;
+    int rotation = 0;
+    ZVObject* labelAtom = nullptr;
+    int defaultsGiven = 0;
     double wrapWidth = -1;
     long lineHeight = -1;
     std::unique_ptr<LabelParser> parser;
+    std::vector<std::array<int, 3>> lengthAdjustments;
     int parserClears = 0;
     int lineResets = 0;
     double charWidth = 100;
@@ -1097,6 +1121,14 @@ struct ScriptedStructure {
     std::vector<LabelBondEntry> bonds;
     int classification = 0;
     std::vector<qk::MatrixTemplate3D<double>>* transforms = nullptr;
+    // The parse result, and the valence check's answer (GetInvalidValencePosition).
+    int result = 1;
+    int invalidAt = -1;
+    int invalidElement = 6;
+    int invalidHydrogens = 0;
+    int invalidCharge = 0;
+    int needed = 0;
+    int attachOut = 0;
 };
 
 // A typed label's parser whose structure the test writes.
@@ -1111,7 +1143,19 @@ public:
     const std::vector<LabelAtomEntry>& GetAtomTable() const override { return structure.atoms; }
     const std::vector<LabelBondEntry>& GetBondTable() const override { return structure.bonds; }
     int Classify() const override { return structure.classification; }
+    int Result() const override { return structure.result; }
     const std::string& GetParsedText() const override { return parsedText; }
+    int GetInvalidValencePosition(LabelAtomEntry& entry, int& needed) const override
+    {
+        entry = LabelAtomEntry{};
+        entry.element = structure.invalidElement;
+        entry.hydrogens = structure.invalidHydrogens;
+        entry.charge = structure.invalidCharge;
+        needed = structure.needed;
+        return structure.invalidAt;
+    }
+    int TotalAttachOut() const override { return structure.attachOut; }
+    void SetClassification(int value) override { structure.classification = value; }
     ScriptedStructure structure;
     std::string parsedText;
 };
@@ -1124,6 +1168,7 @@ public:
     const std::vector<LabelAtomEntry>& GetAtomTable() const override { return atoms; }
     const std::vector<LabelBondEntry>& GetBondTable() const override { return bonds; }
     int Classify() const override { return 0; }
+    int Result() const override { return result; }
     const std::vector<ZVAtom*>& GetAttachmentPoints() const override { return points; }
     const ECMap& GetECMap() const override { return map; }
     void SetECMap(const ECMap& m) override { map = m; }
@@ -1133,6 +1178,7 @@ public:
     std::vector<LabelBondEntry> bonds;
     std::vector<ZVAtom*> points;
     ECMap map;
+    int result = 0;
     std::vector<qk::MatrixTemplate3D<double>> transforms;
 };
 
@@ -1167,6 +1213,8 @@ public:
     {
         UndoByObject(std::make_unique<UndoSetAtomNum>(this));
         atomNum = text;
+        if (text.empty())
+            SetDrawSetting(kZVXProp_ShowAtomNumber, ZVVariant(false));
     }
     const std::string& GetResidueID() const override { return residueID; }
     void SetResidueID(const std::string& text) override
@@ -1271,6 +1319,9 @@ public:
     PositioningType GetPositioning() const override { return positioning; }
     double GetPositioningAngle() const override { return positioningAngle; }
     Point GetPositioningOffset() const override { return positioningOffset; }
+    void SetPositioning(PositioningType type) override { positioning = type; }
+    void SetPositioningAngle(double radians) override { positioningAngle = radians; }
+    void SetPositioningOffset(const Point& offset) override { positioningOffset = offset; }
     // As tags delete: destroyed at once while undo is not recorded.
     void Delete() override
     {
@@ -1577,8 +1628,12 @@ public:
     ZVAtom* GetActiveSequenceResidue() const override { return active; }
     void SetActiveSequenceResidue(ZVAtom* residue) override { active = residue; }
     std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty&) const override { return ends; }
+    void AssignResidueID(ZVFragment* fragment) override { assigned.push_back(fragment); }
+    void ShowBlockNumbers(ZVFragment* fragment, bool) override { blockNumbers.push_back(fragment); }
     ZVAtom* active = nullptr;
     std::vector<ZVAtom*> ends;
+    std::vector<ZVFragment*> assigned;
+    std::vector<ZVFragment*> blockNumbers;
 };
 
 // Counts its instances, so that tests see multi-centre nodes deleted.
@@ -1919,13 +1974,34 @@ public:
         text->parser = std::make_unique<TestDerivedLabel>(script->second, label.GetText());
         return text->parser.get();
     }
+    // A copy of the model's text and runs (an empty text without one).
+    std::unique_ptr<ZVText> MakeLabelText(Page* page, const ZVText* model) override;
+    int CountValences(int element, int charge) override
+    {
+        const auto found = valences.find({element, charge});
+        return found == valences.end() ? 1 : found->second;
+    }
     std::map<std::string, ScriptedStructure> scripts;
+    // Elements with several valences, by element and charge (every other has one).
+    std::map<std::pair<int, int>, int> valences = {{{15, 0}, 2}, {{16, 0}, 3}, {{7, 0}, 2}};
     int parses = 0;
+    int labelsMade = 0;
 
 private:
     inline static const std::map<int, std::string> kSymbols = {
         {1, "H"}, {6, "C"}, {7, "N"}, {8, "O"}, {9, "F"}, {15, "P"}, {16, "S"}, {17, "Cl"}, {35, "Br"}, {80, "Hg"}};
 };
+
+inline std::unique_ptr<ZVText> TestLabels::MakeLabelText(Page* page, const ZVText* model)
+{
+    ++labelsMade;
+    auto label = std::make_unique<TestText>(page);
+    if (model != nullptr) {
+        label->text = model->GetText();
+        label->styles = model->GetStyles();
+    }
+    return label;
+}
 
 inline TestServices::TestServices()
     : preferences(std::make_shared<TestPreferences>())

@@ -57,9 +57,9 @@ TEST_F(BondTest, HydrogenAdjustmentIsAskedOnlyWhereTheChemistryNeedsIt)
     EXPECT_EQ(bond->GetType(), 15);
     bond->SetTypeAndOrder(1, 1, true);
     EXPECT_EQ(bond->GetType(), 1);
-    // A new order with adjustment asks the labels, which are not built yet: nothing changes.
-    EXPECT_THROW(bond->SetTypeAndOrder(1, 2, true), NotBuilt);
-    EXPECT_EQ(bond->GetOrder(), 1);
+    // A new order with adjustment goes on to the labels (the atoms here have none).
+    bond->SetTypeAndOrder(1, 2, true);
+    EXPECT_EQ(bond->GetOrder(), 2);
 }
 
 TEST_F(BondTest, DrawnAndLogicalWidthsFollowOrderAndType)

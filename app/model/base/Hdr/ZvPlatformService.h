@@ -20,6 +20,9 @@ public:
     static constexpr const char* kName = "window and drawing platform layer";
     virtual ~ZvPlatformService() = default;
 
+    // PlayMacAlertSound: the alert sound, for a request that cannot be carried out.
+    virtual void PlayAlertSound() { throw MissingService(kName, "PlayMacAlertSound"); }
+
     // StringAlert: shows the alert of the numbered string (kind 2 a caution) for the document
     // or none, its "^0" to "^3" filled with the texts as given; the button hit.
     virtual short StringAlert(short kind, short stringId, CwDocument* document, const std::string (&texts)[4])

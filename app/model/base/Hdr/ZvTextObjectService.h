@@ -5,9 +5,11 @@
 #include "ZvServices.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class LabelParser;
+class Page;
 class ZvSelection;
 class ZVAtom;
 class ZVText;
@@ -29,6 +31,13 @@ public:
     virtual int FindElement(const std::string&, int*) { throw MissingService(kName, "FindElement"); }
     // The element's symbol ("?" for an unknown number).
     virtual std::string ElementSymbol(int) { throw MissingService(kName, "qkPeriodicTable::GetSymbol"); }
+    // A new atom label on the page, a copy of the model when one is given (ZVText::ZVText).
+    virtual std::unique_ptr<ZVText> MakeLabelText(Page*, const ZVText*)
+    {
+        throw MissingService(kName, "ZVText::ZVText");
+    }
+    // The number of valences the element has at the charge (qkElement::GetValences).
+    virtual int CountValences(int, int) { throw MissingService(kName, "qkElement::GetValences"); }
     // Parses an atom's label: makes a LabelParserDerived of it and attaches it to the label;
     // returns the parser the label then holds.
     virtual LabelParser* ParseLabel(ZVText&, ZVAtom&)
