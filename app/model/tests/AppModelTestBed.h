@@ -1071,8 +1071,10 @@ public:
     void SetJust(char value) override { justification = value; }
     void SetWrapWidth(double value) override { wrapWidth = value; }
     void SetLineHeight(long value) override { lineHeight = value; }
+    double GetRotation() const override { return rotation; }
 
     std::string text;
+    double rotation = 0;
     std::vector<CaptionStyleElement> styles;
     std::vector<unsigned char> insertMasks;
     int justification = -99;
@@ -1842,6 +1844,19 @@ public:
     std::unique_ptr<ZVTable> MakeTable(Page* page) override { return Made<TestTable>(page, "ZVTable", -1); }
     void SetAltGroupNodeFlag(ZVAtom& atom) override { altGroupNodes.push_back(&atom); }
     std::vector<ZVAtom*> altGroupNodes;
+    // The core molecule and derived table a group hands the double-bond ring rule.
+    const vrMolecule* GetVrMolecule(const ZVGroupLikeThing& group) override
+    {
+        const auto found = groupMolecules.find(&group);
+        return found == groupMolecules.end() ? nullptr : found->second;
+    }
+    const DerivedAtomBondTable* GetDerivedAtomBondTable(const ZVGroupLikeThing& group) override
+    {
+        const auto found = groupTables.find(&group);
+        return found == groupTables.end() ? nullptr : found->second;
+    }
+    std::map<const ZVGroupLikeThing*, const vrMolecule*> groupMolecules;
+    std::map<const ZVGroupLikeThing*, const DerivedAtomBondTable*> groupTables;
     std::unique_ptr<ZVRLogic> MakeRLogic(Page* page) override
     {
         return Made<TestTextOf<ZVRLogic>>(page, "ZVRLogic", -1);
