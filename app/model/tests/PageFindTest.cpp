@@ -76,7 +76,7 @@ TEST_F(PageFindTest, ToolsGetTheFrontObjectOrTheOneBehindIt)
 TEST_F(PageFindTest, TagsAndTextsUnderAPoint)
 {
     TestObject* owner = At({0, 0, 100, 100});
-    TestTag* tag = Make<TestTag>(page, "number");
+    auto* tag = new TestTag(&page, "number");
     tag->bounds = {200, 200, 300, 300};
     tag->nearInBounds = true;
     tag->text = "7";
@@ -95,7 +95,7 @@ TEST_F(PageFindTest, TagsAndTextsUnderAPoint)
     EXPECT_EQ(page.FindTable(P(450, 450, 0)), nullptr);  // no tables: no search
 
     TestObject* other = At({1000, 1000, 1100, 1100});
-    TestTag* same = Make<TestTag>(page, "number");
+    auto* same = new TestTag(&page, "number");
     same->text = "7";
     other->SetTag("number", same, true);
     EXPECT_EQ(page.GetMatchingTagSet(*tag), (ZVObjectSet<ZVObject*>{owner, other}));
