@@ -421,26 +421,6 @@ public:
     using vrMoleculeOrReaction::GetFormulaString;
 
 private:
-    // Marks mapping and centre perception as running for its life: the mapper and the centre
-    // comparison ask for the components' symmetry, whose atom codes ask for the centres, which
-    // must then answer from what exists instead of starting over.
-    class PerceivingGuard {
-    public:
-        explicit PerceivingGuard(bool& flag)
-            : m_flag(flag)
-            , m_previous(flag)
-        {
-            flag = true;
-        }
-        ~PerceivingGuard() { m_flag = m_previous; }
-        PerceivingGuard(const PerceivingGuard&) = delete;
-        PerceivingGuard& operator=(const PerceivingGuard&) = delete;
-
-    private:
-        bool& m_flag;
-        bool m_previous;
-    };
-
     // The const questions perceive centres on first use; perception is derived data.
     void PerceiveCentersForQuery() const;
     // Adding or deleting components, units or steps changes what the topology and the formula
@@ -454,6 +434,9 @@ private:
     mutable bool m_bAdvancedMapDefined = false;
     mutable std::vector<OneReactionCenter> m_centers;
     mutable bool m_bCentersPerceived = false;
+    // Set while mapping and centre perception run: the mapper and the centre comparison ask for
+    // the components' symmetry, whose atom codes ask for the centres, which must then answer
+    // from what exists instead of starting over.
     mutable bool m_perceivingCenters = false;
     unsigned short m_mappingVersion = 0;
     std::vector<std::unique_ptr<vrMolecule>> m_components;

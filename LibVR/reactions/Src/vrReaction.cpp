@@ -7,6 +7,7 @@
 #include "vrVal.h"
 
 #include "qkRealNum.h"
+#include "qkSaveAndRestore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1040,7 +1041,8 @@ void vrReaction::ClearReactionCenters()
 
 bool vrReaction::MakeAdvancedMap(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit)
 {
-    const PerceivingGuard guard(m_perceivingCenters);
+    const qk::SaveAndRestore<bool> perceiving(m_perceivingCenters);
+    m_perceivingCenters = true;
     if (version == 0) {
         version = static_cast<unsigned short>(vrQuantumMappingVersion(0, m_mappingVersion));
         m_mappingVersion = version;

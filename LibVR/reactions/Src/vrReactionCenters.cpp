@@ -8,6 +8,8 @@
 #include "vrStereoModel.h"
 #include "vrVal.h"
 
+#include "qkSaveAndRestore.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -22,18 +24,6 @@ bool IsInformativeMark(vrRxnCenterMark mark) { return mark != 0 && mark != 7; }
 
 int AtomCount(const vrMolecule* mol) { return mol ? mol->GetNA() : 0; }
 int BondCount(const vrMolecule* mol) { return mol ? mol->GetNB() : 0; }
-
-// The atoms at the ends of the bonds, sized to the molecule's atoms.
-vrSet AtomsOfBonds(const vrMolecule* mol, const vrSet& bonds)
-{
-    vrSet atoms(AtomCount(mol));
-    for (int b = bonds.NextMem(-1); b >= 0 && b < BondCount(mol); b = bonds.NextMem(b))
-        if (const vrBond* bond = mol->GetBond(b)) {
-            atoms.SetMem(bond->GetAtom1());
-            atoms.SetMem(bond->GetAtom2());
-        }
-    return atoms;
-}
 
 bool IsSpecifiedStereo(vrStereoCode code) { return code == vrStereoCodes::P1 || code == vrStereoCodes::P2; }
 
@@ -55,21 +45,15 @@ void MakeHet(const vrMolecule* mol, vrSet& addedAtoms, vrSet& addedBonds, vrSet&
             if (e >= 2 && e <= 112 && e != 6)
                 het.SetMem(a);
         }
-    const auto neighbours = [&](const vrSet& atoms) {
-        vrSet n(na);
-        for (int a = atoms.NextMem(-1); a >= 0 && a < na; a = atoms.NextMem(a))
-            n += adj->Alpha_AA(a);
-        return n;
-    };
     addedAtoms.Resize(std::max(addedAtoms.Size(), na));
     centreAtoms.Resize(std::max(centreAtoms.Size(), na));
-    vrSet front = (neighbours(centreAtoms) & het) - centreAtoms;
+    vrSet front = (mol->Alpha_AA(centreAtoms) & het) - centreAtoms;
     while (!front.IsEmpty()) {
         addedAtoms += front;
         centreAtoms += front;
-        front = (neighbours(front) & het) - addedAtoms;
+        front = (mol->Alpha_AA(front) & het) - addedAtoms;
     }
-    const vrSet joined = addedAtoms + (neighbours(addedAtoms) & centreAtoms);
+    const vrSet joined = addedAtoms + (mol->Alpha_AA(addedAtoms) & centreAtoms);
     vrSet bonds = adj->JoiningBonds(joined);
     bonds.Resize(std::max(bonds.Size(), mol->GetNB()));
     centreBonds.Resize(std::max(centreBonds.Size(), mol->GetNB()));
@@ -148,7 +132,8 @@ bool MappedStereocentersChange(vrStereo_Base* productModel, vrStereo_Base* react
 
 void vrReaction::GenerateCtrInfo(GenerateCtrInfo_Flags flags, unsigned short version, qkTimeout* timeLimit)
 {
-    const PerceivingGuard guard(m_perceivingCenters);
+    const qk::SaveAndRestore<bool> perceiving(m_perceivingCenters);
+    m_perceivingCenters = true;
     int v = version != 0 ? vrQuantumMappingVersion(version, 0) : 0;
     if (m_mappingVersion == 0)
         m_mappingVersion = static_cast<unsigned short>(vrQuantumMappingVersion(0, 0));
@@ -183,7 +168,8 @@ void vrReaction::GenerateCtrInfo(GenerateCtrInfo_Flags flags, unsigned short ver
 void vrReaction::PerceiveReactionCentersAsNeeded(GenerateCtrInfo_Flags flags, unsigned short version,
                                                  qkTimeout* timeLimit)
 {
-    const PerceivingGuard guard(m_perceivingCenters);
+    const qk::SaveAndRestore<bool> perceiving(m_perceivingCenters);
+    m_perceivingCenters = true;
     if (version == 0) {
         version = static_cast<unsigned short>(vrQuantumMappingVersion(0, m_mappingVersion));
         m_mappingVersion = version;
@@ -234,7 +220,6 @@ int vrReaction::CreateAdvancedReactionCenterFromBasic(unsigned short version)
         return 0;
     }
     m_centers.clear();
-    m_bCentersPerceived = false;
     std::map<const vrMolecule*, vrSet> centreAtoms;
     const auto atomsOf = [&](const vrMolecule* mol) -> vrSet& {
         auto it = centreAtoms.find(mol);
@@ -258,7 +243,7 @@ int vrReaction::CreateAdvancedReactionCenterFromBasic(unsigned short version)
                 half.m_marks[static_cast<size_t>(j)] = bond->GetRxnCenter();
             }
             if (!half.m_bonds.IsEmpty())
-                half.m_atoms = AtomsOfBonds(mol, half.m_bonds);
+                half.m_atoms = mol->Alpha_BA(half.m_bonds);
             half.m_atoms += pairHalf.m_leftoverHydrogensAccounted;
             atomsOf(mol) += half.m_atoms;
         }
@@ -396,9 +381,9 @@ void vrReaction::CreateReactionCentersFromScratch(unsigned short version)
             const vrSet ownAtoms = unmappedAtoms(a);
             const vrSet ownBonds = unmappedBonds(a);
             if (m)
-                ca.m_atoms += AtomsOfBonds(m, ca.m_bonds + ownBonds) & a.m_mappedAtoms;
+                ca.m_atoms += m->Alpha_BA(ca.m_bonds + ownBonds) & a.m_mappedAtoms;
             if (m && o) {
-                const vrSet otherAtoms = AtomsOfBonds(o, cb.m_bonds + unmappedBonds(b)) & b.m_mappedAtoms;
+                const vrSet otherAtoms = o->Alpha_BA(cb.m_bonds + unmappedBonds(b)) & b.m_mappedAtoms;
                 for (int t = otherAtoms.NextMem(-1); t >= 0; t = otherAtoms.NextMem(t))
                     ca.m_atoms += b.m_atomPartners[static_cast<size_t>(t)];
             }
@@ -427,7 +412,7 @@ void vrReaction::CreateReactionCentersFromScratch(unsigned short version)
                         !adj->IsExplicitHydrogen(u) && !adj->IsExplicitHydrogen(v))
                         made.SetMem(j);
                 }
-                ca.m_atoms += AtomsOfBonds(m, made);
+                ca.m_atoms += m->Alpha_BA(made);
                 ca.m_bonds += made;
                 for (int j = made.NextMem(-1); j >= 0; j = made.NextMem(j))
                     ca.m_marks[static_cast<size_t>(j)] = 2;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,12 +32,6 @@ bool OnValidateError(vrErr*& error, vrErr** errors, vrErr** patches, bool* patch
     return true;
 }
 
-bool Report(vrErr* error, vrErr** errors, vrErr** patches, bool* patched, bool mayPatch,
-            const char* patchText = nullptr)
-{
-    return OnValidateError(error, errors, patches, patched, mayPatch, patchText);
-}
-
 }  // namespace
 
 bool vrReaction::Validate(unsigned options, vrErr** errors, vrErr** patches, bool* patched)
@@ -45,7 +40,7 @@ bool vrReaction::Validate(unsigned options, vrErr** errors, vrErr** patches, boo
     bool* const anyPatch = patched ? patched : &ownPatched;
     const bool mayPatch = (options & kValidateRepair) != 0;
     const auto note = [&](vrErr* error, const char* patchText = nullptr) {
-        return Report(error, errors, patches, anyPatch, mayPatch, patchText);
+        return OnValidateError(error, errors, patches, anyPatch, mayPatch, patchText);
     };
 
     // 1. The shared checks and every component's.
@@ -169,12 +164,7 @@ bool vrReaction::Validate(unsigned options, vrErr** errors, vrErr** patches, boo
                 const vrMolecule* mol = half->m_component;
                 if (!mol)
                     continue;
-                vrSet ends(mol->GetNA());
-                for (int b = half->m_bonds.NextMem(-1); b >= 0 && b < mol->GetNB(); b = half->m_bonds.NextMem(b))
-                    if (const vrBond* bond = mol->GetBond(b)) {
-                        ends.SetMem(bond->GetAtom1());
-                        ends.SetMem(bond->GetAtom2());
-                    }
+                const vrSet ends = mol->Alpha_BA(half->m_bonds);
                 if (half->m_atoms.Contains(ends))
                     continue;
                 if (!note(new vrErr("Atoms adjacent to reaction center (RC) bonds should be in RC also")))
@@ -201,6 +191,7 @@ bool vrReaction::Validate(unsigned options, vrErr** errors, vrErr** patches, boo
             const AtomSet members = entry->second;
             std::set<vrComponentAtom> removals;
             std::set<std::pair<vrComponentAtom, vrComponentAtom>> additions;
+            bool reciprocityChecked = false;
             for (const vrComponentAtom& t : members) {
                 // A key naming no atom is as bad as such a member; it has nothing to keep.
                 if (!a.IsLegal()) {
@@ -214,17 +205,20 @@ bool vrReaction::Validate(unsigned options, vrErr** errors, vrErr** patches, boo
                         return false;
                     removals.insert(t);
                 }
-                for (const vrComponentAtom& u : members) {
-                    // An illegal member was reported above; it has no map of its own.
-                    if (!u.IsLegal() || GetAtomMap(u).count(a))
-                        continue;
-                    if (!reciprocityReported || !mayPatch) {
-                        reciprocityReported = true;
-                        if (!note(new vrErr(2097, a.m_index, u.m_index)))
-                            return false;
+                // Every member must map back to the key. Nothing changes the map before the key is
+                // done, so one look, in the first member's turn, finds all there is.
+                if (!std::exchange(reciprocityChecked, true))
+                    for (const vrComponentAtom& u : members) {
+                        // An illegal member is reported in its own turn; it has no map of its own.
+                        if (!u.IsLegal() || GetAtomMap(u).count(a))
+                            continue;
+                        if (!reciprocityReported || !mayPatch) {
+                            reciprocityReported = true;
+                            if (!note(new vrErr(2097, a.m_index, u.m_index)))
+                                return false;
+                        }
+                        additions.insert({u, a});
                     }
-                    additions.insert({u, a});
-                }
                 if (!(options & kValidateNoSelfMapCheck) && t == a) {
                     if (!reciprocityReported || !mayPatch) {
                         reciprocityReported = true;

@@ -1012,8 +1012,13 @@ void cSerCtiOut::MI_Write_ReactionInfo(vrStreamPacker& p)
         };
     };
     // Centres come from the map or the marks; without a map the writer does not start the
-    // atom mapper, and the pairs go without centre atoms.
-    const bool centres = rxn->AreCentersPerceived() || (rxn->HasAaMap() && (rxn->GetRxnCtrAtoms(), true));
+    // atom mapper, and the pairs go without centre atoms. With a map, asking for the centre
+    // atoms perceives the centres.
+    bool centres = rxn->AreCentersPerceived();
+    if (!centres && rxn->HasAaMap()) {
+        rxn->GetRxnCtrAtoms();
+        centres = true;
+    }
 
     if (version > 28) {
         struct Pair {
