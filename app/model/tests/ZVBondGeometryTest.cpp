@@ -710,7 +710,7 @@ TEST_F(GeometryTest, QueryAndStereoTagsFollowTheBond)
     bond->Validate();
     const ZVObjectTag* stereo = bond->GetTag("stereo");
     ASSERT_NE(stereo, nullptr);
-    EXPECT_EQ(stereo->GetText(), "Z");
+    EXPECT_EQ(stereo->GetText(), "(Z)");  // the preference for parentheses is on by default
     ASSERT_FALSE(stereo->GetStyles().empty());
     EXPECT_EQ(stereo->GetStyles().front().face & 2, 2);
 }
