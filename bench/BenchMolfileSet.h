@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ZVXObject.h"
-#include "ffMDL.h"
+#include "ffMDLSDFile.h"
 #include "qkPeriodicTable.h"
 
 #include "BenchSupport.h"
@@ -17,15 +17,11 @@ inline const std::vector<std::unique_ptr<ZVXObject>>& MolfileSetTrees()
     static const std::vector<std::unique_ptr<ZVXObject>> trees = [] {
         qk::qkPeriodicTable::m_defaultTable.LoadDefault();
         std::ifstream in = OpenSourceFile("bench/data/mdl_set.sdf");
-        istreamTracker tracker(in, '\n');
+        MDLSDFileReader reader(in, true);
         std::vector<std::unique_ptr<ZVXObject>> out;
-        while (true) {
-            MDLMolFile molfile(true);
-            if (!molfile.ParseMolFile(tracker))
-                break;
-            out.emplace_back(static_cast<ZVXObject*>(molfile));
-            while (!tracker.eof() && tracker.getline().compare(0, 4, "$$$$") != 0) { }
-        }
+        for (int code; (code = reader.ReadNext()) != MDLSDFileReader::kEnd;)
+            if (code == MDLSDFileReader::kMolecule)
+                out.emplace_back(static_cast<ZVXObject*>(*reader.GetLastMolFile()));
         return out;
     }();
     return trees;

@@ -1,7 +1,6 @@
 // MDL writing over the fixed V2000 SD set of 247 records (bench/data/mdl_set.sdf): the trees are
 // read and converted once, then each is made into a connection table and written as V2000 text
 // with the export flags, or as V3000. Times are per set; per_record gives the time per record.
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,11 +16,9 @@
 
 namespace {
 
-const std::vector<std::unique_ptr<ZVXObject>>& Trees() { return MolfileSetTrees(); }
-
 void Write(benchmark::State& state, MDLConnTabVersion version)
 {
-    const auto& trees = Trees();
+    const auto& trees = MolfileSetTrees();
     qkDateTimeRec when;
     when.year = 2009;
     when.month = 1;

@@ -2,7 +2,6 @@
 // the trees are read and converted once, then each is made into sketch records and written as a
 // binary sketch or as TGF, or its written sketch is read back to records and to a tree. Times
 // are per set; per_record gives the time per record.
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,11 +18,9 @@
 
 namespace {
 
-const std::vector<std::unique_ptr<ZVXObject>>& Trees() { return MolfileSetTrees(); }
-
 void Write(benchmark::State& state, MDLSketchFormat form)
 {
-    const auto& trees = Trees();
+    const auto& trees = MolfileSetTrees();
     for (auto _ : state) {
         for (const auto& tree : trees) {
             const std::string bytes = MDLSketchFile(tree.get()).str(form);
@@ -36,7 +33,7 @@ void Write(benchmark::State& state, MDLSketchFormat form)
 void Read(benchmark::State& state, MDLSketchFormat form)
 {
     std::vector<std::string> written;
-    for (const auto& tree : Trees())
+    for (const auto& tree : MolfileSetTrees())
         written.push_back(MDLSketchFile(tree.get()).str(form));
     for (auto _ : state) {
         for (const std::string& bytes : written) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "MDLFuzzKit.h"
 #include "ZvxFuzzKit.h"
 #include "ffMDL.h"
 #include "qkPeriodicTable.h"
@@ -58,21 +59,6 @@ void CheckTable(const MDLConnTab& table)
     Require(before == after);
 }
 
-// Every listed record at its own number, as the writers number them.
-bool Numbered(const MDLConnTab& table)
-{
-    if (table.atoms.size() != static_cast<std::size_t>(table.atomCount) ||
-        table.bonds.size() != static_cast<std::size_t>(table.bondCount))
-        return false;
-    for (std::size_t i = 0; i < table.atoms.size(); ++i)
-        if (table.atoms[i].number != static_cast<int>(i) + 1)
-            return false;
-    for (std::size_t i = 0; i < table.bonds.size(); ++i)
-        if (table.bonds[i].number != static_cast<int>(i) + 1)
-            return false;
-    return true;
-}
-
 std::string Write(const MDLConnTab& table, bool v3000)
 {
     return v3000 ? table.ConnTabV3000ToString(0) : table.ConnTabToString(0xDF);
@@ -98,15 +84,6 @@ bool ReadBack(const std::string& text, bool v3000, MDLConnTab& table)
     return true;
 }
 
-bool CoordinatesFit(const MDLConnTab& table)
-{
-    for (const MDLConnTabAtom& atom : table.atoms)
-        for (const double value : {atom.x, atom.y, atom.z})
-            if (!(value > -9999.99995 && value < 99999.99995))
-                return false;
-    return true;
-}
-
 void CheckWritesBack(const MDLConnTab& table, bool readAsV3000)
 {
     for (const bool v3000 : {false, true}) {
@@ -117,7 +94,7 @@ void CheckWritesBack(const MDLConnTab& table, bool readAsV3000)
             Require(error.LineNumber() == -1);
             continue;
         }
-        if (!Numbered(table) || (!v3000 && (readAsV3000 || !CoordinatesFit(table))))
+        if (!mdlfuzz::Writable(table, v3000) || (!v3000 && readAsV3000))
             continue;
         // What we write must read back; the text written a second time may still differ for a
         // table read from a malformed line (a non-ASCII byte in a count field), so it is not compared.

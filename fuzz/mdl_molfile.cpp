@@ -5,7 +5,8 @@
 // copy keeps its R-groups, templates and bond lists; the conversion fails only with a 3D feature
 // out of range. The seeds named "hostile_" once cost seconds and gigabytes. A molfile whose
 // tables hold every record at its own number (and, in V2000, coordinates that fit their
-// columns) writes text that reads back to a molfile writing the same text; so does a reaction.
+// columns) writes text that reads back to a molfile writing the same text (unless it holds a
+// hydrogen isotope without its label); so does a reaction.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "MDLFuzzKit.h"
 #include "ZVXObject.h"
 #include "ZvxFuzzKit.h"
 #include "ffMDL.h"
@@ -20,6 +22,7 @@
 
 namespace {
 
+using mdlfuzz::When;
 using zvxfuzz::Require;
 
 // Lists grow from the records read: never beyond what the counts declare.
@@ -43,45 +46,37 @@ void CheckMolFile(const MDLMolFile& molfile)
         Require(copy.atoms[i].bondNumbers == molfile.atoms[i].bondNumbers);
 }
 
-bool Writable(const MDLConnTab& table)
-{
-    if (table.atoms.size() != static_cast<std::size_t>(table.atomCount) ||
-        table.bonds.size() != static_cast<std::size_t>(table.bondCount))
-        return false;
-    for (std::size_t i = 0; i < table.atoms.size(); ++i) {
-        const MDLConnTabAtom& atom = table.atoms[i];
-        if (atom.number != static_cast<int>(i) + 1)
-            return false;
-        if (table.version != kMDLVersionV3000)
-            for (const double value : {atom.x, atom.y, atom.z})
-                if (!(value > -9999.99995 && value < 99999.99995))
-                    return false;
-    }
-    for (std::size_t i = 0; i < table.bonds.size(); ++i)
-        if (table.bonds[i].number != static_cast<int>(i) + 1)
-            return false;
-    return true;
-}
-
 bool Writable(const MDLMolFile& molfile)
 {
     // A name beginning "$" reads as the start of an R-group file or a reaction.
-    if (!Writable(static_cast<const MDLConnTab&>(molfile)) || molfile.name.compare(0, 1, "$") == 0)
+    if (!mdlfuzz::Writable(molfile, molfile.version == kMDLVersionV3000) || molfile.name.compare(0, 1, "$") == 0)
         return false;
     for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
         for (const MDLConnTab& member : rgroup.members)
-            if (member.version != molfile.version || !Writable(member))
+            if (member.version != molfile.version || !mdlfuzz::Writable(member, member.version == kMDLVersionV3000))
                 return false;
     return true;
 }
 
-qkDateTimeRec When()
+// A hydrogen of mass 2 or 3 read from "D" or "T" has no alias, but read back from the hydrogen
+// with a mass difference that the writer writes it gets its isotope label as alias, so such a
+// file's second write differs by design.
+bool GainsIsotopeAlias(const MDLConnTab& table)
 {
-    qkDateTimeRec when;
-    when.year = 2009;
-    when.month = 1;
-    when.day = 5;
-    return when;
+    return std::any_of(table.atoms.begin(), table.atoms.end(), [](const MDLConnTabAtom& atom) {
+        return atom.symbol == "H" && (atom.mass == 2 || atom.mass == 3) && (!atom.alias || atom.alias->empty());
+    });
+}
+
+bool GainsIsotopeAlias(const MDLMolFile& molfile)
+{
+    if (GainsIsotopeAlias(static_cast<const MDLConnTab&>(molfile)))
+        return true;
+    for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
+        for (const MDLConnTab& member : rgroup.members)
+            if (GainsIsotopeAlias(member))
+                return true;
+    return false;
 }
 
 // A table read from bytes outside printable ASCII (a control or high byte in an atom's symbol or
@@ -118,11 +113,11 @@ void CheckWritesBack(const MDLRxnFile& rxn)
                                                              : kMDLVersionV2000;
     for (const std::vector<MDLMolFile>* tables : {&rxn.reactants, &rxn.products})
         for (const MDLMolFile& table : *tables)
-            if (table.version != version || !Writable(table))
+            if (table.version != version || !Writable(table) || GainsIsotopeAlias(table))
                 return;
     for (const MDLConnTabRGroup& rgroup : rxn.rgroups)
         for (const MDLConnTab& member : rgroup.members)
-            if (member.version != version || !Writable(member))
+            if (member.version != version || !mdlfuzz::Writable(member, member.version == kMDLVersionV3000))
                 return;
     std::istringstream stream(first);
     const MDLRxnFile again(stream, true, '\n');
@@ -164,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool printable = std::all_of(text.begin(), text.end(), [](unsigned char c) {
                 return c == '\n' || c == '\r' || c == '\t' || (c >= 0x20 && c < 0x7F);
             });
-            CheckWritesBack(molfile, printable);
+            CheckWritesBack(molfile, printable && !GainsIsotopeAlias(molfile));
             Convert(molfile);
         }
     } catch (const ffTextError&) {

@@ -92,9 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writer.WriteMol("x\n\n\n  0  0  0  0  0  0  0  0  0  0999 V2000\nM  END\n");
     }
     writer.Terminate();
-    // What we write must read to its end without fault. Equal items are not required yet: a record
-    // whose molfile holds atom lines but no counts-consistent end can give its items back
-    // differently; until that is mended the unit tests judge equality.
-    ReadItems(out.str(), false);
+    Check(ReadItems(out.str(), false) == items);
     return 0;
 }

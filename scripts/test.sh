@@ -26,9 +26,22 @@ fi
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --preset default --parallel "$jobs" --label-regex '^locale$'
 print_skipped_tests build/default
 
-# Fuzz targets: sanitizer build of the fuzzers only, a fixed number of runs each, several at once.
-bash scripts/build.sh sanitize --target fuzz_all
+# The sanitizer build (clang, address and undefined-behaviour sanitizers): the fuzz targets, and
+# the unit tests of the libraries that read and write outside data (files, exchange trees) once
+# more, each test program in one process so the sanitizers start once per program.
+sanitized=(LibCommon/base/LibCommon_tests LibCommon/zvx/ZVX_tests LibCommon/filters/FileFilters_tests)
+bash scripts/build.sh sanitize --target fuzz_all "${sanitized[@]##*/}"
 python3 scripts/check_levels.py build/sanitize
+pids=()
+for program in "${sanitized[@]}"; do
+  (cd "build/sanitize/$(dirname "$program")" && "./$(basename "$program")" --gtest_brief=1) &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do
+  wait "$pid" || { echo "a sanitized unit test failed" >&2; exit 1; }
+done
+
+# Fuzz targets: a fixed number of runs each, several at once.
 run_fuzzer() {
   local fuzzer=$1 name corpus work log status=0
   name=$(basename "$fuzzer")
@@ -39,7 +52,7 @@ run_fuzzer() {
   [ -d "$corpus" ] && dirs+=("$corpus")
   # File readers try long inputs from the start, and any one input (their "hostile_" seeds among
   # them) that takes more than 10 s or 2 GB fails the run.
-  local readers=" AppView_rtf mdl_ctab mdl_molfile mdl_sd_file mdl_sketch read_any_file cml_reader xml_document_tree zvx_ml_parser zvx_document_storage zvt_reader generic_text smiles_parser "
+  local readers=" AppView_rtf AppPlatform_pict CompatImages_data mdl_ctab mdl_molfile mdl_sd_file mdl_sketch read_any_file cml_reader xml_document_tree zvx_ml_parser zvx_document_storage zvt_reader generic_text smiles_parser "
   local limits=()
   [[ $readers == *" ${name#fuzz_} "* ]] && limits=(-len_control=0 -timeout=10 -rss_limit_mb=2048)
   "$fuzzer" -runs="${FUZZ_RUNS:-20000}" -seed=1 -max_len=4096 "${limits[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?

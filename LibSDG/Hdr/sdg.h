@@ -329,6 +329,11 @@ public:
     void DefaultFrozenCFS(const vrSet& atoms, const vrSet& bonds, int only);  // sdg_defaultCFS.cpp
     void Assemble();  // sdg_assembly.cpp
     void Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable, bool quick);  // sdg_fixOverlap.cpp
+    // Chain bonds the repair left off length go back to it, their contacts cleared by turns and
+    // mirrors instead, when that leaves no more contacts (sdg_fixOverlapRelax.cpp).
+    void RelaxStretchedBonds();
+    // Atoms still crowded are pushed apart by a short descent, kept when fewer contacts remain.
+    void SpreadCrowdedAtoms();
     // The overlap potential between the placed atoms of the two sets (into *potential) and the
     // worst contact whose representative pair is not in tried (into out1 < out2 and *packet);
     // false when none is left or the time is up. Without out1: whether there is any contact.

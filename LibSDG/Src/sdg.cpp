@@ -438,8 +438,11 @@ void SDG::CleanFragment()
     }
 
     Assemble();
-    if (!(s_dbgFlags & kDbgNoOverlapFix) && m_timeout->FractionConsumed() < 0.9)
+    if (!(s_dbgFlags & kDbgNoOverlapFix) && m_timeout->FractionConsumed() < 0.9) {
         Fix_Overlap(-1, -1, m_asFrag_F, vrSet(m_nAtoms), false);
+        RelaxStretchedBonds();
+        SpreadCrowdedAtoms();
+    }
 
     pmm.RestoreRotation();
     FrgSubstitutentsTowardsBottom(m_atomsToPlace_F);

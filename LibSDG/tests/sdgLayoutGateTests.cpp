@@ -295,4 +295,25 @@ TEST_F(SdgLayoutGate, EveryMoleculeIsLaidOut)
     EXPECT_EQ(33, s.ours[1].molecules);
 }
 
+TEST_F(SdgLayoutGate, DrawsAtLeastAsWellAsTheReference)
+{
+    const Survey s = SurveyTheSet();
+    // The MDL records: no more molecules with a defect, no higher mean RMS, no more bonds off
+    // and no more stereo mismatches than the reference depiction.
+    EXPECT_LE(s.ours[0].withDefect, s.theirs[0].withDefect);
+    EXPECT_LE(s.ours[0].MeanRms(), s.theirs[0].MeanRms());
+    EXPECT_LE(s.ours[0].off5, s.theirs[0].off5);
+    EXPECT_LE(s.ours[0].stereoMismatches, s.theirs[0].stereoMismatches);
+    // The hard set: whatever the reference draws cleanly is drawn cleanly, and no total is higher.
+    for (const std::string& name : s.hardDefects)
+        EXPECT_NE(std::find(s.referenceHardDefects.begin(), s.referenceHardDefects.end(), name),
+                  s.referenceHardDefects.end())
+            << name << " has a defect the reference drawing does not";
+    EXPECT_LE(s.ours[1].close, s.theirs[1].close);
+    EXPECT_LE(s.ours[1].crossings, s.theirs[1].crossings);
+    EXPECT_LE(s.ours[1].onBond, s.theirs[1].onBond);
+    EXPECT_LE(s.ours[1].MeanRms(), s.theirs[1].MeanRms());
+    EXPECT_LE(s.ours[1].stereoMismatches, s.theirs[1].stereoMismatches);
+}
+
 }  // namespace

@@ -372,6 +372,42 @@ TEST_F(SdgOverlap, CrowdedCentresComeOutWithoutContacts)
     }
 }
 
+TEST_F(SdgOverlap, CrowdedPhenylCentresAreClearedWithoutStretchingBonds)
+{
+    // Phenyls crowded on one or two chain centres: the repair first clears them by stretching
+    // chain bonds, then puts those bonds back and turns or mirrors substituents instead.
+    const char* cases[] = {
+        "O=C(O)c1ccccc1-c1c2ccc(=O)c(Br)c-2oc2c(Br)c(O)ccc12", "c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1",
+        "c1ccc(C(NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1",           "CC(=O)C(Cc1ccccc1)(c1ccccc1)c1ccccc1",
+        "O=C(c1ccccc1)C(c1ccccc1)(c1ccccc1)c1ccccc1",
+    };
+    for (const char* smiles : cases) {
+        auto mol = Laid(smiles, kDeNovo);
+        for (int b = 0; b < mol->GetNB(); ++b) {
+            const vrBond* bond = mol->GetBond(b);
+            EXPECT_NEAR(kL, Distance(*mol, bond->GetAtom1(), bond->GetAtom2()), 0.05 * kL) << smiles << " bond " << b;
+        }
+        const vrSet atoms = mol->GetAdjInfo()->GetAtomsInFrag(0);
+        EXPECT_GT(NearestPair(*mol, atoms), 0.6) << smiles;
+        EXPECT_FALSE(AnyCrossing(*mol, atoms)) << smiles;
+    }
+}
+
+TEST_F(SdgOverlap, ContactsLeftInRingSystemsAreClearedByFlipsAndSpreading)
+{
+    // The cryptand's third bridge leaves each nitrogen outwards and crosses the outline; the
+    // taxane core leaves its gem-dimethyl on the bridge. Both come out without contacts.
+    for (const char* smiles :
+         {"C1COCCOCCN2CCOCCOCCN1CCOCCOCC2",
+          "CC1=C2[C@@]([C@]([C@H]([C@@H]3[C@]4([C@H](OC4)C[C@@H]([C@]3(C(=O)[C@@H]2OC(=O)C)C)O)OC(=O)"
+          "C)OC(=O)c5ccccc5)(C[C@@H]1OC(=O)[C@H](O)[C@@H](NC(=O)c6ccccc6)c7ccccc7)O)(C)C"}) {
+        auto mol = Laid(smiles, kDeNovo);
+        const vrSet atoms = mol->GetAdjInfo()->GetAtomsInFrag(0);
+        EXPECT_GT(NearestPair(*mol, atoms), 0.5) << smiles;
+        EXPECT_FALSE(AnyCrossing(*mol, atoms)) << smiles;
+    }
+}
+
 TEST_F(SdgOverlap, RepairOpensWhatAssemblyLeftCrowded)
 {
     // Three rings on one atom and six phenyls on two: assembly alone leaves atoms close.

@@ -251,7 +251,7 @@ bool CXmlNode::Store(std::ostream& stream, EOLIndex eolIndex) const
             stream << eol;
     }
     for (const CXmlNode* child : m_children)
-        child->Store(stream);
+        child->Store(stream, eolIndex);
     stream << "</" << qualified << '>' << eol;
     return true;
 }

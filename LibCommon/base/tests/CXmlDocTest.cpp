@@ -1,5 +1,6 @@
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,26 @@ TEST_F(XmlDocument, StoredLayout)
     CXmlDoc empty;
     empty.AddInstruction("xml", "v");
     EXPECT_EQ(Stored(empty, false), "<?xml v?>\n");
+}
+
+TEST_F(XmlDocument, NestedElementsEndWithTheLineEndAsked)
+{
+    CXmlDoc document;
+    document.AddInstruction("xml", "version=\"1.0\"");
+    CXmlNode* root = document.CreateRootNode("a");
+    CXmlNode* child = root->CreateChild("b");
+    child->m_comments.push_back("c");
+    child->CreateChild("d");
+    root->CreateChild("e")->m_text = "t";
+    for (const auto& [eol, text] :
+         std::vector<std::pair<EOLIndex, std::string>>{{kEOL_CRLF, "\r\n"}, {kEOL_CR, "\r"}}) {
+        std::ostringstream out;
+        ASSERT_TRUE(document.Store(out, eol));
+        std::string expected = "<?xml version=\"1.0\"?>|<a>|<b>|<!-- c -->|<d/>|</b>|<e>t</e>|</a>|";
+        for (std::size_t at = expected.find('|'); at != std::string::npos; at = expected.find('|', at + text.size()))
+            expected.replace(at, 1, text);
+        EXPECT_EQ(out.str(), expected) << text.size();
+    }
 }
 
 TEST_F(XmlDocument, Lookups)

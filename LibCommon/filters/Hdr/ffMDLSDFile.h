@@ -85,7 +85,8 @@ public:
     void WriteMol(const std::string& molfile);
     // One data item: nothing for an empty name or value or a name already written in this
     // record. Value lines longer than 200 characters are cut into pieces of 200 (the reader
-    // joins them again), and blank lines are written as ".". The value's line breaks may be
+    // joins them again; a line with a piece that would not read back goes on uncut from the piece
+    // before), and blank lines are written as ".". The value's line breaks may be
     // CR LF, CR or LF; each is written as the writer's line end.
     void WriteData(const std::string& name, std::string value, const int* number = nullptr);
     // "$$$$" once anything was written.

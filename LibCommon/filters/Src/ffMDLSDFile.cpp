@@ -1,8 +1,9 @@
 // SD files: the reader (one molecule, data item, record end or stray line per call) and the
 // writer of records and data items.
+#include <algorithm>
 #include <cctype>
-#include <exception>
 #include <ios>
+#include <stdexcept>
 
 #include "ZVXObject.h"
 #include "ffMDLSDFile.h"
@@ -39,6 +40,25 @@ bool IsBlankLine(const std::string& line, std::size_t begin, std::size_t end)
         if (!std::isspace(static_cast<unsigned char>(line[i])))
             return false;
     return true;
+}
+
+// Whether the reader gives a piece of a cut value line back as it is: a blank piece would end
+// the item and a piece "." would read as an empty line.
+bool PieceReadsBack(const std::string& value, std::size_t begin, std::size_t end)
+{
+    const std::string piece = value.substr(begin, end - begin);
+    return !IsEmptyOrAllBlanks(piece) && piece != ".";
+}
+
+// Where a value line longer than a piece stops being cut: at its end, unless one of its pieces
+// would not read back; then the line goes on uncut from the piece before that one (or from its
+// start), which the reader takes whole and never as blank.
+std::size_t UncutFrom(const std::string& value, std::size_t begin, std::size_t end)
+{
+    for (std::size_t piece = begin; piece < end; piece += kSDPieceLength)
+        if (!PieceReadsBack(value, piece, std::min(piece + kSDPieceLength, end)))
+            return piece == begin ? begin : piece - kSDPieceLength;
+    return end;
 }
 
 // Where the next line break (CR LF, CR or LF) starts at or after from, and how long it is.
@@ -91,19 +111,11 @@ std::string& MDLSDFileReader::NextLine()
 
 int MDLSDFileReader::ReadNext()
 {
-    try {
-        if (mState == 0)
-            return ReadMol();
-        if (mState >= 1 && mState <= 3)
-            return ReadData();
-        return kEnd;
-    } catch (...) {
-        if (AtEnd(mStream)) {
-            mState = kEnd;
-            return kEnd;
-        }
-        throw;
-    }
+    if (mState == 0)
+        return ReadMol();
+    if (mState >= 1 && mState <= 3)
+        return ReadData();
+    return kEnd;
 }
 
 int MDLSDFileReader::ReadMol()
@@ -126,7 +138,9 @@ int MDLSDFileReader::ReadMol()
             mState = kEnd;
             return kEnd;
         }
-    } catch (...) {
+    } catch (const std::runtime_error&) {
+        // The table reader's errors: ffTextError, and the std::runtime_error of its code tables
+        // and lists for a code or list it does not know.
         ResetAfterFailure(recordStart);
         failed = true;
     }
@@ -139,29 +153,24 @@ int MDLSDFileReader::ReadMol()
 
     // A failed molecule, or a record without one whose first line is a data header: read its
     // first line again as data.
-    try {
-        const std::streamoff here = Position();
-        const int state = mState;
-        SeekTo(recordStart);
-        mState = kMolecule;
-        const int code = ReadData();
-        if (code == kDataItem) {
-            mMolFile.reset();
-            return kDataItem;
-        }
-        // Nothing but blank lines was left: that is the end, not a failed record.
-        if (failed && code == kEnd)
-            return kEnd;
-        SeekTo(here);
-        mState = state;
-        if (failed)
-            return kSkipped;
-        mState = kMolecule;
-        return kMolecule;
-    } catch (...) {
-        ResetAfterFailure(recordStart);
-        return kSkipped;
+    const std::streamoff here = Position();
+    const int state = mState;
+    SeekTo(recordStart);
+    mState = kMolecule;
+    const int code = ReadData();
+    if (code == kDataItem) {
+        mMolFile.reset();
+        return kDataItem;
     }
+    // Nothing but blank lines was left: that is the end, not a failed record.
+    if (failed && code == kEnd)
+        return kEnd;
+    SeekTo(here);
+    mState = state;
+    if (failed)
+        return kSkipped;
+    mState = kMolecule;
+    return kMolecule;
 }
 
 void MDLSDFileReader::ResetAfterFailure(std::streamoff recordStart)
@@ -310,34 +319,38 @@ void MDLSDFileWriter::WriteData(const std::string& name, std::string value, cons
         mStream << " (" << qk::NumToStr(*number) << ')';
     mStream << mEOL;
 
-    // The value's lines, each cut into pieces of 200 characters. An empty or blank line is
-    // written "." (a blank line would end the item), and so is the empty line after a break
-    // that ends the value, which would otherwise be lost.
+    // The value's lines, each cut into pieces of 200 characters. An empty or blank line followed
+    // by a break is written "." (a blank line would end the item), and so is the empty last line
+    // after a break that ends the value, which would otherwise be lost. A line that ends with a
+    // full piece and is followed by another is ended by a "." too, since the reader joins a full
+    // piece to the next line.
     std::size_t begin = 0;
-    bool endsWithBreak = false;
-    while (begin < value.size()) {
+    while (true) {
         std::size_t breakLength = 0;
         const std::size_t at = FindBreak(value, begin, breakLength);
-        if (at == std::string::npos && value.size() - begin <= kSDPieceLength)
-            break;
-        if (at == std::string::npos || at - begin >= kSDPieceLength) {
-            mStream.write(value.data() + begin, static_cast<std::streamsize>(kSDPieceLength));
-            mStream << mEOL;
-            begin += kSDPieceLength;
-            continue;
+        const bool last = at == std::string::npos;
+        const std::size_t end = last ? value.size() : at;
+        std::size_t lastPiece = 0;
+        if (last ? begin == end : IsBlankLine(value, begin, end)) {
+            mStream << '.' << mEOL;
+        } else {
+            const std::size_t uncut = end - begin > kSDPieceLength ? UncutFrom(value, begin, end) : end;
+            std::size_t piece = begin;
+            for (; piece + kSDPieceLength <= uncut; piece += kSDPieceLength) {
+                mStream.write(value.data() + piece, static_cast<std::streamsize>(kSDPieceLength)) << mEOL;
+                lastPiece = kSDPieceLength;
+            }
+            if (piece < end) {
+                mStream.write(value.data() + piece, static_cast<std::streamsize>(end - piece)) << mEOL;
+                lastPiece = end - piece;
+            }
+            if (!last && lastPiece == kSDPieceLength)
+                mStream << '.' << mEOL;
         }
-        if (IsBlankLine(value, begin, at))
-            mStream << '.';
-        else
-            mStream.write(value.data() + begin, static_cast<std::streamsize>(at - begin));
-        mStream << mEOL;
+        if (last)
+            break;
         begin = at + breakLength;
-        endsWithBreak = begin == value.size();
     }
-    if (begin < value.size())
-        mStream.write(value.data() + begin, static_cast<std::streamsize>(value.size() - begin)) << mEOL;
-    else if (endsWithBreak)
-        mStream << '.' << mEOL;
     mStream << mEOL;
 
     mState = 2;

@@ -343,6 +343,13 @@ TEST_F(SDFile, WriterCases)
          ">  <A>\n" + x450.substr(0, 200) + "\n\n"},
         {"250 then x", [&](MDLSDFileWriter& w) { w.WriteData("A", x450.substr(0, 250) + "\nx"); },
          ">  <A>\n" + x450.substr(0, 200) + "\n" + x450.substr(0, 50) + "\nx\n\n"},
+        // A piece "." would read as an empty line and a blank piece would end the item: the line
+        // goes on uncut from the piece before.
+        {"last piece \".\"", [&](MDLSDFileWriter& w) { w.WriteData("A", x450.substr(0, 400) + ".\nx"); },
+         ">  <A>\n" + x450.substr(0, 200) + "\n" + x450.substr(0, 200) + ".\nx\n\n"},
+        {"blank piece",
+         [&](MDLSDFileWriter& w) { w.WriteData("A", x450.substr(0, 200) + std::string(200, ' ') + "p"); },
+         ">  <A>\n" + x450.substr(0, 200) + std::string(200, ' ') + "p\n\n"},
         {"blank line", [](MDLSDFileWriter& w) { w.WriteData("A", "a\n  \nb"); }, ">  <A>\na\n.\nb\n\n"},
         {"trailing blanks", [](MDLSDFileWriter& w) { w.WriteData("A", "a\n  "); }, ">  <A>\na\n  \n\n"},
         {"trailing break", [](MDLSDFileWriter& w) { w.WriteData("A", "a\n"); }, ">  <A>\na\n.\n\n"},
@@ -375,6 +382,10 @@ TEST_F(SDFile, WrittenItemsReadBackUnderEachLineEnd)
         std::string(200, 'y') + "\n",
         "\n\n",
         std::string(400, 'r') + "\n\nend",
+        std::string(200, 'p') + " \nz",
+        std::string(200, 'p') + ".",
+        std::string(200, 'p') + std::string(200, ' ') + "p\n" + std::string(200, ' ') + "p",
+        std::string(400, 'p') + "\t",
     };
     for (const EOLIndex eol : {kEOL_LF, kEOL_CR, kEOL_CRLF}) {
         const std::string e = eol == kEOL_CR ? "\r" : eol == kEOL_CRLF ? "\r\n" : "\n";

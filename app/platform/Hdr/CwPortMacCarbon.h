@@ -14,8 +14,13 @@
 
 #include "CwPortBase.h"
 
+#include "compatImages.h"
 #include "compatQuartz.h"
 #include "compatQuickDraw.h"
+
+#include <memory>
+
+struct QDPicture;
 
 class CwPortMacCarbon : public CwPortBase {
 public:
@@ -167,6 +172,16 @@ public:
     LongPoint GlobalToCurPoint(const ShortPoint& point) override;
     LongRect GlobalToCurRect(const ShortRect& rect) override;
     bool GetPointColor(LongPoint point, ZVColor& color, const std::vector<ZVColor>& colors) override;
+
+    // ---- pictures: each draws in pixels into the rectangle, turned about its centre by the
+    // angle in radians; nothing without a context ----
+    void RenderNativeImage(compat::CGImageRef image, const compat::Rect& rect, double angle);
+    // Page 1, scaled from its media box into the rectangle.
+    void RenderPDFDocument(compat::CGPDFDocumentRef document, const compat::Rect& rect, double angle);
+    // Legacy pictures are not rendered here: a hairline frame of the rectangle stands for one.
+    void RenderQDPicture(const std::shared_ptr<const QDPicture>& picture, const compat::Rect& rect, double angle);
+    // Whether text and images are flipped to stand upright (the port's contexts are y-down).
+    virtual bool NeedsToFlipTextAndImages() { return true; }
 
     // ---- non-virtual ----
     // The pen size times the scale factor when the port has a non-zero scale factor.

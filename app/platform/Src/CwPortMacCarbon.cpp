@@ -1,5 +1,6 @@
 #include "CwPortMacCarbon.h"
 
+#include "CwPict.h"
 #include "CwPoly.h"
 #include "CwScrollbar.h"
 #include "PortGuards.h"
@@ -1019,6 +1020,74 @@ int CwPortMacCarbon::PopUpMenuSelect(GUIVisitor*, std::string&, LongPoint&, shor
     throw NotBuilt("CwPortMacCarbon::PopUpMenuSelect");
 }
 void CwPortMacCarbon::BannerRect(const LongRect&, bool) { throw NotBuilt("CwPortMacCarbon::BannerRect"); }
+
+// ---- pictures ----
+
+namespace {
+
+struct RectGeometry {
+    double cx, cy, width, height;
+};
+
+RectGeometry Geometry(const compat::Rect& r)
+{
+    return RectGeometry{(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0, static_cast<double>(r.right - r.left),
+                        static_cast<double>(r.bottom - r.top)};
+}
+
+}  // namespace
+
+void CwPortMacCarbon::RenderNativeImage(CGImageRef image, const compat::Rect& rect, double angle)
+{
+    if (!image || CGImageGetWidth(image) == 0 || CGImageGetHeight(image) == 0)
+        return;
+    StQuartzContext guard(this);
+    CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, false);
+    if (!c)
+        return;
+    const RectGeometry g = Geometry(rect);
+    CGContextTranslateCTM(c, g.cx, g.cy);
+    CGContextRotateCTM(c, angle);
+    if (NeedsToFlipTextAndImages())
+        CGContextScaleCTM(c, 1, -1);
+    CGContextDrawImage(c, CGRectMake(-g.width / 2, -g.height / 2, g.width, g.height), image);
+}
+
+void CwPortMacCarbon::RenderPDFDocument(CGPDFDocumentRef document, const compat::Rect& rect, double angle)
+{
+    const CGRect box = CGPDFDocumentGetMediaBox(document, 1);
+    const RectGeometry g = Geometry(rect);
+    if (!(box.size.width > 0) || !(box.size.height > 0) || g.width == 0 || g.height == 0)
+        return;
+    StQuartzContext guard(this);
+    CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, false);
+    if (!c)
+        return;
+    CGContextTranslateCTM(c, g.cx, g.cy);
+    CGContextScaleCTM(c, g.width / box.size.width, g.height / box.size.height);
+    CGContextRotateCTM(c, angle);
+    if (NeedsToFlipTextAndImages())
+        CGContextScaleCTM(c, 1, -1);
+    CGContextTranslateCTM(c, -box.size.width / 2 - box.origin.x, -box.size.height / 2 - box.origin.y);
+    CGContextDrawPDFPage(c, document, 1);
+}
+
+void CwPortMacCarbon::RenderQDPicture(const std::shared_ptr<const QDPicture>& picture, const compat::Rect& rect,
+                                      double angle)
+{
+    if (!picture || !(picture->hRes > 0) || !(picture->vRes > 0))
+        return;
+    StQuartzContext guard(this);
+    CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, false);
+    if (!c)
+        return;
+    const RectGeometry g = Geometry(rect);
+    CGContextTranslateCTM(c, g.cx, g.cy);
+    CGContextRotateCTM(c, NeedsToFlipTextAndImages() ? angle : -angle);
+    CGContextSetRGBStrokeColor(c, 0.5, 0.5, 0.5, 1);
+    CGContextSetLineWidth(c, 1);
+    CGContextStrokeRect(c, CGRectMake(-g.width / 2 + 0.5, -g.height / 2 + 0.5, g.width - 1, g.height - 1));
+}
 
 // ---- picture comments: this port records no pictures ----
 

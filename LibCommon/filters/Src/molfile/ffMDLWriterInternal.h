@@ -25,8 +25,19 @@ std::vector<const ZVXObject*> ChildrenOfType(const ZVXObject* container, std::ui
 // The next free R-group number, after every named group's and every one in the list, with the
 // list grown so that position holds a record of that number (position 0 stays empty).
 int NewRGroupNumber(const MDLIdNumbers& altGroupNumbers, std::vector<MDLConnTabRGroup>& rgroups);
-// The brackets, 3D features and data S-groups of a page.
-void ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bondNumbers);
+// The first page of a tree (null for none), the tree as a document (null when it is not one)
+// and whether that document hides atom numbers.
+struct TreePage {
+    const ZVXObject* page = nullptr;
+    const ZVXDocument* document = nullptr;
+    bool hideAtomNumbers = false;
+};
+TreePage FirstPageOf(const ZVXObject* tree);
+// The chemical properties among the page's children.
+MDLPropertyList PropertiesOf(const ZVXObject* page);
+// The brackets, 3D features and data S-groups of a page; componentCheck as for ReadBrackets.
+void ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bondNumbers,
+                    const MDLPropertyList& properties, bool componentCheck);
 
 // Text output. Every writer takes its line end as text (EOLText of the caller's setting).
 // Integers right-aligned in 3 columns, texts right-aligned in width columns, F10.4 numbers;
@@ -34,6 +45,9 @@ void ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bond
 std::string I3(int value);
 std::string Right(const std::string& text, std::size_t width);
 std::string F10_4(double value);
+// The text with each line break (CR LF, CR or LF) replaced, since a break would end the line
+// the text is written in.
+std::string NoBreaks(const std::string& text, const char* replacement = " ");
 // The data display line of "M  SDD" and of the V3000 FIELDDISP value.
 std::string DisplayLine(const MDLConnTabSGroup& group);
 // The MDL symbols of the elements, leaving out those that have none.

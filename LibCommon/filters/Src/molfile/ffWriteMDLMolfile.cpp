@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../ffMDLSGroupContext.h"
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXGroupOrFragment.h"
@@ -25,6 +26,21 @@
 #include "qkPeriodicTable.h"
 
 namespace mdlwrite {
+
+TreePage FirstPageOf(const ZVXObject* tree)
+{
+    TreePage found;
+    if (tree == nullptr)
+        return found;
+    const ZVXObjectsRange pages = tree->ContainedObjects(ZVXDatumID(ZVXPage::kTag));
+    if (pages.empty())
+        return found;
+    found.page = pages.begin()->second;
+    found.document = dynamic_cast<const ZVXDocument*>(tree);
+    found.hideAtomNumbers = found.document != nullptr && found.document->settings.showAtomNumber.present &&
+        !found.document->settings.showAtomNumber.value;
+    return found;
+}
 
 const ZVXDocument* DocumentOf(const ZVXObject* object)
 {
@@ -143,17 +159,12 @@ int mdlwrite::NewRGroupNumber(const MDLIdNumbers& altGroupNumbers, std::vector<M
 MDLMolFile::MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when)
     : MDLConnTab(true)
 {
-    const ZVXObject* page = nullptr;
-    if (tree != nullptr) {
-        const ZVXObjectsRange pages = tree->ContainedObjects(ZVXDatumID(ZVXPage::kTag));
-        if (!pages.empty())
-            page = pages.begin()->second;
-    }
+    const TreePage first = FirstPageOf(tree);
+    const ZVXObject* page = first.page;
     if (page == nullptr)
         return;
-    const auto* document = dynamic_cast<const ZVXDocument*>(tree);
-    const bool hideAtomNumbers =
-        document != nullptr && document->settings.showAtomNumber.present && !document->settings.showAtomNumber.value;
+    const ZVXDocument* document = first.document;
+    const bool hideAtomNumbers = first.hideAtomNumbers;
 
     MDLIdNumbers bondNumbers;
     MDLIdAtomSets crossingAtoms;
@@ -174,7 +185,7 @@ MDLMolFile::MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when)
 
     ReadAltGroups(page, altGroupNumbers, hideAtomNumbers);
     ReconnectBondsBetweenSGroups(bondNumbers, crossingAtoms);
-    ReadPageExtras(*this, page, bondNumbers);
+    ReadPageExtras(*this, page, bondNumbers, PropertiesOf(page), false);
     CleanRacRelCollectionNames();
     Rescale(tree);
     if (document != nullptr)
@@ -197,22 +208,8 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
         group.externalIndex = static_cast<int>(sgroups.size()) + 1;
         std::string plain;
         group.subscript = GetNodesTextWithSuperSubFormatting(labelNode, &plain, true);
-        switch (labelNode->ExternalConnectionType) {
-        case kZVXExternalConnectionType_Peptide:
-            group.sgroupClass = !plain.empty() && plain[0] >= 'a' && plain[0] <= 'z' ? "dAA" : "AA";
-            break;
-        case kZVXExternalConnectionType_DNA:
-            group.sgroupClass = "DNA";
-            break;
-        case kZVXExternalConnectionType_RNA:
-            group.sgroupClass = "RNA";
-            break;
-        case kZVXExternalConnectionType_Terminus:
-            group.sgroupClass = "LGRP";
-            break;
-        default:
-            break;
-        }
+        if (const char* context = mdlcontext::ResidueContext(labelNode->ExternalConnectionType, plain))
+            group.sgroupClass = context;
     }
 
     // 3. Offset that centres the attachment atoms on the label.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../ffMDLSGroupContext.h"
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
 #include "ZVXChemicalProperty.h"
@@ -24,26 +25,6 @@
 using namespace mdlwrite;
 
 namespace {
-
-// Line breaks would end the property line they are written in: each CR LF, CR or LF becomes
-// one blank.
-std::string OneLine(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out += ' ';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else if (text[i] == '\n') {
-            out += ' ';
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 struct UsageRow {
     ZVXBracketUsage usage;
@@ -346,13 +327,19 @@ private:
 
 }  // namespace
 
-void mdlwrite::ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bondNumbers)
+MDLPropertyList mdlwrite::PropertiesOf(const ZVXObject* page)
 {
     MDLPropertyList properties;
     for (const auto& [tag, child] : page->Children())
         if (const auto* property = dynamic_cast<const ZVXChemicalProperty*>(child))
             properties.push_back(property);
-    table.ReadBrackets(page, bondNumbers, properties, false);
+    return properties;
+}
+
+void mdlwrite::ReadPageExtras(MDLMolFile& table, const ZVXObject* page, MDLIdNumbers& bondNumbers,
+                              const MDLPropertyList& properties, bool componentCheck)
+{
+    table.ReadBrackets(page, bondNumbers, properties, componentCheck);
     table.Read3DFeatures(page);
     table.ReadDataSGroups(page, bondNumbers, properties);
 }
@@ -462,7 +449,7 @@ void MDLConnTab::ReadBracket(const ZVXObject* object, const ZVXBracketedGroup* g
     }
 
     if (usage == kZVXBracketUsage_SRU) {
-        sgroup.subscript = OneLine(group->SRULabel);
+        sgroup.subscript = NoBreaks(group->SRULabel);
     } else if (usage == kZVXBracketUsage_MultipleGroup) {
         std::ostringstream count;
         count.imbue(std::locale::classic());
@@ -548,22 +535,9 @@ void MDLConnTab::ReadDataSGroups(const ZVXObject* object, MDLIdNumbers& bondNumb
                 const ZVXObject* found = object->FindByIDRecursive(id);
                 const auto* fragment =
                     found != nullptr ? dynamic_cast<const ZVXFragment*>(found->GetParent()) : nullptr;
-                if (fragment != nullptr) {
-                    switch (fragment->SequenceType) {
-                    case kZVXSeqType_RNA:
-                        residue.sgroupClass = "RNA";
-                        break;
-                    case kZVXSeqType_DNA:
-                        residue.sgroupClass = "DNA";
-                        break;
-                    case kZVXSeqType_Peptide1:
-                    case kZVXSeqType_Peptide3:
-                        residue.sgroupClass = !display.empty() && display[0] >= 'a' && display[0] <= 'z' ? "dAA" : "AA";
-                        break;
-                    default:
-                        break;
-                    }
-                }
+                if (fragment != nullptr)
+                    if (const char* context = mdlcontext::SequenceContext(fragment->SequenceType, display))
+                        residue.sgroupClass = context;
                 if (residue.sgroupClass.empty())
                     break;
             }
@@ -577,7 +551,7 @@ void MDLConnTab::ReadDataSGroups(const ZVXObject* object, MDLIdNumbers& bondNumb
         if (residue.bonds.size() == 1)
             residue.sgroupClass = "LGRP";
         if (!residue.sgroupClass.empty() && text != nullptr) {
-            residue.subscript = OneLine(display);
+            residue.subscript = NoBreaks(display);
             sgroups.push_back(std::move(residue));
         }
     }
@@ -586,8 +560,8 @@ void MDLConnTab::ReadDataSGroups(const ZVXObject* object, MDLIdNumbers& bondNumb
 void MDLConnTab::ReadDataSGroup(MDLConnTabSGroup& group, const ZVXChemicalProperty* property, const ZVXText* text) const
 {
     group.type = kSGroupData;
-    group.fieldName = property != nullptr ? OneLine(property->Name) : std::string();
-    std::string s = text != nullptr ? OneLine(text->text.Text()) : std::string();
+    group.fieldName = property != nullptr ? NoBreaks(property->Name) : std::string();
+    std::string s = text != nullptr ? NoBreaks(text->text.Text()) : std::string();
     qk::str_trimLeft(s, " \t");
     std::string op;
     std::string value = s;

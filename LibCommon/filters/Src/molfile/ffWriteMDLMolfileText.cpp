@@ -31,20 +31,25 @@ constexpr int kQuery = 0x40;
 constexpr int kCFWLines = 0x80;
 constexpr int kNoHydrogenCount = 0x100;
 
-std::string NoBreaks(const std::string& text, const char* replacement)
+// An atom list as V2000 writes it: its first five elements that have an MDL symbol.
+struct WrittenList {
+    std::vector<int> elements;
+    std::vector<std::string> symbols;
+};
+
+WrittenList WrittenListOf(const std::vector<int>& atomList)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += replacement;
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out += text[i];
-        }
+    WrittenList list;
+    for (int element : atomList) {
+        if (list.elements.size() == 5)
+            break;
+        std::string symbol = MDLAtomicNumberToSymbol(element);
+        if (symbol.empty() || symbol == "?")
+            continue;
+        list.elements.push_back(element);
+        list.symbols.push_back(std::move(symbol));
     }
-    return out;
+    return list;
 }
 
 std::string Left(const std::string& text, std::size_t width)
@@ -170,7 +175,7 @@ void SGroupLines(std::string& out, const MDLConnTab& table, const std::string& e
             out += "M  SDD " + sss + " " + DisplayLine(group) + eol;
         for (std::size_t piece = 0; piece < group.fieldData.size(); ++piece)
             out += (piece + 1 < group.fieldData.size() ? "M  SCD " : "M  SED ") + sss + " " +
-                NoBreaks(group.fieldData[piece], " ") + eol;
+                NoBreaks(group.fieldData[piece]) + eol;
         if (group.componentNumber != 0)
             out += "M  SNC  1 " + sss + " " + I3(group.componentNumber) + eol;
     }
@@ -189,9 +194,9 @@ void FeatureLines(std::string& out, const MDLConnTab& table, const std::string& 
         out += "M  $3D" + I3(feature.type) + I3(feature.color);
         // The name and the comment in their own columns (from 13 and from 46), so that they
         // read back apart and whole.
-        const std::string name = NoBreaks(feature.name, " ").substr(0, 32);
+        const std::string name = NoBreaks(feature.name).substr(0, 32);
         if (!feature.text.empty())
-            out += " " + Left(name, 32) + " " + NoBreaks(feature.text, " ").substr(0, 32);
+            out += " " + Left(name, 32) + " " + NoBreaks(feature.text).substr(0, 32);
         else if (!name.empty())
             out += " " + name;
         out += eol;
@@ -311,6 +316,22 @@ std::string DisplayLine(const MDLConnTabSGroup& group)
     return line;
 }
 
+std::string NoBreaks(const std::string& text, const char* replacement)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += replacement;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> MDLSymbols(const std::vector<int>& elements)
 {
     std::vector<std::string> symbols;
@@ -330,10 +351,15 @@ std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol
     const bool mapping = (flags & kMapping) != 0;
 
     // The atom-list and S-text counts announce the lines that follow, so they count those.
+    std::vector<WrittenList> lists;
     int listLines = 0;
-    if (query)
-        for (const MDLConnTabAtom& atom : table.atoms)
-            listLines += atom.atomList && !MDLSymbols(*atom.atomList).empty() ? 1 : 0;
+    if (query) {
+        lists.reserve(table.atoms.size());
+        for (const MDLConnTabAtom& atom : table.atoms) {
+            lists.push_back(atom.atomList ? WrittenListOf(*atom.atomList) : WrittenList());
+            listLines += lists.back().elements.empty() ? 0 : 1;
+        }
+    }
     std::string counts = I3(table.atomCount) + I3(table.bondCount) + I3(listLines) + "  0" + I3(table.chiral ? 1 : 0) +
         I3(static_cast<int>(table.stexts.size()));
     if (table.componentCount != 0)
@@ -374,25 +400,15 @@ std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol
         atomBlock += eol;
 
         std::string alsLine;
-        if (query && atom.atomList && !MDLSymbols(*atom.atomList).empty()) {
-            std::vector<int> written;
-            std::vector<std::string> symbols;
-            for (int element : *atom.atomList) {
-                if (written.size() == 5)
-                    break;
-                std::string symbol = MDLAtomicNumberToSymbol(element);
-                if (symbol.empty() || symbol == "?")
-                    continue;
-                written.push_back(element);
-                symbols.push_back(std::move(symbol));
-            }
-            const int count = static_cast<int>(written.size());
+        if (query && !lists[index].elements.empty()) {
+            const WrittenList& list = lists[index];
+            const int count = static_cast<int>(list.elements.size());
             listBlock += I3(n) + (atom.atomListNot ? " T    " : " F    ") + std::to_string(count);
-            for (int element : written)
+            for (int element : list.elements)
                 listBlock += Right(std::to_string(element), 4);
             listBlock += eol;
             alsLine = "M  ALS " + I3(n) + I3(count) + (atom.atomListNot ? " T " : " F ");
-            for (const std::string& symbol : symbols)
+            for (const std::string& symbol : list.symbols)
                 alsLine += Left(symbol, 4);
             alsLine += eol;
         }
@@ -415,7 +431,7 @@ std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol
         if (atom.alias && !atom.alias->empty())
             atomLines += "A  " + I3(n) + eol + NoBreaks(*atom.alias, ";") + eol;
         if (atom.value && !atom.value->empty())
-            atomLines += "V  " + I3(n) + " " + NoBreaks(*atom.value, " ") + eol;
+            atomLines += "V  " + I3(n) + " " + NoBreaks(*atom.value) + eol;
         if (query && atom.linkMax > 1)
             atomLines += "M  LIN  1 " + I3(n) + " " + I3(atom.linkMax) + " " + I3(atom.linkOuter1) + " " +
                 I3(atom.linkOuter2) + eol;
@@ -475,12 +491,12 @@ std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol
     }
 
     for (const MDLConnTabSText& stext : table.stexts)
-        stextBlock += F10_4(stext.x) + F10_4(stext.y) + eol + NoBreaks(stext.text, " ") + eol;
+        stextBlock += F10_4(stext.x) + F10_4(stext.y) + eol + NoBreaks(stext.text) + eol;
 
     std::string mSection = atomLines;
     for (const MDLConnTabRGroupLogic& logic : table.rgroupLogic)
         mSection += "M  LOG  1 " + I3(logic.rgroup) + " " + I3(logic.thenRgroup) + (logic.restH ? "   1" : "   0") +
-            " " + NoBreaks(logic.occurrence, " ") + eol;
+            " " + NoBreaks(logic.occurrence) + eol;
     if ((flags & kSGroupLines) != 0)
         SGroupLines(mSection, table, eol);
     if ((flags & k3DLines) != 0)
@@ -496,7 +512,7 @@ std::string V2000Text(const MDLConnTab& table, int flags, const std::string& eol
 std::string HeaderLines(const std::string& name, const std::string& programLine, const std::string& comment,
                         const std::string& eol)
 {
-    return NoBreaks(name, " ") + eol + NoBreaks(programLine, " ") + eol + NoBreaks(comment, " ") + eol;
+    return NoBreaks(name) + eol + NoBreaks(programLine) + eol + NoBreaks(comment) + eol;
 }
 
 std::string RGroupText(const MDLConnTabRGroup& rgroup, int flags, const std::string& eol)

@@ -34,6 +34,23 @@ std::string General6(double value)
 
 std::string N(int value) { return std::to_string(value); }
 
+// The value in quotes, inner quotes doubled and line breaks (which would end the line early)
+// written as blanks.
+std::string QuotedV3000(const std::string& value)
+{
+    std::string quoted = "\"";
+    for (const char c : value) {
+        if (c == '\r' || c == '\n')
+            quoted += ' ';
+        else if (c == '"')
+            quoted += "\"\"";
+        else
+            quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
 template <class Set>
 void WriteOneSet(std::string& line, const char* key, const Set& set)
 {
@@ -210,12 +227,9 @@ std::string SGroupLine(const MDLConnTabSGroup& group)
 
 std::string FeatureLine(const MDLConnTab3DFeature& feature, int position, int atomRecords)
 {
-    // The name is always quoted, inner quotes doubled so that it reads back whole.
-    std::string name;
-    for (const char c : feature.name)
-        name += c == '"' ? std::string("\"\"") : c == '\r' || c == '\n' ? std::string(" ") : std::string(1, c);
-    std::string line = N(position) + " " + N(feature.type) + " " + N(feature.color) + " \"" + name + "\" " +
-        General6(feature.value1) + " " + General6(feature.value2);
+    // The name is always quoted, so that it reads back whole.
+    std::string line = N(position) + " " + N(feature.type) + " " + N(feature.color) + " " + QuotedV3000(feature.name) +
+        " " + General6(feature.value1) + " " + General6(feature.value2);
     const std::vector<int>& basis = feature.basis;
     if (!basis.empty()) {
         if (feature.type == -16) {
@@ -264,15 +278,7 @@ void AddV3000String(std::string& line, const std::string& value)
         line += value;
         return;
     }
-    line += '"';
-    for (const char c : value) {
-        // A line break inside a value would end the line early.
-        if (c == '\r' || c == '\n')
-            line += ' ';
-        else
-            line += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
-    line += '"';
+    line += QuotedV3000(value);
 }
 
 void AddV3000Line(std::string& out, std::string content, const std::string& eol)

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ZVXChemicalProperty.h"
 #include "ZVXDocument.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXNamedAlternativeGroup.h"
-#include "ZVXPage.h"
 #include "ZVXReactionStep.h"
 #include "ffMDL.h"
 #include "ffMDLWriterInternal.h"
@@ -40,17 +38,12 @@ std::vector<const ZVXObject*> FragmentsOf(const ZVXObject* object)
 MDLRxnFile::MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when)
     : MDLRxnFile()
 {
-    const ZVXObject* page = nullptr;
-    if (tree != nullptr) {
-        const ZVXObjectsRange pages = tree->ContainedObjects(ZVXDatumID(ZVXPage::kTag));
-        if (!pages.empty())
-            page = pages.begin()->second;
-    }
+    const TreePage first = FirstPageOf(tree);
+    const ZVXObject* page = first.page;
     if (page == nullptr)
         return;
-    const auto* document = dynamic_cast<const ZVXDocument*>(tree);
-    const bool hideAtomNumbers =
-        document != nullptr && document->settings.showAtomNumber.present && !document->settings.showAtomNumber.value;
+    const ZVXDocument* document = first.document;
+    const bool hideAtomNumbers = first.hideAtomNumbers;
     if (document != nullptr) {
         name = document->name.Text();
         comment = document->comment.Text();
@@ -85,10 +78,7 @@ MDLRxnFile::MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when)
     reactantCount = static_cast<int>(reactantIDs.size());
     productCount = static_cast<int>(productIDs.size());
 
-    MDLPropertyList properties;
-    for (const auto& [tag, child] : page->Children())
-        if (const auto* property = dynamic_cast<const ZVXChemicalProperty*>(child))
-            properties.push_back(property);
+    const MDLPropertyList properties = PropertiesOf(page);
     MDLIdNumbers altGroupNumbers;
     ReadAltGroups(page, altGroupNumbers, hideAtomNumbers);
 
@@ -107,9 +97,7 @@ MDLRxnFile::MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when)
             table.ReadFragment(fragment, bondNumbers, crossingAtoms, altGroupNumbers, &table.rgroups, nullptr,
                                hideAtomNumbers);
         table.ReconnectBondsBetweenSGroups(bondNumbers, crossingAtoms);
-        table.ReadBrackets(page, bondNumbers, properties, true);
-        table.Read3DFeatures(page);
-        table.ReadDataSGroups(page, bondNumbers, properties);
+        ReadPageExtras(table, page, bondNumbers, properties, true);
         table.CleanRacRelCollectionNames();
         table.Rescale(tree);
         for (const auto& [nodeID, atom] : table.objectAtoms) {
@@ -141,8 +129,6 @@ void MDLRxnFile::ReadAltGroups(const ZVXObject* page, MDLIdNumbers& altGroupNumb
         if (group == nullptr || (group->Valence != 1 && group->Valence != 2))
             continue;
         MDLConnTabRGroup read(group, altGroupNumbers, &rgroups, hideAtomNumbers);
-        if (rgroups.size() < static_cast<std::size_t>(n) + 1)
-            rgroups.resize(static_cast<std::size_t>(n) + 1);
         read.number = n;
         rgroups[static_cast<std::size_t>(n)] = std::move(read);
     }

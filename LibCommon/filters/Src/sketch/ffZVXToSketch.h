@@ -138,24 +138,6 @@ inline MDLSketchString* AddString(MDLSketchObj* parent, MDLSketchID id, const st
     return Add<MDLSketchString>(parent, true, id, text);
 }
 
-// The S-group context of a residue or terminus attached by this connection type; null for none.
-// A peptide residue whose name starts in lower case is a D amino acid.
-inline const char* ResidueContext(int connectionType, const std::string& name)
-{
-    switch (connectionType) {
-    case kZVXExternalConnectionType_Peptide:
-        return !name.empty() && name[0] >= 'a' && name[0] <= 'z' ? "dAA" : "AA";
-    case kZVXExternalConnectionType_DNA:
-        return "DNA";
-    case kZVXExternalConnectionType_RNA:
-        return "RNA";
-    case kZVXExternalConnectionType_Terminus:
-        return "LGRP";
-    default:
-        return nullptr;
-    }
-}
-
 // Inserts the record before the parent's sub-records.
 inline void Prepend(MDLSketchObj* parent, std::unique_ptr<MDLSketchObj> record)
 {

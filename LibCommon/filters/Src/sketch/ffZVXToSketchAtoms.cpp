@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "../ffMDLSGroupContext.h"
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXGroupOrFragment.h"
@@ -321,7 +322,7 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         data.value1 = -1;
         data.value5 = 1;
         attach->attachments.push_back(data);
-        if (const char* context = ResidueContext(node->ExternalConnectionType, fl))
+        if (const char* context = mdlcontext::ResidueContext(node->ExternalConnectionType, fl))
             AddString(group, kSketch_SGroupContext, context);
         AddFlag(holder.get(), kSketch_EndSketch);
         atom->AddSubObj(std::move(holder));

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "../ffMDLSGroupContext.h"
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
 #include "ZVXChemicalProperty.h"
@@ -47,8 +48,6 @@ int Usage(const ZVXBracketedGroup* group)
 {
     return group->BracketUsage == kZVXBracketUsage_Unspecified ? kZVXBracketUsage_Generic : group->BracketUsage;
 }
-
-bool StartsLowercase(const std::string& text) { return !text.empty() && text[0] >= 'a' && text[0] <= 'z'; }
 
 }  // namespace
 
@@ -188,7 +187,7 @@ void ZVXToSketch::AbbreviationSGroup(MDLSketchObj* receiver, const ZVXObject* co
     }
     attach->value1 = attach->value2 = static_cast<int>(attach->attachments.size());
 
-    if (const char* context = ResidueContext(holder->ExternalConnectionType, name))
+    if (const char* context = mdlcontext::ResidueContext(holder->ExternalConnectionType, name))
         AddString(group, kSketch_SGroupContext, context);
     Number(group, counter, numberMap);
 }
@@ -211,23 +210,10 @@ void ZVXToSketch::ReadProperties(MDLSketchObj* receiver, MDLSketchWord* counter,
                 if (node == nullptr)
                     continue;
                 if (context.empty()) {
-                    if (const auto* fragment = dynamic_cast<const ZVXFragment*>(node->GetParent())) {
-                        switch (fragment->SequenceType) {
-                        case kZVXSeqType_RNA:
-                            context = "RNA";
-                            break;
-                        case kZVXSeqType_DNA:
-                            context = "DNA";
-                            break;
-                        case kZVXSeqType_Peptide1:
-                        case kZVXSeqType_Peptide3:
-                            context = StartsLowercase(GetNodesTextWithSuperSubFormatting(node, nullptr, false)) ? "dAA"
-                                                                                                                : "AA";
-                            break;
-                        default:
-                            break;
-                        }
-                    }
+                    if (const auto* fragment = dynamic_cast<const ZVXFragment*>(node->GetParent()))
+                        if (const char* found = mdlcontext::SequenceContext(
+                                fragment->SequenceType, GetNodesTextWithSuperSubFormatting(node, nullptr, false)))
+                            context = found;
                     if (context.empty()) {
                         stopped = true;
                         break;

@@ -1,0 +1,652 @@
+// Overlap repair, last step: chain bonds that the repair stretched (or shortened) to clear a
+// contact are put back to the bond length, and the contact is cleared instead by turning
+// substituents about their attachment atoms and mirroring them across single bonds, the least
+// bending first. The drawing is kept only when it has no more contacts than the stretched one.
+
+#include "sdg.h"
+
+#include "vrAdj.h"
+#include "vrAlf.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrOutput.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+// Beyond this size the search costs more than a stretched bond is worth.
+constexpr int kMaxAtoms = 150;
+constexpr int kMaxRounds = 40;
+constexpr int kSpreadSteps = 400;
+
+struct Pt {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+double Cross(const Pt& o, const Pt& a, const Pt& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+double PointSegment(const Pt& p, const Pt& a, const Pt& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = p.x - (a.x + t * dx);
+    const double ey = p.y - (a.y + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+// The fragment in local numbering: atoms, bonds, who may move, and the shape to keep.
+class Relaxer {
+public:
+    Relaxer(SDG& sdg, const std::vector<int>& atoms)
+        : m_sdg(sdg)
+        , m_atoms(atoms)
+    {
+        const vrMolecule& mol = *sdg.m_mol;
+        m_bl = sdg.m_bndLen_F;
+        std::vector<int> local(static_cast<size_t>(sdg.m_nAtoms), -1);
+        for (size_t i = 0; i < atoms.size(); ++i)
+            local[static_cast<size_t>(atoms[i])] = static_cast<int>(i);
+        m_nbrs.resize(atoms.size());
+        for (int b = sdg.m_bsFrag_F.NextMem(-1); b >= 0; b = sdg.m_bsFrag_F.NextMem(b)) {
+            const vrBond* bond = mol.GetBond(b);
+            const int u = local[static_cast<size_t>(bond->GetAtom1())];
+            const int v = local[static_cast<size_t>(bond->GetAtom2())];
+            if (u < 0 || v < 0)
+                continue;
+            m_bonds.push_back({u, v, b});
+            m_nbrs[static_cast<size_t>(u)].push_back(v);
+            m_nbrs[static_cast<size_t>(v)].push_back(u);
+        }
+        m_bonded.assign(atoms.size() * atoms.size(), false);
+        for (const Bond& b : m_bonds) {
+            m_bonded[Idx(b.u, b.v)] = true;
+            m_bonded[Idx(b.v, b.u)] = true;
+        }
+        m_xy = Read();
+        m_angles0 = Angles(m_xy);
+        // Double bonds whose sides must stay: the neighbours on each end.
+        for (const Bond& b : m_bonds) {
+            if (mol.GetBond(b.id)->GetCode() != vrBondCodes::Double)
+                continue;
+            for (int x : m_nbrs[static_cast<size_t>(b.u)])
+                for (int y : m_nbrs[static_cast<size_t>(b.v)])
+                    if (x != b.v && y != b.u)
+                        m_sides.push_back({x, b.u, b.v, y});
+        }
+    }
+
+    std::vector<Pt> Read() const
+    {
+        std::vector<Pt> out;
+        for (int a : m_atoms) {
+            const vrPoint3D& p = m_sdg.m_mol->GetAtom(a)->GetPos();
+            out.push_back({p.x, p.y});
+        }
+        return out;
+    }
+
+    void Write(const std::vector<Pt>& xy) const
+    {
+        for (size_t i = 0; i < m_atoms.size(); ++i) {
+            vrPoint3D& p = m_sdg.m_mol->GetAtom(m_atoms[i])->GetPos();
+            p.x = xy[i].x;
+            p.y = xy[i].y;
+        }
+    }
+
+    // Contacts as a layout judges them, with a margin: close atoms, atoms on bonds, crossings.
+    struct Count {
+        int close = 0;
+        int onBond = 0;
+        int crossings = 0;
+        int Total() const { return close + onBond + crossings; }
+    };
+    Count Defects(const std::vector<Pt>& xy) const
+    {
+        Count n;
+        const int na = static_cast<int>(m_atoms.size());
+        for (int a = 0; a < na; ++a)
+            for (int b = a + 1; b < na; ++b)
+                if (!m_bonded[Idx(a, b)] && Dist(xy, a, b) < 0.6 * m_bl)
+                    ++n.close;
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
+            const Bond& p = m_bonds[i];
+            for (int g = 0; g < na; ++g)
+                if (g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.3 * m_bl)
+                    ++n.onBond;
+            for (size_t j = i + 1; j < m_bonds.size(); ++j)
+                n.crossings += Crossing(xy, p, m_bonds[j]) ? 1 : 0;
+        }
+        return n;
+    }
+
+    // What the search lowers: contacts weigh far more than the bending that clears them.
+    double Penalty(const std::vector<Pt>& xy, double* contacts) const { return Terms(xy, nullptr, contacts); }
+
+    // The terms of the penalty that a rigid move of the atoms marked in `moved` can change (all
+    // of them without marks): pairs split by the move, and angles at atoms the move splits from a
+    // neighbour. The difference of two such sums is the change of the whole penalty.
+    double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
+    {
+        const auto split = [&](std::initializer_list<int> atoms) {
+            if (!moved)
+                return true;
+            const char first = (*moved)[static_cast<size_t>(*atoms.begin())];
+            for (int x : atoms)
+                if ((*moved)[static_cast<size_t>(x)] != first)
+                    return true;
+            return false;
+        };
+        double c = 0.0;
+        const int na = static_cast<int>(m_atoms.size());
+        const double near = 0.8 * m_bl;
+        const double blSq = m_bl * m_bl;
+        // With marks only pairs that hold a moved atom or bond are visited.
+        std::vector<int> all;
+        std::vector<int> mine;
+        for (int a = 0; a < na; ++a) {
+            all.push_back(a);
+            if (moved && (*moved)[static_cast<size_t>(a)])
+                mine.push_back(a);
+        }
+        const std::vector<int>& first = moved ? mine : all;
+        for (int a : first)
+            for (int b = moved ? 0 : a + 1; b < na; ++b) {
+                if (m_bonded[Idx(a, b)] || std::fabs(xy[a].x - xy[b].x) >= near ||
+                    std::fabs(xy[a].y - xy[b].y) >= near || !split({a, b}))
+                    continue;
+                const double d = std::sqrt(DistSq(xy[a], xy[b]));
+                if (d < near)
+                    c += (near - d) * (near - d) / blSq;
+            }
+        const double onBond = 0.4 * m_bl;
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
+            const Bond& p = m_bonds[i];
+            const bool mineToo = !moved || (*moved)[static_cast<size_t>(p.u)] || (*moved)[static_cast<size_t>(p.v)];
+            const double minX = std::min(xy[p.u].x, xy[p.v].x) - onBond;
+            const double maxX = std::max(xy[p.u].x, xy[p.v].x) + onBond;
+            const double minY = std::min(xy[p.u].y, xy[p.v].y) - onBond;
+            const double maxY = std::max(xy[p.u].y, xy[p.v].y) + onBond;
+            for (int g : mineToo ? all : mine) {
+                if (g == p.u || g == p.v || xy[g].x < minX || xy[g].x > maxX || xy[g].y < minY || xy[g].y > maxY ||
+                    !split({g, p.u, p.v}))
+                    continue;
+                const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
+                if (d < onBond)
+                    c += (onBond - d) * (onBond - d) / blSq;
+            }
+            if (mineToo) {
+                // Pairs of two moved bonds: once, from the lower index.
+                for (size_t j = 0; j < m_bonds.size(); ++j) {
+                    const bool jMine = !moved || (*moved)[static_cast<size_t>(m_bonds[j].u)] ||
+                        (*moved)[static_cast<size_t>(m_bonds[j].v)];
+                    if (j == i || (jMine && j < i) || !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
+                        continue;
+                    c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
+                }
+            }
+        }
+        if (contacts)
+            *contacts = c;
+        double bend = 0.0;
+        size_t k = 0;
+        for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
+            const std::vector<int>& n = m_nbrs[centre];
+            const size_t count = n.size() * (n.size() - (n.empty() ? 0 : 1)) / 2;
+            bool changes = !moved;
+            for (size_t i = 0; i < n.size() && !changes; ++i)
+                changes = (*moved)[static_cast<size_t>(n[i])] != (*moved)[centre];
+            if (!changes) {
+                k += count;
+                continue;
+            }
+            for (size_t i = 0; i < n.size(); ++i)
+                for (size_t j = i + 1; j < n.size(); ++j, ++k) {
+                    const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                    bend += d * d;
+                }
+        }
+        return 20.0 * c + 0.05 * bend;
+    }
+
+    static double DistSq(const Pt& a, const Pt& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+    static double Angle(const std::vector<Pt>& xy, int c, int p, int q)
+    {
+        const double ax = xy[p].x - xy[c].x, ay = xy[p].y - xy[c].y;
+        const double bx = xy[q].x - xy[c].x, by = xy[q].y - xy[c].y;
+        return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by);
+    }
+
+    // A short descent that pushes crowded atoms apart: bonds held at the bond length, the
+    // distances across each angle held as drawn, atoms nearer than a bond length and atoms near
+    // a bond repelled. Only movable atoms move.
+    std::vector<Pt> Spread(std::vector<Pt> xy, const std::vector<bool>& movable, int steps) const
+    {
+        const int na = static_cast<int>(m_atoms.size());
+        std::vector<std::pair<int, int>> across;
+        std::vector<double> across0;
+        for (int c = 0; c < na; ++c) {
+            const std::vector<int>& n = m_nbrs[static_cast<size_t>(c)];
+            for (size_t i = 0; i < n.size(); ++i)
+                for (size_t j = i + 1; j < n.size(); ++j)
+                    if (!m_bonded[Idx(n[i], n[j])]) {
+                        across.emplace_back(n[i], n[j]);
+                        across0.push_back(Dist(m_xy, n[i], n[j]));
+                    }
+        }
+        std::vector<bool> isAcross(m_atoms.size() * m_atoms.size(), false);
+        for (const auto& [a, b] : across) {
+            isAcross[Idx(a, b)] = true;
+            isAcross[Idx(b, a)] = true;
+        }
+        const double bl = m_bl;
+        const double reach = 1.0 * bl;
+        const double onBond = 0.5 * bl;
+        auto energy = [&](const std::vector<Pt>& p, std::vector<Pt>* grad) {
+            double e = 0.0;
+            if (grad)
+                grad->assign(p.size(), Pt{});
+            auto spring = [&](int a, int b, double target, double k, bool repelOnly) {
+                const double dx = p[a].x - p[b].x;
+                const double dy = p[a].y - p[b].y;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                const double diff = d - target;
+                if (repelOnly && diff >= 0.0)
+                    return;
+                e += k * diff * diff;
+                if (grad && d > 1e-12) {
+                    const double f = 2.0 * k * diff / d;
+                    (*grad)[a].x += f * dx;
+                    (*grad)[a].y += f * dy;
+                    (*grad)[b].x -= f * dx;
+                    (*grad)[b].y -= f * dy;
+                }
+            };
+            for (const Bond& b : m_bonds)
+                spring(b.u, b.v, bl, 1.0, false);
+            for (size_t k = 0; k < across.size(); ++k)
+                spring(across[k].first, across[k].second, across0[k], 0.3, false);
+            for (int a = 0; a < na; ++a)
+                for (int b = a + 1; b < na; ++b)
+                    if (!m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)] && std::fabs(p[a].x - p[b].x) < reach &&
+                        std::fabs(p[a].y - p[b].y) < reach)
+                        spring(a, b, reach, 1.0, true);
+            for (const Bond& b : m_bonds)
+                for (int g = 0; g < na; ++g) {
+                    if (g == b.u || g == b.v)
+                        continue;
+                    const double dx = p[b.v].x - p[b.u].x;
+                    const double dy = p[b.v].y - p[b.u].y;
+                    const double len2 = dx * dx + dy * dy;
+                    const double t = len2 > 0
+                        ? std::clamp(((p[g].x - p[b.u].x) * dx + (p[g].y - p[b.u].y) * dy) / len2, 0.0, 1.0)
+                        : 0.0;
+                    const double cx = p[b.u].x + t * dx;
+                    const double cy = p[b.u].y + t * dy;
+                    const double ex = p[g].x - cx;
+                    const double ey = p[g].y - cy;
+                    const double d = std::sqrt(ex * ex + ey * ey);
+                    if (d >= onBond)
+                        continue;
+                    const double diff = d - onBond;
+                    e += diff * diff;
+                    if (grad && d > 1e-12) {
+                        const double f = 2.0 * diff / d;
+                        (*grad)[g].x += f * ex;
+                        (*grad)[g].y += f * ey;
+                        (*grad)[b.u].x -= (1.0 - t) * f * ex;
+                        (*grad)[b.u].y -= (1.0 - t) * f * ey;
+                        (*grad)[b.v].x -= t * f * ex;
+                        (*grad)[b.v].y -= t * f * ey;
+                    }
+                }
+            return e / (bl * bl);
+        };
+        std::vector<Pt> grad;
+        double e = energy(xy, &grad);
+        double step = 0.05 * bl;
+        for (int k = 0; k < steps && step > 1e-4 * bl; ++k) {
+            double longest = 0.0;
+            for (int a = 0; a < na; ++a)
+                if (movable[static_cast<size_t>(a)])
+                    longest = std::max(longest, std::hypot(grad[a].x, grad[a].y));
+            if (longest <= 1e-12)
+                break;
+            std::vector<Pt> trial = xy;
+            for (int a = 0; a < na; ++a)
+                if (movable[static_cast<size_t>(a)]) {
+                    trial[a].x -= step * grad[a].x / longest;
+                    trial[a].y -= step * grad[a].y / longest;
+                }
+            std::vector<Pt> trialGrad;
+            const double te = energy(trial, &trialGrad);
+            if (te < e) {
+                xy = std::move(trial);
+                grad = std::move(trialGrad);
+                e = te;
+                step *= 1.2;
+            } else {
+                step *= 0.5;
+            }
+        }
+        return xy;
+    }
+
+    // The atoms that take part in a contact the penalty counts.
+    std::vector<bool> ContactAtoms(const std::vector<Pt>& xy) const
+    {
+        const int na = static_cast<int>(m_atoms.size());
+        std::vector<bool> in(m_atoms.size(), false);
+        const double near = 0.8 * m_bl;
+        for (int a = 0; a < na; ++a)
+            for (int b = a + 1; b < na; ++b)
+                if (!m_bonded[Idx(a, b)] && Dist(xy, a, b) < near)
+                    in[a] = in[b] = true;
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
+            const Bond& p = m_bonds[i];
+            for (int g = 0; g < na; ++g)
+                if (g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.4 * m_bl)
+                    in[g] = in[p.u] = in[p.v] = true;
+            for (size_t j = i + 1; j < m_bonds.size(); ++j)
+                if (Crossing(xy, p, m_bonds[j]))
+                    in[p.u] = in[p.v] = in[m_bonds[j].u] = in[m_bonds[j].v] = true;
+        }
+        return in;
+    }
+
+    bool SidesKept(const std::vector<Pt>& xy) const
+    {
+        for (const Side& s : m_sides) {
+            const bool before = Cross(m_xy[s.a], m_xy[s.b], m_xy[s.x]) * Cross(m_xy[s.a], m_xy[s.b], m_xy[s.y]) > 0;
+            const bool after = Cross(xy[s.a], xy[s.b], xy[s.x]) * Cross(xy[s.a], xy[s.b], xy[s.y]) > 0;
+            if (before != after)
+                return false;
+        }
+        return true;
+    }
+
+    // Atoms reachable from `from` without passing `stop`.
+    std::vector<int> Reach(int from, int stop) const
+    {
+        std::vector<bool> seen(m_atoms.size(), false);
+        seen[static_cast<size_t>(stop)] = true;
+        seen[static_cast<size_t>(from)] = true;
+        std::vector<int> out{from};
+        for (size_t k = 0; k < out.size(); ++k)
+            for (int n : m_nbrs[static_cast<size_t>(out[k])])
+                if (!seen[static_cast<size_t>(n)]) {
+                    seen[static_cast<size_t>(n)] = true;
+                    out.push_back(n);
+                }
+        return out;
+    }
+
+    struct Bond {
+        int u;
+        int v;
+        int id;
+    };
+    struct Side {
+        int x;
+        int a;
+        int b;
+        int y;
+    };
+
+    size_t Idx(int a, int b) const { return static_cast<size_t>(a) * m_atoms.size() + static_cast<size_t>(b); }
+    static double Dist(const std::vector<Pt>& xy, int a, int b) { return std::sqrt(DistSq(xy[a], xy[b])); }
+    static bool Crossing(const std::vector<Pt>& xy, const Bond& p, const Bond& q)
+    {
+        if (p.u == q.u || p.u == q.v || p.v == q.u || p.v == q.v)
+            return false;
+        return Cross(xy[p.u], xy[p.v], xy[q.u]) * Cross(xy[p.u], xy[p.v], xy[q.v]) < 0 &&
+            Cross(xy[q.u], xy[q.v], xy[p.u]) * Cross(xy[q.u], xy[q.v], xy[p.v]) < 0;
+    }
+
+    // The angle between every two neighbours of every atom.
+    std::vector<double> Angles(const std::vector<Pt>& xy) const
+    {
+        std::vector<double> out;
+        for (size_t c = 0; c < m_nbrs.size(); ++c) {
+            const std::vector<int>& n = m_nbrs[c];
+            for (size_t i = 0; i < n.size(); ++i)
+                for (size_t j = i + 1; j < n.size(); ++j)
+                    out.push_back(Angle(xy, static_cast<int>(c), n[i], n[j]));
+        }
+        return out;
+    }
+
+    SDG& m_sdg;
+    std::vector<int> m_atoms;
+    double m_bl = 1.0;
+    std::vector<Bond> m_bonds;
+    std::vector<std::vector<int>> m_nbrs;
+    std::vector<bool> m_bonded;
+    std::vector<Pt> m_xy;
+    std::vector<double> m_angles0;
+    std::vector<Side> m_sides;
+};
+
+void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
+{
+    const double cs = std::cos(angle);
+    const double sn = std::sin(angle);
+    for (int a : moving) {
+        const double dx = xy[a].x - c.x;
+        const double dy = xy[a].y - c.y;
+        xy[a] = {c.x + cs * dx - sn * dy, c.y + sn * dx + cs * dy};
+    }
+}
+
+void Mirror(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& p, const Pt& q)
+{
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 <= 0.0)
+        return;
+    for (int a : moving) {
+        const double t = ((xy[a].x - p.x) * dx + (xy[a].y - p.y) * dy) / len2;
+        const Pt foot{p.x + t * dx, p.y + t * dy};
+        xy[a] = {2 * foot.x - xy[a].x, 2 * foot.y - xy[a].y};
+    }
+}
+
+}  // namespace
+
+void SDG::RelaxStretchedBonds()
+{
+    if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
+        return;
+    const vrSet atomSet = m_asFrag_F & m_asAlreadyPlaced_F;
+    const int na = atomSet.Count();
+    if (na < 3 || na > kMaxAtoms)
+        return;
+    std::vector<int> atoms;
+    for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
+        atoms.push_back(a);
+    Relaxer r(*this, atoms);
+    const vrSet& ringBonds = m_ringInfo->RingBonds();
+    std::vector<bool> movable(atoms.size(), true);
+    for (size_t i = 0; i < atoms.size(); ++i)
+        movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
+    auto allMovable = [&](const std::vector<int>& side) {
+        return std::all_of(side.begin(), side.end(), [&](int a) { return movable[static_cast<size_t>(a)]; });
+    };
+    const int total = static_cast<int>(atoms.size());
+    // The smaller part beyond one end of a chain bond (the other end stays), or nothing.
+    auto smallerSide = [&](int keep, int from, bool* flipped) {
+        std::vector<int> side = r.Reach(from, keep);
+        *flipped = false;
+        if (static_cast<int>(side.size()) * 2 > total) {
+            std::vector<int> other = r.Reach(keep, from);
+            if (other.size() < side.size()) {
+                side = std::move(other);
+                *flipped = true;
+            }
+        }
+        return allMovable(side) ? side : std::vector<int>{};
+    };
+
+    // Put every stretched or shortened chain bond back to the bond length.
+    std::vector<Pt> xy = r.m_xy;
+    bool any = false;
+    for (const Relaxer::Bond& b : r.m_bonds) {
+        if (ringBonds.IsMem(b.id) || m_bsFrozen_F.IsMem(b.id))
+            continue;
+        const double len = Relaxer::Dist(xy, b.u, b.v);
+        if (len <= 0.0 || std::fabs(len / m_bndLen_F - 1.0) <= 0.05)
+            continue;
+        bool flipped = false;
+        const std::vector<int> side = smallerSide(b.u, b.v, &flipped);
+        if (side.empty())
+            continue;
+        const int stay = flipped ? b.v : b.u;
+        const int move = flipped ? b.u : b.v;
+        const double k = (m_bndLen_F - len) / len;
+        const double sx = (xy[move].x - xy[stay].x) * k;
+        const double sy = (xy[move].y - xy[stay].y) * k;
+        for (int a : side) {
+            xy[a].x += sx;
+            xy[a].y += sy;
+        }
+        any = true;
+    }
+    const Relaxer::Count before = r.Defects(r.m_xy);
+    if (!any && before.Total() == 0)
+        return;
+
+    // The moves: a substituent turned about its attachment atom or mirrored across its bond, and
+    // an atom between two others mirrored across the line through them.
+    struct Move {
+        int centre;
+        std::vector<int> side;
+        int axisEnd;  // -1: a turn; else the mirror line runs from centre to axisEnd
+    };
+    std::vector<Move> moves;
+    for (int x = 0; x < total; ++x) {
+        const std::vector<int>& n = r.m_nbrs[static_cast<size_t>(x)];
+        if (n.size() == 2 && movable[static_cast<size_t>(x)] && !m_asLinearAtoms.IsMem(atoms[static_cast<size_t>(x)]))
+            moves.push_back({n[0], {x}, n[1]});
+    }
+    for (const Relaxer::Bond& b : r.m_bonds) {
+        if (ringBonds.IsMem(b.id) || m_bsFrozen_F.IsMem(b.id))
+            continue;
+        const bool isDouble = m_mol->GetBond(b.id)->GetCode() == vrBondCodes::Double;
+        for (int end = 0; end < 2; ++end) {
+            const int c = end == 0 ? b.u : b.v;
+            const int n = end == 0 ? b.v : b.u;
+            if (m_asLinearAtoms.IsMem(atoms[static_cast<size_t>(c)]))
+                continue;
+            bool flipped = false;
+            std::vector<int> side = smallerSide(c, n, &flipped);
+            if (side.empty())
+                continue;
+            if (r.m_nbrs[static_cast<size_t>(c)].size() >= 2)
+                moves.push_back({c, side, -1});
+            if (!isDouble && side.size() > 1 && r.m_nbrs[static_cast<size_t>(n)].size() >= 3)
+                moves.push_back({c, side, n});
+        }
+    }
+    static constexpr double kTurns[] = {10, -10, 20, -20, 30, -30, 45, -45, 60, -60};
+
+    double contacts = 0.0;
+    double current = r.Penalty(xy, &contacts);
+    std::vector<char> moved(atoms.size(), 0);
+    std::vector<Pt> trial;
+    for (int round = 0; round < kMaxRounds && contacts > 0.0; ++round) {
+        if (TimeLimitExceeded())
+            break;
+        std::vector<Pt> bestXY;
+        double best = current;
+        // A move that carries no atom of a contact cannot clear one.
+        const std::vector<bool> inContact = r.ContactAtoms(xy);
+        for (const Move& m : moves) {
+            if (std::none_of(m.side.begin(), m.side.end(), [&](int a) { return inContact[static_cast<size_t>(a)]; }))
+                continue;
+            // Moves are rigid: only the terms they split change.
+            for (int a : m.side)
+                moved[static_cast<size_t>(a)] = 1;
+            const double base = r.Terms(xy, &moved, nullptr);
+            auto judge = [&](std::vector<Pt>& trial) {
+                const double p = current + r.Terms(trial, &moved, nullptr) - base;
+                if (p < best - 1e-9 && r.SidesKept(trial)) {
+                    best = p;
+                    bestXY = std::move(trial);
+                }
+            };
+            if (m.axisEnd >= 0) {
+                trial = xy;
+                Mirror(trial, m.side, xy[m.centre], xy[m.axisEnd]);
+                judge(trial);
+            } else {
+                for (double turn : kTurns) {
+                    trial = xy;
+                    Rotate(trial, m.side, xy[m.centre], turn * kDeg);
+                    judge(trial);
+                }
+            }
+            for (int a : m.side)
+                moved[static_cast<size_t>(a)] = 0;
+        }
+        if (bestXY.empty())
+            break;
+        xy = std::move(bestXY);
+        current = r.Penalty(xy, &contacts);
+    }
+    const Relaxer::Count after = r.Defects(xy);
+    // Bonds put back may leave as many contacts as the stretch did; otherwise no kind of contact
+    // may grow and one must shrink.
+    if (any ? after.Total() > before.Total()
+            : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
+                after.Total() == before.Total())
+        return;
+    r.Write(xy);
+    for (size_t i = 0; i < atoms.size(); ++i)
+        if (std::hypot(xy[i].x - r.m_xy[i].x, xy[i].y - r.m_xy[i].y) > 1e-9)
+            m_asMovedByOverlapFix_W.SetMem(atoms[i]);
+    if (TraceOn())
+        vrOut.Format("RelaxStretchedBonds: contacts %d -> %d\n", before.Total(), after.Total());
+}
+
+void SDG::SpreadCrowdedAtoms()
+{
+    if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
+        return;
+    const vrSet atomSet = m_asFrag_F & m_asAlreadyPlaced_F;
+    const int na = atomSet.Count();
+    if (na < 3 || na > kMaxAtoms)
+        return;
+    std::vector<int> atoms;
+    for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
+        atoms.push_back(a);
+    Relaxer r(*this, atoms);
+    const Relaxer::Count before = r.Defects(r.m_xy);
+    if (before.close == 0 && before.onBond == 0)
+        return;
+    std::vector<bool> movable(atoms.size(), true);
+    for (size_t i = 0; i < atoms.size(); ++i)
+        movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
+    const std::vector<Pt> xy = r.Spread(r.m_xy, movable, kSpreadSteps);
+    const Relaxer::Count after = r.Defects(xy);
+    // Kept only when no kind of contact grows and one shrinks.
+    if (after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
+        after.Total() == before.Total() || !r.SidesKept(xy))
+        return;
+    r.Write(xy);
+    for (size_t i = 0; i < atoms.size(); ++i)
+        if (std::hypot(xy[i].x - r.m_xy[i].x, xy[i].y - r.m_xy[i].y) > 1e-9)
+            m_asMovedByOverlapFix_W.SetMem(atoms[i]);
+    if (TraceOn())
+        vrOut.Format("SpreadCrowdedAtoms: contacts %d -> %d\n", before.Total(), after.Total());
+}
