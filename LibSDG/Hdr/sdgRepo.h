@@ -12,9 +12,7 @@ class vrAdj;
 class vrMolecule;
 class vrMoleculeProperty;
 
-// A charge of 4094 or more is a special code and counts as 0.
-constexpr int kSpecialChargeCode = 4094;
-
+// A charge of kvrFlexibleCharge or more is a query code and counts as 0.
 int TotalCharge(const vrMolecule& mol, const vrSet& atoms);
 // For atom -1 the total charge; else the charges of those atoms whose sign opposes the atom's
 // (charge <= 0 against a positive atom, > 0 against a negative one).

@@ -8,6 +8,7 @@
 #include "vrAdj.h"
 #include "vrAlf.h"
 #include "vrBond.h"
+#include "vrCodes.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrOutput.h"
@@ -29,11 +30,11 @@ char TurnChar(ChainTurn t) { return t == kTurnLeft ? 'L' : t == kTurnRight ? 'R'
 
 int ElementOf(const vrMolecule& mol, int atom) { return atom >= 0 ? mol.GetAtom(atom)->GetElement() : -1; }
 
-// Charge values of 4094 and above are codes, not charges.
+// Charge values of kvrFlexibleCharge and above are query codes, not charges.
 int ChargeOf(const vrMolecule& mol, int atom)
 {
     const int c = mol.GetAtom(atom)->GetCharge();
-    return c >= 4094 ? 0 : c;
+    return c >= kvrFlexibleCharge ? 0 : c;
 }
 
 }  // namespace

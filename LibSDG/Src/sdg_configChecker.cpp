@@ -302,18 +302,10 @@ bool ConfigurationChecker::CheckOneOffset(int o)
             if (m_linearAtoms->IsMem(m_ringOrder[static_cast<size_t>(Wrap(i - o))]))
                 straight.push_back(i);
         std::vector<double> closedDirections;
-        if (!StraightenOutline(*m_shape, straight, closedDirections, &straightening)) {
-            double r = 0.0;
-            for (int i = 0; i < n; ++i) {
-                if (m_linearAtoms->IsMem(m_ringOrder[static_cast<size_t>(Wrap(i - o))]))
-                    r += Direction(i - 1) - Direction(i);
-                closure[0] += std::cos(Direction(i) + r);
-                closure[1] += std::sin(Direction(i) + r);
-            }
-            // Closed but touching itself, or a corner turned over: no better than a gap.
-            if (closure[0] * closure[0] + closure[1] * closure[1] < 1e-4)
-                closure[0] = 1.0;
-        }
+        // An outline that cannot close with these atoms straight (or would only close by touching
+        // itself or turning a corner over) counts as one left with a gap.
+        if (!StraightenOutline(*m_shape, straight, closedDirections, &straightening))
+            closure[0] = 1.0;
     }
     const double closure2 = closure[0] * closure[0] + closure[1] * closure[1];
     if (bestExists && closure2 >= 1e-4)

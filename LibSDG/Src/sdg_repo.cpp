@@ -5,10 +5,12 @@
 #include "sdg.h"
 #include "sdgRepo.h"
 
+#include "qkPeriodicTable.h"
 #include "vrAdj.h"
 #include "vrAlf.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrCodes.h"
 #include "vrFragInfo.h"
 #include "vrGeometry.h"
 #include "vrMolecule.h"
@@ -33,7 +35,7 @@ void Unite(vrRect2D& into, const vrRect2D& r)
     into.right = std::max(into.right, r.right);
 }
 
-bool Ordinary(int charge) { return charge != 0 && charge < kSpecialChargeCode; }
+bool Ordinary(int charge) { return charge != 0 && charge < kvrFlexibleCharge; }
 
 // Inside a property, and recursively inside its nested ones, both or neither.
 bool SameSide(const vrMoleculePropertyList& list, const vrSet& a, const vrSet& b)
@@ -47,12 +49,6 @@ bool SameSide(const vrMoleculePropertyList& list, const vrSet& a, const vrSet& b
     return true;
 }
 
-bool IsMetal(int element)
-{
-    return (element >= 21 && element <= 30) || (element >= 39 && element <= 48) || (element >= 57 && element <= 80) ||
-        (element >= 89 && element <= 112);
-}
-
 }  // namespace
 
 int TotalCharge(const vrMolecule& mol, const vrSet& atoms)
@@ -60,7 +56,7 @@ int TotalCharge(const vrMolecule& mol, const vrSet& atoms)
     int total = 0;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int c = mol.GetAtom(a)->GetCharge();
-        if (c < kSpecialChargeCode)
+        if (c < kvrFlexibleCharge)
             total += c;
     }
     return total;
@@ -74,7 +70,7 @@ int TotalOpposingCharge(const vrMolecule& mol, int atom, const vrSet& atoms)
     int total = 0;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int c = mol.GetAtom(a)->GetCharge();
-        if (c < kSpecialChargeCode && (positive ? c <= 0 : c > 0))
+        if (c < kvrFlexibleCharge && (positive ? c <= 0 : c > 0))
             total += c;
     }
     return total;
@@ -142,12 +138,15 @@ void FragmentSpreader::Initialize()
     }
     // Wider first, then taller, then by their atoms.
     std::stable_sort(m_frags.begin(), m_frags.end(), [this](const vrSet& a, const vrSet& b) {
-        const int wa = m_bounds.count(a) ? Rounded(::Width(Rect(a))) : 0;
-        const int wb = m_bounds.count(b) ? Rounded(::Width(Rect(b))) : 0;
+        // A fragment without a rectangle gets the empty one: 0 wide and high.
+        const vrRect2D& ra = Rect(a);
+        const vrRect2D& rb = Rect(b);
+        const int wa = Rounded(::Width(ra));
+        const int wb = Rounded(::Width(rb));
         if (wa != wb)
             return wa > wb;
-        const int ha = m_bounds.count(a) ? Rounded(::Height(Rect(a))) : 0;
-        const int hb = m_bounds.count(b) ? Rounded(::Height(Rect(b))) : 0;
+        const int ha = Rounded(::Height(ra));
+        const int hb = Rounded(::Height(rb));
         if (ha != hb)
             return ha > hb;
         return vrSet::CompareFast(a, b) < 0;
@@ -557,7 +556,7 @@ void SDG::Reposition(const vrSet* repoFrags)
         int h = -1;
         for (int a = fAtoms.NextMem(-1); a >= 0; a = fAtoms.NextMem(a)) {
             const int c = copy.GetAtom(a)->GetCharge();
-            if (c < 1 || c >= kSpecialChargeCode)
+            if (c < 1 || c >= kvrFlexibleCharge)
                 continue;
             const int o = opposing(a);
             if ((c + o > 0 || (c >= 2 && c + o < 0)) &&
@@ -623,7 +622,7 @@ void SDG::Reposition(const vrSet* repoFrags)
             const vrAdj::Atchs& at = cadj.GetAtchs(h);
             for (int k = 0; k < at.Count() && spare < 0; ++k) {
                 vrAtom* nb = copy.GetAtom(at.Atom(k));
-                if (nb->GetCharge() <= 0 || nb->GetCharge() >= kSpecialChargeCode)
+                if (nb->GetCharge() <= 0 || nb->GetCharge() >= kvrFlexibleCharge)
                     continue;
                 const int give = std::min(nb->GetCharge(), -spare);
                 nb->SetCharge(nb->GetCharge() - give);
@@ -676,14 +675,15 @@ void SDG::Reposition(const vrSet* repoFrags)
             const int y = atoms.NextMem(x);
             const int ex = copy.GetAtom(x)->GetElement();
             const int ey = copy.GetAtom(y)->GetElement();
-            const auto chalcogen = [](int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; };
-            const int carbon = ex == 6 && chalcogen(ey) ? x : (ey == 6 && chalcogen(ex) ? y : -1);
+            const int carbon = ex == 6 && qk::qkPeriodicTable::IsChalcogen(ey)
+                ? x
+                : (ey == 6 && qk::qkPeriodicTable::IsChalcogen(ex) ? y : -1);
             if (carbon >= 0 && val.GetHydrogenByte(carbon) == 0)
                 ligands.push_back(carbon);
         }
         std::vector<int> metals;
         for (int a = 0; a < m_nAtoms; ++a)
-            if (IsMetal(copy.GetAtom(a)->GetElement()))
+            if (qk::qkPeriodicTable::IsTransitionOrInnerTransitionMetal(copy.GetAtom(a)->GetElement()))
                 metals.push_back(a);
         size_t current = 0;
         std::vector<bool> used(ligands.size(), false);

@@ -675,6 +675,8 @@ bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& strai
     bool closed = false;
     std::vector<double> jx(static_cast<size_t>(n));
     std::vector<double> jy(static_cast<size_t>(n));
+    // Each iteration writes the step of every free vertex before reading it.
+    std::vector<double> step(static_cast<size_t>(n), 0.0);
     for (int iter = 0; iter < 60 && !closed; ++iter) {
         fill();
         double gx = 0.0;
@@ -735,7 +737,6 @@ bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& strai
             lambda[r] = s / a[r][r];
         }
         double largest = 0.0;
-        std::vector<double> step(static_cast<size_t>(n), 0.0);
         for (int v : free) {
             const size_t vi = static_cast<size_t>(v);
             step[vi] = -(lambda[0] + jx[vi] * lambda[1] + jy[vi] * lambda[2]);

@@ -306,9 +306,9 @@ void SDG::ApplySp3Stereochemistry()
         kept -= m_bondsToPlace_W;
     unsigned options = 2;
     if (m_mode & kPreserveChainStyle)
-        options += 4;
+        options |= kvrBondMarksKeepAgreeing;
     if (m_mode & kIgnoreCoordinates)
-        options += 0x40;
+        options |= kvrBondMarksPrepareIncapable;
     if (s_dbgFlags & kDbgTraceDump)
         vrOut << "ApplySp3Stereochemistry: options=" << static_cast<int>(options)
               << "; atoms = " << (m_atomsToPlace_W + m_asMovedByOverlapFix_W).SetToText() << "\n";
@@ -338,7 +338,7 @@ void SDG::ApplySp3Stereochemistry()
         if (static_cast<size_t>(f) >= m_bondStereoNG_W.size() || m_bondStereoNG_W[static_cast<size_t>(f)] != 3 ||
             m_mol->GetBond(f)->GetGStereo() == vrGStereo::Either)
             continue;
-        const vrSet around = m_alf->BondsOfBonds()[f];
+        const vrSet& around = m_alf->BondsOfBonds()[f];
         bool shown = false;
         for (int g = around.NextMem(-1); g >= 0 && !shown; g = around.NextMem(g))
             shown = m_mol->GetBond(g)->GetGStereo() == vrGStereo::Either;

@@ -12,11 +12,9 @@
 #include "ZVXObject.h"
 #include "ZvxToVrMolecule.h"
 #include "ffMDL.h"
-#include "qkPeriodicTable.h"
 #include "vrAdj.h"
 #include "vrErr.h"
 #include "vrPeriodicTable.h"
-#include "vrStereo.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,13 +29,10 @@ struct Metrics {
     int crossings = 0;
     int onBond = 0;
     double rms = 0.0;
-    double worst = 0.0;
     int off5 = 0;
     int bonds = 0;
     bool Defect() const { return close + crossings + onBond > 0; }
 };
-
-vrPoint2D At(const vrMolecule& mol, int a) { return {mol.GetAtom(a)->GetPos().x, mol.GetAtom(a)->GetPos().y}; }
 
 double Cross(const vrPoint2D& o, const vrPoint2D& a, const vrPoint2D& b)
 {
@@ -64,8 +59,9 @@ Metrics Measure(const vrMolecule& mol)
         return m;
     std::vector<double> lengths;
     for (int b = 0; b < nb; ++b)
-        lengths.push_back(std::hypot(At(mol, mol.GetBond(b)->GetAtom1()).x - At(mol, mol.GetBond(b)->GetAtom2()).x,
-                                     At(mol, mol.GetBond(b)->GetAtom1()).y - At(mol, mol.GetBond(b)->GetAtom2()).y));
+        lengths.push_back(std::hypot(
+            SdgAtomPoint(mol, mol.GetBond(b)->GetAtom1()).x - SdgAtomPoint(mol, mol.GetBond(b)->GetAtom2()).x,
+            SdgAtomPoint(mol, mol.GetBond(b)->GetAtom1()).y - SdgAtomPoint(mol, mol.GetBond(b)->GetAtom2()).y));
     std::vector<double> sorted = lengths;
     std::sort(sorted.begin(), sorted.end());
     const double bl = sorted[sorted.size() / 2];
@@ -73,7 +69,6 @@ Metrics Measure(const vrMolecule& mol)
     for (double l : lengths) {
         const double d = l / bl - 1.0;
         sum2 += d * d;
-        m.worst = std::max(m.worst, std::fabs(d));
         if (std::fabs(d) > 0.05)
             ++m.off5;
     }
@@ -82,20 +77,23 @@ Metrics Measure(const vrMolecule& mol)
     for (int a = 0; a < mol.GetNA(); ++a)
         for (int b = a + 1; b < mol.GetNA(); ++b)
             if (adj.FindBond(a, b) < 0 &&
-                std::hypot(At(mol, a).x - At(mol, b).x, At(mol, a).y - At(mol, b).y) < 0.5 * bl)
+                std::hypot(SdgAtomPoint(mol, a).x - SdgAtomPoint(mol, b).x,
+                           SdgAtomPoint(mol, a).y - SdgAtomPoint(mol, b).y) < 0.5 * bl)
                 ++m.close;
     for (int i = 0; i < nb; ++i) {
         const int a1 = mol.GetBond(i)->GetAtom1();
         const int a2 = mol.GetBond(i)->GetAtom2();
         for (int a = 0; a < mol.GetNA(); ++a)
-            if (a != a1 && a != a2 && PointSegment(At(mol, a), At(mol, a1), At(mol, a2)) < 0.25 * bl)
+            if (a != a1 && a != a2 &&
+                PointSegment(SdgAtomPoint(mol, a), SdgAtomPoint(mol, a1), SdgAtomPoint(mol, a2)) < 0.25 * bl)
                 ++m.onBond;
         for (int j = i + 1; j < nb; ++j) {
             const int b1 = mol.GetBond(j)->GetAtom1();
             const int b2 = mol.GetBond(j)->GetAtom2();
             if (a1 == b1 || a1 == b2 || a2 == b1 || a2 == b2)
                 continue;
-            const vrPoint2D p = At(mol, a1), q = At(mol, a2), r = At(mol, b1), s = At(mol, b2);
+            const vrPoint2D p = SdgAtomPoint(mol, a1), q = SdgAtomPoint(mol, a2), r = SdgAtomPoint(mol, b1),
+                            s = SdgAtomPoint(mol, b2);
             if (Cross(p, q, r) * Cross(p, q, s) < 0 && Cross(r, s, p) * Cross(r, s, q) < 0)
                 ++m.crossings;
         }
@@ -166,27 +164,6 @@ std::unique_ptr<vrMolecule> ReadV2000(const std::string& record)
     return std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
 }
 
-struct Codes {
-    std::vector<int> atoms;
-    std::vector<int> bonds;
-    bool Any() const
-    {
-        const auto defined = [](int c) { return c == 1 || c == 2; };
-        return std::any_of(atoms.begin(), atoms.end(), defined) || std::any_of(bonds.begin(), bonds.end(), defined);
-    }
-};
-
-Codes Perceive(vrMolecule& mol)
-{
-    const vrStereo* stereo = mol.GetStereo();
-    Codes c;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        c.atoms.push_back(stereo->Atoms().GetCode(a));
-    for (int b = 0; b < mol.GetNB(); ++b)
-        c.bonds.push_back(stereo->Bonds().GetCode(b));
-    return c;
-}
-
 struct Totals {
     int molecules = 0;
     int withDefect = 0;
@@ -205,7 +182,8 @@ class SdgLayoutGate : public SdgTest {
 public:
     // Measures one drawing and, when the input has configurations, reads it back through a
     // molfile and compares what the reader perceives with the input's codes.
-    static void Account(const Codes& wanted, const vrMolecule& drawing, Totals& t, Metrics* out, bool* mismatch)
+    static void Account(const SdgStereoCodes& wanted, const vrMolecule& drawing, Totals& t, Metrics* out,
+                        bool* mismatch)
     {
         const Metrics m = Measure(drawing);
         ++t.molecules;
@@ -222,7 +200,7 @@ public:
             return;
         ++t.stereoMolecules;
         auto back = ReadV2000(WriteV2000(drawing));
-        const Codes got = back ? Perceive(*back) : Codes{};
+        const SdgStereoCodes got = back ? SdgPerceivedCodes(*back) : SdgStereoCodes{};
         *mismatch = !back || got.atoms != wanted.atoms || got.bonds != wanted.bonds;
         t.stereoMismatches += *mismatch ? 1 : 0;
     }
@@ -257,7 +235,7 @@ Survey SurveyTheSet()
         sd.open(sdPath);
     for (LayoutRecord& r : records) {
         const int set = r.subset == "hard" ? 1 : 0;
-        const Codes wanted = Perceive(*r.input);
+        const SdgStereoCodes wanted = SdgPerceivedCodes(*r.input);
         vrMolecule drawing(*r.input);
         sdgException err(0, nullptr);
         qkTimeout unlimited(0, false);

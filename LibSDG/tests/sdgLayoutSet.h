@@ -36,6 +36,16 @@ inline void SetLayoutMark(vrMolecule& mol, int bond, int code, int narrow)
         mol.GetBond(bond)->SetGStereo(vrGStereo::Either);
 }
 
+// An atom index of the fixture; one outside the molecule is a broken fixture.
+inline int AtomOfLayoutRecord(const vrMolecule& mol, const nlohmann::json& index, const std::string& name)
+{
+    const int atom = index.get<int>();
+    if (atom < 0 || atom >= mol.GetNA())
+        throw std::out_of_range("atom index " + std::to_string(atom) + " outside " + name);
+    return atom;
+}
+
+// Throws on a fixture that lacks a field or names an atom it does not hold.
 inline std::vector<LayoutRecord> LoadLayoutSet(const std::string& path)
 {
     std::ifstream in(path);
@@ -58,17 +68,18 @@ inline std::vector<LayoutRecord> LoadLayoutSet(const std::string& path)
         } else {
             rec.input = std::make_unique<vrMolecule>();
             for (const auto& a : r.at("atoms")) {
-                vrAtom* atom =
-                    vrMolecule::MakeAtom(a[0].get<int>(), a[2].get<double>(), a[3].get<double>(), a[4].get<double>());
-                atom->SetCharge(a[1].get<int>());
+                vrAtom* atom = vrMolecule::MakeAtom(a.at(0).get<int>(), a.at(2).get<double>(), a.at(3).get<double>(),
+                                                    a.at(4).get<double>());
+                atom->SetCharge(a.at(1).get<int>());
                 rec.input->AddAtom(atom);
             }
             for (const auto& b : r.at("bonds")) {
-                const int order = b[2].get<int>();
+                const int from = AtomOfLayoutRecord(*rec.input, b.at(0), rec.name);
+                const int to = AtomOfLayoutRecord(*rec.input, b.at(1), rec.name);
+                const int order = b.at(2).get<int>();
                 const int bond = rec.input->AddBond(
-                    vrMolecule::MakeBond(b[0].get<int>(), b[1].get<int>(),
-                                         order == 4 ? vrBondCodes::Deloc : static_cast<vrBondCode>(order)));
-                SetLayoutMark(*rec.input, bond, b[3].get<int>(), b[0].get<int>());
+                    vrMolecule::MakeBond(from, to, order == 4 ? vrBondCodes::Deloc : static_cast<vrBondCode>(order)));
+                SetLayoutMark(*rec.input, bond, b.at(3).get<int>(), from);
             }
             rec.input->Modified();
         }
@@ -78,8 +89,8 @@ inline std::vector<LayoutRecord> LoadLayoutSet(const std::string& path)
         vrMolecule& ref = *rec.reference;
         const auto& depiction = r.at("ref");
         for (int a = 0; a < ref.GetNA(); ++a) {
-            ref.GetAtom(a)->GetPos() = vrPoint3D(depiction.at("x")[static_cast<size_t>(a)].get<double>(),
-                                                 depiction.at("y")[static_cast<size_t>(a)].get<double>(), 0.0);
+            ref.GetAtom(a)->GetPos() = vrPoint3D(depiction.at("x").at(static_cast<size_t>(a)).get<double>(),
+                                                 depiction.at("y").at(static_cast<size_t>(a)).get<double>(), 0.0);
             ref.GetAtom(a)->GetFlags().SetStereoNG(0);
         }
         for (int b = 0; b < ref.GetNB(); ++b) {
@@ -87,9 +98,10 @@ inline std::vector<LayoutRecord> LoadLayoutSet(const std::string& path)
             ref.GetBond(b)->GetFlags().SetStereoNG(0);
         }
         for (const auto& d : depiction.at("drawn")) {
-            const int b = ref.GetAdjInfo()->FindBond(d[0].get<int>(), d[1].get<int>());
+            const int from = AtomOfLayoutRecord(ref, d.at(0), rec.name);
+            const int b = ref.GetAdjInfo()->FindBond(from, AtomOfLayoutRecord(ref, d.at(1), rec.name));
             if (b >= 0)
-                SetLayoutMark(ref, b, d[2].get<int>(), d[0].get<int>());
+                SetLayoutMark(ref, b, d.at(2).get<int>(), from);
         }
         ref.Modified();
         out.push_back(std::move(rec));

@@ -5,6 +5,7 @@
 #include "sdgRepo.h"
 #include "sdgRingSupport.h"
 
+#include "vrCodes.h"
 #include "vrFragInfo.h"
 #include "vrMoleculeProperty.h"
 #include "vrSmallestBoundingRect.h"
@@ -35,7 +36,7 @@ protected:
 TEST_F(SdgRepo, ChargeSums)
 {
     auto mol = Smiles("[NH4+].[Cl-].[Na+].C");
-    mol->GetAtom(3)->SetCharge(kSpecialChargeCode);  // a special code counts as neutral
+    mol->GetAtom(3)->SetCharge(kvrFlexibleCharge);  // a special code counts as neutral
     vrSet all(mol->GetNA());
     all.Fill(mol->GetNA());
     EXPECT_EQ(1 - 1 + 1, TotalCharge(*mol, all));

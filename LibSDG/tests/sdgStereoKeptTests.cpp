@@ -12,20 +12,6 @@ namespace {
 
 class SdgStereoKept : public SdgTest {
 protected:
-    struct Codes {
-        std::vector<int> atoms;
-        std::vector<int> bonds;
-    };
-    static Codes Perceived(vrMolecule& mol)
-    {
-        const vrStereo* stereo = mol.GetStereo();
-        Codes c;
-        for (int a = 0; a < mol.GetNA(); ++a)
-            c.atoms.push_back(stereo->Atoms().GetCode(a));
-        for (int b = 0; b < mol.GetNB(); ++b)
-            c.bonds.push_back(stereo->Bonds().GetCode(b));
-        return c;
-    }
     static void DropStoredCodes(vrMolecule& mol)
     {
         for (int a = 0; a < mol.GetNA(); ++a)
@@ -62,7 +48,7 @@ TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
              "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O",  // ATP
          }) {
         auto mol = Smiles(smiles);
-        const Codes wanted = Perceived(*mol);
+        const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
         ASSERT_TRUE(std::count(wanted.atoms.begin(), wanted.atoms.end(), 1) +
                         std::count(wanted.atoms.begin(), wanted.atoms.end(), 2) +
                         std::count(wanted.bonds.begin(), wanted.bonds.end(), 1) +
@@ -73,7 +59,7 @@ TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
         ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err))
             << smiles << ": " << err.what();
         DropStoredCodes(*mol);
-        const Codes drawn = Perceived(*mol);
+        const SdgStereoCodes drawn = SdgPerceivedCodes(*mol);
         EXPECT_EQ(wanted.atoms, drawn.atoms) << smiles;
         EXPECT_EQ(wanted.bonds, drawn.bonds) << smiles;
     }
@@ -84,11 +70,11 @@ TEST_F(SdgStereoKept, UnspecifiedDoubleBondStaysUnspecified)
     // Its "Either" mark is all that keeps the new drawing from showing a configuration.
     for (const char* smiles : {"CC=CC", "OC(=O)C(=Cc1ccccc1)c1ccccc1"}) {
         auto mol = Smiles(smiles);
-        const Codes wanted = Perceived(*mol);
+        const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
         sdgException err(0, nullptr);
         ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err)) << smiles;
         DropStoredCodes(*mol);
-        EXPECT_EQ(wanted.bonds, Perceived(*mol).bonds) << smiles;
+        EXPECT_EQ(wanted.bonds, SdgPerceivedCodes(*mol).bonds) << smiles;
         EXPECT_NE(std::find(wanted.bonds.begin(), wanted.bonds.end(), 3), wanted.bonds.end()) << smiles;
     }
 }
@@ -115,7 +101,7 @@ TEST_F(SdgStereoKept, LostCentreRestoresOrStoresTheWantedCode)
         mol->GetAtom(1)->GetFlags().SetStereoNG(2);
         mol->Modified();
         auto sdg = Prepared(*mol, kCleanup | extra);
-        ASSERT_EQ(2, Perceived(*mol).atoms[1]);
+        ASSERT_EQ(2, SdgPerceivedCodes(*mol).atoms[1]);
         const vrMolecule before(*mol);
         sdg->m_atomStereoNG_W[1] = 1;
         // The layout moved an atom of the other fragment.
@@ -143,12 +129,12 @@ TEST_F(SdgStereoKept, CentreWithOneWedgeIsTurnedOver)
     sdgException err(0, nullptr);
     ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err));
     DropStoredCodes(*mol);
-    const int drawn = Perceived(*mol).atoms[1];
+    const int drawn = SdgPerceivedCodes(*mol).atoms[1];
     ASSERT_TRUE(drawn == 1 || drawn == 2);
     auto sdg = Prepared(*mol, kCleanup);
     sdg->m_atomStereoNG_W[1] = 3 - drawn;
     EXPECT_TRUE(sdg->VerifyStereochemistry());
-    EXPECT_EQ(3 - drawn, Perceived(*mol).atoms[1]);
+    EXPECT_EQ(3 - drawn, SdgPerceivedCodes(*mol).atoms[1]);
 }
 
 TEST_F(SdgStereoKept, LostBondRestoresTheWholeMolecule)

@@ -1,8 +1,8 @@
 #pragma once
 // What the layout tests share: the core started as a program starts it, the slots a test
 // replaces put back afterwards, the debug word and the tick count restored, vrOut captured,
-// molecules read from SMILES or drawn by hand, and a layout state prepared as the driver
-// prepares it.
+// molecules read from SMILES or drawn by hand, atom points and perceived stereo codes, and a
+// layout state prepared as the driver prepares it.
 
 #include "sdg.h"
 #include "sdgCleanUp.h"
@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iostream>
@@ -69,6 +70,35 @@ struct DrawnBond {
     int b;
     int order = 1;
 };
+
+// An atom's position in the plane.
+inline vrPoint2D SdgAtomPoint(const vrMolecule& mol, int atom)
+{
+    return {mol.GetAtom(atom)->GetPos().x, mol.GetAtom(atom)->GetPos().y};
+}
+
+// The configuration codes that the stereo perception gives every atom and bond.
+struct SdgStereoCodes {
+    std::vector<int> atoms;
+    std::vector<int> bonds;
+    // Some atom or bond has a defined configuration (code 1 or 2).
+    bool Any() const
+    {
+        const auto defined = [](int c) { return c == 1 || c == 2; };
+        return std::any_of(atoms.begin(), atoms.end(), defined) || std::any_of(bonds.begin(), bonds.end(), defined);
+    }
+};
+
+inline SdgStereoCodes SdgPerceivedCodes(vrMolecule& mol)
+{
+    const vrStereo* stereo = mol.GetStereo();
+    SdgStereoCodes c;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        c.atoms.push_back(stereo->Atoms().GetCode(a));
+    for (int b = 0; b < mol.GetNB(); ++b)
+        c.bonds.push_back(stereo->Bonds().GetCode(b));
+    return c;
+}
 
 class SdgTest : public ::testing::Test {
 protected:
@@ -155,7 +185,7 @@ protected:
     {
         std::vector<vrPoint2D> out;
         for (int a = 0; a < mol.GetNA(); ++a)
-            out.emplace_back(mol.GetAtom(a)->GetPos().x, mol.GetAtom(a)->GetPos().y);
+            out.push_back(SdgAtomPoint(mol, a));
         return out;
     }
 

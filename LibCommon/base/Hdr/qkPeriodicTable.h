@@ -148,6 +148,10 @@ public:
     static bool IsAlkaliOrAlkalineEarthOrTransitionMetal(int n);
     // Li, Be, Na to Al, K to Ge, Rb to Sb, Cs to Po and everything from Fr on.
     static bool IsMetal(int n);
+    // The d- and f-block metals: Sc to Zn, Y to Cd, La to Hg, Ac to Cn.
+    static bool IsTransitionOrInnerTransitionMetal(int n);
+    // O, S, Se, Te, Po.
+    static bool IsChalcogen(int n);
 
     static qkPeriodicTable m_defaultTable;
     static qkPeriodicTable* m_pActiveTable;

@@ -324,6 +324,13 @@ bool qkPeriodicTable::IsMetal(int n)
         (n >= 55 && n <= 84) || n >= 87;
 }
 
+bool qkPeriodicTable::IsTransitionOrInnerTransitionMetal(int n)
+{
+    return (n >= 21 && n <= 30) || (n >= 39 && n <= 48) || (n >= 57 && n <= 80) || (n >= 89 && n <= 112);
+}
+
+bool qkPeriodicTable::IsChalcogen(int n) { return n == 8 || n == 16 || n == 34 || n == 52 || n == 84; }
+
 // ------------------------------------------------------------- table text
 
 bool qkPeriodicTable::LoadElementsTable(const std::string& text, int& outNumber, std::string& errorText)

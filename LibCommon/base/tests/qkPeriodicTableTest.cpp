@@ -290,6 +290,16 @@ TEST(PeriodicTable, ClassifiesMetalsWithoutData)
             metals.insert(z);
     for (int z = -1; z <= 300; ++z)
         EXPECT_EQ(qkPeriodicTable::IsMetal(z), metals.count(z) == 1) << z;
+
+    // The d and f blocks, lanthanides and actinides included, end to end.
+    for (int z : {21, 30, 39, 48, 57, 58, 71, 80, 89, 103, 112})
+        EXPECT_TRUE(qkPeriodicTable::IsTransitionOrInnerTransitionMetal(z)) << z;
+    for (int z : {0, 20, 31, 38, 49, 56, 81, 88, 113})
+        EXPECT_FALSE(qkPeriodicTable::IsTransitionOrInnerTransitionMetal(z)) << z;
+    for (int z : {8, 16, 34, 52, 84})
+        EXPECT_TRUE(qkPeriodicTable::IsChalcogen(z)) << z;
+    for (int z : {0, 7, 9, 15, 33, 85})
+        EXPECT_FALSE(qkPeriodicTable::IsChalcogen(z)) << z;
 }
 
 TEST(PeriodicTable, ValenceListKeepsThePreferredValue)

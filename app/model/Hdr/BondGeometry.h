@@ -17,6 +17,12 @@ class ZVBond;
 
 using BondPoint = qk::PointTemplate3D<double>;
 
+// Plane helpers on the x and y of bond points (z is ignored).
+inline double Cross(const BondPoint& a, const BondPoint& b) { return a.x * b.y - a.y * b.x; }
+inline double Length2(const BondPoint& a) { return a.x * a.x + a.y * a.y; }
+inline double Dist2(const BondPoint& a, const BondPoint& b) { return Length2(a - b); }
+inline bool SameXY(const BondPoint& a, const BondPoint& b) { return a.x == b.x && a.y == b.y; }
+
 // ---- ends ----
 
 // The point a bond aims at: the centre of the label character, else the atom's position.

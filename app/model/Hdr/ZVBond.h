@@ -36,6 +36,13 @@ enum BondConnectivity : std::int32_t {
     kConnectivityCyclic = 4,
 };
 
+// Bridged, staggered and cyclic sequence bonds are drawn as curves along their outline.
+inline bool IsSequenceCurve(std::int32_t connectivity)
+{
+    return connectivity == kConnectivityBridged || connectivity == kConnectivityStaggered ||
+        connectivity == kConnectivityCyclic;
+}
+
 inline constexpr std::int32_t kUndoLabelBondProperties = 206;
 
 // The stereo display of a single bond seen from the other face: dashed and hollow wedges,

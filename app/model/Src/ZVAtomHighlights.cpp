@@ -27,15 +27,6 @@ constexpr std::int32_t kMassSpecTool = 39;
 
 std::int32_t CurrentTool() { return ZvServices::Tools()->GetCurrentTool(); }
 
-ZVObject::Rect Grown(ZVObject::Rect r, double by)
-{
-    r.top -= by;
-    r.left -= by;
-    r.bottom += by;
-    r.right += by;
-    return r;
-}
-
 }  // namespace
 
 // ---- reaction maps ----
@@ -158,7 +149,7 @@ void ZVAtom::DrawAssignmentFlag(const ObjectHighlighterBase& highlighter, const 
     Rect r{m_position.y - t, m_position.x - t, m_position.y + t, m_position.x + t};
     if (GetLabel() != nullptr)
         r = UnionRect(r, GetLabel()->GetBounds());
-    r = Grown(r, 2);
+    r = GrownRect(r, 2);
     RGBColor green;
     green.green = 0xFFFF;
     highlighter.AddPrimitive(GraphicPrimitive(GraphicPrimitive::kSaveState));
@@ -179,7 +170,7 @@ ZVObject::Rect ZVAtom::GetHiliteRect(int charIndex) const
         return GetBounds();
     const Page* page = GetPage();
     const double scale = page != nullptr && page->GetScale() != nullptr ? page->GetScale()->scale : 1.0;
-    return Grown(GetLabel()->GetCharRect(charIndex), 2 * scale);
+    return GrownRect(GetLabel()->GetCharRect(charIndex), 2 * scale);
 }
 
 void ZVAtom::Hilite(const ObjectHighlighterBase& highlighter, int) const { HighlightObject(highlighter); }

@@ -9,22 +9,12 @@
 #include "ZVXDrawingSettings.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
+#include "qkGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Distance from p to the segment a-b in the plane.
-double SegmentDistance(const ZVObject::Point& p, const ZVObject::Point& a, const ZVObject::Point& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
 
 ZVObject::Rect Around(const ZVObject::Point& p, double halfWidth, double halfHeight)
 {
@@ -153,7 +143,7 @@ bool ZVAtom::Near(const Point& p) const
         }
         const Point a(m_position.x - uy * r, m_position.y + ux * r, 0);
         const Point b(m_position.x + uy * r, m_position.y - ux * r, 0);
-        return SegmentDistance(p, a, b) <= GetPropLineWid() / 2 + tolerance;
+        return qk::DistToLineSegment2D(p, a, b) <= GetPropLineWid() / 2 + tolerance;
     }
     return std::fabs(p.x - m_position.x) <= tolerance && std::fabs(p.y - m_position.y) <= tolerance;
 }

@@ -15,13 +15,6 @@
 
 namespace {
 
-double Dist2(const BondPoint& a, const BondPoint& b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
 // Names an alternative group (its label stands for one).
 bool NamesAltGroup(const ZVAtom* atom) { return atom->GetQueryFields().altGroup != nullptr; }
 
@@ -131,15 +124,16 @@ void ClipBondToDiamond(const ZVBond* bond, const BondPoint& centre, double size)
 
 void ClipBondToCrossingBonds(const ZVBond* bond)
 {
-    const ZVAtom* a1 = bond->GetAtom1();
-    const ZVAtom* a2 = bond->GetAtom2();
     // A copy: validating a crossing bond may touch the crossing sets.
     const std::vector<ZVBond*> crossings(bond->GetCrossings().begin(), bond->GetCrossings().end());
+    if (crossings.empty())
+        return;
+    const BondPoint p1 = bond->GetAtom1()->GetPos();
+    const BondPoint p2 = bond->GetAtom2()->GetPos();
+    const double margin = bond->GetPropClipMargin();
     for (const ZVBond* x : crossings) {
         if (x->GetConnectivity() > kConnectivityLinear || x->GetAtom1() == nullptr || x->GetAtom2() == nullptr)
             continue;
-        const BondPoint p1 = a1->GetPos();
-        const BondPoint p2 = a2->GetPos();
         const BondPoint q1 = x->GetAtom1()->GetPos();
         const BondPoint q2 = x->GetAtom2()->GetPos();
         BondPoint here;
@@ -152,7 +146,6 @@ void ClipBondToCrossingBonds(const ZVBond* bond)
             gapped = !(x->GetIndex() < bond->GetIndex());
         if (!gapped)
             continue;
-        const double margin = bond->GetPropClipMargin();
         double wBegin = 0;
         double wEnd = 0;
         x->GetLogicalWidths(wBegin, wEnd);

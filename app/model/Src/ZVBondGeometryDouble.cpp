@@ -17,8 +17,6 @@
 
 namespace {
 
-double Cross(const BondPoint& a, const BondPoint& b) { return a.x * b.y - a.y * b.x; }
-
 BondPoint Unit(const BondPoint& v)
 {
     const double length = std::hypot(v.x, v.y);
@@ -212,12 +210,13 @@ std::int8_t GetDoubleBondType(const ZVBond* bond)
     return AutomaticPosition(bond, FindAll(bond), false);
 }
 
-void UpdateDoubleBondPosition(const ZVBond* bond)
+namespace {
+
+// Stores the automatic position bits for these neighbours (the caller checked the user's bit).
+void StoreAutomaticPosition(const ZVBond* bond, const Appendages& a)
 {
     const std::int8_t type = bond->GetType();
-    if (type & kDoubleUserPlaced)
-        return;
-    const std::int8_t position = AutomaticPosition(bond, FindAll(bond), true);
+    const std::int8_t position = AutomaticPosition(bond, a, true);
     const auto updated = static_cast<std::int8_t>((type & ~3) | position);
     if (updated == type)
         return;
@@ -228,10 +227,19 @@ void UpdateDoubleBondPosition(const ZVBond* bond)
             atom->Invalidate();
 }
 
+}  // namespace
+
+void UpdateDoubleBondPosition(const ZVBond* bond)
+{
+    if (!(bond->GetType() & kDoubleUserPlaced))
+        StoreAutomaticPosition(bond, FindAll(bond));
+}
+
 void ComputeDoubleBondEntry(const ZVBond* bond, std::array<BondPoint, 4>& points)
 {
-    UpdateDoubleBondPosition(bond);
     Appendages a = FindAll(bond);
+    if (!(bond->GetType() & kDoubleUserPlaced))
+        StoreAutomaticPosition(bond, a);
     const ZVAtom* begin = bond->GetAtom1();
     const ZVAtom* end = bond->GetAtom2();
     if (begin->IsLabeled())

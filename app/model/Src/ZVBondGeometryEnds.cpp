@@ -20,12 +20,6 @@
 
 namespace {
 
-double Cross(const BondPoint& a, const BondPoint& b) { return a.x * b.y - a.y * b.x; }
-
-double Length2(const BondPoint& a) { return a.x * a.x + a.y * a.y; }
-
-bool SameXY(const BondPoint& a, const BondPoint& b) { return a.x == b.x && a.y == b.y; }
-
 bool LabelBeingEdited(const ZVAtom* atom, const ZVText* label)
 {
     const Page* page = atom->GetPage();

@@ -21,9 +21,7 @@ bool ZVBond::Near(const Point& point) const
     if (m_begin->Near(point) || m_end->Near(point))
         return false;
     Validate();
-    const bool sequenceCurve = m_connectivity == kConnectivityBridged || m_connectivity == kConnectivityStaggered ||
-        m_connectivity == kConnectivityCyclic;
-    if (m_order == 1 && !sequenceCurve)
+    if (m_order == 1 && !IsSequenceCurve(m_connectivity))
         return tolerance > qk::DistToLineSegment2D(point, m_visibleBegin, m_visibleEnd);
     if (m_order == 1 && m_parts.size() == 1 && m_parts.front().points.size() >= 12) {
         // Every third point of a curve lies on it.

@@ -18,15 +18,6 @@
 
 namespace {
 
-double Dist2(const BondPoint& a, const BondPoint& b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
-bool SameXY(const BondPoint& a, const BondPoint& b) { return a.x == b.x && a.y == b.y; }
-
 // One edge of the outline, from the end-atom side towards the begin-atom side.
 struct Edge {
     BondPoint from;
@@ -57,6 +48,10 @@ double SquareOff(const BondPoint& a, const BondPoint& b, const BondPoint& c)
     return (Dist2(a, b) + Dist2(b, c) - Dist2(a, c)) / (2 * base);
 }
 
+// Beyond this many dashes or marks a bond looks solid anyway; the ceiling keeps a huge bond from
+// a file from making millions of parts (or a count past the range of int).
+constexpr double kMaxBondParts = 10000;
+
 // The number of dashes or hash marks, capped so that marks never overlap and no dash is shorter
 // than a document unit whatever spacing a file holds.
 void CountParts(double c, double lineWidth, double h, bool dashed, bool hashed, int& n, double& S, double& G)
@@ -77,7 +72,7 @@ void CountParts(double c, double lineWidth, double h, bool dashed, bool hashed, 
     }
     if (!std::isfinite(count) || count < 1)
         return;
-    count = std::min(count, std::max(cap, 1.0));
+    count = std::min({count, std::max(cap, 1.0), kMaxBondParts});
     n = static_cast<int>(count);
     if (hashed)
         S = lineWidth / c;

@@ -9,6 +9,7 @@
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
+#include "ZVRects.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvPlatformService.h"
@@ -27,12 +28,6 @@ constexpr std::int32_t kMassSpecTool = 39;
 std::int32_t CurrentTool() { return ZvServices::Tools()->GetCurrentTool(); }
 
 int TolerancePixels() { return ZvServices::Preferences()->GetPrefInteger("tolerance"); }
-
-bool IsSequenceOutline(std::int32_t connectivity)
-{
-    return connectivity == kConnectivityBridged || connectivity == kConnectivityStaggered ||
-        connectivity == kConnectivityCyclic;
-}
 
 }  // namespace
 
@@ -113,7 +108,7 @@ void ZVBond::DrawLassoHighlight(const ObjectHighlighterBase& highlighter) const
         return;
     Validate();
     // A sequence bond's box sits on its outline, which the outline code provides.
-    if (IsSequenceOutline(m_connectivity))
+    if (IsSequenceCurve(m_connectivity))
         return;
     const Point middle((m_visibleBegin.x + m_visibleEnd.x) / 2, (m_visibleBegin.y + m_visibleEnd.y) / 2,
                        (m_visibleBegin.z + m_visibleEnd.z) / 2);
@@ -128,12 +123,8 @@ void ZVBond::InvalidateHighlighting()
     if (port == nullptr || scale == nullptr || scale->scale <= 0)
         return;
     const double grow = std::trunc(TolerancePixels() * kScreenScale / scale->scale) * scale->scale;
-    Rect r = GetBounds();
-    r.top -= grow;
-    r.left -= grow;
-    r.bottom += grow;
-    r.right += grow;
-    ZvServices::Platform()->InvalRect(*port, scale->InternToCurRect(r));
+    const Rect r = GetBounds();
+    ZvServices::Platform()->InvalRect(*port, scale->InternToCurRect(GrownRect(r, grow)));
 }
 
 bool ZVBond::ShouldHighlightErrorImpl(const AnalysisError&) const

@@ -38,15 +38,6 @@ double LassoMargin(const DocScale* scale, bool always)
 
 double LassoMargin(const Page* page, bool always) { return LassoMargin(page ? page->GetScale() : nullptr, always); }
 
-ZvSelection::Rect Grown(ZvSelection::Rect rect, double by)
-{
-    rect.top -= by;
-    rect.left -= by;
-    rect.bottom += by;
-    rect.right += by;
-    return rect;
-}
-
 // The union of the objects' bounds (those that are finite); none for no such bounds.
 std::optional<ZvSelection::Rect> BoundsOf(const ZVObjectSet<ZVObject*>& objects)
 {
@@ -249,7 +240,7 @@ ZvSelection::Rect ZvLassoedOnly::GetLassoRect() const
     const double m = 2 * LassoMargin(objectsPage, true);
     Rect rect;
     if (GetNumItemsLassoed() != 0) {
-        rect = Grown(GetAllSelectableObjectsRect(), m);
+        rect = GrownRect(GetAllSelectableObjectsRect(), m);
         if (CanRotate() && ZvServices::Tools()->GetCurrentTool() == kLassoTool &&
             ZvServices::Tools()->GetCurrentToolSubType() != kLassoSubtypeWithoutRotation) {
             // Room for the rotation handle above, and the rotation centre inside.
@@ -326,12 +317,12 @@ bool ZvLassoedOnly::PointInLasso(const Point& point) const
         const ZVGroupLikeThing* group = object->GetOwnGroup();
         if (group != nullptr && Contains(group))
             continue;
-        if (Hits(Grown(object->GetBounds(), LassoMargin(object->GetScale(), false)), point))
+        if (Hits(GrownRect(object->GetBounds(), LassoMargin(object->GetScale(), false)), point))
             return true;
     }
     for (const auto& [fragment, held] : RefreshCachedPartialFragments()) {
         const std::optional<Rect> heldBounds = BoundsOf(held);
-        if (heldBounds && Hits(Grown(*heldBounds, LassoMargin(fragment->GetScale(), false)), point))
+        if (heldBounds && Hits(GrownRect(*heldBounds, LassoMargin(fragment->GetScale(), false)), point))
             return true;
     }
     return false;

@@ -42,15 +42,6 @@ constexpr std::int16_t kSymbolFontFamily = 23;
 // Orbital types drawn in colour: the shaded lobes and the coloured s orbital.
 bool IsColouredOrbitalType(std::int32_t type) { return (type >= 3 && type <= 8) || type == 258; }
 
-ZvSelection::Rect Grown(ZvSelection::Rect rect, double by)
-{
-    rect.top -= by;
-    rect.left -= by;
-    rect.bottom += by;
-    rect.right += by;
-    return rect;
-}
-
 ZvSelection::PixelRect ToPixels(const Page* page, const ZvSelection::Rect& rect)
 {
     const DocScale* scale = page ? page->GetScale() : nullptr;
@@ -366,7 +357,7 @@ ZvSelection::Rect ZvSelection::GetActualObjectsRect() const
 
 ZvSelection::Rect ZvSelection::GetObjectsRectForGraphicsOutput() const
 {
-    return Grown(GetActualObjectsRect(), ZvServices::Preferences()->GetPrefDouble("graphicsOutputBorder"));
+    return GrownRect(GetActualObjectsRect(), ZvServices::Preferences()->GetPrefDouble("graphicsOutputBorder"));
 }
 
 ZvSelection::PixelRect ZvSelection::GetObjectsCurRect() const { return ToPixels(GetObjectsPage(), GetObjectsRect()); }

@@ -126,6 +126,15 @@ TEST_F(GeometryTest, TinySpacingsFromFilesAreCapped)
         EXPECT_GE(n, 1u);
         EXPECT_LE(n, c.most) << int(c.type) << " " << c.spacing;
     }
+
+    // A bond far longer than any drawing still gets a bounded number of parts.
+    ZVBond* huge = Bond(AtomAt(0, 0), AtomAt(1e10, 0), 1, 3);
+    for (const std::int8_t type : {std::int8_t(2), std::int8_t(3)}) {
+        huge->StoreTypeAndOrder(type, 1);
+        const std::size_t n = PartsOf(huge).size();
+        EXPECT_GE(n, 2u) << int(type);
+        EXPECT_LE(n, 10000u) << int(type);
+    }
 }
 
 TEST_F(GeometryTest, TheOtherOrdersAndDisplays)

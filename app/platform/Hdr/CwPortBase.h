@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class CaptionStyleElement;
+struct CaptionStyleElement;
 class CwFontMeasurerBase;
 class CwPoly;
 class CwScrollbarClient;

@@ -210,16 +210,10 @@ ZVVariant GetVariantFromNativeType(CFTypeRef value, int wantedKind)
 
 CFStringRef STDStringToCFString(const std::string& bytes)
 {
-    const std::string_view text(bytes.c_str());  // up to the first zero byte
-    return CFStringCreateWithBytes(text, kCFStringEncodingUTF8);
+    return CFStringFromUTF8(bytes.c_str()).release();  // up to the first zero byte
 }
 
-std::string CFStringToStdString(CFStringRef string)
-{
-    if (!string || CFStringGetLength(string) == 0)
-        return std::string();
-    return CFStringGetBytes(string, kCFStringEncodingUTF8).value_or(std::string());
-}
+std::string CFStringToStdString(CFStringRef string) { return CFStringToUTF8(string); }
 
 std::string StringFromUserString(CFStringRef string) { return CFStringToStdString(string); }
 
