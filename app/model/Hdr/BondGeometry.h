@@ -12,6 +12,7 @@
 
 class CwPoly;
 class ZVAtom;
+class vrMolecule;
 class ZVBond;
 
 using BondPoint = qk::PointTemplate3D<double>;
@@ -57,6 +58,13 @@ void CompTripleOrQuadrupleBond(const ZVBond* bond);
 // A shaft and, when the arrow has one, a head: at the end atom for code 12, the begin for 13.
 void CompBondDative(const ZVBond* bond);
 void CompBondSquiggle(const ZVBond* bond, const BondPoint& start, const BondPoint& end, const BondPoint& delta);
+// Sequence connections (one curve part, or a plain line where the path would not help).
+void CompBondBridged(const ZVBond* bond);
+void CompBondBridgedSigmoid(const ZVBond* bond, const ZVAtom* upper, const ZVAtom* lower);
+void CompBondStaggered(const ZVBond* bond, const BondPoint& start, const BondPoint& end, const BondPoint& d1,
+                       const BondPoint& d2);
+void CompBondCyclic(const ZVBond* bond, const BondPoint& start, const BondPoint& end, const BondPoint& d1,
+                    const BondPoint& d2);
 
 // ---- double bonds ----
 
@@ -69,6 +77,11 @@ double BondCosine(const BondPoint& vertex, const BondPoint& a, const BondPoint& 
 void SymmetricalEnd(const BondPoint& X, const BondPoint& Y, const BondPoint& C, const BondPoint& h, BondPoint& out);
 // The user's display byte, or the automatic position 0 left, 1 right, 2 centred.
 std::int8_t GetDoubleBondType(const ZVBond* bond);
+// The side the core molecule's rings give a double bond's second line (0 left, 1 right, -1 when
+// they say nothing), from the table indexes of the bond and of its neighbour bonds begin-L1,
+// end-L2, begin-R1 and end-R2 (-1 for none). Kept apart from the drawing code: the core's
+// headers and the model's cannot meet in one source file.
+int RingSideOfBond(const vrMolecule& molecule, int bond, int beginL1, int endL2, int beginR1, int endR2);
 // Updates the automatic position bits (unless the user fixed them).
 void UpdateDoubleBondPosition(const ZVBond* bond);
 // Updates the position and gives the first line (points 0, 1) and the second (2, 3).

@@ -58,6 +58,7 @@ class ZVPlasmidMap;
 class ZVRLogic;
 class ZVSequence;
 class ZVSpectrum;
+class ZVObjectTag;
 class ZVSpline;
 class ZVStoichiometryGrid;
 class ZVSymbol;
@@ -271,6 +272,30 @@ public:
     // The visible atom near the point, from the front, labelled atoms first; attachment points
     // of kinds 0, 1, 2 and 4 are passed over.
     ZVAtom* FindZVAtom(const qk::PointTemplate3D<double>& point, const ZVAtom* skip) const;
+
+    // ---- finding (PageFind.cpp) ----
+
+    // The frontmost visible object near the point other than skip. The answer is cached for the
+    // point (misses too); a walk in which the skipped object was hit leaves nothing cached.
+    ZVObject* FindObject(const qk::PointTemplate3D<double>& point, const ZVObject* skip);
+    ZVText* FindTitle(const qk::PointTemplate3D<double>& point) const;
+    ZVSpline* FindSpline(const qk::PointTemplate3D<double>& point) const;
+    // The first visible tag near the point, objects taken from the front.
+    ZVObjectTag* FindObjectTag(const qk::PointTemplate3D<double>& point) const;
+    ZVTable* FindTable(const qk::PointTemplate3D<double>& point);
+    // The object the tool may act on: the front one, else the one behind it; null when both
+    // refuse.
+    ZVObject* FindObjectForTool(const qk::PointTemplate3D<double>& point, ToolID tool, bool flag1, bool flag2);
+    // The same, or the found object's tag under the point when the object prefers its tags.
+    ZVObject* FindObjectOrTag(const qk::PointTemplate3D<double>& point, const ZVObject* skip);
+    ZVObject* FindObjectOrTagForTool(const qk::PointTemplate3D<double>& point, ToolID tool, bool flag1, bool flag2);
+    // The objects carrying a tag whose value matches the tag.
+    ZVObjectSet<ZVObject*> GetMatchingTagSet(const ZVObjectTag& tag) const;
+    // The point a view centres on: the edited text, the lassoed objects, the new objects, the
+    // objects within the page, else the page.
+    qk::PointTemplate3D<double> FindInterestingCenter() const;
+    // The scale at which the page fits its window (the current scale without a window).
+    double ShowPageScale() const;
     bool IsOnPage(const ZVObject* object) const;
     // Every object issued and not destroyed, also detached ones.
     const ZVOrderedObjects& GetRegistry() const { return m_registry; }
@@ -347,6 +372,9 @@ public:
 
 private:
     friend class ZVObject;
+
+    // The object, or its tag under the point when it prefers tags; without an object the tag.
+    ZVObject* PreferTag(ZVObject* object, const qk::PointTemplate3D<double>& point) const;
 
     // Files a made object in its list and adds it; null stays null.
     template <class T, class List>
@@ -427,3 +455,7 @@ private:
     qk::PointTemplate3D<double> m_lastHitPoint;
     int m_selfDeleteBlocked = 0;
 };
+
+// The scale (document units per pixel) at which a page of the rectangle fits a window of the
+// pixel rectangle with its borders and scroll bar; a window or page too small counts as 1 pixel.
+double PageFitScale(const qk::RectTemplate<long>& window, const qk::RectTemplate<double>& page);

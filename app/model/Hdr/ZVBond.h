@@ -173,6 +173,14 @@ public:
     void StoreAutomaticDisplay(std::int8_t type) const { const_cast<ZVBond*>(this)->m_type = type; }
     int GetSubObjectHit(const Point& point) const override;
     void GetTipStrings(std::vector<std::string>& lines) const override;
+    // The middle half of the bond widened by the tolerance on both sides.
+    CwPoly GetPickRegion() const override;
+    // Rebuilds the "query" and "stereo" tags and places the bond's tags (validation calls it).
+    void CalcTags() const;
+    using ZVObject::GetTagRect;
+    // Beside the bond's middle, away from its lines and from the side where its neighbours are.
+    Rect GetTagRect(const std::string& text, double width, double* angle, std::vector<double>* angles,
+                    std::vector<ZVText*>* placed) const override;
 
     // ---- highlights and tags ----
 

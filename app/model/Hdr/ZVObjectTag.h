@@ -41,4 +41,6 @@ public:
     virtual void FlippedParent(FlipType type) = 0;
     virtual void TransformedParent(const qk::MatrixTemplate2D<double>& m) = 0;
     virtual void TransformedParent(const qk::MatrixTemplate3D<double>& m) = 0;
+    // The tag shows the same value as the other (both of one kind).
+    virtual bool ValueMatches(const ZVObjectTag& other) const = 0;
 };

@@ -7,4 +7,8 @@
 class ZVPictLikeThing : public ZVObject {
 public:
     using ZVObject::ZVObject;
+
+    // Where the content is drawn (document units).
+    virtual void SetInternalRect(const Rect& rect) = 0;
+    virtual Rect GetInternalRect() const = 0;
 };

@@ -3,10 +3,13 @@
 
 #include "BondGeometry.h"
 
+#include "AtomBondTable.h"
 #include "DocScale.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVXDrawingSettings.h"
+#include "ZvGraphicService.h"
 #include "qkGeometry.h"
 
 #include <algorithm>
@@ -71,14 +74,43 @@ std::int8_t CountingRule(const Appendages& a)
     return BondsAt(a.l1) + BondsAt(a.l2) < BondsAt(a.r1) + BondsAt(a.r2) ? 1 : 0;
 }
 
+// The side the group's rings decide: into the ring with more multiple bonds for a fusion bond,
+// else the side whose neighbour bonds are ring bonds. -1 when the rings say nothing.
+int RingRule(const ZVBond* bond, const Appendages& a)
+{
+    const ZVGroupLikeThing* group = bond->GetOwnGroup();
+    if (group == nullptr && bond->GetParent() != nullptr)
+        group = bond->GetParent()->GetOwnGroup();
+    if (group == nullptr)
+        return -1;
+    const vrMolecule* molecule = ZvServices::Graphics()->GetVrMolecule(*group);
+    const DerivedAtomBondTable* table = ZvServices::Graphics()->GetDerivedAtomBondTable(*group);
+    if (molecule == nullptr || table == nullptr)
+        return -1;
+    const int index = table->bondMap[bond];
+    if (index < 0)
+        return -1;
+    const ZVAtom* begin = bond->GetAtom1();
+    const ZVAtom* end = bond->GetAtom2();
+    // The table index of the bond between two drawn atoms (-1 for none).
+    const auto indexOf = [table](const ZVAtom* x, const ZVAtom* y) {
+        const ZVBond* b = BondBetween(x, y, -1, -1);
+        return b != nullptr ? table->bondMap[b] : -1;
+    };
+    return RingSideOfBond(*molecule, index, indexOf(begin, a.l1), indexOf(end, a.l2), indexOf(begin, a.r1),
+                          indexOf(end, a.r2));
+}
+
 // The automatic position code; styled bonds (bold, dashed second line) are never centred when
 // the style counts.
 std::int8_t AutomaticPosition(const ZVBond* bond, const Appendages& a, bool styleCounts)
 {
     if (IsAllene(bond->GetAtom1()) || IsAllene(bond->GetAtom2()))
         return 2;
-    if (a.l1 && a.r1 && a.l2 && a.r2)
-        return CountingRule(a);
+    if (a.l1 && a.r1 && a.l2 && a.r2) {
+        const int ring = RingRule(bond, a);
+        return ring >= 0 ? static_cast<std::int8_t>(ring) : CountingRule(a);
+    }
     if (a.l1 && !a.r1)
         return 0;
     const bool styled = styleCounts && (bond->GetType() & (kDoubleBold | kDoubleSecondDashed)) != 0;

@@ -262,6 +262,7 @@ void ZVBond::Validate() const
     m_parts.clear();
     try {
         BuildOutline(p1, p2, d1, d2);
+        CalcTags();
     } catch (...) {
         m_parts.clear();
         SetValidFlag(false);
@@ -299,12 +300,14 @@ void ZVBond::BuildOutline(const Point& p1, const Point& p2, const Point& d1, con
             CompBondDative(this);
         else if (m_type == 9)
             CompBondSquiggle(this, p1, p2, d1);
-        else if (m_connectivity == kConnectivityCyclic || m_connectivity == kConnectivityStaggered)
-            throw NotBuilt("ZVBond::Validate (cyclic and staggered sequence bonds)");
+        else if (m_connectivity == kConnectivityCyclic)
+            CompBondCyclic(this, p1, p2, d1, d2);
+        else if (m_connectivity == kConnectivityStaggered)
+            CompBondStaggered(this, p1, p2, d1, d2);
         else if (!IsSequenceBond())
             CompBondPoly(this, p1, p2, d1, d2, m_type == 2, false);
         else if (m_connectivity == kConnectivityBridged)
-            throw NotBuilt("ZVBond::Validate (bridged sequence bonds)");
+            CompBondBridged(this);
         else
             CompBondPoly(this, p1, p2, d1, d2, false, false);
         break;

@@ -291,6 +291,7 @@ public:
     void WatchCursorTimer_Tick() override { ++watchCursorTicks; }
     void InvalRect(CwPortBase& port, const PixelRect& rect) override { invalidated.emplace_back(&port, rect); }
     void InvalidateHighlightLayer(CwPortBase& port) override { highlightRedraws.push_back(&port); }
+    PixelRect GetPortRect(CwPortBase&) override { return portRect; }
     void TickStatusBar(long steps) override { statusTicks += steps; }
     long GetNumEventsInQueue() override { return eventsWaiting; }
     void PlayAlertSound() override { ++beeps; }
@@ -320,6 +321,7 @@ public:
     long eventsWaiting = 0;
     int beeps = 0;
     int offscreenDisposals = 0;
+    PixelRect portRect{0, 0, 600, 800};
 };
 
 class TestView : public ZvViewService {
@@ -388,6 +390,8 @@ public:
                 object->SetLassoed(false);
     }
     void NothingLassoedInDocument(Document&) override { ++documentLassoClears; }
+    void CenterOnVisiblePage(Page&, ZVObject& object) override { centredOnVisiblePage.push_back(&object); }
+    std::vector<ZVObject*> centredOnVisiblePage;
     std::vector<ZVObject*> StructureSetContaining(ZVObject&) override { return structure; }
     void ModifiedLasso(Page&) override { ++lassoModifications; }
     // As outside the custom installation kind with a tolerance of 5 pixels.
@@ -882,9 +886,10 @@ public:
     // Near nothing, or (nearInBounds) anywhere within its bounds.
     bool Near(const Point& p) const override
     {
+        ++nearCalls;
         return nearInBounds && p.x >= bounds.left && p.x <= bounds.right && p.y >= bounds.top && p.y <= bounds.bottom;
     }
-    bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
+    bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return hitByTools; }
     void Select() override { }
     void SetPaletteTool() const override { }
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection&, std::int32_t&) const override { return nullptr; }
@@ -946,6 +951,8 @@ public:
 
     Rect bounds{0, 0, 10, 10};
     bool nearInBounds = false;
+    mutable int nearCalls = 0;
+    bool hitByTools = false;
     Point position;
     bool takesAllSettings = false;
     std::set<ZVXDatumID> validSettings;
@@ -1091,8 +1098,10 @@ public:
     }
     void SetWrapWidth(double value) override { wrapWidth = value; }
     void SetLineHeight(long value) override { lineHeight = value; }
+    double GetRotation() const override { return rotation; }
 
     std::string text;
+    double rotation = 0;
     std::vector<CaptionStyleElement> styles;
     std::vector<unsigned char> insertMasks;
     int justification = -99;
@@ -1111,6 +1120,20 @@ public:
 };
 
 using TestText = TestTextOf<ZVText>;
+
+// A spectrum object: its internal rectangle and the data the spectra slot gave it.
+class TestSpectrum : public TestObjectOf<ZVSpectrum> {
+public:
+    using TestObjectOf::TestObjectOf;
+    void SetInternalRect(const Rect& rect) override { internalRect = rect; }
+    Rect GetInternalRect() const override { return internalRect; }
+
+    Rect internalRect;
+    std::vector<double> data;
+    double step = 0;
+    double firstX = 0;
+    int xUnit = -1;
+};
 // An alternative-group caption; its text is its name.
 using TestAltGroup = TestTextOf<ZVAltGroup>;
 
@@ -1341,6 +1364,11 @@ public:
     ZVObject* GetOwner() const override { return owner; }
     void SetOwner(ZVObject* newOwner) override { owner = newOwner; }
     void FlippedParent(FlipType type) override { flips.push_back(type); }
+    // Of one kind with the same text.
+    bool ValueMatches(const ZVObjectTag& other) const override
+    {
+        return other.GetName() == kind && other.GetText() == this->text;
+    }
     void TransformedParent(const qk::MatrixTemplate2D<double>&) override { ++transforms2D; }
     void TransformedParent(const qk::MatrixTemplate3D<double>&) override { ++transforms3D; }
     void SetLassoed(bool lassoed) override
@@ -1892,11 +1920,35 @@ public:
     }
     std::unique_ptr<ZVSpectrum> MakeSpectrum(Page* page) override
     {
-        return Made<TestObjectOf<ZVSpectrum>>(page, "ZVSpectrum", -1);
+        std::unique_ptr<TestSpectrum> spectrum = Made<TestSpectrum>(page, "ZVSpectrum", -1);
+        spectrum->bounds = spectrumBounds;
+        return spectrum;
     }
     std::unique_ptr<ZVTable> MakeTable(Page* page) override { return Made<TestTable>(page, "ZVTable", -1); }
+    void SetSpectrumData(ZVSpectrum& spectrum, std::vector<double> data, double step, double firstX, int xUnit) override
+    {
+        auto& made = dynamic_cast<TestSpectrum&>(spectrum);
+        made.data = std::move(data);
+        made.step = step;
+        made.firstX = firstX;
+        made.xUnit = xUnit;
+    }
+    ZVObject::Rect spectrumBounds{0, 0, 10, 10};
     void SetAltGroupNodeFlag(ZVAtom& atom) override { altGroupNodes.push_back(&atom); }
     std::vector<ZVAtom*> altGroupNodes;
+    // The core molecule and derived table a group hands the double-bond ring rule.
+    const vrMolecule* GetVrMolecule(const ZVGroupLikeThing& group) override
+    {
+        const auto found = groupMolecules.find(&group);
+        return found == groupMolecules.end() ? nullptr : found->second;
+    }
+    const DerivedAtomBondTable* GetDerivedAtomBondTable(const ZVGroupLikeThing& group) override
+    {
+        const auto found = groupTables.find(&group);
+        return found == groupTables.end() ? nullptr : found->second;
+    }
+    std::map<const ZVGroupLikeThing*, const vrMolecule*> groupMolecules;
+    std::map<const ZVGroupLikeThing*, const DerivedAtomBondTable*> groupTables;
     std::unique_ptr<ZVRLogic> MakeRLogic(Page* page) override
     {
         return Made<TestTextOf<ZVRLogic>>(page, "ZVRLogic", -1);

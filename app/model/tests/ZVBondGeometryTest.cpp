@@ -3,8 +3,11 @@
 
 #include "AtomTestKit.h"
 
+#include "AtomBondTable.h"
 #include "BondGeometry.h"
+#include "CoreMoleculeKit.h"
 #include "CwPoly.h"
+#include "DocScale.h"
 #include "ZVXBond.h"
 #include "qkGeometry.h"
 
@@ -348,6 +351,42 @@ TEST_F(DoubleBondTest, NeighboursOnBothSidesCountTheirDoubleBonds)
     EXPECT_EQ(Position(), 0);
 }
 
+TEST_F(DoubleBondTest, AFusionBondPointsIntoTheRingWithMoreMultipleBonds)
+{
+    const std::shared_ptr<void> rings = InstallRingPerception();
+    // Two hexagons sharing a-b: drawn atoms 0 (a), 1 (b), 2 to 5 below, 6 to 9 above.
+    std::vector<ZVAtom*> atoms{a, b};
+    for (const double turn : {60.0, -60.0}) {
+        P at = b->GetPos();
+        for (int k = 1; k < 5; ++k) {
+            at = Polar(at, 600, turn * k);
+            atoms.push_back(AtomAt(at.x, at.y));
+        }
+    }
+    DerivedAtomBondTable table;
+    table.bondMap.Map(bond, 0);
+    std::vector<std::pair<int, int>> pairs{{0, 1}};
+    for (const int first : {2, 6}) {
+        const std::array<int, 6> path{1, first, first + 1, first + 2, first + 3, 0};
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            table.bondMap.Map(Bond(atoms[path[i]], atoms[path[i + 1]]), static_cast<int>(pairs.size()));
+            pairs.emplace_back(path[i], path[i + 1]);
+        }
+    }
+    // Drawn neighbours carry no double bonds: counting alone says left.
+    EXPECT_EQ(Position(), 0);
+
+    // The core molecule has a double bond in the lower ring away from the fusion atoms.
+    const std::shared_ptr<vrMolecule> molecule = MakeCoreMolecule(10, pairs, {0, 3});
+    services.factories->groupMolecules[bond->GetOwnGroup()] = molecule.get();
+    services.factories->groupTables[bond->GetOwnGroup()] = &table;
+    EXPECT_EQ(Position(), 1);
+
+    // Equal counts: counting decides again.
+    SetCoreBondDouble(*molecule, 8, true);
+    EXPECT_EQ(Position(), 0);
+}
+
 TEST_F(DoubleBondTest, ShortCentredAndAlleneBonds)
 {
     // Under one point between the char points: all four points at the start.
@@ -534,3 +573,189 @@ TEST_F(GeometryTest, TheExchangeNode)
 }
 
 }  // namespace
+
+// ---- sequence connections ----
+
+struct SequenceTest : GeometryTest {
+    ZVAtom* Residue(double x, double y)
+    {
+        ZVAtom* atom = AtomAt(x, y);
+        TestText& label = Label(atom, "Ala");
+        label.bounds = {y - 100, x - 150, y + 100, x + 150};
+        atom->StoreExternalConnectionType(kConnectionResidue);
+        return atom;
+    }
+    // The anchors of the bond's one curve part (every third point).
+    std::vector<P> Path(const ZVBond* bond)
+    {
+        const std::vector<BondPart>& parts = PartsOf(bond);
+        std::vector<P> anchors;
+        if (parts.size() == 1 && parts.front().curve == 1)
+            for (std::size_t i = 1; i < parts.front().points.size(); i += 3)
+                anchors.push_back(parts.front().points[i]);
+        return anchors;
+    }
+    void ExpectPath(const ZVBond* bond, const std::vector<P>& expected)
+    {
+        const std::vector<P> path = Path(bond);
+        ASSERT_EQ(path.size(), expected.size());
+        for (std::size_t i = 0; i < path.size(); ++i)
+            EXPECT_LT(Dist(path[i], expected[i]), 1e-6) << i << ": " << path[i].x << "," << path[i].y;
+    }
+};
+
+TEST_F(SequenceTest, BridgedBondsBulgeOverLevelPairsAndStepOtherwise)
+{
+    ZVAtom* a = Residue(0, 0);
+    ZVAtom* b = Residue(2000, 0);
+    ZVBond* bond = Bond(a, b);
+    bond->SetConnectivity(kConnectivityBridged);
+    // Three margins up at the atoms, half the median bond length (the bond itself) at the top.
+    ExpectPath(bond, {P(0, -120, 0), P(0, -1000, 0), P(2000, -1000, 0), P(2000, -120, 0)});
+
+    // Steep: down from the upper atom's bounds to the lower one's through the middle height.
+    b->SetRawPosition(P(600, 2000, 0));
+    const double below = a->GetBounds().bottom + 40;
+    const double above = b->GetBounds().top - 40;
+    ExpectPath(bond, {P(0, below, 0), P(0, 1000, 0), P(600, 1000, 0), P(600, above, 0)});
+
+    // A level pair whose begin label is turned steps as well.
+    b->SetRawPosition(P(2000, 0, 0));
+    static_cast<TestText*>(a->GetLabel())->rotation = 80;
+    EXPECT_EQ(Path(bond).size(), 4u);
+    EXPECT_NEAR(Path(bond)[1].y, 0, 1e-6);
+}
+
+TEST_F(SequenceTest, StaggeredBondsRunBetweenColumnsUnlessClose)
+{
+    ZVAtom* a = Residue(0, 0);
+    ZVAtom* b = Residue(2000, 2000);
+    // Short bonds in the same structure set the median length h to 600.
+    Bond(a, Residue(0, -600));
+    Bond(b, Residue(2000, 2600));
+    ZVBond* bond = Bond(a, b);
+    bond->SetConnectivity(kConnectivityStaggered);
+    ASSERT_EQ(FragmentOf(a), FragmentOf(b));
+    // From the end atom out to its left, across at mid height, into the begin atom from its right.
+    const double fromX = b->GetBounds().left - 40;
+    const double toX = a->GetBounds().right + 40;
+    ExpectPath(bond,
+               {P(fromX, 2000, 0), P(fromX - 180, 2000, 0), P(fromX - 180, 1000, 0), P(toX + 180, 1000, 0),
+                P(toX + 180, 0, 0), P(toX, 0, 0)});
+
+    // Nearly level: a plain line.
+    b->SetRawPosition(P(2000, 250, 0));
+    EXPECT_TRUE(Path(bond).empty());
+    EXPECT_EQ(PartsOf(bond).front().curve, 0);
+}
+
+TEST_F(SequenceTest, CyclicBondsLoopUnderTheChain)
+{
+    ZVAtom* first = Residue(0, 0);
+    ZVAtom* middle = Residue(1000, 300);
+    ZVAtom* last = Residue(2000, 0);
+    Bond(first, middle);
+    Bond(middle, last);
+    ZVBond* closing = Bond(last, first);
+    closing->SetConnectivity(kConnectivityCyclic);
+    // Half a bond length (both residues) out and a quarter of it below the lowest atom.
+    const double bottom = middle->GetBounds().bottom + 75;
+    const double left = first->GetBounds().left - 40;
+    const double right = last->GetBounds().right + 40;
+    ExpectPath(closing,
+               {P(left, 0, 0), P(left - 300, 0, 0), P(left - 300, bottom, 0), P(right + 300, bottom, 0),
+                P(right + 300, 0, 0), P(right, 0, 0)});
+
+    // Close neighbours with nothing between them: a plain line.
+    ZVBond* near = Bond(Residue(5000, 0), Residue(5500, 0));
+    near->SetConnectivity(kConnectivityCyclic);
+    EXPECT_TRUE(Path(near).empty());
+    EXPECT_EQ(PartsOf(near).size(), 1u);
+}
+
+// ---- tags and picking ----
+
+TEST_F(GeometryTest, QueryAndStereoTagsFollowTheBond)
+{
+    ZVBond* bond = Bond(AtomAt(0, 0), AtomAt(600, 0));
+    bond->SetDrawSetting(kZVXProp_ShowBondQuery, ZVVariant(true));
+    bond->SetDrawSetting(kZVXProp_ShowBondRxn, ZVVariant(true));
+    const auto queryText = [&]() {
+        bond->Invalidate();
+        bond->Validate();
+        const ZVObjectTag* tag = bond->GetTag("query");
+        return tag ? tag->GetText() : std::string("(none)");
+    };
+    struct Case {
+        std::int8_t type;
+        std::int8_t topology;
+        std::int8_t participation;
+        bool showQuery;
+        std::string text;
+    };
+    for (const Case& c : {Case{15, 2, 2, true, "ChnRxnS/D"}, Case{14, 1, 0, false, "Any"}, Case{1, 3, 6, true, "R/C"},
+                          Case{17, 0, 9, true, "RxnS/A"}}) {
+        bond->StoreTypeAndOrder(c.type, 1);
+        bond->SetTopology(c.topology);
+        bond->SetReactionParticipation(c.participation);
+        bond->SetDrawSetting(kZVXProp_ShowBondQuery, ZVVariant(c.showQuery));
+        EXPECT_EQ(queryText(), c.text) << int(c.type);
+    }
+
+    // Removing the tag clears topology and participation; the order's text comes back alone.
+    bond->StoreTypeAndOrder(15, 1);
+    bond->SetTopology(2);
+    bond->SetReactionParticipation(2);
+    EXPECT_EQ(queryText(), "ChnRxnS/D");
+    bond->SetTag("query", nullptr, false);
+    EXPECT_EQ(bond->GetTopology(), 0);
+    EXPECT_EQ(queryText(), "S/D");
+
+    // The E/Z descriptor shows in italics.
+    bond->StoreTypeAndOrder(0, 2);
+    bond->SetDrawSetting(kZVXProp_ShowBondStereo, ZVVariant(true));
+    bond->StoreCIPStereo(3);
+    bond->Invalidate();
+    bond->Validate();
+    const ZVObjectTag* stereo = bond->GetTag("stereo");
+    ASSERT_NE(stereo, nullptr);
+    EXPECT_EQ(stereo->GetText(), "(Z)");  // the preference for parentheses is on by default
+    ASSERT_FALSE(stereo->GetStyles().empty());
+    EXPECT_EQ(stereo->GetStyles().front().face & 2, 2);
+}
+
+TEST_F(GeometryTest, TagsGoToTheFreeSideOfTheBond)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(600, 0);
+    ZVBond* bond = Bond(a, b);
+    bond->Validate();
+    // Substituents below at both ends: the tag goes above.
+    Bond(a, AtomAt(-300, 520));
+    Bond(b, AtomAt(900, 520));
+    bond->Invalidate();
+    bond->Validate();
+    const ZVObject::Rect r = bond->GetTagRect("x", 200, nullptr, nullptr, nullptr);
+    EXPECT_LT(r.bottom, 0);
+    EXPECT_NEAR((r.left + r.right) / 2, 300, 1e-6);
+    // A given angle wins (0: to the right of the middle).
+    double angle = 0;
+    EXPECT_GT(bond->GetTagRect("x", 200, &angle, nullptr, nullptr).left, 300);
+}
+
+TEST_F(GeometryTest, PickRegionIsTheMiddleHalfWidenedByTheTolerance)
+{
+    const double f = page.GetScale()->scale;
+    const double t = 5 * f;
+    ZVBond* level = Bond(AtomAt(0, 0), AtomAt(800, 0));
+    const CwPoly::Rect r = level->GetPickRegion().GetBounds();
+    EXPECT_EQ(Sides(r), (std::array<double, 4>{-t, 200, t, 600}));
+
+    // Less than four pixels across in x: centred on the shared x.
+    ZVBond* steep = Bond(AtomAt(1000, 0), AtomAt(1000 + 3 * f, 800));
+    const CwPoly::Rect s = steep->GetPickRegion().GetBounds();
+    EXPECT_NEAR((s.left + s.right) / 2, 1000 + 1.5 * f, 1e-9);
+    EXPECT_NEAR(s.right - s.left, 2 * t, 1e-9);
+    EXPECT_NEAR(s.top, 200, 1e-9);
+    EXPECT_NEAR(s.bottom, 600, 1e-9);
+}

@@ -115,8 +115,11 @@ TEST_F(BondHighlightTest, RemovingTheQueryTagClearsWhatItShowsWithUndo)
     bond->SetTypeAndOrder(14, 1, false);
     bond->SetTopology(2);
     bond->SetReactionParticipation(2);
-    auto* query = new TestTag(&page, "query");
-    bond->SetTag("query", query, true);
+    // Validation builds the bond's own "query" tag.
+    bond->Invalidate();
+    bond->Validate();
+    ZVObjectTag* query = bond->GetTag("query");
+    ASSERT_NE(query, nullptr);
     document.undoSteps.clear();
 
     bond->SetTag("query", nullptr, false);

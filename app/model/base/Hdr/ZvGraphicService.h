@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+class DerivedAtomBondTable;
 class Page;
 class ZVBracket;
+class ZVGroupLikeThing;
 class ZVCrossReference;
 class ZVFragment;
 class ZVGroup;
@@ -21,6 +23,7 @@ class ZVGraphicOrbital;
 class ZVGraphicRectangle;
 class ZVObjectTag;
 class ZVSymbol;
+class vrMolecule;
 
 class ZvGraphicService {
 public:
@@ -57,6 +60,16 @@ public:
     // A fragment and a group, empty and not yet on the page.
     virtual std::unique_ptr<ZVFragment> MakeFragment(Page*) { throw MissingService(kName, "ZVFragment::ZVFragment"); }
     virtual std::unique_ptr<ZVGroup> MakeGroup(Page*) { throw MissingService(kName, "ZVGroup::ZVGroup"); }
+    // The group's core molecule and the table that maps its drawn atoms and bonds to the
+    // molecule's indexes (null when the group has none).
+    virtual const vrMolecule* GetVrMolecule(const ZVGroupLikeThing&)
+    {
+        throw MissingService(kName, "ZVGroupLikeThing::GetVrMolecule");
+    }
+    virtual const DerivedAtomBondTable* GetDerivedAtomBondTable(const ZVGroupLikeThing&)
+    {
+        throw MissingService(kName, "ZVGroupLikeThing::GetDerivedAtomBondTable");
+    }
     // A cross-reference text made without a model text.
     virtual std::unique_ptr<ZVCrossReference> MakeCrossReference(Page*)
     {

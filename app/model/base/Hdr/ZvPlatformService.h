@@ -37,6 +37,8 @@ public:
     {
         throw MissingService(kName, "CwPortBase::InvalRect");
     }
+    // CwPortBase::GetPortRect: the port's rectangle in pixels.
+    virtual qk::RectTemplate<long> GetPortRect(CwPortBase&) { throw MissingService(kName, "CwPortBase::GetPortRect"); }
     // CwPortBase::InvalidateHighlightLayer: redraws the port's highlight layer (the lasso).
     virtual void InvalidateHighlightLayer(CwPortBase&)
     {

@@ -5,6 +5,7 @@
 #include "ZvServices.h"
 
 #include <memory>
+#include <vector>
 
 class Page;
 class ZVSpectrum;
@@ -16,6 +17,12 @@ public:
     virtual ~ZvTableService() = default;
 
     virtual std::unique_ptr<ZVSpectrum> MakeSpectrum(Page*) { throw MissingService(kName, "ZVSpectrum::ZVSpectrum"); }
+    // ZVSpectrum::SetSpect of an NMR spectrum made from the data points (Spectrum::SetData, which
+    // picks the peaks), its x increment, first x value and x unit.
+    virtual void SetSpectrumData(ZVSpectrum&, std::vector<double>, double, double, int)
+    {
+        throw MissingService(kName, "ZVSpectrum::SetSpect");
+    }
     // A new table has two rows and two columns of cell pages.
     virtual std::unique_ptr<ZVTable> MakeTable(Page*) { throw MissingService(kName, "ZVTable::ZVTable"); }
 };

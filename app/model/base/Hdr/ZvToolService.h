@@ -32,6 +32,8 @@ public:
         throw MissingService(kName, "StructureSetContaining");
     }
     virtual void NothingLassoed(Page&) { throw MissingService(kName, "Page::NothingLassoed"); }
+    // CenterOnVisiblePage: moves the object to the middle of the visible part of its page.
+    virtual void CenterOnVisiblePage(Page&, ZVObject&) { throw MissingService(kName, "CenterOnVisiblePage"); }
     // Document::NothingLassoed: clears the lasso of the page the document's lasso lies on.
     virtual void NothingLassoedInDocument(Document&) { throw MissingService(kName, "Document::NothingLassoed"); }
     // Page::ModifiedLasso: marks the lassoed objects and the lasso area changed.
