@@ -52,6 +52,4 @@ public:
     virtual void SetWrapWidth(double width) = 0;
     // 0 variable, 1 automatic, else document units.
     virtual void SetLineHeight(long height) = 0;
-    // The turn of the text in degrees; texts stand level unless their subsystem turns them.
-    virtual double GetRotation() const { return 0; }
 };

@@ -1098,10 +1098,8 @@ public:
     }
     void SetWrapWidth(double value) override { wrapWidth = value; }
     void SetLineHeight(long value) override { lineHeight = value; }
-    double GetRotation() const override { return rotation; }
 
     std::string text;
-    double rotation = 0;
     std::vector<CaptionStyleElement> styles;
     std::vector<unsigned char> insertMasks;
     int justification = -99;
