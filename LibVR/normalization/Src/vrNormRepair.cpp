@@ -30,6 +30,26 @@ std::map<int, vrSet> GroupByNeighbour(const vrMolecule& mol, const std::vector<i
     return groups;
 }
 
+// Moves the charge (sign -1 or +1) of each kept halogen onto its one neighbour, grouped by neighbour,
+// leaving out the most electronegative ones while the neighbour cannot take them all; the atoms
+// changed.
+template <class ChooseMostElectronegative>
+vrSet MoveHalogenCharges(vrMolecule& mol, const std::vector<int>& kept, int sign, ChooseMostElectronegative choose)
+{
+    vrSet changed(mol.GetNA());
+    for (auto& [n, group] : GroupByNeighbour(mol, kept)) {
+        while (!group.IsEmpty() && !CanChangeChargeOrSBO(mol, n, sign * group.Count(), 0, true))
+            group.SetMem(choose(group), false);
+        for (int x = group.NextMem(-1); x >= 0; x = group.NextMem(x)) {
+            mol.GetAtom(n)->SetCharge(mol.GetAtom(n)->GetCharge() + sign);
+            mol.GetAtom(x)->SetCharge(0);
+            changed.SetMem(n);
+            changed.SetMem(x);
+        }
+    }
+    return changed;
+}
+
 }  // namespace
 
 void Normalizer::Log(vrNormalizationRule rule, const vrSet& atoms, const vrSet& bonds, vrErr* message)
@@ -101,17 +121,8 @@ bool Normalizer::DoXMinusToX(bool late)
             continue;
         kept.push_back(x);
     }
-    vrSet changed(mol.GetNA());
-    for (auto& [n, group] : GroupByNeighbour(mol, kept)) {
-        while (!group.IsEmpty() && !CanChangeChargeOrSBO(mol, n, -group.Count(), 0, true))
-            group.SetMem(MostElectronegativeFrom(group), false);
-        for (int x = group.NextMem(-1); x >= 0; x = group.NextMem(x)) {
-            mol.GetAtom(n)->SetCharge(mol.GetAtom(n)->GetCharge() - 1);
-            mol.GetAtom(x)->SetCharge(0);
-            changed.SetMem(n);
-            changed.SetMem(x);
-        }
-    }
+    const vrSet changed =
+        MoveHalogenCharges(mol, kept, -1, [this](const vrSet& group) { return MostElectronegativeFrom(group); });
     if (changed.IsEmpty())
         return false;
     const std::string text = changed.SetToText();
@@ -146,17 +157,8 @@ bool Normalizer::DoXPlusToX(bool late)
             continue;
         kept.push_back(x);
     }
-    vrSet changed(mol.GetNA());
-    for (auto& [n, group] : GroupByNeighbour(mol, kept)) {
-        while (!group.IsEmpty() && !CanChangeChargeOrSBO(mol, n, group.Count(), 0, true))
-            group.SetMem(MostElectronegativeFrom(group), false);
-        for (int x = group.NextMem(-1); x >= 0; x = group.NextMem(x)) {
-            mol.GetAtom(n)->SetCharge(mol.GetAtom(n)->GetCharge() + 1);
-            mol.GetAtom(x)->SetCharge(0);
-            changed.SetMem(n);
-            changed.SetMem(x);
-        }
-    }
+    const vrSet changed =
+        MoveHalogenCharges(mol, kept, +1, [this](const vrSet& group) { return MostElectronegativeFrom(group); });
     if (changed.IsEmpty())
         return false;
     const std::string text = changed.SetToText();
