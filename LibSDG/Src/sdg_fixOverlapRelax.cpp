@@ -462,19 +462,28 @@ void Mirror(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& p, co
     }
 }
 
+// The placed atoms of a fragment the relaxing steps work on, none when it is too small or too
+// large for them.
+std::vector<int> RelaxableAtoms(const vrSet& atomSet)
+{
+    std::vector<int> atoms;
+    const int na = atomSet.Count();
+    if (na < 3 || na > kMaxAtoms)
+        return atoms;
+    for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
+        atoms.push_back(a);
+    return atoms;
+}
+
 }  // namespace
 
 void SDG::RelaxStretchedBonds()
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
         return;
-    const vrSet atomSet = m_asFrag_F & m_asAlreadyPlaced_F;
-    const int na = atomSet.Count();
-    if (na < 3 || na > kMaxAtoms)
+    const std::vector<int> atoms = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
+    if (atoms.empty())
         return;
-    std::vector<int> atoms;
-    for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
-        atoms.push_back(a);
     Relaxer r(*this, atoms);
     const vrSet& ringBonds = m_ringInfo->RingBonds();
     std::vector<bool> movable(atoms.size(), true);
@@ -623,13 +632,9 @@ void SDG::SpreadCrowdedAtoms()
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
         return;
-    const vrSet atomSet = m_asFrag_F & m_asAlreadyPlaced_F;
-    const int na = atomSet.Count();
-    if (na < 3 || na > kMaxAtoms)
+    const std::vector<int> atoms = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
+    if (atoms.empty())
         return;
-    std::vector<int> atoms;
-    for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
-        atoms.push_back(a);
     Relaxer r(*this, atoms);
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (before.close == 0 && before.onBond == 0)
