@@ -33,6 +33,8 @@ class Window;
 }
 class CwPict;
 class CwPortBase;
+class DrawStatusRec;
+class PostScriptSink;
 class Document;
 class RxnMapList;
 class Ter;
@@ -296,6 +298,21 @@ public:
     qk::PointTemplate3D<double> FindInterestingCenter() const;
     // The scale at which the page fits its window (the current scale without a window).
     double ShowPageScale() const;
+
+    // ---- drawing (PageDraw.cpp) ----
+
+    // DrawManyObjects of the page's objects.
+    std::int16_t DrawAllObjects(CwPortBase* port, PostScriptSink* sink, const qk::RectTemplate<double>* clip,
+                                DrawStatusRec* status);
+    // Sets up the port's pen and starts and closes the PostScript output around DrawSomeObjects;
+    // 0 without drawing for an empty selection or a page without a scale.
+    std::int16_t DrawManyObjects(CwPortBase* port, PostScriptSink* sink, const ZvSelection& selection,
+                                 const qk::RectTemplate<double>* clip, DrawStatusRec* status);
+    // Draws the selection's objects back to front that will draw and overlap the clip; 0, or
+    // -108 while memory is short. Nothing while updates are deferred. A draw status resumes
+    // where it stopped and stops when its slice is over.
+    std::int16_t DrawSomeObjects(CwPortBase* port, PostScriptSink* sink, const ZvSelection& selection,
+                                 const qk::RectTemplate<double>* clip, DrawStatusRec* status);
     bool IsOnPage(const ZVObject* object) const;
     // Every object issued and not destroyed, also detached ones.
     const ZVOrderedObjects& GetRegistry() const { return m_registry; }

@@ -25,3 +25,7 @@ public:
     virtual Point GetHeadBase() const = 0;
     virtual std::vector<Point> GetHeadOutline() const = 0;
 };
+
+// The platform's adjustment of an arrow's midpoint: the offset added to x and y (z kept).
+// Returns the point it changed.
+ZVObject::Point& ZVArrowGetMidPointImpl(ZVObject::Point& point, double offset);

@@ -296,6 +296,29 @@ public:
                                          const ZVObjectSet<ZVBond*>& skipped) const;
     bool AnyBondLassoed() const;
 
+    // ---- drawing (ZVAtomDraw.cpp) ----
+
+    // Only hydrogen dots and dashes, connection points, multi-centre nodes and shown map
+    // numbers draw shapes; labels, ranks, stars and tags draw in the text pass.
+    bool DrawWithGraphic() const override;
+    bool DrawWithNonGraphic() const override;
+    void DrawGraphicQD(CwPortBase*& port) const override;
+    void DrawNonGraphicQD(CwPortBase*& port) const override;
+    void DrawGraphicPS(PostScriptSink* sink) const override;
+    void DrawNonGraphicPS(PostScriptSink* sink) const override;
+    void DrawHDot(CwPortBase*& port) const;
+    // Two bars under the atom, or above it when the dash size is negative; whole pixels.
+    void DrawHDash(CwPortBase*& port) const;
+    void DrawAttachGraphicQD(CwPortBase*& port) const;
+    void DrawAttachNonGraphicQD(CwPortBase*& port) const;
+    // A diamond of the size centred on c: framed (invert 0) or filled (invert 1).
+    static void DrawRankIndicatorGraphicQD(const Page* page, CwPortBase* port, double size, const Point& c,
+                                           const ZVColor& colour, int rank, int invert);
+    // The rank number centred on c, with "showAttachRank" on; on a port through the view's
+    // DrawRankIndicator (invert 0: background colour), into a sink in the colour.
+    void DrawRankIndicatorNonGraphic(CwPortBase* port, PostScriptSink* sink, const Point& c, const ZVColor& colour,
+                                     int rank, int invert) const;
+
     // ---- bounds, hit testing and ranks ----
 
     double CalcRankIndicator() const;

@@ -124,6 +124,17 @@ public:
     void ModifiedBounds() const override;
     bool WillDraw() const override;
     bool DrawWithGraphic() const override { return true; }
+    // ---- drawing (ZVBondDraw.cpp) ----
+    bool DrawWithNonGraphic() const override;
+    void DrawGraphicQD(CwPortBase*& port) const override;
+    void DrawNonGraphicQD(CwPortBase*& port) const override;
+    void DrawGraphicPS(PostScriptSink* sink) const override;
+    void DrawNonGraphicPS(PostScriptSink* sink) const override;
+    // The outline parts: thin parts as round-ended lines, curves stroked, polygons painted
+    // (hollow wedges framed); several parts bracketed by picture comments 140 and 141.
+    void DrawBondPoly(CwPortBase*& port) const;
+    // The framed diamond of the atom's rank at this bond, with "showAttachRank" on.
+    void DrawBondRankGraphicQD(CwPortBase*& port, const ZVAtom* atom) const;
     void ChemistryChanged() override;
     Point GetPos() const override;
     void SetPos(const Point&) override;

@@ -17,6 +17,7 @@
 #include "AnalysisError.h"
 #include "CMultiCenterNode.h"
 #include "Document.h"
+#include "DrawStatusRec.h"
 #include "FontConversionTable.h"
 #include "FragmentationAnalyzer.h"
 #include "LabelParser.h"
@@ -76,6 +77,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -289,6 +291,8 @@ public:
 class TestPlatform : public ZvPlatformService {
 public:
     void WatchCursorTimer_Tick() override { ++watchCursorTicks; }
+    int GetMemoryLevel() override { return memoryLevel; }
+    void SetMemoryLevel(int level) override { memoryLevel = level; }
     void InvalRect(CwPortBase& port, const PixelRect& rect) override { invalidated.emplace_back(&port, rect); }
     void InvalidateHighlightLayer(CwPortBase& port) override { highlightRedraws.push_back(&port); }
     PixelRect GetPortRect(CwPortBase&) override { return portRect; }
@@ -322,11 +326,24 @@ public:
     int beeps = 0;
     int offscreenDisposals = 0;
     PixelRect portRect{0, 0, 600, 800};
+    int memoryLevel = 0;
 };
 
 class TestView : public ZvViewService {
 public:
     void NeedToValidateObjects() override { ++validationRequests; }
+    void DrawRankIndicator(CwPortBase*, int invert, const ZVColor& colour, const std::string& text,
+                           const Point& origin) override
+    {
+        rankIndicators.push_back({invert, colour, text, origin});
+    }
+    struct RankIndicator {
+        int invert;
+        ZVColor colour;
+        std::string text;
+        Point origin;
+    };
+    std::vector<RankIndicator> rankIndicators;
     void SetMySize(Document&) override { ++resizes; }
     PixelRect GetDrawingPaneRect(const Document&) override { return drawingPane; }
     void HandleDocumentListChange() override { ++documentListChanges; }
@@ -359,6 +376,15 @@ public:
 
 class TestTextLayout : public ZvTextLayoutService {
 public:
+    // Fixed metrics: ascent 0.8 and advance 0.6 of the size.
+    FontMetricValues GetFontMetrics(short, double size, unsigned char) override
+    {
+        return {0.8 * size, 0.2 * size, 0, 0.7 * size};
+    }
+    double GetTextWidth(short, double size, unsigned char, const std::string& text) override
+    {
+        return 0.6 * size * static_cast<double>(text.size());
+    }
     std::unique_ptr<ZvStatusStyle> MakeStatusStyle(const Page&, bool, bool) override
     {
         return std::make_unique<TestStatusStyle>();
@@ -1781,13 +1807,105 @@ public:
 
 // ---- PostScript ----
 
+// Each operation is one log entry: "enter", "exit", "init", "done", "gsave", "grestore",
+// "num 3", "point 10 20" (device units of the scale), "poly 4 closed", "stroke", "fill",
+// "op 5", "char 13", "colour r g b method", "style font size face", "string text",
+// "settings".
 class RecordingPsSink : public PostScriptSink {
 public:
     void PSEnter() override { log.push_back("enter"); }
     void PSExit() override { log.push_back("exit"); }
     bool IsNonGraphicPostScript() const override { return nonGraphic; }
+    void PSInit(const PSSettings& s, const PixelRect& pixels) override
+    {
+        settings = s;
+        initRect = pixels;
+        log.push_back("init");
+    }
+    void PSDone() override { log.push_back("done"); }
+    void PSGSave() override { log.push_back("gsave"); }
+    void PSGRestore() override { log.push_back("grestore"); }
+    void PSnum(double value) override { log.push_back("num " + Num(value)); }
+    void PSpoint(const DocScale* scale, const Point& p) override
+    {
+        const double s = scale && scale->scale != 0 ? scale->scale : 1;
+        log.push_back("point " + Num(p.x / s) + " " + Num(p.y / s));
+    }
+    void PSpoly(const DocScale*, const std::vector<Point>& points, bool closed) override
+    {
+        polygons.push_back(points);
+        log.push_back("poly " + std::to_string(points.size()) + (closed ? " closed" : " open"));
+    }
+    void Stroke() override { log.push_back("stroke"); }
+    void Fill() override { log.push_back("fill"); }
+    void PSstrn(int index) override { log.push_back("op " + std::to_string(index)); }
+    void PSchar(char c) override { log.push_back("char " + std::to_string(static_cast<int>(c))); }
+    void PScolor(const ZVColor& c) override
+    {
+        colour = c;
+        log.push_back("colour " + std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue) +
+                      " " + std::to_string(static_cast<int>(c.method)));
+    }
+    void PSParenString(const std::string& text) override { log.push_back("string " + text); }
+    void PSTextStyle(short font, double size, unsigned char face) override
+    {
+        log.push_back("style " + std::to_string(font) + " " + Num(size) + " " + std::to_string(face));
+    }
+    ZVColor GetColor() const override { return colour; }
+    void SetForeColor(const ZVColor& c) override { colour = c; }
+    bool NeedToUpdateDrawSettings(const ZVObject&) const override { return needsSettings; }
+    void UpdateDrawSettings(const ZVObject&) override { log.push_back("settings"); }
+    PictureSink* AsPictureSink() override { return pictureSink; }
+
+    static std::string Num(double v)
+    {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", v);
+        return buffer;
+    }
+
     std::vector<std::string> log;
     bool nonGraphic = false;
+    bool needsSettings = false;
+    ZVColor colour;
+    PSSettings settings;
+    PixelRect initRect;
+    std::vector<std::vector<Point>> polygons;
+    PictureSink* pictureSink = nullptr;
+};
+
+// A drawing task whose slice ends after `slice` objects: the next object is remembered for
+// resuming and the task is interrupted. Resume clears the interruption for the next slice.
+class TestDrawStatus : public DrawStatusRec {
+public:
+    explicit TestDrawStatus(int slice)
+        : slice(slice)
+    {
+    }
+    const ZVObject* GetResumeObject() const override { return resume; }
+    bool NothingDrawnYet() const override { return drawnInTask == 0; }
+    bool IsInterrupted() const override { return interrupted; }
+    bool Tick(const ZVObject* object) override
+    {
+        if (drawnInSlice >= slice) {
+            resume = object;
+            interrupted = true;
+            return true;
+        }
+        ++drawnInSlice;
+        ++drawnInTask;
+        return false;
+    }
+    void NextSlice()
+    {
+        drawnInSlice = 0;
+        interrupted = false;
+    }
+    int slice;
+    int drawnInSlice = 0;
+    int drawnInTask = 0;
+    bool interrupted = false;
+    const ZVObject* resume = nullptr;
 };
 
 // A drawing port for tests that only pass one along: the model never looks into a port, it

@@ -3,6 +3,7 @@
 #include "AppModelTestBed.h"
 
 #include "SpectrumFromPeaks.h"
+#include "ZVArrow.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,14 @@ TEST(SpectrumFromPeaks, TheSpectrumGoesUnderThePageObjects)
     const std::vector<int> none{4, 4};
     AddSynthesizedSpectrum(page, 2, x.data(), y.data(), none.data(), 1000);
     EXPECT_EQ(page.PictLikeThings().size(), 1u);
+}
+
+TEST(ArrowMidPointTest, TheOffsetMovesXAndYOnly)
+{
+    ZVObject::Point p(10, 20, 30);
+    ZVObject::Point& same = ZVArrowGetMidPointImpl(p, 5);
+    EXPECT_EQ(&same, &p);
+    EXPECT_EQ(p, ZVObject::Point(15, 25, 30));
 }
 
 }  // namespace

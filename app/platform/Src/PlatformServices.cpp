@@ -10,6 +10,12 @@ class PlatformServices : public ZvPlatformService {
 public:
     void InvalRect(CwPortBase& port, const qk::RectTemplate<long>& rect) override { port.InvalRect(rect); }
     void WatchCursorTimer_Tick() override { WatchCursorTimer::Tick(); }
+    // Allocation failures throw here, so the level only changes when someone sets it.
+    int GetMemoryLevel() override { return m_memoryLevel; }
+    void SetMemoryLevel(int level) override { m_memoryLevel = level; }
+
+private:
+    int m_memoryLevel = 0;
 };
 
 }  // namespace

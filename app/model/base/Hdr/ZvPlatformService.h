@@ -30,6 +30,10 @@ public:
         (void)kind, (void)stringId, (void)document, (void)texts;
         throw MissingService(kName, "StringAlert");
     }
+    // gMemoryLevel: nonzero while memory is short (drawing then refuses); set around attempts
+    // that may run short.
+    virtual int GetMemoryLevel() { throw MissingService(kName, "gMemoryLevel"); }
+    virtual void SetMemoryLevel(int) { throw MissingService(kName, "gMemoryLevel"); }
     // WatchCursorTimer::Tick: lets the busy cursor advance during long work.
     virtual void WatchCursorTimer_Tick() { throw MissingService(kName, "WatchCursorTimer::Tick"); }
     // CwPortBase::InvalRect: marks a pixel rectangle of the port for redrawing.

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+class CwPortBase;
 class Page;
+class PostScriptSink;
 class ZVAtom;
 class ZVStoichiometryGrid;
 
@@ -36,5 +38,22 @@ public:
     virtual std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page*)
     {
         throw MissingService(kName, "ZVStoichiometryGrid::ZVStoichiometryGrid");
+    }
+    // The atom's reaction map number in the graphic and text passes, on a port or into PostScript.
+    virtual void DrawAtomMapNumberGraphicQD(const ZVAtom&, CwPortBase*)
+    {
+        throw MissingService(kName, "DrawAtomMapNumberGraphicQD");
+    }
+    virtual void DrawAtomMapNumberNonGraphicQD(const ZVAtom&, CwPortBase*)
+    {
+        throw MissingService(kName, "DrawAtomMapNumberNonGraphicQD");
+    }
+    virtual void DrawAtomMapNumberGraphicPS(const ZVAtom&, PostScriptSink*)
+    {
+        throw MissingService(kName, "DrawAtomMapNumberGraphicPS");
+    }
+    virtual void DrawAtomMapNumberNonGraphicPS(const ZVAtom&, PostScriptSink*)
+    {
+        throw MissingService(kName, "DrawAtomMapNumberNonGraphicPS");
     }
 };

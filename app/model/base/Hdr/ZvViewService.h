@@ -5,9 +5,14 @@
 
 #include "ZvServices.h"
 
+#include "ZVColor.h"
+
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
+#include <string>
+
+class CwPortBase;
 class Document;
 class ObjectHighlighterBase;
 class ZVObject;
@@ -20,6 +25,13 @@ public:
     static constexpr const char* kName = "document window and view";
     virtual ~ZvViewService() = default;
 
+    // DrawRankIndicator: a rank number at the origin (document units) in the port's font, in the
+    // colour (invert 1) or the background colour (invert 0).
+    virtual void DrawRankIndicator(CwPortBase*, int, const ZVColor&, const std::string&,
+                                   const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "DrawRankIndicator");
+    }
     // The next idle pass validates the objects of the pages.
     virtual void NeedToValidateObjects() { throw MissingService(kName, "NeedToValidateObjects"); }
     // Document::SetMySize: resizes the document and its window after its page rectangle changed.

@@ -1,0 +1,198 @@
+// Drawing a page's objects (clip, deferral, memory, interrupted tasks, PostScript set-up) and
+// the widened and dashed lines.
+
+#include "AppModelTestBed.h"
+#include "RecordingPort.h"
+
+#include "PageDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace testbed;
+
+namespace {
+
+using P = ZVObject::Point;
+using Values = std::vector<double>;
+
+struct PageDrawTest : ::testing::Test {
+    TestServices services;
+    TestDocument document;
+    Page& page = document.NewPage();
+    RecordingPort port;
+    DocScale scale{20};
+
+    TestObject* Drawn(const ZVObject::Rect& bounds, std::vector<std::string>& log)
+    {
+        TestObject* object = Make<TestObject>(page);
+        object->bounds = bounds;
+        object->drawsGraphic = true;
+        object->drawLog = &log;
+        return object;
+    }
+};
+
+TEST_F(PageDrawTest, LinesWiderThanOneAndAHalfPixelsArePainted)
+{
+    // 30 units at scale 20 is 1.5 pixels: a one-pixel line, its right end pulled in a pixel.
+    DrawPolyLine(&scale, &port, P(0, 0, 0), P(200, 0, 0), 30);
+    EXPECT_EQ(port.Names(), (std::vector<std::string>{"pen size", "move", "line"}));
+    EXPECT_EQ(port.First("line")->values, (Values{0, 0, 180, 0}));
+    // A line running down loses its lower pixel.
+    port.Clear();
+    DrawPolyLine(&scale, &port, P(0, 0, 0), P(0, 200, 0), 20);
+    EXPECT_EQ(port.First("line")->values, (Values{0, 0, 0, 180}));
+
+    // 31 units: a polygon two whole pixels across (1.55 rounds to 2).
+    port.Clear();
+    DrawPolyLine(&scale, &port, P(0, 0, 0), P(200, 0, 0), 31);
+    ASSERT_EQ(port.Count("paint poly"), 1);
+    EXPECT_EQ(port.Count("line"), 0);
+    EXPECT_EQ(port.First("paint poly")->values, (Values{0, -20, 200, -20, 200, 20, 0, 20}));
+}
+
+TEST_F(PageDrawTest, ExplicitDashesAreBracketedAndBounded)
+{
+    const std::vector<std::string> empty{"comment", "comment"};
+    struct Case {
+        const char* what;
+        P to;
+        double dash;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c : {Case{"coincident ends", P(0, 0, 0), 50}, Case{"dash 0", P(0, 200, 0), 0},
+                          Case{"negative dash", P(0, 200, 0), -54}, Case{"dash not a number", P(0, 200, 0), nan}}) {
+        port.Clear();
+        DrawPolyDash(&scale, &port, P(0, 0, 0), c.to, 20, c.dash);
+        EXPECT_EQ(port.Names(), empty) << c.what;
+        EXPECT_EQ(port.ops.front().values, (Values{140, 0})) << c.what;
+        EXPECT_EQ(port.ops.back().values, (Values{141, 0})) << c.what;
+    }
+
+    // 200 units down in dashes of 50: drawn, skipped, drawn, skipped.
+    port.Clear();
+    DrawPolyDash(&scale, &port, P(0, 0, 0), P(0, 200, 0), 20, 50);
+    EXPECT_EQ(port.Count("line"), 2);
+    EXPECT_EQ(port.ops.front().name, "comment");
+    EXPECT_EQ(port.ops.back().values, (Values{141, 0}));
+
+    // Up and to the left the walk ends too, every dash between the ends.
+    port.Clear();
+    DrawPolyDash(&scale, &port, P(300, 300, 0), P(0, 0, 0), 20, 50);
+    EXPECT_GE(port.Count("line"), 4);
+    for (const RecordingPort::Op& op : port.ops) {
+        if (op.name != "line")
+            continue;
+        for (double v : op.values) {
+            EXPECT_TRUE(v >= 0 && v <= 300) << v;
+        }
+    }
+
+    // Dashes shorter than a pixel: one solid line.
+    port.Clear();
+    DrawPolyDash(&scale, &port, P(0, 0, 0), P(0, 1e9, 0), 20, 5);
+    EXPECT_EQ(port.Count("line"), 1);
+}
+
+TEST_F(PageDrawTest, AntiAliasedPortsDashThePen)
+{
+    port.antiAliasing = true;
+    DrawPolyDash(&scale, &port, P(0, 0, 0), P(0, 200, 0), 50, 54);
+    EXPECT_EQ(port.Count("comment"), 0);
+    EXPECT_EQ(port.First("pen size")->values, Values{3});  // 2.5 pixels rounds away from zero
+    EXPECT_EQ(port.First("dash")->values, Values{3});
+    EXPECT_EQ(port.First("line")->values, (Values{0, 0, 0, 200}));
+    // A thin line keeps a one-pixel pen.
+    port.Clear();
+    DrawPolyDash(&scale, &port, P(0, 0, 0), P(0, 200, 0), 2, 54);
+    EXPECT_EQ(port.First("pen size")->values, Values{1});
+}
+
+TEST_F(PageDrawTest, ObjectsOutsideTheClipOrTouchingItsEdgeAreSkipped)
+{
+    std::vector<std::string> inside, edge, outside;
+    Drawn({0, 0, 100, 100}, inside);
+    Drawn({0, 100, 100, 200}, edge);  // shares only the clip's right edge
+    Drawn({500, 500, 600, 600}, outside);
+    const ZVObject::Rect clip{0, 0, 100, 100};
+    EXPECT_EQ(page.DrawSomeObjects(&port, nullptr, page.AllObjects(), &clip, nullptr), 0);
+    EXPECT_EQ(inside, std::vector<std::string>{"graphic to port"});
+    EXPECT_TRUE(edge.empty());
+    EXPECT_TRUE(outside.empty());
+    // The port draws for the page only during the walk.
+    EXPECT_EQ(port.GetPage(), nullptr);
+
+    // Without a clip everything is drawn.
+    EXPECT_EQ(page.DrawAllObjects(&port, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(edge.size(), 1u);
+    EXPECT_EQ(outside.size(), 1u);
+}
+
+TEST_F(PageDrawTest, DeferredUpdatesAndShortMemoryDrawNothing)
+{
+    std::vector<std::string> log;
+    Drawn({0, 0, 100, 100}, log);
+    ++gDeferUpdate;
+    EXPECT_EQ(page.DrawAllObjects(&port, nullptr, nullptr, nullptr), 0);
+    --gDeferUpdate;
+    services.platform->memoryLevel = 1;
+    EXPECT_EQ(page.DrawAllObjects(&port, nullptr, nullptr, nullptr), -108);
+    services.platform->memoryLevel = 0;
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(page.DrawAllObjects(&port, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(PageDrawTest, AnInterruptedTaskResumesAtTheRememberedObject)
+{
+    std::vector<std::string> logs[3];
+    TestObject* objects[3];
+    for (int i = 0; i < 3; ++i)
+        objects[i] = Drawn({0, 0, 100, 100}, logs[i]);
+    RecordingPsSink sink;
+    TestDrawStatus status(2);
+    page.DrawManyObjects(&port, &sink, page.AllObjects(), nullptr, &status);
+    const std::vector<std::string> once{"graphic to port", "graphic to sink"};
+    EXPECT_EQ(logs[0], once);
+    EXPECT_EQ(logs[1], once);
+    EXPECT_TRUE(logs[2].empty());
+    EXPECT_EQ(status.resume, objects[2]);
+    // The output was started once and stays open while the task is interrupted.
+    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "init"), 1);
+    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "done"), 0);
+
+    status.NextSlice();
+    page.DrawManyObjects(&port, &sink, page.AllObjects(), nullptr, &status);
+    EXPECT_EQ(logs[0], once);
+    EXPECT_EQ(logs[2], once);
+    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "init"), 1);
+    EXPECT_EQ(sink.log.back(), "done");
+}
+
+TEST_F(PageDrawTest, PostScriptStartsWithTheClipInPixelsAndThePortsBackground)
+{
+    std::vector<std::string> log;
+    Drawn({0, 0, 100, 100}, log);
+    RecordingPsSink sink;
+    const ZVObject::Rect clip{0, 0, 200, 400};
+    port.SetBackColor(ZVColor(RGBColor{0xFFFF, 0, 0}));
+    EXPECT_EQ(page.DrawManyObjects(&port, &sink, page.AllObjects(), &clip, nullptr), 0);
+    EXPECT_EQ(sink.log.front(), "init");
+    EXPECT_EQ(sink.log.back(), "done");
+    EXPECT_EQ(sink.initRect.bottom, 10);
+    EXPECT_EQ(sink.initRect.right, 20);
+    ASSERT_TRUE(sink.settings.background.has_value());
+    EXPECT_EQ(sink.settings.background->red, 0xFFFF);
+    EXPECT_EQ(sink.settings.document, &document);
+
+    // Nothing to draw: no output at all.
+    Page& empty = document.NewPage();
+    RecordingPsSink none;
+    EXPECT_EQ(empty.DrawManyObjects(&port, &none, empty.AllObjects(), nullptr, nullptr), 0);
+    EXPECT_TRUE(none.log.empty());
+}
+
+}  // namespace
