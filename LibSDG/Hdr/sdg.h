@@ -40,6 +40,7 @@ class sdgChainMgr;
 class vrAdj;
 class vrAlf;
 class vrAromaticityInfo;
+class vrGraphicalStereo;
 class vrMolecule;
 class vrPercep;
 class vrRingInfo;
@@ -317,6 +318,11 @@ public:
     // Empty stages until the stereo preservation lands (sdg_stereoFix.cpp).
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
+    int WantedAtomCode(int atom) const;
+    int WantedBondCode(int bond) const;
+    bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrAromaticityInfo& aromaticity) const;
+    void ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, bool keep);
+    void DropSuperfluousBondMarks(int bond, int code, bool keep);
 
     // ---- Stages called by the driver (those of later stages empty until they land) ----
 
