@@ -336,8 +336,9 @@ public:
     void Assemble();  // sdg_assembly.cpp
     void Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable, bool quick);  // sdg_fixOverlap.cpp
     // Chain bonds the repair left off length go back to it, their contacts cleared by turns and
-    // mirrors instead, when that leaves no more contacts (sdg_fixOverlapRelax.cpp).
-    void RelaxStretchedBonds();
+    // mirrors instead, when that leaves no more contacts (sdg_fixOverlapRelax.cpp). True when
+    // the fragment had neither such a bond nor a contact, so nothing is left to spread.
+    bool RelaxStretchedBonds();
     // Atoms still crowded are pushed apart by a short descent, kept when fewer contacts remain.
     void SpreadCrowdedAtoms();
     // The overlap potential between the placed atoms of the two sets (into *potential) and the

@@ -73,10 +73,15 @@ public:
             m_bonded[Idx(b.v, b.u)] = true;
         }
         m_xy = Read();
+    }
+
+    // The shape the moves keep, read when a search is to run: the angles as drawn and the
+    // double bonds whose sides must stay (the neighbours on each end).
+    void ReadShape()
+    {
         m_angles0 = Angles(m_xy);
-        // Double bonds whose sides must stay: the neighbours on each end.
         for (const Bond& b : m_bonds) {
-            if (mol.GetBond(b.id)->GetCode() != vrBondCodes::Double)
+            if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
                 continue;
             for (int x : m_nbrs[static_cast<size_t>(b.u)])
                 for (int y : m_nbrs[static_cast<size_t>(b.v)])
@@ -500,13 +505,13 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
 
 }  // namespace
 
-void SDG::RelaxStretchedBonds()
+bool SDG::RelaxStretchedBonds()
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
-        return;
+        return false;
     const std::vector<int> atoms = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
     if (atoms.empty())
-        return;
+        return false;
     Relaxer r(*this, atoms);
     const vrSet& ringBonds = m_ringInfo->RingBonds();
     std::vector<bool> movable(atoms.size(), true);
@@ -556,7 +561,8 @@ void SDG::RelaxStretchedBonds()
     }
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (!any && before.Total() == 0)
-        return;
+        return true;
+    r.ReadShape();
 
     // The moves: a substituent turned about its attachment atom or mirrored across its bond, and
     // an atom between two others mirrored across the line through them.
@@ -642,13 +648,14 @@ void SDG::RelaxStretchedBonds()
     if (any ? after.Total() > before.Total()
             : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
                 after.Total() == before.Total())
-        return;
+        return false;
     r.Write(xy);
     for (size_t i = 0; i < atoms.size(); ++i)
         if (std::hypot(xy[i].x - r.m_xy[i].x, xy[i].y - r.m_xy[i].y) > 1e-9)
             m_asMovedByOverlapFix_W.SetMem(atoms[i]);
     if (TraceOn())
         vrOut.Format("RelaxStretchedBonds: contacts %d -> %d\n", before.Total(), after.Total());
+    return false;
 }
 
 void SDG::SpreadCrowdedAtoms()
@@ -662,6 +669,7 @@ void SDG::SpreadCrowdedAtoms()
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (before.close == 0 && before.onBond == 0)
         return;
+    r.ReadShape();
     std::vector<bool> movable(atoms.size(), true);
     for (size_t i = 0; i < atoms.size(); ++i)
         movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
