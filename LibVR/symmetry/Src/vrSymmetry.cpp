@@ -1,7 +1,6 @@
 #include "vrSymmetry.h"
 
 #include "qkKekuleMatching.h"
-#include "qkSaveAndRestore.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAtomCodes.h"
@@ -1545,8 +1544,10 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
     if (!m_iterative)
         return;
     m_atSaved = false;
-    {
-        qk::SaveAndRestore<vrOrbits> keep(m_partition);
+    // The partition is worked on in place and handed over at the end; the copy taken here is
+    // put back, also when the time limit ends the work.
+    vrOrbits kept = m_partition;
+    try {
         const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
         if (frags.GetNumFrags() > 1)
             for (int p = 0; p < m_partition.NumOrbits(); ++p) {
@@ -1578,8 +1579,12 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
             lowest.SetMem(m_partition.GetOrbit(pick).NextMem(-1));
             m_partition.SplitOrbit(lowest, pick);
         }
-        out = m_partition;
+        out = std::move(m_partition);
+    } catch (...) {
+        m_partition = std::move(kept);
+        throw;
     }
+    m_partition = std::move(kept);
     m_iterative->FreeExtraMemory();
 }
 
