@@ -223,7 +223,8 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
 {
     if (sources)
         sources->clear();
-    std::vector<int> candidates;
+    thread_local std::vector<int> candidates;
+    candidates.clear();
     if (touchedOnly) {
         for (int h = m_touched.NextMem(-1); h >= 0 && h < m_count; h = m_touched.NextMem(h))
             candidates.push_back(GetPosition(h));

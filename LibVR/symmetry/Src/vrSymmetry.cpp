@@ -1363,9 +1363,11 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         split = false;
         // The first forced atom, in class order, whose class it does not yet have to itself
         // (with its partner, for a pair).
+        // The class is read in place: a split that moves nothing leaves it as it was, and the
+        // loops end at once after one that does.
         for (int i = 0; i < m_partition.NumOrbits() && !split; ++i) {
-            const vrSet members = m_partition.GetOrbit(i);
-            for (int c = members.NextMem(-1); c >= 0 && !split; c = members.NextMem(c)) {
+            const vrSet& members = m_partition.GetOrbit(i);
+            for (int c = members.NextMem(-1); c >= 0; c = members.NextMem(c)) {
                 const int partner = static_cast<size_t>(c) < partners.size() ? partners[static_cast<size_t>(c)] : -1;
                 if (partner == -1)
                     continue;
@@ -1376,6 +1378,8 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
                 const int before = m_partition.NumOrbits();
                 m_partition.SplitOrbit(part, i);
                 split = m_partition.NumOrbits() != before;
+                if (split)
+                    break;
             }
         }
         if (split) {
