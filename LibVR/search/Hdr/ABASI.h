@@ -50,9 +50,9 @@ private:
     // Hit verification.
     bool VerifyFragHit_Stoichiometry();
     bool VerifyComponentHit_RxnCentersAndTopology();
+    bool VerifyComponentHit_RxnCentersAndTopology(bool checkCentres, bool strict);
     bool VerifyEntireHit();
     bool VerifyEntireHit_AllFragmentsUsed();
-    bool CheckTautomericRegions();
 
     void GenerateHitMap();
 

@@ -536,7 +536,7 @@ bool ABASI::RestrictTargetDomain(vrSet& candidates)
 bool ABASI::VerifyFragmentAndAdvanceToNext()
 {
     AbasQuery& q = *m_curQuery;
-    if (q.m_tautomeric && !CheckTautomericRegions())
+    if (q.m_tautomeric && !q.CheckTautomericRegions())
         return false;
     if (!q.m_asCouldBeH.IsEmpty() && !q.PreventExcessiveMappingToRs())
         return false;
