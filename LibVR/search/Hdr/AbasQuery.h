@@ -133,6 +133,7 @@ public:
     int TargetBondOfQueryBondInFragment(int queryBond) const;
     bool IsPositionRingClosure(int position) const { return m_pathRingClosures[static_cast<size_t>(position)] >= 0; }
     bool PreventExcessiveMappingToRs() const;
+    bool HasDifferingConstraintsOrQueryAtom(int queryAtom) const;
     bool CheckTautomericRegions();
     bool Check3dConstraints() const;
     bool RxnCtrAtomsSound(const vrSet& queryAtoms, const vrSet& targetAtoms) const;
@@ -239,4 +240,6 @@ private:
     Target_Common* m_target;
     mutable std::unique_ptr<vrSymmetry> m_ownSymmetry;
     mutable const vrSymmetry* m_symmetry = nullptr;
+    mutable vrSet m_constrainedOrQueryAtoms;
+    mutable bool m_constraintNotesMade = false;
 };

@@ -398,6 +398,28 @@ TEST_F(ABASTest, TetrahedralStereoUnderTheLogics)
     }
 }
 
+TEST_F(ABASTest, CentresOfOneRelativeGroupRelateAlike)
+{
+    // Both centres in one "or" group on each side: the target may be the drawn configuration or
+    // its mirror image, never a mix.
+    auto grouped = [](const char* text) {
+        auto mol = Smiles(text);
+        for (int a : {1, 3}) {
+            mol->GetAtom(a)->SetEnhancedStereoType(vrEnhancedStereo::Or);
+            mol->GetAtom(a)->SetEnhancedStereoGroup(1);
+        }
+        mol->Modified();
+        return mol;
+    };
+    auto query = grouped("C[C@H](O)[C@H](C)N");
+    EXPECT_TRUE(Screen(*query, *grouped("C[C@H](O)[C@H](C)N")));
+    EXPECT_TRUE(Screen(*query, *grouped("C[C@@H](O)[C@@H](C)N")));
+    EXPECT_FALSE(Screen(*query, *grouped("C[C@@H](O)[C@H](C)N")));
+    EXPECT_FALSE(Screen(*query, *grouped("C[C@H](O)[C@@H](C)N")));
+    // Without the groups the mirror image is another compound.
+    EXPECT_FALSE(Screen(*Smiles("C[C@H](O)[C@H](C)N"), *Smiles("C[C@@H](O)[C@@H](C)N")));
+}
+
 TEST_F(ABASTest, LinkNodeRepeatRange)
 {
     // O-[C]x(1..3)-N: chains of one to three carbons between O and N.
