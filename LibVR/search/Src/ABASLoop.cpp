@@ -5,9 +5,12 @@
 #include "ABASI.h"
 
 #include "vrAdj.h"
+#include "vrConstraint.h"
 #include "vrFragInfo.h"
+#include "vrGeom3d.h"
 #include "vrMolecule.h"
 #include "vrMoleculeProperty.h"
+#include "vrQueryAtom.h"
 #include "vrSymmetry.h"
 
 #include "qkTimer.h"
@@ -352,6 +355,7 @@ bool ABASI::StartIntoFragment()
         if (!MoleculePropertiesMatch(queryAtom, queryProperties, a, targetProperties, exact, true))
             continue;
         q.MapStart(a);
+        m_pathSaved = false;
 
         m_fragHitVerified = false;
         bool result = false;
@@ -404,6 +408,11 @@ bool ABASI::ssMapFragment()
     const int ringClosure = q.m_pathRingClosures[static_cast<size_t>(position)];
     const int closureTarget = ringClosure >= 0 ? q.m_pathTargetAtoms[static_cast<size_t>(ringClosure)] : -1;
 
+    // After a backtrack, target atoms that the abandoned branch gave to atoms of the same
+    // symmetry class would only repeat equivalent hits.
+    const bool mayPare = ringClosure < 0 && q.m_tetModels.count(parentQueryAtom) == 0 &&
+        q.m_ringBondRanges[static_cast<size_t>(parentQueryAtom)].first < 3;
+    vrSet pared;
     const vrSet& bonds = t.Alpha_AB(t0);
     for (int tb = bonds.NextMem(-1); tb >= 0; tb = bonds.NextMem(tb)) {
         if (q.m_bsUsedT.IsMem(tb) || (m_domainGiven && !m_bsDomainT.IsMem(tb)))
@@ -412,22 +421,29 @@ bool ABASI::ssMapFragment()
         if (ringClosure >= 0) {
             if (h != closureTarget)
                 continue;
-        } else if (q.m_asUsedT.IsMem(h) || (m_domainGiven && !m_asDomainT.IsMem(h))) {
+        } else if (q.m_asUsedT.IsMem(h) || (m_domainGiven && !m_asDomainT.IsMem(h)) || pared.IsMem(h)) {
             continue;
         }
         if (!q.BondMatch(queryBond, tb))
             continue;
         if (ringClosure < 0 && !q.AtomMatch(queryAtom, h))
             continue;
+        m_pathSaved = false;
         q.IncrementPath(h, tb);
         bool result = false;
         if (q.TreatCheckpoint())
             result = ssMapFragment();
+        if (!m_pathSaved) {
+            m_savedPath = q.m_pathTargetAtoms;
+            m_pathSaved = true;
+        }
         q.DecrementPath();
         if (result)
             return true;
         if (m_stop)
             return false;
+        if (mayPare)
+            pared = PareTargetAtoms(q, queryAtom, m_savedPath);
     }
 
     // Last alternative: an implicit hydrogen of the parent's target atom.
@@ -536,7 +552,7 @@ bool ABASI::RestrictTargetDomain(vrSet& candidates)
 bool ABASI::VerifyFragmentAndAdvanceToNext()
 {
     AbasQuery& q = *m_curQuery;
-    if (q.m_tautomeric && !CheckTautomericRegions())
+    if (q.m_tautomeric && !q.CheckTautomericRegions())
         return false;
     if (!q.m_asCouldBeH.IsEmpty() && !q.PreventExcessiveMappingToRs())
         return false;
@@ -575,4 +591,75 @@ bool ABASI::VerifyAndFinalizeEntireHit()
     if (!m_callback(m_hitMapView, m_userData))
         m_stop = true;
     return false;
+}
+
+vrSet ABASI::PareTargetAtoms(const AbasQuery& q, int queryAtom, const std::vector<int>& pathTargets) const
+{
+    const vrMolOrMstSource& t = *m_target->m_source;
+    vrSet out(t.m_numAtoms);
+    if (q.HasDifferingConstraintsOrQueryAtom(queryAtom))
+        return out;
+    const vrSymmetry* symmetry = q.GetSymmetry();
+    if (!symmetry || !symmetry->AllEquivalentAtoms().IsMem(queryAtom))
+        return out;
+    if (q.m_fragEndPos - q.m_fragStartPos < 2)
+        return out;
+    const vrSet& fragAtoms = q.m_asFragQ;
+    if ((symmetry->AtomsEquivalentTo(queryAtom) & fragAtoms).Count() == (symmetry->ReducedAtoms() & fragAtoms).Count())
+        return out;
+    const int orbit = symmetry->AtomsOrbitNumber(queryAtom);
+    bool queryHasStereo = false;
+    for (int a = 0; a < q.m_numAtoms && !queryHasStereo; ++a) {
+        const vrStereoCode code = q.GetAtomsStereo_ST(a);
+        queryHasStereo = code == vrStereoCodes::P1 || code == vrStereoCodes::P2;
+    }
+    if (queryHasStereo)
+        return out;
+    const int end = std::min(q.m_fragEndPos, static_cast<int>(pathTargets.size()));
+    for (int i = q.m_fragStartPos + 1; i < end; ++i) {
+        if (q.IsPositionRingClosure(i))
+            continue;
+        const int qi = q.m_pathQueryAtoms[static_cast<size_t>(i)];
+        const int c = pathTargets[static_cast<size_t>(i)];
+        if (symmetry->AtomsOrbitNumber(qi) != orbit || c < 0)
+            continue;
+        const bool targetInRing = t.AIsInRing(c);
+        if (q.AIsInRing(qi) != targetInRing)
+            continue;
+        if (targetInRing) {
+            int ringBonds = 0;
+            const vrSet& around = t.Alpha_AB(c);
+            for (int b = around.NextMem(-1); b >= 0; b = around.NextMem(b))
+                ringBonds += t.BIsInRing(b);
+            if (ringBonds > 2)
+                break;
+        }
+        out.SetMem(c);
+    }
+    return out;
+}
+
+bool AbasQuery::HasDifferingConstraintsOrQueryAtom(int queryAtom) const
+{
+    // Atoms that carry query features or that geometry and constraints refer to are told apart
+    // by more than the symmetry sees: such a fragment is never pruned.
+    if (!m_constraintNotesMade) {
+        m_constrainedOrQueryAtoms.EmptyAndResize(m_numAtoms);
+        for (int a = 0; a < m_numAtoms; ++a) {
+            const vrAtom* atom = m_molecule->GetAtom(a);
+            if (atom->IsQuery() || atom->IsVariableAtom() || atom->ObjType() == 12)
+                m_constrainedOrQueryAtoms.SetMem(a);
+            if (const auto* geom = dynamic_cast<const vrGeom3d*>(atom))
+                m_constrainedOrQueryAtoms += geom->FindAtomsReferenced();
+        }
+        for (const vrConstraint& c : Get3dConstraints())
+            m_constrainedOrQueryAtoms += c.FindAtomsReferenced();
+        for (int b = 0; b < m_numBonds; ++b)
+            if (m_molecule->GetBond(b)->IsQuery())
+                m_constrainedOrQueryAtoms += Alpha_BA(b);
+        m_constrainedOrQueryAtoms.Resize(m_numAtoms);
+        m_constraintNotesMade = true;
+    }
+    (void)queryAtom;
+    return m_asFragQ.Intersects(m_constrainedOrQueryAtoms);
 }
