@@ -121,6 +121,30 @@ void Window::SetTitle(std::string titleUtf8)
         m_native->SetTitle(m_title);
 }
 
+void Window::SetProperty(FourCharCode creator, FourCharCode tag, std::string bytes)
+{
+    m_properties[{creator, tag}] = std::move(bytes);
+}
+
+std::optional<std::string> Window::GetProperty(FourCharCode creator, FourCharCode tag) const
+{
+    const auto found = m_properties.find({creator, tag});
+    if (found == m_properties.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void Window::RemoveProperty(FourCharCode creator, FourCharCode tag) { m_properties.erase({creator, tag}); }
+
+void Window::SetHelpTag(std::optional<HelpTag> tag)
+{
+    if (tag == m_helpTag)
+        return;
+    m_helpTag = std::move(tag);
+    if (m_native)
+        m_native->HelpTagChanged();
+}
+
 void Window::ChangeAttributes(std::uint32_t set, std::uint32_t clear)
 {
     m_attributes = (m_attributes | set) & ~clear;
