@@ -181,20 +181,7 @@ void Wind_PutBehind(CwWindowRef window, CwWindowRef behind)
         return;
     if (GetControllerForCarbonWindow(window) && GetControllerForCarbonWindow(behind))
         return;
-    // Bring the window forward, then everything that was in front of `behind` (itself included)
-    // over it again, keeping their order.
-    std::vector<CwWindowRef> order = compat::GetWindowList();
-    const auto target = std::find(order.begin(), order.end(), behind);
-    if (target == order.end())
-        return;
-    std::vector<CwWindowRef> above(order.begin(), target + 1);
-    above.erase(std::remove(above.begin(), above.end(), window), above.end());
-    CwWindowRef active = compat::ActiveWindow();
-    compat::SelectWindow(window);
-    for (auto it = above.rbegin(); it != above.rend(); ++it)
-        compat::SelectWindow(*it);
-    if (active)
-        compat::SelectWindow(active);
+    compat::SendBehind(window, behind);
 }
 
 void Wind_Close(CwWindowRef& window)

@@ -208,6 +208,19 @@ TEST_F(Screens, ControllerWindowsAndPlainWindows)
     EXPECT_EQ(Wind_FindWindow(compat::Point{1000, 1000}, found), kInDesk);
     EXPECT_EQ(found, nullptr);
 
+    // Ordering: behind another window, unless both have controllers.
+    compat::WindowRef back = Window(Rect{700, 700, 800, 800});
+    {
+        DocumentController backController(back);
+        compat::SelectWindow(plain);
+        Wind_PutBehind(plain, back);
+        EXPECT_EQ(compat::GetWindowList(), (std::vector<compat::WindowRef>{back, plain, driven}));
+        EXPECT_EQ(compat::ActiveWindow(), plain);
+        Wind_PutBehind(back, driven);
+        EXPECT_EQ(compat::GetWindowList().front(), back);
+    }
+    compat::DisposeWindow(back);
+
     // Closing leaves a controller's window alone but forgets it either way.
     compat::WindowRef reference = driven;
     Wind_Close(reference);

@@ -196,6 +196,8 @@ WindowRef FrontNonFloatingWindow();  // the front visible window outside the flo
 // previous one); both get their kEventWindowActivated / kEventWindowDeactivated.
 void SelectWindow(WindowRef window);
 WindowRef ActiveWindow();
+// Puts the window directly behind the other one, without activating either.
+void SendBehind(WindowRef window, WindowRef behind);
 // The visible window whose content holds the global point, front first.
 WindowRef FindWindowAt(Point global);
 

@@ -436,6 +436,14 @@ public:
         g_object_unref(cursor);
     }
 
+    void RestackBelow(NativeWindow& above) override
+    {
+        GdkWindow* mine = gtk_widget_get_window(m_top);
+        GdkWindow* other = gtk_widget_get_window(static_cast<GtkNativeWindow&>(above).m_top);
+        if (mine && other)
+            gdk_window_restack(mine, other, FALSE);
+    }
+
     void HelpTagChanged() override { gtk_widget_set_has_tooltip(m_area, m_window.GetHelpTag().has_value()); }
 
     Window& CompatWindow() const { return m_window; }

@@ -251,6 +251,20 @@ public:
             return;
         std::rotate(windows.begin(), it, it + 1);
     }
+
+    static void PutBehind(WindowRef window, WindowRef behind)
+    {
+        auto& windows = detail::State().windows;
+        const auto find = [&](WindowRef w) {
+            return std::find_if(windows.begin(), windows.end(), [&](const auto& p) { return p.get() == w; });
+        };
+        const auto it = find(window);
+        if (it == windows.end() || find(behind) == windows.end())
+            return;
+        std::shared_ptr<Window> moved = *it;
+        windows.erase(it);
+        windows.insert(find(behind) + 1, std::move(moved));
+    }
 };
 
 WindowRef CreateNewWindow(WindowClass windowClass, std::uint32_t attributes, const Rect& content)
@@ -298,6 +312,15 @@ void SelectWindow(WindowRef window)
     if (window->Native())
         window->Native()->Raise();
     detail::SetActiveWindow(window);
+}
+
+void SendBehind(WindowRef window, WindowRef behind)
+{
+    if (window == behind || !detail::FindShared(window) || !detail::FindShared(behind))
+        return;
+    WindowRegistry::PutBehind(window, behind);
+    if (window->Native() && behind->Native())
+        window->Native()->RestackBelow(*behind->Native());
 }
 
 WindowRef ActiveWindow() { return detail::State().active; }
