@@ -1,5 +1,6 @@
 #include "PlatformServices.h"
 
+#include "CwPopupTip.h"
 #include "CwPortBase.h"
 #include "WatchCursorTimer.h"
 #include "ZvPlatformService.h"
@@ -13,6 +14,18 @@ public:
     // Allocation failures throw here, so the level only changes when someone sets it.
     int GetMemoryLevel() override { return m_memoryLevel; }
     void SetMemoryLevel(int level) override { m_memoryLevel = level; }
+
+    std::shared_ptr<CwPopupTip> CreatePopupTip(CwPortBase*& port, const qk::RectTemplate<long>& rect,
+                                               const std::vector<std::string>& lines,
+                                               std::shared_ptr<CwPopupTip> current) override
+    {
+        compat::CFRef<compat::CFStringRef> text(CwPopupTipMac::SNativeStringFromTips(lines));
+        const auto* currentMac = dynamic_cast<const CwPopupTipMac*>(current.get());
+        if (currentMac &&
+            currentMac->IsSameTextAndRect(text.get(), port ? port->CurToGlobalRect(rect) : CwPortBase::ShortRect()))
+            return current;
+        return std::make_shared<CwPopupTipMac>(port, rect, text.release(), lines);
+    }
 
 private:
     int m_memoryLevel = 0;
