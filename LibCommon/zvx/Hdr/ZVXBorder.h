@@ -20,7 +20,8 @@ enum ZVXSideType : std::int32_t {
     kZVXSideType_Right = 4,
 };
 // Lower-case names; default undefined.
-const XMLPutEnum<ZVXSideType>& ZVXSideTypeNames();
+template <>
+const XMLPutEnum<ZVXSideType>& ZVXNames<ZVXSideType>();
 
 // One side of a page's border: its line type, width, colour and opacity. Width, colour and
 // opacity are written only when their flags say they are set.

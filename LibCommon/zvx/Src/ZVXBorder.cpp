@@ -16,7 +16,8 @@ const XMLPutEnum<ZVXSideType>::Pair kSideTypeNames[] = {
 
 }  // namespace
 
-const XMLPutEnum<ZVXSideType>& ZVXSideTypeNames()
+template <>
+const XMLPutEnum<ZVXSideType>& ZVXNames<ZVXSideType>()
 {
     static const XMLPutEnum<ZVXSideType> names(kSideTypeNames, kZVXSideType_Undefined);
     return names;
@@ -76,7 +77,7 @@ void ZVXBorder::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
     if (LineType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_LineType, std::string_view(ZVXLineTypeNames().asTokens(LineType)));
+        ZVXMLPutAttribute(sink, kZVXProp_LineType, std::string_view(ZVXNames<ZVXLineType>().asTokens(LineType)));
     if (hasLineWidth)
         ZVXMLPutAttribute(sink, kZVXProp_LineWidth, std::string_view(ZVXValueToString(LineWidth / 65536.0, 2)));
     if (hasColor)
@@ -84,7 +85,7 @@ void ZVXBorder::XMLWriteAttributes(XMLDataSink& sink) const
     if (hasAlpha)
         ZVXMLPutAttribute(sink, kZVXProp_ForegroundAlpha, std::string_view(ZVXValueToString(alpha / 65535.0, 4)));
     if (Side != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Side, std::string_view(ZVXSideTypeNames().lookup(Side)));
+        ZVXMLPutAttribute(sink, kZVXProp_Side, std::string_view(ZVXNames<ZVXSideType>().lookup(Side)));
 }
 
 ZVXObject* ZVXBorder::Clone() const { return new ZVXBorder(*this); }
@@ -95,7 +96,7 @@ void ZVXBorder::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     switch (tag) {
     case kZVXProp_LineType:
-        LineType = ZVXLineTypeNames().lookupTokens(value);
+        LineType = ZVXNames<ZVXLineType>().lookupTokens(value);
         break;
     case kZVXProp_LineWidth:
         LineWidth = ZVXMLTextToScaled<std::int32_t>(value, 65536.0);
@@ -110,7 +111,7 @@ void ZVXBorder::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         hasAlpha = true;
         break;
     case kZVXProp_Side:
-        Side = ZVXSideTypeNames().lookup(std::string_view(value));
+        Side = ZVXNames<ZVXSideType>().lookup(std::string_view(value));
         break;
     default:
         ZVXObject::XMLStoreAttribute(tag, value);

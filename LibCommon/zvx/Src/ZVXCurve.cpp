@@ -218,13 +218,13 @@ void ZVXCurve::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         CurveType = ZVXMLTextToInt16(value);
         break;
     case kZVXProp_ArrowheadType:
-        ArrowheadType = ZVXArrowHeadTypeNames().lookup(std::string_view(value));
+        ArrowheadType = ZVXNames<ZVXArrowHeadType>().lookup(std::string_view(value));
         break;
     case kZVXProp_ArrowheadHead:
-        ArrowheadHead = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
+        ArrowheadHead = ZVXNames<ZVXArrowHeadPosition>().lookup(std::string_view(value));
         break;
     case kZVXProp_ArrowheadTail:
-        ArrowheadTail = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
+        ArrowheadTail = ZVXNames<ZVXArrowHeadPosition>().lookup(std::string_view(value));
         break;
     case kZVXProp_HeadSize:
         HeadSize = ZVXMLTextToInt16(value);

@@ -6,32 +6,6 @@
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
 
-namespace {
-
-// The names pages use for their page definitions; the page keeps its table to itself, so this
-// one must stay in step with it.
-const XMLPutEnum<ZVXPageDefinition>::Pair kPageDefinitionNames[] = {
-    {kZVXPageDefinition_Undefined, "Undefined"},
-    {kZVXPageDefinition_Center, "Center"},
-    {kZVXPageDefinition_TL4, "TL4"},
-    {kZVXPageDefinition_IDTerm, "IDTerm"},
-    {kZVXPageDefinition_FlushLeft, "FlushLeft"},
-    {kZVXPageDefinition_FlushRight, "FlushRight"},
-    {kZVXPageDefinition_Reaction1, "Reaction1"},
-    {kZVXPageDefinition_Reaction2, "Reaction2"},
-    {kZVXPageDefinition_MulticolumnTL4, "MulticolumnTL4"},
-    {kZVXPageDefinition_MulticolumnNonTL4, "MulticolumnNonTL4"},
-    {kZVXPageDefinition_UserDefined, "UserDefined"},
-};
-
-const XMLPutEnum<ZVXPageDefinition>& PageDefinitionNames()
-{
-    static const XMLPutEnum<ZVXPageDefinition> names(kPageDefinitionNames, kZVXPageDefinition_Undefined);
-    return names;
-}
-
-}  // namespace
-
 ZVXSplitter::ZVXSplitter(std::int32_t id)
     : ZVXObject(kZVXObj_Splitter, id)
 {
@@ -73,7 +47,7 @@ void ZVXSplitter::XMLWriteAttributes(XMLDataSink& sink) const
     ZVXMLPutAttribute(sink, kZVXProp_Splitter_Position, Position);
     if (PageDefinition != kZVXPageDefinition_Undefined)
         ZVXMLPutAttribute(sink, kZVXProp_Splitter_PageDefinition,
-                          std::string_view(PageDefinitionNames().lookup(PageDefinition)));
+                          std::string_view(ZVXNames<ZVXPageDefinition>().lookup(PageDefinition)));
 }
 
 ZVXObject* ZVXSplitter::Clone() const { return new ZVXSplitter(*this); }
@@ -87,7 +61,7 @@ void ZVXSplitter::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         Position = StringToZVXPoint2D(value);
         break;
     case kZVXProp_Splitter_PageDefinition:
-        PageDefinition = PageDefinitionNames().lookup(std::string_view(value));
+        PageDefinition = ZVXNames<ZVXPageDefinition>().lookup(std::string_view(value));
         break;
     default:
         ZVXObject::XMLStoreAttribute(tag, value);
