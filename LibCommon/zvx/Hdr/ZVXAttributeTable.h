@@ -14,8 +14,12 @@
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
+#include "ZVXNumberText.h"
 #include "ZVXObject.h"
 #include "ZVXShapeAttributes.h"
+#include "ZVXString.h"
+#include "ZVXTextEncoding.h"
+#include "invalid_zvx_error.h"
 
 // Attribute tables: a class describes each of its regular attributes once (tag, member, value
 // codec, when it is written) and the table reads and writes it in both forms. Attributes whose
@@ -36,6 +40,8 @@ struct ZVXAttributeRow {
     // as it is, and compare the attribute of two objects.
     void (*setSample)(ZVXObject& owner);
     bool (*same)(const ZVXObject& a, const ZVXObject& b);
+    // Written whatever its value, a new object's too.
+    bool always = false;
 };
 
 // The rows of one class, in the order the binary form writes them; ZVXML may write them in an
@@ -92,51 +98,152 @@ private:
 
 // ---- value codecs: one kind of value in both forms, and sample values for tests ----
 
-namespace zvxcodec {
+// How an integer attribute is laid out in binary: its usual width; written in exactly that width
+// (cut to it) or wider when the value needs it; read from any declared length (leading groups of
+// four bytes dropped), only from 1, 2 or 4 bytes (anything else being an invalid integer size),
+// or from the first byte whatever the length.
+enum class ZVXPutWidth { Fixed, Grows };
+enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte };
 
-// A signed 16-bit number: binary in two bytes (a declared width of 1 or 4 is read too), ZVXML
-// as a decimal integer.
-struct Int16 {
-    using Value = std::int16_t;
-    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+template <unsigned Width, ZVXPutWidth Put, ZVXGetWidth Get>
+struct ZVXBinaryInteger {
+    static std::uint32_t Read(ZVXDataSource& source, std::uint32_t length)
     {
-        return static_cast<Value>(source.GetUINT(length));
+        if constexpr (Get == ZVXGetWidth::IntegerWidth)
+            return ZVXGetUnsignedValue(source, length);
+        else if constexpr (Get == ZVXGetWidth::FirstByte) {
+            std::uint8_t byte = 0;
+            source.GetBytes(&byte, 1);
+            return byte;
+        } else
+            return source.GetUINT(length);
     }
-    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value)
     {
-        ZVXPutSizedInteger(sink, tag, static_cast<std::uint16_t>(value), 2);
+        if constexpr (Put == ZVXPutWidth::Fixed)
+            ZVXPutSizedInteger(sink, tag, value, Width);
+        else
+            ZVXPutUnsignedAttribute(sink, tag, value, Width);
     }
-    static Value FromText(const std::string& text) { return ZVXMLTextToInt16(text); }
-    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutAttribute(sink, tag, value); }
-    static constexpr Value kSamples[] = {1234, -7};
 };
 
-// Tenths as Int16 in binary, a decimal number of whole units in ZVXML (450 is "45").
-struct Tenths : Int16 {
-    static Value FromText(const std::string& text) { return ZVXMLTenthsFromText(text); }
-    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutTenths(sink, tag, value); }
-    static constexpr Value kSamples[] = {455, -30};
+// ZVXML forms of integer values.
+namespace zvxtext {
+
+// A decimal integer; text beyond the type's range takes the nearest bound.
+struct Integer {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return ZVXMLTextToInteger<T>(text);
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, value);
+    }
+    static constexpr int kSamples[] = {100, 7};
 };
 
-// An enumeration: binary an unsigned integer of the width (wider when the value needs it),
-// ZVXML the value's name from the registry of names.
-template <class T, unsigned Width>
-struct Enum {
-    using Value = T;
-    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+// A decimal integer read as 32 bits and cut to 16, as the shape classes always read theirs.
+struct Int16 : Integer {
+    template <class T>
+    static T From(const std::string& text)
     {
-        return static_cast<Value>(source.GetUINT(length));
+        return static_cast<T>(ZVXMLTextToInt16(text));
     }
-    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    static constexpr int kSamples[] = {1234, -7};
+};
+
+// Tenths written as a decimal number of whole units (450 is "45").
+struct Tenths {
+    template <class T>
+    static T From(const std::string& text)
     {
-        ZVXPutUnsignedAttribute(sink, tag, static_cast<std::uint32_t>(value), Width);
+        return static_cast<T>(ZVXMLTenthsFromText(text));
     }
-    static Value FromText(const std::string& text) { return ZVXNames<T>().lookup(std::string_view(text)); }
-    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value)
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutTenths(sink, tag, value);
+    }
+    static constexpr int kSamples[] = {455, -30};
+};
+
+// The value divided by Unit, with Decimals decimals at most (a fixed-point length is
+// Scaled<65536, 2>).
+template <int Unit, int Decimals>
+struct Scaled {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return ZVXMLTextToScaled<T>(text, Unit);
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(ZVXValueToString(static_cast<double>(value) / Unit, Decimals)));
+    }
+    static constexpr int kSamples[] = {Unit, Unit / 2 * 3};
+};
+
+// An enumeration by the name from the registry of names.
+struct Name {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return ZVXNames<T>().lookup(std::string_view(text));
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
     {
         ZVXMLPutAttribute(sink, tag, std::string_view(ZVXNames<T>().lookup(value)));
     }
 };
+
+// A set of bits by the names of its bits.
+struct Tokens {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return ZVXNames<T>().lookupTokens(text);
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(ZVXNames<T>().asTokens(value)));
+    }
+};
+
+}  // namespace zvxtext
+
+namespace zvxcodec {
+
+// An integer or enumeration of type T, binary by the width policy, ZVXML by the text form.
+template <class T, class Binary, class Text>
+struct Number {
+    using Value = T;
+    using TextForm = Text;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return static_cast<Value>(Binary::Read(source, length));
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    {
+        using Unsigned = std::make_unsigned_t<
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type>;
+        Binary::Write(sink, tag, static_cast<std::uint32_t>(static_cast<Unsigned>(value)));
+    }
+    static Value FromText(const std::string& text) { return Text::template From<Value>(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { Text::template Put<Value>(sink, tag, value); }
+};
+
+// The shape classes' 16-bit numbers: two bytes cut to 16 bits, any declared length read.
+using Int16 = Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, zvxtext::Int16>;
+using Tenths = Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, zvxtext::Tenths>;
+// The shape classes' enumerations: the width, wider when needed, any declared length read.
+template <class T, unsigned Width>
+using Enum = Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Grows, ZVXGetWidth::AnyLength>, zvxtext::Name>;
 
 // A 3D point: twelve bytes exactly (any other length is an invalid attribute), ZVXML "x y z".
 struct Point3D {
@@ -151,6 +258,46 @@ struct Point3D {
     static constexpr Value kSamples[] = {{65536, -131072, 196608}};
 };
 
+// A 2D point: eight bytes exactly, y before x (any other length is an invalid attribute);
+// ZVXML "x y".
+struct Point2D {
+    using Value = ZVXPoint2D;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner, std::uint16_t tag)
+    {
+        if (length != 8)
+            throw invalid_zvx_error(owner.GetID(), owner.GetTag(), tag);
+        Value point;
+        point.y = static_cast<std::int32_t>(source.GetUINT32());
+        point.x = static_cast<std::int32_t>(source.GetUINT32());
+        return point;
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { sink.PutAttribute(tag, value); }
+    static Value FromText(const std::string& text) { return StringToZVXPoint2D(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {{65536, -131072}};
+};
+
+// A text of the legacy encoding without styles: binary as the tree's strings, ZVXML in UTF-8.
+struct PlainText {
+    using Value = ZVXString;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        Value text;
+        text.Read(source, length);
+        return text;
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        sink.PutAttributeZVXString(tag, value);
+    }
+    static Value FromText(const std::string& text) { return ZVXString(UnicodeToString(text)); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(StringToUnicode("", value.Text(), kZVXCharSetUnknown)));
+    }
+    static inline const Value kSamples[] = {ZVXString("Rf 0.35 (hexane)")};
+};
+
 // A mark: present or not. Binary writes it empty and reads any value as set; ZVXML "yes".
 struct Mark {
     using Value = bool;
@@ -161,19 +308,24 @@ struct Mark {
     static constexpr Value kSamples[] = {true};
 };
 
-// Sample values of a codec; an enumeration takes its named values.
+// Sample values of a codec: its own, its text form's, or the named values of an enumeration.
 template <class Codec>
 std::vector<typename Codec::Value> Samples()
 {
-    if constexpr (requires { Codec::kSamples; })
-        return std::vector<typename Codec::Value>(std::begin(Codec::kSamples), std::end(Codec::kSamples));
-    else {
-        const auto& names = ZVXNames<typename Codec::Value>();
-        std::vector<typename Codec::Value> values;
+    using Value = typename Codec::Value;
+    std::vector<Value> values;
+    if constexpr (requires { Codec::kSamples; }) {
+        for (const auto& sample : Codec::kSamples)
+            values.push_back(sample);
+    } else if constexpr (requires { Codec::TextForm::kSamples; }) {
+        for (int sample : Codec::TextForm::kSamples)
+            values.push_back(static_cast<Value>(sample));
+    } else {
+        const auto& names = ZVXNames<Value>();
         for (std::size_t i = 0; i < names.Count(); ++i)
             values.push_back(names.ValueAt(i));
-        return values;
     }
+    return values;
 }
 
 }  // namespace zvxcodec
@@ -189,6 +341,43 @@ struct NotDefault {
     static bool Present(const Owner&, const Value& value)
     {
         return value != Default;
+    }
+    template <class Owner>
+    static void Mark(Owner&)
+    {
+    }
+    template <class Owner>
+    static bool Same(const Owner&, const Owner&)
+    {
+        return true;
+    }
+};
+
+// Always written.
+struct Always {
+    static constexpr bool kAlways = true;
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value&)
+    {
+        return true;
+    }
+    template <class Owner>
+    static void Mark(Owner&)
+    {
+    }
+    template <class Owner>
+    static bool Same(const Owner&, const Owner&)
+    {
+        return true;
+    }
+};
+
+// Written when the text is not empty.
+struct NotEmpty {
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value& value)
+    {
+        return !value.Text().empty();
     }
     template <class Owner>
     static void Mark(Owner&)
@@ -295,7 +484,10 @@ struct ZVXMemberAttribute {
 
     static constexpr ZVXAttributeRow Row(std::uint16_t tag)
     {
-        return {tag, &Read, &Write, &XMLRead, &XMLWrite, &Present, &SetSample, &Same};
+        bool always = false;
+        if constexpr (requires { When::kAlways; })
+            always = When::kAlways;
+        return {tag, &Read, &Write, &XMLRead, &XMLWrite, &Present, &SetSample, &Same, always};
     }
 };
 

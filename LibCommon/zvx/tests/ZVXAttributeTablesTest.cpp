@@ -1,5 +1,6 @@
 // Every attribute that a class describes in its attribute table, for every standard class that
-// has one: a value written in binary and in ZVXML reads back equal, and a new object writes none.
+// has one: a value written in binary and in ZVXML reads back equal, and a new object writes only
+// those written always.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -94,7 +95,7 @@ TEST(AttributeTables, EveryDescribedValueReadsBackFromBothForms)
             }
 }
 
-TEST(AttributeTables, NewObjectsWriteNoDescribedAttribute)
+TEST(AttributeTables, NewObjectsWriteOnlyTheAttributesWrittenAlways)
 {
     for (std::uint16_t classTag : DescribedClasses()) {
         const auto object = Make(classTag);
@@ -102,15 +103,16 @@ TEST(AttributeTables, NewObjectsWriteNoDescribedAttribute)
         const std::string xml = zvxkit::WriteXML(*object);
         for (const ZVXAttributeTable* table : object->AttributeTables())
             for (const ZVXAttributeRow& row : table->Rows()) {
-                EXPECT_FALSE(tags.count(row.tag)) << What(*object, row);
-                EXPECT_EQ(xml.find(" " + ZVXMLAttributeName(row.tag) + "=\""), std::string::npos) << What(*object, row);
+                EXPECT_EQ(tags.count(row.tag) == 1, row.always) << What(*object, row);
+                EXPECT_EQ(xml.find(" " + ZVXMLAttributeName(row.tag) + "=\"") != std::string::npos, row.always)
+                    << What(*object, row);
             }
     }
 }
 
 TEST(AttributeTables, TablesRefuseATagTwiceAndAnIncompleteZVXMLOrder)
 {
-    const ZVXAttributeRow row{0x0A3A, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    const ZVXAttributeRow row{0x0A3A, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false};
     ZVXAttributeRow other = row;
     other.tag = 0x0A3B;
     EXPECT_THROW(ZVXAttributeTable({row, row}), std::logic_error);
