@@ -46,13 +46,14 @@ private:
     bool VerifyFragmentAndAdvanceToNext();
     bool VerifyAndFinalizeEntireHit();
     bool AllFragmentsExamined() const;
+    void PareTargetAtoms(const AbasQuery& query, int queryAtom, const std::vector<int>& pathTargets, vrSet& out) const;
 
     // Hit verification.
     bool VerifyFragHit_Stoichiometry();
     bool VerifyComponentHit_RxnCentersAndTopology();
+    bool VerifyComponentHit_RxnCentersAndTopology(bool checkCentres, bool strict);
     bool VerifyEntireHit();
     bool VerifyEntireHit_AllFragmentsUsed();
-    bool CheckTautomericRegions();
 
     void GenerateHitMap();
 
@@ -98,4 +99,7 @@ private:
     bool m_stop = false;
     bool m_fragHitVerified = false;
     bool m_abandon = false;
+    // The path as the last branch left it, for symmetry pruning after a backtrack.
+    std::vector<int> m_savedPath;
+    bool m_pathSaved = false;
 };

@@ -60,6 +60,11 @@ struct FragmentPriorityDescription {
     bool operator<(const FragmentPriorityDescription& other) const;
 };
 
+// Whether a query bond's reaction-centre mark accepts the target bond's mark (7: none).
+bool RxnCenterMarksAgree(int queryMark, int targetMark);
+// The valence an atom of that element and charge would have uncharged.
+int FindNeutralValence(int element, int valence, int charge);
+
 class AbasQuery : public vrMolSource {
 public:
     struct CheckpointInfo {
@@ -128,6 +133,12 @@ public:
     int TargetBondOfQueryBondInFragment(int queryBond) const;
     bool IsPositionRingClosure(int position) const { return m_pathRingClosures[static_cast<size_t>(position)] >= 0; }
     bool PreventExcessiveMappingToRs() const;
+    bool HasDifferingConstraintsOrQueryAtom(int queryAtom) const;
+    bool CheckTautomericRegions();
+    bool Check3dConstraints() const;
+    bool RxnCtrAtomsSound(const vrSet& queryAtoms, const vrSet& targetAtoms) const;
+    bool RxnCtrBondsSound(const std::vector<vrRxnCenterMark>& queryMarks,
+                          const std::vector<vrRxnCenterMark>& targetMarks) const;
     bool CheckIgnoredHydrogensAreNonIsotopic() const;
     void Get_Q_To_T_AtomMap(std::vector<int>& map) const;
     void Get_Q_To_T_BondMap(std::vector<int>& map) const;
@@ -229,4 +240,10 @@ private:
     Target_Common* m_target;
     mutable std::unique_ptr<vrSymmetry> m_ownSymmetry;
     mutable const vrSymmetry* m_symmetry = nullptr;
+    mutable vrSet m_constrainedOrQueryAtoms;
+    mutable bool m_constraintNotesMade = false;
+
+public:
+    // Per query atom: whether symmetry pruning may apply to it (-1 not known yet).
+    mutable std::vector<signed char> m_pareable;
 };

@@ -376,6 +376,8 @@ bool ABASI::ssMatch()
 {
     m_timeout->Reset(true);
     m_stop = false;
+    m_pathSaved = false;
+    m_savedPath.clear();
     const vrMolOrMstSource& t = *m_target->m_source;
     if (m_queries.empty())
         return t.IsRxn();

@@ -5,9 +5,12 @@
 #include "ABASI.h"
 
 #include "vrAdj.h"
+#include "vrConstraint.h"
 #include "vrFragInfo.h"
+#include "vrGeom3d.h"
 #include "vrMolecule.h"
 #include "vrMoleculeProperty.h"
+#include "vrQueryAtom.h"
 #include "vrSymmetry.h"
 
 #include "qkTimer.h"
@@ -230,19 +233,13 @@ void AbasQuery::Get_Q_To_T_BondMap(std::vector<int>& map) const
 
 // What entering a fragment changes, so that leaving it puts everything back.
 struct ABASI::FragmentSave {
-    int m_queryIndex;
-    int m_curFragment;
-    int m_curFragmentNumber;
     int m_fragStartPos, m_fragStartStep, m_fragEndPos, m_fragEndStep;
     vrSet m_asFragQ, m_bsFragQ, m_asUsedT, m_bsUsedT, m_asPieceT;
     std::vector<int> m_targetToQuery;
     EnhancedStereoData m_enhancedStereo;
 
-    FragmentSave(int index, const AbasQuery& q, const EnhancedStereoData& enhanced)
-        : m_queryIndex(index)
-        , m_curFragment(q.m_curFragment)
-        , m_curFragmentNumber(q.m_curFragmentNumber)
-        , m_fragStartPos(q.m_fragStartPos)
+    FragmentSave(const AbasQuery& q, const EnhancedStereoData& enhanced)
+        : m_fragStartPos(q.m_fragStartPos)
         , m_fragStartStep(q.m_fragStartStep)
         , m_fragEndPos(q.m_fragEndPos)
         , m_fragEndStep(q.m_fragEndStep)
@@ -257,8 +254,6 @@ struct ABASI::FragmentSave {
     }
     void Restore(AbasQuery& q, EnhancedStereoData& enhanced) const
     {
-        q.m_curFragment = m_curFragment;
-        q.m_curFragmentNumber = m_curFragmentNumber;
         q.m_fragStartPos = m_fragStartPos;
         q.m_fragStartStep = m_fragStartStep;
         q.m_fragEndPos = m_fragEndPos;
@@ -301,28 +296,31 @@ bool ABASI::AdvanceToNextFragment()
 {
     const int savedIndex = m_curQueryIndex;
     AbasQuery* const savedQuery = m_curQuery;
-    const FragmentSave saved(savedIndex, *m_curQuery, m_enhancedStereo);
-    // Per-target stoichiometry may be consumed below; it is restored by the verification.
-
-    bool result;
+    const int savedFragment = savedQuery->m_curFragment;
+    const int savedNumber = savedQuery->m_curFragmentNumber;
+    auto putBack = [&] {
+        if (m_curQuery != savedQuery) {
+            m_curQuery->m_curFragment = -1;
+            m_curQueryIndex = savedIndex;
+            m_curQuery = savedQuery;
+        }
+        savedQuery->m_curFragment = savedFragment;
+        savedQuery->m_curFragmentNumber = savedNumber;
+    };
     if (!IncrementFragment()) {
-        // Put the ordinals back before the whole hit is judged.
-        result = VerifyAndFinalizeEntireHit();
-    } else {
-        m_enhancedStereo.Clear();
-        m_curQuery->SetUpNewFragmentState(m_independentFragments, m_targetStoichiometry, m_targetFragOfAtom,
-                                          &m_targetFragAtoms);
-        result = StartIntoFragment();
+        putBack();
+        return VerifyAndFinalizeEntireHit();
     }
-    if (result)
-        return true;
 
-    if (m_curQuery != savedQuery) {
-        m_curQuery->m_curFragment = -1;
-        m_curQueryIndex = savedIndex;
-        m_curQuery = savedQuery;
-    }
-    saved.Restore(*m_curQuery, m_enhancedStereo);
+    // What entering the fragment changes, put back when the search backs out of it.
+    const FragmentSave saved(*savedQuery, m_enhancedStereo);
+    m_enhancedStereo.Clear();
+    m_curQuery->SetUpNewFragmentState(m_independentFragments, m_targetStoichiometry, m_targetFragOfAtom,
+                                      &m_targetFragAtoms);
+    if (StartIntoFragment())
+        return true;
+    putBack();
+    saved.Restore(*savedQuery, m_enhancedStereo);
     return false;
 }
 
@@ -352,6 +350,7 @@ bool ABASI::StartIntoFragment()
         if (!MoleculePropertiesMatch(queryAtom, queryProperties, a, targetProperties, exact, true))
             continue;
         q.MapStart(a);
+        m_pathSaved = false;
 
         m_fragHitVerified = false;
         bool result = false;
@@ -404,6 +403,11 @@ bool ABASI::ssMapFragment()
     const int ringClosure = q.m_pathRingClosures[static_cast<size_t>(position)];
     const int closureTarget = ringClosure >= 0 ? q.m_pathTargetAtoms[static_cast<size_t>(ringClosure)] : -1;
 
+    // After a backtrack, target atoms that the abandoned branch gave to atoms of the same
+    // symmetry class would only repeat equivalent hits.
+    const bool mayPare = ringClosure < 0 && q.m_tetModels.count(parentQueryAtom) == 0 &&
+        q.m_ringBondRanges[static_cast<size_t>(parentQueryAtom)].first < 3;
+    vrSet pared;
     const vrSet& bonds = t.Alpha_AB(t0);
     for (int tb = bonds.NextMem(-1); tb >= 0; tb = bonds.NextMem(tb)) {
         if (q.m_bsUsedT.IsMem(tb) || (m_domainGiven && !m_bsDomainT.IsMem(tb)))
@@ -412,22 +416,29 @@ bool ABASI::ssMapFragment()
         if (ringClosure >= 0) {
             if (h != closureTarget)
                 continue;
-        } else if (q.m_asUsedT.IsMem(h) || (m_domainGiven && !m_asDomainT.IsMem(h))) {
+        } else if (q.m_asUsedT.IsMem(h) || (m_domainGiven && !m_asDomainT.IsMem(h)) || pared.IsMem(h)) {
             continue;
         }
         if (!q.BondMatch(queryBond, tb))
             continue;
         if (ringClosure < 0 && !q.AtomMatch(queryAtom, h))
             continue;
+        m_pathSaved = false;
         q.IncrementPath(h, tb);
         bool result = false;
         if (q.TreatCheckpoint())
             result = ssMapFragment();
+        if (!m_pathSaved) {
+            m_savedPath = q.m_pathTargetAtoms;
+            m_pathSaved = true;
+        }
         q.DecrementPath();
         if (result)
             return true;
         if (m_stop)
             return false;
+        if (mayPare)
+            PareTargetAtoms(q, queryAtom, m_savedPath, pared);
     }
 
     // Last alternative: an implicit hydrogen of the parent's target atom.
@@ -536,7 +547,7 @@ bool ABASI::RestrictTargetDomain(vrSet& candidates)
 bool ABASI::VerifyFragmentAndAdvanceToNext()
 {
     AbasQuery& q = *m_curQuery;
-    if (q.m_tautomeric && !CheckTautomericRegions())
+    if (q.m_tautomeric && !q.CheckTautomericRegions())
         return false;
     if (!q.m_asCouldBeH.IsEmpty() && !q.PreventExcessiveMappingToRs())
         return false;
@@ -575,4 +586,78 @@ bool ABASI::VerifyAndFinalizeEntireHit()
     if (!m_callback(m_hitMapView, m_userData))
         m_stop = true;
     return false;
+}
+
+void ABASI::PareTargetAtoms(const AbasQuery& q, int queryAtom, const std::vector<int>& pathTargets, vrSet& out) const
+{
+    const vrMolOrMstSource& t = *m_target->m_source;
+    out.EmptyAndResize(t.m_numAtoms);
+    // Whether the query atom may be pruned at all depends on the query alone: worked out once.
+    if (q.m_pareable.size() != static_cast<size_t>(q.m_numAtoms))
+        q.m_pareable.assign(static_cast<size_t>(q.m_numAtoms), -1);
+    signed char& pareable = q.m_pareable[static_cast<size_t>(queryAtom)];
+    const vrSymmetry* symmetry = q.GetSymmetry();
+    if (pareable < 0) {
+        bool ok = symmetry && !q.HasDifferingConstraintsOrQueryAtom(queryAtom) &&
+            symmetry->AllEquivalentAtoms().IsMem(queryAtom) && q.m_fragEndPos - q.m_fragStartPos >= 2;
+        if (ok) {
+            const vrSet& fragAtoms = q.m_asFragQ;
+            ok = (symmetry->AtomsEquivalentTo(queryAtom) & fragAtoms).Count() !=
+                (symmetry->ReducedAtoms() & fragAtoms).Count();
+        }
+        for (int a = 0; a < q.m_numAtoms && ok; ++a) {
+            const vrStereoCode code = q.GetAtomsStereo_ST(a);
+            ok = code != vrStereoCodes::P1 && code != vrStereoCodes::P2;
+        }
+        pareable = ok ? 1 : 0;
+    }
+    if (!pareable)
+        return;
+    const int orbit = symmetry->AtomsOrbitNumber(queryAtom);
+    const int end = std::min(q.m_fragEndPos, static_cast<int>(pathTargets.size()));
+    for (int i = q.m_fragStartPos + 1; i < end; ++i) {
+        if (q.IsPositionRingClosure(i))
+            continue;
+        const int qi = q.m_pathQueryAtoms[static_cast<size_t>(i)];
+        const int c = pathTargets[static_cast<size_t>(i)];
+        if (c < 0 || symmetry->AtomsOrbitNumber(qi) != orbit)
+            continue;
+        const bool targetInRing = t.AIsInRing(c);
+        if (q.AIsInRing(qi) != targetInRing)
+            continue;
+        if (targetInRing) {
+            int ringBonds = 0;
+            const vrSet& around = t.Alpha_AB(c);
+            for (int b = around.NextMem(-1); b >= 0; b = around.NextMem(b))
+                ringBonds += t.BIsInRing(b);
+            if (ringBonds > 2)
+                break;
+        }
+        out.SetMem(c);
+    }
+}
+
+bool AbasQuery::HasDifferingConstraintsOrQueryAtom(int queryAtom) const
+{
+    // Atoms that carry query features or that geometry and constraints refer to are told apart
+    // by more than the symmetry sees: such a fragment is never pruned.
+    if (!m_constraintNotesMade) {
+        m_constrainedOrQueryAtoms.EmptyAndResize(m_numAtoms);
+        for (int a = 0; a < m_numAtoms; ++a) {
+            const vrAtom* atom = m_molecule->GetAtom(a);
+            if (atom->IsQuery() || atom->IsVariableAtom() || atom->ObjType() == 12)
+                m_constrainedOrQueryAtoms.SetMem(a);
+            if (const auto* geom = dynamic_cast<const vrGeom3d*>(atom))
+                m_constrainedOrQueryAtoms += geom->FindAtomsReferenced();
+        }
+        for (const vrConstraint& c : Get3dConstraints())
+            m_constrainedOrQueryAtoms += c.FindAtomsReferenced();
+        for (int b = 0; b < m_numBonds; ++b)
+            if (m_molecule->GetBond(b)->IsQuery())
+                m_constrainedOrQueryAtoms += Alpha_BA(b);
+        m_constrainedOrQueryAtoms.Resize(m_numAtoms);
+        m_constraintNotesMade = true;
+    }
+    (void)queryAtom;
+    return m_asFragQ.Intersects(m_constrainedOrQueryAtoms);
 }

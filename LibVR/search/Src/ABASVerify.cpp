@@ -5,13 +5,18 @@
 #include "ABASI.h"
 
 #include "vrConstraint.h"
+#include "vrCoordinateSource.h"
+#include "vrGeom3d.h"
+#include "vrGeometry.h"
 #include "vrMolecule.h"
 #include "vrQueryAtom.h"
+#include "vrReaction.h"
 #include "vrTautomerAnalysis.h"
 
 #include "qkTimer.h"
 
 #include <algorithm>
+#include <cmath>
 
 // ---- Link nodes ----
 
@@ -165,16 +170,13 @@ bool ABASI::VerifyFragHit_Stoichiometry()
 
 bool ABASI::VerifyComponentHit_RxnCentersAndTopology()
 {
-    // Reaction-centre checks apply only when the target keeps reactant and product atoms apart,
-    // which needs the reaction-centre switches.
-    if (!m_target->m_reactantsAndProductsApart)
-        return true;
+    const bool apart = m_target->m_reactantsAndProductsApart;
     AbasQuery& q = *m_curQuery;
     const vrMolOrMstSource& t = *m_target->m_source;
     const vrMolecule* m = &q.GetComponent();
     const bool withoutProducts = m_stepMolsWithoutProducts.count(m) != 0;
     const bool withoutReactants = m_productsWithoutReactants.count(m) != 0;
-    if (withoutProducts || withoutReactants) {
+    if (apart && (withoutProducts || withoutReactants)) {
         int first = -1;
         for (int p = 0; p < q.m_depth && first < 0; ++p)
             first = q.m_pathTargetAtoms[static_cast<size_t>(p)];
@@ -194,15 +196,19 @@ bool ABASI::VerifyComponentHit_RxnCentersAndTopology()
         }
         return false;
     }
-    return true;
+    return VerifyComponentHit_RxnCentersAndTopology(apart, true);
 }
 
 bool ABASI::VerifyEntireHit()
 {
     for (const auto& q : m_queries) {
-        // 3D constraints need the geometry of the hit; a query carrying them finds nothing here.
-        if (!q->Get3dConstraints().empty())
+        if (!q->Check3dConstraints())
             return false;
+        if (!q->Get3dConstraints().empty() && m_version <= 45) {
+            const vrMoleculeOrReaction* drawn = m_target->m_source->ProduceMoleculeOrReaction();
+            if (drawn && drawn->IsInAngstroms() == -1)
+                return false;
+        }
         if (q->GetComponent().HasStoichiometry() && !m_independentFragments)
             for (double remaining : q->m_fragStoichiometry)
                 if (remaining > 0)
@@ -321,9 +327,342 @@ bool ABASI::VerifyEntireHit_AllFragmentsUsed()
     return true;
 }
 
-bool ABASI::CheckTautomericRegions()
+// ---- 3D constraints ----
+
+namespace {
+
+// Target coordinates under the indices of the query: each query atom stands at the position of
+// the target atom it is mapped to.
+class MappedCoordinates : public vrCoordinateSource {
+public:
+    MappedCoordinates(const vrMolOrMstSource& target, const std::vector<int>& queryToTarget)
+        : m_target(target)
+        , m_map(queryToTarget)
+    {
+    }
+    vrPoint2D GetXY(int atom) const override
+    {
+        const vrPoint3D& p = GetXYZ(atom);
+        return vrPoint2D(p.x, p.y);
+    }
+    const vrPoint3D& GetXYZ(int atom) const override
+    {
+        const int t = atom >= 0 && static_cast<size_t>(atom) < m_map.size() ? m_map[static_cast<size_t>(atom)] : -1;
+        return t >= 0 ? m_target.GetCoordinates(t) : m_origin;
+    }
+    int GetNA() const override { return static_cast<int>(m_map.size()); }
+
+private:
+    const vrMolOrMstSource& m_target;
+    const std::vector<int>& m_map;
+    vrPoint3D m_origin;
+};
+
+// Points, lines and planes of the hit: geometry objects of the query over the mapped atoms.
+class vrCoordinateSource_Geom_Target : public vrCoordinateSource_Geom {
+public:
+    vrCoordinateSource_Geom_Target(const vrMolecule& query, const vrMolOrMstSource& target,
+                                   const std::vector<int>& queryToTarget)
+        : vrCoordinateSource_Geom(query.GetNA())
+        , m_query(query)
+        , m_coordinates(target, queryToTarget)
+    {
+        SetSource(m_coordinates);
+    }
+    const vrAtom* GetAtom(int i) const override { return i >= 0 && i < m_query.GetNA() ? m_query.GetAtom(i) : nullptr; }
+
+private:
+    const vrMolecule& m_query;
+    MappedCoordinates m_coordinates;
+};
+
+}  // namespace
+
+// Every plain atom a geometry object rests on, through nested objects; false when one of them
+// is not mapped (its point would be made up).
+static bool BasisMapped(const vrMolecule& query, int atom, const std::vector<int>& map, int depth)
 {
-    // Substructure searches match tautomeric bonds freely in the bond test; the region-by-region
-    // comparison of exact and full-structure searches is not made here.
+    if (atom < 0 || atom >= query.GetNA() || depth > 16)
+        return false;
+    const auto* geom = dynamic_cast<const vrGeom3d*>(query.GetAtom(atom));
+    if (!geom)
+        return map[static_cast<size_t>(atom)] >= 0;
+    const vrSet refs = geom->FindAtomsReferenced();
+    for (int r = refs.NextMem(-1); r >= 0; r = refs.NextMem(r))
+        if (!BasisMapped(query, r, map, depth + 1))
+            return false;
     return true;
+}
+
+bool AbasQuery::Check3dConstraints() const
+{
+    const std::vector<vrConstraint>& constraints = Get3dConstraints();
+    if (constraints.empty())
+        return true;
+    const vrMolOrMstSource& t = T();
+    std::vector<int> map;
+    Get_Q_To_T_AtomMap(map);
+    vrCoordinateSource_Geom_Target geometry(*m_molecule, t, map);
+    auto inRange = [](double value, const vrConstraint& c) { return value >= c.GetMin() && value <= c.GetMax(); };
+    auto lineOf = [&](int i) {
+        const vrSegment s = geometry.GetLine(i);
+        vrLine line{s.start, s.end - s.start};
+        line.direction.Normalize();
+        return line;
+    };
+    auto length = [](const vrPoint3D& v) { return std::sqrt(qk::Dot(v, v)); };
+    auto mappedSet = [&](const vrSet& atoms) {
+        vrSet out(t.m_numAtoms);
+        for (int a = atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = atoms.NextMem(a))
+            if (map[static_cast<size_t>(a)] >= 0)
+                out.SetMem(map[static_cast<size_t>(a)]);
+        return out;
+    };
+    auto fragmentOf = [&](int atom) {
+        vrSet frag = t.GetAtomsInAtomsFrag(atom);
+        frag.SetMem(atom);
+        return frag;
+    };
+
+    for (const vrConstraint& c : constraints) {
+        const int type = c.GetType();
+        const int used = vrConstraint::NumAtomsDefined(type);
+        if (type == vrConstraint::kAtomSet1 || type == vrConstraint::kAtomSet2) {
+            const vrSet targets = mappedSet(c.GetAtoms());
+            if (type == vrConstraint::kAtomSet1) {
+                const int first = targets.NextMem(-1);
+                if (first >= 0 && !fragmentOf(first).Contains(targets))
+                    return false;
+            } else {
+                for (int a = targets.NextMem(-1); a >= 0; a = targets.NextMem(a))
+                    if (fragmentOf(a).IntersectionSize(targets) > 1)
+                        return false;
+            }
+            continue;
+        }
+        bool mapped = true;
+        for (int k = 0; k < used && k < 4; ++k)
+            mapped = mapped && BasisMapped(*m_molecule, c.GetBasis(k), map, 0);
+        if (!mapped)
+            return false;
+        const int b0 = c.GetBasis(0), b1 = c.GetBasis(1), b2 = c.GetBasis(2), b3 = c.GetBasis(3);
+        switch (type) {
+        case vrConstraint::kDistancePointPoint: {
+            const vrPoint3D d = geometry.GetPoint(b0) - geometry.GetPoint(b1);
+            const double squared = qk::Dot(d, d);
+            if (squared < c.GetMin() * c.GetMin() || squared > c.GetMax() * c.GetMax())
+                return false;
+            break;
+        }
+        case vrConstraint::kDistancePointLine:
+            if (!inRange(length(vrPointToLine3D(geometry.GetPoint(b0), lineOf(b1))), c))
+                return false;
+            break;
+        case vrConstraint::kDistancePointPlane:
+            if (!inRange(length(vrPointToPlane(geometry.GetPoint(b0), geometry.GetPlane(b1))), c))
+                return false;
+            break;
+        case vrConstraint::kAnglePointPointPoint:
+            if (!inRange(vrAtoAtoA_Angle(geometry.GetPoint(b0), geometry.GetPoint(b1), geometry.GetPoint(b2)), c))
+                return false;
+            break;
+        case vrConstraint::kAngleLineLine:
+            if (!inRange(vrLineToLine_Angle(lineOf(b0).direction, lineOf(b1).direction), c))
+                return false;
+            break;
+        case vrConstraint::kAnglePlanePlane:
+            if (!inRange(vrLineToLine_Angle(geometry.GetPlane(b0).normal, geometry.GetPlane(b1).normal), c))
+                return false;
+            break;
+        case vrConstraint::kDihedral: {
+            double angle = 0;
+            vrDihedral(geometry.GetPoint(b0), geometry.GetPoint(b1), geometry.GetPoint(b2), geometry.GetPoint(b3),
+                       angle);
+            if (!inRange(std::fabs(angle), c))
+                return false;
+            break;
+        }
+        case vrConstraint::kExclusionSphere: {
+            const vrPoint3D centre = geometry.GetPoint(b0);
+            const vrSet excluded = mappedSet(c.GetAtoms());
+            vrSet candidates(t.m_numAtoms);
+            if (c.GetIgnoreUnconnectedAtoms()) {
+                int anchor = b0 >= 0 && b0 < m_numAtoms ? map[static_cast<size_t>(b0)] : -1;
+                if (anchor < 0 && b0 >= 0 && b0 < m_numAtoms) {
+                    const vrSet& queryFrag = GetAtomsInAtomsFrag(b0);
+                    for (int a = queryFrag.NextMem(-1); a >= 0 && anchor < 0; a = queryFrag.NextMem(a))
+                        anchor = map[static_cast<size_t>(a)];
+                }
+                if (anchor >= 0)
+                    candidates = fragmentOf(anchor);
+            } else if (t.m_numAtoms > 0) {
+                candidates.FillRange(0, t.m_numAtoms - 1);
+            }
+            candidates -= excluded;
+            const double low = c.GetMin() * c.GetMin(), high = c.GetMax() * c.GetMax();
+            for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
+                const vrPoint3D d = t.GetCoordinates(a) - centre;
+                const double squared = qk::Dot(d, d);
+                if (squared >= low && squared <= high)
+                    return false;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+// ---- Reaction centres of a component ----
+
+bool RxnCenterMarksAgree(int queryMark, int targetMark)
+{
+    if (queryMark == targetMark || queryMark == 7 || targetMark == 7 || queryMark > 6)
+        return true;
+    switch (queryMark) {
+    case 1:
+        return targetMark != 0;
+    case 2:
+    case 3:
+        return targetMark == 1 || targetMark == 5;
+    case 4:
+        return targetMark == 0;
+    case 5:
+        return targetMark >= 1 && targetMark <= 3;
+    case 6:
+        return targetMark == 0 || targetMark == 1;
+    default:
+        return false;
+    }
+}
+
+bool AbasQuery::RxnCtrAtomsSound(const vrSet& queryAtoms, const vrSet& targetAtoms) const
+{
+    return queryAtoms.IsEmpty() || qToTa_All(queryAtoms).Intersects(targetAtoms);
+}
+
+bool AbasQuery::RxnCtrBondsSound(const std::vector<vrRxnCenterMark>& queryMarks,
+                                 const std::vector<vrRxnCenterMark>& targetMarks) const
+{
+    if (queryMarks.empty())
+        return true;
+    const vrMolOrMstSource& t = T();
+    const bool exact = m_options.Has(vrSearchOptions::m_fExact);
+    std::vector<int> atomMap;
+    Get_Q_To_T_AtomMap(atomMap);
+    auto targetMark = [&](int tb) {
+        return tb >= 0 && static_cast<size_t>(tb) < targetMarks.size() ? targetMarks[static_cast<size_t>(tb)] : 7;
+    };
+    for (int s = 0; s < m_bondDepth && s < m_numSteps; ++s) {
+        const int qb = m_stepQueryBonds[static_cast<size_t>(s)];
+        if (qb < 0 || static_cast<size_t>(qb) >= queryMarks.size() || m_bsIgnorableH.IsMem(qb))
+            continue;
+        const int q = queryMarks[static_cast<size_t>(qb)];
+        if (exact) {
+            const int tb = m_pathTargetBonds[static_cast<size_t>(s)];
+            if (tb < 0) {
+                if (q != 0)
+                    return false;
+                continue;
+            }
+            const int tm = targetMark(tb);
+            if (!(q == tm || (q == 7 && tm == 0) || (q == 0 && tm == 7)))
+                return false;
+            continue;
+        }
+        const int a1 = atomMap[static_cast<size_t>(GetAtm1(qb))];
+        const int a2 = atomMap[static_cast<size_t>(GetAtm2(qb))];
+        if (a1 < 0 || a2 < 0)
+            continue;
+        const int tb = t.FindBond(a1, a2);
+        if (tb < 0 || (m_version <= 75 && (t.IsIntermediateAtom(a1) || t.IsIntermediateAtom(a2))))
+            continue;
+        if (!RxnCenterMarksAgree(q, targetMark(tb)))
+            return false;
+    }
+    return true;
+}
+
+bool ABASI::VerifyComponentHit_RxnCentersAndTopology(bool checkCentres, bool strict)
+{
+    if ((!checkCentres && !strict) || !m_queryReaction || m_queryReaction->GetCenters().empty())
+        return true;
+    const vrMolOrMstSource& t = *m_target->m_source;
+    const vrMolecule* m = &m_curQuery->GetComponent();
+    auto queryOf = [&](const vrMolecule* component) -> const AbasQuery* {
+        for (const auto& q : m_queries)
+            if (&q->GetComponent() == component)
+                return q.get();
+        return nullptr;
+    };
+    auto isMatched = [&](const vrMolecule* component) {
+        for (int k = 0; k < m_curQueryIndex; ++k)
+            if (&m_queries[static_cast<size_t>(k)]->GetComponent() == component)
+                return true;
+        return false;
+    };
+    auto targetComponent = [&](const AbasQuery* q) {
+        if (!q)
+            return 0;
+        for (int p = 0; p < q->m_depth; ++p) {
+            const int a = q->m_pathTargetAtoms[static_cast<size_t>(p)];
+            if (a >= 0)
+                return t.GetComponentOfAtom(a) + 1;
+        }
+        return 0;
+    };
+    bool found = false, sound = false;
+    for (const vrReaction::OneReactionCenter& centre : m_queryReaction->GetCenters()) {
+        const vrMolecule* r = centre.m_reactant.m_component;
+        const vrMolecule* p = centre.m_product.m_component;
+        const AbasQuery* rq = queryOf(r);
+        const AbasQuery* pq = queryOf(p);
+        if (!rq || !pq)
+            continue;
+        if ((m == r && isMatched(p)) || (m == p && isMatched(r))) {
+            const int rc = targetComponent(rq);
+            const int pc = targetComponent(pq);
+            const vrAbasMappedPair* pair = nullptr;
+            for (const vrAbasMappedPair& candidate : t.m_mappedPairs)
+                if (static_cast<int>(candidate.m_reactantComponent) == rc &&
+                    static_cast<int>(candidate.m_productComponent) == pc && candidate.m_noGo == centre.m_noGo) {
+                    pair = &candidate;
+                    break;
+                }
+            if (!pair) {
+                if (strict)
+                    return false;
+                continue;
+            }
+            found = true;
+            if (checkCentres) {
+                if (!rq->RxnCtrAtomsSound(centre.m_reactant.m_atoms, pair->m_asReactant) ||
+                    !pq->RxnCtrAtomsSound(centre.m_product.m_atoms, pair->m_asProduct) ||
+                    !rq->RxnCtrBondsSound(centre.m_reactant.m_marks, pair->m_bondMarks) ||
+                    !pq->RxnCtrBondsSound(centre.m_product.m_marks, pair->m_bondMarks))
+                    return false;
+                sound = true;
+            }
+        } else if (checkCentres && !sound) {
+            const bool reactantSide = m == r && !isMatched(p);
+            const bool productSide = m == p && !isMatched(r);
+            if (!reactantSide && !productSide)
+                continue;
+            found = true;
+            const int c = targetComponent(m_curQuery);
+            for (const vrAbasMappedPair& candidate : t.m_mappedPairs) {
+                if (reactantSide && static_cast<int>(candidate.m_reactantComponent) == c &&
+                    m_curQuery->RxnCtrAtomsSound(centre.m_reactant.m_atoms, candidate.m_asReactant) &&
+                    m_curQuery->RxnCtrBondsSound(centre.m_reactant.m_marks, candidate.m_bondMarks))
+                    sound = true;
+                if (productSide && static_cast<int>(candidate.m_productComponent) == c &&
+                    m_curQuery->RxnCtrAtomsSound(centre.m_product.m_atoms, candidate.m_asProduct) &&
+                    m_curQuery->RxnCtrBondsSound(centre.m_product.m_marks, candidate.m_bondMarks))
+                    sound = true;
+            }
+        }
+    }
+    return !(checkCentres && found && !sound);
 }

@@ -5,6 +5,7 @@
 #include "qkTimer.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrConstraint.h"
 #include "vrMolecule.h"
 #include "vrMoleculeProperty.h"
 #include "vrPeriodicTable.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -203,6 +205,11 @@ TEST_F(ABASTest, EmptyQueriesAndFragmentRange)
     ASSERT_TRUE(reaction);
     EXPECT_TRUE(reactionQuery.ssMatches(*reaction, nullptr, nullptr));
 
+    // A holder that cannot load targets finds nothing.
+    auto methane = Smiles("C");
+    ABASBase unloaded(*methane, true, vrSearchOptions(false), new Target_Common, 0, nullptr, true);
+    EXPECT_FALSE(unloaded.ssMatches(*target, nullptr, nullptr));
+
     vrSearchOptions oneFragment(false);
     oneFragment.m_minTargetFrags = 1;
     oneFragment.m_maxTargetFrags = 1;
@@ -280,6 +287,18 @@ TEST_F(ABASTest, AtomTests)
         mol->Modified();
         return mol;
     };
+    auto list = [] {
+        // A list naming oxygen and, wrongly, the list type itself, which names no atom.
+        auto mol = MolFromLine("CO");
+        vrQueryAtom* q = mol->ConvertToQueryAtom(1);
+        q->SetElement(vrGenericTypes::List);
+        vrSet members;
+        members.SetMem(8);
+        members.SetMem(vrGenericTypes::List);
+        q->SetFlexType(members);
+        mol->Modified();
+        return mol;
+    };
     const uint32_t heteroatoms = vrSearchOptions::m_fChargedHeteroatomsHit;
     const uint32_t carbons = vrSearchOptions::m_fChargedCarbonsHit;
     Case cases[] = {
@@ -296,6 +315,8 @@ TEST_F(ABASTest, AtomTests)
         {"Alk, ring", generic(vrGenericTypes::Alkyl), Smiles("OC1CC1"), 0, false},
         {"Aliph, vinyl", generic(vrGenericTypes::Aliphatic), Smiles("OC=C"), 0, true},
         {"Aliph, ring", generic(vrGenericTypes::Aliphatic), Smiles("OC1CC1"), 0, false},
+        {"list, member", list(), Smiles("CO"), 0, true},
+        {"list, no member", list(), Smiles("CN"), 0, false},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,6 +398,53 @@ TEST_F(ABASTest, TetrahedralStereoUnderTheLogics)
     }
 }
 
+TEST_F(ABASTest, DoubleBondStereoUnderTheLogics)
+{
+    auto query = Smiles("C/C=C/CO");
+    auto trans = Smiles("OC/C=C/C");
+    auto cis = Smiles("OC/C=C\\C");
+    auto open = Smiles("OCC=CC");
+    struct Case {
+        vrTetDbLogic::NormalMode mode;
+        bool trans, cis, open;
+    };
+    const Case cases[] = {
+        {vrTetDbLogic::kSame, true, false, false},
+        {vrTetDbLogic::kEither, true, true, false},
+        {vrTetDbLogic::kAny, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(vrTetDbLogic::ModeName(c.mode));
+        vrSearchOptions options(false);
+        options.m_dbLogic.m_code = vrTetDbLogic::m_codeDefault[c.mode];
+        EXPECT_EQ(c.trans, Screen(*query, *trans, options));
+        EXPECT_EQ(c.cis, Screen(*query, *cis, options));
+        EXPECT_EQ(c.open, Screen(*query, *open, options));
+    }
+}
+
+TEST_F(ABASTest, CentresOfOneRelativeGroupRelateAlike)
+{
+    // Both centres in one "or" group on each side: the target may be the drawn configuration or
+    // its mirror image, never a mix.
+    auto grouped = [](const char* text) {
+        auto mol = Smiles(text);
+        for (int a : {1, 3}) {
+            mol->GetAtom(a)->SetEnhancedStereoType(vrEnhancedStereo::Or);
+            mol->GetAtom(a)->SetEnhancedStereoGroup(1);
+        }
+        mol->Modified();
+        return mol;
+    };
+    auto query = grouped("C[C@H](O)[C@H](C)N");
+    EXPECT_TRUE(Screen(*query, *grouped("C[C@H](O)[C@H](C)N")));
+    EXPECT_TRUE(Screen(*query, *grouped("C[C@@H](O)[C@@H](C)N")));
+    EXPECT_FALSE(Screen(*query, *grouped("C[C@@H](O)[C@H](C)N")));
+    EXPECT_FALSE(Screen(*query, *grouped("C[C@H](O)[C@@H](C)N")));
+    // Without the groups the mirror image is another compound.
+    EXPECT_FALSE(Screen(*Smiles("C[C@H](O)[C@H](C)N"), *Smiles("C[C@@H](O)[C@@H](C)N")));
+}
+
 TEST_F(ABASTest, LinkNodeRepeatRange)
 {
     // O-[C]x(1..3)-N: chains of one to three carbons between O and N.
@@ -440,4 +508,146 @@ TEST_F(ABASTest, NonSingleBondAtALinkNodeIsRefused)
     EXPECT_THROW(ABAS(*query, true, vrSearchOptions(false), nullptr, true, 0), vrErr2);
 }
 
+TEST_F(ABASTest, WholeHitLeftovers)
+{
+    vrSearchOptions full(true);
+    // Drawn hydrogens with a neighbour are never left over; a lone one nobody takes is.
+    EXPECT_TRUE(Screen(*Smiles("C"), *MolFromLine("[CH4]"), full));
+    full.m_flags |= vrSearchOptions::m_fExtraFragments;
+    auto loneH = Smiles("C");
+    loneH->AddAtom(vrMolecule::MakeAtom(1, 2.0, 0.0, 0.0));
+    loneH->Modified();
+    EXPECT_FALSE(Screen(*Smiles("C"), *loneH, full));
+
+    // Reaction targets with extra fragments allowed: left-overs away from the hit pass.
+    vrErr* errors = nullptr;
+    std::unique_ptr<vrMoleculeOrReaction> apart(vrSmilesToMol("CC>>CO", 0, nullptr, nullptr, &errors));
+    std::unique_ptr<vrMoleculeOrReaction> touching(vrSmilesToMol("CCO>>CO", 0, nullptr, nullptr, &errors));
+    ASSERT_TRUE(apart && touching);
+    EXPECT_TRUE(Screen(*Smiles("CC"), *apart, full));
+    EXPECT_FALSE(Screen(*Smiles("CC"), *touching, full));
+
+    // An R atom takes everything it reaches.
+    auto withR = Smiles("CC");
+    withR->ConvertToQueryAtom(1)->SetElement(vrGenericTypes::AnyAtomOrH);
+    withR->Modified();
+    const vrSearchOptions strictFull(true);
+    EXPECT_TRUE(Screen(*withR, *Smiles("CCCO"), strictFull));
+    EXPECT_FALSE(Screen(*Smiles("CC"), *Smiles("CCCO"), strictFull));
+
+    // A query fragment of stoichiometry 2 needs a target fragment of at least 2.
+    auto twoWater = Smiles("O");
+    auto property = std::make_unique<vrMoleculeProperty>(vrMoleculeProperty::kMultipleGroup);
+    property->SetCount(2);
+    property->SetAtoms(vrMakeSet(0, 0));
+    twoWater->AddProperty(property.release());
+    twoWater->Modified();
+    EXPECT_FALSE(Screen(*twoWater, *Smiles("O")));
+}
+
+TEST_F(ABASTest, ReactionCentreMarks)
+{
+    // Query mark (rows) against target mark 0..7 (columns; 7 means none).
+    const char* const table[] = {
+        "10000001",  // 0 none
+        "01111111",  // 1 involved
+        "01100101",  // 2 made/broken
+        "01010101",  // 3 changed
+        "10001001",  // 4 not involved (query)
+        "01110101",  // 5 made/broken/changed (query)
+        "11000011",  // 6 not modified (query)
+        "11111111",  // 7 unmapped
+    };
+    for (int q = 0; q < 8; ++q)
+        for (int t = 0; t < 8; ++t)
+            EXPECT_EQ(table[q][t] == '1', RxnCenterMarksAgree(q, t)) << q << " " << t;
+}
+
+TEST_F(ABASTest, ThreeDimensionalConstraints)
+{
+    // A dihedral of 1.0 to 1.6 radians over four chain atoms; the sign of the target's angle
+    // does not count.
+    auto query = Smiles("CCCC");
+    vrConstraint dihedral(vrConstraint::kDihedral);
+    for (int k = 0; k < 4; ++k)
+        dihedral.SetBasis(k, k);
+    dihedral.SetRange(1.0, 1.6);
+    query->GetConstraints().push_back(dihedral);
+    query->Modified();
+    auto butane = [](double angle) {
+        auto mol = Smiles("CCCC");
+        mol->GetAtom(0)->SetPos(vrPoint3D(1, 0, 0));
+        mol->GetAtom(1)->SetPos(vrPoint3D(0, 0, 0));
+        mol->GetAtom(2)->SetPos(vrPoint3D(0, 0, 1.5));
+        mol->GetAtom(3)->SetPos(vrPoint3D(std::cos(angle), std::sin(angle), 1.5));
+        mol->Modified();
+        return mol;
+    };
+    EXPECT_TRUE(Screen(*query, *butane(-1.3)));
+    EXPECT_TRUE(Screen(*query, *butane(1.3)));
+    EXPECT_FALSE(Screen(*query, *butane(0.5)));
+
+    // An exclusion sphere of radius 2 about the carbon (the carbon itself exempt): a water of
+    // another fragment inside it counts only when unconnected atoms are not ignored.
+    auto methane = Smiles("C");
+    vrConstraint sphere(vrConstraint::kExclusionSphere);
+    sphere.SetBasis(0, 0);
+    sphere.SetAtoms(vrMakeSet(0, 0));
+    sphere.SetRange(0.0, 2.0);
+    methane->GetConstraints().push_back(sphere);
+    methane->Modified();
+    auto solvated = Smiles("C.O");
+    solvated->GetAtom(0)->SetPos(vrPoint3D(0, 0, 0));
+    solvated->GetAtom(1)->SetPos(vrPoint3D(1.5, 0, 0));
+    solvated->Modified();
+    EXPECT_TRUE(Screen(*methane, *solvated));
+    methane->GetConstraints()[0].SetIgnoreUnconnectedAtoms(false);
+    methane->Modified();
+    EXPECT_FALSE(Screen(*methane, *solvated));
+
+    // An atom a constraint measures must be a real target atom: an R that could otherwise be an
+    // implicit hydrogen then needs an atom of its own.
+    auto withR = Smiles("CO");
+    withR->ConvertToQueryAtom(0)->SetElement(vrGenericTypes::AnyAtomOrH);
+    EXPECT_TRUE(Screen(*withR, *Smiles("O")));
+    vrConstraint distance(vrConstraint::kDistancePointPoint);
+    distance.SetBasis(0, 0);
+    distance.SetBasis(1, 1);
+    distance.SetRange(0.0, 100.0);
+    withR->GetConstraints().push_back(distance);
+    withR->Modified();
+    EXPECT_FALSE(Screen(*withR, *Smiles("O")));
+    EXPECT_TRUE(Screen(*withR, *Smiles("CO")));
+}
+
+TEST_F(ABASTest, TautomerTolerance)
+{
+    auto lactim = Smiles("OC1=NC=CC=C1");
+    auto lactam = Smiles("O=C1NC=CC=C1");
+    vrSearchOptions plain(false);
+    vrSearchOptions tolerant(false);
+    tolerant.m_flags |= vrSearchOptions::m_fTautomeric;
+    EXPECT_FALSE(Screen(*lactim, *lactam, plain));
+    EXPECT_TRUE(Screen(*lactim, *lactam, tolerant));
+    EXPECT_TRUE(Screen(*lactam, *lactim, tolerant));
+
+    vrSearchOptions full(true);
+    full.m_flags |= vrSearchOptions::m_fTautomeric;
+    EXPECT_TRUE(Screen(*lactim, *lactam, full));
+    // Without regions and without mismatched bonds nothing changes.
+    EXPECT_TRUE(Screen(*Smiles("CCC"), *Smiles("CCCC"), tolerant));
+    EXPECT_FALSE(Screen(*Smiles("CCC"), *Smiles("CCCC"), full));
+
+    // A region of another net charge: only charged-atom tolerance without exactness lets it by.
+    auto acid = Smiles("CC(=O)O");
+    auto anion = Smiles("CC(=O)[O-]");
+    EXPECT_FALSE(Screen(*acid, *anion, full));
+    for (uint32_t bit : {vrSearchOptions::m_fChargedHeteroatomsHit, vrSearchOptions::m_fChargedCarbonsHit}) {
+        vrSearchOptions charged = full;
+        charged.m_flags |= bit;
+        EXPECT_TRUE(Screen(*acid, *anion, charged)) << bit;
+        charged.m_flags |= vrSearchOptions::m_fExact;
+        EXPECT_FALSE(Screen(*acid, *anion, charged)) << bit;
+    }
+}
 }  // namespace
