@@ -31,6 +31,8 @@ public:
     }
 
     T Default() const { return m_default; }
+    std::size_t Count() const { return m_count; }
+    T ValueAt(std::size_t index) const { return m_pairs[index].value; }
 
     // The name of the first pair with the value, else the default's name; throws
     // std::runtime_error "Unknown value for attribute" when the default has none either.
@@ -107,3 +109,8 @@ private:
     std::size_t m_count;
     T m_default;
 };
+
+// The one registry of enumeration names: each enumeration written by name declares its
+// specialization next to the enumeration and defines it with its table.
+template <class T>
+const XMLPutEnum<T>& ZVXNames();

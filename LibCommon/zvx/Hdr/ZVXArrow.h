@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ZVXArrowHead.h"
 #include "ZVXGraphicObject.h"
@@ -37,6 +38,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXArrowHeadType ArrowheadType = kZVXArrowHeadType_Unspecified;
     ZVXArrowHeadPosition ArrowheadHead = kZVXArrowHeadPosition_None;

@@ -26,7 +26,8 @@ enum ZVXArrowHeadType : std::int32_t {
     kZVXArrowHeadType_Angle = 3,
 };
 // Default Solid.
-const XMLPutEnum<ZVXArrowHeadType>& ZVXArrowHeadTypeNames();
+template <>
+const XMLPutEnum<ZVXArrowHeadType>& ZVXNames<ZVXArrowHeadType>();
 
 // Which head an end of the line has.
 enum ZVXArrowHeadPosition : std::int32_t {
@@ -37,7 +38,8 @@ enum ZVXArrowHeadPosition : std::int32_t {
     kZVXArrowHeadPosition_HalfRight = 4,
 };
 // Default Unspecified.
-const XMLPutEnum<ZVXArrowHeadPosition>& ZVXArrowHeadPositionNames();
+template <>
+const XMLPutEnum<ZVXArrowHeadPosition>& ZVXNames<ZVXArrowHeadPosition>();
 
 // The mark across an arrow's shaft that says a reaction does not go.
 enum ZVXNoGoType : std::int32_t {
@@ -47,7 +49,8 @@ enum ZVXNoGoType : std::int32_t {
     kZVXNoGoType_Hash = 3,
 };
 // Default Unspecified.
-const XMLPutEnum<ZVXNoGoType>& ZVXNoGoTypeNames();
+template <>
+const XMLPutEnum<ZVXNoGoType>& ZVXNames<ZVXNoGoType>();
 
 // The value's ZVXML name, so that ZVXMLPutAttribute writes these types as names.
 void XMLPut(XMLDataSink& sink, ZVXArrowHeadType value);

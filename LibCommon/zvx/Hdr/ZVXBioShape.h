@@ -57,7 +57,8 @@ enum ZVXBioShapeType : std::int32_t {
     kZVXBioShapeType_RibosomeB = 21,
 };
 // Default Undefined.
-const XMLPutEnum<ZVXBioShapeType>& ZVXBioShapeTypeNames();
+template <>
+const XMLPutEnum<ZVXBioShapeType>& ZVXNames<ZVXBioShapeType>();
 
 // A biological shape: an enzyme, receptor, membrane, DNA strand, helix protein, organelle and
 // the like, drawn along its axis ends with the sizes its kind uses. Every value but the kind

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "XMLPutEnum.h"
 #include "ZVXGraphicObject.h"
@@ -20,7 +21,8 @@ enum ZVXSideType : std::int32_t {
     kZVXSideType_Right = 4,
 };
 // Lower-case names; default undefined.
-const XMLPutEnum<ZVXSideType>& ZVXSideTypeNames();
+template <>
+const XMLPutEnum<ZVXSideType>& ZVXNames<ZVXSideType>();
 
 // One side of a page's border: its line type, width, colour and opacity. Width, colour and
 // opacity are written only when their flags say they are set.
@@ -36,6 +38,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     bool hasLineWidth = false;
     bool hasColor = false;

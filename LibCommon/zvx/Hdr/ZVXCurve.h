@@ -65,6 +65,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     // ZVXCurveTypeBits.
     std::int16_t CurveType = 0;

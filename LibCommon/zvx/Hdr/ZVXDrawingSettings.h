@@ -121,7 +121,8 @@ enum ZVXTextJustification : std::int32_t {
     kZVXTextJustification_Best = 6,
 };
 // Default Left.
-const XMLPutEnum<ZVXTextJustification>& ZVXTextJustificationNames();
+template <>
+const XMLPutEnum<ZVXTextJustification>& ZVXNames<ZVXTextJustification>();
 
 // Which termini a drawn peptide sequence shows; written as a token list, read as one name.
 enum ZVXAminoAcidTermini : std::int32_t {
@@ -129,7 +130,8 @@ enum ZVXAminoAcidTermini : std::int32_t {
     kZVXAminoAcidTermini_NH2COOH = 2,
 };
 // Default HOH.
-const XMLPutEnum<ZVXAminoAcidTermini>& ZVXAminoAcidTerminiNames();
+template <>
+const XMLPutEnum<ZVXAminoAcidTermini>& ZVXNames<ZVXAminoAcidTermini>();
 
 // ---- attribute value helpers ----
 

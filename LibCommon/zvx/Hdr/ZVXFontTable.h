@@ -14,7 +14,8 @@ class ZVXDataSource;
 
 // The ZVXML names of the character sets; a value without a name is written "Unknown", a name
 // without a value reads as 0.
-const XMLPutEnum<ZVXCharSet>& ZVXCharSetNames();
+template <>
+const XMLPutEnum<ZVXCharSet>& ZVXNames<ZVXCharSet>();
 
 // One font: the id text runs refer to it by, its character set and its name.
 struct ZVXFontTableEntry {

@@ -41,7 +41,8 @@ enum ZVXGraphicType : std::int32_t {
     kZVXGraphicType_Bracket = 6,
     kZVXGraphicType_Symbol = 7,
 };
-const XMLPutEnum<ZVXGraphicType>& ZVXGraphicTypeNames();
+template <>
+const XMLPutEnum<ZVXGraphicType>& ZVXNames<ZVXGraphicType>();
 
 // One value, not a set of bits.
 enum ZVXArrowType : std::int32_t {
@@ -53,7 +54,8 @@ enum ZVXArrowType : std::int32_t {
     kZVXArrowType_Hollow = 16,
     kZVXArrowType_RetroSynthetic = 32,
 };
-const XMLPutEnum<ZVXArrowType>& ZVXArrowTypeNames();
+template <>
+const XMLPutEnum<ZVXArrowType>& ZVXNames<ZVXArrowType>();
 
 enum ZVXBracketType : std::int32_t {
     kZVXBracketType_RoundPair = 0,
@@ -63,7 +65,8 @@ enum ZVXBracketType : std::int32_t {
     kZVXBracketType_Curly = 4,
     kZVXBracketType_Round = 5,
 };
-const XMLPutEnum<ZVXBracketType>& ZVXBracketTypeNames();
+template <>
+const XMLPutEnum<ZVXBracketType>& ZVXNames<ZVXBracketType>();
 
 // A set of bits.
 enum ZVXRectangleType : std::int32_t {
@@ -75,7 +78,8 @@ enum ZVXRectangleType : std::int32_t {
     kZVXRectangleType_Dashed = 16,
     kZVXRectangleType_Bold = 32,
 };
-const XMLPutEnum<ZVXRectangleType>& ZVXRectangleTypeNames();
+template <>
+const XMLPutEnum<ZVXRectangleType>& ZVXNames<ZVXRectangleType>();
 
 // A set of bits; 0 has no name (the default is Circle).
 enum ZVXOvalType : std::int32_t {
@@ -86,7 +90,8 @@ enum ZVXOvalType : std::int32_t {
     kZVXOvalType_Bold = 16,
     kZVXOvalType_Shadowed = 32,
 };
-const XMLPutEnum<ZVXOvalType>& ZVXOvalTypeNames();
+template <>
+const XMLPutEnum<ZVXOvalType>& ZVXNames<ZVXOvalType>();
 
 enum ZVXSymbolType : std::int32_t {
     kZVXSymbolType_LonePair = 0,
@@ -104,7 +109,8 @@ enum ZVXSymbolType : std::int32_t {
     kZVXSymbolType_Relative = 12,
     kZVXSymbolType_LonePairBar = 13,
 };
-const XMLPutEnum<ZVXSymbolType>& ZVXSymbolTypeNames();
+template <>
+const XMLPutEnum<ZVXSymbolType>& ZVXNames<ZVXSymbolType>();
 
 // The low byte is the shape; the two flags add shading or filling.
 enum ZVXOrbitalType : std::int32_t {
@@ -120,7 +126,8 @@ enum ZVXOrbitalType : std::int32_t {
     kZVXOrbitalType_ShadedFlag = 0x100,
     kZVXOrbitalType_FilledFlag = 0x200,
 };
-const XMLPutEnum<ZVXOrbitalType>& ZVXOrbitalTypeNames();
+template <>
+const XMLPutEnum<ZVXOrbitalType>& ZVXNames<ZVXOrbitalType>();
 
 // A set of bits.
 enum ZVXFrameType : std::int32_t {
@@ -134,7 +141,8 @@ enum ZVXFrameType : std::int32_t {
     kZVXFrameType_Dashed = 64,
     kZVXFrameType_Bold = 128,
 };
-const XMLPutEnum<ZVXFrameType>& ZVXFrameTypeNames();
+template <>
+const XMLPutEnum<ZVXFrameType>& ZVXNames<ZVXFrameType>();
 
 // What a pair of brackets means. 1 and 2 have no name and are written as Unspecified.
 enum ZVXBracketUsage : std::int32_t {
@@ -156,21 +164,24 @@ enum ZVXBracketUsage : std::int32_t {
     kZVXBracketUsage_Generic = 17,
     kZVXBracketUsage_Anypolymer = 18,
 };
-const XMLPutEnum<ZVXBracketUsage>& ZVXBracketUsageNames();
+template <>
+const XMLPutEnum<ZVXBracketUsage>& ZVXNames<ZVXBracketUsage>();
 
 enum ZVXPolymerRepeatPattern : std::int32_t {
     kZVXPolymerRepeatPattern_HeadToTail = 0,
     kZVXPolymerRepeatPattern_HeadToHead = 1,
     kZVXPolymerRepeatPattern_EitherUnknown = 2,
 };
-const XMLPutEnum<ZVXPolymerRepeatPattern>& ZVXPolymerRepeatPatternNames();
+template <>
+const XMLPutEnum<ZVXPolymerRepeatPattern>& ZVXNames<ZVXPolymerRepeatPattern>();
 
 enum ZVXPolymerFlipType : std::int32_t {
     kZVXPolymerFlipType_Unspecified = 0,
     kZVXPolymerFlipType_NoFlip = 1,
     kZVXPolymerFlipType_Flip = 2,
 };
-const XMLPutEnum<ZVXPolymerFlipType>& ZVXPolymerFlipTypeNames();
+template <>
+const XMLPutEnum<ZVXPolymerFlipType>& ZVXNames<ZVXPolymerFlipType>();
 
 // A simple drawn shape: a line or arc (with heads when it has an arrow type), a rectangle, an
 // oval, an orbital, a bracket or a chemical symbol, chosen by the graphic type. The attribute

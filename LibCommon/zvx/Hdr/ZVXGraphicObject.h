@@ -34,7 +34,8 @@ enum ZVXLineType : std::uint16_t {
     kZVXLineType_Wavy = 4,
 };
 // Default Solid; written and read as a list of the names of the set bits.
-const XMLPutEnum<ZVXLineType>& ZVXLineTypeNames();
+template <>
+const XMLPutEnum<ZVXLineType>& ZVXNames<ZVXLineType>();
 
 enum ZVXFillType : std::uint16_t {
     kZVXFillType_Unspecified = 0,
@@ -43,7 +44,8 @@ enum ZVXFillType : std::uint16_t {
     kZVXFillType_Shaded = 4,
 };
 // Default Unspecified.
-const XMLPutEnum<ZVXFillType>& ZVXFillTypeNames();
+template <>
+const XMLPutEnum<ZVXFillType>& ZVXNames<ZVXFillType>();
 
 // An attribute of another object that a drawn object shows (a charge symbol shows its atom's
 // charge, for example).

@@ -27,7 +27,8 @@ enum ZVXNodeType : std::int32_t {
     kZVXNodeType_LinkNode = 13,
 };
 // The node types' ZVXML names (ZVXGraphicObject.h brings XMLPutEnum).
-const XMLPutEnum<ZVXNodeType>& ZVXNodeTypeNames();
+template <>
+const XMLPutEnum<ZVXNodeType>& ZVXNames<ZVXNodeType>();
 
 // Alignment of a node's label.
 enum ZVXLabelDisplay : std::int32_t {

@@ -18,6 +18,7 @@ class ZVXDataSource;
 class ZVXDataSink;
 class ZVXObject;
 class ZVXObjectFactory;
+class ZVXAttributeTable;
 
 // An attribute kept as the bytes it was read with, and written back unchanged.
 class ZVXAttribute {
@@ -139,6 +140,9 @@ public:
     // Union of the children's bounds (top and left the minimum, bottom and right the maximum),
     // or nothing when no child has bounds. Drawable classes add their own extent.
     virtual std::optional<ZVXRectangle> BoundsIncludingChildren() const;
+    // The attribute tables of the class and its base classes, base first (none in the base), so
+    // that tests can exercise every described attribute.
+    virtual std::vector<const ZVXAttributeTable*> AttributeTables() const;
     // ZVXML reading: an attribute by tag with its value text. The base keeps it raw: a value
     // beginning with "|x|" gives the bytes of the hexadecimal digits after it, any other value
     // its own (UTF-8) bytes.

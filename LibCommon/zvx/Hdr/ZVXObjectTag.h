@@ -34,7 +34,8 @@ enum ZVXObjectTagType : std::int32_t {
     kZVXObjectTagType_String = 3,
 };
 // Default Unknown.
-const XMLPutEnum<ZVXObjectTagType>& ZVXObjectTagTypeNames();
+template <>
+const XMLPutEnum<ZVXObjectTagType>& ZVXNames<ZVXObjectTagType>();
 
 enum ZVXPositioningType : std::int32_t {
     kZVXPositioningType_Auto = 0,
@@ -43,7 +44,8 @@ enum ZVXPositioningType : std::int32_t {
     kZVXPositioningType_Absolute = 3,
 };
 // Default auto; object tags and chemical-property displays share it.
-const XMLPutEnum<ZVXPositioningType>& ZVXPositioningTypeNames();
+template <>
+const XMLPutEnum<ZVXPositioningType>& ZVXNames<ZVXPositioningType>();
 
 // A positioning angle from ZVXML: degrees, a negative angle brought into 0 to 360, then times
 // 65536 rounded (saturated).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "XMLPutEnum.h"
 #include "ZVXObject.h"
 #include "ZVXString.h"
 #include "ZVXValueTypes.h"
@@ -22,6 +23,8 @@ enum ZVXPageDefinition : std::int32_t {
     kZVXPageDefinition_MulticolumnNonTL4 = 9,
     kZVXPageDefinition_UserDefined = 10,
 };
+template <>
+const XMLPutEnum<ZVXPageDefinition>& ZVXNames<ZVXPageDefinition>();
 
 // One drawing page: the objects on it, its size and layout, header and footer. A setting with a
 // presence flag (has...) is written only when its flag is set; reading it sets the flag, and

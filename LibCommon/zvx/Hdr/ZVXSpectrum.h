@@ -31,7 +31,8 @@ enum ZVXSpectrumXType : std::int32_t {
     kZVXSpectrumXType_Other = 6,
 };
 // Default Unknown.
-const XMLPutEnum<ZVXSpectrumXType>& ZVXSpectrumXTypeNames();
+template <>
+const XMLPutEnum<ZVXSpectrumXType>& ZVXNames<ZVXSpectrumXType>();
 
 enum ZVXSpectrumYType : std::int32_t {
     kZVXSpectrumYType_Unknown = 0,
@@ -42,7 +43,8 @@ enum ZVXSpectrumYType : std::int32_t {
     kZVXSpectrumYType_ArbitraryUnits = 5,
 };
 // Default Unknown.
-const XMLPutEnum<ZVXSpectrumYType>& ZVXSpectrumYTypeNames();
+template <>
+const XMLPutEnum<ZVXSpectrumYType>& ZVXNames<ZVXSpectrumYType>();
 
 enum ZVXSpectrumClass : std::int32_t {
     kZVXSpectrumClass_Unknown = 0,
@@ -57,7 +59,8 @@ enum ZVXSpectrumClass : std::int32_t {
     kZVXSpectrumClass_Atomic = 9,
 };
 // Default Unknown.
-const XMLPutEnum<ZVXSpectrumClass>& ZVXSpectrumClassNames();
+template <>
+const XMLPutEnum<ZVXSpectrumClass>& ZVXNames<ZVXSpectrumClass>();
 
 // One spectrum: evenly spaced y values (point i lies at x = XLow + i * XSpacing), the kinds and
 // labels of its axes. In ZVXML the points are the element's content, written as they are

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ZVXObject.h"
 #include "ZVXPage.h"
@@ -26,6 +27,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXPoint2D Position;
     ZVXPageDefinition PageDefinition = kZVXPageDefinition_Undefined;

@@ -1,16 +1,19 @@
 #include "ZVXAnnotation.h"
 
-#include "XMLDataSink.h"
-#include "ZVXDataSink.h"
-#include "ZVXDataSource.h"
-#include "ZVXTextEncoding.h"
+#include "ZVXAttributeTable.h"
 
 namespace {
 
-void PutText(XMLDataSink& sink, std::uint16_t tag, const ZVXString& text)
+template <auto Member>
+constexpr ZVXAttributeRow Text(std::uint16_t tag)
 {
-    ZVXMLPutAttribute(sink, tag, std::string_view(StringToUnicode("", text.Text(), kZVXCharSetUnknown)));
+    return ZVXRow<ZVXAnnotation, Member, zvxcodec::PlainText, zvxwhen::NotEmpty>(tag);
 }
+
+const ZVXAttributeTable kAnnotationAttributes({
+    Text<&ZVXAnnotation::Keyword>(kZVXProp_Keyword),
+    Text<&ZVXAnnotation::Content>(kZVXProp_Content),
+});
 
 }  // namespace
 
@@ -21,23 +24,23 @@ ZVXAnnotation::ZVXAnnotation(std::int32_t id, const std::string& keyword, const 
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXAnnotation::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kAnnotationAttributes);
+    return tables;
+}
+
 void ZVXAnnotation::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    if (tag == kZVXProp_Keyword)
-        Keyword.Read(source, length);
-    else if (tag == kZVXProp_Content)
-        Content.Read(source, length);
-    else
+    if (!kAnnotationAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
 }
 
 void ZVXAnnotation::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    if (!Keyword.Text().empty())
-        sink.PutAttributeZVXString(kZVXProp_Keyword, Keyword);
-    if (!Content.Text().empty())
-        sink.PutAttributeZVXString(kZVXProp_Content, Content);
+    kAnnotationAttributes.Write(*this, sink);
 }
 
 std::string ZVXAnnotation::XMLObjectName() const { return "annotation"; }
@@ -45,10 +48,7 @@ std::string ZVXAnnotation::XMLObjectName() const { return "annotation"; }
 void ZVXAnnotation::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    if (!Keyword.Text().empty())
-        PutText(sink, kZVXProp_Keyword, Keyword);
-    if (!Content.Text().empty())
-        PutText(sink, kZVXProp_Content, Content);
+    kAnnotationAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXAnnotation::Clone() const { return new ZVXAnnotation(*this); }
@@ -57,10 +57,6 @@ std::uint16_t ZVXAnnotation::GetTag() const { return kZVXObj_Annotation; }
 
 void ZVXAnnotation::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    if (tag == kZVXProp_Keyword)
-        Keyword = ZVXString(UnicodeToString(value));
-    else if (tag == kZVXProp_Content)
-        Content = ZVXString(UnicodeToString(value));
-    else
+    if (!kAnnotationAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
 }

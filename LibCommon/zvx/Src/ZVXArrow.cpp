@@ -1,20 +1,53 @@
 #include "ZVXArrow.h"
 
 #include "XMLDataSink.h"
-#include "ZVXAttributeValues.h"
-#include "ZVXDataSink.h"
-#include "ZVXDataSource.h"
-#include "ZVXDrawingSettings.h"
+#include "ZVXAttributeTable.h"
 
 namespace {
 
-void PutInt16(ZVXDataSink& sink, std::uint16_t tag, std::int16_t value)
+template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    ZVXPutSizedInteger(sink, tag, static_cast<std::uint16_t>(value), 2);
+    return ZVXRow<ZVXArrow, Member, Codec, When>(tag);
 }
 
-// A head position is written when it is neither Unspecified nor None.
-bool HasHead(ZVXArrowHeadPosition position) { return static_cast<std::uint32_t>(position) > 1; }
+using zvxcodec::Int16;
+using zvxcodec::Point3D;
+template <class T, unsigned Width>
+using Enum = zvxcodec::Enum<T, Width>;
+// A head position or no-go mark is written when it is neither Unspecified nor None.
+using Shown = zvxwhen::Above<1>;
+template <auto Flag>
+using Flagged = zvxwhen::Flagged<Flag>;
+
+const ZVXAttributeTable kArrowAttributes(
+    {
+        Row<&ZVXArrow::ArrowheadType, Enum<ZVXArrowHeadType, 2>>(kZVXProp_ArrowheadType),
+        Row<&ZVXArrow::ArrowheadHead, Enum<ZVXArrowHeadPosition, 2>, Shown>(kZVXProp_ArrowheadHead),
+        Row<&ZVXArrow::ArrowheadTail, Enum<ZVXArrowHeadPosition, 2>, Shown>(kZVXProp_ArrowheadTail),
+        Row<&ZVXArrow::HeadSize, Int16>(kZVXProp_HeadSize),
+        Row<&ZVXArrow::ArrowheadCenterSize, Int16>(kZVXProp_ArrowheadCenterSize),
+        Row<&ZVXArrow::ArrowheadWidth, Int16>(kZVXProp_ArrowheadWidth),
+        Row<&ZVXArrow::AngularSize, zvxcodec::Tenths>(kZVXProp_AngularSize),
+        Row<&ZVXArrow::ArrowShaftSpacing, Int16>(kZVXProp_ArrowShaftSpacing),
+        Row<&ZVXArrow::ArrowEquilibriumRatio, Int16, zvxwhen::NotDefault<100>>(kZVXProp_ArrowEquilibriumRatio),
+        Row<&ZVXArrow::ArrowSource, Int16, zvxwhen::NotDefault<-1>>(kZVXProp_ArrowSource),
+        Row<&ZVXArrow::ArrowTarget, Int16, zvxwhen::NotDefault<-1>>(kZVXProp_ArrowTarget),
+        Row<&ZVXArrow::NoGo, Enum<ZVXNoGoType, 1>, Shown>(kZVXProp_NoGo),
+        Row<&ZVXArrow::Dipole, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_Dipole),
+        Row<&ZVXArrow::Head3D, Point3D, Flagged<&ZVXArrow::hasHead3D>>(kZVXProp_Head3D),
+        Row<&ZVXArrow::Tail3D, Point3D, Flagged<&ZVXArrow::hasTail3D>>(kZVXProp_Tail3D),
+        Row<&ZVXArrow::Center3D, Point3D, Flagged<&ZVXArrow::hasCenter3D>>(kZVXProp_Center3D),
+        Row<&ZVXArrow::MajorAxisEnd3D, Point3D, Flagged<&ZVXArrow::hasMajorAxisEnd3D>>(kZVXProp_MajorAxisEnd3D),
+        Row<&ZVXArrow::MinorAxisEnd3D, Point3D, Flagged<&ZVXArrow::hasMinorAxisEnd3D>>(kZVXProp_MinorAxisEnd3D),
+        Row<&ZVXArrow::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
+    },
+    // ZVXML names the heads before their type.
+    {kZVXProp_ArrowheadHead, kZVXProp_ArrowheadTail, kZVXProp_ArrowheadType, kZVXProp_HeadSize,
+     kZVXProp_ArrowheadCenterSize, kZVXProp_ArrowheadWidth, kZVXProp_AngularSize, kZVXProp_ArrowShaftSpacing,
+     kZVXProp_ArrowEquilibriumRatio, kZVXProp_ArrowSource, kZVXProp_ArrowTarget, kZVXProp_NoGo, kZVXProp_Dipole,
+     kZVXProp_Head3D, kZVXProp_Tail3D, kZVXProp_Center3D, kZVXProp_MajorAxisEnd3D, kZVXProp_MinorAxisEnd3D,
+     kZVXProp_FadePercent});
 
 }  // namespace
 
@@ -34,229 +67,33 @@ ZVXObject* ZVXArrow::Clone() const { return new ZVXArrow(*this); }
 
 std::uint16_t ZVXArrow::GetTag() const { return kZVXObj_Arrow; }
 
+std::vector<const ZVXAttributeTable*> ZVXArrow::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kArrowAttributes);
+    return tables;
+}
+
 void ZVXArrow::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    const auto point = [&](ZVXPoint3D& value, bool& present) {
-        value = ZVXRead3DPoint(source, length, GetID(), GetTag(), tag);
-        present = true;
-    };
-    const auto number = [&] { return source.GetUINT(length); };
-    const auto int16 = [&] { return static_cast<std::int16_t>(number()); };
-    switch (tag) {
-    case kZVXProp_ArrowheadType:
-        ArrowheadType = static_cast<ZVXArrowHeadType>(number());
-        break;
-    case kZVXProp_ArrowheadHead:
-        ArrowheadHead = static_cast<ZVXArrowHeadPosition>(number());
-        break;
-    case kZVXProp_ArrowheadTail:
-        ArrowheadTail = static_cast<ZVXArrowHeadPosition>(number());
-        break;
-    case kZVXProp_HeadSize:
-        HeadSize = int16();
-        break;
-    case kZVXProp_ArrowheadCenterSize:
-        ArrowheadCenterSize = int16();
-        break;
-    case kZVXProp_ArrowheadWidth:
-        ArrowheadWidth = int16();
-        break;
-    case kZVXProp_AngularSize:
-        AngularSize = int16();
-        break;
-    case kZVXProp_ArrowShaftSpacing:
-        ArrowShaftSpacing = int16();
-        break;
-    case kZVXProp_ArrowEquilibriumRatio:
-        ArrowEquilibriumRatio = int16();
-        break;
-    case kZVXProp_ArrowSource:
-        ArrowSource = int16();
-        break;
-    case kZVXProp_ArrowTarget:
-        ArrowTarget = int16();
-        break;
-    case kZVXProp_NoGo:
-        NoGo = static_cast<ZVXNoGoType>(number());
-        break;
-    // Written empty; the presence alone sets it, and any bytes are passed over.
-    case kZVXProp_Dipole:
-        Dipole = true;
-        break;
-    case kZVXProp_Head3D:
-        point(Head3D, hasHead3D);
-        break;
-    case kZVXProp_Tail3D:
-        point(Tail3D, hasTail3D);
-        break;
-    case kZVXProp_Center3D:
-        point(Center3D, hasCenter3D);
-        break;
-    case kZVXProp_MajorAxisEnd3D:
-        point(MajorAxisEnd3D, hasMajorAxisEnd3D);
-        break;
-    case kZVXProp_MinorAxisEnd3D:
-        point(MinorAxisEnd3D, hasMinorAxisEnd3D);
-        break;
-    case kZVXProp_FadePercent:
-        FadePercent = int16();
-        break;
-    default:
+    if (!kArrowAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXArrow::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (ArrowheadType != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadType, static_cast<std::uint32_t>(ArrowheadType), 2);
-    if (HasHead(ArrowheadHead))
-        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadHead, static_cast<std::uint32_t>(ArrowheadHead), 2);
-    if (HasHead(ArrowheadTail))
-        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadTail, static_cast<std::uint32_t>(ArrowheadTail), 2);
-    if (HeadSize != 0)
-        PutInt16(sink, kZVXProp_HeadSize, HeadSize);
-    if (ArrowheadCenterSize != 0)
-        PutInt16(sink, kZVXProp_ArrowheadCenterSize, ArrowheadCenterSize);
-    if (ArrowheadWidth != 0)
-        PutInt16(sink, kZVXProp_ArrowheadWidth, ArrowheadWidth);
-    if (AngularSize != 0)
-        PutInt16(sink, kZVXProp_AngularSize, AngularSize);
-    if (ArrowShaftSpacing != 0)
-        PutInt16(sink, kZVXProp_ArrowShaftSpacing, ArrowShaftSpacing);
-    if (ArrowEquilibriumRatio != 100)
-        PutInt16(sink, kZVXProp_ArrowEquilibriumRatio, ArrowEquilibriumRatio);
-    if (ArrowSource != -1)
-        PutInt16(sink, kZVXProp_ArrowSource, ArrowSource);
-    if (ArrowTarget != -1)
-        PutInt16(sink, kZVXProp_ArrowTarget, ArrowTarget);
-    if (static_cast<std::uint32_t>(NoGo) > 1)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_NoGo, static_cast<std::uint32_t>(NoGo), 1);
-    if (Dipole)
-        sink.PutAttributeHeader(kZVXProp_Dipole, 0);
-    if (hasHead3D)
-        ZVXPut3DPoint(sink, kZVXProp_Head3D, Head3D);
-    if (hasTail3D)
-        ZVXPut3DPoint(sink, kZVXProp_Tail3D, Tail3D);
-    if (hasCenter3D)
-        ZVXPut3DPoint(sink, kZVXProp_Center3D, Center3D);
-    if (hasMajorAxisEnd3D)
-        ZVXPut3DPoint(sink, kZVXProp_MajorAxisEnd3D, MajorAxisEnd3D);
-    if (hasMinorAxisEnd3D)
-        ZVXPut3DPoint(sink, kZVXProp_MinorAxisEnd3D, MinorAxisEnd3D);
-    if (FadePercent != 1000)
-        PutInt16(sink, kZVXProp_FadePercent, FadePercent);
+    kArrowAttributes.Write(*this, sink);
 }
 
 void ZVXArrow::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (HasHead(ArrowheadHead))
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadHead, ArrowheadHead);
-    if (HasHead(ArrowheadTail))
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadTail, ArrowheadTail);
-    if (ArrowheadType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadType, ArrowheadType);
-    if (HeadSize != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_HeadSize, HeadSize);
-    if (ArrowheadCenterSize != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadCenterSize, ArrowheadCenterSize);
-    if (ArrowheadWidth != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadWidth, ArrowheadWidth);
-    if (AngularSize != 0)
-        ZVXMLPutTenths(sink, kZVXProp_AngularSize, AngularSize);
-    if (ArrowShaftSpacing != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowShaftSpacing, ArrowShaftSpacing);
-    if (ArrowEquilibriumRatio != 100)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowEquilibriumRatio, ArrowEquilibriumRatio);
-    if (ArrowSource != -1)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowSource, ArrowSource);
-    if (ArrowTarget != -1)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowTarget, ArrowTarget);
-    if (static_cast<std::uint32_t>(NoGo) > 1)
-        ZVXMLPutAttribute(sink, kZVXProp_NoGo, NoGo);
-    if (Dipole)
-        ZVXMLPutAttribute(sink, kZVXProp_Dipole, true);
-    if (hasHead3D)
-        ZVXMLPutAttribute(sink, kZVXProp_Head3D, Head3D);
-    if (hasTail3D)
-        ZVXMLPutAttribute(sink, kZVXProp_Tail3D, Tail3D);
-    if (hasCenter3D)
-        ZVXMLPutAttribute(sink, kZVXProp_Center3D, Center3D);
-    if (hasMajorAxisEnd3D)
-        ZVXMLPutAttribute(sink, kZVXProp_MajorAxisEnd3D, MajorAxisEnd3D);
-    if (hasMinorAxisEnd3D)
-        ZVXMLPutAttribute(sink, kZVXProp_MinorAxisEnd3D, MinorAxisEnd3D);
-    if (FadePercent != 1000)
-        ZVXMLPutAttribute(sink, kZVXProp_FadePercent, FadePercent);
+    kArrowAttributes.XMLWrite(*this, sink);
 }
 
 void ZVXArrow::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    const auto point = [&](ZVXPoint3D& field, bool& present) {
-        field = StringToZVXPoint3D(value);
-        present = true;
-    };
-    switch (tag) {
-    case kZVXProp_ArrowheadType:
-        ArrowheadType = ZVXArrowHeadTypeNames().lookup(std::string_view(value));
-        break;
-    case kZVXProp_ArrowheadHead:
-        ArrowheadHead = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
-        break;
-    case kZVXProp_ArrowheadTail:
-        ArrowheadTail = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
-        break;
-    case kZVXProp_HeadSize:
-        HeadSize = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ArrowheadCenterSize:
-        ArrowheadCenterSize = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ArrowheadWidth:
-        ArrowheadWidth = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_AngularSize:
-        AngularSize = ZVXMLTenthsFromText(value);
-        break;
-    case kZVXProp_ArrowShaftSpacing:
-        ArrowShaftSpacing = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ArrowEquilibriumRatio:
-        ArrowEquilibriumRatio = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ArrowSource:
-        ArrowSource = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ArrowTarget:
-        ArrowTarget = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_NoGo:
-        NoGo = ZVXNoGoTypeNames().lookup(std::string_view(value));
-        break;
-    case kZVXProp_Dipole:
-        Dipole = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_Head3D:
-        point(Head3D, hasHead3D);
-        break;
-    case kZVXProp_Tail3D:
-        point(Tail3D, hasTail3D);
-        break;
-    case kZVXProp_Center3D:
-        point(Center3D, hasCenter3D);
-        break;
-    case kZVXProp_MajorAxisEnd3D:
-        point(MajorAxisEnd3D, hasMajorAxisEnd3D);
-        break;
-    case kZVXProp_MinorAxisEnd3D:
-        point(MinorAxisEnd3D, hasMinorAxisEnd3D);
-        break;
-    case kZVXProp_FadePercent:
-        FadePercent = ZVXMLTextToInt16(value);
-        break;
-    default:
+    if (!kArrowAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }

@@ -30,20 +30,23 @@ const XMLPutEnum<ZVXNoGoType>::Pair kNoGoNames[] = {
 
 }  // namespace
 
-const XMLPutEnum<ZVXArrowHeadType>& ZVXArrowHeadTypeNames()
+template <>
+const XMLPutEnum<ZVXArrowHeadType>& ZVXNames<ZVXArrowHeadType>()
 {
     static const XMLPutEnum<ZVXArrowHeadType> sXMLArrowHeadType(kArrowHeadTypeNames, kZVXArrowHeadType_Solid);
     return sXMLArrowHeadType;
 }
 
-const XMLPutEnum<ZVXArrowHeadPosition>& ZVXArrowHeadPositionNames()
+template <>
+const XMLPutEnum<ZVXArrowHeadPosition>& ZVXNames<ZVXArrowHeadPosition>()
 {
     static const XMLPutEnum<ZVXArrowHeadPosition> sXMLArrowHeadPositionType(kArrowHeadPositionNames,
                                                                             kZVXArrowHeadPosition_Unspecified);
     return sXMLArrowHeadPositionType;
 }
 
-const XMLPutEnum<ZVXNoGoType>& ZVXNoGoTypeNames()
+template <>
+const XMLPutEnum<ZVXNoGoType>& ZVXNames<ZVXNoGoType>()
 {
     static const XMLPutEnum<ZVXNoGoType> sXMLNoGoType(kNoGoNames, kZVXNoGoType_Unspecified);
     return sXMLNoGoType;
@@ -51,12 +54,15 @@ const XMLPutEnum<ZVXNoGoType>& ZVXNoGoTypeNames()
 
 void XMLPut(XMLDataSink& sink, ZVXArrowHeadType value)
 {
-    XMLPut(sink, std::string_view(ZVXArrowHeadTypeNames().lookup(value)));
+    XMLPut(sink, std::string_view(ZVXNames<ZVXArrowHeadType>().lookup(value)));
 }
 
 void XMLPut(XMLDataSink& sink, ZVXArrowHeadPosition value)
 {
-    XMLPut(sink, std::string_view(ZVXArrowHeadPositionNames().lookup(value)));
+    XMLPut(sink, std::string_view(ZVXNames<ZVXArrowHeadPosition>().lookup(value)));
 }
 
-void XMLPut(XMLDataSink& sink, ZVXNoGoType value) { XMLPut(sink, std::string_view(ZVXNoGoTypeNames().lookup(value))); }
+void XMLPut(XMLDataSink& sink, ZVXNoGoType value)
+{
+    XMLPut(sink, std::string_view(ZVXNames<ZVXNoGoType>().lookup(value)));
+}

@@ -81,7 +81,8 @@ ZVXPoint3D Read3DPoint(ZVXDataSource& source)
 
 }  // namespace
 
-const XMLPutEnum<ZVXBioShapeType>& ZVXBioShapeTypeNames()
+template <>
+const XMLPutEnum<ZVXBioShapeType>& ZVXNames<ZVXBioShapeType>()
 {
     static const XMLPutEnum<ZVXBioShapeType> names(kBioShapeTypeNames, kZVXBioShapeType_Undefined);
     return names;
@@ -144,7 +145,8 @@ void ZVXBioShape::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
     if (BioShapeType != kZVXBioShapeType_Undefined)
-        ZVXMLPutAttribute(sink, kZVXProp_BioShapeType, std::string_view(ZVXBioShapeTypeNames().lookup(BioShapeType)));
+        ZVXMLPutAttribute(sink, kZVXProp_BioShapeType,
+                          std::string_view(ZVXNames<ZVXBioShapeType>().lookup(BioShapeType)));
     if (MajorAxisEnd3D.present)
         ZVXMLPutAttribute(sink, kZVXProp_MajorAxisEnd3D, MajorAxisEnd3D.value);
     if (MinorAxisEnd3D.present)
@@ -171,7 +173,7 @@ void ZVXBioShape::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
     }
     switch (tag) {
     case kZVXProp_BioShapeType:
-        BioShapeType = ZVXBioShapeTypeNames().lookup(std::string_view(value));
+        BioShapeType = ZVXNames<ZVXBioShapeType>().lookup(std::string_view(value));
         break;
     case kZVXProp_MajorAxisEnd3D:
         MajorAxisEnd3D.Set(StringToZVXPoint3D(value));

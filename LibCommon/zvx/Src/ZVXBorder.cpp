@@ -1,6 +1,7 @@
 #include "ZVXBorder.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -16,58 +17,67 @@ const XMLPutEnum<ZVXSideType>::Pair kSideTypeNames[] = {
 
 }  // namespace
 
-const XMLPutEnum<ZVXSideType>& ZVXSideTypeNames()
+template <>
+const XMLPutEnum<ZVXSideType>& ZVXNames<ZVXSideType>()
 {
     static const XMLPutEnum<ZVXSideType> names(kSideTypeNames, kZVXSideType_Undefined);
     return names;
 }
+
+namespace {
+
+template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXBorder, Member, Codec, When>(tag);
+}
+
+// Integers of 1, 2 or 4 bytes; the width written, or wider when the value needs it.
+template <unsigned Width>
+using Grows = ZVXBinaryInteger<Width, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>;
+template <unsigned Width>
+using Fixed = ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, ZVXGetWidth::IntegerWidth>;
+template <auto Flag>
+using Flagged = zvxwhen::Flagged<Flag>;
+using zvxcodec::Number;
+
+const ZVXAttributeTable kBorderAttributes({
+    Row<&ZVXBorder::LineType, Number<ZVXLineType, Grows<1>, zvxtext::Tokens>>(kZVXProp_LineType),
+    Row<&ZVXBorder::LineWidth, Number<std::int32_t, Fixed<4>, zvxtext::Scaled<65536, 2>>,
+        Flagged<&ZVXBorder::hasLineWidth>>(kZVXProp_LineWidth),
+    // One byte as ever for the indices it holds; larger ones are written whole rather than cut
+    // to their low byte.
+    Row<&ZVXBorder::color, Number<std::int32_t, Grows<1>, zvxtext::Integer>, Flagged<&ZVXBorder::hasColor>>(
+        kZVXProp_ForegroundColor),
+    Row<&ZVXBorder::alpha, Number<std::uint16_t, Fixed<2>, zvxtext::Scaled<65535, 4>>, Flagged<&ZVXBorder::hasAlpha>>(
+        kZVXProp_ForegroundAlpha),
+    Row<&ZVXBorder::Side, Number<ZVXSideType, Grows<2>, zvxtext::Name>>(kZVXProp_Side),
+});
+
+}  // namespace
 
 ZVXBorder::ZVXBorder(std::int32_t id)
     : ZVXObject(kZVXObj_Border, id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXBorder::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kBorderAttributes);
+    return tables;
+}
+
 void ZVXBorder::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_LineType:
-        LineType = static_cast<ZVXLineType>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_LineWidth:
-        LineWidth = static_cast<std::int32_t>(ZVXGetUnsignedValue(source, length));
-        hasLineWidth = true;
-        break;
-    case kZVXProp_ForegroundColor:
-        color = static_cast<std::int32_t>(ZVXGetUnsignedValue(source, length));
-        hasColor = true;
-        break;
-    case kZVXProp_ForegroundAlpha:
-        alpha = static_cast<std::uint16_t>(ZVXGetUnsignedValue(source, length));
-        hasAlpha = true;
-        break;
-    case kZVXProp_Side:
-        Side = static_cast<ZVXSideType>(ZVXGetUnsignedValue(source, length));
-        break;
-    default:
+    if (!kBorderAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXBorder::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    if (LineType != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_LineType, LineType, 1);
-    if (hasLineWidth)
-        ZVXPutSizedInteger(sink, kZVXProp_LineWidth, static_cast<std::uint32_t>(LineWidth), 4);
-    // One byte as ever for the indices it holds; larger ones are written whole rather than cut
-    // to their low byte.
-    if (hasColor)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_ForegroundColor, static_cast<std::uint32_t>(color), 1);
-    if (hasAlpha)
-        ZVXPutSizedInteger(sink, kZVXProp_ForegroundAlpha, alpha, 2);
-    if (Side != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Side, static_cast<std::uint32_t>(Side), 2);
+    kBorderAttributes.Write(*this, sink);
 }
 
 std::string ZVXBorder::XMLObjectName() const { return "border"; }
@@ -75,16 +85,7 @@ std::string ZVXBorder::XMLObjectName() const { return "border"; }
 void ZVXBorder::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    if (LineType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_LineType, std::string_view(ZVXLineTypeNames().asTokens(LineType)));
-    if (hasLineWidth)
-        ZVXMLPutAttribute(sink, kZVXProp_LineWidth, std::string_view(ZVXValueToString(LineWidth / 65536.0, 2)));
-    if (hasColor)
-        ZVXMLPutAttribute(sink, kZVXProp_ForegroundColor, color);
-    if (hasAlpha)
-        ZVXMLPutAttribute(sink, kZVXProp_ForegroundAlpha, std::string_view(ZVXValueToString(alpha / 65535.0, 4)));
-    if (Side != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Side, std::string_view(ZVXSideTypeNames().lookup(Side)));
+    kBorderAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXBorder::Clone() const { return new ZVXBorder(*this); }
@@ -93,26 +94,6 @@ std::uint16_t ZVXBorder::GetTag() const { return kZVXObj_Border; }
 
 void ZVXBorder::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_LineType:
-        LineType = ZVXLineTypeNames().lookupTokens(value);
-        break;
-    case kZVXProp_LineWidth:
-        LineWidth = ZVXMLTextToScaled<std::int32_t>(value, 65536.0);
-        hasLineWidth = true;
-        break;
-    case kZVXProp_ForegroundColor:
-        color = ZVXMLTextToInteger<std::int32_t>(value);
-        hasColor = true;
-        break;
-    case kZVXProp_ForegroundAlpha:
-        alpha = ZVXMLTextToScaled<std::uint16_t>(value, 65535.0);
-        hasAlpha = true;
-        break;
-    case kZVXProp_Side:
-        Side = ZVXSideTypeNames().lookup(std::string_view(value));
-        break;
-    default:
+    if (!kBorderAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
-    }
 }

@@ -98,11 +98,11 @@ void ZVXBracketedGroup::XMLWriteAttributes(XMLDataSink& sink) const
     if (!BracketedObjectIDs.empty())
         ZVXMLPutAttribute(sink, kZVXProp_BracketedObjectIDs, BracketedObjectIDs);
     if (BracketUsage != 0)
-        PutName(sink, kZVXProp_BracketUsage, ZVXBracketUsageNames(), BracketUsage);
+        PutName(sink, kZVXProp_BracketUsage, ZVXNames<ZVXBracketUsage>(), BracketUsage);
     if (PolymerRepeatPattern != 0)
-        PutName(sink, kZVXProp_PolymerRepeatPattern, ZVXPolymerRepeatPatternNames(), PolymerRepeatPattern);
+        PutName(sink, kZVXProp_PolymerRepeatPattern, ZVXNames<ZVXPolymerRepeatPattern>(), PolymerRepeatPattern);
     if (PolymerFlipType != 0)
-        PutName(sink, kZVXProp_PolymerFlipType, ZVXPolymerFlipTypeNames(), PolymerFlipType);
+        PutName(sink, kZVXProp_PolymerFlipType, ZVXNames<ZVXPolymerFlipType>(), PolymerFlipType);
     if (BracketUsage == kZVXBracketUsage_MultipleGroup)
         ZVXMLPutAttribute(sink, kZVXProp_RepeatCount, RepeatCount);
     if (ComponentOrder != 0)
@@ -122,13 +122,13 @@ void ZVXBracketedGroup::XMLStoreAttribute(std::uint16_t tag, const std::string& 
         BracketedObjectIDs = ZVXMLTextToIDList(value);
         break;
     case kZVXProp_BracketUsage:
-        BracketUsage = ZVXBracketUsageNames().lookup(std::string_view(value));
+        BracketUsage = ZVXNames<ZVXBracketUsage>().lookup(std::string_view(value));
         break;
     case kZVXProp_PolymerRepeatPattern:
-        PolymerRepeatPattern = ZVXPolymerRepeatPatternNames().lookup(std::string_view(value));
+        PolymerRepeatPattern = ZVXNames<ZVXPolymerRepeatPattern>().lookup(std::string_view(value));
         break;
     case kZVXProp_PolymerFlipType:
-        PolymerFlipType = ZVXPolymerFlipTypeNames().lookup(std::string_view(value));
+        PolymerFlipType = ZVXNames<ZVXPolymerFlipType>().lookup(std::string_view(value));
         break;
     case kZVXProp_RepeatCount:
         RepeatCount = ZVXMLTextToDouble(value);

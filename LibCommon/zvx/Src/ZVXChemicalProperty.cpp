@@ -106,7 +106,7 @@ void ZVXChemicalProperty::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_ChemicalPropertyType, ChemicalPropertyType);
     if (PositioningType != 0)
         ZVXMLPutAttribute(sink, kZVXProp_PositioningType,
-                          std::string_view(ZVXPositioningTypeNames().lookup(PositioningType)));
+                          std::string_view(ZVXNames<ZVXPositioningType>().lookup(PositioningType)));
     if (PositioningAngle != 0)
         ZVXMLPutAttribute(sink, kZVXProp_PositioningAngle, PositioningAngle / 65536.0);
     if (PositioningOffset.x != 0 || PositioningOffset.y != 0)
@@ -135,7 +135,7 @@ void ZVXChemicalProperty::XMLStoreAttribute(std::uint16_t tag, const std::string
         ChemicalPropertyType = ZVXMLTextToIDList(value);
         break;
     case kZVXProp_PositioningType:
-        PositioningType = ZVXPositioningTypeNames().lookup(std::string_view(value));
+        PositioningType = ZVXNames<ZVXPositioningType>().lookup(std::string_view(value));
         break;
     case kZVXProp_PositioningAngle:
         PositioningAngle = ZVXPositioningAngleFromText(value);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -15,12 +16,37 @@ const char kBadPointsSize[] = "Incorrect size for Curve_Points";
 const char kBadPoints3DSize[] = "Incorrect size for Curve_Points3D";
 const char kTooManyPoints[] = "Too many points in a curve to write";
 
-void PutInt16(ZVXDataSink& sink, std::uint16_t tag, std::int16_t value)
+template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    ZVXPutSizedInteger(sink, tag, static_cast<std::uint16_t>(value), 2);
+    return ZVXRow<ZVXCurve, Member, Codec, When>(tag);
 }
 
-bool HasHead(ZVXArrowHeadPosition position) { return static_cast<std::uint32_t>(position) > 1; }
+using zvxcodec::Int16;
+template <class T>
+using Enum = zvxcodec::Enum<T, 2>;
+// A head position is written when it is neither Unspecified nor None.
+using Shown = zvxwhen::Above<1>;
+
+// The point lists are not in the table: their binary form is a count and the points, with x and
+// y swapped in 2D.
+const ZVXAttributeTable kCurveAttributes(
+    {
+        Row<&ZVXCurve::CurveType, Int16>(kZVXProp_CurveType),
+        Row<&ZVXCurve::ArrowheadType, Enum<ZVXArrowHeadType>>(kZVXProp_ArrowheadType),
+        Row<&ZVXCurve::ArrowheadHead, Enum<ZVXArrowHeadPosition>, Shown>(kZVXProp_ArrowheadHead),
+        Row<&ZVXCurve::ArrowheadTail, Enum<ZVXArrowHeadPosition>, Shown>(kZVXProp_ArrowheadTail),
+        Row<&ZVXCurve::HeadSize, Int16>(kZVXProp_HeadSize),
+        Row<&ZVXCurve::ArrowheadCenterSize, Int16>(kZVXProp_ArrowheadCenterSize),
+        Row<&ZVXCurve::ArrowheadWidth, Int16>(kZVXProp_ArrowheadWidth),
+        Row<&ZVXCurve::CurveSpacing, Int16>(kZVXProp_CurveSpacing),
+        Row<&ZVXCurve::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
+        Row<&ZVXCurve::Closed, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_Closed),
+    },
+    // ZVXML names the heads before their type.
+    {kZVXProp_CurveType, kZVXProp_ArrowheadHead, kZVXProp_ArrowheadTail, kZVXProp_ArrowheadType, kZVXProp_HeadSize,
+     kZVXProp_ArrowheadCenterSize, kZVXProp_ArrowheadWidth, kZVXProp_CurveSpacing, kZVXProp_FadePercent,
+     kZVXProp_Closed});
 
 // The numbers at the start of the text as fixed-point coordinates, in groups of `width`; an
 // incomplete group at the end is dropped.
@@ -78,42 +104,18 @@ ZVXObject* ZVXCurve::Clone() const { return new ZVXCurve(*this); }
 
 std::uint16_t ZVXCurve::GetTag() const { return kZVXObj_Curve; }
 
+std::vector<const ZVXAttributeTable*> ZVXCurve::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kCurveAttributes);
+    return tables;
+}
+
 void ZVXCurve::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    const auto number = [&] { return source.GetUINT(length); };
-    const auto int16 = [&] { return static_cast<std::int16_t>(number()); };
+    if (kCurveAttributes.Read(*this, source, tag, length))
+        return;
     switch (tag) {
-    case kZVXProp_CurveType:
-        CurveType = int16();
-        break;
-    case kZVXProp_ArrowheadType:
-        ArrowheadType = static_cast<ZVXArrowHeadType>(number());
-        break;
-    case kZVXProp_ArrowheadHead:
-        ArrowheadHead = static_cast<ZVXArrowHeadPosition>(number());
-        break;
-    case kZVXProp_ArrowheadTail:
-        ArrowheadTail = static_cast<ZVXArrowHeadPosition>(number());
-        break;
-    case kZVXProp_HeadSize:
-        HeadSize = int16();
-        break;
-    case kZVXProp_ArrowheadCenterSize:
-        ArrowheadCenterSize = int16();
-        break;
-    case kZVXProp_ArrowheadWidth:
-        ArrowheadWidth = int16();
-        break;
-    case kZVXProp_CurveSpacing:
-        CurveSpacing = int16();
-        break;
-    case kZVXProp_FadePercent:
-        FadePercent = int16();
-        break;
-    // Written empty; the presence alone sets it, and any bytes are passed over.
-    case kZVXProp_Closed:
-        Closed = true;
-        break;
     case kZVXProp_CurvePoints: {
         const std::uint32_t count = ReadPointCount(source, length, 8, kBadPointsSize);
         CurvePoints.reserve(CurvePoints.size() + count);
@@ -148,26 +150,7 @@ void ZVXCurve::WriteAttributesTo(ZVXDataSink& sink) const
     if (CurvePoints.size() > kMaxBinaryPoints || CurvePoints3D.size() > kMaxBinaryPoints)
         throw std::runtime_error(kTooManyPoints);
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (CurveType != 0)
-        PutInt16(sink, kZVXProp_CurveType, CurveType);
-    if (ArrowheadType != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadType, static_cast<std::uint32_t>(ArrowheadType), 2);
-    if (HasHead(ArrowheadHead))
-        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadHead, static_cast<std::uint32_t>(ArrowheadHead), 2);
-    if (HasHead(ArrowheadTail))
-        ZVXPutUnsignedAttribute(sink, kZVXProp_ArrowheadTail, static_cast<std::uint32_t>(ArrowheadTail), 2);
-    if (HeadSize != 0)
-        PutInt16(sink, kZVXProp_HeadSize, HeadSize);
-    if (ArrowheadCenterSize != 0)
-        PutInt16(sink, kZVXProp_ArrowheadCenterSize, ArrowheadCenterSize);
-    if (ArrowheadWidth != 0)
-        PutInt16(sink, kZVXProp_ArrowheadWidth, ArrowheadWidth);
-    if (CurveSpacing != 0)
-        PutInt16(sink, kZVXProp_CurveSpacing, CurveSpacing);
-    if (FadePercent != 1000)
-        PutInt16(sink, kZVXProp_FadePercent, FadePercent);
-    if (Closed)
-        sink.PutAttributeHeader(kZVXProp_Closed, 0);
+    kCurveAttributes.Write(*this, sink);
     if (!CurvePoints.empty()) {
         PutPointCount(sink, kZVXProp_CurvePoints, CurvePoints.size(), 8);
         for (const ZVXPoint2D& point : CurvePoints) {
@@ -185,26 +168,7 @@ void ZVXCurve::WriteAttributesTo(ZVXDataSink& sink) const
 void ZVXCurve::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (CurveType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_CurveType, CurveType);
-    if (HasHead(ArrowheadHead))
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadHead, ArrowheadHead);
-    if (HasHead(ArrowheadTail))
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadTail, ArrowheadTail);
-    if (ArrowheadType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadType, ArrowheadType);
-    if (HeadSize != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_HeadSize, HeadSize);
-    if (ArrowheadCenterSize != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadCenterSize, ArrowheadCenterSize);
-    if (ArrowheadWidth != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ArrowheadWidth, ArrowheadWidth);
-    if (CurveSpacing != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_CurveSpacing, CurveSpacing);
-    if (FadePercent != 1000)
-        ZVXMLPutAttribute(sink, kZVXProp_FadePercent, FadePercent);
-    if (Closed)
-        ZVXMLPutAttribute(sink, kZVXProp_Closed, true);
+    kCurveAttributes.XMLWrite(*this, sink);
     if (!CurvePoints.empty())
         ZVXMLPutAttribute(sink, kZVXProp_CurvePoints, CurvePoints);
     if (!CurvePoints3D.empty())
@@ -213,37 +177,9 @@ void ZVXCurve::XMLWriteAttributes(XMLDataSink& sink) const
 
 void ZVXCurve::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
+    if (kCurveAttributes.XMLRead(*this, tag, value))
+        return;
     switch (tag) {
-    case kZVXProp_CurveType:
-        CurveType = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ArrowheadType:
-        ArrowheadType = ZVXArrowHeadTypeNames().lookup(std::string_view(value));
-        break;
-    case kZVXProp_ArrowheadHead:
-        ArrowheadHead = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
-        break;
-    case kZVXProp_ArrowheadTail:
-        ArrowheadTail = ZVXArrowHeadPositionNames().lookup(std::string_view(value));
-        break;
-    case kZVXProp_HeadSize:
-        HeadSize = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ArrowheadCenterSize:
-        ArrowheadCenterSize = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ArrowheadWidth:
-        ArrowheadWidth = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_CurveSpacing:
-        CurveSpacing = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_FadePercent:
-        FadePercent = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_Closed:
-        Closed = ZVXMLTextIsTrue(value);
-        break;
     case kZVXProp_CurvePoints:
         ZVXAppendPoints(value, CurvePoints);
         break;

@@ -172,13 +172,15 @@ bool StoreStyleXML(ZVXFlagged<ZVXFontStyle>& style, const StyleTags& tags, std::
 
 }  // namespace
 
-const XMLPutEnum<ZVXTextJustification>& ZVXTextJustificationNames()
+template <>
+const XMLPutEnum<ZVXTextJustification>& ZVXNames<ZVXTextJustification>()
 {
     static const XMLPutEnum<ZVXTextJustification> names(kJustificationNames, kZVXTextJustification_Left);
     return names;
 }
 
-const XMLPutEnum<ZVXAminoAcidTermini>& ZVXAminoAcidTerminiNames()
+template <>
+const XMLPutEnum<ZVXAminoAcidTermini>& ZVXNames<ZVXAminoAcidTermini>()
 {
     static const XMLPutEnum<ZVXAminoAcidTermini> names(kTerminiNames, kZVXAminoAcidTermini_HOH);
     return names;
@@ -323,7 +325,7 @@ bool ZVXDrawingSettings::XMLStoreAttribute(std::uint16_t tag, std::string_view t
     } else if (auto* coordinate = CoordinateOf(*this, tag)) {
         coordinate->Set(ZVXCoordinateFromText(text));
     } else if (auto* justification = JustificationOf(*this, tag)) {
-        justification->Set(ZVXTextJustificationNames().lookup(text));
+        justification->Set(ZVXNames<ZVXTextJustification>().lookup(text));
     } else if (auto* count = ResidueCountOf(*this, tag)) {
         count->Set(ZVXMLTextToInteger<std::uint16_t>(text));
     } else if (auto* height = LineHeightOf(*this, tag)) {
@@ -333,7 +335,7 @@ bool ZVXDrawingSettings::XMLStoreAttribute(std::uint16_t tag, std::string_view t
     } else if (tag == kZVXProp_ChainAngle) {
         chainAngle.Set(ZVXChainAngleFromText(text));
     } else if (tag == kZVXProp_AminoAcidTermini) {
-        aminoAcidTermini.Set(ZVXAminoAcidTerminiNames().lookup(text));
+        aminoAcidTermini.Set(ZVXNames<ZVXAminoAcidTermini>().lookup(text));
     } else {
         return StoreStyleXML(labelStyle, kLabelTags, tag, text) || StoreStyleXML(captionStyle, kCaptionTags, tag, text);
     }
@@ -387,7 +389,8 @@ void ZVXDrawingSettings::XMLWriteAttribute(XMLDataSink& sink, std::uint16_t tag)
             ZVXMLPutAttribute(sink, tag, std::string_view(ZVXCoordinateToText(coordinate->value)));
     } else if (const auto* justification = JustificationOf(*this, tag)) {
         if (justification->present)
-            ZVXMLPutAttribute(sink, tag, std::string_view(ZVXTextJustificationNames().lookup(justification->value)));
+            ZVXMLPutAttribute(sink, tag,
+                              std::string_view(ZVXNames<ZVXTextJustification>().lookup(justification->value)));
     } else if (const auto* count = ResidueCountOf(*this, tag)) {
         if (count->present)
             ZVXMLPutAttribute(sink, tag, count->value);
@@ -409,7 +412,8 @@ void ZVXDrawingSettings::XMLWriteAttribute(XMLDataSink& sink, std::uint16_t tag)
             ZVXMLPutAttribute(sink, tag, chainAngle.value / kFixedOne);
     } else if (tag == kZVXProp_AminoAcidTermini) {
         if (aminoAcidTermini.present)
-            ZVXMLPutAttribute(sink, tag, std::string_view(ZVXAminoAcidTerminiNames().asTokens(aminoAcidTermini.value)));
+            ZVXMLPutAttribute(sink, tag,
+                              std::string_view(ZVXNames<ZVXAminoAcidTermini>().asTokens(aminoAcidTermini.value)));
     }
 }
 

@@ -102,7 +102,8 @@ const XMLPutEnum<ZVXCharSet>::Pair kCharSetNames[] = {
 
 }  // namespace
 
-const XMLPutEnum<ZVXCharSet>& ZVXCharSetNames()
+template <>
+const XMLPutEnum<ZVXCharSet>& ZVXNames<ZVXCharSet>()
 {
     static const XMLPutEnum<ZVXCharSet> names(kCharSetNames, kZVXCharSetUnknown);
     return names;
@@ -180,7 +181,7 @@ void ZVXFontTable::XMLWrite(XMLDataSink& sink) const
     sink << "<fonttable>";
     for (const ZVXFontTableEntry& entry : m_fonts) {
         sink << eol << "<font id=\"" << static_cast<unsigned>(entry.id) << "\" charset=\""
-             << ZVXCharSetNames().lookup(entry.charSet) << "\" name=\"";
+             << ZVXNames<ZVXCharSet>().lookup(entry.charSet) << "\" name=\"";
         XMLPutAttributeText(sink, StringToUnicode({}, entry.name, entry.charSet));
         sink << "\"/>";
     }
@@ -194,7 +195,7 @@ ZVXFontTableEntry ZVXFontTable::XMLReadFont(const char* const* attributes)
         if (std::strcmp(a[0], "id") == 0) {
             entry.id = ZVXMLTextToInteger<std::uint16_t>(a[1]);
         } else if (std::strcmp(a[0], "charset") == 0) {
-            entry.charSet = ZVXCharSetNames().lookup(std::string_view(a[1]));
+            entry.charSet = ZVXNames<ZVXCharSet>().lookup(std::string_view(a[1]));
         } else if (std::strcmp(a[0], "name") == 0) {
             entry.name = UnicodeToString(a[1]);
             if (ConvertUnreadableFontName(entry.name))

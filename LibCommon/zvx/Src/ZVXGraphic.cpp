@@ -148,68 +148,79 @@ void PutEnum(ZVXDataSink& sink, std::uint16_t tag, T value, std::uint32_t width)
 
 }  // namespace
 
-const XMLPutEnum<ZVXGraphicType>& ZVXGraphicTypeNames()
+template <>
+const XMLPutEnum<ZVXGraphicType>& ZVXNames<ZVXGraphicType>()
 {
     static const XMLPutEnum<ZVXGraphicType> names(kGraphicTypeNames, kZVXGraphicType_Undefined);
     return names;
 }
 
-const XMLPutEnum<ZVXArrowType>& ZVXArrowTypeNames()
+template <>
+const XMLPutEnum<ZVXArrowType>& ZVXNames<ZVXArrowType>()
 {
     static const XMLPutEnum<ZVXArrowType> names(kArrowTypeNames, kZVXArrowType_NoHead);
     return names;
 }
 
-const XMLPutEnum<ZVXBracketType>& ZVXBracketTypeNames()
+template <>
+const XMLPutEnum<ZVXBracketType>& ZVXNames<ZVXBracketType>()
 {
     static const XMLPutEnum<ZVXBracketType> names(kBracketTypeNames, kZVXBracketType_RoundPair);
     return names;
 }
 
-const XMLPutEnum<ZVXRectangleType>& ZVXRectangleTypeNames()
+template <>
+const XMLPutEnum<ZVXRectangleType>& ZVXNames<ZVXRectangleType>()
 {
     static const XMLPutEnum<ZVXRectangleType> names(kRectangleTypeNames, kZVXRectangleType_Plain);
     return names;
 }
 
-const XMLPutEnum<ZVXOvalType>& ZVXOvalTypeNames()
+template <>
+const XMLPutEnum<ZVXOvalType>& ZVXNames<ZVXOvalType>()
 {
     static const XMLPutEnum<ZVXOvalType> names(kOvalTypeNames, kZVXOvalType_Circle);
     return names;
 }
 
-const XMLPutEnum<ZVXSymbolType>& ZVXSymbolTypeNames()
+template <>
+const XMLPutEnum<ZVXSymbolType>& ZVXNames<ZVXSymbolType>()
 {
     static const XMLPutEnum<ZVXSymbolType> names(kSymbolTypeNames, kZVXSymbolType_LonePair);
     return names;
 }
 
-const XMLPutEnum<ZVXOrbitalType>& ZVXOrbitalTypeNames()
+template <>
+const XMLPutEnum<ZVXOrbitalType>& ZVXNames<ZVXOrbitalType>()
 {
     static const XMLPutEnum<ZVXOrbitalType> names(kOrbitalTypeNames, kZVXOrbitalType_s);
     return names;
 }
 
-const XMLPutEnum<ZVXFrameType>& ZVXFrameTypeNames()
+template <>
+const XMLPutEnum<ZVXFrameType>& ZVXNames<ZVXFrameType>()
 {
     static const XMLPutEnum<ZVXFrameType> names(kFrameTypeNames, kZVXFrameType_Unspecified);
     return names;
 }
 
-const XMLPutEnum<ZVXBracketUsage>& ZVXBracketUsageNames()
+template <>
+const XMLPutEnum<ZVXBracketUsage>& ZVXNames<ZVXBracketUsage>()
 {
     static const XMLPutEnum<ZVXBracketUsage> names(kBracketUsageNames, kZVXBracketUsage_Unspecified);
     return names;
 }
 
-const XMLPutEnum<ZVXPolymerRepeatPattern>& ZVXPolymerRepeatPatternNames()
+template <>
+const XMLPutEnum<ZVXPolymerRepeatPattern>& ZVXNames<ZVXPolymerRepeatPattern>()
 {
     static const XMLPutEnum<ZVXPolymerRepeatPattern> names(kPolymerRepeatPatternNames,
                                                            kZVXPolymerRepeatPattern_HeadToTail);
     return names;
 }
 
-const XMLPutEnum<ZVXPolymerFlipType>& ZVXPolymerFlipTypeNames()
+template <>
+const XMLPutEnum<ZVXPolymerFlipType>& ZVXNames<ZVXPolymerFlipType>()
 {
     static const XMLPutEnum<ZVXPolymerFlipType> names(kPolymerFlipTypeNames, kZVXPolymerFlipType_Unspecified);
     return names;
@@ -358,21 +369,21 @@ void ZVXGraphic::WriteAttributesTo(ZVXDataSink& sink) const
 void ZVXGraphic::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    PutName(sink, kZVXProp_GraphicType, ZVXGraphicTypeNames(), GraphicType);
+    PutName(sink, kZVXProp_GraphicType, ZVXNames<ZVXGraphicType>(), GraphicType);
     if (ArrowType != 0)
-        PutName(sink, kZVXProp_ArrowType, ZVXArrowTypeNames(), ArrowType);
+        PutName(sink, kZVXProp_ArrowType, ZVXNames<ZVXArrowType>(), ArrowType);
     if (GraphicType == kZVXGraphicType_Rectangle)
-        PutBits(sink, kZVXProp_RectangleType, ZVXRectangleTypeNames(), RectangleType);
+        PutBits(sink, kZVXProp_RectangleType, ZVXNames<ZVXRectangleType>(), RectangleType);
     if (GraphicType == kZVXGraphicType_Oval || (GraphicType == kZVXGraphicType_Orbital && OvalType != 0))
-        PutBits(sink, kZVXProp_OvalType, ZVXOvalTypeNames(), OvalType);
+        PutBits(sink, kZVXProp_OvalType, ZVXNames<ZVXOvalType>(), OvalType);
     if (GraphicType == kZVXGraphicType_Orbital)
-        PutName(sink, kZVXProp_OrbitalType, ZVXOrbitalTypeNames(), OrbitalType);
+        PutName(sink, kZVXProp_OrbitalType, ZVXNames<ZVXOrbitalType>(), OrbitalType);
     if (GraphicType == kZVXGraphicType_Bracket)
-        PutName(sink, kZVXProp_BracketType, ZVXBracketTypeNames(), BracketType);
+        PutName(sink, kZVXProp_BracketType, ZVXNames<ZVXBracketType>(), BracketType);
     if (GraphicType == kZVXGraphicType_Symbol)
-        PutName(sink, kZVXProp_SymbolType, ZVXSymbolTypeNames(), SymbolType);
+        PutName(sink, kZVXProp_SymbolType, ZVXNames<ZVXSymbolType>(), SymbolType);
     if (FrameType != 0)
-        PutBits(sink, kZVXProp_FrameType, ZVXFrameTypeNames(), FrameType);
+        PutBits(sink, kZVXProp_FrameType, ZVXNames<ZVXFrameType>(), FrameType);
     if (HeadSize != 0)
         ZVXMLPutAttribute(sink, kZVXProp_HeadSize, HeadSize);
     if (AngularSize != 0)
@@ -384,11 +395,11 @@ void ZVXGraphic::XMLWriteAttributes(XMLDataSink& sink) const
     if (LipSize != 0)
         ZVXMLPutAttribute(sink, kZVXProp_LipSize, LipSize);
     if (BracketUsage != 0)
-        PutName(sink, kZVXProp_BracketUsage, ZVXBracketUsageNames(), BracketUsage);
+        PutName(sink, kZVXProp_BracketUsage, ZVXNames<ZVXBracketUsage>(), BracketUsage);
     if (PolymerRepeatPattern != 0)
-        PutName(sink, kZVXProp_PolymerRepeatPattern, ZVXPolymerRepeatPatternNames(), PolymerRepeatPattern);
+        PutName(sink, kZVXProp_PolymerRepeatPattern, ZVXNames<ZVXPolymerRepeatPattern>(), PolymerRepeatPattern);
     if (PolymerFlipType != 0)
-        PutName(sink, kZVXProp_PolymerFlipType, ZVXPolymerFlipTypeNames(), PolymerFlipType);
+        PutName(sink, kZVXProp_PolymerFlipType, ZVXNames<ZVXPolymerFlipType>(), PolymerFlipType);
     if (hasHead3D)
         ZVXMLPutAttribute(sink, kZVXProp_Head3D, Head3D);
     if (hasTail3D)
@@ -411,28 +422,28 @@ void ZVXGraphic::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
     };
     switch (tag) {
     case kZVXProp_GraphicType:
-        GraphicType = ZVXGraphicTypeNames().lookup(value);
+        GraphicType = ZVXNames<ZVXGraphicType>().lookup(value);
         break;
     case kZVXProp_ArrowType:
-        ArrowType = ZVXArrowTypeNames().lookup(value);
+        ArrowType = ZVXNames<ZVXArrowType>().lookup(value);
         break;
     case kZVXProp_RectangleType:
-        RectangleType = ZVXRectangleTypeNames().lookupTokens(value);
+        RectangleType = ZVXNames<ZVXRectangleType>().lookupTokens(value);
         break;
     case kZVXProp_OvalType:
-        OvalType = ZVXOvalTypeNames().lookupTokens(value);
+        OvalType = ZVXNames<ZVXOvalType>().lookupTokens(value);
         break;
     case kZVXProp_OrbitalType:
-        OrbitalType = ZVXOrbitalTypeNames().lookup(value);
+        OrbitalType = ZVXNames<ZVXOrbitalType>().lookup(value);
         break;
     case kZVXProp_BracketType:
-        BracketType = ZVXBracketTypeNames().lookup(value);
+        BracketType = ZVXNames<ZVXBracketType>().lookup(value);
         break;
     case kZVXProp_SymbolType:
-        SymbolType = ZVXSymbolTypeNames().lookup(value);
+        SymbolType = ZVXNames<ZVXSymbolType>().lookup(value);
         break;
     case kZVXProp_FrameType:
-        FrameType = ZVXFrameTypeNames().lookupTokens(value);
+        FrameType = ZVXNames<ZVXFrameType>().lookupTokens(value);
         break;
     case kZVXProp_HeadSize:
         HeadSize = ZVXMLTextToInt16(value);
@@ -453,13 +464,13 @@ void ZVXGraphic::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         ShadowSize = ZVXMLTextToInt16(value);
         break;
     case kZVXProp_BracketUsage:
-        BracketUsage = ZVXBracketUsageNames().lookup(value);
+        BracketUsage = ZVXNames<ZVXBracketUsage>().lookup(value);
         break;
     case kZVXProp_PolymerRepeatPattern:
-        PolymerRepeatPattern = ZVXPolymerRepeatPatternNames().lookup(value);
+        PolymerRepeatPattern = ZVXNames<ZVXPolymerRepeatPattern>().lookup(value);
         break;
     case kZVXProp_PolymerFlipType:
-        PolymerFlipType = ZVXPolymerFlipTypeNames().lookup(value);
+        PolymerFlipType = ZVXNames<ZVXPolymerFlipType>().lookup(value);
         break;
     case kZVXProp_Head3D:
         point(Head3D, hasHead3D);

@@ -112,13 +112,15 @@ void PutAlpha(XMLDataSink& sink, std::uint16_t tag, std::uint16_t alpha)
 
 }  // namespace
 
-const XMLPutEnum<ZVXLineType>& ZVXLineTypeNames()
+template <>
+const XMLPutEnum<ZVXLineType>& ZVXNames<ZVXLineType>()
 {
     static const XMLPutEnum<ZVXLineType> names(kLineTypeNames, kZVXLineType_Solid);
     return names;
 }
 
-const XMLPutEnum<ZVXFillType>& ZVXFillTypeNames()
+template <>
+const XMLPutEnum<ZVXFillType>& ZVXNames<ZVXFillType>()
 {
     static const XMLPutEnum<ZVXFillType> names(kFillTypeNames, kZVXFillType_Unspecified);
     return names;
@@ -305,9 +307,9 @@ void ZVXGraphicObject::XMLWriteAttributes(XMLDataSink& sink) const
     for (std::uint16_t tag : kXMLSettingsOrder)
         settings.XMLWriteAttribute(sink, tag);
     if (lineType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_LineType, std::string_view(ZVXLineTypeNames().asTokens(lineType)));
+        ZVXMLPutAttribute(sink, kZVXProp_LineType, std::string_view(ZVXNames<ZVXLineType>().asTokens(lineType)));
     if (fillType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_FillType, std::string_view(ZVXFillTypeNames().lookup(fillType)));
+        ZVXMLPutAttribute(sink, kZVXProp_FillType, std::string_view(ZVXNames<ZVXFillType>().lookup(fillType)));
     ZVXMLPutKelmiros(sink, m_chemicalProperties);
 }
 
@@ -388,10 +390,10 @@ void ZVXGraphicObject::XMLStoreAttribute(std::uint16_t tag, const std::string& v
         warning = ZVXString(FromXMLText(value));
         break;
     case kZVXProp_LineType:
-        lineType = ZVXLineTypeNames().lookupTokens(value);
+        lineType = ZVXNames<ZVXLineType>().lookupTokens(value);
         break;
     case kZVXProp_FillType:
-        fillType = ZVXFillTypeNames().lookup(std::string_view(value));
+        fillType = ZVXNames<ZVXFillType>().lookup(std::string_view(value));
         break;
     default:
         ZVXObject::XMLStoreAttribute(tag, value);

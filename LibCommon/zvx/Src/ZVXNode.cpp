@@ -313,7 +313,11 @@ void PutListText(XMLDataSink& sink, std::uint16_t tag, bool notList, const auto&
 
 }  // namespace
 
-const XMLPutEnum<ZVXNodeType>& ZVXNodeTypeNames() { return kNodeTypes; }
+template <>
+const XMLPutEnum<ZVXNodeType>& ZVXNames<ZVXNodeType>()
+{
+    return kNodeTypes;
+}
 
 ZVXNode::ZVXNode(std::int32_t id)
     : ZVXGraphicObject(kTag, id)

@@ -504,3 +504,5 @@ ZVXObject* ZvxGetChildrenIgnoringGroups::NextChild()
     Position();
     return child;
 }
+
+std::vector<const ZVXAttributeTable*> ZVXObject::AttributeTables() const { return {}; }

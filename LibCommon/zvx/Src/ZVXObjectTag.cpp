@@ -49,13 +49,15 @@ std::string ToXMLText(const std::string& text) { return StringToUnicode("", text
 
 }  // namespace
 
-const XMLPutEnum<ZVXObjectTagType>& ZVXObjectTagTypeNames()
+template <>
+const XMLPutEnum<ZVXObjectTagType>& ZVXNames<ZVXObjectTagType>()
 {
     static const XMLPutEnum<ZVXObjectTagType> names(kTagTypeNames, kZVXObjectTagType_Unknown);
     return names;
 }
 
-const XMLPutEnum<ZVXPositioningType>& ZVXPositioningTypeNames()
+template <>
+const XMLPutEnum<ZVXPositioningType>& ZVXNames<ZVXPositioningType>()
 {
     static const XMLPutEnum<ZVXPositioningType> names(kPositioningTypeNames, kZVXPositioningType_Auto);
     return names;
@@ -198,11 +200,11 @@ void ZVXObjectTag::WriteAttributesTo(ZVXDataSink& sink) const
 
 void ZVXObjectTag::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_ObjectTagType, std::string_view(ZVXObjectTagTypeNames().lookup(m_tagType)));
+    ZVXMLPutAttribute(sink, kZVXProp_ObjectTagType, std::string_view(ZVXNames<ZVXObjectTagType>().lookup(m_tagType)));
     ZVXGraphicObject::XMLWriteAttributes(sink);
     if (PositioningType != 0)
         ZVXMLPutAttribute(sink, kZVXProp_PositioningType,
-                          std::string_view(ZVXPositioningTypeNames().lookup(PositioningType)));
+                          std::string_view(ZVXNames<ZVXPositioningType>().lookup(PositioningType)));
     if (PositioningAngle != 0)
         ZVXMLPutAttribute(sink, kZVXProp_PositioningAngle, PositioningAngle / 65536.0);
     if (PositioningOffset.x != 0 || PositioningOffset.y != 0)
@@ -224,7 +226,7 @@ void ZVXObjectTag::XMLStoreAttribute(std::uint16_t tag, const std::string& value
 {
     switch (tag) {
     case kZVXProp_ObjectTagType:
-        SetTagType(ZVXObjectTagTypeNames().lookup(std::string_view(value)));
+        SetTagType(ZVXNames<ZVXObjectTagType>().lookup(std::string_view(value)));
         break;
     case kZVXProp_Name:
         Name = UnicodeToString(value);
@@ -253,7 +255,7 @@ void ZVXObjectTag::XMLStoreAttribute(std::uint16_t tag, const std::string& value
         }
         break;
     case kZVXProp_PositioningType:
-        PositioningType = ZVXPositioningTypeNames().lookup(std::string_view(value));
+        PositioningType = ZVXNames<ZVXPositioningType>().lookup(std::string_view(value));
         break;
     case kZVXProp_PositioningAngle:
         PositioningAngle = ZVXPositioningAngleFromText(value);

@@ -25,7 +25,6 @@ const XMLPutEnum<ZVXPageDefinition>::Pair kPageDefinitionNames[] = {
     {kZVXPageDefinition_MulticolumnNonTL4, "MulticolumnNonTL4"},
     {kZVXPageDefinition_UserDefined, "UserDefined"},
 };
-const XMLPutEnum<ZVXPageDefinition> kPageDefinitions(kPageDefinitionNames, kZVXPageDefinition_Undefined);
 
 const char kPoster[] = "poster";
 constexpr double kFixedUnit = 65536.0;
@@ -55,6 +54,13 @@ void ReadFixed(ZVXDataSource& source, std::uint32_t length, std::int32_t& value,
 }
 
 }  // namespace
+
+template <>
+const XMLPutEnum<ZVXPageDefinition>& ZVXNames<ZVXPageDefinition>()
+{
+    static const XMLPutEnum<ZVXPageDefinition> names(kPageDefinitionNames, kZVXPageDefinition_Undefined);
+    return names;
+}
 
 ZVXPage::ZVXPage(std::int32_t id)
     : ZVXObject(kTag, id)
@@ -218,7 +224,7 @@ void ZVXPage::XMLWriteAttributes(XMLDataSink& sink) const
     }
     if (PageDefinition != kZVXPageDefinition_Undefined)
         ZVXMLPutAttribute(sink, kZVXProp_Page_PageDefinition,
-                          std::string_view(kPageDefinitions.lookup(PageDefinition)));
+                          std::string_view(ZVXNames<ZVXPageDefinition>().lookup(PageDefinition)));
     if (hasBoundsInParent)
         ZVXMLPutAttribute(sink, kZVXProp_Page_BoundsInParent, BoundsInParent);
 }
@@ -285,7 +291,7 @@ void ZVXPage::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
             SplitterPositions.push_back(ZVXSaturate<std::int32_t>(number * kFixedUnit));
         break;
     case kZVXProp_Page_PageDefinition:
-        PageDefinition = kPageDefinitions.lookup(std::string_view(value));
+        PageDefinition = ZVXNames<ZVXPageDefinition>().lookup(std::string_view(value));
         break;
     default:
         ZVXObject::XMLStoreAttribute(tag, value);

@@ -85,19 +85,22 @@ std::string ToXMLText(const std::string& text) { return StringToUnicode("", text
 
 }  // namespace
 
-const XMLPutEnum<ZVXSpectrumXType>& ZVXSpectrumXTypeNames()
+template <>
+const XMLPutEnum<ZVXSpectrumXType>& ZVXNames<ZVXSpectrumXType>()
 {
     static const XMLPutEnum<ZVXSpectrumXType> names(kXTypeNames, kZVXSpectrumXType_Unknown);
     return names;
 }
 
-const XMLPutEnum<ZVXSpectrumYType>& ZVXSpectrumYTypeNames()
+template <>
+const XMLPutEnum<ZVXSpectrumYType>& ZVXNames<ZVXSpectrumYType>()
 {
     static const XMLPutEnum<ZVXSpectrumYType> names(kYTypeNames, kZVXSpectrumYType_Unknown);
     return names;
 }
 
-const XMLPutEnum<ZVXSpectrumClass>& ZVXSpectrumClassNames()
+template <>
+const XMLPutEnum<ZVXSpectrumClass>& ZVXNames<ZVXSpectrumClass>()
 {
     static const XMLPutEnum<ZVXSpectrumClass> names(kClassNames, kZVXSpectrumClass_Unknown);
     return names;
@@ -192,9 +195,9 @@ void ZVXSpectrum::XMLWriteAttributes(XMLDataSink& sink) const
     ZVXGraphicObject::XMLWriteAttributes(sink);
     ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XSpacing, std::string_view(RealText(XSpacing, 8)));
     ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XLow, std::string_view(RealText(XLow, 8)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XType, std::string_view(ZVXSpectrumXTypeNames().lookup(XType)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_YType, std::string_view(ZVXSpectrumYTypeNames().lookup(YType)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_Class, std::string_view(ZVXSpectrumClassNames().lookup(Class)));
+    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XType, std::string_view(ZVXNames<ZVXSpectrumXType>().lookup(XType)));
+    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_YType, std::string_view(ZVXNames<ZVXSpectrumYType>().lookup(YType)));
+    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_Class, std::string_view(ZVXNames<ZVXSpectrumClass>().lookup(Class)));
     if (!XAxisLabel.Text().empty())
         ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XAxisLabel, std::string_view(ToXMLText(XAxisLabel.Text())));
     if (!YAxisLabel.Text().empty())
@@ -244,13 +247,13 @@ void ZVXSpectrum::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         XLow = ZVXMLTextToDouble(value);
         break;
     case kZVXProp_Spectrum_XType:
-        XType = ZVXSpectrumXTypeNames().lookup(std::string_view(value));
+        XType = ZVXNames<ZVXSpectrumXType>().lookup(std::string_view(value));
         break;
     case kZVXProp_Spectrum_YType:
-        YType = ZVXSpectrumYTypeNames().lookup(std::string_view(value));
+        YType = ZVXNames<ZVXSpectrumYType>().lookup(std::string_view(value));
         break;
     case kZVXProp_Spectrum_Class:
-        Class = ZVXSpectrumClassNames().lookup(std::string_view(value));
+        Class = ZVXNames<ZVXSpectrumClass>().lookup(std::string_view(value));
         break;
     case kZVXProp_Spectrum_XAxisLabel:
         XAxisLabel = ZVXString(UnicodeToString(value));

@@ -1,34 +1,22 @@
 #include "ZVXSplitter.h"
 
-#include "XMLDataSink.h"
-#include "XMLPutEnum.h"
-#include "ZVXDataSink.h"
-#include "ZVXDataSource.h"
-#include "ZVXDrawingSettings.h"
+#include "ZVXAttributeTable.h"
 
 namespace {
 
-// The names pages use for their page definitions; the page keeps its table to itself, so this
-// one must stay in step with it.
-const XMLPutEnum<ZVXPageDefinition>::Pair kPageDefinitionNames[] = {
-    {kZVXPageDefinition_Undefined, "Undefined"},
-    {kZVXPageDefinition_Center, "Center"},
-    {kZVXPageDefinition_TL4, "TL4"},
-    {kZVXPageDefinition_IDTerm, "IDTerm"},
-    {kZVXPageDefinition_FlushLeft, "FlushLeft"},
-    {kZVXPageDefinition_FlushRight, "FlushRight"},
-    {kZVXPageDefinition_Reaction1, "Reaction1"},
-    {kZVXPageDefinition_Reaction2, "Reaction2"},
-    {kZVXPageDefinition_MulticolumnTL4, "MulticolumnTL4"},
-    {kZVXPageDefinition_MulticolumnNonTL4, "MulticolumnNonTL4"},
-    {kZVXPageDefinition_UserDefined, "UserDefined"},
-};
-
-const XMLPutEnum<ZVXPageDefinition>& PageDefinitionNames()
+template <auto Member, class Codec, class When>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    static const XMLPutEnum<ZVXPageDefinition> names(kPageDefinitionNames, kZVXPageDefinition_Undefined);
-    return names;
+    return ZVXRow<ZVXSplitter, Member, Codec, When>(tag);
 }
+
+const ZVXAttributeTable kSplitterAttributes({
+    Row<&ZVXSplitter::Position, zvxcodec::Point2D, zvxwhen::Always>(kZVXProp_Splitter_Position),
+    Row<&ZVXSplitter::PageDefinition,
+        zvxcodec::Number<ZVXPageDefinition, ZVXBinaryInteger<1, ZVXPutWidth::Fixed, ZVXGetWidth::FirstByte>,
+                         zvxtext::Name>,
+        zvxwhen::NotDefault<kZVXPageDefinition_Undefined>>(kZVXProp_Splitter_PageDefinition),
+});
 
 }  // namespace
 
@@ -37,32 +25,23 @@ ZVXSplitter::ZVXSplitter(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXSplitter::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kSplitterAttributes);
+    return tables;
+}
+
 void ZVXSplitter::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_Splitter_Position:
-        if (length != 8)
-            throw invalid_zvx_error(GetID(), GetTag(), tag);
-        Position.y = static_cast<std::int32_t>(source.GetUINT32());
-        Position.x = static_cast<std::int32_t>(source.GetUINT32());
-        break;
-    case kZVXProp_Splitter_PageDefinition: {
-        std::uint8_t byte = 0;
-        source.GetBytes(&byte, 1);
-        PageDefinition = static_cast<ZVXPageDefinition>(byte);
-        break;
-    }
-    default:
+    if (!kSplitterAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXSplitter::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    sink.PutAttribute(kZVXProp_Splitter_Position, Position);
-    if (PageDefinition != kZVXPageDefinition_Undefined)
-        ZVXPutSizedInteger(sink, kZVXProp_Splitter_PageDefinition, static_cast<std::uint32_t>(PageDefinition), 1);
+    kSplitterAttributes.Write(*this, sink);
 }
 
 std::string ZVXSplitter::XMLObjectName() const { return "splitter"; }
@@ -70,10 +49,7 @@ std::string ZVXSplitter::XMLObjectName() const { return "splitter"; }
 void ZVXSplitter::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    ZVXMLPutAttribute(sink, kZVXProp_Splitter_Position, Position);
-    if (PageDefinition != kZVXPageDefinition_Undefined)
-        ZVXMLPutAttribute(sink, kZVXProp_Splitter_PageDefinition,
-                          std::string_view(PageDefinitionNames().lookup(PageDefinition)));
+    kSplitterAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXSplitter::Clone() const { return new ZVXSplitter(*this); }
@@ -82,14 +58,6 @@ std::uint16_t ZVXSplitter::GetTag() const { return kZVXObj_Splitter; }
 
 void ZVXSplitter::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_Splitter_Position:
-        Position = StringToZVXPoint2D(value);
-        break;
-    case kZVXProp_Splitter_PageDefinition:
-        PageDefinition = PageDefinitionNames().lookup(std::string_view(value));
-        break;
-    default:
+    if (!kSplitterAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
-    }
 }

@@ -195,7 +195,7 @@ void ZVXText::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_RotationAngle, rotationAngle);
     if (justification != 0)
         ZVXMLPutAttribute(sink, kZVXProp_Justification,
-                          std::string_view(ZVXTextJustificationNames().lookup(justification)));
+                          std::string_view(ZVXNames<ZVXTextJustification>().lookup(justification)));
     if (lineHeight != 0)
         ZVXMLPutAttribute(sink, kZVXProp_LineHeight,
                           std::string_view(lineHeight == 1 ? std::string("auto") : ZVXCoordinateToText(lineHeight)));
@@ -239,7 +239,7 @@ void ZVXText::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         rotationAngle = ZVXMLTextToInteger<std::uint32_t>(value);
         break;
     case kZVXProp_Justification:
-        justification = ZVXTextJustificationNames().lookup(std::string_view(value));
+        justification = ZVXNames<ZVXTextJustification>().lookup(std::string_view(value));
         break;
     case kZVXProp_LineHeight:
         lineHeight = ZVXLineHeightFromText(value);

@@ -26,7 +26,8 @@ const qk::qkCodeNamesMap<ZVXNodeType>& ZvxNodeTypesMap()
     static const qk::qkCodeNamesMap<ZVXNodeType> map = [] {
         qk::qkCodeNamesMap<ZVXNodeType> names("", nullptr);
         for (int code = kZVXNodeType_Unspecified; code <= kZVXNodeType_LinkNode; ++code)
-            names.insert({static_cast<ZVXNodeType>(code), ZVXNodeTypeNames().lookup(static_cast<ZVXNodeType>(code))});
+            names.insert(
+                {static_cast<ZVXNodeType>(code), ZVXNames<ZVXNodeType>().lookup(static_cast<ZVXNodeType>(code))});
         return names;
     }();
     return map;

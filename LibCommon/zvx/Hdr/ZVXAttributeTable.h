@@ -1,0 +1,498 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "XMLDataSink.h"
+#include "XMLPutEnum.h"
+#include "ZVXAttributeValues.h"
+#include "ZVXDataSink.h"
+#include "ZVXDataSource.h"
+#include "ZVXDrawingSettings.h"
+#include "ZVXNumberText.h"
+#include "ZVXObject.h"
+#include "ZVXShapeAttributes.h"
+#include "ZVXString.h"
+#include "ZVXTextEncoding.h"
+#include "invalid_zvx_error.h"
+
+// Attribute tables: a class describes each of its regular attributes once (tag, member, value
+// codec, when it is written) and the table reads and writes it in both forms. Attributes whose
+// encoding fits no codec stay hand-written in the class, each with its reason.
+
+// One attribute of a class, in both forms. The functions take the owning object, which must be
+// of the class the row was made for.
+struct ZVXAttributeRow {
+    std::uint16_t tag;
+    // The writers write nothing when the value is not present.
+    void (*read)(ZVXObject& owner, ZVXDataSource& source, std::uint32_t length, std::uint16_t tag);
+    void (*write)(const ZVXObject& owner, ZVXDataSink& sink, std::uint16_t tag);
+    void (*xmlRead)(ZVXObject& owner, const std::string& value);
+    void (*xmlWrite)(const ZVXObject& owner, XMLDataSink& sink, std::uint16_t tag);
+    // Whether the value is written at all (it differs from its default, or its flag is set).
+    bool (*present)(const ZVXObject& owner);
+    // For tests made from the tables: give the attribute a value that is written and reads back
+    // as it is, and compare the attribute of two objects.
+    void (*setSample)(ZVXObject& owner);
+    bool (*same)(const ZVXObject& a, const ZVXObject& b);
+    // Written whatever its value, a new object's too.
+    bool always = false;
+};
+
+// The rows of one class, in the order the binary form writes them; ZVXML may write them in an
+// order of its own.
+class ZVXAttributeTable {
+public:
+    ZVXAttributeTable(std::initializer_list<ZVXAttributeRow> rows, std::initializer_list<std::uint16_t> xmlOrder = {});
+
+    // Reads the attribute when the table has its tag; false leaves it to the base class.
+    bool Read(ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) const
+    {
+        const ZVXAttributeRow* row = Find(tag);
+        if (!row)
+            return false;
+        row->read(owner, source, length, tag);
+        return true;
+    }
+    bool XMLRead(ZVXObject& owner, std::uint16_t tag, const std::string& value) const
+    {
+        const ZVXAttributeRow* row = Find(tag);
+        if (!row)
+            return false;
+        row->xmlRead(owner, value);
+        return true;
+    }
+    // Writes every present attribute.
+    void Write(const ZVXObject& owner, ZVXDataSink& sink) const;
+    void XMLWrite(const ZVXObject& owner, XMLDataSink& sink) const;
+
+    const std::vector<ZVXAttributeRow>& Rows() const { return m_rows; }
+
+private:
+    static constexpr std::size_t kMaxDirectSpan = 0x1000;
+
+    const ZVXAttributeRow* Find(std::uint16_t tag) const
+    {
+        if (m_direct.empty())
+            return FindSorted(tag);
+        const std::size_t offset = static_cast<std::size_t>(tag) - m_firstTag;
+        if (offset >= m_direct.size() || m_direct[offset] == 0xFF)
+            return nullptr;
+        return &m_rows[m_direct[offset]];
+    }
+    const ZVXAttributeRow* FindSorted(std::uint16_t tag) const;
+
+    std::vector<ZVXAttributeRow> m_rows;
+    std::vector<std::size_t> m_xmlOrder;
+    // (tag, row index), sorted by tag.
+    std::vector<std::pair<std::uint16_t, std::size_t>> m_byTag;
+    // Row index by tag - m_firstTag (0xFF none), when the tags span little enough.
+    std::uint16_t m_firstTag = 0;
+    std::vector<std::uint8_t> m_direct;
+};
+
+// ---- value codecs: one kind of value in both forms, and sample values for tests ----
+
+// How an integer attribute is laid out in binary: its usual width; written in exactly that width
+// (cut to it) or wider when the value needs it; read from any declared length (leading groups of
+// four bytes dropped), only from 1, 2 or 4 bytes (anything else being an invalid integer size),
+// or from the first byte whatever the length.
+enum class ZVXPutWidth { Fixed, Grows };
+enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte };
+
+template <unsigned Width, ZVXPutWidth Put, ZVXGetWidth Get>
+struct ZVXBinaryInteger {
+    static std::uint32_t Read(ZVXDataSource& source, std::uint32_t length)
+    {
+        if constexpr (Get == ZVXGetWidth::IntegerWidth)
+            return ZVXGetUnsignedValue(source, length);
+        else if constexpr (Get == ZVXGetWidth::FirstByte) {
+            std::uint8_t byte = 0;
+            source.GetBytes(&byte, 1);
+            return byte;
+        } else
+            return source.GetUINT(length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value)
+    {
+        if constexpr (Put == ZVXPutWidth::Fixed)
+            ZVXPutSizedInteger(sink, tag, value, Width);
+        else
+            ZVXPutUnsignedAttribute(sink, tag, value, Width);
+    }
+};
+
+// ZVXML forms of integer values.
+namespace zvxtext {
+
+// A decimal integer; text beyond the type's range takes the nearest bound.
+struct Integer {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return ZVXMLTextToInteger<T>(text);
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, value);
+    }
+    static constexpr int kSamples[] = {100, 7};
+};
+
+// A decimal integer read as 32 bits and cut to 16, as the shape classes always read theirs.
+struct Int16 : Integer {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return static_cast<T>(ZVXMLTextToInt16(text));
+    }
+    static constexpr int kSamples[] = {1234, -7};
+};
+
+// Tenths written as a decimal number of whole units (450 is "45").
+struct Tenths {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return static_cast<T>(ZVXMLTenthsFromText(text));
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutTenths(sink, tag, value);
+    }
+    static constexpr int kSamples[] = {455, -30};
+};
+
+// The value divided by Unit, with Decimals decimals at most (a fixed-point length is
+// Scaled<65536, 2>).
+template <int Unit, int Decimals>
+struct Scaled {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return ZVXMLTextToScaled<T>(text, Unit);
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(ZVXValueToString(static_cast<double>(value) / Unit, Decimals)));
+    }
+    static constexpr int kSamples[] = {Unit, Unit / 2 * 3};
+};
+
+// An enumeration by the name from the registry of names.
+struct Name {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return ZVXNames<T>().lookup(std::string_view(text));
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(ZVXNames<T>().lookup(value)));
+    }
+};
+
+// A set of bits by the names of its bits.
+struct Tokens {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return ZVXNames<T>().lookupTokens(text);
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(ZVXNames<T>().asTokens(value)));
+    }
+};
+
+}  // namespace zvxtext
+
+namespace zvxcodec {
+
+// An integer or enumeration of type T, binary by the width policy, ZVXML by the text form.
+template <class T, class Binary, class Text>
+struct Number {
+    using Value = T;
+    using TextForm = Text;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return static_cast<Value>(Binary::Read(source, length));
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    {
+        using Unsigned = std::make_unsigned_t<
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type>;
+        Binary::Write(sink, tag, static_cast<std::uint32_t>(static_cast<Unsigned>(value)));
+    }
+    static Value FromText(const std::string& text) { return Text::template From<Value>(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { Text::template Put<Value>(sink, tag, value); }
+};
+
+// The shape classes' 16-bit numbers: two bytes cut to 16 bits, any declared length read.
+using Int16 = Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, zvxtext::Int16>;
+using Tenths = Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, zvxtext::Tenths>;
+// The shape classes' enumerations: the width, wider when needed, any declared length read.
+template <class T, unsigned Width>
+using Enum = Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Grows, ZVXGetWidth::AnyLength>, zvxtext::Name>;
+
+// A 3D point: twelve bytes exactly (any other length is an invalid attribute), ZVXML "x y z".
+struct Point3D {
+    using Value = ZVXPoint3D;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner, std::uint16_t tag)
+    {
+        return ZVXRead3DPoint(source, length, owner.GetID(), owner.GetTag(), tag);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { ZVXPut3DPoint(sink, tag, value); }
+    static Value FromText(const std::string& text) { return StringToZVXPoint3D(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {{65536, -131072, 196608}};
+};
+
+// A 2D point: eight bytes exactly, y before x (any other length is an invalid attribute);
+// ZVXML "x y".
+struct Point2D {
+    using Value = ZVXPoint2D;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner, std::uint16_t tag)
+    {
+        if (length != 8)
+            throw invalid_zvx_error(owner.GetID(), owner.GetTag(), tag);
+        Value point;
+        point.y = static_cast<std::int32_t>(source.GetUINT32());
+        point.x = static_cast<std::int32_t>(source.GetUINT32());
+        return point;
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { sink.PutAttribute(tag, value); }
+    static Value FromText(const std::string& text) { return StringToZVXPoint2D(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {{65536, -131072}};
+};
+
+// A text of the legacy encoding without styles: binary as the tree's strings, ZVXML in UTF-8.
+struct PlainText {
+    using Value = ZVXString;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        Value text;
+        text.Read(source, length);
+        return text;
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        sink.PutAttributeZVXString(tag, value);
+    }
+    static Value FromText(const std::string& text) { return ZVXString(UnicodeToString(text)); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(StringToUnicode("", value.Text(), kZVXCharSetUnknown)));
+    }
+    static inline const Value kSamples[] = {ZVXString("Rf 0.35 (hexane)")};
+};
+
+// A mark: present or not. Binary writes it empty and reads any value as set; ZVXML "yes".
+struct Mark {
+    using Value = bool;
+    static Value Read(ZVXDataSource&, std::uint32_t, const ZVXObject&, std::uint16_t) { return true; }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value) { sink.PutAttributeHeader(tag, 0); }
+    static Value FromText(const std::string& text) { return ZVXMLTextIsTrue(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value) { ZVXMLPutAttribute(sink, tag, true); }
+    static constexpr Value kSamples[] = {true};
+};
+
+// Sample values of a codec: its own, its text form's, or the named values of an enumeration.
+template <class Codec>
+std::vector<typename Codec::Value> Samples()
+{
+    using Value = typename Codec::Value;
+    std::vector<Value> values;
+    if constexpr (requires { Codec::kSamples; }) {
+        for (const auto& sample : Codec::kSamples)
+            values.push_back(sample);
+    } else if constexpr (requires { Codec::TextForm::kSamples; }) {
+        for (int sample : Codec::TextForm::kSamples)
+            values.push_back(static_cast<Value>(sample));
+    } else {
+        const auto& names = ZVXNames<Value>();
+        for (std::size_t i = 0; i < names.Count(); ++i)
+            values.push_back(names.ValueAt(i));
+    }
+    return values;
+}
+
+}  // namespace zvxcodec
+
+// ---- when a value is written ----
+
+namespace zvxwhen {
+
+// Written when it differs from its default.
+template <auto Default>
+struct NotDefault {
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value& value)
+    {
+        return value != Default;
+    }
+    template <class Owner>
+    static void Mark(Owner&)
+    {
+    }
+    template <class Owner>
+    static bool Same(const Owner&, const Owner&)
+    {
+        return true;
+    }
+};
+
+// Always written.
+struct Always {
+    static constexpr bool kAlways = true;
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value&)
+    {
+        return true;
+    }
+    template <class Owner>
+    static void Mark(Owner&)
+    {
+    }
+    template <class Owner>
+    static bool Same(const Owner&, const Owner&)
+    {
+        return true;
+    }
+};
+
+// Written when the text is not empty.
+struct NotEmpty {
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value& value)
+    {
+        return !value.Text().empty();
+    }
+    template <class Owner>
+    static void Mark(Owner&)
+    {
+    }
+    template <class Owner>
+    static bool Same(const Owner&, const Owner&)
+    {
+        return true;
+    }
+};
+
+// Written when its integer value is above the floor (values up to it mean "none").
+template <std::uint32_t Floor>
+struct Above {
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value& value)
+    {
+        return static_cast<std::uint32_t>(value) > Floor;
+    }
+    template <class Owner>
+    static void Mark(Owner&)
+    {
+    }
+    template <class Owner>
+    static bool Same(const Owner&, const Owner&)
+    {
+        return true;
+    }
+};
+
+// Written when its presence flag is set; reading sets the flag.
+template <auto Flag>
+struct Flagged {
+    template <class Owner, class Value>
+    static bool Present(const Owner& owner, const Value&)
+    {
+        return owner.*Flag;
+    }
+    template <class Owner>
+    static void Mark(Owner& owner)
+    {
+        owner.*Flag = true;
+    }
+    template <class Owner>
+    static bool Same(const Owner& a, const Owner& b)
+    {
+        return a.*Flag == b.*Flag;
+    }
+};
+
+}  // namespace zvxwhen
+
+// The row of the member of Owner, written with Codec when When says so.
+template <class Owner, auto Member, class Codec, class When>
+struct ZVXMemberAttribute {
+    using Value = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
+    static_assert(std::is_same_v<Value, typename Codec::Value>, "the codec does not fit the member");
+
+    static Owner& Self(ZVXObject& object) { return static_cast<Owner&>(object); }
+    static const Owner& Self(const ZVXObject& object) { return static_cast<const Owner&>(object); }
+
+    static void Read(ZVXObject& object, ZVXDataSource& source, std::uint32_t length, std::uint16_t tag)
+    {
+        Owner& owner = Self(object);
+        owner.*Member = Codec::Read(source, length, owner, tag);
+        When::Mark(owner);
+    }
+    static void Write(const ZVXObject& object, ZVXDataSink& sink, std::uint16_t tag)
+    {
+        if (Present(object))
+            Codec::Write(sink, tag, Self(object).*Member);
+    }
+    static void XMLRead(ZVXObject& object, const std::string& value)
+    {
+        Owner& owner = Self(object);
+        owner.*Member = Codec::FromText(value);
+        When::Mark(owner);
+    }
+    static void XMLWrite(const ZVXObject& object, XMLDataSink& sink, std::uint16_t tag)
+    {
+        if (Present(object))
+            Codec::Put(sink, tag, Self(object).*Member);
+    }
+    static bool Present(const ZVXObject& object)
+    {
+        const Owner& owner = Self(object);
+        return When::Present(owner, owner.*Member);
+    }
+    static void SetSample(ZVXObject& object)
+    {
+        Owner& owner = Self(object);
+        When::Mark(owner);
+        for (const Value& value : zvxcodec::Samples<Codec>()) {
+            owner.*Member = value;
+            if (When::Present(owner, value))
+                return;
+        }
+    }
+    static bool Same(const ZVXObject& a, const ZVXObject& b)
+    {
+        return Self(a).*Member == Self(b).*Member && When::Same(Self(a), Self(b));
+    }
+
+    static constexpr ZVXAttributeRow Row(std::uint16_t tag)
+    {
+        bool always = false;
+        if constexpr (requires { When::kAlways; })
+            always = When::kAlways;
+        return {tag, &Read, &Write, &XMLRead, &XMLWrite, &Present, &SetSample, &Same, always};
+    }
+};
+
+template <class Owner, auto Member, class Codec, class When>
+constexpr ZVXAttributeRow ZVXRow(std::uint16_t tag)
+{
+    return ZVXMemberAttribute<Owner, Member, Codec, When>::Row(tag);
+}
