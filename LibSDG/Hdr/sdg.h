@@ -40,6 +40,7 @@ class sdgChainMgr;
 class vrAdj;
 class vrAlf;
 class vrAromaticityInfo;
+class vrGraphicalStereo;
 class vrMolecule;
 class vrPercep;
 class vrRingInfo;
@@ -317,6 +318,11 @@ public:
     // Empty stages until the stereo preservation lands (sdg_stereoFix.cpp).
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
+    int WantedAtomCode(int atom) const;
+    int WantedBondCode(int bond) const;
+    bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrAromaticityInfo& aromaticity) const;
+    void ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, bool keep);
+    void DropSuperfluousBondMarks(int bond, int code, bool keep);
 
     // ---- Stages called by the driver (those of later stages empty until they land) ----
 
@@ -330,8 +336,9 @@ public:
     void Assemble();  // sdg_assembly.cpp
     void Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable, bool quick);  // sdg_fixOverlap.cpp
     // Chain bonds the repair left off length go back to it, their contacts cleared by turns and
-    // mirrors instead, when that leaves no more contacts (sdg_fixOverlapRelax.cpp).
-    void RelaxStretchedBonds();
+    // mirrors instead, when that leaves no more contacts (sdg_fixOverlapRelax.cpp). True when
+    // the fragment had neither such a bond nor a contact, so nothing is left to spread.
+    bool RelaxStretchedBonds();
     // Atoms still crowded are pushed apart by a short descent, kept when fewer contacts remain.
     void SpreadCrowdedAtoms();
     // The overlap potential between the placed atoms of the two sets (into *potential) and the

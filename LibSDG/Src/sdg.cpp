@@ -440,8 +440,8 @@ void SDG::CleanFragment()
     Assemble();
     if (!(s_dbgFlags & kDbgNoOverlapFix) && m_timeout->FractionConsumed() < 0.9) {
         Fix_Overlap(-1, -1, m_asFrag_F, vrSet(m_nAtoms), false);
-        RelaxStretchedBonds();
-        SpreadCrowdedAtoms();
+        if (!RelaxStretchedBonds())
+            SpreadCrowdedAtoms();
     }
 
     pmm.RestoreRotation();

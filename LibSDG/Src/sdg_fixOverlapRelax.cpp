@@ -73,10 +73,15 @@ public:
             m_bonded[Idx(b.v, b.u)] = true;
         }
         m_xy = Read();
+    }
+
+    // The shape the moves keep, read when a search is to run: the angles as drawn and the
+    // double bonds whose sides must stay (the neighbours on each end).
+    void ReadShape()
+    {
         m_angles0 = Angles(m_xy);
-        // Double bonds whose sides must stay: the neighbours on each end.
         for (const Bond& b : m_bonds) {
-            if (mol.GetBond(b.id)->GetCode() != vrBondCodes::Double)
+            if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
                 continue;
             for (int x : m_nbrs[static_cast<size_t>(b.u)])
                 for (int y : m_nbrs[static_cast<size_t>(b.v)])
@@ -115,17 +120,19 @@ public:
     {
         Count n;
         const int na = static_cast<int>(m_atoms.size());
+        const double close = 0.6 * m_bl;
         for (int a = 0; a < na; ++a)
             for (int b = a + 1; b < na; ++b)
-                if (!m_bonded[Idx(a, b)] && Dist(xy, a, b) < 0.6 * m_bl)
+                if (Near(xy[a], xy[b], close) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < close)
                     ++n.close;
+        const std::vector<Box> boxes = BondBoxes(xy, 0.3 * m_bl);
         for (size_t i = 0; i < m_bonds.size(); ++i) {
             const Bond& p = m_bonds[i];
             for (int g = 0; g < na; ++g)
-                if (g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.3 * m_bl)
+                if (boxes[i].Holds(xy[g]) && g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.3 * m_bl)
                     ++n.onBond;
             for (size_t j = i + 1; j < m_bonds.size(); ++j)
-                n.crossings += Crossing(xy, p, m_bonds[j]) ? 1 : 0;
+                n.crossings += boxes[i].Meets(boxes[j]) && Crossing(xy, p, m_bonds[j]) ? 1 : 0;
         }
         return n;
     }
@@ -170,16 +177,12 @@ public:
                     c += (near - d) * (near - d) / blSq;
             }
         const double onBond = 0.4 * m_bl;
+        const std::vector<Box> boxes = BondBoxes(xy, onBond);
         for (size_t i = 0; i < m_bonds.size(); ++i) {
             const Bond& p = m_bonds[i];
             const bool mineToo = !moved || (*moved)[static_cast<size_t>(p.u)] || (*moved)[static_cast<size_t>(p.v)];
-            const double minX = std::min(xy[p.u].x, xy[p.v].x) - onBond;
-            const double maxX = std::max(xy[p.u].x, xy[p.v].x) + onBond;
-            const double minY = std::min(xy[p.u].y, xy[p.v].y) - onBond;
-            const double maxY = std::max(xy[p.u].y, xy[p.v].y) + onBond;
             for (int g : mineToo ? all : mine) {
-                if (g == p.u || g == p.v || xy[g].x < minX || xy[g].x > maxX || xy[g].y < minY || xy[g].y > maxY ||
-                    !split({g, p.u, p.v}))
+                if (g == p.u || g == p.v || !boxes[i].Holds(xy[g]) || !split({g, p.u, p.v}))
                     continue;
                 const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
                 if (d < onBond)
@@ -190,7 +193,8 @@ public:
                 for (size_t j = 0; j < m_bonds.size(); ++j) {
                     const bool jMine = !moved || (*moved)[static_cast<size_t>(m_bonds[j].u)] ||
                         (*moved)[static_cast<size_t>(m_bonds[j].v)];
-                    if (j == i || (jMine && j < i) || !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
+                    if (j == i || (jMine && j < i) || !boxes[i].Meets(boxes[j]) ||
+                        !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
                         continue;
                     c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
                 }
@@ -281,9 +285,11 @@ public:
                     if (!m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)] && std::fabs(p[a].x - p[b].x) < reach &&
                         std::fabs(p[a].y - p[b].y) < reach)
                         spring(a, b, reach, 1.0, true);
-            for (const Bond& b : m_bonds)
+            const std::vector<Box> boxes = BondBoxes(p, onBond);
+            for (size_t i = 0; i < m_bonds.size(); ++i)
                 for (int g = 0; g < na; ++g) {
-                    if (g == b.u || g == b.v)
+                    const Bond& b = m_bonds[i];
+                    if (g == b.u || g == b.v || !boxes[i].Holds(p[g]))
                         continue;
                     const double dx = p[b.v].x - p[b.u].x;
                     const double dy = p[b.v].y - p[b.u].y;
@@ -350,15 +356,16 @@ public:
         const double near = 0.8 * m_bl;
         for (int a = 0; a < na; ++a)
             for (int b = a + 1; b < na; ++b)
-                if (!m_bonded[Idx(a, b)] && Dist(xy, a, b) < near)
+                if (Near(xy[a], xy[b], near) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < near)
                     in[a] = in[b] = true;
+        const std::vector<Box> boxes = BondBoxes(xy, 0.4 * m_bl);
         for (size_t i = 0; i < m_bonds.size(); ++i) {
             const Bond& p = m_bonds[i];
             for (int g = 0; g < na; ++g)
-                if (g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.4 * m_bl)
+                if (boxes[i].Holds(xy[g]) && g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.4 * m_bl)
                     in[g] = in[p.u] = in[p.v] = true;
             for (size_t j = i + 1; j < m_bonds.size(); ++j)
-                if (Crossing(xy, p, m_bonds[j]))
+                if (boxes[i].Meets(boxes[j]) && Crossing(xy, p, m_bonds[j]))
                     in[p.u] = in[p.v] = in[m_bonds[j].u] = in[m_bonds[j].v] = true;
         }
         return in;
@@ -402,6 +409,27 @@ public:
         int b;
         int y;
     };
+
+    // A bond's box widened by a margin: an atom outside it is not within the margin of the bond,
+    // and two bonds whose boxes (of any margin) do not meet cannot cross.
+    struct Box {
+        double minX, maxX, minY, maxY;
+        bool Holds(const Pt& q) const { return q.x >= minX && q.x <= maxX && q.y >= minY && q.y <= maxY; }
+        bool Meets(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+    };
+    std::vector<Box> BondBoxes(const std::vector<Pt>& xy, double margin) const
+    {
+        std::vector<Box> out;
+        out.reserve(m_bonds.size());
+        for (const Bond& b : m_bonds)
+            out.push_back({std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
+                           std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin});
+        return out;
+    }
+    static bool Near(const Pt& a, const Pt& b, double limit)
+    {
+        return std::fabs(a.x - b.x) < limit && std::fabs(a.y - b.y) < limit;
+    }
 
     size_t Idx(int a, int b) const { return static_cast<size_t>(a) * m_atoms.size() + static_cast<size_t>(b); }
     static double Dist(const std::vector<Pt>& xy, int a, int b) { return std::sqrt(DistSq(xy[a], xy[b])); }
@@ -477,13 +505,13 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
 
 }  // namespace
 
-void SDG::RelaxStretchedBonds()
+bool SDG::RelaxStretchedBonds()
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
-        return;
+        return false;
     const std::vector<int> atoms = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
     if (atoms.empty())
-        return;
+        return false;
     Relaxer r(*this, atoms);
     const vrSet& ringBonds = m_ringInfo->RingBonds();
     std::vector<bool> movable(atoms.size(), true);
@@ -533,7 +561,8 @@ void SDG::RelaxStretchedBonds()
     }
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (!any && before.Total() == 0)
-        return;
+        return true;
+    r.ReadShape();
 
     // The moves: a substituent turned about its attachment atom or mirrored across its bond, and
     // an atom between two others mirrored across the line through them.
@@ -619,13 +648,14 @@ void SDG::RelaxStretchedBonds()
     if (any ? after.Total() > before.Total()
             : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
                 after.Total() == before.Total())
-        return;
+        return false;
     r.Write(xy);
     for (size_t i = 0; i < atoms.size(); ++i)
         if (std::hypot(xy[i].x - r.m_xy[i].x, xy[i].y - r.m_xy[i].y) > 1e-9)
             m_asMovedByOverlapFix_W.SetMem(atoms[i]);
     if (TraceOn())
         vrOut.Format("RelaxStretchedBonds: contacts %d -> %d\n", before.Total(), after.Total());
+    return false;
 }
 
 void SDG::SpreadCrowdedAtoms()
@@ -639,6 +669,7 @@ void SDG::SpreadCrowdedAtoms()
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (before.close == 0 && before.onBond == 0)
         return;
+    r.ReadShape();
     std::vector<bool> movable(atoms.size(), true);
     for (size_t i = 0; i < atoms.size(); ++i)
         movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);

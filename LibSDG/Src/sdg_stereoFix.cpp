@@ -383,8 +383,16 @@ bool SDG::VerifyStereochemistry()
     }
     const bool restore = !(m_mode & (kKeepMolWithBadStereo | kIgnoreCoordinates));
     const bool keep = (m_mode & kKeepNonGraphStereo) != 0;
-    const vrStereo* stereo = m_mol->GetStereo();
     const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
+    // The full perception asks for the symmetry of the new drawing, which costs more than the
+    // whole layout of a small molecule. The drawing alone settles the check when every unit
+    // shows its wanted code (a unit incapable before: no configuration): the full perception
+    // only turns drawn units incapable, and takes a wanted atom configuration from the drawing.
+    if (drawing && DrawingShowsWantedStereo(*drawing, *aromaticity)) {
+        ClearStoredCodesShownByDrawing(*drawing, keep);
+        return true;
+    }
+    const vrStereo* stereo = m_mol->GetStereo();
     const auto report = [](const char* what, int index, int want, int got) {
         if (!(s_dbgFlags & kDbgTraceDump))
             return;
@@ -393,8 +401,7 @@ bool SDG::VerifyStereochemistry()
     };
 
     for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d)) {
-        const int want =
-            static_cast<size_t>(d) < m_atomStereoNG_W.size() ? m_atomStereoNG_W[static_cast<size_t>(d)] : 0;
+        const int want = WantedAtomCode(d);
         int got = stereo->Atoms().GetCode(d);
         const int drawn = drawing ? drawing->Atoms().GetCode(d) : 0;
         if (!IsConfiguration(got) && got != want && IsConfiguration(want) && IsConfiguration(drawn))
@@ -422,28 +429,80 @@ bool SDG::VerifyStereochemistry()
     for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e)) {
         if (aromaticity && aromaticity->IsBondAromaticOrGraphicallyDeloc(e))
             continue;
-        const int want =
-            static_cast<size_t>(e) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(e)] : 0;
+        const int want = WantedBondCode(e);
         const int got = stereo->Bonds().GetCode(e);
-        vrBond* bond = m_mol->GetBond(e);
         if (got != want) {
             report("bond", e, want, got);
             if (restore) {
                 restoreAll();
                 return false;
             }
-            bond->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(want == 0 ? 3 : want));
+            m_mol->GetBond(e)->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(want == 0 ? 3 : want));
         } else if ((drawing ? drawing->Bonds().GetCode(e) : 0) == got) {
-            // A superfluous "Either" mark goes; one that alone makes a double bond unspecified
-            // stays, or the drawing would show a configuration that was never given.
-            if (bond->GetGStereo() == vrGStereo::Either && !m_bsSquigglyAdjacentToDb.IsMem(e)) {
-                bond->SetGStereo(vrGStereo::NoStereo);
-                if (bond->GetCode() == vrBondCodes::Double && vrStereo_sp2(*m_mol, e, nullptr).GetCode() != got)
-                    bond->SetGStereo(vrGStereo::Either);
-            }
-            if (want != 0 && !keep)
-                bond->GetFlags().SetStereoNG(0);
+            DropSuperfluousBondMarks(e, got, keep);
         }
     }
     return true;
+}
+
+int SDG::WantedAtomCode(int atom) const
+{
+    return static_cast<size_t>(atom) < m_atomStereoNG_W.size() ? m_atomStereoNG_W[static_cast<size_t>(atom)] : 0;
+}
+
+int SDG::WantedBondCode(int bond) const
+{
+    return static_cast<size_t>(bond) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(bond)] : 0;
+}
+
+bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrAromaticityInfo& aromaticity) const
+{
+    // A wanted code 0 means the unit was incapable before the layout, and the drawing now holds
+    // no configuration that was not there then, so an unspecified drawn unit is still incapable
+    // (and would leave the molecule as it is anyway). A wanted unspecified unit could have
+    // turned incapable by symmetry: that needs the full check, as does a trace of every loss.
+    const auto shows = [](int want, int drawn) {
+        return want != vrStereoCodes::Unspecified &&
+            (drawn == want || (want == vrStereoCodes::Incapable && drawn == vrStereoCodes::Unspecified));
+    };
+    if (s_dbgFlags & kDbgTraceDump)
+        return false;
+    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d)) {
+        const int want = WantedAtomCode(d);
+        const int drawn = drawing.Atoms().GetCode(d);
+        // A code kept beyond the wanted ones goes only through the full check.
+        if (!shows(want, drawn) || (drawn != want && m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0))
+            return false;
+    }
+    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
+        if (!aromaticity.IsBondAromaticOrGraphicallyDeloc(e) && !shows(WantedBondCode(e), drawing.Bonds().GetCode(e)))
+            return false;
+    return true;
+}
+
+void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, bool keep)
+{
+    if (!keep)
+        for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
+            if (WantedAtomCode(d) != 0)
+                m_mol->GetAtom(d)->GetFlags().SetStereoNG(0);
+    const vrAromaticityInfo* aromaticity = m_mol->GetAromaticityInfo_Safe(nullptr);
+    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
+        if ((!aromaticity || !aromaticity->IsBondAromaticOrGraphicallyDeloc(e)) &&
+            drawing.Bonds().GetCode(e) == WantedBondCode(e))
+            DropSuperfluousBondMarks(e, WantedBondCode(e), keep);
+}
+
+void SDG::DropSuperfluousBondMarks(int e, int code, bool keep)
+{
+    vrBond* bond = m_mol->GetBond(e);
+    // A superfluous "Either" mark goes; one that alone makes a double bond unspecified stays, or
+    // the drawing would show a configuration that was never given.
+    if (bond->GetGStereo() == vrGStereo::Either && !m_bsSquigglyAdjacentToDb.IsMem(e)) {
+        bond->SetGStereo(vrGStereo::NoStereo);
+        if (bond->GetCode() == vrBondCodes::Double && vrStereo_sp2(*m_mol, e, nullptr).GetCode() != code)
+            bond->SetGStereo(vrGStereo::Either);
+    }
+    if (WantedBondCode(e) != 0 && !keep)
+        bond->GetFlags().SetStereoNG(0);
 }

@@ -60,6 +60,11 @@ struct FragmentPriorityDescription {
     bool operator<(const FragmentPriorityDescription& other) const;
 };
 
+// Whether a query bond's reaction-centre mark accepts the target bond's mark (7: none).
+bool RxnCenterMarksAgree(int queryMark, int targetMark);
+// The valence an atom of that element and charge would have uncharged.
+int FindNeutralValence(int element, int valence, int charge);
+
 class AbasQuery : public vrMolSource {
 public:
     struct CheckpointInfo {
@@ -94,6 +99,51 @@ public:
     int PickOriginAtomInFragment(const FragmentPriorityDescription& description, const vrSet& candidates) const;
 
     const vrSearchOptions& GetOptions() const { return m_options; }
+    const vrMolecule& GetComponent() const { return *m_component; }
+
+    // Pairwise tests of the search.
+    bool AtomMatch(int queryAtom, int targetAtom) const;
+    bool AtomMatch_Type(int queryAtom, int queryType, int targetAtom, int targetType) const;
+    bool FlexMatch_AtomList(const vrSet& list, int targetAtom, int targetType) const;
+    bool BondMatch(int queryBond, int targetBond) const;
+    bool AtomsMatch(vrSet queryAtoms, vrSet targetAtoms) const;
+    bool DoesTargetAtomMatchQueryImplicitHydrogen(int targetAtom) const;
+    bool DoesQueryAtomMatchImplicitHydrogen(int queryAtom, bool isotopeTests, bool strictAbundance) const;
+
+    // Matching state of the current fragment.
+    void SetUpNewFragmentState(bool independentFragments, const std::vector<double>& targetStoichiometry,
+                               const std::vector<int>& targetFragOfAtom, const vrSetArray* targetFragAtoms);
+    void ResetMatchState(int targetAtoms, int targetBonds);
+    bool IsCurrentFragmentEmpty() const;
+    void MapStart(int targetAtom);
+    void UnmapStart();
+    void IncrementPath(int targetAtom, int targetBond);
+    void DecrementPath();
+    bool TreatCheckpoint();
+    bool tet_matches(int queryAtom);
+    bool sp2_matches(int queryBond);
+    bool LinkNode_matches(int linkNode);
+    bool EnhancedStereoVerdict(int queryAtom, int targetAtom, bool plain);
+    bool DoOneSp2Side(int targetDoubleBond, int queryEndAtom, int targetEndAtom, int querySubstituent1,
+                      int querySubstituent2, int& querySubForFirst, int& querySubForSecond) const;
+    // Target atoms mapped to the given query atoms in the current fragment, or over all positions.
+    vrSet qToTa_Frag(const vrSet& queryAtoms) const;
+    vrSet qToTa_All(const vrSet& queryAtoms) const;
+    int TargetOfQueryAtomInFragment(int queryAtom) const;
+    int TargetBondOfQueryBondInFragment(int queryBond) const;
+    bool IsPositionRingClosure(int position) const { return m_pathRingClosures[static_cast<size_t>(position)] >= 0; }
+    bool PreventExcessiveMappingToRs() const;
+    bool HasDifferingConstraintsOrQueryAtom(int queryAtom) const;
+    bool CheckTautomericRegions();
+    bool Check3dConstraints() const;
+    bool RxnCtrAtomsSound(const vrSet& queryAtoms, const vrSet& targetAtoms) const;
+    bool RxnCtrBondsSound(const std::vector<vrRxnCenterMark>& queryMarks,
+                          const std::vector<vrRxnCenterMark>& targetMarks) const;
+    bool CheckIgnoredHydrogensAreNonIsotopic() const;
+    void Get_Q_To_T_AtomMap(std::vector<int>& map) const;
+    void Get_Q_To_T_BondMap(std::vector<int>& map) const;
+    const vrMolOrMstSource& T() const { return *m_target->m_source; }
+    const Target_Common& TargetHolder() const { return *m_target; }
     bool IsLinkNode(int atom) const { return m_asLinkNodes.IsMem(atom); }
 
     // Prepared data.
@@ -153,6 +203,26 @@ public:
     std::vector<std::unique_ptr<EnhancedStereoData>> m_savedEnhancedStereo;
     std::vector<double> m_fragStoichiometry;
 
+    int m_curFragment = -1;
+    int m_curFragmentNumber = -1;
+    int m_depth = 0;
+    int m_bondDepth = 0;
+    int m_fragStartPos = 0;
+    int m_fragStartStep = 0;
+    int m_fragEndPos = 0;
+    int m_fragEndStep = 0;
+    std::vector<int> m_targetToQuery;
+    vrSet m_asUsedT;
+    vrSet m_bsUsedT;
+    vrSet m_asFragQ;
+    vrSet m_bsFragQ;
+    vrSet m_asPieceT;
+    bool m_strictAbundance = false;  // set by the frame: exact hydrogen matching
+    vrSet m_queryAlternating;  // query bonds read as aromatic
+    vrSet m_targetAlternating;  // target bonds read as aromatic, per target
+    // Per link node of the current hit: the target atoms and bonds its expansion covered.
+    std::map<int, std::pair<vrSet, vrSet>> m_linkLumps;
+
 private:
     void CollectQueryReactionCentres(const vrMolecule& component, const vrReaction& reaction);
     void ConstructPath_AddAtom(int atom);
@@ -170,4 +240,6 @@ private:
     Target_Common* m_target;
     mutable std::unique_ptr<vrSymmetry> m_ownSymmetry;
     mutable const vrSymmetry* m_symmetry = nullptr;
+    mutable vrSet m_constrainedOrQueryAtoms;
+    mutable bool m_constraintNotesMade = false;
 };

@@ -172,6 +172,7 @@ AbasQuery::AbasQuery(const vrMolecule& component, const vrReaction* reaction, bo
     m_bsAnyOrList.EmptyAndResize(nb);
     m_bondTypeMasks.assign(static_cast<size_t>(nb), 0);
     const vrSet alternating = version < 48 ? vrSet(nb) : GetCyclicallyAlternatingBonds();
+    m_queryAlternating.EmptyAndResize(nb);
     for (int b = 0; b < nb; ++b) {
         const int code = BType(b);
         unsigned mask;
@@ -185,6 +186,8 @@ AbasQuery::AbasQuery(const vrMolecule& component, const vrReaction* reaction, bo
         } else {
             const bool aromatic = version < 48 ? BIsAromatic(b) : alternating.IsMem(b);
             mask = aromatic ? 0x40u : (code >= 0 && code < 16 ? 1u << code : 0u);
+            if (aromatic)
+                m_queryAlternating.SetMem(b);
         }
         if (code == vrBondCodes::Any || code == vrBondCodes::List)
             m_bsAnyOrList.SetMem(b);

@@ -223,7 +223,8 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
 {
     if (sources)
         sources->clear();
-    std::vector<int> candidates;
+    thread_local std::vector<int> candidates;
+    candidates.clear();
     if (touchedOnly) {
         for (int h = m_touched.NextMem(-1); h >= 0 && h < m_count; h = m_touched.NextMem(h))
             candidates.push_back(GetPosition(h));
@@ -667,9 +668,14 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         return false;
     ++gvrSym_numPasses_soft.current;
     const size_t na = static_cast<size_t>(m_mol.GetNA());
-    m_softMedleys.assign(na, 0);
-    m_softCounts.assign(na, 0);
-    vrSet reached(static_cast<int>(na));
+    // The medleys and counts are all zero between passes; a pass clears only the atoms it
+    // reached, so that a pass costs what its sources send rather than the molecule's size.
+    if (m_softMedleys.size() != na || m_softCounts.size() != na) {
+        m_softMedleys.assign(na, 0);
+        m_softCounts.assign(na, 0);
+    }
+    thread_local std::vector<int> reached;
+    reached.clear();
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
@@ -682,10 +688,16 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                 ++rippleOps;
                 if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
                     continue;
-                reached.SetMem(r.atom);
                 const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
                 uint64_t& medley = m_softMedleys[static_cast<size_t>(r.atom)];
                 int& n = m_softCounts[static_cast<size_t>(r.atom)];
+                if (n == 0) {
+                    // First reach: the first entry goes in as it is.
+                    reached.push_back(r.atom);
+                    medley = e;
+                    n = 1;
+                    continue;
+                }
                 if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
                     exact = false;
                     continue;
@@ -705,10 +717,18 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         ++k;
     }
     gvrSym_numRippleOps_soft.current += rippleOps;
-    reached -= m_orbits.SpentSingletons();
     const int before = m_orbits.NumOrbits();
-    const vrSet handles = m_orbits.GetOrbitHandlesContainingAtoms(reached);
+    // The classes of the reached atoms, atoms standing alone for good left out.
+    const vrSet& spent = m_orbits.SpentSingletons();
+    vrSet handles(std::max(before, 1));
+    for (int a : reached)
+        if (!spent.IsMem(a) && m_orbits.GetAtomHandle(a) >= 0)
+            handles.SetMem(m_orbits.GetAtomHandle(a));
     m_orbits.RepartitionFromMedleys_Soft(m_softMedleys, &handles);
+    for (int a : reached) {
+        m_softMedleys[static_cast<size_t>(a)] = 0;
+        m_softCounts[static_cast<size_t>(a)] = 0;
+    }
     return m_orbits.NumOrbits() > before;
 }
 

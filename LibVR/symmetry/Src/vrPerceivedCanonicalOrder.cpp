@@ -87,6 +87,7 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
 
     // A bond scores by the ranks of its two atoms, the larger weighing most.
     std::vector<ScoreSequence> scores;
+    scores.reserve(static_cast<size_t>(reducedBonds.Count()));
     std::vector<int> slot(static_cast<size_t>(nb), -1);
     for (int b = reducedBonds.NextMem(-1); b >= 0; b = reducedBonds.NextMem(b)) {
         slot[static_cast<size_t>(b)] = static_cast<int>(scores.size());
@@ -103,8 +104,10 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
             scores[static_cast<size_t>(slot[static_cast<size_t>(b)])].first += std::max(rh, rx) * n + std::min(rh, rx);
         }
     }
-    std::stable_sort(scores.begin(), scores.end(),
-                     [](const ScoreSequence& p, const ScoreSequence& q) { return p.first > q.first; });
+    // Higher scores first, equal scores in bond order (the order they were listed in).
+    std::sort(scores.begin(), scores.end(), [](const ScoreSequence& p, const ScoreSequence& q) {
+        return p.first != q.first ? p.first > q.first : p.second < q.second;
+    });
     m_bondOrder.clear();
     m_bondMap.assign(static_cast<size_t>(nb), -1);
     for (size_t k = 0; k < scores.size(); ++k) {

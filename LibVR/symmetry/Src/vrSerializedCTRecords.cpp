@@ -186,6 +186,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     std::vector<std::pair<int, int>> closures;  // (earlier, later) path indices, in queue order
     std::vector<std::pair<int, int>> nbrs;
     std::vector<int> sorted;
+    std::vector<int> placedIndices;
     auto push = [&](int atom) {
         if (atom < 0 || onStack.IsMem(atom))
             return;
@@ -207,7 +208,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         vrPathThroughStructure::PlacementEntry entry;
         entry.atom = g;
         if (previous >= 0) {
-            std::vector<int> placedIndices;
+            placedIndices.clear();
             int previousBond = -1;
             for (const auto& [x, b] : nbrs) {
                 if (!placed.IsMem(x))

@@ -1,7 +1,6 @@
 #include "vrSymmetry.h"
 
 #include "qkKekuleMatching.h"
-#include "qkSaveAndRestore.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAtomCodes.h"
@@ -1364,9 +1363,11 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         split = false;
         // The first forced atom, in class order, whose class it does not yet have to itself
         // (with its partner, for a pair).
+        // The class is read in place: a split that moves nothing leaves it as it was, and the
+        // loops end at once after one that does.
         for (int i = 0; i < m_partition.NumOrbits() && !split; ++i) {
-            const vrSet members = m_partition.GetOrbit(i);
-            for (int c = members.NextMem(-1); c >= 0 && !split; c = members.NextMem(c)) {
+            const vrSet& members = m_partition.GetOrbit(i);
+            for (int c = members.NextMem(-1); c >= 0; c = members.NextMem(c)) {
                 const int partner = static_cast<size_t>(c) < partners.size() ? partners[static_cast<size_t>(c)] : -1;
                 if (partner == -1)
                     continue;
@@ -1377,6 +1378,8 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
                 const int before = m_partition.NumOrbits();
                 m_partition.SplitOrbit(part, i);
                 split = m_partition.NumOrbits() != before;
+                if (split)
+                    break;
             }
         }
         if (split) {
@@ -1545,8 +1548,10 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
     if (!m_iterative)
         return;
     m_atSaved = false;
-    {
-        qk::SaveAndRestore<vrOrbits> keep(m_partition);
+    // The partition is worked on in place and handed over at the end; the copy taken here is
+    // put back, also when the time limit ends the work.
+    vrOrbits kept = m_partition;
+    try {
         const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
         if (frags.GetNumFrags() > 1)
             for (int p = 0; p < m_partition.NumOrbits(); ++p) {
@@ -1578,8 +1583,12 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
             lowest.SetMem(m_partition.GetOrbit(pick).NextMem(-1));
             m_partition.SplitOrbit(lowest, pick);
         }
-        out = m_partition;
+        out = std::move(m_partition);
+    } catch (...) {
+        m_partition = std::move(kept);
+        throw;
     }
+    m_partition = std::move(kept);
     m_iterative->FreeExtraMemory();
 }
 
