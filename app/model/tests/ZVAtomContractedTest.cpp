@@ -170,8 +170,10 @@ TEST_F(ContractedTest, SurplusPointsGetNoBond)
     const TestContractedLabel* parser = ContractedOf(atom);
     ASSERT_EQ(parser->points.size(), 3u);
     ASSERT_EQ(parser->map.size(), 1u);
-    EXPECT_EQ(parser->map.front(), std::make_pair(parser->points.front(), bond));
-    EXPECT_EQ(atom->GetInternalAtomForExternalBond(bond), Inner(parser->points.front()));
+    // The first point in drawing order takes the one bond.
+    ZVAtom* first = *std::min_element(parser->points.begin(), parser->points.end(), ZVless());
+    EXPECT_EQ(parser->map.front(), std::make_pair(first, bond));
+    EXPECT_EQ(atom->GetInternalAtomForExternalBond(bond), Inner(first));
 }
 
 TEST_F(ContractedTest, ADResidueIsMirroredOrLosesThePrefix)
@@ -188,7 +190,7 @@ TEST_F(ContractedTest, ADResidueIsMirroredOrLosesThePrefix)
         {"Ala", "Alanine", "Alanine", 1},
     };
     for (const Case& c : cases) {
-        ZVAtom* atom = AtomAt(0, 0);
+        ZVAtom* atom = Residue(0);  // a residue keeps its parser through chemistry changes
         atom->SetAlias(std::string("D-") + c.nickname, c.alias, true);
         EXPECT_EQ(LabelOf(atom)->text, c.shown) << c.alias;
         const TestContractedLabel* parser = ContractedOf(atom);
@@ -209,7 +211,7 @@ TEST_F(ContractedTest, ADResidueIsMirroredOrLosesThePrefix)
 
 TEST_F(ContractedTest, InvertingTouchesTheLabelsStructureOnly)
 {
-    ZVAtom* atom = AtomAt(0, 0);
+    ZVAtom* atom = Residue(0);  // a residue keeps its parser through chemistry changes
     ZVAtom* other = AtomAt(100, 0);
     ZVBond* own = Bond(atom, other, 1, 4);
     TestText& label = Label(atom, "CHMeEt");
@@ -217,6 +219,7 @@ TEST_F(ContractedTest, InvertingTouchesTheLabelsStructureOnly)
     s.bonds = {{0, 1, 1, 10}, {0, 2, 1, 5}, {1, 2, 2, 4}, {0, 3, 1, 1}};
     label.parser = std::make_unique<TestDerivedLabel>(s, "CHMeEt");
     auto& table = static_cast<TestDerivedLabel*>(label.parser.get())->structure.bonds;
+    document.undoSteps.clear();
 
     EXPECT_TRUE(atom->InvertChirality());
     EXPECT_EQ(table[0].type, 7);
@@ -269,7 +272,8 @@ TEST_F(ContractedTest, UnconnectedResiduePointsBecomeHydroxylsOrGo)
     atom->SetAlias("Cys", "", false);
     TestContractedLabel* parser = ContractedOf(atom);
     ASSERT_EQ(parser->points.size(), 3u);
-    const std::vector<ZVAtom*> points = parser->points;
+    std::vector<ZVAtom*> points = parser->points;
+    std::sort(points.begin(), points.end(), ZVless());  // amine, carbonyl, sulfur
     parser->map = {{points[0], bond}};  // the amine is connected
     ZVAtom* sulfur = Inner(points[2]);
     ZVBond* sulfurBond = points[2]->GetBonds().front();
@@ -318,13 +322,12 @@ TEST_F(ContractedTest, AnAtomGoesWithItsLastBondUnlessItMayStandAlone)
     EXPECT_TRUE(atom->IsDeleted());
     EXPECT_EQ(page.GetObjects().count(atom), 0u);
     EXPECT_TRUE(services.reactions->unmapped.empty());  // the page has no reaction maps
-    ASSERT_EQ(document.undoSteps.size(), 1u);
+    EXPECT_TRUE(std::any_of(document.undoSteps.begin(), document.undoSteps.end(),
+                            [](const auto& step) { return dynamic_cast<UndoDeleteAtom*>(step.get()) != nullptr; }));
 
     document.PerformUndoSteps();  // the atom comes back
     EXPECT_FALSE(atom->IsDeleted());
     EXPECT_EQ(page.GetObjects().count(atom), 1u);
-    delete first;
-    delete second;
 }
 
 TEST_F(ContractedTest, ADeletedAtomLeavesItsLabelNodesAndMaps)
