@@ -519,11 +519,28 @@ void vrSet::Bits1234(int& a, int& b, int& c, int& d) const
     d = c < 0 ? -1 : NextMem(c);
 }
 
+namespace {
+
+// Bits set in two words at once, without a call: built for any x86-64, std::popcount becomes a
+// library call per word, and counting is a large part of partition refinement.
+inline int CountBits64(uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+}  // namespace
+
 int vrSet::CountTotalBits() const
 {
     int n = 0;
-    for (int w = 0; w <= m_highestWord; ++w)
-        n += std::popcount(m_words[w]);
+    int w = 0;
+    for (; w < m_highestWord; w += 2)
+        n += CountBits64(m_words[w] | (static_cast<uint64_t>(m_words[w + 1]) << 32));
+    if (w == m_highestWord)
+        n += CountBits64(m_words[w]);
     return n;
 }
 
@@ -568,7 +585,7 @@ int vrSet::IntersectionSize(const vrSet& s) const
     int top = std::min(m_highestWord, s.m_highestWord);
     int n = 0;
     for (int w = 0; w <= top; ++w)
-        n += std::popcount(m_words[w] & s.m_words[w]);
+        n += CountBits64(m_words[w] & s.m_words[w]);
     return n;
 }
 

@@ -183,6 +183,31 @@ TEST(vrSet, EqualityIgnoresSizeAndComplementStaysBelowIt)
     EXPECT_TRUE((n + c).IsFilled());
 }
 
+// Counting takes the words in pairs: the highest word may end a pair or stand alone, inline
+// or on the heap, and every bit of a word counts.
+TEST(vrSet, CountsOverEveryWordBoundary)
+{
+    for (int top : {0, 31, 32, 63, 64, 95, 255, 256, 287, 288, 1000}) {
+        vrSet s(top + 1), other(top + 1);
+        int expected = 0, common = 0;
+        for (int i = 0; i <= top; i += 3) {
+            s.SetMem(i);
+            ++expected;
+            if (i % 2 == 0) {
+                other.SetMem(i);
+                ++common;
+            }
+        }
+        s.SetMem(top);
+        if (top % 3 != 0)
+            ++expected;
+        EXPECT_EQ(expected, s.CountTotalBits()) << top;
+        EXPECT_EQ(common, s.IntersectionSize(other)) << top;
+        s.Fill(top + 1);
+        EXPECT_EQ(top + 1, s.CountTotalBits()) << top;
+    }
+}
+
 TEST(vrSet, Algebra)
 {
     vrSet a = MakeSet(64, {1, 2, 40});

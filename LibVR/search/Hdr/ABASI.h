@@ -46,7 +46,7 @@ private:
     bool VerifyFragmentAndAdvanceToNext();
     bool VerifyAndFinalizeEntireHit();
     bool AllFragmentsExamined() const;
-    vrSet PareTargetAtoms(const AbasQuery& query, int queryAtom, const std::vector<int>& pathTargets) const;
+    void PareTargetAtoms(const AbasQuery& query, int queryAtom, const std::vector<int>& pathTargets, vrSet& out) const;
 
     // Hit verification.
     bool VerifyFragHit_Stoichiometry();

@@ -242,4 +242,8 @@ private:
     mutable const vrSymmetry* m_symmetry = nullptr;
     mutable vrSet m_constrainedOrQueryAtoms;
     mutable bool m_constraintNotesMade = false;
+
+public:
+    // Per query atom: whether symmetry pruning may apply to it (-1 not known yet).
+    mutable std::vector<signed char> m_pareable;
 };

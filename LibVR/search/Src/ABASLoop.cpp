@@ -233,19 +233,13 @@ void AbasQuery::Get_Q_To_T_BondMap(std::vector<int>& map) const
 
 // What entering a fragment changes, so that leaving it puts everything back.
 struct ABASI::FragmentSave {
-    int m_queryIndex;
-    int m_curFragment;
-    int m_curFragmentNumber;
     int m_fragStartPos, m_fragStartStep, m_fragEndPos, m_fragEndStep;
     vrSet m_asFragQ, m_bsFragQ, m_asUsedT, m_bsUsedT, m_asPieceT;
     std::vector<int> m_targetToQuery;
     EnhancedStereoData m_enhancedStereo;
 
-    FragmentSave(int index, const AbasQuery& q, const EnhancedStereoData& enhanced)
-        : m_queryIndex(index)
-        , m_curFragment(q.m_curFragment)
-        , m_curFragmentNumber(q.m_curFragmentNumber)
-        , m_fragStartPos(q.m_fragStartPos)
+    FragmentSave(const AbasQuery& q, const EnhancedStereoData& enhanced)
+        : m_fragStartPos(q.m_fragStartPos)
         , m_fragStartStep(q.m_fragStartStep)
         , m_fragEndPos(q.m_fragEndPos)
         , m_fragEndStep(q.m_fragEndStep)
@@ -260,8 +254,6 @@ struct ABASI::FragmentSave {
     }
     void Restore(AbasQuery& q, EnhancedStereoData& enhanced) const
     {
-        q.m_curFragment = m_curFragment;
-        q.m_curFragmentNumber = m_curFragmentNumber;
         q.m_fragStartPos = m_fragStartPos;
         q.m_fragStartStep = m_fragStartStep;
         q.m_fragEndPos = m_fragEndPos;
@@ -304,28 +296,31 @@ bool ABASI::AdvanceToNextFragment()
 {
     const int savedIndex = m_curQueryIndex;
     AbasQuery* const savedQuery = m_curQuery;
-    const FragmentSave saved(savedIndex, *m_curQuery, m_enhancedStereo);
-    // Per-target stoichiometry may be consumed below; it is restored by the verification.
-
-    bool result;
+    const int savedFragment = savedQuery->m_curFragment;
+    const int savedNumber = savedQuery->m_curFragmentNumber;
+    auto putBack = [&] {
+        if (m_curQuery != savedQuery) {
+            m_curQuery->m_curFragment = -1;
+            m_curQueryIndex = savedIndex;
+            m_curQuery = savedQuery;
+        }
+        savedQuery->m_curFragment = savedFragment;
+        savedQuery->m_curFragmentNumber = savedNumber;
+    };
     if (!IncrementFragment()) {
-        // Put the ordinals back before the whole hit is judged.
-        result = VerifyAndFinalizeEntireHit();
-    } else {
-        m_enhancedStereo.Clear();
-        m_curQuery->SetUpNewFragmentState(m_independentFragments, m_targetStoichiometry, m_targetFragOfAtom,
-                                          &m_targetFragAtoms);
-        result = StartIntoFragment();
+        putBack();
+        return VerifyAndFinalizeEntireHit();
     }
-    if (result)
-        return true;
 
-    if (m_curQuery != savedQuery) {
-        m_curQuery->m_curFragment = -1;
-        m_curQueryIndex = savedIndex;
-        m_curQuery = savedQuery;
-    }
-    saved.Restore(*m_curQuery, m_enhancedStereo);
+    // What entering the fragment changes, put back when the search backs out of it.
+    const FragmentSave saved(*savedQuery, m_enhancedStereo);
+    m_enhancedStereo.Clear();
+    m_curQuery->SetUpNewFragmentState(m_independentFragments, m_targetStoichiometry, m_targetFragOfAtom,
+                                      &m_targetFragAtoms);
+    if (StartIntoFragment())
+        return true;
+    putBack();
+    saved.Restore(*savedQuery, m_enhancedStereo);
     return false;
 }
 
@@ -443,7 +438,7 @@ bool ABASI::ssMapFragment()
         if (m_stop)
             return false;
         if (mayPare)
-            pared = PareTargetAtoms(q, queryAtom, m_savedPath);
+            PareTargetAtoms(q, queryAtom, m_savedPath, pared);
     }
 
     // Last alternative: an implicit hydrogen of the parent's target atom.
@@ -593,35 +588,39 @@ bool ABASI::VerifyAndFinalizeEntireHit()
     return false;
 }
 
-vrSet ABASI::PareTargetAtoms(const AbasQuery& q, int queryAtom, const std::vector<int>& pathTargets) const
+void ABASI::PareTargetAtoms(const AbasQuery& q, int queryAtom, const std::vector<int>& pathTargets, vrSet& out) const
 {
     const vrMolOrMstSource& t = *m_target->m_source;
-    vrSet out(t.m_numAtoms);
-    if (q.HasDifferingConstraintsOrQueryAtom(queryAtom))
-        return out;
+    out.EmptyAndResize(t.m_numAtoms);
+    // Whether the query atom may be pruned at all depends on the query alone: worked out once.
+    if (q.m_pareable.size() != static_cast<size_t>(q.m_numAtoms))
+        q.m_pareable.assign(static_cast<size_t>(q.m_numAtoms), -1);
+    signed char& pareable = q.m_pareable[static_cast<size_t>(queryAtom)];
     const vrSymmetry* symmetry = q.GetSymmetry();
-    if (!symmetry || !symmetry->AllEquivalentAtoms().IsMem(queryAtom))
-        return out;
-    if (q.m_fragEndPos - q.m_fragStartPos < 2)
-        return out;
-    const vrSet& fragAtoms = q.m_asFragQ;
-    if ((symmetry->AtomsEquivalentTo(queryAtom) & fragAtoms).Count() == (symmetry->ReducedAtoms() & fragAtoms).Count())
-        return out;
-    const int orbit = symmetry->AtomsOrbitNumber(queryAtom);
-    bool queryHasStereo = false;
-    for (int a = 0; a < q.m_numAtoms && !queryHasStereo; ++a) {
-        const vrStereoCode code = q.GetAtomsStereo_ST(a);
-        queryHasStereo = code == vrStereoCodes::P1 || code == vrStereoCodes::P2;
+    if (pareable < 0) {
+        bool ok = symmetry && !q.HasDifferingConstraintsOrQueryAtom(queryAtom) &&
+            symmetry->AllEquivalentAtoms().IsMem(queryAtom) && q.m_fragEndPos - q.m_fragStartPos >= 2;
+        if (ok) {
+            const vrSet& fragAtoms = q.m_asFragQ;
+            ok = (symmetry->AtomsEquivalentTo(queryAtom) & fragAtoms).Count() !=
+                (symmetry->ReducedAtoms() & fragAtoms).Count();
+        }
+        for (int a = 0; a < q.m_numAtoms && ok; ++a) {
+            const vrStereoCode code = q.GetAtomsStereo_ST(a);
+            ok = code != vrStereoCodes::P1 && code != vrStereoCodes::P2;
+        }
+        pareable = ok ? 1 : 0;
     }
-    if (queryHasStereo)
-        return out;
+    if (!pareable)
+        return;
+    const int orbit = symmetry->AtomsOrbitNumber(queryAtom);
     const int end = std::min(q.m_fragEndPos, static_cast<int>(pathTargets.size()));
     for (int i = q.m_fragStartPos + 1; i < end; ++i) {
         if (q.IsPositionRingClosure(i))
             continue;
         const int qi = q.m_pathQueryAtoms[static_cast<size_t>(i)];
         const int c = pathTargets[static_cast<size_t>(i)];
-        if (symmetry->AtomsOrbitNumber(qi) != orbit || c < 0)
+        if (c < 0 || symmetry->AtomsOrbitNumber(qi) != orbit)
             continue;
         const bool targetInRing = t.AIsInRing(c);
         if (q.AIsInRing(qi) != targetInRing)
@@ -636,7 +635,6 @@ vrSet ABASI::PareTargetAtoms(const AbasQuery& q, int queryAtom, const std::vecto
         }
         out.SetMem(c);
     }
-    return out;
 }
 
 bool AbasQuery::HasDifferingConstraintsOrQueryAtom(int queryAtom) const

@@ -224,6 +224,24 @@ bool AbasQuery::AtomMatch(int q, int a) const
             qv = FindNeutralValence(queryType, qv, qc);
             tv = FindNeutralValence(targetType, tv + RadicalValences(tr), tc);
         }
+        if (m_tautomeric && exact && qv != tv) {
+            // Charges that move inside a tautomeric region do not count against the valence
+            // (without exactness both values are neutral equivalents already).
+            if (tc != 0 && IsRealCharge(tc)) {
+                for (const vrTautomericRegion& r : t.GetTautomericRegions())
+                    if (r.m_asFocal.IsMem(a)) {
+                        tv = FindNeutralValence(targetType, tv, tc);
+                        break;
+                    }
+            }
+            if (qv != tv && qc != 0 && IsRealCharge(qc)) {
+                for (const vrTautomericRegion& r : GetTautomericRegions())
+                    if (r.m_asFocalCharge.IsMem(q)) {
+                        qv = FindNeutralValence(queryType, qv, qc);
+                        break;
+                    }
+            }
+        }
         if (exact ? qv != tv : tv < qv)
             return false;
     }

@@ -398,6 +398,31 @@ TEST_F(ABASTest, TetrahedralStereoUnderTheLogics)
     }
 }
 
+TEST_F(ABASTest, DoubleBondStereoUnderTheLogics)
+{
+    auto query = Smiles("C/C=C/CO");
+    auto trans = Smiles("OC/C=C/C");
+    auto cis = Smiles("OC/C=C\\C");
+    auto open = Smiles("OCC=CC");
+    struct Case {
+        vrTetDbLogic::NormalMode mode;
+        bool trans, cis, open;
+    };
+    const Case cases[] = {
+        {vrTetDbLogic::kSame, true, false, false},
+        {vrTetDbLogic::kEither, true, true, false},
+        {vrTetDbLogic::kAny, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(vrTetDbLogic::ModeName(c.mode));
+        vrSearchOptions options(false);
+        options.m_dbLogic.m_code = vrTetDbLogic::m_codeDefault[c.mode];
+        EXPECT_EQ(c.trans, Screen(*query, *trans, options));
+        EXPECT_EQ(c.cis, Screen(*query, *cis, options));
+        EXPECT_EQ(c.open, Screen(*query, *open, options));
+    }
+}
+
 TEST_F(ABASTest, CentresOfOneRelativeGroupRelateAlike)
 {
     // Both centres in one "or" group on each side: the target may be the drawn configuration or
@@ -579,6 +604,20 @@ TEST_F(ABASTest, ThreeDimensionalConstraints)
     methane->GetConstraints()[0].SetIgnoreUnconnectedAtoms(false);
     methane->Modified();
     EXPECT_FALSE(Screen(*methane, *solvated));
+
+    // An atom a constraint measures must be a real target atom: an R that could otherwise be an
+    // implicit hydrogen then needs an atom of its own.
+    auto withR = Smiles("CO");
+    withR->ConvertToQueryAtom(0)->SetElement(vrGenericTypes::AnyAtomOrH);
+    EXPECT_TRUE(Screen(*withR, *Smiles("O")));
+    vrConstraint distance(vrConstraint::kDistancePointPoint);
+    distance.SetBasis(0, 0);
+    distance.SetBasis(1, 1);
+    distance.SetRange(0.0, 100.0);
+    withR->GetConstraints().push_back(distance);
+    withR->Modified();
+    EXPECT_FALSE(Screen(*withR, *Smiles("O")));
+    EXPECT_TRUE(Screen(*withR, *Smiles("CO")));
 }
 
 TEST_F(ABASTest, TautomerTolerance)

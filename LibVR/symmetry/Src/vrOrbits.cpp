@@ -772,6 +772,9 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
     const int before = m_orbits.NumOrbits();
     qkTimeout_Base* limit = m_mol.GetTimeout();
     bool touchedOnly = false;
+    // The clock is read before the first pass and then before every fourth: on small molecules
+    // reading it costs a fair share of a pass, and three passes more past the limit cost little.
+    unsigned passes = 0;
     for (;;) {
         if (PartitionFromSingletons(touchedOnly) && m_orbits.IsDiscrete())
             break;
@@ -779,10 +782,12 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
         bool done = false;
         for (;;) {
             bool keepGoing = true;
-            try {
-                keepGoing = !limit || limit->KeepGoing(false);
-            } catch (const qkTimer::Timeout&) {
-                keepGoing = false;
+            if (passes++ % 4 == 0) {
+                try {
+                    keepGoing = !limit || limit->KeepGoing(false);
+                } catch (const qkTimer::Timeout&) {
+                    keepGoing = false;
+                }
             }
             if (!keepGoing) {
                 m_timedOut = true;

@@ -68,7 +68,11 @@ void CwDocument::ModifiedWindow() { Retitle(); }
 
 void CwDocument::ModifiedRect(const qk::RectTemplate<long>& rect) { ZvServices::Shell()->ModifiedRect(*this, rect); }
 
-void CwDocument::DisposeOffscreen() { ZvServices::Platform()->DisposeOffscreen(*this); }
+void CwDocument::DisposeOffscreen()
+{
+    delete m_offscreenPort;
+    m_offscreenPort = nullptr;
+}
 
 void CwDocument::Retitle()
 {

@@ -19,6 +19,10 @@ public:
         const Page* main = document.GetMainPage();
         return main ? main->GetScale() : nullptr;
     }
+    qk::RectTemplate<double> PageRectInOwnCoords(const Page& page) override
+    {
+        return page.GetPageInternRectInOwnCoords();
+    }
     Document* PageDocument(const Page& page) override { return page.GetDocument(); }
     ZvSelection* PageLassoedOnly(const Page& page) override { return &page.LassoedOnly(); }
     ZvSelection* DocumentLassoedOnly(const Document& document) override { return document.LassoedOnly(); }

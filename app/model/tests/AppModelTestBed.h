@@ -299,7 +299,6 @@ public:
     void TickStatusBar(long steps) override { statusTicks += steps; }
     long GetNumEventsInQueue() override { return eventsWaiting; }
     void PlayAlertSound() override { ++beeps; }
-    void DisposeOffscreen(CwDocument&) override { ++offscreenDisposals; }
     // A tip window stands for itself by a token; the test sees what it showed and whether it is
     // still held.
     std::shared_ptr<CwPopupTip> CreatePopupTip(CwPortBase*&, const PixelRect& beside,
@@ -324,7 +323,6 @@ public:
     long statusTicks = 0;
     long eventsWaiting = 0;
     int beeps = 0;
-    int offscreenDisposals = 0;
     PixelRect portRect{0, 0, 600, 800};
 };
 

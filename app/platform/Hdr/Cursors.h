@@ -3,9 +3,14 @@
 // Main thread only.
 #pragma once
 
+#include "CwPortBase.h"
+
 #include "compatEvents.h"
 
 #include <cstdint>
+#include <optional>
+
+class Page;
 
 // Resets the cursor hook; the system's arrow is already the cursor here, so it does nothing.
 void Cursor_InitCursor();
@@ -19,8 +24,35 @@ inline constexpr std::int16_t kPointingHandCursor = 317;
 inline constexpr std::int16_t kResizeUpDownCursor = 322;
 inline constexpr std::int16_t kResizeLeftRightCursor = 323;
 
-// Makes the cursor of that kind current; nothing for a kind that names no cursor.
+// Kinds from 1000 on are element cursors: the symbol of the element (kind - 1000) of the active
+// periodic table.
+inline constexpr std::int16_t kFirstElementCursor = 1000;
+
+// A cursor of the strip image "Cursors.png" of the data tree (16 x 16 pictures side by side,
+// picture n at x = 16 n): the picture and the hot spot, y counted from the picture's top.
+struct StripCursor {
+    int picture = 0;
+    std::int16_t hotX = 0;
+    std::int16_t hotY = 0;
+};
+// The first row of the strip table with the kind; none for a kind that is not there.
+std::optional<StripCursor> FindStripCursor(std::int16_t kind);
+// The hot spot of a strip cursor in the picture's y-up space: x kept below the width, y = height
+// - hot y kept within the picture.
+compat::Point StripCursorImageHotSpot(std::int16_t hotX, std::int16_t hotY);
+// The same point as the cursor takes it, y from the top, kept within the picture.
+compat::Point StripCursorHotSpot(std::int16_t hotX, std::int16_t hotY);
+
+// Makes the cursor of that kind current: a system cursor, a cursor of the strip or an element
+// cursor; nothing for a kind that names no cursor, an element without symbol, or while the strip
+// cannot be loaded (the next call tries again).
 void SetEnumeratedCocoaCursor(std::int16_t kind);
+// With the control key held and the point (document units) on the page (its rectangle in its own
+// coordinates, left and top inclusive, right and bottom exclusive, within 1e-10), shows the
+// contextual-menu cursor and answers true.
+bool SetCursorIfPtInRect(const CwPortBase::DoublePoint& point, const Page& page);
+// The font id of the family "Courier"; 22 when it has none.
+short GetCourierFontFamily();
 // SetEnumeratedCocoaCursor unless the watch shows or an application-modal window of the dialog
 // layer runs.
 void Cursor_SetCursor(std::int16_t kind);

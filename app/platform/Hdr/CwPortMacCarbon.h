@@ -20,10 +20,20 @@
 #include "compatQuickDraw.h"
 #include "compatText.h"
 
+#include <cstdint>
 #include <memory>
 
 struct QDPicture;
 class TextAttributes;
+
+// What a wait for the mouse saw.
+enum MouseTrackingResult : std::uint16_t {
+    kMouseTrackingMouseDown = 1,
+    kMouseTrackingMouseUp = 2,
+    kMouseTrackingMouseDragged = 5,
+    kMouseTrackingTimedOut = 8,
+    kMouseTrackingMouseMoved = 9,
+};
 
 class CwPortMacCarbon : public CwPortBase {
 public:
@@ -208,6 +218,9 @@ public:
     void DrawPopupArrow(const LongRect& rect, int state);
 
     // ---- non-virtual ----
+    // Waits up to the time-out (seconds; negative: without limit) for the mouse to move, be pressed
+    // or released; the mouse point in port coordinates goes to `point`.
+    MouseTrackingResult TrackMouse(std::uint32_t options, double timeoutSeconds, LongPoint& point);
     // The pen size times the scale factor when the port has a non-zero scale factor.
     double GetInternPenSize() const;
     void SetThemeBrush(short brush) { m_themeBrush = brush; }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class CwPortBase;
+
 // The primary button is down now.
 bool Mouse_IsDown();
 // Whether the key is held now, by its character code: 11 option, 17 command, 18 control, 19 shift,
@@ -12,3 +14,6 @@ bool KB_TestKeyDown(std::int16_t key);
 bool IsCopying();
 // Return (13) or Enter (3).
 bool IsReturnKey(int c);
+// Lets the port (a drawing port over the platform) wait for the mouse, at most ticks / 60
+// seconds; the tracking result (MouseTrackingResult).
+std::uint16_t Mouse_TrackLocationWithTimeout(CwPortBase* port, std::uint32_t ticks);

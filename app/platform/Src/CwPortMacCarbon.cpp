@@ -5,11 +5,13 @@
 #include "CwScrollbar.h"
 #include "MenuUtilities.h"
 #include "PortGuards.h"
+#include "ZvFrontEndService.h"
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
 
 #include "compatColors.h"
 #include "compatControls.h"
+#include "compatEvents.h"
 #include "compatInput.h"
 
 #include <algorithm>
@@ -888,9 +890,49 @@ CwPortBase::LongPoint CwPortMacCarbon::GetMousePos()
         const compat::Rect content = window->Bounds(WindowRegion::Content);
         return LongPoint(mouse.x - content.left, mouse.y - content.top, 0);
     }
-    if (GetScale())
-        throw NotBuilt("CwPortMacCarbon::GetMousePos from the tracking statistics");
+    if (const DocScale* scale = GetScale()) {
+        auto& frontEnd = ZvServices::FrontEnd();
+        const double x = frontEnd->MouseSelectionTrackingStatistics_SGetValueForPath("tracking.cursorX").AsDouble();
+        const double y = frontEnd->MouseSelectionTrackingStatistics_SGetValueForPath("tracking.cursorY").AsDouble();
+        return LongPoint(scale->InternToCurXCoord(x), scale->InternToCurYCoord(y), 0);
+    }
     return LongPoint(0, 0, 0);
+}
+
+MouseTrackingResult CwPortMacCarbon::TrackMouse(std::uint32_t, double timeoutSeconds, LongPoint& point)
+{
+    static const std::vector<compat::EventTypeSpec> kMouseEvents{
+        {compat::kEventClassMouse, compat::kEventMouseDown},
+        {compat::kEventClassMouse, compat::kEventMouseUp},
+        {compat::kEventClassMouse, compat::kEventMouseMoved},
+        {compat::kEventClassMouse, compat::kEventMouseDragged},
+    };
+    compat::Event event;
+    const compat::OSStatus status = compat::ReceiveNextEvent(kMouseEvents, timeoutSeconds, true, event);
+    MouseTrackingResult result = kMouseTrackingMouseUp;
+    compat::Point global = GetGlobalMouse();
+    if (status == compat::noErr) {
+        global = event.mouseLocation;
+        switch (event.kind) {
+        case compat::kEventMouseDown:
+            result = kMouseTrackingMouseDown;
+            break;
+        case compat::kEventMouseUp:
+            result = kMouseTrackingMouseUp;
+            break;
+        case compat::kEventMouseDragged:
+            result = kMouseTrackingMouseDragged;
+            break;
+        default:
+            result = kMouseTrackingMouseMoved;
+            break;
+        }
+    } else if (status == compat::eventLoopTimedOutErr) {
+        result = kMouseTrackingTimedOut;
+    }
+    point = GlobalToCurPoint(ShortPoint(global.x, global.y, 0));
+    point.z = 0;
+    return result;
 }
 
 void CwPortMacCarbon::DrawControls()

@@ -1,5 +1,7 @@
 #include "InputPolling.h"
 
+#include "CwPortMacCarbon.h"
+
 #include "compatInput.h"
 
 bool Mouse_IsDown() { return (compat::GetCurrentButtonState() & 1u) != 0; }
@@ -41,3 +43,12 @@ bool KB_TestKeyDown(std::int16_t key)
 bool IsCopying() { return compat::GetKeys().test(compat::kKeyCodeOption); }
 
 bool IsReturnKey(int c) { return c == 13 || c == 3; }
+
+std::uint16_t Mouse_TrackLocationWithTimeout(CwPortBase* port, std::uint32_t ticks)
+{
+    auto* carbon = dynamic_cast<CwPortMacCarbon*>(port);
+    if (!carbon)
+        return kMouseTrackingMouseUp;
+    CwPortBase::LongPoint point;
+    return carbon->TrackMouse(0, ticks / 60.0, point);
+}

@@ -21,6 +21,7 @@ enum class ThemeCursor {
     ResizeUpDown,  // "ns-resize"
     ResizeLeftRight,  // "ew-resize"
     Watch,  // "wait"
+    ContextualMenu,  // "context-menu"
 };
 
 // The name of the cursor in the theme (the names above).
@@ -40,6 +41,7 @@ void ShowCursor();
 struct CursorState {
     std::string name = "default";  // the theme name, or "image"
     std::uint32_t animationStep = 0;
+    Point hotSpot{};  // of an image cursor, from its top left
     bool visible = true;
     std::uint64_t changes = 0;  // how often a cursor was set
 };

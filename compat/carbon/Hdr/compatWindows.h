@@ -15,8 +15,11 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace compat {
@@ -94,6 +97,32 @@ public:
     void* RefCon() const { return m_refCon; }
     void SetRefCon(void* refCon) { m_refCon = refCon; }
 
+    // Properties: bytes the program attaches under a creator and a tag.
+    void SetProperty(FourCharCode creator, FourCharCode tag, std::string bytes);
+    std::optional<std::string> GetProperty(FourCharCode creator, FourCharCode tag) const;
+    void RemoveProperty(FourCharCode creator, FourCharCode tag);
+
+    // The zoomed (standard) and unzoomed (user) places of the content, global coordinates; the
+    // user state is the content bounds until one is set, the standard state empty.
+    Rect StandardState() const { return m_standardState; }
+    void SetStandardState(const Rect& content) { m_standardState = content; }
+    Rect UserState() const { return m_userState.value_or(m_content); }
+    void SetUserState(const Rect& content) { m_userState = content; }
+
+    // The help tag: a text the system shows as a tooltip while the mouse rests over the hot
+    // rectangle (global coordinates). None by default.
+    struct HelpTag {
+        Rect hot;
+        std::string text;
+        friend bool operator==(const HelpTag&, const HelpTag&) = default;
+    };
+    const std::optional<HelpTag>& GetHelpTag() const { return m_helpTag; }
+    void SetHelpTag(std::optional<HelpTag> tag);
+
+    // The mark of unsaved changes.
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+
     EventTarget& Target() { return m_target; }
 
     // Invalid area, local coordinates (clipped to the content).
@@ -134,6 +163,11 @@ private:
     std::int16_t m_kind = 0;
     WindowModality m_modality = WindowModality::None;
     void* m_refCon = nullptr;
+    std::map<std::pair<FourCharCode, FourCharCode>, std::string> m_properties;
+    Rect m_standardState;
+    std::optional<Rect> m_userState;
+    bool m_modified = false;
+    std::optional<HelpTag> m_helpTag;
     EventTarget m_target;
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> m_surface;
     std::unique_ptr<cairo_region_t, RegionDeleter> m_invalid;
@@ -162,6 +196,8 @@ WindowRef FrontNonFloatingWindow();  // the front visible window outside the flo
 // previous one); both get their kEventWindowActivated / kEventWindowDeactivated.
 void SelectWindow(WindowRef window);
 WindowRef ActiveWindow();
+// Puts the window directly behind the other one, without activating either.
+void SendBehind(WindowRef window, WindowRef behind);
 // The visible window whose content holds the global point, front first.
 WindowRef FindWindowAt(Point global);
 
@@ -169,6 +205,8 @@ WindowRef FindWindowAt(Point global);
 struct Screen {
     Rect frame;
     Rect visibleFrame;
+    // Device pixels per unit of global coordinates.
+    double scale = 1.0;
 };
 // Every screen; the main one first. Its top left is the origin of global coordinates.
 std::vector<Screen> GetScreens();

@@ -41,6 +41,10 @@ public:
     virtual void Raise() = 0;
     // Shows the current cursor (detail::State().cursor).
     virtual void CursorChanged() = 0;
+    // The window's help tag changed (headless: it is only recorded on the window).
+    virtual void HelpTagChanged() { }
+    // Puts the window directly below the other one on the screen.
+    virtual void RestackBelow(NativeWindow& above) { (void)above; }
 };
 
 // A menu's items, as the menu functions keep them.

@@ -21,6 +21,8 @@ const char* ThemeCursorName(ThemeCursor cursor)
         return "ew-resize";
     case ThemeCursor::Watch:
         return "wait";
+    case ThemeCursor::ContextualMenu:
+        return "context-menu";
     }
     return "default";
 }
@@ -32,6 +34,7 @@ void SetNamed(const char* name, std::uint32_t step)
     auto& state = detail::State();
     state.cursor.name = name;
     state.cursor.animationStep = step;
+    state.cursor.hotSpot = {};
     ++state.cursor.changes;
     state.cursorImage.reset();
     detail::ApplyCursor();
@@ -58,6 +61,7 @@ void SetImageCursor(cairo_surface_t* image, Point hotSpot)
     auto& state = detail::State();
     state.cursorImage = std::move(copy);
     state.cursorHotSpot = hotSpot;
+    state.cursor.hotSpot = hotSpot;
     state.cursor.name = "image";
     state.cursor.animationStep = 0;
     ++state.cursor.changes;

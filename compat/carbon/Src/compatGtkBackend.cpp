@@ -330,6 +330,7 @@ public:
         g_signal_connect(m_top, "focus-in-event", G_CALLBACK(OnFocus), this);
         g_signal_connect(m_top, "focus-out-event", G_CALLBACK(OnFocus), this);
         g_signal_connect(m_area, "realize", G_CALLBACK(OnRealize), this);
+        g_signal_connect(m_area, "query-tooltip", G_CALLBACK(OnQueryTooltip), this);
         gtk_drag_dest_set(m_area, GtkDestDefaults(0), nullptr, 0, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE));
         g_signal_connect(m_area, "drag-motion", G_CALLBACK(OnDragMotion), this);
         g_signal_connect(m_area, "drag-leave", G_CALLBACK(OnDragLeave), this);
@@ -434,6 +435,16 @@ public:
         gdk_window_set_cursor(gdkWindow, cursor);
         g_object_unref(cursor);
     }
+
+    void RestackBelow(NativeWindow& above) override
+    {
+        GdkWindow* mine = gtk_widget_get_window(m_top);
+        GdkWindow* other = gtk_widget_get_window(static_cast<GtkNativeWindow&>(above).m_top);
+        if (mine && other)
+            gdk_window_restack(mine, other, FALSE);
+    }
+
+    void HelpTagChanged() override { gtk_widget_set_has_tooltip(m_area, m_window.GetHelpTag().has_value()); }
 
     Window& CompatWindow() const { return m_window; }
 
@@ -603,6 +614,24 @@ private:
     }
 
     static void OnRealize(GtkWidget*, gpointer data) { static_cast<GtkNativeWindow*>(data)->CursorChanged(); }
+
+    // The help tag shows only over its hot rectangle.
+    static gboolean OnQueryTooltip(GtkWidget*, gint x, gint y, gboolean keyboard, GtkTooltip* tooltip, gpointer data)
+    {
+        const Window& window = static_cast<GtkNativeWindow*>(data)->m_window;
+        const auto& tag = window.GetHelpTag();
+        if (!tag || keyboard)
+            return FALSE;
+        const Rect content = window.Bounds(WindowRegion::Content);
+        const Rect hot{Clamp16(tag->hot.top - content.top), Clamp16(tag->hot.left - content.left),
+                       Clamp16(tag->hot.bottom - content.top), Clamp16(tag->hot.right - content.left)};
+        if (!hot.Contains(Point{Clamp16(x), Clamp16(y)}))
+            return FALSE;
+        gtk_tooltip_set_text(tooltip, tag->text.c_str());
+        const GdkRectangle area{hot.left, hot.top, hot.Width(), hot.Height()};
+        gtk_tooltip_set_tip_area(tooltip, &area);
+        return TRUE;
+    }
 
     // The global point of a position in the drawing area.
     Point GlobalPoint(gint x, gint y) const
@@ -804,7 +833,8 @@ public:
             GdkRectangle workArea;
             gdk_monitor_get_geometry(monitor, &geometry);
             gdk_monitor_get_workarea(monitor, &workArea);
-            const Screen screen{ToGlobal(geometry), ToGlobal(workArea)};
+            const Screen screen{ToGlobal(geometry), ToGlobal(workArea),
+                                static_cast<double>(gdk_monitor_get_scale_factor(monitor))};
             if (monitor == primary || (!primary && i == 0))
                 screens.insert(screens.begin(), screen);
             else

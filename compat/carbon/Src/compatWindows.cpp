@@ -121,6 +121,30 @@ void Window::SetTitle(std::string titleUtf8)
         m_native->SetTitle(m_title);
 }
 
+void Window::SetProperty(FourCharCode creator, FourCharCode tag, std::string bytes)
+{
+    m_properties[{creator, tag}] = std::move(bytes);
+}
+
+std::optional<std::string> Window::GetProperty(FourCharCode creator, FourCharCode tag) const
+{
+    const auto found = m_properties.find({creator, tag});
+    if (found == m_properties.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void Window::RemoveProperty(FourCharCode creator, FourCharCode tag) { m_properties.erase({creator, tag}); }
+
+void Window::SetHelpTag(std::optional<HelpTag> tag)
+{
+    if (tag == m_helpTag)
+        return;
+    m_helpTag = std::move(tag);
+    if (m_native)
+        m_native->HelpTagChanged();
+}
+
 void Window::ChangeAttributes(std::uint32_t set, std::uint32_t clear)
 {
     m_attributes = (m_attributes | set) & ~clear;
@@ -227,6 +251,20 @@ public:
             return;
         std::rotate(windows.begin(), it, it + 1);
     }
+
+    static void PutBehind(WindowRef window, WindowRef behind)
+    {
+        auto& windows = detail::State().windows;
+        const auto find = [&](WindowRef w) {
+            return std::find_if(windows.begin(), windows.end(), [&](const auto& p) { return p.get() == w; });
+        };
+        const auto it = find(window);
+        if (it == windows.end() || find(behind) == windows.end())
+            return;
+        std::shared_ptr<Window> moved = *it;
+        windows.erase(it);
+        windows.insert(find(behind) + 1, std::move(moved));
+    }
 };
 
 WindowRef CreateNewWindow(WindowClass windowClass, std::uint32_t attributes, const Rect& content)
@@ -274,6 +312,15 @@ void SelectWindow(WindowRef window)
     if (window->Native())
         window->Native()->Raise();
     detail::SetActiveWindow(window);
+}
+
+void SendBehind(WindowRef window, WindowRef behind)
+{
+    if (window == behind || !detail::FindShared(window) || !detail::FindShared(behind))
+        return;
+    WindowRegistry::PutBehind(window, behind);
+    if (window->Native() && behind->Native())
+        window->Native()->RestackBelow(*behind->Native());
 }
 
 WindowRef ActiveWindow() { return detail::State().active; }

@@ -291,10 +291,32 @@ bool PlausiblePDF(std::string_view b)
         return false;
     for (std::size_t at = b.find("xref"); at != std::string_view::npos; at = b.find("xref", at + 1)) {
         std::size_t p = at + 4;
-        if (!NumberAfter(b, p))
+        const auto first = NumberAfter(b, p);
+        if (!first)
             continue;  // "startxref" and the like
         const auto count = NumberAfter(b, p);
-        if (count && *count * 20 > size)
+        if (*first > size || (count && *count * 20 > size))
+            return false;
+    }
+    // Rebuilding a broken table sizes it by the object numbers of the "N G obj" headers it finds.
+    for (std::size_t at = b.find("obj"); at != std::string_view::npos; at = b.find("obj", at + 3)) {
+        std::size_t p = at;
+        while (p > 0 && PdfSpace(b[p - 1]))
+            --p;
+        while (p > 0 && b[p - 1] >= '0' && b[p - 1] <= '9')
+            --p;  // the generation
+        const std::size_t generationStart = p;
+        while (p > 0 && PdfSpace(b[p - 1]))
+            --p;
+        if (p == generationStart)
+            continue;
+        std::size_t digits = p;
+        while (digits > 0 && b[digits - 1] >= '0' && b[digits - 1] <= '9')
+            --digits;
+        if (digits == p)
+            continue;
+        const auto number = NumberAfter(b, digits);
+        if (number && *number > size)
             return false;
     }
     return true;

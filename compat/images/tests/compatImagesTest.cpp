@@ -196,6 +196,7 @@ TEST(CompatImages, PdfPagesMeasureAndDrawUprightInAYUpSpace)
     // Counts no file of that length can hold are refused before parsing (the reader would size
     // its tables by them).
     for (const std::string& bad : {std::string(), std::string("%PDF-1.4\n%%EOF\n"), pdf.substr(0, 40),
-                                   pdf + "xref\n0 5444444\n", pdf + "<< /Size 99999999 >>", pdf.substr(8)})
+                                   pdf + "xref\n0 5444444\n", pdf + "<< /Size 99999999 >>", pdf.substr(8),
+                                   pdf + "1000000003 0 obj\n<< >>\nendobj\n", pdf + "xref\n999999999 1\n"})
         EXPECT_EQ(CGPDFDocumentCreateWithData(bad), nullptr);
 }

@@ -2,9 +2,11 @@
 // Native front end: toolbars, menus, palettes, the document view and the dialog controllers.
 // Without palettes the info palette holds no tracking statistics.
 
+#include "ZVVariant.h"
 #include "ZvServices.h"
 
 #include <memory>
+#include <string>
 
 class GUIVisitor;
 namespace ToolbarContext {
@@ -21,6 +23,12 @@ public:
 
     // MouseSelectionTrackingStatistics::SIsHeld: the info palette holds its statistics.
     virtual bool MouseSelectionTrackingStatistics_SIsHeld() { return false; }
+    // MouseSelectionTrackingStatistics::SGetValueForPath: the current value of the mouse-tracking
+    // statistics for a path such as "tracking.cursorX".
+    virtual ZVVariant MouseSelectionTrackingStatistics_SGetValueForPath(const std::string&)
+    {
+        throw MissingService(kName, "MouseSelectionTrackingStatistics::SGetValueForPath");
+    }
     // CarbonMenuWrapper over the menu for the description, accelerators not shown: Build with
     // the visitor, then Accept down to every level. The answer keeps the wrapper (and with it
     // the menu) alive.

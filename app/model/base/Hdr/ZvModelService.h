@@ -5,6 +5,8 @@
 
 #include "ZvServices.h"
 
+#include "qkRectTemplate.h"
+
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,11 @@ public:
     virtual CwPortBase* DocumentPort(const Document&) { throw MissingService(kName, "Document::GetPort"); }
     // The scale of the document's main page (null without a main page or scale).
     virtual DocScale* MainPageScale(const Document&) { throw MissingService(kName, "Document::GetMainPage"); }
+    // The page's rectangle from (0, 0) in its own coordinates (document units).
+    virtual qk::RectTemplate<double> PageRectInOwnCoords(const Page&)
+    {
+        throw MissingService(kName, "Page::GetPageInternRectInOwnCoords");
+    }
 
     // ---- what commands and their enabling ask ----
 

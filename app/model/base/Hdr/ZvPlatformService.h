@@ -55,8 +55,6 @@ public:
     virtual void TickStatusBar(long) { throw MissingService(kName, "TickStatusBar"); }
     // GetNumEventsInQueue(GetMainEventQueue()): the events waiting in the main event queue.
     virtual long GetNumEventsInQueue() { throw MissingService(kName, "GetNumEventsInQueue"); }
-    // CwDocument::DisposeOffscreen: disposes of the document's offscreen port.
-    virtual void DisposeOffscreen(CwDocument&) { throw MissingService(kName, "CwDocument::DisposeOffscreen"); }
     // CwPopupTip::SCreate: a tip window showing the lines beside the pixel rectangle of the port;
     // it reuses the window given, when one is. Releasing the last holder closes it.
     virtual std::shared_ptr<CwPopupTip> CreatePopupTip(CwPortBase*&, const qk::RectTemplate<long>&,
