@@ -23,4 +23,6 @@ public:
     virtual void DrawMarker(const ObjectHighlighterBase& highlighter) const = 0;
     virtual void DrawHitBoxes(const ObjectHighlighterBase& highlighter) const = 0;
     virtual void InvalidateHitBoxes() = 0;
+    // Detaches the atom from the node (nothing when it is not attached).
+    virtual void RemoveOneAttachment(ZVAtom* atom) = 0;
 };

@@ -30,6 +30,7 @@ struct LabelBondEntry {
     int begin = -1;
     int end = -1;
     int order = 1;
+    int type = 1;  // the drawn bond type (4, 5, 7, 8: wedges)
 };
 
 class LabelParser {
@@ -38,6 +39,8 @@ public:
     // The structure the label was parsed to.
     virtual const std::vector<LabelAtomEntry>& GetAtomTable() const = 0;
     virtual const std::vector<LabelBondEntry>& GetBondTable() const = 0;
+    // The same table for changing the bond types in place (inverting the chirality).
+    virtual std::vector<LabelBondEntry>& BondTableForEdit() = 0;
     // What the label is (1: one element).
     virtual int Classify() const = 0;
     // How the parse went: 1 parsed cleanly; 0 and 15 for structures that were not parsed from
@@ -66,6 +69,11 @@ public:
 class LabelParserContracted : public LabelParser {
 public:
     virtual const ZVObjectSet<ZVObject*>& GetObjects() const = 0;
+    // Replaces the hidden objects (owned when owned is true).
+    virtual void SetObjects(const ZVObjectSet<ZVObject*>& objects, bool owned) = 0;
+    // The hidden atoms that leave the label as termini when it bonds.
+    virtual const std::vector<ZVAtom*>& GetLeavingGroups() const = 0;
+    bool HasLeavingGroups() const { return !GetLeavingGroups().empty(); }
     // The hidden atoms that may take outside bonds, in order.
     virtual const std::vector<ZVAtom*>& GetAttachmentPoints() const = 0;
     // Hidden atom to the outside bond attached to it, in the hidden atoms' drawing order.

@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+class AtomBondTable;
 class CMultiCenterNode;
 class LabelParserDerived;
 class ZVChemicalProperty;
@@ -132,8 +134,10 @@ public:
     virtual void SetAtomNum(const std::string& text);
     virtual const std::string& GetResidueID() const { return m_residueID; }
     virtual void SetResidueID(const std::string& text);
-    // Turns the stereo bonds that start at the atom the other way, recording the step.
-    virtual void InvertChirality();
+    // Mirrors the structure inside the label: the hashed and solid wedges of the parser's bond
+    // table and of a contracted label's hidden bonds swap, hollow wedges become solid ones. The
+    // atom's own bonds stay as drawn. Records the step; true when some bond changed.
+    virtual bool InvertChirality();
 
     // Changes the type (116 to 125 ask for a connection point of kind 1 to 10), with undo.
     void SetType(std::int32_t type, std::int32_t connection);
@@ -189,6 +193,29 @@ public:
     std::int32_t GetBestLabelPosition() const;
     // Where the label is anchored: beside the atom towards the middle of a lone double bond.
     Point GetLabelPoint() const;
+    // Sets the label from a nickname or other text and shows the alias instead when it differs;
+    // a "D-" prefix asks for the mirror image of the nickname's structure.
+    void SetAlias(std::string text, std::string alias, bool display);
+
+    // ---- contracted labels (ZVAtomContracted.cpp) ----
+
+    // Hidden atom of the label to the outside bond that leaves the label there.
+    using ECMap = std::vector<std::pair<ZVAtom*, ZVBond*>>;
+    // Folds the page's objects from the z-position to the end into the label's hidden
+    // structure.
+    void IntegrateIntoContractedLabel(Page& page, std::size_t firstIndex, const AtomBondTable* table);
+    // Matches the attachment points with the atom's bonds: a residue's nitrogen and carbonyl
+    // (a nucleotide's phosphate and oxygen) take the bonds to its neighbours, the others the
+    // remaining bonds in order.
+    ECMap ConstructEcMap(const std::vector<ZVAtom*>& points) const;
+    // Maps the point to the bond (kept in drawing order), takes the bond out of the unassigned
+    // ones and clears it.
+    static void AddExternalConnection(ECMap& map, ZVAtom* point, ZVBond*& bond, std::vector<ZVBond*>& unassigned);
+    // A wedge among the label's parsed bonds, its hidden bonds or the atom's own bonds.
+    bool HasStereoBonds() const;
+    // After an outside bond of a residue went: its unconnected attachment points become "OH" on
+    // carbonyl carbons or leave the hidden structure.
+    void AdjustAttachmentsInLabel();
 
     // ---- label hydrogens and settings (ZVAtomLabelHydrogens.cpp, ZVAtomSettings.cpp) ----
 

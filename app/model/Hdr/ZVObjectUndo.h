@@ -92,6 +92,16 @@ private:
     ZVBond* m_bond;  // the object when it is a bond
 };
 
+// A page object folded into a label's hidden structure: puts it back on its page.
+class UndoRemoveObj : public UndoCommand {
+public:
+    explicit UndoRemoveObj(ZVObject* object);
+    void Perform() override;
+
+private:
+    ZVObject* m_object;
+};
+
 // One drawing setting: puts back the value the object showed (its own, or the document's).
 // Label 278 for the residue-id display, 225 for any other setting.
 class UndoSetDrawSetting : public UndoCommand {

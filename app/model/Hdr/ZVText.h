@@ -52,4 +52,8 @@ public:
     virtual void SetWrapWidth(double width) = 0;
     // 0 variable, 1 automatic, else document units.
     virtual void SetLineHeight(long height) = 0;
+    // Whether the caption editor may edit the label.
+    virtual void SetEditable(bool editable) = 0;
+    // The flag that the caption editor clears while it edits the text.
+    virtual void SetDisplayFlag(bool display) = 0;
 };

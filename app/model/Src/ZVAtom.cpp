@@ -251,14 +251,6 @@ void ZVAtom::SetResidueID(const std::string& text)
         SetDrawSetting(kZVXProp_ShowResidueID, ZVVariant(false));
 }
 
-void ZVAtom::InvertChirality()
-{
-    UndoByObject(std::make_unique<UndoInvertChirality>(this));
-    for (ZVBond* bond : GetBonds())
-        if (bond->GetAtom1() == this && bond->GetOrder() == 1)
-            bond->SetTypeAndOrder(ReverseStereoBond(bond->GetType()), 1, false);
-}
-
 bool ZVAtom::ValidSetting(ZVXDatumID id) const
 {
     switch (static_cast<int>(id)) {

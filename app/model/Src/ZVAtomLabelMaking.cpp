@@ -11,7 +11,9 @@
 #include "ZVObjectUndo.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
+#include "ZvDocumentIOService.h"
 #include "ZvPlatformService.h"
+#include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvTextObjectService.h"
@@ -260,4 +262,45 @@ ZVObject::Point ZVAtom::GetLabelPoint() const
         w = -w;
     return Point(m_position.x + (m_position.y - c.y) * w / d, m_position.y - (m_position.x - c.x) * w / d,
                  m_position.z);
+}
+
+void ZVAtom::SetAlias(std::string text, std::string alias, bool display)
+{
+    Page* page = GetPage();
+    const std::size_t firstRead = page != nullptr ? page->GetObjects().size() : 0;
+    const bool mirrored = text.starts_with("D-");
+    if (mirrored)
+        text.erase(0, 2);
+    if (m_label == nullptr)
+        MakeLabel(nullptr);
+    m_label->ClearParser();
+    m_label->SetText(text, false);
+    const ZVXDocument* content = nullptr;
+    const AtomBondTable* table = nullptr;
+    const bool nickname = ZvServices::TextObjects()->GetNickname(text, &content, &table);
+    if (nickname && content != nullptr && page != nullptr) {
+        ZvServices::DocumentIO()->ReadZVX(*page, *content, 1, 4, nullptr, Point(0, 0, 0));
+        IntegrateIntoContractedLabel(*page, firstRead, table);
+    } else {
+        RegenerateDerivedParser();
+    }
+    if (mirrored) {
+        if (HasStereoBonds())
+            InvertChirality();
+        else if (alias.starts_with("D-"))
+            alias.erase(0, 2);
+    }
+    if (!alias.empty() && alias != text) {
+        m_label->SetDisplayFlag(display);
+        m_label->SetJust(static_cast<char>(kAtomLabelAuto));
+        m_label->SetText(alias, true);
+    }
+    CheckBondAttachments(static_cast<int>(text.size()));
+    if (nickname)
+        ZvServices::TextObjects()->SetStylesForAminoAcids(*m_label);
+    m_label->SetEditable(IsResidue() && m_label->GetText().size() == 1
+                             ? false
+                             : ZvServices::Preferences()->GetPrefBool("enableSequenceEdit"));
+    Invalidate();
+    Validate();
 }

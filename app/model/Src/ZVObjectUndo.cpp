@@ -1,6 +1,7 @@
 #include "ZVObjectUndo.h"
 
 #include "Document.h"
+#include "Page.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
@@ -74,6 +75,27 @@ void UndoCreateObject::Perform()
         throw NotBuilt("UndoCreateObject::Perform of a bond (InvertChainAngle)");
     m_object->Delete();
     m_object = nullptr;
+}
+
+UndoRemoveObj::UndoRemoveObj(ZVObject* object)
+    : UndoCommand(DocumentOf(object), kUndoLabelCreateObject)
+    , m_object(object)
+{
+}
+
+void UndoRemoveObj::Perform()
+{
+    Page* page = m_object->GetPage();
+    if (page == nullptr || page->GetObjects().count(m_object) != 0)
+        return;
+    if (auto* atom = dynamic_cast<ZVAtom*>(m_object))
+        page->InsertObject(atom);
+    else if (auto* bond = dynamic_cast<ZVBond*>(m_object))
+        page->InsertObject(bond);
+    else if (auto* text = dynamic_cast<ZVText*>(m_object))
+        page->InsertObject(text);
+    else
+        page->InsertObjectCommon(m_object);
 }
 
 UndoSetDrawSetting::UndoSetDrawSetting(ZVObject* object, ZVXDatumID id)

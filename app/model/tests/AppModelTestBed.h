@@ -71,7 +71,11 @@
 #include "ZvToolService.h"
 #include "ZvViewService.h"
 
+#include "ZVXBond.h"
+#include "ZVXDocument.h"
 #include "ZVXDrawingSettings.h"
+#include "ZVXNode.h"
+#include "ffZvt.h"
 
 #include <algorithm>
 #include <array>
@@ -568,9 +572,41 @@ public:
     std::map<const ZVText*, Raster> rasters;
 };
 
-// Records the objects whose common part would be written.
+// Records the objects whose common part would be written; reads the atoms and bonds of an
+// exchange document onto a page through the page's factories (external connection points keep
+// their kind, elements other than carbon get their symbol as label).
 class TestDocumentIO : public ZvDocumentIOService {
 public:
+    void ReadZVX(Page& page, const ZVXDocument& document, int readType, int pastePreference,
+                 std::map<std::int32_t, ZVObject*>*, const qk::PointTemplate3D<double>&) override
+    {
+        reads.push_back({readType, pastePreference});
+        std::map<std::int32_t, ZVAtom*> atoms;
+        ZvxGetChildrenIgnoringGroups nodes(&document, ZVXNode::kTag);
+        while (auto* node = static_cast<const ZVXNode*>(nodes.NextChild())) {
+            const auto& p = node->position2D.value;
+            ZVAtom* atom = page.MakeZVAtom({p.x * 20.0 / 65536, p.y * 20.0 / 65536, 0}, nullptr, -1);
+            if (node->NodeType == kZVXNodeType_ExternalConnectionPoint) {
+                atom->StoreAtomType(kAtomExternalConnection);
+                atom->StoreExternalConnectionType(node->ExternalConnectionType);
+            } else if (node->Element != 6) {
+                atom->SetLabel(symbols.count(node->Element) != 0 ? symbols.at(node->Element) : "?");
+            }
+            atoms[node->GetID()] = atom;
+        }
+        ZvxGetChildrenIgnoringGroups bonds(&document, ZVXBond::kTag);
+        while (auto* bond = static_cast<const ZVXBond*>(bonds.NextChild())) {
+            short order = 1;
+            short style = 1;
+            ZVXToZvtBondType(bond->Order, bond->Display, bond->Display2, bond->DoublePosition, order, style);
+            page.MakeZVBond(atoms.at(bond->B), atoms.at(bond->E), static_cast<std::int8_t>(order),
+                            static_cast<std::int8_t>(style), -1, -1, -1);
+        }
+    }
+    // The labels of the elements read (the page's atoms carry no element of their own).
+    std::map<int, std::string> symbols = {{7, "N"}, {8, "O"}, {16, "S"}};
+    std::vector<std::pair<int, int>> reads;
+
     void WriteZVObjectToZVX(const ZVObject& object, ZVXGraphicObject&, const ZvSelection&, std::int32_t&) override
     {
         written.push_back(&object);
@@ -595,7 +631,9 @@ public:
         const auto found = mapped.find(&atom);
         return found == mapped.end() ? std::vector<ZVAtom*>() : found->second;
     }
+    void DeleteMapping(ZVAtom& atom) override { unmapped.push_back(&atom); }
     int disposals = 0;
+    std::vector<const ZVAtom*> unmapped;
     std::map<const ZVAtom*, qk::RectTemplate<double>> mapNumberRects;
     std::map<const ZVAtom*, std::vector<ZVAtom*>> mapped;
 };
@@ -1122,6 +1160,23 @@ public:
     }
     void SetWrapWidth(double value) override { wrapWidth = value; }
     void SetLineHeight(long value) override { lineHeight = value; }
+    void SetEditable(bool value) override { editable = value; }
+    // A live atom's label, as its deletion does, leaves the atom plain; the double frees itself
+    // at once (the real label's undo step keeps it).
+    void Delete() override
+    {
+        if constexpr (std::is_base_of_v<ZVText, Base>) {
+            auto* atom = dynamic_cast<ZVAtom*>(labelAtom);
+            if (atom != nullptr && atom->GetLabel() == this && !atom->IsDeleted()) {
+                atom->AdoptLabel(nullptr);
+                atom->StoreAtomType(kAtomPlain);
+                delete this;
+                return;
+            }
+        }
+        TestObjectOf<Base>::Delete();
+    }
+    void SetDisplayFlag(bool value) override { displayFlag = value; }
 
     std::string text;
     std::vector<CaptionStyleElement> styles;
@@ -1132,6 +1187,8 @@ public:
     int defaultsGiven = 0;
     double wrapWidth = -1;
     long lineHeight = -1;
+    int editable = -1;  // -1 until set
+    int displayFlag = -1;
     std::unique_ptr<LabelParser> parser;
     std::vector<std::array<int, 3>> lengthAdjustments;
     int parserClears = 0;
@@ -1187,6 +1244,7 @@ public:
     }
     const std::vector<LabelAtomEntry>& GetAtomTable() const override { return structure.atoms; }
     const std::vector<LabelBondEntry>& GetBondTable() const override { return structure.bonds; }
+    std::vector<LabelBondEntry>& BondTableForEdit() override { return structure.bonds; }
     int Classify() const override { return structure.classification; }
     int Result() const override { return structure.result; }
     const std::string& GetParsedText() const override { return parsedText; }
@@ -1209,9 +1267,34 @@ public:
 // and its map of outside bonds; it records how its hidden structure was moved.
 class TestContractedLabel : public LabelParserContracted {
 public:
+    TestContractedLabel() = default;
+    TestContractedLabel(const TestContractedLabel&) = delete;
+    TestContractedLabel& operator=(const TestContractedLabel&) = delete;
+    // Frees the hidden objects it owns, bonds first.
+    ~TestContractedLabel() override
+    {
+        if (!owned)
+            return;
+        std::vector<ZVObject*> bonds;
+        std::vector<ZVObject*> others;
+        for (ZVObject* object : objects)
+            (dynamic_cast<ZVBond*>(object) != nullptr ? bonds : others).push_back(object);
+        for (ZVObject* object : bonds)
+            delete object;
+        for (ZVObject* object : others)
+            delete object;
+    }
     const ZVObjectSet<ZVObject*>& GetObjects() const override { return objects; }
+    void SetObjects(const ZVObjectSet<ZVObject*>& set, bool own) override
+    {
+        objects = set;
+        owned = own;
+        ++objectResets;
+    }
+    const std::vector<ZVAtom*>& GetLeavingGroups() const override { return leaving; }
     const std::vector<LabelAtomEntry>& GetAtomTable() const override { return atoms; }
     const std::vector<LabelBondEntry>& GetBondTable() const override { return bonds; }
+    std::vector<LabelBondEntry>& BondTableForEdit() override { return bonds; }
     int Classify() const override { return 0; }
     int Result() const override { return result; }
     const std::vector<ZVAtom*>& GetAttachmentPoints() const override { return points; }
@@ -1222,8 +1305,12 @@ public:
     std::vector<LabelAtomEntry> atoms;
     std::vector<LabelBondEntry> bonds;
     std::vector<ZVAtom*> points;
+    std::vector<ZVAtom*> leaving;
     ECMap map;
     int result = 0;
+    bool owned = false;
+    int objectResets = 0;
+    const AtomBondTable* table = nullptr;
     std::vector<qk::MatrixTemplate3D<double>> transforms;
 };
 
@@ -1267,10 +1354,11 @@ public:
         UndoByObject(std::make_unique<UndoSetResidueID>(this));
         residueID = text;
     }
-    void InvertChirality() override
+    bool InvertChirality() override
     {
         UndoByObject(std::make_unique<UndoInvertChirality>(this));
         ++chiralityInversions;
+        return true;
     }
 
     std::vector<ZVBond*> bonds;
@@ -1709,6 +1797,11 @@ public:
     void DrawMarker(const ObjectHighlighterBase&) const override { log.push_back("marker"); }
     void DrawHitBoxes(const ObjectHighlighterBase&) const override { log.push_back("node hit boxes"); }
     void InvalidateHitBoxes() override { log.push_back("invalidate hit boxes"); }
+    void RemoveOneAttachment(ZVAtom* a) override
+    {
+        attached.erase(std::remove(attached.begin(), attached.end(), a), attached.end());
+        log.push_back("remove attachment");
+    }
     ZVAtom* atom;
     bool active = true;
     std::vector<ZVAtom*> attached;
@@ -2147,6 +2240,35 @@ public:
         const auto found = valences.find({element, charge});
         return found == valences.end() ? 1 : found->second;
     }
+    bool GetNickname(const std::string& text, const ZVXDocument** content, const AtomBondTable** table) override
+    {
+        const auto found = nicknames.find(text);
+        *content = found != nicknames.end() ? found->second.get() : nullptr;
+        *table = nullptr;
+        return found != nicknames.end();
+    }
+    LabelParserContracted* ContractLabelParser(ZVText& label, ZVAtom&, const ZVObjectSet<ZVObject*>& objects,
+                                               const AtomBondTable* table,
+                                               const LabelParserContracted::ECMap& map) override
+    {
+        auto* text = dynamic_cast<TestText*>(&label);
+        if (text == nullptr)
+            return nullptr;
+        auto parser = std::make_unique<TestContractedLabel>();
+        parser->objects = objects;
+        parser->owned = true;
+        parser->table = table;
+        parser->map = map;
+        for (ZVObject* object : objects)
+            if (auto* atom = dynamic_cast<ZVAtom*>(object); atom != nullptr && atom->IsAttachmentPoint())
+                parser->points.push_back(atom);
+        text->parser = std::move(parser);
+        return static_cast<TestContractedLabel*>(text->parser.get());
+    }
+    void SetStylesForAminoAcids(ZVText& label) override { styledResidues.push_back(&label); }
+    // Nickname structures by name (a null document: a nickname without content).
+    std::map<std::string, std::unique_ptr<ZVXDocument>> nicknames;
+    std::vector<const ZVText*> styledResidues;
     std::map<std::string, ScriptedStructure> scripts;
     // Elements with several valences, by element and charge (every other has one).
     std::map<std::pair<int, int>, int> valences = {{{15, 0}, 2}, {{16, 0}, 3}, {{7, 0}, 2}};
@@ -2154,8 +2276,9 @@ public:
     int labelsMade = 0;
 
 private:
-    inline static const std::map<int, std::string> kSymbols = {
-        {1, "H"}, {6, "C"}, {7, "N"}, {8, "O"}, {9, "F"}, {15, "P"}, {16, "S"}, {17, "Cl"}, {35, "Br"}, {80, "Hg"}};
+    inline static const std::map<int, std::string> kSymbols = {{1, "H"},   {6, "C"},   {7, "N"},  {8, "O"},
+                                                               {9, "F"},   {11, "Na"}, {15, "P"}, {16, "S"},
+                                                               {17, "Cl"}, {35, "Br"}, {80, "Hg"}};
 };
 
 inline std::unique_ptr<ZVText> TestLabels::MakeLabelText(Page* page, const ZVText* model)

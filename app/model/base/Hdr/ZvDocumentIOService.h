@@ -4,9 +4,14 @@
 
 #include "ZvServices.h"
 
-#include <cstdint>
+#include "qkPointTemplate.h"
 
+#include <cstdint>
+#include <map>
+
+class Page;
 class ZVObject;
+class ZVXDocument;
 class ZVXGraphicObject;
 class ZvSelection;
 
@@ -19,5 +24,13 @@ public:
     virtual void WriteZVObjectToZVX(const ZVObject&, ZVXGraphicObject&, const ZvSelection&, std::int32_t&)
     {
         throw MissingService(kName, "WriteZVObjectToZVX");
+    }
+    // ReadZVX: builds page objects from an exchange document, after the page's objects in
+    // z-order (read type 1 reads a pasted structure; the atom map, when given, receives the
+    // atoms made by exchange id).
+    virtual void ReadZVX(Page&, const ZVXDocument&, int /*readType*/, int /*pastePreference*/,
+                         std::map<std::int32_t, ZVObject*>* /*atomMap*/, const qk::PointTemplate3D<double>& /*offset*/)
+    {
+        throw MissingService(kName, "ReadZVX");
     }
 };

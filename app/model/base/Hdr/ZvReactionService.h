@@ -34,6 +34,8 @@ public:
     {
         throw MissingService(kName, "ZVAtom::GetMappedAtoms");
     }
+    // ZVAtom::DeleteMapping: drops the atom from the page's reaction maps.
+    virtual void DeleteMapping(ZVAtom&) { throw MissingService(kName, "ZVAtom::DeleteMapping"); }
     // A stoichiometry grid on the page, not yet added to it.
     virtual std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page*)
     {

@@ -7,9 +7,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+template <class T>
+class ZVObjectSet;
+
+class AtomBondTable;
 class LabelParser;
+class LabelParserContracted;
 class Page;
+class ZVBond;
+class ZVObject;
+class ZVXDocument;
 class ZvSelection;
 class ZVAtom;
 class ZVText;
@@ -44,4 +54,25 @@ public:
     {
         throw MissingService(kName, "LabelParserDerived::LabelParserDerived");
     }
+    // CNicknameParser::GetNickname, CNickname::GetContent, GetContentAsAtomBondTable: whether
+    // the text names a nickname (without regard to case; never for an empty text); content
+    // receives its structure as an exchange document and table as an atom-bond table, both
+    // kept by the dictionary (null when it has none).
+    virtual bool GetNickname(const std::string&, const ZVXDocument** content, const AtomBondTable** table)
+    {
+        *content = nullptr;
+        *table = nullptr;
+        throw MissingService(kName, "CNicknameParser::GetNickname");
+    }
+    // Makes a LabelParserContracted over the hidden objects, the atom-bond table (may be null)
+    // and the map of outside bonds, with result 0 and no clean-up due, and attaches it to the
+    // label; returns it.
+    virtual LabelParserContracted* ContractLabelParser(ZVText&, ZVAtom&, const ZVObjectSet<ZVObject*>&,
+                                                       const AtomBondTable*,
+                                                       const std::vector<std::pair<ZVAtom*, ZVBond*>>&)
+    {
+        throw MissingService(kName, "LabelParserContracted::LabelParserContracted");
+    }
+    // SetStylesForAminoAcids: gives a residue label its style runs.
+    virtual void SetStylesForAminoAcids(ZVText&) { throw MissingService(kName, "SetStylesForAminoAcids"); }
 };
