@@ -73,6 +73,8 @@ struct Lattice {
 void BM_DrawIntoRecordingPort(benchmark::State& state)
 {
     TestServices services;
+    // A port drawing for a page reads the page's scale through the model slot.
+    InstallModelServices();
     Lattice lattice(state.range(0));
     RecordingPort port;
     for (auto _ : state) {
