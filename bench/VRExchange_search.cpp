@@ -6,6 +6,7 @@
 // timing. tools/fixtures/make_search_counts.py --time times the reference toolkit's
 // HasSubstructMatch and GetSubstructMatches(uniquify=True) over the same records.
 
+#include "BenchMolfileSet.h"
 #include "BenchSupport.h"
 
 #include "ABAS.h"
@@ -23,7 +24,6 @@
 
 #include <memory>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,20 +55,8 @@ std::vector<std::unique_ptr<vrMolecule>>& Records()
     static std::vector<std::unique_ptr<vrMolecule>> records = [] {
         qk::qkPeriodicTable::m_defaultTable.LoadDefault();
         vrInstallCoreServices();
-        std::ifstream in = OpenSourceFile("bench/data/mdl_set.sdf");
         std::vector<std::unique_ptr<vrMolecule>> out;
-        std::string record;
-        for (std::string line; std::getline(in, line);) {
-            if (line.compare(0, 4, "$$$$") != 0) {
-                record += line + "\n";
-                continue;
-            }
-            std::istringstream stream(record);
-            record.clear();
-            istreamTracker tracker(stream, '\n');
-            MDLMolFile molfile(true);
-            molfile.ParseMolFile(tracker);
-            std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(molfile));
+        for (const std::unique_ptr<ZVXObject>& tree : MolfileSetTrees()) {
             auto* document = dynamic_cast<ZVXDocument*>(tree.get());
             if (!document)
                 throw std::runtime_error("a record gave no document");
