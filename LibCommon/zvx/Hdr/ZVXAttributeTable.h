@@ -334,14 +334,8 @@ std::vector<typename Codec::Value> Samples()
 
 namespace zvxwhen {
 
-// Written when it differs from its default.
-template <auto Default>
-struct NotDefault {
-    template <class Owner, class Value>
-    static bool Present(const Owner&, const Value& value)
-    {
-        return value != Default;
-    }
+// The rules that keep no presence flag: reading marks nothing, and two objects never differ in one.
+struct NoFlag {
     template <class Owner>
     static void Mark(Owner&)
     {
@@ -353,59 +347,42 @@ struct NotDefault {
     }
 };
 
+// Written when it differs from its default.
+template <auto Default>
+struct NotDefault : NoFlag {
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value& value)
+    {
+        return value != Default;
+    }
+};
+
 // Always written.
-struct Always {
+struct Always : NoFlag {
     static constexpr bool kAlways = true;
     template <class Owner, class Value>
     static bool Present(const Owner&, const Value&)
     {
         return true;
     }
-    template <class Owner>
-    static void Mark(Owner&)
-    {
-    }
-    template <class Owner>
-    static bool Same(const Owner&, const Owner&)
-    {
-        return true;
-    }
 };
 
 // Written when the text is not empty.
-struct NotEmpty {
+struct NotEmpty : NoFlag {
     template <class Owner, class Value>
     static bool Present(const Owner&, const Value& value)
     {
         return !value.Text().empty();
     }
-    template <class Owner>
-    static void Mark(Owner&)
-    {
-    }
-    template <class Owner>
-    static bool Same(const Owner&, const Owner&)
-    {
-        return true;
-    }
 };
 
 // Written when its integer value is above the floor (values up to it mean "none").
 template <std::uint32_t Floor>
-struct Above {
+struct Above : NoFlag {
     template <class Owner, class Value>
     static bool Present(const Owner&, const Value& value)
     {
         return static_cast<std::uint32_t>(value) > Floor;
-    }
-    template <class Owner>
-    static void Mark(Owner&)
-    {
-    }
-    template <class Owner>
-    static bool Same(const Owner&, const Owner&)
-    {
-        return true;
     }
 };
 
