@@ -1,5 +1,8 @@
 #pragma once
+
 // A scope guard that keeps a copy of a variable and writes it back when the scope ends.
+
+#include <utility>
 
 namespace qk {
 
@@ -13,7 +16,8 @@ public:
     }
     SaveAndRestore(const SaveAndRestore&) = delete;
     SaveAndRestore& operator=(const SaveAndRestore&) = delete;
-    ~SaveAndRestore() { m_variable = m_saved; }
+    // The saved value is not needed afterwards: moved back, not copied.
+    ~SaveAndRestore() { m_variable = std::move(m_saved); }
 
 private:
     T& m_variable;

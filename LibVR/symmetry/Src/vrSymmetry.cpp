@@ -1,6 +1,7 @@
 #include "vrSymmetry.h"
 
 #include "qkKekuleMatching.h"
+#include "qkSaveAndRestore.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAtomCodes.h"
@@ -1548,10 +1549,10 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
     if (!m_iterative)
         return;
     m_atSaved = false;
-    // The partition is worked on in place and handed over at the end; the copy taken here is
-    // put back, also when the time limit ends the work.
-    vrOrbits kept = m_partition;
-    try {
+    {
+        // The partition is worked on in place and handed over at the end; the saved one is put
+        // back, also when the time limit ends the work.
+        qk::SaveAndRestore<vrOrbits> keep(m_partition);
         const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
         if (frags.GetNumFrags() > 1)
             for (int p = 0; p < m_partition.NumOrbits(); ++p) {
@@ -1584,11 +1585,7 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
             m_partition.SplitOrbit(lowest, pick);
         }
         out = std::move(m_partition);
-    } catch (...) {
-        m_partition = std::move(kept);
-        throw;
     }
-    m_partition = std::move(kept);
     m_iterative->FreeExtraMemory();
 }
 
