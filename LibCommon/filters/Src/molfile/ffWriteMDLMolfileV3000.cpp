@@ -265,6 +265,9 @@ std::string FeatureLine(const MDLConnTab3DFeature& feature, int position, int at
 
 bool V3000StringNeedsQuotes(const std::string& value)
 {
+    // Unquoted, an empty value would vanish and the next field would be read in its place.
+    if (value.empty())
+        return true;
     for (const char c : value) {
         const unsigned char byte = static_cast<unsigned char>(c);
         const bool letterOrDigit =

@@ -396,7 +396,7 @@ TEST(V3000Lines, SplittingAndQuoting)
             EXPECT_LE(line.size(), 79u);
     }
     const std::pair<const char*, const char*> values[] = {
-        {"Ph", "Ph"}, {"a b", "\"a b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"", ""}};
+        {"Ph", "Ph"}, {"a b", "\"a b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"", "\"\""}};
     for (const auto& [value, written] : values) {
         std::string line;
         AddV3000String(line, value);
@@ -524,6 +524,27 @@ TEST_F(TableText, V3000AtomListsReadBack)
         EXPECT_EQ(*read.atoms[0].atomList, (std::vector<int>{7, 8}));
         EXPECT_EQ(read.atoms[0].atomListNot, negated);
         EXPECT_EQ(read.ConnTabV3000ToString(0), text);
+    }
+}
+
+// An atom type that is empty or a word the reader treats specially is quoted, so that it reads
+// back as itself and the coordinates after it stay in place.
+TEST_F(TableText, V3000AtomTypesReadBack)
+{
+    for (const std::string type : {"", "NOT", "C"}) {
+        MDLConnTab table = Carbons(1);
+        table.atoms[0].symbol = type;
+        table.atoms[0].x = 1.5;
+        const std::string text = table.ConnTabV3000ToString(0);
+        std::istringstream stream(text);
+        istreamTracker in(stream, '\n');
+        in.getline();
+        MDLConnTab read(true);
+        read.ParseConnTabV3000(in);
+        ASSERT_EQ(read.atoms.size(), 1u) << type;
+        EXPECT_EQ(read.atoms[0].symbol, type);
+        EXPECT_DOUBLE_EQ(read.atoms[0].x, 1.5) << type;
+        EXPECT_EQ(read.ConnTabV3000ToString(0), text) << type;
     }
 }
 
