@@ -23,7 +23,6 @@ struct LabelAtomEntry {
     int charge = 0;
     int radicals = 0;
     int hydrogens = 0;  // as the text writes them
-    std::string text;  // a nickname entry's (element 200) or generic group's name
 };
 
 // One bond of that structure, by atom table index; a negative begin marks a bond to the outside
@@ -65,6 +64,8 @@ public:
     virtual int TotalAttachOut() const = 0;
     // Overrides what Classify answers.
     virtual void SetClassification(int classification) = 0;
+    // The name an atom entry stands for: a nickname's (element 200) or a generic group's.
+    virtual std::string GetAtomText(std::size_t index) const = 0;
     // An element list label: its element numbers and generic names; notList tells a list of
     // what the atom must not be.
     virtual void ParseElementList(bool& notList, std::vector<int>& elements, std::vector<std::string>& generics) = 0;

@@ -12,6 +12,7 @@
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvFrontEndService.h"
+#include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
@@ -39,6 +40,23 @@ int InvertedWedge(int type)
             return key;
     return type;
 }
+
+// Keeps the label's parser aside for its lifetime, without any side effect.
+class ParserAside {
+public:
+    explicit ParserAside(ZVText& label)
+        : m_label(label)
+    {
+        m_label.SwapParser(m_parser);
+    }
+    ParserAside(const ParserAside&) = delete;
+    ParserAside& operator=(const ParserAside&) = delete;
+    ~ParserAside() { m_label.SwapParser(m_parser); }
+
+private:
+    ZVText& m_label;
+    std::unique_ptr<LabelParser> m_parser;
+};
 
 LabelParserContracted* ContractedParserOf(const ZVAtom& atom)
 {
@@ -138,22 +156,25 @@ bool ZVAtom::ContainsLeavingGroup() const
 
 bool ZVAtom::ReplaceLeavingGroups()
 {
-    if (GetBonds().size() == 2 || !ContainsLeavingGroup())
+    Page* page = GetPage();
+    if (page == nullptr || GetBonds().size() == 2 || !ContainsLeavingGroup())
         return false;
     const std::shared_ptr<void> bondTool = ZvServices::FrontEnd()->StCurrentToolRestorer(3, 1);
-    ZvToolService& tools = *ZvServices::Tools();
+    ZvToolService& tools = ZvServices::Tools().Get();
     LabelParserContracted* parser = ContractedParserOf(*this);
     bool moved = false;
     const std::vector<ZVAtom*> groups = parser->GetLeavingGroups();
     for (ZVAtom* group : groups) {
-        // Bonding would re-parse the label; the parser stays aside meanwhile.
-        std::unique_ptr<LabelParser> aside;
-        m_label->SwapParser(aside);
-        int charIndex = -1;
-        const Point end = tools.GetOtherPtForBond(GetPos(), charIndex, true, *this);
-        ZVAtom* terminus = GetPage()->MakeZVAtom(end, GetOwnGroup(), -1);
-        ZVBond* bond = tools.DropBondBetweenAtoms(*this, *terminus, -1, -1, 1, 1);
-        m_label->SwapParser(aside);
+        ZVAtom* terminus = nullptr;
+        ZVBond* bond = nullptr;
+        {
+            // Bonding would re-parse the label.
+            const ParserAside aside(*m_label);
+            int charIndex = -1;
+            const Point end = tools.GetOtherPtForBond(GetPos(), charIndex, true, *this);
+            terminus = page->MakeZVAtom(end, GetOwnGroup(), -1);
+            bond = tools.DropBondBetweenAtoms(*this, *terminus, -1, -1, 1, 1);
+        }
 
         const std::string text = group->IsLabeled() ? group->GetLabel()->GetText() : std::string();
         terminus->SetType(124, 0);  // a connection point of kind 9: a terminus
@@ -185,7 +206,7 @@ bool ZVAtom::AddTentativeAttachmentPoint(const ZVAtom& model, int count, const s
     Page* page = GetPage();
     if (page == nullptr)
         return false;
-    ZvToolService& tools = *ZvServices::Tools();
+    ZvToolService& tools = ZvServices::Tools().Get();
     const ZvSelection& objects = page->AllObjects();
     int element = 6;
     {

@@ -47,7 +47,7 @@ std::unique_ptr<std::vector<std::int32_t>> IdsOf(const Objects& objects)
 
 std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const
 {
-    ZvDocumentIOService& writer = *ZvServices::DocumentIO();
+    ZvDocumentIOService& writer = ZvServices::DocumentIO().Get();
     Validate();
     auto node = std::make_unique<ZVXNode>(GetID());
     if (GetIndex() >= 0)
@@ -126,7 +126,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
             node->Charge = first->charge * ZVXNode::kChargeUnit;
             node->Radical = RadicalFromCount(first->radicals);
         } else {
-            ZvToolService& tools = *ZvServices::Tools();
+            ZvToolService& tools = ZvServices::Tools().Get();
             node->Charge = tools.GetObjectCharge(selection, *this) * ZVXNode::kChargeUnit;
             node->Radical = static_cast<ZVXRadical>(tools.GetObjectRadical(selection, *this));
         }
@@ -162,8 +162,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
             }
         } else if (entries->size() < 256) {
             // The ordering pairs the atom's bonds with the fragment's outside connections.
-            if (std::unique_ptr<ZVXObject> fragment =
-                    writer.WriteZVXAtomBondTable(*GetPage(), *this, *parser, nextID))
+            if (std::unique_ptr<ZVXObject> fragment = writer.WriteZVXAtomBondTable(*GetPage(), *this, *parser, nextID))
                 node->AddChild(fragment.release());
             if (GetBonds().size() >= 2)
                 node->BondOrdering = IdsOf(GetBonds());
@@ -179,8 +178,8 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
         }
         break;
     case kZVXNodeType_GenericNickname:
-        if (first != nullptr) {
-            node->GenericNickname = first->text;
+        if (derived != nullptr && first != nullptr) {
+            node->GenericNickname = derived->GetAtomText(0);
             writer.WriteZVXAtomTabEntry(*this, *node, *first);
         }
         break;
@@ -225,7 +224,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
             node->LinkCountLow = static_cast<std::int16_t>(low);
             node->LinkCountHigh = static_cast<std::int16_t>(high);
             if (first != nullptr && first->element == 200)
-                node->GenericNickname = first->text;
+                node->GenericNickname = link->GetAtomText(0);
             else if (first != nullptr)
                 writer.WriteZVXAtomTabEntry(*this, *node, *first);
         }

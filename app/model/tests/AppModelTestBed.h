@@ -692,10 +692,7 @@ public:
         node.NumHydrogens = static_cast<std::uint16_t>(entry.hydrogens);
         node.Charge = entry.charge * ZVXNode::kChargeUnit;
     }
-    void WriteZVXAtomGeometry(const ZvSelection&, ZVXNode&, const ZVAtom&) override
-    {
-        writerLog.push_back("geometry");
-    }
+    void WriteZVXAtomGeometry(const ZvSelection&, ZVXNode&, const ZVAtom&) override { writerLog.push_back("geometry"); }
     void WriteZVXAtomQueryProperties(ZVXNode&, const ZVAtom&) override { writerLog.push_back("query"); }
     std::vector<std::string> writerLog;
 };
@@ -1359,6 +1356,10 @@ public:
         elements = elementList;
         names = genericList;
     }
+    std::string GetAtomText(std::size_t index) const override
+    {
+        return index < atomTexts.size() ? atomTexts[index] : std::string();
+    }
     int CountAlternatives() override { return static_cast<int>(alternatives.size()); }
     // The alternative's atoms and result become the parser's.
     std::int16_t ParseOneAlternative(int index) override
@@ -1375,6 +1376,7 @@ public:
     }
     ScriptedStructure structure;
     std::string parsedText;
+    std::vector<std::string> atomTexts;
     bool notList = false;
     std::vector<int> elementList;
     std::vector<std::string> genericList;

@@ -375,9 +375,9 @@ TEST_F(ContractedTest, InvertingKeepsTheParserOfAnyLabel)
     ASSERT_NE(parser, nullptr);
     int wedges = 0;
     for (ZVObject* hidden : parser->objects)
-        if (const auto* bond = dynamic_cast<ZVBond*>(hidden); bond != nullptr && bond->GetType() == 7)
+        if (const auto* bond = dynamic_cast<ZVBond*>(hidden); bond != nullptr && bond->GetType() == 4)
             ++wedges;
-    EXPECT_EQ(wedges, 1);  // the hashed wedge turned solid
+    EXPECT_EQ(wedges, 1);  // the solid wedge turned hashed
     EXPECT_EQ(LabelOf(atom)->text, "D-Ser");
 }
 
@@ -419,8 +419,8 @@ TEST_F(LeavingGroupTest, ALeavingGroupBecomesATerminus)
     // The hidden oxygen is now the point where the terminus's bond enters the label.
     EXPECT_TRUE(oxygen->IsAttachmentPoint());
     ASSERT_EQ(parser->map.size(), mapped + 1);
-    const auto entry = std::find_if(parser->map.begin(), parser->map.end(),
-                                    [oxygen](const auto& e) { return e.first == oxygen; });
+    const auto entry =
+        std::find_if(parser->map.begin(), parser->map.end(), [oxygen](const auto& e) { return e.first == oxygen; });
     ASSERT_NE(entry, parser->map.end());
     EXPECT_EQ(entry->second, terminus->GetBonds().front());
     // The parser stood aside while the bond was made, and is back.

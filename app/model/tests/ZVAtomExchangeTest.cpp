@@ -5,6 +5,7 @@
 
 #include "ZVXTestKit.h"
 
+#include "ZVXGroupOrFragment.h"
 #include "ZVXNode.h"
 #include "ZVXText.h"
 
@@ -40,7 +41,10 @@ struct ExchangeTest : AtomPageTest {
         s.result = result;
         return s;
     }
-    static std::size_t Fragments(const ZVXNode& node) { return node.ContainedObjects(ZVXDatumID(0x8003)).size(); }
+    static std::size_t Fragments(const ZVXNode& node)
+    {
+        return node.ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).size();
+    }
     std::vector<std::string>& Log() { return services.documentIO->writerLog; }
 };
 
@@ -132,7 +136,7 @@ TEST_F(ExchangeTest, LabelledElementsResiduesAndTermini)
     EXPECT_TRUE(node->NeedsClean);
     EXPECT_EQ(Log(), (std::vector<std::string>{"entry", "geometry", "query"}));
     // The label is the node's text.
-    const auto texts = node->ContainedObjects(ZVXDatumID(ZVXText::kTag));
+    const auto texts = node->ContainedObjects(kZVXObj_Text);
     ASSERT_EQ(texts.size(), 1u);
 
     // A right-aligned residue label writes its alignment and its kind.
@@ -218,7 +222,7 @@ TEST_F(ExchangeTest, AContractedLabelWritesItsHiddenStructure)
     std::unique_ptr<ZVXNode> node = Write(atom);
     EXPECT_EQ(node->NodeType, kZVXNodeType_Unspecified);
     EXPECT_TRUE(node->NeedsClean);
-    EXPECT_EQ(node->ContainedObjects(ZVXDatumID(0x8003)).front()->GetID(), 1001);
+    EXPECT_EQ(node->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second->GetID(), 1001);
     EXPECT_EQ(nextID, 1001);
     EXPECT_EQ(Log(), (std::vector<std::string>{"geometry", "query", "molecule 2 objects"}));
     ASSERT_TRUE(node->BondOrdering);
@@ -241,9 +245,8 @@ TEST_F(ExchangeTest, ListsNicknamesAlternativesAndLinkNodes)
     // A generic nickname: its name and the entry's charge.
     LabelAtomEntry ar;
     ar.element = 200;
-    ar.text = "Ar";
     ar.charge = 1;
-    Parsed(atom, "Ar", Structure(7, {ar}));
+    Parsed(atom, "Ar", Structure(7, {ar})).atomTexts = {"Ar"};
     node = Write(atom);
     EXPECT_EQ(node->GenericNickname, "Ar");
     EXPECT_EQ(node->Charge, 1 << 24);
@@ -251,8 +254,8 @@ TEST_F(ExchangeTest, ListsNicknamesAlternativesAndLinkNodes)
     // A link node: the counts, and a nickname entry's name.
     LabelAtomEntry ch2;
     ch2.element = 200;
-    ch2.text = "CH2";
     TestDerivedLabel& link = Parsed(atom, "(CH2)1-3", Structure(13, {ch2}));
+    link.atomTexts = {"CH2"};
     link.linkCounts = {1, 3};
     node = Write(atom);
     EXPECT_EQ(node->LinkCountLow, 1);
@@ -261,7 +264,7 @@ TEST_F(ExchangeTest, ListsNicknamesAlternativesAndLinkNodes)
 
     // An anonymous alternative group: a fragment per alternative that parsed to something.
     TestDerivedLabel& alternatives = Parsed(atom, "Cl,Br,?", Structure(8, {}), "Cl,Br,?");
-    alternatives.alternatives = {Structure(1, {LabelAtomEntry{}}), Structure(1, {}), Structure(15, {})};
+    alternatives.alternatives = {Structure(1, {LabelAtomEntry{}}), Structure(1, {}), Structure(0, {}, 15)};
     node = Write(atom);
     EXPECT_EQ(Fragments(*node), 2u);
     EXPECT_EQ(node->GenericNickname, "Cl,Br,?");
@@ -315,7 +318,7 @@ TEST_F(ExchangeTest, TheNodeReadsBackThroughTheExchangeClasses)
     EXPECT_EQ(back->LabelDisplay, kZVXLabelDisplay_Right);
     EXPECT_EQ(back->AtomNumber, "7");
     EXPECT_TRUE(back->NeedsClean);
-    const auto texts = back->ContainedObjects(ZVXDatumID(ZVXText::kTag));
+    const auto texts = back->ContainedObjects(kZVXObj_Text);
     ASSERT_EQ(texts.size(), 1u);
     zvxkit::ExpectRoundTrips(*node, zvxkit::StandardFactory(), zvxkit::XMLCycle::Exact, "atom node");
 }
