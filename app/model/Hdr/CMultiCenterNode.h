@@ -4,6 +4,8 @@
 
 #include "ZVObjectSet.h"
 
+#include <vector>
+
 class ObjectHighlighterBase;
 class ZVAtom;
 
@@ -23,6 +25,10 @@ public:
     virtual void DrawMarker(const ObjectHighlighterBase& highlighter) const = 0;
     virtual void DrawHitBoxes(const ObjectHighlighterBase& highlighter) const = 0;
     virtual void InvalidateHitBoxes() = 0;
+    // The atoms the node attaches to, in the node's order.
+    virtual std::vector<ZVAtom*> GetAttachedAtoms() const = 0;
+    // The attachment is variable (one of the atoms) rather than to all of them.
+    virtual bool IsVariable() const = 0;
     // Detaches the atom from the node (nothing when it is not attached).
     virtual void RemoveOneAttachment(ZVAtom* atom) = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "qkMatrixTemplate.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,17 @@ public:
     virtual int TotalAttachOut() const = 0;
     // Overrides what Classify answers.
     virtual void SetClassification(int classification) = 0;
+    // The name an atom entry stands for: a nickname's (element 200) or a generic group's.
+    virtual std::string GetAtomText(std::size_t index) const = 0;
+    // An element list label: its element numbers and generic names; notList tells a list of
+    // what the atom must not be.
+    virtual void ParseElementList(bool& notList, std::vector<int>& elements, std::vector<std::string>& generics) = 0;
+    // An anonymous alternative group: the number of alternatives, and parsing one of them into
+    // the atom table (an error code, 0 when it parsed).
+    virtual int CountAlternatives() = 0;
+    virtual std::int16_t ParseOneAlternative(int index) = 0;
+    // A link node: the repeat counts.
+    virtual void ParseLinkNode(int& low, int& high) = 0;
 };
 
 // The parser of a contracted label: it keeps the objects the label stands for.
@@ -80,4 +92,6 @@ public:
     using ECMap = std::vector<std::pair<ZVAtom*, ZVBond*>>;
     virtual const ECMap& GetECMap() const = 0;
     virtual void SetECMap(const ECMap& map) = 0;
+    // The hidden structure wants a clean-up when it is expanded.
+    virtual bool NeedsClean() const = 0;
 };

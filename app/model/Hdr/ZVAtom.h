@@ -4,8 +4,8 @@
 // connection points (attachment points, polymer beads, residues, termini) and multi-centre nodes;
 // the atom type tells them apart and holds the alignment of a label.
 //
-// Atoms are made by Page::MakeZVAtom. Drawing, the exchange node and deletion are the business
-// of the drawing code; until they exist their members throw NotBuilt.
+// Atoms are made by Page::MakeZVAtom. Deletion is the business of the deletion code; until it
+// exists Delete throws NotBuilt.
 
 #include "ZVObject.h"
 
@@ -216,6 +216,19 @@ public:
     // After an outside bond of a residue went: its unconnected attachment points become "OH" on
     // carbonyl carbons or leave the hidden structure.
     void AdjustAttachmentsInLabel();
+    // The label's hidden structure has groups that leave as termini when it bonds (never on a
+    // terminus itself).
+    bool ContainsLeavingGroup() const;
+    // Moves each leaving group out as a terminus bonded to the atom; the hidden atom becomes an
+    // attachment point mapped to the new bond. Nothing on an atom with exactly two bonds. True
+    // when a group moved.
+    bool ReplaceLeavingGroups();
+    // A terminus with one bond, unless that bond comes from an attachment point.
+    bool IsLeavingGroup() const;
+    // Sprouts red attachment points (or, with useLabel, one atom labelled label) until the atom
+    // has as many new neighbours as the model has bonds, when its free valences allow the model's
+    // bond orders less count. True when an atom was added.
+    bool AddTentativeAttachmentPoint(const ZVAtom& model, int count, const std::string& label, bool useLabel);
 
     // ---- label hydrogens and settings (ZVAtomLabelHydrogens.cpp, ZVAtomSettings.cpp) ----
 

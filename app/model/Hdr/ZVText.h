@@ -5,6 +5,7 @@
 #include "CaptionStyleElement.h"
 #include "ZVObject.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     virtual LabelParser* GetParser() const = 0;
     // Drops the label parser (with undo) so that the label is parsed again.
     virtual void ClearParser() = 0;
+    // Exchanges the parser with the slot, without any side effect.
+    virtual void SwapParser(std::unique_ptr<LabelParser>& slot) = 0;
     // Moves the style runs after a replacement of removed characters at the offset by inserted
     // ones.
     virtual void AdjustTextLength(int offset, int removed, int inserted) = 0;

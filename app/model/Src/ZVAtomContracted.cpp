@@ -1,6 +1,6 @@
 // Contracted labels: folding objects into a label's hidden structure, matching its attachment
-// points with the atom's bonds, the stereo of the hidden structure, and the attachment points a
-// residue keeps after losing a bond.
+// points with the atom's bonds, leaving groups and tentative attachment points, the stereo of the
+// hidden structure, and the attachment points a residue keeps after losing a bond.
 
 #include "LabelParser.h"
 #include "ObjectDeletion.h"
@@ -11,8 +11,14 @@
 #include "ZVObjectUndo.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
+#include "ZvFrontEndService.h"
+#include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvTextObjectService.h"
+#include "ZvToolService.h"
+
+#include "ZVXNode.h"
+#include "qkSaveAndRestore.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,6 +40,23 @@ int InvertedWedge(int type)
             return key;
     return type;
 }
+
+// Keeps the label's parser aside for its lifetime, without any side effect.
+class ParserAside {
+public:
+    explicit ParserAside(ZVText& label)
+        : m_label(label)
+    {
+        m_label.SwapParser(m_parser);
+    }
+    ParserAside(const ParserAside&) = delete;
+    ParserAside& operator=(const ParserAside&) = delete;
+    ~ParserAside() { m_label.SwapParser(m_parser); }
+
+private:
+    ZVText& m_label;
+    std::unique_ptr<LabelParser> m_parser;
+};
 
 LabelParserContracted* ContractedParserOf(const ZVAtom& atom)
 {
@@ -125,6 +148,100 @@ ZVAtom::ECMap ZVAtom::ConstructEcMap(const std::vector<ZVAtom*>& points) const
     return map;
 }
 
+bool ZVAtom::ContainsLeavingGroup() const
+{
+    const LabelParserContracted* parser = IsLabeled() ? ContractedParserOf(*this) : nullptr;
+    return parser != nullptr && parser->HasLeavingGroups() && m_connection != kConnectionTerminus;
+}
+
+bool ZVAtom::ReplaceLeavingGroups()
+{
+    Page* page = GetPage();
+    if (page == nullptr || GetBonds().size() == 2 || !ContainsLeavingGroup())
+        return false;
+    const std::shared_ptr<void> bondTool = ZvServices::FrontEnd()->StCurrentToolRestorer(3, 1);
+    ZvToolService& tools = ZvServices::Tools().Get();
+    LabelParserContracted* parser = ContractedParserOf(*this);
+    bool moved = false;
+    const std::vector<ZVAtom*> groups = parser->GetLeavingGroups();
+    for (ZVAtom* group : groups) {
+        ZVAtom* terminus = nullptr;
+        ZVBond* bond = nullptr;
+        {
+            // Bonding would re-parse the label.
+            const ParserAside aside(*m_label);
+            int charIndex = -1;
+            const Point end = tools.GetOtherPtForBond(GetPos(), charIndex, true, *this);
+            terminus = page->MakeZVAtom(end, GetOwnGroup(), -1);
+            bond = tools.DropBondBetweenAtoms(*this, *terminus, -1, -1, 1, 1);
+        }
+
+        const std::string text = group->IsLabeled() ? group->GetLabel()->GetText() : std::string();
+        terminus->SetType(124, 0);  // a connection point of kind 9: a terminus
+        if (!text.empty())
+            terminus->SetLabel(text);
+        terminus->AdjustSequenceTerminiDisplay();
+        group->SetType(kAtomExternalConnection, kConnectionUnspecified);
+        if (bond != nullptr) {
+            ECMap map = parser->GetECMap();
+            std::vector<ZVBond*> unassigned;
+            AddExternalConnection(map, group, bond, unassigned);
+            parser->SetECMap(map);
+        }
+        moved = true;
+    }
+    return moved;
+}
+
+bool ZVAtom::IsLeavingGroup() const
+{
+    if (m_connection != kConnectionTerminus || GetBonds().size() != 1)
+        return false;
+    const ZVAtom* other = GetBonds().front()->OtherAtom(this);
+    return other == nullptr || !other->IsAttachmentPoint();
+}
+
+bool ZVAtom::AddTentativeAttachmentPoint(const ZVAtom& model, int count, const std::string& label, bool useLabel)
+{
+    Page* page = GetPage();
+    if (page == nullptr)
+        return false;
+    ZvToolService& tools = ZvServices::Tools().Get();
+    const ZvSelection& objects = page->AllObjects();
+    int element = 6;
+    {
+        // The scratch node only tells the element.
+        std::int32_t scratchID = 0;
+        const std::unique_ptr<ZVXObject> scratch = WriteZVX(objects, scratchID);
+        if (const auto* node = dynamic_cast<const ZVXNode*>(scratch.get()))
+            element = node->Element;
+    }
+    const int free = tools.UnusedValences(*this, objects, element);
+    const std::vector<ZVBond*>& modelBonds = model.GetBonds();
+    int orders = 0;
+    for (const ZVBond* bond : modelBonds)
+        orders += bond->GetOrder();
+    if (orders - count > free)
+        return false;
+    if (useLabel)
+        count = static_cast<int>(modelBonds.size()) - 1;
+    bool added = false;
+    for (; count < static_cast<int>(modelBonds.size()); ++count) {
+        int charIndex = -1;
+        Point position = GetPos();
+        CalcBestPosition(GetPos(), tools.GetSproutedBondLength(*this), charIndex, position, 1, nullptr);
+        ZVAtom* atom = page->MakeZVAtom(position, GetOwnGroup(), -1);
+        tools.DropBondBetweenAtoms(*this, *atom, -1, -1, 1, 1);
+        if (useLabel)
+            atom->SetLabel(label);
+        else
+            atom->SetType(kAtomExternalConnection, kConnectionUnspecified);
+        atom->SetColor(ZVColor(RGBColor{0xFFFF, 0, 0}));
+        added = true;
+    }
+    return added;
+}
+
 bool ZVAtom::HasStereoBonds() const
 {
     if (IsLabeled()) {
@@ -165,7 +282,12 @@ bool ZVAtom::InvertChirality()
                     bond->StoreTypeAndOrder(static_cast<std::int8_t>(type), 1);
                 }
     }
-    ChemistryChanged();
+    {
+        // The notice would drop the parser just mirrored from any label but a residue's.
+        qk::SaveAndRestore<bool> detached(m_parserDetached);
+        m_parserDetached = true;
+        ChemistryChanged();
+    }
     return swapped;
 }
 

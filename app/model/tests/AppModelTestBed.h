@@ -54,6 +54,7 @@
 #include "ZvBioObjectService.h"
 #include "ZvDocumentIOService.h"
 #include "ZvFileTypeService.h"
+#include "ZvFrontEndService.h"
 #include "ZvGraphicService.h"
 #include "ZvGuiModelService.h"
 #include "ZvPlatformService.h"
@@ -74,7 +75,9 @@
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXDrawingSettings.h"
+#include "ZVXGroupOrFragment.h"
 #include "ZVXNode.h"
+#include "ZVXText.h"
 #include "ffZvt.h"
 
 #include <algorithm>
@@ -435,6 +438,32 @@ public:
         page.BondsAwaitingIndex().clear();
     }
     void CrossCheckBond(ZVBond& bond) override { crossChecked.push_back(&bond); }
+    int GetObjectCharge(const ZvSelection&, const ZVObject& object) override
+    {
+        return charges.count(&object) != 0 ? charges.at(&object) : 0;
+    }
+    int GetObjectRadical(const ZvSelection&, const ZVObject& object) override
+    {
+        return radicals.count(&object) != 0 ? radicals.at(&object) : 0;
+    }
+    int UnusedValences(const ZVAtom&, const ZvSelection&, int element) override
+    {
+        valenceElements.push_back(element);
+        return freeValences;
+    }
+    // A bond length to the right of the point.
+    Point GetOtherPtForBond(const Point& p, int&, bool, ZVAtom&) override { return {p.x + sproutLength, p.y, p.z}; }
+    double GetSproutedBondLength(const ZVAtom&) override { return sproutLength; }
+    // Bonds through the page's factory; null when the atoms are bonded already.
+    ZVBond* DropBondBetweenAtoms(ZVAtom& b, ZVAtom& e, int bChar, int eChar, int order, int type) override
+    {
+        for (ZVBond* bond : b.GetBonds())
+            if (bond->OtherAtom(&b) == &e)
+                return nullptr;
+        droppedBonds.push_back({&b, &e, order, type});
+        return b.GetPage()->MakeZVBond(&b, &e, static_cast<std::int8_t>(order), static_cast<std::int8_t>(type),
+                                       static_cast<std::int8_t>(bChar), static_cast<std::int8_t>(eChar), -1);
+    }
     void SetLastTool(std::int32_t tool, std::int16_t subtype) override { lastTool = {tool, subtype}; }
     short GetOptionCursor() override { return optionCursor; }
     // Each side of 8 pixels or less grows symmetrically to 9.
@@ -458,6 +487,19 @@ public:
     short optionCursor = 305;
     // What StructureSetContaining answers.
     std::vector<ZVObject*> structure;
+    // Charge effects by object, the free valences and the elements they were asked for.
+    std::map<const ZVObject*, int> charges;
+    std::map<const ZVObject*, int> radicals;
+    int freeValences = 4;
+    std::vector<int> valenceElements;
+    double sproutLength = 600;
+    struct DroppedBond {
+        ZVAtom* begin;
+        ZVAtom* end;
+        int order;
+        int type;
+    };
+    std::vector<DroppedBond> droppedBonds;
 
 private:
     template <class R, class T>
@@ -478,6 +520,17 @@ private:
         }
         return changed;
     }
+};
+
+// Records the tools made current for a scope and their restoring ("3.1", "restore").
+class TestFrontEnd : public ZvFrontEndService {
+public:
+    std::shared_ptr<void> StCurrentToolRestorer(std::int32_t tool, std::int16_t subtype) override
+    {
+        toolLog.push_back(std::to_string(tool) + "." + std::to_string(subtype));
+        return std::shared_ptr<void>(nullptr, [this](void*) { toolLog.push_back("restore"); });
+    }
+    std::vector<std::string> toolLog;
 };
 
 // ---- selections ----
@@ -612,6 +665,36 @@ public:
         written.push_back(&object);
     }
     std::vector<const ZVObject*> written;
+
+    // The label as a text of the label's id and characters.
+    std::unique_ptr<ZVXObject> WriteZVXTitle(const ZvSelection&, std::int32_t&, const ZVText& text) override
+    {
+        return std::make_unique<ZVXText>(text.GetID(), text.GetText());
+    }
+    // Empty fragments; the log names what each stands for ("molecule 3 objects", "table 2 atoms").
+    std::unique_ptr<ZVXObject> WriteZVXMolecule(const ZvSelection&, std::int32_t&, const ZVObjectSet<ZVObject*>& set,
+                                                std::int32_t id, bool) override
+    {
+        writerLog.push_back("molecule " + std::to_string(set.size()) + " objects");
+        return std::make_unique<ZVXFragment>(id);
+    }
+    std::unique_ptr<ZVXObject> WriteZVXAtomBondTable(const Page&, const ZVAtom&, const LabelParser& parser,
+                                                     std::int32_t& nextID) override
+    {
+        writerLog.push_back("table " + std::to_string(parser.GetAtomTable().size()) + " atoms");
+        return std::make_unique<ZVXFragment>(++nextID);
+    }
+    void WriteZVXAtomTabEntry(const ZVAtom&, ZVXNode& node, const LabelAtomEntry& entry) override
+    {
+        writerLog.push_back("entry");
+        node.Element = static_cast<std::uint16_t>(entry.element);
+        node.Isotope = static_cast<std::int16_t>(entry.isotope);
+        node.NumHydrogens = static_cast<std::uint16_t>(entry.hydrogens);
+        node.Charge = entry.charge * ZVXNode::kChargeUnit;
+    }
+    void WriteZVXAtomGeometry(const ZvSelection&, ZVXNode&, const ZVAtom&) override { writerLog.push_back("geometry"); }
+    void WriteZVXAtomQueryProperties(ZVXNode&, const ZVAtom&) override { writerLog.push_back("query"); }
+    std::vector<std::string> writerLog;
 };
 
 class TestReactions : public ZvReactionService {
@@ -695,6 +778,7 @@ public:
     std::shared_ptr<TestLabels> labels;
     std::shared_ptr<TestRasters> rasters;
     std::shared_ptr<TestDocumentIO> documentIO;
+    std::shared_ptr<TestFrontEnd> frontEnd;
 
 private:
     ScopedService<ZvPreferenceService> m_preferences;
@@ -715,6 +799,7 @@ private:
     ScopedService<ZvTextObjectService> m_labels;
     ScopedService<ZvFileTypeService> m_rasters;
     ScopedService<ZvDocumentIOService> m_documentIO;
+    ScopedService<ZvFrontEndService> m_frontEnd;
 };
 
 // ---- document ----
@@ -1108,6 +1193,11 @@ public:
         parser.reset();
         ++parserClears;
     }
+    void SwapParser(std::unique_ptr<LabelParser>& slot) override
+    {
+        parser.swap(slot);
+        ++parserSwaps;
+    }
     bool IsAltGroup() const override { return std::is_base_of_v<ZVAltGroup, Base>; }
     void SetText(const std::string& newText, bool) override { text = newText; }
     // Runs after the replaced characters move by the change of length.
@@ -1192,6 +1282,7 @@ public:
     std::unique_ptr<LabelParser> parser;
     std::vector<std::array<int, 3>> lengthAdjustments;
     int parserClears = 0;
+    int parserSwaps = 0;
     int lineResets = 0;
     double charWidth = 100;
     bool hitsCharacters = false;
@@ -1259,8 +1350,39 @@ public:
     }
     int TotalAttachOut() const override { return structure.attachOut; }
     void SetClassification(int value) override { structure.classification = value; }
+    void ParseElementList(bool& isNot, std::vector<int>& elements, std::vector<std::string>& names) override
+    {
+        isNot = notList;
+        elements = elementList;
+        names = genericList;
+    }
+    std::string GetAtomText(std::size_t index) const override
+    {
+        return index < atomTexts.size() ? atomTexts[index] : std::string();
+    }
+    int CountAlternatives() override { return static_cast<int>(alternatives.size()); }
+    // The alternative's atoms and result become the parser's.
+    std::int16_t ParseOneAlternative(int index) override
+    {
+        const ScriptedStructure& alternative = alternatives.at(static_cast<std::size_t>(index));
+        structure.atoms = alternative.atoms;
+        structure.result = alternative.result;
+        return alternativeError;
+    }
+    void ParseLinkNode(int& low, int& high) override
+    {
+        low = linkCounts.first;
+        high = linkCounts.second;
+    }
     ScriptedStructure structure;
     std::string parsedText;
+    std::vector<std::string> atomTexts;
+    bool notList = false;
+    std::vector<int> elementList;
+    std::vector<std::string> genericList;
+    std::vector<ScriptedStructure> alternatives;
+    std::int16_t alternativeError = 0;
+    std::pair<int, int> linkCounts{1, 1};
 };
 
 // A contracted label's parser, holding the objects the label stands for, its attachment points
@@ -1301,6 +1423,7 @@ public:
     const ECMap& GetECMap() const override { return map; }
     void SetECMap(const ECMap& m) override { map = m; }
     void Transform(const qk::MatrixTemplate3D<double>& m) override { transforms.push_back(m); }
+    bool NeedsClean() const override { return needsClean; }
     ZVObjectSet<ZVObject*> objects;
     std::vector<LabelAtomEntry> atoms;
     std::vector<LabelBondEntry> bonds;
@@ -1310,6 +1433,7 @@ public:
     int result = 0;
     bool owned = false;
     int objectResets = 0;
+    bool needsClean = false;
     const AtomBondTable* table = nullptr;
     std::vector<qk::MatrixTemplate3D<double>> transforms;
 };
@@ -1797,6 +1921,8 @@ public:
     void DrawMarker(const ObjectHighlighterBase&) const override { log.push_back("marker"); }
     void DrawHitBoxes(const ObjectHighlighterBase&) const override { log.push_back("node hit boxes"); }
     void InvalidateHitBoxes() override { log.push_back("invalidate hit boxes"); }
+    std::vector<ZVAtom*> GetAttachedAtoms() const override { return attached; }
+    bool IsVariable() const override { return variable; }
     void RemoveOneAttachment(ZVAtom* a) override
     {
         attached.erase(std::remove(attached.begin(), attached.end(), a), attached.end());
@@ -1804,6 +1930,7 @@ public:
     }
     ZVAtom* atom;
     bool active = true;
+    bool variable = false;
     std::vector<ZVAtom*> attached;
     mutable std::vector<std::string> log;
 
@@ -2307,6 +2434,7 @@ inline TestServices::TestServices()
     , labels(std::make_shared<TestLabels>())
     , rasters(std::make_shared<TestRasters>())
     , documentIO(std::make_shared<TestDocumentIO>())
+    , frontEnd(std::make_shared<TestFrontEnd>())
     , m_preferences(ZvServices::Preferences(), preferences)
     , m_shell(ZvServices::Shell(), shell)
     , m_platform(ZvServices::Platform(), platform)
@@ -2325,6 +2453,7 @@ inline TestServices::TestServices()
     , m_labels(ZvServices::TextObjects(), labels)
     , m_rasters(ZvServices::FileTypes(), rasters)
     , m_documentIO(ZvServices::DocumentIO(), documentIO)
+    , m_frontEnd(ZvServices::FrontEnd(), frontEnd)
 {
 }
 

@@ -1,6 +1,6 @@
-// Nickname labels folded into contracted labels, the map of their outside bonds, the stereo of
-// the hidden structure, the attachment points a residue keeps, and atoms that go with their
-// last bond.
+// Nickname labels folded into contracted labels, the map of their outside bonds, leaving groups
+// and tentative attachment points, the stereo of the hidden structure, the attachment points a
+// residue keeps, and atoms that go with their last bond.
 
 #include "AtomTestKit.h"
 
@@ -9,6 +9,9 @@
 #include "ZVXBond.h"
 #include "ZVXDocument.h"
 #include "ZVXNode.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace testbed;
 
@@ -361,6 +364,130 @@ TEST_F(ContractedTest, ALostBondLeavesTheLabelsMap)
     EXPECT_FALSE(DelBondOnAtom(a, atom));
     ASSERT_EQ(ContractedOf(atom)->map.size(), 1u);
     EXPECT_EQ(ContractedOf(atom)->map.front().second, b);
+}
+
+// A mirrored nickname on an atom that is no residue keeps its hidden structure.
+TEST_F(ContractedTest, InvertingKeepsTheParserOfAnyLabel)
+{
+    ZVAtom* atom = AtomAt(0, 0);
+    atom->SetAlias("D-Ser", "D-Ser", false);
+    const TestContractedLabel* parser = ContractedOf(atom);
+    ASSERT_NE(parser, nullptr);
+    int wedges = 0;
+    for (ZVObject* hidden : parser->objects)
+        if (const auto* bond = dynamic_cast<ZVBond*>(hidden); bond != nullptr && bond->GetType() == 4)
+            ++wedges;
+    EXPECT_EQ(wedges, 1);  // the solid wedge turned hashed
+    EXPECT_EQ(LabelOf(atom)->text, "D-Ser");
+}
+
+struct LeavingGroupTest : ContractedTest {
+    // An "Ala" label whose hidden oxygen leaves when the label bonds.
+    ZVAtom* WithLeavingOxygen(ZVAtom* atom)
+    {
+        atom->SetAlias("Ala", "", false);
+        TestContractedLabel* parser = ContractedOf(atom);
+        for (ZVObject* hidden : parser->objects)
+            if (auto* inner = dynamic_cast<ZVAtom*>(hidden); inner != nullptr && inner->IsElement(8, false))
+                parser->leaving.push_back(inner);
+        return parser->leaving.front();
+    }
+};
+
+TEST_F(LeavingGroupTest, ALeavingGroupBecomesATerminus)
+{
+    ZVAtom* atom = AtomAt(0, 0);
+    ZVAtom* neighbour = AtomAt(-600, 0);
+    Bond(atom, neighbour);
+    ZVAtom* oxygen = WithLeavingOxygen(atom);
+    TestContractedLabel* parser = ContractedOf(atom);
+    const std::size_t mapped = parser->map.size();
+    EXPECT_TRUE(atom->ContainsLeavingGroup());
+    const int swaps = LabelOf(atom)->parserSwaps;
+
+    EXPECT_TRUE(atom->ReplaceLeavingGroups());
+    EXPECT_EQ(services.frontEnd->toolLog, (std::vector<std::string>{"3.1", "restore"}));
+    ASSERT_EQ(services.tools->droppedBonds.size(), 1u);
+    ZVAtom* terminus = services.tools->droppedBonds.front().end;
+    EXPECT_EQ(services.tools->droppedBonds.front().begin, atom);
+    EXPECT_EQ(terminus->GetPos(), ZVObject::Point(600, 0, 0));
+    EXPECT_EQ(terminus->GetExternalConnectionType(), kConnectionTerminus);
+    EXPECT_EQ(terminus->GetLabel()->GetText(), "O");
+    EXPECT_EQ(terminus->GetOwnGroup(), atom->GetOwnGroup());
+    EXPECT_TRUE(terminus->IsLeavingGroup());
+    EXPECT_FALSE(atom->IsLeavingGroup());
+    // The hidden oxygen is now the point where the terminus's bond enters the label.
+    EXPECT_TRUE(oxygen->IsAttachmentPoint());
+    ASSERT_EQ(parser->map.size(), mapped + 1);
+    const auto entry =
+        std::find_if(parser->map.begin(), parser->map.end(), [oxygen](const auto& e) { return e.first == oxygen; });
+    ASSERT_NE(entry, parser->map.end());
+    EXPECT_EQ(entry->second, terminus->GetBonds().front());
+    // The parser stood aside while the bond was made, and is back.
+    EXPECT_EQ(LabelOf(atom)->parserSwaps, swaps + 2);
+    EXPECT_EQ(ContractedOf(atom), parser);
+}
+
+TEST_F(LeavingGroupTest, TwoBondsOrATerminusKeepTheGroups)
+{
+    ZVAtom* middle = AtomAt(0, 0);
+    Bond(middle, AtomAt(-600, 0));
+    Bond(middle, AtomAt(600, 0));
+    WithLeavingOxygen(middle);
+    EXPECT_TRUE(middle->ContainsLeavingGroup());
+    EXPECT_FALSE(middle->ReplaceLeavingGroups());
+    EXPECT_TRUE(services.frontEnd->toolLog.empty());
+
+    ZVAtom* end = AtomAt(0, 2000);
+    WithLeavingOxygen(end);
+    end->StoreExternalConnectionType(kConnectionTerminus);
+    EXPECT_FALSE(end->ContainsLeavingGroup());
+    EXPECT_FALSE(end->ReplaceLeavingGroups());
+    EXPECT_TRUE(services.tools->droppedBonds.empty());
+
+    // A terminus on an attachment point is no leaving group.
+    ZVAtom* point = AtomAt(0, 4000);
+    point->StoreAtomType(kAtomExternalConnection);
+    ZVAtom* terminus = AtomAt(600, 4000);
+    terminus->StoreExternalConnectionType(kConnectionTerminus);
+    Bond(point, terminus);
+    EXPECT_FALSE(terminus->IsLeavingGroup());
+}
+
+TEST_F(LeavingGroupTest, TentativeAttachmentPoints)
+{
+    ZVAtom* model = AtomAt(5000, 0);
+    Bond(model, AtomAt(5600, 0));
+    Bond(model, AtomAt(5000, 600), 2);
+
+    // Red attachment points, one per bond of the model.
+    ZVAtom* atom = AtomAt(0, 0);
+    EXPECT_TRUE(atom->AddTentativeAttachmentPoint(*model, 0, "", false));
+    EXPECT_EQ(services.tools->valenceElements, std::vector<int>{6});
+    ASSERT_EQ(atom->GetBonds().size(), 2u);
+    for (ZVBond* bond : atom->GetBonds()) {
+        const ZVAtom* point = bond->OtherAtom(atom);
+        EXPECT_TRUE(point->IsAttachmentPoint());
+        EXPECT_EQ(point->GetColor(), ZVColor(RGBColor{0xFFFF, 0, 0}));
+        EXPECT_DOUBLE_EQ(std::hypot(point->GetPos().x, point->GetPos().y), 600);
+    }
+    EXPECT_NE(atom->GetBonds()[0]->OtherAtom(atom)->GetPos(), atom->GetBonds()[1]->OtherAtom(atom)->GetPos());
+
+    // With the label: exactly one atom, labelled.
+    ZVAtom* labelled = AtomAt(0, 3000);
+    EXPECT_TRUE(labelled->AddTentativeAttachmentPoint(*model, 0, "R1", true));
+    ASSERT_EQ(labelled->GetBonds().size(), 1u);
+    EXPECT_EQ(labelled->GetBonds().front()->OtherAtom(labelled)->GetLabel()->GetText(), "R1");
+
+    // Bond orders (3) less the count beyond the free valences: nothing.
+    services.tools->freeValences = 1;
+    ZVAtom* full = AtomAt(0, 6000);
+    EXPECT_FALSE(full->AddTentativeAttachmentPoint(*model, 1, "", false));
+    EXPECT_TRUE(full->GetBonds().empty());
+    services.tools->freeValences = 2;
+    EXPECT_TRUE(full->AddTentativeAttachmentPoint(*model, 1, "", false));
+    EXPECT_EQ(full->GetBonds().size(), 1u);  // the count already stands for one of the model's bonds
+    EXPECT_FALSE(full->AddTentativeAttachmentPoint(*AtomAt(9000, 0), 0, "", false));
 }
 
 TEST_F(ContractedTest, WithoutUndoADeletedAtomIsDestroyed)

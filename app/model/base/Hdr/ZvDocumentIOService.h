@@ -8,12 +8,21 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
+class LabelParser;
 class Page;
+class ZVAtom;
 class ZVObject;
+class ZVText;
 class ZVXDocument;
 class ZVXGraphicObject;
+class ZVXNode;
+class ZVXObject;
 class ZvSelection;
+struct LabelAtomEntry;
+template <class T>
+class ZVObjectSet;
 
 class ZvDocumentIOService {
 public:
@@ -24,6 +33,43 @@ public:
     virtual void WriteZVObjectToZVX(const ZVObject&, ZVXGraphicObject&, const ZvSelection&, std::int32_t&)
     {
         throw MissingService(kName, "WriteZVObjectToZVX");
+    }
+    // WriteZVXTitle: the exchange text of a caption or atom label, for its owner to add as a
+    // child.
+    virtual std::unique_ptr<ZVXObject> WriteZVXTitle(const ZvSelection&, std::int32_t&, const ZVText&)
+    {
+        throw MissingService(kName, "WriteZVXTitle");
+    }
+    // WriteZVXMolecule: the atoms and bonds of the set as an exchange fragment with the id.
+    virtual std::unique_ptr<ZVXObject> WriteZVXMolecule(const ZvSelection&, std::int32_t&,
+                                                        const ZVObjectSet<ZVObject*>&, std::int32_t /*id*/, bool)
+    {
+        throw MissingService(kName, "WriteZVXMolecule");
+    }
+    // WriteZVXAtomBondTable: the atom and bond table of the atom's parsed label as an exchange
+    // fragment.
+    virtual std::unique_ptr<ZVXObject> WriteZVXAtomBondTable(const Page&, const ZVAtom&, const LabelParser&,
+                                                             std::int32_t&)
+    {
+        throw MissingService(kName, "WriteZVXAtomBondTable");
+    }
+    // WriteZVXAtomTabEntry: the element, isotope, hydrogen count, charge, radical and enhanced
+    // stereo of a label's single table entry.
+    virtual void WriteZVXAtomTabEntry(const ZVAtom&, ZVXNode&, const LabelAtomEntry&)
+    {
+        throw MissingService(kName, "WriteZVXAtomTabEntry");
+    }
+    // WriteZVXAtomGeometry: the atom's geometry kind and the ids of its bonds in that order (0
+    // for a bond outside the selection).
+    virtual void WriteZVXAtomGeometry(const ZvSelection&, ZVXNode&, const ZVAtom&)
+    {
+        throw MissingService(kName, "WriteZVXAtomGeometry");
+    }
+    // WriteZVXAtomQueryProperties: substituents, ring bonds, unsaturation, reaction change and
+    // stereo, translation, isotopic abundance, abnormal valence, implicit hydrogens.
+    virtual void WriteZVXAtomQueryProperties(ZVXNode&, const ZVAtom&)
+    {
+        throw MissingService(kName, "WriteZVXAtomQueryProperties");
     }
     // ReadZVX: builds page objects from an exchange document, after the page's objects in
     // z-order (read type 1 reads a pasted structure; the atom map, when given, receives the

@@ -5,6 +5,7 @@
 #include "ZVVariant.h"
 #include "ZvServices.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,12 @@ public:
     virtual ZVVariant MouseSelectionTrackingStatistics_SGetValueForPath(const std::string&)
     {
         throw MissingService(kName, "MouseSelectionTrackingStatistics::SGetValueForPath");
+    }
+    // StCurrentToolRestorer: makes the tool and subtype current until the answer is dropped,
+    // which restores the previous ones.
+    virtual std::shared_ptr<void> StCurrentToolRestorer(std::int32_t, std::int16_t)
+    {
+        throw MissingService(kName, "StCurrentToolRestorer");
     }
     // CarbonMenuWrapper over the menu for the description, accelerators not shown: Build with
     // the visitor, then Accept down to every level. The answer keeps the wrapper (and with it

@@ -15,8 +15,10 @@ class DocScale;
 class Document;
 class DragTrackingHandler;
 class Page;
+class ZVAtom;
 class ZVBond;
 class ZVObject;
+class ZvSelection;
 
 class ZvToolService {
 public:
@@ -67,6 +69,35 @@ public:
     }
     // Runs the prepared drag: UseWorkBuffer(false), DoDragLasso, CopyBuffer.
     virtual void RunDragLasso(DragTrackingHandler&) { throw MissingService(kName, "DragTrackingHandler::DoDragLasso"); }
+    // ChargeEffects::GetObjectCharge, GetObjectRadical: the charge that the selection's charge
+    // symbols give the object, and their radical (0 none, 2 for one, 1 for more).
+    virtual int GetObjectCharge(const ZvSelection&, const ZVObject&)
+    {
+        throw MissingService(kName, "ChargeEffects::GetObjectCharge");
+    }
+    virtual int GetObjectRadical(const ZvSelection&, const ZVObject&)
+    {
+        throw MissingService(kName, "ChargeEffects::GetObjectRadical");
+    }
+    // UnusedValences: the atom's free valences as the element (its charge in the selection).
+    virtual int UnusedValences(const ZVAtom&, const ZvSelection&, int /*element*/)
+    {
+        throw MissingService(kName, "UnusedValences");
+    }
+    // GetOtherPtForBond: the far end of a bond sprouted from the atom at the point (the
+    // attachment character in and out).
+    virtual qk::PointTemplate3D<double> GetOtherPtForBond(const qk::PointTemplate3D<double>&, int&, bool, ZVAtom&)
+    {
+        throw MissingService(kName, "GetOtherPtForBond");
+    }
+    // GetSproutedBondLength: the length of a bond sprouted from the atom.
+    virtual double GetSproutedBondLength(const ZVAtom&) { throw MissingService(kName, "GetSproutedBondLength"); }
+    // DropBondBetweenAtoms: bonds two atoms (begin and end characters, order, type) with the
+    // neighbours' label and termini adjustments; null when they are bonded already.
+    virtual ZVBond* DropBondBetweenAtoms(ZVAtom&, ZVAtom&, int, int, int, int)
+    {
+        throw MissingService(kName, "DropBondBetweenAtoms");
+    }
     // EnforceMinimumLassoSize: grows a rectangle symmetrically to the minimum lasso size (9
     // pixels; in document units 9 times the scale factor, truncated); true when it changed.
     virtual bool EnforceMinimumLassoSize(qk::RectTemplate<long>&)
