@@ -4,6 +4,7 @@
 
 #include "ZVObjectSet.h"
 
+class CwPortBase;
 class ObjectHighlighterBase;
 class ZVAtom;
 
@@ -21,6 +22,10 @@ public:
                                              const ZVObjectSet<ZVAtom*>* stopAtoms) const = 0;
     // The node's marker and its hit boxes as hover feedback; the hit boxes' area redrawn.
     virtual void DrawMarker(const ObjectHighlighterBase& highlighter) const = 0;
+    // The same marker drawn on a port.
+    virtual void DrawMarker(CwPortBase*& port) const = 0;
+    // The attachment is variable (any one of its atoms).
+    virtual bool IsVariable() const = 0;
     virtual void DrawHitBoxes(const ObjectHighlighterBase& highlighter) const = 0;
     virtual void InvalidateHitBoxes() = 0;
     // Detaches the atom from the node (nothing when it is not attached).
