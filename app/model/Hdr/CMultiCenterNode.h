@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class CwPortBase;
 class ObjectHighlighterBase;
 class ZVAtom;
 
@@ -23,6 +24,8 @@ public:
                                              const ZVObjectSet<ZVAtom*>* stopAtoms) const = 0;
     // The node's marker and its hit boxes as hover feedback; the hit boxes' area redrawn.
     virtual void DrawMarker(const ObjectHighlighterBase& highlighter) const = 0;
+    // The same marker drawn on a port.
+    virtual void DrawMarker(CwPortBase*& port) const = 0;
     virtual void DrawHitBoxes(const ObjectHighlighterBase& highlighter) const = 0;
     virtual void InvalidateHitBoxes() = 0;
     // The atoms the node attaches to, in the node's order.

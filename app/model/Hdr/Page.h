@@ -313,6 +313,19 @@ public:
     // where it stopped and stops when its slice is over.
     std::int16_t DrawSomeObjects(CwPortBase* port, PostScriptSink* sink, const ZvSelection& selection,
                                  const qk::RectTemplate<double>* clip, DrawStatusRec* status);
+    // Redraws the dirty part of the document's offscreen map (grown by 5 pixels): cross-hair,
+    // guides, then the selection. Makes the map when there is none and drops one of the wrong
+    // size. Sets gCurRedraw when the map was drawn.
+    void DrawOffscreen(const ZvSelection& selection);
+    // Opens a picture of the selection for the clipboard at the picture scale for the requested
+    // one; `rect` (when given) receives the selection's rectangle. The page is left at the picture
+    // scale, also when no picture opens (null): the caller closes the picture and restores it.
+    std::unique_ptr<CwPict> MyOpenPicture(const ZvSelection& selection, qk::RectTemplate<double>* rect,
+                                          double requestedScale, bool flag);
+    // A new scale (nothing when unchanged): the scale's document origin follows it, the objects,
+    // the lasso and the selections' caches are invalidated, the tables follow, and the document
+    // shows it as its zoom.
+    void ChangeScale(double scale);
     bool IsOnPage(const ZVObject* object) const;
     // Every object issued and not destroyed, also detached ones.
     const ZVOrderedObjects& GetRegistry() const { return m_registry; }
@@ -389,6 +402,9 @@ public:
 
 private:
     friend class ZVObject;
+
+    // The scale record alone at a new scale: its document origin multiplied by new / old.
+    void RescaleDocScale(double scale);
 
     // The object, or its tag under the point when it prefers tags; without an object the tag.
     ZVObject* PreferTag(ZVObject* object, const qk::PointTemplate3D<double>& point) const;

@@ -9,6 +9,8 @@ class DocScale;
 
 // Set while a picture is recorded: objects off screen draw in full instead of a quick stand-in.
 extern bool gAlwaysDraw;
+// Set while a freshly drawn offscreen map waits to be copied to the window.
+extern bool gCurRedraw;
 
 // A line of the given width: a painted polygon when wider than 1.5 pixels (at least one pixel
 // across), else a one-pixel line with both ends pulled in by a pixel.

@@ -18,6 +18,8 @@ public:
     // Gives a new arrow the heads of an arrow type (2: a full head at the head point).
     virtual void ApplySubtype(std::int32_t type) = 0;
     virtual void SetHeadAndTail(const Point& head, const Point& tail) = 0;
+    // Draws the shaft as a wavy line.
+    virtual void MakeWavy() = 0;
     virtual Point GetHeadPoint() const = 0;
     virtual Point GetTailPoint() const = 0;
     // Whether it draws a head; where the head meets the shaft; the head's outline (valid arrow).

@@ -13,16 +13,25 @@ public:
     virtual bool IsOrbital() const = 0;
     virtual bool IsShaded() const = 0;
     virtual bool IsFaded() const = 0;
+    virtual void SetShaded(bool shaded) = 0;
+    virtual void SetFaded(bool faded) = 0;
 };
 
+// Rectangles and ellipses are planar shapes about their centre (SetPos): each axis is stored as
+// its end minus the centre. An ellipse spans the two axes; a rectangle's corners are the centre
+// plus or minus the major axis plus or minus the minor one.
 class ZVGraphicRectangle : public ZVGraphic {
 public:
     using ZVGraphic::ZVGraphic;
+    virtual void SetMajorAxisEnd(const Point& end) = 0;
+    virtual void SetMinorAxisEnd(const Point& end) = 0;
 };
 
 class ZVGraphicEllipse : public ZVGraphic {
 public:
     using ZVGraphic::ZVGraphic;
+    virtual void SetMajorAxisEnd(const Point& end) = 0;
+    virtual void SetMinorAxisEnd(const Point& end) = 0;
 };
 
 class ZVGraphicOrbital : public ZVGraphic {

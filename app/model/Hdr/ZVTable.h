@@ -18,6 +18,8 @@ public:
     // The cell pages in cell order (a cell may have none). The list comes from files and may be
     // shorter than the edges say.
     virtual const std::vector<Page*>& GetCellPages() const = 0;
+    // Follows its page to a new scale (the cell pages with it).
+    virtual void ChangeScale(double scale) = 0;
 };
 
 // The cells of a table: (columns - 1) x (rows - 1) by its edges, but never more than its cell

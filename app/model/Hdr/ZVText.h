@@ -51,6 +51,10 @@ public:
     virtual void SetLabelAtom(ZVObject* atom) = 0;
     // Gives a new label the document's label style and ties it to the atom.
     virtual void SetLabelDefaults(ZVObject* atom) = 0;
+    // Without undo: the atom's own draw settings, one style run in the label font, size and face
+    // in the atom's colour, placed so that a capital O would be centred on the atom. The text
+    // stays unbound.
+    virtual void SetLabelDefaultsButNotAtom(const ZVObject& atom) = 0;
     // The width at which lines break, 0 for none.
     virtual void SetWrapWidth(double width) = 0;
     // 0 variable, 1 automatic, else document units.

@@ -2,17 +2,20 @@
 
 #include "PageDraw.h"
 
+#include "CwPict.h"
 #include "CwPoly.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "DrawStatusRec.h"
+#include "FontStatusRestore.h"
 #include "Page.h"
 #include "PortGuards.h"
 #include "PostScriptSink.h"
 #include "ZVObject.h"
 #include "ZvPlatformService.h"
 #include "ZvSelection.h"
+#include "ZvViewService.h"
 
 #include "qkGeometry.h"
 
@@ -24,6 +27,7 @@ namespace {
 
 using Point = qk::PointTemplate3D<double>;
 using Rect = qk::RectTemplate<double>;
+using PixelRect = qk::RectTemplate<long>;
 
 constexpr double kTolerance = 1e-10;
 constexpr std::int16_t kMemoryShort = -108;
@@ -39,6 +43,8 @@ bool SameRect(const Rect& a, const Rect& b)
     return std::fabs(a.top - b.top) <= kTolerance && std::fabs(a.left - b.left) <= kTolerance &&
         std::fabs(a.bottom - b.bottom) <= kTolerance && std::fabs(a.right - b.right) <= kTolerance;
 }
+
+constexpr long kOffscreenGrowth = 5;
 
 // Swaps the port's page for the scope of a drawing walk.
 class PortPage {
@@ -66,6 +72,7 @@ private:
 }  // namespace
 
 bool gAlwaysDraw = false;
+bool gCurRedraw = false;
 
 void DrawPolyLine(const DocScale* scale, CwPortBase* port, const Point& from, const Point& to, double width)
 {
@@ -175,6 +182,7 @@ std::int16_t Page::DrawManyObjects(CwPortBase* port, PostScriptSink* sink, const
     PenStateRestore pen(port);
     if (port)
         port->ChoosePenColor(ZVColor(kColorMethodForeground), false);
+    FontStatusRestore fonts(this, port);
     const bool cellPage = GetContainingTable() != nullptr;
     if (sink && (!status || status->NothingDrawnYet()) && !cellPage) {
         PSSettings settings;
@@ -235,4 +243,90 @@ std::int16_t Page::DrawSomeObjects(CwPortBase* port, PostScriptSink* sink, const
         object->Draw(port, sink);
     }
     return 0;
+}
+
+void Page::DrawOffscreen(const ZvSelection& selection)
+{
+    Document* document = m_document;
+    if (!document)
+        return;
+    auto& platform = ZvServices::Platform();
+    const PixelRect wanted = document->GetOffscreenMapRect();
+    if (document->OffscreenAllocated()) {
+        const PixelRect have = document->GetOffscreenRect();
+        if (have.right - have.left != wanted.right - wanted.left ||
+            have.bottom - have.top != wanted.bottom - wanted.top)
+            document->DisposeOffscreen();
+    }
+    if (!document->OffscreenAllocated()) {
+        const int level = platform->GetMemoryLevel();
+        document->AllocateOffscreenMap();
+        platform->SetMemoryLevel(level);
+    }
+    gCurRedraw = false;
+    if (!document->OffscreenAllocated() || document->OffscreenValid() || !document->SetOffScreenPort())
+        return;
+    CwPortBase* offscreen = document->GetOffscreenWorld();
+    ClipRegionRestore clip(offscreen);
+    offscreen->SetPage(this);
+    // The dirty area within the map; an empty overlap keeps the larger top and left as its bottom
+    // and right.
+    const PixelRect area = document->GetOffscreenChangedArea();
+    const PixelRect map = document->GetOffscreenRect();
+    PixelRect dirty;
+    dirty.top = std::max(area.top, map.top);
+    dirty.left = std::max(area.left, map.left);
+    dirty.bottom = std::max(dirty.top, std::min(area.bottom, map.bottom));
+    dirty.right = std::max(dirty.left, std::min(area.right, map.right));
+    dirty = {dirty.top - kOffscreenGrowth, dirty.left - kOffscreenGrowth, dirty.bottom + kOffscreenGrowth,
+             dirty.right + kOffscreenGrowth};
+    document->SetOffscreenChangedArea(dirty);
+    document->SetOffscreenClipRect(dirty);
+    document->PrepareCleanOffscreen(dirty);
+    const Rect r = m_scale->CurToInternRect(dirty);
+    {
+        ClipRegionRestore xHairClip(offscreen);
+        ZvServices::View()->DrawXHair(*document, offscreen, &r);
+    }
+    {
+        ClipRegionRestore guidesClip(offscreen);
+        ZvServices::View()->DrawGuides(*document, offscreen);
+    }
+    if (DrawManyObjects(offscreen, nullptr, selection, &r, nullptr) != 0)
+        return;
+    gCurRedraw = true;
+    const PixelRect pending = document->GetPendingRedrawRect();
+    const bool within = pending.top >= dirty.top && pending.left >= dirty.left && pending.bottom <= dirty.bottom &&
+        pending.right <= dirty.right;
+    if (within)
+        document->ClearPendingRedraw();
+    document->SetOffscreenChangedArea({});
+}
+
+std::unique_ptr<CwPict> Page::MyOpenPicture(const ZvSelection& selection, Rect* rect, double requestedScale, bool flag)
+{
+    CwPortBase* port = GetPort();
+    ClipRegionRestore clip(port);
+    const double oldScale = m_scale->scale;
+    double pictureScale = oldScale;
+    const bool recordFlag = ZvServices::View()->CalculateNewScale(requestedScale, pictureScale);
+    ChangeScale(pictureScale);
+    selection.ValidateAllObjects();
+    // The rectangle is measured at the scale the objects are shown at.
+    RescaleDocScale(oldScale);
+    const Rect bounds = selection.GetObjectsRectForGraphicsOutput();
+    RescaleDocScale(pictureScale);
+    if (rect)
+        *rect = bounds;
+    const PixelRect pixels = m_scale->InternToCurRect(bounds);
+    std::unique_ptr<CwPict> picture =
+        ZvServices::View()->CreatePicture(port, pixels, pictureScale, bounds, flag, recordFlag);
+    if (!picture)
+        return nullptr;
+    if (port) {
+        port->SetClipRect(pixels);
+        port->InsertPictureCreatorComment(m_scale->CurToScreenRect(pixels));
+    }
+    gAlwaysDraw = true;
+    return picture;
 }

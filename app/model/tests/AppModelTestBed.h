@@ -16,6 +16,7 @@
 
 #include "AnalysisError.h"
 #include "CMultiCenterNode.h"
+#include "CwPict.h"
 #include "Document.h"
 #include "DrawStatusRec.h"
 #include "FontConversionTable.h"
@@ -354,6 +355,31 @@ public:
     void HandleDocumentListChange() override { ++documentListChanges; }
     void DocWindow_Draw(Document&) override { ++windowDraws; }
     void KillStructure(Document&) override { ++structureKills; }
+    void DrawXHair(Document&, CwPortBase*, const Rect* rect) override
+    {
+        drawLog.push_back("cross-hair");
+        xHairRects.push_back(rect ? *rect : Rect{});
+    }
+    void DrawGuides(Document&, CwPortBase*) override { drawLog.push_back("guides"); }
+    // The picture scale is the screen scale, as on this platform; with failPictures set no picture
+    // opens.
+    bool CalculateNewScale(double, double& scale) override
+    {
+        scale = kScreenScale;
+        return true;
+    }
+    std::unique_ptr<CwPict> CreatePicture(CwPortBase*, const PixelRect& pixels, double, const Rect&, bool,
+                                          bool) override
+    {
+        pictureRects.push_back(pixels);
+        return failPictures ? nullptr : std::make_unique<CwPict>();
+    }
+    void SetSelectedZoom(Document&, double scale) override { zooms.push_back(scale); }
+    std::vector<std::string> drawLog;
+    std::vector<Rect> xHairRects;
+    std::vector<PixelRect> pictureRects;
+    std::vector<double> zooms;
+    bool failPictures = false;
     void DrawObjectAssignmentFlag(Document&, const ObjectHighlighterBase&, ZVObject* object, bool erase) override
     {
         assignmentFlags.emplace_back(object, erase);
@@ -1248,6 +1274,27 @@ public:
         labelAtom = atom;
         ++defaultsGiven;
     }
+    // Settings and a style run as the real label takes them; the text stays unbound.
+    void SetLabelDefaultsButNotAtom(const ZVObject& atom) override
+    {
+        this->SetDrawSettings(atom.GetOwnDrawSettings());
+        styles = {CaptionStyleElement{0, 3, 10, 0, atom.GetColor()}};
+        ++defaultsGiven;
+    }
+    void DrawNonGraphicQD(CwPortBase*& port) const override
+    {
+        if (onDraw)
+            onDraw(*this);
+        TestObjectOf<Base>::DrawNonGraphicQD(port);
+    }
+    void DrawNonGraphicPS(PostScriptSink* sink) const override
+    {
+        if (onDraw)
+            onDraw(*this);
+        TestObjectOf<Base>::DrawNonGraphicPS(sink);
+    }
+    // Runs when the text draws in either non-graphic pass.
+    std::function<void(const TestTextOf&)> onDraw;
     void SetWrapWidth(double value) override { wrapWidth = value; }
     void SetLineHeight(long value) override { lineHeight = value; }
     void SetEditable(bool value) override { editable = value; }
@@ -1667,6 +1714,21 @@ public:
 using TestGroup = TestGroupOf<ZVGroup>;
 using TestFragment = TestGroupOf<ZVFragment>;
 
+// One drawing of a temporary shape made by the factories: "<class> to port" or "... to sink",
+// its centre (an arrow's tail), major axis end (an arrow's head) and minor axis end, shading,
+// fading, waviness, colour and bold width.
+struct ShapeDrawing {
+    std::string what;
+    ZVObject::Point centre;
+    ZVObject::Point majorEnd;
+    ZVObject::Point minorEnd;
+    bool shaded = false;
+    bool faded = false;
+    bool wavy = false;
+    ZVColor colour;
+    double boldWidth = 0;
+};
+
 // An arrow joining two objects by id.
 class TestArrow : public TestObjectOf<ZVArrow> {
 public:
@@ -1681,6 +1743,17 @@ public:
     }
     Point GetHeadPoint() const override { return head; }
     Point GetTailPoint() const override { return tail; }
+    void MakeWavy() override { wavy = true; }
+    void DrawGraphicQD(CwPortBase*& port) const override
+    {
+        Drawn("to port");
+        TestObjectOf::DrawGraphicQD(port);
+    }
+    void DrawGraphicPS(PostScriptSink* sink) const override
+    {
+        Drawn("to sink");
+        TestObjectOf::DrawGraphicPS(sink);
+    }
     bool HasHead() const override { return subtype == 2; }
     // A head headLength long from the head point back along the shaft.
     Point GetHeadBase() const override
@@ -1697,9 +1770,19 @@ public:
     std::int32_t source = -1;
     std::int32_t target = -1;
     std::int32_t subtype = 0;
+    bool wavy = false;
     Point head;
     Point tail;
     double headLength = 120;
+    std::vector<ShapeDrawing>* drawings = nullptr;
+
+private:
+    void Drawn(const char* where) const
+    {
+        if (drawings != nullptr)
+            drawings->push_back(
+                {"ZVArrow " + std::string(where), tail, head, {}, false, false, wavy, GetColor(), GetPropBoldWid()});
+    }
 };
 
 // Geometry objects and constraints over basis objects.
@@ -1764,6 +1847,8 @@ public:
     const std::vector<double>& GetColumnEdges() const override { return columnEdges; }
     const std::vector<double>& GetRowEdges() const override { return rowEdges; }
     const std::vector<Page*>& GetCellPages() const override { return cellPages; }
+    void ChangeScale(double scale) override { scales.push_back(scale); }
+    std::vector<double> scales;
     std::vector<double> columnEdges;
     std::vector<double> rowEdges;
     std::vector<Page*> cellPages;
@@ -1919,10 +2004,11 @@ public:
         atoms.insert(attached.begin(), attached.end());
     }
     void DrawMarker(const ObjectHighlighterBase&) const override { log.push_back("marker"); }
+    void DrawMarker(CwPortBase*&) const override { log.push_back("marker on port"); }
+    bool IsVariable() const override { return variable; }
     void DrawHitBoxes(const ObjectHighlighterBase&) const override { log.push_back("node hit boxes"); }
     void InvalidateHitBoxes() override { log.push_back("invalidate hit boxes"); }
     std::vector<ZVAtom*> GetAttachedAtoms() const override { return attached; }
-    bool IsVariable() const override { return variable; }
     void RemoveOneAttachment(ZVAtom* a) override
     {
         attached.erase(std::remove(attached.begin(), attached.end(), a), attached.end());
@@ -1946,11 +2032,35 @@ public:
     bool IsOrbital() const override { return false; }
     bool IsShaded() const override { return shaded; }
     bool IsFaded() const override { return faded; }
+    void SetShaded(bool on) override { shaded = on; }
+    void SetFaded(bool on) override { faded = on; }
     bool shaded = false;
     bool faded = false;
 };
 
 using TestGraphic = TestGraphicOf<ZVGraphic>;
+
+// A rectangle or ellipse that keeps its axis ends and records its drawings.
+template <class Base>
+class TestPlanarShape : public TestGraphicOf<Base> {
+public:
+    using TestGraphicOf<Base>::TestGraphicOf;
+    void SetMajorAxisEnd(const ZVObject::Point& end) override { majorEnd = end; }
+    void SetMinorAxisEnd(const ZVObject::Point& end) override { minorEnd = end; }
+    void DrawGraphicQD(CwPortBase*&) const override { Drawn("to port"); }
+    void DrawGraphicPS(PostScriptSink*) const override { Drawn("to sink"); }
+    ZVObject::Point majorEnd;
+    ZVObject::Point minorEnd;
+    std::vector<ShapeDrawing>* drawings = nullptr;
+
+private:
+    void Drawn(const char* where) const
+    {
+        if (drawings != nullptr)
+            drawings->push_back({this->madeAs + " " + where, this->position, majorEnd, minorEnd, this->shaded,
+                                 this->faded, false, this->GetColor(), this->GetPropBoldWid()});
+    }
+};
 
 class TestOrbital : public TestObjectOf<ZVGraphicOrbital> {
 public:
@@ -1958,6 +2068,8 @@ public:
     bool IsOrbital() const override { return true; }
     bool IsShaded() const override { return false; }
     bool IsFaded() const override { return false; }
+    void SetShaded(bool) override { }
+    void SetFaded(bool) override { }
     std::int32_t GetOrbitalType() const override { return orbitalType; }
     std::int32_t orbitalType = 1;
 };
@@ -2212,11 +2324,15 @@ public:
     }
     std::unique_ptr<ZVGraphicRectangle> MakeRectangle(Page* page) override
     {
-        return Made<TestGraphicOf<ZVGraphicRectangle>>(page, "ZVGraphicRectangle", -1);
+        auto shape = Made<TestPlanarShape<ZVGraphicRectangle>>(page, "ZVGraphicRectangle", -1);
+        shape->drawings = &shapeDrawings;
+        return shape;
     }
     std::unique_ptr<ZVGraphicEllipse> MakeEllipse(Page* page) override
     {
-        return Made<TestGraphicOf<ZVGraphicEllipse>>(page, "ZVGraphicEllipse", -1);
+        auto shape = Made<TestPlanarShape<ZVGraphicEllipse>>(page, "ZVGraphicEllipse", -1);
+        shape->drawings = &shapeDrawings;
+        return shape;
     }
     std::unique_ptr<ZVGraphicOrbital> MakeOrbital(Page* page, OrbitalClass c, ZVXOrbitalType kind) override
     {
@@ -2236,7 +2352,12 @@ public:
     }
     std::unique_ptr<ZVFragment> MakeFragment(Page* page) override;
     std::unique_ptr<ZVGroup> MakeGroup(Page* page) override;
-    std::unique_ptr<ZVArrow> MakeArrow(Page* page) override { return Made<TestArrow>(page, "ZVArrow", -1); }
+    std::unique_ptr<ZVArrow> MakeArrow(Page* page) override
+    {
+        auto arrow = Made<TestArrow>(page, "ZVArrow", -1);
+        arrow->drawings = &shapeDrawings;
+        return arrow;
+    }
     std::unique_ptr<ZVSpline> MakeSpline(Page* page) override { return Made<TestSpline>(page, "ZVSpline", -1); }
     std::unique_ptr<ZVBioShapeBase> MakeBioShape(Page* page, BioShapeClass c, ZVXBioShapeType kind) override
     {
@@ -2307,12 +2428,18 @@ public:
         object->madeAs = name;
         object->madeKind = kind;
         ++made;
+        if (onMade)
+            onMade(*object);
         return object;
     }
 
     bool failNext = false;
     int made = 0;
     int tagsMade = 0;
+    // Runs for every object made here, before the caller sees it.
+    std::function<void(ZVObject&)> onMade;
+    // What the rectangles, ellipses and arrows made here drew.
+    std::vector<ShapeDrawing> shapeDrawings;
 };
 
 inline std::unique_ptr<ZVFragment> TestFactories::MakeFragment(Page* page)
@@ -2401,6 +2528,8 @@ public:
     std::map<std::pair<int, int>, int> valences = {{{15, 0}, 2}, {{16, 0}, 3}, {{7, 0}, 2}};
     int parses = 0;
     int labelsMade = 0;
+    // Runs for every label made.
+    std::function<void(TestText&)> onLabelMade;
 
 private:
     inline static const std::map<int, std::string> kSymbols = {{1, "H"},   {6, "C"},   {7, "N"},  {8, "O"},
@@ -2416,6 +2545,8 @@ inline std::unique_ptr<ZVText> TestLabels::MakeLabelText(Page* page, const ZVTex
         label->text = model->GetText();
         label->styles = model->GetStyles();
     }
+    if (onLabelMade)
+        onLabelMade(*label);
     return label;
 }
 

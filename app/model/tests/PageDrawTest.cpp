@@ -4,7 +4,9 @@
 #include "AppModelTestBed.h"
 #include "RecordingPort.h"
 
+#include "CwPict.h"
 #include "PageDraw.h"
+#include "ZVTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,12 @@ namespace {
 
 using P = ZVObject::Point;
 using Values = std::vector<double>;
+
+template <class T>
+Values Edges(const qk::RectTemplate<T>& r)
+{
+    return {double(r.top), double(r.left), double(r.bottom), double(r.right)};
+}
 
 struct PageDrawTest : ::testing::Test {
     TestServices services;
@@ -193,6 +201,97 @@ TEST_F(PageDrawTest, PostScriptStartsWithTheClipInPixelsAndThePortsBackground)
     RecordingPsSink none;
     EXPECT_EQ(empty.DrawManyObjects(&port, &none, empty.AllObjects(), nullptr, nullptr), 0);
     EXPECT_TRUE(none.log.empty());
+}
+
+TEST_F(PageDrawTest, TextLayoutIsOffWhileAPictureIsRecorded)
+{
+    std::vector<std::string> log;
+    Drawn({0, 0, 100, 100}, log);
+    const auto comments = [this] {
+        Values kinds;
+        for (const RecordingPort::Op& op : port.ops)
+            if (op.name == "comment")
+                kinds.push_back(op.values.front());
+        return kinds;
+    };
+    port.recordingPicture = true;
+    page.DrawAllObjects(&port, nullptr, nullptr, nullptr);
+    EXPECT_EQ(comments(), (Values{155, 156}));
+    port.Clear();
+    port.recordingPicture = false;
+    page.DrawAllObjects(&port, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(comments().empty());
+}
+
+TEST_F(PageDrawTest, AChangeOfScaleCarriesTheOriginTablesAndZoomAlong)
+{
+    page.GetScale()->documentOrigin = P(100, 200, 10);
+    TestTable* table = Make<TestTable>(page);
+    TestObject* object = Make<TestObject>(page);
+    object->Validate();
+    page.ChangeScale(40);
+    EXPECT_EQ(page.GetScale()->scale, 40);
+    EXPECT_EQ(page.GetScale()->documentOrigin, P(200, 400, 20));
+    EXPECT_EQ(table->scales, Values{40});
+    EXPECT_EQ(services.view->zooms, Values{40});
+    EXPECT_FALSE(object->IsValid());
+    EXPECT_TRUE(page.IsTimeToCheckForErrors());
+    // The same scale again changes nothing.
+    page.ChangeScale(40);
+    EXPECT_EQ(services.view->zooms.size(), 1u);
+}
+
+TEST_F(PageDrawTest, APictureOpensAtThePictureScaleAndAFailureLeavesItSet)
+{
+    std::vector<std::string> log;
+    Drawn({100, 100, 300, 500}, log);
+    document.SetPort(&port);
+    page.ChangeScale(40);
+    services.view->failPictures = true;
+    ZVObject::Rect rect;
+    EXPECT_EQ(page.MyOpenPicture(page.AllObjects(), &rect, 0, false), nullptr);
+    EXPECT_EQ(page.GetScale()->scale, kScreenScale);  // the caller restores it
+    EXPECT_FALSE(gAlwaysDraw);
+
+    page.ChangeScale(40);
+    services.view->failPictures = false;
+    port.Clear();
+    const std::unique_ptr<CwPict> picture = page.MyOpenPicture(page.AllObjects(), &rect, 0, false);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(gAlwaysDraw);
+    const PixelRect pixels = page.GetScale()->InternToCurRect(rect);
+    EXPECT_EQ(Edges(services.view->pictureRects.back()), Edges(pixels));
+    ASSERT_NE(port.First("clip"), nullptr);
+    EXPECT_EQ(port.First("clip")->values, Edges(pixels));
+    EXPECT_EQ(port.Count("creator comment"), 1);
+    gAlwaysDraw = false;
+    document.SetPort(nullptr);
+}
+
+TEST_F(PageDrawTest, TheOffscreenMapRedrawsItsDirtyAreaGrownByFivePixels)
+{
+    std::vector<std::string> inside;
+    std::vector<std::string> outside;
+    Drawn({200, 200, 400, 400}, inside);
+    Drawn({6000, 6000, 6200, 6200}, outside);
+    auto* offscreen = new RecordingPort;  // the document owns it; as large as the drawing pane
+    document.SetOffscreenWorld(offscreen);
+    document.SetOffscreenChangedArea({10, 10, 20, 20});
+    page.DrawOffscreen(page.AllObjects());
+    EXPECT_EQ(services.view->drawLog, (std::vector<std::string>{"cross-hair", "guides"}));
+    ASSERT_EQ(services.view->xHairRects.size(), 1u);
+    EXPECT_EQ(Edges(services.view->xHairRects[0]), (Values{100, 100, 500, 500}));
+    EXPECT_EQ(offscreen->First("erase rect")->values, (Values{5, 5, 25, 25}));
+    EXPECT_EQ(inside, std::vector<std::string>{"graphic to port"});
+    EXPECT_TRUE(outside.empty());
+    EXPECT_TRUE(gCurRedraw);
+    EXPECT_EQ(Edges(document.GetOffscreenChangedArea()), (Values{0, 0, 0, 0}));
+
+    // A clean map is left as it is.
+    services.view->drawLog.clear();
+    page.DrawOffscreen(page.AllObjects());
+    EXPECT_TRUE(services.view->drawLog.empty());
+    EXPECT_FALSE(gCurRedraw);
 }
 
 }  // namespace

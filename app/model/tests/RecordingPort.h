@@ -241,6 +241,8 @@ public:
     bool GetPointColor(LongPoint, ZVColor&, const std::vector<ZVColor>&) override { return false; }
 
     std::vector<Op> ops;
+    // Off: the port keeps its state but logs nothing (benchmarks time the drawing, not the log).
+    bool keepLog = true;
     // What the port answers: anti-aliased drawing, a picture being recorded.
     bool antiAliasing = false;
     bool recordingPicture = false;
@@ -257,7 +259,11 @@ public:
     unsigned char fontFace = 0;
 
 private:
-    void Record(const char* name, std::vector<double> values) { ops.push_back({name, std::move(values)}); }
+    void Record(const char* name, std::vector<double> values)
+    {
+        if (keepLog)
+            ops.push_back({name, std::move(values)});
+    }
     void Pen(const char* name, double x, double y)
     {
         penX = x;
@@ -270,7 +276,11 @@ private:
         penX = x;
         penY = y;
     }
-    void Text(const std::string& s, double x, double y) { ops.push_back({"text " + s, {x, y}}); }
+    void Text(const std::string& s, double x, double y)
+    {
+        if (keepLog)
+            ops.push_back({"text " + s, {x, y}});
+    }
     template <class T>
     static std::vector<double> Values(const qk::RectTemplate<T>& r)
     {

@@ -117,6 +117,109 @@ TEST_F(DrawTest, AttachmentDiamondIsFilledAndItsRankShowsInTheBackground)
     EXPECT_EQ(sink.log.back(), "colour 0 0 0 3");
 }
 
+TEST_F(DrawTest, ShapedConnectionPointsDrawTemporaryShapes)
+{
+    services.factories->onMade = [](ZVObject& made) {
+        if (auto* arrow = dynamic_cast<TestArrow*>(&made))
+            arrow->takesAllSettings = true;
+    };
+    std::vector<ShapeDrawing>& drawn = services.factories->shapeDrawings;
+
+    ZVAtom* bead = Typed(100, 100, kAtomExternalConnection, kConnectionPolymerBead);
+    double r = bead->CalcRankIndicator();
+    bead->DrawGraphicQD(portRef);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].what, "ZVGraphicEllipse to port");
+    EXPECT_TRUE(drawn[0].shaded);
+    EXPECT_EQ(drawn[0].centre, P(100, 100, 0));
+    EXPECT_EQ(drawn[0].majorEnd, P(100 - r / 2, 100, 0));
+    EXPECT_EQ(drawn[0].minorEnd, P(100, 100 - r / 2, 0));
+
+    // The bond runs up to the wavy point: the wavy line lies across it, at half the bold width.
+    drawn.clear();
+    ZVAtom* wavy = Typed(100, 100, kAtomExternalConnection, kConnectionWavy);
+    Bond(AtomAt(100, 400), wavy);
+    r = wavy->CalcRankIndicator();
+    wavy->DrawGraphicQD(portRef);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].what, "ZVArrow to port");
+    EXPECT_TRUE(drawn[0].wavy);
+    EXPECT_EQ(drawn[0].centre, P(100 - r, 100, 0));
+    EXPECT_EQ(drawn[0].majorEnd, P(100 + r, 100, 0));
+    EXPECT_DOUBLE_EQ(drawn[0].boldWidth, page.GetDrawSetting(kZVXProp_BoldWidth).AsDouble() / 2);
+
+    // A residue mark is a faded diamond; the hot-key atom gets an inner one on screen only.
+    drawn.clear();
+    ZVAtom* residue = Typed(100, 100, kAtomExternalConnection, kConnectionPeptide);
+    document.SetHotKeyObject(residue);
+    r = residue->CalcRankIndicator();
+    residue->DrawGraphicQD(portRef);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(drawn[0].faded && drawn[1].faded);
+    EXPECT_EQ(drawn[0].majorEnd, P(100 - r / 4, 100 - r / 6, 0));
+    EXPECT_EQ(drawn[0].minorEnd, P(100 + r / 4, 100 - r / 6, 0));
+    EXPECT_EQ(drawn[1].majorEnd, P(100 - r / 8, 100 - r / 12, 0));
+    EXPECT_EQ(drawn[1].minorEnd, P(100 + r / 8, 100 - r / 12, 0));
+    drawn.clear();
+    residue->DrawGraphicPS(&sink);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].what, "ZVGraphicRectangle to sink");
+    EXPECT_EQ(drawn[0].colour, residue->GetColor());
+    EXPECT_EQ(sink.log.front(), "gsave");
+    EXPECT_EQ(sink.log.back(), "grestore");
+
+    // The shapes went with their drawing.
+    for (ZVObject* object : page.GetRegistry())
+        EXPECT_TRUE(dynamic_cast<ZVGraphic*>(object) == nullptr && dynamic_cast<ZVArrow*>(object) == nullptr);
+}
+
+TEST_F(DrawTest, AStarMarkLeavesAnUnmodifiedDocumentUnmodified)
+{
+    ZVAtom* star = Typed(300, 200, kAtomExternalConnection, kConnectionStar);
+    star->DrawGraphicQD(portRef);
+    EXPECT_EQ(port.Count("paint poly"), 0);  // no diamond under a star
+
+    std::vector<std::string> drawn;
+    // Laying the temporary text out marks the document modified, as a real text may.
+    services.labels->onLabelMade = [&](TestText& text) {
+        text.onDraw = [&](const TestText& t) {
+            drawn.push_back(t.GetText() + " font " + std::to_string(t.GetStyles().at(0).font));
+            document.SetModified();
+        };
+    };
+    document.SetModifiedFlag(false);
+    star->DrawNonGraphicQD(portRef);
+    EXPECT_EQ(drawn, std::vector<std::string>{"* font 23"});
+    EXPECT_FALSE(document.IsModified());
+
+    // A document modified before stays so; PostScript draws the same star.
+    document.SetModifiedFlag(true);
+    sink.nonGraphic = true;
+    star->DrawNonGraphicPS(&sink);
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(DrawTest, ALoneMultiCentreAtomDrawsItsNodesMarker)
+{
+    int alive = 0;
+    ZVAtom* atom = Typed(100, 200, kAtomMultiCenter);
+    TestMultiCenterNode node(alive, atom);
+    atom->SetMultiCenterNode(&node);
+    EXPECT_TRUE(atom->DrawWithGraphic());
+    atom->DrawGraphicQD(portRef);
+    EXPECT_EQ(node.log, std::vector<std::string>{"marker on port"});
+
+    node.variable = true;
+    atom->DrawGraphicPS(&sink);
+    const double lineWidth = page.GetDrawSetting(kZVXProp_LineWidth).AsDouble();
+    const std::vector<std::string> tail(sink.log.end() - 6, sink.log.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"num " + std::to_string(static_cast<int>(std::round(lineWidth / 20))), "op 44",
+                                        "point 5 10", "num " + std::to_string(int(lineWidth)), "op 5", "grestore"}));
+    atom->SetMultiCenterNode(nullptr);
+}
+
 // ---- bonds ----
 
 TEST_F(DrawTest, BondsOfCoincidentAtomsDrawNothing)

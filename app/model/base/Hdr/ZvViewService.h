@@ -10,8 +10,10 @@
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
+#include <memory>
 #include <string>
 
+class CwPict;
 class CwPortBase;
 class Document;
 class ObjectHighlighterBase;
@@ -75,4 +77,25 @@ public:
     virtual void DocWindow_Draw(Document&) { throw MissingService(kName, "DocWindow_Draw"); }
     // App_IdleTasks: one idle pass of the documents.
     virtual void App_IdleTasks(bool) { throw MissingService(kName, "App_IdleTasks"); }
+    // Document::DrawXHair: the cross-hair when shown, within the rectangle (document units) grown
+    // by a pixel when one is given, else over the pane.
+    virtual void DrawXHair(Document&, CwPortBase*, const qk::RectTemplate<double>*)
+    {
+        throw MissingService(kName, "Document::DrawXHair");
+    }
+    // Document::DrawGuides: the slide guides, when "slideGuides" is on.
+    virtual void DrawGuides(Document&, CwPortBase*) { throw MissingService(kName, "Document::DrawGuides"); }
+    // CalculateNewScale: the scale at which a picture is recorded for the requested one, and the
+    // flag that CreatePicture takes.
+    virtual bool CalculateNewScale(double, double&) { throw MissingService(kName, "CalculateNewScale"); }
+    // CreatePicture: opens a picture recording on the port (pixel rectangle, scale, rectangle in
+    // document units, the caller's flag and CalculateNewScale's); null when it cannot.
+    virtual std::unique_ptr<CwPict> CreatePicture(CwPortBase*, const qk::RectTemplate<long>&, double,
+                                                  const qk::RectTemplate<double>&, bool, bool)
+    {
+        throw MissingService(kName, "CreatePicture");
+    }
+    // Document::SetSelectedZoom: shows the scale as the chosen zoom; nothing while no window
+    // layer shows zooms.
+    virtual void SetSelectedZoom(Document&, double) { }
 };
