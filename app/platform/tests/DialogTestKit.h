@@ -3,6 +3,7 @@
 // fixture with the port doubles and an empty list of alerts.
 
 #include "CwWindow.h"
+#include "IdleTimer.h"
 #include "PortTestKit.h"
 
 #include "compatAlerts.h"
@@ -54,7 +55,24 @@ class DialogTest : public porttest::PortTest {
 protected:
     DialogTest() { compat::ClearShownAlerts(); }
 
+    // Runs the call inside the headless loop (so that input scheduled with headless.At reaches
+    // it) and notes whether the idle timer was started again afterwards; the idle timer is then
+    // stopped, since the tests have no documents to idle.
+    template <typename Call>
+    short RunModal(Call call, double seconds = 5)
+    {
+        short result = -999;
+        headless.At(0, [&] {
+            result = call();
+            idleRestarted = IsIdleTimerRunning();
+            StopIdleTimer();
+        });
+        headless.Advance(seconds);
+        return result;
+    }
+
     compat::Headless& headless = compat::GetHeadless();
+    bool idleRestarted = false;
 };
 
 // The global point of a local point of the window's content.
