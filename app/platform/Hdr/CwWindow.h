@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,13 @@ public:
     bool checked = false;
     bool highlighted = false;
     StaticItemState GetState() const { return {pushCount, checked, highlighted}; }
+};
+
+// What a self-drawn item shows: a colour swatch, or the image of that name in the resources'
+// "Images" folder.
+struct ItemGraphic {
+    std::optional<ZVColor> swatch;
+    std::string name;
 };
 
 // One binding of an item to a key path of the dialog model; kinds 5 and 6 fill the item's rows
@@ -282,6 +290,13 @@ public:
     void SetItemState(int item, bool enabled, int pushCount, bool checked, bool highlighted);
     bool IsItemPushed(int item);
     StaticItemState GetItemState(int item);
+    // The icon's graphic (11501 to 11507 and 11528 colour swatches, 11500 and 11508 to 11523 and
+    // 11527 black ones, any other id the image "cicn_<id>"), replacing the item's graphic; the
+    // item becomes a self-drawn user pane.
+    void LoadCIconHandle(int item, int iconId);
+    void ChangeItemRectColor(int item, int, int, int, int, const ZVColor& colour);
+    std::shared_ptr<ItemGraphic> GetGraphic(int item);
+    int GetIconId(int item) const;
     // Draws a self-drawn item with the port current: its graphic, the pressed or highlighted
     // overlay; nothing for an item without a graphic.
     void DoButtonItemDrawProc(int item, CwPortBase& port);
@@ -334,6 +349,8 @@ private:
 
     std::map<int, ItemTypeEnum> m_kinds;
     std::map<int, StaticItem> m_staticItems;
+    std::map<int, std::shared_ptr<ItemGraphic>> m_graphics;
+    std::map<int, int> m_iconIds;
     CwPortBase* m_port = nullptr;
     int m_highlighted = -1;
     int m_pushed = -1;

@@ -8,7 +8,9 @@
 #include "Cursors.h"
 #include "NumberText.h"
 #include "PlatformHooks.h"
+#include "PortGuards.h"
 #include "ResourceStrings.h"
+#include "WindowUtilities.h"
 
 #include "compatQuickDraw.h"
 
@@ -91,6 +93,7 @@ void CwWindow::CreateAllWindows(int, int)
         [this](compat::EventHandlerCallRef next, compat::Event& event) { return EventProc(next, event); });
 }
 
+// Every user pane draws through the port: its graphic (when it has one), then the window's hook.
 void CwWindow::PrepareItemDrawProcs()
 {
     std::vector<int> items;
@@ -352,7 +355,100 @@ void CwWindow::UserItemDrawProc(int item)
     DoItemDrawProc(item, *port);
 }
 
-void CwWindow::DoButtonItemDrawProc(int, CwPortBase&) { }
+// ---- self-drawn items ---------------------------------------------------------------------
+
+void CwWindow::LoadCIconHandle(int item, int iconId)
+{
+    m_iconIds[item] = iconId;
+    auto graphic = std::make_shared<ItemGraphic>();
+    auto swatch = [](double r, double g, double b) { return ZVColor(r, g, b, 1.0); };
+    switch (iconId) {
+    case 11501:
+        graphic->swatch = swatch(1, 0, 0);
+        break;
+    case 11502:
+        graphic->swatch = swatch(1, 1, 0);
+        break;
+    case 11503:
+        graphic->swatch = swatch(0, 1, 0);
+        break;
+    case 11504:
+        graphic->swatch = swatch(0, 1, 1);
+        break;
+    case 11505:
+        graphic->swatch = swatch(0, 0, 1);
+        break;
+    case 11506:
+        graphic->swatch = swatch(1, 0, 1);
+        break;
+    case 11507:
+    case 11528:
+        graphic->swatch = swatch(1, 1, 1);
+        break;
+    default:
+        if ((iconId >= 11508 && iconId <= 11523) || iconId == 11500 || iconId == 11527)
+            graphic->swatch = swatch(0, 0, 0);
+        else
+            graphic->name = "cicn_" + std::to_string(iconId);
+    }
+    m_graphics[item] = std::move(graphic);
+    if (!GetStaticItem(item))
+        MakeStaticItem(item);
+    m_kinds[item] = ItemTypeUserPane;
+}
+
+void CwWindow::ChangeItemRectColor(int item, int, int, int, int, const ZVColor& colour)
+{
+    auto graphic = std::make_shared<ItemGraphic>();
+    graphic->swatch = colour;
+    m_graphics[item] = std::move(graphic);
+    if (!GetStaticItem(item))
+        MakeStaticItem(item);
+    m_kinds[item] = ItemTypeUserPane;
+    InvalItem(item);
+}
+
+std::shared_ptr<ItemGraphic> CwWindow::GetGraphic(int item)
+{
+    const auto found = m_graphics.find(item);
+    return found == m_graphics.end() ? nullptr : found->second;
+}
+
+int CwWindow::GetIconId(int item) const
+{
+    const auto found = m_iconIds.find(item);
+    return found == m_iconIds.end() ? 0 : found->second;
+}
+
+void CwWindow::DoButtonItemDrawProc(int item, CwPortBase& port)
+{
+    const std::shared_ptr<ItemGraphic> graphic = GetGraphic(item);
+    auto* quartz = dynamic_cast<CwPortMacCarbon*>(&port);
+    if (!graphic || !quartz)
+        return;
+    ZvPortStack current(&port);
+    const compat::Rect r = GetItemRect(item);
+    const LongRect grown(r.top - 1, r.left - 1, r.bottom + 1, r.right + 1);
+    quartz->SetThemeBrush(1);  // the dialog background
+    quartz->EraseRect(grown);
+    quartz->SetThemeBrush(0);
+    if (graphic->swatch) {
+        PenStateRestore pen(quartz);
+        quartz->SetForeColor(*graphic->swatch);
+        quartz->PaintRect(LongRect(r.top, r.left, r.bottom, r.right));
+    } else if (const compat::CGImageRef image = GetImageResource(graphic->name)) {
+        quartz->RenderNativeImage(image, r, 0);
+        compat::CGImageRelease(image);
+    }
+    const StaticItem* state = GetStaticItem(item);
+    if (state && state->enabled && (state->highlighted || state->pushCount != 0)) {
+        PenStateRestore pen(quartz);
+        quartz->ResetPenState();
+        quartz->SetForeColor(ZVColor(0, 0, 0, state->highlighted ? 0.25 : 0.5));
+        quartz->PaintRoundRect(grown, 8, 8);
+        quartz->ResetPenState();
+    }
+}
 
 // ---- the repeating timer ----------------------------------------------------------------------
 

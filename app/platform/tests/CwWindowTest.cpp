@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -256,6 +259,67 @@ TEST_F(CwWindowItems, AMissingTemplateMakesNoWindow)
     EXPECT_EQ(window.FindItem(CwWindow::LongPoint(1, 1, 0), false), -1);
     window.Show(true);
     EXPECT_EQ(compat::GetWindowList().size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+Rgb PixelOf(CwWindow& window, int x, int y)
+{
+    cairo_surface_t* surface = window.GetWindow()->Surface();
+    cairo_surface_flush(surface);
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, row + 4 * x, 4);
+    return Rgb{static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+               static_cast<int>(pixel & 0xFF)};
+}
+
+void ExpectNear(const Rgb& actual, const Rgb& expected)
+{
+    EXPECT_NEAR(actual.r, expected.r, 2);
+    EXPECT_NEAR(actual.g, expected.g, 2);
+    EXPECT_NEAR(actual.b, expected.b, 2);
+}
+
+TEST_F(CwWindowItems, SelfDrawnItemsShowTheirGraphicAndOverlays)
+{
+    CwWindow window(kDialogId);
+    window.CreateAllWindows(0, 0);
+    window.LoadCIconHandle(10, 11503);
+    ASSERT_TRUE(window.GetGraphic(10)->swatch);
+    EXPECT_EQ(*window.GetGraphic(10)->swatch, ZVColor(0.0, 1.0, 0.0, 1.0));
+    window.LoadCIconHandle(10, 130);  // replaces the swatch
+    EXPECT_FALSE(window.GetGraphic(10)->swatch);
+    EXPECT_EQ(window.GetGraphic(10)->name, "cicn_130");
+    EXPECT_EQ(window.GetIconId(10), 130);
+    EXPECT_EQ(window.GetGraphic(3), nullptr);
+
+    window.LoadCIconHandle(10, 11507);  // white
+    window.Show(true);
+    window.DrawItem(10);
+    ExpectNear(PixelOf(window, 20, 20), {255, 255, 255});
+    ExpectNear(PixelOf(window, 9, 20), {0xED, 0xED, 0xED});  // the erased border
+
+    window.PushItem(10, true);  // pressed: black at 0.5
+    ExpectNear(PixelOf(window, 20, 20), {127, 127, 127});
+    ExpectNear(PixelOf(window, 9, 20), {0x76, 0x76, 0x76});
+    ExpectNear(PixelOf(window, 9, 9), {0xED, 0xED, 0xED});  // outside the rounded corner
+    window.SetHighlighted(10);  // highlighted: 0.25
+    ExpectNear(PixelOf(window, 20, 20), {191, 191, 191});
+    window.Enable(10, false);  // a disabled item shows no overlay
+    ExpectNear(PixelOf(window, 20, 20), {255, 255, 255});
+
+    window.ChangeItemRectColor(13, 0, 0, 0, 0, ZVColor(1.0, 0.0, 0.0, 1.0));
+    window.PrepareItemDrawProcs();
+    window.DrawItem(13);
+    ExpectNear(PixelOf(window, 300, 220), {255, 0, 0});
 }
 
 }  // namespace

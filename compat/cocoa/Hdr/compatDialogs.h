@@ -2,7 +2,8 @@
 // controls kept here (kind, rectangle, text, value, limits, rows, visible and active flags).
 //
 // The item model is the truth in both backends; compat draws the items into the window's surface
-// (the same pixels headless and under GTK), and a user pane is drawn by its draw procedure.
+// (the same pixels headless and under GTK); an item with a draw procedure (every user pane the
+// program draws) is drawn by it instead.
 // Items are numbered from 1 in list order. Texts are UTF-8.
 //
 // The dialog's own event handler, the oldest one on its window (so the program's handlers see

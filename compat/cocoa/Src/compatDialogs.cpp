@@ -456,7 +456,7 @@ void Dialog::DrawItem(int number)
 void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
 {
     const FourCharCode kind = item.Kind();
-    if (kind == FourCC("upan")) {
+    if (item.m_draw || kind == FourCC("upan")) {
         if (item.m_draw)
             item.m_draw(&item);
         return;
