@@ -5,8 +5,10 @@
 #include "DialogTestKit.h"
 #include "ErrorReporting.h"
 #include "PlatformGlue.h"
+#include "PlatformServices.h"
 #include "PlatformTestSupport.h"
 #include "ZvGuiModelService.h"
+#include "ZvPlatformService.h"
 
 #include "compatInput.h"
 
@@ -132,6 +134,20 @@ TEST_F(CwAlertTest, NumberedAndLocalizedTexts)
     EXPECT_EQ(RunModal([&] { return StringAlertWide(kCautionAlert, 12, nullptr, name.get()); }), 2);
     EXPECT_EQ(Last().message, "Remove the ring and ^0?");
     EXPECT_EQ(Last().buttons, (std::array<std::string, 3>{"Remove", "Keep", ""}));
+}
+
+TEST_F(CwAlertTest, ThePlatformSlotShowsAlertsAndBeeps)
+{
+    const platformtest::Strings strings{{{640, "Replaced ^0 by ^1."}}};
+    const auto previous = ZvServices::Platform().Install(nullptr);
+    InstallPlatformServices();
+    headless.PushAnswer(1);
+    const std::string texts[4] = {"Arial", "Helvetica", "", ""};
+    EXPECT_EQ(RunModal([&] { return ZvServices::Platform()->StringAlert(kCautionAlert, 640, nullptr, texts); }), 1);
+    EXPECT_EQ(Last().message, "Replaced Arial by Helvetica.");
+    ZvServices::Platform()->PlayAlertSound();
+    EXPECT_EQ(headless.Beeps().size(), 1u);
+    ZvServices::Platform().Install(previous);
 }
 
 // ---- error reports ----
