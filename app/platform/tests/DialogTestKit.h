@@ -62,12 +62,13 @@ protected:
     short RunModal(Call call, double seconds = 5)
     {
         short result = -999;
-        headless.At(0, [&] {
+        compat::Headless& script = compat::GetHeadless();  // the backend may have been replaced
+        script.At(0, [&] {
             result = call();
             idleRestarted = IsIdleTimerRunning();
             StopIdleTimer();
         });
-        headless.Advance(seconds);
+        script.Advance(seconds);
         return result;
     }
 
