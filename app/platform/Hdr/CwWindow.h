@@ -114,7 +114,8 @@ public:
     CwWindow& operator=(const CwWindow&) = delete;
 
     // ---- the dialog model ----
-    virtual void SetDialogModel(std::shared_ptr<IDialogModelBase> model, const std::vector<ItemMapDefinition>& definitions);
+    virtual void SetDialogModel(std::shared_ptr<IDialogModelBase> model,
+                                const std::vector<ItemMapDefinition>& definitions);
     std::shared_ptr<IDialogModelBase> GetDialogModel() const { return m_model; }
     virtual std::vector<std::string> RevertToDefault();
     virtual void SyncToModel();

@@ -57,13 +57,6 @@ compat::AlertType AlertTypeOf(short kind)
     }
 }
 
-struct IdleTimerPause {
-    IdleTimerPause() { StopIdleTimer(); }
-    ~IdleTimerPause() { StartIdleTimer(); }
-    IdleTimerPause(const IdleTimerPause&) = delete;
-    IdleTimerPause& operator=(const IdleTimerPause&) = delete;
-};
-
 // The localized alert format filled: each "\001" becomes the separator, then the first "^0" to
 // "^3" take the arguments in turn.
 std::string FormatLocalizedAlert(std::string format, const compat::CFStringRef (&arguments)[4])
@@ -98,7 +91,7 @@ short CwStringAlert::DoModal(const Document* document)
     if (sheet)
         GetOpenSheets(document).insert(this);
 
-    const IdleTimerPause idle;
+    const StIdleTimerPause idle;
     ProcessSerialNumber front;
     bool wasFront = false;
     const compat::OSErr interaction = InteractWithUser(front, wasFront);
@@ -197,7 +190,8 @@ short StringAlertWide(short kind, short stringId, Document* document, compat::CF
         ZvServices::GuiModel()->SGetLocalizedText("ALERT_STRING_" + std::to_string(stringId));
     compat::CFRef<compat::CFStringRef> text;
     if (format && !format->empty())
-        text = compat::CFRef<compat::CFStringRef>(UserStringFromString(FormatLocalizedAlert(*format, {p0, p1, p2, p3})));
+        text =
+            compat::CFRef<compat::CFStringRef>(UserStringFromString(FormatLocalizedAlert(*format, {p0, p1, p2, p3})));
     return StringAlertWide(kind, text.get(), document);
 }
 

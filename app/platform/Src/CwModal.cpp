@@ -1,9 +1,9 @@
 #include "CwModal.h"
 
 #include "AppGlobals.h"
+#include "Cursors.h"
 #include "CwAlert.h"
 #include "CwPortMacCarbon.h"
-#include "Cursors.h"
 #include "ErrorReporting.h"
 #include "IdleTimer.h"
 #include "WindowUtilities.h"
@@ -36,15 +36,6 @@ std::optional<compat::Point>& DropPoint()
     static std::optional<compat::Point> point;
     return point;
 }
-
-
-// Starts the idle timer again on every way out of a dialog.
-struct IdleTimerPause {
-    IdleTimerPause() { StopIdleTimer(); }
-    ~IdleTimerPause() { StartIdleTimer(); }
-    IdleTimerPause(const IdleTimerPause&) = delete;
-    IdleTimerPause& operator=(const IdleTimerPause&) = delete;
-};
 
 }  // namespace
 
@@ -98,7 +89,7 @@ short CwModal::DoModal(Document* document, int)
     m_sheetDocument = document;
     if (document)
         GetOpenSheets(document).insert(this);
-    const IdleTimerPause idle;
+    const StIdleTimerPause idle;
     CreateAllWindows(0, 0);
     const compat::DialogRef dialog = GetNativeDialog();
     if (!dialog) {

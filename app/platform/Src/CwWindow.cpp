@@ -21,7 +21,6 @@ using compat::FourCC;
 
 std::int16_t To16(long value) { return static_cast<std::int16_t>(value); }
 
-
 // Kinds whose text is text data; the others take it as their title, at most 255 bytes.
 bool HoldsTextData(compat::FourCharCode kind)
 {
@@ -99,12 +98,11 @@ ItemTypeEnum CwWindow::ItemType(int item)
     if (!control)
         return ItemTypeOther;
     static const std::map<compat::FourCharCode, ItemTypeEnum> kinds = {
-        {FourCC("upan"), ItemTypeUserPane},   {FourCC("push"), ItemTypeButton},   {FourCC("bevl"), ItemTypeButton},
-        {FourCC("cbox"), ItemTypeCheckBox},   {FourCC("rdio"), ItemTypeRadio},    {FourCC("lbox"), ItemTypeList},
-        {FourCC("popb"), ItemTypePopup},      {FourCC("tabs"), ItemTypeTabs},     {FourCC("etxt"), ItemTypeEditText},
-        {FourCC("eutx"), ItemTypeEditText},   {FourCC("larr"), ItemTypeLittleArrows},
-        {FourCC("prgb"), ItemTypeProgress},   {FourCC("sepa"), ItemTypeSeparator},
-        {FourCC("dist"), ItemTypeDisclosure},
+        {FourCC("upan"), ItemTypeUserPane},  {FourCC("push"), ItemTypeButton},       {FourCC("bevl"), ItemTypeButton},
+        {FourCC("cbox"), ItemTypeCheckBox},  {FourCC("rdio"), ItemTypeRadio},        {FourCC("lbox"), ItemTypeList},
+        {FourCC("popb"), ItemTypePopup},     {FourCC("tabs"), ItemTypeTabs},         {FourCC("etxt"), ItemTypeEditText},
+        {FourCC("eutx"), ItemTypeEditText},  {FourCC("larr"), ItemTypeLittleArrows}, {FourCC("prgb"), ItemTypeProgress},
+        {FourCC("sepa"), ItemTypeSeparator}, {FourCC("dist"), ItemTypeDisclosure},
     };
     const auto found = kinds.find(control->Kind());
     const ItemTypeEnum kind = found == kinds.end() ? ItemTypeOther : found->second;

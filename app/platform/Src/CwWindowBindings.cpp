@@ -105,7 +105,8 @@ void CwWindow::AddString(int item, const std::vector<std::string>& texts)
 
 // ---- the model --------------------------------------------------------------------------------
 
-void CwWindow::SetDialogModel(std::shared_ptr<IDialogModelBase> model, const std::vector<ItemMapDefinition>& definitions)
+void CwWindow::SetDialogModel(std::shared_ptr<IDialogModelBase> model,
+                              const std::vector<ItemMapDefinition>& definitions)
 {
     m_model = std::move(model);
     if (definitions.empty() || !m_model)

@@ -3,9 +3,9 @@
 #include "CwWindow.h"
 
 #include "AppGlobals.h"
+#include "Cursors.h"
 #include "CwAlert.h"
 #include "CwPortMacCarbon.h"
-#include "Cursors.h"
 #include "NumberText.h"
 #include "PlatformHooks.h"
 #include "PortGuards.h"
@@ -181,7 +181,8 @@ compat::OSStatus CwWindow::EventProc(compat::EventHandlerCallRef, compat::Event&
     if (event.eventClass == kEventClassMouse && m_port) {
         if (gSuspended)
             BringToFront();
-        LongPoint point = m_port->GlobalToCurPoint(CwPortBase::ShortPoint(event.mouseLocation.x, event.mouseLocation.y, 0));
+        LongPoint point =
+            m_port->GlobalToCurPoint(CwPortBase::ShortPoint(event.mouseLocation.x, event.mouseLocation.y, 0));
         if (IsPluginVersion())
             point.y -= 24;
         const LongRect r = m_port->GetRect();
@@ -215,8 +216,9 @@ void CwWindow::HandleControlHit(int item, compat::DialogItemRef control, compat:
         const int mark = GetCheck(item);
         const bool openedMixed =
             std::find(m_mixedCheckBoxes.begin(), m_mixedCheckBoxes.end(), item) != m_mixedCheckBoxes.end();
-        SetCheck(item, mark == kCheckMixed ? kCheckOn
-                                           : (mark == kCheckOn ? kCheckOff : (openedMixed ? kCheckMixed : kCheckOn)));
+        SetCheck(item,
+                 mark == kCheckMixed ? kCheckOn
+                                     : (mark == kCheckOn ? kCheckOff : (openedMixed ? kCheckMixed : kCheckOn)));
         break;
     }
     default:

@@ -1,8 +1,8 @@
 #include "ErrorReporting.h"
 
+#include "Cursors.h"
 #include "CwAlert.h"
 #include "CwFile.h"
-#include "Cursors.h"
 #include "ResourceStrings.h"
 #include "WindowUtilities.h"
 
@@ -181,8 +181,10 @@ void CenterRect(qk::RectTemplate<short>& rect)
     const ShortRect screen = Screen_GetRectWithinDockedToolBars();
     const auto height = static_cast<short>(rect.bottom - rect.top);
     const auto width = static_cast<short>(rect.right - rect.left);
-    rect.top = static_cast<short>(screen.top + static_cast<short>(static_cast<short>(screen.bottom - screen.top) - height) / 3);
-    rect.left = static_cast<short>(screen.left + static_cast<short>(static_cast<short>(screen.right - screen.left) - width) / 2);
+    rect.top = static_cast<short>(screen.top +
+                                  static_cast<short>(static_cast<short>(screen.bottom - screen.top) - height) / 3);
+    rect.left = static_cast<short>(screen.left +
+                                   static_cast<short>(static_cast<short>(screen.right - screen.left) - width) / 2);
     rect.bottom = static_cast<short>(rect.top + height);
     rect.right = static_cast<short>(rect.left + width);
 }

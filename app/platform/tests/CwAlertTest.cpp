@@ -14,9 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
+
+// The alert text with each "|" as the separator U+0001.
+std::string Separated(std::string text)
+{
+    std::replace(text.begin(), text.end(), '|', '\x01');
+    return text;
+}
 
 class LocalizedTexts : public ZvGuiModelService {
 public:
@@ -50,18 +58,18 @@ TEST_F(CwAlertTest, TheTextGivesMessageExplanationAndButtons)
     } cases[] = {
         {kNoteAlert, "Message", "Message", "", {"OK", "", ""}, 1, 0},
         {kStopAlert, "Message", "Message", "", {"Stop", "", ""}, 1, 0},
-        {kCautionAlert, "Save?\x01Yes\x01" "DEFAULTNo", "Save?", "", {"Yes", "No", ""}, 2, 1},
-        {kNoteAlert, "M\x01Yes\x01" "DEFAULT", "M", "", {"Yes", "", ""}, 0, 1},
-        {kNoteAlert, "M\x01Yes\x01-1", "M", "", {"Yes", "Cancel", ""}, 1, 2},
-        {kNoteAlert, "M\x01\x01\x01-1", "M", "", {"OK", "", "Don't Save"}, 1, 0},
+        {kCautionAlert, "Save?|Yes|DEFAULTNo", "Save?", "", {"Yes", "No", ""}, 2, 1},
+        {kNoteAlert, "M|Yes|DEFAULT", "M", "", {"Yes", "", ""}, 0, 1},
+        {kNoteAlert, "M|Yes|-1", "M", "", {"Yes", "Cancel", ""}, 1, 2},
+        {kNoteAlert, "M|||-1", "M", "", {"OK", "", "Don't Save"}, 1, 0},
         {kNoteAlert, "Line one\nLine two", "Line one", "Line two", {"OK", "", ""}, 1, 0},
         {kNoteAlert, "a\nb\nc", "a\nb\nc", "", {"OK", "", ""}, 1, 0},
-        {kNoteAlert, "M\x01" "A\x01" "B\x01" "C\x01" "D", "M", "", {"A", "B", "C\x01" "D"}, 1, 2},
+        {kNoteAlert, "M|A|B|C|D", "M", "", {"A", "B", Separated("C|D")}, 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         headless.PushAnswer(1);
-        EXPECT_EQ(RunModal([&] { return StringAlert(c.kind, c.text, nullptr); }), 1);
+        EXPECT_EQ(RunModal([&] { return StringAlert(c.kind, Separated(c.text), nullptr); }), 1);
         EXPECT_EQ(Last().message, c.message);
         EXPECT_EQ(Last().explanation, c.explanation);
         EXPECT_EQ(Last().buttons, c.buttons);
@@ -74,7 +82,7 @@ TEST_F(CwAlertTest, TheTextGivesMessageExplanationAndButtons)
 
 TEST_F(CwAlertTest, ReturnAndEscapeFollowTheDefaultMark)
 {
-    const char* text = "Save?\x01Yes\x01" "DEFAULTNo";
+    const std::string text = Separated("Save?|Yes|DEFAULTNo");
     headless.At(0.1, [] { compat::GetHeadless().TypeKey(compat::kKeyCodeReturn, ""); });
     EXPECT_EQ(RunModal([&] { return StringAlert(kCautionAlert, text, nullptr); }), 2);
     headless.At(0.1, [] { compat::GetHeadless().TypeKey(compat::kKeyCodeEscape, ""); });
@@ -88,7 +96,7 @@ TEST_F(CwAlertTest, DuringAScriptingEventTheDefaultAnswersWithoutShowing)
 {
     gInHighLevelEvent = 1;
     EXPECT_EQ(StringAlert(kNoteAlert, "Quiet", nullptr), 1);
-    EXPECT_EQ(StringAlert(kNoteAlert, "Quiet\x01Yes\x01" "DEFAULTNo", nullptr), 2);
+    EXPECT_EQ(StringAlert(kNoteAlert, Separated("Quiet|Yes|DEFAULTNo"), nullptr), 2);
     EXPECT_TRUE(compat::ShownAlerts().empty());
 }
 
@@ -100,7 +108,7 @@ TEST_F(CwAlertTest, ASecondAlertOnADocumentWithAnOpenSheetIsApplicationModal)
     Document* document = porttest::DocumentKey(2);
     model->documentPorts[document] = port.get();
 
-    EXPECT_EQ(RunModal([&] { return StringAlert(kCautionAlert, "First\x01OK\x01-1", document); }), -128);
+    EXPECT_EQ(RunModal([&] { return StringAlert(kCautionAlert, Separated("First|OK|-1"), document); }), -128);
     EXPECT_TRUE(Last().sheet);
     EXPECT_EQ(GetOpenSheets(document).size(), 1u);
     const CwWindowRef sheet = compat::FrontWindow();

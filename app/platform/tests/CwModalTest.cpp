@@ -35,10 +35,10 @@ protected:
 
     dialogtest::DialogResources resources{kDialogId,
                                           {
-                                              Item("push", 100, 300, 120, 380, "OK"),      // 1
+                                              Item("push", 100, 300, 120, 380, "OK"),  // 1
                                               Item("push", 130, 300, 150, 380, "Cancel"),  // 2
-                                              Item("etxt", 20, 10, 36, 80),                // 3
-                                              Item("stxt", 50, 10, 70, 200, "^0|^1"),      // 4
+                                              Item("etxt", 20, 10, 36, 80),  // 3
+                                              Item("stxt", 50, 10, 70, 200, "^0|^1"),  // 4
                                           }};
     dialogtest::DialogResources hiddenCancel{kHiddenCancelId,
                                              {

@@ -47,13 +47,13 @@ protected:
 
     dialogtest::DialogResources resources{kDialogId,
                                           {
-                                              Item("push", 10, 300, 30, 380, "OK"),      // 1
-                                              Item("rdio", 60, 10, 76, 100, "A"),        // 2
-                                              Item("rdio", 80, 10, 96, 100, "B"),        // 3
-                                              Item("rdio", 100, 10, 116, 100, "C"),      // 4
-                                              Item("etxt", 120, 10, 136, 80, "1"),       // 5
-                                              Item("popb", 140, 10, 160, 120, "", 0),    // 6
-                                              Item("lbox", 170, 10, 210, 120, "x;y"),    // 7
+                                              Item("push", 10, 300, 30, 380, "OK"),  // 1
+                                              Item("rdio", 60, 10, 76, 100, "A"),  // 2
+                                              Item("rdio", 80, 10, 96, 100, "B"),  // 3
+                                              Item("rdio", 100, 10, 116, 100, "C"),  // 4
+                                              Item("etxt", 120, 10, 136, 80, "1"),  // 5
+                                              Item("popb", 140, 10, 160, 120, "", 0),  // 6
+                                              Item("lbox", 170, 10, 210, 120, "x;y"),  // 7
                                               Item("cbox", 40, 10, 56, 120, "Box", 2, 0, 2),  // 8
                                               Item("cbox", 20, 10, 36, 120, "Box", 0, 0, 2),  // 9
                                           }};
@@ -85,9 +85,10 @@ TEST_F(CwWindowBindings, PathsModelStatesAndTables)
     model->tables["selectedDisplayUnitsIndex"] = {ZVVariant("cm"), ZVVariant(), ZVVariant("in")};
     model->minimums["length"] = ZVVariant(std::int32_t(1));
     model->maximums["length"] = ZVVariant(100.0);
-    window.SetDialogModel(model, {{"length", 5, ItemTypeEditText},
-                                  {"other", 5, ItemTypeEditText},  // the first path of an item stays
-                                  {"selectedDisplayUnitsIndex", 6, ItemTypePopup}});
+    window.SetDialogModel(model,
+                          {{"length", 5, ItemTypeEditText},
+                           {"other", 5, ItemTypeEditText},  // the first path of an item stays
+                           {"selectedDisplayUnitsIndex", 6, ItemTypePopup}});
     EXPECT_EQ(window.KeyPathForItemNumber(5), "length");
     EXPECT_EQ(window.ItemNumberForKeyPath("other"), 5);
     EXPECT_EQ(window.ItemNumberForKeyPath("none"), -1);
@@ -167,7 +168,7 @@ TEST_F(CwWindowBindings, LimitsChecksSpinAndTimerTick)
     window.SetLimits(5, 1, 100);
     window.SetItemText(5, "");
     EXPECT_EQ(window.CheckLimits(), 0);  // empty passes
-    window.SetItemText(5, "abc");        // reads as 0
+    window.SetItemText(5, "abc");  // reads as 0
     EXPECT_EQ(window.CheckLimits(), 5);
     window.SetItemText(5, "50");
     EXPECT_EQ(window.CheckLimits(), 0);

@@ -54,14 +54,14 @@ protected:
 
     dialogtest::DialogResources resources{kDialogId,
                                           {
-                                              Item("push", 100, 300, 120, 380, "OK"),        // 1
-                                              Item("push", 130, 300, 150, 380, "Cancel"),    // 2
-                                              Item("etxt", 20, 40, 36, 92),                  // 3: gap 12
-                                              Item("etxt", 38, 50, 54, 100),                 // 4: gap 4
-                                              Item("larr", 18, 104, 40, 120),                // 5
-                                              Item("etxt", 20, 130, 36, 180),                // 6: on the right
+                                              Item("push", 100, 300, 120, 380, "OK"),  // 1
+                                              Item("push", 130, 300, 150, 380, "Cancel"),  // 2
+                                              Item("etxt", 20, 40, 36, 92),  // 3: gap 12
+                                              Item("etxt", 38, 50, 54, 100),  // 4: gap 4
+                                              Item("larr", 18, 104, 40, 120),  // 5
+                                              Item("etxt", 20, 130, 36, 180),  // 6: on the right
                                               Item("cbox", 60, 10, 76, 120, "Mixed", 2, 0, 2),  // 7
-                                              Item("cbox", 80, 10, 96, 120, "Plain"),        // 8
+                                              Item("cbox", 80, 10, 96, 120, "Plain"),  // 8
                                           }};
     CountingWindow window{kDialogId};
     int integer = 0;
@@ -131,7 +131,7 @@ TEST_F(CwWindowControls, LittleArrowsStepTheNearestFieldOnTheirLeft)
     EXPECT_EQ(window.GetItemText(4), "25");
     window.TrackControl(5, compat::kControlUpButtonPart);
     EXPECT_EQ(window.GetItemText(4), "25");  // at the maximum it stays
-    EXPECT_EQ(decimal, 25);                  // the spin reads the items back
+    EXPECT_EQ(decimal, 25);  // the spin reads the items back
     EXPECT_EQ(window.GetFocus(), 4);
     window.TrackControl(5, compat::kControlPageDownPart);
     EXPECT_EQ(window.GetItemText(4), "15");

@@ -20,23 +20,22 @@ constexpr short kDialogId = 300;
 
 class CwWindowItems : public dialogtest::DialogTest {
 protected:
-    dialogtest::DialogResources resources{
-        kDialogId,
-        {
-            Item("push", 10, 300, 30, 380, "OK"),                 // 1
-            Item("push", 40, 300, 60, 380, "Cancel"),             // 2
-            Item("cbox", 40, 10, 56, 120, "Box"),                 // 3
-            Item("rdio", 60, 10, 76, 100, "A"),                   // 4
-            Item("rdio", 80, 10, 96, 100, "B"),                   // 5
-            Item("rdio", 100, 10, 116, 100, "C"),                 // 6
-            Item("etxt", 120, 10, 136, 80, "12"),                 // 7
-            Item("popb", 140, 10, 160, 120, "One;Two;Three", 1),  // 8
-            Item("lbox", 170, 10, 210, 120, "a;b"),               // 9
-            Item("upan", 10, 10, 30, 30),                         // 10
-            Item("larr", 10, 200, 20, 220),                       // 11
-            Item("stxt", 200, 200, 220, 300, "Label"),            // 12
-            Item("prgb", 210, 250, 230, 350, "", 0, 0, 100),      // 13
-        }};
+    dialogtest::DialogResources resources{kDialogId,
+                                          {
+                                              Item("push", 10, 300, 30, 380, "OK"),  // 1
+                                              Item("push", 40, 300, 60, 380, "Cancel"),  // 2
+                                              Item("cbox", 40, 10, 56, 120, "Box"),  // 3
+                                              Item("rdio", 60, 10, 76, 100, "A"),  // 4
+                                              Item("rdio", 80, 10, 96, 100, "B"),  // 5
+                                              Item("rdio", 100, 10, 116, 100, "C"),  // 6
+                                              Item("etxt", 120, 10, 136, 80, "12"),  // 7
+                                              Item("popb", 140, 10, 160, 120, "One;Two;Three", 1),  // 8
+                                              Item("lbox", 170, 10, 210, 120, "a;b"),  // 9
+                                              Item("upan", 10, 10, 30, 30),  // 10
+                                              Item("larr", 10, 200, 20, 220),  // 11
+                                              Item("stxt", 200, 200, 220, 300, "Label"),  // 12
+                                              Item("prgb", 210, 250, 230, 350, "", 0, 0, 100),  // 13
+                                          }};
 };
 
 TEST_F(CwWindowItems, OperationsByKind)
@@ -206,9 +205,10 @@ TEST_F(CwWindowItems, KindsAndRoles)
     CwWindow window(kDialogId);
     EXPECT_EQ(window.ItemType(1), ItemTypeOther);  // no dialog yet: nothing is cached
     window.CreateAllWindows(0, 0);
-    const ItemTypeEnum kinds[] = {ItemTypeButton, ItemTypeButton,   ItemTypeCheckBox, ItemTypeRadio, ItemTypeRadio,
-                                  ItemTypeRadio,  ItemTypeEditText, ItemTypePopup,    ItemTypeList,  ItemTypeUserPane,
-                                  ItemTypeLittleArrows, ItemTypeOther, ItemTypeProgress};
+    const ItemTypeEnum kinds[] = {ItemTypeButton,  ItemTypeButton,   ItemTypeCheckBox,     ItemTypeRadio,
+                                  ItemTypeRadio,   ItemTypeRadio,    ItemTypeEditText,     ItemTypePopup,
+                                  ItemTypeList,    ItemTypeUserPane, ItemTypeLittleArrows, ItemTypeOther,
+                                  ItemTypeProgress};
     for (int item = 1; item <= 13; ++item)
         EXPECT_EQ(window.ItemType(item), kinds[item - 1]) << item;
     EXPECT_EQ(window.ItemRole(10), ItemTypeButton);

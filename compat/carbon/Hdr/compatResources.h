@@ -21,8 +21,8 @@
 //
 // Texts are UTF-8 and stored as UTF-8 bytes. 'STR ' is a length byte and the text; 'STR#' a
 // 16-bit count in host order and the length-prefixed strings; 'DLOG' the classic template
-// (DialogTemplate below); 'DITL' the item list (DialogItemTemplate below); <hex> gives any type's bytes. Types whose layout is not listed here are
-// documented by the code that reads them.
+// (DialogTemplate below); 'DITL' the item list (DialogItemTemplate below); <hex> gives any
+// type's bytes. Types whose layout is not listed here are documented by the code that reads them.
 //
 // A document's own resources (what a file's resource fork held) live in a binary resource file
 // beside it (see EncodeResourceFile), opened with FSOpenResourceFile and changed with

@@ -206,8 +206,9 @@ private:
 
     void AddItem(const XML_Char** attributes)
     {
-        CheckAttributes(attributes,
-                        {"kind", "top", "left", "bottom", "right", "value", "min", "max", "visible", "active", "title"});
+        CheckAttributes(
+            attributes,
+            {"kind", "top", "left", "bottom", "right", "value", "min", "max", "visible", "active", "title"});
         const char* kind = Find(attributes, "kind");
         if (!kind || std::strlen(kind) != 4)
             Fail(Names() + ": an <item> needs a kind of exactly 4 bytes");

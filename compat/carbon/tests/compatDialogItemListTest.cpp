@@ -58,7 +58,7 @@ TEST(DialogItemList, MalformedListsAreRefused)
     const std::string bytes = EncodeDialogItemList({item});
     for (std::size_t size = 0; size < bytes.size(); ++size)
         EXPECT_FALSE(DecodeDialogItemList(bytes.substr(0, size))) << size;  // runs past its bytes
-    EXPECT_FALSE(DecodeDialogItemList(bytes + "x"));                         // bytes left over
+    EXPECT_FALSE(DecodeDialogItemList(bytes + "x"));  // bytes left over
     std::string unknown = bytes;
     unknown[2] = 'z';
     EXPECT_FALSE(DecodeDialogItemList(unknown));

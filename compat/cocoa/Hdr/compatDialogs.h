@@ -173,8 +173,7 @@ public:
     DialogItemRef AppendItem(const DialogItemTemplate& item);
 
 private:
-    friend DialogRef NewDialogFromTemplates(const DialogTemplate&, const std::vector<DialogItemTemplate>&,
-                                            WindowClass);
+    friend DialogRef NewDialogFromTemplates(const DialogTemplate&, const std::vector<DialogItemTemplate>&, WindowClass);
     Dialog(WindowRef window, const std::vector<DialogItemTemplate>& items);
     OSStatus HandleEvent(Event& event);
     OSStatus MouseDown(Point local, std::uint32_t modifiers);

@@ -33,8 +33,8 @@ DialogRef MakeAlert(AlertType type, const std::string& message, const std::strin
     const Rect main = GetScreens().empty() ? Rect{0, 0, 768, 1024} : GetScreens().front().visibleFrame;
     const auto left = static_cast<std::int16_t>(main.left + (main.Width() - kAlertWidth) / 2);
     const auto top = static_cast<std::int16_t>(main.top + (main.Height() - kAlertHeight) / 3);
-    frame.bounds = Rect{top, left, static_cast<std::int16_t>(top + kAlertHeight),
-                        static_cast<std::int16_t>(left + kAlertWidth)};
+    frame.bounds =
+        Rect{top, left, static_cast<std::int16_t>(top + kAlertHeight), static_cast<std::int16_t>(left + kAlertWidth)};
     auto button = [&](std::int16_t right, const std::string& title) {
         DialogItemTemplate item;
         item.kind = FourCC("push");
@@ -50,11 +50,11 @@ DialogRef MakeAlert(AlertType type, const std::string& message, const std::strin
         item.title = title;
         return item;
     };
-    const DialogRef dialog = NewDialogFromTemplates(
-        frame,
-        {button(400, shown.buttons[0]), button(300, shown.buttons[1]), button(160, shown.buttons[2]),
-         text(16, 48, message), text(52, 84, explanation)},
-        sheet ? WindowClass::Sheet : WindowClass::MovableAlert);
+    const DialogRef dialog =
+        NewDialogFromTemplates(frame,
+                               {button(400, shown.buttons[0]), button(300, shown.buttons[1]),
+                                button(160, shown.buttons[2]), text(16, 48, message), text(52, 84, explanation)},
+                               sheet ? WindowClass::Sheet : WindowClass::MovableAlert);
     dialog->Item(1)->SetCommand(kHICommandOK);
     dialog->Item(2)->SetCommand(kHICommandCancel);
     dialog->Item(3)->SetCommand(kHICommandOther);

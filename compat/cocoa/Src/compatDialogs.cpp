@@ -35,9 +35,9 @@ bool WindowExists(WindowRef window)
 
 bool TakesClicks(FourCharCode kind)
 {
-    for (const FourCharCode k : {FourCC("push"), FourCC("bevl"), FourCC("cbox"), FourCC("rdio"), FourCC("lbox"),
-                                 FourCC("popb"), FourCC("tabs"), FourCC("etxt"), FourCC("eutx"), FourCC("larr"),
-                                 FourCC("dist")})
+    for (const FourCharCode k :
+         {FourCC("push"), FourCC("bevl"), FourCC("cbox"), FourCC("rdio"), FourCC("lbox"), FourCC("popb"),
+          FourCC("tabs"), FourCC("etxt"), FourCC("eutx"), FourCC("larr"), FourCC("dist")})
         if (kind == k)
             return true;
     return false;
@@ -71,7 +71,8 @@ std::vector<std::string> SplitRows(const std::string& text)
 std::size_t LastCharacterLength(const std::string& text)
 {
     std::size_t length = 1;
-    while (length < text.size() && length < 4 && (static_cast<unsigned char>(text[text.size() - length]) & 0xC0) == 0x80)
+    while (length < text.size() && length < 4 &&
+           (static_cast<unsigned char>(text[text.size() - length]) & 0xC0) == 0x80)
         ++length;
     return length;
 }
@@ -117,10 +118,9 @@ DialogItem::DialogItem(DialogRef owner, int number, const DialogItemTemplate& it
 void DialogItem::Invalidate()
 {
     if (m_owner && WindowExists(m_owner->Window()))
-        m_owner->Window()->InvalRect(Rect{static_cast<std::int16_t>(m_bounds.top - 1),
-                                          static_cast<std::int16_t>(m_bounds.left - 1),
-                                          static_cast<std::int16_t>(m_bounds.bottom + 1),
-                                          static_cast<std::int16_t>(m_bounds.right + 1)});
+        m_owner->Window()->InvalRect(
+            Rect{static_cast<std::int16_t>(m_bounds.top - 1), static_cast<std::int16_t>(m_bounds.left - 1),
+                 static_cast<std::int16_t>(m_bounds.bottom + 1), static_cast<std::int16_t>(m_bounds.right + 1)});
 }
 
 void DialogItem::SetBounds(const Rect& bounds)
@@ -319,10 +319,9 @@ OSStatus Dialog::MouseDown(Point local, std::uint32_t modifiers)
         for (const std::string& row : hit->Rows())
             AppendMenuItemText(menu, row, 0, 0, nullptr);
         const Rect content = m_window->Bounds(WindowRegion::Content);
-        const std::uint32_t chosen =
-            PopUpMenuSelect(menu, static_cast<std::int16_t>(content.top + hit->Bounds().top),
-                            static_cast<std::int16_t>(content.left + hit->Bounds().left),
-                            static_cast<MenuItemIndex>(std::max<int>(hit->Value(), 1)));
+        const std::uint32_t chosen = PopUpMenuSelect(menu, static_cast<std::int16_t>(content.top + hit->Bounds().top),
+                                                     static_cast<std::int16_t>(content.left + hit->Bounds().left),
+                                                     static_cast<MenuItemIndex>(std::max<int>(hit->Value(), 1)));
         ReleaseMenu(menu);
         const auto entry = static_cast<std::int16_t>(chosen & 0xFFFF);
         if (entry == 0)
@@ -338,8 +337,8 @@ OSStatus Dialog::MouseDown(Point local, std::uint32_t modifiers)
 
 void Dialog::TrackArrows(DialogItem& item, Point local)
 {
-    const ControlPartCode part = local.y < (item.Bounds().top + item.Bounds().bottom) / 2 ? kControlUpButtonPart
-                                                                                          : kControlDownButtonPart;
+    const ControlPartCode part =
+        local.y < (item.Bounds().top + item.Bounds().bottom) / 2 ? kControlUpButtonPart : kControlDownButtonPart;
     const int number = item.Number();
     auto report = [&] {
         if (const DialogItemRef live = Item(number); live && live->m_action)
@@ -573,7 +572,11 @@ void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
     } else {
         // Tabs, group boxes and pictures: their frame; a group box's or tab's title at the top.
         frame(x, y + (kind == FourCC("pict") ? 0 : 6), w, h - (kind == FourCC("pict") ? 0 : 6));
-        const std::string title = kind == FourCC("tabs") ? (item.Value() >= 1 && item.Value() <= static_cast<int>(item.Rows().size()) ? item.Rows()[static_cast<std::size_t>(item.Value() - 1)] : std::string()) : item.Text();
+        const std::string title = kind == FourCC("tabs")
+            ? (item.Value() >= 1 && item.Value() <= static_cast<int>(item.Rows().size())
+                   ? item.Rows()[static_cast<std::size_t>(item.Value() - 1)]
+                   : std::string())
+            : item.Text();
         if (!title.empty())
             text(title, x + 8, y + 10);
     }
@@ -585,8 +588,7 @@ void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
 DialogRef NewDialogFromTemplates(const DialogTemplate& dialog, const std::vector<DialogItemTemplate>& items,
                                  WindowClass windowClass)
 {
-    const WindowRef window =
-        CreateNewWindow(windowClass, dialog.goAway ? kWindowCloseBoxAttribute : 0, dialog.bounds);
+    const WindowRef window = CreateNewWindow(windowClass, dialog.goAway ? kWindowCloseBoxAttribute : 0, dialog.bounds);
     window->SetTitle(dialog.title);
     const DialogRef created = new Dialog(window, items);
     Registry().byWindow[window] = created;

@@ -1,5 +1,5 @@
-#include "compatAlerts.h"
 #include "compatDialogs.h"
+#include "compatAlerts.h"
 
 #include "compatHeadless.h"
 #include "compatInput.h"
@@ -31,14 +31,13 @@ protected:
         ResourceMap map;
         map.Add(kDialogTemplateResType, 400, EncodeDialogTemplate(frame));
         map.Add(kDialogItemListResType, 400,
-                EncodeDialogItemList({Item("push", Rect{160, 200, 180, 280}, "OK"),
-                                      Item("etxt", Rect{10, 10, 26, 100}),
+                EncodeDialogItemList({Item("push", Rect{160, 200, 180, 280}, "OK"), Item("etxt", Rect{10, 10, 26, 100}),
                                       Item("stxt", Rect{30, 10, 46, 200}, "^1 and ^0 ^9"),
                                       Item("popb", Rect{50, 10, 70, 100}, "One;Two;Three", 1),
                                       Item("lbox", Rect{80, 10, 128, 100}, "a;b;c"),
                                       Item("etxt", Rect{10, 120, 26, 200})}));
-        map.Add(kDialogTemplateResType, 401, EncodeDialogTemplate(DialogTemplate{Rect{0, 0, 10, 10}, 0, false,
-                                                                                 false, 0, 999, ""}));
+        map.Add(kDialogTemplateResType, 401,
+                EncodeDialogTemplate(DialogTemplate{Rect{0, 0, 10, 10}, 0, false, false, 0, 999, ""}));
         m_file = OpenResourceMap(std::move(map));
         dialog = GetNewDialog(400);
         InstallEventHandler(dialog->Window()->Target(), {{kEventClassControl, kEventControlHit}},

@@ -76,22 +76,22 @@ class DialogGtkSmoke : public dialogtest::DialogTest {
 protected:
     dialogtest::DialogResources resources{kDialogId,
                                           {
-                                              Item("push", 200, 300, 220, 380, "OK"),                // 1
-                                              Item("push", 200, 210, 220, 290, "Cancel"),            // 2
-                                              Item("etxt", 10, 10, 26, 80),                          // 3
-                                              Item("cbox", 10, 100, 26, 200, "Box", 1),              // 4
-                                              Item("rdio", 30, 100, 46, 200, "Radio", 1),            // 5
-                                              Item("lbox", 50, 10, 98, 90, "one;two;three"),          // 6
-                                              Item("popb", 50, 100, 70, 200, "First;Second", 1),     // 7
-                                              Item("tabs", 110, 10, 190, 200, "Tab A;Tab B", 1),     // 8
-                                              Item("larr", 8, 84, 28, 96),                           // 9
-                                              Item("prgb", 80, 100, 92, 200, "", 40, 0, 100),        // 10
-                                              Item("sepa", 100, 210, 102, 380),                      // 11
-                                              Item("dist", 10, 220, 22, 232, "", 1),                 // 12
-                                              Item("stxt", 10, 240, 26, 380, "Static text"),         // 13
-                                              Item("pict", 30, 240, 90, 300),                        // 14
-                                              Item("grpb", 110, 210, 190, 380, "Group"),             // 15
-                                              Item("upan", 30, 320, 60, 350),                        // 16
+                                              Item("push", 200, 300, 220, 380, "OK"),  // 1
+                                              Item("push", 200, 210, 220, 290, "Cancel"),  // 2
+                                              Item("etxt", 10, 10, 26, 80),  // 3
+                                              Item("cbox", 10, 100, 26, 200, "Box", 1),  // 4
+                                              Item("rdio", 30, 100, 46, 200, "Radio", 1),  // 5
+                                              Item("lbox", 50, 10, 98, 90, "one;two;three"),  // 6
+                                              Item("popb", 50, 100, 70, 200, "First;Second", 1),  // 7
+                                              Item("tabs", 110, 10, 190, 200, "Tab A;Tab B", 1),  // 8
+                                              Item("larr", 8, 84, 28, 96),  // 9
+                                              Item("prgb", 80, 100, 92, 200, "", 40, 0, 100),  // 10
+                                              Item("sepa", 100, 210, 102, 380),  // 11
+                                              Item("dist", 10, 220, 22, 232, "", 1),  // 12
+                                              Item("stxt", 10, 240, 26, 380, "Static text"),  // 13
+                                              Item("pict", 30, 240, 90, 300),  // 14
+                                              Item("grpb", 110, 210, 190, 380, "Group"),  // 15
+                                              Item("upan", 30, 320, 60, 350),  // 16
                                           }};
 
     // Shows the dialog, captures it at 0.5 s, then runs `input` and, at 1.5 s, a Return.
@@ -163,7 +163,8 @@ TEST_F(DialogGtkSmoke, ItemsShowAsHeadlessKeysReachTheFiltersAndReturnEndsWithOK
     compat::UseHeadlessBackend();
     int headlessValue = 0;
     EveryKind offScreen(headlessValue);
-    const Run headless = RunDialog(offScreen, [] {}, false);
+    const Run headless = RunDialog(
+        offScreen, [] {}, false);
     EXPECT_EQ(headless.result, 1);
     ASSERT_TRUE(headless.shown);
     const int different = DifferentPixels(gtk.shown.get(), headless.shown.get());
