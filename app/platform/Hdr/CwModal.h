@@ -54,7 +54,6 @@ public:
     void EndMessageLoop(CwWindowRef) { }
     // The window whose bindings MoveAssignsToOwner extends.
     void SetOwnerWindow(CwWindow* owner) { m_owner = owner; }
-    Document* GetSheetDocument() const { return m_sheetDocument; }
 
 protected:
     Document* m_sheetDocument = nullptr;

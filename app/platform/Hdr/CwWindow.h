@@ -302,7 +302,6 @@ public:
     // overlay; nothing for an item without a graphic.
     void DoButtonItemDrawProc(int item, CwPortBase& port);
     int GetHighlighted() const { return m_highlighted; }
-    int GetPushed() const { return m_pushed; }
 
     // ---- controls ----
     void PrepareItemDrawProcs();
@@ -313,9 +312,7 @@ public:
     void OnItemSelectedPlatformDependent(int item) { OnItemHit(item); }
     void StartTimer();
     void StopTimer();
-    bool HasTimer() const { return m_timer != nullptr; }
     int GetLastControlItem() const { return m_lastControlItem; }
-    short GetResourceId() const { return m_resourceId; }
 
     // The key filters and validation procedures of edit texts.
     static bool integerFilter(compat::DialogItemRef control, unsigned char character);

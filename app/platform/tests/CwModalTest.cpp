@@ -160,7 +160,8 @@ TEST_F(CwModalTest, ASheetAnswersAtOnceAndGoesWithItsExitItem)
     EXPECT_EQ(GetOpenSheets(document).count(sheet), 1u);
     EXPECT_EQ(compat::GetSheetParent(sheet->GetWindow()), documentWindow);
     EXPECT_TRUE(sheet->GetWindow()->IsVisible());
-    compat::HitDialogItem(sheet->GetItemControlRef(2));
+    headless.Click(dialogtest::GlobalOf(*sheet, 340, 140));  // Cancel: the sheet deletes itself
+    headless.Advance(0);
     EXPECT_TRUE(gone);
     EXPECT_TRUE(GetOpenSheets(document).empty());
 }
@@ -174,6 +175,28 @@ TEST_F(CwModalTest, MoveToCenterUsesAThirdOfTheFreeHeight)
     const compat::Rect content = dialog.GetWindow()->Bounds(compat::WindowRegion::Content);
     EXPECT_EQ(content.left, (1200 - 400) / 2);
     EXPECT_EQ(content.top, (1000 - 240) / 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CwModalTest, AnEmbeddedDialogHandsItsBindingsToItsOwner)
+{
+    CwWindow owner(kDialogId);
+    CwModal embedded(kDialogId);
+    embedded.SetOwnerWindow(&owner);
+    int number = 0;
+    int chosen = 0;
+    embedded.AssignInt(3, &number);
+    embedded.Assign(5, 7, &chosen);
+    embedded.SetLimits(3, 2, 8);
+    embedded.AddString(9, "row");
+    embedded.MoveAssignsToOwner();
+    EXPECT_EQ(owner.AssignedAs(3), 2);
+    EXPECT_EQ(owner.GetRadioLimits(6), std::make_pair(5, 7));
+    EXPECT_FALSE(owner.WithinLimits(3, 9));
+    EXPECT_TRUE(owner.HasListStrings(9));
 }
 
 }  // namespace

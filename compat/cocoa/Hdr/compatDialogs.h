@@ -169,14 +169,12 @@ public:
     void DrawItems();
     void DrawItem(int item);
 
-    // Adds an item at the end (standard alerts build their items this way).
-    DialogItemRef AppendItem(const DialogItemTemplate& item);
-
 private:
     friend DialogRef NewDialogFromTemplates(const DialogTemplate&, const std::vector<DialogItemTemplate>&, WindowClass);
     Dialog(WindowRef window, const std::vector<DialogItemTemplate>& items);
+    DialogItemRef AppendItem(const DialogItemTemplate& item);
     OSStatus HandleEvent(Event& event);
-    OSStatus MouseDown(Point local, std::uint32_t modifiers);
+    OSStatus MouseDown(Point local);
     void KeyDown(std::uint32_t keyCode, const std::string& text, std::uint32_t modifiers, bool& handled);
     void TypeCharacter(DialogItem& item, const std::string& character);
     void TrackArrows(DialogItem& item, Point local);

@@ -281,8 +281,7 @@ OSStatus Dialog::HandleEvent(Event& event)
     if (event.eventClass == kEventClassMouse && event.kind == kEventMouseDown && event.mouseButton == 1) {
         const Rect content = m_window->Bounds(WindowRegion::Content);
         return MouseDown(Point{static_cast<std::int16_t>(event.mouseLocation.x - content.left),
-                               static_cast<std::int16_t>(event.mouseLocation.y - content.top)},
-                         event.modifiers);
+                               static_cast<std::int16_t>(event.mouseLocation.y - content.top)});
     }
     if (event.eventClass == kEventClassKeyboard &&
         (event.kind == kEventRawKeyDown || event.kind == kEventRawKeyRepeat)) {
@@ -293,9 +292,8 @@ OSStatus Dialog::HandleEvent(Event& event)
     return eventNotHandledErr;
 }
 
-OSStatus Dialog::MouseDown(Point local, std::uint32_t modifiers)
+OSStatus Dialog::MouseDown(Point local)
 {
-    (void)modifiers;
     DialogItem* hit = nullptr;
     for (const auto& item : m_items)
         if (item->IsVisible() && item->IsActive() && TakesClicks(item->Kind()) && item->Bounds().Contains(local))
@@ -480,6 +478,19 @@ void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
         cairo_rectangle(cr, fx + 0.5, fy + 0.5, fw - 1, fh - 1);
         cairo_stroke(cr);
     };
+    auto triangle = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+        cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        cairo_line_to(cr, x3, y3);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    // The entry a pop-up or tabs control shows (its value counts from 1).
+    auto chosenRow = [&item]() -> std::string {
+        const int row = item.Value() - 1;
+        return row >= 0 && row < static_cast<int>(item.Rows().size()) ? item.Rows()[static_cast<std::size_t>(row)]
+                                                                      : std::string();
+    };
     const double baseline = y + h / 2 + 4;
     if (kind == FourCC("push") || kind == FourCC("bevl")) {
         frame(x, y, w, h);
@@ -532,25 +543,12 @@ void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
         }
     } else if (kind == FourCC("popb")) {
         frame(x, y, w, h);
-        const int entry = item.Value() - 1;
-        if (entry >= 0 && entry < static_cast<int>(item.Rows().size()))
-            text(item.Rows()[static_cast<std::size_t>(entry)], x + 4, baseline);
-        cairo_move_to(cr, x + w - 12, y + h / 2 - 2);
-        cairo_line_to(cr, x + w - 4, y + h / 2 - 2);
-        cairo_line_to(cr, x + w - 8, y + h / 2 + 3);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+        text(chosenRow(), x + 4, baseline);
+        triangle(x + w - 12, y + h / 2 - 2, x + w - 4, y + h / 2 - 2, x + w - 8, y + h / 2 + 3);
     } else if (kind == FourCC("larr")) {
         frame(x, y, w, h);
-        cairo_move_to(cr, x + w / 2, y + 2);
-        cairo_line_to(cr, x + w - 2, y + h / 2 - 2);
-        cairo_line_to(cr, x + 2, y + h / 2 - 2);
-        cairo_close_path(cr);
-        cairo_move_to(cr, x + w / 2, y + h - 2);
-        cairo_line_to(cr, x + w - 2, y + h / 2 + 2);
-        cairo_line_to(cr, x + 2, y + h / 2 + 2);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+        triangle(x + w / 2, y + 2, x + w - 2, y + h / 2 - 2, x + 2, y + h / 2 - 2);
+        triangle(x + w / 2, y + h - 2, x + w - 2, y + h / 2 + 2, x + 2, y + h / 2 + 2);
     } else if (kind == FourCC("prgb")) {
         frame(x, y, w, h);
         const int span = item.Maximum() - item.Minimum();
@@ -564,19 +562,13 @@ void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
         cairo_stroke(cr);
     } else if (kind == FourCC("dist")) {
         if (item.Value())
-            cairo_move_to(cr, x + 1, y + 3), cairo_line_to(cr, x + 11, y + 3), cairo_line_to(cr, x + 6, y + 10);
+            triangle(x + 1, y + 3, x + 11, y + 3, x + 6, y + 10);
         else
-            cairo_move_to(cr, x + 3, y + 1), cairo_line_to(cr, x + 10, y + 6), cairo_line_to(cr, x + 3, y + 11);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+            triangle(x + 3, y + 1, x + 10, y + 6, x + 3, y + 11);
     } else {
         // Tabs, group boxes and pictures: their frame; a group box's or tab's title at the top.
         frame(x, y + (kind == FourCC("pict") ? 0 : 6), w, h - (kind == FourCC("pict") ? 0 : 6));
-        const std::string title = kind == FourCC("tabs")
-            ? (item.Value() >= 1 && item.Value() <= static_cast<int>(item.Rows().size())
-                   ? item.Rows()[static_cast<std::size_t>(item.Value() - 1)]
-                   : std::string())
-            : item.Text();
+        const std::string title = kind == FourCC("tabs") ? chosenRow() : item.Text();
         if (!title.empty())
             text(title, x + 8, y + 10);
     }
