@@ -86,6 +86,7 @@ void CwWindow::CreateAllWindows(int, int)
         window->Target(),
         {{compat::kEventClassWindow, compat::kEventWindowClose},
          {compat::kEventClassMouse, compat::kEventMouseMoved},
+         {compat::kEventClassMouse, compat::kEventMouseDragged},
          {compat::kEventClassMouse, compat::kEventMouseDown},
          {compat::kEventClassMouse, compat::kEventMouseUp},
          {compat::kEventClassControl, compat::kEventControlValueFieldChanged},
@@ -196,7 +197,8 @@ compat::OSStatus CwWindow::EventProc(compat::EventHandlerCallRef, compat::Event&
                 OnMouseDblClick(point);
             else
                 OnMouseUp(point);
-        } else if (event.kind == kEventMouseMoved) {
+        } else if (event.kind == kEventMouseMoved || event.kind == kEventMouseDragged) {
+            // Moves with the button down come as drags here; they are moves to the window.
             Cursor_ArrowCursor();
             OnMouseMove(point);
         }

@@ -323,3 +323,37 @@ TEST_F(CwWindowItems, SelfDrawnItemsShowTheirGraphicAndOverlays)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CwWindowItems, AHeldSelfDrawnItemFollowsTheMouse)
+{
+    CwWindow window(kDialogId);
+    window.CreateAllWindows(0, 0);
+    window.LoadCIconHandle(10, 11507);
+    window.SetCheck(10, 1);  // checked, one step in
+    window.Show(true);
+    const compat::Point on = dialogtest::GlobalOf(window, 20, 20);
+    const compat::Point off = dialogtest::GlobalOf(window, 150, 230);
+    headless.PressButton(on);
+    headless.Advance(0);
+    EXPECT_EQ(window.GetItemState(10).pushCount, 2);
+    headless.MoveMouse(off);
+    headless.Advance(0);
+    EXPECT_EQ(window.GetItemState(10).pushCount, 1);
+    headless.ReleaseButton(off);
+    headless.Advance(0);
+    EXPECT_EQ(window.GetItemState(10), (StaticItemState{1, true, false}));  // nothing chosen
+    EXPECT_EQ(window.GetCheck(10), 1);
+
+    // Released on it, a check-box item toggles.
+    CheckMark mark = kCheckOn;
+    window.AssignCheck(10, &mark);
+    headless.Advance(1);  // no double click
+    headless.PressButton(on);
+    headless.ReleaseButton(on);
+    headless.Advance(0);
+    EXPECT_EQ(window.GetCheck(10), 0);
+}
+
+}  // namespace
