@@ -160,6 +160,10 @@ public:
     virtual void OnShowHelp(int);
     virtual void CollectIndeterminateCheckMarks();
     virtual bool PopupAlwaysPrefersTowardSide() { return false; }
+    // Places a pop-up of rect's size beside the anchor (global coordinates), overlapping it by 2:
+    // below or above for a window wider than high, else to the right or left, kept on the
+    // desktop (at least 10 above its bottom). Written back into rect and returned.
+    CwPortBase::ShortRect FindPlaceForPopup(const CwPortBase::ShortRect& anchor, CwPortBase::ShortRect& rect);
     // No window binds a pop-up palette yet: every item answers "no pop-up".
     virtual CwToolBar* GetPopupWindow(int) { return nullptr; }
     virtual void OnItemHit(int item);

@@ -864,6 +864,38 @@ void CwWindow::CheckToolBarState()
     startPopup = -1;
 }
 
+CwPortBase::ShortRect CwWindow::FindPlaceForPopup(const CwPortBase::ShortRect& anchor, CwPortBase::ShortRect& rect)
+{
+    const ShortRect screen = Screen_GetMainScreenRect();
+    const LongRect window = GetGlobalRect();
+    const long height = rect.bottom - rect.top;
+    const long width = rect.right - rect.left;
+    const bool side = PopupAlwaysPrefersTowardSide();
+    long top = 0;
+    long left = 0;
+    if (window.right - window.left > window.bottom - window.top && !side) {
+        left = anchor.left;
+        top = window.bottom + height < screen.bottom ? anchor.bottom - 2 : anchor.top + 2 - height;
+    } else {
+        top = anchor.top;
+        left = window.right + width < screen.right ? anchor.right - 2 : anchor.left + 2 - width;
+    }
+    if (side)
+        top += 4;
+    const ShortRect desktop = Screen_GetGlobalVirtualScreenRect();
+    if (left + width > desktop.right)
+        left = desktop.right - width;
+    if (top + height > desktop.bottom - 10)
+        top = desktop.bottom - 10 - height;
+    if (left < desktop.left)
+        left = desktop.left;
+    if (top < desktop.top)
+        top = desktop.top;
+    rect = ShortRect(static_cast<short>(top), static_cast<short>(left), static_cast<short>(top + height),
+                     static_cast<short>(left + width));
+    return rect;
+}
+
 // No window binds a pop-up palette yet, so there is never one to show or track.
 void CwWindow::ShowPopup(int) { }
 

@@ -357,3 +357,36 @@ TEST_F(CwWindowItems, AHeldSelfDrawnItemFollowsTheMouse)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CwWindowItems, PopUpsArePlacedBesideTheirItemAndKeptOnTheDesktop)
+{
+    headless.SetScreens({compat::Screen{compat::Rect{0, 0, 1024, 1280}, compat::Rect{0, 0, 1024, 1280}}});
+    using SRect = CwPortBase::ShortRect;
+    auto sides = [](const SRect& r) { return std::vector<long>{r.top, r.left, r.bottom, r.right}; };
+    const dialogtest::DialogResources wide(301, {Item("upan", 5, 10, 35, 40)}, compat::Rect{900, 100, 940, 500});
+    const dialogtest::DialogResources tall(302, {Item("upan", 5, 10, 35, 40)}, compat::Rect{600, 10, 1000, 50});
+
+    CwWindow palette(301);
+    palette.CreateAllWindows(0, 0);
+    SRect size(0, 0, 100, 80);
+    // Near the bottom of the screen a wide window's pop-up opens above, 2 below the item's top.
+    EXPECT_EQ(sides(palette.FindPlaceForPopup(SRect(905, 110, 935, 140), size)),
+              (std::vector<long>{807, 110, 907, 190}));
+    EXPECT_EQ(sides(size), (std::vector<long>{807, 110, 907, 190}));
+    // One that would cross the desktop's right edge ends at it.
+    size = SRect(0, 0, 100, 80);
+    EXPECT_EQ(sides(palette.FindPlaceForPopup(SRect(905, 1250, 935, 1275), size)),
+              (std::vector<long>{807, 1200, 907, 1280}));
+
+    // A tall window's pop-up goes to the right, and stays 10 above the desktop's bottom.
+    CwWindow column(302);
+    column.CreateAllWindows(0, 0);
+    size = SRect(0, 0, 100, 80);
+    EXPECT_EQ(sides(column.FindPlaceForPopup(SRect(960, 15, 990, 45), size)), (std::vector<long>{914, 43, 1014, 123}));
+    size = SRect(0, 0, 2000, 80);  // taller than the desktop: its top stays on it
+    EXPECT_EQ(column.FindPlaceForPopup(SRect(960, 15, 990, 45), size).top, 0);
+}
+
+}  // namespace
