@@ -7,11 +7,13 @@
 #pragma once
 
 #include "compatCFBase.h"
+#include "qkRectTemplate.h"
 
 #include <cstdint>
 #include <string>
 
 class CwFile;
+class Document;
 
 inline constexpr std::int16_t kOneStringError = 941;
 inline constexpr std::int16_t kGenericErrorString = 944;
@@ -53,3 +55,17 @@ bool IsStringPortableBetweenPlatforms(compat::CFStringRef text);
 // False for none or an empty text; otherwise whether a unit is a control character other than
 // tab, line feed and carriage return.
 bool DoesStringHaveNonWhitespaceControlCharacters(compat::CFStringRef text);
+
+// ---- showing reports (the alerts of CwAlert.h) ----
+
+// Shows the alert for the code (kind 0 stop, 1 note, 2 caution), as a sheet on the document when
+// one is given: nothing for 0, 128 and -128; code 592 once per run; a negative code its
+// ErrToString; 941 the one-string error; 501 to 998 that alert string; other codes nothing.
+void ReportError(short kind, short code, Document* document);
+// Reports a code other than 0 and -128; true for every code but 0.
+bool ErrCheck(short kind, short code, Document* document);
+// A stop alert of string 530: ^1 the name, ^2 the text of the string id, ^3 the number.
+void DisplayFileError(short stringId, short number, const std::string& name);
+// Moves the rectangle, keeping its size, onto the main screen less the docked palettes: centred
+// across, a third of the free height above it (quotients cut towards zero, 16-bit arithmetic).
+void CenterRect(qk::RectTemplate<short>& rect);

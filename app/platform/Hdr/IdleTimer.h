@@ -9,3 +9,13 @@ void StartIdleTimer();
 // Removes the timer and stops the watch's animation.
 void StopIdleTimer();
 bool IsIdleTimerRunning();
+
+// Stops the idle timer for a scope (a dialog or alert) and starts it again however the scope is
+// left.
+class StIdleTimerPause {
+public:
+    StIdleTimerPause() { StopIdleTimer(); }
+    ~StIdleTimerPause() { StartIdleTimer(); }
+    StIdleTimerPause(const StIdleTimerPause&) = delete;
+    StIdleTimerPause& operator=(const StIdleTimerPause&) = delete;
+};

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "CwFile.h"
+#include "ZVVariant.h"
 
 #include "compatCFPropertyList.h"
 #include "compatCFURL.h"
@@ -64,6 +65,12 @@ void WritePref(const char* key, const CwFile* file, const char* section);
 // An array of the files' URL strings; files without a URL are left out.
 void WritePrefVector(const char* key, const std::vector<CwFile>& files, const char* section);
 
+// The variant's platform value (GetNativeFromVariant); a variant without one writes nothing and
+// leaves the stored key as it was.
+void WritePrefVariant(const char* key, const ZVVariant& value, const char* section);
+// An array of the variants' platform values, in order; variants without one are left out.
+void WritePrefVariantVector(const char* key, const std::vector<ZVVariant>& values, const char* section);
+
 // ---- typed readers ---------------------------------------------------------------------------
 // A stored number that is exactly a 32-bit integer; else the default.
 std::int32_t ReadPrefLong(const char* key, std::int32_t fallback, const char* section);
@@ -81,6 +88,13 @@ CwFile ReadPrefFile(const char* key, const char* section);
 // The files of the stored array's elements that are non-empty file URLs of files or folders
 // that exist, in order; empty when the value is no array.
 std::vector<CwFile> ReadPrefFileVector(const char* key, const char* section);
+
+// The stored value converted to the default's kind (GetVariantFromNativeType); the default when
+// nothing is stored or the conversion gives the empty variant.
+ZVVariant ReadPrefVariant(const char* key, const ZVVariant& fallback, const char* section);
+// One variant per element of a stored array, converted to the kind, keeping only the elements
+// whose conversion has exactly that kind; empty when the value is no array.
+std::vector<ZVVariant> ReadPrefVariantVector(ZVVariantDataType kind, const char* key, const char* section);
 
 // ---- the shared file -------------------------------------------------------------------------
 // The URL of the domain's shared file; null for a domain that is no valid name or a path longer

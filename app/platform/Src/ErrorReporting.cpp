@@ -1,7 +1,10 @@
 #include "ErrorReporting.h"
 
+#include "Cursors.h"
+#include "CwAlert.h"
 #include "CwFile.h"
 #include "ResourceStrings.h"
+#include "WindowUtilities.h"
 
 #include "compatHandles.h"
 #include "compatResources.h"
@@ -128,4 +131,60 @@ bool DoesStringHaveNonWhitespaceControlCharacters(compat::CFStringRef text)
         if (qk::IsNonWhiteSpaceControlCharacter(unit))
             return true;
     return false;
+}
+
+// ---- showing reports --------------------------------------------------------------------------
+
+namespace {
+
+constexpr short kOncePerRunString = 592;
+constexpr short kFileErrorString = 530;
+
+}  // namespace
+
+void ReportError(short kind, short code, Document* document)
+{
+    if (CanceledOrAborted(code))
+        return;
+    if (code == kOncePerRunString) {
+        static bool shown = false;
+        if (shown)
+            return;
+        shown = true;
+    }
+    Cursor_ArrowCursor();
+    if (code < 0)
+        StringAlert(kind, ErrToString(code), document);
+    else if (code == kOneStringError)
+        StringAlert(kind, GetOneStringError(), document);
+    else if (code >= 501 && code <= 998)
+        StringAlert(kind, code, document);
+}
+
+bool ErrCheck(short kind, short code, Document* document)
+{
+    if (code != 0 && code != -128) {
+        ResetError();
+        ReportError(kind, code, document);
+    }
+    return code != 0;
+}
+
+void DisplayFileError(short stringId, short number, const std::string& name)
+{
+    StringAlert(kStopAlert, kFileErrorString, nullptr, std::string(), name, Rsrc_GetString(stringId),
+                std::to_string(number));
+}
+
+void CenterRect(qk::RectTemplate<short>& rect)
+{
+    const ShortRect screen = Screen_GetRectWithinDockedToolBars();
+    const auto height = static_cast<short>(rect.bottom - rect.top);
+    const auto width = static_cast<short>(rect.right - rect.left);
+    rect.top = static_cast<short>(screen.top +
+                                  static_cast<short>(static_cast<short>(screen.bottom - screen.top) - height) / 3);
+    rect.left = static_cast<short>(screen.left +
+                                   static_cast<short>(static_cast<short>(screen.right - screen.left) - width) / 2);
+    rect.bottom = static_cast<short>(rect.top + height);
+    rect.right = static_cast<short>(rect.left + width);
 }

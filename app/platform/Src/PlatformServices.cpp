@@ -1,5 +1,6 @@
 #include "PlatformServices.h"
 
+#include "CwAlert.h"
 #include "CwPopupTip.h"
 #include "CwPortBase.h"
 #include "WatchCursorTimer.h"
@@ -9,6 +10,13 @@ namespace {
 
 class PlatformServices : public ZvPlatformService {
 public:
+    void PlayAlertSound() override { PlayMacAlertSound(0); }
+    // The document of this slot is the model's own class, which this layer cannot reach: the
+    // alert comes up application-modal.
+    short StringAlert(short kind, short stringId, CwDocument*, const std::string (&texts)[4]) override
+    {
+        return ::StringAlert(kind, stringId, nullptr, texts[0], texts[1], texts[2], texts[3]);
+    }
     void InvalRect(CwPortBase& port, const qk::RectTemplate<long>& rect) override { port.InvalRect(rect); }
     void WatchCursorTimer_Tick() override { WatchCursorTimer::Tick(); }
     // Allocation failures throw here, so the level only changes when someone sets it.

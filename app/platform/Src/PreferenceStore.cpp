@@ -1,5 +1,7 @@
 #include "PreferenceStore.h"
 
+#include "PlatformGlue.h"
+
 #include "AliasRecord.h"
 #include "FileReference.h"
 #include "SpecialFolders.h"
@@ -212,6 +214,23 @@ void WritePrefVector(const char* key, const std::vector<CwFile>& files, const ch
     SetPrefValue(key, section, array.release());
 }
 
+void WritePrefVariant(const char* key, const ZVVariant& value, const char* section)
+{
+    if (compat::CFTypeRef native = GetNativeFromVariant(value))
+        SetPrefValue(key, section, native);
+}
+
+void WritePrefVariantVector(const char* key, const std::vector<ZVVariant>& values, const char* section)
+{
+    CFRef<compat::CFMutableArrayRef> array(compat::CFArrayCreateMutable());
+    for (const ZVVariant& value : values) {
+        const CFRef<compat::CFTypeRef> native(GetNativeFromVariant(value));
+        if (native)
+            compat::CFArrayAppendValue(array.get(), native.get());
+    }
+    SetPrefValue(key, section, array.release());
+}
+
 // ---- typed readers -----------------------------------------------------------------------------
 
 std::int32_t ReadPrefLong(const char* key, std::int32_t fallback, const char* section)
@@ -273,6 +292,30 @@ CwFile ReadPrefFile(const char* key, const char* section)
     file.SetAlias(alias);
     compat::DisposeHandle(alias);
     return file;
+}
+
+ZVVariant ReadPrefVariant(const char* key, const ZVVariant& fallback, const char* section)
+{
+    const CFRef<compat::CFTypeRef> value(RetrievePrefValue(key, section));
+    if (!value)
+        return fallback;
+    ZVVariant read = GetVariantFromNativeType(value.get(), fallback.GetKind());
+    return read.GetKind() == kZVVariantEmpty ? fallback : read;
+}
+
+std::vector<ZVVariant> ReadPrefVariantVector(ZVVariantDataType kind, const char* key, const char* section)
+{
+    std::vector<ZVVariant> values;
+    const CFRef<compat::CFTypeRef> value(RetrievePrefValue(key, section));
+    const auto* array = compat::CFCast<compat::CFArray>(value.get());
+    if (!array)
+        return values;
+    for (const auto& element : array->Values()) {
+        ZVVariant read = GetVariantFromNativeType(element.get(), kind);
+        if (read.GetKind() == kind)
+            values.push_back(std::move(read));
+    }
+    return values;
 }
 
 std::vector<CwFile> ReadPrefFileVector(const char* key, const char* section)

@@ -1,6 +1,7 @@
 #include "PreferenceStore.h"
 
 #include "FileReference.h"
+#include "PlatformGlue.h"
 #include "PlatformTestSupport.h"
 
 #include "ZVXTextEOL.h"
@@ -360,3 +361,36 @@ TEST(PreferenceStoreChild, AsAnotherUser)
 }
 
 }  // namespace
+
+TEST(PreferenceStoreVariants, VariantsAndListsOfVariants)
+{
+    Sandbox sandbox("prefs-variants");
+    WritePrefVariant("Scale", ZVVariant(2.5), kGeneralSection);
+    WritePrefVariant("Scale", ZVVariant(), kGeneralSection);  // no platform value: the key stays
+    EXPECT_DOUBLE_EQ(ReadPrefVariant("Scale", ZVVariant(0.0), kGeneralSection).AsDouble(), 2.5);
+    EXPECT_EQ(ReadPrefVariant("Scale", ZVVariant(std::int32_t(0)), kGeneralSection).AsInt(), 2);
+    EXPECT_EQ(ReadPrefVariant("Missing", ZVVariant("dflt"), kGeneralSection).AsString(), "dflt");
+
+    WritePrefVariantVector("List", {ZVVariant(std::int32_t(7)), ZVVariant(), ZVVariant("12")}, kGeneralSection);
+    const auto read = ReadPrefVariantVector(kZVVariantInt, "List", kGeneralSection);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].AsInt(), 7);
+    EXPECT_EQ(read[1].AsInt(), 12);
+
+    // Only the elements whose conversion gives an integer stay: a colour's text reads as its first
+    // number, a nested list gives none.
+    CFRef<compat::CFMutableArrayRef> mixed(compat::CFArrayCreateMutable());
+    const CFRef<compat::CFTypeRef> number(compat::CFNumberCreate(3.0));
+    const CFRef<compat::CFTypeRef> colour(GetNativeFromVariant(ZVVariant(ZVColor(1.0, 0.0, 0.0, 1.0))));
+    const CFRef<compat::CFMutableArrayRef> nested(compat::CFArrayCreateMutable());
+    compat::CFArrayAppendValue(mixed.get(), number.get());
+    compat::CFArrayAppendValue(mixed.get(), colour.get());
+    compat::CFArrayAppendValue(mixed.get(), nested.get());
+    SetPrefValue("Mixed", kGeneralSection, mixed.release());
+    const auto integers = ReadPrefVariantVector(kZVVariantInt, "Mixed", kGeneralSection);
+    ASSERT_EQ(integers.size(), 2u);
+    EXPECT_EQ(integers[0].AsInt(), 3);
+    EXPECT_EQ(integers[1].GetKind(), kZVVariantInt);
+    EXPECT_EQ(ReadPrefVariant("Mixed", ZVVariant(std::int32_t(-1)), kGeneralSection).AsInt(), -1);
+    EXPECT_TRUE(ReadPrefVariantVector(kZVVariantInt, "Scale", kGeneralSection).empty());
+}

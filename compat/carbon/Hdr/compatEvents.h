@@ -35,6 +35,7 @@ inline constexpr EventClass kEventClassKeyboard = FourCC("keyb");
 inline constexpr EventClass kEventClassTextInput = FourCC("text");
 inline constexpr EventClass kEventClassApplication = FourCC("appl");
 inline constexpr EventClass kEventClassWindow = FourCC("wind");
+inline constexpr EventClass kEventClassControl = FourCC("cntl");
 
 inline constexpr EventKind kEventMouseDown = 1;
 inline constexpr EventKind kEventMouseUp = 2;
@@ -50,6 +51,11 @@ inline constexpr EventKind kEventRawKeyModifiersChanged = 4;
 // Typed text (Event::text, UTF-8) with the key that produced it (keyCode, modifiers): what a
 // kEventRawKeyDown or kEventRawKeyRepeat that types text becomes when no handler takes it.
 inline constexpr EventKind kEventTextInputUnicodeForKeyEvent = 2;
+
+// A control was clicked (Event::control, Event::part, Event::command), and an edit field's text
+// changed (Event::control).
+inline constexpr EventKind kEventControlHit = 1;
+inline constexpr EventKind kEventControlValueFieldChanged = 151;
 
 inline constexpr EventKind kEventAppActivated = 1;
 inline constexpr EventKind kEventAppDeactivated = 2;
@@ -93,6 +99,9 @@ struct Event {
     Rect currentBounds{};
     Rect drawRect{};  // kEventWindowDrawContent: the invalid area's bounds, local
     std::uint32_t attributes = 0;
+    void* control = nullptr;  // control events: the control (of the layer that sends them)
+    std::int16_t part = 0;
+    std::uint32_t command = 0;
 
     std::any data;  // program-defined events carry what they need here
 

@@ -12,13 +12,17 @@
 //     <resource type="STR#" id="129"><string>one</string><string>two</string></resource>
 //     <resource type="DLOG" id="260" top="40" left="40" bottom="140" right="340" procID="5"
 //               visible="1" goAway="1" refCon="0" itemsID="260" title="Title"/>
+//     <resource type="DITL" id="260">
+//       <item kind="push" top="70" left="230" bottom="90" right="290" title="OK"/>
+//       <item kind="etxt" top="10" left="10" bottom="26" right="80" title="12" visible="1" active="1"/>
+//     </resource>
 //     <resource type="Abcd" id="1"><hex>01 02 0A</hex></resource>
 //   </resources>
 //
 // Texts are UTF-8 and stored as UTF-8 bytes. 'STR ' is a length byte and the text; 'STR#' a
 // 16-bit count in host order and the length-prefixed strings; 'DLOG' the classic template
-// (DialogTemplate below); <hex> gives any type's bytes. Types whose layout is not listed here are
-// documented by the code that reads them.
+// (DialogTemplate below); 'DITL' the item list (DialogItemTemplate below); <hex> gives any
+// type's bytes. Types whose layout is not listed here are documented by the code that reads them.
 //
 // A document's own resources (what a file's resource fork held) live in a binary resource file
 // beside it (see EncodeResourceFile), opened with FSOpenResourceFile and changed with
@@ -46,6 +50,7 @@ using ResType = FourCharCode;
 inline constexpr ResType kStringResType = FourCC("STR ");
 inline constexpr ResType kStringListResType = FourCC("STR#");
 inline constexpr ResType kDialogTemplateResType = FourCC("DLOG");
+inline constexpr ResType kDialogItemListResType = FourCC("DITL");
 
 // Statuses of the resource calls (the file system's are in compatCarbonTypes.h).
 inline constexpr OSErr addResFailed = -194;
@@ -166,5 +171,31 @@ struct DialogTemplate {
 std::string EncodeDialogTemplate(const DialogTemplate& dialog);
 // Empty when the bytes are too short for the fields or the title.
 std::optional<DialogTemplate> DecodeDialogTemplate(std::string_view bytes);
+
+// One item of a dialog's item list: its control kind, rectangle in the window's local
+// coordinates, title (the text of texts and edit fields, the entries of a pop-up separated by
+// ";"), value, minimum, maximum and the visible and active flags. Kinds are the control
+// signatures: 'upan' user pane, 'push' and 'bevl' buttons, 'cbox' check box, 'rdio' radio
+// button, 'lbox' list box, 'popb' pop-up button, 'tabs', 'etxt' and 'eutx' edit texts, 'larr'
+// little arrows, 'prgb' progress bar, 'sepa' separator, 'dist' disclosure triangle, 'stxt'
+// static text, 'pict' picture, 'grpb' group box.
+struct DialogItemTemplate {
+    FourCharCode kind = 0;
+    Rect bounds;
+    std::int16_t value = 0;
+    std::int16_t minimum = 0;
+    std::int16_t maximum = 0;
+    bool visible = true;
+    bool active = true;
+    std::string title;  // at most 255 bytes
+    friend bool operator==(const DialogItemTemplate&, const DialogItemTemplate&) = default;
+};
+bool IsKnownDialogItemKind(FourCharCode kind);
+// The bytes (host order): a 16-bit count, then per item the kind (4 bytes), top, left, bottom,
+// right, value, minimum, maximum (16 bits each), a flags byte (1 visible, 2 active) and the title
+// as a length-prefixed string.
+std::string EncodeDialogItemList(const std::vector<DialogItemTemplate>& items);
+// Empty when an item runs past the bytes, bytes are left over, or a kind is unknown.
+std::optional<std::vector<DialogItemTemplate>> DecodeDialogItemList(std::string_view bytes);
 
 }  // namespace compat

@@ -55,6 +55,12 @@ public:
             StartResource(attributes);
             break;
         case 2:
+            if (m_type == kDialogItemListResType) {
+                if (element != "item")
+                    Fail(Names() + ": a 'DITL' holds only <item> elements, not <" + element + ">");
+                AddItem(attributes);
+                break;
+            }
             if (element != "string" && element != "hex")
                 Fail(Names() + ": unknown element <" + element + ">");
             if (element == "string" && m_type != kStringResType && m_type != kStringListResType)
@@ -79,6 +85,8 @@ public:
     {
         switch (--m_depth) {
         case 2:
+            if (m_type == kDialogItemListResType)
+                break;
             m_inText = false;
             if (m_hex)
                 m_bytes = DecodeHex(m_text);
@@ -165,6 +173,7 @@ private:
                                                  std::numeric_limits<std::int16_t>::max(), 0, true));
         m_strings.clear();
         m_bytes.clear();
+        m_items.clear();
         m_hex = false;
         if (m_type == kDialogTemplateResType) {
             CheckAttributes(attributes,
@@ -193,6 +202,36 @@ private:
         } else {
             CheckAttributes(attributes, {"type", "id"});
         }
+    }
+
+    void AddItem(const XML_Char** attributes)
+    {
+        CheckAttributes(
+            attributes,
+            {"kind", "top", "left", "bottom", "right", "value", "min", "max", "visible", "active", "title"});
+        const char* kind = Find(attributes, "kind");
+        if (!kind || std::strlen(kind) != 4)
+            Fail(Names() + ": an <item> needs a kind of exactly 4 bytes");
+        DialogItemTemplate item;
+        item.kind = FourCC({kind[0], kind[1], kind[2], kind[3], '\0'});
+        if (!IsKnownDialogItemKind(item.kind))
+            Fail(Names() + ": unknown item kind \"" + kind + "\"");
+        const long lo = std::numeric_limits<std::int16_t>::min();
+        const long hi = std::numeric_limits<std::int16_t>::max();
+        auto field = [&](const char* name, bool required) {
+            return static_cast<std::int16_t>(Integer(attributes, name, lo, hi, 0, required));
+        };
+        item.bounds = Rect{field("top", true), field("left", true), field("bottom", true), field("right", true)};
+        item.value = field("value", false);
+        item.minimum = field("min", false);
+        item.maximum = field("max", false);
+        item.visible = Integer(attributes, "visible", 0, 1, 1, false) != 0;
+        item.active = Integer(attributes, "active", 0, 1, 1, false) != 0;
+        const char* title = Find(attributes, "title");
+        item.title = title ? title : "";
+        if (item.title.size() > 255)
+            Fail(Names() + ": an item title of " + std::to_string(item.title.size()) + " bytes is longer than 255");
+        m_items.push_back(std::move(item));
     }
 
     void AddString(const std::string& text)
@@ -233,7 +272,9 @@ private:
     void EndResource()
     {
         std::string bytes;
-        if (m_hex) {
+        if (m_type == kDialogItemListResType) {
+            bytes = EncodeDialogItemList(m_items);
+        } else if (m_hex) {
             bytes = m_bytes;
         } else if (m_type == kStringResType) {
             const std::string text = m_strings.empty() ? std::string{} : m_strings.front();
@@ -262,6 +303,7 @@ private:
     ResType m_type = 0;
     std::int16_t m_id = 0;
     std::vector<std::string> m_strings;
+    std::vector<DialogItemTemplate> m_items;
     std::string m_bytes;
     bool m_hex = false;
     bool m_inText = false;

@@ -605,4 +605,74 @@ std::optional<DialogTemplate> DecodeDialogTemplate(std::string_view bytes)
     return dialog;
 }
 
+namespace {
+
+constexpr FourCharCode kDialogItemKinds[] = {
+    FourCC("upan"), FourCC("push"), FourCC("bevl"), FourCC("cbox"), FourCC("rdio"), FourCC("lbox"),
+    FourCC("popb"), FourCC("tabs"), FourCC("etxt"), FourCC("eutx"), FourCC("larr"), FourCC("prgb"),
+    FourCC("sepa"), FourCC("dist"), FourCC("stxt"), FourCC("pict"), FourCC("grpb"),
+};
+
+constexpr std::size_t kDialogItemFixedBytes = 4 + 7 * 2 + 1 + 1;
+
+}  // namespace
+
+bool IsKnownDialogItemKind(FourCharCode kind)
+{
+    return std::find(std::begin(kDialogItemKinds), std::end(kDialogItemKinds), kind) != std::end(kDialogItemKinds);
+}
+
+std::string EncodeDialogItemList(const std::vector<DialogItemTemplate>& items)
+{
+    std::string out;
+    Put16(out, static_cast<std::int16_t>(items.size()));
+    for (const DialogItemTemplate& item : items) {
+        char kind[4];
+        std::memcpy(kind, &item.kind, 4);
+        out.append(kind, 4);
+        for (const std::int16_t field : {item.bounds.top, item.bounds.left, item.bounds.bottom, item.bounds.right,
+                                         item.value, item.minimum, item.maximum})
+            Put16(out, field);
+        out += static_cast<char>((item.visible ? 1 : 0) | (item.active ? 2 : 0));
+        const std::size_t length = std::min<std::size_t>(item.title.size(), 255);
+        out += static_cast<char>(length);
+        out.append(item.title, 0, length);
+    }
+    return out;
+}
+
+std::optional<std::vector<DialogItemTemplate>> DecodeDialogItemList(std::string_view bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    const auto count = static_cast<std::uint16_t>(Get16(bytes, 0));
+    std::vector<DialogItemTemplate> items;
+    std::size_t at = 2;
+    for (std::uint16_t i = 0; i < count; ++i) {
+        if (bytes.size() - at < kDialogItemFixedBytes)
+            return std::nullopt;
+        DialogItemTemplate item;
+        std::memcpy(&item.kind, bytes.data() + at, 4);
+        if (!IsKnownDialogItemKind(item.kind))
+            return std::nullopt;
+        item.bounds = Rect{Get16(bytes, at + 4), Get16(bytes, at + 6), Get16(bytes, at + 8), Get16(bytes, at + 10)};
+        item.value = Get16(bytes, at + 12);
+        item.minimum = Get16(bytes, at + 14);
+        item.maximum = Get16(bytes, at + 16);
+        const auto flags = static_cast<unsigned char>(bytes[at + 18]);
+        item.visible = (flags & 1) != 0;
+        item.active = (flags & 2) != 0;
+        const std::size_t length = static_cast<unsigned char>(bytes[at + 19]);
+        at += kDialogItemFixedBytes;
+        if (bytes.size() - at < length)
+            return std::nullopt;
+        item.title = std::string(bytes.substr(at, length));
+        at += length;
+        items.push_back(std::move(item));
+    }
+    if (at != bytes.size())
+        return std::nullopt;
+    return items;
+}
+
 }  // namespace compat

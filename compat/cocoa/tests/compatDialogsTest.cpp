@@ -1,0 +1,158 @@
+#include "compatDialogs.h"
+#include "compatAlerts.h"
+
+#include "compatHeadless.h"
+#include "compatInput.h"
+#include "compatPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace compat {
+namespace {
+
+DialogItemTemplate Item(const char (&kind)[5], Rect bounds, std::string title = {}, std::int16_t value = 0)
+{
+    DialogItemTemplate item;
+    item.kind = FourCC(kind);
+    item.bounds = bounds;
+    item.title = std::move(title);
+    item.value = value;
+    item.maximum = 1;
+    return item;
+}
+
+class DialogsTest : public ::testing::Test {
+protected:
+    DialogsTest()
+    {
+        DialogTemplate frame;
+        frame.bounds = Rect{100, 100, 300, 400};
+        frame.itemsID = 400;
+        ResourceMap map;
+        map.Add(kDialogTemplateResType, 400, EncodeDialogTemplate(frame));
+        map.Add(kDialogItemListResType, 400,
+                EncodeDialogItemList({Item("push", Rect{160, 200, 180, 280}, "OK"), Item("etxt", Rect{10, 10, 26, 100}),
+                                      Item("stxt", Rect{30, 10, 46, 200}, "^1 and ^0 ^9"),
+                                      Item("popb", Rect{50, 10, 70, 100}, "One;Two;Three", 1),
+                                      Item("lbox", Rect{80, 10, 128, 100}, "a;b;c"),
+                                      Item("etxt", Rect{10, 120, 26, 200})}));
+        map.Add(kDialogTemplateResType, 401,
+                EncodeDialogTemplate(DialogTemplate{Rect{0, 0, 10, 10}, 0, false, false, 0, 999, ""}));
+        m_file = OpenResourceMap(std::move(map));
+        dialog = GetNewDialog(400);
+        InstallEventHandler(dialog->Window()->Target(), {{kEventClassControl, kEventControlHit}},
+                            [this](EventHandlerCallRef, Event& event) {
+                                hits.push_back(static_cast<DialogItemRef>(event.control)->Number());
+                                return noErr;
+                            });
+        dialog->Window()->Show();
+        SelectWindow(dialog->Window());
+    }
+    ~DialogsTest() override
+    {
+        DisposeDialog(dialog);
+        CloseResFile(m_file);
+    }
+
+    Point At(int x, int y) const
+    {
+        const Rect content = dialog->Window()->Bounds(WindowRegion::Content);
+        return Point{static_cast<std::int16_t>(content.left + x), static_cast<std::int16_t>(content.top + y)};
+    }
+
+    Headless& headless = UseHeadlessBackend();
+    std::int16_t m_file = 0;
+    DialogRef dialog = nullptr;
+    std::vector<int> hits;
+};
+
+TEST_F(DialogsTest, MissingResourcesMakeNoDialog)
+{
+    EXPECT_EQ(GetNewDialog(402), nullptr);  // no template
+    EXPECT_EQ(GetNewDialog(401), nullptr);  // no item list
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->CountItems(), 6);
+    EXPECT_EQ(dialog->Item(0), nullptr);
+    EXPECT_EQ(dialog->Item(7), nullptr);
+    EXPECT_EQ(GetDialogFromWindow(dialog->Window()), dialog);
+}
+
+TEST_F(DialogsTest, ClicksKeysAndFocus)
+{
+    headless.Click(At(210, 170));
+    headless.Advance(0);
+    EXPECT_EQ(hits, std::vector<int>{1});
+
+    headless.PushMenuChoice(3);
+    headless.Click(At(20, 60));
+    headless.Advance(0);
+    EXPECT_EQ(dialog->Item(4)->Value(), 3);
+    headless.Click(At(20, 100));  // the second row of the list
+    headless.Advance(0);
+    EXPECT_EQ(dialog->Item(5)->SelectedRow(), 1);
+    EXPECT_EQ(hits, (std::vector<int>{1, 4, 5}));
+
+    headless.Click(At(20, 15));
+    headless.Advance(0);
+    EXPECT_EQ(dialog->FocusItem(), 2);
+    headless.TypeKey(0, "h\xC3\xA9");
+    headless.TypeKey(kKeyCodeDelete, "");
+    headless.Advance(0);
+    EXPECT_EQ(dialog->Item(2)->Text(), "h");
+    headless.TypeKey(kKeyCodeTab, "");
+    headless.Advance(0);
+    EXPECT_EQ(dialog->FocusItem(), 5);  // the list takes the focus too
+    headless.TypeKey(kKeyCodeTab, "", shiftKey);
+    headless.Advance(0);
+    EXPECT_EQ(dialog->FocusItem(), 2);
+    headless.TypeKey(kKeyCodeReturn, "");
+    headless.Advance(0);
+    EXPECT_EQ(hits.back(), 1);
+
+    dialog->Item(2)->SetActive(false);
+    dialog->SetFocusItem(2);
+    EXPECT_EQ(dialog->FocusItem(), 2);  // it had the focus already
+    dialog->AdvanceFocus(true);
+    EXPECT_EQ(dialog->FocusItem(), 5);
+}
+
+TEST_F(DialogsTest, ParameterTextsAndSheets)
+{
+    ParamText({"x", "y", "", ""});
+    EXPECT_EQ(dialog->DisplayText(3), "y and x ^9");
+    EXPECT_EQ(dialog->DisplayText(2), "");
+
+    const WindowRef parent = CreateNewWindow(WindowClass::Document, 0, Rect{50, 50, 450, 650});
+    const WindowRef sheet = CreateNewWindow(WindowClass::Sheet, 0, Rect{0, 0, 100, 200});
+    ShowSheetWindow(sheet, parent);
+    EXPECT_EQ(sheet->Bounds(WindowRegion::Content), (Rect{50, 250, 150, 450}));
+    EXPECT_EQ(GetSheetParent(sheet), parent);
+    EXPECT_TRUE(sheet->IsVisible());
+    HideSheetWindow(sheet);
+    EXPECT_FALSE(sheet->IsVisible());
+    EXPECT_EQ(GetSheetParent(sheet), nullptr);
+}
+
+TEST_F(DialogsTest, StandardAlertsTakeScriptedAnswers)
+{
+    ClearShownAlerts();
+    AlertStdCFStringAlertParamRec params;
+    params.cancelText = "No";
+    params.cancelButton = kAlertStdAlertCancelButton;
+    DialogRef alert = nullptr;
+    ASSERT_EQ(CreateStandardAlert(kAlertCautionAlert, "Go?", "Really.", &params, &alert), noErr);
+    EXPECT_FALSE(alert->Item(3)->IsVisible());  // no other button
+    headless.PushAnswer(2);
+    std::int16_t hit = 0;
+    headless.At(0, [&] { RunStandardAlert(alert, &hit); });
+    headless.Advance(1);
+    EXPECT_EQ(hit, 2);
+    EXPECT_FALSE(IsValidDialog(alert));
+    ASSERT_EQ(ShownAlerts().size(), 1u);
+    EXPECT_EQ(ShownAlerts()[0].explanation, "Really.");
+    EXPECT_EQ(headless.Alerts().back(), "Go?");
+    EXPECT_EQ(CreateStandardAlert(kAlertNoteAlert, "", "", nullptr, nullptr), paramErr);
+}
+
+}  // namespace
+}  // namespace compat
