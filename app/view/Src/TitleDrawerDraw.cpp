@@ -441,7 +441,10 @@ int TitleDrawer::PSShowString(PostScriptSink* sink, const CaptionStyleElement& r
         a = b + 1;
     }
     if ((shown.face & 4) && !sink->HasTextUnderlining()) {
-        const Rect u = GetUnderlineStats(string, shown, first, end);
+        // The band of the run's own face: a lowered or raised stretch takes 0.75 of it.
+        CaptionStyleElement nominal = shown;
+        nominal.face = static_cast<std::int16_t>(shown.face & ~0x60);
+        const Rect u = GetUnderlineStats(string, nominal, first, end);
         double w = u.bottom - u.top;
         double y = u.top;
         double l = u.right;

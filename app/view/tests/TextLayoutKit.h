@@ -24,7 +24,7 @@ namespace viewtest {
 class LaidText : public testbed::TestText {
 public:
     explicit LaidText(Page* page)
-        : TestText(page)
+        : testbed::TestText(page)
     {
         takesAllSettings = true;
     }
@@ -44,7 +44,7 @@ public:
                 DeleteTitleBitmap();
                 DrawTitle(*this, port, true, false);
             }
-        TestText::Validate();
+        testbed::TestText::Validate();
     }
     void SetLineHeightSetting(long h)
     {
