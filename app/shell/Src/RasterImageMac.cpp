@@ -30,7 +30,10 @@ public:
 RasterImagePort::RasterImagePort(RasterImageMac* image, cairo_surface_t* surface)
     : m_image(image)
 {
+    // Y down with the half-pixel offset under which the port's pixel rectangles cover whole
+    // pixels.
     compat::CGContextRef context = compat::CGContextCreateForSurface(surface, image->Height(), false);
+    compat::CGContextTranslateCTM(context, 0.5, -0.5);
     SetQuartzContext(context);
     compat::CGContextRelease(context);
     SetOrigin(image->GetRect().left, image->GetRect().top);
@@ -96,13 +99,18 @@ void RasterImageMac::DrawIntoPort(CwPortBase* port, const PixelRect& source, con
     const double y = destination.top - (source.top - GetRect().top);
     const double w = static_cast<double>(destination.right - destination.left);
     const double h = static_cast<double>(destination.bottom - destination.top);
-    compat::CGContextPaintWith(context, compat::CGPaint::Fill, [this, x, y, w, h, &destination](cairo_t* cr, bool shadow) {
+    // Pixels are copied whole: a raster port's half-pixel offset is taken back.
+    const bool halfPixel = dynamic_cast<RasterImagePort*>(target) != nullptr;
+    compat::CGContextPaintWith(context, compat::CGPaint::Fill, [&](cairo_t* cr, bool shadow) {
         if (shadow)
             return;
         cairo_save(cr);
+        if (halfPixel)
+            cairo_translate(cr, -0.5, 0.5);
         cairo_rectangle(cr, static_cast<double>(destination.left), static_cast<double>(destination.top), w, h);
         cairo_clip(cr);
         cairo_set_source_surface(cr, Surface(), x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_paint(cr);
         cairo_restore(cr);
     });
