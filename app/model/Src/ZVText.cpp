@@ -17,7 +17,7 @@ namespace {
 bool SameRect(const ZVObject::Rect& a, const ZVObject::Rect& b)
 {
     return std::fabs(a.top - b.top) <= 1e-10 && std::fabs(a.left - b.left) <= 1e-10 &&
-           std::fabs(a.bottom - b.bottom) <= 1e-10 && std::fabs(a.right - b.right) <= 1e-10;
+        std::fabs(a.bottom - b.bottom) <= 1e-10 && std::fabs(a.right - b.right) <= 1e-10;
 }
 
 void Offset(ZVObject::Rect& r, double dx, double dy)

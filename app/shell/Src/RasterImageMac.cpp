@@ -10,8 +10,8 @@ namespace {
 class FileTypeServices : public ZvFileTypeService {
 public:
     std::optional<double> GetMaxClipMargin(const ZVText& label, const qk::PointTemplate3D<double>& p,
-                                           const qk::PointTemplate3D<double>& direction, double length,
-                                           double halfBand, double pixelSize) const override
+                                           const qk::PointTemplate3D<double>& direction, double length, double halfBand,
+                                           double pixelSize) const override
     {
         const std::shared_ptr<RasterImage>& raster = label.GetRasterImage();
         if (raster == nullptr)

@@ -91,8 +91,7 @@ public:
     // Drawing (to the port, or with a sink to PostScript, the port then only measuring).
     int DrawTitleInPlace(CwPortBase* port, PostScriptSink* sink, bool black) const;
     void DrawTextMaybeGreeked(const Page* page, CwPortBase* port, Point& pen, int first, int count,
-                              const CaptionStyleElement& run, std::vector<Rect>& upper,
-                              std::vector<Rect>& full) const;
+                              const CaptionStyleElement& run, std::vector<Rect>& upper, std::vector<Rect>& full) const;
     void DrawTextWithSpace(const Page* page, CwPortBase* port, Point& pen, int first, int count,
                            const CaptionStyleElement& run, double extra, std::vector<Rect>& upper,
                            std::vector<Rect>& full) const;
@@ -155,11 +154,10 @@ public:
 
 // The underline band of a run: top its middle, bottom its bottom (baseline-relative), left and
 // right those of the underscore, or 0 and the width of bytes first..end when first < end.
-qk::RectTemplate<double> GetUnderlineStats(const std::string& text, const CaptionStyleElement& run, int first,
-                                           int end);
+qk::RectTemplate<double> GetUnderlineStats(const std::string& text, const CaptionStyleElement& run, int first, int end);
 // False on a port without colour; else whether some run's colour differs from the first's.
 bool MultiColored(CwPortBase* port, const std::vector<CaptionStyleElement>& runs);
 // Draws the string at the point turned by angle degrees, between string picture comments, with
 // the port's page set to page for the call.
-void DrawInternText(const Page* page, CwPortBase* port, const std::string& text, const qk::PointTemplate3D<double>& point,
-                    double angle);
+void DrawInternText(const Page* page, CwPortBase* port, const std::string& text,
+                    const qk::PointTemplate3D<double>& point, double angle);

@@ -79,9 +79,8 @@ void CalcCharPositions(const std::string& text, const std::vector<CaptionStyleEl
         return;
     const int n = static_cast<int>(text.size());
     kinds.assign(text.size(), kCharNormal);
-    int dashes = static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return qk::IsDashedChar(static_cast<unsigned char>(c));
-    }));
+    int dashes = static_cast<int>(std::count_if(
+        text.begin(), text.end(), [](char c) { return qk::IsDashedChar(static_cast<unsigned char>(c)); }));
     const unsigned char decimal = static_cast<unsigned char>(IU_GetIntlChar(0));
     const auto at = [&text, n](int i) { return i >= 0 && i < n ? static_cast<unsigned char>(text[i]) : 0; };
     std::size_t r = 0;
@@ -304,9 +303,8 @@ void TitleDrawer::SetTextStyle(CwPortBase* port, const CaptionStyleElement& run,
     SetTextStyleFont(port, run, setColor, flag, size, static_cast<std::int16_t>(run.face & ~0x60));
 }
 
-std::vector<TitleDrawer::Rect> TitleDrawer::CurSegmentBounds(const std::shared_ptr<CwFontMeasurerBase>& m,
-                                                             double size, int first, int end,
-                                                             const CaptionStyleElement& run) const
+std::vector<TitleDrawer::Rect> TitleDrawer::CurSegmentBounds(const std::shared_ptr<CwFontMeasurerBase>& m, double size,
+                                                             int first, int end, const CaptionStyleElement& run) const
 {
     std::vector<Rect> boxes;
     end = std::min<int>(end, static_cast<int>(std::min(string.size(), charBytes.size())));
@@ -367,10 +365,10 @@ void TitleDrawer::CalcCharWidths()
         while (p + 1 < runs.size()) {
             const CaptionStyleElement& a = runs[p];
             const CaptionStyleElement& b = runs[p + 1];
-            const bool joins =
-                b.start == s ||
+            const bool joins = b.start == s ||
                 ((a.face & 0x1B) == (b.face & 0x1B) && a.font == b.font && a.size == b.size && b.start > s &&
-                 b.start < static_cast<int>(charKinds.size()) && charKinds[b.start] == kindAt(std::max(s, int(a.start))) &&
+                 b.start < static_cast<int>(charKinds.size()) &&
+                 charKinds[b.start] == kindAt(std::max(s, int(a.start))) &&
                  !(b.start > 0 && IsDoubleByte(&string[b.start - 1], a.font)));
             if (!joins)
                 break;
@@ -413,9 +411,7 @@ void TitleDrawer::GetFormulaHeightAscent(const CaptionStyleElement& run, int fir
         (kind == kCharLowered ? lowered : kind == kCharRaised ? raised : normal) += string[i];
     }
     const auto top = [this](const std::string& s) { return std::trunc(measurer->GetTopRelativeToBaseline(s)); };
-    const auto bottom = [this](const std::string& s) {
-        return std::trunc(measurer->GetBottomRelativeToBaseline(s));
-    };
+    const auto bottom = [this](const std::string& s) { return std::trunc(measurer->GetBottomRelativeToBaseline(s)); };
     double T = 0;
     double B = 0;
     if (!normal.empty()) {
@@ -618,7 +614,7 @@ void TitleDrawer::CalcLineBreaks()
         int s = offset;
         int i = offset;
         bool broke = false;
-        for (; i < segmentEnd && i < count; ) {
+        for (; i < segmentEnd && i < count;) {
             if (string[i] == '\r')
                 break;
             const int nb = charBytes[i] == 2 ? 2 : 1;

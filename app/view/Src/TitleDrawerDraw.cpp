@@ -68,8 +68,8 @@ double ScaleOf(const ZVText* text)
 
 }  // namespace
 
-void DrawInternText(const Page* page, CwPortBase* port, const std::string& text, const qk::PointTemplate3D<double>& point,
-                    double angle)
+void DrawInternText(const Page* page, CwPortBase* port, const std::string& text,
+                    const qk::PointTemplate3D<double>& point, double angle)
 {
     PageSetter setter(port, page);
     port->InsertPictureComment(kCommentStringBegin, 0, nullptr);
@@ -129,7 +129,8 @@ void TitleDrawer::StoreCharRects(int k, const Point& pen, double advance, std::v
     const Point topRight = OffsetConsideringRotation(pen, advance, box.top);
     const Point bottom = OffsetConsideringRotation(pen, 0, box.bottom);
     const Point bottomRight = OffsetConsideringRotation(pen, advance, box.bottom);
-    const std::size_t need = static_cast<std::size_t>(k) + (k < static_cast<int>(charBytes.size()) && charBytes[k] == 2 ? 2 : 1);
+    const std::size_t need =
+        static_cast<std::size_t>(k) + (k < static_cast<int>(charBytes.size()) && charBytes[k] == 2 ? 2 : 1);
     if (upper.size() < need)
         upper.resize(need);
     if (full.size() < need)
@@ -176,8 +177,8 @@ void TitleDrawer::DrawTextMaybeGreeked(const Page* page, CwPortBase* port, Point
             PenStateRestore restore(port);
             port->SetForeColor(Gray());
             const CwPoly bar({OffsetConsideringRotation(pen, 0, -cap), OffsetConsideringRotation(pen, width, -cap),
-                              OffsetConsideringRotation(pen, width, descent), OffsetConsideringRotation(pen, 0, descent),
-                              OffsetConsideringRotation(pen, 0, -cap)},
+                              OffsetConsideringRotation(pen, width, descent),
+                              OffsetConsideringRotation(pen, 0, descent), OffsetConsideringRotation(pen, 0, -cap)},
                              port->GetScale());
             CwPortBase* target = port;
             bar.Paint(target);
@@ -253,13 +254,10 @@ void TitleDrawer::DrawTextWithSpace(const Page* page, CwPortBase* port, Point& p
 }
 
 void TitleDrawer::DrawStretch(CwPortBase* port, PostScriptSink* sink, Point& pen, const CaptionStyleElement& run,
-                              int first, int end, double extra, std::vector<Rect>& upper,
-                              std::vector<Rect>& full) const
+                              int first, int end, double extra, std::vector<Rect>& upper, std::vector<Rect>& full) const
 {
     const Page* page = text->GetPage();
-    const auto kindAt = [this](int i) {
-        return i < static_cast<int>(charKinds.size()) ? charKinds[i] : kCharNormal;
-    };
+    const auto kindAt = [this](int i) { return i < static_cast<int>(charKinds.size()) ? charKinds[i] : kCharNormal; };
     double cap = 0;
     double descent = 0;
     if (port != nullptr) {

@@ -28,8 +28,8 @@ bool SkipLabelChar(unsigned char c, bool steep, bool raised)
 {
     if (!steep)
         return raised || std::isspace(c) != 0 || c == '\r';
-    return std::isdigit(c) != 0 || c == '+' || qk::IsDashedChar(c) || std::isspace(c) != 0 || c == '\r' ||
-           c == '(' || c == ')';
+    return std::isdigit(c) != 0 || c == '+' || qk::IsDashedChar(c) || std::isspace(c) != 0 || c == '\r' || c == '(' ||
+        c == ')';
 }
 
 void TitleDrawer::PlaceLabel()

@@ -89,7 +89,8 @@ void DrawTitle(const ZVText& text, CwPortBase*& port, bool validating, bool forc
         return;
     const std::string& bytes = text.GetText();
     const bool selected = text.IsSelected();
-    if (!selected && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\r' || c == '\n'; })) {
+    if (!selected &&
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\r' || c == '\n'; })) {
         const TitleDrawer::Point p = text.GetPos();
         text.SetTextBounds(qk::RectTemplate<double>(p.y, p.x, p.y, p.x));
         return;
@@ -191,15 +192,12 @@ void DrawNonGraphicQD(const ZVText& text, CwPortBase*& port)
 {
     if (!text.WillDraw())
         return;
-    const bool saved = gAlwaysDraw;
-    gAlwaysDraw = true;
-    try {
-        DrawTitle(text, port, false, false);
-    } catch (...) {
-        gAlwaysDraw = saved;
-        throw;
-    }
-    gAlwaysDraw = saved;
+    struct AlwaysDraw {
+        bool saved = gAlwaysDraw;
+        AlwaysDraw() { gAlwaysDraw = true; }
+        ~AlwaysDraw() { gAlwaysDraw = saved; }
+    } always;
+    DrawTitle(text, port, false, false);
 }
 
 void DrawNonGraphicPS(const ZVText& text, PostScriptSink* sink)

@@ -2,9 +2,9 @@
 
 #include "ModelServices.h"
 #include "PageDraw.h"
-#include "ZvModelService.h"
 #include "RecordingPort.h"
 #include "ZVTextImpl.h"
+#include "ZvModelService.h"
 
 #include <algorithm>
 
@@ -136,6 +136,20 @@ TEST_F(TextDraw, MulticolouredCaptionOnScreenIsDrawnDirectly)
     EXPECT_FALSE(text.HasBits());
 }
 
+TEST_F(TextDraw, OutputIsOneCommentedGroupAndLeavesTheFlag)
+{
+    LaidText& text = Caption("ab");
+    CwPortBase* p = &port;
+    DrawNonGraphicQD(text, p);
+    EXPECT_FALSE(gAlwaysDraw);
+    EXPECT_NE(TextOp("ab"), nullptr);
+    std::vector<double> comments;
+    for (const auto& op : port.ops)
+        if (op.name == "comment")
+            comments.push_back(op.values[0]);
+    EXPECT_EQ(comments, (std::vector<double>{140, 152, 153, 141}));
+}
+
 TEST_F(TextDraw, LabelsAreDrawnThroughTheirBitmaps)
 {
     ZVAtom* atom = Atom(5000, 5000, kAtomLabelLeft);
@@ -244,9 +258,11 @@ TEST_F(TextPostScript, TextBlockAndTabs)
 {
     LaidText& text = Caption("a\tb");
     DrawNonGraphicPS(text, &sink);
-    EXPECT_TRUE(Holds(sink.log, {"gsave", "num 0", "point 50 50", "op 28", "char 13"})) << ::testing::PrintToString(sink.log);
+    EXPECT_TRUE(Holds(sink.log, {"gsave", "num 0", "point 50 50", "op 28", "char 13"}))
+        << ::testing::PrintToString(sink.log);
     // The tab's 144 units are 7.2 pixels, written rounded.
-    EXPECT_TRUE(Holds(sink.log, {"string a", "op 30", "num 7", "num 0", "op 56", "style 21 240 0", "string b", "op 30"}))
+    EXPECT_TRUE(
+        Holds(sink.log, {"string a", "op 30", "num 7", "num 0", "op 56", "style 21 240 0", "string b", "op 30"}))
         << ::testing::PrintToString(sink.log);
     EXPECT_EQ(sink.log.back(), "grestore");
 }
@@ -268,8 +284,9 @@ TEST_F(TextPostScript, UnderlinedSubscript)
     LaidText& text = Caption("ab", {1000, 1000, 0}, {Run(0, 32 | 4)});
     DrawNonGraphicPS(text, &sink);
     // The underscore's band (ink from the baseline to 168 up) at its middle, 0.75 of it.
-    EXPECT_TRUE(Holds(sink.log, {"style 21 240 36", "string ab", "op 30", "gsave", "num 63", "op 35",
-                                 "point 0 -3.15", "op 56", "point -9.9 0", "op 57", "stroke", "grestore"}))
+    EXPECT_TRUE(Holds(sink.log,
+                      {"style 21 240 36", "string ab", "op 30", "gsave", "num 63", "op 35", "point 0 -3.15", "op 56",
+                       "point -9.9 0", "op 57", "stroke", "grestore"}))
         << ::testing::PrintToString(sink.log);
 
     SelfUnderliningSink underlining;

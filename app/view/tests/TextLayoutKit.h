@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppModelTestBed.h"
+#include "LaidText.h"
 #include "RasterImageMac.h"
 #include "TitleDrawer.h"
 #include "ViewFontTestKit.h"
@@ -18,42 +19,6 @@
 #include <vector>
 
 namespace viewtest {
-
-// A text whose position, bounds and justification are the ZVText's own; validating lays it out
-// as the real text does.
-class LaidText : public testbed::TestText {
-public:
-    explicit LaidText(Page* page)
-        : testbed::TestText(page)
-    {
-        takesAllSettings = true;
-    }
-    Point GetPos() const override { return ZVText::GetPos(); }
-    void SetPos(const Point& p) override { SetRawPosition(p); }
-    Rect GetBoundsWithoutTags() const override { return GetTextBounds(); }
-    void SetJust(char j) override
-    {
-        ++justificationsSet;
-        SetDrawSetting(GetLabelAtom() != nullptr ? kZVXProp_LabelJustification : kZVXProp_CaptionJustification,
-                       ZVVariant(static_cast<std::int32_t>(j)));
-    }
-    void Validate() const override
-    {
-        if (!IsValid() && GetPage() != nullptr)
-            if (CwPortBase* port = GetPage()->GetPort()) {
-                DeleteTitleBitmap();
-                DrawTitle(*this, port, true, false);
-            }
-        testbed::TestText::Validate();
-    }
-    void SetLineHeightSetting(long h)
-    {
-        SetDrawSetting(GetLabelAtom() != nullptr ? kZVXProp_LabelLineHeight : kZVXProp_CaptionLineHeight,
-                       ZVVariant(static_cast<std::int32_t>(h)));
-    }
-    void SetJustification(int j) { SetJust(static_cast<char>(j)); }
-    int justificationsSet = 0;
-};
 
 // Labels as the label subsystem splits them: an atom is an upper-case letter with the lower-case
 // letters and digits after it.
@@ -71,8 +36,7 @@ public:
         }
         return atoms;
     }
-    int ParseOneAtom(const std::string& text, int length, const std::vector<CaptionStyleElement>&, int,
-                     bool) override
+    int ParseOneAtom(const std::string& text, int length, const std::vector<CaptionStyleElement>&, int, bool) override
     {
         ++parses;
         if (firstAtomLength >= 0)

@@ -31,10 +31,10 @@ CaptionStyleElement Face(std::int16_t start, std::int16_t face)
 TEST(FormulaRule, KindsOfFormulaRuns)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"H2O", "nLn"},         {"SO42-", "nnLLR"},     {"NH4+", "nnLR"},      {"CH2-CH2", "nnLnnnL"},
-        {"Ca2+", "nnLR"},       {"H2SO4", "nLnnL"},     {"Fe3+", "nnLR"},      {"CH3-CH2-OH", "nnLnnnLnnn"},
-        {"C2.5", "nLLL"},       {"C6H12O6", "nLnLLnL"}, {"H4N+", "nLnR"},      {"O4S-2", "nLnRR"},
-        {"Fe+3", "nnRR"},       {"2H2O", "nnLn"},       {"(NH4)2SO4", "nnnLnLnnL"}};
+        {"H2O", "nLn"},   {"SO42-", "nnLLR"},     {"NH4+", "nnLR"},          {"CH2-CH2", "nnLnnnL"},
+        {"Ca2+", "nnLR"}, {"H2SO4", "nLnnL"},     {"Fe3+", "nnLR"},          {"CH3-CH2-OH", "nnLnnnLnnn"},
+        {"C2.5", "nLLL"}, {"C6H12O6", "nLnLLnL"}, {"H4N+", "nLnR"},          {"O4S-2", "nLnRR"},
+        {"Fe+3", "nnRR"}, {"2H2O", "nnLn"},       {"(NH4)2SO4", "nnnLnLnnL"}};
     for (const auto& [text, kinds] : cases)
         EXPECT_EQ(Kinds(text, {Face(0, 96)}), kinds) << text;
 }
@@ -203,6 +203,18 @@ TEST_F(TitleLayout, LineBreaks)
         const auto drawer = Laid(text, true, c.angle);
         EXPECT_EQ(drawer->lineEnds, c.lineEnds) << c.name;
     }
+}
+
+TEST_F(TitleLayout, TwoByteCharactersBreakAtEveryBoundary)
+{
+    // Font ids from 16384 up are of the Japanese script (Shift_JIS lead bytes).
+    CaptionStyleElement japanese = Run(0);
+    japanese.font = 16384;
+    LaidText& text = Caption("\x82\xA0\x82\xA2\x82\xA4", {1000, 1000, 0}, {japanese});
+    text.StoreWrapWidth(1);
+    const auto drawer = Laid(text);
+    EXPECT_EQ(drawer->charBytes, (std::vector<std::int32_t>{2, 1, 2, 1, 2, 1}));
+    EXPECT_EQ(drawer->lineEnds, (std::vector<std::uint16_t>{2, 4, 6}));
 }
 
 TEST_F(TitleLayout, StoredLinesLeaveTrailingBlanksOut)

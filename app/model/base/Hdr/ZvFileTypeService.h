@@ -35,8 +35,7 @@ public:
     // A new image of the same rectangle with the same pixels and owner's rectangle.
     virtual std::shared_ptr<RasterImage> Clone() = 0;
     // Copies the pixels of source (in this image's pixels) onto the port's pixels at destination.
-    virtual void DrawIntoPort(CwPortBase* port, const PixelRect& source, const PixelRect& destination,
-                              bool noFlip) = 0;
+    virtual void DrawIntoPort(CwPortBase* port, const PixelRect& source, const PixelRect& destination, bool noFlip) = 0;
     // Over the pixels whose alpha is not 0: u = internal.left - origin.x + column * step, v the
     // same down from internal.top; the largest projection p = (u dx + v dy) / norm (at least 0)
     // of those with radius^2 > u^2 + v^2 - p^2.
@@ -94,7 +93,8 @@ inline std::shared_ptr<RasterImage> RasterImage::SRecreateIfNeeded(const std::sh
                                                                    const PixelRect& rect)
 {
     const PixelRect& r = image ? image->GetRect() : rect;
-    if (image == nullptr || r.top != rect.top || r.left != rect.left || r.bottom != rect.bottom || r.right != rect.right)
+    if (image == nullptr || r.top != rect.top || r.left != rect.left || r.bottom != rect.bottom ||
+        r.right != rect.right)
         return ZvServices::FileTypes()->MakeRasterImage(rect);
     image->Clear();
     return image;
