@@ -81,7 +81,10 @@ void CalcCharPositions(const std::string& text, const std::vector<CaptionStyleEl
     kinds.assign(text.size(), kCharNormal);
     int dashes = static_cast<int>(std::count_if(
         text.begin(), text.end(), [](char c) { return qk::IsDashedChar(static_cast<unsigned char>(c)); }));
-    const unsigned char decimal = static_cast<unsigned char>(IU_GetIntlChar(0));
+    // Reading the locale costs: only formula runs need its decimal separator.
+    const bool formula =
+        std::any_of(runs.begin(), runs.end(), [](const CaptionStyleElement& run) { return (run.face & 0x60) == 96; });
+    const unsigned char decimal = formula ? static_cast<unsigned char>(IU_GetIntlChar(0)) : '.';
     const auto at = [&text, n](int i) { return i >= 0 && i < n ? static_cast<unsigned char>(text[i]) : 0; };
     std::size_t r = 0;
     const auto step = [&runs, &r](int i) {
