@@ -83,8 +83,6 @@ public:
     void SetLineStarts(std::vector<std::uint16_t> starts) const;
     // One entry per laid-out line.
     std::vector<HeightAscent>& LineHeights() const { return m_lineHeights; }
-    // The largest line height (0 without lines).
-    double GetMaxHeight() const;
     // Per byte of the laid-out text: the box from the line's top to the baseline, and from the
     // line's top to its bottom.
     std::vector<Rect>& CharRects() const { return m_charRects; }
@@ -119,10 +117,8 @@ public:
     const std::shared_ptr<ZVTextImpl>& GetImpl() const { return m_impl; }
     void SetImpl(std::shared_ptr<ZVTextImpl> impl) const { m_impl = std::move(impl); }
 
-    // Moves the text with everything laid out for it (bounds, character rectangles, the cached
-    // bitmap's rectangle); no undo.
-    virtual void OffsetTitle(double dx, double dy);
-    // The same for the caches alone, as drawing does.
+    // Moves the text with everything laid out for it (position, bounds, character rectangles,
+    // the cached bitmap's rectangle): no undo, no redraw.
     void OffsetLayout(double dx, double dy) const;
 
 private:

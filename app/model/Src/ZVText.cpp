@@ -3,22 +3,15 @@
 #include "Page.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
-#include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
+#include "ZVRects.h"
 #include "ZvFileTypeService.h"
 
 #include "ZVXDrawingSettings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-bool SameRect(const ZVObject::Rect& a, const ZVObject::Rect& b)
-{
-    return std::fabs(a.top - b.top) <= 1e-10 && std::fabs(a.left - b.left) <= 1e-10 &&
-        std::fabs(a.bottom - b.bottom) <= 1e-10 && std::fabs(a.right - b.right) <= 1e-10;
-}
 
 void Offset(ZVObject::Rect& r, double dx, double dy)
 {
@@ -38,7 +31,7 @@ void ZVText::SetRawPosition(const Point& position) const
 
 void ZVText::SetTextBounds(const Rect& bounds) const
 {
-    if (!SameRect(bounds, m_bounds))
+    if (!RectsEqualWithin(bounds, m_bounds, 1e-10))
         m_bounds = bounds;
 }
 
@@ -46,14 +39,6 @@ void ZVText::SetLineStarts(std::vector<std::uint16_t> starts) const
 {
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     m_lineStarts = std::move(starts);
-}
-
-double ZVText::GetMaxHeight() const
-{
-    double height = 0;
-    for (const HeightAscent& line : m_lineHeights)
-        height = std::max(height, line.height);
-    return height;
 }
 
 long ZVText::GetLineHeight() const
@@ -89,15 +74,6 @@ const std::shared_ptr<RasterImage>& ZVText::UpdateRasterImage(const qk::RectTemp
 {
     m_raster = RasterImage::SRecreateIfNeeded(m_raster, pixels);
     return m_raster;
-}
-
-void ZVText::OffsetTitle(double dx, double dy)
-{
-    if (dx == 0 && dy == 0)
-        return;
-    OffsetLayout(dx, dy);
-    if (ZVGroupLikeThing* group = GetOwnGroup())
-        group->Invalidate();
 }
 
 void ZVText::OffsetLayout(double dx, double dy) const

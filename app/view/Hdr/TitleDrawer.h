@@ -31,6 +31,8 @@ inline constexpr std::uint8_t kCharLowered = 32;
 // The charMap entry of a byte that label rearrangement inserted: no index of a laid-out text
 // (at most kMaxLaidOutBytes long) takes it.
 inline constexpr std::uint16_t kInsertedByte = 0xFFFF;
+// The rotation of a text is in whole degrees.
+inline constexpr double kDegreesToRadians = 0.017453292519943295;
 // Line ends are 16-bit, so the layout keeps at most this many bytes of a text.
 inline constexpr std::size_t kMaxLaidOutBytes = 65534;
 

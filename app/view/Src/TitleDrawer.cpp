@@ -18,8 +18,6 @@ bool gHasOutlineFonts = true;
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
-
 bool IsDigit(unsigned char c) { return std::isdigit(c) != 0; }
 bool IsLetter(unsigned char c) { return std::isalpha(c) != 0; }
 bool IsWhite(unsigned char c) { return std::isspace(c) != 0; }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr short kCommentGroupBegin = 140;
 constexpr short kCommentGroupEnd = 141;
 

@@ -138,8 +138,8 @@ struct LayoutTest : FakeFontsTest {
     {
         auto drawer = TitleDrawer::SCreate(&text, rotateInPort);
         drawer->angle = static_cast<std::int16_t>(angle);
-        drawer->cosAngle = std::cos(angle * 0.017453292519943295);
-        drawer->sinAngle = std::sin(angle * 0.017453292519943295);
+        drawer->cosAngle = std::cos(angle * kDegreesToRadians);
+        drawer->sinAngle = std::sin(angle * kDegreesToRadians);
         drawer->CalcTitle();
         return drawer;
     }
