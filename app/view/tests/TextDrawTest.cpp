@@ -209,6 +209,23 @@ TEST_F(TextDraw, RectanglesOfALongReversedLabelMapBackToTheirStoredBytes)
         EXPECT_DOUBLE_EQ(upper[k].left - upper[299].left, (299 - k) * 12.0) << k;
 }
 
+TEST_F(TextDraw, ReanchoringWithThePortsWidths)
+{
+    ZVAtom* atom = Atom(5000, 5000, kAtomLabelLeft);
+    LaidText& label = Label(atom, "2HC");
+    const auto drawer = Laid(label);
+    const double x = label.GetPos().x;
+    port.SetFont(kFont, kSize, 0);
+    EXPECT_TRUE(drawer->CalculateWidthWithOutlineFonts(&port, false));
+    EXPECT_DOUBLE_EQ(label.GetPos().x, x);
+    gHasOutlineFonts = false;
+    const bool outline = drawer->CalculateWidthWithOutlineFonts(&port, false);
+    gHasOutlineFonts = true;
+    EXPECT_FALSE(outline);
+    // Half the port's width of the anchor "2".
+    EXPECT_DOUBLE_EQ(label.GetPos().x, x - 72);
+}
+
 TEST(ZVTextImplMacTest, ConstantAnswersAndTheBitmap)
 {
     testbed::TestServices services;

@@ -78,14 +78,16 @@ public:
     int reversals = 0;
 };
 
-// Fixed metrics at 12 points (240 units): advance 144, ascent 192, descent 48, cap height 168.
-struct LayoutTest : FakeFontsTest {
+// Texts on a page, with the fonts of the base: with FakeFontsTest's fixed metrics 12 points
+// (240 units) have the advance 144, ascent 192, descent 48 and cap height 168.
+template <class Fonts>
+struct LayoutTestOf : Fonts {
     static constexpr std::int16_t kFont = 21;
     static constexpr double kSize = 240;
 
     void SetUp() override
     {
-        FakeFontsTest::SetUp();
+        Fonts::SetUp();
         InstallTextLayoutServices();
         ClearWidthCacheForTesting();
         page.SetInternRect(qk::RectTemplate<double>(0, 0, 15840, 12240));
@@ -152,5 +154,7 @@ struct LayoutTest : FakeFontsTest {
     Page& page = document.NewPage();
     std::vector<std::unique_ptr<LaidText>> owned;
 };
+
+using LayoutTest = LayoutTestOf<FakeFontsTest>;
 
 }  // namespace viewtest

@@ -369,5 +369,32 @@ TEST_F(LabelLayout, CentredOneLineLabelMovesDownByHalfItsLastCapHeight)
     EXPECT_DOUBLE_EQ(label.GetPos().y, 5000 + 168);
 }
 
+// Real fonts: relations only.
+class RealFontLayout : public LayoutTestOf<RealFontsTest> { };
+
+TEST_F(RealFontLayout, FormulaCharactersAndLines)
+{
+    LaidText& text = Caption("H2O", {1000, 1000, 0}, {Run(0, 96)});
+    const auto drawer = Laid(text);
+    ASSERT_EQ(drawer->charBoxes.size(), 3u);
+    const auto advance = [&drawer](int k) { return drawer->charBoxes[k].right - drawer->charBoxes[k].left; };
+    EXPECT_GT(advance(0), 0);
+    EXPECT_LT(advance(1), advance(0));
+    EXPECT_LT(drawer->charBoxes[0].top, drawer->charBoxes[1].top);
+    ASSERT_EQ(text.LineHeights().size(), 1u);
+    EXPECT_GT(text.LineHeights()[0].height, text.LineHeights()[0].ascent);
+    const Rect b = text.GetTextBounds();
+    EXPECT_LT(b.top, 1000);
+    EXPECT_GT(b.bottom, 1000);
+    EXPECT_NEAR(b.right - b.left, advance(0) + advance(1) + advance(2), 1e-9);
+
+    LaidText& wrapped = Caption("alpha beta gamma");
+    wrapped.StoreWrapWidth(drawer->maxLineWidth * 2);
+    const auto lines = Laid(wrapped);
+    EXPECT_GT(lines->lineEnds.size(), 1u);
+    for (const double width : lines->lineWidths)
+        EXPECT_LE(width, drawer->maxLineWidth * 2 + 1e-9);
+}
+
 }  // namespace
 }  // namespace viewtest
