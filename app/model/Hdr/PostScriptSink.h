@@ -60,6 +60,13 @@ public:
     // them.
     virtual bool NeedToUpdateDrawSettings(const ZVObject& object) const = 0;
     virtual void UpdateDrawSettings(const ZVObject& object) = 0;
+    // Text output: a text offset in document units as the sink's text coordinates measure it
+    // (unchanged by a sink that writes document units), whether the sink underlines text itself
+    // (then nobody strokes the underline), and the font id written in place of a font (itself
+    // when the sink substitutes none).
+    virtual double ScaleTextCoordinate(double value) const { return value; }
+    virtual bool HasTextUnderlining() const { return false; }
+    virtual short GetSubstituteFont(short font) const { return font; }
     // The picture side of the sink (the PDF writer's), or null when pictures cannot go in
     // natively.
     virtual PictureSink* AsPictureSink() { return nullptr; }

@@ -5,11 +5,20 @@
 #include "CaptionStyleElement.h"
 #include "ZVObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class LabelParser;
+class RasterImage;
+class ZVTextImpl;
+
+// One laid-out line's height and ascent (document units).
+struct HeightAscent {
+    double height = 0;
+    double ascent = 0;
+};
 
 class ZVText : public ZVObject {
 public:
@@ -63,4 +72,70 @@ public:
     virtual void SetEditable(bool editable) = 0;
     // The flag that the caption editor clears while it edits the text.
     virtual void SetDisplayFlag(bool display) = 0;
+
+    // ---- layout and drawing: what the text layout reads and writes ----
+    // Layout runs while a text is drawn (a const operation), so these are caches that it fills.
+
+    // The anchor: x by the justification, y the first line's baseline.
+    Point GetPos() const override { return m_position; }
+    // Stores the position that label placement found (no undo, no redraw).
+    void SetRawPosition(const Point& position) const;
+    // The bounds of the last layout, stored unless equal within 1e-10.
+    const Rect& GetTextBounds() const { return m_bounds; }
+    void SetTextBounds(const Rect& bounds) const;
+    // Where each laid-out line ends (byte offsets); empty asks for new line breaks. Adjacent
+    // duplicates are removed.
+    const std::vector<std::uint16_t>& GetLineStarts() const { return m_lineStarts; }
+    void SetLineStarts(std::vector<std::uint16_t> starts) const;
+    // One entry per laid-out line.
+    std::vector<HeightAscent>& LineHeights() const { return m_lineHeights; }
+    // Per byte of the laid-out text: the box from the line's top to the baseline, and from the
+    // line's top to its bottom.
+    std::vector<Rect>& CharRects() const { return m_charRects; }
+    std::vector<Rect>& LineCharRects() const { return m_lineCharRects; }
+    // 0: no wrapping.
+    double GetWrapWidth() const { return m_wrapWidth; }
+    void StoreWrapWidth(double width) { m_wrapWidth = width; }
+    // Set when the label defaults placed the text on its atom: a right-justified label is then
+    // shown with its groups reversed.
+    bool IsLabelPlaced() const { return m_labelPlaced; }
+    void SetLabelPlaced(bool placed) { m_labelPlaced = placed; }
+    // The line-height setting (LabelLineHeight of a label, CaptionLineHeight of a caption).
+    long GetLineHeight() const;
+    // The justification setting (LabelJustification of a label, CaptionJustification of a
+    // caption).
+    int GetJustificationSetting() const;
+    // The text is its page's edited text.
+    bool IsSelected() const;
+    // A bond of the label's atom is attached, on this atom's side, at a character above the first.
+    bool IsMultiAttached() const;
+    bool IsObjectTag() const;
+
+    // The cached drawing of the text.
+    bool HasBits() const { return m_raster != nullptr; }
+    const std::shared_ptr<RasterImage>& GetRasterImage() const { return m_raster; }
+    void SetRasterImage(std::shared_ptr<RasterImage> raster) const { m_raster = std::move(raster); }
+    void DeleteTitleBitmap() const { m_raster.reset(); }
+    // The cached bitmap made (or cleared) for the pixel rectangle.
+    const std::shared_ptr<RasterImage>& UpdateRasterImage(const qk::RectTemplate<long>& pixels) const;
+
+    // The platform part (made by the view layer at the first drawing when nobody gave one).
+    const std::shared_ptr<ZVTextImpl>& GetImpl() const { return m_impl; }
+    void SetImpl(std::shared_ptr<ZVTextImpl> impl) const { m_impl = std::move(impl); }
+
+    // Moves the text with everything laid out for it (position, bounds, character rectangles,
+    // the cached bitmap's rectangle): no undo, no redraw.
+    void OffsetLayout(double dx, double dy) const;
+
+private:
+    mutable Point m_position;
+    mutable Rect m_bounds;
+    mutable std::vector<std::uint16_t> m_lineStarts;
+    mutable std::vector<HeightAscent> m_lineHeights;
+    mutable std::vector<Rect> m_charRects;
+    mutable std::vector<Rect> m_lineCharRects;
+    mutable std::shared_ptr<RasterImage> m_raster;
+    mutable std::shared_ptr<ZVTextImpl> m_impl;
+    double m_wrapWidth = 0;
+    bool m_labelPlaced = false;
 };

@@ -6,10 +6,66 @@
 #include "ZvServices.h"
 
 #include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
+class CwPortBase;
 class ZVText;
+
+// An off-screen ARGB bitmap of a pixel rectangle with a drawing port over it: texts keep one as
+// the cached drawing of a caption or label. Made through the file-types slot.
+class RasterImage {
+public:
+    using PixelRect = qk::RectTemplate<long>;
+
+    explicit RasterImage(const PixelRect& rect)
+        : m_rect(rect)
+    {
+    }
+    RasterImage(const RasterImage&) = delete;
+    RasterImage& operator=(const RasterImage&) = delete;
+    virtual ~RasterImage() = default;
+
+    // The port that draws into the bitmap (made on first use; y down, pixel (rect.left, rect.top)
+    // at the bitmap's top left).
+    virtual std::shared_ptr<CwPortBase> GetPort() = 0;
+    // A new image of the same rectangle with the same pixels and owner's rectangle.
+    virtual std::shared_ptr<RasterImage> Clone() = 0;
+    // Copies the pixels of source (in this image's pixels) onto the port's pixels at destination.
+    virtual void DrawIntoPort(CwPortBase* port, const PixelRect& source, const PixelRect& destination, bool noFlip) = 0;
+    // Over the pixels whose alpha is not 0: u = internal.left - origin.x + column * step, v the
+    // same down from internal.top; the largest projection p = (u dx + v dy) / norm (at least 0)
+    // of those with radius^2 > u^2 + v^2 - p^2.
+    virtual double GetMaxClipMargin(double dx, double dy, double step, const qk::RectTemplate<double>& internal,
+                                    const qk::PointTemplate3D<double>& origin, double radius, double norm) = 0;
+    // The first pixel (32-bit ARGB, premultiplied) of the row, null outside the bitmap.
+    virtual const std::uint32_t* GetRowPixels(long row) = 0;
+    // Makes every pixel transparent.
+    virtual void Clear() = 0;
+
+    const PixelRect& GetRect() const { return m_rect; }
+    long Width() const { return m_rect.right - m_rect.left; }
+    long Height() const { return m_rect.bottom - m_rect.top; }
+    // The document rectangle the owner drew into the image (a clone copies it).
+    const qk::RectTemplate<double>& GetInternalRect() const { return m_internal; }
+    void SetInternalRect(const qk::RectTemplate<double>& rect) { m_internal = rect; }
+
+    // Null for null, else a clone.
+    static std::shared_ptr<RasterImage> SClone(const std::shared_ptr<RasterImage>& image)
+    {
+        return image ? image->Clone() : nullptr;
+    }
+    // A new image when there is none or its rectangle differs; else the same one, cleared.
+    static std::shared_ptr<RasterImage> SRecreateIfNeeded(const std::shared_ptr<RasterImage>& image,
+                                                          const PixelRect& rect);
+
+private:
+    PixelRect m_rect;
+    qk::RectTemplate<double> m_internal;
+};
 
 class ZvFileTypeService {
 public:
@@ -26,4 +82,20 @@ public:
     {
         throw MissingService(kName, "RasterImageMac::GetMaxClipMargin");
     }
+    // A new, transparent raster image of the pixel rectangle.
+    virtual std::shared_ptr<RasterImage> MakeRasterImage(const qk::RectTemplate<long>& /*rect*/)
+    {
+        throw MissingService(kName, "RasterImageMac::RasterImageMac");
+    }
 };
+
+inline std::shared_ptr<RasterImage> RasterImage::SRecreateIfNeeded(const std::shared_ptr<RasterImage>& image,
+                                                                   const PixelRect& rect)
+{
+    const PixelRect& r = image ? image->GetRect() : rect;
+    if (image == nullptr || r.top != rect.top || r.left != rect.left || r.bottom != rect.bottom ||
+        r.right != rect.right)
+        return ZvServices::FileTypes()->MakeRasterImage(rect);
+    image->Clear();
+    return image;
+}

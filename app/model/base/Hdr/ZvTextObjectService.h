@@ -24,6 +24,8 @@ class ZvSelection;
 class ZVAtom;
 class ZVText;
 
+struct CaptionStyleElement;
+
 class ZvTextObjectService {
 public:
     static constexpr const char* kName = "text objects and atom labels";
@@ -75,4 +77,24 @@ public:
     }
     // SetStylesForAminoAcids: gives a residue label its style runs.
     virtual void SetStylesForAminoAcids(ZVText&) { throw MissingService(kName, "SetStylesForAminoAcids"); }
+
+    // Label layout. ParseOneAtom: the byte length of the label's first atom (text, its length,
+    // runs, the atom's bond count, false).
+    virtual int ParseOneAtom(const std::string&, int, const std::vector<CaptionStyleElement>&, int, bool)
+    {
+        throw MissingService(kName, "ParseOneAtom");
+    }
+    // SwapStyles: moves bytes from..to (with their runs and map entries) in front of the bytes
+    // before them.
+    virtual void SwapStyles(std::string&, std::vector<CaptionStyleElement>&, int, int, std::vector<std::uint16_t>&)
+    {
+        throw MissingService(kName, "SwapStyles");
+    }
+    // SwapLabel: reverses the order of the label's atoms (text, length, runs, map, position kinds,
+    // false), keeping each atom's bytes, runs, map entries and kinds together.
+    virtual void SwapLabel(std::string&, int, std::vector<CaptionStyleElement>&, std::vector<std::uint16_t>&,
+                           std::vector<std::uint8_t>&, bool)
+    {
+        throw MissingService(kName, "SwapLabel");
+    }
 };

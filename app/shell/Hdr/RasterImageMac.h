@@ -1,0 +1,46 @@
+#pragma once
+// The raster image of this platform: a Cairo ARGB32 image surface (transparent when made) with a
+// drawing port over it, and the file-types slot's raster services on it.
+
+#include "CwPortMacCarbon.h"
+#include "ZvFileTypeService.h"
+
+#include <cairo.h>
+
+class RasterImageMac;
+
+// The port that draws into a raster image: y down, pixel (left, top) of the image's rectangle at
+// the bitmap's first pixel.
+class RasterImagePort : public CwPortMacCarbon {
+public:
+    RasterImagePort(RasterImageMac* image, cairo_surface_t* surface);
+    LongRect GetRect() override;
+
+private:
+    RasterImageMac* m_image;
+};
+
+class RasterImageMac : public RasterImage {
+public:
+    explicit RasterImageMac(const PixelRect& rect);
+    ~RasterImageMac() override;
+
+    std::shared_ptr<CwPortBase> GetPort() override;
+    std::shared_ptr<RasterImage> Clone() override;
+    void DrawIntoPort(CwPortBase* port, const PixelRect& source, const PixelRect& destination, bool noFlip) override;
+    double GetMaxClipMargin(double dx, double dy, double step, const qk::RectTemplate<double>& internal,
+                            const qk::PointTemplate3D<double>& origin, double radius, double norm) override;
+    const std::uint32_t* GetRowPixels(long row) override;
+    void Clear() override;
+    // The bitmap's height in pixels.
+    long GetBitsRows() const { return Height(); }
+    cairo_surface_t* Surface();
+
+private:
+    cairo_surface_t* m_surface = nullptr;
+    std::shared_ptr<RasterImagePort> m_port;
+};
+
+// Fills the file-types slot with the raster services (GetMaxClipMargin, raster images); the
+// program's start-up calls it.
+void InstallFileTypeServices();

@@ -1,0 +1,160 @@
+#include "RasterImageMac.h"
+
+#include "ZVText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class FileTypeServices : public ZvFileTypeService {
+public:
+    std::optional<double> GetMaxClipMargin(const ZVText& label, const qk::PointTemplate3D<double>& p,
+                                           const qk::PointTemplate3D<double>& direction, double length, double halfBand,
+                                           double pixelSize) const override
+    {
+        const std::shared_ptr<RasterImage>& raster = label.GetRasterImage();
+        if (raster == nullptr)
+            return std::nullopt;
+        return raster->GetMaxClipMargin(direction.x, direction.y, pixelSize, raster->GetInternalRect(), p, halfBand,
+                                        length);
+    }
+    std::shared_ptr<RasterImage> MakeRasterImage(const qk::RectTemplate<long>& rect) override
+    {
+        return std::make_shared<RasterImageMac>(rect);
+    }
+};
+
+}  // namespace
+
+RasterImagePort::RasterImagePort(RasterImageMac* image, cairo_surface_t* surface)
+    : m_image(image)
+{
+    // Y down with the half-pixel offset under which the port's pixel rectangles cover whole
+    // pixels.
+    compat::CGContextRef context = compat::CGContextCreateForSurface(surface, image->Height(), false);
+    compat::CGContextTranslateCTM(context, 0.5, -0.5);
+    SetQuartzContext(context);
+    compat::CGContextRelease(context);
+    SetOrigin(image->GetRect().left, image->GetRect().top);
+}
+
+CwPortBase::LongRect RasterImagePort::GetRect() { return m_image->GetRect(); }
+
+RasterImageMac::RasterImageMac(const PixelRect& rect)
+    : RasterImage(rect)
+{
+}
+
+RasterImageMac::~RasterImageMac()
+{
+    m_port.reset();
+    if (m_surface != nullptr)
+        cairo_surface_destroy(m_surface);
+}
+
+cairo_surface_t* RasterImageMac::Surface()
+{
+    if (m_surface == nullptr) {
+        // A rectangle of no pixels still gets a one-pixel surface, so that drawing has a target.
+        const int w = static_cast<int>(std::clamp<long>(Width(), 1, 32767));
+        const int h = static_cast<int>(std::clamp<long>(Height(), 1, 32767));
+        m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+    return m_surface;
+}
+
+std::shared_ptr<CwPortBase> RasterImageMac::GetPort()
+{
+    if (!m_port)
+        m_port = std::make_shared<RasterImagePort>(this, Surface());
+    return m_port;
+}
+
+std::shared_ptr<RasterImage> RasterImageMac::Clone()
+{
+    auto copy = std::make_shared<RasterImageMac>(GetRect());
+    cairo_surface_flush(Surface());
+    cairo_t* cr = cairo_create(copy->Surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, Surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    copy->SetInternalRect(GetInternalRect());
+    return copy;
+}
+
+void RasterImageMac::DrawIntoPort(CwPortBase* port, const PixelRect& source, const PixelRect& destination, bool)
+{
+    auto* target = dynamic_cast<CwPortMacCarbon*>(port);
+    if (target == nullptr)
+        return;
+    cairo_surface_flush(Surface());
+    StQuartzContext guard(target);
+    compat::CGContextRef context = guard.GetContext(true, 0, 0, false);
+    if (context == nullptr)
+        return;
+    // Source pixel (source.left, source.top) lands on (destination.left, destination.top).
+    const double x = destination.left - (source.left - GetRect().left);
+    const double y = destination.top - (source.top - GetRect().top);
+    const double w = static_cast<double>(destination.right - destination.left);
+    const double h = static_cast<double>(destination.bottom - destination.top);
+    // Pixels are copied whole: a raster port's half-pixel offset is taken back.
+    const bool halfPixel = dynamic_cast<RasterImagePort*>(target) != nullptr;
+    compat::CGContextPaintWith(context, compat::CGPaint::Fill, [&](cairo_t* cr, bool shadow) {
+        if (shadow)
+            return;
+        cairo_save(cr);
+        if (halfPixel)
+            cairo_translate(cr, -0.5, 0.5);
+        cairo_rectangle(cr, static_cast<double>(destination.left), static_cast<double>(destination.top), w, h);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, Surface(), x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    });
+}
+
+double RasterImageMac::GetMaxClipMargin(double dx, double dy, double step, const qk::RectTemplate<double>& internal,
+                                        const qk::PointTemplate3D<double>& origin, double radius, double norm)
+{
+    if (m_surface == nullptr || !(norm != 0))
+        return 0;
+    double best = 0;
+    for (long i = 0; i < Height(); ++i) {
+        const std::uint32_t* row = GetRowPixels(i);
+        if (row == nullptr)
+            break;
+        for (long j = 0; j < Width(); ++j) {
+            if ((row[j] >> 24) == 0)
+                continue;
+            const double u = internal.left - origin.x + j * step;
+            const double v = internal.top - origin.y + i * step;
+            const double p = (u * dx + v * dy) / norm;
+            if (radius * radius > u * u + v * v - p * p)
+                best = std::max(best, p);
+        }
+    }
+    return best;
+}
+
+const std::uint32_t* RasterImageMac::GetRowPixels(long row)
+{
+    if (m_surface == nullptr || row < 0 || row >= Height() || row >= cairo_image_surface_get_height(m_surface))
+        return nullptr;
+    cairo_surface_flush(m_surface);
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(m_surface) +
+                                                  row * cairo_image_surface_get_stride(m_surface));
+}
+
+void RasterImageMac::Clear()
+{
+    cairo_t* cr = cairo_create(Surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(Surface());
+}
+
+void InstallFileTypeServices() { ZvServices::FileTypes().Install(std::make_shared<FileTypeServices>()); }

@@ -1,0 +1,127 @@
+#include "RasterImageMac.h"
+
+#include "AppModelTestBed.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PixelRect = qk::RectTemplate<long>;
+
+struct RasterImageTest : ::testing::Test {
+    void SetUp() override { InstallFileTypeServices(); }
+
+    static bool Inked(RasterImage& image, long row, long column)
+    {
+        const std::uint32_t* pixels = image.GetRowPixels(row);
+        return pixels != nullptr && (pixels[column] >> 24) != 0;
+    }
+    static long InkCount(RasterImage& image)
+    {
+        long n = 0;
+        for (long row = 0; row < image.Height(); ++row)
+            for (long column = 0; column < image.Width(); ++column)
+                n += Inked(image, row, column) ? 1 : 0;
+        return n;
+    }
+    // Paints the pixel rectangle (in the port's pixels) black, without anti-aliasing.
+    static void Paint(RasterImage& image, const PixelRect& rect)
+    {
+        const std::shared_ptr<CwPortBase> port = image.GetPort();
+        port->DoAntiAliasing(false);
+        port->SetForeColor(ZVColor(RGBColor{0, 0, 0}));
+        port->PaintRect(rect);
+    }
+
+    testbed::TestServices services;
+    testbed::ScopedService<ZvFileTypeService> slot{ZvServices::FileTypes(), nullptr};
+};
+
+TEST_F(RasterImageTest, SizeRowsAndThePortsPixels)
+{
+    RasterImageMac image(PixelRect(10, 20, 30, 60));
+    EXPECT_EQ(image.Width(), 40);
+    EXPECT_EQ(image.Height(), 20);
+    EXPECT_EQ(image.GetBitsRows(), 20);
+    EXPECT_EQ(InkCount(image), 0);
+    EXPECT_EQ(image.GetRowPixels(20), nullptr);
+    EXPECT_EQ(image.GetRowPixels(-1), nullptr);
+    EXPECT_EQ(image.GetPort()->GetRect().left, 20);
+    // The port's pixel (25, 12) is the bitmap's (5, 2).
+    Paint(image, PixelRect(12, 25, 13, 26));
+    EXPECT_TRUE(Inked(image, 2, 5));
+    EXPECT_EQ(InkCount(image), 1);
+}
+
+TEST_F(RasterImageTest, RecreateKeepsAnImageOfTheSameRectangleAndClearsIt)
+{
+    const PixelRect rect(0, 0, 10, 10);
+    std::shared_ptr<RasterImage> image = RasterImage::SRecreateIfNeeded(nullptr, rect);
+    ASSERT_NE(image, nullptr);
+    Paint(*image, PixelRect(0, 0, 1, 1));
+    EXPECT_EQ(InkCount(*image), 1);
+    EXPECT_EQ(RasterImage::SRecreateIfNeeded(image, rect), image);
+    EXPECT_EQ(InkCount(*image), 0);
+    const auto wider = RasterImage::SRecreateIfNeeded(image, PixelRect(0, 0, 10, 11));
+    EXPECT_NE(wider, image);
+    EXPECT_EQ(wider->Width(), 11);
+}
+
+TEST_F(RasterImageTest, CloneCopiesPixelsAndTheOwnersRectangle)
+{
+    auto image = std::make_shared<RasterImageMac>(PixelRect(0, 0, 4, 4));
+    Paint(*image, PixelRect(1, 1, 2, 3));
+    image->SetInternalRect(qk::RectTemplate<double>(1, 2, 3, 4));
+    const auto copy = RasterImage::SClone(image);
+    ASSERT_NE(copy, image);
+    EXPECT_EQ(InkCount(*copy), 2);
+    EXPECT_TRUE(Inked(*copy, 1, 2));
+    EXPECT_DOUBLE_EQ(copy->GetInternalRect().right, 4);
+    EXPECT_EQ(RasterImage::SClone(nullptr), nullptr);
+    // Its own pixels.
+    Paint(*copy, PixelRect(3, 3, 4, 4));
+    EXPECT_EQ(InkCount(*image), 2);
+}
+
+TEST_F(RasterImageTest, DrawIntoPortPlacesTheSourceOnTheDestination)
+{
+    RasterImageMac source(PixelRect(0, 0, 4, 4));
+    Paint(source, PixelRect(0, 0, 1, 1));
+    RasterImageMac target(PixelRect(0, 0, 20, 20));
+    source.DrawIntoPort(target.GetPort().get(), source.GetRect(), PixelRect(10, 5, 14, 9), false);
+    EXPECT_EQ(InkCount(target), 1);
+    EXPECT_TRUE(Inked(target, 10, 5));
+}
+
+TEST_F(RasterImageTest, ClipMarginOfTheInkAlongADirection)
+{
+    // One pixel, 20 units each, whose corner lies 100 units right of the origin.
+    RasterImageMac image(PixelRect(0, 0, 1, 10));
+    const qk::RectTemplate<double> internal(0, 0, 20, 200);
+    const qk::PointTemplate3D<double> origin(-100, 0, 0);
+    EXPECT_DOUBLE_EQ(image.GetMaxClipMargin(1, 0, 20, internal, origin, 10, 1), 0);
+    Paint(image, PixelRect(0, 0, 1, 1));
+    EXPECT_DOUBLE_EQ(image.GetMaxClipMargin(1, 0, 20, internal, origin, 10, 1), 100);
+    // Outside the band round the line.
+    EXPECT_DOUBLE_EQ(image.GetMaxClipMargin(0, 1, 20, internal, origin, 10, 1), 0);
+}
+
+TEST_F(RasterImageTest, TheSlotAnswersForALabelsRaster)
+{
+    testbed::TestDocument document;
+    Page& page = document.NewPage();
+    testbed::TestText label(&page);
+    const std::optional<double> none =
+        ZvServices::FileTypes()->GetMaxClipMargin(label, {0, 0, 0}, {1, 0, 0}, 1, 10, 20);
+    EXPECT_FALSE(none.has_value());
+    auto raster = std::make_shared<RasterImageMac>(PixelRect(0, 0, 1, 10));
+    Paint(*raster, PixelRect(0, 3, 1, 4));
+    raster->SetInternalRect(qk::RectTemplate<double>(0, 0, 20, 200));
+    label.SetRasterImage(raster);
+    const std::optional<double> margin =
+        ZvServices::FileTypes()->GetMaxClipMargin(label, {0, 0, 0}, {1, 0, 0}, 1, 30, 20);
+    ASSERT_TRUE(margin.has_value());
+    EXPECT_DOUBLE_EQ(*margin, 60);
+}
+
+}  // namespace
