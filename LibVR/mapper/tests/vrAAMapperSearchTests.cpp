@@ -61,8 +61,8 @@ TEST_F(AAMapperSearch, DisjointCommonSubstructuresJoinFromFourPairsEach)
             auto rxn = Read(c.smiles);
             ASSERT_TRUE(rxn);
             MarkBroken(*rxn, c.broken);
-            qkTimeout limit(ms, false);
             FrozenMapperTicks ticks;
+            qkTimeout limit(ms, false);
             rxn->MakeAtomAtomMap(&limit, 0, 0);
             EXPECT_EQ(c.pairs, Pairs(*rxn).size()) << c.smiles << " at " << ms << " ms";
         }
@@ -76,8 +76,8 @@ TEST_F(AAMapperSearch, EachReactantFragmentIsLaidAndMapped)
     for (const int ms : {2000, 4000}) {
         auto rxn = Read("CCO.OC(=O)C>>CCOC(=O)C");
         ASSERT_TRUE(rxn);
-        qkTimeout limit(ms, false);
         FrozenMapperTicks ticks;
+        qkTimeout limit(ms, false);
         rxn->MakeAtomAtomMap(&limit, 0, 0);
         const size_t first = Pairs(*rxn, Reactant(*rxn, 0), Product(*rxn)).size();
         const size_t second = Pairs(*rxn, Reactant(*rxn, 1), Product(*rxn)).size();
