@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class CwPrint;
+struct DocSettings;
 class ObjectHighlighterBase;
 class Page;
 class SequenceHandler;
@@ -114,6 +116,8 @@ public:
     // Change the setting and the ports' default colours; an equal colour changes nothing.
     void SetForegroundColor(const ZVColor& color);
     void SetBackgroundColor(const ZVColor& color);
+    // The colour palette of the document's own colours.
+    std::vector<ZVColor>& DocumentColors() { return m_documentColors; }
     // The default label of a chemical property, or an empty value.
     static ZVVariant SGetDefaultLabelForProperty(ZVXDatumID id);
 
@@ -140,6 +144,17 @@ public:
     std::int16_t GetTemplatePaneHeight() const { return m_templatePaneHeight; }
     void SetTemplatePaneHeight(std::int16_t height) { m_templatePaneHeight = height; }
     bool IsTemplate() const { return m_templatePaneHeight != 0; }
+    std::int16_t GetTemplateRows() const { return m_templateRows; }
+    std::int16_t GetTemplateColumns() const { return m_templateColumns; }
+    std::int16_t GetTemplateCellWidth() const { return m_templateCellWidth; }
+    std::int16_t GetTemplateCellHeight() const { return m_templateCellHeight; }
+    void SetTemplateGrid(std::int16_t rows, std::int16_t columns, std::int16_t cellWidth, std::int16_t cellHeight)
+    {
+        m_templateRows = rows;
+        m_templateColumns = columns;
+        m_templateCellWidth = cellWidth;
+        m_templateCellHeight = cellHeight;
+    }
 
     // ---- page rectangle, fitting and scale ----
 
@@ -254,6 +269,10 @@ public:
     virtual void EndUndoReset();
     // Records the document's settings for undo, so that the next page layout change is one step.
     virtual void SaveSettingsForUndo();
+    // Offers read settings to the document as the paste preference says; true when the document
+    // took them over or already had them (the view's).
+    virtual bool SetDocSetting(const DocSettings& settings, const std::string& name, CwPrint* print, int preference,
+                               const qk::RectTemplate<double>* rect);
 
 protected:
     // For test doubles: the fields at their defaults but no page, no settings and no sequence

@@ -1,8 +1,10 @@
 #include "DocSettings.h"
 
+#include "Document.h"
 #include "FontConversionTable.h"
 #include "ZvPreferenceService.h"
 #include "ZvTextLayoutService.h"
+#include "ZvViewService.h"
 
 #include "CwFile.h"
 #include "DocScale.h"
@@ -377,6 +379,21 @@ std::int16_t GetSettingsFrom(std::int16_t stringId, DocSettings* settings, TimeR
     }
     *remembered = modified;
     return 0;
+}
+
+void GetSettingsFrom(const Document* document, DocSettings* settings)
+{
+    if (!document || !settings)
+        return;
+    settings->printRecord.reset();
+    settings->margins = document->GetPrintMargins();
+    settings->settings = document->Settings();
+}
+
+bool Document::SetDocSetting(const DocSettings& settings, const std::string& name, CwPrint* print, int preference,
+                             const qk::RectTemplate<double>* rect)
+{
+    return ZvServices::View()->SetDocSetting(*this, settings, name, print, preference, rect);
 }
 
 std::uint16_t FaceAfterApplying(std::uint16_t oldFace, std::uint16_t face, std::uint16_t keep, bool keepScript)

@@ -1549,6 +1549,8 @@ public:
     using TestObjectOf::TestObjectOf;
     std::int32_t GetArrowSource() const override { return source; }
     std::int32_t GetArrowTarget() const override { return target; }
+    void SetArrowSource(std::int32_t id) override { source = id; }
+    void SetArrowTarget(std::int32_t id) override { target = id; }
     void ApplySubtype(std::int32_t type) override { subtype = type; }
     void SetHeadAndTail(const Point& h, const Point& t) override
     {

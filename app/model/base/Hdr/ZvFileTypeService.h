@@ -26,4 +26,7 @@ public:
     {
         throw MissingService(kName, "RasterImageMac::GetMaxClipMargin");
     }
+    // Drag_GetDropPoint: the window point of the drag being dropped; none while no drop is under
+    // way (and without drag and drop at all).
+    virtual std::optional<qk::PointTemplate3D<long>> Drag_GetDropPoint() const { return std::nullopt; }
 };

@@ -5,6 +5,7 @@
 #include "ZvServices.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,6 +73,13 @@ public:
                                                        const std::vector<std::pair<ZVAtom*, ZVBond*>>&)
     {
         throw MissingService(kName, "LabelParserContracted::LabelParserContracted");
+    }
+    // CleanUp: lays the objects of the selection out afresh; with mode 0x17242873 it places atoms
+    // read without coordinates, keeping the stereo parity codes (1 or 2) of atoms and bonds.
+    virtual void CleanUp(const ZvSelection&, std::int32_t /*mode*/, bool, const std::map<ZVAtom*, int>& /*atoms*/,
+                         const std::map<ZVBond*, int>& /*bonds*/, bool)
+    {
+        throw MissingService(kName, "CleanUp");
     }
     // SetStylesForAminoAcids: gives a residue label its style runs.
     virtual void SetStylesForAminoAcids(ZVText&) { throw MissingService(kName, "SetStylesForAminoAcids"); }
