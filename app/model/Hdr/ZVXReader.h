@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+struct DocSettings;
 class FontConversionTable;
 class Page;
 class ZVAtom;
@@ -168,6 +169,21 @@ public:
     using ZVXReader::ZVXReader;
     ZVPictLikeThing* BuildZVPicture(const ZVXEmbeddedObject* object, Page* page, bool placed) override;
 };
+
+// How a tree read into an existing document is scaled and placed, and the preference the reader
+// keeps: the geometry transform maps tree positions to the page (scaled to the page's bond
+// length unless the preference is 0, centred on the drop point or the window unless the
+// objects keep their position, pushed inside the page), the label transform sizes labels.
+struct ZVXPlacement {
+    qk::MatrixTemplate2D<double> geometry;
+    bool geometryUnchanged = true;
+    qk::MatrixTemplate2D<double> label;
+    bool labelUnchanged = true;
+    PastePreference preference = 0;
+};
+// Offers the settings to the document (Document::SetDocSetting) and settles the placement of an
+// insert; `preference` is the caller's, with its keep-position bit.
+ZVXPlacement SettleInsert(Page& page, const ZVXDocument& tree, const DocSettings& settings, PastePreference preference);
 
 // Reads a binary exchange document from the stream and builds it as the tree form does. No tree
 // throws -108 (a thrown std::int16_t); a reader's exception returns 941 with its text.

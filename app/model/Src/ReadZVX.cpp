@@ -107,21 +107,21 @@ double SettingOr(const DocSettings& settings, ZVXDatumID tag, double otherwise)
     return found == settings.settings.end() ? otherwise : found->second.AsDouble();
 }
 
-struct Placement {
-    qk::MatrixTemplate2D<double> geometry;
-    bool geometryUnchanged = true;
-    qk::MatrixTemplate2D<double> label;
-    bool labelUnchanged = true;
-};
+}  // namespace
 
-// How an inserted tree is scaled to the document's bond length, where it goes (kept, centred on
-// the drop point or the window, then pushed inside the page) and how its label sizes scale.
-Placement PlaceInsert(Page& page, const ZVXDocument& tree, const std::vector<const ZVXPage*>& pages,
-                      const DocSettings& settings, int preference, bool keepPosition)
+ZVXPlacement SettleInsert(Page& page, const ZVXDocument& tree, const DocSettings& settings, PastePreference asked)
 {
     Document& document = *page.GetDocument();
     const DocScale& scale = *page.GetScale();
-    Placement p;
+    const std::vector<const ZVXPage*> pages = TreePages(tree);
+    const bool keepPosition = (asked & kPasteKeepPosition) != 0;
+    ZVXPlacement p;
+    p.preference = asked & ~kPasteKeepPosition;
+    const bool took =
+        document.SetDocSetting(settings, tree.name.Text(), settings.printRecord.get(), p.preference, nullptr);
+    if (p.preference == 4)
+        p.preference = took ? 3 : 2;
+    const PastePreference preference = p.preference;
 
     qk::PointTemplate3D<long> target;
     bool dropping = false;
@@ -201,6 +201,8 @@ Placement PlaceInsert(Page& page, const ZVXDocument& tree, const std::vector<con
     }
     return p;
 }
+
+namespace {
 
 // A document read: colours, margins, settings, scale and print record become the document's.
 void AdoptAsDocument(Page& page, const ZVXDocument& tree, DocSettings& settings)
@@ -286,7 +288,6 @@ std::int16_t ReadZVX(Page* page, const ZVXDocument* tree, ZVXReadType readType, 
         Document& document = *page->GetDocument();
         std::unique_ptr<FontConversionTable> fonts = ZvServices::TextLayout()->MakeFontConversionTable();
         const WindowInfo window = WindowFromTree(*tree);
-        const bool keepPosition = (preference & kPasteKeepPosition) != 0;
         PastePreference effective = preference & ~kPasteKeepPosition;
 
         DocSettings settings;
@@ -295,14 +296,10 @@ std::int16_t ReadZVX(Page* page, const ZVXDocument* tree, ZVXReadType readType, 
             GetSettingsFrom(&document, &settings);
         GetDocSettings(*tree, settings, *fonts);
 
-        const std::vector<const ZVXPage*> pages = TreePages(*tree);
-        Placement placement;
+        ZVXPlacement placement;
         if (readType == kZVXReadInsert) {
-            const bool took =
-                document.SetDocSetting(settings, tree->name.Text(), settings.printRecord.get(), effective, nullptr);
-            if (effective == 4)
-                effective = took ? 3 : 2;
-            placement = PlaceInsert(*page, *tree, pages, settings, effective, keepPosition);
+            placement = SettleInsert(*page, *tree, settings, preference);
+            effective = placement.preference;
         } else {
             AdoptAsDocument(*page, *tree, settings);
             ReadTemplateGrid(*page, *tree);
@@ -320,8 +317,8 @@ std::int16_t ReadZVX(Page* page, const ZVXDocument* tree, ZVXReadType readType, 
         Page* target = page;
         std::size_t index = 0;
         bool first = true;
-        for (const ZVXPage* treePage : pages) {
-            const std::vector<Page*> documentPages = document.GetPages();
+        for (const ZVXPage* treePage : TreePages(*tree)) {
+            const std::vector<Page*>& documentPages = document.GetTopLevelPages();
             if (index >= documentPages.size())
                 break;
             if (readType == kZVXReadDocument && document.IsTemplate())
