@@ -590,4 +590,29 @@ TEST_F(ReaderTest, UnplacedAtomsAreLaidOutWithTheirParities)
     EXPECT_TRUE(reader->unplacedAtoms.empty());
 }
 
+TEST_F(ReaderTest, TheEndWalkOfACumulatedCentreStopsOnARing)
+{
+    // Rings of cumulated double bonds of odd and even size: the two ends meet instead of walking
+    // round for ever.
+    for (const int size : {4, 5, 6}) {
+        TestDocument doc;
+        Page& p = doc.NewPage();
+        ZVXAtomMap none;
+        const auto reader = ZVXReader::SCreate(&p, fonts, nullptr, {}, true, {}, true, 0, none, {});
+        std::vector<ZVAtom*> ring;
+        for (int i = 0; i < size; ++i)
+            ring.push_back(p.MakeZVAtom(P(100.0 * i, 0, 0), nullptr, -1));
+        for (int i = 0; i < size; ++i)
+            reader->bonds[100 + i] = p.MakeZVBond(ring[i], ring[(i + 1) % size], 2, 0, -1, -1, -1);
+        reader->bondOrderings[ring[0]] = {100, 101, 102, 103};
+        reader->unplacedAtoms = {ring[0]};
+        reader->atomsBuilt = true;
+        Tree tree;
+        labels->cleanUps.clear();
+        reader->BuildZVPage(tree.pages[0], &p, true, true);
+        ASSERT_EQ(labels->cleanUps.size(), 1u) << size;
+        EXPECT_EQ(labels->cleanUps[0].atoms.count(ring[0]), 1u) << size;
+    }
+}
+
 }  // namespace
