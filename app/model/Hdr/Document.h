@@ -28,6 +28,7 @@ class ObjectHighlighterBase;
 class Page;
 class SequenceHandler;
 class UndoCommand;
+class ZvSelection;
 class ZvAllObjects;
 class ZvLassoedOnly;
 class ZvStatusStyle;
@@ -273,6 +274,13 @@ public:
     // took them over or already had them (the view's).
     virtual bool SetDocSetting(const DocSettings& settings, const std::string& name, CwPrint* print, int preference,
                                const qk::RectTemplate<double>* rect);
+    // Applies a settings record to the selection's objects and (forDocument) to the document:
+    // page setup, settings and colours; colourMap recolours objects of a key's colour; the face
+    // masks keep those bits of labels and captions. The record's print record moves into the
+    // document. A status (the print record's validation).
+    std::int16_t ApplyParams(const ZvSelection& selection, DocSettings* record, std::map<ZVColor, ZVColor> colourMap,
+                             bool forObjects, bool forDocument, std::uint8_t labelFaceKeep,
+                             std::uint8_t captionFaceKeep);
 
 protected:
     // For test doubles: the fields at their defaults but no page, no settings and no sequence

@@ -1750,6 +1750,10 @@ public:
     std::size_t GetBasisObjectCount() const override { return basis.size(); }
     ZVText* GetDisplay() const override { return display; }
     void InvalidateDisplay() override { ++displayInvalidations; }
+    void Activate() override { active = true; }
+    void Deactivate() override { active = false; }
+    void UpdateText() override { ++textUpdates; }
+    int textUpdates = 0;
     void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& copied) override { settings = copied; }
     std::map<ZVXDatumID, ZVVariant> settings;
     std::vector<ZVObject*> removed;
@@ -1770,6 +1774,8 @@ public:
     std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty&) const override { return ends; }
     void AssignResidueID(ZVFragment* fragment) override { assigned.push_back(fragment); }
     void ShowBlockNumbers(ZVFragment* fragment, bool) override { blockNumbers.push_back(fragment); }
+    void CleanUp(const ZvSelection&, bool, bool, bool) override { ++cleanUps; }
+    int cleanUps = 0;
     ZVAtom* active = nullptr;
     std::vector<ZVAtom*> ends;
     std::vector<ZVFragment*> assigned;

@@ -18,6 +18,7 @@ class AtomBondTable;
 class LabelParser;
 class LabelParserContracted;
 class Page;
+class UndoCommand;
 class ZVBond;
 class ZVObject;
 class ZVXDocument;
@@ -81,6 +82,16 @@ public:
     {
         throw MissingService(kName, "CleanUp");
     }
+    // SetCurTitle: applies a style change to the text being edited (flags 1 font, 2 face, 4 size).
+    virtual void SetCurTitle(const ZvSelection&, int /*flags*/, std::int32_t /*font*/, std::int32_t /*face*/,
+                             double /*size*/)
+    {
+        throw MissingService(kName, "SetCurTitle");
+    }
+    // UndoLineHeight: the undo step that puts the text's line height back.
+    virtual std::unique_ptr<UndoCommand> MakeUndoLineHeight(ZVText&) { throw MissingService(kName, "UndoLineHeight"); }
+    // TextJust: justifies the text being edited.
+    virtual void TextJust(ZVText&, int /*justification*/) { throw MissingService(kName, "TextJust"); }
     // SetStylesForAminoAcids: gives a residue label its style runs.
     virtual void SetStylesForAminoAcids(ZVText&) { throw MissingService(kName, "SetStylesForAminoAcids"); }
 };

@@ -46,6 +46,8 @@ public:
     {
         throw MissingService(kName, "Document::SetDocSetting");
     }
+    // AtomTypeToTEJust: the editor justification of a label alignment (an atom type code).
+    virtual int AtomTypeToTEJust(int) { throw MissingService(kName, "AtomTypeToTEJust"); }
     // Document::GetDrawingPaneRect: the visible drawing pane of the window, in window pixels.
     virtual qk::RectTemplate<long> GetDrawingPaneRect(const Document&)
     {
