@@ -9,6 +9,7 @@
 #include "ZVAtom.h"
 #include "ZVChemicalProperty.h"
 #include "ZVObjectTag.h"
+#include "ZVSymbol.h"
 #include "ZVText.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
@@ -486,6 +487,26 @@ qk::MatrixTemplate2D<double> RescaleMatrix(const qk::RectTemplate<double>& box, 
     return m;
 }
 
+// A symbol of one size moves with the drawing but keeps its length (times the change of label
+// size the record brings).
+void TransformOneSize(ZVSymbol& symbol, const qk::MatrixTemplate2D<double>& m, const DocSettings& record)
+{
+    const ZVObject::Point oldStart = symbol.GetStartPoint();
+    const ZVObject::Point oldEnd = symbol.GetEndPoint();
+    double length = std::hypot(oldEnd.x - oldStart.x, oldEnd.y - oldStart.y);
+    const double ownLabelSize = symbol.GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
+    if (Has(record, kZVXProp_LabelStyleSize) && ownLabelSize != 0)
+        length *= Value(record, kZVXProp_LabelStyleSize).AsDouble() / ownLabelSize;
+    symbol.Transform(m);
+    const ZVObject::Point start = symbol.GetStartPoint();
+    ZVObject::Point direction = symbol.GetEndPoint() - start;
+    const double norm = std::hypot(direction.x, direction.y);
+    if (norm >= 1e-10)
+        direction = direction * (1 / norm);
+    symbol.SetStartAndEnd(start, start + direction * length);
+    symbol.Invalidate();
+}
+
 // The record's style, line height and justification go to the text being edited alone.
 void ApplyToEditedText(const ZvSelection& selection, Page& page, const DocSettings& record)
 {
@@ -566,8 +587,13 @@ std::int16_t Document::ApplyParams(const ZvSelection& selection, DocSettings* re
                 SetUndoLabel(kUndoRescale);
             const ZVObjectSet<ZVObject*> objects = selection.RefreshCachedObjects();
             ++gDeferUpdate;
-            for (ZVObject* object : objects)
-                object->Transform(m);
+            for (ZVObject* object : objects) {
+                auto* symbol = dynamic_cast<ZVSymbol*>(object);
+                if (symbol && symbol->IsOneSize())
+                    TransformOneSize(*symbol, m, *record);
+                else
+                    object->Transform(m);
+            }
             --gDeferUpdate;
             if (!IsUndoDisabled())
                 SetUndoLabel(kUndoApplySettings);

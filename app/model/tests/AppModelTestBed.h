@@ -1083,7 +1083,30 @@ T* Make(Page& page, std::int32_t askedID = -1)
 
 using TestObject = TestObjectOf<ZVObject>;
 using TestBracket = TestObjectOf<ZVBracket>;
-using TestSymbol = TestObjectOf<ZVSymbol>;
+// A symbol placed by two points that the test sets.
+template <class Base>
+class TestSymbolOf : public TestObjectOf<Base> {
+public:
+    using TestObjectOf<Base>::TestObjectOf;
+    bool IsOneSize() const override { return oneSize; }
+    Point GetStartPoint() const override { return start; }
+    Point GetEndPoint() const override { return end; }
+    void SetStartAndEnd(const Point& s, const Point& e) override
+    {
+        start = s;
+        end = e;
+    }
+    // Scales both points with the matrix.
+    void Transform(const qk::MatrixTemplate2D<double>& m) override
+    {
+        for (Point* p : {&start, &end})
+            *p = Point(m.a * p->x + m.c * p->y + m.e, m.b * p->x + m.d * p->y + m.f, p->z);
+    }
+    bool oneSize = false;
+    Point start;
+    Point end;
+};
+using TestSymbol = TestSymbolOf<ZVSymbol>;
 
 // A curve that counts how often it was given the current curve style.
 class TestSpline : public TestObjectOf<ZVSpline> {
@@ -2108,7 +2131,7 @@ public:
     std::unique_ptr<ZVSymbol> MakeSymbol(Page* page, SymbolClass c, ZVXSymbolType kind) override
     {
         if (c == SymbolClass::kRelStereo)
-            return Made<TestObjectOf<ZVSymbolRelStereo>>(page, ClassName(c), kind);
+            return Made<TestSymbolOf<ZVSymbolRelStereo>>(page, ClassName(c), kind);
         return Made<TestSymbol>(page, ClassName(c), kind);
     }
     std::unique_ptr<ZVCrossReference> MakeCrossReference(Page* page) override

@@ -120,4 +120,22 @@ TEST_F(ApplyParamsTest, ThePrintRecordMovesIntoTheDocumentWithTheMargins)
     EXPECT_EQ(document.calls.front(), "SaveSettingsForUndo");
 }
 
+TEST_F(ApplyParamsTest, OneSizeSymbolsKeepTheirLengthTimesTheLabelSizeChange)
+{
+    TestSymbol* symbol = Make<TestSymbol>(page);
+    symbol->bounds = {100, 100, 300, 300};
+    symbol->oneSize = true;
+    symbol->SetStartAndEnd(ZVObject::Point(100, 100, 0), ZVObject::Point(130, 140, 0));  // 50 long
+    DocSettings record;
+    record.settings[kZVXProp_BondLength] = ZVVariant(1200.0);  // twice the document's
+    record.settings[kZVXProp_LabelStyleSize] = ZVVariant(400.0);  // twice the default labels
+    ASSERT_EQ(Apply(record), 0);
+    const ZVObject::Point start = symbol->GetStartPoint();
+    const ZVObject::Point end = symbol->GetEndPoint();
+    // The start moved with the drawing (left edge 100 to 75), the end along the old direction.
+    EXPECT_DOUBLE_EQ(start.x, 75);
+    EXPECT_NEAR(end.x - start.x, 60, 1e-9);
+    EXPECT_NEAR(end.y - start.y, 80, 1e-9);
+}
+
 }  // namespace
