@@ -20,10 +20,10 @@
 #include "ZVXPage.h"
 #include "ZVXTemplateGrid.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <exception>
-#include <limits>
+#include <optional>
 
 namespace {
 
