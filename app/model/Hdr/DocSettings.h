@@ -21,6 +21,7 @@
 #include <memory>
 
 class CwFile;
+class Document;
 class FontConversionTable;
 class ZVXDocument;
 
@@ -67,6 +68,10 @@ std::int16_t DisposeParams(DocSettings* settings);
 // error (action 532) and returns 941, changing nothing; an unreadable one returns its error
 // with the record at the defaults and `remembered` unset, so that the next call reads again.
 std::int16_t GetSettingsFrom(std::int16_t stringId, DocSettings* settings, TimeRec* remembered);
+
+// An open document's margins and whole settings map, without a print record; a null document
+// leaves the record as it is.
+void GetSettingsFrom(const Document* document, DocSettings* settings);
 
 // ---- steps of applying a record to a document's objects ----
 

@@ -22,10 +22,13 @@
 #include <string>
 #include <vector>
 
+class CwPrint;
+struct DocSettings;
 class ObjectHighlighterBase;
 class Page;
 class SequenceHandler;
 class UndoCommand;
+class ZvSelection;
 class ZvAllObjects;
 class ZvLassoedOnly;
 class ZvStatusStyle;
@@ -114,6 +117,8 @@ public:
     // Change the setting and the ports' default colours; an equal colour changes nothing.
     void SetForegroundColor(const ZVColor& color);
     void SetBackgroundColor(const ZVColor& color);
+    // The colour palette of the document's own colours.
+    std::vector<ZVColor>& DocumentColors() { return m_documentColors; }
     // The default label of a chemical property, or an empty value.
     static ZVVariant SGetDefaultLabelForProperty(ZVXDatumID id);
 
@@ -140,6 +145,17 @@ public:
     std::int16_t GetTemplatePaneHeight() const { return m_templatePaneHeight; }
     void SetTemplatePaneHeight(std::int16_t height) { m_templatePaneHeight = height; }
     bool IsTemplate() const { return m_templatePaneHeight != 0; }
+    std::int16_t GetTemplateRows() const { return m_templateRows; }
+    std::int16_t GetTemplateColumns() const { return m_templateColumns; }
+    std::int16_t GetTemplateCellWidth() const { return m_templateCellWidth; }
+    std::int16_t GetTemplateCellHeight() const { return m_templateCellHeight; }
+    void SetTemplateGrid(std::int16_t rows, std::int16_t columns, std::int16_t cellWidth, std::int16_t cellHeight)
+    {
+        m_templateRows = rows;
+        m_templateColumns = columns;
+        m_templateCellWidth = cellWidth;
+        m_templateCellHeight = cellHeight;
+    }
 
     // ---- page rectangle, fitting and scale ----
 
@@ -254,6 +270,17 @@ public:
     virtual void EndUndoReset();
     // Records the document's settings for undo, so that the next page layout change is one step.
     virtual void SaveSettingsForUndo();
+    // Offers read settings to the document as the paste preference says; true when the document
+    // took them over or already had them (the view's).
+    virtual bool SetDocSetting(const DocSettings& settings, const std::string& name, CwPrint* print, int preference,
+                               const qk::RectTemplate<double>* rect);
+    // Applies a settings record to the selection's objects and (forDocument) to the document:
+    // page setup, settings and colours; colourMap recolours objects of a key's colour; the face
+    // masks keep those bits of labels and captions. The record's print record moves into the
+    // document. A status (the print record's validation).
+    std::int16_t ApplyParams(const ZvSelection& selection, DocSettings* record, std::map<ZVColor, ZVColor> colourMap,
+                             bool forObjects, bool forDocument, std::uint8_t labelFaceKeep,
+                             std::uint8_t captionFaceKeep);
 
 protected:
     // For test doubles: the fields at their defaults but no page, no settings and no sequence

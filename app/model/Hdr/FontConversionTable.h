@@ -13,4 +13,7 @@ public:
     virtual short TranslateFont(short font) const = 0;
     // Builds the map from the read document's font table (names and character sets).
     virtual void ReadFontList(const ZVXFontTable& fonts) = 0;
+    // Some text of the read document held characters that no local font could show. A table
+    // that converts no characters never fails.
+    virtual bool ConversionFailed() const { return false; }
 };

@@ -212,6 +212,7 @@ public:
     // The page the containing table lies on, or null.
     Page* GetContainingPage() const;
     std::int32_t GetPageID() const { return m_pageID; }
+    void SetPageID(std::int32_t id) { m_pageID = id; }
     CwPortBase* GetPort() const;
     compat::Window* GetWindow() const;
     // The document's value, or an empty variant.

@@ -7,6 +7,7 @@
 class ZVAtom;
 class ZVChemicalProperty;
 class ZVFragment;
+class ZvSelection;
 
 class SequenceHandler {
 public:
@@ -20,4 +21,6 @@ public:
     virtual void AssignResidueID(ZVFragment* fragment) = 0;
     // Shows or hides the fragment's block numbers.
     virtual void ShowBlockNumbers(ZVFragment* fragment, bool show) = 0;
+    // Lays the selection's sequences out again (after their wrap or block counts changed).
+    virtual void CleanUp(const ZvSelection& selection, bool a, bool b, bool c) = 0;
 };

@@ -14,6 +14,8 @@ public:
     // The ids of the two objects the arrow joins, -1 when unset.
     virtual std::int32_t GetArrowSource() const = 0;
     virtual std::int32_t GetArrowTarget() const = 0;
+    virtual void SetArrowSource(std::int32_t id) = 0;
+    virtual void SetArrowTarget(std::int32_t id) = 0;
 
     // Gives a new arrow the heads of an arrow type (2: a full head at the head point).
     virtual void ApplySubtype(std::int32_t type) = 0;

@@ -34,6 +34,11 @@ public:
     // The text it shows; its display text is laid out anew at the next use.
     virtual ZVText* GetDisplay() const = 0;
     virtual void InvalidateDisplay() = 0;
+    // A live property recomputes its text when its structures change; an inactive one keeps it.
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+    // Recomputes the text it shows.
+    virtual void UpdateText() = 0;
     // Takes a copy of another object's own drawing settings.
     virtual void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& settings) = 0;
 };

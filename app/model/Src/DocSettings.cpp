@@ -1,8 +1,23 @@
 #include "DocSettings.h"
 
+#include "AtomNumbering.h"
+#include "Document.h"
 #include "FontConversionTable.h"
+#include "Page.h"
+#include "SequenceHandler.h"
+#include "UndoTitleText.h"
+#include "ZVAtom.h"
+#include "ZVChemicalProperty.h"
+#include "ZVObjectTag.h"
+#include "ZVSymbol.h"
+#include "ZVText.h"
+#include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
+#include "ZvStatusStyle.h"
 #include "ZvTextLayoutService.h"
+#include "ZvTextObjectService.h"
+#include "ZvViewService.h"
 
 #include "CwFile.h"
 #include "DocScale.h"
@@ -379,6 +394,21 @@ std::int16_t GetSettingsFrom(std::int16_t stringId, DocSettings* settings, TimeR
     return 0;
 }
 
+void GetSettingsFrom(const Document* document, DocSettings* settings)
+{
+    if (!document || !settings)
+        return;
+    settings->printRecord.reset();
+    settings->margins = document->GetPrintMargins();
+    settings->settings = document->Settings();
+}
+
+bool Document::SetDocSetting(const DocSettings& settings, const std::string& name, CwPrint* print, int preference,
+                             const qk::RectTemplate<double>* rect)
+{
+    return ZvServices::View()->SetDocSetting(*this, settings, name, print, preference, rect);
+}
+
 std::uint16_t FaceAfterApplying(std::uint16_t oldFace, std::uint16_t face, std::uint16_t keep, bool keepScript)
 {
     constexpr std::uint16_t kScript = 96;  // subscript 32, superscript 64, both the formula face
@@ -400,4 +430,339 @@ RescaledAxis RescaleAxis(double start, double extent, double pageExtent, double 
     if (start < 0 || start + extent > pageExtent || !(freeBefore > 0))
         return {start * factor, true};
     return {start * (pageExtent - scaled) / freeBefore, true};
+}
+
+namespace {
+
+// Undo labels of applying a record: the settings, and rescaling the objects.
+constexpr std::int32_t kUndoApplySettings = 225;
+constexpr std::int32_t kUndoRescale = 205;
+constexpr std::int16_t kRescaleTooLarge = 671;
+constexpr std::int32_t kBestJustification = 6;
+
+bool Has(const DocSettings& record, ZVXDatumID tag) { return record.settings.count(tag) != 0; }
+const ZVVariant& Value(const DocSettings& record, ZVXDatumID tag) { return record.settings.at(tag); }
+
+// The chemical property whose text this is, among the selection's properties.
+ZVChemicalProperty* PropertyShownBy(const ZvSelection& selection, const ZVText* text)
+{
+    for (ZVChemicalProperty* property : selection.RefreshCachedProperties()) {
+        if (property->GetDisplay() == text)
+            return property;
+    }
+    return nullptr;
+}
+
+bool IsResidueText(const ZvSelection& selection, const ZVText* text)
+{
+    const ZVChemicalProperty* property = PropertyShownBy(selection, text);
+    return property && property->GetName() == "Residue";
+}
+
+// Every style run takes the record's face except the kept bits (with its undo step).
+void ApplyFace(ZVText& text, std::uint16_t face, std::uint16_t keep, bool keepScript)
+{
+    text.UndoByObject(std::make_unique<UndoTitleText>(&text));
+    std::vector<CaptionStyleElement> styles = text.GetStyles();
+    for (CaptionStyleElement& run : styles)
+        run.face =
+            static_cast<std::int16_t>(FaceAfterApplying(static_cast<std::uint16_t>(run.face), face, keep, keepScript));
+    text.SetStyles(styles);
+}
+
+std::int32_t KeptFace(std::int32_t current, std::int32_t face, std::uint8_t keep)
+{
+    return (current & keep) | (face & ~std::int32_t(keep));
+}
+
+// Scale about the old box's centre onto the new box: p -> f (p - old centre) + new centre.
+qk::MatrixTemplate2D<double> RescaleMatrix(const qk::RectTemplate<double>& box, double factor, double left, double top)
+{
+    qk::MatrixTemplate2D<double> m;
+    m.a = m.d = factor;
+    const double width = (box.right - box.left) * factor;
+    const double height = (box.bottom - box.top) * factor;
+    m.e = left + width / 2 - factor * (box.left + box.right) / 2;
+    m.f = top + height / 2 - factor * (box.top + box.bottom) / 2;
+    return m;
+}
+
+// A symbol of one size moves with the drawing but keeps its length (times the change of label
+// size the record brings).
+void TransformOneSize(ZVSymbol& symbol, const qk::MatrixTemplate2D<double>& m, const DocSettings& record)
+{
+    const ZVObject::Point oldStart = symbol.GetStartPoint();
+    const ZVObject::Point oldEnd = symbol.GetEndPoint();
+    double length = std::hypot(oldEnd.x - oldStart.x, oldEnd.y - oldStart.y);
+    const double ownLabelSize = symbol.GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
+    if (Has(record, kZVXProp_LabelStyleSize) && ownLabelSize != 0)
+        length *= Value(record, kZVXProp_LabelStyleSize).AsDouble() / ownLabelSize;
+    symbol.Transform(m);
+    const ZVObject::Point start = symbol.GetStartPoint();
+    ZVObject::Point direction = symbol.GetEndPoint() - start;
+    const double norm = std::hypot(direction.x, direction.y);
+    if (norm >= 1e-10)
+        direction = direction * (1 / norm);
+    symbol.SetStartAndEnd(start, start + direction * length);
+    symbol.Invalidate();
+}
+
+// The record's style, line height and justification go to the text being edited alone.
+void ApplyToEditedText(const ZvSelection& selection, Page& page, const DocSettings& record)
+{
+    ZVText& text = *page.GetEditedText();
+    const bool label = text.GetLabelAtom() != nullptr || IsResidueText(selection, &text);
+    const ZVXDatumID fontTag = label ? kZVXProp_LabelStyleFont : kZVXProp_CaptionStyleFont;
+    const ZVXDatumID faceTag = label ? kZVXProp_LabelStyleFace : kZVXProp_CaptionStyleFace;
+    const ZVXDatumID sizeTag = label ? kZVXProp_LabelStyleSize : kZVXProp_CaptionStyleSize;
+    int flags = 0;
+    std::int32_t font = 0, face = 0;
+    double size = 0;
+    if (Has(record, fontTag)) {
+        flags |= 1;
+        font = Value(record, fontTag).AsInt();
+    }
+    if (Has(record, faceTag)) {
+        flags |= 2;
+        face = static_cast<std::int32_t>(Value(record, faceTag).AsDouble());
+    }
+    if (Has(record, sizeTag)) {
+        flags |= 4;
+        size = Value(record, sizeTag).AsDouble();
+    }
+    ZvTextObjectService& textObjects = ZvServices::TextObjects().Get();
+    if (flags != 0)
+        textObjects.SetCurTitle(selection, flags, font, face, size);
+    const ZVXDatumID heightTag = label ? kZVXProp_LabelLineHeight : kZVXProp_CaptionLineHeight;
+    if (Has(record, heightTag)) {
+        text.UndoByObject(textObjects.MakeUndoLineHeight(text));
+        text.SetLineHeight(static_cast<long>(Value(record, heightTag).AsDouble()));
+        text.Invalidate();
+    }
+    const ZVXDatumID justTag = label ? kZVXProp_LabelJustification : kZVXProp_CaptionJustification;
+    if (Has(record, justTag))
+        textObjects.TextJust(text, Value(record, justTag).AsInt());
+}
+
+}  // namespace
+
+std::int16_t Document::ApplyParams(const ZvSelection& selection, DocSettings* record,
+                                   std::map<ZVColor, ZVColor> colourMap, bool forObjects, bool forDocument,
+                                   std::uint8_t labelFaceKeep, std::uint8_t captionFaceKeep)
+{
+    SetModified();
+    if (!IsUndoDisabled())
+        SetUndoLabel(kUndoApplySettings);
+    const bool hasObjects = !selection.RefreshCachedObjects().empty();
+    const qk::RectTemplate<double> box = hasObjects ? selection.GetObjectsRect() : qk::RectTemplate<double>();
+    const qk::RectTemplate<double>& pageRect = GetPageRect();
+
+    if (forDocument) {
+        SaveSettingsForUndo();
+        if (record->printRecord && GetPrintRecord()) {
+            SetPrintMargins(record->margins);
+            SetPrintRecord(std::move(record->printRecord));
+            // The printer check of page setup comes with the print dialogs; the record is judged
+            // against the printer here.
+            GetPrintRecord()->Validate();
+            InstallPageSetup();
+        }
+    }
+
+    if (forObjects && hasObjects && Has(*record, kZVXProp_BondLength)) {
+        double reference = selection.FindMedianBond();
+        if (reference == 0)
+            reference = GetDrawSetting(kZVXProp_BondLength).AsDouble();
+        const double wanted = Value(*record, kZVXProp_BondLength).AsDouble();
+        if (reference != 0 && wanted != reference) {
+            const double factor = wanted / reference;
+            const RescaledAxis x = RescaleAxis(box.left, box.right - box.left, pageRect.right - pageRect.left, factor);
+            const RescaledAxis y = RescaleAxis(box.top, box.bottom - box.top, pageRect.bottom - pageRect.top, factor);
+            if (!x.fits || !y.fits) {
+                const std::string none[4];
+                ZvServices::Platform()->StringAlert(2, kRescaleTooLarge, this, none);
+            }
+            const qk::MatrixTemplate2D<double> m = RescaleMatrix(box, factor, x.start, y.start);
+            if (!IsUndoDisabled())
+                SetUndoLabel(kUndoRescale);
+            const ZVObjectSet<ZVObject*> objects = selection.RefreshCachedObjects();
+            ++gDeferUpdate;
+            for (ZVObject* object : objects) {
+                auto* symbol = dynamic_cast<ZVSymbol*>(object);
+                if (symbol && symbol->IsOneSize())
+                    TransformOneSize(*symbol, m, *record);
+                else
+                    object->Transform(m);
+            }
+            --gDeferUpdate;
+            if (!IsUndoDisabled())
+                SetUndoLabel(kUndoApplySettings);
+        }
+    }
+
+    Page* editing = nullptr;
+    for (Page* page : GetPages()) {
+        if (page->GetEditedText() && page->GetTextEditor())
+            editing = page;
+    }
+    const ZVObjectSet<ZVObject*> objects = selection.RefreshCachedAllSelectableObjects();
+    if (editing) {
+        ApplyToEditedText(selection, *editing, *record);
+    } else {
+        if (forObjects) {
+            for (ZVObject* object : objects) {
+                for (const auto& [tag, value] : record->settings) {
+                    if (tag != kZVXProp_ForegroundColor && tag != kZVXProp_BackgroundColor)
+                        object->SetDrawSetting(tag, value);
+                }
+                auto* atom = dynamic_cast<ZVAtom*>(object);
+                if (atom && atom->GetLabel() && Has(*record, kZVXProp_LabelLineHeight))
+                    atom->GetLabel()->SetLineHeight(Value(*record, kZVXProp_LabelLineHeight).AsInt());
+                if (auto* text = dynamic_cast<ZVText*>(object)) {
+                    if (Has(*record, kZVXProp_CaptionLineHeight))
+                        text->SetLineHeight(Value(*record, kZVXProp_CaptionLineHeight).AsInt());
+                    if (ZVChemicalProperty* property = PropertyShownBy(selection, text)) {
+                        if (Has(*record, kZVXProp_ChemicalPropertyIsActive)) {
+                            if (Value(*record, kZVXProp_ChemicalPropertyIsActive).AsBool())
+                                property->Activate();
+                            else
+                                property->Deactivate();
+                        }
+                        property->UpdateText();
+                    }
+                }
+                object->Invalidate();
+            }
+        }
+
+        if (Has(*record, kZVXProp_LabelStyleFace) || Has(*record, kZVXProp_LabelJustification)) {
+            ModifiedWindow();
+            if (Has(*record, kZVXProp_LabelStyleFace)) {
+                const std::int32_t face = Value(*record, kZVXProp_LabelStyleFace).AsInt();
+                if (forDocument)
+                    Settings()[kZVXProp_LabelStyleFace] =
+                        ZVVariant(KeptFace(GetDrawSetting(kZVXProp_LabelStyleFace).AsInt(), face, labelFaceKeep));
+                if (forObjects) {
+                    for (ZVObject* object : objects) {
+                        auto* atom = dynamic_cast<ZVAtom*>(object);
+                        auto* text = dynamic_cast<ZVText*>(object);
+                        if (text && IsResidueText(selection, text)) {
+                            text->SetDrawSetting(kZVXProp_CaptionStyleFont, GetDrawSetting(kZVXProp_LabelStyleFont));
+                            text->SetDrawSetting(kZVXProp_CaptionStyleFace, GetDrawSetting(kZVXProp_LabelStyleFace));
+                            text->SetDrawSetting(kZVXProp_CaptionStyleSize, GetDrawSetting(kZVXProp_LabelStyleSize));
+                            ApplyFace(*text, static_cast<std::uint16_t>(face), labelFaceKeep, true);
+                        } else if (atom && atom->GetLabel()) {
+                            ApplyFace(*atom->GetLabel(), static_cast<std::uint16_t>(face), labelFaceKeep, true);
+                        }
+                    }
+                    for (ZVObject* object : objects) {
+                        for (ZVObjectTag* tag : object->GetTags())
+                            ApplyFace(*tag, static_cast<std::uint16_t>(face), labelFaceKeep, false);
+                    }
+                }
+            }
+            if (forObjects && Has(*record, kZVXProp_LabelJustification)) {
+                const std::int32_t justification = Value(*record, kZVXProp_LabelJustification).AsInt();
+                for (ZVAtom* atom : ZVObjectSet<ZVAtom*>(selection.RefreshCachedAtoms())) {
+                    if (!atom->GetLabel())
+                        continue;
+                    atom->GetLabel()->SetJust(
+                        static_cast<char>(justification == kBestJustification
+                                              ? ZvServices::View()->AtomTypeToTEJust(atom->GetBestLabelPosition())
+                                              : justification));
+                    atom->ChemistryChanged();
+                }
+            }
+        }
+
+        if (Has(*record, kZVXProp_CaptionStyleFace) || Has(*record, kZVXProp_CaptionJustification)) {
+            ModifiedWindow();
+            const ZVObjectSet<ZVText*> captions = selection.RefreshCachedTitles();
+            if (Has(*record, kZVXProp_CaptionStyleFace)) {
+                const std::int32_t face = Value(*record, kZVXProp_CaptionStyleFace).AsInt();
+                if (forDocument)
+                    Settings()[kZVXProp_CaptionStyleFace] =
+                        ZVVariant(KeptFace(GetDrawSetting(kZVXProp_CaptionStyleFace).AsInt(), face, captionFaceKeep));
+                if (forObjects) {
+                    for (ZVText* caption : captions) {
+                        if (!IsResidueText(selection, caption))
+                            ApplyFace(*caption, static_cast<std::uint16_t>(face), captionFaceKeep, false);
+                    }
+                }
+            }
+            if (forObjects && Has(*record, kZVXProp_CaptionJustification)) {
+                for (ZVText* caption : captions) {
+                    caption->SetJust(static_cast<char>(Value(*record, kZVXProp_CaptionJustification).AsInt()));
+                    caption->ChemistryChanged();
+                }
+            }
+            if (Page* main = GetMainPage()) {
+                main->StatusStyle(true).Invalidate();
+                main->StatusStyle(false).Invalidate();
+            }
+        }
+    }
+
+    if (forDocument) {
+        for (const auto& [tag, value] : record->settings) {
+            if (tag == kZVXProp_ForegroundColor || tag == kZVXProp_BackgroundColor || tag == kZVXProp_LabelStyleFace ||
+                tag == kZVXProp_CaptionStyleFace)
+                continue;
+            if (!SetNonDrawSetting(tag, value))
+                SetDrawSetting(tag, value);
+        }
+    }
+
+    if (forObjects) {
+        if (Has(*record, kZVXProp_ShowAtomNumber) && Value(*record, kZVXProp_ShowAtomNumber).AsBool())
+            ShowAtomnos(selection, true, true, true);
+        if (Has(*record, kZVXProp_ShowResidueID) && Value(*record, kZVXProp_ShowResidueID).AsBool())
+            ShowResidueID(selection, true, false);
+    }
+
+    if (!colourMap.empty()) {
+        for (ZVObject* object : objects) {
+            const auto mapped = colourMap.find(object->GetColor());
+            if (mapped != colourMap.end())
+                object->SetColor(mapped->second);
+        }
+    }
+
+    if (forDocument) {
+        ModifiedWindow();
+        const auto recolour = [&](ZVXDatumID tag, ZVColor (Document::*get)() const,
+                                  void (Document::*set)(const ZVColor&)) {
+            if (!Has(*record, tag))
+                return;
+            const ZVColor old = (this->*get)();
+            const ZVColor wanted = Value(*record, tag).GetColor();
+            if (wanted == old)
+                return;
+            (this->*set)(wanted);
+            if (!forObjects || !AllObjects())
+                return;
+            for (ZVObject* object : ZVObjectSet<ZVObject*>(AllObjects()->RefreshCachedObjects())) {
+                if (object->GetColor() == old)
+                    object->SetColor(wanted);
+            }
+        };
+        recolour(kZVXProp_BackgroundColor, &Document::GetBackgroundColor, &Document::SetBackgroundColor);
+        recolour(kZVXProp_ForegroundColor, &Document::GetForegroundColor, &Document::SetForegroundColor);
+    } else if (forObjects && Has(*record, kZVXProp_ForegroundColor)) {
+        for (ZVObject* object : objects)
+            object->SetColor(Value(*record, kZVXProp_ForegroundColor).GetColor());
+    }
+
+    if ((Has(*record, kZVXProp_ResidueWrapCount) || Has(*record, kZVXProp_ResidueBlockCount)) && GetSequenceHandler())
+        GetSequenceHandler()->CleanUp(selection, true, false, false);
+
+    if (!IsUndoDisabled())
+        SetUndoLabel(kUndoApplySettings);
+    if (ZvAllObjects* all = AllObjects())
+        all->Invalidate();
+    if (ZvLassoedOnly* lassoed = LassoedOnly())
+        lassoed->Invalidate();
+    if (gDeferUpdate == 0 && GetMainPage())
+        ModifiedRect(GetMainPage()->GetScale()->InternToCurRect(pageRect));
+    return 0;
 }

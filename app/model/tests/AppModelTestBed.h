@@ -1194,7 +1194,30 @@ T* Make(Page& page, std::int32_t askedID = -1)
 
 using TestObject = TestObjectOf<ZVObject>;
 using TestBracket = TestObjectOf<ZVBracket>;
-using TestSymbol = TestObjectOf<ZVSymbol>;
+// A symbol placed by two points that the test sets.
+template <class Base>
+class TestSymbolOf : public TestObjectOf<Base> {
+public:
+    using TestObjectOf<Base>::TestObjectOf;
+    bool IsOneSize() const override { return oneSize; }
+    Point GetStartPoint() const override { return start; }
+    Point GetEndPoint() const override { return end; }
+    void SetStartAndEnd(const Point& s, const Point& e) override
+    {
+        start = s;
+        end = e;
+    }
+    // Scales both points with the matrix.
+    void Transform(const qk::MatrixTemplate2D<double>& m) override
+    {
+        for (Point* p : {&start, &end})
+            *p = Point(m.a * p->x + m.c * p->y + m.e, m.b * p->x + m.d * p->y + m.f, p->z);
+    }
+    bool oneSize = false;
+    Point start;
+    Point end;
+};
+using TestSymbol = TestSymbolOf<ZVSymbol>;
 
 // A curve that counts how often it was given the current curve style.
 class TestSpline : public TestObjectOf<ZVSpline> {
@@ -1735,6 +1758,8 @@ public:
     using TestObjectOf::TestObjectOf;
     std::int32_t GetArrowSource() const override { return source; }
     std::int32_t GetArrowTarget() const override { return target; }
+    void SetArrowSource(std::int32_t id) override { source = id; }
+    void SetArrowTarget(std::int32_t id) override { target = id; }
     void ApplySubtype(std::int32_t type) override { subtype = type; }
     void SetHeadAndTail(const Point& h, const Point& t) override
     {
@@ -1957,6 +1982,10 @@ public:
     std::size_t GetBasisObjectCount() const override { return basis.size(); }
     ZVText* GetDisplay() const override { return display; }
     void InvalidateDisplay() override { ++displayInvalidations; }
+    void Activate() override { active = true; }
+    void Deactivate() override { active = false; }
+    void UpdateText() override { ++textUpdates; }
+    int textUpdates = 0;
     void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& copied) override { settings = copied; }
     std::map<ZVXDatumID, ZVVariant> settings;
     std::vector<ZVObject*> removed;
@@ -1977,6 +2006,8 @@ public:
     std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty&) const override { return ends; }
     void AssignResidueID(ZVFragment* fragment) override { assigned.push_back(fragment); }
     void ShowBlockNumbers(ZVFragment* fragment, bool) override { blockNumbers.push_back(fragment); }
+    void CleanUp(const ZvSelection&, bool, bool, bool) override { ++cleanUps; }
+    int cleanUps = 0;
     ZVAtom* active = nullptr;
     std::vector<ZVAtom*> ends;
     std::vector<ZVFragment*> assigned;
@@ -2343,7 +2374,7 @@ public:
     std::unique_ptr<ZVSymbol> MakeSymbol(Page* page, SymbolClass c, ZVXSymbolType kind) override
     {
         if (c == SymbolClass::kRelStereo)
-            return Made<TestObjectOf<ZVSymbolRelStereo>>(page, ClassName(c), kind);
+            return Made<TestSymbolOf<ZVSymbolRelStereo>>(page, ClassName(c), kind);
         return Made<TestSymbol>(page, ClassName(c), kind);
     }
     std::unique_ptr<ZVCrossReference> MakeCrossReference(Page* page) override

@@ -87,6 +87,9 @@ public:
     {
         throw MissingService(kName, "RasterImageMac::RasterImageMac");
     }
+    // Drag_GetDropPoint: the window point of the drag being dropped; none while no drop is under
+    // way (and without drag and drop at all).
+    virtual std::optional<qk::PointTemplate3D<long>> Drag_GetDropPoint() const { return std::nullopt; }
 };
 
 inline std::shared_ptr<RasterImage> RasterImage::SRecreateIfNeeded(const std::shared_ptr<RasterImage>& image,

@@ -27,4 +27,7 @@ public:
         (void)key;
         throw MissingService(kName, "GetPrefInteger");
     }
+    // IsVoskVersion: the installation is the kind whose pages carry page definitions (the
+    // preference "customInstallation" holds "|VOSK|").
+    virtual bool IsVoskVersion() { throw MissingService(kName, "IsVoskVersion"); }
 };

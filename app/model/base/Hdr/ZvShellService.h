@@ -5,8 +5,20 @@
 
 #include "qkRectTemplate.h"
 
+#include <cstdint>
+
 class CwDocument;
 class Document;
+
+// The window placement a document read hands to the shell: screen pixels.
+struct WindowInfo {
+    bool positionGiven = false;
+    bool zoomed = false;
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+};
 
 class ZvShellService {
 public:
@@ -20,5 +32,11 @@ public:
     virtual void ModifiedRect(CwDocument&, const qk::RectTemplate<long>&)
     {
         throw MissingService(kName, "CwDocument::ModifiedRect");
+    }
+    // UpdateDocWindow: after a document read, recomputes the page rectangle, places and sizes the
+    // window from the record when its position is given, and redraws; a status.
+    virtual std::int16_t UpdateDocWindow(Document&, const WindowInfo&)
+    {
+        throw MissingService(kName, "UpdateDocWindow");
     }
 };

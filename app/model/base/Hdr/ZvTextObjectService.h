@@ -5,6 +5,7 @@
 #include "ZvServices.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ class AtomBondTable;
 class LabelParser;
 class LabelParserContracted;
 class Page;
+class UndoCommand;
 class ZVBond;
 class ZVObject;
 class ZVXDocument;
@@ -75,6 +77,23 @@ public:
     {
         throw MissingService(kName, "LabelParserContracted::LabelParserContracted");
     }
+    // CleanUp: lays the objects of the selection out afresh; with mode 0x17242873 it places atoms
+    // read without coordinates, keeping the stereo parity codes (1 or 2) of atoms and bonds.
+    virtual void CleanUp(const ZvSelection&, std::int32_t /*mode*/, bool, const std::map<ZVAtom*, int>& /*atoms*/,
+                         const std::map<ZVBond*, int>& /*bonds*/, bool)
+    {
+        throw MissingService(kName, "CleanUp");
+    }
+    // SetCurTitle: applies a style change to the text being edited (flags 1 font, 2 face, 4 size).
+    virtual void SetCurTitle(const ZvSelection&, int /*flags*/, std::int32_t /*font*/, std::int32_t /*face*/,
+                             double /*size*/)
+    {
+        throw MissingService(kName, "SetCurTitle");
+    }
+    // UndoLineHeight: the undo step that puts the text's line height back.
+    virtual std::unique_ptr<UndoCommand> MakeUndoLineHeight(ZVText&) { throw MissingService(kName, "UndoLineHeight"); }
+    // TextJust: justifies the text being edited.
+    virtual void TextJust(ZVText&, int /*justification*/) { throw MissingService(kName, "TextJust"); }
     // SetStylesForAminoAcids: gives a residue label its style runs.
     virtual void SetStylesForAminoAcids(ZVText&) { throw MissingService(kName, "SetStylesForAminoAcids"); }
 

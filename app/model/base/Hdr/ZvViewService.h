@@ -15,7 +15,9 @@
 
 class CwPict;
 class CwPortBase;
+class CwPrint;
 class Document;
+struct DocSettings;
 class ObjectHighlighterBase;
 class ZVObject;
 namespace compat {
@@ -38,6 +40,16 @@ public:
     virtual void NeedToValidateObjects() { throw MissingService(kName, "NeedToValidateObjects"); }
     // Document::SetMySize: resizes the document and its window after its page rectangle changed.
     virtual void SetMySize(Document&) { throw MissingService(kName, "Document::SetMySize"); }
+    // Document::SetDocSetting: offers read settings to the document as the paste preference
+    // says (adopting them with undo, or asking the user); true when the document took them over
+    // or already had them.
+    virtual bool SetDocSetting(Document&, const DocSettings&, const std::string& /*name*/, CwPrint*, int /*preference*/,
+                               const qk::RectTemplate<double>*)
+    {
+        throw MissingService(kName, "Document::SetDocSetting");
+    }
+    // AtomTypeToTEJust: the editor justification of a label alignment (an atom type code).
+    virtual int AtomTypeToTEJust(int) { throw MissingService(kName, "AtomTypeToTEJust"); }
     // Document::GetDrawingPaneRect: the visible drawing pane of the window, in window pixels.
     virtual qk::RectTemplate<long> GetDrawingPaneRect(const Document&)
     {

@@ -1,0 +1,213 @@
+#include "ZVXReader.h"
+
+#include "Document.h"
+#include "Page.h"
+#include "ZVObject.h"
+#include "ZVPictLikeThing.h"
+
+#include "ZVXAnnotation.h"
+#include "ZVXArrow.h"
+#include "ZVXBioShape.h"
+#include "ZVXBond.h"
+#include "ZVXBorder.h"
+#include "ZVXCurve.h"
+#include "ZVXEmbeddedObject.h"
+#include "ZVXGEPPlate.h"
+#include "ZVXGraphic.h"
+#include "ZVXGroupOrFragment.h"
+#include "ZVXNamedAlternativeGroup.h"
+#include "ZVXNode.h"
+#include "ZVXPlasmidMap.h"
+#include "ZVXRLogic.h"
+#include "ZVXSequence.h"
+#include "ZVXSpectrum.h"
+#include "ZVXStoichiometryGrid.h"
+#include "ZVXTLCPlate.h"
+#include "ZVXTable.h"
+#include "ZVXText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kUnitsPerFixed = 20.0 / 65536.0;
+
+qk::MatrixTemplate2D<double> Placed(qk::MatrixTemplate2D<double> m, const qk::PointTemplate3D<double>& offset)
+{
+    m.e += offset.x;
+    m.f += offset.y;
+    return m;
+}
+
+qk::PointTemplate3D<double> Apply(const qk::MatrixTemplate2D<double>& m, const qk::PointTemplate3D<double>& p)
+{
+    return {m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f, p.z};
+}
+
+template <class T>
+bool Is(const ZVXObject* object)
+{
+    return dynamic_cast<const T*>(object) != nullptr;
+}
+
+// The tree classes in the order the dispatch tries them; the first that matches decides. A row
+// without a builder builds nothing: those builders come with the object kinds they make.
+using Builder = ZVObject* (ZVXReader::*)(const ZVXObject*, Page*, bool placed);
+struct DispatchRow {
+    bool (*matches)(const ZVXObject*);
+    Builder build;
+};
+const DispatchRow kDispatch[] = {
+    {Is<ZVXRLogic>, nullptr},     {Is<ZVXText>, nullptr},
+    {Is<ZVXGraphic>, nullptr},    {Is<ZVXArrow>, nullptr},
+    {Is<ZVXCurve>, nullptr},      {Is<ZVXEmbeddedObject>, nullptr},  // BuildZVPicture, below
+    {Is<ZVXSpectrum>, nullptr},   {Is<ZVXNamedAlternativeGroup>, nullptr},
+    {Is<ZVXGroup>, nullptr},      {Is<ZVXFragment>, nullptr},
+    {Is<ZVXSequence>, nullptr},   {Is<ZVXCrossReference>, nullptr},
+    {Is<ZVXTable>, nullptr},      {Is<ZVXTLCPlate>, nullptr},
+    {Is<ZVXGEPPlate>, nullptr},   {Is<ZVXStoichiometryGrid>, nullptr},
+    {Is<ZVXPlasmidMap>, nullptr}, {Is<ZVXBorder>, nullptr},  // only when not pasting; never an object
+    {Is<ZVXNode>, nullptr},       {Is<ZVXBond>, nullptr},
+    {Is<ZVXBioShape>, nullptr},   {Is<ZVXAnnotation>, nullptr},  // stored on the page, below
+};
+
+}  // namespace
+
+std::shared_ptr<ZVXReader> ZVXReader::SCreate(Page* page, FontConversionTable& fonts,
+                                              const std::vector<ZVColor>* colors, const Matrix& geometry,
+                                              bool geometryUnchanged, const Matrix& label, bool labelUnchanged,
+                                              PastePreference preference, ZVXAtomMap& atoms, const Point& offset)
+{
+    return std::make_shared<ZVXReaderMac>(page, fonts, colors, geometry, geometryUnchanged, label, labelUnchanged,
+                                          preference, atoms, offset);
+}
+
+ZVXReader::ZVXReader(Page* page, FontConversionTable& fonts, const std::vector<ZVColor>* colors, const Matrix& geometry,
+                     bool geometryUnchanged, const Matrix& label, bool labelUnchanged, PastePreference preference,
+                     ZVXAtomMap& atoms, const Point& offset)
+    : atoms(&atoms)
+    , geometry(geometry)
+    , placedGeometry(Placed(geometry, offset))
+    , geometryUnchanged(geometryUnchanged)
+    , label(label)
+    , placedLabel(Placed(label, offset))
+    , labelUnchanged(labelUnchanged)
+    , preference(preference)
+    , offset(offset)
+    , firstNewObjectIndex(static_cast<std::int32_t>(page->GetObjects().size()))
+    , fonts(&fonts)
+{
+    if (colors) {
+        for (std::size_t i = 0; i < colors->size() && i <= 0xFFFF; ++i)
+            colorTable[static_cast<std::uint16_t>(i)] = (*colors)[i];
+    }
+}
+
+ZVXReader::~ZVXReader() = default;
+
+ZVXReader::Point ZVXReader::ApplyMatrix(const Point& point, bool placed, bool labelTransform) const
+{
+    const Matrix& m = labelTransform ? (placed ? placedLabel : label) : (placed ? placedGeometry : geometry);
+    return Apply(m, point);
+}
+
+ZVXReader::Rect ZVXReader::ConvertToPageCoords(const ZVXRectangle& rect, bool placed, bool labelTransform) const
+{
+    const Point topLeft =
+        ApplyMatrix({rect.left * kUnitsPerFixed, rect.top * kUnitsPerFixed, 0}, placed, labelTransform);
+    const Point bottomRight =
+        ApplyMatrix({rect.right * kUnitsPerFixed, rect.bottom * kUnitsPerFixed, 0}, placed, labelTransform);
+    return {topLeft.y, topLeft.x, bottomRight.y, bottomRight.x};
+}
+
+void ZVXReader::NoteZOrder(std::int32_t z, ZVObject* object)
+{
+    zOrder[z] = object;
+    zSeen = true;
+}
+
+void ZVXReader::ForgetIndex(ZVObject* object)
+{
+    const auto found =
+        std::find_if(zOrder.begin(), zOrder.end(), [object](const auto& entry) { return entry.second == object; });
+    if (found != zOrder.end())
+        zOrder.erase(found);
+}
+
+void ZVXReader::FixIndexes()
+{
+    if (zOrder.empty())
+        return;
+    const auto indexOf = [](const ZVObject* object) { return object ? object->GetIndex() : -1; };
+    std::int32_t highest = indexOf(zOrder.begin()->second);
+    std::int32_t threshold = highest;
+    bool broken = false;
+    for (auto entry = std::next(zOrder.begin()); entry != zOrder.end(); ++entry) {
+        const std::int32_t index = indexOf(entry->second);
+        if (index < highest) {
+            broken = true;
+            threshold = std::min(threshold, index);
+        } else {
+            highest = index;
+        }
+    }
+    if (broken) {
+        for (const auto& [z, object] : zOrder) {
+            if (indexOf(object) >= threshold)
+                object->BringToFront();
+        }
+    }
+    zOrder.clear();
+}
+
+ZVColor ZVXReader::TranslateColor(std::uint16_t index) const
+{
+    ZVColor color(kColorMethodForeground);
+    const auto entry = colorTable.find(index);
+    if (index != 3 && entry != colorTable.end()) {
+        color = entry->second;
+        color.method = kColorMethodRGB;
+    }
+    return color;
+}
+
+void ZVXReader::SetColor(const ZVXGraphicObject* tree, ZVObject* object) const
+{
+    ZVColor color;
+    if (tree->foregroundColor.present) {
+        color = TranslateColor(tree->foregroundColor.value);
+        if (tree->foregroundAlpha.present)
+            color.alpha = tree->foregroundAlpha.value;
+    } else {
+        color = object->GetPage()->GetDocument()->GetForegroundColor();
+    }
+    object->SetColor(color);
+}
+
+ZVObject* ZVXReader::BuildZVObject(const ZVXObject* object, Page* page, bool placed, bool pasting)
+{
+    if (!object)
+        return nullptr;
+    const auto row = std::find_if(std::begin(kDispatch), std::end(kDispatch),
+                                  [object](const DispatchRow& candidate) { return candidate.matches(object); });
+    if (row == std::end(kDispatch))
+        return nullptr;
+    ZVObject* made = nullptr;
+    if (row->matches == Is<ZVXAnnotation>) {
+        const auto* annotation = static_cast<const ZVXAnnotation*>(object);
+        page->SetAnnotation(annotation->Keyword.Text(), annotation->Content.Text());
+    } else if (row->matches == Is<ZVXEmbeddedObject>) {
+        made = BuildZVPicture(static_cast<const ZVXEmbeddedObject*>(object), page, placed);
+    } else if (row->build && !(pasting && row->matches == Is<ZVXBorder>)) {
+        made = (this->*row->build)(object, page, placed);
+    }
+    if (made)
+        objectsByID[object->GetID()] = made;
+    return made;
+}
+
+ZVPictLikeThing* ZVXReaderMac::BuildZVPicture(const ZVXEmbeddedObject*, Page*, bool)
+{
+    // Embedded pictures are read by the picture reader, which has not landed: they build nothing.
+    return nullptr;
+}
