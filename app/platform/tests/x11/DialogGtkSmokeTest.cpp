@@ -4,6 +4,7 @@
 #include "CwModal.h"
 #include "DialogTestKit.h"
 #include "IdleTimer.h"
+#include "PixelCompare.h"
 
 #include "compatInput.h"
 #include "compatPlatform.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+using pixelcompare::DifferentPixels;
+using pixelcompare::PixelAt;
+
 using dialogtest::Item;
 
 constexpr short kDialogId = 350;
@@ -34,27 +38,6 @@ void TypeKeySym(KeySym symbol)
     XTestFakeKeyEvent(XDisplay(), code, True, CurrentTime);
     XTestFakeKeyEvent(XDisplay(), code, False, CurrentTime);
     XFlush(XDisplay());
-}
-
-std::uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
-{
-    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
-}
-
-int DifferentPixels(cairo_surface_t* a, cairo_surface_t* b)
-{
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
-    const int width = cairo_image_surface_get_width(a);
-    const int height = cairo_image_surface_get_height(a);
-    if (width != cairo_image_surface_get_width(b) || height != cairo_image_surface_get_height(b))
-        return width * height;
-    int different = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            different += PixelAt(a, x, y) != PixelAt(b, x, y);
-    return different;
 }
 
 class EveryKind : public CwModal {

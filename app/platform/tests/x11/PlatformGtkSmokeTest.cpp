@@ -4,6 +4,7 @@
 #include "CwPict.h"
 #include "GraphicPrimitive.h"
 #include "PortTestKit.h"
+#include "PixelCompare.h"
 
 #include "compatPlatform.h"
 #include "compatWindows.h"
@@ -14,6 +15,9 @@
 #include <filesystem>
 
 namespace {
+
+using pixelcompare::DifferentPixels;
+using pixelcompare::PixelAt;
 
 using LRect = CwPortBase::LongRect;
 
@@ -38,26 +42,6 @@ std::string ColouredPNG()
     cairo_surface_write_to_png_stream(s, &Append, &out);
     cairo_surface_destroy(s);
     return out;
-}
-
-std::uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
-{
-    cairo_surface_flush(surface);
-    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
-}
-
-int DifferentPixels(cairo_surface_t* a, cairo_surface_t* b)
-{
-    const int width = cairo_image_surface_get_width(a);
-    const int height = cairo_image_surface_get_height(a);
-    if (width != cairo_image_surface_get_width(b) || height != cairo_image_surface_get_height(b))
-        return width * height;
-    int different = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            different += PixelAt(a, x, y) != PixelAt(b, x, y);
-    return different;
 }
 
 class PortSmoke : public porttest::PortTest {
