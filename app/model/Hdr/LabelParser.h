@@ -22,7 +22,7 @@ struct LabelAtomEntry {
     int charge = 0;
     int radicals = 0;
     int hydrogens = 0;  // as the text writes them
-    std::string symbol;  // the element symbol, or the nickname an entry stands for
+    std::string symbol = {};  // the element symbol, or the nickname an entry stands for
     double position[3] = {0, 0, 0};  // where the entry is drawn, in document coordinates
 };
 

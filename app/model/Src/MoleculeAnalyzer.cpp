@@ -24,6 +24,7 @@
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
+#include "ZvSelectionService.h"
 #include "ZvShellService.h"
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
@@ -620,4 +621,35 @@ std::int16_t CheckElementsTable()
     const int line = at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
     ZvServices::Shell()->DisplayFileError(kElementsFile, line, badLine);
     return error;
+}
+
+// ---- the selection's cached analyses ----
+
+const MoleculeAnalyzer& ZvSelection::GetAnalyzer() const
+{
+    if (!m_analyzer) {
+        m_analyzer = std::make_shared<MoleculeAnalyzer>(*this, 0, 0, 0, 0);
+        NoteCached();
+    }
+    return *m_analyzer;
+}
+
+const MoleculeAnalyzer& ZvSelection::GetAnalyzerNoQuery() const
+{
+    if (!m_analyzerNoQuery) {
+        m_analyzerNoQuery = std::make_shared<MoleculeAnalyzer>(*this, 1, 0, 0, 0);
+        NoteCached();
+    }
+    return *m_analyzerNoQuery;
+}
+
+const ZVObjectSet<ZVObject*>& ZvSelection::GetOddSystems() const
+{
+    if (!m_oddSystems) {
+        auto systems = std::make_unique<ZVObjectSet<ZVObject*>>();
+        ZvServices::Selection()->FindOddSystems(*this, *systems);
+        m_oddSystems = std::move(systems);
+        NoteCached();
+    }
+    return *m_oddSystems;
 }

@@ -2242,6 +2242,8 @@ public:
     }
     ZVObject::Rect spectrumBounds{0, 0, 10, 10};
     void SetAltGroupNodeFlag(ZVAtom& atom) override { altGroupNodes.push_back(&atom); }
+    int ParseAltGroup(const ZVText&) override { return altGroupError; }
+    int altGroupError = 0;
     std::vector<ZVAtom*> altGroupNodes;
     // The core molecule and derived table a group hands the double-bond ring rule.
     const vrMolecule* GetVrMolecule(const ZVGroupLikeThing& group) override
