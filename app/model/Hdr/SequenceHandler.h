@@ -20,4 +20,6 @@ public:
     virtual void AssignResidueID(ZVFragment* fragment) = 0;
     // Shows or hides the fragment's block numbers.
     virtual void ShowBlockNumbers(ZVFragment* fragment, bool show) = 0;
+    // Deletes a biopolymer residue through its sequence.
+    virtual void DeleteSequenceAtom(ZVAtom* residue) = 0;
 };

@@ -342,8 +342,6 @@ void ZVAtom::AddToPage(Page& page) { page.InsertObject(this); }
 
 void ZVAtom::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(2, 0); }
 
-void ZVAtom::Delete() { throw NotBuilt("ZVAtom::Delete"); }
-
 std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection&, std::int32_t&) const
 {
     throw NotBuilt("ZVAtom::WriteZVX");

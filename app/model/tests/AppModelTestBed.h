@@ -1866,6 +1866,8 @@ public:
     std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty&) const override { return ends; }
     void AssignResidueID(ZVFragment* fragment) override { assigned.push_back(fragment); }
     void ShowBlockNumbers(ZVFragment* fragment, bool) override { blockNumbers.push_back(fragment); }
+    void DeleteSequenceAtom(ZVAtom* residue) override { deletedResidues.push_back(residue); }
+    std::vector<ZVAtom*> deletedResidues;
     ZVAtom* active = nullptr;
     std::vector<ZVAtom*> ends;
     std::vector<ZVFragment*> assigned;
