@@ -432,3 +432,38 @@ TEST_F(MoleculeAnalyzerTest, ElementsTableReloadsOnlyWhenItsFileChangesAndKeepsT
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the kinds of symbol the analysis tells apart ----
+
+TEST_F(MoleculeAnalyzerTest, SymbolKinds)
+{
+    struct Kind {
+        ZVXSymbolType type;
+        bool plus, minus, radical, oneSize;
+    };
+    const Kind kinds[] = {
+        {kZVXSymbolType_LonePair, false, false, true, false},
+        {kZVXSymbolType_Electron, false, false, true, true},
+        {kZVXSymbolType_RadicalCation, true, false, true, false},
+        {kZVXSymbolType_RadicalAnion, false, true, true, false},
+        {kZVXSymbolType_CirclePlus, true, false, false, true},
+        {kZVXSymbolType_CircleMinus, false, true, false, true},
+        {kZVXSymbolType_Dagger, false, false, false, true},
+        {kZVXSymbolType_Plus, true, false, false, true},
+        {kZVXSymbolType_Minus, false, true, false, true},
+        {kZVXSymbolType_Racemic, false, false, false, true},
+        {kZVXSymbolType_LonePairBar, false, false, true, false},
+    };
+    for (const Kind& k : kinds) {
+        const TestSymbol* symbol = Symbol(k.type, 0, 0);
+        EXPECT_EQ(symbol->IsPlusCharge(), k.plus) << k.type;
+        EXPECT_EQ(symbol->IsMinusCharge(), k.minus) << k.type;
+        EXPECT_EQ(symbol->IsCharge(), k.plus || k.minus) << k.type;
+        EXPECT_EQ(symbol->IsChargeOrRadical(), k.plus || k.minus || k.radical) << k.type;
+        EXPECT_EQ(symbol->IsOneSize(), k.oneSize) << k.type;
+    }
+}
+
+}  // namespace
