@@ -517,6 +517,13 @@ public:
     }
     // Every bond of the page counts as near.
     std::vector<ZVBond*> FindNearBondSet(Page& page, const Point&) override { return page.Bonds(); }
+    bool CrossCheckPoints(const Point&, const Point&, const Point&, const Point&, double) override
+    {
+        ++crossTests;
+        return segmentsCross;
+    }
+    int crossTests = 0;
+    bool segmentsCross = true;
     std::map<const ZVAtom*, int> extraValences;
     std::map<const ZVAtom*, int> dativeCharges;
     std::map<const ZVSymbol*, const ZVObject*> chargeableNear;

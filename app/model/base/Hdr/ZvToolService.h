@@ -105,4 +105,10 @@ public:
     {
         throw MissingService(kName, "Page::FindNearBondSet");
     }
+    // CrossCheckPoints: the segments p1-p2 and q1-q2, widened by the width, cross.
+    virtual bool CrossCheckPoints(const qk::PointTemplate3D<double>&, const qk::PointTemplate3D<double>&,
+                                  const qk::PointTemplate3D<double>&, const qk::PointTemplate3D<double>&, double)
+    {
+        throw MissingService(kName, "CrossCheckPoints");
+    }
 };
