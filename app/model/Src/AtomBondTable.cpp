@@ -3,8 +3,8 @@
 
 #include "AtomBondTable.h"
 
-#include "ChargeEffects.h"
 #include "CMultiCenterNode.h"
+#include "ChargeEffects.h"
 #include "LabelParser.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
@@ -223,8 +223,7 @@ private:
         }
         if (parser != nullptr) {
             const int result = parser->Result();
-            const bool trusted =
-                IsExpandableResult(result) || (result == 1 && !parser->GetAtomTable().empty());
+            const bool trusted = IsExpandableResult(result) || (result == 1 && !parser->GetAtomTable().empty());
             const bool singleElement = parser->Classify() == 1;
             if (trusted && ((m_flags & kAbtExpandLabels) || singleElement)) {
                 ExpandLabel(atom, *parser);

@@ -24,10 +24,7 @@ namespace {
 
 constexpr const char* kFreeSymbol = "Chemical symbol is not associated with an atom.";
 
-bool IsStereoOrEmphasis(std::int8_t display)
-{
-    return display >= 2 && display <= 11 && display != 9;
-}
+bool IsStereoOrEmphasis(std::int8_t display) { return display >= 2 && display <= 11 && display != 9; }
 
 bool IsDirectional(std::int8_t display)
 {
@@ -43,7 +40,7 @@ bool MayBeLinear(const ZVBond* a, const ZVBond* b)
     case 1: {
         const std::int8_t display = a->GetType();
         return display == b->GetType() &&
-               (display == 1 || display == 2 || display == 3 || display == 6 || display == 9);
+            (display == 1 || display == 2 || display == 3 || display == 6 || display == 9);
     }
     case 2:
         return (a->GetType() & ~8) == (b->GetType() & ~8);
@@ -120,8 +117,8 @@ void MoleculeAnalyzer::CheckGraphicErrors() const
                     if (near->GetConnectivity() > 1 || near->GetAtom1() == atom || near->GetAtom2() == atom)
                         continue;
                     near->Validate();
-                    if (tolerance > qk::DistToLineSegment2D(atom->GetPos(), near->GetVisibleBegin(),
-                                                            near->GetVisibleEnd())) {
+                    if (tolerance >
+                        qk::DistToLineSegment2D(atom->GetPos(), near->GetVisibleBegin(), near->GetVisibleEnd())) {
                         RecordItem(atom, kErrAtomOnBond, 8);
                         break;
                     }

@@ -4,8 +4,8 @@
 #include "MoleculeAnalyzer.h"
 
 #include "AtomBondTable.h"
-#include "ChargeEffects.h"
 #include "CMultiCenterNode.h"
+#include "ChargeEffects.h"
 #include "LabelParser.h"
 #include "Page.h"
 #include "ResourceStrings.h"
@@ -23,8 +23,8 @@
 #include "ZvQueryService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
-#include "ZvServices.h"
 #include "ZvSelectionService.h"
+#include "ZvServices.h"
 #include "ZvShellService.h"
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
@@ -74,7 +74,7 @@ LabelParser* ParsedLabel(ZVText* label, ZVAtom* atom)
 bool Contains(const ZVObject::Rect& outer, const ZVObject::Rect& inner)
 {
     return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
+        inner.bottom <= outer.bottom;
 }
 
 // An entry's symbol names an element (an empty one too), not a nickname.
@@ -88,7 +88,7 @@ bool IsElementSymbol(const std::string& symbol)
         return false;
     int length = 0;
     return qk::qkPeriodicTable::m_pActiveTable->FindElement(symbol, &length, true, nullptr) > 0 &&
-           length == static_cast<int>(symbol.size());
+        length == static_cast<int>(symbol.size());
 }
 
 AtomTabEntry FromLabelEntry(const LabelAtomEntry& from)
@@ -112,8 +112,8 @@ std::string ChemicalWarning(int item)
 
 // ---- construction ----
 
-MoleculeAnalyzer::MoleculeAnalyzer(const ZvSelection& selection, int permitQuery, int parseCaptions,
-                                   int parseReactions, int considerExternal)
+MoleculeAnalyzer::MoleculeAnalyzer(const ZvSelection& selection, int permitQuery, int parseCaptions, int parseReactions,
+                                   int considerExternal)
     : qk::qkFormulaProperties(nullptr, nullptr, nullptr)
     , selection(selection)
 {
@@ -167,13 +167,12 @@ void MoleculeAnalyzer::AnalyzeAtoms(const BracketMultipliers& brackets, int perm
             if (selection.Contains(bond))
                 continue;
             const auto crossing = brackets.crossingBonds.find({bond, atom});
-            IncrementRadical(bond->GetOrder() *
-                             (crossing == brackets.crossingBonds.end() ? 1.0 : crossing->second));
+            IncrementRadical(bond->GetOrder() * (crossing == brackets.crossingBonds.end() ? 1.0 : crossing->second));
         }
         if (!queryFound) {
             const std::vector<ZVBond*>& bonds = atom->GetBonds();
-            queryFound = std::any_of(bonds.begin(), bonds.end(), IsQueryBond) ||
-                         atom->GetQueryFields().substituentKind != 0;
+            queryFound =
+                std::any_of(bonds.begin(), bonds.end(), IsQueryBond) || atom->GetQueryFields().substituentKind != 0;
         }
         ZVText* label = atom->GetLabel();
         if (IsChemicalLabel(label)) {
@@ -259,9 +258,9 @@ void MoleculeAnalyzer::AnalyzeCarbon(ZVAtom* atom, double m, const BracketMultip
         IncrementCharge(charge * m);
     const ZVAtom::QueryFields& query = atom->GetQueryFields();
     const int free = query.substituentKind == 0
-                         ? 0
-                         : ZvServices::Dialogs()->GetFreeSubstituents(query.substituentKind, query.substituentCount,
-                                                                      static_cast<int>(atom->GetBonds().size()));
+        ? 0
+        : ZvServices::Dialogs()->GetFreeSubstituents(query.substituentKind, query.substituentCount,
+                                                     static_cast<int>(atom->GetBonds().size()));
     const double radicalSum = charges.GetRadicalSum(atom);
     const int radicalBonds = charges.GetBondsFromRadical(atom);
     IncrementRadical(radicalBonds * m);
@@ -378,9 +377,9 @@ void MoleculeAnalyzer::CheckStereoMark(const ZVSymbol* symbol)
             continue;
         const std::int32_t type = atom->GetQueryFields().enhancedStereoType;
         // Racemic: not Absolute or Or; Absolute: not Or or And; Relative: not Absolute or And.
-        const bool disagrees = kind == 10   ? (type == 2 || type == 3)
-                               : kind == 11 ? (type == 3 || type == 4)
-                                            : (type == 2 || type == 4);
+        const bool disagrees = kind == 10 ? (type == 2 || type == 3)
+            : kind == 11                  ? (type == 3 || type == 4)
+                                          : (type == 2 || type == 4);
         if (disagrees) {
             RecordItem(symbol, kErrEnhancedStereoMark, 23);
             RecordItem(atom, kErrEnhancedStereoMark, 23);
@@ -416,9 +415,9 @@ void MoleculeAnalyzer::CheckOddRings()
             }
             const LabelAtomEntry& first = parser->GetAtomTable().front();
             const int d = first.element - first.charge;
-            const int valence = (d == 6 || d == 14 || d == 32)                       ? 4
-                                : (d == 7 || d == 15 || d == 33 || d == 5 || d == 51) ? 3
-                                                                                      : -1;
+            const int valence = (d == 6 || d == 14 || d == 32)        ? 4
+                : (d == 7 || d == 15 || d == 33 || d == 5 || d == 51) ? 3
+                                                                      : -1;
             if (valence < 0)
                 continue;
             int used = first.hydrogens;
@@ -442,7 +441,7 @@ void MoleculeAnalyzer::CheckOddRings()
             if (first)
                 area = ZVObject::Rect(p.y, p.x, p.y, p.x);
             area = ZVObject::Rect(std::min(area.top, p.y), std::min(area.left, p.x), std::max(area.bottom, p.y),
-                        std::max(area.right, p.x));
+                                  std::max(area.right, p.x));
             first = false;
         }
         const bool wantsPlus = n != 5;
@@ -500,8 +499,8 @@ void MoleculeAnalyzer::TotalUpAtoms(ZVText* label, double m, int permitQuery, co
     }
     if (classification == 1) {
         if (dynamic_cast<const LabelParserDerived*>(parser) != nullptr) {
-            TotalOneAtom(parser->GetAtomTable().empty() ? AtomTabEntry{} : FromLabelEntry(parser->GetAtomTable().front()),
-                         m);
+            TotalOneAtom(
+                parser->GetAtomTable().empty() ? AtomTabEntry{} : FromLabelEntry(parser->GetAtomTable().front()), m);
         }
         return;
     }
@@ -618,7 +617,8 @@ std::int16_t CheckElementsTable()
         return error;
     }
     const std::size_t at = text.find(badLine);
-    const int line = at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+    const int line =
+        at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
     ZvServices::Shell()->DisplayFileError(kElementsFile, line, badLine);
     return error;
 }

@@ -7,14 +7,14 @@
 #include "Document.h"
 #include "LabelParser.h"
 #include "Page.h"
-#include "ZVAtom.h"
-#include "ZVBond.h"
-#include "ZVObjectUndo.h"
 #include "SequenceHandler.h"
 #include "ZVArrow.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
 #include "ZVGeometry.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
+#include "ZVObjectUndo.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
 #include "ZvReactionService.h"
@@ -243,9 +243,15 @@ void ZVAtom::Delete()
     if (!IsUndoing())
         Modified();
     const bool survives = m_bonds.empty() || SurvivesWithNoBonds();
-    // Each bond's deletion takes it out of this list, and may take the atom with its last bond.
-    for (std::size_t n = m_bonds.size(); n > 0 && !m_bonds.empty(); --n)
+    // Each bond's deletion takes it out of this list; the last may take the atom with it, so
+    // nothing of the atom is read after that one.
+    const std::size_t count = m_bonds.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool last = m_bonds.size() == 1;
         m_bonds.back()->Delete();
+        if (last)
+            break;
+    }
     if (survives)
         DelAtomInfo(this);
 }
@@ -258,8 +264,8 @@ void GetLabelAndAliasForResidue(const ZVAtom* atom, std::string& label, std::str
     alias.clear();
     if (atom == nullptr)
         return;
-    const bool aliases = atom->GetDrawSetting(kZVXProp_AminoAcidTermini).AsInt() != 1 &&
-                         atom->GetExpandedResidue() == nullptr;
+    const bool aliases =
+        atom->GetDrawSetting(kZVXProp_AminoAcidTermini).AsInt() != 1 && atom->GetExpandedResidue() == nullptr;
     if (atom->IsElement(7, true)) {
         label = "H";
         if (aliases)
@@ -343,8 +349,11 @@ void DoDelete(ZVObject* object, bool force, bool adjust)
     if (begin != nullptr && end != nullptr) {
         if ((begin->IsResidue() && end->IsTerminus()) || (end->IsResidue() && begin->IsTerminus())) {
             ZVAtom* terminus = begin->IsTerminus() ? begin : end;
+            // A terminus that cannot stand alone goes with the bond (and may be destroyed).
+            const bool goesWithBond = terminus->GetBonds().size() == 1 && !terminus->SurvivesWithNoBonds();
             DoDelBond(bond, adjust);
-            terminus->Delete();
+            if (!goesWithBond)
+                terminus->Delete();
             return;
         }
         if (bond->GetConnectivity() != 2) {
@@ -406,8 +415,8 @@ bool NotToBeDeleted(const ZvSelection& selection, const ZVObject* object)
         const std::vector<ZVBond*>& bonds = atom->GetBonds();
         if (bonds.empty())
             return false;
-        const auto held = std::count_if(bonds.begin(), bonds.end(),
-                                        [&](const ZVBond* bond) { return selection.Contains(bond); });
+        const auto held =
+            std::count_if(bonds.begin(), bonds.end(), [&](const ZVBond* bond) { return selection.Contains(bond); });
         if (held == 0)
             return atom->IsLabeled();
         return held != static_cast<long>(bonds.size());

@@ -126,7 +126,7 @@ void ZVBond::FixConnectionsToAtom(ZVAtom* atom, ZVBond* reference)
     const std::vector<ZVBond*>& bonds = atom->GetBonds();
     const auto slot = std::find_if(map.begin(), map.end(), [&](const auto& e) {
         return (reference != nullptr && e.second == reference) ||
-               std::find(bonds.begin(), bonds.end(), e.second) == bonds.end();
+            std::find(bonds.begin(), bonds.end(), e.second) == bonds.end();
     });
     if (slot != map.end())
         slot->second = this;

@@ -16,8 +16,8 @@
 
 #include "AnalysisError.h"
 #include "AtomBondTable.h"
-#include "ChargeEffects.h"
 #include "CMultiCenterNode.h"
+#include "ChargeEffects.h"
 #include "Document.h"
 #include "DrawStatusRec.h"
 #include "FontConversionTable.h"
@@ -307,7 +307,10 @@ public:
         read = true;
         return 0;
     }
-    void DisplayFileError(int id, int line, const std::string& text) override { fileErrors.push_back({id, line, text}); }
+    void DisplayFileError(int id, int line, const std::string& text) override
+    {
+        fileErrors.push_back({id, line, text});
+    }
     std::string ErrToString(int code) override { return "error " + std::to_string(code); }
     struct FileError {
         int id;
@@ -728,7 +731,10 @@ public:
         return found == mapped.end() ? std::vector<ZVAtom*>() : found->second;
     }
     void DeleteMapping(ZVAtom& atom) override { unmapped.push_back(&atom); }
-    bool IsReactionPlus(const ZvSelection&, const ZVSymbol& symbol) override { return reactionPluses.count(&symbol) != 0; }
+    bool IsReactionPlus(const ZvSelection&, const ZVSymbol& symbol) override
+    {
+        return reactionPluses.count(&symbol) != 0;
+    }
     std::set<const ZVSymbol*> reactionPluses;
     int disposals = 0;
     std::vector<const ZVAtom*> unmapped;

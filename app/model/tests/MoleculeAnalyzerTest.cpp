@@ -346,9 +346,9 @@ TEST_F(GraphicChecksTest, FreeAndOverlappingSymbols)
         if (analyzer.GetError(i).kind == kErrFreeSymbol || analyzer.GetError(i).kind == kErrOverlappingSymbols)
             found.emplace(analyzer.GetError(i).kind, analyzer.GetError(i).object);
     const std::multiset<std::pair<std::int32_t, const ZVObject*>> expected = {{kErrFreeSymbol, minus},
-                                                                            {kErrFreeSymbol, electron},
-                                                                            {kErrOverlappingSymbols, pairA},
-                                                                            {kErrOverlappingSymbols, pairB}};
+                                                                              {kErrFreeSymbol, electron},
+                                                                              {kErrOverlappingSymbols, pairA},
+                                                                              {kErrOverlappingSymbols, pairB}};
     EXPECT_EQ(found, expected);
     for (int i = 0; i < analyzer.CountErrors(); ++i) {
         if (analyzer.GetError(i).kind == kErrFreeSymbol) {
