@@ -11,6 +11,19 @@
 
 class ZVAtom;
 class ZVBond;
+class ZVText;
+class ZvSelection;
+
+// Flags of a derived table (they combine).
+inline constexpr int kAbtExpandLabels = 1;  // every parseable label into the atoms of its table
+inline constexpr int kAbtAromaticAsDouble = 2;  // the selection's aromatic bonds as double bonds (0x40)
+inline constexpr int kAbtHydrogenDotAtoms = 4;  // the hydrogen of an H-dot or H-dash carbon as an atom
+inline constexpr int kAbtKeepAttachmentPoints = 8;  // attachment points and multi-attachment nodes stay
+inline constexpr int kAbtResolveDative = 16;  // dative bonds into double bonds or charge pairs
+
+// A label counts chemically when it holds a character other than blank, line feed, carriage
+// return and tab, and is not the single bullet byte 0xA5 (which stands for no label).
+bool IsChemicalLabel(const ZVText* label);
 
 struct AtomTabEntry {
     AtomTabEntry() = default;
@@ -94,6 +107,8 @@ private:
 class DerivedAtomBondTable {
 public:
     DerivedAtomBondTable() = default;  // an empty table
+    // The selection's atoms and bonds in drawing order, read as the flags say.
+    DerivedAtomBondTable(const ZvSelection& selection, int flags);
     DerivedAtomBondTable(const DerivedAtomBondTable&) = default;
     DerivedAtomBondTable& operator=(const DerivedAtomBondTable&) = default;
     virtual ~DerivedAtomBondTable() = default;

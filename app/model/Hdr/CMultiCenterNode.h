@@ -34,4 +34,7 @@ public:
     virtual bool IsVariable() const = 0;
     // Detaches the atom from the node (nothing when it is not attached).
     virtual void RemoveOneAttachment(ZVAtom* atom) = 0;
+    // The node's kind: 0 a multi-attachment (one group bonded to several centres), 1 a variable
+    // attachment (a group bonded to one of several positions).
+    virtual int GetNodeKind() const = 0;
 };

@@ -23,6 +23,14 @@ struct LabelAtomEntry {
     int charge = 0;
     int radicals = 0;
     int hydrogens = 0;  // as the text writes them
+    std::string symbol = {};  // the element symbol, or the nickname an entry stands for
+    double position[3] = {0, 0, 0};  // where the entry is drawn, in document coordinates
+};
+
+// One element of a label's formula with its count, as CountElements gives them.
+struct LabelElementCount {
+    LabelAtomEntry entry;
+    double count = 0;
 };
 
 // One bond of that structure, by atom table index; a negative begin marks a bond to the outside
@@ -47,6 +55,18 @@ public:
     // How the parse went: 1 parsed cleanly; 0 and 15 for structures that were not parsed from
     // text.
     virtual int Result() const = 0;
+    // The label's element counts with its charge and radicals, for a label whose structure
+    // cannot be drawn: by default the parsed atoms with their hydrogens, one entry each.
+    virtual void CountElements(std::vector<LabelElementCount>& counts, int& charge, int& radicals) const
+    {
+        charge = 0;
+        radicals = 0;
+        for (const LabelAtomEntry& atom : GetAtomTable()) {
+            counts.push_back({atom, 1.0});
+            charge += atom.charge;
+            radicals += atom.radicals;
+        }
+    }
     // Moves the hidden structure the parser keeps along with its atom (a derived parser keeps
     // none).
     virtual void Transform(const qk::MatrixTemplate3D<double>&) { }

@@ -4,8 +4,31 @@
 
 #include "UndoCommand.h"
 
+#include <string>
+
 class ZVAtom;
 class ZVBond;
+class ZVObject;
+
+// Undo label of a deletion.
+inline constexpr std::int32_t kUndoLabelDelete = 207;
+
+// Deletes one object with what depends on it. Without force it erases as the eraser does: a
+// labelled atom with bonds loses only its label, a multiple bond under the eraser one order.
+void DoDelete(ZVObject* object, bool force, bool adjust);
+
+// Deletes a bond, the atoms it leaves that may not stand alone, and splits its fragment when the
+// bond held it together; with adjust the surviving atoms' labels are brought up to date.
+void DoDelBond(ZVBond* bond, bool adjust);
+
+// The terminal label and alias at a cut residue: "H" ("NH2") on a nitrogen, "OH" ("COOH") on a
+// carbonyl carbon, "5'" on a phosphate's phosphorus, "3'" on an oxygen; the aliases only while
+// the setting "AminoAcidTermini" is not 1 and the atom has no expanded residue.
+void GetLabelAndAliasForResidue(const ZVAtom* atom, std::string& label, std::string& alias);
+
+// Gives a residue that lost its neighbour (at the inner atom, or none) a terminal group;
+// returns the new terminal atom or null.
+ZVAtom* ReplaceTermini(ZVAtom* residue, const ZVAtom* neighbour);
 
 // Takes the bond out of the atom's bond list (and out of its contracted label's map of outside
 // bonds); an atom left without bonds that may not stand alone is deleted. True when it was.
@@ -25,4 +48,16 @@ public:
 
 private:
     ZVAtom* m_atom;
+};
+
+// Undoing a bond's deletion: puts the bond back on its page and into its atoms' bond lists.
+// Until then the step holds the bond and destroys it when dropped unperformed.
+class UndoDeleteBond : public UndoCommand {
+public:
+    explicit UndoDeleteBond(ZVBond* bond);
+    ~UndoDeleteBond() override;
+    void Perform() override;
+
+private:
+    ZVBond* m_bond;
 };

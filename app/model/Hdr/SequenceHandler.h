@@ -23,4 +23,6 @@ public:
     virtual void ShowBlockNumbers(ZVFragment* fragment, bool show) = 0;
     // Lays the selection's sequences out again (after their wrap or block counts changed).
     virtual void CleanUp(const ZvSelection& selection, bool a, bool b, bool c) = 0;
+    // Deletes a biopolymer residue through its sequence.
+    virtual void DeleteSequenceAtom(ZVAtom* residue) = 0;
 };

@@ -157,6 +157,22 @@ public:
 
     void AddBondCrossing(ZVBond* other);
     void RemoveBondCrossing(ZVBond* other);
+    // Records the crossing when the two bonds' drawn segments cross (bonds meeting at one
+    // attachment character of a shared atom never do).
+    void CrossCheck(ZVBond* other);
+
+    // ---- moving an end to another atom (ZVBondConnections.cpp) ----
+
+    // Moves the end at from to to (nothing when from is neither atom or to already is one), with
+    // undo; the bond goes into to's list before the reference bond, at the end without one, and
+    // at the front while undo is performed.
+    void TransferConnection(ZVAtom* from, ZVAtom* to, ZVBond* reference);
+    // Takes the bond out of the atom's bond list and out of its contracted label's map.
+    void RemoveConnectionsFromAtom(ZVAtom* atom);
+    // After the bond was attached to a labelled atom: a contracted label maps it to the slot of
+    // the reference bond (or of a bond gone), else to a free attachment point; any other label
+    // is parsed again.
+    void FixConnectionsToAtom(ZVAtom* atom, ZVBond* reference);
     void RemoveFromPage() override;
     void AddToPage(Page& page) override;
     void Select() override { }

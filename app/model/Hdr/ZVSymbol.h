@@ -4,12 +4,26 @@
 
 #include "ZVObject.h"
 
+#include <cstdint>
+
 class ZVSymbol : public ZVObject {
 public:
     using ZVObject::ZVObject;
 
-    // The symbol keeps its size when the drawing is scaled.
-    virtual bool IsOneSize() const = 0;
+    // The kind (ZVXSymbolType): 0 lone pair, 1 electron, 2 radical cation, 3 radical anion,
+    // 4 circled plus, 5 circled minus, 6 dagger, 7 double dagger, 8 plus, 9 minus, 10 Racemic,
+    // 11 Absolute, 12 Relative, 13 lone-pair bar.
+    virtual std::int32_t GetSymbolType() const = 0;
+
+    bool IsLonePair() const { return GetSymbolType() == 0 || GetSymbolType() == 13; }
+    bool IsRadical() const { return IsLonePair() || (GetSymbolType() >= 1 && GetSymbolType() <= 3); }
+    bool IsPlusCharge() const { return GetSymbolType() == 2 || GetSymbolType() == 4 || GetSymbolType() == 8; }
+    bool IsMinusCharge() const { return GetSymbolType() == 3 || GetSymbolType() == 5 || GetSymbolType() == 9; }
+    bool IsCharge() const { return IsPlusCharge() || IsMinusCharge(); }
+    bool IsChargeOrRadical() const { return IsCharge() || IsRadical(); }
+    // Keeps its size when the drawing is scaled: not a lone pair, nor a radical ion; a plain
+    // radical and everything else do.
+    virtual bool IsOneSize() const { return !IsLonePair() && (!IsRadical() || !IsCharge()); }
     // The two points that place it (document units).
     virtual Point GetStartPoint() const = 0;
     virtual Point GetEndPoint() const = 0;

@@ -234,6 +234,20 @@ public:
     // chemistry is invalidated).
     const ZVObjectSet<ZVBond*>& GetAromaticBonds() const;
 
+    // ---- the chemistry of the selection (built on first request, kept until the chemistry
+    // is invalidated) ----
+
+    // Which charge and radical symbols belong to which objects (from the tools slot).
+    const ChargeEffects& GetChargeEffects() const;
+    // The flat atom-bond table with labels expanded, aromatic bonds as double bonds and the
+    // hydrogens of H-dot carbons as atoms (flags 7).
+    const DerivedAtomBondTable& GetDerivedAtomBondTable() const;
+    // The chemical reading permitting query features, and the one forbidding them.
+    const MoleculeAnalyzer& GetAnalyzer() const;
+    const MoleculeAnalyzer& GetAnalyzerNoQuery() const;
+    // The ring circles and curves whose rings have an odd number of atoms (selection slot).
+    const ZVObjectSet<ZVObject*>& GetOddSystems() const;
+
     // ---- capabilities ----
 
     bool CanRotate() const;

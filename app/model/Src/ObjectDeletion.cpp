@@ -1,4 +1,5 @@
-// Atoms that lose their bonds, and the deletion of an atom's own parts.
+// Deleting: the clear of a selection, one object with what depends on it, bonds with the atoms
+// and fragments they leave, the termini of a cut biopolymer, and atoms that lose their bonds.
 
 #include "ObjectDeletion.h"
 
@@ -6,12 +7,22 @@
 #include "Document.h"
 #include "LabelParser.h"
 #include "Page.h"
+#include "SequenceHandler.h"
+#include "ZVArrow.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGeometry.h"
+#include "ZVGroupLikeThing.h"
+#include "ZVObjectTag.h"
 #include "ZVObjectUndo.h"
+#include "ZVSpline.h"
 #include "ZVText.h"
 #include "ZvReactionService.h"
+#include "ZvSelection.h"
 #include "ZvServices.h"
+#include "ZvToolService.h"
+
+#include "ZVXDrawingSettings.h"
 
 #include <algorithm>
 
@@ -88,4 +99,384 @@ void UndoDeleteAtom::Perform()
         page->InsertObject(atom);
     atom->UndoByObject(std::make_unique<UndoCreateObject>(atom));
     atom->Invalidate();
+}
+
+// ---- bonds ----
+
+namespace {
+
+constexpr std::int32_t kEraserTool = 5;
+
+// Arrows pushing electrons from or to the object go with it.
+void DeleteArrowsOf(const ZVObject* object)
+{
+    Page* page = object->GetPage();
+    if (page == nullptr)
+        return;
+    const std::vector<ZVArrow*> arrows = page->Arrows();
+    for (ZVArrow* arrow : arrows)
+        if (!arrow->IsDeleted() &&
+            (arrow->GetArrowSource() == object->GetID() || arrow->GetArrowTarget() == object->GetID()))
+            arrow->Delete();
+}
+
+// The end atom's structure moves into a new fragment when the bond held the fragment together
+// and the end's part is the smaller one.
+void SplitFragment(ZVAtom* begin, ZVAtom* end)
+{
+    auto* fragment = dynamic_cast<ZVFragment*>(begin->GetOwnGroup());
+    Page* page = begin->GetPage();
+    if (fragment == nullptr || page == nullptr)
+        return;
+    ZVObjectSet<ZVAtom*> endPart;
+    end->GetAtomsInSameStructure(endPart, {}, {});
+    if (endPart.count(begin) != 0)
+        return;
+    ZVObjectSet<ZVAtom*> beginPart;
+    begin->GetAtomsInSameStructure(beginPart, {}, {});
+    const ZVObjectSet<ZVAtom*>& moving = beginPart.size() < endPart.size() ? beginPart : endPart;
+    ZVFragment* part = page->MakeZVFragment(-1);
+    part->SetGroupWithUndo(fragment->GetOwnGroup());
+    for (ZVAtom* atom : moving) {
+        atom->SetGroupWithUndo(part);
+        for (ZVBond* bond : atom->GetBonds())
+            if (bond->GetOwnGroup() != part)
+                bond->SetGroupWithUndo(part);
+    }
+    page->AllObjects().InvalAllArrows();
+    page->AllObjects().InvalAllSplines();
+}
+
+}  // namespace
+
+void DoDelBond(ZVBond* bond, bool adjust)
+{
+    if (bond == nullptr || bond->IsDeleted())
+        return;
+    const bool keep = !bond->IsUndoDisabled();
+    const bool undoing = bond->IsUndoing();
+    if (keep)
+        bond->UndoByObject(std::make_unique<UndoDeleteBond>(bond));
+    if (!undoing)
+        bond->Modified();
+    if (Page* page = bond->GetPage())
+        page->RemoveObject(bond);
+    ZVAtom* begin = bond->GetAtom1();
+    ZVAtom* end = bond->GetAtom2();
+    std::vector<ZVAtom*> survivors;
+    if (begin != nullptr && !DelBondOnAtom(bond, begin))
+        survivors.push_back(begin);
+    if (end != nullptr && end != begin && !DelBondOnAtom(bond, end))
+        survivors.push_back(end);
+    bond->SetDeleted(true);
+    if (!keep)
+        delete bond;
+    if (adjust && keep && !undoing)
+        for (ZVAtom* atom : survivors) {
+            atom->ChemistryChanged();
+            atom->AdjustTerminalCarbonDisplay();
+            atom->AdjustHydrogensInLabel(nullptr, 0, nullptr);
+            atom->AdjustAttachmentsInLabel();
+        }
+    if (survivors.size() == 2 && !undoing)
+        SplitFragment(begin, end);
+    for (ZVAtom* atom : survivors) {
+        if (!undoing)
+            atom->Modified();
+        atom->ChemistryChanged();
+    }
+}
+
+void ZVBond::Delete()
+{
+    if (IsDeleted())
+        return;
+    InvalidateSelectionHighlights();
+    DeleteArrowsOf(this);
+    DoDelBond(this, true);
+}
+
+UndoDeleteBond::UndoDeleteBond(ZVBond* bond)
+    : UndoCommand(DocumentOf(bond), kUndoLabelDelete)
+    , m_bond(bond)
+{
+}
+
+UndoDeleteBond::~UndoDeleteBond()
+{
+    if (m_bond != nullptr && m_bond->IsDeleted())
+        delete m_bond;
+}
+
+void UndoDeleteBond::Perform()
+{
+    ZVBond* bond = m_bond;
+    if (bond == nullptr || !bond->IsDeleted())
+        return;
+    m_bond = nullptr;
+    bond->SetDeleted(false);
+    for (ZVAtom* atom : {bond->GetAtom1(), bond->GetAtom2()}) {
+        if (atom == nullptr)
+            continue;
+        std::vector<ZVBond*>& bonds = atom->Bonds();
+        if (std::find(bonds.begin(), bonds.end(), bond) == bonds.end())
+            bonds.push_back(bond);
+    }
+    if (Page* page = bond->GetPage())
+        page->InsertObject(bond);
+    bond->UndoByObject(std::make_unique<UndoCreateObject>(bond));
+    bond->Invalidate();
+}
+
+// ---- atoms ----
+
+void ZVAtom::Delete()
+{
+    if (IsDeleted())
+        return;
+    DeleteArrowsOf(this);
+    Page* page = GetPage();
+    if (Document* document = page != nullptr ? page->GetDocument() : nullptr)
+        if (SequenceHandler* sequences = document->GetSequenceHandler();
+            sequences != nullptr && sequences->GetActiveSequenceResidue() == this)
+            sequences->SetActiveSequenceResidue(nullptr);
+    if (!IsUndoing())
+        Modified();
+    const bool survives = m_bonds.empty() || SurvivesWithNoBonds();
+    // Each bond's deletion takes it out of this list; the last may take the atom with it, so
+    // nothing of the atom is read after that one.
+    const std::size_t count = m_bonds.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool last = m_bonds.size() == 1;
+        m_bonds.back()->Delete();
+        if (last)
+            break;
+    }
+    if (survives)
+        DelAtomInfo(this);
+}
+
+// ---- termini of a cut biopolymer ----
+
+void GetLabelAndAliasForResidue(const ZVAtom* atom, std::string& label, std::string& alias)
+{
+    label.clear();
+    alias.clear();
+    if (atom == nullptr)
+        return;
+    const bool aliases =
+        atom->GetDrawSetting(kZVXProp_AminoAcidTermini).AsInt() != 1 && atom->GetExpandedResidue() == nullptr;
+    if (atom->IsElement(7, true)) {
+        label = "H";
+        if (aliases)
+            alias = "NH2";
+    } else if (atom->IsCarbonyl()) {
+        label = "OH";
+        if (aliases)
+            alias = "COOH";
+    } else if (atom->IsPhosphate())
+        label = "5'";
+    else if (atom->IsElement(8, true))
+        label = "3'";
+}
+
+ZVAtom* ReplaceTermini(ZVAtom* residue, const ZVAtom* neighbour)
+{
+    if (residue == nullptr || residue->GetBonds().empty() || residue->GetPage() == nullptr)
+        return nullptr;
+    Page& page = *residue->GetPage();
+    std::string label;
+    std::string alias;
+    ZVObject::Point position;
+    if (neighbour != nullptr) {
+        GetLabelAndAliasForResidue(neighbour, label, alias);
+        const ZVAtom* other = residue->GetBonds().front()->OtherAtom(residue);
+        if (label.empty() || other == nullptr)
+            return nullptr;
+        // One bond length further along the first bond's line.
+        position = residue->GetPos() + (residue->GetPos() - other->GetPos());
+    } else {
+        if (residue->GetExpandedResidue() == nullptr)
+            return nullptr;
+        GetLabelAndAliasForResidue(residue, label, alias);
+        if (label.empty())
+            return nullptr;
+        int charIndex = -1;
+        residue->CalcBestPosition(residue->GetPos(), page.GetDrawSetting(kZVXProp_BondLength).AsDouble(), charIndex,
+                                  position, 1, nullptr);
+    }
+    ZVAtom* terminus = page.MakeZVAtom(position, residue->GetOwnGroup(), -1);
+    page.MakeZVBond(residue, terminus, 1, 1, -1, -1, -1);
+    terminus->SetAlias(label, alias, true);
+    return terminus;
+}
+
+// ---- one object ----
+
+void DoDelete(ZVObject* object, bool force, bool adjust)
+{
+    if (object == nullptr || object->IsDeleted())
+        return;
+    auto* atom = dynamic_cast<ZVAtom*>(object);
+    if (atom == nullptr)
+        if (auto* text = dynamic_cast<ZVText*>(object))
+            atom = dynamic_cast<ZVAtom*>(text->GetLabelAtom());
+    if (atom != nullptr) {
+        if (atom->IsDeleted())
+            return;
+        if (atom->IsResidue()) {
+            Document* document = atom->GetPage() != nullptr ? atom->GetPage()->GetDocument() : nullptr;
+            if (SequenceHandler* sequences = document != nullptr ? document->GetSequenceHandler() : nullptr) {
+                sequences->DeleteSequenceAtom(atom);
+                return;
+            }
+        }
+        const std::int32_t type = atom->GetAtomType();
+        if (!force && !atom->GetBonds().empty() && type != kAtomPlain && type != kAtomMultiCenter) {
+            atom->SetType(kAtomPlain, 0);
+            return;
+        }
+        atom->Delete();
+        return;
+    }
+    auto* bond = dynamic_cast<ZVBond*>(object);
+    if (bond == nullptr) {
+        object->Delete();
+        return;
+    }
+    ZVAtom* begin = bond->GetAtom1();
+    ZVAtom* end = bond->GetAtom2();
+    if (begin != nullptr && end != nullptr) {
+        if ((begin->IsResidue() && end->IsTerminus()) || (end->IsResidue() && begin->IsTerminus())) {
+            ZVAtom* terminus = begin->IsTerminus() ? begin : end;
+            // A terminus that cannot stand alone goes with the bond (and may be destroyed).
+            const bool goesWithBond = terminus->GetBonds().size() == 1 && !terminus->SurvivesWithNoBonds();
+            DoDelBond(bond, adjust);
+            if (!goesWithBond)
+                terminus->Delete();
+            return;
+        }
+        if (bond->GetConnectivity() != 2) {
+            if (begin->IsResidue() && end->IsResidue()) {
+                const ZVAtom* beginInner = begin->GetInternalAtomForExternalBond(bond);
+                const ZVAtom* endInner = end->GetInternalAtomForExternalBond(bond);
+                bond->Modified();
+                bond->Delete();
+                ReplaceTermini(begin, beginInner);
+                ReplaceTermini(end, endInner);
+                return;
+            }
+            if (bond->GetConnectivity() == 4 && begin->GetExpandedResidue() != nullptr &&
+                end->GetExpandedResidue() != nullptr) {
+                DoDelBond(bond, false);
+                ReplaceTermini(begin, nullptr);
+                ReplaceTermini(end, nullptr);
+                return;
+            }
+        }
+    }
+    if (force || ZvServices::Tools()->GetCurrentTool() != kEraserTool) {
+        DoDelBond(bond, adjust);
+        return;
+    }
+    switch (bond->GetOrder()) {
+    case 1:
+        bond->Delete();
+        return;
+    case 3:
+        bond->SetTypeAndOrder(0, 2, true);
+        return;
+    default:
+        bond->SetTypeAndOrder((bond->GetType() & 0x10) != 0 ? 6 : 1, static_cast<std::int8_t>(bond->GetOrder() - 1),
+                              true);
+        return;
+    }
+}
+
+// ---- the clear of a selection ----
+
+namespace {
+
+bool IsPointOrNode(const ZVAtom* atom)
+{
+    return atom->GetAtomType() == kAtomExternalConnection || atom->GetAtomType() == kAtomMultiCenter;
+}
+
+// Objects the clear does not delete itself: groups (their members go), attachment points and
+// nodes (set aside), atoms that keep some bonds or only lose their label, and geometry objects
+// whose basis goes.
+bool NotToBeDeleted(const ZvSelection& selection, const ZVObject* object)
+{
+    if (!selection.Contains(object) || dynamic_cast<const ZVGroupLikeThing*>(object) != nullptr)
+        return true;
+    if (const auto* atom = dynamic_cast<const ZVAtom*>(object)) {
+        if (IsPointOrNode(atom))
+            return true;
+        const std::vector<ZVBond*>& bonds = atom->GetBonds();
+        if (bonds.empty())
+            return false;
+        const auto held =
+            std::count_if(bonds.begin(), bonds.end(), [&](const ZVBond* bond) { return selection.Contains(bond); });
+        if (held == 0)
+            return atom->IsLabeled();
+        return held != static_cast<long>(bonds.size());
+    }
+    if (const auto* based = dynamic_cast<const ZVBasisVector*>(object)) {
+        const auto& basis = based->GetBasisObjects();
+        return std::any_of(basis.begin(), basis.end(), [&](const ZVObject* o) { return selection.Contains(o); });
+    }
+    return false;
+}
+
+}  // namespace
+
+void ZvSelection::Clear(bool adjust) const
+{
+    const ZVObjectSet<ZVObject*> selectable = RefreshCachedAllSelectableObjects();
+    if (selectable.size() == 1) {
+        DoDelete(*selectable.begin(), false, adjust);
+        return;
+    }
+    Page* page = m_page;
+    Document* document = page != nullptr ? page->GetDocument() : nullptr;
+    const Rect area = GetActualObjectsRect();
+    if (page != nullptr && page->GetEditedText() != nullptr)
+        page->EndEditing();
+    if (document != nullptr && document->GetHotKeyObject() != nullptr && Contains(document->GetHotKeyObject()))
+        document->SetHotKeyObject(nullptr);
+
+    // Copies: deleting changes the caches.
+    std::vector<ZVObject*> doomed;
+    const ZVOrderedObjects ordered = RefreshCachedOrderedObjects();
+    for (ZVObject* object : ordered)
+        if (!NotToBeDeleted(*this, object))
+            doomed.push_back(object);
+    if (ZVSpline* curve = GetCurSpline())
+        doomed.push_back(curve);
+    for (ZVObjectTag* tag : RefreshCachedObjectTags())
+        if (!Contains(tag->GetOwner()))
+            doomed.push_back(tag);
+
+    const ZVObjectSet<ZVAtom*> atoms = RefreshCachedAtoms();
+    std::vector<ZVAtom*> setAside;
+    for (ZVAtom* atom : atoms) {
+        if (atom->IsLabeled())
+            atom->GetLabel()->Delete();
+        else if (IsPointOrNode(atom))
+            setAside.push_back(atom);
+    }
+    for (ZVObject* object : doomed)
+        DoDelete(object, true, adjust);
+    for (ZVAtom* atom : setAside)
+        if (!atom->IsDeleted())
+            DoDelete(atom, true, adjust);
+
+    if (page != nullptr && (document == nullptr || !document->IsReplayingUndo())) {
+        page->BondsAwaitingIndex().clear();
+        page->ModifiedRect(area);
+        if (document != nullptr)
+            document->SetUndoLabel(kUndoLabelDelete);
+    }
+    if (page != nullptr)
+        page->SetTimeToCheckForErrors(true);
 }

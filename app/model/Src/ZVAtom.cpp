@@ -342,4 +342,3 @@ void ZVAtom::AddToPage(Page& page) { page.InsertObject(this); }
 
 void ZVAtom::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(2, 0); }
 
-void ZVAtom::Delete() { throw NotBuilt("ZVAtom::Delete"); }

@@ -570,5 +570,3 @@ void ZVBond::RemoveFromPage()
 void ZVBond::AddToPage(Page& page) { page.InsertObject(this); }
 
 void ZVBond::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(3, m_order == 1 ? m_type : 1); }
-
-void ZVBond::Delete() { throw NotBuilt("ZVBond::Delete"); }

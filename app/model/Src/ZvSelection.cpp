@@ -215,8 +215,6 @@ int ZvSelection::Count() const
     return m_objectCount;
 }
 
-void ZvSelection::Clear(bool) const { throw NotBuilt("ZvSelection::Clear"); }
-
 Page* ZvSelection::GetObjectsPage() const { return m_page; }
 
 bool ZvSelection::ContainsAllObjects() const

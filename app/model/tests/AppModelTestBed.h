@@ -15,8 +15,10 @@
 // membership a test sets and whose Contains calls are counted.
 
 #include "AnalysisError.h"
+#include "AtomBondTable.h"
 #include "CMultiCenterNode.h"
 #include "CwPict.h"
+#include "ChargeEffects.h"
 #include "Document.h"
 #include "DrawStatusRec.h"
 #include "FontConversionTable.h"
@@ -53,6 +55,7 @@
 #include "ZvAnalysisService.h"
 #include "ZvArrowService.h"
 #include "ZvBioObjectService.h"
+#include "ZvDialogService.h"
 #include "ZvDocumentIOService.h"
 #include "ZvFileTypeService.h"
 #include "ZvFrontEndService.h"
@@ -80,6 +83,7 @@
 #include "ZVXNode.h"
 #include "ZVXText.h"
 #include "ffZvt.h"
+#include "qkPeriodicTable.h"
 
 #include <algorithm>
 #include <array>
@@ -291,9 +295,39 @@ class TestShell : public ZvShellService {
 public:
     void App_InvalMenus() override { ++menuInvalidations; }
     void ModifiedRect(CwDocument&, const PixelRect& rect) override { modifiedRects.push_back(rect); }
+    // Items-folder files by id, each with its modification time; read again when the kept time
+    // differs or when forced.
+    std::int16_t ReadZelvaneFolderTextFile(int id, std::string& text, double& time, bool force, bool& read) override
+    {
+        read = false;
+        const auto found = folderFiles.find(id);
+        if (found == folderFiles.end())
+            return -43;
+        ++folderReads;
+        if (!force && time == found->second.second)
+            return 0;
+        text = found->second.first;
+        time = found->second.second;
+        read = true;
+        return 0;
+    }
+    void DisplayFileError(int id, int line, const std::string& text) override
+    {
+        fileErrors.push_back({id, line, text});
+    }
+    std::string ErrToString(int code) override { return "error " + std::to_string(code); }
+    struct FileError {
+        int id;
+        int line;
+        std::string text;
+    };
     int menuInvalidations = 0;
     int modifications = 0;
     std::vector<PixelRect> modifiedRects;
+    // The elements table (file 69) is the compiled-in one.
+    std::map<int, std::pair<std::string, double>> folderFiles = {{69, {qk::kDefaultElementTableText, 1.0}}};
+    int folderReads = 0;
+    std::vector<FileError> fileErrors;
 };
 
 class TestPlatform : public ZvPlatformService {
@@ -435,6 +469,35 @@ public:
     std::vector<FontRequest> capHeightRequests;
 };
 
+// The charge bookkeeping a test writes: what each object's symbols give it and which symbols
+// belong to an object.
+class TestChargeEffects : public ChargeEffects {
+public:
+    int GetObjectCharge(const ZVObject* object) const override { return Find(charges, object, 0); }
+    int GetObjectRadical(const ZVObject* object) const override { return Find(radicals, object, 0); }
+    int GetBondsFromRadical(const ZVObject* object) const override { return Find(radicalBonds, object, 0); }
+    double GetRadicalSum(const ZVObject* object) const override { return Find(radicalSums, object, 0.0); }
+    const ZVObject* GetAssignedObject(const ZVSymbol* symbol) const override
+    {
+        return Find(assigned, symbol, static_cast<const ZVObject*>(nullptr));
+    }
+    bool IsChargeText(const ZVText* text) const override { return chargeTexts.count(text) != 0; }
+    std::map<const ZVObject*, int> charges;
+    std::map<const ZVObject*, int> radicals;
+    std::map<const ZVObject*, int> radicalBonds;
+    std::map<const ZVObject*, double> radicalSums;
+    std::map<const ZVSymbol*, const ZVObject*> assigned;
+    std::set<const ZVText*> chargeTexts;
+
+private:
+    template <class Map, class T>
+    static T Find(const Map& map, typename Map::key_type key, T none)
+    {
+        const auto found = map.find(key);
+        return found == map.end() ? none : found->second;
+    }
+};
+
 // Clears the lasso as the tools do: every object of the page not deleted is unlassoed.
 class TestTools : public ZvToolService {
 public:
@@ -490,6 +553,40 @@ public:
         return b.GetPage()->MakeZVBond(&b, &e, static_cast<std::int8_t>(order), static_cast<std::int8_t>(type),
                                        static_cast<std::int8_t>(bChar), static_cast<std::int8_t>(eChar), -1);
     }
+    std::shared_ptr<ChargeEffects> MakeChargeEffects(const ZvSelection&) override;
+    // Bond orders plus the extra valences a test gives the atom.
+    int UsedValences(const ZVAtom& atom, int) override
+    {
+        int used = 0;
+        for (const ZVBond* bond : atom.GetBonds())
+            used += bond->GetOrder();
+        const auto extra = extraValences.find(&atom);
+        return used + (extra == extraValences.end() ? 0 : extra->second);
+    }
+    int GetAtomDativeCharges(const ZVAtom& atom) override
+    {
+        const auto found = dativeCharges.find(&atom);
+        return found == dativeCharges.end() ? 0 : found->second;
+    }
+    const ZVObject* FindClosestChargeableObjectExact(const ZvSelection&, const ZVSymbol& symbol, int) override
+    {
+        const auto found = chargeableNear.find(&symbol);
+        return found == chargeableNear.end() ? nullptr : found->second;
+    }
+    // Every bond of the page counts as near.
+    std::vector<ZVBond*> FindNearBondSet(Page& page, const Point&) override { return page.Bonds(); }
+    bool CrossCheckPoints(const Point&, const Point&, const Point&, const Point&, double) override
+    {
+        ++crossTests;
+        return segmentsCross;
+    }
+    int crossTests = 0;
+    bool segmentsCross = true;
+    std::map<const ZVAtom*, int> extraValences;
+    std::map<const ZVAtom*, int> dativeCharges;
+    std::map<const ZVSymbol*, const ZVObject*> chargeableNear;
+    // One bookkeeping for every selection.
+    std::shared_ptr<TestChargeEffects> charges = std::make_shared<TestChargeEffects>();
     void SetLastTool(std::int32_t tool, std::int16_t subtype) override { lastTool = {tool, subtype}; }
     short GetOptionCursor() override { return optionCursor; }
     // Each side of 8 pixels or less grows symmetrically to 9.
@@ -599,7 +696,9 @@ public:
     void BeginUndoReset(Document&) override { ++undoResets; }
     void EndUndoReset(Document&) override { --undoResets; }
     void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>& bonds) override { bonds = aromaticBonds; }
+    void FindOddSystems(const ZvSelection&, ZVObjectSet<ZVObject*>& systems) override { systems = oddSystems; }
     std::vector<std::unique_ptr<UndoCommand>> steps;
+    ZVObjectSet<ZVObject*> oddSystems;
     int undoResets = 0;
     ZVObjectSet<ZVBond*> aromaticBonds;
 };
@@ -741,6 +840,11 @@ public:
         return found == mapped.end() ? std::vector<ZVAtom*>() : found->second;
     }
     void DeleteMapping(ZVAtom& atom) override { unmapped.push_back(&atom); }
+    bool IsReactionPlus(const ZvSelection&, const ZVSymbol& symbol) override
+    {
+        return reactionPluses.count(&symbol) != 0;
+    }
+    std::set<const ZVSymbol*> reactionPluses;
     int disposals = 0;
     std::vector<const ZVAtom*> unmapped;
     std::map<const ZVAtom*, qk::RectTemplate<double>> mapNumberRects;
@@ -1195,6 +1299,7 @@ T* Make(Page& page, std::int32_t askedID = -1)
 using TestObject = TestObjectOf<ZVObject>;
 using TestBracket = TestObjectOf<ZVBracket>;
 // A symbol placed by two points that the test sets.
+// A symbol of the kind it was made as (madeKind).
 template <class Base>
 class TestSymbolOf : public TestObjectOf<Base> {
 public:
@@ -1216,6 +1321,7 @@ public:
     bool oneSize = false;
     Point start;
     Point end;
+    std::int32_t GetSymbolType() const override { return this->madeKind; }
 };
 using TestSymbol = TestSymbolOf<ZVSymbol>;
 
@@ -2008,6 +2114,8 @@ public:
     void ShowBlockNumbers(ZVFragment* fragment, bool) override { blockNumbers.push_back(fragment); }
     void CleanUp(const ZvSelection&, bool, bool, bool) override { ++cleanUps; }
     int cleanUps = 0;
+    void DeleteSequenceAtom(ZVAtom* residue) override { deletedResidues.push_back(residue); }
+    std::vector<ZVAtom*> deletedResidues;
     ZVAtom* active = nullptr;
     std::vector<ZVAtom*> ends;
     std::vector<ZVFragment*> assigned;
@@ -2045,7 +2153,9 @@ public:
         attached.erase(std::remove(attached.begin(), attached.end(), a), attached.end());
         log.push_back("remove attachment");
     }
+    int GetNodeKind() const override { return kind; }
     ZVAtom* atom;
+    int kind = 0;
     bool active = true;
     bool variable = false;
     std::vector<ZVAtom*> attached;
@@ -2421,6 +2531,8 @@ public:
     }
     ZVObject::Rect spectrumBounds{0, 0, 10, 10};
     void SetAltGroupNodeFlag(ZVAtom& atom) override { altGroupNodes.push_back(&atom); }
+    int ParseAltGroup(const ZVText&) override { return altGroupError; }
+    int altGroupError = 0;
     std::vector<ZVAtom*> altGroupNodes;
     // The core molecule and derived table a group hands the double-bond ring rule.
     const vrMolecule* GetVrMolecule(const ZVGroupLikeThing& group) override
@@ -2433,6 +2545,14 @@ public:
         const auto found = groupTables.find(&group);
         return found == groupTables.end() ? nullptr : found->second;
     }
+    // The bonds each ring circle or curve marks as aromatic.
+    void FindAromaticBonds(const ZVObject& drawing, const ZvSelection&, ZVObjectSet<ZVBond*>& bonds) override
+    {
+        const auto found = ringBonds.find(&drawing);
+        if (found != ringBonds.end())
+            bonds = found->second;
+    }
+    std::map<const ZVObject*, ZVObjectSet<ZVBond*>> ringBonds;
     std::map<const ZVGroupLikeThing*, const vrMolecule*> groupMolecules;
     std::map<const ZVGroupLikeThing*, const DerivedAtomBondTable*> groupTables;
     std::unique_ptr<ZVRLogic> MakeRLogic(Page* page) override
@@ -2472,6 +2592,8 @@ public:
     // What the rectangles, ellipses and arrows made here drew.
     std::vector<ShapeDrawing> shapeDrawings;
 };
+
+inline std::shared_ptr<ChargeEffects> TestTools::MakeChargeEffects(const ZvSelection&) { return charges; }
 
 inline std::unique_ptr<ZVFragment> TestFactories::MakeFragment(Page* page)
 {
@@ -2529,9 +2651,22 @@ public:
     {
         const auto found = nicknames.find(text);
         *content = found != nicknames.end() ? found->second.get() : nullptr;
-        *table = nullptr;
-        return found != nicknames.end();
+        const auto tabled = nicknameTables.find(text);
+        *table = tabled != nicknameTables.end() ? &tabled->second : nullptr;
+        return found != nicknames.end() || tabled != nicknameTables.end();
     }
+    // Captions parse by script like labels.
+    LabelParser* ParseCaption(ZVText& caption) override
+    {
+        auto* text = dynamic_cast<TestText*>(&caption);
+        const auto script = scripts.find(caption.GetText());
+        if (text == nullptr || script == scripts.end())
+            return nullptr;
+        text->parser = std::make_unique<TestDerivedLabel>(script->second, caption.GetText());
+        return text->parser.get();
+    }
+    // Nickname structures as atom-bond tables, by name.
+    std::map<std::string, AtomBondTable> nicknameTables;
     LabelParserContracted* ContractLabelParser(ZVText& label, ZVAtom&, const ZVObjectSet<ZVObject*>& objects,
                                                const AtomBondTable* table,
                                                const LabelParserContracted::ECMap& map) override

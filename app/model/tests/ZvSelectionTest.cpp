@@ -453,7 +453,8 @@ TEST_F(SelectionTest, ClearingAllObjectsClearsTheDocumentThenValidates)
     page.AllObjects().Clear(false);
     EXPECT_EQ(document.calls,
               (std::vector<std::string>{"NothingLassoed", "KillStructure", "DisposeOffscreen", "Validate"}));
-    EXPECT_THROW(ZvSetSelection(&page, {object}, false).Clear(true), NotBuilt);
+    ZvSetSelection(&page, {object}, false).Clear(true);
+    EXPECT_TRUE(object->IsDeleted());
 }
 
 // ---- bad input ----

@@ -1,7 +1,6 @@
 #pragma once
 // Settings and object dialogs: document settings, property reports, object-setting dialogs.
-// The drawing-object model asks nothing of this subsystem yet; members are added here by the
-// first app issue that needs one (see ZvServices.h).
+// Members are added here by the first app issue that needs one (see ZvServices.h).
 
 #include "ZvServices.h"
 
@@ -9,4 +8,8 @@ class ZvDialogService {
 public:
     static constexpr const char* kName = "settings and object dialogs";
     virtual ~ZvDialogService() = default;
+
+    // GetFreeSubstituents: the valences an atom's substituent-count query leaves free (the
+    // query's kind and count, and the atom's number of bonds).
+    virtual int GetFreeSubstituents(int, int, int) { throw MissingService(kName, "GetFreeSubstituents"); }
 };

@@ -13,6 +13,12 @@
 
 class DerivedAtomBondTable;
 class Page;
+class ZVBond;
+class ZVObject;
+class ZvSelection;
+struct BracketMultipliers;
+template <class T>
+class ZVObjectSet;
 class ZVBracket;
 class ZVGroupLikeThing;
 class ZVCrossReference;
@@ -74,5 +80,18 @@ public:
     virtual std::unique_ptr<ZVCrossReference> MakeCrossReference(Page*)
     {
         throw MissingService(kName, "ZVCrossReference::ZVCrossReference");
+    }
+
+    // ZVGraphic::FindAromaticBonds, ZVSpline::FindAromaticBonds: the bonds of the selection
+    // that a ring circle or curve marks as aromatic (none for other objects).
+    virtual void FindAromaticBonds(const ZVObject&, const ZvSelection&, ZVObjectSet<ZVBond*>&)
+    {
+        throw MissingService(kName, "ZVGraphic::FindAromaticBonds");
+    }
+    // BracketAnalyzer::GetMultsAndRepeats: the repeat multipliers of the selection's atoms and
+    // of the bonds that cross its brackets, and the brackets that found no partner.
+    virtual void AnalyzeBrackets(const ZvSelection&, BracketMultipliers&)
+    {
+        throw MissingService(kName, "BracketAnalyzer::GetMultsAndRepeats");
     }
 };

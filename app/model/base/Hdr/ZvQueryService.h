@@ -14,6 +14,7 @@ class ZVConstraint;
 class ZVGeometry;
 class ZVRLogic;
 class ZVAtom;
+class ZVText;
 
 class ZvQueryService {
 public:
@@ -22,6 +23,8 @@ public:
 
     // SetAltGroupNodeFlag: marks the atom as a node of its alternative group.
     virtual void SetAltGroupNodeFlag(ZVAtom&) { throw MissingService(kName, "SetAltGroupNodeFlag"); }
+    // AltGroupParser: reads an alternative group's caption; the parser's error code (0: read).
+    virtual int ParseAltGroup(const ZVText&) { throw MissingService(kName, "AltGroupParser::AltGroupParser"); }
     virtual std::unique_ptr<ZVRLogic> MakeRLogic(Page*) { throw MissingService(kName, "ZVRLogic::ZVRLogic"); }
     virtual std::unique_ptr<ZVGeometry> MakeGeometry(Page*, GeometryClass, ZVXGeometricFeature)
     {

@@ -13,6 +13,8 @@ class Page;
 class PostScriptSink;
 class ZVAtom;
 class ZVStoichiometryGrid;
+class ZVSymbol;
+class ZvSelection;
 
 class ZvReactionService {
 public:
@@ -57,5 +59,11 @@ public:
     virtual void DrawAtomMapNumberNonGraphicPS(const ZVAtom&, PostScriptSink*)
     {
         throw MissingService(kName, "DrawAtomMapNumberNonGraphicPS");
+    }
+    // RxnInterpreter::GetSchemes: the plus sign joins the components of a reaction step of the
+    // selection's reaction schemes.
+    virtual bool IsReactionPlus(const ZvSelection&, const ZVSymbol&)
+    {
+        throw MissingService(kName, "RxnInterpreter::GetSchemes");
     }
 };

@@ -10,6 +10,7 @@ class Document;
 class EnableVisitor;
 class UndoCommand;
 class ZVBond;
+class ZVObject;
 class ZvSelection;
 template <class T>
 class ZVObjectSet;
@@ -44,5 +45,11 @@ public:
     virtual void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>&)
     {
         throw MissingService(kName, "ZvSelection::GetAromaticBonds");
+    }
+    // ZvSelection::GetOddSystems: the ring circles and curves of the selection whose rings have
+    // an odd number of atoms.
+    virtual void FindOddSystems(const ZvSelection&, ZVObjectSet<ZVObject*>&)
+    {
+        throw MissingService(kName, "ZvSelection::GetOddSystems");
     }
 };

@@ -6,6 +6,7 @@
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <string>
 
 class CwDocument;
 class Document;
@@ -39,4 +40,18 @@ public:
     {
         throw MissingService(kName, "UpdateDocWindow");
     }
+
+    // ReadZelvaneFolderTextFile: reads the items-folder text file of the id when its
+    // modification time differs from the one kept (always with force), and then keeps the new
+    // time; read tells whether it read. Returns the file error code, 0 when all went well.
+    virtual std::int16_t ReadZelvaneFolderTextFile(int, std::string&, double&, bool, bool& read)
+    {
+        read = false;
+        throw MissingService(kName, "ReadZelvaneFolderTextFile");
+    }
+    // DisplayFileError: shows the error of an items-folder file (its id) at a line (from 1) with
+    // the line's text.
+    virtual void DisplayFileError(int, int, const std::string&) { throw MissingService(kName, "DisplayFileError"); }
+    // ErrToString: the message text of an error code.
+    virtual std::string ErrToString(int) { throw MissingService(kName, "ErrToString"); }
 };

@@ -58,6 +58,12 @@ public:
     {
         throw MissingService(kName, "LabelParserDerived::LabelParserDerived");
     }
+    // LabelParserDerived(text): parses a caption as a formula (no atom, queries not permitted),
+    // attaches the parser and returns it.
+    virtual LabelParser* ParseCaption(ZVText&)
+    {
+        throw MissingService(kName, "LabelParserDerived::LabelParserDerived");
+    }
     // CNicknameParser::GetNickname, CNickname::GetContent, GetContentAsAtomBondTable: whether
     // the text names a nickname (without regard to case; never for an empty text); content
     // receives its structure as an exchange document and table as an atom-bond table, both

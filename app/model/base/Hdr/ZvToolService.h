@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class ChargeEffects;
 class DocScale;
 class Document;
 class DragTrackingHandler;
@@ -18,6 +19,7 @@ class Page;
 class ZVAtom;
 class ZVBond;
 class ZVObject;
+class ZVSymbol;
 class ZvSelection;
 
 class ZvToolService {
@@ -107,5 +109,35 @@ public:
     virtual bool EnforceMinimumLassoSize(qk::RectTemplate<double>&, const DocScale*)
     {
         throw MissingService(kName, "EnforceMinimumLassoSize");
+    }
+
+    // ---- charges, valences and the bond index (what the chemistry of a selection reads) ----
+
+    // The selection's charge bookkeeping (ChargeEffects::ChargeEffects).
+    virtual std::shared_ptr<ChargeEffects> MakeChargeEffects(const ZvSelection&)
+    {
+        throw MissingService(kName, "ChargeEffects::ChargeEffects");
+    }
+    // UsedValences: the valences the atom uses as the element: bond orders, radical electrons
+    // and free substituents.
+    virtual int UsedValences(const ZVAtom&, int) { throw MissingService(kName, "UsedValences"); }
+    // GetAtomDativeCharges: the charge the atom's dative bonds give it.
+    virtual int GetAtomDativeCharges(const ZVAtom&) { throw MissingService(kName, "GetAtomDativeCharges"); }
+    // FindClosestChargeableObjectExact: the object a charge or radical symbol at exactly its
+    // position would belong to (mode 1: atoms, bonds and labels), or null.
+    virtual const ZVObject* FindClosestChargeableObjectExact(const ZvSelection&, const ZVSymbol&, int)
+    {
+        throw MissingService(kName, "FindClosestChargeableObjectExact");
+    }
+    // Page::FindNearBondSet: the bonds of the page's spatial index near the point.
+    virtual std::vector<ZVBond*> FindNearBondSet(Page&, const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "Page::FindNearBondSet");
+    }
+    // CrossCheckPoints: the segments p1-p2 and q1-q2, widened by the width, cross.
+    virtual bool CrossCheckPoints(const qk::PointTemplate3D<double>&, const qk::PointTemplate3D<double>&,
+                                  const qk::PointTemplate3D<double>&, const qk::PointTemplate3D<double>&, double)
+    {
+        throw MissingService(kName, "CrossCheckPoints");
     }
 };

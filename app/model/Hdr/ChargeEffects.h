@@ -1,0 +1,42 @@
+#pragma once
+// The charge bookkeeping of a selection: which charge and radical symbols belong to which
+// objects, and what they give them. Declared here with what the drawing-object model asks of it;
+// the editing tools fill it in and make it (ZvToolService::MakeChargeEffects).
+
+#include <cstdint>
+
+class ZVObject;
+class ZVSymbol;
+class ZVText;
+
+class ChargeEffects {
+public:
+    virtual ~ChargeEffects() = default;
+
+    // The formal charge the object's attached charge symbols give it.
+    virtual int GetObjectCharge(const ZVObject* object) const = 0;
+    // The radical kind (ZVXRadical) of the object's attached radical symbols.
+    virtual int GetObjectRadical(const ZVObject* object) const = 0;
+    // The valences the object's radical symbols take as bonds.
+    virtual int GetBondsFromRadical(const ZVObject* object) const = 0;
+    // The sum of the values of the object's attached radical charge objects (tag "Radical").
+    virtual double GetRadicalSum(const ZVObject* object) const = 0;
+    // The object the symbol is assigned to, or null for a free symbol.
+    virtual const ZVObject* GetAssignedObject(const ZVSymbol* symbol) const = 0;
+    // The text is itself registered as a charge text (a "+" caption beside an atom).
+    virtual bool IsChargeText(const ZVText* text) const = 0;
+};
+
+// The electrons a radical kind takes: none 0, singlet 2, doublet 1, triplet 2.
+inline std::uint8_t Radical_ToNumber(int kind)
+{
+    switch (kind) {
+    case 1:
+    case 3:
+        return 2;
+    case 2:
+        return 1;
+    default:
+        return 0;
+    }
+}

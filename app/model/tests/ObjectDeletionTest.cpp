@@ -1,0 +1,179 @@
+// Deleting: erasing and clearing, the atoms a bond leaves, fragments cut in two, arrows that go
+// with their bond, and undoing a deletion.
+
+#include "ChemistryTestKit.h"
+
+#include "ObjectDeletion.h"
+#include "ZVGroupLikeThing.h"
+
+#include <gtest/gtest.h>
+
+using namespace testbed;
+
+namespace {
+
+struct ObjectDeletionTest : ChemistryTest {
+    bool OnPage(const ZVObject* object) const { return page.IsOnPage(object); }
+    static bool Holds(const ZVAtom* atom, const ZVBond* bond)
+    {
+        const std::vector<ZVBond*>& bonds = atom->GetBonds();
+        return std::find(bonds.begin(), bonds.end(), bond) != bonds.end();
+    }
+};
+
+TEST_F(ObjectDeletionTest, ClearingOneLabelledBondedAtomRemovesOnlyItsLabel)
+{
+    ZVAtom* c = AtomAt(0, 0);
+    ZVAtom* o = AtomAt(100, 0);
+    Bond(c, o);
+    Scripted(o, "OH", Element(8, "O", 1));
+    o->StoreAtomType(kAtomLabelAuto);
+    ZvSetSelection one(&page, ZVObjectSet<ZVObject*>{o}, false);
+    one.Clear(true);
+    EXPECT_TRUE(OnPage(o));
+    EXPECT_EQ(o->GetLabel(), nullptr);
+    EXPECT_EQ(o->GetAtomType(), kAtomPlain);
+    EXPECT_EQ(o->GetBonds().size(), 1u);
+}
+
+TEST_F(ObjectDeletionTest, ABondWithoutItsAtomsTakesTheAtomsThatCannotStandAlone)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(100, 0);
+    ZVBond* bond = Bond(a, b);
+    b->SurvivesWithNoBonds(true);
+    ZvSetSelection one(&page, ZVObjectSet<ZVObject*>{bond}, false);
+    one.Clear(true);
+    EXPECT_FALSE(OnPage(bond));
+    EXPECT_FALSE(OnPage(a));
+    EXPECT_TRUE(OnPage(b));
+    EXPECT_TRUE(b->GetBonds().empty());
+}
+
+TEST_F(ObjectDeletionTest, ClearingAnAtomWithItsBondsLeavesTheNeighbours)
+{
+    ZVAtom* left = AtomAt(0, 0);
+    ZVAtom* middle = AtomAt(100, 0);
+    ZVAtom* right = AtomAt(200, 0);
+    ZVBond* b1 = Bond(left, middle);
+    ZVBond* b2 = Bond(middle, right);
+    Bond(left, AtomAt(0, 100));
+    Bond(right, AtomAt(200, 100));
+    ZvSetSelection held(&page, ZVObjectSet<ZVObject*>{middle, b1, b2}, false);
+    held.Clear(true);
+    EXPECT_FALSE(OnPage(middle));
+    EXPECT_TRUE(OnPage(left));
+    EXPECT_TRUE(OnPage(right));
+    EXPECT_EQ(left->GetBonds().size(), 1u);
+    EXPECT_EQ(document.UndoLabel(), kUndoLabelDelete);
+    EXPECT_TRUE(page.IsTimeToCheckForErrors());
+}
+
+TEST_F(ObjectDeletionTest, TheEraserTakesOneOrderAtATime)
+{
+    services.tools->currentTool = 5;
+    struct Case {
+        std::int8_t order;
+        std::int8_t type;
+        std::int8_t newOrder;
+        std::int8_t newType;
+    };
+    // A new double bond's display is its own (the automatic side is stored as it validates).
+    for (const Case c : {Case{3, 1, 2, -1}, Case{2, 0x10, 1, 6}, Case{2, 0, 1, 1}}) {
+        ZVBond* bond = Bond(AtomAt(0, 0), AtomAt(100, 0), c.order, c.type);
+        DoDelete(bond, false, true);
+        ASSERT_TRUE(OnPage(bond));
+        EXPECT_EQ(bond->GetOrder(), c.newOrder);
+        if (c.newType >= 0) {
+            EXPECT_EQ(bond->GetType(), c.newType) << int(c.order) << " " << int(c.type);
+        }
+    }
+    ZVBond* single = Bond(AtomAt(0, 0), AtomAt(100, 0));
+    DoDelete(single, false, true);
+    EXPECT_FALSE(OnPage(single));
+}
+
+TEST_F(ObjectDeletionTest, CuttingAFragmentMovesTheSmallerPartIntoANewFragment)
+{
+    ZVFragment* fragment = page.MakeZVFragment(-1);
+    std::vector<ZVAtom*> chain;
+    for (int i = 0; i < 5; ++i)
+        chain.push_back(AtomAt(100.0 * i, 0, fragment));
+    std::vector<ZVBond*> bonds;
+    for (int i = 0; i < 4; ++i) {
+        bonds.push_back(Bond(chain[static_cast<std::size_t>(i)], chain[static_cast<std::size_t>(i + 1)]));
+        bonds.back()->SetGroup(fragment);
+    }
+    DoDelBond(bonds[1], true);
+    ZVGroupLikeThing* part = chain[0]->GetOwnGroup();
+    ASSERT_NE(part, nullptr);
+    EXPECT_NE(part, fragment);
+    EXPECT_EQ(chain[1]->GetOwnGroup(), part);
+    EXPECT_EQ(bonds[0]->GetOwnGroup(), part);
+    for (std::size_t i : {2u, 3u, 4u})
+        EXPECT_EQ(chain[i]->GetOwnGroup(), fragment);
+}
+
+TEST_F(ObjectDeletionTest, DeletingTwiceDoesNothingAndUndoPutsTheBondBack)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(100, 0);
+    a->SurvivesWithNoBonds(true);
+    b->SurvivesWithNoBonds(true);
+    ZVBond* bond = Bond(a, b);
+    document.undoSteps.clear();
+    bond->Delete();
+    const std::size_t steps = document.undoSteps.size();
+    bond->Delete();
+    DoDelete(bond, true, true);
+    EXPECT_EQ(document.undoSteps.size(), steps);
+    EXPECT_FALSE(Holds(a, bond));
+
+    document.PerformUndoSteps();
+    EXPECT_TRUE(OnPage(bond));
+    EXPECT_FALSE(bond->IsDeleted());
+    EXPECT_TRUE(Holds(a, bond));
+    EXPECT_TRUE(Holds(b, bond));
+}
+
+TEST_F(ObjectDeletionTest, ABondTakesTheArrowsPushingFromOrToItNotThoseOfItsAtoms)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(100, 0);
+    a->SurvivesWithNoBonds(true);
+    b->SurvivesWithNoBonds(true);
+    ZVBond* bond = Bond(a, b);
+    auto* fromBond = static_cast<TestArrow*>(page.MakeZVArrow(-1));
+    fromBond->source = bond->GetID();
+    auto* toBond = static_cast<TestArrow*>(page.MakeZVArrow(-1));
+    toBond->target = bond->GetID();
+    auto* toAtom = static_cast<TestArrow*>(page.MakeZVArrow(-1));
+    toAtom->target = a->GetID();
+    bond->Delete();
+    EXPECT_TRUE(fromBond->IsDeleted());
+    EXPECT_TRUE(toBond->IsDeleted());
+    EXPECT_FALSE(toAtom->IsDeleted());
+}
+
+TEST_F(ObjectDeletionTest, ResidueTerminiLabels)
+{
+    // Existing objects keep the setting they had: each nitrogen is made after it.
+    auto nitrogen = [this](int termini) {
+        document.SetDrawSetting(kZVXProp_AminoAcidTermini, ZVVariant(termini));
+        ZVAtom* n = AtomAt(0, 0);
+        Scripted(n, "N", Element(7, "N"));
+        return n;
+    };
+    std::string label;
+    std::string alias;
+    GetLabelAndAliasForResidue(nitrogen(0), label, alias);
+    EXPECT_EQ(label, "H");
+    EXPECT_EQ(alias, "NH2");
+    GetLabelAndAliasForResidue(nitrogen(1), label, alias);
+    EXPECT_EQ(label, "H");
+    EXPECT_EQ(alias, "");
+    GetLabelAndAliasForResidue(AtomAt(100, 0), label, alias);
+    EXPECT_EQ(label, "");
+}
+
+}  // namespace
