@@ -529,7 +529,7 @@ public:
     void CrossCheckBond(ZVBond& bond) override { crossChecked.push_back(&bond); }
     int GetObjectCharge(const ZvSelection&, const ZVObject& object) override
     {
-        return charges.count(&object) != 0 ? charges.at(&object) : 0;
+        return objectCharges.count(&object) != 0 ? objectCharges.at(&object) : 0;
     }
     int GetObjectRadical(const ZvSelection&, const ZVObject& object) override
     {
@@ -611,7 +611,7 @@ public:
     // What StructureSetContaining answers.
     std::vector<ZVObject*> structure;
     // Charge effects by object, the free valences and the elements they were asked for.
-    std::map<const ZVObject*, int> charges;
+    std::map<const ZVObject*, int> objectCharges;
     std::map<const ZVObject*, int> radicals;
     int freeValences = 4;
     std::vector<int> valenceElements;
@@ -1298,13 +1298,13 @@ T* Make(Page& page, std::int32_t askedID = -1)
 
 using TestObject = TestObjectOf<ZVObject>;
 using TestBracket = TestObjectOf<ZVBracket>;
-// A symbol placed by two points that the test sets.
-// A symbol of the kind it was made as (madeKind).
+// A symbol of the kind it was made as (madeKind), placed by two points that the test sets; a
+// test may also say whether it keeps its size.
 template <class Base>
 class TestSymbolOf : public TestObjectOf<Base> {
 public:
     using TestObjectOf<Base>::TestObjectOf;
-    bool IsOneSize() const override { return oneSize; }
+    bool IsOneSize() const override { return oneSize ? *oneSize : Base::IsOneSize(); }
     Point GetStartPoint() const override { return start; }
     Point GetEndPoint() const override { return end; }
     void SetStartAndEnd(const Point& s, const Point& e) override
@@ -1318,7 +1318,7 @@ public:
         for (Point* p : {&start, &end})
             *p = Point(m.a * p->x + m.c * p->y + m.e, m.b * p->x + m.d * p->y + m.f, p->z);
     }
-    bool oneSize = false;
+    std::optional<bool> oneSize;
     Point start;
     Point end;
     std::int32_t GetSymbolType() const override { return this->madeKind; }

@@ -67,7 +67,7 @@ TEST_F(ExchangeTest, UnlabelledAtomsByType)
 {
     // A plain atom carries the charge and radical of the charge symbols, in 8.24 fixed point.
     ZVAtom* atom = AtomAt(0, 0);
-    services.tools->charges[atom] = 1;
+    services.tools->objectCharges[atom] = 1;
     services.tools->radicals[atom] = 2;
     std::unique_ptr<ZVXNode> node = Write(atom);
     EXPECT_EQ(node->NodeType, kZVXNodeType_Element);
@@ -127,7 +127,7 @@ TEST_F(ExchangeTest, LabelledElementsResiduesAndTermini)
     o.element = 8;
     o.charge = -1;
     Parsed(oxygen, "O-", Structure(1, {o}));
-    services.tools->charges[oxygen] = 3;
+    services.tools->objectCharges[oxygen] = 3;
     std::unique_ptr<ZVXNode> node = Write(oxygen);
     EXPECT_EQ(node->NodeType, kZVXNodeType_Element);
     EXPECT_EQ(node->Element, 8);
