@@ -341,4 +341,3 @@ void ZVAtom::RemoveFromPage()
 void ZVAtom::AddToPage(Page& page) { page.InsertObject(this); }
 
 void ZVAtom::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(2, 0); }
-

@@ -3,8 +3,8 @@
 // pixel.
 #include "CwPict.h"
 #include "GraphicPrimitive.h"
-#include "PortTestKit.h"
 #include "PixelCompare.h"
+#include "PortTestKit.h"
 
 #include "compatPlatform.h"
 #include "compatWindows.h"
