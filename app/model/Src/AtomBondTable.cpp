@@ -70,43 +70,31 @@ qk::qkValenceList CarbonLikeValences(int charge)
     return qk::qkValenceList({qk::qkPeriodicTable::DefaultValence(6 - charge)});
 }
 
+// P, S, As, Se, Sb, Te, Bi, Po: the heavier pnictogens and chalcogens stand at either end of a
+// dative bond; nitrogen and oxygen only at some.
+bool IsHeavyPnictogenOrChalcogen(int element)
+{
+    switch (element) {
+    case 15:
+    case 16:
+    case 33:
+    case 34:
+    case 51:
+    case 52:
+    case 83:
+    case 84:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsPositiveDativeEnd(int element, int tableBonds)
 {
-    switch (element) {
-    case 15:
-    case 16:
-    case 33:
-    case 34:
-    case 51:
-    case 52:
-    case 83:
-    case 84:
-        return true;
-    case 7:
-        return tableBonds == 2;
-    default:
-        return false;
-    }
+    return IsHeavyPnictogenOrChalcogen(element) || (element == 7 && tableBonds == 2);
 }
 
-bool IsNegativeDativeEnd(int element)
-{
-    switch (element) {
-    case 7:
-    case 8:
-    case 15:
-    case 16:
-    case 33:
-    case 34:
-    case 51:
-    case 52:
-    case 83:
-    case 84:
-        return true;
-    default:
-        return false;
-    }
-}
+bool IsNegativeDativeEnd(int element) { return IsHeavyPnictogenOrChalcogen(element) || element == 7 || element == 8; }
 
 class TableBuilder {
 public:
