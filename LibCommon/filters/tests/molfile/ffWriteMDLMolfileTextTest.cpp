@@ -505,6 +505,17 @@ TEST_F(TableText, V3000SGroupsAndObjects)
     EXPECT_EQ(find("M  V30 2 -16"), "M  V30 2 -16 0 \"\" 0 0 BASIS=(1 4) ALLOW=(2 7 9)");
 }
 
+// The table of V3000 text that begins with its "BEGIN CTAB" line.
+MDLConnTab ReadV3000Table(const std::string& text)
+{
+    std::istringstream stream(text);
+    istreamTracker in(stream, '\n');
+    in.getline();
+    MDLConnTab read(true);
+    read.ParseConnTabV3000(in);
+    return read;
+}
+
 // An atom list read from V3000 text writes back as the same list.
 TEST_F(TableText, V3000AtomListsReadBack)
 {
@@ -514,11 +525,7 @@ TEST_F(TableText, V3000AtomListsReadBack)
         table.atoms[0].atomList = std::vector<int>{7, 8};
         table.atoms[0].atomListNot = negated;
         const std::string text = table.ConnTabV3000ToString(0);
-        std::istringstream stream(text);
-        istreamTracker in(stream, '\n');
-        in.getline();
-        MDLConnTab read(true);
-        read.ParseConnTabV3000(in);
+        const MDLConnTab read = ReadV3000Table(text);
         ASSERT_EQ(read.atoms.size(), 1u);
         ASSERT_TRUE(read.atoms[0].atomList.has_value()) << negated;
         EXPECT_EQ(*read.atoms[0].atomList, (std::vector<int>{7, 8}));
@@ -536,11 +543,7 @@ TEST_F(TableText, V3000AtomTypesReadBack)
         table.atoms[0].symbol = type;
         table.atoms[0].x = 1.5;
         const std::string text = table.ConnTabV3000ToString(0);
-        std::istringstream stream(text);
-        istreamTracker in(stream, '\n');
-        in.getline();
-        MDLConnTab read(true);
-        read.ParseConnTabV3000(in);
+        const MDLConnTab read = ReadV3000Table(text);
         ASSERT_EQ(read.atoms.size(), 1u) << type;
         EXPECT_EQ(read.atoms[0].symbol, type);
         EXPECT_DOUBLE_EQ(read.atoms[0].x, 1.5) << type;
