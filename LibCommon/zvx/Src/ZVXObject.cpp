@@ -6,6 +6,7 @@
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
+#include "ZVXDrawingSettings.h"
 #include "ZVXMLNames.h"
 #include "ZVXObjectFactory.h"
 #include "ZVXTextEOL.h"
@@ -94,8 +95,15 @@ void ZVXAttributes::WriteTo(ZVXDataSink& sink) const
 
 void ZVXAttributes::XMLWrite(XMLDataSink& sink) const
 {
-    for (const auto& entry : *this)
+    for (const auto& entry : *this) {
+        // In ZVXML these names are the fields of a label or caption style, which an object with
+        // settings writes itself; a stray binary attribute of that tag would give the element a
+        // second attribute of the same name (not well-formed) or be read as a style field. It
+        // has no meaning in the binary form, so the binary writer alone keeps it.
+        if (entry.first >= kZVXProp_LabelStyleFont && entry.first <= kZVXProp_CaptionStyleColor)
+            continue;
         entry.second->XMLWrite(sink);
+    }
 }
 
 // ---- ZVXObjectsByTag, ZVXObjectsRange ----

@@ -459,6 +459,22 @@ TEST(GraphicObject, LabelColour3IsNotWrittenSoItReadsBackUnset)
     EXPECT_EQ(back->settings.labelStyle, (ZVXFlagged<ZVXFontStyle>{{1, 0, 200, 0xFFFF}, true}));
 }
 
+// A binary attribute with the tag of a style field (LabelSize, 0x081C) means nothing in the
+// binary form: the binary writer keeps it, but ZVXML leaves it to the style, so that the element
+// does not get a second LabelSize.
+TEST(GraphicObject, StrayStyleFieldTagStaysOutOfZVXML)
+{
+    const std::string binary = testkit::Record(0x8007, Hex("1C 08 01 00 0A | 0A 08 08 00 02 00 01 00 F0 00 04 00"));
+    std::unique_ptr<Drawn> d = testkit::ReadBinary<Drawn>(binary);
+    ASSERT_NE(d->GetAttribute(ZVXDatumID{0x081C}), nullptr);
+    EXPECT_EQ(ToHex(testkit::WriteBinary(*d)), ToHex(binary));
+    const std::string xml = testkit::WriteXML(*d);
+    EXPECT_EQ(xml.find("LabelSize"), xml.rfind("LabelSize")) << xml;
+    std::unique_ptr<Drawn> back = testkit::ReadXML<Drawn>(xml);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->settings.labelStyle, d->settings.labelStyle);
+}
+
 TEST(GraphicObject, RoundTripsAndClones)
 {
     const Drawn d = Populated();
