@@ -260,17 +260,7 @@ void ZVXDocument::WriteAttributesTo(ZVXDataSink& sink) const
 
 void ZVXDocument::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    // The label and caption style parts have no binary tags of their own but XML names that the
-    // settings write: a stray binary attribute with such a tag must not give the element a second
-    // attribute of the same name, which no XML reader accepts.
-    if (const ZVXAttributes* raw = RawAttributes())
-        for (const auto& [tag, attribute] : *raw) {
-            const bool stylePart = tag >= kZVXProp_LabelStyleFont && tag <= kZVXProp_CaptionStyleColor;
-            const bool written =
-                (tag - kZVXProp_LabelStyleFont) % 2 == 0 ? settings.labelStyle.present : settings.captionStyle.present;
-            if (!stylePart || !written)
-                attribute->XMLWrite(sink);
-        }
+    ZVXObject::XMLWriteAttributes(sink);
     if (!creationProgram.Text().empty())
         ZVXMLPutAttribute(sink, kZVXProp_CreationProgram, std::string_view(ToXMLText(creationProgram.Text())));
     if (!name.Text().empty())
