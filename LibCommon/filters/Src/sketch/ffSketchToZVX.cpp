@@ -419,10 +419,13 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
                 break;
             auto fragment = New<ZVXFragment>();
             ReadBegsketch(top, fragment.get(), sketch, node, &localDeleted);
-            // The node may have gone while its own contents were read.
+            // The node may have gone while its own contents were read; then its contents go
+            // too, through the deletion that forgets every record kept of them.
             node = state.expansions[i].first;
-            if (!node || localDeleted.count(node))
+            if (!node || localDeleted.count(node)) {
+                DeleteZVXObj(fragment.release());
                 break;
+            }
             node->AddChild(fragment.release());
             node->NodeType = kZVXNodeType_Fragment;
         }

@@ -631,6 +631,31 @@ TEST_F(SketchToZVXTest, ExplicitHydrogenOnAnAbbreviationCollapses)
     }
 }
 
+// A sketch (found by fuzzing) in which an abbreviation atom goes while its own sub-sketch is
+// read: the sub-sketch's atoms go with it, and nothing kept for them is applied afterwards (the
+// address sanitizer saw their label adjustments read freed nodes).
+TEST_F(SketchToZVXTest, ContentsOfAnAbbreviationThatWentWhileTheyWereRead)
+{
+    const std::string bytes = Hex("03 00 03 0C 13 00 02 03 00 03 21 16 00 0A 00 00 00 00 00 00 00 00 19 00"
+                                  "04 01 58 13 00 02 03 00 03 21 16 00 0A C2 48 00 00 00 00 00 00 03 00 03"
+                                  "21 16 00 0A 42 48 00 00 00 00 00 00 03 00 03 21 16 00 0A C2 C8 00 00 00"
+                                  "00 00 00 03 00 03 21 16 00 0A 42 C8 00 00 00 00 00 00 03 00 03 20 27 00"
+                                  "06 00 00 00 01 28 00 03 01 03 00 03 20 27 00 06 00 02 00 00 28 00 03 01"
+                                  "03 00 03 20 27 00 06 00 01 00 03 28 00 03 01 03 00 03 22 36 00 03 01 A4"
+                                  "00 12 00 00 00 05 00 00 00 03 00 00 06 00 01 00 03 00 14 00 02 3C 00 07"
+                                  "02 00 03 00 FE 02 00 03 21 16 00 0A C2 C8 00 00 00 00 00 00 19 00 04 01"
+                                  "48 03 00 03 21 16 00 0A 42 C8 00 00 00 00 00 00 03 00 03 20 27 00 06 00"
+                                  "01 00 00 28 00 03 01 03 00 03 20 27 00 06 00 00 00 02 28 00 03 01 14 00"
+                                  "02");
+    const auto document = Convert(*sketchkit::Read(bytes));
+    const auto nodes = All<ZVXNode>(document);
+    const auto bonds = All<ZVXBond>(document);
+    for (const ZVXBond* bond : bonds) {
+        EXPECT_NE(std::find(nodes.begin(), nodes.end(), bond->beginNode), nodes.end());
+        EXPECT_NE(std::find(nodes.begin(), nodes.end(), bond->endNode), nodes.end());
+    }
+}
+
 TEST_F(SketchToZVXTest, LinkNodesAndResidues)
 {
     Abbreviation link(false, 1);
