@@ -10,14 +10,14 @@
 #include "LabelParser.h"
 #include "MoleculeAnalyzer.h"
 #include "Page.h"
+#include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
-#include "UndoCommand.h"
 #include "ZVObjectUndo.h"
 #include "ZVText.h"
-#include "ZvSelection.h"
 #include "ZvDialogService.h"
+#include "ZvSelection.h"
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 
@@ -232,8 +232,8 @@ ZVObject* ZVXReader::BuildZVAtom(const ZVXNode* node, Page* page, bool placed)
         atom->StoreAtomType(before == kAtomPlain ? kAtomLabelAuto : before);
     }
 
-    if ((type == kZVXNodeType_GenericNickname || type == kZVXNodeType_AnonymousAlternativeGroup) &&
-        atom->GetLabel() && atom->IsResidue() && !node->GenericNickname.empty())
+    if ((type == kZVXNodeType_GenericNickname || type == kZVXNodeType_AnonymousAlternativeGroup) && atom->GetLabel() &&
+        atom->IsResidue() && !node->GenericNickname.empty())
         atom->SetAlias(node->GenericNickname, atom->GetLabel()->GetText(), false);
 
     BuildInnerStructure(node, atom, page, placed);

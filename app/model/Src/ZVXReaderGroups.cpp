@@ -39,8 +39,8 @@ constexpr std::int32_t kFullHeadArrow = 2;
 bool ReplacesEarlierTag(const std::string& kind)
 {
     static const std::array<const char*, 13> kReplacing = {
-        "query", "stereo",        "number",   "heading", "idterm", "bracketusage",  "polymerrepeat",
-        "polymerflip", "deviation", "distance", "angle", "enhancedstereo", "residueID"};
+        "query",       "stereo",    "number",   "heading", "idterm",         "bracketusage", "polymerrepeat",
+        "polymerflip", "deviation", "distance", "angle",   "enhancedstereo", "residueID"};
     return std::any_of(kReplacing.begin(), kReplacing.end(), [&kind](const char* name) { return kind == name; });
 }
 
@@ -94,9 +94,9 @@ ZVGroupLikeThing* ZVXReader::BuildZVMolecule(const ZVXGroupOrFragment* tree, Pag
 
     // Once a bond has merged this fragment into another, the merged group continues the build.
     ZVGroupLikeThing* remembered = fragment;
-    for (const std::uint16_t kind : {std::uint16_t(ZVXNode::kTag), std::uint16_t(0x8005), std::uint16_t(kZVXObj_Graphic),
-                                     std::uint16_t(kZVXObj_Arrow), std::uint16_t(kZVXObj_Curve),
-                                     std::uint16_t(kZVXObj_Text)}) {
+    for (const std::uint16_t kind :
+         {std::uint16_t(ZVXNode::kTag), std::uint16_t(0x8005), std::uint16_t(kZVXObj_Graphic),
+          std::uint16_t(kZVXObj_Arrow), std::uint16_t(kZVXObj_Curve), std::uint16_t(kZVXObj_Text)}) {
         for (const auto& [tag, child] : tree->ContainedObjects(ZVXDatumID(kind))) {
             ZVObject* made = nullptr;
             if (kind == ZVXNode::kTag) {

@@ -239,11 +239,11 @@ TEST_F(BuildTest, LabelDisplayAndHydrogenMarks)
         bool best;
     };
     ZVXFragment tree(1);
-    for (const Case& c : {Case{kZVXLabelDisplay_Below, 0, kAtomLabelBelow, false},
-                          Case{kZVXLabelDisplay_Best, 0, kAtomPlain, true},
-                          Case{ZVXLabelDisplay(9), 0, kAtomLabelAuto, false},
-                          Case{kZVXLabelDisplay_Auto, ZVXNode::kZVXProp_Node_HDot, kAtomHydrogenDot, false},
-                          Case{kZVXLabelDisplay_Auto, ZVXNode::kZVXProp_Node_HDash, kAtomHydrogenDash, false}}) {
+    for (const Case& c :
+         {Case{kZVXLabelDisplay_Below, 0, kAtomLabelBelow, false}, Case{kZVXLabelDisplay_Best, 0, kAtomPlain, true},
+          Case{ZVXLabelDisplay(9), 0, kAtomLabelAuto, false},
+          Case{kZVXLabelDisplay_Auto, ZVXNode::kZVXProp_Node_HDot, kAtomHydrogenDot, false},
+          Case{kZVXLabelDisplay_Auto, ZVXNode::kZVXProp_Node_HDash, kAtomHydrogenDash, false}}) {
         reader->bestLabelAtoms.clear();
         ZVXNode* node = Node(tree, std::int32_t(tree.Children().size()) + 1);
         node->LabelDisplay = c.display;
@@ -296,8 +296,8 @@ TEST_F(BuildTest, ListNicknameAndLinkLabels)
 TEST_F(BuildTest, ATextChildKeepsTheTypeAndBecomesTheLabel)
 {
     ZVXFragment tree(1);
-    for (const auto& [display, expected] : {std::pair{kZVXLabelDisplay_Auto, kAtomLabelAuto},
-                                            std::pair{kZVXLabelDisplay_Left, kAtomLabelLeft}}) {
+    for (const auto& [display, expected] :
+         {std::pair{kZVXLabelDisplay_Auto, kAtomLabelAuto}, std::pair{kZVXLabelDisplay_Left, kAtomLabelLeft}}) {
         ZVXNode* node = Node(tree, display + 1, {{10, 20}});
         node->NodeType = kZVXNodeType_Fragment;
         node->LabelDisplay = display;
@@ -733,6 +733,44 @@ TEST_F(BuildTest, ASmallFileReadsIntoAPageWithItsIds)
     auto* picture = dynamic_cast<ZVPictDesc*>(page.GetObjectByID(13));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetPicture()->GetPNGData().size(), 70u);
+}
+
+// ---- inner structures of nicknames ----
+
+TEST_F(BuildTest, ANicknameContractsItsInnerFragmentsUnlessTheFirstIsEmpty)
+{
+    ZVXFragment tree(1);
+    ZVXNode* nickname = Node(tree, 2);
+    nickname->NodeType = kZVXNodeType_Nickname;
+    nickname->NeedsClean = true;
+    nickname->BondOrdering = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{70, 71, 72});
+    Child(*nickname, new ZVXText(3, "Ph"));
+    auto* inner = Child(*nickname, new ZVXFragment(4));
+    Node(*inner, 5);
+    Node(*inner, 6, {{10, 0}});
+    BondOf(*inner, 7, 5, 6);
+    inner->ConnectionOrder = {5, 6};
+
+    ZVXNode* emptyFirst = Node(tree, 20);
+    emptyFirst->NodeType = kZVXNodeType_Nickname;
+    Child(*emptyFirst, new ZVXText(21, "Bz"));
+    Child(*emptyFirst, new ZVXFragment(22));
+    Node(*Child(*emptyFirst, new ZVXFragment(23)), 24);
+
+    reader->BuildZVMolecule(&tree, &page, false);
+    ZVAtom* contracted = atoms.at(2);
+    ASSERT_EQ(labels->contracted.size(), 1u);
+    EXPECT_EQ(labels->contracted[0].objects, 3u);  // two atoms and their bond
+    EXPECT_TRUE(labels->contracted[0].needsClean);
+    EXPECT_EQ(labels->contracted[0].classification, kZVXNodeType_Nickname);
+    EXPECT_EQ(atoms.at(5)->GetParent(), contracted);
+    EXPECT_EQ(reader->bonds.at(7)->GetParent(), contracted);
+    ASSERT_EQ(reader->nicknameConnections.size(), 1u);
+    EXPECT_EQ(reader->nicknameConnections[0].first, contracted->GetLabel());
+    EXPECT_EQ(reader->nicknameConnections[0].second, (std::map<std::int32_t, std::int32_t>{{5, 70}, {6, 71}}));
+
+    EXPECT_EQ(LabelOf(atoms.at(20)).parser, nullptr);
+    EXPECT_FALSE(atoms.count(24));
 }
 
 // ---- nesting of inner structures ----
