@@ -242,7 +242,7 @@ ZVObject* ZVXReader::BuildZVAtom(const ZVXNode* node, Page* page, bool placed)
     return atom;
 }
 
-ZVBond* ZVXReader::BuildZVBond(const ZVXBond* tree, Page* page, bool)
+ZVBond* ZVXReader::BuildZVBond(const ZVXBond* tree, Page* page, bool placed)
 {
     const CrossCheckDeferral deferral;
     const auto atomOf = [this](std::int32_t id) -> ZVAtom* {
@@ -324,7 +324,7 @@ ZVBond* ZVXReader::BuildZVBond(const ZVXBond* tree, Page* page, bool)
         tree->RxnParticipation >= 1 && tree->RxnParticipation <= 7 ? std::int8_t(tree->RxnParticipation) : 0);
     SetColor(tree, bond);
     bond->SetCIPStereo(tree->BS);
-    BuildZVTags(tree, bond, page, false);
+    BuildZVTags(tree, bond, page, placed);
     bond->ReadZVX(tree, *fonts);
     return bond;
 }

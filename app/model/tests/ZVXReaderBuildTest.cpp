@@ -404,7 +404,7 @@ ZVXStyle StyleRun(std::uint16_t start, std::uint16_t size = 0, std::uint16_t col
 TEST_F(BuildTest, CaptionRunsAndLayoutValues)
 {
     ZVXText tree(7, "Hello  \r");
-    tree.text.Styles() = {StyleRun(3, 240), StyleRun(6, 0xFFFF), StyleRun(40)};
+    tree.text.Styles() = {StyleRun(3, 240), StyleRun(4, 0), StyleRun(6, 0xFFFF), StyleRun(40)};
     tree.rotationAngle = std::uint32_t(std::int32_t(44.5 * kPoint));
     tree.lineHeight = 12 * kPoint;
     tree.justification = kZVXTextJustification_Center;
@@ -413,11 +413,12 @@ TEST_F(BuildTest, CaptionRunsAndLayoutValues)
     auto& caption = dynamic_cast<TestText&>(*made);
     EXPECT_EQ(caption.text, "Hello");
     // A default run at 0, the run at 3 with its own size; the runs past the end are dropped.
-    ASSERT_EQ(caption.styles.size(), 2u);
+    ASSERT_EQ(caption.styles.size(), 3u);
     EXPECT_EQ(caption.styles[0].start, 0);
     EXPECT_EQ(caption.styles[0].size, 12 * kScreenScale);
     EXPECT_EQ(caption.styles[1].start, 3);
     EXPECT_EQ(caption.styles[1].size, 240.0 * kScreenScale / 20);
+    EXPECT_EQ(caption.styles[2].size, 12 * kScreenScale);  // size 0: the default
     EXPECT_TRUE(reader->textsWithSizes.count(made));
     EXPECT_EQ(caption.rotation, 45);
     EXPECT_EQ(caption.lineHeight, 240);
