@@ -66,6 +66,7 @@ class ZVStoichiometryGrid;
 class ZVSymbol;
 class ZVTLCPlate;
 class ZVTable;
+class ZVPictDesc;
 class ZVText;
 class ZvAllObjects;
 class ZvLassoedOnly;
@@ -175,6 +176,10 @@ public:
     ZVConstraint* MakeZVConstraint(ZVXConstraintType kind, std::int32_t askedID);
     // The new curve takes the current curve style.
     ZVSpline* MakeZVSpline(std::int32_t askedID);
+    // A caption, a copy of the model when one is given.
+    ZVText* MakeZVTitle(const ZVText* model, std::int32_t askedID);
+    // A picture object without a picture.
+    ZVPictDesc* MakeZVPictDesc(std::int32_t askedID);
 
     // ---- annotations, splitters, page definition ----
 

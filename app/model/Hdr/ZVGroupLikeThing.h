@@ -9,6 +9,7 @@
 #include "ZvAttachmentOrder.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class ZVGroupLikeThing : public ZVObject {
@@ -31,9 +32,17 @@ public:
     virtual std::size_t GetMemberCount() const = 0;
     // The numbering of the group's attachment points (stale when the group is made).
     ZvAttachmentOrder& GetAttachmentOrder() const { return m_attachmentOrder; }
+    // The group moves and selects as one.
+    virtual void SetIntegral(bool integral) { m_integral = integral; }
+    bool IsIntegral() const { return m_integral; }
+    // The kind of biopolymer the group holds (the exchange format's sequence types, 0 none).
+    void SetSequenceType(std::int32_t type) { m_sequenceType = type; }
+    std::int32_t GetSequenceType() const { return m_sequenceType; }
 
 private:
     mutable ZvAttachmentOrder m_attachmentOrder;
+    bool m_integral = false;
+    std::int32_t m_sequenceType = 0;
 };
 
 class ZVFragment : public ZVGroupLikeThing {

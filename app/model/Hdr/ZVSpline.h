@@ -10,4 +10,10 @@ public:
 
     // Gives a new curve the current curve style.
     virtual void SetDefaults() = 0;
+    // The curve marks a mass-fragmentation cut.
+    void SetMassFragmentation(bool on) { m_massFragmentation = on; }
+    bool IsMassFragmentation() const { return m_massFragmentation; }
+
+private:
+    bool m_massFragmentation = false;
 };

@@ -55,6 +55,7 @@ public:
     virtual int GetJustification() const = 0;
     // Degrees, 0 when upright.
     virtual int GetRotation() const = 0;
+    virtual void SetRotation(int degrees) = 0;
     // The atom whose label this is, or null.
     virtual ZVObject* GetLabelAtom() const = 0;
     virtual void SetLabelAtom(ZVObject* atom) = 0;
@@ -110,6 +111,9 @@ public:
     // A bond of the label's atom is attached, on this atom's side, at a character above the first.
     bool IsMultiAttached() const;
     bool IsObjectTag() const;
+    // How a read label sat on its atom (an atom type code; 0 when not read).
+    std::int32_t GetLabelAlignment() const { return m_labelAlignment; }
+    void SetLabelAlignment(std::int32_t code) { m_labelAlignment = code; }
 
     // The cached drawing of the text.
     bool HasBits() const { return m_raster != nullptr; }
@@ -138,4 +142,5 @@ private:
     mutable std::shared_ptr<ZVTextImpl> m_impl;
     double m_wrapWidth = 0;
     bool m_labelPlaced = false;
+    std::int32_t m_labelAlignment = 0;
 };

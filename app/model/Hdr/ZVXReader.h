@@ -39,6 +39,18 @@ class ZVXEmbeddedObject;
 class ZVXGraphicObject;
 class ZVXObject;
 class ZVXPage;
+class ZVXBond;
+class ZVXFragment;
+class ZVXGroup;
+class ZVXGroupOrFragment;
+class ZVXNode;
+class ZVXObjectTag;
+class ZVXReactionStep;
+class ZVXText;
+class CwPict;
+class ZVArrow;
+class ZVObjectTag;
+class ZVPictDesc;
 
 // Whether a tree is read as the document itself or into an existing one.
 enum ZVXReadType : int {
@@ -54,6 +66,35 @@ inline constexpr PastePreference kPasteKeepPosition = 2;
 
 // Tree node ids to the atoms made for them.
 using ZVXAtomMap = std::map<std::int32_t, ZVAtom*>;
+
+// One atom whose label is made from its element properties once its structure is built.
+struct AtomInfoHolder {
+    ZVAtom* atom = nullptr;
+    std::int32_t nodeType = 1;
+    std::int32_t element = 6;
+    std::int32_t isotope = 0;
+    // Whole charges.
+    std::int32_t charge = 0;
+    std::int32_t radical = 0;
+    // -(n + 1) for n hydrogens, 0 when unspecified.
+    std::int32_t hydrogens = 0;
+    std::int32_t linkLow = 1;
+    std::int32_t linkHigh = 1;
+};
+
+// The roles of one reaction step that needs an arrow of its own, for the page pass to lay out.
+struct RxnReactionStep {
+    std::vector<ZVObject*> reactants;
+    std::vector<ZVObject*> products;
+    std::vector<ZVObject*> aboveArrow;
+    std::vector<ZVObject*> belowArrow;
+    std::map<ZVObject*, ZVObject*> plusses;
+    ZVArrow* arrow = nullptr;
+};
+
+// How deep nicknames may nest inner structures that are built: each level costs a dispatch and
+// a fragment build on the stack, so a deeper label stays uncontracted.
+inline constexpr int kMaxInnerStructureDepth = 16;
 
 // The largest template grid a document read makes pages for (rows times columns).
 inline constexpr int kMaxTemplateGridCells = 256;
@@ -107,6 +148,50 @@ public:
     // Builds one tree page onto the page and runs the page pass.
     void BuildZVPage(const ZVXPage* tree, Page* page, bool placed, bool pasting);
 
+    // ---- builders of the skeleton (ZVXReaderAtoms.cpp) ----
+
+    // Never null.
+    ZVObject* BuildZVAtom(const ZVXNode* node, Page* page, bool placed);
+    // Null for ends that name no built atom or the same atom, and for a bond the group check
+    // refuses.
+    ZVBond* BuildZVBond(const ZVXBond* bond, Page* page, bool placed);
+    // Links the multi-centre nodes of the fragment to the atoms they attach to.
+    void UpdateNodeReference(const ZVXGroupOrFragment* fragment, Page* page);
+
+    // ---- texts (ZVXReaderTexts.cpp) ----
+
+    // Into the existing text object when one is given, else a new label (a node's text) or
+    // caption; null for an empty text.
+    ZVText* BuildZVTitle(const ZVXText* text, Page* page, bool placed, ZVText* existing, bool);
+    // Makes the labels of the pending atoms (those in `only` when given; the others stay
+    // pending).
+    void CreateZVTitlesFromScratch(const ZVXObject*, const ZVObjectSet<ZVAtom*>* only);
+
+    // ---- structure (ZVXReaderGroups.cpp) ----
+
+    // The fragment made, or null when it merged into another group or came out empty.
+    ZVGroupLikeThing* BuildZVMolecule(const ZVXGroupOrFragment* tree, Page* page, bool placed);
+    // The group made, or null when it came out empty (its own atoms then stay a fragment).
+    ZVGroupLikeThing* BuildZVGroup(const ZVXGroup* tree, Page* page, bool placed);
+    // Applies the step's atom maps; true when the step needs an arrow of its own, and the
+    // record was filled with its roles and a new arrow.
+    bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);
+    // Attaches the tree object's tags and annotations to the object.
+    void BuildZVTags(const ZVXObject* tree, ZVObject* object, Page* page, bool placed);
+    // A new tag of the tree tag's kind, not attached to an owner.
+    ZVObjectTag* BuildOneTag(const ZVXObjectTag* tree, Page* page, bool placed);
+
+    // ---- pictures (ZVXReaderPictures.cpp) ----
+
+    // A picture object for bitmap data, else null.
+    ZVPictLikeThing* CreatePictLikeThing(const ZVXEmbeddedObject* tree, Page* page);
+    // The object joins the current group and takes the node's rectangle (normalised).
+    Rect GetInternalRectangle(const ZVXEmbeddedObject* tree, ZVPictLikeThing* object, bool placed);
+    // Attaches the node's bitmap forms to the picture and hands it to the object.
+    void SetPicture(const ZVXEmbeddedObject* tree, std::unique_ptr<CwPict> picture, ZVPictDesc* object);
+    // Z order, rotation, tags and common attributes.
+    void DoReadZVX(const ZVXEmbeddedObject* tree, ZVPictLikeThing* object, Page* page, bool placed);
+
     // ---- the record of the read, filled by the builders ----
 
     std::map<std::int32_t, ZVObject*> objectsByID;
@@ -149,6 +234,12 @@ public:
     bool separateCharges = false;
     bool zSeen = false;
     FontConversionTable* fonts;
+    // Atoms whose label is made from their element properties.
+    std::vector<AtomInfoHolder> pendingLabels;
+    // Texts whose runs carry sizes of their own.
+    ZVObjectSet<ZVText*> textsWithSizes;
+    // Nickname inner structures being built, outermost first.
+    int innerStructureDepth = 0;
 
 private:
     // The steps of the page pass (PageRead.cpp).
@@ -161,6 +252,10 @@ private:
     void AddSplitters(const ZVXPage* tree, Page* page, bool placed);
     void TranslateArrowReferences(Page* page);
     void KeepDoubleBondPositions(Page* page);
+    // The hidden structure of a nickname or fragment node, contracted into its label.
+    void BuildInnerStructure(const ZVXNode* node, ZVAtom* atom, Page* page, bool placed);
+    // The current group, or null.
+    ZVGroupLikeThing* CurrentGroup() const { return groupStack.empty() ? nullptr : groupStack.back(); }
 };
 
 // The reader of this build.
@@ -194,6 +289,10 @@ std::int16_t ReadZVX(Page* page, std::istream* stream, ZVXReadType readType, Pas
 // status is returned (the objects built so far stay), any other exception gives -50.
 std::int16_t ReadZVX(Page* page, const ZVXDocument* tree, ZVXReadType readType, PastePreference preference,
                      ZVXAtomMap* atoms, const qk::PointTemplate3D<double>& offset);
+
+// Sets a residue's alias again from its label when the label's parser classifies it as an
+// anonymous alternative group.
+void ReconstructAnonymousAlternativeGroup(ZVAtom* atom);
 
 // ---- stereo parity codes of atoms laid out without coordinates (1 or 2) ----
 

@@ -8,6 +8,7 @@
 #include "ZVCrossReference.h"
 #include "ZVGeometry.h"
 #include "ZVGraphic.h"
+#include "ZVPictDesc.h"
 #include "ZVPlasmidMap.h"
 #include "ZVPlateBase.h"
 #include "ZVRLogic.h"
@@ -17,6 +18,7 @@
 #include "ZVStoichiometryGrid.h"
 #include "ZVSymbol.h"
 #include "ZVTable.h"
+#include "ZVText.h"
 #include "ZvArrowService.h"
 #include "ZvBioObjectService.h"
 #include "ZvGraphicService.h"
@@ -24,6 +26,7 @@
 #include "ZvQueryService.h"
 #include "ZvReactionService.h"
 #include "ZvTableService.h"
+#include "ZvTextObjectService.h"
 
 #include <algorithm>
 
@@ -154,4 +157,14 @@ ZVSpline* Page::MakeZVSpline(std::int32_t askedID)
     if (spline)
         spline->SetDefaults();
     return AddMade(std::move(spline), m_splines, askedID, false);
+}
+
+ZVText* Page::MakeZVTitle(const ZVText* model, std::int32_t askedID)
+{
+    return AddMade(ZvServices::TextObjects()->MakeCaptionText(this, model), m_texts, askedID, false);
+}
+
+ZVPictDesc* Page::MakeZVPictDesc(std::int32_t askedID)
+{
+    return AddMade(std::make_unique<ZVPictDesc>(this), m_pictLikeThings, askedID, false);
 }

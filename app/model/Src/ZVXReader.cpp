@@ -2,8 +2,12 @@
 
 #include "Document.h"
 #include "Page.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
 #include "ZVPictLikeThing.h"
+#include "ZVText.h"
 
 #include "ZVXAnnotation.h"
 #include "ZVXArrow.h"
@@ -27,6 +31,7 @@
 #include "ZVXText.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -52,23 +57,44 @@ bool Is(const ZVXObject* object)
 
 // The tree classes in the order the dispatch tries them; the first that matches decides. A row
 // without a builder builds nothing: those builders come with the object kinds they make.
-using Builder = ZVObject* (ZVXReader::*)(const ZVXObject*, Page*, bool placed);
+using Builder = ZVObject* (*)(ZVXReader&, const ZVXObject*, Page*, bool placed);
 struct DispatchRow {
     bool (*matches)(const ZVXObject*);
     Builder build;
 };
+
+template <class Tree, auto Member>
+ZVObject* Build(ZVXReader& reader, const ZVXObject* object, Page* page, bool placed)
+{
+    if constexpr (std::is_same_v<Tree, ZVXText>)
+        return (reader.*Member)(static_cast<const Tree*>(object), page, placed, nullptr, false);
+    else
+        return (reader.*Member)(static_cast<const Tree*>(object), page, placed);
+}
+
 const DispatchRow kDispatch[] = {
-    {Is<ZVXRLogic>, nullptr},     {Is<ZVXText>, nullptr},
-    {Is<ZVXGraphic>, nullptr},    {Is<ZVXArrow>, nullptr},
-    {Is<ZVXCurve>, nullptr},      {Is<ZVXEmbeddedObject>, nullptr},  // BuildZVPicture, below
-    {Is<ZVXSpectrum>, nullptr},   {Is<ZVXNamedAlternativeGroup>, nullptr},
-    {Is<ZVXGroup>, nullptr},      {Is<ZVXFragment>, nullptr},
-    {Is<ZVXSequence>, nullptr},   {Is<ZVXCrossReference>, nullptr},
-    {Is<ZVXTable>, nullptr},      {Is<ZVXTLCPlate>, nullptr},
-    {Is<ZVXGEPPlate>, nullptr},   {Is<ZVXStoichiometryGrid>, nullptr},
-    {Is<ZVXPlasmidMap>, nullptr}, {Is<ZVXBorder>, nullptr},  // only when not pasting; never an object
-    {Is<ZVXNode>, nullptr},       {Is<ZVXBond>, nullptr},
-    {Is<ZVXBioShape>, nullptr},   {Is<ZVXAnnotation>, nullptr},  // stored on the page, below
+    {Is<ZVXRLogic>, nullptr},
+    {Is<ZVXText>, Build<ZVXText, &ZVXReader::BuildZVTitle>},
+    {Is<ZVXGraphic>, nullptr},
+    {Is<ZVXArrow>, nullptr},
+    {Is<ZVXCurve>, nullptr},
+    {Is<ZVXEmbeddedObject>, Build<ZVXEmbeddedObject, &ZVXReader::BuildZVPicture>},
+    {Is<ZVXSpectrum>, nullptr},
+    {Is<ZVXNamedAlternativeGroup>, nullptr},
+    {Is<ZVXGroup>, Build<ZVXGroup, &ZVXReader::BuildZVGroup>},
+    {Is<ZVXFragment>, Build<ZVXGroupOrFragment, &ZVXReader::BuildZVMolecule>},
+    {Is<ZVXSequence>, nullptr},
+    {Is<ZVXCrossReference>, nullptr},
+    {Is<ZVXTable>, nullptr},
+    {Is<ZVXTLCPlate>, nullptr},
+    {Is<ZVXGEPPlate>, nullptr},
+    {Is<ZVXStoichiometryGrid>, nullptr},
+    {Is<ZVXPlasmidMap>, nullptr},
+    {Is<ZVXBorder>, nullptr},  // only when not pasting; never an object
+    {Is<ZVXNode>, Build<ZVXNode, &ZVXReader::BuildZVAtom>},
+    {Is<ZVXBond>, Build<ZVXBond, &ZVXReader::BuildZVBond>},
+    {Is<ZVXBioShape>, nullptr},
+    {Is<ZVXAnnotation>, nullptr},  // stored on the page, below
 };
 
 }  // namespace
@@ -192,22 +218,27 @@ ZVObject* ZVXReader::BuildZVObject(const ZVXObject* object, Page* page, bool pla
                                   [object](const DispatchRow& candidate) { return candidate.matches(object); });
     if (row == std::end(kDispatch))
         return nullptr;
+    const std::size_t pendingBefore = pendingLabels.size();
+    const std::size_t atomsBefore = page->Atoms().size();
     ZVObject* made = nullptr;
     if (row->matches == Is<ZVXAnnotation>) {
         const auto* annotation = static_cast<const ZVXAnnotation*>(object);
         page->SetAnnotation(annotation->Keyword.Text(), annotation->Content.Text());
-    } else if (row->matches == Is<ZVXEmbeddedObject>) {
-        made = BuildZVPicture(static_cast<const ZVXEmbeddedObject*>(object), page, placed);
     } else if (row->build && !(pasting && row->matches == Is<ZVXBorder>)) {
-        made = (this->*row->build)(object, page, placed);
+        made = row->build(*this, object, page, placed);
+    }
+    const bool skeleton = row->matches == Is<ZVXNode> || row->matches == Is<ZVXBond> || row->matches == Is<ZVXBioShape>;
+    if (skeleton && !made)
+        return nullptr;
+    // Labels queued by this build are made once its whole structure is there.
+    if (!skeleton && pendingLabels.size() > pendingBefore) {
+        const std::vector<ZVAtom*>& pageAtoms = page->Atoms();
+        ZVObjectSet<ZVAtom*> added;
+        for (std::size_t i = std::min(atomsBefore, pageAtoms.size()); i < pageAtoms.size(); ++i)
+            added.insert(pageAtoms[i]);
+        CreateZVTitlesFromScratch(object, &added);
     }
     if (made)
         objectsByID[object->GetID()] = made;
     return made;
-}
-
-ZVPictLikeThing* ZVXReaderMac::BuildZVPicture(const ZVXEmbeddedObject*, Page*, bool)
-{
-    // Embedded pictures are read by the picture reader, which has not landed: they build nothing.
-    return nullptr;
 }

@@ -521,6 +521,7 @@ public:
     void ChangeBondOnTree(Page&, ZVBond* bond, bool add) override { bondIndexChanges.emplace_back(bond, add); }
     void AddNewObject(Document& document, ZVObject* object) override { document.NewObjects().insert(object); }
     bool IsCrossCheckDeferred() override { return deferCrossCheck; }
+    void DeferCrossCheck(int change) override { crossCheckDeferrals += change; }
     void AddBondsToTreeFromSet(Page& page) override
     {
         ++indexFilings;
@@ -604,6 +605,8 @@ public:
     std::int16_t currentToolSubType = 0;
     std::vector<std::pair<ZVBond*, bool>> bondIndexChanges;
     bool deferCrossCheck = false;
+    // The deferral a bond build raises and lowers again.
+    int crossCheckDeferrals = 0;
     int indexFilings = 0;
     std::vector<ZVBond*> crossChecked;
     std::pair<std::int32_t, std::int16_t> lastTool{-1, -1};
@@ -851,6 +854,13 @@ public:
     std::map<const ZVAtom*, std::vector<ZVAtom*>> mapped;
 };
 
+// Records the atoms whose query values were brought into range.
+class TestDialogs : public ZvDialogService {
+public:
+    void CheckAtomProperties(ZVAtom& atom) override { checkedAtoms.push_back(&atom); }
+    std::vector<const ZVAtom*> checkedAtoms;
+};
+
 // Records the objects its analyzers are told about ("enter 12", "exit 12" by object id).
 class TestAnalysis : public ZvAnalysisService {
 public:
@@ -909,6 +919,7 @@ public:
     std::shared_ptr<TestRasters> rasters;
     std::shared_ptr<TestDocumentIO> documentIO;
     std::shared_ptr<TestFrontEnd> frontEnd;
+    std::shared_ptr<TestDialogs> dialogs;
 
 private:
     ScopedService<ZvPreferenceService> m_preferences;
@@ -930,6 +941,7 @@ private:
     ScopedService<ZvFileTypeService> m_rasters;
     ScopedService<ZvDocumentIOService> m_documentIO;
     ScopedService<ZvFrontEndService> m_frontEnd;
+    ScopedService<ZvDialogService> m_dialogs;
 };
 
 // ---- document ----
@@ -1396,6 +1408,7 @@ public:
     void SetJust(char value) override { justification = value; }
     int GetJustification() const override { return justification; }
     int GetRotation() const override { return rotation; }
+    void SetRotation(int value) override { rotation = value; }
     ZVObject* GetLabelAtom() const override { return labelAtom; }
     void SetLabelAtom(ZVObject* atom) override { labelAtom = atom; }
     void SetLabelDefaults(ZVObject* atom) override
@@ -2732,6 +2745,7 @@ inline TestServices::TestServices()
     , rasters(std::make_shared<TestRasters>())
     , documentIO(std::make_shared<TestDocumentIO>())
     , frontEnd(std::make_shared<TestFrontEnd>())
+    , dialogs(std::make_shared<TestDialogs>())
     , m_preferences(ZvServices::Preferences(), preferences)
     , m_shell(ZvServices::Shell(), shell)
     , m_platform(ZvServices::Platform(), platform)
@@ -2751,6 +2765,7 @@ inline TestServices::TestServices()
     , m_rasters(ZvServices::FileTypes(), rasters)
     , m_documentIO(ZvServices::DocumentIO(), documentIO)
     , m_frontEnd(ZvServices::FrontEnd(), frontEnd)
+    , m_dialogs(ZvServices::Dialogs(), dialogs)
 {
 }
 

@@ -248,10 +248,9 @@ TEST_F(ReaderTest, DispatchBuildsNothingForClassesWithoutABuilderAndStoresAnnota
     annotation.Keyword.Text() = "reviewer";
     annotation.Content.Text() = "checked";
     ZVXBorder border(4);
-    ZVXNode node(5);
     ZVXDocument unknown(6);  // never a page object
     EXPECT_EQ(reader->BuildZVObject(nullptr, &page, true, false), nullptr);
-    for (const ZVXObject* object : std::initializer_list<const ZVXObject*>{&annotation, &border, &node, &unknown}) {
+    for (const ZVXObject* object : std::initializer_list<const ZVXObject*>{&annotation, &border, &unknown}) {
         EXPECT_EQ(reader->BuildZVObject(object, &page, true, true), nullptr);
         EXPECT_EQ(reader->BuildZVObject(object, &page, true, false), nullptr);
     }

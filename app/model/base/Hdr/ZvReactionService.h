@@ -36,6 +36,12 @@ public:
     {
         throw MissingService(kName, "ZVAtom::GetMappedAtoms");
     }
+    // ZVAtom::DefineAtomMap: maps the first atom to the second across a reaction; manual marks a
+    // map the user made.
+    virtual void DefineAtomMap(ZVAtom&, ZVAtom&, bool /*manual*/)
+    {
+        throw MissingService(kName, "ZVAtom::DefineAtomMap");
+    }
     // ZVAtom::DeleteMapping: drops the atom from the page's reaction maps.
     virtual void DeleteMapping(ZVAtom&) { throw MissingService(kName, "ZVAtom::DeleteMapping"); }
     // A stoichiometry grid on the page, not yet added to it.

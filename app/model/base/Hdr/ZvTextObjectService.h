@@ -15,6 +15,7 @@ template <class T>
 class ZVObjectSet;
 
 class AtomBondTable;
+class DerivedAtomBondTable;
 class LabelParser;
 class LabelParserContracted;
 class Page;
@@ -100,6 +101,38 @@ public:
     virtual std::unique_ptr<UndoCommand> MakeUndoLineHeight(ZVText&) { throw MissingService(kName, "UndoLineHeight"); }
     // TextJust: justifies the text being edited.
     virtual void TextJust(ZVText&, int /*justification*/) { throw MissingService(kName, "TextJust"); }
+    // LabelParserContracted(objects, table, code): the parser of a label whose structure was read
+    // hidden (the objects, their derived table, the analysis code), told NeedsClean and the node
+    // type as its classification, reported to the document for undo and attached to the label;
+    // returns it.
+    virtual LabelParserContracted* ContractReadStructure(ZVText&, const ZVObjectSet<ZVObject*>&,
+                                                         const DerivedAtomBondTable&, int /*code*/, bool /*needsClean*/,
+                                                         int /*classification*/)
+    {
+        throw MissingService(kName, "LabelParserContracted::LabelParserContracted");
+    }
+    // ZVText (caption): a new caption on the page, a copy of the model when one is given; not yet
+    // added to the page.
+    virtual std::unique_ptr<ZVText> MakeCaptionText(Page*, const ZVText*)
+    {
+        throw MissingService(kName, "ZVText::ZVText");
+    }
+    // Label_AddLinkNotation: when the counts differ, the label text in square brackets followed
+    // by low, "-" and high; equal counts leave it.
+    virtual void AddLinkNotation(ZVText&, int /*low*/, int /*high*/)
+    {
+        throw MissingService(kName, "Label_AddLinkNotation");
+    }
+    // Label_SetFromProperties: writes an atom's label text from its element number, whole charge,
+    // isotope, radical, hydrogen code (-(n + 1), 0 unspecified) and link counts; the two flags say
+    // whether charges and radicals are drawn as objects of their own; the selection holds the
+    // objects of the atom's group.
+    virtual void SetLabelFromProperties(ZVAtom&, ZVText&, int /*element*/, int /*charge*/, int /*isotope*/,
+                                        int /*radical*/, int /*hydrogens*/, int /*linkLow*/, int /*linkHigh*/,
+                                        bool /*separateCharges*/, bool /*separateRadicals*/, const ZvSelection&)
+    {
+        throw MissingService(kName, "Label_SetFromProperties");
+    }
     // SetStylesForAminoAcids: gives a residue label its style runs.
     virtual void SetStylesForAminoAcids(ZVText&) { throw MissingService(kName, "SetStylesForAminoAcids"); }
 

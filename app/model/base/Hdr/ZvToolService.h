@@ -12,6 +12,7 @@
 #include <vector>
 
 class ChargeEffects;
+class CMultiCenterNode;
 class DocScale;
 class Document;
 class DragTrackingHandler;
@@ -53,6 +54,14 @@ public:
     virtual void ChangeBondOnTree(Page&, ZVBond*, bool) { throw MissingService(kName, "Page::ChangeBondOnTree"); }
     // gDeferCrossCheck: new bonds wait for the crossing check.
     virtual bool IsCrossCheckDeferred() { throw MissingService(kName, "gDeferCrossCheck"); }
+    // Raises (+1) or lowers (-1) gDeferCrossCheck.
+    virtual void DeferCrossCheck(int) { throw MissingService(kName, "gDeferCrossCheck"); }
+    // CMultiCenterNode(atom, kind): the multi-centre record of the atom (kind 0 a multi-attachment,
+    // 1 a variable attachment) with the attached atoms appended in order; the page owns it.
+    virtual CMultiCenterNode* MakeMultiCenterNode(ZVAtom&, int /*kind*/, const std::vector<ZVAtom*>&)
+    {
+        throw MissingService(kName, "CMultiCenterNode::CMultiCenterNode");
+    }
     // Page::AddBondsToTreeFromSet: files the page's bonds awaiting indexing into the bond index.
     virtual void AddBondsToTreeFromSet(Page&) { throw MissingService(kName, "Page::AddBondsToTreeFromSet"); }
     // CrossCheckBond: records the bonds that a new bond crosses.
