@@ -38,7 +38,8 @@ struct AtomPageTest : ::testing::Test {
     // A label text owned by the atom (not a page object).
     TestText& Label(ZVAtom* atom, std::string text)
     {
-        auto* label = new TestText(&page);
+        // On the atom's own page: a label registered with another page would outlive it.
+        auto* label = new TestText(atom->GetPage());
         label->text = std::move(text);
         label->position = atom->GetPos();
         atom->AdoptLabel(label);
