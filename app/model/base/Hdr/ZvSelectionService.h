@@ -52,4 +52,6 @@ public:
     {
         throw MissingService(kName, "ZvSelection::GetOddSystems");
     }
+    // CwDocument::EndRecordUndo: closes the open undo record, so what follows is a step of its own.
+    virtual void EndRecordUndo(Document&) { throw MissingService(kName, "CwDocument::EndRecordUndo"); }
 };

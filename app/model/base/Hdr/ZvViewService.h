@@ -110,4 +110,10 @@ public:
     // Document::SetSelectedZoom: shows the scale as the chosen zoom; nothing while no window
     // layer shows zooms.
     virtual void SetSelectedZoom(Document&, double) { }
+    // Document::UpdateObjectHit: the hover feedback of the object under the mouse (with shift and
+    // option held).
+    virtual void UpdateObjectHit(Document&, ZVObject*, bool, bool)
+    {
+        throw MissingService(kName, "Document::UpdateObjectHit");
+    }
 };

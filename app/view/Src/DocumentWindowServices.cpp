@@ -1,0 +1,48 @@
+#include "CwPict.h"
+#include "Document.h"
+#include "DocumentRulers.h"
+#include "DocumentWindowDraw.h"
+#include "DocumentZoom.h"
+#include "ViewServices.h"
+#include "ZvViewService.h"
+
+namespace {
+
+class DocumentWindowView : public ZvViewService {
+public:
+    void DocWindow_Draw(Document& document) override
+    {
+        if (CwPortBase* port = document.GetPort())
+            ::DocWindow_Draw(&document, *port);
+    }
+    void DrawXHair(Document& document, CwPortBase* port, const qk::RectTemplate<double>* rect) override
+    {
+        if (port)
+            ::DrawXHair(document, *port, rect);
+    }
+    void DrawGuides(Document& document, CwPortBase* port) override
+    {
+        if (port)
+            ::DrawGuides(document, *port);
+    }
+    void SetSelectedZoom(Document& document, double scale) override { ::SetSelectedZoom(document, scale); }
+    // Pictures are recorded at the screen scale whatever was asked.
+    bool CalculateNewScale(double, double& scale) override
+    {
+        scale = kScreenScale;
+        return true;
+    }
+    std::unique_ptr<CwPict> CreatePicture(CwPortBase*, const qk::RectTemplate<long>&, double,
+                                          const qk::RectTemplate<double>&, bool, bool) override
+    {
+        return std::make_unique<CwPict>();
+    }
+};
+
+}  // namespace
+
+void InstallDocumentWindowServices()
+{
+    ZvServices::View().Install(std::make_shared<DocumentWindowView>());
+    RegisterZoomCommands();
+}
