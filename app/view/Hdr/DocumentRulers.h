@@ -53,7 +53,8 @@ void DrawXHair(Document& document, CwPortBase& port, const qk::RectTemplate<doub
 qk::RectTemplate<long> GetGuideRect(const Document& document);
 // The guide lines that lie inside the pane, each as a pixel rectangle of one line (horizontal
 // ones with top == bottom, vertical ones with left == right).
-std::vector<qk::RectTemplate<long>> GuideLines(const qk::RectTemplate<long>& pane, const qk::RectTemplate<long>& guides);
+std::vector<qk::RectTemplate<long>> GuideLines(const qk::RectTemplate<long>& pane,
+                                               const qk::RectTemplate<long>& guides);
 // When "slideGuides" is on.
 void DrawGuides(Document& document, CwPortBase& port);
 

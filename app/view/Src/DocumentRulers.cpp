@@ -167,7 +167,9 @@ void FillTopRulerPrimitives(const Document& document, const qk::RectTemplate<lon
     const long o = PixelOffset(scale.documentOrigin.x, scale.scale);
     WalkRuler(
         scale, const_cast<Document&>(document).GetPrinterScale(), r.left, r.right, o,
-        [&](long u, bool labelled) { AddFill(list, scale, {r.bottom - (labelled ? 6 : 2), u, r.bottom, u + 1}); },
+        [&](long u, bool labelled) {
+            AddFill(list, scale, {r.bottom - (labelled ? 6 : 2), u, r.bottom, u + 1});
+        },
         [&](long u, const std::string& text) {
             if (measurer)
                 AddLabel(list, scale, *measurer, text, static_cast<double>(u - 2), r.bottom - 2);
@@ -184,7 +186,9 @@ void FillLeftRulerPrimitives(Document& document, const qk::RectTemplate<long>& r
     const long o = PixelOffset(scale.documentOrigin.y, scale.scale);
     WalkRuler(
         scale, document.GetPrinterScale(), r.top + 16, r.bottom, o,
-        [&](long v, bool labelled) { AddFill(list, scale, {v, r.right - (labelled ? 5 : 2), v + 1, r.right}); },
+        [&](long v, bool labelled) {
+            AddFill(list, scale, {v, r.right - (labelled ? 5 : 2), v + 1, r.right});
+        },
         [&](long v, const std::string& text) {
             if (measurer)
                 AddLabel(list, scale, *measurer, text, static_cast<double>(r.right - 2), v - 2);
@@ -208,8 +212,7 @@ bool IsEmpty(const LongRect& r) { return r.bottom <= r.top || r.right <= r.left;
 
 LongRect Union(const LongRect& a, const LongRect& b)
 {
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
-            std::max(a.right, b.right)};
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
 // Everything a ruler drawing changes on the port comes back at the end of the scope.

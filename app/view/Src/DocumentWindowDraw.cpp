@@ -16,6 +16,7 @@
 #include "WatchCursorTimer.h"
 #include "WindowUtilities.h"
 #include "ZVGroupLikeThing.h"
+#include "ZVSpline.h"
 #include "ZvAnalysisService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
@@ -23,7 +24,6 @@
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
-#include "ZVSpline.h"
 
 #include "ZVXDrawingSettings.h"
 
@@ -101,8 +101,8 @@ void DrawTemplatePaneFrame(Document& document, CwPortBase& port)
     r = port.GetRect();
     const auto& bar = document.GetTemplateScrollBar();
     r.bottom = r.top + split;
-    r.top += static_cast<long>(document.GetTemplateRows()) * document.GetTemplateCellHeight() -
-        (bar ? bar->GetValue() : 0);
+    r.top +=
+        static_cast<long>(document.GetTemplateRows()) * document.GetTemplateCellHeight() - (bar ? bar->GetValue() : 0);
     r.right = r.left + gridWidth;
     if (r.bottom > r.top && gridWidth > 0)
         PaintLightGray(port, r);

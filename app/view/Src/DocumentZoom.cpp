@@ -83,8 +83,8 @@ qk::PointTemplate3D<double> DrawingPaneCentre(const Document& document)
     const qk::RectTemplate<long> pane = document.GetDrawingPaneRect();
     const Page* main = document.GetMainPage();
     const DocScale scale = main ? *main->GetScale() : DocScale();
-    return {scale.CurToInternXCoord((pane.left + pane.right) / 2), scale.CurToInternYCoord((pane.top + pane.bottom) / 2),
-            0};
+    return {scale.CurToInternXCoord((pane.left + pane.right) / 2),
+            scale.CurToInternYCoord((pane.top + pane.bottom) / 2), 0};
 }
 
 void DoZoom(Document* document, const qk::PointTemplate3D<double>& anchor, double newScale, bool notify)
@@ -94,7 +94,8 @@ void DoZoom(Document* document, const qk::PointTemplate3D<double>& anchor, doubl
     if (!main || !std::isfinite(newScale) || !(newScale > 0) || newScale == main->GetScale()->scale)
         return;
     HoverAtMouse(*document, *main, false);
-    document->UndoByObject(std::make_unique<UndoMagnify>(document, main->GetScale()->scale, DrawingPaneCentre(*document)));
+    document->UndoByObject(
+        std::make_unique<UndoMagnify>(document, main->GetScale()->scale, DrawingPaneCentre(*document)));
     main->ChangeScale(newScale);
     CwPortBase* port = document->GetPort();
     if (document->IsResponsibleForDrawingEnvironment()) {
@@ -161,7 +162,7 @@ void MagnifyActualSize(Document* document)
     if (!document || !document->GetMainPage())
         return;
     const Point anchor = CurrentScale(*document) > kScreenScale ? document->GetMainPage()->FindInterestingCenter()
-                                                                 : DrawingPaneCentre(*document);
+                                                                : DrawingPaneCentre(*document);
     DoZoom(document, anchor, kScreenScale, true);
 }
 
@@ -195,8 +196,9 @@ bool ZoomLevelScale(const std::string& text, double& scale)
     double value = 0;
     if (!qk::IsNumeric(text, &value) || !(value > 0))
         return false;
+    // "1e400" reads as infinity, whose scale 0 no page can take.
     scale = kPercentScale / value;
-    return true;
+    return std::isfinite(scale) && scale > 0;
 }
 
 void SetZoomLevel(Document* document, CommandNumber command)
