@@ -2,6 +2,7 @@
 #include "Document.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
+#include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
 #include "ViewServices.h"
 #include "ZvViewService.h"
@@ -26,6 +27,13 @@ public:
             ::DrawGuides(document, *port);
     }
     void SetSelectedZoom(Document& document, double scale) override { ::SetSelectedZoom(document, scale); }
+    std::int16_t NewDocWindow(Document** out, const qk::RectTemplate<short>* frame, short kind, int viewType,
+                              std::uint32_t fileType) override
+    {
+        return ::NewDocWindow(out, frame, kind, viewType, fileType);
+    }
+    std::int16_t CloseDocWindow(Document* document) override { return ::CloseDocWindow(document); }
+    void KillStructure(Document& document) override { ::KillStructure(&document); }
     // Pictures are recorded at the screen scale whatever was asked.
     bool CalculateNewScale(double, double& scale) override
     {

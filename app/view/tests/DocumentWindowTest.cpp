@@ -7,6 +7,7 @@
 #include "CwOverlayDrawer.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
+#include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
 #include "EnableVisitor.h"
 #include "FontMetrics.h"
@@ -15,7 +16,12 @@
 #include "TemplatePane.h"
 #include "ZVObject.h"
 
+#include "AppGlobals.h"
+#include "DocSettings.h"
 #include "TimeRec.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+#include "compatWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +85,8 @@ TEST_F(DocumentWindow, HeaderAndFooterTemplatesSplitIntoTheirParts)
         {"ends with the right marker", "left&R", "left", "", ""},
         {"trailing ampersand", "abc&", "abc&", "", ""},
         {"name", "&f", "Flask", "", ""},
-        {"thousands of markers", [] {
+        {"thousands of markers",
+         [] {
              std::string many;
              for (int i = 0; i < 5000; ++i)
                  many += "&L&C&R";
@@ -567,6 +574,71 @@ TEST(TemplatePane, CellsClampAndNeverShrinkBelowSixteenPixels)
     EXPECT_EQ(TemplateCellSize(0, 199, 4), 50);
     EXPECT_EQ(TemplatePictureResolution(1999), 20);
     EXPECT_EQ(TemplatePictureResolution(2000), 40);
+}
+
+// ---- making and closing windows ----
+
+class DocumentWindowLife : public ::testing::Test {
+protected:
+    DocumentWindowLife()
+    {
+        static const bool resourcesOpen = [] {
+            compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+            return true;
+        }();
+        (void)resourcesOpen;
+        compat::UseHeadlessBackend();
+        SetDefaultSettings(&settings);
+    }
+    TestServices services;
+    DocSettings settings;
+};
+
+TEST_F(DocumentWindowLife, NewWindowIsListedTitledAndGoneAfterClosing)
+{
+    Document* document = nullptr;
+    const qk::RectTemplate<short> frame{40, 40, 500, 700};
+    ASSERT_EQ(NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(gDocumentList.count(document), 1u);
+    ASSERT_NE(document->GetWindow(), nullptr);
+    EXPECT_EQ(document->GetWindow()->Title(), "Untitled");
+    ASSERT_NE(document->GetPort(), nullptr);
+    EXPECT_EQ(document->GetPort()->GetPage(), document->GetMainPage());
+    EXPECT_NE(document->GetHScrollBar(), nullptr);
+    EXPECT_NE(document->GetVScrollBar(), nullptr);
+    EXPECT_GT(document->GetPageRect().bottom, 0);
+    const int listChanges = services.view->documentListChanges;
+    EXPECT_EQ(CloseDocWindow(document), 0);
+    EXPECT_TRUE(gDocumentList.empty());
+    EXPECT_GT(services.view->documentListChanges, listChanges);  // on leaving the list and on deletion
+    EXPECT_TRUE(compat::GetWindowList().empty());
+    EXPECT_EQ(CloseDocWindow(nullptr), 0);
+}
+
+TEST_F(DocumentWindowLife, OffScreenKindGetsAPortButNoWindowOrBars)
+{
+    Document* document = nullptr;
+    ASSERT_EQ(NewDocWindow(&document, nullptr, kOtherOffscreenKind, kDocViewHidden, settings, 0), 0);
+    EXPECT_EQ(document->GetWindow(), nullptr);
+    EXPECT_NE(document->GetPort(), nullptr);
+    EXPECT_EQ(document->GetHScrollBar(), nullptr);
+    EXPECT_EQ(CloseDocWindow(document), 0);
+}
+
+TEST_F(DocumentWindowLife, DefaultCrossHairLiesOnTheUnitGrid)
+{
+    TestDocument document;
+    document.NewPage();
+    document.drawingPane = {0, 0, 29, 30};  // centre (300, 290) in document units
+    services.preferences->values["prefUnit"] = ZVVariant(2);
+    SetDefaultXHairPt(document);
+    EXPECT_NEAR(document.GetXHairPoint().x, 283.4645669291338, 1e-9);
+    EXPECT_NEAR(document.GetXHairPoint().y, 283.4645669291338, 1e-9);
+    services.preferences->values["prefUnit"] = ZVVariant(1);
+    SetDefaultXHairPt(document);
+    EXPECT_EQ(document.GetXHairPoint().x, 360);
+    EXPECT_EQ(document.GetXHairPoint().y, 360);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "ZvServices.h"
 
+#include "qkRectTemplate.h"
+
 class CwPortBase;
 class Document;
 class Page;
@@ -21,4 +23,9 @@ public:
     virtual void DrawTplPalette(Document&, CwPortBase&) { throw MissingService(kName, "DrawTplPalette"); }
     // Page::DrawSplitters: the page's divider lines.
     virtual void DrawSplitters(Page&, CwPortBase&) { throw MissingService(kName, "Page::DrawSplitters"); }
+    // CreateNewTemplateWindow: the window of a template document (at the frame when given).
+    virtual void CreateNewTemplateWindow(Document&, const qk::RectTemplate<short>*)
+    {
+        throw MissingService(kName, "CreateNewTemplateWindow");
+    }
 };

@@ -163,4 +163,7 @@ public:
     {
         throw MissingService(kName, "ZVSpline::DrawAdjustmentPoints");
     }
+    // ZvToolBar::SelectNewTool for the document (keeping nothing) and SelectNewXMLTool: the tool
+    // and subtype become current.
+    virtual void SelectNewTool(Document&, int, int) { throw MissingService(kName, "ZvToolBar::SelectNewTool"); }
 };

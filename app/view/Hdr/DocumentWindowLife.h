@@ -1,0 +1,53 @@
+#pragma once
+// Documents with windows: making a new untitled document (with the default new-document settings
+// or given ones), the native window and port of a document, the default cross-hair point, the
+// opening tool, and closing a document with its window.
+
+#include "CwDocument.h"
+
+#include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
+
+#include <cstdint>
+#include <string>
+
+class Document;
+struct DocSettings;
+
+// Status codes of making windows.
+inline constexpr std::int16_t kErrNoWindow = -54;
+inline constexpr std::int16_t kErrBadWindowKind = -50;
+// The numbered strings of the untitled window title and of the default settings file's name.
+inline constexpr std::int16_t kUntitledTitleString = 13;
+inline constexpr std::int16_t kDefaultSettingsFileString = 54;
+
+// A new document with the default new-document settings (re-read from the default settings file
+// when it changed, else the built-in defaults) and a window of the kind; the document is stored
+// in `out` and listed in gDocumentList. Without a port afterwards: -54 (the document stays
+// listed; the caller closes it).
+std::int16_t NewDocWindow(Document** out, const qk::RectTemplate<short>* frame, short kind, int viewType,
+                          std::uint32_t fileType);
+// The same with given settings.
+std::int16_t NewDocWindow(Document** out, const qk::RectTemplate<short>* frame, short kind, int viewType,
+                          const DocSettings& settings, std::uint32_t fileType);
+
+// The native window and drawing port of a document: kind 16 a port without a window; otherwise
+// a document window at the frame (or the screen area within the docked palettes), titled for
+// kind 11.
+void NewDocWindowW(Document* document, const qk::RectTemplate<short>* frame, short kind, const std::string& title,
+                   const DocSettings* settings, std::uint32_t fileType);
+
+// The grid step of the default cross-hair point for "prefUnit": half a centimetre, 6 points or
+// a quarter inch (document units).
+double XHairGridStep(int prefUnit);
+// The cross-hair point at the pane's centre on the grid of the unit.
+void SetDefaultXHairPt(Document& document);
+// The tool that "openTool" asks for in a new document window (kind 11).
+void SetOpenTool(Document* document, short kind);
+
+// Closes the document with its window and deletes it; 0, or -1 for a nested close of the
+// document already being closed.
+std::int16_t CloseDocWindow(Document* document);
+// Empties a document: its undo stack, every object of every page (without undo), its files; a
+// visible one is redrawn empty.
+void KillStructure(Document* document);

@@ -1,0 +1,224 @@
+#include "DocumentWindowLife.h"
+
+#include "AppGlobals.h"
+#include "CwFile.h"
+#include "CwPortMacCarbon.h"
+#include "CwScrollbar.h"
+#include "DocScale.h"
+#include "DocSettings.h"
+#include "Document.h"
+#include "DocumentLayout.h"
+#include "Page.h"
+#include "ResourceStrings.h"
+#include "WindowUtilities.h"
+#include "ZvPreferenceService.h"
+#include "ZvSelection.h"
+#include "ZvTemplateService.h"
+#include "ZvSelectionService.h"
+#include "ZvToolService.h"
+#include "PortGuards.h"
+#include "UndoCommand.h"
+#include "ZvViewService.h"
+
+#include "TimeRec.h"
+#include "compatWindows.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::uint32_t kTemplateType = 0x5A565454;  // 'ZVTT'
+constexpr std::uint32_t kTemplateStationeryType = 0x73565454;  // 'sVTT'
+
+bool HasOnScreenWindow(short kind) { return kind != kInvisibleDocumentKind && kind != kOtherOffscreenKind; }
+
+// A 16-bit screen rectangle as the window layer's.
+compat::Rect ToWindowRect(const qk::RectTemplate<short>& r) { return {r.top, r.left, r.bottom, r.right}; }
+
+}  // namespace
+
+std::int16_t NewDocWindow(Document** out, const qk::RectTemplate<short>* frame, short kind, int viewType,
+                          const DocSettings& settings, std::uint32_t fileType)
+{
+    auto* document = new Document(viewType);
+    if (out)
+        *out = document;
+    document->Settings() = settings.settings;
+    document->SetPrintMargins(settings.margins);
+    if (settings.printRecord)
+        document->SetPrintRecord(std::make_unique<CwPrint>(*settings.printRecord));
+    gDocumentList.insert(document);
+
+    NewDocWindowW(document, frame, kind, Rsrc_GetString(kUntitledTitleString, "", "", "", ""), &settings, fileType);
+    CwPortBase* port = document->GetPort();
+    if (!port)
+        return kErrNoWindow;
+    // The port took the document's colours as its defaults when the document took it.
+    port->SetPage(document->GetMainPage());
+    CalcPageRect(document);
+    if (HasOnScreenWindow(kind))
+        if (compat::Window* window = document->GetWindow()) {
+            qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, window);
+            SetMaxSize(window, size);
+        }
+    SetDefaultXHairPt(*document);
+    if (HasOnScreenWindow(kind) && !gPrintingOnly)
+        document->NewCtls();
+    SetOpenTool(document, kind);
+    ZvServices::View()->HandleDocumentListChange();
+    return 0;
+}
+
+std::int16_t NewDocWindow(Document** out, const qk::RectTemplate<short>* frame, short kind, int viewType,
+                          std::uint32_t fileType)
+{
+    // Read again only when the default settings file changed since it was last read.
+    static DocSettings lNewDocSettings;
+    static TimeRec lNewDocSettingsTime(std::numeric_limits<double>::quiet_NaN());
+    if (GetSettingsFrom(kDefaultSettingsFileString, &lNewDocSettings, &lNewDocSettingsTime) != 0)
+        SetDefaultSettings(&lNewDocSettings);
+    return NewDocWindow(out, frame, kind, viewType, lNewDocSettings, fileType);
+}
+
+void NewDocWindowW(Document* document, const qk::RectTemplate<short>* frame, short kind, const std::string& title,
+                   const DocSettings*, std::uint32_t fileType)
+{
+    if (!document)
+        return;
+    if (kind == kOtherOffscreenKind) {
+        document->SetPort(CwPortMacCarbon::SCreate(static_cast<compat::CGrafPtr>(nullptr)));
+        return;
+    }
+    if (fileType == kTemplateType || fileType == kTemplateStationeryType) {
+        ZvServices::Templates()->CreateNewTemplateWindow(*document, frame);
+        return;
+    }
+    const qk::RectTemplate<short> area = frame ? *frame : Screen_GetRectWithinDockedToolBars();
+    const std::uint32_t attributes = compat::kWindowCloseBoxAttribute | compat::kWindowResizableAttribute;
+    compat::Window* window = compat::CreateNewWindow(compat::WindowClass::Document, attributes, ToWindowRect(area));
+    if (!window)
+        return;
+    document->SetWindow(window);
+    document->SetPort(CwPortMacCarbon::SCreate(window));
+    if (kind == kDocumentWindowKind)
+        Wind_SetTitle(window, title);
+    Wind_SetWindowKind(window, kind);
+}
+
+double XHairGridStep(int prefUnit)
+{
+    if (prefUnit == 2)
+        return 1440 / 2.54 / 2;
+    if (prefUnit == 3 || prefUnit == 4)
+        return 120;
+    return 360;
+}
+
+void SetDefaultXHairPt(Document& document)
+{
+    if (!document.IsResponsibleForDrawingEnvironment()) {
+        document.SetXHairPoint({document.GetPosterWidth() * 0.5, document.GetPosterHeight() * 0.5, 0});
+        return;
+    }
+    const Page* main = document.GetMainPage();
+    const DocScale scale = main ? *main->GetScale() : DocScale();
+    const auto empty = [](const qk::RectTemplate<double>& r) {
+        return std::fabs(r.right - r.left) <= 1e-10 || std::fabs(r.bottom - r.top) <= 1e-10;
+    };
+    qk::RectTemplate<double> r = scale.CurToInternRect(document.GetDrawingPaneRect());
+    if (empty(r))
+        r = scale.CurToInternRect(document.GetContentArea());
+    if (empty(r))
+        r = document.GetPageRect();
+    const double g = XHairGridStep(ZvServices::Preferences()->GetPrefInteger("prefUnit"));
+    const double x = (r.left + r.right) * 0.5;
+    const double y = (r.top + r.bottom) * 0.5;
+    document.SetXHairPoint({std::trunc(x / g + 0.5) * g, std::trunc(y / g + 0.5) * g, 0});
+}
+
+void SetOpenTool(Document* document, short kind)
+{
+    if (!document || kind != kDocumentWindowKind)
+        return;
+    switch (ZvServices::Preferences()->GetPrefInteger("openTool")) {
+    case 3:
+        ZvServices::Tools()->SelectNewTool(*document, 3, 1);
+        break;
+    case 1:
+        ZvServices::Tools()->SelectNewTool(*document, 6, 0);
+        break;
+    case 2:
+        ZvServices::Tools()->SelectNewTool(*document, 6, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+std::int16_t CloseDocWindow(Document* document)
+{
+    static Document* curDoc = nullptr;
+    if (!document) {
+        curDoc = nullptr;
+        return 0;
+    }
+    if (document == curDoc)
+        return -1;
+    curDoc = document;
+    struct Clear {
+        ~Clear() { curDoc = nullptr; }
+    } clear;
+
+    document->NothingLassoed();
+    compat::Window* window = document->GetWindow();
+    CwDocument::SCloseDocumentsWindow(document);
+    document->KillStructure();
+    document->DisposeOffscreen();
+    std::shared_ptr<ICwScrollbar> none;
+    document->SetScrollBars(none, none);
+    document->SetTemplateScrollBar(nullptr);
+    if (CwPortBase* port = document->GetPort())
+        port->SetNativeWindow(nullptr);
+    document->SetWindow(nullptr);
+    if (window)
+        compat::DisposeWindow(window);
+    document->SetCurFile(nullptr);
+    document->SetPrintRecord(nullptr);
+    if (gDocumentList.erase(document) != 0)
+        ZvServices::View()->HandleDocumentListChange();
+    delete document;
+    return 0;
+}
+
+void KillStructure(Document* document)
+{
+    if (!document)
+        return;
+    ZvServices::Selection()->ClearUndoStack(*document);
+    UndoDisabler noUndo(document);
+    const bool visible = !gPrintingOnly && CwDocument::SIsDocumentVisible(document);
+    if (visible)
+        document->NothingLassoed();
+    for (Page* top : document->GetTopLevelPages()) {
+        // Copied: killing the objects of a table's page drops the cache.
+        const std::vector<Page*> pages = top->AllObjects().RefreshCachedPages();
+        for (Page* page : pages)
+            page->KillAllObjects();
+    }
+    document->SetCurFile(nullptr);
+    document->SetParentType(0);
+    document->SetStationeryFile(nullptr);
+    if (CwPortBase* port = document->GetPort()) {
+        if (visible) {
+            ClipRegionRestore clip(port);
+            port->SetBackColor(ZVColor(kColorMethodBackground));
+            port->Erase();
+            ZvServices::View()->DrawXHair(*document, port, nullptr);
+            ZvServices::View()->DrawGuides(*document, port);
+        }
+        port->InvalAll();
+    }
+    document->OffscreenInvalidate();
+    document->NewObjects().clear();
+}
