@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Document;
 struct DocSettings;
@@ -51,3 +52,18 @@ std::int16_t CloseDocWindow(Document* document);
 // Empties a document: its undo stack, every object of every page (without undo), its files; a
 // visible one is redrawn empty.
 void KillStructure(Document* document);
+
+// A zoomed window is never narrower than this.
+inline constexpr long kMinZoomedWindowWidth = 588;
+
+// Where the zoom box and a new window put a window (top, left, bottom, right): at the screen
+// area's top left when one is given that does not start at (0, 0), sized within it and the page
+// (pixels) plus its borders; else cascaded below the standard rectangle's top in steps of half the
+// menu-bar height past the content tops of the other visible document windows (front to back),
+// within the available area.
+qk::RectTemplate<long> StandardStatePlace(const qk::RectTemplate<long>& standard, const qk::RectTemplate<long>* area,
+                                          long menuBarHeight, const std::vector<long>& otherTops,
+                                          const qk::RectTemplate<long>& available, long pageWidth, long pageHeight);
+// The window's standard and user states from that place; the window moves there and takes its
+// size, at least kMinZoomedWindowWidth wide.
+void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* area);

@@ -9,20 +9,21 @@
 #include "Document.h"
 #include "DocumentLayout.h"
 #include "Page.h"
+#include "PortGuards.h"
 #include "ResourceStrings.h"
+#include "UndoCommand.h"
 #include "WindowUtilities.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
-#include "ZvTemplateService.h"
 #include "ZvSelectionService.h"
+#include "ZvTemplateService.h"
 #include "ZvToolService.h"
-#include "PortGuards.h"
-#include "UndoCommand.h"
 #include "ZvViewService.h"
 
 #include "TimeRec.h"
 #include "compatWindows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -61,6 +62,7 @@ std::int16_t NewDocWindow(Document** out, const qk::RectTemplate<short>* frame, 
         if (compat::Window* window = document->GetWindow()) {
             qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, window);
             SetMaxSize(window, size);
+            Doc_SetStandardState(document, frame);
         }
     SetDefaultXHairPt(*document);
     if (HasOnScreenWindow(kind) && !gPrintingOnly)
@@ -95,7 +97,8 @@ void NewDocWindowW(Document* document, const qk::RectTemplate<short>* frame, sho
         return;
     }
     const qk::RectTemplate<short> area = frame ? *frame : Screen_GetRectWithinDockedToolBars();
-    const std::uint32_t attributes = compat::kWindowCloseBoxAttribute | compat::kWindowResizableAttribute;
+    // Close box, full zoom, collapse box, resizable, standard handler, listed in the Window menu.
+    constexpr std::uint32_t attributes = 0x0A00001F;
     compat::Window* window = compat::CreateNewWindow(compat::WindowClass::Document, attributes, ToWindowRect(area));
     if (!window)
         return;
@@ -221,4 +224,75 @@ void KillStructure(Document* document)
     }
     document->OffscreenInvalidate();
     document->NewObjects().clear();
+}
+
+qk::RectTemplate<long> StandardStatePlace(const qk::RectTemplate<long>& s, const qk::RectTemplate<long>* a, long h,
+                                          const std::vector<long>& otherTops, const qk::RectTemplate<long>& available,
+                                          long pageWidth, long pageHeight)
+{
+    qk::RectTemplate<long> r;
+    if (a && (a->top != 0 || a->left != 0)) {
+        r = {a->top, a->left, s.bottom, s.right};
+    } else {
+        const long start = s.top - h / 4;
+        long candidate = start;
+        // Each move goes down by h / 2 > 0, so the walk ends below the standard rectangle.
+        bool moved = h / 2 > 0;
+        while (moved && candidate < s.bottom - 80) {
+            moved = false;
+            for (const long top : otherTops)
+                if (top > candidate && top - candidate <= h / 2) {
+                    candidate += h / 2;
+                    moved = true;
+                    break;
+                }
+        }
+        const long d = candidate - start;
+        r = {s.top + d, s.left + d / 2, std::min(s.bottom + d, available.bottom - 1),
+             std::min(s.right + d / 2, available.right - 1)};
+    }
+    if (a) {
+        constexpr long kBorders = 2 * 10;
+        const long areaWidth = a->right - a->left;
+        const long areaHeight = a->bottom - a->top;
+        const long widthLimit = std::min(areaWidth < 72 ? 72 : areaWidth, pageWidth + kBorders);
+        const long heightLimit = std::min(areaHeight < 72 ? 72 : areaHeight, pageHeight + kBorders);
+        r.right = r.left + std::min(s.right - s.left, widthLimit);
+        r.bottom = r.top + std::min(s.bottom - s.top, heightLimit);
+    }
+    return r;
+}
+
+void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* area)
+{
+    compat::Window* window = document ? document->GetWindow() : nullptr;
+    if (!window)
+        return;
+    const qk::RectTemplate<short> screen = Screen_GetRectWithinDockedToolBars();
+    const qk::RectTemplate<long> available{screen.top, screen.left, screen.bottom, screen.right};
+    // The standard rectangle: the standard size at the top left of the free screen area.
+    const qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, window);
+    qk::RectTemplate<long> s = available;
+    if (size.x > 0 && size.y > 0)
+        s = {available.top, available.left, std::min(available.bottom, available.top + size.y),
+             std::min(available.right, available.left + size.x)};
+    std::vector<long> tops;
+    for (compat::Window* other : compat::GetWindowList())
+        if (other != window && other->IsVisible() && other->Kind() == kDocumentWindowKind)
+            tops.push_back(other->Bounds(compat::WindowRegion::Content).top);
+    const Page* main = document->GetMainPage();
+    const double scale = main && main->GetScale()->scale != 0 ? main->GetScale()->scale : 1;
+    const qk::RectTemplate<double>& page = document->GetPageRect();
+    const long pageWidth = RoundAwayFromZero(page.right / scale, page.right);
+    const long pageHeight = RoundAwayFromZero(page.bottom / scale, page.bottom);
+    const qk::RectTemplate<long> a =
+        area ? qk::RectTemplate<long>{area->top, area->left, area->bottom, area->right} : qk::RectTemplate<long>{};
+    const qk::RectTemplate<long> r =
+        StandardStatePlace(s, area ? &a : nullptr, GetMenuBarHeight(), tops, available, pageWidth, pageHeight);
+    const auto toShort = [](long v) { return static_cast<std::int16_t>(std::clamp<long>(v, -32768, 32767)); };
+    window->SetStandardState({toShort(s.top), toShort(s.left), toShort(s.bottom), toShort(s.right)});
+    window->SetUserState({toShort(r.top), toShort(r.left), toShort(r.bottom), toShort(r.right)});
+    CwDocument::SSetDocumentWindowsSize(document, toShort(std::max(r.right - r.left, kMinZoomedWindowWidth)),
+                                        toShort(r.bottom - r.top));
+    CwDocument::SMoveDocumentWindowToLocation(document, toShort(r.left), toShort(r.top));
 }

@@ -1,5 +1,6 @@
 #include "CwPict.h"
 #include "Document.h"
+#include "DocumentList.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
@@ -33,6 +34,11 @@ public:
         return ::NewDocWindow(out, frame, kind, viewType, fileType);
     }
     std::int16_t CloseDocWindow(Document* document) override { return ::CloseDocWindow(document); }
+    void HandleDocumentListChange() override { ::HandleDocumentListChange(); }
+    bool SIsDocumentAssociatedWithWindow(const Document* document, const compat::Window* window) override
+    {
+        return CwDocument::SIsDocumentAssociatedWithWindow(document, window);
+    }
     void KillStructure(Document& document) override { ::KillStructure(&document); }
     // Pictures are recorded at the screen scale whatever was asked.
     bool CalculateNewScale(double, double& scale) override
@@ -53,4 +59,5 @@ void InstallDocumentWindowServices()
 {
     ZvServices::View().Install(std::make_shared<DocumentWindowView>());
     RegisterZoomCommands();
+    InstallOpenDocumentsSource();
 }

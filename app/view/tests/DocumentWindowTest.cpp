@@ -5,6 +5,7 @@
 #include "RecordingPort.h"
 
 #include "CwOverlayDrawer.h"
+#include "DocumentList.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
@@ -608,6 +609,7 @@ TEST_F(DocumentWindowLife, NewWindowIsListedTitledAndGoneAfterClosing)
     EXPECT_NE(document->GetHScrollBar(), nullptr);
     EXPECT_NE(document->GetVScrollBar(), nullptr);
     EXPECT_GT(document->GetPageRect().bottom, 0);
+    EXPECT_GE(document->GetWindow()->Bounds(compat::WindowRegion::Content).Width(), kMinZoomedWindowWidth);
     const int listChanges = services.view->documentListChanges;
     EXPECT_EQ(CloseDocWindow(document), 0);
     EXPECT_TRUE(gDocumentList.empty());
@@ -639,6 +641,117 @@ TEST_F(DocumentWindowLife, DefaultCrossHairLiesOnTheUnitGrid)
     SetDefaultXHairPt(document);
     EXPECT_EQ(document.GetXHairPoint().x, 360);
     EXPECT_EQ(document.GetXHairPoint().y, 360);
+}
+
+// A GUI description with one list source whose entries answer for their commands.
+class PublishedList : public TestGuiModel {
+public:
+    bool SHasContext() override { return true; }
+    int SGetDataSourceFromTag(const std::string&) override { return 7; }
+    void SSetSourcedStringArray(int source, const std::vector<ToolbarContext::DynamicCommandDefinition>& entries,
+                                bool) override
+    {
+        sources.push_back(source);
+        published = entries;
+    }
+    std::optional<std::string> SGetAuxDataProperty(std::uint32_t command, const std::string& key) override
+    {
+        for (const auto& entry : published)
+            if (entry.command == command) {
+                if (key.empty())
+                    return entry.text;
+                const auto found = entry.properties.find(key);
+                return found != entry.properties.end() ? found->second : std::string();
+            }
+        return std::nullopt;
+    }
+    std::vector<int> sources;
+    std::vector<ToolbarContext::DynamicCommandDefinition> published;
+};
+
+TEST_F(DocumentWindowLife, VisibleDocumentsArePublishedNumberedAndBroughtToTheFront)
+{
+    auto list = std::make_shared<PublishedList>();
+    ScopedService<ZvGuiModelService> slot{ZvServices::GuiModel(), list};
+    // Windows name their documents.
+    class WindowView : public TestView {
+    public:
+        bool SIsDocumentAssociatedWithWindow(const Document* document, const compat::Window* window) override
+        {
+            return CwDocument::SIsDocumentAssociatedWithWindow(document, window);
+        }
+    };
+    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<WindowView>()};
+    std::map<Document*, std::string> names;
+    for (const char* name : {"A", "B", "C", "hidden"}) {
+        Document* document = nullptr;
+        ASSERT_EQ(NewDocWindow(&document, nullptr, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+        document->SetName(name);
+        if (std::string(name) != "hidden")
+            document->GetWindow()->Show();
+        names[document] = name;
+    }
+    HandleDocumentListChange();
+    ASSERT_EQ(list->sources, std::vector<int>{7});
+    std::vector<std::string> expected;
+    int n = 0;
+    for (Document* document : gDocumentList)
+        if (names[document] != "hidden")
+            expected.push_back("&" + std::to_string(++n) + " " + names[document]);
+    std::vector<std::string> titles;
+    std::map<std::string, CommandNumber> commands;
+    for (const auto& entry : list->published) {
+        titles.push_back(entry.text);
+        const std::string name = CommandStash::Instance().GetName(entry.command);
+        commands[name] = entry.command;
+    }
+    EXPECT_EQ(titles, expected);
+    ASSERT_EQ(commands.size(), 3u);
+    ASSERT_EQ(commands.count("document_B"), 1u);
+
+    SetFrontDocument(commands["document_B"]);
+    Document* b = nullptr;
+    for (const auto& [document, name] : names)
+        if (name == "B")
+            b = document;
+    EXPECT_EQ(compat::FrontNonFloatingWindow(), b->GetWindow());
+    EnableVisitor visitor(b, nullptr, nullptr);
+    EXPECT_EQ(SelectIfFrontDocument(&visitor, commands["document_B"], kEnabled).selection, 2);
+    EXPECT_EQ(SelectIfFrontDocument(&visitor, commands["document_A"], kEnabled).selection, 0);
+
+    // Republishing replaces the commands of the old list.
+    const CommandNumber old = commands["document_A"];
+    for (const auto& [document, name] : names)
+        CloseDocWindow(document);
+    HandleDocumentListChange();
+    EXPECT_TRUE(list->published.empty());
+    EXPECT_FALSE(CommandStash::Instance().HasHandler(old));
+}
+
+TEST(DocumentWindowShell, NewWindowsCascadeOrGoToTheAreaTheyAreGiven)
+{
+    const qk::RectTemplate<long> standard{40, 0, 700, 900};
+    const qk::RectTemplate<long> screen{40, 0, 1000, 1280};
+    const long h = 40;
+    // An area at (0, 0) cascades: with no other window the first one takes the standard top.
+    const qk::RectTemplate<long> origin{0, 0, 1000, 1280};
+    qk::RectTemplate<long> r = StandardStatePlace(standard, &origin, h, {}, screen, 800, 600);
+    EXPECT_EQ(r.top, 40);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.right, 820);  // the page and its borders
+    EXPECT_EQ(r.bottom, 660);
+    // The usual area puts the window at its top left.
+    const qk::RectTemplate<long> usual{60, 30, 1000, 1280};
+    r = StandardStatePlace(standard, &usual, h, {}, screen, 2000, 2000);
+    EXPECT_EQ(r.top, 60);
+    EXPECT_EQ(r.left, 30);
+    // The second cascaded window lies h / 2 lower and h / 4 further right.
+    const qk::RectTemplate<long> first = StandardStatePlace(standard, nullptr, h, {}, screen, 0, 0);
+    const qk::RectTemplate<long> second = StandardStatePlace(standard, nullptr, h, {first.top}, screen, 0, 0);
+    EXPECT_EQ(second.top - first.top, h / 2);
+    EXPECT_EQ(second.left - first.left, h / 4);
+    // Without a menu bar nothing cascades, and the walk still ends.
+    EXPECT_EQ(StandardStatePlace(standard, nullptr, 0, {first.top}, screen, 0, 0).top, first.top);
 }
 
 }  // namespace
