@@ -67,3 +67,22 @@ qk::RectTemplate<long> StandardStatePlace(const qk::RectTemplate<long>& standard
 // The window's standard and user states from that place; the window moves there and takes its
 // size, at least kMinZoomedWindowWidth wide.
 void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* area);
+
+// Save options of MaybeSaveCurDocument (four-character codes).
+inline constexpr std::uint32_t kSaveOptionNo = 0x6E6F2020;  // 'no  '
+inline constexpr std::uint32_t kSaveOptionYes = 0x79657320;  // 'yes '
+inline constexpr std::uint32_t kSaveOptionAsk = 0x61736B20;  // 'ask '
+// The alert of the save question when a window closes.
+inline constexpr int kCloseSaveAlert = 15;
+inline constexpr std::int16_t kUserCanceled = -128;
+
+// Saves (asking, unless the option or the document's save-on-close flag says otherwise) and
+// closes a document: 0, -128 when cancelled (the document stays open), or a save or close
+// status.
+std::int16_t MaybeSaveCurDocument(Document* document, int alertId, std::uint32_t saveOption, bool closeAfterSaving);
+// The close box and Close command of a window: 0 for a window without a document.
+std::int16_t CloseMyWindow(compat::Window* window);
+
+// Remakes the document's window as kind 11 (a document window) or 12 (no window on screen): 0,
+// -50 for another kind or a document without a window, -54 when no window could be made.
+std::int16_t ChangeDocWindowKind(Document* document, short kind);

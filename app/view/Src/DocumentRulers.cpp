@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -251,84 +252,94 @@ double RulerFontSize(const DocScale& scale)
 
 }  // namespace
 
-void DrawTopRuler(Document* document)
+namespace {
+
+// What a ruler draws on: the document's port, its main page and the ruler's rectangle, when the
+// rulers show and the ruler meets the port's clip. Hidden rulers hide their overlay.
+struct RulerTarget {
+    CwPortBase* port;
+    Page* main;
+    LongRect rect;
+    LongRect visible;
+};
+
+std::optional<RulerTarget> RulerToDraw(Document* document, int which)
 {
     if (!document)
-        return;
-    CwPortBase* port = document->GetPort();
-    Page* main = document->GetMainPage();
-    const auto& overlay = document->GetRulerOverlay(0);
+        return std::nullopt;
     if (!document->ShowRulers()) {
+        const auto& overlay = document->GetRulerOverlay(which);
         if (overlay && overlay->IsTheWindowVisible())
             overlay->HideTheWindow();
-        return;
+        return std::nullopt;
     }
+    CwPortBase* port = document->GetPort();
+    Page* main = document->GetMainPage();
     if (!port || !main)
-        return;
-    ClipRegionRestore outer(port);
-    const LongRect t = GetTopRulerRect(*document);
+        return std::nullopt;
+    const LongRect t = which == 0 ? GetTopRulerRect(*document) : GetLeftRulerRect(*document);
     const LongRect c = Intersection(port->GetClipRect(), t);
     if (IsEmpty(c))
+        return std::nullopt;
+    return RulerTarget{port, main, t, c};
+}
+
+}  // namespace
+
+void DrawTopRuler(Document* document)
+{
+    const std::optional<RulerTarget> target = RulerToDraw(document, 0);
+    if (!target)
         return;
+    CwPortBase* port = target->port;
+    const LongRect& t = target->rect;
+    ClipRegionRestore outer(port);
     const LongRect portRect = port->GetRect();
+    RulerPortState state(*port, target->main);
+    const int x = document->GetRulerTick(0);
+    const int y = document->GetRulerTick(1);
+    TrackRulers(*document, -1, y);
+    document->SetRulerBox(1, -1);
+    document->SetRulerBox(3, -1);
+    const LongRect e{t.top, t.left, portRect.bottom - 2, portRect.left + 15};
+    const LongRect l = Union(LongRect{t.top, portRect.left + 16, t.bottom + 1, t.right}, target->visible);
+    port->SetAppFont();
+    port->SetFontFace(0);
+    port->SetFontSize(RulerFontSize(*target->main->GetScale()));
+    std::vector<GraphicPrimitive> list;
+    FillTopRulerPrimitives(*document, t, port->MakeFontMeasurer(), *target->main->GetScale(), list);
+    port->EraseRect(e);
     {
-        RulerPortState state(*port, main);
-        const int x = document->GetRulerTick(0);
-        const int y = document->GetRulerTick(1);
-        TrackRulers(*document, -1, y);
-        document->SetRulerBox(1, -1);
-        document->SetRulerBox(3, -1);
-        const LongRect e{t.top, t.left, portRect.bottom - 2, portRect.left + 15};
-        const LongRect l = Union(LongRect{t.top, portRect.left + 16, t.bottom + 1, t.right}, c);
-        port->SetAppFont();
-        port->SetFontFace(0);
-        port->SetFontSize(RulerFontSize(*main->GetScale()));
-        std::vector<GraphicPrimitive> list;
-        FillTopRulerPrimitives(*document, t, port->MakeFontMeasurer(), *main->GetScale(), list);
-        port->EraseRect(e);
-        {
-            ClipRegionRestore clip(port);
-            port->SetClipRect(l);
-            port->RenderPrimitives(list, false);
-        }
-        if (overlay)
-            overlay->SetRect(GetTopRulerRect(*document));
-        TrackRulers(*document, x, y);
+        ClipRegionRestore clip(port);
+        port->SetClipRect(l);
+        port->RenderPrimitives(list, false);
     }
+    if (const auto& overlay = document->GetRulerOverlay(0))
+        overlay->SetRect(GetTopRulerRect(*document));
+    TrackRulers(*document, x, y);
 }
 
 void DrawLeftRuler(Document* document)
 {
-    if (!document)
+    const std::optional<RulerTarget> target = RulerToDraw(document, 1);
+    if (!target)
         return;
-    CwPortBase* port = document->GetPort();
-    Page* main = document->GetMainPage();
-    const auto& overlay = document->GetRulerOverlay(1);
-    if (!document->ShowRulers()) {
-        if (overlay && overlay->IsTheWindowVisible())
-            overlay->HideTheWindow();
-        return;
-    }
-    if (!port || !main)
-        return;
+    CwPortBase* port = target->port;
+    const LongRect& t = target->rect;
     ClipRegionRestore outer(port);
-    const LongRect t = GetLeftRulerRect(*document);
-    const LongRect c = Intersection(port->GetClipRect(), t);
-    if (IsEmpty(c))
-        return;
-    RulerPortState state(*port, main);
+    RulerPortState state(*port, target->main);
     const int x = document->GetRulerTick(0);
     const int y = document->GetRulerTick(1);
     TrackRulers(*document, x, -1);
     const LongRect strip{t.top + 15, t.left, t.bottom, t.right + 1};
     port->SetClipRect(strip);
     port->SetAppFont();
-    port->SetFontSize(RulerFontSize(*main->GetScale()));
+    port->SetFontSize(RulerFontSize(*target->main->GetScale()));
     std::vector<GraphicPrimitive> list;
-    FillLeftRulerPrimitives(*document, t, port->MakeFontMeasurer(), *main->GetScale(), list);
+    FillLeftRulerPrimitives(*document, t, port->MakeFontMeasurer(), *target->main->GetScale(), list);
     port->SetClipRect(strip);
     port->RenderPrimitives(list, false);
-    if (overlay)
+    if (const auto& overlay = document->GetRulerOverlay(1))
         overlay->SetRect(GetLeftRulerRect(*document));
     TrackRulers(*document, x, y);
 }

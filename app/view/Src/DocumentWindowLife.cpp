@@ -3,19 +3,23 @@
 #include "AppGlobals.h"
 #include "CwFile.h"
 #include "CwPortMacCarbon.h"
+#include "CwPrint.h"
 #include "CwScrollbar.h"
 #include "DocScale.h"
 #include "DocSettings.h"
 #include "Document.h"
 #include "DocumentLayout.h"
+#include "DocumentWindows.h"
 #include "Page.h"
 #include "PortGuards.h"
 #include "ResourceStrings.h"
 #include "UndoCommand.h"
 #include "WindowUtilities.h"
+#include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
+#include "ZvShellService.h"
 #include "ZvTemplateService.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
@@ -295,4 +299,107 @@ void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* are
     CwDocument::SSetDocumentWindowsSize(document, toShort(std::max(r.right - r.left, kMinZoomedWindowWidth)),
                                         toShort(r.bottom - r.top));
     CwDocument::SMoveDocumentWindowToLocation(document, toShort(r.left), toShort(r.top));
+}
+
+namespace {
+
+void EndCaptionEditing(Document& document)
+{
+    if (!document.IsEditingTitle())
+        return;
+    for (Page* page : document.GetPages())
+        page->EndEditing();
+}
+
+}  // namespace
+
+std::int16_t MaybeSaveCurDocument(Document* document, int alertId, std::uint32_t saveOption, bool closeAfterSaving)
+{
+    if (!document)
+        return 0;
+    EndCaptionEditing(*document);
+    std::int16_t status = 0;
+    bool saved = false;
+    bool asked = false;
+    const bool nothingToSave =
+        !document->IsModified() || !CwDocument::SIsDocumentVisible(document) || saveOption == kSaveOptionNo;
+    if (!nothingToSave) {
+        if (document->GetSaveOnClose() || saveOption == kSaveOptionYes) {
+            status = ZvServices::Shell()->SaveCurrent(*document, closeAfterSaving, false, alertId);
+            saved = true;
+        } else {
+            asked = true;
+            switch (ZvServices::Shell()->AskToSaveDocument(*document, alertId)) {
+            case 7:  // don't save
+                status = 0;
+                break;
+            case 6:  // save
+                status = ZvServices::Shell()->SaveCurrent(*document, closeAfterSaving, false, alertId);
+                saved = true;
+                break;
+            default:
+                // Cancel, and any answer the question does not define: closing unsaved would
+                // lose the changes.
+                status = kUserCanceled;
+                break;
+            }
+        }
+    }
+    if (document->IsTemplate() && !asked && ZvServices::Templates()->HandleDocumentClosedNoSave(*document))
+        return status;
+    if (const CwPrint* print = document->GetPrintRecord(); print && print->GetCurSession()) {
+        ZvServices::Platform()->PlayAlertSound();
+        return kUserCanceled;
+    }
+    if (!saved) {
+        if (status == -609)
+            document->SetSaveOnClose(false);
+        else if (status == 0)
+            status = CloseDocWindow(document);
+    }
+    ZvServices::Shell()->App_InvalMenus();
+    return status;
+}
+
+std::int16_t CloseMyWindow(compat::Window* window)
+{
+    Document* document = WindowToDocument(window);
+    if (!document)
+        return 0;
+    EndCaptionEditing(*document);
+    const std::int16_t status = MaybeSaveCurDocument(document, kCloseSaveAlert, kSaveOptionAsk, true);
+    ZvServices::Shell()->App_InvalMenus();
+    return status;
+}
+
+std::int16_t ChangeDocWindowKind(Document* document, short kind)
+{
+    if (!document || (kind != kDocumentWindowKind && kind != kInvisibleDocumentKind) || !document->GetWindow())
+        return kErrBadWindowKind;
+    if (document->GetPort() && document->GetPort()->GetKind() == kind)
+        return 0;
+    compat::Window* window = document->GetWindow();
+    std::shared_ptr<ICwScrollbar> none;
+    document->SetScrollBars(none, none);
+    document->SetTemplateScrollBar(nullptr);
+    if (CwPortBase* port = document->GetPort())
+        port->SetNativeWindow(nullptr);
+    document->SetWindow(nullptr);
+    compat::DisposeWindow(window);
+    NewDocWindowW(document, nullptr, kind, "", nullptr, 0);
+    // The title follows the document's name (its file's, once it has one).
+    document->SetName(document->GetName());
+    CwPortBase* port = document->GetPort();
+    if (!port || !document->GetWindow())
+        return kErrNoWindow;
+    port->SetPage(document->GetMainPage());
+    if (kind == kInvisibleDocumentKind)
+        return 0;
+    CalcPageRect(document);
+    qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, document->GetWindow());
+    SetMaxSize(document->GetWindow(), size);
+    Doc_SetStandardState(document, nullptr);
+    document->NewCtls();
+    SetOpenTool(document, kind);
+    return 0;
 }

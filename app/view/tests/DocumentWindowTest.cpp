@@ -5,29 +5,38 @@
 #include "RecordingPort.h"
 
 #include "CwOverlayDrawer.h"
+#include "CwPortMacCarbon.h"
+#include "DocumentLayout.h"
 #include "DocumentList.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
 #include "EnableVisitor.h"
+#include "FontManager.h"
 #include "FontMetrics.h"
 #include "HeaderFooter.h"
+#include "ModelServices.h"
 #include "PageDraw.h"
 #include "TemplatePane.h"
+#include "ViewServices.h"
 #include "ZVObject.h"
+#include "ZvModelService.h"
 
 #include "AppGlobals.h"
 #include "DocSettings.h"
 #include "TimeRec.h"
 #include "compatPlatform.h"
+#include "compatQuartz.h"
 #include "compatResources.h"
 #include "compatWindows.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -591,7 +600,28 @@ protected:
         compat::UseHeadlessBackend();
         SetDefaultSettings(&settings);
     }
+    ~DocumentWindowLife() override
+    {
+        const std::set<Document*> open = gDocumentList;
+        for (Document* document : open)
+            CloseDocWindow(document);
+    }
+    // Windows name their documents.
+    class WindowView : public TestView {
+    public:
+        bool SIsDocumentAssociatedWithWindow(const Document* document, const compat::Window* window) override
+        {
+            return CwDocument::SIsDocumentAssociatedWithWindow(document, window);
+        }
+        // The offscreen map holds the real cross-hair.
+        void DrawXHair(Document& document, CwPortBase* port, const qk::RectTemplate<double>* rect) override
+        {
+            ::DrawXHair(document, *port, rect);
+        }
+    };
     TestServices services;
+    std::shared_ptr<WindowView> windowView = std::make_shared<WindowView>();
+    ScopedService<ZvViewService> viewSlot{ZvServices::View(), windowView};
     DocSettings settings;
 };
 
@@ -610,10 +640,10 @@ TEST_F(DocumentWindowLife, NewWindowIsListedTitledAndGoneAfterClosing)
     EXPECT_NE(document->GetVScrollBar(), nullptr);
     EXPECT_GT(document->GetPageRect().bottom, 0);
     EXPECT_GE(document->GetWindow()->Bounds(compat::WindowRegion::Content).Width(), kMinZoomedWindowWidth);
-    const int listChanges = services.view->documentListChanges;
+    const int listChanges = windowView->documentListChanges;
     EXPECT_EQ(CloseDocWindow(document), 0);
     EXPECT_TRUE(gDocumentList.empty());
-    EXPECT_GT(services.view->documentListChanges, listChanges);  // on leaving the list and on deletion
+    EXPECT_GT(windowView->documentListChanges, listChanges);  // on leaving the list and on deletion
     EXPECT_TRUE(compat::GetWindowList().empty());
     EXPECT_EQ(CloseDocWindow(nullptr), 0);
 }
@@ -673,15 +703,6 @@ TEST_F(DocumentWindowLife, VisibleDocumentsArePublishedNumberedAndBroughtToTheFr
 {
     auto list = std::make_shared<PublishedList>();
     ScopedService<ZvGuiModelService> slot{ZvServices::GuiModel(), list};
-    // Windows name their documents.
-    class WindowView : public TestView {
-    public:
-        bool SIsDocumentAssociatedWithWindow(const Document* document, const compat::Window* window) override
-        {
-            return CwDocument::SIsDocumentAssociatedWithWindow(document, window);
-        }
-    };
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<WindowView>()};
     std::map<Document*, std::string> names;
     for (const char* name : {"A", "B", "C", "hidden"}) {
         Document* document = nullptr;
@@ -726,6 +747,170 @@ TEST_F(DocumentWindowLife, VisibleDocumentsArePublishedNumberedAndBroughtToTheFr
     HandleDocumentListChange();
     EXPECT_TRUE(list->published.empty());
     EXPECT_FALSE(CommandStash::Instance().HasHandler(old));
+}
+
+// The save question answers as scripted; saving closes when asked to.
+class SaveQuestion : public TestShell {
+public:
+    int AskToSaveDocument(Document&, int alert) override
+    {
+        asked.push_back(alert);
+        return answer;
+    }
+    std::int16_t SaveCurrent(Document& document, bool closeAfterSaving, bool, int) override
+    {
+        ++saves;
+        if (closeAfterSaving)
+            CloseDocWindow(&document);
+        return 0;
+    }
+    int answer = 2;
+    std::vector<int> asked;
+    int saves = 0;
+};
+
+TEST_F(DocumentWindowLife, ClosingAsksOnlyForModifiedDocumentsAndKeepsThemOnCancel)
+{
+    auto shell = std::make_shared<SaveQuestion>();
+    ScopedService<ZvShellService> slot{ZvServices::Shell(), shell};
+    const struct {
+        const char* name;
+        bool modified;
+        std::uint32_t option;  // 'ask ' goes through the window's close box
+        int answer;
+        std::int16_t status;
+        bool staysOpen, asked, saved;
+    } cases[] = {
+        {"unmodified", false, kSaveOptionAsk, 2, 0, false, false, false},
+        {"cancel", true, kSaveOptionAsk, 2, kUserCanceled, true, true, false},
+        {"an answer the question does not have", true, kSaveOptionAsk, 99, kUserCanceled, true, true, false},
+        {"don't save", true, kSaveOptionAsk, 7, 0, false, true, false},
+        {"save", true, kSaveOptionAsk, 6, 0, false, true, true},
+        {"option no", true, kSaveOptionNo, 2, 0, false, false, false},
+        {"option yes", true, kSaveOptionYes, 2, 0, false, false, true},
+    };
+    for (const auto& c : cases) {
+        shell->asked.clear();
+        shell->saves = 0;
+        shell->answer = c.answer;
+        Document* document = nullptr;
+        ASSERT_EQ(NewDocWindow(&document, nullptr, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+        document->GetWindow()->Show();
+        if (c.modified)
+            document->SetModified();
+        const std::int16_t status = c.option == kSaveOptionAsk
+            ? CloseMyWindow(document->GetWindow())
+            : MaybeSaveCurDocument(document, kCloseSaveAlert, c.option, true);
+        EXPECT_EQ(status, c.status) << c.name;
+        EXPECT_EQ(gDocumentList.count(document) == 1, c.staysOpen) << c.name;
+        EXPECT_EQ(shell->asked == std::vector<int>{kCloseSaveAlert}, c.asked) << c.name;
+        EXPECT_EQ(shell->saves, c.saved ? 1 : 0) << c.name;
+        if (gDocumentList.count(document) == 1)
+            CloseDocWindow(document);
+    }
+    EXPECT_EQ(CloseMyWindow(nullptr), 0);
+}
+
+TEST_F(DocumentWindowLife, NestedCloseOfTheDocumentBeingClosedDoesNothing)
+{
+    // Deselecting during the close tries to close the document again.
+    class ReenteringTools : public TestTools {
+    public:
+        void NothingLassoedInDocument(Document& document) override { nested.push_back(CloseDocWindow(&document)); }
+        std::vector<int> nested;
+    };
+    auto tools = std::make_shared<ReenteringTools>();
+    ScopedService<ZvToolService> slot{ZvServices::Tools(), tools};
+    Document* document = nullptr;
+    ASSERT_EQ(NewDocWindow(&document, nullptr, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+    EXPECT_EQ(CloseDocWindow(document), 0);
+    EXPECT_EQ(tools->nested, std::vector<int>{-1});
+    EXPECT_TRUE(gDocumentList.empty());
+}
+
+TEST_F(DocumentWindowLife, TwoPageDocumentIsRenderedHeadlessForReview)
+{
+    Document* document = nullptr;
+    const qk::RectTemplate<short> frame{40, 40, 640, 900};
+    ASSERT_EQ(NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+    // Real fonts for the rulers and the header while the window draws (the pages keep the status
+    // styles the test bed made).
+    struct RestoreLayout {
+        std::shared_ptr<ZvTextLayoutService> previous = ZvServices::TextLayout().Install(nullptr);
+        std::shared_ptr<ZvModelService> model = ZvServices::Model().Install(nullptr);
+        RestoreLayout() { SetFontSystemForTesting(nullptr); }
+        ~RestoreLayout()
+        {
+            // Later tests start from empty font caches.
+            SetFontSystemForTesting(nullptr);
+            ZvServices::TextLayout().Install(previous);
+            ZvServices::Model().Install(model);
+        }
+    };
+    auto restoreLayout = std::make_unique<RestoreLayout>();
+    InstallTextLayoutServices();
+    InstallModelServices();
+    document->SetName("Two pages");
+    document->SetShowRulers(true);
+    document->SetShowXHair(true);
+    document->SetPagesAcross(2);
+    document->SetNonDrawSetting(kDocSetting_Header, ZVVariant("&f, page &p"));
+    CalcPageRect(document);
+    document->SetXHairPoint({2880, 2880, 0});
+    // Scrolled so that the page's top left corner, its header and the desk show.
+    document->GetMainPage()->GetScale()->documentOrigin = {-600, -600, 0};
+    document->OffscreenInvalidate();
+    windowView->drawingPane = document->GetContentArea();
+    compat::Window* window = document->GetWindow();
+    window->Show();
+    auto* port = static_cast<CwPortMacCarbon*>(document->GetPort());
+    const qk::RectTemplate<long> bounds = port->GetRect();
+    compat::CGContextRef context = port->CreateCGContext();
+    compat::CGContextTranslateCTM(context, 0, static_cast<double>(bounds.bottom));
+    compat::CGContextScaleCTM(context, 1, -1);
+    {
+        // The setter ends the context when it goes.
+        StQuartzContextSetter setter(port, context);
+        EXPECT_TRUE(DocWindow_Draw(document, *port));
+    }
+    const compat::SurfacePtr surface = compat::CaptureWindowFromScreen(window);
+    ASSERT_TRUE(surface);
+    cairo_surface_write_to_png(surface.get(), "DocumentWindowRender.png");
+
+    // The ruler strip, the desk and the page show: some black ink, some light grey.
+    cairo_surface_flush(surface.get());
+    const int width = cairo_image_surface_get_width(surface.get());
+    const int height = cairo_image_surface_get_height(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    int black = 0;
+    int lightGray = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x) & 0xFFFFFF;
+            black += pixel == 0;
+            lightGray += pixel == 0xDDDDDD;
+        }
+    EXPECT_GT(black, 50);
+    EXPECT_GT(lightGray, 50);
+    restoreLayout.reset();
+    CloseDocWindow(document);
+}
+
+TEST_F(DocumentWindowLife, WindowKindChangesOnlyBetweenOnAndOffScreen)
+{
+    Document* document = nullptr;
+    ASSERT_EQ(NewDocWindow(&document, nullptr, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+    EXPECT_EQ(ChangeDocWindowKind(document, kOtherOffscreenKind), kErrBadWindowKind);
+    EXPECT_EQ(ChangeDocWindowKind(document, kDocumentWindowKind), 0);
+    EXPECT_EQ(ChangeDocWindowKind(document, kInvisibleDocumentKind), 0);
+    ASSERT_NE(document->GetWindow(), nullptr);
+    EXPECT_EQ(document->GetWindow()->Kind(), kInvisibleDocumentKind);
+    EXPECT_EQ(ChangeDocWindowKind(document, kDocumentWindowKind), 0);
+    EXPECT_EQ(document->GetWindow()->Kind(), kDocumentWindowKind);
+    EXPECT_NE(document->GetHScrollBar(), nullptr);
+    EXPECT_EQ(compat::GetWindowList().size(), 1u);
+    CloseDocWindow(document);
 }
 
 TEST(DocumentWindowShell, NewWindowsCascadeOrGoToTheAreaTheyAreGiven)

@@ -28,4 +28,8 @@ public:
     {
         throw MissingService(kName, "CreateNewTemplateWindow");
     }
+    // TemplateManager::HandleDocumentClosedNoSave: the current template manager takes over a
+    // template document it knows that closes without the save question; false (nothing done)
+    // for any other document, and while there is no template manager.
+    virtual bool HandleDocumentClosedNoSave(Document&) { return false; }
 };
