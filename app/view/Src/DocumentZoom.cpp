@@ -32,10 +32,9 @@ double CurrentScale(const Document& document)
     return main ? main->GetScale()->scale : kScreenScale;
 }
 
-Point MouseInDocument(Document& document, CwPortBase& port, const DocScale& scale)
+Point MouseInDocument(CwPortBase& port, const DocScale& scale)
 {
     const auto mouse = port.GetMousePos();
-    (void)document;
     return {scale.CurToInternXCoord(mouse.x), scale.CurToInternYCoord(mouse.y), 0};
 }
 
@@ -45,7 +44,7 @@ void HoverAtMouse(Document& document, Page& main, bool entering)
     CwPortBase* port = document.GetPort();
     if (!port)
         return;
-    const Point point = MouseInDocument(document, *port, *main.GetScale());
+    const Point point = MouseInDocument(*port, *main.GetScale());
     ZVObject* object = main.FindObject(point, nullptr);
     if (!object)
         return;

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -875,7 +876,10 @@ TEST_F(DocumentWindowLife, TwoPageDocumentIsRenderedHeadlessForReview)
     }
     const compat::SurfacePtr surface = compat::CaptureWindowFromScreen(window);
     ASSERT_TRUE(surface);
-    cairo_surface_write_to_png(surface.get(), "DocumentWindowRender.png");
+    // Kept beside the test program for review.
+    const std::filesystem::path png =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "DocumentWindowRender.png";
+    EXPECT_EQ(cairo_surface_write_to_png(surface.get(), png.c_str()), CAIRO_STATUS_SUCCESS);
 
     // The ruler strip, the desk and the page show: some black ink, some light grey.
     cairo_surface_flush(surface.get());
