@@ -163,6 +163,24 @@ void SetOpenTool(Document* document, short kind)
     }
 }
 
+namespace {
+
+// Drops the scroll bars, detaches the port from its window and disposes of the window.
+void CloseAndDisposeOtherWindows(Document& document)
+{
+    compat::Window* window = document.GetWindow();
+    std::shared_ptr<ICwScrollbar> none;
+    document.SetScrollBars(none, none);
+    document.SetTemplateScrollBar(nullptr);
+    if (CwPortBase* port = document.GetPort())
+        port->SetNativeWindow(nullptr);
+    document.SetWindow(nullptr);
+    if (window)
+        compat::DisposeWindow(window);
+}
+
+}  // namespace
+
 std::int16_t CloseDocWindow(Document* document)
 {
     static Document* curDoc = nullptr;
@@ -178,18 +196,10 @@ std::int16_t CloseDocWindow(Document* document)
     } clear;
 
     document->NothingLassoed();
-    compat::Window* window = document->GetWindow();
     CwDocument::SCloseDocumentsWindow(document);
     document->KillStructure();
     document->DisposeOffscreen();
-    std::shared_ptr<ICwScrollbar> none;
-    document->SetScrollBars(none, none);
-    document->SetTemplateScrollBar(nullptr);
-    if (CwPortBase* port = document->GetPort())
-        port->SetNativeWindow(nullptr);
-    document->SetWindow(nullptr);
-    if (window)
-        compat::DisposeWindow(window);
+    CloseAndDisposeOtherWindows(*document);
     document->SetCurFile(nullptr);
     document->SetPrintRecord(nullptr);
     if (gDocumentList.erase(document) != 0)
@@ -378,14 +388,7 @@ std::int16_t ChangeDocWindowKind(Document* document, short kind)
         return kErrBadWindowKind;
     if (document->GetPort() && document->GetPort()->GetKind() == kind)
         return 0;
-    compat::Window* window = document->GetWindow();
-    std::shared_ptr<ICwScrollbar> none;
-    document->SetScrollBars(none, none);
-    document->SetTemplateScrollBar(nullptr);
-    if (CwPortBase* port = document->GetPort())
-        port->SetNativeWindow(nullptr);
-    document->SetWindow(nullptr);
-    compat::DisposeWindow(window);
+    CloseAndDisposeOtherWindows(*document);
     NewDocWindowW(document, nullptr, kind, "", nullptr, 0);
     // The title follows the document's name (its file's, once it has one).
     document->SetName(document->GetName());
