@@ -2,6 +2,7 @@
 // guides, the window painting, zoom and the template pane's arithmetic.
 
 #include "AppModelTestBed.h"
+#include "DocumentWindowKit.h"
 #include "RecordingPort.h"
 
 #include "CwOverlayDrawer.h"
@@ -607,21 +608,8 @@ protected:
         for (Document* document : open)
             CloseDocWindow(document);
     }
-    // Windows name their documents.
-    class WindowView : public TestView {
-    public:
-        bool SIsDocumentAssociatedWithWindow(const Document* document, const compat::Window* window) override
-        {
-            return CwDocument::SIsDocumentAssociatedWithWindow(document, window);
-        }
-        // The offscreen map holds the real cross-hair.
-        void DrawXHair(Document& document, CwPortBase* port, const qk::RectTemplate<double>* rect) override
-        {
-            ::DrawXHair(document, *port, rect);
-        }
-    };
     TestServices services;
-    std::shared_ptr<WindowView> windowView = std::make_shared<WindowView>();
+    std::shared_ptr<windowkit::WindowView> windowView = std::make_shared<windowkit::WindowView>();
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), windowView};
     DocSettings settings;
 };
@@ -832,49 +820,7 @@ TEST_F(DocumentWindowLife, NestedCloseOfTheDocumentBeingClosedDoesNothing)
 TEST_F(DocumentWindowLife, TwoPageDocumentIsRenderedHeadlessForReview)
 {
     Document* document = nullptr;
-    const qk::RectTemplate<short> frame{40, 40, 640, 900};
-    ASSERT_EQ(NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
-    // Real fonts for the rulers and the header while the window draws (the pages keep the status
-    // styles the test bed made).
-    struct RestoreLayout {
-        std::shared_ptr<ZvTextLayoutService> previous = ZvServices::TextLayout().Install(nullptr);
-        std::shared_ptr<ZvModelService> model = ZvServices::Model().Install(nullptr);
-        RestoreLayout() { SetFontSystemForTesting(nullptr); }
-        ~RestoreLayout()
-        {
-            // Later tests start from empty font caches.
-            SetFontSystemForTesting(nullptr);
-            ZvServices::TextLayout().Install(previous);
-            ZvServices::Model().Install(model);
-        }
-    };
-    auto restoreLayout = std::make_unique<RestoreLayout>();
-    InstallTextLayoutServices();
-    InstallModelServices();
-    document->SetName("Two pages");
-    document->SetShowRulers(true);
-    document->SetShowXHair(true);
-    document->SetPagesAcross(2);
-    document->SetNonDrawSetting(kDocSetting_Header, ZVVariant("&f, page &p"));
-    CalcPageRect(document);
-    document->SetXHairPoint({2880, 2880, 0});
-    // Scrolled so that the page's top left corner, its header and the desk show.
-    document->GetMainPage()->GetScale()->documentOrigin = {-600, -600, 0};
-    document->OffscreenInvalidate();
-    windowView->drawingPane = document->GetContentArea();
-    compat::Window* window = document->GetWindow();
-    window->Show();
-    auto* port = static_cast<CwPortMacCarbon*>(document->GetPort());
-    const qk::RectTemplate<long> bounds = port->GetRect();
-    compat::CGContextRef context = port->CreateCGContext();
-    compat::CGContextTranslateCTM(context, 0, static_cast<double>(bounds.bottom));
-    compat::CGContextScaleCTM(context, 1, -1);
-    {
-        // The setter ends the context when it goes.
-        StQuartzContextSetter setter(port, context);
-        EXPECT_TRUE(DocWindow_Draw(document, *port));
-    }
-    const compat::SurfacePtr surface = compat::CaptureWindowFromScreen(window);
+    const compat::SurfacePtr surface = windowkit::RenderTwoPageWindow(*windowView, settings, document);
     ASSERT_TRUE(surface);
     // Kept beside the test program for review.
     const std::filesystem::path png =
@@ -897,7 +843,6 @@ TEST_F(DocumentWindowLife, TwoPageDocumentIsRenderedHeadlessForReview)
         }
     EXPECT_GT(black, 50);
     EXPECT_GT(lightGray, 50);
-    restoreLayout.reset();
     CloseDocWindow(document);
 }
 
