@@ -6,6 +6,7 @@
 #include "RecordingPort.h"
 
 #include "CwOverlayDrawer.h"
+#include "CwPict.h"
 #include "CwPortMacCarbon.h"
 #include "DocumentLayout.h"
 #include "DocumentList.h"
@@ -886,6 +887,21 @@ TEST(DocumentWindowShell, NewWindowsCascadeOrGoToTheAreaTheyAreGiven)
     EXPECT_EQ(second.left - first.left, h / 4);
     // Without a menu bar nothing cascades, and the walk still ends.
     EXPECT_EQ(StandardStatePlace(standard, nullptr, 0, {first.top}, screen, 0, 0).top, first.top);
+}
+
+TEST(DocumentWindowServices, FillTheViewSlotAndRegisterTheZoomCommands)
+{
+    const std::shared_ptr<ZvViewService> previous = ZvServices::View().Install(nullptr);
+    InstallDocumentWindowServices();
+    EXPECT_EQ(CommandStash::Instance().GetCommandID("zoomToActualSize"), kZoomToActualSizeCommand);
+    EXPECT_EQ(CommandStash::Instance().GetCommandID("zoomIn"), kZoomInCommand);
+    EXPECT_EQ(CommandStash::Instance().GetCommandID("setZoomLevel"), kSetZoomLevelCommand);
+    EXPECT_NE(CommandStash::Instance().GetFactory("setZoomHandler"), nullptr);
+    double scale = 0;
+    EXPECT_TRUE(ZvServices::View()->CalculateNewScale(50, scale));
+    EXPECT_EQ(scale, kScreenScale);
+    EXPECT_NE(ZvServices::View()->CreatePicture(nullptr, {}, 20, {}, false, false), nullptr);
+    ZvServices::View().Install(previous);
 }
 
 }  // namespace
