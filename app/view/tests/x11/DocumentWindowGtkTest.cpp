@@ -15,8 +15,6 @@
 
 namespace {
 
-using pixelcompare::DifferentPixels;
-
 TEST(DocumentWindowGtk, TheXServerShowsTheHeadlessDrawingOfADocumentWindow)
 {
     compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
@@ -45,12 +43,8 @@ TEST(DocumentWindowGtk, TheXServerShowsTheHeadlessDrawingOfADocumentWindow)
     ASSERT_TRUE(headless);
     CloseDocWindow(document);
 
-    const int different = DifferentPixels(fromServer.get(), headless.get());
-    if (different != 0) {
-        const auto dir = std::filesystem::temp_directory_path();
-        cairo_surface_write_to_png(fromServer.get(), (dir / "document-window-x11.png").c_str());
-        cairo_surface_write_to_png(headless.get(), (dir / "document-window-headless.png").c_str());
-    }
+    const int different =
+        pixelcompare::DifferentPixelsKeepingScreenshots(fromServer.get(), headless.get(), "document-window");
     EXPECT_EQ(different, 0) << "screenshots written to " << std::filesystem::temp_directory_path();
 }
 
