@@ -7,6 +7,7 @@
 
 #include "CwDocument.h"
 #include "CwScrollbar.h"
+#include "GraphicPrimitive.h"
 #include "ZVColor.h"
 #include "ZVObject.h"
 #include "ZVVariant.h"
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+class CwOverlayDrawer;
 class CwPrint;
 struct DocSettings;
 class ObjectHighlighterBase;
@@ -142,6 +144,32 @@ public:
     bool ShowRulers() const { return m_showRulers; }
     void SetShowRulers(bool show) { m_showRulers = show; }
     bool ShowXHair() const { return m_showXHair; }
+    void SetShowXHair(bool show) { m_showXHair = show; }
+    // The cross-hair point in document units.
+    const qk::PointTemplate3D<double>& GetXHairPoint() const { return m_xHairPoint; }
+    void SetXHairPoint(const qk::PointTemplate3D<double>& point) { m_xHairPoint = point; }
+    // The mouse marks last shown on the rulers (pixels, -1 for none): 0 x, 1 y.
+    int GetRulerTick(int axis) const { return m_rulerTicks[axis]; }
+    void SetRulerTick(int axis, int value) { m_rulerTicks[axis] = value; }
+    // The box last shown on the rulers (top, left, bottom, right; -1 for none).
+    int GetRulerBox(int side) const { return m_rulerBox[side]; }
+    void SetRulerBox(int side, int value) { m_rulerBox[side] = value; }
+    // The zoom percent shown for the document ("150%").
+    const std::string& GetZoomText() const { return m_zoomText; }
+    void SetZoomText(const std::string& text) { m_zoomText = text; }
+    // The chemical-warning marks last shown and the active-sequence highlight.
+    std::vector<GraphicPrimitive>& DisplayedErrors() { return m_displayedErrors; }
+    std::vector<GraphicPrimitive>& SequenceHighlight() { return m_sequenceHighlight; }
+    const std::vector<GraphicPrimitive>& SequenceHighlight() const { return m_sequenceHighlight; }
+    // The overlay windows that show the mouse marks over the top (0) and left (1) ruler; none
+    // unless the window layer attaches them.
+    const std::shared_ptr<CwOverlayDrawer>& GetRulerOverlay(int which) const { return m_rulerOverlays[which]; }
+    void SetRulerOverlay(int which, std::shared_ptr<CwOverlayDrawer> drawer)
+    {
+        m_rulerOverlays[which] = std::move(drawer);
+    }
+    const std::shared_ptr<ICwScrollbar>& GetTemplateScrollBar() const { return m_templateBar; }
+    void SetTemplateScrollBar(std::shared_ptr<ICwScrollbar> bar) { m_templateBar = std::move(bar); }
     std::int16_t GetTemplatePaneHeight() const { return m_templatePaneHeight; }
     void SetTemplatePaneHeight(std::int16_t height) { m_templatePaneHeight = height; }
     bool IsTemplate() const { return m_templatePaneHeight != 0; }
@@ -333,4 +361,7 @@ private:
     qk::PointTemplate3D<double> m_hotKeyLastPoint;
     std::string m_zoomText;
     qk::RectTemplate<long> m_pendingRedraw;
+    std::vector<GraphicPrimitive> m_displayedErrors;
+    std::vector<GraphicPrimitive> m_sequenceHighlight;
+    std::shared_ptr<CwOverlayDrawer> m_rulerOverlays[2];
 };

@@ -289,6 +289,8 @@ public:
         return found != values.end() ? found->second.AsInt() : 0;
     }
     std::map<std::string, ZVVariant> values = DefaultPreferenceValues();
+    bool IsVoskVersion() override { return vosk; }
+    bool vosk = false;
 };
 
 class TestShell : public ZvShellService {
@@ -517,6 +519,19 @@ public:
     // As outside the custom installation kind with a tolerance of 5 pixels.
     int GetLassoMargin(bool always) override { return always ? marginAlways : marginOtherwise; }
     std::int32_t GetCurrentTool() override { return currentTool; }
+    // A recording highlighter (defined after it); with a list given, its primitives are appended
+    // there when it goes. The kinds made are recorded.
+    std::unique_ptr<ObjectHighlighterBase> MakeHighlighter(HighlighterKind kind, Page& page, CwPortBase* port,
+                                                           std::vector<GraphicPrimitive>* collect) override;
+    struct MadeHighlighter {
+        HighlighterKind kind;
+        Page* page;
+        CwPortBase* port;
+        bool collects;
+    };
+    std::vector<MadeHighlighter> highlighters;
+    void DrawLasso(Document&, CwPortBase&) override { ++lassoDrawings; }
+    int lassoDrawings = 0;
     std::int16_t GetCurrentToolSubType() override { return currentToolSubType; }
     void ChangeBondOnTree(Page&, ZVBond* bond, bool add) override { bondIndexChanges.emplace_back(bond, add); }
     void AddNewObject(Document& document, ZVObject* object) override { document.NewObjects().insert(object); }
@@ -697,6 +712,8 @@ public:
             steps.push_back(std::move(step));
     }
     void BeginUndoReset(Document&) override { ++undoResets; }
+    void EndRecordUndo(Document&) override { ++undoRecordsClosed; }
+    int undoRecordsClosed = 0;
     void EndUndoReset(Document&) override { --undoResets; }
     void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>& bonds) override { bonds = aromaticBonds; }
     void FindOddSystems(const ZvSelection&, ZVObjectSet<ZVObject*>& systems) override { systems = oddSystems; }
@@ -2448,6 +2465,30 @@ public:
     mutable std::vector<Segment> segments;
     mutable std::vector<GraphicPrimitive> primitives;
 };
+
+// Hands its primitives to a list when it goes, as a highlighter that only collects does.
+class CollectingHighlighter : public RecordingHighlighter {
+public:
+    explicit CollectingHighlighter(std::vector<GraphicPrimitive>* collect)
+        : m_collect(collect)
+    {
+    }
+    ~CollectingHighlighter() override
+    {
+        if (m_collect)
+            m_collect->insert(m_collect->end(), primitives.begin(), primitives.end());
+    }
+
+private:
+    std::vector<GraphicPrimitive>* m_collect;
+};
+
+inline std::unique_ptr<ObjectHighlighterBase>
+TestTools::MakeHighlighter(HighlighterKind kind, Page& page, CwPortBase* port, std::vector<GraphicPrimitive>* collect)
+{
+    highlighters.push_back({kind, &page, port, collect != nullptr});
+    return std::make_unique<CollectingHighlighter>(collect);
+}
 
 // Font numbers of a read document map to themselves plus an offset.
 class TestFontConversion : public FontConversionTable {

@@ -151,7 +151,12 @@ public:
     // ---- shapes ----
     void EraseRect(const LongRect& r) override { Record("erase rect", Values(r)); }
     void Erase() override { Record("erase", {}); }
-    void RenderPrimitives(const std::vector<GraphicPrimitive>&, bool) override { Record("primitives", {}); }
+    void RenderPrimitives(const std::vector<GraphicPrimitive>& list, bool) override
+    {
+        Record("primitives", {});
+        if (keepLog)
+            primitiveLists.push_back(list);
+    }
     void HilightPrimitives(const std::vector<GraphicPrimitive>&) override { Record("highlight primitives", {}); }
     void HiliteRect(const LongRect& r) override { Record("hilite rect", Values(r)); }
     void HiliteFrameRect(const LongRect& r) override { Record("hilite frame", Values(r)); }
@@ -241,6 +246,8 @@ public:
     bool GetPointColor(LongPoint, ZVColor&, const std::vector<ZVColor>&) override { return false; }
 
     std::vector<Op> ops;
+    // Every list played, in order.
+    std::vector<std::vector<GraphicPrimitive>> primitiveLists;
     // Off: the port keeps its state but logs nothing (benchmarks time the drawing, not the log).
     bool keepLog = true;
     // What the port answers: anti-aliased drawing, a picture being recorded.

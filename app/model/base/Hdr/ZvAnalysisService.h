@@ -12,6 +12,8 @@ class FragmentationAnalyzer;
 class Page;
 class ZVFragment;
 
+class CwPortBase;
+
 class ZvAnalysisService {
 public:
     static constexpr const char* kName = "chemical analysis front ends";
@@ -26,5 +28,11 @@ public:
     virtual std::int16_t PasteNameAsStruct(Page&, const std::string&, bool)
     {
         throw MissingService(kName, "PasteNameAsStruct");
+    }
+    // MassSpecFragment::Highlight of every fragment of the analyzer whose shown flag is set, each
+    // through a hit-box highlighter on the page and port.
+    virtual void HighlightShownFragments(FragmentationAnalyzer&, Page&, CwPortBase*)
+    {
+        throw MissingService(kName, "MassSpecFragment::Highlight");
     }
 };

@@ -58,4 +58,7 @@ public:
     virtual void SSetSourcedStringArray(int, const std::vector<ToolbarContext::DynamicCommandDefinition>&, bool) { }
     // XMLMenu::SGetMenuForUsage: the menu description "CONTEXT_MENU_" + usage, or none.
     virtual std::shared_ptr<ToolbarContext::XMLMenu> SGetMenuForUsage(const std::string&) { return {}; }
+    // A property of the command's auxiliary data (its own text for an empty key): none without
+    // auxiliary data, an empty text for a property it lacks.
+    virtual std::optional<std::string> SGetAuxDataProperty(std::uint32_t, const std::string&) { return std::nullopt; }
 };

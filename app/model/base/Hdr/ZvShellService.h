@@ -54,4 +54,13 @@ public:
     virtual void DisplayFileError(int, int, const std::string&) { throw MissingService(kName, "DisplayFileError"); }
     // ErrToString: the message text of an error code.
     virtual std::string ErrToString(int) { throw MissingService(kName, "ErrToString"); }
+    // AskToSaveDocument: asks whether to save the modified document before it closes, with the
+    // alert of the id; the answer 2 cancel, 6 save, 7 don't save.
+    virtual int AskToSaveDocument(Document&, int) { throw MissingService(kName, "AskToSaveDocument"); }
+    // Document::SaveCurrent: saves the document to its file (asking for one when it has none),
+    // closing it afterwards when asked; a status.
+    virtual std::int16_t SaveCurrent(Document&, bool /*closeAfterSaving*/, bool /*silent*/, int /*alertId*/)
+    {
+        throw MissingService(kName, "Document::SaveCurrent");
+    }
 };

@@ -5,8 +5,31 @@
 
 #include "ZvServices.h"
 
+#include "qkRectTemplate.h"
+
+class CwPortBase;
+class Document;
+class Page;
+
 class ZvTemplateService {
 public:
     static constexpr const char* kName = "templates and page definitions";
     virtual ~ZvTemplateService() = default;
+    // DrawAllTemplateBits: the template pane's cells of a template document.
+    virtual void DrawAllTemplateBits(Document&, CwPortBase&) { throw MissingService(kName, "DrawAllTemplateBits"); }
+    // DrawSplitBar: the bar between the template pane and the drawing pane.
+    virtual void DrawSplitBar(Document&, CwPortBase&) { throw MissingService(kName, "DrawSplitBar"); }
+    // DrawTplPalette: the template grid's palette frame.
+    virtual void DrawTplPalette(Document&, CwPortBase&) { throw MissingService(kName, "DrawTplPalette"); }
+    // Page::DrawSplitters: the page's divider lines.
+    virtual void DrawSplitters(Page&, CwPortBase&) { throw MissingService(kName, "Page::DrawSplitters"); }
+    // CreateNewTemplateWindow: the window of a template document (at the frame when given).
+    virtual void CreateNewTemplateWindow(Document&, const qk::RectTemplate<short>*)
+    {
+        throw MissingService(kName, "CreateNewTemplateWindow");
+    }
+    // TemplateManager::HandleDocumentClosedNoSave: the current template manager takes over a
+    // template document it knows that closes without the save question; false (nothing done)
+    // for any other document, and while there is no template manager.
+    virtual bool HandleDocumentClosedNoSave(Document&) { return false; }
 };

@@ -29,6 +29,9 @@ class ZVText;
 
 struct CaptionStyleElement;
 
+class CwPortBase;
+class Ter;
+
 class ZvTextObjectService {
 public:
     static constexpr const char* kName = "text objects and atom labels";
@@ -155,4 +158,8 @@ public:
     {
         throw MissingService(kName, "SwapLabel");
     }
+    // Ter::Rescale: the caption editor rebuilds its fonts, lines and caret after a zoom.
+    virtual void RescaleEditor(Ter&) { throw MissingService(kName, "Ter::Rescale"); }
+    // The caption editor redraws its text area (Ter::SetModified(false, true)) on the port.
+    virtual void DrawEditor(Ter&, CwPortBase&) { throw MissingService(kName, "Ter::Draw"); }
 };

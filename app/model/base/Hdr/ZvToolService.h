@@ -23,6 +23,14 @@ class ZVObject;
 class ZVSymbol;
 class ZvSelection;
 
+class CwPortBase;
+class GraphicPrimitive;
+class ObjectHighlighterBase;
+class ZVSpline;
+
+// The feedback kinds over objects.
+enum HighlighterKind : int { kHitBoxHighlighter = 0, kErrorHighlighter = 1, kLassoHighlighter = 2 };
+
 class ZvToolService {
 public:
     static constexpr const char* kName = "editing tools and mouse tracking";
@@ -149,4 +157,22 @@ public:
     {
         throw MissingService(kName, "CrossCheckPoints");
     }
+    // HitBoxHighlighter (0), ErrorHighlighter (1) and LassoHighlighter (2) on a page and port:
+    // the feedback collected is drawn when the highlighter goes, or with a list given, appended
+    // to it instead.
+    virtual std::unique_ptr<ObjectHighlighterBase> MakeHighlighter(HighlighterKind, Page&, CwPortBase*,
+                                                                   std::vector<GraphicPrimitive>*)
+    {
+        throw MissingService(kName, "ObjectHighlighter::ObjectHighlighter");
+    }
+    // Document::DrawLasso: the lasso of the document's lassoed objects on the port.
+    virtual void DrawLasso(Document&, CwPortBase&) { throw MissingService(kName, "Document::DrawLasso"); }
+    // ZVSpline::DrawAdjustmentPoints: the handles of the current curve.
+    virtual void DrawAdjustmentPoints(ZVSpline&, const ObjectHighlighterBase&)
+    {
+        throw MissingService(kName, "ZVSpline::DrawAdjustmentPoints");
+    }
+    // ZvToolBar::SelectNewTool for the document (keeping nothing) and SelectNewXMLTool: the tool
+    // and subtype become current.
+    virtual void SelectNewTool(Document&, int, int) { throw MissingService(kName, "ZvToolBar::SelectNewTool"); }
 };

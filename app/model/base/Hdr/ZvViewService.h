@@ -10,6 +10,7 @@
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -110,4 +111,21 @@ public:
     // Document::SetSelectedZoom: shows the scale as the chosen zoom; nothing while no window
     // layer shows zooms.
     virtual void SetSelectedZoom(Document&, double) { }
+    // Document::UpdateObjectHit: the hover feedback of the object under the mouse (with shift and
+    // option held).
+    virtual void UpdateObjectHit(Document&, ZVObject*, bool, bool)
+    {
+        throw MissingService(kName, "Document::UpdateObjectHit");
+    }
+    // NewDocWindow: a new untitled document with the default new-document settings and a window
+    // of the kind (11 a document window, 12 none on screen, 16 no window at all) and view type;
+    // the document goes to `out`. 0, or -54 when no window could be made (the document stays
+    // open for the caller to close).
+    virtual std::int16_t NewDocWindow(Document**, const qk::RectTemplate<short>*, short, int, std::uint32_t)
+    {
+        throw MissingService(kName, "NewDocWindow");
+    }
+    // CloseDocWindow: closes the document with its window and deletes it; 0, or -1 for a nested
+    // close of the document being closed.
+    virtual std::int16_t CloseDocWindow(Document*) { throw MissingService(kName, "CloseDocWindow"); }
 };

@@ -5,6 +5,8 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 namespace pixelcompare {
 
@@ -27,6 +29,20 @@ inline int DifferentPixels(cairo_surface_t* a, cairo_surface_t* b)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             different += PixelAt(a, x, y) != PixelAt(b, x, y);
+    return different;
+}
+
+// DifferentPixels; when any differ, both drawings are written to the temporary folder as
+// <stem>-x11.png and <stem>-headless.png for a look.
+inline int DifferentPixelsKeepingScreenshots(cairo_surface_t* fromServer, cairo_surface_t* headless,
+                                             const std::string& stem)
+{
+    const int different = DifferentPixels(fromServer, headless);
+    if (different != 0) {
+        const auto dir = std::filesystem::temp_directory_path();
+        cairo_surface_write_to_png(fromServer, (dir / (stem + "-x11.png")).c_str());
+        cairo_surface_write_to_png(headless, (dir / (stem + "-headless.png")).c_str());
+    }
     return different;
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using pixelcompare::DifferentPixels;
+using pixelcompare::DifferentPixelsKeepingScreenshots;
 using pixelcompare::PixelAt;
 
 using LRect = CwPortBase::LongRect;
@@ -92,12 +92,7 @@ TEST_F(PortSmoke, TheXServerShowsTheHeadlessDrawingOfTextAListAndAPicture)
     const compat::SurfacePtr headless = DrawAndCapture();
     ASSERT_TRUE(headless);
 
-    const int different = DifferentPixels(fromServer.get(), headless.get());
-    if (different != 0) {
-        const auto dir = std::filesystem::temp_directory_path();
-        cairo_surface_write_to_png(fromServer.get(), (dir / "port-smoke-x11.png").c_str());
-        cairo_surface_write_to_png(headless.get(), (dir / "port-smoke-headless.png").c_str());
-    }
+    const int different = DifferentPixelsKeepingScreenshots(fromServer.get(), headless.get(), "port-smoke");
     EXPECT_EQ(different, 0) << "screenshots written to " << std::filesystem::temp_directory_path();
     // Something of each was drawn: ink on the text's line, the oval's middle, the picture's square
     // and its border.
