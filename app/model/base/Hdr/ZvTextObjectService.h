@@ -103,6 +103,13 @@ public:
     // SetStylesForAminoAcids: gives a residue label its style runs.
     virtual void SetStylesForAminoAcids(ZVText&) { throw MissingService(kName, "SetStylesForAminoAcids"); }
 
+    // ZVText::IsEditable: whether the caption editor may change the text's characters.
+    virtual bool IsTextEditable(const ZVText&) { throw MissingService(kName, "ZVText::IsEditable"); }
+    // ZVText::GetChemicalProperty, AskUserToMakeEditable: when the text shows a chemical
+    // property, the property asks the user whether to make it editable and the answer is true;
+    // false for any other text.
+    virtual bool AskUserToMakeEditable(ZVText&) { throw MissingService(kName, "ZVText::GetChemicalProperty"); }
+
     // Label layout. ParseOneAtom: the byte length of the label's first atom (text, its length,
     // runs, the atom's bond count, false).
     virtual int ParseOneAtom(const std::string&, int, const std::vector<CaptionStyleElement>&, int, bool)
