@@ -334,6 +334,8 @@ public:
     // The encoding of the font at the caret, in which plain clipboard text is read and written.
     std::uint32_t CaretFontEncoding() const;
 
+    // The frame in window pixels.
+    qk::RectTemplate<long> PixelBounds() const { return Scale().InternToCurRect(bounds); }
     // Bytes the content has now (characters of 1 or 2 bytes, 1 per row break).
     int ByteLength() const { return CountBytes(static_cast<int>(rows.size())); }
 
@@ -363,7 +365,6 @@ public:
 
 protected:
     const DocScale& Scale() const;
-    qk::RectTemplate<long> PixelBounds() const { return Scale().InternToCurRect(bounds); }
     double UnitsPerPixel() const;
     int ToPixels(double units) const;
     long JustifiedX() const;

@@ -112,10 +112,7 @@ Ter::~Ter()
     StopCursorTimer();
 }
 
-Page* Ter::GetPage() const
-{
-    return text->GetPage();
-}
+Page* Ter::GetPage() const { return text->GetPage(); }
 
 const DocScale& Ter::Scale() const
 {
@@ -123,10 +120,7 @@ const DocScale& Ter::Scale() const
     return scale != nullptr ? *scale : DefaultScale();
 }
 
-double Ter::UnitsPerPixel() const
-{
-    return Scale().scale;
-}
+double Ter::UnitsPerPixel() const { return Scale().scale; }
 
 int Ter::ToPixels(double units) const
 {
@@ -148,10 +142,7 @@ void Ter::MarkDocumentModified() const
             document->SetModified();
 }
 
-int Ter::GetJustification() const
-{
-    return text->GetJustificationSetting();
-}
+int Ter::GetJustification() const { return text->GetJustificationSetting(); }
 
 void Ter::SetModified(bool invalidate, bool)
 {
@@ -190,10 +181,7 @@ int Ter::GetSelStart() const
     return static_cast<std::int16_t>(RowColToAbs(highlight.on ? highlight.start : caretPos));
 }
 
-int Ter::GetSelEnd() const
-{
-    return static_cast<std::int16_t>(RowColToAbs(highlight.on ? highlight.end : caretPos));
-}
+int Ter::GetSelEnd() const { return static_cast<std::int16_t>(RowColToAbs(highlight.on ? highlight.end : caretPos)); }
 
 bool Ter::IsTextSelected()
 {
@@ -216,10 +204,7 @@ void Ter::SetSelect(int start, int end)
         SetCaret(caretPos);
 }
 
-void Ter::Revert()
-{
-    SetAllText(initialText, initialStyles, initialLineStarts);
-}
+void Ter::Revert() { SetAllText(initialText, initialStyles, initialLineStarts); }
 
 void Ter::NotifyUserNotEditable()
 {

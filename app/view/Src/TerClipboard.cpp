@@ -62,7 +62,8 @@ int Ter::CalculateFontsUsed(int startRow, int endRow, int startCol, int endCol, 
     map.assign(fonts.size(), 0);
     for (int r = std::max(0, startRow); r <= endRow && r < static_cast<int>(rows.size()); ++r) {
         const int from = r == startRow ? startCol : 0;
-        const int to = r == endRow ? std::min(endCol, static_cast<int>(rows[r].size())) : static_cast<int>(rows[r].size());
+        const int to =
+            r == endRow ? std::min(endCol, static_cast<int>(rows[r].size())) : static_cast<int>(rows[r].size());
         for (int c = std::max(0, from); c < to; ++c)
             if (rowFormats[r][c] < map.size())
                 map[rowFormats[r][c]] = 1;
@@ -79,7 +80,8 @@ void Ter::GetClipText(int startRow, int endRow, int startCol, int endCol, const 
 {
     for (int r = std::max(0, startRow); r <= endRow && r < static_cast<int>(rows.size()); ++r) {
         const int from = std::max(0, r == startRow ? startCol : 0);
-        const int to = r == endRow ? std::min(endCol, static_cast<int>(rows[r].size())) : static_cast<int>(rows[r].size());
+        const int to =
+            r == endRow ? std::min(endCol, static_cast<int>(rows[r].size())) : static_cast<int>(rows[r].size());
         for (int c = from; c < to; ++c) {
             unsigned char bytes[2];
             clipText.append(reinterpret_cast<const char*>(bytes), ConvertToMBCS(bytes, &rows[r][c], 1));
@@ -104,7 +106,8 @@ std::vector<unsigned char> Ter::BuildStyleDescriptor(int startRow, int endRow, i
     int n = 0;
     for (int r = std::max(0, startRow); r <= endRow && r < static_cast<int>(rows.size()); ++r) {
         const int from = std::max(0, r == startRow ? startCol : 0);
-        const int to = r == endRow ? std::min(endCol, static_cast<int>(rows[r].size())) : static_cast<int>(rows[r].size());
+        const int to =
+            r == endRow ? std::min(endCol, static_cast<int>(rows[r].size())) : static_cast<int>(rows[r].size());
         n += std::max(0, to - from) + (r == endRow ? 0 : 2);
     }
     const std::size_t fontsSize = kFontRecord * static_cast<std::size_t>(fontCount);
@@ -157,7 +160,8 @@ void Ter::CopyToClipboard(bool cut)
     compat::ClearCurrentScrap();
     const auto utf8 = compat::ConvertToUTF8(CaretFontEncoding(), plain, plain.size() * 4 + 4);
     PutFlavor(compat::kScrapFlavorTypeText,
-              utf8 ? *utf8 : compat::ConvertToUTF8(compat::kTextEncodingMacRoman, plain, plain.size() * 4 + 4).value_or(""));
+              utf8 ? *utf8
+                   : compat::ConvertToUTF8(compat::kTextEncodingMacRoman, plain, plain.size() * 4 + 4).value_or(""));
     std::string terminated = plain + '\0';
     PutTextStylesInClipboard(static_cast<long>(block.size()), block.data(),
                              reinterpret_cast<unsigned char*>(terminated.data()));

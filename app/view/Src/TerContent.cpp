@@ -19,10 +19,7 @@ bool IsWhitespace(wchar_t c)
     return std::isspace(static_cast<unsigned char>(static_cast<std::uint32_t>(c) & 0xFF)) != 0;
 }
 
-int CharBytes(wchar_t c)
-{
-    return (static_cast<std::uint32_t>(c) & 0xFF00u) != 0 ? 2 : 1;
-}
+int CharBytes(wchar_t c) { return (static_cast<std::uint32_t>(c) & 0xFF00u) != 0 ? 2 : 1; }
 
 }  // namespace
 
@@ -67,7 +64,8 @@ std::string Ter::GetTextAsMBCS() const
 {
     const std::wstring all = GetText();
     std::string bytes(all.size() * 2, '\0');
-    const int n = ConvertToMBCS(reinterpret_cast<unsigned char*>(bytes.data()), all.data(), static_cast<int>(all.size()));
+    const int n =
+        ConvertToMBCS(reinterpret_cast<unsigned char*>(bytes.data()), all.data(), static_cast<int>(all.size()));
     bytes.resize(static_cast<std::size_t>(n));
     return bytes;
 }
@@ -292,8 +290,8 @@ void Ter::DeleteHighlightedText(bool repaint)
         std::wstring joined = rows[begin.row].substr(0, static_cast<std::size_t>(begin.col));
         joined += rows[end.row].substr(std::min<std::size_t>(static_cast<std::size_t>(end.col), rows[end.row].size()));
         std::vector<std::uint8_t> formats(rowFormats[begin.row].begin(),
-                                          rowFormats[begin.row].begin() + std::min<std::ptrdiff_t>(
-                                                                              begin.col, rowFormats[begin.row].size()));
+                                          rowFormats[begin.row].begin() +
+                                              std::min<std::ptrdiff_t>(begin.col, rowFormats[begin.row].size()));
         const std::vector<std::uint8_t>& tail = rowFormats[end.row];
         formats.insert(formats.end(), tail.begin() + std::min<std::ptrdiff_t>(end.col, tail.size()), tail.end());
         DeleteLines(begin.row, end.row - begin.row);

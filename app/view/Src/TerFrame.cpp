@@ -20,8 +20,7 @@ namespace {
 
 qk::RectTemplate<long> Union(const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b)
 {
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
-            std::max(a.right, b.right)};
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
 bool SameRect(const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b)
@@ -165,15 +164,9 @@ qk::RectTemplate<long> Ter::GetInflatedBoundsWithResizeHandle() const
     return Union(GetInflatedBounds(), PaintedHandle(TextResizeHandleRect()));
 }
 
-bool Ter::PtInTextResizeRect(const qk::PointTemplate3D<long>& p) const
-{
-    return Inside(TextResizeHandleRect(), p);
-}
+bool Ter::PtInTextResizeRect(const qk::PointTemplate3D<long>& p) const { return Inside(TextResizeHandleRect(), p); }
 
-bool Ter::PtInTextViewRect(const qk::PointTemplate3D<long>& p) const
-{
-    return Inside(GetInflatedBounds(), p);
-}
+bool Ter::PtInTextViewRect(const qk::PointTemplate3D<long>& p) const { return Inside(GetInflatedBounds(), p); }
 
 void Ter::FrameTitle(CwPortBase*& port)
 {

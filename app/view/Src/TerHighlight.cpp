@@ -32,15 +32,9 @@ void TerHighlight::Changed() const
         editor->SetModified(false, true);
 }
 
-int TerHighlight::BeginRow() const
-{
-    return on ? std::min(start.row, end.row) : 0;
-}
+int TerHighlight::BeginRow() const { return on ? std::min(start.row, end.row) : 0; }
 
-int TerHighlight::EndRow() const
-{
-    return on ? std::max(start.row, end.row) : 0;
-}
+int TerHighlight::EndRow() const { return on ? std::max(start.row, end.row) : 0; }
 
 int TerHighlight::BeginCol() const
 {
@@ -139,25 +133,13 @@ void TerHighlight::ExtendHighlighting(bool extend, const TerPos& from, const Ter
     Changed();
 }
 
-void TerHighlight::SetAbsBegin(const TerWrapAbsPos& p)
-{
-    SetStart(p.GetPos(*editor));
-}
+void TerHighlight::SetAbsBegin(const TerWrapAbsPos& p) { SetStart(p.GetPos(*editor)); }
 
-void TerHighlight::SetAbsEnd(const TerWrapAbsPos& p)
-{
-    SetEnd(p.GetPos(*editor));
-}
+void TerHighlight::SetAbsEnd(const TerWrapAbsPos& p) { SetEnd(p.GetPos(*editor)); }
 
-void TerHighlight::SetAbsBegin(int absolute)
-{
-    SetStart(editor->AbsToRowCol(absolute));
-}
+void TerHighlight::SetAbsBegin(int absolute) { SetStart(editor->AbsToRowCol(absolute)); }
 
-void TerHighlight::SetAbsEnd(int absolute)
-{
-    SetEnd(editor->AbsToRowCol(absolute));
-}
+void TerHighlight::SetAbsEnd(int absolute) { SetEnd(editor->AbsToRowCol(absolute)); }
 
 TerWrapAbsPos::TerWrapAbsPos(const Ter& editor, const TerPos& pos)
 {

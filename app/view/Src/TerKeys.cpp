@@ -265,10 +265,7 @@ void Ter::ProcessBackspaceKey()
     }
 }
 
-void Ter::ProcessDelKey()
-{
-    DeleteChars(GetSelStart(), GetSelEnd());
-}
+void Ter::ProcessDelKey() { DeleteChars(GetSelStart(), GetSelEnd()); }
 
 void Ter::ProcessOtherKey(std::uint16_t key)
 {

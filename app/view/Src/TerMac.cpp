@@ -4,9 +4,9 @@
 #include "TerMac.h"
 
 #include "AppGlobals.h"
-#include "Document.h"
 #include "CwOffscreenPort.h"
 #include "CwPortBase.h"
+#include "Document.h"
 #include "Page.h"
 #include "PortGuards.h"
 #include "TitleDrawer.h"
@@ -36,10 +36,7 @@ TerMac::TerMac(ZVText* text)
 {
 }
 
-TerMac::~TerMac()
-{
-    StopCursorTimer();
-}
+TerMac::~TerMac() { StopCursorTimer(); }
 
 void TerMac::StartCursorTimer() const
 {

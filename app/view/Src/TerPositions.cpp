@@ -11,10 +11,7 @@
 
 namespace {
 
-bool IsDoubleByteChar(wchar_t c)
-{
-    return (static_cast<std::uint32_t>(c) & 0xFF00u) != 0;
-}
+bool IsDoubleByteChar(wchar_t c) { return (static_cast<std::uint32_t>(c) & 0xFF00u) != 0; }
 
 }  // namespace
 

@@ -90,10 +90,7 @@ std::uint8_t Ter::FmtForTypeFace(std::uint8_t format, SetStyleMode mode, const T
     return index < 0 ? format : static_cast<std::uint8_t>(index);
 }
 
-void Ter::SetLineFormat(int row, const std::vector<std::uint8_t>& formats)
-{
-    rowFormats[row] = formats;
-}
+void Ter::SetLineFormat(int row, const std::vector<std::uint8_t>& formats) { rowFormats[row] = formats; }
 
 void Ter::SetHighlightedCharFmt(std::uint8_t face, bool on)
 {
