@@ -2637,6 +2637,8 @@ public:
     bool textEditable = true;
     bool showsChemicalProperty = false;
     int editableAsks = 0;
+    void SetTextJust(ZVText& text, int justification) override { justified.emplace_back(&text, justification); }
+    std::vector<std::pair<ZVText*, int>> justified;
     int FindElement(const std::string& text, int* length) override
     {
         int best = 0;

@@ -15,6 +15,7 @@
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,6 +65,8 @@ struct TerTextStyle {
 };
 bool EqualStyles(const TerTextStyle& a, const TerTextStyle& b);
 TerTextStyle TerStyleOf(const ScrapTextStyle& run);
+// Copies the parts of `given` that the mode names into `style`.
+void ApplyStyleParts(TerTextStyle& style, SetStyleMode mode, const TerTextStyle& given);
 
 // One entry of the font table, with its line height and ascent in pixels at the page's scale.
 class StrFont {
@@ -372,5 +375,7 @@ protected:
     void InvalidateStatusStyle() const;
     void MarkDocumentModified() const;
     void MoveCaret(TerPos to, const TerPos& before, bool shift, bool clearNull);
+    void MoveVertically(bool shift, bool option, bool up);
+    void ForEachHighlightedFormat(const std::function<void(std::uint8_t&)>& change);
     void InsertCharacters(const std::wstring& chars, const std::vector<std::uint8_t>& formats);
 };

@@ -7,6 +7,7 @@
 #include "Ter.h"
 
 #include "compatEvents.h"
+#include "compatScrap.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@
 // the clipboard), the standard style scrap (points) and rich text.
 inline constexpr compat::FourCharCode kTerFlavorInternalStyles = compat::FourCC("Zsty");
 inline constexpr compat::FourCharCode kTerFlavorStyles = compat::FourCC("styl");
-inline constexpr compat::FourCharCode kTerFlavorRTF = compat::FourCC("RTF ");
+inline constexpr compat::FourCharCode kTerFlavorRTF = compat::kScrapFlavorTypeRTF;
 
 // The caret time in sixtieths of a second.
 int TerCaretTime();

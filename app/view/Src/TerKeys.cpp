@@ -150,38 +150,28 @@ void Ter::ProcessRightArrowKey(bool shift, bool option)
     MoveCaret(to, before, shift, true);
 }
 
-void Ter::ProcessUpArrowKey(bool shift, bool option)
-{
-    if (highlight.IsHighlighted() && highlight.IsInHighlightedRegion(caretPos) && !shift) {
-        ProcessLeftArrowKey(false, option);
-        return;
-    }
-    const TerPos before = caretPos;
-    TerPos to = caretPos;
-    if (caretPos.row == 0) {
-        to.col = 0;
-    } else {
-        const long x = ColToCurCoord(caretPos.col, caretPos.row, kTerLeftEdge);
-        to.row = option ? 0 : caretPos.row - 1;
-        to.col = std::clamp(CurCoordToCol(x, to.row), 0, static_cast<int>(rows[to.row].size()));
-    }
-    MoveCaret(to, before, shift, true);
-}
+void Ter::ProcessUpArrowKey(bool shift, bool option) { MoveVertically(shift, option, true); }
 
-void Ter::ProcessDownArrowKey(bool shift, bool option)
+void Ter::ProcessDownArrowKey(bool shift, bool option) { MoveVertically(shift, option, false); }
+
+void Ter::MoveVertically(bool shift, bool option, bool up)
 {
+    // Over a shown highlight without Shift, up and down collapse it as left and right do.
     if (highlight.IsHighlighted() && highlight.IsInHighlightedRegion(caretPos) && !shift) {
-        ProcessRightArrowKey(false, option);
+        up ? ProcessLeftArrowKey(false, option) : ProcessRightArrowKey(false, option);
         return;
     }
     const TerPos before = caretPos;
     TerPos to = caretPos;
     const int last = static_cast<int>(rows.size()) - 1;
-    if (caretPos.row >= last) {
+    if (up && caretPos.row == 0) {
+        to.col = 0;
+    } else if (!up && caretPos.row >= last) {
         to = TerPos(last, static_cast<int>(rows[last].size()));
     } else {
+        // The column under the caret's x on the new row.
         const long x = ColToCurCoord(caretPos.col, caretPos.row, kTerLeftEdge);
-        to.row = option ? last : caretPos.row + 1;
+        to.row = option ? (up ? 0 : last) : caretPos.row + (up ? -1 : 1);
         to.col = std::clamp(CurCoordToCol(x, to.row), 0, static_cast<int>(rows[to.row].size()));
     }
     MoveCaret(to, before, shift, true);
@@ -281,11 +271,12 @@ void Ter::ProcessOtherKey(std::uint16_t key)
     } else {
         format = TerGetNextFormat(TerPos(caretPos.row, caretPos.col > 0 ? caretPos.col - 1 : caretPos.col));
     }
-    const bool isLabel = text->GetLabelAtom() != nullptr;
+    // A label never starts with a space.
+    const bool leadingLabelSpace = text->GetLabelAtom() != nullptr && key == ' ' && caretPos == TerPos(0, 0);
     const std::uint16_t code = key >= 256 ? static_cast<std::uint16_t>((key >> 8) | (key << 8)) : key;
-    const int bytes = (code & 0xFF00u) != 0 ? 2 : 1;
-    if ((isLabel && key == ' ' && caretPos.row == 0 && caretPos.col == 0) || ByteLength() + bytes > kTerMaxBytes) {
-        if (!isLabel || key != ' ')
+    const bool full = ByteLength() + ((code & 0xFF00u) != 0 ? 2 : 1) > kTerMaxBytes;
+    if (leadingLabelSpace || full) {
+        if (full)
             ZvServices::Platform()->PlayAlertSound();
         if (deleted)
             RepaintWhenConvenient();

@@ -5,6 +5,7 @@
 
 #include "FontMetrics.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -12,6 +13,18 @@ namespace {
 constexpr std::size_t kMaxFonts = 255;
 
 }  // namespace
+
+void ApplyStyleParts(TerTextStyle& style, SetStyleMode mode, const TerTextStyle& given)
+{
+    if (mode & kTerStyleFace)
+        style.face = given.face;
+    if (mode & kTerStyleSize)
+        style.size = given.size;
+    if (mode & kTerStyleFont)
+        style.font = given.font;
+    if (mode & kTerStyleColor)
+        style.color = given.color;
+}
 
 TerTextStyle TerStyleOf(const ScrapTextStyle& run)
 {
@@ -77,14 +90,7 @@ std::uint8_t Ter::GetNewFmt(std::uint8_t format, std::uint8_t face, bool on)
 std::uint8_t Ter::FmtForTypeFace(std::uint8_t format, SetStyleMode mode, const TerTextStyle& given) const
 {
     TerTextStyle style = fonts[format < fonts.size() ? format : 0].style;
-    if (mode & kTerStyleFace)
-        style.face = given.face;
-    if (mode & kTerStyleSize)
-        style.size = given.size;
-    if (mode & kTerStyleFont)
-        style.font = given.font;
-    if (mode & kTerStyleColor)
-        style.color = given.color;
+    ApplyStyleParts(style, mode, given);
     // A lookup may add the entry the style needs; the text itself does not change.
     const int index = const_cast<Ter*>(this)->GetNewFont(format, style);
     return index < 0 ? format : static_cast<std::uint8_t>(index);
@@ -92,18 +98,23 @@ std::uint8_t Ter::FmtForTypeFace(std::uint8_t format, SetStyleMode mode, const T
 
 void Ter::SetLineFormat(int row, const std::vector<std::uint8_t>& formats) { rowFormats[row] = formats; }
 
-void Ter::SetHighlightedCharFmt(std::uint8_t face, bool on)
+void Ter::ForEachHighlightedFormat(const std::function<void(std::uint8_t&)>& change)
 {
-    if (!highlight.IsHighlighted())
-        return;
     const TerPos a = highlight.Begin();
     const TerPos b = highlight.End();
     for (int r = a.row; r <= b.row && r < static_cast<int>(rows.size()); ++r) {
         const int from = r == a.row ? a.col : 0;
         const int to = r == b.row ? b.col : static_cast<int>(rows[r].size());
-        for (int c = from; c < to && c < static_cast<int>(rowFormats[r].size()); ++c)
-            rowFormats[r][c] = GetNewFmt(rowFormats[r][c], face, on);
+        for (int c = std::max(0, from); c < to && c < static_cast<int>(rowFormats[r].size()); ++c)
+            change(rowFormats[r][c]);
     }
+}
+
+void Ter::SetHighlightedCharFmt(std::uint8_t face, bool on)
+{
+    if (!highlight.IsHighlighted())
+        return;
+    ForEachHighlightedFormat([&](std::uint8_t& f) { f = GetNewFmt(f, face, on); });
     SetModified(true, true);
     MarkDocumentModified();
     RepaintWhenConvenient();
@@ -128,18 +139,12 @@ void Ter::ChangeStyleOfHighlightedCharacters(SetStyleMode mode, const TerTextSty
 {
     if (!highlight.IsHighlighted())
         return;
-    const TerPos a = highlight.Begin();
-    const TerPos b = highlight.End();
     bool changed = false;
-    for (int r = a.row; r <= b.row && r < static_cast<int>(rows.size()); ++r) {
-        const int from = r == a.row ? a.col : 0;
-        const int to = r == b.row ? b.col : static_cast<int>(rows[r].size());
-        for (int c = from; c < to && c < static_cast<int>(rowFormats[r].size()); ++c) {
-            const std::uint8_t f = FmtForTypeFace(rowFormats[r][c], mode, style);
-            changed = changed || f != rowFormats[r][c];
-            rowFormats[r][c] = f;
-        }
-    }
+    ForEachHighlightedFormat([&](std::uint8_t& f) {
+        const std::uint8_t next = FmtForTypeFace(f, mode, style);
+        changed = changed || next != f;
+        f = next;
+    });
     if (changed) {
         SetModified(true, true);
         MarkDocumentModified();
@@ -162,12 +167,7 @@ void Ter::SetStyleOfHighlightedCharacters(SetStyleMode mode, const TerTextStyle*
             else
                 nullStyle.face = style->face;
         }
-        if (mode & kTerStyleSize)
-            nullStyle.size = style->size;
-        if (mode & kTerStyleFont)
-            nullStyle.font = style->font;
-        if (mode & kTerStyleColor)
-            nullStyle.color = style->color;
+        ApplyStyleParts(nullStyle, mode & ~kTerStyleFace, *style);
         nullStyleMask |= mode;
     }
     SetModified(false, true);
@@ -182,14 +182,7 @@ TerTextStyle Ter::GetSelectedStyle() const
         col = std::min(p.col - 1, static_cast<int>(rows[p.row].size()) - 1);
     const std::uint8_t format = rows.empty() ? 0 : GetFormatChar(p.row, col);
     TerTextStyle style = fonts[format < fonts.size() ? format : 0].style;
-    if (nullStyleMask & kTerStyleFace)
-        style.face = nullStyle.face;
-    if (nullStyleMask & kTerStyleFont)
-        style.font = nullStyle.font;
-    if (nullStyleMask & kTerStyleSize)
-        style.size = nullStyle.size;
-    if (nullStyleMask & kTerStyleColor)
-        style.color = nullStyle.color;
+    ApplyStyleParts(style, nullStyleMask, nullStyle);
     return style;
 }
 

@@ -2,22 +2,18 @@
 // keys, caret and highlight, and the clipboard, on laid-out captions of the test page.
 
 #include "TerMac.h"
-#include "TextLayoutKit.h"
+#include "TerTestKit.h"
+#include "TextUndo.h"
+#include "UndoTitleText.h"
 
-#include "ModelServices.h"
 #include "RecordingPort.h"
-#include "ZvModelService.h"
 
 #include "compatHeadless.h"
-#include "compatScrap.h"
 
 #include <cstring>
 
 // Found by the test framework's printer next to the class.
-void PrintTo(const TerPos& p, std::ostream* os)
-{
-    *os << '(' << p.row << ", " << p.col << ')';
-}
+void PrintTo(const TerPos& p, std::ostream* os) { *os << '(' << p.row << ", " << p.col << ')'; }
 
 namespace viewtest {
 namespace {
@@ -37,38 +33,11 @@ struct Row {
     bool hardBreak = true;
 };
 
-struct TerTest : LayoutTest {
-    void SetUp() override
-    {
-        LayoutTest::SetUp();
-        previousModel = ZvServices::Model().Install(nullptr);
-        InstallModelServices();
-        InstallFileTypeServices();
-        port.SetPage(&page);
-        document.SetPort(&port);
-        compat::ClearCurrentScrap();
-    }
-    void TearDown() override
-    {
-        editor.reset();
-        page.SetEditedText(nullptr, nullptr);
-        ZvServices::Model().Install(previousModel);
-        LayoutTest::TearDown();
-    }
-    Ter& Edit(LaidText& text)
-    {
-        page.SetEditedText(&text, nullptr);
-        editor = Ter::SCreate(&text);
-        page.SetEditedText(&text, editor.get());
-        return *editor;
-    }
-    // An editor whose rows are given directly (format 0 throughout). It is not the page's
-    // current editor, so that no repaint reloads the rows from the text's layout.
+struct TerTest : EditorTestOf<WindowPort> {
+    // An editor whose rows are given directly (format 0 throughout), not the page's current one.
     Ter& Rows(const std::vector<Row>& rows)
     {
-        LaidText& text = Caption("x");
-        Ter& ed = Edit(text);
-        page.SetEditedText(&text, nullptr);
+        Ter& ed = Edit(Caption("x"), false);
         ed.rows.clear();
         ed.rowFormats.clear();
         ed.hardBreaks.clear();
@@ -87,17 +56,9 @@ struct TerTest : LayoutTest {
             rows.push_back({ed.rows[i], ed.hardBreaks[i]});
         return rows;
     }
-    static std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
-
-    WindowPort port;
-    std::unique_ptr<Ter> editor;
-    std::shared_ptr<ZvModelService> previousModel;
 };
 
-bool operator==(const Row& a, const Row& b)
-{
-    return a.chars == b.chars && a.hardBreak == b.hardBreak;
-}
+bool operator==(const Row& a, const Row& b) { return a.chars == b.chars && a.hardBreak == b.hardBreak; }
 
 std::ostream& operator<<(std::ostream& os, const Row& r)
 {
@@ -403,7 +364,9 @@ TEST_F(TerTest, PositionConversions)
     EXPECT_EQ(mixed.ConvertByteCountToGlyphCount(1), 1);
     EXPECT_EQ(mixed.ConvertByteCountToGlyphCount(2), 1);
     EXPECT_EQ(mixed.ConvertByteCountToGlyphCount(3), 2);
-    EXPECT_EQ(mixed.GetTextAsMBCS(), "\x81\x41" "a\r");
+    EXPECT_EQ(mixed.GetTextAsMBCS(),
+              "\x81\x41"
+              "a\r");
 }
 
 TEST_F(TerTest, PixelHitTests)
@@ -552,6 +515,41 @@ TEST_F(TerTest, OffscreenRoadDrawsLikeTheWindowRoad)
     EXPECT_TRUE(ed.synced);
 }
 
+// A caption that grows each time its bounds are read: its frame never settles.
+class GrowingText : public LaidText {
+public:
+    using LaidText::LaidText;
+    Rect GetBoundsWithoutTags() const override
+    {
+        Rect r = GetTextBounds();
+        grown += 200;
+        r.right += grown;
+        return r;
+    }
+    mutable double grown = 0;
+};
+
+TEST_F(TerTest, AFrameThatNeverSettlesIsLeftToTheNextUpdate)
+{
+    auto* text = new GrowingText(&page);
+    owned.emplace_back(text);
+    text->text = "ab";
+    text->styles = {Run(0)};
+    text->SetRawPosition({1000, 1000, 0});
+    text->SetLineHeightSetting(0);
+    text->SetJustification(0);
+    Ter& ed = Edit(*text);
+    port.native = false;
+    port.Clear();
+    ed.synced = false;
+    ed.needsRepaint = true;
+    ed.Repaint();
+    EXPECT_FALSE(ed.needsRepaint);
+    ASSERT_FALSE(port.ops.empty());
+    EXPECT_EQ(port.ops.back().name, "inval");
+    EXPECT_EQ(services.factories->frameRectSizes > 0, true);
+}
+
 // ---- keys ----
 
 struct KeyCase {
@@ -580,14 +578,18 @@ TEST_F(TerTest, Keys)
         {"down on the last row", {{L"ab"}, {L"cde"}}, {1, 1}, {31}, false, false, {1, 3}, {}},
         {"end on an empty row", {{L"ab"}, {L""}}, {1, 0}, {4}, false, false, {1, 0}, {}},
         {"home", {{L"abc"}}, {0, 2}, {1}, false, false, {0, 0}, {}},
-        {"return at column 2", {{L"abcd", false}}, {0, 2}, {13}, false, false, {1, 0},
-         {{L"ab", true}, {L"cd", false}}},
+        {"return at column 2", {{L"abcd", false}}, {0, 2}, {13}, false, false, {1, 0}, {{L"ab", true}, {L"cd", false}}},
         {"backspace after a hard break", {{L"ab"}, {L"cd"}}, {1, 0}, {8}, false, false, {0, 2}, {{L"abcd"}}},
-        {"backspace after a wrapped row", {{L"ab", false}, {L"cd"}}, {1, 0}, {8}, false, false, {0, 1},
-         {{L"acd"}}},
+        {"backspace after a wrapped row", {{L"ab", false}, {L"cd"}}, {1, 0}, {8}, false, false, {0, 1}, {{L"acd"}}},
         {"backspace at the text start", {{L"ab"}}, {0, 0}, {8}, false, false, {0, 0}, {}},
         {"delete at a hard row end", {{L"ab"}, {L"cd"}}, {0, 2}, {127}, false, false, {0, 2}, {{L"abcd"}}},
-        {"delete at a wrapped row end", {{L"ab", false}, {L"cd"}}, {0, 2}, {127}, false, false, {1, 0},
+        {"delete at a wrapped row end",
+         {{L"ab", false}, {L"cd"}},
+         {0, 2},
+         {127},
+         false,
+         false,
+         {1, 0},
          {{L"ab", false}, {L"d"}}},
         {"delete at the text end", {{L"ab"}}, {0, 2}, {127}, false, false, {0, 2}, {}},
         {"typing", {{L"ab"}}, {0, 1}, {'x', 'y'}, false, false, {0, 3}, {{L"axyb"}}},
@@ -813,7 +815,8 @@ TEST_F(TerTest, PastingStyledFlavours)
     const std::string styl = ClipboardFlavor(kTerFlavorStyles);
     const std::string rtf = ClipboardFlavor(kTerFlavorRTF);
 
-    compat::GetHeadless().SetForeignScrap({{kTerFlavorInternalStyles, zsty}, {kTerFlavorRTF, rtf}, {compat::kScrapFlavorTypeText, "ab"}});
+    compat::GetHeadless().SetForeignScrap(
+        {{kTerFlavorInternalStyles, zsty}, {kTerFlavorRTF, rtf}, {compat::kScrapFlavorTypeText, "ab"}});
     Ter& ed = Rows({{L""}});
     bool internal = false;
     bool isRTF = false;
@@ -839,6 +842,92 @@ TEST_F(TerTest, PastingStyledFlavours)
     fromRTF.CopyFromClipboard();
     EXPECT_EQ(fromRTF.rows[0], L"ab");
     EXPECT_EQ(fromRTF.fonts[fromRTF.rowFormats[0][1]].style.size, 480);
+}
+
+}  // namespace
+}  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+// ---- text undo records ----
+
+TEST_F(TerTest, UndoingTypingRestoresRunsThenText)
+{
+    LaidText& text = Caption("ab");
+    Ter& ed = Edit(text);
+    ed.Repaint();
+    const std::string before = text.text;
+    document.UndoByObject(std::make_unique<UndoTitleText>(&text));
+    ed.caretPos = TerPos(0, 2);
+    ed.TerDoChar('c', false, false);
+    TerTextStyle bold = ed.fonts[0].style;
+    bold.face = 1;
+    ed.SetSelect(0, 1);
+    ed.SetStyleOfHighlightedCharacters(kTerStyleFace, &bold);
+    ed.Repaint();
+    const std::string typed = text.text;
+    const auto typedRuns = text.styles;
+    ASSERT_GT(typedRuns.size(), 1u);
+
+    document.PerformUndoSteps();
+    EXPECT_EQ(text.text, before);
+    EXPECT_EQ(text.styles.size(), 1u);
+    ASSERT_EQ(document.UndoLabels(), std::vector<std::int32_t>{210});
+    document.PerformUndoSteps();
+    EXPECT_EQ(text.text, typed);
+    EXPECT_EQ(text.styles.size(), typedRuns.size());
+}
+
+TEST_F(TerTest, UndoingAWidthRedrawsTheEditorOrInvalidatesTheText)
+{
+    LaidText& edited = Caption("ab");
+    Ter& ed = Edit(edited);
+    ed.Repaint();
+    edited.wrapWidth = 500;
+    UndoTextWidth(&edited, 2000).Perform();
+    EXPECT_EQ(edited.wrapWidth, 2000);
+    EXPECT_FALSE(ed.needsRepaint);  // redrawn at once
+    ASSERT_EQ(document.UndoLabels(), std::vector<std::int32_t>{223});
+
+    LaidText& other = Caption("cd");
+    other.StoreWrapWidth(700);
+    UndoTextWidth record(&other);
+    other.StoreWrapWidth(100);
+    other.Validate();
+    record.Perform();
+    EXPECT_EQ(other.wrapWidth, 700);
+    EXPECT_FALSE(other.IsValid());
+
+    other.SetLineHeightSetting(300);
+    UndoLineHeight height(&other);
+    other.SetLineHeightSetting(0);
+    height.Perform();
+    EXPECT_EQ(other.lineHeight, 300);
+}
+
+TEST_F(TerTest, UndoingJustificationGoesThroughTheTextsOwnStep)
+{
+    LaidText& caption = Caption("ab");
+    caption.SetJustification(1);
+    UndoTextJust(&caption).Perform();
+    ZVAtom* atom = Atom(1000, 1000);
+    atom->StoreAtomType(TEJustToAtomType(-1));
+    LaidText& label = Label(atom, "OH");
+    const UndoTextJust labelStep(&label);
+    EXPECT_EQ(labelStep.GetSavedJustification(), -1);
+    ASSERT_EQ(labels->justified.size(), 1u);
+    EXPECT_EQ(labels->justified[0], std::make_pair(static_cast<ZVText*>(&caption), 1));
+}
+
+TEST_F(TerTest, UndoingStylesKeepsTheLabel)
+{
+    LaidText& text = Caption("ab");
+    document.UndoByObject(std::make_unique<UndoTextStyles>(&text, 42));
+    text.styles = {Run(0, 1), Run(1)};
+    document.PerformUndoSteps();
+    EXPECT_EQ(text.styles.size(), 1u);
+    EXPECT_EQ(document.UndoLabels(), std::vector<std::int32_t>{42});
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ public:
     // false for any other text.
     virtual bool AskUserToMakeEditable(ZVText&) { throw MissingService(kName, "ZVText::GetChemicalProperty"); }
 
+    // SetTextJust: gives the text the justification (an editor code), recording the inverse
+    // step itself (for a label an atom-type step of its alignment).
+    virtual void SetTextJust(ZVText&, int /*justification*/) { throw MissingService(kName, "SetTextJust"); }
+
     // Label layout. ParseOneAtom: the byte length of the label's first atom (text, its length,
     // runs, the atom's bond count, false).
     virtual int ParseOneAtom(const std::string&, int, const std::vector<CaptionStyleElement>&, int, bool)
