@@ -124,7 +124,7 @@ TEST_F(TerClipboardGtk, TheCaretBlinksOnTheMainLoop)
     int changes = 0;
     bool last = phase;
     while (g_get_monotonic_time() < end) {
-        g_main_context_iteration(nullptr, FALSE);
+        compat::ProcessPendingEvents();
         if (ed.blinkState != last) {
             ++changes;
             last = ed.blinkState;
