@@ -57,10 +57,7 @@ UndoTextJust::UndoTextJust(ZVText* text)
 {
 }
 
-void UndoTextJust::Perform()
-{
-    ZvServices::TextObjects()->SetTextJust(*m_text, m_justification);
-}
+void UndoTextJust::Perform() { ZvServices::TextObjects()->SetTextJust(*m_text, m_justification); }
 
 UndoTextWidth::UndoTextWidth(ZVText* text)
     : UndoCommand(DocumentOf(text), kUndoTextWidth)

@@ -411,6 +411,44 @@ TEST_F(TerTest, NextFormatOnAnEmptyRow)
     EXPECT_EQ(ed.fonts[f].style.face, 1);
 }
 
+TEST_F(TerTest, PointsRescalingAndRevert)
+{
+    LaidText& text = Caption("ab", {1000, 2000, 0}, {Run(0), Run(1, 2)});
+    Ter& ed = Edit(text);
+    ed.Repaint();
+    const LongPoint second = ed.GetPoint(1);
+    EXPECT_EQ(second.x, ed.columns[0][2]);  // the right edge of the character at byte 1
+    EXPECT_EQ(second.y, ed.PixelBounds().top + ed.GetRowAscent(0));
+    EXPECT_TRUE(ed.IsCharacterItalic(LongPoint(ed.columns[0][1] + 1, ed.rowTops[0] + 1, 0)));
+    EXPECT_FALSE(ed.IsCharacterItalic(LongPoint(ed.columns[0][0] + 1, ed.rowTops[0] + 1, 0)));
+
+    const int height = ed.fonts[0].height;
+    page.GetScale()->scale = 2 * kScreenScale;
+    ed.Rescale();
+    EXPECT_EQ(ed.fonts[0].height, height / 2);
+    EXPECT_EQ(ed.fonts.size(), 2u);
+    page.GetScale()->scale = kScreenScale;
+
+    ed.caretPos = TerPos(0, 2);
+    ed.TerDoChar('c', false, false);
+    ed.Revert();
+    EXPECT_EQ(ed.GetText(), L"ab\r");
+}
+
+TEST_F(TerTest, AttributedStringOfTheSelection)
+{
+    Ter& ed = Edit(Caption("abc", {1000, 1000, 0}, {Run(0), Run(1, 1)}), false);
+    ed.highlight.SetStart(TerPos(0, 1));
+    ed.highlight.SetEnd(TerPos(0, 3));
+    const auto selection = dynamic_cast<TerMac&>(ed).GetAttributedStringOfSelection();
+    ASSERT_TRUE(selection.has_value());
+    EXPECT_EQ(selection->text, u"bc");
+    const auto all = dynamic_cast<TerMac&>(ed).GetAttributedString();
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(all->text, u"abc");
+    EXPECT_EQ(all->runs.size(), 2u);
+}
+
 // ---- frame and repaint ----
 
 TEST_F(TerTest, FrameOfAnEmptyCaption)
