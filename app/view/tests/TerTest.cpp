@@ -541,7 +541,7 @@ TEST_F(TerTest, RepaintCommitsTypingAndPaintsTheHighlight)
     EXPECT_GE(port.Count("hilite rect"), 1);
 }
 
-TEST_F(TerTest, OffscreenRoadDrawsLikeTheWindowRoad)
+TEST_F(TerTest, TheOffscreenRoadCommitsTypingToo)
 {
     LaidText& text = Caption("ab");
     port.native = false;
@@ -585,7 +585,7 @@ TEST_F(TerTest, AFrameThatNeverSettlesIsLeftToTheNextUpdate)
     EXPECT_FALSE(ed.needsRepaint);
     ASSERT_FALSE(port.ops.empty());
     EXPECT_EQ(port.ops.back().name, "inval");
-    EXPECT_EQ(services.factories->frameRectSizes > 0, true);
+    EXPECT_GT(services.factories->frameRectSizes, 0);
 }
 
 // ---- keys ----

@@ -1,6 +1,6 @@
 // The caption editor's clipboard under GTK: a copied styled caption is offered to other clients as
 // rich text and UTF-8 text, and another client's rich text pastes back with its runs.
-#include "../TerTestKit.h"
+#include "TerTestKit.h"
 
 #include "RTF.h"
 #include "RecordingPort.h"
