@@ -334,6 +334,12 @@ public:
 
 class TestPlatform : public ZvPlatformService {
 public:
+    short StringAlert(short, short id, CwDocument*, const std::string (&)[4]) override
+    {
+        stringAlerts.push_back(id);
+        return 1;
+    }
+    std::vector<short> stringAlerts;
     void WatchCursorTimer_Tick() override { ++watchCursorTicks; }
     int GetMemoryLevel() override { return memoryLevel; }
     void SetMemoryLevel(int level) override { memoryLevel = level; }
@@ -503,6 +509,11 @@ private:
 // Clears the lasso as the tools do: every object of the page not deleted is unlassoed.
 class TestTools : public ZvToolService {
 public:
+    void ScrAutoScrollRect(Page&, const qk::PointTemplate3D<long>&, const qk::RectTemplate<long>& rect) override
+    {
+        scrolledTo.push_back(rect);
+    }
+    std::vector<qk::RectTemplate<long>> scrolledTo;
     void NothingLassoed(Page& page) override
     {
         ++lassoClears;
@@ -2508,6 +2519,8 @@ class TestFactories : public ZvGraphicService,
                       public ZvTableService,
                       public ZvQueryService {
 public:
+    void SetFrameRectSize(ZVText&) override { ++frameRectSizes; }
+    int frameRectSizes = 0;
     std::unique_ptr<ZVObjectTag> MakeObjectTag(Page* page, const std::string& kind) override
     {
         ++tagsMade;
@@ -2667,6 +2680,19 @@ inline std::unique_ptr<ZVStoichiometryGrid> TestReactions::MakeStoichiometryGrid
 // script gets a derived parser with that structure.
 class TestLabels : public ZvTextObjectService {
 public:
+    // The caption editor asks whether a text may be edited, and whether a chemical property display
+    // took over the refusal.
+    bool IsTextEditable(const ZVText&) override { return textEditable; }
+    bool AskUserToMakeEditable(ZVText&) override
+    {
+        ++editableAsks;
+        return showsChemicalProperty;
+    }
+    bool textEditable = true;
+    bool showsChemicalProperty = false;
+    int editableAsks = 0;
+    void SetTextJust(ZVText& text, int justification) override { justified.emplace_back(&text, justification); }
+    std::vector<std::pair<ZVText*, int>> justified;
     int FindElement(const std::string& text, int* length) override
     {
         int best = 0;

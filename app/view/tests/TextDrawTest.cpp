@@ -13,27 +13,14 @@ namespace {
 
 using Rect = qk::RectTemplate<double>;
 
-struct TextDraw : LayoutTest {
-    void SetUp() override
-    {
-        LayoutTest::SetUp();
-        previousModel = ZvServices::Model().Install(nullptr);
-        InstallModelServices();
-        InstallFileTypeServices();
-        port.SetPage(&page);
-        document.SetPort(&port);
-    }
+struct TextDraw : DrawnLayoutTestOf<testbed::RecordingPort> {
     void TearDown() override
     {
         gAlwaysDraw = false;
-        ZvServices::Model().Install(previousModel);
-        LayoutTest::TearDown();
+        DrawnLayoutTestOf::TearDown();
     }
     // The recorded operation of the text, or null.
     const testbed::RecordingPort::Op* TextOp(const std::string& s) const { return port.First("text " + s); }
-
-    testbed::RecordingPort port;
-    std::shared_ptr<ZvModelService> previousModel;
 };
 
 TEST_F(TextDraw, SmallTextIsGreekedOnScreenButDrawnForOutput)

@@ -5,12 +5,14 @@
 
 #include "AppModelTestBed.h"
 #include "LaidText.h"
+#include "ModelServices.h"
 #include "RasterImageMac.h"
 #include "TitleDrawer.h"
 #include "ViewFontTestKit.h"
 #include "ViewServices.h"
 #include "ZVAtom.h"
 #include "ZVTextDraw.h"
+#include "ZvModelService.h"
 
 #include "ZVXDrawingSettings.h"
 
@@ -156,5 +158,27 @@ struct LayoutTestOf : Fonts {
 };
 
 using LayoutTest = LayoutTestOf<FakeFontsTest>;
+
+// Texts drawn on a port of the test document, with the model's and the file types' services.
+template <class Port>
+struct DrawnLayoutTestOf : LayoutTest {
+    void SetUp() override
+    {
+        LayoutTest::SetUp();
+        previousModel = ZvServices::Model().Install(nullptr);
+        InstallModelServices();
+        InstallFileTypeServices();
+        port.SetPage(&page);
+        document.SetPort(&port);
+    }
+    void TearDown() override
+    {
+        ZvServices::Model().Install(previousModel);
+        LayoutTest::TearDown();
+    }
+
+    Port port;
+    std::shared_ptr<ZvModelService> previousModel;
+};
 
 }  // namespace viewtest

@@ -6,7 +6,7 @@
 // After ClearCurrentScrap the program owns the system clipboard and offers its flavours there:
 // under GTK each flavour as the target "application/x-tolvarine-scrap-" + the type's eight hex
 // digits, text ('TEXT' and 'utf8', UTF-8 here) also as UTF8_STRING, "text/plain;charset=utf-8"
-// and "text/plain", and 'PNGf' also as "image/png". When another program takes the clipboard,
+// and "text/plain", 'PNGf' also as "image/png" and 'RTF ' also as "text/rtf". When another program takes the clipboard,
 // GetCurrentScrap gives a new scrap with the flavours it offers (read on request); a scrap got
 // before a clear or a change of owner is stale (badScrapRefErr). Headless, the clipboard is in
 // memory and a test plays the other program with Headless::SetForeignScrap.
@@ -42,6 +42,7 @@ inline constexpr OSStatus illegalScrapFlavorSizeErr = -4999;
 inline constexpr ScrapFlavorType kScrapFlavorTypeText = FourCC("TEXT");
 inline constexpr ScrapFlavorType kScrapFlavorTypeUTF8Text = FourCC("utf8");
 inline constexpr ScrapFlavorType kScrapFlavorTypePNG = FourCC("PNGf");
+inline constexpr ScrapFlavorType kScrapFlavorTypeRTF = FourCC("RTF ");
 
 class Scrap;
 using ScrapRef = Scrap*;

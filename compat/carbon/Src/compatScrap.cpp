@@ -268,6 +268,8 @@ std::vector<std::string> FlavorTargets(FourCharCode type)
         targets.push_back("text/plain");
     } else if (type == kScrapFlavorTypePNG) {
         targets.push_back("image/png");
+    } else if (type == kScrapFlavorTypeRTF) {
+        targets.push_back("text/rtf");
     }
     return targets;
 }
@@ -296,6 +298,8 @@ FourCharCode TargetFlavor(const std::string& target)
         return kScrapFlavorTypeUTF8Text;
     if (target == "image/png")
         return kScrapFlavorTypePNG;
+    if (target == "text/rtf")
+        return kScrapFlavorTypeRTF;
     return 0;
 }
 

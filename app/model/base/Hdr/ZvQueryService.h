@@ -25,6 +25,9 @@ public:
     virtual void SetAltGroupNodeFlag(ZVAtom&) { throw MissingService(kName, "SetAltGroupNodeFlag"); }
     // AltGroupParser: reads an alternative group's caption; the parser's error code (0: read).
     virtual int ParseAltGroup(const ZVText&) { throw MissingService(kName, "AltGroupParser::AltGroupParser"); }
+    // SetFrameRectSize: lets an alternative group's caption resize the group's frame; nothing
+    // for another text.
+    virtual void SetFrameRectSize(ZVText&) { throw MissingService(kName, "SetFrameRectSize"); }
     virtual std::unique_ptr<ZVRLogic> MakeRLogic(Page*) { throw MissingService(kName, "ZVRLogic::ZVRLogic"); }
     virtual std::unique_ptr<ZVGeometry> MakeGeometry(Page*, GeometryClass, ZVXGeometricFeature)
     {

@@ -139,6 +139,17 @@ public:
     // SetStylesForAminoAcids: gives a residue label its style runs.
     virtual void SetStylesForAminoAcids(ZVText&) { throw MissingService(kName, "SetStylesForAminoAcids"); }
 
+    // ZVText::IsEditable: whether the caption editor may change the text's characters.
+    virtual bool IsTextEditable(const ZVText&) { throw MissingService(kName, "ZVText::IsEditable"); }
+    // ZVText::GetChemicalProperty, AskUserToMakeEditable: when the text shows a chemical
+    // property, the property asks the user whether to make it editable and the answer is true;
+    // false for any other text.
+    virtual bool AskUserToMakeEditable(ZVText&) { throw MissingService(kName, "ZVText::GetChemicalProperty"); }
+
+    // SetTextJust: gives the text the justification (an editor code), recording the inverse
+    // step itself (for a label an atom-type step of its alignment).
+    virtual void SetTextJust(ZVText&, int /*justification*/) { throw MissingService(kName, "SetTextJust"); }
+
     // Label layout. ParseOneAtom: the byte length of the label's first atom (text, its length,
     // runs, the atom's bond count, false).
     virtual int ParseOneAtom(const std::string&, int, const std::vector<CaptionStyleElement>&, int, bool)

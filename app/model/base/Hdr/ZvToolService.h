@@ -128,6 +128,14 @@ public:
         throw MissingService(kName, "EnforceMinimumLassoSize");
     }
 
+    // ScrAutoScrollRect: scrolls the page's window so that the pixel rectangle is visible (the
+    // point its top-left corner, no limiting rectangle, true, the main page's all-objects
+    // selection).
+    virtual void ScrAutoScrollRect(Page&, const qk::PointTemplate3D<long>&, const qk::RectTemplate<long>&)
+    {
+        throw MissingService(kName, "ScrAutoScrollRect");
+    }
+
     // ---- charges, valences and the bond index (what the chemistry of a selection reads) ----
 
     // The selection's charge bookkeeping (ChargeEffects::ChargeEffects).
