@@ -4,6 +4,10 @@
 
 #include "ZvServices.h"
 
+#include <string>
+
+class MoleculeAnalyzer;
+
 class ZvDialogService {
 public:
     static constexpr const char* kName = "settings and object dialogs";
@@ -12,4 +16,16 @@ public:
     // GetFreeSubstituents: the valences an atom's substituent-count query leaves free (the
     // query's kind and count, and the atom's number of bonds).
     virtual int GetFreeSubstituents(int, int, int) { throw MissingService(kName, "GetFreeSubstituents"); }
+    // DisplayAreaDialog::SDisplayMoleculeAnalyzerErrors: shows the analyzer's errors one by one;
+    // true when the user chose to go to an error's object.
+    virtual bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer&, int /*dialogId*/)
+    {
+        throw MissingService(kName, "DisplayAreaDialog::SDisplayMoleculeAnalyzerErrors");
+    }
+    // GetInputString: the text entered in the input dialog; cancelling throws MacError -128.
+    virtual std::string GetInputString(const std::string& /*initial*/, const std::string& /*title*/,
+                                       const std::string& /*prompt*/)
+    {
+        throw MissingService(kName, "GetInputString");
+    }
 };

@@ -1,0 +1,243 @@
+// EPS output end to end: the header comments, the bounding box, fonts without PostScript names,
+// and ghostscript reading what was written.
+
+#include "ExportDispatcher.h"
+#include "PostScriptStreamSinkMac.h"
+#include "RasterImageMac.h"
+#include "SaveSpecifiedType.h"
+
+#include "AppModelTestBed.h"
+
+#include "compatResources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace testbed;
+
+namespace {
+
+// Font ids by name, as the text layer would give them.
+class NamedFonts : public TestTextLayout {
+public:
+    std::string FontIDToName(short font) override
+    {
+        const auto found = names.find(font);
+        return found == names.end() ? std::string() : found->second;
+    }
+    short FontNameToID(const std::string& name) override
+    {
+        for (const auto& [id, known] : names)
+            if (known == name)
+                return id;
+        return 0;
+    }
+    std::map<short, std::string> names{{3, "Helvetica"}, {20, "Times"}, {21, "Helvetica"}, {400, "Arial Unicode MS"}};
+};
+
+// Records the alerts shown.
+class AlertingPlatform : public TestPlatform {
+public:
+    short StringAlert(short, short id, CwDocument*, const std::string (&texts)[4]) override
+    {
+        alerts.push_back(id);
+        alertTexts.push_back(texts[0]);
+        return 1;
+    }
+    std::vector<short> alerts;
+    std::vector<std::string> alertTexts;
+};
+
+// A filled box over its bounds.
+class Box : public TestObject {
+public:
+    using TestObject::TestObject;
+    void DrawGraphicPS(PostScriptSink* sink) const override
+    {
+        const Rect& b = bounds;
+        sink->PScolor(GetColor());
+        sink->PSpoly(GetScale(), {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
+                                  Point(b.left, b.bottom, 0)},
+                     true);
+        sink->Fill();
+    }
+};
+
+std::string RunCommand(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+struct EPSOutputTest : ::testing::Test {
+    EPSOutputTest()
+    {
+        static const bool resourcesOpen = [] {
+            compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+            return true;
+        }();
+        (void)resourcesOpen;
+        InstallFileTypeServices();
+        services.preferences->values["graphicsOutputBorder"] = ZVVariant(0.0);
+        document.SetName("Drawing");
+    }
+
+    Box* AddBox(const ZVObject::Rect& bounds)
+    {
+        Box* box = Make<Box>(page);
+        box->bounds = bounds;
+        box->drawsGraphic = true;
+        return box;
+    }
+
+    std::string Eps(std::int16_t expected = 0, bool silent = false)
+    {
+        std::ostringstream out;
+        EXPECT_EQ(SaveEPSFStream(page.AllObjects(), &out, kTypeEPSF, false, silent), expected);
+        return out.str();
+    }
+
+    // The lines of the header up to "%%EndComments".
+    static std::vector<std::string> HeaderLines(const std::string& eps)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(eps);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+            if (line == "%%EndComments")
+                break;
+        }
+        return lines;
+    }
+
+    std::filesystem::path Write(const std::string& eps)
+    {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("tolvarine-eps-" + std::to_string(::getpid()) + "-" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".eps");
+        std::ofstream(path, std::ios::binary) << eps;
+        return path;
+    }
+
+    TestServices services;
+    std::shared_ptr<NamedFonts> fonts = std::make_shared<NamedFonts>();
+    ScopedService<ZvTextLayoutService> textLayout{ZvServices::TextLayout(), fonts};
+    std::shared_ptr<AlertingPlatform> platform = std::make_shared<AlertingPlatform>();
+    ScopedService<ZvPlatformService> platformSlot{ZvServices::Platform(), platform};
+    ScopedService<ZvFileTypeService> fileTypes{ZvServices::FileTypes(), nullptr};
+    TestDocument document;
+    Page& page = document.NewPage();
+};
+
+TEST_F(EPSOutputTest, HeaderComesInItsOrderWithTheBoxInWholePoints)
+{
+    AddBox({105, 210, 395, 615});
+    const std::string eps = Eps();
+    const std::vector<std::string> header = HeaderLines(eps);
+    ASSERT_GE(header.size(), 8u) << eps;
+    EXPECT_EQ(header[0], "%!PS-Adobe-3.0 EPSF-3.0");
+    EXPECT_NE(header[1].find("14.0.0.117"), std::string::npos) << header[1];
+    EXPECT_EQ(header[2], "%%Title: Drawing");
+    EXPECT_EQ(header[3].rfind("%%CreationDate: ", 0), 0u) << header[3];
+    EXPECT_EQ(header[4], "%%DocumentSuppliedResources: procset divizeve30 1.0 0");
+    EXPECT_EQ(header[5].rfind("%%DocumentFonts:", 0), 0u) << header[5];
+    EXPECT_EQ(header[6], "%%BoundingBox: 10 5 31 20");
+    EXPECT_EQ(header.back(), "%%EndComments");
+    EXPECT_EQ(header.size(), 8u) << "no colour line for a drawing in black";
+    // The drawing is made into the box in document units.
+    EXPECT_NE(eps.find("200 100 " + PostScriptSink::OperatorText(18)), std::string::npos);
+    EXPECT_NE(eps.find("620 400 " + PostScriptSink::OperatorText(19)), std::string::npos);
+    EXPECT_NE(eps.find("%%EndProlog"), std::string::npos);
+    EXPECT_NE(eps.find("%%Trailer"), std::string::npos);
+
+    // Without the procedure set the header says it is needed.
+    services.preferences->values["putPSHeader"] = ZVVariant(false);
+    const std::vector<std::string> bare = HeaderLines(Eps());
+    ASSERT_GE(bare.size(), 5u);
+    EXPECT_EQ(bare[4], "%%DocumentNeededResources: procset divizeve30 1.0 0");
+}
+
+TEST_F(EPSOutputTest, ColourAddsItsLine)
+{
+    Box* box = AddBox({0, 0, 100, 100});
+    box->SetColor(ZVColor(RGBColor{0xFFFF, 0, 0}));
+    const std::vector<std::string> header = HeaderLines(Eps());
+    ASSERT_GE(header.size(), 2u);
+    EXPECT_EQ(header[header.size() - 2], "%%DocumentProcessColors: Cyan Magenta Yellow Black");
+}
+
+TEST_F(EPSOutputTest, FontsWithoutNamesStopTheWriteUnlessSilent)
+{
+    AddBox({0, 0, 100, 100});
+    const std::set<FontFamilyVariation>& used = page.AllObjects().GetUsedFonts();
+    ASSERT_FALSE(used.empty());
+    const short font = used.begin()->GetFontFamily();
+    fonts->names[font] = "";
+    EXPECT_EQ(Eps(-128), "");
+    ASSERT_EQ(platform->alerts.size(), 1u);
+    EXPECT_EQ(platform->alerts[0], 551);
+    // Silent: the drawing goes on.
+    platform->alerts.clear();
+    EXPECT_NE(Eps(0, true).find("%%EndComments"), std::string::npos);
+    EXPECT_TRUE(platform->alerts.empty());
+}
+
+TEST_F(EPSOutputTest, FontNamesComeFromTheFontSystem)
+{
+    PostScriptStreamSinkMac sink;
+    std::string line;
+    EXPECT_TRUE(sink.CatFontName(line, 21, 2));
+    EXPECT_TRUE(sink.CatFontName(line, 21, 3));
+    EXPECT_TRUE(sink.CatFontName(line, 21, 2 | 4));
+    EXPECT_EQ(line, " Helvetica-Oblique Helvetica-BoldOblique");
+    // "Arial Unicode MS" is written as Helvetica.
+    line.clear();
+    EXPECT_EQ(sink.GetSubstituteFont(400), 3);
+    EXPECT_TRUE(sink.CatFontName(line, 400, 2));
+    EXPECT_EQ(line, " Helvetica-Oblique");
+    // Other fonts by their PostScript names.
+    line.clear();
+    EXPECT_TRUE(sink.CatFontName(line, 20, 1));
+    ASSERT_GT(line.size(), 1u);
+    EXPECT_EQ(line.find(' ', 1), std::string::npos) << line;
+    EXPECT_EQ(sink.GetFonts().size(), 4u);
+}
+
+TEST_F(EPSOutputTest, GhostscriptFindsTheInkInsideTheHeaderBox)
+{
+    AddBox({105, 210, 395, 615});
+    AddBox({600, 1000, 700, 1500});
+    const std::string eps = Eps();
+    const auto path = Write(eps);
+    const std::string result =
+        RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + path.string() + "' 2>&1; echo \"status $?\"");
+    std::filesystem::remove(path);
+    EXPECT_NE(result.find("status 0"), std::string::npos) << result;
+    EXPECT_EQ(result.find("Error"), std::string::npos) << result;
+    double llx = 0, lly = 0, urx = 0, ury = 0;
+    const std::size_t at = result.find("%%HiResBoundingBox:");
+    ASSERT_NE(at, std::string::npos) << result;
+    ASSERT_EQ(std::sscanf(result.c_str() + at, "%%%%HiResBoundingBox: %lf %lf %lf %lf", &llx, &lly, &urx, &ury), 4)
+        << result;
+    // Header box: 10 5 75 35 points. The ink is the two boxes turned upright within it: the
+    // drawing's top edge (5.25 points down) lands 0.25 below the box's upper edge.
+    const std::vector<std::string> header = HeaderLines(eps);
+    EXPECT_EQ(header[6], "%%BoundingBox: 10 5 75 35");
+    EXPECT_NEAR(llx, 10.5, 0.3);
+    EXPECT_NEAR(lly, 5, 0.3);
+    EXPECT_NEAR(urx, 75, 0.3);
+    EXPECT_NEAR(ury, 34.75, 0.3);
+}
+
+}  // namespace
