@@ -34,16 +34,16 @@ public:
     StackMachineGraphicSink() = default;
     ~StackMachineGraphicSink() override { m_stack.clear(); }
 
-    void SendBuffer(const std::string&) override {}
-    void PSProcs() override {}
-    void SendPSProcs(std::int16_t) override {}
-    void Flush() override {}
-    void PSDone() override {}
-    void PSEnter() override {}
-    void PSExit() override {}
-    void PSstring(const std::string&) override {}
-    void PScomment(const std::string&) override {}
-    void PSchar(char) override {}
+    void SendBuffer(const std::string&) override { }
+    void PSProcs() override { }
+    void SendPSProcs(std::int16_t) override { }
+    void Flush() override { }
+    void PSDone() override { }
+    void PSEnter() override { }
+    void PSExit() override { }
+    void PSstring(const std::string&) override { }
+    void PScomment(const std::string&) override { }
+    void PSchar(char) override { }
     void InitFonts(const PixelRect& rect, PSSettings& settings) override;
     void SaveCoordinates(const PixelRect& rect) override { SetDrawRect(rect); }
     void PSpoint(const DocScale* scale, const Point& point) override;
@@ -57,9 +57,9 @@ public:
     PixelRect GetDrawRect() const override { return m_drawRect; }
     void SetDrawRect(const PixelRect& rect) override { m_drawRect = rect; }
 
-    virtual void StartPage(const PixelRect& /*rect*/, float /*scale*/) {}
-    virtual void EndPage() {}
-    virtual void SetupLineWidth(double /*width*/) {}
+    virtual void StartPage(const PixelRect& /*rect*/, float /*scale*/) { }
+    virtual void EndPage() { }
+    virtual void SetupLineWidth(double /*width*/) { }
     virtual void DrawSpline(unsigned flags, const std::vector<Point>& points);
     virtual void AddSplineToPath(const std::vector<Point>& points);
 

@@ -281,9 +281,9 @@ bool PostScriptSink::NeedToUpdateDrawSettings(const ZVObject& object) const
 {
     const double s = object.GetScale() ? object.GetScale()->scale : 0;
     return PSNearest(Unscaled(object.GetPropLineWid(), s)) != m_lineWidth ||
-           PSNearest(Unscaled(object.GetPropClipMargin(), s)) != m_clipWidth ||
-           PSNearest(Unscaled(object.GetPropBoldWid(), s)) != m_boldWidth ||
-           PSNearest(Unscaled(object.GetPropHashSpacing(), s)) != m_hashSpacing;
+        PSNearest(Unscaled(object.GetPropClipMargin(), s)) != m_clipWidth ||
+        PSNearest(Unscaled(object.GetPropBoldWid(), s)) != m_boldWidth ||
+        PSNearest(Unscaled(object.GetPropHashSpacing(), s)) != m_hashSpacing;
 }
 
 void PostScriptSink::UpdateDrawSettings(const ZVObject& object)

@@ -143,7 +143,7 @@ std::int16_t SaveEPSFStream(const ZvSelection& selection, std::ostream* out, Fin
     // Items 2 with 3 or 4: when, and whether the procedure set is included.
     const double now = compat::AbsoluteTimeNow();
     text = Header(2) + compat::FormatDate(now, compat::DateTextStyle::Short) + " " +
-           compat::FormatTime(now, compat::TimeTextStyle::Short) + end;
+        compat::FormatTime(now, compat::TimeTextStyle::Short) + end;
     text += Header(ZvServices::Preferences()->GetPrefBool("putPSHeader") ? 3 : 4) + end;
     buffer << text;
     // Item 5: the fonts; a font without a name stops the write before anything reaches out.

@@ -30,7 +30,7 @@ namespace {
 constexpr FinderFileType Code(const char (&c)[5])
 {
     return (FinderFileType(std::uint8_t(c[0])) << 24) | (FinderFileType(std::uint8_t(c[1])) << 16) |
-           (FinderFileType(std::uint8_t(c[2])) << 8) | FinderFileType(std::uint8_t(c[3]));
+        (FinderFileType(std::uint8_t(c[2])) << 8) | FinderFileType(std::uint8_t(c[3]));
 }
 
 // The progress title.
@@ -142,7 +142,7 @@ std::int16_t Fold(std::int16_t first, std::int16_t next) { return first != 0 ? f
 bool NearZero(const qk::RectTemplate<double>& r)
 {
     return std::abs(r.top) < 1e-10 && std::abs(r.left) < 1e-10 && std::abs(r.bottom) < 1e-10 &&
-           std::abs(r.right) < 1e-10;
+        std::abs(r.right) < 1e-10;
 }
 
 // The objects of the page meeting the area: their bounds.

@@ -239,8 +239,8 @@ TEST_F(PostScriptSinkTest, PolygonsLeaveOutARepeatedFirstPoint)
     const DocScale scale(1);
     using P = PostScriptSink::Point;
     sink.PSpoly(&scale, {P(0, 0, 0), P(10, 0, 0), P(10, 10, 0), P(0, 0, 0)}, true);
-    EXPECT_EQ(sink.All(), "\n" + Op(17) + "\n0 0 " + Op(18) + "\n10 0 " + Op(19) + "\n10 10 " + Op(19) + "\n" +
-                              Op(20) + "\n");
+    EXPECT_EQ(sink.All(),
+              "\n" + Op(17) + "\n0 0 " + Op(18) + "\n10 0 " + Op(19) + "\n10 10 " + Op(19) + "\n" + Op(20) + "\n");
     TextSink one;
     one.PSpoly(&scale, {P(5, 5, 0)}, false);
     EXPECT_EQ(one.All(), "\n" + Op(17) + "\n");
@@ -268,8 +268,8 @@ TEST_F(PostScriptSinkTest, SaveAndRestoreGiveTheSettingsBack)
 
 TEST_F(PostScriptSinkTest, OperatorListNamesEveryOperatorTheSinksWrite)
 {
-    for (int n : {1, 2, 4, 5, 15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 28, 29, 30, 33, 35, 36, 37, 42, 44, 45, 54, 55,
-                  56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69})
+    for (int n : {1,  2,  4,  5,  15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 28, 29, 30, 33, 35, 36,
+                  37, 42, 44, 45, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69})
         EXPECT_FALSE(Op(n).empty()) << n;
     // The procedure set defines them in its dictionary.
     std::string procs;

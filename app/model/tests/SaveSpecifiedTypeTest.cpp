@@ -27,7 +27,7 @@ namespace {
 constexpr FinderFileType Code(const char* c)
 {
     return (FinderFileType(std::uint8_t(c[0])) << 24) | (FinderFileType(std::uint8_t(c[1])) << 16) |
-           (FinderFileType(std::uint8_t(c[2])) << 8) | FinderFileType(std::uint8_t(c[3]));
+        (FinderFileType(std::uint8_t(c[2])) << 8) | FinderFileType(std::uint8_t(c[3]));
 }
 
 std::string Slurp(const std::filesystem::path& path)
@@ -171,7 +171,7 @@ struct SaveSpecifiedTypeTest : ::testing::Test {
     {
         static int serial = 0;
         dir = std::filesystem::temp_directory_path() /
-              ("tolvarine-save-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+            ("tolvarine-save-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
         std::filesystem::create_directories(dir);
         Make<TestObject>(page)->bounds = {0, 0, 100, 100};
     }

@@ -9,8 +9,7 @@
 #include <memory>
 #include <ostream>
 
-std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double,
-                       double)
+std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double, double)
 {
     if (IsEPSType(type))
         return SaveEPSFStream(selection, out, type, (flags & kExportNoBackground) != 0, (flags & kExportSilent) != 0);

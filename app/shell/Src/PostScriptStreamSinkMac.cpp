@@ -23,8 +23,7 @@ std::map<short, short> PostScriptStreamSinkMac::sSubstituteFonts;
 
 const std::vector<std::pair<std::string, std::string>>& PSFontSubstitutes()
 {
-    static const std::vector<std::pair<std::string, std::string>> table = {{"Arial Unicode MS", "Helvetica"},
-                                                                           {"", ""}};
+    static const std::vector<std::pair<std::string, std::string>> table = {{"Arial Unicode MS", "Helvetica"}, {"", ""}};
     return table;
 }
 

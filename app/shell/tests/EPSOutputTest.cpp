@@ -60,8 +60,9 @@ public:
     {
         const Rect& b = bounds;
         sink->PScolor(GetColor());
-        sink->PSpoly(GetScale(), {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
-                                  Point(b.left, b.bottom, 0)},
+        sink->PSpoly(GetScale(),
+                     {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
+                      Point(b.left, b.bottom, 0)},
                      true);
         sink->Fill();
     }
@@ -124,8 +125,8 @@ struct EPSOutputTest : ::testing::Test {
     std::filesystem::path Write(const std::string& eps)
     {
         const auto path = std::filesystem::temp_directory_path() /
-                          ("tolvarine-eps-" + std::to_string(::getpid()) + "-" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".eps");
+            ("tolvarine-eps-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".eps");
         std::ofstream(path, std::ios::binary) << eps;
         return path;
     }
