@@ -12,6 +12,7 @@
 #include <string>
 
 class CwFile;
+class Document;
 class ZvSelection;
 
 inline constexpr FinderFileType kTypeEPSF = 0x45505346;  // 'EPSF'
@@ -34,6 +35,10 @@ std::int16_t SaveEPSFStream(const ZvSelection& selection, std::ostream* out, Fin
 // saved type and modified state as they were.
 std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type, CwFile* file, int warn, double r1,
                                double r2, bool copy);
+
+// After a save that is not a copy: the file becomes the document's current file, its auto-save
+// copy is deleted and forgotten, and the type is its saved type.
+void AdoptSavedFile(Document& document, const CwFile& file, FinderFileType type);
 
 // Standard Base64 in lines of 72 characters, each ended by CR LF.
 std::string Base64Lines(const std::string& bytes);

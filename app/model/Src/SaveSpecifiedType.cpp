@@ -246,6 +246,17 @@ std::int16_t CwDocument::AskForComment()
     }
 }
 
+void AdoptSavedFile(Document& document, const CwFile& file, FinderFileType type)
+{
+    if (document.GetCurFile() != &file)
+        document.SetCurFile(std::make_unique<CwFile>(file));
+    if (CwFile* autosave = document.GetAutosaveFile()) {
+        autosave->DeleteFile();
+        document.SetAutosaveFile(nullptr);
+    }
+    document.SetFileType(type);
+}
+
 std::string Base64Lines(const std::string& bytes)
 {
     char* out = nullptr;
@@ -346,15 +357,8 @@ std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type
             ZvServices::Shell()->MRU_AddItem(*target);
         result = Fold(status, exchanged);
     }
-    if (result == 0 && reopenable && !copy) {
-        if (document->GetCurFile() != target)
-            document->SetCurFile(std::make_unique<CwFile>(*target));
-        if (CwFile* autosave = document->GetAutosaveFile()) {
-            autosave->DeleteFile();
-            document->SetAutosaveFile(nullptr);
-        }
-        document->SetFileType(type);
-    }
+    if (result == 0 && reopenable && !copy)
+        AdoptSavedFile(*document, *target, type);
     if (result == 0 && IsNativeFileType(type) && !copy)
         document->ClearModified();
     return result;

@@ -3,6 +3,7 @@
 // companions, split EPS parts, and the comment prompt.
 
 #include "AppModelTestBed.h"
+#include "CommandOutput.h"
 
 #include "MoleculeAnalyzer.h"
 #include "SaveSpecifiedType.h"
@@ -254,11 +255,8 @@ TEST_F(SaveSpecifiedTypeTest, Base64LinesOfSeventyTwo)
     const auto raw = dir / "raw";
     std::ofstream(raw, std::ios::binary) << bytes;
     std::string expected;
-    if (FILE* pipe = popen(("base64 -w 72 '" + raw.string() + "'").c_str(), "r")) {
-        for (int c; (c = std::fgetc(pipe)) != EOF;)
-            expected += c == '\n' ? std::string("\r\n") : std::string(1, static_cast<char>(c));
-        pclose(pipe);
-    }
+    for (const char c : CommandOutput("base64 -w 72 '" + raw.string() + "'"))
+        expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
     EXPECT_EQ(Base64Lines(bytes), expected);
 
     prefs->values["saveZVXAsBase64"] = ZVVariant(true);

@@ -41,11 +41,5 @@ void SaveSpecifiedTypeImpl(const ZvSelection&, FinderFileType type, CwFile* file
     file->type = kTypeEPSF;
     if (copy || document == nullptr)
         return;
-    if (document->GetCurFile() != file)
-        document->SetCurFile(std::make_unique<CwFile>(*file));
-    if (CwFile* autosave = document->GetAutosaveFile()) {
-        autosave->DeleteFile();
-        document->SetAutosaveFile(nullptr);
-    }
-    document->SetFileType(type);
+    AdoptSavedFile(*document, *file, type);
 }

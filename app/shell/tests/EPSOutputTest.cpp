@@ -8,6 +8,9 @@
 
 #include "AppModelTestBed.h"
 
+#include "CwFile.h"
+
+#include "CommandOutput.h"
 #include "compatResources.h"
 
 #include <gtest/gtest.h>
@@ -67,19 +70,6 @@ public:
         sink->Fill();
     }
 };
-
-std::string RunCommand(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
 
 struct EPSOutputTest : ::testing::Test {
     EPSOutputTest()
@@ -221,8 +211,8 @@ TEST_F(EPSOutputTest, GhostscriptFindsTheInkInsideTheHeaderBox)
     AddBox({600, 1000, 700, 1500});
     const std::string eps = Eps();
     const auto path = Write(eps);
-    const std::string result =
-        RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + path.string() + "' 2>&1; echo \"status $?\"");
+    const std::string result = testbed::CommandOutput("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" +
+                                                      path.string() + "' 2>&1; echo \"status $?\"");
     std::filesystem::remove(path);
     EXPECT_NE(result.find("status 0"), std::string::npos) << result;
     EXPECT_EQ(result.find("Error"), std::string::npos) << result;
@@ -239,6 +229,26 @@ TEST_F(EPSOutputTest, GhostscriptFindsTheInkInsideTheHeaderBox)
     EXPECT_NEAR(lly, 5, 0.3);
     EXPECT_NEAR(urx, 75, 0.3);
     EXPECT_NEAR(ury, 34.75, 0.3);
+}
+
+TEST_F(EPSOutputTest, EPSSavesMakeTheFileTheDocumentsUnlessCopied)
+{
+    CwFile file;
+    file.SetFullPathName((std::filesystem::temp_directory_path() / "tolvarine-never-written.eps").string());
+    SaveSpecifiedTypeImpl(page.AllObjects(), kTypeEPSP, &file, 0, 0, 0, true, &document);
+    EXPECT_EQ(file.type, kTypeEPSF);
+    EXPECT_EQ(document.GetCurFile(), nullptr);
+    SaveSpecifiedTypeImpl(page.AllObjects(), kTypeEPSF, &file, 0, 0, 0, false, &document);
+    ASSERT_NE(document.GetCurFile(), nullptr);
+    EXPECT_EQ(document.GetCurFile()->GetName(), "tolvarine-never-written.eps");
+    EXPECT_EQ(document.GetFileType(), kTypeEPSF);
+    // Text EPS types are left alone.
+    CwFile text;
+    SaveSpecifiedTypeImpl(page.AllObjects(), kTypeEPST, &text, 0, 0, 0, false, &document);
+    EXPECT_EQ(text.type, 0u);
+    // Types this build does not convert answer "not handled".
+    std::ostringstream out;
+    EXPECT_EQ(ConvertTo(0x534D497E /* 'SMI~' */, page.AllObjects(), &out, 0, 0, 0), -50);
 }
 
 }  // namespace

@@ -6,28 +6,15 @@
 #include "PostScriptStreamSink.h"
 #include "ZVTextDraw.h"
 
+#include "CommandOutput.h"
 #include "compatResources.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace viewtest {
 namespace {
-
-std::string RunCommand(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
 
 struct CaptionEPS : LayoutTest {
     void SetUp() override
@@ -60,11 +47,11 @@ struct CaptionEPS : LayoutTest {
         if (eps)
             *eps = out.str();
         const auto path = std::filesystem::temp_directory_path() /
-                          ("tolvarine-caption-" + std::to_string(::getpid()) + "-" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".eps");
+            ("tolvarine-caption-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".eps");
         std::ofstream(path, std::ios::binary) << out.str();
-        const std::string text = RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- '" +
-                                            path.string() + "' 2>&1");
+        const std::string text = testbed::CommandOutput(
+            "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- '" + path.string() + "' 2>&1");
         std::filesystem::remove(path);
         return text;
     }
