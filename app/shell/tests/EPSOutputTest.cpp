@@ -231,6 +231,71 @@ TEST_F(EPSOutputTest, GhostscriptFindsTheInkInsideTheHeaderBox)
     EXPECT_NEAR(ury, 34.75, 0.3);
 }
 
+TEST_F(EPSOutputTest, EveryProcedureRunsInGhostscript)
+{
+    std::ostringstream out;
+    SetPostScriptStream(&out);
+    out << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n%%EndComments\n";
+    {
+        const std::shared_ptr<PostScriptStreamSink> sink = PostScriptStreamSink::SCreate();
+        std::string names;
+        ASSERT_TRUE(sink->CatFontName(names, 21, 0));
+        sink->PSInit(PSSettings(), {0, 0, 2000, 2000});
+        const auto nums = [&](std::initializer_list<double> values, int op) {
+            for (double v : values)
+                sink->PSnum(v);
+            sink->PSstrn(op);
+        };
+        nums({100, 100, 50}, 4);
+        nums({300, 100, 20}, 5);
+        nums({500, 100, 40}, 44);
+        nums({700, 100, 40, 1}, 45);
+        nums({900, 100, 40, 0}, 45);
+        nums({100, 300, 400, 500}, 49);
+        sink->PSstrn(2);
+        nums({3}, 35);
+        sink->PSstrn(15);
+        nums({600, 400, 80, 0, 360}, 60);
+        sink->PSstrn(16);
+        sink->PSstrn(17);
+        nums({100, 700}, 18);
+        nums({200, 600, 300, 800, 400, 700}, 58);
+        nums({500, 700, 500, 900, 40}, 59);
+        sink->PSstrn(16);
+        nums({10, 10}, 61);
+        nums({1, 1}, 62);
+        nums({0.2, 0.4, 0.6, 0.8}, 64);
+        nums({0.5}, 48);
+        sink->PSRectPath({1000, 1000, 1200, 1200});
+        sink->PSstrn(69);
+        sink->PSstrn(17);
+        sink->PSbool(true);
+        sink->PSbool(false);
+        sink->PSstrn(1);
+        sink->PSstrn(2);
+        nums({45, 1000, 1500}, 28);
+        sink->PSTextStyle(21, 240, 0);
+        sink->PSParenString("right");
+        sink->PSstrn(68);
+        sink->PSParenString("stroked");
+        sink->PSstrn(50);
+        nums({240}, 29);
+        sink->PSParenString("wide text");
+        nums({20}, 51);
+        sink->PSParenString("shadow");
+        nums({1, 2}, 53);
+        sink->PSstrn(1);
+        sink->PSDone();
+    }
+    SetPostScriptStream(nullptr);
+    const auto path = Write(out.str());
+    const std::string result = testbed::CommandOutput("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" +
+                                                      path.string() + "' 2>&1; echo \"status $?\"");
+    std::filesystem::remove(path);
+    EXPECT_NE(result.find("status 0"), std::string::npos) << result << out.str();
+    EXPECT_EQ(result.find("Error"), std::string::npos) << result << out.str();
+}
+
 TEST_F(EPSOutputTest, EPSSavesMakeTheFileTheDocumentsUnlessCopied)
 {
     CwFile file;
