@@ -13,6 +13,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libpoppler-glib-dev
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils openbabel unrtf
+  ghostscript
   xdg-utils xdg-user-dirs
   python3 util-linux
 )

@@ -83,6 +83,8 @@ public:
     void SetName(const std::string& name);
     const std::string& GetComment() const { return m_comment; }
     void SetComment(const std::string& comment) { m_comment = comment; }
+    // Asks for the comment; -128 when the user cancels (the comment stays).
+    std::int16_t AskForComment();
 
     // ---- window and ports ----
 

@@ -81,6 +81,9 @@ public:
     Page* AddPage(std::unique_ptr<Page> page);
     // The top-level page at the main page index, or null.
     Page* GetMainPage() const;
+    // The main page's objects meeting the area (all of them for an area of zeros) as EPS; in the
+    // custom installation cut at the page's splitters, one numbered file per part.
+    std::int16_t SaveEPSF(CwFile* file, std::uint32_t type, const qk::RectTemplate<double>& area);
     int GetMainPageIndex() const { return m_mainPageIndex; }
     // The main page's selections that take in the pages of its tables: all its objects and the
     // lassoed ones. Null without a main page.

@@ -185,8 +185,7 @@ std::int16_t Page::DrawManyObjects(CwPortBase* port, PostScriptSink* sink, const
     FontStatusRestore fonts(this, port);
     const bool cellPage = GetContainingTable() != nullptr;
     if (sink && (!status || status->NothingDrawnYet()) && !cellPage) {
-        PSSettings settings;
-        settings.document = m_document;
+        PSSettings settings(m_document);
         if (port)
             settings.background = port->GetBackColor();
         qk::RectTemplate<long> pixels;

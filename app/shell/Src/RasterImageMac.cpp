@@ -1,5 +1,8 @@
 #include "RasterImageMac.h"
 
+#include "ExportDispatcher.h"
+#include "PostScriptStreamSinkMac.h"
+
 #include "ZVText.h"
 
 #include <algorithm>
@@ -22,6 +25,31 @@ public:
     std::shared_ptr<RasterImage> MakeRasterImage(const qk::RectTemplate<long>& rect) override
     {
         return std::make_shared<RasterImageMac>(rect);
+    }
+    std::shared_ptr<PostScriptStreamSink> MakePostScriptStreamSink() override
+    {
+        return std::make_shared<PostScriptStreamSinkMac>();
+    }
+    std::int16_t ConvertTo(std::uint32_t type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
+                           double r2) override
+    {
+        return ::ConvertTo(type, selection, out, flags, r1, r2);
+    }
+    void SaveEPSFStreamImpl(const ZvSelection& selection, std::ostream* out, std::uint32_t type, std::int16_t& status,
+                            const std::string& text, const qk::RectTemplate<double>& drawRect,
+                            const qk::RectTemplate<double>& rect) override
+    {
+        ::SaveEPSFStreamImpl(selection, out, type, status, text, drawRect, rect);
+    }
+    void SaveEPSFRectImpl(Page& page, CwFile* file, std::uint32_t type, const qk::RectTemplate<double>& area,
+                          std::int16_t& status, const ZvSelection& selection) override
+    {
+        ::SaveEPSFRectImpl(page, file, type, area, status, selection);
+    }
+    void SaveSpecifiedTypeImpl(const ZvSelection& selection, std::uint32_t type, CwFile* file, int warn, double r1,
+                               double r2, bool copy, Document* document) override
+    {
+        ::SaveSpecifiedTypeImpl(selection, type, file, warn, r1, r2, copy, document);
     }
 };
 

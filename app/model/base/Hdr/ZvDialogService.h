@@ -4,6 +4,9 @@
 
 #include "ZvServices.h"
 
+#include <string>
+
+class MoleculeAnalyzer;
 class ZVAtom;
 
 class ZvDialogService {
@@ -16,4 +19,16 @@ public:
     virtual int GetFreeSubstituents(int, int, int) { throw MissingService(kName, "GetFreeSubstituents"); }
     // CheckAtomProperties: brings the atom's query values back into their ranges.
     virtual void CheckAtomProperties(ZVAtom&) { throw MissingService(kName, "CheckAtomProperties"); }
+    // DisplayAreaDialog::SDisplayMoleculeAnalyzerErrors: shows the analyzer's errors one by one;
+    // true when the user chose to go to an error's object.
+    virtual bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer&, int /*dialogId*/)
+    {
+        throw MissingService(kName, "DisplayAreaDialog::SDisplayMoleculeAnalyzerErrors");
+    }
+    // GetInputString: the text entered in the input dialog; cancelling throws MacError -128.
+    virtual std::string GetInputString(const std::string& /*initial*/, const std::string& /*title*/,
+                                       const std::string& /*prompt*/)
+    {
+        throw MissingService(kName, "GetInputString");
+    }
 };

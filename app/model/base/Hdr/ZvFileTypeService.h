@@ -9,11 +9,18 @@
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CwPortBase;
 class ZVText;
+class CwFile;
+class Document;
+class Page;
+class PostScriptStreamSink;
+class ZvSelection;
 
 // An off-screen ARGB bitmap of a pixel rectangle with a drawing port over it: texts keep one as
 // the cached drawing of a caption or label. Made through the file-types slot.
@@ -90,6 +97,43 @@ public:
     // Drag_GetDropPoint: the window point of the drag being dropped; none while no drop is under
     // way (and without drag and drop at all).
     virtual std::optional<qk::PointTemplate3D<long>> Drag_GetDropPoint() const { return std::nullopt; }
+    // PostScriptStreamSink::SCreate: the platform stream sink, with an empty font list and the
+    // font substitutions loaded.
+    virtual std::shared_ptr<PostScriptStreamSink> MakePostScriptStreamSink()
+    {
+        throw MissingService(kName, "PostScriptStreamSink::SCreate");
+    }
+    // ConvertTo: the selection in the format of the type (a four-character code) to the stream;
+    // flags 4 no background and 8 silent for EPS, 16 paginate and 32 embed the document for
+    // PDF; the doubles are raster resolutions (0: the preferences). -50 for a type not handled.
+    virtual std::int16_t ConvertTo(std::uint32_t /*type*/, const ZvSelection& /*selection*/, std::ostream* /*out*/,
+                                   long /*flags*/, double /*r1*/, double /*r2*/)
+    {
+        throw MissingService(kName, "ConvertTo");
+    }
+    // SaveEPSFStreamImpl: writes the EPS text, when not empty, to the stream (and whatever
+    // preview the platform adds).
+    virtual void SaveEPSFStreamImpl(const ZvSelection& /*selection*/, std::ostream* /*out*/, std::uint32_t /*type*/,
+                                    std::int16_t& /*status*/, const std::string& /*text*/,
+                                    const qk::RectTemplate<double>& /*drawRect*/,
+                                    const qk::RectTemplate<double>& /*rect*/)
+    {
+        throw MissingService(kName, "SaveEPSFStreamImpl");
+    }
+    // SaveEPSFRectImpl: the platform's preview of an 'EPSP' file after a successful write.
+    virtual void SaveEPSFRectImpl(Page& /*page*/, CwFile* /*file*/, std::uint32_t /*type*/,
+                                  const qk::RectTemplate<double>& /*area*/, std::int16_t& /*status*/,
+                                  const ZvSelection& /*selection*/)
+    {
+        throw MissingService(kName, "SaveEPSFRectImpl");
+    }
+    // SaveSpecifiedTypeImpl: the platform's bookkeeping after an EPS save.
+    virtual void SaveSpecifiedTypeImpl(const ZvSelection& /*selection*/, std::uint32_t /*type*/, CwFile* /*file*/,
+                                       int /*warn*/, double /*r1*/, double /*r2*/, bool /*copy*/,
+                                       Document* /*document*/)
+    {
+        throw MissingService(kName, "SaveSpecifiedTypeImpl");
+    }
 };
 
 inline std::shared_ptr<RasterImage> RasterImage::SRecreateIfNeeded(const std::shared_ptr<RasterImage>& image,

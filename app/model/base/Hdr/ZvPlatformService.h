@@ -66,4 +66,11 @@ public:
     {
         throw MissingService(kName, "CwPopupTip::SCreate");
     }
+    // NewStatusBar: 0 when it opened the progress window for the steps; -128 when it did not (one
+    // already open is extended). CloseStatusBar closes the one opened.
+    virtual std::int16_t NewStatusBar(const std::string& /*message*/, long /*steps*/)
+    {
+        throw MissingService(kName, "NewStatusBar");
+    }
+    virtual void CloseStatusBar() { throw MissingService(kName, "CloseStatusBar"); }
 };

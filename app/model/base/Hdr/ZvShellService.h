@@ -9,6 +9,7 @@
 #include <string>
 
 class CwDocument;
+class CwFile;
 class Document;
 
 // The window placement a document read hands to the shell: screen pixels.
@@ -63,4 +64,29 @@ public:
     {
         throw MissingService(kName, "Document::SaveCurrent");
     }
+    // SafeOpen: opens the file for writing; an existing target is written beside it under a
+    // temporary name until ExchangeTempFile swaps it in.
+    virtual std::int16_t SafeOpen(CwDocument*, CwFile*) { throw MissingService(kName, "SafeOpen"); }
+    // ExchangeTempFile: on status 0 swaps the file written into the remembered target, else
+    // deletes the file written; the swap's or the deletion's status.
+    virtual std::int16_t ExchangeTempFile(std::int16_t /*status*/, CwFile*)
+    {
+        throw MissingService(kName, "ExchangeTempFile");
+    }
+    // PrepareWritingFile: makes the target the document's current file and gives it its type
+    // before a native save.
+    virtual std::int16_t PrepareWritingFile(Document*, CwFile*, bool /*stationery*/)
+    {
+        throw MissingService(kName, "PrepareWritingFile");
+    }
+    // DoneWritingFile: closes the file of a native save, swaps it in and marks it.
+    virtual std::int16_t DoneWritingFile(Document*, CwFile*, std::int16_t /*status*/, bool /*stationery*/,
+                                         bool /*readOnly*/)
+    {
+        throw MissingService(kName, "DoneWritingFile");
+    }
+    // MRU_AddItem: the file at the head of the recent files, unless an MRUDisabler lives.
+    virtual void MRU_AddItem(const CwFile&) { throw MissingService(kName, "MRU_AddItem"); }
+    // MRUDisabler: while set, MRU_AddItem adds nothing.
+    virtual void SetMRUDisabled(bool) { throw MissingService(kName, "MRUDisabler"); }
 };

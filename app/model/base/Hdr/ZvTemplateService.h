@@ -7,6 +7,9 @@
 
 #include "qkRectTemplate.h"
 
+#include <cstdint>
+
+class CwFile;
 class CwPortBase;
 class Document;
 class Page;
@@ -32,4 +35,7 @@ public:
     // template document it knows that closes without the save question; false (nothing done)
     // for any other document, and while there is no template manager.
     virtual bool HandleDocumentClosedNoSave(Document&) { return false; }
+    // VoskPreSaveActions: what the custom installation does to a page before it is saved; a
+    // status.
+    virtual std::int16_t VoskPreSaveActions(Page&, CwFile*) { throw MissingService(kName, "VoskPreSaveActions"); }
 };

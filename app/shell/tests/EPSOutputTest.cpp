@@ -1,0 +1,319 @@
+// EPS output end to end: the header comments, the bounding box, fonts without PostScript names,
+// and ghostscript reading what was written.
+
+#include "ExportDispatcher.h"
+#include "PostScriptStreamSinkMac.h"
+#include "RasterImageMac.h"
+#include "SaveSpecifiedType.h"
+
+#include "AppModelTestBed.h"
+
+#include "CwFile.h"
+
+#include "CommandOutput.h"
+#include "compatResources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace testbed;
+
+namespace {
+
+// Font ids by name, as the text layer would give them.
+class NamedFonts : public TestTextLayout {
+public:
+    std::string FontIDToName(short font) override
+    {
+        const auto found = names.find(font);
+        return found == names.end() ? std::string() : found->second;
+    }
+    short FontNameToID(const std::string& name) override
+    {
+        for (const auto& [id, known] : names)
+            if (known == name)
+                return id;
+        return 0;
+    }
+    std::map<short, std::string> names{{3, "Helvetica"}, {20, "Times"}, {21, "Helvetica"}, {400, "Arial Unicode MS"}};
+};
+
+// Records the alerts shown.
+class AlertingPlatform : public TestPlatform {
+public:
+    short StringAlert(short, short id, CwDocument*, const std::string (&texts)[4]) override
+    {
+        alerts.push_back(id);
+        alertTexts.push_back(texts[0]);
+        return 1;
+    }
+    std::vector<short> alerts;
+    std::vector<std::string> alertTexts;
+};
+
+// A filled box over its bounds.
+class Box : public TestObject {
+public:
+    using TestObject::TestObject;
+    void DrawGraphicPS(PostScriptSink* sink) const override
+    {
+        const Rect& b = bounds;
+        sink->PScolor(GetColor());
+        sink->PSpoly(GetScale(),
+                     {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
+                      Point(b.left, b.bottom, 0)},
+                     true);
+        sink->Fill();
+    }
+};
+
+struct EPSOutputTest : ::testing::Test {
+    EPSOutputTest()
+    {
+        static const bool resourcesOpen = [] {
+            compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+            return true;
+        }();
+        (void)resourcesOpen;
+        InstallFileTypeServices();
+        services.preferences->values["graphicsOutputBorder"] = ZVVariant(0.0);
+        document.SetName("Drawing");
+    }
+
+    Box* AddBox(const ZVObject::Rect& bounds)
+    {
+        Box* box = Make<Box>(page);
+        box->bounds = bounds;
+        box->drawsGraphic = true;
+        return box;
+    }
+
+    std::string Eps(std::int16_t expected = 0, bool silent = false)
+    {
+        std::ostringstream out;
+        EXPECT_EQ(SaveEPSFStream(page.AllObjects(), &out, kTypeEPSF, false, silent), expected);
+        return out.str();
+    }
+
+    // The lines of the header up to "%%EndComments".
+    static std::vector<std::string> HeaderLines(const std::string& eps)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(eps);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+            if (line == "%%EndComments")
+                break;
+        }
+        return lines;
+    }
+
+    std::filesystem::path Write(const std::string& eps)
+    {
+        const auto path = std::filesystem::temp_directory_path() /
+            ("tolvarine-eps-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".eps");
+        std::ofstream(path, std::ios::binary) << eps;
+        return path;
+    }
+
+    TestServices services;
+    std::shared_ptr<NamedFonts> fonts = std::make_shared<NamedFonts>();
+    ScopedService<ZvTextLayoutService> textLayout{ZvServices::TextLayout(), fonts};
+    std::shared_ptr<AlertingPlatform> platform = std::make_shared<AlertingPlatform>();
+    ScopedService<ZvPlatformService> platformSlot{ZvServices::Platform(), platform};
+    ScopedService<ZvFileTypeService> fileTypes{ZvServices::FileTypes(), nullptr};
+    TestDocument document;
+    Page& page = document.NewPage();
+};
+
+TEST_F(EPSOutputTest, HeaderComesInItsOrderWithTheBoxInWholePoints)
+{
+    AddBox({105, 210, 395, 615});
+    const std::string eps = Eps();
+    const std::vector<std::string> header = HeaderLines(eps);
+    ASSERT_GE(header.size(), 8u) << eps;
+    EXPECT_EQ(header[0], "%!PS-Adobe-3.0 EPSF-3.0");
+    EXPECT_NE(header[1].find("14.0.0.117"), std::string::npos) << header[1];
+    EXPECT_EQ(header[2], "%%Title: Drawing");
+    EXPECT_EQ(header[3].rfind("%%CreationDate: ", 0), 0u) << header[3];
+    EXPECT_EQ(header[4], "%%DocumentSuppliedResources: procset divizeve30 1.0 0");
+    EXPECT_EQ(header[5].rfind("%%DocumentFonts:", 0), 0u) << header[5];
+    EXPECT_EQ(header[6], "%%BoundingBox: 10 5 31 20");
+    EXPECT_EQ(header.back(), "%%EndComments");
+    EXPECT_EQ(header.size(), 8u) << "no colour line for a drawing in black";
+    // The drawing is made into the box in document units.
+    EXPECT_NE(eps.find("200 100 " + PostScriptSink::OperatorText(18)), std::string::npos);
+    EXPECT_NE(eps.find("620 400 " + PostScriptSink::OperatorText(19)), std::string::npos);
+    EXPECT_NE(eps.find("%%EndProlog"), std::string::npos);
+    EXPECT_NE(eps.find("%%Trailer"), std::string::npos);
+
+    // Without the procedure set the header says it is needed.
+    services.preferences->values["putPSHeader"] = ZVVariant(false);
+    const std::vector<std::string> bare = HeaderLines(Eps());
+    ASSERT_GE(bare.size(), 5u);
+    EXPECT_EQ(bare[4], "%%DocumentNeededResources: procset divizeve30 1.0 0");
+}
+
+TEST_F(EPSOutputTest, ColourAddsItsLine)
+{
+    Box* box = AddBox({0, 0, 100, 100});
+    box->SetColor(ZVColor(RGBColor{0xFFFF, 0, 0}));
+    const std::vector<std::string> header = HeaderLines(Eps());
+    ASSERT_GE(header.size(), 2u);
+    EXPECT_EQ(header[header.size() - 2], "%%DocumentProcessColors: Cyan Magenta Yellow Black");
+}
+
+TEST_F(EPSOutputTest, FontsWithoutNamesStopTheWriteUnlessSilent)
+{
+    AddBox({0, 0, 100, 100});
+    const std::set<FontFamilyVariation>& used = page.AllObjects().GetUsedFonts();
+    ASSERT_FALSE(used.empty());
+    const short font = used.begin()->GetFontFamily();
+    fonts->names[font] = "";
+    EXPECT_EQ(Eps(-128), "");
+    ASSERT_EQ(platform->alerts.size(), 1u);
+    EXPECT_EQ(platform->alerts[0], 551);
+    // Silent: the drawing goes on.
+    platform->alerts.clear();
+    EXPECT_NE(Eps(0, true).find("%%EndComments"), std::string::npos);
+    EXPECT_TRUE(platform->alerts.empty());
+}
+
+TEST_F(EPSOutputTest, FontNamesComeFromTheFontSystem)
+{
+    PostScriptStreamSinkMac sink;
+    std::string line;
+    EXPECT_TRUE(sink.CatFontName(line, 21, 2));
+    EXPECT_TRUE(sink.CatFontName(line, 21, 3));
+    EXPECT_TRUE(sink.CatFontName(line, 21, 2 | 4));
+    EXPECT_EQ(line, " Helvetica-Oblique Helvetica-BoldOblique");
+    // "Arial Unicode MS" is written as Helvetica.
+    line.clear();
+    EXPECT_EQ(sink.GetSubstituteFont(400), 3);
+    EXPECT_TRUE(sink.CatFontName(line, 400, 2));
+    EXPECT_EQ(line, " Helvetica-Oblique");
+    // Other fonts by their PostScript names.
+    line.clear();
+    EXPECT_TRUE(sink.CatFontName(line, 20, 1));
+    ASSERT_GT(line.size(), 1u);
+    EXPECT_EQ(line.find(' ', 1), std::string::npos) << line;
+    EXPECT_EQ(sink.GetFonts().size(), 4u);
+}
+
+TEST_F(EPSOutputTest, GhostscriptFindsTheInkInsideTheHeaderBox)
+{
+    AddBox({105, 210, 395, 615});
+    AddBox({600, 1000, 700, 1500});
+    const std::string eps = Eps();
+    const auto path = Write(eps);
+    const std::string result = testbed::CommandOutput("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" +
+                                                      path.string() + "' 2>&1; echo \"status $?\"");
+    std::filesystem::remove(path);
+    EXPECT_NE(result.find("status 0"), std::string::npos) << result;
+    EXPECT_EQ(result.find("Error"), std::string::npos) << result;
+    double llx = 0, lly = 0, urx = 0, ury = 0;
+    const std::size_t at = result.find("%%HiResBoundingBox:");
+    ASSERT_NE(at, std::string::npos) << result;
+    ASSERT_EQ(std::sscanf(result.c_str() + at, "%%%%HiResBoundingBox: %lf %lf %lf %lf", &llx, &lly, &urx, &ury), 4)
+        << result;
+    // Header box: 10 5 75 35 points. The ink is the two boxes turned upright within it: the
+    // drawing's top edge (5.25 points down) lands 0.25 below the box's upper edge.
+    const std::vector<std::string> header = HeaderLines(eps);
+    EXPECT_EQ(header[6], "%%BoundingBox: 10 5 75 35");
+    EXPECT_NEAR(llx, 10.5, 0.3);
+    EXPECT_NEAR(lly, 5, 0.3);
+    EXPECT_NEAR(urx, 75, 0.3);
+    EXPECT_NEAR(ury, 34.75, 0.3);
+}
+
+TEST_F(EPSOutputTest, EveryProcedureRunsInGhostscript)
+{
+    std::ostringstream out;
+    SetPostScriptStream(&out);
+    out << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n%%EndComments\n";
+    {
+        const std::shared_ptr<PostScriptStreamSink> sink = PostScriptStreamSink::SCreate();
+        std::string names;
+        ASSERT_TRUE(sink->CatFontName(names, 21, 0));
+        sink->PSInit(PSSettings(), {0, 0, 2000, 2000});
+        const auto nums = [&](std::initializer_list<double> values, int op) {
+            for (double v : values)
+                sink->PSnum(v);
+            sink->PSstrn(op);
+        };
+        nums({100, 100, 50}, 4);
+        nums({300, 100, 20}, 5);
+        nums({500, 100, 40}, 44);
+        nums({700, 100, 40, 1}, 45);
+        nums({900, 100, 40, 0}, 45);
+        nums({100, 300, 400, 500}, 49);
+        sink->PSstrn(2);
+        nums({3}, 35);
+        sink->PSstrn(15);
+        nums({600, 400, 80, 0, 360}, 60);
+        sink->PSstrn(16);
+        sink->PSstrn(17);
+        nums({100, 700}, 18);
+        nums({200, 600, 300, 800, 400, 700}, 58);
+        nums({500, 700, 500, 900, 40}, 59);
+        sink->PSstrn(16);
+        nums({10, 10}, 61);
+        nums({1, 1}, 62);
+        nums({0.2, 0.4, 0.6, 0.8}, 64);
+        nums({0.5}, 48);
+        sink->PSRectPath({1000, 1000, 1200, 1200});
+        sink->PSstrn(69);
+        sink->PSstrn(17);
+        sink->PSbool(true);
+        sink->PSbool(false);
+        sink->PSstrn(1);
+        sink->PSstrn(2);
+        nums({45, 1000, 1500}, 28);
+        sink->PSTextStyle(21, 240, 0);
+        sink->PSParenString("right");
+        sink->PSstrn(68);
+        sink->PSParenString("stroked");
+        sink->PSstrn(50);
+        nums({240}, 29);
+        sink->PSParenString("wide text");
+        nums({20}, 51);
+        sink->PSParenString("shadow");
+        nums({1, 2}, 53);
+        sink->PSstrn(1);
+        sink->PSDone();
+    }
+    SetPostScriptStream(nullptr);
+    const auto path = Write(out.str());
+    const std::string result = testbed::CommandOutput("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" +
+                                                      path.string() + "' 2>&1; echo \"status $?\"");
+    std::filesystem::remove(path);
+    EXPECT_NE(result.find("status 0"), std::string::npos) << result << out.str();
+    EXPECT_EQ(result.find("Error"), std::string::npos) << result << out.str();
+}
+
+TEST_F(EPSOutputTest, EPSSavesMakeTheFileTheDocumentsUnlessCopied)
+{
+    CwFile file;
+    file.SetFullPathName((std::filesystem::temp_directory_path() / "tolvarine-never-written.eps").string());
+    SaveSpecifiedTypeImpl(page.AllObjects(), kTypeEPSP, &file, 0, 0, 0, true, &document);
+    EXPECT_EQ(file.type, kTypeEPSF);
+    EXPECT_EQ(document.GetCurFile(), nullptr);
+    SaveSpecifiedTypeImpl(page.AllObjects(), kTypeEPSF, &file, 0, 0, 0, false, &document);
+    ASSERT_NE(document.GetCurFile(), nullptr);
+    EXPECT_EQ(document.GetCurFile()->GetName(), "tolvarine-never-written.eps");
+    EXPECT_EQ(document.GetFileType(), kTypeEPSF);
+    // Text EPS types are left alone.
+    CwFile text;
+    SaveSpecifiedTypeImpl(page.AllObjects(), kTypeEPST, &text, 0, 0, 0, false, &document);
+    EXPECT_EQ(text.type, 0u);
+    // Types this build does not convert answer "not handled".
+    std::ostringstream out;
+    EXPECT_EQ(ConvertTo(0x534D497E /* 'SMI~' */, page.AllObjects(), &out, 0, 0, 0), -50);
+}
+
+}  // namespace
