@@ -31,9 +31,17 @@ public:
     virtual std::size_t GetMemberCount() const = 0;
     // The numbering of the group's attachment points (stale when the group is made).
     ZvAttachmentOrder& GetAttachmentOrder() const { return m_attachmentOrder; }
+    // Its members act as one (a group's exchange flag "Integral").
+    bool IsIntegral() const { return m_integral; }
+    void SetIntegral(bool integral) { m_integral = integral; }
+    // The kind of biopolymer it holds (the exchange format's sequence type, 0 unknown).
+    std::int32_t GetSequenceType() const { return m_sequenceType; }
+    void SetSequenceType(std::int32_t type) { m_sequenceType = type; }
 
 private:
     mutable ZvAttachmentOrder m_attachmentOrder;
+    bool m_integral = false;
+    std::int32_t m_sequenceType = 0;
 };
 
 class ZVFragment : public ZVGroupLikeThing {
