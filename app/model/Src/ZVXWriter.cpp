@@ -42,6 +42,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 const std::string kZelvaneName = std::string("Zelvane ") + "14.0.0.117";
 
@@ -637,33 +638,30 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
 void WriteZVXObjectSet(const ZvSelection& selection, std::int32_t& nextID, ZVXObject* parent,
                        const std::vector<ZVObject*>& objects, const ZVGroupLikeThing* group)
 {
-    std::vector<ZVObject*> w = objects;
-    const auto take = [&w](const ZVObject* object) { w.erase(std::remove(w.begin(), w.end(), object), w.end()); };
-    // An object belongs to a group when the group lies on its chain of groups.
-    const auto belongs = [](const ZVObject* object, const ZVGroupLikeThing* holder) {
+    // Each object filed under every group on its chain of groups (it belongs to each), so that
+    // large sets are grouped in one walk.
+    std::map<const ZVGroupLikeThing*, std::vector<ZVObject*>> belonging;
+    for (ZVObject* object : objects) {
         int depth = 0;
         for (const ZVGroupLikeThing* g = object->GetOwnGroup(); g != nullptr && depth < 256;
              g = g->GetOwnGroup(), ++depth)
-            if (g == holder)
-                return true;
-        return false;
-    };
+            belonging[g].push_back(object);
+    }
+    std::unordered_set<const ZVObject*> taken;
     for (const bool firstPass : {true, false}) {
         std::vector<ZVGroupLikeThing*> holders;
-        for (ZVObject* object : w)
+        for (ZVObject* object : objects)
             if (auto* holder = dynamic_cast<ZVGroupLikeThing*>(object))
-                if (!firstPass || holder->GetOwnGroup() == group)
+                if (taken.count(holder) == 0 && (!firstPass || holder->GetOwnGroup() == group))
                     holders.push_back(holder);
         for (ZVGroupLikeThing* holder : holders) {
-            if (std::find(w.begin(), w.end(), holder) == w.end())
+            if (!taken.insert(holder).second)
                 continue;
             ZVObjectSet<ZVObject*> members;
-            for (ZVObject* object : w)
-                if (belongs(object, holder))
-                    members.insert(object);
-            for (ZVObject* member : members)
-                take(member);
-            take(holder);
+            if (const auto found = belonging.find(holder); found != belonging.end())
+                for (ZVObject* member : found->second)
+                    if (taken.insert(member).second)
+                        members.insert(member);
             if (members.empty())
                 continue;
             if (holder->IsFragment())
@@ -672,6 +670,10 @@ void WriteZVXObjectSet(const ZvSelection& selection, std::int32_t& nextID, ZVXOb
                 parent->AddChild(WriteZVXGroup(selection, nextID, members, holder).release());
         }
     }
+    std::vector<ZVObject*> w;
+    for (ZVObject* object : objects)
+        if (taken.count(object) == 0)
+            w.push_back(object);
     for (ZVObject* object : w) {
         zvxwrite::TickProgress();
         zvxwrite::WriteCurrentAndSuperseded(selection, nextID, parent, object);
