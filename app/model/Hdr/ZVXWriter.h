@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+class LabelParser;
 class Page;
 class ZVAtom;
 class ZVBond;
@@ -89,6 +90,12 @@ std::unique_ptr<ZVXFragment> WriteZVXMolecule(const ZvSelection& selection, std:
 // The members as the group's node, nested fragments and groups first.
 std::unique_ptr<ZVXGroup> WriteZVXGroup(const ZvSelection& selection, std::int32_t& nextID,
                                         const ZVObjectSet<ZVObject*>& members, const ZVGroupLikeThing* group);
+// The label's atom-bond table as the label atom's inner fragment (a new counter id F): node i is
+// F + 1 + i, bond k F + n + 1 + k, the counter left at F + n + 1 + the number of bonds. Outside
+// bonds point at the atom's drawn neighbours, the attachment atom lies on the atom. A bond still
+// leaving the table (more outside bonds than drawn ones) is left out.
+std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAtom* atom, const LabelParser& table,
+                                                   std::int32_t& nextID);
 // A count of radical electrons as the exchange format's radical: one is a doublet, more a singlet.
 ZVXRadical RadicalFromCount(int count);
 // Element, isotope, hydrogen count, charge and radical of one label table entry.

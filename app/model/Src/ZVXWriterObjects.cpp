@@ -64,6 +64,11 @@ public:
     {
         return ::WriteZVXMolecule(selection, nextID, members, id, withBoundingBox);
     }
+    std::unique_ptr<ZVXObject> WriteZVXAtomBondTable(const Page& page, const ZVAtom& atom, const LabelParser& table,
+                                                     std::int32_t& nextID) override
+    {
+        return ::WriteZVXAtomBondTable(page, &atom, table, nextID);
+    }
     void WriteZVXAtomTabEntry(const ZVAtom&, ZVXNode& node, const LabelAtomEntry& entry) override
     {
         ::WriteZVXAtomTabEntry(&node, entry);

@@ -602,3 +602,109 @@ TEST_F(WriterTest, AFixturePageRoundTripsThroughTheExchangeClasses)
 }
 
 }  // namespace
+
+namespace {
+
+struct LabelTableTest : WriterTest {
+    // Three table atoms in a row going down from the first, which takes the outside bond.
+    static ScriptedStructure Chain(std::vector<LabelBondEntry> bonds)
+    {
+        ScriptedStructure s;
+        s.classification = 4;
+        s.atoms = {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}, LabelAtomEntry{8, 0, 0, 0, -3, "O", {0, 600, 0}},
+                   LabelAtomEntry{200, 0, 0, 0, 0, "R", {0, 1200, 0}}};
+        s.bonds = std::move(bonds);
+        return s;
+    }
+    static ZVObject::Point At(const ZVXNode& node)
+    {
+        return {node.position2D.value.x * 20.0 / 65536, node.position2D.value.y * 20.0 / 65536, 0};
+    }
+};
+
+TEST_F(LabelTableTest, IdsFollowTheTableAndTheCounterIsLeftPastThem)
+{
+    ZVAtom* atom = AtomAt(1000, 1000);
+    ZVAtom* neighbour = AtomAt(1600, 1000);
+    Bond(atom, neighbour);
+    const TestDerivedLabel table(Chain({{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}}));
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    EXPECT_EQ(inner->GetID(), 100);
+    std::vector<std::int32_t> nodes;
+    for (const ZVXNode* node : Children<ZVXNode>(*inner, ZVXNode::kTag))
+        nodes.push_back(node->GetID());
+    EXPECT_EQ(nodes, (std::vector<std::int32_t>{101, 102, 103, 104}));
+    std::vector<std::int32_t> bonds;
+    for (const ZVXBond* bond : Children<ZVXBond>(*inner, ZVXBond::kTag))
+        bonds.push_back(bond->GetID());
+    EXPECT_EQ(bonds, (std::vector<std::int32_t>{105, 106, 107}));
+    EXPECT_EQ(nextID, 108);
+
+    const auto written = Children<ZVXNode>(*inner, ZVXNode::kTag);
+    EXPECT_EQ(written[1]->NumHydrogens, 2);  // stored as -3
+    EXPECT_EQ(written[2]->NodeType, kZVXNodeType_GenericNickname);
+    EXPECT_EQ(written[2]->GenericNickname, "R");
+    EXPECT_EQ(written[3]->NodeType, kZVXNodeType_ExternalConnectionPoint);
+}
+
+TEST_F(LabelTableTest, TheAttachmentSitsOnTheAtomAndTheOutsidePointTowardsTheNeighbour)
+{
+    ZVAtom* atom = AtomAt(1000, 1000);
+    ZVAtom* neighbour = AtomAt(1000, 400);
+    Bond(atom, neighbour);
+    const TestDerivedLabel table(Chain({{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}}));
+    std::int32_t nextID = 0;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    const auto nodes = Children<ZVXNode>(*inner, ZVXNode::kTag);
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_NEAR(At(*nodes[0]).x, 1000, 0.01);
+    EXPECT_NEAR(At(*nodes[0]).y, 1000, 0.01);
+    // One bond length (the bond's setting) towards the neighbour.
+    EXPECT_NEAR(At(*nodes[3]).x, 1000, 0.01);
+    EXPECT_NEAR(At(*nodes[3]).y, 400, 0.01);
+    // The rest of the table turned with it: away from the neighbour.
+    EXPECT_NEAR(At(*nodes[1]).y, 1600, 0.01);
+    EXPECT_FALSE(nodes[0]->position3D.present);
+
+    // A neighbour at another depth gives depth to every node.
+    ZVAtom* raised = page.MakeZVAtom({2000, 1000, 300}, nullptr, -1);
+    ZVAtom* other = AtomAt(2600, 1000);
+    Bond(other, raised);
+    std::unique_ptr<ZVXFragment> deep = WriteZVXAtomBondTable(page, other, table, nextID);
+    EXPECT_TRUE(Children<ZVXNode>(*deep, ZVXNode::kTag)[0]->position3D.present);
+}
+
+TEST_F(LabelTableTest, OutsideBondsBeyondTheDrawnOnesAreLeftOut)
+{
+    ZVAtom* atom = AtomAt(0, 0);
+    Bond(atom, AtomAt(600, 0));
+    // Two outside bonds, one drawn bond: the second stays outside and is not written; the others
+    // keep the ids of their places.
+    const TestDerivedLabel table(Chain({{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}, {-1, 2, 1, 1}}));
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    std::vector<std::int32_t> ids;
+    for (const ZVXBond* bond : Children<ZVXBond>(*inner, ZVXBond::kTag)) {
+        ids.push_back(bond->GetID());
+        EXPECT_GT(bond->B, 100);
+        EXPECT_GT(bond->E, 100);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ(nextID, 100 + 4 + 1 + 4);
+}
+
+TEST_F(LabelTableTest, AnUnmatchedAlternativeGroupTakesAFreshId)
+{
+    ScriptedStructure s = Chain({});
+    s.atoms[2].element = 201;
+    const TestDerivedLabel table(s);
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, nullptr, table, nextID);
+    const auto nodes = Children<ZVXNode>(*inner, ZVXNode::kTag);
+    EXPECT_EQ(nodes[2]->NodeType, kZVXNodeType_NamedAlternativeGroup);
+    EXPECT_EQ(nodes[2]->AltGroupID, 100 + 3 + 1 + 1);
+    EXPECT_EQ(page.GetObjectByID(nodes[2]->AltGroupID), nullptr);
+}
+
+}  // namespace
