@@ -11,6 +11,7 @@
 #include "ZVColor.h"
 #include "ZVObjectSet.h"
 #include "ZVXNode.h"
+#include "ZVXObjectTag.h"
 #include "ZVXReader.h"
 
 #include "qkPointTemplate.h"
@@ -20,6 +21,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ class ZVAtom;
 class ZVBond;
 class ZVGroupLikeThing;
 class ZVObject;
+class ZVObjectTag;
 class ZVText;
 class ZVXDocument;
 class ZVXFragment;
@@ -113,6 +116,21 @@ void SetAtomGeometryFunction(AtomGeometryFunction function);
 // The text's attributes on the node, or on a new node with the text's id when none is given.
 std::unique_ptr<ZVXText> WriteZVXTitle(const ZvSelection& selection, std::int32_t& nextID, const ZVText& text);
 void WriteZVXTitle(const ZvSelection& selection, std::int32_t& nextID, const ZVText& text, ZVXText& node);
+// What a tag holds beside its text, as the tag keeps it: the kind of its value (0 none, 1 a
+// double, 2 a long, 3 a text, which may be missing) and its tracking and persistence flags.
+struct ObjectTagValue {
+    ZVXObjectTagType kind = kZVXObjectTagType_Unknown;
+    double doubleValue = 0;
+    std::int32_t longValue = 0;
+    std::optional<std::string> text;
+    bool tracking = false;
+    bool persistent = true;
+};
+// Fills a tag's node (nothing unless it is an object-tag node): name, value, flags, positioning,
+// and its displayed text, when not empty, as a text child with the tag's id, which carries the
+// common attributes.
+void WriteZVXObjectTag(const ZvSelection& selection, std::int32_t& nextID, const ZVObjectTag& tag,
+                       const ObjectTagValue& value, ZVXGraphicObject* node);
 // One annotation child per entry, in key order.
 void WriteZVXAnnotations(ZVXObject* node, const std::map<std::string, std::string>& annotations);
 

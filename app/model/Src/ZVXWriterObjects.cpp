@@ -10,6 +10,7 @@
 #include "ZVBond.h"
 #include "ZVChemicalProperty.h"
 #include "ZVGroupLikeThing.h"
+#include "ZVObjectTag.h"
 #include "ZVPictDesc.h"
 #include "ZVText.h"
 #include "ZVXWriterSupport.h"
@@ -23,6 +24,7 @@
 #include "ZVXNode.h"
 #include "ZVXText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -235,6 +237,44 @@ std::unique_ptr<ZVXText> WriteZVXTitle(const ZvSelection& selection, std::int32_
     auto node = std::make_unique<ZVXText>(text.GetID());
     WriteZVXTitle(selection, nextID, text, *node);
     return node;
+}
+
+void WriteZVXObjectTag(const ZvSelection& selection, std::int32_t& nextID, const ZVObjectTag& tag,
+                       const ObjectTagValue& value, ZVXGraphicObject* node)
+{
+    auto* written = dynamic_cast<ZVXObjectTag*>(node);
+    if (written == nullptr)
+        return;
+    written->Name = tag.GetName();
+    switch (value.kind) {
+    case kZVXObjectTagType_Double:
+        written->SetDoubleValue(value.doubleValue);
+        break;
+    case kZVXObjectTagType_Long:
+        written->SetLongValue(value.longValue);
+        break;
+    case kZVXObjectTagType_String:
+        if (value.text)
+            written->SetStringValue(*value.text);
+        else
+            written->SetTagType(kZVXObjectTagType_String);
+        break;
+    default:
+        written->SetTagType(value.kind);
+        break;
+    }
+    written->Tracking = value.tracking;
+    written->Persistent = value.persistent;
+    written->visible = tag.IsVisible();
+    written->PositioningType = static_cast<ZVXPositioningType>(tag.GetPositioning());
+    // Degrees truncated toward zero, not rounded.
+    const double degrees = std::trunc(tag.GetPositioningAngle() * 180 / M_PI * 65536);
+    written->PositioningAngle =
+        std::isfinite(degrees) ? static_cast<std::int32_t>(std::clamp(degrees, -2147483648.0, 2147483647.0)) : 0;
+    const ZVObject::Point offset = tag.GetPositioningOffset();
+    written->PositioningOffset = zvxwrite::FixedPoint(offset.x, offset.y);
+    if (!tag.GetText().empty())
+        written->AddChild(WriteZVXTitle(selection, nextID, tag).release());
 }
 
 std::unique_ptr<ZVXObject> ZVText::WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const

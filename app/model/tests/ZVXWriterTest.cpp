@@ -74,16 +74,17 @@ public:
     }
 };
 
-// A tag writing its node with a text child of its id, as tags do.
+// A tag writing its node through the tag writer, as tags do.
 class WrittenTag : public TestTag {
 public:
     using TestTag::TestTag;
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override
     {
         auto node = std::make_unique<ZVXObjectTag>(GetID());
-        node->AddChild(WriteZVXTitle(selection, nextID, *this).release());
+        WriteZVXObjectTag(selection, nextID, *this, value, node.get());
         return node;
     }
+    ObjectTagValue value;
 };
 
 struct WriterTest : AtomPageTest {
@@ -705,6 +706,40 @@ TEST_F(LabelTableTest, AnUnmatchedAlternativeGroupTakesAFreshId)
     EXPECT_EQ(nodes[2]->NodeType, kZVXNodeType_NamedAlternativeGroup);
     EXPECT_EQ(nodes[2]->AltGroupID, 100 + 3 + 1 + 1);
     EXPECT_EQ(page.GetObjectByID(nodes[2]->AltGroupID), nullptr);
+}
+
+TEST_F(WriterTest, TagNodes)
+{
+    auto* owner = Placed<WrittenObject>();
+    auto* tag = new WrittenTag(&page, "distance");
+    tag->text = "1.54";
+    tag->positioning = kPositioningAngle;
+    tag->positioningAngle = -0.1;
+    tag->positioningOffset = ZVObject::Point(20, -40, 0);
+    tag->value.kind = kZVXObjectTagType_Double;
+    tag->value.doubleValue = 1.54;
+    tag->value.tracking = true;
+    owner->AttachTag(tag);
+    std::int32_t nextID = 0;
+    auto node = zvxkit::Typed<ZVXObjectTag>(tag->WriteZVX(page.AllObjects(), nextID));
+    EXPECT_EQ(node->Name, "distance");
+    EXPECT_EQ(node->TagType(), kZVXObjectTagType_Double);
+    EXPECT_EQ(std::get<double>(node->Value()), 1.54);
+    EXPECT_TRUE(node->Tracking);
+    EXPECT_EQ(node->PositioningType, kZVXPositioningType_Angle);
+    // -5.7296 degrees: -375493.6 truncated toward zero.
+    EXPECT_EQ(node->PositioningAngle, -375493);
+    EXPECT_EQ(node->PositioningOffset.y, -40 * 65536 / 20);
+    ASSERT_EQ(Children(*node, 0x8006).size(), 1u);
+    EXPECT_EQ(Children(*node, 0x8006)[0]->GetID(), tag->GetID());
+
+    // A text kind without a text writes no value; a tag without displayed text has no text child.
+    tag->value.kind = kZVXObjectTagType_String;
+    tag->text.clear();
+    node = zvxkit::Typed<ZVXObjectTag>(tag->WriteZVX(page.AllObjects(), nextID));
+    EXPECT_EQ(node->TagType(), kZVXObjectTagType_String);
+    EXPECT_FALSE(std::get<std::optional<std::string>>(node->Value()).has_value());
+    EXPECT_TRUE(Children(*node, 0x8006).empty());
 }
 
 }  // namespace
