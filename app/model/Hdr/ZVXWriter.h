@@ -27,6 +27,7 @@
 
 class LabelParser;
 class Page;
+class RxnScheme;
 class ZVAtom;
 class ZVBond;
 class ZVGroupLikeThing;
@@ -131,6 +132,10 @@ struct ObjectTagValue {
 // common attributes.
 void WriteZVXObjectTag(const ZvSelection& selection, std::int32_t& nextID, const ZVObjectTag& tag,
                        const ObjectTagValue& value, ZVXGraphicObject* node);
+// The reaction schemes and their steps onto the page node, each step with its roles and the
+// atom-map pairs among its components; the pairs no step took go to one more step at page level.
+void WriteReactionSteps(ZVXPage* node, const std::vector<ZVObject*>& objects,
+                        const std::vector<std::shared_ptr<const RxnScheme>>& schemes, std::int32_t& nextID);
 // One annotation child per entry, in key order.
 void WriteZVXAnnotations(ZVXObject* node, const std::map<std::string, std::string>& annotations);
 

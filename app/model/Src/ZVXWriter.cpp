@@ -8,6 +8,7 @@
 #include "Document.h"
 #include "MoleculeAnalyzer.h"
 #include "Page.h"
+#include "RxnScheme.h"
 #include "ZVAtom.h"
 #include "ZVChemicalProperty.h"
 #include "ZVGroupLikeThing.h"
@@ -15,6 +16,7 @@
 #include "ZVXWriterSupport.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
+#include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvTextLayoutService.h"
@@ -602,6 +604,10 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
     }
     const std::vector<ZVObject*> objects = zvxwrite::InDrawingOrder(chosen);
     WriteZVXObjectSet(selection, nextID, node.get(), objects, nullptr);
+    const std::vector<std::shared_ptr<const RxnScheme>> schemes =
+        ZvServices::Reactions()->GetReactionSchemes(selection);
+    if (!schemes.empty() || page->GetReactionMappings() != nullptr)
+        WriteReactionSteps(node.get(), objects, schemes, nextID);
 
     if (ZvServices::Preferences()->GetPrefBool("splitters")) {
         const std::vector<Splitter>& splitters = page->GetSplitters();

@@ -9,9 +9,11 @@
 #include "CwPict.h"
 #include "DocSettings.h"
 #include "FontConversionTable.h"
+#include "RxnScheme.h"
 #include "ZVPictDesc.h"
 #include "ZVXWriter.h"
 #include "ZvDocumentIOService.h"
+#include "ZvReactionService.h"
 
 #include "ZVXAnnotation.h"
 #include "ZVXDocument.h"
@@ -22,6 +24,7 @@
 #include "ZVXNode.h"
 #include "ZVXObjectTag.h"
 #include "ZVXPage.h"
+#include "ZVXReactionStep.h"
 #include "ZVXSplitter.h"
 #include "ZVXTemplateGrid.h"
 #include "ZVXText.h"
@@ -740,6 +743,107 @@ TEST_F(WriterTest, TagNodes)
     EXPECT_EQ(node->TagType(), kZVXObjectTagType_String);
     EXPECT_FALSE(std::get<std::optional<std::string>>(node->Value()).has_value());
     EXPECT_TRUE(Children(*node, 0x8006).empty());
+}
+
+// Map numbers by atom, the schemes the interpreter finds.
+class MappedReactions : public TestReactions {
+public:
+    std::vector<std::shared_ptr<const RxnScheme>> GetReactionSchemes(const ZvSelection&) override { return schemes; }
+    int NumReactionMaps(const Page&) override { return maps; }
+    int NumManualReactionMaps(const Page&) override { return manual; }
+    ZVAtom* GetFirstMappedAtom(const Page&, int map) override
+    {
+        for (const auto& [atom, number] : numbers)
+            if (number == map)
+                return const_cast<ZVAtom*>(atom);
+        return nullptr;
+    }
+    int GetAtomMapNumber(const ZVAtom& atom) override { return numbers.count(&atom) ? numbers.at(&atom) : 0; }
+    std::vector<ZVAtom*> GetMappedAtoms(const ZVAtom& atom) override
+    {
+        std::vector<ZVAtom*> same;
+        for (const auto& [other, number] : numbers)
+            if (number == numbers.at(&atom))
+                same.push_back(const_cast<ZVAtom*>(other));
+        return same;
+    }
+    std::vector<std::shared_ptr<const RxnScheme>> schemes;
+    std::map<const ZVAtom*, int> numbers;
+    int maps = 0;
+    int manual = 0;
+};
+
+struct ReactionWriterTest : WriterTest {
+    std::shared_ptr<MappedReactions> reactions = std::make_shared<MappedReactions>();
+    ScopedService<ZvReactionService> reactionSlot{ZvServices::Reactions(), reactions};
+    int token = 0;
+
+    ReactionWriterTest() { page.SetReactionMappings(reinterpret_cast<RxnMapList*>(&token)); }
+    ~ReactionWriterTest() override { page.SetReactionMappings(nullptr); }
+
+    static std::vector<const ZVXReactionStep*> Steps(const ZVXObject& node)
+    {
+        return Children<ZVXReactionStep>(node, 0x800E);
+    }
+};
+
+TEST_F(ReactionWriterTest, EachStepListsItsOwnPairsAndAnEmptyStepFollows)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(2000, 0);
+    ZVAtom* c = AtomAt(0, 2000);
+    ZVAtom* d = AtomAt(2000, 2000);
+    reactions->numbers = {{a, 1}, {b, 1}, {c, 2}, {d, 2}};
+    reactions->maps = 2;
+    reactions->manual = 2;
+    auto scheme = std::make_shared<RxnScheme>();
+    for (auto [from, to] : {std::pair{a, b}, std::pair{c, d}}) {
+        auto step = std::make_unique<RxnReactionStep>();
+        step->reactants = {from->GetOwnGroup()};
+        step->products = {to->GetOwnGroup()};
+        scheme->steps.push_back(std::move(step));
+    }
+    reactions->schemes = {scheme};
+    const std::unique_ptr<ZVXDocument> tree = WriteAll();
+    const ZVXPage& written = FirstPage(*tree);
+    const auto schemes = Children(written, 0x800D);
+    ASSERT_EQ(schemes.size(), 1u);
+    const auto steps = Steps(*schemes[0]);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0]->ReactionStepReactants, std::vector<std::int32_t>{a->GetOwnGroup()->GetID()});
+    EXPECT_EQ(steps[0]->ReactionStepAtomMap, (std::vector<ZVXIDPair>{{a->GetID(), b->GetID()}}));
+    EXPECT_EQ(steps[0]->ReactionStepAtomMapManual, steps[0]->ReactionStepAtomMap);
+    EXPECT_EQ(steps[1]->ReactionStepAtomMap, (std::vector<ZVXIDPair>{{c->GetID(), d->GetID()}}));
+    // Ids from the counter: the page, the scheme, its steps, then the page-level step.
+    EXPECT_EQ(schemes[0]->GetID(), written.GetID() + 1);
+    EXPECT_EQ(steps[1]->GetID(), written.GetID() + 3);
+    const auto rest = Steps(written);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_TRUE(rest[0]->ReactionStepAtomMap.empty());
+    EXPECT_EQ(rest[0]->GetID(), written.GetID() + 4);
+}
+
+TEST_F(ReactionWriterTest, MapsWithoutSchemesGoToOnePageLevelStep)
+{
+    // Three atoms of map 1 give three pairs; map 2 lies above the manual maps.
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(2000, 0);
+    ZVAtom* c = AtomAt(4000, 0);
+    ZVAtom* d = AtomAt(0, 2000);
+    ZVAtom* e = AtomAt(2000, 2000);
+    reactions->numbers = {{a, 1}, {b, 1}, {c, 1}, {d, 2}, {e, 2}};
+    reactions->maps = 2;
+    reactions->manual = 1;
+    const std::unique_ptr<ZVXDocument> tree = WriteAll();
+    const ZVXPage& written = FirstPage(*tree);
+    EXPECT_TRUE(Children(written, 0x800D).empty());
+    const auto steps = Steps(written);
+    ASSERT_EQ(steps.size(), 1u);
+    const std::vector<ZVXIDPair> manual = {
+        {a->GetID(), b->GetID()}, {a->GetID(), c->GetID()}, {b->GetID(), c->GetID()}};
+    EXPECT_EQ(steps[0]->ReactionStepAtomMapManual, manual);
+    EXPECT_EQ(steps[0]->ReactionStepAtomMapAuto, (std::vector<ZVXIDPair>{{d->GetID(), e->GetID()}}));
+    EXPECT_EQ(steps[0]->ReactionStepAtomMap.size(), 4u);
 }
 
 }  // namespace
