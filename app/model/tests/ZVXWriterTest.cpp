@@ -620,6 +620,15 @@ struct LabelTableTest : WriterTest {
         s.bonds = std::move(bonds);
         return s;
     }
+    // A label atom at (1000, 1000) bonded to a neighbour at the point, with the chain's table and
+    // its outside bond on the first atom.
+    std::unique_ptr<ZVXFragment> WriteBonded(double x, double y, std::int32_t& nextID)
+    {
+        ZVAtom* atom = AtomAt(1000, 1000);
+        Bond(atom, AtomAt(x, y));
+        const TestDerivedLabel table(Chain({{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}}));
+        return WriteZVXAtomBondTable(page, atom, table, nextID);
+    }
     static ZVObject::Point At(const ZVXNode& node)
     {
         return {node.position2D.value.x * 20.0 / 65536, node.position2D.value.y * 20.0 / 65536, 0};
@@ -628,12 +637,8 @@ struct LabelTableTest : WriterTest {
 
 TEST_F(LabelTableTest, IdsFollowTheTableAndTheCounterIsLeftPastThem)
 {
-    ZVAtom* atom = AtomAt(1000, 1000);
-    ZVAtom* neighbour = AtomAt(1600, 1000);
-    Bond(atom, neighbour);
-    const TestDerivedLabel table(Chain({{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}}));
     std::int32_t nextID = 99;
-    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    std::unique_ptr<ZVXFragment> inner = WriteBonded(1600, 1000, nextID);
     EXPECT_EQ(inner->GetID(), 100);
     std::vector<std::int32_t> nodes;
     for (const ZVXNode* node : Children<ZVXNode>(*inner, ZVXNode::kTag))
@@ -654,12 +659,8 @@ TEST_F(LabelTableTest, IdsFollowTheTableAndTheCounterIsLeftPastThem)
 
 TEST_F(LabelTableTest, TheAttachmentSitsOnTheAtomAndTheOutsidePointTowardsTheNeighbour)
 {
-    ZVAtom* atom = AtomAt(1000, 1000);
-    ZVAtom* neighbour = AtomAt(1000, 400);
-    Bond(atom, neighbour);
-    const TestDerivedLabel table(Chain({{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}}));
     std::int32_t nextID = 0;
-    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    std::unique_ptr<ZVXFragment> inner = WriteBonded(1000, 400, nextID);
     const auto nodes = Children<ZVXNode>(*inner, ZVXNode::kTag);
     ASSERT_EQ(nodes.size(), 4u);
     EXPECT_NEAR(At(*nodes[0]).x, 1000, 0.01);
@@ -675,6 +676,7 @@ TEST_F(LabelTableTest, TheAttachmentSitsOnTheAtomAndTheOutsidePointTowardsTheNei
     ZVAtom* raised = page.MakeZVAtom({2000, 1000, 300}, nullptr, -1);
     ZVAtom* other = AtomAt(2600, 1000);
     Bond(other, raised);
+    const TestDerivedLabel table(Chain({{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}}));
     std::unique_ptr<ZVXFragment> deep = WriteZVXAtomBondTable(page, other, table, nextID);
     EXPECT_TRUE(Children<ZVXNode>(*deep, ZVXNode::kTag)[0]->position3D.present);
 }
