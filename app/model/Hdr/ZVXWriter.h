@@ -26,6 +26,7 @@
 #include <vector>
 
 class LabelParser;
+class BracketedGroup;
 class Page;
 class RxnScheme;
 class ZVAtom;
@@ -34,6 +35,7 @@ class ZVGroupLikeThing;
 class ZVObject;
 class ZVObjectTag;
 class ZVText;
+class ZVXBracketedGroup;
 class ZVXDocument;
 class ZVXFragment;
 class ZVXGraphicObject;
@@ -136,6 +138,10 @@ void WriteZVXObjectTag(const ZvSelection& selection, std::int32_t& nextID, const
 // atom-map pairs among its components; the pairs no step took go to one more step at page level.
 void WriteReactionSteps(ZVXPage* node, const std::vector<ZVObject*>& objects,
                         const std::vector<std::shared_ptr<const RxnScheme>>& schemes, std::int32_t& nextID);
+// The selection's bracketed groups onto the page node; one group with its bracket attachments,
+// their crossing bonds and its nested groups.
+void WriteBracketedGroups(ZVXPage* node, const ZvSelection& selection, std::int32_t& nextID);
+std::unique_ptr<ZVXBracketedGroup> WriteOneBracketedGroup(const BracketedGroup& group, std::int32_t& nextID);
 // One annotation child per entry, in key order.
 void WriteZVXAnnotations(ZVXObject* node, const std::map<std::string, std::string>& annotations);
 

@@ -608,6 +608,7 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
         ZvServices::Reactions()->GetReactionSchemes(selection);
     if (!schemes.empty() || page->GetReactionMappings() != nullptr)
         WriteReactionSteps(node.get(), objects, schemes, nextID);
+    WriteBracketedGroups(node.get(), selection, nextID);
 
     if (ZvServices::Preferences()->GetPrefBool("splitters")) {
         const std::vector<Splitter>& splitters = page->GetSplitters();

@@ -6,6 +6,7 @@
 
 #include "ZVXTestKit.h"
 
+#include "BracketedGroup.h"
 #include "CwPict.h"
 #include "DocSettings.h"
 #include "FontConversionTable.h"
@@ -13,9 +14,11 @@
 #include "ZVPictDesc.h"
 #include "ZVXWriter.h"
 #include "ZvDocumentIOService.h"
+#include "ZvGraphicService.h"
 #include "ZvReactionService.h"
 
 #include "ZVXAnnotation.h"
+#include "ZVXBracketedGroup.h"
 #include "ZVXDocument.h"
 #include "ZVXDocumentStorage.h"
 #include "ZVXEmbeddedObject.h"
@@ -846,6 +849,76 @@ TEST_F(ReactionWriterTest, MapsWithoutSchemesGoToOnePageLevelStep)
     EXPECT_EQ(steps[0]->ReactionStepAtomMapManual, manual);
     EXPECT_EQ(steps[0]->ReactionStepAtomMapAuto, (std::vector<ZVXIDPair>{{d->GetID(), e->GetID()}}));
     EXPECT_EQ(steps[0]->ReactionStepAtomMap.size(), 4u);
+}
+
+// The bracket analyzer's groups, set by the test.
+class BracketFactories : public TestFactories {
+public:
+    std::vector<std::shared_ptr<const BracketedGroup>> GetBracketedGroups(const ZvSelection&) override
+    {
+        return groups;
+    }
+    std::vector<std::shared_ptr<const BracketedGroup>> groups;
+};
+
+TEST_F(WriterTest, BracketedGroups)
+{
+    auto brackets = std::make_shared<BracketFactories>();
+    ScopedService<ZvGraphicService> slot(ZvServices::Graphics(), brackets);
+    ZVAtom* inside = AtomAt(0, 0);
+    ZVAtom* second = AtomAt(600, 0);
+    ZVAtom* outside = AtomAt(-600, 0);
+    Bond(inside, second);
+    // Drawn from the outside atom: the inner end is the bond's end.
+    ZVBond* crossing = Bond(outside, inside);
+    auto* bracket = Placed<TestBracket>();
+
+    struct Case {
+        std::int32_t usage;
+        std::string text;
+        double repeatCount;
+        std::int32_t componentOrder;
+        std::string label;
+    };
+    const Case cases[] = {
+        {16, "3", 3, 0, ""}, {16, "x", 2, 0, ""}, {13, "c2", 2, 2, ""}, {13, "cx", 2, 0, ""}, {3, "n", 2, 0, "n"},
+    };
+    TestTag* usageTag = TestTag::Attach(*bracket, "bracketusage");
+    for (const Case& c : cases) {
+        usageTag->text = c.text;
+        auto group = std::make_shared<BracketedGroup>();
+        ParsedBracket parsed;
+        parsed.bracket = bracket;
+        parsed.usage = c.usage;
+        parsed.insideAtoms = {second, inside};
+        parsed.crossingBonds = {crossing};
+        group->brackets = {parsed};
+        group->nested.push_back(std::make_unique<BracketedGroup>());
+        brackets->groups = {group};
+        std::int32_t nextID = 500;
+        ZVXPage node(1);
+        WriteBracketedGroups(&node, page.AllObjects(), nextID);
+        const auto written = Children<ZVXBracketedGroup>(node, 0x8017);
+        ASSERT_EQ(written.size(), 1u);
+        const ZVXBracketedGroup& g = *written[0];
+        EXPECT_EQ(g.GetID(), 501);
+        EXPECT_EQ(g.BracketUsage, c.usage);
+        EXPECT_EQ(g.RepeatCount, c.repeatCount) << c.text;
+        EXPECT_EQ(g.ComponentOrder, c.componentOrder) << c.text;
+        EXPECT_EQ(g.SRULabel, c.label);
+        EXPECT_EQ(g.BracketedObjectIDs, (std::vector<std::int32_t>{inside->GetID(), second->GetID()}));
+        const auto attachments = Children<ZVXBracketAttachment>(g, 0x8018);
+        ASSERT_EQ(attachments.size(), 1u);
+        EXPECT_EQ(attachments[0]->GraphicID, bracket->GetID());
+        const auto bonds = Children<ZVXCrossingBond>(*attachments[0], 0x8019);
+        ASSERT_EQ(bonds.size(), 1u);
+        EXPECT_EQ(bonds[0]->BondID, crossing->GetID());
+        EXPECT_EQ(bonds[0]->InnerAtomID, inside->GetID());
+        // The nested group after the attachments, with the next id.
+        const auto nested = Children<ZVXBracketedGroup>(g, 0x8017);
+        ASSERT_EQ(nested.size(), 1u);
+        EXPECT_EQ(nested[0]->GetID(), 504);
+    }
 }
 
 }  // namespace
