@@ -188,6 +188,7 @@ public:
     // An empty value removes the key.
     void SetAnnotation(const std::string& key, const std::string& value);
     void RemoveAnnotation(const std::string& key) { m_annotations.erase(key); }
+    const std::map<std::string, std::string>& GetAnnotations() const { return m_annotations; }
     // With the preference "splitters" on, a page without splitters first gets one at 0 with
     // its page definition.
     const std::vector<Splitter>& GetSplitters();

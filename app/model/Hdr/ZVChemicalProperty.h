@@ -7,11 +7,14 @@
 #include "ZVXDatumID.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class ZVObject;
 class ZVText;
+class ZVXObject;
 class ZvSelection;
 
 class ZVChemicalProperty {
@@ -41,4 +44,6 @@ public:
     virtual void UpdateText() = 0;
     // Takes a copy of another object's own drawing settings.
     virtual void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& settings) = 0;
+    // Its exchange node, ids taken from the write's counter; its own subsystem writes it.
+    virtual std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const;
 };

@@ -73,6 +73,8 @@ public:
     virtual void SetEditable(bool editable) = 0;
     // The flag that the caption editor clears while it edits the text.
     virtual void SetDisplayFlag(bool display) = 0;
+    // The text's exchange node (a progress step, then its text attributes and common part).
+    std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override;
 
     // ---- layout and drawing: what the text layout reads and writes ----
     // Layout runs while a text is drawn (a const operation), so these are caches that it fills.

@@ -8,6 +8,7 @@
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVText.h"
+#include "ZVXWriter.h"
 #include "ZvDocumentIOService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
@@ -23,15 +24,6 @@ namespace {
 
 // Document units to points in 16.16 fixed point, truncated toward zero.
 ZVXCoordinate Fixed(double units) { return static_cast<ZVXCoordinate>(units * 65536 / 20); }
-
-// A count of radical electrons as the exchange format's radical: one is a doublet, more a
-// singlet.
-ZVXRadical RadicalFromCount(int count)
-{
-    if (count <= 0)
-        return kZVXRadical_None;
-    return count == 1 ? kZVXRadical_Doublet : kZVXRadical_Singlet;
-}
 
 // The objects' ids in order, 0 for none.
 template <class Objects>

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DerivedAtomBondTable;
 class Page;
@@ -31,10 +32,16 @@ class ZVObjectTag;
 class ZVSymbol;
 class vrMolecule;
 
+class BracketedGroup;
+
 class ZvGraphicService {
 public:
     static constexpr const char* kName = "graphic and annotation objects";
     virtual ~ZvGraphicService() = default;
+
+    // ZvSelection::GetBracketAnalyzer, then its top-level bracketed groups in order (none while
+    // brackets are not analysed).
+    virtual std::vector<std::shared_ptr<const BracketedGroup>> GetBracketedGroups(const ZvSelection&) { return {}; }
 
     // ZVObjectTag(Page*, kind): a detached tag of the kind (automatic positioning, angle and
     // offset 0, no owner).

@@ -57,6 +57,11 @@ public:
     }
     // TickStatusBar: advances the progress display by some steps.
     virtual void TickStatusBar(long) { throw MissingService(kName, "TickStatusBar"); }
+    // NewStatusBar: opens the progress window with a message string and a number of steps; 0 when
+    // it opened, -128 when nothing opened (none is shown here).
+    virtual short NewStatusBar(int /*stringId*/, long /*steps*/) { return -128; }
+    // CloseStatusBar: closes the progress window that NewStatusBar opened.
+    virtual void CloseStatusBar(short /*status*/) { }
     // GetNumEventsInQueue(GetMainEventQueue()): the events waiting in the main event queue.
     virtual long GetNumEventsInQueue() { throw MissingService(kName, "GetNumEventsInQueue"); }
     // CwPopupTip::SCreate: a tip window showing the lines beside the pixel rectangle of the port;

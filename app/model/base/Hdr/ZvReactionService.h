@@ -11,6 +11,7 @@
 class CwPortBase;
 class Page;
 class PostScriptSink;
+class RxnScheme;
 class ZVAtom;
 class ZVStoichiometryGrid;
 class ZVSymbol;
@@ -42,6 +43,17 @@ public:
     {
         throw MissingService(kName, "ZVAtom::DefineAtomMap");
     }
+    // RxnInterpreter::GetSchemes of the selection's interpreter: the reaction schemes it finds
+    // (none while reactions are not interpreted).
+    virtual std::vector<std::shared_ptr<const RxnScheme>> GetReactionSchemes(const ZvSelection&) { return {}; }
+    // Asked only of a page that has reaction maps. Page::NumReactionMaps, Page::NumManualReactionMaps:
+    // the number of map numbers in use, and how many of them (the lowest) were set by hand;
+    // Page::GetFirstMappedAtom: the first atom of a map number (null for none).
+    virtual int NumReactionMaps(const Page&) { throw MissingService(kName, "Page::NumReactionMaps"); }
+    virtual int NumManualReactionMaps(const Page&) { throw MissingService(kName, "Page::NumManualReactionMaps"); }
+    virtual ZVAtom* GetFirstMappedAtom(const Page&, int) { throw MissingService(kName, "Page::GetFirstMappedAtom"); }
+    // ZVAtom::GetAtomMapNumber: the atom's map number (0 for none).
+    virtual int GetAtomMapNumber(const ZVAtom&) { throw MissingService(kName, "ZVAtom::GetAtomMapNumber"); }
     // ZVAtom::DeleteMapping: drops the atom from the page's reaction maps.
     virtual void DeleteMapping(ZVAtom&) { throw MissingService(kName, "ZVAtom::DeleteMapping"); }
     // A stoichiometry grid on the page, not yet added to it.

@@ -90,6 +90,12 @@ public:
         (void)font;
         throw MissingService(kName, "Font_IDToName");
     }
+    // The character set of a font id (Font_GetCharSet).
+    virtual int FontGetCharSet(short font)
+    {
+        (void)font;
+        throw MissingService(kName, "Font_GetCharSet");
+    }
     virtual short FontNameToID(const std::string& name)
     {
         (void)name;

@@ -1,0 +1,220 @@
+// The inner fragment of a label that stands for more than one atom: the label's atom-bond table
+// with its outside bonds pointing at the atom's drawn neighbours, turned so that the attachment
+// point sits on the atom.
+
+#include "ZVXWriter.h"
+
+#include "Document.h"
+#include "LabelParser.h"
+#include "Page.h"
+#include "ZVAltGroup.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
+#include "ZVXWriterSupport.h"
+#include "ZvSelection.h"
+
+#include "ZVXBond.h"
+#include "ZVXGroupOrFragment.h"
+#include "ZVXNode.h"
+#include "ffZvt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kGenericNicknameElement = 200;
+constexpr int kAltGroupReferenceElement = 201;
+// The display code of a bond drawn from its end atom.
+constexpr int kReversedBondType = 8;
+
+struct Point3 {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+Point3 PositionOf(const LabelAtomEntry& entry) { return {entry.position[0], entry.position[1], entry.position[2]}; }
+void Place(LabelAtomEntry& entry, const Point3& p)
+{
+    entry.position[0] = p.x;
+    entry.position[1] = p.y;
+    entry.position[2] = p.z;
+}
+Point3 PositionOf(const ZVAtom& atom)
+{
+    const ZVObject::Point p = atom.GetPos();
+    return {p.x, p.y, p.z};
+}
+
+// The other end of a drawn bond.
+const ZVAtom* OtherEnd(const ZVBond& bond, const ZVAtom& atom)
+{
+    return bond.GetAtom1() == &atom ? bond.GetAtom2() : bond.GetAtom1();
+}
+
+// The id of the document's alternative group with the longest name that the label begins with;
+// 0 for none.
+std::int32_t AltGroupFor(const Page& page, const std::string& label)
+{
+    const Document* document = page.GetDocument();
+    const ZvSelection* all = document != nullptr ? document->AllObjects() : nullptr;
+    if (all == nullptr)
+        return 0;
+    std::int32_t id = 0;
+    std::size_t longest = 0;
+    for (const ZVAltGroup* group : all->RefreshCachedAltGroups()) {
+        const std::string& name = group->GetText();
+        if (!name.empty() && name.size() > longest && label.compare(0, name.size(), name) == 0) {
+            longest = name.size();
+            id = group->GetID();
+        }
+    }
+    return id;
+}
+
+}  // namespace
+
+std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAtom* atom, const LabelParser& table,
+                                                   std::int32_t& nextID)
+{
+    const std::int32_t f = ++nextID;
+    auto node = std::make_unique<ZVXFragment>(f);
+    std::vector<LabelAtomEntry> atoms = table.GetAtomTable();
+    std::vector<LabelBondEntry> bonds = table.GetBondTable();
+    const std::size_t n0 = atoms.size();
+    double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
+
+    std::stable_sort(bonds.begin(), bonds.end(),
+                     [](const LabelBondEntry& a, const LabelBondEntry& b) { return a.begin > b.begin; });
+
+    // The outside bonds, each towards the next drawn neighbour of the atom.
+    struct Reference {
+        std::size_t inner = 0;
+        std::size_t outer = 0;
+        const ZVAtom* other = nullptr;
+    };
+    std::optional<Reference> reference;
+    if (atom != nullptr) {
+        const std::vector<ZVBond*>& drawn = atom->GetBonds();
+        std::size_t k = 0;
+        for (LabelBondEntry& bond : bonds) {
+            if (k >= drawn.size())
+                break;
+            const bool endOutside = bond.end < 0;
+            const bool beginOutside = !endOutside && bond.begin < 0;
+            if (!endOutside && !beginOutside)
+                continue;
+            const int inner = endOutside ? bond.begin : bond.end;
+            if (inner < 0 || static_cast<std::size_t>(inner) >= n0)
+                continue;
+            const ZVBond* b = drawn[k];
+            const ZVAtom* o = b != nullptr ? OtherEnd(*b, *atom) : nullptr;
+            if (o == nullptr)
+                break;
+            const Point3 a = PositionOf(*atom);
+            const Point3 other = PositionOf(*o);
+            const Point3 in = PositionOf(atoms[static_cast<std::size_t>(inner)]);
+            LabelAtomEntry x;
+            x.element = 0;
+            x.symbol.clear();
+            Place(x, {in.x + other.x - a.x, in.y + other.y - a.y, in.z + other.z - a.z});
+            atoms.push_back(x);
+            const int xi = static_cast<int>(atoms.size() - 1);
+            (endOutside ? bond.end : bond.begin) = xi;
+            if (k == 0) {
+                bondLength = b->GetDrawSetting(kZVXProp_BondLength).AsDouble();
+                // The attachment atom one bond length from the outside point, along the same line.
+                const Point3 xp = PositionOf(atoms.back());
+                const double dx = in.x - xp.x, dy = in.y - xp.y, dz = in.z - xp.z;
+                const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+                if (d > 0)
+                    Place(atoms[static_cast<std::size_t>(inner)],
+                          {xp.x + dx * bondLength / d, xp.y + dy * bondLength / d, xp.z + dz * bondLength / d});
+                reference = Reference{static_cast<std::size_t>(inner), static_cast<std::size_t>(xi), o};
+            }
+            ++k;
+        }
+    }
+
+    // Turn the table so that the attachment atom sits on the atom and its outside bond points at
+    // the drawn neighbour.
+    bool deep = false;
+    if (atom != nullptr && reference) {
+        const Point3 a = PositionOf(*atom);
+        const Point3 o = PositionOf(*reference->other);
+        const Point3 i = PositionOf(atoms[reference->inner]);
+        const Point3 x = PositionOf(atoms[reference->outer]);
+        const double turn = std::atan2(o.y - a.y, o.x - a.x) - std::atan2(x.y - i.y, x.x - i.x);
+        const double c = std::cos(turn), s = std::sin(turn);
+        const auto rotateZ = [c, s](const Point3& p) { return Point3{p.x * c - p.y * s, p.x * s + p.y * c, p.z}; };
+        deep = o.z != a.z;
+        double tilt = 0;
+        if (deep) {
+            const Point3 table = rotateZ({x.x - i.x, x.y - i.y, x.z - i.z});
+            tilt = std::atan2(o.z - a.z, o.x - a.x) - std::atan2(table.z, table.x);
+        }
+        const double ct = std::cos(tilt), st = std::sin(tilt);
+        for (LabelAtomEntry& entry : atoms) {
+            const Point3 p = PositionOf(entry);
+            Point3 q = rotateZ({p.x - i.x, p.y - i.y, p.z - i.z});
+            if (deep)
+                q = {q.x * ct - q.z * st, q.y, q.x * st + q.z * ct};
+            Place(entry, {q.x + a.x, q.y + a.y, q.z + a.z});
+        }
+    }
+
+    const std::int32_t n = static_cast<std::int32_t>(atoms.size());
+    const auto nodeID = [f](int index) { return f + 1 + index; };
+    nextID = f + n + 1 + static_cast<std::int32_t>(bonds.size());
+
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        const LabelAtomEntry& entry = atoms[i];
+        auto written = std::make_unique<ZVXNode>(nodeID(static_cast<int>(i)));
+        const Point3 p = PositionOf(entry);
+        written->position2D.Set(zvxwrite::FixedPoint(p.x, p.y));
+        if (deep)
+            written->position3D.Set({zvxwrite::Fixed(p.x), zvxwrite::Fixed(p.y), zvxwrite::Fixed(p.z)});
+        if (i >= n0) {
+            written->NodeType = kZVXNodeType_ExternalConnectionPoint;
+        } else if (entry.element == kAltGroupReferenceElement) {
+            written->NodeType = kZVXNodeType_NamedAlternativeGroup;
+            const std::int32_t group = AltGroupFor(page, entry.symbol);
+            written->AltGroupID = group != 0 ? group : ++nextID;
+        } else if (entry.element == kGenericNicknameElement) {
+            written->NodeType = kZVXNodeType_GenericNickname;
+            written->GenericNickname = entry.symbol;
+        } else {
+            WriteZVXAtomTabEntry(written.get(), entry);
+        }
+        node->AddChild(written.release());
+    }
+
+    std::size_t drawnIndex = 0;
+    const std::vector<ZVBond*> noBonds;
+    const std::vector<ZVBond*>& drawn = atom != nullptr ? atom->GetBonds() : noBonds;
+    for (std::size_t k = 0; k < bonds.size(); ++k) {
+        const LabelBondEntry& entry = bonds[k];
+        // A bond still leaving the table names no node at one end: readers drop such a bond.
+        if (entry.begin < 0 || entry.end < 0)
+            continue;
+        auto bond = std::make_unique<ZVXBond>(f + n + 1 + static_cast<std::int32_t>(k));
+        const bool reversed = entry.type == kReversedBondType;
+        bond->B = nodeID(reversed ? entry.end : entry.begin);
+        bond->E = nodeID(reversed ? entry.begin : entry.end);
+        int order = entry.order;
+        int type = entry.type;
+        if (static_cast<std::size_t>(entry.begin) >= n0 && !(entry.order == 1 && (type == 12 || type == 13))) {
+            if (drawnIndex < drawn.size() && drawn[drawnIndex] != nullptr) {
+                order = drawn[drawnIndex]->GetOrder();
+                type = drawn[drawnIndex]->GetType();
+            }
+            ++drawnIndex;
+        }
+        ZvtToZVXBondType(bond.get(), static_cast<short>(order), static_cast<short>(type), false);
+        node->AddChild(bond.release());
+    }
+    node->FinishReading();
+    return node;
+}
