@@ -288,6 +288,8 @@ public:
         const auto found = values.find(key);
         return found != values.end() ? found->second.AsInt() : 0;
     }
+    void SetPrefBool(const char* key, bool value) override { values[key] = ZVVariant(value); }
+    void SetPrefInteger(const char* key, int value) override { values[key] = ZVVariant(value); }
     std::map<std::string, ZVVariant> values = DefaultPreferenceValues();
 };
 
@@ -695,6 +697,8 @@ public:
     }
     void BeginUndoReset(Document&) override { ++undoResets; }
     void EndUndoReset(Document&) override { --undoResets; }
+    void ClearUndoStack(Document&) override { ++undoStackClears; }
+    int undoStackClears = 0;
     void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>& bonds) override { bonds = aromaticBonds; }
     void FindOddSystems(const ZvSelection&, ZVObjectSet<ZVObject*>& systems) override { systems = oddSystems; }
     std::vector<std::unique_ptr<UndoCommand>> steps;

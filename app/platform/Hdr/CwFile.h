@@ -176,6 +176,9 @@ public:
     // A new empty file "ZV_Temp.<n>" (the first free n) in the user's private temporary folder,
     // reserved there (created with O_EXCL) so no other process can take the name.
     static OSErr GetTempFile(CwFile& out);
+    // The same reservation of "ZV_Temp.<n>" in the given folder (a safe save's temporary file
+    // beside its target).
+    static OSErr GetTempFileIn(const FSRef& folder, CwFile& out);
     // The private temporary folder: $XDG_RUNTIME_DIR/tolvarine, else /tmp/tolvarine-<uid>,
     // created 0700; refused (-54) unless it is a folder of this user's that only the user may
     // use.

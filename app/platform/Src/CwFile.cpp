@@ -1253,6 +1253,11 @@ OSErr CwFile::GetTempFile(CwFile& out)
     const OSErr status = GetTemporaryFolder(&folder);
     if (status != compat::noErr)
         return status;
+    return GetTempFileIn(folder, out);
+}
+
+OSErr CwFile::GetTempFileIn(const FSRef& folder, CwFile& out)
+{
     out.SetParentFSRef(folder);
     for (int n = 0; n < 1000000; ++n) {
         const std::string name = "ZV_Temp." + std::to_string(n);

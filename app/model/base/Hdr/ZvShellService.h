@@ -9,6 +9,7 @@
 #include <string>
 
 class CwDocument;
+class CwFile;
 class Document;
 
 // The window placement a document read hands to the shell: screen pixels.
@@ -54,4 +55,28 @@ public:
     virtual void DisplayFileError(int, int, const std::string&) { throw MissingService(kName, "DisplayFileError"); }
     // ErrToString: the message text of an error code.
     virtual std::string ErrToString(int) { throw MissingService(kName, "ErrToString"); }
+
+    // Document::SaveCurrent: saves in place or through the save panel (close when done,
+    // autosave, the command code; 16 continues a quit); 0, -128 or an error.
+    virtual std::int16_t SaveCurrent(Document&, bool, bool, std::uint32_t)
+    {
+        throw MissingService(kName, "Document::SaveCurrent");
+    }
+    // The safe-save steps that the writers of documents take (a status each): the file becomes
+    // the document's current file before a native save (as stationery or not); the file is opened
+    // for writing, redirected to a temporary file beside a target that exists; a native save is
+    // finished (status so far, as stationery, locked); the temporary file replaces the target, or
+    // is deleted when the status is not 0.
+    virtual std::int16_t PrepareWritingFile(Document&, CwFile&, bool)
+    {
+        throw MissingService(kName, "PrepareWritingFile");
+    }
+    virtual std::int16_t SafeOpen(Document&, CwFile&) { throw MissingService(kName, "SafeOpen"); }
+    virtual std::int16_t DoneWritingFile(Document&, CwFile*, std::int16_t, bool, bool)
+    {
+        throw MissingService(kName, "DoneWritingFile");
+    }
+    virtual std::int16_t ExchangeTempFile(std::int16_t, CwFile&) { throw MissingService(kName, "ExchangeTempFile"); }
+    // MRU_AddItem: the file goes to the head of the recent files.
+    virtual void MRU_AddItem(const CwFile&) { throw MissingService(kName, "MRU_AddItem"); }
 };
