@@ -16,6 +16,10 @@ class Window;
 // Incremented for every untitled name; only grows.
 extern std::int16_t gWindowNumber;
 
+// The file's name (or with fullPath its path) as UTF-8 through the display-path rule; "" when it
+// has none.
+std::string FileDisplayText(const CwFile& file, bool withoutExtension, bool fullPath);
+
 // The first open document whose current file is the file (same file on disk), or null.
 Document* FileToDocument(const CwFile& file);
 // The first open document shown in the window, or null (also for no window).

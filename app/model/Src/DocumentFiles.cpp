@@ -35,13 +35,6 @@ std::unique_ptr<CwFile>& LastStationeryPad()
     return pad;
 }
 
-// The file's name or path as UTF-8 through the display-path rule; "" when it has none.
-std::string DisplayText(const CwFile& file, bool withoutExtension, bool fullPath)
-{
-    const compat::CFRef<compat::CFStringRef> text(file.GetDisplayPathW(withoutExtension, fullPath, nullptr, nullptr));
-    return text ? compat::CFStringToUTF8(text.get()) : std::string();
-}
-
 bool StartsWithNoCase(const std::string& text, const std::string& start)
 {
     if (start.size() > text.size())
@@ -78,7 +71,7 @@ void UpdateFileTitle(const CwFile* file, const char* noFileKey, const char* pref
     if (!file || file->TestExist() != 0) {
         title = gui.SGetLocalizedText(noFileKey);
     } else {
-        const std::string name = DisplayText(*file, true, false);
+        const std::string name = FileDisplayText(*file, true, false);
         const std::string prefix = gui.SGetLocalizedText(prefixKey).value_or(std::string());
         std::string plainPrefix;
         for (char c : prefix)
@@ -93,6 +86,12 @@ void UpdateFileTitle(const CwFile* file, const char* noFileKey, const char* pref
 }
 
 }  // namespace
+
+std::string FileDisplayText(const CwFile& file, bool withoutExtension, bool fullPath)
+{
+    const compat::CFRef<compat::CFStringRef> text(file.GetDisplayPathW(withoutExtension, fullPath, nullptr, nullptr));
+    return text ? compat::CFStringToUTF8(text.get()) : std::string();
+}
 
 // ---- the document's file -------------------------------------------------------------------------
 
@@ -141,7 +140,7 @@ void CwDocument::Untitled(std::int16_t patternId)
 
 std::int16_t CwDocument::ReportDisappearingFile(const CwFile* file, std::int16_t status)
 {
-    const std::string name = file ? DisplayText(*file, false, false) : std::string();
+    const std::string name = file ? FileDisplayText(*file, false, false) : std::string();
     Untitled(13);
     return AppStringErr(Rsrc_GetString(kVanishedFileString, name, std::to_string(status)));
 }

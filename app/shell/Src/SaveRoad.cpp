@@ -71,12 +71,6 @@ public:
     bool ExitOnItemHit(int item) override { return item == 3; }
 };
 
-std::string DisplayText(const CwFile& file, bool withoutExtension, bool fullPath)
-{
-    const compat::CFRef<compat::CFStringRef> text(file.GetDisplayPathW(withoutExtension, fullPath, nullptr, nullptr));
-    return text ? compat::CFStringToUTF8(text.get()) : std::string();
-}
-
 void DeleteAutosave(Document& document)
 {
     if (CwFile* autosave = document.GetAutosaveFile())
@@ -269,7 +263,7 @@ OSErr SaveCurrent(Document& document, bool closeWhenDone, bool autosave, std::ui
     if (type != kZVTS && type != kZvxM && !document.IsTemplate() && !autosave && file) {
         // A file in a foreign format: keep it, or save in the native format beside it.
         ForeignFormatDialog dialog;
-        dialog.ParamText(DisplayText(*file, true, false), DisplayText(*file, false, false), {}, {});
+        dialog.ParamText(FileDisplayText(*file, true, false), FileDisplayText(*file, false, false), {}, {});
         const short item = dialog.DoModal(nullptr);
         if (item == 2)
             return kCancelled;
@@ -365,7 +359,7 @@ OSErr CompleteSave(const SaveRequest& request, const std::string& path, std::uin
             saveError = errno == ENOENT || errno == ENOTDIR ? compat::dirNFErr : compat::permErr;
     }
     if (saveError == 0 && !IsNativeFileType(type))
-        saveError = ShowDataLossDialog(IsReopenableFileType(type) ? 315 : 316, DisplayText(target, false, false));
+        saveError = ShowDataLossDialog(IsReopenableFileType(type) ? 315 : 316, FileDisplayText(target, false, false));
     if (saveError == 0) {
         target.type = type;
         saveError = WriteMainPage(document, type, &target, request.captionWarning, 0, 0);
