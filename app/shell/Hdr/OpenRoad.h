@@ -4,8 +4,13 @@
 
 #include "FileTypes.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CwFile;
+class Document;
 
 // One listed item as the filter sees it: what the dialog knows and what the file's content says.
 struct OpenDialogItem {
@@ -29,3 +34,16 @@ bool OpenDialogShows(FinderFileType selected, const OpenDialogItem& item);
 // on, else the requested type, else the first type with the requested type's extension; an index
 // of 0 or less gives 0.
 int OpenInitialIndex(FinderFileType requested, const std::vector<FinderFileType>& types);
+
+// One chosen file and the pop-up's type when it was chosen.
+struct OneFileWithType {
+    std::shared_ptr<CwFile> file;
+    FinderFileType type = 0;
+};
+using FileInfoTypeList = std::vector<OneFileWithType>;
+
+// The type last chosen for opening (false) or inserting (true): 'ZVTS' and 'PDF ' at first.
+FinderFileType GetLastOpenType(bool insert);
+// Opens the chosen files as shown documents, each with its type ('****' gives 0 and the disk
+// decides); every file is tried and only the last status is reported. The last status.
+std::int16_t OpenChosenFiles(const FileInfoTypeList& files);

@@ -1,11 +1,17 @@
 #include "OpenRoad.h"
 
+#include "CwAlert.h"
+#include "CwFile.h"
+#include "Document.h"
+#include "ErrorReporting.h"
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
+#include "ZvViewService.h"
 
 #include "compatCarbonTypes.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -17,6 +23,12 @@ FinderFileType& SelectedType()
 {
     static FinderFileType selected = kNative;
     return selected;
+}
+
+std::map<bool, FinderFileType>& LastTypes()
+{
+    static std::map<bool, FinderFileType> types = {{false, kNative}, {true, compat::FourCC("PDF ")}};
+    return types;
 }
 
 bool OneOf(FinderFileType type, std::initializer_list<FinderFileType> codes)
@@ -92,4 +104,27 @@ int OpenInitialIndex(FinderFileType requested, const std::vector<FinderFileType>
     }
     // The dialog's default selection value matches no index.
     return index > 0 ? index : 0;
+}
+
+FinderFileType GetLastOpenType(bool insert) { return LastTypes()[insert]; }
+
+std::int16_t OpenChosenFiles(const FileInfoTypeList& files)
+{
+    std::int16_t status = 0;
+    for (const OneFileWithType& entry : files) {
+        LastTypes()[false] = entry.type;
+        if (!entry.file)
+            continue;
+        CwFile& file = *entry.file;
+        file.type = entry.type == kAllFiles ? 0 : entry.type;
+        // The type chosen in the pop-up wins; without one the disk decides.
+        FinderFileType type = file.type;
+        if (FinderFileType disk = 0; type == 0 && file.GetFileTypeFromDisk(&disk) == 0)
+            type = disk;
+        Document* document = nullptr;
+        status = ZvServices::View()->App_OpenDocument(&document, &file, 0, type);
+    }
+    // Earlier failures stay unreported: the last file's status speaks for the choice.
+    ErrCheck(kStopAlert, status, nullptr);
+    return status;
 }

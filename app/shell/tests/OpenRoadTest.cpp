@@ -2,6 +2,11 @@
 #include "OpenRoad.h"
 
 #include "AppModelTestBed.h"
+#include "CwFile.h"
+#include "PlatformTestSupport.h"
+
+#include "compatAlerts.h"
+#include "compatPlatform.h"
 
 #include "compatCarbonTypes.h"
 
@@ -71,6 +76,42 @@ TEST(OpenRoad, ThePopUpKeepsItsChoiceAndStartsFromTheRequestedType)
     EXPECT_EQ(OpenInitialIndex(FourCC("PDF "), types), 1);
     services.preferences->values["openFormat"] = ZVVariant(9);
     EXPECT_EQ(OpenInitialIndex(FourCC("PDF "), types), 2);
+}
+
+// Each chosen file is tried; an unreadable one in the middle is skipped without an alert.
+TEST(OpenRoad, ChosenFilesOpenInTurnAndOnlyTheLastStatusIsReported)
+{
+    class Opener : public testbed::TestView {
+    public:
+        short App_OpenDocument(Document** document, CwFile* file, int view, std::uint32_t type) override
+        {
+            EXPECT_EQ(view, 0);
+            *document = nullptr;
+            opened.emplace_back(file->GetName(), type);
+            return file->GetName() == "broken.mol" ? -39 : 0;
+        }
+        std::vector<std::pair<std::string, std::uint32_t>> opened;
+    };
+    compat::UseHeadlessBackend();
+    compat::ClearShownAlerts();
+    testbed::TestServices services;
+    auto view = std::make_shared<Opener>();
+    testbed::ScopedService<ZvViewService> scoped(ZvServices::View(), view);
+    platformtest::TempFolder folder("openroad");
+    FileInfoTypeList files;
+    for (const char* name : {"one.zvx", "broken.mol", "three.cml"}) {
+        platformtest::WriteFile(folder / name, "x");
+        files.push_back({std::make_shared<CwFile>(platformtest::FileAt(folder / name)), FourCC("****")});
+    }
+    files[1].type = FourCC("mMOL");
+    EXPECT_EQ(OpenChosenFiles(files), 0);
+    ASSERT_EQ(view->opened.size(), 3u);
+    EXPECT_EQ(view->opened[1], std::make_pair(std::string("broken.mol"), FourCC("mMOL")));
+    EXPECT_EQ(view->opened[0].second, FourCC("ZVTS"));  // all files: the disk's type (by extension)
+    EXPECT_TRUE(compat::ShownAlerts().empty());
+    // The last choice is remembered per kind of opening; inserting keeps its own.
+    EXPECT_EQ(GetLastOpenType(false), FourCC("****"));
+    EXPECT_EQ(GetLastOpenType(true), FourCC("PDF "));
 }
 
 }  // namespace
