@@ -35,6 +35,12 @@ std::int16_t FinishSaveQuestion(Document* document, int command, std::int16_t ac
 // Closes from the window on, in window-list order, every window of the same kind; the first
 // non-zero status stops it and is returned.
 std::int16_t CloseAllWindows(compat::Window* window);
+// After a save for closing: while the document prints, an alert sound and -128; with the flag, 0.
+// Otherwise -609 (the file vanished) is reported and becomes the vanished-file message, and 0
+// closes the window, whose status replaces it. Always answers 0.
+std::int16_t CheckDocSaved(Document* document, std::int16_t& status, bool flag);
+// Marks every open document's whole window changed.
+void RedrawAllWindows();
 // The title the question names: the window's, without a trailing " *" for a modified document.
 std::string SaveQuestionTitle(const Document& document);
 

@@ -5,7 +5,9 @@
 #include "Cursors.h"
 #include "CwAlert.h"
 #include "CwModal.h"
+#include "CwPrint.h"
 #include "Document.h"
+#include "ErrorReporting.h"
 #include "Page.h"
 #include "PlatformHooks.h"
 #include "ResourceStrings.h"
@@ -158,6 +160,31 @@ std::int16_t AskToSaveDocument(Document* document, std::int16_t actionId)
         });
     compat::ShowSheetWindow(window, GetDocumentWindow(document));
     return kAnswerCancel;
+}
+
+std::int16_t CheckDocSaved(Document* document, std::int16_t& status, bool flag)
+{
+    if (document && document->GetPrintRecord() && document->GetPrintRecord()->GetOpenCount() > 0) {
+        PlayMacAlertSound(0);
+        return kCancelled;
+    }
+    if (flag)
+        return 0;
+    constexpr std::int16_t kFileVanished = -609;
+    if (status == kFileVanished && document) {
+        ReportError(kStopAlert, status, document);
+        status = document->ReportDisappearingFile(document->GetCurFile(), status);
+    }
+    if (status == 0 && document)
+        status = ZvServices::View()->CloseDocWindow(document);
+    return 0;
+}
+
+void RedrawAllWindows()
+{
+    const std::vector<Document*> open(gDocumentList.begin(), gDocumentList.end());
+    for (Document* document : open)
+        document->ModifiedWindow();
 }
 
 // ---- closing all windows ---------------------------------------------------------------------

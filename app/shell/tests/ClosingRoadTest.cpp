@@ -181,6 +181,19 @@ TEST_F(ClosingRoadTest, SavingDuringAQuitGoesOnOnlyWhenTheSaveSucceeds)
     EXPECT_TRUE(gQuit);
 }
 
+TEST_F(ClosingRoadTest, AfterASaveForClosing)
+{
+    std::int16_t status = 0;
+    EXPECT_EQ(CheckDocSaved(&a, status, false), 0);
+    EXPECT_EQ(view->closed, (std::vector<Document*>{&a}));
+    status = -36;  // a failed save keeps the window
+    EXPECT_EQ(CheckDocSaved(&b, status, false), 0);
+    EXPECT_EQ(status, -36);
+    status = 0;
+    EXPECT_EQ(CheckDocSaved(&b, status, true), 0);  // the caller closes it itself
+    EXPECT_EQ(view->closed.size(), 1u);
+}
+
 TEST_F(ClosingRoadTest, TheQuestionNamesTheDocumentWithoutItsMark)
 {
     a.SetName("Benzene *");
