@@ -14,6 +14,7 @@ class CwDocument;
 class CwFile;
 class CwPortBase;
 class CwPrint;
+class Document;
 namespace compat {
 class Window;
 }
@@ -135,6 +136,8 @@ public:
     // Replaces the current file (closing the old one); without a file the parent type becomes 1
     // with a stationery file, else 0; with one the document takes the file's name.
     void SetCurFile(std::unique_ptr<CwFile> file);
+    // A copy of the file becomes the current file (the current file itself only retitles).
+    void SetCurFile(const CwFile& file);
     CwFile* GetStationeryFile() const { return m_stationeryFile.get(); }
     void SetStationeryFile(std::unique_ptr<CwFile> file);
     CwFile* GetAutosaveFile() const { return m_autosaveFile.get(); }
@@ -149,6 +152,24 @@ public:
     void SetDetached(bool detached) { m_detached = detached; }
     bool GetSaveOnClose() const { return m_saveOnClose; }
     void SetSaveOnClose(bool save) { m_saveOnClose = save; }
+    bool IsLocked() const { return m_locked; }
+    void SetLocked(bool locked) { m_locked = locked; }
+
+    // ---- tying the document to its file (DocumentFiles.cpp) ----
+
+    // How SetWritable reports a status: ErrCheck's form.
+    using ReportFunction = bool (*)(short kind, short code, Document* document);
+    // A new untitled name from the numbered pattern string (every caller passes 13): "#" takes
+    // the window counter, "^" the source file's name without its known prefix and extension.
+    void Untitled(std::int16_t patternId);
+    // Makes the document untitled and keeps alert string 559 (^0 the file's name, ^1 the status)
+    // as the one-string error; 941.
+    std::int16_t ReportDisappearingFile(const CwFile* file, std::int16_t status);
+    // Opens the document's own file for writing, or frees the document from a file that is gone
+    // or (when the user agrees) cannot be written; 0 when the document may be changed.
+    std::int16_t SetWritable(ReportFunction report);
+    // Not view-only, and SetWritable with ErrCheck answers 0.
+    bool Writable() const;
 
     // ---- printing ----
 
@@ -175,6 +196,9 @@ public:
 
     const qk::RectTemplate<long>& GetChangedArea() const { return m_changedArea; }
     void SetChangedArea(const qk::RectTemplate<long>& rect) { m_changedArea = rect; }
+    // The changed area of the undo step being recorded (the step redraws it when performed).
+    const qk::RectTemplate<long>& GetUndoStepChangedArea() const { return m_undoStepChangedArea; }
+    void SetUndoStepChangedArea(const qk::RectTemplate<long>& rect) { m_undoStepChangedArea = rect; }
     const qk::RectTemplate<long>& GetOffscreenChangedArea() const { return m_offscreenChangedArea; }
     void SetOffscreenChangedArea(const qk::RectTemplate<long>& rect) { m_offscreenChangedArea = rect; }
 
@@ -244,6 +268,7 @@ private:
     bool m_suppressModification = false;
     bool m_detached = false;
     bool m_saveOnClose = false;
+    bool m_locked = false;
     int m_parentType = 0;
     double m_printerScale = 1.0;
     qk::RectTemplate<double> m_margins;
@@ -257,6 +282,7 @@ private:
     std::int32_t m_refCon;
     qk::RectTemplate<long> m_changedArea;
     qk::RectTemplate<long> m_offscreenChangedArea;
+    qk::RectTemplate<long> m_undoStepChangedArea;
     bool m_viewOnly;
     CwPortBase* m_port = nullptr;
     CwPortBase* m_offscreenPort = nullptr;

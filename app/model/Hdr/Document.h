@@ -291,6 +291,8 @@ public:
     // Empties the undo stack, deletes every object of every page without undo, closes the file
     // and redraws.
     virtual void KillStructure();
+    // Saves in place or through the save panel (the shell's save road); 0, -128 or an error.
+    std::int16_t SaveCurrent(bool closeWhenDone, bool autosave, std::uint32_t command);
     // The visible drawing pane of the window, in window pixels.
     virtual qk::RectTemplate<long> GetDrawingPaneRect() const;
     // Draws, or with erase erases, the flag that links a hovered object to what is assigned to it.

@@ -1,14 +1,19 @@
 #include "CwDocument.h"
 
 #include "AppGlobals.h"
+#include "CwAlert.h"
 #include "CwFile.h"
 #include "CwOffscreenPort.h"
 #include "CwPortBase.h"
 #include "CwPrint.h"
 #include "Document.h"
+#include "ErrorReporting.h"
 #include "TimeRec.h"
+#include "WindowUtilities.h"
 #include "ZVRects.h"
+#include "ZvGuiModelService.h"
 #include "ZvPlatformService.h"
+#include "ZvSelectionService.h"
 #include "ZvShellService.h"
 #include "ZvViewService.h"
 #include "compatWindows.h"
@@ -52,19 +57,36 @@ void CwDocument::SetModified()
         SetModifiedFlag(true);
         Retitle();
     }
-    ModifiedWindow();
+    Wind_SetModified(GetWindow(), true);
 }
 
 void CwDocument::ClearModified()
 {
-    SetModifiedFlag(false);
-    Retitle();
-    if (m_curFile && m_curFile->IsDataForkOpen())
+    if (m_modified) {
+        SetModifiedFlag(false);
+        Retitle();
+    }
+    // A file deleted behind the document's back is left alone.
+    if (m_curFile && m_curFile->IsDataForkOpen() && m_curFile->TestExist() == 0) {
         m_curFile->Close();
+        m_curFile->SetForWriting(false);
+    }
     m_cleanTime = TimeRec::CurrentTime().GetAbsoluteTime();
+    Wind_SetModified(GetWindow(), false);
+    if (!m_replaying)
+        if (auto* document = dynamic_cast<Document*>(this))
+            ZvServices::Selection()->ClearUndoStack(*document);
 }
 
-void CwDocument::ModifiedWindow() { Retitle(); }
+void CwDocument::ModifiedWindow()
+{
+    const short kind = m_port ? m_port->GetKind() : 0;
+    if (kind != 0 && kind != kInvisibleDocumentKind && SIsDocumentVisible(this))
+        ModifiedRect(m_port->GetRect());
+    else if (!m_replaying)
+        SetModified();
+    ZvServices::GuiModel()->App_InvalGUI();
+}
 
 void CwDocument::ModifiedRect(const qk::RectTemplate<long>& rect) { ZvServices::Shell()->ModifiedRect(*this, rect); }
 
@@ -146,14 +168,24 @@ bool CwDocument::SIsDocumentAssociatedWithWindow(const CwDocument* document, con
 
 void CwDocument::SetCurFile(std::unique_ptr<CwFile> file)
 {
-    if (m_curFile && m_curFile.get() != file.get() && m_curFile->IsDataForkOpen())
-        m_curFile->Close();
-    m_curFile = std::move(file);
-    if (!m_curFile) {
-        m_parentType = m_stationeryFile ? 1 : 0;
-        return;
+    if (m_curFile.get() != file.get()) {
+        // A failure to close the old file is reported and the change goes on.
+        if (m_curFile && m_curFile->IsDataForkOpen() && m_curFile->TestExist() == 0)
+            ErrCheck(kStopAlert, m_curFile->Close(), dynamic_cast<Document*>(this));
+        m_curFile = std::move(file);
+        if (!m_curFile)
+            m_parentType = m_stationeryFile ? 1 : 0;
     }
-    SetName(m_curFile->GetName());
+    if (m_curFile)
+        SetName(m_curFile->GetName());
+}
+
+void CwDocument::SetCurFile(const CwFile& file)
+{
+    if (&file == m_curFile.get())
+        SetName(m_curFile->GetName());
+    else
+        SetCurFile(std::make_unique<CwFile>(file));
 }
 
 void CwDocument::SetStationeryFile(std::unique_ptr<CwFile> file) { m_stationeryFile = std::move(file); }

@@ -537,6 +537,11 @@ void Document::NothingLassoed() { ZvServices::Tools()->NothingLassoedInDocument(
 
 void Document::KillStructure() { ZvServices::View()->KillStructure(*this); }
 
+std::int16_t Document::SaveCurrent(bool closeWhenDone, bool autosave, std::uint32_t command)
+{
+    return ZvServices::Shell()->SaveCurrent(*this, closeWhenDone, autosave, command);
+}
+
 qk::RectTemplate<long> Document::GetDrawingPaneRect() const { return ZvServices::View()->GetDrawingPaneRect(*this); }
 
 void Document::DrawObjectAssignmentFlag(const ObjectHighlighterBase& highlighter, ZVObject* object, bool erase)

@@ -288,6 +288,8 @@ public:
         const auto found = values.find(key);
         return found != values.end() ? found->second.AsInt() : 0;
     }
+    void SetPrefBool(const char* key, bool value) override { values[key] = ZVVariant(value); }
+    void SetPrefInteger(const char* key, int value) override { values[key] = ZVVariant(value); }
     std::map<std::string, ZVVariant> values = DefaultPreferenceValues();
     bool IsVoskVersion() override { return vosk; }
     bool vosk = false;
@@ -726,6 +728,8 @@ public:
     void EndRecordUndo(Document&) override { ++undoRecordsClosed; }
     int undoRecordsClosed = 0;
     void EndUndoReset(Document&) override { --undoResets; }
+    void ClearUndoStack(Document&) override { ++undoStackClears; }
+    int undoStackClears = 0;
     void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>& bonds) override { bonds = aromaticBonds; }
     void FindOddSystems(const ZvSelection&, ZVObjectSet<ZVObject*>& systems) override { systems = oddSystems; }
     std::vector<std::unique_ptr<UndoCommand>> steps;

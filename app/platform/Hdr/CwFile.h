@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FileReference;
@@ -176,6 +177,9 @@ public:
     // A new empty file "ZV_Temp.<n>" (the first free n) in the user's private temporary folder,
     // reserved there (created with O_EXCL) so no other process can take the name.
     static OSErr GetTempFile(CwFile& out);
+    // The same reservation of "ZV_Temp.<n>" in the given folder (a safe save's temporary file
+    // beside its target).
+    static OSErr GetTempFileIn(const FSRef& folder, CwFile& out);
     // The private temporary folder: $XDG_RUNTIME_DIR/tolvarine, else /tmp/tolvarine-<uid>,
     // created 0700; refused (-54) unless it is a folder of this user's that only the user may
     // use.
@@ -216,6 +220,9 @@ OSErr OpenFinderFile(CwFile* file);
 // The format names of the open or save list and, when `types` is given, their types in the same
 // order (from the resources 'Otyp' 1 and 'NavP' 257).
 std::vector<std::string> GetFileTypeList(bool forSaving, std::vector<FinderFileType>* types = nullptr);
+// The type codes and names of an open dialog's 'Otyp' resource (1 opening and inserting, 3 custom
+// pictures) in resource order: complete records only, none for a count with its high bit set.
+std::vector<std::pair<FinderFileType, std::string>> GetOpenTypeList(std::int16_t id);
 
 // Shows the system's folder chooser with the prompt, starting in `start` when that resolves:
 // a new file object (the caller's) for the chosen folder, or null with `status` set (-128 when

@@ -1253,6 +1253,11 @@ OSErr CwFile::GetTempFile(CwFile& out)
     const OSErr status = GetTemporaryFolder(&folder);
     if (status != compat::noErr)
         return status;
+    return GetTempFileIn(folder, out);
+}
+
+OSErr CwFile::GetTempFileIn(const FSRef& folder, CwFile& out)
+{
     out.SetParentFSRef(folder);
     for (int n = 0; n < 1000000; ++n) {
         const std::string name = "ZV_Temp." + std::to_string(n);
@@ -1299,15 +1304,20 @@ std::vector<std::string> GetFileTypeList(bool forSaving, std::vector<FinderFileT
         return (static_cast<std::uint32_t>(at[0]) << 24) | (static_cast<std::uint32_t>(at[1]) << 16) |
             (static_cast<std::uint32_t>(at[2]) << 8) | at[3];
     };
-    compat::Handle resource =
-        forSaving ? compat::GetResource(FourCC("NavP"), 257) : compat::GetResource(FourCC("Otyp"), 1);
+    if (!forSaving) {
+        for (auto& [code, name] : GetOpenTypeList(1))
+            if (!name.empty() && !skipped(code))
+                add(std::move(name), code);
+        return names;
+    }
+    compat::Handle resource = compat::GetResource(FourCC("NavP"), 257);
     if (!resource)
         return names;
     {
         StHandleLocker lock(resource);
         const auto* bytes = reinterpret_cast<const unsigned char*>(*resource);
         const std::size_t size = compat::GetHandleSize(resource);
-        if (forSaving) {
+        {
             add("Zelvane", FourCC("ZVTS"));
             // Records of 512 bytes: version, creator, the type at byte 6, the name at byte 10.
             for (std::size_t record = 0; record + 512 <= size; record += 512) {
@@ -1317,25 +1327,38 @@ std::vector<std::string> GetFileTypeList(bool forSaving, std::vector<FinderFileT
                 const std::size_t length = bytes[record + 10];
                 add(std::string(reinterpret_cast<const char*>(bytes + record + 11), length), code);
             }
-        } else if (size >= 2) {
-            const auto count = static_cast<std::int16_t>((bytes[0] << 8) | bytes[1]);
-            std::size_t at = 2;
-            for (int i = 0; i < count; ++i) {
-                if (at + 5 > size)
-                    break;
-                const FinderFileType code = word(bytes + at);
-                const std::size_t length = bytes[at + 4];
-                if (at + 5 + length > size)
-                    break;
-                std::string name(reinterpret_cast<const char*>(bytes + at + 5), length);
-                at += 5 + length;
-                if (!name.empty() && !skipped(code))
-                    add(std::move(name), code);
-            }
         }
     }
     compat::ReleaseResource(resource);
     return names;
+}
+
+std::vector<std::pair<FinderFileType, std::string>> GetOpenTypeList(std::int16_t id)
+{
+    std::vector<std::pair<FinderFileType, std::string>> entries;
+    compat::Handle resource = compat::GetResource(FourCC("Otyp"), id);
+    if (!resource)
+        return entries;
+    {
+        StHandleLocker lock(resource);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(*resource);
+        const std::size_t size = compat::GetHandleSize(resource);
+        // A count with its high bit set reads as none; only complete records count.
+        const int count = size >= 2 ? (bytes[0] << 8) | bytes[1] : 0;
+        std::size_t at = 2;
+        for (int i = 0; count < 0x8000 && i < count && at + 5 <= size; ++i) {
+            const FinderFileType code = (static_cast<std::uint32_t>(bytes[at]) << 24) |
+                (static_cast<std::uint32_t>(bytes[at + 1]) << 16) | (static_cast<std::uint32_t>(bytes[at + 2]) << 8) |
+                bytes[at + 3];
+            const std::size_t length = bytes[at + 4];
+            if (at + 5 + length > size)
+                break;
+            entries.emplace_back(code, std::string(reinterpret_cast<const char*>(bytes + at + 5), length));
+            at += 5 + length;
+        }
+    }
+    compat::ReleaseResource(resource);
+    return entries;
 }
 
 std::unique_ptr<CwFile> AskUserForDirectory(const std::string& prompt, const CwFile* start, OSErr* status)

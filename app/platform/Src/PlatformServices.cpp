@@ -3,10 +3,53 @@
 #include "CwAlert.h"
 #include "CwPopupTip.h"
 #include "CwPortBase.h"
+#include "PrintSession.h"
 #include "WatchCursorTimer.h"
 #include "ZvPlatformService.h"
 
+#include "compatPrinting.h"
+
 namespace {
+
+// A printing session on the platform's printer, in its dots (72 per inch): the paper starts at
+// minus the margins, the page is the printable area.
+class PlatformPrintSession : public PrintSession {
+public:
+    explicit PlatformPrintSession(std::unique_ptr<compat::PrintingSession> session)
+        : m_session(std::move(session))
+    {
+    }
+    std::int16_t DefaultPageFormat(PrintPageFormat& format) override
+    {
+        const compat::PrintPaper paper = m_session->DefaultPaper();
+        format = PrintPageFormat();
+        format.defined = true;
+        format.hRes = format.vRes = paper.resolution;
+        format.paperRect = {-paper.top, -paper.left, paper.height - paper.top, paper.width - paper.left};
+        format.pageRect = {0, 0, paper.height - paper.top - paper.bottom, paper.width - paper.left - paper.right};
+        return 0;
+    }
+    std::int16_t DefaultPrintSettings(PrintJobSettings& settings) override
+    {
+        settings = PrintJobSettings();
+        settings.defined = true;
+        return 0;
+    }
+    // Every format and job suits the one printer; an empty one takes its defaults.
+    std::int16_t ValidatePageFormat(PrintPageFormat& format, bool& changed) override
+    {
+        changed = !format.defined;
+        return changed ? DefaultPageFormat(format) : 0;
+    }
+    std::int16_t ValidatePrintSettings(PrintJobSettings& settings, bool& changed) override
+    {
+        changed = !settings.defined;
+        return changed ? DefaultPrintSettings(settings) : 0;
+    }
+
+private:
+    std::unique_ptr<compat::PrintingSession> m_session;
+};
 
 class PlatformServices : public ZvPlatformService {
 public:
@@ -33,6 +76,16 @@ public:
             currentMac->IsSameTextAndRect(text.get(), port ? port->CurToGlobalRect(rect) : CwPortBase::ShortRect()))
             return current;
         return std::make_shared<CwPopupTipMac>(port, rect, text.release(), lines);
+    }
+
+    short CreatePrintSession(std::unique_ptr<PrintSession>& session) override
+    {
+        std::unique_ptr<compat::PrintingSession> platform;
+        const compat::OSStatus status = compat::CreatePrintingSession(platform);
+        if (status != compat::noErr)
+            return static_cast<short>(status);
+        session = std::make_unique<PlatformPrintSession>(std::move(platform));
+        return 0;
     }
 
 private:

@@ -623,7 +623,8 @@ TEST_F(DocumentWindowLife, NewWindowIsListedTitledAndGoneAfterClosing)
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(gDocumentList.count(document), 1u);
     ASSERT_NE(document->GetWindow(), nullptr);
-    EXPECT_EQ(document->GetWindow()->Title(), "Untitled");
+    // String 13 as it stands; naming the document untitled fills in its number afterwards.
+    EXPECT_EQ(document->GetWindow()->Title(), "Untitled-#");
     ASSERT_NE(document->GetPort(), nullptr);
     EXPECT_EQ(document->GetPort()->GetPage(), document->GetMainPage());
     EXPECT_NE(document->GetHScrollBar(), nullptr);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class CwFile;
 class LabelParser;
 class Page;
 class ZVAtom;
@@ -78,5 +79,13 @@ public:
                          std::map<std::int32_t, ZVObject*>* /*atomMap*/, const qk::PointTemplate3D<double>& /*offset*/)
     {
         throw MissingService(kName, "ReadZVX");
+    }
+    // SaveSpecifiedType: writes the selection in the type to the file through the safe-save
+    // steps (warn 1 asks for the chemical-warning check; the two numbers go to the converter;
+    // copy leaves the document's file, saved type and modified state alone); a status.
+    virtual std::int16_t SaveSpecifiedType(const ZvSelection&, std::uint32_t /*type*/, CwFile*, int /*warn*/, double,
+                                           double, bool /*copy*/)
+    {
+        throw MissingService(kName, "SaveSpecifiedType");
     }
 };

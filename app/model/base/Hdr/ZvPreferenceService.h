@@ -27,6 +27,20 @@ public:
         (void)key;
         throw MissingService(kName, "GetPrefInteger");
     }
+    // Stores a boolean preference of the key (the table's internal key).
+    virtual void SetPrefBool(const char* key, bool value)
+    {
+        (void)key;
+        (void)value;
+        throw MissingService(kName, "SetPrefBool");
+    }
+    // Stores an integer preference of the key.
+    virtual void SetPrefInteger(const char* key, int value)
+    {
+        (void)key;
+        (void)value;
+        throw MissingService(kName, "SetPrefInteger");
+    }
     // IsVoskVersion: the installation is the kind whose pages carry page definitions (the
     // preference "customInstallation" holds "|VOSK|").
     virtual bool IsVoskVersion() { throw MissingService(kName, "IsVoskVersion"); }

@@ -41,6 +41,8 @@ public:
     // to redo.
     virtual bool UndoEnabled(const Document&) { throw MissingService(kName, "CwDocument::UndoEnabled"); }
     virtual bool RedoEnabled(const Document&) { throw MissingService(kName, "CwDocument::RedoEnabled"); }
+    // CwDocument::ClearUndoStack: forgets every undo and redo record of the document.
+    virtual void ClearUndoStack(Document&) { throw MissingService(kName, "CwDocument::ClearUndoStack"); }
     // ZvSelection::GetAromaticBonds: the selection's bonds drawn as part of an aromatic ring.
     virtual void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>&)
     {

@@ -58,34 +58,28 @@ public:
     // AskToSaveDocument: asks whether to save the modified document before it closes, with the
     // alert of the id; the answer 2 cancel, 6 save, 7 don't save.
     virtual int AskToSaveDocument(Document&, int) { throw MissingService(kName, "AskToSaveDocument"); }
-    // Document::SaveCurrent: saves the document to its file (asking for one when it has none),
-    // closing it afterwards when asked; a status.
-    virtual std::int16_t SaveCurrent(Document&, bool /*closeAfterSaving*/, bool /*silent*/, int /*alertId*/)
+    // Document::SaveCurrent: saves in place or through the save panel (close when done,
+    // autosave, the command code; 16 continues a quit); 0, -128 or an error.
+    virtual std::int16_t SaveCurrent(Document&, bool, bool, std::uint32_t)
     {
         throw MissingService(kName, "Document::SaveCurrent");
     }
-    // SafeOpen: opens the file for writing; an existing target is written beside it under a
-    // temporary name until ExchangeTempFile swaps it in.
-    virtual std::int16_t SafeOpen(CwDocument*, CwFile*) { throw MissingService(kName, "SafeOpen"); }
-    // ExchangeTempFile: on status 0 swaps the file written into the remembered target, else
-    // deletes the file written; the swap's or the deletion's status.
-    virtual std::int16_t ExchangeTempFile(std::int16_t /*status*/, CwFile*)
-    {
-        throw MissingService(kName, "ExchangeTempFile");
-    }
-    // PrepareWritingFile: makes the target the document's current file and gives it its type
-    // before a native save.
-    virtual std::int16_t PrepareWritingFile(Document*, CwFile*, bool /*stationery*/)
+    // The safe-save steps that the writers of documents take (a status each): the file becomes
+    // the document's current file before a native save (as stationery or not); the file is opened
+    // for writing, redirected to a temporary file beside a target that exists; a native save is
+    // finished (status so far, as stationery, locked); the temporary file replaces the target, or
+    // is deleted when the status is not 0.
+    virtual std::int16_t PrepareWritingFile(Document&, CwFile&, bool)
     {
         throw MissingService(kName, "PrepareWritingFile");
     }
-    // DoneWritingFile: closes the file of a native save, swaps it in and marks it.
-    virtual std::int16_t DoneWritingFile(Document*, CwFile*, std::int16_t /*status*/, bool /*stationery*/,
-                                         bool /*readOnly*/)
+    virtual std::int16_t SafeOpen(Document&, CwFile&) { throw MissingService(kName, "SafeOpen"); }
+    virtual std::int16_t DoneWritingFile(Document&, CwFile*, std::int16_t, bool, bool)
     {
         throw MissingService(kName, "DoneWritingFile");
     }
-    // MRU_AddItem: the file at the head of the recent files, unless an MRUDisabler lives.
+    virtual std::int16_t ExchangeTempFile(std::int16_t, CwFile&) { throw MissingService(kName, "ExchangeTempFile"); }
+    // MRU_AddItem: the file goes to the head of the recent files.
     virtual void MRU_AddItem(const CwFile&) { throw MissingService(kName, "MRU_AddItem"); }
     // MRUDisabler: while set, MRU_AddItem adds nothing.
     virtual void SetMRUDisabled(bool) { throw MissingService(kName, "MRUDisabler"); }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class CwFile;
 class CwPict;
 class CwPortBase;
 class CwPrint;
@@ -128,4 +129,19 @@ public:
     // CloseDocWindow: closes the document with its window and deletes it; 0, or -1 for a nested
     // close of the document being closed.
     virtual std::int16_t CloseDocWindow(Document*) { throw MissingService(kName, "CloseDocWindow"); }
+    // MaybeSaveCurDocument: before closing, saves ('yes '), discards ('no  ') or asks (any other
+    // mode) for a modified visible document, then closes it; 0, -128 or an error.
+    virtual short MaybeSaveCurDocument(Document*, int /*alertId*/, unsigned long /*mode*/, bool /*close*/)
+    {
+        throw MissingService(kName, "MaybeSaveCurDocument");
+    }
+    // CloseMyWindow: the close box and Close command of a window (the save question with action
+    // 15); 0 when it closed or has no document, non-zero (such as -128) while it stays open.
+    virtual short CloseMyWindow(compat::Window*) { throw MissingService(kName, "CloseMyWindow"); }
+    // App_OpenDocument: opens the file as a document (view type 0 shown, 2 not shown) with the
+    // Finder type; 0 with the document, -1 when the file cannot be found, or another status.
+    virtual short App_OpenDocument(Document**, CwFile*, int /*viewType*/, std::uint32_t /*type*/)
+    {
+        throw MissingService(kName, "App_OpenDocument");
+    }
 };

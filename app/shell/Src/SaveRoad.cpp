@@ -1,0 +1,457 @@
+#include "SaveRoad.h"
+
+#include "CwAlert.h"
+#include "CwFile.h"
+#include "CwModal.h"
+#include "Document.h"
+#include "DocumentFiles.h"
+#include "ErrorReporting.h"
+#include "FileTypes.h"
+#include "Page.h"
+#include "RecentFiles.h"
+#include "ZvDocumentIOService.h"
+#include "ZvGuiModelService.h"
+#include "ZvPreferenceService.h"
+#include "ZvSelection.h"
+#include "ZvSelectionService.h"
+#include "ZvViewService.h"
+
+#include "compatCFBase.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+constexpr OSErr kCancelled = -128;
+constexpr OSErr kFileNotFound = -43;
+constexpr std::uint32_t kZVTS = compat::FourCC("ZVTS");
+constexpr std::uint32_t kZVTT = compat::FourCC("ZVTT");
+constexpr std::uint32_t kStationeryZVTS = compat::FourCC("sVTS");
+constexpr std::uint32_t kStationeryZVTT = compat::FourCC("sVTT");
+constexpr std::uint32_t kZvxM = compat::FourCC("ZvxM");
+constexpr std::uint32_t kCreator = compat::FourCC("ZVTD");
+constexpr std::uint32_t kQuitCommand = 16;
+constexpr std::int16_t kForeignFormatDialog = 305;
+constexpr std::int16_t kNativeExistsAlert = 556;
+
+// The one save in progress: the file the save must finally replace, whether it existed before
+// (a temporary file was written in its place) and the document's identity before a save as
+// stationery.
+struct SafeSaveState {
+    std::unique_ptr<CwFile> realFile;
+    bool usingTemp = false;
+    std::unique_ptr<CwFile> origFile;
+    bool wasUntitled = false;
+};
+
+SafeSaveState& State()
+{
+    static SafeSaveState state;
+    return state;
+}
+
+SavePanelPresenter& Presenter()
+{
+    static SavePanelPresenter presenter;
+    return presenter;
+}
+
+ZvPreferenceService& Preferences() { return ZvServices::Preferences().Get(); }
+
+// Dialog 305: keep the foreign format (1), cancel (2) or save in the native format (3).
+class ForeignFormatDialog : public CwModal {
+public:
+    ForeignFormatDialog()
+        : CwModal(kForeignFormatDialog)
+    {
+    }
+    bool ExitOnItemHit(int item) override { return item == 3; }
+};
+
+void DeleteAutosave(Document& document)
+{
+    if (CwFile* autosave = document.GetAutosaveFile())
+        autosave->DeleteFile();
+    document.SetAutosaveFile(nullptr);
+}
+
+OSErr WriteMainPage(Document& document, std::uint32_t type, CwFile* file, int warn, double first, double second)
+{
+    Page* page = document.GetMainPage();
+    if (!page)
+        return compat::paramErr;
+    return ZvServices::DocumentIO()->SaveSpecifiedType(page->AllObjects(), type, file, warn, first, second, false);
+}
+
+}  // namespace
+
+// ---- safe save ----------------------------------------------------------------------------------
+
+OSErr PrepareWritingFile(Document& document, CwFile& file, bool asStationery)
+{
+    SafeSaveState& state = State();
+    ZvServices::Selection()->ClearUndoStack(document);
+    state.wasUntitled = document.GetCurFile() == nullptr;
+    if (asStationery) {
+        if (const CwFile* current = document.GetCurFile()) {
+            state.origFile = std::make_unique<CwFile>(*current);
+        } else {
+            state.origFile = std::make_unique<CwFile>();
+            state.origFile->SetName(document.GetName().substr(0, 31));
+        }
+    }
+    const bool isTemplate = document.IsTemplate();
+    if (asStationery)
+        file.type = isTemplate ? kStationeryZVTT : kStationeryZVTS;
+    else
+        file.type = isTemplate ? kZVTT : kZVTS;
+    document.SetCurFile(file);
+    DeleteAutosave(document);
+    return 0;
+}
+
+OSErr SafeOpen(Document& document, CwFile& file)
+{
+    SafeSaveState& state = State();
+    if (file.IsDataForkOpen() && file.TestExist() == 0) {
+        const OSErr closed = file.Close();
+        if (closed != 0)
+            return document.ReportDisappearingFile(&file, closed);
+    }
+    state.realFile = std::make_unique<CwFile>(file);
+    state.usingTemp = false;
+    if (file.TestExist() == 0) {
+        // The temporary name is reserved (created exclusively) in the target's folder, so no
+        // other file can take it between the choice and the write.
+        FSRef folder;
+        OSErr status = file.GetParentFSRef(&folder);
+        if (status == 0)
+            status = CwFile::GetTempFileIn(folder, file);
+        if (status != 0) {
+            file = *state.realFile;
+            state.realFile.reset();
+            return status;
+        }
+        state.usingTemp = true;
+    }
+    file.SetForWriting(true);
+    const OSErr opened = file.Open(kCreator);
+    if (opened != 0 && state.usingTemp)
+        file.DeleteFile();
+    return opened;
+}
+
+OSErr ExchangeTempFile(OSErr status, CwFile& file)
+{
+    SafeSaveState& state = State();
+    if (!state.realFile)
+        return status;
+    if (file.IsDataForkOpen())
+        file.Close();
+    if (status != 0) {
+        // What was written goes; a target that existed before is never touched.
+        if (state.usingTemp || file.TestExist() == 0)
+            file.DeleteFile();
+    } else if (state.usingTemp) {
+        status = file.Exchange(*state.realFile);
+        if (status != 0)
+            file.DeleteFile();  // the swap did not happen: the old contents stay in place
+    }
+    if (state.usingTemp) {
+        const std::uint32_t type = file.type;
+        file = *state.realFile;
+        file.type = type;
+    }
+    state.realFile.reset();
+    state.usingTemp = false;
+    return status;
+}
+
+OSErr DoneWritingFile(Document& document, CwFile* file, OSErr status, bool asStationery, bool locked)
+{
+    SafeSaveState& state = State();
+    if (!file)
+        return status;
+    if (file->GetResourceRefNum() != 0 && file->TestExist() == 0) {
+        const OSErr closed = file->CloseRsrc();
+        if (status == 0)
+            status = closed;
+    }
+    if (file->IsDataForkOpen()) {
+        const OSErr closed = file->Close();
+        if (status == 0)
+            status = closed;
+    }
+    status = ExchangeTempFile(status, *file);
+    if (status == 0 && file->MakeStationery(asStationery) == 0 && locked)
+        document.SetLocked(true);
+
+    if (asStationery) {
+        if (document.GetStationeryFile())
+            document.SetStationeryFile(std::make_unique<CwFile>(*file));
+        document.SetCurFile(nullptr);
+        if (state.wasUntitled && state.origFile)
+            document.SetName(state.origFile->GetName());
+        else
+            document.Untitled(13);
+        state.origFile.reset();
+    } else {
+        document.SetCurFile(*file);
+        CwFile* own = document.GetCurFile();
+        // A new file whose write failed is gone: opening it again would create it empty.
+        if (own->TestExist() == 0) {
+            own->SetForWriting(status != 0);
+            const OSErr reopened = own->Open(kCreator);
+            if (status == 0)
+                status = reopened;
+        }
+    }
+
+    if (status == 0) {
+        document.ClearModified();
+        if (document.GetParentType() != 3) {
+            if (const CwFile* current = document.GetCurFile()) {
+                document.SetParentType(2);
+                MRU_AddItem(*current);
+            } else {
+                document.SetParentType(document.GetStationeryFile() ? 1 : 0);
+            }
+        }
+    }
+    return status;
+}
+
+void ResetSafeSaveForTesting()
+{
+    SafeSaveState& state = State();
+    state.realFile.reset();
+    state.origFile.reset();
+    state.usingTemp = false;
+    state.wasUntitled = false;
+}
+
+// ---- the save road -------------------------------------------------------------------------------
+
+std::string GetDocumentsSaveName(const Document& document, bool useSourceFile)
+{
+    if (const CwFile* current = document.GetCurFile())
+        return current->GetName();
+    if (useSourceFile)
+        if (const CwFile* source = document.GetStationeryFile())
+            return source->GetName();
+    if (!document.GetName().empty())
+        return document.GetName();
+    return ZvServices::GuiModel()->SGetLocalizedText("UNTITLED_DOCUMENT_NAME").value_or(std::string());
+}
+
+OSErr SaveCurrent(Document& document, bool closeWhenDone, bool autosave, std::uint32_t command)
+{
+    const int captionWarning = Preferences().GetPrefBool("checkCopy") ? 1 : 0;
+    if (!document.GetCurFile() && !autosave) {
+        Page* page = document.GetMainPage();
+        const bool empty = !page || page->AllObjects().Count() == 0;
+        return DoSaveCocoa(document, empty, captionWarning, closeWhenDone, command == kQuitCommand);
+    }
+
+    std::uint32_t type = document.GetFileType();
+    if (type == 0 && autosave)
+        type = kZVTS;
+    CwFile* file = document.GetCurFile();
+    if (type != kZVTS && type != kZvxM && !document.IsTemplate() && !autosave && file) {
+        // A file in a foreign format: keep it, or save in the native format beside it.
+        ForeignFormatDialog dialog;
+        dialog.ParamText(FileDisplayText(*file, true, false), FileDisplayText(*file, false, false), {}, {});
+        const short item = dialog.DoModal(nullptr);
+        if (item == 2)
+            return kCancelled;
+        if (item == 3) {
+            CwFile native(*file);
+            native.ChangeExtensionTo("zvx");
+            // Asked application-modal: the answer decides before anything is written.
+            if (native.TestExist() == 0 &&
+                StringAlert(kCautionAlert, kNativeExistsAlert, nullptr, native.GetFullPathName()) == 2)
+                return kCancelled;
+            if (file->IsDataForkOpen() && file->TestExist() == 0)
+                file->Close();
+            native.type = kZVTS;
+            document.SetCurFile(native);
+            DeleteAutosave(document);
+            document.SetFileType(kZVTS);
+            type = kZVTS;
+            file = document.GetCurFile();
+        }
+    }
+    // The autosave file is written through a copy: the write may replace the document's own.
+    CwFile autosaveFile;
+    if (!file && autosave && document.GetAutosaveFile()) {
+        autosaveFile = *document.GetAutosaveFile();
+        file = &autosaveFile;
+    }
+    if (!file)
+        return compat::paramErr;  // an autosave without its file: nothing to write to
+
+    const OSErr status = WriteMainPage(document, type, file, captionWarning, autosave ? 1 : 0, 0);
+    if (status != 0)
+        return status;
+    if (closeWhenDone)
+        ZvServices::View()->CloseDocWindow(&document);
+    return 0;
+}
+
+SavePanelPresenter SetSavePanelPresenter(SavePanelPresenter presenter)
+{
+    std::swap(Presenter(), presenter);
+    return presenter;
+}
+
+OSErr DoSaveCocoa(Document& document, bool asStationery, int captionWarning, bool closeWhenDone, bool quitWhenDone)
+{
+    SaveRequest request;
+    request.document = &document;
+    request.proposedName = GetDocumentsSaveName(document, asStationery);
+    if (const CwFile* current = document.GetCurFile()) {
+        const std::string path = current->GetFullPathName();
+        request.folder = path.substr(0, path.rfind('/'));
+    } else if (const char* home = std::getenv("HOME")) {
+        request.folder = home;
+    }
+    request.asStationery = asStationery;
+    request.captionWarning = captionWarning;
+    request.closeWhenDone = closeWhenDone;
+    request.quitWhenDone = quitWhenDone;
+    const std::uint32_t type =
+        asStationery ? kStationeryZVTS : (document.GetFileType() ? document.GetFileType() : kZVTS);
+    const std::string extension = ExtensionMap(type).extension;
+    if (!extension.empty() && request.proposedName.find('.') == std::string::npos)
+        request.proposedName += "." + extension;
+    if (Presenter())
+        Presenter()(request);
+    return kCancelled;
+}
+
+OSErr CompleteSave(const SaveRequest& request, const std::string& path, std::uint32_t chosenType)
+{
+    Document& document = *request.document;
+    const std::uint32_t type = chosenType ? chosenType : kZVTS;
+    CwFile target;
+    target.SetFullPathName(path);
+    OSErr saveError = target.TestExist();
+    if (document.GetCurFile() && *document.GetCurFile() == target) {
+        CwFile* own = document.GetCurFile();
+        if (own->IsDataForkOpen() && own->TestExist() == 0)
+            own->Close();
+        saveError = 0;
+    } else if (saveError == kFileNotFound) {
+        saveError = 0;
+    }
+    // A target that is a folder, or whose folder is missing or closed to us, is refused before
+    // anything is written.
+    if (saveError == 0) {
+        FSRef folder;
+        if (target.IsDirectory())
+            saveError = compat::dupFNErr;
+        else if (target.GetParentFSRef(&folder) != 0)
+            saveError = compat::dirNFErr;
+        else if (::access(folder.path.c_str(), W_OK | X_OK) != 0)
+            saveError = errno == ENOENT || errno == ENOTDIR ? compat::dirNFErr : compat::permErr;
+    }
+    if (saveError == 0 && !IsNativeFileType(type))
+        saveError = ShowDataLossDialog(IsReopenableFileType(type) ? 315 : 316, FileDisplayText(target, false, false));
+    if (saveError == 0) {
+        target.type = type;
+        saveError = WriteMainPage(document, type, &target, request.captionWarning, 0, 0);
+        if (saveError == 0 && type == kStationeryZVTS && Preferences().GetPrefBool("openingStationeryChangesDefault"))
+            SaveLastStationeryPad(&target);
+        if (saveError == 0 && type != compat::FourCC("ZT35") && type != kZVTS && type != kStationeryZVTS &&
+            IsNativeFileType(type)) {
+            document.SetFileType(type);
+            document.ClearModified();
+        }
+    }
+    ErrCheck(kStopAlert, saveError, &document);
+    if (request.closeWhenDone && saveError == 0)
+        saveError = ZvServices::View()->CloseDocWindow(&document);
+    return saveError;
+}
+
+// ---- format options --------------------------------------------------------------------------------
+
+int CalcCurrentTab(std::uint32_t type, bool chemicalProperties)
+{
+    if (chemicalProperties)
+        return 5;
+    static constexpr std::uint32_t kText[] = {compat::FourCC("CML "), compat::FourCC("ZvCt"), compat::FourCC("ZvxM"),
+                                              compat::FourCC("InCh"), compat::FourCC("MDL~"), compat::FourCC("SLN~"),
+                                              compat::FourCC("SMI~"), compat::FourCC("SVG "), compat::FourCC("TEXT"),
+                                              compat::FourCC("cSmd"), compat::FourCC("m300"), compat::FourCC("mMOL"),
+                                              compat::FourCC("mRXN"), compat::FourCC("mSDF"), compat::FourCC("mTGF"),
+                                              compat::FourCC("msiM"), compat::FourCC("nAme"), compat::FourCC("r300")};
+    static constexpr std::uint32_t kEps[] = {compat::FourCC("EPSF"), compat::FourCC("EPSI"), compat::FourCC("EPSP"),
+                                             compat::FourCC("EPST")};
+    if (std::find(std::begin(kText), std::end(kText), type) != std::end(kText))
+        return 0;
+    if (std::find(std::begin(kEps), std::end(kEps), type) != std::end(kEps))
+        return 1;
+    if (type == compat::FourCC("GIFf"))
+        return 2;
+    if (type == compat::FourCC("PNGf"))
+        return 3;
+    if (type == compat::FourCC("TIFF"))
+        return 4;
+    if (type == compat::FourCC("PDF "))
+        return 6;
+    return 5;
+}
+
+SaveOptions SaveOptions::FromPreferences()
+{
+    ZvPreferenceService& p = Preferences();
+    SaveOptions options;
+    options.pdfPaginated = p.GetPrefBool("paginatePDFs");
+    options.pdfEmbedded = p.GetPrefBool("embedMetadataInPDFs");
+    options.tiffResolution = p.GetPrefInteger("tiffResolution");
+    options.tiffColor = p.GetPrefInteger("tiffColor");
+    options.tiffCompression = p.GetPrefInteger("tiffCompression");
+    options.epsColor = p.GetPrefInteger("epsColor");
+    options.epsResolution = p.GetPrefInteger("epsResolution");
+    options.pngResolution = p.GetPrefInteger("pngResolution");
+    options.gifAntialiased = p.GetPrefBool("gifAntialiased");
+    options.gifTransparent = p.GetPrefBool("gifTransparent");
+    options.textLineEnding = p.GetPrefInteger("textFileEOL");
+    return options;
+}
+
+void SaveOptions::SaveVisibleSettings(int tab) const
+{
+    ZvPreferenceService& p = Preferences();
+    switch (tab) {
+    case 0:
+        p.SetPrefInteger("textFileEOL", textLineEnding);
+        break;
+    case 1:
+        p.SetPrefInteger("epsColor", epsColor);
+        p.SetPrefInteger("epsResolution", epsResolution);
+        break;
+    case 2:
+        p.SetPrefBool("gifAntialiased", gifAntialiased);
+        p.SetPrefBool("gifTransparent", gifTransparent);
+        break;
+    case 3:
+        p.SetPrefInteger("pngResolution", pngResolution);
+        break;
+    case 4:
+        p.SetPrefInteger("tiffResolution", tiffResolution);
+        p.SetPrefInteger("tiffColor", tiffColor);
+        p.SetPrefInteger("tiffCompression", tiffCompression);
+        break;
+    case 6:
+        p.SetPrefBool("paginatePDFs", pdfPaginated);
+        p.SetPrefBool("embedMetadataInPDFs", pdfEmbedded);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,206 @@
+// The quit road and the answers of the save question, with the window layer as a double.
+#include "ClosingRoad.h"
+
+#include "AppGlobals.h"
+#include "AppModelTestBed.h"
+#include "PlatformTestSupport.h"
+#include "ZvShellService.h"
+
+#include "compatAlerts.h"
+#include "compatHeadless.h"
+#include "compatPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testbed::TestDocument;
+
+// Closing asks nothing here: each document answers its scripted status and, on 0, leaves the
+// list as a closed window would.
+class ClosingView : public testbed::TestView {
+public:
+    short MaybeSaveCurDocument(Document* document, int alertId, unsigned long mode, bool close) override
+    {
+        EXPECT_EQ(alertId, kQuitAction);
+        EXPECT_TRUE(close);
+        asked.emplace_back(document, mode);
+        const short status = answers.count(document) ? answers[document] : 0;
+        if (status == 0)
+            gDocumentList.erase(document);
+        return status;
+    }
+    short CloseDocWindow(Document* document) override
+    {
+        closed.push_back(document);
+        gDocumentList.erase(document);
+        return 0;
+    }
+    std::vector<std::pair<Document*, unsigned long>> asked;
+    std::vector<Document*> closed;
+    std::map<Document*, short> answers;
+};
+
+class Saves : public testbed::TestShell {
+public:
+    std::int16_t SaveCurrent(Document& document, bool close, bool autosave, std::uint32_t command) override
+    {
+        EXPECT_TRUE(close);
+        EXPECT_FALSE(autosave);
+        saved.emplace_back(&document, command);
+        if (status == 0)
+            gDocumentList.erase(&document);
+        return status;
+    }
+    std::vector<std::pair<Document*, std::uint32_t>> saved;
+    std::int16_t status = 0;
+};
+
+class ClosingRoadTest : public ::testing::Test {
+protected:
+    ClosingRoadTest()
+    {
+        compat::UseHeadlessBackend();
+        compat::ClearShownAlerts();
+        gQuit = false;
+        for (auto* document : {&a, &b, &c}) {
+            // Drawn into by another owner: visible without a window of their own.
+            document->SetResponsibilityForDrawingEnvironment(false);
+            gDocumentList.insert(document);
+        }
+    }
+    ~ClosingRoadTest() override
+    {
+        for (auto* document : {&a, &b, &c})
+            gDocumentList.erase(document);
+        while (compat::GetHeadless().TakeAnswer()) { }
+        gQuit = false;
+    }
+
+    static constexpr std::uint32_t kAsk = compat::FourCC("ask ");
+    static constexpr std::uint32_t kDiscard = compat::FourCC("no  ");
+
+    platformtest::Strings strings{{{564, "^0 documents have unsaved changes.\x01Review\x01-1\x01Discard"}}};
+    testbed::TestServices services;
+    std::shared_ptr<ClosingView> view = std::make_shared<ClosingView>();
+    std::shared_ptr<Saves> saves = std::make_shared<Saves>();
+    testbed::ScopedService<ZvViewService> m_view{ZvServices::View(), view};
+    testbed::ScopedService<ZvShellService> m_shell{ZvServices::Shell(), saves};
+    TestDocument a, b, c;
+};
+
+TEST_F(ClosingRoadTest, NothingUnsavedClosesAllWithoutAlert)
+{
+    EXPECT_EQ(DoQuit(kAsk, true), 0);
+    EXPECT_EQ(view->asked.size(), 3u);
+    EXPECT_TRUE(compat::ShownAlerts().empty());
+    EXPECT_TRUE(gQuit);
+}
+
+TEST_F(ClosingRoadTest, OneUnsavedDocumentGetsItsOwnQuestionOnly)
+{
+    b.SetModifiedFlag(true);
+    EXPECT_EQ(DoQuit(kAsk, true), 0);
+    EXPECT_TRUE(compat::ShownAlerts().empty());
+    for (const auto& [document, mode] : view->asked)
+        EXPECT_EQ(mode, kAsk);
+}
+
+TEST_F(ClosingRoadTest, TwoUnsavedAskOnceWithTheCount)
+{
+    a.SetModifiedFlag(true);
+    b.SetModifiedFlag(true);
+    compat::GetHeadless().PushAnswer(3);  // discard all
+    EXPECT_EQ(DoQuit(kAsk, true), 0);
+    ASSERT_EQ(compat::ShownAlerts().size(), 1u);
+    EXPECT_EQ(compat::ShownAlerts()[0].message, "2 documents have unsaved changes.");
+    ASSERT_EQ(view->asked.size(), 3u);
+    for (const auto& [document, mode] : view->asked)
+        EXPECT_EQ(mode, kDiscard);
+    EXPECT_TRUE(gQuit);
+}
+
+TEST_F(ClosingRoadTest, CancellingTheAlertClosesNothing)
+{
+    a.SetModifiedFlag(true);
+    b.SetModifiedFlag(true);
+    compat::GetHeadless().PushAnswer(2);
+    EXPECT_EQ(DoQuit(kAsk, true), -128);
+    EXPECT_TRUE(view->asked.empty());
+    EXPECT_FALSE(gQuit);
+}
+
+TEST_F(ClosingRoadTest, HiddenDocumentsDoNotCount)
+{
+    a.SetModifiedFlag(true);
+    b.SetModifiedFlag(true);
+    b.SetResponsibilityForDrawingEnvironment(true);  // no window: not shown
+    EXPECT_EQ(DoQuit(kAsk, true), 0);
+    EXPECT_TRUE(compat::ShownAlerts().empty());
+}
+
+TEST_F(ClosingRoadTest, ADocumentThatStaysOpenStopsTheQuit)
+{
+    view->answers[&b] = -128;
+    gInDoQuit = true;
+    EXPECT_EQ(DoQuit(kAsk, true), 0);  // nested: nothing
+    gInDoQuit = false;
+    EXPECT_TRUE(view->asked.empty());
+    EXPECT_EQ(DoQuit(kAsk, true), -128);
+    EXPECT_FALSE(gQuit);
+    EXPECT_TRUE(gDocumentList.count(&b));
+}
+
+TEST_F(ClosingRoadTest, AnswersOfTheSaveQuestion)
+{
+    EXPECT_EQ(SaveQuestionCommandForKey('d'), 3);
+    EXPECT_EQ(SaveQuestionCommandForKey('Y'), 1);
+    EXPECT_EQ(SaveQuestionCommandForKey('x'), 0);
+
+    EXPECT_EQ(FinishSaveQuestion(&a, 2, kCloseAction), -128);  // cancel keeps it
+    EXPECT_TRUE(gDocumentList.count(&a));
+    EXPECT_EQ(FinishSaveQuestion(&a, SaveQuestionCommandForKey('d'), kCloseAction), 0);
+    EXPECT_EQ(view->closed, (std::vector<Document*>{&a}));
+    EXPECT_TRUE(saves->saved.empty());
+    EXPECT_EQ(FinishSaveQuestion(&b, SaveQuestionCommandForKey('s'), kCloseAction), 0);
+    ASSERT_EQ(saves->saved.size(), 1u);
+    EXPECT_EQ(saves->saved[0].second, 15u);
+    EXPECT_FALSE(gQuit);
+}
+
+TEST_F(ClosingRoadTest, SavingDuringAQuitGoesOnOnlyWhenTheSaveSucceeds)
+{
+    saves->status = -36;
+    EXPECT_EQ(FinishSaveQuestion(&a, 1, kQuitAction), -36);
+    EXPECT_TRUE(view->asked.empty());
+    EXPECT_FALSE(gQuit);
+
+    saves->status = 0;
+    EXPECT_EQ(FinishSaveQuestion(&a, 1, kQuitAction), 0);
+    EXPECT_EQ(view->asked.size(), 2u);  // the other two
+    EXPECT_TRUE(gQuit);
+}
+
+TEST_F(ClosingRoadTest, AfterASaveForClosing)
+{
+    std::int16_t status = 0;
+    EXPECT_EQ(CheckDocSaved(&a, status, false), 0);
+    EXPECT_EQ(view->closed, (std::vector<Document*>{&a}));
+    status = -36;  // a failed save keeps the window
+    EXPECT_EQ(CheckDocSaved(&b, status, false), 0);
+    EXPECT_EQ(status, -36);
+    status = 0;
+    EXPECT_EQ(CheckDocSaved(&b, status, true), 0);  // the caller closes it itself
+    EXPECT_EQ(view->closed.size(), 1u);
+}
+
+TEST_F(ClosingRoadTest, TheQuestionNamesTheDocumentWithoutItsMark)
+{
+    a.SetName("Benzene *");
+    a.SetModifiedFlag(true);
+    EXPECT_EQ(SaveQuestionTitle(a), "Benzene");
+    b.SetName("Plain *");
+    EXPECT_EQ(SaveQuestionTitle(b), "Plain *");
+}
+
+}  // namespace

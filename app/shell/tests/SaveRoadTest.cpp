@@ -1,0 +1,296 @@
+// The save road over real files: safe save replaces a target only after a whole write, the save
+// types and names, and the format options of the save panel.
+#include "SaveRoad.h"
+
+#include "AppModelTestBed.h"
+#include "CwFile.h"
+#include "DialogTestKit.h"
+#include "ModelServices.h"
+#include "PlatformTestSupport.h"
+#include "RecentFiles.h"
+#include "ShellServices.h"
+#include "ZvDocumentIOService.h"
+#include "ZvModelService.h"
+#include "ZvShellService.h"
+
+#include "compatAlerts.h"
+#include "compatHeadless.h"
+#include "compatPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using platformtest::ReadFile;
+using platformtest::WriteFile;
+using testbed::TestDocument;
+
+// The native writer as the document writers drive it: prepare, open safely, write, finish. A
+// failure can be injected after half the bytes.
+class NativeWriter : public testbed::TestDocumentIO {
+public:
+    std::int16_t SaveSpecifiedType(const ZvSelection& selection, std::uint32_t type, CwFile* file, int warn,
+                                   double first, double, bool) override
+    {
+        calls.push_back({type, file ? file->GetName() : std::string(), warn, first});
+        Document& document = *selection.GetPage()->GetDocument();
+        const bool stationery = type == compat::FourCC("sVTS");
+        if (type != compat::FourCC("ZVTS") && !stationery) {
+            return 0;  // the other formats are not written by this double
+        }
+        if (first == 1) {  // an autosave: written like a foreign format, the document untouched
+            std::int16_t status = SafeOpen(document, *file);
+            if (status == 0)
+                status = file->Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+            written.push_back(file->GetFullPathName());
+            return ExchangeTempFile(status, *file);
+        }
+        PrepareWritingFile(document, *file, stationery);
+        std::int16_t status = SafeOpen(document, *file);
+        if (status == 0) {
+            status = file->Write(bytes.data(), static_cast<std::uint32_t>(bytes.size() / (failWrite ? 2 : 1)));
+            if (status == 0 && failWrite)
+                status = -36;  // an input or output error half-way
+            written.push_back(file->GetFullPathName());
+        }
+        return DoneWritingFile(document, file, status, stationery, false);
+    }
+    struct Call {
+        std::uint32_t type;
+        std::string name;
+        int warn;
+        double first;
+    };
+    std::vector<Call> calls;
+    std::vector<std::string> written;
+    std::string bytes = "new contents";
+    bool failWrite = false;
+};
+
+class SaveRoadTest : public ::testing::Test {
+protected:
+    SaveRoadTest()
+    {
+        compat::UseHeadlessBackend();
+        compat::ClearShownAlerts();
+        InstallShellServices();
+        InstallModelServices();
+        document.NewPage();
+    }
+    ~SaveRoadTest() override
+    {
+        while (compat::GetHeadless().TakeAnswer()) { }
+        ResetSafeSaveForTesting();
+        DisposeMRUList();
+        ZvServices::Shell().Install(m_previousShell);
+        ZvServices::Model().Install(m_previousModel);
+    }
+
+    std::vector<std::string> FolderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    platformtest::Sandbox sandbox{"saveroad"};
+    platformtest::TempFolder folder{"saveroad-files"};
+    testbed::TestServices services;
+    std::shared_ptr<NativeWriter> writer = std::make_shared<NativeWriter>();
+    testbed::ScopedService<ZvDocumentIOService> m_writer{ZvServices::DocumentIO(), writer};
+    std::shared_ptr<ZvShellService> m_previousShell = ZvServices::Shell().Install(nullptr);
+    std::shared_ptr<ZvModelService> m_previousModel = ZvServices::Model().Install(nullptr);
+    TestDocument document;
+};
+
+TEST_F(SaveRoadTest, SavingOverAFileLeavesOneFileWithTheNewBytes)
+{
+    WriteFile(folder / "drawing.zvx", "old contents");
+    WriteFile(folder / "ZV_Temp.0", "someone else's");  // taken: the next free number is used
+    document.SetCurFile(platformtest::FileAt(folder / "drawing.zvx"));
+    document.SetFileType(compat::FourCC("ZVTS"));
+    document.SetModifiedFlag(true);
+
+    EXPECT_EQ(SaveCurrent(document, false, false, 0), 0);
+    ASSERT_EQ(writer->written.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(writer->written[0]).filename(), "ZV_Temp.1");
+    EXPECT_EQ(ReadFile(folder / "drawing.zvx"), "new contents");
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"ZV_Temp.0", "drawing.zvx"}));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.GetParentType(), 2);
+    // Reopened for reading (ClearModified closes it again) and at the head of the recent files.
+    EXPECT_FALSE(document.GetCurFile()->IsForWriting());
+    ASSERT_EQ(GetMRUFiles().size(), 1u);
+    EXPECT_TRUE(GetMRUFiles()[0] == *document.GetCurFile());
+}
+
+TEST_F(SaveRoadTest, AFailedWriteKeepsTheOldBytesAndLeavesNoTemporaryFile)
+{
+    WriteFile(folder / "drawing.zvx", "old contents");
+    document.SetCurFile(platformtest::FileAt(folder / "drawing.zvx"));
+    document.SetFileType(compat::FourCC("ZVTS"));
+    document.SetModifiedFlag(true);
+    writer->failWrite = true;
+
+    EXPECT_EQ(SaveCurrent(document, false, false, 0), -36);
+    EXPECT_EQ(ReadFile(folder / "drawing.zvx"), "old contents");
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"drawing.zvx"}));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(GetMRUFiles().empty());
+    if (document.GetCurFile()->IsDataForkOpen())
+        document.GetCurFile()->Close();
+}
+
+TEST_F(SaveRoadTest, AFailedWriteOfANewFileLeavesNothing)
+{
+    CwFile target = platformtest::FileAt(folder / "new.zvx");
+    writer->failWrite = true;
+    SaveRequest request;
+    request.document = &document;
+    compat::GetHeadless().PushAnswer(1);  // the error's alert
+    EXPECT_EQ(CompleteSave(request, (folder / "new.zvx").string(), compat::FourCC("ZVTS")), -36);
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(SaveRoadTest, TargetsThatCannotBeWrittenAreRefusedBeforeWriting)
+{
+    std::filesystem::create_directories(folder / "sub");
+    SaveRequest request;
+    request.document = &document;
+    const struct {
+        std::string path;
+        std::int16_t status;
+    } cases[] = {
+        {(folder / "sub").string(), -48},
+        {(folder / "missing" / "x.zvx").string(), -120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        compat::GetHeadless().PushAnswer(1);
+        EXPECT_EQ(CompleteSave(request, c.path, compat::FourCC("ZVTS")), c.status);
+    }
+    EXPECT_TRUE(writer->calls.empty());
+}
+
+TEST_F(SaveRoadTest, AnUntitledDocumentGoesToThePanel)
+{
+    std::vector<SaveRequest> shown;
+    const auto previous = SetSavePanelPresenter([&](const SaveRequest& request) { shown.push_back(request); });
+    document.SetName("Untitled");
+    EXPECT_EQ(SaveCurrent(document, true, false, 16), -128);
+    ASSERT_EQ(shown.size(), 1u);
+    // An empty document is offered as stationery; the quit goes on after the panel.
+    EXPECT_TRUE(shown[0].asStationery);
+    EXPECT_TRUE(shown[0].closeWhenDone);
+    EXPECT_TRUE(shown[0].quitWhenDone);
+    EXPECT_EQ(shown[0].proposedName.rfind("Untitled.", 0), 0u);
+
+    document.SetName("Notes.v2");
+    EXPECT_EQ(DoSaveCocoa(document, false, 0, false, false), -128);
+    EXPECT_EQ(shown.back().proposedName, "Notes.v2");
+    EXPECT_TRUE(writer->calls.empty());
+    SetSavePanelPresenter(previous);
+}
+
+TEST_F(SaveRoadTest, AnUntitledAutosaveWritesItsFileSilently)
+{
+    document.SetAutosaveFile(std::make_unique<CwFile>(platformtest::FileAt(folder / "autosave.zvx")));
+    EXPECT_EQ(SaveCurrent(document, false, true, 0), 0);
+    ASSERT_EQ(writer->calls.size(), 1u);
+    EXPECT_EQ(writer->calls[0].type, compat::FourCC("ZVTS"));
+    EXPECT_EQ(writer->calls[0].first, 1.0);
+    EXPECT_TRUE(compat::ShownAlerts().empty());
+    EXPECT_EQ(ReadFile(folder / "autosave.zvx"), "new contents");
+}
+
+TEST_F(SaveRoadTest, AStationerySaveLeavesTheDocumentUntitled)
+{
+    const platformtest::Strings strings({{13, "Untitled-#"}});
+    WriteFile(folder / "mine.zvx", "old");
+    document.SetCurFile(platformtest::FileAt(folder / "mine.zvx"));
+    SaveRequest request;
+    request.document = &document;
+    EXPECT_EQ(CompleteSave(request, (folder / "pad.zvx").string(), compat::FourCC("sVTS")), 0);
+    EXPECT_EQ(ReadFile(folder / "pad.zvx"), "new contents");
+    EXPECT_EQ(document.GetCurFile(), nullptr);
+    EXPECT_EQ(document.GetName().rfind("Untitled-", 0), 0u);
+    bool stationery = false;
+    EXPECT_EQ(platformtest::FileAt(folder / "pad.zvx").TestStationery(&stationery), 0);
+    EXPECT_TRUE(stationery);
+
+    // An untitled document keeps its name.
+    TestDocument untitled;
+    untitled.NewPage();
+    untitled.SetName("Sketch 4");
+    request.document = &untitled;
+    EXPECT_EQ(CompleteSave(request, (folder / "pad2.zvx").string(), compat::FourCC("sVTS")), 0);
+    EXPECT_EQ(untitled.GetName(), "Sketch 4");
+}
+
+TEST_F(SaveRoadTest, AMolfileDocumentOffersTheNativeFormat)
+{
+    const dialogtest::DialogResources dialog(305,
+                                             {dialogtest::Item("push", 10, 10, 30, 80, "Keep"),
+                                              dialogtest::Item("push", 10, 90, 30, 160, "Cancel"),
+                                              dialogtest::Item("push", 10, 170, 30, 240, "Native")});
+    const platformtest::Strings strings({{556, "Replace ^0?\x01Replace\x01-1"}});
+    WriteFile(folder / "aspirin.mol", "molfile");
+    WriteFile(folder / "aspirin.zvx", "older native");
+    document.SetCurFile(platformtest::FileAt(folder / "aspirin.mol"));
+    document.SetFileType(compat::FourCC("mMOL"));
+    document.SetAutosaveFile(std::make_unique<CwFile>(platformtest::FileAt(folder / "autosave")));
+    WriteFile(folder / "autosave", "a");
+
+    compat::GetHeadless().PushAnswer(3);  // save natively
+    compat::GetHeadless().PushAnswer(2);  // the existing .zvx: do not replace
+    EXPECT_EQ(SaveCurrent(document, false, false, 0), -128);
+    EXPECT_EQ(document.GetFileType(), compat::FourCC("mMOL"));
+
+    compat::GetHeadless().PushAnswer(3);
+    compat::GetHeadless().PushAnswer(1);
+    EXPECT_EQ(SaveCurrent(document, false, false, 0), 0);
+    EXPECT_EQ(document.GetFileType(), compat::FourCC("ZVTS"));
+    EXPECT_EQ(document.GetCurFile()->GetName(), "aspirin.zvx");
+    EXPECT_EQ(ReadFile(folder / "aspirin.zvx"), "new contents");
+    EXPECT_EQ(ReadFile(folder / "aspirin.mol"), "molfile");
+    EXPECT_FALSE(std::filesystem::exists(folder / "autosave"));
+    document.GetCurFile()->Close();
+}
+
+TEST_F(SaveRoadTest, OptionTabsByType)
+{
+    const struct {
+        std::uint32_t type;
+        int tab;
+    } cases[] = {{compat::FourCC("mMOL"), 0}, {compat::FourCC("TEXT"), 0}, {compat::FourCC("EPSP"), 1},
+                 {compat::FourCC("GIFf"), 2}, {compat::FourCC("PNGf"), 3}, {compat::FourCC("TIFF"), 4},
+                 {compat::FourCC("ZVTS"), 5}, {compat::FourCC("PDF "), 6}, {compat::FourCC("JPEG"), 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CalcCurrentTab(c.type, false), c.tab) << c.type;
+    EXPECT_EQ(CalcCurrentTab(compat::FourCC("TIFF"), true), 5);
+}
+
+TEST_F(SaveRoadTest, ConfirmingTiffStoresItsThreeValuesOnly)
+{
+    SaveOptions options = SaveOptions::FromPreferences();
+    EXPECT_EQ(options.tiffResolution, 300);
+    options.tiffResolution = 600;
+    options.tiffColor = 2;
+    options.tiffCompression = 5;
+    options.pngResolution = 1200;
+    options.textLineEnding = 2;
+    const auto before = services.preferences->values;
+    options.SaveVisibleSettings(CalcCurrentTab(compat::FourCC("TIFF"), false));
+    auto& after = services.preferences->values;
+    EXPECT_EQ(after["tiffResolution"].AsInt(), 600);
+    EXPECT_EQ(after["tiffColor"].AsInt(), 2);
+    EXPECT_EQ(after["tiffCompression"].AsInt(), 5);
+    EXPECT_EQ(after["pngResolution"].AsInt(), before.at("pngResolution").AsInt());
+    EXPECT_EQ(after["textFileEOL"].AsInt(), before.at("textFileEOL").AsInt());
+}
+
+}  // namespace
