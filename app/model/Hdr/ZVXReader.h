@@ -8,6 +8,7 @@
 // Positions are document units (20 to the point); tree values are 16.16 points. Statuses are
 // 16-bit codes: 0 success, negative platform codes, positive alert codes.
 
+#include "RxnScheme.h"
 #include "ZVColor.h"
 #include "ZVObjectSet.h"
 
@@ -80,16 +81,6 @@ struct AtomInfoHolder {
     std::int32_t hydrogens = 0;
     std::int32_t linkLow = 1;
     std::int32_t linkHigh = 1;
-};
-
-// The roles of one reaction step that needs an arrow of its own, for the page pass to lay out.
-struct RxnReactionStep {
-    std::vector<ZVObject*> reactants;
-    std::vector<ZVObject*> products;
-    std::vector<ZVObject*> aboveArrow;
-    std::vector<ZVObject*> belowArrow;
-    std::map<ZVObject*, ZVObject*> plusses;
-    ZVArrow* arrow = nullptr;
 };
 
 // How deep nicknames may nest inner structures that are built: each level costs a dispatch and

@@ -175,7 +175,7 @@ std::int16_t SaveEPSFRect(Page* page, CwFile* file, FinderFileType type, const q
     file->type = (type == kTypeEPSF || type == kTypeEPSP) ? kTypeEPSF : kTypeTEXT;
     file->SetForWriting(true);
     ZvObjectsIntersectingRect selection(page, area);
-    std::int16_t status = ZvServices::Shell()->SafeOpen(document, file);
+    std::int16_t status = ZvServices::Shell()->SafeOpen(*document, *file);
     if (status == 0) {
         std::ostringstream text;
         status = ZvServices::FileTypes()->ConvertTo(type, selection, &text, 0, 0, 0);
@@ -188,7 +188,7 @@ std::int16_t SaveEPSFRect(Page* page, CwFile* file, FinderFileType type, const q
     gAlwaysDraw = false;
     if (file->IsDataForkOpen() && file->TestExist() == 0)
         status = Fold(status, file->Close());
-    status = Fold(status, ZvServices::Shell()->ExchangeTempFile(status, file));
+    status = Fold(status, ZvServices::Shell()->ExchangeTempFile(status, *file));
     document->SetName(name);
     selection.InvalAllObjects();
     return status;
@@ -317,7 +317,7 @@ std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type
     long flags = 0;
     switch (road) {
     case Road::Native:
-        if (const std::int16_t status = ZvServices::Shell()->PrepareWritingFile(document, file, stationery))
+        if (const std::int16_t status = ZvServices::Shell()->PrepareWritingFile(*document, *file, stationery))
             return status;
         if (document->GetCurFile() != nullptr)
             target = document->GetCurFile();
@@ -335,7 +335,7 @@ std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type
 
     const bool reopenable = IsReopenableFileType(type);
     target->SetForWriting(true);
-    std::int16_t status = ZvServices::Shell()->SafeOpen(document, target);
+    std::int16_t status = ZvServices::Shell()->SafeOpen(*document, *target);
     if (status == 0) {
         std::ostringstream buffer;
         status = ZvServices::FileTypes()->ConvertTo(type, selection, &buffer, flags, r1, r2);
@@ -348,11 +348,11 @@ std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type
     }
     std::int16_t result = status;
     if (road == Road::Native) {
-        result = ZvServices::Shell()->DoneWritingFile(document, target, status, stationery, false);
+        result = ZvServices::Shell()->DoneWritingFile(*document, target, status, stationery, false);
     } else {
         if (target->IsDataForkOpen() && target->TestExist() == 0)
             status = Fold(status, target->Close());
-        const std::int16_t exchanged = ZvServices::Shell()->ExchangeTempFile(status, target);
+        const std::int16_t exchanged = ZvServices::Shell()->ExchangeTempFile(status, *target);
         if (status == 0 && reopenable)
             ZvServices::Shell()->MRU_AddItem(*target);
         result = Fold(status, exchanged);

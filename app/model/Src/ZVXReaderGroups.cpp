@@ -220,8 +220,8 @@ bool ZVXReader::BuildZVReactionStep(const ZVXReactionStep* step, Page* page, Rxn
                 into.push_back(found->second);
         }
     };
-    fill(step->ReactionStepObjectsAboveArrow, record.aboveArrow);
-    fill(step->ReactionStepObjectsBelowArrow, record.belowArrow);
+    fill(step->ReactionStepObjectsAboveArrow, record.objectsAboveArrow);
+    fill(step->ReactionStepObjectsBelowArrow, record.objectsBelowArrow);
     fill(step->ReactionStepReactants, record.reactants);
     for (const std::int32_t id : step->ReactionStepProducts) {
         const auto found = groups.find(id);

@@ -80,8 +80,9 @@ public:
 // on success, deleted on failure.
 class SafeSaveShell : public TestShell {
 public:
-    std::int16_t SafeOpen(CwDocument*, CwFile* file) override
+    std::int16_t SafeOpen(Document&, CwFile& writtenFile) override
     {
+        CwFile* file = &writtenFile;
         if (openFailure != 0)
             return openFailure;
         target.reset();
@@ -91,8 +92,9 @@ public:
         }
         return file->Open(0);
     }
-    std::int16_t ExchangeTempFile(std::int16_t status, CwFile* file) override
+    std::int16_t ExchangeTempFile(std::int16_t status, CwFile& writtenFile) override
     {
+        CwFile* file = &writtenFile;
         exchanges.push_back(status);
         const std::string written = file->GetFullPathName();
         if (status != 0) {
@@ -104,17 +106,17 @@ public:
         target.reset();
         return 0;
     }
-    std::int16_t PrepareWritingFile(Document* document, CwFile* file, bool stationery) override
+    std::int16_t PrepareWritingFile(Document& document, CwFile& file, bool stationery) override
     {
-        file->type = stationery ? Code("sVTS") : Code("ZVTS");
-        document->SetCurFile(std::make_unique<CwFile>(*file));
+        file.type = stationery ? Code("sVTS") : Code("ZVTS");
+        document.SetCurFile(std::make_unique<CwFile>(file));
         return prepareFailure;
     }
-    std::int16_t DoneWritingFile(Document*, CwFile* file, std::int16_t status, bool, bool) override
+    std::int16_t DoneWritingFile(Document&, CwFile* file, std::int16_t status, bool, bool) override
     {
         if (file->IsDataForkOpen())
             status = status != 0 ? status : file->Close();
-        return ExchangeTempFile(status, file) != 0 && status == 0 ? -1 : status;
+        return ExchangeTempFile(status, *file) != 0 && status == 0 ? -1 : status;
     }
     void MRU_AddItem(const CwFile& file) override
     {

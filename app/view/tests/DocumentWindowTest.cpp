@@ -748,7 +748,7 @@ public:
         asked.push_back(alert);
         return answer;
     }
-    std::int16_t SaveCurrent(Document& document, bool closeAfterSaving, bool, int) override
+    std::int16_t SaveCurrent(Document& document, bool closeAfterSaving, bool, std::uint32_t) override
     {
         ++saves;
         if (closeAfterSaving)

@@ -56,6 +56,4 @@ public:
     }
     // CwDocument::EndRecordUndo: closes the open undo record, so what follows is a step of its own.
     virtual void EndRecordUndo(Document&) { throw MissingService(kName, "CwDocument::EndRecordUndo"); }
-    // Clears the document's undo stack and deletes its open undo record.
-    virtual void ClearUndoStack(Document&) { throw MissingService(kName, "CwDocument::ClearUndoStack"); }
 };
