@@ -879,6 +879,15 @@ public:
     }
     int analyzersMade = 0;
     std::vector<std::string> log;
+    // Abt2vrMol: what the test installs (the core molecule kit's CopyTableIntoMolecule), else
+    // the empty slot's error.
+    void Abt2vrMol(const AtomBondTable& table, vrMolecule& molecule) override
+    {
+        if (!abt2vrMol)
+            return ZvAnalysisService::Abt2vrMol(table, molecule);
+        abt2vrMol(table, molecule);
+    }
+    std::function<void(const AtomBondTable&, vrMolecule&)> abt2vrMol;
 };
 
 class TestFactories;

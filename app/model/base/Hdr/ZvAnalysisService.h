@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+class AtomBondTable;
 class FragmentationAnalyzer;
 class Page;
 class ZVFragment;
+class vrMolecule;
 
 class ZvAnalysisService {
 public:
@@ -22,6 +24,9 @@ public:
     {
         throw MissingService(kName, "ZVFragment::GetFragmentationAnalyzer");
     }
+    // Abt2vrMol: fills the core molecule from the table (atoms, labels, valence overrides,
+    // bonds), atoms and bonds in table order with their indexes kept; no styles.
+    virtual void Abt2vrMol(const AtomBondTable&, vrMolecule&) { throw MissingService(kName, "Abt2vrMol"); }
     // PasteNameAsStruct: converts a chemical name (UTF-8) into a structure on the page.
     virtual std::int16_t PasteNameAsStruct(Page&, const std::string&, bool)
     {
