@@ -17,8 +17,8 @@ class vrMolecule;
 // The atom's tetrahedral code (1 or 2) with the four bond indexes of its model in model order,
 // the third and fourth exchanged for code 2 (-1 for a bond the model has no index for, an
 // implicit hydrogen's); 0 with nothing appended when the atom is no such centre or the
-// molecule's perceptions fail on its data (a perception not installed still throws). Kept apart from the drawing code: the core's
-// headers and the model's cannot meet in one source file.
+// molecule's perceptions fail on its data (a perception not installed still throws). Kept apart from the drawing code:
+// the core's headers and the model's cannot meet in one source file.
 int TetrahedralBondsOfAtom(const vrMolecule& molecule, int atom, std::vector<int>& bonds);
 // A new, empty core molecule.
 std::shared_ptr<vrMolecule> MakeEmptyCoreMolecule();

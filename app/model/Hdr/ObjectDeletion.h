@@ -6,12 +6,17 @@
 
 #include <string>
 
+class Page;
 class ZVAtom;
 class ZVBond;
+class ZVGroupLikeThing;
 class ZVObject;
+class ZVPictLikeThing;
 
 // Undo label of a deletion.
 inline constexpr std::int32_t kUndoLabelDelete = 207;
+// Undo label of a group's deletion.
+inline constexpr std::int32_t kUndoLabelDeleteGroup = 215;
 
 // Deletes one object with what depends on it. Without force it erases as the eraser does: a
 // labelled atom with bonds loses only its label, a multiple bond under the eraser one order.
@@ -60,4 +65,37 @@ public:
 
 private:
     ZVBond* m_bond;
+};
+
+// Undoing the deletion of an object that goes back whole: clears its deleted flag, records the
+// step that deletes it again, puts it back on its page (lassoed under the lasso tool) and tells
+// the document of it. Until then the step owns the object and destroys it when dropped.
+class UndoDeleteWholeObject : public UndoCommand {
+public:
+    ~UndoDeleteWholeObject() override;
+    void Perform() override;
+
+protected:
+    UndoDeleteWholeObject(ZVObject* object, std::int32_t label);
+
+private:
+    virtual void PutOnPage(Page& page, ZVObject* object) const = 0;
+
+    ZVObject* m_object;
+};
+
+class UndoDeletePictLikeThing final : public UndoDeleteWholeObject {
+public:
+    explicit UndoDeletePictLikeThing(ZVPictLikeThing* picture);
+
+private:
+    void PutOnPage(Page& page, ZVObject* object) const override;
+};
+
+class UndoDeleteGroupLikeThing final : public UndoDeleteWholeObject {
+public:
+    explicit UndoDeleteGroupLikeThing(ZVGroupLikeThing* group);
+
+private:
+    void PutOnPage(Page& page, ZVObject* object) const override;
 };

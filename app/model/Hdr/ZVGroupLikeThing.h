@@ -8,6 +8,8 @@
 #include "ZVObject.h"
 #include "ZvAttachmentOrder.h"
 
+#include "ZVXGroupOrFragment.h"
+
 #include <cstddef>
 #include <memory>
 
@@ -31,9 +33,13 @@ public:
     virtual std::size_t GetMemberCount() const = 0;
     // The numbering of the group's attachment points (stale when the group is made).
     ZvAttachmentOrder& GetAttachmentOrder() const { return m_attachmentOrder; }
+    // The kind of biopolymer sequence the group holds (unknown for none).
+    ZVXSeqType GetSequenceType() const { return m_sequenceType; }
+    void SetSequenceType(ZVXSeqType type) { m_sequenceType = type; }
 
 private:
     mutable ZvAttachmentOrder m_attachmentOrder;
+    ZVXSeqType m_sequenceType = kZVXSeqType_Unknown;
 };
 
 class ZVFragment : public ZVGroupLikeThing {

@@ -47,8 +47,8 @@ ZVXAtomGeometry GeometryInsideLabel(const ZVAtom* atom, const ZVAtom* owner, std
     if (parser == nullptr)
         return kZVXAtomGeometry_Unknown;
     const ZvSetSelection selection(atom->GetPage(), parser->GetObjects(), false);
-    DerivedAtomBondTable table(selection, kAbtExpandLabels | kAbtAromaticAsDouble | kAbtHydrogenDotAtoms |
-                                              kAbtKeepAttachmentPoints);
+    DerivedAtomBondTable table(
+        selection, kAbtExpandLabels | kAbtAromaticAsDouble | kAbtHydrogenDotAtoms | kAbtKeepAttachmentPoints);
     const std::shared_ptr<vrMolecule> molecule = MakeEmptyCoreMolecule();
     ZvServices::Analysis()->Abt2vrMol(table.table, *molecule);
     ZVXAtomGeometry geometry = kZVXAtomGeometry_Unknown;

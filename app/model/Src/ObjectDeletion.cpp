@@ -15,6 +15,7 @@
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
 #include "ZVObjectUndo.h"
+#include "ZVPictDesc.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
 #include "ZvReactionService.h"
@@ -101,6 +102,77 @@ void UndoDeleteAtom::Perform()
     atom->Invalidate();
 }
 
+// ---- objects that go back whole ----
+
+namespace {
+
+constexpr std::int32_t kLassoTool = 6;
+
+}  // namespace
+
+UndoDeleteWholeObject::UndoDeleteWholeObject(ZVObject* object, std::int32_t label)
+    : UndoCommand(DocumentOf(object), label)
+    , m_object(object)
+{
+}
+
+UndoDeleteWholeObject::~UndoDeleteWholeObject()
+{
+    if (m_object != nullptr && m_object->IsDeleted())
+        delete m_object;
+}
+
+void UndoDeleteWholeObject::Perform()
+{
+    ZVObject* object = m_object;
+    if (object == nullptr || !object->IsDeleted())
+        return;
+    m_object = nullptr;
+    object->UndoByObject(std::make_unique<UndoCreateObject>(object));
+    object->SetDeleted(false);
+    Page* page = object->GetPage();
+    if (page != nullptr)
+        PutOnPage(*page, object);
+    object->SetLassoed(ZvServices::Tools()->GetCurrentTool() == kLassoTool);
+    if (Document* document = page != nullptr ? page->GetDocument() : nullptr)
+        document->AddNewObject(object);
+}
+
+UndoDeletePictLikeThing::UndoDeletePictLikeThing(ZVPictLikeThing* picture)
+    : UndoDeleteWholeObject(picture, kUndoLabelDelete)
+{
+}
+
+void UndoDeletePictLikeThing::PutOnPage(Page& page, ZVObject* object) const
+{
+    page.InsertObject(static_cast<ZVPictLikeThing*>(object));
+}
+
+UndoDeleteGroupLikeThing::UndoDeleteGroupLikeThing(ZVGroupLikeThing* group)
+    : UndoDeleteWholeObject(group, kUndoLabelDeleteGroup)
+{
+}
+
+void UndoDeleteGroupLikeThing::PutOnPage(Page& page, ZVObject* object) const
+{
+    page.InsertObject(static_cast<ZVGroupLikeThing*>(object));
+}
+
+void ZVPictDesc::Delete()
+{
+    if (IsDeleted())
+        return;
+    const bool keep = !IsUndoDisabled();
+    if (keep)
+        UndoByObject(std::make_unique<UndoDeletePictLikeThing>(this));
+    ModifiedBounds();
+    SetDeleted(true);
+    if (Page* page = GetPage())
+        page->RemoveObject(this);
+    if (!keep)
+        delete this;
+}
+
 // ---- bonds ----
 
 namespace {
@@ -137,6 +209,7 @@ void SplitFragment(ZVAtom* begin, ZVAtom* end)
     const ZVObjectSet<ZVAtom*>& moving = beginPart.size() < endPart.size() ? beginPart : endPart;
     ZVFragment* part = page->MakeZVFragment(-1);
     part->SetGroupWithUndo(fragment->GetOwnGroup());
+    part->SetSequenceType(fragment->GetSequenceType());
     for (ZVAtom* atom : moving) {
         atom->SetGroupWithUndo(part);
         for (ZVBond* bond : atom->GetBonds())

@@ -82,8 +82,6 @@ void ZVPictDesc::RemoveFromPage()
     }
 }
 
-void ZVPictDesc::Delete() { throw NotBuilt("ZVPictDesc::Delete"); }
-
 std::unique_ptr<ZVXObject> ZVPictDesc::WriteZVX(const ZvSelection&, std::int32_t&) const
 {
     throw NotBuilt("ZVPictDesc::WriteZVX");

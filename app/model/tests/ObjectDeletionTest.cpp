@@ -5,6 +5,7 @@
 
 #include "ObjectDeletion.h"
 #include "ZVGroupLikeThing.h"
+#include "ZVPictDesc.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +105,14 @@ TEST_F(ObjectDeletionTest, CuttingAFragmentMovesTheSmallerPartIntoANewFragment)
         bonds.push_back(Bond(chain[static_cast<std::size_t>(i)], chain[static_cast<std::size_t>(i + 1)]));
         bonds.back()->SetGroup(fragment);
     }
+    fragment->SetSequenceType(kZVXSeqType_Peptide3);
     DoDelBond(bonds[1], true);
     ZVGroupLikeThing* part = chain[0]->GetOwnGroup();
     ASSERT_NE(part, nullptr);
     EXPECT_NE(part, fragment);
     EXPECT_EQ(chain[1]->GetOwnGroup(), part);
     EXPECT_EQ(bonds[0]->GetOwnGroup(), part);
+    EXPECT_EQ(part->GetSequenceType(), kZVXSeqType_Peptide3);
     for (std::size_t i : {2u, 3u, 4u})
         EXPECT_EQ(chain[i]->GetOwnGroup(), fragment);
 }
@@ -134,6 +137,49 @@ TEST_F(ObjectDeletionTest, DeletingTwiceDoesNothingAndUndoPutsTheBondBack)
     EXPECT_FALSE(bond->IsDeleted());
     EXPECT_TRUE(Holds(a, bond));
     EXPECT_TRUE(Holds(b, bond));
+}
+
+TEST_F(ObjectDeletionTest, PicturesAndGroupsComeBackWholeLassoedUnderTheLasso)
+{
+    auto* picture = new ZVPictDesc(&page);
+    page.PictLikeThings().push_back(picture);
+    page.AddObject(picture, -1);
+    ZVGroupLikeThing* group = page.MakeZVGroup(-1);
+    document.undoSteps.clear();
+
+    picture->Delete();
+    picture->Delete();
+    EXPECT_TRUE(picture->IsDeleted());
+    EXPECT_FALSE(OnPage(picture));
+    ASSERT_EQ(document.undoSteps.size(), 1u);
+    EXPECT_EQ(document.undoSteps[0]->GetLabel(), kUndoLabelDelete);
+
+    // What the group's own deletion does with the step.
+    group->UndoByObject(std::make_unique<UndoDeleteGroupLikeThing>(group));
+    group->SetDeleted(true);
+    page.RemoveObject(group);
+    EXPECT_EQ(document.undoSteps.back()->GetLabel(), kUndoLabelDeleteGroup);
+
+    for (const std::int32_t tool : {6, 3}) {
+        services.tools->currentTool = tool;
+        document.NewObjects().clear();
+        document.PerformUndoSteps();
+        for (ZVObject* object : std::initializer_list<ZVObject*>{picture, group}) {
+            EXPECT_FALSE(object->IsDeleted());
+            EXPECT_TRUE(OnPage(object));
+            EXPECT_EQ(object->IsAnythingLassoed(), tool == 6);
+            EXPECT_EQ(document.NewObjects().count(object), 1u);
+        }
+        // Each put back recorded the step that deletes it again; delete both for the next round.
+        EXPECT_EQ(document.undoSteps.size(), 2u);
+        document.undoSteps.clear();
+        if (tool == 6) {
+            picture->Delete();
+            group->UndoByObject(std::make_unique<UndoDeleteGroupLikeThing>(group));
+            group->SetDeleted(true);
+            page.RemoveObject(group);
+        }
+    }
 }
 
 TEST_F(ObjectDeletionTest, ABondTakesTheArrowsPushingFromOrToItNotThoseOfItsAtoms)
