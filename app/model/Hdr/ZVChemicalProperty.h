@@ -2,13 +2,16 @@
 // A chemical property text (formula, mass ...) of the structures of a page.
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
+#include "ZVObjectSet.h"
 #include "ZVVariant.h"
 
+#include "ZVXChemicalProperty.h"
 #include "ZVXDatumID.h"
 
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 class ZVObject;
 class ZVText;
@@ -41,4 +44,16 @@ public:
     virtual void UpdateText() = 0;
     // Takes a copy of another object's own drawing settings.
     virtual void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& settings) = 0;
+    // The page object that stands for the display (what a clear deletes with its structure).
+    virtual ZVObject* GetParentObj() const = 0;
+    virtual bool IsDeleted() const = 0;
+    // The property types it shows.
+    virtual std::vector<ZVXChemicalPropertyType> GetPropertyTypes() const = 0;
+    // Its basis went with these objects.
+    virtual bool BasisIsDeleted(const ZVObjectSet<ZVObject*>& deleted) const = 0;
+    virtual void ReplaceBasisObjects(const ZVObjectSet<ZVObject*>& basis) = 0;
+    // Recomputes its text from the basis objects.
+    virtual void UpdateProperty(const ZVObjectSet<ZVObject*>& basis, bool flag) = 0;
+    // Deletes the display (with undo).
+    virtual void Delete() = 0;
 };

@@ -11,6 +11,7 @@
 #include "ZVArrow.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVChemicalProperty.h"
 #include "ZVGeometry.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
@@ -18,6 +19,7 @@
 #include "ZVPictDesc.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
+#include "ZvAnalysisService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
@@ -220,6 +222,82 @@ void SplitFragment(ZVAtom* begin, ZVAtom* end)
     page->AllObjects().InvalAllSplines();
 }
 
+// The atoms of the atom's structure with their bonds.
+ZVObjectSet<ZVObject*> StructureObjects(const ZVObjectSet<ZVAtom*>& atoms)
+{
+    ZVObjectSet<ZVObject*> objects;
+    for (ZVAtom* atom : atoms) {
+        objects.insert(atom);
+        for (ZVBond* bond : atom->GetBonds())
+            objects.insert(bond);
+    }
+    return objects;
+}
+
+ZVObject::Point CentreOf(const ZvSelection& selection)
+{
+    const ZVObject::Rect r = selection.GetActualObjectsRect();
+    return ZVObject::Point((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+}
+
+double Dist2(const ZVObject::Point& a, const ZVObject::Point& b)
+{
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+bool HasDisplayOfItsOwn(Page& page, const ZvSelection& structure)
+{
+    const std::vector<ZVChemicalProperty*>& properties = page.ChemicalProperties();
+    return std::any_of(properties.begin(), properties.end(), [&](const ZVChemicalProperty* p) {
+        return p->IsActive() && !p->IsDeleted() && p->GetBasisObjectCount() != 0 && p->BasisWithin(structure);
+    });
+}
+
+// A property display of a structure the bond cut in two stays with the part nearer its text;
+// the other part gets displays of its own unless it has some.
+void SplitPropertyDisplays(Page& page, ZVAtom* begin, ZVAtom* end)
+{
+    ZVObjectSet<ZVAtom*> beginAtoms;
+    begin->GetAtomsInSameStructure(beginAtoms, {}, {});
+    if (beginAtoms.count(end) != 0)
+        return;
+    ZVObjectSet<ZVAtom*> endAtoms;
+    end->GetAtomsInSameStructure(endAtoms, {}, {});
+    const ZVObjectSet<ZVObject*> first = StructureObjects(beginAtoms);
+    const ZVObjectSet<ZVObject*> second = StructureObjects(endAtoms);
+    ZVObjectSet<ZVObject*> both = first;
+    both.insert(second.begin(), second.end());
+    const ZvSetSelection firstPart(&page, first, false);
+    const ZvSetSelection secondPart(&page, second, false);
+    const ZvSetSelection whole(&page, both, false);
+    // Copy: new displays join the page's list.
+    const std::vector<ZVChemicalProperty*> properties = page.ChemicalProperties();
+    for (ZVChemicalProperty* property : properties) {
+        if (!property->IsActive() || property->IsDeleted() || !property->HasBasisObject(begin) ||
+            !property->HasBasisObject(end) || !property->BasisWithin(whole))
+            continue;
+        const ZVText* text = property->GetDisplay();
+        const ZVObject::Point at = text != nullptr ? text->GetPos() : CentreOf(whole);
+        const bool firstNearer = Dist2(CentreOf(firstPart), at) <= Dist2(CentreOf(secondPart), at);
+        property->ReplaceBasisObjects(firstNearer ? first : second);
+        const ZvSetSelection& other = firstNearer ? secondPart : firstPart;
+        if (HasDisplayOfItsOwn(page, other))
+            continue;
+        for (const ZVXChemicalPropertyType type : property->GetPropertyTypes())
+            if (ZVChemicalProperty* made = ZvServices::Analysis()->AddTextDisplayPropertyBelow(type, other))
+                made->UpdateProperty(other.GetObjects(), true);
+    }
+}
+
+// Displays whose whole basis went with the bond and its atoms.
+void DeletePropertyDisplaysOf(Page& page, const ZVObjectSet<ZVObject*>& gone)
+{
+    const std::vector<ZVChemicalProperty*> properties = page.ChemicalProperties();
+    for (ZVChemicalProperty* property : properties)
+        if (!property->IsDeleted() && property->BasisIsDeleted(gone))
+            property->Delete();
+}
+
 }  // namespace
 
 void DoDelBond(ZVBond* bond, bool adjust)
@@ -232,7 +310,8 @@ void DoDelBond(ZVBond* bond, bool adjust)
         bond->UndoByObject(std::make_unique<UndoDeleteBond>(bond));
     if (!undoing)
         bond->Modified();
-    if (Page* page = bond->GetPage())
+    Page* page = bond->GetPage();
+    if (page != nullptr)
         page->RemoveObject(bond);
     ZVAtom* begin = bond->GetAtom1();
     ZVAtom* end = bond->GetAtom2();
@@ -258,6 +337,13 @@ void DoDelBond(ZVBond* bond, bool adjust)
             atom->Modified();
         atom->ChemistryChanged();
     }
+    if (page == nullptr)
+        return;
+    // The objects only name what went; some may be destroyed already.
+    if (survivors.empty())
+        DeletePropertyDisplaysOf(*page, ZVObjectSet<ZVObject*>{bond, begin, end});
+    else if (survivors.size() == 2)
+        SplitPropertyDisplays(*page, begin, end);
 }
 
 void ZVBond::Delete()
@@ -529,6 +615,23 @@ void ZvSelection::Clear(bool adjust) const
     for (ZVObjectTag* tag : RefreshCachedObjectTags())
         if (!Contains(tag->GetOwner()))
             doomed.push_back(tag);
+    // Property displays follow their structures: a display outside the selection whose whole
+    // basis goes, goes too.
+    ZVObjectSet<ZVObject*> doomedSet(doomed.begin(), doomed.end());
+    for (bool grown = page != nullptr; grown;) {
+        grown = false;
+        const ZvSetSelection going(page, doomedSet, false);
+        for (ZVChemicalProperty* property : page->ChemicalProperties()) {
+            ZVObject* parent = property->GetParentObj();
+            if (!property->IsActive() || parent == nullptr || Contains(parent) || doomedSet.count(parent) != 0 ||
+                property->GetBasisObjectCount() == 0 || !property->BasisWithin(going))
+                continue;
+            doomed.push_back(parent);
+            doomedSet.insert(parent);
+            grown = true;
+        }
+    }
+    const Rect doomedArea = doomedSet.GetRect();
 
     const ZVObjectSet<ZVAtom*> atoms = RefreshCachedAtoms();
     std::vector<ZVAtom*> setAside;
@@ -547,6 +650,7 @@ void ZvSelection::Clear(bool adjust) const
     if (page != nullptr && (document == nullptr || !document->IsReplayingUndo())) {
         page->BondsAwaitingIndex().clear();
         page->ModifiedRect(area);
+        page->ModifiedRect(doomedArea);
         if (document != nullptr)
             document->SetUndoLabel(kUndoLabelDelete);
     }

@@ -851,6 +851,8 @@ public:
     std::map<const ZVAtom*, std::vector<ZVAtom*>> mapped;
 };
 
+class TestChemicalProperty;
+
 // Records the objects its analyzers are told about ("enter 12", "exit 12" by object id).
 class TestAnalysis : public ZvAnalysisService {
 public:
@@ -888,6 +890,9 @@ public:
         abt2vrMol(table, molecule);
     }
     std::function<void(const AtomBondTable&, vrMolecule&)> abt2vrMol;
+    // Each new display below a selection, of the type, based on the selection's objects.
+    ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection) override;
+    std::vector<std::shared_ptr<TestChemicalProperty>> addedDisplays;
 };
 
 class TestFactories;
@@ -2074,8 +2079,10 @@ public:
 // A chemical property text that records what it is told; onRemove runs on each removal.
 class TestChemicalProperty : public ZVChemicalProperty {
 public:
+    // Forgets the object as a basis, and records that it was told.
     void RemoveBasisObject(ZVObject* object) override
     {
+        basis.erase(std::remove(basis.begin(), basis.end(), object), basis.end());
         removed.push_back(object);
         if (onRemove)
             onRemove();
@@ -2112,7 +2119,41 @@ public:
     std::string name;
     ZVText* display = nullptr;
     int displayInvalidations = 0;
+    ZVObject* GetParentObj() const override { return parent; }
+    bool IsDeleted() const override { return deleted; }
+    std::vector<ZVXChemicalPropertyType> GetPropertyTypes() const override { return types; }
+    // The objects took the basis with them: each basis object still held is among them, and
+    // so is one held or already forgotten.
+    bool BasisIsDeleted(const ZVObjectSet<ZVObject*>& gone) const override
+    {
+        const auto isGone = [&gone](ZVObject* o) { return gone.count(o) != 0; };
+        return std::all_of(basis.begin(), basis.end(), isGone) &&
+            (std::any_of(basis.begin(), basis.end(), isGone) || std::any_of(removed.begin(), removed.end(), isGone));
+    }
+    void ReplaceBasisObjects(const ZVObjectSet<ZVObject*>& objects) override
+    {
+        basis.assign(objects.begin(), objects.end());
+    }
+    void UpdateProperty(const ZVObjectSet<ZVObject*>& objects, bool) override
+    {
+        ReplaceBasisObjects(objects);
+        ++propertyUpdates;
+    }
+    void Delete() override { deleted = true; }
+    ZVObject* parent = nullptr;
+    bool deleted = false;
+    std::vector<ZVXChemicalPropertyType> types;
+    int propertyUpdates = 0;
 };
+
+inline ZVChemicalProperty* TestAnalysis::AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection)
+{
+    addedDisplays.push_back(std::make_shared<TestChemicalProperty>());
+    addedDisplays.back()->types = {type};
+    const ZVObjectSet<ZVObject*>& objects = selection.RefreshCachedObjects();
+    addedDisplays.back()->basis.assign(objects.begin(), objects.end());
+    return addedDisplays.back().get();
+}
 
 class TestSequenceHandler : public SequenceHandler {
 public:

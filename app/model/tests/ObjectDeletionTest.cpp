@@ -4,6 +4,8 @@
 #include "ChemistryTestKit.h"
 
 #include "ObjectDeletion.h"
+#include "ZVChemicalProperty.h"
+#include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVPictDesc.h"
 
@@ -14,6 +16,8 @@ using namespace testbed;
 namespace {
 
 struct ObjectDeletionTest : ChemistryTest {
+    // The tests' property displays live on their stacks; the page must not release them.
+    ~ObjectDeletionTest() override { page.ChemicalProperties().clear(); }
     bool OnPage(const ZVObject* object) const { return page.IsOnPage(object); }
     static bool Holds(const ZVAtom* atom, const ZVBond* bond)
     {
@@ -137,6 +141,81 @@ TEST_F(ObjectDeletionTest, DeletingTwiceDoesNothingAndUndoPutsTheBondBack)
     EXPECT_FALSE(bond->IsDeleted());
     EXPECT_TRUE(Holds(a, bond));
     EXPECT_TRUE(Holds(b, bond));
+}
+
+TEST_F(ObjectDeletionTest, AFormulaTextStaysWithTheNearerPartOfACutMolecule)
+{
+    // a-b-c-d cut between b and c; the text lies beside c-d.
+    std::vector<ZVAtom*> chain;
+    for (int i = 0; i < 4; ++i)
+        chain.push_back(AtomAt(600.0 * i, 0));
+    std::vector<ZVBond*> bonds;
+    for (std::size_t i = 0; i < 3; ++i)
+        bonds.push_back(Bond(chain[i], chain[i + 1]));
+    TestText& text = Label(AtomAt(5000, 5000), "C4H10");
+    text.position = ZVObject::Point(1800, 600, 0);
+    TestChemicalProperty formula;
+    formula.display = &text;
+    formula.types = {3, 5};
+    formula.basis = {chain[0], chain[1], chain[2], chain[3], bonds[0], bonds[1], bonds[2]};
+    page.ChemicalProperties().push_back(&formula);
+
+    DoDelBond(bonds[1], true);
+    EXPECT_EQ(std::set<ZVObject*>(formula.basis.begin(), formula.basis.end()),
+              (std::set<ZVObject*>{chain[2], chain[3], bonds[2]}));
+    ASSERT_EQ(services.analysis->addedDisplays.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TestChemicalProperty& made = *services.analysis->addedDisplays[i];
+        EXPECT_EQ(made.types, std::vector<ZVXChemicalPropertyType>{formula.types[i]});
+        EXPECT_EQ(std::set<ZVObject*>(made.basis.begin(), made.basis.end()),
+                  (std::set<ZVObject*>{chain[0], chain[1], bonds[0]}));
+        EXPECT_EQ(made.propertyUpdates, 1);
+    }
+
+    // A molecule deleted whole takes its display.
+    DoDelBond(bonds[2], true);
+    EXPECT_TRUE(formula.deleted);
+
+    // A part with a display of its own gets none.
+    std::vector<ZVAtom*> more;
+    for (int i = 0; i < 4; ++i)
+        more.push_back(AtomAt(600.0 * i, 3000));
+    std::vector<ZVBond*> moreBonds;
+    for (std::size_t i = 0; i < 3; ++i)
+        moreBonds.push_back(Bond(more[i], more[i + 1]));
+    TestChemicalProperty whole;
+    whole.display = &text;
+    whole.types = {3};
+    whole.basis = {more[0], more[1], more[2], more[3], moreBonds[0], moreBonds[1], moreBonds[2]};
+    TestChemicalProperty own;
+    own.basis = {more[0]};
+    page.ChemicalProperties().push_back(&whole);
+    page.ChemicalProperties().push_back(&own);
+    DoDelBond(moreBonds[1], true);
+    EXPECT_EQ(whole.basis.size(), 3u);
+    EXPECT_EQ(services.analysis->addedDisplays.size(), 2u);
+}
+
+TEST_F(ObjectDeletionTest, ClearingAStructureTakesTheDisplayItsWholeBasisLeavesBehind)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(600, 0);
+    ZVBond* ab = Bond(a, b);
+    ZVObject* caption = page.MakeZVRectangle(-1);
+    ZVObject* other = page.MakeZVRectangle(-1);
+    TestChemicalProperty formula;
+    formula.parent = caption;
+    formula.basis = {a, b, ab};
+    TestChemicalProperty partly;
+    partly.parent = other;
+    partly.basis = {a, b, ab, AtomAt(0, 600)};
+    page.ChemicalProperties().push_back(&formula);
+    page.ChemicalProperties().push_back(&partly);
+    ZvSetSelection held(&page, ZVObjectSet<ZVObject*>{a, b, ab}, false);
+    held.Clear(true);
+    EXPECT_FALSE(OnPage(ab));
+    EXPECT_FALSE(OnPage(caption));
+    EXPECT_TRUE(OnPage(other));
 }
 
 TEST_F(ObjectDeletionTest, PicturesAndGroupsComeBackWholeLassoedUnderTheLasso)
