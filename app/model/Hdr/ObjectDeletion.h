@@ -43,45 +43,47 @@ bool DelBondOnAtom(ZVBond* bond, ZVAtom* atom);
 // takes it off its page, recording UndoDeleteAtom; without undo the atom is destroyed.
 void DelAtomInfo(ZVAtom* atom);
 
-// Undoing an atom's deletion: puts the atom back on its page. Until then the step holds the atom
-// and destroys it when it is dropped unperformed.
-class UndoDeleteAtom : public UndoCommand {
+// An undo step holding a deleted object: while the deletion stands it owns the object and
+// destroys it when dropped unperformed.
+class UndoHoldingDeleted : public UndoCommand {
 public:
-    explicit UndoDeleteAtom(ZVAtom* atom);
-    ~UndoDeleteAtom() override;
-    void Perform() override;
+    ~UndoHoldingDeleted() override;
+
+protected:
+    UndoHoldingDeleted(ZVObject* object, std::int32_t label);
+    // Hands the object back to be put on its page again (once; null when it is not deleted).
+    ZVObject* Reclaim();
 
 private:
-    ZVAtom* m_atom;
+    ZVObject* m_object;
+};
+
+// Undoing an atom's deletion: puts the atom back on its page.
+class UndoDeleteAtom : public UndoHoldingDeleted {
+public:
+    explicit UndoDeleteAtom(ZVAtom* atom);
+    void Perform() override;
 };
 
 // Undoing a bond's deletion: puts the bond back on its page and into its atoms' bond lists.
-// Until then the step holds the bond and destroys it when dropped unperformed.
-class UndoDeleteBond : public UndoCommand {
+class UndoDeleteBond : public UndoHoldingDeleted {
 public:
     explicit UndoDeleteBond(ZVBond* bond);
-    ~UndoDeleteBond() override;
     void Perform() override;
-
-private:
-    ZVBond* m_bond;
 };
 
 // Undoing the deletion of an object that goes back whole: clears its deleted flag, records the
 // step that deletes it again, puts it back on its page (lassoed under the lasso tool) and tells
-// the document of it. Until then the step owns the object and destroys it when dropped.
-class UndoDeleteWholeObject : public UndoCommand {
+// the document of it.
+class UndoDeleteWholeObject : public UndoHoldingDeleted {
 public:
-    ~UndoDeleteWholeObject() override;
     void Perform() override;
 
 protected:
-    UndoDeleteWholeObject(ZVObject* object, std::int32_t label);
+    using UndoHoldingDeleted::UndoHoldingDeleted;
 
 private:
     virtual void PutOnPage(Page& page, ZVObject* object) const = 0;
-
-    ZVObject* m_object;
 };
 
 class UndoDeletePictLikeThing final : public UndoDeleteWholeObject {

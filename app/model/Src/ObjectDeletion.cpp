@@ -79,24 +79,37 @@ void DelAtomInfo(ZVAtom* atom)
         delete atom;
 }
 
-UndoDeleteAtom::UndoDeleteAtom(ZVAtom* atom)
-    : UndoCommand(DocumentOf(atom), kUndoLabelCreateObject)
-    , m_atom(atom)
+UndoHoldingDeleted::UndoHoldingDeleted(ZVObject* object, std::int32_t label)
+    : UndoCommand(DocumentOf(object), label)
+    , m_object(object)
 {
 }
 
-UndoDeleteAtom::~UndoDeleteAtom()
+UndoHoldingDeleted::~UndoHoldingDeleted()
 {
-    if (m_atom != nullptr && m_atom->IsDeleted())
-        delete m_atom;
+    if (m_object != nullptr && m_object->IsDeleted())
+        delete m_object;
+}
+
+ZVObject* UndoHoldingDeleted::Reclaim()
+{
+    ZVObject* object = m_object;
+    if (object == nullptr || !object->IsDeleted())
+        return nullptr;
+    m_object = nullptr;
+    return object;
+}
+
+UndoDeleteAtom::UndoDeleteAtom(ZVAtom* atom)
+    : UndoHoldingDeleted(atom, kUndoLabelCreateObject)
+{
 }
 
 void UndoDeleteAtom::Perform()
 {
-    ZVAtom* atom = m_atom;
-    if (atom == nullptr || !atom->IsDeleted())
+    auto* atom = static_cast<ZVAtom*>(Reclaim());
+    if (atom == nullptr)
         return;
-    m_atom = nullptr;
     atom->SetDeleted(false);
     if (Page* page = atom->GetPage())
         page->InsertObject(atom);
@@ -112,24 +125,11 @@ constexpr std::int32_t kLassoTool = 6;
 
 }  // namespace
 
-UndoDeleteWholeObject::UndoDeleteWholeObject(ZVObject* object, std::int32_t label)
-    : UndoCommand(DocumentOf(object), label)
-    , m_object(object)
-{
-}
-
-UndoDeleteWholeObject::~UndoDeleteWholeObject()
-{
-    if (m_object != nullptr && m_object->IsDeleted())
-        delete m_object;
-}
-
 void UndoDeleteWholeObject::Perform()
 {
-    ZVObject* object = m_object;
-    if (object == nullptr || !object->IsDeleted())
+    ZVObject* object = Reclaim();
+    if (object == nullptr)
         return;
-    m_object = nullptr;
     object->UndoByObject(std::make_unique<UndoCreateObject>(object));
     object->SetDeleted(false);
     Page* page = object->GetPage();
@@ -356,23 +356,15 @@ void ZVBond::Delete()
 }
 
 UndoDeleteBond::UndoDeleteBond(ZVBond* bond)
-    : UndoCommand(DocumentOf(bond), kUndoLabelDelete)
-    , m_bond(bond)
+    : UndoHoldingDeleted(bond, kUndoLabelDelete)
 {
-}
-
-UndoDeleteBond::~UndoDeleteBond()
-{
-    if (m_bond != nullptr && m_bond->IsDeleted())
-        delete m_bond;
 }
 
 void UndoDeleteBond::Perform()
 {
-    ZVBond* bond = m_bond;
-    if (bond == nullptr || !bond->IsDeleted())
+    auto* bond = static_cast<ZVBond*>(Reclaim());
+    if (bond == nullptr)
         return;
-    m_bond = nullptr;
     bond->SetDeleted(false);
     for (ZVAtom* atom : {bond->GetAtom1(), bond->GetAtom2()}) {
         if (atom == nullptr)
