@@ -194,6 +194,17 @@ void DeleteArrowsOf(const ZVObject* object)
             arrow->Delete();
 }
 
+// The structures of the two atoms; false when they are one.
+bool StructuresApart(const ZVAtom* begin, const ZVAtom* end, ZVObjectSet<ZVAtom*>& beginPart,
+                     ZVObjectSet<ZVAtom*>& endPart)
+{
+    end->GetAtomsInSameStructure(endPart, {}, {});
+    if (endPart.count(const_cast<ZVAtom*>(begin)) != 0)
+        return false;
+    begin->GetAtomsInSameStructure(beginPart, {}, {});
+    return true;
+}
+
 // The end atom's structure moves into a new fragment when the bond held the fragment together
 // and the end's part is the smaller one.
 void SplitFragment(ZVAtom* begin, ZVAtom* end)
@@ -202,12 +213,10 @@ void SplitFragment(ZVAtom* begin, ZVAtom* end)
     Page* page = begin->GetPage();
     if (fragment == nullptr || page == nullptr)
         return;
-    ZVObjectSet<ZVAtom*> endPart;
-    end->GetAtomsInSameStructure(endPart, {}, {});
-    if (endPart.count(begin) != 0)
-        return;
     ZVObjectSet<ZVAtom*> beginPart;
-    begin->GetAtomsInSameStructure(beginPart, {}, {});
+    ZVObjectSet<ZVAtom*> endPart;
+    if (!StructuresApart(begin, end, beginPart, endPart))
+        return;
     const ZVObjectSet<ZVAtom*>& moving = beginPart.size() < endPart.size() ? beginPart : endPart;
     ZVFragment* part = page->MakeZVFragment(-1);
     part->SetGroupWithUndo(fragment->GetOwnGroup());
@@ -258,11 +267,9 @@ bool HasDisplayOfItsOwn(Page& page, const ZvSelection& structure)
 void SplitPropertyDisplays(Page& page, ZVAtom* begin, ZVAtom* end)
 {
     ZVObjectSet<ZVAtom*> beginAtoms;
-    begin->GetAtomsInSameStructure(beginAtoms, {}, {});
-    if (beginAtoms.count(end) != 0)
-        return;
     ZVObjectSet<ZVAtom*> endAtoms;
-    end->GetAtomsInSameStructure(endAtoms, {}, {});
+    if (!StructuresApart(begin, end, beginAtoms, endAtoms))
+        return;
     const ZVObjectSet<ZVObject*> first = StructureObjects(beginAtoms);
     const ZVObjectSet<ZVObject*> second = StructureObjects(endAtoms);
     ZVObjectSet<ZVObject*> both = first;
