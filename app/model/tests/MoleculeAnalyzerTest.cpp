@@ -4,6 +4,7 @@
 #include "ChemistryTestKit.h"
 
 #include "ZVAltGroup.h"
+#include "ZVChemicalProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,22 @@ TEST_F(MoleculeAnalyzerTest, CaptionsThatCountNothingAreInError)
     MoleculeAnalyzer analyzer(All(), 0, 0, 0, 0);
     EXPECT_EQ(analyzer.errors.size(), 0u);
     EXPECT_TRUE(analyzer.inError);
+}
+
+TEST_F(MoleculeAnalyzerTest, ThePropertyDisplaysOwnTextCountsNothing)
+{
+    auto* caption = Make<TestText>(page);
+    caption->text = "CH4";
+    caption->SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(true));
+    services.labels->scripts["CH4"] = Element(6, "C", 4);
+    EXPECT_EQ(MoleculeAnalyzer(All(), 0, 0, 0, 0).GetFormula(), "CH4");
+
+    TestChemicalProperty formula;
+    formula.display = caption;
+    page.ChemicalProperties().push_back(&formula);
+    MoleculeAnalyzer analyzer(All(), 0, 0, 0, 0);
+    page.ChemicalProperties().clear();
+    EXPECT_EQ(analyzer.GetFormula(), "");
 }
 
 TEST_F(MoleculeAnalyzerTest, LoneAtomsAreMethaneAndBulletOrBlankLabelsCountAsNone)
