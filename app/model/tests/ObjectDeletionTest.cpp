@@ -145,13 +145,17 @@ TEST_F(ObjectDeletionTest, DeletingTwiceDoesNothingAndUndoPutsTheBondBack)
 
 TEST_F(ObjectDeletionTest, AFormulaTextStaysWithTheNearerPartOfACutMolecule)
 {
+    // Four atoms in a row at the height with their three bonds.
+    const auto row = [this](double y, std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds) {
+        for (int i = 0; i < 4; ++i)
+            atoms.push_back(AtomAt(600.0 * i, y));
+        for (std::size_t i = 0; i < 3; ++i)
+            bonds.push_back(Bond(atoms[i], atoms[i + 1]));
+    };
     // a-b-c-d cut between b and c; the text lies beside c-d.
     std::vector<ZVAtom*> chain;
-    for (int i = 0; i < 4; ++i)
-        chain.push_back(AtomAt(600.0 * i, 0));
     std::vector<ZVBond*> bonds;
-    for (std::size_t i = 0; i < 3; ++i)
-        bonds.push_back(Bond(chain[i], chain[i + 1]));
+    row(0, chain, bonds);
     TestText& text = Label(AtomAt(5000, 5000), "C4H10");
     text.position = ZVObject::Point(1800, 600, 0);
     TestChemicalProperty formula;
@@ -178,11 +182,8 @@ TEST_F(ObjectDeletionTest, AFormulaTextStaysWithTheNearerPartOfACutMolecule)
 
     // A part with a display of its own gets none.
     std::vector<ZVAtom*> more;
-    for (int i = 0; i < 4; ++i)
-        more.push_back(AtomAt(600.0 * i, 3000));
     std::vector<ZVBond*> moreBonds;
-    for (std::size_t i = 0; i < 3; ++i)
-        moreBonds.push_back(Bond(more[i], more[i + 1]));
+    row(3000, more, moreBonds);
     TestChemicalProperty whole;
     whole.display = &text;
     whole.types = {3};
