@@ -20,6 +20,9 @@ class vrMolecule;
 // molecule's perceptions fail on its data (a perception not installed still throws). Kept apart from the drawing code:
 // the core's headers and the model's cannot meet in one source file.
 int TetrahedralBondsOfAtom(const vrMolecule& molecule, int atom, std::vector<int>& bonds);
+// Whether the drawn-stereo perception finds the atom's marks in conflict (false for an index
+// outside the molecule or a perception that fails on its data).
+bool IsAtomDrawnAmbiguously(const vrMolecule& molecule, int atom);
 // A new, empty core molecule.
 std::shared_ptr<vrMolecule> MakeEmptyCoreMolecule();
 

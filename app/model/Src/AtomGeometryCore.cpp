@@ -6,6 +6,7 @@
 
 #include "vrCommonStereoAnalysis.h"
 #include "vrErr.h"
+#include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
@@ -32,19 +33,36 @@ int ReadTetrahedralBonds(const vrMolecule& molecule, int atom, std::vector<int>&
     return code;
 }
 
-}  // namespace
-
-int TetrahedralBondsOfAtom(const vrMolecule& molecule, int atom, std::vector<int>& bonds)
+// The reading's answer, or the fallback when the molecule's data make a perception fail. A
+// missing perception is a fault of the program, not of the drawing: it still throws.
+template <class Reading, class Result>
+Result ReadOr(Reading reading, Result fallback)
 {
     try {
-        return ReadTetrahedralBonds(molecule, atom, bonds);
+        return reading();
     } catch (const vrErr2& error) {
-        // A missing perception is a fault of the program, not of the drawing.
         if (error.GetErr() != nullptr && error.GetErr()->GetCode() == 2210)
             throw;
     } catch (const std::exception&) {
     }
-    return 0;
+    return fallback;
+}
+
+}  // namespace
+
+int TetrahedralBondsOfAtom(const vrMolecule& molecule, int atom, std::vector<int>& bonds)
+{
+    return ReadOr([&] { return ReadTetrahedralBonds(molecule, atom, bonds); }, 0);
+}
+
+bool IsAtomDrawnAmbiguously(const vrMolecule& molecule, int atom)
+{
+    return ReadOr(
+        [&] {
+            return atom >= 0 && atom < molecule.GetNA() &&
+                molecule.GetGraphicalStereo()->GetAmbiguousAtoms().IsMem(atom);
+        },
+        false);
 }
 
 std::shared_ptr<vrMolecule> MakeEmptyCoreMolecule() { return std::make_shared<vrMolecule>(); }

@@ -4,12 +4,16 @@
 
 #include "MoleculeAnalyzer.h"
 
+#include "AtomBondTable.h"
+#include "AtomGeometry.h"
 #include "BondGeometry.h"
 #include "DocScale.h"
 #include "Page.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVSymbol.h"
+#include "ZvGraphicService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
@@ -23,6 +27,19 @@
 namespace {
 
 constexpr const char* kFreeSymbol = "Chemical symbol is not associated with an atom.";
+
+// The stereo perception of the atom's group finds its marks in conflict.
+bool DrawnAmbiguously(const ZVAtom* atom)
+{
+    const ZVGroupLikeThing* group = atom->GetOwnGroup();
+    if (group == nullptr && atom->GetParent() != nullptr)
+        group = atom->GetParent()->GetOwnGroup();
+    if (group == nullptr)
+        return false;
+    const vrMolecule* molecule = ZvServices::Graphics()->GetVrMolecule(*group);
+    const DerivedAtomBondTable* table = ZvServices::Graphics()->GetDerivedAtomBondTable(*group);
+    return molecule != nullptr && table != nullptr && IsAtomDrawnAmbiguously(*molecule, table->atomMap[atom]);
+}
 
 bool IsStereoOrEmphasis(std::int8_t display) { return display >= 2 && display <= 11 && display != 9; }
 
@@ -147,7 +164,9 @@ void MoleculeAnalyzer::CheckGraphicErrors() const
                     }
                 }
             }
-        if (atom->StereoShowing() && atom->GetCIPStereo() == 6) {
+        if (atom->StereoShowing() && DrawnAmbiguously(atom))
+            RecordItem(atom, kErrAmbiguousStereo, 11);
+        else if (atom->StereoShowing() && atom->GetCIPStereo() == 6) {
             const bool wedged = std::any_of(own.begin(), own.end(), [](const ZVBond* bond) {
                 return bond->GetOrder() == 1 && IsDirectional(bond->GetType());
             });

@@ -5,6 +5,8 @@
 #include "vrRingTestSupport.h"
 #include "vrServices.h"
 #include "vrStereo.h"
+#include "vrStereoTestSupport.h"
+#include "vrSymmetryTestSupport.h"
 
 namespace testbed {
 
@@ -27,6 +29,18 @@ void SetCoreBondDouble(vrMolecule& molecule, int bond, bool isDouble)
 }
 
 void ForgetPerceptions(vrMolecule& molecule) { molecule.Modified(); }
+
+std::shared_ptr<vrMolecule> MakeConflictingWedgeCentre(std::shared_ptr<void>& installed)
+{
+    struct DrawnStereoInstalled {
+        RingPerceptionInstalled rings;
+        PerceptionsInstalled drawn;
+    };
+    installed = std::make_shared<DrawnStereoInstalled>();
+    constexpr int kUp = 1;
+    return Drawn({{6, 0, 0}, {9, 0, -1}, {53, 1, 0}, {17, 0, 1}, {1, -1, 0}},
+                 {{0, 1, 1, kUp}, {0, 2, 1, kUp}, {0, 3}, {0, 4}});
+}
 
 namespace {
 

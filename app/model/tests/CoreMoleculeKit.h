@@ -19,6 +19,10 @@ std::shared_ptr<vrMolecule> MakeCoreMolecule(int atoms, const std::vector<std::p
 // Makes the bond double (or single) and drops what was derived from the old bonds.
 void SetCoreBondDouble(vrMolecule& molecule, int bond, bool isDouble);
 
+// A carbon (atom 0) with wedges on two neighbouring bonds to atoms 1 and 2 (atoms 3 and 4 plain),
+// which the drawn-stereo perception flags as ambiguous; what it needs stays installed while the
+// handle lives.
+std::shared_ptr<vrMolecule> MakeConflictingWedgeCentre(std::shared_ptr<void>& installed);
 // Drops what was perceived of the molecule (its stereo among it).
 void ForgetPerceptions(vrMolecule& molecule);
 // While the handle lives, stereo perceptions that give each atom the code listed for it (the

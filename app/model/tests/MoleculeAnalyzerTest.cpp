@@ -3,6 +3,8 @@
 
 #include "ChemistryTestKit.h"
 
+#include "AtomBondTable.h"
+#include "CoreMoleculeKit.h"
 #include "ZVAltGroup.h"
 #include "ZVChemicalProperty.h"
 
@@ -415,6 +417,26 @@ TEST_F(GraphicChecksTest, StereoBondsAndCentres)
     wedge->StoreTypeAndOrder(7, 1);
     All().Invalidate();
     EXPECT_EQ(Kinds(MoleculeAnalyzer(All(), 0, 0, 0, 0)), KindList({kErrAmbiguousStereo}));
+}
+
+TEST_F(GraphicChecksTest, ACentreThePerceptionReadsAsAmbiguousIsReported)
+{
+    ZVAtom* centre = AtomAt(0, 0);
+    centre->StoreCIPStereo(2);
+    centre->SetDrawSetting(kZVXProp_ShowAtomStereo, ZVVariant(true));
+    DerivedAtomBondTable table;
+    table.atomMap.Map(centre, 0);
+    for (int i = 1; i <= 4; ++i)
+        Bond(centre, AtomAt(600.0 * i, 600, centre->GetOwnGroup()));
+    EXPECT_EQ(Kinds(MoleculeAnalyzer(All(), 0, 0, 0, 0)), KindList{});
+
+    std::shared_ptr<void> installed;
+    const std::shared_ptr<vrMolecule> molecule = MakeConflictingWedgeCentre(installed);
+    services.factories->groupMolecules[centre->GetOwnGroup()] = molecule.get();
+    services.factories->groupTables[centre->GetOwnGroup()] = &table;
+    All().Invalidate();
+    EXPECT_EQ(Kinds(MoleculeAnalyzer(All(), 0, 0, 0, 0)), KindList({kErrAmbiguousStereo}));
+    services.factories->groupMolecules.clear();
 }
 
 TEST_F(GraphicChecksTest, ABondDrawnTwiceIsReportedOnce)
