@@ -12,6 +12,7 @@
 class DerivedAtomBondTable;
 class ZVAtom;
 class ZVBond;
+class ZVObject;
 class vrMolecule;
 
 // The atom's tetrahedral code (1 or 2) with the four bond indexes of its model in model order,
@@ -23,6 +24,9 @@ int TetrahedralBondsOfAtom(const vrMolecule& molecule, int atom, std::vector<int
 // Whether the drawn-stereo perception finds the atom's marks in conflict (false for an index
 // outside the molecule or a perception that fails on its data).
 bool IsAtomDrawnAmbiguously(const vrMolecule& molecule, int atom);
+// The core molecule and derived table of the object's group (its own, else its parent's); false
+// when there is no group or it has no molecule.
+bool GroupChemistry(const ZVObject* object, const vrMolecule*& molecule, const DerivedAtomBondTable*& table);
 // A new, empty core molecule.
 std::shared_ptr<vrMolecule> MakeEmptyCoreMolecule();
 

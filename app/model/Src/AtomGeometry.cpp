@@ -28,6 +28,18 @@ void GetAtomGeometryFromVrMolecule(std::vector<const ZVBond*>& bonds, ZVXAtomGeo
     geometry = kZVXAtomGeometry_Tetrahedral;
 }
 
+bool GroupChemistry(const ZVObject* object, const vrMolecule*& molecule, const DerivedAtomBondTable*& table)
+{
+    const ZVGroupLikeThing* group = object->GetOwnGroup();
+    if (group == nullptr && object->GetParent() != nullptr)
+        group = object->GetParent()->GetOwnGroup();
+    if (group == nullptr)
+        return false;
+    molecule = ZvServices::Graphics()->GetVrMolecule(*group);
+    table = ZvServices::Graphics()->GetDerivedAtomBondTable(*group);
+    return molecule != nullptr && table != nullptr;
+}
+
 namespace {
 
 // Three or more bonds, or two multiple bonds (a cumulated centre).
@@ -64,14 +76,9 @@ ZVXAtomGeometry GetAtomGeometry(const ZVAtom* atom, std::vector<const ZVBond*>& 
         return kZVXAtomGeometry_Unknown;
     if (const auto* owner = dynamic_cast<const ZVAtom*>(atom->GetParent()))
         return GeometryInsideLabel(atom, owner, bonds);
-    const ZVGroupLikeThing* group = atom->GetOwnGroup();
-    if (group == nullptr && atom->GetParent() != nullptr)
-        group = atom->GetParent()->GetOwnGroup();
-    if (group == nullptr)
-        return kZVXAtomGeometry_Unknown;
-    const vrMolecule* molecule = ZvServices::Graphics()->GetVrMolecule(*group);
-    const DerivedAtomBondTable* groupTable = ZvServices::Graphics()->GetDerivedAtomBondTable(*group);
-    if (molecule == nullptr || groupTable == nullptr)
+    const vrMolecule* molecule = nullptr;
+    const DerivedAtomBondTable* groupTable = nullptr;
+    if (!GroupChemistry(atom, molecule, groupTable))
         return kZVXAtomGeometry_Unknown;
     DerivedAtomBondTable table(*groupTable);
     ZVXAtomGeometry geometry = kZVXAtomGeometry_Unknown;

@@ -11,9 +11,7 @@
 #include "Page.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
-#include "ZVGroupLikeThing.h"
 #include "ZVSymbol.h"
-#include "ZvGraphicService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
@@ -31,14 +29,9 @@ constexpr const char* kFreeSymbol = "Chemical symbol is not associated with an a
 // The stereo perception of the atom's group finds its marks in conflict.
 bool DrawnAmbiguously(const ZVAtom* atom)
 {
-    const ZVGroupLikeThing* group = atom->GetOwnGroup();
-    if (group == nullptr && atom->GetParent() != nullptr)
-        group = atom->GetParent()->GetOwnGroup();
-    if (group == nullptr)
-        return false;
-    const vrMolecule* molecule = ZvServices::Graphics()->GetVrMolecule(*group);
-    const DerivedAtomBondTable* table = ZvServices::Graphics()->GetDerivedAtomBondTable(*group);
-    return molecule != nullptr && table != nullptr && IsAtomDrawnAmbiguously(*molecule, table->atomMap[atom]);
+    const vrMolecule* molecule = nullptr;
+    const DerivedAtomBondTable* table = nullptr;
+    return GroupChemistry(atom, molecule, table) && IsAtomDrawnAmbiguously(*molecule, table->atomMap[atom]);
 }
 
 bool IsStereoOrEmphasis(std::int8_t display) { return display >= 2 && display <= 11 && display != 9; }
