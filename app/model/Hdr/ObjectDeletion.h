@@ -6,12 +6,17 @@
 
 #include <string>
 
+class Page;
 class ZVAtom;
 class ZVBond;
+class ZVGroupLikeThing;
 class ZVObject;
+class ZVPictLikeThing;
 
 // Undo label of a deletion.
 inline constexpr std::int32_t kUndoLabelDelete = 207;
+// Undo label of a group's deletion.
+inline constexpr std::int32_t kUndoLabelDeleteGroup = 215;
 
 // Deletes one object with what depends on it. Without force it erases as the eraser does: a
 // labelled atom with bonds loses only its label, a multiple bond under the eraser one order.
@@ -38,26 +43,61 @@ bool DelBondOnAtom(ZVBond* bond, ZVAtom* atom);
 // takes it off its page, recording UndoDeleteAtom; without undo the atom is destroyed.
 void DelAtomInfo(ZVAtom* atom);
 
-// Undoing an atom's deletion: puts the atom back on its page. Until then the step holds the atom
-// and destroys it when it is dropped unperformed.
-class UndoDeleteAtom : public UndoCommand {
+// An undo step holding a deleted object: while the deletion stands it owns the object and
+// destroys it when dropped unperformed.
+class UndoHoldingDeleted : public UndoCommand {
 public:
-    explicit UndoDeleteAtom(ZVAtom* atom);
-    ~UndoDeleteAtom() override;
-    void Perform() override;
+    ~UndoHoldingDeleted() override;
+
+protected:
+    UndoHoldingDeleted(ZVObject* object, std::int32_t label);
+    // Hands the object back to be put on its page again (once; null when it is not deleted).
+    ZVObject* Reclaim();
 
 private:
-    ZVAtom* m_atom;
+    ZVObject* m_object;
+};
+
+// Undoing an atom's deletion: puts the atom back on its page.
+class UndoDeleteAtom : public UndoHoldingDeleted {
+public:
+    explicit UndoDeleteAtom(ZVAtom* atom);
+    void Perform() override;
 };
 
 // Undoing a bond's deletion: puts the bond back on its page and into its atoms' bond lists.
-// Until then the step holds the bond and destroys it when dropped unperformed.
-class UndoDeleteBond : public UndoCommand {
+class UndoDeleteBond : public UndoHoldingDeleted {
 public:
     explicit UndoDeleteBond(ZVBond* bond);
-    ~UndoDeleteBond() override;
+    void Perform() override;
+};
+
+// Undoing the deletion of an object that goes back whole: clears its deleted flag, records the
+// step that deletes it again, puts it back on its page (lassoed under the lasso tool) and tells
+// the document of it.
+class UndoDeleteWholeObject : public UndoHoldingDeleted {
+public:
     void Perform() override;
 
+protected:
+    using UndoHoldingDeleted::UndoHoldingDeleted;
+
 private:
-    ZVBond* m_bond;
+    virtual void PutOnPage(Page& page, ZVObject* object) const = 0;
+};
+
+class UndoDeletePictLikeThing final : public UndoDeleteWholeObject {
+public:
+    explicit UndoDeletePictLikeThing(ZVPictLikeThing* picture);
+
+private:
+    void PutOnPage(Page& page, ZVObject* object) const override;
+};
+
+class UndoDeleteGroupLikeThing final : public UndoDeleteWholeObject {
+public:
+    explicit UndoDeleteGroupLikeThing(ZVGroupLikeThing* group);
+
+private:
+    void PutOnPage(Page& page, ZVObject* object) const override;
 };

@@ -2,8 +2,10 @@
 // A chemical property text (formula, mass ...) of the structures of a page.
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
+#include "ZVObjectSet.h"
 #include "ZVVariant.h"
 
+#include "ZVXChemicalProperty.h"
 #include "ZVXDatumID.h"
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ZVObject;
 class ZVText;
@@ -46,4 +49,16 @@ public:
     virtual void SetDrawSettings(const std::map<ZVXDatumID, ZVVariant>& settings) = 0;
     // Its exchange node, ids taken from the write's counter; its own subsystem writes it.
     virtual std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const;
+    // The page object that stands for the display (what a clear deletes with its structure).
+    virtual ZVObject* GetParentObj() const = 0;
+    virtual bool IsDeleted() const = 0;
+    // The property types it shows.
+    virtual std::vector<ZVXChemicalPropertyType> GetPropertyTypes() const = 0;
+    // Its basis went with these objects.
+    virtual bool BasisIsDeleted(const ZVObjectSet<ZVObject*>& deleted) const = 0;
+    virtual void ReplaceBasisObjects(const ZVObjectSet<ZVObject*>& basis) = 0;
+    // Recomputes its text from the basis objects.
+    virtual void UpdateProperty(const ZVObjectSet<ZVObject*>& basis, bool flag) = 0;
+    // Deletes the display (with undo).
+    virtual void Delete() = 0;
 };

@@ -8,6 +8,8 @@
 #include "ZVObject.h"
 #include "ZvAttachmentOrder.h"
 
+#include "ZVXGroupOrFragment.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>

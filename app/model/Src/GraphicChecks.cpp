@@ -4,6 +4,8 @@
 
 #include "MoleculeAnalyzer.h"
 
+#include "AtomBondTable.h"
+#include "AtomGeometry.h"
 #include "BondGeometry.h"
 #include "DocScale.h"
 #include "Page.h"
@@ -23,6 +25,14 @@
 namespace {
 
 constexpr const char* kFreeSymbol = "Chemical symbol is not associated with an atom.";
+
+// The stereo perception of the atom's group finds its marks in conflict.
+bool DrawnAmbiguously(const ZVAtom* atom)
+{
+    const vrMolecule* molecule = nullptr;
+    const DerivedAtomBondTable* table = nullptr;
+    return GroupChemistry(atom, molecule, table) && IsAtomDrawnAmbiguously(*molecule, table->atomMap[atom]);
+}
 
 bool IsStereoOrEmphasis(std::int8_t display) { return display >= 2 && display <= 11 && display != 9; }
 
@@ -147,7 +157,9 @@ void MoleculeAnalyzer::CheckGraphicErrors() const
                     }
                 }
             }
-        if (atom->StereoShowing() && atom->GetCIPStereo() == 6) {
+        if (atom->StereoShowing() && DrawnAmbiguously(atom))
+            RecordItem(atom, kErrAmbiguousStereo, 11);
+        else if (atom->StereoShowing() && atom->GetCIPStereo() == 6) {
             const bool wedged = std::any_of(own.begin(), own.end(), [](const ZVBond* bond) {
                 return bond->GetOrder() == 1 && IsDirectional(bond->GetType());
             });

@@ -12,6 +12,7 @@
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVChemicalProperty.h"
 #include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVRLogic.h"
@@ -284,6 +285,21 @@ void MoleculeAnalyzer::AnalyzeCarbon(ZVAtom* atom, double m, const BracketMultip
     IncrementAtom((4 - total) * m, 1, 0, 0, 0, 0, false);
 }
 
+namespace {
+
+// The text of a chemical-property display: it describes structures, it is none.
+bool ShowsAProperty(const ZVText* text)
+{
+    Page* page = text->GetPage();
+    if (page == nullptr)
+        return false;
+    const std::vector<ZVChemicalProperty*>& properties = page->ChemicalProperties();
+    return std::any_of(properties.begin(), properties.end(),
+                       [text](const ZVChemicalProperty* p) { return p->GetDisplay() == text; });
+}
+
+}  // namespace
+
 void MoleculeAnalyzer::AnalyzeCaptions(int permitQuery, int parseCaptions, int considerExternal)
 {
     const ZVObjectSet<ZVText*> captions = selection.RefreshCachedTitles();
@@ -298,7 +314,7 @@ void MoleculeAnalyzer::AnalyzeCaptions(int permitQuery, int parseCaptions, int c
                 Record(LabelObject(caption), kErrNotParseable, ZvServices::Shell()->ErrToString(code));
             continue;
         }
-        if (dynamic_cast<const ZVRLogic*>(caption) != nullptr ||
+        if (dynamic_cast<const ZVRLogic*>(caption) != nullptr || ShowsAProperty(caption) ||
             !caption->GetDrawSetting(kZVXProp_InterpretChemically).AsBool() || caption->GetText().empty())
             continue;
         LabelParser* parser = ParsedLabel(caption, nullptr);

@@ -11,12 +11,15 @@
 #include "ZVArrow.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVChemicalProperty.h"
 #include "ZVGeometry.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
 #include "ZVObjectUndo.h"
+#include "ZVPictDesc.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
+#include "ZvAnalysisService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
@@ -76,29 +79,100 @@ void DelAtomInfo(ZVAtom* atom)
         delete atom;
 }
 
-UndoDeleteAtom::UndoDeleteAtom(ZVAtom* atom)
-    : UndoCommand(DocumentOf(atom), kUndoLabelCreateObject)
-    , m_atom(atom)
+UndoHoldingDeleted::UndoHoldingDeleted(ZVObject* object, std::int32_t label)
+    : UndoCommand(DocumentOf(object), label)
+    , m_object(object)
 {
 }
 
-UndoDeleteAtom::~UndoDeleteAtom()
+UndoHoldingDeleted::~UndoHoldingDeleted()
 {
-    if (m_atom != nullptr && m_atom->IsDeleted())
-        delete m_atom;
+    if (m_object != nullptr && m_object->IsDeleted())
+        delete m_object;
+}
+
+ZVObject* UndoHoldingDeleted::Reclaim()
+{
+    ZVObject* object = m_object;
+    if (object == nullptr || !object->IsDeleted())
+        return nullptr;
+    m_object = nullptr;
+    return object;
+}
+
+UndoDeleteAtom::UndoDeleteAtom(ZVAtom* atom)
+    : UndoHoldingDeleted(atom, kUndoLabelCreateObject)
+{
 }
 
 void UndoDeleteAtom::Perform()
 {
-    ZVAtom* atom = m_atom;
-    if (atom == nullptr || !atom->IsDeleted())
+    auto* atom = static_cast<ZVAtom*>(Reclaim());
+    if (atom == nullptr)
         return;
-    m_atom = nullptr;
     atom->SetDeleted(false);
     if (Page* page = atom->GetPage())
         page->InsertObject(atom);
     atom->UndoByObject(std::make_unique<UndoCreateObject>(atom));
     atom->Invalidate();
+}
+
+// ---- objects that go back whole ----
+
+namespace {
+
+constexpr std::int32_t kLassoTool = 6;
+
+}  // namespace
+
+void UndoDeleteWholeObject::Perform()
+{
+    ZVObject* object = Reclaim();
+    if (object == nullptr)
+        return;
+    object->UndoByObject(std::make_unique<UndoCreateObject>(object));
+    object->SetDeleted(false);
+    Page* page = object->GetPage();
+    if (page != nullptr)
+        PutOnPage(*page, object);
+    object->SetLassoed(ZvServices::Tools()->GetCurrentTool() == kLassoTool);
+    if (Document* document = page != nullptr ? page->GetDocument() : nullptr)
+        document->AddNewObject(object);
+}
+
+UndoDeletePictLikeThing::UndoDeletePictLikeThing(ZVPictLikeThing* picture)
+    : UndoDeleteWholeObject(picture, kUndoLabelDelete)
+{
+}
+
+void UndoDeletePictLikeThing::PutOnPage(Page& page, ZVObject* object) const
+{
+    page.InsertObject(static_cast<ZVPictLikeThing*>(object));
+}
+
+UndoDeleteGroupLikeThing::UndoDeleteGroupLikeThing(ZVGroupLikeThing* group)
+    : UndoDeleteWholeObject(group, kUndoLabelDeleteGroup)
+{
+}
+
+void UndoDeleteGroupLikeThing::PutOnPage(Page& page, ZVObject* object) const
+{
+    page.InsertObject(static_cast<ZVGroupLikeThing*>(object));
+}
+
+void ZVPictDesc::Delete()
+{
+    if (IsDeleted())
+        return;
+    const bool keep = !IsUndoDisabled();
+    if (keep)
+        UndoByObject(std::make_unique<UndoDeletePictLikeThing>(this));
+    ModifiedBounds();
+    SetDeleted(true);
+    if (Page* page = GetPage())
+        page->RemoveObject(this);
+    if (!keep)
+        delete this;
 }
 
 // ---- bonds ----
@@ -120,6 +194,17 @@ void DeleteArrowsOf(const ZVObject* object)
             arrow->Delete();
 }
 
+// The structures of the two atoms; false when they are one.
+bool StructuresApart(const ZVAtom* begin, const ZVAtom* end, ZVObjectSet<ZVAtom*>& beginPart,
+                     ZVObjectSet<ZVAtom*>& endPart)
+{
+    end->GetAtomsInSameStructure(endPart, {}, {});
+    if (endPart.count(const_cast<ZVAtom*>(begin)) != 0)
+        return false;
+    begin->GetAtomsInSameStructure(beginPart, {}, {});
+    return true;
+}
+
 // The end atom's structure moves into a new fragment when the bond held the fragment together
 // and the end's part is the smaller one.
 void SplitFragment(ZVAtom* begin, ZVAtom* end)
@@ -128,15 +213,14 @@ void SplitFragment(ZVAtom* begin, ZVAtom* end)
     Page* page = begin->GetPage();
     if (fragment == nullptr || page == nullptr)
         return;
-    ZVObjectSet<ZVAtom*> endPart;
-    end->GetAtomsInSameStructure(endPart, {}, {});
-    if (endPart.count(begin) != 0)
-        return;
     ZVObjectSet<ZVAtom*> beginPart;
-    begin->GetAtomsInSameStructure(beginPart, {}, {});
+    ZVObjectSet<ZVAtom*> endPart;
+    if (!StructuresApart(begin, end, beginPart, endPart))
+        return;
     const ZVObjectSet<ZVAtom*>& moving = beginPart.size() < endPart.size() ? beginPart : endPart;
     ZVFragment* part = page->MakeZVFragment(-1);
     part->SetGroupWithUndo(fragment->GetOwnGroup());
+    part->SetSequenceType(fragment->GetSequenceType());
     for (ZVAtom* atom : moving) {
         atom->SetGroupWithUndo(part);
         for (ZVBond* bond : atom->GetBonds())
@@ -145,6 +229,80 @@ void SplitFragment(ZVAtom* begin, ZVAtom* end)
     }
     page->AllObjects().InvalAllArrows();
     page->AllObjects().InvalAllSplines();
+}
+
+// The atoms of the atom's structure with their bonds.
+ZVObjectSet<ZVObject*> StructureObjects(const ZVObjectSet<ZVAtom*>& atoms)
+{
+    ZVObjectSet<ZVObject*> objects;
+    for (ZVAtom* atom : atoms) {
+        objects.insert(atom);
+        for (ZVBond* bond : atom->GetBonds())
+            objects.insert(bond);
+    }
+    return objects;
+}
+
+ZVObject::Point CentreOf(const ZvSelection& selection)
+{
+    const ZVObject::Rect r = selection.GetActualObjectsRect();
+    return ZVObject::Point((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+}
+
+double Dist2(const ZVObject::Point& a, const ZVObject::Point& b)
+{
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+bool HasDisplayOfItsOwn(Page& page, const ZvSelection& structure)
+{
+    const std::vector<ZVChemicalProperty*>& properties = page.ChemicalProperties();
+    return std::any_of(properties.begin(), properties.end(), [&](const ZVChemicalProperty* p) {
+        return p->IsActive() && !p->IsDeleted() && p->GetBasisObjectCount() != 0 && p->BasisWithin(structure);
+    });
+}
+
+// A property display of a structure the bond cut in two stays with the part nearer its text;
+// the other part gets displays of its own unless it has some.
+void SplitPropertyDisplays(Page& page, ZVAtom* begin, ZVAtom* end)
+{
+    ZVObjectSet<ZVAtom*> beginAtoms;
+    ZVObjectSet<ZVAtom*> endAtoms;
+    if (!StructuresApart(begin, end, beginAtoms, endAtoms))
+        return;
+    const ZVObjectSet<ZVObject*> first = StructureObjects(beginAtoms);
+    const ZVObjectSet<ZVObject*> second = StructureObjects(endAtoms);
+    ZVObjectSet<ZVObject*> both = first;
+    both.insert(second.begin(), second.end());
+    const ZvSetSelection firstPart(&page, first, false);
+    const ZvSetSelection secondPart(&page, second, false);
+    const ZvSetSelection whole(&page, both, false);
+    // Copy: new displays join the page's list.
+    const std::vector<ZVChemicalProperty*> properties = page.ChemicalProperties();
+    for (ZVChemicalProperty* property : properties) {
+        if (!property->IsActive() || property->IsDeleted() || !property->HasBasisObject(begin) ||
+            !property->HasBasisObject(end) || !property->BasisWithin(whole))
+            continue;
+        const ZVText* text = property->GetDisplay();
+        const ZVObject::Point at = text != nullptr ? text->GetPos() : CentreOf(whole);
+        const bool firstNearer = Dist2(CentreOf(firstPart), at) <= Dist2(CentreOf(secondPart), at);
+        property->ReplaceBasisObjects(firstNearer ? first : second);
+        const ZvSetSelection& other = firstNearer ? secondPart : firstPart;
+        if (HasDisplayOfItsOwn(page, other))
+            continue;
+        for (const ZVXChemicalPropertyType type : property->GetPropertyTypes())
+            if (ZVChemicalProperty* made = ZvServices::Analysis()->AddTextDisplayPropertyBelow(type, other))
+                made->UpdateProperty(other.GetObjects(), true);
+    }
+}
+
+// Displays whose whole basis went with the bond and its atoms.
+void DeletePropertyDisplaysOf(Page& page, const ZVObjectSet<ZVObject*>& gone)
+{
+    const std::vector<ZVChemicalProperty*> properties = page.ChemicalProperties();
+    for (ZVChemicalProperty* property : properties)
+        if (!property->IsDeleted() && property->BasisIsDeleted(gone))
+            property->Delete();
 }
 
 }  // namespace
@@ -159,7 +317,8 @@ void DoDelBond(ZVBond* bond, bool adjust)
         bond->UndoByObject(std::make_unique<UndoDeleteBond>(bond));
     if (!undoing)
         bond->Modified();
-    if (Page* page = bond->GetPage())
+    Page* page = bond->GetPage();
+    if (page != nullptr)
         page->RemoveObject(bond);
     ZVAtom* begin = bond->GetAtom1();
     ZVAtom* end = bond->GetAtom2();
@@ -185,6 +344,13 @@ void DoDelBond(ZVBond* bond, bool adjust)
             atom->Modified();
         atom->ChemistryChanged();
     }
+    if (page == nullptr)
+        return;
+    // The objects only name what went; some may be destroyed already.
+    if (survivors.empty())
+        DeletePropertyDisplaysOf(*page, ZVObjectSet<ZVObject*>{bond, begin, end});
+    else if (survivors.size() == 2)
+        SplitPropertyDisplays(*page, begin, end);
 }
 
 void ZVBond::Delete()
@@ -197,23 +363,15 @@ void ZVBond::Delete()
 }
 
 UndoDeleteBond::UndoDeleteBond(ZVBond* bond)
-    : UndoCommand(DocumentOf(bond), kUndoLabelDelete)
-    , m_bond(bond)
+    : UndoHoldingDeleted(bond, kUndoLabelDelete)
 {
-}
-
-UndoDeleteBond::~UndoDeleteBond()
-{
-    if (m_bond != nullptr && m_bond->IsDeleted())
-        delete m_bond;
 }
 
 void UndoDeleteBond::Perform()
 {
-    ZVBond* bond = m_bond;
-    if (bond == nullptr || !bond->IsDeleted())
+    auto* bond = static_cast<ZVBond*>(Reclaim());
+    if (bond == nullptr)
         return;
-    m_bond = nullptr;
     bond->SetDeleted(false);
     for (ZVAtom* atom : {bond->GetAtom1(), bond->GetAtom2()}) {
         if (atom == nullptr)
@@ -456,6 +614,23 @@ void ZvSelection::Clear(bool adjust) const
     for (ZVObjectTag* tag : RefreshCachedObjectTags())
         if (!Contains(tag->GetOwner()))
             doomed.push_back(tag);
+    // Property displays follow their structures: a display outside the selection whose whole
+    // basis goes, goes too.
+    ZVObjectSet<ZVObject*> doomedSet(doomed.begin(), doomed.end());
+    for (bool grown = page != nullptr; grown;) {
+        grown = false;
+        const ZvSetSelection going(page, doomedSet, false);
+        for (ZVChemicalProperty* property : page->ChemicalProperties()) {
+            ZVObject* parent = property->GetParentObj();
+            if (!property->IsActive() || parent == nullptr || Contains(parent) || doomedSet.count(parent) != 0 ||
+                property->GetBasisObjectCount() == 0 || !property->BasisWithin(going))
+                continue;
+            doomed.push_back(parent);
+            doomedSet.insert(parent);
+            grown = true;
+        }
+    }
+    const Rect doomedArea = doomedSet.GetRect();
 
     const ZVObjectSet<ZVAtom*> atoms = RefreshCachedAtoms();
     std::vector<ZVAtom*> setAside;
@@ -474,6 +649,7 @@ void ZvSelection::Clear(bool adjust) const
     if (page != nullptr && (document == nullptr || !document->IsReplayingUndo())) {
         page->BondsAwaitingIndex().clear();
         page->ModifiedRect(area);
+        page->ModifiedRect(doomedArea);
         if (document != nullptr)
             document->SetUndoLabel(kUndoLabelDelete);
     }

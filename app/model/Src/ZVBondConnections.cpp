@@ -5,7 +5,9 @@
 
 #include "Document.h"
 #include "LabelParser.h"
+#include "ObjectDeletion.h"
 #include "Page.h"
+#include "UndoUnSetParser.h"
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
 #include "ZVText.h"
@@ -66,12 +68,44 @@ private:
 
 }  // namespace
 
+UndoUnSetParser::UndoUnSetParser(Document* document, ZVText* text)
+    : UndoCommand(document, kUndoLabelDelete)
+    , m_text(text)
+    , m_parser(text->GetParser())
+    , m_characters(text->GetText())
+{
+}
+
+void UndoUnSetParser::TakeParser(std::unique_ptr<LabelParser> parser)
+{
+    if (parser != nullptr && parser.get() == m_parser)
+        m_held = std::move(parser);
+}
+
+void UndoUnSetParser::Perform()
+{
+    if (m_text->GetText() != m_characters)
+        m_text->SetText(m_characters, true);
+    if (m_text->GetParser() == m_parser)
+        return;
+    if (m_held != nullptr || m_parser == nullptr) {
+        // The parser the text has now goes with the step.
+        m_text->SwapParser(m_held);
+        return;
+    }
+    // The recorded parser went without being handed over: the label is parsed again.
+    m_text->ClearParser();
+}
+
 void ZVBond::TransferConnection(ZVAtom* from, ZVAtom* to, ZVBond* reference)
 {
     if (from == nullptr || to == nullptr || (from != m_begin && from != m_end) || to == m_begin || to == m_end)
         return;
     if (to->GetOwnGroup() == nullptr)
         to->SetGroup(from->GetOwnGroup());
+    for (const ZVAtom* labelled : {to, from})
+        if (labelled->IsLabeled())
+            UndoByObject(std::make_unique<UndoUnSetParser>(DocumentOf(this), labelled->GetLabel()));
     UndoByObject(std::make_unique<UndoUnTransferConnection>(this));
     if (Page* page = GetPage())
         page->ChangeBondOnTree(this, false);

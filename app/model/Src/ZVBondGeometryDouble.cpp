@@ -4,6 +4,7 @@
 #include "BondGeometry.h"
 
 #include "AtomBondTable.h"
+#include "AtomGeometry.h"
 #include "DocScale.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
@@ -78,14 +79,9 @@ std::int8_t CountingRule(const Appendages& a)
 // else the side whose neighbour bonds are ring bonds. -1 when the rings say nothing.
 int RingRule(const ZVBond* bond, const Appendages& a)
 {
-    const ZVGroupLikeThing* group = bond->GetOwnGroup();
-    if (group == nullptr && bond->GetParent() != nullptr)
-        group = bond->GetParent()->GetOwnGroup();
-    if (group == nullptr)
-        return -1;
-    const vrMolecule* molecule = ZvServices::Graphics()->GetVrMolecule(*group);
-    const DerivedAtomBondTable* table = ZvServices::Graphics()->GetDerivedAtomBondTable(*group);
-    if (molecule == nullptr || table == nullptr)
+    const vrMolecule* molecule = nullptr;
+    const DerivedAtomBondTable* table = nullptr;
+    if (!GroupChemistry(bond, molecule, table))
         return -1;
     const int index = table->bondMap[bond];
     if (index < 0)

@@ -82,7 +82,6 @@ void ZVPictDesc::RemoveFromPage()
     }
 }
 
-void ZVPictDesc::Delete() { throw NotBuilt("ZVPictDesc::Delete"); }
 
 bool ZVPictDesc::CanRotate() const { return GetSelectedSet().Numbers().empty(); }
 

@@ -892,6 +892,7 @@ public:
     void CheckAtomProperties(ZVAtom& atom) override { checkedAtoms.push_back(&atom); }
     std::vector<const ZVAtom*> checkedAtoms;
 };
+class TestChemicalProperty;
 
 // Records the objects its analyzers are told about ("enter 12", "exit 12" by object id).
 class TestAnalysis : public ZvAnalysisService {
@@ -921,6 +922,18 @@ public:
     }
     int analyzersMade = 0;
     std::vector<std::string> log;
+    // Abt2vrMol: what the test installs (the core molecule kit's CopyTableIntoMolecule), else
+    // the empty slot's error.
+    void Abt2vrMol(const AtomBondTable& table, vrMolecule& molecule) override
+    {
+        if (!abt2vrMol)
+            return ZvAnalysisService::Abt2vrMol(table, molecule);
+        abt2vrMol(table, molecule);
+    }
+    std::function<void(const AtomBondTable&, vrMolecule&)> abt2vrMol;
+    // Each new display below a selection, of the type, based on the selection's objects.
+    ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection) override;
+    std::vector<std::shared_ptr<TestChemicalProperty>> addedDisplays;
 };
 
 class TestFactories;
@@ -2110,8 +2123,10 @@ public:
 // A chemical property text that records what it is told; onRemove runs on each removal.
 class TestChemicalProperty : public ZVChemicalProperty {
 public:
+    // Forgets the object as a basis, and records that it was told.
     void RemoveBasisObject(ZVObject* object) override
     {
+        basis.erase(std::remove(basis.begin(), basis.end(), object), basis.end());
         removed.push_back(object);
         if (onRemove)
             onRemove();
@@ -2148,7 +2163,41 @@ public:
     std::string name;
     ZVText* display = nullptr;
     int displayInvalidations = 0;
+    ZVObject* GetParentObj() const override { return parent; }
+    bool IsDeleted() const override { return deleted; }
+    std::vector<ZVXChemicalPropertyType> GetPropertyTypes() const override { return types; }
+    // The objects took the basis with them: each basis object still held is among them, and
+    // so is one held or already forgotten.
+    bool BasisIsDeleted(const ZVObjectSet<ZVObject*>& gone) const override
+    {
+        const auto isGone = [&gone](ZVObject* o) { return gone.count(o) != 0; };
+        return std::all_of(basis.begin(), basis.end(), isGone) &&
+            (std::any_of(basis.begin(), basis.end(), isGone) || std::any_of(removed.begin(), removed.end(), isGone));
+    }
+    void ReplaceBasisObjects(const ZVObjectSet<ZVObject*>& objects) override
+    {
+        basis.assign(objects.begin(), objects.end());
+    }
+    void UpdateProperty(const ZVObjectSet<ZVObject*>& objects, bool) override
+    {
+        ReplaceBasisObjects(objects);
+        ++propertyUpdates;
+    }
+    void Delete() override { deleted = true; }
+    ZVObject* parent = nullptr;
+    bool deleted = false;
+    std::vector<ZVXChemicalPropertyType> types;
+    int propertyUpdates = 0;
 };
+
+inline ZVChemicalProperty* TestAnalysis::AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection)
+{
+    addedDisplays.push_back(std::make_shared<TestChemicalProperty>());
+    addedDisplays.back()->types = {type};
+    const ZVObjectSet<ZVObject*>& objects = selection.RefreshCachedObjects();
+    addedDisplays.back()->basis.assign(objects.begin(), objects.end());
+    return addedDisplays.back().get();
+}
 
 class TestSequenceHandler : public SequenceHandler {
 public:

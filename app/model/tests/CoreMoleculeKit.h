@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+class AtomBondTable;
 class vrMolecule;
 
 namespace testbed {
@@ -17,5 +18,18 @@ std::shared_ptr<vrMolecule> MakeCoreMolecule(int atoms, const std::vector<std::p
                                              const std::vector<int>& doubles);
 // Makes the bond double (or single) and drops what was derived from the old bonds.
 void SetCoreBondDouble(vrMolecule& molecule, int bond, bool isDouble);
+
+// A carbon (atom 0) with wedges on two neighbouring bonds to atoms 1 and 2 (atoms 3 and 4 plain),
+// which the drawn-stereo perception flags as ambiguous; what it needs stays installed while the
+// handle lives.
+std::shared_ptr<vrMolecule> MakeConflictingWedgeCentre(std::shared_ptr<void>& installed);
+// Drops what was perceived of the molecule (its stereo among it).
+void ForgetPerceptions(vrMolecule& molecule);
+// While the handle lives, stereo perceptions that give each atom the code listed for it (the
+// drawn-stereo stand-in perceives nothing, so every centre gets the plain tetrahedral model).
+std::shared_ptr<void> InstallAtomStereoCodes(std::vector<int> codes);
+// Atoms of the table's elements (carbon for 0) and its bonds with their orders, in table order;
+// bonds to the outside of the table are left out.
+void CopyTableIntoMolecule(const AtomBondTable& table, vrMolecule& molecule);
 
 }  // namespace testbed

@@ -3,7 +3,10 @@
 
 #include "ChemistryTestKit.h"
 
+#include "AtomBondTable.h"
+#include "CoreMoleculeKit.h"
 #include "ZVAltGroup.h"
+#include "ZVChemicalProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,22 @@ TEST_F(MoleculeAnalyzerTest, CaptionsThatCountNothingAreInError)
     MoleculeAnalyzer analyzer(All(), 0, 0, 0, 0);
     EXPECT_EQ(analyzer.errors.size(), 0u);
     EXPECT_TRUE(analyzer.inError);
+}
+
+TEST_F(MoleculeAnalyzerTest, ThePropertyDisplaysOwnTextCountsNothing)
+{
+    auto* caption = Make<TestText>(page);
+    caption->text = "CH4";
+    caption->SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(true));
+    services.labels->scripts["CH4"] = Element(6, "C", 4);
+    EXPECT_EQ(MoleculeAnalyzer(All(), 0, 0, 0, 0).GetFormula(), "CH4");
+
+    TestChemicalProperty formula;
+    formula.display = caption;
+    page.ChemicalProperties().push_back(&formula);
+    MoleculeAnalyzer analyzer(All(), 0, 0, 0, 0);
+    page.ChemicalProperties().clear();
+    EXPECT_EQ(analyzer.GetFormula(), "");
 }
 
 TEST_F(MoleculeAnalyzerTest, LoneAtomsAreMethaneAndBulletOrBlankLabelsCountAsNone)
@@ -398,6 +417,26 @@ TEST_F(GraphicChecksTest, StereoBondsAndCentres)
     wedge->StoreTypeAndOrder(7, 1);
     All().Invalidate();
     EXPECT_EQ(Kinds(MoleculeAnalyzer(All(), 0, 0, 0, 0)), KindList({kErrAmbiguousStereo}));
+}
+
+TEST_F(GraphicChecksTest, ACentreThePerceptionReadsAsAmbiguousIsReported)
+{
+    ZVAtom* centre = AtomAt(0, 0);
+    centre->StoreCIPStereo(2);
+    centre->SetDrawSetting(kZVXProp_ShowAtomStereo, ZVVariant(true));
+    DerivedAtomBondTable table;
+    table.atomMap.Map(centre, 0);
+    for (int i = 1; i <= 4; ++i)
+        Bond(centre, AtomAt(600.0 * i, 600, centre->GetOwnGroup()));
+    EXPECT_EQ(Kinds(MoleculeAnalyzer(All(), 0, 0, 0, 0)), KindList{});
+
+    std::shared_ptr<void> installed;
+    const std::shared_ptr<vrMolecule> molecule = MakeConflictingWedgeCentre(installed);
+    services.factories->groupMolecules[centre->GetOwnGroup()] = molecule.get();
+    services.factories->groupTables[centre->GetOwnGroup()] = &table;
+    All().Invalidate();
+    EXPECT_EQ(Kinds(MoleculeAnalyzer(All(), 0, 0, 0, 0)), KindList({kErrAmbiguousStereo}));
+    services.factories->groupMolecules.clear();
 }
 
 TEST_F(GraphicChecksTest, ABondDrawnTwiceIsReportedOnce)

@@ -4,7 +4,10 @@
 #include "ChemistryTestKit.h"
 
 #include "ObjectDeletion.h"
+#include "ZVChemicalProperty.h"
+#include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
+#include "ZVPictDesc.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@ using namespace testbed;
 namespace {
 
 struct ObjectDeletionTest : ChemistryTest {
+    // The tests' property displays live on their stacks; the page must not release them.
+    ~ObjectDeletionTest() override { page.ChemicalProperties().clear(); }
     bool OnPage(const ZVObject* object) const { return page.IsOnPage(object); }
     static bool Holds(const ZVAtom* atom, const ZVBond* bond)
     {
@@ -104,12 +109,14 @@ TEST_F(ObjectDeletionTest, CuttingAFragmentMovesTheSmallerPartIntoANewFragment)
         bonds.push_back(Bond(chain[static_cast<std::size_t>(i)], chain[static_cast<std::size_t>(i + 1)]));
         bonds.back()->SetGroup(fragment);
     }
+    fragment->SetSequenceType(kZVXSeqType_Peptide3);
     DoDelBond(bonds[1], true);
     ZVGroupLikeThing* part = chain[0]->GetOwnGroup();
     ASSERT_NE(part, nullptr);
     EXPECT_NE(part, fragment);
     EXPECT_EQ(chain[1]->GetOwnGroup(), part);
     EXPECT_EQ(bonds[0]->GetOwnGroup(), part);
+    EXPECT_EQ(part->GetSequenceType(), kZVXSeqType_Peptide3);
     for (std::size_t i : {2u, 3u, 4u})
         EXPECT_EQ(chain[i]->GetOwnGroup(), fragment);
 }
@@ -134,6 +141,125 @@ TEST_F(ObjectDeletionTest, DeletingTwiceDoesNothingAndUndoPutsTheBondBack)
     EXPECT_FALSE(bond->IsDeleted());
     EXPECT_TRUE(Holds(a, bond));
     EXPECT_TRUE(Holds(b, bond));
+}
+
+TEST_F(ObjectDeletionTest, AFormulaTextStaysWithTheNearerPartOfACutMolecule)
+{
+    // Four atoms in a row at the height with their three bonds.
+    const auto row = [this](double y, std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds) {
+        for (int i = 0; i < 4; ++i)
+            atoms.push_back(AtomAt(600.0 * i, y));
+        for (std::size_t i = 0; i < 3; ++i)
+            bonds.push_back(Bond(atoms[i], atoms[i + 1]));
+    };
+    // a-b-c-d cut between b and c; the text lies beside c-d.
+    std::vector<ZVAtom*> chain;
+    std::vector<ZVBond*> bonds;
+    row(0, chain, bonds);
+    TestText& text = Label(AtomAt(5000, 5000), "C4H10");
+    text.position = ZVObject::Point(1800, 600, 0);
+    TestChemicalProperty formula;
+    formula.display = &text;
+    formula.types = {3, 5};
+    formula.basis = {chain[0], chain[1], chain[2], chain[3], bonds[0], bonds[1], bonds[2]};
+    page.ChemicalProperties().push_back(&formula);
+
+    DoDelBond(bonds[1], true);
+    EXPECT_EQ(std::set<ZVObject*>(formula.basis.begin(), formula.basis.end()),
+              (std::set<ZVObject*>{chain[2], chain[3], bonds[2]}));
+    ASSERT_EQ(services.analysis->addedDisplays.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TestChemicalProperty& made = *services.analysis->addedDisplays[i];
+        EXPECT_EQ(made.types, std::vector<ZVXChemicalPropertyType>{formula.types[i]});
+        EXPECT_EQ(std::set<ZVObject*>(made.basis.begin(), made.basis.end()),
+                  (std::set<ZVObject*>{chain[0], chain[1], bonds[0]}));
+        EXPECT_EQ(made.propertyUpdates, 1);
+    }
+
+    // A molecule deleted whole takes its display.
+    DoDelBond(bonds[2], true);
+    EXPECT_TRUE(formula.deleted);
+
+    // A part with a display of its own gets none.
+    std::vector<ZVAtom*> more;
+    std::vector<ZVBond*> moreBonds;
+    row(3000, more, moreBonds);
+    TestChemicalProperty whole;
+    whole.display = &text;
+    whole.types = {3};
+    whole.basis = {more[0], more[1], more[2], more[3], moreBonds[0], moreBonds[1], moreBonds[2]};
+    TestChemicalProperty own;
+    own.basis = {more[0]};
+    page.ChemicalProperties().push_back(&whole);
+    page.ChemicalProperties().push_back(&own);
+    DoDelBond(moreBonds[1], true);
+    EXPECT_EQ(whole.basis.size(), 3u);
+    EXPECT_EQ(services.analysis->addedDisplays.size(), 2u);
+}
+
+TEST_F(ObjectDeletionTest, ClearingAStructureTakesTheDisplayItsWholeBasisLeavesBehind)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(600, 0);
+    ZVBond* ab = Bond(a, b);
+    ZVObject* caption = page.MakeZVRectangle(-1);
+    ZVObject* other = page.MakeZVRectangle(-1);
+    TestChemicalProperty formula;
+    formula.parent = caption;
+    formula.basis = {a, b, ab};
+    TestChemicalProperty partly;
+    partly.parent = other;
+    partly.basis = {a, b, ab, AtomAt(0, 600)};
+    page.ChemicalProperties().push_back(&formula);
+    page.ChemicalProperties().push_back(&partly);
+    ZvSetSelection held(&page, ZVObjectSet<ZVObject*>{a, b, ab}, false);
+    held.Clear(true);
+    EXPECT_FALSE(OnPage(ab));
+    EXPECT_FALSE(OnPage(caption));
+    EXPECT_TRUE(OnPage(other));
+}
+
+TEST_F(ObjectDeletionTest, PicturesAndGroupsComeBackWholeLassoedUnderTheLasso)
+{
+    auto* picture = new ZVPictDesc(&page);
+    page.PictLikeThings().push_back(picture);
+    page.AddObject(picture, -1);
+    ZVGroupLikeThing* group = page.MakeZVGroup(-1);
+    document.undoSteps.clear();
+
+    picture->Delete();
+    picture->Delete();
+    EXPECT_TRUE(picture->IsDeleted());
+    EXPECT_FALSE(OnPage(picture));
+    ASSERT_EQ(document.undoSteps.size(), 1u);
+    EXPECT_EQ(document.undoSteps[0]->GetLabel(), kUndoLabelDelete);
+
+    // What the group's own deletion does with the step.
+    group->UndoByObject(std::make_unique<UndoDeleteGroupLikeThing>(group));
+    group->SetDeleted(true);
+    page.RemoveObject(group);
+    EXPECT_EQ(document.undoSteps.back()->GetLabel(), kUndoLabelDeleteGroup);
+
+    for (const std::int32_t tool : {6, 3}) {
+        services.tools->currentTool = tool;
+        document.NewObjects().clear();
+        document.PerformUndoSteps();
+        for (ZVObject* object : std::initializer_list<ZVObject*>{picture, group}) {
+            EXPECT_FALSE(object->IsDeleted());
+            EXPECT_TRUE(OnPage(object));
+            EXPECT_EQ(object->IsAnythingLassoed(), tool == 6);
+            EXPECT_EQ(document.NewObjects().count(object), 1u);
+        }
+        // Each put back recorded the step that deletes it again; delete both for the next round.
+        EXPECT_EQ(document.undoSteps.size(), 2u);
+        document.undoSteps.clear();
+        if (tool == 6) {
+            picture->Delete();
+            group->UndoByObject(std::make_unique<UndoDeleteGroupLikeThing>(group));
+            group->SetDeleted(true);
+            page.RemoveObject(group);
+        }
+    }
 }
 
 TEST_F(ObjectDeletionTest, ABondTakesTheArrowsPushingFromOrToItNotThoseOfItsAtoms)

@@ -8,9 +8,13 @@
 #include <memory>
 #include <string>
 
+class AtomBondTable;
 class FragmentationAnalyzer;
 class Page;
+class ZVChemicalProperty;
 class ZVFragment;
+class ZvSelection;
+class vrMolecule;
 
 class CwPortBase;
 
@@ -23,6 +27,15 @@ public:
     virtual std::unique_ptr<FragmentationAnalyzer> MakeFragmentationAnalyzer(ZVFragment&)
     {
         throw MissingService(kName, "ZVFragment::GetFragmentationAnalyzer");
+    }
+    // Abt2vrMol: fills the core molecule from the table (atoms, labels, valence overrides,
+    // bonds), atoms and bonds in table order with their indexes kept; no styles.
+    virtual void Abt2vrMol(const AtomBondTable&, vrMolecule&) { throw MissingService(kName, "Abt2vrMol"); }
+    // AddTextDisplayPropertyBelow: a new chemical-property display of the type placed below the
+    // selection's objects, or null.
+    virtual ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t, const ZvSelection&)
+    {
+        throw MissingService(kName, "AddTextDisplayPropertyBelow");
     }
     // PasteNameAsStruct: converts a chemical name (UTF-8) into a structure on the page.
     virtual std::int16_t PasteNameAsStruct(Page&, const std::string&, bool)
