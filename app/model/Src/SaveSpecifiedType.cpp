@@ -27,11 +27,7 @@
 
 namespace {
 
-constexpr FinderFileType Code(const char (&c)[5])
-{
-    return (FinderFileType(std::uint8_t(c[0])) << 24) | (FinderFileType(std::uint8_t(c[1])) << 16) |
-        (FinderFileType(std::uint8_t(c[2])) << 8) | FinderFileType(std::uint8_t(c[3]));
-}
+constexpr FinderFileType Code(const char (&c)[5]) { return FileTypeCode(c); }
 
 // The progress title.
 constexpr std::int16_t kSavingTitle = 28;

@@ -82,7 +82,6 @@ void ZVPictDesc::RemoveFromPage()
     }
 }
 
-
 bool ZVPictDesc::CanRotate() const { return GetSelectedSet().Numbers().empty(); }
 
 void ZVPictDesc::DrawNonGraphicQD(CwPortBase*& port) const

@@ -3,6 +3,7 @@
 #include "CwDocument.h"
 #include "Document.h"
 #include "SaveSpecifiedType.h"
+#include "ZVXWriter.h"
 
 #include "CwFile.h"
 
@@ -13,6 +14,10 @@ std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::o
 {
     if (IsEPSType(type))
         return SaveEPSFStream(selection, out, type, (flags & kExportNoBackground) != 0, (flags & kExportSilent) != 0);
+    // The program's own documents and their stationery, binary or text type alike.
+    if (type == FileTypeCode("ZVTS") || type == FileTypeCode("ZVTT") || type == FileTypeCode("sVTS") ||
+        type == FileTypeCode("sVTT"))
+        return out != nullptr ? WriteZVX(selection, *out, kZVXWriteDocument) : -50;
     return -50;
 }
 

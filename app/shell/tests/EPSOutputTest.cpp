@@ -5,6 +5,7 @@
 #include "PostScriptStreamSinkMac.h"
 #include "RasterImageMac.h"
 #include "SaveSpecifiedType.h"
+#include "ZVXWriter.h"
 
 #include "AppModelTestBed.h"
 
@@ -39,6 +40,8 @@ public:
                 return id;
         return 0;
     }
+    // Every family in the legacy Roman set, as the exchange writer asks.
+    int FontGetCharSet(short) override { return 0; }
     std::map<short, std::string> names{{3, "Helvetica"}, {20, "Times"}, {21, "Helvetica"}, {400, "Arial Unicode MS"}};
 };
 
@@ -314,6 +317,20 @@ TEST_F(EPSOutputTest, EPSSavesMakeTheFileTheDocumentsUnlessCopied)
     // Types this build does not convert answer "not handled".
     std::ostringstream out;
     EXPECT_EQ(ConvertTo(0x534D497E /* 'SMI~' */, page.AllObjects(), &out, 0, 0, 0), -50);
+}
+
+TEST_F(EPSOutputTest, OwnDocumentTypesAreTheWholeDocumentsExchangeBytes)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    std::ostringstream expected;
+    ASSERT_EQ(WriteZVX(page.AllObjects(), expected, kZVXWriteDocument), 0);
+    for (FinderFileType type :
+         {FileTypeCode("ZVTS"), FileTypeCode("ZVTT"), FileTypeCode("sVTS"), FileTypeCode("sVTT")}) {
+        SCOPED_TRACE(type);
+        std::ostringstream out;
+        EXPECT_EQ(ConvertTo(type, page.AllObjects(), &out, 0, 0, 0), 0);
+        EXPECT_EQ(out.str(), expected.str());
+    }
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ public:
         return CwFontMeasurerBase::SCreate(*Font_GetMetrics(font, size, face))->GetTextWidth(text);
     }
     std::string FontIDToName(short font) override { return Font_IDToName(font); }
+    int FontGetCharSet(short font) override { return Font_GetCharSet(font); }
     short FontNameToID(const std::string& name) override { return Font_NameToID(name); }
     std::shared_ptr<const TextAttributes> GetFontAttributesDictionary(const CaptionStyleElement& style) override
     {
