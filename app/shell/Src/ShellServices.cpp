@@ -8,6 +8,9 @@
 #include "ZVRects.h"
 #include "ZvShellService.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 qk::RectTemplate<long> Union(const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b)
@@ -49,6 +52,18 @@ public:
         return ::ExchangeTempFile(status, file);
     }
     void MRU_AddItem(const CwFile& file) override { ::MRU_AddItem(file); }
+    // The model's guards come in pairs (on, then off) and may nest: each holds the list's own
+    // guard until its pair ends.
+    void SetMRUDisabled(bool disabled) override
+    {
+        if (disabled)
+            m_recentFileGuards.push_back(std::make_unique<MRUDisabler>(false));
+        else if (!m_recentFileGuards.empty())
+            m_recentFileGuards.pop_back();
+    }
+
+private:
+    std::vector<std::unique_ptr<MRUDisabler>> m_recentFileGuards;
 };
 
 }  // namespace

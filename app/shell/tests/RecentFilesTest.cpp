@@ -1,5 +1,7 @@
 // The recent files over the real preference store in a sandbox.
 #include "RecentFiles.h"
+#include "ShellServices.h"
+#include "ZvShellService.h"
 
 #include "AppModelTestBed.h"
 #include "CommandDispatch.h"
@@ -154,6 +156,22 @@ TEST_F(RecentFilesTest, TheGuardKeepsFilesOut)
     }
     MRU_AddItem(File("mine.zvx"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"mine.zvx", "inner.zvx"}));
+}
+
+// The shell slot's switch, as the save road uses it around a copy: pairs that nest.
+TEST_F(RecentFilesTest, TheShellSlotSwitchKeepsFilesOutUntilItsPairEnds)
+{
+    const auto previous = ZvServices::Shell().Install(nullptr);
+    InstallShellServices();
+    ZvServices::Shell()->SetMRUDisabled(true);
+    ZvServices::Shell()->SetMRUDisabled(true);
+    ZvServices::Shell()->MRU_AddItem(File("copy.zvx"));
+    ZvServices::Shell()->SetMRUDisabled(false);
+    ZvServices::Shell()->MRU_AddItem(File("still-a-copy.zvx"));
+    ZvServices::Shell()->SetMRUDisabled(false);
+    ZvServices::Shell()->MRU_AddItem(File("saved.zvx"));
+    ZvServices::Shell().Install(previous);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"saved.zvx"}));
 }
 
 }  // namespace
