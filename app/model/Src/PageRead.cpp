@@ -15,6 +15,7 @@
 
 #include "ZVXDocument.h"
 #include "ZVXPage.h"
+#include "ZVXReactionStep.h"
 #include "ZVXSplitter.h"
 #include "ZVXTreeUtilities.h"
 
@@ -55,6 +56,35 @@ ZVAtom* Onward(const ZVAtom* atom, const ZVAtom* from)
             return next;
     }
     return nullptr;
+}
+
+// The page's stored reaction steps, one scheme per stored scheme and one more for the steps
+// directly on the page. Answers the schemes in which a step needed an arrow of its own: only
+// those are to be arranged around their new arrows.
+std::vector<RxnScheme> BuildReactionSchemes(ZVXReader& reader, const ZVXPage* tree, Page* page)
+{
+    std::vector<RxnScheme> needArranging;
+    const auto build = [&](const ZVXObjectsRange& steps) {
+        RxnScheme scheme;
+        bool neededArrow = false;
+        for (const auto& [tag, child] : steps) {
+            const auto* step = dynamic_cast<const ZVXReactionStep*>(child);
+            if (!step)
+                continue;
+            auto record = std::make_unique<RxnReactionStep>();
+            neededArrow |= reader.BuildZVReactionStep(step, page, *record);
+            if (record->arrow)
+                scheme.steps.push_back(std::move(record));
+        }
+        if (neededArrow)
+            needArranging.push_back(std::move(scheme));
+    };
+    for (const auto& [tag, scheme] : tree->ContainedObjects(kZVXObj_ReactionScheme))
+        build(scheme->ContainedObjects(kZVXObj_ReactionStep));
+    const ZVXObjectsRange ownSteps = tree->ContainedObjects(kZVXObj_ReactionStep);
+    if (!ownSteps.empty())
+        build(ownSteps);
+    return needArranging;
 }
 
 }  // namespace
@@ -102,6 +132,10 @@ void ZVXReader::BuildZVPage(const ZVXPage* tree, Page* page, bool placed, bool p
         LayOutAltGroupSets(page);
     if (ZvServices::Preferences()->GetPrefBool("splitters"))
         AddSplitters(tree, page, placed);
+    // Arranging a scheme's steps around their new arrows belongs to the reaction service, which
+    // offers no entry for a stored scheme yet: the new arrows stay as made.
+    const std::vector<RxnScheme> unarranged = BuildReactionSchemes(*this, tree, page);
+    (void)unarranged;
     if (pasting)
         TranslateArrowReferences(page);
     KeepDoubleBondPositions(page);

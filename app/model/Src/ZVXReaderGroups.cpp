@@ -197,6 +197,9 @@ bool ZVXReader::BuildZVReactionStep(const ZVXReactionStep* step, Page* page, Rxn
         return found == atoms->end() ? nullptr : found->second;
     };
     const auto applyMaps = [&](const std::vector<ZVXIDPair>& pairs, bool manual) {
+        // Without reaction interpretation the maps have nowhere to go; the rest still reads.
+        if (!ZvServices::Reactions().IsInstalled())
+            return;
         for (const auto& [first, second] : pairs) {
             ZVAtom* a = atomOf(first);
             ZVAtom* b = atomOf(second);

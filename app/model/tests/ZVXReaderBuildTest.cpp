@@ -699,6 +699,22 @@ public:
     }
 };
 
+std::unique_ptr<ZVXDocument> ParseZVXML(const std::string& text)
+{
+    ZVXMLParser parser;
+    EXPECT_EQ(parser.parseString(text.c_str()), 1);
+    return std::unique_ptr<ZVXDocument>(parser.ReleaseDocument());
+}
+
+// Reads the tree into the page as an insert, with the services a read reaches besides the
+// fixture's.
+std::int16_t ReadInsert(Page& page, const ZVXDocument* tree, ZVXAtomMap* atoms)
+{
+    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<ReadLayout>()};
+    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<ReadView>()};
+    return ReadZVX(&page, tree, kZVXReadInsert, 2, atoms, {});
+}
+
 TEST_F(BuildTest, ASmallFileReadsIntoAPageWithItsIds)
 {
     // A tiny PNG image (1 x 1 pixel), written once with Python's zlib.
@@ -715,13 +731,10 @@ TEST_F(BuildTest, ASmallFileReadsIntoAPageWithItsIds)
         "\"/>"
         "<scheme id=\"14\"><step id=\"15\" ReactionStepReactants=\"2\" ReactionStepProducts=\"9\"/></scheme>"
         "</page></ZVXML>";
-    ZVXMLParser parser;
-    ASSERT_EQ(parser.parseString(text.c_str()), 1);
-    std::unique_ptr<ZVXDocument> tree(parser.ReleaseDocument());
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<ReadLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<ReadView>()};
+    const std::unique_ptr<ZVXDocument> tree = ParseZVXML(text);
+    ASSERT_TRUE(tree);
     ZVXAtomMap read;
-    EXPECT_EQ(ReadZVX(&page, tree.get(), kZVXReadInsert, 2, &read, {}), 0);
+    EXPECT_EQ(ReadInsert(page, tree.get(), &read), 0);
     ASSERT_EQ(read.size(), 4u);
     for (const auto& [id, atom] : read) {
         ASSERT_NE(atom, nullptr);
@@ -734,6 +747,41 @@ TEST_F(BuildTest, ASmallFileReadsIntoAPageWithItsIds)
     auto* picture = dynamic_cast<ZVPictDesc*>(page.GetObjectByID(13));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetPicture()->GetPNGData().size(), 70u);
+}
+
+TEST_F(BuildTest, ReadReactionStepsMapTheirAtomsAndOnlyAStepWithoutAnArrowGetsOne)
+{
+    const std::string text = "<?xml version=\"1.0\"?><ZVXML><page id=\"1\">"
+                             "<fragment id=\"2\"><n id=\"3\" p=\"0 0\"/></fragment>"
+                             "<fragment id=\"9\"><n id=\"10\" p=\"200 0\"/></fragment>"
+                             "<scheme id=\"14\"><step id=\"15\" ReactionStepReactants=\"2\" "
+                             "ReactionStepProducts=\"9\" ReactionStepAtomMap=\"3 10\"/></scheme>"
+                             "<step id=\"16\" ReactionStepReactants=\"2\" ReactionStepArrows=\"50\" "
+                             "ReactionStepAtomMapAuto=\"3 10\"/>"
+                             "</page></ZVXML>";
+    const std::unique_ptr<ZVXDocument> tree = ParseZVXML(text);
+    ASSERT_TRUE(tree);
+    ZVXAtomMap read;
+    ASSERT_EQ(ReadInsert(page, tree.get(), &read), 0);
+
+    std::vector<TestArrow*> arrows;
+    for (ZVObject* object : page.GetObjects())
+        if (auto* arrow = dynamic_cast<TestArrow*>(object))
+            arrows.push_back(arrow);
+    ASSERT_EQ(arrows.size(), 1u);  // the step naming arrow 50 makes none
+    EXPECT_EQ(arrows[0]->subtype, 2);
+    ASSERT_EQ(reactions->maps.size(), 2u);
+    for (const auto& map : reactions->maps) {
+        EXPECT_EQ(map.a, read.at(3));
+        EXPECT_EQ(map.b, read.at(10));
+    }
+    EXPECT_TRUE(reactions->maps[0].manual);
+    EXPECT_FALSE(reactions->maps[1].manual);
+
+    // Without reaction interpretation the maps are dropped and the read still succeeds.
+    ScopedService<ZvReactionService> unfilled{ZvServices::Reactions(), nullptr};
+    EXPECT_EQ(ReadInsert(page, tree.get(), nullptr), 0);
+    EXPECT_EQ(reactions->maps.size(), 2u);
 }
 
 // ---- inner structures of nicknames ----
