@@ -1,5 +1,6 @@
-// EPS output end to end: the header comments, the bounding box, fonts without PostScript names,
-// and ghostscript reading what was written.
+// The export dispatcher: EPS output end to end (the header comments, the bounding box, fonts
+// without PostScript names, ghostscript reading what was written), the program's own and legacy
+// documents, and the text formats read back by their own readers.
 
 #include "ExportDispatcher.h"
 #include "PostScriptStreamSinkMac.h"
@@ -9,7 +10,9 @@
 
 #include "AppModelTestBed.h"
 
+#include "AppGlobals.h"
 #include "CwFile.h"
+#include "RxnScheme.h"
 
 #include "CommandOutput.h"
 #include "compatResources.h"
@@ -18,6 +21,7 @@
 #include "ffMDL.h"
 #include "ffReadCML.h"
 #include "ffReadGeneric.h"
+#include "ffZvt.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +61,9 @@ public:
     {
         alerts.push_back(id);
         alertTexts.push_back(texts[0]);
-        return 1;
+        return answer;
     }
+    short answer = 1;
     std::vector<short> alerts;
     std::vector<std::string> alertTexts;
 };
@@ -398,6 +403,46 @@ TEST_F(EPSOutputTest, TextTypesAreWrittenFromTheSelectionsExchangeTree)
         EXPECT_EQ(status(code, text), code[0] == 'm' || code[0] == 'r' ? 561 : -50) << code;
         EXPECT_TRUE(text.empty()) << code;
     }
+}
+
+// Reaction schemes as the interpreter would find them.
+class SchemeReactions : public TestReactions {
+public:
+    std::vector<std::shared_ptr<const RxnScheme>> GetReactionSchemes(const ZvSelection&) override { return schemes; }
+    std::vector<std::shared_ptr<const RxnScheme>> schemes;
+};
+
+TEST_F(EPSOutputTest, AReactionOfSeveralStepsIsWrittenOnlyWhenTheUserAgrees)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    auto reactions = std::make_shared<SchemeReactions>();
+    ScopedService<ZvReactionService> slot{ZvServices::Reactions(), reactions};
+    auto scheme = std::make_shared<RxnScheme>();
+    scheme->steps.push_back(std::make_unique<RxnReactionStep>());
+    scheme->steps.push_back(std::make_unique<RxnReactionStep>());
+    reactions->schemes.push_back(scheme);
+    platform->answer = 2;
+    std::ostringstream out;
+    EXPECT_EQ(ConvertTo(FileTypeCode("mRXN"), page.AllObjects(), &out, 0, 0, 0), -128);
+    EXPECT_EQ(platform->alerts, std::vector<short>{565});
+    // A scripted request is never asked; with nothing to write it still reports that.
+    ++gInHighLevelEvent;
+    EXPECT_EQ(ConvertTo(FileTypeCode("r300"), page.AllObjects(), &out, 0, 0, 0), 561);
+    --gInHighLevelEvent;
+    EXPECT_EQ(platform->alerts.size(), 1u);
+    EXPECT_TRUE(out.str().empty());
+}
+
+TEST_F(EPSOutputTest, TheLegacyTypeWritesTheWholeDocumentInTheOldRecords)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    AddBox(ZVObject::Rect(100, 200, 400, 620));
+    std::ostringstream out;
+    ASSERT_EQ(ConvertTo(FileTypeCode("ZT35"), page.AllObjects(), &out, 0, 0, 0), 0);
+    std::istringstream in(out.str());
+    const ZvtDoc read(in);
+    EXPECT_EQ(read.signature, page.AllObjects().ZvtSignature());
+    EXPECT_EQ(read.pages.size(), 1u);
 }
 
 }  // namespace
