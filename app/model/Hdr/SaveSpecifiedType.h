@@ -5,6 +5,8 @@
 
 #include "FinderFileType.h"
 
+#include "ZVXTextEOL.h"
+
 #include "qkRectTemplate.h"
 
 #include <cstdint>
@@ -29,6 +31,9 @@ inline constexpr FinderFileType kTypeEPST = 0x45505354;  // 'EPST'
 inline constexpr FinderFileType kTypeTEXT = 0x54455854;  // 'TEXT'
 
 bool IsEPSType(FinderFileType type);
+
+// The line end of text files: the preference "textFileEOL", a line feed for any other value.
+EOLIndex TextEOL();
 
 // The EPS text of the selection to out: header items of list 262, the fonts used, the bounding
 // box in whole points, then the drawing. -128 when a font has no PostScript name and the user

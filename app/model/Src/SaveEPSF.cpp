@@ -81,13 +81,13 @@ private:
     bool m_was;
 };
 
+}  // namespace
+
 EOLIndex TextEOL()
 {
     const int eol = ZvServices::Preferences()->GetPrefInteger("textFileEOL");
     return eol == kEOL_CR || eol == kEOL_CRLF ? static_cast<EOLIndex>(eol) : kEOL_LF;
 }
-
-}  // namespace
 
 std::ostream* GetPostScriptStream() { return sPostScriptStream; }
 void SetPostScriptStream(std::ostream* stream) { sPostScriptStream = stream; }

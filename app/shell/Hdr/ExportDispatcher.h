@@ -16,12 +16,16 @@ class Page;
 class ZvSelection;
 
 // Export flags.
+inline constexpr long kExportCollapseZwitterions = 1;
+inline constexpr long kExportNoSGroups = 2;
 inline constexpr long kExportNoBackground = 4;
 inline constexpr long kExportSilent = 8;
 inline constexpr long kExportPaginate = 16;
 inline constexpr long kExportEmbedDocument = 32;
 
-// The selection in the type's format to out; -50 for a type this build does not write.
+// The selection in the type's format to out; -50 for a type this build does not write, 561 for a
+// reaction file without reactants or products, -128 when the user declines a reaction of several
+// steps, 941 for a writer's failure with a message.
 std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
                        double r2);
 void SaveEPSFStreamImpl(const ZvSelection& selection, std::ostream* out, FinderFileType type, std::int16_t& status,

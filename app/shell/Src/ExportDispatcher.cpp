@@ -5,10 +5,118 @@
 #include "SaveSpecifiedType.h"
 #include "ZVXWriter.h"
 
+#include "AppGlobals.h"
 #include "CwFile.h"
+#include "ErrorReporting.h"
+#include "RxnScheme.h"
+#include "ZvPlatformService.h"
+#include "ZvReactionService.h"
+#include "ZvSelection.h"
+#include "ZvServices.h"
 
+#include "XMLDataSink.h"
+#include "ZVXDocument.h"
+#include "ZVXMLNames.h"
+#include "ffLineNotation.h"
+#include "ffMDL.h"
+#include "ffReadCML.h"
+#include "ffReadGeneric.h"
+#include "ffUtils.h"
+#include "ffWriteInChI.h"
+#include "ffZvt.h"
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
 #include <memory>
 #include <ostream>
+#include <sstream>
+
+namespace {
+
+constexpr std::int16_t kNotHandled = -50;
+constexpr std::int16_t kUserCanceled = -128;
+constexpr std::int16_t kNoReaction = 561;  // alert string: nothing to write as a reaction
+constexpr short kSeveralReactionsCaution = 565;
+constexpr short kCautionAlert = 2;
+
+// The types whose text is built from the selection's exchange tree.
+constexpr FinderFileType kTreeTextTypes[] = {
+    FileTypeCode("ZvxM"), FileTypeCode("CML "), FileTypeCode("InCh"), FileTypeCode("InCK"), FileTypeCode("SMI~"),
+    FileTypeCode("SLN~"), FileTypeCode("TEXT"), FileTypeCode("ZvCt"), FileTypeCode("cSmd"), FileTypeCode("msiM"),
+    FileTypeCode("mMOL"), FileTypeCode("m300"), FileTypeCode("MDL~"), FileTypeCode("mRXN"), FileTypeCode("r300"),
+};
+
+bool IsTreeTextType(FinderFileType type)
+{
+    return std::find(std::begin(kTreeTextTypes), std::end(kTreeTextTypes), type) != std::end(kTreeTextTypes);
+}
+
+// A reaction of several schemes or steps goes into one file only when the user agrees; scripted
+// requests are never asked.
+bool MayWriteReaction(const ZvSelection& selection)
+{
+    if (gInHighLevelEvent != 0)
+        return true;
+    const auto schemes = ZvServices::Reactions()->GetReactionSchemes(selection);
+    const bool several = schemes.size() > 1 || (schemes.size() == 1 && schemes.front()->steps.size() >= 2);
+    if (!several)
+        return true;
+    const std::string none[4];
+    return ZvServices::Platform()->StringAlert(kCautionAlert, kSeveralReactionsCaution, nullptr, none) == 1;
+}
+
+// The text of a tree type; a status other than 0 means nothing is to be written.
+std::int16_t TreeText(FinderFileType type, const ZvSelection& selection, const ZVXObject* tree, long flags,
+                      std::string& text)
+{
+    const EOLIndex eol = TextEOL();
+    if (type == FileTypeCode("ZvxM")) {
+        std::ostringstream out;
+        XMLDataSink sink(out, eol);
+        ZVXMLWriteDocument(sink, *tree);
+        text = out.str();
+    } else if (type == FileTypeCode("CML ")) {
+        text = CMLFile(tree).str(eol);
+    } else if (type == FileTypeCode("InCh")) {
+        text = GetInChI(tree);
+    } else if (type == FileTypeCode("InCK")) {
+        text = GetInChIKey(tree);
+    } else if (type == FileTypeCode("SMI~")) {
+        text = LineNotationMol(tree).AsSMILES(false, nullptr);
+    } else if (type == FileTypeCode("SLN~")) {
+        text = LineNotationMol(tree).AsSLN();
+    } else if (type == FileTypeCode("TEXT") || type == FileTypeCode("ZvCt")) {
+        text = GenericMol(tree).AsConnTab(eol);
+    } else if (type == FileTypeCode("cSmd")) {
+        text = GenericMol(tree).AsSMD(nullptr, eol);
+    } else if (type == FileTypeCode("msiM")) {
+        text = GenericMol(tree).AsChemNote(eol);
+    } else if (type == FileTypeCode("mRXN") || type == FileTypeCode("r300")) {
+        if (!MayWriteReaction(selection))
+            return kUserCanceled;
+        MDLRxnFile reaction(tree);
+        if (reaction.reactants.empty() && reaction.products.empty())
+            return kNoReaction;
+        if (type == FileTypeCode("r300"))
+            reaction.SetVersion(kMDLVersionV3000);
+        reaction.lineEnding = eol;
+        text = reaction.str(false);
+    } else {
+        MDLMolFile molfile(tree);
+        if (type == FileTypeCode("m300"))
+            molfile.SetVersion(kMDLVersionV3000);
+        if ((flags & kExportCollapseZwitterions) != 0)
+            molfile.CollapseZwitterions();
+        if ((flags & kExportNoSGroups) != 0)
+            molfile.sgroups.clear();
+        molfile.lineEnding = eol;
+        text = molfile.str(0x5F);
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double, double)
 {
@@ -17,8 +125,37 @@ std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::o
     // The program's own documents and their stationery, binary or text type alike.
     if (type == FileTypeCode("ZVTS") || type == FileTypeCode("ZVTT") || type == FileTypeCode("sVTS") ||
         type == FileTypeCode("sVTT"))
-        return out != nullptr ? WriteZVX(selection, *out, kZVXWriteDocument) : -50;
-    return -50;
+        return out != nullptr ? WriteZVX(selection, *out, kZVXWriteDocument) : kNotHandled;
+    const bool legacy = type == FileTypeCode("ZT35");
+    if ((!legacy && !IsTreeTextType(type)) || out == nullptr)
+        return kNotHandled;
+    // The text is complete before any of it reaches the stream, so a writer that fails leaves
+    // the stream untouched.
+    std::string text;
+    try {
+        std::unique_ptr<ZVXDocument> tree;
+        if (const std::int16_t status = WriteZVX(selection, tree, legacy ? kZVXWriteDocument : kZVXWriteSelection);
+            status != 0)
+            return status;
+        if (legacy) {
+            ZvtDoc document(tree.get());
+            document.signature = selection.ZvtSignature();
+            text = document.str();
+            out->write(text.data(), static_cast<std::streamsize>(text.size()));
+            return 0;
+        }
+        if (const std::int16_t status = TreeText(type, selection, tree.get(), flags, text); status != 0)
+            return status;
+    } catch (const ffTextError&) {
+        return kNotHandled;
+    } catch (const std::exception& error) {
+        return AppStringErr(error.what());
+    } catch (...) {
+        return kNotHandled;
+    }
+    ZvServices::Platform()->TickStatusBar(0);
+    out->write(text.data(), static_cast<std::streamsize>(text.size()));
+    return 0;
 }
 
 void SaveEPSFStreamImpl(const ZvSelection&, std::ostream* out, FinderFileType, std::int16_t& status,

@@ -1,5 +1,6 @@
-// EPS output end to end: the header comments, the bounding box, fonts without PostScript names,
-// and ghostscript reading what was written.
+// The export dispatcher: EPS output end to end (the header comments, the bounding box, fonts
+// without PostScript names, ghostscript reading what was written), the program's own and legacy
+// documents, and the text formats read back by their own readers.
 
 #include "ExportDispatcher.h"
 #include "PostScriptStreamSinkMac.h"
@@ -9,10 +10,18 @@
 
 #include "AppModelTestBed.h"
 
+#include "AppGlobals.h"
 #include "CwFile.h"
+#include "RxnScheme.h"
 
 #include "CommandOutput.h"
 #include "compatResources.h"
+
+#include "ffLineNotation.h"
+#include "ffMDL.h"
+#include "ffReadCML.h"
+#include "ffReadGeneric.h"
+#include "ffZvt.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +61,9 @@ public:
     {
         alerts.push_back(id);
         alertTexts.push_back(texts[0]);
-        return 1;
+        return answer;
     }
+    short answer = 1;
     std::vector<short> alerts;
     std::vector<std::string> alertTexts;
 };
@@ -314,9 +324,6 @@ TEST_F(EPSOutputTest, EPSSavesMakeTheFileTheDocumentsUnlessCopied)
     CwFile text;
     SaveSpecifiedTypeImpl(page.AllObjects(), kTypeEPST, &text, 0, 0, 0, false, &document);
     EXPECT_EQ(text.type, 0u);
-    // Types this build does not convert answer "not handled".
-    std::ostringstream out;
-    EXPECT_EQ(ConvertTo(0x534D497E /* 'SMI~' */, page.AllObjects(), &out, 0, 0, 0), -50);
 }
 
 TEST_F(EPSOutputTest, OwnDocumentTypesAreTheWholeDocumentsExchangeBytes)
@@ -331,6 +338,111 @@ TEST_F(EPSOutputTest, OwnDocumentTypesAreTheWholeDocumentsExchangeBytes)
         EXPECT_EQ(ConvertTo(type, page.AllObjects(), &out, 0, 0, 0), 0);
         EXPECT_EQ(out.str(), expected.str());
     }
+}
+
+// Propane drawn as three carbons in a chain, written in every text format read back by its own
+// reader.
+TEST_F(EPSOutputTest, TextTypesAreWrittenFromTheSelectionsExchangeTree)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    ZVAtom* left = page.MakeZVAtom(ZVObject::Point(0, 0, 0), nullptr, -1);
+    ZVAtom* middle = page.MakeZVAtom(ZVObject::Point(520, -300, 0), nullptr, -1);
+    ZVAtom* right = page.MakeZVAtom(ZVObject::Point(1040, 0, 0), nullptr, -1);
+    page.MakeZVBond(left, middle, 1, 1, -1, -1, -1);
+    page.MakeZVBond(middle, right, 1, 1, -1, -1, -1);
+    const auto status = [&](const std::string& code, std::string& text, long flags = 0) {
+        const FinderFileType type = FinderFileType(std::uint8_t(code[0])) << 24 |
+            FinderFileType(std::uint8_t(code[1])) << 16 | FinderFileType(std::uint8_t(code[2])) << 8 |
+            FinderFileType(std::uint8_t(code[3]));
+        std::ostringstream out;
+        const std::int16_t result = ConvertTo(type, page.AllObjects(), &out, flags, 0, 0);
+        text = out.str();
+        return result;
+    };
+    const auto convert = [&](const std::string& code, long flags = 0) {
+        std::string text;
+        EXPECT_EQ(status(code, text, flags), 0) << code;
+        return text;
+    };
+    const auto genericAtoms = [](const std::string& text, GenericType type) {
+        std::istringstream in(text);
+        return GenericMol(in, type, '\n').atomCount;
+    };
+    const auto molfileAtoms = [](const std::string& text) {
+        std::istringstream in(text);
+        return MDLMolFile(in, true, '\n').atomCount;
+    };
+
+    const std::string zvxml = convert("ZvxM");
+    EXPECT_EQ(zvxml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!DOCTYPE ZVXML SYSTEM \"", 0), 0u) << zvxml;
+    EXPECT_NE(zvxml.find("</ZVXML>"), std::string::npos);
+
+    std::istringstream cml(convert("CML "));
+    std::unique_ptr<ZVXObject> cmlTree(static_cast<ZVXObject*>(CMLFile(cml)));
+    EXPECT_NE(cmlTree, nullptr);
+    EXPECT_EQ(convert("InCh"), "InChI=1S/C3H8/c1-3-2/h3H2,1-2H3");
+    EXPECT_EQ(convert("InCK"), "ATUOYWHBWRKTHZ-UHFFFAOYSA-N");
+    EXPECT_EQ(convert("SMI~"), "CCC");
+    EXPECT_EQ(convert("SLN~"), "CCC");
+    for (const char* code : {"TEXT", "ZvCt"})
+        EXPECT_EQ(genericAtoms(convert(code), kGenericConnTab), 3) << code;
+    EXPECT_EQ(genericAtoms(convert("cSmd"), kGenericSMD), 3);
+    EXPECT_EQ(genericAtoms(convert("msiM"), kGenericChemNote), 3);
+    for (const char* code : {"mMOL", "MDL~"}) {
+        const std::string molfile = convert(code);
+        EXPECT_NE(molfile.find(" V2000"), std::string::npos) << code;
+        EXPECT_EQ(molfileAtoms(molfile), 3) << code;
+    }
+    const std::string v3000 = convert("m300", kExportCollapseZwitterions | kExportNoSGroups);
+    EXPECT_NE(v3000.find(" V3000"), std::string::npos);
+    EXPECT_EQ(molfileAtoms(v3000), 3);
+
+    // A drawing without reactants or products is no reaction file; unknown types write nothing.
+    for (const char* code : {"mRXN", "r300", "PICT", "WMFL"}) {
+        std::string text;
+        EXPECT_EQ(status(code, text), code[0] == 'm' || code[0] == 'r' ? 561 : -50) << code;
+        EXPECT_TRUE(text.empty()) << code;
+    }
+}
+
+// Reaction schemes as the interpreter would find them.
+class SchemeReactions : public TestReactions {
+public:
+    std::vector<std::shared_ptr<const RxnScheme>> GetReactionSchemes(const ZvSelection&) override { return schemes; }
+    std::vector<std::shared_ptr<const RxnScheme>> schemes;
+};
+
+TEST_F(EPSOutputTest, AReactionOfSeveralStepsIsWrittenOnlyWhenTheUserAgrees)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    auto reactions = std::make_shared<SchemeReactions>();
+    ScopedService<ZvReactionService> slot{ZvServices::Reactions(), reactions};
+    auto scheme = std::make_shared<RxnScheme>();
+    scheme->steps.push_back(std::make_unique<RxnReactionStep>());
+    scheme->steps.push_back(std::make_unique<RxnReactionStep>());
+    reactions->schemes.push_back(scheme);
+    platform->answer = 2;
+    std::ostringstream out;
+    EXPECT_EQ(ConvertTo(FileTypeCode("mRXN"), page.AllObjects(), &out, 0, 0, 0), -128);
+    EXPECT_EQ(platform->alerts, std::vector<short>{565});
+    // A scripted request is never asked; with nothing to write it still reports that.
+    ++gInHighLevelEvent;
+    EXPECT_EQ(ConvertTo(FileTypeCode("r300"), page.AllObjects(), &out, 0, 0, 0), 561);
+    --gInHighLevelEvent;
+    EXPECT_EQ(platform->alerts.size(), 1u);
+    EXPECT_TRUE(out.str().empty());
+}
+
+TEST_F(EPSOutputTest, TheLegacyTypeWritesTheWholeDocumentInTheOldRecords)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    AddBox(ZVObject::Rect(100, 200, 400, 620));
+    std::ostringstream out;
+    ASSERT_EQ(ConvertTo(FileTypeCode("ZT35"), page.AllObjects(), &out, 0, 0, 0), 0);
+    std::istringstream in(out.str());
+    const ZvtDoc read(in);
+    EXPECT_EQ(read.signature, page.AllObjects().ZvtSignature());
+    EXPECT_EQ(read.pages.size(), 1u);
 }
 
 }  // namespace
