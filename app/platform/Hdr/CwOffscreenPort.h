@@ -7,7 +7,7 @@
 
 class CwOffscreenPort : public CwPortMacCarbon {
 public:
-    // A layer of the rectangle's size and a pixel's margin around it, made from the parent's
+    // A layer of the rectangle's size and a margin of pixels around it, made from the parent's
     // context; without a parent context there is no layer and the port draws nothing.
     CwOffscreenPort(CwPortBase*& parent, const LongRect& rect);
     ~CwOffscreenPort() override;
