@@ -7,8 +7,8 @@
 
 class CwOffscreenPort : public CwPortMacCarbon {
 public:
-    // A layer of the rectangle's size made from the parent's context; without a parent context
-    // there is no layer and the port draws nothing.
+    // A layer of the rectangle's size and a margin of pixels around it, made from the parent's
+    // context; without a parent context there is no layer and the port draws nothing.
     CwOffscreenPort(CwPortBase*& parent, const LongRect& rect);
     ~CwOffscreenPort() override;
 
@@ -18,8 +18,8 @@ public:
     // The layer's context, placed on first use so that the owner's coordinates land in the layer.
     compat::CGContextRef GetQuartzContext() override;
     compat::CGContextRef GetRawQuartzContext() override;
-    // Copies the source rectangle of the image to the destination rectangle of a port (the
-    // destination clipped to it); the mode is not used.
+    // Copies the source rectangle of the image, with the margin's pixels, to the destination
+    // rectangle of a port, whole pixels onto whole pixels; the mode is not used.
     virtual void BlitIntoPort(CwPortBase*& destination, const LongRect& source, const LongRect& target, short mode);
 
     bool HasLayer() const { return m_layer != nullptr; }
@@ -28,6 +28,9 @@ private:
     compat::CGLayerRef m_layer = nullptr;
     LongRect m_rect;
     bool m_placed = false;
+    // The parent's offset within a device pixel, which the layer draws under as well.
+    double m_subPixelX = 0;
+    double m_subPixelY = 0;
 };
 
 // A new offscreen port for the rectangle with `port` as parent in `result`; 0.

@@ -461,7 +461,8 @@ void CwPortMacCarbon::PaintRect(const DoubleRect& rect)
 void CwPortMacCarbon::EraseRect(const LongRect& rect)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    // Never anti-aliased: an erase covers whole pixels, so erasing again leaves no rim that darkens.
+    if (CGContextRef c = guard.GetContext(false, m_dash, m_dash == 0 ? kRound : kButt, false)) {
         SetFillColorForContext(c, EraseColor());
         CGContextFillRect(c, CurRectToCGRect(LongRect(rect.top - 1, rect.left - 1, rect.bottom + 1, rect.right + 1)));
     }

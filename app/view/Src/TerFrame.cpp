@@ -222,7 +222,8 @@ void Ter::Repaint(CwPortBase*& given)
         const bool native = port->IsNativelyDoubleBuffered();
         CwPortBase* drawing = port;
         if (native) {
-            port->EraseRect(GetInflatedBounds());
+            // The handle's strip too, so a handle left by a wider frame goes.
+            port->EraseRect(area);
         } else {
             drawing = CreateBitmap(port, area);
             drawing->SetPage(page);

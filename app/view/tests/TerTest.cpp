@@ -6,10 +6,12 @@
 #include "TextUndo.h"
 #include "UndoTitleText.h"
 
+#include "RasterImageMac.h"
 #include "RecordingPort.h"
 
 #include "compatHeadless.h"
 
+#include <algorithm>
 #include <cstring>
 
 // Found by the test framework's printer next to the class.
@@ -551,6 +553,52 @@ TEST_F(TerTest, TheOffscreenRoadCommitsTypingToo)
     EXPECT_EQ(text.text, "abc\r");
     EXPECT_FALSE(ed.needsRepaint);
     EXPECT_TRUE(ed.synced);
+}
+
+// A raster port that says it double-buffers, so the editor draws straight onto it.
+class DirectRasterPort : public RasterImagePort {
+public:
+    using RasterImagePort::RasterImagePort;
+    bool IsNativelyDoubleBuffered() override { return true; }
+};
+
+TEST_F(TerTest, BothRepaintRoadsGiveTheSamePixels)
+{
+    const LongRect rect(0, 0, 120, 160);
+    std::vector<std::vector<std::uint32_t>> drawn;
+    for (bool direct : {true, false}) {
+        RasterImageMac image(rect);
+        std::shared_ptr<CwPortBase> raster =
+            direct ? std::make_shared<DirectRasterPort>(&image, image.Surface()) : image.GetPort();
+        raster->SetPage(&page);
+        document.SetPort(raster.get());
+        Ter& ed = Edit(Caption("abc", {1600, 1600, 0}));
+        // Repainted three times, as typing and selecting do: an erase's rim would build up.
+        ed.Repaint();
+        ed.SetSelect(0, 2);
+        ed.needsRepaint = true;
+        ed.Repaint();
+        std::vector<std::uint32_t> pixels;
+        for (long row = 0; row < image.Height(); ++row)
+            pixels.insert(pixels.end(), image.GetRowPixels(row), image.GetRowPixels(row) + image.Width());
+        drawn.push_back(pixels);
+        editor.reset();
+        page.SetEditedText(nullptr, nullptr);
+        document.SetPort(&port);
+    }
+    ASSERT_EQ(drawn[0].size(), drawn[1].size());
+    int differing = 0;
+    for (std::size_t i = 0; i < drawn[0].size(); ++i)
+        if (drawn[0][i] != drawn[1][i] && differing++ < 10)
+            ADD_FAILURE() << "pixel " << i % rect.right << ", " << i / rect.right << ": " << std::hex << drawn[0][i]
+                          << " direct, " << drawn[1][i] << " offscreen";
+    EXPECT_EQ(differing, 0);
+    // Erased whole pixels and the frame are there, and no pixel is left half covered.
+    EXPECT_GT(std::count(drawn[0].begin(), drawn[0].end(), 0xFFFFFFFFu), 0);
+    EXPECT_GT(std::count(drawn[0].begin(), drawn[0].end(), 0xFF000000u), 0);
+    EXPECT_EQ(std::count_if(drawn[0].begin(), drawn[0].end(),
+                            [](std::uint32_t p) { return p >> 24 != 0 && p >> 24 != 0xFF; }),
+              0);
 }
 
 // A caption that grows each time its bounds are read: its frame never settles.
