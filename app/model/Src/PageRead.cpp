@@ -10,6 +10,7 @@
 #include "ZVBond.h"
 #include "ZVText.h"
 #include "ZvPreferenceService.h"
+#include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvTextObjectService.h"
 
@@ -132,10 +133,12 @@ void ZVXReader::BuildZVPage(const ZVXPage* tree, Page* page, bool placed, bool p
         LayOutAltGroupSets(page);
     if (ZvServices::Preferences()->GetPrefBool("splitters"))
         AddSplitters(tree, page, placed);
-    // Arranging a scheme's steps around their new arrows belongs to the reaction service, which
-    // offers no entry for a stored scheme yet: the new arrows stay as made.
+    // The reaction service arranges each scheme whose steps needed a new arrow around it; a read
+    // without reaction interpretation leaves the new arrows as made, as it leaves the atom maps.
     const std::vector<RxnScheme> unarranged = BuildReactionSchemes(*this, tree, page);
-    (void)unarranged;
+    if (ZvServices::Reactions().IsInstalled())
+        for (const RxnScheme& scheme : unarranged)
+            ZvServices::Reactions()->NeatenReaction(scheme, true, true);
     if (pasting)
         TranslateArrowReferences(page);
     KeepDoubleBondPositions(page);

@@ -96,6 +96,12 @@ public:
 class BuildReactions : public TestReactions {
 public:
     void DefineAtomMap(ZVAtom& a, ZVAtom& b, bool manual) override { maps.push_back({&a, &b, manual}); }
+    void NeatenReaction(const RxnScheme& scheme, bool insertPlus, bool reposition) override
+    {
+        neatened.push_back(scheme.steps.size());
+        EXPECT_TRUE(insertPlus && reposition);
+    }
+    std::vector<std::size_t> neatened;
     struct Map {
         ZVAtom* a;
         ZVAtom* b;
@@ -777,11 +783,14 @@ TEST_F(BuildTest, ReadReactionStepsMapTheirAtomsAndOnlyAStepWithoutAnArrowGetsOn
     }
     EXPECT_TRUE(reactions->maps[0].manual);
     EXPECT_FALSE(reactions->maps[1].manual);
+    // Only the scheme whose step needed an arrow is arranged around it.
+    EXPECT_EQ(reactions->neatened, std::vector<std::size_t>{1});
 
     // Without reaction interpretation the maps are dropped and the read still succeeds.
     ScopedService<ZvReactionService> unfilled{ZvServices::Reactions(), nullptr};
     EXPECT_EQ(ReadInsert(page, tree.get(), nullptr), 0);
     EXPECT_EQ(reactions->maps.size(), 2u);
+    EXPECT_EQ(reactions->neatened.size(), 1u);
 }
 
 // ---- inner structures of nicknames ----

@@ -37,6 +37,12 @@ public:
     {
         throw MissingService(kName, "ZVAtom::GetMappedAtoms");
     }
+    // NeatenReaction: arranges the steps of one scheme around their arrows (placing the plus signs
+    // and repositioning the components when asked).
+    virtual void NeatenReaction(const RxnScheme&, bool /*insertPlus*/, bool /*reposition*/)
+    {
+        throw MissingService(kName, "NeatenReaction");
+    }
     // ZVAtom::DefineAtomMap: maps the first atom to the second across a reaction; manual marks a
     // map the user made.
     virtual void DefineAtomMap(ZVAtom&, ZVAtom&, bool /*manual*/)
