@@ -17,13 +17,6 @@ class CwFile;
 class Document;
 class ZvSelection;
 
-// The file type of a four-character code.
-constexpr FinderFileType FileTypeCode(const char (&c)[5])
-{
-    return (FinderFileType(std::uint8_t(c[0])) << 24) | (FinderFileType(std::uint8_t(c[1])) << 16) |
-        (FinderFileType(std::uint8_t(c[2])) << 8) | FinderFileType(std::uint8_t(c[3]));
-}
-
 inline constexpr FinderFileType kTypeEPSF = 0x45505346;  // 'EPSF'
 inline constexpr FinderFileType kTypeEPSI = 0x45505349;  // 'EPSI'
 inline constexpr FinderFileType kTypeEPSP = 0x45505350;  // 'EPSP'

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr FinderFileType Code(const char (&c)[5]) { return FileTypeCode(c); }
-
 // The progress title.
 constexpr std::int16_t kSavingTitle = 28;
 // The comment prompt: title and text.
@@ -41,25 +39,25 @@ enum class Road { Native, Eps, Text, Pdf, Plain };
 Road RoadOf(FinderFileType type)
 {
     switch (type) {
-    case Code("ZVTS"):
-    case Code("ZVTT"):
-    case Code("sVTS"):
-    case Code("sVTT"):
+    case FileTypeCode("ZVTS"):
+    case FileTypeCode("ZVTT"):
+    case FileTypeCode("sVTS"):
+    case FileTypeCode("sVTT"):
         return Road::Native;
-    case Code("CML "):
-    case Code("ZvCt"):
-    case Code("ZvxM"):
-    case Code("FAST"):
-    case Code("InCh"):
-    case Code("InCK"):
-    case Code("MDL~"):
-    case Code("SLN~"):
-    case Code("SMI~"):
-    case Code("SVG "):
-    case Code("cSmd"):
-    case Code("msiM"):
+    case FileTypeCode("CML "):
+    case FileTypeCode("ZvCt"):
+    case FileTypeCode("ZvxM"):
+    case FileTypeCode("FAST"):
+    case FileTypeCode("InCh"):
+    case FileTypeCode("InCK"):
+    case FileTypeCode("MDL~"):
+    case FileTypeCode("SLN~"):
+    case FileTypeCode("SMI~"):
+    case FileTypeCode("SVG "):
+    case FileTypeCode("cSmd"):
+    case FileTypeCode("msiM"):
         return Road::Text;
-    case Code("PDF "):
+    case FileTypeCode("PDF "):
         return Road::Pdf;
     default:
         return IsEPSType(type) ? Road::Eps : Road::Plain;
@@ -271,7 +269,7 @@ std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type
         return -50;
     ZvPreferenceService& prefs = ZvServices::Preferences().Get();
 
-    if (type == Code("ZVTS") && prefs.IsVoskVersion()) {
+    if (type == FileTypeCode("ZVTS") && prefs.IsVoskVersion()) {
         if (const std::int16_t status = ZvServices::Templates()->VoskPreSaveActions(*page, file))
             return status;
         MRUDisabler noRecent;
@@ -283,14 +281,14 @@ std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type
             return SaveSpecifiedType(selection, kind, file, 0, r1, r2, false);
         };
         if (prefs.GetPrefBool("saveTIFFWithZVX"))
-            if (const std::int16_t status = companion(".tif", Code("TIFF")))
+            if (const std::int16_t status = companion(".tif", FileTypeCode("TIFF")))
                 return status;
         if (prefs.GetPrefBool("saveEPSWithZVX"))
             if (const std::int16_t status = companion(".eps", kTypeEPST))
                 return status;
         std::int16_t mol = 0;
         if (prefs.GetPrefBool("saveMolFileWithZVX"))
-            mol = companion(".mol", Code("mMOL"));
+            mol = companion(".mol", FileTypeCode("mMOL"));
         if (mol != 0)
             return mol;
     }
@@ -308,7 +306,7 @@ std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type
     }
     StatusBar progress(static_cast<long>(selection.GetObjects().size()));
 
-    const bool stationery = type == Code("sVTS") || type == Code("sVTT");
+    const bool stationery = type == FileTypeCode("sVTS") || type == FileTypeCode("sVTT");
     CwFile* target = file;
     long flags = 0;
     switch (road) {
@@ -337,7 +335,7 @@ std::int16_t SaveSpecifiedType(const ZvSelection& selection, FinderFileType type
         status = ZvServices::FileTypes()->ConvertTo(type, selection, &buffer, flags, r1, r2);
         if (status == 0) {
             std::string bytes = buffer.str();
-            if (type == Code("ZVTS") && prefs.GetPrefBool("saveZVXAsBase64"))
+            if (type == FileTypeCode("ZVTS") && prefs.GetPrefBool("saveZVXAsBase64"))
                 bytes = Base64Lines(bytes);
             status = target->Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
         }
