@@ -28,6 +28,9 @@ struct HexLattice {
         const int n = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(bonds) / 3)));
         const double side = 600;
         const double h = side * std::sqrt(3.0) / 2;
+        // The page's interior holds the whole lattice, so that its bond index covers it.
+        page.SetInternRect(
+            {origin - 2 * side, origin - 2 * side, origin + (1.5 * n + 2) * side, origin + (2 * n + 2) * h + 2 * side});
         std::map<std::pair<long, long>, ZVAtom*> atoms;
         const auto atomAt = [&](double x, double y) {
             const std::pair<long, long> key(std::lround(x), std::lround(y));

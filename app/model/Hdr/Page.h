@@ -239,8 +239,20 @@ public:
     void NothingLassoed();
     // Marks the lassoed objects and the lasso area changed.
     void ModifiedLasso();
-    // Puts a bond into, or takes it out of, the bond index.
+    // ---- the spatial index of bonds ----
+
+    // Puts a bond into, or takes it out of, every cell its present box reaches.
     void ChangeBondOnTree(ZVBond* bond, bool add);
+    void ChangeBondOnTreeR(ZVBond* bond, bool add, int depth, int index, const qk::RectTemplate<double>& rect);
+    // The indexed bonds of every cell the bond's box reaches (itself among them when indexed);
+    // null for no bond.
+    std::unique_ptr<ZVObjectSet<ZVBond*>> BuildHitSet(const ZVBond* bond) const;
+    // The indexed bonds of every cell reached by the square of "tolerance" pixels round the point.
+    ZVObjectSet<ZVBond*> FindNearBondSet(const qk::PointTemplate3D<double>& point) const;
+    // Moves up to count bonds (0 or less: all) of the set into the cells, emptying it as it
+    // goes; bonds no longer on the page are dropped. A pending purge first takes the set's
+    // bonds out of every cell.
+    void AddBondsToTreeFromSet(ZVObjectSet<ZVBond*>& bonds, int count);
     // Discards the page's reaction maps; nothing when it has none.
     void DisposeReactionMappings();
 
@@ -405,6 +417,7 @@ public:
     ZVObjectSet<ZVBond*>& BondsAwaitingIndex() { return m_bondsAwaitingIndex; }
     // The 256 buckets of the spatial index of bonds (null or owned).
     std::array<ZVObjectSet<ZVBond*>*, 256>& BondIndex() { return m_bondIndex; }
+    // Set after whole structures moved: the next flush first clears its bonds from every cell.
     bool& IndexRefreshFlag() { return m_indexRefresh; }
 
 private:

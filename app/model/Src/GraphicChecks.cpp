@@ -114,7 +114,7 @@ void MoleculeAnalyzer::CheckGraphicErrors() const
 
     Page* page = selection.GetPage();
     if (page != nullptr)
-        ZvServices::Tools()->AddBondsToTreeFromSet(*page);
+        page->AddBondsToTreeFromSet(page->BondsAwaitingIndex(), 0);
     const double tolerance = ZvServices::Preferences()->GetPrefInteger("tolerance") * kScreenScale;
     const ZVObjectSet<ZVAtom*> atoms = selection.RefreshCachedAtoms();
     std::set<const ZVBond*> doubled;
@@ -123,7 +123,7 @@ void MoleculeAnalyzer::CheckGraphicErrors() const
         const std::int32_t type = atom->GetAtomType();
         if (!atom->IsLabeled() && type != kAtomExternalConnection && type != kAtomMultiCenter) {
             if (page != nullptr)
-                for (ZVBond* near : ZvServices::Tools()->FindNearBondSet(*page, atom->GetPos())) {
+                for (ZVBond* near : page->FindNearBondSet(atom->GetPos())) {
                     if (near->GetConnectivity() > 1 || near->GetAtom1() == atom || near->GetAtom2() == atom)
                         continue;
                     near->Validate();

@@ -564,8 +564,6 @@ void Page::NothingLassoed()
 
 void Page::ModifiedLasso() { ZvServices::Tools()->ModifiedLasso(*this); }
 
-void Page::ChangeBondOnTree(ZVBond* bond, bool add) { ZvServices::Tools()->ChangeBondOnTree(*this, bond, add); }
-
 void Page::DisposeReactionMappings()
 {
     if (m_reactionMappings != nullptr)

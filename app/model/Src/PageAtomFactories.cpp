@@ -69,7 +69,7 @@ ZVBond* Page::MakeZVBond(ZVAtom* begin, ZVAtom* end, std::int8_t order, std::int
     end->Invalidate();
     ZvToolService& tools = ZvServices::Tools().Get();
     if (!tools.IsCrossCheckDeferred()) {
-        tools.AddBondsToTreeFromSet(*this);
+        AddBondsToTreeFromSet(m_bondsAwaitingIndex, 0);
         tools.CrossCheckBond(*bond);
     }
     m_bondsAwaitingIndex.insert(bond);

@@ -546,15 +546,9 @@ public:
     void DrawLasso(Document&, CwPortBase&) override { ++lassoDrawings; }
     int lassoDrawings = 0;
     std::int16_t GetCurrentToolSubType() override { return currentToolSubType; }
-    void ChangeBondOnTree(Page&, ZVBond* bond, bool add) override { bondIndexChanges.emplace_back(bond, add); }
     void AddNewObject(Document& document, ZVObject* object) override { document.NewObjects().insert(object); }
     bool IsCrossCheckDeferred() override { return deferCrossCheck; }
     void DeferCrossCheck(int change) override { crossCheckDeferrals += change; }
-    void AddBondsToTreeFromSet(Page& page) override
-    {
-        ++indexFilings;
-        page.BondsAwaitingIndex().clear();
-    }
     void CrossCheckBond(ZVBond& bond) override { crossChecked.push_back(&bond); }
     int GetObjectCharge(const ZvSelection&, const ZVObject& object) override
     {
@@ -603,7 +597,6 @@ public:
         return found == chargeableNear.end() ? nullptr : found->second;
     }
     // Every bond of the page counts as near.
-    std::vector<ZVBond*> FindNearBondSet(Page& page, const Point&) override { return page.Bonds(); }
     bool CrossCheckPoints(const Point&, const Point&, const Point&, const Point&, double) override
     {
         ++crossTests;
@@ -631,11 +624,9 @@ public:
     int marginOtherwise = 0;
     std::int32_t currentTool = 3;
     std::int16_t currentToolSubType = 0;
-    std::vector<std::pair<ZVBond*, bool>> bondIndexChanges;
     bool deferCrossCheck = false;
     // The deferral a bond build raises and lowers again.
     int crossCheckDeferrals = 0;
-    int indexFilings = 0;
     std::vector<ZVBond*> crossChecked;
     std::pair<std::int32_t, std::int16_t> lastTool{-1, -1};
     short optionCursor = 305;

@@ -305,7 +305,12 @@ TEST_F(MoleculeAnalyzerTest, GetErrorPastTheEndThrows)
 
 // A tolerance of one point (20 units); the drawings use bonds of 100 units.
 struct GraphicChecksTest : ChemistryTest {
-    GraphicChecksTest() { services.preferences->values["tolerance"] = ZVVariant(1); }
+    GraphicChecksTest()
+    {
+        services.preferences->values["tolerance"] = ZVVariant(1);
+        // The bond index covers the page's interior only.
+        page.SetInternRect({-2000, -2000, 2000, 2000});
+    }
 };
 
 TEST_F(GraphicChecksTest, StrayBondsAndAtoms)

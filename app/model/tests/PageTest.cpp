@@ -187,18 +187,23 @@ TEST_F(PageTest, SplittersStartAtTheTopWhenThePreferenceAsks)
 
 TEST_F(PageTest, SetInternRectIgnoresDifferencesBelowATenBillionth)
 {
+    // A bond without atoms has its box at the origin: the first cell.
     auto* bond = Make<TestBond>(page);
-    bond->Validate();
     page.SetInternRect({0, 0, 100, 300});
-    ASSERT_EQ(services.tools->bondIndexChanges.size(), 1u);
-    EXPECT_EQ(services.tools->bondIndexChanges[0], (std::pair<ZVBond*, bool>(bond, false)));
-    EXPECT_FALSE(bond->IsValid());
-
+    page.ChangeBondOnTree(bond, true);
+    ASSERT_NE(page.BondIndex()[0], nullptr);
     bond->Validate();
-    page.SetInternRect({1e-11, -1e-11, 100 + 5e-11, 300});
-    EXPECT_EQ(services.tools->bondIndexChanges.size(), 1u);
+    page.SetInternRect({0, 0, 200, 300});
+    EXPECT_EQ(page.BondIndex()[0]->count(bond), 0u);
+    EXPECT_FALSE(bond->IsValid());
+    EXPECT_EQ(page.BondsAwaitingIndex().count(bond), 1u);
+
+    page.ChangeBondOnTree(bond, true);
+    bond->Validate();
+    page.SetInternRect({1e-11, -1e-11, 200 + 5e-11, 300});
+    EXPECT_EQ(page.BondIndex()[0]->count(bond), 1u);
     EXPECT_TRUE(bond->IsValid());
-    EXPECT_EQ(page.GetPageInternRectInContainingCoords().bottom, 100);
+    EXPECT_EQ(page.GetPageInternRectInContainingCoords().bottom, 200);
 }
 
 TEST_F(PageTest, DocumentPageRectReachesTheMainPage)

@@ -85,9 +85,10 @@ TEST_F(AtomFactoryTest, ABondJoinsItsAtomsInOrderAndMergesTheirFragments)
 TEST_F(AtomFactoryTest, DeferredCrossChecksLeaveTheBondIndexAlone)
 {
     services.tools->deferCrossCheck = true;
-    Bond(AtomAt(0, 0), AtomAt(600, 0));
+    ZVBond* first = Bond(AtomAt(0, 0), AtomAt(600, 0));
+    ZVBond* second = Bond(AtomAt(0, 600), AtomAt(600, 600));
     EXPECT_TRUE(services.tools->crossChecked.empty());
-    EXPECT_EQ(services.tools->indexFilings, 0);
+    EXPECT_EQ(page.BondsAwaitingIndex(), (ZVObjectSet<ZVBond*>{first, second}));
 }
 
 TEST_F(AtomFactoryTest, AFailedConstructionLeavesThePageAsItWas)

@@ -1,6 +1,6 @@
 #pragma once
 // Editing tools and mouse tracking: the lasso of a page and of a document, the lasso margin,
-// the current tool, the spatial index of bonds and the document's record of new objects.
+// the current tool and the document's record of new objects.
 
 #include "ZvServices.h"
 
@@ -58,8 +58,6 @@ public:
     // subtype.
     virtual std::int32_t GetCurrentTool() { throw MissingService(kName, "GetCurrentTool"); }
     virtual std::int16_t GetCurrentToolSubType() { throw MissingService(kName, "GetCurrentToolSubType"); }
-    // Page::ChangeBondOnTree: puts a bond into, or (false) takes it out of, the page's bond index.
-    virtual void ChangeBondOnTree(Page&, ZVBond*, bool) { throw MissingService(kName, "Page::ChangeBondOnTree"); }
     // gDeferCrossCheck: new bonds wait for the crossing check.
     virtual bool IsCrossCheckDeferred() { throw MissingService(kName, "gDeferCrossCheck"); }
     // Raises (+1) or lowers (-1) gDeferCrossCheck.
@@ -70,8 +68,6 @@ public:
     {
         throw MissingService(kName, "CMultiCenterNode::CMultiCenterNode");
     }
-    // Page::AddBondsToTreeFromSet: files the page's bonds awaiting indexing into the bond index.
-    virtual void AddBondsToTreeFromSet(Page&) { throw MissingService(kName, "Page::AddBondsToTreeFromSet"); }
     // CrossCheckBond: records the bonds that a new bond crosses.
     virtual void CrossCheckBond(ZVBond&) { throw MissingService(kName, "CrossCheckBond"); }
     // gLastTool, gLastSubType: the tool and subtype the palette shows as last used.
@@ -136,7 +132,7 @@ public:
         throw MissingService(kName, "ScrAutoScrollRect");
     }
 
-    // ---- charges, valences and the bond index (what the chemistry of a selection reads) ----
+    // ---- charges and valences (what the chemistry of a selection reads) ----
 
     // The selection's charge bookkeeping (ChargeEffects::ChargeEffects).
     virtual std::shared_ptr<ChargeEffects> MakeChargeEffects(const ZvSelection&)
@@ -153,11 +149,6 @@ public:
     virtual const ZVObject* FindClosestChargeableObjectExact(const ZvSelection&, const ZVSymbol&, int)
     {
         throw MissingService(kName, "FindClosestChargeableObjectExact");
-    }
-    // Page::FindNearBondSet: the bonds of the page's spatial index near the point.
-    virtual std::vector<ZVBond*> FindNearBondSet(Page&, const qk::PointTemplate3D<double>&)
-    {
-        throw MissingService(kName, "Page::FindNearBondSet");
     }
     // CrossCheckPoints: the segments p1-p2 and q1-q2, widened by the width, cross.
     virtual bool CrossCheckPoints(const qk::PointTemplate3D<double>&, const qk::PointTemplate3D<double>&,
