@@ -35,8 +35,8 @@ TEST_F(PageBondIndexTest, CellNumbersInterleaveColumnAndRowHalvesFromCoarsestToF
         int cell;
     };
     // Bits 0, 2, 4, 6 choose the column halves (coarsest first), bits 1, 3, 5, 7 the rows.
-    for (const Case& c : {Case{50, 50, 0}, Case{150, 50, 64}, Case{850, 50, 1}, Case{50, 150, 128},
-                          Case{50, 850, 2}, Case{1550, 1550, 255}}) {
+    for (const Case& c : {Case{50, 50, 0}, Case{150, 50, 64}, Case{850, 50, 1}, Case{50, 150, 128}, Case{50, 850, 2},
+                          Case{1550, 1550, 255}}) {
         const ZVBond* bond = Indexed(c.x, c.y, c.x + 10, c.y + 10);
         EXPECT_EQ(CellsOf(bond), std::vector<int>{c.cell}) << c.x << "," << c.y;
     }

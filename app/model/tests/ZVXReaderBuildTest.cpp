@@ -7,6 +7,8 @@
 #include "CwPict.h"
 #include "ZVPictDesc.h"
 #include "ZVSpline.h"
+#include "ZVXWriter.h"
+#include "ZvDocumentIOService.h"
 #include "ZvTextLayoutService.h"
 #include "ZvTextObjectService.h"
 #include "ZvViewService.h"
@@ -29,6 +31,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <tuple>
 
 using namespace testbed;
 
@@ -753,6 +757,63 @@ TEST_F(BuildTest, ASmallFileReadsIntoAPageWithItsIds)
     auto* picture = dynamic_cast<ZVPictDesc*>(page.GetObjectByID(13));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetPicture()->GetPNGData().size(), 70u);
+}
+
+// Font names for the font table the writer puts before the pages.
+class WriteLayout : public ReadLayout {
+public:
+    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
+    int FontGetCharSet(short) override { return 0; }
+};
+
+TEST_F(BuildTest, AStructureWrittenAndReadBackKeepsItsAtomsBondsAndLabels)
+{
+    const std::unique_ptr<ZVXDocument> source =
+        ParseZVXML("<?xml version=\"1.0\"?><ZVXML><page id=\"1\"><fragment id=\"2\">"
+                   "<n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"30 -17.5\"/>"
+                   "<n id=\"5\" p=\"60 0\" NodeType=\"Fragment\"><t id=\"6\"><s font=\"3\" size=\"10\">OH</s></t></n>"
+                   "<n id=\"16\" p=\"30 -52.5\"/>"
+                   "<b id=\"7\" B=\"3\" E=\"4\"/><b id=\"8\" B=\"4\" E=\"5\"/>"
+                   "<b id=\"17\" B=\"4\" E=\"16\" Order=\"2\"/></fragment></page></ZVXML>");
+    ASSERT_TRUE(source);
+    ASSERT_EQ(ReadInsert(page, source.get(), nullptr), 0);
+
+    std::unique_ptr<ZVXDocument> written;
+    {
+        ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<WriteLayout>()};
+        ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+        ASSERT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
+    }
+    ASSERT_TRUE(written);
+    Page& copy = document.NewPage();
+    ASSERT_EQ(ReadInsert(copy, written.get(), nullptr), 0);
+
+    // Atoms by position, bonds by the positions of their ends and their order, labels by text.
+    using Drawn = std::multiset<std::tuple<long, long, std::string>>;
+    using Bonds = std::multiset<std::tuple<long, long, long, long, int>>;
+    const auto atomsOf = [](Page& p) {
+        Drawn drawn;
+        for (const ZVAtom* atom : p.AllObjects().RefreshCachedAtoms())
+            drawn.emplace(std::lround(atom->GetPos().x), std::lround(atom->GetPos().y),
+                          atom->GetLabel() ? atom->GetLabel()->GetText() : "");
+        return drawn;
+    };
+    const auto bondsOf = [](Page& p) {
+        Bonds bonds;
+        for (const ZVBond* bond : p.AllObjects().RefreshCachedBonds()) {
+            ZVObject::Point a = bond->GetAtom1()->GetPos();
+            ZVObject::Point b = bond->GetAtom2()->GetPos();
+            if (std::make_pair(b.x, b.y) < std::make_pair(a.x, a.y))
+                std::swap(a, b);
+            bonds.emplace(std::lround(a.x), std::lround(a.y), std::lround(b.x), std::lround(b.y), bond->GetOrder());
+        }
+        return bonds;
+    };
+    // Twenty document units to the point.
+    EXPECT_EQ(atomsOf(page).count({1200, 0, "OH"}), 1u);
+    EXPECT_EQ(atomsOf(copy), atomsOf(page));
+    EXPECT_EQ(bondsOf(page).count({600, -1050, 600, -350, 2}), 1u);
+    EXPECT_EQ(bondsOf(copy), bondsOf(page));
 }
 
 TEST_F(BuildTest, ReadReactionStepsMapTheirAtomsAndOnlyAStepWithoutAnArrowGetsOne)
