@@ -121,6 +121,8 @@ MoleculeAnalyzer::MoleculeAnalyzer(const ZvSelection& selection, int permitQuery
     if (selection.RefreshCachedAtoms().empty() && selection.RefreshCachedTitles().empty())
         return;
     CheckElementsTable();
+    // Labels met below may name generic groups.
+    ZvServices::TextObjects()->GetGenericFile();
 
     BracketMultipliers brackets;
     if (!selection.RefreshCachedBrackets().empty()) {

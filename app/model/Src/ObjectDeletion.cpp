@@ -445,26 +445,32 @@ ZVAtom* ReplaceTermini(ZVAtom* residue, const ZVAtom* neighbour)
     Page& page = *residue->GetPage();
     std::string label;
     std::string alias;
-    ZVObject::Point position;
+    ZvToolService& tools = ZvServices::Tools().Get();
+    ZVAtom* terminus = nullptr;
     if (neighbour != nullptr) {
         GetLabelAndAliasForResidue(neighbour, label, alias);
         const ZVAtom* other = residue->GetBonds().front()->OtherAtom(residue);
         if (label.empty() || other == nullptr)
             return nullptr;
-        // One bond length further along the first bond's line.
-        position = residue->GetPos() + (residue->GetPos() - other->GetPos());
+        // One bond length further along the first bond's line, at that length whatever the tools'
+        // fixed length says.
+        terminus =
+            page.MakeZVAtom(residue->GetPos() + (residue->GetPos() - other->GetPos()), residue->GetOwnGroup(), -1);
+        const std::shared_ptr<void> freeLength = tools.SwitchFixedLength(false);
+        tools.DropBondBetweenAtoms(*residue, *terminus, -1, -1, 1, 1);
     } else {
         if (residue->GetExpandedResidue() == nullptr)
             return nullptr;
         GetLabelAndAliasForResidue(residue, label, alias);
         if (label.empty())
             return nullptr;
-        int charIndex = -1;
-        residue->CalcBestPosition(residue->GetPos(), page.GetDrawSetting(kZVXProp_BondLength).AsDouble(), charIndex,
-                                  position, 1, nullptr);
+        const std::shared_ptr<void> freeLength = tools.SwitchFixedLength(false);
+        ZVBond* bond = tools.DropBond(page, *residue, residue->GetPos(), false);
+        terminus = bond != nullptr ? bond->OtherAtom(residue) : nullptr;
+        if (terminus == nullptr)
+            return nullptr;
     }
-    ZVAtom* terminus = page.MakeZVAtom(position, residue->GetOwnGroup(), -1);
-    page.MakeZVBond(residue, terminus, 1, 1, -1, -1, -1);
+    terminus->SetDrawSettings(residue->GetOwnDrawSettings());
     terminus->SetAlias(label, alias, true);
     return terminus;
 }

@@ -566,13 +566,26 @@ public:
     // A bond length to the right of the point.
     Point GetOtherPtForBond(const Point& p, int&, bool, ZVAtom&) override { return {p.x + sproutLength, p.y, p.z}; }
     double GetSproutedBondLength(const ZVAtom&) override { return sproutLength; }
+    // A bond a sprout length to the right, through DropBondBetweenAtoms.
+    ZVBond* DropBond(Page& page, ZVAtom& atom, const Point& p, bool) override
+    {
+        ZVAtom* far = page.MakeZVAtom({p.x + sproutLength, p.y, p.z}, atom.GetOwnGroup(), -1);
+        return DropBondBetweenAtoms(atom, *far, -1, -1, 1, 1);
+    }
+    std::shared_ptr<void> SwitchFixedLength(bool on) override
+    {
+        const bool was = fixedLength;
+        fixedLength = on;
+        return std::shared_ptr<void>(nullptr, [this, was](void*) { fixedLength = was; });
+    }
+    bool fixedLength = true;
     // Bonds through the page's factory; null when the atoms are bonded already.
     ZVBond* DropBondBetweenAtoms(ZVAtom& b, ZVAtom& e, int bChar, int eChar, int order, int type) override
     {
         for (ZVBond* bond : b.GetBonds())
             if (bond->OtherAtom(&b) == &e)
                 return nullptr;
-        droppedBonds.push_back({&b, &e, order, type});
+        droppedBonds.push_back({&b, &e, order, type, fixedLength});
         return b.GetPage()->MakeZVBond(&b, &e, static_cast<std::int8_t>(order), static_cast<std::int8_t>(type),
                                        static_cast<std::int8_t>(bChar), static_cast<std::int8_t>(eChar), -1);
     }
@@ -643,6 +656,7 @@ public:
         ZVAtom* end;
         int order;
         int type;
+        bool fixedLength;
     };
     std::vector<DroppedBond> droppedBonds;
 
@@ -2724,6 +2738,12 @@ inline std::unique_ptr<ZVStoichiometryGrid> TestReactions::MakeStoichiometryGrid
 // script gets a derived parser with that structure.
 class TestLabels : public ZvTextObjectService {
 public:
+    std::int16_t GetGenericFile() override
+    {
+        ++genericFileLoads;
+        return 0;
+    }
+    int genericFileLoads = 0;
     // The caption editor asks whether a text may be edited, and whether a chemical property display
     // took over the refusal.
     bool IsTextEditable(const ZVText&) override { return textEditable; }

@@ -25,6 +25,8 @@ TEST_F(MoleculeAnalyzerTest, EmptySelectionIsEmptyAndNotInError)
     EXPECT_EQ(analyzer.GetFormula(), "");
     EXPECT_EQ(analyzer.CountErrors(), 0);
     EXPECT_FALSE(analyzer.inError);
+    // Nothing to read: the generic groups are not loaded for it.
+    EXPECT_EQ(services.labels->genericFileLoads, 0);
 }
 
 TEST_F(MoleculeAnalyzerTest, CaptionsThatCountNothingAreInError)
@@ -66,7 +68,9 @@ TEST_F(MoleculeAnalyzerTest, LoneAtomsAreMethaneAndBulletOrBlankLabelsCountAsNon
             label->text = text;
             atom->AdoptLabel(label);
         }
+        const int loads = services.labels->genericFileLoads;
         MoleculeAnalyzer analyzer(p.AllObjects(), 0, 0, 0, 0);
+        EXPECT_EQ(services.labels->genericFileLoads, loads + 1);
         EXPECT_EQ(analyzer.GetFormula(), "CH4") << "label \"" << text << "\"";
         EXPECT_TRUE(analyzer.errors.empty());
     }

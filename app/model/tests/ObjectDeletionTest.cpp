@@ -302,4 +302,27 @@ TEST_F(ObjectDeletionTest, ResidueTerminiLabels)
     EXPECT_EQ(label, "");
 }
 
+TEST_F(ObjectDeletionTest, ANewTerminusGoesOneBondFurtherAtAFreeLengthWithTheResiduesSettings)
+{
+    ZVAtom* residue = AtomAt(600, 0);
+    Bond(AtomAt(0, 0), residue);
+    residue->SetDrawSetting(kZVXProp_LineWidth, ZVVariant(3.0));
+    ZVAtom* nitrogen = AtomAt(-600, 0);
+    Scripted(nitrogen, "N", Element(7, "N"));
+
+    ZVAtom* terminus = ReplaceTermini(residue, nitrogen);
+    ASSERT_NE(terminus, nullptr);
+    EXPECT_EQ(terminus->GetPos().x, 1200);
+    EXPECT_EQ(terminus->GetPos().y, 0);
+    ASSERT_EQ(services.tools->droppedBonds.size(), 1u);
+    EXPECT_EQ(services.tools->droppedBonds[0].begin, residue);
+    EXPECT_FALSE(services.tools->droppedBonds[0].fixedLength);
+    EXPECT_TRUE(services.tools->fixedLength);
+    EXPECT_EQ(terminus->GetOwnDrawSettings(), residue->GetOwnDrawSettings());
+
+    // A residue without bonds, or without an expanded residue and no neighbour, gets none.
+    EXPECT_EQ(ReplaceTermini(AtomAt(0, 600), nitrogen), nullptr);
+    EXPECT_EQ(ReplaceTermini(residue, nullptr), nullptr);
+}
+
 }  // namespace

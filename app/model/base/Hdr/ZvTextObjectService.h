@@ -68,6 +68,9 @@ public:
     {
         throw MissingService(kName, "LabelParserDerived::LabelParserDerived");
     }
+    // GetGenericFile: (re)reads the generic-group definitions from the items folder when they are
+    // not loaded or the file changed since; callers go on whatever the status.
+    virtual std::int16_t GetGenericFile() { throw MissingService(kName, "GetGenericFile"); }
     // CNicknameParser::GetNickname, CNickname::GetContent, GetContentAsAtomBondTable: whether
     // the text names a nickname (without regard to case; never for an empty text); content
     // receives its structure as an exchange document and table as an atom-bond table, both

@@ -107,6 +107,15 @@ public:
     }
     // GetSproutedBondLength: the length of a bond sprouted from the atom.
     virtual double GetSproutedBondLength(const ZVAtom&) { throw MissingService(kName, "GetSproutedBondLength"); }
+    // DropBond(page, atom, point, straight): draws a new bond out of the atom in its best free
+    // direction and gives it a new far atom; null when none could be drawn.
+    virtual ZVBond* DropBond(Page&, ZVAtom&, const qk::PointTemplate3D<double>&, bool)
+    {
+        throw MissingService(kName, "DropBond");
+    }
+    // gFixedLen: the tools' fixed-bond-length switch, set to the value until the returned guard
+    // goes, when it gets its earlier value back.
+    virtual std::shared_ptr<void> SwitchFixedLength(bool) { throw MissingService(kName, "gFixedLen"); }
     // DropBondBetweenAtoms: bonds two atoms (begin and end characters, order, type) with the
     // neighbours' label and termini adjustments; null when they are bonded already.
     virtual ZVBond* DropBondBetweenAtoms(ZVAtom&, ZVAtom&, int, int, int, int)
