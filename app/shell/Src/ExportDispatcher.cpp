@@ -146,9 +146,8 @@ std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::o
         }
         if (const std::int16_t status = TreeText(type, selection, tree.get(), flags, text); status != 0)
             return status;
-    } catch (const ffTextError&) {
-        return kNotHandled;
     } catch (const std::exception& error) {
+        // A format's refusal (too many atoms for it, say) reaches the user in its own words.
         return AppStringErr(error.what());
     } catch (...) {
         return kNotHandled;

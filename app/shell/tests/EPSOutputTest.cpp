@@ -12,6 +12,7 @@
 
 #include "AppGlobals.h"
 #include "CwFile.h"
+#include "ErrorReporting.h"
 #include "RxnScheme.h"
 
 #include "CommandOutput.h"
@@ -430,6 +431,21 @@ TEST_F(EPSOutputTest, AReactionOfSeveralStepsIsWrittenOnlyWhenTheUserAgrees)
     EXPECT_EQ(ConvertTo(FileTypeCode("r300"), page.AllObjects(), &out, 0, 0, 0), 561);
     --gInHighLevelEvent;
     EXPECT_EQ(platform->alerts.size(), 1u);
+    EXPECT_TRUE(out.str().empty());
+}
+
+TEST_F(EPSOutputTest, AFormatsRefusalIsReportedInItsOwnWordsAndWritesNothing)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    ZVAtom* last = page.MakeZVAtom(ZVObject::Point(0, 0, 0), nullptr, -1);
+    for (int i = 1; i < 1000; ++i) {
+        ZVAtom* next = page.MakeZVAtom(ZVObject::Point(520.0 * i, (i % 2) * 300.0, 0), nullptr, -1);
+        page.MakeZVBond(last, next, 1, 1, -1, -1, -1);
+        last = next;
+    }
+    std::ostringstream out;
+    EXPECT_EQ(ConvertTo(FileTypeCode("mMOL"), page.AllObjects(), &out, 0, 0, 0), kOneStringError);
+    EXPECT_EQ(GetOneStringError(), "This file format can support at most 999 atoms and 999 bonds.");
     EXPECT_TRUE(out.str().empty());
 }
 
