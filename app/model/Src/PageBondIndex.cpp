@@ -35,23 +35,21 @@ void Descend(const Box& box, int depth, int index, const qk::RectTemplate<double
         atCell(index);
         return;
     }
+    // Even depths split the x range, odd ones the y range.
+    const bool alongX = depth % 2 == 0;
+    const double low = alongX ? rect.left : rect.top;
+    const double high = alongX ? rect.right : rect.bottom;
+    const double from = alongX ? box.x0 : box.y0;
+    const double to = alongX ? box.x1 : box.y1;
+    const double middle = (low + high) * 0.5;
     qk::RectTemplate<double> first = rect;
     qk::RectTemplate<double> second = rect;
-    if (depth % 2 == 0) {
-        const double middle = (rect.left + rect.right) * 0.5;
-        first.right = second.left = middle;
-        if (box.x0 <= middle && box.x1 >= rect.left)
-            Descend(box, depth + 1, index, first, atCell);
-        if (box.x0 <= rect.right && box.x1 >= middle)
-            Descend(box, depth + 1, index + (1 << depth), second, atCell);
-    } else {
-        const double middle = (rect.top + rect.bottom) * 0.5;
-        first.bottom = second.top = middle;
-        if (box.y0 <= middle && box.y1 >= rect.top)
-            Descend(box, depth + 1, index, first, atCell);
-        if (box.y0 <= rect.bottom && box.y1 >= middle)
-            Descend(box, depth + 1, index + (1 << depth), second, atCell);
-    }
+    (alongX ? first.right : first.bottom) = middle;
+    (alongX ? second.left : second.top) = middle;
+    if (from <= middle && to >= low)
+        Descend(box, depth + 1, index, first, atCell);
+    if (from <= high && to >= middle)
+        Descend(box, depth + 1, index + (1 << depth), second, atCell);
 }
 
 Box BondBox(const ZVBond& bond)
