@@ -608,6 +608,9 @@ void ZvSelection::Clear(bool adjust) const
         page->EndEditing();
     if (document != nullptr && document->GetHotKeyObject() != nullptr && Contains(document->GetHotKeyObject()))
         document->SetHotKeyObject(nullptr);
+    // The hover must not name an object that is about to go.
+    if (document != nullptr && document->GetObjectHit() != nullptr && Contains(document->GetObjectHit()))
+        document->SetObjectHit(nullptr, -1);
 
     // Copies: deleting changes the caches.
     std::vector<ZVObject*> doomed;

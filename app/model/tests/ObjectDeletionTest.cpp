@@ -65,7 +65,12 @@ TEST_F(ObjectDeletionTest, ClearingAnAtomWithItsBondsLeavesTheNeighbours)
     Bond(left, AtomAt(0, 100));
     Bond(right, AtomAt(200, 100));
     ZvSetSelection held(&page, ZVObjectSet<ZVObject*>{middle, b1, b2}, false);
+    document.SetHotKeyObject(b1);
+    document.SetObjectHit(middle, 0);
     held.Clear(true);
+    EXPECT_EQ(document.GetHotKeyObject(), nullptr);
+    EXPECT_EQ(document.GetObjectHit(), nullptr);
+    EXPECT_EQ(document.GetObjectHitSubIndex(), -1);
     EXPECT_FALSE(OnPage(middle));
     EXPECT_TRUE(OnPage(left));
     EXPECT_TRUE(OnPage(right));
