@@ -2,6 +2,8 @@
 // enabling, geometry and self-drawn item state.
 #include "CwWindow.h"
 
+#include "CwToolBar.h"
+
 #include "CwPortMacCarbon.h"
 #include "NumberText.h"
 #include "PlatformGlue.h"
@@ -53,9 +55,22 @@ CwWindow::CwWindow(short resourceId)
 
 CwWindow::~CwWindow()
 {
+    // A pop-up palette going first leaves no binding to itself behind.
+    if (m_owner) {
+        for (auto it = m_owner->m_popups.begin(); it != m_owner->m_popups.end();) {
+            if (it->second.palette && static_cast<CwWindow*>(it->second.palette) == this) {
+                if (m_owner->m_shownPopup == it->first)
+                    m_owner->m_shownPopup = -1;
+                it = m_owner->m_popups.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     StopTimer();
     ShowPopup(-1);
     Destroy();
+    DeleteOwnedPopups();
 }
 
 void CwWindow::Destroy()
@@ -775,6 +790,14 @@ void CwWindow::CollectStaticItems()
             m_staticItems[item].owner = this;
 }
 
+std::vector<int> CwWindow::GetStaticItemNumbers() const
+{
+    std::vector<int> items;
+    for (const auto& [item, state] : m_staticItems)
+        items.push_back(item);
+    return items;
+}
+
 void CwWindow::MakeStaticItem(int item)
 {
     m_staticItems[item].owner = this;
@@ -896,11 +919,6 @@ CwPortBase::ShortRect CwWindow::FindPlaceForPopup(const CwPortBase::ShortRect& a
     return rect;
 }
 
-// No window binds a pop-up palette yet, so there is never one to show or track.
-void CwWindow::ShowPopup(int) { }
-
-bool CwWindow::TrackPopup(int) { return false; }
-
 void CwWindow::OnMouseDown(const LongPoint& point)
 {
     const int item = FindItem(point, true);
@@ -926,6 +944,10 @@ void CwWindow::OnMouseMove(const LongPoint& point)
 
 void CwWindow::OnMouseUp(const LongPoint& point)
 {
+    if (IsPopupPalette()) {
+        OnPopupPaletteMouseUp(point);
+        return;
+    }
     if (m_pushed != -1 && FindItem(point, true) == m_pushed)
         OnItemSelected(m_pushed);
 }
@@ -934,6 +956,19 @@ void CwWindow::OnItemSelected(int item)
 {
     if (item == -1)
         return;
+    if (IsPopupPalette()) {
+        if (ItemRole(item) == ItemTypeCheckBox)
+            SetCheck(item, GetCheck(item) == 0 ? 1 : 0);
+        else if (ItemRole(item) == ItemTypeRadio) {
+            if (GetRadio(item) == item)
+                SetCheck(item, 0);
+            else
+                SetRadio(item);
+        }
+        SetHighlighted(-1);
+        FinishItemSelected(item);
+        return;
+    }
     switch (ItemRole(item)) {
     case ItemTypeCheckBox:
         PushItem(item, false);
@@ -951,9 +986,7 @@ void CwWindow::OnItemSelected(int item)
     default:
         PushItem(item, false);
     }
-    bool handled = false;
-    ShowHelpIfNeeded(*this, item, handled);
-    OnItemSelectedPlatformDependent(item);
+    FinishItemSelected(item);
 }
 
 std::string CutUtf8Text(const std::string& text, std::size_t limit)
