@@ -15,8 +15,8 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,8 +67,8 @@ public:
     // The side of the main screen a rectangle belongs to by its shape and distances.
     static DockPosition GetDockingSide(const ShortRect& rect, CwWindowRef window, CwWindowRef window2);
     // Places rect at its side beside or below the palettes docked there; returns the side.
-    DockPosition FindPlace(DockMode mode, ShortRect& rect, const ShortRect& frame, bool useOwnSide,
-                           CwToolBar* palette, CwWindowRef window, CwWindowRef window2);
+    DockPosition FindPlace(DockMode mode, ShortRect& rect, const ShortRect& frame, bool useOwnSide, CwToolBar* palette,
+                           CwWindowRef window, CwWindowRef window2);
     // Whether a side's palettes form unbroken rows or columns from the frame's edge.
     bool DockedRectsTouchBorder(DockPosition side, const ShortRect& frame) const;
     // Docks a side's palettes again, from the screen edge inwards, offset by (dx, dy).
@@ -223,12 +223,17 @@ public:
     compat::OSStatus EventProc(compat::EventHandlerCallRef callRef, compat::Event& event) override;
     void OnMouseDblClick(const LongPoint& point) override;
     virtual void FinishDragging(const ShortRect&, const LongPoint&) { }
+    // A click on an item: self-drawn and disabled items are tracked by the palette (a quick
+    // release counts at the press point); noErr when handled.
+    compat::OSStatus ControlClick(int item, compat::Point global, std::uint32_t modifiers);
 
     // ---- banner and pop-ups ----
     bool IsInBanner(const LongPoint& local);
     void ActivateBanner(bool active);
     bool IsBannerActive() const { return m_isBannerActive; }
     virtual void DrawBanner();
+    // The one-pixel frame of a floating palette window (theme brush 27).
+    void DrawFrame();
     virtual void TearOff() { }
     bool HandlePopupRequest(const compat::Rect& anchor, const std::string& toolbarID) override;
     bool HandlePopupMouseMove(const ToolbarLayout::LayoutPoint& point) override;

@@ -32,7 +32,10 @@ void WaitOneTick()
         compat::ReceiveNextEvent({{compat::FourCC("tvtk"), 0}}, (until - compat::TickCount()) / 60.0, false, ignored);
 }
 
-std::int16_t To16(std::int32_t value) { return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767)); }
+std::int16_t To16(std::int32_t value)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767));
+}
 
 }  // namespace
 

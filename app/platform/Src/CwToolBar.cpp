@@ -89,24 +89,22 @@ void DrawInWindow(CwPortBase* base, Draw draw)
     const CwWindowRef window = port ? port->GetWindow() : nullptr;
     if (!window)
         return;
+    // A context begun here is ended by the setter.
     compat::CGContextRef context = nullptr;
-    bool ended = false;
     if (!port->GetQuartzContext()) {
         if (compat::QDBeginCGContext(compat::GetWindowPort(window), &context) != compat::noErr || !context)
             return;
         compat::CGContextTranslateCTM(context, 0, window->Bounds(compat::WindowRegion::Content).Height());
         compat::CGContextScaleCTM(context, 1, -1);
-        ended = true;
     }
-    {
-        StQuartzContextSetter setter(port, context);
-        draw(*port);
-    }
-    if (ended)
-        compat::QDEndCGContext(compat::GetWindowPort(window), &context);
+    StQuartzContextSetter setter(port, context);
+    draw(*port);
 }
 
-CwToolBar::ShortRect SizeRect(const compat::Rect& r) { return CwToolBar::ShortRect(0, 0, r.bottom - r.top, r.right - r.left); }
+CwToolBar::ShortRect SizeRect(const compat::Rect& r)
+{
+    return CwToolBar::ShortRect(0, 0, r.bottom - r.top, r.right - r.left);
+}
 
 }  // namespace
 
@@ -278,8 +276,7 @@ void CwToolBar::MakeDialogWindow(DialogTypeEnum type)
     const compat::Handle templateBytes = compat::GetResource(compat::kDialogTemplateResType, GetResourceId());
     if (!templateBytes)
         return;
-    auto dialog =
-        compat::DecodeDialogTemplate(std::string_view(*templateBytes, compat::GetHandleSize(templateBytes)));
+    auto dialog = compat::DecodeDialogTemplate(std::string_view(*templateBytes, compat::GetHandleSize(templateBytes)));
     const compat::Handle itemBytes = compat::GetResource(compat::kDialogItemListResType, GetResourceId());
     if (!dialog || !itemBytes)
         return;
@@ -292,8 +289,8 @@ void CwToolBar::MakeDialogWindow(DialogTypeEnum type)
         dialog->bounds.bottom = static_cast<std::int16_t>(dialog->bounds.bottom + kBannerHeight);
     dialog->title = CutUtf8Text(GetTitle(), 255);
     dialog->goAway = true;
-    const compat::WindowClass windowClass = type == kFloatingPalette ? compat::WindowClass::Floating
-                                                                     : compat::WindowClass::Plain;
+    const compat::WindowClass windowClass =
+        type == kFloatingPalette ? compat::WindowClass::Floating : compat::WindowClass::Plain;
     const compat::DialogRef made = compat::NewDialogFromTemplates(*dialog, *items, windowClass);
     SetNativeDialog(made);
     const CwWindowRef window = made->Window();
@@ -337,26 +334,26 @@ void CwToolBar::MakeDialogWindow(DialogTypeEnum type)
     }
     CollectDITL();
     window->ChangeAttributes(compat::kWindowHideOnSuspendAttribute, 0);
-    SetEventHandler(compat::InstallEventHandler(
-        window->Target(),
-        {{compat::kEventClassWindow, compat::kEventWindowClose},
-         {compat::kEventClassWindow, compat::kEventWindowActivated},
-         {compat::kEventClassWindow, compat::kEventWindowDeactivated},
-         {compat::kEventClassWindow, compat::kEventWindowBoundsChanging},
-         {compat::kEventClassWindow, compat::kEventWindowDragStarted},
-         {compat::kEventClassWindow, compat::kEventWindowDragCompleted},
-         {compat::kEventClassWindow, compat::kEventWindowDrawContent},
-         {compat::kEventClassWindow, compat::kEventWindowGetClickActivation},
-         {compat::kEventClassMouse, compat::kEventMouseMoved},
-         {compat::kEventClassMouse, compat::kEventMouseDragged},
-         {compat::kEventClassMouse, compat::kEventMouseDown},
-         {compat::kEventClassMouse, compat::kEventMouseUp},
-         {compat::kEventClassControl, compat::kEventControlClick},
-         {compat::kEventClassControl, compat::kEventControlValueFieldChanged},
-         {compat::kEventClassControl, compat::kEventControlHit}},
-        [](compat::EventHandlerCallRef next, compat::Event& event) {
-            return ToolBarEventHandler(next, event, event.window ? event.window->RefCon() : nullptr);
-        }));
+    SetEventHandler(compat::InstallEventHandler(window->Target(),
+                                                {{compat::kEventClassWindow, compat::kEventWindowClose},
+                                                 {compat::kEventClassWindow, compat::kEventWindowActivated},
+                                                 {compat::kEventClassWindow, compat::kEventWindowDeactivated},
+                                                 {compat::kEventClassWindow, compat::kEventWindowBoundsChanging},
+                                                 {compat::kEventClassWindow, compat::kEventWindowDragStarted},
+                                                 {compat::kEventClassWindow, compat::kEventWindowDragCompleted},
+                                                 {compat::kEventClassWindow, compat::kEventWindowDrawContent},
+                                                 {compat::kEventClassWindow, compat::kEventWindowGetClickActivation},
+                                                 {compat::kEventClassMouse, compat::kEventMouseMoved},
+                                                 {compat::kEventClassMouse, compat::kEventMouseDragged},
+                                                 {compat::kEventClassMouse, compat::kEventMouseDown},
+                                                 {compat::kEventClassMouse, compat::kEventMouseUp},
+                                                 {compat::kEventClassControl, compat::kEventControlClick},
+                                                 {compat::kEventClassControl, compat::kEventControlValueFieldChanged},
+                                                 {compat::kEventClassControl, compat::kEventControlHit}},
+                                                [](compat::EventHandlerCallRef next, compat::Event& event) {
+                                                    return ToolBarEventHandler(
+                                                        next, event, event.window ? event.window->RefCon() : nullptr);
+                                                }));
     long width = 0, height = 0;
     GetClientSize(width, height);
     m_state.width = static_cast<std::int32_t>(width);
@@ -741,6 +738,16 @@ void CwToolBar::DrawBanner()
     DrawInWindow(GetPort(), [&](CwPortBase& port) { port.BannerRect(LongRect(1, 1, 9, width - 2), active); });
 }
 
+void CwToolBar::DrawFrame()
+{
+    DrawInWindow(GetPort(), [](CwPortBase& port) {
+        auto& quartz = static_cast<CwPortMacCarbon&>(port);
+        quartz.SetThemeBrush(27);
+        quartz.FrameRect(quartz.GetRect());
+        quartz.SetThemeBrush(0);
+    });
+}
+
 // ---- pop-up palettes of a model palette -------------------------------------------------------
 
 bool CwToolBar::HandlePopupRequest(const compat::Rect& anchor, const std::string& toolbarID)
@@ -797,8 +804,8 @@ bool CwToolBar::HandlePopupFinish(const ToolbarLayout::LayoutPoint& point)
 {
     if (!m_tearPopup) {
         if (GetCurrentPopup() != -1 && GetPort())
-            m_impl->CaptureChanged(
-                GetPort()->GlobalToCurPoint(CwPortBase::ShortPoint(static_cast<short>(point.h), static_cast<short>(point.v), 0)));
+            m_impl->CaptureChanged(GetPort()->GlobalToCurPoint(
+                CwPortBase::ShortPoint(static_cast<short>(point.h), static_cast<short>(point.v), 0)));
         return false;
     }
     m_tearPopup->GetNativeModel()->HandleMousePopupComplete(point, true);

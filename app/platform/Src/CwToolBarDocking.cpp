@@ -43,7 +43,10 @@ compat::Rect ToCarbon(const ShortRect& r) { return compat::Rect{r.top, r.left, r
 ShortRect FromCarbon(const compat::Rect& r) { return ShortRect(r.top, r.left, r.bottom, r.right); }
 
 // Inside with the left and top borders, not the right and bottom ones.
-bool Inside(const ShortPoint& p, const ShortRect& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Inside(const ShortPoint& p, const ShortRect& r)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 }  // namespace
 
@@ -381,7 +384,8 @@ DockRectList::DockPosition DockRectList::FindPlace(DockMode, ShortRect& rect, co
         const ShortRect o = GetOverlapRectAtPosition(rect, side);
         if (Width(rect) < Height(rect)) {
             const int n = std::max(0, std::min(rect.right, o.right) - std::max(rect.left, o.left));
-            if (o.bottom + Height(rect) > frame.bottom || ((side == kLeft || side == kRight) && n < Width(rect) / 2.0)) {
+            if (o.bottom + Height(rect) > frame.bottom ||
+                ((side == kLeft || side == kRight) && n < Width(rect) / 2.0)) {
                 if (shiftByOverlap)
                     Offset(rect, rect.left < o.left ? -n : n, 0);
                 else if (side == kLeft)
@@ -508,7 +512,8 @@ void DockRectList::OffsetRects(DockPosition side, short dx, short dy, bool findP
         return side == kLeft ? r.left : side == kTop ? r.top : side == kRight ? r.right : r.bottom;
     };
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        return side == kLeft || side == kTop ? nearEdge(a.rect) < nearEdge(b.rect) : nearEdge(a.rect) > nearEdge(b.rect);
+        return side == kLeft || side == kTop ? nearEdge(a.rect) < nearEdge(b.rect)
+                                             : nearEdge(a.rect) > nearEdge(b.rect);
     });
     for (Entry& entry : entries) {
         Offset(entry.rect, dx, dy);

@@ -20,8 +20,6 @@ namespace {
 
 // Moves within the first 6 ticks of a click on a self-drawn item do not count as a drag.
 constexpr std::uint32_t kClickSlopTicks = 6;
-// The theme brush of the frame of a floating palette window.
-constexpr short kFrameBrush = 27;
 
 bool ButtonDown() { return (compat::GetCurrentButtonState() & 1) != 0; }
 
@@ -88,20 +86,7 @@ compat::OSStatus CwToolBar::EventProc(compat::EventHandlerCallRef callRef, compa
             if (!window || event.window != window || GetNativeDialog() != m_floatingDialog || !m_floatingDialog)
                 return eventNotHandledErr;
             const OSStatus status = CallNextEventHandler(callRef, event);
-            if (auto* port = dynamic_cast<CwPortMacCarbon*>(GetPort())) {
-                compat::CGContextRef context = nullptr;
-                if (compat::QDBeginCGContext(compat::GetWindowPort(window), &context) == noErr && context) {
-                    compat::CGContextTranslateCTM(context, 0, window->Bounds(WindowRegion::Content).Height());
-                    compat::CGContextScaleCTM(context, 1, -1);
-                    {
-                        StQuartzContextSetter setter(port, context);
-                        port->SetThemeBrush(kFrameBrush);
-                        port->FrameRect(port->GetRect());
-                        port->SetThemeBrush(0);
-                    }
-                    compat::QDEndCGContext(compat::GetWindowPort(window), &context);
-                }
-            }
+            DrawFrame();
             return status == noErr ? noErr : eventNotHandledErr;
         }
         case kEventWindowGetClickActivation:
@@ -112,9 +97,10 @@ compat::OSStatus CwToolBar::EventProc(compat::EventHandlerCallRef callRef, compa
             if ((event.attributes & (kWindowBoundsChangeUserDrag | kWindowBoundsChangeUserResize)) == 0)
                 return noErr;
             compat::Rect b = event.currentBounds;
-            const ShortRect area = Screen_FindBoundsWithinDockedToolBars(ShortRect(b.top, b.left, b.bottom, b.right), nullptr);
-            const int title = window ? window->Bounds(WindowRegion::Content).top - window->Bounds(WindowRegion::Structure).top
-                                     : 0;
+            const ShortRect area =
+                Screen_FindBoundsWithinDockedToolBars(ShortRect(b.top, b.left, b.bottom, b.right), nullptr);
+            const int title =
+                window ? window->Bounds(WindowRegion::Content).top - window->Bounds(WindowRegion::Structure).top : 0;
             if (b.top < area.top + title) {
                 OffsetRect(b, 0, area.top + title - b.top);
                 event.currentBounds = b;
@@ -131,7 +117,8 @@ compat::OSStatus CwToolBar::EventProc(compat::EventHandlerCallRef callRef, compa
             SetFrontProcess(kCurrentProcess);
         if (!GetPort())
             return eventNotHandledErr;
-        const LongPoint point = GetPort()->GlobalToCurPoint(ShortPoint(event.mouseLocation.x, event.mouseLocation.y, 0));
+        const LongPoint point =
+            GetPort()->GlobalToCurPoint(ShortPoint(event.mouseLocation.x, event.mouseLocation.y, 0));
         const LongRect r = GetPort()->GetRect();
         if (!(r.left <= point.x && point.x < r.right && r.top <= point.y && point.y < r.bottom))
             return eventNotHandledErr;
@@ -144,6 +131,10 @@ compat::OSStatus CwToolBar::EventProc(compat::EventHandlerCallRef callRef, compa
                     ReportError(0, result, nullptr);
                 return eventNotHandledErr;
             }
+            // The items of this system's dialogs get no control-click event of their own: a press
+            // on one is that click.
+            if (const int item = FindItem(point, false); item != -1)
+                return ControlClick(item, event.mouseLocation, event.modifiers);
             if (FindItem(point, true) == -1) {
                 OnMouseDown(point);
                 auto* port = dynamic_cast<CwPortMacCarbon*>(GetPort());
@@ -197,6 +188,7 @@ compat::OSStatus CwToolBar::EventProc(compat::EventHandlerCallRef callRef, compa
     if (event.eventClass == kEventClassControl) {
         const auto control = static_cast<DialogItemRef>(event.control);
         const int item = FindItemFromControl(control);
+        SetLastControlItem(static_cast<std::int16_t>(item));
         switch (event.kind) {
         case kEventControlHit:
             if (item <= 0)
@@ -209,47 +201,52 @@ compat::OSStatus CwToolBar::EventProc(compat::EventHandlerCallRef callRef, compa
                 OnItemChanged(item);
             }
             return eventNotHandledErr;
-        case kEventControlClick: {
-            if (event.modifiers & controlKey)
-                return noErr;
-            if (item <= 0 || !GetPort())
-                return eventNotHandledErr;
-            const bool tracked = ItemType(item) == ItemTypeUserPane || !IsEnabled(item) || GetGraphic(item);
-            if (!tracked)
-                return eventNotHandledErr;
-            const LongPoint down =
-                GetPort()->GlobalToCurPoint(ShortPoint(event.mouseLocation.x, event.mouseLocation.y, 0));
-            OnMouseDown(down);
-            if (TrackPopup(item))
-                return noErr;
-            auto* port = dynamic_cast<CwPortMacCarbon*>(GetPort());
-            if (ItemType(item) == ItemTypeUserPane && port) {
-                const bool timer = HasTimer();
-                StopTimer();
-                const std::uint32_t noted = compat::TickCount() + kClickSlopTicks;
-                LongPoint last = down;
-                while (ButtonDown()) {
-                    LongPoint at;
-                    const MouseTrackingResult kind = port->TrackMouse(0, compat::kEventDurationForever, at);
-                    if (kind == kMouseTrackingMouseUp)
-                        break;
-                    if (kind == kMouseTrackingMouseDragged && compat::TickCount() >= noted) {
-                        last = at;
-                        OnMouseMove(at);
-                    }
-                }
-                // A quick click counts where it was pressed.
-                OnMouseUp(compat::TickCount() < noted ? down : last);
-                if (timer)
-                    StartTimer();
-            }
-            return noErr;
-        }
+        case kEventControlClick:
+            return ControlClick(item, event.mouseLocation, event.modifiers);
         default:
             return eventNotHandledErr;
         }
     }
     return eventNotHandledErr;
+}
+
+compat::OSStatus CwToolBar::ControlClick(int item, compat::Point global, std::uint32_t modifiers)
+{
+    using namespace compat;
+    if (modifiers & controlKey)
+        return noErr;
+    if (item <= 0 || !GetPort())
+        return eventNotHandledErr;
+    // Self-drawn and disabled items are tracked here; other controls by the standard tracking.
+    const bool tracked = ItemType(item) == ItemTypeUserPane || !IsEnabled(item) || GetGraphic(item);
+    if (!tracked)
+        return eventNotHandledErr;
+    const LongPoint down = GetPort()->GlobalToCurPoint(ShortPoint(global.x, global.y, 0));
+    OnMouseDown(down);
+    if (TrackPopup(item))
+        return noErr;
+    auto* port = dynamic_cast<CwPortMacCarbon*>(GetPort());
+    if (ItemType(item) == ItemTypeUserPane && port) {
+        const bool timer = HasTimer();
+        StopTimer();
+        const std::uint32_t noted = compat::TickCount() + kClickSlopTicks;
+        LongPoint last = down;
+        while (ButtonDown()) {
+            LongPoint at;
+            const MouseTrackingResult kind = port->TrackMouse(0, compat::kEventDurationForever, at);
+            if (kind == kMouseTrackingMouseUp)
+                break;
+            if (kind == kMouseTrackingMouseDragged && compat::TickCount() >= noted) {
+                last = at;
+                OnMouseMove(at);
+            }
+        }
+        // A quick click counts where it was pressed.
+        OnMouseUp(compat::TickCount() < noted ? down : last);
+        if (timer)
+            StartTimer();
+    }
+    return noErr;
 }
 
 std::optional<PaletteHelpTag> myHMWindowContentProcPtr(CwWindowRef window, compat::Point global, int request)
@@ -275,9 +272,9 @@ std::optional<PaletteHelpTag> myHMWindowContentProcPtr(CwWindowRef window, compa
     tag.longListId = longStrings.empty() ? id : longId;
     tag.item = item;
     tag.text = strings[item - 1];
-    tag.longText = longStrings.empty() ? tag.text
+    tag.longText = longStrings.empty()                 ? tag.text
         : item <= static_cast<int>(longStrings.size()) ? longStrings[item - 1]
-                                                        : std::string();
+                                                       : std::string();
     const CwPortBase::ShortRect hot = palette->GetPort()->CurToGlobalRect(palette->GetItemCurRect(item));
     tag.hot = compat::Rect{hot.top, hot.left, hot.bottom, hot.right};
     return tag;
@@ -294,7 +291,8 @@ void RegisterToolbarDockingCommand()
 
 int EnableIfToolbarDockable(EnableVisitor*)
 {
-    const std::optional<std::string> id = ZvServices::GuiModel()->SGetAuxDataProperty(kToggleToolbarDocking, "toolbarID");
+    const std::optional<std::string> id =
+        ZvServices::GuiModel()->SGetAuxDataProperty(kToggleToolbarDocking, "toolbarID");
     if (!id || id->empty())
         return kDisabled;
     const auto model = ZvServices::GuiModel()->SGetToolbarByID(*id);

@@ -152,7 +152,8 @@ void CwToolBar::MoveToSavedPosition(const std::string& section, const ToolBarSta
     bool horizontal = height <= width;
     if (IsPluginVersion() && docked) {
         const ShortRect screen = m_impl->GetRectIncludingDockedToolBars();
-        const ShortRect a(0, 0, static_cast<short>(screen.bottom - screen.top), static_cast<short>(screen.right - screen.left));
+        const ShortRect a(0, 0, static_cast<short>(screen.bottom - screen.top),
+                          static_cast<short>(screen.right - screen.left));
         const ShortRect r(dpos.y, dpos.x, static_cast<short>(dpos.y + height), static_cast<short>(dpos.x + width));
         ShortRect c;
         c.top = std::max<short>(r.top, 0);
@@ -226,8 +227,9 @@ void CwToolBar::MoveToSavedPosition(const std::string& section, const ToolBarSta
         OnItemHit(item);
     for (const auto& [bound, info] : GetPopups())
         if (info.palette)
-            SetPopupItemHit(info.palette, ReadNumber("Subpalette Item", info.palette->GetDefaultItem(),
-                                                     info.palette->GetPreferenceSection(section)));
+            SetPopupItemHit(info.palette,
+                            ReadNumber("Subpalette Item", info.palette->GetDefaultItem(),
+                                       info.palette->GetPreferenceSection(section)));
 }
 
 void CwToolBar::OnMouseDblClick(const LongPoint& point)

@@ -173,10 +173,12 @@ bool CwWindow::TrackPopup(int item)
             target = this;
         const LongPoint at = target == this ? point : target->GetPort()->GlobalToCurPoint(global);
         switch (kind) {
-        case kMouseTrackingMouseUp:
+        case kMouseTrackingMouseUp: {
+            // The item under the release, found while the palette still shows.
+            const int released = target->FindItem(at, true);
             target->OnMouseUp(at);
             if (target != this)
-                SetPopupItemHit(palette, target->FindItem(at, true));
+                SetPopupItemHit(palette, released);
             else if (FindItem(point, true) == item) {
                 // A click that never entered the palette chooses its last item again.
                 int hit = GetPopupItemHit(palette);
@@ -188,6 +190,7 @@ bool CwWindow::TrackPopup(int item)
             endedByUp = true;
             tracking = false;
             break;
+        }
         case kMouseTrackingMouseDown: {
             const int hit = target->FindItem(at, true);
             if (hit != -1)

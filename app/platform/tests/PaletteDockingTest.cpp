@@ -49,14 +49,42 @@ TEST(SnapLayout, SnapsWithinFifteenPixelsInTheSearchOrder)
     const std::vector<SnapCase> cases = {
         {"15 from the top snaps", {screen}, true, -1, {500, 25}, {10, 10}, 1, R(0, 490, 40, 790), {10, 10}},
         {"16 from the top does not", {screen}, true, -1, {500, 26}, {10, 10}, -1, R(16, 490, 56, 790), {10, 10}},
-        {"a pointer on the right border is inside", {screen}, true, -1, {1000, 400}, {10, 10}, 2,
-         R(390, 960, 690, 1000), {10, 10}},
-        {"a pointer beyond it is on no screen", {screen}, true, -1, {1001, 400}, {10, 10}, -1, R(390, 991, 430, 1291),
+        {"a pointer on the right border is inside",
+         {screen},
+         true,
+         -1,
+         {1000, 400},
+         {10, 10},
+         2,
+         R(390, 960, 690, 1000),
          {10, 10}},
-        {"right wins over top at equal distances", {screen}, true, -1, {990, 15}, {0, 5}, 2, R(15, 960, 315, 1000),
+        {"a pointer beyond it is on no screen",
+         {screen},
+         true,
+         -1,
+         {1001, 400},
+         {10, 10},
+         -1,
+         R(390, 991, 430, 1291),
+         {10, 10}},
+        {"right wins over top at equal distances",
+         {screen},
+         true,
+         -1,
+         {990, 15},
+         {0, 5},
+         2,
+         R(15, 960, 315, 1000),
          {5, 0}},
-        {"a screen narrower than the bar is no target at its top", {R(0, 0, 800, 200)}, true, -1, {100, 5}, {10, 10},
-         -1, R(-5, 90, 35, 390), {10, 10}},
+        {"a screen narrower than the bar is no target at its top",
+         {R(0, 0, 800, 200)},
+         true,
+         -1,
+         {100, 5},
+         {10, 10},
+         -1,
+         R(-5, 90, 35, 390),
+         {10, 10}},
         {"no screens, no snap", {}, true, -1, {500, 5}, {10, 10}, -1, R(-5, 490, 35, 790), {10, 10}},
     };
     for (const SnapCase& c : cases) {
@@ -147,10 +175,14 @@ TEST_F(PaletteDocking, FindPlaceBesideOrBelowADockedPalette)
         std::vector<long> placed;
     };
     const std::vector<Case> cases = {
-        {"overlapping by less than half its width: beside", ShortRect(0, 0, 300, 40), ShortRect(100, 30, 300, 70),
+        {"overlapping by less than half its width: beside",
+         ShortRect(0, 0, 300, 40),
+         ShortRect(100, 30, 300, 70),
          {100, 40, 300, 80}},
         {"by half or more: below", ShortRect(0, 0, 300, 40), ShortRect(100, 10, 300, 50), {300, 0, 500, 40}},
-        {"running off the bottom: beside in any case", ShortRect(0, 0, 700, 40), ShortRect(100, 10, 300, 50),
+        {"running off the bottom: beside in any case",
+         ShortRect(0, 0, 700, 40),
+         ShortRect(100, 10, 300, 50),
          {100, 40, 300, 80}},
     };
     for (const Case& c : cases) {
@@ -262,7 +294,8 @@ TEST_F(PaletteDocking, OnlyDocumentWindowsThatOverlapThePaletteMove)
     gDocumentList.clear();
     EXPECT_EQ(documents->zoomed, std::vector<Document*>{overlapping});
     EXPECT_EQ(Sides(documents->windows[touching]->Bounds(compat::WindowRegion::Content)), Sides(R(40, 0, 300, 400)));
-    EXPECT_EQ(Sides(documents->windows[overlapping]->Bounds(compat::WindowRegion::Content)), Sides(R(60, 50, 400, 600)));
+    EXPECT_EQ(Sides(documents->windows[overlapping]->Bounds(compat::WindowRegion::Content)),
+              Sides(R(60, 50, 400, 600)));
 }
 
 }  // namespace

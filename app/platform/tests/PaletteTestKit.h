@@ -133,6 +133,7 @@ inline compat::Rect R(int top, int left, int bottom, int right)
 }
 
 inline std::vector<long> Sides(const qk::RectTemplate<short>& r) { return {r.top, r.left, r.bottom, r.right}; }
+inline std::vector<long> Sides(const qk::RectTemplate<long>& r) { return {r.top, r.left, r.bottom, r.right}; }
 inline std::vector<long> Sides(const compat::Rect& r) { return {r.top, r.left, r.bottom, r.right}; }
 
 // One 1000 by 800 screen, the preferences in a scratch sandbox, and the GUI and context-menu
