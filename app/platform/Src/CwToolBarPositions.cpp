@@ -7,7 +7,9 @@
 #include "PreferenceStore.h"
 #include "ZvGuiModelService.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 using ShortRect = qk::RectTemplate<short>;
 
@@ -29,19 +31,13 @@ void WriteNumber(const char* key, std::int32_t value, const std::string& section
     WritePref(key, value, section.c_str());
 }
 
-// The one radio group of a window, when it has exactly one.
-bool SingleRadioGroup(CwWindow& window, std::pair<int, int>& group)
+// The one radio group of a window's bindings, when it has exactly one.
+bool SingleRadioGroup(const std::map<int, std::pair<int, int>>& ranges, std::pair<int, int>& group)
 {
-    std::vector<int> items;
-    window.GetItemIdentifiers(items);
     std::vector<std::pair<int, int>> groups;
-    for (const int item : items) {
-        if (window.ItemRole(item) != ItemTypeRadio)
-            continue;
-        const std::pair<int, int> limits = window.GetRadioLimits(item);
-        if (std::find(groups.begin(), groups.end(), limits) == groups.end())
-            groups.push_back(limits);
-    }
+    for (const auto& [first, range] : ranges)
+        if (std::find(groups.begin(), groups.end(), range) == groups.end())
+            groups.push_back(range);
     if (groups.size() != 1)
         return false;
     group = groups.front();
@@ -96,7 +92,7 @@ void CwToolBar::SavePreferences(const std::string& section, bool visible, bool f
         if (IsDialogBased()) {
             m_impl->SaveSpecificToolbarsPosition(sec);
             std::pair<int, int> group;
-            if (SingleRadioGroup(*this, group))
+            if (SingleRadioGroup(m_radioRanges, group))
                 WriteNumber("Subpalette Item", GetRadio(group.first, group.second), sec);
         } else if (const std::string tool = m_nativeModel->FindSelectedToolCommandID(); !tool.empty()) {
             WritePref("Last Selected Palette Tool", tool, sec.c_str());
@@ -223,7 +219,7 @@ void CwToolBar::MoveToSavedPosition(const std::string& section, const ToolBarSta
         Show(true);
     std::pair<int, int> group;
     const int item = ReadNumber("Subpalette Item", GetDefaultItem(), sec);
-    if (SingleRadioGroup(*this, group))
+    if (SingleRadioGroup(m_radioRanges, group))
         OnItemHit(item);
     for (const auto& [bound, info] : GetPopups())
         if (info.palette)

@@ -149,8 +149,8 @@ protected:
         headless.Advance(1);
     }
 
-    dialogtest::DialogResources ownerResources{406, {Item("upan", 5, 5, 35, 35), Item("upan", 5, 40, 35, 70)},
-                                               R(100, 100, 140, 400)};
+    dialogtest::DialogResources ownerResources{
+        406, {Item("upan", 5, 5, 35, 35), Item("upan", 5, 40, 35, 70)}, R(100, 100, 140, 400)};
     dialogtest::DialogResources popupResources{
         407, {Item("upan", 5, 5, 25, 25), Item("upan", 5, 30, 25, 50), Item("upan", 5, 55, 25, 75)}, R(0, 0, 30, 80)};
     TestPalette tools{406};
