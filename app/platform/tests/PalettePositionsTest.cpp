@@ -63,8 +63,8 @@ TEST_F(PalettePositions, ADialogPaletteIsRestoredFromItsSection)
 {
     const dialogtest::DialogResources resources(411, {Item("upan", 5, 5, 25, 25)}, R(100, 100, 140, 200));
     Store("ToolBars:Shapes:InPlace", {{"Palette Horizontal Pos", 300}, {"Palette Vertical Pos", 250}});
-    Store("ToolBars:Shapes:Application", {{"Palette Horizontal Pos", 500}, {"Palette Vertical Pos", 450},
-                                          {"Palette Visible", 1}});
+    Store("ToolBars:Shapes:Application",
+          {{"Palette Horizontal Pos", 500}, {"Palette Vertical Pos", 450}, {"Palette Visible", 1}});
     CwToolBar inPlace(411), application(411);
     int mainObject = 0;
     inPlace.SetTitle("Shapes");
@@ -84,11 +84,10 @@ TEST_F(PalettePositions, ADialogPaletteIsRestoredFromItsSection)
 
 TEST_F(PalettePositions, OnlyASingleRadioGroupSavesItsChoice)
 {
-    const dialogtest::DialogResources resources(
-        412,
-        {Item("upan", 5, 5, 25, 25), Item("upan", 5, 30, 25, 50), Item("upan", 5, 55, 25, 75),
-         Item("upan", 5, 80, 25, 100)},
-        R(100, 100, 140, 220));
+    const dialogtest::DialogResources resources(412,
+                                                {Item("upan", 5, 5, 25, 25), Item("upan", 5, 30, 25, 50),
+                                                 Item("upan", 5, 55, 25, 75), Item("upan", 5, 80, 25, 100)},
+                                                R(100, 100, 140, 220));
     int first = 2, second = 3;
     CwToolBar one(412), two(412);
     one.SetTitle("One");
@@ -144,22 +143,22 @@ TEST_F(PalettePositions, TheDockedSideIsWorkedOutFromThePlaceAndShape)
         {"tall, right", R(0, 0, 40, 300), R(0, 0, 300, 40), 950, 100, 40, 300, DockRectList::kRight},
         {"square, as far from top as from bottom", R(0, 0, 40, 40), R(0, 0, 40, 40), 0, 380, 40, 40,
          DockRectList::kTop},
-        {"square, nearest the left but at x = 0", R(0, 0, 40, 40), R(0, 0, 40, 40), 0, 300, 40, 40,
-         DockRectList::kTop},
+        {"square, nearest the left but at x = 0", R(0, 0, 40, 40), R(0, 0, 40, 40), 0, 300, 40, 40, DockRectList::kTop},
         {"square, nearest the left", R(0, 0, 40, 40), R(0, 0, 40, 40), 5, 300, 40, 40, DockRectList::kLeft},
         {"square, nearest the right", R(0, 0, 40, 40), R(0, 0, 40, 40), 955, 300, 40, 40, DockRectList::kRight},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto model = std::make_shared<palettetest::TestToolbarModel>(c.horizontal, c.vertical,
-                                                                     ToolbarLayout::kHorizontal);
+        auto model =
+            std::make_shared<palettetest::TestToolbarModel>(c.horizontal, c.vertical, ToolbarLayout::kHorizontal);
         model->SetPreferenceKey(c.what);
         const std::string section = CwToolBar::SGetPreferenceSection(c.what, "Application", true, "");
-        Store(section, {{"Palette Docked", 1},
-                        {"Palette Docked Horizontal Pos", c.x},
-                        {"Palette Docked Vertical Pos", c.y},
-                        {"Palette Width", c.width},
-                        {"Palette Height", c.height}});
+        Store(section,
+              {{"Palette Docked", 1},
+               {"Palette Docked Horizontal Pos", c.x},
+               {"Palette Docked Vertical Pos", c.y},
+               {"Palette Width", c.width},
+               {"Palette Height", c.height}});
         CwToolBar palette(model);
         palette.InitializeToolBar(true);
         EXPECT_EQ(palette.GetDockingSide(), c.side);
@@ -173,10 +172,11 @@ TEST_F(PalettePositions, ADoubleClickDocksAndFloats)
     auto model = palettetest::WideModel();
     model->SetPreferenceKey("Tools");
     // Last docked at the left, vertical.
-    Store("ToolBars:Tools:Application", {{"Palette Docked Horizontal Pos", 0},
-                                         {"Palette Docked Vertical Pos", 100},
-                                         {"Palette Width", 40},
-                                         {"Palette Height", 300}});
+    Store("ToolBars:Tools:Application",
+          {{"Palette Docked Horizontal Pos", 0},
+           {"Palette Docked Vertical Pos", 100},
+           {"Palette Width", 40},
+           {"Palette Height", 300}});
     CwToolBar palette(model);
     palette.InitializeToolBar(true);
     palette.MoveTo(CwWindow::LongPoint(400, 300, 0));
