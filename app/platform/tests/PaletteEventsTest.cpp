@@ -68,7 +68,8 @@ protected:
     compat::Point Global(CwWindow& window, int x, int y) { return dialogtest::GlobalOf(window, x, y); }
 
     dialogtest::DialogResources resources{
-        415, {Item("upan", 5, 5, 25, 25), Item("upan", 5, 30, 25, 50), Item("push", 5, 60, 25, 120, "Go")},
+        415,
+        {Item("upan", 5, 5, 25, 25), Item("upan", 5, 30, 25, 50), Item("push", 5, 60, 25, 120, "Go")},
         R(100, 100, 140, 200)};
     RecordingPalette palette{415};
 };
