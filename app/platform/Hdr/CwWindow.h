@@ -18,6 +18,7 @@
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+class CwPortMacCarbon;
 class CwToolBar;
 class CwWindow;
 
@@ -293,6 +295,9 @@ public:
 
     CwWindowRef GetWindow();
     CwPortBase* GetPort() const { return m_port; }
+    // Draws through the window's port with a context on its window (lent for the call when the
+    // port holds none); nothing without a window.
+    void DrawInWindowContext(const std::function<void(CwPortMacCarbon&)>& draw);
     void DrawItem(int item);
     void DrawAll();
 

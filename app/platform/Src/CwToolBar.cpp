@@ -81,26 +81,6 @@ public:
     bool UseApplicationPrefix() override { return true; }
 };
 
-// Lends the palette's port a context on its window for one drawing.
-template <typename Draw>
-void DrawInWindow(CwPortBase* base, Draw draw)
-{
-    auto* port = dynamic_cast<CwPortMacCarbon*>(base);
-    const CwWindowRef window = port ? port->GetWindow() : nullptr;
-    if (!window)
-        return;
-    // A context begun here is ended by the setter.
-    compat::CGContextRef context = nullptr;
-    if (!port->GetQuartzContext()) {
-        if (compat::QDBeginCGContext(compat::GetWindowPort(window), &context) != compat::noErr || !context)
-            return;
-        compat::CGContextTranslateCTM(context, 0, window->Bounds(compat::WindowRegion::Content).Height());
-        compat::CGContextScaleCTM(context, 1, -1);
-    }
-    StQuartzContextSetter setter(port, context);
-    draw(*port);
-}
-
 CwToolBar::ShortRect SizeRect(const compat::Rect& r)
 {
     return CwToolBar::ShortRect(0, 0, r.bottom - r.top, r.right - r.left);
@@ -735,16 +715,15 @@ void CwToolBar::DrawBanner()
     long width = 0, height = 0;
     GetClientSize(width, height);
     const bool active = m_isBannerActive;
-    DrawInWindow(GetPort(), [&](CwPortBase& port) { port.BannerRect(LongRect(1, 1, 9, width - 2), active); });
+    DrawInWindowContext([&](CwPortMacCarbon& port) { port.BannerRect(LongRect(1, 1, 9, width - 2), active); });
 }
 
 void CwToolBar::DrawFrame()
 {
-    DrawInWindow(GetPort(), [](CwPortBase& port) {
-        auto& quartz = static_cast<CwPortMacCarbon&>(port);
-        quartz.SetThemeBrush(27);
-        quartz.FrameRect(quartz.GetRect());
-        quartz.SetThemeBrush(0);
+    DrawInWindowContext([](CwPortMacCarbon& port) {
+        port.SetThemeBrush(27);
+        port.FrameRect(port.GetRect());
+        port.SetThemeBrush(0);
     });
 }
 

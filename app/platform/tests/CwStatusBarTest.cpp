@@ -110,8 +110,7 @@ TEST_F(StatusBar, ClosingFillsTheBarInEightStepsOneTickApart)
     ASSERT_TRUE(StatusBarShowing());
     std::vector<int> shown;
     const auto sample = [&] {
-        if (CurrentStatusBar() && Bar().GetNativeDialog() &&
-            (shown.empty() || shown.back() != Progress()->Value()))
+        if (CurrentStatusBar() && Bar().GetNativeDialog() && (shown.empty() || shown.back() != Progress()->Value()))
             shown.push_back(Progress()->Value());
     };
     std::uint32_t start = 0, end = 0;
