@@ -52,7 +52,17 @@ void DragPaletteWindow(CwWindowRef window, CwPortMacCarbon& port, compat::Point 
             dx = limit.left - structure0.left;
         if (moved.top - (moved.bottom > limit.bottom ? moved.bottom - limit.bottom : 0) < limit.top)
             dy = limit.top - structure0.top;
-        window->Move(static_cast<std::int16_t>(content0.left + dx), static_cast<std::int16_t>(content0.top + dy));
+        // The window's handlers may keep the new place off the menu bar and docked palettes.
+        compat::Event changing;
+        changing.eventClass = compat::kEventClassWindow;
+        changing.kind = compat::kEventWindowBoundsChanging;
+        changing.window = window;
+        changing.attributes = compat::kWindowBoundsChangeUserDrag | compat::kWindowBoundsChangeOriginChanged;
+        changing.previousBounds = window->Bounds(compat::WindowRegion::Content);
+        changing.currentBounds = content0;
+        OffsetRect(changing.currentBounds, dx, dy);
+        compat::SendEventToEventTarget(changing, window->Target());
+        window->Move(changing.currentBounds.left, changing.currentBounds.top);
         if (kind == kMouseTrackingMouseUp || !ButtonDown())
             return;
     }

@@ -189,6 +189,21 @@ TEST_F(PaletteEvents, ADraggedPaletteStopsBelowTheTopOfTheUsableArea)
     EXPECT_EQ(changing.currentBounds.top, -30);
 }
 
+TEST_F(PaletteEvents, DraggingThePaletteByItsBackgroundKeepsItsTitleBarOnTheScreen)
+{
+    const CwWindowRef window = palette.GetWindow();
+    const int title =
+        window->Bounds(compat::WindowRegion::Content).top - window->Bounds(compat::WindowRegion::Structure).top;
+    headless.PressButton(Global(palette, 2, 28));  // between the items
+    headless.At(0.05, [&] { headless.MoveMouse(Global(palette, 2, 28)); });
+    headless.At(0.1, [&] { headless.MoveMouse(compat::Point{150, 20}); });
+    headless.At(0.15, [&] { headless.ReleaseButton(compat::Point{150, 20}); });
+    headless.Advance(0.5);
+    const compat::Rect moved = window->Bounds(compat::WindowRegion::Content);
+    EXPECT_EQ(moved.top, title);  // not above the area's top plus the title bar
+    EXPECT_EQ(moved.left, 148);
+}
+
 TEST_F(PaletteEvents, TheCloseBoxHidesThePalette)
 {
     compat::Event close;

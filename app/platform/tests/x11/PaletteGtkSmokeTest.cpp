@@ -82,10 +82,12 @@ protected:
 
     platformtest::Sandbox sandbox{"palette-smoke"};
     dialogtest::DialogResources paletteResources{
-        kPaletteId, {Item("upan", 6, 6, 38, 38), Item("upan", 6, 44, 38, 76), Item("upan", 6, 82, 38, 114)},
+        kPaletteId,
+        {Item("upan", 6, 6, 38, 38), Item("upan", 6, 44, 38, 76), Item("upan", 6, 82, 38, 114)},
         compat::Rect{100, 100, 144, 220}};
     dialogtest::DialogResources popupResources{
-        kPopupId, {Item("upan", 4, 4, 28, 28), Item("upan", 4, 32, 28, 56), Item("upan", 4, 60, 28, 84)},
+        kPopupId,
+        {Item("upan", 4, 4, 28, 28), Item("upan", 4, 32, 28, 56), Item("upan", 4, 60, 28, 84)},
         compat::Rect{0, 0, 32, 88}};
 };
 
