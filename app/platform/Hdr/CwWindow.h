@@ -378,6 +378,8 @@ protected:
     // image on the owner's item.
     void FinishItemSelected(int item);
     void DeleteOwnedPopups();
+    // A pop-up palette going before its owner leaves no binding to itself behind.
+    void UnbindFromOwner();
     // Replaces (and deletes) the window's port.
     void ReplacePort(CwPortBase* port);
     // The handler that Destroy removes with the dialog.

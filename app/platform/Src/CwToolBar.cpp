@@ -161,6 +161,7 @@ void CwToolBar::CommonInit()
 
 CwToolBar::~CwToolBar()
 {
+    UnbindFromOwner();
     CwToolBar::Destroy();
     if (toolBarList) {
         toolBarList->erase(this);

@@ -2,8 +2,6 @@
 // enabling, geometry and self-drawn item state.
 #include "CwWindow.h"
 
-#include "CwToolBar.h"
-
 #include "CwPortMacCarbon.h"
 #include "NumberText.h"
 #include "PlatformGlue.h"
@@ -55,18 +53,6 @@ CwWindow::CwWindow(short resourceId)
 
 CwWindow::~CwWindow()
 {
-    // A pop-up palette going first leaves no binding to itself behind.
-    if (m_owner) {
-        for (auto it = m_owner->m_popups.begin(); it != m_owner->m_popups.end();) {
-            if (it->second.palette && static_cast<CwWindow*>(it->second.palette) == this) {
-                if (m_owner->m_shownPopup == it->first)
-                    m_owner->m_shownPopup = -1;
-                it = m_owner->m_popups.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
     StopTimer();
     ShowPopup(-1);
     Destroy();

@@ -44,6 +44,22 @@ void CwWindow::DeleteOwnedPopups()
     }
 }
 
+void CwWindow::UnbindFromOwner()
+{
+    if (!m_owner)
+        return;
+    for (auto it = m_owner->m_popups.begin(); it != m_owner->m_popups.end();) {
+        if (it->second.palette && static_cast<CwWindow*>(it->second.palette) == this) {
+            if (m_owner->m_shownPopup == it->first)
+                m_owner->m_shownPopup = -1;
+            it = m_owner->m_popups.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_owner = nullptr;
+}
+
 CwToolBar* CwWindow::GetPopupWindow(int item)
 {
     const auto found = m_popups.find(item);

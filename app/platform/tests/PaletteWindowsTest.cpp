@@ -53,6 +53,24 @@ TEST_F(PaletteWindows, TheRegistryLivesFromTheFirstPaletteToTheLast)
     EXPECT_FALSE(CwToolBar::SHasRegistry());
 }
 
+TEST_F(PaletteWindows, BindingsFollowTheirPalettesAndOwners)
+{
+    auto owner = std::make_unique<CwWindow>(-1);
+    auto* kept = new CwToolBar(palettetest::WideModel());
+    auto* replaced = new CwToolBar(palettetest::WideModel());
+    auto notOwned = std::make_unique<CwToolBar>(palettetest::WideModel());
+    owner->AssignPopup(1, replaced, true);
+    owner->AssignPopup(1, kept, true);  // the owned palette bound before is deleted
+    owner->AssignPopup(2, notOwned.get(), false);
+    EXPECT_EQ(CwToolBar::SRegisteredToolBars().size(), 2u);
+    EXPECT_EQ(owner->GetPopupWindow(1), kept);
+    EXPECT_EQ(owner->GetPopupItemHit(kept), -1);  // a model palette's default item
+    delete kept;  // a palette going first unbinds itself
+    EXPECT_EQ(owner->GetPopupWindow(1), nullptr);
+    owner.reset();  // the owner going first leaves the other palette without owner
+    EXPECT_EQ(notOwned->GetOwnerWindow(), nullptr);
+}
+
 TEST_F(PaletteWindows, ANarrowPaletteHasNoTitle)
 {
     const dialogtest::DialogResources narrow(401, {Item("upan", 5, 5, 25, 25)}, R(100, 100, 150, 199));
