@@ -18,6 +18,7 @@
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+class CwPortMacCarbon;
 class CwToolBar;
 class CwWindow;
 
@@ -86,6 +88,16 @@ public:
 struct ItemGraphic {
     std::optional<ZVColor> swatch;
     std::string name;
+};
+
+// One pop-up palette bound to an item: the palette, the item of it chosen last (shown on the
+// owner's item) and whether the window deletes the palette with the binding.
+class PopupInfo {
+public:
+    virtual ~PopupInfo() = default;
+    CwToolBar* palette = nullptr;
+    int itemHit = -1;
+    bool owned = false;
 };
 
 // One binding of an item to a key path of the dialog model; kinds 5 and 6 fill the item's rows
@@ -164,8 +176,29 @@ public:
     // below or above for a window wider than high, else to the right or left, kept on the
     // desktop (at least 10 above its bottom). Written back into rect and returned.
     CwPortBase::ShortRect FindPlaceForPopup(const CwPortBase::ShortRect& anchor, CwPortBase::ShortRect& rect);
-    // No window binds a pop-up palette yet: every item answers "no pop-up".
-    virtual CwToolBar* GetPopupWindow(int) { return nullptr; }
+    CwPortBase::ShortRect FindPlaceForPopup(int item, CwPortBase::ShortRect& rect);
+    // Anchored at the item of the first binding whose palette has the given one's resource id.
+    CwPortBase::ShortRect FindPlaceForPopup(int item, CwPortBase::ShortRect& rect, CwToolBar* palette);
+    // The top-left corner at which the palette's window opens beside the item.
+    LongPoint FindPlaceForPopup(int item, CwToolBar* palette);
+    // The item's pop-up palette, or none.
+    virtual CwToolBar* GetPopupWindow(int item);
+    // Binds the palette to the item (this window becomes its owner), deleting an owned palette
+    // bound there before.
+    void AssignPopup(int item, CwToolBar* palette, bool owned);
+    // The shown pop-up palette under the global point, through nested pop-ups; none without one.
+    CwToolBar* FindPopupWindow(const CwPortBase::ShortPoint& global);
+    bool IsInWindow(const CwPortBase::ShortPoint& global);
+    int GetPopupItemHit(CwToolBar* palette);
+    void SetPopupItemHit(CwToolBar* palette, int item);
+    void CheckImageReplacementNeed(int item);
+    void ReplaceImage(int item, CwWindow* window, int windowItem);
+    void ReplaceAllPopupImages();
+    void SetColorMixImage(CwToolBar* palette);
+    const std::map<int, PopupInfo>& GetPopups() const { return m_popups; }
+    CwWindow* GetOwnerWindow() const { return m_owner; }
+    void SetOwnerWindow(CwWindow* owner) { m_owner = owner; }
+    short GetResourceId() const { return m_resourceId; }
     virtual void OnItemHit(int item);
     virtual void SetAssigns();
     virtual void GetAssigns();
@@ -262,6 +295,9 @@ public:
 
     CwWindowRef GetWindow();
     CwPortBase* GetPort() const { return m_port; }
+    // Draws through the window's port with a context on its window (lent for the call when the
+    // port holds none); nothing without a window.
+    void DrawInWindowContext(const std::function<void(CwPortMacCarbon&)>& draw);
     void DrawItem(int item);
     void DrawAll();
 
@@ -292,6 +328,8 @@ public:
     // Gives the item a state and enters its kind as user pane.
     void MakeStaticItem(int item);
     StaticItem* GetStaticItem(int item);
+    // The items that have a self-drawn state, ascending.
+    std::vector<int> GetStaticItemNumbers() const;
     void SetItemState(int item, bool enabled, int pushCount, bool checked, bool highlighted);
     bool IsItemPushed(int item);
     StaticItemState GetItemState(int item);
@@ -331,6 +369,23 @@ public:
 
 protected:
     void UserItemDrawProc(int item);
+    // A palette bound to an item of its owner.
+    bool IsPopupPalette() { return m_owner && IsToolBar(); }
+    // The mouse-up of a pop-up palette: releases the owner's item, tears off on the banner, else
+    // chooses the item and closes the pop-ups up to the top.
+    void OnPopupPaletteMouseUp(const LongPoint& point);
+    // What follows the role's step of choosing an item: the model write, a linked palette, the
+    // image on the owner's item.
+    void FinishItemSelected(int item);
+    void DeleteOwnedPopups();
+    // A pop-up palette going before its owner leaves no binding to itself behind.
+    void UnbindFromOwner();
+    // Replaces (and deletes) the window's port.
+    void ReplacePort(CwPortBase* port);
+    // The handler that Destroy removes with the dialog.
+    void SetEventHandler(compat::EventHandlerRef handler) { m_handler = handler; }
+    // The window's repeating timer is running.
+    bool HasTimer() const { return m_timer != nullptr; }
     void SetLastControlItem(int item) { m_lastControlItem = item; }
     CwWindow* m_owner = nullptr;
 
@@ -352,6 +407,7 @@ private:
     std::map<int, ItemTypeEnum> m_kinds;
     std::map<int, StaticItem> m_staticItems;
     std::map<int, std::shared_ptr<ItemGraphic>> m_graphics;
+    std::map<int, PopupInfo> m_popups;
     std::map<int, int> m_iconIds;
     CwPortBase* m_port = nullptr;
     int m_highlighted = -1;

@@ -56,6 +56,7 @@ CwWindow::~CwWindow()
     StopTimer();
     ShowPopup(-1);
     Destroy();
+    DeleteOwnedPopups();
 }
 
 void CwWindow::Destroy()
@@ -775,6 +776,14 @@ void CwWindow::CollectStaticItems()
             m_staticItems[item].owner = this;
 }
 
+std::vector<int> CwWindow::GetStaticItemNumbers() const
+{
+    std::vector<int> items;
+    for (const auto& [item, state] : m_staticItems)
+        items.push_back(item);
+    return items;
+}
+
 void CwWindow::MakeStaticItem(int item)
 {
     m_staticItems[item].owner = this;
@@ -896,11 +905,6 @@ CwPortBase::ShortRect CwWindow::FindPlaceForPopup(const CwPortBase::ShortRect& a
     return rect;
 }
 
-// No window binds a pop-up palette yet, so there is never one to show or track.
-void CwWindow::ShowPopup(int) { }
-
-bool CwWindow::TrackPopup(int) { return false; }
-
 void CwWindow::OnMouseDown(const LongPoint& point)
 {
     const int item = FindItem(point, true);
@@ -926,6 +930,10 @@ void CwWindow::OnMouseMove(const LongPoint& point)
 
 void CwWindow::OnMouseUp(const LongPoint& point)
 {
+    if (IsPopupPalette()) {
+        OnPopupPaletteMouseUp(point);
+        return;
+    }
     if (m_pushed != -1 && FindItem(point, true) == m_pushed)
         OnItemSelected(m_pushed);
 }
@@ -934,6 +942,19 @@ void CwWindow::OnItemSelected(int item)
 {
     if (item == -1)
         return;
+    if (IsPopupPalette()) {
+        if (ItemRole(item) == ItemTypeCheckBox)
+            SetCheck(item, GetCheck(item) == 0 ? 1 : 0);
+        else if (ItemRole(item) == ItemTypeRadio) {
+            if (GetRadio(item) == item)
+                SetCheck(item, 0);
+            else
+                SetRadio(item);
+        }
+        SetHighlighted(-1);
+        FinishItemSelected(item);
+        return;
+    }
     switch (ItemRole(item)) {
     case ItemTypeCheckBox:
         PushItem(item, false);
@@ -951,9 +972,7 @@ void CwWindow::OnItemSelected(int item)
     default:
         PushItem(item, false);
     }
-    bool handled = false;
-    ShowHelpIfNeeded(*this, item, handled);
-    OnItemSelectedPlatformDependent(item);
+    FinishItemSelected(item);
 }
 
 std::string CutUtf8Text(const std::string& text, std::size_t limit)

@@ -341,12 +341,13 @@ void CwWindow::allCharsValidation(compat::DialogItemRef control) { NotifyTextFie
 
 // ---- drawing ----------------------------------------------------------------------------------
 
-void CwWindow::UserItemDrawProc(int item)
+void CwWindow::DrawInWindowContext(const std::function<void(CwPortMacCarbon&)>& draw)
 {
     auto* port = dynamic_cast<CwPortMacCarbon*>(m_port);
     const CwWindowRef window = GetWindow();
     if (!port || !window)
         return;
+    // A context begun here is ended by the setter.
     compat::CGContextRef context = nullptr;
     if (!port->GetQuartzContext()) {
         if (compat::QDBeginCGContext(compat::GetWindowPort(window), &context) != compat::noErr || !context)
@@ -355,8 +356,15 @@ void CwWindow::UserItemDrawProc(int item)
         compat::CGContextScaleCTM(context, 1, -1);
     }
     StQuartzContextSetter setter(port, context);
-    DoButtonItemDrawProc(item, *port);
-    DoItemDrawProc(item, *port);
+    draw(*port);
+}
+
+void CwWindow::UserItemDrawProc(int item)
+{
+    DrawInWindowContext([this, item](CwPortMacCarbon& port) {
+        DoButtonItemDrawProc(item, port);
+        DoItemDrawProc(item, port);
+    });
 }
 
 // ---- self-drawn items ---------------------------------------------------------------------

@@ -3,7 +3,9 @@
 #include "CwAlert.h"
 #include "CwPopupTip.h"
 #include "CwPortBase.h"
+#include "CwStatusBar.h"
 #include "PrintSession.h"
+#include "ResourceStrings.h"
 #include "WatchCursorTimer.h"
 #include "ZvPlatformService.h"
 
@@ -54,6 +56,19 @@ private:
 class PlatformServices : public ZvPlatformService {
 public:
     void PlayAlertSound() override { PlayMacAlertSound(0); }
+    // The progress window of long operations; these callers cannot be stopped.
+    void TickStatusBar(long steps) override { ::TickStatusBar(static_cast<std::int32_t>(steps)); }
+    short NewStatusBar(int stringId, long steps) override
+    {
+        return ::NewStatusBar(Rsrc_GetString(static_cast<std::int16_t>(stringId)), static_cast<std::int32_t>(steps),
+                              kStatusBarNoAbort);
+    }
+    void CloseStatusBar(short status) override { ::CloseStatusBar(status); }
+    std::int16_t NewStatusBar(const std::string& message, long steps) override
+    {
+        return ::NewStatusBar(message, static_cast<std::int32_t>(steps), kStatusBarNoAbort);
+    }
+    void CloseStatusBar() override { ::CloseStatusBar(0); }
     // The document of this slot is the model's own class, which this layer cannot reach: the
     // alert comes up application-modal.
     short StringAlert(short kind, short stringId, CwDocument*, const std::string (&texts)[4]) override

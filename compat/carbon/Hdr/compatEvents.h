@@ -56,6 +56,8 @@ inline constexpr EventKind kEventTextInputUnicodeForKeyEvent = 2;
 // changed (Event::control).
 inline constexpr EventKind kEventControlHit = 1;
 inline constexpr EventKind kEventControlValueFieldChanged = 151;
+// A click in a control, before it is tracked (Event::control, Event::mouseLocation).
+inline constexpr EventKind kEventControlClick = 13;
 
 inline constexpr EventKind kEventAppActivated = 1;
 inline constexpr EventKind kEventAppDeactivated = 2;
@@ -63,7 +65,12 @@ inline constexpr EventKind kEventAppDeactivated = 2;
 inline constexpr EventKind kEventWindowDrawContent = 2;
 inline constexpr EventKind kEventWindowActivated = 5;
 inline constexpr EventKind kEventWindowDeactivated = 6;
+inline constexpr EventKind kEventWindowGetClickActivation = 7;
+// Sent before a move or resize; a handler may change Event::currentBounds and answer noErr.
+inline constexpr EventKind kEventWindowBoundsChanging = 26;
 inline constexpr EventKind kEventWindowBoundsChanged = 27;
+inline constexpr EventKind kEventWindowDragStarted = 30;
+inline constexpr EventKind kEventWindowDragCompleted = 31;
 inline constexpr EventKind kEventWindowClickContentRgn = 37;
 inline constexpr EventKind kEventWindowClose = 72;
 

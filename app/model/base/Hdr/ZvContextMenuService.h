@@ -4,6 +4,8 @@
 
 #include "ZvServices.h"
 
+#include <cstdint>
+
 class Document;
 class Page;
 
@@ -18,5 +20,12 @@ public:
     virtual void HandleCompletedContextMenu(Document&)
     {
         throw MissingService(kName, "Document::HandleCompletedContextMenu");
+    }
+    // ContextMenu: builds and runs the context menu for a click at the global point (x, y); with
+    // no document, tool bar or popper the menu of a click outside documents. 0, or the error to
+    // report.
+    virtual std::int16_t ContextMenu(Document*, std::int16_t, std::int16_t, void* /*toolbar*/, void* /*popper*/)
+    {
+        throw MissingService(kName, "ContextMenu");
     }
 };

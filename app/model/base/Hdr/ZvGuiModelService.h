@@ -16,6 +16,7 @@ class AuxData;
 class Document;
 namespace ToolbarContext {
 class Context;
+class NativeWindowModel;
 class XMLMenu;
 // One run-time command of a list data source with its auxiliary data: a text and properties.
 struct DynamicCommandDefinition {
@@ -61,4 +62,17 @@ public:
     // A property of the command's auxiliary data (its own text for an empty key): none without
     // auxiliary data, an empty text for a property it lacks.
     virtual std::optional<std::string> SGetAuxDataProperty(std::uint32_t, const std::string&) { return std::nullopt; }
+    // NativeWindowModel::SGetToolbarByID: the first tool bar model of the current context with
+    // that unique id; none for an empty id or without a context.
+    virtual std::shared_ptr<ToolbarContext::NativeWindowModel> SGetToolbarByID(const std::string&) { return {}; }
+    // Context::SGetCommandFromXMLEnumeration: the command of that XML name; 0 without a context.
+    virtual std::uint32_t SGetCommandFromXMLEnumeration(const std::string&) { return 0; }
+    // Command::SSetCurrentToolForSource: makes the command its tool source's current tool.
+    virtual void SSetCurrentToolForSource(std::uint32_t) { throw MissingService(kName, "SSetCurrentToolForSource"); }
+    // Command::SSetAuxDataForCommand with AuxData::SCreate (title, properties, no file): new
+    // auxiliary data for the command.
+    virtual void SSetAuxDataForCommand(std::uint32_t, const std::string&, const std::map<std::string, std::string>&)
+    {
+        throw MissingService(kName, "SSetAuxDataForCommand");
+    }
 };

@@ -71,6 +71,25 @@ public:
     {
         throw MissingService(kName, "Document::DrawObjectAssignmentFlag");
     }
+    // The document's window (its own, else its port's); null without one.
+    virtual compat::Window* DocumentWindow(Document&) { throw MissingService(kName, "CwDocument::GetWindow"); }
+    // CwDocument::SSetupDocumentsMaxZoomSize: records the standard (zoomed) state of its window.
+    virtual void SSetupDocumentsMaxZoomSize(Document&)
+    {
+        throw MissingService(kName, "CwDocument::SSetupDocumentsMaxZoomSize");
+    }
+    // CwDocument::SCalculateDocumentWindowsStandardRectangle: the window's standard rectangle.
+    virtual qk::RectTemplate<short> SCalculateDocumentWindowsStandardRectangle(Document&)
+    {
+        throw MissingService(kName, "CwDocument::SCalculateDocumentWindowsStandardRectangle");
+    }
+    // CwDocument::SMoveDocumentWindowToLocation: moves the window without bringing it forward.
+    virtual void SMoveDocumentWindowToLocation(Document&, std::int16_t, std::int16_t)
+    {
+        throw MissingService(kName, "CwDocument::SMoveDocumentWindowToLocation");
+    }
+    // Document::SetMySize (width, height): resizes the window and adapts the view.
+    virtual void SetMySize(Document&, long, long) { throw MissingService(kName, "Document::SetMySize(width, height)"); }
     // FrontDocument: the document of the front document window; null when none is open.
     virtual Document* FrontDocument() { return nullptr; }
     // CwDocument::Exists: the document is still open (in gDocumentList).
