@@ -222,4 +222,5 @@ private:
     std::uint16_t m_wantedTag;
     std::vector<const ZVXObject*> m_stack;
     ZVXObjectsByTag::const_iterator m_position;
+    ZVXObjectsByTag::const_iterator m_end;  // the end of the children still to look at
 };

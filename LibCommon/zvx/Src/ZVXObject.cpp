@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
@@ -484,13 +485,30 @@ void ZvxGetChildrenIgnoringGroups::Position()
                 return;
             const ZVXObject* next = m_stack.back();
             m_stack.pop_back();
-            if (next->HasChildren()) {
-                m_container = next;
-                m_position = next->Children().begin();
+            if (!next->HasChildren())
+                continue;
+            m_container = next;
+            const ZVXObjectsByTag& children = next->Children();
+            if (m_wantedTag == 0) {
+                m_position = children.begin();
+                m_end = children.end();
+                continue;
             }
+            // A wanted tag reads only its own range: a fragment holds its nodes and bonds
+            // under other tags, and stepping over them all cost a tenth of reading a tree into
+            // a molecule. The containers go on the stack in the order of a full walk, which
+            // takes them only once this container is done.
+            for (const std::uint16_t through :
+                 {std::uint16_t(kZVXObj_Page), std::uint16_t(kZVXObj_Group), std::uint16_t(kZVXObj_Fragment)}) {
+                if (through == m_wantedTag)
+                    continue;
+                const auto [from, to] = children.equal_range(through);
+                for (auto it = from; it != to; ++it)
+                    m_stack.push_back(it->second);
+            }
+            std::tie(m_position, m_end) = children.equal_range(m_wantedTag);
         }
-        const ZVXObjectsByTag& children = m_container->Children();
-        for (; m_position != children.end(); ++m_position) {
+        for (; m_position != m_end; ++m_position) {
             const std::uint16_t tag = m_position->first;
             if (tag == m_wantedTag)
                 return;

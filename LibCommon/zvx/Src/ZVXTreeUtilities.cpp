@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
@@ -352,6 +354,62 @@ ZVXNode* GetInteriorConnectionForNode(const ZVXInteriorNodeMap& interior, ZVXNod
     return node;
 }
 
+namespace {
+
+// The piece each object of a fragment went to, in one flat open-addressed table: a map with a
+// node per object cost more than the flooding itself.
+class PieceOfObject {
+public:
+    explicit PieceOfObject(std::size_t expected)
+    {
+        std::size_t size = 16;
+        while (size < expected * 2)
+            size <<= 1;
+        m_slots.assign(size, Slot{});
+    }
+    // False when the object already has a piece.
+    bool Insert(const ZVXObject* object, ZVXFragment* piece)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            Grow();
+        Slot& slot = m_slots[Find(object)];
+        if (slot.object)
+            return false;
+        slot = Slot{object, piece};
+        ++m_count;
+        return true;
+    }
+    ZVXFragment* PieceOf(const ZVXObject* object) const { return m_slots[Find(object)].piece; }
+
+private:
+    struct Slot {
+        const ZVXObject* object = nullptr;
+        ZVXFragment* piece = nullptr;
+    };
+    // The object's slot, or the empty slot where it would go.
+    std::size_t Find(const ZVXObject* object) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = ((reinterpret_cast<std::uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+        while (m_slots[at].object && m_slots[at].object != object)
+            at = (at + 1) & mask;
+        return at;
+    }
+    void Grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const Slot& slot : old)
+            if (slot.object)
+                m_slots[Find(slot.object)] = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
+}  // namespace
+
 void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& nextID)
 {
     if (!fragment)
@@ -362,27 +420,27 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
         return;
 
     // Flooding keeps its own stack, so that a long chain cannot exhaust the call stack.
-    std::map<const ZVXObject*, ZVXFragment*> assigned;
+    PieceOfObject assigned(fragment->Children().size());
     std::vector<std::unique_ptr<ZVXFragment>> made;
     std::vector<ZVXNode*> pending;
     for (const auto& entry : fragment->ContainedObjects(ZVXDatumID(ZVXNode::kTag))) {
         auto* start = dynamic_cast<ZVXNode*>(entry.second);
-        if (!start || assigned.count(start) != 0)
+        if (!start || assigned.PieceOf(start))
             continue;
         made.push_back(std::make_unique<ZVXFragment>(nextID + 1));
         ++nextID;
         ZVXFragment* target = made.back().get();
-        assigned[start] = target;
+        assigned.Insert(start, target);
         pending.push_back(start);
         while (!pending.empty()) {
             ZVXNode* node = pending.back();
             pending.pop_back();
             for (std::size_t i = 0; i < node->connectedBonds.size(); ++i) {
                 ZVXBond* bond = node->connectedBonds[i];
-                if (!bond || !assigned.emplace(bond, target).second)
+                if (!bond || !assigned.Insert(bond, target))
                     continue;
                 ZVXNode* other = bond->OtherNode(node);
-                if (other && other->GetParent() == fragment && assigned.emplace(other, target).second)
+                if (other && other->GetParent() == fragment && assigned.Insert(other, target))
                     pending.push_back(other);
             }
         }
@@ -406,8 +464,8 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
     for (const auto& entry : held->Children())
         children.push_back(entry.second);
     for (ZVXObject* child : children) {
-        const auto target = assigned.find(child);
-        held->TransferChildTo(child, target != assigned.end() ? target->second : container);
+        ZVXFragment* const target = assigned.PieceOf(child);
+        held->TransferChildTo(child, target ? target : container);
     }
     for (std::unique_ptr<ZVXFragment>& piece : made)
         container->AddChild(piece.release());

@@ -563,4 +563,18 @@ TEST(ZvxGetChildrenIgnoringGroups, LooksThroughPagesGroupsAndFragments)
     EXPECT_EQ(Ids(ZvxGetChildrenIgnoringGroups(&page, 0)), (std::vector<std::int32_t>{13, 3, 4, 12, 9, 11}));
     EXPECT_TRUE(Ids(ZvxGetChildrenIgnoringGroups(&page, 0x8005)).empty());
     EXPECT_TRUE(Ids(ZvxGetChildrenIgnoringGroups(nullptr, 0)).empty());
+
+    // A wanted tag keeps the order of the whole walk: the page's own node, then the fragment's
+    // (filed after the group, so scanned first), then the group's.
+    PlainObject other(0x8001, 20);
+    auto* group = new PlainObject(0x8002, 21);
+    group->AddChild(new PlainObject(0x8004, 22));
+    auto* fragment = new PlainObject(0x8003, 23);
+    fragment->AddChild(new PlainObject(0x8006, 24));
+    fragment->AddChild(new PlainObject(0x8004, 25));
+    other.AddChild(new PlainObject(0x8004, 26));
+    other.AddChild(fragment);
+    other.AddChild(group);
+    EXPECT_EQ(Ids(ZvxGetChildrenIgnoringGroups(&other, 0x8004)), (std::vector<std::int32_t>{26, 25, 22}));
+    EXPECT_EQ(Ids(ZvxGetChildrenIgnoringGroups(&other, 0)), (std::vector<std::int32_t>{26, 25, 24, 22}));
 }

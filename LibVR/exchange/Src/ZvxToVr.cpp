@@ -221,6 +221,15 @@ bool ZvxToVr::XtoC_NoteFragmentAtom(const ZVXObject* object, const vrMolecule* m
 
 namespace {
 
+// A molecule with such a bond is perceived through its Kekule copy.
+bool HasDelocalizedBond(const vrMolecule& mol)
+{
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrBond* bond = mol.GetBond(b); bond && bond->GetCode() == vrBondCodes::Deloc)
+            return true;
+    return false;
+}
+
 // The node attributes that make atom fields, for element, generic-label, element-list, link
 // and uninterpreted nodes.
 void ImportElementProperties(vrMolecule& mol, int k, const ZVXNode& node, ZvxToVrFragPostProcessing& post,
@@ -792,6 +801,16 @@ void ZvxToVr::XtoC_WholeMoleculeProcessing(vrMolecule* mol, AtomIdMap& atomIds, 
         const vrSet centres = stereo->Atoms().m_capable;
         int highest = 0;
         const vrEnhancedStereoType kindOf = post.racemic ? vrEnhancedStereo::And : vrEnhancedStereo::Or;
+        // The perceptions read a centre's group only as "Or" or "And" (symmetry orders such a
+        // group by relative configuration); an "Absolute" mark on a centre that already read
+        // as absolute changes none of them, so they stay and are not made again at once. A
+        // molecule with delocalized bonds is perceived through a copy that would keep the old
+        // marks, so it drops them.
+        bool perceptionsStay = post.absolute && !HasDelocalizedBond(*mol);
+        if (post.absolute)
+            for (int atom = centres.NextMem(-1); atom >= 0 && perceptionsStay; atom = centres.NextMem(atom))
+                if (atom < mol->GetNA() && vrGetRelativeStereoForAtom(*mol, atom, 0, 0) != vrEnhancedStereo::Absolute)
+                    perceptionsStay = false;
         if (!post.absolute)
             for (int atom = centres.NextMem(-1); atom >= 0; atom = centres.NextMem(atom))
                 if (atom < mol->GetNA() && mol->GetAtom(atom)->GetEnhancedStereoType() == kindOf)
@@ -807,7 +826,12 @@ void ZvxToVr::XtoC_WholeMoleculeProcessing(vrMolecule* mol, AtomIdMap& atomIds, 
                 a->SetEnhancedStereoGroup(highest + 1);
             }
         }
-        mol->Modified();
+        if (perceptionsStay) {
+            mol->GetFlags().Set(vrMolFlags::Validated | vrMolFlags::Normalized, false);
+            mol->GetFlags().ClearDerivedFlags();
+        } else {
+            mol->Modified();
+        }
     }
 }
 

@@ -6,10 +6,12 @@
 #include "ZVXGraphic.h"
 #include "ZVXPage.h"
 #include "ZVXText.h"
+#include "vrCanonicalCode.h"
 #include "vrConstraint.h"
 #include "vrGeom3d.h"
 #include "vrGlobals.h"
 #include "vrRGroupTable.h"
+#include "vrStereo.h"
 #include "vrStructureMechanic.h"
 #include "vrSuperatom.h"
 
@@ -296,6 +298,52 @@ TEST(ZvxToVrEntry, AbsoluteSymbolFlagsWhenEveryCentreIsAbsolute)
     EXPECT_EQ(3, mixed->Mol().GetAtom(0)->GetEnhancedStereoType());
     EXPECT_FALSE(mixed->result->GetFlags().IsSet(0x100));
     EXPECT_TRUE(read("Absolute", true)->result->GetFlags().IsSet(0x100));
+}
+
+// The absolute symbol keeps the perceptions the read made when its marks change nothing they
+// read (centres that already read as absolute), and drops them otherwise: either way they agree
+// with those of a fresh copy. In meso pentane-2,3,4-triol (2- and 4-hydroxy both wedged, or both
+// hashed) the middle carbon is a centre because its arms differ in configuration; with the
+// 2-carbon alone in an "Or" group it reads relative to itself, so in one of the two drawings the
+// arms read alike and the middle carbon is no centre until the symbol makes the 2-carbon absolute.
+TEST(ZvxToVrEntry, AbsoluteSymbolLeavesPerceptionsThatAgreeWithAFreshCopy)
+{
+    for (const char* kind : {"Unspecified", "Or"})
+        for (const char* display : {"WedgeBegin", "WedgedHashBegin"}) {
+            SCOPED_TRACE(std::string(kind) + " " + display);
+            const std::string wedge = std::string(" Display=\"") + display + "\"";
+            auto doc = Page(std::string("<fragment id=\"9\"><n id=\"1\" p=\"0 0\"/>") +
+                            "<n id=\"2\" p=\"30 17\" EnhancedStereoType=\"" + kind +
+                            "\" EnhancedStereoGroupNum=\"1\"/><n id=\"3\" p=\"60 0\"/>"
+                            "<n id=\"4\" p=\"90 17\"/><n id=\"5\" p=\"120 0\"/>"
+                            "<n id=\"6\" Element=\"8\" p=\"30 47\"/><n id=\"7\" Element=\"8\" p=\"60 -30\"/>"
+                            "<n id=\"8\" Element=\"8\" p=\"90 47\"/>"
+                            "<b id=\"10\" B=\"1\" E=\"2\"/><b id=\"11\" B=\"2\" E=\"3\"/>"
+                            "<b id=\"12\" B=\"3\" E=\"4\"/><b id=\"13\" B=\"4\" E=\"5\"/>"
+                            "<b id=\"14\" B=\"2\" E=\"6\"" +
+                            wedge +
+                            "/><b id=\"15\" B=\"3\" E=\"7\"/>"
+                            "<b id=\"16\" B=\"4\" E=\"8\"" +
+                            wedge + "/></fragment>");
+            auto* symbol = new ZVXGraphic(20);
+            symbol->GraphicType = kZVXGraphicType_Symbol;
+            symbol->SymbolType = kZVXSymbolType_Absolute;
+            FirstPage(*doc).AddChild(symbol);
+            const auto r = Read(*doc);
+            const vrMolecule& read = r->Mol();
+            ASSERT_EQ(8, read.GetNA());
+            const vrMolecule fresh(read);
+            const vrStereo& kept = *read.GetStereo();
+            const vrStereo& made = *fresh.GetStereo();
+            EXPECT_EQ(3, made.Atoms().m_capable.Count());
+            EXPECT_TRUE(kept.Atoms().m_capable == made.Atoms().m_capable);
+            EXPECT_TRUE(kept.Atoms().m_specified == made.Atoms().m_specified);
+            for (int a = 0; a < read.GetNA(); ++a)
+                EXPECT_EQ(kept.Atoms().GetCode(a), made.Atoms().GetCode(a)) << a;
+            const vrCanonicalCode keptCode(read, 0, nullptr, nullptr, 0, nullptr, true);
+            const vrCanonicalCode madeCode(fresh, 0, nullptr, nullptr, 0, nullptr, true);
+            EXPECT_TRUE(keptCode == madeCode);
+        }
 }
 
 TEST(ZvxToVrEntry, RacemicSymbolGroupsTheCentres)

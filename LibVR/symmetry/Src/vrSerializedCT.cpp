@@ -67,6 +67,11 @@ vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coe
     , m_atomToPath(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1)
     , m_bondToPath(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1)
 {
+    // A path holds at most every atom and bond once: room for them at the start spares the
+    // growing steps of each list.
+    m_placements.reserve(m_atomToPath.size());
+    m_atoms.reserve(m_atomToPath.size());
+    m_bonds.reserve(m_bondToPath.size());
 }
 
 namespace {
