@@ -574,13 +574,6 @@ void Page::DisposeReactionMappings()
 
 // ---- editing state, changed chemistry ----
 
-void Page::EndEditing()
-{
-    if (m_editedText == nullptr)
-        return;
-    throw NotBuilt("Page::EndEditing");
-}
-
 void Page::SetTimeToCheckForErrors(bool due)
 {
     if (due) {
@@ -606,4 +599,10 @@ void Page::ResetHitCache()
 {
     m_lastHitObject = nullptr;
     m_lastHitPoint = qk::PointTemplate3D<double>(kNoPoint, kNoPoint, 0);
+}
+
+void Page::InvalWindowPixels(const qk::RectTemplate<long>& rect) const
+{
+    if (CwPortBase* port = GetPort())
+        ZvServices::Platform()->InvalRect(*port, rect);
 }
