@@ -108,8 +108,7 @@ void Page::ProcessSomeChangedChemistry()
                 const std::vector<ZVObject*> members(structure.begin(), structure.end());
                 for (ZVObject* member : members)
                     for (ZVGroupLikeThing* group = member ? member->GetOwnGroup() : nullptr;
-                         group != nullptr && structure.insert(group).second; group = group->GetOwnGroup()) {
-                    }
+                         group != nullptr && structure.insert(group).second; group = group->GetOwnGroup()) { }
                 for (ZVObject* member : structure)
                     if (const auto* atom = dynamic_cast<const ZVAtom*>(member))
                         atom->InvalidateRank();

@@ -63,7 +63,7 @@ double AlignmentShift(std::int32_t step, double inset, double pageLow, double pa
 bool IsNullRect(const qk::RectTemplate<double>& r)
 {
     return std::fabs(r.top) < 1e-10 && std::fabs(r.left) < 1e-10 && std::fabs(r.bottom) < 1e-10 &&
-           std::fabs(r.right) < 1e-10;
+        std::fabs(r.right) < 1e-10;
 }
 
 }  // namespace
@@ -77,10 +77,10 @@ void Page::AlignObjects()
     if (IsNullRect(before))
         return;
     const Rect page = GetPageInternRectInOwnCoords();
-    const double dx = AlignmentShift(m_horizontalAlignment - kAlignLeft, inset, page.left, page.right, before.left,
-                                     before.right);
-    const double dy = AlignmentShift(m_verticalAlignment - kAlignTop, inset, page.top, page.bottom, before.top,
-                                     before.bottom);
+    const double dx =
+        AlignmentShift(m_horizontalAlignment - kAlignLeft, inset, page.left, page.right, before.left, before.right);
+    const double dy =
+        AlignmentShift(m_verticalAlignment - kAlignTop, inset, page.top, page.bottom, before.top, before.bottom);
     if (dx == 0 && dy == 0)
         return;
     const ZVOrderedObjects objects = m_objects;
@@ -220,7 +220,8 @@ std::shared_ptr<DragTrackingHandler> Page::DragLasso(const qk::PointTemplate3D<l
 std::shared_ptr<TextResizeTracker> TrackCaptionResizeRect(const qk::PointTemplate3D<long>& pixel, ZVText& caption)
 {
     const DocScale* scale = caption.GetScale();
-    const Point point = scale != nullptr ? Point(scale->CurToInternXCoord(pixel.x), scale->CurToInternYCoord(pixel.y), 0)
-                                         : Point(static_cast<double>(pixel.x), static_cast<double>(pixel.y), 0);
+    const Point point = scale != nullptr
+        ? Point(scale->CurToInternXCoord(pixel.x), scale->CurToInternYCoord(pixel.y), 0)
+        : Point(static_cast<double>(pixel.x), static_cast<double>(pixel.y), 0);
     return ZvServices::Tools()->MakeTextResizeTracker(point, caption);
 }

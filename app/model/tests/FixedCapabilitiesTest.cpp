@@ -106,8 +106,8 @@ TEST_F(FixedCapabilitiesTest, SymbolsByKind)
         {1, false, false, true},  // electron
         {2, true, false, false},  // radical cation: a charge, so not one-sized
         {3, false, true, false},  // radical anion
-        {4, true, false, true}, {5, false, true, true}, {6, false, false, true},
-        {8, true, false, true}, {9, false, true, true}, {13, false, false, false},  // lone-pair bar
+        {4, true, false, true},   {5, false, true, true}, {6, false, false, true},
+        {8, true, false, true},   {9, false, true, true}, {13, false, false, false},  // lone-pair bar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -53,6 +53,12 @@ public:
     int dataNotifications = 0;
 };
 
+class CancellingUndo : public TestSelections {
+public:
+    void CancelSavedUndo(Document&) override { ++cancellations; }
+    int cancellations = 0;
+};
+
 struct PageChemistryTest : ::testing::Test {
     PageChemistryTest()
     {
@@ -80,6 +86,8 @@ struct PageChemistryTest : ::testing::Test {
     ScopedService<ZvAnalysisService> analysisSlot{ZvServices::Analysis(), cip};
     ScopedService<ZvReactionService> reactionSlot{ZvServices::Reactions(), grids};
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
+    std::shared_ptr<CancellingUndo> undo = std::make_shared<CancellingUndo>();
+    ScopedService<ZvSelectionService> undoSlot{ZvServices::Selection(), undo};
     TestDocument document;
     Page& page = document.NewPage();
 };
@@ -235,8 +243,33 @@ TEST_F(PageChemistryTest, KindTwoAboutATextCountsOnlyOnABondedAtomsLabel)
                  AnalysisError(caption, 7, "Unbalanced parentheses"), AnalysisError(&offPage, 5, "Unusual valence")});
 
     page.UpdateAnalysisErrors();
-    EXPECT_EQ(page.GetAnalysisErrors(), (std::vector<AnalysisError>{AnalysisError(label, 2, "Unrecognized text"),
-                                                                    AnalysisError(caption, 7, "Unbalanced parentheses")}));
+    EXPECT_EQ(page.GetAnalysisErrors(),
+              (std::vector<AnalysisError>{AnalysisError(label, 2, "Unrecognized text"),
+                                          AnalysisError(caption, 7, "Unbalanced parentheses")}));
+}
+
+TEST_F(PageChemistryTest, AnAtomMadeInAdvanceAndNotUsedLeavesWithItsUndoRecord)
+{
+    auto* unused = Make<TestAtom>(page);
+    page.ChangedChemistry().insert(unused);
+    document.NewObjects() = {unused};
+    page.CleanUpUnusedAtom(true, unused);
+    EXPECT_FALSE(page.IsOnPage(unused));
+    EXPECT_TRUE(page.ChangedChemistry().empty());
+    EXPECT_TRUE(document.NewObjects().empty());
+    EXPECT_EQ(undo->cancellations, 1);
+    delete unused;
+
+    // A bonded atom stays; the record goes only when there is nothing to undo.
+    auto* used = Make<TestAtom>(page);
+    Connect(page, *used, *Make<TestAtom>(page));
+    document.SetUndoLabel(210);
+    page.CleanUpUnusedAtom(true, used);
+    EXPECT_TRUE(page.IsOnPage(used));
+    EXPECT_EQ(undo->cancellations, 1);
+    document.SetUndoLabel(200);
+    page.CleanUpUnusedAtom(true, used);
+    EXPECT_EQ(undo->cancellations, 2);
 }
 
 }  // namespace

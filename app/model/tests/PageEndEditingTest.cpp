@@ -228,11 +228,9 @@ TEST_F(EndEditingTest, AGelBandTagIsReadByThePlatesUnit)
         bool reverted;
     };
     const Case cases[] = {
-        {3, "0.25", 0.75, -1, false},
-        {3, "1.5", -1, -1, true},
+        {3, "0.25", 0.75, -1, false}, {3, "1.5", -1, -1, true},
         {1, "2", -1, 100, false},  // the log-scale minimum itself
-        {1, "5", -1, -1, true},
-        {2, "500", -1, 500, false},
+        {1, "5", -1, -1, true},       {2, "500", -1, 500, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed + " in unit " + std::to_string(c.unit));

@@ -63,4 +63,6 @@ public:
     {
         throw MissingService(kName, "UndoTyping::UndoTyping");
     }
+    // CwDocument::CancelSavedUndo: discards the undo record being built.
+    virtual void CancelSavedUndo(Document&) { throw MissingService(kName, "CwDocument::CancelSavedUndo"); }
 };
