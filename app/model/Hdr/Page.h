@@ -71,6 +71,11 @@ class ZVText;
 class ZvAllObjects;
 class ZvLassoedOnly;
 class ZvStatusStyle;
+struct CaptionStyleElement;
+class Spectrum;
+class DragTrackingHandler;
+class ResizeTracker;
+class TextResizeTracker;
 
 class Page {
 public:
@@ -227,6 +232,8 @@ public:
     void ModifiedRect(const qk::RectTemplate<double>& rect) const;
     // Invalidates a document-unit area of the window when the document has a port.
     void InvalWindow(const qk::RectTemplate<double>& rect) const;
+    // The same for an area in window pixels.
+    void InvalWindowPixels(const qk::RectTemplate<long>& rect) const;
     // When something of the page is lassoed: redraws the lasso rectangle with the lassoed objects
     // and the port's highlight layer.
     void InvalLasso() const;
@@ -272,11 +279,50 @@ public:
         m_editedText = text;
         m_textEditor = editor;
     }
-    // Ends the editing of the edited text, if any.
+    // Ends the editing of the edited text, if any: the text is committed and turned into what it
+    // means (atoms, tag values), an emptied text deletes what it labelled; the page has no editor
+    // afterwards, whatever happened (PageEndEditing.cpp).
     void EndEditing();
+    // An Edit command ('clea', 'copy', 'cut ', 'past', 'sall') on the text being edited.
+    void EditTitle(std::uint32_t command);
+
+    // ---- editing operations (PageEditing.cpp) ----
+
+    // Moves every object of a table-cell page to the page's alignment codes.
+    void AlignObjects();
+    // A caption of pasted text (with its style runs, when given), centred on the point and kept
+    // on the page; wider than the pane it wraps there.
+    void PasteText(const std::string& text, const std::vector<CaptionStyleElement>* styles,
+                   const qk::PointTemplate3D<double>& point);
+    // A spectrum object for the spectrum (which it takes over), centred on the visible page;
+    // nothing for null.
+    void PasteSpectrum(Spectrum* spectrum, int preference);
+    // Where pasted or dropped data goes: the drop point of the drag, else the pane's centre.
+    qk::PointTemplate3D<double> GetDropPoint() const;
+    // The tracker that resizes the lasso, fixed at a lone labelled atom, orbital or scalable
+    // atom's position.
+    std::shared_ptr<ResizeTracker> ResizeLasso(const qk::PointTemplate3D<double>& point);
+    // The drag tracker of the window's port for the lassoed objects (a copy only when they may
+    // be copied); empty without a port.
+    std::shared_ptr<DragTrackingHandler> DragLasso(const qk::PointTemplate3D<long>& pixel, bool copy, int count);
+    // A tool became current, or stopped being current.
+    void EnterTool(ToolID tool);
+    void ExitTool(ToolID tool);
 
     // ---- changed chemistry and errors ----
 
+    // Works through the changed set one whole structure per pass (arrows told, attachment ranks,
+    // CIP, property texts, stoichiometry grids) until 200 objects are done or the set is empty;
+    // then, when a check is due and "showChemicalWarnings" is on, rebuilds the analysis errors
+    // and redraws their marks when they changed (PageChemistry.cpp).
+    void ProcessSomeChangedChemistry();
+    // Until the changed set is empty.
+    void ProcessAllChangedChemistry();
+    // The errors of the all-objects analyzer about objects on the page; a kind-2 error about a
+    // text counts only for the label of a bonded atom.
+    void UpdateAnalysisErrors();
+    // Mass spectra are not recomputed when chemistry changes.
+    static void UpdateMassSpectrum() { }
     // With true, the molecule analyzers of the all-objects and lassoed selections go first.
     void SetTimeToCheckForErrors(bool due);
     bool IsTimeToCheckForErrors() const { return m_timeToCheckForErrors; }
@@ -398,6 +444,12 @@ public:
     const ZVColor& GetPageColor() const { return m_pageColor; }
     std::int32_t GetVerticalAlignment() const { return m_verticalAlignment; }
     std::int32_t GetHorizontalAlignment() const { return m_horizontalAlignment; }
+    // A cell page's alignment codes (vertical 179 to 181, horizontal 176 to 178; others: none).
+    void SetAlignment(std::int32_t vertical, std::int32_t horizontal)
+    {
+        m_verticalAlignment = vertical;
+        m_horizontalAlignment = horizontal;
+    }
     RxnMapList* GetReactionMappings() const { return m_reactionMappings; }
     void SetReactionMappings(RxnMapList* mappings) { m_reactionMappings = mappings; }
     // A table that gives up this cell page while undo records still hold its objects marks it:
@@ -508,6 +560,9 @@ private:
     qk::PointTemplate3D<double> m_lastHitPoint;
     int m_selfDeleteBlocked = 0;
 };
+
+// The tracker that resizes the caption's frame, from the pixel point in the caption's scale.
+std::shared_ptr<TextResizeTracker> TrackCaptionResizeRect(const qk::PointTemplate3D<long>& pixel, ZVText& caption);
 
 // The scale (document units per pixel) at which a page of the rectangle fits a window of the
 // pixel rectangle with its borders and scroll bar; a window or page too small counts as 1 pixel.

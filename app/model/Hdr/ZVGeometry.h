@@ -9,6 +9,7 @@
 #include "ZVObject.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class ZVBasisVector {
@@ -21,6 +22,21 @@ public:
 class ZVGeometry : public ZVObject, public ZVBasisVector {
 public:
     using ZVObject::ZVObject;
+
+    // Fixed answers: a geometry object stays as it is computed from its basis and never joins a
+    // group.
+    bool CanFlip() const override { return false; }
+    bool CanRotate() const override { return false; }
+    bool CanScale() const override { return false; }
+    void SetGroup(ZVGroupLikeThing*) override { }
+    bool DrawWithGraphic() const override { return true; }
+    void SetColor(const ZVColor& color) override;
+    void Select() override { }
+    void SetPaletteTool() const override { }
+    // The value a kind derives from (a distance, a percentage, a deviation); 0 and ignored for
+    // kinds that have none.
+    virtual double GetRelationValue() const { return 0; }
+    virtual void SetRelationValue(double) { }
 };
 
 // A constraint over two points with a range of allowed values.
@@ -34,6 +50,18 @@ public:
     // The allowed range.
     virtual double GetLowerValue() const = 0;
     virtual double GetUpperValue() const = 0;
+    virtual void SetLowerValue(double value) = 0;
+    virtual void SetUpperValue(double value) = 0;
+
+    // Fixed answers: a constraint follows its basis objects only.
+    bool CanFlip() const override { return false; }
+    bool CanRotate() const override { return false; }
+    bool CanScale() const override { return false; }
+    void SetPos(const Point&) override { }
+    void SetPaletteTool() const override { }
+    void SetColor(const ZVColor& color) override;
+    // Into the page's constraint list, then back among its objects.
+    void AddToPage(Page& page) override;
 };
 
 // A line fitted to points: a "deviation" tag shows the RMS deviation of the fit from three
@@ -47,6 +75,13 @@ public:
     virtual double GetRMSDeviation() const = 0;
     // Recomputes the deviation tag and places the line's tags (undo disabled meanwhile).
     virtual void CalcTags() const;
+    // The deviation allowed, as its tag sets it.
+    double GetRelationValue() const override { return m_deviation; }
+    void SetRelationValue(double value) override { m_deviation = value; }
+    bool IsEditableTag(const std::string& name) const override { return name == "deviation"; }
+
+private:
+    double m_deviation = 0;
 };
 
 // A plane fitted to points: a "deviation" tag from four points on.
@@ -57,12 +92,20 @@ public:
     virtual std::array<Point, 4> GetCorners() const = 0;
     virtual double GetRMSDeviation() const = 0;
     virtual void CalcTags() const;
+    double GetRelationValue() const override { return m_value; }
+    void SetRelationValue(double value) override { m_value = value; }
+
+private:
+    double m_value = 0;
 };
 
 // A "distance" tag with the range in Angstrom, beside the middle of the two points.
 class ZVConstraintDistance : public ZVConstraint {
 public:
     using ZVConstraint::ZVConstraint;
+
+    // The middle of its two points.
+    Point GetPos() const override;
 
     virtual void CalcTags() const;
     Rect GetTagRect(const std::string& text, double width, double* angle, std::vector<double>* angles,
@@ -83,6 +126,8 @@ public:
 class ZVConstraintSphere : public ZVConstraint {
 public:
     using ZVConstraint::ZVConstraint;
+
+    bool IsEditableTag(const std::string& name) const override { return name == "distance"; }
 
     virtual void CalcTags() const;
 };

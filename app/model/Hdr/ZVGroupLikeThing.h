@@ -21,6 +21,15 @@ public:
     virtual bool IsFragment() const = 0;
     // A group proper (not a fragment).
     virtual bool IsGroup() const = 0;
+
+    // Fixed answers: a group is never hit or selected itself, only its members; it sits at the
+    // top-left corner of its members' bounds; its members write themselves.
+    Point GetPos() const override;
+    bool Near(const Point&) const override { return false; }
+    bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
+    void Flip(FlipType, const Point&, bool) override { }
+    void Select() override { }
+    std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection&, std::int32_t&) const override { return nullptr; }
     // Adds a member; takes one out.
     virtual void InsertObject(ZVObject* object) = 0;
     virtual void RemoveObject(ZVObject* object) = 0;

@@ -4,7 +4,9 @@
 
 #include "CaptionStyleElement.h"
 #include "ZVObject.h"
+#include "ZVObjectTag.h"
 
+#include <string>
 #include <vector>
 
 class ZVText;
@@ -27,4 +29,12 @@ public:
     // The style runs of the map's own text.
     virtual const std::vector<CaptionStyleElement>& GetTextStyles() const = 0;
     virtual const std::vector<PlasmidMapRegion*>& GetRegions() const = 0;
+};
+
+// A marker of a plasmid map: a tag whose value is the marker's position.
+class ZVPlasmidMarker : public ZVObjectTag {
+public:
+    using ZVObjectTag::ZVObjectTag;
+    // The marker's value was edited from the given text.
+    virtual void OnValueChange(const std::string& startingText) = 0;
 };

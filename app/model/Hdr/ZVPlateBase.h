@@ -6,12 +6,21 @@
 #include "ZVObject.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class PlateItemBase {
 public:
     virtual ~PlateItemBase() = default;
     virtual std::int32_t GetID() const = 0;
+    // A spot's or band's distance from the plate's base line (a fraction of the run).
+    virtual void SetDistanceToBase(double distance) = 0;
+};
+
+// A band of a gel lane, which also has a size.
+class GEPBand : public PlateItemBase {
+public:
+    virtual void SetSize(double size) = 0;
 };
 
 class PlateLane {
@@ -21,6 +30,7 @@ public:
     virtual const std::vector<PlateItemBase*>& GetItems() const = 0;
 };
 
+class ZVObjectTag;
 class ZVText;
 
 // A lane of a gel plate, which may carry a label.
@@ -37,6 +47,10 @@ public:
     // The largest id of the plate's lanes and items.
     virtual std::int32_t MaxID() const = 0;
     virtual const std::vector<PlateLane*>& GetLanes() const = 0;
+    // The item a tag of the plate shows, or null.
+    virtual PlateItemBase* GetItemForTag(const ZVObjectTag& tag) const = 0;
+    // Reads a distance or value from a tag's text; false when it holds none.
+    virtual bool IsLegalDistance(const std::string& text, double& value) const = 0;
 };
 
 class ZVTLCPlate : public ZVPlateBase {
@@ -50,4 +64,10 @@ public:
 
     // The label of the lane that a sub-object number names, or null.
     virtual ZVText* GetLaneLabelFromSubIndex(int subIndex) const = 0;
+    // The unit of its scale (1 logarithmic, 2 linear, 3 relative) and the scale's bounds.
+    virtual int GetScaleUnit() const = 0;
+    virtual double GetLogScaleMinimum() const = 0;
+    virtual double GetLogScaleMaximum() const = 0;
+    virtual double GetMinimum() const = 0;
+    virtual double GetMaximum() const = 0;
 };

@@ -28,10 +28,24 @@ public:
     virtual Point GetStartPoint() const = 0;
     virtual Point GetEndPoint() const = 0;
     virtual void SetStartAndEnd(const Point& start, const Point& end) = 0;
+
+    // Fixed answers: what keeps its size is not mirrored; a symbol keeps its proportions, may
+    // belong to a fragment and is drawn in the graphic pass.
+    bool CanFlip() const override { return !IsOneSize(); }
+    bool CanDistort() const override { return false; }
+    bool CanBeInFragment() const override { return true; }
+    bool DrawWithGraphic() const override { return true; }
+    void Select() override { }
+    // A lone pair sits between its two points, every other symbol at its first.
+    Point GetPos() const override;
+    // Into the page's symbol list, then back among its objects.
+    void AddToPage(Page& page) override;
 };
 
 // The relative-stereo marks (Racemic, Absolute, Relative).
 class ZVSymbolRelStereo : public ZVSymbol {
 public:
     using ZVSymbol::ZVSymbol;
+    bool DrawWithNonGraphic() const override { return true; }
+    bool IsRelStereo() const { return true; }
 };

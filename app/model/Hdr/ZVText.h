@@ -73,6 +73,15 @@ public:
     virtual void SetEditable(bool editable) = 0;
     // The flag that the caption editor clears while it edits the text.
     virtual void SetDisplayFlag(bool display) = 0;
+    // Fixed answers of texts: never flipped; a caption is none of the special kinds; it takes any
+    // text; resizing records nothing of its own.
+    bool CanFlip() const override { return false; }
+    virtual bool IsRLogic() const { return false; }
+    virtual bool IsCrossReference() const { return false; }
+    virtual bool IsLegalText(const std::string&) const { return true; }
+    virtual void SaveResizeUndo(bool) { }
+    // Whether the caption editor may change the text's characters (the text's editable flag).
+    virtual bool IsEditable() const;
     // The text's exchange node (a progress step, then its text attributes and common part).
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override;
 

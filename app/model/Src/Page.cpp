@@ -30,6 +30,7 @@
 #include "ZvPreferenceService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
+#include "ZvSelectionService.h"
 #include "ZvStatusStyle.h"
 #include "ZvTextLayoutService.h"
 #include "ZvToolService.h"
@@ -353,7 +354,22 @@ void Page::RemoveProperty(ZVChemicalProperty* property)
     m_lassoed->Invalidate();
 }
 
-void Page::CleanUpUnusedAtom(bool, ZVAtom*) { throw NotBuilt("Page::CleanUpUnusedAtom"); }
+void Page::CleanUpUnusedAtom(bool deleteIt, ZVAtom* atom)
+{
+    const bool listed = std::find(m_atoms.begin(), m_atoms.end(), atom) != m_atoms.end();
+    if (listed && deleteIt && atom->GetBonds().empty() && !atom->IsLabeled()) {
+        atom->Delete();
+        m_changedChemistry.erase(atom);
+        if (m_document != nullptr) {
+            m_document->NewObjects().erase(atom);
+            // Nothing new is left of the gesture: its undo record has nothing to undo.
+            if (m_document->NewObjects().empty())
+                ZvServices::Selection()->CancelSavedUndo(*m_document);
+        }
+    } else if (m_document != nullptr && m_document->UndoLabel() == kUndoLabelNothing) {
+        ZvServices::Selection()->CancelSavedUndo(*m_document);
+    }
+}
 
 void Page::ForgetBondIndex()
 {
@@ -572,13 +588,6 @@ void Page::DisposeReactionMappings()
 
 // ---- editing state, changed chemistry ----
 
-void Page::EndEditing()
-{
-    if (m_editedText == nullptr)
-        return;
-    throw NotBuilt("Page::EndEditing");
-}
-
 void Page::SetTimeToCheckForErrors(bool due)
 {
     if (due) {
@@ -604,4 +613,10 @@ void Page::ResetHitCache()
 {
     m_lastHitObject = nullptr;
     m_lastHitPoint = qk::PointTemplate3D<double>(kNoPoint, kNoPoint, 0);
+}
+
+void Page::InvalWindowPixels(const qk::RectTemplate<long>& rect) const
+{
+    if (CwPortBase* port = GetPort())
+        ZvServices::Platform()->InvalRect(*port, rect);
 }

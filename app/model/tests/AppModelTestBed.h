@@ -90,6 +90,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -2001,6 +2002,8 @@ public:
     Point GetPoint2() const override { return point2; }
     double GetLowerValue() const override { return lower; }
     double GetUpperValue() const override { return upper; }
+    void SetLowerValue(double value) override { lower = value; }
+    void SetUpperValue(double value) override { upper = value; }
     Point point1;
     Point point2;
     double lower = 0;
@@ -2092,7 +2095,44 @@ public:
     {
     }
     std::int32_t GetID() const override { return id; }
+    void SetDistanceToBase(double distance) override { distanceToBase = distance; }
     std::int32_t id;
+    double distanceToBase = -1;
+};
+
+// A gel band that keeps its distance and size.
+class TestBand : public GEPBand {
+public:
+    explicit TestBand(std::int32_t id)
+        : id(id)
+    {
+    }
+    std::int32_t GetID() const override { return id; }
+    void SetDistanceToBase(double distance) override { distanceToBase = distance; }
+    void SetSize(double value) override { size = value; }
+    std::int32_t id;
+    double distanceToBase = -1;
+    double size = -1;
+};
+
+// The items of a plate's tags and the plate's reading of a tag's number, as tests set them.
+template <class Base>
+class TestPlateItemsOf : public Base {
+public:
+    using Base::Base;
+    PlateItemBase* GetItemForTag(const ZVObjectTag& tag) const override
+    {
+        const auto found = tagItems.find(&tag);
+        return found == tagItems.end() ? nullptr : found->second;
+    }
+    // A number, read with strtod; false without one.
+    bool IsLegalDistance(const std::string& text, double& value) const override
+    {
+        char* end = nullptr;
+        value = std::strtod(text.c_str(), &end);
+        return end != text.c_str();
+    }
+    std::map<const ZVObjectTag*, PlateItemBase*> tagItems;
 };
 
 class TestLane : public PlateLane {
@@ -2108,9 +2148,9 @@ public:
 };
 
 // A TLC plate whose lanes tests set (the lanes are the test's).
-class TestPlate : public TestObjectOf<ZVTLCPlate> {
+class TestPlate : public TestPlateItemsOf<TestObjectOf<ZVTLCPlate>> {
 public:
-    using TestObjectOf::TestObjectOf;
+    using TestPlateItemsOf::TestPlateItemsOf;
     std::int32_t MaxID() const override
     {
         std::int32_t largest = 0;
@@ -2360,9 +2400,19 @@ public:
 };
 
 // A gel plate whose lanes and lane labels by sub-object number are the test's.
-class TestGelPlate : public TestObjectOf<ZVGEPPlate> {
+class TestGelPlate : public TestPlateItemsOf<TestObjectOf<ZVGEPPlate>> {
 public:
-    using TestObjectOf::TestObjectOf;
+    using TestPlateItemsOf::TestPlateItemsOf;
+    int GetScaleUnit() const override { return scaleUnit; }
+    double GetLogScaleMinimum() const override { return logMinimum; }
+    double GetLogScaleMaximum() const override { return logMaximum; }
+    double GetMinimum() const override { return minimum; }
+    double GetMaximum() const override { return maximum; }
+    int scaleUnit = 3;
+    double logMinimum = 2;
+    double logMaximum = 4;
+    double minimum = 100;
+    double maximum = 10000;
     std::int32_t MaxID() const override { return 0; }
     const std::vector<PlateLane*>& GetLanes() const override { return lanes; }
     ZVText* GetLaneLabelFromSubIndex(int subIndex) const override

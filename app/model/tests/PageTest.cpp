@@ -438,10 +438,11 @@ TEST_F(PageTest, ChemistryBookkeepingDropsTheSelectionCaches)
     EXPECT_NE(Lassoed(page).GetRefCon(), lassoed);
 }
 
-TEST_F(PageTest, WhatLaterWorkBuildsSaysSo)
+TEST_F(PageTest, EndingEditingWithNothingEditedDoesNothing)
 {
-    page.EndEditing();  // nothing is edited: nothing to do
-    EXPECT_THROW(page.CleanUpUnusedAtom(true, nullptr), NotBuilt);
+    page.EndEditing();
+    EXPECT_EQ(page.GetEditedText(), nullptr);
+    EXPECT_FALSE(page.IsTimeToCheckForErrors());
 }
 
 // Without the neighbours' providers a page answers only where there is nothing to ask.

@@ -13,6 +13,9 @@ class FragmentationAnalyzer;
 class Page;
 class ZVChemicalProperty;
 class ZVFragment;
+class ZVObject;
+template <class T>
+class ZVObjectSet;
 class ZvSelection;
 class vrMolecule;
 
@@ -47,5 +50,17 @@ public:
     virtual void HighlightShownFragments(FragmentationAnalyzer&, Page&, CwPortBase*)
     {
         throw MissingService(kName, "MassSpecFragment::Highlight");
+    }
+    // CalculateCIPStereochemistry: recomputes the CIP descriptors shown on the objects' atoms and
+    // bonds.
+    virtual void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&)
+    {
+        throw MissingService(kName, "CalculateCIPStereochemistry");
+    }
+    // ZVChemicalProperty::UpdateOnEditText: the property hears that its display was edited from
+    // the first text to the second.
+    virtual void UpdateOnEditText(ZVChemicalProperty&, const std::string&, const std::string&, bool)
+    {
+        throw MissingService(kName, "ZVChemicalProperty::UpdateOnEditText");
     }
 };

@@ -11,6 +11,7 @@ class Page;
 class SplineStats;
 class ZVArrow;
 class ZVSpline;
+class ZVObject;
 class ZvSelection;
 
 class ZvArrowService {
@@ -27,4 +28,7 @@ public:
     {
         throw MissingService(kName, "SplineStats::Populate");
     }
+    // ZVArrow::OnChemistryChange: the arrow hears that an object of the page changed chemistry
+    // (a reaction arrow then interprets its step again).
+    virtual void OnChemistryChange(ZVArrow&, ZVObject*) { throw MissingService(kName, "ZVArrow::OnChemistryChange"); }
 };

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class ZVAtom;
+class ZVText;
 class Document;
 class Page;
 class SequenceHandler;
@@ -40,4 +42,11 @@ public:
     virtual SequenceHandler* MakeSequenceHandler(Document*) { return nullptr; }
     // A sequence text made without a model text.
     virtual std::unique_ptr<ZVSequence> MakeSequence(Page*) { throw MissingService(kName, "ZVSequence::ZVSequence"); }
+    // SequenceHandler::UpdateBiopolymerResidueLabel: the residue follows its edited label.
+    virtual void UpdateBiopolymerResidueLabel(SequenceHandler&, ZVAtom&, char)
+    {
+        throw MissingService(kName, "SequenceHandler::UpdateBiopolymerResidueLabel");
+    }
+    // ZVGEPPlate::RemoveLaneLabel: the plate drops an emptied lane label.
+    virtual void RemoveLaneLabel(ZVGEPPlate&, ZVText&) { throw MissingService(kName, "ZVGEPPlate::RemoveLaneLabel"); }
 };

@@ -101,4 +101,11 @@ public:
     {
         throw MissingService(kName, "BracketAnalyzer::GetMultsAndRepeats");
     }
+    // BracketAnalyzer::GetEnclosingBracketsAndCharges of the selection's analyzer: the brackets
+    // that enclose objects of the set and the charges that belong to those brackets.
+    virtual void GetEnclosingBracketsAndCharges(const ZvSelection&, const ZVObjectSet<ZVObject*>&,
+                                                ZVObjectSet<ZVObject*>& /*out*/)
+    {
+        throw MissingService(kName, "BracketAnalyzer::GetEnclosingBracketsAndCharges");
+    }
 };

@@ -13,6 +13,7 @@ class Page;
 class PostScriptSink;
 class RxnScheme;
 class ZVAtom;
+class ZVObject;
 class ZVStoichiometryGrid;
 class ZVSymbol;
 class ZvSelection;
@@ -90,4 +91,19 @@ public:
     {
         throw MissingService(kName, "RxnInterpreter::GetSchemes");
     }
+    // ZVStoichiometryGrid::OnChemistryChange: the grid hears that the object's structure changed.
+    virtual void OnGridChemistryChange(ZVStoichiometryGrid&, ZVObject*)
+    {
+        throw MissingService(kName, "ZVStoichiometryGrid::OnChemistryChange");
+    }
+    // ZVStoichiometryGrid::OnObjectTagChange: the grid's tag of the entry was edited (changed
+    // says whether its text differs from the text it had when editing began).
+    virtual void OnGridObjectTagChange(ZVStoichiometryGrid&, int /*entry*/, bool /*changed*/)
+    {
+        throw MissingService(kName, "ZVStoichiometryGrid::OnObjectTagChange");
+    }
+    // Page::EnterReactionTool, Page::ExitReactionTool: the reaction-mapping tool became current or
+    // stopped being current.
+    virtual void EnterReactionTool(Page&) { throw MissingService(kName, "Page::EnterReactionTool"); }
+    virtual void ExitReactionTool(Page&) { throw MissingService(kName, "Page::ExitReactionTool"); }
 };

@@ -56,4 +56,13 @@ public:
     }
     // CwDocument::EndRecordUndo: closes the open undo record, so what follows is a step of its own.
     virtual void EndRecordUndo(Document&) { throw MissingService(kName, "CwDocument::EndRecordUndo"); }
+    // The document has an undo record open (being recorded).
+    virtual bool HasOpenUndoRecord(const Document&) { throw MissingService(kName, "CwDocument::GetUndoRecord"); }
+    // UndoTyping (document, label): the step that undoes typing into a text.
+    virtual std::unique_ptr<UndoCommand> MakeUndoTyping(Document&, int /*label*/)
+    {
+        throw MissingService(kName, "UndoTyping::UndoTyping");
+    }
+    // CwDocument::CancelSavedUndo: discards the undo record being built.
+    virtual void CancelSavedUndo(Document&) { throw MissingService(kName, "CwDocument::CancelSavedUndo"); }
 };

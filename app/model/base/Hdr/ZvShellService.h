@@ -83,4 +83,6 @@ public:
     virtual void MRU_AddItem(const CwFile&) { throw MissingService(kName, "MRU_AddItem"); }
     // MRUDisabler: while set, MRU_AddItem adds nothing.
     virtual void SetMRUDisabled(bool) { throw MissingService(kName, "MRUDisabler"); }
+    // App_CheckOpenDocuments: brings what the open documents show up to date after an edit.
+    virtual void App_CheckOpenDocuments(Document&, bool) { throw MissingService(kName, "App_CheckOpenDocuments"); }
 };

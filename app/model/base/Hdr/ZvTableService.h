@@ -8,6 +8,7 @@
 #include <vector>
 
 class Page;
+class Spectrum;
 class ZVSpectrum;
 class ZVTable;
 
@@ -25,4 +26,6 @@ public:
     }
     // A new table has two rows and two columns of cell pages.
     virtual std::unique_ptr<ZVTable> MakeTable(Page*) { throw MissingService(kName, "ZVTable::ZVTable"); }
+    // ZVSpectrum::SetSpect: the object takes over the spectrum and shows it.
+    virtual void SetSpect(ZVSpectrum&, Spectrum*) { throw MissingService(kName, "ZVSpectrum::SetSpect"); }
 };

@@ -6,11 +6,17 @@
 #include "StyledString.h"
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class LabelParser;
+class Ter;
 class CwFontMeasurerBase;
 class FontConversionTable;
 class FontMetricRec;
@@ -136,4 +142,51 @@ public:
         (void)text, (void)scale;
         throw MissingService(kName, "GetAttributedStringFromStyleString");
     }
+
+    // ---- the caption editor (Ter) a page holds while one of its texts is edited ----
+
+    // The editor's text differs from the text it began with.
+    virtual bool IsEditorModified(Ter&) { throw MissingService(kName, "Ter::IsModified"); }
+    // The text as it was when editing began.
+    virtual std::string GetEditorStartingText(Ter&) { throw MissingService(kName, "Ter::initialText"); }
+    // The frame with its resize handle, and the text's frame, in window pixels.
+    virtual qk::RectTemplate<long> GetEditorBoundsWithResizeHandle(Ter&)
+    {
+        throw MissingService(kName, "Ter::GetInflatedBoundsWithResizeHandle");
+    }
+    virtual qk::RectTemplate<long> GetEditorTextRect(Ter&) { throw MissingService(kName, "Ter::bounds"); }
+    virtual void DeleteTrailingWhitespace(Ter&) { throw MissingService(kName, "Ter::DeleteTrailingWhitespace"); }
+    // The text in the edited object's encoding.
+    virtual std::string GetEditorTextAsMBCS(Ter&) { throw MissingService(kName, "Ter::GetTextAsMBCS"); }
+    // Ter::Revert: back to the starting text with the style runs and line starts it had then.
+    virtual void RevertEditor(Ter&) { throw MissingService(kName, "Ter::Revert"); }
+    // The label parser swapped out of the text when editing began; null when there was none or
+    // it was used up.
+    virtual std::unique_ptr<LabelParser> TakeSavedParser(Ter&) { throw MissingService(kName, "Ter::savedParser"); }
+    // Whether the editor moved the text when editing began, with the position it had then.
+    virtual bool GetEditorSavedPosition(Ter&, qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "Ter::savedPosition");
+    }
+    // The editor's style runs as caption styles (ScrpStyleToCaptionStyle); false when it holds none.
+    virtual bool GetEditorStyles(Ter&, std::vector<CaptionStyleElement>&)
+    {
+        throw MissingService(kName, "Ter::GetStyleHandlesOfAll");
+    }
+    virtual std::vector<std::uint16_t> GetEditorLineStarts(Ter&)
+    {
+        throw MissingService(kName, "Ter::BuildLineStarts");
+    }
+    // Deletes the editor (it is the page's no longer).
+    virtual void DeleteEditor(Ter*) { throw MissingService(kName, "Ter::~Ter"); }
+    virtual int GetEditorSelStart(Ter&) { throw MissingService(kName, "Ter::GetSelStart"); }
+    virtual int GetEditorSelEnd(Ter&) { throw MissingService(kName, "Ter::GetSelEnd"); }
+    virtual void SetEditorSelect(Ter&, int, int) { throw MissingService(kName, "Ter::SetSelect"); }
+    // FrameTitle: the frame drawn in pen mode 11, the pen mode set back to 8.
+    virtual void FrameEditorTitle(Ter&) { throw MissingService(kName, "Ter::FrameTitle"); }
+    virtual void NotifyUserNotEditable(Ter&) { throw MissingService(kName, "Ter::NotifyUserNotEditable"); }
+    // TerDoChar: the editor types the key.
+    virtual void EditorDoChar(Ter&, std::uint16_t) { throw MissingService(kName, "Ter::TerDoChar"); }
+    virtual void EditorCopyToClipboard(Ter&, bool /*cut*/) { throw MissingService(kName, "Ter::CopyToClipboard"); }
+    virtual void EditorCopyFromClipboard(Ter&) { throw MissingService(kName, "Ter::CopyFromClipboard"); }
 };

@@ -4,6 +4,8 @@
 
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class Document;
+class ZVChemicalProperty;
 template <class T>
 class ZVObjectSet;
 
@@ -176,4 +180,33 @@ public:
     virtual void RescaleEditor(Ter&) { throw MissingService(kName, "Ter::Rescale"); }
     // The caption editor redraws its text area (Ter::SetModified(false, true)) on the port.
     virtual void DrawEditor(Ter&, CwPortBase&) { throw MissingService(kName, "Ter::Draw"); }
+
+    // ZVText::TryToConvertToAtom: a caption that reads as an atom label may become one.
+    virtual void TryToConvertToAtom(ZVText&) { throw MissingService(kName, "ZVText::TryToConvertToAtom"); }
+    // Document::SaveForUndo: records the edited text for undo under the label.
+    virtual void SaveForUndo(Document&, int /*label*/) { throw MissingService(kName, "Document::SaveForUndo"); }
+    // ZVText::GetChemicalProperty: the property the text displays, or null.
+    virtual ZVChemicalProperty* GetChemicalProperty(const ZVText&)
+    {
+        throw MissingService(kName, "ZVText::GetChemicalProperty");
+    }
+    // ZVText::AdjustAttachments: moves the bonds' attachment points of a label whose characters
+    // shifted (selection start, old and new selection lengths).
+    virtual void AdjustAttachments(ZVText&, int, int, int) { throw MissingService(kName, "ZVText::AdjustAttachments"); }
+    // UndoEndEditing::Perform: puts back the text's state at the end of editing, with the tool
+    // and subtype it was edited with.
+    virtual void PerformUndoEndEditing(ZVText&, std::int32_t /*tool*/, std::int16_t /*subtype*/)
+    {
+        throw MissingService(kName, "UndoEndEditing::Perform");
+    }
+    // CNicknameParser::LoadNicknamesFromFolder: reads the nicknames of the nickname folder.
+    virtual void LoadNicknamesFromFolder(bool)
+    {
+        throw MissingService(kName, "CNicknameParser::LoadNicknamesFromFolder");
+    }
+    // ZVText::SetTitleDefaults: a new caption takes the document's caption style at the point.
+    virtual void SetTitleDefaults(ZVText&, const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "ZVText::SetTitleDefaults");
+    }
 };

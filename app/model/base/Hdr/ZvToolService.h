@@ -16,6 +16,9 @@ class CMultiCenterNode;
 class DocScale;
 class Document;
 class DragTrackingHandler;
+class ResizeTracker;
+class TextResizeTracker;
+class ZVText;
 class Page;
 class ZVAtom;
 class ZVBond;
@@ -183,4 +186,21 @@ public:
     // ZvToolBar::SelectNewTool for the document (keeping nothing) and SelectNewXMLTool: the tool
     // and subtype become current.
     virtual void SelectNewTool(Document&, int, int) { throw MissingService(kName, "ZvToolBar::SelectNewTool"); }
+    // ZvSelection::GetMovingAtomSets: the selection works out which bonds move, which stretch and
+    // which atoms move when it is dragged.
+    virtual void GetMovingAtomSets(const ZvSelection&)
+    {
+        throw MissingService(kName, "ZvSelection::GetMovingAtomSets");
+    }
+    // ResizeTracker (page, point, fixed point or none): the tracker that resizes the lasso.
+    virtual std::shared_ptr<ResizeTracker> MakeResizeTracker(Page&, const qk::PointTemplate3D<double>&,
+                                                             const qk::PointTemplate3D<double>* /*fixed*/)
+    {
+        throw MissingService(kName, "ResizeTracker::ResizeTracker");
+    }
+    // TextResizeTracker (point, caption): the tracker that resizes a caption's frame.
+    virtual std::shared_ptr<TextResizeTracker> MakeTextResizeTracker(const qk::PointTemplate3D<double>&, ZVText&)
+    {
+        throw MissingService(kName, "TextResizeTracker::TextResizeTracker");
+    }
 };

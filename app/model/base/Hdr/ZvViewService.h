@@ -163,4 +163,17 @@ public:
     {
         throw MissingService(kName, "App_OpenDocument");
     }
+    // Document::NotifyDataChangedWhenIdle: the data-changed notification goes out at the next
+    // idle pass.
+    virtual void NotifyDataChangedWhenIdle(Document&)
+    {
+        throw MissingService(kName, "Document::NotifyDataChangedWhenIdle");
+    }
+    // Document::UpdateErrorsDisplayed: rebuilds the error marks shown on the port.
+    virtual void UpdateErrorsDisplayed(Document&, CwPortBase&)
+    {
+        throw MissingService(kName, "Document::UpdateErrorsDisplayed");
+    }
+    // Document::DrawContents: the document draws its window's contents on the port.
+    virtual void DrawContents(Document&, CwPortBase&) { throw MissingService(kName, "Document::DrawContents"); }
 };
