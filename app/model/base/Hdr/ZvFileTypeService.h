@@ -20,6 +20,10 @@ class CwFile;
 class Document;
 class Page;
 class PostScriptStreamSink;
+class StackMachineGraphicSink;
+namespace compat {
+struct CGContext;
+}
 class ZvSelection;
 
 // An off-screen ARGB bitmap of a pixel rectangle with a drawing port over it: texts keep one as
@@ -110,6 +114,13 @@ public:
                                    long /*flags*/, double /*r1*/, double /*r2*/)
     {
         throw MissingService(kName, "ConvertTo");
+    }
+    // PDFSink: the sink that executes the objects' PostScript-style drawing on the context; without
+    // a context on a PDF context of its own whose media box is the rectangle (points).
+    virtual std::shared_ptr<StackMachineGraphicSink> MakePDFSink(const qk::RectTemplate<double>& /*rect*/,
+                                                                 compat::CGContext* /*context*/)
+    {
+        throw MissingService(kName, "PDFSink::PDFSink");
     }
     // SaveEPSFStreamImpl: writes the EPS text, when not empty, to the stream (and whatever
     // preview the platform adds).
