@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <unistd.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace testbed {
@@ -105,14 +105,14 @@ public:
             return {};
         }
         in.get();
-        if (magic != "P6" || raster.width <= 0 || raster.height <= 0)
+        if (magic != "P6" || maxValue != 255 || raster.width <= 0 || raster.height <= 0)
             return {};
         std::vector<unsigned char> bytes(static_cast<std::size_t>(raster.width) * raster.height * 3);
         in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         raster.pixels.resize(bytes.size() / 3);
         for (std::size_t i = 0; i < raster.pixels.size(); ++i)
-            raster.pixels[i] = (std::uint32_t(bytes[3 * i]) << 16) | (std::uint32_t(bytes[3 * i + 1]) << 8) |
-                bytes[3 * i + 2];
+            raster.pixels[i] =
+                (std::uint32_t(bytes[3 * i]) << 16) | (std::uint32_t(bytes[3 * i + 1]) << 8) | bytes[3 * i + 2];
         return raster;
     }
 
