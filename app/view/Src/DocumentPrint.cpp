@@ -1,6 +1,7 @@
 #include "DocumentPrint.h"
 
 #include "AppGlobals.h"
+#include "CwAlert.h"
 #include "CwPrint.h"
 #include "Document.h"
 #include "DocumentLayout.h"
@@ -11,13 +12,12 @@
 #include "PageDraw.h"
 #include "PostScriptSink.h"
 #include "StackMachineGraphicSink.h"
-#include "ZvSelection.h"
 #include "ZvDialogService.h"
 #include "ZvFileTypeService.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
 #include "ZvSelectionService.h"
-#include "CwAlert.h"
 
 #include "ZVXDrawingSettings.h"
 #include "qkStringUtils.h"
@@ -102,7 +102,8 @@ SheetLayout LayOutSheet(Document& document, Page& main, double pageScale, int co
 
     if (!document.IsPages()) {
         const long o = document.PrintToCurDistance(overlap);
-        const double x = column > 0 ? layout.x0 - column * (static_cast<long>(paperWidthPx) - o) * pageScale : layout.x0;
+        const double x =
+            column > 0 ? layout.x0 - column * (static_cast<long>(paperWidthPx) - o) * pageScale : layout.x0;
         const double y = row > 0 ? layout.y0 - row * (static_cast<long>(paperHeightPx) - o) * pageScale : layout.y0;
         scale.documentOrigin.x = pageScale * std::trunc(-1 - paper.left) - x;
         scale.documentOrigin.y = std::trunc(-1 - paper.top) * pageScale - y;
@@ -230,14 +231,11 @@ void DrawHeaderAndFooterToSink(Document& document, const DocScale& scale, const 
             DivideUnlessZero(document.GetFooterPosition(), ps) - descent;
     }
     if (!document.GetFooter().empty())
-        DrawHeaderOrFooter(document, scale, sink, style, document.GetFooter(), sheet, left, right,
-                           std::trunc(footerY));
+        DrawHeaderOrFooter(document, scale, sink, style, document.GetFooter(), sheet, left, right, std::trunc(footerY));
     else if (drawFooter)
-        DrawHeaderOrFooter(document, scale, sink, style, kPrintFooterTemplate, sheet, left, right,
-                           std::trunc(footerY));
+        DrawHeaderOrFooter(document, scale, sink, style, kPrintFooterTemplate, sheet, left, right, std::trunc(footerY));
     if (!document.GetHeader().empty())
-        DrawHeaderOrFooter(document, scale, sink, style, document.GetHeader(), sheet, left, right,
-                           std::trunc(headerY));
+        DrawHeaderOrFooter(document, scale, sink, style, document.GetHeader(), sheet, left, right, std::trunc(headerY));
 }
 
 // The templates of a template document, each centred in its cell of the grid.
@@ -589,8 +587,8 @@ void FinishPageSetup(Document& document, bool accepted)
     document.GetPrinterScale();
     ZvServices::Selection()->EndRecordUndo(document);
     // The undo step keeps the page setup as it was before the dialog.
-    std::unique_ptr<CwPrint> edited = document.GetPrintRecord() ? std::make_unique<CwPrint>(*document.GetPrintRecord())
-                                                                : nullptr;
+    std::unique_ptr<CwPrint> edited =
+        document.GetPrintRecord() ? std::make_unique<CwPrint>(*document.GetPrintRecord()) : nullptr;
     std::unique_ptr<CwPrint> before = saved ? std::make_unique<CwPrint>(*saved) : nullptr;
     document.SetPrintRecord(std::move(before));
     document.SaveSettingsForUndo();

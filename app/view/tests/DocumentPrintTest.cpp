@@ -131,9 +131,9 @@ protected:
     {
         page = &document.NewPage();
         gDocumentList.insert(&document);
-        dialogs->output = (std::filesystem::temp_directory_path() /
-                           ("tolvarine-print-" + std::to_string(::getpid()) + ".pdf"))
-                              .string();
+        dialogs->output =
+            (std::filesystem::temp_directory_path() / ("tolvarine-print-" + std::to_string(::getpid()) + ".pdf"))
+                .string();
         EXPECT_EQ(MyPrintDefault(document), 0);
         CalcPageRect(&document);
     }
@@ -183,8 +183,8 @@ TEST_F(Printing, EverySheetOfTheLayoutIsOnePageOfThePaper)
         std::uint32_t first, last;
         int pages;
     };
-    for (const Case& c : {Case{1, 1, 1, kPrintAllPages, 1}, Case{2, 3, 1, kPrintAllPages, 6},
-                          Case{2, 3, 1, 9999, 6}, Case{2, 3, 2, 4, 3}, Case{1, 1, 5, 9, 1}}) {
+    for (const Case& c : {Case{1, 1, 1, kPrintAllPages, 1}, Case{2, 3, 1, kPrintAllPages, 6}, Case{2, 3, 1, 9999, 6},
+                          Case{2, 3, 2, 4, 3}, Case{1, 1, 5, 9, 1}}) {
         Layout(c.across, c.down);
         dialogs->first = c.first;
         dialogs->last = c.last;

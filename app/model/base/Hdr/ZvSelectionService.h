@@ -56,4 +56,8 @@ public:
     }
     // CwDocument::EndRecordUndo: closes the open undo record, so what follows is a step of its own.
     virtual void EndRecordUndo(Document&) { throw MissingService(kName, "CwDocument::EndRecordUndo"); }
+    // While a document autosaves, its undo and redo stacks and open undo record are set aside
+    // (the document shows none) and put back afterwards, so that saving cannot disturb them.
+    virtual void SetUndoStacksAside(Document&) { throw MissingService(kName, "CwDocument::SetUndoStacksAside"); }
+    virtual void RestoreUndoStacks(Document&) { throw MissingService(kName, "CwDocument::RestoreUndoStacks"); }
 };
