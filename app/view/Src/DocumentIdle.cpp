@@ -1,14 +1,21 @@
 #include "DocumentIdle.h"
 
+#include "AppGlobals.h"
 #include "CwFile.h"
 #include "Document.h"
+#include "DrawTask.h"
 #include "Page.h"
+#include "PageDraw.h"
 #include "WatchCursorTimer.h"
+#include "ZvFrontEndService.h"
 #include "ZvModelService.h"
+#include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvShellService.h"
+#include "ZvToolService.h"
+#include "ZvViewService.h"
 
 #include "TimeRec.h"
 
@@ -129,4 +136,103 @@ void HandleIdleTasks(Document& document)
         }
     }
     Autosave(document);
+}
+
+// ---- the application's idle pass ----
+
+namespace {
+
+bool Minimised(const Document& document) { return ZvServices::Platform()->IsWindowCollapsed(document.GetWindow()); }
+
+// The changed areas take in what validation changed, which is then emptied.
+void MergeValidatedArea(Document& document)
+{
+    const qk::RectTemplate<long> validated = document.GetPendingRedrawRect();
+    const auto empty = [](const qk::RectTemplate<long>& r) { return r.right <= r.left || r.bottom <= r.top; };
+    const auto unite = [](const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b) {
+        return qk::RectTemplate<long>{std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
+                                      std::max(a.right, b.right)};
+    };
+    const qk::RectTemplate<long> changed = document.GetChangedArea();
+    document.SetChangedArea(changed.right - changed.left <= 0 ? validated : unite(changed, validated));
+    const qk::RectTemplate<long> offscreen = document.GetOffscreenChangedArea();
+    document.SetOffscreenChangedArea(empty(offscreen) ? validated : unite(offscreen, validated));
+    document.ClearPendingRedraw();
+}
+
+void InvalidatePane(Document& document)
+{
+    if (CwPortBase* port = document.GetPort())
+        ZvServices::Platform()->InvalRect(*port, document.GetDrawingPaneRect());
+}
+
+}  // namespace
+
+bool App_IdleTasks(bool)
+{
+    if (ZvServices::Platform()->StatusBarShowing() ||
+        ZvServices::FrontEnd()->MouseSelectionTrackingStatistics_SIsHeld())
+        return false;
+    Document* front = ZvServices::View()->FrontDocument();
+    if (!front) {
+        lValidateObjects = false;
+    } else {
+        ZvServices::Selection()->EndRecordUndo(*front);
+        if (lValidateObjects && !Minimised(*front)) {
+            int result = 0;
+            if (const ZvSelection* all = front->AllObjects()) {
+                result = all->ValidateSomeObjects(5, false);
+                if (result == 0)
+                    result = all->ValidateSomeObjects(5, true);
+            }
+            const qk::RectTemplate<long> validated = front->GetPendingRedrawRect();
+            if (result == 0) {
+                lValidateObjects = false;
+                if (validated.right > validated.left && validated.bottom > validated.top)
+                    MergeValidatedArea(*front);
+            } else if (result == -1) {
+                MergeValidatedArea(*front);
+            }
+        }
+        const bool outOfDate = !front->OffscreenValid();
+        if (!ZvServices::Shell()->IsGreetingWindowUp() && !gSuspended && (outOfDate || gCurRedraw) &&
+            !Minimised(*front)) {
+            if (!outOfDate) {
+                if (front->IsResponsibleForDrawingEnvironment())
+                    InvalidatePane(*front);
+            } else if (Page* main = front->GetMainPage()) {
+                const qk::RectTemplate<long> validated = front->GetPendingRedrawRect();
+                main->DrawOffscreen(main->AllObjects());
+                front->ClearPendingRedraw();
+                if (validated.right > validated.left && validated.bottom > validated.top)
+                    front->AddToPendingRedraw(validated);
+                InvalidatePane(*front);
+            }
+        }
+    }
+    const std::vector<Document*> documents(gDocumentList.begin(), gDocumentList.end());
+    for (Document* document : documents)
+        if (gDocumentList.count(document))
+            DocumentOnIdle(*document, false);
+    Idle();
+    DoDrawTask(1);
+
+    front = ZvServices::View()->FrontDocument();
+    if (front && !Minimised(*front) && (lValidateObjects || !front->OffscreenValid()))
+        return true;
+    return IsDrawTaskPending();
+}
+
+void Idle()
+{
+    if (gSuspended)
+        return;
+    Document* front = ZvServices::View()->FrontDocument();
+    if (!front || front->IsTemplate() || !front->AllObjects())
+        return;
+    for (Page* page : front->AllObjects()->RefreshCachedPages())
+        if (page && !page->BondsAwaitingIndex().empty()) {
+            ZvServices::Tools()->AddBondsToTreeFromSet(*page);
+            return;
+        }
 }

@@ -195,9 +195,9 @@ TEST_F(Autosave, WithoutATemporaryFileTheUntitledDocumentIsSavedNowhere)
     const std::filesystem::path runtime =
         std::filesystem::temp_directory_path() / ("tolvarine-runtime-" + std::to_string(::getpid()));
     std::filesystem::create_directories(runtime / "tolvarine");
-    std::filesystem::permissions(runtime / "tolvarine", std::filesystem::perms::owner_all |
-                                                            std::filesystem::perms::group_read |
-                                                            std::filesystem::perms::group_exec);
+    std::filesystem::permissions(runtime / "tolvarine",
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                     std::filesystem::perms::group_exec);
     const char* previous = std::getenv("XDG_RUNTIME_DIR");
     const std::string kept = previous ? previous : "";
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
