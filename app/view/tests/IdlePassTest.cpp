@@ -82,8 +82,7 @@ protected:
     std::shared_ptr<RecordingOffer> Queue(Page& scratch)
     {
         auto offer = std::make_shared<RecordingOffer>();
-        DrawStatusRecMac::Create(scratch.AllObjects(), {0, 0, 1000, 1000}, offer, std::make_unique<CwPict>(),
-                                 &scratch);
+        DrawStatusRecMac::Create(scratch.AllObjects(), {0, 0, 1000, 1000}, offer, std::make_unique<CwPict>(), &scratch);
         return offer;
     }
 

@@ -44,6 +44,13 @@ public:
     {
         throw MissingService(kName, "PMSessionPrintDialog");
     }
+    // DoChangeSettingsDialog: asks whether the document (its title) takes over the named settings
+    // arriving with pasted or opened data, with the explanation text; true to take them.
+    virtual bool DoChangeSettingsDialog(const std::string& /*title*/, const std::string& /*name*/,
+                                        const std::string& /*text*/)
+    {
+        throw MissingService(kName, "DoChangeSettingsDialog");
+    }
     // GetInputString: the text entered in the input dialog; cancelling throws MacError -128.
     virtual std::string GetInputString(const std::string& /*initial*/, const std::string& /*title*/,
                                        const std::string& /*prompt*/)

@@ -56,6 +56,10 @@ public:
     }
     // CwDocument::EndRecordUndo: closes the open undo record, so what follows is a step of its own.
     virtual void EndRecordUndo(Document&) { throw MissingService(kName, "CwDocument::EndRecordUndo"); }
+    // CwDocument::CancelSavedUndo: discards the undo step being recorded.
+    virtual void CancelSavedUndo(Document&) { throw MissingService(kName, "CwDocument::CancelSavedUndo"); }
+    // Document::LassoNewObjects: the document's new objects become the lasso.
+    virtual void LassoNewObjects(Document&) { throw MissingService(kName, "Document::LassoNewObjects"); }
     // While a document autosaves, its undo and redo stacks and open undo record are set aside
     // (the document shows none) and put back afterwards, so that saving cannot disturb them.
     virtual void SetUndoStacksAside(Document&) { throw MissingService(kName, "CwDocument::SetUndoStacksAside"); }

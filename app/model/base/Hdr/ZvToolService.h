@@ -70,6 +70,12 @@ public:
     {
         throw MissingService(kName, "CMultiCenterNode::CMultiCenterNode");
     }
+    // MoveStructure: moves the objects (with what hangs on them) by the translation dx, dy in
+    // document units.
+    virtual void MoveStructure(Document&, const std::vector<ZVObject*>&, double /*dx*/, double /*dy*/)
+    {
+        throw MissingService(kName, "MoveStructure");
+    }
     // Page::AddBondsToTreeFromSet: files the page's bonds awaiting indexing into the bond index.
     virtual void AddBondsToTreeFromSet(Page&) { throw MissingService(kName, "Page::AddBondsToTreeFromSet"); }
     // CrossCheckBond: records the bonds that a new bond crosses.
