@@ -2,11 +2,17 @@
 
 #include "AppGlobals.h"
 #include "CwFile.h"
+#include "CwPortBase.h"
 #include "Document.h"
 #include "DrawTask.h"
+#include "GraphicPrimitive.h"
 #include "Page.h"
 #include "PageDraw.h"
+#include "SequenceHandler.h"
 #include "WatchCursorTimer.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
+#include "ZVXDrawingSettings.h"
 #include "ZvFrontEndService.h"
 #include "ZvModelService.h"
 #include "ZvPlatformService.h"
@@ -135,6 +141,7 @@ void HandleIdleTasks(Document& document)
             }
         }
     }
+    GenerateActiveSequenceHighlights(document);
     Autosave(document);
 }
 
@@ -235,4 +242,104 @@ void Idle()
             ZvServices::Tools()->AddBondsToTreeFromSet(*page);
             return;
         }
+}
+
+// ---- the active residue's highlight ----
+
+namespace {
+
+// The colour of the active residue's marks.
+const ZVColor kRGBHot(RGBColor{0xFFFF, 0x3333, 0x0000});
+
+qk::RectTemplate<double> ListBounds(const std::vector<GraphicPrimitive>& list)
+{
+    qk::RectTemplate<double> bounds{};
+    bool any = false;
+    for (const GraphicPrimitive& p : list) {
+        if (p.kind != GraphicPrimitive::kPolygon && p.kind != GraphicPrimitive::kRoundedRectangle)
+            continue;
+        const qk::RectTemplate<double> r = p.GetRect();
+        bounds = any ? qk::RectTemplate<double>{std::min(bounds.top, r.top), std::min(bounds.left, r.left),
+                                                std::max(bounds.bottom, r.bottom), std::max(bounds.right, r.right)}
+                     : r;
+        any = true;
+    }
+    return bounds;
+}
+
+bool NullRect(const qk::RectTemplate<double>& r)
+{
+    return std::fabs(r.top) < 1e-10 && std::fabs(r.left) < 1e-10 && std::fabs(r.bottom) < 1e-10 &&
+        std::fabs(r.right) < 1e-10;
+}
+
+bool SameRect(const qk::RectTemplate<double>& a, const qk::RectTemplate<double>& b)
+{
+    return std::fabs(a.top - b.top) < 1e-10 && std::fabs(a.left - b.left) < 1e-10 &&
+        std::fabs(a.bottom - b.bottom) < 1e-10 && std::fabs(a.right - b.right) < 1e-10;
+}
+
+}  // namespace
+
+void DrawChevron(std::vector<GraphicPrimitive>& list, const GraphicPrimitive::Point& a, GraphicPrimitive::Point& b,
+                 GraphicPrimitive::Point& c, double width)
+{
+    c.x = a.x + width;
+    b.x = a.x;
+    list.emplace_back(GraphicPrimitive::kSaveState);
+    list.emplace_back(kRGBHot, GraphicPrimitive::kSetStrokeColor);
+    list.emplace_back(std::vector<GraphicPrimitive::Point>{a, c, b}, GraphicPrimitive::kStroke, 2,
+                      GraphicPrimitive::kPolygon, false);
+    list.emplace_back(GraphicPrimitive::kRestoreState);
+}
+
+void GenerateActiveSequenceHighlights(Document& document)
+{
+    std::vector<GraphicPrimitive>& list = document.SequenceHighlight();
+    const qk::RectTemplate<double> before = ListBounds(list);
+    list.clear();
+    Page* main = document.GetMainPage();
+    SequenceHandler* handler = document.GetSequenceHandler();
+    ZVAtom* residue = handler ? handler->GetActiveSequenceResidue() : nullptr;
+    if (main && residue && !document.IsEditingTitle() && !main->AllObjects().GetTer() &&
+        ZvServices::Tools()->GetCurrentTool() == kSequenceTool && residue->GetScale()) {
+        const DocScale& scale = *residue->GetScale();
+        qk::RectTemplate<long> pixels = residue->GetCurBounds();
+        pixels = {pixels.top - 3, pixels.left - 3, pixels.bottom + 3, pixels.right + 3};
+        qk::RectTemplate<double> r = scale.CurToInternRect(pixels);
+        if (CwPortBase* port = document.GetPort())
+            port->SetForeColor(kRGBHot);
+        list.emplace_back(&scale);
+        if (handler->GetBiopolymerEditMode() != 0) {
+            list.emplace_back(GraphicPrimitive::kSaveState);
+            list.emplace_back(kRGBHot, GraphicPrimitive::kSetStrokeColor);
+            list.emplace_back(r, GraphicPrimitive::kStroke, 1, GraphicPrimitive::kRoundedRectangle,
+                              residue->GetInternTolerance());
+            list.emplace_back(GraphicPrimitive::kRestoreState);
+        } else {
+            // Two chevrons ahead of the residue.
+            const double h = (r.bottom - r.top) * 0.2;
+            r = {r.top + h, r.left + h, r.bottom - h, r.right - h};
+            GraphicPrimitive::Point a{r.right, r.top, 0};
+            GraphicPrimitive::Point b{r.right, r.bottom, 0};
+            GraphicPrimitive::Point c{r.right, (r.top + r.bottom) * 0.5, 0};
+            const double w = (r.bottom - r.top) * 0.25;
+            if (ZVBond* bond = residue->GetBondToAdjacentHead()) {
+                bond->Validate();
+                a.x = (bond->GetAtom1()->GetPos().x + bond->GetAtom2()->GetPos().x) / 2;
+            } else {
+                a.x = r.right + 50;
+            }
+            DrawChevron(list, a, b, c, w);
+            a.x += 3 * document.GetDrawSetting(kZVXProp_LineWidth).AsDouble();
+            DrawChevron(list, a, b, c, w);
+        }
+    }
+    const qk::RectTemplate<double> after = ListBounds(list);
+    if (SameRect(before, after) || !main)
+        return;
+    if (!NullRect(after))
+        main->InvalWindow(after);
+    if (!NullRect(before))
+        main->InvalWindow(before);
 }

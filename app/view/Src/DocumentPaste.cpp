@@ -14,17 +14,12 @@
 #include "ZvSelectionService.h"
 #include "ZvToolService.h"
 
+#include "compatCarbonTypes.h"
+
 #include <cmath>
 #include <vector>
 
 namespace {
-
-constexpr std::uint32_t FourCC(const char (&code)[5])
-{
-    return (std::uint32_t(static_cast<unsigned char>(code[0])) << 24) |
-        (std::uint32_t(static_cast<unsigned char>(code[1])) << 16) |
-        (std::uint32_t(static_cast<unsigned char>(code[2])) << 8) | std::uint32_t(static_cast<unsigned char>(code[3]));
-}
 
 bool SameValue(const ZVVariant& a, const ZVVariant& b)
 {
@@ -82,12 +77,12 @@ bool CanPasteClipBoard(const Document& document, bool textOnly)
     if (ZvServices::FileTypes()->GetClipboardFlavours(flavours) != 0 || flavours.empty())
         return false;
     for (std::uint32_t flavour : flavours) {
-        if (flavour == FourCC("RTF ") || flavour == FourCC("TEXT") || flavour == FourCC("styl"))
+        if (flavour == compat::FourCC("RTF ") || flavour == compat::FourCC("TEXT") || flavour == compat::FourCC("styl"))
             return true;
         if (textOnly && document.IsEditingTitle())
             continue;
-        for (const auto& drawing : {FourCC("ZVIF"), FourCC("PDF "), FourCC("PICT"), FourCC("STRU"), FourCC("swsC"),
-                                    FourCC("swsD")})
+        for (const auto& drawing : {compat::FourCC("ZVIF"), compat::FourCC("PDF "), compat::FourCC("PICT"),
+                                    compat::FourCC("STRU"), compat::FourCC("swsC"), compat::FourCC("swsD")})
             if (flavour == drawing)
                 return true;
     }

@@ -11,19 +11,14 @@
 #include "ZvSelection.h"
 #include "ZvViewService.h"
 
+#include "compatCarbonTypes.h"
+
 #include "compatCFBase.h"
 #include "compatTicks.h"
 
 namespace {
 
 std::unique_ptr<DrawStatusRecMac> gDrawTaskQueue;
-
-constexpr std::uint32_t FourCC(const char (&code)[5])
-{
-    return (std::uint32_t(static_cast<unsigned char>(code[0])) << 24) |
-        (std::uint32_t(static_cast<unsigned char>(code[1])) << 16) |
-        (std::uint32_t(static_cast<unsigned char>(code[2])) << 8) | std::uint32_t(static_cast<unsigned char>(code[3]));
-}
 
 }  // namespace
 
@@ -160,7 +155,7 @@ std::int16_t DrawStatusRecMac::ScrapPromiseKeeperProc(std::uint32_t flavour)
     DrawStatusRecMac* task = Queued();
     if (!task)
         return 0;
-    if (flavour == FourCC("PDF ") || flavour == FourCC("PICT")) {
+    if (flavour == compat::FourCC("PDF ") || flavour == compat::FourCC("PICT")) {
         CompleteDrawingPicture();
         if ((task = Queued()))
             task->PutAllOnClipboard(0);

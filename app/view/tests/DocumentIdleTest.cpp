@@ -9,6 +9,9 @@
 #include "CwFile.h"
 #include "WatchCursorTimer.h"
 #include "ZvModelService.h"
+#include "ZvToolService.h"
+
+#include "ZVXDrawingSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +231,48 @@ TEST_F(Autosave, TheWatchCursorSkipsOnlyTheChemistry)
     }
     EXPECT_EQ(model->chemistryTurns, 1);
     EXPECT_EQ(shell->saves.size(), 1u);
+}
+
+TEST_F(Autosave, TheActiveResidueShowsTwoChevronsOrABoxInEditMode)
+{
+    struct Tool : TestTools {
+        std::int32_t GetCurrentTool() override { return kSequenceTool; }
+    };
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), std::make_shared<Tool>()};
+    auto handler = std::make_unique<TestSequenceHandler>();
+    TestSequenceHandler* sequence = handler.get();
+    document->SetSequenceHandler(std::move(handler));
+    auto* residue = Make<TestAtom>(*page);
+    residue->bounds = {1000, 1000, 1200, 1200};
+    sequence->active = residue;
+    services.preferences->values["autoSave"] = ZVVariant(false);
+
+    PassAt(0);
+    std::vector<std::vector<GraphicPrimitive::Point>> chevrons;
+    for (const GraphicPrimitive& p : document->SequenceHighlight())
+        if (p.kind == GraphicPrimitive::kPolygon)
+            chevrons.push_back(p.points);
+    ASSERT_EQ(chevrons.size(), 2u);
+    const double lineWidth = document->GetDrawSetting(kZVXProp_LineWidth).AsDouble();
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(chevrons[1][i].x - chevrons[0][i].x, 3 * lineWidth, 1e-9) << i;
+    // Right-pointing: the middle point lies right of both ends, halfway down.
+    EXPECT_GT(chevrons[0][1].x, chevrons[0][0].x);
+    EXPECT_DOUBLE_EQ(chevrons[0][0].x, chevrons[0][2].x);
+    EXPECT_NEAR(chevrons[0][1].y, (chevrons[0][0].y + chevrons[0][2].y) / 2, 1e-9);
+
+    sequence->editMode = 1;
+    PassAt(0);
+    int boxes = 0;
+    for (const GraphicPrimitive& p : document->SequenceHighlight()) {
+        EXPECT_NE(p.kind, GraphicPrimitive::kPolygon);
+        boxes += p.kind == GraphicPrimitive::kRoundedRectangle;
+    }
+    EXPECT_EQ(boxes, 1);
+
+    sequence->active = nullptr;
+    PassAt(0);
+    EXPECT_TRUE(document->SequenceHighlight().empty());
 }
 
 }  // namespace

@@ -7,18 +7,13 @@
 
 #include "DocSettings.h"
 #include "ZVXDrawingSettings.h"
+#include "compatCarbonTypes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace testbed;
-
-constexpr std::uint32_t Code(const char (&c)[5])
-{
-    return (std::uint32_t(static_cast<unsigned char>(c[0])) << 24) | (std::uint32_t(static_cast<unsigned char>(c[1])) << 16) |
-        (std::uint32_t(static_cast<unsigned char>(c[2])) << 8) | std::uint32_t(static_cast<unsigned char>(c[3]));
-}
 
 // The clipboard holds the flavours; a paste adds the prepared objects to the page as new ones.
 class Clipboard : public TestRasters {
@@ -133,8 +128,9 @@ TEST_F(Paste, TextAndDrawingFlavoursArePasteable)
         std::vector<std::uint32_t> flavours;
         bool pasteable;
     };
-    for (const Case& c : {Case{{}, false}, Case{{Code("PICT")}, true}, Case{{Code("styl")}, true},
-                          Case{{Code("abcd"), Code("swsD")}, true}, Case{{Code("abcd")}, false}}) {
+    for (const Case& c :
+         {Case{{}, false}, Case{{compat::FourCC("PICT")}, true}, Case{{compat::FourCC("styl")}, true},
+          Case{{compat::FourCC("abcd"), compat::FourCC("swsD")}, true}, Case{{compat::FourCC("abcd")}, false}}) {
         clipboard->flavours = c.flavours;
         EXPECT_EQ(CanPasteClipBoard(document, true), c.pasteable) << c.flavours.size();
     }
