@@ -3,10 +3,13 @@
 // adopted as the paste preference and the user agree; whether the clipboard holds anything
 // pasteable; and pasting the clipboard onto a page as one undo step.
 
+#include "ScrapTextStyle.h"
+
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
 #include <string>
+#include <vector>
 
 class CwPrint;
 class Document;
@@ -26,3 +29,5 @@ bool SetDocSetting(Document& document, const DocSettings& settings, const std::s
 bool CanPasteClipBoard(const Document& document, bool textOnly);
 // True when something was pasted; with a point the new objects are centred on it.
 bool PasteClipBoard(Page& page, int preference, const qk::PointTemplate3D<double>* point);
+// The style runs of a classic style-scrap handle, as pasted styled text takes them.
+std::vector<ScrapTextStyle> ConvertToScrapTextStyle(compat::Handle handle);

@@ -139,3 +139,8 @@ bool PasteClipBoard(Page& page, int preference, const qk::PointTemplate3D<double
     ZvServices::Selection()->EndRecordUndo(*document);
     return true;
 }
+
+std::vector<ScrapTextStyle> ConvertToScrapTextStyle(compat::Handle handle)
+{
+    return StScrpHandleToScrapTextStyleVector(handle);
+}
