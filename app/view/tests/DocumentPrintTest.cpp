@@ -7,6 +7,7 @@
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
 #include "PdfReadBack.h"
+#include "PrintTestSupport.h"
 
 #include "AppGlobals.h"
 #include "CwPrint.h"
@@ -26,51 +27,13 @@ namespace {
 
 using namespace testbed;
 
-// US Letter at 72 dots per inch with a quarter inch unprintable all round.
-class LetterSession : public PrintSession {
-public:
-    static PrintPageFormat Letter()
-    {
-        PrintPageFormat f;
-        f.defined = true;
-        f.hRes = f.vRes = 72;
-        f.paperRect = {-18, -18, 774, 594};
-        f.pageRect = {0, 0, 756, 576};
-        return f;
-    }
-    std::int16_t DefaultPageFormat(PrintPageFormat& format) override
-    {
-        format = Letter();
-        return 0;
-    }
-    std::int16_t DefaultPrintSettings(PrintJobSettings& settings) override
-    {
-        settings = PrintJobSettings();
-        settings.defined = true;
-        return 0;
-    }
-    std::int16_t ValidatePageFormat(PrintPageFormat& format, bool& changed) override
-    {
-        changed = !format.defined;
-        if (changed)
-            format = Letter();
-        return 0;
-    }
-    std::int16_t ValidatePrintSettings(PrintJobSettings& settings, bool& changed) override
-    {
-        changed = !settings.defined;
-        settings.defined = true;
-        return 0;
-    }
-};
-
 class PrintingPlatform : public TestPlatform {
 public:
     short CreatePrintSession(std::unique_ptr<PrintSession>& session) override
     {
         if (!printer)
             return -30872;
-        session = std::make_unique<LetterSession>();
+        session = std::make_unique<printtest::FakeSession>(printerState);
         return 0;
     }
     short StringAlert(short kind, short id, CwDocument* document, const std::string (&texts)[4]) override
@@ -80,6 +43,7 @@ public:
     }
     bool printer = true;
     short alertAnswer = 1;
+    printtest::PrinterState printerState;
 };
 
 class PdfFileTypes : public TestRasters {
@@ -309,7 +273,7 @@ TEST_F(Printing, PageSetupIsOneUndoStepAndCancellingKeepsWhatWasThere)
     ASSERT_EQ(DoPgSetUp(&document, true), 0);
     ASSERT_NE(document.GetPrintRecord(), nullptr);
     document.calls.clear();
-    PrintPageFormat landscape = LetterSession::Letter();
+    PrintPageFormat landscape = printtest::LetterFormat();
     landscape.orientation = 2;
     landscape.paperRect = {-18, -18, 594, 774};
     landscape.pageRect = {0, 0, 576, 756};
@@ -325,7 +289,7 @@ TEST_F(Printing, PageSetupIsOneUndoStepAndCancellingKeepsWhatWasThere)
     atom->bounds = {9000, 9000, 9400, 9400};
     atom->position = {9200, 9200, 0};
     platform->alertAnswer = 2;
-    PrintPageFormat small = LetterSession::Letter();
+    PrintPageFormat small = printtest::LetterFormat();
     small.paperRect = {-18, -18, 282, 282};
     small.pageRect = {0, 0, 264, 264};
     dialogs->chosen = small;
