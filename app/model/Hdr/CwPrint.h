@@ -81,6 +81,12 @@ public:
     qk::RectTemplate<double> GetPageRect() const;
 
     const PrintPageFormat& GetPageFormat() const { return m_format; }
+    // The format a page setup chose; the flattened record is made again from it.
+    void SetPageFormat(const PrintPageFormat& format)
+    {
+        m_format = format;
+        m_flattened.clear();
+    }
     const PrintJobSettings& GetPrintSettings() const { return m_settings; }
     PrintJobSettings& PrintSettings() { return m_settings; }
 

@@ -28,6 +28,7 @@ class CwPrint;
 struct DocSettings;
 class ObjectHighlighterBase;
 class Page;
+class PostScriptSink;
 class SequenceHandler;
 class UndoCommand;
 class ZvSelection;
@@ -307,6 +308,14 @@ public:
     // took them over or already had them (the view's).
     virtual bool SetDocSetting(const DocSettings& settings, const std::string& name, CwPrint* print, int preference,
                                const qk::RectTemplate<double>* rect);
+    // The document's idle turn: deferred chemistry and autosave (the view's).
+    virtual void OnIdle(bool force);
+    // Printing (the view's): the print road with its dialog, the check of the printer and page
+    // setup, the print job, and one sheet (column, row from 0) drawn through a sink.
+    virtual std::int16_t MyPrValidate(bool always);
+    virtual std::int16_t PrintDocumentContentsToPSSink(PostScriptSink* sink, int column, int row);
+    virtual std::int16_t PrintDocument(bool sheetAllowed);
+    std::int16_t DoPrint();
     // Applies a settings record to the selection's objects and (forDocument) to the document:
     // page setup, settings and colours; colourMap recolours objects of a key's colour; the face
     // masks keep those bits of labels and captions. The record's print record moves into the

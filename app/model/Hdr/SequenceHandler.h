@@ -25,4 +25,6 @@ public:
     virtual void CleanUp(const ZvSelection& selection, bool a, bool b, bool c) = 0;
     // Deletes a biopolymer residue through its sequence.
     virtual void DeleteSequenceAtom(ZVAtom* residue) = 0;
+    // The biopolymer edit mode: 0 while residues are typed at the end of the sequence.
+    virtual int GetBiopolymerEditMode() const = 0;
 };

@@ -542,6 +542,22 @@ std::int16_t Document::SaveCurrent(bool closeWhenDone, bool autosave, std::uint3
     return ZvServices::Shell()->SaveCurrent(*this, closeWhenDone, autosave, command);
 }
 
+void Document::OnIdle(bool force) { ZvServices::View()->OnIdle(*this, force); }
+
+std::int16_t Document::MyPrValidate(bool always) { return ZvServices::View()->MyPrValidate(*this, always); }
+
+std::int16_t Document::PrintDocumentContentsToPSSink(PostScriptSink* sink, int column, int row)
+{
+    return ZvServices::View()->PrintDocumentContentsToPSSink(*this, sink, column, row);
+}
+
+std::int16_t Document::PrintDocument(bool sheetAllowed)
+{
+    return ZvServices::View()->PrintDocument(*this, sheetAllowed);
+}
+
+std::int16_t Document::DoPrint() { return ZvServices::View()->DoPrint(*this); }
+
 qk::RectTemplate<long> Document::GetDrawingPaneRect() const { return ZvServices::View()->GetDrawingPaneRect(*this); }
 
 void Document::DrawObjectAssignmentFlag(const ObjectHighlighterBase& highlighter, ZVObject* object, bool erase)

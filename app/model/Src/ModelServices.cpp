@@ -11,6 +11,7 @@ namespace {
 
 class ModelServices : public ZvModelService {
 public:
+    void ProcessSomeChangedChemistry(Page& page) override { page.ProcessSomeChangedChemistry(); }
     DocScale* PageScale(const Page& page) override { return page.GetScale(); }
     CwPortBase* PagePort(const Page& page) override { return page.GetPort(); }
     CwPortBase* DocumentPort(const Document& document) override { return document.GetPort(); }

@@ -2255,6 +2255,8 @@ public:
     int cleanUps = 0;
     void DeleteSequenceAtom(ZVAtom* residue) override { deletedResidues.push_back(residue); }
     std::vector<ZVAtom*> deletedResidues;
+    int GetBiopolymerEditMode() const override { return editMode; }
+    int editMode = 0;
     ZVAtom* active = nullptr;
     std::vector<ZVAtom*> ends;
     std::vector<ZVFragment*> assigned;

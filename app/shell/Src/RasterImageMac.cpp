@@ -1,6 +1,7 @@
 #include "RasterImageMac.h"
 
 #include "ExportDispatcher.h"
+#include "PDFSink.h"
 #include "PostScriptStreamSinkMac.h"
 
 #include "ZVText.h"
@@ -29,6 +30,12 @@ public:
     std::shared_ptr<PostScriptStreamSink> MakePostScriptStreamSink() override
     {
         return std::make_shared<PostScriptStreamSinkMac>();
+    }
+    std::shared_ptr<StackMachineGraphicSink> MakePDFSink(const qk::RectTemplate<double>& rect,
+                                                         compat::CGContext* context) override
+    {
+        return std::make_shared<PDFSink>(
+            compat::CGRectMake(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), context);
     }
     std::int16_t ConvertTo(std::uint32_t type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
                            double r2) override

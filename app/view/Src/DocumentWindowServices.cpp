@@ -1,6 +1,9 @@
 #include "CwPict.h"
 #include "Document.h"
+#include "DocumentIdle.h"
 #include "DocumentList.h"
+#include "DocumentPaste.h"
+#include "DocumentPrint.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
@@ -40,6 +43,21 @@ public:
         return CwDocument::SIsDocumentAssociatedWithWindow(document, window);
     }
     void KillStructure(Document& document) override { ::KillStructure(&document); }
+    bool SetDocSetting(Document& document, const DocSettings& settings, const std::string& name, CwPrint* print,
+                       int preference, const qk::RectTemplate<double>* margins) override
+    {
+        return ::SetDocSetting(document, settings, name, print, preference, margins);
+    }
+    void App_IdleTasks(bool flag) override { ::App_IdleTasks(flag); }
+    void NeedToValidateObjects() override { ::NeedToValidateObjects(); }
+    void OnIdle(Document& document, bool force) override { DocumentOnIdle(document, force); }
+    std::int16_t PrintDocument(Document& document, bool sheet) override { return ::PrintDocument(document, sheet); }
+    std::int16_t MyPrValidate(Document& document, bool always) override { return ::MyPrValidate(document, always); }
+    std::int16_t DoPrint(Document& document) override { return ::DoPrint(document); }
+    std::int16_t PrintDocumentContentsToPSSink(Document& document, PostScriptSink* sink, int column, int row) override
+    {
+        return ::PrintDocumentContentsToPSSink(document, sink, column, row);
+    }
     // Pictures are recorded at the screen scale whatever was asked.
     bool CalculateNewScale(double, double& scale) override
     {

@@ -157,6 +157,8 @@ void CGContextAddRect(CGContextRef context, const CGRect& rect);
 void CGContextAddEllipseInRect(CGContextRef context, const CGRect& rect);
 void CGContextClosePath(CGContextRef context);
 bool CGContextIsPathEmpty(CGContextRef context);
+// The path's current point in user space; (0, 0) when the path has none.
+CGPoint CGContextGetPathCurrentPoint(CGContextRef context);
 
 // Painting consumes the current path.
 void CGContextFillPath(CGContextRef context);

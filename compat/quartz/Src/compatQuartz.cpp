@@ -583,6 +583,15 @@ bool CGContextIsPathEmpty(CGContextRef context)
     return empty;
 }
 
+CGPoint CGContextGetPathCurrentPoint(CGContextRef context)
+{
+    if (!context || !cairo_has_current_point(context->cr))
+        return CGPoint{};
+    CGPoint p;
+    cairo_get_current_point(context->cr, &p.x, &p.y);
+    return p;
+}
+
 void CGContextFillPath(CGContextRef context)
 {
     if (context)

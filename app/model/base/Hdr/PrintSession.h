@@ -44,6 +44,8 @@ struct PrintJobSettings {
     std::uint32_t lastPage = kPrintAllPages;
     std::uint32_t copies = 1;
     std::string jobName;
+    // Where the print-to-PDF printer writes the job (the print dialog's choice).
+    std::string outputFile;
 
     friend bool operator==(const PrintJobSettings&, const PrintJobSettings&) = default;
 };

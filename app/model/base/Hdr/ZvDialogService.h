@@ -4,9 +4,14 @@
 
 #include "ZvServices.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
+class Document;
 class MoleculeAnalyzer;
+struct PrintJobSettings;
+struct PrintPageFormat;
 class ZVAtom;
 
 class ZvDialogService {
@@ -24,6 +29,27 @@ public:
     virtual bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer&, int /*dialogId*/)
     {
         throw MissingService(kName, "DisplayAreaDialog::SDisplayMoleculeAnalyzerErrors");
+    }
+    // The page setup dialog (on the format) and the print dialog (on the job settings) of the
+    // document, as a sheet on its window when sheets are allowed and the window takes one
+    // (isSheet tells). A sheet answers through done when it closes; otherwise the answer is in
+    // accepted when the call returns. 0, or the error that kept the dialog from opening.
+    virtual std::int16_t RunPageSetupDialog(Document&, PrintPageFormat&, bool /*sheetAllowed*/,
+                                            std::function<void(bool)> /*done*/, bool& /*isSheet*/, bool& /*accepted*/)
+    {
+        throw MissingService(kName, "PMSessionPageSetupDialog");
+    }
+    virtual std::int16_t RunPrintDialog(Document&, PrintJobSettings&, bool /*sheetAllowed*/,
+                                        std::function<void(bool)> /*done*/, bool& /*isSheet*/, bool& /*accepted*/)
+    {
+        throw MissingService(kName, "PMSessionPrintDialog");
+    }
+    // DoChangeSettingsDialog: asks whether the document (its title) takes over the named settings
+    // arriving with pasted or opened data, with the explanation text; true to take them.
+    virtual bool DoChangeSettingsDialog(const std::string& /*title*/, const std::string& /*name*/,
+                                        const std::string& /*text*/)
+    {
+        throw MissingService(kName, "DoChangeSettingsDialog");
     }
     // GetInputString: the text entered in the input dialog; cancelling throws MacError -128.
     virtual std::string GetInputString(const std::string& /*initial*/, const std::string& /*title*/,

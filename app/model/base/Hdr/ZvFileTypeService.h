@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CwPortBase;
 class ZVText;
@@ -20,6 +21,10 @@ class CwFile;
 class Document;
 class Page;
 class PostScriptStreamSink;
+class StackMachineGraphicSink;
+namespace compat {
+struct CGContext;
+}
 class ZvSelection;
 
 // An off-screen ARGB bitmap of a pixel rectangle with a drawing port over it: texts keep one as
@@ -110,6 +115,30 @@ public:
                                    long /*flags*/, double /*r1*/, double /*r2*/)
     {
         throw MissingService(kName, "ConvertTo");
+    }
+    // PDFSink: the sink that executes the objects' PostScript-style drawing on the context; without
+    // a context on a PDF context of its own whose media box is the rectangle (points).
+    virtual std::shared_ptr<StackMachineGraphicSink> MakePDFSink(const qk::RectTemplate<double>& /*rect*/,
+                                                                 compat::CGContext* /*context*/)
+    {
+        throw MissingService(kName, "PDFSink::PDFSink");
+    }
+    // The flavours (four-character codes) on the clipboard, in its order; a platform error
+    // as the status (then no flavours).
+    virtual std::int16_t GetClipboardFlavours(std::vector<std::uint32_t>& /*flavours*/)
+    {
+        throw MissingService(kName, "GetCurrentScrap");
+    }
+    // ZvScrapDataList::PasteFromClipboard of the paste list (ZvPasteScrapFormats): the first entry
+    // whose flavour is on the clipboard and that pastes into the page wins; true when one did.
+    virtual bool PasteFromClipboard(Page& /*page*/, int /*preference*/)
+    {
+        throw MissingService(kName, "ZvScrapDataList::PasteFromClipboard");
+    }
+    // ZvPictureScrapData::PasteImage: the clipboard picture as a picture object.
+    virtual bool PasteImage(Page& /*page*/, int /*preference*/, bool /*flag*/, double /*value*/)
+    {
+        throw MissingService(kName, "ZvPictureScrapData::PasteImage");
     }
     // SaveEPSFStreamImpl: writes the EPS text, when not empty, to the stream (and whatever
     // preview the platform adds).

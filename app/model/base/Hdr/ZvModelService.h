@@ -23,6 +23,11 @@ public:
     static constexpr const char* kName = "drawing object model";
     virtual ~ZvModelService() = default;
 
+    // Page::ProcessSomeChangedChemistry: the idle share of the page's deferred chemistry work.
+    virtual void ProcessSomeChangedChemistry(Page&)
+    {
+        throw MissingService(kName, "Page::ProcessSomeChangedChemistry");
+    }
     // The page's scale (may be null).
     virtual DocScale* PageScale(const Page&) { throw MissingService(kName, "Page::GetScale"); }
     // Page::GetPort: the drawing port of the page's document (may be null).

@@ -14,6 +14,9 @@ class CwDocument;
 class CwPopupTip;
 class CwPortBase;
 class PrintSession;
+namespace compat {
+class Window;
+}
 
 class ZvPlatformService {
 public:
@@ -55,6 +58,11 @@ public:
         (void)session;
         throw MissingService(kName, "CreatePrintSession");
     }
+    // StatusBarShowing: the progress window is up; none is while no window layer shows one.
+    virtual bool StatusBarShowing() { return false; }
+    // CwDocument::SIsDocumentWindowIconic: the window is minimised; none is while the window layer
+    // reports no minimised windows.
+    virtual bool IsWindowCollapsed(const compat::Window*) { return false; }
     // TickStatusBar: advances the progress display by some steps.
     virtual void TickStatusBar(long) { throw MissingService(kName, "TickStatusBar"); }
     // NewStatusBar: opens the progress window with a message string and a number of steps; 0 when

@@ -65,4 +65,10 @@ public:
     }
     // CwDocument::CancelSavedUndo: discards the undo record being built.
     virtual void CancelSavedUndo(Document&) { throw MissingService(kName, "CwDocument::CancelSavedUndo"); }
+    // Document::LassoNewObjects: the document's new objects become the lasso.
+    virtual void LassoNewObjects(Document&) { throw MissingService(kName, "Document::LassoNewObjects"); }
+    // While a document autosaves, its undo and redo stacks and open undo record are set aside
+    // (the document shows none) and put back afterwards, so that saving cannot disturb them.
+    virtual void SetUndoStacksAside(Document&) { throw MissingService(kName, "CwDocument::SetUndoStacksAside"); }
+    virtual void RestoreUndoStacks(Document&) { throw MissingService(kName, "CwDocument::RestoreUndoStacks"); }
 };

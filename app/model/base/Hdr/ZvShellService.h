@@ -79,6 +79,8 @@ public:
         throw MissingService(kName, "DoneWritingFile");
     }
     virtual std::int16_t ExchangeTempFile(std::int16_t, CwFile&) { throw MissingService(kName, "ExchangeTempFile"); }
+    // IsGreetingWindowUp: the greeting window is showing; none is while no shell shows one.
+    virtual bool IsGreetingWindowUp() { return false; }
     // MRU_AddItem: the file goes to the head of the recent files.
     virtual void MRU_AddItem(const CwFile&) { throw MissingService(kName, "MRU_AddItem"); }
     // MRUDisabler: while set, MRU_AddItem adds nothing.

@@ -71,6 +71,12 @@ public:
     {
         throw MissingService(kName, "CMultiCenterNode::CMultiCenterNode");
     }
+    // MoveStructure: moves the objects (with what hangs on them) by the translation dx, dy in
+    // document units.
+    virtual void MoveStructure(Document&, const std::vector<ZVObject*>&, double /*dx*/, double /*dy*/)
+    {
+        throw MissingService(kName, "MoveStructure");
+    }
     // CrossCheckBond: records the bonds that a new bond crosses.
     virtual void CrossCheckBond(ZVBond&) { throw MissingService(kName, "CrossCheckBond"); }
     // gLastTool, gLastSubType: the tool and subtype the palette shows as last used.

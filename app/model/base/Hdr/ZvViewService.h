@@ -21,6 +21,7 @@ class CwPrint;
 class Document;
 struct DocSettings;
 class ObjectHighlighterBase;
+class PostScriptSink;
 class ZVObject;
 namespace compat {
 class Window;
@@ -108,6 +109,18 @@ public:
     virtual void HandleDocumentListChange() { }
     // DocWindow_Draw: redraws the document's window now.
     virtual void DocWindow_Draw(Document&) { throw MissingService(kName, "DocWindow_Draw"); }
+    // Document::OnIdle: the document's idle turn (deferred chemistry, autosave); nothing for a
+    // document that is not visible unless forced.
+    virtual void OnIdle(Document&, bool) { throw MissingService(kName, "Document::OnIdle"); }
+    // Document::PrintDocument, MyPrValidate, DoPrint, PrintDocumentContentsToPSSink: the print
+    // road, the check of the printer and the page setup, the print job, one sheet's drawing.
+    virtual std::int16_t PrintDocument(Document&, bool) { throw MissingService(kName, "Document::PrintDocument"); }
+    virtual std::int16_t MyPrValidate(Document&, bool) { throw MissingService(kName, "Document::MyPrValidate"); }
+    virtual std::int16_t DoPrint(Document&) { throw MissingService(kName, "Document::DoPrint"); }
+    virtual std::int16_t PrintDocumentContentsToPSSink(Document&, PostScriptSink*, int, int)
+    {
+        throw MissingService(kName, "Document::PrintDocumentContentsToPSSink");
+    }
     // App_IdleTasks: one idle pass of the documents.
     virtual void App_IdleTasks(bool) { throw MissingService(kName, "App_IdleTasks"); }
     // Document::DrawXHair: the cross-hair when shown, within the rectangle (document units) grown
