@@ -1,11 +1,14 @@
 #include "CwPict.h"
 #include "Document.h"
+#include "DocumentFiles.h"
 #include "DocumentList.h"
+#include "DocumentOpening.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
 #include "ViewServices.h"
+#include "WindowUtilities.h"
 #include "ZvViewService.h"
 
 namespace {
@@ -34,6 +37,16 @@ public:
         return ::NewDocWindow(out, frame, kind, viewType, fileType);
     }
     std::int16_t CloseDocWindow(Document* document) override { return ::CloseDocWindow(document); }
+    short MaybeSaveCurDocument(Document* document, int alertId, unsigned long mode, bool close) override
+    {
+        return ::MaybeSaveCurDocument(document, alertId, static_cast<std::uint32_t>(mode), close);
+    }
+    short CloseMyWindow(compat::Window* window) override { return ::CloseMyWindow(window); }
+    short App_OpenDocument(Document** out, CwFile* file, int viewType, std::uint32_t type) override
+    {
+        return ::App_OpenDocument(out, file, viewType, type);
+    }
+    Document* FrontDocument() override { return WindowToDocument(FrontDocWindow()); }
     void HandleDocumentListChange() override { ::HandleDocumentListChange(); }
     bool SIsDocumentAssociatedWithWindow(const Document* document, const compat::Window* window) override
     {

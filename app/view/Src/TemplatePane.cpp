@@ -1,6 +1,14 @@
 #include "TemplatePane.h"
 
+#include "CwPict.h"
+#include "CwPortBase.h"
+#include "Document.h"
+#include "DocumentWindowDraw.h"
+#include "ZvFileTypeService.h"
+#include "ZvTemplateService.h"
+
 #include <algorithm>
+#include <memory>
 
 qk::PointTemplate2D<long> GetNearestPoint(const qk::RectTemplate<long>& rect, const qk::PointTemplate2D<long>& point)
 {
@@ -23,4 +31,30 @@ long TemplateCellSize(long offset, long position, long count)
     return std::max(kMinTemplateCellSize, (offset + position + count / 2) / count);
 }
 
-int TemplatePictureResolution(double objectsWidth) { return objectsWidth < 2000 ? 20 : 40; }
+void DrawTemplates(Document& document, CwPortBase*, const qk::RectTemplate<long>&)
+{
+    compat::CFDataRef pdf = ZvServices::FileTypes()->GetTemplateGridPDF(document);
+    if (!pdf)
+        return;
+    auto picture = std::make_shared<CwPict>();
+    picture->SetPDF(pdf);
+    compat::CFRelease(pdf);
+    document.SetTemplatePicture(std::move(picture));
+}
+
+void DrawRect(CwPortBase& port, const qk::RectTemplate<long>& rect)
+{
+    port.EraseRect(rect);
+    port.FrameRect(rect);
+}
+
+void DrawAllComponents(Document& document, CwPortBase& port)
+{
+    ZvServices::Templates()->EnableDrawTplPalette(document, false);
+    // The pane is drawn again whatever the window drawing does.
+    struct Enable {
+        Document& document;
+        ~Enable() { ZvServices::Templates()->EnableDrawTplPalette(document, true); }
+    } enable{document};
+    DocWindow_Draw(&document, port);
+}

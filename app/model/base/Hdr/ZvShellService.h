@@ -83,4 +83,7 @@ public:
     virtual void MRU_AddItem(const CwFile&) { throw MissingService(kName, "MRU_AddItem"); }
     // MRUDisabler: while set, MRU_AddItem adds nothing.
     virtual void SetMRUDisabled(bool) { throw MissingService(kName, "MRUDisabler"); }
+    // DoRevertAlert: asks (document-modal) whether to go back to the saved file and, on item 1,
+    // reverts the document; the item chosen.
+    virtual std::int16_t DoRevertAlert(Document&) { throw MissingService(kName, "DoRevertAlert"); }
 };
