@@ -16,8 +16,8 @@ inline constexpr std::int16_t kErrNoPrinter = 549;
 
 // A new document with the settings of the last stationery pad, else with the default
 // new-document settings; arguments as NewDocWindow's.
-std::int16_t NewDocWindowFromStationery(Document** out, const qk::RectTemplate<short>* frame, short kind,
-                                        int viewType, std::uint32_t fileType);
+std::int16_t NewDocWindowFromStationery(Document** out, const qk::RectTemplate<short>* frame, short kind, int viewType,
+                                        std::uint32_t fileType);
 
 // Opens the file as a document of the view type (2: not shown, window kind 12) and file type; a
 // document that already shows the file comes to the front (offering to revert when modified).

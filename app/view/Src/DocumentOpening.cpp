@@ -99,8 +99,8 @@ struct DeferredUpdates {
 
 }  // namespace
 
-std::int16_t NewDocWindowFromStationery(Document** out, const qk::RectTemplate<short>* frame, short kind,
-                                        int viewType, std::uint32_t fileType)
+std::int16_t NewDocWindowFromStationery(Document** out, const qk::RectTemplate<short>* frame, short kind, int viewType,
+                                        std::uint32_t fileType)
 {
     DocSettings settings;
     SetDefaultSettings(&settings);

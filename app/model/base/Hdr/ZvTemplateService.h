@@ -44,10 +44,7 @@ public:
     // EnableDrawTplPalette: whether drawing the window draws the template pane.
     virtual void EnableDrawTplPalette(Document&, bool) { throw MissingService(kName, "EnableDrawTplPalette"); }
     // DrawAllTemplates: every template's cell into the port (with the progress display when asked).
-    virtual void DrawAllTemplates(Document&, CwPortBase&, bool)
-    {
-        throw MissingService(kName, "DrawAllTemplates");
-    }
+    virtual void DrawAllTemplates(Document&, CwPortBase&, bool) { throw MissingService(kName, "DrawAllTemplates"); }
     // InvalAllTemplates: drops every cached template picture of the document.
     virtual void InvalAllTemplates(Document&) { throw MissingService(kName, "InvalAllTemplates"); }
     // SetTplScrollBarMax: the template pane's scroll range after its cells changed size.
