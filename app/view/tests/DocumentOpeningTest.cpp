@@ -1,10 +1,10 @@
 // Opening files as documents, reverting, window activation, placing windows from saved
 // information, the window manager's close, and the template pictures.
 
-#include "AppModelTestBed.h"
 #include "AppGlobals.h"
-#include "WindowUtilities.h"
+#include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
+#include "WindowUtilities.h"
 
 #include "CwFile.h"
 #include "CwPict.h"
@@ -342,7 +342,7 @@ TEST_F(DocumentOpening, SavedWindowInformationPlacesTheWindowOnScreenOnly)
     const compat::Rect made = window->Bounds(compat::WindowRegion::Content);
 
     WindowInfo inside{true, false, static_cast<std::int16_t>(area.left + 50), static_cast<std::int16_t>(area.top + 40),
-                      400, 300};
+                      400,  300};
     SetDocumentSize(document, inside);
     compat::Rect r = window->Bounds(compat::WindowRegion::Content);
     EXPECT_EQ(r.left, area.left + 50);
