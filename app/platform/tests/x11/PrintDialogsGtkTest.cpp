@@ -8,8 +8,8 @@
 #include "compatPrinting.h"
 #include "compatWindows.h"
 
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <cstdlib>
