@@ -26,3 +26,10 @@ void DrawTemplates(Document& document, CwPortBase* port, const qk::RectTemplate<
 void DrawRect(CwPortBase& port, const qk::RectTemplate<long>& rect);
 // Draws the whole window with the template pane held back.
 void DrawAllComponents(Document& document, CwPortBase& port);
+// Resizes the grid's cells while the mouse is down: the grid image (of the size, drawn once
+// offscreen) is shown stretched to the cells the mouse asks for (clamped into the pane, never
+// below kMinTemplateCellSize), the strips the grid leaves are painted light grey; on release the
+// template pictures are dropped and the pane is redrawn.
+void TrackResize(Document& document, CwPortBase& port, const qk::PointTemplate2D<long>& gridImageSize,
+                 const qk::RectTemplate<long>& pane, const qk::PointTemplate2D<long>& offset,
+                 const qk::RectTemplate<long>& gridRect);

@@ -21,6 +21,7 @@
 #include "ZvTemplateService.h"
 
 #include "compatEvents.h"
+#include "compatHeadless.h"
 #include "compatResources.h"
 #include "compatWindows.h"
 
@@ -450,6 +451,55 @@ TEST_F(DocumentOpening, DrawingAllComponentsHoldsThePaneBackForTheWindowDrawing)
     Document* document = NewShownDocument();
     DrawAllComponents(*document, *document->GetPort());
     EXPECT_EQ(templates->switches, (std::vector<bool>{false, true}));
+}
+
+class GridTemplates : public ZvTemplateService {
+public:
+    void DrawAllTemplates(Document&, CwPortBase&, bool progress) override { drawn.push_back(progress); }
+    void InvalAllTemplates(Document&) override { ++invalidations; }
+    void SetTplScrollBarMax(Document&) override { ++rangeUpdates; }
+    std::vector<bool> drawn;
+    int invalidations = 0;
+    int rangeUpdates = 0;
+};
+
+TEST_F(DocumentOpening, DraggingTheGridResizesItsCellsNeverBelowSixteenPixels)
+{
+    auto templates = std::make_shared<GridTemplates>();
+    ScopedService<ZvTemplateService> slot{ZvServices::Templates(), templates};
+    Document* document = NewShownDocument();
+    const compat::Rect content = document->GetWindow()->Bounds(compat::WindowRegion::Content);
+    const qk::RectTemplate<long> pane{0, 0, 200, 300};
+    compat::Headless& headless = compat::GetHeadless();
+    const struct {
+        const char* name;
+        compat::Point to;  // window-local
+        long width, height;
+        bool heightChanged;
+    } cases[] = {
+        {"wider and lower", {239, 59}, 80, 30, true},
+        {"above and left of the pane", {-40, -40}, kMinTemplateCellSize, kMinTemplateCellSize, true},
+        {"on the pane's far corner: one pixel inside", {400, 300}, 100, 100, true},
+    };
+    for (const auto& c : cases) {
+        document->SetTemplateGrid(2, 3, 50, 40);
+        document->ClearModified();
+        templates->rangeUpdates = 0;
+        const compat::Point start{static_cast<std::int16_t>(content.left + 100),
+                                  static_cast<std::int16_t>(content.top + 50)};
+        const compat::Point to{static_cast<std::int16_t>(content.left + c.to.x),
+                               static_cast<std::int16_t>(content.top + c.to.y)};
+        headless.PressButton(start);
+        headless.At(0.05, [&headless, to] { headless.MoveMouse(to); });
+        headless.At(0.1, [&headless, to] { headless.ReleaseButton(to); });
+        TrackResize(*document, *document->GetPort(), {300, 80}, pane, {0, 0}, {0, 0, 80, 150});
+        EXPECT_EQ(document->GetTemplateCellWidth(), c.width) << c.name;
+        EXPECT_EQ(document->GetTemplateCellHeight(), c.height) << c.name;
+        EXPECT_EQ(templates->rangeUpdates > 0, c.heightChanged) << c.name;
+        EXPECT_TRUE(document->IsModified()) << c.name;
+    }
+    EXPECT_EQ(templates->drawn, std::vector<bool>(3, true));
+    EXPECT_EQ(templates->invalidations, 3);
 }
 
 }  // namespace
