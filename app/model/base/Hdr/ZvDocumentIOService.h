@@ -96,4 +96,8 @@ public:
     {
         throw MissingService(kName, "ZVOpenFile");
     }
+    // CheckZelvaneByExt: the file's extension (and, where it needs to, its content) marks one of
+    // the program's own documents. CheckJCamp: the file's content is JCAMP-DX.
+    virtual bool CheckZelvaneByExt(const CwFile&) { throw MissingService(kName, "CheckZelvaneByExt"); }
+    virtual bool CheckJCamp(CwFile&) { throw MissingService(kName, "CheckJCamp"); }
 };

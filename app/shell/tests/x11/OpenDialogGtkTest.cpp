@@ -1,0 +1,103 @@
+// The open dialog under GTK: the file chooser comes up with the type pop-up of list 1, and a file
+// chosen in it reaches the opening road with the pop-up's type.
+#include "OpenDialog.h"
+
+#include "AppModelTestBed.h"
+#include "CwFile.h"
+#include "PlatformTestSupport.h"
+#include "ZvDocumentIOService.h"
+
+#include "compatCarbonTypes.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class Opener : public testbed::TestView {
+public:
+    short App_OpenDocument(Document** document, CwFile* file, int, std::uint32_t type) override
+    {
+        *document = nullptr;
+        opened.emplace_back(file->GetName(), type);
+        return 0;
+    }
+    std::vector<std::pair<std::string, std::uint32_t>> opened;
+};
+
+class NativeByExtension : public testbed::TestDocumentIO {
+public:
+    bool CheckZelvaneByExt(const CwFile& file) override { return file.GetName().ends_with(".zvx"); }
+};
+
+// Picks the file in the chooser once it has listed its folder, then answers Open.
+struct Chooser {
+    std::string path;
+    int tries = 0;
+    int popupItems = -1;
+    bool answered = false;
+};
+
+gboolean ChooseWhenListed(gpointer data)
+{
+    auto* chooser = static_cast<Chooser*>(data);
+    GList* toplevels = gtk_window_list_toplevels();
+    GtkWidget* dialog = nullptr;
+    for (GList* item = toplevels; item; item = item->next)
+        if (GTK_IS_FILE_CHOOSER_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+            dialog = GTK_WIDGET(item->data);
+    g_list_free(toplevels);
+    if (!dialog)
+        return ++chooser->tries < 100 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+    if (GtkWidget* combo = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(dialog)))
+        chooser->popupItems = gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(combo)), nullptr);
+    gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(dialog), chooser->path.c_str());
+    GSList* chosen = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
+    const bool selected = chosen != nullptr;
+    g_slist_free_full(chosen, g_free);
+    if (!selected && ++chooser->tries < 100)
+        return G_SOURCE_CONTINUE;
+    chooser->answered = selected;
+    gtk_dialog_response(GTK_DIALOG(dialog), selected ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+}
+
+TEST(OpenDialogGtk, AFileChosenInTheChooserIsOpenedWithThePopupsType)
+{
+    static const bool resourcesOpen = [] {
+        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+        return true;
+    }();
+    (void)resourcesOpen;
+    if (!compat::UseGtkBackend()) {
+        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
+            ADD_FAILURE() << "no X display could be opened";
+        GTEST_SKIP() << "no X display";
+    }
+    testbed::TestServices services;
+    auto view = std::make_shared<Opener>();
+    testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
+    testbed::ScopedService<ZvDocumentIOService> ioSlot{ZvServices::DocumentIO(),
+                                                        std::make_shared<NativeByExtension>()};
+    platformtest::TempFolder folder("opendialog-gtk");
+    platformtest::WriteFile(folder / "ethanol.zvx", "x");
+
+    Chooser chooser{(folder / "ethanol.zvx").string()};
+    g_timeout_add(100, ChooseWhenListed, &chooser);
+    EXPECT_EQ(DoOpen(nullptr), 0);
+    EXPECT_GT(chooser.popupItems, 1) << "the pop-up lists the types of list 1";
+    ASSERT_TRUE(chooser.answered);
+    ASSERT_EQ(view->opened.size(), 1u);
+    EXPECT_EQ(view->opened[0].first, "ethanol.zvx");
+    EXPECT_EQ(view->opened[0].second, compat::FourCC("ZVTS"));
+    compat::UseHeadlessBackend();
+}
+
+}  // namespace
