@@ -2,6 +2,8 @@
 // and a filter the program decides. Application-modal.
 #pragma once
 
+#include "compatWindows.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,5 +32,28 @@ struct OpenDialogReply {
 // reported through popupChanged first); without one HeadlessStall is thrown.
 OpenDialogReply RunOpenDialog(const OpenDialogRequest& request);
 void PushOpenDialogReply(OpenDialogReply reply);
+
+// The save panel: a file chooser in save mode shown as a sheet of the parent window (attached to
+// it, not modal), with the format pop-up and the line-ending pop-up below the file name.
+struct SaveSheetRequest {
+    std::string title;
+    std::string proposedName;
+    std::string folder;  // empty: where the toolkit puts it
+    std::vector<std::string> formats;
+    int formatIndex = 0;
+    std::vector<std::string> lineEndings;
+    int lineEndingIndex = 0;
+};
+struct SaveSheetReply {
+    bool accepted = false;
+    std::string path;
+    int formatIndex = 0;
+    int lineEndingIndex = 0;
+};
+using SaveSheetDone = std::function<void(const SaveSheetReply& reply)>;
+// Shows the sheet and returns; the answer arrives through the completion from the event loop.
+// Headless, the next scripted reply is given at once; without one HeadlessStall is thrown.
+void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDone done);
+void PushSaveSheetReply(SaveSheetReply reply);
 
 }  // namespace compat

@@ -8,13 +8,16 @@
 #include "ZvDocumentIOService.h"
 
 #include "compatCarbonTypes.h"
+#include "compatFileDialogs.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
+#include "compatWindows.h"
 
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,8 +87,7 @@ TEST(OpenDialogGtk, AFileChosenInTheChooserIsOpenedWithThePopupsType)
     testbed::TestServices services;
     auto view = std::make_shared<Opener>();
     testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
-    testbed::ScopedService<ZvDocumentIOService> ioSlot{ZvServices::DocumentIO(),
-                                                        std::make_shared<NativeByExtension>()};
+    testbed::ScopedService<ZvDocumentIOService> ioSlot{ZvServices::DocumentIO(), std::make_shared<NativeByExtension>()};
     platformtest::TempFolder folder("opendialog-gtk");
     platformtest::WriteFile(folder / "ethanol.zvx", "x");
 
@@ -97,6 +99,75 @@ TEST(OpenDialogGtk, AFileChosenInTheChooserIsOpenedWithThePopupsType)
     ASSERT_EQ(view->opened.size(), 1u);
     EXPECT_EQ(view->opened[0].first, "ethanol.zvx");
     EXPECT_EQ(view->opened[0].second, compat::FourCC("ZVTS"));
+    compat::UseHeadlessBackend();
+}
+
+}  // namespace
+
+namespace {
+
+// The file chooser dialog attached to the window, once it is shown.
+GtkDialog* WaitForSheetOn(compat::WindowRef window)
+{
+    auto* parent = static_cast<GtkWindow*>(compat::ToolkitWindowOf(window));
+    for (int i = 0; i < 500; ++i) {
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        GList* toplevels = gtk_window_list_toplevels();
+        GtkDialog* found = nullptr;
+        for (GList* item = toplevels; item; item = item->next)
+            if (GTK_IS_FILE_CHOOSER_DIALOG(item->data) &&
+                gtk_window_get_transient_for(GTK_WINDOW(item->data)) == parent &&
+                gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+                found = GTK_DIALOG(item->data);
+        g_list_free(toplevels);
+        if (found)
+            return found;
+        g_usleep(10000);
+    }
+    return nullptr;
+}
+
+TEST(SaveSheetGtk, TheSheetComesUpOnItsWindowWithoutBlockingAndItsAnswerReachesTheCompletion)
+{
+    if (!compat::UseGtkBackend()) {
+        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
+            ADD_FAILURE() << "no X display could be opened";
+        GTEST_SKIP() << "no X display";
+    }
+    platformtest::TempFolder folder("savesheet-gtk");
+    compat::WindowRef window =
+        compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{100, 100, 400, 500});
+    window->Show();
+    compat::SaveSheetRequest request{
+        "Save", "propane.mol", folder.Path().string(), {"Zelvane", "MDL Molfile"}, 1, {"CR", "LF", "CR LF"}, 2};
+    std::optional<compat::SaveSheetReply> reply;
+    compat::RunSaveSheet(window, request, [&](const compat::SaveSheetReply& r) { reply = r; });
+    EXPECT_FALSE(reply) << "a sheet answers later";
+    GtkDialog* sheet = WaitForSheetOn(window);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(gtk_window_get_modal(GTK_WINDOW(sheet)));
+    gtk_dialog_response(sheet, GTK_RESPONSE_ACCEPT);
+    // The chooser checks the name's folder before it answers.
+    for (int i = 0; i < 500 && !reply; ++i) {
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        g_usleep(10000);
+    }
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->accepted);
+    EXPECT_EQ(reply->path, (folder / "propane.mol").string());
+    EXPECT_EQ(reply->formatIndex, 1);
+    EXPECT_EQ(reply->lineEndingIndex, 2);
+
+    reply.reset();
+    compat::RunSaveSheet(window, request, [&](const compat::SaveSheetReply& r) { reply = r; });
+    sheet = WaitForSheetOn(window);
+    ASSERT_NE(sheet, nullptr);
+    gtk_dialog_response(sheet, GTK_RESPONSE_CANCEL);
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->accepted);
+    compat::DisposeWindow(window);
     compat::UseHeadlessBackend();
 }
 
