@@ -49,11 +49,7 @@ class OpenDialogTest : public ::testing::Test {
 protected:
     OpenDialogTest()
     {
-        static const bool resourcesOpen = [] {
-            compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
-            return true;
-        }();
-        (void)resourcesOpen;
+        platformtest::OpenStagedResourcesOnce(TOLVARINE_STAGED_DATA);
         compat::UseHeadlessBackend();
         compat::ClearShownAlerts();
         for (const char* name : {"one.zvx", "two.mol"})

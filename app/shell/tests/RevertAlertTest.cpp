@@ -4,6 +4,7 @@
 #include "AppModelTestBed.h"
 #include "CwFile.h"
 #include "ModelServices.h"
+#include "PlatformTestSupport.h"
 #include "ZvModelService.h"
 
 #include "compatAlerts.h"
@@ -43,11 +44,7 @@ class RevertAlertTest : public ::testing::Test {
 protected:
     RevertAlertTest()
     {
-        static const bool resourcesOpen = [] {
-            compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
-            return true;
-        }();
-        (void)resourcesOpen;
+        platformtest::OpenStagedResourcesOnce(TOLVARINE_STAGED_DATA);
         compat::UseHeadlessBackend();
         compat::ClearShownAlerts();
         InstallModelServices();

@@ -4,8 +4,8 @@
 
 #include "AppModelTestBed.h"
 #include "ModelServices.h"
-#include "ZvModelService.h"
 #include "PlatformTestSupport.h"
+#include "ZvModelService.h"
 
 #include "compatAlerts.h"
 #include "compatCarbonTypes.h"
@@ -21,11 +21,7 @@ using compat::FourCC;
 
 TEST(SavePanel, CancelSavesNothingAndAConfirmationStoresTheLineEndingsBeforeSaving)
 {
-    static const bool resourcesOpen = [] {
-        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
-        return true;
-    }();
-    (void)resourcesOpen;
+    platformtest::OpenStagedResourcesOnce(TOLVARINE_STAGED_DATA);
     compat::UseHeadlessBackend();
     compat::ClearShownAlerts();
     testbed::TestServices services;

@@ -74,11 +74,7 @@ gboolean ChooseWhenListed(gpointer data)
 
 TEST(OpenDialogGtk, AFileChosenInTheChooserIsOpenedWithThePopupsType)
 {
-    static const bool resourcesOpen = [] {
-        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
-        return true;
-    }();
-    (void)resourcesOpen;
+    platformtest::OpenStagedResourcesOnce(TOLVARINE_STAGED_DATA);
     if (!compat::UseGtkBackend()) {
         if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
             ADD_FAILURE() << "no X display could be opened";
