@@ -82,6 +82,9 @@ public:
     // Stores a non-empty name and retitles the window (" *" while modified); the document list
     // is republished when the name or the window title changed.
     void SetName(const std::string& name);
+    // The document (and its window's title) takes the file's name; without a file the current
+    // name is set again. Nothing for a document without a window.
+    void SetNameFromFile(const CwFile* file);
     const std::string& GetComment() const { return m_comment; }
     void SetComment(const std::string& comment) { m_comment = comment; }
     // Asks for the comment; -128 when the user cancels (the comment stays).

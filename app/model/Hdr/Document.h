@@ -24,6 +24,7 @@
 #include <vector>
 
 class CwOverlayDrawer;
+class CwPict;
 class CwPrint;
 struct DocSettings;
 class ObjectHighlighterBase;
@@ -188,6 +189,9 @@ public:
         m_templateCellWidth = cellWidth;
         m_templateCellHeight = cellHeight;
     }
+    // The picture of the whole template grid (none until it is drawn).
+    const std::shared_ptr<CwPict>& GetTemplatePicture() const { return m_templatePicture; }
+    void SetTemplatePicture(std::shared_ptr<CwPict> picture) { m_templatePicture = std::move(picture); }
 
     // ---- page rectangle, fitting and scale ----
 
@@ -363,6 +367,7 @@ private:
     std::int16_t m_templateRows = 0;
     std::int16_t m_templateColumns = 0;
     std::int16_t m_templateCellWidth = 0;
+    std::shared_ptr<CwPict> m_templatePicture;
     std::int16_t m_templateCellHeight = 0;
     int m_rulerTicks[2] = {-1, -1};
     int m_rulerBox[4] = {-1, -1, -1, -1};

@@ -269,6 +269,12 @@ public:
     bool HasTemplatePict() const { return static_cast<bool>(m_templatePict); }
     // The cached picture of the page as a template. Whoever makes it hands over its deleter.
     void SetTemplatePict(std::shared_ptr<CwPict> picture) { m_templatePict = std::move(picture); }
+    // The cached picture of the page as a template (PDF of all its objects), made on first use;
+    // null while none can be made.
+    CwPict* GetTemplatePict() const;
+    // The resolution argument of a template picture: 40 for objects 2000 document units (100
+    // points) wide or more, else 20 (small drawings are rendered finer).
+    static int TemplatePictureResolution(double objectsWidth) { return objectsWidth < 2000 ? 20 : 40; }
     void SetCurrentSpline(ZVSpline* spline) { m_currentSpline = spline; }
     ZVSpline* GetCurrentSpline() const { return m_currentSpline; }
     Ter* GetTextEditor() const { return m_textEditor; }
@@ -551,7 +557,7 @@ private:
     RxnMapList* m_reactionMappings = nullptr;
     bool m_deleteWhenEmpty = false;
     ZVSpline* m_currentSpline = nullptr;
-    std::shared_ptr<CwPict> m_templatePict;
+    mutable std::shared_ptr<CwPict> m_templatePict;
     std::vector<Splitter> m_splitters;
     PageDefinition m_pageDefinition{1};
     bool m_bulkChange = false;

@@ -334,3 +334,14 @@ bool CwDocument::SetOffScreenPort()
         ClipToAllOffscreen();
     return made;
 }
+
+void CwDocument::SetNameFromFile(const CwFile* file)
+{
+    if (!file) {
+        SetName(m_name);
+        return;
+    }
+    // The title is set from the name, so both follow the file.
+    if (GetWindow())
+        SetName(file->GetName());
+}

@@ -13,8 +13,50 @@
 
 namespace {
 
-// A printing session on the platform's printer, in its dots (72 per inch): the paper starts at
-// minus the margins, the page is the printable area.
+// A page format from paper in points at its resolution: the paper starts at minus the margins,
+// the page is the printable area; landscape turns both.
+PrintPageFormat FormatFromPaper(const compat::PrintPaper& p, int orientation)
+{
+    const bool turned = orientation == 2 || orientation == 4;
+    const double width = turned ? p.height : p.width;
+    const double height = turned ? p.width : p.height;
+    const double top = turned ? p.left : p.top;
+    const double left = turned ? p.bottom : p.left;
+    const double bottom = turned ? p.right : p.bottom;
+    const double right = turned ? p.top : p.right;
+    PrintPageFormat format;
+    format.defined = true;
+    format.hRes = format.vRes = p.resolution;
+    format.paperRect = {-top, -left, height - top, width - left};
+    format.pageRect = {0, 0, height - top - bottom, width - left - right};
+    format.orientation = static_cast<std::int16_t>(orientation);
+    return format;
+}
+
+// The paper of a page format, as FormatFromPaper made it.
+compat::PageSetupValues PaperFromFormat(const PrintPageFormat& f)
+{
+    compat::PageSetupValues values;
+    values.orientation = f.orientation;
+    const bool turned = f.orientation == 2 || f.orientation == 4;
+    const double width = f.paperRect.right - f.paperRect.left;
+    const double height = f.paperRect.bottom - f.paperRect.top;
+    const double top = -f.paperRect.top;
+    const double left = -f.paperRect.left;
+    const double bottom = f.paperRect.bottom - f.pageRect.bottom;
+    const double right = f.paperRect.right - f.pageRect.right;
+    compat::PrintPaper& p = values.paper;
+    p.width = turned ? height : width;
+    p.height = turned ? width : height;
+    p.top = turned ? right : top;
+    p.left = turned ? top : left;
+    p.bottom = turned ? left : bottom;
+    p.right = turned ? bottom : right;
+    p.resolution = f.hRes > 0 ? f.hRes : 72;
+    return values;
+}
+
+// A printing session on the platform's printer, in its dots (72 per inch).
 class PlatformPrintSession : public PrintSession {
 public:
     explicit PlatformPrintSession(std::unique_ptr<compat::PrintingSession> session)
@@ -23,12 +65,7 @@ public:
     }
     std::int16_t DefaultPageFormat(PrintPageFormat& format) override
     {
-        const compat::PrintPaper paper = m_session->DefaultPaper();
-        format = PrintPageFormat();
-        format.defined = true;
-        format.hRes = format.vRes = paper.resolution;
-        format.paperRect = {-paper.top, -paper.left, paper.height - paper.top, paper.width - paper.left};
-        format.pageRect = {0, 0, paper.height - paper.top - paper.bottom, paper.width - paper.left - paper.right};
+        format = FormatFromPaper(m_session->DefaultPaper(), 1);
         return 0;
     }
     std::int16_t DefaultPrintSettings(PrintJobSettings& settings) override
@@ -47,6 +84,46 @@ public:
     {
         changed = !settings.defined;
         return changed ? DefaultPrintSettings(settings) : 0;
+    }
+    std::int16_t RunPageSetupDialog(const PrintPageFormat& format, compat::Window* window,
+                                    StlDialogDoneCallback done) override
+    {
+        PrintPageFormat start = format;
+        if (!start.defined)
+            DefaultPageFormat(start);
+        const double scale = start.scale;
+        compat::RunPageSetupDialog(
+            window, PaperFromFormat(start),
+            [done = std::move(done), start, scale](bool accepted, const compat::PageSetupValues& values) {
+                PrintPageFormat chosen = start;
+                if (accepted) {
+                    chosen = FormatFromPaper(values.paper, values.orientation);
+                    chosen.scale = scale;
+                }
+                done(accepted, chosen);
+            });
+        return 0;
+    }
+    std::int16_t RunJobDialog(const PrintJobSettings& settings, const PrintPageFormat&, compat::Window* window,
+                              JobDialogDoneCallback done) override
+    {
+        compat::PrintDialogValues values;
+        values.firstPage = settings.firstPage;
+        values.lastPage = settings.lastPage;
+        values.copies = settings.copies;
+        values.jobName = settings.jobName;
+        compat::RunPrintDialog(
+            window, values, [done = std::move(done), settings](bool accepted, const compat::PrintDialogValues& chosen) {
+                PrintJobSettings result = settings;
+                if (accepted) {
+                    result.defined = true;
+                    result.firstPage = chosen.firstPage;
+                    result.lastPage = chosen.lastPage;
+                    result.copies = chosen.copies;
+                }
+                done(accepted, result);
+            });
+        return 0;
     }
 
 private:

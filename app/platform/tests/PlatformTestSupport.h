@@ -19,6 +19,16 @@
 
 namespace platformtest {
 
+// Opens the program's resource file from the staged data tree, once per test program.
+inline void OpenStagedResourcesOnce(const char* stagedData)
+{
+    static const bool open = [stagedData] {
+        compat::OpenApplicationResourceFile(stagedData);
+        return true;
+    }();
+    (void)open;
+}
+
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempFolder {
 public:

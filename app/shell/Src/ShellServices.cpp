@@ -4,6 +4,7 @@
 #include "CwDocument.h"
 #include "CwPortBase.h"
 #include "RecentFiles.h"
+#include "RevertAlert.h"
 #include "SaveRoad.h"
 #include "ZVRects.h"
 #include "ZvShellService.h"
@@ -52,6 +53,7 @@ public:
         return ::ExchangeTempFile(status, file);
     }
     void MRU_AddItem(const CwFile& file) override { ::MRU_AddItem(file); }
+    std::int16_t DoRevertAlert(Document& document) override { return RunRevertAlert(document); }
     // The model's guards come in pairs (on, then off) and may nest: each holds the list's own
     // guard until its pair ends.
     void SetMRUDisabled(bool disabled) override

@@ -16,6 +16,20 @@ qk::PointTemplate2D<long> GetNearestPoint(const qk::RectTemplate<long>& rect, co
 // minimum.
 long TemplateCellSize(long offset, long position, long count);
 
-// The resolution argument of a template picture: 40 for objects 2000 document units (100 points)
-// wide or more, else 20.
-int TemplatePictureResolution(double objectsWidth);
+class CwPortBase;
+class Document;
+
+// The picture of the whole template grid (PDF) becomes the document's template picture when the
+// grid renders; the port and rectangle are not used.
+void DrawTemplates(Document& document, CwPortBase* port, const qk::RectTemplate<long>& rect);
+// The split bar: the rectangle erased and framed.
+void DrawRect(CwPortBase& port, const qk::RectTemplate<long>& rect);
+// Draws the whole window with the template pane held back.
+void DrawAllComponents(Document& document, CwPortBase& port);
+// Resizes the grid's cells while the mouse is down: the grid image (of the size, drawn once
+// offscreen) is shown stretched to the cells the mouse asks for (clamped into the pane, never
+// below kMinTemplateCellSize), the strips the grid leaves are painted light grey; on release the
+// template pictures are dropped and the pane is redrawn.
+void TrackResize(Document& document, CwPortBase& port, const qk::PointTemplate2D<long>& gridImageSize,
+                 const qk::RectTemplate<long>& pane, const qk::PointTemplate2D<long>& offset,
+                 const qk::RectTemplate<long>& gridRect);

@@ -9,6 +9,7 @@
 #include "DocSettings.h"
 #include "Document.h"
 #include "DocumentLayout.h"
+#include "DocumentWindowShell.h"
 #include "DocumentWindows.h"
 #include "Page.h"
 #include "PortGuards.h"
@@ -110,6 +111,8 @@ void NewDocWindowW(Document* document, const qk::RectTemplate<short>* frame, sho
     document->SetPort(CwPortMacCarbon::SCreate(window));
     if (kind == kDocumentWindowKind)
         Wind_SetTitle(window, title);
+    if (kind != kInvisibleDocumentKind)
+        InstallDocumentWindowCloseHandler(window);
     Wind_SetWindowKind(window, kind);
 }
 
@@ -200,6 +203,7 @@ std::int16_t CloseDocWindow(Document* document)
     document->KillStructure();
     document->DisposeOffscreen();
     CloseAndDisposeOtherWindows(*document);
+    document->SetTemplatePicture(nullptr);
     document->SetCurFile(nullptr);
     document->SetPrintRecord(nullptr);
     if (gDocumentList.erase(document) != 0)
@@ -277,6 +281,18 @@ qk::RectTemplate<long> StandardStatePlace(const qk::RectTemplate<long>& s, const
     return r;
 }
 
+qk::RectTemplate<long> DocumentWindowStandardRect(const Document* document, compat::Window* window)
+{
+    const qk::RectTemplate<short> screen = Screen_GetRectWithinDockedToolBars();
+    const qk::RectTemplate<long> available{screen.top, screen.left, screen.bottom, screen.right};
+    // The standard size at the top left of the free screen area.
+    const qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, window);
+    if (size.x <= 0 || size.y <= 0)
+        return available;
+    return {available.top, available.left, std::min(available.bottom, available.top + size.y),
+            std::min(available.right, available.left + size.x)};
+}
+
 void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* area)
 {
     compat::Window* window = document ? document->GetWindow() : nullptr;
@@ -284,12 +300,7 @@ void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* are
         return;
     const qk::RectTemplate<short> screen = Screen_GetRectWithinDockedToolBars();
     const qk::RectTemplate<long> available{screen.top, screen.left, screen.bottom, screen.right};
-    // The standard rectangle: the standard size at the top left of the free screen area.
-    const qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, window);
-    qk::RectTemplate<long> s = available;
-    if (size.x > 0 && size.y > 0)
-        s = {available.top, available.left, std::min(available.bottom, available.top + size.y),
-             std::min(available.right, available.left + size.x)};
+    const qk::RectTemplate<long> s = DocumentWindowStandardRect(document, window);
     std::vector<long> tops;
     for (compat::Window* other : compat::GetWindowList())
         if (other != window && other->IsVisible() && other->Kind() == kDocumentWindowKind)

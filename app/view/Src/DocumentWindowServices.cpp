@@ -1,20 +1,25 @@
 #include "CwPict.h"
 #include "Document.h"
 #include "DocumentIdle.h"
+#include "DocumentFiles.h"
 #include "DocumentList.h"
 #include "DocumentPaste.h"
 #include "DocumentPrint.h"
+#include "DocumentOpening.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
 #include "ViewServices.h"
+#include "WindowUtilities.h"
 #include "ZvViewService.h"
 
 namespace {
 
 class DocumentWindowView : public ZvViewService {
 public:
+    std::int16_t CheckValidPrinter() override { return ::CheckValidPrinter(); }
+    void MyPrReportError(std::int16_t code) override { ::MyPrReportError(code, false); }
     void DocWindow_Draw(Document& document) override
     {
         if (CwPortBase* port = document.GetPort())
@@ -37,6 +42,16 @@ public:
         return ::NewDocWindow(out, frame, kind, viewType, fileType);
     }
     std::int16_t CloseDocWindow(Document* document) override { return ::CloseDocWindow(document); }
+    short MaybeSaveCurDocument(Document* document, int alertId, unsigned long mode, bool close) override
+    {
+        return ::MaybeSaveCurDocument(document, alertId, static_cast<std::uint32_t>(mode), close);
+    }
+    short CloseMyWindow(compat::Window* window) override { return ::CloseMyWindow(window); }
+    short App_OpenDocument(Document** out, CwFile* file, int viewType, std::uint32_t type) override
+    {
+        return ::App_OpenDocument(out, file, viewType, type);
+    }
+    Document* FrontDocument() override { return WindowToDocument(FrontDocWindow()); }
     void HandleDocumentListChange() override { ::HandleDocumentListChange(); }
     bool SIsDocumentAssociatedWithWindow(const Document* document, const compat::Window* window) override
     {

@@ -585,8 +585,8 @@ TEST(TemplatePane, CellsClampAndNeverShrinkBelowSixteenPixels)
     EXPECT_EQ(q.y, 0);
     EXPECT_EQ(TemplateCellSize(0, 0, 4), kMinTemplateCellSize);
     EXPECT_EQ(TemplateCellSize(0, 199, 4), 50);
-    EXPECT_EQ(TemplatePictureResolution(1999), 20);
-    EXPECT_EQ(TemplatePictureResolution(2000), 40);
+    EXPECT_EQ(Page::TemplatePictureResolution(1999), 20);
+    EXPECT_EQ(Page::TemplatePictureResolution(2000), 40);
 }
 
 // ---- making and closing windows ----

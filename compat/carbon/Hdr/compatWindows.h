@@ -200,6 +200,9 @@ WindowRef ActiveWindow();
 void SendBehind(WindowRef window, WindowRef behind);
 // The visible window whose content holds the global point, front first.
 WindowRef FindWindowAt(Point global);
+// The toolkit's top-level window behind the window (a GtkWindow under GTK), for dialogs of the
+// toolkit that attach to it; null headless, for null and for a disposed window.
+void* ToolkitWindowOf(WindowRef window);
 
 // A screen and the part of it that windows may use (without panels and docks).
 struct Screen {

@@ -45,6 +45,8 @@ public:
     virtual void HelpTagChanged() { }
     // Puts the window directly below the other one on the screen.
     virtual void RestackBelow(NativeWindow& above) { (void)above; }
+    // The toolkit's own top-level window (a GtkWindow), or null when there is none.
+    virtual void* ToolkitWindow() const { return nullptr; }
 };
 
 // A menu's items, as the menu functions keep them.

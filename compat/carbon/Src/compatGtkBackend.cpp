@@ -445,6 +445,7 @@ public:
     }
 
     void HelpTagChanged() override { gtk_widget_set_has_tooltip(m_area, m_window.GetHelpTag().has_value()); }
+    void* ToolkitWindow() const override { return m_top; }
 
     Window& CompatWindow() const { return m_window; }
 

@@ -325,6 +325,13 @@ void SendBehind(WindowRef window, WindowRef behind)
 
 WindowRef ActiveWindow() { return detail::State().active; }
 
+void* ToolkitWindowOf(WindowRef window)
+{
+    if (!window || !detail::FindShared(window) || !window->Native())
+        return nullptr;
+    return window->Native()->ToolkitWindow();
+}
+
 WindowRef FindWindowAt(Point global)
 {
     for (WindowRef window : GetWindowList())

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "compatCarbonTypes.h"
+#include "compatWindows.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace compat {
@@ -36,5 +39,33 @@ public:
 OSStatus CreatePrintingSession(std::unique_ptr<PrintingSession>& session);
 // Tests: whether a printer is there (true at start).
 void SetPrinterAvailableForTesting(bool available);
+
+// The page format a page-setup dialog edits: the paper (with its printable margins) and the
+// orientation (1 portrait, 2 landscape, 3 reverse portrait, 4 reverse landscape).
+struct PageSetupValues {
+    PrintPaper paper;
+    int orientation = 1;
+};
+// What a print dialog edits: the page range (last 0xFFFFFFFF: to the end), copies, job name.
+struct PrintDialogValues {
+    std::uint32_t firstPage = 1;
+    std::uint32_t lastPage = 0xFFFFFFFFu;
+    std::uint32_t copies = 1;
+    std::string jobName;
+};
+using PageSetupDone = std::function<void(bool accepted, const PageSetupValues& values)>;
+using PrintDialogDone = std::function<void(bool accepted, const PrintDialogValues& values)>;
+
+// The page-setup and print dialogs, non-modal and attached to the parent window when one is
+// given: the answer (with the values the user chose when accepted) arrives through the
+// completion from the event loop. Headless, the next scripted answer is given at once; without
+// one HeadlessStall is thrown.
+void RunPageSetupDialog(WindowRef parent, const PageSetupValues& values, PageSetupDone done);
+void RunPrintDialog(WindowRef parent, const PrintDialogValues& values, PrintDialogDone done);
+// Headless answers, taken in order (values null: the dialog's own values come back).
+void PushPageSetupAnswer(bool accepted, std::optional<PageSetupValues> values = std::nullopt);
+void PushPrintDialogAnswer(bool accepted, std::optional<PrintDialogValues> values = std::nullopt);
+// Whether a page-setup or print dialog of the toolkit is up (GTK only).
+bool PrintDialogShowing();
 
 }  // namespace compat

@@ -7,7 +7,12 @@
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace compat {
+class Window;
+}
 
 // Paper, orientation, scale and resolution. Rectangles are in printer dots at the format's
 // resolutions, relative to the top left of the printable area (so the paper usually starts at
@@ -50,10 +55,30 @@ struct PrintJobSettings {
     friend bool operator==(const PrintJobSettings&, const PrintJobSettings&) = default;
 };
 
+// The completions of the page-setup dialog (StlDialogDone) and the print dialog (JobDialogDone):
+// whether the user accepted, and the values then chosen.
+using StlDialogDoneCallback = std::function<void(bool accepted, const PrintPageFormat& format)>;
+using JobDialogDoneCallback = std::function<void(bool accepted, const PrintJobSettings& settings)>;
+
 // One open printing session; closing it is destroying it. Statuses are 16-bit codes (0 success).
 class PrintSession {
 public:
     virtual ~PrintSession() = default;
+
+    // The page-setup and print dialogs on the values, as sheets of the window when one is given
+    // (they answer later, from the event loop) or at once without one; 0 when the dialog is up
+    // or answered, else its error (the completion is not called). -4 for a session that has no
+    // dialogs.
+    virtual std::int16_t RunPageSetupDialog(const PrintPageFormat&, compat::Window*, StlDialogDoneCallback)
+    {
+        return kNoPrintDialogs;
+    }
+    virtual std::int16_t RunJobDialog(const PrintJobSettings&, const PrintPageFormat&, compat::Window*,
+                                      JobDialogDoneCallback)
+    {
+        return kNoPrintDialogs;
+    }
+    static constexpr std::int16_t kNoPrintDialogs = -4;
 
     // The current printer's default format and settings.
     virtual std::int16_t DefaultPageFormat(PrintPageFormat& format) = 0;

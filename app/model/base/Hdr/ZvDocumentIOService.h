@@ -11,6 +11,7 @@
 #include <memory>
 
 class CwFile;
+class Document;
 class LabelParser;
 class Page;
 class ZVAtom;
@@ -88,4 +89,15 @@ public:
     {
         throw MissingService(kName, "SaveSpecifiedType");
     }
+    // ZVOpenFile: reads the file into the document with undo disabled (type 0: found from the
+    // name's extension and the content); with keep-name set (revert) the document keeps its name.
+    // Settles the document's file, save type and modified state; 0 on success.
+    virtual std::int16_t ZVOpenFile(Document&, CwFile&, bool /*keepName*/, std::uint32_t /*type*/, bool)
+    {
+        throw MissingService(kName, "ZVOpenFile");
+    }
+    // CheckZelvaneByExt: the file's extension (and, where it needs to, its content) marks one of
+    // the program's own documents. CheckJCamp: the file's content is JCAMP-DX.
+    virtual bool CheckZelvaneByExt(const CwFile&) { throw MissingService(kName, "CheckZelvaneByExt"); }
+    virtual bool CheckJCamp(CwFile&) { throw MissingService(kName, "CheckJCamp"); }
 };

@@ -5,6 +5,8 @@
 
 #include "ZvServices.h"
 
+#include "compatCFBase.h"
+
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
@@ -163,6 +165,15 @@ public:
     {
         throw MissingService(kName, "SaveSpecifiedTypeImpl");
     }
+    // GetPDF: PDF data of the selection (a new reference the caller releases), or null.
+    virtual compat::CFDataRef GetPDF(const ZvSelection&, bool, bool, bool, double)
+    {
+        throw MissingService(kName, "GetPDF");
+    }
+    // GetTemplateGridPDF: PDF data of a template document's grid (the caller releases), or null.
+    virtual compat::CFDataRef GetTemplateGridPDF(Document&) { throw MissingService(kName, "GetTemplateGridPDF"); }
+    // OpenPictFile: reads a picture file into a picture object on the page; a status.
+    virtual std::int16_t OpenPictFile(Page&, CwFile&) { throw MissingService(kName, "OpenPictFile"); }
 };
 
 inline std::shared_ptr<RasterImage> RasterImage::SRecreateIfNeeded(const std::shared_ptr<RasterImage>& image,

@@ -44,4 +44,7 @@ public:
     {
         throw MissingService(kName, "ToolbarContext::CarbonMenuWrapper");
     }
+    // MouseSelectionTrackingStatistics::SUpdateSize: the info palette shows a size being dragged
+    // (pixels); nothing shows it while there is no info palette.
+    virtual void MouseSelectionTrackingStatistics_SUpdateSize(long /*width*/, long /*height*/) { }
 };

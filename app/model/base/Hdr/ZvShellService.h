@@ -87,4 +87,7 @@ public:
     virtual void SetMRUDisabled(bool) { throw MissingService(kName, "MRUDisabler"); }
     // App_CheckOpenDocuments: brings what the open documents show up to date after an edit.
     virtual void App_CheckOpenDocuments(Document&, bool) { throw MissingService(kName, "App_CheckOpenDocuments"); }
+    // DoRevertAlert: asks (document-modal) whether to go back to the saved file and, on item 1,
+    // reverts the document; the item chosen.
+    virtual std::int16_t DoRevertAlert(Document&) { throw MissingService(kName, "DoRevertAlert"); }
 };

@@ -38,4 +38,15 @@ public:
     // VoskPreSaveActions: what the custom installation does to a page before it is saved; a
     // status.
     virtual std::int16_t VoskPreSaveActions(Page&, CwFile*) { throw MissingService(kName, "VoskPreSaveActions"); }
+    // The template document the template manager keeps for the file, with its editor's
+    // visibility toggled; null when it keeps none for it, and while there is no template manager.
+    virtual Document* ToggleTemplateDocumentFor(const CwFile&) { return nullptr; }
+    // EnableDrawTplPalette: whether drawing the window draws the template pane.
+    virtual void EnableDrawTplPalette(Document&, bool) { throw MissingService(kName, "EnableDrawTplPalette"); }
+    // DrawAllTemplates: every template's cell into the port (with the progress display when asked).
+    virtual void DrawAllTemplates(Document&, CwPortBase&, bool) { throw MissingService(kName, "DrawAllTemplates"); }
+    // InvalAllTemplates: drops every cached template picture of the document.
+    virtual void InvalAllTemplates(Document&) { throw MissingService(kName, "InvalAllTemplates"); }
+    // SetTplScrollBarMax: the template pane's scroll range after its cells changed size.
+    virtual void SetTplScrollBarMax(Document&) { throw MissingService(kName, "SetTplScrollBarMax"); }
 };

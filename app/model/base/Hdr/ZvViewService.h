@@ -189,4 +189,9 @@ public:
     }
     // Document::DrawContents: the document draws its window's contents on the port.
     virtual void DrawContents(Document&, CwPortBase&) { throw MissingService(kName, "Document::DrawContents"); }
+    // CheckValidPrinter: 0 when a printer exists and a print session opens, 592 with no printer,
+    // else the status of the request.
+    virtual std::int16_t CheckValidPrinter() { throw MissingService(kName, "CheckValidPrinter"); }
+    // MyPrReportError: reports a printing status to the user.
+    virtual void MyPrReportError(std::int16_t) { throw MissingService(kName, "MyPrReportError"); }
 };

@@ -1,0 +1,59 @@
+// The open dialog: the toolkit's file chooser with a pop-up of named types under the file list
+// and a filter the program decides. Application-modal.
+#pragma once
+
+#include "compatWindows.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace compat {
+
+struct OpenDialogRequest {
+    std::string title;
+    std::vector<std::string> popupNames;
+    int initialIndex = 0;
+    std::string startFolder;  // empty: where the toolkit puts it
+    // Whether a file (or folder) is listed; asked again whenever the pop-up changes.
+    std::function<bool(const std::string& path, bool folder)> filter;
+    // The pop-up's item was chosen (also for the initial one).
+    std::function<void(int index)> popupChanged;
+};
+
+struct OpenDialogReply {
+    bool accepted = false;
+    std::vector<std::string> paths;  // in the dialog's order
+    int popupIndex = 0;
+};
+
+// Runs the dialog until the user answers. An exception thrown by a callback ends the dialog and
+// is thrown again once it is gone. Headless, the next scripted reply is taken (its pop-up index
+// reported through popupChanged first); without one HeadlessStall is thrown.
+OpenDialogReply RunOpenDialog(const OpenDialogRequest& request);
+void PushOpenDialogReply(OpenDialogReply reply);
+
+// The save panel: a file chooser in save mode shown as a sheet of the parent window (attached to
+// it, not modal), with the format pop-up and the line-ending pop-up below the file name.
+struct SaveSheetRequest {
+    std::string title;
+    std::string proposedName;
+    std::string folder;  // empty: where the toolkit puts it
+    std::vector<std::string> formats;
+    int formatIndex = 0;
+    std::vector<std::string> lineEndings;
+    int lineEndingIndex = 0;
+};
+struct SaveSheetReply {
+    bool accepted = false;
+    std::string path;
+    int formatIndex = 0;
+    int lineEndingIndex = 0;
+};
+using SaveSheetDone = std::function<void(const SaveSheetReply& reply)>;
+// Shows the sheet and returns; the answer arrives through the completion from the event loop.
+// Headless, the next scripted reply is given at once; without one HeadlessStall is thrown.
+void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDone done);
+void PushSaveSheetReply(SaveSheetReply reply);
+
+}  // namespace compat

@@ -1,0 +1,232 @@
+#include "compatHeadless.h"
+#include "compatPlatform.h"
+#include "compatPrinting.h"
+
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <utility>
+
+namespace compat {
+
+namespace {
+
+template <class Values>
+struct Answer {
+    bool accepted = false;
+    std::optional<Values> values;
+};
+
+std::deque<Answer<PageSetupValues>>& PageSetupAnswers()
+{
+    static std::deque<Answer<PageSetupValues>> answers;
+    return answers;
+}
+
+std::deque<Answer<PrintDialogValues>>& PrintAnswers()
+{
+    static std::deque<Answer<PrintDialogValues>> answers;
+    return answers;
+}
+
+int& DialogsUp()
+{
+    static int count = 0;
+    return count;
+}
+
+template <class Values, class Done>
+void AnswerHeadless(std::deque<Answer<Values>>& answers, const Values& values, const Done& done, const char* what)
+{
+    if (answers.empty())
+        throw HeadlessStall(std::string("no scripted answer for the ") + what + " dialog");
+    Answer<Values> answer = std::move(answers.front());
+    answers.pop_front();
+    done(answer.accepted, answer.values.value_or(values));
+}
+
+GtkPageOrientation ToGtk(int orientation)
+{
+    switch (orientation) {
+    case 2:
+        return GTK_PAGE_ORIENTATION_LANDSCAPE;
+    case 3:
+        return GTK_PAGE_ORIENTATION_REVERSE_PORTRAIT;
+    case 4:
+        return GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE;
+    default:
+        return GTK_PAGE_ORIENTATION_PORTRAIT;
+    }
+}
+
+int FromGtk(GtkPageOrientation orientation)
+{
+    switch (orientation) {
+    case GTK_PAGE_ORIENTATION_LANDSCAPE:
+        return 2;
+    case GTK_PAGE_ORIENTATION_REVERSE_PORTRAIT:
+        return 3;
+    case GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+GtkPageSetup* NewPageSetup(const PageSetupValues& values)
+{
+    GtkPageSetup* setup = gtk_page_setup_new();
+    const PrintPaper& p = values.paper;
+    if (p.width > 0 && p.height > 0) {
+        GtkPaperSize* size = p.name.empty()
+            ? gtk_paper_size_new_custom("custom", "Custom", p.width, p.height, GTK_UNIT_POINTS)
+            : gtk_paper_size_new_custom(p.name.c_str(), p.name.c_str(), p.width, p.height, GTK_UNIT_POINTS);
+        gtk_page_setup_set_paper_size(setup, size);
+        gtk_paper_size_free(size);
+        gtk_page_setup_set_top_margin(setup, p.top, GTK_UNIT_POINTS);
+        gtk_page_setup_set_left_margin(setup, p.left, GTK_UNIT_POINTS);
+        gtk_page_setup_set_bottom_margin(setup, p.bottom, GTK_UNIT_POINTS);
+        gtk_page_setup_set_right_margin(setup, p.right, GTK_UNIT_POINTS);
+    }
+    gtk_page_setup_set_orientation(setup, ToGtk(values.orientation));
+    return setup;
+}
+
+PageSetupValues ValuesOf(GtkPageSetup* setup, double resolution)
+{
+    PageSetupValues values;
+    GtkPaperSize* size = gtk_page_setup_get_paper_size(setup);
+    values.paper.name = gtk_paper_size_get_name(size);
+    values.paper.width = gtk_paper_size_get_width(size, GTK_UNIT_POINTS);
+    values.paper.height = gtk_paper_size_get_height(size, GTK_UNIT_POINTS);
+    values.paper.top = gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS);
+    values.paper.left = gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS);
+    values.paper.bottom = gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS);
+    values.paper.right = gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS);
+    values.paper.resolution = resolution;
+    values.orientation = FromGtk(gtk_page_setup_get_orientation(setup));
+    return values;
+}
+
+// The dialog's state while it is up; freed when it answers.
+struct PageSetupCall {
+    PageSetupValues values;
+    PageSetupDone done;
+};
+
+struct PrintCall {
+    PrintDialogValues values;
+    PrintDialogDone done;
+};
+
+void OnPageSetupResponse(GtkDialog* dialog, gint response, gpointer data)
+{
+    auto* call = static_cast<PageSetupCall*>(data);
+    const bool accepted = response == GTK_RESPONSE_OK;
+    PageSetupValues values = call->values;
+    if (accepted)
+        values = ValuesOf(gtk_page_setup_unix_dialog_get_page_setup(GTK_PAGE_SETUP_UNIX_DIALOG(dialog)),
+                          call->values.paper.resolution);
+    PageSetupDone done = std::move(call->done);
+    delete call;
+    gtk_widget_destroy(GTK_WIDGET(dialog));
+    --DialogsUp();
+    done(accepted, values);
+}
+
+void OnPrintResponse(GtkDialog* dialog, gint response, gpointer data)
+{
+    auto* call = static_cast<PrintCall*>(data);
+    const bool accepted = response == GTK_RESPONSE_OK;
+    PrintDialogValues values = call->values;
+    if (accepted) {
+        GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(dialog));
+        values.copies = static_cast<std::uint32_t>(std::max(1, gtk_print_settings_get_n_copies(settings)));
+        if (gtk_print_settings_get_print_pages(settings) == GTK_PRINT_PAGES_RANGES) {
+            gint count = 0;
+            GtkPageRange* ranges = gtk_print_settings_get_page_ranges(settings, &count);
+            if (count > 0) {
+                // GTK counts pages from 0.
+                values.firstPage = static_cast<std::uint32_t>(ranges[0].start + 1);
+                values.lastPage = static_cast<std::uint32_t>(ranges[count - 1].end + 1);
+            }
+            g_free(ranges);
+        } else {
+            values.firstPage = 1;
+            values.lastPage = 0xFFFFFFFFu;
+        }
+        g_object_unref(settings);
+    }
+    PrintDialogDone done = std::move(call->done);
+    delete call;
+    gtk_widget_destroy(GTK_WIDGET(dialog));
+    --DialogsUp();
+    done(accepted, values);
+}
+
+GtkWindow* ParentOf(WindowRef parent)
+{
+    void* toplevel = ToolkitWindowOf(parent);
+    return toplevel ? GTK_WINDOW(toplevel) : nullptr;
+}
+
+}  // namespace
+
+void RunPageSetupDialog(WindowRef parent, const PageSetupValues& values, PageSetupDone done)
+{
+    if (IsHeadless()) {
+        AnswerHeadless(PageSetupAnswers(), values, done, "page setup");
+        return;
+    }
+    GtkWidget* dialog = gtk_page_setup_unix_dialog_new(nullptr, ParentOf(parent));
+    GtkPageSetup* setup = NewPageSetup(values);
+    gtk_page_setup_unix_dialog_set_page_setup(GTK_PAGE_SETUP_UNIX_DIALOG(dialog), setup);
+    g_object_unref(setup);
+    gtk_window_set_modal(GTK_WINDOW(dialog), FALSE);
+    auto* call = new PageSetupCall{values, std::move(done)};
+    g_signal_connect(dialog, "response", G_CALLBACK(OnPageSetupResponse), call);
+    ++DialogsUp();
+    gtk_widget_show_all(dialog);
+}
+
+void RunPrintDialog(WindowRef parent, const PrintDialogValues& values, PrintDialogDone done)
+{
+    if (IsHeadless()) {
+        AnswerHeadless(PrintAnswers(), values, done, "print");
+        return;
+    }
+    GtkWidget* dialog = gtk_print_unix_dialog_new(nullptr, ParentOf(parent));
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    gtk_print_settings_set_n_copies(settings, static_cast<gint>(values.copies));
+    if (values.lastPage != 0xFFFFFFFFu && values.firstPage >= 1 && values.lastPage >= values.firstPage) {
+        GtkPageRange range{static_cast<gint>(values.firstPage - 1), static_cast<gint>(values.lastPage - 1)};
+        gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_RANGES);
+        gtk_print_settings_set_page_ranges(settings, &range, 1);
+    }
+    if (!values.jobName.empty())
+        gtk_window_set_title(GTK_WINDOW(dialog), values.jobName.c_str());
+    gtk_print_unix_dialog_set_settings(GTK_PRINT_UNIX_DIALOG(dialog), settings);
+    g_object_unref(settings);
+    gtk_window_set_modal(GTK_WINDOW(dialog), FALSE);
+    auto* call = new PrintCall{values, std::move(done)};
+    g_signal_connect(dialog, "response", G_CALLBACK(OnPrintResponse), call);
+    ++DialogsUp();
+    gtk_widget_show_all(dialog);
+}
+
+void PushPageSetupAnswer(bool accepted, std::optional<PageSetupValues> values)
+{
+    PageSetupAnswers().push_back({accepted, std::move(values)});
+}
+
+void PushPrintDialogAnswer(bool accepted, std::optional<PrintDialogValues> values)
+{
+    PrintAnswers().push_back({accepted, std::move(values)});
+}
+
+bool PrintDialogShowing() { return DialogsUp() > 0; }
+
+}  // namespace compat
