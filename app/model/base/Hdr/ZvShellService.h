@@ -83,4 +83,12 @@ public:
     virtual void MRU_AddItem(const CwFile&) { throw MissingService(kName, "MRU_AddItem"); }
     // MRUDisabler: while set, MRU_AddItem adds nothing.
     virtual void SetMRUDisabled(bool) { throw MissingService(kName, "MRUDisabler"); }
+    // DoOpen: the open dialog, then the chosen files open; a status.
+    virtual std::int16_t DoOpen() { throw MissingService(kName, "DoOpen"); }
+    // SaveDocumentChemicalProperties: the document's chemical property report through the save
+    // panel; a status.
+    virtual std::int16_t SaveDocumentChemicalProperties(Document&)
+    {
+        throw MissingService(kName, "SaveDocumentChemicalProperties");
+    }
 };

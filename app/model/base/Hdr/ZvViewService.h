@@ -144,4 +144,6 @@ public:
     {
         throw MissingService(kName, "App_OpenDocument");
     }
+    // Document::DoRevert: reads the document's file again in place of its content; a status.
+    virtual std::int16_t DoRevert(Document&) { throw MissingService(kName, "Document::DoRevert"); }
 };
