@@ -159,8 +159,10 @@ TEST(InstallerAuthorization, TheNearestExistingFolderDecides)
     EXPECT_FALSE(SpecialFoldersInstaller::DoesDestinationRequireAuthorizationAtPath(""));
     EXPECT_FALSE(
         SpecialFoldersInstaller::DoesDestinationRequireAuthorizationAtPath((scratch.Path() / "not" / "yet").string()));
-    if (::geteuid() != 0)
+    // Root may write anywhere, so only an ordinary user sees a folder that needs rights.
+    if (::geteuid() != 0) {
         EXPECT_TRUE(SpecialFoldersInstaller::DoesDestinationRequireAuthorizationAtPath("/proc/tolvarine"));
+    }
 }
 
 // The folder copier's output through a pipe.
