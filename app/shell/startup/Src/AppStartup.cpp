@@ -8,6 +8,7 @@
 #include "CwFile.h"
 #include "Document.h"
 #include "ErrorReporting.h"
+#include "FirstRun.h"
 #include "FontMenu.h"
 #include "IdleTimer.h"
 #include "ModelServices.h"
@@ -194,6 +195,7 @@ int SetUp(bool headless)
         ReportError(kStopAlert, status, nullptr);
         MyExit();
     }
+    MaybeRunFirstRunDialog(headless);
     return 1;
 }
 
