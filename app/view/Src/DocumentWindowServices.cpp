@@ -34,6 +34,11 @@ public:
         return ::NewDocWindow(out, frame, kind, viewType, fileType);
     }
     std::int16_t CloseDocWindow(Document* document) override { return ::CloseDocWindow(document); }
+    short MaybeSaveCurDocument(Document* document, int alertId, unsigned long mode, bool close) override
+    {
+        return ::MaybeSaveCurDocument(document, alertId, static_cast<std::uint32_t>(mode), close);
+    }
+    short CloseMyWindow(compat::Window* window) override { return ::CloseMyWindow(window); }
     void HandleDocumentListChange() override { ::HandleDocumentListChange(); }
     bool SIsDocumentAssociatedWithWindow(const Document* document, const compat::Window* window) override
     {

@@ -115,6 +115,9 @@ CommandStatus DoNew(int viewType)
         status = ZvServices::View()->NewDocWindow(&document, nullptr, kDocumentWindowKind, viewType, 0);
         if (status == 0 && document) {
             document->Untitled(kUntitledString);
+            // A shown view comes to the front visible.
+            if (compat::Window* window = document->GetWindow(); window && viewType == 0)
+                window->Show();
             document->SelectWindow();
             CwPortBase* port = document->GetPort();
             document->DoScrolling(port, nullptr, nullptr);
