@@ -18,6 +18,7 @@
 #include "PreferenceStore.h"
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
+#include "Repeat.h"
 #include "ShellServices.h"
 #include "SpecialFolders.h"
 #include "ViewServices.h"
@@ -173,6 +174,7 @@ void InstallApplicationServices()
     InstallDocumentWindowServices();
     RegisterRepeatCommand();
     RegisterFileCommands();
+    RegisterRepeatPseudoCommands();
 }
 
 int SetUp(bool headless)
