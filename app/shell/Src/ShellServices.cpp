@@ -3,6 +3,7 @@
 #include "AppMenus.h"
 #include "CwDocument.h"
 #include "CwPortBase.h"
+#include "DocumentFileTracking.h"
 #include "ErrorReporting.h"
 #include "RecentFiles.h"
 #include "SaveRoad.h"
@@ -55,6 +56,7 @@ public:
         return ::ExchangeTempFile(status, file);
     }
     void MRU_AddItem(const CwFile& file) override { ::MRU_AddItem(file); }
+    void MyCheckFCBs() override { ::MyCheckFCBs(); }
     // A kept time that is not a number means never read.
     std::int16_t ReadZelvaneFolderTextFile(int id, std::string& text, double& time, bool force, bool& read) override
     {

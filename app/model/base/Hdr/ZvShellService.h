@@ -83,6 +83,9 @@ public:
     virtual void MRU_AddItem(const CwFile&) { throw MissingService(kName, "MRU_AddItem"); }
     // MRUDisabler: while set, MRU_AddItem adds nothing.
     virtual void SetMRUDisabled(bool) { throw MissingService(kName, "MRUDisabler"); }
+    // MyCheckFCBs: documents whose files were renamed or moved while open follow them (the idle
+    // pass of the documents runs it first).
+    virtual void MyCheckFCBs() { throw MissingService(kName, "MyCheckFCBs"); }
     // DoOpen: the open dialog, then the chosen files open; a status.
     virtual std::int16_t DoOpen() { throw MissingService(kName, "DoOpen"); }
     // SaveDocumentChemicalProperties: the document's chemical property report through the save

@@ -79,9 +79,6 @@ std::int16_t GetStartupItems(std::vector<CwFile*>& out);
 void InstallCarbonEventHandlers();
 compat::OSStatus AppEventHandler(compat::EventHandlerCallRef next, compat::Event& event);
 
-// Follows documents whose file was renamed or moved while open (at most once a second).
-void MyCheckFCBs();
-
 // The file commands of the menus and the keyboard.
 void RegisterFileCommands();
 CommandStatus FileMenu(Document* document, CommandNumber command);

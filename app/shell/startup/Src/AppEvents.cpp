@@ -25,22 +25,11 @@
 
 namespace {
 
-std::uint32_t sLastFileCheck = 0;
-bool sFileCheckDone = false;
-
 // Commands are refused while a modal window is in front (the standard handler sees them).
 bool ModalWindowInFront()
 {
     const compat::WindowRef front = compat::FrontNonFloatingWindow();
     return (front && front->Modality() != compat::WindowModality::None) || HasModalWindow();
-}
-
-// Where an open descriptor's file lies now.
-std::string PathOfDescriptor(int descriptor)
-{
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
-    return error ? std::string() : path.string();
 }
 
 }  // namespace
@@ -101,25 +90,3 @@ compat::OSStatus AppEventHandler(compat::EventHandlerCallRef, compat::Event& eve
     }
     return compat::eventNotHandledErr;
 }
-
-void MyCheckFCBs()
-{
-    const std::uint32_t now = compat::TickCount();
-    if (sFileCheckDone && now - sLastFileCheck < 60)
-        return;
-    sFileCheckDone = true;
-    sLastFileCheck = now;
-    for (Document* document : gDocumentList) {
-        CwFile* file = document ? document->GetCurFile() : nullptr;
-        if (!file || !file->IsDataForkOpen())
-            continue;
-        const std::string now = PathOfDescriptor(file->DataForkDescriptor());
-        if (now.empty() || now == file->GetFullPathName() || !std::filesystem::exists(now))
-            continue;
-        // Moved or renamed while open: the document follows its file.
-        file->SetFullPathName(now);
-        document->SetName(std::filesystem::path(now).filename().string());
-    }
-}
-
-void ResetFileCheckForTesting() { sFileCheckDone = false; }
