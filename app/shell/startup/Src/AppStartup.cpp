@@ -20,6 +20,7 @@
 #include "RecentFiles.h"
 #include "Repeat.h"
 #include "ShellServices.h"
+#include "SpecialDocuments.h"
 #include "SpecialFolders.h"
 #include "ViewServices.h"
 #include "WatchCursorTimer.h"
@@ -175,6 +176,7 @@ void InstallApplicationServices()
     RegisterRepeatCommand();
     RegisterFileCommands();
     RegisterRepeatPseudoCommands();
+    RegisterSpecialDocumentCommands();
 }
 
 int SetUp(bool headless)
