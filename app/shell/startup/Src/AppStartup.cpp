@@ -19,6 +19,7 @@
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
+#include "SettingsCommands.h"
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
@@ -177,6 +178,7 @@ void InstallApplicationServices()
     RegisterFileCommands();
     RegisterRepeatPseudoCommands();
     RegisterSpecialDocumentCommands();
+    RegisterSettingsCommands();
 }
 
 int SetUp(bool headless)
