@@ -45,6 +45,8 @@ public:
     virtual void ClearUndoStack(Document&) { throw MissingService(kName, "CwDocument::ClearUndoStack"); }
     // Document::PerformUndo: undoes the latest step.
     virtual void PerformUndo(Document&) { throw MissingService(kName, "Document::PerformUndo"); }
+    // Document::PerformRedo: does the latest undone step again.
+    virtual void PerformRedo(Document&) { throw MissingService(kName, "Document::PerformRedo"); }
     // ZvSelection::GetAromaticBonds: the selection's bonds drawn as part of an aromatic ring.
     virtual void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>&)
     {

@@ -7,6 +7,7 @@
 #include "CwDocument.h"
 #include "CwFile.h"
 #include "Document.h"
+#include "EditCommands.h"
 #include "ErrorReporting.h"
 #include "FirstRun.h"
 #include "FontMenu.h"
@@ -179,6 +180,7 @@ void InstallApplicationServices()
     RegisterRepeatPseudoCommands();
     RegisterSpecialDocumentCommands();
     RegisterSettingsCommands();
+    RegisterEditCommands();
 }
 
 int SetUp(bool headless)
