@@ -348,23 +348,22 @@ bool SetPrefInteger(const char* key, std::int32_t value) { return SetPrefVariant
 bool SetPrefString(const char* key, const std::string& value) { return SetPrefVariant(key, ZVVariant(value)); }
 bool IsPrefKnown(const char* key) { return Find(key) != nullptr; }
 
+namespace {
+
+ZVVariant DefinitionField(const char* key, ZVVariant PreferenceItemDefinition::*field)
+{
+    const PreferenceItem* item = Find(key);
+    return item ? item->Definition().*field : ZVVariant();
+}
+
+}  // namespace
+
 ZVVariant GetDefaultPrefVariant(const char* key)
 {
-    const PreferenceItem* item = Find(key);
-    return item ? item->Definition().defaultValue : ZVVariant();
+    return DefinitionField(key, &PreferenceItemDefinition::defaultValue);
 }
-
-ZVVariant GetPrefMinimum(const char* key)
-{
-    const PreferenceItem* item = Find(key);
-    return item ? item->Definition().minimum : ZVVariant();
-}
-
-ZVVariant GetPrefMaximum(const char* key)
-{
-    const PreferenceItem* item = Find(key);
-    return item ? item->Definition().maximum : ZVVariant();
-}
+ZVVariant GetPrefMinimum(const char* key) { return DefinitionField(key, &PreferenceItemDefinition::minimum); }
+ZVVariant GetPrefMaximum(const char* key) { return DefinitionField(key, &PreferenceItemDefinition::maximum); }
 
 bool WriteDirtyPreferenceItems()
 {

@@ -7,10 +7,10 @@
 #include "CwDocument.h"
 #include "CwFile.h"
 #include "Document.h"
+#include "DocumentWindowLife.h"
 #include "EditCommands.h"
 #include "ErrorReporting.h"
 #include "FirstRun.h"
-#include "FontMenu.h"
 #include "IdleTimer.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
@@ -241,6 +241,14 @@ int TolvarineMain(int argc, char** argv)
             if (const char* dump = std::getenv("TOLVARINE_HEADLESS_DUMP"); dump && *dump)
                 WriteHeadlessDump(dump);
             FileMenu(nullptr, kQuitCommand);
+            // Nobody can answer a question about unsaved changes: a batch run keeps no changes.
+            if (!gQuit)
+                DoQuit(kSaveOptionNo, false);
+            if (!gQuit) {
+                std::cerr << "tolvarine: the documents could not be closed\n";
+                App_Exit();
+                return 1;
+            }
         }
         RunLoop();
         App_Exit();

@@ -1,5 +1,7 @@
 #include "EditCommands.h"
 
+#include "CommandRows.h"
+
 #include "Document.h"
 #include "Page.h"
 #include "Ter.h"
@@ -137,26 +139,13 @@ CommandStatus SelectAllHandler(Document* document, CommandNumber command) { retu
 
 void RegisterEditCommands()
 {
-    struct Row {
-        CommandNumber number;
-        const char* name;
-        EnableCallback enable;
-    };
-    const Row rows[] = {
-        {kUndo, "undo", EnableIfUndoable},
-        {kRedo, "redo", EnableIfRedoable},
-        {kCut, "cut", EnableIfObjectsOrActivelySelectedEditableTextSelected},
-        {kClear, "clear", EnableIfObjectsOrActivelySelectedEditableTextOrCurrentSplineSelected},
-        {kCopy, "copy", EnableIfObjectsOrActivelySelectedEditableTextSelected},
-        {kPaste, "paste", EnableIfPasteable},
-        {kSelectAll, "selectAll", EnableIfSelectionIncomplete},
-    };
-    CommandStash& stash = CommandStash::Instance();
-    for (const Row& row : rows) {
-        stash.Add(row.enable);
-        stash.Add(row.number, row.name,
-                  new OSErrCommandHandlerDocCmd(row.number, row.name,
-                                                row.number == kSelectAll ? SelectAllHandler : EditMenu, row.enable,
-                                                nullptr));
-    }
+    RegisterDocCommands({
+        {kUndo, "undo", EnableIfUndoable, EditMenu},
+        {kRedo, "redo", EnableIfRedoable, EditMenu},
+        {kCut, "cut", EnableIfObjectsOrActivelySelectedEditableTextSelected, EditMenu},
+        {kClear, "clear", EnableIfObjectsOrActivelySelectedEditableTextOrCurrentSplineSelected, EditMenu},
+        {kCopy, "copy", EnableIfObjectsOrActivelySelectedEditableTextSelected, EditMenu},
+        {kPaste, "paste", EnableIfPasteable, EditMenu},
+        {kSelectAll, "selectAll", EnableIfSelectionIncomplete, SelectAllHandler},
+    });
 }

@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 
 #include "ClosingRoad.h"
+#include "CommandRows.h"
 #include "CommandStash.h"
 #include "CwFile.h"
 #include "CwPortBase.h"
@@ -188,36 +189,26 @@ CommandStatus FileMenu(Document* document, CommandNumber command)
 
 void RegisterFileCommands()
 {
-    CommandStash& stash = CommandStash::Instance();
-    struct Row {
-        CommandNumber number;
-        const char* name;
-        EnableCallback enable;
-    };
     // Running scripts is not available on this platform: those two stay disabled.
-    const Row fileRows[] = {
-        {kQuitCommand, "quit", EnableAlwaysHere},
-        {kPropertyReportCommand, "saveDocumentSelectionsChemicalPropertyReport", EnableIfFrontDocument},
-        {kSaveDocumentCommand, "saveDocument", EnableIfDocumentSaveable},
-        {kSaveDocumentAsCommand, "saveDocumentAs", EnableIfFrontDocument},
-        {kNewDocumentCommand, "newDocument", EnableAlwaysHere},
-        {kRevertDocumentCommand, "revertDocument", EnableIfDocumentRevertable},
-        {kCloseDocumentCommand, "closeDocument", EnableIfFrontDocument},
-        {kCloseAllDocumentsCommand, "closeAllDocuments", EnableIfFrontDocument},
-        {kOpenDocumentCommand, "openDocument", EnableAlwaysHere},
-        {kRunArdentelCommand, "runArdentel", EnableNever},
-        {kReRunArdentelCommand, "reRunArdentel", EnableNever},
-    };
-    for (const Row& row : fileRows) {
-        stash.Add(row.enable);
-        stash.Add(row.number, row.name,
-                  new OSErrCommandHandlerDocCmd(row.number, row.name, FileMenu, row.enable, nullptr));
-    }
+    RegisterDocCommands({
+        {kQuitCommand, "quit", EnableAlwaysHere, FileMenu},
+        {kPropertyReportCommand, "saveDocumentSelectionsChemicalPropertyReport", EnableIfFrontDocument, FileMenu},
+        {kSaveDocumentCommand, "saveDocument", EnableIfDocumentSaveable, FileMenu},
+        {kSaveDocumentAsCommand, "saveDocumentAs", EnableIfFrontDocument, FileMenu},
+        {kNewDocumentCommand, "newDocument", EnableAlwaysHere, FileMenu},
+        {kRevertDocumentCommand, "revertDocument", EnableIfDocumentRevertable, FileMenu},
+        {kCloseDocumentCommand, "closeDocument", EnableIfFrontDocument, FileMenu},
+        {kCloseAllDocumentsCommand, "closeAllDocuments", EnableIfFrontDocument, FileMenu},
+        {kOpenDocumentCommand, "openDocument", EnableAlwaysHere, FileMenu},
+        {kRunArdentelCommand, "runArdentel", EnableNever, FileMenu},
+        {kReRunArdentelCommand, "reRunArdentel", EnableNever, FileMenu},
+    });
     const std::pair<CommandNumber, const char*> helpRows[] = {
         {1, "showHelpContents"}, {3, "showHelpGettingStarted"},   {6, "showHelpTutorials"},
         {9, "showHowToUseHelp"}, {7, "showHelpArdentel"},         {8, "showHelpSciFinder"},
         {4, "showWhatsNewHelp"}, {2, "showShortcutsAndKeysHelp"}, {kCheckForUpdatesCommand, "checkForUpdates"},
     };
+    CommandStash& stash = CommandStash::Instance();
     stash.Add(EnableAlwaysHere);
     for (const auto& [number, name] : helpRows)
         stash.Add(number, name, new VoidCommandHandlerDocCmd(number, name, HelpMenu, EnableAlwaysHere, nullptr));

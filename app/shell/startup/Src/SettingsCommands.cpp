@@ -1,5 +1,7 @@
 #include "SettingsCommands.h"
 
+#include "CommandRows.h"
+
 #include "CwAlert.h"
 #include "DocSettings.h"
 #include "Document.h"
@@ -72,17 +74,9 @@ CommandStatus ApplyDocMenu(Document* document, CommandNumber command)
 
 void RegisterSettingsCommands()
 {
-    CommandStash& stash = CommandStash::Instance();
-    stash.Add(EnableIfLassoed);
-    stash.Add(EnableIfDocOpen);
-    stash.Add(kGrabObjectSettingsCommand, "askForFileToGrabObjectSettings",
-              new OSErrCommandHandlerDocCmd(kGrabObjectSettingsCommand, "askForFileToGrabObjectSettings", ApplyMenu,
-                                            EnableIfLassoed, nullptr));
-    stash.Add(kApplyCurrentDocumentSettingsCommand, "applyObjectSettingsFromCurrentDocument",
-              new OSErrCommandHandlerDocCmd(kApplyCurrentDocumentSettingsCommand,
-                                            "applyObjectSettingsFromCurrentDocument", ApplyMenu, EnableIfLassoed,
-                                            nullptr));
-    stash.Add(kGrabDocumentSettingsCommand, "askForFileToGrabDocumentSettings",
-              new OSErrCommandHandlerDocCmd(kGrabDocumentSettingsCommand, "askForFileToGrabDocumentSettings",
-                                            ApplyDocMenu, EnableIfDocOpen, nullptr));
+    RegisterDocCommands({
+        {kGrabObjectSettingsCommand, "askForFileToGrabObjectSettings", EnableIfLassoed, ApplyMenu},
+        {kApplyCurrentDocumentSettingsCommand, "applyObjectSettingsFromCurrentDocument", EnableIfLassoed, ApplyMenu},
+        {kGrabDocumentSettingsCommand, "askForFileToGrabDocumentSettings", EnableIfDocOpen, ApplyDocMenu},
+    });
 }
