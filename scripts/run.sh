@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # The README's run command: set-up and a build of what the program needs (no tests, no
-# benchmarks), one line per stage; package and build output go to the log named at the end.
-# Until the application exists, the last line says what is built and what is not.
+# benchmarks), one line per stage; package and build output go to the log named at the end. Its
+# main job is a headless run of Tolvarine on its sample document, which leaves the window's
+# picture in build/run.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/logging.sh
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
-log_to build/run.log 3
+log_to build/run.log 4
 
 stage "Installing the missing Debian packages" bash scripts/setup.sh
 # The tests share build/default: the next "cmake --preset default" turns them back on.
 stage "Configuring build/default without tests and benchmarks" \
   cmake --preset default -DTOLVARINE_BUILD_TESTS=OFF -DTOLVARINE_BUILD_BENCH=OFF
-stage "Building the libraries ($jobs jobs)" cmake --build --preset default --parallel "$jobs"
+stage "Building Tolvarine and Vintrell ($jobs jobs)" cmake --build --preset default --parallel "$jobs"
 
-libraries=$(find build/default -name 'lib*.a' -printf '%f\n' | sed 's/^lib//; s/\.a$//' | sort -f)
+sample=build/default/share/tolvarine/SpecialPurpose/Samples/Benzene.zvx
+picture=build/run.png
+rm -f "$picture"
+# A profile of its own, so that the run neither reads nor changes the user's preferences.
+profile=build/run-profile
+rm -rf "$profile"
+mkdir -p "$profile"
+stage "Running Tolvarine headless on $sample" \
+  env HOME="$PWD/$profile" XDG_CONFIG_HOME="$PWD/$profile/.config" XDG_DOCUMENTS_DIR="$PWD/$profile/Documents" \
+  TOLVARINE_HEADLESS_DUMP="$picture" build/default/bin/tolvarine --headless "$sample"
 echo "The whole log is build/run.log."
-echo "Built: the libraries $(echo $libraries | sed 's/ /, /g') in build/default." \
-  "Not built yet: the application, ZelvanePlugin and Vintrell, so there is no program to run."
+echo "Tolvarine opened its sample $sample without a screen and drew its window into $picture."

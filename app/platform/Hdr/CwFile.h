@@ -148,6 +148,8 @@ public:
     OSErr Open(FinderFileType creator);
     OSErr Close();
     bool IsDataForkOpen() const { return m_dataFork >= 0; }
+    // The open data fork's descriptor (-1 when closed): where the file is now, whatever its name.
+    int DataForkDescriptor() const { return m_dataFork; }
     OSErr OpenRsrc();
     OSErr CloseRsrc();
     std::int16_t GetResourceRefNum() const { return m_resourceFile; }

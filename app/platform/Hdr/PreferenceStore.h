@@ -115,6 +115,9 @@ bool CFPreferences_SetSharedAppValue(compat::CFStringRef key, compat::CFProperty
 const std::vector<CwFile>& GetZVItemsSearchPath();
 // Replaces it, stores it under "Zelvane Items Paths" of the product section and synchronises.
 void SetZVItemsSearchPath(const std::vector<CwFile>& folders);
+// Replaces it in memory only (start-up takes the stored path this way, and tries folders before
+// storing them).
+void ReplaceZVItemsSearchPath(const std::vector<CwFile>& folders);
 // Writes changed preferences to disk: synchronises the application's domain.
 bool WriteDirtyPreferences();
 

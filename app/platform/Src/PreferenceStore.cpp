@@ -422,6 +422,8 @@ void SetZVItemsSearchPath(const std::vector<CwFile>& folders)
     SyncZVItemsSearchPath();
 }
 
+void ReplaceZVItemsSearchPath(const std::vector<CwFile>& folders) { ItemsSearchPath() = folders; }
+
 bool WriteDirtyPreferences() { return SyncPrefs(); }
 
 // ---- tests -------------------------------------------------------------------------------------

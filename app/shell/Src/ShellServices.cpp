@@ -3,12 +3,16 @@
 #include "AppMenus.h"
 #include "CwDocument.h"
 #include "CwPortBase.h"
+#include "DocumentFileTracking.h"
+#include "ErrorReporting.h"
 #include "RecentFiles.h"
 #include "RevertAlert.h"
 #include "SaveRoad.h"
+#include "SpecialFolders.h"
 #include "ZVRects.h"
 #include "ZvShellService.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -54,6 +58,23 @@ public:
     }
     void MRU_AddItem(const CwFile& file) override { ::MRU_AddItem(file); }
     std::int16_t DoRevertAlert(Document& document) override { return RunRevertAlert(document); }
+    void MyCheckFCBs() override { ::MyCheckFCBs(); }
+    // A kept time that is not a number means never read.
+    std::int16_t ReadZelvaneFolderTextFile(int id, std::string& text, double& time, bool force, bool& read) override
+    {
+        bool changed = force || std::isnan(time);
+        TimeRec lastRead(std::isnan(time) ? 0 : time);
+        const std::int16_t status = ::ReadZelvaneFolderTextFile(static_cast<std::int16_t>(id), changed, lastRead, text);
+        read = status == 0 && changed;
+        if (read)
+            time = lastRead.GetAbsoluteTime();
+        return status;
+    }
+    void DisplayFileError(int id, int line, const std::string& text) override
+    {
+        ::DisplayFileError(static_cast<short>(id), static_cast<short>(line), text);
+    }
+    std::string ErrToString(int code) override { return ::ErrToString(static_cast<std::int16_t>(code)); }
     // The model's guards come in pairs (on, then off) and may nest: each holds the list's own
     // guard until its pair ends.
     void SetMRUDisabled(bool disabled) override

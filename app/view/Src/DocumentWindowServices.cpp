@@ -1,15 +1,16 @@
 #include "CwPict.h"
 #include "Document.h"
-#include "DocumentIdle.h"
 #include "DocumentFiles.h"
+#include "DocumentIdle.h"
 #include "DocumentList.h"
+#include "DocumentOpening.h"
 #include "DocumentPaste.h"
 #include "DocumentPrint.h"
-#include "DocumentOpening.h"
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
+#include "Page.h"
 #include "ViewServices.h"
 #include "WindowUtilities.h"
 #include "ZvViewService.h"
@@ -18,6 +19,12 @@ namespace {
 
 class DocumentWindowView : public ZvViewService {
 public:
+    std::int16_t DoRevert(Document& document) override { return ::DoRevert(document); }
+    bool CanPasteClipBoard(Document& document, bool textOnly) override
+    {
+        return ::CanPasteClipBoard(document, textOnly);
+    }
+    void EditTitle(Page& page, std::uint32_t command) override { page.EditTitle(command); }
     std::int16_t CheckValidPrinter() override { return ::CheckValidPrinter(); }
     void MyPrReportError(std::int16_t code) override { ::MyPrReportError(code, false); }
     void DocWindow_Draw(Document& document) override

@@ -5,6 +5,9 @@
 #include "FontMenu.h"
 #include "FontMetrics.h"
 #include "FontSubstitution.h"
+#include "ZvServices.h"
+#include "ZvShellService.h"
+#include "ZvStatusStyle.h"
 #include "ZvTextLayoutService.h"
 #include "compatTextEncoding.h"
 
@@ -21,8 +24,19 @@ const FontAttributes& Of(const TextAttributes& attributes)
     return static_cast<const ViewTextAttributes&>(attributes).attributes;
 }
 
+// The least a page's style record does until the styles in use are gathered: going stale makes
+// the menus ask again.
+class StaleMarkingStatusStyle : public ZvStatusStyle {
+public:
+    void Invalidate() const override { ZvServices::Shell()->App_InvalMenus(); }
+};
+
 class TextLayoutServices : public ZvTextLayoutService {
 public:
+    std::unique_ptr<ZvStatusStyle> MakeStatusStyle(const Page&, bool, bool) override
+    {
+        return std::make_unique<StaleMarkingStatusStyle>();
+    }
     std::unique_ptr<FontConversionTable> MakeFontConversionTable() override
     {
         return std::make_unique<SubstitutingFontConversionTable>();

@@ -60,6 +60,11 @@ struct ShownAlert {
 const std::vector<ShownAlert>& ShownAlerts();
 void ClearShownAlerts();
 
+// A batch run (no one to answer): while set, RunStandardAlert writes the message and the
+// explanation to the standard error stream and answers the default button (1 when there is none)
+// without showing anything.
+void SetAlertsToStandardError(bool toStandardError);
+
 // A new alert dialog (invisible); paramErr without an out pointer.
 OSStatus CreateStandardAlert(AlertType type, const std::string& message, const std::string& explanation,
                              const AlertStdCFStringAlertParamRec* params, DialogRef* alert);

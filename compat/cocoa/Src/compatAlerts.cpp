@@ -3,12 +3,16 @@
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 
+#include <iostream>
+
 namespace compat {
 
 namespace {
 
 constexpr std::int16_t kAlertWidth = 420;
 constexpr std::int16_t kAlertHeight = 136;
+
+bool sAlertsToStandardError = false;
 
 std::vector<ShownAlert>& Shown()
 {
@@ -72,6 +76,8 @@ const std::vector<ShownAlert>& ShownAlerts() { return Shown(); }
 
 void ClearShownAlerts() { Shown().clear(); }
 
+void SetAlertsToStandardError(bool toStandardError) { sAlertsToStandardError = toStandardError; }
+
 OSStatus CreateStandardAlert(AlertType type, const std::string& message, const std::string& explanation,
                              const AlertStdCFStringAlertParamRec* params, DialogRef* alert)
 {
@@ -96,6 +102,17 @@ OSStatus RunStandardAlert(DialogRef alert, std::int16_t* itemHit)
     if (!IsValidDialog(alert))
         return paramErr;
     std::int16_t hit = 0;
+    if (sAlertsToStandardError) {
+        const ShownAlert& shown = Shown().back();
+        std::cerr << shown.message << "\n";
+        if (!shown.explanation.empty())
+            std::cerr << shown.explanation << "\n";
+        hit = shown.defaultButton > 0 ? shown.defaultButton : kAlertStdAlertOKButton;
+        DisposeDialog(alert);
+        if (itemHit)
+            *itemHit = hit;
+        return noErr;
+    }
     const WindowRef window = alert->Window();
     const EventHandlerRef handler = InstallEventHandler(
         window->Target(), {{kEventClassControl, kEventControlHit}}, [&hit, window](EventHandlerCallRef, Event& event) {

@@ -14,6 +14,7 @@ class CwFile;
 class Document;
 class LabelParser;
 class Page;
+class Document;
 class ZVAtom;
 class ZVObject;
 class ZVText;
@@ -76,6 +77,9 @@ public:
     // ReadZVX: builds page objects from an exchange document, after the page's objects in
     // z-order (read type 1 reads a pasted structure; the atom map, when given, receives the
     // atoms made by exchange id).
+    // EditStructure: an Edit command on the document's drawing objects (cut, copy, paste, clear,
+    // select all); a status.
+    virtual std::int16_t EditStructure(Document&, std::uint32_t) { throw MissingService(kName, "EditStructure"); }
     virtual void ReadZVX(Page&, const ZVXDocument&, int /*readType*/, int /*pastePreference*/,
                          std::map<std::int32_t, ZVObject*>* /*atomMap*/, const qk::PointTemplate3D<double>& /*offset*/)
     {

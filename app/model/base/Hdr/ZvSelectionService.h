@@ -43,6 +43,10 @@ public:
     virtual bool RedoEnabled(const Document&) { throw MissingService(kName, "CwDocument::RedoEnabled"); }
     // CwDocument::ClearUndoStack: forgets every undo and redo record of the document.
     virtual void ClearUndoStack(Document&) { throw MissingService(kName, "CwDocument::ClearUndoStack"); }
+    // Document::PerformUndo: undoes the latest step.
+    virtual void PerformUndo(Document&) { throw MissingService(kName, "Document::PerformUndo"); }
+    // Document::PerformRedo: does the latest undone step again.
+    virtual void PerformRedo(Document&) { throw MissingService(kName, "Document::PerformRedo"); }
     // ZvSelection::GetAromaticBonds: the selection's bonds drawn as part of an aromatic ring.
     virtual void FindAromaticBonds(const ZvSelection&, ZVObjectSet<ZVBond*>&)
     {

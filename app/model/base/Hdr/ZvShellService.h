@@ -90,4 +90,22 @@ public:
     // DoRevertAlert: asks (document-modal) whether to go back to the saved file and, on item 1,
     // reverts the document; the item chosen.
     virtual std::int16_t DoRevertAlert(Document&) { throw MissingService(kName, "DoRevertAlert"); }
+    // MyCheckFCBs: documents whose files were renamed or moved while open follow them (the idle
+    // pass of the documents runs it first).
+    virtual void MyCheckFCBs() { throw MissingService(kName, "MyCheckFCBs"); }
+    // DoGetParams and GetSettingsForMenuItem: the settings of a style sheet chosen in the open
+    // dialog (commands 272 and 274) or named by a menu item (other numbers) are applied to the
+    // document's objects and (flag) to the document; a status (0 while the dialog is up).
+    virtual std::int16_t DoGetParams(Document&, bool /*toObjects*/, bool /*toDocument*/, std::uint32_t /*command*/)
+    {
+        throw MissingService(kName, "DoGetParams");
+    }
+    // DoOpen: the open dialog, then the chosen files open; a status.
+    virtual std::int16_t DoOpen() { throw MissingService(kName, "DoOpen"); }
+    // SaveDocumentChemicalProperties: the document's chemical property report through the save
+    // panel; a status.
+    virtual std::int16_t SaveDocumentChemicalProperties(Document&)
+    {
+        throw MissingService(kName, "SaveDocumentChemicalProperties");
+    }
 };

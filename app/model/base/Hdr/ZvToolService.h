@@ -150,6 +150,26 @@ public:
         throw MissingService(kName, "ScrAutoScrollRect");
     }
 
+    // ---- the mouse operations that Repeat does again on the lasso ----
+    // CopyStructure: copies the selection by the last copy-drag (offset point, anchor point,
+    // target page, flag).
+    virtual void CopyStructure(const ZvSelection&, const qk::PointTemplate3D<double>&,
+                               const qk::PointTemplate3D<double>&, Page*, bool)
+    {
+        throw MissingService(kName, "CopyStructure");
+    }
+    // MoveStructure: moves the selection by the horizontal and vertical distances (nearby
+    // objects follow).
+    virtual void MoveStructure(const ZvSelection&, double, double) { throw MissingService(kName, "MoveStructure"); }
+    // ResizeStructure: scales the selection by the horizontal and vertical factors about the
+    // anchor point.
+    virtual void ResizeStructure(const ZvSelection&, double, double, const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "ResizeStructure");
+    }
+    // PerformRotate: rotates the selection by the angle with the two option flags.
+    virtual void PerformRotate(const ZvSelection&, double, bool, bool) { throw MissingService(kName, "PerformRotate"); }
+
     // ---- charges and valences (what the chemistry of a selection reads) ----
 
     // The selection's charge bookkeeping (ChargeEffects::ChargeEffects).

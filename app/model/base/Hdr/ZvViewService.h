@@ -19,6 +19,7 @@ class CwPict;
 class CwPortBase;
 class CwPrint;
 class Document;
+class Page;
 struct DocSettings;
 class ObjectHighlighterBase;
 class PostScriptSink;
@@ -194,4 +195,12 @@ public:
     virtual std::int16_t CheckValidPrinter() { throw MissingService(kName, "CheckValidPrinter"); }
     // MyPrReportError: reports a printing status to the user.
     virtual void MyPrReportError(std::int16_t) { throw MissingService(kName, "MyPrReportError"); }
+    // Document::DoRevert: reads the document's file again in place of its content; a status.
+    virtual std::int16_t DoRevert(Document&) { throw MissingService(kName, "Document::DoRevert"); }
+    // Document::CanPasteClipBoard: the clipboard holds something the document (true: the text
+    // being edited) can paste.
+    virtual bool CanPasteClipBoard(Document&, bool) { throw MissingService(kName, "Document::CanPasteClipBoard"); }
+    // Page::EditTitle: an Edit command ('past', 'clea', 'copy', 'cut ', 'sall') for the text being
+    // edited on the page.
+    virtual void EditTitle(Page&, std::uint32_t) { throw MissingService(kName, "Page::EditTitle"); }
 };

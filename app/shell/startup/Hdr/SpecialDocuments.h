@@ -1,0 +1,22 @@
+#pragma once
+// Special documents: templates and stationery opened by name from the user's folders before the
+// bundle's copies, and the open-or-bring-forward road they and the menus of files share.
+
+#include "CommandStash.h"
+
+#include <cstdint>
+#include <string>
+
+class CwFile;
+class Document;
+
+// Brings forward the document already open for the file (making a hidden one a document window),
+// else opens the file shown with its type; a status.
+std::int16_t OpenSpecialFile(Document* document, CwFile& file);
+// Opens the named template (the user's templates folder, then the bundle's): 'ZVTT', or 'sVTT'
+// for stationery of the exchange format; -43 when there is none.
+std::int16_t OpenSpecialFileTemplate(const std::u16string& name);
+// "New Templates.zws".
+CommandStatus CreateANewTemplateDocument();
+inline constexpr CommandNumber kNewTemplateDocumentCommand = 29;
+void RegisterSpecialDocumentCommands();

@@ -1,0 +1,266 @@
+#include "AppStartup.h"
+
+#include "AppGlobals.h"
+#include "ClosingRoad.h"
+#include "CommandDispatch.h"
+#include "CwAlert.h"
+#include "CwDocument.h"
+#include "CwFile.h"
+#include "Document.h"
+#include "DocumentWindowLife.h"
+#include "EditCommands.h"
+#include "ErrorReporting.h"
+#include "FirstRun.h"
+#include "IdleTimer.h"
+#include "ModelServices.h"
+#include "MoleculeAnalyzer.h"
+#include "PlatformServices.h"
+#include "PreferenceItems.h"
+#include "PreferenceStore.h"
+#include "RasterImageMac.h"
+#include "RecentFiles.h"
+#include "Repeat.h"
+#include "SettingsCommands.h"
+#include "ShellServices.h"
+#include "SpecialDocuments.h"
+#include "SpecialFolders.h"
+#include "ViewServices.h"
+#include "WatchCursorTimer.h"
+#include "WindowUtilities.h"
+#include "ZVXWriter.h"
+#include "ZvServices.h"
+#include "ZvViewService.h"
+#include "vrStartup.h"
+
+#include "compatAlerts.h"
+#include "compatCFBundle.h"
+#include "compatDataTree.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <set>
+
+const char* const kInvalidFoldersMessage =
+    "Zelvane is unable to run without valid Zelvane Items and Toolbars folders. Please check the locations of "
+    "these folders and restart Zelvane.";
+
+namespace {
+
+bool sExitWorkDone = false;
+
+// Seconds from 1 January 1904 to 1 January 1970.
+constexpr double kSeconds1904To1970 = 2082844800.0;
+
+double LocalSecondsSince1904()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<double>(now) + static_cast<double>(local.tm_gmtoff) + kSeconds1904To1970;
+}
+
+// The application's bundle and the preferences folder must be there; nothing else can be found
+// without them.
+void GetDirInfo()
+{
+    static bool done = false;
+    if (done)
+        return;
+    if (!compat::CFBundleGetMainBundle())
+        throw StartupFailure("the program's data folder (share/tolvarine beside its bin folder) is missing");
+    done = true;
+}
+
+// The window whose picture a headless run leaves behind: the front document's.
+compat::Window* FrontWindowForDump()
+{
+    if (compat::Window* window = FrontDocWindow())
+        return window;
+    for (Document* document : gDocumentList)
+        if (document && document->GetPort())
+            if (compat::Window* window = document->GetPort()->GetWindow())
+                return window;
+    return nullptr;
+}
+
+void WriteHeadlessDump(const char* path)
+{
+    compat::ProcessPendingEvents();
+    compat::Window* window = FrontWindowForDump();
+    const compat::SurfacePtr surface = window ? compat::CaptureWindowFromScreen(window) : nullptr;
+    if (!surface) {
+        std::cerr << "tolvarine: no window to write to " << path << "\n";
+        return;
+    }
+    if (cairo_surface_write_to_png(surface.get(), path) != CAIRO_STATUS_SUCCESS)
+        std::cerr << "tolvarine: could not write " << path << "\n";
+}
+
+void OpenFileArguments(const std::vector<std::string>& files)
+{
+    for (const std::string& path : files) {
+        CwFile file;
+        file.SetFullPathName(path);
+        std::int16_t status = file.TestExist();
+        if (status == 0) {
+            Document* document = nullptr;
+            status = ZvServices::View()->App_OpenDocument(&document, &file, 0, 0);
+        }
+        if (status == -1)
+            status = compat::fnfErr;
+        ErrCheck(kStopAlert, status, nullptr);
+    }
+}
+
+// Runs the loop; a failure that escapes a handler or timer is reported once and the loop goes on,
+// so that one missing service does not take the user's open documents down with it.
+void RunLoop()
+{
+    std::set<std::string> reported;
+    for (;;) {
+        try {
+            compat::RunApplicationEventLoop();
+            return;
+        } catch (const std::exception& error) {
+            if (reported.insert(error.what()).second)
+                std::cerr << "tolvarine: " << error.what() << "\n";
+        }
+        if (gQuit)
+            return;
+    }
+}
+
+}  // namespace
+
+StartupOptions ParseStartupOptions(const std::vector<std::string>& arguments)
+{
+    StartupOptions options;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--headless")
+            options.headless = true;
+        else
+            options.files.push_back(arguments[i]);
+    }
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        options.headless = true;
+    return options;
+}
+
+int ReferenceSeed(double secondsSince1904Local)
+{
+    const double whole = std::floor(secondsSince1904Local);
+    const auto value = static_cast<std::uint64_t>(whole < 0 ? 0 : whole);
+    return static_cast<int>(value & 0x3FFF);
+}
+
+void InstallApplicationServices()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    vrInstallCoreServices();
+    InstallPlatformServices();
+    InstallModelServices();
+    InstallDocumentWriter();
+    InstallShellServices();
+    InstallPreferenceServices();
+    InstallFileTypeServices();
+    InstallTextLayoutServices();
+    InstallDocumentWindowServices();
+    RegisterRepeatCommand();
+    RegisterFileCommands();
+    RegisterRepeatPseudoCommands();
+    RegisterSpecialDocumentCommands();
+    RegisterSettingsCommands();
+    RegisterEditCommands();
+}
+
+int SetUp(bool headless)
+{
+    LoadPreferences();
+    InstallApplicationServices();
+    const WatchCursorTimer watch(1.0);
+    GetDirInfo();
+    if (ReadPreferencesAndValidateDir() != 0) {
+        StringAlert(kStopAlert, kInvalidFoldersMessage, nullptr);
+        throw StartupFailure(kInvalidFoldersMessage);
+    }
+    SetUpMenus();
+    ReadMRUList();
+    ErrCheck(kStopAlert, DoNew(0), nullptr);
+    gNextRefCon = ReferenceSeed(LocalSecondsSince1904());
+    if (!headless)
+        InstallCarbonEventHandlers();
+    if (const std::int16_t status = CheckElementsTable(); status != 0) {
+        ReportError(kStopAlert, status, nullptr);
+        MyExit();
+    }
+    MaybeRunFirstRunDialog(headless);
+    return 1;
+}
+
+void App_Exit()
+{
+    if (sExitWorkDone)
+        return;
+    sExitWorkDone = true;
+    const WatchCursorTimer watch(1.0);
+    StopIdleTimer();
+    WriteDirtyPreferenceItems();
+}
+
+void MyExit()
+{
+    App_Exit();
+    throw ExitRequest();
+}
+
+int TolvarineMain(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const StartupOptions options = ParseStartupOptions(arguments);
+    try {
+        std::vector<std::string> platformArguments = arguments;
+        if (options.headless)
+            platformArguments.push_back("--headless");
+        compat::StartPlatform(platformArguments);
+        compat::OpenApplicationResourceFile(compat::DataTreeDirectory());
+        // A batch run has nobody to answer: alerts go to the error stream.
+        compat::SetAlertsToStandardError(options.headless);
+        SetUp(options.headless);
+        OpenFileArguments(options.files);
+        if (options.headless) {
+            if (const char* dump = std::getenv("TOLVARINE_HEADLESS_DUMP"); dump && *dump)
+                WriteHeadlessDump(dump);
+            FileMenu(nullptr, kQuitCommand);
+            // Nobody can answer a question about unsaved changes: a batch run keeps no changes.
+            if (!gQuit)
+                DoQuit(kSaveOptionNo, false);
+            if (!gQuit) {
+                std::cerr << "tolvarine: the documents could not be closed\n";
+                App_Exit();
+                return 1;
+            }
+        }
+        RunLoop();
+        App_Exit();
+        return 0;
+    } catch (const ExitRequest&) {
+        return 1;
+    } catch (const StartupFailure& failure) {
+        std::cerr << "tolvarine: " << failure.what() << "\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "tolvarine: " << error.what() << "\n";
+        App_Exit();
+        return 1;
+    }
+}

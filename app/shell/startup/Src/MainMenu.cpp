@@ -1,0 +1,132 @@
+#include "MainMenu.h"
+
+#include "AppStartup.h"
+#include "FontMenu.h"
+#include "PlatformHooks.h"
+
+#include "compatCarbonTypes.h"
+#include "compatMenus.h"
+
+namespace {
+
+constexpr CommandNumber Code(const char (&text)[5]) { return compat::FourCC(text); }
+
+// Physical keys of the letters the menu bar uses (the platform's virtual key codes).
+constexpr std::uint32_t KeyOf(char letter)
+{
+    switch (letter) {
+    case 'A':
+        return 0;
+    case 'C':
+        return 8;
+    case 'N':
+        return 45;
+    case 'O':
+        return 31;
+    case 'Q':
+        return 12;
+    case 'S':
+        return 1;
+    case 'V':
+        return 9;
+    case 'W':
+        return 13;
+    case 'X':
+        return 7;
+    case 'Y':
+        return 16;
+    case 'Z':
+        return 6;
+    default:
+        return 0xFFFF;
+    }
+}
+
+constexpr compat::MenuID kFileMenuID = 129;
+constexpr compat::MenuID kEditMenuID = 130;
+constexpr compat::MenuID kHelpMenuID = 131;
+
+}  // namespace
+
+const std::vector<MainMenuItem>& MainMenuItems()
+{
+    static const std::vector<MainMenuItem> items = {
+        {"File", "New", kNewDocumentCommand, 'N', false},
+        {"File", "Open...", kOpenDocumentCommand, 'O', false},
+        {"File", "Close", kCloseDocumentCommand, 'W', false},
+        {"File", "Close All", kCloseAllDocumentsCommand, 'W', true},
+        {"File", "Save", kSaveDocumentCommand, 'S', false},
+        {"File", "Save As...", kSaveDocumentAsCommand, 'S', true},
+        {"File", "Revert", 23, 0, false},
+        {"File", "Quit", kQuitCommand, 'Q', false},
+        {"Edit", "Undo", Code("undo"), 'Z', false},
+        {"Edit", "Redo", Code("redo"), 'Y', false},
+        {"Edit", "Cut", Code("cut "), 'X', false},
+        {"Edit", "Copy", Code("copy"), 'C', false},
+        {"Edit", "Paste", Code("past"), 'V', false},
+        {"Edit", "Clear", Code("clea"), 0, false},
+        {"Edit", "Select All", Code("sall"), 'A', false},
+        {"Help", "Help Contents", 1, 0, false},
+        {"Help", "Getting Started", 3, 0, false},
+        {"Help", "Tutorials", 6, 0, false},
+        {"Help", "Shortcuts and Keys", 2, 0, false},
+        {"Help", "What's New", 4, 0, false},
+        {"Help", "How to Use Help", 9, 0, false},
+    };
+    return items;
+}
+
+CommandNumber AcceleratorCommand(std::uint32_t keyCode, std::uint32_t modifiers)
+{
+    // Ctrl comes as the command key; Shift picks the second item on a key.
+    if (!(modifiers & compat::cmdKey) || (modifiers & compat::optionKey))
+        return 0;
+    const bool shift = (modifiers & compat::shiftKey) != 0;
+    for (const MainMenuItem& item : MainMenuItems())
+        if (item.key && KeyOf(item.key) == keyCode && item.shift == shift)
+            return item.command;
+    return 0;
+}
+
+void SetUpMenus()
+{
+    FontMgr_UpdateFontMenuSource();
+    if (ShouldApp_SetMenus(7)) {
+        // The menu update of a reason that asks for it belongs to the menus' own pass.
+    }
+    // No GUI description is loaded: the menu bar described here, "MainMenu" (made once).
+    for (const auto& [id, title] : {std::pair{kFileMenuID, "File"}, {kEditMenuID, "Edit"}, {kHelpMenuID, "Help"}}) {
+        compat::MenuRef menu = nullptr;
+        if (compat::GetMenuHandle(id) || compat::CreateNewMenu(id, 0, menu) != compat::noErr)
+            continue;
+        for (const MainMenuItem& item : MainMenuItems())
+            if (std::string(item.menu) == title)
+                compat::AppendMenuItemText(menu, item.title, 0, item.command, nullptr);
+    }
+    // The keyboard equivalents: a key that no window took becomes its item's command. Set-up runs
+    // once, so this handler is installed once.
+    compat::InstallEventHandler(
+        compat::GetApplicationEventTarget(), {{compat::kEventClassKeyboard, compat::kEventRawKeyDown}},
+        [](compat::EventHandlerCallRef, compat::Event& event) {
+            const CommandNumber command = AcceleratorCommand(event.keyCode, event.modifiers);
+            if (!command)
+                return compat::eventNotHandledErr;
+            compat::Event commandEvent;
+            commandEvent.eventClass = kEventClassCommand;
+            commandEvent.kind = kEventCommandProcess;
+            commandEvent.command = command;
+            commandEvent.time = event.time;
+            return compat::SendEventToEventTarget(commandEvent, compat::GetApplicationEventTarget());
+        });
+}
+
+compat::MenuRef MainMenuHandle(const std::string& title)
+{
+    if (title == "File")
+        return compat::GetMenuHandle(kFileMenuID);
+    if (title == "Edit")
+        return compat::GetMenuHandle(kEditMenuID);
+    if (title == "Help")
+        return compat::GetMenuHandle(kHelpMenuID);
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "AppStartup.h"
+
+int main(int argc, char** argv) { return TolvarineMain(argc, argv); }

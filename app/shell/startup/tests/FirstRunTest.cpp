@@ -1,0 +1,151 @@
+#include "FirstRun.h"
+
+#include "AppModelTestBed.h"
+#include "CwFile.h"
+#include "PlatformTestSupport.h"
+#include "PreferenceStore.h"
+
+#include "compatAlerts.h"
+#include "compatHeadless.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platformtest::WriteFile;
+
+std::vector<std::string> StoredPath()
+{
+    std::vector<std::string> names;
+    for (const CwFile& file : GetZVItemsSearchPath())
+        names.push_back(file.GetFullPathNameForExternC());
+    return names;
+}
+
+// A bundle of our own with three special folders, the user's Documents in the sandbox.
+class FirstRun : public ::testing::Test {
+protected:
+    FirstRun()
+    {
+        compat::UseHeadlessBackend();
+        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+        WriteFile(special / "Zelvane Items" / "Elements.txt", "H 1\n");
+        WriteFile(special / "Templates" / "Rings.zwp", "template");
+        fs::create_directories(special / "GUI");
+        fs::create_directories(documents);
+    }
+    ~FirstRun() override { SetZVItemsSearchPath({}); }
+
+    std::string Real(const fs::path& path) const { return fs::weakly_canonical(path).string(); }
+
+    testbed::TestServices services;
+    platformtest::Sandbox sandbox{"firstrun"};
+    fs::path special = sandbox.Bundle() / "SpecialPurpose";
+    fs::path documents = sandbox.Root() / "Documents";
+    platformtest::EnvVar documentsDir{"XDG_DOCUMENTS_DIR", documents.string()};
+};
+
+TEST_F(FirstRun, ACopyIntoDocumentsRecordsTheKindAndPointsThePathThere)
+{
+    FirstRunController controller;
+    bool movedOn = false;
+    controller.SetMoveOn([&] { movedOn = true; });
+    const std::string destination = controller.DestinationForKind();
+    EXPECT_EQ(destination, (documents / "Tolvarine").string());
+    EXPECT_TRUE(controller.StartInstallingAtPath(destination));
+    EXPECT_TRUE(controller.IsInstalling());
+    controller.JoinCopyForTesting();
+    compat::ProcessPendingEvents();
+    EXPECT_TRUE(movedOn);
+    EXPECT_FALSE(controller.IsInstalling());
+    EXPECT_DOUBLE_EQ(controller.CopyProgress(), 1.0);
+    EXPECT_TRUE(fs::exists(documents / "Tolvarine" / "Zelvane Items" / "Elements.txt"));
+    for (const char* name : {"Stationery", "Samples", "Scripts", "Nicknames"})
+        EXPECT_TRUE(fs::is_directory(documents / "Tolvarine" / name)) << name;
+    EXPECT_EQ(ReadInstallationRecord().kind, kInstallInDocuments);
+    EXPECT_EQ(StoredPath(), (std::vector<std::string>{Real(documents / "Tolvarine")}));
+}
+
+TEST_F(FirstRun, ACustomLocationPutsItsFoldersOnThePathInOrder)
+{
+    const fs::path custom = sandbox.Root() / "Lab Items";
+    for (const char* name : {"Zelvane Items", "GUI", "Templates", "Stationery", "Samples", "Scripts"})
+        fs::create_directories(custom / name);
+    FirstRunController controller;
+    controller.SetInstallType(kInstallCustom);
+    controller.SetCustomLocation(custom.string());
+    controller.HandleInstallComplete();
+    std::vector<std::string> expected = {Real(documents / "Tolvarine")};
+    for (const char* name : {"Zelvane Items", "GUI", "Templates", "Stationery", "Samples", "Scripts"})
+        expected.push_back(Real(custom / name));
+    expected.push_back(Real(custom));
+    EXPECT_EQ(StoredPath(), expected);
+    const InstallationRecord record = ReadInstallationRecord();
+    EXPECT_EQ(record.kind, kInstallCustom);
+    EXPECT_EQ(record.folder, custom.string());
+}
+
+TEST_F(FirstRun, AnExistingInstallationAsksToUseOrOverwriteIt)
+{
+    const fs::path destination = documents / "Tolvarine";
+    WriteFile(destination / "Zelvane Items" / "Mine.txt", "the user's");
+    struct Case {
+        int answer;
+        bool copied;
+        bool pathSet;
+    };
+    // Use Existing copies nothing and still sets the path; Cancel changes nothing.
+    for (const Case c : {Case{1, false, true}, Case{3, false, false}}) {
+        SetZVItemsSearchPath({});
+        FirstRunController controller;
+        compat::GetHeadless().PushAnswer(c.answer);
+        EXPECT_FALSE(controller.StartInstallingAtPath(destination.string()));
+        controller.JoinCopyForTesting();
+        compat::ProcessPendingEvents();
+        ASSERT_FALSE(compat::ShownAlerts().empty());
+        EXPECT_EQ(compat::ShownAlerts().back().message, CollisionMessage(destination.string()));
+        EXPECT_EQ(compat::ShownAlerts().back().buttons,
+                  (std::array<std::string, 3>{"Use Existing", "Overwrite Existing", "Cancel"}));
+        EXPECT_EQ(fs::exists(destination / "Templates" / "Rings.zwp"), c.copied) << c.answer;
+        EXPECT_EQ(!GetZVItemsSearchPath().empty(), c.pathSet) << c.answer;
+        EXPECT_FALSE(controller.IsInstalling());
+    }
+}
+
+TEST_F(FirstRun, OverwriteRemovesTheRecordedInstallationsItemsFirst)
+{
+    const fs::path earlier = sandbox.Root() / "Earlier";
+    WriteFile(earlier / "Templates" / "Old.zwp", "old");
+    WriteFile(earlier / "Notes.txt", "kept");
+    WriteInstallationRecord({kInstallCustom, earlier.string()});
+    const fs::path destination = documents / "Tolvarine";
+    WriteFile(destination / "Zelvane Items" / "Mine.txt", "the user's");
+    FirstRunController controller;
+    compat::GetHeadless().PushAnswer(2);
+    controller.StartInstallingAtPath(destination.string());
+    controller.JoinCopyForTesting();
+    compat::ProcessPendingEvents();
+    EXPECT_FALSE(fs::exists(earlier / "Templates"));
+    EXPECT_TRUE(fs::exists(earlier / "Notes.txt"));
+    EXPECT_TRUE(fs::exists(destination / "Templates" / "Rings.zwp"));
+}
+
+TEST_F(FirstRun, CancelledRightsEndSilentlyAndOtherErrorsAreShown)
+{
+    FirstRunController controller;
+    const std::size_t before = compat::ShownAlerts().size();
+    controller.HandleError({kOSStatusErrorDomain, kAuthorizationCanceled, "cancelled"});
+    controller.HandleError({kPOSIXErrorDomain, -128, "cancelled"});
+    EXPECT_EQ(compat::ShownAlerts().size(), before);
+    compat::GetHeadless().PushAnswer(1);
+    controller.HandleError({kPOSIXErrorDomain, 13, "Permission denied"});
+    ASSERT_EQ(compat::ShownAlerts().size(), before + 1);
+    EXPECT_NE(compat::ShownAlerts().back().message.find("Permission denied"), std::string::npos);
+}
+
+}  // namespace
