@@ -7,6 +7,7 @@
 #include "CwScrollbar.h"
 #include "DocScale.h"
 #include "DocSettings.h"
+#include "DocWinEvents.h"
 #include "Document.h"
 #include "DocumentLayout.h"
 #include "DocumentWindows.h"
@@ -110,6 +111,8 @@ void NewDocWindowW(Document* document, const qk::RectTemplate<short>* frame, sho
     document->SetPort(CwPortMacCarbon::SCreate(window));
     if (kind == kDocumentWindowKind)
         Wind_SetTitle(window, title);
+    if (kind != kInvisibleDocumentKind)
+        InstallDocWinEventHandler(window);
     Wind_SetWindowKind(window, kind);
 }
 

@@ -5,6 +5,7 @@
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
+#include "HoverCursor.h"
 #include "ViewServices.h"
 #include "ZvViewService.h"
 
@@ -50,6 +51,15 @@ public:
                                           const qk::RectTemplate<double>&, bool, bool) override
     {
         return std::make_unique<CwPict>();
+    }
+    void UpdateObjectHit(Document& document, ZVObject* object, bool shift, bool option) override
+    {
+        ::UpdateObjectHit(document, object, shift, option);
+    }
+    void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>& point, bool shift, bool option,
+                                bool command, bool shift2) override
+    {
+        ::DocWindow_AdjustCursor(document, point, shift, option, command, shift2);
     }
 };
 

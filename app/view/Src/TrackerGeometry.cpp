@@ -86,18 +86,14 @@ RectTemplate<double> operator|(const RectTemplate<double>& a, const RectTemplate
         return b;
     if (b.IsNull(1e-10))
         return a;
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
-            std::max(a.right, b.right)};
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
 }  // namespace qk
 
 namespace {
 
-double RoundToThousandths(double v)
-{
-    return std::trunc(v * 1000 + 0.5) / 1000;
-}
+double RoundToThousandths(double v) { return std::trunc(v * 1000 + 0.5) / 1000; }
 
 // One axis of a corner: the factor, and the floor once the point has passed the anchor.
 double CornerFactor(double value, double start, double anchor)
@@ -203,7 +199,8 @@ qk::RectTemplate<double> DragLimitRect(const qk::RectTemplate<double>& P, const 
     qk::RectTemplate<double> limit;
     limit.top = O.top > P.top ? P.top + S.y - O.top : std::max(P.top, G.top + S.y - O.top);
     limit.left = O.left > P.left ? P.left + S.x - O.left : std::max(P.left, G.left + S.x - O.left);
-    limit.bottom = O.bottom < P.bottom ? P.bottom + S.y - O.bottom + 1 : std::min(P.bottom, S.y + G.bottom - O.bottom) + 1;
+    limit.bottom =
+        O.bottom < P.bottom ? P.bottom + S.y - O.bottom + 1 : std::min(P.bottom, S.y + G.bottom - O.bottom) + 1;
     limit.right = O.right < P.right ? P.right + S.x - O.right + 1 : std::min(P.right, S.x + G.right - O.right) + 1;
     return limit;
 }

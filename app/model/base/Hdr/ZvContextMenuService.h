@@ -19,4 +19,11 @@ public:
     {
         throw MissingService(kName, "Document::HandleCompletedContextMenu");
     }
+
+    // ContextMenu: shows the context menu of what lies under the global point and runs the
+    // chosen item; a status.
+    virtual short ContextMenu(Document&, short /*globalX*/, short /*globalY*/)
+    {
+        throw MissingService(kName, "ContextMenu");
+    }
 };

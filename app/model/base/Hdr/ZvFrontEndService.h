@@ -17,6 +17,8 @@ namespace compat {
 class Menu;
 }
 
+class Document;
+
 class ZvFrontEndService {
 public:
     static constexpr const char* kName = "native front end";
@@ -44,4 +46,7 @@ public:
     {
         throw MissingService(kName, "ToolbarContext::CarbonMenuWrapper");
     }
+
+    // Document::DoCommandTab: Command-Tab in a document window (the front end's palette cycling).
+    virtual void DoCommandTab(Document&) { throw MissingService(kName, "Document::DoCommandTab"); }
 };

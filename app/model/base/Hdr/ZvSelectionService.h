@@ -56,4 +56,7 @@ public:
     }
     // CwDocument::EndRecordUndo: closes the open undo record, so what follows is a step of its own.
     virtual void EndRecordUndo(Document&) { throw MissingService(kName, "CwDocument::EndRecordUndo"); }
+
+    // CwDocument::CancelSavedUndo: drops the undo record being built.
+    virtual void CancelSavedUndo(Document&) { throw MissingService(kName, "CwDocument::CancelSavedUndo"); }
 };

@@ -38,4 +38,6 @@ public:
     // VoskPreSaveActions: what the custom installation does to a page before it is saved; a
     // status.
     virtual std::int16_t VoskPreSaveActions(Page&, CwFile*) { throw MissingService(kName, "VoskPreSaveActions"); }
+    // TrackTplPane: a click in the template pane of a template document (port point).
+    virtual void TrackTplPane(Document&, long /*x*/, long /*y*/) { throw MissingService(kName, "TrackTplPane"); }
 };

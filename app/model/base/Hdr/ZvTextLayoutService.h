@@ -136,4 +136,8 @@ public:
         (void)text, (void)scale;
         throw MissingService(kName, "GetAttributedStringFromStyleString");
     }
+
+    // Page::TitleTab: ends the editing of the page's caption and edits the neighbour in the
+    // direction (28 left, 29 right, 30 up, 31 down), making one where the next belongs.
+    virtual short TitleTab(Page&, int) { throw MissingService(kName, "Page::TitleTab"); }
 };

@@ -32,6 +32,8 @@ struct CaptionStyleElement;
 class CwPortBase;
 class Ter;
 
+class Document;
+
 class ZvTextObjectService {
 public:
     static constexpr const char* kName = "text objects and atom labels";
@@ -173,4 +175,15 @@ public:
     virtual void RescaleEditor(Ter&) { throw MissingService(kName, "Ter::Rescale"); }
     // The caption editor redraws its text area (Ter::SetModified(false, true)) on the port.
     virtual void DrawEditor(Ter&, CwPortBase&) { throw MissingService(kName, "Ter::Draw"); }
+
+    // Document::TitleKey: types one character code (a double-byte character as one code, first
+    // byte high) into the caption being edited, with the shift and option states.
+    virtual void TitleKey(Document&, std::uint16_t, bool, bool) { throw MissingService(kName, "Document::TitleKey"); }
+    // Document::HandleKeyEvent: the document's own key handling (character, command, shift,
+    // option); true when the key was used; sets the flag when the character must be typed into
+    // the edited caption.
+    virtual bool HandleKeyEvent(Document&, std::uint16_t, bool, bool, bool, bool& /*typeIntoText*/)
+    {
+        throw MissingService(kName, "Document::HandleKeyEvent");
+    }
 };

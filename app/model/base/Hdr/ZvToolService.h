@@ -31,6 +31,8 @@ class ZVSpline;
 // The feedback kinds over objects.
 enum HighlighterKind : int { kHitBoxHighlighter = 0, kErrorHighlighter = 1, kLassoHighlighter = 2 };
 
+class TrackingHandlerBase;
+
 class ZvToolService {
 public:
     static constexpr const char* kName = "editing tools and mouse tracking";
@@ -183,4 +185,17 @@ public:
     // ZvToolBar::SelectNewTool for the document (keeping nothing) and SelectNewXMLTool: the tool
     // and subtype become current.
     virtual void SelectNewTool(Document&, int, int) { throw MissingService(kName, "ZvToolBar::SelectNewTool"); }
+
+    // ---- what a click in a document window runs ----
+
+    // TrackWindow: the tracker the current tool builds for a click at the port point (click
+    // count from 0, shift, option, command, button still down); none when the tool does nothing.
+    // Page::Resizing: the resize handle of the lasso under the port point: 0 none, 2 and 3 the
+    // two other handle kinds, 101 to 108 the corners and sides.
+    virtual int Resizing(Page&, const qk::PointTemplate3D<long>&) { throw MissingService(kName, "Page::Resizing"); }
+    virtual std::shared_ptr<TrackingHandlerBase> TrackWindow(Document&, const qk::PointTemplate3D<long>&, int, bool,
+                                                             bool, bool, bool)
+    {
+        throw MissingService(kName, "TrackWindow");
+    }
 };

@@ -144,4 +144,9 @@ public:
     {
         throw MissingService(kName, "App_OpenDocument");
     }
+
+    // ActvtMyWindow, DeActvtMyWindow: the document's window became the active one, or stopped
+    // being it.
+    virtual void ActvtMyWindow(Document&) { throw MissingService(kName, "ActvtMyWindow"); }
+    virtual void DeActvtMyWindow(Document&) { throw MissingService(kName, "DeActvtMyWindow"); }
 };
