@@ -93,10 +93,7 @@ void CloseUndoAfterWindowChange(Document& document)
     ZvServices::Selection()->EndRecordUndo(document);
 }
 
-int Tolerance()
-{
-    return ZvServices::Preferences()->GetPrefInteger("tolerance");
-}
+int Tolerance() { return ZvServices::Preferences()->GetPrefInteger("tolerance"); }
 
 bool InContentArea(const qk::RectTemplate<long>& area, const qk::PointTemplate3D<long>& p)
 {
@@ -152,8 +149,8 @@ OSStatus HandleBoundsChanging(compat::Window& window, Event& event)
 {
     BoundsChangingCalled = true;
     const auto area = Screen_GetRectWithinDockedToolBars();
-    const int titleBar = window.Bounds(compat::WindowRegion::Content).top -
-                         window.Bounds(compat::WindowRegion::Structure).top;
+    const int titleBar =
+        window.Bounds(compat::WindowRegion::Content).top - window.Bounds(compat::WindowRegion::Structure).top;
     compat::Rect proposed = event.currentBounds;
     if (proposed.top < area.top + titleBar) {
         const int height = proposed.Height();
@@ -217,8 +214,8 @@ bool ConvertReservedUnicodeToSpecialCharCode(char16_t unit, std::uint32_t keyCod
         std::uint16_t code;
     };
     static constexpr Reserved kReserved[] = {
-        {0xF700, 30}, {0xF701, 31}, {0xF702, 28}, {0xF703, 29}, {0xF728, 127}, {0xF729, 1},
-        {0xF72B, 4},  {0xF72C, 11}, {0xF72D, 12}, {0xF746, 14},
+        {0xF700, 30}, {0xF701, 31}, {0xF702, 28}, {0xF703, 29}, {0xF728, 127},
+        {0xF729, 1},  {0xF72B, 4},  {0xF72C, 11}, {0xF72D, 12}, {0xF746, 14},
     };
     if (unit == 0xF739) {  // clear
         out = keyCode == compat::kKeyCodeEscape ? 26 : 27;
@@ -276,7 +273,8 @@ OSStatus CharacterEvent(Document* document, ZVText* edited, bool command, bool s
             return kEventNotHandled;
         }
     }
-    const bool used = ZvServices::TextObjects()->HandleKeyEvent(*document, character, false, shift, option, typeIntoText);
+    const bool used =
+        ZvServices::TextObjects()->HandleKeyEvent(*document, character, false, shift, option, typeIntoText);
     return used ? compat::noErr : kEventNotHandled;
 }
 
@@ -429,9 +427,9 @@ OSStatus MouseDownEvent(Document* document, const qk::PointTemplate3D<short>& gl
     if (!port)
         return compat::noErr;
     const qk::PointTemplate3D<long> local = port->GlobalToCurPoint(global);
-    std::shared_ptr<TrackingHandlerBase> tracker = ZvServices::Tools()->TrackWindow(
-        *document, local, wait.clickCount, modifiers & compat::shiftKey, modifiers & compat::optionKey,
-        modifiers & compat::cmdKey, wait.buttonDown);
+    std::shared_ptr<TrackingHandlerBase> tracker =
+        ZvServices::Tools()->TrackWindow(*document, local, wait.clickCount, modifiers & compat::shiftKey,
+                                         modifiers & compat::optionKey, modifiers & compat::cmdKey, wait.buttonDown);
     if (tracker && tracker->IsValid() && tracker->GetError() == 0) {
         tracker->PrepareTracking();
         if (tracker->IsValid() && tracker->GetError() == 0)
@@ -470,8 +468,8 @@ OSStatus DocWinEventHandler(compat::EventHandlerCallRef next, Event& event, comp
             if (port) {
                 const qk::PointTemplate3D<long> p =
                     port->GlobalToCurPoint({event.mouseLocation.x, event.mouseLocation.y, 0});
-                DocWindow_AdjustCursor(*document, {static_cast<short>(p.x), static_cast<short>(p.y), 0}, shift,
-                                       option, command, shift);
+                DocWindow_AdjustCursor(*document, {static_cast<short>(p.x), static_cast<short>(p.y), 0}, shift, option,
+                                       command, shift);
                 DocWindow_UpdateRulers(document, p);
             }
             return noErr;

@@ -7,6 +7,7 @@
 #include "DocumentZoom.h"
 #include "HoverCursor.h"
 #include "ViewServices.h"
+#include "ZvStatusStyleRecord.h"
 #include "ZvViewService.h"
 
 namespace {
@@ -69,5 +70,6 @@ void InstallDocumentWindowServices()
 {
     ZvServices::View().Install(std::make_shared<DocumentWindowView>());
     RegisterZoomCommands();
+    RegisterSpecificStyleCommands();
     InstallOpenDocumentsSource();
 }

@@ -6,8 +6,8 @@
 #include "Document.h"
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
-#include "ZVObject.h"
 #include "ZVGroupLikeThing.h"
+#include "ZVObject.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvToolService.h"
@@ -34,8 +34,7 @@ bool OnPage(const qk::RectTemplate<double>& r, const qk::PointTemplate3D<double>
 // Tools whose hovered object follows its hit sub-object.
 bool HoverFollowsSubObject(std::int32_t tool)
 {
-    return tool == 1 || tool == 3 || tool == 4 || tool == 6 || tool == 7 || (tool >= 21 && tool <= 29) ||
-           tool == 40;
+    return tool == 1 || tool == 3 || tool == 4 || tool == 6 || tool == 7 || (tool >= 21 && tool <= 29) || tool == 40;
 }
 
 }  // namespace
@@ -109,8 +108,8 @@ void UpdateObjectHit(Document& document, ZVObject* object, bool shift, bool opti
     }
 }
 
-void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>& point, bool shift, bool option,
-                            bool, bool)
+void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>& point, bool shift, bool option, bool,
+                            bool)
 {
     const qk::RectTemplate<long> pane = document.GetDrawingPaneRect();
     const bool inPane = InRect(pane, point.x, point.y);

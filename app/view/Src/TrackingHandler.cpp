@@ -28,10 +28,7 @@ bool Differs(const qk::PointTemplate3D<double>& a, const qk::PointTemplate3D<dou
 
 }  // namespace
 
-int LassoSuppressedCount()
-{
-    return lassoSuppressed;
-}
+int LassoSuppressedCount() { return lassoSuppressed; }
 
 TrackingHandlerBase::TrackingHandlerBase(Page* page, const Point& start, bool hideWarnings, bool drawLasso)
     : m_page(page)
@@ -56,10 +53,7 @@ TrackingHandlerBase::~TrackingHandlerBase()
         --lassoSuppressed;
 }
 
-Document* TrackingHandlerBase::GetDocument() const
-{
-    return m_page ? m_page->GetDocument() : nullptr;
-}
+Document* TrackingHandlerBase::GetDocument() const { return m_page ? m_page->GetDocument() : nullptr; }
 
 void TrackingHandlerBase::SetNewPoint(const Point& point)
 {
@@ -162,20 +156,11 @@ void TrackingHandler::UseWorkBuffer(bool)
         DocWindow_Draw(document, *port);
 }
 
-void TrackingHandler::CopyBuffer()
-{
-    CopiedRect() = DirtyRect();
-}
+void TrackingHandler::CopyBuffer() { CopiedRect() = DirtyRect(); }
 
-qk::RectTemplate<long> TrackingHandler::DrawTextLabel(const std::string&, const Point&, int)
-{
-    return {};
-}
+qk::RectTemplate<long> TrackingHandler::DrawTextLabel(const std::string&, const Point&, int) { return {}; }
 
-bool TrackingHandler::AutoScroll()
-{
-    return false;
-}
+bool TrackingHandler::AutoScroll() { return false; }
 
 void TrackingHandler::SetCursorVisibility(bool visible)
 {

@@ -5,6 +5,7 @@
 #include "FontMenu.h"
 #include "FontMetrics.h"
 #include "FontSubstitution.h"
+#include "ZvStatusStyleRecord.h"
 #include "ZvTextLayoutService.h"
 #include "compatTextEncoding.h"
 
@@ -78,6 +79,10 @@ public:
     {
         const AttributedString string = GetAttributedStringFromStyleString(text, scale);
         return string.text.empty() ? nullptr : ::MakeTextLine(string);
+    }
+    std::unique_ptr<ZvStatusStyle> MakeStatusStyle(const Page& page, bool withTablePages, bool allObjects) override
+    {
+        return std::make_unique<ZvStatusStyleRecord>(page, withTablePages, allObjects);
     }
 };
 

@@ -139,29 +139,31 @@ TEST_F(DocWinEvents, ReservedFunctionKeyUnitsTranslateToEditorCodes)
         std::uint16_t code;
     };
     const Row rows[] = {
-        {0xF700, 0, true, 30},   {0xF701, 0, true, 31},  {0xF702, 0, true, 28}, {0xF703, 0, true, 29},
-        {0xF728, 0, true, 127},  {0xF729, 0, true, 1},   {0xF72B, 0, true, 4},  {0xF72C, 0, true, 11},
-        {0xF72D, 0, true, 12},   {0xF739, 53, true, 26}, {0xF739, 71, true, 27}, {0xF746, 0, true, 14},
+        {0xF700, 0, true, 30},      {0xF701, 0, true, 31},  {0xF702, 0, true, 28},  {0xF703, 0, true, 29},
+        {0xF728, 0, true, 127},     {0xF729, 0, true, 1},   {0xF72B, 0, true, 4},   {0xF72C, 0, true, 11},
+        {0xF72D, 0, true, 12},      {0xF739, 53, true, 26}, {0xF739, 71, true, 27}, {0xF746, 0, true, 14},
         {0xF72A, 0, false, 0xF72A}, {u'a', 0, false, u'a'},
     };
     for (const Row& r : rows) {
         std::uint16_t out = 0;
-        EXPECT_EQ(ConvertReservedUnicodeToSpecialCharCode(r.unit, r.keyCode, out), r.reserved) << std::hex << static_cast<int>(r.unit);
+        EXPECT_EQ(ConvertReservedUnicodeToSpecialCharCode(r.unit, r.keyCode, out), r.reserved)
+            << std::hex << static_cast<int>(r.unit);
         EXPECT_EQ(out, r.code) << std::hex << static_cast<int>(r.unit);
     }
 }
 
 TEST_F(DocWinEvents, CommandKeysAndFunctionKeysRunTheirCommands)
 {
-    Register({97, 96, 135, compat::FourCC("undo"), compat::FourCC("cut "), compat::FourCC("copy"),
-              compat::FourCC("past")});
+    Register(
+        {97, 96, 135, compat::FourCC("undo"), compat::FourCC("cut "), compat::FourCC("copy"), compat::FourCC("past")});
     bool type = false;
     for (char c : {',', '.', '='})
         EXPECT_EQ(CharacterEvent(&document, nullptr, true, false, false, c, 0, type), 0);
     for (std::uint32_t key : {compat::kKeyCodeF1, compat::kKeyCodeF2, compat::kKeyCodeF3, compat::kKeyCodeF4})
         EXPECT_EQ(Plain(16, key), 0);
-    EXPECT_EQ(ran, (std::vector<CommandNumber>{97, 96, 135, compat::FourCC("undo"), compat::FourCC("cut "),
-                                               compat::FourCC("copy"), compat::FourCC("past")}));
+    EXPECT_EQ(ran,
+              (std::vector<CommandNumber>{97, 96, 135, compat::FourCC("undo"), compat::FourCC("cut "),
+                                          compat::FourCC("copy"), compat::FourCC("past")}));
     EXPECT_EQ(Plain(16, compat::kKeyCodeF5), kEventNotHandled);  // other function keys pass on
     // Command with anything else and no caption in editing is not ours.
     EXPECT_EQ(CharacterEvent(&document, nullptr, true, false, false, 'k', 0, type), kEventNotHandled);
@@ -218,8 +220,7 @@ protected:
     static void Drain()
     {
         compat::Event event;
-        while (compat::ReceiveNextEvent({}, compat::kEventDurationNoWait, true, event) == compat::noErr) {
-        }
+        while (compat::ReceiveNextEvent({}, compat::kEventDurationNoWait, true, event) == compat::noErr) { }
     }
     compat::Headless& headless;
     compat::Window* window = nullptr;

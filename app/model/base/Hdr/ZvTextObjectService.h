@@ -176,6 +176,9 @@ public:
     // The caption editor redraws its text area (Ter::SetModified(false, true)) on the port.
     virtual void DrawEditor(Ter&, CwPortBase&) { throw MissingService(kName, "Ter::Draw"); }
 
+    // StyleMenu: the handler of the text style commands (the face of the command id on the
+    // selection's texts).
+    virtual void StyleMenu(const ZvSelection&, std::uint32_t) { throw MissingService(kName, "StyleMenu"); }
     // Document::TitleKey: types one character code (a double-byte character as one code, first
     // byte high) into the caption being edited, with the shift and option states.
     virtual void TitleKey(Document&, std::uint16_t, bool, bool) { throw MissingService(kName, "Document::TitleKey"); }
