@@ -1,6 +1,7 @@
 #include "ViewServices.h"
 
 #include "AttributedString.h"
+#include "CaptionNavigation.h"
 #include "FontManager.h"
 #include "FontMenu.h"
 #include "FontMetrics.h"
@@ -80,6 +81,7 @@ public:
         const AttributedString string = GetAttributedStringFromStyleString(text, scale);
         return string.text.empty() ? nullptr : ::MakeTextLine(string);
     }
+    short TitleTab(Page& page, int direction) override { return ::TitleTab(page, direction); }
     std::unique_ptr<ZvStatusStyle> MakeStatusStyle(const Page& page, bool withTablePages, bool allObjects) override
     {
         return std::make_unique<ZvStatusStyleRecord>(page, withTablePages, allObjects);

@@ -144,8 +144,8 @@ void ZvStatusStyleRecord::ValidateAllStyles() const
             m_partialSelection = true;
     }
     const ZvSelection& objects = m_allObjects ? all
-                                 : m_withTablePages ? static_cast<const ZvSelection&>(page.PageWideLassoedOnly())
-                                                    : static_cast<const ZvSelection&>(page.LassoedOnly());
+        : m_withTablePages                    ? static_cast<const ZvSelection&>(page.PageWideLassoedOnly())
+                                              : static_cast<const ZvSelection&>(page.LassoedOnly());
     for (ZVObject* object : objects.RefreshCachedAllSelectableObjects()) {
         const ZVText* text = dynamic_cast<const ZVText*>(object);
         if (!text)
@@ -240,10 +240,10 @@ void RegisterSpecificStyleCommands()
 {
     CommandStash& stash = CommandStash::Instance();
     stash.Add(EnableIfTextSelectedSlot);
-    stash.Add(132, "textStyleOutline",
-              new VoidCommandHandlerWhichobjCmd(132, "textStyleOutline", StyleMenuSlot, EnableIfTextSelectedSlot,
-                                                nullptr));
-    stash.Add(133, "textStyleShadow",
-              new VoidCommandHandlerWhichobjCmd(133, "textStyleShadow", StyleMenuSlot, EnableIfTextSelectedSlot,
-                                                nullptr));
+    stash.Add(
+        132, "textStyleOutline",
+        new VoidCommandHandlerWhichobjCmd(132, "textStyleOutline", StyleMenuSlot, EnableIfTextSelectedSlot, nullptr));
+    stash.Add(
+        133, "textStyleShadow",
+        new VoidCommandHandlerWhichobjCmd(133, "textStyleShadow", StyleMenuSlot, EnableIfTextSelectedSlot, nullptr));
 }

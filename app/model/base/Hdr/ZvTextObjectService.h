@@ -4,6 +4,8 @@
 
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -176,6 +178,13 @@ public:
     // The caption editor redraws its text area (Ter::SetModified(false, true)) on the port.
     virtual void DrawEditor(Ter&, CwPortBase&) { throw MissingService(kName, "Ter::Draw"); }
 
+    // ZVText::Select: starts editing the text in the caption editor; the selection's status.
+    virtual short SelectText(ZVText&) { throw MissingService(kName, "ZVText::Select"); }
+    // ZVText::SetTitlePosition: places the text with the start of its first baseline at the point.
+    virtual void SetTitlePosition(ZVText&, const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "ZVText::SetTitlePosition");
+    }
     // StyleMenu: the handler of the text style commands (the face of the command id on the
     // selection's texts).
     virtual void StyleMenu(const ZvSelection&, std::uint32_t) { throw MissingService(kName, "StyleMenu"); }
