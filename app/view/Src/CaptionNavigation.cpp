@@ -33,10 +33,7 @@ ZVText* Find(int direction, const Page& page, const ZVText* exclude, const Rect&
     return FindCaptionIn(direction, CaptionCandidates(page), exclude, r, PaneOf(page));
 }
 
-short Select(ZVText* text)
-{
-    return text ? ZvServices::TextObjects()->SelectText(*text) : 0;
-}
+short Select(ZVText* text) { return text ? ZvServices::TextObjects()->SelectText(*text) : 0; }
 
 short Beep()
 {
@@ -192,7 +189,8 @@ ZVText* FindCaptionIn(int direction, const std::vector<CaptionCandidate>& candid
             continue;
         const Rect& b = c.bounds;
         const bool vertical = direction == kCaptionDown || direction == kCaptionUp;
-        const bool across = vertical ? (b.right >= r.left && b.left <= r.right) : (b.bottom >= r.top && b.top <= r.bottom);
+        const bool across =
+            vertical ? (b.right >= r.left && b.left <= r.right) : (b.bottom >= r.top && b.top <= r.bottom);
         if (!across)
             continue;
         switch (direction) {
@@ -283,9 +281,11 @@ short TitleTab(Page& page, int direction, const std::function<void()>& endEditin
         return found ? Select(found) : Beep();
     }
     case kCaptionRight:
-        return TabForward(page, *caption, Axis{kCaptionRight, kCaptionUp, kCaptionLeft, kCaptionDown, true}, endEditing);
+        return TabForward(page, *caption, Axis{kCaptionRight, kCaptionUp, kCaptionLeft, kCaptionDown, true},
+                          endEditing);
     case kCaptionDown:
-        return TabForward(page, *caption, Axis{kCaptionDown, kCaptionLeft, kCaptionUp, kCaptionRight, false}, endEditing);
+        return TabForward(page, *caption, Axis{kCaptionDown, kCaptionLeft, kCaptionUp, kCaptionRight, false},
+                          endEditing);
     default:
         return 0;
     }

@@ -57,6 +57,8 @@ public:
     // CwDocument::EndRecordUndo: closes the open undo record, so what follows is a step of its own.
     virtual void EndRecordUndo(Document&) { throw MissingService(kName, "CwDocument::EndRecordUndo"); }
 
+    // Document::PerformUndo: undoes the document's newest undo record.
+    virtual void PerformUndo(Document&) { throw MissingService(kName, "Document::PerformUndo"); }
     // CwDocument::CancelSavedUndo: drops the undo record being built.
     virtual void CancelSavedUndo(Document&) { throw MissingService(kName, "CwDocument::CancelSavedUndo"); }
 };
