@@ -41,30 +41,18 @@ bool FollowsItsBond(const ZVAtom& atom)
     return type == 1 || type == 16 || type == 17;
 }
 
-double TolerancePixels()
-{
-    return ZvServices::Preferences()->GetPrefInteger("tolerance");
-}
+double TolerancePixels() { return ZvServices::Preferences()->GetPrefInteger("tolerance"); }
 
-double UnitsPerPixel(const Page& page)
-{
-    return page.GetScale() ? page.GetScale()->scale : kScreenScale;
-}
+double UnitsPerPixel(const Page& page) { return page.GetScale() ? page.GetScale()->scale : kScreenScale; }
 
 qk::RectTemplate<long> ToPixels(const Page& page, const Rect& r)
 {
     return page.GetScale() ? page.GetScale()->InternToCurRect(r) : qk::RectTemplate<long>{};
 }
 
-Rect Grown(const Rect& r, double by)
-{
-    return {r.top - by, r.left - by, r.bottom + by, r.right + by};
-}
+Rect Grown(const Rect& r, double by) { return {r.top - by, r.left - by, r.bottom + by, r.right + by}; }
 
-Rect Shifted(const Rect& r, double dx, double dy)
-{
-    return {r.top + dy, r.left + dx, r.bottom + dy, r.right + dx};
-}
+Rect Shifted(const Rect& r, double dx, double dy) { return {r.top + dy, r.left + dx, r.bottom + dy, r.right + dx}; }
 
 qk::MatrixTemplate2D<double> Translation(double dx, double dy)
 {
@@ -86,20 +74,11 @@ FakeResizeParameters gFakeResize;
 
 }  // namespace
 
-FakeMoveParameters& FakeMove()
-{
-    return gFakeMove;
-}
+FakeMoveParameters& FakeMove() { return gFakeMove; }
 
-FakeCopyParameters& FakeCopy()
-{
-    return gFakeCopy;
-}
+FakeCopyParameters& FakeCopy() { return gFakeCopy; }
 
-FakeResizeParameters& FakeResize()
-{
-    return gFakeResize;
-}
+FakeResizeParameters& FakeResize() { return gFakeResize; }
 
 void GetMovingAtomSets(const ZvSelection& selection, ZVObjectSet<ZVBond*>* moved, ZVObjectSet<ZVBond*>* stretched,
                        ZVObjectSet<ZVAtom*>* atoms)
@@ -231,10 +210,7 @@ DragOrResizeBase::DragOrResizeBase(Page* page, const Point& start)
 {
 }
 
-DragOrResizeBase::~DragOrResizeBase()
-{
-    gScaleAtomLabelsAndSettings = m_savedScaleAtomLabels;
-}
+DragOrResizeBase::~DragOrResizeBase() { gScaleAtomLabelsAndSettings = m_savedScaleAtomLabels; }
 
 void DragOrResizeBase::SaveMyLassoedSubselections()
 {
@@ -332,8 +308,7 @@ ResizeTracker::ResizeTracker(Page* page, const Point& start, const std::optional
     for (const auto& [fragment, objects] : lassoed.RefreshCachedPartialFragments()) {
         Rect r = Grown(objects.GetRect(), margin);
         tools.EnforceMinimumLassoSize(r, page->GetScale());
-        m_handle =
-            qk::PointNearRectCornerOrSide2D(start, r, m_tolerance, lassoed.CanDistort(), lassoed.CanResize());
+        m_handle = qk::PointNearRectCornerOrSide2D(start, r, m_tolerance, lassoed.CanDistort(), lassoed.CanResize());
         if (m_handle != qk::kNoCornerOrSide)
             break;
     }
@@ -393,7 +368,7 @@ void ResizeTracker::OnMouseMove()
     in.nonProportional = m_nonProportional;
     in.rect = m_rect;
     const bool side = m_handle == qk::kRightSide || m_handle == qk::kLeftSide || m_handle == qk::kBottomSide ||
-                      m_handle == qk::kTopSide;
+        m_handle == qk::kTopSide;
     const ZvLassoedOnly& lassoed = page.LassoedOnly();
     if (side)
         gScaleAtomLabelsAndSettings = false;

@@ -29,8 +29,8 @@ public:
 
 class TrackerTools : public TestTools {
 public:
-    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&,
-                           const std::vector<ZVAtom*>&, bool) override
+    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&, const std::vector<ZVAtom*>&,
+                           bool) override
     {
         ++finishedMoves;
     }
