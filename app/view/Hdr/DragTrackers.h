@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+class CwFile;
 class Document;
 class Page;
 class ZVAtom;
@@ -159,3 +160,9 @@ private:
 // source objects. A status.
 std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate3D<double>& start,
                            const qk::PointTemplate3D<double>& end, Page& target, bool copy);
+
+// A file dropped on a document: the document's own file does nothing; any other inserts the
+// file's main page centred on the drop point (document units), opening the file without a
+// window when it is not open and closing it again afterwards. 0, or the error of the opening or
+// of the read (the target is then unchanged).
+std::int16_t DropFileOnDocument(CwFile& file, Document& target, const qk::PointTemplate3D<double>& drop);

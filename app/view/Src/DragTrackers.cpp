@@ -1,13 +1,16 @@
 #include "DragTrackers.h"
 
 #include "CommandStash.h"
+#include "CwFile.h"
 #include "CwOverlayDrawer.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
+#include "DocumentFiles.h"
 #include "InputPolling.h"
 #include "Page.h"
 #include "PortGuards.h"
+#include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
@@ -18,6 +21,7 @@
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvToolService.h"
+#include "ZvViewService.h"
 
 #include "ZVXDocument.h"
 
@@ -634,4 +638,38 @@ std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate
     if (&target != selection.GetPage() && !copy)
         selection.Clear(true);
     return 0;
+}
+
+std::int16_t DropFileOnDocument(CwFile& file, Document& target, const qk::PointTemplate3D<double>& drop)
+{
+    if (target.GetCurFile() && *target.GetCurFile() == file)
+        return 0;
+    Document* source = FileToDocument(file);
+    const bool openedForDrop = source == nullptr;
+    if (openedForDrop) {
+        const short status = ZvServices::View()->App_OpenDocument(&source, &file, 2, 0);
+        if (status != 0 || !source)
+            return status != 0 ? status : -43;
+    }
+    std::int16_t status = 0;
+    Page* into = target.GetMainPage();
+    Page* from = source->GetMainPage();
+    if (into && from) {
+        target.NewObjects().clear();
+        std::unique_ptr<ZVXDocument> tree;
+        status = WriteZVX(from->AllObjects(), tree, kZVXWriteSelection);
+        if (status == 0 && tree)
+            status = ReadZVX(into, tree.get(), kZVXReadInsert, static_cast<PastePreference>(0), nullptr, {0, 0, 0});
+        if (status == 0) {
+            const Rect r = target.NewObjects().GetRect();
+            const double dx = drop.x - (r.left + r.right) / 2;
+            const double dy = drop.y - (r.top + r.bottom) / 2;
+            UndoDisabler noUndo(&target);
+            for (ZVObject* object : target.NewObjects())
+                object->Transform(Translation(dx, dy));
+        }
+    }
+    if (openedForDrop)
+        ZvServices::View()->CloseDocWindow(source);
+    return status;
 }

@@ -5,11 +5,15 @@
 #include "RecordingPort.h"
 
 #include "CommandStash.h"
+#include "CwFile.h"
 #include "CwOverlayDrawer.h"
 #include "DragTrackers.h"
 #include "ZvToolService.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -185,6 +189,73 @@ TEST_F(DragTrackers, ARulerBoxChangingEveryCoordinateRedrawsBothOverlays)
     EXPECT_EQ(topPort.invalidations, 2);
     EXPECT_EQ(leftPort.invalidations, 1);
     EXPECT_EQ(document.GetRulerBox(1), 25);
+}
+
+// ---- dropping files ----
+
+class DropView : public TestView {
+public:
+    short App_OpenDocument(Document** out, CwFile*, int viewType, std::uint32_t) override
+    {
+        openedViewTypes.push_back(viewType);
+        if (openStatus != 0)
+            return openStatus;
+        *out = opened;
+        return 0;
+    }
+    std::int16_t CloseDocWindow(Document* document) override
+    {
+        closed.push_back(document);
+        return 0;
+    }
+    short openStatus = 0;
+    Document* opened = nullptr;
+    std::vector<int> openedViewTypes;
+    std::vector<Document*> closed;
+};
+
+CwFile ExistingFile(const std::string& name)
+{
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path) << "x";
+    CwFile file;
+    file.SetFullPathName(path.string());
+    return file;
+}
+
+TEST_F(DragTrackers, DroppingTheDocumentsOwnFileDoesNothing)
+{
+    auto view = std::make_shared<DropView>();
+    ScopedService<ZvViewService> slot{ZvServices::View(), view};
+    CwFile own = ExistingFile("tolvarine-drop-own.zvx");
+    document.SetCurFile(own);
+    EXPECT_EQ(DropFileOnDocument(own, document, {0, 0, 0}), 0);
+    EXPECT_TRUE(view->openedViewTypes.empty());
+}
+
+TEST_F(DragTrackers, AFileThatCannotBeOpenedLeavesTheDocumentUnchangedWithTheError)
+{
+    auto view = std::make_shared<DropView>();
+    ScopedService<ZvViewService> slot{ZvServices::View(), view};
+    view->openStatus = -39;
+    Object({0, 0, 100, 100});
+    CwFile other = ExistingFile("tolvarine-drop-bad.zvx");
+    EXPECT_EQ(DropFileOnDocument(other, document, {500, 500, 0}), -39);
+    EXPECT_EQ(view->openedViewTypes, (std::vector<int>{2}));  // opened without a window
+    EXPECT_EQ(page->GetObjects().size(), 1u);
+    EXPECT_TRUE(view->closed.empty());
+}
+
+TEST_F(DragTrackers, AFileOpenedForTheDropIsClosedAgain)
+{
+    auto view = std::make_shared<DropView>();
+    ScopedService<ZvViewService> slot{ZvServices::View(), view};
+    TestDocument source;
+    source.NewPage();
+    view->opened = &source;
+    CwFile other = ExistingFile("tolvarine-drop-other.zvx");
+    DropFileOnDocument(other, document, {500, 500, 0});
+    EXPECT_EQ(view->closed, (std::vector<Document*>{&source}));
 }
 
 }  // namespace

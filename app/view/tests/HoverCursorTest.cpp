@@ -28,9 +28,9 @@ TEST(HoverCursor, ResizeHandlesShowTheirCursors)
         std::optional<std::int16_t> cursor;
     };
     const Row rows[] = {
-        {2, false, 134},   {3, true, 136},    {3, false, std::nullopt}, {101, false, 314}, {105, false, 314},
-        {102, false, 323}, {106, false, 323}, {103, false, 313},        {107, false, 313}, {104, false, 322},
-        {108, false, 322}, {0, false, std::nullopt},
+        {2, false, 134},   {3, true, 136},    {3, false, std::nullopt}, {101, false, 314},
+        {105, false, 314}, {102, false, 323}, {106, false, 323},        {103, false, 313},
+        {107, false, 313}, {104, false, 322}, {108, false, 322},        {0, false, std::nullopt},
     };
     for (const Row& r : rows)
         EXPECT_EQ(ResizeHandleCursor(r.resizing, r.option), r.cursor) << r.resizing;
