@@ -1,0 +1,146 @@
+// The input road with real input through the X server: a drag on a lassoed object moves it as
+// one move step.
+
+#include "DocumentWindowKit.h"
+
+#include "DragTrackers.h"
+#include "IdleTimer.h"
+#include "ZvSelectionService.h"
+#include "ZvToolService.h"
+
+#include "compatPlatform.h"
+#include "compatResources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// The X11 headers come last: their macros (None, Bool, Status ...) would clash with the others.
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+Display* XDisplay() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
+
+// An object that moves with the translations it is given.
+class Movable : public testbed::TestObject {
+public:
+    using testbed::TestObject::TestObject;
+    void Transform(const qk::MatrixTemplate2D<double>& m) override
+    {
+        position.x += m.e;
+        position.y += m.f;
+        bounds = {bounds.top + m.f, bounds.left + m.e, bounds.bottom + m.f, bounds.right + m.e};
+    }
+};
+
+// The lasso tool's part of TrackWindow: a click on lassoed objects drags them.
+class DragTools : public testbed::TestTools {
+public:
+    std::shared_ptr<TrackingHandlerBase> TrackWindow(Document& document, const qk::PointTemplate3D<long>& at, int,
+                                                     bool, bool option, bool, bool) override
+    {
+        Page* page = document.GetMainPage();
+        const DocScale& scale = *page->GetScale();
+        ++clicks;
+        return std::make_shared<DragTrackingHandler>(
+            page, qk::PointTemplate3D<double>{scale.CurToInternXCoord(at.x), scale.CurToInternYCoord(at.y), 0},
+            option, true, false);
+    }
+    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&,
+                           const std::vector<ZVAtom*>&, bool) override
+    {
+    }
+    void ModifiedLasso(Page&) override { }
+    int GetLassoMargin(bool) override { return 0; }
+    int clicks = 0;
+};
+
+// The idle pass is not part of this test.
+class InputView : public windowkit::WindowView {
+public:
+    void App_IdleTasks(bool) override { }
+};
+
+class UndoSelections : public testbed::TestSelections {
+public:
+    bool UndoEnabled(const Document&) override { return true; }
+    void CancelSavedUndo(Document&) override { }
+    void EndRecordUndo(Document&) override { }
+};
+
+TEST(InputRoadGtk, ADragOnALassoedObjectMovesItAsOneMoveStep)
+{
+    compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+    if (!compat::UseGtkBackend()) {
+        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
+            ADD_FAILURE() << "no X display could be opened";
+        GTEST_SKIP() << "no X display";
+    }
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
+        GTEST_SKIP() << "the X server has no XTest";
+
+    testbed::TestServices services;
+    auto view = std::make_shared<InputView>();
+    testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
+    auto tools = std::make_shared<DragTools>();
+    testbed::ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    testbed::ScopedService<ZvSelectionService> undoSlot{ZvServices::Selection(), std::make_shared<UndoSelections>()};
+    DocSettings settings;
+    SetDefaultSettings(&settings);
+
+    Document* document = nullptr;
+    const qk::RectTemplate<short> frame{60, 60, 560, 760};
+    ASSERT_EQ(NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+    Page* page = document->GetMainPage();
+    view->drawingPane = document->GetContentArea();
+    compat::Window* window = document->GetWindow();
+    window->Show();
+
+    Movable& object = *testbed::Make<Movable>(*page);
+    const DocScale& scale = *page->GetScale();
+    // A square in the middle of the drawing pane.
+    const qk::RectTemplate<long> pane = document->GetContentArea();
+    const long cx = (pane.left + pane.right) / 2;
+    const long cy = (pane.top + pane.bottom) / 2;
+    object.bounds = {scale.CurToInternYCoord(cy - 20), scale.CurToInternXCoord(cx - 20),
+                     scale.CurToInternYCoord(cy + 20), scale.CurToInternXCoord(cx + 20)};
+    object.position = {object.bounds.left, object.bounds.top, 0};
+    object.SetLassoed(true);
+    const double startX = object.position.x;
+    const double startY = object.position.y;
+
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+    const int gx = content.left + static_cast<int>(cx);
+    const int gy = content.top + static_cast<int>(cy);
+    const auto motion = [](int x, int y) {
+        XTestFakeMotionEvent(XDisplay(), -1, x, y, CurrentTime);
+        XFlush(XDisplay());
+    };
+    const auto button = [](bool down) {
+        XTestFakeButtonEvent(XDisplay(), 1, down ? True : False, CurrentTime);
+        XFlush(XDisplay());
+    };
+    compat::InstallEventLoopTimer(0.5, 0, [&](compat::EventLoopTimerRef) { motion(gx, gy); });
+    compat::InstallEventLoopTimer(0.8, 0, [&](compat::EventLoopTimerRef) { button(true); });
+    for (int step = 1; step <= 5; ++step)
+        compat::InstallEventLoopTimer(1.0 + 0.1 * step, 0,
+                                      [&, step](compat::EventLoopTimerRef) { motion(gx + 8 * step, gy + 4 * step); });
+    compat::InstallEventLoopTimer(1.9, 0, [&](compat::EventLoopTimerRef) { button(false); });
+    compat::InstallEventLoopTimer(2.6, 0, [](compat::EventLoopTimerRef) { compat::QuitApplicationEventLoop(); });
+    compat::RunApplicationEventLoop();
+
+    EXPECT_EQ(tools->clicks, 1);
+    EXPECT_NEAR(object.position.x - startX, 40 * scale.scale, scale.scale);
+    EXPECT_NEAR(object.position.y - startY, 20 * scale.scale, scale.scale);
+    EXPECT_EQ(document->UndoLabel(), 203);
+    StopIdleTimer();
+    CloseDocWindow(document);
+    compat::UseHeadlessBackend();
+}
+
+}  // namespace
