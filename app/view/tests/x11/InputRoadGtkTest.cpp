@@ -8,6 +8,7 @@
 #include "ZvSelectionService.h"
 #include "ZvToolService.h"
 
+#include "compatCursors.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
 
@@ -40,22 +41,33 @@ public:
 // The lasso tool's part of TrackWindow: a click on lassoed objects drags them.
 class DragTools : public testbed::TestTools {
 public:
-    std::shared_ptr<TrackingHandlerBase> TrackWindow(Document& document, const qk::PointTemplate3D<long>& at, int,
-                                                     bool, bool option, bool, bool) override
+    std::shared_ptr<TrackingHandlerBase> TrackWindow(Document& document, const qk::PointTemplate3D<long>& at, int, bool,
+                                                     bool option, bool, bool) override
     {
         Page* page = document.GetMainPage();
         const DocScale& scale = *page->GetScale();
         ++clicks;
         return std::make_shared<DragTrackingHandler>(
-            page, qk::PointTemplate3D<double>{scale.CurToInternXCoord(at.x), scale.CurToInternYCoord(at.y), 0},
-            option, true, false);
+            page, qk::PointTemplate3D<double>{scale.CurToInternXCoord(at.x), scale.CurToInternYCoord(at.y), 0}, option,
+            true, false);
     }
-    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&,
-                           const std::vector<ZVAtom*>&, bool) override
+    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&, const std::vector<ZVAtom*>&,
+                           bool) override
     {
     }
     void ModifiedLasso(Page&) override { }
     int GetLassoMargin(bool) override { return 0; }
+    // The lasso's side handles: the left and right ones at x 100 and 300, the top and bottom
+    // ones at y 100 and 300 of the port (4 pixels either way).
+    int Resizing(Page&, const qk::PointTemplate3D<long>& p) override
+    {
+        const auto near = [](long v, long at) { return v > at - 4 && v < at + 4; };
+        if ((near(p.x, 100) || near(p.x, 300)) && near(p.y, 200))
+            return near(p.x, 100) ? 106 : 102;
+        if ((near(p.y, 100) || near(p.y, 300)) && near(p.x, 200))
+            return near(p.y, 100) ? 108 : 104;
+        return 0;
+    }
     int clicks = 0;
 };
 
@@ -63,6 +75,12 @@ public:
 class InputView : public windowkit::WindowView {
 public:
     void App_IdleTasks(bool) override { }
+};
+
+// No dialog layer window runs here.
+class NoModalLayout : public testbed::TestTextLayout {
+public:
+    bool IsRunningMocalCocoaWindow() override { return false; }
 };
 
 class UndoSelections : public testbed::TestSelections {
@@ -138,6 +156,54 @@ TEST(InputRoadGtk, ADragOnALassoedObjectMovesItAsOneMoveStep)
     EXPECT_NEAR(object.position.x - startX, 40 * scale.scale, scale.scale);
     EXPECT_NEAR(object.position.y - startY, 20 * scale.scale, scale.scale);
     EXPECT_EQ(document->UndoLabel(), 203);
+    StopIdleTimer();
+    CloseDocWindow(document);
+    compat::UseHeadlessBackend();
+}
+
+TEST(InputRoadGtk, OverTheSideHandlesTheCursorIsTheResizeOne)
+{
+    compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+    if (!compat::UseGtkBackend()) {
+        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
+            ADD_FAILURE() << "no X display could be opened";
+        GTEST_SKIP() << "no X display";
+    }
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
+        GTEST_SKIP() << "the X server has no XTest";
+
+    testbed::TestServices services;
+    auto view = std::make_shared<InputView>();
+    testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
+    auto tools = std::make_shared<DragTools>();
+    tools->currentTool = 6;  // the selection tool
+    testbed::ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    testbed::ScopedService<ZvTextLayoutService> layoutSlot{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
+    DocSettings settings;
+    SetDefaultSettings(&settings);
+    Document* document = nullptr;
+    const qk::RectTemplate<short> frame{60, 60, 560, 760};
+    ASSERT_EQ(NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+    view->drawingPane = document->GetContentArea();
+    compat::Window* window = document->GetWindow();
+    window->Show();
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+
+    // The cursor name after the pointer rests at the port point.
+    const auto cursorAt = [&](int x, int y) {
+        compat::InstallEventLoopTimer(0.3, 0, [&, x, y](compat::EventLoopTimerRef) {
+            XTestFakeMotionEvent(XDisplay(), -1, content.left + x, content.top + y, CurrentTime);
+            XFlush(XDisplay());
+        });
+        compat::InstallEventLoopTimer(0.7, 0, [](compat::EventLoopTimerRef) { compat::QuitApplicationEventLoop(); });
+        compat::RunApplicationEventLoop();
+        return compat::GetCursorState().name;
+    };
+    EXPECT_EQ(cursorAt(300, 200), "ew-resize");  // right side: 323
+    EXPECT_EQ(cursorAt(200, 100), "ns-resize");  // top side: 322
+    EXPECT_EQ(cursorAt(100, 201), "ew-resize");  // left side
+    EXPECT_EQ(cursorAt(199, 300), "ns-resize");  // bottom side
     StopIdleTimer();
     CloseDocWindow(document);
     compat::UseHeadlessBackend();
