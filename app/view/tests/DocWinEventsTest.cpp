@@ -2,13 +2,17 @@
 // further clicks (keys typed meanwhile are kept), the ideal size and the click routing.
 
 #include "AppModelTestBed.h"
+#include "DocumentWindowKit.h"
 #include "RecordingPort.h"
 
 #include "CommandDispatch.h"
 #include "CommandStash.h"
 #include "DocWinEvents.h"
+#include "DocumentWindowLife.h"
+#include "IdleTimer.h"
 #include "TrackingHandler.h"
 #include "ZvContextMenuService.h"
+#include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 
@@ -267,6 +271,122 @@ TEST_F(ClickWaitTest, KeysTypedDuringTheWaitStayQueuedInOrder)
     while (compat::ReceiveNextEvent({}, compat::kEventDurationNoWait, true, event) == compat::noErr)
         typed += event.text;
     EXPECT_EQ(typed, "ab");  // nothing was lost or reordered
+}
+
+// ---- the handler of a document window ----
+
+class HandlerView : public windowkit::WindowView {
+public:
+    void App_IdleTasks(bool) override { }
+};
+
+class ClickTools : public TestTools {
+public:
+    std::shared_ptr<TrackingHandlerBase> TrackWindow(Document&, const qk::PointTemplate3D<long>& at, int, bool, bool,
+                                                     bool, bool) override
+    {
+        tracked.push_back(at);
+        return nullptr;
+    }
+    std::vector<qk::PointTemplate3D<long>> tracked;
+};
+
+class UndoNone : public TestSelections {
+public:
+    bool UndoEnabled(const Document&) override { return false; }
+    void CancelSavedUndo(Document&) override { ++cancelled; }
+    void EndRecordUndo(Document&) override { }
+    int cancelled = 0;
+};
+
+class WindowHandler : public ::testing::Test {
+protected:
+    WindowHandler()
+    {
+        compat::UseHeadlessBackend();
+        DocSettings settings;
+        SetDefaultSettings(&settings);
+        const qk::RectTemplate<short> frame{40, 40, 540, 740};
+        NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0);
+        window = document->GetWindow();
+    }
+    ~WindowHandler() override
+    {
+        StopIdleTimer();
+        CloseDocWindow(document);
+    }
+    compat::OSStatus Send(compat::Event event)
+    {
+        event.window = window;
+        return DocWinEventHandler(nullptr, event, window);
+    }
+    compat::Event Click(long x, long y)
+    {
+        compat::Event event;
+        event.eventClass = compat::kEventClassWindow;
+        event.kind = compat::kEventWindowClickContentRgn;
+        const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+        event.mouseLocation = {static_cast<std::int16_t>(content.left + x), static_cast<std::int16_t>(content.top + y)};
+        event.mouseButton = 1;
+        return event;
+    }
+
+    TestServices services;
+    std::shared_ptr<HandlerView> view = std::make_shared<HandlerView>();
+    ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
+    std::shared_ptr<ClickTools> tools = std::make_shared<ClickTools>();
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    std::shared_ptr<UndoNone> undo = std::make_shared<UndoNone>();
+    ScopedService<ZvSelectionService> undoSlot{ZvServices::Selection(), undo};
+    Document* document = nullptr;
+    compat::Window* window = nullptr;
+};
+
+TEST_F(WindowHandler, ClicksInTheContentAreaTrackLeftAndTopInclusiveRightAndBottomExclusive)
+{
+    const qk::RectTemplate<long> area = document->GetContentArea();
+    EXPECT_EQ(Send(Click(area.left, area.top)), 0);
+    ASSERT_EQ(tools->tracked.size(), 1u);
+    EXPECT_EQ(tools->tracked[0].x, area.left);
+    EXPECT_EQ(undo->cancelled, 1);  // nothing to undo: the record of the click is dropped
+    EXPECT_EQ(Send(Click(area.right, area.top + 5)), kEventNotHandled);  // the scroll bar's
+    EXPECT_EQ(Send(Click(area.left + 5, area.bottom)), kEventNotHandled);
+    EXPECT_EQ(tools->tracked.size(), 1u);
+}
+
+TEST_F(WindowHandler, CommandWheelZoomsOutAtZeroAndAMoveWithEventsQueuedWaits)
+{
+    const double before = document->GetMainPage()->GetScale()->scale;
+    compat::Event wheel;
+    wheel.eventClass = compat::kEventClassMouse;
+    wheel.kind = compat::kEventMouseWheelMoved;
+    wheel.modifiers = compat::cmdKey;
+    wheel.wheelDelta = 0;
+    EXPECT_EQ(Send(wheel), 0);
+    EXPECT_GT(document->GetMainPage()->GetScale()->scale, before);  // more units per pixel: smaller
+
+    compat::Event queued;
+    queued.eventClass = compat::kEventClassApplication;
+    compat::PostEventToQueue(queued);
+    compat::Event moved;
+    moved.eventClass = compat::kEventClassMouse;
+    moved.kind = compat::kEventMouseMoved;
+    EXPECT_EQ(Send(moved), 0);
+    compat::Event drained;
+    while (compat::ReceiveNextEvent({}, compat::kEventDurationNoWait, true, drained) == compat::noErr) { }
+}
+
+TEST_F(WindowHandler, TheIdealSizeIsAnsweredInTheEvent)
+{
+    compat::Event ideal;
+    ideal.eventClass = compat::kEventClassWindow;
+    ideal.kind = kEventWindowGetIdealSize;
+    ideal.window = window;
+    EXPECT_EQ(DocWinEventHandler(nullptr, ideal, window), 0);
+    const compat::Point size = DocumentIdealSize(*document);
+    const compat::Event& answered = ideal;
+    EXPECT_EQ(answered.currentBounds.right, size.x);
+    EXPECT_EQ(answered.currentBounds.bottom, size.y);
 }
 
 }  // namespace
