@@ -15,6 +15,7 @@
 #include <vector>
 
 class Page;
+class ZVText;
 
 class ZvStatusStyleRecord : public ZvStatusStyle {
 public:
@@ -49,6 +50,8 @@ public:
 private:
     void Drop() const;
     void Create() const;
+    // A label or a caption contributes its justification.
+    void AddJustification(const ZVText& text) const;
 
     mutable bool m_hasEditedText = false;
     mutable bool m_partialSelection = false;

@@ -113,6 +113,17 @@ void ZvStatusStyleRecord::AddRuns(const std::vector<CaptionStyleElement>& runs) 
     }
 }
 
+void ZvStatusStyleRecord::AddJustification(const ZVText& text) const
+{
+    if (text.GetLabelAtom()) {
+        m_hasLabels = true;
+        m_justifications->insert(LabelJustification(text));
+    } else {
+        m_hasCaptions = true;
+        m_justifications->insert(CaptionJustification(text));
+    }
+}
+
 void ZvStatusStyleRecord::ValidateAllStyles() const
 {
     if (m_fonts && m_sizes && m_colors && m_justifications)
@@ -132,13 +143,7 @@ void ZvStatusStyleRecord::ValidateAllStyles() const
             const auto selected = ScrpStyleToCaptionStyle(*document, editor->GetStyleHandlesOfSelection());
             runs.insert(runs.end(), selected.begin(), selected.end());
         }
-        if (text->GetLabelAtom()) {
-            m_hasLabels = true;
-            m_justifications->insert(LabelJustification(*text));
-        } else {
-            m_hasCaptions = true;
-            m_justifications->insert(CaptionJustification(*text));
-        }
+        AddJustification(*text);
         const int rowCount = static_cast<int>(editor->rows.size());
         if (editor->GetSelStart() != 0 || editor->GetSelEnd() != editor->CountBytes(rowCount) - 1)
             m_partialSelection = true;
@@ -152,13 +157,7 @@ void ZvStatusStyleRecord::ValidateAllStyles() const
             if (const auto* atom = dynamic_cast<const ZVAtom*>(object))
                 text = atom->GetLabel();
         if (text) {
-            if (text->GetLabelAtom()) {
-                m_hasLabels = true;
-                m_justifications->insert(LabelJustification(*text));
-            } else {
-                m_hasCaptions = true;
-                m_justifications->insert(CaptionJustification(*text));
-            }
+            AddJustification(*text);
             const auto& styles = text->GetStyles();
             runs.insert(runs.end(), styles.begin(), styles.end());
         }

@@ -90,35 +90,51 @@ public:
     void EndRecordUndo(Document&) override { }
 };
 
-TEST(InputRoadGtk, ADragOnALassoedObjectMovesItAsOneMoveStep)
-{
-    compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
-    if (!compat::UseGtkBackend()) {
-        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
-            ADD_FAILURE() << "no X display could be opened";
-        GTEST_SKIP() << "no X display";
+// A shown document window under GTK with the doubles of the neighbours the input road calls.
+class InputRoadGtk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+        if (!compat::UseGtkBackend()) {
+            if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
+                ADD_FAILURE() << "no X display could be opened";
+            GTEST_SKIP() << "no X display";
+        }
+        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+        if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
+            GTEST_SKIP() << "the X server has no XTest";
+
+        DocSettings settings;
+        SetDefaultSettings(&settings);
+        const qk::RectTemplate<short> frame{60, 60, 560, 760};
+        ASSERT_EQ(NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
+        view->drawingPane = document->GetContentArea();
+        window = document->GetWindow();
+        window->Show();
     }
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTest";
+    void TearDown() override
+    {
+        StopIdleTimer();
+        if (document)
+            CloseDocWindow(document);
+        compat::UseHeadlessBackend();
+    }
 
     testbed::TestServices services;
-    auto view = std::make_shared<InputView>();
+    std::shared_ptr<InputView> view = std::make_shared<InputView>();
     testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
-    auto tools = std::make_shared<DragTools>();
+    std::shared_ptr<DragTools> tools = std::make_shared<DragTools>();
     testbed::ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
     testbed::ScopedService<ZvSelectionService> undoSlot{ZvServices::Selection(), std::make_shared<UndoSelections>()};
-    DocSettings settings;
-    SetDefaultSettings(&settings);
-
+    testbed::ScopedService<ZvTextLayoutService> layoutSlot{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
     Document* document = nullptr;
-    const qk::RectTemplate<short> frame{60, 60, 560, 760};
-    ASSERT_EQ(NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
-    Page* page = document->GetMainPage();
-    view->drawingPane = document->GetContentArea();
-    compat::Window* window = document->GetWindow();
-    window->Show();
+    compat::Window* window = nullptr;
+};
 
+TEST_F(InputRoadGtk, ADragOnALassoedObjectMovesItAsOneMoveStep)
+{
+    Page* page = document->GetMainPage();
     Movable& object = *testbed::Make<Movable>(*page);
     const DocScale& scale = *page->GetScale();
     // A square in the middle of the drawing pane.
@@ -156,38 +172,11 @@ TEST(InputRoadGtk, ADragOnALassoedObjectMovesItAsOneMoveStep)
     EXPECT_NEAR(object.position.x - startX, 40 * scale.scale, scale.scale);
     EXPECT_NEAR(object.position.y - startY, 20 * scale.scale, scale.scale);
     EXPECT_EQ(document->UndoLabel(), 203);
-    StopIdleTimer();
-    CloseDocWindow(document);
-    compat::UseHeadlessBackend();
 }
 
-TEST(InputRoadGtk, OverTheSideHandlesTheCursorIsTheResizeOne)
+TEST_F(InputRoadGtk, OverTheSideHandlesTheCursorIsTheResizeOne)
 {
-    compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
-    if (!compat::UseGtkBackend()) {
-        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
-            ADD_FAILURE() << "no X display could be opened";
-        GTEST_SKIP() << "no X display";
-    }
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTest";
-
-    testbed::TestServices services;
-    auto view = std::make_shared<InputView>();
-    testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
-    auto tools = std::make_shared<DragTools>();
     tools->currentTool = 6;  // the selection tool
-    testbed::ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
-    testbed::ScopedService<ZvTextLayoutService> layoutSlot{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
-    DocSettings settings;
-    SetDefaultSettings(&settings);
-    Document* document = nullptr;
-    const qk::RectTemplate<short> frame{60, 60, 560, 760};
-    ASSERT_EQ(NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0), 0);
-    view->drawingPane = document->GetContentArea();
-    compat::Window* window = document->GetWindow();
-    window->Show();
     const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
 
     // The cursor name after the pointer rests at the port point.
@@ -204,9 +193,6 @@ TEST(InputRoadGtk, OverTheSideHandlesTheCursorIsTheResizeOne)
     EXPECT_EQ(cursorAt(200, 100), "ns-resize");  // top side: 322
     EXPECT_EQ(cursorAt(100, 201), "ew-resize");  // left side
     EXPECT_EQ(cursorAt(199, 300), "ns-resize");  // bottom side
-    StopIdleTimer();
-    CloseDocWindow(document);
-    compat::UseHeadlessBackend();
 }
 
 }  // namespace
