@@ -4,8 +4,10 @@
 #include "DocumentWindowKit.h"
 
 #include "DragTrackers.h"
+#include "HoverCursor.h"
 #include "IdleTimer.h"
 #include "ZvSelectionService.h"
+#include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 
 #include "compatCursors.h"
@@ -21,6 +23,7 @@
 #include <gtk/gtk.h>
 
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -71,10 +74,28 @@ public:
     int clicks = 0;
 };
 
-// The idle pass is not part of this test.
+// The idle pass is not part of this test; the front document is the test's.
 class InputView : public windowkit::WindowView {
 public:
     void App_IdleTasks(bool) override { }
+    Document* FrontDocument() override { return front; }
+    void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>& point, bool shift, bool option,
+                                bool command, bool shift2) override
+    {
+        ::DocWindow_AdjustCursor(document, point, shift, option, command, shift2);
+    }
+    Document* front = nullptr;
+};
+
+// The document's key handling, recorded.
+class KeyRecorder : public ZvTextObjectService {
+public:
+    bool HandleKeyEvent(Document&, std::uint16_t c, bool, bool, bool, bool&) override
+    {
+        keys.push_back(c);
+        return true;
+    }
+    std::vector<std::uint16_t> keys;
 };
 
 // No dialog layer window runs here.
@@ -193,6 +214,35 @@ TEST_F(InputRoadGtk, OverTheSideHandlesTheCursorIsTheResizeOne)
     EXPECT_EQ(cursorAt(200, 100), "ns-resize");  // top side: 322
     EXPECT_EQ(cursorAt(100, 201), "ew-resize");  // left side
     EXPECT_EQ(cursorAt(199, 300), "ns-resize");  // bottom side
+}
+
+TEST_F(InputRoadGtk, EditingKeysTypedThroughTheXServerReachTheDocumentAsEditorCodes)
+{
+    auto keys = std::make_shared<KeyRecorder>();
+    testbed::ScopedService<ZvTextObjectService> keySlot{ZvServices::TextObjects(), keys};
+    view->front = document;  // typed text acts on the front document
+    // The front document's port comes from the model's own services.
+    std::shared_ptr<ZvModelService> previousModel = ZvServices::Model().Install(nullptr);
+    InstallModelServices();
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+    const auto type = [](KeySym symbol) {
+        const KeyCode code = XKeysymToKeycode(XDisplay(), symbol);
+        XTestFakeKeyEvent(XDisplay(), code, True, CurrentTime);
+        XTestFakeKeyEvent(XDisplay(), code, False, CurrentTime);
+        XFlush(XDisplay());
+    };
+    compat::InstallEventLoopTimer(0.3, 0, [&](compat::EventLoopTimerRef) {
+        XTestFakeMotionEvent(XDisplay(), -1, content.left + 200, content.top + 200, CurrentTime);
+        XFlush(XDisplay());
+    });
+    compat::InstallEventLoopTimer(0.6, 0, [&](compat::EventLoopTimerRef) {
+        for (const KeySym key : {XK_Right, XK_Escape, XK_Home, XK_x})
+            type(key);
+    });
+    compat::InstallEventLoopTimer(1.2, 0, [](compat::EventLoopTimerRef) { compat::QuitApplicationEventLoop(); });
+    compat::RunApplicationEventLoop();
+    ZvServices::Model().Install(previousModel);
+    EXPECT_EQ(keys->keys, (std::vector<std::uint16_t>{29, 26, 1, 'x'}));
 }
 
 }  // namespace
