@@ -8,6 +8,8 @@
 #include "ZvStatusStyleRecord.h"
 #include "ZvTextLayoutService.h"
 
+#include "compatResources.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +104,11 @@ TEST_F(StatusStyleRecord, InvalidationReachesTheWiderRecordsButAsksForMenusOnlyO
 
 TEST_F(StatusStyleRecord, FaceNamesOfStyleChangeMessages)
 {
+    static const bool resourcesOpen = [] {
+        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+        return true;
+    }();
+    (void)resourcesOpen;
     std::string text;
     AppendStyleName(1, text, 1, 1, 129);
     EXPECT_EQ(text, "");  // in both faces: nothing
