@@ -400,6 +400,10 @@ public:
     void HandleDocumentListChange() override { ++documentListChanges; }
     void DocWindow_Draw(Document&) override { ++windowDraws; }
     void KillStructure(Document&) override { ++structureKills; }
+    // Window activation, counted (activations up, deactivations down).
+    void ActvtMyWindow(Document&) override { ++activations; }
+    void DeActvtMyWindow(Document&) override { --activations; }
+    int activations = 0;
     void DrawXHair(Document&, CwPortBase*, const Rect* rect) override
     {
         drawLog.push_back("cross-hair");

@@ -7,6 +7,7 @@
 #include "CwScrollbar.h"
 #include "DocScale.h"
 #include "DocSettings.h"
+#include "DocWinEvents.h"
 #include "Document.h"
 #include "DocumentLayout.h"
 #include "DocumentWindowShell.h"
@@ -112,7 +113,7 @@ void NewDocWindowW(Document* document, const qk::RectTemplate<short>* frame, sho
     if (kind == kDocumentWindowKind)
         Wind_SetTitle(window, title);
     if (kind != kInvisibleDocumentKind)
-        InstallDocumentWindowCloseHandler(window);
+        InstallDocWinEventHandler(window);
     Wind_SetWindowKind(window, kind);
 }
 

@@ -1,5 +1,6 @@
 #include "CwPict.h"
 #include "Document.h"
+#include "DocumentActivation.h"
 #include "DocumentFiles.h"
 #include "DocumentIdle.h"
 #include "DocumentList.h"
@@ -10,15 +11,19 @@
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
+#include "HoverCursor.h"
 #include "Page.h"
 #include "ViewServices.h"
 #include "WindowUtilities.h"
+#include "ZvStatusStyleRecord.h"
 #include "ZvViewService.h"
 
 namespace {
 
 class DocumentWindowView : public ZvViewService {
 public:
+    void ActvtMyWindow(Document& document) override { ::ActvtMyWindow(document.GetWindow()); }
+    void DeActvtMyWindow(Document& document) override { ::DeActvtMyWindow(document.GetWindow()); }
     std::int16_t DoRevert(Document& document) override { return ::DoRevert(document); }
     bool CanPasteClipBoard(Document& document, bool textOnly) override
     {
@@ -91,6 +96,15 @@ public:
     {
         return std::make_unique<CwPict>();
     }
+    void UpdateObjectHit(Document& document, ZVObject* object, bool shift, bool option) override
+    {
+        ::UpdateObjectHit(document, object, shift, option);
+    }
+    void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>& point, bool shift, bool option,
+                                bool command, bool shift2) override
+    {
+        ::DocWindow_AdjustCursor(document, point, shift, option, command, shift2);
+    }
 };
 
 }  // namespace
@@ -99,5 +113,6 @@ void InstallDocumentWindowServices()
 {
     ZvServices::View().Install(std::make_shared<DocumentWindowView>());
     RegisterZoomCommands();
+    RegisterSpecificStyleCommands();
     InstallOpenDocumentsSource();
 }

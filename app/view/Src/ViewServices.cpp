@@ -1,13 +1,13 @@
 #include "ViewServices.h"
 
 #include "AttributedString.h"
+#include "CaptionNavigation.h"
 #include "FontManager.h"
 #include "FontMenu.h"
 #include "FontMetrics.h"
 #include "FontSubstitution.h"
 #include "ZvServices.h"
-#include "ZvShellService.h"
-#include "ZvStatusStyle.h"
+#include "ZvStatusStyleRecord.h"
 #include "ZvTextLayoutService.h"
 #include "compatTextEncoding.h"
 
@@ -24,19 +24,8 @@ const FontAttributes& Of(const TextAttributes& attributes)
     return static_cast<const ViewTextAttributes&>(attributes).attributes;
 }
 
-// The least a page's style record does until the styles in use are gathered: going stale makes
-// the menus ask again.
-class StaleMarkingStatusStyle : public ZvStatusStyle {
-public:
-    void Invalidate() const override { ZvServices::Shell()->App_InvalMenus(); }
-};
-
 class TextLayoutServices : public ZvTextLayoutService {
 public:
-    std::unique_ptr<ZvStatusStyle> MakeStatusStyle(const Page&, bool, bool) override
-    {
-        return std::make_unique<StaleMarkingStatusStyle>();
-    }
     std::unique_ptr<FontConversionTable> MakeFontConversionTable() override
     {
         return std::make_unique<SubstitutingFontConversionTable>();
@@ -92,6 +81,11 @@ public:
     {
         const AttributedString string = GetAttributedStringFromStyleString(text, scale);
         return string.text.empty() ? nullptr : ::MakeTextLine(string);
+    }
+    short TitleTab(Page& page, int direction) override { return ::TitleTab(page, direction); }
+    std::unique_ptr<ZvStatusStyle> MakeStatusStyle(const Page& page, bool withTablePages, bool allObjects) override
+    {
+        return std::make_unique<ZvStatusStyleRecord>(page, withTablePages, allObjects);
     }
 };
 

@@ -128,6 +128,51 @@ std::uint32_t KeyCodeFor(guint keyval)
     return kNoKeyCode;
 }
 
+// The text of keys that type no printable character: the editing and function keys type the
+// reserved units the program reads (U+F700 up ... U+F746 help, 16 for the function keys), the
+// control keys their control character. Empty for every other key.
+std::string SpecialKeyText(std::uint32_t code)
+{
+    struct Special {
+        std::uint32_t code;
+        const char* text;
+    };
+    static constexpr Special kSpecial[] = {
+        {kKeyCodeUpArrow, "\uF700"},
+        {kKeyCodeDownArrow, "\uF701"},
+        {kKeyCodeLeftArrow, "\uF702"},
+        {kKeyCodeRightArrow, "\uF703"},
+        {kKeyCodeForwardDelete, "\uF728"},
+        {kKeyCodeHome, "\uF729"},
+        {kKeyCodeEnd, "\uF72B"},
+        {kKeyCodePageUp, "\uF72C"},
+        {kKeyCodePageDown, "\uF72D"},
+        {kKeyCodeKeypadClear, "\uF739"},
+        {kKeyCodeHelp, "\uF746"},
+        {kKeyCodeEscape, "\x1B"},
+        {kKeyCodeReturn, "\r"},
+        {kKeyCodeKeypadEnter, "\x03"},
+        {kKeyCodeTab, "\t"},
+        {kKeyCodeDelete, "\x08"},
+        {kKeyCodeF1, "\x10"},
+        {kKeyCodeF2, "\x10"},
+        {kKeyCodeF3, "\x10"},
+        {kKeyCodeF4, "\x10"},
+        {kKeyCodeF5, "\x10"},
+        {kKeyCodeF6, "\x10"},
+        {kKeyCodeF7, "\x10"},
+        {kKeyCodeF8, "\x10"},
+        {kKeyCodeF9, "\x10"},
+        {kKeyCodeF10, "\x10"},
+        {kKeyCodeF11, "\x10"},
+        {kKeyCodeF12, "\x10"},
+    };
+    for (const Special& key : kSpecial)
+        if (key.code == code)
+            return key.text;
+    return {};
+}
+
 std::uint32_t ModifiersFrom(guint state)
 {
     std::uint32_t modifiers = 0;
@@ -557,6 +602,8 @@ private:
             text.assign(utf8, static_cast<std::size_t>(length));
         }
         const std::uint32_t code = KeyCodeFor(event->keyval);
+        if (text.empty() && !(event->state & GDK_CONTROL_MASK))
+            text = SpecialKeyText(code);
         if (event->type == GDK_KEY_PRESS) {
             const bool repeat = code != kNoKeyCode && self->m_down[code % 128];
             if (code != kNoKeyCode)

@@ -25,6 +25,10 @@ public:
     // no document, tool bar or popper the menu of a click outside documents. 0, or the error to
     // report.
     virtual std::int16_t ContextMenu(Document*, std::int16_t, std::int16_t, void* /*toolbar*/, void* /*popper*/)
+
+        // ContextMenu: shows the context menu of what lies under the global point and runs the
+        // chosen item; a status.
+        virtual short ContextMenu(Document&, short /*globalX*/, short /*globalY*/)
     {
         throw MissingService(kName, "ContextMenu");
     }

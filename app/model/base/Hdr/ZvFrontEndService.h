@@ -17,6 +17,8 @@ namespace compat {
 class Menu;
 }
 
+class Document;
+
 class ZvFrontEndService {
 public:
     static constexpr const char* kName = "native front end";
@@ -47,4 +49,7 @@ public:
     // MouseSelectionTrackingStatistics::SUpdateSize: the info palette shows a size being dragged
     // (pixels); nothing shows it while there is no info palette.
     virtual void MouseSelectionTrackingStatistics_SUpdateSize(long /*width*/, long /*height*/) { }
+
+    // Document::DoCommandTab: Command-Tab in a document window (the front end's palette cycling).
+    virtual void DoCommandTab(Document&) { throw MissingService(kName, "Document::DoCommandTab"); }
 };

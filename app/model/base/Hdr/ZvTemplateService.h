@@ -49,4 +49,6 @@ public:
     virtual void InvalAllTemplates(Document&) { throw MissingService(kName, "InvalAllTemplates"); }
     // SetTplScrollBarMax: the template pane's scroll range after its cells changed size.
     virtual void SetTplScrollBarMax(Document&) { throw MissingService(kName, "SetTplScrollBarMax"); }
+    // TrackTplPane: a click in the template pane of a template document (port point).
+    virtual void TrackTplPane(Document&, long /*x*/, long /*y*/) { throw MissingService(kName, "TrackTplPane"); }
 };

@@ -189,4 +189,7 @@ public:
     virtual void EditorDoChar(Ter&, std::uint16_t) { throw MissingService(kName, "Ter::TerDoChar"); }
     virtual void EditorCopyToClipboard(Ter&, bool /*cut*/) { throw MissingService(kName, "Ter::CopyToClipboard"); }
     virtual void EditorCopyFromClipboard(Ter&) { throw MissingService(kName, "Ter::CopyFromClipboard"); }
+    // Page::TitleTab: ends the editing of the page's caption and edits the neighbour in the
+    // direction (28 left, 29 right, 30 up, 31 down), making one where the next belongs.
+    virtual short TitleTab(Page&, int) { throw MissingService(kName, "Page::TitleTab"); }
 };

@@ -34,6 +34,8 @@ class ZVSpline;
 // The feedback kinds over objects.
 enum HighlighterKind : int { kHitBoxHighlighter = 0, kErrorHighlighter = 1, kLassoHighlighter = 2 };
 
+class TrackingHandlerBase;
+
 class ZvToolService {
 public:
     static constexpr const char* kName = "editing tools and mouse tracking";
@@ -228,5 +230,32 @@ public:
     virtual std::shared_ptr<TextResizeTracker> MakeTextResizeTracker(const qk::PointTemplate3D<double>&, ZVText&)
     {
         throw MissingService(kName, "TextResizeTracker::TextResizeTracker");
-    }
-};
+
+        // ---- what a click in a document window runs ----
+
+        // TrackWindow: the tracker the current tool builds for a click at the port point (click
+        // count from 0, shift, option, command, button still down); none when the tool does nothing.
+        // ResizeStructure: scales the selection's objects by the factors about the anchor with undo;
+        // preview (a drag in progress) skips the page-fit check and the questions.
+        virtual void ResizeStructure(const ZvSelection&, double, double, bool /*preview*/, qk::PointTemplate3D<double>*,
+                                     bool /*chooseAnchor*/)
+        {
+            throw MissingService(kName, "ResizeStructure");
+        }
+        // FinishMovingAtoms: after atoms moved, redoes the crossings of the moved and stretched bonds
+        // and marks what changed (recheck: crossings among moved bonds are tested again).
+        virtual void FinishMovingAtoms(Page&, const std::vector<ZVBond*>& /*moved*/,
+                                       const std::vector<ZVBond*>& /*stretched*/, const std::vector<ZVAtom*>& /*atoms*/,
+                                       bool /*recheck*/)
+        {
+            throw MissingService(kName, "FinishMovingAtoms");
+        }
+        // Page::Resizing: the resize handle of the lasso under the port point: 0 none, 2 and 3 the
+        // two other handle kinds, 101 to 108 the corners and sides.
+        virtual int Resizing(Page&, const qk::PointTemplate3D<long>&) { throw MissingService(kName, "Page::Resizing"); }
+        virtual std::shared_ptr<TrackingHandlerBase> TrackWindow(Document&, const qk::PointTemplate3D<long>&, int, bool,
+                                                                 bool, bool, bool)
+        {
+            throw MissingService(kName, "TrackWindow");
+        }
+    };

@@ -203,4 +203,9 @@ public:
     // Page::EditTitle: an Edit command ('past', 'clea', 'copy', 'cut ', 'sall') for the text being
     // edited on the page.
     virtual void EditTitle(Page&, std::uint32_t) { throw MissingService(kName, "Page::EditTitle"); }
+
+    // ActvtMyWindow, DeActvtMyWindow: the document's window became the active one, or stopped
+    // being it.
+    virtual void ActvtMyWindow(Document&) { throw MissingService(kName, "ActvtMyWindow"); }
+    virtual void DeActvtMyWindow(Document&) { throw MissingService(kName, "DeActvtMyWindow"); }
 };

@@ -1,0 +1,168 @@
+#pragma once
+// Moving, copying and resizing the lassoed objects with the mouse (and by keyboard nudges): the
+// base the drag and resize trackers share (which objects move with the lassoed ones, the area
+// blanked for the feedback, the sub-selections of partly selected objects kept over the move,
+// the ruler box), the drag tracker and the resize tracker. Main thread only.
+
+#include "TrackerGeometry.h"
+#include "TrackingHandler.h"
+#include "ZVObjectSet.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+class CwFile;
+class Document;
+class Page;
+class ZVAtom;
+class ZVBond;
+class ZVObject;
+class ZvSelection;
+
+// The moving sets of a selection: bonds whose two atoms move, bonds with one moving atom, and
+// the moving atoms (plain, connection-point and multi-centre end atoms of selected bonds move
+// with them).
+void GetMovingAtomSets(const ZvSelection& selection, ZVObjectSet<ZVBond*>* moved, ZVObjectSet<ZVBond*>* stretched,
+                       ZVObjectSet<ZVAtom*>* atoms);
+
+// (object, sub-index) pairs of the lassoed sub-selections.
+using SubselectionSet = std::set<std::pair<ZVObject*, int>>;
+
+// Records the selected sub-indexes of the page's lassoed objects; flattening lassoes each such
+// object whole in their place.
+void SaveLassoedSubselections(SubselectionSet& saved, const Page& page, bool flatten);
+// Puts the saved sub-selections back; objects no longer lassoed at all (deleted or unselected
+// meanwhile) are skipped.
+void RestoreLassoedSubselections(SubselectionSet& saved);
+
+// Marks the extent of the moving objects on the rulers (pixels, -1 for none): with the ruler
+// overlays the one whose marks changed is redrawn; without them the marks are drawn in the port.
+void TrackRulerBox(Document& document, const qk::RectTemplate<long>& box);
+
+// What Repeat needs of the last move, copy or resize.
+struct FakeMoveParameters {
+    double dx = 0;
+    double dy = 0;
+};
+struct FakeCopyParameters {
+    Page* sourcePage = nullptr;
+    qk::PointTemplate3D<double> start;
+    qk::PointTemplate3D<double> end;
+    Page* targetPage = nullptr;
+    bool copy = false;
+};
+struct FakeResizeParameters {
+    double horizontal = 1;
+    double vertical = 1;
+    qk::PointTemplate3D<double> anchor;
+};
+inline constexpr std::uint32_t kFakeCopyCommand = 704;
+inline constexpr std::uint32_t kFakeMoveCommand = 705;
+inline constexpr std::uint32_t kFakeResizeCommand = 706;
+FakeMoveParameters& FakeMove();
+FakeCopyParameters& FakeCopy();
+FakeResizeParameters& FakeResize();
+
+class DragOrResizeBase : public TrackingHandler {
+public:
+    DragOrResizeBase(Page* page, const Point& start);
+    ~DragOrResizeBase() override;
+
+    void SaveMyLassoedSubselections();
+    // The objects that move with the lassoed ones, the blanking area and the objects redrawn.
+    void GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect& rect, bool withPropertyTexts);
+    void InitRulers();
+    std::int16_t FinishTracking() override;
+
+    const ZVObjectSet<ZVBond*>& StretchingBonds() const { return m_stretching; }
+    const ZVObjectSet<ZVAtom*>& MovingAtoms() const { return m_movingAtoms; }
+    const ZVObjectSet<ZVObject*>& ExtraMovingObjects() const { return m_extraMoving; }
+    const SubselectionSet& SavedSubselections() const { return m_saved; }
+    // The redraw rectangle of this drag or resize (document units).
+    Rect& RedrawRect() { return m_redraw; }
+
+protected:
+    ZVObjectSet<ZVBond*> m_stretching;
+    ZVObjectSet<ZVAtom*> m_movingAtoms;
+    ZVObjectSet<ZVBond*> m_redrawBonds;
+    ZVObjectSet<ZVObject*> m_extraMoving;
+    Rect m_rect;
+    SubselectionSet m_saved;
+    Rect m_redraw;
+
+private:
+    bool m_savedScaleAtomLabels;
+};
+
+class ResizeTracker : public DragOrResizeBase {
+public:
+    ResizeTracker(Page* page, const Point& start, const std::optional<Point>& anchor = std::nullopt);
+
+    Point GetAnchorPoint() const;
+    bool KeyModifiersChanged(bool command, bool option, bool shift, bool shift2) override;
+    void OnMouseMove() override;
+    std::int16_t FinishTracking() override;
+
+    qk::CornerOrSide Handle() const { return m_handle; }
+    qk::CornerOrSide AnchorHandle() const { return m_anchorHandle; }
+    const ResizeFactors& Factors() const { return m_factors; }
+    // The percentage label of the last step; empty in non-proportional mode.
+    const std::string& Label() const { return m_label; }
+
+private:
+    ResizeFactors m_factors;
+    qk::CornerOrSide m_handle = qk::kNoCornerOrSide;
+    qk::CornerOrSide m_anchorHandle = qk::kNoCornerOrSide;
+    std::optional<Point> m_anchor;
+    bool m_nonProportional = false;
+    qk::RectTemplate<long> m_labelRect;
+    Rect m_objectsRect;
+    double m_tolerance = 0;
+    std::string m_label;
+};
+
+class DragTrackingHandler : public DragOrResizeBase {
+public:
+    DragTrackingHandler(Page* page, const Point& start, bool copy, bool useWorkBuffer, bool handOff);
+
+    bool ShouldHandOffToOSDragAndDrop() const { return m_handOff; }
+    void PrepareTracking() override { PrepareDragLasso(); }
+    std::int16_t PrepareDragLasso();
+    void OnMouseMove() override { DoDragLasso(); }
+    virtual void DoDragLasso();
+    Point ConstrainedPoint() override;
+    bool KeyModifiersChanged(bool command, bool option, bool shift, bool shift2) override;
+    void FinishDragLasso(bool stayOnThisPage, bool apply);
+    std::int16_t FinishTracking() override;
+
+    bool IsCopying() const { return m_copy; }
+    const Rect& DragLimit() const { return m_limit; }
+
+private:
+    ZVObjectSet<ZVBond*> m_movingBonds;
+    ZVObjectSet<ZVObject*> m_startObjects;
+    Rect m_limit;
+    Rect m_startOutline;
+    Rect m_outline;
+    Rect m_startObjectsRect;
+    bool m_copy;
+    bool m_startedInCopy;
+    bool m_useWorkBuffer;
+    bool m_handOff;
+};
+
+// Copies the selection's objects (with their displayed property texts) from the start to the end
+// point into the target page through their exchange tree; a move to another page deletes the
+// source objects. A status.
+std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate3D<double>& start,
+                           const qk::PointTemplate3D<double>& end, Page& target, bool copy);
+
+// A file dropped on a document: the document's own file does nothing; any other inserts the
+// file's main page centred on the drop point (document units), opening the file without a
+// window when it is not open and closing it again afterwards. 0, or the error of the opening or
+// of the read (the target is then unchanged).
+std::int16_t DropFileOnDocument(CwFile& file, Document& target, const qk::PointTemplate3D<double>& drop);

@@ -1,0 +1,261 @@
+// The drag and resize trackers: sub-selections kept over a move, copy mode and the modifier
+// keys, what a move applies and records, the blanking of a whole page, and the ruler box.
+
+#include "AppModelTestBed.h"
+#include "RecordingPort.h"
+
+#include "CommandStash.h"
+#include "CwFile.h"
+#include "CwOverlayDrawer.h"
+#include "DragTrackers.h"
+#include "ZvToolService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace testbed;
+
+// An object that moves with the translations it is given.
+class Movable : public TestObject {
+public:
+    using TestObject::TestObject;
+    void Transform(const qk::MatrixTemplate2D<double>& m) override
+    {
+        position.x += m.e;
+        position.y += m.f;
+        bounds = {bounds.top + m.f, bounds.left + m.e, bounds.bottom + m.f, bounds.right + m.e};
+    }
+};
+
+class TrackerTools : public TestTools {
+public:
+    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&, const std::vector<ZVAtom*>&,
+                           bool) override
+    {
+        ++finishedMoves;
+    }
+    void ModifiedLasso(Page&) override { ++lassoChanges; }
+    int GetLassoMargin(bool) override { return 0; }
+    int finishedMoves = 0;
+    int lassoChanges = 0;
+};
+
+class DragTrackers : public ::testing::Test {
+protected:
+    DragTrackers()
+    {
+        page = &document.NewPage();
+        document.SetPort(&port);
+        document.SetPageRectOnly({0, 0, 16000, 12000});
+        CommandHandler::SSetLastCommand(0);
+    }
+    ~DragTrackers() override { document.ClearPort(); }
+
+    Movable& Object(const qk::RectTemplate<double>& bounds)
+    {
+        Movable& object = *Make<Movable>(*page);
+        object.bounds = bounds;
+        object.position = {bounds.left, bounds.top, 0};
+        object.subselectable = true;
+        return object;
+    }
+
+    TestServices services;
+    std::shared_ptr<TrackerTools> tools = std::make_shared<TrackerTools>();
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    TestDocument document;
+    RecordingPort port;
+    Page* page = nullptr;
+};
+
+TEST_F(DragTrackers, SubselectionsAreFlattenedForTheMoveAndRestoredWithoutDeletedObjects)
+{
+    Movable& a = Object({0, 0, 100, 100});
+    Movable& b = Object({200, 200, 300, 300});
+    a.AddSelected(1);
+    a.AddSelected(3);
+    b.AddSelected(2);
+    SubselectionSet saved;
+    SaveLassoedSubselections(saved, *page, true);
+    EXPECT_EQ(saved, (SubselectionSet{{&a, 1}, {&a, 3}, {&b, 2}}));
+    EXPECT_TRUE(a.GetSelectedSet().IsAll());  // lassoed whole while it moves
+    EXPECT_FALSE(a.GetSelectedSet().HasNumbers());
+
+    b.SetDeleted(true);  // deleted during the drag
+    RestoreLassoedSubselections(saved);
+    EXPECT_EQ(a.GetSelectedSet().Numbers(), (std::set<int>{1, 3}));
+    EXPECT_FALSE(a.GetSelectedSet().IsAll());
+    EXPECT_EQ(saved, (SubselectionSet{{&a, 1}, {&a, 3}}));
+}
+
+TEST_F(DragTrackers, CommandTogglesCopyDuringADrag)
+{
+    Object({0, 0, 100, 100}).SetLassoed(true);
+    DragTrackingHandler move(page, {50, 50, 0}, false, true, false);
+    EXPECT_FALSE(move.IsCopying());
+    EXPECT_TRUE(move.KeyModifiersChanged(true, false, false, false));
+    EXPECT_TRUE(move.IsCopying());
+    EXPECT_TRUE(move.KeyModifiersChanged(false, false, false, false));
+    EXPECT_FALSE(move.IsCopying());
+
+    DragTrackingHandler copy(page, {50, 50, 0}, true, true, false);
+    EXPECT_TRUE(copy.IsCopying());
+    EXPECT_TRUE(copy.KeyModifiersChanged(false, false, true, true));  // shift with command up: a move
+    EXPECT_FALSE(copy.IsCopying());
+}
+
+TEST_F(DragTrackers, AMoveOnThePageTranslatesTheObjectsAsOneMoveStep)
+{
+    Movable& a = Object({1000, 1000, 2000, 2000});
+    a.SetLassoed(true);
+    DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+    drag.PrepareTracking();
+    drag.SetNewPoint(TrackingHandlerBase::Point{1700, 1600, 0});
+    drag.FinishTracking();
+    EXPECT_DOUBLE_EQ(a.position.x, 1200);
+    EXPECT_DOUBLE_EQ(a.position.y, 1100);
+    EXPECT_EQ(document.UndoLabel(), 203);
+    EXPECT_EQ(CommandHandler::SLastCommand(), kFakeMoveCommand);
+    EXPECT_DOUBLE_EQ(FakeMove().dx, 200);
+    EXPECT_DOUBLE_EQ(FakeMove().dy, 100);
+    EXPECT_EQ(tools->finishedMoves, 1);
+}
+
+TEST_F(DragTrackers, AZeroOffsetRecordsNeitherUndoNorRepeat)
+{
+    Movable& a = Object({1000, 1000, 2000, 2000});
+    a.SetLassoed(true);
+    const std::int32_t label = document.UndoLabel();
+    DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+    drag.PrepareTracking();
+    drag.FinishTracking();
+    EXPECT_DOUBLE_EQ(a.position.x, 1000);
+    EXPECT_EQ(document.UndoLabel(), label);
+    EXPECT_EQ(CommandHandler::SLastCommand(), 0u);
+    EXPECT_EQ(tools->finishedMoves, 0);
+
+    ResizeTracker resize(page, {2000, 2000, 0});
+    EXPECT_EQ(resize.FinishTracking(), 0);  // released where pressed: nothing is resized
+    EXPECT_EQ(CommandHandler::SLastCommand(), 0u);
+}
+
+TEST_F(DragTrackers, DraggingEverythingOfTheMainPageBlanksThePageInterior)
+{
+    Object({1000, 1000, 2000, 2000}).SetLassoed(true);
+    Object({3000, 3000, 4000, 4000}).SetLassoed(true);
+    DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+    drag.PrepareTracking();
+    ASSERT_NE(drag.GetBlankingRect(), nullptr);
+    const auto& blank = *drag.GetBlankingRect();
+    EXPECT_DOUBLE_EQ(blank.top, 1);
+    EXPECT_DOUBLE_EQ(blank.left, 1);
+    EXPECT_DOUBLE_EQ(blank.bottom, 15999);
+    EXPECT_DOUBLE_EQ(blank.right, 11999);
+    EXPECT_TRUE(drag.ExtraMovingObjects().empty());
+    EXPECT_TRUE(drag.GetObjectsToRedraw().empty());
+}
+
+TEST_F(DragTrackers, ResizeFindsTheHandleUnderThePress)
+{
+    Object({1000, 1000, 2000, 3000}).SetLassoed(true);
+    ResizeTracker corner(page, {3000, 1000, 0});  // the top right corner
+    EXPECT_EQ(corner.Handle(), qk::kTopRight);
+    EXPECT_EQ(corner.AnchorHandle(), qk::kBottomLeft);
+    EXPECT_DOUBLE_EQ(corner.GetAnchorPoint().x, 1000);
+    EXPECT_DOUBLE_EQ(corner.GetAnchorPoint().y, 2000);
+}
+
+// A ruler overlay whose port records invalidations.
+class OverlayPort : public RecordingPort {
+public:
+    void InvalAll() override { ++invalidations; }
+    int invalidations = 0;
+};
+
+TEST_F(DragTrackers, ARulerBoxChangingEveryCoordinateRedrawsBothOverlays)
+{
+    OverlayPort topPort;
+    OverlayPort leftPort;
+    document.SetRulerOverlay(0, std::make_shared<CwOverlayDrawer>(&topPort));
+    document.SetRulerOverlay(1, std::make_shared<CwOverlayDrawer>(&leftPort));
+    TrackRulerBox(document, {10, 20, 30, 40});
+    EXPECT_EQ(topPort.invalidations, 1);
+    EXPECT_EQ(leftPort.invalidations, 1);
+    TrackRulerBox(document, {10, 25, 30, 40});  // only across: the top ruler
+    EXPECT_EQ(topPort.invalidations, 2);
+    EXPECT_EQ(leftPort.invalidations, 1);
+    EXPECT_EQ(document.GetRulerBox(1), 25);
+}
+
+// ---- dropping files ----
+
+class DropView : public TestView {
+public:
+    short App_OpenDocument(Document** out, CwFile*, int viewType, std::uint32_t) override
+    {
+        openedViewTypes.push_back(viewType);
+        if (openStatus != 0)
+            return openStatus;
+        *out = opened;
+        return 0;
+    }
+    std::int16_t CloseDocWindow(Document* document) override
+    {
+        closed.push_back(document);
+        return 0;
+    }
+    short openStatus = 0;
+    Document* opened = nullptr;
+    std::vector<int> openedViewTypes;
+    std::vector<Document*> closed;
+};
+
+CwFile ExistingFile(const std::string& name)
+{
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path) << "x";
+    CwFile file;
+    file.SetFullPathName(path.string());
+    return file;
+}
+
+TEST_F(DragTrackers, DroppingTheDocumentsOwnFileDoesNothing)
+{
+    auto view = std::make_shared<DropView>();
+    ScopedService<ZvViewService> slot{ZvServices::View(), view};
+    CwFile own = ExistingFile("tolvarine-drop-own.zvx");
+    document.SetCurFile(own);
+    EXPECT_EQ(DropFileOnDocument(own, document, {0, 0, 0}), 0);
+    EXPECT_TRUE(view->openedViewTypes.empty());
+}
+
+TEST_F(DragTrackers, AFileThatCannotBeOpenedLeavesTheDocumentUnchangedWithTheError)
+{
+    auto view = std::make_shared<DropView>();
+    ScopedService<ZvViewService> slot{ZvServices::View(), view};
+    view->openStatus = -39;
+    Object({0, 0, 100, 100});
+    CwFile other = ExistingFile("tolvarine-drop-bad.zvx");
+    EXPECT_EQ(DropFileOnDocument(other, document, {500, 500, 0}), -39);
+    EXPECT_EQ(view->openedViewTypes, (std::vector<int>{2}));  // opened without a window
+    EXPECT_EQ(page->GetObjects().size(), 1u);
+    EXPECT_TRUE(view->closed.empty());
+}
+
+TEST_F(DragTrackers, AFileOpenedForTheDropIsClosedAgain)
+{
+    auto view = std::make_shared<DropView>();
+    ScopedService<ZvViewService> slot{ZvServices::View(), view};
+    TestDocument source;
+    source.NewPage();
+    view->opened = &source;
+    CwFile other = ExistingFile("tolvarine-drop-other.zvx");
+    DropFileOnDocument(other, document, {500, 500, 0});
+    EXPECT_EQ(view->closed, (std::vector<Document*>{&source}));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Hover feedback and cursor choice: the handle cursors, the lassoed-object cursors, and the one
+// hovered object that is entered and left.
+
+#include "AppModelTestBed.h"
+#include "RecordingPort.h"
+
+#include "HoverCursor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testbed;
+
+class HoverObject : public TestObject {
+public:
+    using TestObject::TestObject;
+    void OnEnter(const ObjectHighlighterBase&, bool, bool, bool) override { log.push_back("enter"); }
+    void OnExit(const ObjectHighlighterBase&, bool, bool, bool) override { log.push_back("exit"); }
+    std::vector<std::string> log;
+};
+
+TEST(HoverCursor, ResizeHandlesShowTheirCursors)
+{
+    struct Row {
+        int resizing;
+        bool option;
+        std::optional<std::int16_t> cursor;
+    };
+    const Row rows[] = {
+        {2, false, 134},   {3, true, 136},    {3, false, std::nullopt}, {101, false, 314},
+        {105, false, 314}, {102, false, 323}, {106, false, 323},        {103, false, 313},
+        {107, false, 313}, {104, false, 322}, {108, false, 322},        {0, false, std::nullopt},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(ResizeHandleCursor(r.resizing, r.option), r.cursor) << r.resizing;
+}
+
+TEST(HoverCursor, LassoedObjectsShowTheHandOrTheCopyHand)
+{
+    EXPECT_EQ(LassoedObjectCursor(0, false, false), 128);
+    EXPECT_EQ(LassoedObjectCursor(0, false, true), 129);
+    EXPECT_EQ(LassoedObjectCursor(0, true, false), 0);  // with Shift the object's own cursor
+    EXPECT_EQ(LassoedObjectCursor(2, true, false), 321);
+}
+
+class Hover : public ::testing::Test {
+protected:
+    Hover()
+    {
+        page = &document.NewPage();
+        document.SetPort(&port);
+        document.SetPageRectOnly({0, 0, 16000, 12000});
+    }
+    ~Hover() override { document.ClearPort(); }
+    TestServices services;
+    TestDocument document;
+    RecordingPort port;
+    Page* page = nullptr;
+};
+
+TEST_F(Hover, EnteringAnObjectLeavesThePreviousOneAndTheSameOneStaysUntouched)
+{
+    HoverObject& a = *Make<HoverObject>(*page);
+    HoverObject& b = *Make<HoverObject>(*page);
+    UpdateObjectHit(document, &a, false, false);
+    EXPECT_EQ(document.GetObjectHit(), &a);
+    UpdateObjectHit(document, &a, false, false);  // the same object and part: no redraw
+    EXPECT_EQ(a.log, (std::vector<std::string>{"enter"}));
+    UpdateObjectHit(document, &b, false, false);
+    EXPECT_EQ(a.log, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_EQ(b.log, (std::vector<std::string>{"enter"}));
+    UpdateObjectHit(document, nullptr, false, false);
+    EXPECT_EQ(b.log, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_EQ(document.GetObjectHit(), nullptr);
+}
+
+TEST_F(Hover, LeavingThePaneEndsTheHover)
+{
+    HoverObject& a = *Make<HoverObject>(*page);
+    UpdateObjectHit(document, &a, false, false);
+    document.drawingPane = {20, 20, 400, 400};
+    DocWindow_AdjustCursor(document, {5, 5, 0}, false, false, false, false);  // over the ruler
+    EXPECT_EQ(a.log, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_EQ(document.GetObjectHit(), nullptr);
+}
+
+TEST_F(Hover, AnInvisibleObjectIsNeitherHoveredNorLeft)
+{
+    HoverObject& shown = *Make<HoverObject>(*page);
+    HoverObject& hidden = *Make<HoverObject>(*page);
+    hidden.bounds = {0, 0, 2000, 2000};
+    hidden.hitByTools = true;
+    hidden.nearInBounds = true;
+    hidden.SetVisible(false);
+    UpdateObjectHit(document, &shown, false, false);
+    services.tools->currentTool = 5;
+    DocWindow_AdjustCursor(document, {50, 50, 0}, false, false, false, false);
+    EXPECT_TRUE(hidden.log.empty());  // never entered, so never left
+    EXPECT_NE(document.GetObjectHit(), &hidden);
+}
+
+}  // namespace
