@@ -48,4 +48,6 @@ public:
     {
         throw MissingService(kName, "MassSpecFragment::Highlight");
     }
+    // IsNameToStructAvailable: name to structure can be used (false while it is not installed).
+    virtual bool IsNameToStructAvailable() { return false; }
 };

@@ -4,6 +4,8 @@
 
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
+
 class Document;
 class Page;
 
@@ -19,4 +21,6 @@ public:
     {
         throw MissingService(kName, "Document::HandleCompletedContextMenu");
     }
+    // GetContextClickPoint: the page point of the pending context click.
+    virtual qk::PointTemplate3D<double> GetContextClickPoint() { throw MissingService(kName, "GetContextClickPoint"); }
 };

@@ -90,4 +90,9 @@ public:
     {
         throw MissingService(kName, "RxnInterpreter::GetSchemes");
     }
+    // NeatenReaction of a selection: arranges every reaction the selection holds.
+    virtual void NeatenSelection(const ZvSelection&, bool /*insertPlus*/, bool /*reposition*/)
+    {
+        throw MissingService(kName, "NeatenReaction");
+    }
 };

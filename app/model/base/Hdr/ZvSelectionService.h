@@ -56,4 +56,9 @@ public:
     }
     // CwDocument::EndRecordUndo: closes the open undo record, so what follows is a step of its own.
     virtual void EndRecordUndo(Document&) { throw MissingService(kName, "CwDocument::EndRecordUndo"); }
+    // CwDocument::CancelSavedUndo: drops the undo record being built.
+    virtual void CancelSavedUndo(Document&) { throw MissingService(kName, "CwDocument::CancelSavedUndo"); }
+    // EnableIfDocumentCanPaste: the enable status of commands that paste into the visitor's
+    // document.
+    virtual int EnableIfDocumentCanPaste(EnableVisitor*) { throw MissingService(kName, "EnableIfDocumentCanPaste"); }
 };

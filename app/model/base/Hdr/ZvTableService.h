@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class SpectrumReader;
 class Page;
 class ZVSpectrum;
 class ZVTable;
@@ -25,4 +26,9 @@ public:
     }
     // A new table has two rows and two columns of cell pages.
     virtual std::unique_ptr<ZVTable> MakeTable(Page*) { throw MissingService(kName, "ZVTable::ZVTable"); }
+    // A reader of JCAMP-DX and SPC spectrum data (SpectrumReader).
+    virtual std::unique_ptr<SpectrumReader> MakeSpectrumReader()
+    {
+        throw MissingService(kName, "SpectrumReader::SpectrumReader");
+    }
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,4 +174,20 @@ public:
     virtual void RescaleEditor(Ter&) { throw MissingService(kName, "Ter::Rescale"); }
     // The caption editor redraws its text area (Ter::SetModified(false, true)) on the port.
     virtual void DrawEditor(Ter&, CwPortBase&) { throw MissingService(kName, "Ter::Draw"); }
+    // GetGenericFile: loads the generic-group definitions once, so labels can be parsed.
+    virtual void GetGenericFile() { throw MissingService(kName, "GetGenericFile"); }
+    // CNicknameParser::LoadNicknamesFromFolder: loads the nicknames of the active folders.
+    virtual void LoadNicknamesFromFolder(bool)
+    {
+        throw MissingService(kName, "CNicknameParser::LoadNicknamesFromFolder");
+    }
+    // CNicknameParser::GetLongestMatchingNickname: the name of the longest nickname matching the
+    // text from its start (compared in upper case) and its number of attachment points; none when
+    // no nickname matches.
+    virtual std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&)
+    {
+        throw MissingService(kName, "CNicknameParser::GetLongestMatchingNickname");
+    }
+    // EditNicknames: applies a modification text (a nickname such as "Boc") to a residue atom.
+    virtual void EditNicknames(ZVAtom&, const std::string&) { throw MissingService(kName, "EditNicknames"); }
 };

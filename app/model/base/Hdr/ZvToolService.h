@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+template <class T>
+class ZVObjectSet;
+
 class ChargeEffects;
 class CMultiCenterNode;
 class DocScale;
@@ -183,4 +186,23 @@ public:
     // ZvToolBar::SelectNewTool for the document (keeping nothing) and SelectNewXMLTool: the tool
     // and subtype become current.
     virtual void SelectNewTool(Document&, int, int) { throw MissingService(kName, "ZvToolBar::SelectNewTool"); }
+    // MoveStructure: moves the objects by the offset (final: nearby objects follow).
+    virtual void MoveStructure(const ZVObjectSet<ZVObject*>&, double, double, bool)
+    {
+        throw MissingService(kName, "MoveStructure");
+    }
+    // MoveStructure2Dor3D: scales the selection about the origin in x, y and z (final set).
+    virtual void ScaleStructure(const ZvSelection&, double) { throw MissingService(kName, "MoveStructure2Dor3D"); }
+    // AddCircleToRing: a circle in the ring of the atoms (in ring order); true when one was added.
+    virtual bool AddCircleToRing(const std::vector<ZVAtom*>&, bool) { throw MissingService(kName, "AddCircleToRing"); }
+    // CenterStructure: centres the objects on the visible part of the page.
+    virtual void CenterStructure(Page&, const ZVObjectSet<ZVObject*>&)
+    {
+        throw MissingService(kName, "CenterStructure");
+    }
+    // DistributePictLikeThingsVertically: lays the objects out one below the other.
+    virtual void DistributePictLikeThingsVertically(Page&, const std::vector<ZVObject*>&)
+    {
+        throw MissingService(kName, "DistributePictLikeThingsVertically");
+    }
 };
