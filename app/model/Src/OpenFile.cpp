@@ -45,8 +45,9 @@ bool OneOf(FinderFileType type, std::initializer_list<FinderFileType> codes)
 
 bool IsPictureRoadType(FinderFileType type)
 {
-    return OneOf(type, {FileTypeCode("EPSF"), FileTypeCode("EPSI"), FileTypeCode("EPSP"), FileTypeCode("EPST"),
-                        FileTypeCode("PDF "), FileTypeCode("PICT"), FileTypeCode("clpp")});
+    return OneOf(type,
+                 {FileTypeCode("EPSF"), FileTypeCode("EPSI"), FileTypeCode("EPSP"), FileTypeCode("EPST"),
+                  FileTypeCode("PDF "), FileTypeCode("PICT"), FileTypeCode("clpp")});
 }
 
 bool IsStationeryCode(FinderFileType type) { return OneOf(type, {FileTypeCode("sVTS"), FileTypeCode("sVTT")}); }
@@ -86,7 +87,8 @@ FinderFileType SignatureFileType(std::string_view bytes)
         return kEPSF;
     if (StartsWith(bytes, "%PDF"))
         return FileTypeCode("PDF ");
-    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8)
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8)
         return FileTypeCode("JPEG");
     if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a"))
         return FileTypeCode("GIFf");
@@ -100,8 +102,8 @@ FinderFileType SignatureFileType(std::string_view bytes)
 
 bool LooksLikeFASTA(std::string_view bytes)
 {
-    const auto first = std::find_if(bytes.begin(), bytes.end(),
-                                    [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    const auto first =
+        std::find_if(bytes.begin(), bytes.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
     return first != bytes.end() && *first == '>';
 }
 
@@ -276,8 +278,9 @@ std::int16_t ZVOpenFile(Document* document, CwFile* file, bool keepName, FinderF
         if (!IsStationeryCode(file->type))
             file->type = saveType;
         bool stationery = false;
-        if (OneOf(saveType, {FileTypeCode("ZT20"), FileTypeCode("ZT21"), FileTypeCode("ZT35"), FileTypeCode("ZVTS"),
-                             FileTypeCode("ZvxM")}) &&
+        if (OneOf(saveType,
+                  {FileTypeCode("ZT20"), FileTypeCode("ZT21"), FileTypeCode("ZT35"), FileTypeCode("ZVTS"),
+                   FileTypeCode("ZvxM")}) &&
             file->TestStationery(&stationery) == 0 && stationery) {
             if (file->IsDataForkOpen() && file->TestExist() == 0)
                 file->Close();

@@ -6,6 +6,7 @@
 #include "FileTypes.h"
 #include "OpenFile.h"
 #include "Page.h"
+#include "PlatformHooks.h"
 #include "SequenceReaders.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
@@ -14,15 +15,14 @@
 #include "ZvAnalysisService.h"
 #include "ZvContextMenuService.h"
 #include "ZvFileTypeService.h"
-#include "PlatformHooks.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
 
+#include "MacError.h"
 #include "ZVXDocument.h"
 #include "ffReadAnyFile.h"
-#include "MacError.h"
 
 #include <cmath>
 #include <exception>
@@ -87,8 +87,8 @@ std::int16_t PasteByFormatReaders(Page* page, std::istream& in, FinderFileType t
     const std::string requested = reopenable ? FinderFileTypeToMimeType(type) : std::string();
     std::unique_ptr<ZVXObject> tree;
     std::string errorText;
-    const std::string mime = ffReadAnyFile(&in, requested, PasteAcceptedMimeTypes(), tree, 0, &errorText,
-                                           ffReadLimits{kMaxOpenFileSize, 0});
+    const std::string mime =
+        ffReadAnyFile(&in, requested, PasteAcceptedMimeTypes(), tree, 0, &errorText, ffReadLimits{kMaxOpenFileSize, 0});
     FinderFileType recognised = mime.empty() ? 0 : MimeTypeToFinderFileType(mime);
 
     PastePreference inForce = preference;
@@ -168,11 +168,22 @@ public:
 
 const std::vector<std::string>& PasteAcceptedMimeTypes()
 {
-    static const std::vector<std::string> types = {
-        "chemical/x-zelvane", "chemical/x-zvx", "chemical/x-zvxml", "text/xml",
-        "chemical/x-mdl-molfile", "chemical/x-mdl-molfile-v3000", "chemical/x-mdl-rxn", "chemical/x-mdl-rxn-v3000",
-        "chemical/x-msi-molfile", "chemical/x-smd", "chemical/x-ct", "chemical/x-cml",
-        "chemical/x-daylight-smiles", "chemical/x-inchi", "chemical/x-mdl-tgf", "chemical/x-mdl-isis"};
+    static const std::vector<std::string> types = {"chemical/x-zelvane",
+                                                   "chemical/x-zvx",
+                                                   "chemical/x-zvxml",
+                                                   "text/xml",
+                                                   "chemical/x-mdl-molfile",
+                                                   "chemical/x-mdl-molfile-v3000",
+                                                   "chemical/x-mdl-rxn",
+                                                   "chemical/x-mdl-rxn-v3000",
+                                                   "chemical/x-msi-molfile",
+                                                   "chemical/x-smd",
+                                                   "chemical/x-ct",
+                                                   "chemical/x-cml",
+                                                   "chemical/x-daylight-smiles",
+                                                   "chemical/x-inchi",
+                                                   "chemical/x-mdl-tgf",
+                                                   "chemical/x-mdl-isis"};
     return types;
 }
 
@@ -235,8 +246,8 @@ std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectS
     const bool keep = (preference & 2) != 0;
     document->NothingLassoed();
     const bool asDocument = preference == 1 || preference == 3;
-    const std::int16_t status =
-        ReadZVX(page, tree, asDocument ? kZVXReadDocument : kZVXReadInsert, asDocument ? 3 : (preference == 4 ? 4 : 2), nullptr, {0, 0, 0});
+    const std::int16_t status = ReadZVX(page, tree, asDocument ? kZVXReadDocument : kZVXReadInsert,
+                                        asDocument ? 3 : (preference == 4 ? 4 : 2), nullptr, {0, 0, 0});
 
     const ZVObjectSet<ZVObject*> made = NewSince(*page, before);
     if (lasso)
@@ -321,9 +332,9 @@ void MaybeScrollToMakeObjectsVisible(const ZvSelection& selection)
         return;
     const qk::RectTemplate<long> inner{pane.top + 16, pane.left + 16, pane.bottom - 16, pane.right - 16};
     long dv = objects.bottom - objects.top < inner.bottom - inner.top ? ocy - (inner.top + inner.bottom) / 2
-                                                                       : objects.top - inner.top;
+                                                                      : objects.top - inner.top;
     long dh = objects.right - objects.left < inner.right - inner.left ? ocx - (inner.left + inner.right) / 2
-                                                                       : objects.left - inner.left;
+                                                                      : objects.left - inner.left;
     // Each pass scrolls further by a pane until something shows or the bars stop moving.
     for (int pass = 0; pass < 10000; ++pass) {
         const long oldH = hBar ? hBar->GetValue() : 0;
@@ -351,12 +362,23 @@ std::int16_t PasteBitmap(Page* page, const std::string& bytes, FinderFileType ty
     qk::RectTemplate<long> frame;
     short status = 0;
     switch (type) {
-    case FileTypeCode("BMP "): status = picture->SetBMPData(bytes, &frame); break;
-    case FileTypeCode("GIFf"): status = picture->SetGIFData(bytes, &frame); break;
-    case FileTypeCode("JPEG"): status = picture->SetJPEGData(bytes, &frame); break;
-    case FileTypeCode("PNGf"): status = picture->SetPNGData(bytes, &frame); break;
-    case FileTypeCode("TIFF"): status = picture->SetTIFFData(bytes, &frame); break;
-    default: return -50;
+    case FileTypeCode("BMP "):
+        status = picture->SetBMPData(bytes, &frame);
+        break;
+    case FileTypeCode("GIFf"):
+        status = picture->SetGIFData(bytes, &frame);
+        break;
+    case FileTypeCode("JPEG"):
+        status = picture->SetJPEGData(bytes, &frame);
+        break;
+    case FileTypeCode("PNGf"):
+        status = picture->SetPNGData(bytes, &frame);
+        break;
+    case FileTypeCode("TIFF"):
+        status = picture->SetTIFFData(bytes, &frame);
+        break;
+    default:
+        return -50;
     }
     if (status != 0)
         return status;
@@ -438,8 +460,7 @@ void ConvertDashedRings(const ZvSelection& selection)
 
     const AtomMultimap leftovers = DashedDoubles(selection);
     for (const auto& [a, b] : leftovers) {
-        if (leftovers.count(a) == 1 && leftovers.count(b) == 1 && candidates.count(a) >= 2 &&
-            candidates.count(b) >= 2)
+        if (leftovers.count(a) == 1 && leftovers.count(b) == 1 && candidates.count(a) >= 2 && candidates.count(b) >= 2)
             if (ZVBond* bond = BondBetween(a, b, -1, -1); bond && bond->GetOrder() == 2)
                 bond->SetTypeAndOrder(1, 1, true);
     }

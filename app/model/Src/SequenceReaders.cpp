@@ -440,7 +440,8 @@ std::int16_t ReadFASTA(Page* page, std::istream& in, const std::string& kind)
             platform.SetStatusString("Cleaning sequence");
             fragment->SetDrawSetting(kZVXProp_NumberResidueBlocks, ZVVariant(true));
             LayOut(page, atoms, bonds);
-            start.y = ZvSetSelection(page, ChainObjects(atoms, bonds), false).GetAllSelectableObjectsRect().bottom + 1000;
+            start.y =
+                ZvSetSelection(page, ChainObjects(atoms, bonds), false).GetAllSelectableObjectsRect().bottom + 1000;
         }
         if (opened)
             platform.CloseStatusBar();

@@ -61,4 +61,12 @@ public:
     // EnableIfDocumentCanPaste: the enable status of commands that paste into the visitor's
     // document.
     virtual int EnableIfDocumentCanPaste(EnableVisitor*) { throw MissingService(kName, "EnableIfDocumentCanPaste"); }
+    // The enable tests of commands that need an open document, a selected atom or bond, or any
+    // selected object.
+    virtual int EnableIfDocOpen(EnableVisitor*) { throw MissingService(kName, "EnableIfDocOpen"); }
+    virtual int EnableIfAtomOrBondSelected(EnableVisitor*)
+    {
+        throw MissingService(kName, "EnableIfAtomOrBondSelected");
+    }
+    virtual int EnableIfSelection(EnableVisitor*) { throw MissingService(kName, "EnableIfSelection"); }
 };
