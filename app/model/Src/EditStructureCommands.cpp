@@ -37,13 +37,20 @@ EnableStatus DocumentCanPaste(EnableVisitor* visitor)
 FinderFileType CopyFormatOf(CommandNumber id)
 {
     switch (id) {
-    case 320: return FileTypeCode("SMI~");
-    case 321: return FileTypeCode("SLN~");
-    case 322: return FileTypeCode("InCh");
-    case 323: return FileTypeCode("InCK");
-    case 324: return FileTypeCode("ZvxM");
-    case 325: return FileTypeCode("mMOL");
-    default: return 0;
+    case 320:
+        return FileTypeCode("SMI~");
+    case 321:
+        return FileTypeCode("SLN~");
+    case 322:
+        return FileTypeCode("InCh");
+    case 323:
+        return FileTypeCode("InCK");
+    case 324:
+        return FileTypeCode("ZvxM");
+    case 325:
+        return FileTypeCode("mMOL");
+    default:
+        return 0;
     }
 }
 
@@ -166,9 +173,9 @@ std::int16_t PasteSpecial(Document* document, CommandNumber id)
         return -50;
     if (document == nullptr || !document->Writable())
         return 0;
-    static constexpr TextPasteType kinds[] = {kTextPasteSMILES,   kTextPasteName, kTextPasteInChI,
+    static constexpr TextPasteType kinds[] = {kTextPasteSMILES,   kTextPasteName,    kTextPasteInChI,
                                               kTextPasteSequence, kTextPastePeptide, kTextPasteDNA,
-                                              kTextPasteRNA,      kTextPasteZVXML, kTextPasteMolfile};
+                                              kTextPasteRNA,      kTextPasteZVXML,   kTextPasteMolfile};
     const WatchCursorTimer watch(0);
     document->NothingLassoed();
     document->GetMainPage()->EndEditing();
@@ -207,7 +214,10 @@ EnableStatus EnableIfNameToStructurePasteable(EnableVisitor* visitor)
     return available;
 }
 
-EnableStatus EnableIfBiopolymerPasteable(EnableVisitor* visitor) { return visitor->TestCallback(EnableIfTextPasteable); }
+EnableStatus EnableIfBiopolymerPasteable(EnableVisitor* visitor)
+{
+    return visitor->TestCallback(EnableIfTextPasteable);
+}
 
 void RegisterEditStructureCommands()
 {

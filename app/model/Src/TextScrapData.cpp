@@ -166,7 +166,9 @@ bool ZvTextScrapData::PasteInDocument(Page* page, PastePreference) const
         if (!paste)
             paste = StringAlert(kCautionAlert,
                                 "There is a large amount of data on the clipboard. Pasting such large data as text "
-                                "may cause problems. Continue to paste as text?\x01" "OK\x01" "DEFAULTCancel",
+                                "may cause problems. Continue to paste as text?\x01"
+                                "OK\x01"
+                                "DEFAULTCancel",
                                 document) == 1;
         if (paste)
             ZvServices::View()->PasteText(*page, m_text, m_hasStyles ? &m_screenStyles : nullptr,
@@ -198,8 +200,8 @@ std::int16_t ZvTextScrapData::PasteDirectFrom(Page* page, std::istream& in, Past
     const DocScale& scale = *page->GetScale();
     if (!page->IsAnythingLassoed()) {
         const qk::RectTemplate<long> pane = page->GetDocument()->GetDrawingPaneRect();
-        point = {scale.CurToInternXCoord((pane.left + pane.right) / 2), scale.CurToInternYCoord((pane.top + pane.bottom) / 2),
-                 0};
+        point = {scale.CurToInternXCoord((pane.left + pane.right) / 2),
+                 scale.CurToInternYCoord((pane.top + pane.bottom) / 2), 0};
     } else {
         const qk::RectTemplate<double> bounds = page->LassoedOnly().GetAllSelectableObjectsRect();
         const double labelSize = page->GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
