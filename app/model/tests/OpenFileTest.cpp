@@ -6,8 +6,8 @@
 #include "AppModelTestBed.h"
 #include "CwFile.h"
 #include "ErrorReporting.h"
-#include "ResourceStrings.h"
 #include "HexBytes.h"
+#include "ResourceStrings.h"
 
 #include "compatAlerts.h"
 #include "compatHeadless.h"
@@ -148,8 +148,8 @@ TEST_F(OpenFileTest, ReadFileBufferReadsWholeOrRefusesTooLarge)
     EXPECT_FALSE(file.IsDataForkOpen());
 
     EXPECT_EQ(ReadFileBuffer(&file, bytes, 9), 941);
-    EXPECT_EQ(GetOneStringError(), Rsrc_GetString(531, "big.mol", Rsrc_GetString(532),
-                                                  "exceeds the maximum size supported", ""));
+    EXPECT_EQ(GetOneStringError(),
+              Rsrc_GetString(531, "big.mol", Rsrc_GetString(532), "exceeds the maximum size supported", ""));
     EXPECT_FALSE(file.IsDataForkOpen());
 
     CwFile missing;

@@ -155,7 +155,8 @@ TEST(FASTARecords, RecordsAndTheirRefusals)
 TEST(FASTARecords, HeaderFieldsBecomeAnnotations)
 {
     using Map = std::map<std::string, std::string>;
-    EXPECT_EQ(FASTAHeaderAnnotations("gi|123|sp|P1|x"), (Map{{"Identifier", "123"}, {"Accession", "P1"}, {"Comment", "x"}}));
+    EXPECT_EQ(FASTAHeaderAnnotations("gi|123|sp|P1|x"),
+              (Map{{"Identifier", "123"}, {"Accession", "P1"}, {"Comment", "x"}}));
     EXPECT_EQ(FASTAHeaderAnnotations("pdb|1ABC|A"), (Map{{"Identifier", "1ABC"}, {"Chain", "A"}}));
     EXPECT_EQ(FASTAHeaderAnnotations("a comment| later one"), (Map{{"Comment", "later one"}}));
     EXPECT_EQ(FASTAHeaderAnnotations("gi||x"), (Map{{"Comment", "x"}}));
@@ -275,8 +276,7 @@ TEST_F(SequenceReadTest, PeptideLineDrawsResiduesAndAppliesModifications)
 TEST_F(SequenceReadTest, PasteRoadSendsSequencesByName)
 {
     EXPECT_EQ(PasteFrom(&page, std::string(">x\nAC\n"), "DNA", FileTypeCode("FAST"), false, 0, nullptr, false), 0);
-    EXPECT_EQ(PasteFrom(&page, std::string("H-Ala-OH"), "Sequence", FileTypeCode("FAST"), false, 0, nullptr, false),
-              0);
+    EXPECT_EQ(PasteFrom(&page, std::string("H-Ala-OH"), "Sequence", FileTypeCode("FAST"), false, 0, nullptr, false), 0);
     EXPECT_EQ(Chains().size(), 2u);
 }
 
