@@ -277,27 +277,28 @@ std::int16_t ZVOpenFile(Document* document, CwFile* file, bool keepName, FinderF
         }
         if (!IsStationeryCode(file->type))
             file->type = saveType;
-        bool stationery = false;
         if (OneOf(saveType,
                   {FileTypeCode("ZT20"), FileTypeCode("ZT21"), FileTypeCode("ZT35"), FileTypeCode("ZVTS"),
-                   FileTypeCode("ZvxM")}) &&
-            file->TestStationery(&stationery) == 0 && stationery) {
-            if (file->IsDataForkOpen() && file->TestExist() == 0)
-                file->Close();
-            if (CwFile* current = document->GetCurFile())
-                document->SetStationeryFile(std::make_unique<CwFile>(*current));
-            else
-                document->SetStationeryFile(std::make_unique<CwFile>(*file));
-            if (!keepName && !document->IsTemplate() &&
-                ZvServices::Preferences()->GetPrefBool("openingStationeryChangesDefault"))
-                SaveLastStationeryPad(document->GetStationeryFile());
-            document->SetCurFile(std::unique_ptr<CwFile>());
-            if (keepName)
-                document->SetName(keptName);
-            else
-                document->Untitled(13);
-        } else {
-            document->SetFileType(saveType);
+                   FileTypeCode("ZvxM")})) {
+            bool stationery = false;
+            if (file->TestStationery(&stationery) != 0 || !stationery) {
+                document->SetFileType(saveType);
+            } else {
+                if (file->IsDataForkOpen() && file->TestExist() == 0)
+                    file->Close();
+                if (CwFile* current = document->GetCurFile())
+                    document->SetStationeryFile(std::make_unique<CwFile>(*current));
+                else
+                    document->SetStationeryFile(std::make_unique<CwFile>(*file));
+                if (!keepName && !document->IsTemplate() &&
+                    ZvServices::Preferences()->GetPrefBool("openingStationeryChangesDefault"))
+                    SaveLastStationeryPad(document->GetStationeryFile());
+                document->SetCurFile(std::unique_ptr<CwFile>());
+                if (keepName)
+                    document->SetName(keptName);
+                else
+                    document->Untitled(13);
+            }
         }
         ZvServices::Selection()->ClearUndoStack(*document);
         if (!IsStationeryCode(file->type))

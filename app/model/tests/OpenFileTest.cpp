@@ -5,9 +5,18 @@
 
 #include "AppModelTestBed.h"
 #include "CwFile.h"
+#include "DocumentFiles.h"
 #include "ErrorReporting.h"
+#include "FontConversionTable.h"
 #include "HexBytes.h"
+#include "Page.h"
 #include "ResourceStrings.h"
+#include "ZvPlatformService.h"
+#include "ZvShellService.h"
+#include "ZvTextLayoutService.h"
+#include "ZvTextObjectService.h"
+#include "ZvToolService.h"
+#include "ZvViewService.h"
 
 #include "compatAlerts.h"
 #include "compatHeadless.h"
@@ -91,6 +100,65 @@ TEST(OpenFileContent, JCampLabelAtALineStart)
     EXPECT_FALSE(IsJCampContent(""));
 }
 
+class OpenShell : public TestShell {
+public:
+    std::int16_t UpdateDocWindow(Document&, const WindowInfo&) override { return 0; }
+    void MRU_AddItem(const CwFile& file) override { recent.push_back(file.GetName()); }
+    std::vector<std::string> recent;
+};
+
+class OpenLayout : public TestTextLayout {
+public:
+    std::unique_ptr<FontConversionTable> MakeFontConversionTable() override
+    {
+        return std::make_unique<TestFontConversion>();
+    }
+};
+
+class OpenView : public TestView {
+public:
+    bool SetDocSetting(Document&, const DocSettings&, const std::string&, CwPrint*, int,
+                       const qk::RectTemplate<double>*) override
+    {
+        return true;
+    }
+    bool WillFitToWindow(const Document&) override { return false; }
+    void MaybeRepositionOffpageObjects(Document&, const ZvSelection&, bool, bool) override { }
+    void LassoNewObjects(Document&) override { }
+};
+
+class OpenLabels : public TestLabels {
+public:
+    void GetGenericFile() override { ++genericLoads; }
+    void LoadNicknamesFromFolder(bool) override { }
+    std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&) override
+    {
+        return std::nullopt;
+    }
+    int genericLoads = 0;
+};
+
+class OpenPreferences : public TestPreferences {
+public:
+    std::vector<Hotkey> GetHotkeys(const std::string& kind) override
+    {
+        if (kind == "DNA")
+            return {{"A", "A", "A"}, {"C", "C", "C"}, {"G", "G", "G"}, {"T", "T", "T"}};
+        return {};
+    }
+};
+
+class OpenTools : public TestTools {
+public:
+    void MoveStructure(const ZVObjectSet<ZVObject*>&, double, double, bool) override { }
+    void ScaleStructure(const ZvSelection&, double) override { }
+};
+
+class OpenPlatform : public TestPlatform {
+public:
+    std::int16_t NewStatusBar(const std::string&, long) override { return -128; }
+};
+
 class OpenFileTest : public ::testing::Test {
 protected:
     OpenFileTest()
@@ -119,6 +187,18 @@ protected:
     }
 
     TestServices services;
+    std::shared_ptr<OpenShell> shell = std::make_shared<OpenShell>();
+    std::shared_ptr<OpenLabels> labels = std::make_shared<OpenLabels>();
+    std::shared_ptr<OpenPreferences> preferences = std::make_shared<OpenPreferences>();
+    ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), shell};
+    ScopedService<ZvTextLayoutService> layoutSlot{ZvServices::TextLayout(), std::make_shared<OpenLayout>()};
+    ScopedService<ZvViewService> viewSlot{ZvServices::View(), std::make_shared<OpenView>()};
+    ScopedService<ZvTextObjectService> labelsSlot{ZvServices::TextObjects(), labels};
+    ScopedService<ZvPreferenceService> preferencesSlot{ZvServices::Preferences(), preferences};
+    ScopedService<ZvToolService> toolsSlot{ZvServices::Tools(), std::make_shared<OpenTools>()};
+    ScopedService<ZvPlatformService> platformSlot{ZvServices::Platform(), std::make_shared<OpenPlatform>()};
+    TestDocument document;
+    Page& page = document.NewPage();
     std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / ("openfile-" + std::to_string(::getpid()));
 };
@@ -155,6 +235,93 @@ TEST_F(OpenFileTest, ReadFileBufferReadsWholeOrRefusesTooLarge)
     CwFile missing;
     missing.SetFullPathName((m_folder / "none").string());
     EXPECT_NE(ReadFileBuffer(&missing, bytes), 0);
+}
+
+const char* const kEthane = "ethane\n  test\n\n"
+                            "  2  1  0  0  0  0  0  0  0  0999 V2000\n"
+                            "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                            "    1.5000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                            "  1  2  1  0  0  0  0\n"
+                            "M  END\n";
+
+TEST_F(OpenFileTest, ASuccessfulOpenSettlesFileSaveTypeUndoAndRecentFiles)
+{
+    CwFile file = FileWith("ethane.mol", kEthane);
+    document.SetModified();
+    ASSERT_EQ(ZVOpenFile(&document, &file, false, 0), 0);
+    EXPECT_EQ(page.Atoms().size(), 2u);
+    ASSERT_NE(document.GetCurFile(), nullptr);
+    EXPECT_EQ(document.GetCurFile()->GetName(), "ethane.mol");
+    EXPECT_EQ(document.GetFileType(), FileTypeCode("mMOL"));
+    EXPECT_EQ(file.type, FileTypeCode("mMOL"));
+    EXPECT_GE(services.selections->undoStackClears, 1);
+    EXPECT_EQ(shell->recent, std::vector<std::string>{"ethane.mol"});
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(labels->genericLoads, 1);
+    EXPECT_FALSE(document.IsUndoDisabled());
+}
+
+TEST_F(OpenFileTest, PlainTextOfAFASTARecordOpensAsASequence)
+{
+    CwFile file = FileWith("reads.txt", ">read one\nACGT\n");
+    ASSERT_EQ(ZVOpenFile(&document, &file, false, 0), 0);
+    EXPECT_EQ(page.Atoms().size(), 6u);
+    // Sequences cannot be saved back in their own format.
+    EXPECT_EQ(document.GetCurFile(), nullptr);
+    EXPECT_EQ(document.GetFileType(), 0u);
+}
+
+TEST_F(OpenFileTest, FailuresDropTheFileAndNameUnreopenableTypes)
+{
+    CwFile picture = FileWith("broken.bmp", "BM but nothing else");
+    EXPECT_EQ(ZVOpenFile(&document, &picture, false, 0), 536);
+    EXPECT_EQ(document.GetCurFile(), nullptr);
+    EXPECT_TRUE(shell->recent.empty());
+
+    CwFile smiles = FileWith("bad.smi", "C1NC");
+    EXPECT_EQ(ZVOpenFile(&document, &smiles, false, FileTypeCode("SMI~")), 941);
+}
+
+TEST_F(OpenFileTest, ARevertThatCannotReadLeavesTheDocument)
+{
+    CwFile file = FileWith("ethane.mol", kEthane);
+    ASSERT_EQ(ZVOpenFile(&document, &file, false, 0), 0);
+    const std::string name = document.GetName();
+    std::filesystem::remove(m_folder / "ethane.mol");
+    CwFile gone;
+    gone.SetFullPathName((m_folder / "ethane.mol").string());
+    EXPECT_NE(ZVOpenFile(&document, &gone, true, 0), 0);
+    EXPECT_EQ(document.GetName(), name);
+    ASSERT_NE(document.GetCurFile(), nullptr);
+    EXPECT_EQ(page.Atoms().size(), 2u);
+}
+
+TEST_F(OpenFileTest, AStationeryPadBecomesUntitledAndTheDefaultPad)
+{
+    const std::string zvxml = "<?xml version=\"1.0\"?><ZVXML><page id=\"1\"><fragment id=\"2\">"
+                              "<n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"30 0\"/><b id=\"5\" B=\"3\" E=\"4\"/>"
+                              "</fragment></page></ZVXML>";
+    CwFile pad = FileWith("pad.zvxml", zvxml);
+    if (pad.MakeStationery(true) != 0)
+        GTEST_SKIP() << "the scratch folder keeps no extended attributes";
+    SetLastStationeryPadForTesting(nullptr);
+    preferences->values["openingStationeryChangesDefault"] = ZVVariant(true);
+    document.SetName("Before");
+    ASSERT_EQ(ZVOpenFile(&document, &pad, false, FileTypeCode("ZvxM")), 0);
+    EXPECT_EQ(document.GetCurFile(), nullptr);
+    ASSERT_NE(document.GetStationeryFile(), nullptr);
+    EXPECT_EQ(document.GetStationeryFile()->GetName(), "pad.zvxml");
+    EXPECT_EQ(document.GetName().rfind("Untitled-", 0), 0u) << document.GetName();
+    CwFile last;
+    ASSERT_EQ(GetLastStationeryPad(last), 0);
+    EXPECT_EQ(last.GetName(), "pad.zvxml");
+
+    // By revert the document keeps its name and the default stays.
+    SetLastStationeryPadForTesting(nullptr);
+    document.SetName("Kept");
+    ASSERT_EQ(ZVOpenFile(&document, &pad, true, FileTypeCode("ZvxM")), 0);
+    EXPECT_EQ(document.GetName(), "Kept");
+    EXPECT_NE(GetLastStationeryPad(last), 0);
 }
 
 }  // namespace

@@ -136,8 +136,9 @@ TEST(PasteTypes, LegacyDocumentsBySecondByte)
     const struct {
         const char* head;
         FinderFileType type;
-    } rows[] = {{"VJ", FileTypeCode("ZT20")}, {"VK", FileTypeCode("ZT21")}, {"VQ", FileTypeCode("ZT21")},
-                {"VR", zt35},                 {"V\xC0", FileTypeCode("ZT20")}, {"V", zt35}};
+    } rows[] = {{"VJ", FileTypeCode("ZT20")},    {"VK", FileTypeCode("ZT21")},
+                {"VQ", FileTypeCode("ZT21")},    {"VR", zt35},
+                {"V\xC0", FileTypeCode("ZT20")}, {"V", zt35}};
     for (const auto& row : rows)
         EXPECT_EQ(RefineLegacyType(zt35, row.head), row.type) << row.head;
     EXPECT_EQ(RefineLegacyType(FileTypeCode("mMOL"), "VJ"), FileTypeCode("mMOL"));
@@ -160,9 +161,8 @@ TEST_F(PasteTest, UnreadableAndStrictDataIsRefused)
 TEST_F(PasteTest, AMolfileIsReadScaledAndReportsItsType)
 {
     FinderFileType detected = 0;
-    ASSERT_EQ(PasteFrom(&page, std::string(kEthane), "/tmp/ethane.mol", FileTypeCode("mMOL"), false, 0, &detected,
-                        true),
-              0);
+    ASSERT_EQ(
+        PasteFrom(&page, std::string(kEthane), "/tmp/ethane.mol", FileTypeCode("mMOL"), false, 0, &detected, true), 0);
     EXPECT_EQ(detected, FileTypeCode("mMOL"));
     ASSERT_EQ(page.Atoms().size(), 2u);
     EXPECT_NEAR(page.Atoms()[1]->GetPos().x - page.Atoms()[0]->GetPos().x, BondLength(), 1e-6);
@@ -211,9 +211,10 @@ TEST_F(PasteTest, ANameIsReadFromTheFirstLineOnly)
 TEST_F(PasteTest, PicturesOfKnownTypes)
 {
     // A 2 x 3 pixel PNG.
-    const std::string png = Hex("89 50 4E 47 0D 0A 1A 0A 00 00 00 0D 49 48 44 52 00 00 00 02 00 00 00 03 08 02 00 00 00 "
-                                "36 88 49 D6 00 00 00 10 49 44 41 54 78 9C 63 F8 CF C0 00 44 0C 28 14 00 44 D0 05 FB A4 "
-                                "CF DE 80 00 00 00 00 49 45 4E 44 AE 42 60 82");
+    const std::string png =
+        Hex("89 50 4E 47 0D 0A 1A 0A 00 00 00 0D 49 48 44 52 00 00 00 02 00 00 00 03 08 02 00 00 00 "
+            "36 88 49 D6 00 00 00 10 49 44 41 54 78 9C 63 F8 CF C0 00 44 0C 28 14 00 44 D0 05 FB A4 "
+            "CF DE 80 00 00 00 00 49 45 4E 44 AE 42 60 82");
     ASSERT_EQ(PasteBitmap(&page, png, FileTypeCode("PNGf")), 0);
     ASSERT_EQ(page.PictLikeThings().size(), 1u);
     auto* picture = dynamic_cast<ZVPictDesc*>(page.PictLikeThings().front());
