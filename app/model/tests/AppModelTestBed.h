@@ -349,6 +349,9 @@ public:
     void InvalidateHighlightLayer(CwPortBase& port) override { highlightRedraws.push_back(&port); }
     PixelRect GetPortRect(CwPortBase&) override { return portRect; }
     void TickStatusBar(long steps) override { statusTicks += steps; }
+    // No progress window opens here.
+    std::int16_t NewStatusBar(const std::string&, long) override { return -128; }
+    void CloseStatusBar() override { }
     long GetNumEventsInQueue() override { return eventsWaiting; }
     void PlayAlertSound() override { ++beeps; }
     // A tip window stands for itself by a token; the test sees what it showed and whether it is

@@ -11,7 +11,6 @@
 #include "HexBytes.h"
 #include "Page.h"
 #include "ResourceStrings.h"
-#include "ZvPlatformService.h"
 #include "ZvShellService.h"
 #include "ZvTextLayoutService.h"
 #include "ZvTextObjectService.h"
@@ -154,11 +153,6 @@ public:
     void ScaleStructure(const ZvSelection&, double) override { }
 };
 
-class OpenPlatform : public TestPlatform {
-public:
-    std::int16_t NewStatusBar(const std::string&, long) override { return -128; }
-};
-
 class OpenFileTest : public ::testing::Test {
 protected:
     OpenFileTest()
@@ -196,7 +190,6 @@ protected:
     ScopedService<ZvTextObjectService> labelsSlot{ZvServices::TextObjects(), labels};
     ScopedService<ZvPreferenceService> preferencesSlot{ZvServices::Preferences(), preferences};
     ScopedService<ZvToolService> toolsSlot{ZvServices::Tools(), std::make_shared<OpenTools>()};
-    ScopedService<ZvPlatformService> platformSlot{ZvServices::Platform(), std::make_shared<OpenPlatform>()};
     TestDocument document;
     Page& page = document.NewPage();
     std::filesystem::path m_folder =
