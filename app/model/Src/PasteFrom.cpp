@@ -1,6 +1,7 @@
 #include "PasteFrom.h"
 
 #include "CwPict.h"
+#include "DeferralGuards.h"
 #include "Document.h"
 #include "ErrorReporting.h"
 #include "FileTypes.h"
@@ -154,15 +155,6 @@ AtomMultimap DashedDoubles(const ZvSelection& selection)
     }
     return map;
 }
-
-// Raises the deferral of screen updates for its span.
-class DeferUpdates {
-public:
-    DeferUpdates() { ++gDeferUpdate; }
-    ~DeferUpdates() { --gDeferUpdate; }
-    DeferUpdates(const DeferUpdates&) = delete;
-    DeferUpdates& operator=(const DeferUpdates&) = delete;
-};
 
 }  // namespace
 
@@ -417,7 +409,7 @@ void ConvertDashedRings(const ZvSelection& selection)
     const AtomMultimap candidates = DashedDoubles(selection);
     if (candidates.empty())
         return;
-    DeferUpdates defer;
+    const UpdateDeferral defer;
 
     std::multimap<ZVAtom*, BondPair, bool (*)(const ZVAtom*, const ZVAtom*)> pairs(ByIndex);
     for (auto group = candidates.begin(); group != candidates.end();) {

@@ -1,5 +1,6 @@
 #include "SequenceReaders.h"
 
+#include "DeferralGuards.h"
 #include "Document.h"
 #include "Page.h"
 #include "SequenceHandler.h"
@@ -56,23 +57,6 @@ std::string ReadAll(std::istream& in)
 {
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// Raises a deferral counter for its span.
-class DeferCrossCheck {
-public:
-    DeferCrossCheck() { ZvServices::Tools()->DeferCrossCheck(1); }
-    ~DeferCrossCheck() { ZvServices::Tools()->DeferCrossCheck(-1); }
-    DeferCrossCheck(const DeferCrossCheck&) = delete;
-    DeferCrossCheck& operator=(const DeferCrossCheck&) = delete;
-};
-
-class DeferUpdates {
-public:
-    DeferUpdates() { ++gDeferUpdate; }
-    ~DeferUpdates() { --gDeferUpdate; }
-    DeferUpdates(const DeferUpdates&) = delete;
-    DeferUpdates& operator=(const DeferUpdates&) = delete;
-};
 
 // The start of a chain: the context-click point when the paste came from a context menu.
 std::optional<qk::PointTemplate3D<double>> ContextPoint(Page* page)
@@ -334,7 +318,7 @@ void AssignTermini(Page* page, const std::string& kind, ZVAtom* first, ZVAtom* l
 std::int16_t ReadSequence(Page* page, std::istream& in, const std::string&)
 {
     ZvServices::TextObjects()->LoadNicknamesFromFolder(false);
-    DeferCrossCheck deferCrossCheck;
+    const CrossCheckDeferral deferCrossCheck;
     in.clear();
     in.seekg(0);
     PeptideText peptide;
@@ -347,7 +331,7 @@ std::int16_t ReadSequence(Page* page, std::istream& in, const std::string&)
     std::vector<ZVAtom*> atoms;
     std::vector<ZVBond*> bonds;
     {
-        DeferUpdates deferUpdates;
+        const UpdateDeferral deferUpdates;
         BuildLinearChain(page, start, peptide.residues.size() + 2, bonds, atoms);
         if (ZVFragment* fragment = atoms.front()->GetFragment())
             fragment->SetSequenceType(2);
@@ -380,8 +364,8 @@ std::int16_t ReadSequence(Page* page, std::istream& in, const std::string&)
 std::int16_t ReadFASTA(Page* page, std::istream& in, const std::string& kind)
 {
     ZvServices::TextObjects()->LoadNicknamesFromFolder(false);
-    DeferUpdates deferUpdates;
-    DeferCrossCheck deferCrossCheck;
+    const UpdateDeferral deferUpdates;
+    const CrossCheckDeferral deferCrossCheck;
     std::vector<FASTARecord> records;
     if (const std::int16_t split = SplitFASTARecords(ReadAll(in), GetAllowedKeys(kind), records); split != 0)
         return split;

@@ -7,14 +7,15 @@
 #include "EnableVisitor.h"
 #include "FontConversionTable.h"
 #include "ModelServices.h"
+#include "PasteTestKit.h"
 #include "ZvAnalysisService.h"
-#include "ZvModelService.h"
-#include "ZvTextObjectService.h"
 #include "ZvFileTypeService.h"
+#include "ZvModelService.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelectionService.h"
 #include "ZvTextLayoutService.h"
+#include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
 
@@ -70,66 +71,11 @@ public:
     int puts = 0;
 };
 
-class CaptionView : public TestView {
-public:
-    void PasteText(Page&, const std::string& text, const std::string*, const std::string*,
-                   const qk::PointTemplate3D<double>& point) override
-    {
-        pasted.push_back(text);
-        points.push_back(point);
-    }
-    qk::PointTemplate3D<double> GetDropPoint(Page&) override { return {5, 6, 0}; }
-    bool SetDocSetting(Document&, const DocSettings&, const std::string&, CwPrint*, int,
-                       const qk::RectTemplate<double>*) override
-    {
-        return true;
-    }
-    bool WillFitToWindow(const Document&) override { return false; }
-    void MaybeRepositionOffpageObjects(Document&, const ZvSelection&, bool, bool) override { }
-    void LassoNewObjects(Document&) override { ++lassoes; }
-    std::vector<std::string> pasted;
-    std::vector<qk::PointTemplate3D<double>> points;
-    int lassoes = 0;
-};
-
 class UndoSelections : public TestSelections {
 public:
     void CancelSavedUndo(Document&) override { ++cancelled; }
     int EnableIfDocumentCanPaste(EnableVisitor*) override { return kEnabled; }
     int cancelled = 0;
-};
-
-class ClipboardLayout : public TestTextLayout {
-public:
-    std::unique_ptr<FontConversionTable> MakeFontConversionTable() override
-    {
-        return std::make_unique<TestFontConversion>();
-    }
-};
-
-class ClipboardTools : public TestTools {
-public:
-    void MoveStructure(const ZVObjectSet<ZVObject*>&, double, double, bool) override { }
-    void ScaleStructure(const ZvSelection&, double) override { }
-};
-
-class DNAHotkeys : public TestPreferences {
-public:
-    std::vector<Hotkey> GetHotkeys(const std::string& kind) override
-    {
-        if (kind == "DNA")
-            return {{"A", "A", "A"}, {"C", "C", "C"}, {"G", "G", "G"}, {"T", "T", "T"}};
-        return {};
-    }
-};
-
-class NoNicknames : public TestLabels {
-public:
-    void LoadNicknamesFromFolder(bool) override { }
-    std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&) override
-    {
-        return std::nullopt;
-    }
 };
 
 class NamesAvailable : public TestAnalysis {
@@ -139,14 +85,11 @@ public:
 
 struct ClipboardTest : AtomPageTest {
     std::shared_ptr<ClipboardFileTypes> clipboard = std::make_shared<ClipboardFileTypes>();
-    std::shared_ptr<CaptionView> view = std::make_shared<CaptionView>();
+    PasteServices paste;
+    std::shared_ptr<PasteView>& view = paste.view;
     std::shared_ptr<UndoSelections> undo = std::make_shared<UndoSelections>();
     ScopedService<ZvFileTypeService> clipboardSlot{ZvServices::FileTypes(), clipboard};
-    ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
     ScopedService<ZvSelectionService> undoSlot{ZvServices::Selection(), undo};
-    ScopedService<ZvTextLayoutService> layoutSlot{ZvServices::TextLayout(), std::make_shared<ClipboardLayout>()};
-    ScopedService<ZvToolService> toolsSlot{ZvServices::Tools(), std::make_shared<ClipboardTools>()};
-    ScopedService<ZvPreferenceService> hotkeysSlot{ZvServices::Preferences(), std::make_shared<DNAHotkeys>()};
     ScopedService<ZvTextObjectService> labelsSlot{ZvServices::TextObjects(), std::make_shared<NoNicknames>()};
     // Alerts find the document's window through the model.
     std::shared_ptr<ZvModelService> previousModel = ZvServices::Model().Install(nullptr);
@@ -259,8 +202,9 @@ TEST_F(ClipboardTest, CopyAsPutsTheTextUnderTwoFlavours)
     EXPECT_EQ(clipboard->puts, 0);
     ASSERT_EQ(CopyAs(320, page.LassoedOnly(), true), 0);
     EXPECT_EQ(clipboard->converted, std::vector<std::uint32_t>{FileTypeCode("SMI~")});
-    EXPECT_EQ(clipboard->flavours, (std::vector<std::pair<std::uint32_t, std::string>>{
-                                       {FileTypeCode("TEXT"), "CCO"}, {FileTypeCode("SLN "), "CCO"}}));
+    EXPECT_EQ(clipboard->flavours,
+              (std::vector<std::pair<std::uint32_t, std::string>>{{FileTypeCode("TEXT"), "CCO"},
+                                                                  {FileTypeCode("SLN "), "CCO"}}));
     ASSERT_EQ(CopyAsDefault(page.LassoedOnly(), 324), 0);
     EXPECT_EQ(clipboard->converted.back(), FileTypeCode("ZvxM"));
 }
@@ -304,12 +248,13 @@ TEST(EditStructureCommands, SixteenRegistrations)
         CommandNumber id;
         const char* name;
         bool selection;
-    } rows[] = {{63, "askForFileToInsert", false},   {320, "copyAsSMILES", true},     {321, "copyAsSLN", true},
-                {322, "copyAsInChi", true},          {323, "copyAsInChIKey", true},   {324, "copyAsZvxml", true},
-                {325, "copyAsMol", true},            {336, "pasteAsSMILES", false},   {337, "pasteAsStructureToName", false},
-                {338, "pasteAsInChi", false},        {343, "pasteAsZvxml", false},    {344, "pasteAsMol", false},
-                {339, "pasteAsSequence", false},     {340, "pasteAsPeptide", false},  {341, "pasteAsDNA", false},
-                {342, "pasteAsRNA", false}};
+    } rows[] = {
+        {63, "askForFileToInsert", false}, {320, "copyAsSMILES", true},    {321, "copyAsSLN", true},
+        {322, "copyAsInChi", true},        {323, "copyAsInChIKey", true},  {324, "copyAsZvxml", true},
+        {325, "copyAsMol", true},          {336, "pasteAsSMILES", false},  {337, "pasteAsStructureToName", false},
+        {338, "pasteAsInChi", false},      {343, "pasteAsZvxml", false},   {344, "pasteAsMol", false},
+        {339, "pasteAsSequence", false},   {340, "pasteAsPeptide", false}, {341, "pasteAsDNA", false},
+        {342, "pasteAsRNA", false}};
     CommandStash& stash = CommandStash::Instance();
     for (const auto& row : rows) {
         CommandHandler* handler = stash.GetHandler(row.id);

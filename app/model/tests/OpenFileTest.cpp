@@ -10,6 +10,7 @@
 #include "FontConversionTable.h"
 #include "HexBytes.h"
 #include "Page.h"
+#include "PasteTestKit.h"
 #include "ResourceStrings.h"
 #include "ZvShellService.h"
 #include "ZvTextLayoutService.h"
@@ -106,53 +107,6 @@ public:
     std::vector<std::string> recent;
 };
 
-class OpenLayout : public TestTextLayout {
-public:
-    std::unique_ptr<FontConversionTable> MakeFontConversionTable() override
-    {
-        return std::make_unique<TestFontConversion>();
-    }
-};
-
-class OpenView : public TestView {
-public:
-    bool SetDocSetting(Document&, const DocSettings&, const std::string&, CwPrint*, int,
-                       const qk::RectTemplate<double>*) override
-    {
-        return true;
-    }
-    bool WillFitToWindow(const Document&) override { return false; }
-    void MaybeRepositionOffpageObjects(Document&, const ZvSelection&, bool, bool) override { }
-    void LassoNewObjects(Document&) override { }
-};
-
-class OpenLabels : public TestLabels {
-public:
-    void GetGenericFile() override { ++genericLoads; }
-    void LoadNicknamesFromFolder(bool) override { }
-    std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&) override
-    {
-        return std::nullopt;
-    }
-    int genericLoads = 0;
-};
-
-class OpenPreferences : public TestPreferences {
-public:
-    std::vector<Hotkey> GetHotkeys(const std::string& kind) override
-    {
-        if (kind == "DNA")
-            return {{"A", "A", "A"}, {"C", "C", "C"}, {"G", "G", "G"}, {"T", "T", "T"}};
-        return {};
-    }
-};
-
-class OpenTools : public TestTools {
-public:
-    void MoveStructure(const ZVObjectSet<ZVObject*>&, double, double, bool) override { }
-    void ScaleStructure(const ZvSelection&, double) override { }
-};
-
 class OpenFileTest : public ::testing::Test {
 protected:
     OpenFileTest()
@@ -182,14 +136,11 @@ protected:
 
     TestServices services;
     std::shared_ptr<OpenShell> shell = std::make_shared<OpenShell>();
-    std::shared_ptr<OpenLabels> labels = std::make_shared<OpenLabels>();
-    std::shared_ptr<OpenPreferences> preferences = std::make_shared<OpenPreferences>();
+    std::shared_ptr<NoNicknames> labels = std::make_shared<NoNicknames>();
     ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), shell};
-    ScopedService<ZvTextLayoutService> layoutSlot{ZvServices::TextLayout(), std::make_shared<OpenLayout>()};
-    ScopedService<ZvViewService> viewSlot{ZvServices::View(), std::make_shared<OpenView>()};
     ScopedService<ZvTextObjectService> labelsSlot{ZvServices::TextObjects(), labels};
-    ScopedService<ZvPreferenceService> preferencesSlot{ZvServices::Preferences(), preferences};
-    ScopedService<ZvToolService> toolsSlot{ZvServices::Tools(), std::make_shared<OpenTools>()};
+    PasteServices paste;
+    std::shared_ptr<HotkeyPreferences>& preferences = paste.preferences;
     TestDocument document;
     Page& page = document.NewPage();
     std::filesystem::path m_folder =
@@ -230,16 +181,9 @@ TEST_F(OpenFileTest, ReadFileBufferReadsWholeOrRefusesTooLarge)
     EXPECT_NE(ReadFileBuffer(&missing, bytes), 0);
 }
 
-const char* const kEthane = "ethane\n  test\n\n"
-                            "  2  1  0  0  0  0  0  0  0  0999 V2000\n"
-                            "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                            "    1.5000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                            "  1  2  1  0  0  0  0\n"
-                            "M  END\n";
-
 TEST_F(OpenFileTest, ASuccessfulOpenSettlesFileSaveTypeUndoAndRecentFiles)
 {
-    CwFile file = FileWith("ethane.mol", kEthane);
+    CwFile file = FileWith("ethane.mol", kEthaneMolfile);
     document.SetModified();
     ASSERT_EQ(ZVOpenFile(&document, &file, false, 0), 0);
     EXPECT_EQ(page.Atoms().size(), 2u);
@@ -277,7 +221,7 @@ TEST_F(OpenFileTest, FailuresDropTheFileAndNameUnreopenableTypes)
 
 TEST_F(OpenFileTest, ARevertThatCannotReadLeavesTheDocument)
 {
-    CwFile file = FileWith("ethane.mol", kEthane);
+    CwFile file = FileWith("ethane.mol", kEthaneMolfile);
     ASSERT_EQ(ZVOpenFile(&document, &file, false, 0), 0);
     const std::string name = document.GetName();
     std::filesystem::remove(m_folder / "ethane.mol");

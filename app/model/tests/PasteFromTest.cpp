@@ -6,6 +6,7 @@
 #include "ErrorReporting.h"
 #include "FontConversionTable.h"
 #include "HexBytes.h"
+#include "PasteTestKit.h"
 #include "ZVPictDesc.h"
 #include "ZvAnalysisService.h"
 #include "ZvShellService.h"
@@ -29,59 +30,6 @@ namespace {
 
 constexpr std::int32_t kPoint = 65536;  // one point in 16.16
 
-const char* const kEthane = "ethane\n  test\n\n"
-                            "  2  1  0  0  0  0  0  0  0  0999 V2000\n"
-                            "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                            "    1.5000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                            "  1  2  1  0  0  0  0\n"
-                            "M  END\n";
-
-class PasteLayout : public TestTextLayout {
-public:
-    std::unique_ptr<FontConversionTable> MakeFontConversionTable() override
-    {
-        return std::make_unique<TestFontConversion>();
-    }
-};
-
-class PasteView : public TestView {
-public:
-    bool SetDocSetting(Document&, const DocSettings&, const std::string&, CwPrint*, int,
-                       const qk::RectTemplate<double>*) override
-    {
-        return true;
-    }
-    bool WillFitToWindow(const Document&) override { return false; }
-    void MaybeRepositionOffpageObjects(Document&, const ZvSelection&, bool, bool) override { ++repositions; }
-    int repositions = 0;
-};
-
-// Moves and scales the objects for real, so that placing can be measured.
-class MovingTools : public TestTools {
-public:
-    void MoveStructure(const ZVObjectSet<ZVObject*>& objects, double dx, double dy, bool) override
-    {
-        ++moves;
-        for (ZVObject* object : objects)
-            if (auto* atom = dynamic_cast<ZVAtom*>(object))
-                atom->SetPos(atom->GetPos() + ZVObject::Point(dx, dy, 0));
-    }
-    void ScaleStructure(const ZvSelection& selection, double s) override
-    {
-        scales.push_back(s);
-        for (ZVAtom* atom : selection.RefreshCachedAtoms())
-            atom->SetPos(ZVObject::Point(atom->GetPos().x * s, atom->GetPos().y * s, 0));
-    }
-    bool AddCircleToRing(const std::vector<ZVAtom*>& ring, bool) override
-    {
-        rings.push_back(ring.size());
-        return true;
-    }
-    int moves = 0;
-    std::vector<double> scales;
-    std::vector<std::size_t> rings;
-};
-
 class WindowShell : public TestShell {
 public:
     std::int16_t UpdateDocWindow(Document&, const WindowInfo&) override { return 0; }
@@ -99,11 +47,8 @@ public:
 };
 
 struct PasteTest : AtomPageTest {
-    std::shared_ptr<PasteView> view = std::make_shared<PasteView>();
-    std::shared_ptr<MovingTools> tools = std::make_shared<MovingTools>();
-    ScopedService<ZvTextLayoutService> layoutSlot{ZvServices::TextLayout(), std::make_shared<PasteLayout>()};
-    ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
-    ScopedService<ZvToolService> toolsSlot{ZvServices::Tools(), tools};
+    PasteServices paste;
+    std::shared_ptr<MovingTools>& tools = paste.tools;
     ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), std::make_shared<WindowShell>()};
 
     double BondLength() const { return page.GetDrawSetting(kZVXProp_BondLength).AsDouble(); }
@@ -147,8 +92,9 @@ TEST(PasteTypes, LegacyDocumentsBySecondByte)
 TEST_F(PasteTest, UnreadableAndStrictDataIsRefused)
 {
     FinderFileType detected = 0;
-    EXPECT_EQ(PasteFrom(&page, std::string(kEthane), "<put_data>", FileTypeCode("ZVTS"), false, 0, &detected, true),
-              536);
+    EXPECT_EQ(
+        PasteFrom(&page, std::string(kEthaneMolfile), "<put_data>", FileTypeCode("ZVTS"), false, 0, &detected, true),
+        536);
     EXPECT_EQ(detected, 0u);
     EXPECT_TRUE(page.GetObjects().empty());
     // Nothing requested, nothing read; with a requested type the reader's complaint is kept.
@@ -161,8 +107,9 @@ TEST_F(PasteTest, UnreadableAndStrictDataIsRefused)
 TEST_F(PasteTest, AMolfileIsReadScaledAndReportsItsType)
 {
     FinderFileType detected = 0;
-    ASSERT_EQ(
-        PasteFrom(&page, std::string(kEthane), "/tmp/ethane.mol", FileTypeCode("mMOL"), false, 0, &detected, true), 0);
+    ASSERT_EQ(PasteFrom(&page, std::string(kEthaneMolfile), "/tmp/ethane.mol", FileTypeCode("mMOL"), false, 0,
+                        &detected, true),
+              0);
     EXPECT_EQ(detected, FileTypeCode("mMOL"));
     ASSERT_EQ(page.Atoms().size(), 2u);
     EXPECT_NEAR(page.Atoms()[1]->GetPos().x - page.Atoms()[0]->GetPos().x, BondLength(), 1e-6);

@@ -4,6 +4,7 @@
 
 #include "AtomTestKit.h"
 #include "PasteFrom.h"
+#include "PasteTestKit.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVText.h"
 #include "ZvPreferenceService.h"
@@ -18,19 +19,6 @@
 using namespace testbed;
 
 namespace {
-
-// The hotkeys of the kinds the tests read.
-class HotkeyPreferences : public TestPreferences {
-public:
-    std::vector<Hotkey> GetHotkeys(const std::string& kind) override
-    {
-        if (kind == "DNA")
-            return {{"A", "A", "A"}, {"C", "C", "C"}, {"G", "G", "G"}, {"T", "T", "T"}};
-        if (kind == "AA1")
-            return {{"A", "Ala", "A"}, {"C", "Cys", "C"}};
-        return {};
-    }
-};
 
 // Nicknames of residues (two points) and of the protecting group Boc and termini (one point).
 class NicknameLabels : public TestLabels {
@@ -72,27 +60,12 @@ public:
     long cancelAfter = -1;
 };
 
-class LassoView : public TestView {
-public:
-    void LassoNewObjects(Document& document) override { lassoed = document.NewObjects().size(); }
-    std::size_t lassoed = 0;
-};
-
-class CentringTools : public TestTools {
-public:
-    void CenterStructure(Page&, const ZVObjectSet<ZVObject*>& objects) override { centred = objects.size(); }
-    std::size_t centred = 0;
-};
-
 struct SequenceReadTest : AtomPageTest {
-    std::shared_ptr<LassoView> view = std::make_shared<LassoView>();
-    std::shared_ptr<CentringTools> tools = std::make_shared<CentringTools>();
-    ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
-    ScopedService<ZvToolService> toolsSlot{ZvServices::Tools(), tools};
-    std::shared_ptr<HotkeyPreferences> hotkeys = std::make_shared<HotkeyPreferences>();
+    PasteServices paste;
+    std::shared_ptr<PasteView>& view = paste.view;
+    std::shared_ptr<MovingTools>& tools = paste.tools;
     std::shared_ptr<NicknameLabels> nicknames = std::make_shared<NicknameLabels>();
     std::shared_ptr<ProgressPlatform> progress = std::make_shared<ProgressPlatform>();
-    ScopedService<ZvPreferenceService> hotkeysSlot{ZvServices::Preferences(), hotkeys};
     ScopedService<ZvTextObjectService> nicknamesSlot{ZvServices::TextObjects(), nicknames};
     ScopedService<ZvPlatformService> progressSlot{ZvServices::Platform(), progress};
 
@@ -225,7 +198,7 @@ TEST_F(SequenceReadTest, DNARecordsAreDrawnOneBelowTheOther)
     EXPECT_EQ(page.Atoms()[1]->GetAtomType(), 16);
     EXPECT_EQ(page.Atoms()[1]->GetExternalConnectionType(), 7);
     EXPECT_EQ(progress->closed, 3);
-    EXPECT_EQ(view->lassoed, page.GetObjects().size());
+    EXPECT_EQ(view->lassoedNew, page.GetObjects().size());
 }
 
 TEST_F(SequenceReadTest, PeptideCaseChoosesTheMirrorImage)
