@@ -6,10 +6,14 @@
 #include "ErrorReporting.h"
 #include "FontConversionTable.h"
 #include "HexBytes.h"
+#include "OpenFile.h"
 #include "PasteTestKit.h"
+#include "SpectrumReader.h"
 #include "ZVPictDesc.h"
 #include "ZvAnalysisService.h"
+#include "ZvContextMenuService.h"
 #include "ZvShellService.h"
+#include "ZvTableService.h"
 #include "ZvTextLayoutService.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 using namespace testbed;
 
@@ -44,6 +49,39 @@ public:
         return 7;
     }
     std::vector<std::string> names;
+};
+
+// A pending context click at a point of the page.
+class ContextClick : public ZvContextMenuService {
+public:
+    explicit ContextClick(Page* page)
+        : page(page)
+    {
+    }
+    Page* GetContextMenuPage() override { return page; }
+    qk::PointTemplate3D<double> GetContextClickPoint() override { return point; }
+    Page* page;
+    qk::PointTemplate3D<double> point;
+};
+
+// Spectrum data of a number of spectra, each pasted as a plain object.
+class CountedSpectra : public SpectrumReader {
+public:
+    explicit CountedSpectra(int count)
+        : count(count)
+    {
+    }
+    bool ReadFromMemory(const std::string& bytes) override { return bytes != "garbage"; }
+    std::string ErrorString() const override { return "not a spectrum"; }
+    int CountSpectra() const override { return count; }
+    ZVObject* PasteSpectrum(Page& page, int, int) override { return Make<TestObject>(page); }
+    int count;
+};
+
+class SpectrumTables : public ZvTableService {
+public:
+    std::unique_ptr<SpectrumReader> MakeSpectrumReader() override { return std::make_unique<CountedSpectra>(count); }
+    int count = 0;
 };
 
 struct PasteTest : AtomPageTest {
@@ -206,6 +244,56 @@ TEST_F(PasteTest, ARingOfDashedDoublesGetsACircle)
     EXPECT_EQ(tools->rings, std::vector<std::size_t>{6});
     for (ZVBond* bond : bonds)
         EXPECT_EQ(bond->GetOrder(), 1);
+}
+
+TEST_F(PasteTest, AContextPasteGoesToTheClickPoint)
+{
+    const auto pasteEthane = [&] {
+        const ZVObjectSet<ZVObject*> before = page.AllObjects().GetObjects();
+        EXPECT_EQ(PasteFrom(&page, std::string(kEthaneMolfile), "x", FileTypeCode("mMOL"), false, 0, nullptr, false),
+                  0);
+        ZVObjectSet<ZVObject*> made = page.AllObjects().GetObjects();
+        made.Subtract(before);
+        const auto rect = ZvSetSelection(&page, made, false).GetAllSelectableObjectsRect();
+        return qk::PointTemplate3D<double>((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, 0);
+    };
+    const qk::PointTemplate3D<double> centre = pasteEthane();
+    const int moves = tools->moves;
+    const int repositions = paste.view->repositions;
+
+    auto context = std::make_shared<ContextClick>(&page);
+    ScopedService<ZvContextMenuService> slot{ZvServices::ContextMenus(), context};
+    // A click where the paste lands anyway moves nothing more.
+    context->point = centre;
+    pasteEthane();
+    EXPECT_EQ(tools->moves, 2 * moves);
+    EXPECT_EQ(paste.view->repositions, 2 * repositions);
+    // Elsewhere the objects follow the click, and what falls off the page is brought back.
+    context->point = {centre.x + 1000, centre.y + 2000, 0};
+    pasteEthane();
+    EXPECT_EQ(tools->moves, 3 * moves + 1);
+    EXPECT_EQ(paste.view->repositions, 3 * repositions + 1);
+}
+
+TEST_F(PasteTest, SpectraArePastedFiveAtMost)
+{
+    auto tables = std::make_shared<SpectrumTables>();
+    ScopedService<ZvTableService> slot{ZvServices::Tables(), tables};
+    tables->count = 7;
+    std::istringstream seven("##TITLE=x");
+    EXPECT_EQ(ReadSpectrum(&page, seven), 0);
+    EXPECT_EQ(page.GetObjects().size(), 5u);
+    EXPECT_EQ(tools->distributed, 5u);
+    tables->count = 0;
+    std::istringstream none("##TITLE=x");
+    EXPECT_EQ(ReadSpectrum(&page, none), 528);
+    std::istringstream garbage("garbage");
+    EXPECT_EQ(ReadSpectrum(&page, garbage), 941);
+    EXPECT_EQ(GetOneStringError(), "not a spectrum");
+    // The ".dx" type reaches the spectrum reader too.
+    tables->count = 1;
+    EXPECT_EQ(PasteFrom(&page, std::string("##TITLE=x"), "a.dx", FileTypeCode("DX  "), false, 0, nullptr, false), 0);
+    EXPECT_EQ(page.GetObjects().size(), 6u);
 }
 
 }  // namespace

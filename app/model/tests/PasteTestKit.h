@@ -78,7 +78,12 @@ public:
         return true;
     }
     void CenterStructure(Page&, const ZVObjectSet<ZVObject*>& objects) override { centred = objects.size(); }
+    void DistributePictLikeThingsVertically(Page&, const std::vector<ZVObject*>& objects) override
+    {
+        distributed = objects.size();
+    }
     int moves = 0;
+    std::size_t distributed = 0;
     std::vector<double> scales;
     std::vector<std::size_t> rings;
     std::size_t centred = 0;
