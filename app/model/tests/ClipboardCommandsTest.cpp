@@ -9,6 +9,7 @@
 #include "ModelServices.h"
 #include "PasteTestKit.h"
 #include "ZvAnalysisService.h"
+#include "ZvContextMenuService.h"
 #include "ZvFileTypeService.h"
 #include "ZvModelService.h"
 #include "ZvPlatformService.h"
@@ -270,6 +271,81 @@ TEST(EditStructureCommands, SixteenRegistrations)
     EXPECT_EQ(stash.GetHandler(342)->GetEnableCallback(), &EnableIfBiopolymerPasteable);
     for (const auto& row : rows)
         stash.Remove(row.id);
+}
+
+}  // namespace
+
+namespace {
+
+// The Edit commands' neighbours, recorded.
+class EditView : public PasteView {
+public:
+    std::int16_t DoOpen(Document*, bool insert) override
+    {
+        opened.push_back(insert);
+        return 0;
+    }
+    void PasteClipBoard(Page& page, int preference, const qk::PointTemplate3D<double>* point) override
+    {
+        pastes.push_back({&page, preference, point ? std::optional(*point) : std::nullopt});
+    }
+    void LassoAllObjects(Page& page) override { lassoedAll.push_back(&page); }
+    struct Paste {
+        Page* page;
+        int preference;
+        std::optional<qk::PointTemplate3D<double>> point;
+    };
+    std::vector<bool> opened;
+    std::vector<Paste> pastes;
+    std::vector<Page*> lassoedAll;
+};
+
+class CopyingFileTypes : public ClipboardFileTypes {
+public:
+    std::int16_t Copy(const ZvSelection& selection) override
+    {
+        copied.push_back(selection.GetObjects().size());
+        return copyStatus;
+    }
+    std::vector<std::size_t> copied;
+    std::int16_t copyStatus = 0;
+};
+
+struct EditTest : AtomPageTest {
+    std::shared_ptr<EditView> view = std::make_shared<EditView>();
+    std::shared_ptr<CopyingFileTypes> fileTypes = std::make_shared<CopyingFileTypes>();
+    ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
+    ScopedService<ZvFileTypeService> fileTypesSlot{ZvServices::FileTypes(), fileTypes};
+};
+
+TEST_F(EditTest, CopyCutPasteSelectAllAndInsert)
+{
+    ZVAtom* atom = AtomAt(0, 0);
+    atom->SetLassoed(true);
+    EXPECT_EQ(EditStructure(&document, CommandCode("copy")), 0);
+    EXPECT_EQ(fileTypes->copied, std::vector<std::size_t>{1});
+    fileTypes->copyStatus = -108;
+    EXPECT_EQ(EditStructure(&document, CommandCode("cut ")), -108);
+    EXPECT_EQ(page.Atoms().size(), 1u);  // a failed copy deletes nothing
+
+    EXPECT_EQ(EditStructure(&document, CommandCode("past")), 0);
+    ASSERT_EQ(view->pastes.size(), 1u);
+    EXPECT_EQ(view->pastes[0].page, &page);
+    EXPECT_EQ(view->pastes[0].preference, 4);
+    EXPECT_FALSE(view->pastes[0].point.has_value());
+
+    auto context = std::make_shared<ContextClick>(&page);
+    context->point = {7, 8, 0};
+    ScopedService<ZvContextMenuService> slot{ZvServices::ContextMenus(), context};
+    EXPECT_EQ(EditStructure(&document, CommandCode("past")), 0);
+    ASSERT_EQ(view->pastes.size(), 2u);
+    EXPECT_EQ(view->pastes[1].point->x, 7);
+
+    EXPECT_EQ(EditStructure(&document, CommandCode("sall")), 0);
+    EXPECT_EQ(view->lassoedAll, std::vector<Page*>{&page});
+    EXPECT_EQ(EditStructure(&document, 63), 0);
+    EXPECT_EQ(view->opened, std::vector<bool>{true});
+    EXPECT_EQ(EditStructure(&document, CommandCode("xxxx")), 0);
 }
 
 }  // namespace

@@ -51,19 +51,6 @@ public:
     std::vector<std::string> names;
 };
 
-// A pending context click at a point of the page.
-class ContextClick : public ZvContextMenuService {
-public:
-    explicit ContextClick(Page* page)
-        : page(page)
-    {
-    }
-    Page* GetContextMenuPage() override { return page; }
-    qk::PointTemplate3D<double> GetContextClickPoint() override { return point; }
-    Page* page;
-    qk::PointTemplate3D<double> point;
-};
-
 // Spectrum data of a number of spectra, each pasted as a plain object.
 class CountedSpectra : public SpectrumReader {
 public:

@@ -6,6 +6,7 @@
 #include "AppModelTestBed.h"
 #include "FontConversionTable.h"
 #include "ZVAtom.h"
+#include "ZvContextMenuService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvTextLayoutService.h"
@@ -111,6 +112,19 @@ public:
     }
     int genericLoads = 0;
     int nicknameLoads = 0;
+};
+
+// A pending context click at a point of the page.
+class ContextClick : public ZvContextMenuService {
+public:
+    explicit ContextClick(Page* page)
+        : page(page)
+    {
+    }
+    Page* GetContextMenuPage() override { return page; }
+    qk::PointTemplate3D<double> GetContextClickPoint() override { return point; }
+    Page* page;
+    qk::PointTemplate3D<double> point;
 };
 
 // The doubles above in their slots.
