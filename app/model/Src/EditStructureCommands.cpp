@@ -6,6 +6,7 @@
 #include "Page.h"
 #include "TextScrapData.h"
 #include "WatchCursorTimer.h"
+#include "ZVPlasmidMap.h"
 #include "ZvAnalysisService.h"
 #include "ZvContextMenuService.h"
 #include "ZvDialogService.h"
@@ -16,7 +17,9 @@
 #include "ZvSelectionService.h"
 #include "ZvViewService.h"
 
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -78,9 +81,25 @@ std::int16_t EditStructure(Document* document, CommandNumber id)
     case kInsertFile:
         return document->Writable() ? ZvServices::View()->DoOpen(document, true) : 0;
     case CommandCode("clea"):
-        // Selected markers and regions of a plasmid map go with their map's own deletion.
-        if (document->Writable() && lassoed)
+        if (document->Writable() && lassoed) {
+            // Selected markers and regions of a plasmid map are deleted on their own; the map stays.
+            std::vector<ZVPlasmidMap*> maps;
+            for (ZVPlasmidMap* map : lassoed->RefreshCachedPlasmidMaps())
+                if (!map->GetSelectedSet().IsAll() && map->GetSelectedSet().HasNumbers())
+                    maps.push_back(map);
+            for (ZVPlasmidMap* map : maps) {
+                const std::set<int> parts = map->GetSelectedSet().Numbers();
+                for (int part : parts) {
+                    if (map->GetMarker(part))
+                        map->DeleteMarker(part);
+                    else
+                        map->DeleteRegion(part);
+                }
+            }
+            for (ZVPlasmidMap* map : maps)
+                map->SetLassoed(false);
             lassoed->Clear(true);
+        }
         return 0;
     case CommandCode("copy"):
         return lassoed ? CopyWithProgress(*lassoed, 23) : 0;

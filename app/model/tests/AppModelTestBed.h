@@ -2341,6 +2341,10 @@ public:
     std::map<int, ZVText*> markers;
     std::vector<CaptionStyleElement> styles;
     std::vector<PlasmidMapRegion*> regions;
+    void DeleteMarker(int subIndex) override { deletedParts.push_back(subIndex); }
+    void DeleteRegion(int subIndex) override { deletedParts.push_back(-subIndex); }
+    // Deleted markers by number, regions by negative number.
+    std::vector<int> deletedParts;
 };
 
 class TestGelLane : public GelLane {

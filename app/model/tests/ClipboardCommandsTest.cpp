@@ -8,6 +8,7 @@
 #include "FontConversionTable.h"
 #include "ModelServices.h"
 #include "PasteTestKit.h"
+#include "ZVPlasmidMap.h"
 #include "ZvAnalysisService.h"
 #include "ZvContextMenuService.h"
 #include "ZvFileTypeService.h"
@@ -317,6 +318,18 @@ struct EditTest : AtomPageTest {
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
     ScopedService<ZvFileTypeService> fileTypesSlot{ZvServices::FileTypes(), fileTypes};
 };
+
+TEST_F(EditTest, ClearDeletesAMapsSelectedMarkerAndKeepsTheMap)
+{
+    auto* map = Make<TestPlasmidMap>(page);
+    map->markers[2] = Make<TestText>(page);
+    SubIndex parts(2);
+    parts.Insert(5);
+    map->SetLassoed(parts, true);
+    EXPECT_EQ(EditStructure(&document, CommandCode("clea")), 0);
+    EXPECT_EQ(map->deletedParts, (std::vector<int>{2, -5}));
+    EXPECT_TRUE(page.IsOnPage(map));
+}
 
 TEST_F(EditTest, CopyCutPasteSelectAllAndInsert)
 {
