@@ -29,6 +29,9 @@ public:
     // The style runs of the map's own text.
     virtual const std::vector<CaptionStyleElement>& GetTextStyles() const = 0;
     virtual const std::vector<PlasmidMapRegion*>& GetRegions() const = 0;
+    // Deletes the marker or region of a sub-object number (with undo).
+    virtual void DeleteMarker(int subIndex) = 0;
+    virtual void DeleteRegion(int subIndex) = 0;
 };
 
 // A marker of a plasmid map: a tag whose value is the marker's position.

@@ -5,6 +5,7 @@
 
 #include "AtomBondTable.h"
 #include "CMultiCenterNode.h"
+#include "DeferralGuards.h"
 #include "Document.h"
 #include "ErrorReporting.h"
 #include "LabelParser.h"
@@ -59,15 +60,6 @@ std::string ElementListText(const ZVXNode& node)
 
 // An attachment character as the bond stores it; what does not fit names no character.
 std::int8_t AttachmentChar(std::int16_t value) { return value >= -1 && value <= 127 ? std::int8_t(value) : -1; }
-
-// Raises the deferral of the crossing check for one bond build.
-class CrossCheckDeferral {
-public:
-    CrossCheckDeferral() { ZvServices::Tools()->DeferCrossCheck(1); }
-    ~CrossCheckDeferral() { ZvServices::Tools()->DeferCrossCheck(-1); }
-    CrossCheckDeferral(const CrossCheckDeferral&) = delete;
-    CrossCheckDeferral& operator=(const CrossCheckDeferral&) = delete;
-};
 
 // A derived parser stays with its label while a bond is made only when it no longer describes
 // the label's text; others are held aside and come back afterwards when they are contracted.

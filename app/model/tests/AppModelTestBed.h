@@ -350,6 +350,9 @@ public:
     void InvalidateHighlightLayer(CwPortBase& port) override { highlightRedraws.push_back(&port); }
     PixelRect GetPortRect(CwPortBase&) override { return portRect; }
     void TickStatusBar(long steps) override { statusTicks += steps; }
+    // No progress window opens here.
+    std::int16_t NewStatusBar(const std::string&, long) override { return -128; }
+    void CloseStatusBar() override { }
     long GetNumEventsInQueue() override { return eventsWaiting; }
     void PlayAlertSound() override { ++beeps; }
     // A tip window stands for itself by a token; the test sees what it showed and whether it is
@@ -2389,6 +2392,10 @@ public:
     std::map<int, ZVText*> markers;
     std::vector<CaptionStyleElement> styles;
     std::vector<PlasmidMapRegion*> regions;
+    void DeleteMarker(int subIndex) override { deletedParts.push_back(subIndex); }
+    void DeleteRegion(int subIndex) override { deletedParts.push_back(-subIndex); }
+    // Deleted markers by number, regions by negative number.
+    std::vector<int> deletedParts;
 };
 
 class TestGelLane : public GelLane {

@@ -1,5 +1,6 @@
 #include "RasterImageMac.h"
 
+#include "Clipboard.h"
 #include "ExportDispatcher.h"
 #include "PDFSink.h"
 #include "PostScriptStreamSinkMac.h"
@@ -58,6 +59,16 @@ public:
     {
         ::SaveSpecifiedTypeImpl(selection, type, file, warn, r1, r2, copy, document);
     }
+    // No metafiles on this platform: nothing is pasted.
+    std::int16_t PasteMetafileOrEnhMetafile(Page&, std::istream&, bool, int, std::uint32_t) override { return 0; }
+    std::int16_t ClpBd_BeginPut() override { return ::ClpBd_BeginPut(); }
+    std::int16_t ClpBd_Put(long length, std::uint32_t flavour, const void* bytes) override
+    {
+        return ::ClpBd_Put(length, flavour, bytes);
+    }
+    std::int16_t ClpBd_EndPut() override { return ::ClpBd_EndPut(); }
+    bool ClpBd_IsAvailable(std::uint32_t flavour) override { return ::ClpBd_IsAvailable(flavour); }
+    std::string ClpBd_Get(std::uint32_t flavour) override { return ::ClpBd_Get(flavour); }
 };
 
 }  // namespace

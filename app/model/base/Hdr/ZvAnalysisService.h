@@ -63,4 +63,6 @@ public:
     {
         throw MissingService(kName, "ZVChemicalProperty::UpdateOnEditText");
     }
+    // IsNameToStructAvailable: name to structure can be used (false while it is not installed).
+    virtual bool IsNameToStructAvailable() { return false; }
 };

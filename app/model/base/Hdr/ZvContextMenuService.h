@@ -4,6 +4,7 @@
 
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
 #include <cstdint>
 
 class Document;
@@ -25,11 +26,15 @@ public:
     // no document, tool bar or popper the menu of a click outside documents. 0, or the error to
     // report.
     virtual std::int16_t ContextMenu(Document*, std::int16_t, std::int16_t, void* /*toolbar*/, void* /*popper*/)
-
-        // ContextMenu: shows the context menu of what lies under the global point and runs the
-        // chosen item; a status.
-        virtual short ContextMenu(Document&, short /*globalX*/, short /*globalY*/)
     {
         throw MissingService(kName, "ContextMenu");
     }
+    // ContextMenu: shows the context menu of what lies under the global point in the document's
+    // window and runs the chosen item; a status.
+    virtual short ContextMenu(Document&, short /*globalX*/, short /*globalY*/)
+    {
+        throw MissingService(kName, "ContextMenu");
+    }
+    // GetContextClickPoint: the page point of the pending context click.
+    virtual qk::PointTemplate3D<double> GetContextClickPoint() { throw MissingService(kName, "GetContextClickPoint"); }
 };

@@ -174,6 +174,30 @@ public:
     virtual compat::CFDataRef GetTemplateGridPDF(Document&) { throw MissingService(kName, "GetTemplateGridPDF"); }
     // OpenPictFile: reads a picture file into a picture object on the page; a status.
     virtual std::int16_t OpenPictFile(Page&, CwFile&) { throw MissingService(kName, "OpenPictFile"); }
+    // ReadSDFile: reads an SD file onto the page, each structure with its data fields; a status.
+    virtual std::int16_t ReadSDFile(Page& /*page*/, std::istream& /*in*/, bool /*lasso*/, int /*preference*/)
+    {
+        throw MissingService(kName, "ReadSDFile");
+    }
+    // PasteMetafileOrEnhMetafile: pastes nothing on this platform; 0.
+    virtual std::int16_t PasteMetafileOrEnhMetafile(Page& /*page*/, std::istream& /*in*/, bool /*lasso*/,
+                                                    int /*preference*/, std::uint32_t /*type*/)
+    {
+        throw MissingService(kName, "PasteMetafileOrEnhMetafile");
+    }
+    // The clipboard: BeginPut clears it for new data, Put adds one flavour's bytes, EndPut
+    // finishes (each a status); IsAvailable tells whether it holds the flavour, Get gives the
+    // flavour's bytes (empty when absent).
+    virtual std::int16_t ClpBd_BeginPut() { throw MissingService(kName, "ClpBd_BeginPut"); }
+    virtual std::int16_t ClpBd_Put(long /*length*/, std::uint32_t /*flavour*/, const void* /*bytes*/)
+    {
+        throw MissingService(kName, "ClpBd_Put");
+    }
+    virtual std::int16_t ClpBd_EndPut() { throw MissingService(kName, "ClpBd_EndPut"); }
+    virtual bool ClpBd_IsAvailable(std::uint32_t /*flavour*/) { throw MissingService(kName, "ClpBd_IsAvailable"); }
+    virtual std::string ClpBd_Get(std::uint32_t /*flavour*/) { throw MissingService(kName, "ClpBd_Get"); }
+    // Copy: the selection to the clipboard in every copy flavour; a status.
+    virtual std::int16_t Copy(const ZvSelection& /*selection*/) { throw MissingService(kName, "Copy"); }
 };
 
 inline std::shared_ptr<RasterImage> RasterImage::SRecreateIfNeeded(const std::shared_ptr<RasterImage>& image,

@@ -86,4 +86,8 @@ public:
         throw MissingService(kName, "NewStatusBar");
     }
     virtual void CloseStatusBar() { throw MissingService(kName, "CloseStatusBar"); }
+    // SetStatusString: the message of the open progress window (nothing without one).
+    virtual void SetStatusString(const std::string&) { }
+    // The user cancelled the open progress window (never without one).
+    virtual bool StatusBarCancelled() { return false; }
 };

@@ -3,6 +3,17 @@
 
 #include "ZvServices.h"
 
+#include <string>
+#include <vector>
+
+// One hotkey of the hotkeys file: the key typed, the description (a residue's name) and the
+// value it types.
+struct Hotkey {
+    std::string key;
+    std::string description;
+    std::string value;
+};
+
 class ZvPreferenceService {
 public:
     static constexpr const char* kName = "preferences, hotkeys and dialog models";
@@ -44,4 +55,11 @@ public:
     // IsVoskVersion: the installation is the kind whose pages carry page definitions (the
     // preference "customInstallation" holds "|VOSK|").
     virtual bool IsVoskVersion() { throw MissingService(kName, "IsVoskVersion"); }
+    // CHotkeyXMLParser::GetHotkeys: the hotkeys the hotkeys file defines for an object type
+    // ("DNA", "RNA", "AA1" ...), in file order.
+    virtual std::vector<Hotkey> GetHotkeys(const std::string& objectType)
+    {
+        (void)objectType;
+        throw MissingService(kName, "CHotkeyXMLParser::GetHotkeys");
+    }
 };

@@ -106,4 +106,9 @@ public:
     // stopped being current.
     virtual void EnterReactionTool(Page&) { throw MissingService(kName, "Page::EnterReactionTool"); }
     virtual void ExitReactionTool(Page&) { throw MissingService(kName, "Page::ExitReactionTool"); }
+    // NeatenReaction of a selection: arranges every reaction the selection holds.
+    virtual void NeatenSelection(const ZvSelection&, bool /*insertPlus*/, bool /*reposition*/)
+    {
+        throw MissingService(kName, "NeatenReaction");
+    }
 };

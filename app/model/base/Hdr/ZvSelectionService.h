@@ -75,4 +75,15 @@ public:
     // (the document shows none) and put back afterwards, so that saving cannot disturb them.
     virtual void SetUndoStacksAside(Document&) { throw MissingService(kName, "CwDocument::SetUndoStacksAside"); }
     virtual void RestoreUndoStacks(Document&) { throw MissingService(kName, "CwDocument::RestoreUndoStacks"); }
+    // EnableIfDocumentCanPaste: the enable status of commands that paste into the visitor's
+    // document.
+    virtual int EnableIfDocumentCanPaste(EnableVisitor*) { throw MissingService(kName, "EnableIfDocumentCanPaste"); }
+    // The enable tests of commands that need an open document, a selected atom or bond, or any
+    // selected object.
+    virtual int EnableIfDocOpen(EnableVisitor*) { throw MissingService(kName, "EnableIfDocOpen"); }
+    virtual int EnableIfAtomOrBondSelected(EnableVisitor*)
+    {
+        throw MissingService(kName, "EnableIfAtomOrBondSelected");
+    }
+    virtual int EnableIfSelection(EnableVisitor*) { throw MissingService(kName, "EnableIfSelection"); }
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class SpectrumReader;
 class Page;
 class Spectrum;
 class ZVSpectrum;
@@ -28,4 +29,9 @@ public:
     virtual std::unique_ptr<ZVTable> MakeTable(Page*) { throw MissingService(kName, "ZVTable::ZVTable"); }
     // ZVSpectrum::SetSpect: the object takes over the spectrum and shows it.
     virtual void SetSpect(ZVSpectrum&, Spectrum*) { throw MissingService(kName, "ZVSpectrum::SetSpect"); }
+    // A reader of JCAMP-DX and SPC spectrum data (SpectrumReader).
+    virtual std::unique_ptr<SpectrumReader> MakeSpectrumReader()
+    {
+        throw MissingService(kName, "SpectrumReader::SpectrumReader");
+    }
 };

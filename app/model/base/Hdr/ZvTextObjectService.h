@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,7 +202,7 @@ public:
     {
         throw MissingService(kName, "UndoEndEditing::Perform");
     }
-    // CNicknameParser::LoadNicknamesFromFolder: reads the nicknames of the nickname folder.
+    // CNicknameParser::LoadNicknamesFromFolder: loads the nicknames of the active folders.
     virtual void LoadNicknamesFromFolder(bool)
     {
         throw MissingService(kName, "CNicknameParser::LoadNicknamesFromFolder");
@@ -234,3 +235,13 @@ public:
             throw MissingService(kName, "Document::HandleKeyEvent");
         }
     };
+    // CNicknameParser::GetLongestMatchingNickname: the name of the longest nickname matching the
+    // text from its start (compared in upper case) and its number of attachment points; none when
+    // no nickname matches.
+    virtual std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&)
+    {
+        throw MissingService(kName, "CNicknameParser::GetLongestMatchingNickname");
+    }
+    // EditNicknames: applies a modification text (a nickname such as "Boc") to a residue atom.
+    virtual void EditNicknames(ZVAtom&, const std::string&) { throw MissingService(kName, "EditNicknames"); }
+};

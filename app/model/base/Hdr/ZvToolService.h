@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+template <class T>
+class ZVObjectSet;
+
 class ChargeEffects;
 class CMultiCenterNode;
 class DocScale;
@@ -230,32 +233,52 @@ public:
     virtual std::shared_ptr<TextResizeTracker> MakeTextResizeTracker(const qk::PointTemplate3D<double>&, ZVText&)
     {
         throw MissingService(kName, "TextResizeTracker::TextResizeTracker");
+    }
 
-        // ---- what a click in a document window runs ----
+    // ---- what a click in a document window runs ----
 
-        // TrackWindow: the tracker the current tool builds for a click at the port point (click
-        // count from 0, shift, option, command, button still down); none when the tool does nothing.
-        // ResizeStructure: scales the selection's objects by the factors about the anchor with undo;
-        // preview (a drag in progress) skips the page-fit check and the questions.
-        virtual void ResizeStructure(const ZvSelection&, double, double, bool /*preview*/, qk::PointTemplate3D<double>*,
-                                     bool /*chooseAnchor*/)
-        {
-            throw MissingService(kName, "ResizeStructure");
-        }
-        // FinishMovingAtoms: after atoms moved, redoes the crossings of the moved and stretched bonds
-        // and marks what changed (recheck: crossings among moved bonds are tested again).
-        virtual void FinishMovingAtoms(Page&, const std::vector<ZVBond*>& /*moved*/,
-                                       const std::vector<ZVBond*>& /*stretched*/, const std::vector<ZVAtom*>& /*atoms*/,
-                                       bool /*recheck*/)
-        {
-            throw MissingService(kName, "FinishMovingAtoms");
-        }
-        // Page::Resizing: the resize handle of the lasso under the port point: 0 none, 2 and 3 the
-        // two other handle kinds, 101 to 108 the corners and sides.
-        virtual int Resizing(Page&, const qk::PointTemplate3D<long>&) { throw MissingService(kName, "Page::Resizing"); }
-        virtual std::shared_ptr<TrackingHandlerBase> TrackWindow(Document&, const qk::PointTemplate3D<long>&, int, bool,
-                                                                 bool, bool, bool)
-        {
-            throw MissingService(kName, "TrackWindow");
-        }
-    };
+    // ResizeStructure: scales the selection's objects by the factors about the anchor with undo;
+    // preview (a drag in progress) skips the page-fit check and the questions.
+    virtual void ResizeStructure(const ZvSelection&, double, double, bool /*preview*/, qk::PointTemplate3D<double>*,
+                                 bool /*chooseAnchor*/)
+    {
+        throw MissingService(kName, "ResizeStructure");
+    }
+    // FinishMovingAtoms: after atoms moved, redoes the crossings of the moved and stretched bonds
+    // and marks what changed (recheck: crossings among moved bonds are tested again).
+    virtual void FinishMovingAtoms(Page&, const std::vector<ZVBond*>& /*moved*/,
+                                   const std::vector<ZVBond*>& /*stretched*/, const std::vector<ZVAtom*>& /*atoms*/,
+                                   bool /*recheck*/)
+    {
+        throw MissingService(kName, "FinishMovingAtoms");
+    }
+    // Page::Resizing: the resize handle of the lasso under the port point: 0 none, 2 and 3 the
+    // two other handle kinds, 101 to 108 the corners and sides.
+    virtual int Resizing(Page&, const qk::PointTemplate3D<long>&) { throw MissingService(kName, "Page::Resizing"); }
+    // TrackWindow: the tracker the current tool builds for a click at the port point (click
+    // count from 0, shift, option, command, button still down); none when the tool does nothing.
+    virtual std::shared_ptr<TrackingHandlerBase> TrackWindow(Document&, const qk::PointTemplate3D<long>&, int, bool,
+                                                             bool, bool, bool)
+    {
+        throw MissingService(kName, "TrackWindow");
+    }
+    // MoveStructure: moves the objects by the offset (final: nearby objects follow).
+    virtual void MoveStructure(const ZVObjectSet<ZVObject*>&, double, double, bool)
+    {
+        throw MissingService(kName, "MoveStructure");
+    }
+    // MoveStructure2Dor3D: scales the selection about the origin in x, y and z (final set).
+    virtual void ScaleStructure(const ZvSelection&, double) { throw MissingService(kName, "MoveStructure2Dor3D"); }
+    // AddCircleToRing: a circle in the ring of the atoms (in ring order); true when one was added.
+    virtual bool AddCircleToRing(const std::vector<ZVAtom*>&, bool) { throw MissingService(kName, "AddCircleToRing"); }
+    // CenterStructure: centres the objects on the visible part of the page.
+    virtual void CenterStructure(Page&, const ZVObjectSet<ZVObject*>&)
+    {
+        throw MissingService(kName, "CenterStructure");
+    }
+    // DistributePictLikeThingsVertically: lays the objects out one below the other.
+    virtual void DistributePictLikeThingsVertically(Page&, const std::vector<ZVObject*>&)
+    {
+        throw MissingService(kName, "DistributePictLikeThingsVertically");
+    }
+};

@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+class Page;
+
+class ZvSelection;
+
 class CwFile;
 class CwPict;
 class CwPortBase;
@@ -208,4 +212,33 @@ public:
     // being it.
     virtual void ActvtMyWindow(Document&) { throw MissingService(kName, "ActvtMyWindow"); }
     virtual void DeActvtMyWindow(Document&) { throw MissingService(kName, "DeActvtMyWindow"); }
+    // Document::WillFitToWindow: the document zooms to fit its window.
+    virtual bool WillFitToWindow(const Document&) { throw MissingService(kName, "Document::WillFitToWindow"); }
+    // Document::MaybeRepositionOffpageObjects: brings the selection's objects that lie off the
+    // page back onto it.
+    virtual void MaybeRepositionOffpageObjects(Document&, const ZvSelection&, bool, bool)
+    {
+        throw MissingService(kName, "Document::MaybeRepositionOffpageObjects");
+    }
+    // Document::LassoNewObjects: lassoes the document's new objects.
+    virtual void LassoNewObjects(Document&) { throw MissingService(kName, "Document::LassoNewObjects"); }
+    // Page::PasteText: a caption of the text (with the style records and RTF bytes, when given) at
+    // the point.
+    virtual void PasteText(Page&, const std::string&, const std::string* /*styles*/, const std::string* /*rtf*/,
+                           const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "Page::PasteText");
+    }
+    // Page::GetDropPoint: where a paste on the page goes.
+    virtual qk::PointTemplate3D<double> GetDropPoint(Page&) { throw MissingService(kName, "Page::GetDropPoint"); }
+    // Page::PasteClipBoard: pastes the clipboard on the page with the preference, at the point when
+    // one is given.
+    virtual void PasteClipBoard(Page&, int, const qk::PointTemplate3D<double>*)
+    {
+        throw MissingService(kName, "Page::PasteClipBoard");
+    }
+    // Page::LassoAllObjects: lassoes every object of the page.
+    virtual void LassoAllObjects(Page&) { throw MissingService(kName, "Page::LassoAllObjects"); }
+    // DoOpen: the open dialog; with insert set the chosen files go into the document.
+    virtual std::int16_t DoOpen(Document*, bool) { throw MissingService(kName, "DoOpen"); }
 };

@@ -1,0 +1,104 @@
+#pragma once
+// Clipboard data objects: the reference-counted base of every flavour's data, the plain-string
+// data, and the styled text of the 'TEXT' flavour, which copies one label's or caption's text
+// and pastes clipboard text as a caption or, by its paste kind, as structure data through the
+// typed paste road. Main thread only.
+
+#include "FinderFileType.h"
+#include "ZVXReader.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+class Page;
+class ZvSelection;
+
+// The base of clipboard data objects (shared, released by their last holder).
+class ZvScrapData {
+public:
+    virtual ~ZvScrapData() = default;
+    virtual bool HasData() const = 0;
+    virtual FinderFileType GetClipboardDataType() const = 0;
+    virtual bool GoesOnClipboard() const { return false; }
+    virtual std::string CopyDataTo() const { return {}; }
+    virtual std::size_t GetDataSize() const { return 0; }
+};
+
+// Data that puts one text.
+class ZvStringScrapData : public ZvScrapData {
+public:
+    bool GoesOnClipboard() const override { return true; }
+    std::string CopyDataTo() const override { return m_string; }
+    std::size_t GetDataSize() const override { return m_string.size(); }
+    const std::string& GetString() const { return m_string; }
+    void SetString(std::string text) { m_string = std::move(text); }
+
+private:
+    std::string m_string;
+};
+
+// How clipboard text is pasted.
+enum TextPasteType : int {
+    kTextPastePlain = 0,
+    kTextPasteSMILES = 1,
+    kTextPasteName = 2,
+    kTextPasteInChI = 3,
+    kTextPasteSequence = 4,
+    kTextPastePeptide = 5,
+    kTextPasteDNA = 6,
+    kTextPasteRNA = 7,
+    kTextPasteZVXML = 8,
+    kTextPasteMolfile = 9,
+};
+
+class ZvTextScrapData;
+
+// The platform half of styled text: here the clipboard carries neither legacy style records nor
+// RTF beside the text, so there are none to read or put.
+class ZvTextScrapDataImpl {
+public:
+    static std::shared_ptr<ZvTextScrapDataImpl> SCreate(ZvTextScrapData& owner);
+    virtual ~ZvTextScrapDataImpl() = default;
+    virtual bool GetRtfFromClipboard(std::string& rtf) const;
+    virtual bool GetStylesFromClipboard(std::string& records, const std::string& rtf) const;
+    virtual void ConvertSizeToScreenStyle(std::string& records) const;
+    virtual void DoCopyDirectTo(const ZvSelection& selection, const std::string& text) const;
+    virtual std::int16_t DoPutOnClipboard(const ZvTextScrapData& owner) const;
+};
+
+// Texts longer than this ask before they are pasted as a caption.
+inline constexpr std::size_t kMaxQuietTextPaste = 10000;
+
+class ZvTextScrapData : public ZvStringScrapData {
+public:
+    explicit ZvTextScrapData(TextPasteType kind);
+
+    bool HasData() const override { return !m_text.empty(); }
+    FinderFileType GetClipboardDataType() const override { return FileTypeCode("TEXT"); }
+    TextPasteType GetPasteKind() const { return m_kind; }
+    const std::string& GetText() const { return m_text; }
+
+    // Fills the object from the clipboard (not when it holds data already); HasData.
+    bool GetFromClipboard();
+    // The selected label's or caption's text and one zero byte to the stream; -128 unless the
+    // selection is exactly one label or caption.
+    std::int16_t CopyDirectTo(std::ostream& out, const ZvSelection& selection);
+    std::int16_t CopyFromDocument(const ZvSelection& selection);
+    std::int16_t PutOnClipboard(bool force) const;
+    // Pastes by the paste kind; failures are told to the user; true on success.
+    bool PasteInDocument(Page* page, PastePreference preference) const;
+    // The rest of the stream as a caption, under the lassoed objects or in the middle of the pane.
+    std::int16_t PasteDirectFrom(Page* page, std::istream& in, PastePreference preference) const;
+
+private:
+    std::string m_text;
+    std::string m_styles;
+    std::string m_rtf;
+    std::string m_screenStyles;
+    bool m_hasStyles = false;
+    bool m_hasRtf = false;
+    TextPasteType m_kind;
+    std::shared_ptr<ZvTextScrapDataImpl> m_impl;
+};
