@@ -211,30 +211,27 @@ public:
     virtual void SetTitleDefaults(ZVText&, const qk::PointTemplate3D<double>&)
     {
         throw MissingService(kName, "ZVText::SetTitleDefaults");
-        // ZVText::Select: starts editing the text in the caption editor; the selection's status.
-        virtual short SelectText(ZVText&) { throw MissingService(kName, "ZVText::Select"); }
-        // ZVText::SetTitlePosition: places the text with the start of its first baseline at the point.
-        virtual void SetTitlePosition(ZVText&, const qk::PointTemplate3D<double>&)
-        {
-            throw MissingService(kName, "ZVText::SetTitlePosition");
-        }
-        // StyleMenu: the handler of the text style commands (the face of the command id on the
-        // selection's texts).
-        virtual void StyleMenu(const ZvSelection&, std::uint32_t) { throw MissingService(kName, "StyleMenu"); }
-        // Document::TitleKey: types one character code (a double-byte character as one code, first
-        // byte high) into the caption being edited, with the shift and option states.
-        virtual void TitleKey(Document&, std::uint16_t, bool, bool)
-        {
-            throw MissingService(kName, "Document::TitleKey");
-        }
-        // Document::HandleKeyEvent: the document's own key handling (character, command, shift,
-        // option); true when the key was used; sets the flag when the character must be typed into
-        // the edited caption.
-        virtual bool HandleKeyEvent(Document&, std::uint16_t, bool, bool, bool, bool& /*typeIntoText*/)
-        {
-            throw MissingService(kName, "Document::HandleKeyEvent");
-        }
-    };
+    }
+    // ZVText::Select: starts editing the text in the caption editor; the selection's status.
+    virtual short SelectText(ZVText&) { throw MissingService(kName, "ZVText::Select"); }
+    // ZVText::SetTitlePosition: places the text with the start of its first baseline at the point.
+    virtual void SetTitlePosition(ZVText&, const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "ZVText::SetTitlePosition");
+    }
+    // StyleMenu: the handler of the text style commands (the face of the command id on the
+    // selection's texts).
+    virtual void StyleMenu(const ZvSelection&, std::uint32_t) { throw MissingService(kName, "StyleMenu"); }
+    // Document::TitleKey: types one character code (a double-byte character as one code, first
+    // byte high) into the caption being edited, with the shift and option states.
+    virtual void TitleKey(Document&, std::uint16_t, bool, bool) { throw MissingService(kName, "Document::TitleKey"); }
+    // Document::HandleKeyEvent: the document's own key handling (character, command, shift,
+    // option); true when the key was used; sets the flag when the character must be typed into
+    // the edited caption.
+    virtual bool HandleKeyEvent(Document&, std::uint16_t, bool, bool, bool, bool& /*typeIntoText*/)
+    {
+        throw MissingService(kName, "Document::HandleKeyEvent");
+    }
     // CNicknameParser::GetLongestMatchingNickname: the name of the longest nickname matching the
     // text from its start (compared in upper case) and its number of attachment points; none when
     // no nickname matches.
