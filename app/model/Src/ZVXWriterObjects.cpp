@@ -4,7 +4,9 @@
 #include "ZVXWriter.h"
 
 #include "CwPict.h"
+#include "EditStructureCommands.h"
 #include "LabelParser.h"
+#include "OpenFile.h"
 #include "Page.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
@@ -47,9 +49,20 @@ constexpr std::uint16_t kSubstituentTags[] = {0x0423, 0x0435, 0x0436};
 // Bytes of a picture form as the exchange object holds them.
 ZVXEmbeddedObject::Bytes BytesOf(const std::string& data) { return ZVXEmbeddedObject::Bytes(data.begin(), data.end()); }
 
-// The writers that the objects' own WriteZVX call through the document I/O slot.
+// The writers that the objects' own WriteZVX call through the document I/O slot, and the
+// model's readers and Edit commands that the layers above reach through it.
 class DocumentWriterService : public ZvDocumentIOService {
 public:
+    std::int16_t ZVOpenFile(Document& document, CwFile& file, bool keepName, std::uint32_t type, bool) override
+    {
+        return ::ZVOpenFile(&document, &file, keepName, type);
+    }
+    bool CheckZelvaneByExt(const CwFile& file) override { return ::CheckZelvaneByExt(const_cast<CwFile*>(&file)); }
+    bool CheckJCamp(CwFile& file) override { return ::CheckJCamp(&file); }
+    std::int16_t EditStructure(Document& document, std::uint32_t command) override
+    {
+        return ::EditStructure(&document, command);
+    }
     void WriteZVObjectToZVX(const ZVObject& object, ZVXGraphicObject& node, const ZvSelection& selection,
                             std::int32_t& nextID) override
     {

@@ -104,7 +104,11 @@ public:
 
 class NoNicknames : public TestLabels {
 public:
-    void GetGenericFile() override { ++genericLoads; }
+    std::int16_t GetGenericFile() override
+    {
+        ++genericLoads;
+        return 0;
+    }
     void LoadNicknamesFromFolder(bool) override { ++nicknameLoads; }
     std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&) override
     {

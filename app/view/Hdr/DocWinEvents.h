@@ -18,9 +18,8 @@ class ZVText;
 // An event left to the next handler.
 inline constexpr compat::OSStatus kEventNotHandled = -9874;
 
-// Window events that only the document window handler knows by number.
-inline constexpr compat::EventKind kEventWindowBoundsChanging = 26;
-inline constexpr compat::EventKind kEventWindowDragCompleted = 29;
+// Window events that only the document window handler knows by number (the platform layer
+// names the others).
 inline constexpr compat::EventKind kEventWindowGetIdealSize = 45;
 inline constexpr compat::EventKind kEventWindowZoom = 76;
 inline constexpr compat::EventKind kEventWindowConstrain = 83;

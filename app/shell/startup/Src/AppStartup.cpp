@@ -6,9 +6,11 @@
 #include "CwAlert.h"
 #include "CwDocument.h"
 #include "CwFile.h"
+#include "CwToolBar.h"
 #include "Document.h"
 #include "DocumentWindowLife.h"
 #include "EditCommands.h"
+#include "EditStructureCommands.h"
 #include "ErrorReporting.h"
 #include "FirstRun.h"
 #include "IdleTimer.h"
@@ -20,6 +22,7 @@
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
+#include "SavePanel.h"
 #include "SettingsCommands.h"
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
@@ -181,6 +184,9 @@ void InstallApplicationServices()
     RegisterSpecialDocumentCommands();
     RegisterSettingsCommands();
     RegisterEditCommands();
+    RegisterEditStructureCommands();
+    RegisterToolbarDockingCommand();
+    InstallSavePanel();
 }
 
 int SetUp(bool headless)
