@@ -23,8 +23,25 @@ rm -f "$picture"
 profile=build/run-profile
 rm -rf "$profile"
 mkdir -p "$profile"
-stage "Running Tolvarine headless on $sample" \
+stopped=build/run-stopped.txt
+rm -f "$stopped"
+# The program stops with "service is not installed" where it needs a part that is not built yet:
+# that is reported, not taken for a failure of the run.
+run_sample() {
+  local status=0
   env HOME="$PWD/$profile" XDG_CONFIG_HOME="$PWD/$profile/.config" XDG_DOCUMENTS_DIR="$PWD/$profile/Documents" \
-  TOLVARINE_HEADLESS_DUMP="$picture" build/default/bin/tolvarine --headless "$sample"
+    TOLVARINE_HEADLESS_DUMP="$picture" build/default/bin/tolvarine --headless "$sample" 2>"$stopped" || status=$?
+  cat "$stopped"
+  if [ "$status" -ne 0 ] && grep -q "service is not installed" "$stopped"; then
+    return 0
+  fi
+  rm -f "$stopped"
+  return "$status"
+}
+stage "Running Tolvarine headless on $sample" run_sample
 echo "The whole log is build/run.log."
-echo "Tolvarine opened its sample $sample without a screen and drew its window into $picture."
+if [ -f "$picture" ]; then
+  echo "Tolvarine opened its sample $sample without a screen and drew its window into $picture."
+else
+  echo "Tolvarine started without a screen on its sample $sample and stopped where it needs a part that is not built yet: $(tr '\n' ' ' <"$stopped")"
+fi

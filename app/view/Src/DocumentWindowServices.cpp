@@ -22,6 +22,8 @@ namespace {
 
 class DocumentWindowView : public ZvViewService {
 public:
+    // The drawing pane is the area of the window that shows the page.
+    qk::RectTemplate<long> GetDrawingPaneRect(const Document& document) override { return document.GetContentArea(); }
     void ActvtMyWindow(Document& document) override { ::ActvtMyWindow(document.GetWindow()); }
     void DeActvtMyWindow(Document& document) override { ::DeActvtMyWindow(document.GetWindow()); }
     std::int16_t DoRevert(Document& document) override { return ::DoRevert(document); }
