@@ -9,6 +9,8 @@
 #include "compatInput.h"
 #include "compatPlatform.h"
 
+#include "XTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,7 +32,7 @@ using dialogtest::Item;
 
 constexpr short kDialogId = 350;
 
-Display* XDisplay() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
+using xtestkit::XDisplay;
 
 void TypeKeySym(KeySym symbol)
 {
@@ -115,14 +117,8 @@ protected:
 
 TEST_F(DialogGtkSmoke, ItemsShowAsHeadlessKeysReachTheFiltersAndReturnEndsWithOK)
 {
-    if (!compat::UseGtkBackend()) {
-        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
-            ADD_FAILURE() << "no X display could be opened";
-        GTEST_SKIP() << "no X display";
-    }
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTest";
+    if (const std::string why = xtestkit::WhyXTestIsUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
 
     int value = 0;
     const std::size_t beepsBefore = compat::GetBeepCount();

@@ -10,6 +10,8 @@
 #include "compatInput.h"
 #include "compatPlatform.h"
 
+#include "XTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,7 +29,7 @@ using dialogtest::Item;
 constexpr short kPaletteId = 361;
 constexpr short kPopupId = 362;
 
-Display* XDisplay() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
+using xtestkit::XDisplay;
 
 // Swatches on every item once the palette has laid itself out.
 class SwatchPalette : public CwToolBar {
@@ -93,14 +95,8 @@ protected:
 
 TEST_F(PaletteGtkSmoke, ComesUpAtItsSavedPlaceAsHeadlessAndOpensItsPopupBesideThePressedItem)
 {
-    if (!compat::UseGtkBackend()) {
-        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
-            ADD_FAILURE() << "no X display could be opened";
-        GTEST_SKIP() << "no X display";
-    }
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTest";
+    if (const std::string why = xtestkit::WhyXTestIsUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
 
     const auto onScreen = MakePalette();
     ASSERT_TRUE(onScreen->IsVisible());

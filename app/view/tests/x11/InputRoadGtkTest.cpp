@@ -14,6 +14,8 @@
 #include "compatPlatform.h"
 #include "compatResources.h"
 
+#include "../../../platform/tests/x11/XTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,7 +29,7 @@
 
 namespace {
 
-Display* XDisplay() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
+using xtestkit::XDisplay;
 
 // An object that moves with the translations it is given.
 class Movable : public testbed::TestObject {
@@ -117,14 +119,8 @@ protected:
     void SetUp() override
     {
         compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
-        if (!compat::UseGtkBackend()) {
-            if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
-                ADD_FAILURE() << "no X display could be opened";
-            GTEST_SKIP() << "no X display";
-        }
-        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-        if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
-            GTEST_SKIP() << "the X server has no XTest";
+        if (const std::string why = xtestkit::WhyXTestIsUnavailable(); !why.empty())
+            GTEST_SKIP() << why;
 
         DocSettings settings;
         SetDefaultSettings(&settings);
