@@ -141,6 +141,19 @@ TEST_F(MDLV3000, NotBeginsAListOnlyUnquoted)
     EXPECT_NE(std::string::npos, t.ConnTabV3000ToString(0).find("M  V30 2 \"NOT\" 1.000000 "));
 }
 
+TEST_F(MDLV3000, AHugeCoordinateIsWrittenWholeAndReadsBackTheSame)
+{
+    const std::string huge(81, '8');
+    RecordingConnTab& t = Read(Table({"BEGIN ATOM", "1 C " + huge + " 3 0 0", "END ATOM"}, "COUNTS 1 0 0 0 0"));
+    ASSERT_EQ(1u, t.atoms.size());
+    const double x = t.atoms[0].x;
+    const std::string written = t.ConnTabV3000ToString(0);
+    RecordingConnTab& again = Read(written);
+    ASSERT_EQ(1u, again.atoms.size());
+    EXPECT_EQ(x, again.atoms[0].x);
+    EXPECT_EQ(written, again.ConnTabV3000ToString(0));
+}
+
 TEST_F(MDLV3000, Bonds)
 {
     RecordingConnTab& t = Read(Table(

@@ -1,6 +1,7 @@
 // The V3000 CTAB block: atoms, bonds, link nodes, S-groups, 3D objects and collections, every
 // logical line split with continuation marks; and the V3000 R-group blocks.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -17,9 +18,12 @@ namespace {
 
 std::string Fixed6(double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", value);
-    std::string text = buffer;
+    // Sized by the value: a huge coordinate has hundreds of digits, and a cut one would read
+    // back as another number.
+    const int length = std::snprintf(nullptr, 0, "%.6f", value);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.6f", value);
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
     if (text.find_first_of("123456789") == std::string::npos && text[0] == '-')
         text.erase(0, 1);
     return text;
