@@ -130,9 +130,8 @@ bool PasteClipBoard(Page& page, int preference, const qk::PointTemplate3D<double
     if (point) {
         const qk::RectTemplate<double> r = bounds();
         page.ModifiedRect(r);
-        const std::vector<ZVObject*> moved(document->NewObjects().begin(), document->NewObjects().end());
-        ZvServices::Tools()->MoveStructure(*document, moved, point->x - (r.left + r.right) / 2,
-                                           point->y - (r.top + r.bottom) / 2);
+        ZvServices::Tools()->MoveStructure(document->NewObjects(), point->x - (r.left + r.right) / 2,
+                                           point->y - (r.top + r.bottom) / 2, true);
     }
     ZvServices::Selection()->LassoNewObjects(*document);
     page.ModifiedRect(bounds());

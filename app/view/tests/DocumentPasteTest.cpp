@@ -51,7 +51,7 @@ public:
 
 class Mover : public TestTools {
 public:
-    void MoveStructure(Document&, const std::vector<ZVObject*>& objects, double dx, double dy) override
+    void MoveStructure(const ZVObjectSet<ZVObject*>& objects, double dx, double dy, bool) override
     {
         moved = objects.size();
         delta = {dx, dy};

@@ -76,12 +76,6 @@ public:
     {
         throw MissingService(kName, "CMultiCenterNode::CMultiCenterNode");
     }
-    // MoveStructure: moves the objects (with what hangs on them) by the translation dx, dy in
-    // document units.
-    virtual void MoveStructure(Document&, const std::vector<ZVObject*>&, double /*dx*/, double /*dy*/)
-    {
-        throw MissingService(kName, "MoveStructure");
-    }
     // CrossCheckBond: records the bonds that a new bond crosses.
     virtual void CrossCheckBond(ZVBond&) { throw MissingService(kName, "CrossCheckBond"); }
     // gLastTool, gLastSubType: the tool and subtype the palette shows as last used.
@@ -163,9 +157,6 @@ public:
     {
         throw MissingService(kName, "CopyStructure");
     }
-    // MoveStructure: moves the selection by the horizontal and vertical distances (nearby
-    // objects follow).
-    virtual void MoveStructure(const ZvSelection&, double, double) { throw MissingService(kName, "MoveStructure"); }
     // ResizeStructure: scales the selection by the horizontal and vertical factors about the
     // anchor point.
     virtual void ResizeStructure(const ZvSelection&, double, double, const qk::PointTemplate3D<double>&)
@@ -262,7 +253,8 @@ public:
     {
         throw MissingService(kName, "TrackWindow");
     }
-    // MoveStructure: moves the objects by the offset (final: nearby objects follow).
+    // MoveStructure: moves the objects, with what hangs on them, by the offset in document units
+    // (final: nearby objects follow).
     virtual void MoveStructure(const ZVObjectSet<ZVObject*>&, double, double, bool)
     {
         throw MissingService(kName, "MoveStructure");

@@ -71,7 +71,7 @@ void FakeCommand(Document* document, CommandNumber command)
     case kFakeMoveCommand:
         if (!CheckRepeat(document))
             return;
-        tools.MoveStructure(*lasso, gLastParam1, gLastParam2);
+        tools.MoveStructure(lasso->GetObjects(), gLastParam1, gLastParam2, true);
         break;
     case kFakeResizeCommand:
         if (saved.empty())

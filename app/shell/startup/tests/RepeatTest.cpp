@@ -15,10 +15,10 @@ namespace {
 // The tools as Repeat uses them: the operations move the lassoed objects' bounds.
 class MovingTools : public testbed::TestTools {
 public:
-    void MoveStructure(const ZvSelection& selection, double dx, double dy) override
+    void MoveStructure(const ZVObjectSet<ZVObject*>& objects, double dx, double dy, bool) override
     {
         calls.push_back("move");
-        for (ZVObject* object : selection.GetObjects())
+        for (ZVObject* object : objects)
             Shift(*object, dx, dy);
     }
     void ResizeStructure(const ZvSelection& selection, double h, double v, const qk::PointTemplate3D<double>&) override
