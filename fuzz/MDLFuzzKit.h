@@ -9,38 +9,18 @@
 
 namespace mdlfuzz {
 
-// Every listed record at its own number, as the writers number them, and for V2000 text every
-// coordinate within its column (the writer writes wider values whole, shifting the line).
-inline bool Writable(const MDLConnTab& table, bool v3000)
+// Every listed record at its own number, as the writers number them. A V2000 coordinate too wide
+// for its column is not exempt: the writer refuses such a table with a message.
+inline bool Writable(const MDLConnTab& table)
 {
     if (table.atoms.size() != static_cast<std::size_t>(table.atomCount) ||
         table.bonds.size() != static_cast<std::size_t>(table.bondCount))
         return false;
-    for (std::size_t i = 0; i < table.atoms.size(); ++i) {
-        const MDLConnTabAtom& atom = table.atoms[i];
-        if (atom.number != static_cast<int>(i) + 1)
+    for (std::size_t i = 0; i < table.atoms.size(); ++i)
+        if (table.atoms[i].number != static_cast<int>(i) + 1)
             return false;
-        if (!v3000)
-            for (const double value : {atom.x, atom.y, atom.z})
-                if (!(value > -9999.99995 && value < 99999.99995))
-                    return false;
-    }
     for (std::size_t i = 0; i < table.bonds.size(); ++i)
         if (table.bonds[i].number != static_cast<int>(i) + 1)
-            return false;
-    if (v3000)
-        return true;
-    const auto fits = [](double value) { return value > -9999.99995 && value < 99999.99995; };
-    for (const MDLConnTabSGroup& group : table.sgroups) {
-        for (const double value : group.bracketCoords)
-            if (!fits(value))
-                return false;
-        for (const MDLExternalConnection& connection : group.externalConnections)
-            if (!fits(connection.x) || !fits(connection.y))
-                return false;
-    }
-    for (const MDLConnTabSText& text : table.stexts)
-        if (!fits(text.x) || !fits(text.y))
             return false;
     return true;
 }

@@ -3,8 +3,8 @@
 // gives a table whose records agree with each other, whose copy keeps every bond list, and whose
 // S-groups sort into a permutation of themselves. A table whose records all stand at their own
 // numbers writes V3000 text that reads back to a table writing the same text; so does V2000
-// text of a table read from V2000 text, unless a coordinate is too wide for its column (the
-// writer writes such values whole, shifting the line) or a hydrogen isotope gains its label.
+// text of a table read from V2000 text, unless a hydrogen isotope gains its label (a coordinate too
+// wide for its V2000 column makes the writer refuse the table).
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
@@ -94,7 +94,7 @@ void CheckWritesBack(const MDLConnTab& table, bool readAsV3000)
             Require(error.LineNumber() == -1);
             continue;
         }
-        if (!mdlfuzz::Writable(table, v3000) || (!v3000 && readAsV3000))
+        if (!mdlfuzz::Writable(table) || (!v3000 && readAsV3000))
             continue;
         MDLConnTab again(true);
         Require(ReadBack(first, v3000, again));

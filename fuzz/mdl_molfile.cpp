@@ -49,11 +49,11 @@ void CheckMolFile(const MDLMolFile& molfile)
 bool Writable(const MDLMolFile& molfile)
 {
     // A name beginning "$" reads as the start of an R-group file or a reaction.
-    if (!mdlfuzz::Writable(molfile, molfile.version == kMDLVersionV3000) || molfile.name.compare(0, 1, "$") == 0)
+    if (!mdlfuzz::Writable(molfile) || molfile.name.compare(0, 1, "$") == 0)
         return false;
     for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
         for (const MDLConnTab& member : rgroup.members)
-            if (member.version != molfile.version || !mdlfuzz::Writable(member, member.version == kMDLVersionV3000))
+            if (member.version != molfile.version || !mdlfuzz::Writable(member))
                 return false;
     return true;
 }
@@ -107,7 +107,7 @@ void CheckWritesBack(const MDLRxnFile& rxn)
                 return;
     for (const MDLConnTabRGroup& rgroup : rxn.rgroups)
         for (const MDLConnTab& member : rgroup.members)
-            if (member.version != version || !mdlfuzz::Writable(member, member.version == kMDLVersionV3000))
+            if (member.version != version || !mdlfuzz::Writable(member))
                 return;
     std::istringstream stream(first);
     const MDLRxnFile again(stream, true, '\n');

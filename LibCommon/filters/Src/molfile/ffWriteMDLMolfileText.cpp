@@ -1,6 +1,7 @@
 // The V2000 connection-table text with its S-group and 3D feature lines, the molfile text with
 // its header and R-group file form, and the text of R-group members.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -18,6 +19,7 @@ using namespace mdlwrite;
 namespace {
 
 constexpr const char* kTooLarge = "This file format can support at most 999 atoms and 999 bonds.";
+constexpr const char* kCoordinateTooLarge = "This file format can hold coordinates only from -9999.9999 to 99999.9999.";
 constexpr const char* kIncompleteBasis = "Incomplete specification of basis objects for 3D feature.";
 constexpr std::size_t kMaxV2000Records = 999;
 
@@ -294,6 +296,10 @@ std::string F10_4(double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%10.4f", value);
     std::string text = buffer;
+    // A wider value would shift every later column of its line, so the table would read back as
+    // something else: such a table cannot be written in this format at all.
+    if (!std::isfinite(value) || text.size() > 10)
+        throw ffTextError(kCoordinateTooLarge, -1, "");
     // A value that rounds to zero is written without a sign.
     if (text.find_first_of("123456789") == std::string::npos)
         if (const auto minus = text.find('-'); minus != std::string::npos)
@@ -536,7 +542,13 @@ std::string MolFileText(const MDLMolFile& molfile, int flags, const qkDateTimeRe
         out += V3000RGroupBlocks(molfile.rgroups, molfile.rgroupLogic, eol);
         return out + "M  END" + eol;
     }
-    if (molfile.rgroups.empty())
+    // A group without members writes no block, and a file without blocks reads back as a plain
+    // molfile: then it is written as one.
+    std::vector<std::string> members;
+    members.reserve(molfile.rgroups.size());
+    for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
+        members.push_back(RGroupText(rgroup, 0x5F, eol));
+    if (std::all_of(members.begin(), members.end(), [](const std::string& text) { return text.empty(); }))
         return out + V2000Text(molfile, flags, eol);
 
     char stamp[32];
@@ -546,12 +558,12 @@ std::string MolFileText(const MDLMolFile& molfile, int flags, const qkDateTimeRe
     file += "$MOL" + eol + "$HDR" + eol + out + "$END HDR" + eol;
     file += "$CTAB" + eol + V2000Text(molfile, flags ^ kH0AndComponents, eol) + "$END CTAB" + eol;
     int written = 0;
-    for (const MDLConnTabRGroup& rgroup : molfile.rgroups) {
-        const std::string members = RGroupText(rgroup, 0x5F, eol);
-        if (members.empty())
+    for (std::size_t i = 0; i < molfile.rgroups.size(); ++i) {
+        if (members[i].empty())
             continue;
         ++written;
-        file += "$RGP" + eol + I3(rgroup.number < 1 ? written : rgroup.number) + eol + members + "$END RGP" + eol;
+        const int number = molfile.rgroups[i].number;
+        file += "$RGP" + eol + I3(number < 1 ? written : number) + eol + members[i] + "$END RGP" + eol;
     }
     return file + "$END MOL" + eol;
 }

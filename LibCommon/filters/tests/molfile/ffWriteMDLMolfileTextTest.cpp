@@ -1,6 +1,7 @@
 // The text of connection tables, molfiles and R-group files: V2000 fields and property lines,
 // S-group and 3D lines, V3000 blocks and their line splitting, and the molfile wrappers.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -183,6 +184,43 @@ TEST_F(TableText, EmptyTableAndSizeLimit)
     MDLConnTab bonds = Carbons(2);
     bonds.bonds.resize(1000);
     ExpectError(bonds, "This file format can support at most 999 atoms and 999 bonds.");
+}
+
+// A coordinate wider than its ten columns would shift the rest of the line: the table is refused
+// with a message instead, whether the value sits on an atom or on an S-text.
+TEST_F(TableText, CoordinatesOutsideTheColumnsAreRefused)
+{
+    const std::string refused = "This file format can hold coordinates only from -9999.9999 to 99999.9999.";
+    struct Case {
+        double value;
+        bool written;
+    };
+    const Case cases[] = {
+        {99999.9999, true}, {-9999.9999, true}, {99999.99996, false},  {-9999.99996, false},
+        {1e9, false},       {-1e300, false},    {std::nan(""), false}, {INFINITY, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        for (int field = 0; field < 4; ++field) {
+            MDLConnTab table = Carbons(1);
+            if (field == 0)
+                table.atoms[0].x = c.value;
+            else if (field == 1)
+                table.atoms[0].y = c.value;
+            else if (field == 2)
+                table.atoms[0].z = c.value;
+            else {
+                MDLConnTabSText text;
+                text.x = c.value;
+                text.text = "note";
+                table.stexts.push_back(text);
+            }
+            if (c.written)
+                EXPECT_NO_THROW(table.ConnTabToString(0x5F));
+            else
+                ExpectError(table, refused);
+        }
+    }
 }
 
 // Mass and charge columns against the property lines, one atom per row.
@@ -590,9 +628,13 @@ TEST_F(TableText, RGroupFiles)
     MDLMolFile empty = WithRGroups();
     for (MDLConnTabRGroup& rgroup : empty.rgroups)
         rgroup.members.clear();
+    // Without a member to write there is no block, and such a file would read back as a plain
+    // molfile: it is written as one, with its R-group atom.
     const std::string memberless = empty.str(0x5F, When());
-    EXPECT_EQ(Lines(memberless).front(), "$MDL REV 1 05JAN09 14:30");
-    EXPECT_TRUE(Starting(memberless, "$RGP").empty());
+    EXPECT_TRUE(Starting(memberless, "$").empty());
+    EXPECT_EQ(Starting(memberless, "M  RGP"), std::vector<std::string>{"M  RGP  1   1   7"});
+    std::istringstream stream(memberless);
+    EXPECT_EQ(MDLMolFile(stream, true, '\n').str(0x5F, When()), memberless);
 }
 
 TEST_F(TableText, V3000RGroupBlocks)
