@@ -1468,12 +1468,12 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
 void vrSymm_Imp::ComposeClasses()
 {
     // Classes of two or more, numbered in the order of their lowest atom.
-    std::vector<vrSet> classes;
+    // Orbits are disjoint, so their lowest atoms order them without ties.
+    std::vector<std::pair<int, int>> classes;  // lowest atom, orbit
     for (int p = 0; p < m_partition.NumOrbits(); ++p)
         if (m_partition.GetOrbitSize(p) >= 2)
-            classes.push_back(m_partition.GetOrbit(p));
-    std::sort(classes.begin(), classes.end(),
-              [](const vrSet& x, const vrSet& y) { return x.NextMem(-1) < y.NextMem(-1); });
+            classes.emplace_back(m_partition.GetOrbit(p).NextMem(-1), p);
+    std::sort(classes.begin(), classes.end());
     auto addAtomClass = [&](const vrSet& members) {
         const int number = m_atomClasses.Count();
         m_atomClasses.Insert(number, members);
@@ -1481,8 +1481,8 @@ void vrSymm_Imp::ComposeClasses()
         for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
             m_atomClassNumbers[static_cast<size_t>(a)] = number;
     };
-    for (const vrSet& members : classes)
-        addAtomClass(members);
+    for (const auto& [lowest, orbit] : classes)
+        addAtomClass(m_partition.GetOrbit(orbit));
 
     const vrAdj& adj = *m_mol.GetAdjInfo();
     vrSet removedH(m_numAtoms);
@@ -1530,6 +1530,7 @@ void vrSymm_Imp::ComposeClasses()
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
     std::vector<std::pair<BondRecord, int>> records;
+    records.reserve(static_cast<size_t>(m_numBonds));
     const vrSet* ringSubset = m_noSubset ? nullptr : &m_bondSubset;
     for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
         const vrBond* bond = m_mol.GetBond(b);
