@@ -158,16 +158,21 @@ public:
         const int na = static_cast<int>(m_atoms.size());
         const double near = 0.8 * m_bl;
         const double blSq = m_bl * m_bl;
-        // With marks only pairs that hold a moved atom or bond are visited.
-        std::vector<int> all;
-        std::vector<int> mine;
-        for (int a = 0; a < na; ++a) {
-            all.push_back(a);
-            if (moved && (*moved)[static_cast<size_t>(a)])
-                mine.push_back(a);
+        // With marks only pairs that hold a moved atom or bond are visited. The lists are kept
+        // between calls: the search asks for these terms once per trial move.
+        std::vector<int>& mine = m_mine;
+        std::vector<char>& bondMine = m_bondMine;
+        mine.clear();
+        bondMine.assign(m_bonds.size(), 1);
+        if (moved) {
+            for (int a = 0; a < na; ++a)
+                if ((*moved)[static_cast<size_t>(a)])
+                    mine.push_back(a);
+            for (size_t i = 0; i < m_bonds.size(); ++i)
+                bondMine[i] =
+                    (*moved)[static_cast<size_t>(m_bonds[i].u)] || (*moved)[static_cast<size_t>(m_bonds[i].v)];
         }
-        const std::vector<int>& first = moved ? mine : all;
-        for (int a : first)
+        auto pairs = [&](int a) {
             for (int b = moved ? 0 : a + 1; b < na; ++b) {
                 if (m_bonded[Idx(a, b)] || std::fabs(xy[a].x - xy[b].x) >= near ||
                     std::fabs(xy[a].y - xy[b].y) >= near || !split({a, b}))
@@ -176,24 +181,35 @@ public:
                 if (d < near)
                     c += (near - d) * (near - d) / blSq;
             }
+        };
+        if (moved)
+            for (int a : mine)
+                pairs(a);
+        else
+            for (int a = 0; a < na; ++a)
+                pairs(a);
         const double onBond = 0.4 * m_bl;
-        const std::vector<Box> boxes = BondBoxes(xy, onBond);
+        const std::vector<Box>& boxes = BondBoxes(xy, onBond, m_boxes);
+        auto onBondTerm = [&](const Bond& p, const Box& box, int g) {
+            if (g == p.u || g == p.v || !box.Holds(xy[g]) || !split({g, p.u, p.v}))
+                return;
+            const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
+            if (d < onBond)
+                c += (onBond - d) * (onBond - d) / blSq;
+        };
         for (size_t i = 0; i < m_bonds.size(); ++i) {
             const Bond& p = m_bonds[i];
-            const bool mineToo = !moved || (*moved)[static_cast<size_t>(p.u)] || (*moved)[static_cast<size_t>(p.v)];
-            for (int g : mineToo ? all : mine) {
-                if (g == p.u || g == p.v || !boxes[i].Holds(xy[g]) || !split({g, p.u, p.v}))
-                    continue;
-                const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
-                if (d < onBond)
-                    c += (onBond - d) * (onBond - d) / blSq;
-            }
+            const bool mineToo = bondMine[i] != 0;
+            if (mineToo)
+                for (int g = 0; g < na; ++g)
+                    onBondTerm(p, boxes[i], g);
+            else
+                for (int g : mine)
+                    onBondTerm(p, boxes[i], g);
             if (mineToo) {
                 // Pairs of two moved bonds: once, from the lower index.
                 for (size_t j = 0; j < m_bonds.size(); ++j) {
-                    const bool jMine = !moved || (*moved)[static_cast<size_t>(m_bonds[j].u)] ||
-                        (*moved)[static_cast<size_t>(m_bonds[j].v)];
-                    if (j == i || (jMine && j < i) || !boxes[i].Meets(boxes[j]) ||
+                    if (j == i || (bondMine[j] && j < i) || !boxes[i].Meets(boxes[j]) ||
                         !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
                         continue;
                     c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
@@ -420,6 +436,12 @@ public:
     std::vector<Box> BondBoxes(const std::vector<Pt>& xy, double margin) const
     {
         std::vector<Box> out;
+        BondBoxes(xy, margin, out);
+        return out;
+    }
+    const std::vector<Box>& BondBoxes(const std::vector<Pt>& xy, double margin, std::vector<Box>& out) const
+    {
+        out.clear();
         out.reserve(m_bonds.size());
         for (const Bond& b : m_bonds)
             out.push_back({std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
@@ -463,6 +485,10 @@ public:
     std::vector<Pt> m_xy;
     std::vector<double> m_angles0;
     std::vector<Side> m_sides;
+    // Scratch of Terms.
+    mutable std::vector<int> m_mine;
+    mutable std::vector<char> m_bondMine;
+    mutable std::vector<Box> m_boxes;
 };
 
 void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)

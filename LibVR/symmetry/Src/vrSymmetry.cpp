@@ -127,6 +127,7 @@ public:
     void RemoveDbStereoFromRipples(int bond);
     void IdentifyNonStereoDb(const std::vector<int>& partners);
     bool Unmask_sp3(int centre);
+    bool HasTwinTerminalSubstituents(int centre);
     void IdentifyNonStereoAtoms();
     int BondRipple(int atom, int neighbour) const;
     int StereoRipple(int atom, int neighbour) const;
@@ -1095,6 +1096,65 @@ bool vrSymm_Imp::Unmask_sp3(int centre)
     return u >= 0 && ClassOf(l) == ClassOf(u);
 }
 
+// Two substituents of a centre that reach nothing but the centre, of one class and with equal
+// ripples to and from it, can be exchanged without changing anything a trial refinement reads:
+// the ripples of the other centres it orders, the atoms it forces apart (neighbours of those
+// centres) and its passes. They stay alike, so the trial would find the centre tied and not
+// stereogenic; it is judged without one. Axes, whose ends are not their centres, colours,
+// which may split any class, and rings, which need more ties, keep their trials.
+bool vrSymm_Imp::HasTwinTerminalSubstituents(int centre)
+{
+    if (m_unmaskThreshold[static_cast<size_t>(centre)] != 2 || m_stereo->IsNonSp3Tetrahedral(centre) ||
+        m_partition.GetColorManager().HasColorData())
+        return false;
+    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj::Atchs& around = adj.GetAtchs(centre);
+    // A multiple bond could make the centre the end of a double bond whose stereo ripples
+    // reach its substituents from across the bond.
+    for (int k = 0; k < around.Count(); ++k)
+        if (m_mol.GetBond(around.Bond(k))->GetCode() != vrBondCodes::Single)
+            return false;
+    const vrRipplePool::List sent = m_ripples.GetRipples(centre);
+    auto sentTo = [&sent](int atom) {
+        int code = -1;
+        for (const vrRipplePool::Ripple& r : sent)
+            if (r.atom == atom) {
+                if (code >= 0)
+                    return -1;
+                code = r.code;
+            }
+        return code;
+    };
+    const TetCenter tc(*this, centre, false);
+    int terminal[4] = {-1, -1, -1, -1}, in[4] = {0, 0, 0, 0}, out[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const int s = tc.m_sequence[i];
+        if (s < 0)
+            continue;
+        const vrRipplePool::List own = m_ripples.GetRipples(s);
+        if (own.size() != 1 || own[0].atom != centre)
+            continue;
+        const vrAdj::Atchs& at = adj.GetAtchs(s);
+        int reached = 0;
+        for (int k = 0; k < at.Count(); ++k)
+            if (m_reducedAtoms.IsMem(at.Atom(k)) && m_reducedBonds.IsMem(at.Bond(k)))
+                ++reached;
+        const int bond = adj.FindBond(centre, s);
+        const int code = sentTo(s);
+        if (reached != 1 || bond < 0 || code < 0)
+            continue;
+        terminal[i] = s;
+        in[i] = own[0].code;
+        out[i] = code;
+        for (int j = 0; j < i; ++j)
+            if (terminal[j] >= 0 && ClassOf(terminal[j]) == ClassOf(s) && in[j] == in[i] && out[j] == out[i] &&
+                m_bondCodes[static_cast<size_t>(adj.FindBond(centre, terminal[j]))] ==
+                    m_bondCodes[static_cast<size_t>(bond)])
+                return true;
+    }
+    return false;
+}
+
 void vrSymm_Imp::IdentifyNonStereoAtoms()
 {
     if (m_specifiedCentres.IsEmpty() && m_unspecifiedCentres.IsEmpty())
@@ -1111,6 +1171,10 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
     // with their substituents held apart.
     std::vector<int> partners(static_cast<size_t>(m_numAtoms), -1);
     bool marked = false;
+    // An axis orders from its ends, which may be any centre's neighbours.
+    bool axes = false;
+    for (int c = all.NextMem(-1); c >= 0 && !axes; c = all.NextMem(c))
+        axes = m_stereo->IsNonSp3Tetrahedral(c);
     for (bool added = true; added;) {
         added = false;
         if (stereogenic.Count() + notStereogenic.Count() >= total)
@@ -1118,6 +1182,11 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
         for (int m = all.NextMem(-1); m >= 0; m = all.NextMem(m)) {
             if (stereogenic.IsMem(m) || notStereogenic.IsMem(m))
                 continue;
+            if (!axes && HasTwinTerminalSubstituents(m)) {
+                notStereogenic.SetMem(m);
+                added = true;
+                continue;
+            }
             if (marked) {
                 std::fill(partners.begin(), partners.end(), -1);
                 marked = false;
@@ -1165,6 +1234,10 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
                 vrSet others = inFragment & (m_unspecifiedCentres + previous);
                 others.SetMem(w, false);
                 if (others.IsEmpty()) {
+                    if (!axes && HasTwinTerminalSubstituents(w)) {
+                        pending.SetMem(w);
+                        continue;
+                    }
                     vrSet centres = (m_specifiedCentres & fragment) - notStereogenic;
                     centres.SetMem(w, false);
                     SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
@@ -1395,12 +1468,12 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
 void vrSymm_Imp::ComposeClasses()
 {
     // Classes of two or more, numbered in the order of their lowest atom.
-    std::vector<vrSet> classes;
+    // Orbits are disjoint, so their lowest atoms order them without ties.
+    std::vector<std::pair<int, int>> classes;  // lowest atom, orbit
     for (int p = 0; p < m_partition.NumOrbits(); ++p)
         if (m_partition.GetOrbitSize(p) >= 2)
-            classes.push_back(m_partition.GetOrbit(p));
-    std::sort(classes.begin(), classes.end(),
-              [](const vrSet& x, const vrSet& y) { return x.NextMem(-1) < y.NextMem(-1); });
+            classes.emplace_back(m_partition.GetOrbit(p).NextMem(-1), p);
+    std::sort(classes.begin(), classes.end());
     auto addAtomClass = [&](const vrSet& members) {
         const int number = m_atomClasses.Count();
         m_atomClasses.Insert(number, members);
@@ -1408,8 +1481,8 @@ void vrSymm_Imp::ComposeClasses()
         for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
             m_atomClassNumbers[static_cast<size_t>(a)] = number;
     };
-    for (const vrSet& members : classes)
-        addAtomClass(members);
+    for (const auto& [lowest, orbit] : classes)
+        addAtomClass(m_partition.GetOrbit(orbit));
 
     const vrAdj& adj = *m_mol.GetAdjInfo();
     vrSet removedH(m_numAtoms);
@@ -1457,6 +1530,7 @@ void vrSymm_Imp::ComposeClasses()
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
     std::vector<std::pair<BondRecord, int>> records;
+    records.reserve(static_cast<size_t>(m_numBonds));
     const vrSet* ringSubset = m_noSubset ? nullptr : &m_bondSubset;
     for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
         const vrBond* bond = m_mol.GetBond(b);

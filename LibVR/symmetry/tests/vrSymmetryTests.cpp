@@ -841,6 +841,33 @@ bool EvenPermutation(const int from[4], const int to[4])
     return swaps % 2 == 0;
 }
 
+// A centre with two substituents of one class skips its stereo trial on the strength of this:
+// however the classes fall, sequencing counts such a pair as a tie.
+TEST(SymmetryTetSequence, AnyTwoAlikeSubstituentsMakeATie)
+{
+    for (int count = 2; count <= 4; ++count)
+        for (int code = 0; code < 256; ++code) {
+            int classes[4];
+            int c = code;
+            for (int i = 0; i < 4; ++i, c /= 4)
+                classes[i] = i < count ? c % 4 : -1;
+            if (count < 4 && code >= (1 << (2 * count)))
+                continue;
+            bool pair = false;
+            for (int i = 0; i < count; ++i)
+                for (int j = i + 1; j < count; ++j)
+                    pair = pair || classes[i] == classes[j];
+            vrTetSequence q;
+            for (int i = 0; i < 4; ++i) {
+                q.slots[i] = classes[i] < 0 ? -1 : 10 + i;
+                q.classes[i] = classes[i];
+            }
+            vrSequenceTetSlots(q, false, count);
+            EXPECT_EQ(pair, q.degeneracy >= 1)
+                << count << " substituents of classes " << classes[0] << " " << classes[1] << " " << classes[2];
+        }
+}
+
 TEST(SymmetryTetSequence, SortsByClassKeepingTheParity)
 {
     // Four substituents of classes 3, 1, 2, 0 in every arrangement: 3 and 2 lead, 1 and 0
