@@ -26,6 +26,8 @@ public:
     qk::RectTemplate<long> GetDrawingPaneRect(const Document& document) override { return document.GetContentArea(); }
     void ActvtMyWindow(Document& document) override { ::ActvtMyWindow(document.GetWindow()); }
     void DeActvtMyWindow(Document& document) override { ::DeActvtMyWindow(document.GetWindow()); }
+    // The application never zooms to track the window's size.
+    bool WillFitToWindow(const Document&) override { return false; }
     std::int16_t DoRevert(Document& document) override { return ::DoRevert(document); }
     bool CanPasteClipBoard(Document& document, bool textOnly) override
     {
