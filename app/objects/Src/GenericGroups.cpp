@@ -52,8 +52,8 @@ std::int16_t GetGenericFile()
 {
     std::string text;
     bool read = false;
-    const std::int16_t status = ZvServices::Shell()->ReadZelvaneFolderTextFile(kGenericGroupsFile, text,
-                                                                               lGenericsModTime, lGenerics.empty(), read);
+    const std::int16_t status = ZvServices::Shell()->ReadZelvaneFolderTextFile(
+        kGenericGroupsFile, text, lGenericsModTime, lGenerics.empty(), read);
     if (status == 0 && read)
         AppendGenericNames(text, lGenerics);
     return status;

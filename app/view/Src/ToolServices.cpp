@@ -1,5 +1,6 @@
 #include "ToolServices.h"
 
+#include "BondCrossings.h"
 #include "CurrentTool.h"
 #include "PageLasso.h"
 #include "ZvToolService.h"
@@ -16,6 +17,15 @@ public:
     std::int16_t GetCurrentToolSubType() override { return ::GetCurrentToolSubType(); }
     void SetLastTool(std::int32_t tool, std::int16_t subType) override { ::SetLastTool(tool, subType); }
     short GetOptionCursor() override { return ::GetOptionCursor(); }
+    bool IsCrossCheckDeferred() override { return ::IsCrossCheckDeferred(); }
+    void DeferCrossCheck(int step) override { ::DeferCrossCheck(step); }
+    void CrossCheckBond(ZVBond& bond) override { ::CrossCheckBond(bond); }
+    bool CrossCheckPoints(const qk::PointTemplate3D<double>& p1, const qk::PointTemplate3D<double>& p2,
+                          const qk::PointTemplate3D<double>& p3, const qk::PointTemplate3D<double>& p4,
+                          double tol) override
+    {
+        return ::CrossCheckPoints(p1, p2, p3, p4, tol);
+    }
     void AddNewObject(Document& document, ZVObject* object) override { DocumentAddNewObject(document, object); }
     bool EnforceMinimumLassoSize(qk::RectTemplate<long>& box) override { return ::EnforceMinimumLassoSize(box); }
     bool EnforceMinimumLassoSize(qk::RectTemplate<double>& box, const DocScale* scale) override

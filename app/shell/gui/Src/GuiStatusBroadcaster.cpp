@@ -27,9 +27,8 @@ GlobalSource* CurrentSource(std::uint32_t id)
 bool LocalizedLess(const DynamicCommandDefinition& a, const DynamicCommandDefinition& b)
 {
     const auto& collate = std::use_facet<std::collate<char>>(std::locale());
-    return collate.compare(a.text.data(), a.text.data() + a.text.size(), b.text.data(),
-                           b.text.data() + b.text.size())
-        < 0;
+    return collate.compare(a.text.data(), a.text.data() + a.text.size(), b.text.data(), b.text.data() + b.text.size()) <
+        0;
 }
 
 bool SameSwatch(const Graphic& a, const Graphic& b)

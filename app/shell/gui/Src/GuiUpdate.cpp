@@ -18,9 +18,9 @@ std::vector<ToolbarContext::DataSourceDefinition> MakeFixedDefinitions()
 {
     using namespace ToolbarContext;
     std::vector<DataSourceDefinition> definitions = {
-        {28, kDataSourceString, "currentZoom", {}},        {1, kDataSourceString, "currentFontFace", {}},
+        {28, kDataSourceString, "currentZoom", {}},         {1, kDataSourceString, "currentFontFace", {}},
         {25, kDataSourceString, "defaultSanSerifFont", {}}, {26, kDataSourceString, "defaultSerifFont", {}},
-        {27, kDataSourceString, "defaultSymbolFont", {}},  {2, kDataSourceImage, "currentColor", {}},
+        {27, kDataSourceString, "defaultSymbolFont", {}},   {2, kDataSourceImage, "currentColor", {}},
     };
     for (std::uint32_t slot = 1; slot <= 22; ++slot) {
         char tag[32];

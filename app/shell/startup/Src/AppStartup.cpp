@@ -7,12 +7,14 @@
 #include "CwDocument.h"
 #include "CwFile.h"
 #include "CwToolBar.h"
+#include "DialogServices.h"
 #include "Document.h"
 #include "DocumentWindowLife.h"
 #include "EditCommands.h"
 #include "EditStructureCommands.h"
 #include "ErrorReporting.h"
 #include "FirstRun.h"
+#include "GraphicObjectServices.h"
 #include "GuiContext.h"
 #include "GuiModelServices.h"
 #include "IdleTimer.h"
@@ -186,6 +188,8 @@ void InstallApplicationServices()
     InstallGuiModelServices();
     InstallToolServices();
     InstallTextObjectServices();
+    InstallGraphicObjectServices();
+    InstallDialogServices();
     RegisterRepeatCommand();
     RegisterFileCommands();
     RegisterRepeatPseudoCommands();
