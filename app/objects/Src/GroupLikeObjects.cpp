@@ -2,8 +2,8 @@
 
 #include "Document.h"
 #include "ObjectDeletion.h"
-#include "ZVObjectTag.h"
 #include "Page.h"
+#include "ZVObjectTag.h"
 #include "ZVRects.h"
 
 #include <vector>

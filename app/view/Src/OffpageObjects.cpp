@@ -41,7 +41,8 @@ bool Inside(const qk::RectTemplate<double>& r, const qk::RectTemplate<double>& p
 bool MaybeTranslateObjectsWithinPage(Document& document, const ZVObjectSet<ZVObject*>& objects,
                                      qk::RectTemplate<double>& rect, const qk::RectTemplate<double>& page, bool silent)
 {
-    const bool fits = page.right - page.left > rect.right - rect.left && page.bottom - page.top > rect.bottom - rect.top;
+    const bool fits =
+        page.right - page.left > rect.right - rect.left && page.bottom - page.top > rect.bottom - rect.top;
     if (!fits || Inside(rect, page))
         return false;
     if (!silent) {
@@ -107,7 +108,8 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
             else
                 turn = w > page.right && page.bottom > h && page.bottom > w && page.right > h;
         }
-    const bool grow = rect.right - rect.left > page.right - page.left || rect.bottom - rect.top > page.bottom - page.top;
+    const bool grow =
+        rect.right - rect.left > page.right - page.left || rect.bottom - rect.top > page.bottom - page.top;
     if (turn || grow)
         throw NotBuilt("Document::MaybeRepositionOffpageObjects (turning the page or enlarging the document)");
 }

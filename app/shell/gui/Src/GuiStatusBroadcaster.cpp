@@ -267,13 +267,9 @@ void GlobalSource::SetImage(const std::shared_ptr<Graphic>& image)
 
 StatusListener::~StatusListener()
 {
+    // Without a context its sources are gone with it: nothing is left to unhook from.
     if (Context::SHasContext())
         StatusListener::SetSource(nullptr, kDataSourceAll);
-    else
-        // The sources went with their context; only unhook from any still alive is impossible.
-        for (auto& [type, source] : m_sources)
-            if (source)
-                source->RemoveListener(this);
 }
 
 void StatusListener::Enable(EnableStatus status)
