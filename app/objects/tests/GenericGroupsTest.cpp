@@ -59,8 +59,8 @@ TEST_F(GenericGroups, LongerNamesStandOnlyForAWholeLabelOnAnAtomWithFewBonds)
         int bonds;
         unsigned long accepted;
     };
-    for (const Case& c : {Case{"X", 3, 1}, Case{"R2", 3, 2}, Case{"Alk", 1, 3}, Case{"Alk", 2, 0}, Case{"DMFX", 1, 0},
-                          Case{"Q", 0, 0}})
+    for (const Case& c :
+         {Case{"X", 3, 1}, Case{"R2", 3, 2}, Case{"Alk", 1, 3}, Case{"Alk", 2, 0}, Case{"DMFX", 1, 0}, Case{"Q", 0, 0}})
         EXPECT_EQ(Parse__TestGeneric(c.text, c.bonds), c.accepted) << c.text << " with " << c.bonds << " bonds";
 }
 

@@ -1,5 +1,5 @@
-#include "GraphicObjectServices.h"
 #include "GroupLikeObjects.h"
+#include "GraphicObjectServices.h"
 
 #include "AppModelTestBed.h"
 

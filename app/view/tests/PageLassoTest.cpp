@@ -1,5 +1,5 @@
-#include "BondCrossings.h"
 #include "PageLasso.h"
+#include "BondCrossings.h"
 
 #include "AppModelTestBed.h"
 
