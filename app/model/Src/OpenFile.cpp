@@ -262,6 +262,11 @@ std::int16_t ZVOpenFile(Document* document, CwFile* file, bool keepName, FinderF
         try {
             result = PasteFrom(document->GetMainPage(), content, name, working, false,
                                IsFileTypeWithCoordinates(working) ? 3 : 0, &saveType, false);
+        } catch (const MissingService&) {
+            // A part that is not built is no fault of the file: say which.
+            throw;
+        } catch (const NotBuilt&) {
+            throw;
         } catch (...) {
             result = 535;
         }

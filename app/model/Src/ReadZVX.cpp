@@ -273,6 +273,10 @@ std::int16_t ReadZVX(Page* page, std::istream* stream, ZVXReadType readType, Pas
         if (!tree)
             ZVCheckError(kMemFullErr);
         return ReadZVX(page, tree.get(), readType, preference, atoms, offset);
+    } catch (const MissingService&) {
+        throw;
+    } catch (const NotBuilt&) {
+        throw;
     } catch (const std::exception& failure) {
         return AppStringErr(failure.what());
     }
@@ -337,6 +341,11 @@ std::int16_t ReadZVX(Page* page, const ZVXDocument* tree, ZVXReadType readType, 
         return ZvServices::Shell()->UpdateDocWindow(document, window);
     } catch (std::int16_t status) {
         return status;
+    } catch (const MissingService&) {
+        // A part that is not built is no fault of the file: say which.
+        throw;
+    } catch (const NotBuilt&) {
+        throw;
     } catch (const std::exception&) {
         return kParamErr;
     }

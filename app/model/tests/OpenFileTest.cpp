@@ -198,6 +198,13 @@ TEST_F(OpenFileTest, ASuccessfulOpenSettlesFileSaveTypeUndoAndRecentFiles)
     EXPECT_FALSE(document.IsUndoDisabled());
 }
 
+TEST_F(OpenFileTest, APartNotBuiltIsNamedInsteadOfCallingTheFileUnreadable)
+{
+    CwFile file = FileWith("ethane.mol", kEthaneMolfile);
+    ScopedService<ZvGraphicService> none{ZvServices::Graphics(), nullptr};
+    EXPECT_THROW(ZVOpenFile(&document, &file, false, 0), MissingService);
+}
+
 TEST_F(OpenFileTest, PlainTextOfAFASTARecordOpensAsASequence)
 {
     CwFile file = FileWith("reads.txt", ">read one\nACGT\n");

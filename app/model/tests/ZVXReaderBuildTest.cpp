@@ -759,6 +759,16 @@ TEST_F(BuildTest, ASmallFileReadsIntoAPageWithItsIds)
     EXPECT_EQ(picture->GetPicture()->GetPNGData().size(), 70u);
 }
 
+TEST_F(BuildTest, AMissingServiceIsReportedAsSuchNotAsABadFile)
+{
+    const std::unique_ptr<ZVXDocument> tree =
+        ParseZVXML("<?xml version=\"1.0\"?><ZVXML><page id=\"1\"><fragment id=\"2\">"
+                   "<n id=\"3\" p=\"0 0\"/></fragment></page></ZVXML>");
+    ASSERT_TRUE(tree);
+    ScopedService<ZvGraphicService> none{ZvServices::Graphics(), nullptr};
+    EXPECT_THROW(ReadInsert(page, tree.get(), nullptr), MissingService);
+}
+
 // Font names for the font table the writer puts before the pages.
 class WriteLayout : public ReadLayout {
 public:

@@ -26,6 +26,9 @@ qk::RectTemplate<long> Union(const qk::RectTemplate<long>& a, const qk::RectTemp
 class ShellServices : public ZvShellService {
 public:
     void App_InvalMenus() override { ::App_InvalMenus(); }
+    // Nothing the open documents show depends on the window change here: the palettes of the
+    // document's window keep no per-document state.
+    void App_CheckOpenDocuments(Document&, bool) override { }
     void ModifiedRect(CwDocument& document, const qk::RectTemplate<long>& rect) override
     {
         document.SetModified();

@@ -173,7 +173,11 @@ std::int16_t App_OpenDocument(Document** out, CwFile* file, int viewType, std::u
         DeferredUpdates defer;
         status = ZvServices::DocumentIO()->ZVOpenFile(*document, *file, false, fileType, true);
     } catch (...) {
-        CloseDocWindow(document);
+        // The failure of the read is the one to report: one of the close, after it, would hide it.
+        try {
+            CloseDocWindow(document);
+        } catch (...) {
+        }
         throw;
     }
     if (status != 0) {

@@ -12,6 +12,7 @@
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
 #include "HoverCursor.h"
+#include "OffpageObjects.h"
 #include "Page.h"
 #include "ViewServices.h"
 #include "WindowUtilities.h"
@@ -26,6 +27,13 @@ public:
     qk::RectTemplate<long> GetDrawingPaneRect(const Document& document) override { return document.GetContentArea(); }
     void ActvtMyWindow(Document& document) override { ::ActvtMyWindow(document.GetWindow()); }
     void DeActvtMyWindow(Document& document) override { ::DeActvtMyWindow(document.GetWindow()); }
+    // The application never zooms to track the window's size.
+    bool WillFitToWindow(const Document&) override { return false; }
+    void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& selection, bool silent,
+                                       bool noTranslate) override
+    {
+        ::MaybeRepositionOffpageObjects(document, selection, silent, noTranslate);
+    }
     std::int16_t DoRevert(Document& document) override { return ::DoRevert(document); }
     bool CanPasteClipBoard(Document& document, bool textOnly) override
     {

@@ -47,6 +47,8 @@ public:
     std::int16_t ZVOpenFile(Document& document, CwFile& file, bool keepName, std::uint32_t type, bool) override
     {
         reads.push_back({file.GetName(), type, keepName});
+        if (missing)
+            throw MissingService("reading", "the read");
         visibleDuringRead = 0;
         for (compat::Window* window : compat::GetWindowList())
             if (window->IsVisible())
@@ -62,6 +64,7 @@ public:
     };
     std::vector<Read> reads;
     std::int16_t status = 0;
+    bool missing = false;
     int visibleDuringRead = -1;
 };
 
@@ -227,6 +230,26 @@ TEST_F(DocumentOpening, LoneEmptyUntitledWindowIsReplacedOnlyWhenTheReadSucceeds
         for (Document* d : open)
             CloseDocWindow(d);
     }
+}
+
+TEST_F(DocumentOpening, AFailingReadIsReportedEvenWhenClosingTheHalfMadeDocumentFails)
+{
+    // Closing needs the undo core; when that fails too, the read's failure is the one that counts.
+    class NoUndo : public TestSelections {
+    public:
+        void ClearUndoStack(Document&) override { throw MissingService("undo", "ClearUndoStack"); }
+    };
+    ScopedService<ZvSelectionService> selections{ZvServices::Selection(), std::make_shared<NoUndo>()};
+    CwFile file = FileNamed("benzene.zvx");
+    io->missing = true;
+    Document* document = nullptr;
+    try {
+        App_OpenDocument(&document, &file, kDocViewNormal, kZVTS);
+        ADD_FAILURE() << "the read's failure did not reach the caller";
+    } catch (const MissingService& failure) {
+        EXPECT_EQ(failure.Member(), "the read");
+    }
+    EXPECT_EQ(document, nullptr);
 }
 
 TEST_F(DocumentOpening, PrinterProblemsAreReportedButOpeningGoesOn)

@@ -7,12 +7,16 @@
 #include "CwDocument.h"
 #include "CwFile.h"
 #include "CwToolBar.h"
+#include "DialogServices.h"
 #include "Document.h"
 #include "DocumentWindowLife.h"
 #include "EditCommands.h"
 #include "EditStructureCommands.h"
 #include "ErrorReporting.h"
 #include "FirstRun.h"
+#include "GraphicObjectServices.h"
+#include "GuiContext.h"
+#include "GuiModelServices.h"
 #include "IdleTimer.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
@@ -27,11 +31,14 @@
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
+#include "TextObjectServices.h"
+#include "ToolServices.h"
 #include "ViewServices.h"
 #include "WatchCursorTimer.h"
 #include "WindowUtilities.h"
 #include "ZVXWriter.h"
 #include "ZvServices.h"
+#include "ZvTextObjectService.h"
 #include "ZvViewService.h"
 #include "vrStartup.h"
 
@@ -178,6 +185,11 @@ void InstallApplicationServices()
     InstallFileTypeServices();
     InstallTextLayoutServices();
     InstallDocumentWindowServices();
+    InstallGuiModelServices();
+    InstallToolServices();
+    InstallTextObjectServices();
+    InstallGraphicObjectServices();
+    InstallDialogServices();
     RegisterRepeatCommand();
     RegisterFileCommands();
     RegisterRepeatPseudoCommands();
@@ -199,6 +211,7 @@ int SetUp(bool headless)
         StringAlert(kStopAlert, kInvalidFoldersMessage, nullptr);
         throw StartupFailure(kInvalidFoldersMessage);
     }
+    ToolbarContext::ZVSetupXMLToolbars(true);
     SetUpMenus();
     ReadMRUList();
     ErrCheck(kStopAlert, DoNew(0), nullptr);
@@ -209,6 +222,9 @@ int SetUp(bool headless)
         ReportError(kStopAlert, status, nullptr);
         MyExit();
     }
+    // Nicknames come with the label parser; the generic groups are read now so that labels
+    // opened with the first document know them.
+    ZvServices::TextObjects()->GetGenericFile();
     MaybeRunFirstRunDialog(headless);
     return 1;
 }

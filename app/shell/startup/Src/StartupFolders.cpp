@@ -1,4 +1,8 @@
 #include "AppStartup.h"
+#include "DocumentFiles.h"
+#include "DocumentsDirectory.h"
+#include "FileNameText.h"
+#include "FileReference.h"
 
 #include "CwAlert.h"
 #include "CwFile.h"
@@ -68,9 +72,16 @@ std::int16_t AskForFolder(const std::string& prompt, std::unique_ptr<CwFile>& ch
 void ReadPreferences()
 {
     ReadTypedPreferences();
+    // A folder read back is a new reference, so it is written back with every preference the
+    // loading converted.
+    if (const CwFile documents = ReadPrefFile("Documents Directory", "General"); documents.IsDirectory())
+        SetDocumentsDirectory(FileReference::SCreate(FileTextFromBytes(documents.GetFullPathNameForExternC())));
     const std::vector<CwFile> stored = ReadPrefFileVector("Zelvane Items Paths", GetProfGeneralSection().c_str());
     if (!stored.empty())
         ReplaceZVItemsSearchPath(stored);
+    // Without a stored pad only the New item's title is brought up to date.
+    const CwFile stationery = ReadPrefFile("Last Used Stationery", "General");
+    SaveLastStationeryPad(stationery.GetFullPathNameForExternC().empty() ? nullptr : &stationery);
 }
 
 bool IsBrokenLink(const fs::directory_entry& entry)

@@ -1,4 +1,7 @@
 #include "AppStartup.h"
+#include "DocumentFiles.h"
+#include "DocumentsDirectory.h"
+#include "FileReference.h"
 
 #include "AppGlobals.h"
 #include "AppModelTestBed.h"
@@ -277,6 +280,32 @@ TEST_F(StartupFolders, ChosenItemsFolderIsStoredAndAGUIFolderIsAskedFor)
     for (const CwFile& file : ReadPrefFileVector("Zelvane Items Paths", GetProfGeneralSection().c_str()))
         stored.push_back(fs::path(file.GetFullPathNameForExternC()).filename().string());
     EXPECT_EQ(stored, (std::vector<std::string>{"My Items", "Toolbars"}));
+}
+
+TEST_F(StartupFolders, StoredDocumentsFolderAndStationeryAreReadAndWrittenBack)
+{
+    WriteFile(items / "Elements.txt", "H 1\n");
+    fs::create_directories(items / "GUI");
+    const fs::path documents = sandbox.Root() / "Drawings";
+    fs::create_directories(documents);
+    WriteFile(documents / "Pad.zvx", "document");
+    SetZVItemsSearchPath({platformtest::FileAt(items)});
+    const CwFile folder = platformtest::FileAt(documents);
+    const CwFile pad = platformtest::FileAt(documents / "Pad.zvx");
+    WritePref("Documents Directory", &folder, "General");
+    WritePref("Last Used Stationery", &pad, "General");
+    SyncPrefs();
+    ResetDocumentsDirectoryForTesting();
+    ForgetLastStationeryPad();
+
+    EXPECT_EQ(ReadPreferencesAndValidateDir(), 0);
+    ASSERT_TRUE(GetDocumentsDirectory());
+    EXPECT_EQ(GetDocumentsDirectory()->GetName(), u"Drawings");
+    CwFile remembered;
+    ASSERT_EQ(GetLastStationeryPad(remembered), 0);
+    EXPECT_EQ(fs::path(remembered.GetFullPathNameForExternC()).filename(), "Pad.zvx");
+    ResetDocumentsDirectoryForTesting();
+    ForgetLastStationeryPad();
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "DialogServices.h"
+
+#include "AtomProperties.h"
+#include "ZvDialogService.h"
+
+namespace {
+
+class DialogServices : public ZvDialogService {
+public:
+    void CheckAtomProperties(ZVAtom& atom) override { ::CheckAtomProperties(atom); }
+};
+
+}  // namespace
+
+void InstallDialogServices() { ZvServices::Dialogs().Install(std::make_shared<DialogServices>()); }

@@ -1,0 +1,19 @@
+#pragma once
+// Bringing objects that fall outside the page back onto it after a paste, drop or read.
+
+#include "qkRectTemplate.h"
+
+class Document;
+class ZvSelection;
+class ZVObject;
+template <class T>
+class ZVObjectSet;
+
+// Moves the selection's objects (with the rest of their fragments) inside the page when they
+// fit, asking first unless silent. Turning the page or enlarging the document for objects that
+// do not fit is not built yet and says so.
+void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& selection, bool silent, bool noTranslate);
+// Moves the objects inside the page rectangle when they fit it strictly and stick out; their
+// rectangle becomes the moved one. False when nothing moved.
+bool MaybeTranslateObjectsWithinPage(Document& document, const ZVObjectSet<ZVObject*>& objects,
+                                     qk::RectTemplate<double>& rect, const qk::RectTemplate<double>& page, bool silent);

@@ -1,0 +1,115 @@
+#include "OffpageObjects.h"
+
+#include "CwPrint.h"
+#include "DocScale.h"
+#include "Document.h"
+#include "Page.h"
+#include "ZVGroupLikeThing.h"
+#include "ZvPlatformService.h"
+#include "ZvPreferenceService.h"
+#include "ZvSelection.h"
+#include "ZvServices.h"
+
+#include <cmath>
+
+// Whether a vrPushNonInteractive is in force.
+bool ChemistryCoreIsQuiet();
+
+namespace {
+
+constexpr short kMoveOntoPageAlert = 675;
+constexpr short kNoteAlert = 1;
+constexpr double kInsideTolerance = 1e-10;
+
+// The objects' rectangle as drawn (whole pixels), back in document units.
+qk::RectTemplate<double> DrawnRect(const ZVObjectSet<ZVObject*>& objects, const DocScale* scale)
+{
+    const qk::RectTemplate<double> bounds = objects.GetRect();
+    if (!scale)
+        return bounds;
+    return scale->CurToInternRect(scale->InternToCurRect(bounds));
+}
+
+bool Inside(const qk::RectTemplate<double>& r, const qk::RectTemplate<double>& page)
+{
+    return r.left >= page.left - kInsideTolerance && r.top >= page.top - kInsideTolerance &&
+        r.right <= page.right + kInsideTolerance && r.bottom <= page.bottom + kInsideTolerance;
+}
+
+}  // namespace
+
+bool MaybeTranslateObjectsWithinPage(Document& document, const ZVObjectSet<ZVObject*>& objects,
+                                     qk::RectTemplate<double>& rect, const qk::RectTemplate<double>& page, bool silent)
+{
+    const bool fits =
+        page.right - page.left > rect.right - rect.left && page.bottom - page.top > rect.bottom - rect.top;
+    if (!fits || Inside(rect, page))
+        return false;
+    if (!silent) {
+        const std::string none[4];
+        if (ZvServices::Platform()->StringAlert(kNoteAlert, kMoveOntoPageAlert, &document, none) != 1)
+            return false;
+    }
+    const qk::RectTemplate<double>& g = document.GetPageRect();
+    double dx = 0, dy = 0;
+    if (rect.left < g.left)
+        dx = -rect.left;
+    else if (rect.right > g.right)
+        dx = g.right - rect.right;
+    if (rect.top < g.top)
+        dy = -rect.top;
+    else if (rect.bottom > g.bottom)
+        dy = g.bottom - rect.bottom;
+    if (dx == 0 && dy == 0)
+        return false;
+    qk::MatrixTemplate2D<double> move;
+    move.e = dx;
+    move.f = dy;
+    for (ZVObject* object : objects)
+        object->Transform(move);
+    if (Page* main = document.GetMainPage()) {
+        main->AllObjects().InvalidateDocument();
+        main->LassoedOnly().InvalidateDocument();
+    }
+    Page* main = document.GetMainPage();
+    rect = DrawnRect(objects, main ? main->GetScale() : nullptr);
+    return true;
+}
+
+void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& selection, bool silent, bool noTranslate)
+{
+    if (ChemistryCoreIsQuiet() && !ZvServices::Preferences()->IsVoskVersion())
+        return;
+    ZVObjectSet<ZVObject*> objects = selection.GetObjects();
+    if (!selection.ContainsAllObjects()) {
+        ZVObjectSet<ZVGroupLikeThing*> fragments;
+        for (ZVObject* object : selection.GetObjects())
+            if (ZVGroupLikeThing* group = object->GetOwnGroup(); group && group->IsFragment())
+                fragments.insert(group);
+        for (ZVGroupLikeThing* fragment : fragments)
+            fragment->GetObjectsInSameGroup(&objects, false);
+    }
+    Page* main = document.GetMainPage();
+    const DocScale* scale = main ? main->GetScale() : nullptr;
+    const double pixel = scale ? scale->scale : kScreenScale;
+    qk::RectTemplate<double> page = document.GetPageRect();
+    page.left -= pixel, page.top -= pixel, page.right += pixel, page.bottom += pixel;
+    qk::RectTemplate<double> rect = DrawnRect(objects, scale);
+    if (!noTranslate && MaybeTranslateObjectsWithinPage(document, objects, rect, page, silent))
+        return;
+    bool turn = false;
+    if (!noTranslate)
+        if (const CwPrint* print = document.GetPrintRecord()) {
+            // The extent the objects need from the origin.
+            const double w = rect.left < 0 ? rect.right - rect.left : rect.right;
+            const double h = rect.top < 0 ? rect.bottom - rect.top : rect.bottom;
+            if (print->GetOrientation())
+                turn = h > page.bottom && page.right > w && page.right > h && page.bottom > w;
+            else
+                turn = w > page.right && page.bottom > h && page.bottom > w && page.right > h;
+        }
+    const bool grow =
+        rect.right - rect.left > page.right - page.left || rect.bottom - rect.top > page.bottom - page.top;
+    if (turn || grow)
+        throw NotBuilt("Document::MaybeRepositionOffpageObjects (turning the page or enlarging the document)");
+}
