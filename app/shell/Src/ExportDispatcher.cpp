@@ -1,4 +1,6 @@
 #include "ExportDispatcher.h"
+#include "PDFExtender.h"
+#include "PDFGeneration.h"
 
 #include "CwDocument.h"
 #include "Document.h"
@@ -116,6 +118,34 @@ std::int16_t TreeText(FinderFileType type, const ZvSelection& selection, const Z
     return 0;
 }
 
+// The selection as PDF; with the document embedded, its ZVXML rides in the PDF's metadata.
+std::int16_t PDFTo(const ZvSelection& selection, std::ostream* out, long flags)
+{
+    if (out == nullptr)
+        return kNotHandled;
+    compat::CFRef<compat::CFDataRef> made(GetPDF(selection, (flags & kExportNoBackground) != 0,
+                                                 (flags & kExportSilent) != 0, (flags & kExportPaginate) != 0, 20));
+    if (!made)
+        return kNotHandled;
+    std::string pdf(compat::CFDataGetBytes(made.get()));
+    if (flags & kExportEmbedDocument) {
+        std::string xml;
+        try {
+            std::unique_ptr<ZVXDocument> tree;
+            if (const std::int16_t status = WriteZVX(selection, tree, kZVXWriteSelection); status != 0)
+                return status;
+            if (const std::int16_t status = TreeText(FileTypeCode("ZvxM"), selection, tree.get(), flags, xml);
+                status != 0)
+                return status;
+        } catch (const std::exception& error) {
+            return AppStringErr(error.what());
+        }
+        pdf = ExtendPDFWithXMLData(pdf, xml, kPDFVendorID);
+    }
+    out->write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+    return 0;
+}
+
 }  // namespace
 
 std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double, double)
@@ -126,6 +156,8 @@ std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::o
     if (type == FileTypeCode("ZVTS") || type == FileTypeCode("ZVTT") || type == FileTypeCode("sVTS") ||
         type == FileTypeCode("sVTT"))
         return out != nullptr ? WriteZVX(selection, *out, kZVXWriteDocument) : kNotHandled;
+    if (type == FileTypeCode("PDF "))
+        return PDFTo(selection, out, flags);
     const bool legacy = type == FileTypeCode("ZT35");
     if ((!legacy && !IsTreeTextType(type)) || out == nullptr)
         return kNotHandled;
