@@ -19,6 +19,7 @@
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
+#include "PrintServices.h"
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
@@ -178,6 +179,7 @@ void InstallApplicationServices()
     InstallFileTypeServices();
     InstallTextLayoutServices();
     InstallDocumentWindowServices();
+    InstallPrintingServices();
     RegisterRepeatCommand();
     RegisterFileCommands();
     RegisterRepeatPseudoCommands();
