@@ -10,8 +10,11 @@
 #include "AppGlobals.h"
 #include "CwFile.h"
 #include "ErrorReporting.h"
+#include "Page.h"
+#include "ResourceStrings.h"
 #include "RxnScheme.h"
 #include "ZvPlatformService.h"
+#include "ZvPreferenceService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
@@ -21,6 +24,7 @@
 #include "ZVXMLNames.h"
 #include "ffLineNotation.h"
 #include "ffMDL.h"
+#include "ffMDLSketch.h"
 #include "ffReadCML.h"
 #include "ffReadGeneric.h"
 #include "ffUtils.h"
@@ -28,6 +32,7 @@
 #include "ffZvt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <memory>
@@ -47,7 +52,9 @@ constexpr FinderFileType kTreeTextTypes[] = {
     FileTypeCode("ZvxM"), FileTypeCode("CML "), FileTypeCode("InCh"), FileTypeCode("InCK"), FileTypeCode("SMI~"),
     FileTypeCode("SLN~"), FileTypeCode("TEXT"), FileTypeCode("ZvCt"), FileTypeCode("cSmd"), FileTypeCode("msiM"),
     FileTypeCode("mMOL"), FileTypeCode("m300"), FileTypeCode("MDL~"), FileTypeCode("mRXN"), FileTypeCode("r300"),
+    FileTypeCode("mTGF"), FileTypeCode("mSKC"),
 };
+constexpr std::int16_t kNotAvailableMessage = 960;
 
 bool IsTreeTextType(FinderFileType type)
 {
@@ -94,6 +101,10 @@ std::int16_t TreeText(FinderFileType type, const ZvSelection& selection, const Z
         text = GenericMol(tree).AsSMD(nullptr, eol);
     } else if (type == FileTypeCode("msiM")) {
         text = GenericMol(tree).AsChemNote(eol);
+    } else if (type == FileTypeCode("mTGF")) {
+        text = MDLSketchFile(tree).str(kMDLSketchTGF, eol);
+    } else if (type == FileTypeCode("mSKC")) {
+        text = MDLSketchFile(tree).str(kMDLSketchBigEndian);
     } else if (type == FileTypeCode("mRXN") || type == FileTypeCode("r300")) {
         if (!MayWriteReaction(selection))
             return kUserCanceled;
@@ -146,12 +157,65 @@ std::int16_t PDFTo(const ZvSelection& selection, std::ostream* out, long flags)
     return 0;
 }
 
+// Puts the page's scale back, whatever a writer did to it.
+class PageScaleRestore {
+public:
+    explicit PageScaleRestore(Page* page)
+        : m_page(page)
+        , m_scale(page && page->GetScale() ? page->GetScale()->scale : 0)
+    {
+    }
+    ~PageScaleRestore()
+    {
+        if (m_page && m_page->GetScale())
+            m_page->ChangeScale(m_scale);
+    }
+    PageScaleRestore(const PageScaleRestore&) = delete;
+    PageScaleRestore& operator=(const PageScaleRestore&) = delete;
+
+private:
+    Page* m_page;
+    double m_scale;
+};
+
+// Puts an integer preference back.
+class IntegerPreferenceRestore {
+public:
+    explicit IntegerPreferenceRestore(const char* key)
+        : m_key(key)
+        , m_value(ZvServices::Preferences()->GetPrefInteger(key))
+    {
+    }
+    ~IntegerPreferenceRestore() { ZvServices::Preferences()->SetPrefInteger(m_key, m_value); }
+    IntegerPreferenceRestore(const IntegerPreferenceRestore&) = delete;
+    IntegerPreferenceRestore& operator=(const IntegerPreferenceRestore&) = delete;
+
+private:
+    const char* m_key;
+    int m_value;
+};
+
+std::int16_t EPSTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
+                   double r2)
+{
+    const IntegerPreferenceRestore resolution("epsResolution");
+    const double r = r2 != 0 ? r2 : r1;
+    if (r != 0 && std::isfinite(r))
+        ZvServices::Preferences()->SetPrefInteger("epsResolution", static_cast<int>(std::clamp(r, -1e9, 1e9)));
+    return SaveEPSFStream(selection, out, type, (flags & kExportNoBackground) != 0, (flags & kExportSilent) != 0);
+}
+
 }  // namespace
 
-std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double, double)
+std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
+                       double r2)
 {
+    const PageScaleRestore scale(selection.GetPage());
     if (IsEPSType(type))
-        return SaveEPSFStream(selection, out, type, (flags & kExportNoBackground) != 0, (flags & kExportSilent) != 0);
+        return EPSTo(type, selection, out, flags, r1, r2);
+    // Naming structures and the SVG converter are not part of this build.
+    if (type == FileTypeCode("nAme") || type == FileTypeCode("SVG "))
+        return AppStringErr(Rsrc_GetString(kNotAvailableMessage));
     // The program's own documents and their stationery, binary or text type alike.
     if (type == FileTypeCode("ZVTS") || type == FileTypeCode("ZVTT") || type == FileTypeCode("sVTS") ||
         type == FileTypeCode("sVTT"))
