@@ -13,6 +13,7 @@
 #include "Page.h"
 #include "ResourceStrings.h"
 #include "RxnScheme.h"
+#include "SaveAndRestoreScale.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvReactionService.h"
@@ -157,27 +158,6 @@ std::int16_t PDFTo(const ZvSelection& selection, std::ostream* out, long flags)
     return 0;
 }
 
-// Puts the page's scale back, whatever a writer did to it.
-class PageScaleRestore {
-public:
-    explicit PageScaleRestore(Page* page)
-        : m_page(page)
-        , m_scale(page && page->GetScale() ? page->GetScale()->scale : 0)
-    {
-    }
-    ~PageScaleRestore()
-    {
-        if (m_page && m_page->GetScale())
-            m_page->ChangeScale(m_scale);
-    }
-    PageScaleRestore(const PageScaleRestore&) = delete;
-    PageScaleRestore& operator=(const PageScaleRestore&) = delete;
-
-private:
-    Page* m_page;
-    double m_scale;
-};
-
 // Puts an integer preference back.
 class IntegerPreferenceRestore {
 public:
@@ -210,7 +190,8 @@ std::int16_t EPSTo(FinderFileType type, const ZvSelection& selection, std::ostre
 std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
                        double r2)
 {
-    const PageScaleRestore scale(selection.GetPage());
+    // Whatever a writer does to the page's scale is undone.
+    const SaveAndRestoreScale scale(selection.GetPage());
     if (IsEPSType(type))
         return EPSTo(type, selection, out, flags, r1, r2);
     // Naming structures and the SVG converter are not part of this build.

@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "Page.h"
 #include "PageDraw.h"
+#include "SaveAndRestoreScale.h"
 #include "ZVPictDesc.h"
 #include "ZvSelection.h"
 
@@ -22,7 +23,7 @@ class DrawingStateRestore {
 public:
     explicit DrawingStateRestore(Page& page)
         : m_page(page)
-        , m_scale(page.GetScale()->scale)
+        , m_scale(&page)
         , m_documentOrigin(page.GetScale()->documentOrigin)
         , m_currentOrigin(page.GetScale()->currentOrigin)
         , m_alwaysDraw(gAlwaysDraw)
@@ -32,7 +33,8 @@ public:
     }
     ~DrawingStateRestore()
     {
-        m_page.ChangeScale(m_scale);
+        // The scale first: changing it moves the origin.
+        m_scale.Release();
         m_page.GetScale()->documentOrigin = m_documentOrigin;
         m_page.GetScale()->currentOrigin = m_currentOrigin;
         if (Document* document = m_page.GetDocument())
@@ -44,7 +46,7 @@ public:
 
 private:
     Page& m_page;
-    double m_scale;
+    SaveAndRestoreScale m_scale;
     qk::PointTemplate3D<double> m_documentOrigin;
     qk::PointTemplate3D<long> m_currentOrigin;
     qk::RectTemplate<double> m_pageRect;

@@ -70,22 +70,6 @@ public:
     std::vector<std::string> alertTexts;
 };
 
-// A filled box over its bounds.
-class Box : public TestObject {
-public:
-    using TestObject::TestObject;
-    void DrawGraphicPS(PostScriptSink* sink) const override
-    {
-        const Rect& b = bounds;
-        sink->PScolor(GetColor());
-        sink->PSpoly(GetScale(),
-                     {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
-                      Point(b.left, b.bottom, 0)},
-                     true);
-        sink->Fill();
-    }
-};
-
 struct EPSOutputTest : ::testing::Test {
     EPSOutputTest()
     {
@@ -99,9 +83,9 @@ struct EPSOutputTest : ::testing::Test {
         document.SetName("Drawing");
     }
 
-    Box* AddBox(const ZVObject::Rect& bounds)
+    FilledBox* AddBox(const ZVObject::Rect& bounds)
     {
-        Box* box = Make<Box>(page);
+        FilledBox* box = Make<FilledBox>(page);
         box->bounds = bounds;
         box->drawsGraphic = true;
         return box;
@@ -176,7 +160,7 @@ TEST_F(EPSOutputTest, HeaderComesInItsOrderWithTheBoxInWholePoints)
 
 TEST_F(EPSOutputTest, ColourAddsItsLine)
 {
-    Box* box = AddBox({0, 0, 100, 100});
+    FilledBox* box = AddBox({0, 0, 100, 100});
     box->SetColor(ZVColor(RGBColor{0xFFFF, 0, 0}));
     const std::vector<std::string> header = HeaderLines(Eps());
     ASSERT_GE(header.size(), 2u);

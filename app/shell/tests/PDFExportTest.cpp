@@ -26,21 +26,6 @@ using namespace testbed;
 
 namespace {
 
-class Box : public TestObject {
-public:
-    using TestObject::TestObject;
-    void DrawGraphicPS(PostScriptSink* sink) const override
-    {
-        const Rect& b = bounds;
-        sink->PScolor(GetColor());
-        sink->PSpoly(GetScale(),
-                     {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
-                      Point(b.left, b.bottom, 0)},
-                     true);
-        sink->Fill();
-    }
-};
-
 // The exchange writer asks every font's character set.
 class Fonts : public TestTextLayout {
 public:
@@ -112,9 +97,9 @@ struct PDFExportTest : ::testing::Test {
         services.preferences->values["graphicsOutputBorder"] = ZVVariant(0.0);
     }
 
-    Box* AddBox(const ZVObject::Rect& bounds)
+    FilledBox* AddBox(const ZVObject::Rect& bounds)
     {
-        Box* box = Make<Box>(page);
+        FilledBox* box = Make<FilledBox>(page);
         box->bounds = bounds;
         box->drawsGraphic = true;
         return box;

@@ -67,28 +67,21 @@ void PostScriptCommentsSink::SaveCoordinates(const PixelRect& rect)
     m_drawRect = rect;
     // Nothing of the two lines that tie the coordinate systems together shows.
     m_port.SetClipRect({rect.top - 2, rect.left - 2, rect.top - 1, rect.left - 1});
-    {
-        const PenStateRestore pen(&m_port);
-        m_port.SetPenSize(0);
-        m_port.MovePenAbs(rect.left, rect.top);
-        m_port.DrawLineAbs(rect.right, rect.bottom);
-    }
-    m_port.InsertPictureComment(kPostScriptBeginNoSave, 0, nullptr);
-    PSstring("currentpoint 192837465");
-    PSchar(13);
-    Flush();
-    m_port.InsertPictureComment(kPostScriptEnd, 0, nullptr);
-    {
-        const PenStateRestore pen(&m_port);
-        m_port.SetPenSize(0);
-        m_port.MovePenAbs(rect.right, rect.bottom);
-        m_port.DrawLineAbs(rect.left, rect.top);
-    }
-    m_port.InsertPictureComment(kPostScriptBeginNoSave, 0, nullptr);
-    PSstring("currentpoint");
-    PSchar(13);
-    Flush();
-    m_port.InsertPictureComment(kPostScriptEnd, 0, nullptr);
+    const auto tie = [&](long x0, long y0, long x1, long y1, const char* text) {
+        {
+            const PenStateRestore pen(&m_port);
+            m_port.SetPenSize(0);
+            m_port.MovePenAbs(x0, y0);
+            m_port.DrawLineAbs(x1, y1);
+        }
+        m_port.InsertPictureComment(kPostScriptBeginNoSave, 0, nullptr);
+        PSstring(text);
+        PSchar(13);
+        Flush();
+        m_port.InsertPictureComment(kPostScriptEnd, 0, nullptr);
+    };
+    tie(rect.left, rect.top, rect.right, rect.bottom, "currentpoint 192837465");
+    tie(rect.right, rect.bottom, rect.left, rect.top, "currentpoint");
     m_port.SetClipRect(rect);
     DrawMarker();
     m_port.InsertPictureComment(kPostScriptBeginNoSave, 0, nullptr);

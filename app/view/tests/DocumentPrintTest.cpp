@@ -6,13 +6,13 @@
 
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
+#include "PdfPrintKit.h"
 #include "PdfReadBack.h"
 #include "PrintTestSupport.h"
 
 #include "AppGlobals.h"
 #include "CwPrint.h"
 #include "DocumentLayout.h"
-#include "PDFSink.h"
 #include "PrintSession.h"
 
 #include <gtest/gtest.h>
@@ -50,16 +50,6 @@ public:
     int failSessions = 0;
     short alertAnswer = 1;
     printtest::PrinterState printerState;
-};
-
-class PdfFileTypes : public TestRasters {
-public:
-    std::shared_ptr<StackMachineGraphicSink> MakePDFSink(const qk::RectTemplate<double>& rect,
-                                                         compat::CGContext* context) override
-    {
-        return std::make_shared<PDFSink>(
-            compat::CGRectMake(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), context);
-    }
 };
 
 // The dialogs answer at once; the print dialog sends the job to the test's file and range.

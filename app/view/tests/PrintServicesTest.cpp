@@ -6,13 +6,13 @@
 #include "PrintServices.h"
 
 #include "AppModelTestBed.h"
+#include "PdfPrintKit.h"
 #include "PdfReadBack.h"
 #include "PrintTestSupport.h"
 
 #include "AppGlobals.h"
 #include "CwPrint.h"
 #include "DocumentLayout.h"
-#include "PDFSink.h"
 
 #include "compatPlatform.h"
 #include "compatWindows.h"
@@ -83,16 +83,6 @@ public:
     bool printer = true;
     printtest::PrinterState state;
     DialogScript script;
-};
-
-class PdfFileTypes : public TestRasters {
-public:
-    std::shared_ptr<StackMachineGraphicSink> MakePDFSink(const qk::RectTemplate<double>& rect,
-                                                         compat::CGContext* context) override
-    {
-        return std::make_shared<PDFSink>(
-            compat::CGRectMake(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), context);
-    }
 };
 
 class InputDialogs : public TestDialogs {

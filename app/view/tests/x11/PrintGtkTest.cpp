@@ -5,18 +5,20 @@
 #include "PrintServices.h"
 
 #include "AppModelTestBed.h"
+#include "PdfPrintKit.h"
 #include "PdfReadBack.h"
 
 #include "AppGlobals.h"
 #include "CwPrint.h"
 #include "DocumentLayout.h"
-#include "PDFSink.h"
 #include "PlatformServices.h"
 
 #include "compatPlatform.h"
 #include "compatPrinting.h"
 #include "compatResources.h"
 #include "compatWindows.h"
+
+#include "../../../platform/tests/x11/DialogWait.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -30,54 +32,6 @@
 namespace {
 
 using namespace testbed;
-
-class Box : public TestObject {
-public:
-    using TestObject::TestObject;
-    void DrawGraphicPS(PostScriptSink* sink) const override
-    {
-        const Rect& b = bounds;
-        sink->PScolor(GetColor());
-        sink->PSpoly(GetScale(),
-                     {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
-                      Point(b.left, b.bottom, 0)},
-                     true);
-        sink->Fill();
-    }
-};
-
-class PdfFileTypes : public TestRasters {
-public:
-    std::shared_ptr<StackMachineGraphicSink> MakePDFSink(const qk::RectTemplate<double>& rect,
-                                                         compat::CGContext* context) override
-    {
-        return std::make_shared<PDFSink>(
-            compat::CGRectMake(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), context);
-    }
-};
-
-// The toolkit dialog attached to the window, once it is shown (a few seconds at most).
-GtkDialog* WaitForDialogOn(compat::WindowRef window)
-{
-    auto* parent = static_cast<GtkWindow*>(compat::ToolkitWindowOf(window));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until) {
-        while (gtk_events_pending())
-            gtk_main_iteration_do(FALSE);
-        GList* toplevels = gtk_window_list_toplevels();
-        GtkDialog* found = nullptr;
-        for (GList* item = toplevels; item; item = item->next) {
-            GtkWindow* candidate = GTK_WINDOW(item->data);
-            if (GTK_IS_DIALOG(candidate) && gtk_window_get_transient_for(candidate) == parent &&
-                gtk_widget_get_mapped(GTK_WIDGET(candidate)))
-                found = GTK_DIALOG(candidate);
-        }
-        g_list_free(toplevels);
-        if (found)
-            return found;
-    }
-    return nullptr;
-}
 
 std::string FileBytes(const std::string& path)
 {
@@ -124,7 +78,7 @@ TEST_F(PrintGtk, APageSetupCancelledOnTheWindowLeavesTheDocumentWithoutARecord)
 {
     ASSERT_EQ(document.GetPrintRecord(), nullptr);
     ASSERT_EQ(DoPgSetUp(&document, true), 0);
-    GtkDialog* dialog = WaitForDialogOn(window);
+    GtkDialog* dialog = dialogwait::WaitForDialogOn(window);
     ASSERT_NE(dialog, nullptr) << "the dialog opens on the document's window";
     EXPECT_FALSE(gtk_window_get_modal(GTK_WINDOW(dialog)));
     gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
@@ -141,7 +95,7 @@ TEST_F(PrintGtk, ThePrintOperationExportsTheSheetsThePdfPrinterWrites)
     const qk::RectTemplate<double> area = document.GetPageRect();
     const double half = (area.right - area.left) / 2;
     for (double left : {area.left + 1000, area.left + half + 3000}) {
-        Box* box = Make<Box>(*page);
+        FilledBox* box = Make<FilledBox>(*page);
         box->bounds = {area.top + 1000, left, area.top + 4000, left + 2000};
         box->drawsGraphic = true;
     }
