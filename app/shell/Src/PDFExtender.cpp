@@ -1,5 +1,7 @@
 #include "PDFExtender.h"
 
+#include "ZVXMLNames.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -210,9 +212,17 @@ std::size_t EndOfNested(std::string_view s, std::size_t open, char up, char down
     return std::string_view::npos;
 }
 
-// The "Type" name of a dictionary body, with its slash.
-std::string TypeOf(std::string_view body)
+// The value of a top-level key of a dictionary body: a name with its slash, else the text up to
+// the next delimiter (a number, or the first field of a reference).
+std::string ValueOf(std::string_view body, std::string_view wanted)
 {
+    const auto token = [&body](std::size_t from) {
+        std::size_t e = from;
+        while (e < body.size() && !IsSpace(body[e]) &&
+               std::string_view("/<>[]()").find(body[e]) == std::string_view::npos)
+            ++e;
+        return e;
+    };
     for (std::size_t i = 0; i < body.size();) {
         const char c = body[i];
         if (c == '(') {
@@ -222,22 +232,16 @@ std::string TypeOf(std::string_view body)
             const std::size_t end = EndOfNested(body, i, c, c == '<' ? '>' : ']');
             i = end == std::string_view::npos ? body.size() : end;
         } else if (c == '/') {
-            std::size_t k = i + 1;
-            while (k < body.size() && !IsSpace(body[k]) &&
-                   std::string_view("/<>[]()").find(body[k]) == std::string_view::npos)
-                ++k;
+            const std::size_t k = token(i + 1);
             const std::string_view key = body.substr(i + 1, k - i - 1);
             std::size_t v = k;
             while (v < body.size() && IsSpace(body[v]))
                 ++v;
-            if (key == "Type" && v < body.size() && body[v] == '/') {
+            if (key == wanted && v < body.size()) {
                 // A name ends at white space, a line end included: the catalog we write has
                 // its type name at the end of a line.
-                std::size_t e = v + 1;
-                while (e < body.size() && !IsSpace(body[e]) &&
-                       std::string_view("/<>[]()").find(body[e]) == std::string_view::npos)
-                    ++e;
-                return std::string(body.substr(v, e - v));
+                const bool name = body[v] == '/';
+                return std::string(body.substr(v, token(name ? v + 1 : v) - v));
             }
             i = k;
         } else {
@@ -247,6 +251,8 @@ std::string TypeOf(std::string_view body)
     return {};
 }
 
+std::string TypeOf(std::string_view body) { return ValueOf(body, "Type"); }
+
 struct FoundObject {
     long long number = 0;
     std::size_t offset = 0;
@@ -254,6 +260,7 @@ struct FoundObject {
 };
 
 // The dictionary body of the object at offset: "obj" 1 to 20 bytes on, "<<" 1 to 5 bytes after.
+// The closing ">>" follows the body directly.
 std::optional<std::string_view> ObjectBody(std::string_view d, std::size_t offset)
 {
     const std::size_t obj = Find(d, "obj", offset + 1, offset + 23);
@@ -307,7 +314,74 @@ std::string EntryLine(const Reference& ref)
     return line;
 }
 
+// zlib's inflation; the input itself when it does not inflate to its end.
+std::string DataUncompressed(std::string_view data)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return std::string(data);
+    std::string out;
+    out.reserve(std::min<std::size_t>(data.size() * 4, std::size_t{1} << 26));
+    char block[16384];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(block);
+        stream.avail_out = sizeof block;
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.append(block, sizeof block - stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            break;
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END ? out : std::string(data);
+}
+
 }  // namespace
+
+std::optional<std::string> FindExtendedPDFXMLData(std::string_view pdf)
+{
+    if (pdf.size() <= kMinimumPDF)
+        return std::nullopt;
+    const long long x = LocateXREF(pdf);
+    if (x <= 0 || static_cast<std::size_t>(x) >= pdf.size())
+        return std::nullopt;
+    Contents contents;
+    AddSection(pdf, static_cast<std::size_t>(x), pdf.size(), contents, 0);
+    for (const auto& [number, ref] : contents) {
+        if (ref.state != 'n' || ref.offset == 0 || ref.offset >= pdf.size())
+            continue;
+        const auto body = ObjectBody(pdf, static_cast<std::size_t>(ref.offset));
+        if (!body)
+            continue;
+        const std::string type = TypeOf(*body);
+        const auto length = Number(ValueOf(*body, "Length"));
+        if ((type != "/Metadata" && type != "/MetaData") || ValueOf(*body, "Subtype") != "/XML" || !length ||
+            *length <= 0)
+            continue;
+        const std::size_t close = static_cast<std::size_t>(body->data() - pdf.data()) + body->size();
+        const std::size_t stream = Find(pdf, "stream", close + 2, close + 2 + 4 + 6);
+        if (stream == std::string_view::npos)
+            continue;
+        std::size_t start = stream + 6;
+        if (start < pdf.size() && pdf[start] == '\n')
+            ++start;
+        if (start > pdf.size() || static_cast<unsigned long long>(*length) > pdf.size() - start)
+            continue;
+        const std::string_view data = pdf.substr(start, static_cast<std::size_t>(*length));
+        return ValueOf(*body, "Filter") == "/FlateDecode" ? DataUncompressed(data) : std::string(data);
+    }
+    return std::nullopt;
+}
+
+bool StringAppearsToBeZVXML(std::string_view text)
+{
+    if (text.empty() || text.substr(0, 5) != "<?xml")
+        return false;
+    const std::size_t at = text.find(ZVXMLDocTypeStart());
+    return at != std::string_view::npos && at < 256;
+}
 
 std::string DataCompressed(std::string_view data)
 {

@@ -15,6 +15,8 @@
 #include "CwPict.h"
 #include "ZVPictDesc.h"
 
+#include "ZVXMLNames.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -199,6 +201,31 @@ TEST_F(PDFExportTest, TheExportedPDFCarriesTheSelectionsZVXML)
                   0)
             << number;
     EXPECT_EQ(PdfReadBack(pdf).Pages(), 1) << "still an ordinary PDF";
+
+    // Read back, the text is the ZVXML that went in.
+    const std::optional<std::string> found = FindExtendedPDFXMLData(pdf);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, xml);
+    EXPECT_TRUE(StringAppearsToBeZVXML(*found));
+    EXPECT_FALSE(FindExtendedPDFXMLData(plain.str()).has_value());
+    EXPECT_FALSE(FindExtendedPDFXMLData(std::string(100, ' ')).has_value());
+}
+
+TEST_F(PDFExportTest, ZVXMLIsKnownByItsDeclarationAndDocumentType)
+{
+    const std::string doctype = ZVXMLDocTypeStart() + " >";
+    const struct {
+        std::string text;
+        bool zvxml;
+    } cases[] = {
+        {"", false},
+        {"<?xml version=\"1.0\" ?>\n" + doctype, true},
+        {"<?xml version=\"1.0\" ?>\n" + std::string(300, ' ') + doctype, false},
+        {"<?xml version=\"1.0\" ?>\n<!DOCTYPE CML>", false},
+        {" <?xml version=\"1.0\" ?>" + doctype, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringAppearsToBeZVXML(c.text), c.zvxml) << c.text.substr(0, 40);
 }
 
 // A small PDF of our own: the catalog (object 1, with extra text in its body), a pages object,
