@@ -1,5 +1,6 @@
 #include "PrintServices.h"
 
+#include "AppGlobals.h"
 #include "CwDocument.h"
 #include "CwPrint.h"
 #include "Document.h"
@@ -29,7 +30,7 @@ struct DialogCall {
 
 template <class Values, class Run>
 std::int16_t RunDialog(Document& document, Values& values, bool sheetAllowed, std::function<void(bool)> done,
-                       bool& isSheet, bool& accepted, Run run)
+                       bool& isSheet, bool& accepted, std::function<bool()> targetAlive, Run run)
 {
     std::unique_ptr<PrintSession> session;
     if (const short status = ZvServices::Platform()->CreatePrintSession(session); status != 0)
@@ -38,9 +39,11 @@ std::int16_t RunDialog(Document& document, Values& values, bool sheetAllowed, st
     call->session = std::move(session);
     compat::Window* window = sheetAllowed ? document.GetWindow() : nullptr;
     Values* target = &values;
-    const std::int16_t status =
-        run(*call->session, values, window, [call, target, done = std::move(done)](bool ok, const Values& chosen) {
-            if (ok)
+    const std::int16_t status = run(
+        *call->session, values, window,
+        [call, target, done = std::move(done), targetAlive = std::move(targetAlive)](bool ok, const Values& chosen) {
+            // A sheet may answer after its document closed: the values then go nowhere.
+            if (ok && targetAlive())
                 *target = chosen;
             call->answered = true;
             call->accepted = ok;
@@ -147,8 +150,9 @@ PrintDialogService::PrintDialogService(std::shared_ptr<ZvDialogService> next)
 std::int16_t PrintDialogService::RunPageSetupDialog(Document& document, PrintPageFormat& format, bool sheetAllowed,
                                                     std::function<void(bool)> done, bool& isSheet, bool& accepted)
 {
+    // The caller keeps the format alive until its completion has run.
     return RunDialog(
-        document, format, sheetAllowed, std::move(done), isSheet, accepted,
+        document, format, sheetAllowed, std::move(done), isSheet, accepted, [] { return true; },
         [](PrintSession& session, const PrintPageFormat& values, compat::Window* window, StlDialogDoneCallback answer) {
             return session.RunPageSetupDialog(values, window, std::move(answer));
         });
@@ -159,7 +163,11 @@ std::int16_t PrintDialogService::RunPrintDialog(Document& document, PrintJobSett
 {
     const PrintPageFormat format =
         document.GetPrintRecord() ? document.GetPrintRecord()->GetPageFormat() : PrintPageFormat();
-    return RunDialog(document, settings, sheetAllowed, std::move(done), isSheet, accepted,
+    // The settings belong to the document's print record.
+    const CwPrint* record = document.GetPrintRecord();
+    Document* owner = &document;
+    const auto alive = [owner, record] { return gDocumentList.count(owner) != 0 && owner->GetPrintRecord() == record; };
+    return RunDialog(document, settings, sheetAllowed, std::move(done), isSheet, accepted, alive,
                      [&format](PrintSession& session, const PrintJobSettings& values, compat::Window* window,
                                JobDialogDoneCallback answer) {
                          return session.RunJobDialog(values, format, window, std::move(answer));

@@ -187,6 +187,23 @@ TEST_F(PrintServicesTest, TheChosenJobIsPrintedWhenThePrintDialogAnswers)
     }
 }
 
+TEST_F(PrintServicesTest, APrintSheetAnsweredAfterItsDocumentClosedChangesNothing)
+{
+    ASSERT_EQ(MyPrintDefault(document), 0);
+    DialogScript& script = platform->script;
+    script.answerAtOnce = false;
+    ASSERT_EQ(PrintDocument(document, true), 0);
+    ASSERT_TRUE(script.pendingJob);
+    const PrintJobSettings before = document.GetPrintRecord()->PrintSettings();
+    gDocumentList.erase(&document);
+    PrintJobSettings chosen = before;
+    chosen.outputFile = output;
+    std::exchange(script.pendingJob, nullptr)(true, chosen);
+    EXPECT_TRUE(document.GetPrintRecord()->PrintSettings() == before);
+    EXPECT_FALSE(std::filesystem::exists(output)) << "nothing printed";
+    gDocumentList.insert(&document);
+}
+
 TEST_F(PrintServicesTest, ADialogWithoutASessionReportsWhyAndTheOtherDialogsStayWithTheirProvider)
 {
     platform->printer = false;
