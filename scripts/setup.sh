@@ -14,6 +14,7 @@ packages=(
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils openbabel unrtf
   ghostscript
+  zlib1g-dev
   xdg-utils xdg-user-dirs
   python3 util-linux
 )

@@ -1,5 +1,7 @@
 #include "SaveSpecifiedType.h"
 
+#include "SaveAndRestoreScale.h"
+
 #include "CwDocument.h"
 #include "Document.h"
 #include "MoleculeAnalyzer.h"
@@ -110,27 +112,6 @@ private:
     std::string m_name;
 };
 
-// Puts the page's scale back.
-class ScaleRestore {
-public:
-    explicit ScaleRestore(Page* page)
-        : m_page(page)
-        , m_scale(page && page->GetScale() ? page->GetScale()->scale : 0)
-    {
-    }
-    ~ScaleRestore()
-    {
-        if (m_page && m_scale != 0)
-            m_page->ChangeScale(m_scale);
-    }
-    ScaleRestore(const ScaleRestore&) = delete;
-    ScaleRestore& operator=(const ScaleRestore&) = delete;
-
-private:
-    Page* m_page;
-    double m_scale;
-};
-
 std::int16_t Fold(std::int16_t first, std::int16_t next) { return first != 0 ? first : next; }
 
 bool NearZero(const qk::RectTemplate<double>& r)
@@ -162,7 +143,7 @@ qk::RectTemplate<double> BoundsOf(const ZvSelection& selection)
 std::int16_t SaveEPSFRect(Page* page, CwFile* file, FinderFileType type, const qk::RectTemplate<double>& area)
 {
     Document* document = page->GetDocument();
-    ScaleRestore scale(page);
+    SaveAndRestoreScale scale(page);
     StatusBar progress(2 * static_cast<long>(page->AllObjects().GetObjects().size()));
     const std::string name = document->GetName();
     document->SetName(file->GetName());
@@ -195,7 +176,7 @@ std::int16_t Document::SaveEPSF(CwFile* file, std::uint32_t type, const qk::Rect
     Page* main = GetMainPage();
     if (main == nullptr || file == nullptr)
         return -50;
-    ScaleRestore scale(main);
+    SaveAndRestoreScale scale(main);
     main->ChangeScale(1);
     main->AllObjects().ValidateAllObjects();
     qk::RectTemplate<double> r = NearZero(area) ? main->AllObjects().GetObjectsRect() : area;

@@ -2963,4 +2963,20 @@ inline TestServices::TestServices()
 {
 }
 
+// An object that fills its bounds in its colour when drawn as PostScript (set drawsGraphic).
+class FilledBox : public TestObject {
+public:
+    using TestObject::TestObject;
+    void DrawGraphicPS(PostScriptSink* sink) const override
+    {
+        const Rect& b = bounds;
+        sink->PScolor(GetColor());
+        sink->PSpoly(GetScale(),
+                     {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
+                      Point(b.left, b.bottom, 0)},
+                     true);
+        sink->Fill();
+    }
+};
+
 }  // namespace testbed

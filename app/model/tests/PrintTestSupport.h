@@ -31,7 +31,7 @@ inline PrintPageFormat LetterFormat()
 
 struct PrinterState {
     PrintPageFormat defaultFormat = LetterFormat();
-    PrintJobSettings defaultSettings{true, 1, kPrintAllPages, 1, "", ""};
+    PrintJobSettings defaultSettings{true, 1, kPrintAllPages, 1, "", "", ""};
     // Not 0: opening fails with this code.
     std::int16_t openError = 0;
     // Validation moves the horizontal resolution to this when not 0.

@@ -120,6 +120,10 @@ public:
                     result.firstPage = chosen.firstPage;
                     result.lastPage = chosen.lastPage;
                     result.copies = chosen.copies;
+                    result.printerName = chosen.printerName;
+                    // A printer chosen in the dialog prints there, unless it writes a file.
+                    if (!chosen.printerName.empty())
+                        result.outputFile = chosen.outputFile;
                 }
                 done(accepted, result);
             });

@@ -1,4 +1,6 @@
 #include "ExportDispatcher.h"
+#include "PDFExtender.h"
+#include "PDFGeneration.h"
 
 #include "CwDocument.h"
 #include "Document.h"
@@ -8,8 +10,12 @@
 #include "AppGlobals.h"
 #include "CwFile.h"
 #include "ErrorReporting.h"
+#include "Page.h"
+#include "ResourceStrings.h"
 #include "RxnScheme.h"
+#include "SaveAndRestoreScale.h"
 #include "ZvPlatformService.h"
+#include "ZvPreferenceService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
@@ -19,6 +25,7 @@
 #include "ZVXMLNames.h"
 #include "ffLineNotation.h"
 #include "ffMDL.h"
+#include "ffMDLSketch.h"
 #include "ffReadCML.h"
 #include "ffReadGeneric.h"
 #include "ffUtils.h"
@@ -26,6 +33,7 @@
 #include "ffZvt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <memory>
@@ -45,7 +53,9 @@ constexpr FinderFileType kTreeTextTypes[] = {
     FileTypeCode("ZvxM"), FileTypeCode("CML "), FileTypeCode("InCh"), FileTypeCode("InCK"), FileTypeCode("SMI~"),
     FileTypeCode("SLN~"), FileTypeCode("TEXT"), FileTypeCode("ZvCt"), FileTypeCode("cSmd"), FileTypeCode("msiM"),
     FileTypeCode("mMOL"), FileTypeCode("m300"), FileTypeCode("MDL~"), FileTypeCode("mRXN"), FileTypeCode("r300"),
+    FileTypeCode("mTGF"), FileTypeCode("mSKC"),
 };
+constexpr std::int16_t kNotAvailableMessage = 960;
 
 bool IsTreeTextType(FinderFileType type)
 {
@@ -92,6 +102,10 @@ std::int16_t TreeText(FinderFileType type, const ZvSelection& selection, const Z
         text = GenericMol(tree).AsSMD(nullptr, eol);
     } else if (type == FileTypeCode("msiM")) {
         text = GenericMol(tree).AsChemNote(eol);
+    } else if (type == FileTypeCode("mTGF")) {
+        text = MDLSketchFile(tree).str(kMDLSketchTGF, eol);
+    } else if (type == FileTypeCode("mSKC")) {
+        text = MDLSketchFile(tree).str(kMDLSketchBigEndian);
     } else if (type == FileTypeCode("mRXN") || type == FileTypeCode("r300")) {
         if (!MayWriteReaction(selection))
             return kUserCanceled;
@@ -116,16 +130,79 @@ std::int16_t TreeText(FinderFileType type, const ZvSelection& selection, const Z
     return 0;
 }
 
+// The selection as PDF; with the document embedded, its ZVXML rides in the PDF's metadata.
+std::int16_t PDFTo(const ZvSelection& selection, std::ostream* out, long flags)
+{
+    if (out == nullptr)
+        return kNotHandled;
+    compat::CFRef<compat::CFDataRef> made(GetPDF(selection, (flags & kExportNoBackground) != 0,
+                                                 (flags & kExportSilent) != 0, (flags & kExportPaginate) != 0, 20));
+    if (!made)
+        return kNotHandled;
+    std::string pdf(compat::CFDataGetBytes(made.get()));
+    if (flags & kExportEmbedDocument) {
+        std::string xml;
+        try {
+            std::unique_ptr<ZVXDocument> tree;
+            if (const std::int16_t status = WriteZVX(selection, tree, kZVXWriteSelection); status != 0)
+                return status;
+            if (const std::int16_t status = TreeText(FileTypeCode("ZvxM"), selection, tree.get(), flags, xml);
+                status != 0)
+                return status;
+        } catch (const std::exception& error) {
+            return AppStringErr(error.what());
+        }
+        pdf = ExtendPDFWithXMLData(pdf, xml, kPDFVendorID);
+    }
+    out->write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+    return 0;
+}
+
+// Puts an integer preference back.
+class IntegerPreferenceRestore {
+public:
+    explicit IntegerPreferenceRestore(const char* key)
+        : m_key(key)
+        , m_value(ZvServices::Preferences()->GetPrefInteger(key))
+    {
+    }
+    ~IntegerPreferenceRestore() { ZvServices::Preferences()->SetPrefInteger(m_key, m_value); }
+    IntegerPreferenceRestore(const IntegerPreferenceRestore&) = delete;
+    IntegerPreferenceRestore& operator=(const IntegerPreferenceRestore&) = delete;
+
+private:
+    const char* m_key;
+    int m_value;
+};
+
+std::int16_t EPSTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
+                   double r2)
+{
+    const IntegerPreferenceRestore resolution("epsResolution");
+    const double r = r2 != 0 ? r2 : r1;
+    if (r != 0 && std::isfinite(r))
+        ZvServices::Preferences()->SetPrefInteger("epsResolution", static_cast<int>(std::clamp(r, -1e9, 1e9)));
+    return SaveEPSFStream(selection, out, type, (flags & kExportNoBackground) != 0, (flags & kExportSilent) != 0);
+}
+
 }  // namespace
 
-std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double, double)
+std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
+                       double r2)
 {
+    // Whatever a writer does to the page's scale is undone.
+    const SaveAndRestoreScale scale(selection.GetPage());
     if (IsEPSType(type))
-        return SaveEPSFStream(selection, out, type, (flags & kExportNoBackground) != 0, (flags & kExportSilent) != 0);
+        return EPSTo(type, selection, out, flags, r1, r2);
+    // Naming structures and the SVG converter are not part of this build.
+    if (type == FileTypeCode("nAme") || type == FileTypeCode("SVG "))
+        return AppStringErr(Rsrc_GetString(kNotAvailableMessage));
     // The program's own documents and their stationery, binary or text type alike.
     if (type == FileTypeCode("ZVTS") || type == FileTypeCode("ZVTT") || type == FileTypeCode("sVTS") ||
         type == FileTypeCode("sVTT"))
         return out != nullptr ? WriteZVX(selection, *out, kZVXWriteDocument) : kNotHandled;
+    if (type == FileTypeCode("PDF "))
+        return PDFTo(selection, out, flags);
     const bool legacy = type == FileTypeCode("ZT35");
     if ((!legacy && !IsTreeTextType(type)) || out == nullptr)
         return kNotHandled;

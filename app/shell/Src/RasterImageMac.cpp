@@ -2,6 +2,7 @@
 
 #include "Clipboard.h"
 #include "ExportDispatcher.h"
+#include "PDFGeneration.h"
 #include "PDFSink.h"
 #include "PostScriptStreamSinkMac.h"
 
@@ -37,6 +38,11 @@ public:
     {
         return std::make_shared<PDFSink>(
             compat::CGRectMake(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), context);
+    }
+    compat::CFDataRef GetPDF(const ZvSelection& selection, bool transparent, bool quiet, bool paginate,
+                             double scale) override
+    {
+        return ::GetPDF(selection, transparent, quiet, paginate, scale);
     }
     std::int16_t ConvertTo(std::uint32_t type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
                            double r2) override

@@ -20,6 +20,7 @@
 
 #include "ffLineNotation.h"
 #include "ffMDL.h"
+#include "ffMDLSketch.h"
 #include "ffReadCML.h"
 #include "ffReadGeneric.h"
 #include "ffZvt.h"
@@ -69,22 +70,6 @@ public:
     std::vector<std::string> alertTexts;
 };
 
-// A filled box over its bounds.
-class Box : public TestObject {
-public:
-    using TestObject::TestObject;
-    void DrawGraphicPS(PostScriptSink* sink) const override
-    {
-        const Rect& b = bounds;
-        sink->PScolor(GetColor());
-        sink->PSpoly(GetScale(),
-                     {Point(b.left, b.top, 0), Point(b.right, b.top, 0), Point(b.right, b.bottom, 0),
-                      Point(b.left, b.bottom, 0)},
-                     true);
-        sink->Fill();
-    }
-};
-
 struct EPSOutputTest : ::testing::Test {
     EPSOutputTest()
     {
@@ -98,9 +83,9 @@ struct EPSOutputTest : ::testing::Test {
         document.SetName("Drawing");
     }
 
-    Box* AddBox(const ZVObject::Rect& bounds)
+    FilledBox* AddBox(const ZVObject::Rect& bounds)
     {
-        Box* box = Make<Box>(page);
+        FilledBox* box = Make<FilledBox>(page);
         box->bounds = bounds;
         box->drawsGraphic = true;
         return box;
@@ -175,7 +160,7 @@ TEST_F(EPSOutputTest, HeaderComesInItsOrderWithTheBoxInWholePoints)
 
 TEST_F(EPSOutputTest, ColourAddsItsLine)
 {
-    Box* box = AddBox({0, 0, 100, 100});
+    FilledBox* box = AddBox({0, 0, 100, 100});
     box->SetColor(ZVColor(RGBColor{0xFFFF, 0, 0}));
     const std::vector<std::string> header = HeaderLines(Eps());
     ASSERT_GE(header.size(), 2u);
@@ -459,6 +444,39 @@ TEST_F(EPSOutputTest, TheLegacyTypeWritesTheWholeDocumentInTheOldRecords)
     const ZvtDoc read(in);
     EXPECT_EQ(read.signature, page.AllObjects().ZvtSignature());
     EXPECT_EQ(read.pages.size(), 1u);
+}
+
+TEST_F(EPSOutputTest, SketchTypesHoldTheSameRecordsAndUnavailableTypesWriteNothing)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    ZVAtom* left = page.MakeZVAtom(ZVObject::Point(0, 0, 0), nullptr, -1);
+    ZVAtom* right = page.MakeZVAtom(ZVObject::Point(1040, 0, 0), nullptr, -1);
+    page.MakeZVBond(left, right, 1, 1, -1, -1, -1);
+    std::ostringstream tgf, skc;
+    ASSERT_EQ(ConvertTo(FileTypeCode("mTGF"), page.AllObjects(), &tgf, 0, 0, 0), 0);
+    ASSERT_EQ(ConvertTo(FileTypeCode("mSKC"), page.AllObjects(), &skc, 0, 0, 0), 0);
+    std::istringstream binary(skc.str());
+    const MDLSketchFile read(binary);
+    EXPECT_EQ(read.Format(), kMDLSketchBigEndian);
+    EXPECT_FALSE(tgf.str().empty());
+    EXPECT_EQ(read.str(kMDLSketchTGF), tgf.str()) << "the binary sketch reads back as the text one";
+
+    for (const FinderFileType type : {FileTypeCode("nAme"), FileTypeCode("SVG ")}) {
+        std::ostringstream out;
+        EXPECT_EQ(ConvertTo(type, page.AllObjects(), &out, 0, 0, 0), 941) << type;
+        EXPECT_TRUE(out.str().empty()) << type;
+    }
+}
+
+TEST_F(EPSOutputTest, AnExportLeavesThePageScaleAndTheEPSResolutionAsTheyWere)
+{
+    AddBox(ZVObject::Rect(100, 200, 400, 620));
+    page.ChangeScale(2);
+    services.preferences->values["epsResolution"] = ZVVariant(std::int32_t{300});
+    std::ostringstream out;
+    ASSERT_EQ(ConvertTo(kTypeEPSF, page.AllObjects(), &out, 0, 150, 600), 0);
+    EXPECT_DOUBLE_EQ(page.GetScale()->scale, 2);
+    EXPECT_EQ(services.preferences->GetPrefInteger("epsResolution"), 300);
 }
 
 }  // namespace

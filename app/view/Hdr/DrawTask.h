@@ -66,8 +66,8 @@ public:
     std::int16_t CopyAllToClipboard(std::int16_t status);
     // Finishes the clipboard, once: flavours and picture, then the scratch document closes.
     void PutAllOnClipboard(std::int16_t status);
-    // The PostScript comments sink ("putPostScript"): none is written here.
-    std::shared_ptr<PostScriptSink> GetPostScriptSink() const { return nullptr; }
+    // The PostScript comments sink on the task's port ("putPostScript"), else none.
+    std::shared_ptr<PostScriptSink> GetPostScriptSink() const { return m_postScriptComments; }
 
     bool IsDone() const { return m_done; }
     Page* GetPage() const { return m_page; }
@@ -92,6 +92,7 @@ private:
     Page* m_page = nullptr;
     std::shared_ptr<ClipboardOffer> m_offer;
     std::unique_ptr<CwPict> m_picture;
+    std::shared_ptr<PostScriptSink> m_postScriptComments;
     const ZvSelection* m_selection = nullptr;
 };
 

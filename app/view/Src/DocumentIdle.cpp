@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "CwFile.h"
 #include "CwPortBase.h"
+#include "CwStatusBar.h"
 #include "Document.h"
 #include "DrawTask.h"
 #include "GraphicPrimitive.h"
@@ -35,6 +36,15 @@ bool lValidateObjects = false;
 void NeedToValidateObjects() { lValidateObjects = true; }
 
 namespace {
+
+// Suppresses the progress window for its lifetime.
+class StatusBarSuppression {
+public:
+    StatusBarSuppression() { SuppressStatusBar(true); }
+    ~StatusBarSuppression() { SuppressStatusBar(false); }
+    StatusBarSuppression(const StatusBarSuppression&) = delete;
+    StatusBarSuppression& operator=(const StatusBarSuppression&) = delete;
+};
 
 std::optional<double> gIdleClock;
 
@@ -209,7 +219,11 @@ bool App_IdleTasks(bool)
                     InvalidatePane(*front);
             } else if (Page* main = front->GetMainPage()) {
                 const qk::RectTemplate<long> validated = front->GetPendingRedrawRect();
-                main->DrawOffscreen(main->AllObjects());
+                {
+                    // A long offscreen redraw in the background shows no progress window.
+                    const StatusBarSuppression quiet;
+                    main->DrawOffscreen(main->AllObjects());
+                }
                 front->ClearPendingRedraw();
                 if (validated.right > validated.left && validated.bottom > validated.top)
                     front->AddToPendingRedraw(validated);

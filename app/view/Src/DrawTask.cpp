@@ -1,5 +1,8 @@
 #include "DrawTask.h"
 
+#include "PostScriptCommentsSink.h"
+#include "ZvPreferenceService.h"
+
 #include "AppGlobals.h"
 #include "CwAlert.h"
 #include "CwPict.h"
@@ -33,6 +36,8 @@ DrawStatusRecMac::DrawStatusRecMac(const ZvSelection& selection, const qk::RectT
 {
     const auto& ordered = selection.RefreshCachedOrderedObjects();
     m_resume = ordered.empty() ? nullptr : *ordered.begin();
+    if (m_port && ZvServices::Preferences()->GetPrefBool("putPostScript"))
+        m_postScriptComments = std::make_shared<PostScriptCommentsSink>(*m_port);
     if (m_offer)
         m_offer->PutPromises();
 }

@@ -6,13 +6,13 @@
 
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
+#include "PdfPrintKit.h"
 #include "PdfReadBack.h"
 #include "PrintTestSupport.h"
 
 #include "AppGlobals.h"
 #include "CwPrint.h"
 #include "DocumentLayout.h"
-#include "PDFSink.h"
 #include "PrintSession.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,10 @@ public:
     {
         if (!printer)
             return -30872;
+        if (failSessions > 0) {
+            --failSessions;
+            return -30872;
+        }
         session = std::make_unique<printtest::FakeSession>(printerState);
         return 0;
     }
@@ -42,18 +46,10 @@ public:
         return alertAnswer;
     }
     bool printer = true;
+    // The next sessions that fail to open, as a printer that is briefly unreachable.
+    int failSessions = 0;
     short alertAnswer = 1;
     printtest::PrinterState printerState;
-};
-
-class PdfFileTypes : public TestRasters {
-public:
-    std::shared_ptr<StackMachineGraphicSink> MakePDFSink(const qk::RectTemplate<double>& rect,
-                                                         compat::CGContext* context) override
-    {
-        return std::make_shared<PDFSink>(
-            compat::CGRectMake(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), context);
-    }
 };
 
 // The dialogs answer at once; the print dialog sends the job to the test's file and range.
@@ -299,3 +295,22 @@ TEST_F(Printing, PageSetupIsOneUndoStepAndCancellingKeepsWhatWasThere)
 }
 
 }  // namespace
+
+TEST_F(Printing, APrinterCheckThatFailsKeepsARecordWithinOnePercentOfThePrintersSize)
+{
+    // The record is letter size; the printer's defaults are narrower by the factor given.
+    struct Case {
+        double width;
+        bool kept;
+    } cases[] = {{576 * 0.995, true}, {576 * 1.01, true}, {576 * 0.98, false}};
+    for (const Case& c : cases) {
+        document.SetPrintRecord(nullptr);
+        platform->printerState.defaultFormat = printtest::LetterFormat();
+        ASSERT_EQ(MyPrintDefault(document), 0);
+        platform->printerState.defaultFormat.pageRect.right = c.width;
+        platform->failSessions = 1;
+        EXPECT_EQ(MyPrValidate(document, true), 592) << c.width;
+        EXPECT_DOUBLE_EQ(document.GetPrintRecord()->GetPageRect().right, c.kept ? 576 : c.width) << c.width;
+    }
+    EXPECT_TRUE(platform->stringAlerts.empty()) << "nothing lies outside either page";
+}

@@ -8,6 +8,7 @@
 
 #include "AppGlobals.h"
 #include "CwPict.h"
+#include "CwStatusBar.h"
 #include "ZvFrontEndService.h"
 #include "ZvModelService.h"
 #include "ZvToolService.h"
@@ -24,8 +25,15 @@ class IdlePlatform : public TestPlatform {
 public:
     bool StatusBarShowing() override { return statusBar; }
     bool IsWindowCollapsed(const compat::Window*) override { return minimised; }
+    // The offscreen render asks first thing: whether the progress window is suppressed then.
+    int GetMemoryLevel() override
+    {
+        suppressionSeen.push_back(CwStatusBar::s_SuppressStatusBar);
+        return TestPlatform::GetMemoryLevel();
+    }
     bool statusBar = false;
     bool minimised = false;
+    std::vector<int> suppressionSeen;
 };
 
 class FrontView : public TestView {
@@ -114,6 +122,15 @@ TEST_F(IdlePass, WithoutAFrontDocumentOnlyTheTurnsAndTheTaskRun)
     platform->eventsWaiting = 0;
     EXPECT_FALSE(App_IdleTasks(true));
     EXPECT_TRUE(DrawStatusRecMac::Queued()->IsDone());
+}
+
+TEST_F(IdlePass, TheOffscreenRenderShowsNoProgressWindow)
+{
+    view->front = &document;
+    App_IdleTasks(true);
+    ASSERT_FALSE(platform->suppressionSeen.empty()) << "the image was rendered";
+    EXPECT_GT(platform->suppressionSeen.front(), 0);
+    EXPECT_EQ(CwStatusBar::s_SuppressStatusBar, 0) << "and shown again afterwards";
 }
 
 TEST_F(IdlePass, AMinimisedWindowIsNeitherValidatedNorRendered)

@@ -10,6 +10,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace compat {
 
@@ -52,6 +55,10 @@ struct PrintDialogValues {
     std::uint32_t lastPage = 0xFFFFFFFFu;
     std::uint32_t copies = 1;
     std::string jobName;
+    // The printer chosen, and the file the print-to-file printer writes (a path; empty for
+    // other printers).
+    std::string printerName;
+    std::string outputFile;
 };
 using PageSetupDone = std::function<void(bool accepted, const PageSetupValues& values)>;
 using PrintDialogDone = std::function<void(bool accepted, const PrintDialogValues& values)>;
@@ -67,5 +74,23 @@ void PushPageSetupAnswer(bool accepted, std::optional<PageSetupValues> values = 
 void PushPrintDialogAnswer(bool accepted, std::optional<PrintDialogValues> values = std::nullopt);
 // Whether a page-setup or print dialog of the toolkit is up (GTK only).
 bool PrintDialogShowing();
+
+// A finished print job handed to the toolkit's print operation: its pages, each drawn already
+// (a surface of the paper's size in points, y down, replayed onto the printer's page).
+struct PrintOperationJob {
+    double paperWidth = 0;  // points
+    double paperHeight = 0;
+    std::vector<cairo_surface_t*> pages;  // not owned
+    std::string jobName;
+    std::uint32_t copies = 1;
+    // Set: the pages are exported as PDF to this file; else printed on the printer named (the
+    // default printer when empty).
+    std::string exportFile;
+    std::string printerName;
+    WindowRef parent = nullptr;
+};
+// Runs GTK's print operation without a dialog: noErr, userCanceledErr when it was cancelled,
+// ioErr when it failed, paramErr without the GTK backend.
+OSStatus RunPrintOperation(const PrintOperationJob& job);
 
 }  // namespace compat

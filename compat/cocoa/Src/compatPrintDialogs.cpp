@@ -158,6 +158,14 @@ void OnPrintResponse(GtkDialog* dialog, gint response, gpointer data)
             values.firstPage = 1;
             values.lastPage = 0xFFFFFFFFu;
         }
+        if (GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(dialog)))
+            values.printerName = gtk_printer_get_name(printer);
+        values.outputFile.clear();
+        if (const gchar* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI))
+            if (gchar* path = g_filename_from_uri(uri, nullptr, nullptr)) {
+                values.outputFile = path;
+                g_free(path);
+            }
         g_object_unref(settings);
     }
     PrintDialogDone done = std::move(call->done);
@@ -228,5 +236,68 @@ void PushPrintDialogAnswer(bool accepted, std::optional<PrintDialogValues> value
 }
 
 bool PrintDialogShowing() { return DialogsUp() > 0; }
+
+namespace {
+
+void OnDrawPage(GtkPrintOperation*, GtkPrintContext* context, gint page, gpointer data)
+{
+    const auto* job = static_cast<const PrintOperationJob*>(data);
+    if (page < 0 || static_cast<std::size_t>(page) >= job->pages.size() || !job->pages[page])
+        return;
+    cairo_t* cr = gtk_print_context_get_cairo_context(context);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, job->pages[page], 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+OSStatus RunPrintOperation(const PrintOperationJob& job)
+{
+    if (IsHeadless() || job.pages.empty() || !(job.paperWidth > 0) || !(job.paperHeight > 0))
+        return paramErr;
+    GtkPrintOperation* operation = gtk_print_operation_new();
+    // The recorded pages cover the whole paper at one unit per point; they are already turned.
+    GtkPageSetup* setup = gtk_page_setup_new();
+    GtkPaperSize* size =
+        gtk_paper_size_new_custom("custom", "Custom", job.paperWidth, job.paperHeight, GTK_UNIT_POINTS);
+    gtk_page_setup_set_paper_size(setup, size);
+    gtk_paper_size_free(size);
+    for (auto set : {gtk_page_setup_set_top_margin, gtk_page_setup_set_bottom_margin, gtk_page_setup_set_left_margin,
+                     gtk_page_setup_set_right_margin})
+        set(setup, 0, GTK_UNIT_POINTS);
+    gtk_print_operation_set_default_page_setup(operation, setup);
+    g_object_unref(setup);
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    gtk_print_settings_set_n_copies(settings, static_cast<gint>(std::max<std::uint32_t>(job.copies, 1)));
+    if (!job.printerName.empty())
+        gtk_print_settings_set_printer(settings, job.printerName.c_str());
+    gtk_print_operation_set_print_settings(operation, settings);
+    g_object_unref(settings);
+    gtk_print_operation_set_use_full_page(operation, TRUE);
+    gtk_print_operation_set_unit(operation, GTK_UNIT_POINTS);
+    gtk_print_operation_set_n_pages(operation, static_cast<gint>(job.pages.size()));
+    if (!job.jobName.empty())
+        gtk_print_operation_set_job_name(operation, job.jobName.c_str());
+    GtkPrintOperationAction action = GTK_PRINT_OPERATION_ACTION_PRINT;
+    if (!job.exportFile.empty()) {
+        gtk_print_operation_set_export_filename(operation, job.exportFile.c_str());
+        action = GTK_PRINT_OPERATION_ACTION_EXPORT;
+    }
+    g_signal_connect(operation, "draw-page", G_CALLBACK(OnDrawPage), const_cast<PrintOperationJob*>(&job));
+    GError* error = nullptr;
+    const GtkPrintOperationResult result = gtk_print_operation_run(operation, action, ParentOf(job.parent), &error);
+    OSStatus status = noErr;
+    if (result == GTK_PRINT_OPERATION_RESULT_ERROR) {
+        status = ioErr;
+        if (error)
+            g_error_free(error);
+    } else if (result == GTK_PRINT_OPERATION_RESULT_CANCEL) {
+        status = userCanceledErr;
+    }
+    g_object_unref(operation);
+    return status;
+}
 
 }  // namespace compat

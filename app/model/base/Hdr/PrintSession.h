@@ -51,6 +51,8 @@ struct PrintJobSettings {
     std::string jobName;
     // Where the print-to-PDF printer writes the job (the print dialog's choice).
     std::string outputFile;
+    // The printer the print dialog chose (empty: the default one).
+    std::string printerName;
 
     friend bool operator==(const PrintJobSettings&, const PrintJobSettings&) = default;
 };

@@ -8,6 +8,8 @@
 #include "compatPrinting.h"
 #include "compatWindows.h"
 
+#include "DialogWait.h"
+
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -16,29 +18,6 @@
 #include <optional>
 
 namespace {
-
-// The toolkit dialog attached to the window, once it is shown (a few seconds at most).
-GtkDialog* WaitForDialogOn(compat::WindowRef window)
-{
-    auto* parent = static_cast<GtkWindow*>(compat::ToolkitWindowOf(window));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until) {
-        while (gtk_events_pending())
-            gtk_main_iteration_do(FALSE);
-        GList* toplevels = gtk_window_list_toplevels();
-        GtkDialog* found = nullptr;
-        for (GList* item = toplevels; item; item = item->next) {
-            GtkWindow* candidate = GTK_WINDOW(item->data);
-            if (GTK_IS_DIALOG(candidate) && gtk_window_get_transient_for(candidate) == parent &&
-                gtk_widget_get_mapped(GTK_WIDGET(candidate)))
-                found = GTK_DIALOG(candidate);
-        }
-        g_list_free(toplevels);
-        if (found)
-            return found;
-    }
-    return nullptr;
-}
 
 TEST(PrintDialogsGtk, BothDialogsComeUpNonModalOnTheWindowAndAnswerThroughTheirCompletions)
 {
@@ -68,7 +47,7 @@ TEST(PrintDialogsGtk, BothDialogsComeUpNonModalOnTheWindowAndAnswerThroughTheirC
                                           }),
               0);
     EXPECT_FALSE(pageSetupAccepted) << "a sheet answers later";
-    GtkDialog* pageSetup = WaitForDialogOn(window);
+    GtkDialog* pageSetup = dialogwait::WaitForDialogOn(window);
     ASSERT_NE(pageSetup, nullptr);
     EXPECT_FALSE(gtk_window_get_modal(GTK_WINDOW(pageSetup)));
     EXPECT_TRUE(compat::PrintDialogShowing());
@@ -85,7 +64,7 @@ TEST(PrintDialogsGtk, BothDialogsComeUpNonModalOnTheWindowAndAnswerThroughTheirC
                                               chosen = f;
                                           }),
               0);
-    pageSetup = WaitForDialogOn(window);
+    pageSetup = dialogwait::WaitForDialogOn(window);
     ASSERT_NE(pageSetup, nullptr);
     gtk_dialog_response(pageSetup, GTK_RESPONSE_OK);
     ASSERT_TRUE(pageSetupAccepted.has_value());
@@ -99,7 +78,7 @@ TEST(PrintDialogsGtk, BothDialogsComeUpNonModalOnTheWindowAndAnswerThroughTheirC
     ASSERT_EQ(session->RunJobDialog(settings, format, window,
                                     [&](bool accepted, const PrintJobSettings&) { jobAccepted = accepted; }),
               0);
-    GtkDialog* print = WaitForDialogOn(window);
+    GtkDialog* print = dialogwait::WaitForDialogOn(window);
     ASSERT_NE(print, nullptr);
     EXPECT_FALSE(gtk_window_get_modal(GTK_WINDOW(print)));
     gtk_dialog_response(print, GTK_RESPONSE_CANCEL);

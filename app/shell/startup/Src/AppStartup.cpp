@@ -23,6 +23,7 @@
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
+#include "PrintServices.h"
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
@@ -190,6 +191,8 @@ void InstallApplicationServices()
     InstallTextObjectServices();
     InstallGraphicObjectServices();
     InstallDialogServices();
+    // After the dialog services: the print dialogs hand every other dialog to them.
+    InstallPrintingServices();
     RegisterRepeatCommand();
     RegisterFileCommands();
     RegisterRepeatPseudoCommands();

@@ -1,0 +1,147 @@
+#include "PDFGeneration.h"
+
+#include "PDFSink.h"
+
+#include "AppGlobals.h"
+#include "CwPict.h"
+#include "Document.h"
+#include "Page.h"
+#include "PageDraw.h"
+#include "SaveAndRestoreScale.h"
+#include "ZVPictDesc.h"
+#include "ZvSelection.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Puts back what drawing at one unit per point changes: the page's scale and its origins, the
+// document's page area and gAlwaysDraw, on every exit.
+class DrawingStateRestore {
+public:
+    explicit DrawingStateRestore(Page& page)
+        : m_page(page)
+        , m_scale(&page)
+        , m_documentOrigin(page.GetScale()->documentOrigin)
+        , m_currentOrigin(page.GetScale()->currentOrigin)
+        , m_alwaysDraw(gAlwaysDraw)
+    {
+        if (const Document* document = page.GetDocument())
+            m_pageRect = document->GetPageRect();
+    }
+    ~DrawingStateRestore()
+    {
+        // The scale first: changing it moves the origin.
+        m_scale.Release();
+        m_page.GetScale()->documentOrigin = m_documentOrigin;
+        m_page.GetScale()->currentOrigin = m_currentOrigin;
+        if (Document* document = m_page.GetDocument())
+            document->SetPageRectOnly(m_pageRect);
+        gAlwaysDraw = m_alwaysDraw;
+    }
+    DrawingStateRestore(const DrawingStateRestore&) = delete;
+    DrawingStateRestore& operator=(const DrawingStateRestore&) = delete;
+
+private:
+    Page& m_page;
+    SaveAndRestoreScale m_scale;
+    qk::PointTemplate3D<double> m_documentOrigin;
+    qk::PointTemplate3D<long> m_currentOrigin;
+    qk::RectTemplate<double> m_pageRect;
+    bool m_alwaysDraw;
+};
+
+bool IsEmptyRect(const qk::RectTemplate<double>& r) { return !(r.bottom > r.top) || !(r.right > r.left); }
+
+long Floor(double v) { return SaturateToLong(std::floor(v)); }
+long Ceil(double v) { return SaturateToLong(std::ceil(v)); }
+
+// The PDF a lone picture object already carries.
+compat::CFDataRef PictureOwnPDF(const ZvSelection& selection)
+{
+    const auto& objects = selection.GetObjects();
+    if (objects.size() != 1)
+        return nullptr;
+    const auto* picture = dynamic_cast<const ZVPictDesc*>(*objects.begin());
+    if (!picture || !picture->GetPicture() || !picture->GetPicture()->GetPDF())
+        return nullptr;
+    return compat::CFDataCreate(compat::CFDataGetBytes(picture->GetPicture()->GetPDF()));
+}
+
+compat::CFDataRef Finished(std::unique_ptr<PDFSink> sink, bool failed)
+{
+    const std::shared_ptr<std::string> pdf = sink->GetPDF();
+    sink.reset();  // completes the data
+    return failed || !pdf ? nullptr : compat::CFDataCreate(*pdf);
+}
+
+}  // namespace
+
+compat::CFDataRef GetPDF(const ZvSelection& selection, bool transparent, bool quiet, bool paginate, double scale,
+                         const qk::RectTemplate<double>& rect)
+{
+    Page* page = selection.GetPage();
+    if (!page || !page->GetScale() || !(scale > 0) || !std::isfinite(scale))
+        return nullptr;
+    if (!paginate)
+        if (compat::CFDataRef own = PictureOwnPDF(selection))
+            return own;
+
+    DrawingStateRestore restore(*page);
+    page->ChangeScale(1);
+    selection.ValidateAllObjects();
+    gAlwaysDraw = true;
+    DocScale& docScale = *page->GetScale();
+    docScale.documentOrigin = {0, 0, 0};
+    docScale.currentOrigin = {0, 0, 0};
+    const auto makeSink = [&](double left, double top, double width, double height) {
+        auto sink = std::make_unique<PDFSink>(compat::CGRectMake(left, top, width, height), nullptr);
+        sink->SetDrawBackground(!transparent);
+        sink->SetNotifyUser(!quiet);
+        return sink;
+    };
+    const float factor = static_cast<float>(1 / scale);
+
+    if (!paginate) {
+        const qk::RectTemplate<double> area = IsEmptyRect(rect) ? selection.GetObjectsRectForGraphicsOutput() : rect;
+        const long t = Floor(area.top / scale), l = Floor(area.left / scale);
+        const long b = Ceil(area.bottom / scale), r = Ceil(area.right / scale);
+        auto sink = makeSink(static_cast<double>(l), static_cast<double>(t), static_cast<double>(r - l),
+                             static_cast<double>(b - t));
+        sink->StartPage({t, l, b, r}, factor);
+        const qk::RectTemplate<double> clip(t * scale, l * scale, b * scale, r * scale);
+        const std::int16_t status = page->DrawManyObjects(nullptr, sink.get(), selection, &clip, nullptr);
+        sink->EndPage();
+        return Finished(std::move(sink), status != 0);
+    }
+
+    Document* document = page->GetDocument();
+    const qk::RectTemplate<double> area = IsEmptyRect(rect) && document ? document->GetPageRect() : rect;
+    const int down = document ? document->GetPagesDown() : 1;
+    const int across = document ? document->GetPagesAcross() : 1;
+    const double h = down > 0 ? (area.bottom - area.top) / down : 0;
+    const double w = across > 0 ? (area.right - area.left) / across : 0;
+    const long t = Floor(area.top / scale), l = Floor(area.left / scale);
+    const long ph = Ceil(h / scale), pw = Ceil(w / scale);
+    auto sink =
+        makeSink(static_cast<double>(l), static_cast<double>(t), static_cast<double>(pw), static_cast<double>(ph));
+    if (across < 1)
+        return Finished(std::move(sink), false);
+    std::int16_t status = 0;
+    const double s = docScale.scale;
+    for (int c = 0; c < across; ++c) {
+        for (int r = 0; r < down; ++r) {
+            sink->StartPage({t, l, t + ph, l + pw}, factor);
+            const qk::PointTemplate3D<double> kept = docScale.documentOrigin;
+            docScale.documentOrigin = {(-1 - l * scale) * s + c * w, (-1 - t * scale) * s + r * h, kept.z};
+            const qk::RectTemplate<double> clip(r * h + t * scale, c * w + l * scale, r * h + (t + ph) * scale,
+                                                c * w + (l + pw) * scale);
+            status = page->DrawManyObjects(nullptr, sink.get(), selection, &clip, nullptr);
+            sink->EndPage();
+            docScale.documentOrigin = kept;
+        }
+    }
+    return Finished(std::move(sink), status != 0);
+}
