@@ -155,6 +155,8 @@ private:
     void RunMessagePassing(vrRingNetwork& network, const vrSet& atoms, const vrSet& bonds, int first);
     void FindRBlocks();
     void SortRange(int first, int last, SortType order);
+    // The sorted order when no two rings of the range tie (and then applies it); false otherwise.
+    bool SortRangeWithoutTies(int first, int last, SortType order);
     bool Precedes(int i, int a, SortType order) const;
     void SwapRingsInSameFrag(int a, int b);
     vrSet PruneFragment(vrSet& atoms, vrSet& bonds) const;
