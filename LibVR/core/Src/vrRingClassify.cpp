@@ -180,6 +180,7 @@ void vrRingInfo::RemoveExtendedRing(int r)
     }
     m_adjacentCache.clear();
     m_adjacentCached.clear();
+    ForgetRingIndex();
 }
 
 vrSet vrRingInfo::GetNecklaceRings() const

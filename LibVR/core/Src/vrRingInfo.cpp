@@ -118,6 +118,7 @@ void vrRingInfo::Reset()
     m_necklaces.clear();
     m_adjacentCache.clear();
     m_adjacentCached.clear();
+    ForgetRingIndex();
     m_complete = false;
 }
 
@@ -360,6 +361,7 @@ void vrRingInfo::DeriveSSSR_FromWelch(const vrSet& ringSet)
                 if (sumSize < size) {
                     m.bonds = sum;
                     m.atoms = AtomsOfBonds(sum);
+                    ForgetRingIndex();
                     replaced = true;
                     break;
                 }
@@ -613,6 +615,7 @@ void SwapMembers(vrSet& s, int a, int b)
 
 void vrRingInfo::SwapRingsInSameFrag(int a, int b)
 {
+    ForgetRingIndex();
     std::swap(m_rings[static_cast<size_t>(a)], m_rings[static_cast<size_t>(b)]);
     SwapMembers(m_extended, a, b);
     SwapMembers(m_sssr, a, b);
@@ -684,22 +687,63 @@ vrSet vrRingInfo::RingsOfSize(int n, int type) const
     return result;
 }
 
+void vrRingInfo::ForgetRingIndex() const
+{
+    m_ringsOfAtom.clear();
+    m_ringsOfBond.clear();
+    m_indexedRings = 0;
+}
+
+// Rings added since the last call join the index; a per-item question then costs the rings of
+// that item rather than every ring of the molecule.
+void vrRingInfo::IndexRings() const
+{
+    if (m_indexedRings > m_rings.size())
+        ForgetRingIndex();
+    m_ringsOfAtom.resize(static_cast<size_t>(m_numAtoms));
+    m_ringsOfBond.resize(static_cast<size_t>(m_numBonds));
+    if (m_indexedRings == m_rings.size())
+        return;
+    for (size_t r = m_indexedRings; r < m_rings.size(); ++r) {
+        const vrRing& ring = *m_rings[r];
+        for (int a = ring.atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = ring.atoms.NextMem(a))
+            m_ringsOfAtom[static_cast<size_t>(a)].push_back(static_cast<int>(r));
+        for (int b = ring.bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = ring.bonds.NextMem(b))
+            m_ringsOfBond[static_cast<size_t>(b)].push_back(static_cast<int>(r));
+    }
+    m_indexedRings = m_rings.size();
+}
+
+namespace {
+
+// The rings of the given type among those holding an item, as a set over all rings.
+vrSet HoldingRings(const vrSet& ofType, const std::vector<int>& holding)
+{
+    vrSet result(ofType.Size());
+    for (int r : holding)
+        if (ofType.IsMem(r))
+            result.SetMem(r);
+    return result;
+}
+
+}  // namespace
+
 vrSet vrRingInfo::GetAtomsRings(int atom, int type) const
 {
-    vrSet result = RingsOfType(type);
-    for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
-        if (!m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
-            result.SetMem(r, false);
-    return result;
+    const vrSet ofType = RingsOfType(type);
+    if (atom < 0 || atom >= m_numAtoms)
+        return vrSet(ofType.Size());
+    IndexRings();
+    return HoldingRings(ofType, m_ringsOfAtom[static_cast<size_t>(atom)]);
 }
 
 vrSet vrRingInfo::GetBondsRings(int bond, int type) const
 {
-    vrSet result = RingsOfType(type);
-    for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
-        if (!m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
-            result.SetMem(r, false);
-    return result;
+    const vrSet ofType = RingsOfType(type);
+    if (bond < 0 || bond >= m_numBonds)
+        return vrSet(ofType.Size());
+    IndexRings();
+    return HoldingRings(ofType, m_ringsOfBond[static_cast<size_t>(bond)]);
 }
 
 namespace {
@@ -778,8 +822,9 @@ int vrRingInfo::GetAtomsRBlock(int atom) const
 {
     if (!m_ringAtoms.IsMem(atom))
         return -1;
-    for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
-        if (m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+    IndexRings();
+    for (int r : m_ringsOfAtom[static_cast<size_t>(atom)])
+        if (m_sssr.IsMem(r))
             return m_ringBlock[static_cast<size_t>(r)];
     return -1;
 }
@@ -788,8 +833,9 @@ int vrRingInfo::GetBondsRBlock(int bond) const
 {
     if (!m_ringBonds.IsMem(bond))
         return -1;
-    for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
-        if (m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+    IndexRings();
+    for (int r : m_ringsOfBond[static_cast<size_t>(bond)])
+        if (m_sssr.IsMem(r))
             return m_ringBlock[static_cast<size_t>(r)];
     return -1;
 }
