@@ -716,6 +716,9 @@ void vrRingInfo::IndexRings() const
 
 namespace {
 
+// Below this many rings, testing each ring costs less than building the index.
+constexpr int kIndexedFrom = 32;
+
 // The rings of the given type among those holding an item, as a set over all rings.
 vrSet HoldingRings(const vrSet& ofType, const std::vector<int>& holding)
 {
@@ -730,6 +733,13 @@ vrSet HoldingRings(const vrSet& ofType, const std::vector<int>& holding)
 
 vrSet vrRingInfo::GetAtomsRings(int atom, int type) const
 {
+    if (GetNumRings() < kIndexedFrom) {
+        vrSet result = RingsOfType(type);
+        for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
+            if (!m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+                result.SetMem(r, false);
+        return result;
+    }
     const vrSet ofType = RingsOfType(type);
     if (atom < 0 || atom >= m_numAtoms)
         return vrSet(ofType.Size());
@@ -739,6 +749,13 @@ vrSet vrRingInfo::GetAtomsRings(int atom, int type) const
 
 vrSet vrRingInfo::GetBondsRings(int bond, int type) const
 {
+    if (GetNumRings() < kIndexedFrom) {
+        vrSet result = RingsOfType(type);
+        for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
+            if (!m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+                result.SetMem(r, false);
+        return result;
+    }
     const vrSet ofType = RingsOfType(type);
     if (bond < 0 || bond >= m_numBonds)
         return vrSet(ofType.Size());
@@ -822,6 +839,12 @@ int vrRingInfo::GetAtomsRBlock(int atom) const
 {
     if (!m_ringAtoms.IsMem(atom))
         return -1;
+    if (GetNumRings() < kIndexedFrom) {
+        for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
+            if (m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+                return m_ringBlock[static_cast<size_t>(r)];
+        return -1;
+    }
     IndexRings();
     for (int r : m_ringsOfAtom[static_cast<size_t>(atom)])
         if (m_sssr.IsMem(r))
@@ -833,6 +856,12 @@ int vrRingInfo::GetBondsRBlock(int bond) const
 {
     if (!m_ringBonds.IsMem(bond))
         return -1;
+    if (GetNumRings() < kIndexedFrom) {
+        for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
+            if (m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+                return m_ringBlock[static_cast<size_t>(r)];
+        return -1;
+    }
     IndexRings();
     for (int r : m_ringsOfBond[static_cast<size_t>(bond)])
         if (m_sssr.IsMem(r))

@@ -205,9 +205,13 @@ void ExpectItemQueriesMatchRings(const vrRingInfo& info, const vrMolecule& mol, 
     }
 }
 
+// Defined below with the time-limit tests; 40 rings are enough for the per-item questions to use
+// their index.
+RingFixture Ladder(int k);
+
 TEST_F(RingInfo, ItemQueriesFollowCompositeRings)
 {
-    for (const RingFixture& fixture : {Anthracene(), Cubane(), Paracyclophane()}) {
+    for (const RingFixture& fixture : {Anthracene(), Cubane(), Paracyclophane(), Ladder(40)}) {
         const vrRingInfo& info = Rings(fixture);
         ExpectItemQueriesMatchRings(info, *m_mol, fixture.name + " perceived");
         info.GenerateCompositeRings(3, nullptr, 0, false);

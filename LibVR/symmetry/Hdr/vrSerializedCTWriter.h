@@ -405,7 +405,7 @@ public:
 
         std::vector<int> m_atomOrder;
         std::vector<int> m_bondOrder;
-        // Each atom's first place in m_atomOrder, -1 for atoms outside it.
+        // Each atom's first place in m_atomOrder, -1 for atoms outside it (empty for a short order).
         std::vector<int> m_atomRank;
     };
 

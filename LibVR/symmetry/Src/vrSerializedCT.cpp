@@ -164,6 +164,9 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
     , m_atomOrder(atomOrder)
     , m_bondOrder(bondOrder)
 {
+    // A short order is walked as it is; ranks pay off from a few dozen atoms.
+    if (m_atomOrder.size() < 64)
+        return;
     for (size_t k = 0; k < m_atomOrder.size(); ++k) {
         const int a = m_atomOrder[k];
         if (a < 0)
@@ -179,7 +182,7 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
 // writing a large molecule cost the square of its size.
 bool cSerCtiOutCanonical::FromMolCanonical::RankedMembers(const vrSet& atoms, std::vector<int>& out) const
 {
-    if (8 * static_cast<size_t>(atoms.Count()) >= m_atomOrder.size())
+    if (m_atomRank.empty() || 8 * static_cast<size_t>(atoms.Count()) >= m_atomOrder.size())
         return false;
     out.clear();
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
@@ -194,7 +197,7 @@ int cSerCtiOutCanonical::FromMolCanonical::HighestPriorityAtomOf(const vrSet& at
 {
     if (atoms.IsEmpty())
         return -1;
-    if (8 * static_cast<size_t>(atoms.Count()) < m_atomOrder.size()) {
+    if (!m_atomRank.empty() && 8 * static_cast<size_t>(atoms.Count()) < m_atomOrder.size()) {
         int best = -1;
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
             const int rank = static_cast<size_t>(a) < m_atomRank.size() ? m_atomRank[static_cast<size_t>(a)] : -1;
