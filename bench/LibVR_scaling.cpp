@@ -72,8 +72,8 @@ std::unique_ptr<vrMolecule> Acene(int atoms)
 
 using Maker = std::unique_ptr<vrMolecule> (*)(int);
 
-// One molecule per shape and size, made once, with rings, aromaticity and both stereo
-// perceptions built.
+// One molecule per shape and size, made once, with rings, aromaticity, both stereo perceptions
+// and its symmetry built.
 const vrMolecule& Molecule(Maker make, int atoms)
 {
     static std::map<std::pair<Maker, int>, std::unique_ptr<vrMolecule>> made;
@@ -90,6 +90,8 @@ const vrMolecule& Molecule(Maker make, int atoms)
         mol->GetCyclicallyAlternatingBonds(true);
         mol->GetGraphicalStereo();
         mol->GetStereo();
+        // The canonical code orders from the symmetry the molecule keeps, as on the editor's road.
+        mol->GetSymmetry(0, 0);
     }
     return *mol;
 }

@@ -155,6 +155,10 @@ private:
     void RunMessagePassing(vrRingNetwork& network, const vrSet& atoms, const vrSet& bonds, int first);
     void FindRBlocks();
     void SortRange(int first, int last, SortType order);
+    // The sorted order when no two rings of the range tie (and then applies it); false otherwise.
+    bool SortRangeWithoutTies(int first, int last, SortType order);
+    void IndexRings() const;
+    void ForgetRingIndex() const;
     bool Precedes(int i, int a, SortType order) const;
     void SwapRingsInSameFrag(int a, int b);
     vrSet PruneFragment(vrSet& atoms, vrSet& bonds) const;
@@ -194,6 +198,11 @@ private:
     vrSet m_allBridgedRings;
     std::vector<Necklace> m_necklaces;
     mutable std::vector<vrSet> m_adjacentCache;
+    // The rings holding each atom and bond (ring numbers rising), for the first m_indexedRings
+    // rings; forgotten wherever rings are reordered, removed or changed.
+    mutable std::vector<std::vector<int>> m_ringsOfAtom;
+    mutable std::vector<std::vector<int>> m_ringsOfBond;
+    mutable size_t m_indexedRings = 0;
     mutable std::vector<char> m_adjacentCached;
 };
 

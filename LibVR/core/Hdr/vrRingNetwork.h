@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class vrAdj;
@@ -70,6 +71,8 @@ private:
     void ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& ringBonds);
     void Regauge();
     bool PollStop();
+    bool AlreadyFound(const vrSet& ring) const;
+    void IndexFound(size_t index);
 
     const vrAdj& m_adj;
     qkTimeout_Base* m_limit;
@@ -84,6 +87,9 @@ private:
     std::vector<Segment> m_segments;
     std::vector<vrSet> m_branchGraph;
     std::vector<vrSet> m_found;
+    // Found rings by a hash of their bonds, so that a new ring is checked against its look-alikes
+    // only; an entry whose ring was replaced since fails the equality check and does no harm.
+    std::unordered_multimap<size_t, size_t> m_foundIndex;
     vrSet m_flagged;
     int m_fundamental = 0;
     vrGaussianRingEliminator m_eliminator;

@@ -214,6 +214,7 @@ void vrRingInfo::GenerateCompositeRings(int level, bool* timedOut, int ms, bool 
     m_compositeLevel = level;
     m_adjacentCache.clear();
     m_adjacentCached.clear();
+    ForgetRingIndex();
 }
 
 void vrRingInfo::RemoveCompositeRings() const
@@ -235,4 +236,5 @@ void vrRingInfo::RemoveCompositeRings() const
     m_compositeLevel = 0;
     m_adjacentCache.clear();
     m_adjacentCached.clear();
+    ForgetRingIndex();
 }

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,20 +33,39 @@ void vrRingInfo::FindBridgedRings()
     m_bridgedRings = vrSet(n);
     std::map<int, int> pairCount;
     const vrAdj& adj = Adj();
+    // Only pairs that share a bond count, so each ring meets the rings of its own bonds rather
+    // than every ring of its block: a long fused strip would otherwise cost the square of its
+    // length.
+    std::vector<std::vector<int>> ringsOfBond(static_cast<size_t>(m_numBonds));
+    for (int r = 0; r < n; ++r) {
+        const vrSet& bonds = m_rings[static_cast<size_t>(r)]->bonds;
+        for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
+            ringsOfBond[static_cast<size_t>(b)].push_back(r);
+    }
+    std::vector<int> sharedCount(static_cast<size_t>(n), 0), sharedBond(static_cast<size_t>(n), -1);
+    std::vector<int> partners;
     for (const vrSet& block : m_blocks) {
         if (m_limit && !m_limit->KeepGoing(false))
             throw qkTimer::Timeout();
-        for (int x = block.NextMem(-1); x >= 0; x = block.NextMem(x))
-            for (int y = block.NextMem(x); y >= 0; y = block.NextMem(y)) {
-                const vrRing& rx = *m_rings[static_cast<size_t>(x)];
+        for (int x = block.NextMem(-1); x >= 0; x = block.NextMem(x)) {
+            const vrRing& rx = *m_rings[static_cast<size_t>(x)];
+            partners.clear();
+            for (int b = rx.bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = rx.bonds.NextMem(b))
+                for (int y : ringsOfBond[static_cast<size_t>(b)])
+                    if (y > x && block.IsMem(y)) {
+                        if (sharedCount[static_cast<size_t>(y)]++ == 0)
+                            partners.push_back(y);
+                        sharedBond[static_cast<size_t>(y)] = b;
+                    }
+            for (int y : partners) {
                 const vrRing& ry = *m_rings[static_cast<size_t>(y)];
-                const vrSet shared = rx.bonds & ry.bonds;
-                const int k = shared.Count();
+                const int k = std::exchange(sharedCount[static_cast<size_t>(y)], 0);
                 if (k == 1) {
-                    const int bond = shared.NextMem(-1);
+                    const int bond = sharedBond[static_cast<size_t>(y)];
                     m_fusionBonds.SetMem(bond);
                     ++pairCount[bond];
                 } else if (k >= 2) {
+                    const vrSet shared = rx.bonds & ry.bonds;
                     m_bridgedRings.SetMem(x);
                     m_bridgedRings.SetMem(y);
                     m_bridgeBonds += shared;
@@ -60,6 +81,7 @@ void vrRingInfo::FindBridgedRings()
                     }
                 }
             }
+        }
     }
     m_allBridgeheadAtoms = m_bridgeheadAtoms;
     m_allBridgedRings = m_bridgedRings;
@@ -158,6 +180,7 @@ void vrRingInfo::RemoveExtendedRing(int r)
     }
     m_adjacentCache.clear();
     m_adjacentCached.clear();
+    ForgetRingIndex();
 }
 
 vrSet vrRingInfo::GetNecklaceRings() const

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,6 +118,7 @@ void vrRingInfo::Reset()
     m_necklaces.clear();
     m_adjacentCache.clear();
     m_adjacentCached.clear();
+    ForgetRingIndex();
     m_complete = false;
 }
 
@@ -359,6 +361,7 @@ void vrRingInfo::DeriveSSSR_FromWelch(const vrSet& ringSet)
                 if (sumSize < size) {
                     m.bonds = sum;
                     m.atoms = AtomsOfBonds(sum);
+                    ForgetRingIndex();
                     replaced = true;
                     break;
                 }
@@ -404,6 +407,13 @@ void vrRingInfo::FindRBlocks()
     m_ringBlock.assign(static_cast<size_t>(n), -1);
     m_blocks.clear();
     vrSet candidates(m_numAtoms);
+    // Rings that meet are found through the rings of each atom and the first smallest-set ring
+    // of each bond, not by trying every pair: a long fused strip would otherwise cost the square
+    // of its length. Pairs are still met in the order of a pairwise pass, so the same pairs join
+    // and the same atoms become spiro candidates.
+    std::vector<std::vector<int>> ringsOfAtom(static_cast<size_t>(m_numAtoms));
+    std::vector<int> firstRingOfBond(static_cast<size_t>(m_numBonds), -1);
+    std::vector<int> neighbours;
     for (size_t f = 0; f < m_fragFirst.size(); ++f) {
         const int first = m_fragFirst[f], last = m_fragLast[f];
         if (last < first)
@@ -412,44 +422,77 @@ void vrRingInfo::FindRBlocks()
         int s = first - 1;
         while (s + 1 <= last && !m_extended.IsMem(s + 1))
             ++s;
-        std::vector<int> label(static_cast<size_t>(last - first + 1));
-        for (int i = first; i <= last; ++i)
-            label[static_cast<size_t>(i - first)] = i;
+        std::vector<int> root(static_cast<size_t>(s - first + 1));
         for (int i = first; i <= s; ++i)
-            for (int j = i + 1; j <= s; ++j) {
-                const int li = label[static_cast<size_t>(i - first)];
-                const int lj = label[static_cast<size_t>(j - first)];
+            root[static_cast<size_t>(i - first)] = i;
+        const auto find = [&root, first](int i) {
+            int r = i;
+            while (root[static_cast<size_t>(r - first)] != r)
+                r = root[static_cast<size_t>(r - first)];
+            while (root[static_cast<size_t>(i - first)] != r)
+                i = std::exchange(root[static_cast<size_t>(i - first)], r);
+            return r;
+        };
+        for (int i = first; i <= s; ++i) {
+            const vrRing& ring = *m_rings[static_cast<size_t>(i)];
+            for (int a = ring.atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = ring.atoms.NextMem(a))
+                ringsOfAtom[static_cast<size_t>(a)].push_back(i);
+            for (int b = ring.bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = ring.bonds.NextMem(b))
+                if (firstRingOfBond[static_cast<size_t>(b)] < 0)
+                    firstRingOfBond[static_cast<size_t>(b)] = i;
+        }
+        for (int i = first; i <= s; ++i) {
+            const vrRing& ri = *m_rings[static_cast<size_t>(i)];
+            neighbours.clear();
+            for (int a = ri.atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = ri.atoms.NextMem(a))
+                for (int j : ringsOfAtom[static_cast<size_t>(a)])
+                    if (j > i)
+                        neighbours.push_back(j);
+            std::sort(neighbours.begin(), neighbours.end());
+            neighbours.erase(std::unique(neighbours.begin(), neighbours.end()), neighbours.end());
+            for (int j : neighbours) {
+                const int li = find(i), lj = find(j);
                 if (li == lj)
                     continue;
-                const vrRing& ri = *m_rings[static_cast<size_t>(i)];
                 const vrRing& rj = *m_rings[static_cast<size_t>(j)];
-                if (ri.bonds.Intersects(rj.bonds)) {
-                    for (int& l : label)
-                        if (l == lj)
-                            l = li;
-                } else if (ri.atoms.Intersects(rj.atoms)) {
+                if (ri.bonds.Intersects(rj.bonds))
+                    root[static_cast<size_t>(lj - first)] = li;
+                else
                     candidates.SetMem((ri.atoms & rj.atoms).NextMem(-1));
-                }
             }
-        for (int i = first; i <= s; ++i) {
-            if (m_ringBlock[static_cast<size_t>(i)] >= 0)
-                continue;
-            const int block = static_cast<int>(m_blocks.size());
-            m_blocks.emplace_back(n);
-            for (int j = i; j <= s; ++j)
-                if (label[static_cast<size_t>(j - first)] == label[static_cast<size_t>(i - first)]) {
-                    m_blocks.back().SetMem(j);
-                    m_ringBlock[static_cast<size_t>(j)] = block;
-                }
         }
-        for (int e = last; e > s; --e)
-            for (int i = first; i <= s; ++i)
-                if (m_rings[static_cast<size_t>(e)]->bonds.Intersects(m_rings[static_cast<size_t>(i)]->bonds)) {
-                    const int block = m_ringBlock[static_cast<size_t>(i)];
-                    m_ringBlock[static_cast<size_t>(e)] = block;
-                    m_blocks[static_cast<size_t>(block)].SetMem(e);
-                    break;
-                }
+        std::vector<int> blockOfRoot(static_cast<size_t>(s - first + 1), -1);
+        for (int i = first; i <= s; ++i) {
+            int& block = blockOfRoot[static_cast<size_t>(find(i) - first)];
+            if (block < 0) {
+                block = static_cast<int>(m_blocks.size());
+                m_blocks.emplace_back(n);
+            }
+            m_blocks[static_cast<size_t>(block)].SetMem(i);
+            m_ringBlock[static_cast<size_t>(i)] = block;
+        }
+        // An extended ring joins the block of the first smallest-set ring it shares a bond with.
+        for (int e = last; e > s; --e) {
+            const vrSet& bonds = m_rings[static_cast<size_t>(e)]->bonds;
+            int joined = -1;
+            for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b)) {
+                const int i = firstRingOfBond[static_cast<size_t>(b)];
+                if (i >= 0 && (joined < 0 || i < joined))
+                    joined = i;
+            }
+            if (joined >= 0) {
+                const int block = m_ringBlock[static_cast<size_t>(joined)];
+                m_ringBlock[static_cast<size_t>(e)] = block;
+                m_blocks[static_cast<size_t>(block)].SetMem(e);
+            }
+        }
+        for (int i = first; i <= s; ++i) {
+            const vrRing& ring = *m_rings[static_cast<size_t>(i)];
+            for (int a = ring.atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = ring.atoms.NextMem(a))
+                ringsOfAtom[static_cast<size_t>(a)].clear();
+            for (int b = ring.bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = ring.bonds.NextMem(b))
+                firstRingOfBond[static_cast<size_t>(b)] = -1;
+        }
     }
     for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
         vrSet holding = GetAtomsRings(a, kSSSR);
@@ -493,8 +536,28 @@ bool vrRingInfo::Precedes(int i, int a, SortType order) const
     return false;
 }
 
+// The order is that of an exchange pass (each place in turn swapped with every later ring that
+// precedes it), which callers and stored ring numbers rely on where rings tie. Without ties that
+// is the sorted order, reached here in n log n; smallest-set rings first keeps the exchange
+// pass's swaps but finds each in one sweep.
 void vrRingInfo::SortRange(int first, int last, SortType order)
 {
+    if (order == kSSSRFirst) {
+        int next = first;
+        for (int a = first; a < last; ++a) {
+            if (!m_extended.IsMem(a))
+                continue;
+            next = std::max(next, a + 1);
+            while (next <= last && m_extended.IsMem(next))
+                ++next;
+            if (next > last)
+                return;
+            SwapRingsInSameFrag(a, next);
+        }
+        return;
+    }
+    if (order == kBySize && SortRangeWithoutTies(first, last, order))
+        return;
     static int timeoutThrottle = 0;
     if (order == kByRBlock)
         timeoutThrottle = 0;
@@ -505,6 +568,34 @@ void vrRingInfo::SortRange(int first, int last, SortType order)
             if (Precedes(i, a, order))
                 SwapRingsInSameFrag(a, i);
         }
+}
+
+bool vrRingInfo::SortRangeWithoutTies(int first, int last, SortType order)
+{
+    std::vector<int> sorted(static_cast<size_t>(last - first + 1));
+    for (int i = first; i <= last; ++i)
+        sorted[static_cast<size_t>(i - first)] = i;
+    std::sort(sorted.begin(), sorted.end(), [&](int i, int a) { return Precedes(i, a, order); });
+    for (size_t k = 1; k < sorted.size(); ++k)
+        if (!Precedes(sorted[k - 1], sorted[k], order))
+            return false;
+    // place[r]: where ring r (numbered as before the sort) is now; held[p]: which ring is at p.
+    std::vector<int> place(sorted.size()), held(sorted.size());
+    for (size_t k = 0; k < sorted.size(); ++k)
+        place[k] = held[k] = static_cast<int>(k);
+    for (size_t k = 0; k < sorted.size(); ++k) {
+        const int wanted = sorted[k] - first;
+        const int from = place[static_cast<size_t>(wanted)];
+        if (from == static_cast<int>(k))
+            continue;
+        SwapRingsInSameFrag(first + static_cast<int>(k), first + from);
+        const int moved = held[k];
+        held[static_cast<size_t>(from)] = moved;
+        place[static_cast<size_t>(moved)] = from;
+        held[k] = wanted;
+        place[static_cast<size_t>(wanted)] = static_cast<int>(k);
+    }
+    return true;
 }
 
 namespace {
@@ -524,6 +615,7 @@ void SwapMembers(vrSet& s, int a, int b)
 
 void vrRingInfo::SwapRingsInSameFrag(int a, int b)
 {
+    ForgetRingIndex();
     std::swap(m_rings[static_cast<size_t>(a)], m_rings[static_cast<size_t>(b)]);
     SwapMembers(m_extended, a, b);
     SwapMembers(m_sssr, a, b);
@@ -595,22 +687,80 @@ vrSet vrRingInfo::RingsOfSize(int n, int type) const
     return result;
 }
 
+void vrRingInfo::ForgetRingIndex() const
+{
+    m_ringsOfAtom.clear();
+    m_ringsOfBond.clear();
+    m_indexedRings = 0;
+}
+
+// Rings added since the last call join the index; a per-item question then costs the rings of
+// that item rather than every ring of the molecule.
+void vrRingInfo::IndexRings() const
+{
+    if (m_indexedRings > m_rings.size())
+        ForgetRingIndex();
+    m_ringsOfAtom.resize(static_cast<size_t>(m_numAtoms));
+    m_ringsOfBond.resize(static_cast<size_t>(m_numBonds));
+    if (m_indexedRings == m_rings.size())
+        return;
+    for (size_t r = m_indexedRings; r < m_rings.size(); ++r) {
+        const vrRing& ring = *m_rings[r];
+        for (int a = ring.atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = ring.atoms.NextMem(a))
+            m_ringsOfAtom[static_cast<size_t>(a)].push_back(static_cast<int>(r));
+        for (int b = ring.bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = ring.bonds.NextMem(b))
+            m_ringsOfBond[static_cast<size_t>(b)].push_back(static_cast<int>(r));
+    }
+    m_indexedRings = m_rings.size();
+}
+
+namespace {
+
+// Below this many rings, testing each ring costs less than building the index.
+constexpr int kIndexedFrom = 32;
+
+// The rings of the given type among those holding an item, as a set over all rings.
+vrSet HoldingRings(const vrSet& ofType, const std::vector<int>& holding)
+{
+    vrSet result(ofType.Size());
+    for (int r : holding)
+        if (ofType.IsMem(r))
+            result.SetMem(r);
+    return result;
+}
+
+}  // namespace
+
 vrSet vrRingInfo::GetAtomsRings(int atom, int type) const
 {
-    vrSet result = RingsOfType(type);
-    for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
-        if (!m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
-            result.SetMem(r, false);
-    return result;
+    if (GetNumRings() < kIndexedFrom) {
+        vrSet result = RingsOfType(type);
+        for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
+            if (!m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+                result.SetMem(r, false);
+        return result;
+    }
+    const vrSet ofType = RingsOfType(type);
+    if (atom < 0 || atom >= m_numAtoms)
+        return vrSet(ofType.Size());
+    IndexRings();
+    return HoldingRings(ofType, m_ringsOfAtom[static_cast<size_t>(atom)]);
 }
 
 vrSet vrRingInfo::GetBondsRings(int bond, int type) const
 {
-    vrSet result = RingsOfType(type);
-    for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
-        if (!m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
-            result.SetMem(r, false);
-    return result;
+    if (GetNumRings() < kIndexedFrom) {
+        vrSet result = RingsOfType(type);
+        for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
+            if (!m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+                result.SetMem(r, false);
+        return result;
+    }
+    const vrSet ofType = RingsOfType(type);
+    if (bond < 0 || bond >= m_numBonds)
+        return vrSet(ofType.Size());
+    IndexRings();
+    return HoldingRings(ofType, m_ringsOfBond[static_cast<size_t>(bond)]);
 }
 
 namespace {
@@ -689,8 +839,15 @@ int vrRingInfo::GetAtomsRBlock(int atom) const
 {
     if (!m_ringAtoms.IsMem(atom))
         return -1;
-    for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
-        if (m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+    if (GetNumRings() < kIndexedFrom) {
+        for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
+            if (m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+                return m_ringBlock[static_cast<size_t>(r)];
+        return -1;
+    }
+    IndexRings();
+    for (int r : m_ringsOfAtom[static_cast<size_t>(atom)])
+        if (m_sssr.IsMem(r))
             return m_ringBlock[static_cast<size_t>(r)];
     return -1;
 }
@@ -699,8 +856,15 @@ int vrRingInfo::GetBondsRBlock(int bond) const
 {
     if (!m_ringBonds.IsMem(bond))
         return -1;
-    for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
-        if (m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+    if (GetNumRings() < kIndexedFrom) {
+        for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
+            if (m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+                return m_ringBlock[static_cast<size_t>(r)];
+        return -1;
+    }
+    IndexRings();
+    for (int r : m_ringsOfBond[static_cast<size_t>(bond)])
+        if (m_sssr.IsMem(r))
             return m_ringBlock[static_cast<size_t>(r)];
     return -1;
 }

@@ -78,6 +78,7 @@ void vrRingNetwork::ResetState(bool keepEliminator)
         Release(m);
     m_slots.clear();
     m_found.clear();
+    m_foundIndex.clear();
     m_flagged = vrSet();
     if (!keepEliminator)
         m_eliminator = vrGaussianRingEliminator(false);
@@ -100,6 +101,7 @@ void vrRingNetwork::RecordFundamental(const vrSet& bonds)
     const int index = static_cast<int>(m_found.size());
     m_eliminator.AddRing(index, bonds);
     m_found.push_back(bonds);
+    IndexFound(m_found.size() - 1);
     ++m_fundamental;
 }
 
@@ -415,15 +417,39 @@ int vrRingNetwork::Gauge(int size, const vrSet& composing, const std::vector<vrS
     return tie ? 2 : 1;
 }
 
+namespace {
+
+size_t MembersHash(const vrSet& s)
+{
+    size_t h = 0x9e3779b97f4a7c15u;
+    for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
+        h = (h ^ static_cast<size_t>(m)) * 0x100000001b3u;
+    return h;
+}
+
+}  // namespace
+
+bool vrRingNetwork::AlreadyFound(const vrSet& ring) const
+{
+    const auto [from, to] = m_foundIndex.equal_range(MembersHash(ring));
+    for (auto it = from; it != to; ++it)
+        if (it->second < m_found.size() && m_found[it->second] == ring)
+            return true;
+    return false;
+}
+
+void vrRingNetwork::IndexFound(size_t index) { m_foundIndex.emplace(MembersHash(m_found[index]), index); }
+
 void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
 {
     const vrSet ring = m.pathBonds + m2.pathBonds;
-    if (std::find(m_found.begin(), m_found.end(), ring) != m_found.end())
+    if (AlreadyFound(ring))
         return;
     const int index = static_cast<int>(m_found.size());
     vrSet composing;
     if (m_eliminator.FindOrAddRing(index, ring, composing)) {
         m_found.push_back(ring);
+        IndexFound(m_found.size() - 1);
         ++m_fundamental;
     } else {
         int largest = -1;
@@ -432,6 +458,7 @@ void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
             m_eliminator.RemoveRing(largest, m_found[static_cast<size_t>(largest)]);
             m_eliminator.AddRing(largest, ring);
             m_found[static_cast<size_t>(largest)] = ring;
+            IndexFound(static_cast<size_t>(largest));
             if (m_flagged.IsMem(largest))
                 m_flagged.SetMem(largest, false);
             if (!m_flagged.IsEmpty())
@@ -444,6 +471,7 @@ void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
                 m_flagged.Resize(largest + 1);
             m_flagged.SetMem(largest);
             m_found.push_back(ring);
+            IndexFound(m_found.size() - 1);
             m_regauge = true;
             break;
         case 3:
@@ -451,6 +479,7 @@ void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
                 m_flagged.Resize(std::max(index + 1, 2 * m_flagged.Size()));
             m_flagged.SetMem(index);
             m_found.push_back(ring);
+            IndexFound(m_found.size() - 1);
             break;
         default:
             return;
@@ -526,6 +555,9 @@ void vrRingNetwork::Regauge()
     }
     m_found = std::move(kept);
     m_flagged = std::move(flagged);
+    m_foundIndex.clear();
+    for (size_t r = 0; r < m_found.size(); ++r)
+        IndexFound(r);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -176,6 +176,53 @@ TEST_F(RingInfo, CompositeRingsOfAnthracene)
     EXPECT_EQ(5, info.GetNumRings());
 }
 
+// The rings of one atom or bond, and its block, as read from the rings themselves: they must
+// follow composite rings as they are added, regenerated and removed.
+void ExpectItemQueriesMatchRings(const vrRingInfo& info, const vrMolecule& mol, const std::string& when)
+{
+    const int types[] = {vrRingInfo::kSSSR, vrRingInfo::kSSSRAndExtended, vrRingInfo::kExtended, vrRingInfo::kComposite,
+                         vrRingInfo::kAllRings};
+    for (int type : types) {
+        const vrSet ofType = info.RingsOfType(type);
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            vrSet expected(ofType.Size());
+            for (int r = ofType.NextMem(-1); r >= 0; r = ofType.NextMem(r))
+                if (info.GetRing(r).atoms.IsMem(a))
+                    expected.SetMem(r);
+            EXPECT_EQ(Members(expected), Members(info.GetAtomsRings(a, type))) << when << " atom " << a;
+            EXPECT_EQ(expected.Size(), info.GetAtomsRings(a, type).Size()) << when << " atom " << a;
+        }
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            vrSet expected(ofType.Size());
+            for (int r = ofType.NextMem(-1); r >= 0; r = ofType.NextMem(r))
+                if (info.GetRing(r).bonds.IsMem(b))
+                    expected.SetMem(r);
+            EXPECT_EQ(Members(expected), Members(info.GetBondsRings(b, type))) << when << " bond " << b;
+            const vrSet sssr = info.GetBondsRings(b, vrRingInfo::kSSSR);
+            EXPECT_EQ(sssr.IsEmpty() ? -1 : info.GetRingsRBlock(sssr.NextMem(-1)), info.GetBondsRBlock(b))
+                << when << " bond " << b;
+        }
+    }
+}
+
+// Defined below with the time-limit tests; 40 rings are enough for the per-item questions to use
+// their index.
+RingFixture Ladder(int k);
+
+TEST_F(RingInfo, ItemQueriesFollowCompositeRings)
+{
+    for (const RingFixture& fixture : {Anthracene(), Cubane(), Paracyclophane(), Ladder(40)}) {
+        const vrRingInfo& info = Rings(fixture);
+        ExpectItemQueriesMatchRings(info, *m_mol, fixture.name + " perceived");
+        info.GenerateCompositeRings(3, nullptr, 0, false);
+        ExpectItemQueriesMatchRings(info, *m_mol, fixture.name + " level 3");
+        info.GenerateCompositeRings(2, nullptr, 0, true);
+        ExpectItemQueriesMatchRings(info, *m_mol, fixture.name + " level 2");
+        info.RemoveCompositeRings();
+        ExpectItemQueriesMatchRings(info, *m_mol, fixture.name + " removed");
+    }
+}
+
 TEST_F(RingInfo, BlockOfOneRingHasNoCompositeRings)
 {
     const vrRingInfo& info = Rings(SpiroDecane());

@@ -164,15 +164,53 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
     , m_atomOrder(atomOrder)
     , m_bondOrder(bondOrder)
 {
+    // A short order is walked as it is; ranks pay off from a few dozen atoms.
+    if (m_atomOrder.size() < 64)
+        return;
+    for (size_t k = 0; k < m_atomOrder.size(); ++k) {
+        const int a = m_atomOrder[k];
+        if (a < 0)
+            continue;
+        if (static_cast<size_t>(a) >= m_atomRank.size())
+            m_atomRank.resize(static_cast<size_t>(a) + 1, -1);
+        if (m_atomRank[static_cast<size_t>(a)] < 0)
+            m_atomRank[static_cast<size_t>(a)] = static_cast<int>(k);
+    }
+}
+
+// A small set is ranked through its own members: walking the whole order for each of them made
+// writing a large molecule cost the square of its size.
+bool cSerCtiOutCanonical::FromMolCanonical::RankedMembers(const vrSet& atoms, std::vector<int>& out) const
+{
+    if (m_atomRank.empty() || 8 * static_cast<size_t>(atoms.Count()) >= m_atomOrder.size())
+        return false;
+    out.clear();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (static_cast<size_t>(a) < m_atomRank.size() && m_atomRank[static_cast<size_t>(a)] >= 0)
+            out.push_back(a);
+    std::sort(out.begin(), out.end(),
+              [this](int x, int y) { return m_atomRank[static_cast<size_t>(x)] < m_atomRank[static_cast<size_t>(y)]; });
+    return true;
 }
 
 int cSerCtiOutCanonical::FromMolCanonical::HighestPriorityAtomOf(const vrSet& atoms) const
 {
     if (atoms.IsEmpty())
         return -1;
-    for (int a : m_atomOrder)
-        if (atoms.IsMem(a))
-            return a;
+    if (!m_atomRank.empty() && 8 * static_cast<size_t>(atoms.Count()) < m_atomOrder.size()) {
+        int best = -1;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            const int rank = static_cast<size_t>(a) < m_atomRank.size() ? m_atomRank[static_cast<size_t>(a)] : -1;
+            if (rank >= 0 && (best < 0 || rank < m_atomRank[static_cast<size_t>(best)]))
+                best = a;
+        }
+        if (best >= 0)
+            return best;
+    } else {
+        for (int a : m_atomOrder)
+            if (atoms.IsMem(a))
+                return a;
+    }
     // Only atoms outside the reduced set (featureless hydrogens): the first one bonded to the
     // highest-priority atom that has any.
     const vrSet& hydrogens = m_mol->GetValenceInfo()->HydrogenAtoms();
@@ -202,6 +240,12 @@ void cSerCtiOutCanonical::FromMolCanonical::SortAtomsByPriority(const vrSet& ato
     out.clear();
     if (2 * atoms.Count() < m_atoms.Count()) {
         vrSet rest = atoms;
+        std::vector<int> ranked;
+        if (RankedMembers(rest, ranked))
+            for (int a : ranked) {
+                out.push_back(a);
+                rest.SetMem(a, false);
+            }
         while (!rest.IsEmpty()) {
             const int a = HighestPriorityAtomOf(rest);
             if (a < 0)
