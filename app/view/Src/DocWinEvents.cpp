@@ -3,6 +3,8 @@
 #include "CommandDispatch.h"
 #include "CwModal.h"
 #include "CwPortBase.h"
+#include "CwStatusBar.h"
+#include "CwToolBar.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "DocumentFiles.h"
@@ -497,12 +499,19 @@ OSStatus DocWinEventHandler(compat::EventHandlerCallRef next, Event& event, comp
     case kEventWindowClickContentRgn:
         return HandleClickContent(*document, event);
     case kEventWindowDrawContent:
-        if (port)
+        if (port) {
+            // A redraw is no long operation: no progress window comes up while it runs.
+            SuppressStatusBar(true);
             DocWindow_Draw(document, *port);
-        return noErr;
+            SuppressStatusBar(false);
+        }
+        result = noErr;
+        closeUndo = true;
+        break;
     case kEventWindowActivated:
         CallNextEventHandler(next, event);
         ZvServices::View()->ActvtMyWindow(*document);
+        CwToolBar::DocWindowActivated(document);
         ZvServices::Shell()->App_InvalMenus();
         ZvServices::GuiModel()->App_InvalGUI();
         if (port)
@@ -539,6 +548,7 @@ OSStatus DocWinEventHandler(compat::EventHandlerCallRef next, Event& event, comp
         break;
     }
     case kEventWindowConstrain:
+        ZvServices::View()->SSetupDocumentsMaxZoomSize(*document);
         closeUndo = true;
         break;
     default:

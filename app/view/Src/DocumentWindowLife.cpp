@@ -64,12 +64,10 @@ std::int16_t NewDocWindow(Document** out, const qk::RectTemplate<short>* frame, 
     // The port took the document's colours as its defaults when the document took it.
     port->SetPage(document->GetMainPage());
     CalcPageRect(document);
-    if (HasOnScreenWindow(kind))
-        if (compat::Window* window = document->GetWindow()) {
-            qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, window);
-            SetMaxSize(window, size);
-            Doc_SetStandardState(document, frame);
-        }
+    if (HasOnScreenWindow(kind) && document->GetWindow()) {
+        SetupDocumentWindowMaxZoomSize(*document);
+        Doc_SetStandardState(document, frame);
+    }
     SetDefaultXHairPt(*document);
     if (HasOnScreenWindow(kind) && !gPrintingOnly)
         document->NewCtls();
@@ -282,6 +280,15 @@ qk::RectTemplate<long> StandardStatePlace(const qk::RectTemplate<long>& s, const
     return r;
 }
 
+void SetupDocumentWindowMaxZoomSize(Document& document)
+{
+    compat::Window* window = document.GetWindow();
+    if (!window)
+        return;
+    qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(&document, window);
+    SetMaxSize(window, size);
+}
+
 qk::RectTemplate<long> DocumentWindowStandardRect(const Document* document, compat::Window* window)
 {
     const qk::RectTemplate<short> screen = Screen_GetRectWithinDockedToolBars();
@@ -411,8 +418,7 @@ std::int16_t ChangeDocWindowKind(Document* document, short kind)
     if (kind == kInvisibleDocumentKind)
         return 0;
     CalcPageRect(document);
-    qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, document->GetWindow());
-    SetMaxSize(document->GetWindow(), size);
+    SetupDocumentWindowMaxZoomSize(*document);
     Doc_SetStandardState(document, nullptr);
     document->NewCtls();
     SetOpenTool(document, kind);

@@ -107,6 +107,21 @@ public:
     {
         ::DocWindow_AdjustCursor(document, point, shift, option, command, shift2);
     }
+    compat::Window* DocumentWindow(Document& document) override { return document.GetWindow(); }
+    void SSetupDocumentsMaxZoomSize(Document& document) override { SetupDocumentWindowMaxZoomSize(document); }
+    qk::RectTemplate<short> SCalculateDocumentWindowsStandardRectangle(Document& document) override
+    {
+        const compat::Window* window = document.GetWindow();
+        if (!window)
+            return {};
+        const compat::Rect r = window->StandardState();
+        return {r.top, r.left, r.bottom, r.right};
+    }
+    void SMoveDocumentWindowToLocation(Document& document, std::int16_t h, std::int16_t v) override
+    {
+        CwDocument::SMoveDocumentWindowToLocation(&document, h, v);
+    }
+    void SetMySize(Document& document, long width, long height) override { document.SetMySize(width, height); }
 };
 
 }  // namespace

@@ -278,6 +278,8 @@ TEST_F(ClickWaitTest, KeysTypedDuringTheWaitStayQueuedInOrder)
 class HandlerView : public windowkit::WindowView {
 public:
     void App_IdleTasks(bool) override { }
+    void SSetupDocumentsMaxZoomSize(Document& document) override { zoomSizes.push_back(&document); }
+    std::vector<Document*> zoomSizes;
 };
 
 class ClickTools : public TestTools {
@@ -387,6 +389,15 @@ TEST_F(WindowHandler, TheIdealSizeIsAnsweredInTheEvent)
     const compat::Event& answered = ideal;
     EXPECT_EQ(answered.currentBounds.right, size.x);
     EXPECT_EQ(answered.currentBounds.bottom, size.y);
+}
+
+TEST_F(WindowHandler, AConstrainRecomputesTheZoomedSize)
+{
+    compat::Event constrain;
+    constrain.eventClass = compat::kEventClassWindow;
+    constrain.kind = kEventWindowConstrain;
+    Send(constrain);
+    EXPECT_EQ(view->zoomSizes, std::vector<Document*>{document});
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include "DocumentWindowKit.h"
 
+#include "CommandDispatch.h"
+#include "CommandStash.h"
 #include "DragTrackers.h"
 #include "HoverCursor.h"
 #include "IdleTimer.h"
+#include "ZvContextMenuService.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
@@ -86,7 +89,33 @@ public:
     {
         ::DocWindow_AdjustCursor(document, point, shift, option, command, shift2);
     }
+    bool DocumentExists(const Document&) override { return true; }
+    void CheckDataChange(Document&, bool) override { }
     Document* front = nullptr;
+};
+
+class NoContextMenus : public ZvContextMenuService {
+public:
+    void HandleCompletedContextMenu(Document&) override { }
+};
+
+// A command that records that it ran.
+class RecordingCommand : public CommandHandler {
+public:
+    RecordingCommand(CommandNumber number, std::vector<CommandNumber>& log)
+        : CommandHandler(number, "", nullptr, nullptr)
+        , m_log(log)
+    {
+    }
+    using CommandHandler::Execute;
+    CommandStatus Execute(Document*) override
+    {
+        m_log.push_back(GetCommandID());
+        return 0;
+    }
+
+private:
+    std::vector<CommandNumber>& m_log;
 };
 
 // The document's key handling, recorded.
@@ -239,6 +268,40 @@ TEST_F(InputRoadGtk, EditingKeysTypedThroughTheXServerReachTheDocumentAsEditorCo
     compat::RunApplicationEventLoop();
     ZvServices::Model().Install(previousModel);
     EXPECT_EQ(keys->keys, (std::vector<std::uint16_t>{29, 26, 1, 'x'}));
+}
+
+TEST_F(InputRoadGtk, CtrlWithPunctuationTypedThroughTheXServerRunsTheCommandKeyCommands)
+{
+    testbed::ScopedService<ZvContextMenuService> menuSlot{ZvServices::ContextMenus(),
+                                                          std::make_shared<NoContextMenus>()};
+    std::vector<CommandNumber> ran;
+    for (const CommandNumber c : {97, 96, 135})
+        CommandStash::Instance().Add(c, "", new RecordingCommand(c, ran));
+    view->front = document;
+    std::shared_ptr<ZvModelService> previousModel = ZvServices::Model().Install(nullptr);
+    InstallModelServices();
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+    compat::InstallEventLoopTimer(0.3, 0, [&](compat::EventLoopTimerRef) {
+        XTestFakeMotionEvent(XDisplay(), -1, content.left + 200, content.top + 200, CurrentTime);
+        XFlush(XDisplay());
+    });
+    compat::InstallEventLoopTimer(0.6, 0, [&](compat::EventLoopTimerRef) {
+        const KeyCode ctrl = XKeysymToKeycode(XDisplay(), XK_Control_L);
+        XTestFakeKeyEvent(XDisplay(), ctrl, True, CurrentTime);
+        for (const KeySym key : {XK_comma, XK_period, XK_equal}) {
+            const KeyCode code = XKeysymToKeycode(XDisplay(), key);
+            XTestFakeKeyEvent(XDisplay(), code, True, CurrentTime);
+            XTestFakeKeyEvent(XDisplay(), code, False, CurrentTime);
+        }
+        XTestFakeKeyEvent(XDisplay(), ctrl, False, CurrentTime);
+        XFlush(XDisplay());
+    });
+    compat::InstallEventLoopTimer(1.2, 0, [](compat::EventLoopTimerRef) { compat::QuitApplicationEventLoop(); });
+    compat::RunApplicationEventLoop();
+    ZvServices::Model().Install(previousModel);
+    for (const CommandNumber c : {97, 96, 135})
+        CommandStash::Instance().Remove(c);
+    EXPECT_EQ(ran, (std::vector<CommandNumber>{97, 96, 135}));
 }
 
 }  // namespace
