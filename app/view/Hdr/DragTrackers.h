@@ -43,6 +43,16 @@ void RestoreLassoedSubselections(SubselectionSet& saved);
 // overlays the one whose marks changed is redrawn; without them the marks are drawn in the port.
 void TrackRulerBox(Document& document, const qk::RectTemplate<long>& box);
 
+// Charge and radical signs (symbols and lone-sign captions) and the chargeable object each
+// belonged to before a move (null for none).
+using CloseObjectMap = std::map<ZVObject*, ZVObject*>;
+// Before a move: the signs of the page of the moving objects whose sign or object (but not both)
+// moves, and those that belong to nothing.
+CloseObjectMap FindCloseObjects(const ZVObjectSet<ZVObject*>& moving);
+// After the move: a sign now nearest another object joins that object's group, and the atoms it
+// left and joined have their label hydrogens adjusted.
+void UpdateCloseObjects(const CloseObjectMap& close);
+
 // What Repeat needs of the last move, copy or resize.
 struct FakeMoveParameters {
     double dx = 0;

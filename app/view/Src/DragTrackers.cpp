@@ -585,6 +585,7 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
         CommandHandler::SSetLastCommand(kFakeMoveCommand);
         ZVObjectSet<ZVObject*> moving = lassoed.RefreshCachedAllSelectableObjects();
         moving.insert(m_movingAtoms.begin(), m_movingAtoms.end());
+        const CloseObjectMap close = FindCloseObjects(moving);
         if (document)
             document->SetUndoLabel(kUndoMove);
         const ZvSetSelection set(&page, moving, false);
@@ -597,6 +598,7 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
         }
         ZvServices::Tools()->FinishMovingAtoms(page, AsVector(m_movingBonds), AsVector(m_stretching),
                                                AsVector(m_movingAtoms), false);
+        UpdateCloseObjects(close);
         page.SetTimeToCheckForErrors(true);
         m_outline = qk::operator|(m_startOutline, m_redraw);
         page.ModifiedLasso();

@@ -184,6 +184,20 @@ public:
     {
         throw MissingService(kName, "FindClosestChargeableObjectExact");
     }
+    // FindClosestChargeableObject: the object (as a rule an atom) a charge or radical symbol
+    // belongs to, or null; the answer is cached per symbol and may move the symbol into the
+    // object's group.
+    virtual ZVObject* FindClosestChargeableObject(const ZvSelection&, const ZVSymbol&)
+    {
+        throw MissingService(kName, "FindClosestChargeableObject");
+    }
+    // FindClosestChargeableObjectExact by point: the chargeable object (atom or label character)
+    // nearest the point, the skipped object never; null for none.
+    virtual ZVObject* FindClosestChargeableObjectAtPoint(const ZvSelection&, const qk::PointTemplate3D<double>&,
+                                                         const ZVObject* /*skip*/, int /*mode*/)
+    {
+        throw MissingService(kName, "FindClosestChargeableObjectExact (point)");
+    }
     // CrossCheckPoints: the segments p1-p2 and q1-q2, widened by the width, cross.
     virtual bool CrossCheckPoints(const qk::PointTemplate3D<double>&, const qk::PointTemplate3D<double>&,
                                   const qk::PointTemplate3D<double>&, const qk::PointTemplate3D<double>&, double)
