@@ -168,6 +168,7 @@ protected:
     }
 
     testbed::TestServices services;
+    windowkit::RealTextServices fonts;  // the window draws what the events change
     std::shared_ptr<InputView> view = std::make_shared<InputView>();
     testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
     std::shared_ptr<DragTools> tools = std::make_shared<DragTools>();
