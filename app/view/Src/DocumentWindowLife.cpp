@@ -9,6 +9,7 @@
 #include "DocSettings.h"
 #include "DocWinEvents.h"
 #include "Document.h"
+#include "DocumentDragDrop.h"
 #include "DocumentLayout.h"
 #include "DocumentWindowShell.h"
 #include "DocumentWindows.h"
@@ -110,8 +111,10 @@ void NewDocWindowW(Document* document, const qk::RectTemplate<short>* frame, sho
     document->SetPort(CwPortMacCarbon::SCreate(window));
     if (kind == kDocumentWindowKind)
         Wind_SetTitle(window, title);
-    if (kind != kInvisibleDocumentKind)
+    if (kind != kInvisibleDocumentKind) {
         InstallDocWinEventHandler(window);
+        DragDrop_RegisterPort(document->GetPort());
+    }
     Wind_SetWindowKind(window, kind);
 }
 
@@ -171,6 +174,7 @@ namespace {
 void CloseAndDisposeOtherWindows(Document& document)
 {
     compat::Window* window = document.GetWindow();
+    DragDrop_UnregisterPort(document.GetPort());
     std::shared_ptr<ICwScrollbar> none;
     document.SetScrollBars(none, none);
     document.SetTemplateScrollBar(nullptr);

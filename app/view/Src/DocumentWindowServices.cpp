@@ -11,6 +11,7 @@
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
+#include "DragTrackers.h"
 #include "HoverCursor.h"
 #include "Page.h"
 #include "ViewServices.h"
@@ -108,6 +109,10 @@ public:
         ::DocWindow_AdjustCursor(document, point, shift, option, command, shift2);
     }
     compat::Window* DocumentWindow(Document& document) override { return document.GetWindow(); }
+    void DoDragDrop(Page& page, int kind, const qk::PointTemplate3D<long>& press, bool copy) override
+    {
+        ::DoDragDrop(page, kind, press, copy);
+    }
     void SSetupDocumentsMaxZoomSize(Document& document) override { SetupDocumentWindowMaxZoomSize(document); }
     qk::RectTemplate<short> SCalculateDocumentWindowsStandardRectangle(Document& document) override
     {
