@@ -24,8 +24,8 @@ inline constexpr int kDragText = 1;
 // button goes up. 0 when the drop was accepted, userCanceledErr (-128) when not, -50 for a port
 // without a document. insideSource tells whether the drop was in the source window. A drop on
 // the desktop's trash deletes the objects.
-std::int16_t Drag_DoDrag(CwPortBase* port, const qk::PointTemplate3D<long>& press, int kind,
-                         DragTrackCallback callback, TrackingHandlerBase* tracker, bool* insideSource);
+std::int16_t Drag_DoDrag(CwPortBase* port, const qk::PointTemplate3D<long>& press, int kind, DragTrackCallback callback,
+                         TrackingHandlerBase* tracker, bool* insideSource);
 // Installs the drag tracking and receive handlers on the port's window.
 void DragDrop_RegisterPort(CwPortBase* port);
 // Removes them; 0, or the status of removing the receive handler.

@@ -178,7 +178,8 @@ OSStatus TrackDrag(compat::DragTrackingMessage message, compat::WindowRef window
             if (lRecord.tracker)
                 if (const DocScale* scale = document->GetMainPage()->GetScale()) {
                     const auto c = lRecord.tracker->ConstrainedPoint();
-                    const auto g = port->CurToGlobalPoint({scale->InternToCurXCoord(c.x), scale->InternToCurYCoord(c.y), 0});
+                    const auto g =
+                        port->CurToGlobalPoint({scale->InternToCurXCoord(c.x), scale->InternToCurYCoord(c.y), 0});
                     constrained = {g.x, g.y};
                 }
             compat::SetDragMouse(drag, constrained);

@@ -3,6 +3,7 @@
 
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
+#include "InputTestKit.h"
 #include "RecordingPort.h"
 
 #include "CommandDispatch.h"
@@ -74,24 +75,7 @@ public:
     std::vector<int> directions;
 };
 
-// A command that records that it ran.
-class RecordingCommand : public CommandHandler {
-public:
-    RecordingCommand(CommandNumber number, std::vector<CommandNumber>& log)
-        : CommandHandler(number, "", nullptr, nullptr)
-        , m_log(log)
-    {
-    }
-    using CommandHandler::Execute;
-    CommandStatus Execute(Document*) override
-    {
-        m_log.push_back(GetCommandID());
-        return 0;
-    }
-
-private:
-    std::vector<CommandNumber>& m_log;
-};
+using inputkit::RecordingCommand;
 
 class DocWinEvents : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // objects' exchange form to other windows.
 
 #include "DocumentWindowKit.h"
+#include "InputTestKit.h"
 
 #include "DocumentDragDrop.h"
 #include "DragTrackers.h"
@@ -18,26 +19,7 @@ namespace {
 
 using namespace testbed;
 
-class Movable : public TestObject {
-public:
-    using TestObject::TestObject;
-    void Transform(const qk::MatrixTemplate2D<double>& m) override
-    {
-        position.x += m.e;
-        position.y += m.f;
-        bounds = {bounds.top + m.f, bounds.left + m.e, bounds.bottom + m.f, bounds.right + m.e};
-    }
-};
-
-class DropTools : public TestTools {
-public:
-    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&, const std::vector<ZVAtom*>&,
-                           bool) override
-    {
-    }
-    void ModifiedLasso(Page&) override { }
-    int GetLassoMargin(bool) override { return 0; }
-};
+using inputkit::Movable;
 
 class DocumentDragDrop : public ::testing::Test {
 protected:
@@ -70,7 +52,7 @@ protected:
     windowkit::RealTextServices fonts;
     std::shared_ptr<windowkit::WindowView> view = std::make_shared<windowkit::WindowView>();
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
-    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), std::make_shared<DropTools>()};
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), std::make_shared<inputkit::MoveTools>()};
     Document* document = nullptr;
     compat::Window* window = nullptr;
     Page* page = nullptr;
@@ -99,7 +81,8 @@ TEST_F(DocumentDragDrop, ADropOutsideEveryWindowLeavesTheObjects)
 
 TEST_F(DocumentDragDrop, AnotherWindowIsOfferedTheObjectsAndTheirTitle)
 {
-    compat::WindowRef other = compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{100, 800, 300, 1000});
+    compat::WindowRef other =
+        compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{100, 800, 300, 1000});
     other->Show();
     std::vector<compat::FlavorType> offered;
     compat::InstallReceiveHandler(
@@ -119,8 +102,9 @@ TEST_F(DocumentDragDrop, AnotherWindowIsOfferedTheObjectsAndTheirTitle)
     bool inside = true;
     EXPECT_EQ(Drag_DoDrag(document->GetPort(), {120, 120, 0}, kDragObjects, nullptr, nullptr, &inside), 0);
     EXPECT_FALSE(inside);
-    EXPECT_EQ(offered, (std::vector<compat::FlavorType>{compat::FourCC("PDF "), compat::FourCC("STRU"),
-                                                        compat::FourCC("ZVIF"), compat::FourCC("ucln")}));
+    EXPECT_EQ(offered,
+              (std::vector<compat::FlavorType>{compat::FourCC("PDF "), compat::FourCC("STRU"), compat::FourCC("ZVIF"),
+                                               compat::FourCC("ucln")}));
     EXPECT_DOUBLE_EQ(object->position.x, x);
     compat::DisposeWindow(other);
 }

@@ -2,6 +2,7 @@
 // keys, what a move applies and records, the blanking of a whole page, and the ruler box.
 
 #include "AppModelTestBed.h"
+#include "InputTestKit.h"
 #include "RecordingPort.h"
 
 #include "CommandStash.h"
@@ -22,30 +23,8 @@ namespace {
 
 using namespace testbed;
 
-// An object that moves with the translations it is given.
-class Movable : public TestObject {
-public:
-    using TestObject::TestObject;
-    void Transform(const qk::MatrixTemplate2D<double>& m) override
-    {
-        position.x += m.e;
-        position.y += m.f;
-        bounds = {bounds.top + m.f, bounds.left + m.e, bounds.bottom + m.f, bounds.right + m.e};
-    }
-};
-
-class TrackerTools : public TestTools {
-public:
-    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&, const std::vector<ZVAtom*>&,
-                           bool) override
-    {
-        ++finishedMoves;
-    }
-    void ModifiedLasso(Page&) override { ++lassoChanges; }
-    int GetLassoMargin(bool) override { return 0; }
-    int finishedMoves = 0;
-    int lassoChanges = 0;
-};
+using inputkit::Movable;
+using TrackerTools = inputkit::MoveTools;
 
 // Chargeable objects: the atom of the page nearest the point.
 class ChargeTools : public TrackerTools {

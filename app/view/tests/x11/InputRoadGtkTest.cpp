@@ -2,6 +2,7 @@
 // one move step.
 
 #include "DocumentWindowKit.h"
+#include "InputTestKit.h"
 
 #include "CommandDispatch.h"
 #include "CommandStash.h"
@@ -34,17 +35,7 @@ namespace {
 
 using xtestkit::XDisplay;
 
-// An object that moves with the translations it is given.
-class Movable : public testbed::TestObject {
-public:
-    using testbed::TestObject::TestObject;
-    void Transform(const qk::MatrixTemplate2D<double>& m) override
-    {
-        position.x += m.e;
-        position.y += m.f;
-        bounds = {bounds.top + m.f, bounds.left + m.e, bounds.bottom + m.f, bounds.right + m.e};
-    }
-};
+using inputkit::Movable;
 
 // The lasso tool's part of TrackWindow: a click on lassoed objects drags them.
 class DragTools : public testbed::TestTools {
@@ -99,24 +90,7 @@ public:
     void HandleCompletedContextMenu(Document&) override { }
 };
 
-// A command that records that it ran.
-class RecordingCommand : public CommandHandler {
-public:
-    RecordingCommand(CommandNumber number, std::vector<CommandNumber>& log)
-        : CommandHandler(number, "", nullptr, nullptr)
-        , m_log(log)
-    {
-    }
-    using CommandHandler::Execute;
-    CommandStatus Execute(Document*) override
-    {
-        m_log.push_back(GetCommandID());
-        return 0;
-    }
-
-private:
-    std::vector<CommandNumber>& m_log;
-};
+using inputkit::RecordingCommand;
 
 // The document's key handling, recorded.
 class KeyRecorder : public ZvTextObjectService {
