@@ -271,6 +271,9 @@ public:
     void SetObjectHit(ZVObject* object, int subIndex);
     ZVObject* GetHotKeyObject() const { return m_hotKeyObject; }
     void SetHotKeyObject(ZVObject* object) { m_hotKeyObject = object; }
+    // Where the mouse last was over the hot-key object (document units).
+    const qk::PointTemplate3D<double>& GetHotKeyLastPoint() const { return m_hotKeyLastPoint; }
+    void SetHotKeyLastPoint(const qk::PointTemplate3D<double>& point) { m_hotKeyLastPoint = point; }
     SequenceHandler* GetSequenceHandler() const { return m_sequenceHandler.get(); }
     // The document takes the handler over.
     void SetSequenceHandler(std::unique_ptr<SequenceHandler> handler);

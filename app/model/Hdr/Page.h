@@ -291,6 +291,10 @@ public:
     void EndEditing();
     // An Edit command ('clea', 'copy', 'cut ', 'past', 'sall') on the text being edited.
     void EditTitle(std::uint32_t command);
+    // A system drag of the lassoed objects from the press point (window pixels): kind 0 for
+    // objects, 1 for a lone label or caption; a drop in the same window moves or copies them.
+    // Done when it returns (the view's, PageDragDrop.cpp).
+    void DoDragDrop(int kind, const qk::PointTemplate3D<long>& press, bool copy);
 
     // ---- editing operations (PageEditing.cpp) ----
 

@@ -20,6 +20,11 @@ public:
     virtual const std::vector<Page*>& GetCellPages() const = 0;
     // Follows its page to a new scale (the cell pages with it).
     virtual void ChangeScale(double scale) = 0;
+    // The cell under the point (document units) is selected.
+    virtual bool IsCellSelected(const qk::PointTemplate3D<double>& point) const = 0;
+    // The row or column whose edge lies under the point, -1 for none.
+    virtual int HittingRow(const qk::PointTemplate3D<double>& point) const = 0;
+    virtual int HittingCol(const qk::PointTemplate3D<double>& point) const = 0;
 };
 
 // The cells of a table: (columns - 1) x (rows - 1) by its edges, but never more than its cell

@@ -73,6 +73,9 @@ public:
     virtual void SetEditable(bool editable) = 0;
     // The flag that the caption editor clears while it edits the text.
     virtual void SetDisplayFlag(bool display) = 0;
+    // A caption of exactly one charge or radical sign ("+", ".", ":", a dash or a bullet); labels
+    // and the special kinds of text never are.
+    bool IsChargeOrRadical() const;
     // Fixed answers of texts: never flipped; a caption is none of the special kinds; it takes any
     // text; resizing records nothing of its own.
     bool CanFlip() const override { return false; }

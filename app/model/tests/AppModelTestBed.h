@@ -2052,6 +2052,12 @@ public:
     const std::vector<double>& GetRowEdges() const override { return rowEdges; }
     const std::vector<Page*>& GetCellPages() const override { return cellPages; }
     void ChangeScale(double scale) override { scales.push_back(scale); }
+    bool IsCellSelected(const Point&) const override { return cellSelected; }
+    int HittingRow(const Point&) const override { return hitRow; }
+    int HittingCol(const Point&) const override { return hitColumn; }
+    bool cellSelected = false;
+    int hitRow = -1;
+    int hitColumn = -1;
     std::vector<double> scales;
     std::vector<double> columnEdges;
     std::vector<double> rowEdges;

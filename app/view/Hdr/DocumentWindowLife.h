@@ -64,6 +64,8 @@ inline constexpr long kMinZoomedWindowWidth = 588;
 qk::RectTemplate<long> StandardStatePlace(const qk::RectTemplate<long>& standard, const qk::RectTemplate<long>* area,
                                           long menuBarHeight, const std::vector<long>& otherTops,
                                           const qk::RectTemplate<long>& available, long pageWidth, long pageHeight);
+// The window's largest (zoomed) size from the document's page; nothing without a window.
+void SetupDocumentWindowMaxZoomSize(Document& document);
 // The document window's standard rectangle: its standard size at the top left of the screen area
 // within the docked palettes (the whole area when the document has no standard size).
 qk::RectTemplate<long> DocumentWindowStandardRect(const Document* document, compat::Window* window);

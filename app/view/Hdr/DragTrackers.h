@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,16 @@ void RestoreLassoedSubselections(SubselectionSet& saved);
 // Marks the extent of the moving objects on the rulers (pixels, -1 for none): with the ruler
 // overlays the one whose marks changed is redrawn; without them the marks are drawn in the port.
 void TrackRulerBox(Document& document, const qk::RectTemplate<long>& box);
+
+// Charge and radical signs (symbols and lone-sign captions) and the chargeable object each
+// belonged to before a move (null for none).
+using CloseObjectMap = std::map<ZVObject*, ZVObject*>;
+// Before a move: the signs of the page of the moving objects whose sign or object (but not both)
+// moves, and those that belong to nothing.
+CloseObjectMap FindCloseObjects(const ZVObjectSet<ZVObject*>& moving);
+// After the move: a sign now nearest another object joins that object's group, and the atoms it
+// left and joined have their label hydrogens adjusted.
+void UpdateCloseObjects(const CloseObjectMap& close);
 
 // What Repeat needs of the last move, copy or resize.
 struct FakeMoveParameters {
@@ -142,6 +153,17 @@ public:
     bool IsCopying() const { return m_copy; }
     const Rect& DragLimit() const { return m_limit; }
 
+    // Scrolls when the moving objects near the pane's edge, from the mouse's position or the
+    // current point; a scroll rebuilds the work buffer and copies the whole pane.
+    void MaybeScroll(bool useMouse);
+    // The drag manager's callback while a system drag is over the source window: one feedback
+    // step at the pixel, or back at the start point when the pointer left the window (null).
+    static void TrackDragDrop(TrackingHandlerBase* tracker, const qk::PointTemplate3D<long>* pixel);
+    // The repeating timer of a system drag: scrolling goes on while the mouse rests.
+    static void AutoScrollTimer(DragTrackingHandler* tracker);
+    // One feedback step drawn and copied to the window, clipped to the pane.
+    void DrawStep();
+
 private:
     ZVObjectSet<ZVBond*> m_movingBonds;
     ZVObjectSet<ZVObject*> m_startObjects;
@@ -154,6 +176,12 @@ private:
     bool m_useWorkBuffer;
     bool m_handOff;
 };
+
+// A system drag of the page's lassoed objects from the press point (window pixels): the kind
+// 0 for objects, 1 for a lone label or caption. A drop in the same window moves (or copies) them
+// there; elsewhere the objects stay. The tracker is gone when it returns (empty).
+std::shared_ptr<TrackingHandlerBase> DoDragDrop(Page& page, int kind, const qk::PointTemplate3D<long>& press,
+                                                bool copy);
 
 // Copies the selection's objects (with their displayed property texts) from the start to the end
 // point into the target page through their exchange tree; a move to another page deletes the

@@ -117,26 +117,41 @@ private:
     std::int16_t m_error = 0;
 };
 
-// The tracker every tool derives from: its feedback goes to the work port, which is the port set
-// by the host (the layer-backed view) or else the document's window port, where each pass first
-// puts back the document's picture.
+// The tracker every tool derives from: its feedback goes to the work buffer, an offscreen port
+// over the document's content area. Each pass puts the document's offscreen picture back into the
+// buffer (blanking and redrawing only what moves), draws the feedback over it and copies to the
+// window only what this pass and the previous one drew.
 class TrackingHandler : public TrackingHandlerBase {
 public:
     TrackingHandler(Page* page, const Point& start, bool hideWarnings, bool drawLasso);
+    ~TrackingHandler() override;
 
     void UseWorkBuffer(bool keepPicture) override;
     void CopyBuffer() override;
     void PrepareTracking() override { }
     std::int16_t PerformTracking() override { return SPerformTrackingRaw(this); }
+    // A label in the system font at 12 points (justification 1 centred, -1 right-aligned, else
+    // left), kept inside the pane's top and right; its pixel rectangle joins the dirty area.
     qk::RectTemplate<long> DrawTextLabel(const std::string& text, const Point& position, int justification) override;
+    // The work buffer, made on first use; null (and the tracker invalid) when it cannot be made.
     CwPortBase* GetPort() override;
-    void SetPort(CwPortBase*& port) override { m_port = port; }
+    // The host's port becomes the work buffer (not owned).
+    void SetPort(CwPortBase*& port) override;
+    // Scrolls when the current point nears or passes the pane's edge; the point follows.
     bool AutoScroll() override;
     void SetCursorVisibility(bool visible) override;
 
 private:
     CwPortBase* m_port = nullptr;
+    bool m_ownsPort = false;
 };
+
+// Scrolls the document of the selection's page so that `keep` (window pixels) comes into view
+// near the point: at once when immediate, else one step of 1 or 16 pixels, no sooner than 3
+// ticks after the step was first asked for. The visible rectangle, when given, limits the view
+// and moves with the scroll. True when the window scrolled.
+bool ScrAutoScrollRect(const qk::PointTemplate3D<long>& point, qk::RectTemplate<long> keep,
+                       qk::RectTemplate<long>* visible, bool immediate, const class ZvSelection& selection);
 
 // Live trackers that have a page: while nonzero the lasso highlight is not drawn.
 int LassoSuppressedCount();

@@ -6,15 +6,19 @@
 #include "Ter.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
+#include "ZVObjectTag.h"
+#include "ZVStoichiometryGrid.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvPlatformService.h"
+#include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvTextLayoutService.h"
 #include "ZvTextObjectService.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -272,6 +276,12 @@ short TitleTab(Page& page, int direction, const std::function<void()>& endEditin
     ZVText* caption = page.GetEditedText();
     if (!caption)
         return 0;
+    // A cell of a stoichiometry grid: the grid moves between its own cells.
+    if (auto* tag = dynamic_cast<ZVObjectTag*>(caption))
+        if (auto* grid = dynamic_cast<ZVStoichiometryGrid*>(tag->GetOwner())) {
+            ZvServices::Reactions()->OnTabEntered(*grid, direction, std::atoi(tag->GetName().c_str()));
+            return 0;
+        }
     switch (direction) {
     case kCaptionLeft:
     case kCaptionUp: {

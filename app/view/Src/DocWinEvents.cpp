@@ -3,6 +3,9 @@
 #include "CommandDispatch.h"
 #include "CwModal.h"
 #include "CwPortBase.h"
+#include "CwPortMacCarbon.h"
+#include "CwStatusBar.h"
+#include "CwToolBar.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "DocumentFiles.h"
@@ -37,10 +40,12 @@
 
 #include "compatCarbonTypes.h"
 #include "compatInput.h"
+#include "compatQuartz.h"
 #include "compatTextEncoding.h"
 #include "compatWindows.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 bool BoundsChangingCalled = false;
@@ -454,6 +459,15 @@ OSStatus DocWinEventHandler(compat::EventHandlerCallRef next, Event& event, comp
     if (!document || !window)
         return kEventNotHandled;
     CwPortBase* port = document->GetPort();
+    // What the event draws goes to the window: a context on its port for the event's duration,
+    // origin at the top left.
+    std::optional<StQuartzContextSetter> quartz;
+    if (auto* carbon = dynamic_cast<CwPortMacCarbon*>(port); carbon && !carbon->GetRawQuartzContext())
+        if (compat::CGContextRef context = carbon->CreateCGContext()) {
+            compat::CGContextTranslateCTM(context, 0, static_cast<double>(carbon->GetRect().bottom));
+            compat::CGContextScaleCTM(context, 1, -1);
+            quartz.emplace(carbon, context);
+        }
     const bool shift = event.modifiers & shiftKey;
     const bool option = event.modifiers & optionKey;
     const bool command = event.modifiers & cmdKey;
@@ -497,12 +511,19 @@ OSStatus DocWinEventHandler(compat::EventHandlerCallRef next, Event& event, comp
     case kEventWindowClickContentRgn:
         return HandleClickContent(*document, event);
     case kEventWindowDrawContent:
-        if (port)
+        if (port) {
+            // A redraw is no long operation: no progress window comes up while it runs.
+            SuppressStatusBar(true);
             DocWindow_Draw(document, *port);
-        return noErr;
+            SuppressStatusBar(false);
+        }
+        result = noErr;
+        closeUndo = true;
+        break;
     case kEventWindowActivated:
         CallNextEventHandler(next, event);
         ZvServices::View()->ActvtMyWindow(*document);
+        CwToolBar::DocWindowActivated(document);
         ZvServices::Shell()->App_InvalMenus();
         ZvServices::GuiModel()->App_InvalGUI();
         if (port)
@@ -539,6 +560,7 @@ OSStatus DocWinEventHandler(compat::EventHandlerCallRef next, Event& event, comp
         break;
     }
     case kEventWindowConstrain:
+        ZvServices::View()->SSetupDocumentsMaxZoomSize(*document);
         closeUndo = true;
         break;
     default:

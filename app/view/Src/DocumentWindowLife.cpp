@@ -9,6 +9,7 @@
 #include "DocSettings.h"
 #include "DocWinEvents.h"
 #include "Document.h"
+#include "DocumentDragDrop.h"
 #include "DocumentLayout.h"
 #include "DocumentWindowShell.h"
 #include "DocumentWindows.h"
@@ -64,12 +65,10 @@ std::int16_t NewDocWindow(Document** out, const qk::RectTemplate<short>* frame, 
     // The port took the document's colours as its defaults when the document took it.
     port->SetPage(document->GetMainPage());
     CalcPageRect(document);
-    if (HasOnScreenWindow(kind))
-        if (compat::Window* window = document->GetWindow()) {
-            qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, window);
-            SetMaxSize(window, size);
-            Doc_SetStandardState(document, frame);
-        }
+    if (HasOnScreenWindow(kind) && document->GetWindow()) {
+        SetupDocumentWindowMaxZoomSize(*document);
+        Doc_SetStandardState(document, frame);
+    }
     SetDefaultXHairPt(*document);
     if (HasOnScreenWindow(kind) && !gPrintingOnly)
         document->NewCtls();
@@ -112,8 +111,10 @@ void NewDocWindowW(Document* document, const qk::RectTemplate<short>* frame, sho
     document->SetPort(CwPortMacCarbon::SCreate(window));
     if (kind == kDocumentWindowKind)
         Wind_SetTitle(window, title);
-    if (kind != kInvisibleDocumentKind)
+    if (kind != kInvisibleDocumentKind) {
         InstallDocWinEventHandler(window);
+        DragDrop_RegisterPort(document->GetPort());
+    }
     Wind_SetWindowKind(window, kind);
 }
 
@@ -173,6 +174,7 @@ namespace {
 void CloseAndDisposeOtherWindows(Document& document)
 {
     compat::Window* window = document.GetWindow();
+    DragDrop_UnregisterPort(document.GetPort());
     std::shared_ptr<ICwScrollbar> none;
     document.SetScrollBars(none, none);
     document.SetTemplateScrollBar(nullptr);
@@ -280,6 +282,15 @@ qk::RectTemplate<long> StandardStatePlace(const qk::RectTemplate<long>& s, const
         r.bottom = r.top + std::min(s.bottom - s.top, heightLimit);
     }
     return r;
+}
+
+void SetupDocumentWindowMaxZoomSize(Document& document)
+{
+    compat::Window* window = document.GetWindow();
+    if (!window)
+        return;
+    qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(&document, window);
+    SetMaxSize(window, size);
 }
 
 qk::RectTemplate<long> DocumentWindowStandardRect(const Document* document, compat::Window* window)
@@ -411,8 +422,7 @@ std::int16_t ChangeDocWindowKind(Document* document, short kind)
     if (kind == kInvisibleDocumentKind)
         return 0;
     CalcPageRect(document);
-    qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, document->GetWindow());
-    SetMaxSize(document->GetWindow(), size);
+    SetupDocumentWindowMaxZoomSize(*document);
     Doc_SetStandardState(document, nullptr);
     document->NewCtls();
     SetOpenTool(document, kind);

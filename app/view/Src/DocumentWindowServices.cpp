@@ -11,6 +11,7 @@
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
+#include "DragTrackers.h"
 #include "HoverCursor.h"
 #include "OffpageObjects.h"
 #include "Page.h"
@@ -115,6 +116,25 @@ public:
     {
         ::DocWindow_AdjustCursor(document, point, shift, option, command, shift2);
     }
+    compat::Window* DocumentWindow(Document& document) override { return document.GetWindow(); }
+    void DoDragDrop(Page& page, int kind, const qk::PointTemplate3D<long>& press, bool copy) override
+    {
+        ::DoDragDrop(page, kind, press, copy);
+    }
+    void SSetupDocumentsMaxZoomSize(Document& document) override { SetupDocumentWindowMaxZoomSize(document); }
+    qk::RectTemplate<short> SCalculateDocumentWindowsStandardRectangle(Document& document) override
+    {
+        const compat::Window* window = document.GetWindow();
+        if (!window)
+            return {};
+        const compat::Rect r = window->StandardState();
+        return {r.top, r.left, r.bottom, r.right};
+    }
+    void SMoveDocumentWindowToLocation(Document& document, std::int16_t h, std::int16_t v) override
+    {
+        CwDocument::SMoveDocumentWindowToLocation(&document, h, v);
+    }
+    void SetMySize(Document& document, long width, long height) override { document.SetMySize(width, height); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "DocScale.h"
 #include "Document.h"
 #include "DocumentLayout.h"
+#include "DocumentWindowLife.h"
 #include "EnableVisitor.h"
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
@@ -98,10 +99,7 @@ void DoZoom(Document* document, const qk::PointTemplate3D<double>& anchor, doubl
     main->ChangeScale(newScale);
     CwPortBase* port = document->GetPort();
     if (document->IsResponsibleForDrawingEnvironment()) {
-        if (compat::Window* window = document->GetWindow()) {
-            qk::PointTemplate3D<long> size = DocWindow_ComputeStdState(document, window);
-            SetMaxSize(window, size);
-        }
+        SetupDocumentWindowMaxZoomSize(*document);
         document->SetMySize();
         const DocScale& scale = *main->GetScale();
         const long ax = scale.InternToCurXCoord(anchor.x);

@@ -6,6 +6,7 @@
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
+#include "DocumentDragDrop.h"
 #include "DocumentFiles.h"
 #include "InputPolling.h"
 #include "Page.h"
@@ -24,6 +25,8 @@
 #include "ZvViewService.h"
 
 #include "ZVXDocument.h"
+
+#include "compatEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -499,7 +502,101 @@ TrackingHandlerBase::Point DragTrackingHandler::ConstrainedPoint()
     if (const Document* document = GetDocument(); document && page.GetScale())
         m_limit = DragLimitRect(page.GetScale()->CurToInternRect(document->GetDrawingPaneRect()),
                                 page.GetPageInternRectInOwnCoords(), s, m_startObjectsRect);
+    MaybeScroll(false);
     return qk::GetNearestPoint(m_limit, p);
+}
+
+void DragTrackingHandler::MaybeScroll(bool useMouse)
+{
+    Page& page = *GetPage();
+    const DocScale* scale = page.GetScale();
+    CwPortBase* window = page.GetPort();
+    if (!scale || !window)
+        return;
+    Point p = GetCurrentPoint();
+    if (useMouse) {
+        const qk::PointTemplate3D<long> mouse = window->GetMousePos();
+        p = {scale->CurToInternXCoord(mouse.x), scale->CurToInternYCoord(mouse.y), 0};
+    }
+    const Point& previous = GetPreviousPoint();
+    const Rect moving = Shifted(m_redraw, p.x - previous.x, p.y - previous.y);
+    qk::RectTemplate<long> limit = ToPixels(page, m_limit);
+    const qk::PointTemplate3D<long> at(scale->InternToCurXCoord(p.x), scale->InternToCurYCoord(p.y), 0);
+    if (!ScrAutoScrollRect(at, ToPixels(page, moving), &limit, false, page.AllObjects()))
+        return;
+    window->SetClipRect(window->GetRect());
+    UseWorkBuffer(false);
+    Document* document = GetDocument();
+    const Rect dirty = DirtyRect();
+    if (document)
+        DirtyRect() = scale->CurToInternRect(document->GetDrawingPaneRect());
+    CopyBuffer();
+    DirtyRect() = dirty;
+}
+
+void DragTrackingHandler::DrawStep()
+{
+    Page& page = *GetPage();
+    Document* document = GetDocument();
+    CwPortBase* window = page.GetPort();
+    if (!document || !window)
+        return;
+    ClipRegionRestore clip(window);
+    window->SetClipRect(document->GetDrawingPaneRect());
+    DirtyRect() = {};
+    DoDragLasso();
+    CopyBuffer();
+}
+
+void DragTrackingHandler::TrackDragDrop(TrackingHandlerBase* base, const qk::PointTemplate3D<long>* pixel)
+{
+    auto* tracker = dynamic_cast<DragTrackingHandler*>(base);
+    if (!tracker)
+        return;
+    const Point before = tracker->GetCurrentPoint();
+    if (pixel)
+        tracker->SetNewPoint(*pixel);
+    else
+        tracker->SetNewPoint(tracker->GetStartPoint());
+    const Point& now = tracker->GetCurrentPoint();
+    const bool moved = now.x != before.x || now.y != before.y || now.z != before.z;
+    const bool copySwitch = !tracker->m_startedInCopy && tracker->m_copy != KB_TestKeyDown(17) && Mouse_IsDown() &&
+        tracker->GetPage()->LassoedOnly().CanCopy();
+    if (!moved && !copySwitch)
+        return;
+    tracker->DrawStep();
+    tracker->SetPreviousPoint(tracker->GetCurrentPoint());
+}
+
+void DragTrackingHandler::AutoScrollTimer(DragTrackingHandler* tracker)
+{
+    if (tracker)
+        tracker->MaybeScroll(true);
+}
+
+std::shared_ptr<TrackingHandlerBase> DoDragDrop(Page& page, int kind, const qk::PointTemplate3D<long>& press, bool copy)
+{
+    const DocScale* scale = page.GetScale();
+    CwPortBase* port = page.GetPort();
+    if (!scale || !port)
+        return nullptr;
+    const Point start{scale->CurToInternXCoord(press.x), scale->CurToInternYCoord(press.y), 0};
+    DragTrackingHandler tracker(&page, start, copy && page.LassoedOnly().CanCopy(), true, false);
+    if (!tracker.IsValid() || tracker.PrepareDragLasso() != 0)
+        return nullptr;
+    compat::EventLoopTimerRef timer = compat::InstallEventLoopTimer(
+        0, 0.05, [&tracker](compat::EventLoopTimerRef) { DragTrackingHandler::AutoScrollTimer(&tracker); });
+    tracker.DrawStep();
+    bool inside = false;
+    const std::int16_t status = Drag_DoDrag(port, press, kind, &DragTrackingHandler::TrackDragDrop, &tracker, &inside);
+    compat::RemoveEventLoopTimer(timer);
+    const bool here = status == 0 && inside;
+    if (!here) {
+        tracker.SetNewPoint(start);
+        page.InvalWindow(tracker.RedrawRect());
+    }
+    tracker.FinishDragLasso(false, here);
+    return nullptr;
 }
 
 bool DragTrackingHandler::KeyModifiersChanged(bool command, bool, bool, bool)
@@ -553,6 +650,11 @@ void DragTrackingHandler::DoDragLasso()
         scale->documentOrigin.y += dy;
     }
     m_redraw = qk::operator|(m_redraw, Shifted(m_startObjectsRect, dx, dy));
+    // No update may paint over the feedback; the whole buffer goes to the window.
+    if (CwPortBase* window = page.GetPort())
+        window->ValidateRect(window->GetRect());
+    if (DocScale* scale = page.GetScale(); scale && port)
+        DirtyRect() = scale->CurToInternRect(port->GetRect());
 }
 
 void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
@@ -585,6 +687,7 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
         CommandHandler::SSetLastCommand(kFakeMoveCommand);
         ZVObjectSet<ZVObject*> moving = lassoed.RefreshCachedAllSelectableObjects();
         moving.insert(m_movingAtoms.begin(), m_movingAtoms.end());
+        const CloseObjectMap close = FindCloseObjects(moving);
         if (document)
             document->SetUndoLabel(kUndoMove);
         const ZvSetSelection set(&page, moving, false);
@@ -597,6 +700,7 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
         }
         ZvServices::Tools()->FinishMovingAtoms(page, AsVector(m_movingBonds), AsVector(m_stretching),
                                                AsVector(m_movingAtoms), false);
+        UpdateCloseObjects(close);
         page.SetTimeToCheckForErrors(true);
         m_outline = qk::operator|(m_startOutline, m_redraw);
         page.ModifiedLasso();

@@ -6,10 +6,21 @@
 #include "Document.h"
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
+#include "SequenceHandler.h"
+#include "Ter.h"
+#include "ZVArrow.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
+#include "ZVCrossReference.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
+#include "ZVObjectTag.h"
+#include "ZVSpline.h"
+#include "ZVTable.h"
+#include "ZVText.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
+#include "ZvTemplateService.h"
 #include "ZvToolService.h"
 
 #include <cmath>
@@ -108,8 +119,65 @@ void UpdateObjectHit(Document& document, ZVObject* object, bool shift, bool opti
     }
 }
 
-void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>& point, bool shift, bool option, bool,
-                            bool)
+namespace {
+
+constexpr std::int32_t kDeleteTool = 5;
+constexpr std::int32_t kBondTool = 3;
+constexpr std::int32_t kArrowTool = 1;
+constexpr std::int32_t kRingTool = 7;
+constexpr std::int32_t kSplineTool = 8;
+constexpr std::int32_t kFreehandSplineTool = 37;
+constexpr std::int32_t kSequenceTool = 38;
+constexpr std::int32_t kToolForty = 40;
+
+// The caption being edited on the page decides the cursor over its frame: the resize box, or
+// the I-beam (slanted over italic text). False when no caption of the page is edited there.
+bool EditorCursor(const Document& document, const Page& page, const qk::PointTemplate3D<long>& p, std::int16_t& c)
+{
+    const ZvAllObjects* all = document.AllObjects();
+    const Ter* editor = all ? all->GetTer() : nullptr;
+    const ZVText* edited = all ? all->GetTitleBeingEdited() : nullptr;
+    if (!editor || !edited || edited->GetPage() != &page)
+        return false;
+    if (editor->PtInTextResizeRect(p)) {
+        c = 306;
+        return true;
+    }
+    if (editor->PtInTextViewRect(p)) {
+        c = editor->IsCharacterItalic(p) ? 303 : 304;
+        return true;
+    }
+    return false;
+}
+
+// The curve tools' cursor from what of a curve lies under the point.
+std::int16_t SplineCursor(int hit, bool curveThere)
+{
+    if (hit == 2 || hit == 4)
+        return 129;
+    if (hit == 3)
+        return 128;
+    if (hit == 5)
+        return 301;
+    if (hit == 0 || hit == 1)
+        return curveThere ? kArrowCursor : 2;
+    return 2;
+}
+
+// An arrow hovered off its own body: the last arrow of the page whose part lies under the point.
+ZVObject* ArrowUnderPoint(const Page& page, const qk::PointTemplate3D<double>& q)
+{
+    const std::vector<ZVArrow*>& arrows = page.Arrows();
+    for (auto it = arrows.rbegin(); it != arrows.rend(); ++it)
+        if ((*it)->GetSubObjectHit(q) != -1)
+            return *it;
+    return nullptr;
+}
+
+}  // namespace
+
+void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>& point, bool shift, bool option,
+                            bool command, bool shift2)
 {
     const qk::RectTemplate<long> pane = document.GetDrawingPaneRect();
     const bool inPane = InRect(pane, point.x, point.y);
@@ -119,6 +187,7 @@ void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>
     if (!page || !page->GetScale())
         return;
     const DocScale& scale = *page->GetScale();
+    const qk::PointTemplate3D<long> p{point.x, point.y, 0};
     const qk::PointTemplate3D<double> q{scale.CurToInternXCoord(point.x), scale.CurToInternYCoord(point.y), 0};
     if (document.IsViewOnly()) {
         Cursor_ArrowCursor();
@@ -126,45 +195,104 @@ void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>
     }
     std::int16_t c = kArrowCursor;
     ZVObject* h = nullptr;
-    const bool inContent = InRect(document.GetContentArea(), point.x, point.y);
-    const bool usable = inContent && inPane && OnPage(page->GetPageInternRectInOwnCoords(), q);
-    const int tolerance = ZvServices::Preferences()->GetPrefInteger("tolerance");
     auto& tools = ZvServices::Tools().Get();
-    const std::int32_t tool = usable ? tools.GetCurrentTool() : 0;
+    std::int32_t tool = 0;
+    bool decided = false;
+    CwPortBase* port = document.GetPort();
+    if (document.IsTemplate() && document.IsResponsibleForDrawingEnvironment() && port &&
+        p.y < port->GetRect().top + document.GetTemplatePaneHeight()) {
+        c = ZvServices::Templates()->TplCursor(document, p, shift2);
+        decided = true;
+    } else if (!InRect(document.GetContentArea(), point.x, point.y) || !inPane ||
+               !OnPage(page->GetPageInternRectInOwnCoords(), q)) {
+        decided = true;
+    } else {
+        tool = tools.GetCurrentTool();
+        if (tool != kSequenceTool)
+            if (SequenceHandler* sequences = document.GetSequenceHandler())
+                sequences->SetActiveSequenceResidue(nullptr);
+    }
+    const int tolerance = ZvServices::Preferences()->GetPrefInteger("tolerance");
     const auto toolID = static_cast<ToolID>(tool);
-    bool decided = !usable;
     if (!decided && document.ShowXHair()) {
         const qk::PointTemplate3D<double>& x = document.GetXHairPoint();
         if (std::abs(point.x - scale.InternToCurXCoord(x.x)) < tolerance &&
             std::abs(point.y - scale.InternToCurYCoord(x.y)) < tolerance)
             decided = true;  // the cross-hair's centre: the arrow whatever the tool
     }
+    if (!decided && !page->GetSplitters().empty() && ZvServices::Templates()->HittingSplitter(*page, q)) {
+        c = 305;
+        decided = true;
+    }
+    if (!decided && EditorCursor(document, *page, p, c))
+        decided = true;
+    if (!decided && tool == kSelectionTool && !shift && tools.Resizing(*page, p) == 0)
+        if (ZVTable* table = page->FindTable(q); table && table->IsCellSelected(q)) {
+            c = option ? 129 : 128;
+            decided = true;
+        }
+    const std::int16_t subType = decided ? 0 : tools.GetCurrentToolSubType();
     if (!decided && tool != kSelectionTool) {
         h = page->FindObjectForTool(q, toolID, shift, option);
         if (h && !h->GetIntegralGroup())
             h->SetSubIndexOfHit(SubIndex(h->GetSubObjectHit(q)));
-        const std::int16_t subType = tools.GetCurrentToolSubType();
-        if (tool == kTextTool && subType != 0) {
-            c = static_cast<std::int16_t>(kFirstElementCursor + subType);
-        } else if (h) {
-            h->UpdateCursor(c, toolID, q, shift, option);
-            if (h->GetSubIndexOfHit() < 0 && !h->GetIntegralGroup() && !h->IsHitByTool(toolID, q, shift, option))
+        if (tool == kSequenceTool) {
+            const SequenceHandler* sequences = document.GetSequenceHandler();
+            c = sequences && sequences->GetActiveSequenceResidue() ? 302 : 2;
+        } else if (tool == kSplineTool || tool == kFreehandSplineTool) {
+            ZVSpline* curve = page->FindSpline(q);
+            c = SplineCursor(tools.SplineHit(*page, q, shift, option), curve != nullptr);
+            if (tools.IsInExtendSplineMode())
                 h = nullptr;
+            else if (dynamic_cast<ZVSpline*>(h))
+                h = curve;
+        } else {
+            if (tool == kRingTool) {
+                const int ring = tools.GetRingCode();
+                if ((ring <= 8 && command) || ((ring == 9 || ring == 10) && shift))
+                    c = tools.GetOptionCursor();
+                else
+                    c = tools.GetCurrentCursor();
+            }
+            if (!h && (tool == kTextTool || tool == kDeleteTool))
+                h = page->FindObjectTag(q);
+            if (tool == kBondTool && h && !dynamic_cast<ZVAtom*>(h) && !dynamic_cast<ZVBond*>(h) &&
+                h->GetSubIndexOfHit() < 0 && !h->GetIntegralGroup())
+                h = page->FindZVAtom(q, nullptr);
+            if (tool == kTextTool && subType != 0) {
+                c = static_cast<std::int16_t>(kFirstElementCursor + subType);
+            } else if (h) {
+                h->UpdateCursor(c, toolID, q, shift, option);
+                if (h->GetSubIndexOfHit() < 0 && !h->GetIntegralGroup() && !h->IsHitByTool(toolID, q, shift, option))
+                    h = nullptr;
+            }
+            if (h && dynamic_cast<ZVArrow*>(h) && h->GetSubObjectHit(q) == -1 && tool != kDeleteTool) {
+                if (ZVObject* other = ArrowUnderPoint(*page, q))
+                    h = other;
+                else if (tool != kArrowTool && tool != kToolForty)
+                    h = nullptr;
+            }
         }
     } else if (!decided) {
-        const qk::PointTemplate3D<long> pixel{point.x, point.y, 0};
-        const std::int16_t subType = tools.GetCurrentToolSubType();
-        if (const auto handle = ResizeHandleCursor(tools.Resizing(*page, pixel), option)) {
+        if (const auto handle = ResizeHandleCursor(tools.Resizing(*page, p), option)) {
             c = *handle;
         } else {
-            h = page->FindObject(q, nullptr);
+            h = page->FindObjectTag(q);
+            if (!h)
+                h = page->FindObject(q, nullptr);
             const ZvLassoedOnly& lasso = page->LassoedOnly();
             if (h) {
                 h->SetSubIndexOfHit(SubIndex(h->GetSubObjectHit(q)));
-                if (h->GetSelectedSet().IsAll()) {
+                const auto* tag = dynamic_cast<ZVObjectTag*>(h);
+                const ZVObject* owner = tag && tag->GetOwner() ? tag->GetOwner() : h;
+                if (dynamic_cast<ZVCrossReference*>(h)) {
+                    c = 317;
+                } else if (owner->GetSelectedSet().IsAll()) {
                     c = LassoedObjectCursor(subType, shift, option);
                     if (c != kArrowCursor)
                         h = nullptr;
+                } else if (auto* table = dynamic_cast<ZVTable*>(h)) {
+                    c = table->HittingRow(q) >= 0 ? 316 : table->HittingCol(q) >= 0 ? 315 : kArrowCursor;
                 }
             } else {
                 const bool in = lasso.PointInLasso(q);
@@ -195,6 +323,9 @@ void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>
         if (h->IsVisible() && h->IsHitByTool(toolID, q, shift, option))
             UpdateObjectHit(document, h, shift, option);
         document.SetHotKeyObject(h);
+        const qk::PointTemplate3D<double>& last = document.GetHotKeyLastPoint();
+        if (last.x != q.x || last.y != q.y || last.z != q.z)
+            document.SetHotKeyLastPoint(q);
     } else {
         UpdateObjectHit(document, nullptr, shift, option);
     }

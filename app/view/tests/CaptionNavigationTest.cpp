@@ -158,4 +158,34 @@ TEST_F(CaptionNavigation, DownMakesACaption20PixelsBelow)
     EXPECT_DOUBLE_EQ(captions->made[0]->GetPos().y, 80 * 20.0);
 }
 
+// The grid's cells answer Tab themselves.
+class GridReactions : public TestReactions {
+public:
+    void OnTabEntered(ZVStoichiometryGrid& grid, int direction, int cell) override
+    {
+        entered.push_back({&grid, direction, cell});
+    }
+    struct Entered {
+        ZVStoichiometryGrid* grid;
+        int direction;
+        int cell;
+        bool operator==(const Entered&) const = default;
+    };
+    std::vector<Entered> entered;
+};
+
+TEST_F(CaptionNavigation, TabInAStoichiometryGridCellMovesWithinTheGrid)
+{
+    auto reactions = std::make_shared<GridReactions>();
+    ScopedService<ZvReactionService> reactionSlot{ZvServices::Reactions(), reactions};
+    auto* grid = static_cast<TestObjectOf<ZVStoichiometryGrid>*>(page->MakeZVStoichiometryGrid(-1));
+    TestTag* cell = TestTag::Attach(*grid, "12");
+    page->SetEditedText(cell, nullptr);
+    EXPECT_EQ(TitleTab(*page, kCaptionRight, [this] { ++endings; }), 0);
+    EXPECT_EQ(reactions->entered, (std::vector<GridReactions::Entered>{{grid, kCaptionRight, 12}}));
+    EXPECT_EQ(endings, 0);  // the grid ends the editing itself
+    EXPECT_TRUE(captions->made.empty());
+    page->SetEditedText(nullptr, nullptr);
+}
+
 }  // namespace

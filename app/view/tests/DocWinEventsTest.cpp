@@ -3,6 +3,7 @@
 
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
+#include "InputTestKit.h"
 #include "RecordingPort.h"
 
 #include "CommandDispatch.h"
@@ -74,24 +75,7 @@ public:
     std::vector<int> directions;
 };
 
-// A command that records that it ran.
-class RecordingCommand : public CommandHandler {
-public:
-    RecordingCommand(CommandNumber number, std::vector<CommandNumber>& log)
-        : CommandHandler(number, "", nullptr, nullptr)
-        , m_log(log)
-    {
-    }
-    using CommandHandler::Execute;
-    CommandStatus Execute(Document*) override
-    {
-        m_log.push_back(GetCommandID());
-        return 0;
-    }
-
-private:
-    std::vector<CommandNumber>& m_log;
-};
+using inputkit::RecordingCommand;
 
 class DocWinEvents : public ::testing::Test {
 protected:
@@ -278,6 +262,8 @@ TEST_F(ClickWaitTest, KeysTypedDuringTheWaitStayQueuedInOrder)
 class HandlerView : public windowkit::WindowView {
 public:
     void App_IdleTasks(bool) override { }
+    void SSetupDocumentsMaxZoomSize(Document& document) override { zoomSizes.push_back(&document); }
+    std::vector<Document*> zoomSizes;
 };
 
 class ClickTools : public TestTools {
@@ -387,6 +373,15 @@ TEST_F(WindowHandler, TheIdealSizeIsAnsweredInTheEvent)
     const compat::Event& answered = ideal;
     EXPECT_EQ(answered.currentBounds.right, size.x);
     EXPECT_EQ(answered.currentBounds.bottom, size.y);
+}
+
+TEST_F(WindowHandler, AConstrainRecomputesTheZoomedSize)
+{
+    compat::Event constrain;
+    constrain.eventClass = compat::kEventClassWindow;
+    constrain.kind = kEventWindowConstrain;
+    Send(constrain);
+    EXPECT_EQ(view->zoomSizes, std::vector<Document*>{document});
 }
 
 }  // namespace

@@ -692,6 +692,7 @@ public:
 
 TEST_F(DocumentWindowLife, VisibleDocumentsArePublishedNumberedAndBroughtToTheFront)
 {
+    windowkit::RealTextServices fonts;  // a window brought to the front draws
     auto list = std::make_shared<PublishedList>();
     ScopedService<ZvGuiModelService> slot{ZvServices::GuiModel(), list};
     std::map<Document*, std::string> names;

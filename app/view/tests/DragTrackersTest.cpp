@@ -2,12 +2,16 @@
 // keys, what a move applies and records, the blanking of a whole page, and the ruler box.
 
 #include "AppModelTestBed.h"
+#include "InputTestKit.h"
 #include "RecordingPort.h"
 
 #include "CommandStash.h"
 #include "CwFile.h"
 #include "CwOverlayDrawer.h"
 #include "DragTrackers.h"
+#include "ZVAtom.h"
+#include "ZVGroupLikeThing.h"
+#include "ZVSymbol.h"
 #include "ZvToolService.h"
 
 #include <gtest/gtest.h>
@@ -19,29 +23,33 @@ namespace {
 
 using namespace testbed;
 
-// An object that moves with the translations it is given.
-class Movable : public TestObject {
-public:
-    using TestObject::TestObject;
-    void Transform(const qk::MatrixTemplate2D<double>& m) override
-    {
-        position.x += m.e;
-        position.y += m.f;
-        bounds = {bounds.top + m.f, bounds.left + m.e, bounds.bottom + m.f, bounds.right + m.e};
-    }
-};
+using inputkit::Movable;
+using TrackerTools = inputkit::MoveTools;
 
-class TrackerTools : public TestTools {
+// Chargeable objects: the atom of the page nearest the point.
+class ChargeTools : public TrackerTools {
 public:
-    void FinishMovingAtoms(Page&, const std::vector<ZVBond*>&, const std::vector<ZVBond*>&, const std::vector<ZVAtom*>&,
-                           bool) override
+    ZVObject* FindClosestChargeableObject(const ZvSelection& all, const ZVSymbol& symbol) override
     {
-        ++finishedMoves;
+        const ZVObject::Rect b = symbol.GetBounds();
+        return FindClosestChargeableObjectAtPoint(all, {(b.left + b.right) / 2, (b.top + b.bottom) / 2, 0}, &symbol, 1);
     }
-    void ModifiedLasso(Page&) override { ++lassoChanges; }
-    int GetLassoMargin(bool) override { return 0; }
-    int finishedMoves = 0;
-    int lassoChanges = 0;
+    ZVObject* FindClosestChargeableObjectAtPoint(const ZvSelection& all, const qk::PointTemplate3D<double>& p,
+                                                 const ZVObject*, int) override
+    {
+        ZVObject* nearest = nullptr;
+        double best = 500 * 500;
+        for (ZVAtom* atom : all.RefreshCachedAtoms()) {
+            const ZVObject::Rect b = atom->GetBounds();
+            const double dx = (b.left + b.right) / 2 - p.x;
+            const double dy = (b.top + b.bottom) / 2 - p.y;
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                nearest = atom;
+            }
+        }
+        return nearest;
+    }
 };
 
 class DragTrackers : public ::testing::Test {
@@ -256,6 +264,40 @@ TEST_F(DragTrackers, AFileOpenedForTheDropIsClosedAgain)
     CwFile other = ExistingFile("tolvarine-drop-other.zvx");
     DropFileOnDocument(other, document, {500, 500, 0});
     EXPECT_EQ(view->closed, (std::vector<Document*>{&source}));
+}
+
+TEST_F(DragTrackers, AChargeFollowsTheAtomItIsMovedTo)
+{
+    ScopedService<ZvToolService> chargeSlot{ZvServices::Tools(), std::make_shared<ChargeTools>()};
+    // The right atom's fragment lies in a group: a sign belonging to it joins that group (a sign
+    // is never in a fragment itself).
+    ZVGroup* group = page->MakeZVGroup(-1);
+    ZVFragment* right = page->MakeZVFragment(-1);
+    right->SetGroup(group);
+    ZVAtom* a = page->MakeZVAtom({0, 0, 0}, nullptr, -1);
+    ZVAtom* b = page->MakeZVAtom({2000, 0, 0}, right, -1);
+    auto* plus = static_cast<TestSymbol*>(page->MakeZVSymbol(ZVXSymbolType(8), -1));
+    plus->bounds = {-150, 50, -50, 150};
+    page->AllObjects().Invalidate();
+
+    // Moved together with its atom: nothing to re-attach.
+    EXPECT_TRUE(FindCloseObjects(ZVObjectSet<ZVObject*>{a, plus}).empty());
+    // The atom moved away from it: recorded.
+    EXPECT_EQ(FindCloseObjects(ZVObjectSet<ZVObject*>{a}), (CloseObjectMap{{plus, a}}));
+
+    // Moved alone next to the other atom: it joins that atom's group.
+    const CloseObjectMap close = FindCloseObjects(ZVObjectSet<ZVObject*>{plus});
+    EXPECT_EQ(close, (CloseObjectMap{{plus, a}}));
+    plus->bounds = {-150, 2050, -50, 2150};
+    UpdateCloseObjects(close);
+    EXPECT_EQ(plus->GetOwnGroup(), group);
+
+    // Moved back next to where it began: it leaves the group again.
+    const CloseObjectMap back = FindCloseObjects(ZVObjectSet<ZVObject*>{plus});
+    EXPECT_EQ(back, (CloseObjectMap{{plus, b}}));
+    plus->bounds = {-150, 50, -50, 150};
+    UpdateCloseObjects(back);
+    EXPECT_EQ(plus->GetOwnGroup(), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "HoverCursor.h"
 
+#include "compatCursors.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +100,63 @@ TEST_F(Hover, AnInvisibleObjectIsNeitherHoveredNorLeft)
     DocWindow_AdjustCursor(document, {50, 50, 0}, false, false, false, false);
     EXPECT_TRUE(hidden.log.empty());  // never entered, so never left
     EXPECT_NE(document.GetObjectHit(), &hidden);
+}
+
+// The ring tool's cursors: its own, or its alternative form with the key of its ring code.
+class RingTools : public TestTools {
+public:
+    int Resizing(Page&, const qk::PointTemplate3D<long>&) override { return 0; }
+    int GetRingCode() override { return ringCode; }
+    short GetOptionCursor() override { return 322; }
+    short GetCurrentCursor() override { return 323; }
+    int ringCode = 6;
+};
+
+// No modal window runs: cursors are set.
+class NoModalLayout : public TestTextLayout {
+public:
+    bool IsRunningMocalCocoaWindow() override { return false; }
+};
+
+TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolAndTheHotKeyPoint)
+{
+    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
+    document.drawingPane = {0, 0, 600, 800};
+    page->SetInternRect({0, 0, 16000, 12000});
+    const auto shown = [this](bool shift, bool option, bool command) {
+        DocWindow_AdjustCursor(document, {50, 50, 0}, shift, option, command, shift);
+        return compat::GetCursorState().name;
+    };
+
+    auto tools = std::make_shared<RingTools>();
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    // A selected cell of a table under the selection tool: the hand (the copy hand with Option).
+    TestTable& table = *Make<TestTable>(*page);
+    table.bounds = {0, 0, 4000, 4000};
+    table.nearInBounds = true;
+    table.cellSelected = true;
+    tools->currentTool = 6;
+    EXPECT_EQ(shown(false, false, false), "grab");
+    EXPECT_EQ(document.GetHotKeyObject(), nullptr);  // the cell, not the table, is what the mouse is over
+    // A cell not selected: the table is the object under the mouse, and where it was is kept.
+    table.cellSelected = false;
+    shown(false, false, false);
+    EXPECT_EQ(document.GetHotKeyObject(), &table);
+    const DocScale& scale = *page->GetScale();
+    EXPECT_EQ(document.GetHotKeyLastPoint().x, scale.CurToInternXCoord(50));
+    EXPECT_EQ(document.GetHotKeyLastPoint().y, scale.CurToInternYCoord(50));
+    table.SetDeleted(true);
+    table.SetVisible(false);
+
+    // The ring tool: Command (ring sizes) or Shift (the chairs, codes 9 and 10) picks the
+    // alternative cursor.
+    RingTools* ring = tools.get();
+    ring->currentTool = 7;
+    EXPECT_EQ(shown(false, false, false), "ew-resize");  // its own (323 here)
+    EXPECT_EQ(shown(false, false, true), "ns-resize");  // the alternative (322 here)
+    ring->ringCode = 9;
+    EXPECT_EQ(shown(false, false, true), "ew-resize");
+    EXPECT_EQ(shown(true, false, false), "ns-resize");
 }
 
 }  // namespace

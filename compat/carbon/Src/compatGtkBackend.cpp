@@ -173,6 +173,20 @@ std::string SpecialKeyText(std::uint32_t code)
     return {};
 }
 
+// What a key types, whatever modifiers are held: Ctrl is the command key, which types the key's
+// own character (Command-',' zooms out, Command-Return moves between captions), as the key
+// handling expects.
+std::string KeyText(guint keyval, std::uint32_t code)
+{
+    const gunichar c = gdk_keyval_to_unicode(keyval);
+    if (c >= 0x20 && c != 0x7F) {
+        char utf8[8] = {};
+        const int length = g_unichar_to_utf8(c, utf8);
+        return std::string(utf8, static_cast<std::size_t>(length));
+    }
+    return SpecialKeyText(code);
+}
+
 std::uint32_t ModifiersFrom(guint state)
 {
     std::uint32_t modifiers = 0;
@@ -594,16 +608,8 @@ private:
             detail::DeliverKey(kEventRawKeyModifiersChanged, &self->m_window, 0, {}, modifiers);
             return TRUE;
         }
-        std::string text;
-        const gunichar c = gdk_keyval_to_unicode(event->keyval);
-        if (c >= 0x20 && c != 0x7F && !(event->state & GDK_CONTROL_MASK)) {
-            char utf8[8] = {};
-            const int length = g_unichar_to_utf8(c, utf8);
-            text.assign(utf8, static_cast<std::size_t>(length));
-        }
         const std::uint32_t code = KeyCodeFor(event->keyval);
-        if (text.empty() && !(event->state & GDK_CONTROL_MASK))
-            text = SpecialKeyText(code);
+        std::string text = KeyText(event->keyval, code);
         if (event->type == GDK_KEY_PRESS) {
             const bool repeat = code != kNoKeyCode && self->m_down[code % 128];
             if (code != kNoKeyCode)

@@ -91,6 +91,12 @@ public:
     {
         throw MissingService(kName, "RxnInterpreter::GetSchemes");
     }
+    // ZVStoichiometryGrid::OnTabEntered: the text focus moves to the grid's next cell in the
+    // direction (28 to 31, 9 forward) from the cell of that number; the editing ends.
+    virtual void OnTabEntered(ZVStoichiometryGrid&, int /*direction*/, int /*cell*/)
+    {
+        throw MissingService(kName, "ZVStoichiometryGrid::OnTabEntered");
+    }
     // ZVStoichiometryGrid::OnChemistryChange: the grid hears that the object's structure changed.
     virtual void OnGridChemistryChange(ZVStoichiometryGrid&, ZVObject*)
     {

@@ -51,4 +51,14 @@ public:
     virtual void SetTplScrollBarMax(Document&) { throw MissingService(kName, "SetTplScrollBarMax"); }
     // TrackTplPane: a click in the template pane of a template document (port point).
     virtual void TrackTplPane(Document&, long /*x*/, long /*y*/) { throw MissingService(kName, "TrackTplPane"); }
+    // TplCursor: the cursor over the template pane at the point (window pixels).
+    virtual short TplCursor(Document&, const qk::PointTemplate3D<long>&, bool /*shift*/)
+    {
+        throw MissingService(kName, "TplCursor");
+    }
+    // HittingSplitter: the point (document units) lies on one of the page's splitters.
+    virtual bool HittingSplitter(Page&, const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "HittingSplitter");
+    }
 };

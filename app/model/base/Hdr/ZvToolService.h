@@ -82,6 +82,19 @@ public:
     virtual void SetLastTool(std::int32_t, std::int16_t) { throw MissingService(kName, "gLastTool"); }
     // gOptionCursor: the cursor shown over a bond with the bond tool.
     virtual short GetOptionCursor() { throw MissingService(kName, "gOptionCursor"); }
+    // gRingCode: the ring the ring tool draws (8 or less a plain ring size code, 9 and 10 the
+    // chair forms).
+    virtual int GetRingCode() { throw MissingService(kName, "gRingCode"); }
+    // GetCurrentCursor: the current tool's own cursor.
+    virtual short GetCurrentCursor() { throw MissingService(kName, "GetCurrentCursor"); }
+    // SplineHit: what of a curve the curve tools would act on at the point (0, 1 nothing of a
+    // curve's handles, 2 or 4 a copying drag, 3 a move, 5 a new point, -1 or more than 5 none).
+    virtual int SplineHit(Page&, const qk::PointTemplate3D<double>&, bool /*shift*/, bool /*option*/)
+    {
+        throw MissingService(kName, "SplineHit");
+    }
+    // IsInExtendSplineMode: the curve tool is extending a curve.
+    virtual bool IsInExtendSplineMode() { throw MissingService(kName, "IsInExtendSplineMode"); }
     // Document::AddNewObject: records an object as new.
     virtual void AddNewObject(Document&, ZVObject*) { throw MissingService(kName, "Document::AddNewObject"); }
     // A DragTrackingHandler for the page and point (arguments page, point, flag, true, false)
@@ -183,6 +196,20 @@ public:
     virtual const ZVObject* FindClosestChargeableObjectExact(const ZvSelection&, const ZVSymbol&, int)
     {
         throw MissingService(kName, "FindClosestChargeableObjectExact");
+    }
+    // FindClosestChargeableObject: the object (as a rule an atom) a charge or radical symbol
+    // belongs to, or null; the answer is cached per symbol and may move the symbol into the
+    // object's group.
+    virtual ZVObject* FindClosestChargeableObject(const ZvSelection&, const ZVSymbol&)
+    {
+        throw MissingService(kName, "FindClosestChargeableObject");
+    }
+    // FindClosestChargeableObjectExact by point: the chargeable object (atom or label character)
+    // nearest the point, the skipped object never; null for none.
+    virtual ZVObject* FindClosestChargeableObjectAtPoint(const ZvSelection&, const qk::PointTemplate3D<double>&,
+                                                         const ZVObject* /*skip*/, int /*mode*/)
+    {
+        throw MissingService(kName, "FindClosestChargeableObjectExact (point)");
     }
     // CrossCheckPoints: the segments p1-p2 and q1-q2, widened by the width, cross.
     virtual bool CrossCheckPoints(const qk::PointTemplate3D<double>&, const qk::PointTemplate3D<double>&,

@@ -239,6 +239,12 @@ public:
     }
     // Page::LassoAllObjects: lassoes every object of the page.
     virtual void LassoAllObjects(Page&) { throw MissingService(kName, "Page::LassoAllObjects"); }
+    // Page::DoDragDrop: a system drag of the page's lassoed objects from the press point (window
+    // pixels; kind 0 objects, 1 a lone label or caption), done when it returns.
+    virtual void DoDragDrop(Page&, int, const qk::PointTemplate3D<long>&, bool)
+    {
+        throw MissingService(kName, "Page::DoDragDrop");
+    }
     // DoOpen: the open dialog; with insert set the chosen files go into the document.
     virtual std::int16_t DoOpen(Document*, bool) { throw MissingService(kName, "DoOpen"); }
 };

@@ -2,10 +2,14 @@
 // one move step.
 
 #include "DocumentWindowKit.h"
+#include "InputTestKit.h"
 
+#include "CommandDispatch.h"
+#include "CommandStash.h"
 #include "DragTrackers.h"
 #include "HoverCursor.h"
 #include "IdleTimer.h"
+#include "ZvContextMenuService.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
@@ -31,17 +35,7 @@ namespace {
 
 using xtestkit::XDisplay;
 
-// An object that moves with the translations it is given.
-class Movable : public testbed::TestObject {
-public:
-    using testbed::TestObject::TestObject;
-    void Transform(const qk::MatrixTemplate2D<double>& m) override
-    {
-        position.x += m.e;
-        position.y += m.f;
-        bounds = {bounds.top + m.f, bounds.left + m.e, bounds.bottom + m.f, bounds.right + m.e};
-    }
-};
+using inputkit::Movable;
 
 // The lasso tool's part of TrackWindow: a click on lassoed objects drags them.
 class DragTools : public testbed::TestTools {
@@ -86,8 +80,17 @@ public:
     {
         ::DocWindow_AdjustCursor(document, point, shift, option, command, shift2);
     }
+    bool DocumentExists(const Document&) override { return true; }
+    void CheckDataChange(Document&, bool) override { }
     Document* front = nullptr;
 };
+
+class NoContextMenus : public ZvContextMenuService {
+public:
+    void HandleCompletedContextMenu(Document&) override { }
+};
+
+using inputkit::RecordingCommand;
 
 // The document's key handling, recorded.
 class KeyRecorder : public ZvTextObjectService {
@@ -139,6 +142,7 @@ protected:
     }
 
     testbed::TestServices services;
+    windowkit::RealTextServices fonts;  // the window draws what the events change
     std::shared_ptr<InputView> view = std::make_shared<InputView>();
     testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
     std::shared_ptr<DragTools> tools = std::make_shared<DragTools>();
@@ -239,6 +243,40 @@ TEST_F(InputRoadGtk, EditingKeysTypedThroughTheXServerReachTheDocumentAsEditorCo
     compat::RunApplicationEventLoop();
     ZvServices::Model().Install(previousModel);
     EXPECT_EQ(keys->keys, (std::vector<std::uint16_t>{29, 26, 1, 'x'}));
+}
+
+TEST_F(InputRoadGtk, CtrlWithPunctuationTypedThroughTheXServerRunsTheCommandKeyCommands)
+{
+    testbed::ScopedService<ZvContextMenuService> menuSlot{ZvServices::ContextMenus(),
+                                                          std::make_shared<NoContextMenus>()};
+    std::vector<CommandNumber> ran;
+    for (const CommandNumber c : {97, 96, 135})
+        CommandStash::Instance().Add(c, "", new RecordingCommand(c, ran));
+    view->front = document;
+    std::shared_ptr<ZvModelService> previousModel = ZvServices::Model().Install(nullptr);
+    InstallModelServices();
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+    compat::InstallEventLoopTimer(0.3, 0, [&](compat::EventLoopTimerRef) {
+        XTestFakeMotionEvent(XDisplay(), -1, content.left + 200, content.top + 200, CurrentTime);
+        XFlush(XDisplay());
+    });
+    compat::InstallEventLoopTimer(0.6, 0, [&](compat::EventLoopTimerRef) {
+        const KeyCode ctrl = XKeysymToKeycode(XDisplay(), XK_Control_L);
+        XTestFakeKeyEvent(XDisplay(), ctrl, True, CurrentTime);
+        for (const KeySym key : {XK_comma, XK_period, XK_equal}) {
+            const KeyCode code = XKeysymToKeycode(XDisplay(), key);
+            XTestFakeKeyEvent(XDisplay(), code, True, CurrentTime);
+            XTestFakeKeyEvent(XDisplay(), code, False, CurrentTime);
+        }
+        XTestFakeKeyEvent(XDisplay(), ctrl, False, CurrentTime);
+        XFlush(XDisplay());
+    });
+    compat::InstallEventLoopTimer(1.2, 0, [](compat::EventLoopTimerRef) { compat::QuitApplicationEventLoop(); });
+    compat::RunApplicationEventLoop();
+    ZvServices::Model().Install(previousModel);
+    for (const CommandNumber c : {97, 96, 135})
+        CommandStash::Instance().Remove(c);
+    EXPECT_EQ(ran, (std::vector<CommandNumber>{97, 96, 135}));
 }
 
 }  // namespace

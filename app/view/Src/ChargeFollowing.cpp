@@ -1,0 +1,69 @@
+#include "DragTrackers.h"
+
+#include "Page.h"
+#include "ZVAtom.h"
+#include "ZVSymbol.h"
+#include "ZVText.h"
+#include "ZvSelection.h"
+#include "ZvToolService.h"
+
+namespace {
+
+qk::PointTemplate3D<double> CentreOf(const ZVObject& object)
+{
+    const ZVObject::Rect b = object.GetBounds();
+    return {(b.left + b.right) / 2, (b.top + b.bottom) / 2, 0};
+}
+
+// A sign changed hands: the atom's hydrogens follow its charge.
+void ChargeChangedOn(ZVObject* object)
+{
+    if (auto* atom = dynamic_cast<ZVAtom*>(object)) {
+        atom->ChemistryChanged();
+        atom->AdjustHydrogensInLabel(nullptr, 0, nullptr);
+    }
+}
+
+}  // namespace
+
+CloseObjectMap FindCloseObjects(const ZVObjectSet<ZVObject*>& moving)
+{
+    CloseObjectMap close;
+    if (moving.empty())
+        return close;
+    Page* page = (*moving.begin())->GetPage();
+    if (!page)
+        return close;
+    const ZvSelection& all = page->AllObjects();
+    auto& tools = ZvServices::Tools().Get();
+    const auto record = [&](ZVObject* sign, ZVObject* owner) {
+        if (!owner || (moving.count(sign) != 0) != (moving.count(owner) != 0))
+            close[sign] = owner;
+    };
+    // The symbols first: finding a symbol's owner may attach it, which changes the page's lists.
+    const ZVObjectSet<ZVSymbol*> symbols = all.RefreshCachedSymbols();
+    for (ZVSymbol* symbol : symbols)
+        if (symbol->IsChargeOrRadical())
+            record(symbol, tools.FindClosestChargeableObject(all, *symbol));
+    const ZVObjectSet<ZVText*> titles = page->AllObjects().RefreshCachedTitles();
+    for (ZVText* text : titles)
+        if (text->IsChargeOrRadical())
+            record(text, tools.FindClosestChargeableObjectAtPoint(all, CentreOf(*text), text, 1));
+    return close;
+}
+
+void UpdateCloseObjects(const CloseObjectMap& close)
+{
+    for (const auto& [sign, before] : close) {
+        Page* page = sign->GetPage();
+        if (!page || sign->IsDeleted())
+            continue;
+        ZVObject* now =
+            ZvServices::Tools()->FindClosestChargeableObjectAtPoint(page->AllObjects(), CentreOf(*sign), sign, 1);
+        if (now == before)
+            continue;
+        sign->SetGroupWithUndo(now ? now->GetOwnGroup() : nullptr);
+        ChargeChangedOn(now);
+        ChargeChangedOn(before);
+    }
+}

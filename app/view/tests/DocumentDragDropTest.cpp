@@ -1,0 +1,112 @@
+// System drag and drop of a document window's lassoed objects, headless: a drop in the same
+// window moves them by the drag, a drop outside every window leaves them, and the drag offers the
+// objects' exchange form to other windows.
+
+#include "DocumentWindowKit.h"
+#include "InputTestKit.h"
+
+#include "DocumentDragDrop.h"
+#include "DragTrackers.h"
+#include "ZvSelectionService.h"
+#include "ZvToolService.h"
+
+#include "compatDrag.h"
+#include "compatHeadless.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testbed;
+
+using inputkit::Movable;
+
+class DocumentDragDrop : public ::testing::Test {
+protected:
+    DocumentDragDrop()
+    {
+        DocSettings settings;
+        SetDefaultSettings(&settings);
+        const qk::RectTemplate<short> frame{40, 40, 540, 740};
+        NewDocWindow(&document, &frame, kDocumentWindowKind, kDocViewNormal, settings, 0);
+        view->drawingPane = document->GetContentArea();
+        window = document->GetWindow();
+        window->Show();
+        page = document->GetMainPage();
+        object = Make<Movable>(*page);
+        const DocScale& scale = *page->GetScale();
+        object->bounds = scale.CurToInternRect({100, 100, 150, 150});
+        object->position = {object->bounds.left, object->bounds.top, 0};
+        object->SetLassoed(true);
+    }
+    ~DocumentDragDrop() override { CloseDocWindow(document); }
+    compat::Point Global(long x, long y) const
+    {
+        const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+        return {static_cast<std::int16_t>(content.left + x), static_cast<std::int16_t>(content.top + y)};
+    }
+    double Units(long pixels) const { return pixels * page->GetScale()->scale; }
+
+    compat::Headless& headless = compat::UseHeadlessBackend();
+    TestServices services;
+    windowkit::RealTextServices fonts;
+    std::shared_ptr<windowkit::WindowView> view = std::make_shared<windowkit::WindowView>();
+    ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), std::make_shared<inputkit::MoveTools>()};
+    Document* document = nullptr;
+    compat::Window* window = nullptr;
+    Page* page = nullptr;
+    Movable* object = nullptr;
+};
+
+TEST_F(DocumentDragDrop, ADropInTheSameWindowMovesTheObjectsByTheDrag)
+{
+    const double x = object->position.x;
+    const double y = object->position.y;
+    headless.PushDragPath({{Global(130, 130), Global(170, 160), Global(200, 180)}});
+    EXPECT_EQ(DoDragDrop(*page, kDragObjects, {120, 120, 0}, false), nullptr);
+    EXPECT_DOUBLE_EQ(object->position.x, x + Units(80));
+    EXPECT_DOUBLE_EQ(object->position.y, y + Units(60));
+    EXPECT_EQ(document->UndoLabel(), 203);
+}
+
+TEST_F(DocumentDragDrop, ADropOutsideEveryWindowLeavesTheObjects)
+{
+    const double x = object->position.x;
+    headless.PushDragPath({{Global(130, 130), Global(800, 130), {1200, 900}}});
+    DoDragDrop(*page, kDragObjects, {120, 120, 0}, false);
+    EXPECT_DOUBLE_EQ(object->position.x, x);
+    EXPECT_NE(document->UndoLabel(), 203);
+}
+
+TEST_F(DocumentDragDrop, AnotherWindowIsOfferedTheObjectsAndTheirTitle)
+{
+    compat::WindowRef other =
+        compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{100, 800, 300, 1000});
+    other->Show();
+    std::vector<compat::FlavorType> offered;
+    compat::InstallReceiveHandler(
+        [&offered](compat::WindowRef, compat::DragRef drag) {
+            std::uint16_t count = 0;
+            compat::CountDragItemFlavors(drag, 1, count);
+            for (std::uint16_t f = 1; f <= count; ++f) {
+                compat::FlavorType type = 0;
+                compat::GetFlavorType(drag, 1, f, type);
+                offered.push_back(type);
+            }
+            return compat::noErr;
+        },
+        other);
+    const double x = object->position.x;
+    headless.PushDragPath({{Global(130, 130), {900, 200}}});
+    bool inside = true;
+    EXPECT_EQ(Drag_DoDrag(document->GetPort(), {120, 120, 0}, kDragObjects, nullptr, nullptr, &inside), 0);
+    EXPECT_FALSE(inside);
+    EXPECT_EQ(offered,
+              (std::vector<compat::FlavorType>{compat::FourCC("PDF "), compat::FourCC("STRU"), compat::FourCC("ZVIF"),
+                                               compat::FourCC("ucln")}));
+    EXPECT_DOUBLE_EQ(object->position.x, x);
+    compat::DisposeWindow(other);
+}
+
+}  // namespace
