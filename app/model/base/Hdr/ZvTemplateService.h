@@ -51,4 +51,7 @@ public:
     virtual void SetTplScrollBarMax(Document&) { throw MissingService(kName, "SetTplScrollBarMax"); }
     // TrackTplPane: a click in the template pane of a template document (port point).
     virtual void TrackTplPane(Document&, long /*x*/, long /*y*/) { throw MissingService(kName, "TrackTplPane"); }
+    // SelectTemplate: the template document shows another of its templates (nothing for an index
+    // out of range or the one shown).
+    virtual void SelectTemplate(Document&, std::int32_t /*index*/) { throw MissingService(kName, "SelectTemplate"); }
 };

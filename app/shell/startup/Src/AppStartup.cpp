@@ -172,6 +172,7 @@ void InstallApplicationServices()
     vrInstallCoreServices();
     InstallPlatformServices();
     InstallModelServices();
+    InstallUndoServices();
     InstallDocumentWriter();
     InstallShellServices();
     InstallPreferenceServices();
