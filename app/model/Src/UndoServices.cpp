@@ -4,6 +4,7 @@
 
 #include "Document.h"
 #include "ModelServices.h"
+#include "UndoSettingsCommand.h"
 #include "ZvSelectionService.h"
 
 namespace {
@@ -12,6 +13,7 @@ class UndoServices : public ZvSelectionService {
 public:
     void UndoByObject(Document& document, std::unique_ptr<UndoCommand>& step) override { document.AddUndoStep(step); }
     void BeginUndoReset(Document& document) override { document.ReopenLatestUndo(); }
+    void SaveSettingsForUndo(Document& document) override { RecordSettingsForUndo(document); }
     void EndUndoReset(Document& document) override { document.CloseReopenedUndo(); }
     bool UndoEnabled(const Document& document) override { return document.UndoEnabled(); }
     bool RedoEnabled(const Document& document) override { return document.RedoEnabled(); }

@@ -4,10 +4,13 @@
 #include "AtomTestKit.h"
 
 #include "BondDirections.h"
+#include "CwPrint.h"
 #include "ModelServices.h"
 #include "ObjectTags.h"
 #include "SavedUndoRecord.h"
 #include "UndoCommand.h"
+#include "UndoSettingsCommand.h"
+#include "ZVAtomUndo.h"
 #include "ZVObjectUndo.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@ public:
     void UndoByObject(std::unique_ptr<UndoCommand> step) override { Document::UndoByObject(std::move(step)); }
     void BeginUndoReset() override { Document::BeginUndoReset(); }
     void EndUndoReset() override { Document::EndUndoReset(); }
+    void SaveSettingsForUndo() override { Document::SaveSettingsForUndo(); }
 };
 
 class LassoTools : public TestTools {
@@ -341,3 +345,72 @@ TEST_F(DocumentUndoTest, UndoingABondsCreationFlipsTheChainSide)
 }
 
 }  // namespace
+
+struct DocumentSettingsUndoTest : DocumentUndoTest {
+    void SetLayout(int across, double top)
+    {
+        document.SetPagesAcross(across);
+        document.SetPrintMargins({top, 36, 36, 36});
+    }
+};
+
+TEST_F(DocumentSettingsUndoTest, UndoPutsTheLayoutBackAndThePrintRecordOnlyWhenThereWasOne)
+{
+    const ZVColor before = document.GetForegroundColor();
+    const ZVColor red(1.0, 0.0, 0.0, 1.0);
+    SetLayout(2, 36);
+    document.SetPrintRecord(std::make_unique<CwPrint>());
+    document.SaveSettingsForUndo();
+    SetLayout(3, 72);
+    document.SetForegroundColor(red);
+    CwPrint* later = new CwPrint();
+    document.SetPrintRecord(std::unique_ptr<CwPrint>(later));
+    EndAction();
+    EXPECT_EQ(document.UndoLabel(), kUndoLabelSettings);
+
+    document.PerformUndo();
+    EXPECT_EQ(document.GetPagesAcross(), 2);
+    EXPECT_EQ(document.GetPrintMargins().top, 36);
+    EXPECT_EQ(document.GetForegroundColor(), before);
+    EXPECT_NE(document.GetPrintRecord(), later);
+    EndAction();
+    document.PerformRedo();
+    EXPECT_EQ(document.GetPagesAcross(), 3);
+    EXPECT_EQ(document.GetForegroundColor(), red);
+
+    // Recorded without a print record: the one made since stays.
+    document.SetPrintRecord(nullptr);
+    EndAction();
+    document.SaveSettingsForUndo();
+    SetLayout(4, 72);
+    document.SetPrintRecord(std::unique_ptr<CwPrint>(later = new CwPrint()));
+    document.PerformUndo();
+    EXPECT_EQ(document.GetPagesAcross(), 3);
+    EXPECT_EQ(document.GetPrintRecord(), later);
+}
+
+TEST_F(DocumentUndoTest, TransferringALabelMovesItAndRecordsTheWayBack)
+{
+    ZVAtom* from = AtomAt(0, 0);
+    ZVAtom* to = AtomAt(300, 0);
+    auto* label = new TestText(&page);
+    label->text = "OH";
+    from->AdoptLabel(label);
+    from->StoreAtomType(kAtomLabelAuto);
+    label->SetLassoed(true);  // lassoed with its atom, which is not
+    document.CancelSavedUndo();
+
+    UndoTransferLabel(from, to).Perform();
+    EXPECT_EQ(to->GetLabel(), label);
+    EXPECT_EQ(label->labelAtom, to);
+    EXPECT_EQ(to->GetAtomType(), kAtomLabelAuto);
+    EXPECT_EQ(from->GetLabel(), nullptr);
+    EXPECT_EQ(from->GetAtomType(), kAtomPlain);
+    EXPECT_TRUE(to->IsAnythingLassoed());
+    EXPECT_EQ(document.UndoLabel(), kUndoLabelTransferLabel);
+
+    document.PerformUndo();
+    EXPECT_EQ(from->GetLabel(), label);
+    EXPECT_EQ(label->labelAtom, from);
+    EXPECT_EQ(to->GetLabel(), nullptr);
+}
