@@ -15,6 +15,8 @@ class CwFile;
 class CwPortBase;
 class CwPrint;
 class Document;
+class SavedUndoRecord;
+struct UndoStacks;
 namespace compat {
 class Window;
 }
@@ -217,11 +219,49 @@ public:
     void SetReplayingUndo(bool replaying) { m_replaying = replaying; }
     // The undo-label id of the record being built, else of the newest record; 200 when there
     // is nothing to undo.
-    std::int32_t UndoLabel() const { return m_undoLabel; }
-    void SetUndoLabel(std::int32_t label) { m_undoLabel = label; }
+    std::int32_t UndoLabel() const;
+    // Names the record being built (opening one when none is open); nothing while recording is
+    // suspended. A command calls it before its first change.
+    void SetUndoLabel(std::int32_t label);
     // The union of the pixel areas reported while an undo record is replayed.
     const qk::RectTemplate<long>& GetUndoArea() const { return m_undoArea; }
     void AddToUndoArea(const qk::RectTemplate<long>& rect);
+    void ClearUndoArea() { m_undoArea = {}; }
+
+    // ---- undo and redo stacks (DocumentUndo.cpp) ----
+
+    // A record is open or the undo stack is not empty.
+    bool UndoEnabled() const;
+    bool RedoEnabled() const;
+    // The label of the newest redo record, 200 when there is none.
+    std::int32_t RedoLabel() const;
+    // The record being built, or null.
+    SavedUndoRecord* GetUndoRecord() const;
+    // Close the open record (when there is one and it has steps) onto the stack.
+    void PushUndoStack();
+    void PushRedoStack();
+    // The newest record, taken off its stack; null when the stack is empty.
+    std::unique_ptr<SavedUndoRecord> PopUndoStack();
+    std::unique_ptr<SavedUndoRecord> PopRedoStack();
+    // Closes the open record onto the undo stack, unless recording is suspended or a record is
+    // being replayed. Commands call it when they finish.
+    void EndRecordUndo();
+    // Frees the open record without reverting what its steps describe.
+    void CancelSavedUndo();
+    void ClearRedoStack();
+    // Frees the open record and every undo and redo record.
+    void ClearUndoStack();
+    // While a document autosaves its history is put aside (the document shows none) and put back
+    // afterwards; what was recorded meanwhile is dropped.
+    void SetUndoStacksAside();
+    void RestoreUndoStacks();
+    // A new open record (the redo stack is emptied); nothing while recording is suspended.
+    virtual void StartNewUndo() = 0;
+    // Closes the open record and hands it over; null (the record stays open) while a record is
+    // replayed.
+    virtual std::unique_ptr<SavedUndoRecord> NewSavedUndoHandle() = 0;
+    // A record taken off a stack becomes the open record again before it is replayed.
+    virtual void InstallSavedUndo(std::unique_ptr<SavedUndoRecord> record) = 0;
 
     CwDocumentImpl& GetImpl() const { return *m_impl; }
 
@@ -263,6 +303,10 @@ private:
     // The title of the window from the name, with " *" while modified.
     void Retitle();
 
+protected:
+    UndoStacks& Undo() const { return *m_undo; }
+
+private:
     bool m_modified = false;
     std::string m_name;
     std::string m_comment;
@@ -293,6 +337,6 @@ private:
     bool m_replaying = false;
     std::int32_t m_undoDisableCount = 0;
     bool m_responsible = true;
-    std::int32_t m_undoLabel = 200;
+    std::unique_ptr<UndoStacks> m_undo;
     qk::RectTemplate<long> m_undoArea;
 };

@@ -331,6 +331,25 @@ public:
                              bool forObjects, bool forDocument, std::uint8_t labelFaceKeep,
                              std::uint8_t captionFaceKeep);
 
+    // ---- the undo core (DocumentUndo.cpp) ----
+
+    void StartNewUndo() override;
+    std::unique_ptr<SavedUndoRecord> NewSavedUndoHandle() override;
+    void InstallSavedUndo(std::unique_ptr<SavedUndoRecord> record) override;
+    // The Undo and Redo commands; 0.
+    std::int16_t PerformUndo();
+    std::int16_t PerformRedo();
+    // Files a step in the open record (opening one when none is open); nothing while recording is
+    // suspended, and a step not taken stays with the caller.
+    void AddUndoStep(std::unique_ptr<UndoCommand>& step);
+    // The two halves of an UndoResetter: the newest record (redo first) is reopened so that what
+    // is recorded meanwhile joins it, and is put back on its stack at the end.
+    void ReopenLatestUndo();
+    void CloseReopenedUndo();
+    // Which template a template document shows (0 for other documents).
+    std::int32_t GetActiveTemplateIndex() const { return m_activeTemplateIndex; }
+    void SetActiveTemplateIndex(std::int32_t index) { m_activeTemplateIndex = index; }
+
 protected:
     // For test doubles: the fields at their defaults but no page, no settings and no sequence
     // handler, and no service reached.
@@ -386,4 +405,5 @@ private:
     std::vector<GraphicPrimitive> m_displayedErrors;
     std::vector<GraphicPrimitive> m_sequenceHighlight;
     std::shared_ptr<CwOverlayDrawer> m_rulerOverlays[2];
+    std::int32_t m_activeTemplateIndex = 0;
 };

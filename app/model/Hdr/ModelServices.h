@@ -6,3 +6,8 @@
 // Fills ZvServices::Model(); the program's start-up calls it, and tests whose ports draw for
 // real pages.
 void InstallModelServices();
+
+// Fills the selection slot's undo members from the documents' own undo history (the slot's other
+// members stay unfilled); the program's start-up calls it. Apart from InstallModelServices, so
+// that tests keep their own doubles of the slot.
+void InstallUndoServices();

@@ -26,6 +26,8 @@ public:
     virtual ~UndoCommand() = default;
 
     virtual void Perform() = 0;
+    // A step that adds or deletes a template: its record is replayed on the template shown.
+    virtual bool AddsOrDeletesTemplate() const { return false; }
 
     // The id of the string that names the step in the Undo menu.
     std::int32_t GetLabel() const { return m_label; }

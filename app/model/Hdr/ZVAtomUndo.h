@@ -58,6 +58,9 @@ private:
     std::int32_t m_type;
 };
 
+inline constexpr std::int32_t kUndoLabelMove = 203;
+inline constexpr std::int32_t kUndoLabelTransferLabel = 204;
+
 // An object's position.
 class UndoMoveObject : public UndoCommand {
 public:
@@ -100,4 +103,16 @@ public:
 private:
     ZVBond* m_bond;
     ZVObjectSet<ZVBond*> m_crossings;
+};
+
+// An atom label moved to another atom: performing it moves the label (and the atom type) from
+// the source atom to the destination, which becomes lassoed with it when they differ.
+class UndoTransferLabel : public UndoCommand {
+public:
+    UndoTransferLabel(ZVAtom* source, ZVAtom* destination);
+    void Perform() override;
+
+private:
+    ZVAtom* m_source;
+    ZVAtom* m_destination;
 };

@@ -8,6 +8,7 @@
 #include "CwPrint.h"
 #include "Document.h"
 #include "ErrorReporting.h"
+#include "SavedUndoRecord.h"
 #include "TimeRec.h"
 #include "WindowUtilities.h"
 #include "ZVRects.h"
@@ -32,6 +33,7 @@ CwDocument::CwDocument(int viewType)
     , m_viewOnly(viewType == kDocViewOnly)
 {
     m_impl = std::make_unique<CwDocumentImpl>(*this);
+    m_undo = std::make_unique<UndoStacks>();
 }
 
 CwDocument::~CwDocument()

@@ -6,6 +6,7 @@
 #include "CwPrint.h"
 #include "DocSettings.h"
 #include "Page.h"
+#include "SavedUndoRecord.h"
 #include "SequenceHandler.h"
 #include "TimeRec.h"
 #include "UndoCommand.h"
@@ -86,6 +87,9 @@ void Document::InitFromDefaults()
 
 Document::~Document()
 {
+    // Steps may hold deleted objects, which need their pages while they die.
+    ClearUndoStack();
+    Undo().aside.clear();
     DeleteAutosaveFile();
     m_dataChangeCallbacks.clear();
     // Code run while a page dies that asks for the main page gets the page being deleted.

@@ -1,6 +1,8 @@
 #include "ZVAtomUndo.h"
 
 #include "Document.h"
+#include "ZVText.h"
+#include "ZVXNode.h"
 
 UndoChangeAtomType::UndoChangeAtomType(ZVAtom* atom)
     : UndoCommand(DocumentOf(atom), kUndoLabelAtomType)
@@ -58,13 +60,21 @@ void UndoAtomType::Perform()
 }
 
 UndoMoveObject::UndoMoveObject(ZVObject* object)
-    : UndoCommand(DocumentOf(object), 201)
+    : UndoCommand(DocumentOf(object), kUndoLabelMove)
     , m_object(object)
     , m_position(object->GetPos())
 {
 }
 
-void UndoMoveObject::Perform() { m_object->SetPos(m_position); }
+void UndoMoveObject::Perform()
+{
+    m_object->ModifiedBounds();
+    m_object->SetPos(m_position);
+    // A CIP descriptor depends on where the neighbours lie.
+    if (auto* atom = dynamic_cast<ZVAtom*>(m_object); atom != nullptr && atom->GetCIPStereo() != kZVXCIPAtom_None)
+        atom->ChemistryChanged();
+    m_object->ModifiedBounds();
+}
 
 UndoBondProperties::UndoBondProperties(ZVBond* bond)
     : UndoCommand(DocumentOf(bond), kUndoLabelBondProperties)
@@ -118,4 +128,31 @@ void UndoChangeCrossings::Perform()
     for (ZVBond* other : m_crossings)
         m_bond->AddBondCrossing(other);
     m_bond->Invalidate();
+}
+
+UndoTransferLabel::UndoTransferLabel(ZVAtom* source, ZVAtom* destination)
+    : UndoCommand(DocumentOf(source), kUndoLabelTransferLabel)
+    , m_source(source)
+    , m_destination(destination)
+{
+}
+
+void UndoTransferLabel::Perform()
+{
+    // Moving a label records nothing by itself: the way back is recorded here.
+    UndoByObject(std::make_unique<UndoTransferLabel>(m_destination, m_source));
+    m_source->Invalidate();
+    ZVText* label = m_source->GetLabel();
+    m_destination->AdoptLabel(label);
+    if (label != nullptr)
+        label->SetLabelAtom(m_destination);
+    m_destination->StoreAtomType(m_source->GetAtomType());
+    m_source->AdoptLabel(nullptr);
+    m_source->StoreAtomType(kAtomPlain);
+    if (label != nullptr && label->IsAnythingLassoed() != m_destination->IsAnythingLassoed()) {
+        label->SetLassoed(true);
+        m_destination->SetLassoed(true);
+    }
+    m_destination->ChemistryChanged();
+    m_source->ChemistryChanged();
 }

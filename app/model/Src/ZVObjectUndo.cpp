@@ -1,5 +1,6 @@
 #include "ZVObjectUndo.h"
 
+#include "BondDirections.h"
 #include "Document.h"
 #include "Page.h"
 #include "ZVAtom.h"
@@ -71,8 +72,9 @@ void UndoCreateObject::Perform()
 {
     if (m_object == nullptr || m_object->IsDeleted())
         return;
+    // A bond sprouted again from the same end then goes to the other side.
     if (m_bond != nullptr)
-        throw NotBuilt("UndoCreateObject::Perform of a bond (InvertChainAngle)");
+        InvertChainAngle();
     m_object->Delete();
     m_object = nullptr;
 }

@@ -4,6 +4,7 @@
 // blanked for the feedback, the sub-selections of partly selected objects kept over the move,
 // the ruler box), the drag tracker and the resize tracker. Main thread only.
 
+#include "LassoSubselections.h"
 #include "TrackerGeometry.h"
 #include "TrackingHandler.h"
 #include "ZVObjectSet.h"
@@ -29,16 +30,6 @@ class ZvSelection;
 // with them).
 void GetMovingAtomSets(const ZvSelection& selection, ZVObjectSet<ZVBond*>* moved, ZVObjectSet<ZVBond*>* stretched,
                        ZVObjectSet<ZVAtom*>* atoms);
-
-// (object, sub-index) pairs of the lassoed sub-selections.
-using SubselectionSet = std::set<std::pair<ZVObject*, int>>;
-
-// Records the selected sub-indexes of the page's lassoed objects; flattening lassoes each such
-// object whole in their place.
-void SaveLassoedSubselections(SubselectionSet& saved, const Page& page, bool flatten);
-// Puts the saved sub-selections back; objects no longer lassoed at all (deleted or unselected
-// meanwhile) are skipped.
-void RestoreLassoedSubselections(SubselectionSet& saved);
 
 // Marks the extent of the moving objects on the rulers (pixels, -1 for none): with the ruler
 // overlays the one whose marks changed is redrawn; without them the marks are drawn in the port.

@@ -123,36 +123,6 @@ void GetMovingAtomSets(const ZvSelection& selection, ZVObjectSet<ZVBond*>* moved
     }
 }
 
-void SaveLassoedSubselections(SubselectionSet& saved, const Page& page, bool flatten)
-{
-    const ZVObjectSet<ZVObject*> lassoed = page.LassoedOnly().RefreshCachedAllSelectableObjects();
-    for (ZVObject* object : lassoed) {
-        const SubIndex selected = object->GetSelectedSet();
-        if (!selected.HasNumbers())
-            continue;
-        for (int n : selected.Numbers())
-            saved.insert({object, n});
-        if (flatten) {
-            object->ClearSelected();
-            object->SetSubIndexOfHit(SubIndex());
-            object->SetLassoed(true);
-        }
-    }
-}
-
-void RestoreLassoedSubselections(SubselectionSet& saved)
-{
-    for (auto it = saved.begin(); it != saved.end();)
-        if (it->first->IsDeleted() || !it->first->IsAnythingLassoed())
-            it = saved.erase(it);
-        else
-            ++it;
-    for (const auto& [object, n] : saved)
-        object->SetLassoed(false);
-    for (const auto& [object, n] : saved)
-        object->AddSelected(n);
-}
-
 void TrackRulerBox(Document& document, const qk::RectTemplate<long>& box)
 {
     const int stored[4] = {document.GetRulerBox(0), document.GetRulerBox(1), document.GetRulerBox(2),

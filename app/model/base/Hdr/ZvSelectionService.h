@@ -1,6 +1,7 @@
 #pragma once
-// Selection, command enabling and undo: the document's undo record, until the undo core is built
-// in the model itself. (The selections are the model's own: ZvSelection.h.)
+// Selection, command enabling and undo. The undo members reach the document's own undo history
+// (DocumentUndo.cpp), filled by InstallUndoServices. (The selections are the model's own:
+// ZvSelection.h.)
 
 #include "ZvServices.h"
 

@@ -61,4 +61,7 @@ public:
     {
         throw MissingService(kName, "HittingSplitter");
     }
+    // SelectTemplate: the template document shows another of its templates (nothing for an index
+    // out of range or the one shown).
+    virtual void SelectTemplate(Document&, std::int32_t /*index*/) { throw MissingService(kName, "SelectTemplate"); }
 };

@@ -180,6 +180,7 @@ void InstallApplicationServices()
     vrInstallCoreServices();
     InstallPlatformServices();
     InstallModelServices();
+    InstallUndoServices();
     InstallDocumentWriter();
     InstallShellServices();
     InstallPreferenceServices();

@@ -1,0 +1,32 @@
+// The model's provider of the selection slot's undo members: the slot forwards them to the
+// document's own undo history. The enabling predicates and the selection's derived results are
+// not the model's and stay unfilled.
+
+#include "Document.h"
+#include "ModelServices.h"
+#include "UndoSettingsCommand.h"
+#include "ZvSelectionService.h"
+
+namespace {
+
+class UndoServices : public ZvSelectionService {
+public:
+    void UndoByObject(Document& document, std::unique_ptr<UndoCommand>& step) override { document.AddUndoStep(step); }
+    void BeginUndoReset(Document& document) override { document.ReopenLatestUndo(); }
+    void SaveSettingsForUndo(Document& document) override { RecordSettingsForUndo(document); }
+    void EndUndoReset(Document& document) override { document.CloseReopenedUndo(); }
+    bool UndoEnabled(const Document& document) override { return document.UndoEnabled(); }
+    bool RedoEnabled(const Document& document) override { return document.RedoEnabled(); }
+    void ClearUndoStack(Document& document) override { document.ClearUndoStack(); }
+    void PerformUndo(Document& document) override { document.PerformUndo(); }
+    void PerformRedo(Document& document) override { document.PerformRedo(); }
+    void EndRecordUndo(Document& document) override { document.EndRecordUndo(); }
+    bool HasOpenUndoRecord(const Document& document) override { return document.GetUndoRecord() != nullptr; }
+    void CancelSavedUndo(Document& document) override { document.CancelSavedUndo(); }
+    void SetUndoStacksAside(Document& document) override { document.SetUndoStacksAside(); }
+    void RestoreUndoStacks(Document& document) override { document.RestoreUndoStacks(); }
+};
+
+}  // namespace
+
+void InstallUndoServices() { ZvServices::Selection().Install(std::make_shared<UndoServices>()); }
