@@ -1552,7 +1552,14 @@ public:
     int xUnit = -1;
 };
 // An alternative-group caption; its text is its name.
-using TestAltGroup = TestTextOf<ZVAltGroup>;
+class TestAltGroup : public TestTextOf<ZVAltGroup> {
+public:
+    using TestTextOf::TestTextOf;
+    Rect GetGroupFrame() const override { return groupFrame; }
+    Rect GetTextFrame() const override { return textFrame; }
+    Rect groupFrame;
+    Rect textFrame;
+};
 
 // The structure a scripted label parser gives: atoms, bonds (a negative begin is an outside bond)
 // and the classification (1: one element).
