@@ -59,9 +59,9 @@ std::unordered_set<const ZVObject*> WriteZVXAltGroup(const ZvSelection& selectio
         int valence = 0;
         try {
             if (queries->ForEachAltGroupFragment(group, valence, std::ref(each)))
-                node->Valence = static_cast<std::int16_t>(
-                    std::clamp(valence, int{std::numeric_limits<std::int16_t>::min()},
-                               int{std::numeric_limits<std::int16_t>::max()}));
+                node->Valence =
+                    static_cast<std::int16_t>(std::clamp(valence, int{std::numeric_limits<std::int16_t>::min()},
+                                                         int{std::numeric_limits<std::int16_t>::max()}));
         } catch (const MissingService&) {
         }
     }

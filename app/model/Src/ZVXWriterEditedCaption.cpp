@@ -36,13 +36,14 @@ std::int32_t LabelAtomType(const ZVText& text)
 // The temporary atom and fragment, taken off the page and the caption let go, on every path.
 class TemporaryLabelAtom {
 public:
-    TemporaryLabelAtom(Page& page, ZVText& text)
+    TemporaryLabelAtom(Page& page, ZVText& text, std::int32_t& nextID)
         : m_page(page)
         , m_text(text)
     {
-        // Fresh ids: id 0 is the document's own.
-        m_fragment = page.MakeZVFragment(-1);
-        m_atom = page.MakeZVAtom(text.GetPos(), m_fragment, -1);
+        // Ids from the write's counter: id 0 is the document's own, and a fresh document id could
+        // meet an id the counter has already written.
+        m_fragment = page.MakeZVFragment(++nextID);
+        m_atom = page.MakeZVAtom(text.GetPos(), m_fragment, ++nextID);
         m_atom->AdoptLabel(&text);
         text.SetLabelAtom(m_atom);
     }
@@ -89,7 +90,7 @@ bool WriteEditedCaptionAsAtom(const ZvSelection& selection, std::int32_t& nextID
             return false;
     }
     UndoDisabler noUndo(&text);
-    TemporaryLabelAtom made(*page, text);
+    TemporaryLabelAtom made(*page, text, nextID);
     ZVAtom* atom = made.Atom();
     atom->StoreAtomType(LabelAtomType(text));
     text.SetDrawSetting(kZVXProp_LabelLineHeight, text.GetDrawSetting(kZVXProp_CaptionLineHeight));
@@ -100,7 +101,8 @@ bool WriteEditedCaptionAsAtom(const ZvSelection& selection, std::int32_t& nextID
     atom->Validate();
     const ZVObject::Point after = text.GetPos();
     const ZVObject::Point at = atom->GetPos();
-    atom->SetRawPosition(ZVObject::Point(at.x + before.x - after.x, at.y + before.y - after.y, at.z + before.z - after.z));
+    atom->SetRawPosition(
+        ZVObject::Point(at.x + before.x - after.x, at.y + before.y - after.y, at.z + before.z - after.z));
     if (!text.GetStyles().empty() && text.GetStyles().front().face == kFormulaFace)
         text.ClearParser();
 
