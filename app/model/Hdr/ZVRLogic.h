@@ -22,6 +22,7 @@ class ZVRLogic : public ZVText {
 public:
     using ZVText::ZVText;
 
+    bool IsRLogic() const override { return true; }
     const std::vector<RLogicItem>& GetItems() const { return m_items; }
     void SetItems(std::vector<RLogicItem> items) { m_items = std::move(items); }
 

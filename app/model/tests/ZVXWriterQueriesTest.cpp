@@ -3,6 +3,7 @@
 // caption being edited written as the atom it becomes.
 
 #include "AtomTestKit.h"
+#include "ZVXWriterTestKit.h"
 
 #include "CwPortMacCarbon.h"
 #include "FontConversionTable.h"
@@ -31,12 +32,6 @@ namespace {
 
 constexpr std::int32_t Fixed(double units) { return static_cast<std::int32_t>(units * 65536 / 20); }
 
-class NamedFonts : public TestTextLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
-
 // Texts that write through the real writers.
 class WrittenAltGroup : public TestAltGroup {
 public:
@@ -54,15 +49,11 @@ public:
         return ZVRLogic::WriteZVX(selection, nextID);
     }
 };
-class WrittenText : public TestText {
+// A caption that keeps its own line heights and justifications.
+class SettingText : public WrittenText {
 public:
-    using TestText::TestText;
-    // A text's own line heights and justifications.
+    using WrittenText::WrittenText;
     bool ValidSetting(ZVXDatumID) const override { return true; }
-    std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override
-    {
-        return ZVText::WriteZVX(selection, nextID);
-    }
 };
 
 // An object whose writer fails.
@@ -110,31 +101,10 @@ public:
     std::vector<std::pair<const ZVText*, bool>> asked;
 };
 
-struct QueriesWriterTest : AtomPageTest {
-    std::shared_ptr<NamedFonts> fonts = std::make_shared<NamedFonts>();
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), fonts};
-    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+struct QueriesWriterTest : WriterFixture {
     std::shared_ptr<ScriptedQueries> queries = std::make_shared<ScriptedQueries>();
     ScopedService<ZvQueryService> queriesSlot{ZvServices::Queries(), queries};
 
-    std::unique_ptr<ZVXDocument> Write(const ZvSelection& selection)
-    {
-        std::unique_ptr<ZVXDocument> tree;
-        EXPECT_EQ(WriteZVX(selection, tree, kZVXWriteSelection), 0);
-        return tree;
-    }
-    template <class T = ZVXObject>
-    static std::vector<const T*> Children(const ZVXObject& node, std::uint16_t tag)
-    {
-        std::vector<const T*> found;
-        for (const auto& child : node.ContainedObjects(ZVXDatumID(tag)))
-            found.push_back(dynamic_cast<const T*>(child.second));
-        return found;
-    }
-    static const ZVXPage& FirstPage(const ZVXDocument& tree)
-    {
-        return *Children<ZVXPage>(tree, ZVXPage::kTag).at(0);
-    }
     // A two-atom fragment: the fragment, its atoms and its bond.
     ZVObjectSet<ZVObject*> Chain(double x, ZVGroupLikeThing*& fragment)
     {
@@ -148,8 +118,7 @@ struct QueriesWriterTest : AtomPageTest {
 TEST_F(QueriesWriterTest, TheWindowsPlaceSizeAndZoom)
 {
     compat::UseHeadlessBackend();
-    compat::Window* window =
-        compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{50, 100, 450, 600});
+    compat::Window* window = compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{50, 100, 450, 600});
     window->Show();
     document.SetWindow(window);
     document.SetPort(CwPortMacCarbon::SCreate(window));
@@ -358,7 +327,7 @@ struct EditedCaptionTest : QueriesWriterTest {
 
 TEST_F(EditedCaptionTest, ACaptionBeingEditedThatReadsAsAnElementIsWrittenAsAOneAtomFragment)
 {
-    auto* caption = Make<WrittenText>(page);
+    auto* caption = Make<SettingText>(page);
     caption->text = "N";
     caption->position = ZVObject::Point(300, 400, 0);
     caption->styles = {CaptionStyleElement{0, 20, 12 * kScreenScale, 96, ZVColor(kColorMethodForeground)}};

@@ -191,6 +191,9 @@ public:
     {
         throw MissingService(kName, "CanConvertToAtom");
     }
+    // TryToConvertToAtom with the analyzer of the objects being read: whether the caption became
+    // the label of a new atom.
+    virtual bool TryToConvertToAtom(ZVText&, MoleculeAnalyzer&) { throw MissingService(kName, "TryToConvertToAtom"); }
     // ZVText::TryToConvertToAtom: a caption that reads as an atom label may become one.
     virtual void TryToConvertToAtom(ZVText&) { throw MissingService(kName, "ZVText::TryToConvertToAtom"); }
     // Document::SaveForUndo: records the edited text for undo under the label.
