@@ -3,7 +3,10 @@
 
 #include "ZVColor.h"
 
+#include "ZVXBorder.h"
+
 #include <cstdint>
+#include <memory>
 
 class Page;
 
@@ -14,6 +17,12 @@ public:
     BorderLineType(const BorderLineType&) = default;
     BorderLineType& operator=(const BorderLineType&) = default;
     virtual ~BorderLineType() = default;
+
+    // Differs in status, width, colour or the mixed mark.
+    bool operator!=(const BorderLineType& other) const;
+    // The line as a border node of the side, with the counter's next id: dashed only when so, the
+    // width, and the colour when it is explicit.
+    std::unique_ptr<ZVXBorder> WriteZVX(ZVXSideType side, std::int32_t& nextID) const;
 
     std::int16_t status = 1;  // 1 solid, 0 dashed
     double width = 0;  // document units

@@ -25,6 +25,7 @@ struct LabelAtomEntry {
     int hydrogens = 0;  // as the text writes them
     std::string symbol = {};  // the element symbol, or the nickname an entry stands for
     double position[3] = {0, 0, 0};  // where the entry is drawn, in document coordinates
+    std::vector<int> attachments = {};  // bond table indexes of the entry's attachments, in order
 };
 
 // One element of a label's formula with its count, as CountElements gives them.

@@ -451,6 +451,7 @@ public:
     // ---- the rest ----
 
     const std::array<std::unique_ptr<BorderLineType>, 4>& BorderLines() const { return m_borderLines; }
+    std::array<std::unique_ptr<BorderLineType>, 4>& BorderLines() { return m_borderLines; }
     const ZVColor& GetPageColor() const { return m_pageColor; }
     std::int32_t GetVerticalAlignment() const { return m_verticalAlignment; }
     std::int32_t GetHorizontalAlignment() const { return m_horizontalAlignment; }

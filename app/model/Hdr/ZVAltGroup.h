@@ -7,4 +7,8 @@
 class ZVAltGroup : public ZVText {
 public:
     using ZVText::ZVText;
+
+    // The frame drawn around the member fragments, and the one around the name.
+    virtual Rect GetGroupFrame() const = 0;
+    virtual Rect GetTextFrame() const = 0;
 };

@@ -243,6 +243,10 @@ private:
     void AddSplitters(const ZVXPage* tree, Page* page, bool placed);
     void TranslateArrowReferences(Page* page);
     void KeepDoubleBondPositions(Page* page);
+    // Captions of the new objects that stand for atoms become atom labels (PageReadCaptions.cpp).
+    void ConvertCaptionsToAtoms(const ZVXPage* tree, Page* page);
+    // Contracted labels of the new atoms give their leaving groups atoms of their own.
+    void ReplaceLeavingGroups(Page* page);
     // The hidden structure of a nickname or fragment node, contracted into its label.
     void BuildInnerStructure(const ZVXNode* node, ZVAtom* atom, Page* page, bool placed);
     // The current group, or null.

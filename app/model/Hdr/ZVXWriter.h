@@ -23,12 +23,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class LabelParser;
 class BracketedGroup;
 class Page;
 class RxnScheme;
+class ZVAltGroup;
 class ZVAtom;
 class ZVBond;
 class ZVGroupLikeThing;
@@ -83,6 +85,38 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
 // form.
 void WriteZVXObjectSet(const ZvSelection& selection, std::int32_t& nextID, ZVXObject* parent,
                        const std::vector<ZVObject*>& objects, const ZVGroupLikeThing* group);
+// The alternative group as a child of the parent: its name first, its frames, then each member
+// fragment that parsing it finds, written from the working objects with the parent group. What it
+// wrote (the group with them) for the caller to take out of its working objects.
+std::unordered_set<const ZVObject*> WriteZVXAltGroup(const ZvSelection& selection, std::int32_t& nextID,
+                                                     ZVXObject* parent, const ZVAltGroup& group,
+                                                     const ZVGroupLikeThing* parentGroup,
+                                                     const std::vector<ZVObject*>& working);
+// Writes one member fragment of an alternative group: the working objects that lie in it, in their
+// order, below the group's node. Answers 0, a thrown status unchanged, any other failure -108.
+class FragmentZVXWriter {
+public:
+    FragmentZVXWriter(const ZvSelection& selection, std::int32_t& nextID, ZVXObject* node,
+                      const ZVGroupLikeThing* group, const std::vector<ZVObject*>& working,
+                      std::unordered_set<const ZVObject*>& written)
+        : m_selection(selection)
+        , m_nextID(nextID)
+        , m_node(node)
+        , m_group(group)
+        , m_working(working)
+        , m_written(written)
+    {
+    }
+    std::int16_t operator()(const ZVObjectSet<ZVObject*>& fragment);
+
+private:
+    const ZvSelection& m_selection;
+    std::int32_t& m_nextID;
+    ZVXObject* m_node;
+    const ZVGroupLikeThing* m_group;
+    const std::vector<ZVObject*>& m_working;
+    std::unordered_set<const ZVObject*>& m_written;
+};
 // What every object writes: tags (not "rf"), annotations, visibility, colour, its first warning,
 // and its own settings that differ from the document's.
 void WriteZVObjectToZVX(const ZvSelection& selection, std::int32_t& nextID, const ZVObject* object,

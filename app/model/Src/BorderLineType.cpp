@@ -2,6 +2,8 @@
 
 #include "Document.h"
 #include "Page.h"
+#include "ZVXWriter.h"
+#include "ZVXWriterSupport.h"
 
 #include "ZVXDrawingSettings.h"
 
@@ -12,4 +14,28 @@ BorderLineType::BorderLineType(const Page* page)
     width = page->GetDrawSetting(kZVXProp_LineWidth).AsDouble();
     if (const Document* document = page->GetDocument())
         color = document->GetForegroundColor();
+}
+
+bool BorderLineType::operator!=(const BorderLineType& other) const
+{
+    return status != other.status || width != other.width || color != other.color || mixed != other.mixed;
+}
+
+std::unique_ptr<ZVXBorder> BorderLineType::WriteZVX(ZVXSideType side, std::int32_t& nextID) const
+{
+    auto node = std::make_unique<ZVXBorder>(++nextID);
+    node->Side = side;
+    if (status == 0)
+        node->LineType = kZVXLineType_Dashed;
+    node->LineWidth = zvxwrite::Fixed(width);
+    node->hasLineWidth = true;
+    if (color.method == kColorMethodRGB) {
+        node->color = GetColorIndex(color);
+        node->hasColor = true;
+        if (color.alpha != 0xFFFF) {
+            node->alpha = color.alpha;
+            node->hasAlpha = true;
+        }
+    }
+    return node;
 }

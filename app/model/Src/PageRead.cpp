@@ -127,6 +127,7 @@ void ZVXReader::BuildZVPage(const ZVXPage* tree, Page* page, bool placed, bool p
         UndoDisabler noUndo(page->GetDocument());
         FixIndexes();
     }
+    ConvertCaptionsToAtoms(tree, page);
     LayOutUnplacedAtoms(page);
     ChooseBestLabelPositions();
     if (!altGroupSets.empty())
@@ -139,6 +140,7 @@ void ZVXReader::BuildZVPage(const ZVXPage* tree, Page* page, bool placed, bool p
     if (ZvServices::Reactions().IsInstalled())
         for (const RxnScheme& scheme : unarranged)
             ZvServices::Reactions()->NeatenReaction(scheme, true, true);
+    ReplaceLeavingGroups(page);
     if (pasting)
         TranslateArrowReferences(page);
     KeepDoubleBondPositions(page);

@@ -9,10 +9,12 @@
 #include "MoleculeAnalyzer.h"
 #include "Page.h"
 #include "RxnScheme.h"
+#include "ZVAltGroup.h"
 #include "ZVAtom.h"
 #include "ZVChemicalProperty.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
+#include "ZVText.h"
 #include "ZVXWriterSupport.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
@@ -21,11 +23,15 @@
 #include "ZvServices.h"
 #include "ZvTextLayoutService.h"
 
+#include "CwPortBase.h"
+#include "WindowUtilities.h"
+
 #include "DocScale.h"
 #include "ErrorReporting.h"
 #include "qkRounding.h"
 
 #include "ZVXAnnotation.h"
+#include "ZVXBorder.h"
 #include "ZVXDataSink.h"
 #include "ZVXDocument.h"
 #include "ZVXDocumentStorage.h"
@@ -317,6 +323,19 @@ private:
     ZVXColorTable m_saved;
 };
 
+// Where the document's window is, how large, and whether it is zoomed: the position in screen
+// pixels and the size in document units, both as tree points.
+void WriteWindowPlacement(ZVXDocument& tree, CwPortBase& port)
+{
+    if (CwWindowRef window = port.GetWindow(); window != nullptr && Wind_IsZoomed(window))
+        tree.windowIsZoomed.Set(true);
+    const CwPortBase::LongRect rect = port.GetRect();
+    const CwPortBase::ShortRect global = port.CurToGlobalRect(rect);
+    tree.windowPosition.Set(zvxwrite::FixedPoint(global.left * kScreenScale, global.top * kScreenScale));
+    const qk::RectTemplate<double> size = ScreenToInternRect(rect);
+    tree.windowSize.Set(zvxwrite::FixedPoint(size.right - size.left, size.bottom - size.top));
+}
+
 void WriteDocumentLevel(const ZvSelection& selection, ZVXDocument& tree, const Document* document, Page* page)
 {
     tree.creationProgram = ZVXString(kZelvaneName);
@@ -331,6 +350,8 @@ void WriteDocumentLevel(const ZvSelection& selection, ZVXDocument& tree, const D
     WriteColorTable(selection, &tree);
     if (page != nullptr && page->GetScale() != nullptr && page->GetScale()->scale != kScreenScale)
         tree.magnification.Set(static_cast<std::int16_t>(page->GetScale()->scale * 1000 / kScreenScale));
+    if (CwPortBase* port = page != nullptr ? page->GetPort() : nullptr)
+        WriteWindowPlacement(tree, *port);
     const qk::RectTemplate<double>& margins = document->GetPrintMargins();
     tree.printMargins.Set(zvxwrite::FixedRect(margins));
 
@@ -571,6 +592,14 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
         node->BoundsInParent = zvxwrite::FixedRect(*rect);
         node->hasBoundsInParent = true;
     }
+    if (page->GetContainingTable() != nullptr) {
+        // A cell's borders that differ from the page's plain line, left, top, bottom, right.
+        const BorderLineType plain(page);
+        for (const ZVXSideType side : {kZVXSideType_Left, kZVXSideType_Top, kZVXSideType_Bottom, kZVXSideType_Right})
+            if (const BorderLineType* line = page->BorderLines()[static_cast<std::size_t>(side) - 1].get();
+                line != nullptr && *line != plain)
+                node->AddChild(line->WriteZVX(side, nextID).release());
+    }
     if (document != nullptr) {
         if (!document->IsPages()) {
             node->DrawingSpace = 1;
@@ -591,6 +620,8 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
         node->Header = ZVXString(document->GetHeader());
         node->Footer = ZVXString(document->GetFooter());
     }
+    if (ZvServices::Preferences()->IsVoskVersion())
+        node->PageDefinition = static_cast<ZVXPageDefinition>(page->GetPageDefinition());
 
     // The selection's objects, the ends of its bonds and the fragments its objects lie in.
     const ZVOrderedObjects& ordered = selection.RefreshCachedOrderedObjects();
@@ -655,6 +686,16 @@ void WriteZVXObjectSet(const ZvSelection& selection, std::int32_t& nextID, ZVXOb
             belonging[g].push_back(object);
     }
     std::unordered_set<const ZVObject*> taken;
+    // Alternative groups of this level first, each with the member fragments it found.
+    for (ZVObject* object : objects)
+        if (auto* alternative = dynamic_cast<const ZVAltGroup*>(object);
+            alternative != nullptr && taken.count(alternative) == 0 && alternative->GetOwnGroup() == group) {
+            std::vector<ZVObject*> working;
+            for (ZVObject* each : objects)
+                if (taken.count(each) == 0)
+                    working.push_back(each);
+            taken.merge(WriteZVXAltGroup(selection, nextID, parent, *alternative, group, working));
+        }
     for (const bool firstPass : {true, false}) {
         std::vector<ZVGroupLikeThing*> holders;
         for (ZVObject* object : objects)
@@ -678,9 +719,14 @@ void WriteZVXObjectSet(const ZvSelection& selection, std::int32_t& nextID, ZVXOb
         }
     }
     std::vector<ZVObject*> w;
-    for (ZVObject* object : objects)
-        if (taken.count(object) == 0)
-            w.push_back(object);
+    for (ZVObject* object : objects) {
+        if (taken.count(object) != 0)
+            continue;
+        if (auto* text = dynamic_cast<ZVText*>(object);
+            text != nullptr && zvxwrite::WriteEditedCaptionAsAtom(selection, nextID, parent, *text))
+            continue;
+        w.push_back(object);
+    }
     for (ZVObject* object : w) {
         zvxwrite::TickProgress();
         zvxwrite::WriteCurrentAndSuperseded(selection, nextID, parent, object);

@@ -4,6 +4,8 @@
 
 #include "ZVXWriter.h"
 
+#include "AtomBondTable.h"
+#include "AtomGeometry.h"
 #include "Document.h"
 #include "LabelParser.h"
 #include "Page.h"
@@ -11,7 +13,9 @@
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVXWriterSupport.h"
+#include "ZvAnalysisService.h"
 #include "ZvSelection.h"
+#include "ZvServices.h"
 
 #include "ZVXBond.h"
 #include "ZVXGroupOrFragment.h"
@@ -28,6 +32,8 @@ constexpr int kGenericNicknameElement = 200;
 constexpr int kAltGroupReferenceElement = 201;
 // The display code of a bond drawn from its end atom.
 constexpr int kReversedBondType = 8;
+// The layout mode that expands a label's structure.
+constexpr std::uint32_t kExpandLabelLayout = 0x1720A831;
 
 struct Point3 {
     double x = 0;
@@ -74,6 +80,73 @@ std::int32_t AltGroupFor(const Page& page, const std::string& label)
     return id;
 }
 
+// The entries as a flat table for the layout and the chemistry core.
+AtomBondTable AsTable(const std::vector<LabelAtomEntry>& atoms, const std::vector<LabelBondEntry>& bonds)
+{
+    AtomBondTable table;
+    for (const LabelAtomEntry& entry : atoms) {
+        AtomTabEntry atom;
+        atom.symbol = entry.symbol;
+        atom.element = static_cast<std::int16_t>(entry.element);
+        std::copy(std::begin(entry.position), std::end(entry.position), std::begin(atom.position));
+        atom.isotope = static_cast<std::int16_t>(entry.isotope);
+        atom.hydrogens = static_cast<std::int16_t>(entry.hydrogens);
+        atom.radicals = static_cast<std::uint8_t>(entry.radicals);
+        atom.charge = static_cast<std::int8_t>(entry.charge);
+        table.atoms.push_back(atom);
+    }
+    for (std::size_t k = 0; k < bonds.size(); ++k) {
+        BondTabEntry bond;
+        bond.begin = static_cast<std::int16_t>(bonds[k].begin);
+        bond.end = static_cast<std::int16_t>(bonds[k].end);
+        bond.order = static_cast<std::uint8_t>(bonds[k].order);
+        bond.display = static_cast<std::uint8_t>(bonds[k].type);
+        table.bonds.push_back(bond);
+        for (const int end : {bond.begin, bond.end})
+            if (end >= 0 && static_cast<std::size_t>(end) < table.atoms.size())
+                table.atoms[static_cast<std::size_t>(end)].bonds.push_back(static_cast<int>(k));
+    }
+    return table;
+}
+
+// A fresh layout of the label's structure; without the layout, or when it fails, the positions
+// stay as they are.
+void LayOut(std::vector<LabelAtomEntry>& atoms, const std::vector<LabelBondEntry>& bonds, double bondLength,
+            double chainAngle)
+{
+    ZvService<ZvAnalysisService>& analysis = ZvServices::Analysis();
+    if (!analysis.IsInstalled() || atoms.empty())
+        return;
+    AtomBondTable table = AsTable(atoms, bonds);
+    const auto to16 = [](double v) {
+        return static_cast<std::int16_t>(std::isfinite(v) ? std::clamp(v, -32768.0, 32767.0) : 0.0);
+    };
+    try {
+        analysis->SDGCleanUp(table, kExpandLabelLayout, to16(bondLength), to16(chainAngle));
+    } catch (const MissingService&) {
+        return;
+    }
+    for (std::size_t i = 0; i < atoms.size() && i < table.atoms.size(); ++i)
+        std::copy(std::begin(table.atoms[i].position), std::end(table.atoms[i].position),
+                  std::begin(atoms[i].position));
+}
+
+// The label's structure as a core molecule for the atoms' geometry; none without the converter.
+std::shared_ptr<vrMolecule> CoreMoleculeOf(const std::vector<LabelAtomEntry>& atoms,
+                                           const std::vector<LabelBondEntry>& bonds)
+{
+    ZvService<ZvAnalysisService>& analysis = ZvServices::Analysis();
+    if (!analysis.IsInstalled())
+        return nullptr;
+    std::shared_ptr<vrMolecule> molecule = MakeEmptyCoreMolecule();
+    try {
+        analysis->Abt2vrMol(AsTable(atoms, bonds), *molecule);
+    } catch (const MissingService&) {
+        return nullptr;
+    }
+    return molecule;
+}
+
 }  // namespace
 
 std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAtom* atom, const LabelParser& table,
@@ -82,12 +155,23 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
     const std::int32_t f = ++nextID;
     auto node = std::make_unique<ZVXFragment>(f);
     std::vector<LabelAtomEntry> atoms = table.GetAtomTable();
-    std::vector<LabelBondEntry> bonds = table.GetBondTable();
+    const std::vector<LabelBondEntry>& given = table.GetBondTable();
     const std::size_t n0 = atoms.size();
     double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
+    double chainAngle = page.GetDrawSetting(kZVXProp_ChainAngle).AsDouble();
 
-    std::stable_sort(bonds.begin(), bonds.end(),
-                     [](const LabelBondEntry& a, const LabelBondEntry& b) { return a.begin > b.begin; });
+    // Largest begin first; sortedIndex follows each table bond to its written place.
+    std::vector<std::size_t> order(given.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&given](std::size_t a, std::size_t b) { return given[a].begin > given[b].begin; });
+    std::vector<LabelBondEntry> bonds;
+    std::vector<std::size_t> sortedIndex(given.size());
+    for (const std::size_t k : order) {
+        sortedIndex[k] = bonds.size();
+        bonds.push_back(given[k]);
+    }
 
     // The outside bonds, each towards the next drawn neighbour of the atom.
     struct Reference {
@@ -125,6 +209,7 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
             (endOutside ? bond.end : bond.begin) = xi;
             if (k == 0) {
                 bondLength = b->GetDrawSetting(kZVXProp_BondLength).AsDouble();
+                chainAngle = b->GetDrawSetting(kZVXProp_ChainAngle).AsDouble();
                 // The attachment atom one bond length from the outside point, along the same line.
                 const Point3 xp = PositionOf(atoms.back());
                 const double dx = in.x - xp.x, dy = in.y - xp.y, dz = in.z - xp.z;
@@ -137,6 +222,8 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
             ++k;
         }
     }
+
+    LayOut(atoms, bonds, bondLength, chainAngle);
 
     // Turn the table so that the attachment atom sits on the atom and its outside bond points at
     // the drawn neighbour.
@@ -167,7 +254,9 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
 
     const std::int32_t n = static_cast<std::int32_t>(atoms.size());
     const auto nodeID = [f](int index) { return f + 1 + index; };
+    const auto bondID = [f, n](std::size_t k) { return f + n + 1 + static_cast<std::int32_t>(k); };
     nextID = f + n + 1 + static_cast<std::int32_t>(bonds.size());
+    const std::shared_ptr<vrMolecule> molecule = CoreMoleculeOf(atoms, bonds);
 
     for (std::size_t i = 0; i < atoms.size(); ++i) {
         const LabelAtomEntry& entry = atoms[i];
@@ -176,12 +265,30 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
         written->position2D.Set(zvxwrite::FixedPoint(p.x, p.y));
         if (deep)
             written->position3D.Set({zvxwrite::Fixed(p.x), zvxwrite::Fixed(p.y), zvxwrite::Fixed(p.z)});
+        if (molecule) {
+            std::vector<std::int16_t> ordering;
+            const ZVXAtomGeometry geometry = GetAtomGeometry(static_cast<int>(i), *molecule, ordering);
+            if (geometry != kZVXAtomGeometry_Unknown) {
+                written->Geometry = geometry;
+                written->BondOrdering = std::make_unique<std::vector<std::int32_t>>();
+                for (const std::int16_t k : ordering)
+                    written->BondOrdering->push_back(k < 0 ? 0 : bondID(static_cast<std::size_t>(k)));
+            }
+        }
         if (i >= n0) {
             written->NodeType = kZVXNodeType_ExternalConnectionPoint;
         } else if (entry.element == kAltGroupReferenceElement) {
             written->NodeType = kZVXNodeType_NamedAlternativeGroup;
             const std::int32_t group = AltGroupFor(page, entry.symbol);
             written->AltGroupID = group != 0 ? group : ++nextID;
+            // The group's attachments in the label's own order.
+            if (entry.attachments.size() >= 2) {
+                written->BondOrdering = std::make_unique<std::vector<std::int32_t>>();
+                for (const int k : entry.attachments)
+                    written->BondOrdering->push_back(k >= 0 && static_cast<std::size_t>(k) < sortedIndex.size()
+                                                         ? bondID(sortedIndex[static_cast<std::size_t>(k)])
+                                                         : 0);
+            }
         } else if (entry.element == kGenericNicknameElement) {
             written->NodeType = kZVXNodeType_GenericNickname;
             written->GenericNickname = entry.symbol;
@@ -199,7 +306,7 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
         // A bond still leaving the table names no node at one end: readers drop such a bond.
         if (entry.begin < 0 || entry.end < 0)
             continue;
-        auto bond = std::make_unique<ZVXBond>(f + n + 1 + static_cast<std::int32_t>(k));
+        auto bond = std::make_unique<ZVXBond>(bondID(k));
         const bool reversed = entry.type == kReversedBondType;
         bond->B = nodeID(reversed ? entry.end : entry.begin);
         bond->E = nodeID(reversed ? entry.begin : entry.end);

@@ -14,6 +14,7 @@
 class ZVXGraphicObject;
 class ZVXObject;
 class ZvSelection;
+class ZVText;
 
 namespace zvxwrite {
 
@@ -34,6 +35,9 @@ void WriteCurrentAndSuperseded(const ZvSelection& selection, std::int32_t& nextI
                                const ZVObject* object);
 // The owner's tags, each numbered by its place among them; "rf" left out when asked.
 void WriteTags(const ZvSelection& selection, std::int32_t& nextID, const ZVObject* owner, ZVXObject* node, bool skipRf);
+// The caption being edited, when it would become an atom label, as the one-atom fragment it
+// becomes; false (nothing written) otherwise.
+bool WriteEditedCaptionAsAtom(const ZvSelection& selection, std::int32_t& nextID, ZVXObject* parent, ZVText& text);
 // The object's own settings that differ from its document's, with the spacing rule and styles.
 void WriteOwnSettings(const ZVObject* object, ZVXGraphicObject& node);
 

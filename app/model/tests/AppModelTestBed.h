@@ -944,6 +944,14 @@ public:
         abt2vrMol(table, molecule);
     }
     std::function<void(const AtomBondTable&, vrMolecule&)> abt2vrMol;
+    // SDGCleanUp: what the test installs, else the empty slot's error.
+    std::int16_t SDGCleanUp(AtomBondTable& table, std::uint32_t mode, std::int16_t length, std::int16_t angle) override
+    {
+        if (!sdgCleanUp)
+            return ZvAnalysisService::SDGCleanUp(table, mode, length, angle);
+        return sdgCleanUp(table, mode, length, angle);
+    }
+    std::function<std::int16_t(AtomBondTable&, std::uint32_t, std::int16_t, std::int16_t)> sdgCleanUp;
     // Each new display below a selection, of the type, based on the selection's objects.
     ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection) override;
     std::vector<std::shared_ptr<TestChemicalProperty>> addedDisplays;
@@ -1552,7 +1560,14 @@ public:
     int xUnit = -1;
 };
 // An alternative-group caption; its text is its name.
-using TestAltGroup = TestTextOf<ZVAltGroup>;
+class TestAltGroup : public TestTextOf<ZVAltGroup> {
+public:
+    using TestTextOf::TestTextOf;
+    Rect GetGroupFrame() const override { return groupFrame; }
+    Rect GetTextFrame() const override { return textFrame; }
+    Rect groupFrame;
+    Rect textFrame;
+};
 
 // The structure a scripted label parser gives: atoms, bonds (a negative begin is an outside bond)
 // and the classification (1: one element).

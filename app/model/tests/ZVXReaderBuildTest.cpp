@@ -5,6 +5,7 @@
 #include "AtomTestKit.h"
 #include "CMultiCenterNode.h"
 #include "CwPict.h"
+#include "MoleculeAnalyzer.h"
 #include "ZVPictDesc.h"
 #include "ZVSpline.h"
 #include "ZVXWriter.h"
@@ -44,6 +45,15 @@ constexpr std::int32_t kPoint = 65536;  // one point in 16.16
 // Captions, link notation, labels from properties and contracted read structures, recorded.
 class BuildLabels : public TestLabels {
 public:
+    // Captions of the read offered to become atom labels, and the analyzers they came with.
+    bool TryToConvertToAtom(ZVText& text, MoleculeAnalyzer& analyzer) override
+    {
+        offered.push_back(&text);
+        analyzers.insert(&analyzer);
+        return false;
+    }
+    std::vector<const ZVText*> offered;
+    std::set<const MoleculeAnalyzer*> analyzers;
     std::unique_ptr<ZVText> MakeCaptionText(Page* page, const ZVText*) override
     {
         ++captionsMade;
@@ -767,6 +777,34 @@ TEST_F(BuildTest, AMissingServiceIsReportedAsSuchNotAsABadFile)
     ASSERT_TRUE(tree);
     ScopedService<ZvGraphicService> none{ZvServices::Graphics(), nullptr};
     EXPECT_THROW(ReadInsert(page, tree.get(), nullptr), MissingService);
+}
+
+TEST_F(BuildTest, ReadCaptionsAreOfferedAsAtomsUnlessTheReadHasAPropertyDisplay)
+{
+    auto* before = Make<TestText>(page);
+    before->text = "OH";
+    const std::string captions = "<t id=\"2\" p=\"0 0\"><s font=\"3\" size=\"10\">CH3</s></t>"
+                                 "<t id=\"3\" p=\"0 50\"><s font=\"3\" size=\"10\">note</s></t>"
+                                 "<objecttag id=\"4\" Name=\"number\"/>";
+    std::unique_ptr<ZVXDocument> tree =
+        ParseZVXML("<?xml version=\"1.0\"?><ZVXML><page id=\"1\">" + captions + "</page></ZVXML>");
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(ReadInsert(page, tree.get(), nullptr), 0);
+    // The two read captions, never the page's earlier text; one analyzer for the walk.
+    ASSERT_EQ(labels->offered.size(), 2u);
+    std::set<std::string> offered;
+    for (const ZVText* text : labels->offered)
+        offered.insert(text->GetText());
+    EXPECT_EQ(offered, (std::set<std::string>{"CH3", "note"}));
+    EXPECT_EQ(labels->analyzers.size(), 1u);
+
+    // A property display read with them keeps every caption a caption.
+    labels->offered.clear();
+    tree = ParseZVXML("<?xml version=\"1.0\"?><ZVXML><page id=\"1\">" + captions +
+                      "<chemicalproperty id=\"9\" ChemicalPropertyDisplayID=\"3\"/></page></ZVXML>");
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(ReadInsert(page, tree.get(), nullptr), 0);
+    EXPECT_TRUE(labels->offered.empty());
 }
 
 // Font names for the font table the writer puts before the pages.

@@ -3,8 +3,10 @@
 // pictures, failures, and the tree read back through the exchange classes.
 
 #include "AtomTestKit.h"
+#include "CoreMoleculeKit.h"
 
 #include "ZVXTestKit.h"
+#include "ZVXWriterTestKit.h"
 
 #include "BracketedGroup.h"
 #include "CwPict.h"
@@ -34,20 +36,15 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 using namespace testbed;
 
 namespace {
 
 constexpr std::int32_t kDegree = 65536;
-
-// Font names and character sets for the font table.
-class NamedFonts : public TestTextLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
 
 // An object writing a plain graphic node with the common part; optionally an older form, or a
 // failure in place of its node.
@@ -70,16 +67,6 @@ public:
     bool older = false;
 };
 
-// A caption written by the real text writer.
-class WrittenText : public TestText {
-public:
-    using TestText::TestText;
-    std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override
-    {
-        return ZVText::WriteZVX(selection, nextID);
-    }
-};
-
 // A tag writing its node through the tag writer, as tags do.
 class WrittenTag : public TestTag {
 public:
@@ -93,30 +80,7 @@ public:
     ObjectTagValue value;
 };
 
-struct WriterTest : AtomPageTest {
-    std::shared_ptr<NamedFonts> fonts = std::make_shared<NamedFonts>();
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), fonts};
-    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
-
-    std::unique_ptr<ZVXDocument> Write(const ZvSelection& selection, ZVXWriteType type = kZVXWriteSelection)
-    {
-        std::unique_ptr<ZVXDocument> tree;
-        EXPECT_EQ(WriteZVX(selection, tree, type), 0);
-        return tree;
-    }
-    std::unique_ptr<ZVXDocument> WriteAll(ZVXWriteType type = kZVXWriteSelection)
-    {
-        return Write(page.AllObjects(), type);
-    }
-    template <class T = ZVXObject>
-    static std::vector<const T*> Children(const ZVXObject& node, std::uint16_t tag)
-    {
-        std::vector<const T*> found;
-        for (const auto& child : node.ContainedObjects(ZVXDatumID(tag)))
-            found.push_back(dynamic_cast<const T*>(child.second));
-        return found;
-    }
-    static const ZVXPage& FirstPage(const ZVXDocument& tree) { return *Children<ZVXPage>(tree, ZVXPage::kTag).at(0); }
+struct WriterTest : WriterFixture {
     template <class T>
     T* Placed()
     {
@@ -714,6 +678,85 @@ TEST_F(LabelTableTest, AnUnmatchedAlternativeGroupTakesAFreshId)
     EXPECT_EQ(nodes[2]->NodeType, kZVXNodeType_NamedAlternativeGroup);
     EXPECT_EQ(nodes[2]->AltGroupID, 100 + 3 + 1 + 1);
     EXPECT_EQ(page.GetObjectByID(nodes[2]->AltGroupID), nullptr);
+}
+
+TEST_F(LabelTableTest, TheLayoutRunsBeforeTheTableIsTurned)
+{
+    std::vector<std::tuple<std::uint32_t, std::int16_t, std::int16_t>> calls;
+    services.analysis->sdgCleanUp = [&calls](AtomBondTable& t, std::uint32_t mode, std::int16_t length,
+                                             std::int16_t angle) -> std::int16_t {
+        calls.emplace_back(mode, length, angle);
+        // A bend at the attachment atom: the chain goes right, the outside point down.
+        const double laidOut[4][2] = {{0, 0}, {600, 0}, {1200, 0}, {0, 600}};
+        for (std::size_t i = 0; i < t.atoms.size() && i < 4; ++i) {
+            t.atoms[i].position[0] = laidOut[i][0];
+            t.atoms[i].position[1] = laidOut[i][1];
+        }
+        return 0;
+    };
+    std::int32_t nextID = 0;
+    std::unique_ptr<ZVXFragment> inner = WriteBonded(1000, 400, nextID);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<0>(calls[0]), 0x1720A831u);
+    EXPECT_EQ(std::get<1>(calls[0]), static_cast<std::int16_t>(page.GetDrawSetting(kZVXProp_BondLength).AsDouble()));
+    EXPECT_EQ(std::get<2>(calls[0]), static_cast<std::int16_t>(page.GetDrawSetting(kZVXProp_ChainAngle).AsDouble()));
+    const auto nodes = Children<ZVXNode>(*inner, ZVXNode::kTag);
+    ASSERT_EQ(nodes.size(), 4u);
+    // Turned so that the outside point lies towards the neighbour: the chain then runs left.
+    EXPECT_NEAR(At(*nodes[0]).x, 1000, 0.01);
+    EXPECT_NEAR(At(*nodes[0]).y, 1000, 0.01);
+    EXPECT_NEAR(At(*nodes[3]).y, 400, 0.01);
+    EXPECT_NEAR(At(*nodes[1]).x, 400, 0.01);
+    EXPECT_NEAR(At(*nodes[1]).y, 1000, 0.01);
+}
+
+TEST_F(LabelTableTest, CentresInsideTheLabelGetTheirGeometryByBondIds)
+{
+    ZVAtom* atom = AtomAt(1000, 1000);
+    Bond(atom, AtomAt(1600, 1000));
+    ScriptedStructure s = Chain({{0, 1, 1, 1}, {0, 2, 1, 1}, {-1, 0, 1, 1}});
+    s.atoms[2] = LabelAtomEntry{7, 0, 0, 0, 0, "N", {-600, 0, 0}};
+    s.atoms.push_back(LabelAtomEntry{9, 0, 0, 0, 0, "F", {600, 0, 0}});
+    s.bonds.insert(s.bonds.begin() + 2, LabelBondEntry{0, 3, 1, 1});
+    const TestDerivedLabel table(s);
+
+    // Without the core converter the nodes carry no geometry.
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    EXPECT_EQ(Children<ZVXNode>(*inner, ZVXNode::kTag)[0]->BondOrdering, nullptr);
+
+    services.analysis->abt2vrMol = CopyTableIntoMolecule;
+    const auto stereo = InstallAtomStereoCodes({1, 0, 0, 0, 0});
+    nextID = 99;
+    inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    const auto nodes = Children<ZVXNode>(*inner, ZVXNode::kTag);
+    ASSERT_EQ(nodes.size(), 5u);
+    EXPECT_EQ(nodes[0]->Geometry, kZVXAtomGeometry_Tetrahedral);
+    ASSERT_NE(nodes[0]->BondOrdering, nullptr);
+    // Five nodes (101-105), so the bonds are 106-109: all four of the centre's.
+    EXPECT_EQ(std::set<std::int32_t>(nodes[0]->BondOrdering->begin(), nodes[0]->BondOrdering->end()),
+              (std::set<std::int32_t>{106, 107, 108, 109}));
+    EXPECT_EQ(nodes[1]->BondOrdering, nullptr);
+}
+
+TEST_F(LabelTableTest, AnAlternativeGroupReferenceOrdersItsAttachments)
+{
+    ScriptedStructure s = Chain({{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}});
+    s.atoms[2].element = 201;
+    // Table bonds 2 and 0; written largest begin first: bond 1 (106 - 2), bond 0, bond 2.
+    s.atoms[2].attachments = {2, 0};
+    const TestDerivedLabel table(s);
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, nullptr, table, nextID);
+    const auto nodes = Children<ZVXNode>(*inner, ZVXNode::kTag);
+    ASSERT_NE(nodes[2]->BondOrdering, nullptr);
+    EXPECT_EQ(*nodes[2]->BondOrdering, (std::vector<std::int32_t>{106, 105}));
+
+    // One attachment gives no ordering.
+    s.atoms[2].attachments = {2};
+    const TestDerivedLabel one(s);
+    inner = WriteZVXAtomBondTable(page, nullptr, one, nextID);
+    EXPECT_EQ(Children<ZVXNode>(*inner, ZVXNode::kTag)[2]->BondOrdering, nullptr);
 }
 
 TEST_F(WriterTest, TagNodes)

@@ -34,6 +34,13 @@ public:
     // Abt2vrMol: fills the core molecule from the table (atoms, labels, valence overrides,
     // bonds), atoms and bonds in table order with their indexes kept; no styles.
     virtual void Abt2vrMol(const AtomBondTable&, vrMolecule&) { throw MissingService(kName, "Abt2vrMol"); }
+    // SDGCleanUp: lays the table's atoms out afresh in the mode (0x1720A831 expands a label),
+    // with the bond length and chain angle as 16-bit integers; the layout's status (0 laid out).
+    virtual std::int16_t SDGCleanUp(AtomBondTable&, std::uint32_t /*mode*/, std::int16_t /*bondLength*/,
+                                    std::int16_t /*chainAngle*/)
+    {
+        throw MissingService(kName, "SDGCleanUp");
+    }
     // AddTextDisplayPropertyBelow: a new chemical-property display of the type placed below the
     // selection's objects, or null.
     virtual ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t, const ZvSelection&)

@@ -7,6 +7,8 @@
 
 #include "ZVXGeometry.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class Page;
@@ -15,6 +17,10 @@ class ZVGeometry;
 class ZVRLogic;
 class ZVAtom;
 class ZVText;
+class ZVAltGroup;
+class ZVObject;
+template <class T>
+class ZVObjectSet;
 
 class ZvQueryService {
 public:
@@ -25,10 +31,20 @@ public:
     virtual void SetAltGroupNodeFlag(ZVAtom&) { throw MissingService(kName, "SetAltGroupNodeFlag"); }
     // AltGroupParser: reads an alternative group's caption; the parser's error code (0: read).
     virtual int ParseAltGroup(const ZVText&) { throw MissingService(kName, "AltGroupParser::AltGroupParser"); }
+    // AltGroupParser over the group's members, then AltGroupParser::ForEachFragment: false when
+    // the members do not parse; else their valence, and each member fragment's objects handed to
+    // `each` in the parser's order (the parser stops at an answer other than 0).
+    virtual bool ForEachAltGroupFragment(const ZVAltGroup&, int& /*valence*/,
+                                         const std::function<std::int16_t(const ZVObjectSet<ZVObject*>&)>& /*each*/)
+    {
+        throw MissingService(kName, "AltGroupParser::ForEachFragment");
+    }
     // SetFrameRectSize: lets an alternative group's caption resize the group's frame; nothing
     // for another text.
     virtual void SetFrameRectSize(ZVText&) { throw MissingService(kName, "SetFrameRectSize"); }
     virtual std::unique_ptr<ZVRLogic> MakeRLogic(Page*) { throw MissingService(kName, "ZVRLogic::ZVRLogic"); }
+    // ZVRLogic::Update: rebuilds the logic's text from its rows.
+    virtual void UpdateRLogic(ZVRLogic&) { throw MissingService(kName, "ZVRLogic::Update"); }
     virtual std::unique_ptr<ZVGeometry> MakeGeometry(Page*, GeometryClass, ZVXGeometricFeature)
     {
         throw MissingService(kName, "ZVGeometry::ZVGeometry");

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Document;
+class MoleculeAnalyzer;
 class ZVChemicalProperty;
 template <class T>
 class ZVObjectSet;
@@ -184,6 +185,15 @@ public:
     // The caption editor redraws its text area (Ter::SetModified(false, true)) on the port.
     virtual void DrawEditor(Ter&, CwPortBase&) { throw MissingService(kName, "Ter::Draw"); }
 
+    // CanConvertToAtom: whether the caption, analysed alone, would become an atom label when its
+    // editing ends.
+    virtual bool CanConvertToAtom(const ZVText&, MoleculeAnalyzer&, bool)
+    {
+        throw MissingService(kName, "CanConvertToAtom");
+    }
+    // TryToConvertToAtom with the analyzer of the objects being read: whether the caption became
+    // the label of a new atom.
+    virtual bool TryToConvertToAtom(ZVText&, MoleculeAnalyzer&) { throw MissingService(kName, "TryToConvertToAtom"); }
     // ZVText::TryToConvertToAtom: a caption that reads as an atom label may become one.
     virtual void TryToConvertToAtom(ZVText&) { throw MissingService(kName, "ZVText::TryToConvertToAtom"); }
     // Document::SaveForUndo: records the edited text for undo under the label.

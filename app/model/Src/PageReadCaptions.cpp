@@ -1,0 +1,68 @@
+// Steps of the page pass over what the read added: captions that stand for atoms become atom
+// labels, and contracted labels give their leaving groups atoms of their own.
+
+#include "ZVXReader.h"
+
+#include "MoleculeAnalyzer.h"
+#include "Page.h"
+#include "ZVAtom.h"
+#include "ZVSequence.h"
+#include "ZVText.h"
+#include "ZvSelection.h"
+#include "ZvServices.h"
+#include "ZvTextObjectService.h"
+
+#include "ZVXChemicalProperty.h"
+#include "ZVXPage.h"
+
+#include <optional>
+
+namespace {
+
+// Texts that mean something of their own, never an atom.
+bool IsOwnKindOfText(const ZVText& text)
+{
+    return text.GetLabelAtom() != nullptr || text.IsAltGroup() || dynamic_cast<const ZVSequence*>(&text) != nullptr ||
+           text.IsRLogic() || text.IsCrossReference() || text.IsObjectTag();
+}
+
+}  // namespace
+
+void ZVXReader::ConvertCaptionsToAtoms(const ZVXPage* tree, Page* page)
+{
+    // A page with a property display read here converts none of its captions.
+    for (const auto& [tag, child] : tree->ContainedObjects(kZVXObj_ChemicalProperty))
+        if (const auto* property = dynamic_cast<const ZVXChemicalProperty*>(child);
+            property != nullptr && texts.count(property->ChemicalPropertyDisplayID) != 0)
+            return;
+    const int end = static_cast<int>(page->GetObjects().size());
+    const ZvSetSelection added(page, firstNewObjectIndex, end, false);
+    std::vector<ZVText*> captions;
+    for (ZVText* text : added.RefreshCachedTitles())
+        if (text != nullptr && !IsOwnKindOfText(*text))
+            captions.push_back(text);
+    if (captions.empty())
+        return;
+    ZvService<ZvTextObjectService>& labels = ZvServices::TextObjects();
+    if (!labels.IsInstalled())
+        return;
+    std::optional<MoleculeAnalyzer> analyzer;
+    try {
+        for (ZVText* caption : captions) {
+            if (!analyzer)
+                analyzer.emplace(added, 1, 0, 1, 1);
+            labels->TryToConvertToAtom(*caption, *analyzer);
+        }
+    } catch (const MissingService&) {
+        // Without the label subsystem the captions stay captions.
+    }
+}
+
+void ZVXReader::ReplaceLeavingGroups(Page* page)
+{
+    const ZvSetSelection added(page, firstNewObjectIndex, static_cast<int>(page->GetObjects().size()), false);
+    const ZVObjectSet<ZVAtom*> atoms = added.RefreshCachedAtoms();
+    for (ZVAtom* atom : atoms)
+        if (atom != nullptr)
+            atom->ReplaceLeavingGroups();
+}
