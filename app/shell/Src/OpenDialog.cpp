@@ -1,5 +1,6 @@
 #include "OpenDialog.h"
 
+#include "Cursors.h"
 #include "CwAlert.h"
 #include "CwFile.h"
 #include "ErrorReporting.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr std::int16_t kOpenTypeList = 1;
+constexpr std::int16_t kCustomPictTypeList = 3;
 
 }  // namespace
 
@@ -38,9 +40,9 @@ OpenDialogItem OpenDialogItemFor(const std::string& path, bool folder, FinderFil
     return item;
 }
 
-std::int16_t DoOpen(Document*)
+FileInfoTypeList ShowGetDialog(std::int16_t typeList, FinderFileType requested)
 {
-    const std::vector<std::pair<FinderFileType, std::string>> list = GetOpenTypeList(kOpenTypeList);
+    const std::vector<std::pair<FinderFileType, std::string>> list = GetOpenTypeList(typeList);
     std::vector<FinderFileType> types;
     compat::OpenDialogRequest request;
     request.title = "Open";
@@ -48,7 +50,7 @@ std::int16_t DoOpen(Document*)
         types.push_back(type);
         request.popupNames.push_back(name);
     }
-    request.initialIndex = OpenInitialIndex(GetLastOpenType(false), types);
+    request.initialIndex = OpenInitialIndex(requested, types);
     OpenPopupMenuSelect(request.initialIndex, types);
     request.popupChanged = [&types](int index) { OpenPopupMenuSelect(index, types); };
     request.filter = [](const std::string& path, bool folder) {
@@ -56,9 +58,9 @@ std::int16_t DoOpen(Document*)
         return OpenDialogShows(selected, OpenDialogItemFor(path, folder, selected));
     };
     const compat::OpenDialogReply reply = compat::RunOpenDialog(request);
-    if (!reply.accepted || reply.paths.empty())
-        return 0;
     FileInfoTypeList files;
+    if (!reply.accepted)
+        return files;
     for (const std::string& path : reply.paths) {
         auto file = std::make_shared<CwFile>();
         file->SetFullPathName(path);
@@ -67,7 +69,23 @@ std::int16_t DoOpen(Document*)
             continue;
         files.push_back({file, GetOpenSelectedType()});
     }
-    if (!files.empty())
+    return files;
+}
+
+std::int16_t DoOpen(Document* target, bool insert)
+{
+    const FileInfoTypeList files = ShowGetDialog(kOpenTypeList, GetLastOpenType(insert));
+    if (files.empty())
+        return 0;
+    if (insert && target)
+        InsertChosenFiles(*target, files);
+    else if (!insert)
         OpenChosenFiles(files);
     return 0;
+}
+
+void DoGetPlateItemsCustomPict(Page& page, const std::vector<PlateItemBase*>& items)
+{
+    Cursor_ArrowCursor();
+    LoadChosenCustomPict(page, items, ShowGetDialog(kCustomPictTypeList, GetLastCustomPictType()));
 }

@@ -11,6 +11,7 @@
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
+#include "DrawTask.h"
 #include "HoverCursor.h"
 #include "Page.h"
 #include "ViewServices.h"
@@ -56,6 +57,7 @@ public:
         return ::NewDocWindow(out, frame, kind, viewType, fileType);
     }
     std::int16_t CloseDocWindow(Document* document) override { return ::CloseDocWindow(document); }
+    void CompleteDrawingPicture() override { ::CompleteDrawingPicture(); }
     short MaybeSaveCurDocument(Document* document, int alertId, unsigned long mode, bool close) override
     {
         return ::MaybeSaveCurDocument(document, alertId, static_cast<std::uint32_t>(mode), close);

@@ -89,7 +89,7 @@ TEST(OpenDialogGtk, AFileChosenInTheChooserIsOpenedWithThePopupsType)
 
     Chooser chooser{(folder / "ethanol.zvx").string()};
     g_timeout_add(100, ChooseWhenListed, &chooser);
-    EXPECT_EQ(DoOpen(nullptr), 0);
+    EXPECT_EQ(DoOpen(nullptr, false), 0);
     EXPECT_GT(chooser.popupItems, 1) << "the pop-up lists the types of list 1";
     ASSERT_TRUE(chooser.answered);
     ASSERT_EQ(view->opened.size(), 1u);
