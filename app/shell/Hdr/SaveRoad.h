@@ -49,6 +49,8 @@ struct SaveRequest {
     int captionWarning = 0;
     bool closeWhenDone = false;
     bool quitWhenDone = false;
+    // The chemical-properties report is saved: no formats, no options.
+    bool chemicalProperties = false;
 };
 // The panel: shows the request as a sheet and later calls CompleteSave with the user's choice
 // (path and type), or nothing when cancelled. Nothing is shown while none is installed: the
@@ -57,6 +59,9 @@ using SavePanelPresenter = std::function<void(const SaveRequest&)>;
 SavePanelPresenter SetSavePanelPresenter(SavePanelPresenter presenter);
 // The save panel for a save under a new name; -128 (the save goes on when the panel ends).
 OSErr DoSaveCocoa(Document& document, bool asStationery, int captionWarning, bool closeWhenDone, bool quitWhenDone);
+// The save panel for the document's chemical-properties report ("Kelmiro Report.txt" in the home
+// folder); 0.
+OSErr DoSaveDocumentChemicalPropertiesCocoa(Document& document);
 // The panel's confirmation: checks the target, warns about data loss, writes, and closes or
 // quits when asked; the save's status, reported already.
 OSErr CompleteSave(const SaveRequest& request, const std::string& path, std::uint32_t type);

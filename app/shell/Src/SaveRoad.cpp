@@ -332,6 +332,19 @@ OSErr DoSaveCocoa(Document& document, bool asStationery, int captionWarning, boo
     return kCancelled;
 }
 
+OSErr DoSaveDocumentChemicalPropertiesCocoa(Document& document)
+{
+    SaveRequest request;
+    request.document = &document;
+    request.proposedName = "Kelmiro Report.txt";
+    if (const char* home = std::getenv("HOME"))
+        request.folder = home;
+    request.chemicalProperties = true;
+    if (Presenter())
+        Presenter()(request);
+    return 0;
+}
+
 OSErr CompleteSave(const SaveRequest& request, const std::string& path, std::uint32_t chosenType)
 {
     Document& document = *request.document;

@@ -59,6 +59,10 @@ public:
     }
     void MRU_AddItem(const CwFile& file) override { ::MRU_AddItem(file); }
     std::int16_t DoOpen(Document* target, bool insert) override { return ::DoOpen(target, insert); }
+    std::int16_t SaveDocumentChemicalProperties(Document& document) override
+    {
+        return DoSaveDocumentChemicalPropertiesCocoa(document);
+    }
     std::int16_t DoRevertAlert(Document& document) override { return RunRevertAlert(document); }
     void MyCheckFCBs() override { ::MyCheckFCBs(); }
     // A kept time that is not a number means never read.
