@@ -125,7 +125,11 @@ protected:
         target.SetCurFile(own);
         gDocumentList.insert(&target);
     }
-    ~InsertFilesTest() override { gDocumentList.erase(&target); }
+    ~InsertFilesTest() override
+    {
+        gDocumentList.erase(&target);
+        OpenPopupMenuSelect(1, {FourCC("****"), FourCC("ZVTS")});
+    }
 
     std::string Path(const char* name) const { return (folder / name).string(); }
 
@@ -146,6 +150,7 @@ protected:
 TEST_F(InsertFilesTest, ChosenFilesBecomeSelectedObjectsAndAnUnreadableOneIsSkippedSilently)
 {
     // The pop-up of list 1 at index 0 is all files: each file is opened with type 0.
+    const FinderFileType lastOpened = GetLastOpenType(false);
     compat::PushOpenDialogReply({true, {Path("one.zvx"), Path("bad.mol"), Path("three.mol")}, 0});
     EXPECT_EQ(DoOpen(&target, true), 0);
 
@@ -169,7 +174,7 @@ TEST_F(InsertFilesTest, ChosenFilesBecomeSelectedObjectsAndAnUnreadableOneIsSkip
     EXPECT_EQ(tools->moves[1].objects, 2u);
     EXPECT_TRUE(compat::ShownAlerts().empty()) << "the last file succeeded";
     EXPECT_EQ(GetLastOpenType(true), FourCC("****"));
-    EXPECT_EQ(GetLastOpenType(false), FourCC("ZVTS")) << "inserting keeps its own memory";
+    EXPECT_EQ(GetLastOpenType(false), lastOpened) << "inserting keeps its own memory";
 }
 
 TEST_F(InsertFilesTest, TheTargetsOwnFileInsertsACopyOfItsContent)
@@ -208,7 +213,6 @@ TEST_F(InsertFilesTest, TheFirstChosenPictureGoesToThePlateItemsAndItsTypeIsReme
 {
     auto pictures = std::make_shared<CustomPictures>();
     testbed::ScopedService<ZvBioObjectService> slot{ZvServices::BioObjects(), pictures};
-    EXPECT_EQ(GetLastCustomPictType(), FourCC("PNGf"));
     std::vector<PlateItemBase*> items(2, nullptr);
 
     compat::PushOpenDialogReply({false, {}, 0});

@@ -129,6 +129,8 @@ TEST(SavePanel, TheChemicalPropertiesReportIsWrittenWhereTheUserChose)
     compat::UseHeadlessBackend();
     compat::ClearShownAlerts();
     testbed::TestServices services;
+    const std::shared_ptr<ZvModelService> model = ZvServices::Model().Install(nullptr);
+    InstallModelServices();
     auto reports = std::make_shared<ReportWriter>();
     testbed::ScopedService<ZvDialogService> slot{ZvServices::Dialogs(), reports};
     testbed::TestDocument document;
@@ -152,6 +154,7 @@ TEST(SavePanel, TheChemicalPropertiesReportIsWrittenWhereTheUserChose)
     EXPECT_EQ(FinishSavePanel(*shown, {true, "/tmp/report.txt", 0, {}}, {}), -34);
     EXPECT_EQ(compat::ShownAlerts().size(), 1u);
     while (compat::GetHeadless().TakeAnswer()) { }
+    ZvServices::Model().Install(model);
 }
 
 }  // namespace
