@@ -23,14 +23,27 @@ namespace {
 
 using compat::FourCC;
 
-TEST(SavePanel, CancelSavesNothingAndAConfirmationStoresTheLineEndingsBeforeSaving)
-{
-    platformtest::OpenStagedResourcesOnce(TOLVARINE_STAGED_DATA);
-    compat::UseHeadlessBackend();
-    compat::ClearShownAlerts();
+// Headless, with the staged resources and the model's own services; answers left over go.
+class SavePanelTest : public ::testing::Test {
+protected:
+    SavePanelTest()
+    {
+        platformtest::OpenStagedResourcesOnce(TOLVARINE_STAGED_DATA);
+        compat::UseHeadlessBackend();
+        compat::ClearShownAlerts();
+        InstallModelServices();
+    }
+    ~SavePanelTest() override
+    {
+        while (compat::GetHeadless().TakeAnswer()) { }
+        ZvServices::Model().Install(model);
+    }
     testbed::TestServices services;
     const std::shared_ptr<ZvModelService> model = ZvServices::Model().Install(nullptr);
-    InstallModelServices();
+};
+
+TEST_F(SavePanelTest, CancelSavesNothingAndAConfirmationStoresTheLineEndingsBeforeSaving)
+{
     services.preferences->values["textFileEOL"] = ZVVariant(1);
     testbed::TestDocument document;
     document.NewPage();
@@ -47,8 +60,6 @@ TEST(SavePanel, CancelSavesNothingAndAConfirmationStoresTheLineEndingsBeforeSavi
     compat::GetHeadless().PushAnswer(1);  // the report of the refused target
     EXPECT_EQ(FinishSavePanel(request, {true, folder.Path().string(), 1, {{2}}}, types), -48);
     EXPECT_EQ(services.preferences->values["textFileEOL"].AsInt(), 2);
-    while (compat::GetHeadless().TakeAnswer()) { }
-    ZvServices::Model().Install(model);
 }
 
 TEST(SavePanel, EveryTabShowsItsValuesAndAnswersThemBack)
@@ -123,14 +134,8 @@ public:
     std::int16_t status = 0;
 };
 
-TEST(SavePanel, TheChemicalPropertiesReportIsWrittenWhereTheUserChose)
+TEST_F(SavePanelTest, TheChemicalPropertiesReportIsWrittenWhereTheUserChose)
 {
-    platformtest::OpenStagedResourcesOnce(TOLVARINE_STAGED_DATA);
-    compat::UseHeadlessBackend();
-    compat::ClearShownAlerts();
-    testbed::TestServices services;
-    const std::shared_ptr<ZvModelService> model = ZvServices::Model().Install(nullptr);
-    InstallModelServices();
     auto reports = std::make_shared<ReportWriter>();
     testbed::ScopedService<ZvDialogService> slot{ZvServices::Dialogs(), reports};
     testbed::TestDocument document;
@@ -153,8 +158,6 @@ TEST(SavePanel, TheChemicalPropertiesReportIsWrittenWhereTheUserChose)
     compat::GetHeadless().PushAnswer(1);
     EXPECT_EQ(FinishSavePanel(*shown, {true, "/tmp/report.txt", 0, {}}, {}), -34);
     EXPECT_EQ(compat::ShownAlerts().size(), 1u);
-    while (compat::GetHeadless().TakeAnswer()) { }
-    ZvServices::Model().Install(model);
 }
 
 }  // namespace
