@@ -233,7 +233,7 @@ std::int16_t UserWantsToQuit()
 
 void QuitRunners()
 {
-    // No background runners exist on this platform; the event loop returns.
+    // The program starts no background runners that would need to be told; the event loop returns.
     if (gQuit)
         compat::QuitApplicationEventLoop();
 }

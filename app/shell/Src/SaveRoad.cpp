@@ -382,6 +382,8 @@ OSErr DoSaveCocoa(Document& document, bool asStationery, int captionWarning, boo
     } else if (const char* home = std::getenv("HOME")) {
         request.folder = home;
     }
+    if (Preferences().GetPrefBool("promptForComment"))
+        document.AskForComment();
     request.asStationery = asStationery;
     request.captionWarning = captionWarning;
     request.closeWhenDone = closeWhenDone;

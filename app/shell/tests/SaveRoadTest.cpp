@@ -9,6 +9,7 @@
 #include "PlatformTestSupport.h"
 #include "RecentFiles.h"
 #include "ShellServices.h"
+#include "ZvDialogService.h"
 #include "ZvDocumentIOService.h"
 #include "ZvModelService.h"
 #include "ZvShellService.h"
@@ -199,6 +200,31 @@ TEST_F(SaveRoadTest, AnUntitledDocumentGoesToThePanel)
     EXPECT_EQ(DoSaveCocoa(document, false, 0, false, false), -128);
     EXPECT_EQ(shown.back().proposedName, "Notes.v2");
     EXPECT_TRUE(writer->calls.empty());
+    SetSavePanelPresenter(previous);
+}
+
+// The comment question before the panel, answered.
+class CommentDialogs : public testbed::TestDialogs {
+public:
+    std::string GetInputString(const std::string& initial, const std::string&, const std::string&) override
+    {
+        asked.push_back(initial);
+        return "made for the report";
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(SaveRoadTest, ThePanelAsksForTheCommentFirstWhenThePreferenceSaysSo)
+{
+    auto dialogs = std::make_shared<CommentDialogs>();
+    testbed::ScopedService<ZvDialogService> slot{ZvServices::Dialogs(), dialogs};
+    const auto previous = SetSavePanelPresenter([](const SaveRequest&) {});
+    EXPECT_EQ(DoSaveCocoa(document, false, 0, false, false), -128);
+    EXPECT_TRUE(dialogs->asked.empty());
+    services.preferences->values["promptForComment"] = ZVVariant(true);
+    EXPECT_EQ(DoSaveCocoa(document, false, 0, false, false), -128);
+    EXPECT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(document.GetComment(), "made for the report");
     SetSavePanelPresenter(previous);
 }
 
