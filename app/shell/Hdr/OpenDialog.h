@@ -13,9 +13,6 @@ class Document;
 // extension and content tests asked only when the selected type needs them).
 OpenDialogItem OpenDialogItemFor(const std::string& path, bool folder, FinderFileType selected);
 
-// Shows the dialog of a type list ('Otyp' resource) starting from the requested type; the chosen
-// files that exist, each with the pop-up's type when they were chosen (none when cancelled).
-FileInfoTypeList ShowGetDialog(std::int16_t typeList, FinderFileType requested);
 // The dialog of type list 1: the chosen files open as documents, or with insert set go into the
 // target; 0 (cancelling is silent, a failure is reported inside).
 std::int16_t DoOpen(Document* target, bool insert);
