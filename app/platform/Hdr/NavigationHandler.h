@@ -70,8 +70,7 @@ public:
     // Shows the dialog (starting in the start file's folder when given) and runs it; what the
     // user does reaches the operations below meanwhile. The dialog's status (0 also when
     // cancelled).
-    compat::OSErr ShowGetDialog(const NavDialogCreationOptions& options, FinderFileType requested,
-                                const CwFile* start);
+    compat::OSErr ShowGetDialog(const NavDialogCreationOptions& options, FinderFileType requested, const CwFile* start);
     // One event of the dialog, dispatched to its operation.
     void HandleNavEvent(int selector, NavCBRec& record);
 

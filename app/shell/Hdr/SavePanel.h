@@ -26,7 +26,7 @@ std::int16_t CompleteSaveReport(const SaveRequest& request, const std::string& p
 void ShowSavePanel(const SaveRequest& request);
 // What the panel's answer does: nothing when cancelled (-128); for the report, the report is
 // written; else the options of the chosen type's tab are stored and the save completes with the
-// type of the chosen format (its status).
+// type of the chosen format (its status); a save for quitting that succeeded goes on quitting.
 std::int16_t FinishSavePanel(const SaveRequest& request, const compat::SaveSheetReply& reply,
                              const std::vector<std::uint32_t>& types);
 // Makes ShowSavePanel the save road's presenter; the program's start-up calls it.

@@ -1,5 +1,6 @@
 #include "SavePanel.h"
 
+#include "ClosingRoad.h"
 #include "CwFile.h"
 #include "Document.h"
 #include "ErrorReporting.h"
@@ -116,7 +117,11 @@ std::int16_t FinishSavePanel(const SaveRequest& request, const compat::SaveSheet
         return -128;
     const std::uint32_t type = types[static_cast<std::size_t>(reply.formatIndex)];
     OptionsFromTabs(reply.tabValues, SaveOptions::FromPreferences()).SaveVisibleSettings(CalcCurrentTab(type, false));
-    return CompleteSave(request, reply.path, type);
+    const std::int16_t status = CompleteSave(request, reply.path, type);
+    // A save for quitting that closed its document lets the quit go on.
+    if (status == 0 && request.closeWhenDone && request.quitWhenDone)
+        DoQuit(compat::FourCC("ask "), false);
+    return status;
 }
 
 std::int16_t CompleteSaveReport(const SaveRequest& request, const std::string& path)

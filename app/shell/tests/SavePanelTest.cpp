@@ -2,10 +2,12 @@
 // text format and goes on to the save, which refuses a folder as its target.
 #include "SavePanel.h"
 
+#include "AppGlobals.h"
 #include "AppModelTestBed.h"
 #include "ModelServices.h"
 #include "PlatformTestSupport.h"
 #include "ZvDialogService.h"
+#include "ZvDocumentIOService.h"
 #include "ZvModelService.h"
 
 #include "compatAlerts.h"
@@ -120,6 +122,67 @@ TEST(SavePanel, TheFormatItStartsWith)
     EXPECT_EQ(InitialSaveFormat(request, types), 1) << "an index past the list is ignored";
     request.asStationery = true;
     EXPECT_EQ(InitialSaveFormat(request, types), 2);
+}
+
+// Saving writes nothing here; closing and the quit's questions are recorded, each closing its
+// document.
+class QuittingWriter : public testbed::TestDocumentIO {
+public:
+    std::int16_t SaveSpecifiedType(const ZvSelection&, std::uint32_t, CwFile*, int, double, double, bool) override
+    {
+        ++saves;
+        return 0;
+    }
+    int saves = 0;
+};
+class QuittingView : public testbed::TestView {
+public:
+    std::int16_t CloseDocWindow(Document* document) override
+    {
+        closed.push_back(document);
+        gDocumentList.erase(document);
+        return 0;
+    }
+    short MaybeSaveCurDocument(Document* document, int, unsigned long, bool) override
+    {
+        asked.push_back(document);
+        gDocumentList.erase(document);
+        return 0;
+    }
+    std::vector<Document*> closed, asked;
+};
+
+TEST_F(SavePanelTest, ASaveForQuittingThatClosedItsDocumentGoesOnQuitting)
+{
+    auto writer = std::make_shared<QuittingWriter>();
+    auto view = std::make_shared<QuittingView>();
+    testbed::ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), writer};
+    testbed::ScopedService<ZvViewService> views{ZvServices::View(), view};
+    platformtest::TempFolder folder("savepanel-quit");
+    testbed::TestDocument saved, other;
+    saved.NewPage();
+    SaveRequest request;
+    request.document = &saved;
+    request.closeWhenDone = true;
+    const std::vector<std::uint32_t> types = {FourCC("ZVTS")};
+    const std::string path = (folder.Path() / "saved.zvx").string();
+
+    for (const bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting);
+        gQuit = false;
+        gDocumentList.insert(&saved);
+        gDocumentList.insert(&other);
+        view->closed.clear();
+        view->asked.clear();
+        request.quitWhenDone = quitting;
+        EXPECT_EQ(FinishSavePanel(request, {true, path, 0, {}}, types), 0);
+        EXPECT_EQ(view->closed, std::vector<Document*>{&saved});
+        EXPECT_EQ(view->asked.size(), quitting ? 1u : 0u);
+        EXPECT_EQ(gQuit, quitting);
+    }
+    gDocumentList.erase(&saved);
+    gDocumentList.erase(&other);
+    gQuit = false;
 }
 
 // The report writer of the property engine, recorded.
