@@ -15,6 +15,7 @@
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
+#include "ZvShellService.h"
 #include "ZvViewService.h"
 
 #include <set>
@@ -79,7 +80,7 @@ std::int16_t EditStructure(Document* document, CommandNumber id)
     const ZvSelection* lassoed = document->LassoedOnly();
     switch (id) {
     case kInsertFile:
-        return document->Writable() ? ZvServices::View()->DoOpen(document, true) : 0;
+        return document->Writable() ? ZvServices::Shell()->DoOpen(document, true) : 0;
     case CommandCode("clea"):
         if (document->Writable() && lassoed) {
             // Selected markers and regions of a plasmid map are deleted on their own; the map stays.

@@ -443,6 +443,9 @@ public:
     int documentListChanges = 0;
     int windowDraws = 0;
     PixelRect drawingPane{0, 0, 600, 800};
+    // The background drawing run to its end (quitting), counted.
+    void CompleteDrawingPicture() override { ++drawTaskCompletions; }
+    int drawTaskCompletions = 0;
 };
 
 class TestGuiModel : public ZvGuiModelService {

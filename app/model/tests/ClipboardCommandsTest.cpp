@@ -281,11 +281,6 @@ namespace {
 // The Edit commands' neighbours, recorded.
 class EditView : public PasteView {
 public:
-    std::int16_t DoOpen(Document*, bool insert) override
-    {
-        opened.push_back(insert);
-        return 0;
-    }
     void PasteClipBoard(Page& page, int preference, const qk::PointTemplate3D<double>* point) override
     {
         pastes.push_back({&page, preference, point ? std::optional(*point) : std::nullopt});
@@ -296,7 +291,6 @@ public:
         int preference;
         std::optional<qk::PointTemplate3D<double>> point;
     };
-    std::vector<bool> opened;
     std::vector<Paste> pastes;
     std::vector<Page*> lassoedAll;
 };
@@ -312,8 +306,20 @@ public:
     std::int16_t copyStatus = 0;
 };
 
+class InsertingShell : public testbed::TestShell {
+public:
+    std::int16_t DoOpen(Document*, bool insert) override
+    {
+        opened.push_back(insert);
+        return 0;
+    }
+    std::vector<bool> opened;
+};
+
 struct EditTest : AtomPageTest {
     std::shared_ptr<EditView> view = std::make_shared<EditView>();
+    std::shared_ptr<InsertingShell> shell = std::make_shared<InsertingShell>();
+    ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), shell};
     std::shared_ptr<CopyingFileTypes> fileTypes = std::make_shared<CopyingFileTypes>();
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
     ScopedService<ZvFileTypeService> fileTypesSlot{ZvServices::FileTypes(), fileTypes};
@@ -357,7 +363,7 @@ TEST_F(EditTest, CopyCutPasteSelectAllAndInsert)
     EXPECT_EQ(EditStructure(&document, CommandCode("sall")), 0);
     EXPECT_EQ(view->lassoedAll, std::vector<Page*>{&page});
     EXPECT_EQ(EditStructure(&document, 63), 0);
-    EXPECT_EQ(view->opened, std::vector<bool>{true});
+    EXPECT_EQ(shell->opened, std::vector<bool>{true});
     EXPECT_EQ(EditStructure(&document, CommandCode("xxxx")), 0);
 }
 

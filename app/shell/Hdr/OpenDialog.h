@@ -13,6 +13,8 @@ class Document;
 // extension and content tests asked only when the selected type needs them).
 OpenDialogItem OpenDialogItemFor(const std::string& path, bool folder, FinderFileType selected);
 
-// Shows the dialog and opens the chosen files, each with the pop-up's type when they were chosen;
-// 0 (cancelling is silent, a failure is reported inside).
-std::int16_t DoOpen(Document* target);
+// The dialog of type list 1: the chosen files open as documents, or with insert set go into the
+// target; 0 (cancelling is silent, a failure is reported inside).
+std::int16_t DoOpen(Document* target, bool insert);
+// The dialog of type list 3: the first chosen file becomes the plate items' custom picture.
+void DoGetPlateItemsCustomPict(Page& page, const std::vector<PlateItemBase*>& items);

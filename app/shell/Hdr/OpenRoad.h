@@ -11,6 +11,8 @@
 
 class CwFile;
 class Document;
+class Page;
+class PlateItemBase;
 
 // One listed item as the filter sees it: what the dialog knows and what the file's content says.
 struct OpenDialogItem {
@@ -47,3 +49,13 @@ FinderFileType GetLastOpenType(bool insert);
 // Opens the chosen files as shown documents, each with its type ('****' gives 0 and the disk
 // decides); every file is tried and only the last status is reported. The last status.
 std::int16_t OpenChosenFiles(const FileInfoTypeList& files);
+// Inserts the chosen files' contents into the target's main page as new, selected objects,
+// centred on the visible page; the target's own file inserts a copy of its content. A file that
+// cannot be opened is skipped; only the last status is reported. The last status.
+std::int16_t InsertChosenFiles(Document& target, const FileInfoTypeList& files);
+
+// The type last chosen in the custom-picture dialog ('PNGf' at first).
+FinderFileType GetLastCustomPictType();
+// The first chosen file (with its pop-up type, '****' giving 0) becomes the custom picture of the
+// plate items; nothing for no file.
+void LoadChosenCustomPict(Page& page, const std::vector<PlateItemBase*>& items, const FileInfoTypeList& files);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CommandStash.h"
+#include "PublishedCommandLists.h"
 #include "ZvGuiModelService.h"
 
 #include <cstdint>
@@ -43,9 +44,3 @@ void WriteMRUList();
 std::vector<CwFile> GetMRUFiles();
 // Empties the list, giving its commands back (program end, tests).
 void DisposeMRUList();
-
-// Frees the run-time commands published under the tag (handlers removed, numbers given back).
-void CleanArrayOfCommands(const std::string& tag);
-// For each entry with a number other than 0 and 12: handler removed, number given back, number
-// set to 0; the entries stay.
-void CleanArrayOfDynamicCommands(std::vector<ToolbarContext::DynamicCommandDefinition>& entries);

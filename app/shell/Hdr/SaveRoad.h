@@ -23,10 +23,16 @@ OSErr PrepareWritingFile(Document& document, CwFile& file, bool asStationery);
 // "ZV_Temp.<n>" reserved in the same folder. Closing the document's open file first may fail:
 // the document then becomes untitled and 941 is returned.
 OSErr SafeOpen(Document& document, CwFile& file);
-// Ends a native save: closes the forks, exchanges the temporary file, sets the stationery bit,
-// reopens the file for reading (or, as stationery, leaves the document untitled), clears the
-// modified flag and lists the file among the recent files. The final status.
+// Ends a native save: a template's preview picture (made when it has none) and grid go into the
+// file's resources (a resource error ends the save, the target untouched); closes the forks,
+// exchanges the temporary file, sets the stationery bit, reopens the file for reading (or, as
+// stationery, leaves the document untitled), clears the modified flag and lists the file among
+// the recent files. The final status.
 OSErr DoneWritingFile(Document& document, CwFile* file, OSErr status, bool asStationery, bool locked);
+// A template's preview picture ('PICT' 200) and its grid's cell height and width ('ZVTT' 0, two
+// big-endian 16-bit numbers) into the file's resources: true when both were written; false without
+// a picture (the status untouched) or with the resource error in the status.
+bool WritePictFile(Document& document, CwFile& file, bool asStationery, CwFile* scratch, OSErr& status);
 // With status 0 the temporary file replaces the target; otherwise what was written is deleted
 // (never a target that existed before). The file object names the target again afterwards.
 OSErr ExchangeTempFile(OSErr status, CwFile& file);
@@ -49,14 +55,22 @@ struct SaveRequest {
     int captionWarning = 0;
     bool closeWhenDone = false;
     bool quitWhenDone = false;
+    // The chemical-properties report is saved: no formats, no options.
+    bool chemicalProperties = false;
 };
 // The panel: shows the request as a sheet and later calls CompleteSave with the user's choice
 // (path and type), or nothing when cancelled. Nothing is shown while none is installed: the
 // save then answers -128 as a cancel.
 using SavePanelPresenter = std::function<void(const SaveRequest&)>;
 SavePanelPresenter SetSavePanelPresenter(SavePanelPresenter presenter);
+// Saving under a new name (the saveDocumentAs command): the save panel, not as stationery, with
+// the "checkCopy" warning; -128 while the panel is up.
+OSErr Save(Document& document);
 // The save panel for a save under a new name; -128 (the save goes on when the panel ends).
 OSErr DoSaveCocoa(Document& document, bool asStationery, int captionWarning, bool closeWhenDone, bool quitWhenDone);
+// The save panel for the document's chemical-properties report ("Kelmiro Report.txt" in the home
+// folder); 0.
+OSErr DoSaveDocumentChemicalPropertiesCocoa(Document& document);
 // The panel's confirmation: checks the target, warns about data loss, writes, and closes or
 // quits when asked; the save's status, reported already.
 OSErr CompleteSave(const SaveRequest& request, const std::string& path, std::uint32_t type);

@@ -6,12 +6,15 @@
 #include "CwAlert.h"
 #include "CwModal.h"
 #include "CwPrint.h"
+#include "CwToolBar.h"
 #include "Document.h"
 #include "ErrorReporting.h"
 #include "Page.h"
 #include "PlatformHooks.h"
 #include "ResourceStrings.h"
 #include "SaveRoad.h"
+#include "ZvFrontEndService.h"
+#include "ZvTemplateService.h"
 #include "ZvViewService.h"
 
 #include "compatAlerts.h"
@@ -51,12 +54,15 @@ private:
     T m_saved;
 };
 
-// Counts for the quit's question: shown in a document window (or without a port) and visible.
+// Counts for the quit's question: shown in a document window (or without a port) and visible,
+// or a template being edited in the template manager.
 bool CountsAsShown(const Document& document)
 {
     const CwPortBase* port = document.GetPort();
     const short kind = port ? const_cast<CwPortBase*>(port)->GetKind() : kDocumentWindowKind;
-    return kind == kDocumentWindowKind && CwDocument::SIsDocumentVisible(&document);
+    if (kind == kDocumentWindowKind && CwDocument::SIsDocumentVisible(&document))
+        return true;
+    return document.IsTemplate() && ZvServices::Templates()->IsTemplateBeingEdited(document);
 }
 
 }  // namespace
@@ -208,6 +214,14 @@ std::int16_t CloseAllWindows(compat::Window* window)
 
 // ---- the quit road ----------------------------------------------------------------------------
 
+void SaveApplicationPalettePositions()
+{
+    // The application's palettes are those that belong to no document window.
+    for (CwToolBar* palette : CwToolBar::SRegisteredToolBars())
+        if (palette && !palette->GetMainObject())
+            palette->SavePreferences("Application", palette->IsVisible(), palette->IsFloating());
+}
+
 std::int16_t UserWantsToQuit()
 {
     if (gInHighLevelEvent == 0)
@@ -219,18 +233,21 @@ std::int16_t UserWantsToQuit()
 
 void QuitRunners()
 {
-    // No background runners exist on this platform; the event loop returns.
+    // The program starts no background runners that would need to be told; the event loop returns.
     if (gQuit)
         compat::QuitApplicationEventLoop();
 }
 
 std::int16_t DoQuit(std::uint32_t mode, bool combinedAlert)
 {
+    SaveApplicationPalettePositions();
     if (gInDoQuit)
         return 0;
     const Restore<bool> inQuit(gInDoQuit, true);
     FlushClipboard();
+    ZvServices::View()->CompleteDrawingPicture();
     CallScrapPromises();
+    ZvServices::FrontEnd()->App_CloseGreeting();
 
     if (mode == kAskMode) {
         int unsaved = 0;

@@ -1,8 +1,10 @@
 #include "OpenDialog.h"
 
+#include "Cursors.h"
 #include "CwAlert.h"
 #include "CwFile.h"
 #include "ErrorReporting.h"
+#include "NavigationHandler.h"
 #include "ZvDocumentIOService.h"
 
 #include "compatCarbonTypes.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr std::int16_t kOpenTypeList = 1;
+constexpr std::int16_t kCustomPictTypeList = 3;
 
 }  // namespace
 
@@ -38,36 +41,108 @@ OpenDialogItem OpenDialogItemFor(const std::string& path, bool folder, FinderFil
     return item;
 }
 
-std::int16_t DoOpen(Document*)
-{
-    const std::vector<std::pair<FinderFileType, std::string>> list = GetOpenTypeList(kOpenTypeList);
-    std::vector<FinderFileType> types;
-    compat::OpenDialogRequest request;
-    request.title = "Open";
-    for (const auto& [type, name] : list) {
-        types.push_back(type);
-        request.popupNames.push_back(name);
+namespace {
+
+// An open dialog with the type pop-up of a type list: the pop-up's type decides what is listed,
+// and the chosen files that exist go to the job with the type chosen for them.
+class MyNavGetHandler : public NavigationHandler {
+public:
+    explicit MyNavGetHandler(std::int16_t typeList)
+    {
+        for (const auto& [type, name] : GetOpenTypeList(typeList)) {
+            m_fileTypes.push_back(type);
+            m_names.push_back(name);
+        }
     }
-    request.initialIndex = OpenInitialIndex(GetLastOpenType(false), types);
-    OpenPopupMenuSelect(request.initialIndex, types);
-    request.popupChanged = [&types](int index) { OpenPopupMenuSelect(index, types); };
-    request.filter = [](const std::string& path, bool folder) {
+    // Shows the dialog starting from the requested type; a failure of the dialog is reported.
+    void DoShowGetDialog(FinderFileType requested)
+    {
+        NavDialogCreationOptions options;
+        options.clientName = "Open";
+        options.popupExtension = m_names;
+        ErrCheck(kStopAlert, ShowGetDialog(options, requested, nullptr), nullptr);
+    }
+    void HandleEvent(NavCBRec&) override { }
+    void Start() override
+    {
+        const int index = OpenInitialIndex(GetRequestedType(), m_fileTypes);
+        SelectPopupItem(index);
+        OpenPopupMenuSelect(index, m_fileTypes);
+    }
+    void PopupMenuSelect(int index) override { OpenPopupMenuSelect(index, m_fileTypes); }
+    bool Filter(const std::string& path, bool folder) override
+    {
         const FinderFileType selected = GetOpenSelectedType();
         return OpenDialogShows(selected, OpenDialogItemFor(path, folder, selected));
-    };
-    const compat::OpenDialogReply reply = compat::RunOpenDialog(request);
-    if (!reply.accepted || reply.paths.empty())
-        return 0;
-    FileInfoTypeList files;
-    for (const std::string& path : reply.paths) {
-        auto file = std::make_shared<CwFile>();
-        file->SetFullPathName(path);
-        // Items that cannot be reached on disk are left out, without a message.
-        if (file->TestExist() != 0)
-            continue;
-        files.push_back({file, GetOpenSelectedType()});
     }
-    if (!files.empty())
-        OpenChosenFiles(files);
+    void DoUserOpen(const NavReplyRecord& reply) override
+    {
+        if (!reply.validRecord)
+            return;
+        FileInfoTypeList files;
+        for (const std::string& path : reply.selection) {
+            auto file = std::make_shared<CwFile>();
+            file->SetFullPathName(path);
+            // Items that cannot be reached on disk are left out, without a message.
+            if (file->TestExist() != 0)
+                continue;
+            files.push_back({file, GetOpenSelectedType()});
+        }
+        if (!files.empty())
+            DoUserOpenCallback(files);
+    }
+    virtual void DoUserOpenCallback(const FileInfoTypeList& files) = 0;
+
+private:
+    std::vector<std::string> m_names;
+};
+
+class DoOpenHandler : public MyNavGetHandler {
+public:
+    DoOpenHandler(Document* target, bool insert)
+        : MyNavGetHandler(kOpenTypeList)
+        , m_target(target)
+        , m_insert(insert)
+    {
+    }
+    void DoUserOpenCallback(const FileInfoTypeList& files) override
+    {
+        if (!m_insert)
+            OpenChosenFiles(files);
+        else if (m_target)
+            InsertChosenFiles(*m_target, files);
+    }
+
+private:
+    Document* m_target;
+    bool m_insert;
+};
+
+class GetCustomPictHandler : public MyNavGetHandler {
+public:
+    GetCustomPictHandler(Page& page, const std::vector<PlateItemBase*>& items)
+        : MyNavGetHandler(kCustomPictTypeList)
+        , m_page(page)
+        , m_items(items)
+    {
+    }
+    void DoUserOpenCallback(const FileInfoTypeList& files) override { LoadChosenCustomPict(m_page, m_items, files); }
+
+private:
+    Page& m_page;
+    std::vector<PlateItemBase*> m_items;
+};
+
+}  // namespace
+
+std::int16_t DoOpen(Document* target, bool insert)
+{
+    DoOpenHandler(target, insert).DoShowGetDialog(GetLastOpenType(insert));
     return 0;
+}
+
+void DoGetPlateItemsCustomPict(Page& page, const std::vector<PlateItemBase*>& items)
+{
+    Cursor_ArrowCursor();
+    GetCustomPictHandler(page, items).DoShowGetDialog(GetLastCustomPictType());
 }

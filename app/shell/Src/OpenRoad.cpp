@@ -3,12 +3,22 @@
 #include "CwAlert.h"
 #include "CwFile.h"
 #include "Document.h"
+#include "DocumentFiles.h"
 #include "ErrorReporting.h"
+#include "Page.h"
+#include "PasteFrom.h"
+#include "ZVObject.h"
+#include "ZVXWriter.h"
+#include "ZvBioObjectService.h"
+#include "ZvDocumentIOService.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvViewService.h"
 
 #include "compatCarbonTypes.h"
+
+#include "ZVXDocument.h"
 
 #include <algorithm>
 #include <map>
@@ -29,6 +39,77 @@ std::map<bool, FinderFileType>& LastTypes()
 {
     static std::map<bool, FinderFileType> types = {{false, kNative}, {true, compat::FourCC("PDF ")}};
     return types;
+}
+
+FinderFileType& LastCustomPictType()
+{
+    static FinderFileType type = compat::FourCC("PNGf");
+    return type;
+}
+
+// The window kind and view of a document made only to be read from.
+constexpr short kHiddenWindowKind = 12;
+constexpr int kHiddenView = 2;
+
+// The page's objects as one exchange tree, read into the other page; the reader's status.
+std::int16_t CopyPageInto(const Page& from, Page& into, ZVXWriteType write, int read, int preference)
+{
+    std::unique_ptr<ZVXDocument> tree;
+    std::int16_t status = WriteZVX(from.AllObjects(), tree, write);
+    if (status != 0 || !tree)
+        return status != 0 ? status : compat::paramErr;
+    try {
+        ZvServices::DocumentIO()->ReadZVX(into, *tree, read, preference, nullptr, {0, 0, 0});
+    } catch (std::int16_t failed) {
+        status = failed;
+    }
+    return status;
+}
+
+void LassoNewObjects(Document& document)
+{
+    for (ZVObject* object : document.NewObjects())
+        object->SetLassoed(true);
+}
+
+// One inserted file: its document (a fresh copy for the target's own file, else opened unseen),
+// read into the target's main page and closed again.
+std::int16_t InsertOneFile(Document& target, CwFile& file)
+{
+    Page* into = target.GetMainPage();
+    if (!into)
+        return compat::paramErr;
+    Document* opened = nullptr;
+    std::int16_t status = 0;
+    if (FileToDocument(file) == &target) {
+        status = ZvServices::View()->NewDocWindow(&opened, nullptr, kHiddenWindowKind, kHiddenView, 0);
+        if (status == 0 && opened && opened->GetMainPage())
+            status = CopyPageInto(*into, *opened->GetMainPage(), kZVXWriteDocument, 0, 1);
+        else if (status == 0)
+            status = compat::paramErr;
+        if (status != 0) {
+            if (opened)
+                ZvServices::View()->CloseDocWindow(opened);
+            return status;
+        }
+    } else {
+        status = ZvServices::View()->App_OpenDocument(&opened, &file, kHiddenView, file.type);
+        if (status != 0 || !opened)
+            return status != 0 ? status : compat::fnfErr;
+    }
+    if (Page* from = opened->GetMainPage())
+        status = CopyPageInto(*from, *into, kZVXWriteSelection, 1, 0);
+    target.SetPagesDown(opened->GetPagesDown());
+    target.SetPagesAcross(opened->GetPagesAcross());
+    target.SetPageRect(opened->GetPageRect());
+    ZvServices::View()->CloseDocWindow(opened);
+    if (status != 0)
+        return status;
+    LassoNewObjects(target);
+    const ZvSetSelection inserted(into, target.NewObjects(), false);
+    ScaleAndRecenter(inserted, 1, false, false);
+    into->ModifiedRect(target.NewObjects().GetRect());
+    return 0;
 }
 
 bool OneOf(FinderFileType type, std::initializer_list<FinderFileType> codes)
@@ -127,4 +208,34 @@ std::int16_t OpenChosenFiles(const FileInfoTypeList& files)
     // Earlier failures stay unreported: the last file's status speaks for the choice.
     ErrCheck(kStopAlert, status, nullptr);
     return status;
+}
+
+std::int16_t InsertChosenFiles(Document& target, const FileInfoTypeList& files)
+{
+    std::int16_t status = 0;
+    if (!files.empty())
+        target.NewObjects().clear();
+    for (const OneFileWithType& entry : files) {
+        LastTypes()[true] = entry.type;
+        if (!entry.file)
+            continue;
+        entry.file->type = entry.type == kAllFiles ? 0 : entry.type;
+        status = InsertOneFile(target, *entry.file);
+    }
+    if (!files.empty())
+        LassoNewObjects(target);
+    ErrCheck(kStopAlert, status, nullptr);
+    return status;
+}
+
+FinderFileType GetLastCustomPictType() { return LastCustomPictType(); }
+
+void LoadChosenCustomPict(Page& page, const std::vector<PlateItemBase*>& items, const FileInfoTypeList& files)
+{
+    if (files.empty() || !files.front().file)
+        return;
+    const OneFileWithType& entry = files.front();
+    entry.file->type = entry.type == kAllFiles ? 0 : entry.type;
+    ZvServices::BioObjects()->LoadCustomPictFromFile(page, *entry.file, items);
+    LastCustomPictType() = entry.type;
 }

@@ -25,8 +25,7 @@ struct RecentState {
     std::vector<std::unique_ptr<CwFile>> files;
     bool addToList = true;
     bool reading = false;
-    // The entries published under each list tag, and the file behind each recent-files command.
-    std::map<std::string, std::vector<ToolbarContext::DynamicCommandDefinition>> published;
+    // The file behind each recent-files command.
     std::map<CommandNumber, CwFile> commandFiles;
 };
 
@@ -107,6 +106,7 @@ void MRU_SetMenuNames(Document* front)
     if (source == 0)
         return;
     CleanArrayOfCommands(kRecentTag);
+    state.commandFiles.clear();
     const CwFile* frontFile = front ? front->GetCurFile() : nullptr;
     const std::string frontPath = frontFile ? frontFile->GetFullPathName() : std::string();
     std::vector<ToolbarContext::DynamicCommandDefinition> entries;
@@ -126,8 +126,7 @@ void MRU_SetMenuNames(Document* front)
         }
         entries.push_back(std::move(entry));
     }
-    state.published[kRecentTag] = entries;
-    gui.SSetSourcedStringArray(source, entries, false);
+    PublishCommandList(kRecentTag, entries, false);
 }
 
 std::int16_t DoMRU(Document*, CommandNumber number)
@@ -180,26 +179,6 @@ std::vector<CwFile> GetMRUFiles()
 void DisposeMRUList()
 {
     CleanArrayOfCommands(kRecentTag);
+    State().commandFiles.clear();
     State().files.clear();
-}
-
-void CleanArrayOfCommands(const std::string& tag)
-{
-    RecentState& state = State();
-    const auto found = state.published.find(tag);
-    if (found == state.published.end())
-        return;
-    CleanArrayOfDynamicCommands(found->second);
-}
-
-void CleanArrayOfDynamicCommands(std::vector<ToolbarContext::DynamicCommandDefinition>& entries)
-{
-    for (auto& entry : entries) {
-        if (entry.command == 0 || entry.command == 12)
-            continue;
-        RemoveHandler(entry.command);
-        MenuMgr_DeallocateCommandID(entry.command);
-        State().commandFiles.erase(entry.command);
-        entry.command = 0;
-    }
 }

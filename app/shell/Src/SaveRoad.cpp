@@ -3,20 +3,24 @@
 #include "CwAlert.h"
 #include "CwFile.h"
 #include "CwModal.h"
+#include "CwPict.h"
 #include "Document.h"
 #include "DocumentFiles.h"
 #include "ErrorReporting.h"
 #include "FileTypes.h"
 #include "Page.h"
 #include "RecentFiles.h"
+#include "SpecialFolders.h"
 #include "ZvDocumentIOService.h"
 #include "ZvGuiModelService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
+#include "ZvTemplateService.h"
 #include "ZvViewService.h"
 
 #include "compatCFBase.h"
+#include "compatHandles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,6 +40,8 @@ constexpr std::uint32_t kCreator = compat::FourCC("ZVTD");
 constexpr std::uint32_t kQuitCommand = 16;
 constexpr std::int16_t kForeignFormatDialog = 305;
 constexpr std::int16_t kNativeExistsAlert = 556;
+constexpr std::int16_t kTemplatePictId = 200;
+constexpr std::int16_t kTemplateGridId = 0;
 
 // The one save in progress: the file the save must finally replace, whether it existed before
 // (a temporary file was written in its place) and the document's identity before a save as
@@ -175,6 +181,20 @@ OSErr DoneWritingFile(Document& document, CwFile* file, OSErr status, bool asSta
     SafeSaveState& state = State();
     if (!file)
         return status;
+    if (document.IsTemplate() && status == 0) {
+        if (!document.GetTemplatePicture())
+            ZvServices::Templates()->MakeTemplatePict(document, document.GetPort());
+        // Without a picture the save goes on; a resource that cannot be written fails the whole
+        // save, so the target keeps its old contents.
+        OSErr resourceStatus = 0;
+        if (!WritePictFile(document, *file, asStationery, nullptr, resourceStatus) && resourceStatus != 0) {
+            if (file->GetResourceRefNum() != 0)
+                file->CloseRsrc();
+            if (file->IsDataForkOpen())
+                file->Close();
+            return ExchangeTempFile(resourceStatus, *file);
+        }
+    }
     if (file->GetResourceRefNum() != 0 && file->TestExist() == 0) {
         const OSErr closed = file->CloseRsrc();
         if (status == 0)
@@ -224,6 +244,38 @@ OSErr DoneWritingFile(Document& document, CwFile* file, OSErr status, bool asSta
     return status;
 }
 
+bool WritePictFile(Document& document, CwFile& file, bool, CwFile*, OSErr& status)
+{
+    const std::shared_ptr<CwPict>& picture = document.GetTemplatePicture();
+    compat::Handle native = picture ? picture->GetNative() : nullptr;
+    if (!native)
+        return false;
+    // The resource file takes a copy: the picture keeps its own data.
+    compat::Handle copy = native;
+    if (const OSErr copied = compat::HandToHand(&copy); copied != 0) {
+        status = copied;
+        return false;
+    }
+    status = ReplaceResource(&file, copy, compat::FourCC("PICT"), kTemplatePictId, "");
+    if (status != 0)
+        return false;
+    // The grid's cell height and width, big-endian.
+    compat::Handle grid = compat::NewHandle(4);
+    if (!grid) {
+        status = compat::memFullErr;
+        return false;
+    }
+    const std::uint16_t height = static_cast<std::uint16_t>(document.GetTemplateCellHeight());
+    const std::uint16_t width = static_cast<std::uint16_t>(document.GetTemplateCellWidth());
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(*grid);
+    bytes[0] = static_cast<unsigned char>(height >> 8);
+    bytes[1] = static_cast<unsigned char>(height & 0xFF);
+    bytes[2] = static_cast<unsigned char>(width >> 8);
+    bytes[3] = static_cast<unsigned char>(width & 0xFF);
+    status = ReplaceResource(&file, grid, kZVTT, kTemplateGridId, "");
+    return status == 0;
+}
+
 void ResetSafeSaveForTesting()
 {
     SafeSaveState& state = State();
@@ -250,6 +302,9 @@ std::string GetDocumentsSaveName(const Document& document, bool useSourceFile)
 OSErr SaveCurrent(Document& document, bool closeWhenDone, bool autosave, std::uint32_t command)
 {
     const int captionWarning = Preferences().GetPrefBool("checkCopy") ? 1 : 0;
+    if (document.IsTemplate() &&
+        (ZvServices::Templates()->IsTemplateEmbeddedInApplication(document) || (!document.GetCurFile() && !autosave)))
+        return Save(document);
     if (!document.GetCurFile() && !autosave) {
         Page* page = document.GetMainPage();
         const bool empty = !page || page->AllObjects().Count() == 0;
@@ -296,9 +351,18 @@ OSErr SaveCurrent(Document& document, bool closeWhenDone, bool autosave, std::ui
     const OSErr status = WriteMainPage(document, type, file, captionWarning, autosave ? 1 : 0, 0);
     if (status != 0)
         return status;
+    if (document.IsTemplate())
+        ZvServices::Templates()->SetTemplateRowsAndColumns(document, document.GetTemplateRows(),
+                                                           document.GetTemplateColumns());
     if (closeWhenDone)
         ZvServices::View()->CloseDocWindow(&document);
     return 0;
+}
+
+OSErr Save(Document& document)
+{
+    // No window here has a controller that would save under a new name itself.
+    return DoSaveCocoa(document, false, Preferences().GetPrefBool("checkCopy") ? 1 : 0, false, false);
 }
 
 SavePanelPresenter SetSavePanelPresenter(SavePanelPresenter presenter)
@@ -318,6 +382,8 @@ OSErr DoSaveCocoa(Document& document, bool asStationery, int captionWarning, boo
     } else if (const char* home = std::getenv("HOME")) {
         request.folder = home;
     }
+    if (Preferences().GetPrefBool("promptForComment"))
+        document.AskForComment();
     request.asStationery = asStationery;
     request.captionWarning = captionWarning;
     request.closeWhenDone = closeWhenDone;
@@ -330,6 +396,19 @@ OSErr DoSaveCocoa(Document& document, bool asStationery, int captionWarning, boo
     if (Presenter())
         Presenter()(request);
     return kCancelled;
+}
+
+OSErr DoSaveDocumentChemicalPropertiesCocoa(Document& document)
+{
+    SaveRequest request;
+    request.document = &document;
+    request.proposedName = "Kelmiro Report.txt";
+    if (const char* home = std::getenv("HOME"))
+        request.folder = home;
+    request.chemicalProperties = true;
+    if (Presenter())
+        Presenter()(request);
+    return 0;
 }
 
 OSErr CompleteSave(const SaveRequest& request, const std::string& path, std::uint32_t chosenType)

@@ -5,6 +5,7 @@
 #include "CwPortBase.h"
 #include "DocumentFileTracking.h"
 #include "ErrorReporting.h"
+#include "OpenDialog.h"
 #include "RecentFiles.h"
 #include "RevertAlert.h"
 #include "SaveRoad.h"
@@ -60,6 +61,11 @@ public:
         return ::ExchangeTempFile(status, file);
     }
     void MRU_AddItem(const CwFile& file) override { ::MRU_AddItem(file); }
+    std::int16_t DoOpen(Document* target, bool insert) override { return ::DoOpen(target, insert); }
+    std::int16_t SaveDocumentChemicalProperties(Document& document) override
+    {
+        return DoSaveDocumentChemicalPropertiesCocoa(document);
+    }
     std::int16_t DoRevertAlert(Document& document) override { return RunRevertAlert(document); }
     void MyCheckFCBs() override { ::MyCheckFCBs(); }
     // A kept time that is not a number means never read.

@@ -4,7 +4,9 @@
 #include "AppGlobals.h"
 #include "AppModelTestBed.h"
 #include "PlatformTestSupport.h"
+#include "ZvFrontEndService.h"
 #include "ZvShellService.h"
+#include "ZvTemplateService.h"
 
 #include "compatAlerts.h"
 #include "compatHeadless.h"
@@ -137,6 +139,41 @@ TEST_F(ClosingRoadTest, HiddenDocumentsDoNotCount)
     b.SetResponsibilityForDrawingEnvironment(true);  // no window: not shown
     EXPECT_EQ(DoQuit(kAsk, true), 0);
     EXPECT_TRUE(compat::ShownAlerts().empty());
+}
+
+// The template manager edits b's template; the front end shows a greeting.
+class EditedTemplates : public ZvTemplateService {
+public:
+    bool IsTemplateBeingEdited(const Document& document) override { return &document == edited; }
+    const Document* edited = nullptr;
+};
+class Greeting : public ZvFrontEndService {
+public:
+    void App_CloseGreeting() override { ++closed; }
+    int closed = 0;
+};
+
+TEST_F(ClosingRoadTest, ATemplateBeingEditedCountsAndTheBackgroundWorkEndsFirst)
+{
+    auto templates = std::make_shared<EditedTemplates>();
+    auto greeting = std::make_shared<Greeting>();
+    testbed::ScopedService<ZvTemplateService> templateSlot{ZvServices::Templates(), templates};
+    testbed::ScopedService<ZvFrontEndService> frontEndSlot{ZvServices::FrontEnd(), greeting};
+    a.SetModifiedFlag(true);
+    b.SetModifiedFlag(true);
+    b.SetResponsibilityForDrawingEnvironment(true);  // no window of its own
+    b.SetTemplatePaneHeight(40);
+    templates->edited = &b;
+    compat::GetHeadless().PushAnswer(2);
+    EXPECT_EQ(DoQuit(kAsk, true), -128);
+    ASSERT_EQ(compat::ShownAlerts().size(), 1u);
+    EXPECT_EQ(compat::ShownAlerts()[0].message, "2 documents have unsaved changes.");
+    EXPECT_EQ(view->drawTaskCompletions, 1);
+    EXPECT_EQ(greeting->closed, 1);
+
+    templates->edited = nullptr;  // a template nobody edits counts as any hidden document
+    EXPECT_EQ(DoQuit(kAsk, true), 0);
+    EXPECT_EQ(compat::ShownAlerts().size(), 1u);
 }
 
 TEST_F(ClosingRoadTest, ADocumentThatStaysOpenStopsTheQuit)

@@ -71,7 +71,7 @@ TEST_F(OpenDialogTest, ChosenFilesOpenWithThePopupsTypeAndMissingOnesAreSkipped)
 {
     // Item 0 of list 1 is all files: the disk decides each file's type.
     compat::PushOpenDialogReply({true, {Path("one.zvx"), Path("gone.zvx"), Path("two.mol")}, 0});
-    EXPECT_EQ(DoOpen(nullptr), 0);
+    EXPECT_EQ(DoOpen(nullptr, false), 0);
     EXPECT_EQ(GetOpenSelectedType(), FourCC("****"));
     ASSERT_EQ(view->opened.size(), 2u);
     EXPECT_EQ(view->opened[0].first, "one.zvx");
@@ -79,7 +79,7 @@ TEST_F(OpenDialogTest, ChosenFilesOpenWithThePopupsTypeAndMissingOnesAreSkipped)
     EXPECT_TRUE(compat::ShownAlerts().empty());
 
     compat::PushOpenDialogReply({false, {Path("one.zvx")}, 1});
-    EXPECT_EQ(DoOpen(nullptr), 0);
+    EXPECT_EQ(DoOpen(nullptr, false), 0);
     EXPECT_EQ(view->opened.size(), 2u) << "cancelled: nothing opened";
     EXPECT_EQ(GetOpenSelectedType(), FourCC("ZVTS"));
 }

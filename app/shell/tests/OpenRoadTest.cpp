@@ -104,6 +104,7 @@ TEST(OpenRoad, ChosenFilesOpenInTurnAndOnlyTheLastStatusIsReported)
         files.push_back({std::make_shared<CwFile>(platformtest::FileAt(folder / name)), FourCC("****")});
     }
     files[1].type = FourCC("mMOL");
+    const FinderFileType lastInserted = GetLastOpenType(true);
     EXPECT_EQ(OpenChosenFiles(files), 0);
     ASSERT_EQ(view->opened.size(), 3u);
     EXPECT_EQ(view->opened[1], std::make_pair(std::string("broken.mol"), FourCC("mMOL")));
@@ -111,7 +112,7 @@ TEST(OpenRoad, ChosenFilesOpenInTurnAndOnlyTheLastStatusIsReported)
     EXPECT_TRUE(compat::ShownAlerts().empty());
     // The last choice is remembered per kind of opening; inserting keeps its own.
     EXPECT_EQ(GetLastOpenType(false), FourCC("****"));
-    EXPECT_EQ(GetLastOpenType(true), FourCC("PDF "));
+    EXPECT_EQ(GetLastOpenType(true), lastInserted);
 }
 
 }  // namespace

@@ -9,16 +9,23 @@
 #include "PlatformTestSupport.h"
 #include "RecentFiles.h"
 #include "ShellServices.h"
+#include "ZvDialogService.h"
 #include "ZvDocumentIOService.h"
 #include "ZvModelService.h"
 #include "ZvShellService.h"
+#include "ZvTemplateService.h"
+
+#include "CwPict.h"
 
 #include "compatAlerts.h"
+#include "compatHandles.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
+#include "compatResources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -196,6 +203,31 @@ TEST_F(SaveRoadTest, AnUntitledDocumentGoesToThePanel)
     SetSavePanelPresenter(previous);
 }
 
+// The comment question before the panel, answered.
+class CommentDialogs : public testbed::TestDialogs {
+public:
+    std::string GetInputString(const std::string& initial, const std::string&, const std::string&) override
+    {
+        asked.push_back(initial);
+        return "made for the report";
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(SaveRoadTest, ThePanelAsksForTheCommentFirstWhenThePreferenceSaysSo)
+{
+    auto dialogs = std::make_shared<CommentDialogs>();
+    testbed::ScopedService<ZvDialogService> slot{ZvServices::Dialogs(), dialogs};
+    const auto previous = SetSavePanelPresenter([](const SaveRequest&) {});
+    EXPECT_EQ(DoSaveCocoa(document, false, 0, false, false), -128);
+    EXPECT_TRUE(dialogs->asked.empty());
+    services.preferences->values["promptForComment"] = ZVVariant(true);
+    EXPECT_EQ(DoSaveCocoa(document, false, 0, false, false), -128);
+    EXPECT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(document.GetComment(), "made for the report");
+    SetSavePanelPresenter(previous);
+}
+
 TEST_F(SaveRoadTest, AnUntitledAutosaveWritesItsFileSilently)
 {
     document.SetAutosaveFile(std::make_unique<CwFile>(platformtest::FileAt(folder / "autosave.zvx")));
@@ -291,6 +323,101 @@ TEST_F(SaveRoadTest, ConfirmingTiffStoresItsThreeValuesOnly)
     EXPECT_EQ(after["tiffCompression"].AsInt(), 5);
     EXPECT_EQ(after["pngResolution"].AsInt(), before.at("pngResolution").AsInt());
     EXPECT_EQ(after["textFileEOL"].AsInt(), before.at("textFileEOL").AsInt());
+}
+
+}  // namespace
+
+namespace {
+
+// The template manager's side of a template save: grid sizes handed over, preview pictures made.
+class GridTemplates : public ZvTemplateService {
+public:
+    void SetTemplateRowsAndColumns(Document&, std::int16_t rows, std::int16_t columns) override
+    {
+        grids.emplace_back(rows, columns);
+    }
+    void MakeTemplatePict(Document&, CwPortBase*) override { ++picturesMade; }
+    bool IsTemplateEmbeddedInApplication(const Document&) override { return embedded; }
+    bool embedded = false;
+    std::vector<std::pair<std::int16_t, std::int16_t>> grids;
+    int picturesMade = 0;
+};
+
+struct TemplateSave : SaveRoadTest {
+    TemplateSave()
+    {
+        WriteFile(folder / "rings.zvx", "old contents");
+        document.SetCurFile(platformtest::FileAt(folder / "rings.zvx"));
+        document.SetFileType(compat::FourCC("ZVTS"));
+        document.SetTemplatePaneHeight(60);
+        document.SetTemplateGrid(3, 4, 300, 200);
+        document.SetModifiedFlag(true);
+    }
+    void GivePicture()
+    {
+        compat::Handle picture = compat::NewHandleClear(12);
+        document.SetTemplatePicture(std::make_shared<CwPict>(picture, true, false));
+    }
+    std::shared_ptr<GridTemplates> templates = std::make_shared<GridTemplates>();
+    testbed::ScopedService<ZvTemplateService> slot{ZvServices::Templates(), templates};
+};
+
+TEST_F(TemplateSave, ThePictureAndTheGridGoIntoTheSavedFilesResources)
+{
+    GivePicture();
+    EXPECT_EQ(SaveCurrent(document, false, false, 0), 0);
+    EXPECT_EQ(ReadFile(folder / "rings.zvx"), "new contents");
+    EXPECT_EQ(templates->picturesMade, 0) << "it had one";
+    EXPECT_EQ(templates->grids, (std::vector<std::pair<std::int16_t, std::int16_t>>{{3, 4}}));
+
+    CwFile saved = platformtest::FileAt(folder / "rings.zvx");
+    ASSERT_EQ(saved.OpenRsrc(), 0);
+    const std::int16_t before = compat::CurResFile();
+    compat::UseResFile(saved.GetResourceRefNum());
+    compat::Handle grid = compat::Get1Resource(compat::FourCC("ZVTT"), 0);
+    compat::Handle picture = compat::Get1Resource(compat::FourCC("PICT"), 200);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(compat::GetHandleSize(grid), 4u);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(*grid);
+    EXPECT_EQ(std::vector<int>(bytes, bytes + 4), (std::vector<int>{0x00, 0xC8, 0x01, 0x2C}));  // height, width
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(compat::GetHandleSize(picture), 12u);
+    compat::UseResFile(before);
+    saved.CloseRsrc();
+    if (document.GetCurFile()->IsDataForkOpen())
+        document.GetCurFile()->Close();
+}
+
+TEST_F(TemplateSave, ATemplateOfTheApplicationIsSavedUnderANewName)
+{
+    templates->embedded = true;
+    EXPECT_EQ(SaveCurrent(document, false, false, 0), -128);  // the panel is up
+    EXPECT_TRUE(writer->calls.empty());
+    EXPECT_EQ(ReadFile(folder / "rings.zvx"), "old contents");
+}
+
+TEST_F(TemplateSave, WithoutAPictureOneIsMadeAndTheSaveGoesOn)
+{
+    EXPECT_EQ(SaveCurrent(document, false, false, 0), 0);
+    EXPECT_EQ(templates->picturesMade, 1);
+    EXPECT_EQ(ReadFile(folder / "rings.zvx"), "new contents");
+    EXPECT_FALSE(document.IsModified());
+    if (document.GetCurFile()->IsDataForkOpen())
+        document.GetCurFile()->Close();
+}
+
+TEST_F(TemplateSave, AResourceThatCannotBeWrittenKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    GivePicture();
+    // The temporary file's resource file cannot be made: a folder holds its name.
+    std::filesystem::create_directory(folder.Path() / ".ZV_Temp.0.rsrc");
+    EXPECT_NE(SaveCurrent(document, false, false, 0), 0);
+    EXPECT_EQ(ReadFile(folder / "rings.zvx"), "old contents");
+    const std::vector<std::string> entries = FolderEntries();
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "ZV_Temp.0"), 0);
+    EXPECT_TRUE(document.IsModified());
+    if (document.GetCurFile() && document.GetCurFile()->IsDataForkOpen())
+        document.GetCurFile()->Close();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "DocumentWindows.h"
 #include "EnableVisitor.h"
 #include "MenuUtilities.h"
+#include "PublishedCommandLists.h"
 #include "WindowUtilities.h"
 #include "ZvGuiModelService.h"
 
@@ -12,22 +13,6 @@
 #include <vector>
 
 namespace {
-
-// The commands of the list published last.
-std::vector<CommandNumber>& PublishedCommands()
-{
-    static std::vector<CommandNumber> commands;
-    return commands;
-}
-
-void CleanArrayOfCommands()
-{
-    for (const CommandNumber command : PublishedCommands()) {
-        CommandStash::Instance().Remove(command);
-        MenuMgr_DeallocateCommandID(command);
-    }
-    PublishedCommands().clear();
-}
 
 EnableStatus EnableAlways(EnableVisitor*) { return kEnabled; }
 
@@ -46,7 +31,7 @@ void HandleDocumentListChange()
 {
     if (!ZvServices::GuiModel()->SHasContext())
         return;
-    CleanArrayOfCommands();
+    CleanArrayOfCommands(kOpenDocumentsTag);
     std::vector<ToolbarContext::DynamicCommandDefinition> definitions;
     int n = 0;
     for (Document* document : gDocumentList) {
@@ -65,10 +50,8 @@ void HandleDocumentListChange()
         auto* handler = new VoidCommandHandlerCmd(command, "document_" + document->GetName(), SetFrontDocument,
                                                   EnableAlways, SelectIfFrontDocument);
         handler->SetOwned(true);
-        PublishedCommands().push_back(command);
     }
-    ZvServices::GuiModel()->SSetSourcedStringArray(ZvServices::GuiModel()->SGetDataSourceFromTag(kOpenDocumentsTag),
-                                                   definitions, true);
+    PublishCommandList(kOpenDocumentsTag, definitions, true);
 }
 
 void SetFrontDocument(CommandNumber command)

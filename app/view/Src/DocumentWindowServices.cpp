@@ -12,6 +12,7 @@
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
 #include "DragTrackers.h"
+#include "DrawTask.h"
 #include "HoverCursor.h"
 #include "OffpageObjects.h"
 #include "Page.h"
@@ -65,6 +66,7 @@ public:
         return ::NewDocWindow(out, frame, kind, viewType, fileType);
     }
     std::int16_t CloseDocWindow(Document* document) override { return ::CloseDocWindow(document); }
+    void CompleteDrawingPicture() override { ::CompleteDrawingPicture(); }
     short MaybeSaveCurDocument(Document* document, int alertId, unsigned long mode, bool close) override
     {
         return ::MaybeSaveCurDocument(document, alertId, static_cast<std::uint32_t>(mode), close);

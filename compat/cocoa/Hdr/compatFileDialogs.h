@@ -4,8 +4,10 @@
 
 #include "compatWindows.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace compat {
@@ -34,21 +36,38 @@ OpenDialogReply RunOpenDialog(const OpenDialogRequest& request);
 void PushOpenDialogReply(OpenDialogReply reply);
 
 // The save panel: a file chooser in save mode shown as a sheet of the parent window (attached to
-// it, not modal), with the format pop-up and the line-ending pop-up below the file name.
+// it, not modal), with the format pop-up and below it the option tab of the chosen format.
+// One control of an option tab: a pop-up of titled items, each with its tag, or (without items)
+// a check box; its value is the chosen item's tag, or 1 and 0 for a check box.
+struct SaveSheetOption {
+    std::string label;
+    std::vector<std::pair<std::string, std::int32_t>> items;
+    std::int32_t value = 0;
+};
 struct SaveSheetRequest {
     std::string title;
     std::string proposedName;
     std::string folder;  // empty: where the toolkit puts it
     std::vector<std::string> formats;
     int formatIndex = 0;
-    std::vector<std::string> lineEndings;
-    int lineEndingIndex = 0;
+    bool showFormats = true;
+    // The file name takes the chosen format's extension (none: the name is left alone).
+    std::vector<std::string> formatExtensions;
+    // The option tabs by number, and the tab each format shows (always tab 0 without one).
+    std::vector<std::vector<SaveSheetOption>> tabs;
+    std::function<int(int formatIndex)> tabForFormat;
+    // A button that moves the panel to this folder, usable while the chosen format is one of
+    // stationeryFormats, the folder exists and the panel is not showing it already.
+    std::string stationeryFolder;
+    std::vector<int> stationeryFormats;
 };
 struct SaveSheetReply {
     bool accepted = false;
     std::string path;
     int formatIndex = 0;
-    int lineEndingIndex = 0;
+    // Every option's value, by tab. A scripted reply that leaves it empty answers the request's
+    // values.
+    std::vector<std::vector<std::int32_t>> tabValues;
 };
 using SaveSheetDone = std::function<void(const SaveSheetReply& reply)>;
 // Shows the sheet and returns; the answer arrives through the completion from the event loop.

@@ -5,6 +5,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 
@@ -133,10 +134,27 @@ std::deque<SaveSheetReply>& SaveReplies()
     return replies;
 }
 
+// The request's own values: what a scripted reply without values answers.
+std::vector<std::vector<std::int32_t>> ValuesOf(const SaveSheetRequest& request)
+{
+    std::vector<std::vector<std::int32_t>> values;
+    for (const std::vector<SaveSheetOption>& tab : request.tabs) {
+        values.emplace_back();
+        for (const SaveSheetOption& option : tab)
+            values.back().push_back(option.value);
+    }
+    return values;
+}
+
 struct SaveSheetRun {
+    SaveSheetRequest request;
     SaveSheetDone done;
+    GtkWidget* dialog = nullptr;
     GtkWidget* formats = nullptr;
-    GtkWidget* lineEndings = nullptr;
+    GtkWidget* stack = nullptr;
+    GtkWidget* stationery = nullptr;
+    // Each option's widget, by tab: a combo box or a check button.
+    std::vector<std::vector<GtkWidget*>> controls;
 };
 
 GtkWidget* PopupOf(const std::vector<std::string>& names, int index)
@@ -149,12 +167,105 @@ GtkWidget* PopupOf(const std::vector<std::string>& names, int index)
     return combo;
 }
 
+GtkWidget* ControlOf(const SaveSheetOption& option)
+{
+    if (option.items.empty()) {
+        GtkWidget* check = gtk_check_button_new_with_label(option.label.c_str());
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(check), option.value != 0);
+        return check;
+    }
+    std::vector<std::string> titles;
+    int chosen = -1;
+    for (std::size_t i = 0; i < option.items.size(); ++i) {
+        titles.push_back(option.items[i].first);
+        if (option.items[i].second == option.value)
+            chosen = static_cast<int>(i);
+    }
+    return PopupOf(titles, chosen);
+}
+
+std::int32_t ValueOf(const SaveSheetOption& option, GtkWidget* control)
+{
+    if (option.items.empty())
+        return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(control)) ? 1 : 0;
+    const int chosen = gtk_combo_box_get_active(GTK_COMBO_BOX(control));
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= option.items.size())
+        return option.value;
+    return option.items[static_cast<std::size_t>(chosen)].second;
+}
+
+int TabOf(const SaveSheetRun& run, int format)
+{
+    const int tab = run.request.tabForFormat ? run.request.tabForFormat(format) : 0;
+    return tab >= 0 && static_cast<std::size_t>(tab) < run.request.tabs.size() ? tab : -1;
+}
+
+void SyncStationeryButton(SaveSheetRun& run)
+{
+    if (!run.stationery)
+        return;
+    const int format = gtk_combo_box_get_active(GTK_COMBO_BOX(run.formats));
+    const auto& allowed = run.request.stationeryFormats;
+    bool usable = std::find(allowed.begin(), allowed.end(), format) != allowed.end() &&
+        g_file_test(run.request.stationeryFolder.c_str(), G_FILE_TEST_IS_DIR);
+    if (usable) {
+        gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(run.dialog));
+        usable = !current || run.request.stationeryFolder != current;
+        g_free(current);
+    }
+    gtk_widget_set_sensitive(run.stationery, usable);
+}
+
+// The name keeps its stem and takes the format's extension.
+void ApplyExtension(SaveSheetRun& run, int format)
+{
+    if (format < 0 || static_cast<std::size_t>(format) >= run.request.formatExtensions.size())
+        return;
+    const std::string& extension = run.request.formatExtensions[static_cast<std::size_t>(format)];
+    if (extension.empty())
+        return;
+    gchar* typed = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(run.dialog));
+    std::string name = typed ? typed : "";
+    g_free(typed);
+    if (name.empty())
+        return;
+    if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    name += "." + extension;
+    gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(run.dialog), name.c_str());
+}
+
+void OnFormatChanged(GtkComboBox* combo, gpointer data)
+{
+    auto* run = static_cast<SaveSheetRun*>(data);
+    const int format = gtk_combo_box_get_active(combo);
+    const int tab = TabOf(*run, format);
+    if (tab >= 0)
+        gtk_stack_set_visible_child_name(GTK_STACK(run->stack), std::to_string(tab).c_str());
+    ApplyExtension(*run, format);
+    SyncStationeryButton(*run);
+}
+
+void OnFolderChanged(GtkFileChooser*, gpointer data) { SyncStationeryButton(*static_cast<SaveSheetRun*>(data)); }
+
+void OnJumpToStationery(GtkButton*, gpointer data)
+{
+    auto* run = static_cast<SaveSheetRun*>(data);
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(run->dialog), run->request.stationeryFolder.c_str());
+    SyncStationeryButton(*run);
+}
+
 void OnSaveResponse(GtkDialog* dialog, gint response, gpointer data)
 {
     auto* run = static_cast<SaveSheetRun*>(data);
     SaveSheetReply reply;
-    reply.formatIndex = gtk_combo_box_get_active(GTK_COMBO_BOX(run->formats));
-    reply.lineEndingIndex = gtk_combo_box_get_active(GTK_COMBO_BOX(run->lineEndings));
+    reply.formatIndex =
+        run->request.showFormats ? gtk_combo_box_get_active(GTK_COMBO_BOX(run->formats)) : run->request.formatIndex;
+    for (std::size_t tab = 0; tab < run->request.tabs.size(); ++tab) {
+        reply.tabValues.emplace_back();
+        for (std::size_t i = 0; i < run->request.tabs[tab].size(); ++i)
+            reply.tabValues.back().push_back(ValueOf(run->request.tabs[tab][i], run->controls[tab][i]));
+    }
     if (response == GTK_RESPONSE_ACCEPT) {
         if (gchar* chosen = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
             reply.accepted = true;
@@ -177,6 +288,8 @@ void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDo
             throw HeadlessStall("no scripted answer for the save panel");
         SaveSheetReply reply = std::move(SaveReplies().front());
         SaveReplies().pop_front();
+        if (reply.tabValues.empty())
+            reply.tabValues = ValuesOf(request);
         done(reply);
         return;
     }
@@ -191,16 +304,42 @@ void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDo
     if (!request.folder.empty())
         gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), request.folder.c_str());
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), request.proposedName.c_str());
-    auto* run = new SaveSheetRun{std::move(done), PopupOf(request.formats, request.formatIndex),
-                                 PopupOf(request.lineEndings, request.lineEndingIndex)};
-    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
-    gtk_box_pack_start(GTK_BOX(box), gtk_label_new("Format:"), FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), run->formats, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), gtk_label_new("Line endings:"), FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), run->lineEndings, FALSE, FALSE, 0);
-    gtk_widget_show_all(box);
-    gtk_file_chooser_set_extra_widget(GTK_FILE_CHOOSER(dialog), box);
+    auto* run = new SaveSheetRun{
+        request, std::move(done), dialog, PopupOf(request.formats, request.formatIndex), gtk_stack_new(), nullptr, {}};
+
+    GtkWidget* accessory = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
+    GtkWidget* formatRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
+    gtk_box_pack_start(GTK_BOX(formatRow), gtk_label_new("Format:"), FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(formatRow), run->formats, FALSE, FALSE, 0);
+    if (!request.stationeryFolder.empty()) {
+        run->stationery = gtk_button_new_with_label("Stationery Folder");
+        gtk_box_pack_start(GTK_BOX(formatRow), run->stationery, FALSE, FALSE, 0);
+        g_signal_connect(run->stationery, "clicked", G_CALLBACK(OnJumpToStationery), run);
+    }
+    gtk_box_pack_start(GTK_BOX(accessory), formatRow, FALSE, FALSE, 0);
+    for (std::size_t tab = 0; tab < request.tabs.size(); ++tab) {
+        GtkWidget* page = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
+        run->controls.emplace_back();
+        for (const SaveSheetOption& option : request.tabs[tab]) {
+            if (!option.items.empty())
+                gtk_box_pack_start(GTK_BOX(page), gtk_label_new((option.label + ":").c_str()), FALSE, FALSE, 0);
+            GtkWidget* control = ControlOf(option);
+            run->controls.back().push_back(control);
+            gtk_box_pack_start(GTK_BOX(page), control, FALSE, FALSE, 0);
+        }
+        gtk_stack_add_named(GTK_STACK(run->stack), page, std::to_string(tab).c_str());
+    }
+    gtk_box_pack_start(GTK_BOX(accessory), run->stack, FALSE, FALSE, 0);
+    gtk_widget_show_all(accessory);
+    if (!request.showFormats)
+        gtk_widget_hide(formatRow);
+    gtk_file_chooser_set_extra_widget(GTK_FILE_CHOOSER(dialog), accessory);
+    if (const int tab = TabOf(*run, request.formatIndex); tab >= 0)
+        gtk_stack_set_visible_child_name(GTK_STACK(run->stack), std::to_string(tab).c_str());
+    g_signal_connect(run->formats, "changed", G_CALLBACK(OnFormatChanged), run);
+    g_signal_connect(dialog, "current-folder-changed", G_CALLBACK(OnFolderChanged), run);
     g_signal_connect(dialog, "response", G_CALLBACK(OnSaveResponse), run);
+    SyncStationeryButton(*run);
     gtk_widget_show(dialog);
 }
 

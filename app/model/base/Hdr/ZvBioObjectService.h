@@ -8,7 +8,10 @@
 #include "ZVXBioShape.h"
 
 #include <memory>
+#include <vector>
 
+class CwFile;
+class PlateItemBase;
 class ZVAtom;
 class ZVText;
 class Document;
@@ -49,4 +52,10 @@ public:
     }
     // ZVGEPPlate::RemoveLaneLabel: the plate drops an emptied lane label.
     virtual void RemoveLaneLabel(ZVGEPPlate&, ZVText&) { throw MissingService(kName, "ZVGEPPlate::RemoveLaneLabel"); }
+    // LoadCustomPictFromFile: the file loaded as a picture becomes the custom picture of the plate
+    // items.
+    virtual void LoadCustomPictFromFile(Page&, CwFile&, const std::vector<PlateItemBase*>&)
+    {
+        throw MissingService(kName, "LoadCustomPictFromFile");
+    }
 };

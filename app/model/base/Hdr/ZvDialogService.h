@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class CwFile;
 class Document;
 class MoleculeAnalyzer;
 struct PrintJobSettings;
@@ -56,5 +57,11 @@ public:
                                        const std::string& /*prompt*/)
     {
         throw MissingService(kName, "GetInputString");
+    }
+    // PropertiesDialogModel::SaveReportForDocument: the document's chemical-properties report
+    // written as text into the file; a status.
+    virtual std::int16_t SaveReportForDocument(Document&, CwFile&)
+    {
+        throw MissingService(kName, "PropertiesDialogModel::SaveReportForDocument");
     }
 };

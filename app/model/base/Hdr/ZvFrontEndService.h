@@ -52,4 +52,8 @@ public:
 
     // Document::DoCommandTab: Command-Tab in a document window (the front end's palette cycling).
     virtual void DoCommandTab(Document&) { throw MissingService(kName, "Document::DoCommandTab"); }
+
+    // App_CloseGreeting: closes the greeting window; there is none to close while no front end
+    // shows one.
+    virtual void App_CloseGreeting() { }
 };

@@ -100,8 +100,9 @@ public:
     {
         throw MissingService(kName, "DoGetParams");
     }
-    // DoOpen: the open dialog, then the chosen files open; a status.
-    virtual std::int16_t DoOpen() { throw MissingService(kName, "DoOpen"); }
+    // DoOpen: the open dialog, then the chosen files open as documents, or with insert set go
+    // into the target document; a status.
+    virtual std::int16_t DoOpen(Document* /*target*/, bool /*insert*/) { throw MissingService(kName, "DoOpen"); }
     // SaveDocumentChemicalProperties: the document's chemical property report through the save
     // panel; a status.
     virtual std::int16_t SaveDocumentChemicalProperties(Document&)

@@ -64,4 +64,16 @@ public:
     // SelectTemplate: the template document shows another of its templates (nothing for an index
     // out of range or the one shown).
     virtual void SelectTemplate(Document&, std::int32_t /*index*/) { throw MissingService(kName, "SelectTemplate"); }
+    // TemplateManager::GetTemplateWithDocument(...)->IsBeingEditted: the template wrapping the
+    // document is being edited in the template manager; false while there is no template manager.
+    virtual bool IsTemplateBeingEdited(const Document&) { return false; }
+    // TemplateDocumentWrapper::IsEmbeddedInApplication for the document's template: it is held
+    // inside the application, not in a file the user owns; false while there is no template
+    // manager (no template wraps it).
+    virtual bool IsTemplateEmbeddedInApplication(const Document&) { return false; }
+    // TemplateDocumentWrapper::SetRowsAndColumns: the template wrapping the document takes its grid
+    // size; nothing takes it while there is no template manager.
+    virtual void SetTemplateRowsAndColumns(Document&, std::int16_t /*rows*/, std::int16_t /*columns*/) { }
+    // MakeTemplatePict: the template's preview picture, made from the document.
+    virtual void MakeTemplatePict(Document&, CwPortBase*) { throw MissingService(kName, "MakeTemplatePict"); }
 };

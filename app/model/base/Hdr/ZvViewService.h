@@ -245,6 +245,7 @@ public:
     {
         throw MissingService(kName, "Page::DoDragDrop");
     }
-    // DoOpen: the open dialog; with insert set the chosen files go into the document.
-    virtual std::int16_t DoOpen(Document*, bool) { throw MissingService(kName, "DoOpen"); }
+    // CompleteDrawingPicture (DrawStatusRec::DoDrawTask until none is left): the queued background
+    // drawing of a copied selection runs to its end.
+    virtual void CompleteDrawingPicture() { throw MissingService(kName, "DrawStatusRec::DoDrawTask"); }
 };

@@ -144,7 +144,7 @@ CommandStatus FileMenu(Document* document, CommandNumber command)
                 AnnounceFreshContent(*made);
         break;
     case kOpenDocumentCommand:
-        status = ZvServices::Shell()->DoOpen();
+        status = ZvServices::Shell()->DoOpen(nullptr, false);
         break;
     case kCloseDocumentCommand:
         if (KB_TestKeyDown(compat::kKeyCodeOption))

@@ -89,7 +89,7 @@ TEST(OpenDialogGtk, AFileChosenInTheChooserIsOpenedWithThePopupsType)
 
     Chooser chooser{(folder / "ethanol.zvx").string()};
     g_timeout_add(100, ChooseWhenListed, &chooser);
-    EXPECT_EQ(DoOpen(nullptr), 0);
+    EXPECT_EQ(DoOpen(nullptr, false), 0);
     EXPECT_GT(chooser.popupItems, 1) << "the pop-up lists the types of list 1";
     ASSERT_TRUE(chooser.answered);
     ASSERT_EQ(view->opened.size(), 1u);
@@ -135,14 +135,38 @@ TEST(SaveSheetGtk, TheSheetComesUpOnItsWindowWithoutBlockingAndItsAnswerReachesT
     compat::WindowRef window =
         compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{100, 100, 400, 500});
     window->Show();
-    compat::SaveSheetRequest request{
-        "Save", "propane.mol", folder.Path().string(), {"Zelvane", "MDL Molfile"}, 1, {"CR", "LF", "CR LF"}, 2};
+    compat::SaveSheetRequest request;
+    request.title = "Save";
+    request.proposedName = "propane.zvx";
+    request.folder = folder.Path().string();
+    request.formats = {"Zelvane", "MDL Molfile"};
+    request.formatIndex = 0;
+    request.formatExtensions = {"zvx", "mol"};
+    // Tab 0 for the native format (a check box), tab 1 the line endings of the text format.
+    request.tabs = {{{"Compact", {}, 1}}, {{"Line endings", {{"CR", 0}, {"LF", 1}, {"CR LF", 2}}, 2}}};
+    request.tabForFormat = [](int index) { return index; };
     std::optional<compat::SaveSheetReply> reply;
     compat::RunSaveSheet(window, request, [&](const compat::SaveSheetReply& r) { reply = r; });
     EXPECT_FALSE(reply) << "a sheet answers later";
     GtkDialog* sheet = WaitForSheetOn(window);
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(gtk_window_get_modal(GTK_WINDOW(sheet)));
+    // The accessory: the format row, then the stack of option tabs.
+    GtkWidget* accessory = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(sheet));
+    ASSERT_NE(accessory, nullptr);
+    GList* rows = gtk_container_get_children(GTK_CONTAINER(accessory));
+    ASSERT_EQ(g_list_length(rows), 2u);
+    GList* formatRow = gtk_container_get_children(GTK_CONTAINER(rows->data));
+    GtkWidget* formats = GTK_WIDGET(g_list_nth_data(formatRow, 1));
+    GtkStack* tabs = GTK_STACK(rows->next->data);
+    g_list_free(formatRow);
+    g_list_free(rows);
+    EXPECT_STREQ(gtk_stack_get_visible_child_name(tabs), "0");
+    gtk_combo_box_set_active(GTK_COMBO_BOX(formats), 1);  // the text format: its tab and extension
+    EXPECT_STREQ(gtk_stack_get_visible_child_name(tabs), "1");
+    gchar* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(sheet));
+    EXPECT_STREQ(name, "propane.mol");
+    g_free(name);
     gtk_dialog_response(sheet, GTK_RESPONSE_ACCEPT);
     // The chooser checks the name's folder before it answers.
     for (int i = 0; i < 500 && !reply; ++i) {
@@ -154,7 +178,7 @@ TEST(SaveSheetGtk, TheSheetComesUpOnItsWindowWithoutBlockingAndItsAnswerReachesT
     EXPECT_TRUE(reply->accepted);
     EXPECT_EQ(reply->path, (folder / "propane.mol").string());
     EXPECT_EQ(reply->formatIndex, 1);
-    EXPECT_EQ(reply->lineEndingIndex, 2);
+    EXPECT_EQ(reply->tabValues, (std::vector<std::vector<std::int32_t>>{{1}, {2}}));
 
     reply.reset();
     compat::RunSaveSheet(window, request, [&](const compat::SaveSheetReply& r) { reply = r; });

@@ -1,0 +1,44 @@
+#include "PublishedCommandLists.h"
+
+#include "CommandStash.h"
+#include "MenuUtilities.h"
+
+#include <map>
+
+namespace {
+
+std::map<std::string, std::vector<ToolbarContext::DynamicCommandDefinition>>& Published()
+{
+    static std::map<std::string, std::vector<ToolbarContext::DynamicCommandDefinition>> lists;
+    return lists;
+}
+
+}  // namespace
+
+void PublishCommandList(const std::string& tag, const std::vector<ToolbarContext::DynamicCommandDefinition>& entries,
+                        bool broadcast)
+{
+    Published()[tag] = entries;
+    ZvGuiModelService& gui = ZvServices::GuiModel().Get();
+    if (const int source = gui.SGetDataSourceFromTag(tag); source != 0)
+        gui.SSetSourcedStringArray(source, entries, broadcast);
+}
+
+void CleanArrayOfCommands(const std::string& tag)
+{
+    const auto found = Published().find(tag);
+    if (found != Published().end())
+        CleanArrayOfDynamicCommands(found->second);
+}
+
+void CleanArrayOfDynamicCommands(std::vector<ToolbarContext::DynamicCommandDefinition>& entries)
+{
+    // Numbers 0 and 12 stand for no command of their own.
+    for (auto& entry : entries) {
+        if (entry.command == 0 || entry.command == 12)
+            continue;
+        RemoveHandler(entry.command);
+        MenuMgr_DeallocateCommandID(entry.command);
+        entry.command = 0;
+    }
+}
