@@ -311,6 +311,10 @@ public:
     // The drag tracker of the window's port for the lassoed objects (a copy only when they may
     // be copied); empty without a port.
     std::shared_ptr<DragTrackingHandler> DragLasso(const qk::PointTemplate3D<long>& pixel, bool copy, int count);
+    // Moves the lassoed objects while the arrow key (28 left to 31 down) is held: a pixel per
+    // repeat, ten with the option key, in one undo step at the release; the key went down at
+    // the tick (PageNudge.cpp).
+    void NudgeStructure(std::int16_t key, bool option, std::uint32_t keyTick);
     // A tool became current, or stopped being current.
     void EnterTool(ToolID tool);
     void ExitTool(ToolID tool);
