@@ -300,6 +300,9 @@ public:
     // on the page; wider than the pane it wraps there.
     void PasteText(const std::string& text, const std::vector<CaptionStyleElement>* styles,
                    const qk::PointTemplate3D<double>& point);
+    // Pastes the structure a picture carries, or else the picture itself as a picture object at
+    // the resolution (dots per inch, 0: 72); the page takes the picture over (PictureScrapData.cpp).
+    void PastePicture(std::unique_ptr<CwPict> picture, int preference, double resolution);
     // A spectrum object for the spectrum (which it takes over), centred on the visible page;
     // nothing for null.
     void PasteSpectrum(Spectrum* spectrum, int preference);

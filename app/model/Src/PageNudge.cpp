@@ -110,7 +110,8 @@ void Page::NudgeStructure(std::int16_t key, bool option, std::uint32_t keyTick)
         return;
     CwPortBase* port = GetPort();
     {
-        const ClipToPane clip(port, m_document != nullptr ? m_document->GetDrawingPaneRect() : qk::RectTemplate<long>{});
+        const ClipToPane clip(port,
+                              m_document != nullptr ? m_document->GetDrawingPaneRect() : qk::RectTemplate<long>{});
         tools.RunDragLasso(*handler);
         const std::uint32_t repeatHalf = compat::LMGetKeyRepThresh() / 2;
         std::uint32_t deadline = keyTick + compat::LMGetKeyThresh();
@@ -120,8 +121,7 @@ void Page::NudgeStructure(std::int16_t key, bool option, std::uint32_t keyTick)
             if (port != nullptr)
                 port->FlushBuffer();
             bool down = false;
-            while ((down = KB_TestKeyDown(key)) && TickBefore(compat::TickCount(), deadline)) {
-            }
+            while ((down = KB_TestKeyDown(key)) && TickBefore(compat::TickCount(), deadline)) { }
             if (!down)
                 break;
             deadline = LaterTick(deadline + repeatHalf, compat::TickCount());
