@@ -318,6 +318,10 @@ public:
     // repeat, ten with the option key, in one undo step at the release; the key went down at
     // the tick (PageNudge.cpp).
     void NudgeStructure(std::int16_t key, bool option, std::uint32_t keyTick);
+    // On a page holding a nickname's definition: rebuilds the structure behind the atom's
+    // contracted label (on its own page) from the definition, scaled to the atom's fragment, its
+    // outside bonds moved onto the definition's attachment atoms (PageLabelParser.cpp).
+    void UpdateLabelParser(ZVAtom& atom);
     // A tool became current, or stopped being current.
     void EnterTool(ToolID tool);
     void ExitTool(ToolID tool);
