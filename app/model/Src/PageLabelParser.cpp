@@ -68,7 +68,8 @@ void Page::UpdateLabelParser(ZVAtom& atom)
     double k = 1;
     if (definitionMedian != 0) {
         const auto* fragment = dynamic_cast<const ZVFragment*>(atom.GetOwnGroup());
-        const double wanted = fragment != nullptr ? fragment->GetMedianBondLength() : target.AllObjects().FindMedianBond();
+        const double wanted =
+            fragment != nullptr ? fragment->GetMedianBondLength() : target.AllObjects().FindMedianBond();
         k = wanted / definitionMedian;
     }
     ZvServices::Tools()->ScaleStructure(*m_allObjects, k);

@@ -22,7 +22,8 @@ std::unique_ptr<ZVXDocument> Definition(std::int32_t secondPointKind)
         auto* node = new ZVXNode(100 + i);
         if (elements[i] == 0) {
             node->NodeType = kZVXNodeType_ExternalConnectionPoint;
-            node->ExternalConnectionType = static_cast<ZVXExternalConnectionType>(i == 3 ? secondPointKind : kConnectionUnspecified);
+            node->ExternalConnectionType =
+                static_cast<ZVXExternalConnectionType>(i == 3 ? secondPointKind : kConnectionUnspecified);
         } else {
             node->Element = static_cast<std::uint16_t>(elements[i]);
         }
@@ -145,8 +146,9 @@ TEST_F(PageLabelParserTest, TheDefinitionTakesTheOutsideBondsAtItsPointsAndIsCon
         EXPECT_FALSE(object->IsDeleted());
         EXPECT_EQ(object->GetOwnGroup(), labelled->GetOwnGroup());
         EXPECT_EQ(object->GetColor().red, 0xFFFF);
-        if (auto* atom = dynamic_cast<ZVAtom*>(object))
+        if (auto* atom = dynamic_cast<ZVAtom*>(object)) {
             EXPECT_NE(atom->GetAtomType(), kAtomExternalConnection);
+        }
     }
 }
 
