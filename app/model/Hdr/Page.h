@@ -304,6 +304,9 @@ public:
     // on the page; wider than the pane it wraps there.
     void PasteText(const std::string& text, const std::vector<CaptionStyleElement>* styles,
                    const qk::PointTemplate3D<double>& point);
+    // Pastes the structure a picture carries, or else the picture itself as a picture object at
+    // the resolution (dots per inch, 0: 72); the page takes the picture over (PictureScrapData.cpp).
+    void PastePicture(std::unique_ptr<CwPict> picture, int preference, double resolution);
     // A spectrum object for the spectrum (which it takes over), centred on the visible page;
     // nothing for null.
     void PasteSpectrum(Spectrum* spectrum, int preference);
@@ -315,6 +318,14 @@ public:
     // The drag tracker of the window's port for the lassoed objects (a copy only when they may
     // be copied); empty without a port.
     std::shared_ptr<DragTrackingHandler> DragLasso(const qk::PointTemplate3D<long>& pixel, bool copy, int count);
+    // Moves the lassoed objects while the arrow key (28 left to 31 down) is held: a pixel per
+    // repeat, ten with the option key, in one undo step at the release; the key went down at
+    // the tick (PageNudge.cpp).
+    void NudgeStructure(std::int16_t key, bool option, std::uint32_t keyTick);
+    // On a page holding a nickname's definition: rebuilds the structure behind the atom's
+    // contracted label (on its own page) from the definition, scaled to the atom's fragment, its
+    // outside bonds moved onto the definition's attachment atoms (PageLabelParser.cpp).
+    void UpdateLabelParser(ZVAtom& atom);
     // A tool became current, or stopped being current.
     void EnterTool(ToolID tool);
     void ExitTool(ToolID tool);

@@ -40,10 +40,34 @@ public:
 
     // The exchange format's orbital type code.
     virtual std::int32_t GetOrbitalType() const = 0;
+
+    // Kinds by the type code: 3 p, 4 and 5 the hybrid lobes, 6 and 7 dz2; 0x100 marks the
+    // shaded and 0x200 the filled variant, of which only p and the ones named here have one.
+    bool IsPOrbital() const { return (GetOrbitalType() & ~kFilledOrbital) == 3; }
+    bool IsSPOrbital() const
+    {
+        const std::int32_t t = GetOrbitalType();
+        return t == 4 || t == 5 || t == (kFilledOrbital | 4) || t == (kFilledOrbital | 5);
+    }
+    bool IsDZ2Orbital() const
+    {
+        const std::int32_t t = GetOrbitalType();
+        return t == 6 || t == 7 || t == (kFilledOrbital | 6) || t == (kFilledOrbital | 7);
+    }
+
+private:
+    static constexpr std::int32_t kFilledOrbital = 0x200;
 };
 
 // A biological shape (enzyme, receptor, membrane, DNA ...).
 class ZVBioShapeBase : public ZVGraphic {
 public:
     using ZVGraphic::ZVGraphic;
+
+    // A biological shape keeps its drawn orientation and proportions.
+    bool CanFlip() const override { return false; }
+    bool CanDistort() const override { return false; }
+    // Its second axis is dragged out when it is made, and the corners are taken as given.
+    bool UseMinorAxis() const { return true; }
+    bool SwapCoordinatesWhenCreated() const { return false; }
 };

@@ -66,6 +66,8 @@ public:
     FragmentationAnalyzer* GetFragmentationAnalyzer(bool create);
     // Discards it: the structure changed.
     void InvalidateFragmentationAnalyzer() { m_analyzer.reset(); }
+    // The median length of the fragment's bonds (the bond length setting without any).
+    double GetMedianBondLength() const;
 
 private:
     std::unique_ptr<FragmentationAnalyzer> m_analyzer;

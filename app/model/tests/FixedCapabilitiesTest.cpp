@@ -175,3 +175,31 @@ TEST_F(FixedCapabilitiesTest, TextsAreNotFlippedAndTakeAnyText)
 }
 
 }  // namespace
+
+TEST_F(FixedCapabilitiesTest, OrbitalKindsByTypeCodeAndBioShapesKeepTheirShape)
+{
+    struct Case {
+        std::int32_t type;
+        bool p;
+        bool sp;
+        bool dz2;
+    };
+    const Case cases[] = {
+        {3, true, false, false},  {0x203, true, false, false}, {0x103, false, false, false},
+        {4, false, true, false},  {0x205, false, true, false}, {0x104, false, false, false},
+        {7, false, false, true},  {0x206, false, false, true}, {0x107, false, false, false},
+        {0, false, false, false}, {8, false, false, false},
+    };
+    for (const Case& c : cases) {
+        TestOrbital orbital(&page);
+        orbital.orbitalType = c.type;
+        EXPECT_EQ(orbital.IsPOrbital(), c.p) << c.type;
+        EXPECT_EQ(orbital.IsSPOrbital(), c.sp) << c.type;
+        EXPECT_EQ(orbital.IsDZ2Orbital(), c.dz2) << c.type;
+    }
+    TestGraphicOf<ZVBioShapeBase> shape(&page);
+    EXPECT_FALSE(shape.CanFlip());
+    EXPECT_FALSE(shape.CanDistort());
+    EXPECT_TRUE(shape.UseMinorAxis());
+    EXPECT_FALSE(shape.SwapCoordinatesWhenCreated());
+}

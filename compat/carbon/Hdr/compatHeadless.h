@@ -62,6 +62,14 @@ public:
     virtual void ReleaseKey(std::uint32_t keyCode, std::uint32_t modifiers = 0) = 0;
     virtual void TypeKey(std::uint32_t keyCode, std::string text, std::uint32_t modifiers = 0) = 0;
     virtual void SetModifiers(std::uint32_t modifiers) = 0;
+    // Key repeat: the wait before the first repeat and between later ones, seconds (default 0.5
+    // and 1/30).
+    virtual void SetKeyRepeat(double delay, double interval) = 0;
+    // Presses the key now and keeps it down while the program polls the key map (GetKeys) that
+    // many times; each of those polls moves the clock on by `secondsPerPoll` (timers do not
+    // fire), and the last one releases the key (a key-up event is queued). So a loop that polls
+    // a held key until it goes up sees time pass and ends.
+    virtual void HoldKeyForPolls(std::uint32_t keyCode, int polls, double secondsPerPoll = 1.0 / 60.0) = 0;
 
     // Beeps, by virtual time.
     virtual std::vector<double> Beeps() const = 0;

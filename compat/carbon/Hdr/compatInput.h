@@ -60,6 +60,11 @@ KeyMap GetKeys();
 double GetDoubleClickTime();
 std::uint32_t GetDblTime();
 
+// Key repeat, in ticks: how long a held key waits before its first repeat (at least 1), and the
+// time between later repeats (at least 1).
+std::uint32_t LMGetKeyThresh();
+std::uint32_t LMGetKeyRepThresh();
+
 // The alert sound. Every beep is also recorded (time on the event clock).
 void SysBeep();
 std::size_t GetBeepCount();

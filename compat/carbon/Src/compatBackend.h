@@ -92,6 +92,9 @@ public:
     virtual std::uint32_t Modifiers() = 0;
     virtual KeyMap Keys() = 0;
     virtual double DoubleClickTime() = 0;
+    // How long a held key waits before it repeats, and then between repeats, seconds.
+    virtual double KeyRepeatDelay() = 0;
+    virtual double KeyRepeatInterval() = 0;
     virtual int DoubleClickDistance() = 0;
     virtual void Beep() = 0;
     virtual SurfacePtr Capture(Window& window) = 0;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace compat {
 
@@ -938,6 +939,18 @@ public:
         gint ms = 400;
         g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &ms, nullptr);
         return ms / 1000.0;
+    }
+
+    double KeyRepeatDelay() override { return XRepeat().first; }
+    double KeyRepeatInterval() override { return XRepeat().second; }
+
+    // The X server's repeat delay and interval, seconds; its own defaults where it cannot be asked.
+    static std::pair<double, double> XRepeat()
+    {
+        unsigned delay = 660;
+        unsigned interval = 40;
+        X11AutoRepeat(gdk_display_get_default(), delay, interval);
+        return {delay / 1000.0, interval / 1000.0};
     }
 
     int DoubleClickDistance() override

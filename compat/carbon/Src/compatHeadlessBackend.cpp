@@ -132,8 +132,22 @@ public:
     Point Mouse() override { return m_mouse; }
     std::uint32_t Buttons() override { return m_buttons; }
     std::uint32_t Modifiers() override { return m_modifiers; }
-    KeyMap Keys() override { return m_keys; }
+    KeyMap Keys() override
+    {
+        const KeyMap keys = m_keys;
+        if (m_held) {
+            SetNow(m_now + m_held->secondsPerPoll);
+            if (--m_held->polls <= 0) {
+                const std::uint32_t code = m_held->keyCode;
+                m_held.reset();
+                ReleaseKey(code, m_modifiers);
+            }
+        }
+        return keys;
+    }
     double DoubleClickTime() override { return m_doubleClickTime; }
+    double KeyRepeatDelay() override { return m_keyRepeatDelay; }
+    double KeyRepeatInterval() override { return m_keyRepeatInterval; }
     int DoubleClickDistance() override { return 4; }
     void Beep() override { }
 
@@ -290,6 +304,8 @@ public:
 
     void ReleaseKey(std::uint32_t keyCode, std::uint32_t modifiers) override
     {
+        if (m_held && m_held->keyCode == keyCode)
+            m_held.reset();
         SetModifiers(modifiers);
         if (keyCode < m_keys.size())
             m_keys.reset(keyCode);
@@ -314,6 +330,22 @@ public:
         m_keys.set(kKeyCodeControl, modifiers & controlKey);
         m_keys.set(kKeyCodeCapsLock, modifiers & alphaLock);
         detail::DeliverKey(kEventRawKeyModifiersChanged, KeyTarget(), 0, {}, modifiers);
+    }
+
+    void SetKeyRepeat(double delay, double interval) override
+    {
+        m_keyRepeatDelay = delay;
+        m_keyRepeatInterval = interval;
+    }
+
+    void HoldKeyForPolls(std::uint32_t keyCode, int polls, double secondsPerPoll) override
+    {
+        PressKey(keyCode, {}, m_modifiers);
+        if (polls <= 0) {
+            ReleaseKey(keyCode, m_modifiers);
+            return;
+        }
+        m_held = HeldKey{keyCode, polls, std::max(0.0, secondsPerPoll)};
     }
 
     std::vector<double> Beeps() const override { return detail::State().beeps; }
@@ -403,6 +435,15 @@ private:
     std::vector<Screen> m_screens;
     int m_titleBar = 22;
     double m_doubleClickTime = 0.5;
+    double m_keyRepeatDelay = 0.5;
+    double m_keyRepeatInterval = 1.0 / 30.0;
+    // A key that HoldKeyForPolls keeps down for a number of key-map polls.
+    struct HeldKey {
+        std::uint32_t keyCode = 0;
+        int polls = 0;
+        double secondsPerPoll = 0;
+    };
+    std::optional<HeldKey> m_held;
     Point m_mouse{};
     std::uint32_t m_buttons = 0;
     std::uint32_t m_modifiers = 0;

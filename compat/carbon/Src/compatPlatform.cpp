@@ -181,6 +181,23 @@ double GetDoubleClickTime() { return detail::ActiveBackendImpl().DoubleClickTime
 
 std::uint32_t GetDblTime() { return static_cast<std::uint32_t>(std::lround(GetDoubleClickTime() * 60.0)); }
 
+namespace {
+
+// Seconds as whole ticks, never 0: a loop that waits for the next repeat always moves on.
+std::uint32_t AtLeastOneTick(double seconds)
+{
+    const double ticks = std::round(seconds * 60.0);
+    if (!(ticks >= 1))
+        return 1;
+    return ticks > 1e6 ? 1000000u : static_cast<std::uint32_t>(ticks);
+}
+
+}  // namespace
+
+std::uint32_t LMGetKeyThresh() { return AtLeastOneTick(detail::ActiveBackendImpl().KeyRepeatDelay()); }
+
+std::uint32_t LMGetKeyRepThresh() { return AtLeastOneTick(detail::ActiveBackendImpl().KeyRepeatInterval()); }
+
 void SysBeep()
 {
     auto& backend = detail::ActiveBackendImpl();

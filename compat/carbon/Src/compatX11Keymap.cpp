@@ -1,5 +1,6 @@
 #include "compatX11Keymap.h"
 
+#include <X11/XKBlib.h>
 #include <gdk/gdkx.h>
 
 namespace compat {
@@ -29,6 +30,23 @@ bool X11SelectionHasOwner(GdkDisplay* display, const char* selection)
         return false;
     Display* x = GDK_DISPLAY_XDISPLAY(display);
     return XGetSelectionOwner(x, XInternAtom(x, selection, False)) != 0;
+}
+
+}  // namespace compat
+
+namespace compat {
+
+bool X11AutoRepeat(GdkDisplay* display, unsigned& delayMs, unsigned& intervalMs)
+{
+    if (!display || !GDK_IS_X11_DISPLAY(display))
+        return false;
+    unsigned delay = 0;
+    unsigned interval = 0;
+    if (!XkbGetAutoRepeatRate(GDK_DISPLAY_XDISPLAY(display), XkbUseCoreKbd, &delay, &interval))
+        return false;
+    delayMs = delay;
+    intervalMs = interval;
+    return true;
 }
 
 }  // namespace compat

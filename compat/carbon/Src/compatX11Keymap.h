@@ -21,3 +21,11 @@ namespace compat {
 bool X11SelectionHasOwner(GdkDisplay* display, const char* selection);
 
 }  // namespace compat
+
+namespace compat {
+
+// The X server's key repeat: the delay before the first repeat and the interval between repeats,
+// milliseconds; false on a display that is not X11 or without the keyboard extension.
+bool X11AutoRepeat(GdkDisplay* display, unsigned& delayMs, unsigned& intervalMs);
+
+}  // namespace compat

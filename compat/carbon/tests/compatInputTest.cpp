@@ -3,6 +3,7 @@
 #include "compatEvents.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
+#include "compatTicks.h"
 #include "compatWindows.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,40 @@ TEST_F(InputTest, LiveStateFollowsTheScriptAtOnce)
     headless.ReleaseKey(kKeyCodeUpArrow);
     EXPECT_FALSE(GetKeys().test(kKeyCodeUpArrow));
     EXPECT_EQ(GetCurrentKeyModifiers(), 0u);
+}
+
+TEST_F(InputTest, KeyRepeatThresholdsAreWholeTicksOfAtLeastOne)
+{
+    EXPECT_EQ(LMGetKeyThresh(), 30u);
+    EXPECT_EQ(LMGetKeyRepThresh(), 2u);
+    headless.SetKeyRepeat(0.25, 0.001);
+    EXPECT_EQ(LMGetKeyThresh(), 15u);
+    EXPECT_EQ(LMGetKeyRepThresh(), 1u) << "a repeat never waits for no time at all";
+    headless.SetKeyRepeat(0, -1);
+    EXPECT_EQ(LMGetKeyThresh(), 1u);
+    EXPECT_EQ(LMGetKeyRepThresh(), 1u);
+}
+
+TEST_F(InputTest, AKeyHeldForPollsGoesUpAfterTheLastAndTimeMovesWithEachPoll)
+{
+    SelectWindow(window);
+    Record({{kEventClassKeyboard, kEventRawKeyUp}});
+    const std::uint32_t start = TickCount();
+    headless.HoldKeyForPolls(kKeyCodeRightArrow, 3, 2.0 / 60.0);
+    for (int poll = 1; poll <= 3; ++poll)
+        EXPECT_TRUE(GetKeys().test(kKeyCodeRightArrow)) << "poll " << poll;
+    EXPECT_FALSE(GetKeys().test(kKeyCodeRightArrow));
+    EXPECT_FALSE(GetKeys().test(kKeyCodeRightArrow));
+    EXPECT_EQ(TickCount() - start, 6u) << "two ticks for each of the three polls, none after the release";
+    headless.Advance(0);
+    ASSERT_EQ(seen.size(), 1u);
+
+    // Released by hand before its polls are used up, the key stays up.
+    headless.HoldKeyForPolls(kKeyCodeLeftArrow, 5);
+    headless.ReleaseKey(kKeyCodeLeftArrow);
+    const std::uint32_t released = TickCount();
+    EXPECT_FALSE(GetKeys().test(kKeyCodeLeftArrow));
+    EXPECT_EQ(TickCount(), released);
 }
 
 TEST_F(InputTest, BeepsAnswersAndAlertsAreRecorded)

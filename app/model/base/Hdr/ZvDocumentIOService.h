@@ -85,6 +85,12 @@ public:
     {
         throw MissingService(kName, "ReadZVX");
     }
+    // ZvSelection::GetZVXDocumentObject: the selection's objects as an exchange document, kept
+    // by the selection until its exchange results are dropped.
+    virtual const ZVXDocument* GetZVXDocumentObject(const ZvSelection&)
+    {
+        throw MissingService(kName, "ZvSelection::GetZVXDocumentObject");
+    }
     // SaveSpecifiedType: writes the selection in the type to the file through the safe-save
     // steps (warn 1 asks for the chemical-warning check; the two numbers go to the converter;
     // copy leaves the document's file, saved type and modified state alone); a status.

@@ -20,6 +20,7 @@
 class CwPortBase;
 class ZVText;
 class CwFile;
+class CwPict;
 class Document;
 class Page;
 class PostScriptStreamSink;
@@ -136,6 +137,13 @@ public:
     virtual bool PasteFromClipboard(Page& /*page*/, int /*preference*/)
     {
         throw MissingService(kName, "ZvScrapDataList::PasteFromClipboard");
+    }
+    // ZvPictureScrapData::PasteInDocument: pastes the structure data a picture carries (its
+    // comments through GetPictStructureData and a ZvPictureScrapFormats list, or the ZVXML text
+    // embedded in its PDF); true when something was pasted.
+    virtual bool PastePictureStructureData(Page& /*page*/, const CwPict& /*picture*/, int /*preference*/)
+    {
+        throw MissingService(kName, "ZvPictureScrapData::PasteInDocument");
     }
     // ZvPictureScrapData::PasteImage: the clipboard picture as a picture object.
     virtual bool PasteImage(Page& /*page*/, int /*preference*/, bool /*flag*/, double /*value*/)

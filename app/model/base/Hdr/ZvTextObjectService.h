@@ -196,6 +196,15 @@ public:
     virtual bool TryToConvertToAtom(ZVText&, MoleculeAnalyzer&) { throw MissingService(kName, "TryToConvertToAtom"); }
     // ZVText::TryToConvertToAtom: a caption that reads as an atom label may become one.
     virtual void TryToConvertToAtom(ZVText&) { throw MissingService(kName, "ZVText::TryToConvertToAtom"); }
+    // ExpandLabel (objects, keep): the contracted labels among the objects are expanded into the
+    // structures they stand for, which join the set.
+    virtual void ExpandLabel(ZVObjectSet<ZVObject*>&, bool) { throw MissingService(kName, "ExpandLabel"); }
+    // ZVText::ContractLabel (objects, keep): the label stands for the objects from now on, which
+    // leave the page into its contracted parser.
+    virtual void ContractLabel(ZVText&, const ZVObjectSet<ZVObject*>&, bool)
+    {
+        throw MissingService(kName, "ZVText::ContractLabel");
+    }
     // Document::SaveForUndo: records the edited text for undo under the label.
     virtual void SaveForUndo(Document&, int /*label*/) { throw MissingService(kName, "Document::SaveForUndo"); }
     // ZVText::GetChemicalProperty: the property the text displays, or null.

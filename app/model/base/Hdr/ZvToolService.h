@@ -105,6 +105,19 @@ public:
     }
     // Runs the prepared drag: UseWorkBuffer(false), DoDragLasso, CopyBuffer.
     virtual void RunDragLasso(DragTrackingHandler&) { throw MissingService(kName, "DragTrackingHandler::DoDragLasso"); }
+    // One step of a keyboard move of a prepared drag: the handler's new point is its current
+    // point plus the offset (document units); DoDragLasso, CopyBuffer, and the current point
+    // becomes the previous one.
+    virtual void NudgeDragLasso(DragTrackingHandler&, double /*dx*/, double /*dy*/)
+    {
+        throw MissingService(kName, "DragTrackingHandler::DoDragLasso");
+    }
+    // DragTrackingHandler::FinishDragLasso (stay on this page, apply): ends the drag, moving the
+    // objects with one undo step when applied.
+    virtual void FinishDragLasso(DragTrackingHandler&, bool, bool)
+    {
+        throw MissingService(kName, "DragTrackingHandler::FinishDragLasso");
+    }
     // ChargeEffects::GetObjectCharge, GetObjectRadical: the charge that the selection's charge
     // symbols give the object, and their radical (0 none, 2 for one, 1 for more).
     virtual int GetObjectCharge(const ZvSelection&, const ZVObject&)

@@ -1,6 +1,11 @@
 // The window tests on GTK under X11, and the pixel check of what the X server shows against the
-// headless drawing of the same window.
+// headless drawing of the same window; key repeat follows the X server's rate.
 #include "WindowContract.h"
+
+#include "compatInput.h"
+
+#include <X11/XKBlib.h>
+#include <gdk/gdkx.h>
 
 #include <filesystem>
 
@@ -45,6 +50,30 @@ TEST(GtkSmoke, TheXServerShowsThePaintedSurfacePixelForPixel)
     EXPECT_EQ(different, 0) << "screenshots written to " << std::filesystem::temp_directory_path();
     EXPECT_EQ(PixelAt(fromServer.get(), 300, 50), 0x008000u);
     EXPECT_EQ(PixelAt(fromServer.get(), 250, 150), 0x336699u);
+}
+
+// Key repeat: the thresholds are the X server's own repeat rate in ticks.
+TEST(GtkKeyRepeat, ThresholdsAreTheServersRepeatRateInTicks)
+{
+    if (!StartBackend(BackendKind::Gtk))
+        GTEST_SKIP() << "no X display";
+    GdkDisplay* display = gdk_display_get_default();
+    ASSERT_TRUE(GDK_IS_X11_DISPLAY(display));
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    unsigned delay = 0;
+    unsigned interval = 0;
+    ASSERT_TRUE(XkbGetAutoRepeatRate(x, XkbUseCoreKbd, &delay, &interval));
+
+    ASSERT_TRUE(XkbSetAutoRepeatRate(x, XkbUseCoreKbd, 400, 50));
+    XSync(x, False);
+    const std::uint32_t threshold = LMGetKeyThresh();
+    const std::uint32_t repeat = LMGetKeyRepThresh();
+    XkbSetAutoRepeatRate(x, XkbUseCoreKbd, delay, interval);
+    XSync(x, False);
+    UseHeadlessBackend();
+
+    EXPECT_EQ(threshold, 24u);
+    EXPECT_EQ(repeat, 3u);
 }
 
 }  // namespace
