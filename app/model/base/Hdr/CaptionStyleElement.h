@@ -13,4 +13,11 @@ struct CaptionStyleElement {
     // formula face
     std::int16_t face = 0;
     ZVColor color;
+
+    // Field by field; colours compare as ZVColor does (alpha not at all).
+    bool operator==(const CaptionStyleElement& other) const
+    {
+        return start == other.start && font == other.font && size == other.size && face == other.face &&
+            color == other.color;
+    }
 };
