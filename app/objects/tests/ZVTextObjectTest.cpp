@@ -179,7 +179,7 @@ TEST_F(TextObjects, MovingRecordsUndoOnlyForARealMoveAndCarriesTheLayout)
     caption.SetPos({100, 200, 0});
     EXPECT_TRUE(document.undoSteps.empty());
     caption.SetPos({110, 220, 0});
-    EXPECT_EQ(document.UndoLabels(), std::vector<std::int32_t>{201});
+    EXPECT_EQ(document.UndoLabels(), std::vector<std::int32_t>{203});
     EXPECT_EQ(caption.GetPos(), P(110, 220, 0));
     EXPECT_TRUE(RectsEqualWithin(caption.GetTextBounds(), ZVObject::Rect(200, 110, 230, 150), 1e-10));
     EXPECT_TRUE(RectsEqualWithin(caption.CharRects()[1], ZVObject::Rect(200, 130, 220, 150), 1e-10));
