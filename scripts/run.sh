@@ -30,7 +30,7 @@ rm -f "$stopped"
 run_sample() {
   local status=0
   env HOME="$PWD/$profile" XDG_CONFIG_HOME="$PWD/$profile/.config" XDG_DOCUMENTS_DIR="$PWD/$profile/Documents" \
-    TOLVARINE_HEADLESS_DUMP="$picture" build/default/bin/tolvarine --headless "$sample" 2>"$stopped" || status=$?
+    TOLVARINE_HEADLESS_PICTURE="$picture" build/default/bin/tolvarine --headless "$sample" 2>"$stopped" || status=$?
   cat "$stopped"
   if [ "$status" -ne 0 ] && grep -q "service is not installed" "$stopped"; then
     return 0

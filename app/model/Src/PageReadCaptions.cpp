@@ -23,7 +23,7 @@ namespace {
 bool IsOwnKindOfText(const ZVText& text)
 {
     return text.GetLabelAtom() != nullptr || text.IsAltGroup() || dynamic_cast<const ZVSequence*>(&text) != nullptr ||
-           text.IsRLogic() || text.IsCrossReference() || text.IsObjectTag();
+        text.IsRLogic() || text.IsCrossReference() || text.IsObjectTag();
 }
 
 }  // namespace

@@ -117,4 +117,3 @@ private:
     std::int16_t m_defaultFont = 20;
     std::uint8_t m_defaultFace = 0;
 };
-

@@ -4,6 +4,7 @@
 #include "LabelParser.h"
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
+#include "PageDraw.h"
 #include "ScrapTextStyle.h"
 #include "TextUndo.h"
 #include "UndoCommand.h"
@@ -13,7 +14,6 @@
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectUndo.h"
 #include "ZVTextDraw.h"
-#include "PageDraw.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvStatusStyle.h"
@@ -65,7 +65,7 @@ double DistSquaredToRect(const ZVObject::Point& p, const ZVObject::Rect& r)
 bool Contains(const ZVObject::Rect& r, const ZVObject::Point& p)
 {
     return p.x >= r.left - kEqualWithin && p.y >= r.top - kEqualWithin && p.x < r.right + kEqualWithin &&
-           p.y < r.bottom + kEqualWithin;
+        p.y < r.bottom + kEqualWithin;
 }
 
 bool Overlap(const ZVObject::Rect& a, const ZVObject::Rect& b)
@@ -75,13 +75,12 @@ bool Overlap(const ZVObject::Rect& a, const ZVObject::Rect& b)
 
 bool IsTextSetting(ZVXDatumID id)
 {
-    static const ZVXDatumID kTaken[] = {kZVXProp_ForegroundColor,     kZVXProp_LabelLineHeight,
-                                        kZVXProp_CaptionLineHeight,   kZVXProp_InterpretChemically,
-                                        kZVXProp_CaptionJustification, kZVXProp_LabelStyleFont,
-                                        kZVXProp_CaptionStyleFont,    kZVXProp_LabelStyleSize,
-                                        kZVXProp_CaptionStyleSize,    kZVXProp_LabelStyleFace,
-                                        kZVXProp_CaptionStyleFace,    kZVXProp_LabelJustification,
-                                        kZVXProp_ChemicalPropertyIsActive};
+    static const ZVXDatumID kTaken[] = {
+        kZVXProp_ForegroundColor,         kZVXProp_LabelLineHeight,      kZVXProp_CaptionLineHeight,
+        kZVXProp_InterpretChemically,     kZVXProp_CaptionJustification, kZVXProp_LabelStyleFont,
+        kZVXProp_CaptionStyleFont,        kZVXProp_LabelStyleSize,       kZVXProp_CaptionStyleSize,
+        kZVXProp_LabelStyleFace,          kZVXProp_CaptionStyleFace,     kZVXProp_LabelJustification,
+        kZVXProp_ChemicalPropertyIsActive};
     if (std::find(std::begin(kTaken), std::end(kTaken), id) != std::end(kTaken))
         return true;
     // The property display switches, all but the last (pKa is shown on its own).
@@ -324,7 +323,7 @@ void ZVTextObject::InsertStyle(const CaptionStyleElement& r, unsigned char mask)
     }
     const auto ownRun = [&](std::int16_t at) {
         return at >= 0 && static_cast<std::size_t>(at) < m_text.size() &&
-               static_cast<unsigned char>(m_text[static_cast<std::size_t>(at)]) >= 128;
+            static_cast<unsigned char>(m_text[static_cast<std::size_t>(at)]) >= 128;
     };
     const auto p = std::find_if(m_styles.begin(), m_styles.end(),
                                 [&](const CaptionStyleElement& run) { return run.start >= r.start; });
@@ -432,7 +431,8 @@ const ZVVariant& ZVTextObject::GetDrawSetting(ZVXDatumID id) const
 void ZVTextObject::SetDrawSetting(ZVXDatumID id, const ZVVariant& value)
 {
     const Document* document = DocumentOf(this);
-    const bool replaying = document != nullptr && (document->UndoLabel() == kUndoScaling || document->IsReplayingUndo());
+    const bool replaying =
+        document != nullptr && (document->UndoLabel() == kUndoScaling || document->IsReplayingUndo());
     const bool label = Atom() != nullptr;
     const bool sizeId = id == kZVXProp_CaptionStyleSize || (label && id == kZVXProp_LabelStyleSize);
     const bool fontId = id == kZVXProp_CaptionStyleFont || (label && id == kZVXProp_LabelStyleFont);
@@ -693,6 +693,5 @@ int ZVTextObject::GetSubObjectHit(const Point& point) const
     }
     return nearest;
 }
-
 
 void ZVTextObject::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(11, 0); }

@@ -47,7 +47,7 @@ ZVObject::Point Apply(const qk::MatrixTemplate2D<double>& m, const ZVObject::Poi
 bool RectsClose(const ZVObject::Rect& a, const ZVObject::Rect& b)
 {
     return std::fabs(a.top - b.top) <= kEqualWithin && std::fabs(a.left - b.left) <= kEqualWithin &&
-           std::fabs(a.bottom - b.bottom) <= kEqualWithin && std::fabs(a.right - b.right) <= kEqualWithin;
+        std::fabs(a.bottom - b.bottom) <= kEqualWithin && std::fabs(a.right - b.right) <= kEqualWithin;
 }
 
 // Ends the editing of the page when undone.
@@ -155,8 +155,8 @@ void ZVTextObject::ResizeOneCaption(const qk::MatrixTemplate2D<double>& given)
         const double c = std::cos(t);
         const double s = std::sin(t);
         const qk::MatrixTemplate2D<double> r{c, s, -s, c, 0, 0};
-        m = qk::MatrixTemplate2D<double>{r.a * m.a + r.b * m.c, r.a * m.b + r.b * m.d, r.c * m.a + r.d * m.c,
-                                         r.c * m.b + r.d * m.d, 0, 0};
+        m = qk::MatrixTemplate2D<double>{
+            r.a * m.a + r.b * m.c, r.a * m.b + r.b * m.d, r.c * m.a + r.d * m.c, r.c * m.b + r.d * m.d, 0, 0};
     }
     const double sx = std::sqrt(m.a * m.a + m.c * m.c);
     const double sy = std::sqrt(m.b * m.b + m.d * m.d);
@@ -185,8 +185,7 @@ void ZVTextObject::Transform(const qk::MatrixTemplate2D<double>& m)
     const Document* document = DocumentOf(this);
     const bool label = Atom() != nullptr;
     const Point p = GetPos();
-    if (document != nullptr && document->UndoLabel() == kUndoScaling &&
-        (!label || gScaleAtomLabelsAndSettings)) {
+    if (document != nullptr && document->UndoLabel() == kUndoScaling && (!label || gScaleAtomLabelsAndSettings)) {
         ResizeOneCaption(m);
         SetRawPosition(Apply(m, p));
         Invalidate();
@@ -204,8 +203,7 @@ void ZVTextObject::Flip(FlipType type, const Point& centre, bool flag)
 {
     ZVAtom* atom = Atom();
     const bool horizontal = static_cast<int>(type) == 0;
-    if (horizontal && atom != nullptr &&
-        (atom->GetAtomType() == kAlignLeft || atom->GetAtomType() == kAlignRight)) {
+    if (horizontal && atom != nullptr && (atom->GetAtomType() == kAlignLeft || atom->GetAtomType() == kAlignRight)) {
         atom->UndoByObject(std::make_unique<UndoChangeAtomType>(atom));
         atom->StoreAtomType(atom->GetAtomType() == kAlignLeft ? kAlignRight : kAlignLeft);
     }
@@ -301,10 +299,10 @@ void ZVTextObject::SetLabelDefaultsButNotAtom(const ZVObject& atom)
     run.color = atom.GetColor();
     m_styles = {run};
     StoreWrapWidth(0);
-    const FontMetricValues metrics = ZvServices::TextLayout()->GetFontMetrics(run.font, run.size,
-                                                                              static_cast<unsigned char>(run.face));
-    const double width = ZvServices::TextLayout()->GetTextWidth(run.font, run.size,
-                                                                static_cast<unsigned char>(run.face), "O");
+    const FontMetricValues metrics =
+        ZvServices::TextLayout()->GetFontMetrics(run.font, run.size, static_cast<unsigned char>(run.face));
+    const double width =
+        ZvServices::TextLayout()->GetTextWidth(run.font, run.size, static_cast<unsigned char>(run.face), "O");
     const Point at = atom.GetPos();
     const Point p(at.x - width / 2, at.y + metrics.ascent / 2, at.z);
     SetPos(p);

@@ -105,9 +105,21 @@ TEST_F(TextObjects, InsertingAStyleRunMergesOrSplitsAsTheRunsDemand)
         {"into no runs", {}, StyleRun(0), {0}, {240}},
         {"a run equal to the last adds nothing", {StyleRun(0)}, StyleRun(3), {0}, {240}},
         {"a different run after all goes last", {StyleRun(0)}, StyleRun(3, 300), {0, 3}, {240, 300}},
-        {"a matching later run moves to the start", {StyleRun(0), StyleRun(4, 300)}, StyleRun(2, 300), {0, 2}, {240, 300}},
-        {"a run at an existing start replaces its attributes", {StyleRun(0), StyleRun(4, 300)}, StyleRun(4, 200), {0, 4}, {240, 200}},
-        {"a different run between two is inserted", {StyleRun(0), StyleRun(4, 300)}, StyleRun(2, 200), {0, 2, 4}, {240, 200, 300}},
+        {"a matching later run moves to the start",
+         {StyleRun(0), StyleRun(4, 300)},
+         StyleRun(2, 300),
+         {0, 2},
+         {240, 300}},
+        {"a run at an existing start replaces its attributes",
+         {StyleRun(0), StyleRun(4, 300)},
+         StyleRun(4, 200),
+         {0, 4},
+         {240, 200}},
+        {"a different run between two is inserted",
+         {StyleRun(0), StyleRun(4, 300)},
+         StyleRun(2, 200),
+         {0, 2, 4},
+         {240, 200, 300}},
     };
     for (const Case& c : cases) {
         ZVTextObject& caption = Caption("abcdefgh");
@@ -127,8 +139,8 @@ TEST_F(TextObjects, InsertingAStyleRunMergesOrSplitsAsTheRunsDemand)
 TEST_F(TextObjects, SettingsAndSmallKindQueries)
 {
     ZVTextObject& caption = Caption("+");
-    for (ZVXDatumID id : {kZVXProp_ForegroundColor, kZVXProp_CaptionStyleSize, kZVXProp_LabelJustification,
-                          kZVXProp_Kelmiro_First})
+    for (ZVXDatumID id :
+         {kZVXProp_ForegroundColor, kZVXProp_CaptionStyleSize, kZVXProp_LabelJustification, kZVXProp_Kelmiro_First})
         EXPECT_TRUE(caption.ValidSetting(id)) << id;
     EXPECT_FALSE(caption.ValidSetting(kZVXProp_Kelmiro_Last));  // pKa
     EXPECT_FALSE(caption.ValidSetting(ZVXDatumID(0x0200)));

@@ -3,6 +3,7 @@
 #include "AppMenus.h"
 #include "CwDocument.h"
 #include "CwPortBase.h"
+#include "DocWindowUpdate.h"
 #include "DocumentFileTracking.h"
 #include "ErrorReporting.h"
 #include "OpenDialog.h"
@@ -30,6 +31,10 @@ public:
     // Nothing the open documents show depends on the window change here: the palettes of the
     // document's window keep no per-document state.
     void App_CheckOpenDocuments(Document&, bool) override { }
+    std::int16_t UpdateDocWindow(Document& document, const WindowInfo& info) override
+    {
+        return ::UpdateDocWindow(document, info);
+    }
     void ModifiedRect(CwDocument& document, const qk::RectTemplate<long>& rect) override
     {
         document.SetModified();

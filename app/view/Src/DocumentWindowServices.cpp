@@ -10,6 +10,7 @@
 #include "DocumentRulers.h"
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
+#include "DocumentWindowShell.h"
 #include "DocumentZoom.h"
 #include "DragTrackers.h"
 #include "DrawTask.h"
@@ -18,6 +19,7 @@
 #include "Page.h"
 #include "ViewServices.h"
 #include "WindowUtilities.h"
+#include "ZvShellService.h"
 #include "ZvStatusStyleRecord.h"
 #include "ZvViewService.h"
 
@@ -124,6 +126,7 @@ public:
         ::DoDragDrop(page, kind, press, copy);
     }
     void SSetupDocumentsMaxZoomSize(Document& document) override { SetupDocumentWindowMaxZoomSize(document); }
+    void SetDocumentSize(Document& document, WindowInfo& info) override { ::SetDocumentSize(&document, info); }
     qk::RectTemplate<short> SCalculateDocumentWindowsStandardRectangle(Document& document) override
     {
         const compat::Window* window = document.GetWindow();

@@ -25,6 +25,7 @@ class CwPrint;
 class Document;
 class Page;
 struct DocSettings;
+struct WindowInfo;
 class ObjectHighlighterBase;
 class PostScriptSink;
 class ZVObject;
@@ -63,6 +64,9 @@ public:
     {
         throw MissingService(kName, "Document::GetDrawingPaneRect");
     }
+    // SetDocumentSize: places and sizes the document's window from saved window information (a
+    // size that is not positive takes the standard rectangle's); what was used goes back into it.
+    virtual void SetDocumentSize(Document&, WindowInfo&) { throw MissingService(kName, "SetDocumentSize"); }
     // KillStructure: empties the undo stack, deletes every object of every page without undo,
     // closes the file and redraws.
     virtual void KillStructure(Document&) { throw MissingService(kName, "KillStructure"); }

@@ -109,8 +109,8 @@ void WriteHeadlessDump(const char* path)
         std::cerr << "tolvarine: no window to write to " << path << "\n";
         return;
     }
-    if (cairo_surface_write_to_png(surface.get(), path) != CAIRO_STATUS_SUCCESS)
-        std::cerr << "tolvarine: could not write " << path << "\n";
+    if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), path); status != CAIRO_STATUS_SUCCESS)
+        std::cerr << "tolvarine: could not write " << path << ": " << cairo_status_to_string(status) << "\n";
 }
 
 void OpenFileArguments(const std::vector<std::string>& files)
@@ -264,7 +264,7 @@ int TolvarineMain(int argc, char** argv)
         SetUp(options.headless);
         OpenFileArguments(options.files);
         if (options.headless) {
-            if (const char* dump = std::getenv("TOLVARINE_HEADLESS_DUMP"); dump && *dump)
+            if (const char* dump = std::getenv("TOLVARINE_HEADLESS_PICTURE"); dump && *dump)
                 WriteHeadlessDump(dump);
             FileMenu(nullptr, kQuitCommand);
             // Nobody can answer a question about unsaved changes: a batch run keeps no changes.

@@ -1,12 +1,12 @@
 # Runs the program headless on its sample with a fresh profile: status 0, nothing on the error
-# stream, and the window's picture written where TOLVARINE_HEADLESS_DUMP says.
+# stream, and the window's picture written where TOLVARINE_HEADLESS_PICTURE says.
 get_filename_component(profile "${OUT}.profile" ABSOLUTE)
 file(REMOVE_RECURSE "${profile}")
 file(MAKE_DIRECTORY "${profile}")
 file(REMOVE "${OUT}")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env HOME=${profile} XDG_CONFIG_HOME=${profile}/.config
-          XDG_DOCUMENTS_DIR=${profile}/Documents TOLVARINE_HEADLESS_DUMP=${OUT}
+          XDG_DOCUMENTS_DIR=${profile}/Documents TOLVARINE_HEADLESS_PICTURE=${OUT}
           ${PROGRAM} --headless ${SAMPLE}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 string(REPLACE "\n" " " oneLine "${errors}")
