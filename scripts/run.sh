@@ -18,7 +18,7 @@ stage "Building Tolvarine and Vintrell ($jobs jobs)" cmake --build --preset defa
 
 sample=build/default/share/tolvarine/SpecialPurpose/Samples/Benzene.zvx
 picture=build/run.png
-rm -f "$picture"
+rm -rf "$picture"
 # A profile of its own, so that the run neither reads nor changes the user's preferences.
 profile=build/run-profile
 rm -rf "$profile"

@@ -3,7 +3,7 @@
 get_filename_component(profile "${OUT}.profile" ABSOLUTE)
 file(REMOVE_RECURSE "${profile}")
 file(MAKE_DIRECTORY "${profile}")
-file(REMOVE "${OUT}")
+file(REMOVE_RECURSE "${OUT}")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env HOME=${profile} XDG_CONFIG_HOME=${profile}/.config
           XDG_DOCUMENTS_DIR=${profile}/Documents TOLVARINE_HEADLESS_PICTURE=${OUT}
