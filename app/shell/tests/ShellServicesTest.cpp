@@ -2,6 +2,7 @@
 #include "ShellServices.h"
 
 #include "AppModelTestBed.h"
+#include "DocWindowUpdate.h"
 #include "ZvShellService.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,27 @@ TEST(ShellServices, ModifiedRectGrowsTheUndoStepOnlyOutsideUndo)
     EXPECT_EQ(hidden.modifications, 1);
     EXPECT_EQ(Text(hidden.GetChangedArea()), "0 0 0 0");
     ZvServices::Shell().Install(previous);
+}
+
+// After a read into a document without a window nothing is placed or sized (the view is not
+// asked), but every caption is laid out anew and the answer is 0.
+TEST(ShellServices, UpdatingAWindowlessDocumentLaysItsCaptionsOutAgain)
+{
+    testbed::TestServices services;
+    testbed::TestDocument document;
+    Page& page = document.NewPage();
+    auto* caption = testbed::Make<testbed::TestText>(page);
+    caption->text = "Benzene";
+    const int before = caption->lineResets;
+    const auto previousShell = ZvServices::Shell().Install(nullptr);
+    InstallShellServices();
+    const auto previousView = ZvServices::View().Install(nullptr);  // any view call would throw
+    WindowInfo info;
+    info.positionGiven = true;
+    EXPECT_EQ(UpdateDocWindow(document, info), 0);
+    EXPECT_EQ(caption->lineResets, before + 1);
+    ZvServices::View().Install(previousView);
+    ZvServices::Shell().Install(previousShell);
 }
 
 }  // namespace
