@@ -159,6 +159,12 @@ private:
     bool SortRangeWithoutTies(int first, int last, SortType order);
     void IndexRings() const;
     void ForgetRingIndex() const;
+    // What the atom and bond forms of the per-item questions share: the item's set in a ring and
+    // the index of the rings holding each item.
+    using RingItems = vrSet vrRing::*;
+    using RingIndex = std::vector<std::vector<int>> vrRingInfo::*;
+    vrSet ItemsRings(int item, int type, int itemCount, RingItems items, RingIndex index) const;
+    int ItemsRBlock(int item, RingItems items, RingIndex index) const;
     bool Precedes(int i, int a, SortType order) const;
     void SwapRingsInSameFrag(int a, int b);
     vrSet PruneFragment(vrSet& atoms, vrSet& bonds) const;

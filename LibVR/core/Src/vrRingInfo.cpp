@@ -731,36 +731,30 @@ vrSet HoldingRings(const vrSet& ofType, const std::vector<int>& holding)
 
 }  // namespace
 
-vrSet vrRingInfo::GetAtomsRings(int atom, int type) const
+vrSet vrRingInfo::ItemsRings(int item, int type, int itemCount, RingItems items, RingIndex index) const
 {
     if (GetNumRings() < kIndexedFrom) {
         vrSet result = RingsOfType(type);
         for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
-            if (!m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+            if (!((*m_rings[static_cast<size_t>(r)]).*items).IsMem(item))
                 result.SetMem(r, false);
         return result;
     }
     const vrSet ofType = RingsOfType(type);
-    if (atom < 0 || atom >= m_numAtoms)
+    if (item < 0 || item >= itemCount)
         return vrSet(ofType.Size());
     IndexRings();
-    return HoldingRings(ofType, m_ringsOfAtom[static_cast<size_t>(atom)]);
+    return HoldingRings(ofType, (this->*index)[static_cast<size_t>(item)]);
+}
+
+vrSet vrRingInfo::GetAtomsRings(int atom, int type) const
+{
+    return ItemsRings(atom, type, m_numAtoms, &vrRing::atoms, &vrRingInfo::m_ringsOfAtom);
 }
 
 vrSet vrRingInfo::GetBondsRings(int bond, int type) const
 {
-    if (GetNumRings() < kIndexedFrom) {
-        vrSet result = RingsOfType(type);
-        for (int r = result.NextMem(-1); r >= 0; r = result.NextMem(r))
-            if (!m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
-                result.SetMem(r, false);
-        return result;
-    }
-    const vrSet ofType = RingsOfType(type);
-    if (bond < 0 || bond >= m_numBonds)
-        return vrSet(ofType.Size());
-    IndexRings();
-    return HoldingRings(ofType, m_ringsOfBond[static_cast<size_t>(bond)]);
+    return ItemsRings(bond, type, m_numBonds, &vrRing::bonds, &vrRingInfo::m_ringsOfBond);
 }
 
 namespace {
@@ -835,38 +829,29 @@ vrSet vrRingInfo::GetRBlocksAtoms(int block) const { return GetAtoms(m_blocks[st
 
 vrSet vrRingInfo::GetRBlocksBonds(int block) const { return GetBonds(m_blocks[static_cast<size_t>(block)]); }
 
-int vrRingInfo::GetAtomsRBlock(int atom) const
+int vrRingInfo::ItemsRBlock(int item, RingItems items, RingIndex index) const
 {
-    if (!m_ringAtoms.IsMem(atom))
-        return -1;
     if (GetNumRings() < kIndexedFrom) {
         for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
-            if (m_rings[static_cast<size_t>(r)]->atoms.IsMem(atom))
+            if (((*m_rings[static_cast<size_t>(r)]).*items).IsMem(item))
                 return m_ringBlock[static_cast<size_t>(r)];
         return -1;
     }
     IndexRings();
-    for (int r : m_ringsOfAtom[static_cast<size_t>(atom)])
+    for (int r : (this->*index)[static_cast<size_t>(item)])
         if (m_sssr.IsMem(r))
             return m_ringBlock[static_cast<size_t>(r)];
     return -1;
 }
 
+int vrRingInfo::GetAtomsRBlock(int atom) const
+{
+    return m_ringAtoms.IsMem(atom) ? ItemsRBlock(atom, &vrRing::atoms, &vrRingInfo::m_ringsOfAtom) : -1;
+}
+
 int vrRingInfo::GetBondsRBlock(int bond) const
 {
-    if (!m_ringBonds.IsMem(bond))
-        return -1;
-    if (GetNumRings() < kIndexedFrom) {
-        for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
-            if (m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
-                return m_ringBlock[static_cast<size_t>(r)];
-        return -1;
-    }
-    IndexRings();
-    for (int r : m_ringsOfBond[static_cast<size_t>(bond)])
-        if (m_sssr.IsMem(r))
-            return m_ringBlock[static_cast<size_t>(r)];
-    return -1;
+    return m_ringBonds.IsMem(bond) ? ItemsRBlock(bond, &vrRing::bonds, &vrRingInfo::m_ringsOfBond) : -1;
 }
 
 vrSet vrRingInfo::GetAtomsRBlocks(int atom) const
