@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t kMinimumPDF = 100;
 // Sections chained by "Prev" are followed no deeper than this, so a looping chain ends.
 constexpr int kMaxSections = 64;
+// More inflated metadata than this is not read.
+constexpr std::size_t kMaxInflatedMetadata = std::size_t{1} << 26;
 
 struct Reference {
     std::uint64_t offset = 0;
@@ -321,7 +323,7 @@ std::string DataUncompressed(std::string_view data)
     if (inflateInit(&stream) != Z_OK)
         return std::string(data);
     std::string out;
-    out.reserve(std::min<std::size_t>(data.size() * 4, std::size_t{1} << 26));
+    out.reserve(std::min<std::size_t>(data.size() * 4, kMaxInflatedMetadata));
     char block[16384];
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream.avail_in = static_cast<uInt>(data.size());
@@ -333,6 +335,12 @@ std::string DataUncompressed(std::string_view data)
         out.append(block, sizeof block - stream.avail_out);
         if (status == Z_BUF_ERROR && stream.avail_in == 0)
             break;
+        // A few kilobytes of a foreign file can inflate to gigabytes: such a stream is no
+        // drawing of ours.
+        if (out.size() > kMaxInflatedMetadata) {
+            status = Z_DATA_ERROR;
+            break;
+        }
     }
     inflateEnd(&stream);
     return status == Z_STREAM_END ? out : std::string(data);

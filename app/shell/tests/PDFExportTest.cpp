@@ -254,6 +254,18 @@ std::string HandMadePDF(const std::string& catalogBody, const std::string& eofTa
     return pdf;
 }
 
+// Metadata that inflates beyond 64 MB (here from about 70 KB) is not taken for a drawing.
+TEST_F(PDFExportTest, MetadataInflatingBeyondItsLimitIsNotRead)
+{
+    std::string xml = "<?xml version=\"1.0\"?><ZVXML>";
+    xml.resize((std::size_t{1} << 26) + 16, ' ');
+    const std::string extended = ExtendPDFWithXMLData(HandMadePDF("/Type /Catalog /Pages 2 0 R"), xml, kPDFVendorID);
+    ASSERT_LT(extended.size(), std::size_t{1} << 20);
+    const std::optional<std::string> found = FindExtendedPDFXMLData(extended);
+    EXPECT_TRUE(!found || found->size() < xml.size());
+    EXPECT_FALSE(found && StringAppearsToBeZVXML(*found));
+}
+
 TEST_F(PDFExportTest, TheExtenderAddsOneMetadataObjectAndANewTable)
 {
     const std::string xml = "<?xml version=\"1.0\"?><ZVXML/>";
