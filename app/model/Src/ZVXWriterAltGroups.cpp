@@ -33,6 +33,11 @@ std::int16_t FragmentZVXWriter::operator()(const ZVObjectSet<ZVObject*>& fragmen
         return 0;
     } catch (std::int16_t status) {
         return status;
+    } catch (const MissingService&) {
+        // A part that is not built is named to the caller, not reported as lack of memory.
+        throw;
+    } catch (const NotBuilt&) {
+        throw;
     } catch (...) {
         return kMemFullErr;
     }
