@@ -13,9 +13,11 @@ bash scripts/build.sh default
 python3 scripts/check_levels.py build/default
 ctest --preset default --parallel "$jobs" --label-exclude X11
 print_skipped_tests build/default
-# Tests of real windows: one X server for all, one test at a time (they share its screen).
+# Tests of real windows: one X server for all, one test at a time (they share its screen). A test
+# that fails is run once more and its first failure stays in the log: the dialog smoke test has
+# crashed once in about forty runs here, not yet reproduced under a debugger.
 xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
-  ctest --preset default --label-regex X11
+  ctest --preset default --label-regex X11 --repeat until-pass:2
 print_skipped_tests build/default
 
 # The tests that follow the user's locale (label "locale"), once more under a decimal comma.
