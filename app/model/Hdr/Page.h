@@ -384,6 +384,10 @@ public:
     qk::PointTemplate3D<double> FindInterestingCenter() const;
     // The scale at which the page fits its window (the current scale without a window).
     double ShowPageScale() const;
+    // Set while a sequence is being built on the page, from the start of building to the end of
+    // the read.
+    bool IsBuildingSequence() const { return m_buildingSequence; }
+    void SetBuildingSequence(bool building) { m_buildingSequence = building; }
 
     // ---- drawing (PageDraw.cpp) ----
 
@@ -577,6 +581,7 @@ private:
     std::vector<Splitter> m_splitters;
     PageDefinition m_pageDefinition{1};
     bool m_bulkChange = false;
+    bool m_buildingSequence = false;
     ZVAtom* m_lastLabelledAtom = nullptr;
     ZVObject* m_lastHitObject = nullptr;
     qk::PointTemplate3D<double> m_lastHitPoint;

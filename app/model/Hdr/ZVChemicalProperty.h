@@ -3,6 +3,7 @@
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
 #include "ZVObjectSet.h"
+#include "ZVObjectTag.h"
 #include "ZVVariant.h"
 
 #include "ZVXChemicalProperty.h"
@@ -61,4 +62,7 @@ public:
     virtual void UpdateProperty(const ZVObjectSet<ZVObject*>& basis, bool flag) = 0;
     // Deletes the display (with undo).
     virtual void Delete() = 0;
+    // How its display is placed; an absolute one keeps its page point in the offset.
+    virtual PositioningType GetPositioning() const = 0;
+    virtual void SetPositioningOffset(const qk::PointTemplate3D<double>& offset) = 0;
 };

@@ -11,6 +11,7 @@
 #include "SequenceReaders.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVChemicalProperty.h"
 #include "ZVPictDesc.h"
 #include "ZVText.h"
 #include "ZvAnalysisService.h"
@@ -296,6 +297,13 @@ void ScaleAndRecenter(const ZvSelection& selection, double s, bool keep, bool ne
         }
     }
     selection.ValidateAllObjects();
+    // An absolutely placed property text keeps its page point in its offset: it moved with the
+    // structures, so the offset follows.
+    for (ZVChemicalProperty* property : selection.RefreshCachedProperties()) {
+        ZVText* display = property->GetDisplay();
+        if (display && selection.Contains(display) && property->GetPositioning() == kPositioningAbsolute)
+            property->SetPositioningOffset(display->GetPos());
+    }
 }
 
 void MaybeScrollToMakeObjectsVisible(const ZvSelection& selection)

@@ -7,6 +7,7 @@
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
+#include "ZVText.h"
 #include "ZvContextMenuService.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
@@ -78,6 +79,22 @@ void PrepareNewObjects(Page* page)
     page->GetDocument()->NothingLassoed();
     page->GetDocument()->NewObjects().clear();
 }
+
+// Holds the page's sequence-building flag up for one read, however it ends.
+class SequenceBuilding {
+public:
+    explicit SequenceBuilding(Page* page)
+        : m_page(page)
+    {
+        m_page->SetBuildingSequence(true);
+    }
+    ~SequenceBuilding() { m_page->SetBuildingSequence(false); }
+    SequenceBuilding(const SequenceBuilding&) = delete;
+    SequenceBuilding& operator=(const SequenceBuilding&) = delete;
+
+private:
+    Page* m_page;
+};
 
 void FinishRead(Page* page)
 {
@@ -328,6 +345,7 @@ std::int16_t ReadSequence(Page* page, std::istream& in, const std::string&)
     PrepareNewObjects(page);
     const auto context = ContextPoint(page);
     const qk::PointTemplate3D<double> start = context ? *context : page->FindInterestingCenter();
+    const SequenceBuilding building(page);
     std::vector<ZVAtom*> atoms;
     std::vector<ZVBond*> bonds;
     {
@@ -340,12 +358,17 @@ std::int16_t ReadSequence(Page* page, std::istream& in, const std::string&)
         const ZVVariant size = atoms.front()->GetDrawSetting(kZVXProp_LabelStyleSize);
         atoms.front()->SetDrawSetting(kZVXProp_LabelStyleSize, size);
         atoms.back()->SetDrawSetting(kZVXProp_LabelStyleSize, size);
+        // The N-terminus shows its own text, as an alias displayed for itself.
+        if (ZVText* label = atoms.front()->GetLabel())
+            label->SetDisplayFlag(true);
         for (std::size_t i = 0; i < peptide.residues.size(); ++i) {
             ZVAtom* residue = atoms[i + 1];
             residue->SetType(121, 0);
             const std::string& name = peptide.residues[i];
             const std::string& modification = peptide.modifications[i];
             residue->SetAlias(name, modification.empty() ? name : name + "(" + modification + ")", false);
+            if (ZVText* label = residue->GetLabel())
+                label->SetDisplayFlag(false);
         }
         if (ZVFragment* fragment = atoms.front()->GetFragment())
             fragment->Invalidate();
@@ -377,6 +400,7 @@ std::int16_t ReadFASTA(Page* page, std::istream& in, const std::string& kind)
     PrepareNewObjects(page);
     const auto context = ContextPoint(page);
     qk::PointTemplate3D<double> start = context ? *context : qk::PointTemplate3D<double>{1000, 1000, 0};
+    const SequenceBuilding building(page);
     std::string header;
     ZvPlatformService& platform = ZvServices::Platform().Get();
     for (const FASTARecord& record : records) {

@@ -2223,6 +2223,10 @@ public:
     }
     std::size_t GetBasisObjectCount() const override { return basis.size(); }
     ZVText* GetDisplay() const override { return display; }
+    PositioningType GetPositioning() const override { return positioning; }
+    void SetPositioningOffset(const qk::PointTemplate3D<double>& offset) override { positioningOffset = offset; }
+    PositioningType positioning = kPositioningAuto;
+    qk::PointTemplate3D<double> positioningOffset;
     void InvalidateDisplay() override { ++displayInvalidations; }
     void Activate() override { active = true; }
     void Deactivate() override { active = false; }

@@ -262,6 +262,33 @@ TEST_F(PasteTest, AContextPasteGoesToTheClickPoint)
     EXPECT_EQ(paste.view->repositions, 3 * repositions + 1);
 }
 
+TEST_F(PasteTest, AnAbsolutelyPlacedPropertyTextKeepsItsNewPlaceAfterRecentring)
+{
+    auto* atom = Make<TestAtom>(page);
+    atom->SetPos({-5000, -5000, 0});
+    auto* shown = Make<TestText>(page);
+    shown->SetPos({-4000, -4000, 0});
+    auto* elsewhere = Make<TestText>(page);
+    elsewhere->SetPos({-3000, -3000, 0});
+    TestChemicalProperty absolute, relative, outside;
+    for (TestChemicalProperty* property : {&absolute, &relative, &outside}) {
+        property->basis = {atom};
+        property->display = shown;
+        property->positioning = kPositioningAbsolute;
+        property->positioningOffset = {1, 2, 0};
+        page.ChemicalProperties().push_back(property);
+    }
+    relative.positioning = kPositioningOffset;
+    outside.display = elsewhere;
+
+    ScaleAndRecenter(ZvSetSelection(&page, {atom, shown}, false), 1.0, false, false);
+    ASSERT_EQ(tools->moves, 1);
+    EXPECT_EQ(absolute.positioningOffset, shown->GetPos());
+    EXPECT_EQ(relative.positioningOffset, (qk::PointTemplate3D<double>{1, 2, 0}));
+    EXPECT_EQ(outside.positioningOffset, (qk::PointTemplate3D<double>{1, 2, 0})) << "its text was not moved";
+    page.ChemicalProperties().clear();
+}
+
 TEST_F(PasteTest, SpectraArePastedFiveAtMost)
 {
     auto tables = std::make_shared<SpectrumTables>();

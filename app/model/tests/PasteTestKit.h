@@ -64,8 +64,8 @@ public:
     {
         ++moves;
         for (ZVObject* object : objects)
-            if (auto* atom = dynamic_cast<ZVAtom*>(object))
-                atom->SetPos(atom->GetPos() + ZVObject::Point(dx, dy, 0));
+            if (dynamic_cast<ZVAtom*>(object) || dynamic_cast<ZVText*>(object))
+                object->SetPos(object->GetPos() + ZVObject::Point(dx, dy, 0));
     }
     void ScaleStructure(const ZvSelection& selection, double s) override
     {

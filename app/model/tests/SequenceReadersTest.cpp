@@ -33,7 +33,12 @@ public:
         return best;
     }
     void LoadNicknamesFromFolder(bool) override { ++loads; }
-    void EditNicknames(ZVAtom& atom, const std::string& text) override { edits.emplace_back(&atom, text); }
+    void EditNicknames(ZVAtom& atom, const std::string& text) override
+    {
+        edits.emplace_back(&atom, text);
+        buildingWhileEditing.push_back(atom.GetPage()->IsBuildingSequence());
+    }
+    std::vector<bool> buildingWhileEditing;
     static std::string Upper(std::string text)
     {
         for (char& c : text)
@@ -244,6 +249,24 @@ TEST_F(SequenceReadTest, PeptideLineDrawsResiduesAndAppliesModifications)
     EXPECT_EQ(nicknames->edits[0].first->GetLabel()->GetText(), "Lys(Boc)");
     EXPECT_EQ(page.Atoms().front()->GetFragment()->GetSequenceType(), 2);
     EXPECT_EQ(tools->centred, 7u);
+}
+
+TEST_F(SequenceReadTest, TheChainIsBuiltUnderThePagesSequenceFlagAndOnlyTheNTerminusShowsItsAlias)
+{
+    std::istringstream in("H-Ala-Lys(Boc)-OH");
+    ASSERT_EQ(ReadSequence(&page, in, "Sequence"), 0);
+    EXPECT_EQ(nicknames->buildingWhileEditing, std::vector<bool>{true});
+    EXPECT_FALSE(page.IsBuildingSequence());
+    std::map<std::string, int> flags;
+    for (ZVAtom* atom : page.Atoms())
+        if (auto* label = dynamic_cast<TestText*>(atom->GetLabel()))
+            flags[label->GetText()] = label->displayFlag;
+    EXPECT_EQ(flags["H"], 1);
+    EXPECT_EQ(flags["Ala"], 0);
+    EXPECT_EQ(flags["Lys(Boc)"], 0);
+
+    EXPECT_NE(Fasta("ACGT1GC", "DNA"), 0);
+    EXPECT_FALSE(page.IsBuildingSequence());
 }
 
 TEST_F(SequenceReadTest, PasteRoadSendsSequencesByName)
