@@ -23,16 +23,15 @@ qk::PointTemplate3D<double> GetOtherPtForBond(const qk::PointTemplate3D<double>&
 
 // Finds or makes the two atoms of a new bond at the point (from the atom when one is given),
 // with their attachment characters. Both atoms null when the first could not be made.
-void DropFirstBond(Page& page, ZVAtom* atom, const qk::PointTemplate3D<double>& point, ZVAtom*& first,
-                   ZVAtom*& second, std::int8_t& firstChar, std::int8_t& secondChar, bool straight);
+void DropFirstBond(Page& page, ZVAtom* atom, const qk::PointTemplate3D<double>& point, ZVAtom*& first, ZVAtom*& second,
+                   std::int8_t& firstChar, std::int8_t& secondChar, bool straight);
 
 // A new bond of the bond tool's order and type out of the atom (or at the point); null for none.
 ZVBond* DropBond(Page& page, ZVAtom* atom, const qk::PointTemplate3D<double>& point, bool straight);
 
 // Bonds the two atoms with the adjustments of both labels and termini; null without a first atom
 // or when they are bonded already.
-ZVBond* DropBondBetweenAtoms(ZVAtom* first, ZVAtom* second, int firstChar, int secondChar, int order,
-                             std::int8_t type);
+ZVBond* DropBondBetweenAtoms(ZVAtom* first, ZVAtom* second, int firstChar, int secondChar, int order, std::int8_t type);
 
 // What a click with the bond tool does to a bond: the next order, side or direction.
 void ChangeBondType(ZVBond& bond, const qk::PointTemplate3D<double>& click);

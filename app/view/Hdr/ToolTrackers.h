@@ -84,8 +84,8 @@ TrackerHandle TrackEraser(Page* page, const TrackPoint& point, int clicks, bool 
                           bool stillDown);
 TrackerHandle TrackXHair(Page* page, const TrackPoint& point, int clicks, bool shift, bool option, bool command,
                          bool stillDown);
-TrackerHandle TrackObjectTag(Page* page, ZVObjectTag* tag, const TrackPoint& point, int clicks, bool shift,
-                             bool option, bool command, bool stillDown, bool& handled);
+TrackerHandle TrackObjectTag(Page* page, ZVObjectTag* tag, const TrackPoint& point, int clicks, bool shift, bool option,
+                             bool command, bool stillDown, bool& handled);
 
 // ---- trackers of the other tools ----
 
@@ -105,18 +105,18 @@ TrackerHandle TrackSpline(Page* page, ZVSpline* spline, const TrackPoint& point,
                           bool command, bool stillDown, bool& handled);
 TrackerHandle TrackText(Page* page, ZVText* text, const TrackPoint& point, int clicks, bool shift, bool option,
                         bool command, bool stillDown, bool& handled);
-TrackerHandle TrackAltGroup(Page* page, ZVAltGroup* group, const TrackPoint& point, int clicks, bool shift,
-                            bool option, bool command, bool stillDown, bool& handled);
+TrackerHandle TrackAltGroup(Page* page, ZVAltGroup* group, const TrackPoint& point, int clicks, bool shift, bool option,
+                            bool command, bool stillDown, bool& handled);
 TrackerHandle TrackTable(Page* page, ZVTable* table, const TrackPoint& point, int clicks, bool shift, bool option,
                          bool command, bool stillDown, bool& handled);
-TrackerHandle TrackBracket(Page* page, ZVBracket* bracket, const TrackPoint& point, int clicks, bool shift,
-                           bool option, bool command, bool stillDown, bool& handled);
-TrackerHandle TrackGraphic(Page* page, ZVGraphic* graphic, const TrackPoint& point, int clicks, bool shift,
-                           bool option, bool command, bool stillDown, bool& handled);
+TrackerHandle TrackBracket(Page* page, ZVBracket* bracket, const TrackPoint& point, int clicks, bool shift, bool option,
+                           bool command, bool stillDown, bool& handled);
+TrackerHandle TrackGraphic(Page* page, ZVGraphic* graphic, const TrackPoint& point, int clicks, bool shift, bool option,
+                           bool command, bool stillDown, bool& handled);
 TrackerHandle TrackSketch(Page* page, const TrackPoint& point, int clicks, bool shift, bool option, bool command,
                           bool stillDown, bool& handled);
-TrackerHandle TrackGenericShape(Page* page, const TrackPoint& point, int clicks, bool shift, bool option,
-                                bool command, bool stillDown, bool& handled);
+TrackerHandle TrackGenericShape(Page* page, const TrackPoint& point, int clicks, bool shift, bool option, bool command,
+                                bool stillDown, bool& handled);
 TrackerHandle TrackBioGraphic(Page* page, ZVBioShapeBase* shape, const TrackPoint& point, int clicks, bool shift,
                               bool option, bool command, bool stillDown, bool& handled);
 TrackerHandle TrackPlasmidMap(Page* page, ZVPlasmidMap* map, const TrackPoint& point, int clicks, bool shift,
@@ -124,10 +124,10 @@ TrackerHandle TrackPlasmidMap(Page* page, ZVPlasmidMap* map, const TrackPoint& p
 TrackerHandle TrackPlasmidMarker(Page* page, ZVPlasmidMarker* marker, const TrackPoint& point, int clicks, bool shift,
                                  bool option);
 TrackerHandle TrackPlasmidRegion(Page* page, ZVPlasmidRegion* region, const TrackPoint& point);
-TrackerHandle TrackTLCPlate(Page* page, ZVTLCPlate* plate, const TrackPoint& point, int clicks, bool shift,
-                            bool option, bool command, bool stillDown, bool& handled);
-TrackerHandle TrackGEPPlate(Page* page, ZVGEPPlate* plate, const TrackPoint& point, int clicks, bool shift,
-                            bool option, bool command, bool stillDown, bool& handled);
+TrackerHandle TrackTLCPlate(Page* page, ZVTLCPlate* plate, const TrackPoint& point, int clicks, bool shift, bool option,
+                            bool command, bool stillDown, bool& handled);
+TrackerHandle TrackGEPPlate(Page* page, ZVGEPPlate* plate, const TrackPoint& point, int clicks, bool shift, bool option,
+                            bool command, bool stillDown, bool& handled);
 TrackerHandle TrackBandMarker(Page* page, BandMarker* marker, const TrackPoint& point, int clicks, bool shift,
                               bool option, bool command, bool stillDown, bool& handled);
 TrackerHandle TrackSpectrum(Page* page, ZVSpectrum* spectrum, const TrackPoint& point, int clicks, bool shift,
@@ -136,12 +136,12 @@ TrackerHandle TrackStoichiometryGrid(Page* page, ZVStoichiometryGrid* grid, cons
                                      bool shift, bool option, bool command, bool stillDown, bool& handled);
 TrackerHandle TrackMassFrag(Page* page, const TrackPoint& point, int clicks, bool shift, bool option, bool command,
                             bool stillDown);
-TrackerHandle TrackMassSpec(Page* page, ZVObject* object, const TrackPoint& point, int clicks, bool shift,
-                            bool option, bool command, bool stillDown);
+TrackerHandle TrackMassSpec(Page* page, ZVObject* object, const TrackPoint& point, int clicks, bool shift, bool option,
+                            bool command, bool stillDown);
 TrackerHandle TrackFragmentationDissociative(Page* page, const TrackPoint& point, int clicks, bool shift, bool option,
                                              bool command, bool stillDown);
-TrackerHandle TrackFragmentationRetrosynthetic(Page* page, const TrackPoint& point, int clicks, bool shift,
-                                               bool option, bool command, bool stillDown);
+TrackerHandle TrackFragmentationRetrosynthetic(Page* page, const TrackPoint& point, int clicks, bool shift, bool option,
+                                               bool command, bool stillDown);
 // The caption-resize tracker of the edited text's frame handle.
 TrackerHandle TrackCaptionResize(const WindowPoint& where, ZVText& text);
 TrackerHandle TrackSplitter(Page* page, const TrackPoint& point, int clicks, bool shift, bool option, bool command,

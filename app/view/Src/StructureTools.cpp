@@ -171,17 +171,16 @@ ZVBond* DropBond(Page& page, ZVAtom* atom, const Point& point, bool straight)
     return DropBondBetweenAtoms(first, second, firstChar, secondChar, CurrentBondOrder(), CurrentBondType(false));
 }
 
-ZVBond* DropBondBetweenAtoms(ZVAtom* first, ZVAtom* second, int firstChar, int secondChar, int order,
-                             std::int8_t type)
+ZVBond* DropBondBetweenAtoms(ZVAtom* first, ZVAtom* second, int firstChar, int secondChar, int order, std::int8_t type)
 {
     if (first == nullptr || second == nullptr)
         return nullptr;
     ZVBond* bond = nullptr;
     if (BondBetween(first, second, firstChar, secondChar) == nullptr) {
         first->MergeGroups(second);
-        bond = first->GetPage()->MakeZVBond(first, second, static_cast<std::int8_t>(order), type,
-                                            static_cast<std::int8_t>(firstChar), static_cast<std::int8_t>(secondChar),
-                                            -1);
+        bond =
+            first->GetPage()->MakeZVBond(first, second, static_cast<std::int8_t>(order), type,
+                                         static_cast<std::int8_t>(firstChar), static_cast<std::int8_t>(secondChar), -1);
     }
     if (bond != nullptr) {
         for (ZVAtom* atom : {first, second}) {
@@ -208,10 +207,18 @@ int ChangeDoubleBondSide(const ZVBond& bond, std::int8_t& type)
     }
     int side = 0;
     switch (type & 3) {
-    case 0: side = f ? 2 : 1; break;
-    case 1: side = f ? 0 : 2; break;
-    case 2: side = f ? 1 : 0; break;
-    default: side = 0; break;
+    case 0:
+        side = f ? 2 : 1;
+        break;
+    case 1:
+        side = f ? 0 : 2;
+        break;
+    case 2:
+        side = f ? 1 : 0;
+        break;
+    default:
+        side = 0;
+        break;
     }
     type = static_cast<std::int8_t>((type & 0x74) | side | kDoubleUserPlaced);
     return side;
@@ -319,7 +326,8 @@ void ChangeBondType(ZVBond& bond, const Point& click)
             else
                 newType = side(type);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (newOrder == 1 && IsDative(newType) && !(order == 1 && IsDative(type)))

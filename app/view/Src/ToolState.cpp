@@ -43,15 +43,24 @@ std::int8_t ReverseType(std::int8_t type, int order)
 {
     if (order == 1) {
         switch (type) {
-        case 4: return 5;
-        case 5: return 4;
-        case 7: return 8;
-        case 8: return 7;
-        case 10: return 11;
-        case 11: return 10;
-        case 12: return 13;
-        case 13: return 12;
-        default: return type;
+        case 4:
+            return 5;
+        case 5:
+            return 4;
+        case 7:
+            return 8;
+        case 8:
+            return 7;
+        case 10:
+            return 11;
+        case 11:
+            return 10;
+        case 12:
+            return 13;
+        case 13:
+            return 12;
+        default:
+            return type;
         }
     }
     if (order == 2 && (type & 0x0A) == 0x08)

@@ -2,9 +2,9 @@
 
 #include "AtomNumbering.h"
 #include "ChainTools.h"
+#include "Cursors.h"
 #include "CwPortBase.h"
 #include "CwScrollbar.h"
-#include "Cursors.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "ObjectDeletion.h"
@@ -196,8 +196,8 @@ TrackerHandle TrackWindow(Document& document, const WindowPoint& where, int clic
             tag = nullptr;
         }
     if (found != nullptr) {
-        const bool skip = tool == toolid::kSelection &&
-            (!stillDown || ZvServices::Tools()->Resizing(*page, where) != 0);
+        const bool skip =
+            tool == toolid::kSelection && (!stillDown || ZvServices::Tools()->Resizing(*page, where) != 0);
         if (!skip) {
             TrackerHandle tracker = TrackObject(page, tag != nullptr ? tag : found, point, clicks, shift, option,
                                                 command, stillDown, handled);
@@ -206,10 +206,13 @@ TrackerHandle TrackWindow(Document& document, const WindowPoint& where, int clic
         }
     }
     switch (tool) {
-    case toolid::kArrow: return TrackArrow(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
+    case toolid::kArrow:
+        return TrackArrow(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
     case toolid::kAtom:
     case toolid::kReactionMap:
-    case toolid::kFreeSite: CountMiss(&document, kAtomMissAlert); return {};
+    case toolid::kFreeSite:
+        CountMiss(&document, kAtomMissAlert);
+        return {};
     case toolid::kBond:
     case toolid::kChain:
     case toolid::kRing:
@@ -226,14 +229,14 @@ TrackerHandle TrackWindow(Document& document, const WindowPoint& where, int clic
         return {};
     case toolid::kSelection: {
         Page* lassoPage = page;
-        if (ZvServices::Tools()->Resizing(*page, where) != 0 && !page->IsAnythingLassoed() &&
-            main->IsAnythingLassoed())
+        if (ZvServices::Tools()->Resizing(*page, where) != 0 && !page->IsAnythingLassoed() && main->IsAnythingLassoed())
             lassoPage = main;
         EndAllEditing(document);
         return TrackLasso(lassoPage, where, clicks, shift, option, command, stillDown,
                           IsTheCopyDragKeyDown(shift, option, command));
     }
-    case toolid::kSpline: return TrackSpline(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
+    case toolid::kSpline:
+        return TrackSpline(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
     case toolid::kGenericShape:
         return TrackGenericShape(page, point, clicks, shift, option, command, stillDown, handled);
     case toolid::kText: {
@@ -248,8 +251,10 @@ TrackerHandle TrackWindow(Document& document, const WindowPoint& where, int clic
     }
     case toolid::kAltGroup:
         return TrackAltGroup(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
-    case toolid::kTable: return TrackTable(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
-    case toolid::kMassFrag: return TrackMassFrag(page, point, clicks, shift, option, command, stillDown);
+    case toolid::kTable:
+        return TrackTable(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
+    case toolid::kMassFrag:
+        return TrackMassFrag(page, point, clicks, shift, option, command, stillDown);
     case toolid::kTLCPlate:
         return TrackTLCPlate(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
     case toolid::kGEPPlate:
@@ -267,14 +272,17 @@ TrackerHandle TrackWindow(Document& document, const WindowPoint& where, int clic
         if (wasEditing)
             return {};
         return TrackPlasmidMap(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
-    case toolid::kSketch: return TrackSketch(page, point, clicks, shift, option, command, stillDown, handled);
+    case toolid::kSketch:
+        return TrackSketch(page, point, clicks, shift, option, command, stillDown, handled);
     case toolid::kSequence:
         return TrackSequence(page, page->FindZVAtom(point, nullptr), point, clicks, shift, option, command, stillDown,
                              false, handled);
-    case toolid::kMassSpec: return TrackMassSpec(page, nullptr, point, clicks, shift, option, command, stillDown);
+    case toolid::kMassSpec:
+        return TrackMassSpec(page, nullptr, point, clicks, shift, option, command, stillDown);
     case toolid::kPushElectron:
         return TrackElectronPushArrow(page, nullptr, point, clicks, shift, option, command, stillDown);
-    default: break;
+    default:
+        break;
     }
     if (tool >= toolid::kFirstGraphic && tool <= toolid::kLastGraphic)
         return TrackGraphic(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
@@ -326,8 +334,8 @@ TrackerHandle TrackObject(Page* page, ZVObject* object, const TrackPoint& point,
     return {};
 }
 
-TrackerHandle TrackObjectTag(Page* page, ZVObjectTag* tag, const TrackPoint& point, int clicks, bool shift,
-                             bool option, bool command, bool stillDown, bool& handled)
+TrackerHandle TrackObjectTag(Page* page, ZVObjectTag* tag, const TrackPoint& point, int clicks, bool shift, bool option,
+                             bool command, bool stillDown, bool& handled)
 {
     const int tool = ZvServices::Tools()->GetCurrentTool();
     if (tool == toolid::kText) {

@@ -12,10 +12,7 @@ TrackerHandle TrackSequence(Page*, ZVAtom*, const TrackPoint&, int, bool, bool, 
 {
     throw NotBuilt("TrackSequence");
 }
-TrackerHandle TrackLasso(Page*, const WindowPoint&, int, bool, bool, bool, bool, bool)
-{
-    throw NotBuilt("TrackLasso");
-}
+TrackerHandle TrackLasso(Page*, const WindowPoint&, int, bool, bool, bool, bool, bool) { throw NotBuilt("TrackLasso"); }
 TrackerHandle TrackArrow(Page*, ZVArrow*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackArrow");
@@ -89,8 +86,7 @@ TrackerHandle TrackSpectrum(Page*, ZVSpectrum*, const TrackPoint&, int, bool, bo
 {
     throw NotBuilt("TrackSpectrum");
 }
-TrackerHandle TrackStoichiometryGrid(Page*, ZVStoichiometryGrid*, const TrackPoint&, int, bool, bool, bool, bool,
-                                     bool&)
+TrackerHandle TrackStoichiometryGrid(Page*, ZVStoichiometryGrid*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackStoichiometryGrid");
 }
