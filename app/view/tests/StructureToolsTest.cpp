@@ -175,9 +175,9 @@ TEST(ToolRules, ReversedTypesSwapDirectionsOnly)
         int order;
         int reversed;
     };
-    for (const Case c : {Case{4, 1, 5}, Case{8, 1, 7}, Case{10, 1, 11}, Case{13, 1, 12}, Case{1, 1, 1}, Case{6, 1, 6},
-                         Case{0x08, 2, 0x09}, Case{0x09, 2, 0x08}, Case{0x0A, 2, 0x0A}, Case{0x01, 2, 0x01},
-                         Case{4, 3, 4}})
+    for (const Case c :
+         {Case{4, 1, 5}, Case{8, 1, 7}, Case{10, 1, 11}, Case{13, 1, 12}, Case{1, 1, 1}, Case{6, 1, 6},
+          Case{0x08, 2, 0x09}, Case{0x09, 2, 0x08}, Case{0x0A, 2, 0x0A}, Case{0x01, 2, 0x01}, Case{4, 3, 4}})
         EXPECT_EQ(ReverseType(static_cast<std::int8_t>(c.type), c.order), c.reversed) << c.type << " " << c.order;
 }
 
@@ -321,8 +321,8 @@ TEST_F(StructureTools, DoubleBondStylesFollowTheTool)
     };
     // Bold, dashed (then both dashed) and wavy replace the style bits; solid clears them. The
     // sides were chosen by the user (0x08), so the drawing keeps them.
-    for (const Case c : {Case{6, 0x09, 0x19}, Case{2, 0x09, 0x0D}, Case{2, 0x0D, 0x49}, Case{9, 0x08, 0x28},
-                         Case{1, 0x1D, 0x09}}) {
+    for (const Case c :
+         {Case{6, 0x09, 0x19}, Case{2, 0x09, 0x0D}, Case{2, 0x0D, 0x49}, Case{9, 0x08, 0x28}, Case{1, 0x1D, 0x09}}) {
         ZVBond* bond = Bond(a, b, 2, static_cast<std::int8_t>(c.before));
         services.tools->currentToolSubType = c.tool;
         ChangeBondType(*bond, {1100, 1000, 0});
@@ -571,8 +571,7 @@ TEST_F(StructureTools, ADoubleClickOnABondChangesItWithoutATracker)
     ZVAtom* b = AtomAt(2600, 2000);
     ZVBond* bond = Bond(a, b);
     bool handled = false;
-    EXPECT_EQ(TrackBond(&page, nullptr, bond, {2300, 2000, 0}, 1, false, false, false, false, false, handled),
-              nullptr);
+    EXPECT_EQ(TrackBond(&page, nullptr, bond, {2300, 2000, 0}, 1, false, false, false, false, false, handled), nullptr);
     EXPECT_TRUE(handled);
     EXPECT_EQ(bond->GetOrder(), 2);
 }
