@@ -2,6 +2,7 @@
 // and the modified flag put back, the stacks, suspended recording and joining the newest record.
 
 #include "AtomTestKit.h"
+#include "UndoTestKit.h"
 
 #include "BondDirections.h"
 #include "CwPrint.h"
@@ -22,15 +23,6 @@ using namespace testbed;
 
 namespace {
 
-// Steps reach the document's own history through the selection slot, as in the program.
-class UndoDocument : public TestDocument {
-public:
-    void UndoByObject(std::unique_ptr<UndoCommand> step) override { Document::UndoByObject(std::move(step)); }
-    void BeginUndoReset() override { Document::BeginUndoReset(); }
-    void EndUndoReset() override { Document::EndUndoReset(); }
-    void SaveSettingsForUndo() override { Document::SaveSettingsForUndo(); }
-};
-
 class LassoTools : public TestTools {
 public:
     void SelectNewTool(Document&, int tool, int subType) override
@@ -39,22 +31,6 @@ public:
         selected.emplace_back(tool, subType);
     }
     std::vector<std::pair<int, int>> selected;
-};
-
-// The model's own undo members in the selection slot for the test's life.
-class ModelUndoSlot {
-public:
-    ModelUndoSlot()
-        : m_previous(ZvServices::Selection().Install(nullptr))
-    {
-        InstallUndoServices();
-    }
-    ~ModelUndoSlot() { ZvServices::Selection().Install(m_previous); }
-    ModelUndoSlot(const ModelUndoSlot&) = delete;
-    ModelUndoSlot& operator=(const ModelUndoSlot&) = delete;
-
-private:
-    std::shared_ptr<ZvSelectionService> m_previous;
 };
 
 // A step whose replay fails.

@@ -6,18 +6,17 @@
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
 #include "RecordingPort.h"
+#include "UndoTestKit.h"
 
 #include "BondTracker.h"
 #include "ChainTools.h"
 #include "Document.h"
-#include "ModelServices.h"
 #include "Page.h"
 #include "StructureTools.h"
 #include "ToolState.h"
 #include "ToolTrackers.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
-#include "ZvSelectionService.h"
 
 #include <gtest/gtest.h>
 
@@ -31,30 +30,6 @@ using Point = qk::PointTemplate3D<double>;
 
 constexpr double kBondLength = 600;
 constexpr double kDegree = std::numbers::pi / 180;
-
-// Steps reach the document's own history, as in the program.
-class UndoDocument : public TestDocument {
-public:
-    void UndoByObject(std::unique_ptr<UndoCommand> step) override { Document::UndoByObject(std::move(step)); }
-    void BeginUndoReset() override { Document::BeginUndoReset(); }
-    void EndUndoReset() override { Document::EndUndoReset(); }
-};
-
-// The model's own undo members for the test's life.
-class ModelUndoSlot {
-public:
-    ModelUndoSlot()
-        : m_previous(ZvServices::Selection().Install(nullptr))
-    {
-        InstallUndoServices();
-    }
-    ~ModelUndoSlot() { ZvServices::Selection().Install(m_previous); }
-    ModelUndoSlot(const ModelUndoSlot&) = delete;
-    ModelUndoSlot& operator=(const ModelUndoSlot&) = delete;
-
-private:
-    std::shared_ptr<ZvSelectionService> m_previous;
-};
 
 // What a page holds, to compare before and after undo and redo.
 struct Snapshot {
