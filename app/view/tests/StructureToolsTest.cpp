@@ -442,6 +442,38 @@ TEST_F(StructureTools, AChainDragCountsBondsFromTheDistanceAndBuildsTheZigzag)
     ExpectOneUndoStep(before);
 }
 
+TEST_F(StructureTools, WithFixedAnglesTheChainTurnsInFifteenDegreeStepsPastEightDegrees)
+{
+    ZVAtom* a = AtomAt(2000, 2000);
+    struct Case {
+        double degrees;
+        double direction;
+    };
+    for (const Case c : {Case{10, 15}, Case{7, 0}, Case{-10, -15}}) {
+        ChainTracker tracker(a, a->GetPos(), false);
+        const double d = 3 * kBondLength;
+        tracker.SetNewPoint(
+            Point{2000 + d * std::cos(c.degrees * kDegree), 2000 + d * std::sin(c.degrees * kDegree), 0});
+        tracker.OnMouseMove();
+        EXPECT_NEAR(tracker.GetDirection() / kDegree, c.direction, 1e-9) << c.degrees;
+    }
+}
+
+TEST_F(StructureTools, OptionWithTheBondToolTurnsBothFixedSwitchesTogether)
+{
+    ZVAtom* a = AtomAt(2000, 2000);
+    gFixedAng = false;
+    gFixedLen = true;
+    BondTracker tracker(a->GetPos(), a, false);
+    EXPECT_TRUE(tracker.KeyModifiersChanged(false, true, false, false));
+    EXPECT_FALSE(gFixedAng);  // one was on: both go off
+    EXPECT_FALSE(gFixedLen);
+    EXPECT_FALSE(tracker.KeyModifiersChanged(false, true, false, false));
+    EXPECT_TRUE(tracker.KeyModifiersChanged(false, false, false, false));
+    EXPECT_FALSE(gFixedAng);  // the saved switches come back
+    EXPECT_TRUE(gFixedLen);
+}
+
 TEST_F(StructureTools, AChainDragThatNeverLeftTheAtomBuildsNothing)
 {
     ZVAtom* a = AtomAt(2000, 2000);
