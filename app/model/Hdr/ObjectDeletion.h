@@ -3,6 +3,7 @@
 // an atom's own parts, and the undo step that brings a deleted atom back.
 
 #include "UndoCommand.h"
+#include "ZVAtomUndo.h"
 
 #include <string>
 
@@ -58,14 +59,20 @@ private:
     ZVObject* m_object;
 };
 
-// Undoing an atom's deletion: puts the atom back on its page.
+// Undoing an atom's deletion: puts the atom back on its page with its type, colour, position
+// and query fields (its bonds and label come back through their own records).
 class UndoDeleteAtom : public UndoHoldingDeleted {
 public:
     explicit UndoDeleteAtom(ZVAtom* atom);
     void Perform() override;
+
+private:
+    SavedAtomValues m_values;
+    std::int32_t m_type;
 };
 
-// Undoing a bond's deletion: puts the bond back on its page and into its atoms' bond lists.
+// Undoing a bond's deletion: puts the bond back on its page, last in its begin atom's bond list
+// and first in its end atom's.
 class UndoDeleteBond : public UndoHoldingDeleted {
 public:
     explicit UndoDeleteBond(ZVBond* bond);

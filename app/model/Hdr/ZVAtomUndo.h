@@ -22,7 +22,20 @@ private:
     std::int32_t m_connection;
 };
 
-// Colour, position, query fields, CIP descriptor and multi-centre node of an atom.
+// Colour, position, query fields, CIP descriptor and multi-centre node of an atom, as a record
+// of its values and a deleted atom's record put them back.
+struct SavedAtomValues {
+    explicit SavedAtomValues(const ZVAtom& atom);
+    // Without undo; the atom is invalidated.
+    void RestoreTo(ZVAtom& atom) const;
+
+    ZVColor color;
+    ZVObject::Point position;
+    ZVAtom::QueryFields query;
+    std::int32_t cip;
+    CMultiCenterNode* node;
+};
+
 class UndoAtomValues : public UndoCommand {
 public:
     UndoAtomValues(std::int32_t label, ZVAtom* atom);
@@ -33,11 +46,7 @@ protected:
     ZVAtom* m_atom;
 
 private:
-    ZVColor m_color;
-    ZVObject::Point m_position;
-    ZVAtom::QueryFields m_query;
-    std::int32_t m_cip;
-    CMultiCenterNode* m_node;
+    SavedAtomValues m_values;
 };
 
 class UndoAtomProperties : public UndoAtomValues {
@@ -73,14 +82,18 @@ private:
 };
 
 // Colour, type, order, atoms, attachment characters, CIP descriptor, connectivity, topology and
-// participation of a bond.
-class UndoBondProperties : public UndoCommand {
+// participation of a bond. Performing puts them back (an end that moved to another atom moves
+// back) and records nothing.
+class UndoBondValues : public UndoCommand {
 public:
-    explicit UndoBondProperties(ZVBond* bond);
+    UndoBondValues(std::int32_t label, ZVBond* bond);
     void Perform() override;
 
-private:
+protected:
     ZVBond* m_bond;
+    Page* m_page;
+
+private:
     ZVColor m_color;
     std::int8_t m_type;
     std::int8_t m_order;
@@ -94,7 +107,19 @@ private:
     std::int8_t m_participation;
 };
 
-// The bonds a bond crosses, put back on both sides.
+// The bond's values before a change of its properties: performing records the present ones first
+// (so that redo works); nothing when the bond is no longer on its page.
+class UndoBondProperties : public UndoBondValues {
+public:
+    explicit UndoBondProperties(ZVBond* bond)
+        : UndoBondValues(kUndoLabelBondProperties, bond)
+    {
+    }
+    void Perform() override;
+};
+
+// The bonds a bond crosses: performing crosses it again with those of them still on the page
+// (crossings gained since stay).
 class UndoChangeCrossings : public UndoCommand {
 public:
     explicit UndoChangeCrossings(ZVBond* bond);

@@ -29,6 +29,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Objects brought back under the selection tool come back lassoed.
+constexpr std::int32_t kLassoTool = 6;
+
+}  // namespace
+
 bool DelBondOnAtom(ZVBond* bond, ZVAtom* atom)
 {
     if (bond == nullptr || atom == nullptr)
@@ -102,6 +109,8 @@ ZVObject* UndoHoldingDeleted::Reclaim()
 
 UndoDeleteAtom::UndoDeleteAtom(ZVAtom* atom)
     : UndoHoldingDeleted(atom, kUndoLabelCreateObject)
+    , m_values(*atom)
+    , m_type(atom->GetAtomType())
 {
 }
 
@@ -110,20 +119,22 @@ void UndoDeleteAtom::Perform()
     auto* atom = static_cast<ZVAtom*>(Reclaim());
     if (atom == nullptr)
         return;
+    m_values.RestoreTo(*atom);
+    atom->StoreAtomType(m_type);
     atom->SetDeleted(false);
-    if (Page* page = atom->GetPage())
+    Page* page = atom->GetPage();
+    if (page != nullptr)
         page->InsertObject(atom);
     atom->UndoByObject(std::make_unique<UndoCreateObject>(atom));
+    atom->SetLassoed(ZvServices::Tools()->GetCurrentTool() == kLassoTool);
+    if (Document* document = page != nullptr ? page->GetDocument() : nullptr)
+        document->AddNewObject(atom);
+    atom->ChemistryChanged();
     atom->Invalidate();
+    atom->InvalBetaBonds();
 }
 
 // ---- objects that go back whole ----
-
-namespace {
-
-constexpr std::int32_t kLassoTool = 6;
-
-}  // namespace
 
 void UndoDeleteWholeObject::Perform()
 {
@@ -373,16 +384,30 @@ void UndoDeleteBond::Perform()
     if (bond == nullptr)
         return;
     bond->SetDeleted(false);
-    for (ZVAtom* atom : {bond->GetAtom1(), bond->GetAtom2()}) {
-        if (atom == nullptr)
-            continue;
-        std::vector<ZVBond*>& bonds = atom->Bonds();
-        if (std::find(bonds.begin(), bonds.end(), bond) == bonds.end())
-            bonds.push_back(bond);
-    }
-    if (Page* page = bond->GetPage())
+    ZVAtom* begin = bond->GetAtom1();
+    ZVAtom* end = bond->GetAtom2();
+    const auto listed = [bond](const std::vector<ZVBond*>& bonds) {
+        return std::find(bonds.begin(), bonds.end(), bond) != bonds.end();
+    };
+    if (begin != nullptr && !listed(begin->Bonds()))
+        begin->Bonds().push_back(bond);
+    if (end != nullptr && !listed(end->Bonds()))
+        end->Bonds().insert(end->Bonds().begin(), bond);
+    Page* page = bond->GetPage();
+    if (page != nullptr)
         page->InsertObject(bond);
     bond->UndoByObject(std::make_unique<UndoCreateObject>(bond));
+    bond->SetLassoed(ZvServices::Tools()->GetCurrentTool() == kLassoTool);
+    if (Document* document = page != nullptr ? page->GetDocument() : nullptr)
+        document->AddNewObject(bond);
+    bond->ChemistryChanged();
+    if (!bond->IsUndoing())
+        for (ZVAtom* atom : {begin, end})
+            if (atom != nullptr)
+                atom->AdjustHydrogensInLabel(nullptr, 0, nullptr);
+    for (ZVAtom* atom : {begin, end})
+        if (atom != nullptr)
+            atom->Invalidate();
     bond->Invalidate();
 }
 

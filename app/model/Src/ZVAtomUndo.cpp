@@ -1,6 +1,7 @@
 #include "ZVAtomUndo.h"
 
 #include "Document.h"
+#include "Page.h"
 #include "ZVText.h"
 #include "ZVXNode.h"
 
@@ -18,26 +19,33 @@ void UndoChangeAtomType::Perform()
     m_atom->SetType(m_type, m_connection);
 }
 
-UndoAtomValues::UndoAtomValues(std::int32_t label, ZVAtom* atom)
-    : UndoCommand(DocumentOf(atom), label)
-    , m_atom(atom)
-    , m_color(atom->GetColor())
-    , m_position(atom->GetPos())
-    , m_query(atom->GetQueryFields())
-    , m_cip(atom->GetCIPStereo())
-    , m_node(atom->GetMultiCenterNode())
+SavedAtomValues::SavedAtomValues(const ZVAtom& atom)
+    : color(atom.GetColor())
+    , position(atom.GetPos())
+    , query(atom.GetQueryFields())
+    , cip(atom.GetCIPStereo())
+    , node(atom.GetMultiCenterNode())
 {
 }
 
-void UndoAtomValues::Restore()
+void SavedAtomValues::RestoreTo(ZVAtom& atom) const
 {
-    m_atom->SetColor(m_color);
-    m_atom->SetRawPosition(m_position);
-    m_atom->QueryFieldsForEdit() = m_query;
-    m_atom->StoreCIPStereo(m_cip);
-    m_atom->SetMultiCenterNode(m_node);
-    m_atom->Invalidate();
+    atom.SetColor(color);
+    atom.SetRawPosition(position);
+    atom.QueryFieldsForEdit() = query;
+    atom.StoreCIPStereo(cip);
+    atom.SetMultiCenterNode(node);
+    atom.Invalidate();
 }
+
+UndoAtomValues::UndoAtomValues(std::int32_t label, ZVAtom* atom)
+    : UndoCommand(DocumentOf(atom), label)
+    , m_atom(atom)
+    , m_values(*atom)
+{
+}
+
+void UndoAtomValues::Restore() { m_values.RestoreTo(*m_atom); }
 
 void UndoAtomValues::Perform()
 {
@@ -76,9 +84,10 @@ void UndoMoveObject::Perform()
     m_object->ModifiedBounds();
 }
 
-UndoBondProperties::UndoBondProperties(ZVBond* bond)
-    : UndoCommand(DocumentOf(bond), kUndoLabelBondProperties)
+UndoBondValues::UndoBondValues(std::int32_t label, ZVBond* bond)
+    : UndoCommand(DocumentOf(bond), label)
     , m_bond(bond)
+    , m_page(bond->GetPage())
     , m_color(bond->GetColor())
     , m_type(bond->GetType())
     , m_order(bond->GetOrder())
@@ -93,13 +102,14 @@ UndoBondProperties::UndoBondProperties(ZVBond* bond)
 {
 }
 
-void UndoBondProperties::Perform()
+void UndoBondValues::Perform()
 {
-    UndoByObject(std::make_unique<UndoBondProperties>(m_bond));
     m_bond->SetColor(m_color);
     m_bond->StoreTypeAndOrder(m_type, m_order);
-    // Moving an end to another atom is the connection transfer's business; the ends recorded
-    // here are those the bond still joins.
+    if (m_begin != nullptr && m_bond->GetAtom1() != m_begin)
+        m_bond->TransferConnection(m_bond->GetAtom1(), m_begin, nullptr);
+    if (m_end != nullptr && m_bond->GetAtom2() != m_end)
+        m_bond->TransferConnection(m_bond->GetAtom2(), m_end, nullptr);
     m_bond->SetBeginAttachment(m_beginChar);
     m_bond->SetEndAttachment(m_endChar);
     m_bond->StoreCIPStereo(m_cip);
@@ -113,8 +123,17 @@ void UndoBondProperties::Perform()
     m_bond->Invalidate();
 }
 
+void UndoBondProperties::Perform()
+{
+    // A bond deleted since has nothing to take back.
+    if (m_page == nullptr || !m_page->IsOnPage(m_bond))
+        return;
+    UndoByObject(std::make_unique<UndoBondProperties>(m_bond));
+    UndoBondValues::Perform();
+}
+
 UndoChangeCrossings::UndoChangeCrossings(ZVBond* bond)
-    : UndoCommand(DocumentOf(bond), kUndoLabelBondProperties)
+    : UndoCommand(DocumentOf(bond), kUndoLabelLabelAndParser)
     , m_bond(bond)
     , m_crossings(bond->GetCrossings())
 {
@@ -123,10 +142,12 @@ UndoChangeCrossings::UndoChangeCrossings(ZVBond* bond)
 void UndoChangeCrossings::Perform()
 {
     UndoByObject(std::make_unique<UndoChangeCrossings>(m_bond));
-    while (!m_bond->GetCrossings().empty())
-        m_bond->RemoveBondCrossing(*m_bond->GetCrossings().begin());
+    // The bond itself may still be off its page: the record that puts it back runs after this
+    // one when a deletion is undone.
+    Page* page = m_bond->GetPage();
     for (ZVBond* other : m_crossings)
-        m_bond->AddBondCrossing(other);
+        if (page == nullptr || page->IsOnPage(other))
+            m_bond->AddBondCrossing(other);
     m_bond->Invalidate();
 }
 

@@ -2,10 +2,12 @@
 // and the modified flag put back, the stacks, suspended recording and joining the newest record.
 
 #include "AtomTestKit.h"
+#include "UndoTestKit.h"
 
 #include "BondDirections.h"
 #include "CwPrint.h"
 #include "ModelServices.h"
+#include "ObjectDeletion.h"
 #include "ObjectTags.h"
 #include "SavedUndoRecord.h"
 #include "UndoCommand.h"
@@ -21,15 +23,6 @@ using namespace testbed;
 
 namespace {
 
-// Steps reach the document's own history through the selection slot, as in the program.
-class UndoDocument : public TestDocument {
-public:
-    void UndoByObject(std::unique_ptr<UndoCommand> step) override { Document::UndoByObject(std::move(step)); }
-    void BeginUndoReset() override { Document::BeginUndoReset(); }
-    void EndUndoReset() override { Document::EndUndoReset(); }
-    void SaveSettingsForUndo() override { Document::SaveSettingsForUndo(); }
-};
-
 class LassoTools : public TestTools {
 public:
     void SelectNewTool(Document&, int tool, int subType) override
@@ -38,22 +31,6 @@ public:
         selected.emplace_back(tool, subType);
     }
     std::vector<std::pair<int, int>> selected;
-};
-
-// The model's own undo members in the selection slot for the test's life.
-class ModelUndoSlot {
-public:
-    ModelUndoSlot()
-        : m_previous(ZvServices::Selection().Install(nullptr))
-    {
-        InstallUndoServices();
-    }
-    ~ModelUndoSlot() { ZvServices::Selection().Install(m_previous); }
-    ModelUndoSlot(const ModelUndoSlot&) = delete;
-    ModelUndoSlot& operator=(const ModelUndoSlot&) = delete;
-
-private:
-    std::shared_ptr<ZvSelectionService> m_previous;
 };
 
 // A step whose replay fails.
@@ -413,4 +390,90 @@ TEST_F(DocumentUndoTest, TransferringALabelMovesItAndRecordsTheWayBack)
     EXPECT_EQ(from->GetLabel(), label);
     EXPECT_EQ(label->labelAtom, from);
     EXPECT_EQ(to->GetLabel(), nullptr);
+}
+
+// ---- the records of atoms and bonds ----
+
+TEST_F(DocumentUndoTest, UndoingABondsDeletionPutsItLastAtItsBeginAndFirstAtItsEnd)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(300, 0);
+    ZVAtom* c = AtomAt(600, 0);
+    ZVAtom* d = AtomAt(0, 300);
+    ZVBond* ab = page.MakeZVBond(a, b, 1, 1, -1, -1, -1);
+    page.MakeZVBond(a, d, 1, 1, -1, -1, -1);
+    page.MakeZVBond(b, c, 1, 1, -1, -1, -1);
+    EndAction();
+    ab->Delete();
+    EndAction();
+    document.PerformUndo();
+    ASSERT_TRUE(OnPage(ab));
+    EXPECT_EQ(a->GetBonds().back(), ab);
+    EXPECT_EQ(b->GetBonds().front(), ab);
+    EXPECT_FALSE(ab->IsAnythingLassoed());
+    EndAction();
+
+    // Under the selection tool the bond comes back lassoed.
+    tools->currentTool = 6;
+    {
+        UndoDeleteBond record(ab);
+        ab->SetDeleted(true);
+        page.RemoveObject(ab);
+        for (ZVAtom* atom : {a, b})
+            atom->Bonds().erase(std::find(atom->Bonds().begin(), atom->Bonds().end(), ab));
+        record.Perform();
+    }
+    EXPECT_TRUE(OnPage(ab));
+    EXPECT_TRUE(ab->IsAnythingLassoed());
+}
+
+TEST_F(DocumentUndoTest, AnAtomComesBackWithItsTypeColourPositionAndQuery)
+{
+    ZVAtom* atom = AtomAt(120, 80);
+    atom->StoreAtomType(kAtomLabelLeft);
+    atom->SetColor(ZVColor(RGBColor{0xFFFF, 0, 0}));
+    atom->QueryFieldsForEdit().ringBondCount = 2;
+    EndAction();
+    UndoDeleteAtom record(atom);
+    atom->StoreAtomType(kAtomPlain);
+    atom->SetColor(ZVColor(RGBColor{0, 0, 0}));
+    atom->SetRawPosition({900, 900, 0});
+    atom->QueryFieldsForEdit().ringBondCount = -1;
+    atom->SetDeleted(true);
+    page.RemoveObject(atom);
+    record.Perform();
+    EXPECT_TRUE(OnPage(atom));
+    EXPECT_EQ(atom->GetAtomType(), kAtomLabelLeft);
+    EXPECT_TRUE(atom->GetColor() == ZVColor(RGBColor{0xFFFF, 0, 0}));
+    EXPECT_EQ(atom->GetPos().x, 120);
+    EXPECT_EQ(atom->GetPos().y, 80);
+    EXPECT_EQ(atom->GetQueryFields().ringBondCount, 2);
+}
+
+TEST_F(DocumentUndoTest, ABondTypeChangeOfABondDeletedSinceIsNotUndone)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(300, 0);
+    ZVAtom* c = AtomAt(600, 0);
+    ZVBond* bond = page.MakeZVBond(a, b, 1, 1, -1, -1, -1);
+    page.MakeZVBond(b, c, 1, 1, -1, -1, -1);
+    EndAction();
+    UndoBondProperties record(bond);
+    bond->StoreTypeAndOrder(0, 2);
+    bond->Delete();
+    EndAction();
+    document.CancelSavedUndo();
+    record.Perform();
+    EXPECT_EQ(bond->GetOrder(), 2);
+    EXPECT_EQ(document.GetUndoRecord(), nullptr);  // nothing recorded
+
+    // On the page, undo and redo of the change alternate.
+    ZVBond* bc = b->GetBonds().back();
+    EndAction();
+    bc->SetTypeAndOrder(0, 2, false);
+    EndAction();
+    document.PerformUndo();
+    EXPECT_EQ(bc->GetOrder(), 1);
+    document.PerformRedo();
+    EXPECT_EQ(bc->GetOrder(), 2);
 }

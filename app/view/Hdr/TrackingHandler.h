@@ -94,6 +94,10 @@ public:
     const std::vector<ZVObject*>& GetNonMovingObjects() const { return m_nonMoving; }
 
     bool HidesWarnings() const { return m_hideWarnings; }
+    // The fixed-angle and fixed-length switches when the tracker was made (the loop puts them
+    // back when it ends).
+    bool SavedFixedAngle() const { return m_savedFixedAng; }
+    bool SavedFixedLength() const { return m_savedFixedLen; }
     bool DrawsLasso() const { return m_drawLasso; }
 
 protected:
@@ -114,6 +118,8 @@ private:
     bool m_moved = false;
     bool m_drawLasso;
     bool m_hideWarnings;
+    bool m_savedFixedAng;
+    bool m_savedFixedLen;
     std::int16_t m_error = 0;
 };
 

@@ -3,6 +3,9 @@
 #include "BondCrossings.h"
 #include "CurrentTool.h"
 #include "PageLasso.h"
+#include "StructureTools.h"
+#include "ToolState.h"
+#include "ToolTrackers.h"
 #include "ZvToolService.h"
 
 namespace {
@@ -32,8 +35,39 @@ public:
     {
         return ::EnforceMinimumLassoSize(box, scale);
     }
+    std::shared_ptr<TrackingHandlerBase> TrackWindow(Document& document, const qk::PointTemplate3D<long>& where,
+                                                     int clicks, bool shift, bool option, bool command,
+                                                     bool stillDown) override
+    {
+        return ::TrackWindow(document, where, clicks, shift, option, command, stillDown);
+    }
+    qk::PointTemplate3D<double> GetOtherPtForBond(const qk::PointTemplate3D<double>& point, int& charIndex,
+                                                  bool straight, ZVAtom& atom) override
+    {
+        return ::GetOtherPtForBond(point, charIndex, straight, atom);
+    }
+    double GetSproutedBondLength(const ZVAtom& atom) override { return ::GetSproutedBondLength(atom); }
+    ZVBond* DropBond(Page& page, ZVAtom& atom, const qk::PointTemplate3D<double>& point, bool straight) override
+    {
+        return ::DropBond(page, &atom, point, straight);
+    }
+    ZVBond* DropBondBetweenAtoms(ZVAtom& first, ZVAtom& second, int firstChar, int secondChar, int order,
+                                 int type) override
+    {
+        return ::DropBondBetweenAtoms(&first, &second, firstChar, secondChar, order, static_cast<std::int8_t>(type));
+    }
+    std::shared_ptr<void> SwitchFixedLength(bool on) override
+    {
+        const bool was = gFixedLen;
+        gFixedLen = on;
+        return std::shared_ptr<void>(nullptr, [was](void*) { gFixedLen = was; });
+    }
 };
 
 }  // namespace
 
-void InstallToolServices() { ZvServices::Tools().Install(std::make_shared<ToolServices>()); }
+void InstallToolServices()
+{
+    ZvServices::Tools().Install(std::make_shared<ToolServices>());
+    LoadFixedSwitchesFromPreferences();
+}

@@ -17,6 +17,7 @@
 #include "Page.h"
 #include "PageDraw.h"
 #include "PortGuards.h"
+#include "ToolState.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 
@@ -54,6 +55,8 @@ TrackingHandlerBase::TrackingHandlerBase(Page* page, const Point& start, bool hi
     , m_previous(start)
     , m_drawLasso(drawLasso)
     , m_hideWarnings(hideWarnings)
+    , m_savedFixedAng(gFixedAng)
+    , m_savedFixedLen(gFixedLen)
 {
     if (!m_page)
         return;
@@ -149,6 +152,8 @@ std::int16_t TrackingHandlerBase::SPerformTrackingRaw(TrackingHandlerBase* t)
     }
     if (t->m_cursorHidden)
         Cursor_ShowCursor();
+    gFixedLen = t->m_savedFixedLen;
+    gFixedAng = t->m_savedFixedAng;
     const std::int16_t status = t->FinishTracking();
     Cursor_ShowCursor();
     if (status != 0) {

@@ -11,6 +11,7 @@
 #include "DocWinEvents.h"
 #include "DocumentWindowLife.h"
 #include "IdleTimer.h"
+#include "ToolTrackers.h"
 #include "TrackingHandler.h"
 #include "ZvContextMenuService.h"
 #include "ZvSelectionService.h"
@@ -338,6 +339,30 @@ TEST_F(WindowHandler, ClicksInTheContentAreaTrackLeftAndTopInclusiveRightAndBott
     EXPECT_EQ(Send(Click(area.right, area.top + 5)), kEventNotHandled);  // the scroll bar's
     EXPECT_EQ(Send(Click(area.left + 5, area.bottom)), kEventNotHandled);
     EXPECT_EQ(tools->tracked.size(), 1u);
+}
+
+// The tool slot's TrackWindow is the dispatcher itself.
+class DispatchingTools : public ClickTools {
+public:
+    std::shared_ptr<TrackingHandlerBase> TrackWindow(Document& document, const qk::PointTemplate3D<long>& at,
+                                                     int clicks, bool shift, bool option, bool command,
+                                                     bool stillDown) override
+    {
+        ClickTools::TrackWindow(document, at, clicks, shift, option, command, stillDown);
+        return ::TrackWindow(document, at, clicks, shift, option, command, stillDown);
+    }
+};
+
+TEST_F(WindowHandler, AClickReachesTheCurrentToolThroughTheDispatcher)
+{
+    auto dispatching = std::make_shared<DispatchingTools>();
+    dispatching->currentTool = 2;  // the atom tool on empty space: a miss
+    ScopedService<ZvToolService> slot{ZvServices::Tools(), dispatching};
+    const qk::RectTemplate<long> area = document->GetContentArea();
+    const int beeps = services.platform->beeps;
+    EXPECT_EQ(Send(Click(area.left + 100, area.top + 100)), 0);
+    EXPECT_EQ(dispatching->tracked.size(), 1u);
+    EXPECT_EQ(services.platform->beeps, beeps + 1);
 }
 
 TEST_F(WindowHandler, CommandWheelZoomsOutAtZeroAndAMoveWithEventsQueuedWaits)

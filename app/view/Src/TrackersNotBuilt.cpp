@@ -1,0 +1,107 @@
+// Trackers of tools that are not built yet.
+
+#include "ToolTrackers.h"
+
+#include "ZvServices.h"
+
+TrackerHandle TrackAtom(Page*, ZVAtom*, ZVBond*, const TrackPoint&, int, bool, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackAtom");
+}
+TrackerHandle TrackSequence(Page*, ZVAtom*, const TrackPoint&, int, bool, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackSequence");
+}
+TrackerHandle TrackLasso(Page*, const WindowPoint&, int, bool, bool, bool, bool, bool) { throw NotBuilt("TrackLasso"); }
+TrackerHandle TrackArrow(Page*, ZVArrow*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackArrow");
+}
+TrackerHandle TrackElectronPushArrow(Page*, ZVArrow*, const TrackPoint&, int, bool, bool, bool, bool)
+{
+    throw NotBuilt("TrackElectronPushArrow");
+}
+TrackerHandle TrackSymbol(Page*, ZVSymbol*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackSymbol");
+}
+TrackerHandle TrackSpline(Page*, ZVSpline*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackSpline");
+}
+TrackerHandle TrackText(Page*, ZVText*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackText");
+}
+TrackerHandle TrackAltGroup(Page*, ZVAltGroup*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackAltGroup");
+}
+TrackerHandle TrackTable(Page*, ZVTable*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackTable");
+}
+TrackerHandle TrackBracket(Page*, ZVBracket*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackBracket");
+}
+TrackerHandle TrackGraphic(Page*, ZVGraphic*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackGraphic");
+}
+TrackerHandle TrackSketch(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackSketch");
+}
+TrackerHandle TrackGenericShape(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackGenericShape");
+}
+TrackerHandle TrackBioGraphic(Page*, ZVBioShapeBase*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackBioGraphic");
+}
+TrackerHandle TrackPlasmidMap(Page*, ZVPlasmidMap*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackPlasmidMap");
+}
+TrackerHandle TrackPlasmidMarker(Page*, ZVPlasmidMarker*, const TrackPoint&, int, bool, bool)
+{
+    throw NotBuilt("TrackPlasmidMarker");
+}
+TrackerHandle TrackPlasmidRegion(Page*, ZVPlasmidRegion*, const TrackPoint&) { throw NotBuilt("TrackPlasmidRegion"); }
+TrackerHandle TrackTLCPlate(Page*, ZVTLCPlate*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackTLCPlate");
+}
+TrackerHandle TrackGEPPlate(Page*, ZVGEPPlate*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackGEPPlate");
+}
+TrackerHandle TrackBandMarker(Page*, BandMarker*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackBandMarker");
+}
+TrackerHandle TrackSpectrum(Page*, ZVSpectrum*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackSpectrum");
+}
+TrackerHandle TrackStoichiometryGrid(Page*, ZVStoichiometryGrid*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+{
+    throw NotBuilt("TrackStoichiometryGrid");
+}
+TrackerHandle TrackMassFrag(Page*, const TrackPoint&, int, bool, bool, bool, bool) { throw NotBuilt("TrackMassFrag"); }
+TrackerHandle TrackMassSpec(Page*, ZVObject*, const TrackPoint&, int, bool, bool, bool, bool)
+{
+    throw NotBuilt("TrackMassSpec");
+}
+TrackerHandle TrackFragmentationDissociative(Page*, const TrackPoint&, int, bool, bool, bool, bool)
+{
+    throw NotBuilt("TrackFragmentationDissociative");
+}
+TrackerHandle TrackFragmentationRetrosynthetic(Page*, const TrackPoint&, int, bool, bool, bool, bool)
+{
+    throw NotBuilt("TrackFragmentationRetrosynthetic");
+}
+TrackerHandle TrackSplitter(Page*, const TrackPoint&, int, bool, bool, bool, bool) { throw NotBuilt("TrackSplitter"); }
+TrackerHandle TrackCaptionResize(const WindowPoint&, ZVText&) { throw NotBuilt("TextResizeTracker"); }
