@@ -81,6 +81,8 @@ public:
     const Point& GetCurrentPoint() const { return m_current; }
     const Point& GetPreviousPoint() const { return m_previous; }
     void SetPreviousPoint(const Point& point) { m_previous = point; }
+    // A tracker whose reference is not the click (an atom dragged by its centre).
+    void SetStartPoint(const Point& point) { m_start = point; }
     const Rect& GetBounds() const { return m_bounds; }
     Rect& DirtyRect() { return m_dirty; }
     Rect& CopiedRect() { return m_copied; }
