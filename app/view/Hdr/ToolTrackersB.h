@@ -4,6 +4,7 @@
 // turning and mirroring the selection. Each tracker previews on the real objects and makes its
 // change for good in FinishTracking as one undo step. Main thread only.
 
+#include "LassoSubselections.h"
 #include "TrackingHandler.h"
 #include "ZVObjectSet.h"
 
@@ -103,7 +104,7 @@ TrackerHandle TrackShift(Page* page, ZVAtom* atom, const TrackPoint& point, int 
 // ---- lasso and marquee ----
 
 // Selected sub-objects of partly lassoed objects.
-using SavedSubselections = std::set<std::pair<ZVObject*, int>>;
+using SavedSubselections = SubselectionSet;
 
 class SelectionTracker : public TrackingHandler {
 public:

@@ -250,7 +250,8 @@ std::int16_t ShiftTracker::FinishTracking()
             const std::int8_t atOther = begins ? bond->GetEndAttachment() : bond->GetBeginAttachment();
             if (BondBetween(target, other, atMine, atOther) != nullptr)
                 continue;
-            ZVBond* made = page->MakeZVBond(target, other, bond->GetOrder(), bond->GetType(), m_targetChar, atOther, -1);
+            ZVBond* made =
+                page->MakeZVBond(target, other, bond->GetOrder(), bond->GetType(), m_targetChar, atOther, -1);
             if (made == nullptr)
                 break;
             for (ZVAtom* end : {target, other}) {
