@@ -3,6 +3,7 @@
 #include "BondCrossings.h"
 #include "CurrentTool.h"
 #include "PageLasso.h"
+#include "ToolTrackersB.h"
 #include "ZvToolService.h"
 
 namespace {
@@ -31,6 +32,11 @@ public:
     bool EnforceMinimumLassoSize(qk::RectTemplate<double>& box, const DocScale* scale) override
     {
         return ::EnforceMinimumLassoSize(box, scale);
+    }
+    // Repeat turns the lasso about its own centre (or attachment atom) again.
+    void PerformRotate(const ZvSelection& selection, double degrees, bool aboutCentre, bool rotateLabels) override
+    {
+        ::PerformRotate(selection, degrees, aboutCentre, rotateLabels, false, {});
     }
 };
 
