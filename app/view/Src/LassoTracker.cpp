@@ -58,7 +58,8 @@ void SelectionTracker::RenderSelectionRegion(GraphicPrimitive& primitive)
     GraphicPrimitive pen(GraphicPrimitive::kSetStrokeColor);
     pen.width = 4;
     highlighter->AddPrimitive(pen);
-    highlighter->AddPrimitive(GraphicPrimitive(port->CalcBackgroundComplementColor(), GraphicPrimitive::kSetStrokeColor));
+    highlighter->AddPrimitive(
+        GraphicPrimitive(port->CalcBackgroundComplementColor(), GraphicPrimitive::kSetStrokeColor));
     highlighter->AddPrimitive(primitive);
 }
 
@@ -137,9 +138,9 @@ void LassoTracker::OnMouseMove()
     const Point c = GetCurrentPoint();
     DirtyRect() = qk::operator|(DirtyRect(), CopiedRect());
     DirtyRect() = qk::IsEmptyRect(DirtyRect()) && DirtyRect().left == 0 && DirtyRect().top == 0
-                      ? Rect{c.y, c.x, c.y, c.x}
-                      : Rect{std::min(DirtyRect().top, c.y), std::min(DirtyRect().left, c.x),
-                             std::max(DirtyRect().bottom, c.y), std::max(DirtyRect().right, c.x)};
+        ? Rect{c.y, c.x, c.y, c.x}
+        : Rect{std::min(DirtyRect().top, c.y), std::min(DirtyRect().left, c.x), std::max(DirtyRect().bottom, c.y),
+               std::max(DirtyRect().right, c.x)};
     m_points.push_back(c);
     GraphicPrimitive outline(m_points, GraphicPrimitive::kStroke, 1, GraphicPrimitive::kPolygon, true);
     RenderSelectionRegion(outline);
@@ -271,7 +272,8 @@ TrackerHandle TrackLasso(Page* page, const qk::PointTemplate3D<long>& window, in
         TrackPoint pivot = lasso.GetCentroid();
         const ZVObjectSet<ZVObject*>& lassoed = lasso.RefreshCachedObjects();
         if (lassoed.size() == 1)
-            if (auto* tag = dynamic_cast<ZVObjectTag*>(*lassoed.begin()); tag != nullptr && tag->GetName() == "lanelabel")
+            if (auto* tag = dynamic_cast<ZVObjectTag*>(*lassoed.begin());
+                tag != nullptr && tag->GetName() == "lanelabel")
                 pivot = GetRotationAngle(tag);
         const bool given = pivot.x != 0 || pivot.y != 0 || pivot.z != 0;
         return TrackRotate(lasso, p, given, pivot);
@@ -287,7 +289,7 @@ TrackerHandle TrackLasso(Page* page, const qk::PointTemplate3D<long>& window, in
             object->SetSubIndexOfHit(hit);
         const auto* tag = dynamic_cast<ZVObjectTag*>(object);
         wasLassoed = object->IsAnythingLassoed() ||
-                     (tag != nullptr && tag->GetOwner() != nullptr && tag->GetOwner()->IsAnythingLassoed());
+            (tag != nullptr && tag->GetOwner() != nullptr && tag->GetOwner()->IsAnythingLassoed());
     }
 
     ZvLassoedOnly& lasso = page->LassoedOnly();

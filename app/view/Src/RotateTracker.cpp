@@ -247,8 +247,8 @@ void Flip(const ZvSelection& selection, unsigned long command)
     // those of the flipped geometry, not the cached one.
     selection.ValidateAllObjects();
     const qk::RectTemplate<double> after = selection.GetAllSelectableObjectsRect();
-    TransformAll(objects, Translation2D(centre.x - (after.left + after.right) / 2,
-                                        centre.y - (after.top + after.bottom) / 2));
+    TransformAll(objects,
+                 Translation2D(centre.x - (after.left + after.right) / 2, centre.y - (after.top + after.bottom) / 2));
 
     if (attachments.size() == 1 || attachments.size() == 2) {
         ZVAtom* first = attachments.front().first;
