@@ -75,6 +75,8 @@ public:
     void SetInvalid() { m_valid = false; }
     bool IsValid() const { return m_valid; }
     bool Moved() const { return m_moved; }
+    // A host that drives the tracker from its own drag events records the moves it passed on.
+    void SetMoved() { m_moved = true; }
 
     Page* GetPage() const { return m_page; }
     const Point& GetStartPoint() const { return m_start; }

@@ -187,8 +187,7 @@ void PositionChargeNearAtom(ZVSymbol* symbol, const ZVAtom* atom, TrackPoint& p,
     const TrackPoint centre = CentreOf(r);
     TrackPoint t(centre.x - v.x, centre.y - v.y, atom->GetPos().z - v.z);
     const double d =
-        std::max((r.bottom - r.top) + (sb.bottom - sb.top), (r.right - r.left) + (sb.right - sb.left)) / 2 +
-        kClearance;
+        std::max((r.bottom - r.top) + (sb.bottom - sb.top), (r.right - r.left) + (sb.right - sb.left)) / 2 + kClearance;
     t = qk::FixedScale2D(t, centre, d);
     symbol->SetStartAndEnd(t, {t.x - own, t.y, t.z});
 }
@@ -304,8 +303,8 @@ std::int16_t SymbolTracker::FinishTracking()
     return result;
 }
 
-TrackerHandle TrackSymbol(Page* page, ZVSymbol* symbol, const TrackPoint& point, int, bool shift, bool,
-                          bool command, bool, bool& handled)
+TrackerHandle TrackSymbol(Page* page, ZVSymbol* symbol, const TrackPoint& point, int, bool shift, bool, bool command,
+                          bool, bool& handled)
 {
     ZvToolService& tools = ZvServices::Tools().Get();
     const std::int32_t tool = tools.GetCurrentTool();

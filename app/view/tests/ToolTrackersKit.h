@@ -28,6 +28,8 @@ struct TrackerPage : testbed::AtomPageTest {
     // One mouse step of a tracker to the point.
     static void MoveTo(TrackingHandlerBase& tracker, const Point& p)
     {
+        if (p != tracker.GetCurrentPoint())
+            tracker.SetMoved();
         tracker.SetNewPoint(p);
         tracker.OnMouseMove();
         tracker.SetPreviousPoint(tracker.GetCurrentPoint());
