@@ -8,6 +8,7 @@
 #include "TrackingHandler.h"
 #include "ZVObjectSet.h"
 
+#include "qkMatrixTemplate.h"
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
@@ -250,6 +251,46 @@ private:
     bool m_hasCentre;
 };
 
+// Drags the page's rotation centre; over an atom it takes the atom's position.
+class CentroidTracker : public TrackingHandler {
+public:
+    CentroidTracker(Page* page, const Point& point);
+    void OnMouseMove() override;
+    std::int16_t FinishTracking() override;
+};
+
+// Turns the selection in depth: about its one outside bond when it hangs from one, else about
+// the screen's axes (one of them only with shift).
+class RotationTracker3D : public TrackingHandler {
+public:
+    RotationTracker3D(const ZvSelection& selection, const Point& mouse);
+    void OnMouseMove() override;
+    std::int16_t FinishTracking() override;
+    // The turn so far about the axis bond, or the screen's axes, about the centre.
+    qk::MatrixTemplate3D<double> GetMatrix() const;
+    const Point& GetAxis() const { return m_axis; }
+    const Point& GetCentre() const { return m_centre; }
+
+private:
+    void Apply(const qk::MatrixTemplate3D<double>& m, bool draw);
+
+    const ZvSelection& m_selection;
+    Point m_centre;
+    std::vector<ZVObject*> m_tracked;
+    Point m_axis;
+    double m_axisAngle = 0;
+    double m_a = 0;
+    double m_b = 0;
+    std::vector<std::pair<ZVObject*, Point>> m_fixedShape;
+};
+
+// The bond a selection hanging from the rest by one bond turns about; null for none.
+ZVBond* FindAxisBond(const ZvSelection& selection);
+// The rotation by the angle about the line through p1 and p2, right-handed about p2 - p1.
+qk::MatrixTemplate3D<double> RotationAboutAxis(const TrackPoint& p1, const TrackPoint& p2, double angle);
+
+TrackerHandle TrackRotate3D(const ZvSelection& selection, const TrackPoint& mouse);
+TrackerHandle TrackCentroid(Page* page, const TrackPoint& mouse);
 TrackerHandle TrackRotate(const ZvSelection& selection, const TrackPoint& mouse, bool hasCentre,
                           const TrackPoint& centre);
 // The turn of a 2-D rotation drag, snapped to 15 degrees when asked, in (-pi, pi].

@@ -208,8 +208,8 @@ TrackerHandle TrackArrow(Page* page, const TrackPoint& point, ZVArrow* arrow, bo
     return std::make_shared<ArrowTracker>(made, false);
 }
 
-TrackerHandle TrackArrow(Page* page, ZVArrow* arrow, const TrackPoint& point, int clicks, bool shift, bool option,
-                         bool, bool, bool& handled)
+TrackerHandle TrackArrow(Page* page, ZVArrow* arrow, const TrackPoint& point, int clicks, bool shift, bool option, bool,
+                         bool, bool& handled)
 {
     handled = true;
     if (arrow == nullptr)

@@ -265,6 +265,8 @@ TrackerHandle TrackLasso(Page* page, const qk::PointTemplate3D<long>& window, in
             page->LassoedOnly().SetCentroid({0, 0, 0});
             return {};
         }
+        if (option)
+            return TrackCentroid(page, p);
     } else if (handle == 2) {
         if (!writable || clicks != 0)
             return {};
@@ -320,6 +322,8 @@ TrackerHandle TrackLasso(Page* page, const qk::PointTemplate3D<long>& window, in
 
     if (object != nullptr) {
         const bool integral = InIntegralGroup(object);
+        if (wasLassoed && tools.GetCurrentToolSubType() == 2 && stillDown)
+            return TrackRotate3D(lasso, p);
         if (!wasLassoed) {
             auto* atom = dynamic_cast<ZVAtom*>(object);
             if (!stillDown || integral || atom == nullptr || atom->GetBonds().empty()) {
@@ -362,6 +366,8 @@ TrackerHandle TrackLasso(Page* page, const qk::PointTemplate3D<long>& window, in
             return std::make_shared<MarqueeTracker>(page, p, shift, saved);
         return std::make_shared<LassoTracker>(p, page, shift, saved);
     }
+    if (tools.GetCurrentToolSubType() == 2)
+        return TrackRotate3D(lasso, p);
     if (writable)
         return std::make_shared<DragTrackingHandler>(page, p, copyDrag, true, false);
     return {};

@@ -15,6 +15,7 @@
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGraphic.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
 #include "ZVText.h"
 #include "ZvSelection.h"
@@ -400,4 +401,305 @@ TrackerHandle TrackRotate(const ZvSelection& selection, const TrackPoint& mouse,
                           const TrackPoint& centre)
 {
     return std::make_shared<RotationTracker2D>(selection, mouse, hasCentre, centre);
+}
+
+namespace {
+
+constexpr std::int32_t kUndoLabelMoveCentroid = 273;
+constexpr std::int16_t kShiftKey = 19;
+
+// A move of the rotation centre; undone (and redone) it leaves no centre set.
+class UndoMoveCentroid : public UndoCommand {
+public:
+    explicit UndoMoveCentroid(Page* page)
+        : UndoCommand(page->GetDocument(), kUndoLabelMoveCentroid)
+        , m_page(page)
+    {
+    }
+    void Perform() override
+    {
+        UndoByObject(std::make_unique<UndoMoveCentroid>(m_page));
+        m_page->LassoedOnly().SetCentroid(m_point);
+    }
+
+private:
+    Page* m_page;
+    TrackPoint m_point{0, 0, 0};
+};
+
+using Matrix3D = qk::MatrixTemplate3D<double>;
+
+Matrix3D Translation3D(const TrackPoint& t)
+{
+    Matrix3D m;
+    m.m[3][0] = t.x;
+    m.m[3][1] = t.y;
+    m.m[3][2] = t.z;
+    return m;
+}
+
+// The orthonormal change of coordinates that takes the direction onto the z axis.
+Matrix3D CoordConvert(const TrackPoint& d)
+{
+    Matrix3D m;
+    const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (l == 0 || (d.x == 0 && d.y == 0 && d.z > 0))
+        return m;
+    const TrackPoint z(d.x / l, d.y / l, d.z / l);
+    // Any unit vector across z, then the third by the cross product.
+    TrackPoint x = std::fabs(z.x) < 0.9 ? TrackPoint(1, 0, 0) : TrackPoint(0, 1, 0);
+    const double dot = x.x * z.x + x.y * z.y + x.z * z.z;
+    x = TrackPoint(x.x - dot * z.x, x.y - dot * z.y, x.z - dot * z.z);
+    const double xl = std::sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
+    x = TrackPoint(x.x / xl, x.y / xl, x.z / xl);
+    const TrackPoint y(z.y * x.z - z.z * x.y, z.z * x.x - z.x * x.z, z.x * x.y - z.y * x.x);
+    // Row vectors: the new coordinates are the dot products with x, y and z.
+    const TrackPoint axes[3] = {x, y, z};
+    for (int col = 0; col < 3; ++col) {
+        m.m[0][col] = axes[col].x;
+        m.m[1][col] = axes[col].y;
+        m.m[2][col] = axes[col].z;
+    }
+    return m;
+}
+
+Matrix3D Transposed(const Matrix3D& a)
+{
+    Matrix3D t;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            t.m[r][c] = a.m[c][r];
+    return t;
+}
+
+// Every object turns with the matrix, atoms to their new places.
+void TransformAll3D(const std::vector<ZVObject*>& objects, const Matrix3D& m)
+{
+    for (ZVObject* object : objects) {
+        if (object->IsDeleted())
+            continue;
+        object->Transform(m);
+    }
+}
+
+}  // namespace
+
+Matrix3D RotationAboutAxis(const TrackPoint& p1, const TrackPoint& p2, double angle)
+{
+    Matrix3D m;
+    if (angle == 0)
+        return m;
+    const Matrix3D change = CoordConvert(p2 - p1);
+    Matrix3D turn;
+    turn.m[0][0] = std::cos(angle);
+    turn.m[0][1] = std::sin(angle);
+    turn.m[1][0] = -std::sin(angle);
+    turn.m[1][1] = std::cos(angle);
+    m = Translation3D(TrackPoint(-p1.x, -p1.y, -p1.z));
+    m *= change;
+    m *= turn;
+    m *= Transposed(change);
+    m *= Translation3D(p1);
+    return m;
+}
+
+CentroidTracker::CentroidTracker(Page* page, const Point& point)
+    : TrackingHandler(page, point, true, false)
+{
+}
+
+void CentroidTracker::OnMouseMove()
+{
+    Page* page = GetPage();
+    ZVObject* under = page->FindObject(GetCurrentPoint(), nullptr);
+    if (Document* document = page->GetDocument())
+        document->UndoByObject(std::make_unique<UndoMoveCentroid>(page));
+    auto* atom = dynamic_cast<ZVAtom*>(under);
+    page->LassoedOnly().SetCentroid(atom != nullptr ? atom->GetPos() : GetCurrentPoint());
+    page->ModifiedLasso();
+}
+
+std::int16_t CentroidTracker::FinishTracking()
+{
+    GetPage()->InvalLasso();
+    return 0;
+}
+
+TrackerHandle TrackCentroid(Page* page, const TrackPoint& mouse)
+{
+    return std::make_shared<CentroidTracker>(page, mouse);
+}
+
+ZVBond* FindAxisBond(const ZvSelection& selection)
+{
+    if (selection.ContainsAllObjects())
+        return nullptr;
+    ZVObjectSet<ZVBond*> candidates;
+    for (ZVAtom* atom : selection.RefreshCachedAtoms()) {
+        std::vector<ZVBond*> outside;
+        std::vector<ZVBond*> inside;
+        for (ZVBond* bond : atom->GetBonds())
+            (selection.Contains(bond) ? inside : outside).push_back(bond);
+        if (outside.size() == 1)
+            candidates.insert(outside.front());
+        else if (outside.size() >= 2 && inside.size() == 1)
+            candidates.insert(inside.front());
+    }
+    for (ZVBond* bond : selection.RefreshCachedBonds())
+        if (!selection.Contains(bond->GetAtom1()) || !selection.Contains(bond->GetAtom2()))
+            candidates.insert(bond);
+    if (candidates.size() != 1)
+        return nullptr;
+    ZVBond* bond = *candidates.begin();
+    long rest = static_cast<long>(selection.RefreshCachedObjects().size());
+    for (const ZVObject* part : {static_cast<const ZVObject*>(bond), static_cast<const ZVObject*>(bond->GetAtom1()),
+                                 static_cast<const ZVObject*>(bond->GetAtom2())})
+        if (selection.Contains(part))
+            --rest;
+    return rest > 0 ? bond : nullptr;
+}
+
+RotationTracker3D::RotationTracker3D(const ZvSelection& selection, const Point& mouse)
+    : TrackingHandler(selection.GetObjectsPage(), mouse, true, false)
+    , m_selection(selection)
+{
+    ZVObjectSet<ZVBond*> moved;
+    ZVObjectSet<ZVBond*> joining;
+    ZVObjectSet<ZVAtom*> atoms;
+    GetMovingAtomSets(selection, &moved, &joining, &atoms);
+    m_tracked = OrderedObjects(selection);
+    for (ZVAtom* atom : atoms)
+        if (std::find(m_tracked.begin(), m_tracked.end(), atom) == m_tracked.end())
+            m_tracked.push_back(atom);
+    if (m_tracked.empty())
+        return;
+    if (ZVAtom* label = selection.OneLabel()) {
+        m_centre = label->GetPos();
+    } else if (ZVBond* axis = FindAxisBond(selection)) {
+        const Point a = axis->GetAtom1()->GetPos();
+        const Point b = axis->GetAtom2()->GetPos();
+        m_axis = b - a;
+        m_axisAngle = std::atan2(m_axis.y, m_axis.x);
+        m_centre = (a + b) * 0.5;
+        if (std::find(m_tracked.begin(), m_tracked.end(), axis) == m_tracked.end())
+            m_tracked.push_back(axis);
+    } else if (m_tracked.size() == 1 && !m_tracked.front()->CanRotate3D()) {
+        m_centre = m_tracked.front()->GetPos();
+    } else {
+        m_centre = Centre(selection.GetAllSelectableObjectsRect());
+        double low = 0;
+        double high = 0;
+        bool first = true;
+        for (ZVObject* object : m_tracked) {
+            const double z = object->GetPos().z;
+            low = first ? z : std::min(low, z);
+            high = first ? z : std::max(high, z);
+            first = false;
+        }
+        m_centre.z = (low + high) / 2;
+    }
+    // What cannot turn in depth follows the turn without turning; groups have no place of their
+    // own, their members turn.
+    for (auto it = m_tracked.begin(); it != m_tracked.end();)
+        if (dynamic_cast<ZVGroupLikeThing*>(*it) != nullptr) {
+            it = m_tracked.erase(it);
+        } else if (!(*it)->CanRotate3D() && dynamic_cast<ZVAtom*>(*it) == nullptr &&
+                   dynamic_cast<ZVBond*>(*it) == nullptr) {
+            m_fixedShape.emplace_back(*it, (*it)->GetPos());
+            it = m_tracked.erase(it);
+        } else {
+            ++it;
+        }
+    SetBlankingRect(selection.GetActualObjectsRect());
+}
+
+Matrix3D RotationTracker3D::GetMatrix() const
+{
+    Matrix3D m = Translation3D(TrackPoint(-m_centre.x, -m_centre.y, -m_centre.z));
+    if (m_axis.x != 0 || m_axis.y != 0 || m_axis.z != 0) {
+        m *= RotationAboutAxis({0, 0, 0}, m_axis, m_a);
+    } else {
+        Matrix3D aboutX;
+        aboutX.m[1][1] = std::cos(m_a);
+        aboutX.m[1][2] = std::sin(m_a);
+        aboutX.m[2][1] = -std::sin(m_a);
+        aboutX.m[2][2] = std::cos(m_a);
+        Matrix3D aboutY;
+        aboutY.m[0][0] = std::cos(m_b);
+        aboutY.m[0][2] = -std::sin(m_b);
+        aboutY.m[2][0] = std::sin(m_b);
+        aboutY.m[2][2] = std::cos(m_b);
+        if (KB_TestKeyDown(kShiftKey))
+            m *= std::fabs(m_a) > std::fabs(m_b) ? aboutX : aboutY;
+        else {
+            m *= aboutX;
+            m *= aboutY;
+        }
+    }
+    m *= Translation3D(m_centre);
+    return m;
+}
+
+void RotationTracker3D::Apply(const Matrix3D& m, bool draw)
+{
+    if (!draw) {
+        TransformAll3D(m_tracked, m);
+    } else {
+        // The preview moves atoms only, which it can put back exactly; bonds follow them.
+        for (ZVObject* object : m_tracked)
+            if (auto* atom = dynamic_cast<ZVAtom*>(object))
+                atom->SetPos(m * atom->GetPos());
+    }
+    for (const auto& [object, start] : m_fixedShape)
+        object->SetPos(m * start);
+    if (!draw)
+        return;
+    if (CwPortBase* port = GetPort())
+        for (ZVObject* object : m_tracked)
+            if (object->WillDraw()) {
+                object->Draw(port, nullptr);
+                DirtyRect() = qk::operator|(DirtyRect(), object->GetBounds());
+            }
+}
+
+void RotationTracker3D::OnMouseMove()
+{
+    const Point d = GetCurrentPoint() - GetPreviousPoint();
+    double t = std::atan2(d.y, d.x);
+    const double s = std::hypot(d.x, d.y);
+    if (m_axis.x != 0 || m_axis.y != 0 || m_axis.z != 0)
+        t -= m_axisAngle;
+    m_a += std::sin(t) * s * 0.001;
+    m_b += std::cos(t) * s * -0.001;
+    // Shown on the real objects from the start state and put back at once, recording nothing.
+    std::map<ZVObject*, Point> places;
+    for (ZVObject* object : m_tracked)
+        if (dynamic_cast<ZVAtom*>(object) != nullptr)
+            places.emplace(object, object->GetPos());
+    for (const auto& [object, start] : m_fixedShape)
+        places.emplace(object, object->GetPos());
+    UndoDisabler quiet(GetDocument());
+    Apply(GetMatrix(), true);
+    for (const auto& [object, place] : places)
+        object->SetPos(place);
+}
+
+std::int16_t RotationTracker3D::FinishTracking()
+{
+    Document* document = GetDocument();
+    if (m_a == 0 && m_b == 0) {
+        if (document != nullptr)
+            document->OffscreenInvalidate();
+        return 0;
+    }
+    if (document != nullptr)
+        document->SetUndoLabel(kUndoLabelRotate);
+    Apply(GetMatrix(), false);
+    GetPage()->ModifiedLasso();
+    return 0;
+}
+
+TrackerHandle TrackRotate3D(const ZvSelection& selection, const TrackPoint& mouse)
+{
+    return std::make_shared<RotationTracker3D>(selection, mouse);
 }

@@ -128,3 +128,85 @@ TEST(TextRotation, WholeDegreesKeptWithinAHalfTurn)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace trackerkit;
+
+struct DepthRotation : TrackerPage {
+    void Select(std::initializer_list<ZVObject*> objects)
+    {
+        for (ZVObject* object : objects)
+            object->SetLassoed(true);
+    }
+};
+
+TEST_F(DepthRotation, ASubstituentTurnsAboutTheBondItHangsFrom)
+{
+    ZVAtom* ring = AtomAt(1000, 1000);
+    ZVAtom* a = AtomAt(1600, 1000);
+    ZVAtom* b = AtomAt(2000, 700);
+    ZVBond* axis = Bond(ring, a);
+    ZVBond* ab = Bond(a, b);
+    Select({a, b, ab});
+    EXPECT_EQ(FindAxisBond(page.LassoedOnly()), axis);
+
+    document.undoSteps.clear();
+    RotationTracker3D tracker(page.LassoedOnly(), {2000, 0, 0});
+    EXPECT_EQ(tracker.GetAxis(), Point(600, 0, 0));
+    MoveTo(tracker, {2000, 1000 * std::numbers::pi, 0});  // straight across the axis: half a turn
+    EXPECT_TRUE(document.undoSteps.empty());
+    EXPECT_EQ(b->GetPos(), Point(2000, 700, 0));  // the preview is put back
+    tracker.FinishTracking();
+    EXPECT_NEAR(b->GetPos().x, 2000, 1e-9);
+    EXPECT_NEAR(b->GetPos().y, 1300, 1e-9);
+    EXPECT_NEAR(b->GetPos().z, 0, 1e-9);
+    EXPECT_NEAR(a->GetPos().y, 1000, 1e-9);
+    EXPECT_NEAR(Length(ab), 500, 1e-9);
+    document.PerformUndoSteps();
+    EXPECT_EQ(b->GetPos(), Point(2000, 700, 0));
+}
+
+TEST_F(DepthRotation, ABondWhoseAtomsHaveOtherBondsIsNoAxis)
+{
+    ZVAtom* a = AtomAt(1000, 1000);
+    ZVAtom* b = AtomAt(1600, 1000);
+    ZVBond* ab = Bond(a, b);
+    for (ZVAtom* end : {a, b})
+        for (double dy : {-500.0, 500.0})
+            Bond(end, AtomAt(end->GetPos().x, 1000 + dy));
+    Select({a, b, ab});
+    EXPECT_EQ(FindAxisBond(page.LassoedOnly()), nullptr);
+}
+
+TEST_F(DepthRotation, TheAxisTurnIsRightHandedAndLeavesTheAxisAlone)
+{
+    const auto m = RotationAboutAxis({0, 0, 0}, {0, 0, 10}, std::numbers::pi / 2);
+    const Point p = m * Point(1, 0, 0);
+    EXPECT_NEAR(p.x, 0, 1e-12);
+    EXPECT_NEAR(p.y, 1, 1e-12);
+    const auto tilted = RotationAboutAxis({1, 2, 3}, {4, 6, 3}, 1.0);
+    const Point on = tilted * Point(7, 10, 3);
+    EXPECT_NEAR(on.x, 7, 1e-9);
+    EXPECT_NEAR(on.y, 10, 1e-9);
+    EXPECT_NEAR(on.z, 3, 1e-9);
+}
+
+TEST_F(DepthRotation, UndoingAMoveOfTheRotationCentreLeavesNoCentre)
+{
+    page.SetInternRect({0, 0, 12000, 16000});
+    ZVAtom* a = AtomAt(1000, 1000);
+    ZVAtom* b = AtomAt(1600, 1000);
+    Select({a, b, Bond(a, b)});
+    const Point fallback = page.LassoedOnly().GetCentroid();  // the centre of what is lassoed
+    document.undoSteps.clear();
+    CentroidTracker tracker(&page, {100, 100, 0});
+    MoveTo(tracker, {3000, 2000, 0});
+    EXPECT_EQ(page.LassoedOnly().GetCentroid(), Point(3000, 2000, 0));
+    MoveTo(tracker, {1600, 1000, 0});  // over an atom: its position
+    EXPECT_EQ(page.LassoedOnly().GetCentroid(), b->GetPos());
+    document.PerformUndoSteps();
+    EXPECT_EQ(page.LassoedOnly().GetCentroid(), fallback);
+}
+
+}  // namespace
