@@ -53,6 +53,8 @@ PointTemplate3D<double> NearestPointOnLine2D(const PointTemplate3D<double>& p, c
                                              const PointTemplate3D<double>& b, bool beforeA, bool beyondB);
 // True when either side is no wider than 1e-10.
 bool IsEmptyRect(const RectTemplate<double>& r);
+// Left and top inclusive, right and bottom exclusive, each widened by 1e-10.
+bool PointInRectHalfOpen(const PointTemplate3D<double>& p, const RectTemplate<double>& r);
 }  // namespace qk
 
 // A tracker of one object on its page: the other lassoed objects stay in place.
@@ -223,6 +225,14 @@ void CompareAtomRectWithBounds(const qk::RectTemplate<double>& r, ZVText* label,
 // ---- rotation and flip ----
 
 void Flip(const ZvSelection& selection, unsigned long command);
+// Whether the flip commands apply to the selection, given the shared selection test's answer
+// (1 or 4 enabled): horizontal ones for anything that can flip or turn, vertical ones not for a
+// part joined to the rest by one or two connections.
+int FlippableStatus(const ZvSelection& selection, int shared);
+int VerticalFlippableStatus(const ZvSelection& selection, int shared);
+// flipObjectsHorizontal, flipObjectsVertical, rotateObjects180Horizontal and
+// rotateObjects180Vertical (239 to 242).
+void RegisterFlipCommands();
 void PerformRotate(const ZvSelection& selection, double degrees, bool aboutCentre, bool rotateLabels,
                    bool useGivenCentre, const TrackPoint& centre);
 void FixRotationOfLabels(const ZvSelection& selection, double degrees, bool rotateLabels);

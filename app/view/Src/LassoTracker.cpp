@@ -22,11 +22,6 @@
 
 namespace {
 
-bool WithinBounds(const TrackPoint& p, const qk::RectTemplate<double>& b)
-{
-    return b.left <= p.x + 1e-10 && p.x < b.right + 1e-10 && b.top <= p.y + 1e-10 && p.y < b.bottom + 1e-10;
-}
-
 // The object, its group or any group around that one is integral.
 bool InIntegralGroup(const ZVObject* object)
 {
@@ -92,7 +87,7 @@ std::int16_t SelectionTracker::FinishTracking()
             const bool drawnInside = object->GetBoundsAsPoly().IsInside(box);
             const Rect bounds = object->GetBounds();
             const TrackPoint at = object->GetPos();
-            if (!drawnInside && region->IsInside(at.x, at.y) && WithinBounds(at, bounds) &&
+            if (!drawnInside && region->IsInside(at.x, at.y) && qk::PointInRectHalfOpen(at, bounds) &&
                 !object->IsSubselectable(parts)) {
                 object->SetLassoed(t ? !wasLassoed : true);
                 continue;

@@ -9,6 +9,7 @@
 #include "DeferralGuards.h"
 #include "Document.h"
 #include "DragTrackers.h"
+#include "EnableVisitor.h"
 #include "InputPolling.h"
 #include "Page.h"
 #include "UndoCommand.h"
@@ -19,6 +20,7 @@
 #include "ZVObjectTag.h"
 #include "ZVText.h"
 #include "ZvSelection.h"
+#include "ZvSelectionService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -702,4 +704,90 @@ std::int16_t RotationTracker3D::FinishTracking()
 TrackerHandle TrackRotate3D(const ZvSelection& selection, const TrackPoint& mouse)
 {
     return std::make_shared<RotationTracker3D>(selection, mouse);
+}
+
+int FlippableStatus(const ZvSelection& selection, int shared)
+{
+    if (shared != kEnabled && shared != kEnabledUncached)
+        return shared;
+    const ZVObjectSet<ZVObject*>& selectable = selection.RefreshCachedAllSelectableObjects();
+    if (selectable.empty() || selection.OneLabel() != nullptr)
+        return kDisabled;
+    if (selectable.size() == 1)
+        return (*selectable.begin())->CanFlip() ? shared : kDisabled;
+    return selection.CanRotate() ? shared : kDisabled;
+}
+
+int VerticalFlippableStatus(const ZvSelection& selection, int shared)
+{
+    const int status = FlippableStatus(selection, shared);
+    if (status != kEnabled && status != kEnabledUncached)
+        return status;
+    if (selection.RefreshCachedObjects().empty())
+        return kEnabled;
+    const auto held = [](const ZVObject* object) {
+        return object->IsAnythingLassoed() || object->GetNumSubselected() > 0;
+    };
+    int connections = 0;
+    for (const ZVAtom* atom : selection.RefreshCachedAtoms()) {
+        int outside = 0;
+        for (const ZVBond* bond : atom->GetBonds())
+            if (!held(bond) && ++outside == 3)
+                break;
+        connections += outside;
+    }
+    for (const ZVBond* bond : selection.RefreshCachedBonds())
+        if (held(bond->GetAtom1()) != held(bond->GetAtom2()))
+            ++connections;
+    // Joined by one or two connections, the re-attachment makes it the horizontal flip.
+    return connections == 1 || connections == 2 ? kDisabled : kEnabled;
+}
+
+namespace {
+
+const ZvSelection* VisitedSelection(EnableVisitor* visitor)
+{
+    Document* document = visitor != nullptr ? visitor->GetDocument() : nullptr;
+    return document != nullptr ? document->LassoedOnly() : nullptr;
+}
+
+EnableStatus EnableIfFlippableSelection(EnableVisitor* visitor)
+{
+    const ZvSelection* selection = VisitedSelection(visitor);
+    if (selection == nullptr)
+        return kDisabled;
+    return FlippableStatus(*selection, ZvServices::Selection()->EnableIfSelection(visitor));
+}
+
+EnableStatus EnableIfVerticalFlippableSelection(EnableVisitor* visitor)
+{
+    const ZvSelection* selection = VisitedSelection(visitor);
+    if (selection == nullptr)
+        return kDisabled;
+    return VerticalFlippableStatus(*selection, ZvServices::Selection()->EnableIfSelection(visitor));
+}
+
+void FlipCommand(const ZvSelection& selection, CommandNumber command) { Flip(selection, command); }
+
+}  // namespace
+
+void RegisterFlipCommands()
+{
+    CommandStash& stash = CommandStash::Instance();
+    stash.Add(EnableIfFlippableSelection);
+    stash.Add(EnableIfVerticalFlippableSelection);
+    const struct {
+        CommandNumber number;
+        const char* name;
+        EnableCallback enable;
+    } rows[] = {
+        {239, "flipObjectsHorizontal", EnableIfFlippableSelection},
+        {240, "flipObjectsVertical", EnableIfVerticalFlippableSelection},
+        {241, "rotateObjects180Horizontal", EnableIfFlippableSelection},
+        {242, "rotateObjects180Vertical", EnableIfVerticalFlippableSelection},
+    };
+    for (const auto& row : rows)
+        if (stash.GetHandler(row.number) == nullptr)
+            stash.Add(row.number, row.name,
+                      new VoidCommandHandlerWhichobjCmd(row.number, row.name, FlipCommand, row.enable, nullptr));
 }

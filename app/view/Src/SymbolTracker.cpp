@@ -30,11 +30,6 @@ std::int16_t lNumMisses = 0;
 
 using Rect = qk::RectTemplate<double>;
 
-bool WithinBounds(const TrackPoint& p, const Rect& b)
-{
-    return b.left <= p.x + 1e-10 && p.x < b.right + 1e-10 && b.top <= p.y + 1e-10 && p.y < b.bottom + 1e-10;
-}
-
 TrackPoint CentreOf(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2, 0}; }
 
 Rect Union(const Rect& a, const Rect& b)
@@ -158,7 +153,7 @@ void PositionChargeNearAtom(ZVSymbol* symbol, const ZVAtom* atom, TrackPoint& p,
             return Scaled(u - b, c);
         };
         v = best();
-        if (label != nullptr && WithinBounds(u - v, label->GetBounds())) {
+        if (label != nullptr && qk::PointInRectHalfOpen(u - v, label->GetBounds())) {
             for (int i = 0; i < static_cast<int>(label->GetText().size()); ++i)
                 if (i != found)
                     clear.push_back(Angle(u, CentreOf(label->GetCharRect(i))));
@@ -291,7 +286,7 @@ std::int16_t SymbolTracker::FinishTracking()
         owner->ChemistryChanged();
         owner->AdjustHydrogensInLabel(nullptr, 0, nullptr);
         TrackPoint start = m_symbol->GetStartPoint();
-        if (!Moved() && WithinBounds(start, owner->GetBounds()))
+        if (!Moved() && qk::PointInRectHalfOpen(start, owner->GetBounds()))
             PositionChargeNearAtom(m_symbol, owner, start, nullptr);
     } else {
         page->AllObjects().InvalidateChargeEffects();

@@ -42,4 +42,8 @@ public:
 
 }  // namespace
 
-void InstallToolServices() { ZvServices::Tools().Install(std::make_shared<ToolServices>()); }
+void InstallToolServices()
+{
+    ZvServices::Tools().Install(std::make_shared<ToolServices>());
+    RegisterFlipCommands();
+}

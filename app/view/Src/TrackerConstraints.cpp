@@ -67,6 +67,11 @@ bool IsEmptyRect(const RectTemplate<double>& r)
     return std::fabs(r.right - r.left) <= 1e-10 || std::fabs(r.bottom - r.top) <= 1e-10;
 }
 
+bool PointInRectHalfOpen(const PointTemplate3D<double>& p, const RectTemplate<double>& r)
+{
+    return r.left <= p.x + 1e-10 && p.x < r.right + 1e-10 && r.top <= p.y + 1e-10 && p.y < r.bottom + 1e-10;
+}
+
 }  // namespace qk
 
 OneObjectTrackingHandler::OneObjectTrackingHandler(ZVObject* object, const Point& start, bool hideWarnings,

@@ -210,3 +210,39 @@ TEST_F(DepthRotation, UndoingAMoveOfTheRotationCentreLeavesNoCentre)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace trackerkit;
+
+using FlipCommands = TrackerPage;
+
+TEST_F(FlipCommands, VerticalFlipsAreOffForAPartJoinedByOneOrTwoConnections)
+{
+    ZVAtom* ring = AtomAt(1000, 1000);
+    ZVAtom* a = AtomAt(1600, 1000);
+    ZVAtom* b = AtomAt(2000, 700);
+    Bond(ring, a);
+    ZVBond* ab = Bond(a, b);
+    for (ZVObject* object : {static_cast<ZVObject*>(a), static_cast<ZVObject*>(b), static_cast<ZVObject*>(ab)})
+        object->SetLassoed(true);
+    const ZvSelection& lasso = page.LassoedOnly();
+    EXPECT_EQ(VerticalFlippableStatus(lasso, kEnabled), kDisabled);  // one outside bond
+    EXPECT_EQ(FlippableStatus(lasso, kDisabled), kDisabled);  // the shared test stands
+
+    ring->SetLassoed(true);
+    page.Bonds().front()->SetLassoed(true);  // the whole structure: nothing joins it to the rest
+    EXPECT_EQ(VerticalFlippableStatus(lasso, kEnabled), kEnabled);
+}
+
+TEST(FlipCommandRegistry, TheFourFlipsAreRegisteredOnce)
+{
+    RegisterFlipCommands();
+    CommandHandler* first = CommandStash::Instance().GetHandler(239);
+    RegisterFlipCommands();
+    EXPECT_EQ(CommandStash::Instance().GetHandler(239), first);
+    for (CommandNumber id : {239u, 240u, 241u, 242u})
+        EXPECT_NE(CommandStash::Instance().GetHandler(id), nullptr) << id;
+}
+
+}  // namespace
