@@ -28,6 +28,8 @@ public:
     virtual bool HasHead() const = 0;
     virtual Point GetHeadBase() const = 0;
     virtual std::vector<Point> GetHeadOutline() const = 0;
+    // The arrow tool's preset it was drawn with; -1 when unknown.
+    virtual std::int32_t GetSubtype() const { return -1; }
 };
 
 // The platform's adjustment of an arrow's midpoint: the offset added to x and y (z kept).

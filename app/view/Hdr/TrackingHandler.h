@@ -75,12 +75,16 @@ public:
     void SetInvalid() { m_valid = false; }
     bool IsValid() const { return m_valid; }
     bool Moved() const { return m_moved; }
+    // A host that drives the tracker from its own drag events records the moves it passed on.
+    void SetMoved() { m_moved = true; }
 
     Page* GetPage() const { return m_page; }
     const Point& GetStartPoint() const { return m_start; }
     const Point& GetCurrentPoint() const { return m_current; }
     const Point& GetPreviousPoint() const { return m_previous; }
     void SetPreviousPoint(const Point& point) { m_previous = point; }
+    // A tracker whose reference is not the click (an atom dragged by its centre).
+    void SetStartPoint(const Point& point) { m_start = point; }
     const Rect& GetBounds() const { return m_bounds; }
     Rect& DirtyRect() { return m_dirty; }
     Rect& CopiedRect() { return m_copied; }

@@ -6,6 +6,7 @@
 #include "StructureTools.h"
 #include "ToolState.h"
 #include "ToolTrackers.h"
+#include "ToolTrackersB.h"
 #include "ZvToolService.h"
 
 namespace {
@@ -62,6 +63,11 @@ public:
         gFixedLen = on;
         return std::shared_ptr<void>(nullptr, [was](void*) { gFixedLen = was; });
     }
+    // Repeat turns the lasso about its own centre (or attachment atom) again.
+    void PerformRotate(const ZvSelection& selection, double degrees, bool aboutCentre, bool rotateLabels) override
+    {
+        ::PerformRotate(selection, degrees, aboutCentre, rotateLabels, false, {});
+    }
 };
 
 }  // namespace
@@ -70,4 +76,5 @@ void InstallToolServices()
 {
     ZvServices::Tools().Install(std::make_shared<ToolServices>());
     LoadFixedSwitchesFromPreferences();
+    RegisterFlipCommands();
 }

@@ -4,26 +4,13 @@
 
 #include "ZvServices.h"
 
-TrackerHandle TrackAtom(Page*, ZVAtom*, ZVBond*, const TrackPoint&, int, bool, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackAtom");
-}
 TrackerHandle TrackSequence(Page*, ZVAtom*, const TrackPoint&, int, bool, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackSequence");
 }
-TrackerHandle TrackLasso(Page*, const WindowPoint&, int, bool, bool, bool, bool, bool) { throw NotBuilt("TrackLasso"); }
-TrackerHandle TrackArrow(Page*, ZVArrow*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackArrow");
-}
 TrackerHandle TrackElectronPushArrow(Page*, ZVArrow*, const TrackPoint&, int, bool, bool, bool, bool)
 {
     throw NotBuilt("TrackElectronPushArrow");
-}
-TrackerHandle TrackSymbol(Page*, ZVSymbol*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackSymbol");
 }
 TrackerHandle TrackSpline(Page*, ZVSpline*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
