@@ -149,33 +149,34 @@ std::string EncodePNG(const BitmapImageRep& bitmap)
     if (png == nullptr)
         return {};
     png_infop info = png_create_info_struct(png);
-    const bool ok = info != nullptr && UnderPNGErrors(png, [&] {
-        png_set_write_fn(png, &out, PNGAppend, PNGFlush);
-        const int colorType = grey ? PNG_COLOR_TYPE_GRAY : alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
-        png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.PixelsWide()),
-                     static_cast<png_uint_32>(bitmap.PixelsHigh()), bitmap.BitsPerSample() == 1 ? 1 : 8, colorType,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_pHYs(png, info, static_cast<png_uint_32>(DotsPerMeter(bitmap.ResolutionX())),
-                     static_cast<png_uint_32>(DotsPerMeter(bitmap.ResolutionY())), PNG_RESOLUTION_METER);
-        png_write_info(png, info);
-        // PNG's one-bit grey is 1 for white; ours is 1 for ink.
-        if (bitmap.BitsPerSample() == 1)
-            png_set_invert_mono(png);
-        for (int y = 0; y < bitmap.PixelsHigh(); ++y) {
-            if (grey && bitmap.BitsPerSample() == 1) {
-                std::memcpy(row.data(), bitmap.Row(y), bitmap.BytesPerRow());
-            } else {
-                for (int x = 0; x < bitmap.PixelsWide(); ++x) {
-                    std::uint8_t p[4];
-                    bitmap.GetRGBA(x, y, p);
-                    std::memcpy(&row[static_cast<std::size_t>(x) * static_cast<std::size_t>(channels)], p,
-                                static_cast<std::size_t>(channels));
+    const bool ok =
+        info != nullptr && UnderPNGErrors(png, [&] {
+            png_set_write_fn(png, &out, PNGAppend, PNGFlush);
+            const int colorType = grey ? PNG_COLOR_TYPE_GRAY : alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
+            png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.PixelsWide()),
+                         static_cast<png_uint_32>(bitmap.PixelsHigh()), bitmap.BitsPerSample() == 1 ? 1 : 8, colorType,
+                         PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            png_set_pHYs(png, info, static_cast<png_uint_32>(DotsPerMeter(bitmap.ResolutionX())),
+                         static_cast<png_uint_32>(DotsPerMeter(bitmap.ResolutionY())), PNG_RESOLUTION_METER);
+            png_write_info(png, info);
+            // PNG's one-bit grey is 1 for white; ours is 1 for ink.
+            if (bitmap.BitsPerSample() == 1)
+                png_set_invert_mono(png);
+            for (int y = 0; y < bitmap.PixelsHigh(); ++y) {
+                if (grey && bitmap.BitsPerSample() == 1) {
+                    std::memcpy(row.data(), bitmap.Row(y), bitmap.BytesPerRow());
+                } else {
+                    for (int x = 0; x < bitmap.PixelsWide(); ++x) {
+                        std::uint8_t p[4];
+                        bitmap.GetRGBA(x, y, p);
+                        std::memcpy(&row[static_cast<std::size_t>(x) * static_cast<std::size_t>(channels)], p,
+                                    static_cast<std::size_t>(channels));
+                    }
                 }
+                png_write_row(png, row.data());
             }
-            png_write_row(png, row.data());
-        }
-        png_write_end(png, info);
-    });
+            png_write_end(png, info);
+        });
     png_destroy_write_struct(&png, &info);
     return ok ? out : std::string();
 }
@@ -532,8 +533,8 @@ std::string EncodeTIFF(const BitmapImageRep& bitmap, TIFFCompression compression
     const TIFFErrorHandler oldError = TIFFSetErrorHandler(nullptr);
     const TIFFErrorHandler oldWarning = TIFFSetWarningHandler(nullptr);
     MemoryTIFF file;
-    TIFF* tif = TIFFClientOpen("bitmap", "w", &file, TIFFReadNothing, TIFFWriteMemory, TIFFSeekMemory,
-                               TIFFCloseNothing, TIFFSizeMemory, TIFFMapNothing, TIFFUnmapNothing);
+    TIFF* tif = TIFFClientOpen("bitmap", "w", &file, TIFFReadNothing, TIFFWriteMemory, TIFFSeekMemory, TIFFCloseNothing,
+                               TIFFSizeMemory, TIFFMapNothing, TIFFUnmapNothing);
     bool ok = tif != nullptr;
     if (ok) {
         const bool bilevel = bitmap.BitsPerSample() == 1;
@@ -566,12 +567,24 @@ std::string EncodeTIFF(const BitmapImageRep& bitmap, TIFFCompression compression
         }
         std::uint16_t method = COMPRESSION_NONE;
         switch (compression) {
-        case TIFFCompression::None: method = COMPRESSION_NONE; break;
-        case TIFFCompression::PackBits: method = COMPRESSION_PACKBITS; break;
-        case TIFFCompression::CCITTFax3: method = bilevel ? COMPRESSION_CCITTFAX3 : COMPRESSION_NONE; break;
-        case TIFFCompression::CCITTFax4: method = bilevel ? COMPRESSION_CCITTFAX4 : COMPRESSION_NONE; break;
-        case TIFFCompression::LZW: method = COMPRESSION_LZW; break;
-        case TIFFCompression::Deflate: method = COMPRESSION_ADOBE_DEFLATE; break;
+        case TIFFCompression::None:
+            method = COMPRESSION_NONE;
+            break;
+        case TIFFCompression::PackBits:
+            method = COMPRESSION_PACKBITS;
+            break;
+        case TIFFCompression::CCITTFax3:
+            method = bilevel ? COMPRESSION_CCITTFAX3 : COMPRESSION_NONE;
+            break;
+        case TIFFCompression::CCITTFax4:
+            method = bilevel ? COMPRESSION_CCITTFAX4 : COMPRESSION_NONE;
+            break;
+        case TIFFCompression::LZW:
+            method = COMPRESSION_LZW;
+            break;
+        case TIFFCompression::Deflate:
+            method = COMPRESSION_ADOBE_DEFLATE;
+            break;
         }
         TIFFSetField(tif, TIFFTAG_COMPRESSION, method);
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, static_cast<std::uint32_t>(-1)));
@@ -591,15 +604,19 @@ std::string EncodeTIFF(const BitmapImageRep& bitmap, TIFFCompression compression
 
 }  // namespace
 
-std::string BitmapImageRepRepresentation(const BitmapImageRep& bitmap, BitmapFileType type,
-                                         TIFFCompression compression)
+std::string BitmapImageRepRepresentation(const BitmapImageRep& bitmap, BitmapFileType type, TIFFCompression compression)
 {
     switch (type) {
-    case BitmapFileType::PNG: return EncodePNG(bitmap);
-    case BitmapFileType::JPEG: return EncodeJPEG(bitmap);
-    case BitmapFileType::BMP: return EncodeBMP(bitmap);
-    case BitmapFileType::GIF: return EncodeGIF(bitmap);
-    case BitmapFileType::TIFF: return EncodeTIFF(bitmap, compression);
+    case BitmapFileType::PNG:
+        return EncodePNG(bitmap);
+    case BitmapFileType::JPEG:
+        return EncodeJPEG(bitmap);
+    case BitmapFileType::BMP:
+        return EncodeBMP(bitmap);
+    case BitmapFileType::GIF:
+        return EncodeGIF(bitmap);
+    case BitmapFileType::TIFF:
+        return EncodeTIFF(bitmap, compression);
     }
     return {};
 }
@@ -622,10 +639,17 @@ std::size_t MemoryTIFFWrite(std::string& buffer, std::uint64_t& position, const 
 std::uint64_t MemoryTIFFSeek(const std::string& buffer, std::uint64_t& position, std::int64_t offset, int whence)
 {
     switch (whence) {
-    case SEEK_SET: position = static_cast<std::uint64_t>(offset); break;
-    case SEEK_CUR: position += static_cast<std::uint64_t>(offset); break;
-    case SEEK_END: position = buffer.size() + static_cast<std::uint64_t>(offset); break;
-    default: break;
+    case SEEK_SET:
+        position = static_cast<std::uint64_t>(offset);
+        break;
+    case SEEK_CUR:
+        position += static_cast<std::uint64_t>(offset);
+        break;
+    case SEEK_END:
+        position = buffer.size() + static_cast<std::uint64_t>(offset);
+        break;
+    default:
+        break;
     }
     return position;
 }

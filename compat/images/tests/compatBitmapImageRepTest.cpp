@@ -32,8 +32,8 @@ Decoded Decode(const std::string& bytes)
 {
     Decoded d;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    const bool written = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(),
-                                                 nullptr) != 0;
+    const bool written =
+        gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr) != 0;
     const bool closed = gdk_pixbuf_loader_close(loader, nullptr) != 0;
     GdkPixbuf* pb = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
     if (pb != nullptr) {
@@ -134,7 +134,8 @@ TEST(BitmapImageRep, LosslessFormatsKeepEveryPixel)
         const Decoded d = Decode(BitmapImageRepRepresentation(*rep, type));
         ASSERT_EQ(d.width, 3);
         ASSERT_EQ(d.height, 2);
-        const std::uint8_t expected[6][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {}, {128, 128, 128}};
+        const std::uint8_t expected[6][3] = {{255, 0, 0},     {0, 255, 0}, {0, 0, 255},
+                                             {255, 255, 255}, {},          {128, 128, 128}};
         for (int i = 0; i < 6; ++i) {
             const std::uint8_t* p = d.At(i % 3, i / 3);
             const bool clear = i == 4;
