@@ -72,7 +72,8 @@ void CopyPixels(cairo_surface_t* surface, BitmapImageRep& bitmap)
             Unpremultiplied(row[x], rgba);
             switch (bitmap.ColorSpace()) {
             case BitmapColorSpace::Grey:
-                bitmap.Row(y)[x] = static_cast<std::uint8_t>((299 * rgba[0] + 587 * rgba[1] + 114 * rgba[2] + 500) / 1000);
+                bitmap.Row(y)[x] =
+                    static_cast<std::uint8_t>((299 * rgba[0] + 587 * rgba[1] + 114 * rgba[2] + 500) / 1000);
                 break;
             case BitmapColorSpace::RGB:
                 std::memcpy(bitmap.Row(y) + 4 * static_cast<std::size_t>(x), rgba, 4);
@@ -155,12 +156,18 @@ std::unique_ptr<BitmapImageRep> GrabImageRep(const ZvSelection& selection, doubl
     if (width <= compat::kMaxBitmapSide && height <= compat::kMaxBitmapSide) {
         const int w = static_cast<int>(width), h = static_cast<int>(height);
         switch (type) {
-        case kGrabGrey: bitmap = BitmapImageRep::Create(w, h, 8, 1, false, false, BitmapColorSpace::Grey); break;
+        case kGrabGrey:
+            bitmap = BitmapImageRep::Create(w, h, 8, 1, false, false, BitmapColorSpace::Grey);
+            break;
         case kGrabPlanarCMYK:
             bitmap = BitmapImageRep::Create(w, h, 8, 4, false, true, BitmapColorSpace::CMYK);
             break;
-        case kGrabCMYK: bitmap = BitmapImageRep::Create(w, h, 8, 4, false, false, BitmapColorSpace::CMYK); break;
-        default: bitmap = BitmapImageRep::Create(w, h, 8, 4, true, false, BitmapColorSpace::RGB); break;
+        case kGrabCMYK:
+            bitmap = BitmapImageRep::Create(w, h, 8, 4, false, false, BitmapColorSpace::CMYK);
+            break;
+        default:
+            bitmap = BitmapImageRep::Create(w, h, 8, 4, true, false, BitmapColorSpace::RGB);
+            break;
         }
     }
     cairo_surface_t* surface =
@@ -185,8 +192,8 @@ std::unique_ptr<BitmapImageRep> GrabImageRep(const ZvSelection& selection, doubl
     compat::CGContextSaveGState(context);
     compat::CGContextSetShouldAntialias(context, antialias);
     {
-        PDFSink sink(compat::CGRectMake(static_cast<double>(left), static_cast<double>(top),
-                                        static_cast<double>(width), static_cast<double>(height)),
+        PDFSink sink(compat::CGRectMake(static_cast<double>(left), static_cast<double>(top), static_cast<double>(width),
+                                        static_cast<double>(height)),
                      context);
         sink.SetDrawBackground(false);
         sink.SetNotifyUser(false);
@@ -218,11 +225,10 @@ std::unique_ptr<BitmapImageRep> CreateScaledBitmapImage(const BitmapImageRep& bi
     const int w = static_cast<int>(std::clamp(std::lround(bitmap.PointsWide()), 1L, long{compat::kMaxBitmapSide}));
     const int h = static_cast<int>(std::clamp(std::lround(bitmap.PointsHigh()), 1L, long{compat::kMaxBitmapSide}));
     auto scaled = BitmapImageRep::Create(w, h, 8, 4, true, false, BitmapColorSpace::RGB);
-    cairo_surface_t* source =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.PixelsWide(), bitmap.PixelsHigh());
+    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.PixelsWide(), bitmap.PixelsHigh());
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     const bool made = scaled && cairo_surface_status(source) == CAIRO_STATUS_SUCCESS &&
-                      cairo_surface_status(target) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_status(target) == CAIRO_STATUS_SUCCESS;
     if (made) {
         cairo_surface_flush(source);
         unsigned char* data = cairo_image_surface_get_data(source);
@@ -254,7 +260,8 @@ std::unique_ptr<BitmapImageRep> CreateScaledBitmapImage(const BitmapImageRep& bi
 
 std::unique_ptr<BitmapImageRep> MakeImageRepBlackAndWhite(const BitmapImageRep& grey)
 {
-    auto mono = BitmapImageRep::Create(grey.PixelsWide(), grey.PixelsHigh(), 1, 1, false, false, BitmapColorSpace::Grey);
+    auto mono =
+        BitmapImageRep::Create(grey.PixelsWide(), grey.PixelsHigh(), 1, 1, false, false, BitmapColorSpace::Grey);
     if (!mono)
         return nullptr;
     for (int y = 0; y < grey.PixelsHigh(); ++y) {
@@ -322,11 +329,20 @@ std::int16_t SaveTIFFOSX(const ZvSelection& selection, std::ostream* out, double
     }
     TIFFCompression method = TIFFCompression::None;
     switch (compression) {
-    case 2: method = TIFFCompression::PackBits; break;
-    case 3: method = monochrome ? TIFFCompression::CCITTFax3 : TIFFCompression::PackBits; break;
-    case 4: method = monochrome ? TIFFCompression::CCITTFax4 : TIFFCompression::PackBits; break;
-    case 5: method = TIFFCompression::LZW; break;
-    default: break;
+    case 2:
+        method = TIFFCompression::PackBits;
+        break;
+    case 3:
+        method = monochrome ? TIFFCompression::CCITTFax3 : TIFFCompression::PackBits;
+        break;
+    case 4:
+        method = monochrome ? TIFFCompression::CCITTFax4 : TIFFCompression::PackBits;
+        break;
+    case 5:
+        method = TIFFCompression::LZW;
+        break;
+    default:
+        break;
     }
     return Write(out, compat::BitmapImageRepRepresentation(*bitmap, BitmapFileType::TIFF, method));
 }

@@ -77,11 +77,16 @@ private:
 std::uint16_t CompressionFor(int preference, bool monochrome)
 {
     switch (preference) {
-    case 1: return COMPRESSION_NONE;
-    case 3: return monochrome ? COMPRESSION_CCITTFAX3 : COMPRESSION_PACKBITS;
-    case 4: return monochrome ? COMPRESSION_CCITTFAX4 : COMPRESSION_PACKBITS;
-    case 5: return COMPRESSION_DEFLATE;
-    default: return COMPRESSION_PACKBITS;
+    case 1:
+        return COMPRESSION_NONE;
+    case 3:
+        return monochrome ? COMPRESSION_CCITTFAX3 : COMPRESSION_PACKBITS;
+    case 4:
+        return monochrome ? COMPRESSION_CCITTFAX4 : COMPRESSION_PACKBITS;
+    case 5:
+        return COMPRESSION_DEFLATE;
+    default:
+        return COMPRESSION_PACKBITS;
     }
 }
 
@@ -148,8 +153,7 @@ void ImageStriper::RenderStrip(CwPortBase* port, long row)
     const long strip = row / m_rowsPerStrip;
     m_firstRow = strip * m_rowsPerStrip;
     m_endRow = m_firstRow + m_rowsPerStrip;
-    m_strip = {m_image.top + m_firstRow, m_image.left, std::min(m_image.bottom, m_image.top + m_endRow),
-               m_image.right};
+    m_strip = {m_image.top + m_firstRow, m_image.left, std::min(m_image.bottom, m_image.top + m_endRow), m_image.right};
     ImageRowCreateGWorld();
     Page* page = m_selection.GetPage();
     if (port == nullptr || page == nullptr || page->GetScale() == nullptr)

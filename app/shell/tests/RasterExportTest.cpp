@@ -3,8 +3,8 @@
 // export dispatcher's bitmap rows and bitmaps in PostScript. What is written is read back by
 // gdk-pixbuf and libtiff.
 
-#include "ExportDispatcher.h"
 #include "RasterExport.h"
+#include "ExportDispatcher.h"
 #include "RasterImageMac.h"
 #include "TiffExport.h"
 
@@ -53,8 +53,8 @@ Picture Decode(const std::string& bytes)
 {
     Picture d;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    const bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(),
-                                            nullptr) != 0;
+    const bool ok =
+        gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr) != 0;
     GdkPixbuf* pb = gdk_pixbuf_loader_close(loader, nullptr) && ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
     if (pb != nullptr) {
         d.width = gdk_pixbuf_get_width(pb);
@@ -276,7 +276,8 @@ TEST_F(RasterExportTest, TIFFThroughThePlatformEncoderTakesColourAndCompressionF
             row = t.Row(r);  // in order: compressed strips are read from their start
         ASSERT_FALSE(row.empty());
         if (c.color == 4) {
-            EXPECT_EQ(std::vector<std::uint8_t>(row.begin(), row.begin() + 4), (std::vector<std::uint8_t>{0, 255, 255, 0}));
+            EXPECT_EQ(std::vector<std::uint8_t>(row.begin(), row.begin() + 4),
+                      (std::vector<std::uint8_t>{0, 255, 255, 0}));
         }
         if (c.color == 1) {
             EXPECT_EQ(row[0], 0xFF) << "red is ink in one bit";
@@ -403,11 +404,9 @@ TEST_F(RasterExportTest, TheDispatchersBitmapRows)
         int width;
     } rows[] = {
         {"PNGf", 0, "\x89PNG", 144},  // the preference
-        {"PNGf", 36, "\x89PNG", 36},
-        {"GIFf", 0, "GIF89a", 72},
+        {"PNGf", 36, "\x89PNG", 36},     {"GIFf", 0, "GIF89a", 72},
         {"GIFf", 144, "GIF89a", 72},  // finer sampling, the same one pixel per point
-        {"JPEG", 0, "\xFF\xD8\xFF", 72},
-        {"BMP ", 600, "BM", 288},  // the resolution is not used
+        {"JPEG", 0, "\xFF\xD8\xFF", 72}, {"BMP ", 600, "BM", 288},  // the resolution is not used
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.type) + " " + std::to_string(row.resolution));
@@ -472,14 +471,26 @@ TEST_F(RasterExportTest, BitmapsInPostScriptInEachColourModel)
         std::vector<std::size_t> rowPieces;  // hex digits per line of the first row
         std::string firstPiece;
     } cases[] = {
-        {1, {0, 0, 40, 200}, "2 string def 7 9 op61 200 40 op62 10 2 1 [10 0 0 2 0 0 ] " + kReadHex + " image", {4},
+        {1,
+         {0, 0, 40, 200},
+         "2 string def 7 9 op61 200 40 op62 10 2 1 [10 0 0 2 0 0 ] " + kReadHex + " image",
+         {4},
          "ffc0"},
-        {2, {0, 0, 40, 200}, "10 string def 7 9 op61 200 40 op62 10 2 8 [10 0 0 2 0 0 ] " + kReadHex + " image",
-         {20}, "00000000000000000000"},
-        {3, {0, 0, 40, 40}, "6 string def 7 9 op61 200 40 op62 2 2 8 [2 0 0 2 0 0 ] " + kReadHex + " op66 3 colorimage",
-         {12}, "000000000000"},
-        {4, {0, 0, 40, 300}, "60 string def 7 9 op61 200 40 op62 15 2 8 [15 0 0 2 0 0 ] " + kReadHex + " op66 4 colorimage",
-         {48, 48, 24}, "000000ff000000ff000000ff000000ff000000ff000000ff"},
+        {2,
+         {0, 0, 40, 200},
+         "10 string def 7 9 op61 200 40 op62 10 2 8 [10 0 0 2 0 0 ] " + kReadHex + " image",
+         {20},
+         "00000000000000000000"},
+        {3,
+         {0, 0, 40, 40},
+         "6 string def 7 9 op61 200 40 op62 2 2 8 [2 0 0 2 0 0 ] " + kReadHex + " op66 3 colorimage",
+         {12},
+         "000000000000"},
+        {4,
+         {0, 0, 40, 300},
+         "60 string def 7 9 op61 200 40 op62 15 2 8 [15 0 0 2 0 0 ] " + kReadHex + " op66 4 colorimage",
+         {48, 48, 24},
+         "000000ff000000ff000000ff000000ff000000ff000000ff"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
