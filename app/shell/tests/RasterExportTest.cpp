@@ -11,13 +11,12 @@
 #include "ModelServices.h"
 
 #include "AppModelTestBed.h"
+#include "BitmapReadBack.h"
 
 #include "CwPortBase.h"
 #include "PostScriptSink.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
-#include <tiffio.h>
 
 #include <cstdio>
 #include <sstream>
@@ -25,6 +24,9 @@
 #include <vector>
 
 using namespace testbed;
+using bitmapreadback::Decode;
+using bitmapreadback::Picture;
+using bitmapreadback::TIFFFile;
 
 namespace {
 
@@ -37,73 +39,6 @@ public:
         port->SetForeColor(GetColor());
         port->PaintRect(GetScale()->InternToCurRect(bounds));
     }
-};
-
-struct Picture {
-    int width = 0, height = 0, channels = 0;
-    std::vector<std::uint8_t> pixels;
-    std::string xdpi;
-    const std::uint8_t* At(int x, int y) const
-    {
-        return pixels.data() + (static_cast<std::size_t>(y) * width + x) * static_cast<std::size_t>(channels);
-    }
-};
-
-Picture Decode(const std::string& bytes)
-{
-    Picture d;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    const bool ok =
-        gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr) != 0;
-    GdkPixbuf* pb = gdk_pixbuf_loader_close(loader, nullptr) && ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-    if (pb != nullptr) {
-        d.width = gdk_pixbuf_get_width(pb);
-        d.height = gdk_pixbuf_get_height(pb);
-        d.channels = gdk_pixbuf_get_n_channels(pb);
-        const int stride = gdk_pixbuf_get_rowstride(pb);
-        const guchar* data = gdk_pixbuf_get_pixels(pb);
-        for (int y = 0; y < d.height; ++y)
-            d.pixels.insert(d.pixels.end(), data + y * stride, data + y * stride + d.width * d.channels);
-        if (const gchar* dpi = gdk_pixbuf_get_option(pb, "x-dpi"))
-            d.xdpi = dpi;
-    }
-    g_object_unref(loader);
-    return d;
-}
-
-// A TIFF read back by libtiff from a scratch file.
-struct TIFFFile {
-    explicit TIFFFile(const std::string& bytes)
-    {
-        path = testing::TempDir() + "/raster_export_test.tif";
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        TIFFSetErrorHandler(nullptr);
-        tif = TIFFOpen(path.c_str(), "r");
-    }
-    ~TIFFFile()
-    {
-        if (tif != nullptr)
-            TIFFClose(tif);
-        std::remove(path.c_str());
-    }
-    template <typename T>
-    T Get(ttag_t tag)
-    {
-        T v{};
-        TIFFGetFieldDefaulted(tif, tag, &v);
-        return v;
-    }
-    std::vector<std::uint8_t> Row(std::uint32_t row, std::uint16_t plane = 0)
-    {
-        std::vector<std::uint8_t> line(static_cast<std::size_t>(TIFFScanlineSize(tif)));
-        if (TIFFReadScanline(tif, line.data(), row, plane) != 1)
-            line.clear();
-        return line;
-    }
-    std::string path;
-    TIFF* tif = nullptr;
 };
 
 // A platform whose progress window the user stops.

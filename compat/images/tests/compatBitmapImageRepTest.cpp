@@ -3,9 +3,9 @@
 
 #include "compatBitmapImageRep.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include "BitmapReadBack.h"
+
 #include <gtest/gtest.h>
-#include <tiffio.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -15,41 +15,10 @@
 #include <vector>
 
 using namespace compat;
+using bitmapreadback::Decode;
+using bitmapreadback::TIFFFile;
 
 namespace {
-
-struct Decoded {
-    int width = 0, height = 0, channels = 0;
-    std::vector<std::uint8_t> pixels;  // RGBA or RGB, rows packed
-    std::string xdpi;
-    const std::uint8_t* At(int x, int y) const
-    {
-        return pixels.data() + (static_cast<std::size_t>(y) * width + x) * static_cast<std::size_t>(channels);
-    }
-};
-
-Decoded Decode(const std::string& bytes)
-{
-    Decoded d;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    const bool written =
-        gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr) != 0;
-    const bool closed = gdk_pixbuf_loader_close(loader, nullptr) != 0;
-    GdkPixbuf* pb = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-    if (pb != nullptr) {
-        d.width = gdk_pixbuf_get_width(pb);
-        d.height = gdk_pixbuf_get_height(pb);
-        d.channels = gdk_pixbuf_get_n_channels(pb);
-        const int stride = gdk_pixbuf_get_rowstride(pb);
-        const guchar* data = gdk_pixbuf_get_pixels(pb);
-        for (int y = 0; y < d.height; ++y)
-            d.pixels.insert(d.pixels.end(), data + y * stride, data + y * stride + d.width * d.channels);
-        if (const gchar* dpi = gdk_pixbuf_get_option(pb, "x-dpi"))
-            d.xdpi = dpi;
-    }
-    g_object_unref(loader);
-    return d;
-}
 
 // A 3 x 2 RGBA bitmap: red, green, blue / white, clear, half-grey.
 std::unique_ptr<BitmapImageRep> Sample()
@@ -61,49 +30,6 @@ std::unique_ptr<BitmapImageRep> Sample()
         std::memcpy(rep->Row(y), rows[y], 12);
     return rep;
 }
-
-struct TIFFRead {
-    explicit TIFFRead(const std::string& bytes)
-    {
-        path = testing::TempDir() + "/bitmap_rep_test.tif";
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        tif = TIFFOpen(path.c_str(), "r");
-    }
-    ~TIFFRead()
-    {
-        if (tif != nullptr)
-            TIFFClose(tif);
-        std::remove(path.c_str());
-    }
-    std::uint32_t U32(ttag_t tag)
-    {
-        std::uint32_t v = 0;
-        TIFFGetField(tif, tag, &v);
-        return v;
-    }
-    std::uint16_t U16(ttag_t tag)
-    {
-        std::uint16_t v = 0;
-        TIFFGetField(tif, tag, &v);
-        return v;
-    }
-    float F(ttag_t tag)
-    {
-        float v = 0;
-        TIFFGetField(tif, tag, &v);
-        return v;
-    }
-    std::vector<std::uint8_t> Scanline(std::uint32_t row, std::uint16_t plane = 0)
-    {
-        std::vector<std::uint8_t> line(static_cast<std::size_t>(TIFFScanlineSize(tif)));
-        TIFFReadScanline(tif, line.data(), row, plane);
-        return line;
-    }
-    std::string path;
-    TIFF* tif = nullptr;
-};
 
 }  // namespace
 
@@ -131,7 +57,7 @@ TEST(BitmapImageRep, LosslessFormatsKeepEveryPixel)
     rep->SetSize(0.72, 0.48);  // 300 dpi
     for (const BitmapFileType type : {BitmapFileType::PNG, BitmapFileType::GIF, BitmapFileType::BMP}) {
         SCOPED_TRACE(static_cast<int>(type));
-        const Decoded d = Decode(BitmapImageRepRepresentation(*rep, type));
+        const bitmapreadback::Picture d = Decode(BitmapImageRepRepresentation(*rep, type));
         ASSERT_EQ(d.width, 3);
         ASSERT_EQ(d.height, 2);
         const std::uint8_t expected[6][3] = {{255, 0, 0},     {0, 255, 0}, {0, 0, 255},
@@ -171,7 +97,7 @@ TEST(BitmapImageRep, GIFCompressionSurvivesTableResetsAndManyColours)
             p[2] = static_cast<std::uint8_t>((c >> 4) * 85);
             p[3] = 255;
         }
-    Decoded d = Decode(BitmapImageRepRepresentation(*rep, BitmapFileType::GIF));
+    bitmapreadback::Picture d = Decode(BitmapImageRepRepresentation(*rep, BitmapFileType::GIF));
     ASSERT_EQ(d.width, 300);
     ASSERT_EQ(d.height, 200);
     int wrong = 0;
@@ -211,7 +137,7 @@ TEST(BitmapImageRep, JPEGIsCloseAndStatesItsResolution)
             p[0] = 200, p[1] = 40, p[2] = 40, p[3] = 255;
         }
     rep->SetSize(8, 8);  // 144 dpi
-    const Decoded d = Decode(BitmapImageRepRepresentation(*rep, BitmapFileType::JPEG));
+    const bitmapreadback::Picture d = Decode(BitmapImageRepRepresentation(*rep, BitmapFileType::JPEG));
     ASSERT_EQ(d.width, 16);
     EXPECT_NEAR(d.At(8, 8)[0], 200, 6);
     EXPECT_NEAR(d.At(8, 8)[1], 40, 6);
@@ -224,26 +150,26 @@ TEST(BitmapImageRep, TIFFCarriesItsColourModelCompressionAndResolution)
     mono->Row(1)[0] = 0x80;  // one ink pixel
     mono->SetSize(2.4, 0.72);  // 300 dpi
     {
-        TIFFRead t(BitmapImageRepRepresentation(*mono, BitmapFileType::TIFF, TIFFCompression::CCITTFax4));
+        TIFFFile t(BitmapImageRepRepresentation(*mono, BitmapFileType::TIFF, TIFFCompression::CCITTFax4));
         ASSERT_NE(t.tif, nullptr);
-        EXPECT_EQ(t.U32(TIFFTAG_IMAGEWIDTH), 10u);
-        EXPECT_EQ(t.U16(TIFFTAG_PHOTOMETRIC), PHOTOMETRIC_MINISWHITE);
-        EXPECT_EQ(t.U16(TIFFTAG_COMPRESSION), COMPRESSION_CCITTFAX4);
-        EXPECT_FLOAT_EQ(t.F(TIFFTAG_XRESOLUTION), 300);
-        EXPECT_EQ(t.Scanline(0)[0], 0);
-        EXPECT_EQ(t.Scanline(1)[0] & 0xC0, 0x80);
+        EXPECT_EQ(t.Get<std::uint32_t>(TIFFTAG_IMAGEWIDTH), 10u);
+        EXPECT_EQ(t.Get<std::uint16_t>(TIFFTAG_PHOTOMETRIC), PHOTOMETRIC_MINISWHITE);
+        EXPECT_EQ(t.Get<std::uint16_t>(TIFFTAG_COMPRESSION), COMPRESSION_CCITTFAX4);
+        EXPECT_FLOAT_EQ(t.Get<float>(TIFFTAG_XRESOLUTION), 300);
+        EXPECT_EQ(t.Row(0)[0], 0);
+        EXPECT_EQ(t.Row(1)[0] & 0xC0, 0x80);
     }
     auto cmyk = BitmapImageRep::Create(2, 1, 8, 4, false, true, BitmapColorSpace::CMYK);
     cmyk->Row(0, 3)[1] = 255;  // the second pixel black
     cmyk->Row(0, 0)[0] = 255;  // the first cyan
     {
-        TIFFRead t(BitmapImageRepRepresentation(*cmyk, BitmapFileType::TIFF, TIFFCompression::CCITTFax3));
+        TIFFFile t(BitmapImageRepRepresentation(*cmyk, BitmapFileType::TIFF, TIFFCompression::CCITTFax3));
         ASSERT_NE(t.tif, nullptr);
-        EXPECT_EQ(t.U16(TIFFTAG_PHOTOMETRIC), PHOTOMETRIC_SEPARATED);
-        EXPECT_EQ(t.U16(TIFFTAG_PLANARCONFIG), PLANARCONFIG_SEPARATE);
-        EXPECT_EQ(t.U16(TIFFTAG_COMPRESSION), COMPRESSION_NONE) << "fax is for one bit only";
-        EXPECT_EQ(t.Scanline(0, 0), (std::vector<std::uint8_t>{255, 0}));
-        EXPECT_EQ(t.Scanline(0, 3), (std::vector<std::uint8_t>{0, 255}));
+        EXPECT_EQ(t.Get<std::uint16_t>(TIFFTAG_PHOTOMETRIC), PHOTOMETRIC_SEPARATED);
+        EXPECT_EQ(t.Get<std::uint16_t>(TIFFTAG_PLANARCONFIG), PLANARCONFIG_SEPARATE);
+        EXPECT_EQ(t.Get<std::uint16_t>(TIFFTAG_COMPRESSION), COMPRESSION_NONE) << "fax is for one bit only";
+        EXPECT_EQ(t.Row(0, 0), (std::vector<std::uint8_t>{255, 0}));
+        EXPECT_EQ(t.Row(0, 3), (std::vector<std::uint8_t>{0, 255}));
     }
     std::uint8_t rgba[4];
     cmyk->GetRGBA(0, 0, rgba);
