@@ -56,9 +56,9 @@ struct RasterExportTest : ::testing::Test {
     }
 
     template <typename Box = FilledBox>
-    Box* AddBox(const ZVObject::Rect& bounds, const RGBColor& color = RGBColor{0, 0, 0})
+    Box* AddBox(const ZVObject::Rect& bounds, const RGBColor& color = RGBColor{0, 0, 0}, Page* on = nullptr)
     {
-        Box* box = Make<Box>(page);
+        Box* box = Make<Box>(on != nullptr ? *on : page);
         box->bounds = bounds;
         box->drawsGraphic = true;
         box->SetColor(ZVColor(color));
@@ -105,22 +105,22 @@ TEST_F(RasterExportTest, GrabbedPixelsFollowTheScale)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
-        FilledBox* box = AddBox(c.bounds);
+        Page& own = document.NewPage();
+        AddBox(c.bounds, RGBColor{0, 0, 0}, &own);
         std::int16_t status = -1;
-        const auto bitmap = GrabImageRep(page.AllObjects(), c.scale, kGrabRGBA, true, true, status);
+        const auto bitmap = GrabImageRep(own.AllObjects(), c.scale, kGrabRGBA, true, true, status);
         EXPECT_EQ(status, 0);
         ASSERT_TRUE(bitmap);
         EXPECT_EQ(bitmap->PixelsWide(), c.width);
         EXPECT_NEAR(bitmap->ResolutionX(), 72 * 20 / c.scale, 72 * 20 / c.scale / c.width);
-        box->Delete();
+        EXPECT_DOUBLE_EQ(own.GetScale()->scale, 20) << "the page's scale is put back";
     }
-    EXPECT_DOUBLE_EQ(page.GetScale()->scale, 20) << "the page's scale is put back";
 }
 
 TEST_F(RasterExportTest, PNGStatesItsResolutionAndKeepsUntouchedPixelsClear)
 {
-    FilledBox* black = AddBox({0, 0, 720, 1440});
-    FilledBox* red = AddBox({0, 0, 720, 720}, RGBColor{0xFFFF, 0, 0});
+    AddBox({0, 0, 720, 1440});
+    AddBox({0, 0, 720, 720}, RGBColor{0xFFFF, 0, 0});
     std::ostringstream out;
     ASSERT_EQ(SavePNG(page.AllObjects(), &out, 300), 0);
     const Picture png = Decode(out.str());
@@ -134,12 +134,11 @@ TEST_F(RasterExportTest, PNGStatesItsResolutionAndKeepsUntouchedPixelsClear)
     EXPECT_EQ(png.At(200, 10)[3], 255);
 
     // Drawn boxes cover everything here: with only a frame, the middle stays clear.
-    black->Delete();
-    red->Delete();
-    AddBox({0, 0, 20, 1440});
-    AddBox({700, 0, 720, 1440});
+    Page& framedPage = document.NewPage();
+    AddBox({0, 0, 20, 1440}, RGBColor{0, 0, 0}, &framedPage);
+    AddBox({700, 0, 720, 1440}, RGBColor{0, 0, 0}, &framedPage);
     std::ostringstream framed;
-    ASSERT_EQ(SavePNG(page.AllObjects(), &framed, 72), 0);
+    ASSERT_EQ(SavePNG(framedPage.AllObjects(), &framed, 72), 0);
     const Picture clear = Decode(framed.str());
     ASSERT_EQ(clear.height, 36);
     EXPECT_EQ(clear.At(36, 18)[3], 0);
@@ -236,17 +235,17 @@ TEST_F(RasterExportTest, StriperScaleStripsAndRowBytes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resolution);
-        FilledBox* box = AddBox(c.bounds);
+        Page& own = document.NewPage();
+        AddBox(c.bounds, RGBColor{0, 0, 0}, &own);
         {
-            const auto striper = ImageStriper::SCreate(nullptr, c.resolution, 2097152, c.colour, page.AllObjects());
+            const auto striper = ImageStriper::SCreate(nullptr, c.resolution, 2097152, c.colour, own.AllObjects());
             EXPECT_DOUBLE_EQ(striper->Scale(), c.scale);
             EXPECT_EQ(striper->Width(), c.width);
             EXPECT_EQ(striper->BytesPerRow(), c.bytesPerRow);
             EXPECT_EQ(striper->RowsPerStrip(), c.rowsPerStrip);
             EXPECT_EQ(striper->PaletteSize(), c.colour ? 256 : 2);
         }
-        EXPECT_DOUBLE_EQ(page.GetScale()->scale, 20);
-        box->Delete();
+        EXPECT_DOUBLE_EQ(own.GetScale()->scale, 20);
     }
 }
 
@@ -430,9 +429,10 @@ TEST_F(RasterExportTest, BitmapsInPostScriptInEachColourModel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         Prefer("epsColor", c.model);
-        FilledBox* box = AddBox(c.bounds);
+        Page& own = document.NewPage();
+        AddBox(c.bounds, RGBColor{0, 0, 0}, &own);
         TextSink sink;
-        ASSERT_EQ(AddPostscriptImage(&sink, page.AllObjects(), {0, 0, 40, 200}, {7, 9, 0}), 0);
+        ASSERT_EQ(AddPostscriptImage(&sink, own.AllObjects(), {0, 0, 40, 200}, {7, 9, 0}), 0);
         const auto lines = sink.Lines();
         std::string words;
         std::vector<std::string> hex;
@@ -452,6 +452,5 @@ TEST_F(RasterExportTest, BitmapsInPostScriptInEachColourModel)
         for (std::size_t i = 0; i < c.rowPieces.size(); ++i)
             EXPECT_EQ(hex[i].size(), c.rowPieces[i]);
         EXPECT_EQ(hex[0], c.firstPiece);
-        box->Delete();
     }
 }
