@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev uuid-dev libhunspell-dev hunspell-en-us
   locales
   libgtk-3-dev libcairo2-dev libxtst-dev xvfb xauth
-  libgdk-pixbuf-2.0-dev libpoppler-glib-dev
+  libgdk-pixbuf-2.0-dev libpoppler-glib-dev libpng-dev libjpeg-dev libtiff-dev
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils openbabel unrtf
   ghostscript

@@ -25,7 +25,7 @@ inline constexpr long kExportEmbedDocument = 32;
 
 // The selection in the type's format to out; -50 for a type this build does not write, 561 for a
 // reaction file without reactants or products, -128 when the user declines a reaction of several
-// steps, 941 for a writer's failure with a message.
+// steps, 941 for a writer's failure with a message, -108 for a bitmap too large to make.
 std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
                        double r2);
 void SaveEPSFStreamImpl(const ZvSelection& selection, std::ostream* out, FinderFileType type, std::int16_t& status,

@@ -15,9 +15,19 @@ class RasterImagePort : public CwPortMacCarbon {
 public:
     RasterImagePort(RasterImageMac* image, cairo_surface_t* surface);
     LongRect GetRect() override;
+    // Made on first use: y down with the half-pixel offset and the port's origin, or, with the
+    // don't-flip flag, the bitmap's own y-up context untouched.
+    compat::CGContextRef GetQuartzContext() override;
+    compat::CGContextRef GetRawQuartzContext() override { return GetQuartzContext(); }
+    void FlushBuffer() override;
+    // A change drops the context (flushed first), so that the next request makes a fresh one.
+    void SetDontFlip(bool dontFlip);
+    bool GetDontFlip() const { return m_dontFlip; }
 
 private:
     RasterImageMac* m_image;
+    cairo_surface_t* m_surface;
+    bool m_dontFlip = false;
 };
 
 class RasterImageMac : public RasterImage {

@@ -1,6 +1,8 @@
 #include "ExportDispatcher.h"
 #include "PDFExtender.h"
 #include "PDFGeneration.h"
+#include "RasterExport.h"
+#include "TiffExport.h"
 
 #include "CwDocument.h"
 #include "Document.h"
@@ -175,6 +177,32 @@ private:
     int m_value;
 };
 
+// The bitmap formats; -50 for any other type.
+std::int16_t RasterTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, double resolution)
+{
+    auto& preferences = ZvServices::Preferences();
+    if (type == FileTypeCode("GIFf") || type == FileTypeCode("BMP ") || type == FileTypeCode("JPEG")) {
+        const double scale = resolution != 0 ? 72 / resolution : kScreenScale;
+        if (type == FileTypeCode("GIFf"))
+            return SaveGIF(selection, out, scale);
+        return type == FileTypeCode("BMP ") ? SaveBMP(selection, out, scale) : SaveJPEG(selection, out, scale);
+    }
+    if (type == FileTypeCode("PNGf"))
+        return SavePNG(selection, out, resolution != 0 ? resolution : preferences->GetPrefInteger("pngResolution"));
+    if (type == FileTypeCode("TIFF")) {
+        const double dpi = resolution != 0 ? resolution : preferences->GetPrefInteger("tiffResolution");
+        const int color = preferences->GetPrefInteger("tiffColor");
+        return color == 4 || color == 2 ? SaveTIFFOSX(selection, out, dpi) : SaveTIFF(selection, out, dpi);
+    }
+    return kNotHandled;
+}
+
+bool IsRasterType(FinderFileType type)
+{
+    return type == FileTypeCode("GIFf") || type == FileTypeCode("BMP ") || type == FileTypeCode("JPEG") ||
+        type == FileTypeCode("PNGf") || type == FileTypeCode("TIFF");
+}
+
 std::int16_t EPSTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
                    double r2)
 {
@@ -192,6 +220,8 @@ std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::o
 {
     // Whatever a writer does to the page's scale is undone.
     const SaveAndRestoreScale scale(selection.GetPage());
+    if (IsRasterType(type))
+        return RasterTo(type, selection, out, r1);
     if (IsEPSType(type))
         return EPSTo(type, selection, out, flags, r1, r2);
     // Naming structures and the SVG converter are not part of this build.

@@ -81,14 +81,38 @@ public:
 
 RasterImagePort::RasterImagePort(RasterImageMac* image, cairo_surface_t* surface)
     : m_image(image)
+    , m_surface(surface)
 {
-    // Y down with the half-pixel offset under which the port's pixel rectangles cover whole
-    // pixels.
-    compat::CGContextRef context = compat::CGContextCreateForSurface(surface, image->Height(), false);
-    compat::CGContextTranslateCTM(context, 0.5, -0.5);
+    SetOrigin(image->GetRect().left, image->GetRect().top);
+}
+
+compat::CGContextRef RasterImagePort::GetQuartzContext()
+{
+    if (compat::CGContextRef context = CwPortMacCarbon::GetQuartzContext())
+        return context;
+    compat::CGContextRef context = compat::CGContextCreateForSurface(m_surface, m_image->Height(), m_dontFlip);
+    if (!m_dontFlip) {
+        // Y down with the half-pixel offset under which the port's pixel rectangles cover whole
+        // pixels, at the port's origin.
+        compat::CGContextTranslateCTM(context, 0.5, -0.5);
+        const LongPoint origin = GetOrigin();
+        compat::CGContextTranslateCTM(context, -static_cast<double>(origin.x), -static_cast<double>(origin.y));
+    }
     SetQuartzContext(context);
     compat::CGContextRelease(context);
-    SetOrigin(image->GetRect().left, image->GetRect().top);
+    return context;
+}
+
+void RasterImagePort::FlushBuffer()
+{
+    if (compat::CGContextRef context = CwPortMacCarbon::GetQuartzContext())
+        compat::CGContextFlush(context);
+}
+
+void RasterImagePort::SetDontFlip(bool dontFlip)
+{
+    m_dontFlip = dontFlip;
+    FlushAndVoidQuartzContext();
 }
 
 CwPortBase::LongRect RasterImagePort::GetRect() { return m_image->GetRect(); }

@@ -125,3 +125,30 @@ TEST_F(RasterImageTest, TheSlotAnswersForALabelsRaster)
 }
 
 }  // namespace
+
+TEST_F(RasterImageTest, TheFirstContextRunsDownwardsUnlessTheFlipIsOff)
+{
+    RasterImageMac image(PixelRect(0, 0, 4, 4));
+    auto* port = dynamic_cast<RasterImagePort*>(image.GetPort().get());
+    ASSERT_NE(port, nullptr);
+    // The unit square at the user space's origin, half a pixel in from the corner.
+    const auto fillCorner = [&] {
+        compat::CGContextRef context = port->GetQuartzContext();
+        compat::CGContextSetRGBFillColor(context, 0, 0, 0, 1);
+        compat::CGContextFillRect(context, compat::CGRectMake(0, 0, 1, 1));
+        port->FlushBuffer();
+    };
+    fillCorner();
+    EXPECT_TRUE(Inked(image, 0, 0)) << "y down";
+    EXPECT_FALSE(Inked(image, 3, 0));
+    image.Clear();
+    port->SetDontFlip(true);
+    fillCorner();
+    EXPECT_TRUE(Inked(image, 3, 0)) << "the bitmap's own y-up space";
+    EXPECT_FALSE(Inked(image, 0, 0));
+    EXPECT_EQ(InkCount(image), 1) << "no half-pixel offset";
+    port->SetDontFlip(false);
+    image.Clear();
+    Paint(image, PixelRect(1, 2, 2, 3));
+    EXPECT_TRUE(Inked(image, 1, 2)) << "a fresh flipped context keeps the port's pixels";
+}
