@@ -1,10 +1,22 @@
 #include "TextObjectServices.h"
 
 #include "GenericGroups.h"
+#include "LabelParserText.h"
 #include "ZVTextObject.h"
 #include "ZvTextObjectService.h"
 
+#include <algorithm>
+
 namespace {
+
+// Gives the text the parser (owned from here on) and answers the parser the text then holds.
+LabelParser* Attach(ZVText& text, std::unique_ptr<LabelParser> parser)
+{
+    if (auto* own = dynamic_cast<ZVTextObject*>(&text))
+        return own->SetParser(std::move(parser));
+    text.SwapParser(parser);
+    return text.GetParser();
+}
 
 class TextObjectServices : public ZvTextObjectService {
 public:
@@ -36,6 +48,30 @@ public:
             own->SetTitlePosition(p);
         else
             ZvTextObjectService::SetTitlePosition(text, p);
+    }
+    LabelParser* ParseLabel(ZVText& text, ZVAtom& atom) override
+    {
+        return Attach(text, std::make_unique<LabelParserText>(&text, &atom, false));
+    }
+    LabelParser* ParseCaption(ZVText& text) override
+    {
+        return Attach(text, std::make_unique<LabelParserText>(&text));
+    }
+    int ParseOneAtom(const std::string& text, int length, const std::vector<CaptionStyleElement>& runs, int bonds,
+                     bool takeHydrogen) override
+    {
+        length = std::min(length, static_cast<int>(text.size()));
+        return ::ParseOneAtom(reinterpret_cast<const unsigned char*>(text.data()), length, runs, bonds, takeHydrogen);
+    }
+    void SwapStyles(std::string& text, std::vector<CaptionStyleElement>& runs, int from, int to,
+                    std::vector<std::uint16_t>& map) override
+    {
+        ::SwapStyles(text, runs, from, to, map);
+    }
+    void SwapLabel(std::string& text, int length, std::vector<CaptionStyleElement>& runs,
+                   std::vector<std::uint16_t>& map, std::vector<std::uint8_t>& kinds, bool first) override
+    {
+        ::SwapLabel(text, length, runs, map, kinds, first);
     }
     short SelectText(ZVText& text) override
     {
