@@ -49,8 +49,8 @@ public:
     virtual ~AttachedChargeList() = default;
 
     // The charges and radical electrons of the symbols on the characters start .. start+length-1.
-    void GetCharges(const std::vector<unsigned char>& origins, unsigned long start, unsigned long length,
-                    int* charge, int* radical) const;
+    void GetCharges(const std::vector<unsigned char>& origins, unsigned long start, unsigned long length, int* charge,
+                    int* radical) const;
     // The lone pairs (radical symbols of value 0) on those characters.
     int GetLonePairs(const std::vector<unsigned char>& origins, unsigned long start, unsigned long length) const;
 

@@ -152,9 +152,8 @@ LabelGroupException* ParseException::Clone(const LabelGroupException* group) con
 }
 
 LabelGroupException* ParseException::MakeLabelGroup(const std::string& label, const LabelBytes& origins,
-                                                    const LabelBytes& levels, unsigned long start,
-                                                    unsigned long length, unsigned long* matched,
-                                                    const AttachedChargeList& charges) const
+                                                    const LabelBytes& levels, unsigned long start, unsigned long length,
+                                                    unsigned long* matched, const AttachedChargeList& charges) const
 {
     auto* group = new LabelGroupException(this);
     try {
@@ -163,8 +162,8 @@ LabelGroupException* ParseException::MakeLabelGroup(const std::string& label, co
             unsigned long position = 0;
             for (unsigned long k = 0; k < length && start + k < label.size(); ++k) {
                 const unsigned char c = static_cast<unsigned char>(label[start + k]);
-                const bool raisedDigit = c >= '0' && c <= '9' && start + k < levels.size() &&
-                    levels[start + k] == kLevelSuperscript;
+                const bool raisedDigit =
+                    c >= '0' && c <= '9' && start + k < levels.size() && levels[start + k] == kLevelSuperscript;
                 if (raisedDigit) {
                     number = number * 10 + (c - '0');
                     continue;

@@ -169,8 +169,9 @@ bool ParseFormulaWithPossibleParens(double multiplier, const std::string& formul
             return false;
         const int openAt = static_cast<int>(open - base);
         const int closeAt = static_cast<int>(close - base);
-        if (openAt > pos && !ParseFormulaWithoutParens(multiplier * coefficient, copy.substr(0, openAt), pos, out,
-                                                       origins, levels, charges, charge, radical))
+        if (openAt > pos &&
+            !ParseFormulaWithoutParens(multiplier * coefficient, copy.substr(0, openAt), pos, out, origins, levels,
+                                       charges, charge, radical))
             return false;
         std::size_t after = static_cast<std::size_t>(closeAt) + 1;
         double count = ReadCount(copy, after, copy.size(), levels);
@@ -251,7 +252,7 @@ unsigned long Parse_ElementList(const std::string& label, const ZVText* text, bo
         } else {
             int matched = 0;
             const int z = qk::qkPeriodicTable::m_pActiveTable->FindElement(label.substr(pos, stop - pos), &matched,
-                                                                          false, nullptr);
+                                                                           false, nullptr);
             if (z == 0 || matched == 0)
                 return total - (stop - pos);
             length = static_cast<unsigned long>(matched);

@@ -411,8 +411,7 @@ void LabelGroupSuperGroup::BuildGroupBonds(int reserved)
         }
         (void)searched;
 
-        const bool metalOrHydrogen =
-            r->GetAtomicNumber() == 1 || qk::qkPeriodicTable::IsMetal(r->GetAtomicNumber());
+        const bool metalOrHydrogen = r->GetAtomicNumber() == 1 || qk::qkPeriodicTable::IsMetal(r->GetAtomicNumber());
         LabelGroupReal* saved = nullptr;
         bool lower = false;
         if (partner == nullptr) {

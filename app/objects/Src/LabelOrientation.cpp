@@ -201,8 +201,8 @@ void SwapLabel(std::string& s, int length, std::vector<CaptionStyleElement>& run
             }
         }
         if (!bracket && end == 0) {
-            end = ParseOneAtom(reinterpret_cast<const unsigned char*>(s.data()), length, runs, firstCall ? 1 : 0,
-                               false);
+            end =
+                ParseOneAtom(reinterpret_cast<const unsigned char*>(s.data()), length, runs, firstCall ? 1 : 0, false);
             end = std::clamp(end, 1, length);
         }
         firstCall = false;

@@ -65,8 +65,9 @@ LabelParserText::LabelParserText(const ZVText* owner, const ZVAtom* labelled, bo
     // The dot drawn for the middle carbon of an allene.
     if (s.size() == 1 && qk::IsBulletChar(static_cast<unsigned char>(s[0])) && atom != nullptr &&
         atom->GetBonds().size() == 2 &&
-        std::all_of(atom->GetBonds().begin(), atom->GetBonds().end(), [](const ZVBond* b) { return b->GetOrder() == 2; }))
-        s = "C";
+        std::all_of(atom->GetBonds().begin(), atom->GetBonds().end(),
+                    [](const ZVBond* b) { return b->GetOrder() == 2; }))
+        s = std::string(1, 'C');
     label = s;
     origins.resize(label.size());
     for (std::size_t i = 0; i < label.size(); ++i)
@@ -163,12 +164,12 @@ void LabelParserText::GatherAttachments(const ZVAtom& owner)
     int z = 0;
     if (text != nullptr) {
         const std::string& typed = text->GetText();
-        const int first = ::ParseOneAtom(reinterpret_cast<const unsigned char*>(typed.data()),
-                                         static_cast<int>(typed.size()), text->GetStyles(),
-                                         static_cast<int>(bonds.size()), false);
-        const qk::qkElement* element = first > 0 ? qk::qkPeriodicTable::m_pActiveTable->LookupElement(
-                                                       typed.substr(0, static_cast<std::size_t>(first)))
-                                                 : nullptr;
+        const int first =
+            ::ParseOneAtom(reinterpret_cast<const unsigned char*>(typed.data()), static_cast<int>(typed.size()),
+                           text->GetStyles(), static_cast<int>(bonds.size()), false);
+        const qk::qkElement* element = first > 0
+            ? qk::qkPeriodicTable::m_pActiveTable->LookupElement(typed.substr(0, static_cast<std::size_t>(first)))
+            : nullptr;
         if (element != nullptr) {
             z = element->m_atomicNumber;
             unsigned long consumed = 0;
@@ -441,8 +442,8 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
                 if (!inside)
                     continue;
                 if (attachment.group == nullptr)
-                    throw ParseError(label.substr(std::min<std::size_t>(attachment.position, label.size())), 0, 1,
-                                     -1, -1);
+                    throw ParseError(label.substr(std::min<std::size_t>(attachment.position, label.size())), 0, 1, -1,
+                                     -1);
                 BondTabEntry bond;
                 bond.begin = static_cast<std::int16_t>(-(static_cast<int>(k) + 1));
                 bond.end = static_cast<std::int16_t>(
@@ -591,8 +592,7 @@ LabelGroupSuperGroup* LabelParserText::MakeSubGroups(unsigned long start, unsign
                 refused = true;
             if (refused) {
                 LabelGroupReal* first = top->FirstRealGroup();
-                if (!attachments.empty() || first == nullptr ||
-                    !qk::qkPeriodicTable::IsMetal(first->GetAtomicNumber()))
+                if (!attachments.empty() || first == nullptr || !qk::qkPeriodicTable::IsMetal(first->GetAtomicNumber()))
                     throw ParseError(label, static_cast<int>(pos), 4);
                 first->SetCharge(charge);
                 first->SetRadical(radical);
@@ -640,9 +640,10 @@ LabelGroupSuperGroup* LabelParserText::MakeSubGroups(unsigned long start, unsign
                     BindAttachment(attachment, first, kConnectFirst);
                     continue;
                 }
+                // The bond out of a repeated unit leaves from its last copy.
                 for (unsigned long c = groupEnd > 0 ? groupEnd - 1 : 0; c < next && c < n; ++c)
                     if (attachment.position == origins[c]) {
-                        LabelGroupReal* last = unit->LastRealGroup();
+                        LabelGroupReal* last = top->children.back()->LastRealGroup();
                         if (last == nullptr)
                             throw ParseError(label.substr(c), 0, 1, -1, -1);
                         if (attachment.group != nullptr)
@@ -758,8 +759,8 @@ LabelGroup* LabelParserText::MakeNextSubGroup(unsigned long start, unsigned long
             const ZVText* otherLabel = other != nullptr ? other->GetLabel() : nullptr;
             if (otherLabel != nullptr && !otherLabel->GetText().empty()) {
                 int matched = 0;
-                const int z = qk::qkPeriodicTable::m_pActiveTable->FindElement(otherLabel->GetText(), &matched,
-                                                                              true, nullptr);
+                const int z =
+                    qk::qkPeriodicTable::m_pActiveTable->FindElement(otherLabel->GetText(), &matched, true, nullptr);
                 keep = z != 0 && matched == static_cast<int>(otherLabel->GetText().size()) &&
                     qk::qkPeriodicTable::IsMetal(z);
             }
@@ -768,10 +769,9 @@ LabelGroup* LabelParserText::MakeNextSubGroup(unsigned long start, unsigned long
             fixed = 0;
     }
     AtomTabEntry scratch;
-    unsigned long generic = Parse__TestGeneric(label, origins, levels, p, testLength, attachedCharges, BondCount(),
-                                               label.size(), scratch);
-    unsigned long element =
-        Parse__TestElement(label, origins, levels, p, testLength, attachedCharges, scratch, true);
+    unsigned long generic =
+        Parse__TestGeneric(label, origins, levels, p, testLength, attachedCharges, BondCount(), label.size(), scratch);
+    unsigned long element = Parse__TestElement(label, origins, levels, p, testLength, attachedCharges, scratch, true);
     const Document* document = text != nullptr ? DocumentOf(text) : nullptr;
     const unsigned long alternative = text != nullptr ? Parse__TestAltGroup(document, token) : 0;
     unsigned long best = std::max({generic, element, fixed, alternative});
@@ -868,8 +868,8 @@ int LabelParserText::ClassifyOnce()
             throw error;
         if (result == 0)
             return classification = 5;
-        const bool rightJustified = text != nullptr && atom != nullptr &&
-            (text->GetJustificationSetting() == -1 || atom->GetAtomType() == 9);
+        const bool rightJustified =
+            text != nullptr && atom != nullptr && (text->GetJustificationSetting() == -1 || atom->GetAtomType() == 9);
         if (gReversedReading || !rightJustified) {
             classification = 0;
             return classification;
@@ -896,10 +896,10 @@ int LabelParserText::ClassifyOnce()
                     if (run.start <= static_cast<int>(i))
                         face = run.face;
                 face &= 96;
-                levels[i] = face == 32   ? kLevelSubscript
-                    : face == 64         ? kLevelSuperscript
-                    : face == 96         ? (IsDigit(static_cast<unsigned char>(label[i])) ? kLevelSubscript : 0)
-                                         : 0;
+                levels[i] = face == 32 ? kLevelSubscript
+                    : face == 64       ? kLevelSuperscript
+                    : face == 96       ? (IsDigit(static_cast<unsigned char>(label[i])) ? kLevelSubscript : 0)
+                                       : 0;
             }
             parsed = false;
             table = AtomBondTable();
@@ -951,7 +951,8 @@ void LabelParserText::GetOneAlternative(int n, int& start, int& length)
     start = 0;
     length = 0;
     for (int i = 0; pos <= size; ++i) {
-        while (pos < size && (label[static_cast<std::size_t>(pos)] == ' ' || label[static_cast<std::size_t>(pos)] == ','))
+        while (pos < size &&
+               (label[static_cast<std::size_t>(pos)] == ' ' || label[static_cast<std::size_t>(pos)] == ','))
             ++pos;
         const std::size_t comma = label.find(',', static_cast<std::size_t>(pos));
         const int end = comma == std::string::npos ? size : static_cast<int>(comma);

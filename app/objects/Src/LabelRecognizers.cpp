@@ -18,10 +18,7 @@ namespace {
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-unsigned char At(const std::string& s, unsigned long i)
-{
-    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
-}
+unsigned char At(const std::string& s, unsigned long i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 
 unsigned char LevelAt(const LabelBytes& levels, unsigned long i) { return i < levels.size() ? levels[i] : 0; }
 

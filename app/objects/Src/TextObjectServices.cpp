@@ -53,10 +53,7 @@ public:
     {
         return Attach(text, std::make_unique<LabelParserText>(&text, &atom, false));
     }
-    LabelParser* ParseCaption(ZVText& text) override
-    {
-        return Attach(text, std::make_unique<LabelParserText>(&text));
-    }
+    LabelParser* ParseCaption(ZVText& text) override { return Attach(text, std::make_unique<LabelParserText>(&text)); }
     int ParseOneAtom(const std::string& text, int length, const std::vector<CaptionStyleElement>& runs, int bonds,
                      bool takeHydrogen) override
     {
