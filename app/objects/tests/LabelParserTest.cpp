@@ -23,12 +23,13 @@ namespace {
 using namespace testbed;
 using P = ZVObject::Point;
 
-// A small nickname dictionary (Ph, Boc, OMe) over the real text-object provider.
+// A small nickname dictionary (Me, OMe, Ph, Boc) over the real text-object provider.
 class NicknameDouble : public ZvTextObjectService {
 public:
     explicit NicknameDouble(std::shared_ptr<ZvTextObjectService> real)
         : m_real(std::move(real))
     {
+        AddBond(m_tables["Me"], {{6, 3}}, {{-1, 0, 1}});
         AddBond(m_tables["OMe"], {{8, 0}, {6, 3}}, {{-1, 0, 1}, {0, 1, 1}});
         AddBond(m_tables["Ph"], {{6, 0}, {6, 1}, {6, 1}, {6, 1}, {6, 1}, {6, 1}},
                 {{-1, 0, 1}, {0, 1, 2}, {1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {4, 5, 2}, {5, 0, 1}});
@@ -140,13 +141,16 @@ protected:
     {
         UndoDisabler noUndo(&document);
         ZVAtom* atom = page.MakeZVAtom({1000, 1000, 0}, nullptr, -1);
+        std::vector<ZVBond*> bonds;
         for (std::size_t k = 0; k < attachments.size(); ++k) {
             ZVAtom* other = page.MakeZVAtom({1300 + 300.0 * static_cast<double>(k), 1000, 0}, nullptr, -1);
-            page.MakeZVBond(other, atom, static_cast<std::int8_t>(order), 1, -1,
-                            static_cast<std::int8_t>(attachments[k]), -1);
+            bonds.push_back(page.MakeZVBond(other, atom, static_cast<std::int8_t>(order), 1, -1, -1, -1));
         }
         ZVText* label = atom->MakeLabel(nullptr);
         label->SetText(text, false);
+        // Labelling places the bonds anew: the attachment characters come last.
+        for (std::size_t k = 0; k < bonds.size(); ++k)
+            bonds[k]->SetAttachmentAt(atom, static_cast<std::int8_t>(attachments[k]));
         return *atom;
     }
 
@@ -189,6 +193,14 @@ TEST_F(LabelParsing, LabelsBecomeTheAtomsAndBondsAChemistExpects)
         {"CO", {}, "C- O+ | 0#1"},
         {"PF6-", {}, "P- F F F F F F | 0-1 0-2 0-3 0-4 0-5 0-6"},
         {"", {}, "|"},
+        {"(CH3)3C", {6}, "CH3 CH3 CH3 C | -1-3 0-3 1-3 2-3"},
+        {"CHO", {0}, "CH1 O | -1-0 0=1"},
+        {"SO3H", {0}, "S O O OH1 | -1-0 0=1 0=2 0-3"},
+        {"COOCH3", {0}, "C O O CH3 | -1-0 0=1 0-2 2-3"},
+        {"NMe2", {0}, "N CH3 CH3 | -1-0 0-1 0-2"},
+        {"XH2", {0}, "XH2 | -1-0"},
+        {"R12", {0}, "R12 | -1-0"},
+        {"OBoc", {0}, "O C O O C CH3 CH3 CH3 | -1-0 0-1 1=2 1-3 3-4 4-5 4-6 4-7"},
     };
     for (const Case& c : cases) {
         ZVAtom& atom = Labelled(c.label, c.attachments);
@@ -226,6 +238,9 @@ TEST_F(LabelParsing, BadLabelsGiveTheirErrorCode)
     };
     const Bad cases[] = {
         {"()", {}, 3}, {"(CH2", {}, 3}, {")", {}, 3}, {"+", {}, 4}, {"Qz", {}, 2}, {"CH2", {0}, 1}, {"OH", {0, 0}, 1},
+        // On a single bond to an unlabelled carbon, CO is carbon and oxygen: the carbon lacks a
+        // hydrogen (hydrogen rectification makes it CHO).
+        {"CO", {0}, 1},
     };
     for (const Bad& c : cases) {
         ZVAtom& atom = Labelled(c.label, c.attachments);
