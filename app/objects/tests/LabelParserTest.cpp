@@ -1,6 +1,7 @@
 #include "LabelParserText.h"
 
 #include "GenericGroups.h"
+#include "LabelCoreKit.h"
 #include "TextObjectServices.h"
 #include "ZVTextObject.h"
 
@@ -212,6 +213,18 @@ TEST_F(LabelParsing, LabelsBecomeTheAtomsAndBondsAChemistExpects)
     }
 }
 
+TEST_F(LabelParsing, HydrogenCountsAgreeWithTheChemistryCore)
+{
+    // Each outside bond is capped by a methyl; the core fills the valences by its own rules.
+    for (const char* text : {"OH", "NH2", "CO2H", "CF3", "N(CH3)2", "CH2CH2OH", "NH3+", "NO2", "SO3H", "COOCH3",
+                             "(CH3)3C", "CHO", "CN", "N3", "OMe"}) {
+        ZVAtom& atom = Labelled(text, {static_cast<int>(std::string(text) == "(CH3)3C" ? 6 : 0)});
+        auto parser = Parser(atom);
+        ASSERT_EQ(parser->Result(), 0) << text;
+        EXPECT_EQ(labelkit::TableCounts(parser->Table()), labelkit::CoreCounts(parser->Table())) << text;
+    }
+}
+
 TEST_F(LabelParsing, AtomsLieInARowFromTheLabelAndTheModelSeesTheSameTable)
 {
     ZVAtom& atom = Labelled("CH2CH2OH", {0});
@@ -237,7 +250,13 @@ TEST_F(LabelParsing, BadLabelsGiveTheirErrorCode)
         int code;
     };
     const Bad cases[] = {
-        {"()", {}, 3}, {"(CH2", {}, 3}, {")", {}, 3}, {"+", {}, 4}, {"Qz", {}, 2}, {"CH2", {0}, 1}, {"OH", {0, 0}, 1},
+        {"()", {}, 3},
+        {"(CH2", {}, 3},
+        {")", {}, 3},
+        {"+", {}, 4},
+        {"Qz", {}, 2},
+        {"CH2", {0}, 1},
+        {"OH", {0, 0}, 1},
         // On a single bond to an unlabelled carbon, CO is carbon and oxygen: the carbon lacks a
         // hydrogen (hydrogen rectification makes it CHO).
         {"CO", {0}, 1},
@@ -390,7 +409,8 @@ TEST_F(LabelParsing, AReversedLabelKeepsEachAtomWithItsCountsAndStyles)
     EXPECT_EQ(reversed("OH", {StyleRun(0, 0)}), "HO");
     EXPECT_EQ(reversed("NH2", {StyleRun(0, 0), StyleRun(2, 32)}), "H2N");
     EXPECT_EQ(reversed("C2H5", {StyleRun(0, 96)}), "C2H5");
-    EXPECT_EQ(reversed("(CH3)3C", {StyleRun(0, 0), StyleRun(3, 32), StyleRun(4, 0), StyleRun(5, 32), StyleRun(6, 0)}), "C(H3C)3");
+    EXPECT_EQ(reversed("(CH3)3C", {StyleRun(0, 0), StyleRun(3, 32), StyleRun(4, 0), StyleRun(5, 32), StyleRun(6, 0)}),
+              "C(H3C)3");
     EXPECT_EQ(reversed("NOT [C,N]", {StyleRun(0, 0)}), "NOT [C,N]");
 
     std::string text = "ABCD";
