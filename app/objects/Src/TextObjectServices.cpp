@@ -1,5 +1,6 @@
 #include "TextObjectServices.h"
 
+#include "ContractedLabelParser.h"
 #include "GenericGroups.h"
 #include "LabelParserText.h"
 #include "ZVTextObject.h"
@@ -69,6 +70,23 @@ public:
                    std::vector<std::uint16_t>& map, std::vector<std::uint8_t>& kinds, bool first) override
     {
         ::SwapLabel(text, length, runs, map, kinds, first);
+    }
+    LabelParserContracted* ContractLabelParser(ZVText& label, ZVAtom&, const ZVObjectSet<ZVObject*>& objects,
+                                               const AtomBondTable* table,
+                                               const LabelParserContracted::ECMap& map) override
+    {
+        auto parser =
+            std::make_unique<ContractedLabelParser>(objects, table != nullptr ? *table : AtomBondTable(), &map, 0);
+        return dynamic_cast<LabelParserContracted*>(Attach(label, std::move(parser)));
+    }
+    LabelParserContracted* ContractReadStructure(ZVText& label, const ZVObjectSet<ZVObject*>& objects,
+                                                 const DerivedAtomBondTable& table, int code, bool needsClean,
+                                                 int classification) override
+    {
+        auto parser = std::make_unique<ContractedLabelParser>(objects, table.table, nullptr, code);
+        parser->SetNeedsClean(needsClean);
+        parser->SetClassification(classification);
+        return dynamic_cast<LabelParserContracted*>(Attach(label, std::move(parser)));
     }
     short SelectText(ZVText& text) override
     {

@@ -23,8 +23,8 @@ std::map<std::string, double> CoreCounts(const AtomBondTable& table)
             continue;
         }
         const int cap = molecule.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
-        molecule.AddBond(vrMolecule::MakeBond(bond.begin >= 0 ? bond.begin : bond.end, cap,
-                                              static_cast<vrBondCode>(bond.order)));
+        molecule.AddBond(
+            vrMolecule::MakeBond(bond.begin >= 0 ? bond.begin : bond.end, cap, static_cast<vrBondCode>(bond.order)));
     }
     molecule.Modified();
     std::map<std::string, double> counts;
