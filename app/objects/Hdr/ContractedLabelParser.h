@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+// A table's atoms and bonds in the form the drawing-object model reads.
+LabelAtomEntry ToLabelAtomEntry(const AtomTabEntry& from);
+void ToLabelTables(const AtomBondTable& table, std::vector<LabelAtomEntry>& atoms, std::vector<LabelBondEntry>& bonds);
+
 class ContractedLabelParser : public LabelParserContracted {
 public:
     // Takes the objects (in the set's order); the table's atoms and bonds are copied. Result is

@@ -55,6 +55,30 @@ private:
 
 }  // namespace
 
+LabelAtomEntry ToLabelAtomEntry(const AtomTabEntry& from)
+{
+    LabelAtomEntry entry;
+    entry.element = from.element;
+    entry.isotope = from.isotope;
+    entry.charge = from.charge;
+    entry.radicals = from.radicals;
+    entry.hydrogens = from.hydrogens;
+    entry.symbol = from.symbol;
+    std::copy(std::begin(from.position), std::end(from.position), entry.position);
+    entry.attachments = from.bonds;
+    return entry;
+}
+
+void ToLabelTables(const AtomBondTable& table, std::vector<LabelAtomEntry>& atoms, std::vector<LabelBondEntry>& bonds)
+{
+    atoms.clear();
+    bonds.clear();
+    for (const AtomTabEntry& entry : table.atoms)
+        atoms.push_back(ToLabelAtomEntry(entry));
+    for (const BondTabEntry& bond : table.bonds)
+        bonds.push_back({bond.begin, bond.end, bond.order, bond.display});
+}
+
 ContractedLabelParser::ContractedLabelParser(const ZVObjectSet<ZVObject*>& objects, const AtomBondTable& table,
                                              const ECMap* map, int result)
     : m_table(table)
@@ -83,22 +107,7 @@ void ContractedLabelParser::Sync() const
 {
     if (m_synced)
         return;
-    m_atoms.clear();
-    m_bonds.clear();
-    for (const AtomTabEntry& from : m_table.atoms) {
-        LabelAtomEntry entry;
-        entry.element = from.element;
-        entry.isotope = from.isotope;
-        entry.charge = from.charge;
-        entry.radicals = from.radicals;
-        entry.hydrogens = from.hydrogens;
-        entry.symbol = from.symbol;
-        std::copy(std::begin(from.position), std::end(from.position), entry.position);
-        entry.attachments = from.bonds;
-        m_atoms.push_back(std::move(entry));
-    }
-    for (const BondTabEntry& bond : m_table.bonds)
-        m_bonds.push_back({bond.begin, bond.end, bond.order, bond.display});
+    ToLabelTables(m_table, m_atoms, m_bonds);
     m_points.clear();
     m_leaving.clear();
     for (ZVObject* object : m_objects) {

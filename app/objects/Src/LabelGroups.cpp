@@ -678,28 +678,41 @@ namespace {
 
 bool In(int z, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), z) != set.end(); }
 
+// The atomic numbers and free valences of two groups to be bonded with the order (a missing
+// group counts as number 0); false when an end cannot take that order (the first end's required
+// order included).
+bool ReadEnds(const LabelGroupReal* a, const LabelGroupReal* b, int order, int* za, int* zb, int* aa, int* ab)
+{
+    *za = a != nullptr ? a->GetAtomicNumber() : 0;
+    *zb = b != nullptr ? b->GetAtomicNumber() : 0;
+    *aa = 0;
+    *ab = 0;
+    int m = 0;
+    if (a != nullptr) {
+        if (a->requiredOrder >= 0 && a->requiredOrder != order)
+            return false;
+        a->GetAvailableValences(aa, &m);
+        if (m < order)
+            return false;
+    }
+    if (b != nullptr) {
+        b->GetAvailableValences(ab, &m);
+        if (m < order)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CanDoubleBond(const LabelGroupReal* a, const LabelGroupReal* b)
 {
-    const int za = a != nullptr ? a->GetAtomicNumber() : 0;
-    const int zb = b != nullptr ? b->GetAtomicNumber() : 0;
+    int za = 0;
+    int zb = 0;
     int aa = 0;
-    int ma = 0;
     int ab = 0;
-    int mb = 0;
-    if (a != nullptr) {
-        if (a->requiredOrder >= 0 && a->requiredOrder != 2)
-            return false;
-        a->GetAvailableValences(&aa, &ma);
-        if (ma < 2)
-            return false;
-    }
-    if (b != nullptr) {
-        b->GetAvailableValences(&ab, &mb);
-        if (mb < 2)
-            return false;
-    }
+    if (!ReadEnds(a, b, 2, &za, &zb, &aa, &ab))
+        return false;
     const std::initializer_list<int> chalcogens = {16, 34, 52, 84};
     const std::initializer_list<int> pnictogens = {15, 33, 51, 83};
     const std::initializer_list<int> halogenLike = {14, 17, 32, 35, 50, 53};
@@ -726,24 +739,12 @@ bool CanDoubleBond(const LabelGroupReal* a, const LabelGroupReal* b)
 
 bool CanTripleBond(const LabelGroupReal* a, const LabelGroupReal* b)
 {
-    const int za = a != nullptr ? a->GetAtomicNumber() : 0;
-    const int zb = b != nullptr ? b->GetAtomicNumber() : 0;
+    int za = 0;
+    int zb = 0;
     int aa = 0;
-    int ma = 0;
     int ab = 0;
-    int mb = 0;
-    if (a != nullptr) {
-        if (a->requiredOrder >= 0 && a->requiredOrder != 3)
-            return false;
-        a->GetAvailableValences(&aa, &ma);
-        if (ma < 3)
-            return false;
-    }
-    if (b != nullptr) {
-        b->GetAvailableValences(&ab, &mb);
-        if (mb < 3)
-            return false;
-    }
+    if (!ReadEnds(a, b, 3, &za, &zb, &aa, &ab))
+        return false;
     if (za == 0 || za == 6)
         return In(zb, {0, 6, 7, 8});
     if (za == 7 || za == 8)

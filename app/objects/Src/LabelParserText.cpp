@@ -1,5 +1,7 @@
 #include "LabelParserText.h"
 
+#include "ContractedLabelParser.h"
+
 #include "GenericGroups.h"
 #include "TitleDrawer.h"
 #include "UndoCommand.h"
@@ -28,20 +30,6 @@ bool In(int z, std::initializer_list<int> set) { return std::find(set.begin(), s
 
 // One level of reversed reading at a time.
 bool gReversedReading = false;
-
-LabelAtomEntry ToModelEntry(const AtomTabEntry& from)
-{
-    LabelAtomEntry entry;
-    entry.element = from.element;
-    entry.isotope = from.isotope;
-    entry.charge = from.charge;
-    entry.radicals = from.radicals;
-    entry.hydrogens = from.hydrogens;
-    entry.symbol = from.symbol;
-    std::copy(std::begin(from.position), std::end(from.position), entry.position);
-    entry.attachments = from.bonds;
-    return entry;
-}
 
 }  // namespace
 
@@ -297,12 +285,7 @@ void LabelParserText::SyncTables() const
 {
     if (m_synced)
         return;
-    m_atoms.clear();
-    m_bonds.clear();
-    for (const AtomTabEntry& entry : table.atoms)
-        m_atoms.push_back(ToModelEntry(entry));
-    for (const BondTabEntry& bond : table.bonds)
-        m_bonds.push_back({bond.begin, bond.end, bond.order, bond.display});
+    ToLabelTables(table, m_atoms, m_bonds);
     m_synced = true;
 }
 
@@ -1109,7 +1092,7 @@ int LabelParserText::GetInvalidValencePosition(LabelAtomEntry& entry, int& neede
     AtomTabEntry found;
     int count = 0;
     const int at = GetInvalidValencePosition(&found, &count);
-    entry = ToModelEntry(found);
+    entry = ToLabelAtomEntry(found);
     needed = count;
     return at;
 }
@@ -1138,7 +1121,7 @@ void LabelParserText::CountElements(std::vector<LabelElementCount>& counts, int&
     std::vector<std::pair<AtomTabEntry, double>> out;
     CountFormula(out, charge, radicals);
     for (const auto& [entry, count] : out)
-        counts.push_back({ToModelEntry(entry), count});
+        counts.push_back({ToLabelAtomEntry(entry), count});
 }
 
 // ---- anonymous alternative groups ----
