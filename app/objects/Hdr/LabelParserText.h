@@ -120,7 +120,9 @@ private:
     mutable std::vector<LabelAtomEntry> m_atoms;
     mutable std::vector<LabelBondEntry> m_bonds;
     mutable bool m_synced = false;
-    bool m_classificationSet = false;
+    // Brackets nest at most this deep: a label from a file must not exhaust the stack.
+    static constexpr int kMaxBracketDepth = 32;
+    int m_bracketDepth = 0;
 };
 
 // Reads a formula label: element occurrences (and nickname atoms) with their counts, times the

@@ -22,6 +22,20 @@ unsigned char At(const std::string& s, std::size_t i) { return i < s.size() ? st
 
 char DecimalPoint() { return IU_GetIntlChar(0); }
 
+// Brackets (and blank-separated parts) of a formula nest at most this deep.
+constexpr int kMaxFormulaDepth = 32;
+int gFormulaDepth = 0;
+
+// Counts one level of bracket nesting while it lives.
+class Nesting {
+public:
+    Nesting() { ++gFormulaDepth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() { --gFormulaDepth; }
+    bool TooDeep() const { return gFormulaDepth > kMaxFormulaDepth; }
+};
+
 // Digits that are not superscript, with a fraction after a subscript decimal point.
 double ReadCount(const std::string& s, std::size_t& pos, std::size_t end, const LabelBytes& levels)
 {
@@ -80,8 +94,9 @@ bool ParseFormulaWithoutParens(double multiplier, const std::string& s, int star
                                std::vector<std::pair<AtomTabEntry, double>>& out, const LabelBytes& origins,
                                const LabelBytes& levels, const AttachedChargeList& charges, int& charge, int& radical)
 {
+    const Nesting nesting;
     std::size_t pos = static_cast<std::size_t>(std::max(start, 0));
-    if (HasBracketPair(s, pos))
+    if (nesting.TooDeep() || HasBracketPair(s, pos))
         return false;
     std::size_t end = s.find(' ', pos);
     if (end == std::string::npos)
@@ -142,6 +157,9 @@ bool ParseFormulaWithPossibleParens(double multiplier, const std::string& formul
                                     const LabelBytes& levels, const AttachedChargeList& charges, int& charge,
                                     int& radical)
 {
+    const Nesting nesting;
+    if (nesting.TooDeep())
+        return false;
     std::string copy = formula;
     const char decimal = DecimalPoint();
     for (char& c : copy) {

@@ -29,6 +29,10 @@ bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+// Brackets deeper than this are reversed as plain characters (labels from files nest at will).
+constexpr int kMaxSwapDepth = 32;
+int gSwapDepth = 0;
+
 }  // namespace
 
 int ParseOneAtom(const unsigned char* s, int length, const std::vector<CaptionStyleElement>& runs, int bondCount,
@@ -179,7 +183,7 @@ void SwapLabel(std::string& s, int length, std::vector<CaptionStyleElement>& run
                 else if (std::strchr(")]}", b) != nullptr && b != 0 && --depth == 0)
                     break;
             }
-            if (i < length) {
+            if (i < length && gSwapDepth < kMaxSwapDepth) {
                 bracket = true;
                 end = i + 1;
                 while (end < length && IsDigit(static_cast<unsigned char>(s[static_cast<std::size_t>(end)])) &&
@@ -193,7 +197,9 @@ void SwapLabel(std::string& s, int length, std::vector<CaptionStyleElement>& run
                 while (o < i && s[static_cast<std::size_t>(o)] == ' ')
                     ++o;
                 SwapStyles(s, runs, o, end, data);
+                ++gSwapDepth;
                 SwapLabel(s, i - o, runs, data, spare, false);
+                --gSwapDepth;
                 SwapStyles(s, runs, i - o, end, data);
                 SwapStyles(s, runs, end - i, end, data);
             } else {

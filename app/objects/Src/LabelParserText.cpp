@@ -679,9 +679,17 @@ LabelGroup* LabelParserText::MakeNextSubGroup(unsigned long start, unsigned long
             }
         }
         *taken = extent;
-        if (extent <= 2)
+        if (extent <= 2 || m_bracketDepth >= kMaxBracketDepth)
             throw ParseError(label, static_cast<int>(s), 3);
-        std::unique_ptr<LabelGroupSuperGroup> inner(MakeSubGroups(s + 1, extent - 2));
+        ++m_bracketDepth;
+        std::unique_ptr<LabelGroupSuperGroup> inner;
+        try {
+            inner.reset(MakeSubGroups(s + 1, extent - 2));
+        } catch (...) {
+            --m_bracketDepth;
+            throw;
+        }
+        --m_bracketDepth;
         unsigned long end = s + extent;
         if (inner->children.size() >= 2)
             if (const auto* second = dynamic_cast<const LabelGroupReal*>(inner->children[1]);
@@ -1021,10 +1029,17 @@ bool LabelParserText::ParseLinkNode(short* low, short* high)
     if (!element && !generic)
         return false;
     singleAtom = entry;
+    // Decimal 16-bit counts; longer digit runs stop at the largest.
+    const auto count = [this](std::size_t from, std::size_t to) {
+        long value = 0;
+        for (std::size_t k = from; k < to; ++k)
+            value = std::min<long>(value * 10 + (label[k] - '0'), 32767);
+        return static_cast<short>(value);
+    };
     if (low != nullptr)
-        *low = static_cast<short>(std::stoi(label.substr(lowStart, lowEnd - lowStart)));
+        *low = count(lowStart, lowEnd);
     if (high != nullptr)
-        *high = static_cast<short>(std::stoi(label.substr(highStart, highEnd - highStart).substr(0, 5)));
+        *high = count(highStart, highEnd);
     singleAtom.position[0] = position.x;
     singleAtom.position[1] = position.y;
     singleAtom.position[2] = position.z;

@@ -268,6 +268,19 @@ TEST_F(LabelParsing, BadLabelsGiveTheirErrorCode)
         // A valence error still leaves the table built (for rectifying hydrogens).
         EXPECT_EQ(parser->Table().atoms.empty(), c.code != 1) << c.label;
     }
+    // Labels from files may nest brackets at will: deep nesting is refused, not followed.
+    const std::string deep = std::string(2000, '(') + "CH3" + std::string(2000, ')');
+    LabelParserText nested(deep);
+    EXPECT_EQ(nested.Result(), 3);
+    std::vector<LabelElementCount> counts;
+    int charge = 0;
+    int radicals = 0;
+    nested.CountElements(counts, charge, radicals);
+    EXPECT_TRUE(counts.empty());
+    LabelParserText blanks(std::string(5000, ' ') + "C");
+    blanks.CountElements(counts, charge, radicals);
+    EXPECT_EQ(blanks.Classify(), 0);
+
     // The valence error names the character to correct and the count it should show.
     ZVAtom& atom = Labelled("CH2", {0});
     auto parser = Parser(atom);
