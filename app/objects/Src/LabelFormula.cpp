@@ -9,6 +9,7 @@
 
 #include "qkCharUtils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -21,6 +22,11 @@ unsigned char LevelOf(const LabelBytes& levels, std::size_t i) { return i < leve
 unsigned char At(const std::string& s, std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 
 char DecimalPoint() { return IU_GetIntlChar(0); }
+
+// Counts past this are refused anyway; reading stops growing them so that they stay finite.
+constexpr double kCountCeiling = 1e7;
+
+double MoreDigits(double number, unsigned char digit) { return std::min(number * 10 + (digit - '0'), kCountCeiling); }
 
 // Brackets (and blank-separated parts) of a formula nest at most this deep.
 constexpr int kMaxFormulaDepth = 32;
@@ -42,7 +48,7 @@ double ReadCount(const std::string& s, std::size_t& pos, std::size_t end, const 
     double count = 0;
     std::size_t digits = 0;
     while (pos < end && IsDigit(At(s, pos)) && LevelOf(levels, pos) != kLevelSuperscript) {
-        count = count * 10 + (At(s, pos++) - '0');
+        count = MoreDigits(count, At(s, pos++));
         ++digits;
     }
     if (digits > 0 && pos + 1 < end && At(s, pos) == static_cast<unsigned char>(DecimalPoint()) &&
@@ -74,7 +80,7 @@ double ParseRepetitionNumber(const std::string& s, int& pos, const LabelBytes& l
         ++at;
     double number = 0;
     while (at < s.size() && IsDigit(At(s, at)) && LevelOf(levels, at) == 0)
-        number = number * 10 + (At(s, at++) - '0');
+        number = MoreDigits(number, At(s, at++));
     if (at + 1 < s.size() && At(s, at) == static_cast<unsigned char>(DecimalPoint()) && LevelOf(levels, at) == 0 &&
         IsDigit(At(s, at + 1)) && LevelOf(levels, at + 1) == 0) {
         ++at;
@@ -116,8 +122,8 @@ bool ParseFormulaWithoutParens(double multiplier, const std::string& s, int star
             GetTextCharges(s, levels, pos, end - pos, &consumed, &c, &r);
             if (consumed == 0 || out.empty())
                 return false;
-            charge += static_cast<int>(c * multiplier);
-            radical += static_cast<int>(r * multiplier);
+            charge += static_cast<int>(std::clamp(c * multiplier, -kCountCeiling, kCountCeiling));
+            radical += static_cast<int>(std::clamp(r * multiplier, -kCountCeiling, kCountCeiling));
             pos += consumed;
             continue;
         }
