@@ -225,6 +225,18 @@ TEST_F(LabelParsing, HydrogenCountsAgreeWithTheChemistryCore)
     }
 }
 
+TEST_F(LabelParsing, ABondWithoutAStoredCharacterAttachesAtTheCharacterOverTheAtom)
+{
+    ZVAtom& atom = Labelled("HO", {-1});
+    // The O is drawn over the atom's position.
+    atom.GetLabel()->CharRects() = {{990, 970, 1010, 985}, {990, 990, 1010, 1010}};
+    auto parser = Parser(atom);
+    ASSERT_EQ(parser->Attachments().size(), 1u);
+    EXPECT_EQ(parser->Attachments()[0].position, 1);
+    EXPECT_EQ(parser->Result(), 0);
+    EXPECT_EQ(Describe(parser->Table()), "OH1 | -1-0");
+}
+
 TEST_F(LabelParsing, AtomsLieInARowFromTheLabelAndTheModelSeesTheSameTable)
 {
     ZVAtom& atom = Labelled("CH2CH2OH", {0});
