@@ -73,7 +73,12 @@ public:
     int GetInvalidValencePosition(AtomTabEntry* entry, int* count) const;
     bool CountFormula(std::vector<std::pair<AtomTabEntry, double>>& out, int& charge, int& radical) const;
 
-    // The table as the spec of the label has it.
+    // What a transform changes, put back by its undo steps.
+    const qk::PointTemplate3D<double>& Position() const { return position; }
+    void RestoreGeometry(const qk::PointTemplate3D<double>& at, const double single[3]);
+    void RestoreTable(const AtomBondTable& saved);
+
+    // The table of atoms and bonds, with outside bonds from negative indexes.
     const AtomBondTable& Table() const { return table; }
     const AtomTabEntry& SingleAtom() const { return singleAtom; }
     const std::vector<AttachmentBond>& Attachments() const { return attachments; }

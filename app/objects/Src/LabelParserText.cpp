@@ -2,6 +2,7 @@
 
 #include "ContractedLabelParser.h"
 
+#include "Document.h"
 #include "GenericGroups.h"
 #include "TitleDrawer.h"
 #include "UndoCommand.h"
@@ -329,8 +330,77 @@ std::string LabelParserText::GetAtomText(std::size_t index) const
     return index < table.atoms.size() ? table.atoms[index].symbol : std::string();
 }
 
+namespace {
+
+inline constexpr std::int32_t kUndoLabelMove = 203;
+
+// Puts back the label's position and its single atom's position.
+class UndoTransformParserDerived : public UndoCommand {
+public:
+    UndoTransformParserDerived(Document* document, LabelParserText* parser)
+        : UndoCommand(document, kUndoLabelMove)
+        , m_parser(parser)
+        , m_position(parser->Position())
+    {
+        std::copy(std::begin(parser->SingleAtom().position), std::end(parser->SingleAtom().position), m_single);
+    }
+    void Perform() override
+    {
+        UndoByObject(std::make_unique<UndoTransformParserDerived>(static_cast<Document*>(GetDocument()), m_parser));
+        m_parser->RestoreGeometry(m_position, m_single);
+    }
+
+private:
+    LabelParserText* m_parser;
+    qk::PointTemplate3D<double> m_position;
+    double m_single[3] = {0, 0, 0};
+};
+
+// Puts back the atoms and bonds of the label's table.
+class UndoTransformParser : public UndoCommand {
+public:
+    UndoTransformParser(Document* document, LabelParserText* parser)
+        : UndoCommand(document, kUndoLabelMove)
+        , m_parser(parser)
+    {
+        parser->Result();
+        m_table = parser->Table();
+    }
+    void Perform() override
+    {
+        UndoByObject(std::make_unique<UndoTransformParser>(static_cast<Document*>(GetDocument()), m_parser));
+        m_parser->RestoreTable(m_table);
+    }
+
+private:
+    LabelParserText* m_parser;
+    AtomBondTable m_table;
+};
+
+}  // namespace
+
+void LabelParserText::RestoreGeometry(const qk::PointTemplate3D<double>& at, const double single[3])
+{
+    position = at;
+    std::copy(single, single + 3, singleAtom.position);
+}
+
+void LabelParserText::RestoreTable(const AtomBondTable& saved)
+{
+    Result();
+    table.atoms = saved.atoms;
+    table.bonds = saved.bonds;
+    m_synced = false;
+}
+
 void LabelParserText::Transform(const qk::MatrixTemplate3D<double>& m)
 {
+    if (text != nullptr) {
+        auto* owner = const_cast<ZVText*>(text);
+        Document* document = DocumentOf(text);
+        owner->UndoByObject(std::make_unique<UndoTransformParserDerived>(document, this));
+        owner->UndoByObject(std::make_unique<UndoTransformParser>(document, this));
+    }
     const auto apply = [&m](double* p) {
         const qk::PointTemplate3D<double> moved = m * qk::PointTemplate3D<double>(p[0], p[1], p[2]);
         p[0] = moved.x;

@@ -254,6 +254,24 @@ TEST_F(LabelParsing, AtomsLieInARowFromTheLabelAndTheModelSeesTheSameTable)
     EXPECT_EQ(parser->TotalAttachOut(), 1);
 }
 
+TEST_F(LabelParsing, MovingTheParsedAtomsIsUndone)
+{
+    ZVAtom& atom = Labelled("CH2OH", {0});
+    auto parser = Parser(atom);
+    ASSERT_EQ(parser->Result(), 0);
+    document.undoSteps.clear();
+    qk::MatrixTemplate3D<double> move;
+    move.m[3][0] = 100;
+    move.m[3][1] = 50;
+    parser->Transform(move);
+    EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{203, 203}));
+    EXPECT_DOUBLE_EQ(parser->GetAtomTable()[1].position[0], 1110);
+    EXPECT_DOUBLE_EQ(parser->Position().y, 1050);
+    document.PerformUndoSteps();
+    EXPECT_DOUBLE_EQ(parser->GetAtomTable()[1].position[0], 1010);
+    EXPECT_DOUBLE_EQ(parser->Position().y, 1000);
+}
+
 TEST_F(LabelParsing, BadLabelsGiveTheirErrorCode)
 {
     struct Bad {
