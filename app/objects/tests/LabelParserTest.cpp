@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -298,6 +300,21 @@ TEST_F(LabelParsing, BadLabelsGiveTheirErrorCode)
         // A valence error still leaves the table built (for rectifying hydrogens).
         EXPECT_EQ(parser->Table().atoms.empty(), c.code != 1) << c.label;
     }
+    // Where reading failed: the offset of the character at fault.
+    const std::tuple<const char*, int, int> offsets[] = {
+        {")", 3, 0}, {"C()", 3, 1}, {"(CH2", 3, 0}, {"CQ", 2, 1}, {"CH2+(", 3, 4}, {"N=+", 4, 2},
+    };
+    for (const auto& [text, code, offset] : offsets) {
+        LabelParserText bare(text);
+        try {
+            std::unique_ptr<LabelGroupSuperGroup> groups(bare.MakeSubGroups(0, std::strlen(text)));
+            ADD_FAILURE() << text << " was read";
+        } catch (const ParseError& error) {
+            EXPECT_EQ(error.code, code) << text;
+            EXPECT_EQ(error.offset, offset) << text;
+        }
+    }
+
     // Labels from files may nest brackets at will: deep nesting is refused, not followed.
     const std::string deep = std::string(2000, '(') + "CH3" + std::string(2000, ')');
     LabelParserText nested(deep);
