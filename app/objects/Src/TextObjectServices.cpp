@@ -50,6 +50,20 @@ public:
         else
             ZvTextObjectService::SetTitlePosition(text, p);
     }
+    // The label words of the active element table.
+    int FindElement(const std::string& text, int* length) override
+    {
+        return qk::qkPeriodicTable::m_pActiveTable->FindElement(text, length, true, nullptr);
+    }
+    std::string ElementSymbol(int element) override { return qk::qkPeriodicTable::m_pActiveTable->GetSymbol(element); }
+    int CountValences(int element, int charge) override
+    {
+        const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
+        if (!table.IsValid(element))
+            return 0;
+        return static_cast<int>(
+            table.GetElements()[static_cast<std::size_t>(element)].GetValences(charge).GetValues().size());
+    }
     LabelParser* ParseLabel(ZVText& text, ZVAtom& atom) override
     {
         return Attach(text, std::make_unique<LabelParserText>(&text, &atom, false));

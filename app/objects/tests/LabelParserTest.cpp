@@ -519,6 +519,18 @@ TEST_F(LabelParsing, TheSlotParsesAnAtomsLabelAndGivesItTheParser)
     ASSERT_EQ(parser->GetAtomTable().size(), 1u);
     EXPECT_EQ(parser->GetAtomTable()[0].hydrogens, 2);
     EXPECT_EQ(ZvServices::TextObjects()->ParseOneAtom("NH2", 3, {StyleRun(0, 0), StyleRun(2, 32)}, 1, false), 1);
+
+    // The element table's words, as label making and hydrogen rectification ask them.
+    ZvServices::TextObjects().Install(nullptr);
+    InstallTextObjectServices();
+    ZvTextObjectService& labels = ZvServices::TextObjects().Get();
+    int length = 0;
+    EXPECT_EQ(labels.FindElement("Cl2", &length), 17);
+    EXPECT_EQ(length, 2);
+    EXPECT_EQ(labels.FindElement("Xq", &length), 0);
+    EXPECT_EQ(labels.ElementSymbol(16), "S");
+    EXPECT_EQ(labels.CountValences(16, 0), 3);  // 2, 4, 6
+    EXPECT_EQ(labels.CountValences(7, 1), 1);  // N+ as carbon
 }
 
 }  // namespace
