@@ -1,10 +1,23 @@
 #include "TextObjectServices.h"
 
+#include "ContractedLabelParser.h"
 #include "GenericGroups.h"
+#include "LabelParserText.h"
 #include "ZVTextObject.h"
 #include "ZvTextObjectService.h"
 
+#include <algorithm>
+
 namespace {
+
+// Gives the text the parser (owned from here on) and answers the parser the text then holds.
+LabelParser* Attach(ZVText& text, std::unique_ptr<LabelParser> parser)
+{
+    if (auto* own = dynamic_cast<ZVTextObject*>(&text))
+        return own->SetParser(std::move(parser));
+    text.SwapParser(parser);
+    return text.GetParser();
+}
 
 class TextObjectServices : public ZvTextObjectService {
 public:
@@ -36,6 +49,58 @@ public:
             own->SetTitlePosition(p);
         else
             ZvTextObjectService::SetTitlePosition(text, p);
+    }
+    // The label words of the active element table.
+    int FindElement(const std::string& text, int* length) override
+    {
+        return qk::qkPeriodicTable::m_pActiveTable->FindElement(text, length, true, nullptr);
+    }
+    std::string ElementSymbol(int element) override { return qk::qkPeriodicTable::m_pActiveTable->GetSymbol(element); }
+    int CountValences(int element, int charge) override
+    {
+        const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
+        if (!table.IsValid(element))
+            return 0;
+        return static_cast<int>(
+            table.GetElements()[static_cast<std::size_t>(element)].GetValences(charge).GetValues().size());
+    }
+    LabelParser* ParseLabel(ZVText& text, ZVAtom& atom) override
+    {
+        return Attach(text, std::make_unique<LabelParserText>(&text, &atom, false));
+    }
+    LabelParser* ParseCaption(ZVText& text) override { return Attach(text, std::make_unique<LabelParserText>(&text)); }
+    int ParseOneAtom(const std::string& text, int length, const std::vector<CaptionStyleElement>& runs, int bonds,
+                     bool takeHydrogen) override
+    {
+        length = std::min(length, static_cast<int>(text.size()));
+        return ::ParseOneAtom(reinterpret_cast<const unsigned char*>(text.data()), length, runs, bonds, takeHydrogen);
+    }
+    void SwapStyles(std::string& text, std::vector<CaptionStyleElement>& runs, int from, int to,
+                    std::vector<std::uint16_t>& map) override
+    {
+        ::SwapStyles(text, runs, from, to, map);
+    }
+    void SwapLabel(std::string& text, int length, std::vector<CaptionStyleElement>& runs,
+                   std::vector<std::uint16_t>& map, std::vector<std::uint8_t>& kinds, bool first) override
+    {
+        ::SwapLabel(text, length, runs, map, kinds, first);
+    }
+    LabelParserContracted* ContractLabelParser(ZVText& label, ZVAtom&, const ZVObjectSet<ZVObject*>& objects,
+                                               const AtomBondTable* table,
+                                               const LabelParserContracted::ECMap& map) override
+    {
+        auto parser =
+            std::make_unique<ContractedLabelParser>(objects, table != nullptr ? *table : AtomBondTable(), &map, 0);
+        return dynamic_cast<LabelParserContracted*>(Attach(label, std::move(parser)));
+    }
+    LabelParserContracted* ContractReadStructure(ZVText& label, const ZVObjectSet<ZVObject*>& objects,
+                                                 const DerivedAtomBondTable& table, int code, bool needsClean,
+                                                 int classification) override
+    {
+        auto parser = std::make_unique<ContractedLabelParser>(objects, table.table, nullptr, code);
+        parser->SetNeedsClean(needsClean);
+        parser->SetClassification(classification);
+        return dynamic_cast<LabelParserContracted*>(Attach(label, std::move(parser)));
     }
     short SelectText(ZVText& text) override
     {
