@@ -265,8 +265,9 @@ TEST_F(ScrapDataTest, AStructureTravelsInPiecesAndComesBackWithItsName)
         ASSERT_EQ(structure.InsertInPicture(&port), 0);
         const std::size_t pieces = (size + kMaxPictureComment - 1) / kMaxPictureComment;
         ASSERT_EQ(port.comments.size(), pieces + 1) << size;
-        if (size == kMaxPictureComment + 1)
+        if (size == kMaxPictureComment + 1) {
             EXPECT_EQ(port.comments[1].data.size(), 7u) << "the header and one byte";
+        }
 
         ZvStructureScrapData back;
         for (const auto& c : port.comments)
