@@ -57,6 +57,11 @@ protected:
     void AddMember(ZvScrapData* (*make)());
 
 private:
+    // Runs the operation on every member in order; the first failure (with preference 0 the
+    // pass stops there).
+    template <class Operation>
+    std::int16_t FirstFailure(IterationPreference preference, const Operation& operation) const;
+
     std::vector<ZvScrapData*> m_members;
 };
 

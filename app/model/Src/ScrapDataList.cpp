@@ -95,12 +95,13 @@ std::int16_t ZvScrapDataList::CopyFromDocument(const ZvSelection& selection, Ite
     return preference == kIterateAllQuietly ? 0 : first;
 }
 
-std::int16_t ZvScrapDataList::InsertInPicture(CwPortBase* port, IterationPreference preference) const
+template <class Operation>
+std::int16_t ZvScrapDataList::FirstFailure(IterationPreference preference, const Operation& operation) const
 {
     const QuietPass quiet(preference);
     std::int16_t first = 0;
-    for (ZvScrapData* member : m_members) {
-        const std::int16_t status = member->InsertInPicture(port);
+    for (const ZvScrapData* member : m_members) {
+        const std::int16_t status = operation(*member);
         if (status != 0 && first == 0) {
             first = status;
             if (preference == kIterateStopAtFailure)
@@ -110,19 +111,14 @@ std::int16_t ZvScrapDataList::InsertInPicture(CwPortBase* port, IterationPrefere
     return first;
 }
 
+std::int16_t ZvScrapDataList::InsertInPicture(CwPortBase* port, IterationPreference preference) const
+{
+    return FirstFailure(preference, [port](const ZvScrapData& member) { return member.InsertInPicture(port); });
+}
+
 std::int16_t ZvScrapDataList::PutOnClipboard(IterationPreference preference, bool promise) const
 {
-    const QuietPass quiet(preference);
-    std::int16_t first = 0;
-    for (ZvScrapData* member : m_members) {
-        const std::int16_t status = member->PutOnClipboard(promise);
-        if (status != 0 && first == 0) {
-            first = status;
-            if (preference == kIterateStopAtFailure)
-                break;
-        }
-    }
-    return first;
+    return FirstFailure(preference, [promise](const ZvScrapData& member) { return member.PutOnClipboard(promise); });
 }
 
 bool ZvScrapDataList::RebuildFromData(std::int16_t kind, std::int16_t length, const unsigned char* data)
