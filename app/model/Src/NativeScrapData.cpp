@@ -112,7 +112,7 @@ std::int16_t ZvZVXScrapData::CopyFromDocument(const ZvSelection& selection)
     if (HasData())
         return 0;
     std::ostringstream out;
-    if (WriteZVX(selection, out, kZVXWriteDocument) == 0)
+    if (WriteZVX(selection, out, kZVXWriteSelection) == 0)
         SetString(out.str());
     return 0;
 }
@@ -258,7 +258,7 @@ std::int16_t CopyAsStructure(const ZvSelection& selection, std::string& bytes)
 {
     bytes.clear();
     std::unique_ptr<ZVXDocument> tree;
-    if (WriteZVX(selection, tree, kZVXWriteDocument) != 0 || !tree)
+    if (WriteZVX(selection, tree, kZVXWriteSelection) != 0 || !tree)
         return 0;
     ZvtDoc legacy(tree.get());
     const std::string version = selection.ZvtSignature();
