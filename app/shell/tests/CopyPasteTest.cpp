@@ -11,6 +11,7 @@
 #include "AppModelTestBed.h"
 #include "PasteTestKit.h"
 
+#include "CwFile.h"
 #include "CwPict.h"
 #include "ZVPictDesc.h"
 #include "ZVXWriter.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using namespace testbed;
@@ -70,8 +73,8 @@ struct CopyPasteTest : ::testing::Test {
     Page& pastePage = target.NewPage();
 };
 
-constexpr std::uint32_t kPDF = FileTypeCode("PDF "), kZVX = FileTypeCode("ZVIF"), kSketch = FileTypeCode("swsD"),
-                        kMolfile = FileTypeCode("swsC");
+constexpr std::uint32_t kPICT = FileTypeCode("PICT"), kPDF = FileTypeCode("PDF "), kZVX = FileTypeCode("ZVIF"),
+                        kSketch = FileTypeCode("swsD"), kMolfile = FileTypeCode("swsC");
 
 TEST_F(CopyPasteTest, ACopyLeavesItsFlavoursInOrder)
 {
@@ -171,6 +174,35 @@ TEST_F(CopyPasteTest, PromisedFlavoursAreNotAvailableAndMissingOnesReadEmpty)
     long length = 0;
     EXPECT_EQ(ClpBd_Get(kSketch, length), "");
     EXPECT_EQ(length, -108);
+}
+
+TEST_F(CopyPasteTest, PictureFilesOpenByTheirType)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "tolvarine-clip-picture.pict";
+    // A version-1 picture: size, frame 0 0 20 30, then the version opcode at bytes 10 and 11.
+    const std::string picture("\0\x0E\0\0\0\0\0\x14\0\x1E\x11\x01\xFF\0", 14);
+    const struct {
+        FinderFileType type;
+        std::string bytes;
+        std::int16_t status;
+        std::size_t objects;
+    } cases[] = {
+        {kPICT, std::string(512, '\0'), 1, 0},
+        {kPICT, std::string(512, '\0') + std::string(14, '\x7F'), 1, 0},
+        {kPICT, std::string(512, '\0') + picture, 0, 1},
+        {FileTypeCode("TEXT"), "CCO", -50, 0},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        CwFile file;
+        file.SetFullPathName(path.string());
+        file.type = c.type;
+        TestDocument opened;
+        Page& main = opened.NewPage();
+        EXPECT_EQ(OpenPictFile(main, file), c.status) << c.bytes.size();
+        EXPECT_EQ(main.GetObjects().size(), c.objects) << c.bytes.size();
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace
