@@ -1,11 +1,9 @@
 #pragma once
-// Clipboard data objects: the reference-counted base of every flavour's data, the plain-string
-// data, and the styled text of the 'TEXT' flavour, which copies one label's or caption's text
-// and pastes clipboard text as a caption or, by its paste kind, as structure data through the
-// typed paste road. Main thread only.
+// The styled text of the 'TEXT' flavour, which copies one label's or caption's text and pastes
+// clipboard text as a caption or, by its paste kind, as structure data through the typed paste
+// road. Main thread only.
 
-#include "FinderFileType.h"
-#include "ZVXReader.h"
+#include "ScrapData.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -14,30 +12,6 @@
 
 class Page;
 class ZvSelection;
-
-// The base of clipboard data objects (shared, released by their last holder).
-class ZvScrapData {
-public:
-    virtual ~ZvScrapData() = default;
-    virtual bool HasData() const = 0;
-    virtual FinderFileType GetClipboardDataType() const = 0;
-    virtual bool GoesOnClipboard() const { return false; }
-    virtual std::string CopyDataTo() const { return {}; }
-    virtual std::size_t GetDataSize() const { return 0; }
-};
-
-// Data that puts one text.
-class ZvStringScrapData : public ZvScrapData {
-public:
-    bool GoesOnClipboard() const override { return true; }
-    std::string CopyDataTo() const override { return m_string; }
-    std::size_t GetDataSize() const override { return m_string.size(); }
-    const std::string& GetString() const { return m_string; }
-    void SetString(std::string text) { m_string = std::move(text); }
-
-private:
-    std::string m_string;
-};
 
 // How clipboard text is pasted.
 enum TextPasteType : int {
@@ -81,16 +55,16 @@ public:
     const std::string& GetText() const { return m_text; }
 
     // Fills the object from the clipboard (not when it holds data already); HasData.
-    bool GetFromClipboard();
+    bool GetFromClipboard() override;
     // The selected label's or caption's text and one zero byte to the stream; -128 unless the
     // selection is exactly one label or caption.
-    std::int16_t CopyDirectTo(std::ostream& out, const ZvSelection& selection);
-    std::int16_t CopyFromDocument(const ZvSelection& selection);
-    std::int16_t PutOnClipboard(bool force) const;
+    std::int16_t CopyDirectTo(std::ostream& out, const ZvSelection& selection) override;
+    std::int16_t CopyFromDocument(const ZvSelection& selection) override;
+    std::int16_t PutOnClipboard(bool force) const override;
     // Pastes by the paste kind; failures are told to the user; true on success.
-    bool PasteInDocument(Page* page, PastePreference preference) const;
+    bool PasteInDocument(Page* page, PastePreference preference) const override;
     // The rest of the stream as a caption, under the lassoed objects or in the middle of the pane.
-    std::int16_t PasteDirectFrom(Page* page, std::istream& in, PastePreference preference) const;
+    std::int16_t PasteDirectFrom(Page* page, std::istream& in, PastePreference preference) const override;
 
 private:
     std::string m_text;

@@ -3,6 +3,7 @@
 #include "CwPict.h"
 #include "DocScale.h"
 #include "Page.h"
+#include "ScrapDataList.h"
 #include "ZVPictDesc.h"
 #include "ZvFileTypeService.h"
 #include "ZvPlatformService.h"
@@ -35,11 +36,80 @@ ZvPictureScrapData::ZvPictureScrapData(std::unique_ptr<CwPict> picture)
 
 ZvPictureScrapData::~ZvPictureScrapData() = default;
 
+ZvPictureScrapData* ZvPictureScrapData::SCreate(std::unique_ptr<CwPict> picture)
+{
+    return new PDFPictureScrapData(std::move(picture));
+}
+
+std::int16_t ZvPictureScrapData::CopyFromDocument(const ZvSelection& selection)
+{
+    if (m_picture)
+        return 0;
+    ZvZVXScrapFormats list;
+    return ZvServices::FileTypes()->MakePICT(selection, m_picture, list, false, 0, false);
+}
+
+bool ZvPictureScrapData::GetFromClipboard()
+{
+    if (!m_picture)
+        m_picture = ZvServices::FileTypes()->ClpBd_GetPict();
+    return HasData();
+}
+
+std::int16_t ZvPictureScrapData::PutOnClipboard(bool) const
+{
+    return m_picture ? ZvServices::FileTypes()->ClpBd_PutPict(*m_picture) : 0;
+}
+
 bool ZvPictureScrapData::PasteInDocument(Page* page, PastePreference preference) const
 {
     if (!m_picture || page == nullptr)
         return false;
-    return ZvServices::FileTypes()->PastePictureStructureData(*page, *m_picture, preference);
+    return PastePictureCommentStructure(*page, *m_picture, preference);
+}
+
+bool PDFPictureScrapData::PasteInDocument(Page* page, PastePreference preference) const
+{
+    if (!GetPict() || page == nullptr)
+        return false;
+    return ZvServices::FileTypes()->PastePictureStructureData(*page, *GetPict(), preference);
+}
+
+namespace {
+
+// The list the comment walk of GetPictStructureData fills.
+ZvScrapDataList* gCommentTarget = nullptr;
+
+}  // namespace
+
+std::int16_t GetPictStructureData(const CwPict* picture, ZvScrapDataList& list)
+{
+    if (picture == nullptr)
+        return 0;
+    ZvScrapDataList* const outer = gCommentTarget;
+    gCommentTarget = &list;
+    try {
+        picture->ProcessComments(&DoMyComment);
+    } catch (...) {
+        gCommentTarget = outer;
+        throw;
+    }
+    gCommentTarget = outer;
+    return 0;
+}
+
+void DoMyComment(std::int16_t kind, std::int16_t size, const unsigned char* data)
+{
+    if (gCommentTarget != nullptr && size > 0)
+        gCommentTarget->RebuildFromData(kind, size, data);
+}
+
+bool PastePictureCommentStructure(Page& page, const CwPict& picture, PastePreference preference)
+{
+    ZvPictureScrapFormats list;
+    if (GetPictStructureData(&picture, list) != 0)
+        return false;
+    return list.PasteInDocument(&page, preference);
 }
 
 bool ZvPictureScrapData::PasteImage(Page& page, PastePreference preference, bool /*flag*/, double resolution)
@@ -71,7 +141,7 @@ bool ZvPictureScrapData::PasteImage(Page& page, PastePreference preference, bool
 
 void Page::PastePicture(std::unique_ptr<CwPict> picture, int preference, double resolution)
 {
-    ZvPictureScrapData data(std::move(picture));
+    PDFPictureScrapData data(std::move(picture));
     if (!data.PasteInDocument(this, preference))
         data.PasteImage(*this, preference, false, resolution);
 }

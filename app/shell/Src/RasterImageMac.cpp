@@ -1,11 +1,14 @@
 #include "RasterImageMac.h"
 
 #include "Clipboard.h"
+#include "ClipboardPaste.h"
+#include "CopyCommand.h"
 #include "ExportDispatcher.h"
 #include "PDFGeneration.h"
 #include "PDFSink.h"
 #include "PostScriptStreamSinkMac.h"
 
+#include "CwPict.h"
 #include "ZVText.h"
 
 #include <algorithm>
@@ -75,6 +78,36 @@ public:
     std::int16_t ClpBd_EndPut() override { return ::ClpBd_EndPut(); }
     bool ClpBd_IsAvailable(std::uint32_t flavour) override { return ::ClpBd_IsAvailable(flavour); }
     std::string ClpBd_Get(std::uint32_t flavour) override { return ::ClpBd_Get(flavour); }
+    std::int16_t ClpBd_PutPict(const CwPict& picture) override { return ::ClpBd_PutPict(picture); }
+    std::unique_ptr<CwPict> ClpBd_GetPict() override
+    {
+        long length = 0;
+        return ::ClpBd_GetPict(length);
+    }
+    std::int16_t GetClipboardFlavours(std::vector<std::uint32_t>& flavours) override
+    {
+        return ::GetClipboardFlavours(flavours);
+    }
+    std::int16_t Copy(const ZvSelection& selection) override { return ::Copy(selection); }
+    std::int16_t MakePICT(const ZvSelection& selection, std::unique_ptr<CwPict>& picture, ZvScrapDataList& list,
+                          bool delay, double resolution, bool flag) override
+    {
+        return ::MakePICT(selection, picture, list, delay, resolution, flag);
+    }
+    std::string MakeClipboardPDF(const ZvSelection& selection, bool quiet) override
+    {
+        return SelectionPDFWithZVXML(selection, quiet);
+    }
+    bool PasteFromClipboard(Page& page, int preference) override { return ::PasteFromClipboard(page, preference); }
+    bool PastePictureStructureData(Page& page, const CwPict& picture, int preference) override
+    {
+        return ::PastePictureStructureData(page, picture, preference);
+    }
+    bool PasteImage(Page& page, int preference, bool flag, double resolution) override
+    {
+        return PasteClipboardPicture(page, preference, flag, resolution);
+    }
+    std::int16_t OpenPictFile(Page& page, CwFile& file) override { return ::OpenPictFile(page, file); }
 };
 
 }  // namespace

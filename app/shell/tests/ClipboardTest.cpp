@@ -19,7 +19,8 @@ TEST(Clipboard, PutsReadBackAndReplaceEarlierData)
     const std::string text("CCO\0x", 5);
     ASSERT_EQ(ClpBd_Put(static_cast<long>(text.size()), kText, text.data()), 0);
     ASSERT_EQ(ClpBd_Put(3, kSLN, "CCO"), 0);
-    EXPECT_NE(ClpBd_Put(3, kSLN, "CCO"), 0);  // one flavour once per put
+    // A flavour put twice keeps its first bytes; the clipboard was there, so the put answers 0.
+    EXPECT_EQ(ClpBd_Put(3, kSLN, "CCN"), 0);
     ASSERT_EQ(ClpBd_EndPut(), 0);
     EXPECT_TRUE(ClpBd_IsAvailable(kText));
     EXPECT_EQ(ClpBd_Get(kText), text);

@@ -1,25 +1,35 @@
 #include "DocumentDragDrop.h"
 
+#include "CwPict.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "DocumentFiles.h"
+#include "NativeScrapData.h"
 #include "Page.h"
+#include "PasteFrom.h"
+#include "ScrapTextStyle.h"
 #include "TrackingHandler.h"
+#include "ZVPictDesc.h"
 #include "ZVText.h"
 #include "ZVXReader.h"
 #include "ZVXWriter.h"
+#include "ZvFileTypeService.h"
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
+#include "ZvViewService.h"
 
 #include "AppGlobals.h"
 #include "Cursors.h"
 #include "InputPolling.h"
 
+#include "compatCFBase.h"
 #include "compatDrag.h"
 #include "compatEvents.h"
+#include "compatHandles.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -37,6 +47,8 @@ constexpr FlavorType kPICT = compat::FourCC("PICT");
 constexpr FlavorType kPDF = compat::FourCC("PDF ");
 constexpr FlavorType kTEXT = compat::FourCC("TEXT");
 constexpr FlavorType kRTF = compat::FourCC("RTF ");
+constexpr FlavorType kOwnStyles = compat::FourCC("Csty");
+constexpr FlavorType kStyles = compat::FourCC("styl");
 constexpr FlavorType kHFS = compat::FourCC("hfs ");
 constexpr FlavorType kClippingName = compat::FourCC("ucln");
 constexpr OSStatus kParamErr = -50;
@@ -118,6 +130,22 @@ OSStatus SupplyFlavour(FlavorType type, compat::DragItemRef item, DragRef drag)
                 bytes = title->GetText();
                 break;
             }
+    } else if (type == kSTRU) {
+        if (const std::int16_t status = CopyAsStructure(lassoed, bytes); status != 0)
+            return status;
+    } else if (type == kPDF) {
+        // A lone picture object offers its own picture; anything else its drawing with the
+        // structure embedded.
+        const ZVObjectSet<ZVObject*>& objects = lassoed.GetObjects();
+        const ZVPictDesc* picture = objects.size() == 1 ? dynamic_cast<const ZVPictDesc*>(*objects.begin()) : nullptr;
+        if (picture && picture->GetPicture() && picture->GetPicture()->GetNative()) {
+            compat::CFDataRef pdf = picture->GetPicture()->GetPDF();
+            if (pdf == nullptr)
+                return compat::badDragFlavorErr;
+            bytes = compat::CFDataGetBytes(pdf);
+        } else {
+            bytes = ZvServices::FileTypes()->MakeClipboardPDF(lassoed, false);
+        }
     } else {
         return compat::badDragFlavorErr;
     }
@@ -209,6 +237,97 @@ OSStatus TrackDrag(compat::DragTrackingMessage message, compat::WindowRef window
     return compat::noErr;
 }
 
+// A legacy picture from a flavour's bytes (null for none).
+std::unique_ptr<CwPict> LegacyPicture(const std::string& bytes)
+{
+    if (bytes.empty())
+        return nullptr;
+    compat::Handle handle = compat::NewHandle(bytes.size());
+    if (handle == nullptr)
+        return nullptr;
+    std::memcpy(*handle, bytes.data(), bytes.size());
+    return std::make_unique<CwPict>(handle, true, false);
+}
+
+// The styles of a dropped text, in the machine's order with sizes in document units: the
+// program's own records, else (without RTF) the classic records in points.
+bool DroppedTextStyles(DragRef drag, compat::DragItemRef item, bool hasRtf, std::string& styles)
+{
+    if (compat::GetFlavorData(drag, item, kOwnStyles, styles) == compat::noErr && !styles.empty()) {
+        ConvertInternalClipboardStylesEndianess(styles.data(), styles.size(), false);
+        return true;
+    }
+    if (hasRtf || compat::GetFlavorData(drag, item, kStyles, styles) != compat::noErr || styles.empty())
+        return false;
+    compat::Handle handle = compat::NewHandle(styles.size());
+    if (handle == nullptr)
+        return false;
+    std::memcpy(*handle, styles.data(), styles.size());
+    ScreenToInternStyleScrap(handle);
+    styles.assign(*handle, compat::GetHandleSize(handle));
+    compat::DisposeHandle(handle);
+    return true;
+}
+
+// One dragged item pasted by the first flavour it has, in the order of preference; a paste gives
+// the item the status 0 whatever it reported, an item without a usable flavour the lookup's status.
+OSStatus DropItem(Page& page, CwPortBase& port, DragRef drag, compat::DragItemRef item)
+{
+    Document* document = page.GetDocument();
+    const auto redrawNew = [&] {
+        if (!document->NewObjects().empty())
+            page.InvalWindow(document->NewObjects().GetRect());
+    };
+    std::string bytes;
+    if (compat::GetFlavorData(drag, item, kZVIF, bytes) == compat::noErr) {
+        std::istringstream stream(bytes);
+        ReadZVX(&page, &stream, kZVXReadInsert, static_cast<PastePreference>(4), nullptr, {0, 0, 0});
+        redrawNew();
+        return compat::noErr;
+    }
+    if (compat::GetFlavorData(drag, item, kSTRU, bytes) == compat::noErr) {
+        PasteFrom(&page, bytes, "<Drag & Drop>", FileTypeCode("ZVTS"), true, 4, nullptr, false);
+        redrawNew();
+        return compat::noErr;
+    }
+    std::unique_ptr<CwPict> foreign;
+    if (compat::GetFlavorData(drag, item, kPICT, bytes) == compat::noErr) {
+        foreign = LegacyPicture(bytes);
+        if (foreign && foreign->WasGeneratedByZelvane()) {
+            page.PastePicture(std::move(foreign), 1, 0);
+            port.InvalRect(document->GetDrawingPaneRect());
+            return compat::noErr;
+        }
+    }
+    // A PDF pastes the structure it carries, else itself as a picture.
+    OSStatus status = compat::GetFlavorData(drag, item, kPDF, bytes);
+    if (status == compat::noErr && !bytes.empty()) {
+        auto picture = std::make_unique<CwPict>();
+        const compat::CFRef<compat::CFDataRef> data(compat::CFDataCreate(bytes));
+        picture->SetPDF(data.get());
+        page.PastePicture(std::move(picture), 1, 0);
+        port.InvalRect(document->GetDrawingPaneRect());
+        return compat::noErr;
+    }
+    if (foreign) {
+        page.PastePicture(std::move(foreign), 1, 0);
+        port.InvalRect(document->GetDrawingPaneRect());
+        return compat::noErr;
+    }
+    status = compat::GetFlavorData(drag, item, kTEXT, bytes);
+    if (status == compat::noErr && !bytes.empty()) {
+        std::string rtf;
+        const bool hasRtf = compat::GetFlavorData(drag, item, kRTF, rtf) == compat::noErr && !rtf.empty();
+        std::string styles;
+        const bool hasStyles = DroppedTextStyles(drag, item, hasRtf, styles);
+        const bool useRtf = hasRtf && !hasStyles;
+        ZvServices::View()->PasteText(page, bytes, hasStyles ? &styles : nullptr, useRtf ? &rtf : nullptr,
+                                      ZvServices::View()->GetDropPoint(page));
+        return compat::noErr;
+    }
+    return status;
+}
+
 // The dragged items' structures pasted into the document, centred on the drop point.
 OSStatus ReceiveDrop(compat::WindowRef window, DragRef drag)
 {
@@ -241,13 +360,7 @@ OSStatus ReceiveDrop(compat::WindowRef window, DragRef drag)
     for (std::uint16_t i = 1; i <= items; ++i) {
         compat::DragItemRef item = 0;
         compat::GetDragItemReferenceNumber(drag, i, item);
-        std::string bytes;
-        status = compat::GetFlavorData(drag, item, kZVIF, bytes);
-        if (status != compat::noErr)
-            continue;
-        std::istringstream stream(bytes);
-        ReadZVX(main, &stream, kZVXReadInsert, static_cast<PastePreference>(4), nullptr, {0, 0, 0});
-        status = compat::noErr;
+        status = DropItem(*main, *port, drag, item);
     }
     --gInHighLevelEvent;
     if (document->NewObjects().empty()) {

@@ -4,9 +4,13 @@
 
 #include "DocumentWindowKit.h"
 #include "InputTestKit.h"
+#include "PasteTestKit.h"
 
 #include "DocumentDragDrop.h"
 #include "DragTrackers.h"
+#include "RasterImageMac.h"
+#include "ZVXWriter.h"
+#include "ZvFileTypeService.h"
 #include "ZvSelectionService.h"
 #include "ZvToolService.h"
 
@@ -20,6 +24,19 @@ namespace {
 using namespace testbed;
 
 using inputkit::Movable;
+
+// Dropped structures are read with the document's settings kept, where the reader puts them.
+class DropView : public windowkit::WindowView {
+public:
+    bool SetDocSetting(Document&, const DocSettings&, const std::string&, CwPrint*, int,
+                       const qk::RectTemplate<double>*) override
+    {
+        return true;
+    }
+    bool WillFitToWindow(const Document&) override { return false; }
+    void MaybeRepositionOffpageObjects(Document&, const ZvSelection&, bool, bool) override { }
+    void LassoNewObjects(Document&) override { }
+};
 
 class DocumentDragDrop : public ::testing::Test {
 protected:
@@ -50,7 +67,7 @@ protected:
     compat::Headless& headless = compat::UseHeadlessBackend();
     TestServices services;
     windowkit::RealTextServices fonts;
-    std::shared_ptr<windowkit::WindowView> view = std::make_shared<windowkit::WindowView>();
+    std::shared_ptr<windowkit::WindowView> view = std::make_shared<DropView>();
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
     ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), std::make_shared<inputkit::MoveTools>()};
     Document* document = nullptr;
@@ -107,6 +124,27 @@ TEST_F(DocumentDragDrop, AnotherWindowIsOfferedTheObjectsAndTheirTitle)
                                                compat::FourCC("ucln")}));
     EXPECT_DOUBLE_EQ(object->position.x, x);
     compat::DisposeWindow(other);
+}
+
+TEST_F(DocumentDragDrop, AnotherProgramsPDFDropsAsTheStructureItCarries)
+{
+    ScopedService<ZvFileTypeService> fileTypes{ZvServices::FileTypes(), nullptr};
+    InstallFileTypeServices();
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    ScopedService<ZvToolService> tools{ZvServices::Tools(), std::make_shared<MovingTools>()};
+    TestDocument source;
+    Page& drawn = source.NewPage();
+    ZVAtom* left = drawn.MakeZVAtom(ZVObject::Point(0, 0, 0), nullptr, -1);
+    ZVAtom* right = drawn.MakeZVAtom(ZVObject::Point(520, -300, 0), nullptr, -1);
+    drawn.MakeZVBond(left, right, 1, 1, -1, -1, -1);
+    const std::string pdf = ZvServices::FileTypes()->MakeClipboardPDF(drawn.AllObjects(), true);
+    ASSERT_FALSE(pdf.empty());
+    // A picture the program did not draw stands aside for the PDF.
+    const compat::Headless::DragItemFlavours item{{compat::FourCC("PICT"), std::string(40, '\0')},
+                                                  {compat::FourCC("PDF "), pdf}};
+    EXPECT_EQ(headless.DropFromOutside({item}, {Global(300, 300)}), compat::noErr);
+    EXPECT_EQ(page->AllObjects().RefreshCachedAtoms().size(), 2u);
+    EXPECT_EQ(page->AllObjects().RefreshCachedBonds().size(), 1u);
 }
 
 }  // namespace

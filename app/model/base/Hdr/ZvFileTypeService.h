@@ -28,6 +28,7 @@ class StackMachineGraphicSink;
 namespace compat {
 struct CGContext;
 }
+class ZvScrapDataList;
 class ZvSelection;
 
 // An off-screen ARGB bitmap of a pixel rectangle with a drawing port over it: texts keep one as
@@ -206,6 +207,24 @@ public:
     virtual std::string ClpBd_Get(std::uint32_t /*flavour*/) { throw MissingService(kName, "ClpBd_Get"); }
     // Copy: the selection to the clipboard in every copy flavour; a status.
     virtual std::int16_t Copy(const ZvSelection& /*selection*/) { throw MissingService(kName, "Copy"); }
+    // MakePICT: the clipboard picture of the selection (a single picture object's own picture, or
+    // the PDF of the drawing with its ZVXML embedded) after the list's members took their copies;
+    // a status (then no picture).
+    virtual std::int16_t MakePICT(const ZvSelection& /*selection*/, std::unique_ptr<CwPict>& /*picture*/,
+                                  ZvScrapDataList& /*list*/, bool /*delay*/, double /*resolution*/, bool /*flag*/)
+    {
+        throw MissingService(kName, "MakePICT");
+    }
+    // ClpBd_PutPict: the picture's PDF on the clipboard as 'PDF '; -50 without PDF data.
+    virtual std::int16_t ClpBd_PutPict(const CwPict& /*picture*/) { throw MissingService(kName, "ClpBd_PutPict"); }
+    // ClpBd_GetPict: the best picture flavour of the clipboard, or null.
+    virtual std::unique_ptr<CwPict> ClpBd_GetPict() { throw MissingService(kName, "ClpBd_GetPict"); }
+    // The PDF of the selection with its ZVXML embedded, as a drag offers it (quiet: the drawing
+    // notifies nobody); empty when no PDF can be made.
+    virtual std::string MakeClipboardPDF(const ZvSelection& /*selection*/, bool /*quiet*/)
+    {
+        throw MissingService(kName, "DrawObjectsIntoPicture");
+    }
 };
 
 inline std::shared_ptr<RasterImage> RasterImage::SRecreateIfNeeded(const std::shared_ptr<RasterImage>& image,
