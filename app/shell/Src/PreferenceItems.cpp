@@ -75,6 +75,7 @@ public:
     bool GetPrefBool(const char* key) override { return ::GetPrefBool(key); }
     double GetPrefDouble(const char* key) override { return ::GetPrefDouble(key); }
     int GetPrefInteger(const char* key) override { return ::GetPrefInteger(key); }
+    std::string GetPrefString(const char* key) override { return ::GetPrefString(key); }
     void SetPrefBool(const char* key, bool value) override { ::SetPrefBool(key, value); }
     void SetPrefInteger(const char* key, int value) override { ::SetPrefInteger(key, value); }
     bool IsVoskVersion() override { return ::IsVoskVersion(); }

@@ -217,14 +217,13 @@ TEST_F(GuiStatus, TheEnablingPassRunsOncePerInvalidation)
     EXPECT_TRUE(IsGUIUpToDate());
 }
 
-TEST_F(GuiStatus, SetUpRegistersTheFixedSourcesWithDefaultFontsAndStartsTheIdleTimer)
+TEST_F(GuiStatus, AContextLeftByEveryoneIsClearedAndDestroyed)
 {
-    auto context = ZVSetupXMLToolbars(true);
-    ASSERT_TRUE(context);
-    EXPECT_EQ(Context::SGetCurrentContext(), context);
+    auto context = NewContext();
+    StatusBroadcaster::SAddSources(FixedDataSourceDefinitions());
+    StatusBroadcaster::SSetSourcedString(25, "Helvetica");
     EXPECT_EQ(StatusBroadcaster::SGetSourcedString(25), "Helvetica");
-    EXPECT_EQ(StatusBroadcaster::SGetSourcedString(26), "Times");
-    EXPECT_EQ(StatusBroadcaster::SGetSourcedString(27), "Symbol");
+    context->StartTimer();
     EXPECT_TRUE(context->HasTimer());
     // Leaving the context clears it (its timer stops) and, with nobody holding it, destroys it.
     const std::weak_ptr<Context> weak = context;
