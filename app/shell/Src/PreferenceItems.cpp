@@ -107,6 +107,7 @@ const std::vector<PreferenceItemDefinition>& PreferenceDefinitions()
          ZVVariant(std::int32_t{40})},
         {"autoSaveMinutes", "AutoSave Minutes", ZVVariant(5.0), ZVVariant(1.0), ZVVariant(99.0)},
         {"INTLFontName", "INTL Font Name", ZVVariant(std::string("")), ZVVariant(), ZVVariant()},
+        {"currentThemeName", "Current Theme Name", ZVVariant(std::string("ZelvaneThemeID")), ZVVariant(), ZVVariant()},
         {"tableRowsDefault", "Table Rows Default", ZVVariant(std::int32_t{2}), ZVVariant(std::int32_t{1}),
          ZVVariant(std::int32_t{100})},
         {"tableColsDefault", "Table Columns Default", ZVVariant(std::int32_t{2}), ZVVariant(std::int32_t{1}),

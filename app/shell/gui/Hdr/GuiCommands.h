@@ -56,7 +56,10 @@ public:
     static void SSetCurrentTool(CommandNumber number);
     static std::string SGetCurrentToolIdentifier();
     static CommandNumber SGetCurrentToolForSource(std::uint32_t imageSource);
-    static CommandNumber SGetCommandIDForSource(std::uint32_t imageSource) { return SGetCurrentToolForSource(imageSource); }
+    static CommandNumber SGetCommandIDForSource(std::uint32_t imageSource)
+    {
+        return SGetCurrentToolForSource(imageSource);
+    }
     static Command* SGetCommandForSource(std::uint32_t imageSource);
     static void SSetCurrentToolForSource(CommandNumber number);
     static void SSetInitialToolForSource(const std::string& name, std::uint32_t imageSource);

@@ -54,6 +54,8 @@ public:
     static std::shared_ptr<Context> SCreate(std::uint32_t firstSourceID);
     static std::shared_ptr<Context> SGetCurrentContext();
     static bool SHasContext();
+    // The current context without a new reference (for destructors).
+    static Context* SGetCurrentContextPointer();
     // A GUI folder exists for the preferred theme or, failing that, the default theme.
     static bool SHasValidGUIFolder();
     // Clears the current context first when nobody else holds it.

@@ -24,8 +24,9 @@ public:
     static void SSearchForThemes(const std::shared_ptr<FileReference>& folder,
                                  std::map<std::string, std::shared_ptr<Theme>>& themes, std::vector<std::string>& ids);
     // The themes of the ids, in order, skipping ids without one.
-    static std::vector<std::shared_ptr<Theme>> SMakeAvailableThemeList(
-        const std::map<std::string, std::shared_ptr<Theme>>& themes, const std::vector<std::string>& ids);
+    static std::vector<std::shared_ptr<Theme>>
+    SMakeAvailableThemeList(const std::map<std::string, std::shared_ptr<Theme>>& themes,
+                            const std::vector<std::string>& ids);
     // The current theme's values; 26 without one.
     static int SGetDefaultToolbarButtonHeight();
     static int SGetDefaultToolbarButtonWidth();

@@ -42,7 +42,8 @@ Command::Command(const CommandDefinition& definition)
 
 Command::~Command()
 {
-    if (const std::shared_ptr<Context> context = Context::SGetCurrentContext())
+    // No shared copy here: the context may be going away with the program's statics.
+    if (Context* context = Context::SGetCurrentContextPointer())
         context->RemoveCommand(this);
 }
 
@@ -141,8 +142,8 @@ StatusListener* Command::SGetFiringObject() { return sFiringObject; }
 
 std::optional<std::string> Command::SGetUserViewableString(CommandNumber number)
 {
-    if (const std::shared_ptr<AuxData> data = SGetAuxDataForCommand(number); data && data->GetText() &&
-        !data->GetText()->empty())
+    if (const std::shared_ptr<AuxData> data = SGetAuxDataForCommand(number);
+        data && data->GetText() && !data->GetText()->empty())
         return data->GetText();
     if (const std::shared_ptr<TextMenuItem> item = Context::SGetMenuItemWithCommand(number))
         return item->GetUserViewableString();
@@ -303,13 +304,33 @@ std::uint16_t CommandAccelerator::STranslatePlatformKey(const std::string& name)
         for (char c = '0'; c <= '9'; ++c)
             map[std::string(1, c)] = static_cast<std::uint16_t>(c);
         const std::pair<const char*, std::uint16_t> named[] = {
-            {"greaterThan", 0x3E}, {"lessThan", 0x3C}, {"/", 0x2F},        {"?", 0x3F},         {";", 0x3B},
-            {".", 0x2E},           {",", 0x2C},        {"\"", 0x22},       {"[", 0x5B},         {"]", 0x5D},
-            {"=", 0x3D},           {"+", 0x2B},        {"-", 0x2D},        {"`", 0x60},         {"'", 0x27},
-            {"esc", 0x1B},         {"return", 0x0D},   {"space", 0x20},
+            {"greaterThan", 0x3E},
+            {"lessThan", 0x3C},
+            {"/", 0x2F},
+            {"?", 0x3F},
+            {";", 0x3B},
+            {".", 0x2E},
+            {",", 0x2C},
+            {"\"", 0x22},
+            {"[", 0x5B},
+            {"]", 0x5D},
+            {"=", 0x3D},
+            {"+", 0x2B},
+            {"-", 0x2D},
+            {"`", 0x60},
+            {"'", 0x27},
+            {"esc", 0x1B},
+            {"return", 0x0D},
+            {"space", 0x20},
             // The characters these keys produce in keyboard events.
-            {"enter", 0x03}, {"delete", 0x08}, {"pageUp", 0x0B}, {"pageDown", 0x0C}, {"leftArrow", 0x1C},
-            {"rightArrow", 0x1D}, {"upArrow", 0x1E}, {"downArrow", 0x1F},
+            {"enter", 0x03},
+            {"delete", 0x08},
+            {"pageUp", 0x0B},
+            {"pageDown", 0x0C},
+            {"leftArrow", 0x1C},
+            {"rightArrow", 0x1D},
+            {"upArrow", 0x1E},
+            {"downArrow", 0x1F},
         };
         for (const auto& [key, code] : named)
             map[key] = code;

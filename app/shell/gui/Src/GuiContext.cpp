@@ -70,6 +70,8 @@ std::shared_ptr<Context> Context::SGetCurrentContext() { return Current(); }
 
 bool Context::SHasContext() { return static_cast<bool>(Current()); }
 
+Context* Context::SGetCurrentContextPointer() { return Current().get(); }
+
 void Context::SSetCurrentContext(const std::shared_ptr<Context>& context)
 {
     std::shared_ptr<Context>& current = Current();
@@ -526,6 +528,17 @@ std::u16string CurrentLanguageCode()
     return u"en";
 }
 
+namespace {
+
+// An unset preference is the default theme.
+std::string PreferredThemeID()
+{
+    std::string theme = ZvServices::Preferences()->GetPrefString("currentThemeName");
+    return theme.empty() ? std::string(kDefaultThemeID) : theme;
+}
+
+}  // namespace
+
 std::shared_ptr<FileReference> GetGUIFolder(std::string& themeID)
 {
     std::vector<CwFile> folders;
@@ -546,7 +559,7 @@ std::shared_ptr<FileReference> GetGUIFolder(std::string& themeID)
 
 bool Context::SHasValidGUIFolder()
 {
-    std::string theme = ZvServices::Preferences()->GetPrefString("currentThemeName");
+    std::string theme = PreferredThemeID();
     const std::shared_ptr<FileReference> folder = GetGUIFolder(theme);
     return folder && folder->ActuallyExists();
 }
@@ -562,7 +575,7 @@ void SyncToPreferredTheme()
 std::shared_ptr<Context> ZVSetupXMLToolbars(bool)
 {
     std::shared_ptr<Context> context = CreateContext();
-    const std::string preferred = ZvServices::Preferences()->GetPrefString("currentThemeName");
+    const std::string preferred = PreferredThemeID();
     std::string theme = preferred;
     GetGUIFolder(theme);
     if (!Context::SHasValidGUIFolder()) {
@@ -581,7 +594,7 @@ std::shared_ptr<Context> ZVSetupXMLToolbars(bool)
     StatusBroadcaster::SSetSourcedString(27, "Symbol");
     XMLToolbars::RegisterToolCommands();
     XMLToolbars::SAddToolDefinitions(XMLToolbars::ToolDefinitions());
-    std::string loadTheme = ZvServices::Preferences()->GetPrefString("currentThemeName");
+    std::string loadTheme = PreferredThemeID();
     const std::shared_ptr<FileReference> folder = GetGUIFolder(loadTheme);
     Context::SLoadGUIFolder(folder, CurrentLanguageCode(), VersionInfo::SCreate()->GetUIConfigFolderName(), loadTheme);
     CommandHandler::SSetLastCommand(0);

@@ -26,8 +26,7 @@ std::shared_ptr<FileReference> SubFolder(const std::shared_ptr<FileReference>& f
     return child && child->ActuallyExists() && child->IsDirectory() ? child : nullptr;
 }
 
-void CollectXMLFiles(const std::shared_ptr<FileReference>& folder,
-                     std::vector<std::shared_ptr<FileReference>>& files)
+void CollectXMLFiles(const std::shared_ptr<FileReference>& folder, std::vector<std::shared_ptr<FileReference>>& files)
 {
     if (!folder)
         return;
@@ -142,8 +141,9 @@ void Theme::SSearchForThemes(const std::shared_ptr<FileReference>& folder,
             GUIConfiguration::SRetrieveThemes(*element, themes, ids);
 }
 
-std::vector<std::shared_ptr<Theme>> Theme::SMakeAvailableThemeList(
-    const std::map<std::string, std::shared_ptr<Theme>>& themes, const std::vector<std::string>& ids)
+std::vector<std::shared_ptr<Theme>>
+Theme::SMakeAvailableThemeList(const std::map<std::string, std::shared_ptr<Theme>>& themes,
+                               const std::vector<std::string>& ids)
 {
     std::vector<std::shared_ptr<Theme>> list;
     for (const std::string& id : ids)

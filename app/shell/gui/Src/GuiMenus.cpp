@@ -209,9 +209,11 @@ bool XMLMenu::SetProperty(const std::string& name, const std::string& value)
     if (XMLBasedObject::SetProperty(name, value))
         return true;
     if (name == "standardMenu") {
-        static const std::map<std::string, int> kinds = {
-            {"none", kNone}, {"templates", kTemplates}, {"color", kColor}, {"fontFaces", kFontFaces},
-            {"fontSizes", kFontSizes}};
+        static const std::map<std::string, int> kinds = {{"none", kNone},
+                                                         {"templates", kTemplates},
+                                                         {"color", kColor},
+                                                         {"fontFaces", kFontFaces},
+                                                         {"fontSizes", kFontSizes}};
         if (const auto it = kinds.find(value); it != kinds.end())
             m_standardMenu = it->second;
     } else if (name == "usage") {
@@ -402,7 +404,8 @@ bool MenuItemWrapper::IsDynamic() const { return !m_item || m_item->IsDynamic();
 std::vector<DynamicCommandDefinition> MenuItemWrapper::GetTitles() const
 {
     const StatusBroadcaster* source = m_item ? m_item->GetSource(kDataSourceStringArray) : nullptr;
-    return source ? StatusBroadcaster::SGetSourcedStringArray(source->GetID()) : std::vector<DynamicCommandDefinition>{};
+    return source ? StatusBroadcaster::SGetSourcedStringArray(source->GetID())
+                  : std::vector<DynamicCommandDefinition>{};
 }
 
 std::optional<std::string> MenuItemWrapper::GetUserViewableString(int index, bool throughItem) const

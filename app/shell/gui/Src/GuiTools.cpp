@@ -276,8 +276,8 @@ void RegisterToolCommands()
         return;
     for (ToolDefinition& tool : tools) {
         tool.commandNumber = MenuMgr_AllocateCommandID();
-        auto* handler = new VoidCommandHandlerDocCmd(tool.commandNumber, tool.Name(), ChooseTool, EnableAlways,
-                                                     SelectIfToolChosen);
+        auto* handler =
+            new VoidCommandHandlerDocCmd(tool.commandNumber, tool.Name(), ChooseTool, EnableAlways, SelectIfToolChosen);
         handler->SetOwned(true);
     }
 }

@@ -27,10 +27,7 @@ constexpr compat::CFIndex kMaxFileSize = 16 * 1024 * 1024;
 
 class TreeBuilder : public expatpp {
 public:
-    explicit TreeBuilder(Element& document)
-    {
-        m_open.push_back(&document);
-    }
+    explicit TreeBuilder(Element& document) { m_open.push_back(&document); }
 
     void startElement(const XML_Char* name, const XML_Char** attributes) override
     {
@@ -149,10 +146,7 @@ public:
     {
     }
     bool Valid() const override { return m_document != nullptr; }
-    int CountSubElements() const override
-    {
-        return m_document ? static_cast<int>(m_document->children.size()) : 0;
-    }
+    int CountSubElements() const override { return m_document ? static_cast<int>(m_document->children.size()) : 0; }
     std::shared_ptr<LiteXMLNode> GetNthElement(int index) const override
     {
         if (index < 0 || index >= CountSubElements())

@@ -1,8 +1,9 @@
+#include "GuiFolder.h"
 #include "CwFile.h"
 #include "FileReference.h"
 #include "GuiCommands.h"
 #include "GuiContext.h"
-#include "GuiFolder.h"
+#include "GuiMenuBar.h"
 #include "GuiMenus.h"
 #include "PreferenceStore.h"
 #include "VersionInfo.h"
@@ -156,10 +157,11 @@ TEST_F(GuiFolder, ThemesByNameLoadTheirFolderAndGraphicsFindTheirSizes)
     EXPECT_FALSE(none->IsAvailable(Graphic::kSmall));
     EXPECT_EQ(none->GetBestSizeFile(Graphic::kLarge), none->GetBestSizeFile(Graphic::kSmall));
     EXPECT_EQ(Context::SGetCachedGraphic("alias"), nullptr);  // it names foo and is foo itself
-    EXPECT_EQ(Context::SGetCurrentImageFolder(), nullptr);     // only while loading
+    EXPECT_EQ(Context::SGetCurrentImageFolder(), nullptr);  // only while loading
 
     // Outside loading a graphic has no image folder and no files, and reports nothing.
-    const auto alone = Graphic::SCreate(*LiteXMLParser::SCreate(std::string("<Graphic uniqueID=\"q\"/>"))->GetNthElement(0));
+    const auto alone =
+        Graphic::SCreate(*LiteXMLParser::SCreate(std::string("<Graphic uniqueID=\"q\"/>"))->GetNthElement(0));
     EXPECT_FALSE(alone->IsAvailable(Graphic::kSmall));
     EXPECT_EQ(alone->GetFileName(), u"q.png");
 }
@@ -211,6 +213,53 @@ TEST_F(GuiFolder, SetUpFindsTheFolderOnTheItemsPathAndFallsBackToTheDefaultTheme
     ZvServices::Preferences().Install(previous);
     ReplaceZVItemsSearchPath({});
     compat::SetMainBundleFolderForTesting(std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+void QuitHere(Document*, CommandNumber) { }
+EnableStatus Always(EnableVisitor*) { return kEnabled; }
+
+// The program's own description: a main bar of File, Edit and Help whose items name registered
+// commands, and Ctrl key equivalents that reach them.
+TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
+{
+    Context::SSetCurrentContext(nullptr);
+    const auto context = Context::SCreate(30);
+    Context::SSetCurrentContext(context);
+    const CommandNumber quit = CommandCode("quit");
+    auto* handler = new VoidCommandHandlerDocCmd(quit, "quit", QuitHere, Always, nullptr);
+    handler->SetOwned(true);
+    const fs::path gui = fs::path(TOLVARINE_SOURCE_DATA) / "SpecialPurpose" / "GUI";
+    const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
+    ASSERT_TRUE(Context::SGUIFolderIsValid(Ref(gui), product, kDefaultThemeID));
+    context->LoadGUIFolder(Ref(gui), u"en", product, kDefaultThemeID);
+
+    const std::vector<DescribedMenu> menus = DescribedMainMenuBar();
+    ASSERT_EQ(menus.size(), 3u);
+    EXPECT_EQ(menus[0].title, "File");
+    EXPECT_EQ(menus[1].title, "Edit");
+    EXPECT_EQ(menus[2].title, "Help");
+    ASSERT_FALSE(menus[0].items.empty());
+    EXPECT_EQ(menus[0].items.back().title, "Quit");
+    EXPECT_EQ(menus[0].items.back().command, quit);
+    EXPECT_TRUE(menus[0].items[2].separator);
+    EXPECT_TRUE(HasDescribedAccelerators());
+    EXPECT_EQ(DescribedAcceleratorCommand('Q', false, false, true), quit);
+    EXPECT_EQ(DescribedAcceleratorCommand('Q', true, false, true), 0u);
+    EXPECT_EQ(DescribedAcceleratorCommand('Q', false, false, false), 0u);
+    Context::SSetCurrentContext(nullptr);
+    RemoveHandler(quit);
+}
+
+TEST(ShippedGuiDescription, NoContextMeansNoDescribedBar)
+{
+    Context::SSetCurrentContext(nullptr);
+    EXPECT_TRUE(DescribedMainMenuBar().empty());
+    EXPECT_FALSE(HasDescribedAccelerators());
+    EXPECT_EQ(DescribedAcceleratorCommand('Q', false, false, true), 0u);
 }
 
 }  // namespace

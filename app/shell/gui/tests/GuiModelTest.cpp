@@ -217,8 +217,7 @@ TEST_F(GuiModel, KeyNamesAndToolNames)
     };
     for (const Row& row : {Row{"A", 0x41}, Row{"a", 0x41}, Row{"z", 0x5A}, Row{"greaterThan", 0x3E}, Row{">", 0},
                            Row{"space", 0x20}, Row{"Space", 0}, Row{"esc", 0x1B}, Row{"ESC", 0}, Row{"pageUp", 0x0B},
-                           Row{"PageUp", 0}, Row{"", 0}, Row{"F1", 0}, Row{"tab", 0}, Row{"\"", 0x22},
-                           Row{"7", 0x37}})
+                           Row{"PageUp", 0}, Row{"", 0}, Row{"F1", 0}, Row{"tab", 0}, Row{"\"", 0x22}, Row{"7", 0x37}})
         EXPECT_EQ(CommandAccelerator::STranslatePlatformKey(row.name), row.code) << row.name;
     EXPECT_EQ(StringToToolType("bondTool"), 3);
     EXPECT_EQ(StringToToolType("pushElectronTool"), 40);
@@ -304,9 +303,10 @@ TEST_F(GuiModel, AppendedMenuSetsReplaceBarsOfTheSameUsage)
 TEST_F(GuiModel, ChoosingAToolPressesItsCommandAndLeavesUnknownKeysAlone)
 {
     ClearToolGroupForTesting();
-    XMLToolbars::SAddToolDefinitions({{0, 3, 7, "chooseBondTool_Wedged", 7101},
-                                      {29, 9, 0, "chooseTemplateTool", 7102},
-                                      {0, 3, static_cast<std::int16_t>(0xF200), "chooseMultipleBondsTool_DoubleBond", 7103}});
+    XMLToolbars::SAddToolDefinitions(
+        {{0, 3, 7, "chooseBondTool_Wedged", 7101},
+         {29, 9, 0, "chooseTemplateTool", 7102},
+         {0, 3, static_cast<std::int16_t>(0xF200), "chooseMultipleBondsTool_DoubleBond", 7103}});
     Command::SAddCommand({8216, false, 0, "templateGroup"});
     CountingListener group;
     Command::SGetCommandForID(8216)->AddListener(&group);

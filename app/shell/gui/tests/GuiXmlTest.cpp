@@ -56,7 +56,7 @@ TEST(GuiXml, PathsReachNestedElementsAndAttributesByIndex)
     EXPECT_EQ(root->GetProperty("Menu::1.Item::1.title", "x"), "x");  // the second menu has one item
     EXPECT_EQ(root->GetProperty("Menu::1.Item.title", "x"), "other");
     EXPECT_EQ(root->GetProperty("Menu..Item..title.", "x"), "first");  // empty pieces are dropped
-    EXPECT_EQ(root->GetProperty("title", "x"), "");                     // present but empty
+    EXPECT_EQ(root->GetProperty("title", "x"), "");  // present but empty
     EXPECT_EQ(root->GetProperty("missing", "x"), "x");
     EXPECT_EQ(root->GetProperty("", "x"), "x");
     EXPECT_EQ(root->GetProperty("..", "x"), "x");
@@ -117,7 +117,8 @@ TEST(GuiXml, MalformedOrMissingInputGivesAnEmptyDocument)
 
 TEST(GuiXml, LoadReadsContentAttributesChildrenThenCompletes)
 {
-    const auto node = Root(R"(<Item uniqueID="i1" other="v">text<Data key="k"><MajorTool>bondTool</MajorTool></Data><Odd/></Item>)");
+    const auto node =
+        Root(R"(<Item uniqueID="i1" other="v">text<Data key="k"><MajorTool>bondTool</MajorTool></Data><Odd/></Item>)");
     Recorder object;
     EXPECT_TRUE(object.Load(*node));
     EXPECT_EQ(object.GetUniqueID(), "i1");
