@@ -70,9 +70,11 @@ public:
 
     // How a fired command reaches the program; the default runs the registry's handler on the
     // front document.
-    using Sender = void (*)(CommandNumber number, const std::string& text);
+    using Sender = CommandStatus (*)(CommandNumber number, const std::string& text);
     static void SSetSender(Sender sender);
-    static void SSendCommand(CommandNumber number, const std::string& text);
+    // The text goes into the number's auxiliary data, the command runs, a failure is reported and
+    // the GUI is marked stale; true when the command reported no error.
+    static bool SSendCommand(CommandNumber number, const std::string& text);
 
 private:
     CommandNumber m_commandNumber = 0;
@@ -170,6 +172,20 @@ private:
     std::map<std::string, std::shared_ptr<XMLCommand>> m_definitions;
     std::map<std::uint32_t, std::shared_ptr<CommandAccelerator>> m_accelerators;
 };
+
+// "platformSpecific" names the one platform an element is for; this one answers to "Mac".
+bool IsValidOnThisPlatform(const std::string& platform);
+
+// Commands bound to a toolbar by the property "toolbarID" of their auxiliary data.
+void ToolbarShowHideToggleHandler(Document* document, CommandNumber number);
+SelectionResult SelectIfToolbarShowing(EnableVisitor* visitor, CommandNumber number, EnableStatus status);
+bool IsToolbarValid(const std::shared_ptr<AuxData>& data);
+// The data source holding a colour command's colour: "whichColorSource" by tag, else
+// "MenuItemGraphicTag" by id; 0 for none.
+std::uint32_t GetEnumeratedGraphicFromAux(const std::shared_ptr<AuxData>& data);
+bool IsColorAuxDataValid(const std::shared_ptr<AuxData>& data);
+// The toolbar toggle factories.
+void RegisterToolbarToggleFactories();
 
 // The tool id of a tool name of the description; 41 (no tool) for any other name.
 int StringToToolType(const std::string& name);

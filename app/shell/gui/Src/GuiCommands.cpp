@@ -2,9 +2,12 @@
 
 #include "CommandDispatch.h"
 #include "CommandStash.h"
+#include "CwAlert.h"
+#include "ErrorReporting.h"
 #include "GuiMenus.h"
 #include "GuiTools.h"
 #include "GuiUpdate.h"
+#include "ToolbarLayout.h"
 #include "ZvViewService.h"
 
 #include <utility>
@@ -15,9 +18,9 @@ namespace {
 
 StatusListener* sFiringObject = nullptr;
 
-void SendToRegistry(CommandNumber number, const std::string&)
+CommandStatus SendToRegistry(CommandNumber number, const std::string&)
 {
-    HandleCommand(number, ZvServices::View()->FrontDocument());
+    return HandleCommand(number, ZvServices::View()->FrontDocument());
 }
 
 Command::Sender& CurrentSender()
@@ -245,9 +248,9 @@ CommandNumber Command::SGetCommandForTool(int tool, std::int16_t subTool)
 
 void Command::SSetSender(Sender sender) { CurrentSender() = sender ? sender : SendToRegistry; }
 
-void Command::SSendCommand(CommandNumber number, const std::string& text)
+bool Command::SSendCommand(CommandNumber number, const std::string& text)
 {
-    if (!text.empty()) {
+    if (number != 0 && !text.empty()) {
         // The argument text travels in the command's auxiliary data.
         std::shared_ptr<AuxData> data = SGetAuxDataForCommand(number);
         if (!data) {
@@ -256,8 +259,11 @@ void Command::SSendCommand(CommandNumber number, const std::string& text)
         }
         data->SetText(text);
     }
-    CurrentSender()(number, text);
+    const CommandStatus status = CurrentSender()(number, text);
+    if (status != 0)
+        ErrCheck(kStopAlert, status, nullptr);
     App_InvalGUI();
+    return status == 0;
 }
 
 // ---- CommandAccelerator ----
@@ -286,7 +292,7 @@ bool CommandAccelerator::SetProperty(const std::string& name, const std::string&
     } else if (name == "commandDown") {
         m_command = ValueToBoolean(value);
     } else if (name == "platformSpecific") {
-        m_validOnThisPlatform = value == "Mac";
+        m_validOnThisPlatform = ToolbarContext::IsValidOnThisPlatform(value);
     } else {
         return false;
     }
@@ -506,6 +512,93 @@ std::shared_ptr<CommandAccelerator> CommandSet::FindAccelerator(std::uint32_t ke
 {
     const auto it = m_accelerators.find(key);
     return it == m_accelerators.end() ? nullptr : it->second;
+}
+
+// ---- toolbar toggles and colour sources ----
+
+bool IsValidOnThisPlatform(const std::string& platform) { return platform == "Mac"; }
+
+namespace {
+
+std::shared_ptr<NativeWindowModel> ToolbarOfCommand(CommandNumber number)
+{
+    const std::shared_ptr<AuxData> data = Command::SGetAuxDataForCommand(number);
+    const std::shared_ptr<Context> context = Context::SGetCurrentContext();
+    if (!data || !context)
+        return nullptr;
+    const std::string id = data->GetProperty("toolbarID", {});
+    if (id.empty())
+        return nullptr;
+    for (const auto& model : context->GetNativeWindowModels())
+        if (model && model->GetUniqueID() == id)
+            return model;
+    return nullptr;
+}
+
+EnableStatus EnableAlways(EnableVisitor*) { return kEnabled; }
+
+}  // namespace
+
+void ToolbarShowHideToggleHandler(Document*, CommandNumber number)
+{
+    if (const std::shared_ptr<NativeWindowModel> toolbar = ToolbarOfCommand(number))
+        toolbar->Show(!toolbar->IsShowing());
+}
+
+SelectionResult SelectIfToolbarShowing(EnableVisitor*, CommandNumber number, EnableStatus)
+{
+    const std::shared_ptr<NativeWindowModel> toolbar = ToolbarOfCommand(number);
+    if (!toolbar)
+        return {kHidden, 0};
+    return {kEnabled, toolbar->IsShowing() ? 2 : 0};
+}
+
+bool IsToolbarValid(const std::shared_ptr<AuxData>& data)
+{
+    const std::shared_ptr<Context> context = Context::SGetCurrentContext();
+    if (!data || !context)
+        return false;
+    const std::string id = data->GetProperty("toolbarID", {});
+    if (id.empty())
+        return false;
+    for (const auto& model : context->GetNativeWindowModels())
+        if (model && model->GetUniqueID() == id)
+            return true;
+    return false;
+}
+
+std::uint32_t GetEnumeratedGraphicFromAux(const std::shared_ptr<AuxData>& data)
+{
+    if (!data)
+        return 0;
+    if (const std::string tag = data->GetProperty("whichColorSource", {}); !tag.empty())
+        if (const std::uint32_t id = StatusBroadcaster::SGetDataSourceFromTag(tag))
+            return id;
+    const std::string slot = data->GetProperty("MenuItemGraphicTag", {});
+    const int id = slot.empty() ? 0 : XMLBasedObject::ValueToInt(slot);
+    return id > 0 ? static_cast<std::uint32_t>(id) : 0;
+}
+
+bool IsColorAuxDataValid(const std::shared_ptr<AuxData>& data)
+{
+    if (!data)
+        return false;
+    const std::string tag = data->GetProperty("whichColorSource", {});
+    return !tag.empty() &&
+        StatusBroadcaster::SGetSourceType(StatusBroadcaster::SGetDataSourceFromTag(tag)) == kDataSourceImage;
+}
+
+void RegisterToolbarToggleFactories()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    for (const char* name :
+         {"toggleXMLToolbarHandler", "toggleXMLSequenceToolbarHandler", "toggleXMLOstrelleToolbarHandler",
+          "toggleXMLStructureToolbarHandler", "toggleXMLTarnelSequenceToolbarHandler"})
+        new CommandHandlerFactory<VoidCommandHandlerDocCmd>(name, ToolbarShowHideToggleHandler, EnableAlways,
+                                                            SelectIfToolbarShowing, IsToolbarValid);
 }
 
 // ---- tool names ----

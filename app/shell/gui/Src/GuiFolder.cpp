@@ -1,5 +1,6 @@
 #include "GuiFolder.h"
 
+#include "FileNameText.h"
 #include "FileReference.h"
 #include "GuiCommands.h"
 #include "GuiContext.h"
@@ -35,36 +36,6 @@ void CollectXMLFiles(const std::shared_ptr<FileReference>& folder, std::vector<s
     for (const auto& file : children)
         if (file && !file->IsDirectory() && file->HasExtension("xml"))
             files.push_back(file);
-}
-
-std::u16string FromUtf8(const std::string& text)
-{
-    std::u16string out;
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::uint32_t code = c;
-        size_t length = 1;
-        if (c >= 0xF0 && i + 3 < text.size()) {
-            code = ((c & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) |
-                (text[i + 3] & 0x3Fu);
-            length = 4;
-        } else if (c >= 0xE0 && i + 2 < text.size()) {
-            code = ((c & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
-            length = 3;
-        } else if (c >= 0xC0 && i + 1 < text.size()) {
-            code = ((c & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
-            length = 2;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (code >> 10));
-            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(code);
-        }
-        i += length;
-    }
-    return out;
 }
 
 // The theme of that id, else the last one (in id order) whose display name is it.
@@ -277,7 +248,7 @@ bool Context::SGUIFolderIsValid(const std::shared_ptr<FileReference>& folder, co
     if (!folder || !folder->ActuallyExists() || !folder->IsDirectory())
         return false;
     const std::shared_ptr<FileReference> common = SubFolder(folder, u"Common");
-    const std::shared_ptr<FileReference> product = SubFolder(folder, FromUtf8(configuration));
+    const std::shared_ptr<FileReference> product = SubFolder(folder, FileTextFromBytes(configuration));
     if (!common || !product)
         return false;
     std::map<std::string, std::shared_ptr<Theme>> themes;
@@ -304,7 +275,7 @@ bool Context::LoadGUIFolder(const std::shared_ptr<FileReference>& folder, const 
         m_commonThemes = m_themes;
         m_commonThemeIDs = m_availableThemeIDs;
     }
-    if (const std::shared_ptr<FileReference> product = SubFolder(folder, FromUtf8(configuration)))
+    if (const std::shared_ptr<FileReference> product = SubFolder(folder, FileTextFromBytes(configuration)))
         LoadGUIFolder(product, language, theme);
     CleanUnusedToolbars();
     return !m_windowModels.empty() && !m_menus.empty();
@@ -322,7 +293,7 @@ void Context::LoadGUIFolder(const std::shared_ptr<FileReference>& folder, const 
         return;
     m_currentTheme = found;
     if (const std::shared_ptr<FileReference> themeFolder =
-            SubFolder(SubFolder(folder, u"Themes"), FromUtf8(found->GetDisplayName())))
+            SubFolder(SubFolder(folder, u"Themes"), FileTextFromBytes(found->GetDisplayName())))
         LoadGUIFolder(themeFolder, language);
 }
 
@@ -414,7 +385,7 @@ std::vector<std::shared_ptr<Theme>> Context::GetAvailableThemes(const std::strin
         return {};
     std::map<std::string, std::shared_ptr<Theme>> themes = m_commonThemes;
     std::vector<std::string> ids = m_commonThemeIDs;
-    Theme::SSearchForThemes(SubFolder(m_guiFolder, FromUtf8(folderName)), themes, ids);
+    Theme::SSearchForThemes(SubFolder(m_guiFolder, FileTextFromBytes(folderName)), themes, ids);
     return m_availableThemesByFolder[folderName] = Theme::SMakeAvailableThemeList(themes, ids);
 }
 

@@ -1,3 +1,4 @@
+#include "FileNameText.h"
 #include "FileReference.h"
 #include "GuiContext.h"
 #include "GuiStatusBroadcaster.h"
@@ -23,7 +24,7 @@ bool Graphic::SetProperty(const std::string& name, const std::string& value)
         return true;
     if (name == "fileName") {
         m_fileNameValue = value;
-        m_fileName = FileReference::SConvertStringToUniString(value + ".png");
+        m_fileName = FileTextFromBytes(value + ".png");
     } else if (name == "sharedGraphic") {
         m_sharedGraphicID = value;
     } else {
@@ -37,7 +38,7 @@ bool Graphic::Complete(const LiteXMLNode&)
     if (m_uniqueID.empty() && !m_fileNameValue.empty())
         m_uniqueID = m_fileNameValue;
     if (m_fileName.empty() && !IsColorSwatch() && m_sharedGraphicID.empty() && !m_uniqueID.empty())
-        m_fileName = FileReference::SConvertStringToUniString(m_uniqueID + ".png");
+        m_fileName = FileTextFromBytes(m_uniqueID + ".png");
     if (m_fileName.empty())
         return true;
     const std::shared_ptr<FileReference> images = Context::SGetCurrentImageFolder();

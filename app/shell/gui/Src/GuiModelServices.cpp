@@ -92,6 +92,7 @@ void InstallGuiModelServices()
     ZvServices::GuiModel().Install(std::make_shared<GuiModelServices>());
     ToolbarContext::RegisterDisabledDummyCommand();
     XMLToolbars::RegisterToolHandlerFactories();
+    ToolbarContext::RegisterToolbarToggleFactories();
     // The document's foreground and background swatches and the colour menu's list.
     StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceImage, "paletteColorForeground", {}}, true);
     StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceImage, "paletteColorBackground", {}}, true);

@@ -3,6 +3,7 @@
 #include "GuiContext.h"
 #include "GuiMenus.h"
 #include "GuiTools.h"
+#include "ToolbarLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,11 @@ std::vector<std::pair<CommandNumber, std::string>>& Sent()
     return sent;
 }
 
-void RecordSend(CommandNumber number, const std::string& text) { Sent().emplace_back(number, text); }
+CommandStatus RecordSend(CommandNumber number, const std::string& text)
+{
+    Sent().emplace_back(number, text);
+    return 0;
+}
 
 void DoNothing(Document*, CommandNumber) { }
 EnableStatus Enabled(EnableVisitor*) { return kEnabled; }
@@ -326,6 +331,44 @@ TEST_F(GuiModel, ChoosingAToolPressesItsCommandAndLeavesUnknownKeysAlone)
     EXPECT_EQ(Command::SGetCommandForTool(3, static_cast<std::int16_t>(0xF200)), 7103u);
     Command::SGetCommandForID(8216)->RemoveListener(&group);
     ClearToolGroupForTesting();
+}
+
+// A window model that only remembers whether it shows.
+class ShowingModel : public NativeWindowModel {
+public:
+    explicit ShowingModel(std::string id) { SetUniqueID(std::move(id)); }
+    compat::Rect CalculateRect(ToolbarLayout::Orientation) const override { return {}; }
+    void Show(bool show) override { showing = show; }
+    bool IsShowing() const override { return showing; }
+    void BringToFront() override { }
+    bool showing = false;
+};
+
+TEST_F(GuiModel, ToolbarTogglesAndColourSourcesFollowTheirAuxiliaryData)
+{
+    const auto toolbar = std::make_shared<ShowingModel>("main");
+    context->AddNativeWindowModel(toolbar);
+    Command::SSetAuxDataForCommand(7201, AuxData::SCreate(std::nullopt, {{"toolbarID", "main"}}, nullptr));
+    Command::SSetAuxDataForCommand(7202, AuxData::SCreate(std::nullopt, {{"toolbarID", "gone"}}, nullptr));
+    EXPECT_TRUE(IsToolbarValid(Command::SGetAuxDataForCommand(7201)));
+    EXPECT_FALSE(IsToolbarValid(Command::SGetAuxDataForCommand(7202)));
+    EXPECT_FALSE(IsToolbarValid(nullptr));
+    EXPECT_EQ(SelectIfToolbarShowing(nullptr, 7201, kDisabled), (SelectionResult{kEnabled, 0}));
+    ToolbarShowHideToggleHandler(nullptr, 7201);
+    EXPECT_TRUE(toolbar->showing);
+    EXPECT_EQ(SelectIfToolbarShowing(nullptr, 7201, kDisabled), (SelectionResult{kEnabled, 2}));
+    EXPECT_EQ(SelectIfToolbarShowing(nullptr, 7202, kEnabled), (SelectionResult{kHidden, 0}));
+
+    StatusBroadcaster::SAddSource({0, kDataSourceImage, "swatch", {}}, false);
+    const std::uint32_t swatch = StatusBroadcaster::SGetDataSourceFromTag("swatch");
+    EXPECT_EQ(GetEnumeratedGraphicFromAux(AuxData::SCreate(std::nullopt, {{"whichColorSource", "swatch"}}, nullptr)),
+              swatch);
+    EXPECT_EQ(GetEnumeratedGraphicFromAux(AuxData::SCreate(std::nullopt, {{"MenuItemGraphicTag", "5"}}, nullptr)), 5u);
+    EXPECT_EQ(GetEnumeratedGraphicFromAux(AuxData::SCreate(std::nullopt, {{"whichColorSource", "x"}}, nullptr)), 0u);
+    EXPECT_TRUE(IsColorAuxDataValid(AuxData::SCreate(std::nullopt, {{"whichColorSource", "swatch"}}, nullptr)));
+    EXPECT_FALSE(IsColorAuxDataValid(AuxData::SCreate(std::nullopt, {{"MenuItemGraphicTag", "5"}}, nullptr)));
+    EXPECT_TRUE(IsValidOnThisPlatform("Mac"));
+    EXPECT_FALSE(IsValidOnThisPlatform("Windows"));
 }
 
 TEST(GuiTools, TheProgramsToolTableHasUniqueNamesAndKeys)
