@@ -169,6 +169,7 @@ public:
     std::shared_ptr<Graphic> GetGraphic(int index) const;
     bool IsDynamic() const;
     std::vector<DynamicCommandDefinition> GetTitles() const;
+    using StatusListener::GetUserViewableString;
     virtual std::optional<std::string> GetUserViewableString(int index, bool throughItem) const;
     bool IsSeparator() const;
     std::int32_t GetMaximumDepth() const;
