@@ -289,6 +289,11 @@ public:
         const auto found = values.find(key);
         return found != values.end() ? found->second.AsInt() : 0;
     }
+    std::string GetPrefString(const char* key) override
+    {
+        const auto found = values.find(key);
+        return found != values.end() ? found->second.AsString() : std::string();
+    }
     void SetPrefBool(const char* key, bool value) override { values[key] = ZVVariant(value); }
     void SetPrefInteger(const char* key, int value) override { values[key] = ZVVariant(value); }
     std::map<std::string, ZVVariant> values = DefaultPreferenceValues();

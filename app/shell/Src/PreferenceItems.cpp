@@ -75,6 +75,7 @@ public:
     bool GetPrefBool(const char* key) override { return ::GetPrefBool(key); }
     double GetPrefDouble(const char* key) override { return ::GetPrefDouble(key); }
     int GetPrefInteger(const char* key) override { return ::GetPrefInteger(key); }
+    std::string GetPrefString(const char* key) override { return ::GetPrefString(key); }
     void SetPrefBool(const char* key, bool value) override { ::SetPrefBool(key, value); }
     void SetPrefInteger(const char* key, int value) override { ::SetPrefInteger(key, value); }
     bool IsVoskVersion() override { return ::IsVoskVersion(); }
@@ -106,6 +107,7 @@ const std::vector<PreferenceItemDefinition>& PreferenceDefinitions()
          ZVVariant(std::int32_t{40})},
         {"autoSaveMinutes", "AutoSave Minutes", ZVVariant(5.0), ZVVariant(1.0), ZVVariant(99.0)},
         {"INTLFontName", "INTL Font Name", ZVVariant(std::string("")), ZVVariant(), ZVVariant()},
+        {"currentThemeName", "Current Theme Name", ZVVariant(std::string("ZelvaneThemeID")), ZVVariant(), ZVVariant()},
         {"tableRowsDefault", "Table Rows Default", ZVVariant(std::int32_t{2}), ZVVariant(std::int32_t{1}),
          ZVVariant(std::int32_t{100})},
         {"tableColsDefault", "Table Columns Default", ZVVariant(std::int32_t{2}), ZVVariant(std::int32_t{1}),

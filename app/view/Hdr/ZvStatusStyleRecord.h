@@ -26,7 +26,7 @@ public:
     // too, also when this one is stale already.
     void Invalidate() const override;
     // Rebuilds the sets when stale.
-    void ValidateAllStyles() const;
+    void ValidateAllStyles() const override;
 
     bool IsStale() const { return m_stale; }
     bool HasEditedText() const { return m_hasEditedText; }
@@ -34,9 +34,9 @@ public:
     bool HasLabels() const { return m_hasLabels; }
     bool HasCaptions() const { return m_hasCaptions; }
     // Null while stale.
-    const std::set<std::int16_t>* Fonts() const { return m_fonts.get(); }
-    const std::set<double>* Sizes() const { return m_sizes.get(); }
-    const std::set<ZVColor>* Colors() const { return m_colors.get(); }
+    const std::set<std::int16_t>* Fonts() const override { return m_fonts.get(); }
+    const std::set<double>* Sizes() const override { return m_sizes.get(); }
+    const std::set<ZVColor>* Colors() const override { return m_colors.get(); }
     const std::set<std::int16_t>* Justifications() const { return m_justifications.get(); }
     const std::vector<CaptionStyleElement>* Runs() const { return m_runs.get(); }
     // OR and AND of the runs' extended style codes (256 plain, 512 formula, else face bits).

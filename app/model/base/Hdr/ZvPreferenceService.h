@@ -38,6 +38,12 @@ public:
         (void)key;
         throw MissingService(kName, "GetPrefInteger");
     }
+    // The text preference of the key (the table's default when unset).
+    virtual std::string GetPrefString(const char* key)
+    {
+        (void)key;
+        throw MissingService(kName, "GetPrefString");
+    }
     // Stores a boolean preference of the key (the table's internal key).
     virtual void SetPrefBool(const char* key, bool value)
     {

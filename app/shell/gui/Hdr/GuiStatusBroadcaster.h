@@ -5,6 +5,7 @@
 // the enabled, visible and check state that the enabling pass sets. Main thread only.
 
 #include "EnableVisitor.h"
+#include "GuiXml.h"
 #include "ZVColor.h"
 #include "ZvGuiModelService.h"
 
@@ -36,16 +37,37 @@ struct DataSourceDefinition {
     std::string emptySubMenuText;
 };
 
-// An image of the GUI description; here only what data sources carry: a colour swatch.
-class Graphic {
+// An image of the GUI description, kept in up to three sizes (the size folders Small, Medium and
+// Large of the Images folder being loaded), or a plain colour swatch.
+class Graphic : public XMLBasedObject {
 public:
+    enum GraphicSizeFlags { kSmall = 1, kMedium = 2, kLarge = 3 };
+
     static std::shared_ptr<Graphic> SCreate(const ZVColor& color);
-    virtual ~Graphic() = default;
+    // The graphic a "sharedGraphic" element names when the current context caches it; otherwise
+    // a new one loaded from the element and cached in the current context.
+    static std::shared_ptr<Graphic> SCreate(const LiteXMLNode& node);
+
+    bool SetProperty(const std::string& name, const std::string& value) override;
+    bool Complete(const LiteXMLNode& node) override;
+
     bool IsColorSwatch() const { return m_color.has_value(); }
     const std::optional<ZVColor>& GetColor() const { return m_color; }
+    const std::string& GetSharedGraphicID() const { return m_sharedGraphicID; }
+    const std::u16string& GetFileName() const { return m_fileName; }
+    bool IsAvailable(GraphicSizeFlags size) const { return m_available[Index(size)]; }
+    // The file of that size, else the nearest one there is; the small one (maybe empty) when none.
+    std::shared_ptr<FileReference> GetBestSizeFile(GraphicSizeFlags size) const;
 
 private:
+    static int Index(GraphicSizeFlags size) { return size == kSmall ? 0 : size == kMedium ? 1 : 2; }
+
     std::optional<ZVColor> m_color;
+    std::u16string m_fileName;
+    std::string m_fileNameValue;
+    std::string m_sharedGraphicID;
+    bool m_available[3] = {false, false, false};
+    std::shared_ptr<FileReference> m_files[3];
 };
 
 // The placeholder command that an empty dynamic submenu shows.

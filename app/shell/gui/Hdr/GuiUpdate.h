@@ -5,6 +5,10 @@
 
 #include "GuiStatusBroadcaster.h"
 
+#include "ZVColor.h"
+
+#include <set>
+#include <string>
 #include <vector>
 
 class Document;
@@ -13,6 +17,22 @@ namespace ToolbarContext {
 // The fixed sources, in the order a new context registers them.
 const std::vector<DataSourceDefinition>& FixedDataSourceDefinitions();
 }  // namespace ToolbarContext
+
+// The palette of the colour menu and slots: the custom colours from the fifth on (with five or
+// more), the six standard colours when there are none, then every explicit colour in use that
+// is not the foreground colour, each once.
+std::vector<ZVColor> BuildPalette(const std::vector<ZVColor>& customColors, const std::set<ZVColor>* colorsInUse,
+                                  const ZVColor& foreground);
+// Appends the colour unless an equal one is there.
+void AddToColorVectorCheckUnique(std::vector<ZVColor>& colors, const ZVColor& color);
+// The size text of "currentFontSize": hundredths of a point, at most six significant digits.
+std::string FontSizeText(double documentUnits);
+
+// The front document's texts and font list, and its colours and colour list, into the sources.
+void UpdateStrings(Document* document);
+void UpdatePaletteColors(Document* document);
+// Before a context menu shows: the document's sources, no enabling pass.
+void UpdateGUIDataSources(Document* document);
 
 void App_InvalGUI();
 // Whether the enabling pass has run since the last App_InvalGUI.

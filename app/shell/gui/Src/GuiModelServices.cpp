@@ -1,11 +1,16 @@
 #include "GuiModelServices.h"
 
+#include "GuiCommands.h"
 #include "GuiContext.h"
+#include "GuiMenus.h"
+#include "GuiTools.h"
 #include "GuiUpdate.h"
+#include "ToolbarLayout.h"
 #include "ZvGuiModelService.h"
 
 namespace {
 
+using ToolbarContext::Command;
 using ToolbarContext::Context;
 using ToolbarContext::StatusBroadcaster;
 
@@ -39,6 +44,45 @@ public:
     {
         StatusBroadcaster::SSetSourcedStringArray(static_cast<std::uint32_t>(id), entries, sort);
     }
+    std::optional<std::string> SGetUserViewableString(std::uint32_t number) override
+    {
+        return Command::SGetUserViewableString(number);
+    }
+    std::shared_ptr<AuxData> SGetAuxDataForCommand(std::uint32_t number) override
+    {
+        return Command::SGetAuxDataForCommand(number);
+    }
+    std::optional<std::string> SGetAuxDataProperty(std::uint32_t number, const std::string& key) override
+    {
+        const std::shared_ptr<AuxData> data = Command::SGetAuxDataForCommand(number);
+        if (!data)
+            return std::nullopt;
+        return key.empty() ? data->GetText().value_or(std::string()) : data->GetProperty(key, {});
+    }
+    std::shared_ptr<ToolbarContext::XMLMenu> SGetMenuForUsage(const std::string& usage) override
+    {
+        return ToolbarContext::XMLMenu::SGetMenuForUsage(usage);
+    }
+    std::shared_ptr<ToolbarContext::NativeWindowModel> SGetToolbarByID(const std::string& id) override
+    {
+        const std::shared_ptr<Context> context = Context::SGetCurrentContext();
+        if (!context || id.empty())
+            return nullptr;
+        for (const auto& model : context->GetNativeWindowModels())
+            if (model && model->GetUniqueID() == id)
+                return model;
+        return nullptr;
+    }
+    std::uint32_t SGetCommandFromXMLEnumeration(const std::string& name) override
+    {
+        return Context::SGetCommandFromXMLEnumeration(name);
+    }
+    void SSetCurrentToolForSource(std::uint32_t number) override { Command::SSetCurrentToolForSource(number); }
+    void SSetAuxDataForCommand(std::uint32_t number, const std::string& title,
+                               const std::map<std::string, std::string>& properties) override
+    {
+        Command::SSetAuxDataForCommand(number, AuxData::SCreate(title, properties, nullptr));
+    }
 };
 
 }  // namespace
@@ -47,4 +91,10 @@ void InstallGuiModelServices()
 {
     ZvServices::GuiModel().Install(std::make_shared<GuiModelServices>());
     ToolbarContext::RegisterDisabledDummyCommand();
+    XMLToolbars::RegisterToolHandlerFactories();
+    ToolbarContext::RegisterToolbarToggleFactories();
+    // The document's foreground and background swatches and the colour menu's list.
+    StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceImage, "paletteColorForeground", {}}, true);
+    StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceImage, "paletteColorBackground", {}}, true);
+    StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceStringArray, "currentColors", {}}, true);
 }

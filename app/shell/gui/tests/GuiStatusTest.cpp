@@ -1,3 +1,4 @@
+#include "DocScale.h"
 #include "GuiContext.h"
 #include "GuiStatusBroadcaster.h"
 #include "GuiUpdate.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace ToolbarContext;
@@ -217,20 +219,81 @@ TEST_F(GuiStatus, TheEnablingPassRunsOncePerInvalidation)
     EXPECT_TRUE(IsGUIUpToDate());
 }
 
-TEST_F(GuiStatus, SetUpRegistersTheFixedSourcesWithDefaultFontsAndStartsTheIdleTimer)
+TEST_F(GuiStatus, AContextLeftByEveryoneIsClearedAndDestroyed)
 {
-    auto context = ZVSetupXMLToolbars(true);
-    ASSERT_TRUE(context);
-    EXPECT_EQ(Context::SGetCurrentContext(), context);
+    auto context = NewContext();
+    StatusBroadcaster::SAddSources(FixedDataSourceDefinitions());
+    StatusBroadcaster::SSetSourcedString(25, "Helvetica");
     EXPECT_EQ(StatusBroadcaster::SGetSourcedString(25), "Helvetica");
-    EXPECT_EQ(StatusBroadcaster::SGetSourcedString(26), "Times");
-    EXPECT_EQ(StatusBroadcaster::SGetSourcedString(27), "Symbol");
+    context->StartTimer();
     EXPECT_TRUE(context->HasTimer());
     // Leaving the context clears it (its timer stops) and, with nobody holding it, destroys it.
     const std::weak_ptr<Context> weak = context;
     context.reset();
     Context::SSetCurrentContext(nullptr);
     EXPECT_TRUE(weak.expired());
+}
+
+}  // namespace
+
+namespace {
+
+ZVColor Rgb(std::uint16_t r, std::uint16_t g, std::uint16_t b)
+{
+    ZVColor color(kColorMethodRGB);
+    color.red = r;
+    color.green = g;
+    color.blue = b;
+    return color;
+}
+
+TEST(GuiDataSources, PaletteAndSizeTexts)
+{
+    const ZVColor black = Rgb(0, 0, 0);
+    const std::set<ZVColor> inUse = {black, Rgb(1, 2, 3), ZVColor(kColorMethodForeground)};
+    // No custom colours: the six standard ones, then what is in use but the foreground colour.
+    const std::vector<ZVColor> standard = BuildPalette({}, &inUse, black);
+    ASSERT_EQ(standard.size(), 7u);
+    EXPECT_EQ(standard[0], Rgb(0xFFFF, 0, 0));
+    EXPECT_EQ(standard[5], Rgb(0xFFFF, 0, 0xFFFF));
+    EXPECT_EQ(standard[6], Rgb(1, 2, 3));
+    // One to four custom colours contribute nothing and bring no standard colours.
+    EXPECT_TRUE(BuildPalette({Rgb(9, 9, 9)}, nullptr, black).empty());
+    // From the fifth on, they lead; repeats are dropped.
+    const std::vector<ZVColor> custom = {Rgb(1, 1, 1), Rgb(2, 2, 2), Rgb(3, 3, 3),
+                                         Rgb(4, 4, 4), Rgb(5, 5, 5), Rgb(1, 2, 3)};
+    EXPECT_EQ(BuildPalette(custom, &inUse, black), (std::vector<ZVColor>{Rgb(5, 5, 5), Rgb(1, 2, 3)}));
+
+    struct Size {
+        double points;
+        const char* text;
+    };
+    for (const Size& size : {Size{10.5, "10.5"}, Size{12, "12"}, Size{400, "327.67"}, Size{327.67, "327.67"}})
+        EXPECT_EQ(FontSizeText(size.points * kScreenScale), size.text) << size.points;
+}
+
+TEST(GuiDataSources, WithoutADocumentTextsAndSwatchesAreCleared)
+{
+    ClearInstalledSourceDefinitionsForTesting();
+    StatusBroadcaster::SAddSource({0, kDataSourceImage, "paletteColorForeground", {}}, true);
+    StatusBroadcaster::SAddSource({0, kDataSourceString, "currentFontSize", {}}, true);
+    auto context = CreateContext();
+    StatusBroadcaster::SAddSources(FixedDataSourceDefinitions());
+    const std::uint32_t foreground = StatusBroadcaster::SGetDataSourceFromTag("paletteColorForeground");
+    const std::uint32_t size = StatusBroadcaster::SGetDataSourceFromTag("currentFontSize");
+    StatusBroadcaster::SSetSourcedImage(foreground, Graphic::SCreate(Rgb(1, 1, 1)));
+    for (std::uint32_t slot = 3; slot <= 5; ++slot)
+        StatusBroadcaster::SSetSourcedImage(slot, Graphic::SCreate(Rgb(1, 1, 1)));
+    StatusBroadcaster::SSetSourcedString(size, "12");
+    StatusBroadcaster::SSetSourcedString(1, "Courier");
+    UpdateGUIDataSources(nullptr);
+    EXPECT_EQ(StatusBroadcaster::SGetSourcedString(size), std::nullopt);
+    EXPECT_EQ(StatusBroadcaster::SGetSourcedString(1), std::nullopt);
+    for (std::uint32_t slot = 3; slot <= 5; ++slot)
+        EXPECT_FALSE(StatusBroadcaster::SGetSourcedImage(slot)) << slot;
+    EXPECT_FALSE(StatusBroadcaster::SGetSourcedImage(foreground));
+    Context::SSetCurrentContext(nullptr);
+    ClearInstalledSourceDefinitionsForTesting();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "AppStartup.h"
 #include "FontMenu.h"
+#include "GuiMenuBar.h"
 #include "PlatformHooks.h"
 
 #include "compatCarbonTypes.h"
@@ -42,9 +43,46 @@ constexpr std::uint32_t KeyOf(char letter)
     }
 }
 
+// The character of a letter key (the inverse of KeyOf, for every letter); 0 for other keys.
+constexpr std::uint16_t LetterOf(std::uint32_t keyCode)
+{
+    constexpr char kLetters[] = "ASDFHGZXCV\0BQWERYT";
+    if (keyCode < 18 && keyCode != 10)
+        return static_cast<std::uint16_t>(kLetters[keyCode]);
+    switch (keyCode) {
+    case 31:
+        return 'O';
+    case 32:
+        return 'U';
+    case 34:
+        return 'I';
+    case 35:
+        return 'P';
+    case 37:
+        return 'L';
+    case 38:
+        return 'J';
+    case 40:
+        return 'K';
+    case 45:
+        return 'N';
+    case 46:
+        return 'M';
+    default:
+        return 0;
+    }
+}
+
 constexpr compat::MenuID kFileMenuID = 129;
 constexpr compat::MenuID kEditMenuID = 130;
 constexpr compat::MenuID kHelpMenuID = 131;
+
+// The titles of the menus made from the GUI description, with their ids.
+std::vector<std::pair<std::string, compat::MenuID>>& DescribedMenuTitles()
+{
+    static std::vector<std::pair<std::string, compat::MenuID>> titles;
+    return titles;
+}
 
 }  // namespace
 
@@ -82,6 +120,9 @@ CommandNumber AcceleratorCommand(std::uint32_t keyCode, std::uint32_t modifiers)
     if (!(modifiers & compat::cmdKey) || (modifiers & compat::optionKey))
         return 0;
     const bool shift = (modifiers & compat::shiftKey) != 0;
+    // The GUI description's key equivalents, when it has any, replace the ones described here.
+    if (HasDescribedAccelerators())
+        return DescribedAcceleratorCommand(LetterOf(keyCode), shift, false, true);
     for (const MainMenuItem& item : MainMenuItems())
         if (item.key && KeyOf(item.key) == keyCode && item.shift == shift)
             return item.command;
@@ -94,8 +135,22 @@ void SetUpMenus()
     if (ShouldApp_SetMenus(7)) {
         // The menu update of a reason that asks for it belongs to the menus' own pass.
     }
+    // The GUI description's main bar, in its order from the first menu id on.
+    const std::vector<DescribedMenu> described = DescribedMainMenuBar();
+    compat::MenuID next = kFileMenuID;
+    for (const DescribedMenu& description : described) {
+        compat::MenuRef menu = nullptr;
+        const compat::MenuID id = next++;
+        if (compat::GetMenuHandle(id) || compat::CreateNewMenu(id, 0, menu) != compat::noErr)
+            continue;
+        DescribedMenuTitles().emplace_back(description.title, id);
+        for (const DescribedMenuItem& item : description.items)
+            compat::AppendMenuItemText(menu, item.separator ? "-" : item.title, 0, item.command, nullptr);
+    }
     // No GUI description is loaded: the menu bar described here, "MainMenu" (made once).
     for (const auto& [id, title] : {std::pair{kFileMenuID, "File"}, {kEditMenuID, "Edit"}, {kHelpMenuID, "Help"}}) {
+        if (!described.empty())
+            break;
         compat::MenuRef menu = nullptr;
         if (compat::GetMenuHandle(id) || compat::CreateNewMenu(id, 0, menu) != compat::noErr)
             continue;
@@ -122,6 +177,11 @@ void SetUpMenus()
 
 compat::MenuRef MainMenuHandle(const std::string& title)
 {
+    for (const auto& [described, id] : DescribedMenuTitles())
+        if (described == title)
+            return compat::GetMenuHandle(id);
+    if (!DescribedMenuTitles().empty())
+        return nullptr;
     if (title == "File")
         return compat::GetMenuHandle(kFileMenuID);
     if (title == "Edit")
