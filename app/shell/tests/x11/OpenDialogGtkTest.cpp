@@ -141,6 +141,7 @@ TEST(SaveSheetGtk, TheSheetComesUpOnItsWindowWithoutBlockingAndItsAnswerReachesT
     request.folder = folder.Path().string();
     request.formats = {"Zelvane", "MDL Molfile"};
     request.formatIndex = 0;
+    request.separatorsAfter = {0};
     request.formatExtensions = {"zvx", "mol"};
     // Tab 0 for the native format (a check box), tab 1 the line endings of the text format.
     request.tabs = {{{"Compact", {}, 1}}, {{"Line endings", {{"CR", 0}, {"LF", 1}, {"CR LF", 2}}, 2}}};
@@ -162,7 +163,17 @@ TEST(SaveSheetGtk, TheSheetComesUpOnItsWindowWithoutBlockingAndItsAnswerReachesT
     g_list_free(formatRow);
     g_list_free(rows);
     EXPECT_STREQ(gtk_stack_get_visible_child_name(tabs), "0");
-    gtk_combo_box_set_active(GTK_COMBO_BOX(formats), 1);  // the text format: its tab and extension
+    // Rows: the native format, the separator line, the text format.
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(formats));
+    ASSERT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 3);
+    GtkTreeViewRowSeparatorFunc isSeparator = gtk_combo_box_get_row_separator_func(GTK_COMBO_BOX(formats));
+    ASSERT_NE(isSeparator, nullptr);
+    for (int row = 0; row < 3; ++row) {
+        GtkTreeIter iter;
+        ASSERT_TRUE(gtk_tree_model_iter_nth_child(model, &iter, nullptr, row));
+        EXPECT_EQ(isSeparator(model, &iter, formats) != FALSE, row == 1) << "row " << row;
+    }
+    gtk_combo_box_set_active(GTK_COMBO_BOX(formats), 2);  // the text format: its tab and extension
     EXPECT_STREQ(gtk_stack_get_visible_child_name(tabs), "1");
     gchar* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(sheet));
     EXPECT_STREQ(name, "propane.mol");
