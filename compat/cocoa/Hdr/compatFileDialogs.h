@@ -52,7 +52,7 @@ struct SaveSheetRequest {
     std::string folder;  // empty: where the toolkit puts it
     std::vector<std::string> formats;
     // The formats followed by a separator line in the pop-up.
-    std::vector<int> separatorsAfter;
+    std::vector<int> separatorsAfter = {};
     int formatIndex = 0;
     bool showFormats = true;
     // The file name takes the chosen format's extension (none: the name is left alone).
