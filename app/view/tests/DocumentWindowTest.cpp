@@ -3,6 +3,7 @@
 
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
+#include "RecordingClipboardOffer.h"
 #include "RecordingPort.h"
 
 #include "CwOverlayDrawer.h"
@@ -14,7 +15,6 @@
 #include "DocumentWindowDraw.h"
 #include "DocumentWindowLife.h"
 #include "DocumentZoom.h"
-#include "DrawTask.h"
 #include "EnableVisitor.h"
 #include "FontManager.h"
 #include "FontMetrics.h"
@@ -821,18 +821,6 @@ TEST_F(DocumentWindowLife, NestedCloseOfTheDocumentBeingClosedDoesNothing)
     EXPECT_TRUE(gDocumentList.empty());
 }
 
-// What the clipboard picture's task asks of the clipboard.
-class LoggingOffer : public ClipboardOffer {
-public:
-    std::int16_t PutPromises() override { return log.push_back("promises"), 0; }
-    void CopyFromDocument(const ZvSelection&) override { log.push_back("copy"); }
-    void InsertInPicture(CwPortBase*) override { log.push_back("insert"); }
-    std::int16_t PutAll(CwPict*) override { return log.push_back("put all"), 0; }
-    std::int16_t PutFlavour(std::uint32_t, const ZvSelection&) override { return 0; }
-    std::string MakePDF(const ZvSelection&) override { return "%PDF-1.5"; }
-    std::vector<std::string> log;
-};
-
 TEST_F(DocumentWindowLife, ClosingTheScratchDocumentOfARunningClipboardPicturePutsItOnTheClipboardFirst)
 {
     // The task closes its scratch document through the view slot, as in the program.
@@ -851,7 +839,7 @@ TEST_F(DocumentWindowLife, ClosingTheScratchDocumentOfARunningClipboardPicturePu
     ASSERT_EQ(NewDocWindow(&scratch, nullptr, kInvisibleDocumentKind, kDocViewNormal, settings, 0), 0);
     Page* page = scratch->GetMainPage();
     Make<TestObject>(*page);
-    auto offer = std::make_shared<LoggingOffer>();
+    auto offer = std::make_shared<viewtest::RecordingOffer>();
     DrawStatusRecMac::Create(page->AllObjects(), {0, 0, 1000, 1000}, offer, std::make_unique<CwPict>(), page);
     ASSERT_TRUE(IsDocRunning(scratch));
     EXPECT_EQ(CloseDocWindow(scratch), 0);
