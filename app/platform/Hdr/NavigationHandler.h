@@ -19,6 +19,8 @@ using FinderFileType = std::uint32_t;
 struct NavDialogCreationOptions {
     std::string clientName;
     std::vector<std::string> popupExtension;
+    // The folder the dialog starts in when no start file is given; empty: the toolkit's choice.
+    std::string startFolder = {};
 };
 
 // The chosen items of a confirmed dialog, in order.

@@ -26,6 +26,7 @@ compat::OSErr NavigationHandler::ShowGetDialog(const NavDialogCreationOptions& o
     compat::OpenDialogRequest request;
     request.title = options.clientName;
     request.popupNames = options.popupExtension;
+    request.startFolder = options.startFolder;
     if (start) {
         FSRef ref;
         if (start->GetFileFSRef(&ref) == 0)

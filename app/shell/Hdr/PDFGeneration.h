@@ -14,3 +14,9 @@ class ZvSelection;
 // releases, or null when the drawing fails. The page's scale, origin and page area are put back.
 compat::CFDataRef GetPDF(const ZvSelection& selection, bool transparent, bool quiet, bool paginate, double scale,
                          const qk::RectTemplate<double>& rect = {});
+
+class Document;
+
+// PDF data of a template document's palette grid: every template drawn as a thumbnail in its
+// cell. New data the caller releases, or null when the grid has no cells.
+compat::CFDataRef GetTemplateGridPDF(Document& document);

@@ -43,6 +43,9 @@ public:
 
     virtual void SetTextScaling(double scaling);
     double GetTextScaling() const { return m_textScaling; }
+    // Draws the image upright into the rectangle (document units: top, left, bottom, right),
+    // turned by the angle (radians) about the rectangle's centre.
+    virtual void PSimage(compat::CGImageRef image, const qk::RectTemplate<double>& rect, double angle);
 
     // The PDF written so far by the sink's own context (null when it draws into a caller's);
     // complete once the sink is destroyed, so callers keep the shared buffer and drop the sink.

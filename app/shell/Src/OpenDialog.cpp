@@ -3,9 +3,12 @@
 #include "Cursors.h"
 #include "CwAlert.h"
 #include "CwFile.h"
+#include "DocumentsDirectory.h"
 #include "ErrorReporting.h"
+#include "FileReference.h"
 #include "NavigationHandler.h"
 #include "ZvDocumentIOService.h"
+#include "ZvPreferenceService.h"
 
 #include "compatCarbonTypes.h"
 #include "compatFileDialogs.h"
@@ -60,6 +63,9 @@ public:
         NavDialogCreationOptions options;
         options.clientName = "Open";
         options.popupExtension = m_names;
+        if (ZvServices::Preferences()->GetPrefBool("useDocsDirectory"))
+            if (const std::shared_ptr<FileReference> folder = GetDocumentsDirectory())
+                options.startFolder = MacFileReference::SGetFSRef(folder).path;
         ErrCheck(kStopAlert, ShowGetDialog(options, requested, nullptr), nullptr);
     }
     void HandleEvent(NavCBRec&) override { }

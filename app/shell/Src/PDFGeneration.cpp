@@ -110,3 +110,54 @@ compat::CFDataRef GetPDF(const ZvSelection& selection, bool transparent, bool qu
     }
     return Finished(std::move(sink), status != 0);
 }
+
+compat::CFDataRef GetTemplateGridPDF(Document& document)
+{
+    const long rows = document.GetTemplateRows(), columns = document.GetTemplateColumns();
+    const long w = document.GetTemplateCellWidth(), h = document.GetTemplateCellHeight();
+    // A grid a file gives no cells has no place for any template (and cell i / columns would
+    // divide by zero).
+    if (rows <= 0 || columns <= 0 || w <= 0 || h <= 0)
+        return nullptr;
+    const bool alwaysDraw = gAlwaysDraw;
+    gAlwaysDraw = true;
+    struct Restore {
+        bool value;
+        ~Restore() { gAlwaysDraw = value; }
+    } restore{alwaysDraw};
+
+    const long width = w * columns, height = h * rows + 1;
+    auto sink = std::make_unique<PDFSink>(
+        compat::CGRectMake(0, 0, static_cast<double>(width), static_cast<double>(height)), nullptr);
+    sink->SetDrawBackground(true);
+    sink->SetNotifyUser(true);
+    const PostScriptSink::PixelRect area{0, 0, height, width};
+    sink->StartPage(area, 1);
+    sink->PSInit(PSSettings(&document), area);
+    long index = 0;
+    for (Page* page : document.GetTopLevelPages()) {
+        const long i = index++;
+        // Templates past the grid's last cell would lie outside the page.
+        if (!page || i >= rows * columns)
+            continue;
+        sink->PSGSave();
+        const compat::CFRef<compat::CFDataRef> pdf(GetPDF(page->AllObjects(), true, true, false, 20));
+        if (pdf) {
+            CwPict picture;
+            picture.SetPDF(pdf.get());
+            compat::CGImageRef image = picture.GetCGImageRef();
+            if (image && compat::CGImageGetWidth(image) > 0 && compat::CGImageGetHeight(image) > 0) {
+                const long top = (i / columns) * h, left = (i % columns) * w;
+                const qk::RectTemplate<long> cell{top + 1, left + 1, top + h - 2, left + w - 2};
+                const qk::RectTemplate<long> fitted = picture.CalcScaledFrame(cell);
+                sink->PSimage(image,
+                              {static_cast<double>(fitted.top), static_cast<double>(fitted.left),
+                               static_cast<double>(fitted.bottom), static_cast<double>(fitted.right)},
+                              0);
+            }
+        }
+        sink->PSGRestore();
+    }
+    sink->EndPage();
+    return Finished(std::move(sink), false);
+}

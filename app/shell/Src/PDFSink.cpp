@@ -161,6 +161,24 @@ void PDFSink::EndPage()
     compat::CGContextFlush(m_context);
 }
 
+// ---- pictures ----
+
+void PDFSink::PSimage(compat::CGImageRef image, const qk::RectTemplate<double>& rect, double angle)
+{
+    if (!m_context || !image)
+        return;
+    const double top = ScaleTextCoordinate(rect.top), left = ScaleTextCoordinate(rect.left);
+    const double w = ScaleTextCoordinate(rect.right) - left;
+    const double h = ScaleTextCoordinate(rect.bottom) - top;
+    compat::CGContextSaveGState(m_context);
+    compat::CGContextTranslateCTM(m_context, left + w / 2, top + h / 2);
+    compat::CGContextRotateCTM(m_context, angle);
+    // Images are drawn upright in a y-up space; the page runs y down.
+    compat::CGContextScaleCTM(m_context, 1, -1);
+    compat::CGContextDrawImage(m_context, compat::CGRectMake(-w / 2, -h / 2, w, h), image);
+    compat::CGContextRestoreGState(m_context);
+}
+
 // ---- text ----
 
 std::shared_ptr<const TextAttributes> PDFSink::GetTextAttributes()

@@ -47,6 +47,7 @@ public:
     {
         return ::GetPDF(selection, transparent, quiet, paginate, scale);
     }
+    compat::CFDataRef GetTemplateGridPDF(Document& document) override { return ::GetTemplateGridPDF(document); }
     std::int16_t ConvertTo(std::uint32_t type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
                            double r2) override
     {

@@ -151,6 +151,10 @@ void ShowSavePanel(const SaveRequest& request)
         sheet.tabForFormat = [](int) { return kReportTab; };
     } else {
         sheet.formatIndex = InitialSaveFormat(request, types);
+        // The program's own formats stand apart from the others.
+        for (std::size_t i = 0; i < types.size(); ++i)
+            if (types[i] == compat::FourCC("ZvxM"))
+                sheet.separatorsAfter.push_back(static_cast<int>(i));
         for (const std::uint32_t type : types)
             sheet.formatExtensions.push_back(ExtensionMap(type).extension);
         sheet.tabForFormat = [types](int index) {

@@ -11,6 +11,7 @@
 #include "compatAlerts.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
+#include "compatWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,48 @@ TEST_F(ClosingRoadTest, TheQuestionNamesTheDocumentWithoutItsMark)
     EXPECT_EQ(SaveQuestionTitle(a), "Benzene");
     b.SetName("Plain *");
     EXPECT_EQ(SaveQuestionTitle(b), "Plain *");
+}
+
+// Closing every window of a kind: each window's close is asked in turn from the given one, and
+// the first that refuses stops the rest.
+class RefusingView : public testbed::TestView {
+public:
+    short CloseMyWindow(compat::Window* window) override
+    {
+        asked.push_back(window);
+        return window == refusing ? -128 : 0;
+    }
+    std::vector<compat::Window*> asked;
+    compat::Window* refusing = nullptr;
+};
+
+TEST(ClosingAllWindows, StopsAtTheFirstWindowThatStaysOpen)
+{
+    compat::UseHeadlessBackend();
+    testbed::TestServices services;
+    auto view = std::make_shared<RefusingView>();
+    testbed::ScopedService<ZvViewService> slot{ZvServices::View(), view};
+    std::vector<compat::WindowRef> windows;
+    for (int i = 0; i < 4; ++i) {
+        windows.push_back(compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{40, 40, 300, 300}));
+        windows.back()->SetKind(i == 2 ? 12 : 8);  // the third is of another kind
+    }
+    const std::vector<compat::WindowRef> order = compat::GetWindowList();
+    ASSERT_EQ(order.size(), 4u);
+    std::vector<compat::WindowRef> sameKind;
+    for (compat::WindowRef w : order)
+        if (w->Kind() == 8)
+            sameKind.push_back(w);
+    EXPECT_EQ(CloseAllWindows(order[0]), 0);
+    EXPECT_EQ(view->asked, std::vector<compat::Window*>(sameKind.begin(), sameKind.end()));
+
+    view->asked.clear();
+    view->refusing = sameKind[1];
+    EXPECT_EQ(CloseAllWindows(order[0]), -128);
+    EXPECT_EQ(view->asked, (std::vector<compat::Window*>{sameKind[0], sameKind[1]}));
+    EXPECT_EQ(CloseAllWindows(nullptr), 0);
+    for (compat::WindowRef w : windows)
+        compat::DisposeWindow(w);
 }
 
 }  // namespace

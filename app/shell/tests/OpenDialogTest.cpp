@@ -4,6 +4,8 @@
 
 #include "AppModelTestBed.h"
 #include "CwFile.h"
+#include "DocumentsDirectory.h"
+#include "FileReference.h"
 #include "PlatformTestSupport.h"
 #include "ZvDocumentIOService.h"
 
@@ -91,6 +93,22 @@ TEST_F(OpenDialogTest, FilterOfTheNativeEntryListsDocumentsByExtensionAndEveryFo
     EXPECT_FALSE(OpenDialogShows(native, OpenDialogItemFor(Path("two.mol"), false, native)));
     EXPECT_TRUE(OpenDialogShows(native, OpenDialogItemFor(folder.Path().string(), true, native)));
     EXPECT_TRUE(OpenDialogShows(FourCC("****"), OpenDialogItemFor(Path("two.mol"), false, FourCC("****"))));
+}
+
+TEST_F(OpenDialogTest, TheDialogStartsInTheDocumentsFolderOnlyWhenTheSettingIsOn)
+{
+    SetDocumentsDirectory(FileReference::SCreate(folder.Path().u16string()));
+    for (const bool useDocuments : {true, false}) {
+        services.preferences->values["useDocsDirectory"] = ZVVariant(useDocuments);
+        compat::PushOpenDialogReply({false, {}, 1});
+        EXPECT_EQ(DoOpen(nullptr, false), 0);
+        EXPECT_EQ(compat::LastOpenDialogRequest().startFolder, useDocuments ? folder.Path().string() : "");
+    }
+    ResetDocumentsDirectoryForTesting();
+    services.preferences->values["useDocsDirectory"] = ZVVariant(true);
+    compat::PushOpenDialogReply({false, {}, 1});
+    EXPECT_EQ(DoOpen(nullptr, false), 0);
+    EXPECT_EQ(compat::LastOpenDialogRequest().startFolder, "") << "no documents folder held";
 }
 
 }  // namespace

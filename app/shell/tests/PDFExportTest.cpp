@@ -23,6 +23,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 using namespace testbed;
 
@@ -317,6 +318,47 @@ TEST_F(PDFExportTest, TheExtenderLeavesWhatItCannotExtendUnchanged)
         ExtendPDFWithXMLData(HandMadePDF("/Type /Catalog /Metadata 5 0 R /Pages 2 0 R"), xml, kPDFVendorID);
     EXPECT_NE(replaced.find("/Metadata 9 0 R /Pages 2 0 R  >>"), std::string::npos);
     EXPECT_EQ(replaced.find("/Version"), std::string::npos);
+}
+
+TEST_F(PDFExportTest, TheTemplateGridShowsEachTemplateInItsCellRowByRow)
+{
+    // Three templates in a grid of 2 rows, 3 columns, cells 40 x 30 points: the first and third
+    // have ink, the second is empty and leaves its cell blank.
+    document.SetTemplateGrid(2, 3, 40, 30);
+    AddBox({0, 0, 600, 600});
+    document.NewPage();
+    FilledBox* third = Make<FilledBox>(document.NewPage());
+    third->bounds = {0, 0, 600, 600};
+    third->drawsGraphic = true;
+    PdfReadBack pdf(Bytes(GetTemplateGridPDF(document)));
+    ASSERT_EQ(pdf.Pages(), 1);
+    ASSERT_EQ(pdf.MediaBoxes().size(), 1u);
+    EXPECT_DOUBLE_EQ(pdf.MediaBoxes()[0].first, 120);
+    EXPECT_DOUBLE_EQ(pdf.MediaBoxes()[0].second, 60);
+    const auto sheet = pdf.Render(1);
+    const struct {
+        int x, y;
+        std::uint32_t colour;
+    } cells[] = {{20, 15, 0x000000},  {60, 15, 0xFFFFFF}, {100, 15, 0x000000}, {20, 45, 0xFFFFFF},
+                 {100, 45, 0xFFFFFF}, {2, 15, 0xFFFFFF}};  // the square thumbnail is centred in its cell
+    for (const auto& c : cells)
+        EXPECT_EQ(sheet.At(c.x, c.y), c.colour) << c.x << ", " << c.y;
+}
+
+TEST_F(PDFExportTest, ATemplateGridWithoutTemplatesIsOneEmptyPageAndOneWithoutCellsIsNone)
+{
+    TestDocument empty;
+    empty.SetTemplateGrid(1, 2, 50, 40);
+    PdfReadBack pdf(Bytes(GetTemplateGridPDF(empty)));
+    ASSERT_EQ(pdf.Pages(), 1);
+    EXPECT_DOUBLE_EQ(pdf.MediaBoxes().at(0).first, 100);
+    EXPECT_DOUBLE_EQ(pdf.MediaBoxes().at(0).second, 40);
+    for (const auto& [rows, columns, width, height] :
+         {std::tuple{0, 3, 40, 30}, {2, 0, 40, 30}, {2, 3, 0, 30}, {2, 3, 40, -1}}) {
+        document.SetTemplateGrid(static_cast<std::int16_t>(rows), static_cast<std::int16_t>(columns),
+                                 static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
+        EXPECT_EQ(GetTemplateGridPDF(document), nullptr) << rows << " x " << columns;
+    }
 }
 
 }  // namespace

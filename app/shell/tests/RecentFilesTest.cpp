@@ -6,6 +6,7 @@
 #include "AppModelTestBed.h"
 #include "CommandDispatch.h"
 #include "ErrorReporting.h"
+#include "MenuUtilities.h"
 #include "PlatformTestSupport.h"
 #include "PreferenceStore.h"
 
@@ -121,6 +122,21 @@ TEST_F(RecentFilesTest, MenuTitlesNameTheFrontDocumentsFileAlone)
     EXPECT_EQ(entries[1].text, "&2 second.zvx");
     EXPECT_NE(entries[0].command, 0u);
     EXPECT_NE(entries[0].command, entries[1].command);
+}
+
+TEST_F(RecentFilesTest, WithTheCommandPoolUsedUpTheFilesAreListedWithoutCommands)
+{
+    while (MenuMgr_AllocateCommandID() != 0) { }
+    MRU_AddItem(File("first.zvx"));
+    MRU_AddItem(File("second.zvx"));
+    ASSERT_FALSE(gui->published.empty());
+    const auto entries = gui->published.back();
+    MenuMgr_ResetCommandIDsForTesting();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const auto& entry : entries)
+        EXPECT_EQ(entry.command, 0u) << entry.text;
+    EXPECT_EQ(DoMRU(nullptr, 0), 0) << "command 0 opens nothing";
+    EXPECT_TRUE(view->opened.empty());
 }
 
 TEST_F(RecentFilesTest, ADeletedFileIsReportedAndDropped)

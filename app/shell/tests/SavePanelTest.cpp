@@ -12,6 +12,7 @@
 
 #include "compatAlerts.h"
 #include "compatCarbonTypes.h"
+#include "compatFileDialogs.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
@@ -122,6 +123,22 @@ TEST(SavePanel, TheFormatItStartsWith)
     EXPECT_EQ(InitialSaveFormat(request, types), 1) << "an index past the list is ignored";
     request.asStationery = true;
     EXPECT_EQ(InitialSaveFormat(request, types), 2);
+}
+
+TEST_F(SavePanelTest, TheProgramsOwnFormatsAreSetApartByASeparatorAfterZVXML)
+{
+    testbed::TestDocument document;
+    document.NewPage();
+    SaveRequest request;
+    request.document = &document;
+    request.proposedName = "propane.zvx";
+    compat::PushSaveSheetReply({false, {}, 0, {}});
+    ShowSavePanel(request);
+    const compat::SaveSheetRequest& sheet = compat::LastSaveSheetRequest();
+    ASSERT_EQ(sheet.separatorsAfter.size(), 1u);
+    const auto after = static_cast<std::size_t>(sheet.separatorsAfter[0]);
+    ASSERT_LT(after + 1, sheet.formatExtensions.size()) << "other formats follow it";
+    EXPECT_EQ(sheet.formatExtensions[after], "zvxml");
 }
 
 // Saving writes nothing here; closing and the quit's questions are recorded, each closing its

@@ -55,6 +55,11 @@ void DoPgSetupMenu(Document* document);
 void StlDialogDone(PrintSession* session, compat::Window* window, bool accepted);
 // Installs a copy of a record taken from document settings, and the margins when given.
 void CopyPreferences(Document& document, const CwPrint* record, const qk::RectTemplate<double>* margins);
+// The record that clipboard data carries 6 bytes in (created is set); data too short to hold a
+// whole record gives the printer's defaults, and nothing past its end is read.
+std::unique_ptr<CwPrint> CreatePrint(bool& created, const std::string& clipboardData);
+// A copy of the document's record, or none.
+std::unique_ptr<CwPrint> CreatePrint(const Document& document);
 
 // ---- printing ----
 

@@ -635,6 +635,21 @@ void StlDialogDone(PrintSession*, compat::Window* window, bool accepted)
         FinishPageSetup(*document, accepted);
 }
 
+std::unique_ptr<CwPrint> CreatePrint(bool& created, const std::string& clipboardData)
+{
+    created = true;
+    constexpr std::size_t kRecordOffset = 6;
+    if (clipboardData.size() < kRecordOffset)
+        return std::make_unique<CwPrint>(nullptr, 0);
+    return std::make_unique<CwPrint>(clipboardData.data() + kRecordOffset, clipboardData.size() - kRecordOffset);
+}
+
+std::unique_ptr<CwPrint> CreatePrint(const Document& document)
+{
+    const CwPrint* record = document.GetPrintRecord();
+    return record ? std::make_unique<CwPrint>(*record) : nullptr;
+}
+
 void CopyPreferences(Document& document, const CwPrint* record, const qk::RectTemplate<double>* margins)
 {
     if (!record)

@@ -13,6 +13,7 @@
 #include "DocumentLayout.h"
 #include "DocumentWindowShell.h"
 #include "DocumentWindows.h"
+#include "DrawTask.h"
 #include "Page.h"
 #include "PortGuards.h"
 #include "ResourceStrings.h"
@@ -202,6 +203,13 @@ std::int16_t CloseDocWindow(Document* document)
     } clear;
 
     document->NothingLassoed();
+    // A clipboard picture still being drawn from this document goes to the clipboard first.
+    if (IsDocRunning(document)) {
+        if (DrawStatusRecMac* task = DrawStatusRecMac::Queued())
+            task->PutAllOnClipboard(0);
+        if (IsDocRunning(document))
+            return 0;
+    }
     CwDocument::SCloseDocumentsWindow(document);
     document->KillStructure();
     document->DisposeOffscreen();

@@ -388,6 +388,22 @@ TEST_F(DocumentOpening, SavedWindowInformationPlacesTheWindowOnScreenOnly)
     EXPECT_EQ(window->Bounds(compat::WindowRegion::Content).left, r.left);
     EXPECT_EQ(window->Bounds(compat::WindowRegion::Content).top, r.top);
 
+    // At the area's very corner the frame around the content reaches under what lies beside the
+    // area (the docked palettes, the menu bar): the standard rectangle instead.
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+    const compat::Rect structure = window->Bounds(compat::WindowRegion::Structure);
+    if (structure.top < content.top) {
+        WindowInfo corner{true, false, area.left, area.top, 400, 300};
+        SetDocumentSize(document, corner);
+        const qk::RectTemplate<long> fallback = DocumentWindowStandardRect(document, window);
+        EXPECT_EQ(corner.left, fallback.left);
+        EXPECT_EQ(corner.top, fallback.top);
+        EXPECT_EQ(corner.width, fallback.right - fallback.left);
+        EXPECT_NE(corner.width, 400) << "not the saved size";
+    } else {
+        ADD_FAILURE() << "the window has no frame above its content";
+    }
+
     // No usable size: the standard rectangle's.
     WindowInfo none{true, false, -5000, -5000, 0, 0};
     SetDocumentSize(document, none);

@@ -314,3 +314,37 @@ TEST_F(Printing, APrinterCheckThatFailsKeepsARecordWithinOnePercentOfThePrinters
     }
     EXPECT_TRUE(platform->stringAlerts.empty()) << "nothing lies outside either page";
 }
+
+namespace {
+
+TEST_F(Printing, ARecordFromClipboardDataStartsSixBytesInAndAShortOneGivesThePrinterDefaults)
+{
+    CwPrint landscape(*document.GetPrintRecord());
+    landscape.SetOrientation(true);
+    const std::string record = landscape.Externalize();
+    ASSERT_EQ(record.size(), CwPrint::kRecordSize);
+    const std::string header("\x00\x01\x02\x03\x04\x05", 6);
+    struct {
+        const char* what;
+        std::string data;
+        bool landscape;
+    } cases[] = {
+        {"a whole record", header + record, true},
+        {"one byte short", header + record.substr(0, record.size() - 1), false},
+        {"the header alone", header, false},
+        {"not even the header", "\x01\x02", false},
+    };
+    for (const auto& c : cases) {
+        bool created = false;
+        const std::unique_ptr<CwPrint> print = CreatePrint(created, c.data);
+        EXPECT_TRUE(created) << c.what;
+        ASSERT_NE(print, nullptr) << c.what;
+        EXPECT_EQ(print->GetOrientation(), c.landscape) << c.what;
+    }
+    ASSERT_NE(CreatePrint(document), nullptr);
+    EXPECT_EQ(CreatePrint(document)->Externalize(), document.GetPrintRecord()->Externalize());
+    TestDocument without;
+    EXPECT_EQ(CreatePrint(without), nullptr);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // of a two-page document window with rulers, cross-hair and headers.
 
 #include "AppModelTestBed.h"
+#include "LaidText.h"
 
 #include "CwPortMacCarbon.h"
 #include "DocSettings.h"
@@ -15,6 +16,7 @@
 #include "FontManager.h"
 #include "ModelServices.h"
 #include "ViewServices.h"
+#include "ZVTextDraw.h"
 #include "ZvModelService.h"
 #include "ZvTextLayoutService.h"
 
@@ -61,8 +63,35 @@ struct RealTextServices {
     RealTextServices& operator=(const RealTextServices&) = delete;
 };
 
-// A two-page document "Two pages" in a shown window, drawn whole and read back from the screen;
-// the caller closes the document.
+// A caption that draws itself as the program's text object does.
+class DrawnCaption : public viewtest::LaidText {
+public:
+    using LaidText::LaidText;
+    bool DrawWithNonGraphic() const override { return true; }
+    void DrawNonGraphicQD(CwPortBase*& port) const override { ::DrawNonGraphicQD(*this, port); }
+};
+
+// A caption of one plain 12-point run at the position (document units).
+inline DrawnCaption& AddCaption(Page& page, const std::string& text, const ZVObject::Point& at)
+{
+    auto* caption = testbed::Make<DrawnCaption>(page);
+    caption->text = text;
+    CaptionStyleElement run;
+    run.start = 0;
+    run.font = 21;
+    run.size = 240;
+    run.color = ZVColor(kColorMethodForeground);
+    caption->styles = {run};
+    caption->SetRawPosition(at);
+    caption->SetLineHeightSetting(0);
+    caption->SetJustification(0);
+    caption->Validate();
+    return *caption;
+}
+
+// A two-page document "Two pages" in a shown window at half size, so that both pages with their
+// headers, footers and captions, the rulers, the cross-hair and the desk around the pages show;
+// drawn whole and read back from the screen. The caller closes the document.
 inline compat::SurfacePtr RenderTwoPageWindow(WindowView& view, const DocSettings& settings, Document*& document)
 {
     const qk::RectTemplate<short> frame{40, 40, 640, 900};
@@ -74,10 +103,17 @@ inline compat::SurfacePtr RenderTwoPageWindow(WindowView& view, const DocSetting
     document->SetShowXHair(true);
     document->SetPagesAcross(2);
     document->SetNonDrawSetting(kDocSetting_Header, ZVVariant("&f, page &p"));
+    document->SetNonDrawSetting(kDocSetting_Footer, ZVVariant("&Cpage &p of &f"));
     CalcPageRect(document);
     document->SetXHairPoint({2880, 2880, 0});
-    // Scrolled so that the page's top left corner, its header and the desk show.
-    document->GetMainPage()->GetScale()->documentOrigin = {-600, -600, 0};
+    Page* page = document->GetMainPage();
+    page->ChangeScale(40);
+    // Scrolled so that the desk shows above and left of the pages.
+    page->GetScale()->documentOrigin = {-800, -800, 0};
+    AddCaption(*page, "Benzene", {2400, 4000, 0});
+    AddCaption(*page, "Second page", {7600, 6000, 0});
+    // As it would be after reading it from its file.
+    document->ClearModified();
     document->OffscreenInvalidate();
     view.drawingPane = document->GetContentArea();
     compat::Window* window = document->GetWindow();

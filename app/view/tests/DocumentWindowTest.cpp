@@ -3,6 +3,7 @@
 
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
+#include "RecordingClipboardOffer.h"
 #include "RecordingPort.h"
 
 #include "CwOverlayDrawer.h"
@@ -818,6 +819,34 @@ TEST_F(DocumentWindowLife, NestedCloseOfTheDocumentBeingClosedDoesNothing)
     EXPECT_EQ(CloseDocWindow(document), 0);
     EXPECT_EQ(tools->nested, std::vector<int>{-1});
     EXPECT_TRUE(gDocumentList.empty());
+}
+
+TEST_F(DocumentWindowLife, ClosingTheScratchDocumentOfARunningClipboardPicturePutsItOnTheClipboardFirst)
+{
+    // The task closes its scratch document through the view slot, as in the program.
+    class ClosingView : public windowkit::WindowView {
+    public:
+        std::int16_t CloseDocWindow(Document* document) override
+        {
+            nested.push_back(::CloseDocWindow(document));
+            return nested.back();
+        }
+        std::vector<std::int16_t> nested;
+    };
+    auto view = std::make_shared<ClosingView>();
+    ScopedService<ZvViewService> slot{ZvServices::View(), view};
+    Document* scratch = nullptr;
+    ASSERT_EQ(NewDocWindow(&scratch, nullptr, kInvisibleDocumentKind, kDocViewNormal, settings, 0), 0);
+    Page* page = scratch->GetMainPage();
+    Make<TestObject>(*page);
+    auto offer = std::make_shared<viewtest::RecordingOffer>();
+    DrawStatusRecMac::Create(page->AllObjects(), {0, 0, 1000, 1000}, offer, std::make_unique<CwPict>(), page);
+    ASSERT_TRUE(IsDocRunning(scratch));
+    EXPECT_EQ(CloseDocWindow(scratch), 0);
+    EXPECT_EQ(offer->log, (std::vector<std::string>{"promises", "copy", "insert", "put all"}));
+    EXPECT_EQ(gDocumentList.count(scratch), 0u);
+    EXPECT_EQ(DrawStatusRecMac::Queued()->GetPage(), nullptr);
+    EXPECT_EQ(view->nested, std::vector<std::int16_t>{-1}) << "the close under way is not run again";
 }
 
 TEST_F(DocumentWindowLife, TwoPageDocumentIsRenderedHeadlessForReview)

@@ -5,6 +5,7 @@
 #include "DrawTask.h"
 
 #include "AppModelTestBed.h"
+#include "RecordingClipboardOffer.h"
 
 #include "AppGlobals.h"
 #include "CwPict.h"
@@ -53,17 +54,7 @@ public:
     void ProcessSomeChangedChemistry(Page&) override { }
 };
 
-// Records what the task asks of the clipboard.
-class RecordingOffer : public ClipboardOffer {
-public:
-    std::int16_t PutPromises() override { return log.push_back("promises"), 0; }
-    void CopyFromDocument(const ZvSelection&) override { log.push_back("copy"); }
-    void InsertInPicture(CwPortBase*) override { log.push_back("insert"); }
-    std::int16_t PutAll(CwPict*) override { return log.push_back("put all"), 0; }
-    std::int16_t PutFlavour(std::uint32_t, const ZvSelection&) override { return log.push_back("flavour"), 0; }
-    std::string MakePDF(const ZvSelection&) override { return log.push_back("pdf"), "%PDF-1.5"; }
-    std::vector<std::string> log;
-};
+using viewtest::RecordingOffer;
 
 class IdlePass : public ::testing::Test {
 protected:

@@ -34,6 +34,8 @@ struct OpenDialogReply {
 // reported through popupChanged first); without one HeadlessStall is thrown.
 OpenDialogReply RunOpenDialog(const OpenDialogRequest& request);
 void PushOpenDialogReply(OpenDialogReply reply);
+// The request of the last open dialog run; for tests.
+const OpenDialogRequest& LastOpenDialogRequest();
 
 // The save panel: a file chooser in save mode shown as a sheet of the parent window (attached to
 // it, not modal), with the format pop-up and below it the option tab of the chosen format.
@@ -49,6 +51,8 @@ struct SaveSheetRequest {
     std::string proposedName;
     std::string folder;  // empty: where the toolkit puts it
     std::vector<std::string> formats;
+    // The formats followed by a separator line in the pop-up.
+    std::vector<int> separatorsAfter = {};
     int formatIndex = 0;
     bool showFormats = true;
     // The file name takes the chosen format's extension (none: the name is left alone).
@@ -74,5 +78,7 @@ using SaveSheetDone = std::function<void(const SaveSheetReply& reply)>;
 // Headless, the next scripted reply is given at once; without one HeadlessStall is thrown.
 void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDone done);
 void PushSaveSheetReply(SaveSheetReply reply);
+// The request of the last save panel shown; for tests.
+const SaveSheetRequest& LastSaveSheetRequest();
 
 }  // namespace compat

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 
@@ -17,6 +18,12 @@ std::deque<OpenDialogReply>& Replies()
 {
     static std::deque<OpenDialogReply> replies;
     return replies;
+}
+
+OpenDialogRequest& LastOpenRequest()
+{
+    static OpenDialogRequest last;
+    return last;
 }
 
 struct OpenDialogRun {
@@ -72,6 +79,7 @@ void OnPopupChanged(GtkComboBox* combo, gpointer data)
 
 OpenDialogReply RunOpenDialog(const OpenDialogRequest& request)
 {
+    LastOpenRequest() = request;
     if (IsHeadless()) {
         if (Replies().empty())
             throw HeadlessStall("no scripted answer for the open dialog");
@@ -126,12 +134,20 @@ OpenDialogReply RunOpenDialog(const OpenDialogRequest& request)
 
 void PushOpenDialogReply(OpenDialogReply reply) { Replies().push_back(std::move(reply)); }
 
+const OpenDialogRequest& LastOpenDialogRequest() { return LastOpenRequest(); }
+
 namespace {
 
 std::deque<SaveSheetReply>& SaveReplies()
 {
     static std::deque<SaveSheetReply> replies;
     return replies;
+}
+
+SaveSheetRequest& LastSaveRequest()
+{
+    static SaveSheetRequest last;
+    return last;
 }
 
 // The request's own values: what a scripted reply without values answers.
@@ -165,6 +181,44 @@ GtkWidget* PopupOf(const std::vector<std::string>& names, int index)
     if (index >= 0 && static_cast<std::size_t>(index) < names.size())
         gtk_combo_box_set_active(GTK_COMBO_BOX(combo), index);
     return combo;
+}
+
+// A separator row of the format pop-up has no format index as its id.
+constexpr const char* kSeparatorId = "separator";
+
+gboolean IsSeparatorRow(GtkTreeModel* model, GtkTreeIter* iter, gpointer combo)
+{
+    const gint idColumn = gtk_combo_box_get_id_column(GTK_COMBO_BOX(combo));
+    gchar* id = nullptr;
+    gtk_tree_model_get(model, iter, idColumn, &id, -1);
+    const bool separator = id && std::string(id) == kSeparatorId;
+    g_free(id);
+    return separator;
+}
+
+// The format pop-up: each row's id is its format's index, so separator rows leave the indices
+// alone.
+GtkWidget* FormatPopupOf(const SaveSheetRequest& request)
+{
+    GtkWidget* combo = gtk_combo_box_text_new();
+    for (std::size_t i = 0; i < request.formats.size(); ++i) {
+        gtk_combo_box_text_append(GTK_COMBO_BOX_TEXT(combo), std::to_string(i).c_str(), request.formats[i].c_str());
+        const auto& after = request.separatorsAfter;
+        if (std::find(after.begin(), after.end(), static_cast<int>(i)) != after.end() && i + 1 < request.formats.size())
+            gtk_combo_box_text_append(GTK_COMBO_BOX_TEXT(combo), kSeparatorId, "");
+    }
+    gtk_combo_box_set_row_separator_func(GTK_COMBO_BOX(combo), IsSeparatorRow, combo, nullptr);
+    gtk_combo_box_set_active_id(GTK_COMBO_BOX(combo), std::to_string(request.formatIndex).c_str());
+    return combo;
+}
+
+// The chosen format's index, -1 for none.
+int ChosenFormat(GtkWidget* combo)
+{
+    const gchar* id = gtk_combo_box_get_active_id(GTK_COMBO_BOX(combo));
+    if (!id || std::string(id) == kSeparatorId)
+        return -1;
+    return std::atoi(id);
 }
 
 GtkWidget* ControlOf(const SaveSheetOption& option)
@@ -204,7 +258,7 @@ void SyncStationeryButton(SaveSheetRun& run)
 {
     if (!run.stationery)
         return;
-    const int format = gtk_combo_box_get_active(GTK_COMBO_BOX(run.formats));
+    const int format = ChosenFormat(run.formats);
     const auto& allowed = run.request.stationeryFormats;
     bool usable = std::find(allowed.begin(), allowed.end(), format) != allowed.end() &&
         g_file_test(run.request.stationeryFolder.c_str(), G_FILE_TEST_IS_DIR);
@@ -238,7 +292,7 @@ void ApplyExtension(SaveSheetRun& run, int format)
 void OnFormatChanged(GtkComboBox* combo, gpointer data)
 {
     auto* run = static_cast<SaveSheetRun*>(data);
-    const int format = gtk_combo_box_get_active(combo);
+    const int format = ChosenFormat(GTK_WIDGET(combo));
     const int tab = TabOf(*run, format);
     if (tab >= 0)
         gtk_stack_set_visible_child_name(GTK_STACK(run->stack), std::to_string(tab).c_str());
@@ -259,8 +313,7 @@ void OnSaveResponse(GtkDialog* dialog, gint response, gpointer data)
 {
     auto* run = static_cast<SaveSheetRun*>(data);
     SaveSheetReply reply;
-    reply.formatIndex =
-        run->request.showFormats ? gtk_combo_box_get_active(GTK_COMBO_BOX(run->formats)) : run->request.formatIndex;
+    reply.formatIndex = run->request.showFormats ? ChosenFormat(run->formats) : run->request.formatIndex;
     for (std::size_t tab = 0; tab < run->request.tabs.size(); ++tab) {
         reply.tabValues.emplace_back();
         for (std::size_t i = 0; i < run->request.tabs[tab].size(); ++i)
@@ -283,6 +336,7 @@ void OnSaveResponse(GtkDialog* dialog, gint response, gpointer data)
 
 void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDone done)
 {
+    LastSaveRequest() = request;
     if (IsHeadless()) {
         if (SaveReplies().empty())
             throw HeadlessStall("no scripted answer for the save panel");
@@ -304,8 +358,8 @@ void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDo
     if (!request.folder.empty())
         gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), request.folder.c_str());
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), request.proposedName.c_str());
-    auto* run = new SaveSheetRun{
-        request, std::move(done), dialog, PopupOf(request.formats, request.formatIndex), gtk_stack_new(), nullptr, {}};
+    auto* run =
+        new SaveSheetRun{request, std::move(done), dialog, FormatPopupOf(request), gtk_stack_new(), nullptr, {}};
 
     GtkWidget* accessory = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
     GtkWidget* formatRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
@@ -342,6 +396,8 @@ void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDo
     SyncStationeryButton(*run);
     gtk_widget_show(dialog);
 }
+
+const SaveSheetRequest& LastSaveSheetRequest() { return LastSaveRequest(); }
 
 void PushSaveSheetReply(SaveSheetReply reply) { SaveReplies().push_back(std::move(reply)); }
 

@@ -4,6 +4,8 @@
 
 #include "AppModelTestBed.h"
 #include "CwFile.h"
+#include "DocumentsDirectory.h"
+#include "FileReference.h"
 #include "PlatformTestSupport.h"
 #include "ZvDocumentIOService.h"
 
@@ -45,6 +47,7 @@ struct Chooser {
     std::string path;
     int tries = 0;
     int popupItems = -1;
+    std::string startFolder = {};
     bool answered = false;
 };
 
@@ -59,6 +62,11 @@ gboolean ChooseWhenListed(gpointer data)
     g_list_free(toplevels);
     if (!dialog)
         return ++chooser->tries < 100 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+    if (chooser->tries == 0 || chooser->startFolder.empty())
+        if (gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog))) {
+            chooser->startFolder = folder;
+            g_free(folder);
+        }
     if (GtkWidget* combo = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(dialog)))
         chooser->popupItems = gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(combo)), nullptr);
     gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(dialog), chooser->path.c_str());
@@ -86,10 +94,15 @@ TEST(OpenDialogGtk, AFileChosenInTheChooserIsOpenedWithThePopupsType)
     testbed::ScopedService<ZvDocumentIOService> ioSlot{ZvServices::DocumentIO(), std::make_shared<NativeByExtension>()};
     platformtest::TempFolder folder("opendialog-gtk");
     platformtest::WriteFile(folder / "ethanol.zvx", "x");
+    // The dialog starts in the documents folder.
+    services.preferences->values["useDocsDirectory"] = ZVVariant(true);
+    SetDocumentsDirectory(FileReference::SCreate(folder.Path().u16string()));
 
     Chooser chooser{(folder / "ethanol.zvx").string()};
     g_timeout_add(100, ChooseWhenListed, &chooser);
     EXPECT_EQ(DoOpen(nullptr, false), 0);
+    ResetDocumentsDirectoryForTesting();
+    EXPECT_EQ(chooser.startFolder, folder.Path().string());
     EXPECT_GT(chooser.popupItems, 1) << "the pop-up lists the types of list 1";
     ASSERT_TRUE(chooser.answered);
     ASSERT_EQ(view->opened.size(), 1u);
@@ -141,6 +154,7 @@ TEST(SaveSheetGtk, TheSheetComesUpOnItsWindowWithoutBlockingAndItsAnswerReachesT
     request.folder = folder.Path().string();
     request.formats = {"Zelvane", "MDL Molfile"};
     request.formatIndex = 0;
+    request.separatorsAfter = {0};
     request.formatExtensions = {"zvx", "mol"};
     // Tab 0 for the native format (a check box), tab 1 the line endings of the text format.
     request.tabs = {{{"Compact", {}, 1}}, {{"Line endings", {{"CR", 0}, {"LF", 1}, {"CR LF", 2}}, 2}}};
@@ -162,7 +176,17 @@ TEST(SaveSheetGtk, TheSheetComesUpOnItsWindowWithoutBlockingAndItsAnswerReachesT
     g_list_free(formatRow);
     g_list_free(rows);
     EXPECT_STREQ(gtk_stack_get_visible_child_name(tabs), "0");
-    gtk_combo_box_set_active(GTK_COMBO_BOX(formats), 1);  // the text format: its tab and extension
+    // Rows: the native format, the separator line, the text format.
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(formats));
+    ASSERT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 3);
+    GtkTreeViewRowSeparatorFunc isSeparator = gtk_combo_box_get_row_separator_func(GTK_COMBO_BOX(formats));
+    ASSERT_NE(isSeparator, nullptr);
+    for (int row = 0; row < 3; ++row) {
+        GtkTreeIter iter;
+        ASSERT_TRUE(gtk_tree_model_iter_nth_child(model, &iter, nullptr, row));
+        EXPECT_EQ(isSeparator(model, &iter, formats) != FALSE, row == 1) << "row " << row;
+    }
+    gtk_combo_box_set_active(GTK_COMBO_BOX(formats), 2);  // the text format: its tab and extension
     EXPECT_STREQ(gtk_stack_get_visible_child_name(tabs), "1");
     gchar* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(sheet));
     EXPECT_STREQ(name, "propane.mol");
