@@ -13,7 +13,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libpoppler-glib-dev libpng-dev libjpeg-dev libtiff-dev
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils openbabel unrtf
-  ghostscript
+  ghostscript poppler-utils
   zlib1g-dev
   xdg-utils xdg-user-dirs
   python3 util-linux

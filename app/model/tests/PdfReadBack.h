@@ -1,6 +1,7 @@
 #pragma once
 // What tests of PDF output ask of the PDF written: its pages and their media boxes, its pages
-// rendered at one pixel per point, and its text, judged by ghostscript.
+// rendered at one pixel per point, and its text, judged by ghostscript; the print tests also ask
+// the PDF utilities (pdfinfo, pdftotext), a second reader of the same file.
 
 #include "CommandOutput.h"
 
@@ -49,6 +50,16 @@ public:
             return -1;
         }
     }
+    // The page count pdfinfo reports (-1 when it cannot read the file).
+    int PdfinfoPages() const
+    {
+        const std::string out = CommandOutput("pdfinfo '" + m_path + "' 2>/dev/null");
+        std::smatch match;
+        const std::regex pages(R"((?:^|\n)Pages:\s+(\d+))");
+        return std::regex_search(out, match, pages) ? std::stoi(match[1]) : -1;
+    }
+    // The text pdftotext extracts.
+    std::string PdftotextText() const { return CommandOutput("pdftotext '" + m_path + "' - 2>/dev/null"); }
     // The media boxes' widths and heights in points, in page order.
     std::vector<std::pair<double, double>> MediaBoxes() const
     {

@@ -151,6 +151,7 @@ TEST_F(Printing, EverySheetOfTheLayoutIsOnePageOfThePaper)
         ASSERT_EQ(PrintDocument(document, true), 0);
         PdfReadBack pdf(Printed());
         EXPECT_EQ(pdf.Pages(), c.pages) << c.across << "x" << c.down << " " << c.first << "-" << c.last;
+        EXPECT_EQ(pdf.PdfinfoPages(), c.pages) << c.across << "x" << c.down << " " << c.first << "-" << c.last;
         for (const auto& [w, h] : pdf.MediaBoxes()) {
             EXPECT_DOUBLE_EQ(w, 612);
             EXPECT_DOUBLE_EQ(h, 792);
@@ -219,6 +220,7 @@ TEST_F(Printing, TheFooterIsTextOfThePrintedPage)
     PdfReadBack pdf(Printed());
     ASSERT_EQ(pdf.Pages(), 1);
     EXPECT_NE(pdf.Text().find("Beaker"), std::string::npos) << pdf.Text();
+    EXPECT_NE(pdf.PdftotextText().find("Beaker"), std::string::npos) << pdf.PdftotextText();
 }
 
 TEST_F(Printing, WithoutAPrinterNoDialogOpens)
