@@ -42,8 +42,6 @@ TrackPoint HitPoint(const ZVArrow& arrow, int code)
     return (head + tail) * 0.5;
 }
 
-double TolerancePixels() { return ZvServices::Preferences()->GetPrefDouble("tolerance"); }
-
 }  // namespace
 
 ZVArrow* TryToSetPointToLineEnd(const std::vector<ZVArrow*>& arrows, TrackPoint& point)
@@ -102,9 +100,10 @@ void ArrowTracker::OnMouseMove()
         else if (std::fabs(c.x - a.x) <= 4 * kScreenScale)
             c.x = a.x;
         SetNewPoint(c);
-        if (gFixedAng)
+        if (gFixedAng) {
             double anyLength = 0;
             SetNewPoint(FixedAngleScale(GetCurrentPoint(), a, anyLength));
+        }
     }
     if (m_moveEnd)
         m_arrow->SetHeadAndTail(m_arrow->GetHeadPoint(), GetCurrentPoint());
