@@ -298,6 +298,36 @@ struct PlainText {
     static inline const Value kSamples[] = {ZVXString("Rf 0.35 (hexane)")};
 };
 
+// A rectangle: sixteen bytes exactly, top, left, bottom, right (any other length is an invalid
+// attribute); ZVXML "left top right bottom" as the tree's rectangles are written.
+struct Rectangle {
+    using Value = ZVXRectangle;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner, std::uint16_t tag)
+    {
+        if (length != 16)
+            throw invalid_zvx_error(owner.GetID(), owner.GetTag(), tag);
+        return ZVXGetRectangle(source);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { sink.PutAttribute(tag, value); }
+    static Value FromText(const std::string& text) { return StringToZVXRectangle(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {{65536, -131072, 196608, 262144}};
+};
+
+// A switch written only when on: binary empty, any value read as an integer (empty is on);
+// ZVXML "yes".
+struct Switch {
+    using Value = bool;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return ZVXReadBoolean(source, length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value) { sink.PutAttributeHeader(tag, 0); }
+    static Value FromText(const std::string& text) { return ZVXMLTextIsTrue(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {true};
+};
+
 // A mark: present or not. Binary writes it empty and reads any value as set; ZVXML "yes".
 struct Mark {
     using Value = bool;
@@ -408,11 +438,58 @@ struct Flagged {
 
 }  // namespace zvxwhen
 
+namespace zvxwhen {
+
+// Written when the member, an optional value (ZVXFlagged), holds one; reading sets it.
+struct Set { };
+
+}  // namespace zvxwhen
+
+template <class T>
+struct ZVXIsFlagged : std::false_type {
+};
+template <class T>
+struct ZVXIsFlagged<ZVXFlagged<T>> : std::true_type {
+};
+
 // The row of the member of Owner, written with Codec when When says so.
 template <class Owner, auto Member, class Codec, class When>
 struct ZVXMemberAttribute {
-    using Value = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
+    using Field = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
+    static constexpr bool kOptional = ZVXIsFlagged<Field>::value;
+    static_assert(kOptional == std::is_same_v<When, zvxwhen::Set>, "an optional member is written when it is set");
+    using Value = typename std::conditional_t<kOptional, std::type_identity<typename Codec::Value>,
+                                              std::type_identity<Field>>::type;
     static_assert(std::is_same_v<Value, typename Codec::Value>, "the codec does not fit the member");
+
+    static Value& Get(Owner& owner)
+    {
+        if constexpr (kOptional)
+            return (owner.*Member).value;
+        else
+            return owner.*Member;
+    }
+    static const Value& Get(const Owner& owner)
+    {
+        if constexpr (kOptional)
+            return (owner.*Member).value;
+        else
+            return owner.*Member;
+    }
+    static void Mark(Owner& owner)
+    {
+        if constexpr (kOptional)
+            (owner.*Member).present = true;
+        else
+            When::Mark(owner);
+    }
+    static bool IsPresent(const Owner& owner)
+    {
+        if constexpr (kOptional)
+            return (owner.*Member).present;
+        else
+            return When::Present(owner, owner.*Member);
+    }
 
     static Owner& Self(ZVXObject& object) { return static_cast<Owner&>(object); }
     static const Owner& Self(const ZVXObject& object) { return static_cast<const Owner&>(object); }
@@ -420,43 +497,42 @@ struct ZVXMemberAttribute {
     static void Read(ZVXObject& object, ZVXDataSource& source, std::uint32_t length, std::uint16_t tag)
     {
         Owner& owner = Self(object);
-        owner.*Member = Codec::Read(source, length, owner, tag);
-        When::Mark(owner);
+        Get(owner) = Codec::Read(source, length, owner, tag);
+        Mark(owner);
     }
     static void Write(const ZVXObject& object, ZVXDataSink& sink, std::uint16_t tag)
     {
         if (Present(object))
-            Codec::Write(sink, tag, Self(object).*Member);
+            Codec::Write(sink, tag, Get(Self(object)));
     }
     static void XMLRead(ZVXObject& object, const std::string& value)
     {
         Owner& owner = Self(object);
-        owner.*Member = Codec::FromText(value);
-        When::Mark(owner);
+        Get(owner) = Codec::FromText(value);
+        Mark(owner);
     }
     static void XMLWrite(const ZVXObject& object, XMLDataSink& sink, std::uint16_t tag)
     {
         if (Present(object))
-            Codec::Put(sink, tag, Self(object).*Member);
+            Codec::Put(sink, tag, Get(Self(object)));
     }
-    static bool Present(const ZVXObject& object)
-    {
-        const Owner& owner = Self(object);
-        return When::Present(owner, owner.*Member);
-    }
+    static bool Present(const ZVXObject& object) { return IsPresent(Self(object)); }
     static void SetSample(ZVXObject& object)
     {
         Owner& owner = Self(object);
-        When::Mark(owner);
+        Mark(owner);
         for (const Value& value : zvxcodec::Samples<Codec>()) {
-            owner.*Member = value;
-            if (When::Present(owner, value))
+            Get(owner) = value;
+            if (IsPresent(owner))
                 return;
         }
     }
     static bool Same(const ZVXObject& a, const ZVXObject& b)
     {
-        return Self(a).*Member == Self(b).*Member && When::Same(Self(a), Self(b));
+        if constexpr (kOptional)
+            return Self(a).*Member == Self(b).*Member;
+        else
+            return Self(a).*Member == Self(b).*Member && When::Same(Self(a), Self(b));
     }
 
     static constexpr ZVXAttributeRow Row(std::uint16_t tag)
