@@ -238,6 +238,10 @@ struct Number {
     static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { Text::template Put<Value>(sink, tag, value); }
 };
 
+// An integer or enumeration written in exactly Width bytes and read from any declared length.
+template <class T, unsigned Width, class Text = zvxtext::Integer>
+using Fixed = Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, Text>;
+
 // The shape classes' 16-bit numbers: two bytes cut to 16 bits, any declared length read.
 using Int16 = Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, zvxtext::Int16>;
 using Tenths = Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, zvxtext::Tenths>;
@@ -328,6 +332,19 @@ struct Switch {
     static constexpr Value kSamples[] = {true};
 };
 
+// A text of the legacy encoding as its bare bytes, ZVXML in UTF-8.
+struct String {
+    using Value = std::string;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return source.GetString(length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { sink.PutAttributeString(tag, value); }
+    static Value FromText(const std::string& text) { return UnicodeToString(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutPlainText(sink, tag, value); }
+    static inline const Value kSamples[] = {"R1 > 0"};
+};
+
 // A mark: present or not. Binary writes it empty and reads any value as set; ZVXML "yes".
 struct Mark {
     using Value = bool;
@@ -402,7 +419,10 @@ struct NotEmpty : NoFlag {
     template <class Owner, class Value>
     static bool Present(const Owner&, const Value& value)
     {
-        return !value.Text().empty();
+        if constexpr (requires { value.Text(); })
+            return !value.Text().empty();
+        else
+            return !value.empty();
     }
 };
 
