@@ -14,6 +14,7 @@
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
+#include "ZVXIDList.h"
 #include "ZVXNumberText.h"
 #include "ZVXObject.h"
 #include "ZVXShapeAttributes.h"
@@ -101,9 +102,9 @@ private:
 // How an integer attribute is laid out in binary: its usual width; written in exactly that width
 // (cut to it) or wider when the value needs it; read from any declared length (leading groups of
 // four bytes dropped), only from 1, 2 or 4 bytes (anything else being an invalid integer size),
-// or from the first byte whatever the length.
+// from the first byte whatever the length, or from any length with its sign extended.
 enum class ZVXPutWidth { Fixed, Grows };
-enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte };
+enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte, SignedAnyLength };
 
 template <unsigned Width, ZVXPutWidth Put, ZVXGetWidth Get>
 struct ZVXBinaryInteger {
@@ -115,7 +116,9 @@ struct ZVXBinaryInteger {
             std::uint8_t byte = 0;
             source.GetBytes(&byte, 1);
             return byte;
-        } else
+        } else if constexpr (Get == ZVXGetWidth::SignedAnyLength)
+            return static_cast<std::uint32_t>(source.GetINT(length));
+        else
             return source.GetUINT(length);
     }
     static void Write(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value)
@@ -345,6 +348,23 @@ struct String {
     static inline const Value kSamples[] = {"R1 > 0"};
 };
 
+// Object ids: binary four bytes each (bytes after the last whole id dropped), a second record
+// adding to the first; ZVXML decimal ids apart by spaces.
+struct IDList {
+    using Value = std::vector<std::int32_t>;
+    static void ReadInto(Value& value, ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        ZVXGetIDs(source, length, value);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        ZVXPutIDsAttribute(sink, tag, value);
+    }
+    static Value FromText(const std::string& text) { return ZVXMLTextToIDList(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutAttribute(sink, tag, value); }
+    static inline const Value kSamples[] = {{3, -4, 70000}};
+};
+
 // A mark: present or not. Binary writes it empty and reads any value as set; ZVXML "yes".
 struct Mark {
     using Value = bool;
@@ -423,6 +443,15 @@ struct NotEmpty : NoFlag {
             return !value.Text().empty();
         else
             return !value.empty();
+    }
+};
+
+// Written when the point is not the origin.
+struct NotOrigin : NoFlag {
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value& value)
+    {
+        return value.x != 0 || value.y != 0;
     }
 };
 
@@ -517,7 +546,10 @@ struct ZVXMemberAttribute {
     static void Read(ZVXObject& object, ZVXDataSource& source, std::uint32_t length, std::uint16_t tag)
     {
         Owner& owner = Self(object);
-        Get(owner) = Codec::Read(source, length, owner, tag);
+        if constexpr (requires { &Codec::ReadInto; })
+            Codec::ReadInto(Get(owner), source, length, owner, tag);
+        else
+            Get(owner) = Codec::Read(source, length, owner, tag);
         Mark(owner);
     }
     static void Write(const ZVXObject& object, ZVXDataSink& sink, std::uint16_t tag)
