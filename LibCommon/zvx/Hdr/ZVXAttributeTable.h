@@ -365,6 +365,23 @@ struct IDList {
     static inline const Value kSamples[] = {{3, -4, 70000}};
 };
 
+// An eight-byte real, read whatever the declared length; ZVXML a decimal number.
+struct Real {
+    using Value = double;
+    static Value Read(ZVXDataSource& source, std::uint32_t, const ZVXObject&, std::uint16_t)
+    {
+        return source.GetFLOAT64();
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    {
+        sink.PutAttributeHeader(tag, 8);
+        sink.Put(value);
+    }
+    static Value FromText(const std::string& text) { return ZVXMLTextToDouble(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {2.5};
+};
+
 // A mark: present or not. Binary writes it empty and reads any value as set; ZVXML "yes".
 struct Mark {
     using Value = bool;
