@@ -100,10 +100,10 @@ private:
 // ---- value codecs: one kind of value in both forms, and sample values for tests ----
 
 // How an integer attribute is laid out in binary: its usual width; written in exactly that width
-// (cut to it) or wider when the value needs it; read from any declared length (leading groups of
-// four bytes dropped), only from 1, 2 or 4 bytes (anything else being an invalid integer size),
-// from the first byte whatever the length, or from any length with its sign extended.
-enum class ZVXPutWidth { Fixed, Grows };
+// (cut to it), wider when the value needs it, or in the fewest bytes that hold it (signed or not); read from any
+// declared length (leading groups of four bytes dropped), only from 1, 2 or 4 bytes (anything else being an invalid
+// integer size), from the first byte whatever the length, or from any length with its sign extended.
+enum class ZVXPutWidth { Fixed, Grows, CompactSigned, CompactUnsigned };
 enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte, SignedAnyLength };
 
 template <unsigned Width, ZVXPutWidth Put, ZVXGetWidth Get>
@@ -125,6 +125,10 @@ struct ZVXBinaryInteger {
     {
         if constexpr (Put == ZVXPutWidth::Fixed)
             ZVXPutSizedInteger(sink, tag, value, Width);
+        else if constexpr (Put == ZVXPutWidth::CompactSigned)
+            ZVXPutCompactSigned(sink, tag, static_cast<std::int32_t>(value));
+        else if constexpr (Put == ZVXPutWidth::CompactUnsigned)
+            ZVXPutCompactUnsigned(sink, tag, value);
         else
             ZVXPutUnsignedAttribute(sink, tag, value, Width);
     }
