@@ -100,11 +100,13 @@ private:
 // ---- value codecs: one kind of value in both forms, and sample values for tests ----
 
 // How an integer attribute is laid out in binary: its usual width; written in exactly that width
-// (cut to it), wider when the value needs it, or in the fewest bytes that hold it (signed or not); read from any
-// declared length (leading groups of four bytes dropped), only from 1, 2 or 4 bytes (anything else being an invalid
-// integer size), from the first byte whatever the length, or from any length with its sign extended.
+// (cut to it), wider when the value needs it, or in the fewest bytes that hold it (signed or
+// not); read from any declared length (leading groups of four bytes dropped), only from 1, 2 or
+// 4 bytes (anything else being an invalid integer size), from the first byte whatever the
+// length, from any length with its sign extended, or in its own width whatever the declared
+// length (fewer bytes fail in the attribute source, more are dropped).
 enum class ZVXPutWidth { Fixed, Grows, CompactSigned, CompactUnsigned };
-enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte, SignedAnyLength };
+enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte, SignedAnyLength, OwnWidth };
 
 template <unsigned Width, ZVXPutWidth Put, ZVXGetWidth Get>
 struct ZVXBinaryInteger {
@@ -116,7 +118,9 @@ struct ZVXBinaryInteger {
             std::uint8_t byte = 0;
             source.GetBytes(&byte, 1);
             return byte;
-        } else if constexpr (Get == ZVXGetWidth::SignedAnyLength)
+        } else if constexpr (Get == ZVXGetWidth::OwnWidth)
+            return source.GetUINT(Width);
+        else if constexpr (Get == ZVXGetWidth::SignedAnyLength)
             return static_cast<std::uint32_t>(source.GetINT(length));
         else
             return source.GetUINT(length);
@@ -594,6 +598,8 @@ struct ZVXMemberAttribute {
     {
         Owner& owner = Self(object);
         Mark(owner);
+        if constexpr (requires { When::Prepare(owner); })
+            When::Prepare(owner);
         for (const Value& value : zvxcodec::Samples<Codec>()) {
             Get(owner) = value;
             if (IsPresent(owner))
