@@ -100,13 +100,13 @@ private:
 // ---- value codecs: one kind of value in both forms, and sample values for tests ----
 
 // How an integer attribute is laid out in binary: its usual width; written in exactly that width
-// (cut to it), wider when the value needs it, or in the fewest bytes that hold it (signed or
-// not); read from any declared length (leading groups of four bytes dropped), only from 1, 2 or
-// 4 bytes (anything else being an invalid integer size), from the first byte whatever the
-// length, from any length with its sign extended, or in its own width whatever the declared
-// length (fewer bytes fail in the attribute source, more are dropped).
-enum class ZVXPutWidth { Fixed, Grows, CompactSigned, CompactUnsigned };
-enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte, SignedAnyLength, OwnWidth };
+// (cut to it), wider when the value needs it (signed or not), or in the fewest bytes that hold
+// it (signed or not); read from any declared length (leading groups of four bytes dropped), only
+// from 1, 2 or 4 bytes (anything else being an invalid integer size; signed or not), from the
+// first byte whatever the length, from any length with its sign extended, or in its own width
+// whatever the declared length (fewer bytes fail in the attribute source, more are dropped).
+enum class ZVXPutWidth { Fixed, Grows, GrowsSigned, CompactSigned, CompactUnsigned };
+enum class ZVXGetWidth { AnyLength, IntegerWidth, SignedIntegerWidth, FirstByte, SignedAnyLength, OwnWidth };
 
 template <unsigned Width, ZVXPutWidth Put, ZVXGetWidth Get>
 struct ZVXBinaryInteger {
@@ -114,6 +114,8 @@ struct ZVXBinaryInteger {
     {
         if constexpr (Get == ZVXGetWidth::IntegerWidth)
             return ZVXGetUnsignedValue(source, length);
+        else if constexpr (Get == ZVXGetWidth::SignedIntegerWidth)
+            return static_cast<std::uint32_t>(ZVXGetSignedValue(source, length));
         else if constexpr (Get == ZVXGetWidth::FirstByte) {
             std::uint8_t byte = 0;
             source.GetBytes(&byte, 1);
@@ -129,6 +131,8 @@ struct ZVXBinaryInteger {
     {
         if constexpr (Put == ZVXPutWidth::Fixed)
             ZVXPutSizedInteger(sink, tag, value, Width);
+        else if constexpr (Put == ZVXPutWidth::GrowsSigned)
+            ZVXPutSignedAttribute(sink, tag, static_cast<std::int32_t>(value), Width);
         else if constexpr (Put == ZVXPutWidth::CompactSigned)
             ZVXPutCompactSigned(sink, tag, static_cast<std::int32_t>(value));
         else if constexpr (Put == ZVXPutWidth::CompactUnsigned)
