@@ -118,6 +118,8 @@ ZVXObject* ZVXDocument::Clone() const { return new ZVXDocument(*this); }
 
 std::uint16_t ZVXDocument::GetTag() const { return kZVXObj_Document; }
 
+std::vector<const ZVXAttributeTable*> ZVXDocument::AttributeTables() const { return ZVXObject::AttributeTables(); }
+
 void ZVXDocument::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     const auto checkLength = [&](std::uint32_t expected) {

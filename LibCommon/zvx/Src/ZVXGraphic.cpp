@@ -237,6 +237,11 @@ ZVXObject* ZVXGraphic::Clone() const { return new ZVXGraphic(*this); }
 
 std::uint16_t ZVXGraphic::GetTag() const { return kZVXObj_Graphic; }
 
+std::vector<const ZVXAttributeTable*> ZVXGraphic::AttributeTables() const
+{
+    return ZVXGraphicObject::AttributeTables();
+}
+
 void ZVXGraphic::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     const auto point = [&](ZVXPoint3D& value, bool& present) {

@@ -81,6 +81,8 @@ void ZVXPage::FinishReading()
     ZVXBond::ConnectBonds(*this);
 }
 
+std::vector<const ZVXAttributeTable*> ZVXPage::AttributeTables() const { return ZVXObject::AttributeTables(); }
+
 void ZVXPage::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {
