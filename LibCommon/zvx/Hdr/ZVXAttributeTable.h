@@ -202,6 +202,26 @@ struct Scaled {
     static constexpr int kSamples[] = {Unit, Unit / 2 * 3};
 };
 
+// Fixed-point degrees written as plain degrees, brought into 0 to 360 on reading.
+struct Degrees {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return static_cast<T>(ZVXChainAngleFromText(text));
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, value / 65536.0);
+    }
+    static constexpr int kSamples[] = {90 * 65536};
+};
+
+// An opacity from 0 to 65535, written as a fraction of 1 with four decimals.
+struct Alpha : Scaled<65535, 4> {
+    static constexpr int kSamples[] = {65535};
+};
+
 // An enumeration by the name from the registry of names.
 struct Name {
     template <class T>

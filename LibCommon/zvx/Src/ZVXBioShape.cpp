@@ -48,26 +48,11 @@ struct Point3D : zvxcodec::Point3D {
     }
 };
 
-// Angles as plain degrees, brought into 0 to 360 on reading.
-struct Degrees {
-    template <class T>
-    static T From(const std::string& text)
-    {
-        return ZVXChainAngleFromText(text);
-    }
-    template <class T>
-    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
-    {
-        ZVXMLPutAttribute(sink, tag, value / 65536.0);
-    }
-    static constexpr int kSamples[] = {90 * 65536};
-};
-
 template <class Text>
 using Value32 = zvxcodec::Fixed<std::int32_t, 4, Text>;
 // Sizes in points with two decimals.
 using Size = Value32<zvxtext::Scaled<65536, 2>>;
-using Angle = Value32<Degrees>;
+using Angle = Value32<zvxtext::Degrees>;
 
 template <auto Member, class Codec, class When = zvxwhen::Set>
 constexpr ZVXAttributeRow Row(std::uint16_t tag)

@@ -48,23 +48,8 @@ struct NonNegativeList {
 };
 
 // Fixed point degrees: four bytes read whatever the length; ZVXML in degrees.
-struct Angle {
-    using Value = std::int32_t;
-    static Value Read(ZVXDataSource& source, std::uint32_t, const ZVXObject&, std::uint16_t)
-    {
-        return static_cast<Value>(source.GetUINT32());
-    }
-    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
-    {
-        ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), 4);
-    }
-    static Value FromText(const std::string& text) { return ZVXPositioningAngleFromText(text); }
-    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value)
-    {
-        ZVXMLPutAttribute(sink, tag, value / 65536.0);
-    }
-    static constexpr Value kSamples[] = {90 * 65536};
-};
+using Angle =
+    zvxcodec::Number<std::int32_t, ZVXBinaryInteger<4, ZVXPutWidth::Fixed, ZVXGetWidth::OwnWidth>, zvxtext::Degrees>;
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
 constexpr ZVXAttributeRow Row(std::uint16_t tag)

@@ -111,14 +111,8 @@ constexpr ZVXAttributeRow Row(std::uint16_t tag)
     return ZVXRow<ZVXGraphicObject, Member, Codec, When>(tag);
 }
 
-template <class T, unsigned Width, class Text = zvxtext::Integer>
-using Fixed = zvxcodec::Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, Text>;
+using zvxcodec::Fixed;
 using zvxwhen::Set;
-
-// Opacity from 0 to 65535, in ZVXML a fraction of 1 with four decimals.
-struct AlphaText : zvxtext::Scaled<65535, 4> {
-    static constexpr int kSamples[] = {65535};
-};
 
 // Visible unless said otherwise: written only when hidden, and an empty value means hidden.
 struct Visibility {
@@ -143,8 +137,8 @@ const ZVXAttributeTable kPlacementAttributes({
     Row<&ZVXGraphicObject::zOrder, Fixed<std::uint16_t, 2>, Set>(kZVXProp_ZOrder),
     Row<&ZVXGraphicObject::foregroundColor, Fixed<std::uint16_t, 4>, Set>(kZVXProp_ForegroundColor),
     Row<&ZVXGraphicObject::backgroundColor, Fixed<std::uint16_t, 4>, Set>(kZVXProp_BackgroundColor),
-    Row<&ZVXGraphicObject::foregroundAlpha, Fixed<std::uint16_t, 2, AlphaText>, Set>(kZVXProp_ForegroundAlpha),
-    Row<&ZVXGraphicObject::backgroundAlpha, Fixed<std::uint16_t, 2, AlphaText>, Set>(kZVXProp_BackgroundAlpha),
+    Row<&ZVXGraphicObject::foregroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(kZVXProp_ForegroundAlpha),
+    Row<&ZVXGraphicObject::backgroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(kZVXProp_BackgroundAlpha),
     Row<&ZVXGraphicObject::visible, Visibility, zvxwhen::NotDefault<true>>(kZVXProp_Visible),
 });
 

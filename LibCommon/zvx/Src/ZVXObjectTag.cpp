@@ -84,21 +84,6 @@ struct Flag {
     static constexpr Value kSamples[] = {true, false};
 };
 
-// Fixed-point degrees; ZVXML in degrees.
-struct Degrees {
-    template <class T>
-    static T From(const std::string& text)
-    {
-        return ZVXPositioningAngleFromText(text);
-    }
-    template <class T>
-    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
-    {
-        ZVXMLPutAttribute(sink, tag, value / 65536.0);
-    }
-    static constexpr int kSamples[] = {90 * 65536};
-};
-
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
 constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
@@ -114,7 +99,7 @@ const ZVXAttributeTable kTagAttributes(
     {
         Row<&ZVXObjectTag::PositioningType, Signed<ZVXPositioningType, 1, ZVXPutWidth::GrowsSigned, zvxtext::Name>>(
             kZVXProp_PositioningType),
-        Row<&ZVXObjectTag::PositioningAngle, Signed<std::int32_t, 4, ZVXPutWidth::Fixed, Degrees>>(
+        Row<&ZVXObjectTag::PositioningAngle, Signed<std::int32_t, 4, ZVXPutWidth::Fixed, zvxtext::Degrees>>(
             kZVXProp_PositioningAngle),
         Row<&ZVXObjectTag::PositioningOffset, zvxcodec::Point2D, zvxwhen::NotOrigin>(kZVXProp_PositioningOffset),
         Row<&ZVXObjectTag::Tracking, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ObjectTagTracking),
