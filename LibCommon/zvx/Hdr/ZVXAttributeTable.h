@@ -14,6 +14,7 @@
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
+#include "ZVXIDList.h"
 #include "ZVXNumberText.h"
 #include "ZVXObject.h"
 #include "ZVXShapeAttributes.h"
@@ -99,11 +100,13 @@ private:
 // ---- value codecs: one kind of value in both forms, and sample values for tests ----
 
 // How an integer attribute is laid out in binary: its usual width; written in exactly that width
-// (cut to it) or wider when the value needs it; read from any declared length (leading groups of
-// four bytes dropped), only from 1, 2 or 4 bytes (anything else being an invalid integer size),
-// or from the first byte whatever the length.
-enum class ZVXPutWidth { Fixed, Grows };
-enum class ZVXGetWidth { AnyLength, IntegerWidth, FirstByte };
+// (cut to it), wider when the value needs it (signed or not), or in the fewest bytes that hold
+// it (signed or not); read from any declared length (leading groups of four bytes dropped), only
+// from 1, 2 or 4 bytes (anything else being an invalid integer size; signed or not), from the
+// first byte whatever the length, from any length with its sign extended, or in its own width
+// whatever the declared length (fewer bytes fail in the attribute source, more are dropped).
+enum class ZVXPutWidth { Fixed, Grows, GrowsSigned, CompactSigned, CompactUnsigned };
+enum class ZVXGetWidth { AnyLength, IntegerWidth, SignedIntegerWidth, FirstByte, SignedAnyLength, OwnWidth };
 
 template <unsigned Width, ZVXPutWidth Put, ZVXGetWidth Get>
 struct ZVXBinaryInteger {
@@ -111,17 +114,29 @@ struct ZVXBinaryInteger {
     {
         if constexpr (Get == ZVXGetWidth::IntegerWidth)
             return ZVXGetUnsignedValue(source, length);
+        else if constexpr (Get == ZVXGetWidth::SignedIntegerWidth)
+            return static_cast<std::uint32_t>(ZVXGetSignedValue(source, length));
         else if constexpr (Get == ZVXGetWidth::FirstByte) {
             std::uint8_t byte = 0;
             source.GetBytes(&byte, 1);
             return byte;
-        } else
+        } else if constexpr (Get == ZVXGetWidth::OwnWidth)
+            return source.GetUINT(Width);
+        else if constexpr (Get == ZVXGetWidth::SignedAnyLength)
+            return static_cast<std::uint32_t>(source.GetINT(length));
+        else
             return source.GetUINT(length);
     }
     static void Write(ZVXDataSink& sink, std::uint16_t tag, std::uint32_t value)
     {
         if constexpr (Put == ZVXPutWidth::Fixed)
             ZVXPutSizedInteger(sink, tag, value, Width);
+        else if constexpr (Put == ZVXPutWidth::GrowsSigned)
+            ZVXPutSignedAttribute(sink, tag, static_cast<std::int32_t>(value), Width);
+        else if constexpr (Put == ZVXPutWidth::CompactSigned)
+            ZVXPutCompactSigned(sink, tag, static_cast<std::int32_t>(value));
+        else if constexpr (Put == ZVXPutWidth::CompactUnsigned)
+            ZVXPutCompactUnsigned(sink, tag, value);
         else
             ZVXPutUnsignedAttribute(sink, tag, value, Width);
     }
@@ -187,6 +202,26 @@ struct Scaled {
     static constexpr int kSamples[] = {Unit, Unit / 2 * 3};
 };
 
+// Fixed-point degrees written as plain degrees, brought into 0 to 360 on reading.
+struct Degrees {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return static_cast<T>(ZVXChainAngleFromText(text));
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, value / 65536.0);
+    }
+    static constexpr int kSamples[] = {90 * 65536};
+};
+
+// An opacity from 0 to 65535, written as a fraction of 1 with four decimals.
+struct Alpha : Scaled<65535, 4> {
+    static constexpr int kSamples[] = {65535};
+};
+
 // An enumeration by the name from the registry of names.
 struct Name {
     template <class T>
@@ -237,6 +272,10 @@ struct Number {
     static Value FromText(const std::string& text) { return Text::template From<Value>(text); }
     static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { Text::template Put<Value>(sink, tag, value); }
 };
+
+// An integer or enumeration written in exactly Width bytes and read from any declared length.
+template <class T, unsigned Width, class Text = zvxtext::Integer>
+using Fixed = Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, Text>;
 
 // The shape classes' 16-bit numbers: two bytes cut to 16 bits, any declared length read.
 using Int16 = Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::AnyLength>, zvxtext::Int16>;
@@ -296,6 +335,83 @@ struct PlainText {
         ZVXMLPutAttribute(sink, tag, std::string_view(StringToUnicode("", value.Text(), kZVXCharSetUnknown)));
     }
     static inline const Value kSamples[] = {ZVXString("Rf 0.35 (hexane)")};
+};
+
+// A rectangle: sixteen bytes exactly, top, left, bottom, right (any other length is an invalid
+// attribute); ZVXML "left top right bottom" as the tree's rectangles are written.
+struct Rectangle {
+    using Value = ZVXRectangle;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner, std::uint16_t tag)
+    {
+        if (length != 16)
+            throw invalid_zvx_error(owner.GetID(), owner.GetTag(), tag);
+        return ZVXGetRectangle(source);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { sink.PutAttribute(tag, value); }
+    static Value FromText(const std::string& text) { return StringToZVXRectangle(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {{65536, -131072, 196608, 262144}};
+};
+
+// A switch written only when on: binary empty, any value read as an integer (empty is on);
+// ZVXML "yes".
+struct Switch {
+    using Value = bool;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return ZVXReadBoolean(source, length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value) { sink.PutAttributeHeader(tag, 0); }
+    static Value FromText(const std::string& text) { return ZVXMLTextIsTrue(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {true};
+};
+
+// A text of the legacy encoding as its bare bytes, ZVXML in UTF-8.
+struct String {
+    using Value = std::string;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return source.GetString(length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { sink.PutAttributeString(tag, value); }
+    static Value FromText(const std::string& text) { return UnicodeToString(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutPlainText(sink, tag, value); }
+    static inline const Value kSamples[] = {"R1 > 0"};
+};
+
+// Object ids: binary four bytes each (bytes after the last whole id dropped), a second record
+// adding to the first; ZVXML decimal ids apart by spaces.
+struct IDList {
+    using Value = std::vector<std::int32_t>;
+    static void ReadInto(Value& value, ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        ZVXGetIDs(source, length, value);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        ZVXPutIDsAttribute(sink, tag, value);
+    }
+    static Value FromText(const std::string& text) { return ZVXMLTextToIDList(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutAttribute(sink, tag, value); }
+    static inline const Value kSamples[] = {{3, -4, 70000}};
+};
+
+// An eight-byte real, read whatever the declared length; ZVXML a decimal number.
+struct Real {
+    using Value = double;
+    static Value Read(ZVXDataSource& source, std::uint32_t, const ZVXObject&, std::uint16_t)
+    {
+        return source.GetFLOAT64();
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    {
+        sink.PutAttributeHeader(tag, 8);
+        sink.Put(value);
+    }
+    static Value FromText(const std::string& text) { return ZVXMLTextToDouble(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {2.5};
 };
 
 // A mark: present or not. Binary writes it empty and reads any value as set; ZVXML "yes".
@@ -372,7 +488,19 @@ struct NotEmpty : NoFlag {
     template <class Owner, class Value>
     static bool Present(const Owner&, const Value& value)
     {
-        return !value.Text().empty();
+        if constexpr (requires { value.Text(); })
+            return !value.Text().empty();
+        else
+            return !value.empty();
+    }
+};
+
+// Written when the point is not the origin.
+struct NotOrigin : NoFlag {
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value& value)
+    {
+        return value.x != 0 || value.y != 0;
     }
 };
 
@@ -408,11 +536,58 @@ struct Flagged {
 
 }  // namespace zvxwhen
 
+namespace zvxwhen {
+
+// Written when the member, an optional value (ZVXFlagged), holds one; reading sets it.
+struct Set { };
+
+}  // namespace zvxwhen
+
+template <class T>
+struct ZVXIsFlagged : std::false_type {
+};
+template <class T>
+struct ZVXIsFlagged<ZVXFlagged<T>> : std::true_type {
+};
+
 // The row of the member of Owner, written with Codec when When says so.
 template <class Owner, auto Member, class Codec, class When>
 struct ZVXMemberAttribute {
-    using Value = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
+    using Field = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
+    static constexpr bool kOptional = ZVXIsFlagged<Field>::value;
+    static_assert(kOptional == std::is_same_v<When, zvxwhen::Set>, "an optional member is written when it is set");
+    using Value = typename std::conditional_t<kOptional, std::type_identity<typename Codec::Value>,
+                                              std::type_identity<Field>>::type;
     static_assert(std::is_same_v<Value, typename Codec::Value>, "the codec does not fit the member");
+
+    static Value& Get(Owner& owner)
+    {
+        if constexpr (kOptional)
+            return (owner.*Member).value;
+        else
+            return owner.*Member;
+    }
+    static const Value& Get(const Owner& owner)
+    {
+        if constexpr (kOptional)
+            return (owner.*Member).value;
+        else
+            return owner.*Member;
+    }
+    static void Mark(Owner& owner)
+    {
+        if constexpr (kOptional)
+            (owner.*Member).present = true;
+        else
+            When::Mark(owner);
+    }
+    static bool IsPresent(const Owner& owner)
+    {
+        if constexpr (kOptional)
+            return (owner.*Member).present;
+        else
+            return When::Present(owner, owner.*Member);
+    }
 
     static Owner& Self(ZVXObject& object) { return static_cast<Owner&>(object); }
     static const Owner& Self(const ZVXObject& object) { return static_cast<const Owner&>(object); }
@@ -420,43 +595,47 @@ struct ZVXMemberAttribute {
     static void Read(ZVXObject& object, ZVXDataSource& source, std::uint32_t length, std::uint16_t tag)
     {
         Owner& owner = Self(object);
-        owner.*Member = Codec::Read(source, length, owner, tag);
-        When::Mark(owner);
+        if constexpr (requires { &Codec::ReadInto; })
+            Codec::ReadInto(Get(owner), source, length, owner, tag);
+        else
+            Get(owner) = Codec::Read(source, length, owner, tag);
+        Mark(owner);
     }
     static void Write(const ZVXObject& object, ZVXDataSink& sink, std::uint16_t tag)
     {
         if (Present(object))
-            Codec::Write(sink, tag, Self(object).*Member);
+            Codec::Write(sink, tag, Get(Self(object)));
     }
     static void XMLRead(ZVXObject& object, const std::string& value)
     {
         Owner& owner = Self(object);
-        owner.*Member = Codec::FromText(value);
-        When::Mark(owner);
+        Get(owner) = Codec::FromText(value);
+        Mark(owner);
     }
     static void XMLWrite(const ZVXObject& object, XMLDataSink& sink, std::uint16_t tag)
     {
         if (Present(object))
-            Codec::Put(sink, tag, Self(object).*Member);
+            Codec::Put(sink, tag, Get(Self(object)));
     }
-    static bool Present(const ZVXObject& object)
-    {
-        const Owner& owner = Self(object);
-        return When::Present(owner, owner.*Member);
-    }
+    static bool Present(const ZVXObject& object) { return IsPresent(Self(object)); }
     static void SetSample(ZVXObject& object)
     {
         Owner& owner = Self(object);
-        When::Mark(owner);
+        Mark(owner);
+        if constexpr (requires { When::Prepare(owner); })
+            When::Prepare(owner);
         for (const Value& value : zvxcodec::Samples<Codec>()) {
-            owner.*Member = value;
-            if (When::Present(owner, value))
+            Get(owner) = value;
+            if (IsPresent(owner))
                 return;
         }
     }
     static bool Same(const ZVXObject& a, const ZVXObject& b)
     {
-        return Self(a).*Member == Self(b).*Member && When::Same(Self(a), Self(b));
+        if constexpr (kOptional)
+            return Self(a).*Member == Self(b).*Member;
+        else
+            return Self(a).*Member == Self(b).*Member && When::Same(Self(a), Self(b));
     }
 
     static constexpr ZVXAttributeRow Row(std::uint16_t tag)

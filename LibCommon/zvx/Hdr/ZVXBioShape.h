@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "XMLPutEnum.h"
 #include "ZVXGraphicObject.h"
@@ -77,6 +78,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXBioShapeType BioShapeType = kZVXBioShapeType_Undefined;
     ZVXFlagged<ZVXPoint3D> MajorAxisEnd3D;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "XMLPutEnum.h"
 #include "ZVXGraphicObject.h"
 
 class ZVXNode;
@@ -47,6 +48,8 @@ enum ZVXBondDisplay : std::int32_t {
     kZVXBondDisplay_Dot = 13,
     kZVXBondDisplay_DashDot = 14,
 };
+template <>
+const XMLPutEnum<ZVXBondDisplay>& ZVXNames<ZVXBondDisplay>();
 
 enum ZVXConnectivity : std::int32_t {
     kZVXConnectivity_Unspecified = 0,
@@ -55,6 +58,8 @@ enum ZVXConnectivity : std::int32_t {
     kZVXConnectivity_Staggered = 3,
     kZVXConnectivity_Cyclic = 4,
 };
+template <>
+const XMLPutEnum<ZVXConnectivity>& ZVXNames<ZVXConnectivity>();
 
 // Where the second line of a double bond lies. Files hold either the plain values or the
 // same positions with bit 8 set (the names read back as the latter).
@@ -73,6 +78,8 @@ enum ZVXBondTopology : std::int32_t {
     kZVXBondTopology_Chain = 2,
     kZVXBondTopology_RingOrChain = 3,
 };
+template <>
+const XMLPutEnum<ZVXBondTopology>& ZVXNames<ZVXBondTopology>();
 
 enum ZVXBondReactionParticipation : std::int32_t {
     kZVXBondRxnParticipation_Unspecified = 0,
@@ -84,6 +91,8 @@ enum ZVXBondReactionParticipation : std::int32_t {
     kZVXBondRxnParticipation_NoChange = 6,
     kZVXBondRxnParticipation_Unmapped = 7,
 };
+template <>
+const XMLPutEnum<ZVXBondReactionParticipation>& ZVXNames<ZVXBondReactionParticipation>();
 
 enum ZVXBondCIPType : std::int32_t {
     kZVXCIPBond_Undetermined = 0,
@@ -91,6 +100,8 @@ enum ZVXBondCIPType : std::int32_t {
     kZVXCIPBond_E = 2,
     kZVXCIPBond_Z = 3,
 };
+template <>
+const XMLPutEnum<ZVXBondCIPType>& ZVXNames<ZVXBondCIPType>();
 
 // A bond between two nodes, named by their ids in B and E. Once connected (by the parent's
 // connection pass after reading, or by Connects) it also refers to the two nodes, which it does
@@ -131,6 +142,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override { return kTag; }
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     // Joins the bond to its two nodes: sets beginNode, endNode, B and E, and appends the bond
     // and the other node to each node's lists. Nothing happens when either node is null;

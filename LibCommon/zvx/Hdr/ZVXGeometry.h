@@ -36,7 +36,8 @@ enum ZVXGeometricFeature : std::int32_t {
     kZVXGeometricFeature_NormalFromPointPlane = 8,
 };
 // Default Undefined.
-extern const XMLPutEnum<ZVXGeometricFeature> sXMLGeometricFeature;
+template <>
+const XMLPutEnum<ZVXGeometricFeature>& ZVXNames<ZVXGeometricFeature>();
 
 enum ZVXConstraintType : std::int32_t {
     kZVXConstraintType_Undefined = 0,
@@ -45,7 +46,8 @@ enum ZVXConstraintType : std::int32_t {
     kZVXConstraintType_ExclusionSphere = 3,
 };
 // Default Undefined.
-extern const XMLPutEnum<ZVXConstraintType> sXMLConstraintType;
+template <>
+const XMLPutEnum<ZVXConstraintType>& ZVXNames<ZVXConstraintType>();
 
 // A point, line, plane, centroid or normal built from basis objects (atoms or other geometry
 // objects, by id, in order).
@@ -61,6 +63,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXGeometricFeature GeometricFeature = kZVXGeometricFeature_Undefined;
     // A distance or a percentage, by feature.
@@ -82,6 +85,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXConstraintType ConstraintType = kZVXConstraintType_Undefined;
     double ConstraintMin = 0.0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "XMLPutEnum.h"
 #include "ZVXGraphicObject.h"
@@ -199,6 +200,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXGraphicType GraphicType = kZVXGraphicType_Undefined;
     ZVXArrowType ArrowType = kZVXArrowType_NoHead;

@@ -87,6 +87,7 @@ public:
     // Starts from the bounding box, else from the bare 2D position, and takes in the children.
     std::optional<ZVXRectangle> BoundsIncludingChildren() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     // Object id that replaces this one; 0 for none (written when not 0).
     std::int32_t supersededBy = 0;

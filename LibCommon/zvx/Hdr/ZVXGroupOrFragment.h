@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "XMLPutEnum.h"
 #include "ZVXGraphicObject.h"
 
 // What kind of biopolymer a fragment or group holds.
@@ -15,6 +16,8 @@ enum ZVXSeqType : std::int32_t {
     kZVXSeqType_RNA = 4,
     kZVXSeqType_Biopolymer = 5,
 };
+template <>
+const XMLPutEnum<ZVXSeqType>& ZVXNames<ZVXSeqType>();
 
 // The common part of fragments and groups: their shared attributes, and the connection of their
 // bonds to their nodes once they have been read.
@@ -34,6 +37,7 @@ public:
     void FinishReading() override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     std::vector<std::int32_t> ConnectionOrder;
     ZVXSeqType SequenceType = kZVXSeqType_Unknown;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ZVXGraphicObject.h"
 
@@ -28,6 +29,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override { return kTag; }
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     // A frame is written only when it has been read or set (its flag).
     void SetTextFrame(const ZVXRectangle& frame);

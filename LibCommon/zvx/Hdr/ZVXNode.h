@@ -202,6 +202,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override { return kTag; }
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     std::int32_t Charge = 0;
     ZVXNodeType NodeType = kZVXNodeType_Element;

@@ -71,6 +71,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXObjectTagType TagType() const { return m_tagType; }
     // A type of another kind drops the value held (it is never reinterpreted) and starts from

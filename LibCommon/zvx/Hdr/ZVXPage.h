@@ -66,6 +66,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override { return kTag; }
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXRectangle BoundingBox;
     std::uint16_t bgcolor = 0;

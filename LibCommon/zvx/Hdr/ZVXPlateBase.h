@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ZVXGraphicObject.h"
 #include "ZVXValueTypes.h"
@@ -19,15 +20,6 @@ inline constexpr ZVXDatumID kZVXProp_ShowBorders = ZVXDatumID(0x0AA4);
 inline constexpr ZVXDatumID kZVXProp_PlateItem_Width = ZVXDatumID(0x0812);
 inline constexpr ZVXDatumID kZVXProp_PlateItem_Height = ZVXDatumID(0x0813);
 
-// ---- values the plate classes share ----
-
-// A flag: an empty attribute when the value is true, nothing when false.
-void ZVXPutFlagAttribute(ZVXDataSink& sink, std::uint16_t tag, bool value);
-// "yes" when true, nothing when false.
-void ZVXMLPutFlagAttribute(XMLDataSink& sink, std::uint16_t tag, bool value);
-// An 8-byte real.
-void ZVXPutRealAttribute(ZVXDataSink& sink, std::uint16_t tag, double value);
-
 // A TLC or gel-electrophoresis plate: four corners, which need not form a rectangle, and
 // whether its border is drawn and whether it is transparent. Its own attributes are written
 // before the graphic base's. Subclasses name the kind of item their lanes hold.
@@ -39,6 +31,7 @@ public:
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     // The object tag of the spots or bands that the plate's lanes hold.
     virtual std::uint16_t GetItemTypeID() const = 0;
@@ -68,6 +61,7 @@ public:
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     // A TLC spot keeps its Rf here (negative, as in a new spot: none); written by the subclass
     // that has one.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ZVXGraphicObject.h"
 
@@ -35,6 +36,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     std::string SequenceIdentifier;
 };
@@ -52,12 +54,10 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     std::string CrossReferenceContainer;
     std::string CrossReferenceDocument;
     std::string CrossReferenceIdentifier;
     std::string CrossReferenceSequence;
-
-private:
-    std::string* FieldOf(std::uint16_t tag);
 };

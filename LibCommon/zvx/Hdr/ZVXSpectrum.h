@@ -84,6 +84,7 @@ public:
     ZVXObject* Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
     // Numbers of the content; one cut between two pieces is read whole.
     void XMLStoreCharacterData(const std::string& text) override;
 

@@ -42,6 +42,7 @@ public:
     // Appends the characters, and the runs moved by the former length of the text.
     void AppendText(const ZVXString& more) override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
+    std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
     ZVXString text;
     // Character positions where lines start; none when empty.

@@ -6,6 +6,7 @@
 
 #include "XMLDataSink.h"
 #include "XMLPutEnum.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -45,7 +46,6 @@ const XMLPutEnum<ZVXBondDisplay>::Pair kDisplayNames[] = {
     {kZVXBondDisplay_Dot, "Dot"},
     {kZVXBondDisplay_DashDot, "DashDot"},
 };
-const XMLPutEnum<ZVXBondDisplay> kDisplays(kDisplayNames, kZVXBondDisplay_Solid);
 
 // A new bond holds Unspecified, but an unknown name reads as Linear.
 const XMLPutEnum<ZVXConnectivity>::Pair kConnectivityNames[] = {
@@ -53,7 +53,6 @@ const XMLPutEnum<ZVXConnectivity>::Pair kConnectivityNames[] = {
     {kZVXConnectivity_Bridged, "Bridged"},         {kZVXConnectivity_Staggered, "Staggered"},
     {kZVXConnectivity_Cyclic, "Cyclic"},
 };
-const XMLPutEnum<ZVXConnectivity> kConnectivities(kConnectivityNames, kZVXConnectivity_Linear);
 
 // Names read back as the first match, the values with bit 8 set.
 const XMLPutEnum<ZVXBondDoublePosition>::Pair kDoublePositionNames[] = {
@@ -69,7 +68,6 @@ const XMLPutEnum<ZVXBondTopology>::Pair kTopologyNames[] = {
     {kZVXBondTopology_Chain, "Chain"},
     {kZVXBondTopology_RingOrChain, "RingOrChain"},
 };
-const XMLPutEnum<ZVXBondTopology> kTopologies(kTopologyNames, kZVXBondTopology_Unspecified);
 
 const XMLPutEnum<ZVXBondReactionParticipation>::Pair kParticipationNames[] = {
     {kZVXBondRxnParticipation_Unspecified, "Unspecified"},
@@ -81,8 +79,6 @@ const XMLPutEnum<ZVXBondReactionParticipation>::Pair kParticipationNames[] = {
     {kZVXBondRxnParticipation_NoChange, "NoChange"},
     {kZVXBondRxnParticipation_Unmapped, "Unmapped"},
 };
-const XMLPutEnum<ZVXBondReactionParticipation> kParticipations(kParticipationNames,
-                                                               kZVXBondRxnParticipation_Unspecified);
 
 const XMLPutEnum<ZVXBondCIPType>::Pair kBondCIPNames[] = {
     {kZVXCIPBond_Undetermined, "U"},
@@ -90,7 +86,6 @@ const XMLPutEnum<ZVXBondCIPType>::Pair kBondCIPNames[] = {
     {kZVXCIPBond_E, "E"},
     {kZVXCIPBond_Z, "Z"},
 };
-const XMLPutEnum<ZVXBondCIPType> kBondCIPs(kBondCIPNames, kZVXCIPBond_Undetermined);
 
 const char kMissingEnds[] = "Bonds must have a Begin and an End";
 const char kNotABond[] = "Object with bond tag is not a bond";
@@ -144,6 +139,99 @@ ZVXBond& AsBond(ZVXObject* object)
 
 }  // namespace
 
+template <>
+const XMLPutEnum<ZVXBondDisplay>& ZVXNames<ZVXBondDisplay>()
+{
+    static const XMLPutEnum<ZVXBondDisplay> names(kDisplayNames, kZVXBondDisplay_Solid);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXConnectivity>& ZVXNames<ZVXConnectivity>()
+{
+    static const XMLPutEnum<ZVXConnectivity> names(kConnectivityNames, kZVXConnectivity_Linear);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXBondTopology>& ZVXNames<ZVXBondTopology>()
+{
+    static const XMLPutEnum<ZVXBondTopology> names(kTopologyNames, kZVXBondTopology_Unspecified);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXBondCIPType>& ZVXNames<ZVXBondCIPType>()
+{
+    static const XMLPutEnum<ZVXBondCIPType> names(kBondCIPNames, kZVXCIPBond_Undetermined);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXBondReactionParticipation>& ZVXNames<ZVXBondReactionParticipation>()
+{
+    static const XMLPutEnum<ZVXBondReactionParticipation> names(kParticipationNames,
+                                                                kZVXBondRxnParticipation_Unspecified);
+    return names;
+}
+
+namespace {
+
+template <auto Member, class Codec, class When = zvxwhen::NoFlag>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXBond, Member, Codec, When>(tag);
+}
+
+// Integers are read in the width they were stored with (1, 2 or 4 bytes).
+template <class T, unsigned Width, ZVXPutWidth Put = ZVXPutWidth::Grows, class Text = zvxtext::Name>
+using Integer = zvxcodec::Number<T, ZVXBinaryInteger<Width, Put, ZVXGetWidth::IntegerWidth>, Text>;
+using End = Integer<std::int32_t, 4, ZVXPutWidth::Fixed, zvxtext::Integer>;
+using Attach = Integer<std::int16_t, 1, ZVXPutWidth::Grows, zvxtext::Integer>;
+using zvxwhen::NotDefault;
+
+// An attachment index is written when it is one (not negative).
+struct Attached : zvxwhen::NoFlag {
+    static bool Present(const ZVXBond&, std::int16_t value) { return value >= 0; }
+};
+
+// The order and the double bond's position lie between the tables: any order has a form of its
+// own, and ZVXML names only a position the user chose. The lists are held only when given.
+const ZVXAttributeTable kEndAttributes({
+    Row<&ZVXBond::B, End, zvxwhen::Always>(ZVXBond::kZVXProp_Bond_B),
+    Row<&ZVXBond::E, End, zvxwhen::Always>(ZVXBond::kZVXProp_Bond_E),
+});
+
+const ZVXAttributeTable kDrawingAttributes({
+    Row<&ZVXBond::Connectivity, Integer<ZVXConnectivity, 2>, NotDefault<kZVXConnectivity_Unspecified>>(
+        ZVXBond::kZVXProp_Bond_Connectivity),
+    Row<&ZVXBond::Display, Integer<ZVXBondDisplay, 2>, NotDefault<kZVXBondDisplay_Solid>>(
+        ZVXBond::kZVXProp_Bond_Display),
+    Row<&ZVXBond::Display2, Integer<ZVXBondDisplay, 2>, NotDefault<kZVXBondDisplay_Solid>>(
+        ZVXBond::kZVXProp_Bond_Display2),
+});
+
+const ZVXAttributeTable kQueryAttributes({
+    Row<&ZVXBond::Topology, Integer<ZVXBondTopology, 1>, NotDefault<kZVXBondTopology_Unspecified>>(
+        ZVXBond::kZVXProp_Bond_Topology),
+    Row<&ZVXBond::RxnParticipation, Integer<ZVXBondReactionParticipation, 1>,
+        NotDefault<kZVXBondRxnParticipation_Unspecified>>(ZVXBond::kZVXProp_Bond_RxnParticipation),
+    Row<&ZVXBond::BS,
+        zvxcodec::Number<ZVXBondCIPType, ZVXBinaryInteger<1, ZVXPutWidth::GrowsSigned, ZVXGetWidth::SignedIntegerWidth>,
+                         zvxtext::Name>,
+        NotDefault<kZVXCIPBond_Undetermined>>(ZVXBond::kZVXProp_Bond_BS),
+});
+
+const ZVXAttributeTable kAttachAttributes({
+    Row<&ZVXBond::BeginAttach, Attach, Attached>(ZVXBond::kZVXProp_Bond_BeginAttach),
+    Row<&ZVXBond::EndAttach, Attach, Attached>(ZVXBond::kZVXProp_Bond_EndAttach),
+});
+
+const ZVXAttributeTable* const kBondTables[] = {&kEndAttributes, &kDrawingAttributes, &kQueryAttributes,
+                                                &kAttachAttributes};
+
+}  // namespace
+
 ZVXBond::ZVXBond(std::int32_t id)
     : ZVXGraphicObject(kTag, id)
 {
@@ -174,15 +262,19 @@ ZVXObject* ZVXBond::Clone() const { return new ZVXBond(*this); }
 
 std::string ZVXBond::XMLObjectName() const { return "b"; }
 
+std::vector<const ZVXAttributeTable*> ZVXBond::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.insert(tables.end(), std::begin(kBondTables), std::end(kBondTables));
+    return tables;
+}
+
 void ZVXBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
+    for (const ZVXAttributeTable* table : kBondTables)
+        if (table->Read(*this, source, tag, length))
+            return;
     switch (tag) {
-    case kZVXProp_Bond_B:
-        B = static_cast<std::int32_t>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Bond_E:
-        E = static_cast<std::int32_t>(ZVXGetUnsignedValue(source, length));
-        break;
     case kZVXProp_Bond_Order: {
         const std::uint32_t value = ZVXGetUnsignedValue(source, length);
         // All ones in one or two bytes means any order.
@@ -192,32 +284,8 @@ void ZVXBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
             Order = static_cast<ZVXBondOrder>(value);
         break;
     }
-    case kZVXProp_Bond_Connectivity:
-        Connectivity = static_cast<ZVXConnectivity>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Bond_Display:
-        Display = static_cast<ZVXBondDisplay>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Bond_Display2:
-        Display2 = static_cast<ZVXBondDisplay>(ZVXGetUnsignedValue(source, length));
-        break;
     case kZVXProp_Bond_DoublePosition:
         DoublePosition = static_cast<ZVXBondDoublePosition>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Bond_Topology:
-        Topology = static_cast<ZVXBondTopology>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Bond_RxnParticipation:
-        RxnParticipation = static_cast<ZVXBondReactionParticipation>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Bond_BS:
-        BS = static_cast<ZVXBondCIPType>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Bond_BeginAttach:
-        BeginAttach = static_cast<std::int16_t>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Bond_EndAttach:
-        EndAttach = static_cast<std::int16_t>(ZVXGetUnsignedValue(source, length));
         break;
     case kZVXProp_Bond_BondCircularOrdering:
         BondCircularOrdering = ReadIDs(source, length);
@@ -233,31 +301,17 @@ void ZVXBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
 void ZVXBond::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    ZVXPutSizedInteger(sink, kZVXProp_Bond_B, std::uint32_t(B), 4);
-    ZVXPutSizedInteger(sink, kZVXProp_Bond_E, std::uint32_t(E), 4);
+    kEndAttributes.Write(*this, sink);
     if (Order != kZVXBondOrder_Single) {
         // Two bytes, all ones for any order; a value that two bytes would change takes four.
         const bool fits = Order == kZVXBondOrder_Any || (Order >= 0 && Order < 0xFFFF);
         ZVXPutSizedInteger(sink, kZVXProp_Bond_Order, std::uint32_t(Order), fits ? 2 : 4);
     }
-    if (Connectivity != kZVXConnectivity_Unspecified)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Bond_Connectivity, Connectivity, 2);
-    if (Display != kZVXBondDisplay_Solid)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Bond_Display, Display, 2);
-    if (Display2 != kZVXBondDisplay_Solid)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Bond_Display2, Display2, 2);
+    kDrawingAttributes.Write(*this, sink);
     if (DoublePosition != kZVXBondDoublePosition_AutoCenter)
         ZVXPutUnsignedAttribute(sink, kZVXProp_Bond_DoublePosition, DoublePosition, 2);
-    if (Topology != kZVXBondTopology_Unspecified)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Bond_Topology, Topology, 1);
-    if (RxnParticipation != kZVXBondRxnParticipation_Unspecified)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Bond_RxnParticipation, RxnParticipation, 1);
-    if (BS != kZVXCIPBond_Undetermined)
-        ZVXPutSignedAttribute(sink, kZVXProp_Bond_BS, BS, 1);
-    if (BeginAttach >= 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Bond_BeginAttach, BeginAttach, 1);
-    if (EndAttach >= 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Bond_EndAttach, EndAttach, 1);
+    kQueryAttributes.Write(*this, sink);
+    kAttachAttributes.Write(*this, sink);
     if (HasEntries(BondCircularOrdering))
         ZVXPutIDsAttribute(sink, kZVXProp_Bond_BondCircularOrdering, *BondCircularOrdering);
     if (HasEntries(CrossingBonds))
@@ -274,77 +328,36 @@ void ZVXBond::FinishReading()
 void ZVXBond::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    ZVXMLPutAttribute(sink, kZVXProp_Bond_B, B);
-    ZVXMLPutAttribute(sink, kZVXProp_Bond_E, E);
+    kEndAttributes.XMLWrite(*this, sink);
     if (Order != kZVXBondOrder_Single) {
         if ((Order & 0xFFFF) == 0xFFFF)
             ZVXMLPutAttribute(sink, kZVXProp_Bond_Order, std::string_view(kAnyOrder));
         else
             ZVXMLPutAttribute(sink, kZVXProp_Bond_Order, std::string_view(kOrders.asTokens(Order)));
     }
-    if (Connectivity != kZVXConnectivity_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Bond_Connectivity, kConnectivities, Connectivity);
-    if (Display != kZVXBondDisplay_Solid)
-        PutEnumAttribute(sink, kZVXProp_Bond_Display, kDisplays, Display);
-    if (Display2 != kZVXBondDisplay_Solid)
-        PutEnumAttribute(sink, kZVXProp_Bond_Display2, kDisplays, Display2);
+    kDrawingAttributes.XMLWrite(*this, sink);
     if (DoublePosition == kZVXBondDoublePosition_UserCenter || DoublePosition == kZVXBondDoublePosition_UserRight ||
         DoublePosition == kZVXBondDoublePosition_UserLeft)
         PutEnumAttribute(sink, kZVXProp_Bond_DoublePosition, kDoublePositions, DoublePosition);
-    if (Topology != kZVXBondTopology_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Bond_Topology, kTopologies, Topology);
-    if (RxnParticipation != kZVXBondRxnParticipation_Unspecified)
-        PutEnumAttribute(sink, kZVXProp_Bond_RxnParticipation, kParticipations, RxnParticipation);
-    if (BS != kZVXCIPBond_Undetermined)
-        PutEnumAttribute(sink, kZVXProp_Bond_BS, kBondCIPs, BS);
+    kQueryAttributes.XMLWrite(*this, sink);
     if (HasEntries(BondCircularOrdering))
         ZVXMLPutAttribute(sink, kZVXProp_Bond_BondCircularOrdering, *BondCircularOrdering);
     if (HasEntries(CrossingBonds))
         ZVXMLPutAttribute(sink, kZVXProp_Bond_CrossingBonds, *CrossingBonds);
-    if (BeginAttach >= 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Bond_BeginAttach, BeginAttach);
-    if (EndAttach >= 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Bond_EndAttach, EndAttach);
+    kAttachAttributes.XMLWrite(*this, sink);
 }
 
 void ZVXBond::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
+    for (const ZVXAttributeTable* table : kBondTables)
+        if (table->XMLRead(*this, tag, value))
+            return;
     switch (tag) {
-    case kZVXProp_Bond_B:
-        B = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_Bond_E:
-        E = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
     case kZVXProp_Bond_Order:
         Order = value == kAnyOrder ? kZVXBondOrder_Any : kOrders.lookupTokens(value);
         break;
-    case kZVXProp_Bond_Connectivity:
-        Connectivity = kConnectivities.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Bond_Display:
-        Display = kDisplays.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Bond_Display2:
-        Display2 = kDisplays.lookup(std::string_view(value));
-        break;
     case kZVXProp_Bond_DoublePosition:
         DoublePosition = kDoublePositions.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Bond_Topology:
-        Topology = kTopologies.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Bond_RxnParticipation:
-        RxnParticipation = kParticipations.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Bond_BS:
-        BS = kBondCIPs.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Bond_BeginAttach:
-        BeginAttach = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    case kZVXProp_Bond_EndAttach:
-        EndAttach = ZVXMLTextToInteger<std::int16_t>(value);
         break;
     case kZVXProp_Bond_BondCircularOrdering:
         BondCircularOrdering = ReadSomeIDs(value);

@@ -1,6 +1,7 @@
 #include "ZVXBracketedGroup.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -11,19 +12,75 @@
 
 namespace {
 
-std::int32_t ReadInteger(ZVXDataSource& source, std::uint32_t length)
+template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    return static_cast<std::int32_t>(ZVXGetUnsignedValue(source, length));
+    return ZVXRow<Owner, Member, Codec, When>(tag);
 }
 
-// The value as the binary reader takes it back: the 32 bits, unsigned.
-std::uint32_t Unsigned(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+// Integers are read in the width they were stored with (1, 2 or 4 bytes).
+template <class T, unsigned Width, ZVXPutWidth Put, class Text>
+using Integer = zvxcodec::Number<T, ZVXBinaryInteger<Width, Put, ZVXGetWidth::IntegerWidth>, Text>;
+template <class T>
+using Kind = Integer<T, 2, ZVXPutWidth::Grows, zvxtext::Name>;
+using ID = Integer<std::int32_t, 4, ZVXPutWidth::Fixed, zvxtext::Integer>;
 
-template <class Enum>
-void PutName(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names, Enum value)
-{
-    ZVXMLPutAttribute(sink, tag, std::string_view(names.lookup(value)));
-}
+// The repeat count: eight bytes exactly.
+struct RepeatCount : zvxcodec::Real {
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner, std::uint16_t tag)
+    {
+        if (length != 8)
+            throw invalid_zvx_error(owner.GetID(), owner.GetTag(), tag);
+        return source.GetFLOAT64();
+    }
+};
+
+// Written for a multiple group only.
+struct OfMultipleGroup : zvxwhen::NoFlag {
+    template <class Value>
+    static bool Present(const ZVXBracketedGroup& group, const Value&)
+    {
+        return group.BracketUsage == kZVXBracketUsage_MultipleGroup;
+    }
+    static void Prepare(ZVXBracketedGroup& group) { group.BracketUsage = kZVXBracketUsage_MultipleGroup; }
+};
+
+// The label: binary as a text with styles whose styles are dropped, ZVXML plain text.
+struct Label : zvxcodec::String {
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        ZVXString label;
+        label.Read(source, length);
+        return label.Text();
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        sink.PutAttributeZVXString(tag, ZVXString(value));
+    }
+};
+
+using Group = ZVXBracketedGroup;
+
+const ZVXAttributeTable kGroupAttributes({
+    // Bytes after the last whole id are left unread and dropped with the attribute.
+    Row<Group, &Group::BracketedObjectIDs, zvxcodec::IDList, zvxwhen::NotEmpty>(kZVXProp_BracketedObjectIDs),
+    Row<Group, &Group::BracketUsage, Kind<ZVXBracketUsage>>(kZVXProp_BracketUsage),
+    Row<Group, &Group::PolymerRepeatPattern, Kind<ZVXPolymerRepeatPattern>>(kZVXProp_PolymerRepeatPattern),
+    Row<Group, &Group::PolymerFlipType, Kind<ZVXPolymerFlipType>>(kZVXProp_PolymerFlipType),
+    Row<Group, &Group::RepeatCount, RepeatCount, OfMultipleGroup>(kZVXProp_RepeatCount),
+    Row<Group, &Group::ComponentOrder, Integer<std::int32_t, 2, ZVXPutWidth::Grows, zvxtext::Integer>>(
+        kZVXProp_ComponentOrder),
+    Row<Group, &Group::SRULabel, Label, zvxwhen::NotEmpty>(kZVXProp_SRULabel),
+});
+
+const ZVXAttributeTable kAttachmentAttributes({
+    Row<ZVXBracketAttachment, &ZVXBracketAttachment::GraphicID, ID, zvxwhen::Always>(kZVXProp_GraphicID),
+});
+
+const ZVXAttributeTable kCrossingBondAttributes({
+    Row<ZVXCrossingBond, &ZVXCrossingBond::BondID, ID, zvxwhen::Always>(kZVXProp_BondID),
+    Row<ZVXCrossingBond, &ZVXCrossingBond::InnerAtomID, ID, zvxwhen::Always>(kZVXProp_InnerAtomID),
+});
 
 }  // namespace
 
@@ -34,60 +91,23 @@ ZVXBracketedGroup::ZVXBracketedGroup(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXBracketedGroup::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kGroupAttributes);
+    return tables;
+}
+
 void ZVXBracketedGroup::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_BracketedObjectIDs:
-        // Bytes after the last whole id are left unread and dropped with the attribute.
-        ZVXGetIDs(source, length, BracketedObjectIDs);
-        break;
-    case kZVXProp_BracketUsage:
-        BracketUsage = static_cast<ZVXBracketUsage>(ReadInteger(source, length));
-        break;
-    case kZVXProp_PolymerRepeatPattern:
-        PolymerRepeatPattern = static_cast<ZVXPolymerRepeatPattern>(ReadInteger(source, length));
-        break;
-    case kZVXProp_PolymerFlipType:
-        PolymerFlipType = static_cast<ZVXPolymerFlipType>(ReadInteger(source, length));
-        break;
-    case kZVXProp_RepeatCount:
-        if (length != 8)
-            throw invalid_zvx_error(GetID(), GetTag(), tag);
-        RepeatCount = source.GetFLOAT64();
-        break;
-    case kZVXProp_ComponentOrder:
-        ComponentOrder = ReadInteger(source, length);
-        break;
-    case kZVXProp_SRULabel: {
-        ZVXString label;
-        label.Read(source, length);
-        SRULabel = label.Text();
-        break;
-    }
-    default:
+    if (!kGroupAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXBracketedGroup::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    if (!BracketedObjectIDs.empty())
-        ZVXPutIDsAttribute(sink, kZVXProp_BracketedObjectIDs, BracketedObjectIDs);
-    if (BracketUsage != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_BracketUsage, Unsigned(BracketUsage), 2);
-    if (PolymerRepeatPattern != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_PolymerRepeatPattern, Unsigned(PolymerRepeatPattern), 2);
-    if (PolymerFlipType != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_PolymerFlipType, Unsigned(PolymerFlipType), 2);
-    if (BracketUsage == kZVXBracketUsage_MultipleGroup) {
-        sink.PutAttributeHeader(kZVXProp_RepeatCount, 8);
-        sink.Put(RepeatCount);
-    }
-    if (ComponentOrder != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_ComponentOrder, Unsigned(ComponentOrder), 2);
-    if (!SRULabel.empty())
-        sink.PutAttributeZVXString(kZVXProp_SRULabel, ZVXString(SRULabel));
+    kGroupAttributes.Write(*this, sink);
 }
 
 std::string ZVXBracketedGroup::XMLObjectName() const { return "bracketedgroup"; }
@@ -95,20 +115,7 @@ std::string ZVXBracketedGroup::XMLObjectName() const { return "bracketedgroup"; 
 void ZVXBracketedGroup::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    if (!BracketedObjectIDs.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_BracketedObjectIDs, BracketedObjectIDs);
-    if (BracketUsage != 0)
-        PutName(sink, kZVXProp_BracketUsage, ZVXNames<ZVXBracketUsage>(), BracketUsage);
-    if (PolymerRepeatPattern != 0)
-        PutName(sink, kZVXProp_PolymerRepeatPattern, ZVXNames<ZVXPolymerRepeatPattern>(), PolymerRepeatPattern);
-    if (PolymerFlipType != 0)
-        PutName(sink, kZVXProp_PolymerFlipType, ZVXNames<ZVXPolymerFlipType>(), PolymerFlipType);
-    if (BracketUsage == kZVXBracketUsage_MultipleGroup)
-        ZVXMLPutAttribute(sink, kZVXProp_RepeatCount, RepeatCount);
-    if (ComponentOrder != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ComponentOrder, ComponentOrder);
-    if (!SRULabel.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_SRULabel, std::string_view(StringToUnicode("", SRULabel, kZVXCharSetUnknown)));
+    kGroupAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXBracketedGroup::Clone() const { return new ZVXBracketedGroup(*this); }
@@ -117,31 +124,8 @@ std::uint16_t ZVXBracketedGroup::GetTag() const { return kZVXObj_BracketedGroup;
 
 void ZVXBracketedGroup::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_BracketedObjectIDs:
-        BracketedObjectIDs = ZVXMLTextToIDList(value);
-        break;
-    case kZVXProp_BracketUsage:
-        BracketUsage = ZVXNames<ZVXBracketUsage>().lookup(std::string_view(value));
-        break;
-    case kZVXProp_PolymerRepeatPattern:
-        PolymerRepeatPattern = ZVXNames<ZVXPolymerRepeatPattern>().lookup(std::string_view(value));
-        break;
-    case kZVXProp_PolymerFlipType:
-        PolymerFlipType = ZVXNames<ZVXPolymerFlipType>().lookup(std::string_view(value));
-        break;
-    case kZVXProp_RepeatCount:
-        RepeatCount = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_ComponentOrder:
-        ComponentOrder = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_SRULabel:
-        SRULabel = UnicodeToString(value);
-        break;
-    default:
+    if (!kGroupAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- bracket attachment ----
@@ -151,18 +135,23 @@ ZVXBracketAttachment::ZVXBracketAttachment(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXBracketAttachment::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kAttachmentAttributes);
+    return tables;
+}
+
 void ZVXBracketAttachment::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    if (tag == kZVXProp_GraphicID)
-        GraphicID = ReadInteger(source, length);
-    else
+    if (!kAttachmentAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
 }
 
 void ZVXBracketAttachment::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    ZVXPutSizedInteger(sink, kZVXProp_GraphicID, static_cast<std::uint32_t>(GraphicID), 4);
+    kAttachmentAttributes.Write(*this, sink);
 }
 
 std::string ZVXBracketAttachment::XMLObjectName() const { return "bracketattachment"; }
@@ -170,7 +159,7 @@ std::string ZVXBracketAttachment::XMLObjectName() const { return "bracketattachm
 void ZVXBracketAttachment::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    ZVXMLPutAttribute(sink, kZVXProp_GraphicID, GraphicID);
+    kAttachmentAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXBracketAttachment::Clone() const { return new ZVXBracketAttachment(*this); }
@@ -179,9 +168,7 @@ std::uint16_t ZVXBracketAttachment::GetTag() const { return kZVXObj_BracketAttac
 
 void ZVXBracketAttachment::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    if (tag == kZVXProp_GraphicID)
-        GraphicID = ZVXMLTextToInteger<std::int32_t>(value);
-    else
+    if (!kAttachmentAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
 }
 
@@ -192,21 +179,23 @@ ZVXCrossingBond::ZVXCrossingBond(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXCrossingBond::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kCrossingBondAttributes);
+    return tables;
+}
+
 void ZVXCrossingBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    if (tag == kZVXProp_BondID)
-        BondID = ReadInteger(source, length);
-    else if (tag == kZVXProp_InnerAtomID)
-        InnerAtomID = ReadInteger(source, length);
-    else
+    if (!kCrossingBondAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
 }
 
 void ZVXCrossingBond::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    ZVXPutSizedInteger(sink, kZVXProp_BondID, static_cast<std::uint32_t>(BondID), 4);
-    ZVXPutSizedInteger(sink, kZVXProp_InnerAtomID, static_cast<std::uint32_t>(InnerAtomID), 4);
+    kCrossingBondAttributes.Write(*this, sink);
 }
 
 std::string ZVXCrossingBond::XMLObjectName() const { return "crossingbond"; }
@@ -214,8 +203,7 @@ std::string ZVXCrossingBond::XMLObjectName() const { return "crossingbond"; }
 void ZVXCrossingBond::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    ZVXMLPutAttribute(sink, kZVXProp_BondID, BondID);
-    ZVXMLPutAttribute(sink, kZVXProp_InnerAtomID, InnerAtomID);
+    kCrossingBondAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXCrossingBond::Clone() const { return new ZVXCrossingBond(*this); }
@@ -224,10 +212,6 @@ std::uint16_t ZVXCrossingBond::GetTag() const { return kZVXObj_CrossingBond; }
 
 void ZVXCrossingBond::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    if (tag == kZVXProp_BondID)
-        BondID = ZVXMLTextToInteger<std::int32_t>(value);
-    else if (tag == kZVXProp_InnerAtomID)
-        InnerAtomID = ZVXMLTextToInteger<std::int32_t>(value);
-    else
+    if (!kCrossingBondAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
 }

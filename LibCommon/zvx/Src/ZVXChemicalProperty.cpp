@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -14,19 +15,64 @@
 
 namespace {
 
-// 4 bytes per entry; negative entries are dropped.
-std::vector<std::int32_t> ReadList(ZVXDataSource& source, std::uint32_t length, const char* error)
-{
-    if (length % 4 != 0)
-        throw std::runtime_error(error);
-    std::vector<std::int32_t> list;
-    for (std::uint32_t i = 0; i < length / 4; ++i) {
-        const auto value = static_cast<std::int32_t>(source.GetUINT32());
-        if (value >= 0)
-            list.push_back(value);
+const char kBadTypes[] = "Bad property types attribute";
+const char kBadBasis[] = "Bad basis objects attribute";
+
+// Four bytes per entry, refused when the length is not a multiple of four; negative entries are
+// dropped.
+template <const char* Error>
+struct NonNegativeList {
+    using Value = std::vector<std::int32_t>;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        if (length % 4 != 0)
+            throw std::runtime_error(Error);
+        Value list;
+        for (std::uint32_t i = 0; i < length / 4; ++i) {
+            const auto value = static_cast<std::int32_t>(source.GetUINT32());
+            if (value >= 0)
+                list.push_back(value);
+        }
+        return list;
     }
-    return list;
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        zvxcodec::IDList::Write(sink, tag, value);
+    }
+    static Value FromText(const std::string& text) { return zvxcodec::IDList::FromText(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        zvxcodec::IDList::Put(sink, tag, value);
+    }
+    static inline const Value kSamples[] = {{3, 70000}};
+};
+
+// Fixed point degrees: four bytes read whatever the length; ZVXML in degrees.
+using Angle =
+    zvxcodec::Number<std::int32_t, ZVXBinaryInteger<4, ZVXPutWidth::Fixed, ZVXGetWidth::OwnWidth>, zvxtext::Degrees>;
+
+template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXChemicalProperty, Member, Codec, When>(tag);
 }
+
+template <class T, unsigned Width, class Text = zvxtext::Integer>
+using Signed = zvxcodec::Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, ZVXGetWidth::SignedAnyLength>, Text>;
+
+const ZVXAttributeTable kPropertyAttributes({
+    Row<&ZVXChemicalProperty::ChemicalPropertyDisplayID, Signed<std::int32_t, 4>, zvxwhen::Always>(
+        kZVXProp_ChemicalPropertyDisplayID),
+    Row<&ZVXChemicalProperty::Name, zvxcodec::String, zvxwhen::NotEmpty>(kZVXProp_ChemicalProperty_Name),
+    Row<&ZVXChemicalProperty::ChemicalPropertyIsActive, zvxcodec::Switch, zvxwhen::NotDefault<false>>(
+        kZVXProp_ChemicalPropertyIsActive),
+    Row<&ZVXChemicalProperty::ChemicalPropertyType, NonNegativeList<kBadTypes>, zvxwhen::NotEmpty>(
+        kZVXProp_ChemicalPropertyType),
+    Row<&ZVXChemicalProperty::PositioningType, Signed<ZVXPositioningType, 1, zvxtext::Name>>(kZVXProp_PositioningType),
+    Row<&ZVXChemicalProperty::PositioningAngle, Angle>(kZVXProp_PositioningAngle),
+    Row<&ZVXChemicalProperty::PositioningOffset, zvxcodec::Point2D, zvxwhen::NotOrigin>(kZVXProp_PositioningOffset),
+    Row<&ZVXChemicalProperty::BasisObjects, NonNegativeList<kBadBasis>, zvxwhen::NotEmpty>(kZVXProp_BasisObjects),
+});
 
 }  // namespace
 
@@ -35,60 +81,23 @@ ZVXChemicalProperty::ZVXChemicalProperty(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXChemicalProperty::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kPropertyAttributes);
+    return tables;
+}
+
 void ZVXChemicalProperty::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_ChemicalPropertyDisplayID:
-        ChemicalPropertyDisplayID = source.GetINT(length);
-        break;
-    case kZVXProp_ChemicalProperty_Name:
-        Name = source.GetString(length);
-        break;
-    case kZVXProp_ChemicalPropertyIsActive:
-        ChemicalPropertyIsActive = ZVXReadBoolean(source, length);
-        break;
-    case kZVXProp_ChemicalPropertyType:
-        ChemicalPropertyType = ReadList(source, length, "Bad property types attribute");
-        break;
-    case kZVXProp_PositioningType:
-        PositioningType = static_cast<ZVXPositioningType>(source.GetINT(length));
-        break;
-    case kZVXProp_PositioningAngle:
-        PositioningAngle = static_cast<std::int32_t>(source.GetUINT32());
-        break;
-    case kZVXProp_PositioningOffset:
-        if (length != 8)
-            throw invalid_zvx_error(GetID(), GetTag(), tag);
-        PositioningOffset.y = static_cast<std::int32_t>(source.GetUINT32());
-        PositioningOffset.x = static_cast<std::int32_t>(source.GetUINT32());
-        break;
-    case kZVXProp_BasisObjects:
-        BasisObjects = ReadList(source, length, "Bad basis objects attribute");
-        break;
-    default:
+    if (!kPropertyAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXChemicalProperty::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    ZVXPutSizedInteger(sink, kZVXProp_ChemicalPropertyDisplayID, static_cast<std::uint32_t>(ChemicalPropertyDisplayID),
-                       4);
-    if (!Name.empty())
-        sink.PutAttributeString(kZVXProp_ChemicalProperty_Name, Name);
-    if (ChemicalPropertyIsActive)
-        sink.PutAttributeHeader(kZVXProp_ChemicalPropertyIsActive, 0);
-    if (!ChemicalPropertyType.empty())
-        ZVXPutIDsAttribute(sink, kZVXProp_ChemicalPropertyType, ChemicalPropertyType);
-    if (PositioningType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_PositioningType, static_cast<std::uint32_t>(PositioningType), 1);
-    if (PositioningAngle != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_PositioningAngle, static_cast<std::uint32_t>(PositioningAngle), 4);
-    if (PositioningOffset.x != 0 || PositioningOffset.y != 0)
-        sink.PutAttribute(kZVXProp_PositioningOffset, PositioningOffset);
-    if (!BasisObjects.empty())
-        ZVXPutIDsAttribute(sink, kZVXProp_BasisObjects, BasisObjects);
+    kPropertyAttributes.Write(*this, sink);
 }
 
 std::string ZVXChemicalProperty::XMLObjectName() const { return "chemicalproperty"; }
@@ -96,23 +105,7 @@ std::string ZVXChemicalProperty::XMLObjectName() const { return "chemicalpropert
 void ZVXChemicalProperty::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    ZVXMLPutAttribute(sink, kZVXProp_ChemicalPropertyDisplayID, ChemicalPropertyDisplayID);
-    if (!Name.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_ChemicalProperty_Name,
-                          std::string_view(StringToUnicode("", Name, kZVXCharSetUnknown)));
-    if (ChemicalPropertyIsActive)
-        ZVXMLPutAttribute(sink, kZVXProp_ChemicalPropertyIsActive, true);
-    if (!ChemicalPropertyType.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_ChemicalPropertyType, ChemicalPropertyType);
-    if (PositioningType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_PositioningType,
-                          std::string_view(ZVXNames<ZVXPositioningType>().lookup(PositioningType)));
-    if (PositioningAngle != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_PositioningAngle, PositioningAngle / 65536.0);
-    if (PositioningOffset.x != 0 || PositioningOffset.y != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_PositioningOffset, PositioningOffset);
-    if (!BasisObjects.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_BasisObjects, BasisObjects);
+    kPropertyAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXChemicalProperty::Clone() const { return new ZVXChemicalProperty(*this); }
@@ -121,32 +114,6 @@ std::uint16_t ZVXChemicalProperty::GetTag() const { return kZVXObj_ChemicalPrope
 
 void ZVXChemicalProperty::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_ChemicalPropertyDisplayID:
-        ChemicalPropertyDisplayID = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_ChemicalProperty_Name:
-        Name = UnicodeToString(value);
-        break;
-    case kZVXProp_ChemicalPropertyIsActive:
-        ChemicalPropertyIsActive = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_ChemicalPropertyType:
-        ChemicalPropertyType = ZVXMLTextToIDList(value);
-        break;
-    case kZVXProp_PositioningType:
-        PositioningType = ZVXNames<ZVXPositioningType>().lookup(std::string_view(value));
-        break;
-    case kZVXProp_PositioningAngle:
-        PositioningAngle = ZVXPositioningAngleFromText(value);
-        break;
-    case kZVXProp_PositioningOffset:
-        PositioningOffset = StringToZVXPoint2D(value);
-        break;
-    case kZVXProp_BasisObjects:
-        BasisObjects = ZVXMLTextToIDList(value);
-        break;
-    default:
+    if (!kPropertyAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
-    }
 }

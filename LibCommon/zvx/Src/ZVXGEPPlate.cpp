@@ -1,6 +1,7 @@
 #include "ZVXGEPPlate.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
@@ -8,14 +9,56 @@
 
 namespace {
 
-void PutInt32(ZVXDataSink& sink, std::uint16_t tag, std::int32_t value)
-{
-    ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), 4);
-}
-
 // Four bytes whatever the declared length: fewer fail in the attribute source, more are
 // dropped there.
-std::int32_t GetInt32(ZVXDataSource& source) { return static_cast<std::int32_t>(source.GetUINT32()); }
+struct Int32
+    : zvxcodec::Number<std::int32_t, ZVXBinaryInteger<4, ZVXPutWidth::Fixed, ZVXGetWidth::OwnWidth>, zvxtext::Integer> {
+    static constexpr Value kSamples[] = {100, -7};
+};
+
+// The range is written when it is one, start below end.
+struct Range : zvxwhen::NoFlag {
+    template <class Value>
+    static bool Present(const ZVXGEPPlate& plate, const Value&)
+    {
+        return plate.StartRange < plate.EndRange;
+    }
+};
+
+// The axis width is written with the scale.
+struct WithScale : zvxwhen::NoFlag {
+    template <class Value>
+    static bool Present(const ZVXGEPPlate& plate, const Value&)
+    {
+        return plate.ShowScale;
+    }
+    static void Prepare(ZVXGEPPlate& plate) { plate.ShowScale = true; }
+};
+
+template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<Owner, Member, Codec, When>(tag);
+}
+
+using Plate = ZVXGEPPlate;
+using Band = ZVXGEPBand;
+// Flags: their presence sets them, whatever bytes they carry.
+using Flag = zvxcodec::Mark;
+
+const ZVXAttributeTable kGEPPlateAttributes({
+    Row<Plate, &Plate::UnitID, Int32>(kZVXProp_UnitID),
+    Row<Plate, &Plate::StartRange, Int32, Range>(kZVXProp_StartRange),
+    Row<Plate, &Plate::EndRange, Int32, Range>(kZVXProp_EndRange),
+    Row<Plate, &Plate::ShowScale, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ShowScale),
+    Row<Plate, &Plate::AxisWidth, zvxcodec::Real, WithScale>(kZVXProp_AxisWidth),
+    Row<Plate, &Plate::LabelsAngle, Int32>(kZVXProp_LabelsAngle),
+});
+
+const ZVXAttributeTable kGEPBandAttributes({
+    Row<Band, &Band::BandValue, Int32, zvxwhen::Always>(kZVXProp_BandValue),
+    Row<Band, &Band::ShowValue, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ShowValue),
+});
 
 }  // namespace
 
@@ -34,90 +77,35 @@ std::uint16_t ZVXGEPPlate::GetTag() const { return kZVXObj_GEPPlate; }
 
 std::uint16_t ZVXGEPPlate::GetItemTypeID() const { return kZVXObj_GEPBand; }
 
+std::vector<const ZVXAttributeTable*> ZVXGEPPlate::AttributeTables() const
+{
+    auto tables = ZVXPlateBase::AttributeTables();
+    tables.push_back(&kGEPPlateAttributes);
+    return tables;
+}
+
 void ZVXGEPPlate::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_UnitID:
-        UnitID = GetInt32(source);
-        break;
-    case kZVXProp_StartRange:
-        StartRange = GetInt32(source);
-        break;
-    case kZVXProp_EndRange:
-        EndRange = GetInt32(source);
-        break;
-    case kZVXProp_LabelsAngle:
-        LabelsAngle = GetInt32(source);
-        break;
-    case kZVXProp_AxisWidth:
-        AxisWidth = source.GetFLOAT64();
-        break;
-    case kZVXProp_ShowScale:
-        ShowScale = true;
-        break;
-    default:
+    if (!kGEPPlateAttributes.Read(*this, source, tag, length))
         ZVXPlateBase::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXGEPPlate::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXPlateBase::WriteAttributesTo(sink);
-    if (UnitID != 0)
-        PutInt32(sink, kZVXProp_UnitID, UnitID);
-    if (StartRange < EndRange) {
-        PutInt32(sink, kZVXProp_StartRange, StartRange);
-        PutInt32(sink, kZVXProp_EndRange, EndRange);
-    }
-    if (ShowScale) {
-        ZVXPutFlagAttribute(sink, kZVXProp_ShowScale, true);
-        ZVXPutRealAttribute(sink, kZVXProp_AxisWidth, AxisWidth);
-    }
-    if (LabelsAngle != 0)
-        PutInt32(sink, kZVXProp_LabelsAngle, LabelsAngle);
+    kGEPPlateAttributes.Write(*this, sink);
 }
 
 void ZVXGEPPlate::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXPlateBase::XMLWriteAttributes(sink);
-    if (UnitID != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_UnitID, UnitID);
-    if (StartRange < EndRange) {
-        ZVXMLPutAttribute(sink, kZVXProp_StartRange, StartRange);
-        ZVXMLPutAttribute(sink, kZVXProp_EndRange, EndRange);
-    }
-    if (ShowScale) {
-        ZVXMLPutFlagAttribute(sink, kZVXProp_ShowScale, true);
-        ZVXMLPutAttribute(sink, kZVXProp_AxisWidth, AxisWidth);
-    }
-    if (LabelsAngle != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_LabelsAngle, LabelsAngle);
+    kGEPPlateAttributes.XMLWrite(*this, sink);
 }
 
 void ZVXGEPPlate::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_UnitID:
-        UnitID = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_StartRange:
-        StartRange = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_EndRange:
-        EndRange = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_LabelsAngle:
-        LabelsAngle = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_AxisWidth:
-        AxisWidth = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_ShowScale:
-        ShowScale = ZVXMLTextIsTrue(value);
-        break;
-    default:
+    if (!kGEPPlateAttributes.XMLRead(*this, tag, value))
         ZVXPlateBase::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXGEPLane ----
@@ -146,46 +134,35 @@ ZVXObject* ZVXGEPBand::Clone() const { return new ZVXGEPBand(*this); }
 
 std::uint16_t ZVXGEPBand::GetTag() const { return kZVXObj_GEPBand; }
 
+std::vector<const ZVXAttributeTable*> ZVXGEPBand::AttributeTables() const
+{
+    auto tables = ZVXPlateItemBase::AttributeTables();
+    tables.push_back(&kGEPBandAttributes);
+    return tables;
+}
+
 void ZVXGEPBand::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_BandValue:
-        BandValue = GetInt32(source);
-        break;
-    case kZVXProp_ShowValue:
-        ShowValue = true;
-        break;
-    default:
+    if (!kGEPBandAttributes.Read(*this, source, tag, length))
         ZVXPlateItemBase::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXGEPBand::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    PutInt32(sink, kZVXProp_BandValue, BandValue);
-    ZVXPutFlagAttribute(sink, kZVXProp_ShowValue, ShowValue);
+    kGEPBandAttributes.Write(*this, sink);
     ZVXPlateItemBase::WriteAttributesTo(sink);
 }
 
 void ZVXGEPBand::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_BandValue, BandValue);
-    ZVXMLPutFlagAttribute(sink, kZVXProp_ShowValue, ShowValue);
+    kGEPBandAttributes.XMLWrite(*this, sink);
     ZVXPlateItemBase::XMLWriteAttributes(sink);
 }
 
 void ZVXGEPBand::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_BandValue:
-        BandValue = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_ShowValue:
-        ShowValue = ZVXMLTextIsTrue(value);
-        break;
-    default:
+    if (!kGEPBandAttributes.XMLRead(*this, tag, value))
         ZVXPlateItemBase::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXBandMarker ----

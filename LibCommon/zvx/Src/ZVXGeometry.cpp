@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -30,43 +31,85 @@ const XMLPutEnum<ZVXConstraintType>::Pair kConstraintTypeNames[] = {
     {kZVXConstraintType_ExclusionSphere, "ExclusionSphere"},
 };
 
-// The binary basis list: ids in order; a negative id is refused.
-std::vector<std::int32_t> ReadBasisObjects(ZVXDataSource& source, std::uint32_t length)
-{
-    if (length % 4 != 0)
-        throw std::runtime_error("Bad basis objects attribute");
-    std::vector<std::int32_t> ids;
-    ids.reserve(length / 4);
-    for (std::uint32_t i = 0; i < length / 4; ++i) {
-        const auto id = static_cast<std::int32_t>(source.GetUINT32());
-        if (id < 0)
-            throw std::runtime_error("Illegal obj# in basis objects list");
-        ids.push_back(id);
+// The binary basis list: ids in order, refused when the length is not a multiple of four or an
+// id is negative; ZVXML writes each id after a space, so the text begins with one.
+struct Basis {
+    using Value = std::vector<std::int32_t>;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        if (length % 4 != 0)
+            throw std::runtime_error("Bad basis objects attribute");
+        Value ids;
+        ids.reserve(length / 4);
+        for (std::uint32_t i = 0; i < length / 4; ++i) {
+            const auto id = static_cast<std::int32_t>(source.GetUINT32());
+            if (id < 0)
+                throw std::runtime_error("Illegal obj# in basis objects list");
+            ids.push_back(id);
+        }
+        return ids;
     }
-    return ids;
-}
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        ZVXPutIDsAttribute(sink, tag, value);
+    }
+    static Value FromText(const std::string& text) { return ZVXMLTextToIDList(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& ids)
+    {
+        ZVXMLPutAttributeStart(sink, tag);
+        for (std::int32_t id : ids)
+            sink << ' ' << id;
+        ZVXMLPutAttributeEnd(sink);
+    }
+    static inline const Value kSamples[] = {{3, 70000}};
+};
 
-// Each id after a space, so the text begins with one.
-void XMLPutBasisObjects(XMLDataSink& sink, const std::vector<std::int32_t>& ids)
+template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<false>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    ZVXMLPutAttributeStart(sink, kZVXProp_BasisObjects);
-    for (std::int32_t id : ids)
-        sink << ' ' << id;
-    ZVXMLPutAttributeEnd(sink);
+    return ZVXRow<Owner, Member, Codec, When>(tag);
 }
 
-void PutFlag(ZVXDataSink& sink, std::uint16_t tag) { sink.PutAttributeHeader(tag, 0); }
+template <class T>
+using Kind = zvxcodec::Fixed<T, 1, zvxtext::Name>;
+using zvxcodec::Real;
+using zvxcodec::Switch;
+using zvxwhen::NotEmpty;
 
-void PutDouble(ZVXDataSink& sink, std::uint16_t tag, double value)
-{
-    sink.PutAttributeHeader(tag, 8);
-    sink.Put(value);
-}
+const ZVXAttributeTable kGeometryAttributes({
+    Row<ZVXGeometry, &ZVXGeometry::GeometricFeature, Kind<ZVXGeometricFeature>,
+        zvxwhen::NotDefault<kZVXGeometricFeature_Undefined>>(kZVXProp_GeometricFeature),
+    // A NaN differs from 0 and is written.
+    Row<ZVXGeometry, &ZVXGeometry::RelationValue, Real, zvxwhen::NotDefault<0.0>>(kZVXProp_RelationValue),
+    Row<ZVXGeometry, &ZVXGeometry::PointIsDirected, Switch>(kZVXProp_PointIsDirected),
+    Row<ZVXGeometry, &ZVXGeometry::BasisObjects, Basis, NotEmpty>(kZVXProp_BasisObjects),
+});
+
+const ZVXAttributeTable kConstraintAttributes({
+    Row<ZVXConstraint, &ZVXConstraint::ConstraintType, Kind<ZVXConstraintType>,
+        zvxwhen::NotDefault<kZVXConstraintType_Undefined>>(kZVXProp_ConstraintType),
+    Row<ZVXConstraint, &ZVXConstraint::ConstraintMin, Real, zvxwhen::Always>(kZVXProp_ConstraintMin),
+    Row<ZVXConstraint, &ZVXConstraint::ConstraintMax, Real, zvxwhen::Always>(kZVXProp_ConstraintMax),
+    Row<ZVXConstraint, &ZVXConstraint::IgnoreUnconnectedAtoms, Switch>(kZVXProp_IgnoreUnconnectedAtoms),
+    Row<ZVXConstraint, &ZVXConstraint::DihedralIsChiral, Switch>(kZVXProp_DihedralIsChiral),
+    Row<ZVXConstraint, &ZVXConstraint::BasisObjects, Basis, NotEmpty>(kZVXProp_BasisObjects),
+});
 
 }  // namespace
 
-const XMLPutEnum<ZVXGeometricFeature> sXMLGeometricFeature(kGeometricFeatureNames, kZVXGeometricFeature_Undefined);
-const XMLPutEnum<ZVXConstraintType> sXMLConstraintType(kConstraintTypeNames, kZVXConstraintType_Undefined);
+template <>
+const XMLPutEnum<ZVXGeometricFeature>& ZVXNames<ZVXGeometricFeature>()
+{
+    static const XMLPutEnum<ZVXGeometricFeature> names(kGeometricFeatureNames, kZVXGeometricFeature_Undefined);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXConstraintType>& ZVXNames<ZVXConstraintType>()
+{
+    static const XMLPutEnum<ZVXConstraintType> names(kConstraintTypeNames, kZVXConstraintType_Undefined);
+    return names;
+}
 
 // ---- ZVXGeometry ----
 
@@ -75,37 +118,23 @@ ZVXGeometry::ZVXGeometry(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXGeometry::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kGeometryAttributes);
+    return tables;
+}
+
 void ZVXGeometry::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_GeometricFeature:
-        GeometricFeature = static_cast<ZVXGeometricFeature>(source.GetUINT(length));
-        break;
-    case kZVXProp_RelationValue:
-        RelationValue = source.GetFLOAT64();
-        break;
-    case kZVXProp_PointIsDirected:
-        PointIsDirected = ZVXReadBoolean(source, length);
-        break;
-    case kZVXProp_BasisObjects:
-        BasisObjects = ReadBasisObjects(source, length);
-        break;
-    default:
+    if (!kGeometryAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXGeometry::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (GeometricFeature != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_GeometricFeature, static_cast<std::uint32_t>(GeometricFeature), 1);
-    if (RelationValue != 0.0)  // true for a NaN, which is written
-        PutDouble(sink, kZVXProp_RelationValue, RelationValue);
-    if (PointIsDirected)
-        PutFlag(sink, kZVXProp_PointIsDirected);
-    if (!BasisObjects.empty())
-        ZVXPutIDsAttribute(sink, kZVXProp_BasisObjects, BasisObjects);
+    kGeometryAttributes.Write(*this, sink);
 }
 
 std::string ZVXGeometry::XMLObjectName() const { return "geometry"; }
@@ -113,15 +142,7 @@ std::string ZVXGeometry::XMLObjectName() const { return "geometry"; }
 void ZVXGeometry::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (GeometricFeature != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_GeometricFeature,
-                          std::string_view(sXMLGeometricFeature.lookup(GeometricFeature)));
-    if (RelationValue != 0.0)
-        ZVXMLPutAttribute(sink, kZVXProp_RelationValue, RelationValue);
-    if (PointIsDirected)
-        ZVXMLPutAttribute(sink, kZVXProp_PointIsDirected, true);
-    if (!BasisObjects.empty())
-        XMLPutBasisObjects(sink, BasisObjects);
+    kGeometryAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXGeometry::Clone() const { return new ZVXGeometry(*this); }
@@ -130,22 +151,8 @@ std::uint16_t ZVXGeometry::GetTag() const { return kZVXObj_Geometry; }
 
 void ZVXGeometry::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_GeometricFeature:
-        GeometricFeature = sXMLGeometricFeature.lookup(std::string_view(value));
-        break;
-    case kZVXProp_RelationValue:
-        RelationValue = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_PointIsDirected:
-        PointIsDirected = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_BasisObjects:
-        BasisObjects = ZVXMLTextToIDList(value);
-        break;
-    default:
+    if (!kGeometryAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXConstraint ----
@@ -155,45 +162,23 @@ ZVXConstraint::ZVXConstraint(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXConstraint::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kConstraintAttributes);
+    return tables;
+}
+
 void ZVXConstraint::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_ConstraintType:
-        ConstraintType = static_cast<ZVXConstraintType>(source.GetUINT(length));
-        break;
-    case kZVXProp_ConstraintMin:
-        ConstraintMin = source.GetFLOAT64();
-        break;
-    case kZVXProp_ConstraintMax:
-        ConstraintMax = source.GetFLOAT64();
-        break;
-    case kZVXProp_IgnoreUnconnectedAtoms:
-        IgnoreUnconnectedAtoms = ZVXReadBoolean(source, length);
-        break;
-    case kZVXProp_DihedralIsChiral:
-        DihedralIsChiral = ZVXReadBoolean(source, length);
-        break;
-    case kZVXProp_BasisObjects:
-        BasisObjects = ReadBasisObjects(source, length);
-        break;
-    default:
+    if (!kConstraintAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXConstraint::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (ConstraintType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_ConstraintType, static_cast<std::uint32_t>(ConstraintType), 1);
-    PutDouble(sink, kZVXProp_ConstraintMin, ConstraintMin);
-    PutDouble(sink, kZVXProp_ConstraintMax, ConstraintMax);
-    if (IgnoreUnconnectedAtoms)
-        PutFlag(sink, kZVXProp_IgnoreUnconnectedAtoms);
-    if (DihedralIsChiral)
-        PutFlag(sink, kZVXProp_DihedralIsChiral);
-    if (!BasisObjects.empty())
-        ZVXPutIDsAttribute(sink, kZVXProp_BasisObjects, BasisObjects);
+    kConstraintAttributes.Write(*this, sink);
 }
 
 std::string ZVXConstraint::XMLObjectName() const { return "constraint"; }
@@ -201,16 +186,7 @@ std::string ZVXConstraint::XMLObjectName() const { return "constraint"; }
 void ZVXConstraint::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (ConstraintType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ConstraintType, std::string_view(sXMLConstraintType.lookup(ConstraintType)));
-    ZVXMLPutAttribute(sink, kZVXProp_ConstraintMin, ConstraintMin);
-    ZVXMLPutAttribute(sink, kZVXProp_ConstraintMax, ConstraintMax);
-    if (IgnoreUnconnectedAtoms)
-        ZVXMLPutAttribute(sink, kZVXProp_IgnoreUnconnectedAtoms, true);
-    if (DihedralIsChiral)
-        ZVXMLPutAttribute(sink, kZVXProp_DihedralIsChiral, true);
-    if (!BasisObjects.empty())
-        XMLPutBasisObjects(sink, BasisObjects);
+    kConstraintAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXConstraint::Clone() const { return new ZVXConstraint(*this); }
@@ -219,26 +195,6 @@ std::uint16_t ZVXConstraint::GetTag() const { return kZVXObj_Constraint; }
 
 void ZVXConstraint::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_ConstraintType:
-        ConstraintType = sXMLConstraintType.lookup(std::string_view(value));
-        break;
-    case kZVXProp_ConstraintMin:
-        ConstraintMin = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_ConstraintMax:
-        ConstraintMax = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_IgnoreUnconnectedAtoms:
-        IgnoreUnconnectedAtoms = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_DihedralIsChiral:
-        DihedralIsChiral = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_BasisObjects:
-        BasisObjects = ZVXMLTextToIDList(value);
-        break;
-    default:
+    if (!kConstraintAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }

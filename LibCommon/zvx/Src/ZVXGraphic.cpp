@@ -1,6 +1,7 @@
 #include "ZVXGraphic.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -122,30 +123,6 @@ const XMLPutEnum<ZVXPolymerFlipType>::Pair kPolymerFlipTypeNames[] = {
     {kZVXPolymerFlipType_Flip, "Flip"},
 };
 
-template <class T>
-void PutName(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<T>& names, T value)
-{
-    ZVXMLPutAttribute(sink, tag, std::string_view(names.lookup(value)));
-}
-
-template <class T>
-void PutBits(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<T>& names, T value)
-{
-    ZVXMLPutAttribute(sink, tag, std::string_view(names.asTokens(value)));
-}
-
-void PutInt16(ZVXDataSink& sink, std::uint16_t tag, std::int16_t value)
-{
-    ZVXPutSizedInteger(sink, tag, static_cast<std::uint16_t>(value), 2);
-}
-
-// The usual width, or a wider one for a number read from a file that it cannot hold.
-template <class T>
-void PutEnum(ZVXDataSink& sink, std::uint16_t tag, T value, std::uint32_t width)
-{
-    ZVXPutUnsignedAttribute(sink, tag, static_cast<std::uint32_t>(value), width);
-}
-
 }  // namespace
 
 template <>
@@ -226,6 +203,70 @@ const XMLPutEnum<ZVXPolymerFlipType>& ZVXNames<ZVXPolymerFlipType>()
     return names;
 }
 
+namespace {
+
+template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXGraphic, Member, Codec, When>(tag);
+}
+
+template <class T, unsigned Width = 2>
+using Enum = zvxcodec::Enum<T, Width>;
+template <class T>
+using Bits = zvxcodec::Number<T, ZVXBinaryInteger<2, ZVXPutWidth::Grows, ZVXGetWidth::AnyLength>, zvxtext::Tokens>;
+using zvxcodec::Int16;
+using zvxcodec::Point3D;
+template <auto Flag>
+using Flagged = zvxwhen::Flagged<Flag>;
+
+// A kind's own type is written for a graphic of that kind.
+template <ZVXGraphicType Kind>
+struct OfKind : zvxwhen::NoFlag {
+    template <class Value>
+    static bool Present(const ZVXGraphic& graphic, const Value&)
+    {
+        return graphic.GraphicType == Kind;
+    }
+    static void Prepare(ZVXGraphic& graphic) { graphic.GraphicType = Kind; }
+};
+
+// An oval always names its type, an orbital only a type other than 0.
+struct OvalKind : OfKind<kZVXGraphicType_Oval> {
+    static bool Present(const ZVXGraphic& graphic, ZVXOvalType value)
+    {
+        return graphic.GraphicType == kZVXGraphicType_Oval ||
+            (graphic.GraphicType == kZVXGraphicType_Orbital && value != 0);
+    }
+};
+
+const ZVXAttributeTable kGraphicAttributes({
+    Row<&ZVXGraphic::GraphicType, Enum<ZVXGraphicType>, zvxwhen::Always>(kZVXProp_GraphicType),
+    Row<&ZVXGraphic::ArrowType, Enum<ZVXArrowType>>(kZVXProp_ArrowType),
+    Row<&ZVXGraphic::RectangleType, Bits<ZVXRectangleType>, OfKind<kZVXGraphicType_Rectangle>>(kZVXProp_RectangleType),
+    Row<&ZVXGraphic::OvalType, Bits<ZVXOvalType>, OvalKind>(kZVXProp_OvalType),
+    Row<&ZVXGraphic::OrbitalType, Enum<ZVXOrbitalType>, OfKind<kZVXGraphicType_Orbital>>(kZVXProp_OrbitalType),
+    Row<&ZVXGraphic::BracketType, Enum<ZVXBracketType>, OfKind<kZVXGraphicType_Bracket>>(kZVXProp_BracketType),
+    Row<&ZVXGraphic::SymbolType, Enum<ZVXSymbolType>, OfKind<kZVXGraphicType_Symbol>>(kZVXProp_SymbolType),
+    Row<&ZVXGraphic::FrameType, Bits<ZVXFrameType>>(kZVXProp_FrameType),
+    Row<&ZVXGraphic::HeadSize, Int16>(kZVXProp_HeadSize),
+    Row<&ZVXGraphic::AngularSize, zvxcodec::Tenths>(kZVXProp_AngularSize),
+    Row<&ZVXGraphic::CornerRadius, Int16>(kZVXProp_CornerRadius),
+    Row<&ZVXGraphic::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
+    Row<&ZVXGraphic::LipSize, Int16>(kZVXProp_LipSize),
+    Row<&ZVXGraphic::BracketUsage, Enum<ZVXBracketUsage, 1>>(kZVXProp_BracketUsage),
+    Row<&ZVXGraphic::PolymerRepeatPattern, Enum<ZVXPolymerRepeatPattern, 1>>(kZVXProp_PolymerRepeatPattern),
+    Row<&ZVXGraphic::PolymerFlipType, Enum<ZVXPolymerFlipType, 1>>(kZVXProp_PolymerFlipType),
+    Row<&ZVXGraphic::Head3D, Point3D, Flagged<&ZVXGraphic::hasHead3D>>(kZVXProp_Head3D),
+    Row<&ZVXGraphic::Tail3D, Point3D, Flagged<&ZVXGraphic::hasTail3D>>(kZVXProp_Tail3D),
+    Row<&ZVXGraphic::ShadowSize, Int16>(kZVXProp_ShadowSize),
+    Row<&ZVXGraphic::Center3D, Point3D, Flagged<&ZVXGraphic::hasCenter3D>>(kZVXProp_Center3D),
+    Row<&ZVXGraphic::MajorAxisEnd3D, Point3D, Flagged<&ZVXGraphic::hasMajorAxisEnd3D>>(kZVXProp_MajorAxisEnd3D),
+    Row<&ZVXGraphic::MinorAxisEnd3D, Point3D, Flagged<&ZVXGraphic::hasMinorAxisEnd3D>>(kZVXProp_MinorAxisEnd3D),
+});
+
+}  // namespace
+
 ZVXGraphic::ZVXGraphic(std::int32_t id)
     : ZVXGraphicObject(kZVXObj_Graphic, id)
 {
@@ -237,257 +278,33 @@ ZVXObject* ZVXGraphic::Clone() const { return new ZVXGraphic(*this); }
 
 std::uint16_t ZVXGraphic::GetTag() const { return kZVXObj_Graphic; }
 
+std::vector<const ZVXAttributeTable*> ZVXGraphic::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kGraphicAttributes);
+    return tables;
+}
+
 void ZVXGraphic::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    const auto point = [&](ZVXPoint3D& value, bool& present) {
-        value = ZVXRead3DPoint(source, length, GetID(), GetTag(), tag);
-        present = true;
-    };
-    const auto number = [&] { return source.GetUINT(length); };
-    const auto int16 = [&] { return static_cast<std::int16_t>(number()); };
-    switch (tag) {
-    case kZVXProp_GraphicType:
-        GraphicType = static_cast<ZVXGraphicType>(number());
-        break;
-    case kZVXProp_ArrowType:
-        ArrowType = static_cast<ZVXArrowType>(number());
-        break;
-    case kZVXProp_RectangleType:
-        RectangleType = static_cast<ZVXRectangleType>(number());
-        break;
-    case kZVXProp_OvalType:
-        OvalType = static_cast<ZVXOvalType>(number());
-        break;
-    case kZVXProp_OrbitalType:
-        OrbitalType = static_cast<ZVXOrbitalType>(number());
-        break;
-    case kZVXProp_BracketType:
-        BracketType = static_cast<ZVXBracketType>(number());
-        break;
-    case kZVXProp_SymbolType:
-        SymbolType = static_cast<ZVXSymbolType>(number());
-        break;
-    case kZVXProp_FrameType:
-        FrameType = static_cast<ZVXFrameType>(number());
-        break;
-    case kZVXProp_HeadSize:
-        HeadSize = int16();
-        break;
-    case kZVXProp_AngularSize:
-        AngularSize = int16();
-        break;
-    case kZVXProp_CornerRadius:
-        CornerRadius = int16();
-        break;
-    case kZVXProp_FadePercent:
-        FadePercent = int16();
-        break;
-    case kZVXProp_LipSize:
-        LipSize = int16();
-        break;
-    case kZVXProp_ShadowSize:
-        ShadowSize = int16();
-        break;
-    case kZVXProp_BracketUsage:
-        BracketUsage = static_cast<ZVXBracketUsage>(number());
-        break;
-    case kZVXProp_PolymerRepeatPattern:
-        PolymerRepeatPattern = static_cast<ZVXPolymerRepeatPattern>(number());
-        break;
-    case kZVXProp_PolymerFlipType:
-        PolymerFlipType = static_cast<ZVXPolymerFlipType>(number());
-        break;
-    case kZVXProp_Head3D:
-        point(Head3D, hasHead3D);
-        break;
-    case kZVXProp_Tail3D:
-        point(Tail3D, hasTail3D);
-        break;
-    case kZVXProp_Center3D:
-        point(Center3D, hasCenter3D);
-        break;
-    case kZVXProp_MajorAxisEnd3D:
-        point(MajorAxisEnd3D, hasMajorAxisEnd3D);
-        break;
-    case kZVXProp_MinorAxisEnd3D:
-        point(MinorAxisEnd3D, hasMinorAxisEnd3D);
-        break;
-    default:
+    if (!kGraphicAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXGraphic::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    PutEnum(sink, kZVXProp_GraphicType, GraphicType, 2);
-    if (ArrowType != 0)
-        PutEnum(sink, kZVXProp_ArrowType, ArrowType, 2);
-    if (GraphicType == kZVXGraphicType_Rectangle)
-        PutEnum(sink, kZVXProp_RectangleType, RectangleType, 2);
-    // An oval always names its type, an orbital only a type other than 0.
-    if (GraphicType == kZVXGraphicType_Oval || (GraphicType == kZVXGraphicType_Orbital && OvalType != 0))
-        PutEnum(sink, kZVXProp_OvalType, OvalType, 2);
-    if (GraphicType == kZVXGraphicType_Orbital)
-        PutEnum(sink, kZVXProp_OrbitalType, OrbitalType, 2);
-    if (GraphicType == kZVXGraphicType_Bracket)
-        PutEnum(sink, kZVXProp_BracketType, BracketType, 2);
-    if (GraphicType == kZVXGraphicType_Symbol)
-        PutEnum(sink, kZVXProp_SymbolType, SymbolType, 2);
-    if (FrameType != 0)
-        PutEnum(sink, kZVXProp_FrameType, FrameType, 2);
-    if (HeadSize != 0)
-        PutInt16(sink, kZVXProp_HeadSize, HeadSize);
-    if (AngularSize != 0)
-        PutInt16(sink, kZVXProp_AngularSize, AngularSize);
-    if (CornerRadius != 0)
-        PutInt16(sink, kZVXProp_CornerRadius, CornerRadius);
-    if (FadePercent != 1000)
-        PutInt16(sink, kZVXProp_FadePercent, FadePercent);
-    if (LipSize != 0)
-        PutInt16(sink, kZVXProp_LipSize, LipSize);
-    if (BracketUsage != 0)
-        PutEnum(sink, kZVXProp_BracketUsage, BracketUsage, 1);
-    if (PolymerRepeatPattern != 0)
-        PutEnum(sink, kZVXProp_PolymerRepeatPattern, PolymerRepeatPattern, 1);
-    if (PolymerFlipType != 0)
-        PutEnum(sink, kZVXProp_PolymerFlipType, PolymerFlipType, 1);
-    if (hasHead3D)
-        ZVXPut3DPoint(sink, kZVXProp_Head3D, Head3D);
-    if (hasTail3D)
-        ZVXPut3DPoint(sink, kZVXProp_Tail3D, Tail3D);
-    if (ShadowSize != 0)
-        PutInt16(sink, kZVXProp_ShadowSize, ShadowSize);
-    if (hasCenter3D)
-        ZVXPut3DPoint(sink, kZVXProp_Center3D, Center3D);
-    if (hasMajorAxisEnd3D)
-        ZVXPut3DPoint(sink, kZVXProp_MajorAxisEnd3D, MajorAxisEnd3D);
-    if (hasMinorAxisEnd3D)
-        ZVXPut3DPoint(sink, kZVXProp_MinorAxisEnd3D, MinorAxisEnd3D);
+    kGraphicAttributes.Write(*this, sink);
 }
 
 void ZVXGraphic::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    PutName(sink, kZVXProp_GraphicType, ZVXNames<ZVXGraphicType>(), GraphicType);
-    if (ArrowType != 0)
-        PutName(sink, kZVXProp_ArrowType, ZVXNames<ZVXArrowType>(), ArrowType);
-    if (GraphicType == kZVXGraphicType_Rectangle)
-        PutBits(sink, kZVXProp_RectangleType, ZVXNames<ZVXRectangleType>(), RectangleType);
-    if (GraphicType == kZVXGraphicType_Oval || (GraphicType == kZVXGraphicType_Orbital && OvalType != 0))
-        PutBits(sink, kZVXProp_OvalType, ZVXNames<ZVXOvalType>(), OvalType);
-    if (GraphicType == kZVXGraphicType_Orbital)
-        PutName(sink, kZVXProp_OrbitalType, ZVXNames<ZVXOrbitalType>(), OrbitalType);
-    if (GraphicType == kZVXGraphicType_Bracket)
-        PutName(sink, kZVXProp_BracketType, ZVXNames<ZVXBracketType>(), BracketType);
-    if (GraphicType == kZVXGraphicType_Symbol)
-        PutName(sink, kZVXProp_SymbolType, ZVXNames<ZVXSymbolType>(), SymbolType);
-    if (FrameType != 0)
-        PutBits(sink, kZVXProp_FrameType, ZVXNames<ZVXFrameType>(), FrameType);
-    if (HeadSize != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_HeadSize, HeadSize);
-    if (AngularSize != 0)
-        ZVXMLPutTenths(sink, kZVXProp_AngularSize, AngularSize);
-    if (CornerRadius != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_CornerRadius, CornerRadius);
-    if (FadePercent != 1000)
-        ZVXMLPutAttribute(sink, kZVXProp_FadePercent, FadePercent);
-    if (LipSize != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_LipSize, LipSize);
-    if (BracketUsage != 0)
-        PutName(sink, kZVXProp_BracketUsage, ZVXNames<ZVXBracketUsage>(), BracketUsage);
-    if (PolymerRepeatPattern != 0)
-        PutName(sink, kZVXProp_PolymerRepeatPattern, ZVXNames<ZVXPolymerRepeatPattern>(), PolymerRepeatPattern);
-    if (PolymerFlipType != 0)
-        PutName(sink, kZVXProp_PolymerFlipType, ZVXNames<ZVXPolymerFlipType>(), PolymerFlipType);
-    if (hasHead3D)
-        ZVXMLPutAttribute(sink, kZVXProp_Head3D, Head3D);
-    if (hasTail3D)
-        ZVXMLPutAttribute(sink, kZVXProp_Tail3D, Tail3D);
-    if (ShadowSize != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_ShadowSize, ShadowSize);
-    if (hasCenter3D)
-        ZVXMLPutAttribute(sink, kZVXProp_Center3D, Center3D);
-    if (hasMajorAxisEnd3D)
-        ZVXMLPutAttribute(sink, kZVXProp_MajorAxisEnd3D, MajorAxisEnd3D);
-    if (hasMinorAxisEnd3D)
-        ZVXMLPutAttribute(sink, kZVXProp_MinorAxisEnd3D, MinorAxisEnd3D);
+    kGraphicAttributes.XMLWrite(*this, sink);
 }
 
 void ZVXGraphic::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    const auto point = [&](ZVXPoint3D& field, bool& present) {
-        field = StringToZVXPoint3D(value);
-        present = true;
-    };
-    switch (tag) {
-    case kZVXProp_GraphicType:
-        GraphicType = ZVXNames<ZVXGraphicType>().lookup(value);
-        break;
-    case kZVXProp_ArrowType:
-        ArrowType = ZVXNames<ZVXArrowType>().lookup(value);
-        break;
-    case kZVXProp_RectangleType:
-        RectangleType = ZVXNames<ZVXRectangleType>().lookupTokens(value);
-        break;
-    case kZVXProp_OvalType:
-        OvalType = ZVXNames<ZVXOvalType>().lookupTokens(value);
-        break;
-    case kZVXProp_OrbitalType:
-        OrbitalType = ZVXNames<ZVXOrbitalType>().lookup(value);
-        break;
-    case kZVXProp_BracketType:
-        BracketType = ZVXNames<ZVXBracketType>().lookup(value);
-        break;
-    case kZVXProp_SymbolType:
-        SymbolType = ZVXNames<ZVXSymbolType>().lookup(value);
-        break;
-    case kZVXProp_FrameType:
-        FrameType = ZVXNames<ZVXFrameType>().lookupTokens(value);
-        break;
-    case kZVXProp_HeadSize:
-        HeadSize = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_AngularSize:
-        AngularSize = ZVXMLTenthsFromText(value);
-        break;
-    case kZVXProp_CornerRadius:
-        CornerRadius = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_FadePercent:
-        FadePercent = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_LipSize:
-        LipSize = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_ShadowSize:
-        ShadowSize = ZVXMLTextToInt16(value);
-        break;
-    case kZVXProp_BracketUsage:
-        BracketUsage = ZVXNames<ZVXBracketUsage>().lookup(value);
-        break;
-    case kZVXProp_PolymerRepeatPattern:
-        PolymerRepeatPattern = ZVXNames<ZVXPolymerRepeatPattern>().lookup(value);
-        break;
-    case kZVXProp_PolymerFlipType:
-        PolymerFlipType = ZVXNames<ZVXPolymerFlipType>().lookup(value);
-        break;
-    case kZVXProp_Head3D:
-        point(Head3D, hasHead3D);
-        break;
-    case kZVXProp_Tail3D:
-        point(Tail3D, hasTail3D);
-        break;
-    case kZVXProp_Center3D:
-        point(Center3D, hasCenter3D);
-        break;
-    case kZVXProp_MajorAxisEnd3D:
-        point(MajorAxisEnd3D, hasMajorAxisEnd3D);
-        break;
-    case kZVXProp_MinorAxisEnd3D:
-        point(MinorAxisEnd3D, hasMinorAxisEnd3D);
-        break;
-    default:
+    if (!kGraphicAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }

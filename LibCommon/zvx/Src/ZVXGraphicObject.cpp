@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXMLNames.h"
@@ -102,13 +103,56 @@ const std::uint16_t kXMLSettingsOrder[] = {
 };
 
 // Texts without a font of their own: held in the default legacy encoding, carried as UTF-8.
-std::string ToXMLText(const std::string& text) { return StringToUnicode("", text, kZVXCharSetUnknown); }
 std::string FromXMLText(const std::string& text) { return UnicodeToString(text); }
 
-void PutAlpha(XMLDataSink& sink, std::uint16_t tag, std::uint16_t alpha)
+template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    ZVXMLPutAttribute(sink, tag, std::string_view(ZVXValueToString(alpha / 65535.0, 4)));
+    return ZVXRow<ZVXGraphicObject, Member, Codec, When>(tag);
 }
+
+using zvxcodec::Fixed;
+using zvxwhen::Set;
+
+// Visible unless said otherwise: written only when hidden, and an empty value means hidden.
+struct Visibility {
+    using Value = bool;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return length != 0 && source.GetINT(length) != 0;
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value) { ZVXPutSizedInteger(sink, tag, value, 1); }
+    static Value FromText(const std::string& text) { return ZVXMLTextIsTrue(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {false};
+};
+
+// Three tables, because the represented properties, the chemical-property texts and the drawing
+// settings fall between them, in each form at a place of their own.
+const ZVXAttributeTable kPlacementAttributes({
+    Row<&ZVXGraphicObject::supersededBy, Fixed<std::int32_t, 4>>(kZVXProp_SupersededBy),
+    Row<&ZVXGraphicObject::position2D, zvxcodec::Point2D, Set>(kZVXProp_2DPosition),
+    Row<&ZVXGraphicObject::position3D, zvxcodec::Point3D, Set>(kZVXProp_3DPosition),
+    Row<&ZVXGraphicObject::boundingBox, zvxcodec::Rectangle, Set>(kZVXProp_BoundingBox),
+    Row<&ZVXGraphicObject::zOrder, Fixed<std::uint16_t, 2>, Set>(kZVXProp_ZOrder),
+    Row<&ZVXGraphicObject::foregroundColor, Fixed<std::uint16_t, 4>, Set>(kZVXProp_ForegroundColor),
+    Row<&ZVXGraphicObject::backgroundColor, Fixed<std::uint16_t, 4>, Set>(kZVXProp_BackgroundColor),
+    Row<&ZVXGraphicObject::foregroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(kZVXProp_ForegroundAlpha),
+    Row<&ZVXGraphicObject::backgroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(kZVXProp_BackgroundAlpha),
+    Row<&ZVXGraphicObject::visible, Visibility, zvxwhen::NotDefault<true>>(kZVXProp_Visible),
+});
+
+const ZVXAttributeTable kWarningAttributes({
+    Row<&ZVXGraphicObject::ignoreWarnings, zvxcodec::Switch, zvxwhen::NotDefault<false>>(kZVXProp_IgnoreWarnings),
+    Row<&ZVXGraphicObject::warning, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_ChemicalWarning),
+});
+
+const ZVXAttributeTable kLineAttributes({
+    Row<&ZVXGraphicObject::lineType, Fixed<ZVXLineType, 2, zvxtext::Tokens>>(kZVXProp_LineType),
+    Row<&ZVXGraphicObject::fillType, Fixed<ZVXFillType, 2, zvxtext::Name>>(kZVXProp_FillType),
+});
+
+const ZVXAttributeTable* const kGraphicTables[] = {&kPlacementAttributes, &kWarningAttributes, &kLineAttributes};
 
 }  // namespace
 
@@ -150,166 +194,61 @@ const ZVXKelmiro& ZVXGraphicObject::ChemicalProperty(std::uint32_t index) const
     return index < m_chemicalProperties.size() ? m_chemicalProperties[index] : kNone;
 }
 
+std::vector<const ZVXAttributeTable*> ZVXGraphicObject::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.insert(tables.end(), std::begin(kGraphicTables), std::end(kGraphicTables));
+    return tables;
+}
+
 void ZVXGraphicObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    const auto checkLength = [&](bool ok) {
-        if (!ok)
-            throw invalid_zvx_error(GetID(), GetTag(), tag);
-    };
     if (ZVXStoreKelmiro(source, tag, length, m_chemicalProperties))
         return;
     if (settings.StoreAttribute(source, tag, length, GetID(), GetTag()))
         return;
-    switch (tag) {
-    case kZVXProp_SupersededBy:
-        supersededBy = static_cast<std::int32_t>(source.GetUINT(length));
-        break;
-    case kZVXProp_2DPosition: {
-        checkLength(length == 8);
-        ZVXPoint2D point;
-        point.y = static_cast<std::int32_t>(source.GetUINT32());
-        point.x = static_cast<std::int32_t>(source.GetUINT32());
-        position2D.Set(point);
-        break;
-    }
-    case kZVXProp_3DPosition: {
-        checkLength(length == 12);
-        ZVXPoint3D point;
-        point.x = static_cast<std::int32_t>(source.GetUINT32());
-        point.y = static_cast<std::int32_t>(source.GetUINT32());
-        point.z = static_cast<std::int32_t>(source.GetUINT32());
-        position3D.Set(point);
-        break;
-    }
-    case kZVXProp_BoundingBox: {
-        checkLength(length == 16);
-        ZVXRectangle box;
-        box.top = static_cast<std::int32_t>(source.GetUINT32());
-        box.left = static_cast<std::int32_t>(source.GetUINT32());
-        box.bottom = static_cast<std::int32_t>(source.GetUINT32());
-        box.right = static_cast<std::int32_t>(source.GetUINT32());
-        boundingBox.Set(box);
-        break;
-    }
-    case kZVXProp_ZOrder:
-        zOrder.Set(static_cast<std::uint16_t>(source.GetUINT(length)));
-        break;
-    case kZVXProp_ForegroundColor:
-        foregroundColor.Set(static_cast<std::uint16_t>(source.GetUINT(length)));
-        break;
-    case kZVXProp_BackgroundColor:
-        backgroundColor.Set(static_cast<std::uint16_t>(source.GetUINT(length)));
-        break;
-    case kZVXProp_ForegroundAlpha:
-        foregroundAlpha.Set(static_cast<std::uint16_t>(source.GetUINT(length)));
-        break;
-    case kZVXProp_BackgroundAlpha:
-        backgroundAlpha.Set(static_cast<std::uint16_t>(source.GetUINT(length)));
-        break;
-    case kZVXProp_Visible:
-        // Unlike every other boolean, an empty value means "not visible".
-        visible = length != 0 && source.GetINT(length) != 0;
-        break;
-    case kZVXProp_RepresentsProperty:
-        checkLength(length % 6 == 0);
+    // An empty warning record says nothing and keeps the warning already read.
+    if (tag == kZVXProp_ChemicalWarning && length == 0)
+        return;
+    for (const ZVXAttributeTable* table : kGraphicTables)
+        if (table->Read(*this, source, tag, length))
+            return;
+    // A list of (object id, attribute tag) pairs, six bytes each.
+    if (tag == kZVXProp_RepresentsProperty) {
+        if (length % 6 != 0)
+            throw invalid_zvx_error(GetID(), GetTag(), tag);
         for (std::uint32_t i = 0; i < length / 6; ++i) {
             ZVXPropRep entry;
             entry.objectID = static_cast<std::int32_t>(source.GetUINT32());
             entry.propertyTag = source.GetUINT16();
             m_representedProperties.push_back(entry);
         }
-        break;
-    case kZVXProp_IgnoreWarnings:
-        ignoreWarnings = ZVXReadBoolean(source, length);
-        break;
-    case kZVXProp_ChemicalWarning:
-        if (length != 0)
-            warning.Read(source, length);
-        break;
-    case kZVXProp_LineType:
-        lineType = static_cast<ZVXLineType>(source.GetUINT(length));
-        break;
-    case kZVXProp_FillType:
-        fillType = static_cast<ZVXFillType>(source.GetUINT(length));
-        break;
-    default:
-        ZVXObject::StoreAttribute(source, tag, length);
+        return;
     }
+    ZVXObject::StoreAttribute(source, tag, length);
 }
 
 void ZVXGraphicObject::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    if (supersededBy != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_SupersededBy, static_cast<std::uint32_t>(supersededBy), 4);
-    if (position2D.present)
-        sink.PutAttribute(kZVXProp_2DPosition, position2D.value);
-    if (position3D.present) {
-        sink.PutAttributeHeader(kZVXProp_3DPosition, 12);
-        sink.Put(position3D.value);
-    }
-    if (boundingBox.present)
-        sink.PutAttribute(kZVXProp_BoundingBox, boundingBox.value);
-    if (zOrder.present)
-        ZVXPutSizedInteger(sink, kZVXProp_ZOrder, zOrder.value, 2);
-    if (foregroundColor.present)
-        ZVXPutSizedInteger(sink, kZVXProp_ForegroundColor, foregroundColor.value, 4);
-    if (backgroundColor.present)
-        ZVXPutSizedInteger(sink, kZVXProp_BackgroundColor, backgroundColor.value, 4);
-    if (foregroundAlpha.present)
-        ZVXPutSizedInteger(sink, kZVXProp_ForegroundAlpha, foregroundAlpha.value, 2);
-    if (backgroundAlpha.present)
-        ZVXPutSizedInteger(sink, kZVXProp_BackgroundAlpha, backgroundAlpha.value, 2);
-    if (!visible)
-        ZVXPutSizedInteger(sink, kZVXProp_Visible, 0, 1);
+    kPlacementAttributes.Write(*this, sink);
     if (!m_representedProperties.empty())
         ZVXPutAttribute(sink, kZVXProp_RepresentsProperty, m_representedProperties);
     sink.PutAttribute(m_chemicalProperties);
-    if (ignoreWarnings)
-        sink.PutAttributeHeader(kZVXProp_IgnoreWarnings, 0);
-    if (!warning.Text().empty())
-        sink.PutAttributeZVXString(kZVXProp_ChemicalWarning, warning);
+    kWarningAttributes.Write(*this, sink);
     for (std::uint16_t tag : kBinarySettingsOrder)
         settings.WriteAttribute(sink, tag);
-    if (lineType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_LineType, lineType, 2);
-    if (fillType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_FillType, fillType, 2);
+    kLineAttributes.Write(*this, sink);
 }
 
 void ZVXGraphicObject::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    if (supersededBy != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_SupersededBy, supersededBy);
-    if (position2D.present)
-        ZVXMLPutAttribute(sink, kZVXProp_2DPosition, position2D.value);
-    if (position3D.present)
-        ZVXMLPutAttribute(sink, kZVXProp_3DPosition, position3D.value);
-    if (boundingBox.present)
-        ZVXMLPutAttribute(sink, kZVXProp_BoundingBox, boundingBox.value);
-    if (zOrder.present)
-        ZVXMLPutAttribute(sink, kZVXProp_ZOrder, zOrder.value);
-    if (foregroundColor.present)
-        ZVXMLPutAttribute(sink, kZVXProp_ForegroundColor, foregroundColor.value);
-    if (backgroundColor.present)
-        ZVXMLPutAttribute(sink, kZVXProp_BackgroundColor, backgroundColor.value);
-    if (foregroundAlpha.present)
-        PutAlpha(sink, kZVXProp_ForegroundAlpha, foregroundAlpha.value);
-    if (backgroundAlpha.present)
-        PutAlpha(sink, kZVXProp_BackgroundAlpha, backgroundAlpha.value);
-    if (!visible)
-        ZVXMLPutAttribute(sink, kZVXProp_Visible, false);
-    if (ignoreWarnings)
-        ZVXMLPutAttribute(sink, kZVXProp_IgnoreWarnings, true);
-    if (!warning.Text().empty())
-        ZVXMLPutAttribute(sink, kZVXProp_ChemicalWarning, std::string_view(ToXMLText(warning.Text())));
+    kPlacementAttributes.XMLWrite(*this, sink);
+    kWarningAttributes.XMLWrite(*this, sink);
     for (std::uint16_t tag : kXMLSettingsOrder)
         settings.XMLWriteAttribute(sink, tag);
-    if (lineType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_LineType, std::string_view(ZVXNames<ZVXLineType>().asTokens(lineType)));
-    if (fillType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_FillType, std::string_view(ZVXNames<ZVXFillType>().lookup(fillType)));
+    kLineAttributes.XMLWrite(*this, sink);
     ZVXMLPutKelmiros(sink, m_chemicalProperties);
 }
 
@@ -352,50 +291,8 @@ void ZVXGraphicObject::XMLStoreAttribute(std::uint16_t tag, const std::string& v
     }
     if (settings.XMLStoreAttribute(tag, value))
         return;
-    switch (tag) {
-    case kZVXProp_SupersededBy:
-        supersededBy = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_2DPosition:
-        position2D.Set(StringToZVXPoint2D(value));
-        break;
-    case kZVXProp_3DPosition:
-        position3D.Set(StringToZVXPoint3D(value));
-        break;
-    case kZVXProp_BoundingBox:
-        boundingBox.Set(StringToZVXRectangle(value));
-        break;
-    case kZVXProp_ZOrder:
-        zOrder.Set(ZVXMLTextToInteger<std::uint16_t>(value));
-        break;
-    case kZVXProp_ForegroundColor:
-        foregroundColor.Set(ZVXMLTextToInteger<std::uint16_t>(value));
-        break;
-    case kZVXProp_BackgroundColor:
-        backgroundColor.Set(ZVXMLTextToInteger<std::uint16_t>(value));
-        break;
-    case kZVXProp_ForegroundAlpha:
-        foregroundAlpha.Set(ZVXMLTextToScaled<std::uint16_t>(value, 65535.0));
-        break;
-    case kZVXProp_BackgroundAlpha:
-        backgroundAlpha.Set(ZVXMLTextToScaled<std::uint16_t>(value, 65535.0));
-        break;
-    case kZVXProp_Visible:
-        visible = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_IgnoreWarnings:
-        ignoreWarnings = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_ChemicalWarning:
-        warning = ZVXString(FromXMLText(value));
-        break;
-    case kZVXProp_LineType:
-        lineType = ZVXNames<ZVXLineType>().lookupTokens(value);
-        break;
-    case kZVXProp_FillType:
-        fillType = ZVXNames<ZVXFillType>().lookup(std::string_view(value));
-        break;
-    default:
-        ZVXObject::XMLStoreAttribute(tag, value);
-    }
+    for (const ZVXAttributeTable* table : kGraphicTables)
+        if (table->XMLRead(*this, tag, value))
+            return;
+    ZVXObject::XMLStoreAttribute(tag, value);
 }

@@ -5,6 +5,7 @@
 
 #include "XMLDataSink.h"
 #include "XMLPutEnum.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXBond.h"
 #include "ZVXDataSink.h"
@@ -18,11 +19,54 @@ const XMLPutEnum<ZVXSeqType>::Pair kSeqTypeNames[] = {
     {kZVXSeqType_Unknown, "Unknown"}, {kZVXSeqType_Peptide1, "Peptide1"}, {kZVXSeqType_Peptide3, "Peptide3"},
     {kZVXSeqType_DNA, "DNA"},         {kZVXSeqType_RNA, "RNA"},           {kZVXSeqType_Biopolymer, "Biopolymer"},
 };
-const XMLPutEnum<ZVXSeqType> kSeqTypes(kSeqTypeNames, kZVXSeqType_Unknown);
 
 }  // namespace
 
+template <>
+const XMLPutEnum<ZVXSeqType>& ZVXNames<ZVXSeqType>()
+{
+    static const XMLPutEnum<ZVXSeqType> names(kSeqTypeNames, kZVXSeqType_Unknown);
+    return names;
+}
+
 // ---- ZVXGroupOrFragment ----
+
+namespace {
+
+template <auto Member, class Codec, class When>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXGroupOrFragment, Member, Codec, When>(tag);
+}
+
+// Written as 1 when set; an empty value is a set flag, as for every boolean, otherwise the
+// first byte counts, and ZVXML says "yes" and nothing else.
+struct Integral {
+    using Value = bool;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        if (length == 0)
+            return true;
+        std::uint8_t byte;
+        source.GetBytes(&byte, 1);
+        return byte != 0;
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value) { ZVXPutSizedInteger(sink, tag, value, 1); }
+    static Value FromText(const std::string& text) { return text == "yes"; }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {true};
+};
+
+const ZVXAttributeTable kGroupAttributes({
+    Row<&ZVXGroupOrFragment::ConnectionOrder, zvxcodec::IDList, zvxwhen::NotEmpty>(
+        ZVXGroupOrFragment::kZVXProp_ConnectionOrder),
+    Row<&ZVXGroupOrFragment::SequenceType,
+        zvxcodec::Number<ZVXSeqType, ZVXBinaryInteger<1, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>, zvxtext::Name>,
+        zvxwhen::NotDefault<kZVXSeqType_Unknown>>(ZVXGroupOrFragment::kZVXProp_SequenceType),
+    Row<&ZVXGroupOrFragment::Integral, Integral, zvxwhen::NotDefault<false>>(ZVXGroupOrFragment::kZVXProp_Integral),
+});
+
+}  // namespace
 
 ZVXGroupOrFragment::ZVXGroupOrFragment(std::uint16_t tag, std::int32_t id)
     : ZVXGraphicObject(tag, id)
@@ -39,40 +83,23 @@ ZVXGroupOrFragment::ZVXGroupOrFragment(const ZVXGroupOrFragment& other)
 
 ZVXGroupOrFragment::~ZVXGroupOrFragment() = default;
 
+std::vector<const ZVXAttributeTable*> ZVXGroupOrFragment::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kGroupAttributes);
+    return tables;
+}
+
 void ZVXGroupOrFragment::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_ConnectionOrder:
-        ZVXGetIDs(source, length, ConnectionOrder);
-        break;
-    case kZVXProp_SequenceType:
-        SequenceType = static_cast<ZVXSeqType>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Integral: {
-        // An empty value is a set flag, as for every boolean; otherwise the first byte counts.
-        bool integral = true;
-        if (length != 0) {
-            std::uint8_t byte;
-            source.GetBytes(&byte, 1);
-            integral = byte != 0;
-        }
-        Integral = integral;
-        break;
-    }
-    default:
+    if (!kGroupAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXGroupOrFragment::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (!ConnectionOrder.empty())
-        ZVXPutIDsAttribute(sink, kZVXProp_ConnectionOrder, ConnectionOrder);
-    if (SequenceType != kZVXSeqType_Unknown)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_SequenceType, SequenceType, 1);
-    if (Integral)
-        ZVXPutSizedInteger(sink, kZVXProp_Integral, 1, 1);
+    kGroupAttributes.Write(*this, sink);
 }
 
 void ZVXGroupOrFragment::FinishReading()
@@ -84,33 +111,13 @@ void ZVXGroupOrFragment::FinishReading()
 void ZVXGroupOrFragment::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (!ConnectionOrder.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_ConnectionOrder, ConnectionOrder);
-    if (SequenceType != kZVXSeqType_Unknown)
-        ZVXMLPutAttribute(sink, kZVXProp_SequenceType, std::string_view(kSeqTypes.lookup(SequenceType)));
-    if (Integral)
-        ZVXMLPutAttribute(sink, kZVXProp_Integral, true);
+    kGroupAttributes.XMLWrite(*this, sink);
 }
 
 void ZVXGroupOrFragment::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_ConnectionOrder: {
-        ConnectionOrder.clear();
-        for (long long id : ZVXMLTextToIntegerList(value))
-            ConnectionOrder.push_back(static_cast<std::int32_t>(std::clamp<long long>(
-                id, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
-        break;
-    }
-    case kZVXProp_SequenceType:
-        SequenceType = kSeqTypes.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Integral:
-        Integral = value == "yes";
-        break;
-    default:
+    if (!kGroupAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXFragment ----

@@ -1,11 +1,35 @@
 #include "ZVXNamedAlternativeGroup.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
 #include "ZVXNumberText.h"
+
+namespace {
+
+template <auto Member, class Codec, class When>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXNamedAlternativeGroup, Member, Codec, When>(tag);
+}
+
+using Group = ZVXNamedAlternativeGroup;
+
+const ZVXAttributeTable kAltGroupAttributes({
+    Row<&Group::TextFrame, zvxcodec::Rectangle, zvxwhen::Flagged<&Group::hasTextFrame>>(
+        Group::kZVXProp_NamedAlternativeGroup_TextFrame),
+    Row<&Group::GroupFrame, zvxcodec::Rectangle, zvxwhen::Flagged<&Group::hasGroupFrame>>(
+        Group::kZVXProp_NamedAlternativeGroup_GroupFrame),
+    Row<&Group::Valence,
+        zvxcodec::Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::IntegerWidth>,
+                         zvxtext::Integer>,
+        zvxwhen::NotDefault<0>>(Group::kZVXProp_NamedAlternativeGroup_Valence),
+});
+
+}  // namespace
 
 ZVXNamedAlternativeGroup::ZVXNamedAlternativeGroup(std::int32_t id)
     : ZVXGraphicObject(kTag, id)
@@ -32,63 +56,33 @@ void ZVXNamedAlternativeGroup::SetGroupFrame(const ZVXRectangle& frame)
     hasGroupFrame = true;
 }
 
+std::vector<const ZVXAttributeTable*> ZVXNamedAlternativeGroup::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kAltGroupAttributes);
+    return tables;
+}
+
 void ZVXNamedAlternativeGroup::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_NamedAlternativeGroup_TextFrame:
-    case kZVXProp_NamedAlternativeGroup_GroupFrame: {
-        if (length != 16)
-            throw invalid_zvx_error(GetID(), GetTag(), tag);
-        const ZVXRectangle frame = ZVXGetRectangle(source);
-        if (tag == kZVXProp_NamedAlternativeGroup_TextFrame)
-            SetTextFrame(frame);
-        else
-            SetGroupFrame(frame);
-        break;
-    }
-    case kZVXProp_NamedAlternativeGroup_Valence:
-        Valence = static_cast<std::int16_t>(ZVXGetUnsignedValue(source, length));
-        break;
-    default:
+    if (!kAltGroupAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXNamedAlternativeGroup::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (hasTextFrame)
-        sink.PutAttribute(kZVXProp_NamedAlternativeGroup_TextFrame, TextFrame);
-    if (hasGroupFrame)
-        sink.PutAttribute(kZVXProp_NamedAlternativeGroup_GroupFrame, GroupFrame);
-    if (Valence != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_NamedAlternativeGroup_Valence, std::uint32_t(Valence), 2);
+    kAltGroupAttributes.Write(*this, sink);
 }
 
 void ZVXNamedAlternativeGroup::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (hasTextFrame)
-        ZVXMLPutAttribute(sink, kZVXProp_NamedAlternativeGroup_TextFrame, TextFrame);
-    if (hasGroupFrame)
-        ZVXMLPutAttribute(sink, kZVXProp_NamedAlternativeGroup_GroupFrame, GroupFrame);
-    if (Valence != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_NamedAlternativeGroup_Valence, Valence);
+    kAltGroupAttributes.XMLWrite(*this, sink);
 }
 
 void ZVXNamedAlternativeGroup::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_NamedAlternativeGroup_TextFrame:
-        SetTextFrame(StringToZVXRectangle(value));
-        break;
-    case kZVXProp_NamedAlternativeGroup_GroupFrame:
-        SetGroupFrame(StringToZVXRectangle(value));
-        break;
-    case kZVXProp_NamedAlternativeGroup_Valence:
-        Valence = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    default:
+    if (!kAltGroupAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }

@@ -370,6 +370,8 @@ ZVXObject* ZVXNode::Clone() const { return new ZVXNode(*this); }
 
 std::string ZVXNode::XMLObjectName() const { return "n"; }
 
+std::vector<const ZVXAttributeTable*> ZVXNode::AttributeTables() const { return ZVXGraphicObject::AttributeTables(); }
+
 void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     switch (tag) {

@@ -1,6 +1,7 @@
 #include "ZVXObjectTag.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -45,8 +46,6 @@ ZVXObjectTagValue EmptyValueOf(std::size_t kind)
     }
 }
 
-std::string ToXMLText(const std::string& text) { return StringToUnicode("", text, kZVXCharSetUnknown); }
-
 }  // namespace
 
 template <>
@@ -68,6 +67,50 @@ std::int32_t ZVXPositioningAngleFromText(std::string_view text)
     // The same reading as a chain angle: one step into range however far below zero it is.
     return ZVXChainAngleFromText(text);
 }
+
+namespace {
+
+// A flag read as an integer of its width (empty is set), written as one byte; ZVXML "yes" and
+// nothing else is set.
+struct Flag {
+    using Value = bool;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return ZVXGetBooleanValue(source, length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value) { ZVXPutSizedInteger(sink, tag, value, 1); }
+    static Value FromText(const std::string& text) { return text == "yes"; }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value) { ZVXMLPutAttribute(sink, tag, value); }
+    static constexpr Value kSamples[] = {true, false};
+};
+
+template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXObjectTag, Member, Codec, When>(tag);
+}
+
+// Integers are read signed in the width they were stored with (1, 2 or 4 bytes).
+template <class T, unsigned Width, ZVXPutWidth Put, class Text>
+using Signed = zvxcodec::Number<T, ZVXBinaryInteger<Width, Put, ZVXGetWidth::SignedIntegerWidth>, Text>;
+
+// The type comes before the graphic base and the value last: the value's form follows the type.
+const ZVXAttributeTable kTagAttributes(
+    {
+        Row<&ZVXObjectTag::PositioningType, Signed<ZVXPositioningType, 1, ZVXPutWidth::GrowsSigned, zvxtext::Name>>(
+            kZVXProp_PositioningType),
+        Row<&ZVXObjectTag::PositioningAngle, Signed<std::int32_t, 4, ZVXPutWidth::Fixed, zvxtext::Degrees>>(
+            kZVXProp_PositioningAngle),
+        Row<&ZVXObjectTag::PositioningOffset, zvxcodec::Point2D, zvxwhen::NotOrigin>(kZVXProp_PositioningOffset),
+        Row<&ZVXObjectTag::Tracking, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ObjectTagTracking),
+        Row<&ZVXObjectTag::Persistent, Flag, zvxwhen::NotDefault<true>>(kZVXProp_ObjectTagPersistent),
+        Row<&ZVXObjectTag::Name, zvxcodec::String, zvxwhen::Always>(kZVXProp_Name),
+    },
+    // ZVXML names the tag before its flags.
+    {kZVXProp_PositioningType, kZVXProp_PositioningAngle, kZVXProp_PositioningOffset, kZVXProp_Name,
+     kZVXProp_ObjectTagTracking, kZVXProp_ObjectTagPersistent});
+
+}  // namespace
 
 ZVXObjectTag::ZVXObjectTag(std::int32_t id)
     : ZVXObjectTag(kZVXObj_ObjectTag, id)
@@ -113,8 +156,17 @@ void ZVXObjectTag::SetStringValue(std::string value)
     m_value = std::optional<std::string>(std::move(value));
 }
 
+std::vector<const ZVXAttributeTable*> ZVXObjectTag::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kTagAttributes);
+    return tables;
+}
+
 void ZVXObjectTag::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
+    if (kTagAttributes.Read(*this, source, tag, length))
+        return;
     const auto requireLength = [&](std::uint32_t wanted) {
         if (length != wanted)
             throw invalid_zvx_error(GetID(), GetTag(), tag);
@@ -123,15 +175,6 @@ void ZVXObjectTag::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std:
     case kZVXProp_ObjectTagType:
         // Read in the width it was stored with (1, 2 or 4 bytes), never past it.
         SetTagType(static_cast<ZVXObjectTagType>(ZVXGetUnsignedValue(source, length)));
-        break;
-    case kZVXProp_Name:
-        Name = source.GetString(length);
-        break;
-    case kZVXProp_ObjectTagTracking:
-        Tracking = ZVXGetBooleanValue(source, length);
-        break;
-    case kZVXProp_ObjectTagPersistent:
-        Persistent = ZVXGetBooleanValue(source, length);
         break;
     case kZVXProp_ObjectTagValue:
         switch (KindOf(m_tagType)) {
@@ -154,20 +197,6 @@ void ZVXObjectTag::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std:
             ZVXGraphicObject::StoreAttribute(source, tag, length);
         }
         break;
-    case kZVXProp_PositioningType:
-        PositioningType = static_cast<ZVXPositioningType>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_PositioningAngle:
-        PositioningAngle = ZVXGetSignedValue(source, length);
-        break;
-    case kZVXProp_PositioningOffset: {
-        requireLength(8);
-        ZVXPoint2D offset;
-        offset.y = static_cast<std::int32_t>(source.GetUINT32());
-        offset.x = static_cast<std::int32_t>(source.GetUINT32());
-        PositioningOffset = offset;
-        break;
-    }
     default:
         ZVXGraphicObject::StoreAttribute(source, tag, length);
     }
@@ -177,17 +206,7 @@ void ZVXObjectTag::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXPutUnsignedAttribute(sink, kZVXProp_ObjectTagType, static_cast<std::uint32_t>(m_tagType), 2);
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (PositioningType != 0)
-        ZVXPutSignedAttribute(sink, kZVXProp_PositioningType, PositioningType, 1);
-    if (PositioningAngle != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_PositioningAngle, static_cast<std::uint32_t>(PositioningAngle), 4);
-    if (PositioningOffset.x != 0 || PositioningOffset.y != 0)
-        sink.PutAttribute(kZVXProp_PositioningOffset, PositioningOffset);
-    if (Tracking)
-        ZVXPutSizedInteger(sink, kZVXProp_ObjectTagTracking, 1, 1);
-    if (!Persistent)
-        ZVXPutSizedInteger(sink, kZVXProp_ObjectTagPersistent, 0, 1);
-    sink.PutAttributeString(kZVXProp_Name, Name);
+    kTagAttributes.Write(*this, sink);
     if (const auto* value = std::get_if<double>(&m_value)) {
         sink.PutAttributeHeader(kZVXProp_ObjectTagValue, 8);
         sink.Put(*value);
@@ -202,40 +221,22 @@ void ZVXObjectTag::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXMLPutAttribute(sink, kZVXProp_ObjectTagType, std::string_view(ZVXNames<ZVXObjectTagType>().lookup(m_tagType)));
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (PositioningType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_PositioningType,
-                          std::string_view(ZVXNames<ZVXPositioningType>().lookup(PositioningType)));
-    if (PositioningAngle != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_PositioningAngle, PositioningAngle / 65536.0);
-    if (PositioningOffset.x != 0 || PositioningOffset.y != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_PositioningOffset, PositioningOffset);
-    ZVXMLPutAttribute(sink, kZVXProp_Name, std::string_view(ToXMLText(Name)));
-    if (Tracking)
-        ZVXMLPutAttribute(sink, kZVXProp_ObjectTagTracking, true);
-    if (!Persistent)
-        ZVXMLPutAttribute(sink, kZVXProp_ObjectTagPersistent, false);
+    kTagAttributes.XMLWrite(*this, sink);
     if (const auto* value = std::get_if<double>(&m_value))
         ZVXMLPutAttribute(sink, kZVXProp_ObjectTagValue, *value);
     else if (const auto* number = std::get_if<std::int32_t>(&m_value))
         ZVXMLPutAttribute(sink, kZVXProp_ObjectTagValue, *number);
     else if (const auto* text = std::get_if<std::optional<std::string>>(&m_value); text && *text)
-        ZVXMLPutAttribute(sink, kZVXProp_ObjectTagValue, std::string_view(ToXMLText(**text)));
+        ZVXMLPutPlainText(sink, kZVXProp_ObjectTagValue, **text);
 }
 
 void ZVXObjectTag::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
+    if (kTagAttributes.XMLRead(*this, tag, value))
+        return;
     switch (tag) {
     case kZVXProp_ObjectTagType:
         SetTagType(ZVXNames<ZVXObjectTagType>().lookup(std::string_view(value)));
-        break;
-    case kZVXProp_Name:
-        Name = UnicodeToString(value);
-        break;
-    case kZVXProp_ObjectTagTracking:
-        Tracking = value == "yes";
-        break;
-    case kZVXProp_ObjectTagPersistent:
-        Persistent = value == "yes";
         break;
     case kZVXProp_ObjectTagValue:
         // A value without a kind is kept raw, as the binary reader keeps it, and written back so.
@@ -253,15 +254,6 @@ void ZVXObjectTag::XMLStoreAttribute(std::uint16_t tag, const std::string& value
             ZVXGraphicObject::XMLStoreAttribute(tag, value);
             break;
         }
-        break;
-    case kZVXProp_PositioningType:
-        PositioningType = ZVXNames<ZVXPositioningType>().lookup(std::string_view(value));
-        break;
-    case kZVXProp_PositioningAngle:
-        PositioningAngle = ZVXPositioningAngleFromText(value);
-        break;
-    case kZVXProp_PositioningOffset:
-        PositioningOffset = StringToZVXPoint2D(value);
         break;
     default:
         ZVXGraphicObject::XMLStoreAttribute(tag, value);

@@ -2,6 +2,7 @@
 
 #include "XMLDataSink.h"
 #include "XMLPutEnum.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXBond.h"
 #include "ZVXDataSink.h"
@@ -31,27 +32,103 @@ constexpr double kFixedUnit = 65536.0;
 
 std::string FixedText(std::int32_t value) { return ZVXValueToString(value / kFixedUnit, 2); }
 
-std::int32_t FixedFromText(std::string_view text) { return ZVXMLTextToScaled<std::int32_t>(text, kFixedUnit); }
-
-void PutFixed(XMLDataSink& sink, std::uint16_t tag, std::int32_t value)
+template <auto Member, class Codec, class When>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    ZVXMLPutAttribute(sink, tag, std::string_view(FixedText(value)));
+    return ZVXRow<ZVXPage, Member, Codec, When>(tag);
 }
 
-void ReadRectangle(ZVXDataSource& source, std::uint32_t length, const ZVXObject& page, std::uint16_t tag,
-                   ZVXRectangle& rect, bool& flag)
-{
-    if (length != 16)
-        throw invalid_zvx_error(page.GetID(), page.GetTag(), tag);
-    rect = ZVXGetRectangle(source);
-    flag = true;
-}
+template <auto Flag>
+using Flagged = zvxwhen::Flagged<Flag>;
+// Integers are read in the width they were stored with (1, 2 or 4 bytes).
+template <class T, unsigned Width, class Text = zvxtext::Integer, ZVXPutWidth Put = ZVXPutWidth::Fixed>
+using Integer = zvxcodec::Number<T, ZVXBinaryInteger<Width, Put, ZVXGetWidth::IntegerWidth>, Text>;
+// Lengths in points with two decimals.
+using Length = Integer<std::int32_t, 4, zvxtext::Scaled<65536, 2>>;
 
-void ReadFixed(ZVXDataSource& source, std::uint32_t length, std::int32_t& value, bool& flag)
-{
-    value = static_cast<std::int32_t>(ZVXGetUnsignedValue(source, length));
-    flag = true;
-}
+// Trim marks are written when given and on.
+struct TrimMarksOn : zvxwhen::Flagged<&ZVXPage::hasPrintTrimMarks> {
+    static bool Present(const ZVXPage& page, bool value) { return page.hasPrintTrimMarks && value; }
+};
+
+// A switch whose value is read only from 1, 2 or 4 bytes (empty is on).
+struct Switch {
+    using Value = bool;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return ZVXGetBooleanValue(source, length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value) { sink.PutAttributeHeader(tag, 0); }
+    static Value FromText(const std::string& text) { return ZVXMLTextIsTrue(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value) { ZVXMLPutAttribute(sink, tag, true); }
+    static constexpr Value kSamples[] = {true};
+};
+
+// A drawing space other than 0 is the poster.
+struct Poster {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return text == kPoster ? 1 : 0;
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(kPoster));
+    }
+    static constexpr int kSamples[] = {1};
+};
+
+// Splitter positions: binary as ids, ZVXML as lengths in points.
+struct SplitterPositions : zvxcodec::IDList {
+    static Value FromText(const std::string& text)
+    {
+        Value positions;
+        for (double number : ZVXMLTextToNumberList(text))
+            positions.push_back(ZVXSaturate<std::int32_t>(number * kFixedUnit));
+        return positions;
+    }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        ZVXMLPutAttributeStart(sink, tag);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i != 0)
+                sink << ' ';
+            sink << FixedText(value[i]);
+        }
+        ZVXMLPutAttributeEnd(sink);
+    }
+    static inline const Value kSamples[] = {{65536, 3 * 65536}};
+};
+
+using zvxcodec::Rectangle;
+
+const ZVXAttributeTable kPageAttributes({
+    Row<&ZVXPage::BoundingBox, Rectangle, Flagged<&ZVXPage::hasBoundingBox>>(ZVXPage::kZVXProp_Page_BoundingBox),
+    Row<&ZVXPage::bgcolor, Integer<std::uint16_t, 4>, Flagged<&ZVXPage::hasBgcolor>>(ZVXPage::kZVXProp_Page_bgcolor),
+    Row<&ZVXPage::Width, Length, Flagged<&ZVXPage::hasWidth>>(ZVXPage::kZVXProp_Page_Width),
+    Row<&ZVXPage::Height, Length, Flagged<&ZVXPage::hasHeight>>(ZVXPage::kZVXProp_Page_Height),
+    Row<&ZVXPage::HeaderPosition, Length, Flagged<&ZVXPage::hasHeaderPosition>>(ZVXPage::kZVXProp_Page_HeaderPosition),
+    Row<&ZVXPage::FooterPosition, Length, Flagged<&ZVXPage::hasFooterPosition>>(ZVXPage::kZVXProp_Page_FooterPosition),
+    Row<&ZVXPage::PageOverlap, Length, Flagged<&ZVXPage::hasPageOverlap>>(ZVXPage::kZVXProp_Page_PageOverlap),
+    Row<&ZVXPage::PrintTrimMarks, Switch, TrimMarksOn>(ZVXPage::kZVXProp_Page_PrintTrimMarks),
+    Row<&ZVXPage::HeightPages, Integer<std::uint16_t, 2>, Flagged<&ZVXPage::hasHeightPages>>(
+        ZVXPage::kZVXProp_Page_HeightPages),
+    Row<&ZVXPage::WidthPages, Integer<std::uint16_t, 2>, Flagged<&ZVXPage::hasWidthPages>>(
+        ZVXPage::kZVXProp_Page_WidthPages),
+    Row<&ZVXPage::Header, zvxcodec::PlainText, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_Header),
+    Row<&ZVXPage::Footer, zvxcodec::PlainText, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_Footer),
+    Row<&ZVXPage::DrawingSpace, Integer<std::int32_t, 1, Poster, ZVXPutWidth::Grows>, zvxwhen::NotDefault<0>>(
+        ZVXPage::kZVXProp_Page_DrawingSpace),
+    Row<&ZVXPage::SplitterPositions, SplitterPositions, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_SplitterPositions),
+    // The first byte; whatever follows it is not used.
+    Row<&ZVXPage::PageDefinition,
+        zvxcodec::Number<ZVXPageDefinition, ZVXBinaryInteger<1, ZVXPutWidth::Fixed, ZVXGetWidth::FirstByte>,
+                         zvxtext::Name>,
+        zvxwhen::NotDefault<kZVXPageDefinition_Undefined>>(ZVXPage::kZVXProp_Page_PageDefinition),
+    Row<&ZVXPage::BoundsInParent, Rectangle, Flagged<&ZVXPage::hasBoundsInParent>>(
+        ZVXPage::kZVXProp_Page_BoundsInParent),
+});
 
 }  // namespace
 
@@ -81,219 +158,33 @@ void ZVXPage::FinishReading()
     ZVXBond::ConnectBonds(*this);
 }
 
+std::vector<const ZVXAttributeTable*> ZVXPage::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kPageAttributes);
+    return tables;
+}
+
 void ZVXPage::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_Page_BoundingBox:
-        ReadRectangle(source, length, *this, tag, BoundingBox, hasBoundingBox);
-        break;
-    case kZVXProp_Page_BoundsInParent:
-        ReadRectangle(source, length, *this, tag, BoundsInParent, hasBoundsInParent);
-        break;
-    case kZVXProp_Page_bgcolor:
-        bgcolor = static_cast<std::uint16_t>(ZVXGetUnsignedValue(source, length));
-        hasBgcolor = true;
-        break;
-    case kZVXProp_Page_Width:
-        ReadFixed(source, length, Width, hasWidth);
-        break;
-    case kZVXProp_Page_Height:
-        ReadFixed(source, length, Height, hasHeight);
-        break;
-    case kZVXProp_Page_HeaderPosition:
-        ReadFixed(source, length, HeaderPosition, hasHeaderPosition);
-        break;
-    case kZVXProp_Page_FooterPosition:
-        ReadFixed(source, length, FooterPosition, hasFooterPosition);
-        break;
-    case kZVXProp_Page_PageOverlap:
-        ReadFixed(source, length, PageOverlap, hasPageOverlap);
-        break;
-    case kZVXProp_Page_PrintTrimMarks:
-        PrintTrimMarks = ZVXGetBooleanValue(source, length);
-        hasPrintTrimMarks = true;
-        break;
-    case kZVXProp_Page_HeightPages:
-        HeightPages = static_cast<std::uint16_t>(ZVXGetUnsignedValue(source, length));
-        hasHeightPages = true;
-        break;
-    case kZVXProp_Page_WidthPages:
-        WidthPages = static_cast<std::uint16_t>(ZVXGetUnsignedValue(source, length));
-        hasWidthPages = true;
-        break;
-    case kZVXProp_Page_Header:
-        Header.Read(source, length);
-        break;
-    case kZVXProp_Page_Footer:
-        Footer.Read(source, length);
-        break;
-    case kZVXProp_Page_DrawingSpace:
-        DrawingSpace = static_cast<std::int32_t>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Page_SplitterPositions:
-        ZVXGetIDs(source, length, SplitterPositions);
-        break;
-    case kZVXProp_Page_PageDefinition: {
-        // The first byte; whatever follows it is not used.
-        std::uint8_t byte;
-        source.GetBytes(&byte, 1);
-        PageDefinition = static_cast<ZVXPageDefinition>(byte);
-        break;
-    }
-    default:
+    if (!kPageAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXPage::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    if (hasBoundingBox)
-        sink.PutAttribute(kZVXProp_Page_BoundingBox, BoundingBox);
-    if (hasBgcolor)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_bgcolor, bgcolor, 4);
-    if (hasWidth)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_Width, std::uint32_t(Width), 4);
-    if (hasHeight)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_Height, std::uint32_t(Height), 4);
-    if (hasHeaderPosition)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_HeaderPosition, std::uint32_t(HeaderPosition), 4);
-    if (hasFooterPosition)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_FooterPosition, std::uint32_t(FooterPosition), 4);
-    if (hasPageOverlap)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_PageOverlap, std::uint32_t(PageOverlap), 4);
-    if (hasPrintTrimMarks && PrintTrimMarks)
-        sink.PutAttributeHeader(kZVXProp_Page_PrintTrimMarks, 0);
-    if (hasHeightPages)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_HeightPages, HeightPages, 2);
-    if (hasWidthPages)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_WidthPages, WidthPages, 2);
-    if (!Header.Text().empty())
-        sink.PutAttributeZVXString(kZVXProp_Page_Header, Header);
-    if (!Footer.Text().empty())
-        sink.PutAttributeZVXString(kZVXProp_Page_Footer, Footer);
-    if (DrawingSpace != 0)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Page_DrawingSpace, DrawingSpace, 1);
-    if (!SplitterPositions.empty())
-        ZVXPutIDsAttribute(sink, kZVXProp_Page_SplitterPositions, SplitterPositions);
-    if (PageDefinition != kZVXPageDefinition_Undefined)
-        ZVXPutSizedInteger(sink, kZVXProp_Page_PageDefinition, std::uint32_t(PageDefinition), 1);
-    if (hasBoundsInParent)
-        sink.PutAttribute(kZVXProp_Page_BoundsInParent, BoundsInParent);
+    kPageAttributes.Write(*this, sink);
 }
 
 void ZVXPage::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    if (hasBoundingBox)
-        ZVXMLPutAttribute(sink, kZVXProp_Page_BoundingBox, BoundingBox);
-    if (hasBgcolor)
-        ZVXMLPutAttribute(sink, kZVXProp_Page_bgcolor, bgcolor);
-    if (hasWidth)
-        PutFixed(sink, kZVXProp_Page_Width, Width);
-    if (hasHeight)
-        PutFixed(sink, kZVXProp_Page_Height, Height);
-    if (hasHeaderPosition)
-        PutFixed(sink, kZVXProp_Page_HeaderPosition, HeaderPosition);
-    if (hasFooterPosition)
-        PutFixed(sink, kZVXProp_Page_FooterPosition, FooterPosition);
-    if (hasPageOverlap)
-        PutFixed(sink, kZVXProp_Page_PageOverlap, PageOverlap);
-    if (hasPrintTrimMarks && PrintTrimMarks)
-        ZVXMLPutAttribute(sink, kZVXProp_Page_PrintTrimMarks, true);
-    if (hasHeightPages)
-        ZVXMLPutAttribute(sink, kZVXProp_Page_HeightPages, HeightPages);
-    if (hasWidthPages)
-        ZVXMLPutAttribute(sink, kZVXProp_Page_WidthPages, WidthPages);
-    if (!Header.Text().empty())
-        ZVXMLPutAttribute(sink, kZVXProp_Page_Header,
-                          std::string_view(StringToUnicode({}, Header.Text(), kZVXCharSetUnknown)));
-    if (!Footer.Text().empty())
-        ZVXMLPutAttribute(sink, kZVXProp_Page_Footer,
-                          std::string_view(StringToUnicode({}, Footer.Text(), kZVXCharSetUnknown)));
-    if (DrawingSpace != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Page_DrawingSpace, std::string_view(kPoster));
-    if (!SplitterPositions.empty()) {
-        ZVXMLPutAttributeStart(sink, kZVXProp_Page_SplitterPositions);
-        for (std::size_t i = 0; i < SplitterPositions.size(); ++i) {
-            if (i != 0)
-                sink << ' ';
-            sink << FixedText(SplitterPositions[i]);
-        }
-        ZVXMLPutAttributeEnd(sink);
-    }
-    if (PageDefinition != kZVXPageDefinition_Undefined)
-        ZVXMLPutAttribute(sink, kZVXProp_Page_PageDefinition,
-                          std::string_view(ZVXNames<ZVXPageDefinition>().lookup(PageDefinition)));
-    if (hasBoundsInParent)
-        ZVXMLPutAttribute(sink, kZVXProp_Page_BoundsInParent, BoundsInParent);
+    kPageAttributes.XMLWrite(*this, sink);
 }
 
 void ZVXPage::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_Page_BoundingBox:
-        BoundingBox = StringToZVXRectangle(value);
-        hasBoundingBox = true;
-        break;
-    case kZVXProp_Page_BoundsInParent:
-        BoundsInParent = StringToZVXRectangle(value);
-        hasBoundsInParent = true;
-        break;
-    case kZVXProp_Page_bgcolor:
-        bgcolor = ZVXMLTextToInteger<std::uint16_t>(value);
-        hasBgcolor = true;
-        break;
-    case kZVXProp_Page_Width:
-        Width = FixedFromText(value);
-        hasWidth = true;
-        break;
-    case kZVXProp_Page_Height:
-        Height = FixedFromText(value);
-        hasHeight = true;
-        break;
-    case kZVXProp_Page_HeaderPosition:
-        HeaderPosition = FixedFromText(value);
-        hasHeaderPosition = true;
-        break;
-    case kZVXProp_Page_FooterPosition:
-        FooterPosition = FixedFromText(value);
-        hasFooterPosition = true;
-        break;
-    case kZVXProp_Page_PageOverlap:
-        PageOverlap = FixedFromText(value);
-        hasPageOverlap = true;
-        break;
-    case kZVXProp_Page_PrintTrimMarks:
-        PrintTrimMarks = ZVXMLTextIsTrue(value);
-        hasPrintTrimMarks = true;
-        break;
-    case kZVXProp_Page_HeightPages:
-        HeightPages = ZVXMLTextToInteger<std::uint16_t>(value);
-        hasHeightPages = true;
-        break;
-    case kZVXProp_Page_WidthPages:
-        WidthPages = ZVXMLTextToInteger<std::uint16_t>(value);
-        hasWidthPages = true;
-        break;
-    case kZVXProp_Page_Header:
-        Header = ZVXString(UnicodeToString(value));
-        break;
-    case kZVXProp_Page_Footer:
-        Footer = ZVXString(UnicodeToString(value));
-        break;
-    case kZVXProp_Page_DrawingSpace:
-        DrawingSpace = value == kPoster ? 1 : 0;
-        break;
-    case kZVXProp_Page_SplitterPositions:
-        SplitterPositions.clear();
-        for (double number : ZVXMLTextToNumberList(value))
-            SplitterPositions.push_back(ZVXSaturate<std::int32_t>(number * kFixedUnit));
-        break;
-    case kZVXProp_Page_PageDefinition:
-        PageDefinition = ZVXNames<ZVXPageDefinition>().lookup(std::string_view(value));
-        break;
-    default:
+    if (!kPageAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
-    }
 }

@@ -1,6 +1,7 @@
 #include "ZVXPlasmidMap.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
@@ -8,19 +9,29 @@
 
 namespace {
 
-// The integers of this file: read in the width the attribute declares, written in four bytes,
-// and in ZVXML read from their leading digits (saturated).
-std::int32_t GetInt32(ZVXDataSource& source, std::uint32_t length)
+template <class Owner, auto Member>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    return static_cast<std::int32_t>(source.GetUINT(length));
+    // The integers of this file: read in the width the attribute declares, written in four
+    // bytes, always.
+    return ZVXRow<Owner, Member, zvxcodec::Fixed<std::int32_t, 4>, zvxwhen::Always>(tag);
 }
 
-void PutInt32(ZVXDataSink& sink, std::uint16_t tag, std::int32_t value)
-{
-    ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), 4);
-}
+const ZVXAttributeTable kMapAttributes({
+    Row<ZVXPlasmidMap, &ZVXPlasmidMap::NumberBasePairs>(kZVXProp_NumberBasePairs),
+    Row<ZVXPlasmidMap, &ZVXPlasmidMap::RingRadius>(kZVXProp_RingRadius),
+});
 
-std::int32_t Int32FromText(const std::string& text) { return ZVXMLTextToInteger<std::int32_t>(text); }
+const ZVXAttributeTable kMarkerAttributes({
+    Row<ZVXPlasmidMarker, &ZVXPlasmidMarker::MarkerOffset>(kZVXProp_MarkerOffset),
+    Row<ZVXPlasmidMarker, &ZVXPlasmidMarker::MarkerAngle>(kZVXProp_MarkerAngle),
+});
+
+const ZVXAttributeTable kRegionAttributes({
+    Row<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionStart>(kZVXProp_RegionStart),
+    Row<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionEnd>(kZVXProp_RegionEnd),
+    Row<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionOffset>(kZVXProp_RegionOffset),
+});
 
 }  // namespace
 
@@ -37,46 +48,35 @@ ZVXObject* ZVXPlasmidMap::Clone() const { return new ZVXPlasmidMap(*this); }
 
 std::uint16_t ZVXPlasmidMap::GetTag() const { return kZVXObj_PlasmidMap; }
 
+std::vector<const ZVXAttributeTable*> ZVXPlasmidMap::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kMapAttributes);
+    return tables;
+}
+
 void ZVXPlasmidMap::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_NumberBasePairs:
-        NumberBasePairs = GetInt32(source, length);
-        break;
-    case kZVXProp_RingRadius:
-        RingRadius = GetInt32(source, length);
-        break;
-    default:
+    if (!kMapAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXPlasmidMap::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    PutInt32(sink, kZVXProp_NumberBasePairs, NumberBasePairs);
-    PutInt32(sink, kZVXProp_RingRadius, RingRadius);
+    kMapAttributes.Write(*this, sink);
     ZVXGraphicObject::WriteAttributesTo(sink);
 }
 
 void ZVXPlasmidMap::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_NumberBasePairs, NumberBasePairs);
-    ZVXMLPutAttribute(sink, kZVXProp_RingRadius, RingRadius);
+    kMapAttributes.XMLWrite(*this, sink);
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
 void ZVXPlasmidMap::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_NumberBasePairs:
-        NumberBasePairs = Int32FromText(value);
-        break;
-    case kZVXProp_RingRadius:
-        RingRadius = Int32FromText(value);
-        break;
-    default:
+    if (!kMapAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXPlasmidMarker ----
@@ -92,46 +92,35 @@ ZVXObject* ZVXPlasmidMarker::Clone() const { return new ZVXPlasmidMarker(*this);
 
 std::uint16_t ZVXPlasmidMarker::GetTag() const { return kZVXObj_PlasmidMarker; }
 
+std::vector<const ZVXAttributeTable*> ZVXPlasmidMarker::AttributeTables() const
+{
+    auto tables = ZVXObjectTag::AttributeTables();
+    tables.push_back(&kMarkerAttributes);
+    return tables;
+}
+
 void ZVXPlasmidMarker::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_MarkerOffset:
-        MarkerOffset = GetInt32(source, length);
-        break;
-    case kZVXProp_MarkerAngle:
-        MarkerAngle = GetInt32(source, length);
-        break;
-    default:
+    if (!kMarkerAttributes.Read(*this, source, tag, length))
         ZVXObjectTag::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXPlasmidMarker::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    PutInt32(sink, kZVXProp_MarkerOffset, MarkerOffset);
-    PutInt32(sink, kZVXProp_MarkerAngle, MarkerAngle);
+    kMarkerAttributes.Write(*this, sink);
     ZVXObjectTag::WriteAttributesTo(sink);
 }
 
 void ZVXPlasmidMarker::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_MarkerOffset, MarkerOffset);
-    ZVXMLPutAttribute(sink, kZVXProp_MarkerAngle, MarkerAngle);
+    kMarkerAttributes.XMLWrite(*this, sink);
     ZVXObjectTag::XMLWriteAttributes(sink);
 }
 
 void ZVXPlasmidMarker::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_MarkerOffset:
-        MarkerOffset = Int32FromText(value);
-        break;
-    case kZVXProp_MarkerAngle:
-        MarkerAngle = Int32FromText(value);
-        break;
-    default:
+    if (!kMarkerAttributes.XMLRead(*this, tag, value))
         ZVXObjectTag::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXPlasmidRegion ----
@@ -147,52 +136,33 @@ ZVXObject* ZVXPlasmidRegion::Clone() const { return new ZVXPlasmidRegion(*this);
 
 std::uint16_t ZVXPlasmidRegion::GetTag() const { return kZVXObj_PlasmidRegion; }
 
+std::vector<const ZVXAttributeTable*> ZVXPlasmidRegion::AttributeTables() const
+{
+    auto tables = ZVXArrow::AttributeTables();
+    tables.push_back(&kRegionAttributes);
+    return tables;
+}
+
 void ZVXPlasmidRegion::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_RegionStart:
-        RegionStart = GetInt32(source, length);
-        break;
-    case kZVXProp_RegionEnd:
-        RegionEnd = GetInt32(source, length);
-        break;
-    case kZVXProp_RegionOffset:
-        RegionOffset = GetInt32(source, length);
-        break;
-    default:
+    if (!kRegionAttributes.Read(*this, source, tag, length))
         ZVXArrow::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXPlasmidRegion::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    PutInt32(sink, kZVXProp_RegionStart, RegionStart);
-    PutInt32(sink, kZVXProp_RegionEnd, RegionEnd);
-    PutInt32(sink, kZVXProp_RegionOffset, RegionOffset);
+    kRegionAttributes.Write(*this, sink);
     ZVXArrow::WriteAttributesTo(sink);
 }
 
 void ZVXPlasmidRegion::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_RegionStart, RegionStart);
-    ZVXMLPutAttribute(sink, kZVXProp_RegionEnd, RegionEnd);
-    ZVXMLPutAttribute(sink, kZVXProp_RegionOffset, RegionOffset);
+    kRegionAttributes.XMLWrite(*this, sink);
     ZVXArrow::XMLWriteAttributes(sink);
 }
 
 void ZVXPlasmidRegion::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_RegionStart:
-        RegionStart = Int32FromText(value);
-        break;
-    case kZVXProp_RegionEnd:
-        RegionEnd = Int32FromText(value);
-        break;
-    case kZVXProp_RegionOffset:
-        RegionOffset = Int32FromText(value);
-        break;
-    default:
+    if (!kRegionAttributes.XMLRead(*this, tag, value))
         ZVXArrow::XMLStoreAttribute(tag, value);
-    }
 }

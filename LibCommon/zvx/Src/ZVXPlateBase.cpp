@@ -1,6 +1,7 @@
 #include "ZVXPlateBase.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXCurve.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -8,115 +9,78 @@
 #include "ZVXNumberText.h"
 #include "ZVXShapeAttributes.h"
 
-void ZVXPutFlagAttribute(ZVXDataSink& sink, std::uint16_t tag, bool value)
-{
-    if (value)
-        sink.PutAttributeHeader(tag, 0);
-}
-
-void ZVXMLPutFlagAttribute(XMLDataSink& sink, std::uint16_t tag, bool value)
-{
-    if (value)
-        ZVXMLPutAttribute(sink, tag, true);
-}
-
-void ZVXPutRealAttribute(ZVXDataSink& sink, std::uint16_t tag, double value)
-{
-    sink.PutAttributeHeader(tag, 8);
-    sink.Put(value);
-}
-
 // ---- ZVXPlateBase ----
+
+namespace {
+
+template <class Owner, auto Member, class Codec, class When = zvxwhen::Always>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<Owner, Member, Codec, When>(tag);
+}
+
+// Written when set and read from a file; reading it, whatever its value, marks it read.
+struct TransparentRead {
+    static bool Present(const ZVXPlateBase& plate, bool value) { return value && plate.TransparentGiven; }
+    static void Mark(ZVXPlateBase& plate) { plate.TransparentGiven = true; }
+    static bool Same(const ZVXPlateBase& a, const ZVXPlateBase& b) { return a.TransparentGiven == b.TransparentGiven; }
+};
+
+using Plate = ZVXPlateBase;
+using Item = ZVXPlateItemBase;
+
+// Flags: their presence sets them, whatever bytes they carry.
+const ZVXAttributeTable kPlateAttributes({
+    Row<Plate, &Plate::TopLeft, zvxcodec::Point2D>(kZVXProp_TopLeft),
+    Row<Plate, &Plate::TopRight, zvxcodec::Point2D>(kZVXProp_TopRight),
+    Row<Plate, &Plate::BottomRight, zvxcodec::Point2D>(kZVXProp_BottomRight),
+    Row<Plate, &Plate::BottomLeft, zvxcodec::Point2D>(kZVXProp_BottomLeft),
+    Row<Plate, &Plate::ShowBorders, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_ShowBorders),
+    Row<Plate, &Plate::Transparent, zvxcodec::Mark, TransparentRead>(kZVXProp_Transparent),
+});
+
+const ZVXAttributeTable kPlateItemAttributes({
+    Row<Item, &Item::Width, zvxcodec::Fixed<std::int32_t, 4>>(kZVXProp_PlateItem_Width),
+    Row<Item, &Item::Height, zvxcodec::Fixed<std::int32_t, 4>>(kZVXProp_PlateItem_Height),
+    Row<Item, &Item::CurveType, zvxcodec::Int16, zvxwhen::NotDefault<0>>(kZVXProp_CurveType),
+});
+
+}  // namespace
 
 ZVXPlateBase::ZVXPlateBase(std::uint16_t tag, std::int32_t id)
     : ZVXGraphicObject(tag, id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXPlateBase::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kPlateAttributes);
+    return tables;
+}
+
 void ZVXPlateBase::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    ZVXPoint2D* corner = nullptr;
-    switch (tag) {
-    case kZVXProp_TopLeft:
-        corner = &TopLeft;
-        break;
-    case kZVXProp_TopRight:
-        corner = &TopRight;
-        break;
-    case kZVXProp_BottomRight:
-        corner = &BottomRight;
-        break;
-    case kZVXProp_BottomLeft:
-        corner = &BottomLeft;
-        break;
-    // Flags: their presence sets them, whatever bytes they carry.
-    case kZVXProp_ShowBorders:
-        ShowBorders = true;
-        return;
-    case kZVXProp_Transparent:
-        Transparent = true;
-        TransparentGiven = true;
-        return;
-    default:
+    if (!kPlateAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-        return;
-    }
-    // Checked before reading, so that a bad corner leaves the one held as it was.
-    if (length != 8)
-        throw invalid_zvx_error(GetID(), GetTag(), tag);
-    ZVXPoint2D point;
-    point.y = static_cast<std::int32_t>(source.GetUINT32());
-    point.x = static_cast<std::int32_t>(source.GetUINT32());
-    *corner = point;
 }
 
 void ZVXPlateBase::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    sink.PutAttribute(kZVXProp_TopLeft, TopLeft);
-    sink.PutAttribute(kZVXProp_TopRight, TopRight);
-    sink.PutAttribute(kZVXProp_BottomRight, BottomRight);
-    sink.PutAttribute(kZVXProp_BottomLeft, BottomLeft);
-    ZVXPutFlagAttribute(sink, kZVXProp_ShowBorders, ShowBorders);
-    ZVXPutFlagAttribute(sink, kZVXProp_Transparent, Transparent && TransparentGiven);
+    kPlateAttributes.Write(*this, sink);
     ZVXGraphicObject::WriteAttributesTo(sink);
 }
 
 void ZVXPlateBase::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_TopLeft, TopLeft);
-    ZVXMLPutAttribute(sink, kZVXProp_TopRight, TopRight);
-    ZVXMLPutAttribute(sink, kZVXProp_BottomRight, BottomRight);
-    ZVXMLPutAttribute(sink, kZVXProp_BottomLeft, BottomLeft);
-    ZVXMLPutFlagAttribute(sink, kZVXProp_ShowBorders, ShowBorders);
-    ZVXMLPutFlagAttribute(sink, kZVXProp_Transparent, Transparent && TransparentGiven);
+    kPlateAttributes.XMLWrite(*this, sink);
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
 void ZVXPlateBase::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_TopLeft:
-        TopLeft = StringToZVXPoint2D(value);
-        break;
-    case kZVXProp_TopRight:
-        TopRight = StringToZVXPoint2D(value);
-        break;
-    case kZVXProp_BottomRight:
-        BottomRight = StringToZVXPoint2D(value);
-        break;
-    case kZVXProp_BottomLeft:
-        BottomLeft = StringToZVXPoint2D(value);
-        break;
-    case kZVXProp_ShowBorders:
-        ShowBorders = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_Transparent:
-        Transparent = ZVXMLTextIsTrue(value);
-        TransparentGiven = true;
-        break;
-    default:
+    if (!kPlateAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXPlateItemBase ----
@@ -126,54 +90,33 @@ ZVXPlateItemBase::ZVXPlateItemBase(std::uint16_t tag, std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXPlateItemBase::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kPlateItemAttributes);
+    return tables;
+}
+
 void ZVXPlateItemBase::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_PlateItem_Width:
-        Width = static_cast<std::int32_t>(source.GetUINT(length));
-        break;
-    case kZVXProp_PlateItem_Height:
-        Height = static_cast<std::int32_t>(source.GetUINT(length));
-        break;
-    case kZVXProp_CurveType:
-        CurveType = static_cast<std::int16_t>(source.GetUINT(length));
-        break;
-    default:
+    if (!kPlateItemAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXPlateItemBase::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    ZVXPutSizedInteger(sink, kZVXProp_PlateItem_Width, static_cast<std::uint32_t>(Width), 4);
-    ZVXPutSizedInteger(sink, kZVXProp_PlateItem_Height, static_cast<std::uint32_t>(Height), 4);
-    if (CurveType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_CurveType, static_cast<std::uint16_t>(CurveType), 2);
+    kPlateItemAttributes.Write(*this, sink);
     ZVXGraphicObject::WriteAttributesTo(sink);
 }
 
 void ZVXPlateItemBase::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_PlateItem_Width, Width);
-    ZVXMLPutAttribute(sink, kZVXProp_PlateItem_Height, Height);
-    if (CurveType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_CurveType, CurveType);
+    kPlateItemAttributes.XMLWrite(*this, sink);
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
 void ZVXPlateItemBase::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_PlateItem_Width:
-        Width = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_PlateItem_Height:
-        Height = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_CurveType:
-        CurveType = ZVXMLTextToInt16(value);
-        break;
-    default:
+    if (!kPlateItemAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }

@@ -1,6 +1,7 @@
 #include "ZVXRLogic.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXTextEncoding.h"
@@ -16,39 +17,50 @@ ZVXObject* ZVXRLogic::Clone() const { return new ZVXRLogic(*this); }
 
 std::uint16_t ZVXRLogic::GetTag() const { return kZVXObj_RLogic; }
 
+namespace {
+
+template <auto Member, class Codec, class When = zvxwhen::Always>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXRLogicItem, Member, Codec, When>(tag);
+}
+
+// The rest-H flag is its presence; bytes some writer put in the value say nothing more.
+struct RestH : zvxcodec::Mark {
+    // Only "yes" is ever written; an explicit "no" or "false" must not turn the flag on.
+    static Value FromText(const std::string& text) { return text != "no" && text != "false"; }
+};
+
+const ZVXAttributeTable kRLogicItemAttributes({
+    Row<&ZVXRLogicItem::RLogicGroup, zvxcodec::String>(kZVXProp_RLogicGroup),
+    Row<&ZVXRLogicItem::RLogicOccurrence, zvxcodec::String>(kZVXProp_RLogicOccurrence),
+    Row<&ZVXRLogicItem::RLogicIfThenGroup, zvxcodec::String>(kZVXProp_RLogicIfThenGroup),
+    Row<&ZVXRLogicItem::RLogicRestH, RestH, zvxwhen::NotDefault<false>>(kZVXProp_RLogicRestH),
+});
+
+}  // namespace
+
 ZVXRLogicItem::ZVXRLogicItem(std::int32_t id)
     : ZVXGraphicObject(kZVXObj_RLogicItem, id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXRLogicItem::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kRLogicItemAttributes);
+    return tables;
+}
+
 void ZVXRLogicItem::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_RLogicGroup:
-        RLogicGroup = source.GetString(length);
-        break;
-    case kZVXProp_RLogicOccurrence:
-        RLogicOccurrence = source.GetString(length);
-        break;
-    case kZVXProp_RLogicIfThenGroup:
-        RLogicIfThenGroup = source.GetString(length);
-        break;
-    case kZVXProp_RLogicRestH:
-        // The flag is its presence; bytes some writer put in the value say nothing more.
-        RLogicRestH = true;
-        break;
-    default:
+    if (!kRLogicItemAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXRLogicItem::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    sink.PutAttributeString(kZVXProp_RLogicGroup, RLogicGroup);
-    sink.PutAttributeString(kZVXProp_RLogicOccurrence, RLogicOccurrence);
-    sink.PutAttributeString(kZVXProp_RLogicIfThenGroup, RLogicIfThenGroup);
-    if (RLogicRestH)
-        sink.PutAttributeHeader(kZVXProp_RLogicRestH, 0);
+    kRLogicItemAttributes.Write(*this, sink);
     ZVXGraphicObject::WriteAttributesTo(sink);
 }
 
@@ -56,11 +68,7 @@ std::string ZVXRLogicItem::XMLObjectName() const { return "rlogicitem"; }
 
 void ZVXRLogicItem::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutPlainText(sink, kZVXProp_RLogicGroup, RLogicGroup);
-    ZVXMLPutPlainText(sink, kZVXProp_RLogicOccurrence, RLogicOccurrence);
-    ZVXMLPutPlainText(sink, kZVXProp_RLogicIfThenGroup, RLogicIfThenGroup);
-    if (RLogicRestH)
-        ZVXMLPutAttribute(sink, kZVXProp_RLogicRestH, true);
+    kRLogicItemAttributes.XMLWrite(*this, sink);
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
@@ -70,21 +78,6 @@ std::uint16_t ZVXRLogicItem::GetTag() const { return kZVXObj_RLogicItem; }
 
 void ZVXRLogicItem::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_RLogicGroup:
-        RLogicGroup = UnicodeToString(value);
-        break;
-    case kZVXProp_RLogicOccurrence:
-        RLogicOccurrence = UnicodeToString(value);
-        break;
-    case kZVXProp_RLogicIfThenGroup:
-        RLogicIfThenGroup = UnicodeToString(value);
-        break;
-    case kZVXProp_RLogicRestH:
-        // Only "yes" is ever written; an explicit "no" or "false" must not turn the flag on.
-        RLogicRestH = value != "no" && value != "false";
-        break;
-    default:
+    if (!kRLogicItemAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXTextEncoding.h"
@@ -26,34 +27,60 @@ std::string ZVXReadIdentifier(ZVXDataSource& source, std::uint32_t length)
     return text;
 }
 
-namespace {
-void PutText(XMLDataSink& sink, std::uint16_t tag, const std::string& text)
-{
-    if (!text.empty())
-        ZVXMLPutPlainText(sink, tag, text);
-}
-}  // namespace
-
 // ---- ZVXSequence ----
+
+namespace {
+
+// An identifier: binary with a style-run count ahead of its text, ZVXML plain text.
+struct Identifier : zvxcodec::String {
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return ZVXReadIdentifier(source, length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { ZVXPutIdentifier(sink, tag, value); }
+};
+
+template <class Owner, auto Member>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<Owner, Member, Identifier, zvxwhen::NotEmpty>(tag);
+}
+
+const ZVXAttributeTable kSequenceAttributes({
+    Row<ZVXSequence, &ZVXSequence::SequenceIdentifier>(kZVXProp_SequenceIdentifier),
+});
+
+const ZVXAttributeTable kCrossReferenceAttributes({
+    Row<ZVXCrossReference, &ZVXCrossReference::CrossReferenceContainer>(kZVXProp_CrossReferenceContainer),
+    Row<ZVXCrossReference, &ZVXCrossReference::CrossReferenceDocument>(kZVXProp_CrossReferenceDocument),
+    Row<ZVXCrossReference, &ZVXCrossReference::CrossReferenceIdentifier>(kZVXProp_CrossReferenceIdentifier),
+    Row<ZVXCrossReference, &ZVXCrossReference::CrossReferenceSequence>(kZVXProp_CrossReferenceSequence),
+});
+
+}  // namespace
 
 ZVXSequence::ZVXSequence(std::int32_t id)
     : ZVXGraphicObject(kZVXObj_Sequence, id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXSequence::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kSequenceAttributes);
+    return tables;
+}
+
 void ZVXSequence::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    if (tag == kZVXProp_SequenceIdentifier)
-        SequenceIdentifier = ZVXReadIdentifier(source, length);
-    else
+    if (!kSequenceAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
 }
 
 void ZVXSequence::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (!SequenceIdentifier.empty())
-        ZVXPutIdentifier(sink, kZVXProp_SequenceIdentifier, SequenceIdentifier);
+    kSequenceAttributes.Write(*this, sink);
 }
 
 std::string ZVXSequence::XMLObjectName() const { return "sequence"; }
@@ -61,7 +88,7 @@ std::string ZVXSequence::XMLObjectName() const { return "sequence"; }
 void ZVXSequence::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    PutText(sink, kZVXProp_SequenceIdentifier, SequenceIdentifier);
+    kSequenceAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXSequence::Clone() const { return new ZVXSequence(*this); }
@@ -70,9 +97,7 @@ std::uint16_t ZVXSequence::GetTag() const { return kZVXObj_Sequence; }
 
 void ZVXSequence::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    if (tag == kZVXProp_SequenceIdentifier)
-        SequenceIdentifier = UnicodeToString(value);
-    else
+    if (!kSequenceAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
 }
 
@@ -83,42 +108,23 @@ ZVXCrossReference::ZVXCrossReference(std::int32_t id)
 {
 }
 
-std::string* ZVXCrossReference::FieldOf(std::uint16_t tag)
+std::vector<const ZVXAttributeTable*> ZVXCrossReference::AttributeTables() const
 {
-    switch (tag) {
-    case kZVXProp_CrossReferenceContainer:
-        return &CrossReferenceContainer;
-    case kZVXProp_CrossReferenceDocument:
-        return &CrossReferenceDocument;
-    case kZVXProp_CrossReferenceIdentifier:
-        return &CrossReferenceIdentifier;
-    case kZVXProp_CrossReferenceSequence:
-        return &CrossReferenceSequence;
-    default:
-        return nullptr;
-    }
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kCrossReferenceAttributes);
+    return tables;
 }
 
 void ZVXCrossReference::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    if (std::string* field = FieldOf(tag))
-        *field = ZVXReadIdentifier(source, length);
-    else
+    if (!kCrossReferenceAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
 }
 
 void ZVXCrossReference::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    const std::pair<std::uint16_t, const std::string*> fields[] = {
-        {kZVXProp_CrossReferenceContainer, &CrossReferenceContainer},
-        {kZVXProp_CrossReferenceDocument, &CrossReferenceDocument},
-        {kZVXProp_CrossReferenceIdentifier, &CrossReferenceIdentifier},
-        {kZVXProp_CrossReferenceSequence, &CrossReferenceSequence},
-    };
-    for (const auto& [tag, text] : fields)
-        if (!text->empty())
-            ZVXPutIdentifier(sink, tag, *text);
+    kCrossReferenceAttributes.Write(*this, sink);
 }
 
 std::string ZVXCrossReference::XMLObjectName() const { return "crossreference"; }
@@ -126,10 +132,7 @@ std::string ZVXCrossReference::XMLObjectName() const { return "crossreference"; 
 void ZVXCrossReference::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    PutText(sink, kZVXProp_CrossReferenceContainer, CrossReferenceContainer);
-    PutText(sink, kZVXProp_CrossReferenceDocument, CrossReferenceDocument);
-    PutText(sink, kZVXProp_CrossReferenceIdentifier, CrossReferenceIdentifier);
-    PutText(sink, kZVXProp_CrossReferenceSequence, CrossReferenceSequence);
+    kCrossReferenceAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXCrossReference::Clone() const { return new ZVXCrossReference(*this); }
@@ -138,8 +141,6 @@ std::uint16_t ZVXCrossReference::GetTag() const { return kZVXObj_CrossReference;
 
 void ZVXCrossReference::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    if (std::string* field = FieldOf(tag))
-        *field = UnicodeToString(value);
-    else
+    if (!kCrossReferenceAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
 }

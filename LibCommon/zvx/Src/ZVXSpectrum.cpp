@@ -7,6 +7,7 @@
 #include <locale.h>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXNumberText.h"
@@ -75,13 +76,49 @@ std::string WholeNumberText(double value)
     return std::string(buffer, result.ptr);
 }
 
-void PutDouble(ZVXDataSink& sink, std::uint16_t tag, double value)
+// The x axis reals keep 8 significant digits in ZVXML, where other reals keep 6.
+struct AxisReal : zvxcodec::Real {
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(RealText(value, 8)));
+    }
+    static constexpr Value kSamples[] = {1234.5};
+};
+
+template <auto Member, class Codec, class When>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    sink.PutAttributeHeader(tag, 8);
-    sink.Put(value);
+    return ZVXRow<ZVXSpectrum, Member, Codec, When>(tag);
 }
 
-std::string ToXMLText(const std::string& text) { return StringToUnicode("", text, kZVXCharSetUnknown); }
+// The kinds of axis and spectrum lie between the two tables: binary writes them when known,
+// ZVXML always. The data points are binary only: ZVXML carries them as the content.
+const ZVXAttributeTable kAxisAttributes({
+    Row<&ZVXSpectrum::XSpacing, AxisReal, zvxwhen::Always>(kZVXProp_Spectrum_XSpacing),
+    Row<&ZVXSpectrum::XLow, AxisReal, zvxwhen::Always>(kZVXProp_Spectrum_XLow),
+});
+
+const ZVXAttributeTable kLabelAttributes({
+    Row<&ZVXSpectrum::XAxisLabel, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_Spectrum_XAxisLabel),
+    Row<&ZVXSpectrum::YAxisLabel, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_Spectrum_YAxisLabel),
+    Row<&ZVXSpectrum::YLow, zvxcodec::Real, zvxwhen::NotDefault<0.0>>(kZVXProp_Spectrum_YLow),
+    Row<&ZVXSpectrum::YScale, zvxcodec::Real, zvxwhen::NotDefault<0.0>>(kZVXProp_Spectrum_YScale),
+});
+
+const ZVXAttributeTable* const kSpectrumTables[] = {&kAxisAttributes, &kLabelAttributes};
+
+template <class T>
+void PutKind(ZVXDataSink& sink, std::uint16_t tag, T kind)
+{
+    if (kind != 0)
+        ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(kind), 2);
+}
+
+template <class T>
+void PutKind(XMLDataSink& sink, std::uint16_t tag, T kind)
+{
+    ZVXMLPutAttribute(sink, tag, std::string_view(ZVXNames<T>().lookup(kind)));
+}
 
 }  // namespace
 
@@ -111,16 +148,21 @@ ZVXSpectrum::ZVXSpectrum(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXSpectrum::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.insert(tables.end(), std::begin(kSpectrumTables), std::end(kSpectrumTables));
+    return tables;
+}
+
 void ZVXSpectrum::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     m_pendingContent.clear();
+    for (const ZVXAttributeTable* table : kSpectrumTables)
+        if (table->Read(*this, source, tag, length))
+            return;
     switch (tag) {
-    case kZVXProp_Spectrum_XSpacing:
-        XSpacing = source.GetFLOAT64();
-        break;
-    case kZVXProp_Spectrum_XLow:
-        XLow = source.GetFLOAT64();
-        break;
+    // Two bytes whatever the declared length.
     case kZVXProp_Spectrum_XType:
         XType = static_cast<ZVXSpectrumXType>(source.GetUINT16());
         break;
@@ -129,18 +171,6 @@ void ZVXSpectrum::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
         break;
     case kZVXProp_Spectrum_Class:
         Class = static_cast<ZVXSpectrumClass>(source.GetUINT16());
-        break;
-    case kZVXProp_Spectrum_XAxisLabel:
-        XAxisLabel.Read(source, length);
-        break;
-    case kZVXProp_Spectrum_YAxisLabel:
-        YAxisLabel.Read(source, length);
-        break;
-    case kZVXProp_Spectrum_YLow:
-        YLow = source.GetFLOAT64();
-        break;
-    case kZVXProp_Spectrum_YScale:
-        YScale = source.GetFLOAT64();
         break;
     case kZVXProp_Spectrum_DataPoint: {
         const std::uint32_t count = length / 8;
@@ -158,22 +188,11 @@ void ZVXSpectrum::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
 void ZVXSpectrum::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    PutDouble(sink, kZVXProp_Spectrum_XSpacing, XSpacing);
-    PutDouble(sink, kZVXProp_Spectrum_XLow, XLow);
-    if (XType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_Spectrum_XType, static_cast<std::uint32_t>(XType), 2);
-    if (YType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_Spectrum_YType, static_cast<std::uint32_t>(YType), 2);
-    if (Class != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_Spectrum_Class, static_cast<std::uint32_t>(Class), 2);
-    if (!XAxisLabel.Text().empty())
-        sink.PutAttributeZVXString(kZVXProp_Spectrum_XAxisLabel, XAxisLabel);
-    if (!YAxisLabel.Text().empty())
-        sink.PutAttributeZVXString(kZVXProp_Spectrum_YAxisLabel, YAxisLabel);
-    if (YLow != 0.0)
-        PutDouble(sink, kZVXProp_Spectrum_YLow, YLow);
-    if (YScale != 0.0)
-        PutDouble(sink, kZVXProp_Spectrum_YScale, YScale);
+    kAxisAttributes.Write(*this, sink);
+    PutKind(sink, kZVXProp_Spectrum_XType, XType);
+    PutKind(sink, kZVXProp_Spectrum_YType, YType);
+    PutKind(sink, kZVXProp_Spectrum_Class, Class);
+    kLabelAttributes.Write(*this, sink);
     if (!DataPoints.empty()) {
         sink.PutAttributeHeader(kZVXProp_Spectrum_DataPoint, static_cast<std::uint32_t>(8 * DataPoints.size()));
         for (double point : DataPoints)
@@ -193,19 +212,11 @@ std::string ZVXSpectrum::XMLObjectName() const { return "spectrum"; }
 void ZVXSpectrum::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XSpacing, std::string_view(RealText(XSpacing, 8)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XLow, std::string_view(RealText(XLow, 8)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XType, std::string_view(ZVXNames<ZVXSpectrumXType>().lookup(XType)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_YType, std::string_view(ZVXNames<ZVXSpectrumYType>().lookup(YType)));
-    ZVXMLPutAttribute(sink, kZVXProp_Spectrum_Class, std::string_view(ZVXNames<ZVXSpectrumClass>().lookup(Class)));
-    if (!XAxisLabel.Text().empty())
-        ZVXMLPutAttribute(sink, kZVXProp_Spectrum_XAxisLabel, std::string_view(ToXMLText(XAxisLabel.Text())));
-    if (!YAxisLabel.Text().empty())
-        ZVXMLPutAttribute(sink, kZVXProp_Spectrum_YAxisLabel, std::string_view(ToXMLText(YAxisLabel.Text())));
-    if (YLow != 0.0)
-        ZVXMLPutAttribute(sink, kZVXProp_Spectrum_YLow, YLow);
-    if (YScale != 0.0)
-        ZVXMLPutAttribute(sink, kZVXProp_Spectrum_YScale, YScale);
+    kAxisAttributes.XMLWrite(*this, sink);
+    PutKind(sink, kZVXProp_Spectrum_XType, XType);
+    PutKind(sink, kZVXProp_Spectrum_YType, YType);
+    PutKind(sink, kZVXProp_Spectrum_Class, Class);
+    kLabelAttributes.XMLWrite(*this, sink);
 }
 
 bool ZVXSpectrum::XMLNeedToWriteContent() const { return true; }
@@ -239,13 +250,10 @@ std::uint16_t ZVXSpectrum::GetTag() const { return kZVXObj_Spectrum; }
 void ZVXSpectrum::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     m_pendingContent.clear();
+    for (const ZVXAttributeTable* table : kSpectrumTables)
+        if (table->XMLRead(*this, tag, value))
+            return;
     switch (tag) {
-    case kZVXProp_Spectrum_XSpacing:
-        XSpacing = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_Spectrum_XLow:
-        XLow = ZVXMLTextToDouble(value);
-        break;
     case kZVXProp_Spectrum_XType:
         XType = ZVXNames<ZVXSpectrumXType>().lookup(std::string_view(value));
         break;
@@ -254,18 +262,6 @@ void ZVXSpectrum::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         break;
     case kZVXProp_Spectrum_Class:
         Class = ZVXNames<ZVXSpectrumClass>().lookup(std::string_view(value));
-        break;
-    case kZVXProp_Spectrum_XAxisLabel:
-        XAxisLabel = ZVXString(UnicodeToString(value));
-        break;
-    case kZVXProp_Spectrum_YAxisLabel:
-        YAxisLabel = ZVXString(UnicodeToString(value));
-        break;
-    case kZVXProp_Spectrum_YLow:
-        YLow = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_Spectrum_YScale:
-        YScale = ZVXMLTextToDouble(value);
         break;
     default:
         ZVXGraphicObject::XMLStoreAttribute(tag, value);

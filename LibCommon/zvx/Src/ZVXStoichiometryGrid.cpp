@@ -1,13 +1,70 @@
 #include "ZVXStoichiometryGrid.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXNumberText.h"
 #include "ZVXTextEncoding.h"
 
 namespace {
-void PutFlag(ZVXDataSink& sink, std::uint16_t tag) { sink.PutAttributeHeader(tag, 0); }
+
+template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<false>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<Owner, Member, Codec, When>(tag);
+}
+
+// Read from any declared length; ZVXML decimal, saturated to the type.
+template <class T, unsigned Width>
+using Integer = zvxcodec::Fixed<T, Width>;
+// Two bytes whatever the declared length; ZVXML decimal.
+template <class T>
+using Short = zvxcodec::Number<T, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::OwnWidth>, zvxtext::Integer>;
+
+// The data type as its number.
+struct TypeNumber : zvxtext::Integer {
+    template <class T>
+    static T From(const std::string& text)
+    {
+        return static_cast<T>(ZVXMLTextToInteger<std::int32_t>(text));
+    }
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        ZVXMLPutAttribute(sink, tag, static_cast<std::int32_t>(value));
+    }
+    static constexpr int kSamples[] = {2};
+};
+
+using Component = ZVXSGComponent;
+using Datum = ZVXSGDatum;
+using zvxcodec::Switch;
+
+const ZVXAttributeTable kComponentAttributes({
+    Row<Component, &Component::Width, Integer<std::int32_t, 4>, zvxwhen::Always>(kZVXProp_SGComponent_Width),
+    Row<Component, &Component::ReferenceID, Integer<std::int16_t, 2>, zvxwhen::NotDefault<-1>>(
+        kZVXProp_ComponentReferenceID),
+    Row<Component, &Component::IsReactant, Switch>(kZVXProp_ComponentIsReactant),
+    Row<Component, &Component::IsHeader, Switch>(kZVXProp_ComponentIsHeader),
+});
+
+// The value lies between the two tables: its type says whether it is a text or a real.
+const ZVXAttributeTable kDatumTypeAttributes({
+    Row<Datum, &Datum::DataType,
+        zvxcodec::Number<ZVXSGDataType, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::OwnWidth>, TypeNumber>,
+        zvxwhen::NotDefault<kZVXSGDataType_None>>(kZVXProp_SGDataType),
+});
+
+const ZVXAttributeTable kDatumAttributes({
+    Row<Datum, &Datum::PropertyType, Short<ZVXSGPropertyType>, zvxwhen::NotDefault<0>>(kZVXProp_SGPropertyType),
+    Row<Datum, &Datum::IsReadOnly, Switch>(kZVXProp_SGDatum_IsReadOnly),
+    Row<Datum, &Datum::IsEdited, Switch>(kZVXProp_SGDatum_IsEdited),
+    Row<Datum, &Datum::IsHidden, Switch>(kZVXProp_SGDatum_IsHidden),
+});
+
+const ZVXAttributeTable* const kDatumTables[] = {&kDatumTypeAttributes, &kDatumAttributes};
+
 }  // namespace
 
 // ---- ZVXStoichiometryGrid ----
@@ -44,35 +101,22 @@ ZVXSGComponent::ZVXSGComponent(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXSGComponent::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.push_back(&kComponentAttributes);
+    return tables;
+}
+
 void ZVXSGComponent::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_SGComponent_Width:
-        Width = static_cast<std::int32_t>(source.GetUINT(length));
-        break;
-    case kZVXProp_ComponentReferenceID:
-        ReferenceID = static_cast<std::int16_t>(source.GetUINT(length));
-        break;
-    case kZVXProp_ComponentIsReactant:
-        IsReactant = ZVXReadBoolean(source, length);
-        break;
-    case kZVXProp_ComponentIsHeader:
-        IsHeader = ZVXReadBoolean(source, length);
-        break;
-    default:
+    if (!kComponentAttributes.Read(*this, source, tag, length))
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXSGComponent::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    ZVXPutSizedInteger(sink, kZVXProp_SGComponent_Width, static_cast<std::uint32_t>(Width), 4);
-    if (ReferenceID != -1)
-        ZVXPutSizedInteger(sink, kZVXProp_ComponentReferenceID, static_cast<std::uint16_t>(ReferenceID), 2);
-    if (IsReactant)
-        PutFlag(sink, kZVXProp_ComponentIsReactant);
-    if (IsHeader)
-        PutFlag(sink, kZVXProp_ComponentIsHeader);
+    kComponentAttributes.Write(*this, sink);
     ZVXGraphicObject::WriteAttributesTo(sink);
 }
 
@@ -80,13 +124,7 @@ std::string ZVXSGComponent::XMLObjectName() const { return "sgcomponent"; }
 
 void ZVXSGComponent::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    ZVXMLPutAttribute(sink, kZVXProp_SGComponent_Width, Width);
-    if (ReferenceID != -1)
-        ZVXMLPutAttribute(sink, kZVXProp_ComponentReferenceID, ReferenceID);
-    if (IsReactant)
-        ZVXMLPutAttribute(sink, kZVXProp_ComponentIsReactant, true);
-    if (IsHeader)
-        ZVXMLPutAttribute(sink, kZVXProp_ComponentIsHeader, true);
+    kComponentAttributes.XMLWrite(*this, sink);
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
@@ -96,22 +134,8 @@ std::uint16_t ZVXSGComponent::GetTag() const { return kZVXObj_SGComponent; }
 
 void ZVXSGComponent::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_SGComponent_Width:
-        Width = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_ComponentReferenceID:
-        ReferenceID = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    case kZVXProp_ComponentIsReactant:
-        IsReactant = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_ComponentIsHeader:
-        IsHeader = ZVXMLTextIsTrue(value);
-        break;
-    default:
+    if (!kComponentAttributes.XMLRead(*this, tag, value))
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXSGDatum ----
@@ -121,53 +145,36 @@ ZVXSGDatum::ZVXSGDatum(std::int32_t id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXSGDatum::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.insert(tables.end(), std::begin(kDatumTables), std::end(kDatumTables));
+    return tables;
+}
+
 void ZVXSGDatum::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_SGDataType:
-        DataType = static_cast<ZVXSGDataType>(source.GetUINT16());
-        break;
-    case kZVXProp_SGDataValue:
-        if (DataType == kZVXSGDataType_Text)
-            TextValue = source.GetString(length);
-        else
-            RealValue = source.GetFLOAT64();
-        break;
-    case kZVXProp_SGPropertyType:
-        PropertyType = source.GetUINT16();
-        break;
-    case kZVXProp_SGDatum_IsReadOnly:
-        IsReadOnly = ZVXReadBoolean(source, length);
-        break;
-    case kZVXProp_SGDatum_IsEdited:
-        IsEdited = ZVXReadBoolean(source, length);
-        break;
-    case kZVXProp_SGDatum_IsHidden:
-        IsHidden = ZVXReadBoolean(source, length);
-        break;
-    default:
+    for (const ZVXAttributeTable* table : kDatumTables)
+        if (table->Read(*this, source, tag, length))
+            return;
+    if (tag != kZVXProp_SGDataValue)
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
+    else if (DataType == kZVXSGDataType_Text)
+        TextValue = source.GetString(length);
+    else
+        RealValue = source.GetFLOAT64();
 }
 
 void ZVXSGDatum::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    if (DataType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_SGDataType, static_cast<std::uint16_t>(DataType), 2);
+    kDatumTypeAttributes.Write(*this, sink);
     if (DataType == kZVXSGDataType_Text) {
         sink.PutAttributeString(kZVXProp_SGDataValue, TextValue);
     } else {
         sink.PutAttributeHeader(kZVXProp_SGDataValue, 8);
         sink.Put(RealValue);
     }
-    if (PropertyType != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_SGPropertyType, static_cast<std::uint16_t>(PropertyType), 2);
-    if (IsReadOnly)
-        PutFlag(sink, kZVXProp_SGDatum_IsReadOnly);
-    if (IsEdited)
-        PutFlag(sink, kZVXProp_SGDatum_IsEdited);
-    if (IsHidden)
-        PutFlag(sink, kZVXProp_SGDatum_IsHidden);
+    kDatumAttributes.Write(*this, sink);
     ZVXGraphicObject::WriteAttributesTo(sink);
 }
 
@@ -175,20 +182,12 @@ std::string ZVXSGDatum::XMLObjectName() const { return "sgdatum"; }
 
 void ZVXSGDatum::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    if (DataType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_SGDataType, static_cast<std::int32_t>(DataType));
+    kDatumTypeAttributes.XMLWrite(*this, sink);
     if (DataType == kZVXSGDataType_Text)
         ZVXMLPutPlainText(sink, kZVXProp_SGDataValue, TextValue);
     else
         ZVXMLPutAttribute(sink, kZVXProp_SGDataValue, RealValue);
-    if (PropertyType != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_SGPropertyType, PropertyType);
-    if (IsReadOnly)
-        ZVXMLPutAttribute(sink, kZVXProp_SGDatum_IsReadOnly, true);
-    if (IsEdited)
-        ZVXMLPutAttribute(sink, kZVXProp_SGDatum_IsEdited, true);
-    if (IsHidden)
-        ZVXMLPutAttribute(sink, kZVXProp_SGDatum_IsHidden, true);
+    kDatumAttributes.XMLWrite(*this, sink);
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
@@ -198,29 +197,13 @@ std::uint16_t ZVXSGDatum::GetTag() const { return kZVXObj_SGDatum; }
 
 void ZVXSGDatum::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_SGDataType:
-        DataType = static_cast<ZVXSGDataType>(ZVXMLTextToInteger<std::int32_t>(value));
-        break;
-    case kZVXProp_SGDataValue:
-        if (DataType == kZVXSGDataType_Text)
-            TextValue = UnicodeToString(value);
-        else
-            RealValue = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_SGPropertyType:
-        PropertyType = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_SGDatum_IsReadOnly:
-        IsReadOnly = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_SGDatum_IsEdited:
-        IsEdited = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_SGDatum_IsHidden:
-        IsHidden = ZVXMLTextIsTrue(value);
-        break;
-    default:
+    for (const ZVXAttributeTable* table : kDatumTables)
+        if (table->XMLRead(*this, tag, value))
+            return;
+    if (tag != kZVXProp_SGDataValue)
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
+    else if (DataType == kZVXSGDataType_Text)
+        TextValue = UnicodeToString(value);
+    else
+        RealValue = ZVXMLTextToDouble(value);
 }

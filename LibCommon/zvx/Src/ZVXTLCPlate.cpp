@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
@@ -13,15 +14,50 @@ namespace {
 
 // Negative values mean "not given"; anything else is written, NaN included, so that what was
 // read is written back.
-bool IsGiven(double value) { return !(value < 0.0); }
+struct Given : zvxwhen::NoFlag {
+    template <class Owner>
+    static bool Present(const Owner&, double value)
+    {
+        return !(value < 0.0);
+    }
+};
 
 // The fractions keep 8 significant digits in ZVXML, where other reals keep 6.
-void XMLPutFraction(XMLDataSink& sink, std::uint16_t tag, double value)
+struct Fraction : zvxcodec::Real {
+    static void Put(XMLDataSink& sink, std::uint16_t tag, double value)
+    {
+        char buffer[40];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 8);
+        ZVXMLPutAttribute(sink, tag, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    }
+    static constexpr Value kSamples[] = {0.12345678};
+};
+
+template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<false>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
 {
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 8);
-    ZVXMLPutAttribute(sink, tag, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    return ZVXRow<Owner, Member, Codec, When>(tag);
 }
+
+using Plate = ZVXTLCPlate;
+using Spot = ZVXTLCSpot;
+// Flags: their presence sets them, whatever bytes they carry. Reals: eight bytes whatever the
+// declared length, fewer failing in the attribute source and more dropped there.
+using zvxcodec::Mark;
+
+const ZVXAttributeTable kTLCPlateAttributes({
+    Row<Plate, &Plate::OriginFraction, Fraction, Given>(kZVXProp_OriginFraction),
+    Row<Plate, &Plate::SolventFrontFraction, Fraction, Given>(kZVXProp_SolventFrontFraction),
+    Row<Plate, &Plate::ShowOrigin, Mark>(kZVXProp_ShowOrigin),
+    Row<Plate, &Plate::ShowSolventFront, Mark>(kZVXProp_ShowSolventFront),
+    Row<Plate, &Plate::ShowSideTicks, Mark>(kZVXProp_ShowSideTicks),
+});
+
+const ZVXAttributeTable kTLCSpotAttributes({
+    Row<Spot, &Spot::Value, zvxcodec::Real, Given>(kZVXProp_Rf),
+    Row<Spot, &Spot::ShowValue, Mark>(kZVXProp_ShowRf),
+    Row<Spot, &Spot::Tail, zvxcodec::Fixed<std::int32_t, 4>, zvxwhen::Always>(kZVXProp_Tail),
+});
 
 }  // namespace
 
@@ -40,76 +76,35 @@ std::uint16_t ZVXTLCPlate::GetTag() const { return kZVXObj_TLCPlate; }
 
 std::uint16_t ZVXTLCPlate::GetItemTypeID() const { return kZVXObj_TLCSpot; }
 
+std::vector<const ZVXAttributeTable*> ZVXTLCPlate::AttributeTables() const
+{
+    auto tables = ZVXPlateBase::AttributeTables();
+    tables.push_back(&kTLCPlateAttributes);
+    return tables;
+}
+
 void ZVXTLCPlate::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    // Eight bytes whatever the declared length: fewer fail in the attribute source, more are
-    // dropped there.
-    case kZVXProp_OriginFraction:
-        OriginFraction = source.GetFLOAT64();
-        break;
-    case kZVXProp_SolventFrontFraction:
-        SolventFrontFraction = source.GetFLOAT64();
-        break;
-    case kZVXProp_ShowOrigin:
-        ShowOrigin = true;
-        break;
-    case kZVXProp_ShowSolventFront:
-        ShowSolventFront = true;
-        break;
-    case kZVXProp_ShowSideTicks:
-        ShowSideTicks = true;
-        break;
-    default:
+    if (!kTLCPlateAttributes.Read(*this, source, tag, length))
         ZVXPlateBase::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXTLCPlate::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    if (IsGiven(OriginFraction))
-        ZVXPutRealAttribute(sink, kZVXProp_OriginFraction, OriginFraction);
-    if (IsGiven(SolventFrontFraction))
-        ZVXPutRealAttribute(sink, kZVXProp_SolventFrontFraction, SolventFrontFraction);
-    ZVXPutFlagAttribute(sink, kZVXProp_ShowOrigin, ShowOrigin);
-    ZVXPutFlagAttribute(sink, kZVXProp_ShowSolventFront, ShowSolventFront);
-    ZVXPutFlagAttribute(sink, kZVXProp_ShowSideTicks, ShowSideTicks);
+    kTLCPlateAttributes.Write(*this, sink);
     ZVXPlateBase::WriteAttributesTo(sink);
 }
 
 void ZVXTLCPlate::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    if (IsGiven(OriginFraction))
-        XMLPutFraction(sink, kZVXProp_OriginFraction, OriginFraction);
-    if (IsGiven(SolventFrontFraction))
-        XMLPutFraction(sink, kZVXProp_SolventFrontFraction, SolventFrontFraction);
-    ZVXMLPutFlagAttribute(sink, kZVXProp_ShowOrigin, ShowOrigin);
-    ZVXMLPutFlagAttribute(sink, kZVXProp_ShowSolventFront, ShowSolventFront);
-    ZVXMLPutFlagAttribute(sink, kZVXProp_ShowSideTicks, ShowSideTicks);
+    kTLCPlateAttributes.XMLWrite(*this, sink);
     ZVXPlateBase::XMLWriteAttributes(sink);
 }
 
 void ZVXTLCPlate::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_OriginFraction:
-        OriginFraction = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_SolventFrontFraction:
-        SolventFrontFraction = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_ShowOrigin:
-        ShowOrigin = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_ShowSolventFront:
-        ShowSolventFront = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_ShowSideTicks:
-        ShowSideTicks = ZVXMLTextIsTrue(value);
-        break;
-    default:
+    if (!kTLCPlateAttributes.XMLRead(*this, tag, value))
         ZVXPlateBase::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXTLCLane ----
@@ -128,6 +123,7 @@ std::uint16_t ZVXTLCLane::GetTag() const { return kZVXObj_TLCLane; }
 // ---- ZVXTLCSpot ----
 
 // A negative Rf is none: a spot read without one writes none back.
+
 ZVXTLCSpot::ZVXTLCSpot(std::int32_t id)
     : ZVXPlateItemBase(kZVXObj_TLCSpot, id)
 {
@@ -140,54 +136,33 @@ ZVXObject* ZVXTLCSpot::Clone() const { return new ZVXTLCSpot(*this); }
 
 std::uint16_t ZVXTLCSpot::GetTag() const { return kZVXObj_TLCSpot; }
 
+std::vector<const ZVXAttributeTable*> ZVXTLCSpot::AttributeTables() const
+{
+    auto tables = ZVXPlateItemBase::AttributeTables();
+    tables.push_back(&kTLCSpotAttributes);
+    return tables;
+}
+
 void ZVXTLCSpot::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_Rf:
-        Value = source.GetFLOAT64();
-        break;
-    case kZVXProp_ShowRf:
-        ShowValue = true;
-        break;
-    case kZVXProp_Tail:
-        Tail = static_cast<std::int32_t>(source.GetUINT(length));
-        break;
-    default:
+    if (!kTLCSpotAttributes.Read(*this, source, tag, length))
         ZVXPlateItemBase::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXTLCSpot::WriteAttributesTo(ZVXDataSink& sink) const
 {
-    if (IsGiven(Value))
-        ZVXPutRealAttribute(sink, kZVXProp_Rf, Value);
-    ZVXPutFlagAttribute(sink, kZVXProp_ShowRf, ShowValue);
-    ZVXPutSizedInteger(sink, kZVXProp_Tail, static_cast<std::uint32_t>(Tail), 4);
+    kTLCSpotAttributes.Write(*this, sink);
     ZVXPlateItemBase::WriteAttributesTo(sink);
 }
 
 void ZVXTLCSpot::XMLWriteAttributes(XMLDataSink& sink) const
 {
-    if (IsGiven(Value))
-        ZVXMLPutAttribute(sink, kZVXProp_Rf, Value);
-    ZVXMLPutFlagAttribute(sink, kZVXProp_ShowRf, ShowValue);
-    ZVXMLPutAttribute(sink, kZVXProp_Tail, Tail);
+    kTLCSpotAttributes.XMLWrite(*this, sink);
     ZVXPlateItemBase::XMLWriteAttributes(sink);
 }
 
 void ZVXTLCSpot::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_Rf:
-        Value = ZVXMLTextToDouble(value);
-        break;
-    case kZVXProp_ShowRf:
-        ShowValue = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_Tail:
-        Tail = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    default:
+    if (!kTLCSpotAttributes.XMLRead(*this, tag, value))
         ZVXPlateItemBase::XMLStoreAttribute(tag, value);
-    }
 }

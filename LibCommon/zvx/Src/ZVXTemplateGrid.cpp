@@ -1,46 +1,54 @@
 #include "ZVXTemplateGrid.h"
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
 #include "ZVXNumberText.h"
+
+namespace {
+
+template <auto Member, class Codec>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXTemplateGrid, Member, Codec, zvxwhen::Always>(tag);
+}
+
+using zvxcodec::Fixed;
+
+// Every attribute is written, a new grid's too.
+const ZVXAttributeTable kTemplateGridAttributes({
+    Row<&ZVXTemplateGrid::PaneHeight, Fixed<std::int32_t, 4>>(kZVXProp_TemplateGrid_PaneHeight),
+    Row<&ZVXTemplateGrid::NumRows, Fixed<std::int16_t, 2>>(kZVXProp_TemplateGrid_NumRows),
+    Row<&ZVXTemplateGrid::NumColumns, Fixed<std::int16_t, 2>>(kZVXProp_TemplateGrid_NumColumns),
+    Row<&ZVXTemplateGrid::Extent, zvxcodec::Point2D>(kZVXProp_TemplateGrid_Extent),
+});
+
+}  // namespace
 
 ZVXTemplateGrid::ZVXTemplateGrid(std::int32_t id)
     : ZVXObject(kZVXObj_TemplateGrid, id)
 {
 }
 
+std::vector<const ZVXAttributeTable*> ZVXTemplateGrid::AttributeTables() const
+{
+    auto tables = ZVXObject::AttributeTables();
+    tables.push_back(&kTemplateGridAttributes);
+    return tables;
+}
+
 void ZVXTemplateGrid::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_TemplateGrid_PaneHeight:
-        PaneHeight = static_cast<std::int32_t>(source.GetUINT(length));
-        break;
-    case kZVXProp_TemplateGrid_NumRows:
-        NumRows = static_cast<std::int16_t>(source.GetUINT(length));
-        break;
-    case kZVXProp_TemplateGrid_NumColumns:
-        NumColumns = static_cast<std::int16_t>(source.GetUINT(length));
-        break;
-    case kZVXProp_TemplateGrid_Extent:
-        if (length != 8)
-            throw invalid_zvx_error(GetID(), GetTag(), tag);
-        Extent.y = static_cast<std::int32_t>(source.GetUINT32());
-        Extent.x = static_cast<std::int32_t>(source.GetUINT32());
-        break;
-    default:
+    if (!kTemplateGridAttributes.Read(*this, source, tag, length))
         ZVXObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXTemplateGrid::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
-    ZVXPutSizedInteger(sink, kZVXProp_TemplateGrid_PaneHeight, static_cast<std::uint32_t>(PaneHeight), 4);
-    ZVXPutSizedInteger(sink, kZVXProp_TemplateGrid_NumRows, static_cast<std::uint16_t>(NumRows), 2);
-    ZVXPutSizedInteger(sink, kZVXProp_TemplateGrid_NumColumns, static_cast<std::uint16_t>(NumColumns), 2);
-    sink.PutAttribute(kZVXProp_TemplateGrid_Extent, Extent);
+    kTemplateGridAttributes.Write(*this, sink);
 }
 
 std::string ZVXTemplateGrid::XMLObjectName() const { return "templategrid"; }
@@ -48,10 +56,7 @@ std::string ZVXTemplateGrid::XMLObjectName() const { return "templategrid"; }
 void ZVXTemplateGrid::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
-    ZVXMLPutAttribute(sink, kZVXProp_TemplateGrid_PaneHeight, PaneHeight);
-    ZVXMLPutAttribute(sink, kZVXProp_TemplateGrid_NumRows, NumRows);
-    ZVXMLPutAttribute(sink, kZVXProp_TemplateGrid_NumColumns, NumColumns);
-    ZVXMLPutAttribute(sink, kZVXProp_TemplateGrid_Extent, Extent);
+    kTemplateGridAttributes.XMLWrite(*this, sink);
 }
 
 ZVXObject* ZVXTemplateGrid::Clone() const { return new ZVXTemplateGrid(*this); }
@@ -60,20 +65,6 @@ std::uint16_t ZVXTemplateGrid::GetTag() const { return kZVXObj_TemplateGrid; }
 
 void ZVXTemplateGrid::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_TemplateGrid_PaneHeight:
-        PaneHeight = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_TemplateGrid_NumRows:
-        NumRows = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    case kZVXProp_TemplateGrid_NumColumns:
-        NumColumns = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    case kZVXProp_TemplateGrid_Extent:
-        Extent = StringToZVXPoint2D(value);
-        break;
-    default:
+    if (!kTemplateGridAttributes.XMLRead(*this, tag, value))
         ZVXObject::XMLStoreAttribute(tag, value);
-    }
 }

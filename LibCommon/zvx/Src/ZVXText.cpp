@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "XMLDataSink.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXFontTable.h"
@@ -103,6 +104,101 @@ void PutRun(XMLDataSink& sink, const std::string& text, const ZVXStyle& run, std
     sink << "</s>";
 }
 
+template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXText, Member, Codec, When>(tag);
+}
+
+// The label alignment: older values read as today's, the fewest bytes written, ZVXML by the
+// names of the node's label display.
+struct LabelAlignment {
+    using Value = std::int32_t;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        return CurrentLabelAlignment(source.GetUINT(length));
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    {
+        ZVXPutCompactUnsigned(sink, tag, static_cast<std::uint32_t>(value));
+    }
+    static Value FromText(const std::string& text) { return LabelAlignmentNames().lookup(std::string_view(text)); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(LabelAlignmentNames().lookup(value)));
+    }
+    static constexpr Value kSamples[] = {4};
+};
+
+// The word-wrap width: whole points in 2 bytes, a width they cannot carry in 4 bytes of fixed
+// point; ZVXML in points.
+struct WrapWidth {
+    using Value = std::int32_t;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        const std::uint32_t value = source.GetUINT(length);
+        return length == 2 ? ZVXSaturate<std::int32_t>(value * 65536.0) : static_cast<std::int32_t>(value);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    {
+        const double points = std::trunc(value / 65536.0 + 0.5);
+        if (points >= 1 && points <= 0xFFFF)
+            ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(points), 2);
+        else
+            ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(value), 4);
+    }
+    static Value FromText(const std::string& text) { return ZVXCoordinateFromText(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(ZVXCoordinateToText(value)));
+    }
+    static constexpr Value kSamples[] = {200 * 65536, 65536 / 4};
+};
+
+// Line starts: a 16-bit count and as many 16-bit positions, the length matching exactly.
+struct LineStarts {
+    using Value = std::vector<std::uint16_t>;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner, std::uint16_t tag)
+    {
+        const std::uint32_t count = length >= 2 ? source.GetUINT16() : 0;
+        if (length < 2 || length != 2 + 2 * count)
+            throw invalid_zvx_error(owner.GetID(), owner.GetTag(), tag);
+        Value starts(count);
+        for (std::uint16_t& start : starts)
+            start = source.GetUINT16();
+        return starts;
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        // The count is 16 bits, and so are the positions a list can point to.
+        const std::size_t count = std::min<std::size_t>(value.size(), 0xFFFF);
+        sink.PutAttributeHeader(tag, static_cast<std::uint32_t>(2 + 2 * count));
+        sink.Put(static_cast<std::uint16_t>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            sink.Put(value[i]);
+    }
+    static Value FromText(const std::string& text) { return ParseLineStarts(text); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { ZVXMLPutAttribute(sink, tag, value); }
+    static inline const Value kSamples[] = {{0, 12, 40}};
+};
+
+// The line height lies between the two tables: binary writes it always, ZVXML only when set.
+const ZVXAttributeTable kTextAttributes({
+    Row<&ZVXText::rotationAngle, zvxcodec::Fixed<std::uint32_t, 4>>(kZVXProp_RotationAngle),
+    Row<&ZVXText::justification,
+        zvxcodec::Number<ZVXTextJustification,
+                         ZVXBinaryInteger<1, ZVXPutWidth::CompactSigned, ZVXGetWidth::SignedAnyLength>, zvxtext::Name>>(
+        kZVXProp_Justification),
+});
+
+const ZVXAttributeTable kTextLayoutAttributes({
+    Row<&ZVXText::wordWrapWidth, WrapWidth>(kZVXProp_WordWrapWidth),
+    Row<&ZVXText::labelAlignment, LabelAlignment>(kZVXProp_LabelAlignment),
+    Row<&ZVXText::lineStarts, LineStarts, zvxwhen::NotEmpty>(kZVXProp_LineStarts),
+});
+
+const ZVXAttributeTable* const kTextTables[] = {&kTextAttributes, &kTextLayoutAttributes};
+
 }  // namespace
 
 // ---- ZVXText ----
@@ -121,69 +217,33 @@ std::uint16_t ZVXText::GetTag() const { return kZVXObj_Text; }
 
 void ZVXText::AppendText(const ZVXString& more) { text += more; }
 
+std::vector<const ZVXAttributeTable*> ZVXText::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.insert(tables.end(), std::begin(kTextTables), std::end(kTextTables));
+    return tables;
+}
+
 void ZVXText::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    switch (tag) {
-    case kZVXProp_RotationAngle:
-        rotationAngle = source.GetUINT(length);
-        break;
-    case kZVXProp_Justification:
-        justification = static_cast<ZVXTextJustification>(source.GetINT(length));
-        break;
-    case kZVXProp_LineHeight:
+    for (const ZVXAttributeTable* table : kTextTables)
+        if (table->Read(*this, source, tag, length))
+            return;
+    if (tag == kZVXProp_LineHeight)
         lineHeight = ZVXReadLineHeight(source, length);
-        break;
-    case kZVXProp_WordWrapWidth: {
-        const std::uint32_t value = source.GetUINT(length);
-        wordWrapWidth = length == 2 ? ZVXSaturate<std::int32_t>(value * 65536.0) : static_cast<std::int32_t>(value);
-        break;
-    }
-    case kZVXProp_LineStarts: {
-        const std::uint32_t count = length >= 2 ? source.GetUINT16() : 0;
-        if (length < 2 || length != 2 + 2 * count)
-            throw invalid_zvx_error(GetID(), GetTag(), tag);
-        lineStarts.resize(count);
-        for (std::uint16_t& start : lineStarts)
-            start = source.GetUINT16();
-        break;
-    }
-    case kZVXProp_LabelAlignment:
-        labelAlignment = CurrentLabelAlignment(source.GetUINT(length));
-        break;
-    case kZVXProp_Text:
+    // The characters and their styles: ZVXML carries them as the element's content.
+    else if (tag == kZVXProp_Text)
         text.Read(source, length);
-        break;
-    default:
+    else
         ZVXGraphicObject::StoreAttribute(source, tag, length);
-    }
 }
 
 void ZVXText::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (rotationAngle != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_RotationAngle, rotationAngle, 4);
-    if (justification != 0)
-        ZVXPutCompactSigned(sink, kZVXProp_Justification, justification);
+    kTextAttributes.Write(*this, sink);
     ZVXPutLineHeight(sink, kZVXProp_LineHeight, lineHeight);
-    if (wordWrapWidth != 0) {
-        // Whole points in 2 bytes; a width they cannot carry keeps its 4 bytes.
-        const double points = std::trunc(wordWrapWidth / 65536.0 + 0.5);
-        if (points >= 1 && points <= 0xFFFF)
-            ZVXPutSizedInteger(sink, kZVXProp_WordWrapWidth, static_cast<std::uint32_t>(points), 2);
-        else
-            ZVXPutSizedInteger(sink, kZVXProp_WordWrapWidth, static_cast<std::uint32_t>(wordWrapWidth), 4);
-    }
-    if (labelAlignment != 0)
-        ZVXPutCompactUnsigned(sink, kZVXProp_LabelAlignment, static_cast<std::uint32_t>(labelAlignment));
-    if (!lineStarts.empty()) {
-        // The count is 16 bits, and so are the positions a list can point to.
-        const std::size_t count = std::min<std::size_t>(lineStarts.size(), 0xFFFF);
-        sink.PutAttributeHeader(kZVXProp_LineStarts, static_cast<std::uint32_t>(2 + 2 * count));
-        sink.Put(static_cast<std::uint16_t>(count));
-        for (std::size_t i = 0; i < count; ++i)
-            sink.Put(lineStarts[i]);
-    }
+    kTextLayoutAttributes.Write(*this, sink);
     if (!text.Text().empty())
         sink.PutAttributeZVXString(kZVXProp_Text, text);
 }
@@ -191,21 +251,11 @@ void ZVXText::WriteAttributesTo(ZVXDataSink& sink) const
 void ZVXText::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    if (rotationAngle != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_RotationAngle, rotationAngle);
-    if (justification != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Justification,
-                          std::string_view(ZVXNames<ZVXTextJustification>().lookup(justification)));
+    kTextAttributes.XMLWrite(*this, sink);
     if (lineHeight != 0)
         ZVXMLPutAttribute(sink, kZVXProp_LineHeight,
                           std::string_view(lineHeight == 1 ? std::string("auto") : ZVXCoordinateToText(lineHeight)));
-    if (wordWrapWidth != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_WordWrapWidth, std::string_view(ZVXCoordinateToText(wordWrapWidth)));
-    if (labelAlignment != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_LabelAlignment,
-                          std::string_view(LabelAlignmentNames().lookup(labelAlignment)));
-    if (!lineStarts.empty())
-        ZVXMLPutAttribute(sink, kZVXProp_LineStarts, lineStarts);
+    kTextLayoutAttributes.XMLWrite(*this, sink);
 }
 
 bool ZVXText::XMLNeedToWriteContent() const { return true; }
@@ -234,28 +284,13 @@ void ZVXText::XMLWriteContent(XMLDataSink& sink) const
 
 void ZVXText::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    switch (tag) {
-    case kZVXProp_RotationAngle:
-        rotationAngle = ZVXMLTextToInteger<std::uint32_t>(value);
-        break;
-    case kZVXProp_Justification:
-        justification = ZVXNames<ZVXTextJustification>().lookup(std::string_view(value));
-        break;
-    case kZVXProp_LineHeight:
+    for (const ZVXAttributeTable* table : kTextTables)
+        if (table->XMLRead(*this, tag, value))
+            return;
+    if (tag == kZVXProp_LineHeight)
         lineHeight = ZVXLineHeightFromText(value);
-        break;
-    case kZVXProp_WordWrapWidth:
-        wordWrapWidth = ZVXCoordinateFromText(value);
-        break;
-    case kZVXProp_LineStarts:
-        lineStarts = ParseLineStarts(value);
-        break;
-    case kZVXProp_LabelAlignment:
-        labelAlignment = LabelAlignmentNames().lookup(std::string_view(value));
-        break;
-    default:
+    else
         ZVXGraphicObject::XMLStoreAttribute(tag, value);
-    }
 }
 
 // ---- ZVXMLStringReader ----

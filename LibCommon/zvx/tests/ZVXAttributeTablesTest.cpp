@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ZVXAttributeTable.h"
+#include "ZVXBond.h"
 #include "ZVXMLNames.h"
 #include "ZVXStandardRegistry.h"
 #include "ZVXTestKit.h"
@@ -36,7 +37,13 @@ std::vector<std::uint16_t> DescribedClasses()
 
 std::unique_ptr<ZVXObject> Make(std::uint16_t tag)
 {
-    return std::unique_ptr<ZVXObject>(ZVXCreateStandardObject(tag, 5));
+    std::unique_ptr<ZVXObject> object(ZVXCreateStandardObject(tag, 5));
+    // A bond reads back only with both ends.
+    if (auto* bond = dynamic_cast<ZVXBond*>(object.get())) {
+        bond->B = 1;
+        bond->E = 2;
+    }
+    return object;
 }
 
 // The attribute tags of an object's own records (little-endian, as the test kit writes them).
