@@ -213,8 +213,7 @@ void CNicknameParser::LoadNicknameFromFile(CwFile& file)
     LoadNicknameFromZVXDocument(name, GetNickname(name), LoadZVXMLData(&file));
 }
 
-void CNicknameParser::LoadNicknameFromZVXDocument(const std::string& name, CNickname* existing,
-                                                  const ZVXDocument* doc)
+void CNicknameParser::LoadNicknameFromZVXDocument(const std::string& name, CNickname* existing, const ZVXDocument* doc)
 {
     if (doc == nullptr)
         return;

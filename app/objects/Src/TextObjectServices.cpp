@@ -4,6 +4,7 @@
 #include "GenericGroups.h"
 #include "LabelParserText.h"
 #include "NicknameDictionary.h"
+#include "ResidueProtection.h"
 #include "ZVTextObject.h"
 #include "ZvTextObjectService.h"
 
@@ -131,6 +132,7 @@ public:
     }
     void ClearNicknames() override { CNicknameParser::GetInstance()->ClearNicknames(); }
     void LoadNicknamesFromFolder(bool lazy) override { CNicknameParser::GetInstance()->LoadNicknamesFromFolder(lazy); }
+    void EditNicknames(ZVAtom& atom, const std::string& text) override { ::EditNicknames(&atom, text); }
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "NicknameDictionary.h"
 
+#include "ContractedLabelParser.h"
 #include "GenericGroups.h"
 #include "LabelCoreKit.h"
 #include "LabelParserText.h"
+#include "ResidueProtection.h"
 #include "TextObjectServices.h"
 
 #include "AppModelTestBed.h"
@@ -65,10 +67,10 @@ TEST_F(NicknameDictionary, TheLongestNameThatBeginsTheTextWins)
         unsigned long start;
         const char* found;
     };
-    for (const Case& c : {Case{"Phenyl", false, 0, "Phe"}, Case{"Ph", false, 0, "Ph"}, Case{"P", false, 0, "(none)"},
-                          Case{"OMe", false, 0, "OMe"}, Case{"OMe", false, 1, "Me"}, Case{"Mes", false, 0, "Me"},
-                          Case{"cbz", true, 0, "Cbz"}, Case{"cbz", false, 0, "(none)"},
-                          Case{"OMe", false, 9, "(none)"}})
+    for (const Case& c :
+         {Case{"Phenyl", false, 0, "Phe"}, Case{"Ph", false, 0, "Ph"}, Case{"P", false, 0, "(none)"},
+          Case{"OMe", false, 0, "OMe"}, Case{"OMe", false, 1, "Me"}, Case{"Mes", false, 0, "Me"},
+          Case{"cbz", true, 0, "Cbz"}, Case{"cbz", false, 0, "(none)"}, Case{"OMe", false, 9, "(none)"}})
         EXPECT_EQ(Longest(c.text, c.upperCase, c.start), c.found) << c.text << " from " << c.start;
 }
 
@@ -299,6 +301,97 @@ TEST_F(NicknameFolders, SavingWritesTheUsersFolderAndReplacesTheOldFile)
     Nicknames_loadNicknames();
     EXPECT_FALSE(dictionary.IsNicknameDefined("Ms"));
     EXPECT_TRUE(dictionary.IsNicknameDefined("Ts"));
+}
+
+}  // namespace
+
+namespace {
+
+// A residue's hidden structure: a carbon holding one-bond atoms with the given labels.
+class ResidueProtection : public ::testing::Test {
+protected:
+    ResidueProtection()
+    {
+        if (qk::qkPeriodicTable::m_pActiveTable->GetElements().empty())
+            qk::qkPeriodicTable::m_pActiveTable->LoadDefault();
+        InstallTextObjectServices();
+    }
+
+    std::unique_ptr<ContractedLabelParser> Hidden(const std::vector<std::string>& labels)
+    {
+        UndoDisabler noUndo(&document);
+        ZVObjectSet<ZVObject*> objects;
+        ZVAtom* centre = page.MakeZVAtom({1000, 1000, 0}, nullptr, -1);
+        objects.insert(centre);
+        double x = 1300;
+        std::vector<ZVAtom*> ends;
+        for (std::size_t i = 0; i < labels.size(); ++i, x += 300) {
+            ends.push_back(page.MakeZVAtom({x, 1000, 0}, nullptr, -1));
+            objects.insert(ends.back());
+            objects.insert(page.MakeZVBond(centre, ends.back(), 1, 1, -1, -1, -1));
+        }
+        // Labelled once bonded, as a drawn label is.
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            ends[i]->MakeLabel(nullptr)->SetText(labels[i], false);
+        // The label owns its hidden objects, which are off the page.
+        for (ZVObject* object : objects)
+            page.RemoveObject(object);
+        return std::make_unique<ContractedLabelParser>(objects, AtomBondTable(), nullptr, 0);
+    }
+
+    TestServices services;
+    TestDocument document;
+    Page& page = document.NewPage();
+};
+
+TEST_F(ResidueProtection, TheGroupGoesOnTheAmineOrTheHydroxylOxygen)
+{
+    struct Case {
+        std::vector<std::string> labels;
+        const char* text;
+        const char* group;
+        const char* atom;
+    };
+    for (const Case& c : {Case{{"NH2", "OH"}, "OBn", "Bn", "OH"}, Case{{"OH", "NH2"}, "Boc", "Boc", "NH2"},
+                          Case{{"OH"}, "Boc", "", ""}, Case{{"NH2"}, "OtBu", "", ""}, Case{{"SH"}, "Trt", "", ""}}) {
+        auto hidden = Hidden(c.labels);
+        std::string text = c.text;
+        ZVAtom* atom = nullptr;
+        EXPECT_EQ(GetStrProtect(text, hidden.get(), atom), c.group) << c.text;
+        EXPECT_EQ(atom != nullptr ? atom->GetLabel()->GetText() : "", c.atom) << c.text;
+    }
+}
+
+TEST_F(ResidueProtection, TheProtectingGroupJoinsTheHiddenStructure)
+{
+    auto hidden = Hidden({"NH2"});
+    std::string text = "Boc";
+    ZVAtom* amine = nullptr;
+    std::string group = GetStrProtect(text, hidden.get(), amine);
+    ASSERT_NE(amine, nullptr);
+    const std::size_t before = hidden->GetObjects().size();
+    ProtectResidue(hidden.get(), amine, group);
+    ASSERT_EQ(hidden->GetObjects().size(), before + 2);
+    EXPECT_EQ(amine->GetBonds().size(), 2u);
+    ZVAtom* added = amine->GetBonds().back()->OtherAtom(amine);
+    EXPECT_EQ(added->GetLabel()->GetText(), "Boc");
+    EXPECT_NE(added->GetLabel()->GetParser(), nullptr);
+    // Hidden inside the label, not on the page.
+    EXPECT_EQ(page.GetObjects().count(added), 0u);
+    EXPECT_EQ(page.GetObjects().count(amine->GetBonds().back()), 0u);
+}
+
+TEST_F(ResidueProtection, OnlyResiduesAreAskedAndTheDeferredUpdatesComeBack)
+{
+    UndoDisabler noUndo(&document);
+    ZVAtom* plain = page.MakeZVAtom({0, 0, 0}, nullptr, -1);
+    gDeferUpdate = 2;
+    EXPECT_EQ(EditNicknames(nullptr, ""), 0);
+    EXPECT_EQ(EditNicknames(plain, "Boc"), 0);
+    plain->MakeLabel(nullptr)->SetText("OMe", false);
+    EXPECT_EQ(EditNicknames(plain, "Boc"), 0);  // labelled, but no residue
+    EXPECT_EQ(gDeferUpdate, 2);
+    gDeferUpdate = 0;
 }
 
 }  // namespace
