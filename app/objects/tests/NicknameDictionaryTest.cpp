@@ -277,6 +277,40 @@ TEST_F(NicknameFolders, LabelsWithTheShippedNicknamesGiveTheFormulaAChemistExpec
         EXPECT_EQ(LabelFormula(label), formula) << label;
 }
 
+TEST_F(NicknameFolders, TheAminoAcidsAreResiduesJoinedAtTheirAminoAndCarboxylEnds)
+{
+    dictionary.LoadNicknamesFromFolder(false);
+    // The residue in a chain, -NH-CHR-CO- (the amino acid less water).
+    const std::pair<const char*, const char*> cases[] = {
+        {"Gly", "C2H3NO"},  {"Ala", "C3H5NO"},   {"Ser", "C3H5NO2"},  {"Pro", "C5H7NO"},  {"Val", "C5H9NO"},
+        {"Thr", "C4H7NO2"}, {"Cys", "C3H5NOS"},  {"Leu", "C6H11NO"},  {"Ile", "C6H11NO"}, {"Asn", "C4H6N2O2"},
+        {"Asp", "C4H5NO3"}, {"Gln", "C5H8N2O2"}, {"Lys", "C6H12N2O"}, {"Glu", "C5H7NO3"}, {"Met", "C5H9NOS"},
+        {"His", "C6H7N3O"}, {"Phe", "C9H9NO"},   {"Arg", "C6H12N4O"}, {"Tyr", "C9H9NO2"}, {"Trp", "C11H10N2O"},
+    };
+    for (const auto& [name, formula] : cases) {
+        CNickname* residue = dictionary.GetNickname(name);
+        ASSERT_NE(residue, nullptr) << name;
+        EXPECT_EQ(residue->GetAttachmentCount(), 2) << name;
+        const AtomBondTable& table = *residue->GetContentAsAtomBondTable();
+        std::map<std::string, double> counts = labelkit::CoreCounts(table);
+        std::map<int, int> ends;  // attachment number to the element it holds
+        for (const BondTabEntry& bond : table.bonds)
+            if (bond.begin < 0 || bond.end < 0) {
+                counts["C"] -= 1;
+                counts["H"] -= 3;
+                const int inner = bond.begin < 0 ? bond.end : bond.begin;
+                ends[-std::min<int>(bond.begin, bond.end)] = table.atoms[static_cast<std::size_t>(inner)].element;
+            }
+        std::string text;
+        for (const char* symbol : {"C", "H", "N", "O", "S"})
+            if (const double n = counts[symbol]; n != 0)
+                text += symbol + (n != 1 ? std::to_string(static_cast<int>(n)) : "");
+        EXPECT_EQ(text, formula) << name;
+        // The amino end first, the carbonyl carbon second.
+        EXPECT_EQ(ends, (std::map<int, int>{{1, 7}, {2, 6}})) << name;
+    }
+}
+
 TEST_F(NicknameFolders, SavingWritesTheUsersFolderAndReplacesTheOldFile)
 {
     CNickname* nickname = new CNickname("Xy", ParseZVXML(kMethyl).release());
