@@ -8,6 +8,7 @@
 #include "TextObjectServices.h"
 
 #include "AppModelTestBed.h"
+#include "PasteTestKit.h"
 #include "PlatformTestSupport.h"
 #include "SpecialFolders.h"
 #include "ZVXWriter.h"
@@ -142,22 +143,6 @@ TEST_F(NicknameDictionary, AttachmentPointsAreCountedWhenTheContentChanges)
 // a sandbox, the real exchange reader and the real dictionary behind the text-object slot.
 class NicknameFolders : public ::testing::Test {
 protected:
-    class ReadLayout : public TestTextLayout {
-    public:
-        std::unique_ptr<FontConversionTable> MakeFontConversionTable() override
-        {
-            return std::make_unique<TestFontConversion>();
-        }
-    };
-    class ReadView : public TestView {
-    public:
-        bool SetDocSetting(Document&, const DocSettings&, const std::string&, CwPrint*, int,
-                           const qk::RectTemplate<double>*) override
-        {
-            return true;
-        }
-    };
-
     NicknameFolders()
     {
         if (qk::qkPeriodicTable::m_pActiveTable->GetElements().empty())
@@ -207,8 +192,8 @@ protected:
     std::filesystem::path user = sandbox.Root() / "Documents/Tolvarine/Nicknames";
     TestServices services;
     ScopedService<ZvDocumentIOService> reader{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<ReadLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<ReadView>()};
+    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<PasteLayout>()};
+    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
     TestDocument document;
     Page& page = document.NewPage();
     CNicknameParser& dictionary = *CNicknameParser::GetInstance();
