@@ -319,6 +319,12 @@ void CNicknameParser::AddNickname(CNickname* nickname)
         m_nicknames.erase(same);
         delete same;
     }
+    // Names alike in their first 255 bytes are one entry of the set: the newcomer wins.
+    if (const auto alike = m_nicknames.find(nickname); alike != m_nicknames.end() && *alike != nickname) {
+        CNickname* old = *alike;
+        m_nicknames.erase(alike);
+        delete old;
+    }
     m_nicknames.insert(nickname);
     m_cache.clear();
 }

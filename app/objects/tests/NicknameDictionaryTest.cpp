@@ -98,6 +98,11 @@ TEST_F(NicknameDictionary, NamesAreOneIgnoringCase)
     EXPECT_EQ(Longest("Boc", false), "(none)");
     dictionary.RemoveNickname("BOC");
     EXPECT_TRUE(dictionary.GetNicknames().empty());
+    // Only the first 255 bytes order the set: names alike there are one entry.
+    Add(std::string(280, 'a') + "x");
+    CNickname* later = Add(std::string(280, 'a') + "y");
+    ASSERT_EQ(dictionary.GetNicknames().size(), 1u);
+    EXPECT_EQ(*dictionary.GetNicknames().begin(), later);
 }
 
 TEST_F(NicknameDictionary, DocumentsOfTheWrongShapeAreRefused)
