@@ -3,6 +3,8 @@
 #include "ContractedLabelParser.h"
 #include "GenericGroups.h"
 #include "LabelParserText.h"
+#include "NicknameDictionary.h"
+#include "ResidueProtection.h"
 #include "ZVTextObject.h"
 #include "ZvTextObjectService.h"
 
@@ -107,6 +109,30 @@ public:
         text.Select();
         return 0;
     }
+    bool GetNickname(const std::string& name, const ZVXDocument** content, const AtomBondTable** table) override
+    {
+        *content = nullptr;
+        *table = nullptr;
+        CNickname* nickname = CNicknameParser::GetInstance()->GetNickname(name);
+        if (nickname == nullptr)
+            return false;
+        *content = nickname->GetContent();
+        *table = nickname->GetContentAsAtomBondTable();
+        return true;
+    }
+    // Labels name nicknames as written (Me is a nickname, ME is not).
+    std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string& text) override
+    {
+        CNickname* nickname = Nicknames_GetLongestMatchingNickname(text, false, 0);
+        if (nickname == nullptr)
+            return std::nullopt;
+        // The attachment count is known once the structure is read.
+        nickname->GetContent();
+        return std::make_pair(nickname->GetName(), static_cast<int>(nickname->GetAttachmentCount()));
+    }
+    void ClearNicknames() override { CNicknameParser::GetInstance()->ClearNicknames(); }
+    void LoadNicknamesFromFolder(bool lazy) override { CNicknameParser::GetInstance()->LoadNicknamesFromFolder(lazy); }
+    void EditNicknames(ZVAtom& atom, const std::string& text) override { ::EditNicknames(&atom, text); }
 };
 
 }  // namespace

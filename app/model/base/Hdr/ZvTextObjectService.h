@@ -252,7 +252,7 @@ public:
         throw MissingService(kName, "Document::HandleKeyEvent");
     }
     // CNicknameParser::GetLongestMatchingNickname: the name of the longest nickname matching the
-    // text from its start (compared in upper case) and its number of attachment points; none when
+    // text from its start (compared as written) and its number of attachment points; none when
     // no nickname matches.
     virtual std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&)
     {
