@@ -226,8 +226,9 @@ int SetUp(bool headless)
         ReportError(kStopAlert, status, nullptr);
         MyExit();
     }
-    // Nicknames come with the label parser; the generic groups are read now so that labels
-    // opened with the first document know them.
+    // The nicknames and the generic groups are read now so that labels opened with the first
+    // document know them.
+    ZvServices::TextObjects()->LoadNicknamesFromFolder(true);
     ZvServices::TextObjects()->GetGenericFile();
     MaybeRunFirstRunDialog(headless);
     return 1;
