@@ -8,6 +8,7 @@
 #include "PreferenceStore.h"
 #include "VersionInfo.h"
 #include "ZvPreferenceService.h"
+#include "ZvShellService.h"
 #include "compatCFBundle.h"
 
 #include <gtest/gtest.h>
@@ -188,8 +189,19 @@ private:
     std::string m_theme;
 };
 
+// Counts the folder menus that the set-up asks the shell for.
+class FolderMenuShell : public ZvShellService {
+public:
+    void BuildSamplesMenu() override { ++samples; }
+    void BuildScriptsMenu() override { ++scripts; }
+    int samples = 0;
+    int scripts = 0;
+};
+
 TEST_F(GuiFolder, SetUpFindsTheFolderOnTheItemsPathAndFallsBackToTheDefaultTheme)
 {
+    const auto shell = std::make_shared<FolderMenuShell>();
+    const auto previousShell = ZvServices::Shell().Install(shell);
     Write(gui / "Common" / "XML" / "Configuration" / "GUI.xml",
           R"(<GUIConfig><Theme uniqueID="ZelvaneThemeID">Standard</Theme></GUIConfig>)");
     compat::SetMainBundleFolderForTesting(root / "NoBundle");
@@ -205,11 +217,15 @@ TEST_F(GuiFolder, SetUpFindsTheFolderOnTheItemsPathAndFallsBackToTheDefaultTheme
     EXPECT_TRUE(Context::SGetMenuForID("file"));
     EXPECT_NE(Context::SGetCommandFromXMLEnumeration("chooseBondTool_Wedged"), 0u);
     EXPECT_TRUE(made->HasTimer());
+    EXPECT_EQ(shell->samples, 1);
+    EXPECT_EQ(shell->scripts, 1);
 
     // Without a folder for any theme: no context.
     fs::remove_all(gui / "Common");
     EXPECT_FALSE(ZVSetupXMLToolbars(true));
     EXPECT_FALSE(Context::SHasContext());
+    EXPECT_EQ(shell->samples, 1) << "no folder menus without a GUI folder";
+    ZvServices::Shell().Install(previousShell);
     ZvServices::Preferences().Install(previous);
     ReplaceZVItemsSearchPath({});
     compat::SetMainBundleFolderForTesting(std::nullopt);
