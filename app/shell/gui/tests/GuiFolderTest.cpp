@@ -251,6 +251,11 @@ TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
     const fs::path gui = fs::path(TOLVARINE_SOURCE_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     ASSERT_TRUE(Context::SGUIFolderIsValid(Ref(gui), product, kDefaultThemeID));
+    // The samples list stands in the File menu for its entries.
+    context->RegisterSource({0, kDataSourceStringArray, "availableSamples", {}});
+    const std::uint32_t samples = StatusBroadcaster::SGetDataSourceFromTag("availableSamples");
+    StatusBroadcaster::SSetSourcedStringArray(samples, {{0x1234, "Benzene", {}}, {kDisabledDummyCommand, "none", {}}},
+                                              false);
     context->LoadGUIFolder(Ref(gui), u"en", product, kDefaultThemeID);
 
     const std::vector<DescribedMenu> menus = DescribedMainMenuBar();
@@ -262,6 +267,10 @@ TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
     EXPECT_EQ(menus[0].items.back().title, "Quit");
     EXPECT_EQ(menus[0].items.back().command, quit);
     EXPECT_TRUE(menus[0].items[2].separator);
+    ASSERT_GT(menus[0].items.size(), 4u);
+    EXPECT_EQ(menus[0].items[3].title, "Benzene");
+    EXPECT_EQ(menus[0].items[3].command, 0x1234u);
+    EXPECT_TRUE(menus[0].items[4].separator) << "the placeholder entry is left out";
     EXPECT_TRUE(HasDescribedAccelerators());
     EXPECT_EQ(DescribedAcceleratorCommand('Q', false, false, true), quit);
     EXPECT_EQ(DescribedAcceleratorCommand('Q', true, false, true), 0u);

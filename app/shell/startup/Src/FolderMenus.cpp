@@ -59,7 +59,10 @@ std::string Utf8(compat::CFStringRef text)
     return bytes;
 }
 
-std::string TitleWithoutExtension(const CwFile& file) { return Utf8(file.GetDisplayPathW(true, false, nullptr, nullptr)); }
+std::string TitleWithoutExtension(const CwFile& file)
+{
+    return Utf8(file.GetDisplayPathW(true, false, nullptr, nullptr));
+}
 
 std::string LowerExtension(const std::u16string& name)
 {
@@ -185,9 +188,9 @@ void InstallFolderMenuSources()
     for (const char* tag : {kAvailableSamplesTag, kAvailableStationeryTag, kDocumentSettingsSourcesTag,
                             kObjectSettingsSourcesTag, kScriptMenuItemsTag, kArdentelMenuItemsTag})
         static_cast<void>(ToolbarContext::DataSourceInstaller(0, ToolbarContext::kDataSourceStringArray, tag));
-    for (const char* tag : {"horizontalFlipTitle", "horizontalRotateTitle", "explainWarningsTitle",
-                            "repeatLastLabelTitle", "closeTitle", "saveTitle", "saveAsTitle", "quitTitle",
-                            "undoMenuItemTitle", "redoMenuItemTitle"})
+    for (const char* tag :
+         {"horizontalFlipTitle", "horizontalRotateTitle", "explainWarningsTitle", "repeatLastLabelTitle", "closeTitle",
+          "saveTitle", "saveAsTitle", "quitTitle", "undoMenuItemTitle", "redoMenuItemTitle"})
         static_cast<void>(ToolbarContext::DataSourceInstaller(0, ToolbarContext::kDataSourceString, tag));
 }
 
@@ -277,7 +280,8 @@ CommandStatus ScriptsMenu(Document*, CommandNumber number)
     const std::shared_ptr<AuxData> data = Command::SGetAuxDataForCommand(number);
     if (!data)
         return kCommandParamErr;
-    if (!data->GetFile() || !data->GetFile()->ActuallyExists())
+    // The reference keeps what it saw when it was made: ask the disk.
+    if (!data->GetFile() || CwFile(data->GetFile()).TestExist() != 0)
         return compat::fnfErr;
     return kNoScriptingComponent;
 }
@@ -393,6 +397,7 @@ void RegisterFolderMenuCommands()
 {
     CommandStash& stash = CommandStash::Instance();
     stash.Add(EnableAlways);
-    stash.Add(kOpenSpecialCommand, "openSpecial",
-              new OSErrCommandHandlerDocCmd(kOpenSpecialCommand, "openSpecial", OpenSpecialMenu, EnableAlways, nullptr));
+    stash.Add(
+        kOpenSpecialCommand, "openSpecial",
+        new OSErrCommandHandlerDocCmd(kOpenSpecialCommand, "openSpecial", OpenSpecialMenu, EnableAlways, nullptr));
 }
