@@ -326,6 +326,10 @@ public:
         fileErrors.push_back({id, line, text});
     }
     std::string ErrToString(int code) override { return "error " + std::to_string(code); }
+    void BuildSamplesMenu() override { ++samplesBuilt; }
+    void BuildScriptsMenu() override { ++scriptsBuilt; }
+    int samplesBuilt = 0;
+    int scriptsBuilt = 0;
     struct FileError {
         int id;
         int line;
