@@ -1,7 +1,7 @@
 #include "TextTyping.h"
 
-#include "CwPortBase.h"
 #include "CommandDispatch.h"
+#include "CwPortBase.h"
 #include "CwScrollbar.h"
 #include "DocScale.h"
 #include "Document.h"
@@ -119,7 +119,8 @@ bool HandleEditingKey(Document& document, Page& page, const Editing& editing, st
             page.EndEditing();
             return true;
         }
-        const bool endsOnReturn = ZvServices::Preferences()->GetPrefBool(IsLabel(text) ? "lblOptReturn" : "ttlOptReturn");
+        const bool endsOnReturn =
+            ZvServices::Preferences()->GetPrefBool(IsLabel(text) ? "lblOptReturn" : "ttlOptReturn");
         if (option || !endsOnReturn) {
             typeIt = true;
             return false;
@@ -138,7 +139,10 @@ bool HandleEditingKey(Document& document, Page& page, const Editing& editing, st
         // Nothing follows the caret for Delete or Clear to take away; Backspace still erases the
         // character before it.
         const int caret = std::min(editor.GetSelStart(), editor.GetSelEnd());
-        if (key != kKeyBackspace && caret >= editor.ByteLength()) {
+        int length = editor.ByteLength();
+        if (!editor.hardBreaks.empty() && editor.hardBreaks.back())
+            --length;  // the last row's break is the editor's, not the text's
+        if (key != kKeyBackspace && caret >= length) {
             ZvServices::Platform()->PlayAlertSound();
             return false;
         }
@@ -293,22 +297,13 @@ void SaveTypingForUndo(Document& document, int label)
 
 // ---- keys ----
 
-bool HandleDocumentKey(Document& document, std::uint16_t key, bool /*command*/, bool shift, bool option, bool& typeIt)
+namespace {
+
+bool DispatchKey(Document& document, std::uint16_t key, bool shift, bool option, bool& typeIt)
 {
-    typeIt = false;
     const Editing editing = EditedIn(document);
     const bool editingText = editing.text != nullptr && editing.editor != nullptr &&
         ZvServices::Tools()->GetCurrentTool() != kBiopolymerTool;
-    struct Announce {
-        Document& document;
-        bool active = true;
-        ~Announce()
-        {
-            if (active)
-                ZvServices::View()->NotifyDataChangedWhenIdle(document);
-        }
-    } announce{document};
-
     if ((key == kKeyHome || key == kKeyEnd) && !editingText)
         return ScrollToEnd(document, key == kKeyHome);
     if (key == kKeyPageUp || key == kKeyPageDown) {
@@ -329,6 +324,16 @@ bool HandleDocumentKey(Document& document, std::uint16_t key, bool /*command*/, 
         return HandleEditingKey(document, *page, editing, key, shift, option, typeIt);
     }
     return HandleIdleKey(document, key, option);
+}
+
+}  // namespace
+
+bool HandleDocumentKey(Document& document, std::uint16_t key, bool /*command*/, bool shift, bool option, bool& typeIt)
+{
+    typeIt = false;
+    const bool handled = DispatchKey(document, key, shift, option, typeIt);
+    ZvServices::View()->NotifyDataChangedWhenIdle(document);
+    return handled;
 }
 
 void TitleKey(Document& document, std::uint16_t key, bool shift, bool option)
@@ -367,8 +372,9 @@ void TitleKey(Document& document, std::uint16_t key, bool shift, bool option)
         const int newLength = std::abs(editor.GetSelEnd() - editor.GetSelStart());
         ZvServices::TextObjects()->AdjustAttachments(*editing.text, start, std::abs(end - start), newLength);
         const qk::RectTemplate<long> after = editor.PixelBounds();
-        if (page != nullptr && !(after.left == before.left && after.top == before.top &&
-                                 after.right == before.right && after.bottom == before.bottom)) {
+        if (page != nullptr &&
+            !(after.left == before.left && after.top == before.top && after.right == before.right &&
+              after.bottom == before.bottom)) {
             page->InvalWindowPixels(Grown(before, 10, 5));
             page->InvalWindowPixels(Grown(after, 10, 5));
         }

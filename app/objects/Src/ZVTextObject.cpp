@@ -287,8 +287,8 @@ void ZVTextObject::AdjustTextLength(int position, int oldLength, int newLength)
         for (CaptionStyleElement run : m_styles) {
             // The first run stays at the start: the text's first character always has a run.
             if (run.start >= position && run.start > 0) {
-                const int moved = run.start < position + oldLength ? position + newLength
-                                                                   : run.start + newLength - oldLength;
+                const int moved =
+                    run.start < position + oldLength ? position + newLength : run.start + newLength - oldLength;
                 changed = changed || moved != run.start;
                 run.start = static_cast<std::int16_t>(moved);
             }
@@ -302,6 +302,9 @@ void ZVTextObject::AdjustTextLength(int position, int oldLength, int newLength)
             }
             if (run.start == kept.back().start) {
                 kept.back() = run;
+                // The run taking the place may look like the one before it.
+                if (kept.size() >= 2 && sameLook(kept[kept.size() - 2], kept.back()))
+                    kept.pop_back();
                 changed = true;
                 continue;
             }

@@ -7,8 +7,8 @@
 #include "LabelParser.h"
 #include "Page.h"
 #include "ScrapTextStyle.h"
-#include "TextTyping.h"
 #include "Ter.h"
+#include "TextTyping.h"
 #include "TextUndo.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
@@ -350,7 +350,8 @@ void ZVTextObject::Select()
     if (Document* document = page->GetDocument()) {
         if (auto typing = ZvServices::Selection()->MakeUndoTyping(*document, kUndoLabelTyping))
             document->UndoByObject(std::move(typing));
+        // A new text on an atom has become its label by now.
         if (isNew)
-            document->SetUndoLabel(label ? kUndoEditLabel : kUndoEditCaption);
+            document->SetUndoLabel(Atom() != nullptr ? kUndoEditLabel : kUndoEditCaption);
     }
 }

@@ -66,7 +66,10 @@ public:
     virtual bool IsVoskVersion() { throw MissingService(kName, "IsVoskVersion"); }
     // Document::DoHotKey: runs the document's hot key for the character; 0 done, -128 not a hot
     // key, any other value an error code to report.
-    virtual std::int16_t DoHotKey(Document&, std::uint16_t /*key*/) { throw MissingService(kName, "Document::DoHotKey"); }
+    virtual std::int16_t DoHotKey(Document&, std::uint16_t /*key*/)
+    {
+        throw MissingService(kName, "Document::DoHotKey");
+    }
     // CHotkeyXMLParser::GetHotkeys: the hotkeys the hotkeys file defines for an object type
     // ("DNA", "RNA", "AA1" ...), in file order.
     virtual std::vector<Hotkey> GetHotkeys(const std::string& objectType)
