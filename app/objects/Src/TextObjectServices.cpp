@@ -5,6 +5,7 @@
 #include "LabelParserText.h"
 #include "NicknameDictionary.h"
 #include "ResidueProtection.h"
+#include "TextTyping.h"
 #include "ZVTextObject.h"
 #include "ZvTextObjectService.h"
 
@@ -133,6 +134,30 @@ public:
     void ClearNicknames() override { CNicknameParser::GetInstance()->ClearNicknames(); }
     void LoadNicknamesFromFolder(bool lazy) override { CNicknameParser::GetInstance()->LoadNicknamesFromFolder(lazy); }
     void EditNicknames(ZVAtom& atom, const std::string& text) override { ::EditNicknames(&atom, text); }
+    bool HandleKeyEvent(Document& document, std::uint16_t key, bool command, bool shift, bool option,
+                        bool& typeIt) override
+    {
+        return HandleDocumentKey(document, key, command, shift, option, typeIt);
+    }
+    void TitleKey(Document& document, std::uint16_t key, bool shift, bool option) override
+    {
+        ::TitleKey(document, key, shift, option);
+    }
+    void SaveForUndo(Document& document, int label) override { SaveTypingForUndo(document, label); }
+    std::unique_ptr<UndoCommand> MakeUndoTyping(Document& document, int label) override
+    {
+        return std::make_unique<UndoTyping>(&document, label);
+    }
+    void AdjustAttachments(ZVText& text, int position, int oldLength, int newLength) override
+    {
+        if (auto* own = dynamic_cast<ZVTextObject*>(&text))
+            own->AdjustAttachments(position, oldLength, newLength);
+    }
+    void PerformUndoEndEditing(ZVText& text, std::int32_t tool, std::int16_t subtype) override
+    {
+        ::PerformUndoEndEditing(text, tool, subtype);
+    }
+    void EndDocumentEditing(Document& document) override { ::EndDocumentEditing(&document); }
 };
 
 }  // namespace
