@@ -285,12 +285,12 @@ TEST_F(Typing, ReturnEnterTabAndEscapeFollowTheKindOfTextAndThePreferences)
         bool ends;
     };
     const Case cases[] = {
-        {13, false, true, true},    // Return ends a label
-        {13, true, true, false},    // Option-Return types a new line in a label
+        {13, false, true, true},  // Return ends a label
+        {13, true, true, false},  // Option-Return types a new line in a label
         {13, false, false, false},  // and Return one in a caption
-        {3, false, true, true},     // Enter as Return
-        {10, false, true, true},    // line feed as Return
-        {26, false, false, true},   // Escape ends any text
+        {3, false, true, true},  // Enter as Return
+        {10, false, true, true},  // line feed as Return
+        {26, false, false, true},  // Escape ends any text
         {26, true, true, true},
     };
     double x = 1000;

@@ -198,8 +198,8 @@ TEST_F(FolderMenus, ScriptsAreListedButCannotRun)
 std::shared_ptr<AuxData> SpecialItem(const std::string& location, const std::string& name)
 {
     const std::string locationAttribute = location.empty() ? "" : " location=\"" + location + "\"";
-    const auto parsed = LiteXMLParser::SCreate("<Data><OpenFileDefinition" + locationAttribute +
-                                                               ">" + name + "</OpenFileDefinition></Data>");
+    const auto parsed = LiteXMLParser::SCreate("<Data><OpenFileDefinition" + locationAttribute + ">" + name +
+                                               "</OpenFileDefinition></Data>");
     return AuxData::SCreate(parsed->GetNthElement(0), {}, std::nullopt, nullptr);
 }
 
@@ -233,7 +233,8 @@ TEST_F(FolderMenus, SpecialDocumentItemsOpenTheirStationeryOrTemplate)
     EXPECT_EQ(view->opened[1].first, "Rings.zvx");
 
     // The GUI model makes the items' handlers through the factory, after the same test.
-    EXPECT_TRUE(DynamicHandlerFactory::SIsFactoryAvailable("openSpecialDocumentHandler", SpecialItem("templates", "x")));
+    EXPECT_TRUE(
+        DynamicHandlerFactory::SIsFactoryAvailable("openSpecialDocumentHandler", SpecialItem("templates", "x")));
     EXPECT_FALSE(DynamicHandlerFactory::SIsFactoryAvailable("openSpecialDocumentHandler", SpecialItem("", "x")));
 }
 
