@@ -105,7 +105,7 @@ public:
     std::unique_ptr<vrSuperatom> XtoC_BuildSuperatom(const ZVXObject* fragment, vrMolecule* outer, vrMolecule* inner,
                                                      const ZVXNode* node, const AtomIdMap& innerAtomIds, int atom,
                                                      const std::vector<int>& externalPoints);
-    bool XtoC_NoteFragmentAtom(const ZVXObject* object, const vrMolecule* mol, int atom);
+    bool XtoC_NoteFragmentAtom(const ZVXGraphicObject* object, const vrMolecule* mol, int atom);
     vrPoint3D ZvxToVr_Coordinates(const ZVXGraphicObject* object, const ZVXGraphicObject* fallback) const;
     static int XtoC_ElementType(int element);
 

@@ -205,10 +205,15 @@ vrPoint3D ZvxToVr::ZvxToVr_Coordinates(const ZVXGraphicObject* object, const ZVX
 
 namespace {
 
+bool CanOwnAtoms(const ZVXGraphicObject* o)
+{
+    return o->GetTag() != ZVXGroup::kTag && o->GetTag() != ZVXFragment::kTag;
+}
+
 bool CanOwnAtoms(const ZVXObject* o)
 {
-    return dynamic_cast<const ZVXGraphicObject*>(o) && o->GetTag() != ZVXGroup::kTag &&
-        o->GetTag() != ZVXFragment::kTag;
+    const auto* graphic = dynamic_cast<const ZVXGraphicObject*>(o);
+    return graphic && CanOwnAtoms(graphic);
 }
 
 }  // namespace
@@ -222,7 +227,7 @@ const ZVXObject* ZvxToVr::OutermostOwner(const ZVXObject* object)
     return chosen;
 }
 
-bool ZvxToVr::XtoC_NoteFragmentAtom(const ZVXObject* object, const vrMolecule* mol, int atom)
+bool ZvxToVr::XtoC_NoteFragmentAtom(const ZVXGraphicObject* object, const vrMolecule* mol, int atom)
 {
     // An owner above the object wins over the object itself; the climb above is shared by
     // siblings.
