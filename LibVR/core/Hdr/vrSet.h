@@ -94,8 +94,8 @@ public:
     void ClearOutsideOfRange(int from, int to, bool shrink);
     void ShiftBits(int shift, int from, int to = -1);
 
-    // Queries
-    int NextMem(int i) const
+    // Queries (always inline: out of line, the call costs as much as the search)
+    [[gnu::always_inline]] int NextMem(int i) const
     {
         const int start = i < -1 ? 0 : i + 1;
         if (start >= m_size)

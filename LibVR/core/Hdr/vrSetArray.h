@@ -6,6 +6,7 @@
 #include "vrObject.h"
 #include "vrSet.h"
 
+#include <algorithm>
 #include <vector>
 
 class vrSetArray : public vrObject {
@@ -25,6 +26,8 @@ public:
 
     int LocateElement(int i) const;
     void Insert(int pos, const vrSet& s);
+    // Room for n sets in all, so that inserting up to there moves no set.
+    void Reserve(int n) { m_storage.reserve(static_cast<size_t>(std::max(n, 0))); }
     bool IsEmpty() const;
     void swap(vrSetArray& other);
     void FreeSets();

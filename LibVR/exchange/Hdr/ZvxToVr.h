@@ -105,7 +105,7 @@ public:
     std::unique_ptr<vrSuperatom> XtoC_BuildSuperatom(const ZVXObject* fragment, vrMolecule* outer, vrMolecule* inner,
                                                      const ZVXNode* node, const AtomIdMap& innerAtomIds, int atom,
                                                      const std::vector<int>& externalPoints);
-    bool XtoC_NoteFragmentAtom(const ZVXObject* object, const vrMolecule* mol, int atom);
+    bool XtoC_NoteFragmentAtom(const ZVXGraphicObject* object, const vrMolecule* mol, int atom);
     vrPoint3D ZvxToVr_Coordinates(const ZVXGraphicObject* object, const ZVXGraphicObject* fallback) const;
     static int XtoC_ElementType(int element);
 
@@ -131,6 +131,9 @@ private:
     vrComponentAtom LookUpAtomById(long id) const;
     vrComponentBond LookUpBondById(long id) const;
     void ClearForNewMolecule();
+    // The outermost graphic object that is no group or fragment on the way from the object to
+    // the root, or null.
+    static const ZVXObject* OutermostOwner(const ZVXObject* object);
 
     const ZVXDocument* m_document;
     vrMoleculeOrReaction* m_result = nullptr;
@@ -148,5 +151,9 @@ private:
     std::map<const vrMolecule*, vrSet> m_positionless;
     std::map<const vrMolecule*, vrSet> m_interiorAtoms;
     std::map<const vrMolecule*, vrSet> m_interiorBonds;
+    // The last parent whose owner was looked up, and that owner: the nodes of one fragment
+    // share it (the tree stays as it is while it is read).
+    const ZVXObject* m_ownerParent = nullptr;
+    const ZVXObject* m_ownerOfParent = nullptr;
     qkTimeout m_timeout;
 };

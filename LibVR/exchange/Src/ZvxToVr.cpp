@@ -203,16 +203,40 @@ vrPoint3D ZvxToVr::ZvxToVr_Coordinates(const ZVXGraphicObject* object, const ZVX
     return vrPoint3D(0.0, 0.0, 0.0);
 }
 
-bool ZvxToVr::XtoC_NoteFragmentAtom(const ZVXObject* object, const vrMolecule* mol, int atom)
+namespace {
+
+bool CanOwnAtoms(const ZVXGraphicObject* o)
+{
+    return o->GetTag() != ZVXGroup::kTag && o->GetTag() != ZVXFragment::kTag;
+}
+
+bool CanOwnAtoms(const ZVXObject* o)
+{
+    const auto* graphic = dynamic_cast<const ZVXGraphicObject*>(o);
+    return graphic && CanOwnAtoms(graphic);
+}
+
+}  // namespace
+
+const ZVXObject* ZvxToVr::OutermostOwner(const ZVXObject* object)
 {
     const ZVXObject* chosen = nullptr;
-    for (const ZVXObject* o = object; o; o = o->GetParent()) {
-        if (!dynamic_cast<const ZVXGraphicObject*>(o))
-            continue;
-        if (o->GetTag() == ZVXGroup::kTag || o->GetTag() == ZVXFragment::kTag)
-            continue;
-        chosen = o;
+    for (const ZVXObject* o = object; o; o = o->GetParent())
+        if (CanOwnAtoms(o))
+            chosen = o;
+    return chosen;
+}
+
+bool ZvxToVr::XtoC_NoteFragmentAtom(const ZVXGraphicObject* object, const vrMolecule* mol, int atom)
+{
+    // An owner above the object wins over the object itself; the climb above is shared by
+    // siblings.
+    const ZVXObject* parent = object->GetParent();
+    if (!parent || parent != m_ownerParent) {
+        m_ownerParent = parent;
+        m_ownerOfParent = OutermostOwner(parent);
     }
+    const ZVXObject* chosen = m_ownerOfParent ? m_ownerOfParent : CanOwnAtoms(object) ? object : nullptr;
     if (!chosen)
         return false;
     m_outAtoms.insert({chosen->GetID(), vrComponentAtom{mol, atom}});
@@ -220,6 +244,18 @@ bool ZvxToVr::XtoC_NoteFragmentAtom(const ZVXObject* object, const vrMolecule* m
 }
 
 namespace {
+
+// The id of the bond that a bond stands for outside its fragment; a bond with no external
+// connection point at either end stands for itself, which needs no climb.
+std::int32_t OuterBondID(const ZVXBond* bond)
+{
+    const auto isPoint = [](const ZVXNode* node) {
+        return node && node->NodeType == kZVXNodeType_ExternalConnectionPoint;
+    };
+    if (!bond->beginNode || !bond->endNode || !(isPoint(bond->beginNode) || isPoint(bond->endNode)))
+        return bond->GetID();
+    return GetIDOfExternalBond(const_cast<ZVXBond*>(bond));
+}
 
 // A molecule with such a bond is perceived through its Kekule copy.
 bool HasDelocalizedBond(const vrMolecule& mol)
@@ -593,7 +629,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             post.doubleBondOrderings.emplace_back(b, *bond->BondCircularOrdering);
         if (interior)
             m_interiorBonds[mol].SetMem(b);
-        m_outBonds.insert({GetIDOfExternalBond(const_cast<ZVXBond*>(bond)), vrComponentBond{mol, b}});
+        m_outBonds.insert({OuterBondID(bond), vrComponentBond{mol, b}});
         bondIds[bond->GetID()] = vrComponentBond{mol, b};
     }
 

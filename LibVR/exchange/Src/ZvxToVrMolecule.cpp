@@ -117,10 +117,13 @@ void ZvxToVr::Execute(vrZvxAtomMap* atomsOut, vrZvxBondMap* bondsOut, std::vecto
     XtoC_ReadPage(page);
     if (!m_result || m_result->GetNA() == 0)
         XtoC_Abandon();
+    // The maps are handed over: nothing reads them after the run.
     if (atomsOut)
-        *atomsOut = m_outAtoms;
+        *atomsOut = std::move(m_outAtoms);
     if (bondsOut)
-        *bondsOut = m_outBonds;
+        *bondsOut = std::move(m_outBonds);
+    m_outAtoms.clear();
+    m_outBonds.clear();
 }
 
 void ZvxToVr::XtoC_Abandon()

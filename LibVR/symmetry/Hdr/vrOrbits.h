@@ -68,6 +68,8 @@ public:
 
 private:
     size_t Handle(int position) const { return static_cast<size_t>(m_positionToHandle[static_cast<size_t>(position)]); }
+    // Moves a proper, non-empty part of the class at the position into a new class after it.
+    void MoveOff(vrSet&& part, int position);
     template <class Key, class Less>
     void Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less);
 

@@ -17,6 +17,7 @@
 #include "vrSet.h"
 
 #include <memory>
+#include <vector>
 
 class vrColoringData;
 class vrMolecule;
@@ -108,6 +109,6 @@ struct vrTetSequence {
 };
 void vrSequenceTetSlots(vrTetSequence& sequence, bool axial, int count);
 
-// The sum over the perceived rings holding the bond (all of whose bonds lie in the subset) of
-// 2 to the ring size (0x80000000 from 32 on); 0 for a chain bond.
-unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const vrSet* bonds);
+// Per bond of the molecule, the sum over the perceived rings holding it (all of whose bonds lie
+// in the subset) of 2 to the ring size (0x80000000 from 32 on); 0 for a chain bond.
+std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, const vrSet* bonds);

@@ -126,6 +126,12 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
     const int partCount = part.Count();
     if (partCount == 0 || partCount == m_members[static_cast<size_t>(oldHandle)].Count())
         return;
+    MoveOff(std::move(part), position);
+}
+
+void vrOrbits::MoveOff(vrSet&& part, int position)
+{
+    const int oldHandle = GetHandle(position);
     const int newHandle = m_count;
     m_members[static_cast<size_t>(oldHandle)] -= part;
     for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
@@ -184,14 +190,14 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
                         medleys[static_cast<size_t>(firsts[static_cast<size_t>(y)])]);
         });
         const int position = GetPosition(h);
+        // Each group is a proper part of the class (there are two or more), so it moves off
+        // without SplitOrbit's checks.
         for (size_t d = order.size() - 1; d >= 1; --d) {
-            // SplitOrbit copies what it keeps, so one scratch set serves every split.
-            thread_local vrSet part(0);
-            part.EmptyAndResize(na);
+            vrSet part(na);
             for (size_t k = 0; k < members.size(); ++k)
                 if (groupOf[k] == order[d])
                     part.SetMem(members[k]);
-            SplitOrbit(part, position);
+            MoveOff(std::move(part), position);
         }
     }
 }
@@ -486,15 +492,16 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     size_t total = 0;
     for (int a = 0; a < na; ++a)
         total += static_cast<size_t>(adj.GetAtchs(a).Count()) + 2;
-    m_buffer.reserve(total);
+    m_buffer.resize(total);
     std::pair<int, int> attached[64];  // bond, neighbour
     std::vector<std::pair<int, int>> many;
+    uint32_t offset = 0;
     for (int a = 0; a < na; ++a) {
         Span& span = m_spans[static_cast<size_t>(a)];
         const vrAdj::Atchs& at = adj.GetAtchs(a);
-        span.offset = static_cast<uint32_t>(m_buffer.size());
+        span.offset = offset;
         span.room = static_cast<uint32_t>(at.Count()) + 2;
-        m_buffer.resize(m_buffer.size() + span.room);
+        offset += span.room;
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
         std::pair<int, int>* list = attached;

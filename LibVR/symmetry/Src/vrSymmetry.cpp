@@ -59,20 +59,26 @@ BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uin
 
 }  // namespace
 
-unsigned vrComputeRingMembershipCode_Bond(int bond, const vrMolecule& mol, const vrSet* bonds)
+std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, const vrSet* bonds)
 {
+    const int nb = mol.GetNB();
+    std::vector<unsigned> codes(static_cast<size_t>(nb), 0);
     vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-    if (!rings || !rings->RingBonds().IsMem(bond))
-        return 0;
-    unsigned code = 0;
-    const vrSet held = rings->GetBondsRings(bond, vrRingInfo::kSSSRAndExtended);
-    for (int r = held.NextMem(-1); r >= 0; r = held.NextMem(r)) {
+    if (!rings)
+        return codes;
+    // One walk over the rings: the sum does not depend on the order its terms come in.
+    const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
+    const vrSet& ringBonds = rings->RingBonds();
+    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
         const vrRingInfo::vrRing& ring = rings->GetRing(r);
         if (bonds && !bonds->Contains(ring.bonds))
             continue;
-        code += ring.Size() < 32 ? (1u << ring.Size()) : 0x80000000u;
+        const unsigned term = ring.Size() < 32 ? (1u << ring.Size()) : 0x80000000u;
+        for (int b = ring.bonds.NextMem(-1); b >= 0 && b < nb; b = ring.bonds.NextMem(b))
+            if (ringBonds.IsMem(b))
+                codes[static_cast<size_t>(b)] += term;
     }
-    return code;
+    return codes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1474,6 +1480,9 @@ void vrSymm_Imp::ComposeClasses()
         if (m_partition.GetOrbitSize(p) >= 2)
             classes.emplace_back(m_partition.GetOrbit(p).NextMem(-1), p);
     std::sort(classes.begin(), classes.end());
+    // Hydrogen classes may follow, about one per class.
+    m_atomClasses.Reserve(2 * static_cast<int>(classes.size()));
+    m_bondClasses.Reserve(2 * static_cast<int>(classes.size()));
     auto addAtomClass = [&](const vrSet& members) {
         const int number = m_atomClasses.Count();
         m_atomClasses.Insert(number, members);
@@ -1531,7 +1540,8 @@ void vrSymm_Imp::ComposeClasses()
     // ring codes.
     std::vector<std::pair<BondRecord, int>> records;
     records.reserve(static_cast<size_t>(m_numBonds));
-    const vrSet* ringSubset = m_noSubset ? nullptr : &m_bondSubset;
+    const std::vector<unsigned> ringCodes =
+        vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
     for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
@@ -1541,9 +1551,8 @@ void vrSymm_Imp::ComposeClasses()
         const uint32_t c2 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a2)]);
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
             static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
-        records.push_back({ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples,
-                                             vrComputeRingMembershipCode_Bond(b, m_mol, ringSubset), 0),
-                           b});
+        records.push_back(
+            {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)], 0), b});
     }
     std::sort(records.begin(), records.end());
     auto addBondClass = [&](const vrSet& members) {
