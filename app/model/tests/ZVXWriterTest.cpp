@@ -759,6 +759,93 @@ TEST_F(LabelTableTest, AnAlternativeGroupReferenceOrdersItsAttachments)
     EXPECT_EQ(Children<ZVXNode>(*inner, ZVXNode::kTag)[2]->BondOrdering, nullptr);
 }
 
+// Labels inside labels: pasted onto a scratch page by a double that makes one atom per entry and
+// classified by script.
+class NestingLabels : public TestLabels {
+public:
+    int ClassifyLabel(const std::string& text) override
+    {
+        const auto found = classes.find(text);
+        return found == classes.end() ? 1 : found->second;
+    }
+    std::int16_t PasteAddABT(Page& target, const AtomBondTable& table, ZVAtom*, ZVObjectSet<ZVObject*>& created,
+                             ZVAtom**, bool) override
+    {
+        ++pastes;
+        std::vector<ZVAtom*> made;
+        for (const AtomTabEntry& e : table.atoms) {
+            made.push_back(target.MakeZVAtom({e.position[0], e.position[1], e.position[2]}, nullptr, -1));
+            if (!e.symbol.empty())
+                made.back()->MakeLabel(nullptr)->SetText(e.symbol, false);
+            created.insert(made.back());
+        }
+        for (const BondTabEntry& b : table.bonds)
+            if (b.begin >= 0 && b.end >= 0)
+                created.insert(target.MakeZVBond(made[static_cast<std::size_t>(b.begin)],
+                                                 made[static_cast<std::size_t>(b.end)], 1, 1, -1, -1, -1));
+        return 0;
+    }
+    std::map<std::string, int> classes;
+    int pastes = 0;
+};
+
+void CollectIDs(const ZVXObject& node, std::multiset<std::int32_t>& ids)
+{
+    for (const auto& child : node.Children()) {
+        ids.insert(child.second->GetID());
+        CollectIDs(*child.second, ids);
+    }
+}
+
+TEST_F(LabelTableTest, ANicknameNamingItselfNestsSixteenDeepThenStandsAsItsText)
+{
+    auto labels = std::make_shared<NestingLabels>();
+    ScopedService<ZvTextObjectService> nesting{ZvServices::TextObjects(), labels};
+    labels->classes["Loop"] = kZVXNodeType_Nickname;
+    // "Loop" is a carbon bonded to "Loop".
+    ScriptedStructure loop;
+    loop.classification = kZVXNodeType_Nickname;
+    loop.atoms = {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}, LabelAtomEntry{0, 0, 0, 0, 0, "Loop", {0, 600, 0}}};
+    loop.bonds = {{0, 1, 1, 1}, {-1, 0, 1, 1}};
+    labels->scripts["Loop"] = loop;
+
+    ZVAtom* atom = AtomAt(1000, 1000);
+    Bond(atom, AtomAt(1000, 400));
+    const TestDerivedLabel table(loop);
+    const std::size_t before = page.GetObjects().size();
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+
+    int nested = 0;
+    const ZVXObject* fragment = inner.get();
+    const ZVXNode* last = nullptr;
+    while (fragment != nullptr) {
+        const auto nodes = Children<ZVXNode>(*fragment, ZVXNode::kTag);
+        ASSERT_GE(nodes.size(), 2u);
+        // The nested entry keeps its place's id in its fragment.
+        EXPECT_EQ(nodes[1]->GetID(), fragment->GetID() + 2);
+        last = nodes[1];
+        const auto inside = Children(*last, ZVXFragment::kTag);
+        fragment = inside.empty() ? nullptr : inside.front();
+        if (fragment != nullptr)
+            ++nested;
+    }
+    EXPECT_EQ(nested, 16);
+    EXPECT_EQ(last->NodeType, kZVXNodeType_GenericNickname);
+    EXPECT_EQ(last->GenericNickname, "Loop");
+    EXPECT_EQ(labels->pastes, 16);
+
+    // Every id of the tree is its own and none is past the counter.
+    std::multiset<std::int32_t> ids{inner->GetID()};
+    CollectIDs(*inner, ids);
+    for (const std::int32_t id : ids) {
+        EXPECT_EQ(ids.count(id), 1u) << id;
+        EXPECT_LE(id, nextID);
+    }
+    // Nothing was left on the drawing's page.
+    EXPECT_EQ(page.GetObjects().size(), before);
+}
+
 TEST_F(WriterTest, TagNodes)
 {
     auto* owner = Placed<WrittenObject>();
