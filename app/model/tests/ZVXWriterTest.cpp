@@ -11,6 +11,7 @@
 #include "BracketedGroup.h"
 #include "CwPict.h"
 #include "DocSettings.h"
+#include "ErrorReporting.h"
 #include "FontConversionTable.h"
 #include "RxnScheme.h"
 #include "ZVPictDesc.h"
@@ -524,6 +525,51 @@ TEST_F(WriterTest, FailuresGiveTheirStatusAndKeepThePartialTree)
     std::ostringstream out;
     EXPECT_EQ(WriteZVX(page.AllObjects(), out, kZVXWriteSelection), -50);
     EXPECT_TRUE(out.str().empty());
+}
+
+// A progress window that opens and counts its closings.
+class CountingProgress : public TestPlatform {
+public:
+    short NewStatusBar(int, long) override
+    {
+        ++opened;
+        return 0;
+    }
+    void CloseStatusBar(short) override { ++closed; }
+    void TickStatusBar(long) override { }
+    int opened = 0;
+    int closed = 0;
+};
+
+// Bytes that cannot be stored: every write fails, and the stream says so by throwing.
+class FullStream : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(WriterTest, TheProgressWindowClosesOnEveryPathAndAStoringFailureGivesItsText)
+{
+    auto progress = std::make_shared<CountingProgress>();
+    ScopedService<ZvPlatformService> platform{ZvServices::Platform(), progress};
+    auto* object = Placed<WrittenObject>();
+    std::unique_ptr<ZVXDocument> tree;
+    for (const std::function<void()>& failure : std::vector<std::function<void()>>{
+             nullptr, [] { throw std::int16_t(-39); }, [] { throw std::runtime_error("broken"); }}) {
+        object->failure = failure;
+        WriteZVX(page.AllObjects(), tree, kZVXWriteSelection);
+    }
+    EXPECT_EQ(progress->opened, 3);
+    EXPECT_EQ(progress->closed, 3);
+
+    object->failure = nullptr;
+    FullStream full;
+    std::ostream out(&full);
+    out.exceptions(std::ios::badbit | std::ios::failbit);
+    AppStringErr("");
+    EXPECT_EQ(WriteZVX(page.AllObjects(), out, kZVXWriteSelection), kOneStringError);
+    EXPECT_FALSE(GetOneStringError().empty());
+    EXPECT_EQ(progress->closed, progress->opened);
 }
 
 TEST_F(WriterTest, ANestedWriteKeepsTheOuterColourIndexes)

@@ -92,10 +92,9 @@ bool ShowsCarbon(const ZVAtom& atom, bool unlabelled)
 {
     const std::vector<ZVBond*>& bonds = atom.GetBonds();
     if (unlabelled &&
-        (bonds.empty() ||
-         (bonds.size() == 2 && std::all_of(bonds.begin(), bonds.end(), [](const ZVBond* b) {
-              return b->GetOrder() == 2 && (b->GetType() & kAromaticFlag) == 0;
-          }))))
+        (bonds.empty() || (bonds.size() == 2 && std::all_of(bonds.begin(), bonds.end(), [](const ZVBond* b) {
+                               return b->GetOrder() == 2 && (b->GetType() & kAromaticFlag) == 0;
+                           }))))
         return true;
     if (bonds.size() == 1)
         return atom.GetDrawSetting(kZVXProp_ShowTerminalCarbonLabels).AsBool();
@@ -231,10 +230,9 @@ std::int16_t PasteAddABT(Page* page, const AtomBondTable& table, ZVAtom* attachA
             if (entry.begin >= 0) {
                 if (entry.end < 0 || std::max(entry.begin, entry.end) >= static_cast<int>(atoms.size()))
                     continue;
-                ZVBond* bond = page->MakeZVBond(atoms[static_cast<std::size_t>(entry.begin)],
-                                                atoms[static_cast<std::size_t>(entry.end)],
-                                                static_cast<std::int8_t>(entry.order),
-                                                static_cast<std::int8_t>(entry.display), -1, -1, -1);
+                ZVBond* bond = page->MakeZVBond(
+                    atoms[static_cast<std::size_t>(entry.begin)], atoms[static_cast<std::size_t>(entry.end)],
+                    static_cast<std::int8_t>(entry.order), static_cast<std::int8_t>(entry.display), -1, -1, -1);
                 if (bond == nullptr)
                     continue;
                 if (attachAt != nullptr) {
@@ -296,9 +294,9 @@ std::int16_t PasteAddABT(Page* page, const AtomBondTable& table, ZVAtom* attachA
 
         // 9. The anchor's new atom.
         if (attachedOut != nullptr)
-            *attachedOut =
-                anchor >= 0 && static_cast<std::size_t>(anchor) < atoms.size() ? atoms[static_cast<std::size_t>(anchor)]
-                                                                               : nullptr;
+            *attachedOut = anchor >= 0 && static_cast<std::size_t>(anchor) < atoms.size()
+                ? atoms[static_cast<std::size_t>(anchor)]
+                : nullptr;
 
         // 10. The labels the new atoms need.
         for (ZVObject* object : *created) {
@@ -447,9 +445,8 @@ void Label_SetFromProperties(ZVAtom* atom, ZVText* label, int element, int charg
         elements.IsValid(element) ? &elements.GetElements()[static_cast<std::size_t>(element)] : nullptr;
     Page* page = atom->GetPage();
     // A carbon whose explicit count is what its valence leaves needs no label.
-    if (charge == 0 && isotope == 0 && radical == 0 && hydrogens != 0 && linkLow == linkHigh &&
-        element == kCarbon && page != nullptr &&
-        ZvServices::Tools()->UnusedValences(*atom, page->AllObjects(), kCarbon) == ~hydrogens) {
+    if (charge == 0 && isotope == 0 && radical == 0 && hydrogens != 0 && linkLow == linkHigh && element == kCarbon &&
+        page != nullptr && ZvServices::Tools()->UnusedValences(*atom, page->AllObjects(), kCarbon) == ~hydrogens) {
         label->SetText(std::string(), false);
         return;
     }

@@ -154,12 +154,11 @@ TEST_F(PasteTable, NewAtomsGetTheLabelsTheirEntriesAskFor)
         return entry;
     };
     // Carbon counts its hydrogens as they are, other elements as complements (~2: exactly two).
-    for (const Case& c : {Case{with(Entry("C", 6, 0, 0), 3, 0, 0), 1, 0, ""},
-                          Case{Entry("Cl", 17, 0, 0), 1, 0, "Cl"}, Case{Entry("", 6, 0, 0), 2, 0, "C"},
-                          Case{with(Entry("", 6, 0, 0), 0, 1, 0), 0, 3, "CH3+"},
-                          Case{with(Entry("H", 1, 0, 0), 0, 0, 2), 1, 0, "D"},
-                          Case{with(Entry("N", 7, 0, 0), 2, 0, 15), 1, 0, "15NH2"},
-                          Case{with(Entry("O", 8, 0, 0), 0, -2, 0), 0, 0, "O2-"}}) {
+    for (const Case& c :
+         {Case{with(Entry("C", 6, 0, 0), 3, 0, 0), 1, 0, ""}, Case{Entry("Cl", 17, 0, 0), 1, 0, "Cl"},
+          Case{Entry("", 6, 0, 0), 2, 0, "C"}, Case{with(Entry("", 6, 0, 0), 0, 1, 0), 0, 3, "CH3+"},
+          Case{with(Entry("H", 1, 0, 0), 0, 0, 2), 1, 0, "D"}, Case{with(Entry("N", 7, 0, 0), 2, 0, 15), 1, 0, "15NH2"},
+          Case{with(Entry("O", 8, 0, 0), 0, -2, 0), 0, 0, "O2-"}}) {
         services.tools->freeValences = c.freeValences;
         AtomBondTable table;
         table.atoms = {c.entry};

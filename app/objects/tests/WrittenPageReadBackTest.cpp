@@ -10,15 +10,14 @@
 #include "ZVXWriter.h"
 #include "ZvDocumentIOService.h"
 
-#include "ZVXDocument.h"
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
+#include "ZVXDocument.h"
 #include "ZVXMLParser.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
-
 
 namespace {
 
