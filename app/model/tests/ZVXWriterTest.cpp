@@ -892,6 +892,44 @@ TEST_F(LabelTableTest, ANicknameNamingItselfNestsSixteenDeepThenStandsAsItsText)
     EXPECT_EQ(page.GetObjects().size(), before);
 }
 
+TEST_F(LabelTableTest, ANestedLabelOrdersItsBondsByTheTablesBondIds)
+{
+    auto labels = std::make_shared<NestingLabels>();
+    ScopedService<ZvTextObjectService> nesting{ZvServices::TextObjects(), labels};
+    labels->classes["Nest"] = kZVXNodeType_Nickname;
+    ScriptedStructure nest;
+    nest.classification = kZVXNodeType_Nickname;
+    nest.atoms = {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}};
+    nest.bonds = {{-1, 0, 1, 1}, {-2, 0, 1, 1}};
+    labels->scripts["Nest"] = nest;
+
+    // C0 - Nest1 - C2, reached from outside at C0; Nest is written through its atom.
+    ScriptedStructure s;
+    s.classification = kZVXNodeType_Fragment;
+    s.atoms = {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}, LabelAtomEntry{0, 0, 0, 0, 0, "Nest", {600, 0, 0}},
+               LabelAtomEntry{6, 0, 0, 0, 3, "C", {1200, 0, 0}}};
+    s.bonds = {{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}};
+    const TestDerivedLabel table(s);
+    ZVAtom* atom = AtomAt(1000, 1000);
+    Bond(atom, AtomAt(1000, 400));
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    const auto nodes = Children<ZVXNode>(*inner, ZVXNode::kTag);
+    ASSERT_EQ(nodes.size(), 4u);
+    const ZVXNode* nested = nodes[1];
+    EXPECT_EQ(nested->GetID(), 102);
+    ASSERT_NE(nested->BondOrdering, nullptr);
+    // Written bonds in order of the largest begin first: 1-2 (105), 0-1 (106), the outside bond
+    // (107). The nested atom's two bonds are the table's, not the scratch page's.
+    std::set<std::int32_t> ordering(nested->BondOrdering->begin(), nested->BondOrdering->end());
+    EXPECT_EQ(ordering, (std::set<std::int32_t>{105, 106}));
+    std::set<std::int32_t> written;
+    for (const ZVXBond* bond : Children<ZVXBond>(*inner, ZVXBond::kTag))
+        written.insert(bond->GetID());
+    for (const std::int32_t id : ordering)
+        EXPECT_EQ(written.count(id), 1u) << id;
+}
+
 TEST_F(WriterTest, TagNodes)
 {
     auto* owner = Placed<WrittenObject>();
