@@ -835,6 +835,21 @@ public:
     int pastes = 0;
 };
 
+struct NestingTest : LabelTableTest {
+    std::shared_ptr<NestingLabels> labels = std::make_shared<NestingLabels>();
+    ScopedService<ZvTextObjectService> nesting{ZvServices::TextObjects(), labels};
+    // A label classified and parsed as a nickname with the structure.
+    void Nickname(const std::string& name, std::vector<LabelAtomEntry> atoms, std::vector<LabelBondEntry> bonds)
+    {
+        labels->classes[name] = kZVXNodeType_Nickname;
+        ScriptedStructure s;
+        s.classification = kZVXNodeType_Nickname;
+        s.atoms = std::move(atoms);
+        s.bonds = std::move(bonds);
+        labels->scripts[name] = s;
+    }
+};
+
 void CollectIDs(const ZVXObject& node, std::multiset<std::int32_t>& ids)
 {
     for (const auto& child : node.Children()) {
@@ -843,17 +858,13 @@ void CollectIDs(const ZVXObject& node, std::multiset<std::int32_t>& ids)
     }
 }
 
-TEST_F(LabelTableTest, ANicknameNamingItselfNestsSixteenDeepThenStandsAsItsText)
+TEST_F(NestingTest, ANicknameNamingItselfNestsSixteenDeepThenStandsAsItsText)
 {
-    auto labels = std::make_shared<NestingLabels>();
-    ScopedService<ZvTextObjectService> nesting{ZvServices::TextObjects(), labels};
-    labels->classes["Loop"] = kZVXNodeType_Nickname;
     // "Loop" is a carbon bonded to "Loop".
-    ScriptedStructure loop;
-    loop.classification = kZVXNodeType_Nickname;
-    loop.atoms = {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}, LabelAtomEntry{0, 0, 0, 0, 0, "Loop", {0, 600, 0}}};
-    loop.bonds = {{0, 1, 1, 1}, {-1, 0, 1, 1}};
-    labels->scripts["Loop"] = loop;
+    Nickname("Loop",
+             {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}, LabelAtomEntry{0, 0, 0, 0, 0, "Loop", {0, 600, 0}}},
+             {{0, 1, 1, 1}, {-1, 0, 1, 1}});
+    const ScriptedStructure& loop = labels->scripts["Loop"];
 
     ZVAtom* atom = AtomAt(1000, 1000);
     Bond(atom, AtomAt(1000, 400));
@@ -892,16 +903,9 @@ TEST_F(LabelTableTest, ANicknameNamingItselfNestsSixteenDeepThenStandsAsItsText)
     EXPECT_EQ(page.GetObjects().size(), before);
 }
 
-TEST_F(LabelTableTest, ANestedLabelOrdersItsBondsByTheTablesBondIds)
+TEST_F(NestingTest, ANestedLabelOrdersItsBondsByTheTablesBondIds)
 {
-    auto labels = std::make_shared<NestingLabels>();
-    ScopedService<ZvTextObjectService> nesting{ZvServices::TextObjects(), labels};
-    labels->classes["Nest"] = kZVXNodeType_Nickname;
-    ScriptedStructure nest;
-    nest.classification = kZVXNodeType_Nickname;
-    nest.atoms = {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}};
-    nest.bonds = {{-1, 0, 1, 1}, {-2, 0, 1, 1}};
-    labels->scripts["Nest"] = nest;
+    Nickname("Nest", {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}}, {{-1, 0, 1, 1}, {-2, 0, 1, 1}});
 
     // C0 - Nest1 - C2, reached from outside at C0; Nest is written through its atom.
     ScriptedStructure s;

@@ -7,17 +7,14 @@
 #include "AppModelTestBed.h"
 #include "PasteTestKit.h"
 #include "ZVXReader.h"
+#include "ZVXTestKit.h"
 #include "ZVXWriter.h"
 #include "ZvDocumentIOService.h"
 
-#include "XMLDataSink.h"
-#include "ZVXDataSink.h"
 #include "ZVXDocument.h"
 #include "ZVXMLParser.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -29,22 +26,6 @@ public:
     std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
     int FontGetCharSet(short) override { return 0; }
 };
-
-std::string Binary(const ZVXObject& tree)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    tree.WriteTo(sink);
-    return out.str();
-}
-
-std::string XML(const ZVXObject& tree)
-{
-    std::ostringstream out;
-    XMLDataSink sink(out, kDefaultEOL);
-    tree.XMLWrite(sink);
-    return out.str();
-}
 
 class WrittenPageReadBack : public ::testing::Test {
 protected:
@@ -90,8 +71,8 @@ TEST_F(WrittenPageReadBack, AFragmentOfAtomsAndBondsIsAFixedPointInBothForms)
     ASSERT_TRUE(first);
     const std::unique_ptr<ZVXDocument> second = ReadAndWrite(*first);
     ASSERT_TRUE(second);
-    EXPECT_EQ(XML(*second), XML(*first));
-    EXPECT_EQ(Binary(*second), Binary(*first));
+    EXPECT_EQ(zvxkit::WriteXML(*second), zvxkit::WriteXML(*first));
+    EXPECT_EQ(zvxkit::WriteBinary(*second), zvxkit::WriteBinary(*first));
 }
 
 }  // namespace
