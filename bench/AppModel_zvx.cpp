@@ -4,6 +4,7 @@
 // at 20,000 atoms.
 
 #include "AppModelTestBed.h"
+#include "PasteTestKit.h"
 
 #include "UndoCommand.h"
 #include "ZVAtom.h"
@@ -22,8 +23,8 @@ using namespace testbed;
 
 namespace {
 
-// Font names for the written font table.
-class NamedFonts : public TestTextLayout {
+// Font names for the written font table, and the font table of a read.
+class NamedFonts : public PasteLayout {
 public:
     std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
     int FontGetCharSet(short) override { return 0; }
@@ -61,6 +62,8 @@ struct Writing {
     TestServices services;
     ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFonts>()};
     ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    // The read takes the written document settings.
+    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
 };
 
 void BM_WriteZVX(benchmark::State& state)

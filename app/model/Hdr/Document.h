@@ -62,6 +62,13 @@ inline constexpr long kScrollArrowStep = 10;
 // Pages across and down are 16-bit counts that later divide: they stay within 1..32767.
 inline constexpr int kMaxPageCount = 32767;
 
+class Document;
+// Closes a scratch document: its objects are killed, then it is deleted.
+struct TemporaryDocumentCloser {
+    void operator()(Document* document) const;
+};
+using TemporaryDocument = std::unique_ptr<Document, TemporaryDocumentCloser>;
+
 class Document : public CwDocument, public CwScrollbarClient {
 public:
     // One page, the page layout defaults, the new-document settings and margins, no file; the
@@ -69,6 +76,11 @@ public:
     explicit Document(int viewType = kDocViewNormal);
     // Deletes the autosave file from disk and the pages (each the main page while it dies).
     ~Document() override;
+
+    // A hidden scratch document (no window, not in the document list) with the model's settings
+    // (the new-document settings without a model), for structures built only to be read or
+    // written.
+    static TemporaryDocument CreateTemporaryDocument(const Document* model);
 
     // True when no document is open, or none has a port of a user window kind (not 12, 16, 0).
     static bool SAreUserDocumentsClosed();

@@ -12,19 +12,24 @@
 #include "ZVAltGroup.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVText.h"
 #include "ZVXWriterSupport.h"
 #include "ZvAnalysisService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
+#include "ZvTextObjectService.h"
 
 #include "ZVXBond.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXNode.h"
+#include "ZVXText.h"
 #include "ffZvt.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -78,6 +83,45 @@ std::int32_t AltGroupFor(const Page& page, const std::string& label)
         }
     }
     return id;
+}
+
+// Labels inside labels are written through their own atoms; a nickname whose structure names
+// itself would nest for ever, so nesting stops at this depth.
+constexpr int kMaxLabelNesting = 16;
+int gLabelNesting = 0;
+
+class NestingLevel {
+public:
+    NestingLevel() { ++gLabelNesting; }
+    ~NestingLevel() { --gLabelNesting; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+};
+
+// The node types of a label that stands for a structure of its own.
+bool IsNestedClassification(int classification)
+{
+    return classification == kZVXNodeType_Unspecified || classification == kZVXNodeType_Nickname ||
+        classification == kZVXNodeType_Fragment;
+}
+
+// Whether the entry is a label of its own (a nickname, a fragment, a text read as nothing else);
+// an element, a generic group or an alternative group is not, nor is any entry without the
+// label subsystem.
+bool IsNestedLabel(const LabelAtomEntry& entry)
+{
+    if (entry.symbol.empty() || entry.element == kGenericNicknameElement || entry.element == kAltGroupReferenceElement)
+        return false;
+    ZvService<ZvTextObjectService>& texts = ZvServices::TextObjects();
+    if (!texts.IsInstalled())
+        return false;
+    try {
+        if (entry.element > 0 && texts->ElementSymbol(entry.element) == entry.symbol)
+            return false;
+        return IsNestedClassification(texts->ClassifyLabel(entry.symbol));
+    } catch (const MissingService&) {
+        return false;
+    }
 }
 
 // The entries as a flat table for the layout and the chemistry core.
@@ -145,6 +189,64 @@ std::shared_ptr<vrMolecule> CoreMoleculeOf(const std::vector<LabelAtomEntry>& at
         return nullptr;
     }
     return molecule;
+}
+
+// The nested label's atom, pasted with the whole table onto the scratch page, written as node id
+// with its own inner structure; null (no node) when the paste has no atom of that label at that
+// place. Ids of the scratch page are not the tree's: the label's text takes a counter id, and the
+// atom's bond ids become those of the table's bonds.
+std::unique_ptr<ZVXObject> WriteNestedLabel(Page& scratch, const AtomBondTable& table, const LabelAtomEntry& entry,
+                                            std::int32_t id, const std::function<std::int32_t(int, int)>& bondID,
+                                            std::int32_t& nextID)
+{
+    ZVObjectSet<ZVObject*> created;
+    ZvServices::TextObjects()->PasteAddABT(scratch, table, nullptr, created, nullptr, true);
+    std::unordered_map<const ZVAtom*, int> indexOf;
+    const ZVAtom* found = nullptr;
+    for (ZVObject* object : created) {
+        const auto* atom = dynamic_cast<const ZVAtom*>(object);
+        if (atom == nullptr)
+            continue;
+        const ZVObject::Point p = atom->GetPos();
+        for (std::size_t i = 0; i < table.atoms.size(); ++i) {
+            const double* q = table.atoms[i].position;
+            if (p.x == q[0] && p.y == q[1] && p.z == q[2]) {
+                indexOf.emplace(atom, static_cast<int>(i));
+                break;
+            }
+        }
+        const ZVText* label = atom->GetLabel();
+        if (found == nullptr && label != nullptr && label->GetText() == entry.symbol && p.x == entry.position[0] &&
+            p.y == entry.position[1] && p.z == entry.position[2])
+            found = atom;
+    }
+    std::unique_ptr<ZVXObject> written;
+    if (found != nullptr) {
+        zvxwrite::TickProgress();
+        const NestingLevel level;
+        written = found->WriteZVX(scratch.AllObjects(), nextID);
+    }
+    if (written) {
+        written->SetID(id);
+        const std::int32_t labelID = found->GetLabel() != nullptr ? found->GetLabel()->GetID() : 0;
+        for (const auto& child : written->Children())
+            if (dynamic_cast<ZVXText*>(child.second) != nullptr && child.second->GetID() == labelID)
+                child.second->SetID(++nextID);
+        if (auto* node = dynamic_cast<ZVXNode*>(written.get()); node != nullptr && node->BondOrdering) {
+            std::unordered_map<std::int32_t, std::int32_t> treeID;
+            for (const ZVBond* bond : found->GetBonds()) {
+                const auto b = indexOf.find(bond->GetAtom1());
+                const auto e = indexOf.find(bond->GetAtom2());
+                treeID[bond->GetID()] = b != indexOf.end() && e != indexOf.end() ? bondID(b->second, e->second) : 0;
+            }
+            for (std::int32_t& k : *node->BondOrdering) {
+                const auto mapped = treeID.find(k);
+                k = mapped != treeID.end() ? mapped->second : 0;
+            }
+        }
+    }
+    scratch.KillAllObjects();
+    return written;
 }
 
 }  // namespace
@@ -257,9 +359,27 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
     const auto bondID = [f, n](std::size_t k) { return f + n + 1 + static_cast<std::int32_t>(k); };
     nextID = f + n + 1 + static_cast<std::int32_t>(bonds.size());
     const std::shared_ptr<vrMolecule> molecule = CoreMoleculeOf(atoms, bonds);
+    // The scratch document of nested labels, opened at the first one.
+    TemporaryDocument scratch;
+    const auto tableBond = [&bonds, &bondID](int b, int e) -> std::int32_t {
+        for (std::size_t k = 0; k < bonds.size(); ++k)
+            if ((bonds[k].begin == b && bonds[k].end == e) || (bonds[k].begin == e && bonds[k].end == b))
+                return bondID(k);
+        return 0;
+    };
 
     for (std::size_t i = 0; i < atoms.size(); ++i) {
         const LabelAtomEntry& entry = atoms[i];
+        const bool nestedLabel = i < n0 && IsNestedLabel(entry);
+        if (nestedLabel && gLabelNesting < kMaxLabelNesting) {
+            if (scratch == nullptr)
+                scratch = Document::CreateTemporaryDocument(page.GetDocument());
+            if (Page* q = scratch != nullptr ? scratch->GetMainPage() : nullptr)
+                if (std::unique_ptr<ZVXObject> nested = WriteNestedLabel(
+                        *q, AsTable(atoms, bonds), entry, nodeID(static_cast<int>(i)), tableBond, nextID))
+                    node->AddChild(nested.release());
+            continue;
+        }
         auto written = std::make_unique<ZVXNode>(nodeID(static_cast<int>(i)));
         const Point3 p = PositionOf(entry);
         written->position2D.Set(zvxwrite::FixedPoint(p.x, p.y));
@@ -289,7 +409,8 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
                                                          ? bondID(sortedIndex[static_cast<std::size_t>(k)])
                                                          : 0);
             }
-        } else if (entry.element == kGenericNicknameElement) {
+        } else if (entry.element == kGenericNicknameElement || nestedLabel) {
+            // A nested label too deep to be written through its atom stands as its text.
             written->NodeType = kZVXNodeType_GenericNickname;
             written->GenericNickname = entry.symbol;
         } else {

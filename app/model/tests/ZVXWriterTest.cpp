@@ -11,6 +11,7 @@
 #include "BracketedGroup.h"
 #include "CwPict.h"
 #include "DocSettings.h"
+#include "ErrorReporting.h"
 #include "FontConversionTable.h"
 #include "RxnScheme.h"
 #include "ZVPictDesc.h"
@@ -526,6 +527,51 @@ TEST_F(WriterTest, FailuresGiveTheirStatusAndKeepThePartialTree)
     EXPECT_TRUE(out.str().empty());
 }
 
+// A progress window that opens and counts its closings.
+class CountingProgress : public TestPlatform {
+public:
+    short NewStatusBar(int, long) override
+    {
+        ++opened;
+        return 0;
+    }
+    void CloseStatusBar(short) override { ++closed; }
+    void TickStatusBar(long) override { }
+    int opened = 0;
+    int closed = 0;
+};
+
+// Bytes that cannot be stored: every write fails, and the stream says so by throwing.
+class FullStream : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(WriterTest, TheProgressWindowClosesOnEveryPathAndAStoringFailureGivesItsText)
+{
+    auto progress = std::make_shared<CountingProgress>();
+    ScopedService<ZvPlatformService> platform{ZvServices::Platform(), progress};
+    auto* object = Placed<WrittenObject>();
+    std::unique_ptr<ZVXDocument> tree;
+    for (const std::function<void()>& failure : std::vector<std::function<void()>>{
+             nullptr, [] { throw std::int16_t(-39); }, [] { throw std::runtime_error("broken"); }}) {
+        object->failure = failure;
+        WriteZVX(page.AllObjects(), tree, kZVXWriteSelection);
+    }
+    EXPECT_EQ(progress->opened, 3);
+    EXPECT_EQ(progress->closed, 3);
+
+    object->failure = nullptr;
+    FullStream full;
+    std::ostream out(&full);
+    out.exceptions(std::ios::badbit | std::ios::failbit);
+    AppStringErr("");
+    EXPECT_EQ(WriteZVX(page.AllObjects(), out, kZVXWriteSelection), kOneStringError);
+    EXPECT_FALSE(GetOneStringError().empty());
+    EXPECT_EQ(progress->closed, progress->opened);
+}
+
 TEST_F(WriterTest, ANestedWriteKeepsTheOuterColourIndexes)
 {
     auto* outer = Placed<WrittenObject>();
@@ -757,6 +803,135 @@ TEST_F(LabelTableTest, AnAlternativeGroupReferenceOrdersItsAttachments)
     const TestDerivedLabel one(s);
     inner = WriteZVXAtomBondTable(page, nullptr, one, nextID);
     EXPECT_EQ(Children<ZVXNode>(*inner, ZVXNode::kTag)[2]->BondOrdering, nullptr);
+}
+
+// Labels inside labels: pasted onto a scratch page by a double that makes one atom per entry and
+// classified by script.
+class NestingLabels : public TestLabels {
+public:
+    int ClassifyLabel(const std::string& text) override
+    {
+        const auto found = classes.find(text);
+        return found == classes.end() ? 1 : found->second;
+    }
+    std::int16_t PasteAddABT(Page& target, const AtomBondTable& table, ZVAtom*, ZVObjectSet<ZVObject*>& created,
+                             ZVAtom**, bool) override
+    {
+        ++pastes;
+        std::vector<ZVAtom*> made;
+        for (const AtomTabEntry& e : table.atoms) {
+            made.push_back(target.MakeZVAtom({e.position[0], e.position[1], e.position[2]}, nullptr, -1));
+            if (!e.symbol.empty())
+                made.back()->MakeLabel(nullptr)->SetText(e.symbol, false);
+            created.insert(made.back());
+        }
+        for (const BondTabEntry& b : table.bonds)
+            if (b.begin >= 0 && b.end >= 0)
+                created.insert(target.MakeZVBond(made[static_cast<std::size_t>(b.begin)],
+                                                 made[static_cast<std::size_t>(b.end)], 1, 1, -1, -1, -1));
+        return 0;
+    }
+    std::map<std::string, int> classes;
+    int pastes = 0;
+};
+
+struct NestingTest : LabelTableTest {
+    std::shared_ptr<NestingLabels> labels = std::make_shared<NestingLabels>();
+    ScopedService<ZvTextObjectService> nesting{ZvServices::TextObjects(), labels};
+    // A label classified and parsed as a nickname with the structure.
+    void Nickname(const std::string& name, std::vector<LabelAtomEntry> atoms, std::vector<LabelBondEntry> bonds)
+    {
+        labels->classes[name] = kZVXNodeType_Nickname;
+        ScriptedStructure s;
+        s.classification = kZVXNodeType_Nickname;
+        s.atoms = std::move(atoms);
+        s.bonds = std::move(bonds);
+        labels->scripts[name] = s;
+    }
+};
+
+void CollectIDs(const ZVXObject& node, std::multiset<std::int32_t>& ids)
+{
+    for (const auto& child : node.Children()) {
+        ids.insert(child.second->GetID());
+        CollectIDs(*child.second, ids);
+    }
+}
+
+TEST_F(NestingTest, ANicknameNamingItselfNestsSixteenDeepThenStandsAsItsText)
+{
+    // "Loop" is a carbon bonded to "Loop".
+    Nickname("Loop",
+             {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}, LabelAtomEntry{0, 0, 0, 0, 0, "Loop", {0, 600, 0}}},
+             {{0, 1, 1, 1}, {-1, 0, 1, 1}});
+    const ScriptedStructure& loop = labels->scripts["Loop"];
+
+    ZVAtom* atom = AtomAt(1000, 1000);
+    Bond(atom, AtomAt(1000, 400));
+    const TestDerivedLabel table(loop);
+    const std::size_t before = page.GetObjects().size();
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+
+    int nested = 0;
+    const ZVXObject* fragment = inner.get();
+    const ZVXNode* last = nullptr;
+    while (fragment != nullptr) {
+        const auto nodes = Children<ZVXNode>(*fragment, ZVXNode::kTag);
+        ASSERT_GE(nodes.size(), 2u);
+        // The nested entry keeps its place's id in its fragment.
+        EXPECT_EQ(nodes[1]->GetID(), fragment->GetID() + 2);
+        last = nodes[1];
+        const auto inside = Children(*last, ZVXFragment::kTag);
+        fragment = inside.empty() ? nullptr : inside.front();
+        if (fragment != nullptr)
+            ++nested;
+    }
+    EXPECT_EQ(nested, 16);
+    EXPECT_EQ(last->NodeType, kZVXNodeType_GenericNickname);
+    EXPECT_EQ(last->GenericNickname, "Loop");
+    EXPECT_EQ(labels->pastes, 16);
+
+    // Every id of the tree is its own and none is past the counter.
+    std::multiset<std::int32_t> ids{inner->GetID()};
+    CollectIDs(*inner, ids);
+    for (const std::int32_t id : ids) {
+        EXPECT_EQ(ids.count(id), 1u) << id;
+        EXPECT_LE(id, nextID);
+    }
+    // Nothing was left on the drawing's page.
+    EXPECT_EQ(page.GetObjects().size(), before);
+}
+
+TEST_F(NestingTest, ANestedLabelOrdersItsBondsByTheTablesBondIds)
+{
+    Nickname("Nest", {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}}, {{-1, 0, 1, 1}, {-2, 0, 1, 1}});
+
+    // C0 - Nest1 - C2, reached from outside at C0; Nest is written through its atom.
+    ScriptedStructure s;
+    s.classification = kZVXNodeType_Fragment;
+    s.atoms = {LabelAtomEntry{6, 0, 0, 0, 2, "C", {0, 0, 0}}, LabelAtomEntry{0, 0, 0, 0, 0, "Nest", {600, 0, 0}},
+               LabelAtomEntry{6, 0, 0, 0, 3, "C", {1200, 0, 0}}};
+    s.bonds = {{0, 1, 1, 1}, {1, 2, 1, 1}, {-1, 0, 1, 1}};
+    const TestDerivedLabel table(s);
+    ZVAtom* atom = AtomAt(1000, 1000);
+    Bond(atom, AtomAt(1000, 400));
+    std::int32_t nextID = 99;
+    std::unique_ptr<ZVXFragment> inner = WriteZVXAtomBondTable(page, atom, table, nextID);
+    const auto nodes = Children<ZVXNode>(*inner, ZVXNode::kTag);
+    ASSERT_EQ(nodes.size(), 4u);
+    const ZVXNode* nested = nodes[1];
+    EXPECT_EQ(nested->GetID(), 102);
+    ASSERT_NE(nested->BondOrdering, nullptr);
+    // Written bonds in order of the largest begin first: 1-2 (105), 0-1 (106), the outside bond
+    // (107). The nested atom's two bonds are the table's, not the scratch page's.
+    std::set<std::int32_t> ordering(nested->BondOrdering->begin(), nested->BondOrdering->end());
+    EXPECT_EQ(ordering, (std::set<std::int32_t>{105, 106}));
+    std::set<std::int32_t> written;
+    for (const ZVXBond* bond : Children<ZVXBond>(*inner, ZVXBond::kTag))
+        written.insert(bond->GetID());
+    for (const std::int32_t id : ordering)
+        EXPECT_EQ(written.count(id), 1u) << id;
 }
 
 TEST_F(WriterTest, TagNodes)

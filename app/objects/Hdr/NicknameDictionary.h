@@ -4,6 +4,7 @@
 // "Nicknames" folders. Labels ask it for the longest nickname that begins a text.
 
 #include "AtomBondTable.h"
+#include "Document.h"
 
 #include <cstdint>
 #include <map>
@@ -12,7 +13,6 @@
 #include <string>
 
 class CwFile;
-class Document;
 class Page;
 class ZVXDocument;
 
@@ -86,7 +86,7 @@ private:
 
     CNicknameSet m_nicknames;
     std::map<std::string, CNickname*> m_cache;
-    Document* m_scratch = nullptr;
+    TemporaryDocument m_scratch;
 };
 
 // The file's exchange document (owned by the caller), or null when it cannot be read as ZVXML.

@@ -357,21 +357,11 @@ void CNicknameParser::ClearNicknames()
 Page* CNicknameParser::GetTempPage()
 {
     if (m_scratch == nullptr)
-        m_scratch = new Document();
+        m_scratch = Document::CreateTemporaryDocument(nullptr);
     return m_scratch->GetMainPage();
 }
 
-void CNicknameParser::CloseTempDocument()
-{
-    if (m_scratch == nullptr)
-        return;
-    Document* scratch = m_scratch;
-    m_scratch = nullptr;
-    if (Page* page = scratch->GetMainPage())
-        page->KillAllObjects();
-    scratch->NewObjects().clear();
-    delete scratch;
-}
+void CNicknameParser::CloseTempDocument() { m_scratch.reset(); }
 
 // ---- free functions ----
 

@@ -4,6 +4,7 @@
 #include "GenericGroups.h"
 #include "LabelParserText.h"
 #include "NicknameDictionary.h"
+#include "PasteAtomBondTable.h"
 #include "ResidueProtection.h"
 #include "TextTyping.h"
 #include "ZVTextObject.h"
@@ -158,6 +159,20 @@ public:
         ::PerformUndoEndEditing(text, tool, subtype);
     }
     void EndDocumentEditing(Document& document) override { ::EndDocumentEditing(&document); }
+    std::int16_t PasteAddABT(Page& page, const AtomBondTable& table, ZVAtom* attachAt, ZVObjectSet<ZVObject*>& created,
+                             ZVAtom** attachedOut, bool ordered) override
+    {
+        return ::PasteAddABT(&page, table, attachAt, &created, attachedOut, ordered);
+    }
+    int ClassifyLabel(const std::string& text) override { return LabelParserText(text).Classify(); }
+    void SetLabelFromProperties(ZVAtom& atom, ZVText& label, int element, int charge, int isotope, int radical,
+                                int hydrogens, int linkLow, int linkHigh, bool separateCharges, bool,
+                                const ZvSelection& selection) override
+    {
+        Label_SetFromProperties(&atom, &label, element, charge, isotope, radical, hydrogens, linkLow, linkHigh,
+                                separateCharges, &selection);
+    }
+    void AddLinkNotation(ZVText& label, int low, int high) override { Label_AddLinkNotation(&label, low, high); }
 };
 
 }  // namespace

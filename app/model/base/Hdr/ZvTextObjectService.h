@@ -268,4 +268,15 @@ public:
     }
     // EditNicknames: applies a modification text (a nickname such as "Boc") to a residue atom.
     virtual void EditNicknames(ZVAtom&, const std::string&) { throw MissingService(kName, "EditNicknames"); }
+    // PasteAddABT: makes the table's atoms and bonds on the page, free-standing or in place of the
+    // attachment atom (may be null); created receives what was made; attachedOut (may be null)
+    // the anchor's new atom. 0, or -108 when a label cannot be made.
+    virtual std::int16_t PasteAddABT(Page&, const AtomBondTable&, ZVAtom* /*attachAt*/, ZVObjectSet<ZVObject*>&,
+                                     ZVAtom** /*attachedOut*/, bool /*ordered*/)
+    {
+        throw MissingService(kName, "PasteAddABT");
+    }
+    // LabelParserDerived::Classify of the text read as a bare label (no atom, no styles): the
+    // node type it stands for, 0 for an empty or unreadable one.
+    virtual int ClassifyLabel(const std::string&) { throw MissingService(kName, "LabelParserDerived::Classify"); }
 };
