@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ffUtils.h"
 
 class ZVXNode;
+class ZVXDocument;
 class ZVXObject;
 
 enum GenericType { kGenericChemNote = 0, kGenericConnTab = 1, kGenericSMD = 2 };
@@ -69,7 +71,7 @@ public:
     void ParseChemNote(istreamTracker& tracker);
 
     // A new document (one page of nodes, label texts and bonds) that the caller owns.
-    explicit operator ZVXObject*() const;
+    std::unique_ptr<ZVXDocument> MakeDocument() const;
 
     // Writing (ffWriteGeneric.cpp): the structures of the document's first page, nicknames
     // spelled out, marked hydrogens made explicit and multiple groups expanded, in ångström

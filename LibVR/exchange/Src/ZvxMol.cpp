@@ -290,7 +290,7 @@ void ZvxMol::DeleteMapFromZvx()
     if (!IsMapStoredInsideZvx(&tag, &objectTag, nullptr))
         return;
     if (objectTag)
-        m_document->RemoveChild(objectTag, true);
+        m_document->DeleteChild(objectTag);
     else
         m_document->RemoveAttribute(ZVXDatumID(kMapAttributeTag));
 }
