@@ -79,7 +79,7 @@ void FromSmiles(const std::string& text)
     } catch (const ffSMILESError&) {
         return;
     }
-    const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(*parsed));
+    const std::unique_ptr<ZVXObject> tree(*parsed.MakeDocument());
     const LineNotationMol mol(tree.get());
     CheckModel(mol);
     Check(mol.atoms.size() == parsed->atoms.size());

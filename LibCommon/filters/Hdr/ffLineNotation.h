@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "ZVXDocument.h"
+
 class ZVXNode;
-class ZVXDocument;
 class ZVXObject;
 class ZVXPage;
 

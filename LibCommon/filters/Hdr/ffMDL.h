@@ -19,13 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "ZVXDocument.h"
 #include "ZVXTextEOL.h"
 #include "ffUtils.h"
 
 class ZVXBond;
 class ZVXBracketedGroup;
 class ZVXChemicalProperty;
-class ZVXDocument;
 class ZVXFragment;
 class ZVXNode;
 class ZVXObject;

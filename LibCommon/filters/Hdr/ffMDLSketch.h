@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ZVXDocument.h"
 #include "ZVXTextEOL.h"
 #include "ZVXValueTypes.h"
 
@@ -285,7 +286,6 @@ private:
 
 class MDLSketchRect;
 class MDLSketchObjObj;
-class ZVXDocument;
 class ZVXObject;
 
 // A record: identifier and owned sub-records. Derived classes add the decoded value.

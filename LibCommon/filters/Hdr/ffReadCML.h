@@ -9,8 +9,8 @@
 #include <string>
 
 #include "CXmlDoc.h"
+#include "ZVXDocument.h"
 
-class ZVXDocument;
 class ZVXFragment;
 class ZVXNode;
 class ZVXObject;

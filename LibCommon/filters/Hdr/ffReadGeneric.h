@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "TimeRec.h"
+#include "ZVXDocument.h"
 #include "ZVXTextEOL.h"
 #include "ZVXTreeUtilities.h"
 #include "ffUtils.h"
 
 class ZVXNode;
-class ZVXDocument;
 class ZVXObject;
 
 enum GenericType { kGenericChemNote = 0, kGenericConnTab = 1, kGenericSMD = 2 };

@@ -16,10 +16,10 @@
 
 #include "ZVXBond.h"
 #include "ZVXColorTable.h"
+#include "ZVXDocument.h"
 #include "ZVXGraphic.h"
 #include "ZVXString.h"
 
-class ZVXDocument;
 class ZVXObject;
 
 // ------------------------------------------------------------------------------- code tables

@@ -335,7 +335,7 @@ void ReadAlleneRecord(const inchi_Stereo0D& record, const std::vector<ZVXNode*>&
     node->Geometry = kZVXAtomGeometry_Tetrahedral;
 }
 
-ZVXObject* BuildDocument(const LibraryStructure& output)
+std::unique_ptr<ZVXDocument> BuildDocument(const LibraryStructure& output)
 {
     const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
     auto document = std::make_unique<ZVXDocument>(0);
@@ -406,12 +406,12 @@ ZVXObject* BuildDocument(const LibraryStructure& output)
             break;
         }
     }
-    return document.release();
+    return document;
 }
 
 }  // namespace
 
-ZVXObject* InChIToStructure(const std::string& text)
+std::unique_ptr<ZVXDocument> InChIToStructure(const std::string& text)
 {
     const std::string line = FirstLine(text);
     if (line.empty() || HasOverlongNumber(line))

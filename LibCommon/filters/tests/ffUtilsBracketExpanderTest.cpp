@@ -25,9 +25,8 @@ class Drawing {
 public:
     Drawing()
         : page(1)
-        , fragment(new ZVXFragment(2))
+        , fragment(page.AddChild(std::make_unique<ZVXFragment>(2)))
     {
-        page.AddChild(fragment);
     }
 
     void Node(std::int32_t id, double x, double y = 0)
@@ -55,7 +54,7 @@ public:
                              std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> attachments,
                              ZVXObject* parent = nullptr)
     {
-        auto* group = new ZVXBracketedGroup(id);
+        auto* group = (parent ? parent : &page)->AddChild(std::make_unique<ZVXBracketedGroup>(id));
         group->BracketUsage = kZVXBracketUsage_MultipleGroup;
         group->RepeatCount = repeat;
         group->BracketedObjectIDs = enclosed;
@@ -68,7 +67,6 @@ public:
                 crossing->BondID = bondID;
             }
         }
-        (parent ? parent : &page)->AddChild(group);
         return group;
     }
 
@@ -344,9 +342,10 @@ TEST(ZVXBracketExpander, RefusesWhatItCannotExpand)
          [](Chain& c) {
              c.Node(5, 20, 10);
              c.Bond(14, 3, 5);
-             auto* crossing = new ZVXCrossingBond(3999);
+             auto crossing = std::make_unique<ZVXCrossingBond>(3999);
              crossing->BondID = 14;
-             std::prev(c.group->ContainedObjects(kZVXObj_BracketAttachment).end())->second->AddChild(crossing);
+             std::prev(c.group->ContainedObjects(kZVXObj_BracketAttachment).end())
+                 ->second->AddChild(std::move(crossing));
          },
          "Crossing bonds on paired brackets must be balanced"},
         {"infinite", [](Chain& c) { c.group->RepeatCount = inf; }, "Bracket repeat count is not a finite number"},

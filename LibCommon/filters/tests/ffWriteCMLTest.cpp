@@ -201,7 +201,7 @@ TEST_F(CMLWriting, BondsJoinTwoDifferentWrittenAtoms)
     EXPECT_TRUE(Has(text, R"(<bond atomRefs2="a1 a2" id="b13" order="1"/>)"));
     std::istringstream in(text);
     const CMLFile back(in);
-    EXPECT_NO_THROW(std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(back)));
+    EXPECT_NO_THROW(std::unique_ptr<ZVXObject>(back.MakeDocument()));
 }
 
 TEST_F(CMLWriting, MarkedHydrogenBecomesAnAtom)
@@ -247,7 +247,7 @@ std::vector<std::string> Chemistry(const ZVXObject* object)
 TEST_F(CMLWriting, WrittenTextReadsBack)
 {
     const LineNotationMol mol("[NH3+]C[C@@H](C(=O)[O-])C1=CC=CC=C1.C.C=C=C.CC#N.[2H]C", SMILES);
-    const std::unique_ptr<ZVXObject> source(static_cast<ZVXObject*>(mol));
+    const std::unique_ptr<ZVXObject> source(mol.MakeDocument());
     ASSERT_TRUE(source);
     // A wedge, so that stereo travels too.
     ZVXBond* wedge = nullptr;
@@ -261,7 +261,7 @@ TEST_F(CMLWriting, WrittenTextReadsBack)
 
     const std::string text = CMLFile(source.get()).str();
     std::istringstream in(text);
-    const std::unique_ptr<ZVXObject> back(static_cast<ZVXObject*>(CMLFile(in)));
+    const std::unique_ptr<ZVXObject> back(CMLFile(in).MakeDocument());
     EXPECT_EQ(Chemistry(back.get()), Chemistry(source.get())) << text;
 }
 

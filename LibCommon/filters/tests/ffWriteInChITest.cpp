@@ -31,7 +31,7 @@ protected:
     static std::unique_ptr<ZVXObject> FromSMILES(const std::string& text)
     {
         const LineNotationMol mol(text, SMILES);
-        return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(mol));
+        return std::unique_ptr<ZVXObject>(mol.MakeDocument());
     }
 
     // An empty document with one page, filled by the test.
@@ -152,7 +152,7 @@ TEST_F(InChIWriting, AromaticSpellingsGetTheInChIOfTheirKekuleForm)
                                 "M  END\n";
     std::istringstream stream(molfile);
     const MDLMolFile read(stream, true, '\n');
-    const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(read));
+    const std::unique_ptr<ZVXObject> tree(read.MakeDocument());
     EXPECT_EQ(InChIOf(tree.get()), "InChI=1S/C4H5N/c1-2-4-5-3-1/h1-5H");
 
     // A system without a Kekule structure stays aromatic, and the library refuses it as before.

@@ -34,18 +34,15 @@ protected:
 
     TreeToLineNotation()
         : doc(new ZVXDocument(0))
-        , page(new ZVXPage(NextID()))
+        , page(doc->AddChild(std::make_unique<ZVXPage>(NextID())))
     {
-        doc->AddChild(page);
     }
 
     std::int32_t NextID() { return nextID++; }
 
     ZVXFragment* Fragment(ZVXObject* parent = nullptr)
     {
-        auto* fragment = new ZVXFragment(NextID());
-        (parent ? parent : page)->AddChild(fragment);
-        return fragment;
+        return (parent ? parent : page)->AddChild(std::make_unique<ZVXFragment>(NextID()));
     }
     ZVXNode* Node(ZVXObject* fragment, int element, ZVXNodeType type = kZVXNodeType_Element)
     {
@@ -92,7 +89,7 @@ protected:
     ZVXBracketedGroup* Brackets(const std::vector<ZVXNode*>& enclosed, double repeat,
                                 const std::vector<ZVXBond*>& firstCrossing, const std::vector<ZVXBond*>& secondCrossing)
     {
-        auto* group = new ZVXBracketedGroup(NextID());
+        auto* group = page->AddChild(std::make_unique<ZVXBracketedGroup>(NextID()));
         group->BracketUsage = kZVXBracketUsage_MultipleGroup;
         group->RepeatCount = repeat;
         for (ZVXNode* node : enclosed)
@@ -106,7 +103,6 @@ protected:
                 crossingBond->BondID = bond->GetID();
             }
         }
-        page->AddChild(group);
         return group;
     }
 
@@ -466,7 +462,7 @@ TEST_F(TreeToLineNotation, ParsedSmilesWrittenBack)
     };
     for (const Case& c : cases) {
         const LineNotationMol parsed(c.read, SMILES);
-        const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(parsed));
+        const std::unique_ptr<ZVXObject> tree(parsed.MakeDocument());
         LineNotationMol mol(tree.get());
         EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles) << c.read;
         EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles) << "second write of " << c.read;

@@ -29,11 +29,7 @@ std::unique_ptr<ZvtDoc> Read(const std::string& bytes)
     return std::make_unique<ZvtDoc>(in);
 }
 
-std::unique_ptr<ZVXDocument> Tree(const ZvtDoc& doc)
-{
-    ZVXObject* object = doc;
-    return std::unique_ptr<ZVXDocument>(dynamic_cast<ZVXDocument*>(object));
-}
+std::unique_ptr<ZVXDocument> Tree(const ZvtDoc& doc) { return doc.MakeDocument(); }
 
 ZVXPage* AddPage(ZVXDocument& document, std::int32_t id)
 {
@@ -182,18 +178,16 @@ TEST(ZvtWriter, BondsToOtherPagesAndCutOuts)
     ZVXNode* a = AddNode(*page, 4);
     ZVXNode* b = AddNode(*page, 5);
     ZVXNode* far = AddNode(*other, 6);
-    auto* lower = new ZVXBond(7);
+    auto* lower = page->AddChild(std::make_unique<ZVXBond>(7));
     lower->Connects(a, b);
     lower->zOrder.Set(1);
-    auto* stray = new ZVXBond(8);
+    auto* stray = page->AddChild(std::make_unique<ZVXBond>(8));
     stray->Connects(a, far);
-    auto* upper = new ZVXBond(9);
+    auto* upper = page->AddChild(std::make_unique<ZVXBond>(9));
     upper->B = 4;  // connected by ids only
     upper->E = 5;
     upper->zOrder.Set(2);
     upper->CrossingBonds = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{7, 8, 7});
-    for (ZVXBond* bond : {lower, stray, upper})
-        page->AddChild(bond);
     ZvtDoc doc(&document);
     const ZvtPage& p = *doc.pages[0];
     ASSERT_EQ(p.bonds.size(), 2u);  // the bond to the other page is left out

@@ -50,7 +50,7 @@ protected:
         when.day = 5;
         std::vector<std::string> texts;
         for (const MDLMolFile& source : ReadRecords(CorpusText())) {
-            const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(source));
+            const std::unique_ptr<ZVXObject> tree(source.MakeDocument());
             MDLMolFile ours(tree.get(), &when);
             ours.SetVersion(version);
             texts.push_back(ours.str(0x5F, when));

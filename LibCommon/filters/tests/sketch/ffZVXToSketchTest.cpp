@@ -923,7 +923,7 @@ protected:
     {
         std::istringstream in(Sketch()->str(form));
         const MDLSketchFile read(in);
-        return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(read));
+        return std::unique_ptr<ZVXObject>(read.MakeDocument());
     }
     static std::vector<const ZVXNode*> NodesOf(const ZVXObject* object)
     {
