@@ -200,9 +200,9 @@ struct VrToZvx::FragmentObjects {
 // ---------------------------------------------------------------------------------------------
 // Entry point and document frame
 
-ZVXDocument* VrMoleculeToZvx(const vrMoleculeOrReaction& structure, const char* text, vrZvxIdsPerMolecule* atomIds,
-                             vrZvxIdsPerMolecule* bondIds, unsigned flags, bool rethrow, const vrRect2D*,
-                             const vrDrawingSettings* settings)
+std::unique_ptr<ZVXDocument> VrMoleculeToZvx(const vrMoleculeOrReaction& structure, const char* text,
+                                             vrZvxIdsPerMolecule* atomIds, vrZvxIdsPerMolecule* bondIds, unsigned flags,
+                                             bool rethrow, const vrRect2D*, const vrDrawingSettings* settings)
 {
     try {
         VrToZvx writer(structure, text, atomIds, bondIds, flags, settings);
@@ -259,10 +259,10 @@ VrToZvx::VrToZvx(const vrMoleculeOrReaction& structure, const char* text, vrZvxI
 
 VrToZvx::~VrToZvx() = default;
 
-ZVXDocument* VrToZvx::TakeDocument()
+std::unique_ptr<ZVXDocument> VrToZvx::TakeDocument()
 {
     m_page = nullptr;
-    return m_document.release();
+    return std::move(m_document);
 }
 
 std::int32_t VrToZvx::Coordinate(double v) const
