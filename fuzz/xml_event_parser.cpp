@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             parser.parseString(text.c_str());
         } catch (const std::exception&) {
         }
-        root.reset(parser.TakeRoot());
+        root = parser.TakeRoot();
     }
     if (!root)
         return 0;
