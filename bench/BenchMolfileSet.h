@@ -21,7 +21,7 @@ inline const std::vector<std::unique_ptr<ZVXObject>>& MolfileSetTrees()
         std::vector<std::unique_ptr<ZVXObject>> out;
         for (int code; (code = reader.ReadNext()) != MDLSDFileReader::kEnd;)
             if (code == MDLSDFileReader::kMolecule)
-                out.emplace_back(static_cast<ZVXObject*>(*reader.GetLastMolFile()));
+                out.emplace_back(reader.GetLastMolFile()->MakeDocument());
         return out;
     }();
     return trees;

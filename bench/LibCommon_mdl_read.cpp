@@ -64,7 +64,7 @@ void BM_ParseMolFileToTree(benchmark::State& state)
             istreamTracker in(stream, '\n');
             MDLMolFile molfile(true);
             molfile.ParseMolFile(in);
-            std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(molfile));
+            std::unique_ptr<ZVXObject> tree(molfile.MakeDocument());
             benchmark::DoNotOptimize(tree.get());
         }
     }

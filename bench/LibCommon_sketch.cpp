@@ -39,7 +39,7 @@ void Read(benchmark::State& state, MDLSketchFormat form)
         for (const std::string& bytes : written) {
             std::istringstream in(bytes);
             const MDLSketchFile sketch(in);
-            const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(sketch));
+            const std::unique_ptr<ZVXObject> tree(sketch.MakeDocument());
             benchmark::DoNotOptimize(tree.get());
         }
     }

@@ -50,7 +50,7 @@ void BM_ParseSMILESToTree(benchmark::State& state)
     for (auto _ : state) {
         for (const std::string& line : lines) {
             LineNotationMol mol(line, SMILES);
-            std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(mol));
+            std::unique_ptr<ZVXObject> tree(mol.MakeDocument());
             benchmark::DoNotOptimize(tree.get());
         }
     }

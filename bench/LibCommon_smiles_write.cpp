@@ -27,7 +27,7 @@ const std::vector<LineNotationMol>& Molecules()
             if (line.empty())
                 continue;
             const LineNotationMol parsed(line, SMILES);
-            const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(parsed));
+            const std::unique_ptr<ZVXObject> tree(parsed.MakeDocument());
             out.emplace_back(tree.get());
         }
         return out;

@@ -55,7 +55,7 @@ void BM_CMLAtoms(benchmark::State& state)
     for (auto _ : state) {
         std::istringstream in(text);
         const CMLFile file(in);
-        const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(file));
+        const std::unique_ptr<ZVXObject> tree(file.MakeDocument());
         benchmark::DoNotOptimize(tree.get());
     }
     state.SetComplexityN(state.range(0));

@@ -65,7 +65,7 @@ std::unique_ptr<ZVXDocument> Tree(const std::string& record)
     istreamTracker in(stream, '\n');
     MDLMolFile molfile(true);
     molfile.ParseMolFile(in);
-    std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(molfile));
+    std::unique_ptr<ZVXObject> tree(molfile.MakeDocument());
     auto* document = dynamic_cast<ZVXDocument*>(tree.get());
     if (!document)
         throw std::runtime_error("a record gave no document");

@@ -17,14 +17,12 @@ std::unique_ptr<ZVXObject> MakePage(int fragments, int nodesPerFragment)
     auto page = std::make_unique<ZVXUnknownObject>(kZVXObj_Page, 1);
     std::int32_t id = 2;
     for (int f = 0; f < fragments; ++f) {
-        auto* fragment = new ZVXUnknownObject(kZVXObj_Fragment, id++);
+        auto* fragment = page->AddChild(std::make_unique<ZVXUnknownObject>(kZVXObj_Fragment, id++));
         for (int n = 0; n < nodesPerFragment; ++n) {
-            auto* node = new ZVXUnknownObject(kZVXObj_Node, id++);
+            auto* node = fragment->AddChild(std::make_unique<ZVXUnknownObject>(kZVXObj_Node, id++));
             node->AddAttribute(0x0200, new std::uint8_t[8]{0, 0, 1, 0, 0, 0, 2, 0}, 8);
             node->AddAttribute(0x0402, new std::uint8_t[2]{6, 0}, 2);
-            fragment->AddChild(node);
         }
-        page->AddChild(fragment);
     }
     return page;
 }

@@ -21,7 +21,7 @@ std::unique_ptr<ZVXObject> MakeArrows(int count)
 {
     auto page = std::make_unique<ZVXPage>(1);
     for (int i = 0; i < count; ++i) {
-        auto* arrow = new ZVXArrow(i + 2);
+        auto* arrow = page->AddChild(std::make_unique<ZVXArrow>(i + 2));
         arrow->ArrowheadType = kZVXArrowHeadType_Solid;
         arrow->ArrowheadHead = kZVXArrowHeadPosition_Full;
         arrow->ArrowheadTail = kZVXArrowHeadPosition_HalfLeft;
@@ -35,7 +35,6 @@ std::unique_ptr<ZVXObject> MakeArrows(int count)
         arrow->hasHead3D = true;
         arrow->Tail3D = {0, 65536 * i, 0};
         arrow->hasTail3D = true;
-        page->AddChild(arrow);
     }
     return page;
 }

@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     delete error;
 
     ZvxMol pair;
-    pair.SetDocument(static_cast<ZVXDocument*>(document->Clone()));
+    pair.SetDocument(ZVXClone(*document));
     pair.SetReadingOptions(static_cast<int>(options));
     pair.CreateMolFromZvx(kvrErrDiscard, nullptr);
     // A document that breaks the tree's own rules (two nodes of one id) makes the pair invalid.

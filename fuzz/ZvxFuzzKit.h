@@ -22,9 +22,9 @@
 namespace zvxfuzz {
 
 template <class T>
-ZVXObject* Create(std::uint16_t, std::int32_t id)
+std::unique_ptr<ZVXObject> Create(std::uint16_t, std::int32_t id)
 {
-    return new T(id);
+    return std::make_unique<T>(id);
 }
 
 inline void Require(bool ok) { fuzzkit::Check(ok); }

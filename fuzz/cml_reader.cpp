@@ -43,7 +43,7 @@ Content Read(const std::string& text, bool mustRead)
     const CMLFile file(in);
     std::unique_ptr<ZVXObject> document;
     try {
-        document.reset(static_cast<ZVXObject*>(file));
+        document = file.MakeDocument();
     } catch (const ffTextError&) {
         Require(!mustRead);
         throw;

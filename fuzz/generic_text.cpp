@@ -42,7 +42,7 @@ void ReadAs(const std::string& text, GenericType type)
         for (const GenericBond& bond : mol->bonds)
             Require(bond.atom1 >= 1 && bond.atom1 <= atoms && bond.atom2 >= 1 && bond.atom2 <= atoms &&
                     bond.atom1 != bond.atom2);
-    const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(*mol));
+    const std::unique_ptr<ZVXObject> document(mol->MakeDocument());
     Require(dynamic_cast<const ZVXDocument*>(document.get()) != nullptr);
     Require(CountTagged(*document, ZVXNode::kTag) == mol->atoms.size());
     // ChemNote bonds that would join an atom to itself are left out.

@@ -57,7 +57,7 @@ void FromDocument(const std::string& bytes)
     std::unique_ptr<ZVXDocument> document;
     try {
         ZVXMemorySource source(bytes.data(), bytes.size());
-        document.reset(ZVXReadDocFromStorage(source, false));
+        document = ZVXReadDocFromStorage(source, false);
     } catch (const std::exception&) {
         return;
     }
@@ -79,7 +79,7 @@ void FromSmiles(const std::string& text)
     } catch (const ffSMILESError&) {
         return;
     }
-    const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(*parsed));
+    const std::unique_ptr<ZVXObject> tree(parsed->MakeDocument());
     const LineNotationMol mol(tree.get());
     CheckModel(mol);
     Check(mol.atoms.size() == parsed->atoms.size());

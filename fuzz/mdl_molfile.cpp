@@ -118,7 +118,7 @@ template <class File>
 void Convert(const File& file)
 {
     try {
-        const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(file));
+        const std::unique_ptr<ZVXObject> tree(file.MakeDocument());
         Require(tree != nullptr);
     } catch (const ffTextError& error) {
         Require(error.LineNumber() == -1 && std::string(error.what()) == "3D feature out of range.");

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Check(SketchDepth(*sketch) <= MDLSketchFile::kMaxSketchDepth);
     try {
-        const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(*sketch));
+        const std::unique_ptr<ZVXObject> document(sketch->MakeDocument());
         Check(document != nullptr);
         // Every node and bond the conversion kept points only at live objects (the sanitizer
         // sees any other).

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckModel(*mol);
 
-    std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(*mol));
+    std::unique_ptr<ZVXObject> tree(mol->MakeDocument());
     auto* document = dynamic_cast<ZVXDocument*>(tree.get());
     Require(document != nullptr);
     Require(CountTagged(*document, 0x8004) == mol->atoms.size());

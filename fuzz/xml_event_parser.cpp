@@ -21,10 +21,13 @@ public:
         , m_tag(tag)
     {
     }
-    static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new Element(tag, id); }
+    static std::unique_ptr<ZVXObject> Create(std::uint16_t tag, std::int32_t id)
+    {
+        return std::make_unique<Element>(tag, id);
+    }
 
     std::string XMLObjectName() const override { return ZVXMLElementName(m_tag); }
-    ZVXObject* Clone() const override { return new Element(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<Element>(*this); }
     std::uint16_t GetTag() const override { return m_tag; }
 
 private:
@@ -62,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             parser.parseString(text.c_str());
         } catch (const std::exception&) {
         }
-        root.reset(parser.TakeRoot());
+        root = parser.TakeRoot();
     }
     if (!root)
         return 0;

@@ -46,7 +46,7 @@ void WriteBack(const ZVXObject* tree)
             Check(after.bonds.size() == before.bonds.size());
             Check(after.splines.size() == before.splines.size());
             Check(after.pictures.size() == before.pictures.size());
-            std::unique_ptr<ZVXObject> reread(static_cast<ZVXObject*>(again));
+            std::unique_ptr<ZVXObject> reread(again.MakeDocument());
         } catch (const ffBinaryError&) {
             Check(false);
         }
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     Check(run.startChar == 0 || run.startChar < caption->text.size());
             }
         }
-        std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(doc));
+        std::unique_ptr<ZVXObject> tree(doc.MakeDocument());
         WriteBack(tree.get());
     } catch (const ffBinaryError&) {
     }

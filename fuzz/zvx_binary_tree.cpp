@@ -26,10 +26,13 @@ public:
         : ZVXObject(tag, id)
     {
     }
-    static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new ProbeNode(tag, id); }
+    static std::unique_ptr<ZVXObject> Create(std::uint16_t tag, std::int32_t id)
+    {
+        return std::make_unique<ProbeNode>(tag, id);
+    }
 
     std::string XMLObjectName() const override { return "n"; }
-    ZVXObject* Clone() const override { return new ProbeNode(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<ProbeNode>(*this); }
     std::uint16_t GetTag() const override { return kZVXObj_Node; }
 
     void StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) override

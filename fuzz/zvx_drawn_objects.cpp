@@ -22,17 +22,22 @@ public:
     {
     }
     std::string XMLObjectName() const override { return "graphic"; }
-    ZVXObject* Clone() const override { return new Drawn(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<Drawn>(*this); }
     std::uint16_t GetTag() const override { return 0x8007; }
 };
 
 ZVXObjectFactory MakeFactory()
 {
     ZVXObjectFactory factory;
-    factory.AddFactory(kZVXObj_Document,
-                       [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXDocument(id); });
-    factory.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXText(id); });
-    factory.AddFactory(0x8007, [](std::uint16_t tag, std::int32_t id) -> ZVXObject* { return new Drawn(tag, id); });
+    factory.AddFactory(kZVXObj_Document, [](std::uint16_t, std::int32_t id) -> std::unique_ptr<ZVXObject> {
+        return std::make_unique<ZVXDocument>(id);
+    });
+    factory.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> std::unique_ptr<ZVXObject> {
+        return std::make_unique<ZVXText>(id);
+    });
+    factory.AddFactory(0x8007, [](std::uint16_t tag, std::int32_t id) -> std::unique_ptr<ZVXObject> {
+        return std::make_unique<Drawn>(tag, id);
+    });
     return factory;
 }
 

@@ -151,13 +151,12 @@ std::unique_ptr<vrMolecule> ReadV2000(const std::string& record)
     istreamTracker in(stream, '\n');
     MDLMolFile molfile(true);
     molfile.ParseMolFile(in);
-    std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(molfile));
-    auto* document = dynamic_cast<ZVXDocument*>(tree.get());
+    const std::unique_ptr<ZVXDocument> document = molfile.MakeDocument();
     if (!document)
         return nullptr;
     vrErr* error = nullptr;
     std::unique_ptr<vrMoleculeOrReaction> s(
-        ZvxToVrMolecule(document, nullptr, nullptr, ZvxToVrOptions::kLenient, nullptr, &error));
+        ZvxToVrMolecule(document.get(), nullptr, nullptr, ZvxToVrOptions::kLenient, nullptr, &error));
     delete error;
     if (!s || s->IsRxn())
         return nullptr;

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "ZVXDocument.h"
 
 class ZVXNode;
 class ZVXObject;
@@ -116,7 +119,7 @@ public:
     int CumulatedChainEnd(int atom, int& bond) const;
 
     // A new document (owned by the caller) holding the molecule or reaction.
-    operator ZVXObject*() const;
+    std::unique_ptr<ZVXDocument> MakeDocument() const;
     // Adds to the page one fragment of atoms [atomFirst, atomEnd) and bonds
     // [bondFirst, bondEnd); ids come from nextId.
     void GenerateZVXTree(ZVXPage* page, long& nextId, int atomFirst, int atomEnd, int bondFirst, int bondEnd) const;

@@ -10,6 +10,7 @@
 #include <istream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -18,13 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "ZVXDocument.h"
 #include "ZVXTextEOL.h"
 #include "ffUtils.h"
 
 class ZVXBond;
 class ZVXBracketedGroup;
 class ZVXChemicalProperty;
-class ZVXDocument;
 class ZVXFragment;
 class ZVXNode;
 class ZVXObject;
@@ -482,7 +483,7 @@ public:
     std::string ConnTabV3000ToString(int flags) const;
 
     // Conversion to an exchange tree: a new document with one page holding the table.
-    operator ZVXObject*() const;
+    std::unique_ptr<ZVXDocument> MakeDocument() const;
     void GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCounter,
                          std::map<int, std::vector<long>>* atomMapIds, bool split,
                          std::map<int, ZVXFragment*>* componentFragments,
@@ -599,7 +600,7 @@ public:
     // builders' errors pass out.
     explicit MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when = nullptr);
 
-    operator ZVXObject*() const;
+    std::unique_ptr<ZVXDocument> MakeDocument() const;
 
     // The R-group of every named alternative group of valence 1 or 2 below page, at the
     // position of its number; every named group keeps a number.

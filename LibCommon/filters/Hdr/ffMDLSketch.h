@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ZVXDocument.h"
 #include "ZVXTextEOL.h"
 #include "ZVXValueTypes.h"
 
@@ -786,7 +787,7 @@ public:
 
     // The sketch as a new exchange document with one page, which the caller owns. An exception
     // of the conversion passes on, and nothing built is kept.
-    operator ZVXObject*() const;
+    std::unique_ptr<ZVXDocument> MakeDocument() const;
 
     // The whole sketch in the form; TGF lines end with eol.
     std::string str(MDLSketchFormat format, EOLIndex eol = kDefaultEOL) const;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CXmlDoc.h"
+#include "ZVXDocument.h"
 
 class ZVXFragment;
 class ZVXNode;
@@ -32,19 +33,22 @@ public:
     // A new document (one page, one fragment per molecule) that the caller owns; null when no
     // XML document is held. Throws ffTextError (line -1) when the XML did not parse. An empty
     // stream gives a document with an empty page.
-    explicit operator ZVXObject*() const;
+    std::unique_ptr<ZVXDocument> MakeDocument() const;
 
     // The CML text with the line ending, or an empty text when nothing was built.
     std::string str(EOLIndex eol = kDefaultEOL) const;
 
     // Reading steps; counter holds the last exchange id made.
     void GenerateZVXTree(ZVXObject* page, std::int64_t& counter) const;
-    ZVXFragment* BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, NodeMap& nodes, std::int64_t& counter) const;
-    ZVXNode* BuildZVXNode(const CXmlNode* atom, IDMap& ids, NodeMap& nodes, std::int64_t& counter) const;
-    ZVXNode* BuildOneZVXNode(std::int32_t id, const std::string& x2, const std::string& y2, const std::string& x3,
-                             const std::string& y3, const std::string& z3, const std::string& elementType,
-                             const std::string& formalCharge, const std::string& hydrogenCount,
-                             const std::string& isotope, NodeMap& nodes, std::int64_t& counter) const;
+    std::unique_ptr<ZVXFragment> BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, NodeMap& nodes,
+                                                  std::int64_t& counter) const;
+    std::unique_ptr<ZVXNode> BuildZVXNode(const CXmlNode* atom, IDMap& ids, NodeMap& nodes,
+                                          std::int64_t& counter) const;
+    std::unique_ptr<ZVXNode> BuildOneZVXNode(std::int32_t id, const std::string& x2, const std::string& y2,
+                                             const std::string& x3, const std::string& y3, const std::string& z3,
+                                             const std::string& elementType, const std::string& formalCharge,
+                                             const std::string& hydrogenCount, const std::string& isotope,
+                                             NodeMap& nodes, std::int64_t& counter) const;
 
     // Writing step: fills one "molecule" element from one fragment.
     void ReadFragment(CXmlNode* molecule, const ZVXObject* fragment) const;

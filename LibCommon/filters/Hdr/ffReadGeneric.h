@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TimeRec.h"
+#include "ZVXDocument.h"
 #include "ZVXTextEOL.h"
 #include "ZVXTreeUtilities.h"
 #include "ffUtils.h"
@@ -69,7 +71,7 @@ public:
     void ParseChemNote(istreamTracker& tracker);
 
     // A new document (one page of nodes, label texts and bonds) that the caller owns.
-    explicit operator ZVXObject*() const;
+    std::unique_ptr<ZVXDocument> MakeDocument() const;
 
     // Writing (ffWriteGeneric.cpp): the structures of the document's first page, nicknames
     // spelled out, marked hydrogens made explicit and multiple groups expanded, in ångström

@@ -1,10 +1,11 @@
 // Structures from InChI text, through the InChI library.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 
-class ZVXObject;
+#include "ZVXDocument.h"
 
 // The InChI library keeps global state and refuses a second caller while one call runs: every
 // call into it, reading or writing, holds this lock.
@@ -14,4 +15,4 @@ std::mutex& ffInChILibraryMutex();
 // not accept the text. White space around the text is ignored and only its first line is read,
 // since the library refuses a line end or blank anywhere in what it is given. The library reads
 // the text in a child process, where a crash on malformed text cannot take the program down.
-ZVXObject* InChIToStructure(const std::string& text);
+std::unique_ptr<ZVXDocument> InChIToStructure(const std::string& text);

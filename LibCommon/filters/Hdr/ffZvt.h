@@ -16,6 +16,7 @@
 
 #include "ZVXBond.h"
 #include "ZVXColorTable.h"
+#include "ZVXDocument.h"
 #include "ZVXGraphic.h"
 #include "ZVXString.h"
 
@@ -238,7 +239,7 @@ public:
     void Init();
 
     // A new exchange document owned by the caller.
-    operator ZVXObject*() const;
+    std::unique_ptr<ZVXDocument> MakeDocument() const;
 
     // The bytes of the form the signature's length selects, or "" when the signature is not
     // valid or there is no page.

@@ -349,8 +349,7 @@ constexpr std::uint16_t kNoRunStart = 0xFFFF;
 
 int CreateLabelFromAlias(ZVXNode* node, const std::string& alias, long textId, int font, int face, int size, int color)
 {
-    auto* label = new ZVXText(static_cast<std::int32_t>(textId));
-    node->AddChild(label);
+    auto* label = node->AddChild(std::make_unique<ZVXText>(static_cast<std::int32_t>(textId)));
 
     std::string text = alias;
     std::size_t caret = text.find('^');

@@ -5,6 +5,7 @@
 #include <ios>
 #include <stdexcept>
 
+#include "ZVXDocument.h"
 #include "ZVXObject.h"
 #include "ffMDLSDFile.h"
 #include "qkStringUtils.h"
@@ -244,7 +245,7 @@ ZVXObject* MDLSDFileReader::GetLastZVX()
     if (!mMolFile)
         return nullptr;
     if (!mTree)
-        mTree.reset(static_cast<ZVXObject*>(*mMolFile));
+        mTree = mMolFile->MakeDocument();
     return mTree.get();
 }
 

@@ -127,9 +127,6 @@ bool StartsWithByteOrderMark(const std::string& head)
 
 // ------------------------------------------------------------------------------ readers
 
-// The tree of a reader, held at once so that a conversion that throws loses nothing.
-std::unique_ptr<ZVXObject> Tree(ZVXObject* object) { return std::unique_ptr<ZVXObject>(object); }
-
 constexpr std::size_t kXMLChunk = 262144;
 
 std::unique_ptr<ZVXObject> ReadZVXML(std::istream& in, std::string* errorText, bool& ok)
@@ -163,14 +160,14 @@ std::unique_ptr<ZVXObject> ReadZVXML(std::istream& in, std::string* errorText, b
 std::unique_ptr<ZVXObject> ReadZvt(std::istream& in)
 {
     const ZvtDoc document(in);
-    return Tree(static_cast<ZVXObject*>(document));
+    return document.MakeDocument();
 }
 
 std::unique_ptr<ZVXObject> ReadZVX(std::istream& in)
 {
     ZVXistream source(in);
     source.SetBigEndian(false);
-    return Tree(ZVXReadDocFromStorage(source, true));
+    return ZVXReadDocFromStorage(source, true);
 }
 
 constexpr std::streamsize kMaxEmbeddedSearch = 300000;
@@ -269,7 +266,7 @@ std::string Reaction(std::istream& in, char eol, int options, const ffReadLimits
     }
     if (reaction.reactantCount <= 0 && reaction.productCount <= 0)
         return std::string();
-    tree = Tree(static_cast<ZVXObject*>(reaction));
+    tree = reaction.MakeDocument();
     return CanonicalType(Format::RXN);
 }
 
@@ -297,7 +294,7 @@ std::string Molfile(std::istream& in, const std::string& head, char eol, int opt
     }
     if (molfile.atoms.empty() && !molfile.sawEnd)
         return std::string();
-    tree = Tree(static_cast<ZVXObject*>(molfile));
+    tree = molfile.MakeDocument();
     return CanonicalType(Format::Molfile);
 }
 
@@ -306,7 +303,7 @@ std::string Generic(std::istream& in, GenericType kind, Format format, char eol,
     const GenericMol molecule(in, kind, eol);
     if (molecule.atoms.empty())
         return std::string();
-    tree = Tree(static_cast<ZVXObject*>(molecule));
+    tree = molecule.MakeDocument();
     return CanonicalType(format);
 }
 
@@ -316,14 +313,14 @@ std::string Sketch(std::istream& in, std::unique_ptr<ZVXObject>& tree)
     const MDLSketchFile sketch(in);
     if (!sketch.HasSubObj(kSketch_Obj))
         return std::string();
-    tree = Tree(static_cast<ZVXObject*>(sketch));
+    tree = sketch.MakeDocument();
     return CanonicalType(Format::Sketch);
 }
 
 std::string InChI(std::istream& in, std::unique_ptr<ZVXObject>& tree)
 {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    tree = Tree(InChIToStructure(text));
+    tree = InChIToStructure(text);
     return tree ? CanonicalType(Format::InChI) : std::string();
 }
 
@@ -360,7 +357,7 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
             return std::string();
         {
             const MDLSketchFile sketch(in);
-            tree = Tree(static_cast<ZVXObject*>(sketch));
+            tree = sketch.MakeDocument();
         }
         return CanonicalType(Format::TGF);
     case Format::RXN:
@@ -375,14 +372,14 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
         std::string word = lines.getline();
         word.erase(std::find_if(word.rbegin(), word.rend(), IsNotSpace).base(), word.end());
         const LineNotationMol molecule(word, SMILES);
-        tree = Tree(static_cast<ZVXObject*>(molecule));
+        tree = molecule.MakeDocument();
         return CanonicalType(Format::SMILES);
     }
     case Format::CML: {
         if (!Holds(head, "<cml") && !Holds(head, "<molecule"))
             return std::string();
         const CMLFile file(in);
-        tree = Tree(static_cast<ZVXObject*>(file));
+        tree = file.MakeDocument();
         return CanonicalType(Format::CML);
     }
     case Format::ChemNote:

@@ -155,8 +155,7 @@ void RequireEnds(const ZVXNode* begin, const ZVXNode* end, const std::string& id
 void BuildOneZVXBond(ZVXObject* fragment, std::int32_t id, ZVXNode* begin, ZVXNode* end, const std::string& convention,
                      const std::string& order, const std::string& stereo)
 {
-    auto* bond = new ZVXBond(id);
-    fragment->AddChild(bond);
+    auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(id));
     bond->Connects(begin, end);
     const bool mdl = convention == "MDL";
     if (order == "D" || order == "d" || order == "2") {
@@ -209,7 +208,7 @@ CMLFile::CMLFile(std::istream& in)
 
 CMLFile::~CMLFile() = default;
 
-CMLFile::operator ZVXObject*() const
+std::unique_ptr<ZVXDocument> CMLFile::MakeDocument() const
 {
     if (!mDocument)
         return nullptr;
@@ -217,11 +216,10 @@ CMLFile::operator ZVXObject*() const
         throw ffTextError(mDocument->ErrorText(), -1, "");
     auto document = std::make_unique<ZVXDocument>(0);
     document->settings.bondLength.Set(static_cast<std::int32_t>(std::trunc(bondLength * 65536)));
-    auto* page = new ZVXPage(0);
-    document->AddChild(page);
+    auto* page = document->AddChild(std::make_unique<ZVXPage>(0));
     std::int64_t counter = 0;
     GenerateZVXTree(page, counter);
-    return document.release();
+    return document;
 }
 
 void CMLFile::GenerateZVXTree(ZVXObject* page, std::int64_t& counter) const
@@ -247,8 +245,8 @@ void CMLFile::GenerateZVXTree(ZVXObject* page, std::int64_t& counter) const
             page->AddChild(BuildZVXFragment(child, ids, nodes, counter));
 }
 
-ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, NodeMap& nodes,
-                                       std::int64_t& counter) const
+std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, NodeMap& nodes,
+                                                       std::int64_t& counter) const
 {
     const std::string& moleculeID = molecule->GetAttribute("id");
     auto fragment = std::make_unique<ZVXFragment>(moleculeID.empty() ? MakeID(counter) : Lookup(ids, moleculeID));
@@ -360,11 +358,11 @@ ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, Nod
         const bool plainCarbon = node->NodeType == kZVXNodeType_Element && node->Element == 6 && node->Charge == 0 &&
             node->Isotope == 0 && !HasLabel(node);
         if (plainCarbon && node->connectedBonds.empty()) {
-            node->AddChild(new ZVXText(MakeID(counter), "CH4"));
+            node->AddChild(std::make_unique<ZVXText>(MakeID(counter), "CH4"));
         } else if (plainCarbon && node->connectedBonds.size() == 2 &&
                    std::all_of(node->connectedBonds.begin(), node->connectedBonds.end(),
                                [](const ZVXBond* bond) { return bond->Order == kZVXBondOrder_Double; })) {
-            node->AddChild(new ZVXText(MakeID(counter), "C"));
+            node->AddChild(std::make_unique<ZVXText>(MakeID(counter), "C"));
         }
         if (node->NumHydrogens != ZVXNode::kNoHydrogenCount)
             for (const ZVXNode* neighbour : node->connectedNodes) {
@@ -374,10 +372,11 @@ ZVXFragment* CMLFile::BuildZVXFragment(const CXmlNode* molecule, IDMap& ids, Nod
                     --node->NumHydrogens;
             }
     }
-    return fragment.release();
+    return fragment;
 }
 
-ZVXNode* CMLFile::BuildZVXNode(const CXmlNode* atom, IDMap& ids, NodeMap& nodes, std::int64_t& counter) const
+std::unique_ptr<ZVXNode> CMLFile::BuildZVXNode(const CXmlNode* atom, IDMap& ids, NodeMap& nodes,
+                                               std::int64_t& counter) const
 {
     const std::string& atomID = atom->GetAttribute("id");
     const std::int32_t id = atomID.empty() ? MakeID(counter) : Lookup(ids, atomID);
@@ -408,12 +407,13 @@ ZVXNode* CMLFile::BuildZVXNode(const CXmlNode* atom, IDMap& ids, NodeMap& nodes,
                            isotope, nodes, counter);
 }
 
-ZVXNode* CMLFile::BuildOneZVXNode(std::int32_t id, const std::string& x2, const std::string& y2, const std::string& x3,
-                                  const std::string& y3, const std::string& z3, const std::string& elementType,
-                                  const std::string& formalCharge, const std::string& hydrogenCount,
-                                  const std::string& isotope, NodeMap& nodes, std::int64_t& counter) const
+std::unique_ptr<ZVXNode> CMLFile::BuildOneZVXNode(std::int32_t id, const std::string& x2, const std::string& y2,
+                                                  const std::string& x3, const std::string& y3, const std::string& z3,
+                                                  const std::string& elementType, const std::string& formalCharge,
+                                                  const std::string& hydrogenCount, const std::string& isotope,
+                                                  NodeMap& nodes, std::int64_t& counter) const
 {
-    auto* node = new ZVXNode(id);
+    auto node = std::make_unique<ZVXNode>(id);
     if (!x2.empty() && !y2.empty())
         node->position2D.Set({ToExchange(x2, bondLength), -ToExchange(y2, bondLength)});
     if (!x3.empty() && !y3.empty() && !z3.empty())
@@ -432,7 +432,7 @@ ZVXNode* CMLFile::BuildOneZVXNode(std::int32_t id, const std::string& x2, const 
             if (isotope.empty())
                 node->Isotope = isotopeMass;
         } else {
-            node->AddChild(new ZVXText(MakeID(counter), elementType));
+            node->AddChild(std::make_unique<ZVXText>(MakeID(counter), elementType));
         }
     }
     if (!formalCharge.empty())
@@ -445,6 +445,6 @@ ZVXNode* CMLFile::BuildOneZVXNode(std::int32_t id, const std::string& x2, const 
         const double mass = qk::StrToDub(isotope.c_str()) + 0.5;
         node->Isotope = static_cast<std::int16_t>(std::isfinite(mass) ? std::clamp(mass, 0.0, 32767.0) : 0.0);
     }
-    nodes[id] = node;
+    nodes[id] = node.get();
     return node;
 }

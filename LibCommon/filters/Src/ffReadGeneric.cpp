@@ -486,12 +486,11 @@ void GenericMol::ParseChemNote(istreamTracker& tracker)
 // ---------------------------------------------------------------------------------------------
 // Exchange document
 
-GenericMol::operator ZVXObject*() const
+std::unique_ptr<ZVXDocument> GenericMol::MakeDocument() const
 {
     auto document = std::make_unique<ZVXDocument>(0);
     document->settings.bondLength.Set(static_cast<std::int32_t>(std::trunc(bondLength * 65536)));
-    auto* page = new ZVXPage(0);
-    document->AddChild(page);
+    auto* page = document->AddChild(std::make_unique<ZVXPage>(0));
     const RangeFinder<GenericAtom> range(atoms, bondLength / 1.523, 1, 1, 1, true);
     const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
 
@@ -508,8 +507,7 @@ GenericMol::operator ZVXObject*() const
         ZVXNode*& node = slot(nodes, atom.number);
         if (node)
             continue;
-        node = new ZVXNode(++nextID);
-        page->AddChild(node);
+        node = page->AddChild(std::make_unique<ZVXNode>(++nextID));
         node->position2D.Set(range.Transform(atom.x, atom.y));
         if (atom.z != 0 || range.MinZ() != 0)
             node->position3D.Set(range.Transform3D(atom.x, atom.y, atom.z));
@@ -531,7 +529,7 @@ GenericMol::operator ZVXObject*() const
             node->GenericNickname = atom.label;
         }
         if (!atom.label.empty())
-            node->AddChild(new ZVXText(++nextID, atom.label));
+            node->AddChild(std::make_unique<ZVXText>(++nextID, atom.label));
     }
     for (const GenericBond& record : bonds) {
         ZVXBond*& bond = slot(made, record.number);
@@ -541,8 +539,7 @@ GenericMol::operator ZVXObject*() const
         // name no atom, is left out.
         if (bond || !first || first == second)
             continue;
-        bond = new ZVXBond(++nextID);
-        page->AddChild(bond);
+        bond = page->AddChild(std::make_unique<ZVXBond>(++nextID));
         bond->Connects(first, second);
         bond->Order = static_cast<ZVXBondOrder>(record.order);
         bond->Display = static_cast<ZVXBondDisplay>(record.display);
@@ -570,5 +567,5 @@ GenericMol::operator ZVXObject*() const
             break;
         }
     }
-    return document.release();
+    return document;
 }

@@ -335,20 +335,18 @@ void ReadAlleneRecord(const inchi_Stereo0D& record, const std::vector<ZVXNode*>&
     node->Geometry = kZVXAtomGeometry_Tetrahedral;
 }
 
-ZVXObject* BuildDocument(const LibraryStructure& output)
+std::unique_ptr<ZVXDocument> BuildDocument(const LibraryStructure& output)
 {
     const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
     auto document = std::make_unique<ZVXDocument>(0);
-    auto* page = new ZVXPage(0);
-    document->AddChild(page);
+    auto* page = document->AddChild(std::make_unique<ZVXPage>(0));
 
     const int count = static_cast<int>(output.atoms.size());
     std::vector<ZVXNode*> nodes;
     std::int32_t next = count;
     for (int i = 0; i < count; ++i) {
         const inchi_Atom& atom = output.atoms[static_cast<std::size_t>(i)];
-        auto* node = new ZVXNode(i + 1);
-        page->AddChild(node);
+        auto* node = page->AddChild(std::make_unique<ZVXNode>(i + 1));
         nodes.push_back(node);
         if (atom.x != 0 || atom.y != 0 || atom.z != 0)
             node->position3D.Set({ZVXSaturate<ZVXCoordinate>(std::trunc(atom.x * 65536)),
@@ -368,12 +366,10 @@ ZVXObject* BuildDocument(const LibraryStructure& output)
         node->NumHydrogens = static_cast<std::uint16_t>(atom.num_iso_H[0]);
         for (int j = 1; j <= 3; ++j) {
             for (int h = 0; h < atom.num_iso_H[j]; ++h) {
-                auto* hydrogen = new ZVXNode(next + 1);
+                auto* hydrogen = page->AddChild(std::make_unique<ZVXNode>(next + 1));
                 hydrogen->Element = 1;
                 hydrogen->Isotope = static_cast<std::int16_t>(j);
-                page->AddChild(hydrogen);
-                auto* bond = new ZVXBond(next + 2);
-                page->AddChild(bond);
+                auto* bond = page->AddChild(std::make_unique<ZVXBond>(next + 2));
                 bond->Connects(node, hydrogen);
                 next += 2;
             }
@@ -383,8 +379,7 @@ ZVXObject* BuildDocument(const LibraryStructure& output)
             const int neighbour = atom.neighbor[k];
             if (neighbour < 0 || neighbour >= i)
                 continue;
-            auto* bond = new ZVXBond(++next);
-            page->AddChild(bond);
+            auto* bond = page->AddChild(std::make_unique<ZVXBond>(++next));
             bond->Order = static_cast<ZVXBondOrder>(OrderFromLibrary(atom.bond_type[k]));
             ZVXNode* other = nodes[static_cast<std::size_t>(neighbour)];
             if (atom.bond_stereo[k] < 0)
@@ -411,12 +406,12 @@ ZVXObject* BuildDocument(const LibraryStructure& output)
             break;
         }
     }
-    return document.release();
+    return document;
 }
 
 }  // namespace
 
-ZVXObject* InChIToStructure(const std::string& text)
+std::unique_ptr<ZVXDocument> InChIToStructure(const std::string& text)
 {
     const std::string line = FirstLine(text);
     if (line.empty() || HasOverlongNumber(line))

@@ -1017,11 +1017,10 @@ void SMILESParser::SetDoubleBondStereo()
 // ---------------------------------------------------------------------------
 // Line-notation molecule to exchange tree
 
-LineNotationMol::operator ZVXObject*() const
+std::unique_ptr<ZVXDocument> LineNotationMol::MakeDocument() const
 {
     auto document = std::make_unique<ZVXDocument>(0);
-    auto* page = new ZVXPage(0);
-    document->AddChild(page);
+    auto* page = document->AddChild(std::make_unique<ZVXPage>(0));
 
     std::map<int, std::vector<int>> mapped;  // map number -> atoms carrying it
     for (const LineNotationAtom& atom : atoms)
@@ -1033,7 +1032,7 @@ LineNotationMol::operator ZVXObject*() const
     long nextId = static_cast<long>(n) + m + 2;
     if (!IsReaction()) {
         GenerateZVXTree(page, nextId, 0, n, 0, m);
-        return document.release();
+        return document;
     }
 
     auto step = std::make_unique<ZVXReactionStep>(static_cast<std::int32_t>(static_cast<long>(n) + m + 3));
@@ -1056,16 +1055,15 @@ LineNotationMol::operator ZVXObject*() const
     for (const auto& [number, list] : mapped)
         if (list.size() == 2)
             step->ReactionStepAtomMap.emplace_back(list[0] + 1, list[1] + 1);
-    page->AddChild(step.release());
-    return document.release();
+    page->AddChild(std::move(step));
+    return document;
 }
 
 void LineNotationMol::GenerateZVXTree(ZVXPage* page, long& nextId, int atomFirst, int atomEnd, int bondFirst,
                                       int bondEnd) const
 {
     nextId += 1;
-    auto* fragment = new ZVXFragment(static_cast<std::int32_t>(nextId));
-    page->AddChild(fragment);
+    auto* fragment = page->AddChild(std::make_unique<ZVXFragment>(static_cast<std::int32_t>(nextId)));
     LineMoleculeGenerator generator(*this, fragment, page, nextId, atomFirst, static_cast<int>(atoms.size()),
                                     bondFirst);
     const int lastAtom = std::min(atomEnd, static_cast<int>(atoms.size()));
@@ -1096,8 +1094,7 @@ void LineMoleculeGenerator::operator()(const LineNotationAtom& atom)
 {
     if (atom.index < 0 || atom.index >= atomCount)
         return;
-    auto* node = new ZVXNode(static_cast<std::int32_t>(atom.index + 1));
-    fragment->AddChild(node);
+    auto* node = fragment->AddChild(std::make_unique<ZVXNode>(static_cast<std::int32_t>(atom.index + 1)));
     nodes[static_cast<size_t>(atom.index)] = node;
 
     node->Charge = static_cast<std::int32_t>(static_cast<std::uint32_t>(atom.charge) << 24);
@@ -1114,7 +1111,7 @@ void LineMoleculeGenerator::operator()(const LineNotationAtom& atom)
     }
     if (withLabel) {
         nextId += 1;
-        node->AddChild(new ZVXText(static_cast<std::int32_t>(nextId), atom.label));
+        node->AddChild(std::make_unique<ZVXText>(static_cast<std::int32_t>(nextId), atom.label));
     }
     node->Isotope = static_cast<std::int16_t>(atom.isotope);
     if (!atom.bondOrdering.empty()) {
@@ -1145,8 +1142,7 @@ void LineMoleculeGenerator::operator()(const LineNotationBond& bond)
     ZVXNode* finish = bond.atom2 >= 0 && bond.atom2 < atomCount ? nodes[static_cast<size_t>(bond.atom2)] : nullptr;
     if (!begin || !finish)
         return;  // a bond to an atom outside this fragment
-    auto* made = new ZVXBond(static_cast<std::int32_t>(BondId(bond.index)));
-    fragment->AddChild(made);
+    auto* made = fragment->AddChild(std::make_unique<ZVXBond>(static_cast<std::int32_t>(BondId(bond.index))));
     bonds[static_cast<size_t>(bond.index)] = made;
     made->Connects(begin, finish);
     switch (bond.type) {

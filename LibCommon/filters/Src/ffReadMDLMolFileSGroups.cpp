@@ -138,8 +138,7 @@ void MoleculeGenerator::ConvertContractedSuperatom(const MDLConnTabSGroup& s)
 
     const int firstAtom = s.atoms.empty() ? -1 : s.atoms.front();
     ZVXObject* const outer = GetZVXFragment(firstAtom);
-    auto* node = new ZVXNode(Id(NextId()));
-    outer->AddChild(node);
+    auto* node = outer->AddChild(std::make_unique<ZVXNode>(Id(NextId())));
     node->NodeType = kZVXNodeType_Fragment;
     superatomGroups[node] = &s;
 
@@ -190,8 +189,7 @@ void MoleculeGenerator::ConvertContractedSuperatom(const MDLConnTabSGroup& s)
     auto* outerFragment = dynamic_cast<ZVXFragment*>(outer);
     if (!outerFragment)
         return;
-    auto* inner = new ZVXFragment(Id(NextId()));
-    node->AddChild(inner);
+    auto* inner = node->AddChild(std::make_unique<ZVXFragment>(Id(NextId())));
     ZVXFragment* const savedFragment = fragment;
     std::map<int, ZVXFragment*>* const savedComponents = componentFragments;
     fragment = inner;
@@ -222,13 +220,11 @@ void MoleculeGenerator::ConvertContractedSuperatom(const MDLConnTabSGroup& s)
         ZVXNode* innerNode = Node(innerAtom);
         if (!innerNode || outerAtom < 1 || outerAtom > table.atomCount || IsLeavingHydrogen(outerAtom))
             continue;
-        auto* point = new ZVXNode(Id(NextId()));
+        auto* point = inner->AddChild(std::make_unique<ZVXNode>(Id(NextId())));
         point->NodeType = kZVXNodeType_ExternalConnectionPoint;
         const MDLConnTabAtom& outerRecord = table.Atom(outerAtom);
         SetPosition(*point, outerRecord.x, outerRecord.y, outerRecord.z);
-        inner->AddChild(point);
-        auto* link = new ZVXBond(Id(NextId()));
-        inner->AddChild(link);
+        auto* link = inner->AddChild(std::make_unique<ZVXBond>(Id(NextId())));
         link->Connects(point, innerNode);
         inner->ConnectionOrder.push_back(point->GetID());
     }
@@ -284,8 +280,8 @@ void MoleculeGenerator::ConvertResidue(const MDLConnTabSGroup& s)
         }
     }
     property->ChemicalPropertyDisplayID = text->GetID();
-    page->AddChild(property.release());
-    page->AddChild(text.release());
+    page->AddChild(std::move(property));
+    page->AddChild(std::move(text));
 }
 
 void MoleculeGenerator::ConvertDataGroup(const MDLConnTabSGroup& s)
@@ -341,8 +337,8 @@ void MoleculeGenerator::ConvertDataGroup(const MDLConnTabSGroup& s)
     property->ChemicalPropertyType.push_back(0);
     property->PositioningType = kZVXPositioningType_Absolute;
     property->PositioningOffset = text->position2D.value;
-    page->AddChild(property.release());
-    GetZVXFragment(s.atoms.empty() ? -1 : s.atoms.front())->AddChild(text.release());
+    page->AddChild(std::move(property));
+    GetZVXFragment(s.atoms.empty() ? -1 : s.atoms.front())->AddChild(std::move(text));
 }
 
 void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
@@ -387,8 +383,7 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
 
     ZVXObject* const owner = GetZVXFragment(s.atoms.empty() ? -1 : s.atoms.front());
     for (std::size_t i = 0; i < bracketCount; ++i) {
-        auto* bracket = new ZVXGraphic(Id(NextId()));
-        owner->AddChild(bracket);
+        auto* bracket = owner->AddChild(std::make_unique<ZVXGraphic>(Id(NextId())));
         bracket->GraphicType = kZVXGraphicType_Bracket;
         bracket->BracketType = s.bracketStyle == 1 ? kZVXBracketType_Round : kZVXBracketType_Square;
         const Point first = model(i, 0), second = model(i, 1);
@@ -404,11 +399,10 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
             bracket->PolymerFlipType = flip;
             const std::string label = s.componentNumber > 0 ? "c" + std::to_string(s.componentNumber) : s.subscript;
             if (!label.empty()) {
-                auto* tag = new ZVXObjectTag(Id(NextId()));
+                auto* tag = bracket->AddChild(std::make_unique<ZVXObjectTag>(Id(NextId())));
                 tag->SetStringValue(label);
                 tag->Name = "bracketusage";
-                tag->AddChild(new ZVXText(Id(NextId()), label));
-                bracket->AddChild(tag);
+                tag->AddChild(std::make_unique<ZVXText>(Id(NextId()), label));
             }
             group->BracketUsage = bracket->BracketUsage;
             group->PolymerFlipType = bracket->PolymerFlipType;
@@ -420,7 +414,7 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
         }
         bracketIds[s.number].push_back(bracket->GetID());
 
-        auto* attachment = new ZVXBracketAttachment(Id(NextId()));
+        auto* attachment = group->AddChild(std::make_unique<ZVXBracketAttachment>(Id(NextId())));
         attachment->GraphicID = bracket->GetID();
         for (int number : s.bonds) {
             auto crossing = std::make_unique<ZVXCrossingBond>(Id(NextId()));
@@ -437,10 +431,9 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
             if (innerNode && Node(outerAtom) &&
                 qk::FindIntersection2D(first, second, atomPoint(inner), atomPoint(outerAtom), &meet)) {
                 crossing->InnerAtomID = innerNode->GetID();
-                attachment->AddChild(crossing.release());
+                attachment->AddChild(std::move(crossing));
             }
         }
-        group->AddChild(attachment);
     }
 
     std::set<std::int32_t> bracketed;
@@ -449,5 +442,5 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
             if (const ZVXNode* node = Node(number))
                 bracketed.insert(node->GetID());
     group->BracketedObjectIDs.assign(bracketed.begin(), bracketed.end());
-    page->AddChild(group.release());
+    page->AddChild(std::move(group));
 }

@@ -140,12 +140,11 @@ int SBO(const MDLConnTab& table, const MDLConnTabAtom& atom)
 
 // ----------------------------------------------------------------------- documents
 
-MDLConnTab::operator ZVXObject*() const
+std::unique_ptr<ZVXDocument> MDLConnTab::MakeDocument() const
 {
     auto document = std::make_unique<ZVXDocument>(0);
     SetDocumentBondLength(*document, bondLength);
-    auto* page = new ZVXPage(0);
-    document->AddChild(page);
+    auto* page = document->AddChild(std::make_unique<ZVXPage>(0));
     long counter = 0;
 
     // A plain molfile whose atoms all carry reaction roles becomes a reaction of its components.
@@ -158,24 +157,20 @@ MDLConnTab::operator ZVXObject*() const
         for (const MDLConnTabAtom& atom : atoms) {
             if (components.count(atom.componentNumber) != 0)
                 continue;
-            auto* fragment = new ZVXFragment(Id(++counter));
+            auto* fragment = page->AddChild(std::make_unique<ZVXFragment>(Id(++counter)));
             components[atom.componentNumber] = fragment;
-            page->AddChild(fragment);
             (atom.componentType == 1       ? reactants
                  : atom.componentType == 2 ? products
                                            : agents)
                 .push_back(fragment->GetID());
         }
         if (agents.empty()) {
-            auto* step = new ZVXReactionStep(Id(++counter));
-            page->AddChild(step);
+            auto* step = page->AddChild(std::make_unique<ZVXReactionStep>(Id(++counter)));
             step->ReactionStepReactants = reactants;
             step->ReactionStepProducts = products;
         } else {
-            auto* first = new ZVXReactionStep(Id(++counter));
-            page->AddChild(first);
-            auto* second = new ZVXReactionStep(Id(++counter));
-            page->AddChild(second);
+            auto* first = page->AddChild(std::make_unique<ZVXReactionStep>(Id(++counter)));
+            auto* second = page->AddChild(std::make_unique<ZVXReactionStep>(Id(++counter)));
             first->ReactionStepReactants = reactants;
             first->ReactionStepProducts = agents;
             second->ReactionStepReactants = agents;
@@ -183,14 +178,13 @@ MDLConnTab::operator ZVXObject*() const
         }
     }
     GenerateZVXTree(page, page, counter, nullptr, true, roles ? &components : nullptr, nullptr);
-    return document.release();
+    return document;
 }
 
-MDLRxnFile::operator ZVXObject*() const
+std::unique_ptr<ZVXDocument> MDLRxnFile::MakeDocument() const
 {
     auto document = std::make_unique<ZVXDocument>(0);
-    auto* page = new ZVXPage(0);
-    document->AddChild(page);
+    auto* page = document->AddChild(std::make_unique<ZVXPage>(0));
     auto step = std::make_unique<ZVXReactionStep>(1);
     long counter = 1;
     std::map<int, std::vector<long>> atomMap;
@@ -218,8 +212,8 @@ MDLRxnFile::operator ZVXObject*() const
     for (const auto& [number, ids] : atomMap)
         if (ids.size() == 2)
             step->ReactionStepAtomMap.emplace_back(Id(ids[0]), Id(ids[1]));
-    page->AddChild(step.release());
-    return document.release();
+    page->AddChild(std::move(step));
+    return document;
 }
 
 void MDLMolFile::DoRgToZvx(MoleculeGenerator& generator) const
@@ -236,13 +230,12 @@ void MDLConnTab::GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCount
                                  std::vector<std::pair<int, long>>* externalConnections) const
 {
     if (atoms.empty() && features3D.empty() && sgroups.empty()) {
-        parent->AddChild(new ZVXText(Id(++idCounter), "No-Structure"));
+        parent->AddChild(std::make_unique<ZVXText>(Id(++idCounter), "No-Structure"));
         return;
     }
     ZVXFragment* fragment = nullptr;
     if (!componentFragments) {
-        fragment = new ZVXFragment(Id(++idCounter));
-        parent->AddChild(fragment);
+        fragment = parent->AddChild(std::make_unique<ZVXFragment>(Id(++idCounter)));
     }
     const RangeFinder<MDLConnTabAtom> range(atoms, bondLength / kFileBondLength, 1, -1, -1, offsetToOrigin);
     MoleculeGenerator generator(*this, fragment, page, range, idCounter, atomMapIds, componentFragments,
@@ -279,11 +272,11 @@ void MDLConnTab::GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCount
         graphic->GraphicType = kZVXGraphicType_Symbol;
         graphic->SymbolType = kZVXSymbolType_Absolute;
         graphic->FrameType = kZVXFrameType_None;
-        graphic->AddChild(new ZVXText(Id(++idCounter), "Chiral"));
+        graphic->AddChild(std::make_unique<ZVXText>(Id(++idCounter), "Chiral"));
         const ZVXRectangle box = ZVXReadOrComputeBoundingBox(parent, false, false);
         graphic->boundingBox.Set(ZVXRectangle{box.top, box.right, box.top, box.right});
         if (owner)
-            owner->AddChild(graphic.release());
+            owner->AddChild(std::move(graphic));
     }
 
     // The attachment points of an R-group member: the last atom marked first, then the last
@@ -300,11 +293,9 @@ void MDLConnTab::GenerateZVXTree(ZVXObject* parent, ZVXPage* page, long& idCount
         if (!inner)
             continue;
         ZVXObject* owner = generator.GetZVXFragment(point);
-        auto* external = new ZVXNode(Id(++idCounter));
+        auto* external = owner->AddChild(std::make_unique<ZVXNode>(Id(++idCounter)));
         external->NodeType = kZVXNodeType_ExternalConnectionPoint;
-        owner->AddChild(external);
-        auto* bond = new ZVXBond(Id(++idCounter));
-        owner->AddChild(bond);
+        auto* bond = owner->AddChild(std::make_unique<ZVXBond>(Id(++idCounter)));
         bond->Connects(external, inner);
         bond->Order = kZVXBondOrder_Single;
         bond->Display = kZVXBondDisplay_Solid;
@@ -402,10 +393,9 @@ void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
     if (IsLeavingHydrogen(a.number))
         return;  // the leaving hydrogen of a crosslink attachment
 
-    auto* node = new ZVXNode(Id(++idCounter));
+    auto* node = GetZVXFragment(a.number)->AddChild(std::make_unique<ZVXNode>(Id(++idCounter)));
     if (a.mapNumber != 0 && atomMapIds)
         (*atomMapIds)[a.mapNumber].push_back(node->GetID());
-    GetZVXFragment(a.number)->AddChild(node);
     nodes[static_cast<std::size_t>(a.number - 1)] = node;
 
     SetPosition(*node, a.x, a.y, a.z);
@@ -418,7 +408,7 @@ void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
                     node->AltGroupID = namedAltGroups[i]->GetID();
                     break;
                 }
-        node->AddChild(new ZVXText(Id(++idCounter), "R" + std::to_string(a.rgroup)));
+        node->AddChild(std::make_unique<ZVXText>(Id(++idCounter), "R" + std::to_string(a.rgroup)));
         return;
     }
 
@@ -543,8 +533,7 @@ void MoleculeGenerator::operator()(const MDLConnTabBond& b)
     if (multiple && std::find(a->connectedNodes.begin(), a->connectedNodes.end(), c) != a->connectedNodes.end())
         return;
 
-    auto* bond = new ZVXBond(Id(++idCounter));
-    GetZVXFragment(b.atom1)->AddChild(bond);
+    auto* bond = GetZVXFragment(b.atom1)->AddChild(std::make_unique<ZVXBond>(Id(++idCounter)));
     bonds[static_cast<std::size_t>(b.number - 1)] = bond;
 
     // Ends inside nested fragments are lifted to the fragment nodes that meet on one level.
@@ -591,10 +580,9 @@ void MoleculeGenerator::operator()(const MDLConnTabBond& b)
 
 void MoleculeGenerator::operator()(const MDLConnTabRGroup& rgroup)
 {
-    auto* group = new ZVXNamedAlternativeGroup(Id(++idCounter));
-    page->AddChild(group);
+    auto* group = page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(Id(++idCounter)));
     const int label = rgroup.number > 0 ? rgroup.number : static_cast<int>(namedAltGroups.size()) + 1;
-    group->AddChild(new ZVXText(Id(++idCounter), "R" + std::to_string(label)));
+    group->AddChild(std::make_unique<ZVXText>(Id(++idCounter), "R" + std::to_string(label)));
     for (const MDLConnTab& member : rgroup.members)
         member.GenerateZVXTree(group, page, idCounter, nullptr, false, nullptr, nullptr);
     namedAltGroups.push_back(group);
@@ -629,14 +617,14 @@ void MoleculeGenerator::Convert3DFeatures(const std::vector<MDLConnTab3DFeature>
 {
     std::vector<const MDLConnTab3DFeature*> converted;
     for (const MDLConnTab3DFeature& feature : features) {
-        ZVXGraphicObject* object = nullptr;
+        std::unique_ptr<ZVXGraphicObject> made;
         if (feature.type <= -1 && feature.type >= -8)
-            object = new ZVXGeometry(Id(++idCounter));
+            made = std::make_unique<ZVXGeometry>(Id(++idCounter));
         else if (feature.type <= -9 && feature.type >= -16)
-            object = new ZVXConstraint(Id(++idCounter));
+            made = std::make_unique<ZVXConstraint>(Id(++idCounter));
         else
             continue;
-        page->AddChild(object);
+        ZVXGraphicObject* object = page->AddChild(std::move(made));
         objects3D.push_back(object);
         converted.push_back(&feature);
     }

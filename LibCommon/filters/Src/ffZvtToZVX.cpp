@@ -133,7 +133,7 @@ ZvtMoleculeGenerator::ZvtMoleculeGenerator(const ZvtPage* legacy, ZVXPage* page,
     }
 
     for (auto& [number, container] : m_pending)
-        m_page->AddChild(container.release());
+        m_page->AddChild(std::move(container));
     m_pending.clear();
 }
 
@@ -157,8 +157,7 @@ void ZvtMoleculeGenerator::operator()(const ZvtAtom* atom)
 {
     if (atom->code == kZvtCode_Invisible)
         return;
-    auto* node = new ZVXNode(NextID());
-    Target(atom->groupNum)->AddChild(node);
+    auto* node = Target(atom->groupNum)->AddChild(std::make_unique<ZVXNode>(NextID()));
     m_nodes[atom] = node;
 
     node->position2D.Set({Conv(atom->x), Conv(atom->y)});
@@ -205,8 +204,7 @@ void ZvtMoleculeGenerator::operator()(const ZvtBond* bond)
         return;
     const ZvtAtom* first = AtomAt(bond->atom1);
     const ZvtAtom* second = AtomAt(bond->atom2);
-    auto* object = new ZVXBond(NextID());
-    Target(first != nullptr ? first->groupNum : 0)->AddChild(object);
+    auto* object = Target(first != nullptr ? first->groupNum : 0)->AddChild(std::make_unique<ZVXBond>(NextID()));
 
     // An atom without a node (display code 0, or outside the list) leaves the bond unconnected.
     const auto begin = first != nullptr ? m_nodes.find(first) : m_nodes.end();
@@ -224,8 +222,7 @@ void ZvtMoleculeGenerator::operator()(const ZvtBond* bond)
 
 void ZvtMoleculeGenerator::operator()(const ZvtCircle* circle)
 {
-    auto* graphic = new ZVXGraphic(NextID());
-    m_page->AddChild(graphic);
+    auto* graphic = m_page->AddChild(std::make_unique<ZVXGraphic>(NextID()));
     graphic->GraphicType = kZVXGraphicType_Oval;
     graphic->OvalType = kZVXOvalType_Circle;
     graphic->boundingBox.Set(ConvRect(circle->y, circle->x, circle->y + circle->radius, circle->x + circle->radius));
@@ -233,8 +230,7 @@ void ZvtMoleculeGenerator::operator()(const ZvtCircle* circle)
 
 void ZvtMoleculeGenerator::operator()(const ZvtArrow* arrow)
 {
-    auto* graphic = new ZVXGraphic(NextID());
-    Target(arrow->groupNum)->AddChild(graphic);
+    auto* graphic = Target(arrow->groupNum)->AddChild(std::make_unique<ZVXGraphic>(NextID()));
     graphic->boundingBox.Set(ConvRect(arrow->y1, arrow->x1, arrow->y2, arrow->x2));
 
     // Types beyond the table (the clipboard form stores them in 16 bits) are the last row.
@@ -276,8 +272,7 @@ void ZvtMoleculeGenerator::operator()(const ZvtArrow* arrow)
 
 void ZvtMoleculeGenerator::operator()(const ZvtSpline* spline)
 {
-    auto* curve = new ZVXCurve(NextID());
-    Target(spline->groupNum)->AddChild(curve);
+    auto* curve = Target(spline->groupNum)->AddChild(std::make_unique<ZVXCurve>(NextID()));
     curve->CurveType = static_cast<std::int16_t>(spline->flags);
     for (const ZvtPoint& point : spline->points)
         curve->CurvePoints.push_back({Conv(point.x), Conv(point.y)});
@@ -321,8 +316,7 @@ void ZvtMoleculeGenerator::operator()(const ZvtCaption* caption)
     } else {
         parent = Target(caption->groupNum);
     }
-    auto* text = new ZVXText(NextID());
-    parent->AddChild(text);
+    auto* text = parent->AddChild(std::make_unique<ZVXText>(NextID()));
 
     long rotation = caption->rotation;
     while (rotation < 0)
@@ -343,8 +337,7 @@ void ZvtMoleculeGenerator::operator()(const ZvtCaption* caption)
 
 void ZvtMoleculeGenerator::operator()(const ZvtPicture* picture)
 {
-    auto* object = new ZVXEmbeddedObject(NextID());
-    Target(picture->groupNum)->AddChild(object);
+    auto* object = Target(picture->groupNum)->AddChild(std::make_unique<ZVXEmbeddedObject>(NextID()));
     object->boundingBox.Set(ConvRect(picture->top, picture->left, picture->bottom, picture->right));
     object->MacPICT.assign(picture->data.begin(), picture->data.end());
     object->WindowsMetafile.assign(picture->embedded.begin(), picture->embedded.end());
@@ -368,14 +361,13 @@ long ChainAngleDegrees(int stored)
 
 }  // namespace
 
-ZvtDoc::operator ZVXObject*() const
+std::unique_ptr<ZVXDocument> ZvtDoc::MakeDocument() const
 {
     auto document = std::make_unique<ZVXDocument>(1);
     long id = 1;
 
     if (paneHeight > 0) {
-        auto* grid = new ZVXTemplateGrid(0);
-        document->AddChild(grid);
+        auto* grid = document->AddChild(std::make_unique<ZVXTemplateGrid>(0));
         grid->PaneHeight = Conv(paneHeight);
         grid->NumRows = static_cast<std::int16_t>(rows);
         grid->NumColumns = static_cast<std::int16_t>(columns);
@@ -434,7 +426,7 @@ ZvtDoc::operator ZVXObject*() const
         for (const auto& atom : legacy->atoms)
             if (atom->labelCaption)
                 generate(static_cast<const ZvtCaption*>(atom->labelCaption.get()));
-        document->AddChild(page.release());
+        document->AddChild(std::move(page));
     }
-    return document.release();
+    return document;
 }

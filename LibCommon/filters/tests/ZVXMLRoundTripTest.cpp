@@ -96,7 +96,7 @@ using Reader = std::unique_ptr<ZVXObject> (*)(const std::string&);
 template <class T>
 std::unique_ptr<ZVXObject> Converted(const T& model)
 {
-    return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(model));
+    return std::unique_ptr<ZVXObject>(model.MakeDocument());
 }
 
 std::unique_ptr<ZVXObject> ReadGeneric(const std::string& bytes, GenericType type)
@@ -370,7 +370,7 @@ TEST_F(ZVXMLRoundTrip, EveryTreeReadFromCorporaAndFixturesWritesXMLThatReadsBack
         std::istringstream in(cml);
         const CMLFile back(in);
         try {
-            std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(back));
+            std::unique_ptr<ZVXObject>(back.MakeDocument());
         } catch (const std::exception& e) {
             ADD_FAILURE() << item.origin << ": CML refused by its reader: " << e.what() << "\n" << cml;
         }

@@ -32,7 +32,7 @@ inline std::vector<MDLMolFile> ReadRecords(const std::string& text)
 
 inline std::string InChIOf(const MDLMolFile& molfile)
 {
-    const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(molfile));
+    const std::unique_ptr<ZVXObject> tree(molfile.MakeDocument());
     return GetInChI(tree.get());
 }
 

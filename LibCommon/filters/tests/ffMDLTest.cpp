@@ -247,7 +247,7 @@ TEST(MDLLabels, AcceptableGenerics)
 {
     ZVXNode plain(1);
     ZVXNode withFragment(2);
-    withFragment.AddChild(new ZVXFragment(3));
+    withFragment.AddChild(std::make_unique<ZVXFragment>(3));
     EXPECT_TRUE(IsAcceptableGeneric("R12", &plain));
     EXPECT_TRUE(IsAcceptableGeneric("Q", &plain));
     EXPECT_FALSE(IsAcceptableGeneric("R", &withFragment));

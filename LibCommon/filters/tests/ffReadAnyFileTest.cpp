@@ -38,7 +38,7 @@ namespace {
 
 std::unique_ptr<ZVXObject> FromSMILES(const std::string& smiles)
 {
-    return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(LineNotationMol(smiles, SMILES)));
+    return std::unique_ptr<ZVXObject>(LineNotationMol(smiles, SMILES).MakeDocument());
 }
 
 std::string AsZVXML(const ZVXObject& document)

@@ -43,7 +43,7 @@ protected:
     {
         std::istringstream in(text);
         const CMLFile file(in);
-        return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(file));
+        return std::unique_ptr<ZVXObject>(file.MakeDocument());
     }
     static std::vector<ZVXFragment*> Fragments(const ZVXObject* document)
     {
@@ -319,7 +319,7 @@ TEST_F(CMLReading, MalformedXmlFails)
         std::istringstream in(text);
         const CMLFile file(in);
         try {
-            std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(file));
+            std::unique_ptr<ZVXObject> document(file.MakeDocument());
             ADD_FAILURE() << "read";
         } catch (const ffTextError& error) {
             EXPECT_EQ(std::string(error.what()).rfind("Error: [line:", 0), 0u) << error.what();

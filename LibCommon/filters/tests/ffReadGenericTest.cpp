@@ -94,7 +94,7 @@ TEST_F(GenericReading, ConnectionTableAtoms)
     EXPECT_DOUBLE_EQ(mol.atoms[4].y, -2.0);
     EXPECT_EQ(mol.atoms[5].isotope, 2);
 
-    const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(mol));
+    const std::unique_ptr<ZVXObject> document(mol.MakeDocument());
     const auto nodes = Nodes(*document);
     ASSERT_EQ(nodes.size(), 6u);
     EXPECT_EQ(nodes[0]->Charge, 1 << 24);
@@ -126,7 +126,7 @@ TEST_F(GenericReading, ConnectionTableBonds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const GenericMol mol = Read(CtFile({CtAtom(0, 0, 0, "C"), CtAtom(1.5, 0, 0, "C")}, {c.line}), kGenericConnTab);
-        const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(mol));
+        const std::unique_ptr<ZVXObject> document(mol.MakeDocument());
         const auto nodes = Nodes(*document);
         const auto bonds = Bonds(*document);
         ASSERT_EQ(bonds.size(), 1u);
@@ -221,7 +221,7 @@ TEST_F(GenericReading, ChemNoteAtomsAndBonds)
     EXPECT_EQ(mol.bonds[1].display, kZVXBondDisplay_WedgeBegin);
     EXPECT_EQ(mol.bonds[2].display, kZVXBondDisplay_Bold);
 
-    const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(mol));
+    const std::unique_ptr<ZVXObject> document(mol.MakeDocument());
     const auto nodes = Nodes(*document);
     ASSERT_EQ(nodes.size(), 4u);
     EXPECT_EQ(nodes[3]->Element, 6);
@@ -241,7 +241,7 @@ TEST_F(GenericReading, ThirdDimensionAndIds)
     for (const Case& c : std::vector<Case>{{0, 0, false, false}, {0, -0.5, false, true}, {-0.5, -0.5, true, true}}) {
         const GenericMol mol =
             Read(CtFile({CtAtom(0, 0, c.z1, "C"), CtAtom(1.523, 0, c.z2, "O")}, {"1 2 1 0"}), kGenericConnTab);
-        const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(mol));
+        const std::unique_ptr<ZVXObject> document(mol.MakeDocument());
         const auto nodes = Nodes(*document);
         ASSERT_EQ(nodes.size(), 2u);
         EXPECT_EQ(nodes[0]->position3D.present, c.first3D);

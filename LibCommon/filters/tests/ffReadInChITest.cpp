@@ -23,7 +23,7 @@ protected:
     // The page of the document read from the text; null when nothing was read.
     const ZVXPage* Read(const std::string& text)
     {
-        document.reset(InChIToStructure(text));
+        document = InChIToStructure(text);
         if (!document)
             return nullptr;
         EXPECT_EQ(document->GetTag(), ZVXDocument(0).GetTag());

@@ -25,7 +25,7 @@ protected:
     ZVXPage* Build(const std::string& text)
     {
         const LineNotationMol mol(text, SMILES);
-        document.reset(static_cast<ZVXObject*>(mol));
+        document = mol.MakeDocument();
         EXPECT_EQ(document->GetTag(), ZVXDocument(0).GetTag());
         EXPECT_EQ(document->GetID(), 0);
         ZVXPage* page = nullptr;

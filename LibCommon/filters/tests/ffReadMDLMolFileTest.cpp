@@ -372,14 +372,14 @@ TEST_F(MDLMolFileRead, SmallHostileFilesCostWhatTheirLinesHold)
                 const MDLRxnFile rxn = ReadRxnFile(c.text);
                 for (const MDLMolFile& component : rxn.reactants)
                     atoms += component.atoms.size();
-                tree.reset(static_cast<ZVXObject*>(rxn));
+                tree = rxn.MakeDocument();
             } else {
                 const MDLMolFile molfile = ReadMolFile(c.text);
                 atoms = molfile.atoms.size();
                 for (const MDLConnTabRGroup& rgroup : molfile.rgroups)
                     for (const MDLConnTab& member : rgroup.members)
                         atoms += member.atoms.size();
-                tree.reset(static_cast<ZVXObject*>(molfile));
+                tree = molfile.MakeDocument();
             }
             EXPECT_EQ(atoms, c.atoms);
             EXPECT_NE(tree, nullptr);

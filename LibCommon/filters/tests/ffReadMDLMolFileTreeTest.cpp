@@ -84,7 +84,7 @@ struct Table : MDLMolFile {
     }
 };
 
-std::unique_ptr<ZVXObject> Convert(const MDLConnTab& table) { return std::unique_ptr<ZVXObject>(table); }
+std::unique_ptr<ZVXObject> Convert(const MDLConnTab& table) { return table.MakeDocument(); }
 
 class MDLTree : public WithElementTable { };
 
@@ -306,7 +306,7 @@ TEST_F(MDLTree, ReactionFileAtomMapsAndSteps)
     rxn.reactants.push_back(component({5, 7}));
     rxn.reactants.push_back(MDLMolFile());
     rxn.products.push_back(component({5, 7, 7}));
-    const std::unique_ptr<ZVXObject> document(static_cast<ZVXObject*>(rxn));
+    const std::unique_ptr<ZVXObject> document(rxn.MakeDocument());
     const auto steps = All<ZVXReactionStep>(document.get());
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0]->GetID(), 1);
@@ -842,7 +842,7 @@ std::unique_ptr<ZVXObject> ConvertFixture(const char* name, bool reaction)
     std::ifstream file(std::string(TOLVARINE_TEST_DATA) + "/" + name);
     EXPECT_TRUE(file) << name;
     if (reaction)
-        return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(MDLRxnFile(file, true, '\n')));
+        return std::unique_ptr<ZVXObject>(MDLRxnFile(file, true, '\n').MakeDocument());
     return Convert(MDLMolFile(file, true, '\n'));
 }
 

@@ -25,55 +25,48 @@ class Drawing {
 public:
     Drawing()
         : page(1)
-        , fragment(new ZVXFragment(2))
+        , fragment(page.AddChild(std::make_unique<ZVXFragment>(2)))
     {
-        page.AddChild(fragment);
     }
 
     void Node(std::int32_t id, double x, double y = 0)
     {
-        auto* node = new ZVXNode(id);
+        auto* node = fragment->AddChild(std::make_unique<ZVXNode>(id));
         node->position2D.Set(ZVXPoint2D{static_cast<ZVXCoordinate>(x * 65536), static_cast<ZVXCoordinate>(y * 65536)});
-        fragment->AddChild(node);
         nodes[id] = node;
     }
     void Bond(std::int32_t id, std::int32_t from, std::int32_t to)
     {
-        auto* bond = new ZVXBond(id);
+        auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(id));
         bond->Connects(nodes.at(from), nodes.at(to));
-        fragment->AddChild(bond);
     }
     // A bracket graphic spanning x from left to right; usage marks the labelled bracket.
     void Bracket(std::int32_t id, double left, double right, bool usage = false)
     {
-        auto* graphic = new ZVXGraphic(id);
+        auto* graphic = page.AddChild(std::make_unique<ZVXGraphic>(id));
         graphic->boundingBox.Set(ZVXRectangle{-10 * 65536, static_cast<ZVXCoordinate>(left * 65536), 10 * 65536,
                                               static_cast<ZVXCoordinate>(right * 65536)});
         if (usage)
             graphic->BracketUsage = kZVXBracketUsage_MultipleGroup;
-        page.AddChild(graphic);
     }
     // A group over the nodes; each attachment names a graphic and its crossing bonds.
     ZVXBracketedGroup* Group(std::int32_t id, std::vector<std::int32_t> enclosed, double repeat,
                              std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> attachments,
                              ZVXObject* parent = nullptr)
     {
-        auto* group = new ZVXBracketedGroup(id);
+        auto* group = (parent ? parent : &page)->AddChild(std::make_unique<ZVXBracketedGroup>(id));
         group->BracketUsage = kZVXBracketUsage_MultipleGroup;
         group->RepeatCount = repeat;
         group->BracketedObjectIDs = enclosed;
         std::int32_t next = id * 100;
         for (const auto& [graphicID, crossingBonds] : attachments) {
-            auto* attachment = new ZVXBracketAttachment(++next);
+            auto* attachment = group->AddChild(std::make_unique<ZVXBracketAttachment>(++next));
             attachment->GraphicID = graphicID;
             for (std::int32_t bondID : crossingBonds) {
-                auto* crossing = new ZVXCrossingBond(++next);
+                auto* crossing = attachment->AddChild(std::make_unique<ZVXCrossingBond>(++next));
                 crossing->BondID = bondID;
-                attachment->AddChild(crossing);
             }
-            group->AddChild(attachment);
         }
-        (parent ? parent : &page)->AddChild(group);
         return group;
     }
 
@@ -336,25 +329,23 @@ TEST(ZVXBracketExpander, RefusesWhatItCannotExpand)
          "Only Multiple Group brackets can be expanded"},
         {"below one", [](Chain& c) { c.group->RepeatCount = 0.5; }, "Bracket has a repeat count of less than 1"},
         {"one bracket",
-         [](Chain& c) {
-             c.group->RemoveChild(c.group->ContainedObjects(kZVXObj_BracketAttachment).begin()->second, true);
-         },
+         [](Chain& c) { c.group->DeleteChild(c.group->ContainedObjects(kZVXObj_BracketAttachment).begin()->second); },
          "Enclosing brackets must be paired"},
         {"three brackets",
          [](Chain& c) {
              c.Bracket(23, 40, 41);
-             auto* third = new ZVXBracketAttachment(3999);
+             auto* third = c.group->AddChild(std::make_unique<ZVXBracketAttachment>(3999));
              third->GraphicID = 23;
-             c.group->AddChild(third);
          },
          "Enclosing brackets must be paired"},
         {"unbalanced",
          [](Chain& c) {
              c.Node(5, 20, 10);
              c.Bond(14, 3, 5);
-             auto* crossing = new ZVXCrossingBond(3999);
+             auto crossing = std::make_unique<ZVXCrossingBond>(3999);
              crossing->BondID = 14;
-             std::prev(c.group->ContainedObjects(kZVXObj_BracketAttachment).end())->second->AddChild(crossing);
+             std::prev(c.group->ContainedObjects(kZVXObj_BracketAttachment).end())
+                 ->second->AddChild(std::move(crossing));
          },
          "Crossing bonds on paired brackets must be balanced"},
         {"infinite", [](Chain& c) { c.group->RepeatCount = inf; }, "Bracket repeat count is not a finite number"},
@@ -470,13 +461,11 @@ TEST(ZVXBracketExpander, FindsAtomsThroughInnerFragments)
     Chain chain(2);
     ZVXNode* nickname = chain.nodes.at(3);
     nickname->NodeType = kZVXNodeType_Nickname;
-    auto* inner = new ZVXFragment(300);
-    nickname->AddChild(inner);
+    auto* inner = nickname->AddChild(std::make_unique<ZVXFragment>(300));
     for (std::int32_t id : {31, 32, 33}) {
-        auto* node = new ZVXNode(id);
+        auto* node = inner->AddChild(std::make_unique<ZVXNode>(id));
         if (id == 33)
             node->NodeType = kZVXNodeType_ExternalConnectionPoint;
-        inner->AddChild(node);
     }
     const std::map<long, int> index = {{2, 0}, {31, 5}, {32, 6}, {33, 7}};
     std::set<int> found;

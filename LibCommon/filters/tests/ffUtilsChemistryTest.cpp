@@ -127,14 +127,13 @@ TEST(GetNodesText, TakesTheOnlyLabelElseTheGenericNickname)
     EXPECT_EQ("", GetNodesText(&node, &text));
     EXPECT_EQ("", GetNodesText(nullptr, &text));
 
-    auto* label = new ZVXText(2, "OMe");
-    node.AddChild(label);
+    auto* label = node.AddChild(std::make_unique<ZVXText>(2, "OMe"));
     EXPECT_EQ("OMe", GetNodesText(&node, &text));
     EXPECT_EQ(label, text);
 
     node.NodeType = kZVXNodeType_GenericNickname;
     node.GenericNickname = "R";
-    node.AddChild(new ZVXText(3, "second"));
+    node.AddChild(std::make_unique<ZVXText>(3, "second"));
     text = nullptr;
     EXPECT_EQ("R", GetNodesText(&node, &text));
     EXPECT_EQ(nullptr, text);  // left as it was
@@ -171,9 +170,9 @@ TEST(ContainedObjects, GivesTheChildrenOfOneTag)
 {
     ZVXNode node(1);
     EXPECT_TRUE(node.ContainedObjects(kZVXObj_Text).empty());
-    node.AddChild(new ZVXText(2, "a"));
-    node.AddChild(new ZVXNode(3));
-    node.AddChild(new ZVXText(4, "b"));
+    node.AddChild(std::make_unique<ZVXText>(2, "a"));
+    node.AddChild(std::make_unique<ZVXNode>(3));
+    node.AddChild(std::make_unique<ZVXText>(4, "b"));
     const ZVXObjectsRange texts = node.ContainedObjects(kZVXObj_Text);
     ASSERT_EQ(2u, texts.size());
     EXPECT_EQ(2, texts.begin()->second->GetID());

@@ -29,27 +29,23 @@ protected:
     {
         WithDefaultElementTable::SetUp();
         document = std::make_unique<ZVXDocument>(0);
-        page = new ZVXPage(1);
-        document->AddChild(page);
-        fragment = new ZVXFragment(2);
-        page->AddChild(fragment);
+        page = document->AddChild(std::make_unique<ZVXPage>(1));
+        fragment = page->AddChild(std::make_unique<ZVXFragment>(2));
     }
 
     static ZVXNode* AddNode(ZVXObject* parent, std::int32_t id, int element, ZVXCoordinate x = 0, ZVXCoordinate y = 0)
     {
-        auto* node = new ZVXNode(id);
+        auto* node = parent->AddChild(std::make_unique<ZVXNode>(id));
         node->Element = static_cast<std::uint16_t>(element);
         node->position2D.Set({x, y});
-        parent->AddChild(node);
         return node;
     }
     static ZVXBond* AddBond(ZVXObject* parent, std::int32_t id, ZVXNode* begin, ZVXNode* end, int order = 1,
                             ZVXBondDisplay display = kZVXBondDisplay_Solid)
     {
-        auto* bond = new ZVXBond(id);
+        auto* bond = parent->AddChild(std::make_unique<ZVXBond>(id));
         bond->Order = static_cast<ZVXBondOrder>(order);
         bond->Display = display;
-        parent->AddChild(bond);
         bond->Connects(begin, end);
         return bond;
     }
@@ -82,16 +78,12 @@ TEST_F(CMLWriting, OneFragmentIsAMoleculeElement)
 
 TEST_F(CMLWriting, FragmentsInGroupsAndAlternativeGroups)
 {
-    auto* alternatives = new ZVXNamedAlternativeGroup(10);
-    auto* inAlternative = new ZVXFragment(11);
-    alternatives->AddChild(inAlternative);
+    auto* alternatives = page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(10));
+    auto* inAlternative = alternatives->AddChild(std::make_unique<ZVXFragment>(11));
     AddNode(inAlternative, 12, 7);
-    page->AddChild(alternatives);
-    auto* group = new ZVXGroup(20);
-    auto* inGroup = new ZVXFragment(21);
-    group->AddChild(inGroup);
+    auto* group = page->AddChild(std::make_unique<ZVXGroup>(20));
+    auto* inGroup = group->AddChild(std::make_unique<ZVXFragment>(21));
     AddNode(inGroup, 22, 8);
-    page->AddChild(group);
     AddNode(fragment, 3, 6);
     const std::string text = Write();
     EXPECT_EQ(text.rfind(kDeclaration + "<cml xmlns=\"http://www.xml-cml.org/schema\">\n<molecule>\n", 0), 0u) << text;
@@ -106,7 +98,7 @@ TEST_F(CMLWriting, EmptyAndMissingPages)
     EXPECT_EQ(Write(), kDeclaration + "<molecule xmlns=\"http://www.xml-cml.org/schema\"/>\n");
     // A declaration alone would be no XML document: a page without structures gives an empty
     // root.
-    page->RemoveChild(fragment, true);
+    page->DeleteChild(fragment);
     EXPECT_EQ(Write(), kDeclaration + "<cml xmlns=\"http://www.xml-cml.org/schema\"/>\n");
     EXPECT_EQ(CMLFile(static_cast<const ZVXObject*>(nullptr)).str(), "");
     const ZVXDocument bare(0);
@@ -140,7 +132,7 @@ TEST_F(CMLWriting, NodeTypesChargesAndHydrogens)
     auto* hydrogen = AddNode(fragment, 6, 1);
     auto* methane = AddNode(fragment, 7, 6);
     methane->NodeType = kZVXNodeType_Unspecified;
-    methane->AddChild(new ZVXText(8, "CH4"));
+    methane->AddChild(std::make_unique<ZVXText>(8, "CH4"));
     auto* point = AddNode(fragment, 9, 6);
     point->NodeType = kZVXNodeType_ExternalConnectionPoint;
     point->Charge = ZVXNode::kChargeUnit;
@@ -197,13 +189,11 @@ TEST_F(CMLWriting, BondsJoinTwoDifferentWrittenAtoms)
     // that the reader refuses: such bonds are left out.
     ZVXNode* a = AddNode(fragment, 1, 6);
     AddNode(fragment, 2, 8);
-    auto* loop = new ZVXBond(11);
+    auto* loop = fragment->AddChild(std::make_unique<ZVXBond>(11));
     loop->B = loop->E = 1;
-    fragment->AddChild(loop);
-    auto* dangling = new ZVXBond(12);
+    auto* dangling = fragment->AddChild(std::make_unique<ZVXBond>(12));
     dangling->B = 1;
     dangling->E = 77;
-    fragment->AddChild(dangling);
     AddBond(fragment, 13, a, static_cast<ZVXNode*>(fragment->FindByID(2)));
     const std::string text = Write();
     EXPECT_EQ(text.find("b11"), std::string::npos) << text;
@@ -211,7 +201,7 @@ TEST_F(CMLWriting, BondsJoinTwoDifferentWrittenAtoms)
     EXPECT_TRUE(Has(text, R"(<bond atomRefs2="a1 a2" id="b13" order="1"/>)"));
     std::istringstream in(text);
     const CMLFile back(in);
-    EXPECT_NO_THROW(std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(back)));
+    EXPECT_NO_THROW(std::unique_ptr<ZVXObject>(back.MakeDocument()));
 }
 
 TEST_F(CMLWriting, MarkedHydrogenBecomesAnAtom)
@@ -257,7 +247,7 @@ std::vector<std::string> Chemistry(const ZVXObject* object)
 TEST_F(CMLWriting, WrittenTextReadsBack)
 {
     const LineNotationMol mol("[NH3+]C[C@@H](C(=O)[O-])C1=CC=CC=C1.C.C=C=C.CC#N.[2H]C", SMILES);
-    const std::unique_ptr<ZVXObject> source(static_cast<ZVXObject*>(mol));
+    const std::unique_ptr<ZVXObject> source(mol.MakeDocument());
     ASSERT_TRUE(source);
     // A wedge, so that stereo travels too.
     ZVXBond* wedge = nullptr;
@@ -271,7 +261,7 @@ TEST_F(CMLWriting, WrittenTextReadsBack)
 
     const std::string text = CMLFile(source.get()).str();
     std::istringstream in(text);
-    const std::unique_ptr<ZVXObject> back(static_cast<ZVXObject*>(CMLFile(in)));
+    const std::unique_ptr<ZVXObject> back(CMLFile(in).MakeDocument());
     EXPECT_EQ(Chemistry(back.get()), Chemistry(source.get())) << text;
 }
 

@@ -27,24 +27,20 @@ protected:
         WithDefaultElementTable::SetUp();
         document = std::make_unique<ZVXDocument>(0);
         document->name = ZVXString("mol");
-        page = new ZVXPage(1);
-        document->AddChild(page);
-        fragment = new ZVXFragment(2);
-        page->AddChild(fragment);
+        page = document->AddChild(std::make_unique<ZVXPage>(1));
+        fragment = page->AddChild(std::make_unique<ZVXFragment>(2));
     }
     ZVXNode* AddNode(ZVXObject* parent, std::int32_t id, int element, double x, double y = 0)
     {
-        auto* node = new ZVXNode(id);
+        auto* node = parent->AddChild(std::make_unique<ZVXNode>(id));
         node->Element = static_cast<std::uint16_t>(element);
         node->position2D.Set({static_cast<ZVXCoordinate>(x * 65536), static_cast<ZVXCoordinate>(y * 65536)});
-        parent->AddChild(node);
         return node;
     }
     static ZVXBond* AddBond(ZVXObject* parent, std::int32_t id, ZVXNode* begin, ZVXNode* end, int order = 1)
     {
-        auto* bond = new ZVXBond(id);
+        auto* bond = parent->AddChild(std::make_unique<ZVXBond>(id));
         bond->Order = static_cast<ZVXBondOrder>(order);
-        parent->AddChild(bond);
         bond->Connects(begin, end);
         return bond;
     }
@@ -93,10 +89,10 @@ TEST_F(GenericWriting, CoordinatesInAngstromAroundTheCentre)
 TEST_F(GenericWriting, SymbolsLabelsAndMarkedHydrogens)
 {
     ZVXNode* methyl = AddNode(fragment, 3, 6, 0);
-    methyl->AddChild(new ZVXText(30, "CH3"));
+    methyl->AddChild(std::make_unique<ZVXText>(30, "CH3"));
     ZVXNode* r = AddNode(fragment, 4, 6, 30);
     r->NodeType = kZVXNodeType_GenericNickname;
-    r->AddChild(new ZVXText(31, "R"));
+    r->AddChild(std::make_unique<ZVXText>(31, "R"));
     // A fusion carbon with three bonds and a hashed hydrogen mark.
     ZVXNode* fusion = AddNode(fragment, 5, 6, 60);
     fusion->hydrogenMark = ZVXNode::kZVXProp_Node_HDash;
@@ -131,10 +127,8 @@ TEST_F(GenericWriting, NicknameWrittenAsItsInnerAtoms)
     ZVXNode* oxygen = AddNode(fragment, 3, 8, 0);
     ZVXNode* nickname = AddNode(fragment, 4, 6, 30);
     nickname->NodeType = kZVXNodeType_Nickname;
-    auto* inner = new ZVXFragment(5);
-    nickname->AddChild(inner);
-    auto* carbon = new ZVXNode(6);
-    inner->AddChild(carbon);
+    auto* inner = nickname->AddChild(std::make_unique<ZVXFragment>(5));
+    auto* carbon = inner->AddChild(std::make_unique<ZVXNode>(6));
     ZVXNode* point = AddNode(inner, 7, 6, 0);
     point->NodeType = kZVXNodeType_ExternalConnectionPoint;
     AddBond(inner, 8, carbon, point);

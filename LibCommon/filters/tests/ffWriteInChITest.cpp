@@ -31,29 +31,26 @@ protected:
     static std::unique_ptr<ZVXObject> FromSMILES(const std::string& text)
     {
         const LineNotationMol mol(text, SMILES);
-        return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(mol));
+        return std::unique_ptr<ZVXObject>(mol.MakeDocument());
     }
 
     // An empty document with one page, filled by the test.
     ZVXPage* NewPage()
     {
         document = std::make_unique<ZVXDocument>(0);
-        auto* page = new ZVXPage(1);
-        document->AddChild(page);
+        auto* page = document->AddChild(std::make_unique<ZVXPage>(1));
         return page;
     }
     static ZVXNode* AddNode(ZVXObject* parent, std::int32_t id, int element)
     {
-        auto* node = new ZVXNode(id);
+        auto* node = parent->AddChild(std::make_unique<ZVXNode>(id));
         node->Element = static_cast<std::uint16_t>(element);
-        parent->AddChild(node);
         return node;
     }
     static ZVXBond* AddBond(ZVXObject* parent, std::int32_t id, ZVXNode* begin, ZVXNode* end, std::int32_t order = 1)
     {
-        auto* bond = new ZVXBond(id);
+        auto* bond = parent->AddChild(std::make_unique<ZVXBond>(id));
         bond->Order = static_cast<ZVXBondOrder>(order);
-        parent->AddChild(bond);
         bond->Connects(begin, end);
         return bond;
     }
@@ -155,7 +152,7 @@ TEST_F(InChIWriting, AromaticSpellingsGetTheInChIOfTheirKekuleForm)
                                 "M  END\n";
     std::istringstream stream(molfile);
     const MDLMolFile read(stream, true, '\n');
-    const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(read));
+    const std::unique_ptr<ZVXObject> tree(read.MakeDocument());
     EXPECT_EQ(InChIOf(tree.get()), "InChI=1S/C4H5N/c1-2-4-5-3-1/h1-5H");
 
     // A system without a Kekule structure stays aromatic, and the library refuses it as before.
@@ -174,7 +171,7 @@ TEST_F(InChIWriting, LibraryInputOfAtoms)
     ZVXPage* page = NewPage();
     ZVXNode* deuterium = AddNode(page, 2, 1);
     deuterium->Isotope = 2;
-    deuterium->AddChild(new ZVXText(3, "D"));
+    deuterium->AddChild(std::make_unique<ZVXText>(3, "D"));
     ZVXNode* indium = AddNode(page, 4, 49);
     indium->position2D.Set({65536, 2 * 65536});
     const InChIData data(document.get());
@@ -255,14 +252,12 @@ TEST_F(InChIWriting, NicknameJoinsItsInnerAtom)
 {
     // A methyl nickname on an oxygen: the bond reaches the inner carbon behind the point.
     ZVXPage* page = NewPage();
-    auto* outer = new ZVXFragment(2);
-    page->AddChild(outer);
+    auto* outer = page->AddChild(std::make_unique<ZVXFragment>(2));
     ZVXNode* oxygen = AddNode(outer, 3, 8);
     ZVXNode* nickname = AddNode(outer, 4, 6);
     nickname->NodeType = kZVXNodeType_Nickname;
     nickname->position2D.Set({3 * 65536, 0});
-    auto* inner = new ZVXFragment(5);
-    nickname->AddChild(inner);
+    auto* inner = nickname->AddChild(std::make_unique<ZVXFragment>(5));
     ZVXNode* carbon = AddNode(inner, 6, 6);
     ZVXNode* point = AddNode(inner, 7, 6);
     point->NodeType = kZVXNodeType_ExternalConnectionPoint;
@@ -281,8 +276,7 @@ TEST_F(InChIWriting, MultipleGroupIsSpelledOut)
 {
     // (CH2)3 between two chlorines, drawn once with a count of 3.
     ZVXPage* page = NewPage();
-    auto* fragment = new ZVXFragment(2);
-    page->AddChild(fragment);
+    auto* fragment = page->AddChild(std::make_unique<ZVXFragment>(2));
     ZVXNode* left = AddNode(fragment, 3, 17);
     ZVXNode* unit = AddNode(fragment, 4, 6);
     ZVXNode* right = AddNode(fragment, 5, 17);
@@ -292,25 +286,21 @@ TEST_F(InChIWriting, MultipleGroupIsSpelledOut)
     AddBond(fragment, 6, left, unit);
     AddBond(fragment, 7, unit, right);
     for (std::int32_t id : {20, 21}) {
-        auto* graphic = new ZVXGraphic(id);
+        auto* graphic = page->AddChild(std::make_unique<ZVXGraphic>(id));
         const ZVXCoordinate x = id == 20 ? 65536 / 2 : 5 * 65536 / 2;
         graphic->boundingBox.Set(ZVXRectangle{-10 * 65536, x, 10 * 65536, x + 65536 / 4});
         if (id == 20)
             graphic->BracketUsage = kZVXBracketUsage_MultipleGroup;
-        page->AddChild(graphic);
     }
-    auto* group = new ZVXBracketedGroup(8);
+    auto* group = page->AddChild(std::make_unique<ZVXBracketedGroup>(8));
     group->BracketUsage = kZVXBracketUsage_MultipleGroup;
     group->RepeatCount = 3;
     group->BracketedObjectIDs = {4};
-    page->AddChild(group);
     for (std::int32_t id : {6, 7}) {
-        auto* attachment = new ZVXBracketAttachment(id + 30);
+        auto* attachment = group->AddChild(std::make_unique<ZVXBracketAttachment>(id + 30));
         attachment->GraphicID = id + 14;
-        group->AddChild(attachment);
-        auto* crossing = new ZVXCrossingBond(id + 10);
+        auto* crossing = attachment->AddChild(std::make_unique<ZVXCrossingBond>(id + 10));
         crossing->BondID = id;
-        attachment->AddChild(crossing);
     }
     EXPECT_EQ(GetInChI(document.get()), "InChI=1S/C3H6Cl2/c4-2-1-3-5/h1-3H2");
 
@@ -326,7 +316,8 @@ TEST_F(InChIWriting, Refusals)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"named alternative group", [](ZVXPage* page) { page->AddChild(new ZVXNamedAlternativeGroup(50)); },
+        {"named alternative group",
+         [](ZVXPage* page) { page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(50)); },
          "Alternative groups are not supported by InChI"},
         {"element 0", [](ZVXPage* page) { AddNode(page, 50, 0); },
          "Uninterpretable atom labels are not supported by InChI"},
@@ -350,10 +341,9 @@ TEST_F(InChIWriting, Refusals)
          "Uninterpretable atom labels are not supported by InChI"},
         {"bond to a missing atom",
          [](ZVXPage* page) {
-             auto* bond = new ZVXBond(51);
+             auto* bond = page->AddChild(std::make_unique<ZVXBond>(51));
              bond->B = 2;
              bond->E = 99;
-             page->AddChild(bond);
          },
          "Bond to nonexistent atom"},
         {"second bond",

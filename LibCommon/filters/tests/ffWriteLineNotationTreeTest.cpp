@@ -34,32 +34,27 @@ protected:
 
     TreeToLineNotation()
         : doc(new ZVXDocument(0))
-        , page(new ZVXPage(NextID()))
+        , page(doc->AddChild(std::make_unique<ZVXPage>(NextID())))
     {
-        doc->AddChild(page);
     }
 
     std::int32_t NextID() { return nextID++; }
 
     ZVXFragment* Fragment(ZVXObject* parent = nullptr)
     {
-        auto* fragment = new ZVXFragment(NextID());
-        (parent ? parent : page)->AddChild(fragment);
-        return fragment;
+        return (parent ? parent : page)->AddChild(std::make_unique<ZVXFragment>(NextID()));
     }
     ZVXNode* Node(ZVXObject* fragment, int element, ZVXNodeType type = kZVXNodeType_Element)
     {
-        auto* node = new ZVXNode(NextID());
+        auto* node = fragment->AddChild(std::make_unique<ZVXNode>(NextID()));
         node->Element = static_cast<std::uint16_t>(element);
         node->NodeType = type;
-        fragment->AddChild(node);
         return node;
     }
     ZVXBond* Bond(ZVXObject* fragment, ZVXNode* begin, ZVXNode* end, std::int32_t order = 1)
     {
-        auto* bond = new ZVXBond(NextID());
+        auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(NextID()));
         bond->Order = static_cast<ZVXBondOrder>(order);
-        fragment->AddChild(bond);
         bond->Connects(begin, end);
         return bond;
     }
@@ -85,8 +80,7 @@ protected:
     }
     ZVXReactionStep* Step()
     {
-        auto* step = new ZVXReactionStep(NextID());
-        page->AddChild(step);
+        auto* step = page->AddChild(std::make_unique<ZVXReactionStep>(NextID()));
         return step;
     }
 
@@ -95,24 +89,20 @@ protected:
     ZVXBracketedGroup* Brackets(const std::vector<ZVXNode*>& enclosed, double repeat,
                                 const std::vector<ZVXBond*>& firstCrossing, const std::vector<ZVXBond*>& secondCrossing)
     {
-        auto* group = new ZVXBracketedGroup(NextID());
+        auto* group = page->AddChild(std::make_unique<ZVXBracketedGroup>(NextID()));
         group->BracketUsage = kZVXBracketUsage_MultipleGroup;
         group->RepeatCount = repeat;
         for (ZVXNode* node : enclosed)
             group->BracketedObjectIDs.push_back(node->GetID());
         for (const auto* crossing : {&firstCrossing, &secondCrossing}) {
-            auto* graphic = new ZVXGraphic(NextID());
-            page->AddChild(graphic);
-            auto* attachment = new ZVXBracketAttachment(NextID());
+            auto* graphic = page->AddChild(std::make_unique<ZVXGraphic>(NextID()));
+            auto* attachment = group->AddChild(std::make_unique<ZVXBracketAttachment>(NextID()));
             attachment->GraphicID = graphic->GetID();
             for (ZVXBond* bond : *crossing) {
-                auto* crossingBond = new ZVXCrossingBond(NextID());
+                auto* crossingBond = attachment->AddChild(std::make_unique<ZVXCrossingBond>(NextID()));
                 crossingBond->BondID = bond->GetID();
-                attachment->AddChild(crossingBond);
             }
-            group->AddChild(attachment);
         }
-        page->AddChild(group);
         return group;
     }
 
@@ -158,19 +148,19 @@ TEST_F(TreeToLineNotation, WrittenStructures)
         Bond(f, c, o, 2);
         Bond(f, c, n2);
         EXPECT_EQ(Smiles(), "NC(N)=O");
-        page->RemoveChild(f, true);
+        page->DeleteChild(f);
     }
     {
         Chain({8, 6, 6, 7});  // 2-aminoethanol
         EXPECT_EQ(Smiles(), "OCCN");
         EXPECT_EQ(Read().AsSLN(), "OCCN");
-        page->RemoveChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second, true);
+        page->DeleteChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second);
     }
     {
         Ring({6, 8, 6, 6, 8, 6});  // 1,4-dioxane
         EXPECT_EQ(Smiles(), "C1OCCOC1");
         EXPECT_EQ(Read().AsSLN(), "C[1]OCCOC@1");
-        page->RemoveChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second, true);
+        page->DeleteChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second);
     }
     {
         Ring({6, 7, 6, 7, 6, 7}, kZVXBondOrder_OneHalf);  // 1,3,5-triazine from "1.5" bonds
@@ -178,7 +168,7 @@ TEST_F(TreeToLineNotation, WrittenStructures)
         for (const LineNotationBond& b : mol.bonds)
             EXPECT_EQ(b.type, 11);
         EXPECT_EQ(mol.AsSMILES(false, nullptr), "c1ncncn1");
-        page->RemoveChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second, true);
+        page->DeleteChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second);
     }
     {
         std::vector<ZVXNode*> pyrrole = Ring({6, 6, 6, 7, 6}, kZVXBondOrder_OneHalf);
@@ -210,7 +200,7 @@ TEST_F(TreeToLineNotation, ChargesIsotopesAndHydrogens)
         EXPECT_EQ(mol.atoms[0].charge, c.charge);
         EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles);
         EXPECT_EQ(mol.AsSLN(), c.sln) << c.smiles;
-        page->RemoveChild(f, true);
+        page->DeleteChild(f);
     }
 }
 
@@ -239,13 +229,13 @@ TEST_F(TreeToLineNotation, BondOrdersAndDativeBonds)
         const LineNotationMol mol = Read();
         ASSERT_EQ(mol.bonds.size(), 1u);
         EXPECT_EQ(mol.bonds[0].type, type) << std::hex << order;
-        page->RemoveChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second, true);
+        page->DeleteChild(page->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)).begin()->second);
     }
     {
         std::vector<ZVXNode*> wavy = Chain({6, 6}, {2});
         dynamic_cast<ZVXBond*>(wavy[0]->connectedBonds[0])->Display = kZVXBondDisplay_Wavy;
         EXPECT_EQ(Read().bonds[0].type, 13);
-        page->RemoveChild(wavy[0]->GetParent(), true);
+        page->DeleteChild(wavy[0]->GetParent());
     }
 
     struct Dative {
@@ -271,7 +261,7 @@ TEST_F(TreeToLineNotation, BondOrdersAndDativeBonds)
             EXPECT_EQ(mol.atoms[1].valence, -1);
         else
             EXPECT_EQ(mol.atoms[1].valence, SBO(pair[1], true) + raise);
-        page->RemoveChild(pair[0]->GetParent(), true);
+        page->DeleteChild(pair[0]->GetParent());
     }
 }
 
@@ -283,7 +273,7 @@ TEST_F(TreeToLineNotation, NodeKinds)
     list->ElementList = std::make_unique<std::vector<std::int16_t>>(std::vector<std::int16_t>{7, 8});
     list->notList = true;
     ZVXNode* labelled = Node(f, 0, kZVXNodeType_Unspecified);
-    labelled->AddChild(new ZVXText(NextID(), "CO2Et"));
+    labelled->AddChild(std::make_unique<ZVXText>(NextID(), "CO2Et"));
     ZVXNode* point = Node(f, 0, kZVXNodeType_ExternalConnectionPoint);
     ZVXNode* query = Node(f, 6);
     query->substituentsKind = ZVXNode::kZVXProp_Node_SubstituentsExactly;
@@ -311,7 +301,7 @@ TEST_F(TreeToLineNotation, FreeSitesCountOnTopOfTheDrawnNeighbours)
         pair[0]->substituentsKind = ZVXNode::kZVXProp_Node_FreeSites;
         pair[0]->substituentsCount = static_cast<std::int8_t>(freeSites);
         EXPECT_EQ(Read().atoms[0].substituents, substituents) << freeSites;
-        page->RemoveChild(pair[0]->GetParent(), true);
+        page->DeleteChild(pair[0]->GetParent());
     }
 }
 
@@ -322,7 +312,7 @@ TEST_F(TreeToLineNotation, NicknameNodesBecomeTheirInnerAtoms)
     ZVXFragment* outer = Fragment();
     ZVXNode* carbon = Node(outer, 6);
     ZVXNode* nickname = Node(outer, 0, kZVXNodeType_Nickname);
-    nickname->AddChild(new ZVXText(NextID(), "OMe"));
+    nickname->AddChild(std::make_unique<ZVXText>(NextID(), "OMe"));
     ZVXFragment* inner = Fragment(nickname);
     ZVXNode* point = Node(inner, 0, kZVXNodeType_ExternalConnectionPoint);
     ZVXNode* oxygen = Node(inner, 8);
@@ -409,9 +399,9 @@ TEST_F(TreeToLineNotation, MultipleGroupsAreSpelledOut)
         }
         EXPECT_EQ(mol.atoms[0].bonds, (std::vector<int>{0, 1, 2}));
         EXPECT_EQ(mol.AsSMILES(false, nullptr), "OC(O)O");
-        page->RemoveChild(f, true);
+        page->DeleteChild(f);
         while (!page->ContainedObjects(kZVXObj_BracketedGroup).empty())
-            page->RemoveChild(page->ContainedObjects(kZVXObj_BracketedGroup).begin()->second, true);
+            page->DeleteChild(page->ContainedObjects(kZVXObj_BracketedGroup).begin()->second);
     }
     {
         // A chain unit between two crossed brackets, three times: pentane from C-[C]3-C. A
@@ -421,8 +411,8 @@ TEST_F(TreeToLineNotation, MultipleGroupsAreSpelledOut)
             std::vector<ZVXNode*> chain = Chain({6, 6, 6});
             Brackets({chain[1]}, repeat, {chain[0]->connectedBonds[0]}, {chain[2]->connectedBonds[0]});
             EXPECT_EQ(Smiles(), smiles) << repeat;
-            page->RemoveChild(chain[0]->GetParent(), true);
-            page->RemoveChild(page->ContainedObjects(kZVXObj_BracketedGroup).begin()->second, true);
+            page->DeleteChild(chain[0]->GetParent());
+            page->DeleteChild(page->ContainedObjects(kZVXObj_BracketedGroup).begin()->second);
         }
     }
     {
@@ -472,7 +462,7 @@ TEST_F(TreeToLineNotation, ParsedSmilesWrittenBack)
     };
     for (const Case& c : cases) {
         const LineNotationMol parsed(c.read, SMILES);
-        const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(parsed));
+        const std::unique_ptr<ZVXObject> tree(parsed.MakeDocument());
         LineNotationMol mol(tree.get());
         EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles) << c.read;
         EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles) << "second write of " << c.read;

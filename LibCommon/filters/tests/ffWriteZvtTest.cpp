@@ -29,31 +29,24 @@ std::unique_ptr<ZvtDoc> Read(const std::string& bytes)
     return std::make_unique<ZvtDoc>(in);
 }
 
-std::unique_ptr<ZVXDocument> Tree(const ZvtDoc& doc)
-{
-    ZVXObject* object = doc;
-    return std::unique_ptr<ZVXDocument>(dynamic_cast<ZVXDocument*>(object));
-}
+std::unique_ptr<ZVXDocument> Tree(const ZvtDoc& doc) { return doc.MakeDocument(); }
 
 ZVXPage* AddPage(ZVXDocument& document, std::int32_t id)
 {
-    auto* page = new ZVXPage(id);
-    document.AddChild(page);
+    auto* page = document.AddChild(std::make_unique<ZVXPage>(id));
     return page;
 }
 
 ZVXNode* AddNode(ZVXObject& parent, std::int32_t id, std::int32_t x = 0, std::int32_t y = 0)
 {
-    auto* node = new ZVXNode(id);
+    auto* node = parent.AddChild(std::make_unique<ZVXNode>(id));
     node->position2D.Set({x, y});
-    parent.AddChild(node);
     return node;
 }
 
 ZVXText* AddText(ZVXObject& parent, std::int32_t id, const std::string& text)
 {
-    auto* object = new ZVXText(id, text);
-    parent.AddChild(object);
+    auto* object = parent.AddChild(std::make_unique<ZVXText>(id, text));
     return object;
 }
 
@@ -134,15 +127,11 @@ TEST(ZvtWriter, GroupNumbersDisplayCodesAndLabels)
 {
     ZVXDocument document(1);
     ZVXPage* page = AddPage(document, 2);
-    auto* fragment = new ZVXFragment(3);
-    page->AddChild(fragment);
+    auto* fragment = page->AddChild(std::make_unique<ZVXFragment>(3));
     AddNode(*fragment, 4);
-    auto* second = new ZVXGroup(5);
-    auto* first = new ZVXGroup(6);
-    page->AddChild(second);
-    page->AddChild(first);
-    auto* inner = new ZVXFragment(7);
-    first->AddChild(inner);
+    auto* second = page->AddChild(std::make_unique<ZVXGroup>(5));
+    auto* first = page->AddChild(std::make_unique<ZVXGroup>(6));
+    auto* inner = first->AddChild(std::make_unique<ZVXFragment>(7));
     ZVXNode* hdot = AddNode(*inner, 8);
     hdot->hydrogenMark = ZVXNode::kZVXProp_Node_HDot;
     ZVXNode* best = AddNode(*second, 9);
@@ -189,18 +178,16 @@ TEST(ZvtWriter, BondsToOtherPagesAndCutOuts)
     ZVXNode* a = AddNode(*page, 4);
     ZVXNode* b = AddNode(*page, 5);
     ZVXNode* far = AddNode(*other, 6);
-    auto* lower = new ZVXBond(7);
+    auto* lower = page->AddChild(std::make_unique<ZVXBond>(7));
     lower->Connects(a, b);
     lower->zOrder.Set(1);
-    auto* stray = new ZVXBond(8);
+    auto* stray = page->AddChild(std::make_unique<ZVXBond>(8));
     stray->Connects(a, far);
-    auto* upper = new ZVXBond(9);
+    auto* upper = page->AddChild(std::make_unique<ZVXBond>(9));
     upper->B = 4;  // connected by ids only
     upper->E = 5;
     upper->zOrder.Set(2);
     upper->CrossingBonds = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{7, 8, 7});
-    for (ZVXBond* bond : {lower, stray, upper})
-        page->AddChild(bond);
     ZvtDoc doc(&document);
     const ZvtPage& p = *doc.pages[0];
     ASSERT_EQ(p.bonds.size(), 2u);  // the bond to the other page is left out
@@ -256,10 +243,9 @@ TEST(ZvtWriter, SynthesisedPictureCarriesTheMetafileInChunks)
     // The reader finds the metafile again inside a written file.
     ZVXDocument document(1);
     ZVXPage* page = AddPage(document, 2);
-    auto* object = new ZVXEmbeddedObject(3);
+    auto* object = page->AddChild(std::make_unique<ZVXEmbeddedObject>(3));
     object->WindowsMetafile.assign(metafile.begin(), metafile.end());
     object->boundingBox.Set({0, 0, 65536, 2 * 65536});
-    page->AddChild(object);
     ZvtDoc doc(&document);
     doc.signature = "Va";
     auto back = Read(doc.str());
@@ -271,9 +257,8 @@ TEST(ZvtWriter, ClipboardPicturesArePaddedAndOnlyTheFirstPageIsKept)
 {
     ZVXDocument document(1);
     ZVXPage* first = AddPage(document, 2);
-    auto* object = new ZVXEmbeddedObject(3);
+    auto* object = first->AddChild(std::make_unique<ZVXEmbeddedObject>(3));
     object->MacPICT = {1, 2, 3};
-    first->AddChild(object);
     AddNode(*first, 4);
     ZVXPage* second = AddPage(document, 5);
     AddNode(*second, 6);

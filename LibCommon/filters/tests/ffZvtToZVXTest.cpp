@@ -32,10 +32,9 @@ std::unique_ptr<ZvtDoc> EmptyDoc()
 
 std::unique_ptr<ZVXDocument> Tree(const ZvtDoc& doc)
 {
-    ZVXObject* object = doc;
-    auto* document = dynamic_cast<ZVXDocument*>(object);
+    std::unique_ptr<ZVXDocument> document = doc.MakeDocument();
     EXPECT_NE(document, nullptr);
-    return std::unique_ptr<ZVXDocument>(document);
+    return document;
 }
 
 ZvtAtom* AddAtom(ZvtPage& page, short group = 0, std::uint8_t code = kZvtCode_Plain)

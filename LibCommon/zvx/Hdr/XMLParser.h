@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 #include "XMLObjectIDTranslator.h"
 #include "ZVXObjectFactory.h"
@@ -83,9 +84,9 @@ public:
     void PushHandler(XMLElementHandler* handler);
     // The innermost open object, or null.
     ZVXObject* CurrentObject() const { return m_objects.empty() ? nullptr : m_objects.back(); }
-    ZVXObject* Root() const { return m_root; }
+    ZVXObject* Root() const { return m_root.get(); }
     // Hands the root to the caller, who owns it from then on.
-    ZVXObject* TakeRoot();
+    std::unique_ptr<ZVXObject> TakeRoot();
 
 protected:
     ZVXObjectFactory m_factory;
@@ -94,6 +95,6 @@ protected:
     // Handlers of open elements that are not objects, innermost last; owning.
     std::deque<XMLElementHandler*> m_handlers;
     // The first object made; owned until handed over.
-    ZVXObject* m_root = nullptr;
+    std::unique_ptr<ZVXObject> m_root;
     const XMLObjectIDTranslator* m_translator;
 };

@@ -34,7 +34,7 @@ public:
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     std::string XMLObjectName() const override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;
@@ -63,7 +63,7 @@ public:
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     std::string XMLObjectName() const override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;
@@ -82,7 +82,7 @@ public:
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     std::string XMLObjectName() const override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;

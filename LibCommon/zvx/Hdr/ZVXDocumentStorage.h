@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class ZVXDataSink;
 class ZVXDataSource;
 class ZVXDocument;
@@ -12,7 +14,7 @@ class ZVXDocument;
 // format errors of the records and of the classes) is rethrown when rethrow is set, as a
 // std::runtime_error whose text adds where the reading stood ("(tag 0x0200 at byte offset
 // 58)"), and gives null otherwise; nothing read is kept either way.
-ZVXDocument* ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow);
+std::unique_ptr<ZVXDocument> ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow);
 
 // Writes the document (nothing for null), little-endian. Its record always begins with an
 // attribute, an empty colour table when it has none of its own, since the reader takes the

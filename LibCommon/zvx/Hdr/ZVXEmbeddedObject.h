@@ -43,7 +43,7 @@ public:
     std::string XMLObjectName() const override;
     // Each uncompressed size right after its compressed form.
     void XMLWriteAttributes(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
 

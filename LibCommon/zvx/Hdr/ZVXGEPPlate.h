@@ -35,7 +35,7 @@ public:
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     std::string XMLObjectName() const override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;
@@ -61,7 +61,7 @@ public:
     ~ZVXGEPLane() override = default;
 
     std::string XMLObjectName() const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
 };
 
@@ -77,7 +77,7 @@ public:
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     std::string XMLObjectName() const override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;
@@ -95,6 +95,6 @@ public:
     ~ZVXBandMarker() override = default;
 
     std::string XMLObjectName() const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
 };

@@ -60,7 +60,7 @@ public:
     ~ZVXFragment() override;
 
     std::string XMLObjectName() const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override { return kTag; }
 };
 
@@ -77,6 +77,6 @@ public:
     ~ZVXGroup() override;
 
     std::string XMLObjectName() const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override { return kTag; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "XMLParser.h"
 
@@ -30,7 +31,7 @@ public:
     ZVXDocument* GetDocument() const;
     // Hands the root over when it is a document; the caller owns it. Otherwise null, and the
     // parser keeps the root and deletes it with itself.
-    ZVXDocument* ReleaseDocument();
+    std::unique_ptr<ZVXDocument> ReleaseDocument();
 };
 
 // "colortable": the innermost open object must be a document, whose colour table is cut to its

@@ -133,7 +133,8 @@ public:
     virtual void XMLWriteContent(XMLDataSink& sink) const;
     virtual void XMLWriteContentDone(XMLDataSink& sink) const;
 
-    virtual ZVXObject* Clone() const = 0;
+    // A deep copy (see the copy constructor); ZVXClone gives it with the object's own type.
+    virtual std::unique_ptr<ZVXObject> Clone() const = 0;
     virtual bool IsValid() const;
     virtual std::uint16_t GetTag() const = 0;
     virtual void AppendText(const ZVXString& text);
@@ -159,9 +160,18 @@ public:
     // Null when the object has no raw attribute.
     const ZVXAttributes* RawAttributes() const { return m_attributes.get(); }
 
-    // Tree edits.
-    void AddChild(ZVXObject* child);
-    void RemoveChild(ZVXObject* child, bool deleteIt);
+    // Tree edits. AddChild takes the child over (null adds nothing) and returns it for further
+    // building; DetachChild hands a child back to the caller, DeleteChild destroys it. A pointer
+    // that is not a child of this object is left alone (and detaches as null).
+    template <class T>
+    T* AddChild(std::unique_ptr<T> child)
+    {
+        T* added = child.get();
+        AdoptChild(std::unique_ptr<ZVXObject>(std::move(child)));
+        return added;
+    }
+    std::unique_ptr<ZVXObject> DetachChild(ZVXObject* child);
+    void DeleteChild(ZVXObject* child);
     void TransferChildTo(ZVXObject* child, ZVXObject* newParent);
     void TransferChildrenTo(ZVXObject* newParent);
 
@@ -193,6 +203,7 @@ public:
 private:
     friend class ZVXObjectFactory;
 
+    void AdoptChild(std::unique_ptr<ZVXObject> child);
     void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth);
     static void SkipObject(ZVXDataSource& source, unsigned depth);
     static std::uint32_t ReadAttributeLength(ZVXDataSource& source);
@@ -203,6 +214,13 @@ private:
     std::unique_ptr<ZVXAttributes> m_attributes;
     ZVXObject* m_parent = nullptr;
 };
+
+// A deep copy of the object with its own type.
+template <class T>
+std::unique_ptr<T> ZVXClone(const T& object)
+{
+    return std::unique_ptr<T>(static_cast<T*>(object.Clone().release()));
+}
 
 // Walks the objects below a start object, looking through pages, groups and fragments: with
 // wanted tag 0 it yields every object that is not one of those containers; otherwise the

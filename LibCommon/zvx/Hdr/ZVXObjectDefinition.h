@@ -15,6 +15,6 @@ public:
     ZVXObjectDefinition(const ZVXObjectDefinition& other) = default;
 
     std::string XMLObjectName() const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override { return kTag; }
 };

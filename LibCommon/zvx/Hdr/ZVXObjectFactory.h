@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 class ZVXDataSource;
 class ZVXObject;
 
 // Makes a new object for a tag and id; the caller owns it.
-using ZVXObjectCreator = ZVXObject* (*)(std::uint16_t tag, std::int32_t id);
+using ZVXObjectCreator = std::unique_ptr<ZVXObject> (*)(std::uint16_t tag, std::int32_t id);
 
 // Creates exchange objects by tag; tags without a creator become ZVXUnknownObject.
 class ZVXObjectFactory {
@@ -17,11 +18,11 @@ public:
 
     // Registers the creator for the tag, replacing an earlier one (null removes it).
     void AddFactory(std::uint16_t tag, ZVXObjectCreator creator);
-    ZVXObject* AllocateObject(std::int32_t id, std::uint16_t tag) const;
+    std::unique_ptr<ZVXObject> AllocateObject(std::int32_t id, std::uint16_t tag) const;
     // One top-level object with its whole content; the caller owns it. When the first tag is
     // an attribute tag, the object's own tag and id were consumed before (as with the header of
     // a binary document): the result is a document with id 0 holding that content.
-    ZVXObject* ReadOneObject(ZVXDataSource& source) const;
+    std::unique_ptr<ZVXObject> ReadOneObject(ZVXDataSource& source) const;
 
 private:
     std::map<std::uint16_t, ZVXObjectCreator> m_creators;

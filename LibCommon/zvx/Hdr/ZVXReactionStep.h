@@ -27,7 +27,7 @@ public:
     ZVXReactionScheme(const ZVXReactionScheme& other) = default;
 
     std::string XMLObjectName() const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
 };
 
@@ -46,7 +46,7 @@ public:
     void WriteAttributesTo(ZVXDataSink& sink) const override;
     std::string XMLObjectName() const override;
     void XMLWriteAttributes(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     // Lists end at the first text that is not an integer; signs are not checked.
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;

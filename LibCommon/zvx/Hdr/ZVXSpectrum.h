@@ -81,7 +81,7 @@ public:
     // The points are the content, always written (the base's represented properties are not).
     bool XMLNeedToWriteContent() const override;
     void XMLWriteContent(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class ZVXObject;
 class ZVXObjectFactory;
@@ -12,4 +13,4 @@ void ZVXAddStandardFactories(ZVXObjectFactory& factory);
 
 // A new object of the standard class of the tag, with the id; the caller owns it. Any other
 // tag throws std::logic_error "Unrecognized tag in ZVXCreateStandardObject".
-ZVXObject* ZVXCreateStandardObject(std::uint16_t tag, std::int32_t id);
+std::unique_ptr<ZVXObject> ZVXCreateStandardObject(std::uint16_t tag, std::int32_t id);

@@ -37,7 +37,7 @@ public:
     // The represented properties, then one "s" element per stretch of characters: the text
     // before the first run unstyled, then each run with its style.
     void XMLWriteContent(XMLDataSink& sink) const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override;
     // Appends the characters, and the runs moved by the former length of the text.
     void AppendText(const ZVXString& more) override;

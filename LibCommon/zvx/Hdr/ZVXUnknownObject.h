@@ -11,7 +11,7 @@ public:
     ZVXUnknownObject(const ZVXUnknownObject& other) = default;
 
     std::string XMLObjectName() const override;
-    ZVXObject* Clone() const override;
+    std::unique_ptr<ZVXObject> Clone() const override;
     std::uint16_t GetTag() const override { return m_tag; }
 
 private:

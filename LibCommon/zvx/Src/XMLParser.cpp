@@ -54,7 +54,6 @@ XMLParser::~XMLParser()
         delete m_handlers.back();
         m_handlers.pop_back();
     }
-    delete m_root;
 }
 
 int XMLParser::notStandaloneHandler() { return 1; }
@@ -68,12 +67,7 @@ void XMLParser::PushHandler(XMLElementHandler* handler)
     owned.release();
 }
 
-ZVXObject* XMLParser::TakeRoot()
-{
-    ZVXObject* root = m_root;
-    m_root = nullptr;
-    return root;
-}
+std::unique_ptr<ZVXObject> XMLParser::TakeRoot() { return std::move(m_root); }
 
 void XMLParser::startElement(const XML_Char* name, const XML_Char** attributes)
 {
@@ -99,7 +93,7 @@ void XMLParser::startZVXObject(std::uint16_t tag, const XML_Char** attributes)
             break;
         }
     }
-    std::unique_ptr<ZVXObject> object(m_factory.AllocateObject(id, tag));
+    std::unique_ptr<ZVXObject> object = m_factory.AllocateObject(id, tag);
     for (const XML_Char** a = attributes; *a; a += 2) {
         if (std::strcmp(a[0], "id") == 0)
             continue;
@@ -115,9 +109,9 @@ void XMLParser::startZVXObject(std::uint16_t tag, const XML_Char** attributes)
         // object stack only runs empty once the root's element has ended.
         if (m_root)
             throw std::logic_error("a second root object");
-        m_root = object.release();
+        m_root = std::move(object);
     } else {
-        m_objects.back()->AddChild(object.release());
+        m_objects.back()->AddChild(std::move(object));
     }
     m_objects.push_back(added);
 }

@@ -51,7 +51,7 @@ void ZVXAnnotation::XMLWriteAttributes(XMLDataSink& sink) const
     kAnnotationAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXAnnotation::Clone() const { return new ZVXAnnotation(*this); }
+std::unique_ptr<ZVXObject> ZVXAnnotation::Clone() const { return std::make_unique<ZVXAnnotation>(*this); }
 
 std::uint16_t ZVXAnnotation::GetTag() const { return kZVXObj_Annotation; }
 

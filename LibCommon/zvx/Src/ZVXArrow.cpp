@@ -63,7 +63,7 @@ ZVXArrow::ZVXArrow(std::uint16_t tag, std::int32_t id)
 
 std::string ZVXArrow::XMLObjectName() const { return "arrow"; }
 
-ZVXObject* ZVXArrow::Clone() const { return new ZVXArrow(*this); }
+std::unique_ptr<ZVXObject> ZVXArrow::Clone() const { return std::make_unique<ZVXArrow>(*this); }
 
 std::uint16_t ZVXArrow::GetTag() const { return kZVXObj_Arrow; }
 

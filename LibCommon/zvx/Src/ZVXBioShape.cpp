@@ -99,7 +99,7 @@ ZVXBioShape::ZVXBioShape(std::int32_t id)
 
 std::string ZVXBioShape::XMLObjectName() const { return "bioshape"; }
 
-ZVXObject* ZVXBioShape::Clone() const { return new ZVXBioShape(*this); }
+std::unique_ptr<ZVXObject> ZVXBioShape::Clone() const { return std::make_unique<ZVXBioShape>(*this); }
 
 std::uint16_t ZVXBioShape::GetTag() const { return kZVXObj_BioShape; }
 

@@ -258,7 +258,7 @@ ZVXBond::ZVXBond(const ZVXBond& other)
 
 ZVXBond::~ZVXBond() = default;
 
-ZVXObject* ZVXBond::Clone() const { return new ZVXBond(*this); }
+std::unique_ptr<ZVXObject> ZVXBond::Clone() const { return std::make_unique<ZVXBond>(*this); }
 
 std::string ZVXBond::XMLObjectName() const { return "b"; }
 

@@ -88,7 +88,7 @@ void ZVXBorder::XMLWriteAttributes(XMLDataSink& sink) const
     kBorderAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXBorder::Clone() const { return new ZVXBorder(*this); }
+std::unique_ptr<ZVXObject> ZVXBorder::Clone() const { return std::make_unique<ZVXBorder>(*this); }
 
 std::uint16_t ZVXBorder::GetTag() const { return kZVXObj_Border; }
 

@@ -118,7 +118,7 @@ void ZVXBracketedGroup::XMLWriteAttributes(XMLDataSink& sink) const
     kGroupAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXBracketedGroup::Clone() const { return new ZVXBracketedGroup(*this); }
+std::unique_ptr<ZVXObject> ZVXBracketedGroup::Clone() const { return std::make_unique<ZVXBracketedGroup>(*this); }
 
 std::uint16_t ZVXBracketedGroup::GetTag() const { return kZVXObj_BracketedGroup; }
 
@@ -162,7 +162,7 @@ void ZVXBracketAttachment::XMLWriteAttributes(XMLDataSink& sink) const
     kAttachmentAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXBracketAttachment::Clone() const { return new ZVXBracketAttachment(*this); }
+std::unique_ptr<ZVXObject> ZVXBracketAttachment::Clone() const { return std::make_unique<ZVXBracketAttachment>(*this); }
 
 std::uint16_t ZVXBracketAttachment::GetTag() const { return kZVXObj_BracketAttachment; }
 
@@ -206,7 +206,7 @@ void ZVXCrossingBond::XMLWriteAttributes(XMLDataSink& sink) const
     kCrossingBondAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXCrossingBond::Clone() const { return new ZVXCrossingBond(*this); }
+std::unique_ptr<ZVXObject> ZVXCrossingBond::Clone() const { return std::make_unique<ZVXCrossingBond>(*this); }
 
 std::uint16_t ZVXCrossingBond::GetTag() const { return kZVXObj_CrossingBond; }
 

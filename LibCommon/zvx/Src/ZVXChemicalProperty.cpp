@@ -108,7 +108,7 @@ void ZVXChemicalProperty::XMLWriteAttributes(XMLDataSink& sink) const
     kPropertyAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXChemicalProperty::Clone() const { return new ZVXChemicalProperty(*this); }
+std::unique_ptr<ZVXObject> ZVXChemicalProperty::Clone() const { return std::make_unique<ZVXChemicalProperty>(*this); }
 
 std::uint16_t ZVXChemicalProperty::GetTag() const { return kZVXObj_ChemicalProperty; }
 

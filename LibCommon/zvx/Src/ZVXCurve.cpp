@@ -100,7 +100,7 @@ ZVXCurve::ZVXCurve(std::int32_t id)
 
 std::string ZVXCurve::XMLObjectName() const { return "curve"; }
 
-ZVXObject* ZVXCurve::Clone() const { return new ZVXCurve(*this); }
+std::unique_ptr<ZVXObject> ZVXCurve::Clone() const { return std::make_unique<ZVXCurve>(*this); }
 
 std::uint16_t ZVXCurve::GetTag() const { return kZVXObj_Curve; }
 

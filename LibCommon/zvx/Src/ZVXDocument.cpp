@@ -232,7 +232,7 @@ ZVXDocument::~ZVXDocument() = default;
 
 std::string ZVXDocument::XMLObjectName() const { return "ZVXML"; }
 
-ZVXObject* ZVXDocument::Clone() const { return new ZVXDocument(*this); }
+std::unique_ptr<ZVXObject> ZVXDocument::Clone() const { return std::make_unique<ZVXDocument>(*this); }
 
 std::uint16_t ZVXDocument::GetTag() const { return kZVXObj_Document; }
 

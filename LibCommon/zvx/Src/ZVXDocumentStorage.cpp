@@ -43,7 +43,7 @@ private:
 
 }  // namespace
 
-ZVXDocument* ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow)
+std::unique_ptr<ZVXDocument> ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow)
 {
     try {
         std::uint8_t header[kHeaderSize];
@@ -55,12 +55,12 @@ ZVXDocument* ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow)
 
         ZVXObjectFactory factory;
         ZVXAddStandardFactories(factory);
-        std::unique_ptr<ZVXObject> object(factory.ReadOneObject(source));
+        std::unique_ptr<ZVXObject> object = factory.ReadOneObject(source);
         auto* document = dynamic_cast<ZVXDocument*>(object.get());
         if (!document)
             return nullptr;
         object.release();
-        return document;
+        return std::unique_ptr<ZVXDocument>(document);
     } catch (const std::exception& error) {
         // The reason, and where in the data the reading stood.
         if (rethrow)

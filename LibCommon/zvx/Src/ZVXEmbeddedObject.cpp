@@ -137,7 +137,7 @@ void ZVXEmbeddedObject::XMLWriteAttributes(XMLDataSink& sink) const
         ZVXMLPutAttribute(sink, kZVXProp_RotationAngle, static_cast<std::uint32_t>(RotationAngle));
 }
 
-ZVXObject* ZVXEmbeddedObject::Clone() const { return new ZVXEmbeddedObject(*this); }
+std::unique_ptr<ZVXObject> ZVXEmbeddedObject::Clone() const { return std::make_unique<ZVXEmbeddedObject>(*this); }
 
 std::uint16_t ZVXEmbeddedObject::GetTag() const { return kZVXObj_EmbeddedObject; }
 

@@ -71,7 +71,7 @@ ZVXGEPPlate::ZVXGEPPlate(std::int32_t id)
 
 std::string ZVXGEPPlate::XMLObjectName() const { return "gepplate"; }
 
-ZVXObject* ZVXGEPPlate::Clone() const { return new ZVXGEPPlate(*this); }
+std::unique_ptr<ZVXObject> ZVXGEPPlate::Clone() const { return std::make_unique<ZVXGEPPlate>(*this); }
 
 std::uint16_t ZVXGEPPlate::GetTag() const { return kZVXObj_GEPPlate; }
 
@@ -117,7 +117,7 @@ ZVXGEPLane::ZVXGEPLane(std::int32_t id)
 
 std::string ZVXGEPLane::XMLObjectName() const { return "geplane"; }
 
-ZVXObject* ZVXGEPLane::Clone() const { return new ZVXGEPLane(*this); }
+std::unique_ptr<ZVXObject> ZVXGEPLane::Clone() const { return std::make_unique<ZVXGEPLane>(*this); }
 
 std::uint16_t ZVXGEPLane::GetTag() const { return kZVXObj_GEPLane; }
 
@@ -130,7 +130,7 @@ ZVXGEPBand::ZVXGEPBand(std::int32_t id)
 
 std::string ZVXGEPBand::XMLObjectName() const { return "gepband"; }
 
-ZVXObject* ZVXGEPBand::Clone() const { return new ZVXGEPBand(*this); }
+std::unique_ptr<ZVXObject> ZVXGEPBand::Clone() const { return std::make_unique<ZVXGEPBand>(*this); }
 
 std::uint16_t ZVXGEPBand::GetTag() const { return kZVXObj_GEPBand; }
 
@@ -174,6 +174,6 @@ ZVXBandMarker::ZVXBandMarker(std::int32_t id)
 
 std::string ZVXBandMarker::XMLObjectName() const { return "marker"; }
 
-ZVXObject* ZVXBandMarker::Clone() const { return new ZVXBandMarker(*this); }
+std::unique_ptr<ZVXObject> ZVXBandMarker::Clone() const { return std::make_unique<ZVXBandMarker>(*this); }
 
 std::uint16_t ZVXBandMarker::GetTag() const { return kZVXObj_BandMarker; }

@@ -145,7 +145,7 @@ void ZVXGeometry::XMLWriteAttributes(XMLDataSink& sink) const
     kGeometryAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXGeometry::Clone() const { return new ZVXGeometry(*this); }
+std::unique_ptr<ZVXObject> ZVXGeometry::Clone() const { return std::make_unique<ZVXGeometry>(*this); }
 
 std::uint16_t ZVXGeometry::GetTag() const { return kZVXObj_Geometry; }
 
@@ -189,7 +189,7 @@ void ZVXConstraint::XMLWriteAttributes(XMLDataSink& sink) const
     kConstraintAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXConstraint::Clone() const { return new ZVXConstraint(*this); }
+std::unique_ptr<ZVXObject> ZVXConstraint::Clone() const { return std::make_unique<ZVXConstraint>(*this); }
 
 std::uint16_t ZVXConstraint::GetTag() const { return kZVXObj_Constraint; }
 

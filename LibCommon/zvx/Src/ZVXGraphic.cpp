@@ -274,7 +274,7 @@ ZVXGraphic::ZVXGraphic(std::int32_t id)
 
 std::string ZVXGraphic::XMLObjectName() const { return "graphic"; }
 
-ZVXObject* ZVXGraphic::Clone() const { return new ZVXGraphic(*this); }
+std::unique_ptr<ZVXObject> ZVXGraphic::Clone() const { return std::make_unique<ZVXGraphic>(*this); }
 
 std::uint16_t ZVXGraphic::GetTag() const { return kZVXObj_Graphic; }
 

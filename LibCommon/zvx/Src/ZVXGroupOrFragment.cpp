@@ -143,7 +143,7 @@ ZVXFragment::~ZVXFragment() = default;
 
 std::string ZVXFragment::XMLObjectName() const { return "fragment"; }
 
-ZVXObject* ZVXFragment::Clone() const { return new ZVXFragment(*this); }
+std::unique_ptr<ZVXObject> ZVXFragment::Clone() const { return std::make_unique<ZVXFragment>(*this); }
 
 // ---- ZVXGroup ----
 
@@ -163,4 +163,4 @@ ZVXGroup::~ZVXGroup() = default;
 
 std::string ZVXGroup::XMLObjectName() const { return "group"; }
 
-ZVXObject* ZVXGroup::Clone() const { return new ZVXGroup(*this); }
+std::unique_ptr<ZVXObject> ZVXGroup::Clone() const { return std::make_unique<ZVXGroup>(*this); }

@@ -96,12 +96,13 @@ bool ZVXMLParser::IgnoreObject(std::uint16_t, const ZVXObject*) const { return f
 
 ZVXDocument* ZVXMLParser::GetDocument() const { return dynamic_cast<ZVXDocument*>(Root()); }
 
-ZVXDocument* ZVXMLParser::ReleaseDocument()
+std::unique_ptr<ZVXDocument> ZVXMLParser::ReleaseDocument()
 {
     ZVXDocument* document = GetDocument();
-    if (document)
-        TakeRoot();
-    return document;
+    if (!document)
+        return nullptr;
+    TakeRoot().release();
+    return std::unique_ptr<ZVXDocument>(document);
 }
 
 // ---- handlers ----

@@ -40,7 +40,10 @@ ZVXNamedAlternativeGroup::ZVXNamedAlternativeGroup(const ZVXNamedAlternativeGrou
 
 ZVXNamedAlternativeGroup::~ZVXNamedAlternativeGroup() = default;
 
-ZVXObject* ZVXNamedAlternativeGroup::Clone() const { return new ZVXNamedAlternativeGroup(*this); }
+std::unique_ptr<ZVXObject> ZVXNamedAlternativeGroup::Clone() const
+{
+    return std::make_unique<ZVXNamedAlternativeGroup>(*this);
+}
 
 std::string ZVXNamedAlternativeGroup::XMLObjectName() const { return "altgroup"; }
 

@@ -366,7 +366,7 @@ ZVXNode::ZVXNode(const ZVXNode& other)
 
 ZVXNode::~ZVXNode() = default;
 
-ZVXObject* ZVXNode::Clone() const { return new ZVXNode(*this); }
+std::unique_ptr<ZVXObject> ZVXNode::Clone() const { return std::make_unique<ZVXNode>(*this); }
 
 std::string ZVXNode::XMLObjectName() const { return "n"; }
 

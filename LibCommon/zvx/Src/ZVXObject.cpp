@@ -246,34 +246,30 @@ std::optional<ZVXRectangle> ZVXObject::BoundsIncludingChildren() const
     return bounds;
 }
 
-void ZVXObject::AddChild(ZVXObject* child)
+void ZVXObject::AdoptChild(std::unique_ptr<ZVXObject> child)
 {
-    if (child == nullptr)
+    if (!child)
         return;
-    std::unique_ptr<ZVXObject> owned(child);
     if (!m_children)
         m_children = std::make_unique<ZVXObjectsByTag>();
+    ZVXObject* added = child.get();
     // multimap::insert places it after the children with the same tag.
-    m_children->insert({child->GetTag(), child});
-    owned.release();
-    child->m_parent = this;
-    if (m_childrenByID && child->m_id != 0)
-        m_childrenByID->emplace(child->m_id, child);  // an earlier child with the id stays
+    m_children->insert({added->GetTag(), added});
+    child.release();
+    added->m_parent = this;
+    if (m_childrenByID && added->m_id != 0)
+        m_childrenByID->emplace(added->m_id, added);  // an earlier child with the id stays
 }
 
-void ZVXObject::RemoveChild(ZVXObject* child, bool deleteIt)
+std::unique_ptr<ZVXObject> ZVXObject::DetachChild(ZVXObject* child)
 {
-    if (child == nullptr)
-        return;
-    if (m_children) {
-        auto [first, last] = m_children->equal_range(child->GetTag());
-        for (auto it = first; it != last; ++it) {
-            if (it->second == child) {
-                m_children->erase(it);
-                break;
-            }
-        }
-    }
+    if (child == nullptr || child->m_parent != this || !m_children)
+        return nullptr;
+    auto [first, last] = m_children->equal_range(child->GetTag());
+    auto it = std::find_if(first, last, [child](const auto& entry) { return entry.second == child; });
+    if (it == last)
+        return nullptr;
+    m_children->erase(it);
     if (m_childrenByID && child->m_id != 0) {
         // Only this child's own entry goes; another child with the same id takes its place.
         auto entry = m_childrenByID->find(child->m_id);
@@ -287,25 +283,22 @@ void ZVXObject::RemoveChild(ZVXObject* child, bool deleteIt)
             }
         }
     }
-    if (deleteIt)
-        delete child;
-    else
-        child->m_parent = nullptr;
+    child->m_parent = nullptr;
+    return std::unique_ptr<ZVXObject>(child);
 }
+
+void ZVXObject::DeleteChild(ZVXObject* child) { DetachChild(child); }
 
 void ZVXObject::TransferChildTo(ZVXObject* child, ZVXObject* newParent)
 {
-    RemoveChild(child, false);
-    newParent->AddChild(child);
+    if (auto detached = DetachChild(child))
+        newParent->AddChild(std::move(detached));
 }
 
 void ZVXObject::TransferChildrenTo(ZVXObject* newParent)
 {
-    while (m_children && !m_children->empty()) {
-        ZVXObject* child = m_children->begin()->second;
-        RemoveChild(child, false);
-        newParent->AddChild(child);
-    }
+    while (m_children && !m_children->empty())
+        newParent->AddChild(DetachChild(m_children->begin()->second));
 }
 
 void ZVXObject::GenerateContentsByID() const
@@ -403,10 +396,10 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
         }
         if (ZVXIsObjectTag(tag)) {
             const auto id = static_cast<std::int32_t>(source.GetUINT32());
-            std::unique_ptr<ZVXObject> child(factory.AllocateObject(id, tag));
+            std::unique_ptr<ZVXObject> child = factory.AllocateObject(id, tag);
             child->ReadContent(source, factory, depth + 1);
             child->FinishReading();
-            AddChild(child.release());
+            AddChild(std::move(child));
         } else {
             ReadOneAttribute(source, tag);
         }

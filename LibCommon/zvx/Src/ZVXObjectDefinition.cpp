@@ -7,4 +7,4 @@ ZVXObjectDefinition::ZVXObjectDefinition(std::int32_t id)
 
 std::string ZVXObjectDefinition::XMLObjectName() const { return "objectdefinition"; }
 
-ZVXObject* ZVXObjectDefinition::Clone() const { return new ZVXObjectDefinition(*this); }
+std::unique_ptr<ZVXObject> ZVXObjectDefinition::Clone() const { return std::make_unique<ZVXObjectDefinition>(*this); }

@@ -14,31 +14,31 @@ void ZVXObjectFactory::AddFactory(std::uint16_t tag, ZVXObjectCreator creator)
         m_creators.erase(tag);
 }
 
-ZVXObject* ZVXObjectFactory::AllocateObject(std::int32_t id, std::uint16_t tag) const
+std::unique_ptr<ZVXObject> ZVXObjectFactory::AllocateObject(std::int32_t id, std::uint16_t tag) const
 {
     auto it = m_creators.find(tag);
     if (it != m_creators.end())
-        if (ZVXObject* object = it->second(tag, id))
+        if (std::unique_ptr<ZVXObject> object = it->second(tag, id))
             return object;
-    return new ZVXUnknownObject(tag, id);
+    return std::make_unique<ZVXUnknownObject>(tag, id);
 }
 
-ZVXObject* ZVXObjectFactory::ReadOneObject(ZVXDataSource& source) const
+std::unique_ptr<ZVXObject> ZVXObjectFactory::ReadOneObject(ZVXDataSource& source) const
 {
     const std::uint16_t tag = source.GetTag();
     std::unique_ptr<ZVXObject> object;
     if (ZVXIsObjectTag(tag)) {
         const auto id = static_cast<std::int32_t>(source.GetUINT32());
-        object.reset(AllocateObject(id, tag));
+        object = AllocateObject(id, tag);
         object->ReadFrom(source, *this);
     } else {
         // The content of a document whose tag and id were already read; an end marker here
         // means that document is empty.
-        object.reset(AllocateObject(0, kZVXObj_Document));
+        object = AllocateObject(0, kZVXObj_Document);
         if (tag != 0) {
             object->ReadOneAttribute(source, tag);
             object->ReadFrom(source, *this);
         }
     }
-    return object.release();
+    return object;
 }

@@ -124,7 +124,7 @@ ZVXObjectTag::ZVXObjectTag(std::uint16_t tag, std::int32_t id)
 
 std::string ZVXObjectTag::XMLObjectName() const { return "objecttag"; }
 
-ZVXObject* ZVXObjectTag::Clone() const { return new ZVXObjectTag(*this); }
+std::unique_ptr<ZVXObject> ZVXObjectTag::Clone() const { return std::make_unique<ZVXObjectTag>(*this); }
 
 std::uint16_t ZVXObjectTag::GetTag() const { return kZVXObj_ObjectTag; }
 

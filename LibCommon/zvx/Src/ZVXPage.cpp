@@ -148,7 +148,7 @@ ZVXPage::ZVXPage(const ZVXPage& other) = default;
 
 ZVXPage::~ZVXPage() = default;
 
-ZVXObject* ZVXPage::Clone() const { return new ZVXPage(*this); }
+std::unique_ptr<ZVXObject> ZVXPage::Clone() const { return std::make_unique<ZVXPage>(*this); }
 
 std::string ZVXPage::XMLObjectName() const { return "page"; }
 

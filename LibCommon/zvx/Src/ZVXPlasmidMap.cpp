@@ -44,7 +44,7 @@ ZVXPlasmidMap::ZVXPlasmidMap(std::int32_t id)
 
 std::string ZVXPlasmidMap::XMLObjectName() const { return "plasmidmap"; }
 
-ZVXObject* ZVXPlasmidMap::Clone() const { return new ZVXPlasmidMap(*this); }
+std::unique_ptr<ZVXObject> ZVXPlasmidMap::Clone() const { return std::make_unique<ZVXPlasmidMap>(*this); }
 
 std::uint16_t ZVXPlasmidMap::GetTag() const { return kZVXObj_PlasmidMap; }
 
@@ -88,7 +88,7 @@ ZVXPlasmidMarker::ZVXPlasmidMarker(std::int32_t id)
 
 std::string ZVXPlasmidMarker::XMLObjectName() const { return "plasmidmarker"; }
 
-ZVXObject* ZVXPlasmidMarker::Clone() const { return new ZVXPlasmidMarker(*this); }
+std::unique_ptr<ZVXObject> ZVXPlasmidMarker::Clone() const { return std::make_unique<ZVXPlasmidMarker>(*this); }
 
 std::uint16_t ZVXPlasmidMarker::GetTag() const { return kZVXObj_PlasmidMarker; }
 
@@ -132,7 +132,7 @@ ZVXPlasmidRegion::ZVXPlasmidRegion(std::int32_t id)
 
 std::string ZVXPlasmidRegion::XMLObjectName() const { return "plasmidregion"; }
 
-ZVXObject* ZVXPlasmidRegion::Clone() const { return new ZVXPlasmidRegion(*this); }
+std::unique_ptr<ZVXObject> ZVXPlasmidRegion::Clone() const { return std::make_unique<ZVXPlasmidRegion>(*this); }
 
 std::uint16_t ZVXPlasmidRegion::GetTag() const { return kZVXObj_PlasmidRegion; }
 

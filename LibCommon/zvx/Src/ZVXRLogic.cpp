@@ -13,7 +13,7 @@ ZVXRLogic::ZVXRLogic(std::int32_t id)
 
 std::string ZVXRLogic::XMLObjectName() const { return "rlogic"; }
 
-ZVXObject* ZVXRLogic::Clone() const { return new ZVXRLogic(*this); }
+std::unique_ptr<ZVXObject> ZVXRLogic::Clone() const { return std::make_unique<ZVXRLogic>(*this); }
 
 std::uint16_t ZVXRLogic::GetTag() const { return kZVXObj_RLogic; }
 
@@ -72,7 +72,7 @@ void ZVXRLogicItem::XMLWriteAttributes(XMLDataSink& sink) const
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
-ZVXObject* ZVXRLogicItem::Clone() const { return new ZVXRLogicItem(*this); }
+std::unique_ptr<ZVXObject> ZVXRLogicItem::Clone() const { return std::make_unique<ZVXRLogicItem>(*this); }
 
 std::uint16_t ZVXRLogicItem::GetTag() const { return kZVXObj_RLogicItem; }
 

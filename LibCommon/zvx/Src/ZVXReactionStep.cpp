@@ -71,7 +71,7 @@ ZVXReactionScheme::ZVXReactionScheme(std::int32_t id)
 
 std::string ZVXReactionScheme::XMLObjectName() const { return "scheme"; }
 
-ZVXObject* ZVXReactionScheme::Clone() const { return new ZVXReactionScheme(*this); }
+std::unique_ptr<ZVXObject> ZVXReactionScheme::Clone() const { return std::make_unique<ZVXReactionScheme>(*this); }
 
 std::uint16_t ZVXReactionScheme::GetTag() const { return kZVXObj_ReactionScheme; }
 
@@ -136,7 +136,7 @@ void ZVXReactionStep::XMLWriteAttributes(XMLDataSink& sink) const
             ZVXMLPutIDPairList(sink, row.tag, this->*row.list);
 }
 
-ZVXObject* ZVXReactionStep::Clone() const { return new ZVXReactionStep(*this); }
+std::unique_ptr<ZVXObject> ZVXReactionStep::Clone() const { return std::make_unique<ZVXReactionStep>(*this); }
 
 std::uint16_t ZVXReactionStep::GetTag() const { return kZVXObj_ReactionStep; }
 

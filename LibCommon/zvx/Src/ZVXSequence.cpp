@@ -91,7 +91,7 @@ void ZVXSequence::XMLWriteAttributes(XMLDataSink& sink) const
     kSequenceAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXSequence::Clone() const { return new ZVXSequence(*this); }
+std::unique_ptr<ZVXObject> ZVXSequence::Clone() const { return std::make_unique<ZVXSequence>(*this); }
 
 std::uint16_t ZVXSequence::GetTag() const { return kZVXObj_Sequence; }
 
@@ -135,7 +135,7 @@ void ZVXCrossReference::XMLWriteAttributes(XMLDataSink& sink) const
     kCrossReferenceAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXCrossReference::Clone() const { return new ZVXCrossReference(*this); }
+std::unique_ptr<ZVXObject> ZVXCrossReference::Clone() const { return std::make_unique<ZVXCrossReference>(*this); }
 
 std::uint16_t ZVXCrossReference::GetTag() const { return kZVXObj_CrossReference; }
 

@@ -243,7 +243,7 @@ void ZVXSpectrum::XMLWriteContent(XMLDataSink& sink) const
     }
 }
 
-ZVXObject* ZVXSpectrum::Clone() const { return new ZVXSpectrum(*this); }
+std::unique_ptr<ZVXObject> ZVXSpectrum::Clone() const { return std::make_unique<ZVXSpectrum>(*this); }
 
 std::uint16_t ZVXSpectrum::GetTag() const { return kZVXObj_Spectrum; }
 

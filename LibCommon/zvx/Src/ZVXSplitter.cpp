@@ -52,7 +52,7 @@ void ZVXSplitter::XMLWriteAttributes(XMLDataSink& sink) const
     kSplitterAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXSplitter::Clone() const { return new ZVXSplitter(*this); }
+std::unique_ptr<ZVXObject> ZVXSplitter::Clone() const { return std::make_unique<ZVXSplitter>(*this); }
 
 std::uint16_t ZVXSplitter::GetTag() const { return kZVXObj_Splitter; }
 

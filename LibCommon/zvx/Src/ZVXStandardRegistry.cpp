@@ -39,9 +39,9 @@
 namespace {
 
 template <class T>
-ZVXObject* Make(std::uint16_t, std::int32_t id)
+std::unique_ptr<ZVXObject> Make(std::uint16_t, std::int32_t id)
 {
-    return new T(id);
+    return std::make_unique<T>(id);
 }
 
 struct StandardClass {
@@ -116,7 +116,7 @@ void ZVXAddStandardFactories(ZVXObjectFactory& factory)
         factory.AddFactory(entry.tag, &ZVXCreateStandardObject);
 }
 
-ZVXObject* ZVXCreateStandardObject(std::uint16_t tag, std::int32_t id)
+std::unique_ptr<ZVXObject> ZVXCreateStandardObject(std::uint16_t tag, std::int32_t id)
 {
     if (IsInRange(tag))
         if (ZVXObjectCreator create = kCreatorsByTag[tag - kFirstTag])

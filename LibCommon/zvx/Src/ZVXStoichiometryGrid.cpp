@@ -85,7 +85,7 @@ std::string ZVXStoichiometryGrid::XMLObjectName() const { return "stoichiometryg
 
 void ZVXStoichiometryGrid::XMLWriteAttributes(XMLDataSink& sink) const { ZVXGraphicObject::XMLWriteAttributes(sink); }
 
-ZVXObject* ZVXStoichiometryGrid::Clone() const { return new ZVXStoichiometryGrid(*this); }
+std::unique_ptr<ZVXObject> ZVXStoichiometryGrid::Clone() const { return std::make_unique<ZVXStoichiometryGrid>(*this); }
 
 std::uint16_t ZVXStoichiometryGrid::GetTag() const { return kZVXObj_StoichiometryGrid; }
 
@@ -128,7 +128,7 @@ void ZVXSGComponent::XMLWriteAttributes(XMLDataSink& sink) const
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
-ZVXObject* ZVXSGComponent::Clone() const { return new ZVXSGComponent(*this); }
+std::unique_ptr<ZVXObject> ZVXSGComponent::Clone() const { return std::make_unique<ZVXSGComponent>(*this); }
 
 std::uint16_t ZVXSGComponent::GetTag() const { return kZVXObj_SGComponent; }
 
@@ -191,7 +191,7 @@ void ZVXSGDatum::XMLWriteAttributes(XMLDataSink& sink) const
     ZVXGraphicObject::XMLWriteAttributes(sink);
 }
 
-ZVXObject* ZVXSGDatum::Clone() const { return new ZVXSGDatum(*this); }
+std::unique_ptr<ZVXObject> ZVXSGDatum::Clone() const { return std::make_unique<ZVXSGDatum>(*this); }
 
 std::uint16_t ZVXSGDatum::GetTag() const { return kZVXObj_SGDatum; }
 

@@ -70,7 +70,7 @@ ZVXTLCPlate::ZVXTLCPlate(std::int32_t id)
 
 std::string ZVXTLCPlate::XMLObjectName() const { return "tlcplate"; }
 
-ZVXObject* ZVXTLCPlate::Clone() const { return new ZVXTLCPlate(*this); }
+std::unique_ptr<ZVXObject> ZVXTLCPlate::Clone() const { return std::make_unique<ZVXTLCPlate>(*this); }
 
 std::uint16_t ZVXTLCPlate::GetTag() const { return kZVXObj_TLCPlate; }
 
@@ -116,7 +116,7 @@ ZVXTLCLane::ZVXTLCLane(std::int32_t id)
 
 std::string ZVXTLCLane::XMLObjectName() const { return "tlclane"; }
 
-ZVXObject* ZVXTLCLane::Clone() const { return new ZVXTLCLane(*this); }
+std::unique_ptr<ZVXObject> ZVXTLCLane::Clone() const { return std::make_unique<ZVXTLCLane>(*this); }
 
 std::uint16_t ZVXTLCLane::GetTag() const { return kZVXObj_TLCLane; }
 
@@ -132,7 +132,7 @@ ZVXTLCSpot::ZVXTLCSpot(std::int32_t id)
 
 std::string ZVXTLCSpot::XMLObjectName() const { return "tlcspot"; }
 
-ZVXObject* ZVXTLCSpot::Clone() const { return new ZVXTLCSpot(*this); }
+std::unique_ptr<ZVXObject> ZVXTLCSpot::Clone() const { return std::make_unique<ZVXTLCSpot>(*this); }
 
 std::uint16_t ZVXTLCSpot::GetTag() const { return kZVXObj_TLCSpot; }
 

@@ -16,7 +16,7 @@ std::string ZVXTable::XMLObjectName() const { return "table"; }
 
 void ZVXTable::XMLWriteAttributes(XMLDataSink& sink) const { ZVXGraphicObject::XMLWriteAttributes(sink); }
 
-ZVXObject* ZVXTable::Clone() const { return new ZVXTable(*this); }
+std::unique_ptr<ZVXObject> ZVXTable::Clone() const { return std::make_unique<ZVXTable>(*this); }
 
 std::uint16_t ZVXTable::GetTag() const { return kZVXObj_Table; }
 

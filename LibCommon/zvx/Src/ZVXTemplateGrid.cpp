@@ -59,7 +59,7 @@ void ZVXTemplateGrid::XMLWriteAttributes(XMLDataSink& sink) const
     kTemplateGridAttributes.XMLWrite(*this, sink);
 }
 
-ZVXObject* ZVXTemplateGrid::Clone() const { return new ZVXTemplateGrid(*this); }
+std::unique_ptr<ZVXObject> ZVXTemplateGrid::Clone() const { return std::make_unique<ZVXTemplateGrid>(*this); }
 
 std::uint16_t ZVXTemplateGrid::GetTag() const { return kZVXObj_TemplateGrid; }
 

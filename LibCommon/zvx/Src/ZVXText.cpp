@@ -211,7 +211,7 @@ ZVXText::ZVXText(std::int32_t id, std::string plainText)
 
 std::string ZVXText::XMLObjectName() const { return "t"; }
 
-ZVXObject* ZVXText::Clone() const { return new ZVXText(*this); }
+std::unique_ptr<ZVXObject> ZVXText::Clone() const { return std::make_unique<ZVXText>(*this); }
 
 std::uint16_t ZVXText::GetTag() const { return kZVXObj_Text; }
 

@@ -452,13 +452,10 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
 
     auto held = std::make_unique<ZVXGroup>(0);
     fragment->TransferChildrenTo(held.get());
-    parent->RemoveChild(fragment, false);
+    const std::unique_ptr<ZVXObject> emptied = parent->DetachChild(fragment);
     ZVXObject* container = parent;
-    if (parent->GetTag() != ZVXGroup::kTag) {
-        container = new ZVXGroup(*fragment);
-        parent->AddChild(container);
-    }
-    delete fragment;
+    if (parent->GetTag() != ZVXGroup::kTag)
+        container = parent->AddChild(std::make_unique<ZVXGroup>(*fragment));
 
     std::vector<ZVXObject*> children;
     for (const auto& entry : held->Children())
@@ -468,7 +465,7 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
         held->TransferChildTo(child, target ? target : container);
     }
     for (std::unique_ptr<ZVXFragment>& piece : made)
-        container->AddChild(piece.release());
+        container->AddChild(std::move(piece));
 }
 
 void FixNestingOfBrackets(ZVXObject* page)

@@ -8,4 +8,4 @@ ZVXUnknownObject::ZVXUnknownObject(std::uint16_t tag, std::int32_t id)
 
 std::string ZVXUnknownObject::XMLObjectName() const { return "unknown"; }
 
-ZVXObject* ZVXUnknownObject::Clone() const { return new ZVXUnknownObject(*this); }
+std::unique_ptr<ZVXObject> ZVXUnknownObject::Clone() const { return std::make_unique<ZVXUnknownObject>(*this); }

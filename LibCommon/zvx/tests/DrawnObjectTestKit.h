@@ -22,9 +22,12 @@ public:
         : ZVXGraphicObject(tag, id)
     {
     }
-    static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new Drawn(tag, id); }
+    static std::unique_ptr<ZVXObject> Create(std::uint16_t tag, std::int32_t id)
+    {
+        return std::make_unique<Drawn>(tag, id);
+    }
     std::string XMLObjectName() const override { return "graphic"; }
-    ZVXObject* Clone() const override { return new Drawn(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<Drawn>(*this); }
     std::uint16_t GetTag() const override { return 0x8007; }
 };
 

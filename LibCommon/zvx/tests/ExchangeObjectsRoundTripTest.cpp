@@ -24,80 +24,66 @@ std::unique_ptr<ZVXObject> Drawing()
 {
     auto root = std::make_unique<testkit::Drawn>(0x8007, 1);
 
-    auto* geometry = new ZVXGeometry(2);
+    auto* geometry = root->AddChild(std::make_unique<ZVXGeometry>(2));
     geometry->GeometricFeature = kZVXGeometricFeature_CentroidFromPoints;
     geometry->BasisObjects = {20, 21, 22};
-    root->AddChild(geometry);
 
-    auto* constraint = new ZVXConstraint(3);
+    auto* constraint = root->AddChild(std::make_unique<ZVXConstraint>(3));
     constraint->ConstraintType = kZVXConstraintType_Distance;
     constraint->ConstraintMin = 1.2;
     constraint->ConstraintMax = 3.4;
     constraint->BasisObjects = {2, 20};
-    root->AddChild(constraint);
 
-    auto* property = new ZVXChemicalProperty(4);
+    auto* property = root->AddChild(std::make_unique<ZVXChemicalProperty>(4));
     property->ChemicalPropertyDisplayID = 5;
     property->ChemicalPropertyType = {2, 3};
     property->BasisObjects = {20};
     property->PositioningType = kZVXPositioningType_Angle;
     property->PositioningAngle = 270 * 65536;
-    root->AddChild(property);
 
-    auto* sequence = new ZVXSequence(6);
+    auto* sequence = root->AddChild(std::make_unique<ZVXSequence>(6));
     sequence->SequenceIdentifier = "seq1";
-    sequence->AddChild(new ZVXText(7, "MKV"));
-    root->AddChild(sequence);
+    sequence->AddChild(std::make_unique<ZVXText>(7, "MKV"));
 
-    auto* reference = new ZVXCrossReference(8);
+    auto* reference = root->AddChild(std::make_unique<ZVXCrossReference>(8));
     reference->CrossReferenceDocument = "doc";
     reference->CrossReferenceSequence = "seq1";
-    reference->AddChild(new ZVXText(9, "see seq1"));
-    root->AddChild(reference);
+    reference->AddChild(std::make_unique<ZVXText>(9, "see seq1"));
 
-    auto* spectrum = new ZVXSpectrum(10);
+    auto* spectrum = root->AddChild(std::make_unique<ZVXSpectrum>(10));
     spectrum->XSpacing = 0.5;
     spectrum->Class = kZVXSpectrumClass_MassSpectrum;
     spectrum->DataPoints = {1, 4, 9, 16, 25, 36, 49, 64, 81, 100, 121, 144, 169, 196, 225, 256, 289};
     spectrum->YLow = 1;
     spectrum->YScale = 0.0288;
-    root->AddChild(spectrum);
 
-    auto* table = new ZVXTable(11);
-    table->AddChild(new testkit::Drawn(0x8007, 12));
-    root->AddChild(table);
+    auto* table = root->AddChild(std::make_unique<ZVXTable>(11));
+    table->AddChild(std::make_unique<testkit::Drawn>(0x8007, 12));
 
-    auto* templates = new ZVXTemplateGrid(13);
+    auto* templates = root->AddChild(std::make_unique<ZVXTemplateGrid>(13));
     templates->NumRows = 2;
     templates->NumColumns = 3;
-    root->AddChild(templates);
 
-    auto* splitter = new ZVXSplitter(14);
+    auto* splitter = root->AddChild(std::make_unique<ZVXSplitter>(14));
     splitter->Position = {0, 100 * 65536};
     splitter->PageDefinition = kZVXPageDefinition_Reaction1;
-    root->AddChild(splitter);
 
-    auto* grid = new ZVXStoichiometryGrid(15);
-    auto* component = new ZVXSGComponent(16);
+    auto* grid = root->AddChild(std::make_unique<ZVXStoichiometryGrid>(15));
+    auto* component = grid->AddChild(std::make_unique<ZVXSGComponent>(16));
     component->IsReactant = true;
     component->ReferenceID = 1;
-    auto* amount = new ZVXSGDatum(17);
+    auto* amount = component->AddChild(std::make_unique<ZVXSGDatum>(17));
     amount->DataType = kZVXSGDataType_Text;
     amount->TextValue = "2 mmol";
-    auto* mass = new ZVXSGDatum(18);
+    auto* mass = component->AddChild(std::make_unique<ZVXSGDatum>(18));
     mass->DataType = kZVXSGDataType_Real;
     mass->RealValue = 0.256;
-    component->AddChild(amount);
-    component->AddChild(mass);
-    grid->AddChild(component);
-    root->AddChild(grid);
 
-    auto* picture = new ZVXEmbeddedObject(19);
+    auto* picture = root->AddChild(std::make_unique<ZVXEmbeddedObject>(19));
     picture->PDF = {0x25, 0x50, 0x44, 0x46};
     picture->CompressedMacPICT = {1, 2, 3, 4, 5};
     picture->MacPICTSize = 512;
     picture->RotationAngle = -30 * 65536;
-    root->AddChild(picture);
     return root;
 }
 

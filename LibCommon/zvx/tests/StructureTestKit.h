@@ -29,16 +29,19 @@ public:
         : ZVXObject(0x8006, id)
     {
     }
-    static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new Other(tag, id); }
+    static std::unique_ptr<ZVXObject> Create(std::uint16_t tag, std::int32_t id)
+    {
+        return std::make_unique<Other>(tag, id);
+    }
     std::string XMLObjectName() const override { return "t"; }
-    ZVXObject* Clone() const override { return new Other(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<Other>(*this); }
     std::uint16_t GetTag() const override { return 0x8006; }
 };
 
 template <class T>
-ZVXObject* Create(std::uint16_t, std::int32_t id)
+std::unique_ptr<ZVXObject> Create(std::uint16_t, std::int32_t id)
 {
-    return new T(id);
+    return std::make_unique<T>(id);
 }
 
 inline void AddStructureCreators(ZVXObjectFactory& factory)

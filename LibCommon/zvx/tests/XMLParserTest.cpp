@@ -21,10 +21,13 @@ public:
         , m_tag(tag)
     {
     }
-    static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new Recording(tag, id); }
+    static std::unique_ptr<ZVXObject> Create(std::uint16_t tag, std::int32_t id)
+    {
+        return std::make_unique<Recording>(tag, id);
+    }
 
     std::string XMLObjectName() const override { return ZVXMLElementName(m_tag); }
-    ZVXObject* Clone() const override { return new Recording(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<Recording>(*this); }
     std::uint16_t GetTag() const override { return m_tag; }
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override
     {
@@ -114,8 +117,9 @@ TEST(XMLParser, TextElementsReachTheirObjectAsInTheDocumentReader)
         TextParser()
             : XMLParser(&ZVXMLObjectIDTranslator::Get())
         {
-            m_factory.AddFactory(kZVXObj_Text,
-                                 [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXText(id); });
+            m_factory.AddFactory(kZVXObj_Text, [](std::uint16_t, std::int32_t id) -> std::unique_ptr<ZVXObject> {
+                return std::make_unique<ZVXText>(id);
+            });
         }
         std::uint16_t getAttributeID(const XML_Char* name) const override { return ZVXMLAttributeID(name); }
     } parser;

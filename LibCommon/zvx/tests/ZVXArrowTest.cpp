@@ -194,7 +194,7 @@ TEST_F(Arrow, EveryFieldRoundTripsAndClonesDeeply)
     a.ArrowSource = 31;
     a.ArrowTarget = 32;
     a.boundingBox.Set({0, 0, 0x100000, 0x200000});
-    a.AddChild(new ZVXText(33, "hv"));
+    a.AddChild(std::make_unique<ZVXText>(33, "hv"));
     shapekit::ExpectRoundTrips(a, "every field");
     const std::string xml = testkit::WriteXML(a);
     EXPECT_EQ(testkit::WriteXML(*shapekit::ReadXML<ZVXArrow>(xml)), xml);
@@ -202,7 +202,7 @@ TEST_F(Arrow, EveryFieldRoundTripsAndClonesDeeply)
     std::unique_ptr<ZVXObject> clone(a.Clone());
     const std::string before = testkit::WriteBinary(*clone);
     a.Dipole = false;
-    a.RemoveChild(a.Children().begin()->second, true);
+    a.DeleteChild(a.Children().begin()->second);
     EXPECT_EQ(testkit::WriteBinary(*clone), before);
 }
 
@@ -217,7 +217,7 @@ TEST_F(Arrow, DerivedClassKeepsItsTag)
         }
         std::uint16_t GetTag() const override { return 0x8028; }
         std::string XMLObjectName() const override { return "plasmidregion"; }
-        ZVXObject* Clone() const override { return new Region(*this); }
+        std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<Region>(*this); }
     };
     Region r(4);
     r.NoGo = kZVXNoGoType_Cross;

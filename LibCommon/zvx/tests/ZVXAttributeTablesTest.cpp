@@ -25,7 +25,7 @@ std::vector<std::uint16_t> DescribedClasses()
     for (std::uint32_t tag = 0x8000; tag <= 0x8FFF; ++tag) {
         std::unique_ptr<ZVXObject> object;
         try {
-            object.reset(ZVXCreateStandardObject(static_cast<std::uint16_t>(tag), 5));
+            object = ZVXCreateStandardObject(static_cast<std::uint16_t>(tag), 5);
         } catch (const std::logic_error&) {
             continue;
         }

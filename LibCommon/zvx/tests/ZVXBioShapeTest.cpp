@@ -222,13 +222,13 @@ TEST_F(BioShape, EveryFieldRoundTripsAndClonesDeeply)
     ZVXBioShape s(30);
     SetEveryValue(s);
     s.boundingBox.Set({0, 0, 0x100000, 0x200000});
-    s.AddChild(new ZVXText(31, "ATP"));
+    s.AddChild(std::make_unique<ZVXText>(31, "ATP"));
     biokit::ExpectRoundTrips(s, "every field");
 
     std::unique_ptr<ZVXObject> clone(s.Clone());
     const std::string before = testkit::WriteBinary(*clone);
     s.FadePercent.present = false;
-    s.RemoveChild(s.Children().begin()->second, true);
+    s.DeleteChild(s.Children().begin()->second);
     EXPECT_EQ(testkit::WriteBinary(*clone), before);
     EXPECT_TRUE(static_cast<ZVXBioShape&>(*clone).FadePercent.present);
 }

@@ -212,9 +212,12 @@ public:
         : ZVXObject(ZVXBond::kTag, id)
     {
     }
-    static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new FakeBond(tag, id); }
+    static std::unique_ptr<ZVXObject> Create(std::uint16_t tag, std::int32_t id)
+    {
+        return std::make_unique<FakeBond>(tag, id);
+    }
     std::string XMLObjectName() const override { return "b"; }
-    ZVXObject* Clone() const override { return new FakeBond(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<FakeBond>(*this); }
     std::uint16_t GetTag() const override { return ZVXBond::kTag; }
 };
 

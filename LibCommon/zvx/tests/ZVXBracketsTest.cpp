@@ -264,13 +264,11 @@ TEST(Brackets, RoundTripsAndClones)
     group.ComponentOrder = 2;
     group.SRULabel = "n";
     for (std::int32_t graphic : {20, 21}) {
-        auto* attachment = new ZVXBracketAttachment(graphic + 100);
+        auto* attachment = group.AddChild(std::make_unique<ZVXBracketAttachment>(graphic + 100));
         attachment->GraphicID = graphic;
-        auto* crossing = new ZVXCrossingBond(graphic + 200);
+        auto* crossing = attachment->AddChild(std::make_unique<ZVXCrossingBond>(graphic + 200));
         crossing->BondID = 7;
         crossing->InnerAtomID = 1;
-        attachment->AddChild(crossing);
-        group.AddChild(attachment);
     }
     bracketkit::ExpectRoundTrips(group);
 

@@ -98,12 +98,9 @@ TEST(ZVXPage, ConnectsItsOwnBonds)
 ZVXFragment ConnectedFragment()
 {
     ZVXFragment fragment(10);
-    auto* a = new ZVXNode(1);
-    auto* b = new ZVXNode(2);
-    auto* bond = new ZVXBond(11);
-    fragment.AddChild(a);
-    fragment.AddChild(b);
-    fragment.AddChild(bond);
+    auto* a = fragment.AddChild(std::make_unique<ZVXNode>(1));
+    auto* b = fragment.AddChild(std::make_unique<ZVXNode>(2));
+    auto* bond = fragment.AddChild(std::make_unique<ZVXBond>(11));
     bond->Connects(a, b);
     return fragment;
 }
@@ -111,7 +108,7 @@ ZVXFragment ConnectedFragment()
 TEST(ZVXFragment, CopyConnectsTheCopiedBonds)
 {
     const ZVXFragment original = ConnectedFragment();
-    std::unique_ptr<ZVXFragment> copy(static_cast<ZVXFragment*>(original.Clone()));
+    const std::unique_ptr<ZVXFragment> copy = ZVXClone(original);
     const ZVXNode& a = NodeOf(*copy, 1);
     const ZVXBond& bond = BondOf(*copy, 11);
     EXPECT_NE(&a, &NodeOf(original, 1));
@@ -124,12 +121,9 @@ TEST(ZVXFragment, CopyConnectsTheCopiedBonds)
 TEST(ZVXGroup, CopiesDoNotConnect)
 {
     ZVXGroup group(10);
-    auto* a = new ZVXNode(1);
-    auto* b = new ZVXNode(2);
-    auto* bond = new ZVXBond(11);
-    group.AddChild(a);
-    group.AddChild(b);
-    group.AddChild(bond);
+    auto* a = group.AddChild(std::make_unique<ZVXNode>(1));
+    auto* b = group.AddChild(std::make_unique<ZVXNode>(2));
+    auto* bond = group.AddChild(std::make_unique<ZVXBond>(11));
     bond->Connects(a, b);
     const ZVXGroup copy(group);
     EXPECT_EQ(BondOf(copy, 11).beginNode, nullptr);
@@ -362,14 +356,12 @@ TEST(ZVXGroupOrFragment, RoundTripsAndCopies)
     ZVXGroup group(50);
     group.SequenceType = kZVXSeqType_Peptide3;
     group.position2D.Set({1 << 16, 2 << 16});
-    auto* fragment = new ZVXFragment(ConnectedFragment());
+    auto* fragment = group.AddChild(std::make_unique<ZVXFragment>(ConnectedFragment()));
     fragment->ConnectionOrder = {1, 2};
     fragment->Integral = true;
-    group.AddChild(fragment);
-    auto* alternatives = new ZVXNamedAlternativeGroup(60);
+    auto* alternatives = group.AddChild(std::make_unique<ZVXNamedAlternativeGroup>(60));
     alternatives->SetTextFrame({1, 2, 3, 4});
-    alternatives->AddChild(new ZVXFragment(61));
-    group.AddChild(alternatives);
+    alternatives->AddChild(std::make_unique<ZVXFragment>(61));
 
     // ZVXML rounds the alternative group's frame of a few raw units, so the bytes read from it
     // differ: the binary and ZVXML round trips are checked each in its own form.
@@ -407,7 +399,7 @@ ZVXPage FullPage()
     page.PageDefinition = kZVXPageDefinition_UserDefined;
     page.BoundsInParent = {0, 0, 10 << 16, 10 << 16};
     page.hasBoundsInParent = true;
-    page.AddChild(new ZVXFragment(ConnectedFragment()));
+    page.AddChild(std::make_unique<ZVXFragment>(ConnectedFragment()));
     return page;
 }
 

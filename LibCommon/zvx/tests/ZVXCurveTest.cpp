@@ -192,7 +192,7 @@ TEST_F(Curve, EveryFieldRoundTripsAndClonesDeeply)
     c.Closed = true;
     c.CurvePoints = {{0, 0}, {65536, 32768}, {-65536, 131072}};
     c.CurvePoints3D = {{0, 0, 65536}};
-    c.AddChild(new ZVXText(41, "c"));
+    c.AddChild(std::make_unique<ZVXText>(41, "c"));
     shapekit::ExpectRoundTrips(c, "every field");
     const std::string xml = testkit::WriteXML(c);
     EXPECT_EQ(testkit::WriteXML(*shapekit::ReadXML<ZVXCurve>(xml)), xml);
@@ -200,6 +200,6 @@ TEST_F(Curve, EveryFieldRoundTripsAndClonesDeeply)
     std::unique_ptr<ZVXObject> clone(c.Clone());
     const std::string before = testkit::WriteBinary(*clone);
     c.CurvePoints.clear();
-    c.RemoveChild(c.Children().begin()->second, true);
+    c.DeleteChild(c.Children().begin()->second);
     EXPECT_EQ(testkit::WriteBinary(*clone), before);
 }

@@ -90,27 +90,20 @@ std::unique_ptr<ZVXDocument> SmallDocument()
     auto document = std::make_unique<ZVXDocument>(7);
     document->name = ZVXString("Ethanol");
     document->fontTable.Append({3, ZVXCharSet(1252), "Arial"});
-    auto* page = new ZVXPage(1);
-    auto* fragment = new ZVXFragment(2);
-    auto* carbon = new ZVXNode(3);
+    auto* page = document->AddChild(std::make_unique<ZVXPage>(1));
+    auto* fragment = page->AddChild(std::make_unique<ZVXFragment>(2));
+    auto* carbon = fragment->AddChild(std::make_unique<ZVXNode>(3));
     carbon->position2D.Set({Fixed(10), Fixed(20)});
-    auto* oxygen = new ZVXNode(4);
+    auto* oxygen = fragment->AddChild(std::make_unique<ZVXNode>(4));
     oxygen->position2D.Set({Fixed(24.5), Fixed(20)});
     oxygen->Element = 8;
-    auto* label = new ZVXText(5, "OH");
+    auto* label = oxygen->AddChild(std::make_unique<ZVXText>(5, "OH"));
     label->text.Styles().push_back(ZVXStyle{0, 3, 0, 200, 3});
-    oxygen->AddChild(label);
-    auto* bond = new ZVXBond(6);
+    auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(6));
     bond->B = 3;
     bond->E = 4;
-    fragment->AddChild(carbon);
-    fragment->AddChild(oxygen);
-    fragment->AddChild(bond);
-    page->AddChild(fragment);
-    auto* caption = new ZVXText(7, "ethanol\rC2H6O");
+    auto* caption = page->AddChild(std::make_unique<ZVXText>(7, "ethanol\rC2H6O"));
     caption->position2D.Set({Fixed(10), Fixed(40)});
-    page->AddChild(caption);
-    document->AddChild(page);
     return document;
 }
 
@@ -206,7 +199,7 @@ TEST(DocumentStorage, RecordAlwaysBeginsWithAnAttribute)
 {
     ZVXDocument document(0);
     document.colorTable.Colors().clear();
-    document.AddChild(new ZVXPage(1));
+    document.AddChild(std::make_unique<ZVXPage>(1));
     const std::string bytes = Write(&document);
     EXPECT_EQ(
         ToHex(bytes),
@@ -292,14 +285,14 @@ TEST(DocumentStorage, BadInputGivesItsErrorOrNull)
     EXPECT_EQ(ZVXReadDocFromStorage(unsized, false), nullptr);
     std::istringstream stream(cases[5].bytes);
     ZVXistream streamed(stream);
-    EXPECT_THROW(delete ZVXReadDocFromStorage(streamed, true), std::runtime_error);
+    EXPECT_THROW(ZVXReadDocFromStorage(streamed, true), std::runtime_error);
 
     // A stream's offsets count from its beginning, not from where the reading started.
     std::istringstream behind("ZVIF" + std::string(1, '\0') + cases[2].bytes);
     behind.seekg(5);
     ZVXistream shifted(behind);
     try {
-        delete ZVXReadDocFromStorage(shifted, true);
+        ZVXReadDocFromStorage(shifted, true);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Unexpected end of input or other read error (tag 0x0300 at byte offset 33)");

@@ -80,9 +80,8 @@ ZVXDocument Populated()
     d.printRecord.Set(record);
     d.chemicalProperties.push_back({0x0BB5, ZVXString("C9H8O4")});
     d.chemicalProperties.push_back({0x0BB7, ZVXString("180.16")});
-    auto* caption = new ZVXText(9, "\x96\xBE");
+    auto* caption = d.AddChild(std::make_unique<ZVXText>(9, "\x96\xBE"));
     caption->text.Styles().push_back(ZVXStyle{0, 4, 0, 200, 3, 0xFFFF, false});
-    d.AddChild(caption);
     return d;
 }
 

@@ -524,9 +524,8 @@ TEST(GraphicObject, Bounds)
     boxed.position2D.Set({-100, -100});
     boxed.boundingBox.Set({0, 0, 5, 5});
     EXPECT_EQ(boxed.BoundsIncludingChildren(), (ZVXRectangle{0, 0, 5, 5}));
-    auto* child = new Drawn(0x8007, 1);
+    auto* child = boxed.AddChild(std::make_unique<Drawn>(0x8007, 1));
     child->position2D.Set({8, -3});
-    boxed.AddChild(child);
     EXPECT_EQ(boxed.BoundsIncludingChildren(), (ZVXRectangle{-3, 0, 5, 8}));
 
     Drawn container(0x8007, 0);

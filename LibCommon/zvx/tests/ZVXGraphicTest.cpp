@@ -202,7 +202,7 @@ TEST_F(Graphic, EveryFieldRoundTripsAndClonesDeeply)
         *flag = true;
     }
     g.position2D.Set({0x10000, 0x20000});
-    g.AddChild(new ZVXText(13, "label"));
+    g.AddChild(std::make_unique<ZVXText>(13, "label"));
     g.AddAttribute(0x0009, new std::uint8_t[2]{1, 2}, 2);  // a Comment this class keeps raw
     shapekit::ExpectRoundTrips(g, "every field");
     // Every value here has an exact text, so ZVXML reads back as written the first time.
@@ -212,6 +212,6 @@ TEST_F(Graphic, EveryFieldRoundTripsAndClonesDeeply)
     std::unique_ptr<ZVXObject> clone(g.Clone());
     const std::string before = testkit::WriteBinary(*clone);
     g.HeadSize = 1;
-    g.RemoveChild(g.Children().begin()->second, true);
+    g.DeleteChild(g.Children().begin()->second);
     EXPECT_EQ(testkit::WriteBinary(*clone), before);
 }

@@ -35,12 +35,12 @@ TEST_F(GridObjects, TableAndGridCarryOnlyTheGraphicBase)
     ZVXTable table(0);
     EXPECT_EQ(BinaryAttributes(table), "");
     table.boundingBox.Set({0, 0, Fixed(10), Fixed(20)});
-    table.AddChild(new testkit::Drawn(0x8007, 4));
+    table.AddChild(std::make_unique<testkit::Drawn>(0x8007, 4));
     EXPECT_EQ(XMLAttributes(table), " BoundingBox=\"0 0 20 10\"\n");
     exchangekit::ExpectRoundTrips(table);
 
     ZVXStoichiometryGrid grid(0);
-    grid.AddChild(new ZVXSGComponent(3));
+    grid.AddChild(std::make_unique<ZVXSGComponent>(3));
     EXPECT_EQ(XMLAttributes(grid), "");
     exchangekit::ExpectRoundTrips(grid);
 }

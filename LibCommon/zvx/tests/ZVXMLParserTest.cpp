@@ -187,10 +187,9 @@ TEST(ZVXMLParser, LineBreaksInAttributeValuesSurvive)
     for (const EOLIndex eol : {kEOL_CR, kEOL_LF, kEOL_CRLF}) {
         ZVXDocument document(0);
         document.comment = ZVXString("a\rb");
-        auto* page = new ZVXPage(1);
+        auto* page = document.AddChild(std::make_unique<ZVXPage>(1));
         page->Header = ZVXString("x\r\ny");
-        page->AddChild(new ZVXText(2, "one\rtwo"));
-        document.AddChild(page);
+        page->AddChild(std::make_unique<ZVXText>(2, "one\rtwo"));
         const auto back = Parse(WriteXML(document, eol));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->comment.Text(), "a\rb");
@@ -207,10 +206,9 @@ TEST(ZVXMLParser, LineBreaksInAttributeValuesSurvive)
 TEST(ZVXMLParser, UnknownObjectsAreLostInZVXML)
 {
     ZVXDocument document(0);
-    auto* unknown = new ZVXUnknownObject(0x8123, 9);
-    unknown->AddChild(new ZVXNode(10));
-    document.AddChild(unknown);
-    document.AddChild(new ZVXPage(1));
+    auto* unknown = document.AddChild(std::make_unique<ZVXUnknownObject>(0x8123, 9));
+    unknown->AddChild(std::make_unique<ZVXNode>(10));
+    document.AddChild(std::make_unique<ZVXPage>(1));
     const std::string text = WriteXML(document);
     EXPECT_NE(text.find("<unknown"), std::string::npos);
     const auto back = Parse(text);

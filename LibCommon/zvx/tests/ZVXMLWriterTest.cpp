@@ -30,7 +30,7 @@ public:
     {
     }
     std::string XMLObjectName() const override { return m_name; }
-    ZVXObject* Clone() const override { return new Element(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<Element>(*this); }
     std::uint16_t GetTag() const override { return m_tag; }
     bool XMLNeedToWriteContent() const override { return !m_content.empty(); }
     void XMLWriteContent(XMLDataSink& sink) const override { XMLPutContent(sink, m_content); }
@@ -72,15 +72,14 @@ TEST(ZVXMLWriter, ElementFraming)
     EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }, kEOL_CR), "<n\r/>");
     EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }), "<n\n/>");
 
-    auto* root = new Element(0x8003, 5, "fragment");
+    Element document(0x8000, 0, "ZVXML");
+    auto* root = document.AddChild(std::make_unique<Element>(0x8003, 5, "fragment"));
     root->AddAttribute(0x7123, Bytes({0x0A, 0xFF}), 2);
     root->AddAttribute(0x0009, nullptr, 0);
     // Children are written by tag, then in order of addition.
-    root->AddChild(new Element(0x8006, 0, "t", "a<b"));
-    root->AddChild(new Element(0x8004, -2, "n"));
-    root->AddChild(new Element(0x8004, 3, "n"));
-    Element document(0x8000, 0, "ZVXML");
-    document.AddChild(root);
+    root->AddChild(std::make_unique<Element>(0x8006, 0, "t", "a<b"));
+    root->AddChild(std::make_unique<Element>(0x8004, -2, "n"));
+    root->AddChild(std::make_unique<Element>(0x8004, 3, "n"));
     EXPECT_EQ(Written([&](XMLDataSink& s) { document.XMLWrite(s); }),
               "<ZVXML\n>"
               "<fragment\n id=\"5\"\n Comment=\"|x|\"\n attrib7123=\"|x|0AFF\"\n>"

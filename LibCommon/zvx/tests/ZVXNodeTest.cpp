@@ -414,7 +414,7 @@ ZVXNode FullNode()
     node.EnhancedStereoType = kZVXEnhancedStereo_And;
     node.EnhancedStereoGroupNum = 2;
     node.NeedsClean = true;
-    node.AddChild(new ZVXFragment(40));
+    node.AddChild(std::make_unique<ZVXFragment>(40));
     return node;
 }
 

@@ -268,7 +268,7 @@ TEST_F(ObjectTag, EverythingRoundTripsAndClonesDeeply)
     t.PositioningAngle = 45 * 65536;
     t.PositioningOffset = {-65536, 2 * 65536};
     t.position2D.Set({65536, 65536});
-    t.AddChild(new ZVXText(22, "shown"));
+    t.AddChild(std::make_unique<ZVXText>(22, "shown"));
     shapekit::ExpectRoundTrips(t, "string tag");
     const std::string xml = testkit::WriteXML(t);
     EXPECT_EQ(testkit::WriteXML(*shapekit::ReadXML<ZVXObjectTag>(xml)), xml);
@@ -276,6 +276,6 @@ TEST_F(ObjectTag, EverythingRoundTripsAndClonesDeeply)
     std::unique_ptr<ZVXObject> clone(t.Clone());
     const std::string before = testkit::WriteBinary(*clone);
     t.SetStringValue("changed");
-    t.RemoveChild(t.Children().begin()->second, true);
+    t.DeleteChild(t.Children().begin()->second);
     EXPECT_EQ(testkit::WriteBinary(*clone), before);
 }

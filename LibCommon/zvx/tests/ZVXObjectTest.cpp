@@ -25,9 +25,12 @@ public:
     {
     }
     std::string XMLObjectName() const override { return "plain"; }
-    ZVXObject* Clone() const override { return new PlainObject(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<PlainObject>(*this); }
     std::uint16_t GetTag() const override { return m_tag; }
-    static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new PlainObject(tag, id); }
+    static std::unique_ptr<ZVXObject> Create(std::uint16_t tag, std::int32_t id)
+    {
+        return std::make_unique<PlainObject>(tag, id);
+    }
 
 private:
     std::uint16_t m_tag;
@@ -42,10 +45,13 @@ public:
         : ZVXObject(tag, id)
     {
     }
-    static ZVXObject* Create(std::uint16_t tag, std::int32_t id) { return new PointNode(tag, id); }
+    static std::unique_ptr<ZVXObject> Create(std::uint16_t tag, std::int32_t id)
+    {
+        return std::make_unique<PointNode>(tag, id);
+    }
 
     std::string XMLObjectName() const override { return "n"; }
-    ZVXObject* Clone() const override { return new PointNode(*this); }
+    std::unique_ptr<ZVXObject> Clone() const override { return std::make_unique<PointNode>(*this); }
     std::uint16_t GetTag() const override { return kZVXObj_Node; }
 
     void StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) override
@@ -142,10 +148,10 @@ std::vector<std::int32_t> Ids(ZvxGetChildrenIgnoringGroups&& walk)
 TEST(ZVXObject, WritesAttributesFirstThenChildrenByTag)
 {
     PlainObject group(0x8002, 1);
-    group.AddChild(new PlainObject(0x8006, 10));
-    group.AddChild(new PlainObject(0x8003, 11));
-    group.AddChild(new PlainObject(0x8004, 12));
-    group.AddChild(new PlainObject(0x8003, 13));
+    group.AddChild(std::make_unique<PlainObject>(0x8006, 10));
+    group.AddChild(std::make_unique<PlainObject>(0x8003, 11));
+    group.AddChild(std::make_unique<PlainObject>(0x8004, 12));
+    group.AddChild(std::make_unique<PlainObject>(0x8003, 13));
     group.AddAttribute(0x0009, Bytes({0xBB}), 1);
     group.AddAttribute(0x0005, Bytes({0xAA}), 1);
     group.AddAttribute(0x0007, nullptr, 0);
@@ -442,16 +448,14 @@ TEST(ZVXObject, FindByID)
 {
     PlainObject page(0x8001, 1);
     EXPECT_EQ(page.FindByID(5), nullptr);  // no children at all
-    auto* first = new PlainObject(0x8004, 5);
-    auto* second = new PlainObject(0x8003, 5);  // same id, filed earlier by tag
-    page.AddChild(first);
-    auto* grandchild = new PlainObject(0x8004, 1);  // the page's own id, one level down
-    second->AddChild(grandchild);
-    page.AddChild(new PlainObject(0x8004, 0));
+    auto* first = page.AddChild(std::make_unique<PlainObject>(0x8004, 5));
+    auto held = std::make_unique<PlainObject>(0x8003, 5);  // same id, filed earlier by tag
+    auto* grandchild = held->AddChild(std::make_unique<PlainObject>(0x8004, 1));  // the page's id, one level down
+    page.AddChild(std::make_unique<PlainObject>(0x8004, 0));
     EXPECT_EQ(page.FindByID(0), nullptr);
     // The index was built before the second child with id 5 arrived: the first added stays.
     EXPECT_EQ(page.FindByID(5), first);
-    page.AddChild(second);
+    auto* second = page.AddChild(std::move(held));
     EXPECT_EQ(page.FindByID(5), first);
 
     EXPECT_EQ(page.FindByID(1), nullptr);
@@ -459,13 +463,14 @@ TEST(ZVXObject, FindByID)
     EXPECT_EQ(page.FindByIDRecursive(99), nullptr);
 
     // Removing a duplicate keeps the other findable; removing the indexed one hands over.
-    page.RemoveChild(second, false);
+    std::unique_ptr<ZVXObject> detached = page.DetachChild(second);
+    EXPECT_EQ(detached.get(), second);
     EXPECT_EQ(second->GetParent(), nullptr);
     EXPECT_EQ(page.FindByID(5), first);
-    page.AddChild(second);
-    page.RemoveChild(first, true);
+    page.AddChild(std::move(detached));
+    page.DeleteChild(first);
     EXPECT_EQ(page.FindByID(5), second);
-    page.RemoveChild(second, true);
+    page.DeleteChild(second);
     EXPECT_EQ(page.FindByID(5), nullptr);
 }
 
@@ -475,11 +480,10 @@ TEST(ZVXObject, ContainedObjectsInInsertionOrder)
     EXPECT_TRUE(fragment.ContainedObjects(kZVXObj_Node).empty());
     EXPECT_EQ(fragment.ContainedObjects(kZVXObj_Node).begin(), ZVXObject::kEmptyContents.end());
     for (std::int32_t id : {30, 10, 20})
-        fragment.AddChild(new PlainObject(0x8004, id));
-    auto* inner = new PlainObject(0x8003, 40);
-    inner->AddChild(new PlainObject(0x8004, 50));
-    fragment.AddChild(inner);
-    fragment.AddChild(new PlainObject(0x8005, 60));
+        fragment.AddChild(std::make_unique<PlainObject>(0x8004, id));
+    auto* inner = fragment.AddChild(std::make_unique<PlainObject>(0x8003, 40));
+    inner->AddChild(std::make_unique<PlainObject>(0x8004, 50));
+    fragment.AddChild(std::make_unique<PlainObject>(0x8005, 60));
 
     std::vector<std::int32_t> ids;
     for (const auto& [tag, node] : fragment.ContainedObjects(kZVXObj_Node))
@@ -493,10 +497,9 @@ TEST(ZVXObject, TransferringChildren)
 {
     PlainObject from(0x8003, 1);
     PlainObject to(0x8003, 2);
-    auto* node = new PlainObject(0x8004, 3);
-    from.AddChild(new PlainObject(0x8005, 4));
-    from.AddChild(node);
-    from.AddChild(new PlainObject(0x8004, 5));
+    from.AddChild(std::make_unique<PlainObject>(0x8005, 4));
+    auto* node = from.AddChild(std::make_unique<PlainObject>(0x8004, 3));
+    from.AddChild(std::make_unique<PlainObject>(0x8004, 5));
     from.TransferChildTo(node, &to);
     EXPECT_EQ(node->GetParent(), &to);
     from.TransferChildrenTo(&to);
@@ -509,21 +512,40 @@ TEST(ZVXObject, TransferringChildren)
     EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 5, 4}));
 }
 
+// Only an object's own children come out or go; anything else is left where it is.
+TEST(ZVXObject, DetachingAndDeletingTouchOnlyOwnChildren)
+{
+    PlainObject page(0x8001, 1);
+    PlainObject elsewhere(0x8001, 2);
+    auto* mine = page.AddChild(std::make_unique<PlainObject>(0x8003, 3));
+    auto* theirs = elsewhere.AddChild(std::make_unique<PlainObject>(0x8003, 3));
+    EXPECT_EQ(page.AddChild(std::unique_ptr<PlainObject>()), nullptr);
+    EXPECT_EQ(page.DetachChild(theirs), nullptr);
+    EXPECT_EQ(page.DetachChild(nullptr), nullptr);
+    page.DeleteChild(theirs);
+    page.TransferChildTo(theirs, &page);
+    EXPECT_EQ(theirs->GetParent(), &elsewhere);
+    EXPECT_EQ(elsewhere.Children().size(), 1u);
+    EXPECT_EQ(page.Children().size(), 1u);
+
+    std::unique_ptr<ZVXObject> out = page.DetachChild(mine);
+    EXPECT_EQ(out.get(), mine);
+    EXPECT_FALSE(page.HasChildren());
+    EXPECT_EQ(page.DetachChild(mine), nullptr);  // once out, no longer the page's
+    page.DeleteChild(mine);
+    EXPECT_EQ(out->GetID(), 3);
+}
+
 TEST(ZVXObject, BoundsIncludingChildren)
 {
     PlainObject page(0x8001, 1);
     EXPECT_FALSE(page.BoundsIncludingChildren().has_value());
-    page.AddChild(new PlainObject(0x8006, 2));
+    page.AddChild(std::make_unique<PlainObject>(0x8006, 2));
     EXPECT_FALSE(page.BoundsIncludingChildren().has_value());
 
-    auto* a = new PointNode(0x8004, 3);
-    a->point = {10, -5};
-    auto* b = new PointNode(0x8004, 4);
-    b->point = {-20, 30};
-    auto* fragment = new PlainObject(0x8003, 5);
-    fragment->AddChild(a);
-    fragment->AddChild(b);
-    page.AddChild(fragment);
+    auto* fragment = page.AddChild(std::make_unique<PlainObject>(0x8003, 5));
+    fragment->AddChild(std::make_unique<PointNode>(0x8004, 3))->point = {10, -5};
+    fragment->AddChild(std::make_unique<PointNode>(0x8004, 4))->point = {-20, 30};
     EXPECT_EQ(page.BoundsIncludingChildren(), (ZVXRectangle{-5, -20, 30, 10}));
 }
 
@@ -532,24 +554,18 @@ TEST(ZVXObject, BoundsIncludingChildren)
 TEST(ZvxGetChildrenIgnoringGroups, LooksThroughPagesGroupsAndFragments)
 {
     PlainObject page(0x8001, 1);
-    auto* fragment2 = new PlainObject(0x8003, 2);
-    fragment2->AddChild(new PlainObject(0x8004, 3));
-    auto* node4 = new PlainObject(0x8004, 4);
-    auto* fragment5 = new PlainObject(0x8003, 5);
-    fragment5->AddChild(new PlainObject(0x8004, 6));
-    node4->AddChild(fragment5);
-    fragment2->AddChild(node4);
-    auto* group7 = new PlainObject(0x8002, 7);
-    auto* fragment8 = new PlainObject(0x8003, 8);
-    fragment8->AddChild(new PlainObject(0x8004, 9));
-    auto* fragment10 = new PlainObject(0x8003, 10);
-    fragment10->AddChild(new PlainObject(0x8004, 11));
-    fragment8->AddChild(fragment10);
-    group7->AddChild(fragment8);
-    group7->AddChild(new PlainObject(0x8006, 12));
-    page.AddChild(fragment2);
-    page.AddChild(group7);
-    page.AddChild(new PlainObject(0x8006, 13));
+    auto* fragment2 = page.AddChild(std::make_unique<PlainObject>(0x8003, 2));
+    fragment2->AddChild(std::make_unique<PlainObject>(0x8004, 3));
+    auto* node4 = fragment2->AddChild(std::make_unique<PlainObject>(0x8004, 4));
+    auto* fragment5 = node4->AddChild(std::make_unique<PlainObject>(0x8003, 5));
+    fragment5->AddChild(std::make_unique<PlainObject>(0x8004, 6));
+    auto* group7 = page.AddChild(std::make_unique<PlainObject>(0x8002, 7));
+    auto* fragment8 = group7->AddChild(std::make_unique<PlainObject>(0x8003, 8));
+    fragment8->AddChild(std::make_unique<PlainObject>(0x8004, 9));
+    auto* fragment10 = fragment8->AddChild(std::make_unique<PlainObject>(0x8003, 10));
+    fragment10->AddChild(std::make_unique<PlainObject>(0x8004, 11));
+    group7->AddChild(std::make_unique<PlainObject>(0x8006, 12));
+    page.AddChild(std::make_unique<PlainObject>(0x8006, 13));
 
     auto sorted = [](std::vector<std::int32_t> ids) {
         std::sort(ids.begin(), ids.end());
@@ -567,14 +583,14 @@ TEST(ZvxGetChildrenIgnoringGroups, LooksThroughPagesGroupsAndFragments)
     // A wanted tag keeps the order of the whole walk: the page's own node, then the fragment's
     // (filed after the group, so scanned first), then the group's.
     PlainObject other(0x8001, 20);
-    auto* group = new PlainObject(0x8002, 21);
-    group->AddChild(new PlainObject(0x8004, 22));
-    auto* fragment = new PlainObject(0x8003, 23);
-    fragment->AddChild(new PlainObject(0x8006, 24));
-    fragment->AddChild(new PlainObject(0x8004, 25));
-    other.AddChild(new PlainObject(0x8004, 26));
-    other.AddChild(fragment);
-    other.AddChild(group);
+    auto group = std::make_unique<PlainObject>(0x8002, 21);
+    group->AddChild(std::make_unique<PlainObject>(0x8004, 22));
+    auto fragment = std::make_unique<PlainObject>(0x8003, 23);
+    fragment->AddChild(std::make_unique<PlainObject>(0x8006, 24));
+    fragment->AddChild(std::make_unique<PlainObject>(0x8004, 25));
+    other.AddChild(std::make_unique<PlainObject>(0x8004, 26));
+    other.AddChild(std::move(fragment));
+    other.AddChild(std::move(group));
     EXPECT_EQ(Ids(ZvxGetChildrenIgnoringGroups(&other, 0x8004)), (std::vector<std::int32_t>{26, 25, 22}));
     EXPECT_EQ(Ids(ZvxGetChildrenIgnoringGroups(&other, 0)), (std::vector<std::int32_t>{26, 25, 24, 22}));
 }

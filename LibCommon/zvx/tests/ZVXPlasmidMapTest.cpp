@@ -96,15 +96,13 @@ TEST_F(Plasmid, MapWithRegionsAndMarkersRoundTrips)
     map.NumberBasePairs = 4361;
     map.RingRadius = 80 * 65536;
     for (std::int32_t i = 0; i < 2; ++i) {
-        auto* region = new ZVXPlasmidRegion(10 + i);
+        auto* region = map.AddChild(std::make_unique<ZVXPlasmidRegion>(10 + i));
         region->RegionStart = 100 * i;
         region->RegionEnd = 100 * i + 50;
         region->ArrowheadType = kZVXArrowHeadType_Solid;
-        auto* marker = new ZVXPlasmidMarker(20 + i);
+        auto* marker = region->AddChild(std::make_unique<ZVXPlasmidMarker>(20 + i));
         marker->Name = i == 0 ? "BamHI" : "HindIII";
         marker->MarkerAngle = 1000 * i;
-        region->AddChild(marker);
-        map.AddChild(region);
     }
     biokit::ExpectRoundTrips(map, "plasmid map");
     const auto read = biokit::ReadXML<ZVXPlasmidMap>(testkit::WriteXML(map));

@@ -329,17 +329,14 @@ TEST_F(Plate, PlatesWithLanesAndItemsRoundTrip)
     tlc.OriginFraction = 0.1;
     tlc.SolventFrontFraction = 0.9;
     tlc.BottomRight = {0x100000, 0x200000};
-    auto* lane = new ZVXTLCLane(2);
+    auto* lane = tlc.AddChild(std::make_unique<ZVXTLCLane>(2));
     lane->boundingBox.Set({0, 0, 0x100000, 0x10000});
-    tlc.AddChild(lane);
-    auto* spot = new ZVXTLCSpot(3);
+    auto* spot = lane->AddChild(std::make_unique<ZVXTLCSpot>(3));
     spot->Value = 0.42;
     spot->ShowValue = true;
-    auto* tag = new ZVXObjectTag(4);
+    auto* tag = spot->AddChild(std::make_unique<ZVXObjectTag>(4));
     tag->SetDoubleValue(0.42);
-    spot->AddChild(tag);
-    lane->AddChild(spot);
-    lane->AddChild(new ZVXTLCSpot(5));
+    lane->AddChild(std::make_unique<ZVXTLCSpot>(5));
     biokit::ExpectRoundTrips(tlc, "TLC plate");
     const std::string tlcXML = testkit::WriteXML(tlc);
     for (const char* element : {"<tlcplate", "<tlclane", "<tlcspot", "<objecttag"})
@@ -350,16 +347,13 @@ TEST_F(Plate, PlatesWithLanesAndItemsRoundTrip)
     gel.AxisWidth = 1.5;
     gel.StartRange = 100;
     gel.EndRange = 10000;
-    auto* gelLane = new ZVXGEPLane(11);
-    gelLane->AddChild(new ZVXText(12, "ladder"));
-    auto* band = new ZVXGEPBand(13);
+    auto* gelLane = gel.AddChild(std::make_unique<ZVXGEPLane>(11));
+    gelLane->AddChild(std::make_unique<ZVXText>(12, "ladder"));
+    auto* band = gelLane->AddChild(std::make_unique<ZVXGEPBand>(13));
     band->BandValue = 500;
     band->CurveType = 0x0080;
-    auto* marker = new ZVXBandMarker(14);
+    auto* marker = band->AddChild(std::make_unique<ZVXBandMarker>(14));
     marker->Name = "marker";
-    band->AddChild(marker);
-    gelLane->AddChild(band);
-    gel.AddChild(gelLane);
     biokit::ExpectRoundTrips(gel, "gel plate");
     const std::string gelXML = testkit::WriteXML(gel);
     for (const char* element : {"<gepplate", "<geplane", "<gepband", "<marker", "ladder"})

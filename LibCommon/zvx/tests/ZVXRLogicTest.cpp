@@ -69,13 +69,12 @@ TEST(RLogic, RoundTripsAndClones)
     ZVXRLogic table(4);
     table.text = ZVXString("R1: 1-3");
     table.position2D.Set({65536, 65536});
-    auto* row = new ZVXRLogicItem(5);
+    auto* row = table.AddChild(std::make_unique<ZVXRLogicItem>(5));
     row->RLogicGroup = "R1";
     row->RLogicOccurrence = "1-3";
     row->RLogicRestH = true;
     row->zOrder.Set(2);
-    table.AddChild(row);
-    table.AddChild(new ZVXRLogicItem(6));
+    table.AddChild(std::make_unique<ZVXRLogicItem>(6));
     bracketkit::ExpectRoundTrips(table);
 
     std::unique_ptr<ZVXObject> copy(table.Clone());

@@ -142,7 +142,7 @@ TEST(ReactionStep, LongListsTakeTheLengthEscape)
 TEST(ReactionStep, RoundTripsAndClones)
 {
     auto scheme = std::make_unique<ZVXReactionScheme>(1);
-    auto* step = new ZVXReactionStep(2);
+    auto* step = scheme->AddChild(std::make_unique<ZVXReactionStep>(2));
     step->ReactionStepReactants = {10, 11};
     step->ReactionStepProducts = {12};
     step->ReactionStepPlusses = {13};
@@ -153,7 +153,6 @@ TEST(ReactionStep, RoundTripsAndClones)
     step->ReactionStepAtomMapManual = {{20, 30}};
     step->ReactionStepAtomMapAuto = {{21, 31}};
     step->AddAttribute(kZVXProp_ZOrder, new std::uint8_t[2]{0x42, 0}, 2);
-    scheme->AddChild(step);
     bracketkit::ExpectRoundTrips(*scheme);
 
     std::unique_ptr<ZVXObject> copy(scheme->Clone());

@@ -169,7 +169,7 @@ TEST(StandardRegistry, OtherTagsAreRefusedByTheCreatorAndUnknownToTheFactory)
             others.insert(tag);
     for (const unsigned tag : others) {
         try {
-            delete ZVXCreateStandardObject(static_cast<std::uint16_t>(tag), 1);
+            ZVXCreateStandardObject(static_cast<std::uint16_t>(tag), 1);
             ADD_FAILURE() << "no error for tag " << std::hex << tag;
         } catch (const std::logic_error& e) {
             EXPECT_STREQ(e.what(), "Unrecognized tag in ZVXCreateStandardObject");
@@ -188,8 +188,12 @@ TEST(StandardRegistry, OtherTagsAreRefusedByTheCreatorAndUnknownToTheFactory)
 TEST(StandardRegistry, ReplacesEarlierCreatorsAndKeepsOthers)
 {
     ZVXObjectFactory factory;
-    factory.AddFactory(0x8004, [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXText(id); });
-    factory.AddFactory(0x8123, [](std::uint16_t, std::int32_t id) -> ZVXObject* { return new ZVXPage(id); });
+    factory.AddFactory(0x8004, [](std::uint16_t, std::int32_t id) -> std::unique_ptr<ZVXObject> {
+        return std::make_unique<ZVXText>(id);
+    });
+    factory.AddFactory(0x8123, [](std::uint16_t, std::int32_t id) -> std::unique_ptr<ZVXObject> {
+        return std::make_unique<ZVXPage>(id);
+    });
     ZVXAddStandardFactories(factory);
     std::unique_ptr<ZVXObject> node(factory.AllocateObject(1, 0x8004));
     std::unique_ptr<ZVXObject> own(factory.AllocateObject(1, 0x8123));

@@ -25,8 +25,7 @@ constexpr std::int32_t kFixed = 65536;
 template <class T, class... Args>
 T* Add(ZVXObject& parent, Args&&... args)
 {
-    auto* child = new T(std::forward<Args>(args)...);
-    parent.AddChild(child);
+    auto* child = parent.AddChild(std::make_unique<T>(std::forward<Args>(args)...));
     return child;
 }
 
@@ -98,10 +97,10 @@ TEST(TreeUtilities, IsValid)
         {"a bond to a node that is not valid",
          [] {
              auto f = std::make_unique<ZVXFragment>(1);
-             auto* outside = new ZVXNode(-4);
-             Bond(*f, 3, Add<ZVXNode>(*f, 2), outside);
-             f->AddChild(new ZVXPage(9));
-             Add<ZVXFragment>(*f->FindByID(9), 10)->AddChild(outside);
+             auto outside = std::make_unique<ZVXNode>(-4);
+             Bond(*f, 3, Add<ZVXNode>(*f, 2), outside.get());
+             f->AddChild(std::make_unique<ZVXPage>(9));
+             Add<ZVXFragment>(*f->FindByID(9), 10)->AddChild(std::move(outside));
              return f;
          },
          false},
@@ -127,12 +126,7 @@ TEST(TreeUtilities, IsValidChecksParentsAndRemembers)
 {
     ZVXFragment a(1), b(2);
     auto* node = Add<ZVXNode>(a, 3);
-    b.AddChild(node);  // now listed in both, with b as its parent
-    EXPECT_FALSE(ZVXIsValid(&a));
-    EXPECT_TRUE(ZVXIsValid(&b));
-    a.RemoveChild(node, false);
-    b.RemoveChild(node, false);
-    b.AddChild(node);
+    a.TransferChildTo(node, &b);
 
     std::set<const ZVXObject*> valid;
     EXPECT_TRUE(ZVXIsValid(&b, &valid));

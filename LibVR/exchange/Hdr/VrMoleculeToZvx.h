@@ -5,8 +5,9 @@
 // over. The ids every atom and bond received are recorded per molecule, so that a caller can
 // find the drawing object of an atom later.
 
-#include "ZvxToVrMolecule.h"
+#include <memory>
 
+#include "ZvxToVrMolecule.h"
 #include "vrExtents3D.h"
 
 class vrDrawingSettings;
@@ -22,6 +23,6 @@ constexpr unsigned kGenericLabels = 0x1;  // nodes of the generic types A, X, Q 
 // inside is thrown on when rethrow is set). text, when given, goes in front of the creator text.
 // The id maps, when given, are cleared and filled with each molecule's node and bond ids (0 for
 // an atom or bond that got no object). The rectangle is not used.
-ZVXDocument* VrMoleculeToZvx(const vrMoleculeOrReaction& structure, const char* text, vrZvxIdsPerMolecule* atomIds,
-                             vrZvxIdsPerMolecule* bondIds, unsigned flags, bool rethrow, const vrRect2D* rect,
-                             const vrDrawingSettings* settings);
+std::unique_ptr<ZVXDocument> VrMoleculeToZvx(const vrMoleculeOrReaction& structure, const char* text,
+                                             vrZvxIdsPerMolecule* atomIds, vrZvxIdsPerMolecule* bondIds, unsigned flags,
+                                             bool rethrow, const vrRect2D* rect, const vrDrawingSettings* settings);

@@ -45,7 +45,7 @@ public:
     // Builds the document, its page and everything on it.
     void Execute();
     // Hands the document to the caller.
-    ZVXDocument* TakeDocument();
+    std::unique_ptr<ZVXDocument> TakeDocument();
 
     // Exchange units per 1.523 core units.
     double GetScale() const { return m_scale; }

@@ -75,8 +75,8 @@ public:
     // The sides; setting one takes ownership and frees what it replaces.
     vrMoleculeOrReaction* GetMolecule() const { return m_mol; }
     void SetMolecule(vrMoleculeOrReaction* mol);
-    ZVXDocument* GetDocument() const { return m_document; }
-    void SetDocument(ZVXDocument* document);
+    ZVXDocument* GetDocument() const { return m_document.get(); }
+    void SetDocument(std::unique_ptr<ZVXDocument> document);
     // 0 none; 1 the document must be present, 2 the molecule.
     int GetSourceSide() const { return m_sourceSide; }
     void SetSourceSide(int side) { m_sourceSide = side; }
@@ -90,7 +90,7 @@ public:
 
 private:
     vrMoleculeOrReaction* m_mol = nullptr;
-    ZVXDocument* m_document = nullptr;
+    std::unique_ptr<ZVXDocument> m_document;
     int m_sourceSide = 0;
     ZvxMol_Map m_map;
     int m_readingOptions;

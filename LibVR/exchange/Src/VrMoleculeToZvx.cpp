@@ -200,9 +200,9 @@ struct VrToZvx::FragmentObjects {
 // ---------------------------------------------------------------------------------------------
 // Entry point and document frame
 
-ZVXDocument* VrMoleculeToZvx(const vrMoleculeOrReaction& structure, const char* text, vrZvxIdsPerMolecule* atomIds,
-                             vrZvxIdsPerMolecule* bondIds, unsigned flags, bool rethrow, const vrRect2D*,
-                             const vrDrawingSettings* settings)
+std::unique_ptr<ZVXDocument> VrMoleculeToZvx(const vrMoleculeOrReaction& structure, const char* text,
+                                             vrZvxIdsPerMolecule* atomIds, vrZvxIdsPerMolecule* bondIds, unsigned flags,
+                                             bool rethrow, const vrRect2D*, const vrDrawingSettings* settings)
 {
     try {
         VrToZvx writer(structure, text, atomIds, bondIds, flags, settings);
@@ -259,10 +259,10 @@ VrToZvx::VrToZvx(const vrMoleculeOrReaction& structure, const char* text, vrZvxI
 
 VrToZvx::~VrToZvx() = default;
 
-ZVXDocument* VrToZvx::TakeDocument()
+std::unique_ptr<ZVXDocument> VrToZvx::TakeDocument()
 {
     m_page = nullptr;
-    return m_document.release();
+    return std::move(m_document);
 }
 
 std::int32_t VrToZvx::Coordinate(double v) const
@@ -341,7 +341,7 @@ void VrToZvx::Execute()
 
     auto page = std::make_unique<ZVXPage>(NextId());
     m_page = page.get();
-    doc.AddChild(page.release());
+    doc.AddChild(std::move(page));
     CtoX_WriteStrOrRxn(m_page, &m_structure, m_atomIds, m_bondIds, nullptr);
 }
 
@@ -356,9 +356,8 @@ std::int32_t VrToZvx::IdOfAtom(const vrMolecule* mol, int atom) const
 
 ZVXObject* VrToZvx::AddText(ZVXObject* parent, const std::string& text)
 {
-    auto* object = new ZVXText(NextId());
+    auto* object = parent->AddChild(std::make_unique<ZVXText>(NextId()));
     object->text = ZVXString(text);
-    parent->AddChild(object);
     return object;
 }
 
@@ -367,7 +366,7 @@ bool VrToZvx::CtoX_RemoveFragmentIfEmpty(ZVXObject* object)
     if (!object || object->HasChildren())
         return false;
     if (ZVXObject* parent = object->GetParent())
-        parent->RemoveChild(object, true);
+        parent->DeleteChild(object);
     else
         delete object;
     return true;
@@ -424,8 +423,7 @@ void VrToZvx::CtoX_WriteNonRxn(ZVXObject* parent, const vrMolecule& mol, const v
             continue;
         ZVXObject* holder = parent;
         if (groupTexts) {
-            holder = new ZVXGroup(NextId());
-            parent->AddChild(holder);
+            holder = parent->AddChild(std::make_unique<ZVXGroup>(NextId()));
         }
         const ZVXObject* text = AddText(holder, atom->GetLabel());
         atomIdVector[static_cast<size_t>(a)] = text->GetID();
@@ -440,8 +438,7 @@ void VrToZvx::CtoX_WriteNonRxn(ZVXObject* parent, const vrMolecule& mol, const v
         piece.SetMem(first);
         const vrSet bonds = adj->JoiningBonds(piece);
         atoms -= piece;
-        auto* fragment = new ZVXFragment(NextId());
-        parent->AddChild(fragment);
+        auto* fragment = parent->AddChild(std::make_unique<ZVXFragment>(NextId()));
         CtoX_WriteFragment(fragment, mol, piece, bonds, atomIdVector, bondIdVector, externalPoints);
         CtoX_RemoveFragmentIfEmpty(fragment);
     }
@@ -481,11 +478,10 @@ void VrToZvx::CtoX_CreateChiralGraphic(ZVXObject* parent, const vrPoint3D& corne
     m_mapping.ScalePoint(p);
     const std::int32_t x = Coordinate(p.x);
     const std::int32_t y = Coordinate(p.y);
-    auto* graphic = new ZVXGraphic(NextId());
+    auto* graphic = parent->AddChild(std::make_unique<ZVXGraphic>(NextId()));
     graphic->GraphicType = kZVXGraphicType_Symbol;
     graphic->SymbolType = kZVXSymbolType_Absolute;
     graphic->boundingBox.Set(ZVXRectangle{y, x, y, x});
-    parent->AddChild(graphic);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -498,8 +494,7 @@ void VrToZvx::WriteFragmentAtoms(FragmentObjects& objects)
         const vrAtom* atom = mol.GetAtom(a);
         if (!atom || atom->GetElement() == vrGenericTypes::Geom)
             continue;
-        auto* node = new ZVXNode(NextId());
-        objects.fragment->AddChild(node);
+        auto* node = objects.fragment->AddChild(std::make_unique<ZVXNode>(NextId()));
         objects.nodes[a] = node;
         m_idPerAtom[&mol][a] = node->GetID();
         objects.atomIds[static_cast<size_t>(a)] = node->GetID();
@@ -787,9 +782,8 @@ void VrToZvx::WriteRLabel(FragmentObjects& objects, int a, ZVXNode* node)
             superscript.face = 64;
             styled.Styles() = {plain, superscript};
         }
-        auto* text = new ZVXText(NextId());
+        auto* text = node->AddChild(std::make_unique<ZVXText>(NextId()));
         text->text = styled;
-        node->AddChild(text);
     }
     if (!label.empty()) {
         const vrRGroupTable* table = ApplicableRGroupTable(mol);
@@ -852,8 +846,7 @@ void VrToZvx::CtoX_WriteSuperatom(ZVXObject* parent, const vrSuperatom& superato
     for (int b = 0; b < inner.GetNB(); ++b)
         if (inner.GetBond(b))
             bonds.SetMem(b);
-    auto* fragment = new ZVXFragment(NextId());
-    parent->AddChild(fragment);
+    auto* fragment = parent->AddChild(std::make_unique<ZVXFragment>(NextId()));
     try {
         CtoX_WriteFragment(fragment, inner, atoms, bonds, atomIds, bondIds, &points);
     } catch (...) {
@@ -891,11 +884,9 @@ void VrToZvx::CtoX_MakeAlternativeGroup(const vrMolecule& mol, int atom, ZVXNode
         node->NodeType = kZVXNodeType_GenericNickname;
         return;
     }
-    auto* named = new ZVXNamedAlternativeGroup(NextId());
-    m_page->AddChild(named);
-    auto* text = new ZVXText(NextId());
+    auto* named = m_page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(NextId()));
+    auto* text = named->AddChild(std::make_unique<ZVXText>(NextId()));
     text->text = label;
-    named->AddChild(text);
     named->Valence = static_cast<std::int16_t>(mol.Alpha_AA(atom).Count());
     for (int v = 0; v < group.NumValues(); ++v)
         CtoX_WriteSuperatom(named, group.GetValue(v));
@@ -920,7 +911,7 @@ void VrToZvx::WriteFragmentBonds(FragmentObjects& objects)
         if (begin == objects.nodes.end() || end == objects.nodes.end() || begin->second == end->second)
             continue;
         ZVXBond* z = object.get();
-        objects.fragment->AddChild(object.release());
+        objects.fragment->AddChild(std::move(object));
         z->Connects(begin->second, end->second);
         objects.bondIds[static_cast<size_t>(b)] = z->GetID();
         objects.bondObjects[b] = z;

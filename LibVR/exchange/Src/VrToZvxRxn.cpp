@@ -68,15 +68,13 @@ void VrToZvx::WriteReaction(ZVXObject* parent, const vrReaction& rxn, vrZvxIdsPe
             componentIds[mol] = m_nextId + 1;
             CtoX_WriteNonRxn(parent, *mol, nullptr, atomIds, bondIds, true, nullptr);
         } else {
-            auto* group = new ZVXGroup(NextId());
-            parent->AddChild(group);
+            auto* group = parent->AddChild(std::make_unique<ZVXGroup>(NextId()));
             componentIds[mol] = group->GetID();
             CtoX_WriteNonRxn(group, *mol, nullptr, atomIds, bondIds, true, nullptr);
         }
     }
 
-    auto* scheme = new ZVXReactionScheme(NextId());
-    parent->AddChild(scheme);
+    auto* scheme = parent->AddChild(std::make_unique<ZVXReactionScheme>(NextId()));
     // Pairs already in some step, either way round.
     std::set<std::pair<std::int32_t, std::int32_t>> written;
     const auto isWritten = [&](std::int32_t e, std::int32_t f) {
@@ -127,15 +125,14 @@ void VrToZvx::WriteReaction(ZVXObject* parent, const vrReaction& rxn, vrZvxIdsPe
         object->ReactionStepProducts = unitIds(step->GetProducts());
 
         if (step->IsEquilibrium() || step->IsNoGo()) {
-            auto* arrow = new ZVXGraphic(NextId());
+            auto* arrow = scheme->AddChild(std::make_unique<ZVXGraphic>(NextId()));
             arrow->GraphicType = kZVXGraphicType_Line;
             arrow->ArrowType = static_cast<ZVXArrowType>((step->IsEquilibrium() ? kZVXArrowType_Equilibrium : 0) |
                                                          (step->IsNoGo() ? kNoGoArrow : 0));
-            scheme->AddChild(arrow);
             // Listed, so that a reader finds the step's markers again.
             object->ReactionStepArrows.push_back(arrow->GetID());
         }
-        scheme->AddChild(object.release());
+        scheme->AddChild(std::move(object));
     }
 
     // Mapped pairs that no step took (between two reactants, say) go into a step of their own,
@@ -171,9 +168,8 @@ void VrToZvx::WriteReaction(ZVXObject* parent, const vrReaction& rxn, vrZvxIdsPe
         extra.reset();
         --m_nextId;
     } else {
-        auto* second = new ZVXReactionScheme(NextId());
-        parent->AddChild(second);
-        second->AddChild(extra.release());
+        auto* second = parent->AddChild(std::make_unique<ZVXReactionScheme>(NextId()));
+        second->AddChild(std::move(extra));
     }
     CtoX_RemoveFragmentIfEmpty(scheme);
 }
@@ -197,8 +193,7 @@ void VrToZvx::CtoX_WriteGeometry(ZVXObject* parent, const vrMolecule& mol, std::
 
     for (int a : geometry) {
         const auto& g = dynamic_cast<const vrGeom3d&>(*mol.GetAtom(a));
-        auto* object = new ZVXGeometry(IdOfAtom(&mol, a));
-        parent->AddChild(object);
+        auto* object = parent->AddChild(std::make_unique<ZVXGeometry>(IdOfAtom(&mol, a)));
         atomIds[static_cast<size_t>(a)] = object->GetID();
         object->RelationValue = g.GetValue();
         const auto idsOf = [&](const vrSet& atoms) {
@@ -298,7 +293,7 @@ void VrToZvx::CtoX_WriteConstraints(ZVXObject* parent, const vrMolecule& mol)
             for (int m = c.GetAtoms().NextMem(-1); m >= 0; m = c.GetAtoms().NextMem(m))
                 object->BasisObjects.push_back(IdOfAtom(&mol, m));
         object->foregroundColor.Set(static_cast<std::uint16_t>(FindOrAddColor(color)));
-        parent->AddChild(object.release());
+        parent->AddChild(std::move(object));
     }
 }
 
@@ -312,8 +307,7 @@ void VrToZvx::CtoX_WriteMoleculeProperties(ZVXObject* graphicsParent, ZVXObject*
     for (const auto& property : properties) {
         if (!property)
             continue;
-        auto* group = new ZVXBracketedGroup(NextId());
-        groupParent->AddChild(group);
+        auto* group = groupParent->AddChild(std::make_unique<ZVXBracketedGroup>(NextId()));
         const vrSet& atoms = property->GetAtoms();
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
             group->BracketedObjectIDs.push_back(IdOfAtom(&mol, a));
@@ -346,12 +340,12 @@ void VrToZvx::CtoX_WriteMoleculeProperties(ZVXObject* graphicsParent, ZVXObject*
         if (outerBox)
             outerBox->Include(box);
 
-        auto* left = new ZVXGraphic(NextId());
+        auto* left = graphicsParent->AddChild(std::make_unique<ZVXGraphic>(NextId()));
         left->GraphicType = kZVXGraphicType_Bracket;
         left->BracketType = kZVXBracketType_Square;
         left->boundingBox.Set(
             ZVXRectangle{Coordinate(rect.bottom), Coordinate(rect.left), Coordinate(rect.top), Coordinate(rect.left)});
-        auto* right = new ZVXGraphic(NextId());
+        auto* right = graphicsParent->AddChild(std::make_unique<ZVXGraphic>(NextId()));
         right->GraphicType = kZVXGraphicType_Bracket;
         right->BracketType = kZVXBracketType_Square;
         right->boundingBox.Set(ZVXRectangle{Coordinate(rect.top), Coordinate(rect.right), Coordinate(rect.bottom),
@@ -359,22 +353,15 @@ void VrToZvx::CtoX_WriteMoleculeProperties(ZVXObject* graphicsParent, ZVXObject*
         right->BracketUsage = static_cast<ZVXBracketUsage>(property->GetType());
 
         const std::string display = property->GetDisplayText();
-        auto* tag = new ZVXObjectTag(NextId());
+        auto* tag = right->AddChild(std::make_unique<ZVXObjectTag>(NextId()));
         tag->SetStringValue(display);
         tag->Name = "bracketusage";
-        right->AddChild(tag);
-        auto* text = new ZVXText(NextId());
+        auto* text = tag->AddChild(std::make_unique<ZVXText>(NextId()));
         text->text = ZVXString(display);
-        tag->AddChild(text);
 
-        auto* first = new ZVXBracketAttachment(NextId());
+        auto* first = group->AddChild(std::make_unique<ZVXBracketAttachment>(NextId()));
         first->GraphicID = left->GetID();
-        group->AddChild(first);
-        auto* second = new ZVXBracketAttachment(NextId());
+        auto* second = group->AddChild(std::make_unique<ZVXBracketAttachment>(NextId()));
         second->GraphicID = right->GetID();
-        group->AddChild(second);
-
-        graphicsParent->AddChild(left);
-        graphicsParent->AddChild(right);
     }
 }

@@ -147,7 +147,6 @@ ZvxMol::ZvxMol()
 ZvxMol::~ZvxMol()
 {
     delete m_mol;
-    delete m_document;
     delete m_drawingSettings;
 }
 
@@ -158,11 +157,9 @@ void ZvxMol::SetMolecule(vrMoleculeOrReaction* mol)
     m_mol = mol;
 }
 
-void ZvxMol::SetDocument(ZVXDocument* document)
+void ZvxMol::SetDocument(std::unique_ptr<ZVXDocument> document)
 {
-    if (document != m_document)
-        delete m_document;
-    m_document = document;
+    m_document = std::move(document);
     m_map.m_objects.clear();
 }
 
@@ -191,7 +188,7 @@ bool ZvxMol::CreateMolFromZvx(vrErr** error, std::vector<std::string>* messages)
     vrZvxAtomMap atoms;
     vrZvxBondMap bonds;
     vrMoleculeOrReaction* result =
-        ZvxToVrMolecule(m_document, &atoms, &bonds, static_cast<unsigned>(m_readingOptions), messages, error);
+        ZvxToVrMolecule(m_document.get(), &atoms, &bonds, static_cast<unsigned>(m_readingOptions), messages, error);
     // The side being replaced is freed.
     SetMolecule(result);
     m_mapWritten = false;
@@ -226,12 +223,12 @@ void ZvxMol::CreateZvxFromMol(unsigned options)
     if (!m_mol)
         return;
     m_mapWritten = false;
-    ZVXDocument* document = VrMoleculeToZvx(*m_mol, nullptr, &m_map.m_atomIds, &m_map.m_bondIds, options, false,
-                                            m_layoutRect.get(), m_drawingSettings);
+    std::unique_ptr<ZVXDocument> document = VrMoleculeToZvx(*m_mol, nullptr, &m_map.m_atomIds, &m_map.m_bondIds,
+                                                            options, false, m_layoutRect.get(), m_drawingSettings);
     if (!document)
         return;
     // The side being replaced is freed.
-    SetDocument(document);
+    SetDocument(std::move(document));
     InsertMapIntoZvx(true);
 }
 
@@ -274,7 +271,7 @@ void ZvxMol::InsertMapIntoZvx(bool replace)
         DeleteMapFromZvx();
     }
     std::vector<std::uint8_t> block;
-    m_map.Serialize_Out(block, m_mol, m_document);
+    m_map.Serialize_Out(block, m_mol, m_document.get());
     if (block.empty())
         return;
     auto* buffer = new std::uint8_t[block.size()];
@@ -290,7 +287,7 @@ void ZvxMol::DeleteMapFromZvx()
     if (!IsMapStoredInsideZvx(&tag, &objectTag, nullptr))
         return;
     if (objectTag)
-        m_document->RemoveChild(objectTag, true);
+        m_document->DeleteChild(objectTag);
     else
         m_document->RemoveAttribute(ZVXDatumID(kMapAttributeTag));
 }
@@ -301,7 +298,7 @@ bool ZvxMol::IsValid() const
         return false;
     if (m_mol && !m_mol->IsValid())
         return false;
-    if (m_document && !ZVXIsValid(m_document))
+    if (m_document && !ZVXIsValid(m_document.get()))
         return false;
     if ((m_sourceSide == 1 && m_document && !m_mol) || (m_sourceSide == 2 && m_mol && !m_document))
         return false;

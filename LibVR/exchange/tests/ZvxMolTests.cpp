@@ -32,7 +32,7 @@ const char* kPropane = "<fragment id=\"3\"><n id=\"5\"/><n id=\"6\"/><n id=\"9\"
 TEST(ZvxMol, ReadingFillsAndStoresTheMap)
 {
     ZvxMol pair;
-    pair.SetDocument(Page(kPropane).release());
+    pair.SetDocument(Page(kPropane));
     pair.SetReadingOptions(8);
     vrErr* error = nullptr;
     vrMoleculeOrReaction* mol = pair.Mol(true, &error, nullptr);
@@ -73,7 +73,7 @@ TEST(ZvxMol, ReadingFillsAndStoresTheMap)
 TEST(ZvxMol, EmptyMapAndKeptMaps)
 {
     ZvxMol pair;
-    pair.SetDocument(Page("").release());
+    pair.SetDocument(Page(""));
     pair.InsertMapIntoZvx(false);
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(pair.IsMapStoredInsideZvx(nullptr, nullptr, &bytes));
@@ -93,10 +93,9 @@ TEST(ZvxMol, EmptyMapAndKeptMaps)
     EXPECT_EQ(13u, bytes.size());
 
     // An object tag named "vrMolMap" wins over the raw attribute.
-    auto* tag = new ZVXObjectTag(50);
+    auto* tag = pair.GetDocument()->AddChild(std::make_unique<ZVXObjectTag>(50));
     tag->Name = ZvxMol::kMapObjectTagName;
     tag->SetStringValue("!xy");
-    pair.GetDocument()->AddChild(tag);
     std::uint16_t where = 0;
     ZVXObjectTag* found = nullptr;
     ASSERT_TRUE(pair.IsMapStoredInsideZvx(&where, &found, &bytes));
@@ -122,7 +121,7 @@ TEST(ZvxMol, ValidityAndFailedReadings)
     // A document that cannot be read leaves an empty molecule and map, and rebuilding frees
     // the side it replaces.
     ZvxMol pair;
-    pair.SetDocument(Page("<n id=\"2\"/><altgroup id=\"60\"/>").release());
+    pair.SetDocument(Page("<n id=\"2\"/><altgroup id=\"60\"/>"));
     vrErr* error = nullptr;
     EXPECT_FALSE(pair.CreateMolFromZvx(&error, nullptr));
     ASSERT_NE(nullptr, error);
@@ -134,7 +133,7 @@ TEST(ZvxMol, ValidityAndFailedReadings)
 
     // A map that names more atoms than the molecule has is not valid.
     ZvxMol mismatched;
-    mismatched.SetDocument(Page(kPropane).release());
+    mismatched.SetDocument(Page(kPropane));
     mismatched.SetReadingOptions(8);
     ASSERT_TRUE(mismatched.CreateMolFromZvx(nullptr, nullptr));
     const vrMolecule* component = mismatched.GetMolecule()->GetNextComponent(nullptr);
@@ -152,7 +151,7 @@ TEST(ZvxMol, NodeTypeNames)
 TEST(ZvxMol, WritingTheMoleculeMakesTheDocumentAndItsMap)
 {
     ZvxMol pair;
-    pair.SetDocument(Page(kPropane).release());
+    pair.SetDocument(Page(kPropane));
     pair.SetReadingOptions(8);
     ASSERT_TRUE(pair.CreateMolFromZvx(nullptr, nullptr));
     const ZVXDocument* read = pair.GetDocument();
@@ -173,7 +172,7 @@ TEST(ZvxMol, WritingTheMoleculeMakesTheDocumentAndItsMap)
 
     // Reading the written document back gives the same atoms under the written ids.
     ZvxMol again;
-    again.SetDocument(static_cast<ZVXDocument*>(pair.GetDocument()->Clone()));
+    again.SetDocument(ZVXClone(*pair.GetDocument()));
     again.SetReadingOptions(8);
     ASSERT_TRUE(again.CreateMolFromZvx(nullptr, nullptr));
     EXPECT_EQ(atomIds, again.GetMap().m_atomIds.at(again.GetMolecule()->GetNextComponent(nullptr)));

@@ -99,15 +99,13 @@ TEST(ZvxToVrPage, ArrowsMarkReversibleAndNoGoSteps)
                     " ReactionStepArrows=\"60\"/>"
                     "<step id=\"51\" ReactionStepReactants=\"30\" ReactionStepProducts=\"40\""
                     " ReactionStepArrows=\"61\"/>");
-    auto* arrow = new ZVXArrow(60);
+    auto* arrow = FirstPage(*doc).AddChild(std::make_unique<ZVXArrow>(60));
     arrow->ArrowheadHead = kZVXArrowHeadPosition_Full;
     arrow->ArrowheadTail = kZVXArrowHeadPosition_HalfLeft;
     arrow->NoGo = kZVXNoGoType_None;  // any value but 0 counts
-    FirstPage(*doc).AddChild(arrow);
-    auto* line = new ZVXGraphic(61);
+    auto* line = FirstPage(*doc).AddChild(std::make_unique<ZVXGraphic>(61));
     line->GraphicType = kZVXGraphicType_Line;
     line->ArrowType = ZVXArrowType(kZVXArrowType_Equilibrium);
-    FirstPage(*doc).AddChild(line);
     const auto r = Read(*doc);
     vrReaction& rxn = r->Rxn();
     ASSERT_EQ(2u, rxn.GetSteps().size());
@@ -281,10 +279,9 @@ TEST(ZvxToVrEntry, AbsoluteSymbolFlagsWhenEveryCentreIsAbsolute)
                         "<b id=\"6\" B=\"2\" E=\"3\" Display=\"WedgeBegin\"/><b id=\"7\" B=\"2\" E=\"4\"/>"
                         "<b id=\"8\" B=\"2\" E=\"5\"/></fragment>");
         for (int k = 0; k < (racemicToo ? 2 : 1); ++k) {
-            auto* symbol = new ZVXGraphic(20 + k);
+            auto* symbol = FirstPage(*doc).AddChild(std::make_unique<ZVXGraphic>(20 + k));
             symbol->GraphicType = kZVXGraphicType_Symbol;
             symbol->SymbolType = k == 0 ? kZVXSymbolType_Absolute : kZVXSymbolType_Racemic;
-            FirstPage(*doc).AddChild(symbol);
         }
         return Read(*doc);
     };
@@ -325,10 +322,9 @@ TEST(ZvxToVrEntry, AbsoluteSymbolLeavesPerceptionsThatAgreeWithAFreshCopy)
                             "/><b id=\"15\" B=\"3\" E=\"7\"/>"
                             "<b id=\"16\" B=\"4\" E=\"8\"" +
                             wedge + "/></fragment>");
-            auto* symbol = new ZVXGraphic(20);
+            auto* symbol = FirstPage(*doc).AddChild(std::make_unique<ZVXGraphic>(20));
             symbol->GraphicType = kZVXGraphicType_Symbol;
             symbol->SymbolType = kZVXSymbolType_Absolute;
-            FirstPage(*doc).AddChild(symbol);
             const auto r = Read(*doc);
             const vrMolecule& read = r->Mol();
             ASSERT_EQ(8, read.GetNA());
@@ -353,10 +349,9 @@ TEST(ZvxToVrEntry, RacemicSymbolGroupsTheCentres)
                     "<n id=\"5\" Element=\"35\" p=\"-15 -26\"/>"
                     "<b id=\"6\" B=\"2\" E=\"3\" Display=\"WedgeBegin\"/><b id=\"7\" B=\"2\" E=\"4\"/>"
                     "<b id=\"8\" B=\"2\" E=\"5\"/></fragment>");
-    auto* symbol = new ZVXGraphic(20);
+    auto* symbol = FirstPage(*doc).AddChild(std::make_unique<ZVXGraphic>(20));
     symbol->GraphicType = kZVXGraphicType_Symbol;
     symbol->SymbolType = kZVXSymbolType_Racemic;
-    FirstPage(*doc).AddChild(symbol);
     const auto r = Read(*doc);
     EXPECT_EQ(4, r->Mol().GetAtom(0)->GetEnhancedStereoType());
     EXPECT_EQ(5, r->Mol().GetAtom(0)->GetEnhancedStereoGroup());

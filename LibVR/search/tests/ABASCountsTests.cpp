@@ -41,7 +41,7 @@ std::vector<std::unique_ptr<vrMolecule>> ReadMdlSet()
         istreamTracker tracker(stream, '\n');
         MDLMolFile molfile(true);
         molfile.ParseMolFile(tracker);
-        std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(molfile));
+        std::unique_ptr<ZVXObject> tree(molfile.MakeDocument());
         auto* document = dynamic_cast<ZVXDocument*>(tree.get());
         vrErr* error = nullptr;
         std::unique_ptr<vrMoleculeOrReaction> core(

@@ -32,7 +32,7 @@ std::string InChIOf(const std::string& text)
 {
     try {
         const LineNotationMol model(text, SMILES);
-        const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(model));
+        const std::unique_ptr<ZVXObject> tree(model.MakeDocument());
         return GetInChI(tree.get());
     } catch (const std::exception& e) {
         return e.what();

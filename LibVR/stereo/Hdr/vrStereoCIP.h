@@ -87,9 +87,9 @@ private:
     size_t m_used = 0;
 };
 
-// One node of a hierarchical digraph (the root is a node too). A node owns its children, except
-// the local copies made for a context, which share the children of the node they copy and are
-// owned by a vrHDCopies list.
+// One node of a hierarchical digraph (the root is a node too). A node owns the children it grew;
+// the local copies made for a context own none: they share the children of the node they copy
+// and are owned by a vrHDCopies list.
 class hierarchicalDigraph {
 public:
     using Path = std::vector<hierarchicalDigraph*>;
@@ -158,6 +158,8 @@ protected:
     int Record(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level) const;
     int CompareRule3(hierarchicalDigraph& x, hierarchicalDigraph& y, vrCIPRuleLevel level);
     int CompareRule4(hierarchicalDigraph& other, vrCIPRuleLevel level);
+    // Keeps a child this node grew and answers it, for the ordered list of children.
+    hierarchicalDigraph* Adopt(std::unique_ptr<hierarchicalDigraph> child);
     hierarchicalDigraph* ReverseDigraph(const hierarchicalDigraph& child, class vrHDCopies& copies) const;
     hierarchicalDigraph* ContextCopy(class vrHDCopies& copies);
 
@@ -167,14 +169,15 @@ protected:
     double m_value = 0.0;
     vrCIPRuleLevel m_level;
     int m_duplicatedDistance = 0;
+    // Ranked, and edited in copies; the nodes belong to m_made of the node that grew them.
     std::vector<hierarchicalDigraph*> m_children;
+    std::vector<std::unique_ptr<hierarchicalDigraph>> m_made;
     int m_id;
     std::vector<Sphere> m_spheres;
     hierarchicalDigraph* m_parent = nullptr;
     bool m_nearPair;
     bool m_truncatedBelow = false;
     vrCIPAtomType m_descriptor = 0;
-    bool m_ownsChildren = true;
 };
 
 // A node that is not expanded through the connection table: duplicates, terminal and implicit

@@ -83,14 +83,7 @@ hierarchicalDigraph::hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mo
 {
     if (atom < 0)
         m_value = 0.0;
-    try {
-        Grow(path, excluded);
-    } catch (...) {
-        for (Node* c : m_children)
-            delete c;
-        m_children.clear();
-        throw;
-    }
+    Grow(path, excluded);
 }
 
 hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
@@ -107,16 +100,21 @@ hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
     , m_nearPair(other.m_nearPair)
     , m_truncatedBelow(false)
     , m_descriptor(other.m_descriptor)
-    , m_ownsChildren(false)
 {
     m_spheres[0] = {this};
 }
 
-hierarchicalDigraph::~hierarchicalDigraph()
+hierarchicalDigraph::~hierarchicalDigraph() = default;
+
+hierarchicalDigraph* hierarchicalDigraph::Adopt(std::unique_ptr<hierarchicalDigraph> child)
 {
-    if (m_ownsChildren)
-        for (Node* c : m_children)
-            delete c;
+    if (m_made.empty()) {
+        // Most nodes grow four branches: one allocation each for both lists.
+        m_made.reserve(4);
+        m_children.reserve(4);
+    }
+    m_made.push_back(std::move(child));
+    return m_made.back().get();
 }
 
 digraphLeaf::digraphLeaf(vrStereoCIP& calc, const vrMolecule& mol, int atom, bool expand, double value,
@@ -138,7 +136,8 @@ digraphLeaf::~digraphLeaf() = default;
 void hierarchicalDigraph::AddPhantoms(int count)
 {
     for (int i = 0; i < count; ++i)
-        m_children.push_back(new digraphLeaf(*m_calc, *m_mol, -1, false, 0.0, this, m_level, 99, false));
+        m_children.push_back(
+            Adopt(std::make_unique<digraphLeaf>(*m_calc, *m_mol, -1, false, 0.0, this, m_level, 99, false)));
     UpdateChildrenOrdering();
 }
 
@@ -205,7 +204,8 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
             b = (*overrideBonds)[static_cast<size_t>(t)];
             nearPair = t < 2;
             if (n < 0) {
-                m_children.push_back(new digraphLeaf(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, nearPair));
+                m_children.push_back(
+                    Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, nearPair)));
                 continue;
             }
         } else {
@@ -222,17 +222,20 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if ((m_parent && n == m_parent->m_atom) || n == excluded) {
             back = true;
         } else if (onPath >= 1) {
-            m_children.push_back(new digraphLeaf(calc, *m_mol, n, expand, ValueOf(n), this, m_level, onPath, nearPair));
+            m_children.push_back(Adopt(
+                std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level, onPath, nearPair)));
         } else if (calc.NumNeighbours(n) == 1 && m_mol->GetAtom(n)->GetElement() == 1 &&
                    m_mol->GetAtom(n)->GetMassNumber() == 0) {
-            m_children.push_back(new digraphLeaf(calc, *m_mol, n, expand, 1.0, this, m_level, 99, nearPair));
+            m_children.push_back(
+                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, 1.0, this, m_level, 99, nearPair)));
         } else {
             int childExcluded = -1;
             if (overrideAtoms && b >= 0) {
                 const vrBond& bond = *m_mol->GetBond(b);
                 childExcluded = bond.GetAtom1() == n ? bond.GetAtom2() : bond.GetAtom1();
             }
-            m_children.push_back(new hierarchicalDigraph(calc, *m_mol, n, path, m_level, nearPair, childExcluded));
+            m_children.push_back(
+                Adopt(std::make_unique<hierarchicalDigraph>(calc, *m_mol, n, path, m_level, nearPair, childExcluded)));
         }
 
         if (b < 0)
@@ -256,7 +259,8 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         const bool hypervalent = (calc.SumOfBondOrders(n) > 3 && pnictogen2) || (sumHere > 3 && pnictogen1) ||
             (chalcogen1 && partner2) || (chalcogen2 && partner1);
         if (hypervalent && !back && calc.ImplicitHydrogens(m_atom) + sumHere == 4)
-            m_children.push_back(new digraphLeaf(calc, *m_mol, -1, false, 0.0, this, m_level, depth + 2, false));
+            m_children.push_back(
+                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, depth + 2, false)));
         int duplicates = 0;
         if (order == vrBondCodes::Double)
             duplicates = 1;
@@ -271,21 +275,24 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if (hypervalent)
             duplicates = 0;
         for (int i = 0; i < duplicates; ++i)
-            m_children.push_back(
-                new digraphLeaf(calc, *m_mol, n, expand, ValueOf(n), this, m_level, back ? depth : depth + 2, false));
+            m_children.push_back(Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level,
+                                                                     back ? depth : depth + 2, false)));
     }
     if (count > 0 && Branches() < 4)
-        m_children.push_back(new digraphLeaf(calc, *m_mol, -1, expand, sum / count, this, m_level, depth + 1, false));
+        m_children.push_back(Adopt(
+            std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, sum / count, this, m_level, depth + 1, false)));
     const int hydrogens = calc.ImplicitHydrogens(m_atom);
     for (int i = 0; i < hydrogens; ++i) {
         if (count > 0 && Branches() >= 4)
             break;
-        m_children.push_back(new digraphLeaf(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, false));
+        m_children.push_back(
+            Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, false)));
     }
     // A terminal hydrogen or halogen (and the like) stays without phantoms.
     if (!(m_children.empty() && NoPhantoms(code)))
         while (Branches() < 4)
-            m_children.push_back(new digraphLeaf(calc, *m_mol, -1, false, 0.0, this, m_level, 99, false));
+            m_children.push_back(
+                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, 99, false)));
     UpdateChildrenOrdering();
 }
 

@@ -322,7 +322,7 @@ std::int16_t GetParams(std::istream* stream, DocSettings* settings)
         // A legacy document: converted to a tree and written as binary exchange, which is then
         // read like any other.
         const ZvtDoc legacy(*stream);
-        std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(legacy));
+        std::unique_ptr<ZVXObject> tree(legacy.MakeDocument());
         auto* document = dynamic_cast<ZVXDocument*>(tree.get());
         if (!document)
             return kMemFullErr;

@@ -55,7 +55,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
     int type = kZVXNodeType_Element;
     if (labelled) {
         if (std::unique_ptr<ZVXObject> title = writer.WriteZVXTitle(selection, nextID, *m_label))
-            node->AddChild(title.release());
+            node->AddChild(std::move(title));
         parser = m_label->GetParser();
         if (parser == nullptr) {
             // Writing is no edit: the parser made for it records nothing.
@@ -144,7 +144,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
             const std::int32_t id = ++nextID;
             if (std::unique_ptr<ZVXObject> fragment =
                     writer.WriteZVXMolecule(selection, nextID, contracted->GetObjects(), id, false))
-                node->AddChild(fragment.release());
+                node->AddChild(std::move(fragment));
             const LabelParserContracted::ECMap& map = contracted->GetECMap();
             if (map.size() > 1) {
                 std::vector<const ZVBond*> bonds;
@@ -155,7 +155,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
         } else if (entries->size() < 256) {
             // The ordering pairs the atom's bonds with the fragment's outside connections.
             if (std::unique_ptr<ZVXObject> fragment = writer.WriteZVXAtomBondTable(*GetPage(), *this, *parser, nextID))
-                node->AddChild(fragment.release());
+                node->AddChild(std::move(fragment));
             if (GetBonds().size() >= 2)
                 node->BondOrdering = IdsOf(GetBonds());
         }
@@ -184,7 +184,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
                 if (result == 0 || result == 15 || (result == 1 && !alternatives->GetAtomTable().empty()))
                     if (std::unique_ptr<ZVXObject> fragment =
                             writer.WriteZVXAtomBondTable(*GetPage(), *this, *alternatives, nextID))
-                        node->AddChild(fragment.release());
+                        node->AddChild(std::move(fragment));
             }
             node->GenericNickname = alternatives->GetParsedText();
         }

@@ -443,9 +443,9 @@ void WriteCurrentAndSuperseded(const ZvSelection& selection, std::int32_t& nextI
         if (auto* older = dynamic_cast<ZVXGraphicObject*>(superseded.get()))
             older->supersededBy = current->GetID();
     if (current)
-        parent->AddChild(current.release());
+        parent->AddChild(std::move(current));
     if (superseded)
-        parent->AddChild(superseded.release());
+        parent->AddChild(std::move(superseded));
 }
 
 void WriteTags(const ZvSelection& selection, std::int32_t& nextID, const ZVObject* owner, ZVXObject* node,
@@ -463,7 +463,7 @@ void WriteTags(const ZvSelection& selection, std::int32_t& nextID, const ZVObjec
             for (const auto& child : written->Children())
                 if (dynamic_cast<ZVXText*>(child.second) != nullptr)
                     child.second->SetID(id);
-            node->AddChild(written.release());
+            node->AddChild(std::move(written));
         }
     }
 }
@@ -547,12 +547,12 @@ std::int16_t WriteZVX(const ZvSelection& selection, std::unique_ptr<ZVXDocument>
             grid->NumRows = document->GetTemplateRows();
             grid->NumColumns = document->GetTemplateColumns();
             grid->Extent = zvxwrite::FixedPoint(document->GetTemplateCellWidth(), document->GetTemplateCellHeight());
-            tree.AddChild(grid.release());
+            tree.AddChild(std::move(grid));
             for (Page* each : document->GetTopLevelPages())
-                tree.AddChild(WriteZVXPage(each->AllObjects(), nextID, nullptr, true).release());
+                tree.AddChild(WriteZVXPage(each->AllObjects(), nextID, nullptr, true));
         } else {
             tree.boundingBox.Set(zvxwrite::FixedRect(selection.GetObjectsRect()));
-            tree.AddChild(WriteZVXPage(selection, nextID, nullptr, type == kZVXWriteDocument).release());
+            tree.AddChild(WriteZVXPage(selection, nextID, nullptr, type == kZVXWriteDocument));
         }
         tree.colorTable = SharedColorTable();
         return 0;
@@ -598,7 +598,7 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
         for (const ZVXSideType side : {kZVXSideType_Left, kZVXSideType_Top, kZVXSideType_Bottom, kZVXSideType_Right})
             if (const BorderLineType* line = page->BorderLines()[static_cast<std::size_t>(side) - 1].get();
                 line != nullptr && *line != plain)
-                node->AddChild(line->WriteZVX(side, nextID).release());
+                node->AddChild(line->WriteZVX(side, nextID));
     }
     if (document != nullptr) {
         if (!document->IsPages()) {
@@ -660,14 +660,14 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
             auto child = std::make_unique<ZVXSplitter>(++number);
             child->Position = zvxwrite::FixedPoint(0, splitter->position);
             child->PageDefinition = static_cast<ZVXPageDefinition>(splitter->definition);
-            node->AddChild(child.release());
+            node->AddChild(std::move(child));
         }
     }
 
     for (ZVChemicalProperty* property : page->ChemicalProperties()) {
         zvxwrite::TickProgress();
         if (std::unique_ptr<ZVXObject> written = property->WriteZVX(selection, nextID))
-            node->AddChild(written.release());
+            node->AddChild(std::move(written));
     }
     WriteZVXAnnotations(node.get(), page->GetAnnotations());
     return node;
@@ -713,9 +713,9 @@ void WriteZVXObjectSet(const ZvSelection& selection, std::int32_t& nextID, ZVXOb
             if (members.empty())
                 continue;
             if (holder->IsFragment())
-                parent->AddChild(WriteZVXMolecule(selection, nextID, members, holder->GetID(), true).release());
+                parent->AddChild(WriteZVXMolecule(selection, nextID, members, holder->GetID(), true));
             else
-                parent->AddChild(WriteZVXGroup(selection, nextID, members, holder).release());
+                parent->AddChild(WriteZVXGroup(selection, nextID, members, holder));
         }
     }
     std::vector<ZVObject*> w;
@@ -756,7 +756,7 @@ void WriteZVObjectToZVX(const ZvSelection& selection, std::int32_t& nextID, cons
 void WriteZVXAnnotations(ZVXObject* node, const std::map<std::string, std::string>& annotations)
 {
     for (const auto& [name, text] : annotations)
-        node->AddChild(new ZVXAnnotation(0, name, text));
+        node->AddChild(std::make_unique<ZVXAnnotation>(0, name, text));
 }
 
 std::int16_t PasteZVX(Page* page, const std::string& bytes, PastePreference preference, ZVXAtomMap* atoms,

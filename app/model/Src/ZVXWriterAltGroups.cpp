@@ -52,7 +52,7 @@ std::unordered_set<const ZVObject*> WriteZVXAltGroup(const ZvSelection& selectio
     auto node = std::make_unique<ZVXNamedAlternativeGroup>(group.GetID());
     auto title = std::make_unique<ZVXText>(++nextID);
     WriteZVXTitle(selection, nextID, group, *title);
-    node->AddChild(title.release());
+    node->AddChild(std::move(title));
     node->boundingBox.Set(zvxwrite::FixedRect(group.GetBounds()));
     node->SetGroupFrame(zvxwrite::FixedRect(group.GetGroupFrame()));
     node->SetTextFrame(zvxwrite::FixedRect(group.GetTextFrame()));
@@ -70,6 +70,6 @@ std::unordered_set<const ZVObject*> WriteZVXAltGroup(const ZvSelection& selectio
         } catch (const MissingService&) {
         }
     }
-    parent->AddChild(node.release());
+    parent->AddChild(std::move(node));
     return written;
 }

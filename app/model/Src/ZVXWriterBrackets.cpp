@@ -75,13 +75,13 @@ std::unique_ptr<ZVXBracketedGroup> WriteOneBracketedGroup(const BracketedGroup& 
             const ZVAtom* begin = bond->GetAtom1();
             const ZVAtom* inner = bracket.insideAtoms.count(begin) != 0 ? begin : bond->GetAtom2();
             crossing->InnerAtomID = inner != nullptr ? inner->GetID() : 0;
-            attachment->AddChild(crossing.release());
+            attachment->AddChild(std::move(crossing));
         }
-        node->AddChild(attachment.release());
+        node->AddChild(std::move(attachment));
     }
     for (const std::unique_ptr<BracketedGroup>& nested : group.nested)
         if (nested)
-            node->AddChild(WriteOneBracketedGroup(*nested, nextID).release());
+            node->AddChild(WriteOneBracketedGroup(*nested, nextID));
     return node;
 }
 
@@ -89,5 +89,5 @@ void WriteBracketedGroups(ZVXPage* node, const ZvSelection& selection, std::int3
 {
     for (const std::shared_ptr<const BracketedGroup>& group : ZvServices::Graphics()->GetBracketedGroups(selection))
         if (group)
-            node->AddChild(WriteOneBracketedGroup(*group, nextID).release());
+            node->AddChild(WriteOneBracketedGroup(*group, nextID));
 }

@@ -416,7 +416,7 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
         } else {
             WriteZVXAtomTabEntry(written.get(), entry);
         }
-        node->AddChild(written.release());
+        node->AddChild(std::move(written));
     }
 
     std::size_t drawnIndex = 0;
@@ -441,7 +441,7 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
             ++drawnIndex;
         }
         ZvtToZVXBondType(bond.get(), static_cast<short>(order), static_cast<short>(type), false);
-        node->AddChild(bond.release());
+        node->AddChild(std::move(bond));
     }
     node->FinishReading();
     return node;

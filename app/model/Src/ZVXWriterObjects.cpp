@@ -287,7 +287,7 @@ void WriteZVXObjectTag(const ZvSelection& selection, std::int32_t& nextID, const
     const ZVObject::Point offset = tag.GetPositioningOffset();
     written->PositioningOffset = zvxwrite::FixedPoint(offset.x, offset.y);
     if (!tag.GetText().empty())
-        written->AddChild(WriteZVXTitle(selection, nextID, tag).release());
+        written->AddChild(WriteZVXTitle(selection, nextID, tag));
 }
 
 std::unique_ptr<ZVXObject> ZVText::WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const

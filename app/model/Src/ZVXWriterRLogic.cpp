@@ -27,7 +27,7 @@ void ZVRLogic::WriteZVX(const ZvSelection& selection, std::int32_t& nextID, ZVXG
         row->RLogicOccurrence = item.occurrence;
         row->RLogicIfThenGroup = item.ifThenGroup;
         row->RLogicRestH = item.restH;
-        logic->AddChild(row.release());
+        logic->AddChild(std::move(row));
     }
     WriteZVXTitle(selection, nextID, *this, *logic);
 }

@@ -121,13 +121,13 @@ void WriteReactionSteps(ZVXPage* node, const std::vector<ZVObject*>& objects,
                     }
             WritePairs(*stepNode, pairs, atoms, manualMaps,
                        [&components](std::int32_t id) { return components.count(id) != 0; });
-            schemeNode->AddChild(stepNode.release());
+            schemeNode->AddChild(std::move(stepNode));
         }
-        node->AddChild(schemeNode.release());
+        node->AddChild(std::move(schemeNode));
     }
     if (anyPair) {
         auto rest = std::make_unique<ZVXReactionStep>(++nextID);
         WritePairs(*rest, pairs, atoms, manualMaps, [](std::int32_t) { return true; });
-        node->AddChild(rest.release());
+        node->AddChild(std::move(rest));
     }
 }

@@ -311,7 +311,7 @@ TEST_F(DocSettingsTest, StreamsOfEitherFormatAndTheirErrors)
     EXPECT_EQ(textLayout->tablesMade, 1);
 
     // A legacy document is read through the same road.
-    document.AddChild(new ZVXPage(2));
+    document.AddChild(std::make_unique<ZVXPage>(2));
     ZvtDoc legacy(&document);
     legacy.signature = "Va";
     legacy.bondLength = 700;

@@ -19,7 +19,7 @@ std::unique_ptr<ZVXDocument> Definition(std::int32_t secondPointKind)
     auto document = std::make_unique<ZVXDocument>(1);
     const int elements[] = {7, 0, 6, 0};
     for (int i = 0; i < 4; ++i) {
-        auto* node = new ZVXNode(100 + i);
+        auto* node = document->AddChild(std::make_unique<ZVXNode>(100 + i));
         if (elements[i] == 0) {
             node->NodeType = kZVXNodeType_ExternalConnectionPoint;
             node->ExternalConnectionType =
@@ -28,15 +28,13 @@ std::unique_ptr<ZVXDocument> Definition(std::int32_t secondPointKind)
             node->Element = static_cast<std::uint16_t>(elements[i]);
         }
         node->position2D.Set({30 * (i + 1) * 65536, 0});
-        document->AddChild(node);
     }
     const std::pair<int, int> bonds[] = {{0, 1}, {2, 3}, {0, 2}};
     std::int32_t id = 200;
     for (const auto& [b, e] : bonds) {
-        auto* bond = new ZVXBond(id++);
+        auto* bond = document->AddChild(std::make_unique<ZVXBond>(id++));
         bond->B = 100 + b;
         bond->E = 100 + e;
-        document->AddChild(bond);
     }
     return document;
 }

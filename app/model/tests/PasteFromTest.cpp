@@ -81,19 +81,15 @@ struct PasteTest : AtomPageTest {
     static std::unique_ptr<ZVXDocument> Chain(int atoms, double spacing)
     {
         auto tree = std::make_unique<ZVXDocument>(1);
-        auto* treePage = new ZVXPage(2);
-        tree->AddChild(treePage);
-        auto* fragment = new ZVXFragment(3);
-        treePage->AddChild(fragment);
+        auto* treePage = tree->AddChild(std::make_unique<ZVXPage>(2));
+        auto* fragment = treePage->AddChild(std::make_unique<ZVXFragment>(3));
         for (int i = 0; i < atoms; ++i) {
-            auto* node = new ZVXNode(10 + i);
+            auto* node = fragment->AddChild(std::make_unique<ZVXNode>(10 + i));
             node->position2D.Set({std::int32_t(i * spacing * kPoint), 0});
-            fragment->AddChild(node);
             if (i > 0) {
-                auto* bond = new ZVXBond(100 + i);
+                auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(100 + i));
                 bond->B = 10 + i - 1;
                 bond->E = 10 + i;
-                fragment->AddChild(bond);
             }
         }
         return tree;

@@ -32,21 +32,19 @@ std::unique_ptr<ZVXDocument> Nickname(std::initializer_list<int> elements, std::
     std::int32_t id = 100;
     int x = 0;
     for (const int element : elements) {
-        auto* node = new ZVXNode(id++);
+        auto* node = document->AddChild(std::make_unique<ZVXNode>(id++));
         if (element == 0)
             node->NodeType = kZVXNodeType_ExternalConnectionPoint;
         else
             node->Element = static_cast<std::uint16_t>(element);
         node->position2D.Set({(x += 30) * 65536, 0});
-        document->AddChild(node);
     }
     for (const NicknameBond& b : bonds) {
-        auto* bond = new ZVXBond(id++);
+        auto* bond = document->AddChild(std::make_unique<ZVXBond>(id++));
         bond->B = 100 + b.begin;
         bond->E = 100 + b.end;
         bond->Order = b.order;
         bond->Display = b.display;
-        document->AddChild(bond);
     }
     return document;
 }

@@ -159,21 +159,20 @@ struct BuildTest : AtomPageTest {
     }
 
     template <class T, class Parent>
-    static T* Child(Parent& parent, T* child)
+    static T* Child(Parent& parent, std::unique_ptr<T> child)
     {
-        parent.AddChild(child);
-        return child;
+        return parent.AddChild(std::move(child));
     }
     static ZVXNode* Node(ZVXObject& parent, std::int32_t id, std::optional<std::pair<double, double>> at = {{0, 0}})
     {
-        auto* node = Child(parent, new ZVXNode(id));
+        auto* node = Child(parent, std::make_unique<ZVXNode>(id));
         if (at)
             node->position2D.Set({std::int32_t(at->first * kPoint), std::int32_t(at->second * kPoint)});
         return node;
     }
     static ZVXBond* BondOf(ZVXObject& parent, std::int32_t id, std::int32_t b, std::int32_t e)
     {
-        auto* bond = Child(parent, new ZVXBond(id));
+        auto* bond = Child(parent, std::make_unique<ZVXBond>(id));
         bond->B = b;
         bond->E = e;
         return bond;
@@ -321,7 +320,7 @@ TEST_F(BuildTest, ATextChildKeepsTheTypeAndBecomesTheLabel)
         ZVXNode* node = Node(tree, display + 1, {{10, 20}});
         node->NodeType = kZVXNodeType_Fragment;
         node->LabelDisplay = display;
-        Child(*node, new ZVXText(100 + display, "OH  \r"));
+        Child(*node, std::make_unique<ZVXText>(100 + display, "OH  \r"));
         ZVAtom* atom = Atom(*node);
         EXPECT_EQ(atom->GetAtomType(), expected);
         TestText& label = LabelOf(atom);
@@ -379,7 +378,7 @@ TEST_F(BuildTest, TheCrossCheckDeferralIsLoweredWhenABondBuildThrows)
     Atom(*Node(tree, 1));
     Atom(*Node(tree, 2));
     ZVXBond* bond = BondOf(tree, 3, 1, 2);
-    Child(*bond, new ZVXObjectTag(4));
+    Child(*bond, std::make_unique<ZVXObjectTag>(4));
     services.factories->tagsMade = 0;
     ScopedService<ZvGraphicService> noTags{ZvServices::Graphics(), nullptr};
     EXPECT_THROW(reader->BuildZVBond(bond, &page, false), MissingService);
@@ -475,7 +474,7 @@ TEST_F(BuildTest, ALabelColouredUnlikeItsAtomRecoloursTheAtom)
     ZVXFragment tree(1);
     ZVXNode* node = Node(tree, 1);
     node->NodeType = kZVXNodeType_Fragment;
-    auto* text = Child(*node, new ZVXText(2, "NH"));
+    auto* text = Child(*node, std::make_unique<ZVXText>(2, "NH"));
     text->foregroundColor.Set(4);
     text->text.Styles() = {StyleRun(0, 0, 5)};
     text->position2D.Set({5 * kPoint, 0});
@@ -521,10 +520,10 @@ TEST_F(BuildTest, GroupsOfFragmentsAndOfOwnAtoms)
 {
     ZVXGroup group(1);
     for (std::int32_t f = 0; f < 2; ++f) {
-        auto* fragment = Child(group, new ZVXFragment(10 + f));
+        auto* fragment = Child(group, std::make_unique<ZVXFragment>(10 + f));
         Node(*fragment, 20 + f);
     }
-    Child(group, new ZVXText(30, "caption"));
+    Child(group, std::make_unique<ZVXText>(30, "caption"));
     auto* made = dynamic_cast<TestGroup*>(reader->BuildZVGroup(&group, &page, false));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->members.size(), 3u);
@@ -535,7 +534,7 @@ TEST_F(BuildTest, GroupsOfFragmentsAndOfOwnAtoms)
     Node(own, 40);
     Node(own, 41, {{10, 0}});
     BondOf(own, 42, 40, 41);
-    Child(own, new ZVXObjectTag(43))->Name = "marker";
+    Child(own, std::make_unique<ZVXObjectTag>(43))->Name = "marker";
     EXPECT_EQ(reader->BuildZVGroup(&own, &page, false), nullptr);
     ZVGroupLikeThing* fragment = reader->groups.at(2);
     ASSERT_TRUE(fragment && fragment->IsFragment());
@@ -551,11 +550,11 @@ TEST_F(BuildTest, GroupsOfFragmentsAndOfOwnAtoms)
 TEST_F(BuildTest, AFragmentBondedIntoAnEarlierOneContinuesInTheMergedGroup)
 {
     ZVXPage tree(1);
-    auto* first = Child(tree, new ZVXFragment(10));
+    auto* first = Child(tree, std::make_unique<ZVXFragment>(10));
     Node(*first, 11);
     Node(*first, 12, {{10, 0}});
     BondOf(*first, 13, 11, 12);
-    auto* second = Child(tree, new ZVXFragment(20));
+    auto* second = Child(tree, std::make_unique<ZVXFragment>(20));
     Node(*second, 21, {{20, 0}});
     BondOf(*second, 22, 12, 21);
     reader->BuildZVObject(first, &page, false, false);
@@ -568,10 +567,10 @@ TEST_F(BuildTest, ReactionStepsMapAtomsAndGetAnArrowOnlyWithoutOne)
 {
     ZVXPage tree(1);
     for (std::int32_t f : {10, 20}) {
-        auto* fragment = Child(tree, new ZVXFragment(f));
+        auto* fragment = Child(tree, std::make_unique<ZVXFragment>(f));
         Node(*fragment, f + 1);
     }
-    auto* caption = Child(tree, new ZVXText(30, "heat"));
+    auto* caption = Child(tree, std::make_unique<ZVXText>(30, "heat"));
     for (const auto& [tag, child] : tree.Children())
         reader->BuildZVObject(child, &page, false, false);
 
@@ -611,11 +610,11 @@ TEST_F(BuildTest, TagsReplaceByKindAndHideStereoInViewOnlyDocuments)
 {
     ZVXNode node(1);
     for (const char* name : {"number", "number", "marker", "marker", "", "stereo"}) {
-        auto* tag = Child(node, new ZVXObjectTag(std::int32_t(node.Children().size()) + 2));
+        auto* tag = Child(node, std::make_unique<ZVXObjectTag>(std::int32_t(node.Children().size()) + 2));
         tag->Name = name;
         tag->PositioningOffset = {10 * kPoint, 5 * kPoint};
     }
-    Child(node, new ZVXAnnotation(20));
+    Child(node, std::make_unique<ZVXAnnotation>(20));
     auto* annotation = dynamic_cast<ZVXAnnotation*>(node.Children().rbegin()->second);
     annotation->Keyword = ZVXString("key");
     annotation->Content = ZVXString("value");
@@ -911,8 +910,8 @@ TEST_F(BuildTest, ANicknameContractsItsInnerFragmentsUnlessTheFirstIsEmpty)
     nickname->NodeType = kZVXNodeType_Nickname;
     nickname->NeedsClean = true;
     nickname->BondOrdering = std::make_unique<std::vector<std::int32_t>>(std::vector<std::int32_t>{70, 71, 72});
-    Child(*nickname, new ZVXText(3, "Ph"));
-    auto* inner = Child(*nickname, new ZVXFragment(4));
+    Child(*nickname, std::make_unique<ZVXText>(3, "Ph"));
+    auto* inner = Child(*nickname, std::make_unique<ZVXFragment>(4));
     Node(*inner, 5);
     Node(*inner, 6, {{10, 0}});
     BondOf(*inner, 7, 5, 6);
@@ -920,9 +919,9 @@ TEST_F(BuildTest, ANicknameContractsItsInnerFragmentsUnlessTheFirstIsEmpty)
 
     ZVXNode* emptyFirst = Node(tree, 20);
     emptyFirst->NodeType = kZVXNodeType_Nickname;
-    Child(*emptyFirst, new ZVXText(21, "Bz"));
-    Child(*emptyFirst, new ZVXFragment(22));
-    Node(*Child(*emptyFirst, new ZVXFragment(23)), 24);
+    Child(*emptyFirst, std::make_unique<ZVXText>(21, "Bz"));
+    Child(*emptyFirst, std::make_unique<ZVXFragment>(22));
+    Node(*Child(*emptyFirst, std::make_unique<ZVXFragment>(23)), 24);
 
     reader->BuildZVMolecule(&tree, &page, false);
     ZVAtom* contracted = atoms.at(2);
@@ -952,9 +951,9 @@ TEST_F(BuildTest, DeepNicknameNestingIsCutOffAndTheLabelStaysUncontracted)
     for (int level = 0; level < 100; ++level) {
         ZVXNode* node = Node(*parent, id++);
         node->NodeType = kZVXNodeType_Nickname;
-        Child(*node, new ZVXText(id++, "Nk"));
+        Child(*node, std::make_unique<ZVXText>(id++, "Nk"));
         levels.push_back(node);
-        parent = Child(*node, new ZVXFragment(id++));
+        parent = Child(*node, std::make_unique<ZVXFragment>(id++));
     }
     Node(*parent, id++);
     reader->BuildZVMolecule(&top, &page, false);

@@ -136,8 +136,7 @@ struct Tree {
     explicit Tree(int pages = 1)
     {
         for (int i = 0; i < pages; ++i) {
-            auto* page = new ZVXPage(101 + i);
-            document.AddChild(page);
+            auto* page = document.AddChild(std::make_unique<ZVXPage>(101 + i));
             this->pages.push_back(page);
         }
     }
@@ -329,11 +328,10 @@ TEST_F(ReaderTest, FontsThatCouldNotBeConvertedAreReportedOnceForADocumentRead)
 TEST_F(ReaderTest, ATemplateGridMakesAPagePerCellAndFillsThemInOrder)
 {
     Tree tree(6);
-    auto* grid = new ZVXTemplateGrid(50);
+    auto* grid = tree.document.AddChild(std::make_unique<ZVXTemplateGrid>(50));
     grid->PaneHeight = 120 * kPoint;
     grid->NumRows = 2;
     grid->NumColumns = 3;
-    tree.document.AddChild(grid);
     document.SetTemplatePaneHeight(100);
     ASSERT_EQ(ReadZVX(&page, &tree.document, kZVXReadDocument, 0, nullptr, {}), 0);
     ASSERT_EQ(document.GetTopLevelPages().size(), 6u);

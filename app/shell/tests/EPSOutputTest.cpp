@@ -364,7 +364,7 @@ TEST_F(EPSOutputTest, TextTypesAreWrittenFromTheSelectionsExchangeTree)
     EXPECT_NE(zvxml.find("</ZVXML>"), std::string::npos);
 
     std::istringstream cml(convert("CML "));
-    std::unique_ptr<ZVXObject> cmlTree(static_cast<ZVXObject*>(CMLFile(cml)));
+    std::unique_ptr<ZVXObject> cmlTree(CMLFile(cml).MakeDocument());
     EXPECT_NE(cmlTree, nullptr);
     EXPECT_EQ(convert("InCh"), "InChI=1S/C3H8/c1-3-2/h3H2,1-2H3");
     EXPECT_EQ(convert("InCK"), "ATUOYWHBWRKTHZ-UHFFFAOYSA-N");

@@ -28,7 +28,7 @@ using namespace sketchzvx;
 
 // ------------------------------------------------------------------------- entry and driver
 
-MDLSketchFile::operator ZVXObject*() const
+std::unique_ptr<ZVXDocument> MDLSketchFile::MakeDocument() const
 {
     SketchToZVX converter(this);
     return converter.ReleaseDocument();
@@ -42,7 +42,7 @@ SketchToZVX::SketchToZVX(const MDLSketchFile* sketch)
     doc = std::make_unique<ZVXDocument>(0);
     auto newPage = std::make_unique<ZVXPage>(0);
     page = newPage.get();
-    doc->AddChild(newPage.release());
+    doc->AddChild(std::move(newPage));
 
     for (const auto& record : sketch->subObjs) {
         switch (record->id) {
@@ -87,17 +87,17 @@ SketchToZVX::SketchToZVX(const MDLSketchFile* sketch)
             if (ids.size() == 2)
                 step->ReactionStepAtomMap.push_back(
                     ZVXIDPair{static_cast<std::int32_t>(ids[0]), static_cast<std::int32_t>(ids[1])});
-        page->AddChild(step.release());
+        page->AddChild(std::move(step));
     }
     FixNestingOfBrackets(page);
 }
 
 SketchToZVX::~SketchToZVX() = default;
 
-ZVXDocument* SketchToZVX::ReleaseDocument()
+std::unique_ptr<ZVXDocument> SketchToZVX::ReleaseDocument()
 {
     page = nullptr;
-    return doc.release();
+    return std::move(doc);
 }
 
 std::uint16_t SketchToZVX::NextZ() { return static_cast<std::uint16_t>(zCounter++); }
@@ -169,7 +169,7 @@ void SketchToZVX::DeleteZVXObj(ZVXObject* object)
     }
 
     if (ZVXObject* parent = object->GetParent())
-        parent->RemoveChild(object, true);
+        parent->DeleteChild(object);
     else
         delete object;
 }
@@ -286,7 +286,7 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
         if (!levelFragment) {
             auto fragment = New<ZVXFragment>();
             levelFragment = fragment.get();
-            current->AddChild(fragment.release());
+            current->AddChild(std::move(fragment));
         }
         return levelFragment;
     };
@@ -312,11 +312,11 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
                 type == kSketchObj_circ_arc) {
                 graphic->supersededBy = arrow->GetID();
                 arrow->zOrder.Set(NextZ());
-                current->AddChild(arrow.release());
+                current->AddChild(std::move(arrow));
             }
             Register(record, graphic.get());
             graphic->zOrder.Set(NextZ());
-            current->AddChild(graphic.release());
+            current->AddChild(std::move(graphic));
             break;
         }
         case kSketchObj_polygon:
@@ -326,7 +326,7 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
             std::unique_ptr<ZVXCurve> curve(MakeZVXCurve(record, type));
             Register(record, curve.get());
             curve->zOrder.Set(NextZ());
-            current->AddChild(curve.release());
+            current->AddChild(std::move(curve));
             break;
         }
         case kSketchObj_text: {
@@ -339,14 +339,14 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
             const bool sign = characters.size() == 1 &&
                 (characters[0] == '+' || qk::IsDashedChar(static_cast<unsigned char>(characters[0])));
             text->settings.interpretChemically.Set(!sign);
-            current->AddChild(text.release());
+            current->AddChild(std::move(text));
             break;
         }
         case kSketchObj_subsketch: {
             auto group = New<ZVXGroup>();
             MakeZVXGroupOrFrag(top, group.get(), record, objectsByNumber, reactionLinks);
             Register(record, group.get());
-            current->AddChild(group.release());
+            current->AddChild(std::move(group));
             break;
         }
         case kSketchObj_mol:
@@ -359,7 +359,7 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
             std::unique_ptr<ZVXRLogic> logic(MakeZVXRLogic(record));
             Register(record, logic.get());
             logic->zOrder.Set(NextZ());
-            page->AddChild(logic.release());
+            page->AddChild(std::move(logic));
             break;
         }
         case kSketchObj_atom: {
@@ -368,7 +368,7 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
                 MakeZVXNode(record, objectsByNumber, state.attachmentPoints, state.expansions));
             Register(record, node.get());
             node->zOrder.Set(NextZ());
-            container->AddChild(node.release());
+            container->AddChild(std::move(node));
             break;
         }
         default:
@@ -376,13 +376,13 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
                 auto geometry = New<ZVXGeometry>();
                 Register(record, geometry.get());
                 geometry->zOrder.Set(NextZ());
-                page->AddChild(geometry.release());
+                page->AddChild(std::move(geometry));
                 geometries.push_back(record);
             } else if (type >= kSketchObj_3D_distance_point && type <= kSketchObj_3D_exclusion) {
                 auto constraint = New<ZVXConstraint>();
                 Register(record, constraint.get());
                 constraint->zOrder.Set(NextZ());
-                page->AddChild(constraint.release());
+                page->AddChild(std::move(constraint));
                 constraints.push_back(record);
             }
             break;
@@ -398,7 +398,7 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
             continue;
         Register(record, bond.get());
         ZVXObject* container = levelFragment ? static_cast<ZVXObject*>(levelFragment) : current;
-        container->AddChild(bond.release());
+        container->AddChild(std::move(bond));
     }
 
     for (const MDLSketchObj* record : geometries)
@@ -426,7 +426,7 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
                 DeleteZVXObj(fragment.release());
                 break;
             }
-            node->AddChild(fragment.release());
+            node->AddChild(std::move(fragment));
             node->NodeType = kZVXNodeType_Fragment;
         }
     }
@@ -446,8 +446,8 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
         point->NodeType = kZVXNodeType_ExternalConnectionPoint;
         auto bond = New<ZVXBond>();
         bond->Connects(node, point.get());
-        current->AddChild(point.release());
-        current->AddChild(bond.release());
+        current->AddChild(std::move(point));
+        current->AddChild(std::move(bond));
     }
 
     if (!reactionLinks.empty())
@@ -472,7 +472,7 @@ void SketchToZVX::ReadMolecule(ZVXObject* top, ZVXObject* current, const MDLSket
         auto group = New<ZVXNamedAlternativeGroup>();
         MakeZVXGroupOrFrag(group.get(), group.get(), record, objectsByNumber, reactionLinks);
         Register(record, group.get());
-        page->AddChild(group.release());
+        page->AddChild(std::move(group));
         return;
     }
     const MDLSketchObj* inner = record->HasSubObj(kSketch_BegSketch);
@@ -482,14 +482,14 @@ void SketchToZVX::ReadMolecule(ZVXObject* top, ZVXObject* current, const MDLSket
         auto group = New<ZVXGroup>();
         MakeZVXGroupOrFrag(top, group.get(), record, objectsByNumber, reactionLinks);
         Register(record, group.get());
-        current->AddChild(group.release());
+        current->AddChild(std::move(group));
     } else if (dynamic_cast<ZVXFragment*>(current)) {
         MakeZVXGroupOrFrag(top, current, record, objectsByNumber, reactionLinks);
     } else {
         auto fragment = New<ZVXFragment>();
         MakeZVXGroupOrFrag(top, fragment.get(), record, objectsByNumber, reactionLinks);
         Register(record, fragment.get());
-        current->AddChild(fragment.release());
+        current->AddChild(std::move(fragment));
     }
 }
 
@@ -500,7 +500,7 @@ void SketchToZVX::ReadRGroupLabel(ZVXObject* current, const MDLSketchObj* record
         return;
     auto text = New<ZVXText>();
     ZVXText* label = text.get();
-    current->AddChild(text.release());
+    current->AddChild(std::move(text));
     label->text.Text() = "R" + std::to_string(number->value);
     ZVXStyle run;
     run.startChar = 0;
@@ -555,14 +555,14 @@ void SketchToZVX::ReadDataSGroup(const MDLSketchObj* record, ZVXObject* current,
                 tag->PositioningOffset = ZVXPoint2D{
                     static_cast<std::int32_t>(static_cast<std::uint32_t>(at.x) - static_cast<std::uint32_t>(from.x)),
                     static_cast<std::int32_t>(static_cast<std::uint32_t>(at.y) - static_cast<std::uint32_t>(from.y))};
-                tag->AddChild(text.release());
-                node->AddChild(tag.release());
+                tag->AddChild(std::move(text));
+                node->AddChild(std::move(tag));
                 return;
             }
     }
     Register(record, text.get());
-    current->AddChild(text.release());
-    page->AddChild(property.release());
+    current->AddChild(std::move(text));
+    page->AddChild(std::move(property));
 }
 
 void SketchToZVX::ReadNoStructure(const MDLSketchObj* record, ZVXObject* current, ObjectsByNumber& objectsByNumber,
@@ -606,7 +606,7 @@ void SketchToZVX::ReadNoStructure(const MDLSketchObj* record, ZVXObject* current
         }
     }
     Register(record, text.get());
-    current->AddChild(text.release());
+    current->AddChild(std::move(text));
 }
 
 // --------------------------------------------------------------------------- reaction steps
@@ -684,6 +684,6 @@ void SketchToZVX::ReadReactionSteps(const ObjectsByNumber& objectsByNumber, cons
             std::reverse(step->ReactionStepPlusses.begin(), step->ReactionStepPlusses.end());
             walk(record, successors, step->ReactionStepProducts, step->ReactionStepPlusses);
         }
-        page->AddChild(step.release());
+        page->AddChild(std::move(step));
     }
 }

@@ -57,7 +57,7 @@ public:
     ~SketchToZVX();
 
     // The document, which the caller owns from then on.
-    ZVXDocument* ReleaseDocument();
+    std::unique_ptr<ZVXDocument> ReleaseDocument();
 
     // The first exchange object made from the record, or null.
     ZVXObject* SketchToZVXObj(const MDLSketchObj* record) const;

@@ -79,7 +79,7 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
         graphic->SymbolType = kZVXSymbolType_Absolute;
         graphic->FrameType = kZVXFrameType_None;
         auto text = New<ZVXText>("Chiral");
-        graphic->AddChild(text.release());
+        graphic->AddChild(std::move(text));
         break;
     }
     default:

@@ -159,8 +159,8 @@ void SketchToZVX::ReadSGroup(const MDLSketchObj* sgroup, ZVXObject* top, ZVXObje
         }
         property->BasisObjects.assign(ids.begin(), ids.end());
         property->ChemicalPropertyDisplayID = text->GetID();
-        page->AddChild(property.release());
-        page->AddChild(text.release());
+        page->AddChild(std::move(property));
+        page->AddChild(std::move(text));
         return;
     }
 
@@ -397,8 +397,8 @@ int SketchToZVX::MakeZVXBracket(const MDLSketchObj* sgroup, ZVXObject* parent,
                 }
                 tag->SetStringValue(value);
                 auto text = New<ZVXText>(value);
-                tag->AddChild(text.release());
-                graphic->AddChild(tag.release());
+                tag->AddChild(std::move(text));
+                graphic->AddChild(std::move(tag));
             }
             group->BracketUsage = graphic->BracketUsage;
             group->PolymerFlipType = graphic->PolymerFlipType;
@@ -429,10 +429,10 @@ int SketchToZVX::MakeZVXBracket(const MDLSketchObj* sgroup, ZVXObject* parent,
                 innerSet.insert(inner);
                 outerSet.insert(other);
                 crossing->InnerAtomID = inner->GetID();
-                attachment->AddChild(crossing.release());
+                attachment->AddChild(std::move(crossing));
             }
-        group->AddChild(attachment.release());
-        parent->AddChild(graphic.release());
+        group->AddChild(std::move(attachment));
+        parent->AddChild(std::move(graphic));
     }
 
     std::set<const ZVXNode*> visited(outerSet.begin(), outerSet.end());
@@ -449,7 +449,7 @@ int SketchToZVX::MakeZVXBracket(const MDLSketchObj* sgroup, ZVXObject* parent,
                 queue.push_back(neighbour);
     }
     group->BracketedObjectIDs.assign(ids.begin(), ids.end());
-    page->AddChild(group.release());
+    page->AddChild(std::move(group));
     return 1;
 }
 
@@ -468,7 +468,7 @@ ZVXRLogic* SketchToZVX::MakeZVXRLogic(const MDLSketchObj* object)
                 item->RLogicIfThenGroup = data.value3 != 0 ? "R" + std::to_string(data.value3) : std::string();
                 item->RLogicRestH = data.value2 != 0;
                 item->RLogicOccurrence = data.text;
-                logic->AddChild(item.release());
+                logic->AddChild(std::move(item));
             }
     }
     return logic.release();
@@ -541,40 +541,40 @@ void SketchToZVX::MakeZVXGroupOrFrag(ZVXObject* outer, ZVXObject* container, con
                 if (KeepsArrow(type)) {
                     graphic->supersededBy = arrow->GetID();
                     arrow->zOrder.Set(NextZ());
-                    container->AddChild(arrow.release());
+                    container->AddChild(std::move(arrow));
                 }
                 Register(sub, graphic.get());
                 graphic->zOrder.Set(NextZ());
-                container->AddChild(graphic.release());
+                container->AddChild(std::move(graphic));
             } else if (type == kSketchObj_polygon || type == kSketchObj_ellipse || type == kSketchObj_spline ||
                        type == kSketchObj_smooth_spline) {
                 std::unique_ptr<ZVXCurve> curve(MakeZVXCurve(sub, type));
                 Register(sub, curve.get());
                 curve->zOrder.Set(NextZ());
-                container->AddChild(curve.release());
+                container->AddChild(std::move(curve));
             } else if (type == kSketchObj_text) {
                 std::unique_ptr<ZVXText> text(MakeZVXText(sub, objectsByNumber, reactionLinks));
                 if (!text)
                     break;
                 Register(sub, text.get());
                 text->zOrder.Set(NextZ());
-                container->AddChild(text.release());
+                container->AddChild(std::move(text));
             } else if (type == kSketchObj_subsketch || type == kSketchObj_mol) {
                 const auto* molType = Sub<MDLSketchByte>(sub, kSketch_Mol_type);
                 const MDLSketchObj* inner = sub->HasSubObj(kSketch_BegSketch);
                 if (molType && molType->value == 2) {
                     auto group = New<ZVXNamedAlternativeGroup>();
                     MakeZVXGroupOrFrag(group.get(), group.get(), sub, objectsByNumber, reactionLinks);
-                    page->AddChild(group.release());
+                    page->AddChild(std::move(group));
                 } else if (type == kSketchObj_mol && inner &&
                            (inner->HasSubObjObj(kSketchObj_mol) || inner->HasSubObjObj(kSketchObj_subsketch))) {
                     auto group = New<ZVXGroup>();
                     MakeZVXGroupOrFrag(outer, group.get(), sub, objectsByNumber, reactionLinks);
-                    container->AddChild(group.release());
+                    container->AddChild(std::move(group));
                 } else {
                     auto fragment = New<ZVXFragment>();
                     MakeZVXGroupOrFrag(outer, fragment.get(), sub, objectsByNumber, reactionLinks);
-                    container->AddChild(fragment.release());
+                    container->AddChild(std::move(fragment));
                 }
             }
             break;

@@ -50,7 +50,7 @@ protected:
         when.day = 5;
         std::vector<std::string> texts;
         for (const MDLMolFile& source : ReadRecords(CorpusText())) {
-            const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(source));
+            const std::unique_ptr<ZVXObject> tree(source.MakeDocument());
             MDLMolFile ours(tree.get(), &when);
             ours.SetVersion(version);
             texts.push_back(ours.str(0x5F, when));
@@ -127,30 +127,24 @@ TEST_F(Interop, ObabelReadsOurReaction)
 {
     constexpr ZVXCoordinate kPt = 65536;
     ZVXDocument document(1);
-    auto* page = new ZVXPage(2);
-    document.AddChild(page);
+    auto* page = document.AddChild(std::make_unique<ZVXPage>(2));
     const auto fragment = [&](std::int32_t id, double x, int second) {
-        auto* made = new ZVXFragment(id);
-        page->AddChild(made);
-        auto* carbon = new ZVXNode(id + 1);
+        auto* made = page->AddChild(std::make_unique<ZVXFragment>(id));
+        auto* carbon = made->AddChild(std::make_unique<ZVXNode>(id + 1));
         carbon->Element = 6;
         carbon->position2D.Set({static_cast<ZVXCoordinate>(x * kPt), 0});
-        auto* other = new ZVXNode(id + 2);
+        auto* other = made->AddChild(std::make_unique<ZVXNode>(id + 2));
         other->Element = static_cast<std::uint16_t>(second);
         other->position2D.Set({static_cast<ZVXCoordinate>((x + 30) * kPt), 0});
-        made->AddChild(carbon);
-        made->AddChild(other);
-        auto* bond = new ZVXBond(id + 3);
-        made->AddChild(bond);
+        auto* bond = made->AddChild(std::make_unique<ZVXBond>(id + 3));
         bond->Connects(carbon, other);
     };
     fragment(10, 0, 7);
     fragment(20, 100, 8);
-    auto* step = new ZVXReactionStep(30);
+    auto* step = page->AddChild(std::make_unique<ZVXReactionStep>(30));
     step->ReactionStepReactants = {10};
     step->ReactionStepProducts = {20};
     step->ReactionStepAtomMap = {{11, 21}, {12, 22}};
-    page->AddChild(step);
     const MDLRxnFile reaction(&document);
     const std::string smiles = Obabel(scratch, reaction.str(false), "rxn", "-osmi");
     EXPECT_EQ(smiles.substr(0, smiles.find_first_of("\t\n")), "CN>>CO");

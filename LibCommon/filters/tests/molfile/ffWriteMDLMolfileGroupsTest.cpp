@@ -40,67 +40,57 @@ protected:
     void Reset()
     {
         document = std::make_unique<ZVXDocument>(1);
-        page = new ZVXPage(2);
-        document->AddChild(page);
-        fragment = new ZVXFragment(3);
-        page->AddChild(fragment);
+        page = document->AddChild(std::make_unique<ZVXPage>(2));
+        fragment = page->AddChild(std::make_unique<ZVXFragment>(3));
     }
     ZVXNode* Node(std::int32_t id, double x, int element = 6)
     {
-        auto* node = new ZVXNode(id);
+        auto* node = fragment->AddChild(std::make_unique<ZVXNode>(id));
         node->Element = static_cast<std::uint16_t>(element);
         node->position2D.Set({static_cast<ZVXCoordinate>(x * kPt), 0});
-        fragment->AddChild(node);
         return node;
     }
     ZVXBond* Bond(std::int32_t id, ZVXNode* begin, ZVXNode* end)
     {
-        auto* bond = new ZVXBond(id);
-        fragment->AddChild(bond);
+        auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(id));
         bond->Connects(begin, end);
         return bond;
     }
     void BracketGraphic(std::int32_t id, double left, double right)
     {
-        auto* graphic = new ZVXGraphic(id);
+        auto* graphic = page->AddChild(std::make_unique<ZVXGraphic>(id));
         graphic->GraphicType = kZVXGraphicType_Bracket;
         graphic->boundingBox.Set(ZVXRectangle{-10 * kPt, static_cast<ZVXCoordinate>(left * kPt), 10 * kPt,
                                               static_cast<ZVXCoordinate>(right * kPt)});
-        page->AddChild(graphic);
     }
     // A bracketed group over the ids, with one attachment per (graphic, crossing bonds).
     ZVXBracketedGroup* Group(std::int32_t id, ZVXBracketUsage usage, std::vector<std::int32_t> enclosed,
                              std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> attachments)
     {
-        auto* group = new ZVXBracketedGroup(id);
+        auto* group = page->AddChild(std::make_unique<ZVXBracketedGroup>(id));
         group->BracketUsage = usage;
         group->BracketedObjectIDs = std::move(enclosed);
         std::int32_t next = id * 100;
         for (const auto& [graphicID, crossing] : attachments) {
-            auto* attachment = new ZVXBracketAttachment(++next);
+            auto* attachment = group->AddChild(std::make_unique<ZVXBracketAttachment>(++next));
             attachment->GraphicID = graphicID;
             for (std::int32_t bondID : crossing) {
-                auto* bond = new ZVXCrossingBond(++next);
+                auto* bond = attachment->AddChild(std::make_unique<ZVXCrossingBond>(++next));
                 bond->BondID = bondID;
-                attachment->AddChild(bond);
             }
-            group->AddChild(attachment);
         }
-        page->AddChild(group);
         return group;
     }
     // A chemical property on the basis objects, shown by a text on the page.
     ZVXText* Property(std::int32_t id, const std::string& name, const std::string& value,
                       std::vector<std::int32_t> basis)
     {
-        auto* text = new ZVXText(id + 1, value);
+        auto* text = page->AddChild(std::make_unique<ZVXText>(id + 1, value));
         text->position2D.Set({10 * kPt, 20 * kPt});
-        page->AddChild(text);
-        auto* property = new ZVXChemicalProperty(id);
+        auto* property = page->AddChild(std::make_unique<ZVXChemicalProperty>(id));
         property->Name = name;
         property->ChemicalPropertyDisplayID = id + 1;
         property->BasisObjects = std::move(basis);
-        page->AddChild(property);
         return text;
     }
     MDLMolFile Table() const { return MDLMolFile(document.get()); }
@@ -266,29 +256,24 @@ TEST_F(PageToTable, ThreeDObjectsNumberedAfterTheAtoms)
 {
     for (std::int32_t id = 10; id < 20; ++id)
         Node(id, id);
-    auto* line = new ZVXGeometry(50);
+    auto* line = page->AddChild(std::make_unique<ZVXGeometry>(50));
     line->GeometricFeature = kZVXGeometricFeature_LineFromPoints;
     line->BasisObjects = {10, 11};
-    page->AddChild(line);
-    auto* plane = new ZVXGeometry(51);
+    auto* plane = page->AddChild(std::make_unique<ZVXGeometry>(51));
     plane->GeometricFeature = kZVXGeometricFeature_PlaneFromPoints;
     plane->BasisObjects = {12, 13, 14};
-    page->AddChild(plane);
-    auto* distance = new ZVXConstraint(52);
+    auto* distance = page->AddChild(std::make_unique<ZVXConstraint>(52));
     distance->ConstraintType = kZVXConstraintType_Distance;
     distance->BasisObjects = {50, 15};
-    page->AddChild(distance);
-    auto* sphere = new ZVXConstraint(53);
+    auto* sphere = page->AddChild(std::make_unique<ZVXConstraint>(53));
     sphere->ConstraintType = kZVXConstraintType_ExclusionSphere;
     sphere->ConstraintMin = 1;
     sphere->ConstraintMax = 2.5;
     sphere->IgnoreUnconnectedAtoms = true;
     sphere->BasisObjects = {16};
-    page->AddChild(sphere);
-    auto* normal = new ZVXGeometry(54);
+    auto* normal = page->AddChild(std::make_unique<ZVXGeometry>(54));
     normal->GeometricFeature = kZVXGeometricFeature_NormalFromPointPlane;
     normal->BasisObjects = {51, 17};
-    page->AddChild(normal);
     const MDLMolFile table = Table();
     ASSERT_EQ(table.features3D.size(), 5u);
     // Geometries first (line, plane, normal), then the constraints.
@@ -308,11 +293,10 @@ TEST_F(PageToTable, ThreeDObjectsNumberedAfterTheAtoms)
 TEST_F(PageToTable, ThreeDBasisErrors)
 {
     Node(10, 0);
-    page->AddChild(new ZVXText(60, "caption"));
-    auto* constraint = new ZVXConstraint(52);
+    page->AddChild(std::make_unique<ZVXText>(60, "caption"));
+    auto* constraint = page->AddChild(std::make_unique<ZVXConstraint>(52));
     constraint->ConstraintType = kZVXConstraintType_Distance;
     constraint->BasisObjects = {10, 60};
-    page->AddChild(constraint);
     try {
         Table();
         FAIL() << "no error";
@@ -345,10 +329,8 @@ TEST_F(PageToTable, NestedBracketsNameTheirParent)
 TEST_F(PageToTable, ComponentCheckDropsBracketsReachingOutside)
 {
     Node(10, 0);
-    auto* other = new ZVXFragment(4);
-    page->AddChild(other);
-    auto* outside = new ZVXNode(11);
-    other->AddChild(outside);
+    auto* other = page->AddChild(std::make_unique<ZVXFragment>(4));
+    auto* outside = other->AddChild(std::make_unique<ZVXNode>(11));
     BracketGraphic(20, -10, -5);
     BracketGraphic(21, 35, 40);
     Group(30, kZVXBracketUsage_Generic, {10, 11}, {{20, {}}, {21, {}}});
@@ -394,10 +376,9 @@ TEST_F(PageToTable, ExpansionCopiesWhatRefersToTheUnit)
     BracketGraphic(21, 35, 40);
     Group(30, kZVXBracketUsage_MultipleGroup, {10, 11}, {{20, {}}, {21, {}}})->RepeatCount = 3;
     Property(40, "note", "x", {10});
-    auto* sphere = new ZVXConstraint(50);
+    auto* sphere = page->AddChild(std::make_unique<ZVXConstraint>(50));
     sphere->ConstraintType = kZVXConstraintType_ExclusionSphere;
     sphere->BasisObjects = {11};
-    page->AddChild(sphere);
 
     MDLConnTab table(true);
     MDLIdNumbers bondNumbers, altGroupNumbers;
@@ -436,10 +417,9 @@ TEST_F(PageToTable, BasisOnANodeWithoutAtomIsIncomplete)
     ZVXNode* attachment = Node(11, 30);
     attachment->NodeType = kZVXNodeType_VariableAttachment;
     Bond(12, atom, attachment);
-    auto* sphere = new ZVXConstraint(50);
+    auto* sphere = page->AddChild(std::make_unique<ZVXConstraint>(50));
     sphere->ConstraintType = kZVXConstraintType_ExclusionSphere;
     sphere->BasisObjects = {11};
-    page->AddChild(sphere);
     try {
         Table();
         FAIL() << "no error";

@@ -36,22 +36,19 @@ protected:
     void Reset()
     {
         document = std::make_unique<ZVXDocument>(1);
-        page = new ZVXPage(2);
-        document->AddChild(page);
-        fragment = new ZVXFragment(3);
-        page->AddChild(fragment);
+        page = document->AddChild(std::make_unique<ZVXPage>(2));
+        fragment = page->AddChild(std::make_unique<ZVXFragment>(3));
     }
 
     ZVXNode* Node(ZVXObject* parent, int element, double x, double y, const std::string& label = "",
                   ZVXNodeType type = kZVXNodeType_Element)
     {
-        auto* node = new ZVXNode(nextID++);
+        auto* node = parent->AddChild(std::make_unique<ZVXNode>(nextID++));
         node->Element = static_cast<std::uint16_t>(element);
         node->NodeType = type;
         node->position2D.Set({static_cast<ZVXCoordinate>(x * kPt), static_cast<ZVXCoordinate>(y * kPt)});
-        parent->AddChild(node);
         if (!label.empty())
-            node->AddChild(new ZVXText(nextID++, label));
+            node->AddChild(std::make_unique<ZVXText>(nextID++, label));
         return node;
     }
     ZVXNode* Node(int element, double x, double y, const std::string& label = "",
@@ -62,10 +59,9 @@ protected:
     ZVXBond* Bond(ZVXObject* parent, ZVXNode* begin, ZVXNode* end, int order = 1,
                   ZVXBondDisplay display = kZVXBondDisplay_Solid)
     {
-        auto* bond = new ZVXBond(nextID++);
+        auto* bond = parent->AddChild(std::make_unique<ZVXBond>(nextID++));
         bond->Order = static_cast<ZVXBondOrder>(order);
         bond->Display = display;
-        parent->AddChild(bond);
         bond->Connects(begin, end);
         return bond;
     }
@@ -89,8 +85,7 @@ protected:
     // the first connection point and the last to the second.
     void Expand(ZVXNode* label, int innerAtoms, int points)
     {
-        auto* inner = new ZVXFragment(nextID++);
-        label->AddChild(inner);
+        auto* inner = label->AddChild(std::make_unique<ZVXFragment>(nextID++));
         const double x = label->position2D.value.x / double(kPt);
         const double y = label->position2D.value.y / double(kPt);
         std::vector<ZVXNode*> chain;
@@ -209,10 +204,8 @@ TEST_F(TreeToTable, LongElementListBecomesRGroupOfOneAtomMembers)
 TEST_F(TreeToTable, AnonymousAndNamedRGroupsGetDistinctNumbers)
 {
     ElementList({6, 7, 8, 9, 15, 16});
-    auto* named = new ZVXNamedAlternativeGroup(nextID++);
-    page->AddChild(named);
-    auto* member = new ZVXFragment(nextID++);
-    named->AddChild(member);
+    auto* named = page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(nextID++));
+    auto* member = named->AddChild(std::make_unique<ZVXFragment>(nextID++));
     Node(member, 17, 0, 60, "Cl");
     ZVXNode* r = Node(fragment, 0, 30, 0, "R1", kZVXNodeType_NamedAlternativeGroup);
     r->AltGroupID = named->GetID();
@@ -279,10 +272,9 @@ TEST_F(TreeToTable, RacemicMarkerTakesTheFirstFreeGroupNumber)
     ZVXNode* tetrahedral = Node(6, 30, 0);
     tetrahedral->Geometry = kZVXAtomGeometry_Tetrahedral;
     Bond(enhanced, tetrahedral);
-    auto* marker = new ZVXGraphic(nextID++);
+    auto* marker = fragment->AddChild(std::make_unique<ZVXGraphic>(nextID++));
     marker->GraphicType = kZVXGraphicType_Symbol;
     marker->SymbolType = kZVXSymbolType_Racemic;
-    fragment->AddChild(marker);
     const MDLMolFile table = Table();
     ASSERT_EQ(table.collections.size(), 2u);
     EXPECT_EQ(table.collections[0].name, "MDLV30/STERAC1");
@@ -407,10 +399,8 @@ TEST_F(TreeToTable, DativeBonds)
 // The member fragment of an alternative group: bonds to connection points mark attachments.
 TEST_F(TreeToTable, RGroupMemberAttachmentPoints)
 {
-    auto* named = new ZVXNamedAlternativeGroup(nextID++);
-    page->AddChild(named);
-    auto* member = new ZVXFragment(nextID++);
-    named->AddChild(member);
+    auto* named = page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(nextID++));
+    auto* member = named->AddChild(std::make_unique<ZVXFragment>(nextID++));
     ZVXNode* a = Node(member, 6, 0, 0);
     ZVXNode* b = Node(member, 6, 30, 0);
     Bond(member, a, b);
@@ -427,10 +417,8 @@ TEST_F(TreeToTable, RGroupMemberAttachmentPoints)
 
     // The same atom twice gives 3.
     Reset();
-    auto* named2 = new ZVXNamedAlternativeGroup(nextID++);
-    page->AddChild(named2);
-    auto* member2 = new ZVXFragment(nextID++);
-    named2->AddChild(member2);
+    auto* named2 = page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(nextID++));
+    auto* member2 = named2->AddChild(std::make_unique<ZVXFragment>(nextID++));
     ZVXNode* c = Node(member2, 6, 0, 0);
     for (int i = 0; i < 2; ++i)
         Bond(member2, c, Node(member2, 0, 0, 30, "", kZVXNodeType_ExternalConnectionPoint));

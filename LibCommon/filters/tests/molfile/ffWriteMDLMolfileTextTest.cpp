@@ -98,15 +98,12 @@ protected:
         WithDefaultElementTable::SetUp();
         document = std::make_unique<ZVXDocument>(1);
         document->settings.bondLength.Set(30 * kPt);
-        auto* page = new ZVXPage(2);
-        document->AddChild(page);
-        auto* fragment = new ZVXFragment(3);
-        page->AddChild(fragment);
+        auto* page = document->AddChild(std::make_unique<ZVXPage>(2));
+        auto* fragment = page->AddChild(std::make_unique<ZVXFragment>(3));
         const auto node = [&](std::int32_t id, int element, double x, double y) {
-            auto* made = new ZVXNode(id);
+            auto* made = fragment->AddChild(std::make_unique<ZVXNode>(id));
             made->Element = static_cast<std::uint16_t>(element);
             made->position2D.Set({static_cast<ZVXCoordinate>(x * kPt), static_cast<ZVXCoordinate>(y * kPt)});
-            fragment->AddChild(made);
             return made;
         };
         ZVXNode* c1 = node(10, 6, 0, 0);
@@ -114,8 +111,7 @@ protected:
         ZVXNode* o = node(12, 8, 30, 30);
         o->Charge = -ZVXNode::kChargeUnit;
         for (auto [id, from, to] : {std::tuple{13, c1, c2}, std::tuple{14, c2, o}}) {
-            auto* bond = new ZVXBond(id);
-            fragment->AddChild(bond);
+            auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(id));
             bond->Connects(from, to);
         }
     }

@@ -52,23 +52,19 @@ protected:
         WithDefaultElementTable::SetUp();
         document = std::make_unique<ZVXDocument>(1);
         document->name.Text() = "a\rreaction";
-        page = new ZVXPage(2);
-        document->AddChild(page);
+        page = document->AddChild(std::make_unique<ZVXPage>(2));
     }
     // A fragment of n carbons in a row under parent, its nodes numbered id+1, id+2, ...
     ZVXFragment* Fragment(ZVXObject* parent, std::int32_t id, int n, double x = 0)
     {
-        auto* fragment = new ZVXFragment(id);
-        parent->AddChild(fragment);
+        auto* fragment = parent->AddChild(std::make_unique<ZVXFragment>(id));
         ZVXNode* previous = nullptr;
         for (int i = 0; i < n; ++i) {
-            auto* node = new ZVXNode(id + 1 + i);
+            auto* node = fragment->AddChild(std::make_unique<ZVXNode>(id + 1 + i));
             node->Element = 6;
             node->position2D.Set({static_cast<ZVXCoordinate>((x + 30 * i) * kPt), 0});
-            fragment->AddChild(node);
             if (previous != nullptr) {
-                auto* bond = new ZVXBond(id + 50 + i);
-                fragment->AddChild(bond);
+                auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(id + 50 + i));
                 bond->Connects(previous, node);
             }
             previous = node;
@@ -78,10 +74,9 @@ protected:
     ZVXReactionStep* Step(ZVXObject* parent, std::int32_t id, std::vector<std::int32_t> reactants,
                           std::vector<std::int32_t> products)
     {
-        auto* step = new ZVXReactionStep(id);
+        auto* step = parent->AddChild(std::make_unique<ZVXReactionStep>(id));
         step->ReactionStepReactants = std::move(reactants);
         step->ReactionStepProducts = std::move(products);
-        parent->AddChild(step);
         return step;
     }
     MDLRxnFile Read() const
@@ -128,18 +123,14 @@ TEST_F(Reaction, ComponentsOfTheFirstStepInV2000)
 
 TEST_F(Reaction, GroupsTextsAndSchemes)
 {
-    auto* group = new ZVXGroup(500);
-    page->AddChild(group);
+    auto* group = page->AddChild(std::make_unique<ZVXGroup>(500));
     Fragment(group, 100, 1);
     Fragment(group, 200, 2, 100);
-    auto* label = new ZVXText(600, "heat");
-    page->AddChild(label);
+    auto* label = page->AddChild(std::make_unique<ZVXText>(600, "heat"));
     Fragment(page, 300, 2);
     Fragment(page, 400, 2);
-    auto* first = new ZVXReactionScheme(20);
-    auto* second = new ZVXReactionScheme(21);
-    page->AddChild(first);
-    page->AddChild(second);
+    auto* first = page->AddChild(std::make_unique<ZVXReactionScheme>(20));
+    auto* second = page->AddChild(std::make_unique<ZVXReactionScheme>(21));
     ZVXReactionStep* named = Step(first, 22, {500}, {300});
     named->ReactionStepObjectsAboveArrow = {600};
     named->ReactionStepAtomMap = {{101, 301}};
@@ -158,8 +149,7 @@ TEST_F(Reaction, GroupsTextsAndSchemes)
 
 TEST_F(Reaction, WithoutTablesTheTextStaysV2000)
 {
-    auto* label = new ZVXText(600, "no structure");
-    page->AddChild(label);
+    auto* label = page->AddChild(std::make_unique<ZVXText>(600, "no structure"));
     Step(page, 10, {600}, {});
     MDLRxnFile reaction = Read();
     reaction.SetVersion(kMDLVersionV3000);
@@ -175,9 +165,8 @@ TEST_F(Reaction, V3000BlocksAndRGroups)
     Fragment(page, 100, 2);
     Step(page, 10, {100}, {});
     const auto alternative = [&](std::int32_t id, std::int16_t valence) {
-        auto* group = new ZVXNamedAlternativeGroup(id);
+        auto* group = page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(id));
         group->Valence = valence;
-        page->AddChild(group);
         Fragment(group, id + 1, 1);
     };
     alternative(700, 1);
@@ -222,17 +211,13 @@ TEST_F(Reaction, TextsReadBack)
 
 TEST_F(Reaction, TableErrorsPassOut)
 {
-    auto* fragment = new ZVXFragment(100);
-    page->AddChild(fragment);
-    auto* label = new ZVXNode(101);
+    auto* fragment = page->AddChild(std::make_unique<ZVXFragment>(100));
+    auto* label = fragment->AddChild(std::make_unique<ZVXNode>(101));
     label->NodeType = kZVXNodeType_Nickname;
-    label->AddChild(new ZVXText(102, "Ph"));
-    fragment->AddChild(label);
-    auto* point = new ZVXNode(103);
+    label->AddChild(std::make_unique<ZVXText>(102, "Ph"));
+    auto* point = fragment->AddChild(std::make_unique<ZVXNode>(103));
     point->NodeType = kZVXNodeType_ExternalConnectionPoint;
-    fragment->AddChild(point);
-    auto* bond = new ZVXBond(104);
-    fragment->AddChild(bond);
+    auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(104));
     bond->Connects(label, point);
     Step(page, 10, {100}, {});
     try {

@@ -64,7 +64,7 @@ MDLSketchObj& Text(MDLSketchObj& record, MDLSketchID id, const std::string& text
 
 std::unique_ptr<ZVXObject> Convert(const MDLSketchFile& sketch)
 {
-    return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(sketch));
+    return std::unique_ptr<ZVXObject>(sketch.MakeDocument());
 }
 
 // Every nested sketch ends with "$EndSketch:", as read sketches do.

@@ -26,7 +26,7 @@ std::unique_ptr<ZVXObject> ThroughSketch(const ZVXObject* tree, MDLSketchFormat 
 {
     std::istringstream in(MDLSketchFile(tree).str(form));
     const MDLSketchFile read(in);
-    return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(read));
+    return std::unique_ptr<ZVXObject>(read.MakeDocument());
 }
 
 class SketchInterop : public WithDefaultElementTable { };
@@ -47,7 +47,7 @@ TEST_F(SketchInterop, CorpusKeepsItsInChIThroughBothForms)
         std::string joined;
         int differing = 0;
         for (std::size_t i = 0; i < sources.size(); ++i) {
-            const std::unique_ptr<ZVXObject> tree(static_cast<ZVXObject*>(sources[i]));
+            const std::unique_ptr<ZVXObject> tree(sources[i].MakeDocument());
             const std::unique_ptr<ZVXObject> again = ThroughSketch(tree.get(), form);
             ASSERT_NE(again, nullptr);
             if (GetInChI(again.get()) != GetInChI(tree.get()) && ++differing <= 3)

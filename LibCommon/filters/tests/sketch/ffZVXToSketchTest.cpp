@@ -107,17 +107,14 @@ protected:
         sketch.reset();
         nextID = 10;
         document = std::make_unique<ZVXDocument>(1);
-        page = new ZVXPage(2);
-        document->AddChild(page);
-        fragment = new ZVXFragment(3);
-        page->AddChild(fragment);
+        page = document->AddChild(std::make_unique<ZVXPage>(2));
+        fragment = page->AddChild(std::make_unique<ZVXFragment>(3));
     }
 
     template <class T>
     T* Make(ZVXObject* parent)
     {
-        auto* object = new T(nextID++);
-        parent->AddChild(object);
+        auto* object = parent->AddChild(std::make_unique<T>(nextID++));
         return object;
     }
     ZVXNode* Node(ZVXObject* parent, int element, double x, double y, const std::string& label = "",
@@ -128,7 +125,7 @@ protected:
         node->NodeType = type;
         node->position2D.Set({static_cast<ZVXCoordinate>(x * kPt), static_cast<ZVXCoordinate>(y * kPt)});
         if (!label.empty())
-            node->AddChild(new ZVXText(nextID++, label));
+            node->AddChild(std::make_unique<ZVXText>(nextID++, label));
         return node;
     }
     ZVXNode* Node(int element, double x = 0, double y = 0, const std::string& label = "",
@@ -225,7 +222,7 @@ TEST_F(ZVXToSketchTest, DocumentColourAndLabelFont)
 // A step R1 + R2 -> P by arrow A, then P -> R3 by a second arrow; mapped atoms in both.
 TEST_F(ZVXToSketchTest, ReactionStepsLinkTheirMembersInOrder)
 {
-    page->RemoveChild(fragment, true);
+    page->DeleteChild(fragment);
     ZVXFragment* r1 = Chain(1, 0);
     ZVXFragment* r2 = Chain(1, 40);
     ZVXFragment* p = Chain(1, 120);
@@ -425,12 +422,10 @@ TEST_F(ZVXToSketchTest, ElementListsOfSixBecomeRGroups)
 // The alternative group is cited before a lower key is registered; each keeps its number.
 TEST_F(ZVXToSketchTest, RGroupNumbersStayWithTheirKeys)
 {
-    auto* group = new ZVXNamedAlternativeGroup(500);
-    page->AddChild(group);
+    auto* group = page->AddChild(std::make_unique<ZVXNamedAlternativeGroup>(500));
     Make<ZVXText>(group)->text = ZVXString("G1");
     Make<ZVXText>(group)->text = ZVXString("not written");
-    auto* member = new ZVXFragment(501);
-    group->AddChild(member);
+    auto* member = group->AddChild(std::make_unique<ZVXFragment>(501));
     Node(member, 6, 0, 0);
     ZVXNode* cite = Node(0, 0, 0, "G1", kZVXNodeType_NamedAlternativeGroup);
     cite->AltGroupID = 500;
@@ -750,7 +745,7 @@ TEST_F(ZVXToSketchTest, LinkNodesGetRepeatGroupsAfterTheBonds)
 
 TEST_F(ZVXToSketchTest, MixtureBracketEnclosesTwoFragments)
 {
-    page->RemoveChild(fragment, true);
+    page->DeleteChild(fragment);
     ZVXFragment* a = Chain(2, 0);
     ZVXFragment* b = Chain(1, 60);
     ZVXGraphic* left = Graphic(kZVXGraphicType_Bracket, 0, -10, 20, -5);
@@ -928,7 +923,7 @@ protected:
     {
         std::istringstream in(Sketch()->str(form));
         const MDLSketchFile read(in);
-        return std::unique_ptr<ZVXObject>(static_cast<ZVXObject*>(read));
+        return std::unique_ptr<ZVXObject>(read.MakeDocument());
     }
     static std::vector<const ZVXNode*> NodesOf(const ZVXObject* object)
     {

@@ -27,8 +27,7 @@ constexpr std::int32_t kFixed = 65536;
 template <class T, class... Args>
 T* Add(ZVXObject& parent, Args&&... args)
 {
-    auto* child = new T(std::forward<Args>(args)...);
-    parent.AddChild(child);
+    auto* child = parent.AddChild(std::make_unique<T>(std::forward<Args>(args)...));
     return child;
 }
 
