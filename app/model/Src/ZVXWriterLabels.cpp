@@ -377,7 +377,7 @@ std::unique_ptr<ZVXFragment> WriteZVXAtomBondTable(const Page& page, const ZVAto
             if (Page* q = scratch != nullptr ? scratch->GetMainPage() : nullptr)
                 if (std::unique_ptr<ZVXObject> nested = WriteNestedLabel(
                         *q, AsTable(atoms, bonds), entry, nodeID(static_cast<int>(i)), tableBond, nextID))
-                    node->AddChild(nested.release());
+                    node->AddChild(std::move(nested));
             continue;
         }
         auto written = std::make_unique<ZVXNode>(nodeID(static_cast<int>(i)));

@@ -213,7 +213,7 @@ TEST_F(PasteTable, ANicknameInsideALabelIsWrittenThroughItsOwnAtom)
                                "<b id=\"5\" B=\"3\" E=\"4\"/></fragment></page></ZVXML>";
     ZVXMLParser parser;
     ASSERT_EQ(parser.parseString(methyl), 1);
-    CNicknameParser::GetInstance()->AddNickname(new CNickname("Me", parser.ReleaseDocument()));
+    CNicknameParser::GetInstance()->AddNickname(new CNickname("Me", parser.ReleaseDocument().release()));
     ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
     ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
 
