@@ -243,9 +243,9 @@ void ZVXReader::BuildChemicalProperties(const ZVXPage* tree, Page* page, bool pl
             // Degrees in 16.16, read as unsigned.
             property->SetPositioningAngle(static_cast<std::uint32_t>(node->PositioningAngle) * std::numbers::pi /
                                           180.0 / 65536.0);
-            property->SetPositioningOffset(ApplyMatrix(
-                {node->PositioningOffset.x * kUnitsPerFixed, node->PositioningOffset.y * kUnitsPerFixed, 0}, placed,
-                false));
+            property->SetPositioningOffset(
+                ApplyMatrix({node->PositioningOffset.x * kUnitsPerFixed, node->PositioningOffset.y * kUnitsPerFixed, 0},
+                            placed, false));
             std::vector<ZVObject*> basis;
             for (const std::int32_t id : node->BasisObjects)
                 if (const auto found = objectsByID.find(id); found != objectsByID.end() && found->second)

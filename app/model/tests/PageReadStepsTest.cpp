@@ -126,7 +126,8 @@ const char* const kThreeAtoms =
 TEST_F(PageReadStepsTest, GeometriesAndConstraintsTakeAtomsAndGeometriesInAnyOrderAndNeedTheirBasis)
 {
     const std::shared_ptr<ZVXReader> reader = Reader();
-    Build(*reader, std::string(kThreeAtoms) +
+    Build(*reader,
+          std::string(kThreeAtoms) +
               // 10 names geometry 11, which comes later; 12 and 21 name nothing that was built.
               "<geometry id=\"10\" GeometricFeature=\"PlaneFromPointLine\" BasisObjects=\"5 11\"/>"
               "<geometry id=\"11\" GeometricFeature=\"LineFromPoints\" BasisObjects=\"3 99 4\"/>"
@@ -158,7 +159,8 @@ TEST_F(PageReadStepsTest, WithoutTheThreeDimensionalSubsystemThePageIsReadWithou
 {
     ScopedService<ZvQueryService> none{ZvServices::Queries(), nullptr};
     const std::shared_ptr<ZVXReader> reader = Reader();
-    Build(*reader, std::string(kThreeAtoms) +
+    Build(*reader,
+          std::string(kThreeAtoms) +
               "<geometry id=\"10\" GeometricFeature=\"LineFromPoints\" BasisObjects=\"3 4\"/>"
               "<constraint id=\"20\" ConstraintType=\"Distance\" BasisObjects=\"3 4\"/>");
     EXPECT_EQ(atoms.size(), 3u);
@@ -200,10 +202,8 @@ TEST_F(PageReadStepsTest, ContractedLabelsOfThisPageConnectToTheirOuterBondsAndO
     auto* elsewhere = new TestText(&other);
     other.MakeZVAtom({0, 0, 0}, nullptr, -1)->AdoptLabel(elsewhere);
 
-    reader->nicknameConnections = {{&mappedLabel, {{50, 80}}},
-                                   {&fallbackLabel, {{51, 81}}},
-                                   {&plain, {{50, 80}}},
-                                   {elsewhere, {{50, 80}}}};
+    reader->nicknameConnections = {
+        {&mappedLabel, {{50, 80}}}, {&fallbackLabel, {{51, 81}}}, {&plain, {{50, 80}}}, {elsewhere, {{50, 80}}}};
     Build(*reader, "");
 
     EXPECT_EQ(mappedParser->map, (LabelParserContracted::ECMap{{inner, outer}}));
@@ -366,9 +366,10 @@ TEST_F(PageReadStepsTest, CrossingBondsAreFoundWithLivePropertiesHeldOffMeanwhil
     page.ChemicalProperties() = {&live, &idle};
     tools->watched = &live;
     const std::shared_ptr<ZVXReader> reader = Reader();
-    Build(*reader, "<fragment id=\"2\"><n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"30 30\"/>"
-                   "<n id=\"5\" p=\"0 30\"/><n id=\"6\" p=\"30 0\"/>"
-                   "<b id=\"7\" B=\"3\" E=\"4\"/><b id=\"8\" B=\"5\" E=\"6\"/></fragment>");
+    Build(*reader,
+          "<fragment id=\"2\"><n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"30 30\"/>"
+          "<n id=\"5\" p=\"0 30\"/><n id=\"6\" p=\"30 0\"/>"
+          "<b id=\"7\" B=\"3\" E=\"4\"/><b id=\"8\" B=\"5\" E=\"6\"/></fragment>");
     ZVBond* first = reader->bonds.at(7);
     ZVBond* second = reader->bonds.at(8);
     EXPECT_EQ(first->GetCrossings().count(second), 1u);
@@ -385,9 +386,10 @@ TEST_F(PageReadStepsTest, DeferredCrossChecksLeaveTheBondsUncrossed)
 {
     tools->deferCrossCheck = true;
     const std::shared_ptr<ZVXReader> reader = Reader();
-    Build(*reader, "<fragment id=\"2\"><n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"30 30\"/>"
-                   "<n id=\"5\" p=\"0 30\"/><n id=\"6\" p=\"30 0\"/>"
-                   "<b id=\"7\" B=\"3\" E=\"4\"/><b id=\"8\" B=\"5\" E=\"6\"/></fragment>");
+    Build(*reader,
+          "<fragment id=\"2\"><n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"30 30\"/>"
+          "<n id=\"5\" p=\"0 30\"/><n id=\"6\" p=\"30 0\"/>"
+          "<b id=\"7\" B=\"3\" E=\"4\"/><b id=\"8\" B=\"5\" E=\"6\"/></fragment>");
     EXPECT_TRUE(reader->bonds.at(7)->GetCrossings().empty());
     EXPECT_EQ(tools->crossTests, 0);
 }

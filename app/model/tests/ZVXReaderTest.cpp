@@ -131,6 +131,16 @@ struct ReaderTest : AtomPageTest {
     }
 };
 
+// Records the alerts a read shows.
+struct AlertsShown : TestPlatform {
+    short StringAlert(short, short id, CwDocument*, const std::string (&)[4]) override
+    {
+        shown.push_back(id);
+        return 1;
+    }
+    std::vector<short> shown;
+};
+
 // A tree of one document with its pages.
 struct Tree {
     explicit Tree(int pages = 1)
@@ -307,17 +317,8 @@ TEST_F(ReaderTest, ADocumentReadTakesMagnificationWindowAndSettings)
 TEST_F(ReaderTest, FontsThatCouldNotBeConvertedAreReportedOnceForADocumentRead)
 {
     textLayout->conversionFails = true;
-    std::vector<short> alerts;
-    struct Alerts : TestPlatform {
-        short StringAlert(short, short id, CwDocument*, const std::string (&)[4]) override
-        {
-            shown->push_back(id);
-            return 1;
-        }
-        std::vector<short>* shown = nullptr;
-    };
-    auto platform = std::make_shared<Alerts>();
-    platform->shown = &alerts;
+    auto platform = std::make_shared<AlertsShown>();
+    const std::vector<short>& alerts = platform->shown;
     ScopedService<ZvPlatformService> platformSlot(ZvServices::Platform(), platform);
     Tree tree;
     EXPECT_EQ(ReadZVX(&page, &tree.document, kZVXReadInsert, 0, nullptr, {}), 0);
@@ -665,17 +666,8 @@ TEST_F(ReaderTest, AStatusThrownWhileBuildingIsReturnedAndKeepsWhatWasBuilt)
     };
     ScopedService<ZvTextObjectService> throwing{ZvServices::TextObjects(), std::make_shared<Throwing>()};
     textLayout->conversionFails = true;
-    std::vector<short> alerts;
-    struct Alerts : TestPlatform {
-        short StringAlert(short, short id, CwDocument*, const std::string (&)[4]) override
-        {
-            shown->push_back(id);
-            return 1;
-        }
-        std::vector<short>* shown = nullptr;
-    };
-    auto platform = std::make_shared<Alerts>();
-    platform->shown = &alerts;
+    auto platform = std::make_shared<AlertsShown>();
+    const std::vector<short>& alerts = platform->shown;
     ScopedService<ZvPlatformService> platformSlot(ZvServices::Platform(), platform);
     Tree tree;
     auto* caption = new ZVXText(5, "note");
