@@ -129,7 +129,9 @@ void ZVXReader::ConnectContractedLabels(Page* page)
 {
     std::vector<std::pair<ZVText*, std::map<std::int32_t, std::int32_t>>> otherPages;
     for (auto& [label, connections] : nicknameConnections) {
-        if (!label || label->GetPage() != page) {
+        if (!label)
+            continue;
+        if (label->GetPage() != page) {
             otherPages.emplace_back(label, std::move(connections));
             continue;
         }
