@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <memory_resource>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,9 @@ public:
     ZVGeometry* MakeZVGeometry(ZVXGeometricFeature feature, std::int32_t askedID);
     // Null for a kind outside 1 to 3.
     ZVConstraint* MakeZVConstraint(ZVXConstraintType kind, std::int32_t askedID);
+    // A chemical property of the kinds shown by a copy of the display's text (none: no display),
+    // filed with the page's properties; null when none is made.
+    ZVChemicalProperty* MakeZVChemicalProperty(const std::set<std::int32_t>& kinds, const ZVText* display);
     // The new curve takes the current curve style.
     ZVSpline* MakeZVSpline(std::int32_t askedID);
     // A caption, a copy of the model when one is given.

@@ -27,4 +27,6 @@ public:
     virtual void DeleteSequenceAtom(ZVAtom* residue) = 0;
     // The biopolymer edit mode: 0 while residues are typed at the end of the sequence.
     virtual int GetBiopolymerEditMode() const = 0;
+    // Tidies the bridges between the residues of a sequence fragment after a read.
+    virtual void CleanUpBridges(ZVFragment* fragment) = 0;
 };

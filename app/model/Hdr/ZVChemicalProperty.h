@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class Page;
 class ZVObject;
 class ZVText;
 class ZVXObject;
@@ -65,4 +66,15 @@ public:
     // How its display is placed; an absolute one keeps its page point in the offset.
     virtual PositioningType GetPositioning() const = 0;
     virtual void SetPositioningOffset(const qk::PointTemplate3D<double>& offset) = 0;
+    virtual void SetID(std::int32_t id) = 0;
+    virtual void SetName(const std::string& name) = 0;
+    virtual void SetPositioning(PositioningType type) = 0;
+    // Radians.
+    virtual void SetPositioningAngle(double radians) = 0;
+    // Adds the objects to its basis at once.
+    virtual void AddBasisObjects(const std::vector<ZVObject*>& objects) = 0;
+    // The page its display lies on, or null.
+    virtual Page* GetDisplayPage() const = 0;
+    // Takes the display's present bounds as the ones it last drew at.
+    virtual void ResetPreviousBounds() = 0;
 };

@@ -9,6 +9,7 @@
 #include "ZVObject.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
     virtual ~ZVBasisVector() = default;
     virtual const std::vector<ZVObject*>& GetBasisObjects() const = 0;
     virtual void RemoveBasisObject(ZVObject* object) = 0;
+    // Appends an object to the basis.
+    virtual void AddBasisObject(ZVObject* object) = 0;
+    // The fewest basis objects its kind is defined on.
+    virtual std::size_t MinBasisObjects() const = 0;
 };
 
 class ZVGeometry : public ZVObject, public ZVBasisVector {

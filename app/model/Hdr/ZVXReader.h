@@ -236,7 +236,24 @@ private:
     // The steps of the page pass (PageRead.cpp).
     void ReadPageColors(const ZVXPage* tree, Page* page, bool pasting);
     void ReadPageLayout(const ZVXPage* tree, Page* page);
-    void ResizeLabels(bool placed);
+    // 3-D geometries and constraints on the atoms and geometries they name (PageReadSteps.cpp).
+    void BuildGeometries(const ZVXPage* tree, Page* page, bool placed);
+    // This page's contracted labels take their hidden structure off the page and connect to the
+    // outer bonds; pairs of other pages are kept for them.
+    void ConnectContractedLabels(Page* page);
+    // The labels still queued.
+    void MakeQueuedLabels();
+    // New atoms' labels with their own run sizes take the label transform, once per read.
+    void ResizeLabels(Page* page, bool placed);
+    // Charge and radical symbols find their atoms; a plain label is parsed again with them.
+    void AttachChargeSymbols(Page* page);
+    // The bridges of new sequence fragments are tidied.
+    void CleanUpSequences(Page* page);
+    // Chemical-property texts on the objects they describe.
+    void BuildChemicalProperties(const ZVXPage* tree, Page* page, bool placed);
+    // Crossings of the page's bonds and the file's double-bond sides, live properties held off.
+    void CheckCrossingsAndDoubleBonds(Page* page);
+    void CheckCrossings(Page* page);
     void LayOutUnplacedAtoms(Page* page);
     void ChooseBestLabelPositions();
     void LayOutAltGroupSets(Page* page);

@@ -19,6 +19,7 @@
 #include "ZVSymbol.h"
 #include "ZVTable.h"
 #include "ZVText.h"
+#include "ZvAnalysisService.h"
 #include "ZvArrowService.h"
 #include "ZvBioObjectService.h"
 #include "ZvGraphicService.h"
@@ -149,6 +150,15 @@ ZVConstraint* Page::MakeZVConstraint(ZVXConstraintType kind, std::int32_t askedI
     if (!constraint)
         return nullptr;
     return AddMade(ZvServices::Queries()->MakeConstraint(this, *constraint, kind), m_constraints, askedID, false);
+}
+
+ZVChemicalProperty* Page::MakeZVChemicalProperty(const std::set<std::int32_t>& kinds, const ZVText* display)
+{
+    ZVChemicalProperty* property = ZvServices::Analysis()->MakeChemicalProperty(*this, kinds, display);
+    if (property != nullptr &&
+        std::find(m_chemicalProperties.begin(), m_chemicalProperties.end(), property) == m_chemicalProperties.end())
+        m_chemicalProperties.push_back(property);
+    return property;
 }
 
 ZVSpline* Page::MakeZVSpline(std::int32_t askedID)

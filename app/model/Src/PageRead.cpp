@@ -122,12 +122,17 @@ void ZVXReader::BuildZVPage(const ZVXPage* tree, Page* page, bool placed, bool p
 
     for (const auto& [tag, child] : tree->Children())
         BuildZVObject(child, page, placed, pasting);
+    BuildGeometries(tree, page, placed);
 
     {
         UndoDisabler noUndo(page->GetDocument());
         FixIndexes();
     }
+    ConnectContractedLabels(page);
+    MakeQueuedLabels();
     ConvertCaptionsToAtoms(tree, page);
+    ResizeLabels(page, placed);
+    AttachChargeSymbols(page);
     LayOutUnplacedAtoms(page);
     ChooseBestLabelPositions();
     if (!altGroupSets.empty())
@@ -141,9 +146,11 @@ void ZVXReader::BuildZVPage(const ZVXPage* tree, Page* page, bool placed, bool p
         for (const RxnScheme& scheme : unarranged)
             ZvServices::Reactions()->NeatenReaction(scheme, true, true);
     ReplaceLeavingGroups(page);
+    CleanUpSequences(page);
+    BuildChemicalProperties(tree, page, placed);
     if (pasting)
         TranslateArrowReferences(page);
-    KeepDoubleBondPositions(page);
+    CheckCrossingsAndDoubleBonds(page);
 }
 
 void ZVXReader::ReadPageColors(const ZVXPage* tree, Page* page, bool pasting)

@@ -967,6 +967,23 @@ public:
     // Each new display below a selection, of the type, based on the selection's objects.
     ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection) override;
     std::vector<std::shared_ptr<TestChemicalProperty>> addedDisplays;
+    // Page::MakeZVChemicalProperty: a property with the kinds and display (among madeProperties),
+    // or the empty slot's error while makeProperties is off.
+    ZVChemicalProperty* MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
+                                             const ZVText* display) override;
+    bool makeProperties = false;
+    std::vector<std::shared_ptr<TestChemicalProperty>> madeProperties;
+    // UpdateOnEditText: the property and the two texts, recorded.
+    void UpdateOnEditText(ZVChemicalProperty& property, const std::string& from, const std::string& to, bool) override
+    {
+        editedTexts.push_back({&property, from, to});
+    }
+    struct EditedText {
+        ZVChemicalProperty* property;
+        std::string from;
+        std::string to;
+    };
+    std::vector<EditedText> editedTexts;
 };
 
 class TestFactories;
@@ -2024,7 +2041,10 @@ public:
     {
         basis.erase(std::remove(basis.begin(), basis.end(), object), basis.end());
     }
+    void AddBasisObject(ZVObject* object) override { basis.push_back(object); }
+    std::size_t MinBasisObjects() const override { return minBasis; }
     std::vector<ZVObject*> basis;
+    std::size_t minBasis = 1;
 };
 
 // A constraint whose points and range the test sets.
@@ -2277,7 +2297,31 @@ public:
     bool deleted = false;
     std::vector<ZVXChemicalPropertyType> types;
     int propertyUpdates = 0;
+    void SetID(std::int32_t value) override { id = value; }
+    void SetName(const std::string& value) override { name = value; }
+    void SetPositioning(PositioningType type) override { positioning = type; }
+    void SetPositioningAngle(double radians) override { positioningAngle = radians; }
+    void AddBasisObjects(const std::vector<ZVObject*>& objects) override
+    {
+        basis.insert(basis.end(), objects.begin(), objects.end());
+    }
+    Page* GetDisplayPage() const override { return display ? display->GetPage() : nullptr; }
+    void ResetPreviousBounds() override { ++boundsResets; }
+    std::int32_t id = 0;
+    double positioningAngle = 0;
+    int boundsResets = 0;
 };
+
+inline ZVChemicalProperty* TestAnalysis::MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
+                                                              const ZVText* display)
+{
+    if (!makeProperties)
+        return ZvAnalysisService::MakeChemicalProperty(page, kinds, display);
+    madeProperties.push_back(std::make_shared<TestChemicalProperty>());
+    madeProperties.back()->types.assign(kinds.begin(), kinds.end());
+    madeProperties.back()->display = const_cast<ZVText*>(display);
+    return madeProperties.back().get();
+}
 
 inline ZVChemicalProperty* TestAnalysis::AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection)
 {
@@ -2297,6 +2341,8 @@ public:
     void ShowBlockNumbers(ZVFragment* fragment, bool) override { blockNumbers.push_back(fragment); }
     void CleanUp(const ZvSelection&, bool, bool, bool) override { ++cleanUps; }
     int cleanUps = 0;
+    void CleanUpBridges(ZVFragment* fragment) override { bridgesCleaned.push_back(fragment); }
+    std::vector<ZVFragment*> bridgesCleaned;
     void DeleteSequenceAtom(ZVAtom* residue) override { deletedResidues.push_back(residue); }
     std::vector<ZVAtom*> deletedResidues;
     int GetBiopolymerEditMode() const override { return editMode; }

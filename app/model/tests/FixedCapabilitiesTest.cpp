@@ -72,6 +72,8 @@ public:
     void SetUpperValue(double) override { }
     const std::vector<ZVObject*>& GetBasisObjects() const override { return basis; }
     void RemoveBasisObject(ZVObject*) override { }
+    void AddBasisObject(ZVObject*) override { }
+    std::size_t MinBasisObjects() const override { return 2; }
     bool Near(const Point&) const override { return false; }
     bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
     void Select() override { }

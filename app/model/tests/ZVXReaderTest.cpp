@@ -131,6 +131,16 @@ struct ReaderTest : AtomPageTest {
     }
 };
 
+// Records the alerts a read shows.
+struct AlertsShown : TestPlatform {
+    short StringAlert(short, short id, CwDocument*, const std::string (&)[4]) override
+    {
+        shown.push_back(id);
+        return 1;
+    }
+    std::vector<short> shown;
+};
+
 // A tree of one document with its pages.
 struct Tree {
     explicit Tree(int pages = 1)
@@ -306,17 +316,8 @@ TEST_F(ReaderTest, ADocumentReadTakesMagnificationWindowAndSettings)
 TEST_F(ReaderTest, FontsThatCouldNotBeConvertedAreReportedOnceForADocumentRead)
 {
     textLayout->conversionFails = true;
-    std::vector<short> alerts;
-    struct Alerts : TestPlatform {
-        short StringAlert(short, short id, CwDocument*, const std::string (&)[4]) override
-        {
-            shown->push_back(id);
-            return 1;
-        }
-        std::vector<short>* shown = nullptr;
-    };
-    auto platform = std::make_shared<Alerts>();
-    platform->shown = &alerts;
+    auto platform = std::make_shared<AlertsShown>();
+    const std::vector<short>& alerts = platform->shown;
     ScopedService<ZvPlatformService> platformSlot(ZvServices::Platform(), platform);
     Tree tree;
     EXPECT_EQ(ReadZVX(&page, &tree.document, kZVXReadInsert, 0, nullptr, {}), 0);
@@ -610,6 +611,71 @@ TEST_F(ReaderTest, TheEndWalkOfACumulatedCentreStopsOnARing)
         ASSERT_EQ(labels->cleanUps.size(), 1u) << size;
         EXPECT_EQ(labels->cleanUps[0].atoms.count(ring[0]), 1u) << size;
     }
+}
+
+TEST_F(ReaderTest, ACumulatedCentresListOfThreeGivesNoCode)
+{
+    const auto reader = MakeReader();
+    ZVAtom* centre = AtomAt(0, 0);
+    reader->bonds[10] = Bond(AtomAt(-1, 0), centre, 2);
+    reader->bonds[11] = Bond(centre, AtomAt(1, 0), 2);
+    reader->bondOrderings[centre] = {10, 11, 10};
+    reader->unplacedAtoms = {centre};
+    reader->atomsBuilt = true;
+    Tree tree;
+    reader->BuildZVPage(tree.pages[0], &page, true, true);
+    ASSERT_EQ(labels->cleanUps.size(), 1u);
+    EXPECT_TRUE(labels->cleanUps[0].atoms.empty());
+}
+
+TEST_F(ReaderTest, ATableCellPageNeverChangesTheDocumentLayoutButTakesItsRectangle)
+{
+    TestCells cells(document);
+    Page& cell = cells.AddTable(page);
+    Tree tree;
+    ZVXPage& p = *tree.pages[0];
+    p.hasWidthPages = true;
+    p.WidthPages = 3;
+    p.Header.Text() = "cell";
+    const auto reader = ZVXReader::SCreate(&cell, fonts, nullptr, {}, true, {}, true, 0, atoms, {});
+    const int across = document.GetPagesAcross();
+    const std::string header = document.GetHeader();
+    reader->BuildZVPage(&p, &cell, false, false);
+    EXPECT_EQ(document.GetPagesAcross(), across);
+    EXPECT_EQ(document.GetHeader(), header);
+
+    p.BoundingBox = Box(0, 0, 10, 20);
+    p.hasBoundingBox = true;
+    reader->BuildZVPage(&p, &cell, false, false);
+    EXPECT_EQ(Sides(cell.GetPageInternRectInOwnCoords()), (std::array<double, 4>{0, 0, 200, 400}));
+    EXPECT_EQ(document.GetPagesAcross(), across);
+}
+
+TEST_F(ReaderTest, AStatusThrownWhileBuildingIsReturnedAndKeepsWhatWasBuilt)
+{
+    // The caption step throws a status once the page's objects are built.
+    class Throwing : public ReadLabels {
+    public:
+        bool TryToConvertToAtom(ZVText&, MoleculeAnalyzer&) override { throw std::int16_t(-34); }
+        std::unique_ptr<ZVText> MakeCaptionText(Page* on, const ZVText*) override
+        {
+            return std::make_unique<TestText>(on);
+        }
+    };
+    ScopedService<ZvTextObjectService> throwing{ZvServices::TextObjects(), std::make_shared<Throwing>()};
+    textLayout->conversionFails = true;
+    auto platform = std::make_shared<AlertsShown>();
+    const std::vector<short>& alerts = platform->shown;
+    ScopedService<ZvPlatformService> platformSlot(ZvServices::Platform(), platform);
+    Tree tree;
+    auto* caption = new ZVXText(5, "note");
+    caption->position2D.Set({0, 0});
+    tree.pages[0]->AddChild(caption);
+    EXPECT_EQ(ReadZVX(&page, &tree.document, kZVXReadDocument, 0, nullptr, {}), -34);
+    EXPECT_NE(page.GetObjectByID(5), nullptr);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(shell->windows.empty());
+    EXPECT_EQ(gDeferUpdate, 0);
 }
 
 }  // namespace

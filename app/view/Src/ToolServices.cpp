@@ -1,6 +1,7 @@
 #include "ToolServices.h"
 
 #include "BondCrossings.h"
+#include "ChargeableObjects.h"
 #include "CurrentTool.h"
 #include "PageLasso.h"
 #include "StructureTools.h"
@@ -73,6 +74,20 @@ public:
                                                              ZVText& text) override
     {
         return std::make_shared<TextResizeTracker>(start, &text);
+    }
+    ZVObject* FindClosestChargeableObject(const ZvSelection& selection, const ZVSymbol& symbol) override
+    {
+        return ::FindClosestChargeableObject(selection, symbol);
+    }
+    const ZVObject* FindClosestChargeableObjectExact(const ZvSelection& selection, const ZVSymbol& symbol,
+                                                     int scale) override
+    {
+        return FindClosestChargeableObjectExactFor(selection, symbol, scale);
+    }
+    ZVObject* FindClosestChargeableObjectAtPoint(const ZvSelection& selection, const qk::PointTemplate3D<double>& point,
+                                                 const ZVObject* skip, int scale) override
+    {
+        return ::FindClosestChargeableObjectExact(selection, point, nullptr, skip, scale);
     }
 };
 

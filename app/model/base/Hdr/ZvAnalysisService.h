@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 class AtomBondTable;
@@ -14,6 +15,7 @@ class Page;
 class ZVChemicalProperty;
 class ZVFragment;
 class ZVObject;
+class ZVText;
 template <class T>
 class ZVObjectSet;
 class ZvSelection;
@@ -72,4 +74,11 @@ public:
     }
     // IsNameToStructAvailable: name to structure can be used (false while it is not installed).
     virtual bool IsNameToStructAvailable() { return false; }
+    // Page::MakeZVChemicalProperty: a property of the kinds on the page, shown by a copy of the
+    // display's styled text under the display's id (none: no display); null when none is made.
+    virtual ZVChemicalProperty* MakeChemicalProperty(Page&, const std::set<std::int32_t>& /*kinds*/,
+                                                     const ZVText* /*display*/)
+    {
+        throw MissingService(kName, "Page::MakeZVChemicalProperty");
+    }
 };
