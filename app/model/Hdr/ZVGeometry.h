@@ -101,14 +101,37 @@ public:
 
 // The kinds of geometry that enabling and the constructions tell apart: points, lines (the
 // normals among them) and planes.
+// A point sits where its kind last computed it.
 class ZVGeometryPoint : public ZVGeometry {
 public:
     using ZVGeometry::ZVGeometry;
+    Point GetPos() const override { return m_point; }
+
+protected:
+    void StorePoint(const Point& point) { m_point = point; }
+
+private:
+    Point m_point;
 };
 
+// A line runs between the two ends its kind last computed, and sits at their middle.
 class ZVGeometryLine : public ZVGeometry {
 public:
     using ZVGeometry::ZVGeometry;
+    virtual Point GetEndPoint1() const { return m_first; }
+    virtual Point GetEndPoint2() const { return m_second; }
+    Point GetPos() const override;
+
+protected:
+    void StoreEnds(const Point& first, const Point& second)
+    {
+        m_first = first;
+        m_second = second;
+    }
+
+private:
+    Point m_first;
+    Point m_second;
 };
 
 class ZVGeometryPlane : public ZVGeometry {
@@ -184,8 +207,6 @@ class ZVGeometryLineFromPoints : public ZVGeometryValuedKind<ZVGeometryLine, kZV
 public:
     using ZVGeometryValuedKind::ZVGeometryValuedKind;
 
-    virtual Point GetEndPoint1() const = 0;
-    virtual Point GetEndPoint2() const = 0;
     virtual double GetRMSDeviation() const = 0;
     // Recomputes the deviation tag and places the line's tags (undo disabled meanwhile).
     virtual void CalcTags() const;

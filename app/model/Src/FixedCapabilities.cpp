@@ -50,6 +50,11 @@ bool IsRangeInUnit(const std::string& text, const std::string& firsts, std::init
     return unit.empty() || IsUnit(unit, firsts, rests);
 }
 
+ZVObject::Point Middle(const ZVObject::Point& a, const ZVObject::Point& b)
+{
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
 }  // namespace
 
 bool ZVText::IsEditable() const { return ZvServices::TextObjects()->IsTextEditable(*this); }
@@ -90,20 +95,13 @@ bool ZVConstraintAngle::IsLegalRange(const std::string& text)
     return IsRangeInUnit(text, std::string("dD") + kAngleUnit, {"egrees"});
 }
 
-ZVObject::Point ZVConstraintDistance::GetPos() const
-{
-    const Point a = GetPoint1();
-    const Point b = GetPoint2();
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
-}
+ZVObject::Point ZVConstraintDistance::GetPos() const { return Middle(GetPoint1(), GetPoint2()); }
+
+ZVObject::Point ZVGeometryLine::GetPos() const { return Middle(GetEndPoint1(), GetEndPoint2()); }
 
 ZVObject::Point ZVSymbol::GetPos() const
 {
-    if (!IsLonePair())
-        return GetStartPoint();
-    const Point a = GetStartPoint();
-    const Point b = GetEndPoint();
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+    return IsLonePair() ? Middle(GetStartPoint(), GetEndPoint()) : GetStartPoint();
 }
 
 void ZVSymbol::AddToPage(Page& page) { page.InsertObject(this); }

@@ -83,6 +83,32 @@ public:
     std::vector<ZVObject*> basis;
 };
 
+// A geometry kind placed where the test says, as its own computation would place it.
+template <class Kind>
+class BareGeometry : public Bare<Kind> {
+public:
+    using Bare<Kind>::Bare;
+    const std::vector<ZVObject*>& GetBasisObjects() const override { return basis; }
+    void RemoveBasisObject(ZVObject*) override { }
+    bool Near(const Point&) const override { return false; }
+    bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
+    std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection&, std::int32_t&) const override { return nullptr; }
+    void SetPos(const Point&) override { }
+    std::vector<ZVObject*> basis;
+};
+
+class BarePoint : public BareGeometry<ZVGeometryCentroidFromPoints> {
+public:
+    using BareGeometry::BareGeometry;
+    using ZVGeometryPoint::StorePoint;
+};
+
+class BareLine : public BareGeometry<ZVGeometryNormalFromPointPlane> {
+public:
+    using BareGeometry::BareGeometry;
+    using ZVGeometryLine::StoreEnds;
+};
+
 struct FixedCapabilitiesTest : ::testing::Test {
     TestServices services;
     TestDocument document;
@@ -149,6 +175,12 @@ TEST_F(FixedCapabilitiesTest, ConstraintsAndGeometriesKeepTheirShape)
 {
     BareDistance distance(&page);
     EXPECT_EQ(distance.GetPos(), Point(50, 20, 20));
+    BarePoint point(&page);
+    point.StorePoint({7, 8, 9});
+    EXPECT_EQ(point.GetPos(), Point(7, 8, 9));
+    BareLine normal(&page);
+    normal.StoreEnds({0, 10, -4}, {20, 30, 4});
+    EXPECT_EQ(normal.GetPos(), Point(10, 20, 0));
     auto* line = Make<TestFittedLine>(page);
     auto* sphere = Make<TestSphereConstraint>(page);
     for (const ZVObject* object : {static_cast<const ZVObject*>(&distance), static_cast<const ZVObject*>(line),
