@@ -7,6 +7,7 @@
 class ZVAltGroup : public ZVText {
 public:
     using ZVText::ZVText;
+    bool IsAltGroup() const override { return true; }
 
     // The frame drawn around the member fragments, and the one around the name.
     virtual Rect GetGroupFrame() const = 0;

@@ -4,8 +4,7 @@
 // connection points (attachment points, polymer beads, residues, termini) and multi-centre nodes;
 // the atom type tells them apart and holds the alignment of a label.
 //
-// Atoms are made by Page::MakeZVAtom. Deletion is the business of the deletion code; until it
-// exists Delete throws NotBuilt.
+// Atoms are made by Page::MakeZVAtom; their deletion is the deletion code's (ObjectDeletion.cpp).
 
 #include "ZVObject.h"
 

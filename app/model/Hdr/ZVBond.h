@@ -6,8 +6,7 @@
 // flags (DoubleBondFlag).
 //
 // Bonds are made by Page::MakeZVBond; the page owns them, their atoms list them. Validation
-// computes and caches what the bond draws (BondGeometry.h); drawing and deletion come with the
-// drawing code and throw NotBuilt until then.
+// computes and caches what the bond draws (BondGeometry.h).
 
 #include "BondPart.h"
 #include "ZVObject.h"

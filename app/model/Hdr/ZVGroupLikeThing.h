@@ -46,14 +46,14 @@ public:
     // The group moves and selects as one.
     virtual void SetIntegral(bool integral) { m_integral = integral; }
     bool IsIntegral() const { return m_integral; }
-    // The kind of biopolymer the group holds (the exchange format's sequence types, 0 none).
-    void SetSequenceType(std::int32_t type) { m_sequenceType = type; }
-    std::int32_t GetSequenceType() const { return m_sequenceType; }
+    // The kind of biopolymer held (the exchange format's sequence types, 0 none): only a
+    // fragment keeps one.
+    virtual void SetSequenceType(std::int32_t) { }
+    virtual std::int32_t GetSequenceType() const { return 0; }
 
 private:
     mutable ZvAttachmentOrder m_attachmentOrder;
     bool m_integral = false;
-    std::int32_t m_sequenceType = 0;
 };
 
 class ZVFragment : public ZVGroupLikeThing {
@@ -68,9 +68,12 @@ public:
     void InvalidateFragmentationAnalyzer() { m_analyzer.reset(); }
     // The median length of the fragment's bonds (the bond length setting without any).
     double GetMedianBondLength() const;
+    void SetSequenceType(std::int32_t type) override { m_sequenceType = type; }
+    std::int32_t GetSequenceType() const override { return m_sequenceType; }
 
 private:
     std::unique_ptr<FragmentationAnalyzer> m_analyzer;
+    std::int32_t m_sequenceType = 0;
 };
 
 class ZVGroup : public ZVGroupLikeThing {

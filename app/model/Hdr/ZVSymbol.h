@@ -4,7 +4,12 @@
 
 #include "ZVObject.h"
 
+#include "ZVXGraphic.h"
+
 #include <cstdint>
+#include <memory>
+
+class ZVText;
 
 class ZVSymbol : public ZVObject {
 public:
@@ -28,6 +33,12 @@ public:
     virtual Point GetStartPoint() const = 0;
     virtual Point GetEndPoint() const = 0;
     virtual void SetStartAndEnd(const Point& start, const Point& end) = 0;
+    // The frame and caption of a relative-stereo mark; a plain symbol has neither and keeps no
+    // text given to it.
+    virtual ZVXFrameType GetFrameType() const { return kZVXFrameType_Unspecified; }
+    virtual ZVText* GetText() const { return nullptr; }
+    virtual void SetText(std::unique_ptr<ZVText> text);
+    virtual bool IsRelStereo() const { return false; }
 
     // Fixed answers: what keeps its size is not mirrored; a symbol keeps its proportions, may
     // belong to a fragment and is drawn in the graphic pass.
@@ -42,10 +53,22 @@ public:
     void AddToPage(Page& page) override;
 };
 
-// The relative-stereo marks (Racemic, Absolute, Relative).
+// The relative-stereo marks (Racemic, Absolute, Relative): a caption ("Rac", "Abs", "Rel") that
+// the mark owns, in a frame.
 class ZVSymbolRelStereo : public ZVSymbol {
 public:
     using ZVSymbol::ZVSymbol;
+    // The caption goes with the mark, without undo.
+    ~ZVSymbolRelStereo() override;
     bool DrawWithNonGraphic() const override { return true; }
-    bool IsRelStereo() const { return true; }
+    bool IsRelStereo() const override { return true; }
+    // None hides the frame; every other type draws the same rounded one.
+    ZVXFrameType GetFrameType() const override { return m_frameType; }
+    ZVText* GetText() const override { return m_text.get(); }
+    // Deletes the caption held and keeps the new one, as the mark's child.
+    void SetText(std::unique_ptr<ZVText> text) override;
+
+private:
+    ZVXFrameType m_frameType = kZVXFrameType_RoundEdge;
+    std::unique_ptr<ZVText> m_text;
 };

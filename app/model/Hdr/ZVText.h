@@ -38,7 +38,7 @@ public:
     // ones.
     virtual void AdjustTextLength(int offset, int removed, int inserted) = 0;
     // The text is an alternative group's caption (a ZVAltGroup).
-    virtual bool IsAltGroup() const = 0;
+    virtual bool IsAltGroup() const { return false; }
     // Scales and moves a caption with a matrix (its size settings too).
     virtual void ResizeOneCaption(const qk::MatrixTemplate2D<double>& m) = 0;
     // Lays the lines out anew at the next use.

@@ -2,7 +2,7 @@
 
 #include "Document.h"
 #include "Page.h"
-#include "ZVGeometryKinds.h"
+#include "ZVGeometry.h"
 #include "ZVText.h"
 #include "ZvModelService.h"
 #include "ZvSelection.h"

@@ -93,7 +93,7 @@ void ZVXReader::BuildGeometries(const ZVXPage* tree, Page* page, bool placed)
             ZVGeometry* geometry = found->second;
             geometry->SetRelationValue(node->RelationValue);
             fillBasis(*geometry, node->BasisObjects);
-            if (geometry->GetBasisObjects().size() < geometry->MinBasisObjects()) {
+            if (geometry->GetBasisObjects().size() < static_cast<std::size_t>(geometry->MinBasisObjects())) {
                 made.erase(found);
                 geometry->Delete();
                 continue;
@@ -108,7 +108,7 @@ void ZVXReader::BuildGeometries(const ZVXPage* tree, Page* page, bool placed)
             if (!constraint)
                 continue;
             fillBasis(*constraint, node->BasisObjects);
-            if (constraint->GetBasisObjects().size() < constraint->MinBasisObjects()) {
+            if (constraint->GetBasisObjects().size() < static_cast<std::size_t>(constraint->MinBasisObjects())) {
                 constraint->Delete();
                 continue;
             }

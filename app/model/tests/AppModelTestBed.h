@@ -1460,7 +1460,6 @@ public:
         parser.swap(slot);
         ++parserSwaps;
     }
-    bool IsAltGroup() const override { return std::is_base_of_v<ZVAltGroup, Base>; }
     void SetText(const std::string& newText, bool) override { text = newText; }
     // Runs after the replaced characters move by the change of length.
     void AdjustTextLength(int offset, int removed, int inserted) override
@@ -2031,18 +2030,42 @@ private:
     }
 };
 
-// Geometry objects and constraints over basis objects.
+// The kinds of geometry and constraint that leave their code to a concrete kind answer the kind
+// they were made as.
 template <class Base>
-class TestBasisOf : public TestObjectOf<Base> {
+inline constexpr bool kTestGeometryCategory =
+    std::is_same_v<Base, ZVGeometry> || std::is_same_v<Base, ZVGeometryPoint> || std::is_same_v<Base, ZVGeometryLine> ||
+    std::is_same_v<Base, ZVGeometryPlane>;
+template <class Base, bool = kTestGeometryCategory<Base>, bool = std::is_same_v<Base, ZVConstraint>>
+class TestKindOf : public TestObjectOf<Base> {
 public:
     using TestObjectOf<Base>::TestObjectOf;
+};
+template <class Base>
+class TestKindOf<Base, true, false> : public TestObjectOf<Base> {
+public:
+    using TestObjectOf<Base>::TestObjectOf;
+    ZVXGeometricFeature GetFeatureType() const override { return static_cast<ZVXGeometricFeature>(this->madeKind); }
+};
+template <class Base>
+class TestKindOf<Base, false, true> : public TestObjectOf<Base> {
+public:
+    using TestObjectOf<Base>::TestObjectOf;
+    ZVXConstraintType GetConstraintType() const override { return static_cast<ZVXConstraintType>(this->madeKind); }
+};
+
+// Geometry objects and constraints over basis objects.
+template <class Base>
+class TestBasisOf : public TestKindOf<Base> {
+public:
+    using TestKindOf<Base>::TestKindOf;
     const std::vector<ZVObject*>& GetBasisObjects() const override { return basis; }
     void RemoveBasisObject(ZVObject* object) override
     {
         basis.erase(std::remove(basis.begin(), basis.end(), object), basis.end());
     }
     void AddBasisObject(ZVObject* object) override { basis.push_back(object); }
-    std::size_t MinBasisObjects() const override { return minBasis; }
+    int MinBasisObjects() const override { return static_cast<int>(minBasis); }
     std::vector<ZVObject*> basis;
     std::size_t minBasis = 1;
 };

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace testbed {
 
@@ -72,9 +73,13 @@ struct ChemistryTest : AtomPageTest {
         services.selections->aromaticBonds.insert(ringBonds.begin(), ringBonds.end());
         return circle;
     }
+    // A symbol of a kind made as a plain symbol (the relative-stereo marks have a class of their
+    // own).
     TestSymbol* Symbol(ZVXSymbolType kind, double x, double y, double size = 4)
     {
-        auto* symbol = static_cast<TestSymbol*>(page.MakeZVSymbol(kind, -1));
+        auto* symbol = dynamic_cast<TestSymbol*>(page.MakeZVSymbol(kind, -1));
+        if (symbol == nullptr)
+            throw std::logic_error("not a plain symbol kind");
         symbol->bounds = {y - size, x - size, y + size, x + size};
         symbol->position = ZVObject::Point(x, y, 0);
         return symbol;

@@ -1,6 +1,6 @@
 #include "ModelServices.h"
 #include "AppModelTestBed.h"
-#include "ZVGeometryKinds.h"
+#include "ZVGeometry.h"
 #include "ZvModelService.h"
 
 #include <gtest/gtest.h>
@@ -44,22 +44,26 @@ TEST(ModelServicesTest, SelectionFactsForEnabling)
     auto* line = Make<TestBasisOf<ZVGeometryLine>>(page);
     auto* plane = Make<TestBasisOf<ZVGeometryPlane>>(page);
     auto* other = Make<TestGeometry>(page);
+    auto* fittedLine = Make<TestFittedLine>(page);
+    auto* fittedPlane = Make<TestFittedPlane>(page);
     TestChemicalProperty property;
     atom->RegisterProperty(&property);
-    for (ZVObject* object : std::initializer_list<ZVObject*>{atom, point, normal, line, plane, other})
+    for (ZVObject* object :
+         std::initializer_list<ZVObject*>{atom, point, normal, line, plane, other, fittedLine, fittedPlane})
         object->SetLassoed(true);
     page.LassoedOnly().Invalidate();
 
     const ZvSelection& lassoed = page.LassoedOnly();
     EXPECT_EQ(model.SelectionPage(lassoed), &page);
-    EXPECT_EQ(model.NumItemsLassoed(lassoed), 6);
+    EXPECT_EQ(model.NumItemsLassoed(lassoed), 8);
     EXPECT_EQ(model.NumItemsLassoed(page.AllObjects()), 0) << "only a lassoed-only selection counts them";
     EXPECT_EQ(model.SelectionAtomCount(lassoed), 1);
     using Kind = ZvModelService::GeometryKind;
     std::vector<Kind> kinds = model.SelectionGeometryKinds(lassoed);
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(kinds,
-              (std::vector<Kind>{Kind::Point, Kind::NormalFromPointPlane, Kind::Line, Kind::Plane, Kind::Other}));
+              (std::vector<Kind>{Kind::Point, Kind::NormalFromPointPlane, Kind::Line, Kind::Line, Kind::Plane,
+                                 Kind::Plane, Kind::Other}));
     EXPECT_EQ(model.SelectionTitleBeingEdited(lassoed), nullptr);
 
     const std::shared_ptr<ZvSelection> one = model.MakeSpecificObject(*atom);

@@ -505,7 +505,7 @@ TEST_F(MoleculeAnalyzerTest, SymbolKinds)
         {kZVXSymbolType_LonePairBar, false, false, true, false},
     };
     for (const Kind& k : kinds) {
-        const TestSymbol* symbol = Symbol(k.type, 0, 0);
+        const ZVSymbol* symbol = page.MakeZVSymbol(k.type, -1);
         EXPECT_EQ(symbol->IsPlusCharge(), k.plus) << k.type;
         EXPECT_EQ(symbol->IsMinusCharge(), k.minus) << k.type;
         EXPECT_EQ(symbol->IsCharge(), k.plus || k.minus) << k.type;

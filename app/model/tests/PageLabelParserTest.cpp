@@ -159,6 +159,16 @@ TEST_F(PageLabelParserTest, APointOfAnotherKindStaysAndTakesNoBond)
     EXPECT_EQ(labels->contracted.size(), 5u) << "N, C, the bead, their bonds";
 }
 
+TEST_F(PageLabelParserTest, ADefinitionWithoutABondLengthIsNotScaled)
+{
+    // No bonds and a bond length setting of 0: the definition's median is 0.
+    Page& bare = document.NewPage();
+    document.Settings()[kZVXProp_BondLength] = ZVVariant(0.0);
+    io->tree = Definition(kConnectionDiamond);
+    bare.UpdateLabelParser(*labelled);
+    EXPECT_EQ(tools->factors, std::vector<double>{1});
+}
+
 TEST_F(PageLabelParserTest, AnUnlabelledAtomIsLeftAlone)
 {
     ZVAtom* plain = target.MakeZVAtom({0, 0, 0}, nullptr, -1);
