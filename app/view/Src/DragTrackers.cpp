@@ -14,9 +14,11 @@
 #include "ToolState.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
+#include "ZVAtomUndo.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
+#include "ZVTable.h"
 #include "ZVXReader.h"
 #include "ZVXWriter.h"
 #include "ZvPreferenceService.h"
@@ -79,6 +81,46 @@ FakeCopyParameters gFakeCopy;
 FakeResizeParameters gFakeResize;
 
 }  // namespace
+
+Page& PageUnderPixel(Page& page, const qk::PointTemplate3D<long>& pixel, Point& point)
+{
+    Page* under = &page;
+    // Tables nest: each pass goes one cell page deeper, and pages own their cells.
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (ZVTable* table : under->Tables()) {
+            if (!table || table->IsDeleted() || !table->IsVisible())
+                continue;
+            for (std::size_t i = 0; i < CellPageCount(*table) && !deeper; ++i) {
+                Page* cell = table->GetCellPages()[i];
+                if (!cell || !cell->GetScale())
+                    continue;
+                const qk::RectTemplate<long> r = cell->GetCurRect();
+                if (pixel.x >= r.left && pixel.x < r.right && pixel.y >= r.top && pixel.y < r.bottom) {
+                    under = cell;
+                    deeper = true;
+                }
+            }
+            if (deeper)
+                break;
+        }
+    }
+    const DocScale* scale = under->GetScale();
+    point = scale ? Point(scale->CurToInternXCoord(pixel.x), scale->CurToInternYCoord(pixel.y), 0) : Point{};
+    return *under;
+}
+
+bool IsInTableOn(const Page& cell, const Page& page)
+{
+    for (const Page* inner = &cell; inner->GetContainingTable();) {
+        if (inner->GetContainingTable()->GetPage() == &page)
+            return true;
+        inner = inner->GetContainingPage();
+        if (!inner)
+            break;
+    }
+    return false;
+}
 
 FakeMoveParameters& FakeMove() { return gFakeMove; }
 
@@ -211,6 +253,20 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
     }
     ZVObjectSet<ZVBond*> joined = bonds;
     joined.insert(m_redrawBonds.begin(), m_redrawBonds.end());
+    // A moving bond no longer crosses the bonds that stay. The records of the crossings go to the
+    // move's undo step once the move is made; a drag that changes nothing puts them back.
+    for (ZVBond* bond : joined) {
+        if (bond->GetCrossings().empty())
+            continue;
+        m_crossingRecords.emplace_back(bond, std::make_unique<UndoChangeCrossings>(bond));
+        const ZVObjectSet<ZVBond*> partners = bond->GetCrossings();
+        for (ZVBond* other : partners)
+            if (!joined.count(other)) {
+                bond->RemoveBondCrossing(other);
+                m_removedCrossings.emplace_back(bond, other);
+                other->Invalidate();
+            }
+    }
     Rect blank = qk::operator|(rect, m_redraw);
     if (!m_redrawBonds.empty())
         blank = qk::operator|(blank, m_redrawBonds.GetRect());
@@ -247,8 +303,22 @@ void DragOrResizeBase::InitRulers()
     TrackRulerBox(*document, ToPixels(*GetPage(), m_redraw));
 }
 
+void DragOrResizeBase::KeepRemovedCrossings()
+{
+    for (auto& [bond, record] : m_crossingRecords)
+        bond->UndoByObject(std::move(record));
+    m_crossingRecords.clear();
+    m_removedCrossings.clear();
+}
+
 std::int16_t DragOrResizeBase::FinishTracking()
 {
+    for (const auto& [bond, other] : m_removedCrossings) {
+        bond->AddBondCrossing(other);
+        other->Invalidate();
+    }
+    m_removedCrossings.clear();
+    m_crossingRecords.clear();
     if (!m_saved.empty()) {
         RestoreLassoedSubselections(m_saved);
         m_saved.clear();
@@ -399,6 +469,7 @@ std::int16_t ResizeTracker::FinishTracking()
         Point anchor = GetAnchorPoint();
         FakeResize() = {end.effectiveHorizontal, end.effectiveVertical, anchor};
         CommandHandler::SSetLastCommand(kFakeResizeCommand);
+        KeepRemovedCrossings();
         ZvServices::Tools()->ResizeStructure(page.LassoedOnly(), end.effectiveHorizontal, end.effectiveVertical, false,
                                              &anchor, false);
         page.SetTimeToCheckForErrors(true);
@@ -639,21 +710,37 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
     }
     Page& page = *GetPage();
     Document* document = GetDocument();
-    // Drops on the pages of tables stay on the tracker's page; a target is this page either way.
-    (void)stayOnThisPage;
-    Page& target = page;
+    // The page under the end point takes the objects; the cells of this page's tables leave them
+    // here.
+    Page* target = &page;
+    Point end = p;
+    if (!stayOnThisPage && document && document->GetMainPage() && page.GetScale()) {
+        const DocScale& scale = *page.GetScale();
+        Point inPage;
+        Page& under = PageUnderPixel(*document->GetMainPage(),
+                                     {scale.InternToCurXCoord(p.x), scale.InternToCurYCoord(p.y), 0}, inPage);
+        if (&under != &page && !IsInTableOn(under, page)) {
+            target = &under;
+            end = inPage;
+        }
+    }
     ++gDeferUpdate;
     const ZvLassoedOnly& lassoed = page.LassoedOnly();
-    if (m_copy || &target != &page) {
-        FakeCopy() = {&page, s, p, &target, m_copy};
+    if (m_copy || target != &page) {
+        FakeCopy() = {&page, s, end, target, m_copy};
         CommandHandler::SSetLastCommand(kFakeCopyCommand);
-        CopyStructure(lassoed, s, p, target, m_copy);
+        CopyStructure(lassoed, s, end, *target, m_copy);
         m_outline = m_redraw;
-        if (document && !m_copy)
+        if (target != &page)
+            target->ModifiedLasso();
+        if (m_copy)
+            target->LassoedOnly().Invalidate();
+        else if (document)
             document->SetUndoLabel(kUndoMove);
     } else {
         FakeMove() = {dx, dy};
         CommandHandler::SSetLastCommand(kFakeMoveCommand);
+        KeepRemovedCrossings();
         ZVObjectSet<ZVObject*> moving = lassoed.RefreshCachedAllSelectableObjects();
         moving.insert(m_movingAtoms.begin(), m_movingAtoms.end());
         const CloseObjectMap close = FindCloseObjects(moving);

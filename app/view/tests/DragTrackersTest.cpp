@@ -2,7 +2,9 @@
 // keys, what a move applies and records, the blanking of a whole page, and the ruler box.
 
 #include "AppModelTestBed.h"
+#include "DocumentWindowKit.h"
 #include "InputTestKit.h"
+#include "PasteTestKit.h"
 #include "RecordingPort.h"
 
 #include "CommandStash.h"
@@ -10,12 +12,17 @@
 #include "CwOverlayDrawer.h"
 #include "DragTrackers.h"
 #include "ZVAtom.h"
+#include "ZVAtomUndo.h"
+#include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVSymbol.h"
+#include "ZVXWriter.h"
+#include "ZvDocumentIOService.h"
 #include "ZvToolService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -25,6 +32,7 @@ using namespace testbed;
 
 using inputkit::Movable;
 using TrackerTools = inputkit::MoveTools;
+using Point = qk::PointTemplate3D<double>;
 
 // Chargeable objects: the atom of the page nearest the point.
 class ChargeTools : public TrackerTools {
@@ -149,6 +157,90 @@ TEST_F(DragTrackers, AZeroOffsetRecordsNeitherUndoNorRepeat)
     ResizeTracker resize(page, {2000, 2000, 0});
     EXPECT_EQ(resize.FinishTracking(), 0);  // released where pressed: nothing is resized
     EXPECT_EQ(CommandHandler::SLastCommand(), 0u);
+}
+
+TEST_F(DragTrackers, AMovingBondLosesItsCrossingsWithBondsThatStayUntilAMoveKeepsThatWithUndo)
+{
+    ZVAtom* a = page->MakeZVAtom({0, 5000, 0}, nullptr, -1);
+    ZVAtom* b = page->MakeZVAtom({2000, 5000, 0}, nullptr, -1);
+    ZVAtom* c = page->MakeZVAtom({1000, 4000, 0}, nullptr, -1);
+    ZVAtom* d = page->MakeZVAtom({1000, 6000, 0}, nullptr, -1);
+    ZVBond* moving = page->MakeZVBond(a, b, 1, 1, -1, -1, -1);
+    ZVBond* staying = page->MakeZVBond(c, d, 1, 1, -1, -1, -1);
+    moving->AddBondCrossing(staying);
+    for (ZVObject* object : std::initializer_list<ZVObject*>{a, b, moving})
+        object->SetLassoed(true);
+    page->AllObjects().Invalidate();
+    page->LassoedOnly().Invalidate();
+    const auto crossed = [&] { return moving->GetCrossings().count(staying) && staying->GetCrossings().count(moving); };
+    document.undoSteps.clear();
+
+    {
+        DragTrackingHandler drag(page, {1000, 5000, 0}, false, true, false);
+        drag.PrepareTracking();
+        EXPECT_TRUE(moving->GetCrossings().empty()) << "no crossing is drawn while it moves";
+        drag.FinishTracking();  // released where it was pressed
+    }
+    EXPECT_TRUE(crossed());
+    EXPECT_TRUE(document.undoSteps.empty());
+
+    DragTrackingHandler drag(page, {1000, 5000, 0}, false, true, false);
+    drag.PrepareTracking();
+    drag.SetNewPoint(TrackingHandlerBase::Point{1000, 8000, 0});
+    drag.FinishTracking();
+    EXPECT_TRUE(moving->GetCrossings().empty());
+    EXPECT_EQ(std::count_if(document.undoSteps.begin(), document.undoSteps.end(),
+                            [](const auto& step) { return dynamic_cast<UndoChangeCrossings*>(step.get()); }),
+              1);
+    document.PerformUndoSteps();
+    EXPECT_TRUE(crossed()) << "undoing the move crosses them again";
+}
+
+TEST_F(DragTrackers, ObjectsDroppedOnATableCellStayAndCellObjectsDroppedOutsideLeaveTheCell)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    windowkit::RealTextServices fonts;
+    ScopedService<ZvViewService> readSettings{ZvServices::View(), std::make_shared<PasteView>()};
+    TestCells cells(document);
+    Page& cell = cells.AddTable(*page);
+    cell.SetInternRect({2000, 2000, 4000, 4000});  // pixels 100 to 200 at the page's scale
+    cell.GetScale()->currentOrigin = cell.GetPagePosition();
+    Point inCell;
+    EXPECT_EQ(&PageUnderPixel(*page, {150, 120, 0}, inCell), &cell);
+    EXPECT_DOUBLE_EQ(inCell.x, 1000);
+    EXPECT_DOUBLE_EQ(inCell.y, 400);
+    EXPECT_EQ(&PageUnderPixel(*page, {200, 150, 0}, inCell), page) << "right and bottom edges are outside";
+
+    // Dropped on the cell: moved on the main page.
+    Movable& object = Object({500, 500, 1000, 1000});
+    object.SetLassoed(true);
+    {
+        DragTrackingHandler drag(page, {750, 750, 0}, false, true, false);
+        drag.PrepareTracking();
+        drag.SetNewPoint(Point{3000, 3000, 0});
+        drag.FinishTracking();
+    }
+    EXPECT_EQ(CommandHandler::SLastCommand(), kFakeMoveCommand);
+    EXPECT_DOUBLE_EQ(object.position.x, 2750);
+    object.SetLassoed(false);
+
+    // A cell's atom dropped outside the table moves to the main page.
+    ZVAtom* atom = cell.MakeZVAtom({500, 500, 0}, nullptr, -1);
+    atom->SetLassoed(true);
+    cell.LassoedOnly().Invalidate();
+    DragTrackingHandler drag(&cell, {500, 500, 0}, false, true, false);
+    drag.PrepareTracking();
+    drag.SetNewPoint(Point{-1000, -1000, 0});  // main page point 1000, 1000
+    drag.FinishTracking();
+    EXPECT_EQ(CommandHandler::SLastCommand(), kFakeCopyCommand);
+    EXPECT_EQ(FakeCopy().targetPage, page);
+    EXPECT_TRUE(cell.AllObjects().RefreshCachedAtoms().empty());
+    const auto& moved = page->AllObjects().RefreshCachedAtoms();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_NEAR((*moved.begin())->GetPos().x, 1000, 1e-6);
+    EXPECT_NEAR((*moved.begin())->GetPos().y, 1000, 1e-6);
+    EXPECT_EQ(document.UndoLabel(), 203);
+    document.undoSteps.clear();  // they hold the cell's atom, which needs its page
 }
 
 TEST_F(DragTrackers, DraggingEverythingOfTheMainPageBlanksThePageInterior)
