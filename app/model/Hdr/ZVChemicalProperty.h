@@ -5,6 +5,7 @@
 #include "ZVObjectSet.h"
 #include "ZVObjectTag.h"
 #include "ZVVariant.h"
+#include "ZvServices.h"
 
 #include "ZVXChemicalProperty.h"
 #include "ZVXDatumID.h"
@@ -65,4 +66,6 @@ public:
     // How its display is placed; an absolute one keeps its page point in the offset.
     virtual PositioningType GetPositioning() const = 0;
     virtual void SetPositioningOffset(const qk::PointTemplate3D<double>& offset) = 0;
+    // Its structures moved with the selection while it stayed: it places its display again.
+    virtual void UpdateOnMove(const ZvSelection&) { throw NotBuilt("ZVChemicalProperty::UpdateOnMove"); }
 };

@@ -16,9 +16,11 @@
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
 #include "ZVBond.h"
+#include "ZVChemicalProperty.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
 #include "ZVTable.h"
+#include "ZVText.h"
 #include "ZVXReader.h"
 #include "ZVXWriter.h"
 #include "ZvPreferenceService.h"
@@ -74,6 +76,13 @@ template <class T>
 std::vector<T> AsVector(const ZVObjectSet<T>& set)
 {
     return {set.begin(), set.end()};
+}
+
+// Some basis object of the property is among the objects.
+bool BasisMeets(const ZVChemicalProperty& property, const ZVObjectSet<ZVObject*>& objects)
+{
+    return std::any_of(objects.begin(), objects.end(),
+                       [&property](const ZVObject* object) { return property.HasBasisObject(object); });
 }
 
 FakeMoveParameters gFakeMove;
@@ -237,7 +246,7 @@ void DragOrResizeBase::SaveMyLassoedSubselections()
         GetPage()->ModifiedLasso();
 }
 
-void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect& rect, bool)
+void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect& rect, bool withPropertyTexts)
 {
     Page& page = *GetPage();
     Document* document = page.GetDocument();
@@ -267,20 +276,29 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
                 other->Invalidate();
             }
     }
+    const ZVObjectSet<ZVObject*>& moving = lassoed.RefreshCachedAllSelectableObjects();
+    // The texts of chemical properties follow their structures, unless placed on the page itself.
+    ZVObjectSet<ZVObject*> propertyTexts;
+    if (withPropertyTexts)
+        for (ZVChemicalProperty* property : page.ChemicalProperties())
+            if (property && property->GetPositioning() != kPositioningAbsolute && BasisMeets(*property, moving))
+                if (ZVText* display = property->GetDisplay())
+                    propertyTexts.insert(display);
+    if (!propertyTexts.empty())
+        rect = qk::operator|(rect, propertyTexts.GetRect());
     Rect blank = qk::operator|(rect, m_redraw);
     if (!m_redrawBonds.empty())
         blank = qk::operator|(blank, m_redrawBonds.GetRect());
     blank = Grown(blank, TolerancePixels() * UnitsPerPixel(page));
     SetBlankingRect(blank);
 
-    const ZVObjectSet<ZVObject*>& moving = lassoed.RefreshCachedAllSelectableObjects();
     std::vector<ZVObject*> redraw;
     std::vector<ZVObject*> still;
     const auto meets = [&blank](const Rect& b) {
         return b.left <= blank.right && b.right >= blank.left && b.top <= blank.bottom && b.bottom >= blank.top;
     };
     for (ZVObject* object : page.GetObjects()) {
-        if (moving.count(object) || m_movingAtoms.count(dynamic_cast<ZVAtom*>(object)) ||
+        if (moving.count(object) || propertyTexts.count(object) || m_movingAtoms.count(dynamic_cast<ZVAtom*>(object)) ||
             m_redrawBonds.count(dynamic_cast<ZVBond*>(object)))
             continue;
         still.push_back(object);
@@ -289,6 +307,7 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
     }
     m_extraMoving.insert(m_movingAtoms.begin(), m_movingAtoms.end());
     m_extraMoving.insert(m_redrawBonds.begin(), m_redrawBonds.end());
+    m_extraMoving.insert(propertyTexts.begin(), propertyTexts.end());
     SetObjectsToRedraw(redraw);
     SetNonMovingObjects(still);
 }
@@ -473,6 +492,8 @@ std::int16_t ResizeTracker::FinishTracking()
         ZvServices::Tools()->ResizeStructure(page.LassoedOnly(), end.effectiveHorizontal, end.effectiveVertical, false,
                                              &anchor, false);
         page.SetTimeToCheckForErrors(true);
+        if (!page.ChemicalProperties().empty())
+            page.ProcessSomeChangedChemistry();
         if (CwPortBase* port = page.GetPort())
             port->InvalRect(m_labelRect);
     }
@@ -756,8 +777,27 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
         }
         ZvServices::Tools()->FinishMovingAtoms(page, AsVector(m_movingBonds), AsVector(m_stretching),
                                                AsVector(m_movingAtoms), false);
+        // A property hears of its moved structures; one that does not recompute itself places
+        // its text again when the text stayed.
+        const ZVObjectSet<ZVObject*>& lassoedObjects = lassoed.RefreshCachedAllSelectableObjects();
+        for (ZVChemicalProperty* property : page.ChemicalProperties()) {
+            if (!property)
+                continue;
+            const auto first = std::find_if(lassoedObjects.begin(), lassoedObjects.end(),
+                                            [property](const ZVObject* o) { return property->HasBasisObject(o); });
+            if (first == lassoedObjects.end())
+                continue;
+            (*first)->ChemistryChanged();
+            if (!property->IsActive() && !moving.count(property->GetDisplay()))
+                property->UpdateOnMove(lassoed);
+        }
+        for (ZVObject* object : moving)
+            if (ZVFragment* fragment = object->GetFragment(); fragment && !lassoed.Contains(fragment))
+                fragment->InvalidateFragmentationAnalyzer();
         UpdateCloseObjects(close);
         page.SetTimeToCheckForErrors(true);
+        if (!page.ChemicalProperties().empty())
+            page.ProcessSomeChangedChemistry();
         m_outline = qk::operator|(m_startOutline, m_redraw);
         page.ModifiedLasso();
         page.ModifiedRect(m_redrawBonds.GetRect());
@@ -780,8 +820,18 @@ std::int16_t DragTrackingHandler::FinishTracking()
 std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate3D<double>& start,
                            const qk::PointTemplate3D<double>& end, Page& target, bool copy)
 {
+    // The texts of the selection's chemical properties go with it.
+    std::optional<ZvSetSelection> withTexts;
+    if (const auto& properties = selection.RefreshCachedProperties(); !properties.empty()) {
+        ZVObjectSet<ZVObject*> objects = selection.RefreshCachedObjects();
+        for (ZVChemicalProperty* property : properties)
+            if (ZVText* display = property ? property->GetDisplay() : nullptr)
+                objects.insert(display);
+        withTexts.emplace(selection.GetPage(), objects, false);
+    }
+    const ZvSelection& copied = withTexts ? static_cast<const ZvSelection&>(*withTexts) : selection;
     std::unique_ptr<ZVXDocument> tree;
-    if (WriteZVX(selection, tree, kZVXWriteSelection) != 0 || !tree)
+    if (WriteZVX(copied, tree, kZVXWriteSelection) != 0 || !tree)
         return 0;
     Document* document = target.GetDocument();
     if (document) {
@@ -796,7 +846,7 @@ std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate
         for (ZVObject* object : document->NewObjects())
             object->SetLassoed(true);
     if (&target != selection.GetPage() && !copy)
-        selection.Clear(true);
+        copied.Clear(true);
     return 0;
 }
 

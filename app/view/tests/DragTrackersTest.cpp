@@ -243,6 +243,54 @@ TEST_F(DragTrackers, ObjectsDroppedOnATableCellStayAndCellObjectsDroppedOutsideL
     document.undoSteps.clear();  // they hold the cell's atom, which needs its page
 }
 
+// A property text that records being told its structures moved.
+class MovedProperty : public TestChemicalProperty {
+public:
+    void UpdateOnMove(const ZvSelection&) override { ++movesHeard; }
+    int movesHeard = 0;
+};
+
+// The page's changed chemistry is processed after a move under properties: nothing to show here.
+class QuietAnalysis : public TestAnalysis {
+public:
+    void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
+};
+
+TEST_F(DragTrackers, PropertyTextsFollowTheirStructuresUnlessPlacedOnThePage)
+{
+    ScopedService<ZvAnalysisService> analysis{ZvServices::Analysis(), std::make_shared<QuietAnalysis>()};
+    Movable& structure = Object({1000, 1000, 2000, 2000});
+    structure.SetLassoed(true);
+    Object({6000, 6000, 7000, 7000});  // another structure, not lassoed
+    MovedProperty follows;
+    MovedProperty placed;
+    MovedProperty elsewhere;
+    for (MovedProperty* property : {&follows, &placed, &elsewhere}) {
+        auto* text = Make<TestText>(*page);
+        text->bounds = {2500, 1000, 2800, 2000};
+        property->display = text;
+        property->basis = {&structure};
+        property->active = false;
+        page->ChemicalProperties().push_back(property);
+    }
+    placed.positioning = kPositioningAbsolute;
+    elsewhere.basis = {};
+    page->AllObjects().Invalidate();
+
+    DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+    drag.PrepareTracking();
+    EXPECT_TRUE(drag.ExtraMovingObjects().count(follows.display));
+    EXPECT_FALSE(drag.ExtraMovingObjects().count(placed.display));
+    EXPECT_FALSE(drag.ExtraMovingObjects().count(elsewhere.display));
+    drag.SetNewPoint(Point{1700, 1500, 0});
+    drag.FinishTracking();
+    // Every property of the moved structure hears of it; the unrelated one does not.
+    EXPECT_EQ(follows.movesHeard, 1);
+    EXPECT_EQ(placed.movesHeard, 1);
+    EXPECT_EQ(elsewhere.movesHeard, 0);
+    page->ChemicalProperties().clear();
+}
+
 TEST_F(DragTrackers, DraggingEverythingOfTheMainPageBlanksThePageInterior)
 {
     Object({1000, 1000, 2000, 2000}).SetLassoed(true);
