@@ -12,6 +12,7 @@
 #include "Page.h"
 #include "PortGuards.h"
 #include "ToolState.h"
+#include "TrackingStatistics.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
@@ -400,6 +401,8 @@ ResizeTracker::ResizeTracker(Page* page, const Point& start, const std::optional
     m_redrawBonds.Subtract(lassoed.RefreshCachedBonds());
     m_redrawBonds.insert(m_stretching.begin(), m_stretching.end());
     m_extraMoving.insert(m_stretching.begin(), m_stretching.end());
+    MouseSelectionTrackingStatistics::SUpdate(m_objectsRect, m_objectsRect, m_objectsRect,
+                                              MouseSelectionTrackingStatistics::kResize);
     GetMovingObjects(movingBonds, m_objectsRect, false);
     InitRulers();
 }
@@ -471,6 +474,8 @@ void ResizeTracker::OnMouseMove()
     // The preview is undone at once: the objects keep their size until the mouse goes up.
     if (resizes && document)
         ZvServices::Selection()->PerformUndo(*document);
+    MouseSelectionTrackingStatistics::SUpdate(m_objectsRect, resized, resized,
+                                              MouseSelectionTrackingStatistics::kResize);
     m_label.clear();
     if (!m_nonProportional) {
         m_label = ResizePercentLabel(m_factors, m_objectsRect, resized);
@@ -716,6 +721,7 @@ void DragTrackingHandler::DoDragLasso()
         window->ValidateRect(window->GetRect());
     if (DocScale* scale = page.GetScale(); scale && port)
         DirtyRect() = scale->CurToInternRect(port->GetRect());
+    MouseSelectionTrackingStatistics::SUpdate({s.y, s.x, p.y, p.x}, {}, Shifted(m_startObjectsRect, dx, dy), 15);
 }
 
 void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
@@ -761,6 +767,7 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
     } else {
         FakeMove() = {dx, dy};
         CommandHandler::SSetLastCommand(kFakeMoveCommand);
+        MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(s, p);
         KeepRemovedCrossings();
         ZVObjectSet<ZVObject*> moving = lassoed.RefreshCachedAllSelectableObjects();
         moving.insert(m_movingAtoms.begin(), m_movingAtoms.end());
@@ -830,6 +837,8 @@ std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate
         withTexts.emplace(selection.GetPage(), objects, false);
     }
     const ZvSelection& copied = withTexts ? static_cast<const ZvSelection&>(*withTexts) : selection;
+    if (&target == selection.GetPage())
+        MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(start, end);
     std::unique_ptr<ZVXDocument> tree;
     if (WriteZVX(copied, tree, kZVXWriteSelection) != 0 || !tree)
         return 0;
