@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr const char* kNames[] = {"cursorX",        "cursorY",         "cursorDeltaX",  "cursorDeltaY",
-                                  "selectionX",     "selectionY",      "selectionWidth", "selectionHeight",
-                                  "trackingAngle",  "trackingDelta",   "resizeFraction"};
+constexpr const char* kNames[] = {"cursorX",       "cursorY",       "cursorDeltaX",   "cursorDeltaY",
+                                  "selectionX",    "selectionY",    "selectionWidth", "selectionHeight",
+                                  "trackingAngle", "trackingDelta", "resizeFraction"};
 constexpr const char* kRoot = "tracking.";
 constexpr const char* kOriginPath = "prefs.infoOrigin";
 constexpr const char* kOriginPreference = "infoOrigin";
@@ -91,8 +91,8 @@ void MouseSelectionTrackingStatistics::Update(const Rect& a, const Rect& b, cons
     const double length = std::hypot(a.right - a.left, a.bottom - a.top);
     Set("trackingDelta", value(kDistance, length));
     // A ratio to nothing is no number.
-    Set("resizeFraction", length > 0 ? value(kResize, std::hypot(b.right - b.left, b.bottom - b.top) / length)
-                                     : ZVVariant());
+    Set("resizeFraction",
+        length > 0 ? value(kResize, std::hypot(b.right - b.left, b.bottom - b.top) / length) : ZVVariant());
     NotifyListenersOfChange(AllPaths());
 }
 

@@ -59,8 +59,8 @@ TEST_F(TrackingStatistics, AnUpdateComputesTheFlaggedValuesAndEmptiesTheOthers)
 
     // Flags 0: everything empty but the selection values, which follow the rectangle.
     model.Update(a, b, selection, 0);
-    for (const char* name : {"cursorX", "cursorY", "cursorDeltaX", "cursorDeltaY", "trackingAngle", "trackingDelta",
-                             "resizeFraction"})
+    for (const char* name :
+         {"cursorX", "cursorY", "cursorDeltaX", "cursorDeltaY", "trackingAngle", "trackingDelta", "resizeFraction"})
         EXPECT_EQ(value(name).GetKind(), kZVVariantEmpty) << name;
     EXPECT_DOUBLE_EQ(value("selectionWidth").AsDouble(), 50);
     // A null selection empties them whatever the origin.
@@ -82,8 +82,7 @@ TEST_F(TrackingStatistics, TheOriginCodeChoosesTheSelectionsPointAndTellsOfItAlo
     EXPECT_EQ(model.GetValueForPath("prefs.infoOrigin").AsInt(), 4);
     EXPECT_DOUBLE_EQ(model.GetValueForPath("tracking.selectionX").AsDouble(), 45);  // the centre
     EXPECT_DOUBLE_EQ(model.GetValueForPath("tracking.selectionY").AsDouble(), 60);
-    EXPECT_EQ(listener.heard,
-              (std::vector<std::vector<std::string>>{{"tracking.selectionX", "tracking.selectionY"}}));
+    EXPECT_EQ(listener.heard, (std::vector<std::vector<std::string>>{{"tracking.selectionX", "tracking.selectionY"}}));
     // 8 the bottom right; 9 the left edge at y 0.
     for (const auto& [code, x, y] : {std::tuple{8, 70.0, 110.0}, std::tuple{9, 20.0, 0.0}}) {
         model.SetSelectionOrigin(code);
