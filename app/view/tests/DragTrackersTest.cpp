@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +123,37 @@ TEST_F(DragTrackers, CommandTogglesCopyDuringADrag)
     EXPECT_TRUE(copy.IsCopying());
     EXPECT_TRUE(copy.KeyModifiersChanged(false, false, true, true));  // shift with command up: a move
     EXPECT_FALSE(copy.IsCopying());
+}
+
+// An object that snaps its drag offset to whole hundreds, as arrows and shapes snap.
+class Snapping : public Movable {
+public:
+    using Movable::Movable;
+    Point SnapWhenDragging(const Point& offset) const override
+    {
+        return {std::round(offset.x / 100) * 100 - offset.x, std::round(offset.y / 100) * 100 - offset.y, 0};
+    }
+};
+
+TEST_F(DragTrackers, ALoneObjectSnapsWhileDraggedAndTwoNever)
+{
+    auto& lone = *Make<Snapping>(*page);
+    lone.bounds = {1000, 1000, 2000, 2000};
+    lone.SetLassoed(true);
+    {
+        DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+        drag.PrepareTracking();
+        drag.SetNewPoint(Point{1730, 1460, 0});
+        const Point p = drag.ConstrainedPoint();
+        EXPECT_DOUBLE_EQ(p.x, 1700);
+        EXPECT_DOUBLE_EQ(p.y, 1500);
+    }
+    Object({3000, 3000, 4000, 4000}).SetLassoed(true);
+    page->LassoedOnly().Invalidate();
+    DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+    drag.PrepareTracking();
+    drag.SetNewPoint(Point{1730, 1460, 0});
+    EXPECT_DOUBLE_EQ(drag.ConstrainedPoint().x, 1730);
 }
 
 TEST_F(DragTrackers, AMoveOnThePageTranslatesTheObjectsAsOneMoveStep)
