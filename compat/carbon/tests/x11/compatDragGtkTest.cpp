@@ -35,6 +35,20 @@ bool StartGtk()
 
 Display* XDisplay() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
 
+// Why real input cannot be played here; empty when it can.
+std::string WhyNoXTest()
+{
+    if (!StartGtk())
+        return "no X display";
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
+        return "the X server has no XTest";
+    return {};
+}
+
 // The pointer's path after the drag has begun: a step every 50 ms, then the button goes up.
 struct Script {
     std::vector<Point> points;
@@ -57,14 +71,8 @@ gboolean Step(gpointer data)
 
 TEST(DragGtk, ADragBetweenTwoWindowsDeliversItsFlavoursAndThePoint)
 {
-    if (!StartGtk())
-        GTEST_SKIP() << "no X display";
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTest";
+    if (const std::string why = WhyNoXTest(); !why.empty())
+        GTEST_SKIP() << why;
     WindowRef source = CreateNewWindow(WindowClass::Document, 0, Rect{100, 100, 300, 300});
     WindowRef target = CreateNewWindow(WindowClass::Document, 0, Rect{100, 400, 300, 600});
     source->Show();
@@ -123,14 +131,8 @@ void SupplyURIList(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, gui
 
 TEST(DragGtk, FilesDraggedAsTheDesktopDoesArriveAsOneFileItemEach)
 {
-    if (!StartGtk())
-        GTEST_SKIP() << "no X display";
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    if (!XTestQueryExtension(XDisplay(), &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTest";
+    if (const std::string why = WhyNoXTest(); !why.empty())
+        GTEST_SKIP() << why;
     WindowRef target = CreateNewWindow(WindowClass::Document, 0, Rect{100, 400, 300, 600});
     target->Show();
     CaptureWindowFromScreen(target);
