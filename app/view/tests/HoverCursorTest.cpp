@@ -6,6 +6,7 @@
 
 #include "HoverCursor.h"
 #include "TrackingStatistics.h"
+#include "ZvPreferenceService.h"
 
 #include "compatCursors.h"
 
@@ -140,7 +141,7 @@ TEST_F(Hover, AViewOnlyDocumentShowsTheArrowAndStillUpdatesTheStatistics)
     EXPECT_EQ(value("tracking.cursorDeltaX").GetKind(), kZVVariantEmpty);
 }
 
-TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolAndTheHotKeyPoint)
+TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolTheCrossHairAndTheHotKeyPoint)
 {
     ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
     document.drawingPane = {0, 0, 600, 800};
@@ -179,6 +180,15 @@ TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolAndTheHotKeyPoint)
     ring->ringCode = 9;
     EXPECT_EQ(shown(false, false, true), "ew-resize");
     EXPECT_EQ(shown(true, false, false), "ns-resize");
+
+    // Over the cross-hair's centre (within the tolerance both ways) the arrow, whatever the tool.
+    const int tolerance = ZvServices::Preferences()->GetPrefInteger("tolerance");
+    document.SetShowXHair(true);
+    document.SetXHairPoint(
+        {scale.CurToInternXCoord(50 + tolerance - 1), scale.CurToInternYCoord(50 - tolerance + 1), 0});
+    EXPECT_EQ(shown(false, false, false), "default");
+    document.SetXHairPoint({scale.CurToInternXCoord(50 + tolerance), scale.CurToInternYCoord(50), 0});
+    EXPECT_EQ(shown(false, false, false), "ew-resize");
 }
 
 }  // namespace
