@@ -256,8 +256,20 @@ TEST_F(DragTrackers, ObjectsDroppedOnATableCellStayAndCellObjectsDroppedOutsideL
     EXPECT_DOUBLE_EQ(object.position.x, 2750);
     object.SetLassoed(false);
 
-    // A cell's atom dropped outside the table moves to the main page.
+    // A cell's atom copied outside the table stays in the cell too; moved, it leaves the cell.
     ZVAtom* atom = cell.MakeZVAtom({500, 500, 0}, nullptr, -1);
+    atom->SetLassoed(true);
+    cell.LassoedOnly().Invalidate();
+    {
+        DragTrackingHandler copy(&cell, {500, 500, 0}, true, true, false);
+        copy.PrepareTracking();
+        copy.SetNewPoint(Point{-1000, -1000, 0});
+        copy.FinishTracking();
+    }
+    EXPECT_EQ(cell.AllObjects().RefreshCachedAtoms().size(), 1u);
+    ASSERT_EQ(page->AllObjects().RefreshCachedAtoms().size(), 1u);
+    (*page->AllObjects().RefreshCachedAtoms().begin())->Delete();
+    page->AllObjects().Invalidate();
     atom->SetLassoed(true);
     cell.LassoedOnly().Invalidate();
     DragTrackingHandler drag(&cell, {500, 500, 0}, false, true, false);
