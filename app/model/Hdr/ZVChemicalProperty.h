@@ -5,6 +5,7 @@
 #include "ZVObjectSet.h"
 #include "ZVObjectTag.h"
 #include "ZVVariant.h"
+#include "ZvServices.h"
 
 #include "ZVXChemicalProperty.h"
 #include "ZVXDatumID.h"
@@ -77,4 +78,6 @@ public:
     virtual Page* GetDisplayPage() const = 0;
     // Takes the display's present bounds as the ones it last drew at.
     virtual void ResetPreviousBounds() = 0;
+    // Its structures moved with the selection while it stayed: it places its display again.
+    virtual void UpdateOnMove(const ZvSelection&) { throw NotBuilt("ZVChemicalProperty::UpdateOnMove"); }
 };

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CwFile;
 class Document;
@@ -23,6 +24,7 @@ class Page;
 class ZVAtom;
 class ZVBond;
 class ZVObject;
+class UndoCommand;
 class ZvSelection;
 
 // The moving sets of a selection: bonds whose two atoms move, bonds with one moving atom, and
@@ -30,6 +32,12 @@ class ZvSelection;
 // with them).
 void GetMovingAtomSets(const ZvSelection& selection, ZVObjectSet<ZVBond*>* moved, ZVObjectSet<ZVBond*>* stretched,
                        ZVObjectSet<ZVAtom*>* atoms);
+
+// The page under a window pixel, from the page down into the cells of its tables (which nest),
+// and the point in that page's units.
+Page& PageUnderPixel(Page& page, const qk::PointTemplate3D<long>& pixel, qk::PointTemplate3D<double>& point);
+// The page is a cell page of a table on the other page, or of a table nested in one.
+bool IsInTableOn(const Page& cell, const Page& page);
 
 // Marks the extent of the moving objects on the rulers (pixels, -1 for none): with the ruler
 // overlays the one whose marks changed is redrawn; without them the marks are drawn in the port.
@@ -78,6 +86,9 @@ public:
     // The objects that move with the lassoed ones, the blanking area and the objects redrawn.
     void GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect& rect, bool withPropertyTexts);
     void InitRulers();
+    // The crossings that the moving bonds lost become part of the undo step being recorded;
+    // otherwise the end of tracking gives them back.
+    void KeepRemovedCrossings();
     std::int16_t FinishTracking() override;
 
     const ZVObjectSet<ZVBond*>& StretchingBonds() const { return m_stretching; }
@@ -98,6 +109,8 @@ protected:
 
 private:
     bool m_savedScaleAtomLabels;
+    std::vector<std::pair<ZVBond*, std::unique_ptr<UndoCommand>>> m_crossingRecords;
+    std::vector<std::pair<ZVBond*, ZVBond*>> m_removedCrossings;
 };
 
 class ResizeTracker : public DragOrResizeBase {

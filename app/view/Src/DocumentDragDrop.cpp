@@ -1,10 +1,12 @@
 #include "DocumentDragDrop.h"
 
+#include "CwFile.h"
 #include "CwPict.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "DocumentFiles.h"
+#include "DragTrackers.h"
 #include "NativeScrapData.h"
 #include "Page.h"
 #include "PasteFrom.h"
@@ -49,7 +51,6 @@ constexpr FlavorType kTEXT = compat::FourCC("TEXT");
 constexpr FlavorType kRTF = compat::FourCC("RTF ");
 constexpr FlavorType kOwnStyles = compat::FourCC("Csty");
 constexpr FlavorType kStyles = compat::FourCC("styl");
-constexpr FlavorType kHFS = compat::FourCC("hfs ");
 constexpr FlavorType kClippingName = compat::FourCC("ucln");
 constexpr OSStatus kParamErr = -50;
 
@@ -73,7 +74,7 @@ std::map<compat::WindowRef, std::pair<compat::DragHandlerRef, compat::DragHandle
 // The flavours a drop takes, which also decide whether a window accepts a drag.
 bool Importable(FlavorType type)
 {
-    for (FlavorType t : {kZVIF, kSTRU, kPICT, kPDF, kTEXT, kRTF, kHFS})
+    for (FlavorType t : {kZVIF, kSTRU, kPICT, kPDF, kTEXT, kRTF, compat::kDragFlavorTypeHFS})
         if (t == type)
             return true;
     return false;
@@ -271,7 +272,8 @@ bool DroppedTextStyles(DragRef drag, compat::DragItemRef item, bool hasRtf, std:
 
 // One dragged item pasted by the first flavour it has, in the order of preference; a paste gives
 // the item the status 0 whatever it reported, an item without a usable flavour the lookup's status.
-OSStatus DropItem(Page& page, CwPortBase& port, DragRef drag, compat::DragItemRef item)
+OSStatus DropItem(Page& page, CwPortBase& port, DragRef drag, compat::DragItemRef item,
+                  const qk::PointTemplate3D<double>& drop)
 {
     Document* document = page.GetDocument();
     const auto redrawNew = [&] {
@@ -325,7 +327,17 @@ OSStatus DropItem(Page& page, CwPortBase& port, DragRef drag, compat::DragItemRe
                                       ZvServices::View()->GetDropPoint(page));
         return compat::noErr;
     }
-    return status;
+    // A file from the desktop: its drawing is inserted at the drop point. Once its record is read
+    // the item has succeeded, whether or not the file could be dropped.
+    status = compat::GetFlavorData(drag, item, compat::kDragFlavorTypeHFS, bytes);
+    if (status != compat::noErr)
+        return status;
+    if (const std::string path = compat::HFSFlavorPath(bytes); !path.empty()) {
+        CwFile file;
+        file.SetFullPathName(path);
+        DropFileOnDocument(file, *document, drop);
+    }
+    return compat::noErr;
 }
 
 // The dragged items' structures pasted into the document, centred on the drop point.
@@ -360,7 +372,7 @@ OSStatus ReceiveDrop(compat::WindowRef window, DragRef drag)
     for (std::uint16_t i = 1; i <= items; ++i) {
         compat::DragItemRef item = 0;
         compat::GetDragItemReferenceNumber(drag, i, item);
-        status = DropItem(*main, *port, drag, item);
+        status = DropItem(*main, *port, drag, item, drop);
     }
     --gInHighLevelEvent;
     if (document->NewObjects().empty()) {

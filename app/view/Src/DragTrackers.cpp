@@ -12,11 +12,16 @@
 #include "Page.h"
 #include "PortGuards.h"
 #include "ToolState.h"
+#include "TrackingStatistics.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
+#include "ZVAtomUndo.h"
 #include "ZVBond.h"
+#include "ZVChemicalProperty.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
+#include "ZVTable.h"
+#include "ZVText.h"
 #include "ZVXReader.h"
 #include "ZVXWriter.h"
 #include "ZvPreferenceService.h"
@@ -74,11 +79,58 @@ std::vector<T> AsVector(const ZVObjectSet<T>& set)
     return {set.begin(), set.end()};
 }
 
+// Some basis object of the property is among the objects.
+bool BasisMeets(const ZVChemicalProperty& property, const ZVObjectSet<ZVObject*>& objects)
+{
+    return std::any_of(objects.begin(), objects.end(),
+                       [&property](const ZVObject* object) { return property.HasBasisObject(object); });
+}
+
 FakeMoveParameters gFakeMove;
 FakeCopyParameters gFakeCopy;
 FakeResizeParameters gFakeResize;
 
 }  // namespace
+
+Page& PageUnderPixel(Page& page, const qk::PointTemplate3D<long>& pixel, Point& point)
+{
+    Page* under = &page;
+    // Tables nest: each pass goes one cell page deeper, and pages own their cells.
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (ZVTable* table : under->Tables()) {
+            if (!table || table->IsDeleted() || !table->IsVisible())
+                continue;
+            for (std::size_t i = 0; i < CellPageCount(*table) && !deeper; ++i) {
+                Page* cell = table->GetCellPages()[i];
+                if (!cell || !cell->GetScale())
+                    continue;
+                const qk::RectTemplate<long> r = cell->GetCurRect();
+                if (pixel.x >= r.left && pixel.x < r.right && pixel.y >= r.top && pixel.y < r.bottom) {
+                    under = cell;
+                    deeper = true;
+                }
+            }
+            if (deeper)
+                break;
+        }
+    }
+    const DocScale* scale = under->GetScale();
+    point = scale ? Point(scale->CurToInternXCoord(pixel.x), scale->CurToInternYCoord(pixel.y), 0) : Point{};
+    return *under;
+}
+
+bool IsInTableOn(const Page& cell, const Page& page)
+{
+    for (const Page* inner = &cell; inner->GetContainingTable();) {
+        if (inner->GetContainingTable()->GetPage() == &page)
+            return true;
+        inner = inner->GetContainingPage();
+        if (!inner)
+            break;
+    }
+    return false;
+}
 
 FakeMoveParameters& FakeMove() { return gFakeMove; }
 
@@ -195,7 +247,7 @@ void DragOrResizeBase::SaveMyLassoedSubselections()
         GetPage()->ModifiedLasso();
 }
 
-void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect& rect, bool)
+void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect& rect, bool withPropertyTexts)
 {
     Page& page = *GetPage();
     Document* document = page.GetDocument();
@@ -211,20 +263,43 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
     }
     ZVObjectSet<ZVBond*> joined = bonds;
     joined.insert(m_redrawBonds.begin(), m_redrawBonds.end());
+    // A moving bond no longer crosses the bonds that stay. The records of the crossings go to the
+    // move's undo step once the move is made; a drag that changes nothing puts them back.
+    for (ZVBond* bond : joined) {
+        if (bond->GetCrossings().empty())
+            continue;
+        m_crossingRecords.emplace_back(bond, std::make_unique<UndoChangeCrossings>(bond));
+        const ZVObjectSet<ZVBond*> partners = bond->GetCrossings();
+        for (ZVBond* other : partners)
+            if (!joined.count(other)) {
+                bond->RemoveBondCrossing(other);
+                m_removedCrossings.emplace_back(bond, other);
+                other->Invalidate();
+            }
+    }
+    const ZVObjectSet<ZVObject*>& moving = lassoed.RefreshCachedAllSelectableObjects();
+    // The texts of chemical properties follow their structures, unless placed on the page itself.
+    ZVObjectSet<ZVObject*> propertyTexts;
+    if (withPropertyTexts)
+        for (ZVChemicalProperty* property : page.ChemicalProperties())
+            if (property && property->GetPositioning() != kPositioningAbsolute && BasisMeets(*property, moving))
+                if (ZVText* display = property->GetDisplay())
+                    propertyTexts.insert(display);
+    if (!propertyTexts.empty())
+        rect = qk::operator|(rect, propertyTexts.GetRect());
     Rect blank = qk::operator|(rect, m_redraw);
     if (!m_redrawBonds.empty())
         blank = qk::operator|(blank, m_redrawBonds.GetRect());
     blank = Grown(blank, TolerancePixels() * UnitsPerPixel(page));
     SetBlankingRect(blank);
 
-    const ZVObjectSet<ZVObject*>& moving = lassoed.RefreshCachedAllSelectableObjects();
     std::vector<ZVObject*> redraw;
     std::vector<ZVObject*> still;
     const auto meets = [&blank](const Rect& b) {
         return b.left <= blank.right && b.right >= blank.left && b.top <= blank.bottom && b.bottom >= blank.top;
     };
     for (ZVObject* object : page.GetObjects()) {
-        if (moving.count(object) || m_movingAtoms.count(dynamic_cast<ZVAtom*>(object)) ||
+        if (moving.count(object) || propertyTexts.count(object) || m_movingAtoms.count(dynamic_cast<ZVAtom*>(object)) ||
             m_redrawBonds.count(dynamic_cast<ZVBond*>(object)))
             continue;
         still.push_back(object);
@@ -233,6 +308,7 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
     }
     m_extraMoving.insert(m_movingAtoms.begin(), m_movingAtoms.end());
     m_extraMoving.insert(m_redrawBonds.begin(), m_redrawBonds.end());
+    m_extraMoving.insert(propertyTexts.begin(), propertyTexts.end());
     SetObjectsToRedraw(redraw);
     SetNonMovingObjects(still);
 }
@@ -247,8 +323,22 @@ void DragOrResizeBase::InitRulers()
     TrackRulerBox(*document, ToPixels(*GetPage(), m_redraw));
 }
 
+void DragOrResizeBase::KeepRemovedCrossings()
+{
+    for (auto& [bond, record] : m_crossingRecords)
+        bond->UndoByObject(std::move(record));
+    m_crossingRecords.clear();
+    m_removedCrossings.clear();
+}
+
 std::int16_t DragOrResizeBase::FinishTracking()
 {
+    for (const auto& [bond, other] : m_removedCrossings) {
+        bond->AddBondCrossing(other);
+        other->Invalidate();
+    }
+    m_removedCrossings.clear();
+    m_crossingRecords.clear();
     if (!m_saved.empty()) {
         RestoreLassoedSubselections(m_saved);
         m_saved.clear();
@@ -311,6 +401,8 @@ ResizeTracker::ResizeTracker(Page* page, const Point& start, const std::optional
     m_redrawBonds.Subtract(lassoed.RefreshCachedBonds());
     m_redrawBonds.insert(m_stretching.begin(), m_stretching.end());
     m_extraMoving.insert(m_stretching.begin(), m_stretching.end());
+    MouseSelectionTrackingStatistics::SUpdate(m_objectsRect, m_objectsRect, m_objectsRect,
+                                              MouseSelectionTrackingStatistics::kResize);
     GetMovingObjects(movingBonds, m_objectsRect, false);
     InitRulers();
 }
@@ -382,6 +474,8 @@ void ResizeTracker::OnMouseMove()
     // The preview is undone at once: the objects keep their size until the mouse goes up.
     if (resizes && document)
         ZvServices::Selection()->PerformUndo(*document);
+    MouseSelectionTrackingStatistics::SUpdate(m_objectsRect, resized, resized,
+                                              MouseSelectionTrackingStatistics::kResize);
     m_label.clear();
     if (!m_nonProportional) {
         m_label = ResizePercentLabel(m_factors, m_objectsRect, resized);
@@ -399,9 +493,12 @@ std::int16_t ResizeTracker::FinishTracking()
         Point anchor = GetAnchorPoint();
         FakeResize() = {end.effectiveHorizontal, end.effectiveVertical, anchor};
         CommandHandler::SSetLastCommand(kFakeResizeCommand);
+        KeepRemovedCrossings();
         ZvServices::Tools()->ResizeStructure(page.LassoedOnly(), end.effectiveHorizontal, end.effectiveVertical, false,
                                              &anchor, false);
         page.SetTimeToCheckForErrors(true);
+        if (!page.ChemicalProperties().empty())
+            page.ProcessSomeChangedChemistry();
         if (CwPortBase* port = page.GetPort())
             port->InvalRect(m_labelRect);
     }
@@ -624,6 +721,7 @@ void DragTrackingHandler::DoDragLasso()
         window->ValidateRect(window->GetRect());
     if (DocScale* scale = page.GetScale(); scale && port)
         DirtyRect() = scale->CurToInternRect(port->GetRect());
+    MouseSelectionTrackingStatistics::SUpdate({s.y, s.x, p.y, p.x}, {}, Shifted(m_startObjectsRect, dx, dy), 15);
 }
 
 void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
@@ -639,21 +737,38 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
     }
     Page& page = *GetPage();
     Document* document = GetDocument();
-    // Drops on the pages of tables stay on the tracker's page; a target is this page either way.
-    (void)stayOnThisPage;
-    Page& target = page;
+    // The page under the end point takes the objects; the cells of this page's tables leave them
+    // here.
+    Page* target = &page;
+    Point end = p;
+    if (!stayOnThisPage && document && document->GetMainPage() && page.GetScale()) {
+        const DocScale& scale = *page.GetScale();
+        Point inPage;
+        Page& under = PageUnderPixel(*document->GetMainPage(),
+                                     {scale.InternToCurXCoord(p.x), scale.InternToCurYCoord(p.y), 0}, inPage);
+        if (&under != &page && !IsInTableOn(under, page)) {
+            target = &under;
+            end = inPage;
+        }
+    }
     ++gDeferUpdate;
     const ZvLassoedOnly& lassoed = page.LassoedOnly();
-    if (m_copy || &target != &page) {
-        FakeCopy() = {&page, s, p, &target, m_copy};
+    if (m_copy || target != &page) {
+        FakeCopy() = {&page, s, end, target, m_copy};
         CommandHandler::SSetLastCommand(kFakeCopyCommand);
-        CopyStructure(lassoed, s, p, target, m_copy);
+        CopyStructure(lassoed, s, end, *target, m_copy);
         m_outline = m_redraw;
-        if (document && !m_copy)
+        if (target != &page)
+            target->ModifiedLasso();
+        if (m_copy)
+            target->LassoedOnly().Invalidate();
+        else if (document)
             document->SetUndoLabel(kUndoMove);
     } else {
         FakeMove() = {dx, dy};
         CommandHandler::SSetLastCommand(kFakeMoveCommand);
+        MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(s, p);
+        KeepRemovedCrossings();
         ZVObjectSet<ZVObject*> moving = lassoed.RefreshCachedAllSelectableObjects();
         moving.insert(m_movingAtoms.begin(), m_movingAtoms.end());
         const CloseObjectMap close = FindCloseObjects(moving);
@@ -669,8 +784,27 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
         }
         ZvServices::Tools()->FinishMovingAtoms(page, AsVector(m_movingBonds), AsVector(m_stretching),
                                                AsVector(m_movingAtoms), false);
+        // A property hears of its moved structures; one that does not recompute itself places
+        // its text again when the text stayed.
+        const ZVObjectSet<ZVObject*>& lassoedObjects = lassoed.RefreshCachedAllSelectableObjects();
+        for (ZVChemicalProperty* property : page.ChemicalProperties()) {
+            if (!property)
+                continue;
+            const auto first = std::find_if(lassoedObjects.begin(), lassoedObjects.end(),
+                                            [property](const ZVObject* o) { return property->HasBasisObject(o); });
+            if (first == lassoedObjects.end())
+                continue;
+            (*first)->ChemistryChanged();
+            if (!property->IsActive() && !moving.count(property->GetDisplay()))
+                property->UpdateOnMove(lassoed);
+        }
+        for (ZVObject* object : moving)
+            if (ZVFragment* fragment = object->GetFragment(); fragment && !lassoed.Contains(fragment))
+                fragment->InvalidateFragmentationAnalyzer();
         UpdateCloseObjects(close);
         page.SetTimeToCheckForErrors(true);
+        if (!page.ChemicalProperties().empty())
+            page.ProcessSomeChangedChemistry();
         m_outline = qk::operator|(m_startOutline, m_redraw);
         page.ModifiedLasso();
         page.ModifiedRect(m_redrawBonds.GetRect());
@@ -693,8 +827,20 @@ std::int16_t DragTrackingHandler::FinishTracking()
 std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate3D<double>& start,
                            const qk::PointTemplate3D<double>& end, Page& target, bool copy)
 {
+    // The texts of the selection's chemical properties go with it.
+    std::optional<ZvSetSelection> withTexts;
+    if (const auto& properties = selection.RefreshCachedProperties(); !properties.empty()) {
+        ZVObjectSet<ZVObject*> objects = selection.RefreshCachedObjects();
+        for (ZVChemicalProperty* property : properties)
+            if (ZVText* display = property ? property->GetDisplay() : nullptr)
+                objects.insert(display);
+        withTexts.emplace(selection.GetPage(), objects, false);
+    }
+    const ZvSelection& copied = withTexts ? static_cast<const ZvSelection&>(*withTexts) : selection;
+    if (&target == selection.GetPage())
+        MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(start, end);
     std::unique_ptr<ZVXDocument> tree;
-    if (WriteZVX(selection, tree, kZVXWriteSelection) != 0 || !tree)
+    if (WriteZVX(copied, tree, kZVXWriteSelection) != 0 || !tree)
         return 0;
     Document* document = target.GetDocument();
     if (document) {
@@ -709,7 +855,7 @@ std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate
         for (ZVObject* object : document->NewObjects())
             object->SetLassoed(true);
     if (&target != selection.GetPage() && !copy)
-        selection.Clear(true);
+        copied.Clear(true);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "HoverCursor.h"
+#include "TrackingStatistics.h"
 
 #include "Cursors.h"
 #include "CwPortBase.h"
@@ -189,6 +190,12 @@ void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>
     const DocScale& scale = *page->GetScale();
     const qk::PointTemplate3D<long> p{point.x, point.y, 0};
     const qk::PointTemplate3D<double> q{scale.CurToInternXCoord(point.x), scale.CurToInternYCoord(point.y), 0};
+    if (inPane)
+        MouseSelectionTrackingStatistics::SUpdate({q.y, q.x, q.y, q.x}, {},
+                                                  page->LassoedOnly().GetAllSelectableObjectsRect(),
+                                                  MouseSelectionTrackingStatistics::kCursor);
+    else
+        MouseSelectionTrackingStatistics::SClear(true);
     if (document.IsViewOnly()) {
         Cursor_ArrowCursor();
         return;

@@ -7,6 +7,7 @@
 #include "ScrapTextStyle.h"
 #include "Ter.h"
 #include "ZVAtom.h"
+#include "ZVPlasmidMap.h"
 #include "ZVTable.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
@@ -160,6 +161,22 @@ void ZvStatusStyleRecord::ValidateAllStyles() const
             AddJustification(*text);
             const auto& styles = text->GetStyles();
             runs.insert(runs.end(), styles.begin(), styles.end());
+        } else if (const auto* map = dynamic_cast<const ZVPlasmidMap*>(object)) {
+            // A plasmid map shows its text in its lassoed markers.
+            for (const ZVObjectTag* tag : map->GetTags()) {
+                const auto* marker = dynamic_cast<const ZVPlasmidMarker*>(tag);
+                if (!marker)
+                    continue;
+                m_hasCaptions = true;
+                if (!marker->IsAnythingLassoed())
+                    continue;
+                const bool ofAtom = dynamic_cast<const ZVAtom*>(marker->GetOwner()) != nullptr;
+                m_justifications->insert(static_cast<std::int16_t>(
+                    marker->GetDrawSetting(ofAtom ? kZVXProp_LabelJustification : kZVXProp_CaptionJustification)
+                        .AsInt()));
+                const auto& styles = marker->GetStyles();
+                runs.insert(runs.end(), styles.begin(), styles.end());
+            }
         }
         const std::set<ZVColor> colors = object->GetSelectedColorSet();
         m_colors->insert(colors.begin(), colors.end());

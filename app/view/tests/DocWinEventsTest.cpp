@@ -13,6 +13,7 @@
 #include "IdleTimer.h"
 #include "ToolTrackers.h"
 #include "TrackingHandler.h"
+#include "WindowUtilities.h"
 #include "ZvContextMenuService.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
@@ -407,6 +408,24 @@ TEST_F(WindowHandler, AConstrainRecomputesTheZoomedSize)
     constrain.kind = kEventWindowConstrain;
     Send(constrain);
     EXPECT_EQ(view->zoomSizes, std::vector<Document*>{document});
+}
+
+TEST_F(WindowHandler, AWindowDraggedUnderTheDockedPalettesIsMovedBackBelowThem)
+{
+    const auto area = Screen_GetRectWithinDockedToolBars();
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+    const int titleBar = content.top - window->Bounds(compat::WindowRegion::Structure).top;
+    window->Move(content.left, static_cast<std::int16_t>(area.top + titleBar - 30));
+    compat::Event completed;
+    completed.eventClass = compat::kEventClassWindow;
+    completed.kind = compat::kEventWindowDragCompleted;
+    Send(completed);
+    EXPECT_EQ(window->Bounds(compat::WindowRegion::Structure).top, area.top);
+    EXPECT_EQ(window->Bounds(compat::WindowRegion::Content).left, content.left);
+
+    window->Move(content.left, static_cast<std::int16_t>(area.top + titleBar + 40));  // below them: stays
+    Send(completed);
+    EXPECT_EQ(window->Bounds(compat::WindowRegion::Structure).top, area.top + 40);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "InputTestKit.h"
 #include "PasteTestKit.h"
 
+#include "AppGlobals.h"
+#include "CwFile.h"
 #include "DocumentDragDrop.h"
+#include "DocumentFiles.h"
 #include "DragTrackers.h"
 #include "RasterImageMac.h"
 #include "ZVXWriter.h"
@@ -18,6 +21,10 @@
 #include "compatHeadless.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -145,6 +152,91 @@ TEST_F(DocumentDragDrop, AnotherProgramsPDFDropsAsTheStructureItCarries)
     EXPECT_EQ(headless.DropFromOutside({item}, {Global(300, 300)}), compat::noErr);
     EXPECT_EQ(page->AllObjects().RefreshCachedAtoms().size(), 2u);
     EXPECT_EQ(page->AllObjects().RefreshCachedBonds().size(), 1u);
+}
+
+// Files dropped from the desktop: the document that the view opens for one (without a window)
+// and what it closes again.
+class FileDropView : public DropView {
+public:
+    short App_OpenDocument(Document** out, CwFile*, int viewType, std::uint32_t) override
+    {
+        openedViewTypes.push_back(viewType);
+        *out = opened;
+        return opened ? 0 : -39;
+    }
+    std::int16_t CloseDocWindow(Document* document) override
+    {
+        closed.push_back(document);
+        return 0;
+    }
+    Document* opened = nullptr;
+    std::vector<int> openedViewTypes;
+    std::vector<Document*> closed;
+};
+
+// A drop that adds nothing leaves no undo step.
+class DropUndo : public TestSelections {
+public:
+    void CancelSavedUndo(Document&) override { }
+};
+
+class FileDrop : public DocumentDragDrop {
+protected:
+    FileDrop()
+    {
+        // The test bed's fragments keep fixed bounds where the program's enclose their atoms: here
+        // they have none, so the drawing's rectangle is that of its atoms and bonds.
+        services.factories->onMade = [](ZVObject& made) {
+            if (auto* fragment = dynamic_cast<TestFragment*>(&made))
+                fragment->bounds = {NAN, NAN, NAN, NAN};
+        };
+        ZVAtom* left = drawn.MakeZVAtom(ZVObject::Point(0, 0, 0), nullptr, -1);
+        ZVAtom* right = drawn.MakeZVAtom(ZVObject::Point(600, -300, 0), nullptr, -1);
+        drawn.MakeZVBond(left, right, 1, 1, -1, -1, -1);
+        std::ofstream(path) << "x";
+        file.SetFullPathName(path);
+    }
+    ~FileDrop() override { std::filesystem::remove(path); }
+
+    std::shared_ptr<FileDropView> files = std::make_shared<FileDropView>();
+    ScopedService<ZvViewService> fileViewSlot{ZvServices::View(), files};
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    ScopedService<ZvSelectionService> undo{ZvServices::Selection(), std::make_shared<DropUndo>()};
+    TestDocument source;
+    Page& drawn = source.NewPage();
+    const std::string path = (std::filesystem::temp_directory_path() / "tolvarine-dropped.zvx").string();
+    CwFile file;
+};
+
+TEST_F(FileDrop, AFileFromTheDesktopInsertsItsDrawingCentredOnTheDropPointAndIsClosedAgain)
+{
+    files->opened = &source;
+    EXPECT_EQ(headless.DropFilesFromOutside({path}, {Global(200, 220), Global(300, 260)}), compat::noErr);
+    EXPECT_EQ(files->openedViewTypes, (std::vector<int>{2}));  // without a window
+    EXPECT_EQ(files->closed, (std::vector<Document*>{&source}));
+    ASSERT_EQ(page->AllObjects().RefreshCachedAtoms().size(), 2u);
+    EXPECT_EQ(page->AllObjects().RefreshCachedBonds().size(), 1u);
+    const auto r = document->NewObjects().GetRect();
+    const DocScale& scale = *page->GetScale();
+    EXPECT_NEAR((r.left + r.right) / 2, scale.CurToInternXCoord(300), 1e-6);
+    EXPECT_NEAR((r.top + r.bottom) / 2, scale.CurToInternYCoord(260), 1e-6);
+    EXPECT_EQ(drawn.AllObjects().RefreshCachedAtoms().size(), 2u) << "the file's own drawing is untouched";
+}
+
+TEST_F(FileDrop, AnOpenFileStaysOpenAndTheDocumentsOwnFileAddsNothing)
+{
+    source.SetCurFile(file);
+    gDocumentList.insert(&source);
+    EXPECT_EQ(headless.DropFilesFromOutside({path}, {Global(300, 260)}), compat::noErr);
+    gDocumentList.erase(&source);
+    EXPECT_TRUE(files->openedViewTypes.empty());
+    EXPECT_TRUE(files->closed.empty());
+    EXPECT_EQ(page->AllObjects().RefreshCachedAtoms().size(), 2u);
+
+    const std::size_t objects = page->GetObjects().size();
+    document->SetCurFile(file);
+    EXPECT_EQ(headless.DropFilesFromOutside({path}, {Global(300, 260)}), compat::noErr);
+    EXPECT_EQ(page->GetObjects().size(), objects);
 }
 
 }  // namespace

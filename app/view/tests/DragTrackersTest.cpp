@@ -2,7 +2,9 @@
 // keys, what a move applies and records, the blanking of a whole page, and the ruler box.
 
 #include "AppModelTestBed.h"
+#include "DocumentWindowKit.h"
 #include "InputTestKit.h"
+#include "PasteTestKit.h"
 #include "RecordingPort.h"
 
 #include "CommandStash.h"
@@ -10,12 +12,18 @@
 #include "CwOverlayDrawer.h"
 #include "DragTrackers.h"
 #include "ZVAtom.h"
+#include "ZVAtomUndo.h"
+#include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVSymbol.h"
+#include "ZVXWriter.h"
+#include "ZvDocumentIOService.h"
 #include "ZvToolService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -25,6 +33,7 @@ using namespace testbed;
 
 using inputkit::Movable;
 using TrackerTools = inputkit::MoveTools;
+using Point = qk::PointTemplate3D<double>;
 
 // Chargeable objects: the atom of the page nearest the point.
 class ChargeTools : public TrackerTools {
@@ -116,6 +125,37 @@ TEST_F(DragTrackers, CommandTogglesCopyDuringADrag)
     EXPECT_FALSE(copy.IsCopying());
 }
 
+// An object that snaps its drag offset to whole hundreds, as arrows and shapes snap.
+class Snapping : public Movable {
+public:
+    using Movable::Movable;
+    Point SnapWhenDragging(const Point& offset) const override
+    {
+        return {std::round(offset.x / 100) * 100 - offset.x, std::round(offset.y / 100) * 100 - offset.y, 0};
+    }
+};
+
+TEST_F(DragTrackers, ALoneObjectSnapsWhileDraggedAndTwoNever)
+{
+    auto& lone = *Make<Snapping>(*page);
+    lone.bounds = {1000, 1000, 2000, 2000};
+    lone.SetLassoed(true);
+    {
+        DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+        drag.PrepareTracking();
+        drag.SetNewPoint(Point{1730, 1460, 0});
+        const Point p = drag.ConstrainedPoint();
+        EXPECT_DOUBLE_EQ(p.x, 1700);
+        EXPECT_DOUBLE_EQ(p.y, 1500);
+    }
+    Object({3000, 3000, 4000, 4000}).SetLassoed(true);
+    page->LassoedOnly().Invalidate();
+    DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+    drag.PrepareTracking();
+    drag.SetNewPoint(Point{1730, 1460, 0});
+    EXPECT_DOUBLE_EQ(drag.ConstrainedPoint().x, 1730);
+}
+
 TEST_F(DragTrackers, AMoveOnThePageTranslatesTheObjectsAsOneMoveStep)
 {
     Movable& a = Object({1000, 1000, 2000, 2000});
@@ -149,6 +189,150 @@ TEST_F(DragTrackers, AZeroOffsetRecordsNeitherUndoNorRepeat)
     ResizeTracker resize(page, {2000, 2000, 0});
     EXPECT_EQ(resize.FinishTracking(), 0);  // released where pressed: nothing is resized
     EXPECT_EQ(CommandHandler::SLastCommand(), 0u);
+}
+
+TEST_F(DragTrackers, AMovingBondLosesItsCrossingsWithBondsThatStayUntilAMoveKeepsThatWithUndo)
+{
+    ZVAtom* a = page->MakeZVAtom({0, 5000, 0}, nullptr, -1);
+    ZVAtom* b = page->MakeZVAtom({2000, 5000, 0}, nullptr, -1);
+    ZVAtom* c = page->MakeZVAtom({1000, 4000, 0}, nullptr, -1);
+    ZVAtom* d = page->MakeZVAtom({1000, 6000, 0}, nullptr, -1);
+    ZVBond* moving = page->MakeZVBond(a, b, 1, 1, -1, -1, -1);
+    ZVBond* staying = page->MakeZVBond(c, d, 1, 1, -1, -1, -1);
+    moving->AddBondCrossing(staying);
+    for (ZVObject* object : std::initializer_list<ZVObject*>{a, b, moving})
+        object->SetLassoed(true);
+    page->AllObjects().Invalidate();
+    page->LassoedOnly().Invalidate();
+    const auto crossed = [&] { return moving->GetCrossings().count(staying) && staying->GetCrossings().count(moving); };
+    document.undoSteps.clear();
+
+    {
+        DragTrackingHandler drag(page, {1000, 5000, 0}, false, true, false);
+        drag.PrepareTracking();
+        EXPECT_TRUE(moving->GetCrossings().empty()) << "no crossing is drawn while it moves";
+        drag.FinishTracking();  // released where it was pressed
+    }
+    EXPECT_TRUE(crossed());
+    EXPECT_TRUE(document.undoSteps.empty());
+
+    DragTrackingHandler drag(page, {1000, 5000, 0}, false, true, false);
+    drag.PrepareTracking();
+    drag.SetNewPoint(TrackingHandlerBase::Point{1000, 8000, 0});
+    drag.FinishTracking();
+    EXPECT_TRUE(moving->GetCrossings().empty());
+    EXPECT_EQ(std::count_if(document.undoSteps.begin(), document.undoSteps.end(),
+                            [](const auto& step) { return dynamic_cast<UndoChangeCrossings*>(step.get()); }),
+              1);
+    document.PerformUndoSteps();
+    EXPECT_TRUE(crossed()) << "undoing the move crosses them again";
+}
+
+TEST_F(DragTrackers, ObjectsDroppedOnATableCellStayAndCellObjectsDroppedOutsideLeaveTheCell)
+{
+    ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    windowkit::RealTextServices fonts;
+    ScopedService<ZvViewService> readSettings{ZvServices::View(), std::make_shared<PasteView>()};
+    TestCells cells(document);
+    Page& cell = cells.AddTable(*page);
+    cell.SetInternRect({2000, 2000, 4000, 4000});  // pixels 100 to 200 at the page's scale
+    cell.GetScale()->currentOrigin = cell.GetPagePosition();
+    Point inCell;
+    EXPECT_EQ(&PageUnderPixel(*page, {150, 120, 0}, inCell), &cell);
+    EXPECT_DOUBLE_EQ(inCell.x, 1000);
+    EXPECT_DOUBLE_EQ(inCell.y, 400);
+    EXPECT_EQ(&PageUnderPixel(*page, {200, 150, 0}, inCell), page) << "right and bottom edges are outside";
+
+    // Dropped on the cell: moved on the main page.
+    Movable& object = Object({500, 500, 1000, 1000});
+    object.SetLassoed(true);
+    {
+        DragTrackingHandler drag(page, {750, 750, 0}, false, true, false);
+        drag.PrepareTracking();
+        drag.SetNewPoint(Point{3000, 3000, 0});
+        drag.FinishTracking();
+    }
+    EXPECT_EQ(CommandHandler::SLastCommand(), kFakeMoveCommand);
+    EXPECT_DOUBLE_EQ(object.position.x, 2750);
+    object.SetLassoed(false);
+
+    // A cell's atom copied outside the table stays in the cell too; moved, it leaves the cell.
+    ZVAtom* atom = cell.MakeZVAtom({500, 500, 0}, nullptr, -1);
+    atom->SetLassoed(true);
+    cell.LassoedOnly().Invalidate();
+    {
+        DragTrackingHandler copy(&cell, {500, 500, 0}, true, true, false);
+        copy.PrepareTracking();
+        copy.SetNewPoint(Point{-1000, -1000, 0});
+        copy.FinishTracking();
+    }
+    EXPECT_EQ(cell.AllObjects().RefreshCachedAtoms().size(), 1u);
+    ASSERT_EQ(page->AllObjects().RefreshCachedAtoms().size(), 1u);
+    (*page->AllObjects().RefreshCachedAtoms().begin())->Delete();
+    page->AllObjects().Invalidate();
+    atom->SetLassoed(true);
+    cell.LassoedOnly().Invalidate();
+    DragTrackingHandler drag(&cell, {500, 500, 0}, false, true, false);
+    drag.PrepareTracking();
+    drag.SetNewPoint(Point{-1000, -1000, 0});  // main page point 1000, 1000
+    drag.FinishTracking();
+    EXPECT_EQ(CommandHandler::SLastCommand(), kFakeCopyCommand);
+    EXPECT_EQ(FakeCopy().targetPage, page);
+    EXPECT_TRUE(cell.AllObjects().RefreshCachedAtoms().empty());
+    const auto& moved = page->AllObjects().RefreshCachedAtoms();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_NEAR((*moved.begin())->GetPos().x, 1000, 1e-6);
+    EXPECT_NEAR((*moved.begin())->GetPos().y, 1000, 1e-6);
+    EXPECT_EQ(document.UndoLabel(), 203);
+    document.undoSteps.clear();  // they hold the cell's atom, which needs its page
+}
+
+// A property text that records being told its structures moved.
+class MovedProperty : public TestChemicalProperty {
+public:
+    void UpdateOnMove(const ZvSelection&) override { ++movesHeard; }
+    int movesHeard = 0;
+};
+
+// The page's changed chemistry is processed after a move under properties: nothing to show here.
+class QuietAnalysis : public TestAnalysis {
+public:
+    void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
+};
+
+TEST_F(DragTrackers, PropertyTextsFollowTheirStructuresUnlessPlacedOnThePage)
+{
+    ScopedService<ZvAnalysisService> analysis{ZvServices::Analysis(), std::make_shared<QuietAnalysis>()};
+    Movable& structure = Object({1000, 1000, 2000, 2000});
+    structure.SetLassoed(true);
+    Object({6000, 6000, 7000, 7000});  // another structure, not lassoed
+    MovedProperty follows;
+    MovedProperty placed;
+    MovedProperty elsewhere;
+    for (MovedProperty* property : {&follows, &placed, &elsewhere}) {
+        auto* text = Make<TestText>(*page);
+        text->bounds = {2500, 1000, 2800, 2000};
+        property->display = text;
+        property->basis = {&structure};
+        property->active = false;
+        page->ChemicalProperties().push_back(property);
+    }
+    placed.positioning = kPositioningAbsolute;
+    elsewhere.basis = {};
+    page->AllObjects().Invalidate();
+
+    DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+    drag.PrepareTracking();
+    EXPECT_TRUE(drag.ExtraMovingObjects().count(follows.display));
+    EXPECT_FALSE(drag.ExtraMovingObjects().count(placed.display));
+    EXPECT_FALSE(drag.ExtraMovingObjects().count(elsewhere.display));
+    drag.SetNewPoint(Point{1700, 1500, 0});
+    drag.FinishTracking();
+    // Every property of the moved structure hears of it; the unrelated one does not.
+    EXPECT_EQ(follows.movesHeard, 1);
+    EXPECT_EQ(placed.movesHeard, 1);
+    EXPECT_EQ(elsewhere.movesHeard, 0);
+    page->ChemicalProperties().clear();
 }
 
 TEST_F(DragTrackers, DraggingEverythingOfTheMainPageBlanksThePageInterior)

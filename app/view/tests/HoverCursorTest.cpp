@@ -5,6 +5,8 @@
 #include "RecordingPort.h"
 
 #include "HoverCursor.h"
+#include "TrackingStatistics.h"
+#include "ZvPreferenceService.h"
 
 #include "compatCursors.h"
 
@@ -85,6 +87,7 @@ TEST_F(Hover, LeavingThePaneEndsTheHover)
     DocWindow_AdjustCursor(document, {5, 5, 0}, false, false, false, false);  // over the ruler
     EXPECT_EQ(a.log, (std::vector<std::string>{"enter", "exit"}));
     EXPECT_EQ(document.GetObjectHit(), nullptr);
+    EXPECT_EQ(MouseSelectionTrackingStatistics::SGetValueForPath("tracking.cursorX").GetKind(), kZVVariantEmpty);
 }
 
 TEST_F(Hover, AnInvisibleObjectIsNeitherHoveredNorLeft)
@@ -118,7 +121,27 @@ public:
     bool IsRunningMocalCocoaWindow() override { return false; }
 };
 
-TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolAndTheHotKeyPoint)
+TEST_F(Hover, AViewOnlyDocumentShowsTheArrowAndStillUpdatesTheStatistics)
+{
+    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
+    auto& lassoed = *Make<HoverObject>(*page);
+    lassoed.bounds = {100, 200, 300, 600};
+    lassoed.SetLassoed(true);
+    page->LassoedOnly().Invalidate();
+    services.tools->currentTool = 6;
+    compat::SetThemeCursor(compat::ThemeCursor::OpenHand);
+    document.SetViewOnly(true);
+    DocWindow_AdjustCursor(document, {50, 40, 0}, false, false, false, false);
+    EXPECT_EQ(compat::GetCursorState().name, "default");
+    const DocScale& scale = *page->GetScale();
+    const auto value = [](const char* path) { return MouseSelectionTrackingStatistics::SGetValueForPath(path); };
+    EXPECT_DOUBLE_EQ(value("tracking.cursorX").AsDouble(), scale.CurToInternXCoord(50));
+    EXPECT_DOUBLE_EQ(value("tracking.cursorY").AsDouble(), scale.CurToInternYCoord(40));
+    EXPECT_DOUBLE_EQ(value("tracking.selectionWidth").AsDouble(), 400);
+    EXPECT_EQ(value("tracking.cursorDeltaX").GetKind(), kZVVariantEmpty);
+}
+
+TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolTheCrossHairAndTheHotKeyPoint)
 {
     ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
     document.drawingPane = {0, 0, 600, 800};
@@ -157,6 +180,15 @@ TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolAndTheHotKeyPoint)
     ring->ringCode = 9;
     EXPECT_EQ(shown(false, false, true), "ew-resize");
     EXPECT_EQ(shown(true, false, false), "ns-resize");
+
+    // Over the cross-hair's centre (within the tolerance both ways) the arrow, whatever the tool.
+    const int tolerance = ZvServices::Preferences()->GetPrefInteger("tolerance");
+    document.SetShowXHair(true);
+    document.SetXHairPoint(
+        {scale.CurToInternXCoord(50 + tolerance - 1), scale.CurToInternYCoord(50 - tolerance + 1), 0});
+    EXPECT_EQ(shown(false, false, false), "default");
+    document.SetXHairPoint({scale.CurToInternXCoord(50 + tolerance), scale.CurToInternYCoord(50), 0});
+    EXPECT_EQ(shown(false, false, false), "ew-resize");
 }
 
 }  // namespace

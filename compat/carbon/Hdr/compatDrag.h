@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace compat {
 
@@ -109,5 +110,19 @@ OSStatus RemoveReceiveHandler(DragHandlerRef handler, WindowRef window);
 // it, until the button goes up: noErr when the drop was accepted (by a window of the program or,
 // outside it, by another program), userCanceledErr when not.
 OSStatus TrackDrag(DragRef drag, Point start, std::uint32_t modifiers);
+
+// Files dragged from the desktop: one item per file, each with the flavour 'hfs ' alone. Its
+// bytes are those of the classic file record: the Finder type, creator and flags (10 bytes,
+// big-endian; 0 here, the receiver reads the file itself), then where that record held the
+// file's specification, the file's absolute path (UTF-8, no terminator). Under GTK a drop of
+// "text/uri-list" arrives so, each local file of the list one item; other URIs are left out.
+inline constexpr FlavorType kDragFlavorTypeHFS = FourCC("hfs ");
+inline constexpr std::size_t kHFSFlavorPathOffset = 10;
+std::string MakeHFSFlavor(const std::string& path);
+// The path a flavour's bytes hold; empty when they hold none.
+std::string HFSFlavorPath(const std::string& bytes);
+// The local files of a "text/uri-list" text, in order (file URIs of this host; comments, other
+// schemes and malformed lines are skipped).
+std::vector<std::string> FilePathsOfURIList(const std::string& list);
 
 }  // namespace compat

@@ -121,6 +121,10 @@ public:
     using DragItemFlavours = std::vector<std::pair<FourCharCode, std::string>>;
     virtual OSStatus DropFromOutside(std::vector<DragItemFlavours> items, std::vector<Point> path,
                                      std::uint32_t modifiers = 0) = 0;
+    // Files dragged from the desktop along the points: one item per path, as compatDrag.h gives
+    // them.
+    OSStatus DropFilesFromOutside(const std::vector<std::string>& files, std::vector<Point> path,
+                                  std::uint32_t modifiers = 0);
     // Answers of the folder chooser in the same way (empty: the user cancels), and the prompts it
     // showed.
     virtual void PushFolderAnswer(std::optional<std::string> folder) = 0;

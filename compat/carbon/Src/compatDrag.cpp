@@ -1,6 +1,8 @@
 #include "compatBackend.h"
 #include "compatDragImpl.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -459,4 +461,34 @@ void DragCrossing::Leave()
 }
 
 }  // namespace detail
+std::string MakeHFSFlavor(const std::string& path) { return std::string(kHFSFlavorPathOffset, '\0') + path; }
+
+std::string HFSFlavorPath(const std::string& bytes)
+{
+    if (bytes.size() <= kHFSFlavorPathOffset)
+        return {};
+    std::string path = bytes.substr(kHFSFlavorPathOffset);
+    // A path ends at a terminator, should a sender write one; a relative one names no file.
+    path.resize(std::min(path.find('\0'), path.size()));
+    return path.empty() || path.front() != '/' ? std::string() : path;
+}
+
+std::vector<std::string> FilePathsOfURIList(const std::string& list)
+{
+    std::vector<std::string> paths;
+    gchar** uris = g_uri_list_extract_uris(list.c_str());
+    for (gchar** uri = uris; uri && *uri; ++uri) {
+        gchar* host = nullptr;
+        gchar* path = g_filename_from_uri(*uri, &host, nullptr);
+        const bool local =
+            !host || !*host || g_strcmp0(host, "localhost") == 0 || g_strcmp0(host, g_get_host_name()) == 0;
+        if (path && local)
+            paths.emplace_back(path);
+        g_free(path);
+        g_free(host);
+    }
+    g_strfreev(uris);
+    return paths;
+}
+
 }  // namespace compat

@@ -313,6 +313,9 @@ GdkCursor* CurrentCursor()
     return GDK_CURSOR(g_object_ref(NamedCursor(state.cursor.name)));
 }
 
+// The target under which the desktop drags files.
+constexpr const char* kURIListTarget = "text/uri-list";
+
 // A drag crossing the program's windows, from the program itself or from another one.
 struct IncomingDrag {
     GdkDragContext* context = nullptr;
@@ -320,6 +323,7 @@ struct IncomingDrag {
     bool foreign = false;
     std::unique_ptr<detail::DragCrossing> crossing;
     std::vector<std::string> targets;  // what a drag from another program offers
+    bool files = false;  // a drag of files from the desktop
     guint pendingLeave = 0;  // the leave is put off: GTK leaves just before a drop
     GtkWidget* widget = nullptr;
     guint32 time = 0;
@@ -709,20 +713,29 @@ private:
             } else {
                 incoming->foreign = true;
                 incoming->drag = detail::NewForeignDrag();
-                // One item with the flavours the targets stand for; read on request.
-                std::set<FourCharCode> seen;
                 for (GList* t = gdk_drag_context_list_targets(context); t; t = t->next) {
                     gchar* name = gdk_atom_name(GDK_POINTER_TO_ATOM(t->data));
                     incoming->targets.emplace_back(name);
-                    const FourCharCode type = detail::TargetFlavor(name);
                     g_free(name);
-                    std::vector<FourCharCode> types{type};
-                    if (type == kScrapFlavorTypeUTF8Text)
-                        types.push_back(kScrapFlavorTypeText);
-                    for (const FourCharCode flavour : types)
-                        if (flavour && seen.insert(flavour).second)
-                            AddDragItemFlavor(incoming->drag, 1, flavour, nullptr, kFlavorSizeUnknown, 0);
                 }
+                // Files from the desktop come as their list alone (its text forms only name
+                // them); the items are made at the drop, one per file. Anything else is one item
+                // with the flavours the targets stand for, read on request.
+                incoming->files = std::find(incoming->targets.begin(), incoming->targets.end(), kURIListTarget) !=
+                    incoming->targets.end();
+                std::set<FourCharCode> seen;
+                if (incoming->files)
+                    AddDragItemFlavor(incoming->drag, 1, kDragFlavorTypeHFS, nullptr, kFlavorSizeUnknown, 0);
+                else
+                    for (const std::string& target : incoming->targets) {
+                        const FourCharCode type = detail::TargetFlavor(target);
+                        std::vector<FourCharCode> types{type};
+                        if (type == kScrapFlavorTypeUTF8Text)
+                            types.push_back(kScrapFlavorTypeText);
+                        for (const FourCharCode flavour : types)
+                            if (flavour && seen.insert(flavour).second)
+                                AddDragItemFlavor(incoming->drag, 1, flavour, nullptr, kFlavorSizeUnknown, 0);
+                    }
                 incoming->drag->fetch = [](DragItemRef, FlavorType type, std::string& bytes) {
                     return FetchIncoming(type, bytes);
                 };
@@ -742,24 +755,46 @@ private:
     // Asks the other program for a flavour and waits (at most a few seconds) for the answer.
     static bool FetchIncoming(FlavorType type, std::string& bytes)
     {
+        for (const std::string& target : detail::FlavorTargets(type))
+            if (FetchTarget(target, bytes))
+                return true;
+        return false;
+    }
+
+    // The other program's data of one of the targets it offers.
+    static bool FetchTarget(const std::string& target, std::string& bytes)
+    {
         auto& shared = Shared();
         IncomingDrag* incoming = shared.incoming.get();
-        if (!incoming || !incoming->widget)
+        if (!incoming || !incoming->widget ||
+            std::find(incoming->targets.begin(), incoming->targets.end(), target) == incoming->targets.end())
             return false;
-        for (const std::string& target : detail::FlavorTargets(type)) {
-            if (std::find(incoming->targets.begin(), incoming->targets.end(), target) == incoming->targets.end())
-                continue;
-            shared.dataArrived = false;
-            shared.data.reset();
-            gtk_drag_get_data(incoming->widget, incoming->context, gdk_atom_intern(target.c_str(), FALSE),
-                              incoming->time);
-            IterateUntil([&] { return shared.dataArrived; }, 5.0);
-            if (shared.data) {
-                bytes = *shared.data;
-                return true;
-            }
+        shared.dataArrived = false;
+        shared.data.reset();
+        gtk_drag_get_data(incoming->widget, incoming->context, gdk_atom_intern(target.c_str(), FALSE), incoming->time);
+        IterateUntil([&] { return shared.dataArrived; }, 5.0);
+        if (!shared.data)
+            return false;
+        bytes = *shared.data;
+        return true;
+    }
+
+    // A drop of files: the list is read, and each local file becomes an item of its own.
+    static void MakeFileItems(IncomingDrag& incoming)
+    {
+        std::string list;
+        if (!FetchTarget(kURIListTarget, list))
+            return;
+        DragItemRef item = 0;
+        for (const std::string& path : FilePathsOfURIList(list)) {
+            const std::string bytes = MakeHFSFlavor(path);
+            if (++item == 1)
+                SetDragItemFlavorData(incoming.drag, item, kDragFlavorTypeHFS, bytes.data(),
+                                      static_cast<long>(bytes.size()));
+            else
+                AddDragItemFlavor(incoming.drag, item, kDragFlavorTypeHFS, bytes.data(),
+                                  static_cast<long>(bytes.size()), 0);
         }
-        return false;
     }
 
     static gboolean OnDragMotion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time, gpointer data)
@@ -799,6 +834,8 @@ private:
         auto* self = static_cast<GtkNativeWindow*>(data);
         IncomingDrag* incoming = self->IncomingFor(context, time);
         incoming->crossing->MoveTo(self->GlobalPoint(x, y), incoming->drag->modifiers, &self->m_window, true);
+        if (incoming->files)
+            MakeFileItems(*incoming);
         const OSStatus status = incoming->crossing->Drop();
         auto& shared = Shared();
         if (shared.outgoing && !incoming->foreign) {

@@ -462,6 +462,15 @@ private:
 
 }  // namespace
 
+OSStatus Headless::DropFilesFromOutside(const std::vector<std::string>& files, std::vector<Point> path,
+                                        std::uint32_t modifiers)
+{
+    std::vector<DragItemFlavours> items;
+    for (const std::string& file : files)
+        items.push_back({{kDragFlavorTypeHFS, MakeHFSFlavor(file)}});
+    return DropFromOutside(std::move(items), std::move(path), modifiers);
+}
+
 Headless& GetHeadless()
 {
     detail::ActiveBackendImpl();  // the first use starts headless

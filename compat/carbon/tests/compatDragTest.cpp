@@ -77,6 +77,22 @@ TEST_F(DragTest, ADropFromAnotherProgramDeliversItsFlavoursAndThePoint)
     EXPECT_TRUE(received.empty()) << "no window under the drop";
 }
 
+TEST_F(DragTest, FilesFromTheDesktopArriveAsOneFileItemEach)
+{
+    EXPECT_EQ(headless.DropFilesFromOutside({"/tmp/a b.zvx", "/tmp/c"}, {{450, 150}}), noErr);
+    const std::string header(kHFSFlavorPathOffset, '\0');
+    EXPECT_EQ(received, (std::vector<std::string>{"1:" + header + "/tmp/a b.zvx:0", "2:" + header + "/tmp/c:0"}));
+    EXPECT_EQ(HFSFlavorPath(MakeHFSFlavor("/tmp/a b.zvx")), "/tmp/a b.zvx");
+    for (const std::string bytes : {std::string(), header, header + "relative/name", std::string("/tmp/x")})
+        EXPECT_EQ(HFSFlavorPath(bytes), "") << "holds no file: " << bytes.size() << " bytes";
+
+    // What the desktop drags: comments, other schemes and other hosts name no file here.
+    EXPECT_EQ(FilePathsOfURIList("file:///tmp/a%20b.zvx\r\n# dragged\r\nhttps://example.org/x.zvx\r\n"
+                                 "file://localhost/tmp/c\r\nfile://elsewhere/tmp/d\r\nnot a uri\r\n"),
+              (std::vector<std::string>{"/tmp/a b.zvx", "/tmp/c"}));
+    EXPECT_TRUE(FilePathsOfURIList("").empty());
+}
+
 TEST_F(DragTest, AnOutgoingDragSuppliesPromisesAndCanBeConstrained)
 {
     DragRef drag = nullptr;

@@ -1,5 +1,6 @@
 // The input road with real input through the X server: a drag on a lassoed object moves it as
-// one move step.
+// one move step, the side handles show their resize cursors, and keys reach the document and the
+// caption being edited.
 
 #include "DocumentWindowKit.h"
 #include "InputTestKit.h"
@@ -9,6 +10,7 @@
 #include "DragTrackers.h"
 #include "HoverCursor.h"
 #include "IdleTimer.h"
+#include "Ter.h"
 #include "ZvContextMenuService.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
@@ -243,6 +245,57 @@ TEST_F(InputRoadGtk, EditingKeysTypedThroughTheXServerReachTheDocumentAsEditorCo
     compat::RunApplicationEventLoop();
     ZvServices::Model().Install(previousModel);
     EXPECT_EQ(keys->keys, (std::vector<std::uint16_t>{29, 26, 1, 'x'}));
+}
+
+// Typing into the caption being edited: the document types a plain key into the text, and each
+// typed key goes to the page's caption editor.
+class CaptionTyping : public testbed::TestLabels {
+public:
+    bool HandleKeyEvent(Document&, std::uint16_t, bool, bool, bool, bool& typeIntoText) override
+    {
+        typeIntoText = true;
+        return false;
+    }
+    void TitleKey(Document& document, std::uint16_t code, bool shift, bool option) override
+    {
+        if (Ter* editor = document.GetMainPage()->GetTextEditor())
+            editor->TerDoChar(code, shift, option);
+    }
+    // The editor's own redraw is not what this test looks at.
+    void DrawEditor(Ter&, CwPortBase&) override { }
+};
+
+TEST_F(InputRoadGtk, AKeyTypedIntoAnEditedCaptionAppearsInIt)
+{
+    testbed::ScopedService<ZvTextObjectService> typing{ZvServices::TextObjects(), std::make_shared<CaptionTyping>()};
+    // The editor measures with the text layer's real fonts.
+    testbed::ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), nullptr};
+    InstallTextLayoutServices();
+    view->front = document;
+    std::shared_ptr<ZvModelService> previousModel = ZvServices::Model().Install(nullptr);
+    InstallModelServices();
+    Page& page = *document->GetMainPage();
+    windowkit::DrawnCaption& caption = windowkit::AddCaption(page, "ab", {2000, 2000, 0});
+    std::unique_ptr<Ter> editor = Ter::SCreate(&caption);
+    page.SetEditedText(&caption, editor.get());
+    editor->caretPos = TerPos(0, 2);
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+    compat::InstallEventLoopTimer(0.3, 0, [&](compat::EventLoopTimerRef) {
+        XTestFakeMotionEvent(XDisplay(), -1, content.left + 200, content.top + 200, CurrentTime);
+        XFlush(XDisplay());
+    });
+    compat::InstallEventLoopTimer(0.6, 0, [](compat::EventLoopTimerRef) {
+        const KeyCode code = XKeysymToKeycode(XDisplay(), XK_x);
+        XTestFakeKeyEvent(XDisplay(), code, True, CurrentTime);
+        XTestFakeKeyEvent(XDisplay(), code, False, CurrentTime);
+        XFlush(XDisplay());
+    });
+    compat::InstallEventLoopTimer(1.2, 0, [](compat::EventLoopTimerRef) { compat::QuitApplicationEventLoop(); });
+    compat::RunApplicationEventLoop();
+    EXPECT_EQ(editor->GetText(), L"abx\r");
+    page.SetEditedText(nullptr, nullptr);
+    editor.reset();
+    ZvServices::Model().Install(previousModel);
 }
 
 TEST_F(InputRoadGtk, CtrlWithPunctuationTypedThroughTheXServerRunsTheCommandKeyCommands)
