@@ -19,6 +19,7 @@
 #include "GuiContext.h"
 #include "GuiModelServices.h"
 #include "IdleTimer.h"
+#include "MenuTitles.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
 #include "PlatformServices.h"
@@ -183,7 +184,7 @@ void InstallApplicationServices()
     InstallModelServices();
     InstallUndoServices();
     InstallDocumentWriter();
-    InstallShellServices({BuildSamplesMenu, BuildScriptsMenu});
+    InstallShellServices({BuildSamplesMenu, BuildScriptsMenu, App_SetMenus});
     InstallPreferenceServices();
     InstallFileTypeServices();
     InstallTextLayoutServices();
