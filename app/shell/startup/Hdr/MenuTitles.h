@@ -21,9 +21,16 @@ inline constexpr const char* gSaveAsTitle = "saveAsTitle";
 inline constexpr const char* gQuitTitle = "quitTitle";
 inline constexpr const char* gUndoTitle = "undoMenuItemTitle";
 inline constexpr const char* gRedoTitle = "redoMenuItemTitle";
-inline constexpr const char* kMenuTitleSources[] = {
-    gFlipHorizontalTitle, gRotateHorizontalTitle, gExplainWarningsTitle, gRepeatLastLabelTitle, gCloseTitle,
-    gSaveTitle,           gSaveAsTitle,           gQuitTitle,            gUndoTitle,            gRedoTitle};
+inline constexpr const char* kMenuTitleSources[] = {gFlipHorizontalTitle,
+                                                    gRotateHorizontalTitle,
+                                                    gExplainWarningsTitle,
+                                                    gRepeatLastLabelTitle,
+                                                    gCloseTitle,
+                                                    gSaveTitle,
+                                                    gSaveAsTitle,
+                                                    gQuitTitle,
+                                                    gUndoTitle,
+                                                    gRedoTitle};
 
 // The numbered strings of the undo and redo items, and the label that stands for nothing.
 inline constexpr std::int16_t kUndoItemString = 40;

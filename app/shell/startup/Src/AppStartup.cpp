@@ -19,6 +19,7 @@
 #include "GuiContext.h"
 #include "GuiModelServices.h"
 #include "IdleTimer.h"
+#include "MagnificationDialog.h"
 #include "MenuTitles.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
@@ -35,6 +36,7 @@
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
 #include "TextObjectServices.h"
+#include "ToolSelection.h"
 #include "ToolServices.h"
 #include "ViewServices.h"
 #include "WatchCursorTimer.h"
@@ -190,6 +192,7 @@ void InstallApplicationServices()
     InstallTextLayoutServices();
     InstallDocumentWindowServices();
     InstallGuiModelServices();
+    InstallFrontEndServices();
     // Before the GUI context is made: it numbers every installed source.
     InstallFolderMenuSources();
     InstallToolServices();
@@ -207,6 +210,7 @@ void InstallApplicationServices()
     RegisterEditCommands();
     RegisterEditStructureCommands();
     RegisterToolbarDockingCommand();
+    RegisterMagnificationCommand();
     InstallSavePanel();
 }
 

@@ -80,8 +80,9 @@ void SetContextTitles()
 
     const ZVAtom* atom = page->GetLastLabelledAtom();
     if (atom && atom->IsLabeled() && atom->GetLabel())
-        Publish(gRepeatLastLabelTitle, Context::SGetLocalizedFormattedText(Localized("MenuItem_Repeat_Last_Label"),
-                                                                           atom->GetLabel()->GetText()));
+        Publish(
+            gRepeatLastLabelTitle,
+            Context::SGetLocalizedFormattedText(Localized("MenuItem_Repeat_Last_Label"), atom->GetLabel()->GetText()));
     else
         Publish(gRepeatLastLabelTitle, Localized("MenuItem_Repeat_Last_Label_Default"));
 }
@@ -120,10 +121,11 @@ void SetHorizonalFlipTitles(Document* document)
     EnableVisitor visitor(document, nullptr, nullptr);
     const bool chemical = EnableVisitor::SGetCommandStatus(&visitor, kFlipHorizontalCommand) == kEnabled &&
         EnableVisitor::SGetCommandStatus(&visitor, kFlipVerticalCommand) == kDisabled;
-    Publish(gFlipHorizontalTitle, Localized(chemical ? "MenuItem_Object_FlipHorizontal_Chemical"
-                                                     : "MenuItem_Object_FlipHorizontal_Normal"));
-    Publish(gRotateHorizontalTitle, Localized(chemical ? "MenuItem_Object_Rotate180Horizontal_Chemical"
-                                                       : "MenuItem_Object_Rotate180Horizontal_Normal"));
+    Publish(gFlipHorizontalTitle,
+            Localized(chemical ? "MenuItem_Object_FlipHorizontal_Chemical" : "MenuItem_Object_FlipHorizontal_Normal"));
+    Publish(gRotateHorizontalTitle,
+            Localized(chemical ? "MenuItem_Object_Rotate180Horizontal_Chemical"
+                               : "MenuItem_Object_Rotate180Horizontal_Normal"));
 }
 
 void App_SetMenus(Document* document, bool enable)

@@ -10,14 +10,14 @@
 #include "CwFile.h"
 #include "GuiContext.h"
 #include "GuiFolder.h"
-#include "MainMenu.h"
-#include "VersionInfo.h"
 #include "GuiModelServices.h"
 #include "GuiStatusBroadcaster.h"
 #include "GuiXml.h"
+#include "MainMenu.h"
 #include "Page.h"
 #include "PlatformTestSupport.h"
 #include "SpecialFolders.h"
+#include "VersionInfo.h"
 #include "ZvContextMenuService.h"
 
 #include "compatMenus.h"
@@ -93,8 +93,8 @@ protected:
     {
         RemoveHandler(239);
         RemoveHandler(240);
-        for (const char* tag : {kAvailableStationeryTag, kDocumentSettingsSourcesTag, kObjectSettingsSourcesTag,
-                                kArdentelMenuItemsTag})
+        for (const char* tag :
+             {kAvailableStationeryTag, kDocumentSettingsSourcesTag, kObjectSettingsSourcesTag, kArdentelMenuItemsTag})
             CleanFileCommands(tag);
         Context::SSetCurrentContext(nullptr);
         SetZVItemsSearchPath({});
@@ -180,9 +180,10 @@ TEST_F(MenuTitles, FlipTitlesAreChemicalOnlyWhenOnlyTheHorizontalFlipIsEnabled)
         const char* flip;
         const char* rotate;
     };
-    for (const Case& c : {Case{kEnabled, kDisabled, "Object_FlipHorizontal_Chemical", "Object_Rotate180Horizontal_Chemical"},
-                          Case{kEnabled, kEnabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"},
-                          Case{kDisabled, kDisabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"}}) {
+    for (const Case& c :
+         {Case{kEnabled, kDisabled, "Object_FlipHorizontal_Chemical", "Object_Rotate180Horizontal_Chemical"},
+          Case{kEnabled, kEnabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"},
+          Case{kDisabled, kDisabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"}}) {
         Statuses() = {{239, c.horizontal}, {240, c.vertical}};
         SetHorizonalFlipTitles(&document);
         EXPECT_EQ(Title(gFlipHorizontalTitle), c.flip) << c.horizontal << c.vertical;
@@ -228,8 +229,8 @@ TEST_F(MenuTitles, TheStationeryListIsBuiltWithTheTitles)
 {
     platformtest::WriteFile(items / "Stationery" / "Letter.zws", "stationery");
     App_SetMenus(nullptr, false);
-    const auto& list = StatusBroadcaster::SGetSourcedStringArray(
-        StatusBroadcaster::SGetDataSourceFromTag(kAvailableStationeryTag));
+    const auto& list =
+        StatusBroadcaster::SGetSourcedStringArray(StatusBroadcaster::SGetDataSourceFromTag(kAvailableStationeryTag));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].text, "Letter");
 }
