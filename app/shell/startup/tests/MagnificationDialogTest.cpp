@@ -81,8 +81,8 @@ TEST_F(MagnificationDialogTest, AcceptsOneToNineHundredNinetyNinePercent)
         const char* text;
         bool valid;
     };
-    for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"999", true}, Case{"1000", false},
-                          Case{"-5", false}, Case{"12a", false}, Case{"", false}, Case{" 200 ", true}}) {
+    for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"999", true}, Case{"1000", false}, Case{"-5", false},
+                          Case{"12a", false}, Case{"", false}, Case{" 200 ", true}}) {
         dialog.SetItemText(kMagnificationItem, c.text);
         EXPECT_EQ(dialog.IsInputCorrect(false), c.valid) << '"' << c.text << '"';
     }

@@ -235,6 +235,20 @@ TEST_F(MenuTitles, TheStationeryListIsBuiltWithTheTitles)
     EXPECT_EQ(list[0].text, "Letter");
 }
 
+TEST_F(MenuTitles, CleaningAListOfOnlyThePlaceholderFreesNothing)
+{
+    const std::uint32_t source = StatusBroadcaster::SGetDataSourceFromTag(kAvailableStationeryTag);
+    (new OSErrCommandHandlerDocCmd(ToolbarContext::kDisabledDummyCommand, "disabledDummyCommand", Nothing, FlipH,
+                                   nullptr))
+        ->SetOwned(true);
+    StatusBroadcaster::SSetSourcedStringArray(source, {{ToolbarContext::kDisabledDummyCommand, "none", {}}}, false);
+    CleanFileCommands(kAvailableStationeryTag);
+    ASSERT_EQ(StatusBroadcaster::SGetSourcedStringArray(source).size(), 1u);
+    EXPECT_EQ(StatusBroadcaster::SGetSourcedStringArray(source)[0].command, ToolbarContext::kDisabledDummyCommand);
+    EXPECT_TRUE(CommandStash::Instance().HasHandler(ToolbarContext::kDisabledDummyCommand));
+    RemoveHandler(ToolbarContext::kDisabledDummyCommand);
+}
+
 // The program's own description: the File menu built at set-up lists the stationery and shows
 // the titles the update published.
 TEST_F(MenuTitles, TheShippedFileMenuListsTheStationery)
