@@ -4,16 +4,17 @@
 
 #include <cstdint>
 
-using ToolID = std::int32_t;
+// The same opaque type the drawing objects are told tools by.
+enum ToolID : std::int32_t;
 
-inline constexpr ToolID kBondTool = 3;
-inline constexpr ToolID kChainTool = 4;
-inline constexpr ToolID kDeleteTool = 5;
-inline constexpr ToolID kSelectionTool = 6;
-inline constexpr ToolID kRingTool = 7;
-inline constexpr ToolID kCurveTool = 8;
-inline constexpr ToolID kTextTool = 11;
-inline constexpr ToolID kAltGroupTool = 12;
+inline constexpr ToolID kBondTool = static_cast<ToolID>(3);
+inline constexpr ToolID kChainTool = static_cast<ToolID>(4);
+inline constexpr ToolID kDeleteTool = static_cast<ToolID>(5);
+inline constexpr ToolID kSelectionTool = static_cast<ToolID>(6);
+inline constexpr ToolID kRingTool = static_cast<ToolID>(7);
+inline constexpr ToolID kCurveTool = static_cast<ToolID>(8);
+inline constexpr ToolID kTextTool = static_cast<ToolID>(11);
+inline constexpr ToolID kAltGroupTool = static_cast<ToolID>(12);
 
 // Stores both and marks the GUI stale when either changes.
 void SetCurrentToolAndSubType(ToolID tool, std::int16_t subType);
@@ -25,6 +26,16 @@ std::int16_t GetOptionCursor();
 void SetLastTool(ToolID tool, std::int16_t subType);
 ToolID GetLastTool();
 std::int16_t GetLastSubType();
+
+// The selection tool's last subtype (-1 asks for it when the selection tool is chosen).
+void SetLastLassoSubtype(std::int8_t subType);
+std::int8_t GetLastLassoSubtype();
+
+// The ring tool's ring size and whether it draws aromatic rings.
+std::int16_t GetRingCode();
+bool GetDoAromatic();
+// The cursors (and the ring tool's ring) of a tool with its subtype become current.
+void ChooseToolCursors(ToolID tool, std::int16_t subType);
 
 // Borrows a tool for a scope; nothing but the tool and its subtype is touched.
 class StCurrentToolRestorer {

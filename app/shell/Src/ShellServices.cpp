@@ -46,6 +46,13 @@ public:
             m_builders.buildScripts();
     }
     void App_InvalMenus() override { ::App_InvalMenus(); }
+    void App_SetMenus(Document* document, bool enable) override
+    {
+        if (!m_builders.setMenus)
+            ZvShellService::App_SetMenus(document, enable);
+        else
+            m_builders.setMenus(document, enable);
+    }
     // Nothing the open documents show depends on the window change here: the palettes of the
     // document's window keep no per-document state.
     void App_CheckOpenDocuments(Document&, bool) override { }

@@ -1,3 +1,4 @@
+#include "AppGlobals.h"
 #include "CwPict.h"
 #include "Document.h"
 #include "DocumentActivation.h"
@@ -31,6 +32,11 @@ public:
     qk::RectTemplate<long> GetDrawingPaneRect(const Document& document) override { return document.GetContentArea(); }
     void ActvtMyWindow(Document& document) override { ::ActvtMyWindow(document.GetWindow()); }
     void DeActvtMyWindow(Document& document) override { ::DeActvtMyWindow(document.GetWindow()); }
+    // Only the address is looked up: a command may have closed and deleted its own document.
+    bool DocumentExists(const Document& document) override
+    {
+        return gDocumentList.count(const_cast<Document*>(&document)) != 0;
+    }
     // The application never zooms to track the window's size.
     bool WillFitToWindow(const Document&) override { return false; }
     void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& selection, bool silent,

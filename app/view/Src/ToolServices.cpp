@@ -9,6 +9,8 @@
 #include "ToolState.h"
 #include "ToolTrackers.h"
 #include "ToolTrackersB.h"
+#include "ZvFrontEndService.h"
+#include "ZvServices.h"
 #include "ZvToolService.h"
 
 namespace {
@@ -16,12 +18,20 @@ namespace {
 class ToolServices : public ZvToolService {
 public:
     void NothingLassoed(Page& page) override { PageNothingLassoed(page); }
+    // The tool is chosen by the front end, which also shows it pressed in the XML GUI.
+    void SelectNewTool(Document& document, int tool, int subType) override
+    {
+        ZvServices::FrontEnd()->SelectNewTool(&document, tool, static_cast<std::int16_t>(subType), false);
+    }
     void NothingLassoedInDocument(Document& document) override { DocumentNothingLassoed(document); }
     void ModifiedLasso(Page& page) override { PageModifiedLasso(page); }
     int GetLassoMargin(bool always) override { return ::GetLassoMargin(always); }
     std::int32_t GetCurrentTool() override { return ::GetCurrentTool(); }
     std::int16_t GetCurrentToolSubType() override { return ::GetCurrentToolSubType(); }
-    void SetLastTool(std::int32_t tool, std::int16_t subType) override { ::SetLastTool(tool, subType); }
+    void SetLastTool(std::int32_t tool, std::int16_t subType) override
+    {
+        ::SetLastTool(static_cast<ToolID>(tool), subType);
+    }
     short GetOptionCursor() override { return ::GetOptionCursor(); }
     bool IsCrossCheckDeferred() override { return ::IsCrossCheckDeferred(); }
     void DeferCrossCheck(int step) override { ::DeferCrossCheck(step); }

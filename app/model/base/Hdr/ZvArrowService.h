@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class Document;
 class Page;
 class SplineStats;
 class ZVArrow;
@@ -31,4 +32,7 @@ public:
     // ZVArrow::OnChemistryChange: the arrow hears that an object of the page changed chemistry
     // (a reaction arrow then interprets its step again).
     virtual void OnChemistryChange(ZVArrow&, ZVObject*) { throw MissingService(kName, "ZVArrow::OnChemistryChange"); }
+    // Document::DeselectSpline: the curve being edited is let go; no curve is edited while no
+    // curve subsystem provides one.
+    virtual void DeselectSpline(Document&) { }
 };

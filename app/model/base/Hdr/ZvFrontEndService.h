@@ -56,4 +56,11 @@ public:
     // App_CloseGreeting: closes the greeting window; there is none to close while no front end
     // shows one.
     virtual void App_CloseGreeting() { }
+    // ZvToolBar::SelectNewTool: the tool and subtype become current for the document (or none):
+    // editing ends, lassoes are dropped or kept, the pages leave the old tool and enter the new
+    // one, the cursors follow; with auto-select the objects just drawn become lassoed.
+    virtual void SelectNewTool(Document*, std::int32_t /*tool*/, std::int16_t /*subType*/, bool /*autoSelect*/)
+    {
+        throw MissingService(kName, "ZvToolBar::SelectNewTool");
+    }
 };

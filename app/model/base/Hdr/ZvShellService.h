@@ -113,4 +113,7 @@ public:
     // folders (the GUI set-up asks for them before it loads the description).
     virtual void BuildSamplesMenu() { throw MissingService(kName, "BuildSamplesMenu"); }
     virtual void BuildScriptsMenu() { throw MissingService(kName, "BuildScriptsMenu"); }
+    // App_SetMenus: the menu titles and lists brought up to date for the document (or none), with
+    // the flag also the enabling pass over the menu bar.
+    virtual void App_SetMenus(Document*, bool) { throw MissingService(kName, "App_SetMenus"); }
 };

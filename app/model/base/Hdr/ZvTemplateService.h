@@ -76,4 +76,10 @@ public:
     virtual void SetTemplateRowsAndColumns(Document&, std::int16_t /*rows*/, std::int16_t /*columns*/) { }
     // MakeTemplatePict: the template's preview picture, made from the document.
     virtual void MakeTemplatePict(Document&, CwPortBase*) { throw MissingService(kName, "MakeTemplatePict"); }
+    // TemplateManager::SUpdateTemplatesMenuIfNeeded: the templates menu is rebuilt when its list
+    // changed; nothing to rebuild while there is no template manager.
+    virtual void SUpdateTemplatesMenuIfNeeded() { }
+    // SetSelectedTemplate: the template the template tool drops (none and -1: no template); none
+    // is chosen while there is no template manager.
+    virtual void SetSelectedTemplate(Document*, std::int16_t /*index*/) { }
 };

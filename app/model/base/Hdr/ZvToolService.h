@@ -313,4 +313,7 @@ public:
     {
         throw MissingService(kName, "DistributePictLikeThingsVertically");
     }
+    // TrackText at an atom's position with no existing text and all options off: the text tool
+    // starts editing the atom's label.
+    virtual void TrackTextAtAtom(ZVAtom&) { throw MissingService(kName, "TrackText"); }
 };

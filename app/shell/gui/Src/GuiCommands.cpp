@@ -7,7 +7,9 @@
 #include "GuiMenus.h"
 #include "GuiTools.h"
 #include "GuiUpdate.h"
+#include "PlatformHooks.h"
 #include "ToolbarLayout.h"
+#include "ZvShellService.h"
 #include "ZvViewService.h"
 
 #include <utility>
@@ -259,6 +261,10 @@ bool Command::SSendCommand(CommandNumber number, const std::string& text)
         }
         data->SetText(text);
     }
+    // The window-menu commands read the menus' lists: bring them up to date first.
+    if (number >= 128 && number <= 136)
+        if (Document* front = ZvServices::View()->FrontDocument(); front && ShouldApp_SetMenus(5))
+            ZvServices::Shell()->App_SetMenus(front, false);
     const CommandStatus status = CurrentSender()(number, text);
     if (status != 0)
         ErrCheck(kStopAlert, status, nullptr);

@@ -5,6 +5,7 @@
 #include "GuiContext.h"
 #include "GuiXml.h"
 #include "MenuUtilities.h"
+#include "ToolSelection.h"
 #include "ToolbarLayout.h"
 
 #include <map>
@@ -353,8 +354,7 @@ void ChooseTool(Document*, CommandNumber number)
         return;
     const int tool = static_cast<int>(key >> 16);
     const auto subTool = static_cast<std::int16_t>(key & 0xFFFF);
-    SetCurrentToolAndSubType(static_cast<ToolID>(tool), subTool);
-    SelectNewXMLTool(tool, subTool);
+    ZvToolBar::SelectNewTool(static_cast<ToolID>(tool), subTool, true);
 }
 
 void ChooseSubTool(Document*, CommandNumber number)

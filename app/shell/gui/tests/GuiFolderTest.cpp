@@ -256,6 +256,12 @@ TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
     const std::uint32_t samples = StatusBroadcaster::SGetDataSourceFromTag("availableSamples");
     StatusBroadcaster::SSetSourcedStringArray(samples, {{0x1234, "Benzene", {}}, {kDisabledDummyCommand, "none", {}}},
                                               false);
+    // So does the stationery list, and the changing titles read their text sources.
+    context->RegisterSource({0, kDataSourceStringArray, "availableStationery", {}});
+    StatusBroadcaster::SSetSourcedStringArray(StatusBroadcaster::SGetDataSourceFromTag("availableStationery"),
+                                              {{0x1235, "Letter", {}}}, false);
+    context->RegisterSource({0, kDataSourceString, "quitTitle", {}});
+    StatusBroadcaster::SSetSourcedString(StatusBroadcaster::SGetDataSourceFromTag("quitTitle"), "Quit");
     context->LoadGUIFolder(Ref(gui), u"en", product, kDefaultThemeID);
 
     const std::vector<DescribedMenu> menus = DescribedMainMenuBar();
@@ -266,11 +272,15 @@ TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
     ASSERT_FALSE(menus[0].items.empty());
     EXPECT_EQ(menus[0].items.back().title, "Quit");
     EXPECT_EQ(menus[0].items.back().command, quit);
-    EXPECT_TRUE(menus[0].items[2].separator);
-    ASSERT_GT(menus[0].items.size(), 4u);
-    EXPECT_EQ(menus[0].items[3].title, "Benzene");
-    EXPECT_EQ(menus[0].items[3].command, 0x1234u);
-    EXPECT_TRUE(menus[0].items[4].separator) << "the placeholder entry is left out";
+    ASSERT_GT(menus[0].items.size(), 5u);
+    EXPECT_EQ(menus[0].items[1].title, "Letter");
+    EXPECT_EQ(menus[0].items[1].command, 0x1235u);
+    EXPECT_TRUE(menus[0].items[3].separator);
+    EXPECT_EQ(menus[0].items[4].title, "Benzene");
+    EXPECT_EQ(menus[0].items[4].command, 0x1234u);
+    EXPECT_TRUE(menus[0].items[5].separator) << "the placeholder entry is left out";
+    for (const DescribedMenuItem& item : menus[0].items)
+        EXPECT_NE(item.title, "Close") << "a title source without its text gives no item";
     EXPECT_TRUE(HasDescribedAccelerators());
     EXPECT_EQ(DescribedAcceleratorCommand('Q', false, false, true), quit);
     EXPECT_EQ(DescribedAcceleratorCommand('Q', true, false, true), 0u);

@@ -26,3 +26,9 @@ CommandNumber AcceleratorCommand(std::uint32_t keyCode, std::uint32_t modifiers)
 
 // The menu of that title once SetUpMenus ran; null otherwise.
 compat::MenuRef MainMenuHandle(const std::string& title);
+
+// The menus made from the GUI description take its current titles and lists (the menus described
+// here never change).
+void RefreshMainMenus();
+// Tests: the menus SetUpMenus made are gone, so that it makes them again.
+void ForgetMainMenusForTesting();

@@ -19,6 +19,8 @@
 #include "GuiContext.h"
 #include "GuiModelServices.h"
 #include "IdleTimer.h"
+#include "MagnificationDialog.h"
+#include "MenuTitles.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
 #include "PlatformServices.h"
@@ -34,6 +36,7 @@
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
 #include "TextObjectServices.h"
+#include "ToolSelection.h"
 #include "ToolServices.h"
 #include "ViewServices.h"
 #include "WatchCursorTimer.h"
@@ -183,12 +186,13 @@ void InstallApplicationServices()
     InstallModelServices();
     InstallUndoServices();
     InstallDocumentWriter();
-    InstallShellServices({BuildSamplesMenu, BuildScriptsMenu});
+    InstallShellServices({BuildSamplesMenu, BuildScriptsMenu, App_SetMenus});
     InstallPreferenceServices();
     InstallFileTypeServices();
     InstallTextLayoutServices();
     InstallDocumentWindowServices();
     InstallGuiModelServices();
+    InstallFrontEndServices();
     // Before the GUI context is made: it numbers every installed source.
     InstallFolderMenuSources();
     InstallToolServices();
@@ -206,6 +210,7 @@ void InstallApplicationServices()
     RegisterEditCommands();
     RegisterEditStructureCommands();
     RegisterToolbarDockingCommand();
+    RegisterMagnificationCommand();
     InstallSavePanel();
 }
 

@@ -1,6 +1,7 @@
 #include "FolderMenus.h"
 
 #include "AppStartup.h"
+#include "MenuTitles.h"
 #include "SettingsCommands.h"
 #include "SpecialDocuments.h"
 
@@ -188,9 +189,7 @@ void InstallFolderMenuSources()
     for (const char* tag : {kAvailableSamplesTag, kAvailableStationeryTag, kDocumentSettingsSourcesTag,
                             kObjectSettingsSourcesTag, kScriptMenuItemsTag, kArdentelMenuItemsTag})
         static_cast<void>(ToolbarContext::DataSourceInstaller(0, ToolbarContext::kDataSourceStringArray, tag));
-    for (const char* tag :
-         {"horizontalFlipTitle", "horizontalRotateTitle", "explainWarningsTitle", "repeatLastLabelTitle", "closeTitle",
-          "saveTitle", "saveAsTitle", "quitTitle", "undoMenuItemTitle", "redoMenuItemTitle"})
+    for (const char* tag : kMenuTitleSources)
         static_cast<void>(ToolbarContext::DataSourceInstaller(0, ToolbarContext::kDataSourceString, tag));
 }
 

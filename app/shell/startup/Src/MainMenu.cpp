@@ -3,7 +3,10 @@
 #include "AppStartup.h"
 #include "FontMenu.h"
 #include "GuiMenuBar.h"
+#include "MenuTitles.h"
 #include "PlatformHooks.h"
+#include "ZvServices.h"
+#include "ZvViewService.h"
 
 #include "compatCarbonTypes.h"
 #include "compatMenus.h"
@@ -84,6 +87,12 @@ std::vector<std::pair<std::string, compat::MenuID>>& DescribedMenuTitles()
     return titles;
 }
 
+void FillMenu(compat::MenuRef menu, const DescribedMenu& description)
+{
+    for (const DescribedMenuItem& item : description.items)
+        compat::AppendMenuItemText(menu, item.separator ? "-" : item.title, 0, item.command, nullptr);
+}
+
 }  // namespace
 
 const std::vector<MainMenuItem>& MainMenuItems()
@@ -135,6 +144,9 @@ void SetUpMenus()
     if (ShouldApp_SetMenus(7)) {
         // The menu update of a reason that asks for it belongs to the menus' own pass.
     }
+    // A menu is populated when it is built, as it would be when it opens: its titles and the
+    // lists of the special folders are made current first.
+    App_SetMenus(ZvServices::View()->FrontDocument(), false);
     // The GUI description's main bar, in its order from the first menu id on.
     const std::vector<DescribedMenu> described = DescribedMainMenuBar();
     compat::MenuID next = kFileMenuID;
@@ -144,8 +156,7 @@ void SetUpMenus()
         if (compat::GetMenuHandle(id) || compat::CreateNewMenu(id, 0, menu) != compat::noErr)
             continue;
         DescribedMenuTitles().emplace_back(description.title, id);
-        for (const DescribedMenuItem& item : description.items)
-            compat::AppendMenuItemText(menu, item.separator ? "-" : item.title, 0, item.command, nullptr);
+        FillMenu(menu, description);
     }
     // No GUI description is loaded: the menu bar described here, "MainMenu" (made once).
     for (const auto& [id, title] : {std::pair{kFileMenuID, "File"}, {kEditMenuID, "Edit"}, {kHelpMenuID, "Help"}}) {
@@ -189,4 +200,36 @@ compat::MenuRef MainMenuHandle(const std::string& title)
     if (title == "Help")
         return compat::GetMenuHandle(kHelpMenuID);
     return nullptr;
+}
+
+void RefreshMainMenus()
+{
+    const std::vector<DescribedMenu> described = DescribedMainMenuBar();
+    // The menus were made in the description's order; a description changed since keeps the
+    // menus it still matches.
+    const auto& made = DescribedMenuTitles();
+    for (std::size_t i = 0; i < made.size() && i < described.size(); ++i) {
+        const compat::MenuRef menu = compat::GetMenuHandle(made[i].second);
+        if (!menu)
+            continue;
+        while (compat::CountMenuItems(menu) > 0)
+            compat::DeleteMenuItem(menu, compat::CountMenuItems(menu));
+        FillMenu(menu, described[i]);
+    }
+}
+
+void ForgetMainMenusForTesting()
+{
+    std::vector<compat::MenuID> ids{kFileMenuID, kEditMenuID, kHelpMenuID};
+    for (const auto& [title, id] : DescribedMenuTitles())
+        ids.push_back(id);
+    for (const compat::MenuID id : ids)
+        // Nobody else keeps these menus: one release each frees them.
+        for (compat::MenuRef menu = compat::GetMenuHandle(id); menu; menu = compat::GetMenuHandle(id)) {
+            const std::uint16_t before = compat::CountMenuItems(menu);
+            compat::ReleaseMenu(menu);
+            if (compat::GetMenuHandle(id) == menu && compat::CountMenuItems(menu) == before)
+                break;
+        }
+    DescribedMenuTitles().clear();
 }

@@ -9,10 +9,6 @@ execute_process(
           XDG_DOCUMENTS_DIR=${profile}/Documents TOLVARINE_HEADLESS_PICTURE=${OUT}
           ${PROGRAM} --headless ${SAMPLE}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-string(REPLACE "\n" " " oneLine "${errors}")
-if(oneLine MATCHES "service is not installed")
-  message(FATAL_ERROR "SKIPPED: empty service slot: ${oneLine}")
-endif()
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "exit status ${status}; error stream:\n${errors}")
 endif()

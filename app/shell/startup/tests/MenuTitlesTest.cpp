@@ -1,0 +1,281 @@
+#include "MenuTitles.h"
+
+#include "AppMenus.h"
+#include "AppStartup.h"
+#include "FolderMenus.h"
+
+#include "AnalysisError.h"
+#include "AppModelTestBed.h"
+#include "CommandStash.h"
+#include "CwFile.h"
+#include "GuiContext.h"
+#include "GuiFolder.h"
+#include "GuiModelServices.h"
+#include "GuiStatusBroadcaster.h"
+#include "GuiXml.h"
+#include "MainMenu.h"
+#include "Page.h"
+#include "PlatformTestSupport.h"
+#include "SpecialFolders.h"
+#include "VersionInfo.h"
+#include "ZvContextMenuService.h"
+
+#include "compatMenus.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ToolbarContext::Context;
+using ToolbarContext::StatusBroadcaster;
+
+class FrontView : public testbed::TestView {
+public:
+    Document* FrontDocument() override { return front; }
+    Document* front = nullptr;
+};
+
+class CheckingShell : public testbed::TestShell {
+public:
+    void App_CheckOpenDocuments(Document&, bool) override { ++checks; }
+    int checks = 0;
+};
+
+class ContextPage : public ZvContextMenuService {
+public:
+    Page* GetContextMenuPage() override { return page; }
+    Page* page = nullptr;
+};
+
+std::map<CommandNumber, EnableStatus>& Statuses()
+{
+    static std::map<CommandNumber, EnableStatus> statuses;
+    return statuses;
+}
+EnableStatus FlipH(EnableVisitor*) { return Statuses()[239]; }
+EnableStatus FlipV(EnableVisitor*) { return Statuses()[240]; }
+CommandStatus Nothing(Document*, CommandNumber) { return 0; }
+
+// The real GUI model with a context holding the title sources, our resource strings and English
+// texts of our own for each title.
+class MenuTitles : public ::testing::Test {
+protected:
+    MenuTitles()
+    {
+        compat::UseHeadlessBackend();
+        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+        InstallGuiModelServices();
+        InstallFolderMenuSources();
+        SetZVItemsSearchPath({platformtest::FileAt(items)});
+        fs::create_directories(items);
+        context = ToolbarContext::CreateContext();
+        for (const char* name :
+             {"MenuItem_File_Close", "MenuItem_File_Save", "MenuItem_File_Save_As", "MenuItem_File_Quit",
+              "MenuItem_Save_Stationery", "MenuItem_Explain_This_Warning", "MenuItem_Explain_Warnings",
+              "MenuItem_Repeat_Last_Label_Default", "MenuItem_Object_FlipHorizontal_Chemical",
+              "MenuItem_Object_FlipHorizontal_Normal", "MenuItem_Object_Rotate180Horizontal_Chemical",
+              "MenuItem_Object_Rotate180Horizontal_Normal"})
+            Context::SSetLocalizedText(name, std::string(name).substr(9), true);
+        Context::SSetLocalizedText("MenuItem_Repeat_Last_Label", std::string("Repeat ^0"), true);
+        Statuses() = {{239, kDisabled}, {240, kDisabled}};
+        (new OSErrCommandHandlerDocCmd(239, "flipObjectsHorizontal", Nothing, FlipH, nullptr))->SetOwned(true);
+        (new OSErrCommandHandlerDocCmd(240, "flipObjectsVertical", Nothing, FlipV, nullptr))->SetOwned(true);
+        ForgetFolderMenuTimeForTesting();
+        App_InvalMenus();
+    }
+    ~MenuTitles() override
+    {
+        RemoveHandler(239);
+        RemoveHandler(240);
+        for (const char* tag :
+             {kAvailableStationeryTag, kDocumentSettingsSourcesTag, kObjectSettingsSourcesTag, kArdentelMenuItemsTag})
+            CleanFileCommands(tag);
+        Context::SSetCurrentContext(nullptr);
+        SetZVItemsSearchPath({});
+        App_InvalMenus();
+    }
+
+    static std::optional<std::string> Title(const char* tag)
+    {
+        return StatusBroadcaster::SGetSourcedString(StatusBroadcaster::SGetDataSourceFromTag(tag));
+    }
+    // The titles again after a change.
+    void Refresh(Document* document)
+    {
+        App_InvalMenus();
+        App_SetMenus(document, false);
+    }
+
+    testbed::TestServices services;
+    std::shared_ptr<FrontView> view = std::make_shared<FrontView>();
+    testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
+    std::shared_ptr<CheckingShell> shell = std::make_shared<CheckingShell>();
+    testbed::ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), shell};
+    std::shared_ptr<ContextPage> contextMenus = std::make_shared<ContextPage>();
+    testbed::ScopedService<ZvContextMenuService> contextSlot{ZvServices::ContextMenus(), contextMenus};
+    platformtest::Sandbox sandbox{"menutitles"};
+    platformtest::EnvVar documentsDir{"XDG_DOCUMENTS_DIR", (sandbox.Root() / "Documents").string()};
+    fs::path items = sandbox.Root() / "Items";
+    std::shared_ptr<Context> context;
+    testbed::TestDocument document;
+};
+
+TEST_F(MenuTitles, TitlesArePublishedOncePerInvalidation)
+{
+    App_SetMenus(nullptr, false);
+    EXPECT_EQ(Title(gCloseTitle), "File_Close");
+    EXPECT_EQ(Title(gSaveTitle), "File_Save");
+    EXPECT_EQ(Title(gSaveAsTitle), "File_Save_As");
+    EXPECT_EQ(Title(gQuitTitle), "File_Quit");
+    EXPECT_EQ(Title(gUndoTitle), "Undo");
+    EXPECT_EQ(Title(gRedoTitle), "Redo");
+
+    // A second call without an invalidation does nothing.
+    StatusBroadcaster::SSetSourcedString(StatusBroadcaster::SGetDataSourceFromTag(gQuitTitle), "changed");
+    App_SetMenus(nullptr, true);
+    EXPECT_EQ(Title(gQuitTitle), "changed");
+    Refresh(nullptr);
+    EXPECT_EQ(Title(gQuitTitle), "File_Quit");
+}
+
+TEST_F(MenuTitles, UndoTitleNamesTheStepOnlyForTheFrontDocument)
+{
+    compat::ResourceMap labels;
+    labels.Add(compat::kStringResType, 207, std::string("\x06") + "Delete");
+    const std::int16_t labelFile = compat::OpenResourceMap(std::move(labels));
+    document.SetUndoLabel(207);
+    ASSERT_TRUE(document.UndoEnabled());
+    App_SetMenus(&document, false);
+    EXPECT_EQ(Title(gUndoTitle), "Undo") << "not the front document: the bare string";
+    EXPECT_EQ(Title(gRedoTitle), "Redo");
+
+    view->front = &document;
+    Refresh(&document);
+    EXPECT_EQ(Title(gUndoTitle), "Undo Delete");
+    EXPECT_EQ(Title(gRedoTitle), "Redo") << "nothing to redo: label 200 has no text";
+    compat::CloseResFile(labelFile);
+}
+
+TEST_F(MenuTitles, AnEmptyChangedDocumentIsSavedAsStationery)
+{
+    view->front = &document;
+    document.SetModified();
+    Refresh(&document);
+    EXPECT_EQ(Title(gSaveTitle), "Save_Stationery");
+    document.SetModifiedFlag(false);
+    Refresh(&document);
+    EXPECT_EQ(Title(gSaveTitle), "File_Save");
+}
+
+TEST_F(MenuTitles, FlipTitlesAreChemicalOnlyWhenOnlyTheHorizontalFlipIsEnabled)
+{
+    struct Case {
+        EnableStatus horizontal, vertical;
+        const char* flip;
+        const char* rotate;
+    };
+    for (const Case& c :
+         {Case{kEnabled, kDisabled, "Object_FlipHorizontal_Chemical", "Object_Rotate180Horizontal_Chemical"},
+          Case{kEnabled, kEnabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"},
+          Case{kDisabled, kDisabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"}}) {
+        Statuses() = {{239, c.horizontal}, {240, c.vertical}};
+        SetHorizonalFlipTitles(&document);
+        EXPECT_EQ(Title(gFlipHorizontalTitle), c.flip) << c.horizontal << c.vertical;
+        EXPECT_EQ(Title(gRotateHorizontalTitle), c.rotate) << c.horizontal << c.vertical;
+    }
+}
+
+TEST_F(MenuTitles, ContextPageGivesTheWarningAndRepeatLabelTitles)
+{
+    Page& page = document.NewPage();
+    auto* a = testbed::Make<testbed::TestObject>(page);
+    auto* b = testbed::Make<testbed::TestObject>(page);
+    auto* c = testbed::Make<testbed::TestObject>(page);
+    for (ZVObject* object : {a, b, c})
+        page.AnalysisErrors().emplace_back(object, 1, "valence");
+    a->SetLassoed(true);
+
+    // Without a context page the titles stay as they were.
+    App_SetMenus(&document, false);
+    EXPECT_FALSE(Title(gExplainWarningsTitle));
+    EXPECT_FALSE(Title(gRepeatLastLabelTitle));
+
+    contextMenus->page = &page;
+    Refresh(&document);
+    EXPECT_EQ(Title(gExplainWarningsTitle), "Explain_This_Warning") << "one of three warnings is on the lasso";
+    EXPECT_EQ(Title(gRepeatLastLabelTitle), "Repeat_Last_Label_Default");
+    b->SetLassoed(true);
+    auto* atom = testbed::Make<testbed::TestAtom>(page);
+    atom->SetLabel("OMe");
+    page.SetLastLabelledAtom(atom);
+    Refresh(&document);
+    EXPECT_EQ(Title(gExplainWarningsTitle), "Explain_Warnings");
+    EXPECT_EQ(Title(gRepeatLastLabelTitle), "Repeat OMe");
+    for (ZVObject* object : {a, b})
+        object->SetLassoed(false);
+    Refresh(&document);
+    EXPECT_EQ(Title(gExplainWarningsTitle), "Explain_Warnings") << "no warning on the lasso";
+    page.SetLastLabelledAtom(nullptr);
+    contextMenus->page = nullptr;
+}
+
+TEST_F(MenuTitles, TheStationeryListIsBuiltWithTheTitles)
+{
+    platformtest::WriteFile(items / "Stationery" / "Letter.zws", "stationery");
+    App_SetMenus(nullptr, false);
+    const auto& list =
+        StatusBroadcaster::SGetSourcedStringArray(StatusBroadcaster::SGetDataSourceFromTag(kAvailableStationeryTag));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].text, "Letter");
+}
+
+TEST_F(MenuTitles, CleaningAListOfOnlyThePlaceholderFreesNothing)
+{
+    const std::uint32_t source = StatusBroadcaster::SGetDataSourceFromTag(kAvailableStationeryTag);
+    (new OSErrCommandHandlerDocCmd(ToolbarContext::kDisabledDummyCommand, "disabledDummyCommand", Nothing, FlipH,
+                                   nullptr))
+        ->SetOwned(true);
+    StatusBroadcaster::SSetSourcedStringArray(source, {{ToolbarContext::kDisabledDummyCommand, "none", {}}}, false);
+    CleanFileCommands(kAvailableStationeryTag);
+    ASSERT_EQ(StatusBroadcaster::SGetSourcedStringArray(source).size(), 1u);
+    EXPECT_EQ(StatusBroadcaster::SGetSourcedStringArray(source)[0].command, ToolbarContext::kDisabledDummyCommand);
+    EXPECT_TRUE(CommandStash::Instance().HasHandler(ToolbarContext::kDisabledDummyCommand));
+    RemoveHandler(ToolbarContext::kDisabledDummyCommand);
+}
+
+// The program's own description: the File menu built at set-up lists the stationery and shows
+// the titles the update published.
+TEST_F(MenuTitles, TheShippedFileMenuListsTheStationery)
+{
+    platformtest::WriteFile(items / "Stationery" / "Letter.zws", "stationery");
+    const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
+    const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
+    context = ToolbarContext::CreateContext();
+    context->LoadGUIFolder(platformtest::FileAt(gui).GetReference(), u"en", product, ToolbarContext::kDefaultThemeID);
+    ForgetMainMenusForTesting();
+    SetUpMenus();
+    const compat::MenuRef file = MainMenuHandle("File");
+    ASSERT_NE(file, nullptr);
+    std::vector<std::string> titles;
+    for (compat::MenuItemIndex i = 1; i <= compat::CountMenuItems(file); ++i)
+        titles.push_back(compat::GetMenuItemText(file, i));
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles[1], "Letter");
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Close"), titles.end());
+    EXPECT_EQ(titles.back(), "Quit");
+
+    // A stationery pad added later shows after the next update.
+    platformtest::WriteFile(items / "Stationery" / "Memo.zws", "stationery");
+    ForgetFolderMenuTimeForTesting();
+    Refresh(nullptr);
+    EXPECT_EQ(compat::GetMenuItemText(file, 3), "Memo");
+    ForgetMainMenusForTesting();
+}
+
+}  // namespace

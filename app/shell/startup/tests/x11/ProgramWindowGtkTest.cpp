@@ -1,0 +1,212 @@
+// The program itself under X: started with a fresh profile that holds an installation record, it
+// shows one window titled with the untitled name, drawn as the headless run draws it, and Ctrl+Q
+// quits it with status 0 after writing the preferences.
+#include "../../../../platform/tests/x11/PixelCompare.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kUntitledTitle = "Untitled-1";
+
+// A fresh profile whose preferences say the support files are installed (so no first-run window
+// comes up).
+fs::path FreshProfile(const std::string& name)
+{
+    const fs::path profile = fs::temp_directory_path() / ("tolvarine-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(profile);
+    fs::create_directories(profile / ".config" / "tolvarine");
+    std::ofstream(profile / ".config" / "tolvarine" / "org.tolvarine.Tolvarine.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "\t<key>Installation Kind</key>\n\t<integer>1</integer>\n"
+           "\t<key>Installation Folder</key>\n\t<string></string>\n</dict>\n</plist>\n";
+    return profile;
+}
+
+// The program with the profile's folders; its error stream goes to the file when one is given.
+pid_t Start(const std::vector<std::string>& arguments, const fs::path& profile, const std::string& picture = {},
+            const fs::path& errors = {})
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+            text.rfind("XDG_DOCUMENTS_DIR=", 0) != 0 && text.rfind("TOLVARINE_HEADLESS_PICTURE=", 0) != 0)
+            environment.push_back(text);
+    }
+    environment.push_back("HOME=" + profile.string());
+    environment.push_back("XDG_CONFIG_HOME=" + (profile / ".config").string());
+    environment.push_back("XDG_DOCUMENTS_DIR=" + (profile / "Documents").string());
+    if (!picture.empty())
+        environment.push_back("TOLVARINE_HEADLESS_PICTURE=" + picture);
+    std::vector<char*> argv{const_cast<char*>(TOLVARINE_PROGRAM)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, TOLVARINE_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+// The exit status, or -1 when the program is still running after the time (it is then killed).
+int WaitFor(pid_t pid, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        std::this_thread::sleep_for(50ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+// The viewable top-level windows of that title.
+std::vector<Window> WindowsTitled(Display* display, const std::string& title)
+{
+    std::vector<Window> found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (title == name)
+                found.push_back(children[i]);
+            XFree(name);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+Surface Capture(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, attributes.width, attributes.height),
+                    cairo_surface_destroy);
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return surface;
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
+    cairo_surface_mark_dirty(surface.get());
+    XDestroyImage(image);
+    return surface;
+}
+
+void PressCtrlQ(Display* display, Window window)
+{
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(200ms);
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    const KeyCode q = XKeysymToKeycode(display, XK_q);
+    XTestFakeKeyEvent(display, control, True, 0);
+    XTestFakeKeyEvent(display, q, True, 0);
+    XTestFakeKeyEvent(display, q, False, 0);
+    XTestFakeKeyEvent(display, control, False, 0);
+    XFlush(display);
+}
+
+TEST(ProgramWindowGtk, OneUntitledWindowAsDrawnHeadlessAndCtrlQQuitsWritingThePreferences)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
+            ADD_FAILURE() << "no X display could be opened";
+        GTEST_SKIP() << "no X display";
+    }
+    const fs::path headlessProfile = FreshProfile("headless");
+    const fs::path picture = headlessProfile / "untitled.png";
+    const fs::path headlessErrors = headlessProfile / "headless-errors.txt";
+    ASSERT_EQ(WaitFor(Start({"--headless"}, headlessProfile, picture.string(), headlessErrors), 60s), 0);
+    ASSERT_TRUE(fs::exists(picture));
+    EXPECT_EQ(fs::file_size(headlessErrors), 0u) << ReadAll(headlessErrors);
+
+    const fs::path profile = FreshProfile("window");
+    const fs::path preferences = profile / ".config" / "tolvarine" / "org.tolvarine.Tolvarine.plist";
+    fs::remove(preferences.string() + ".bad");
+    const auto before = fs::last_write_time(preferences);
+    const fs::path errors = profile / "errors.txt";
+    const pid_t program = Start({}, profile, {}, errors);
+    ASSERT_GT(program, 0);
+    std::vector<Window> windows;
+    for (int i = 0; i < 400 && windows.empty(); ++i) {
+        std::this_thread::sleep_for(50ms);
+        windows = WindowsTitled(display, kUntitledTitle);
+    }
+    ASSERT_EQ(windows.size(), 1u) << "one untitled window";
+    // Let the first drawing reach the server.
+    std::this_thread::sleep_for(1s);
+    const Surface fromServer = Capture(display, windows.front());
+    const Surface headless(cairo_image_surface_create_from_png(picture.c_str()), cairo_surface_destroy);
+    EXPECT_EQ(pixelcompare::DifferentPixelsKeepingScreenshots(fromServer.get(), headless.get(), "ProgramWindow"), 0);
+
+    PressCtrlQ(display, windows.front());
+    EXPECT_EQ(WaitFor(program, 20s), 0) << "Ctrl+Q quits with status 0";
+    EXPECT_EQ(fs::file_size(errors), 0u) << ReadAll(errors);
+    ASSERT_TRUE(fs::exists(preferences));
+    EXPECT_GE(fs::last_write_time(preferences), before) << "the preferences are written at the end";
+    XCloseDisplay(display);
+    fs::remove_all(headlessProfile);
+    fs::remove_all(profile);
+}
+
+}  // namespace
