@@ -5,7 +5,9 @@
 #include "ZvServices.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class AtomBondTable;
@@ -72,4 +74,13 @@ public:
     }
     // IsNameToStructAvailable: name to structure can be used (false while it is not installed).
     virtual bool IsNameToStructAvailable() { return false; }
+    // SDGCleanUp of a selection: only the listed table atoms and bonds move (empty: all), the
+    // layout keeps the three-bit stereo codes given per table atom and bond; true when laid out.
+    virtual bool SDGCleanUpSelected(AtomBondTable&, std::uint32_t /*mode*/, const std::set<int>& /*atoms*/,
+                                    const std::set<int>& /*bonds*/, std::int16_t /*bondLength*/,
+                                    std::int16_t /*chainAngle*/, const std::map<int, int>& /*atomCodes*/,
+                                    const std::map<int, int>& /*bondCodes*/)
+    {
+        throw MissingService(kName, "SDGCleanUp");
+    }
 };

@@ -1,5 +1,7 @@
 #include "AppStartup.h"
+#include "AbtBridge.h"
 
+#include "AnalysisServices.h"
 #include "AppGlobals.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
@@ -194,6 +196,7 @@ void InstallApplicationServices()
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
+    InstallAnalysisServices();
     InstallDialogServices();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
@@ -213,6 +216,7 @@ int SetUp(bool headless)
 {
     LoadPreferences();
     InstallApplicationServices();
+    ZVInitVarnesse();
     const WatchCursorTimer watch(1.0);
     GetDirInfo();
     if (ReadPreferencesAndValidateDir() != 0) {
@@ -246,6 +250,7 @@ void App_Exit()
     const WatchCursorTimer watch(1.0);
     StopIdleTimer();
     WriteDirtyPreferenceItems();
+    ZVTerminateVarnesse();
 }
 
 void MyExit()
