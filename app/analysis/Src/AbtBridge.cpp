@@ -68,23 +68,49 @@ void AbtToVr_Bond(const BondTabEntry& entry, vrBond& bond, SdgStyles* styles, in
         else if (entry.display & (kDoubleTautomeric | kDoubleAromatic))
             code = vrBondCodes::Deloc;
         if (styles != nullptr && Within(index, styles->dbPlacements.size()))
-            styles->dbPlacements[static_cast<std::size_t>(index)] = entry.display & (kDoubleSideMask | kDoubleSideChosen);
+            styles->dbPlacements[static_cast<std::size_t>(index)] =
+                entry.display & (kDoubleSideMask | kDoubleSideChosen);
         break;
     case 1:
         switch (entry.display) {
-        case kDashed: stereo = vrGStereo::LineDash; break;
-        case kHashed: stereo = vrGStereo::RectangHash; break;
-        case kHashedWedgeBack: reversed = true; [[fallthrough]];
-        case kHashedWedge: stereo = vrGStereo::Down; break;
-        case kBold: stereo = vrGStereo::RectangSolid; break;
-        case kWedgeBack: reversed = true; [[fallthrough]];
-        case kWedge: stereo = vrGStereo::Up; break;
-        case kWavy: stereo = vrGStereo::Either; break;
-        case kHollowWedgeBack: reversed = true; [[fallthrough]];
-        case kHollowWedge: stereo = vrGStereo::WedgeHollow; break;
-        case kDativeBack: reversed = true; [[fallthrough]];
-        case kDative: code = vrBondCodes::Dative; break;
-        default: break;
+        case kDashed:
+            stereo = vrGStereo::LineDash;
+            break;
+        case kHashed:
+            stereo = vrGStereo::RectangHash;
+            break;
+        case kHashedWedgeBack:
+            reversed = true;
+            [[fallthrough]];
+        case kHashedWedge:
+            stereo = vrGStereo::Down;
+            break;
+        case kBold:
+            stereo = vrGStereo::RectangSolid;
+            break;
+        case kWedgeBack:
+            reversed = true;
+            [[fallthrough]];
+        case kWedge:
+            stereo = vrGStereo::Up;
+            break;
+        case kWavy:
+            stereo = vrGStereo::Either;
+            break;
+        case kHollowWedgeBack:
+            reversed = true;
+            [[fallthrough]];
+        case kHollowWedge:
+            stereo = vrGStereo::WedgeHollow;
+            break;
+        case kDativeBack:
+            reversed = true;
+            [[fallthrough]];
+        case kDative:
+            code = vrBondCodes::Dative;
+            break;
+        default:
+            break;
         }
         break;
     default:
@@ -109,9 +135,9 @@ void Abt2vrMol(const AtomBondTable& table, vrMolecule& molecule, SdgStyles* styl
         atom->SetCharge(entry.charge);
         atom->SetEnhancedStereoType(entry.enhancedStereoType);
         atom->SetEnhancedStereoGroup(entry.enhancedStereoGroup);
-        atom->SetRadical(entry.radicals == 1   ? vrRadical::Doublet
-                         : entry.radicals == 2 ? vrRadical::Triplet
-                                               : vrRadical::NoRadical);
+        atom->SetRadical(entry.radicals == 1       ? vrRadical::Doublet
+                             : entry.radicals == 2 ? vrRadical::Triplet
+                                                   : vrRadical::NoRadical);
         molecule.AddAtom(atom);
     }
     for (const BondTabEntry& entry : table.bonds) {
@@ -188,14 +214,25 @@ void VrToAbt_Bond(const vrBond& bond, BondTabEntry& entry, const SdgStyles* styl
             display = reversed ? keepOr({kDashed, kHashed, kHashedWedgeBack}, kHashedWedgeBack)
                                : keepOr({kDashed, kHashed, kHashedWedge}, kHashedWedge);
             break;
-        case vrGStereo::Either: display = kWavy; break;
-        case vrGStereo::RectangHash: display = kHashed; break;
-        case vrGStereo::RectangSolid: display = kBold; break;
-        case vrGStereo::WedgeHollow: display = reversed ? kHollowWedgeBack : kHollowWedge; break;
+        case vrGStereo::Either:
+            display = kWavy;
+            break;
+        case vrGStereo::RectangHash:
+            display = kHashed;
+            break;
+        case vrGStereo::RectangSolid:
+            display = kBold;
+            break;
+        case vrGStereo::WedgeHollow:
+            display = reversed ? kHollowWedgeBack : kHollowWedge;
+            break;
         case vrGStereo::LineDash:
         case vrGStereo::SchematicDash:
-        case vrGStereo::WavyCut: display = kDashed; break;
-        default: break;
+        case vrGStereo::WavyCut:
+            display = kDashed;
+            break;
+        default:
+            break;
         }
         break;
     case vrBondCodes::Double:
@@ -278,9 +315,9 @@ void VrMol2Abt(const vrMolecule& molecule, AtomBondTable& table, const SdgStyles
         const int hydrogens = valences != nullptr ? (valences->NumImplicitHydrogens(i) & 0xF) : 0;
         entry.hydrogens = static_cast<std::int16_t>(hydrogens);
         const vrRadicalCode radical = atom->GetRadical();
-        entry.radicals = radical == vrRadical::Doublet                                      ? 1
-                         : radical == vrRadical::Singlet || radical == vrRadical::Triplet ? 2
-                                                                                            : 0;
+        entry.radicals = radical == vrRadical::Doublet                       ? 1
+            : radical == vrRadical::Singlet || radical == vrRadical::Triplet ? 2
+                                                                             : 0;
         // The sign marks the count of a lone carbon as the table's own.
         if (entry.element == 6 && entry.bonds.empty() && entry.radicals == 0 && entry.charge == 0)
             entry.hydrogens = static_cast<std::int16_t>(-hydrogens - 1);

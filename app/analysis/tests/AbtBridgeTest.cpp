@@ -99,14 +99,30 @@ TEST_F(AbtBridge, EveryDisplayChoiceGoesThroughTheCoreAndBack)
 {
     using namespace vrGStereo;
     const std::vector<BondCase> cases = {
-        {1, 1, 1, NoStereo, false},     {1, 2, 1, LineDash, false},     {1, 3, 1, RectangHash, false},
-        {1, 4, 1, Down, false},         {1, 5, 1, Down, true},          {1, 6, 1, RectangSolid, false},
-        {1, 7, 1, Up, false},           {1, 8, 1, Up, true},            {1, 9, 1, Either, false},
-        {1, 10, 1, WedgeHollow, false}, {1, 11, 1, WedgeHollow, true},  {1, 12, 5, NoStereo, false},
-        {1, 13, 5, NoStereo, true},     {1, 14, 1, NoStereo, false},    {1, 15, 1, NoStereo, false},
-        {1, 16, 1, NoStereo, false},    {1, 17, 1, NoStereo, false},    {2, 2, 2, NoStereo, false},
-        {2, 0x20 | 2, 2, Either, false}, {2, 0x40, 6, NoStereo, false}, {2, 0x04 | 1, 6, NoStereo, false},
-        {2, 0x44, 6, NoStereo, false},  {3, 1, 3, NoStereo, false},     {4, 1, 4, NoStereo, false},
+        {1, 1, 1, NoStereo, false},
+        {1, 2, 1, LineDash, false},
+        {1, 3, 1, RectangHash, false},
+        {1, 4, 1, Down, false},
+        {1, 5, 1, Down, true},
+        {1, 6, 1, RectangSolid, false},
+        {1, 7, 1, Up, false},
+        {1, 8, 1, Up, true},
+        {1, 9, 1, Either, false},
+        {1, 10, 1, WedgeHollow, false},
+        {1, 11, 1, WedgeHollow, true},
+        {1, 12, 5, NoStereo, false},
+        {1, 13, 5, NoStereo, true},
+        {1, 14, 1, NoStereo, false},
+        {1, 15, 1, NoStereo, false},
+        {1, 16, 1, NoStereo, false},
+        {1, 17, 1, NoStereo, false},
+        {2, 2, 2, NoStereo, false},
+        {2, 0x20 | 2, 2, Either, false},
+        {2, 0x40, 6, NoStereo, false},
+        {2, 0x04 | 1, 6, NoStereo, false},
+        {2, 0x44, 6, NoStereo, false},
+        {3, 1, 3, NoStereo, false},
+        {4, 1, 4, NoStereo, false},
     };
     for (const BondCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "order " << c.order << " display " << c.display);
@@ -266,8 +282,8 @@ TEST_F(AbtBridge, CleanUpMakesRegularRingsAndChainsAtTheDocumentsLength)
     // A bent chloro alcohol with a wedge drawn from its second atom: the chain is zig-zag at the angle
     // and the wedge keeps its narrow end.
     AtomBondTable chain;
-    chain.atoms = {Atom(6, 0, 0, 3), Atom(6, 5, 20, 2), Atom(6, 9, 31, 1), Atom(6, 12, 70, 2), Atom(17, 50, 71),
-                   Atom(8, 0, 40, 1)};
+    chain.atoms = {Atom(6, 0, 0, 3),   Atom(6, 5, 20, 2), Atom(6, 9, 31, 1),
+                   Atom(6, 12, 70, 2), Atom(17, 50, 71),  Atom(8, 0, 40, 1)};
     AddBond(chain, 0, 1);
     AddBond(chain, 1, 2);
     AddBond(chain, 3, 2);

@@ -4,6 +4,7 @@
 #include "AtomBondTable.h"
 #include "ZvAnalysisService.h"
 #include "ZvServices.h"
+#include "vrStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 TEST(AnalysisServices, TheSlotLaysOutATableAndReportsABadOne)
 {
+    vrInstallCoreServices();
     const auto previous = ZvServices::Analysis().Install(nullptr);
     InstallAnalysisServices();
     AtomBondTable table;

@@ -35,6 +35,7 @@
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
+#include "StructureCleanUp.h"
 #include "TextObjectServices.h"
 #include "ToolServices.h"
 #include "ViewServices.h"
@@ -208,6 +209,7 @@ void InstallApplicationServices()
     RegisterSettingsCommands();
     RegisterEditCommands();
     RegisterEditStructureCommands();
+    RegisterCleanUpCommands();
     RegisterToolbarDockingCommand();
     InstallSavePanel();
 }
