@@ -413,6 +413,5 @@ void RegisterCleanUpCommands()
     new OSErrCommandHandlerWhichobj(356, "cleanStructure", CleanUpDefault, AtomOrBondSelected, nullptr);
     new OSErrCommandHandlerWhichobj(368, "cleanReaction", CleanUpReaction, EnableIfCleanupable, nullptr);
     new OSErrCommandHandlerWhichobj(2160, "cleanSequence", CleanUpSequence, EnableIfSequenceCleanupable, nullptr);
-    new OSErrCommandHandlerWhichobj(2059, "setLinearPeptide", LinearPeptide, EnableIfExpandedResidueSelected,
-                                    nullptr);
+    new OSErrCommandHandlerWhichobj(2059, "setLinearPeptide", LinearPeptide, EnableIfExpandedResidueSelected, nullptr);
 }

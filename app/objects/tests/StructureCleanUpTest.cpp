@@ -32,11 +32,7 @@ namespace {
 using namespace testbed;
 using Point = qk::PointTemplate3D<double>;
 
-struct Snapshot {
-    std::vector<std::array<double, 2>> atoms;
-    std::vector<std::array<int, 2>> bonds;  // order, type
-    bool operator==(const Snapshot&) const = default;
-};
+using Snapshot = PageSnapshot;
 
 class StructureCleanUp : public ::testing::Test {
 protected:
@@ -63,22 +59,12 @@ protected:
     static double Angle(const ZVAtom* a, const ZVAtom* middle, const ZVAtom* c)
     {
         const Point m = middle->GetPos();
-        const double t = std::atan2(a->GetPos().y - m.y, a->GetPos().x - m.x) -
-            std::atan2(c->GetPos().y - m.y, c->GetPos().x - m.x);
+        const double t =
+            std::atan2(a->GetPos().y - m.y, a->GetPos().x - m.x) - std::atan2(c->GetPos().y - m.y, c->GetPos().x - m.x);
         double d = std::abs(t) * 180 / std::numbers::pi;
         return d > 180 ? 360 - d : d;
     }
-    Snapshot Take()
-    {
-        Snapshot s;
-        for (ZVAtom* atom : page.Atoms())
-            if (page.IsOnPage(atom))
-                s.atoms.push_back({atom->GetPos().x, atom->GetPos().y});
-        for (ZVBond* bond : page.Bonds())
-            if (page.IsOnPage(bond))
-                s.bonds.push_back({bond->GetOrder(), bond->GetType()});
-        return s;
-    }
+    Snapshot Take() { return TakeSnapshot(page); }
     ZvSetSelection Selecting(const std::vector<ZVObject*>& objects)
     {
         return ZvSetSelection(&page, ZVObjectSet<ZVObject*>(objects.begin(), objects.end()), false);
@@ -105,8 +91,8 @@ protected:
     // A hexane drawn bent and uneven.
     std::vector<ZVAtom*> BentChain()
     {
-        const std::vector<std::array<double, 2>> at = {{0, 0},     {200, 500}, {300, 800},
-                                                      {350, 1700}, {900, 1750}, {1000, 2100}};
+        const std::vector<std::array<double, 2>> at = {{0, 0},      {200, 500},  {300, 800},
+                                                       {350, 1700}, {900, 1750}, {1000, 2100}};
         std::vector<ZVAtom*> chain;
         for (const auto& p : at)
             chain.push_back(AtomAt(8000 + p[0], 1000 + p[1]));
@@ -174,6 +160,11 @@ public:
         this->bonds = bonds;
         bondLength = length;
         chainAngle = angle;
+        if (proposeDoubles)
+            for (BondTabEntry& bond : table.bonds) {
+                bond.order = 2;
+                bond.display = 2;
+            }
         return answer;
     }
     std::size_t tableAtoms = 0;
@@ -184,6 +175,7 @@ public:
     std::int16_t bondLength = 0;
     std::int16_t chainAngle = 0;
     bool answer = true;
+    bool proposeDoubles = false;  // the layout turns every bond into a double bond
 };
 
 TEST_F(StructureCleanUp, ThePartSelectedMovesWhileTheWholeStructureIsSeen)
@@ -213,6 +205,25 @@ TEST_F(StructureCleanUp, ThePartSelectedMovesWhileTheWholeStructureIsSeen)
     EXPECT_EQ(Take(), before);
 }
 
+TEST_F(StructureCleanUp, OnlySelectedBondsThatAreNotDativeTakeTheLayoutsBonds)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(600, 0);
+    ZVAtom* c = AtomAt(900, 500);
+    ZVAtom* d = AtomAt(1500, 500);
+    ZVBond* plain = Bond(a, b);
+    ZVBond* dative = Bond(b, c, 1, 12);
+    ZVBond* outside = Bond(c, d);
+    auto layout = std::make_shared<RecordingLayout>();
+    layout->proposeDoubles = true;
+    ZvServices::Analysis().Install(layout);
+    CleanUp(Selecting({a, b, c, plain, dative}), cleanupmode::kCleanup, true, nullptr, nullptr, true);
+    EXPECT_EQ(plain->GetOrder(), 2);
+    EXPECT_EQ(dative->GetOrder(), 1);
+    EXPECT_EQ(dative->GetType(), 12);
+    EXPECT_EQ(outside->GetOrder(), 1);
+}
+
 TEST_F(StructureCleanUp, AnEmptySelectionDoesNothing)
 {
     SkewedBenzene();
@@ -229,8 +240,8 @@ TEST_F(StructureCleanUp, LinearChainsRunLevelFromTheLowestIdAtom)
     CleanUp(Everything(), cleanupmode::kCleanup | cleanupmode::kLinearChains, true, nullptr, nullptr, true);
     const ZVAtom* lowest = *std::min_element(chain.begin(), chain.end(),
                                              [](const ZVAtom* a, const ZVAtom* b) { return a->GetID() < b->GetID(); });
-    const ZVAtom* highest = *std::max_element(
-        chain.begin(), chain.end(), [](const ZVAtom* a, const ZVAtom* b) { return a->GetID() < b->GetID(); });
+    const ZVAtom* highest = *std::max_element(chain.begin(), chain.end(),
+                                              [](const ZVAtom* a, const ZVAtom* b) { return a->GetID() < b->GetID(); });
     EXPECT_NEAR(highest->GetPos().y, lowest->GetPos().y, 1e-6);
     EXPECT_GT(highest->GetPos().x, lowest->GetPos().x);
     for (std::size_t i = 1; i + 1 < chain.size(); ++i)
