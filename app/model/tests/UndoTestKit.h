@@ -5,7 +5,14 @@
 #include "AppModelTestBed.h"
 
 #include "ModelServices.h"
+#include "Page.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
 #include "ZvSelectionService.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace testbed {
 
@@ -33,5 +40,27 @@ public:
 private:
     std::shared_ptr<ZvSelectionService> m_previous;
 };
+
+// What a page's drawing holds, to compare before and after undo and redo: the atoms' places and
+// the bonds' orders and types, each sorted.
+struct PageSnapshot {
+    std::vector<std::array<double, 2>> atoms;
+    std::vector<std::array<int, 2>> bonds;  // order, type
+    bool operator==(const PageSnapshot&) const = default;
+};
+
+inline PageSnapshot TakeSnapshot(Page& page)
+{
+    PageSnapshot s;
+    for (ZVAtom* atom : page.Atoms())
+        if (page.IsOnPage(atom))
+            s.atoms.push_back({atom->GetPos().x, atom->GetPos().y});
+    for (ZVBond* bond : page.Bonds())
+        if (page.IsOnPage(bond))
+            s.bonds.push_back({bond->GetOrder(), bond->GetType()});
+    std::sort(s.atoms.begin(), s.atoms.end());
+    std::sort(s.bonds.begin(), s.bonds.end());
+    return s;
+}
 
 }  // namespace testbed

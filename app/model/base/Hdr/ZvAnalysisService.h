@@ -5,6 +5,7 @@
 #include "ZvServices.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,5 +81,15 @@ public:
                                                      const ZVText* /*display*/)
     {
         throw MissingService(kName, "Page::MakeZVChemicalProperty");
+    }
+
+    // SDGCleanUp of a selection: only the listed table atoms and bonds move (empty: all), the
+    // layout keeps the three-bit stereo codes given per table atom and bond; true when laid out.
+    virtual bool SDGCleanUpSelected(AtomBondTable&, std::uint32_t /*mode*/, const std::set<int>& /*atoms*/,
+                                    const std::set<int>& /*bonds*/, std::int16_t /*bondLength*/,
+                                    std::int16_t /*chainAngle*/, const std::map<int, int>& /*atomCodes*/,
+                                    const std::map<int, int>& /*bondCodes*/)
+    {
+        throw MissingService(kName, "SDGCleanUp");
     }
 };

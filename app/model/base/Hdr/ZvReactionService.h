@@ -117,4 +117,6 @@ public:
     {
         throw MissingService(kName, "NeatenReaction");
     }
+    // IsNeatenableSelection: the selection holds a reaction that NeatenReaction can arrange.
+    virtual bool IsNeatenableSelection(const ZvSelection&) { throw MissingService(kName, "IsNeatenableSelection"); }
 };

@@ -1,5 +1,7 @@
 #include "AppStartup.h"
+#include "AbtBridge.h"
 
+#include "AnalysisServices.h"
 #include "AppGlobals.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
@@ -35,6 +37,7 @@
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
+#include "StructureCleanUp.h"
 #include "TextObjectServices.h"
 #include "ToolSelection.h"
 #include "ToolServices.h"
@@ -198,6 +201,7 @@ void InstallApplicationServices()
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
+    InstallAnalysisServices();
     InstallDialogServices();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
@@ -209,6 +213,7 @@ void InstallApplicationServices()
     RegisterSettingsCommands();
     RegisterEditCommands();
     RegisterEditStructureCommands();
+    RegisterCleanUpCommands();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     InstallSavePanel();
@@ -218,6 +223,7 @@ int SetUp(bool headless)
 {
     LoadPreferences();
     InstallApplicationServices();
+    ZVInitVarnesse();
     const WatchCursorTimer watch(1.0);
     GetDirInfo();
     if (ReadPreferencesAndValidateDir() != 0) {
@@ -251,6 +257,7 @@ void App_Exit()
     const WatchCursorTimer watch(1.0);
     StopIdleTimer();
     WriteDirtyPreferenceItems();
+    ZVTerminateVarnesse();
 }
 
 void MyExit()

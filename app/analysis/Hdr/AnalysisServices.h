@@ -1,0 +1,5 @@
+#pragma once
+// The provider of the analysis slot: the clean-up bridge's conversions and layout.
+
+// Fills the analysis slot (start-up calls it once).
+void InstallAnalysisServices();

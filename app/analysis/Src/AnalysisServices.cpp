@@ -1,0 +1,29 @@
+#include "AnalysisServices.h"
+
+#include "AbtBridge.h"
+#include "AtomBondTable.h"
+#include "ZvAnalysisService.h"
+
+#include <memory>
+
+namespace {
+
+class AnalysisServices : public ZvAnalysisService {
+public:
+    void Abt2vrMol(const AtomBondTable& table, vrMolecule& molecule) override { ::Abt2vrMol(table, molecule); }
+    std::int16_t SDGCleanUp(AtomBondTable& table, std::uint32_t mode, std::int16_t bondLength,
+                            std::int16_t chainAngle) override
+    {
+        return ::SDGCleanUp(table, mode, nullptr, nullptr, bondLength, chainAngle) ? 0 : 1;
+    }
+    bool SDGCleanUpSelected(AtomBondTable& table, std::uint32_t mode, const std::set<int>& atoms,
+                            const std::set<int>& bonds, std::int16_t bondLength, std::int16_t chainAngle,
+                            const std::map<int, int>& atomCodes, const std::map<int, int>& bondCodes) override
+    {
+        return ::SDGCleanUp(table, mode, &atoms, &bonds, bondLength, chainAngle, &atomCodes, &bondCodes);
+    }
+};
+
+}  // namespace
+
+void InstallAnalysisServices() { ZvServices::Analysis().Install(std::make_shared<AnalysisServices>()); }
