@@ -473,6 +473,16 @@ struct NotDefault : NoFlag {
     }
 };
 
+// Written when the real is not zero (a NaN is not zero and is written). Reals cannot be
+// template arguments on every compiler we build with, hence the rule of its own.
+struct NotZero : NoFlag {
+    template <class Owner, class Value>
+    static bool Present(const Owner&, const Value& value)
+    {
+        return value != 0;
+    }
+};
+
 // Always written.
 struct Always : NoFlag {
     static constexpr bool kAlways = true;

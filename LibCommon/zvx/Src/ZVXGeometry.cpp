@@ -80,7 +80,7 @@ const ZVXAttributeTable kGeometryAttributes({
     Row<ZVXGeometry, &ZVXGeometry::GeometricFeature, Kind<ZVXGeometricFeature>,
         zvxwhen::NotDefault<kZVXGeometricFeature_Undefined>>(kZVXProp_GeometricFeature),
     // A NaN differs from 0 and is written.
-    Row<ZVXGeometry, &ZVXGeometry::RelationValue, Real, zvxwhen::NotDefault<0.0>>(kZVXProp_RelationValue),
+    Row<ZVXGeometry, &ZVXGeometry::RelationValue, Real, zvxwhen::NotZero>(kZVXProp_RelationValue),
     Row<ZVXGeometry, &ZVXGeometry::PointIsDirected, Switch>(kZVXProp_PointIsDirected),
     Row<ZVXGeometry, &ZVXGeometry::BasisObjects, Basis, NotEmpty>(kZVXProp_BasisObjects),
 });

@@ -101,8 +101,8 @@ const ZVXAttributeTable kAxisAttributes({
 const ZVXAttributeTable kLabelAttributes({
     Row<&ZVXSpectrum::XAxisLabel, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_Spectrum_XAxisLabel),
     Row<&ZVXSpectrum::YAxisLabel, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_Spectrum_YAxisLabel),
-    Row<&ZVXSpectrum::YLow, zvxcodec::Real, zvxwhen::NotDefault<0.0>>(kZVXProp_Spectrum_YLow),
-    Row<&ZVXSpectrum::YScale, zvxcodec::Real, zvxwhen::NotDefault<0.0>>(kZVXProp_Spectrum_YScale),
+    Row<&ZVXSpectrum::YLow, zvxcodec::Real, zvxwhen::NotZero>(kZVXProp_Spectrum_YLow),
+    Row<&ZVXSpectrum::YScale, zvxcodec::Real, zvxwhen::NotZero>(kZVXProp_Spectrum_YScale),
 });
 
 const ZVXAttributeTable* const kSpectrumTables[] = {&kAxisAttributes, &kLabelAttributes};

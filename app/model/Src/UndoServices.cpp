@@ -6,6 +6,7 @@
 #include "ModelServices.h"
 #include "UndoSettingsCommand.h"
 #include "ZvSelectionService.h"
+#include "ZvTextObjectService.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ public:
     void CancelSavedUndo(Document& document) override { document.CancelSavedUndo(); }
     void SetUndoStacksAside(Document& document) override { document.SetUndoStacksAside(); }
     void RestoreUndoStacks(Document& document) override { document.RestoreUndoStacks(); }
+    // The typing step needs the editor, which the text objects own.
+    std::unique_ptr<UndoCommand> MakeUndoTyping(Document& document, int label) override
+    {
+        return ZvServices::TextObjects()->MakeUndoTyping(document, label);
+    }
 };
 
 }  // namespace

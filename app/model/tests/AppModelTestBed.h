@@ -2,7 +2,7 @@
 // The test bed of the app model: a document, selections, objects, tags, groups and a PostScript
 // sink that record what is asked of them, and doubles for every service slot the model calls.
 // Header-only, with no test framework in it, so that tests and benchmarks of every app layer
-// can use it; later issues extend it.
+// can use it.
 //
 //   TestServices services;                 // installs the doubles, puts the old ones back
 //   TestDocument document;                 // the built-in default settings
@@ -326,6 +326,10 @@ public:
         fileErrors.push_back({id, line, text});
     }
     std::string ErrToString(int code) override { return "error " + std::to_string(code); }
+    void BuildSamplesMenu() override { ++samplesBuilt; }
+    void BuildScriptsMenu() override { ++scriptsBuilt; }
+    int samplesBuilt = 0;
+    int scriptsBuilt = 0;
     struct FileError {
         int id;
         int line;

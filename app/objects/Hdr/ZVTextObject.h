@@ -30,7 +30,10 @@ public:
     // Attaches the parser (owned from here on), dropping the old one; the parser already
     // attached is kept as it is.
     LabelParser* SetParser(std::unique_ptr<LabelParser> parser);
-    void AdjustTextLength(int offset, int removed, int inserted) override;
+    void AdjustTextLength(int position, int oldLength, int newLength) override;
+    // For a label: shifts its bonds' attachment characters at or after the end of the new bytes
+    // by the change of length.
+    void AdjustAttachments(int position, int oldLength, int newLength);
     bool IsAltGroup() const override { return false; }
     void ResizeOneCaption(const qk::MatrixTemplate2D<double>& m) override;
     void ResetLineStarts() override;

@@ -3,6 +3,9 @@
 #include "ContractedLabelParser.h"
 #include "GenericGroups.h"
 #include "LabelParserText.h"
+#include "NicknameDictionary.h"
+#include "ResidueProtection.h"
+#include "TextTyping.h"
 #include "ZVTextObject.h"
 #include "ZvTextObjectService.h"
 
@@ -107,6 +110,54 @@ public:
         text.Select();
         return 0;
     }
+    bool GetNickname(const std::string& name, const ZVXDocument** content, const AtomBondTable** table) override
+    {
+        *content = nullptr;
+        *table = nullptr;
+        CNickname* nickname = CNicknameParser::GetInstance()->GetNickname(name);
+        if (nickname == nullptr)
+            return false;
+        *content = nickname->GetContent();
+        *table = nickname->GetContentAsAtomBondTable();
+        return true;
+    }
+    // Labels name nicknames as written (Me is a nickname, ME is not).
+    std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string& text) override
+    {
+        CNickname* nickname = Nicknames_GetLongestMatchingNickname(text, false, 0);
+        if (nickname == nullptr)
+            return std::nullopt;
+        // The attachment count is known once the structure is read.
+        nickname->GetContent();
+        return std::make_pair(nickname->GetName(), static_cast<int>(nickname->GetAttachmentCount()));
+    }
+    void ClearNicknames() override { CNicknameParser::GetInstance()->ClearNicknames(); }
+    void LoadNicknamesFromFolder(bool lazy) override { CNicknameParser::GetInstance()->LoadNicknamesFromFolder(lazy); }
+    void EditNicknames(ZVAtom& atom, const std::string& text) override { ::EditNicknames(&atom, text); }
+    bool HandleKeyEvent(Document& document, std::uint16_t key, bool command, bool shift, bool option,
+                        bool& typeIt) override
+    {
+        return HandleDocumentKey(document, key, command, shift, option, typeIt);
+    }
+    void TitleKey(Document& document, std::uint16_t key, bool shift, bool option) override
+    {
+        ::TitleKey(document, key, shift, option);
+    }
+    void SaveForUndo(Document& document, int label) override { SaveTypingForUndo(document, label); }
+    std::unique_ptr<UndoCommand> MakeUndoTyping(Document& document, int label) override
+    {
+        return std::make_unique<UndoTyping>(&document, label);
+    }
+    void AdjustAttachments(ZVText& text, int position, int oldLength, int newLength) override
+    {
+        if (auto* own = dynamic_cast<ZVTextObject*>(&text))
+            own->AdjustAttachments(position, oldLength, newLength);
+    }
+    void PerformUndoEndEditing(ZVText& text, std::int32_t tool, std::int16_t subtype) override
+    {
+        ::PerformUndoEndEditing(text, tool, subtype);
+    }
+    void EndDocumentEditing(Document& document) override { ::EndDocumentEditing(&document); }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "UndoUnSetParser.h"
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
+#include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectUndo.h"
 #include "ZVTextDraw.h"
@@ -272,20 +273,65 @@ void ZVTextObject::ClearParser()
     m_parser.reset();
 }
 
-void ZVTextObject::AdjustTextLength(int offset, int removed, int inserted)
+void ZVTextObject::AdjustTextLength(int position, int oldLength, int newLength)
 {
-    for (CaptionStyleElement& run : m_styles)
-        if (run.start > offset)
-            run.start = static_cast<std::int16_t>(std::max(offset, run.start + inserted - removed));
-    // Runs squeezed onto one start keep the last of them.
-    std::vector<CaptionStyleElement> kept;
-    for (const CaptionStyleElement& run : m_styles) {
-        if (!kept.empty() && kept.back().start == run.start)
-            kept.back() = run;
-        else
+    if (oldLength == newLength)
+        return;
+    if (m_styles.size() >= 2 && m_styles.back().start >= position) {
+        const int newTextLength = static_cast<int>(m_text.size()) + newLength - oldLength;
+        auto sameLook = [](const CaptionStyleElement& a, const CaptionStyleElement& b) {
+            return a.font == b.font && a.size == b.size && a.face == b.face && a.color == b.color;
+        };
+        std::vector<CaptionStyleElement> kept;
+        bool changed = false;
+        for (CaptionStyleElement run : m_styles) {
+            // The first run stays at the start: the text's first character always has a run.
+            if (run.start >= position && run.start > 0) {
+                const int moved =
+                    run.start < position + oldLength ? position + newLength : run.start + newLength - oldLength;
+                changed = changed || moved != run.start;
+                run.start = static_cast<std::int16_t>(moved);
+            }
+            if (kept.empty()) {
+                kept.push_back(run);
+                continue;
+            }
+            if (run.start >= newTextLength || sameLook(run, kept.back()) || run.start < kept.back().start) {
+                changed = true;
+                continue;
+            }
+            if (run.start == kept.back().start) {
+                kept.back() = run;
+                // The run taking the place may look like the one before it.
+                if (kept.size() >= 2 && sameLook(kept[kept.size() - 2], kept.back()))
+                    kept.pop_back();
+                changed = true;
+                continue;
+            }
             kept.push_back(run);
+        }
+        if (changed)
+            SetStyles(kept);
     }
-    m_styles = std::move(kept);
+    AdjustAttachments(position, oldLength, newLength);
+}
+
+void ZVTextObject::AdjustAttachments(int position, int oldLength, int newLength)
+{
+    ZVAtom* atom = Atom();
+    if (atom == nullptr || atom->GetLabel() != this || oldLength == newLength)
+        return;
+    const int shift = newLength - oldLength;
+    const int from = position + newLength;
+    for (ZVBond* bond : atom->GetBonds()) {
+        const int at = bond->AttachmentAt(atom);
+        if (at <= 0 || at < from)
+            continue;
+        UndoByObject(std::make_unique<UndoBondProperties>(bond));
+        bond->SetAttachmentAt(atom, static_cast<std::int8_t>(std::clamp(at + shift, 0, 127)));
+        atom->InvalAlphaBonds();
+        atom->Modified();
+    }
 }
 
 void ZVTextObject::SetText(const std::string& text, bool keepChemistry)

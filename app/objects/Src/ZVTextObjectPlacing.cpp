@@ -8,6 +8,7 @@
 #include "Page.h"
 #include "ScrapTextStyle.h"
 #include "Ter.h"
+#include "TextTyping.h"
 #include "TextUndo.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
@@ -30,7 +31,6 @@ constexpr double kNewTextRoom = 400;
 constexpr double kMinRunSize = 2 * kScreenScale;
 constexpr std::int32_t kUndoScaling = 205;
 constexpr int kUndoTextStyle = 222;
-constexpr int kUndoTyping = 210;
 constexpr int kUndoEditLabel = 204;
 constexpr int kUndoEditCaption = 229;
 constexpr std::int32_t kAlignLeft = 7;
@@ -325,6 +325,7 @@ void ZVTextObject::Select()
     page->SetEditedText(this, page->GetTextEditor());
     const bool isNew = m_text.empty();
     if (isNew) {
+        gTypingCharacters = true;
         ZVAtom* on = label ? Atom() : page->FindZVAtom(GetPos(), nullptr);
         if (on == nullptr) {
             if (m_styles.size() != 1)
@@ -347,9 +348,10 @@ void ZVTextObject::Select()
     }
     page->LassoedOnly().Invalidate();
     if (Document* document = page->GetDocument()) {
-        if (auto typing = ZvServices::Selection()->MakeUndoTyping(*document, kUndoTyping))
+        if (auto typing = ZvServices::Selection()->MakeUndoTyping(*document, kUndoLabelTyping))
             document->UndoByObject(std::move(typing));
+        // A new text on an atom has become its label by now.
         if (isNew)
-            document->SetUndoLabel(label ? kUndoEditLabel : kUndoEditCaption);
+            document->SetUndoLabel(Atom() != nullptr ? kUndoEditLabel : kUndoEditCaption);
     }
 }

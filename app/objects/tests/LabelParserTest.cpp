@@ -92,6 +92,20 @@ private:
     std::map<std::string, AtomBondTable> m_tables;
 };
 
+// The real provider's label members with the nickname dictionary left unfilled.
+class NoDictionary : public NicknameDouble {
+public:
+    using NicknameDouble::NicknameDouble;
+    bool GetNickname(const std::string& name, const ZVXDocument** content, const AtomBondTable** table) override
+    {
+        return ZvTextObjectService::GetNickname(name, content, table);
+    }
+    std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string& text) override
+    {
+        return ZvTextObjectService::GetLongestMatchingNickname(text);
+    }
+};
+
 CaptionStyleElement StyleRun(std::int16_t start, std::int16_t face)
 {
     CaptionStyleElement run;
@@ -494,9 +508,10 @@ TEST_F(LabelParsing, AReversedLabelKeepsEachAtomWithItsCountsAndStyles)
 
 TEST_F(LabelParsing, ALabelNeedingAMissingNicknameDictionaryNamesIt)
 {
-    // The plain provider has no dictionary.
     ZvServices::TextObjects().Install(nullptr);
     InstallTextObjectServices();
+    std::shared_ptr<ZvTextObjectService> real = ZvServices::TextObjects().Install(nullptr);
+    ZvServices::TextObjects().Install(std::make_shared<NoDictionary>(real));
     ZVAtom& plain = Labelled("OH", {0});
     EXPECT_EQ(Parser(plain)->Result(), 0);
     ZVAtom& nickname = Labelled("OMe", {0});

@@ -27,6 +27,24 @@ qk::RectTemplate<long> Union(const qk::RectTemplate<long>& a, const qk::RectTemp
 
 class ShellServices : public ZvShellService {
 public:
+    explicit ShellServices(FolderMenuBuilders builders)
+        : m_builders(builders)
+    {
+    }
+    void BuildSamplesMenu() override
+    {
+        if (!m_builders.buildSamples)
+            ZvShellService::BuildSamplesMenu();
+        else
+            m_builders.buildSamples();
+    }
+    void BuildScriptsMenu() override
+    {
+        if (!m_builders.buildScripts)
+            ZvShellService::BuildScriptsMenu();
+        else
+            m_builders.buildScripts();
+    }
     void App_InvalMenus() override { ::App_InvalMenus(); }
     // Nothing the open documents show depends on the window change here: the palettes of the
     // document's window keep no per-document state.
@@ -101,8 +119,12 @@ public:
 
 private:
     std::vector<std::unique_ptr<MRUDisabler>> m_recentFileGuards;
+    FolderMenuBuilders m_builders;
 };
 
 }  // namespace
 
-void InstallShellServices() { ZvServices::Shell().Install(std::make_shared<ShellServices>()); }
+void InstallShellServices(FolderMenuBuilders builders)
+{
+    ZvServices::Shell().Install(std::make_shared<ShellServices>(builders));
+}

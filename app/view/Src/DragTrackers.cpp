@@ -11,6 +11,7 @@
 #include "InputPolling.h"
 #include "Page.h"
 #include "PortGuards.h"
+#include "ToolState.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
@@ -47,8 +48,6 @@ bool FollowsItsBond(const ZVAtom& atom)
     const std::int32_t type = atom.GetAtomType();
     return type == 1 || type == 16 || type == 17;
 }
-
-double TolerancePixels() { return ZvServices::Preferences()->GetPrefInteger("tolerance"); }
 
 double UnitsPerPixel(const Page& page) { return page.GetScale() ? page.GetScale()->scale : kScreenScale; }
 

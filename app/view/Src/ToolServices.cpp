@@ -4,6 +4,7 @@
 #include "CurrentTool.h"
 #include "PageLasso.h"
 #include "StructureTools.h"
+#include "TextResizeTracker.h"
 #include "ToolState.h"
 #include "ToolTrackers.h"
 #include "ToolTrackersB.h"
@@ -67,6 +68,11 @@ public:
     void PerformRotate(const ZvSelection& selection, double degrees, bool aboutCentre, bool rotateLabels) override
     {
         ::PerformRotate(selection, degrees, aboutCentre, rotateLabels, false, {});
+    }
+    std::shared_ptr<TextResizeTracker> MakeTextResizeTracker(const qk::PointTemplate3D<double>& start,
+                                                             ZVText& text) override
+    {
+        return std::make_shared<TextResizeTracker>(start, &text);
     }
 };
 

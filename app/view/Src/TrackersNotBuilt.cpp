@@ -91,4 +91,3 @@ TrackerHandle TrackFragmentationRetrosynthetic(Page*, const TrackPoint&, int, bo
     throw NotBuilt("TrackFragmentationRetrosynthetic");
 }
 TrackerHandle TrackSplitter(Page*, const TrackPoint&, int, bool, bool, bool, bool) { throw NotBuilt("TrackSplitter"); }
-TrackerHandle TrackCaptionResize(const WindowPoint&, ZVText&) { throw NotBuilt("TextResizeTracker"); }

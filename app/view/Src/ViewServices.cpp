@@ -6,6 +6,11 @@
 #include "FontMenu.h"
 #include "FontMetrics.h"
 #include "FontSubstitution.h"
+#include "LabelParser.h"
+#include "Page.h"
+#include "ScrapTextStyle.h"
+#include "Ter.h"
+#include "ZVText.h"
 #include "ZvServices.h"
 #include "ZvStatusStyleRecord.h"
 #include "ZvTextLayoutService.h"
@@ -87,6 +92,49 @@ public:
     {
         return std::make_unique<ZvStatusStyleRecord>(page, withTablePages, allObjects);
     }
+
+    // ---- the caption editor, for the page's end of editing ----
+    bool IsEditorModified(Ter& ter) override { return ter.GetTextAsMBCS() != ter.initialText; }
+    std::string GetEditorStartingText(Ter& ter) override { return ter.initialText; }
+    qk::RectTemplate<long> GetEditorBoundsWithResizeHandle(Ter& ter) override
+    {
+        return ter.GetInflatedBoundsWithResizeHandle();
+    }
+    qk::RectTemplate<long> GetEditorTextRect(Ter& ter) override { return ter.PixelBounds(); }
+    void DeleteTrailingWhitespace(Ter& ter) override { ter.DeleteTrailingWhitespace(); }
+    std::string GetEditorTextAsMBCS(Ter& ter) override { return ter.GetTextAsMBCS(); }
+    void RevertEditor(Ter& ter) override { ter.Revert(); }
+    std::unique_ptr<LabelParser> TakeSavedParser(Ter& ter) override { return std::move(ter.savedParser); }
+    bool GetEditorSavedPosition(Ter& ter, qk::PointTemplate3D<double>& position) override
+    {
+        if (ter.hasSavedPosition)
+            position = ter.savedPosition;
+        return ter.hasSavedPosition;
+    }
+    bool GetEditorStyles(Ter& ter, std::vector<CaptionStyleElement>& styles) override
+    {
+        const std::vector<ScrapTextStyle> runs = ter.GetStyleHandlesOfAll();
+        if (runs.empty())
+            return false;
+        styles = Ter::SCalcSimplifiedStyles(runs);
+        return true;
+    }
+    std::vector<std::uint16_t> GetEditorLineStarts(Ter& ter) override { return ter.BuildLineStarts(); }
+    void DeleteEditor(Ter* ter) override { delete ter; }
+    int GetEditorSelStart(Ter& ter) override { return ter.GetSelStart(); }
+    int GetEditorSelEnd(Ter& ter) override { return ter.GetSelEnd(); }
+    void SetEditorSelect(Ter& ter, int start, int end) override { ter.SetSelect(start, end); }
+    void FrameEditorTitle(Ter& ter) override
+    {
+        Page* page = ter.GetZVText() != nullptr ? ter.GetZVText()->GetPage() : nullptr;
+        CwPortBase* port = page != nullptr ? page->GetPort() : nullptr;
+        if (port != nullptr)
+            ter.FrameTitle(port);
+    }
+    void NotifyUserNotEditable(Ter& ter) override { ter.NotifyUserNotEditable(); }
+    void EditorDoChar(Ter& ter, std::uint16_t key) override { ter.TerDoChar(key, false, false); }
+    void EditorCopyToClipboard(Ter& ter, bool cut) override { ter.CopyToClipboard(cut); }
+    void EditorCopyFromClipboard(Ter& ter) override { ter.CopyFromClipboard(); }
 };
 
 }  // namespace

@@ -148,11 +148,13 @@ TEST(TrackerGeometryB, FixedAnglesSnapToFifteenDegreesAwayFromZero)
     gFixedLen = false;
     for (const Case c : {Case{8, 15}, Case{7, 0}, Case{-8, -15}, Case{-7, 0}}) {
         const double a = c.degrees * std::numbers::pi / 180;
-        const Point p = FixedAngleScale({100 * std::cos(a), 100 * std::sin(a), 0}, origin, 0);
+        double anyLength = 0;
+        const Point p = FixedAngleScale({100 * std::cos(a), 100 * std::sin(a), 0}, origin, anyLength);
         EXPECT_NEAR(std::atan2(p.y, p.x) * 180 / std::numbers::pi, c.snapped, 1e-9) << c.degrees;
     }
     gFixedLen = true;
-    EXPECT_EQ(FixedAngleScale(origin, origin, 500), origin);
+    double length = 500;
+    EXPECT_EQ(FixedAngleScale(origin, origin, length), origin);
     gFixedAng = gFixedLen = false;
 }
 

@@ -3,8 +3,11 @@
 
 #include "ZvServices.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+class Document;
 
 // One hotkey of the hotkeys file: the key typed, the description (a residue's name) and the
 // value it types.
@@ -61,6 +64,12 @@ public:
     // IsVoskVersion: the installation is the kind whose pages carry page definitions (the
     // preference "customInstallation" holds "|VOSK|").
     virtual bool IsVoskVersion() { throw MissingService(kName, "IsVoskVersion"); }
+    // Document::DoHotKey: runs the document's hot key for the character; 0 done, -128 not a hot
+    // key, any other value an error code to report.
+    virtual std::int16_t DoHotKey(Document&, std::uint16_t /*key*/)
+    {
+        throw MissingService(kName, "Document::DoHotKey");
+    }
     // CHotkeyXMLParser::GetHotkeys: the hotkeys the hotkeys file defines for an object type
     // ("DNA", "RNA", "AA1" ...), in file order.
     virtual std::vector<Hotkey> GetHotkeys(const std::string& objectType)

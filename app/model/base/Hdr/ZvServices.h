@@ -29,7 +29,7 @@ private:
     std::string m_member;
 };
 
-// A member that a later issue of the drawing-object model builds was called before it exists.
+// A member of the program that is not built yet was called.
 class NotBuilt : public std::logic_error {
 public:
     explicit NotBuilt(std::string member);

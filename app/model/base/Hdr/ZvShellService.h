@@ -109,4 +109,8 @@ public:
     {
         throw MissingService(kName, "SaveDocumentChemicalProperties");
     }
+    // BuildSamplesMenu, BuildScriptsMenu: the samples and scripts lists made from the special
+    // folders (the GUI set-up asks for them before it loads the description).
+    virtual void BuildSamplesMenu() { throw MissingService(kName, "BuildSamplesMenu"); }
+    virtual void BuildScriptsMenu() { throw MissingService(kName, "BuildScriptsMenu"); }
 };

@@ -251,8 +251,16 @@ public:
     {
         throw MissingService(kName, "Document::HandleKeyEvent");
     }
+    // UndoTyping (document, label): the typing step of the text being edited, with its editor's
+    // text, runs, line starts and selection.
+    virtual std::unique_ptr<UndoCommand> MakeUndoTyping(Document&, int /*label*/)
+    {
+        throw MissingService(kName, "UndoTyping::UndoTyping");
+    }
+    // Document::EndEditing: ends text editing on every page of the document.
+    virtual void EndDocumentEditing(Document&) { throw MissingService(kName, "Document::EndEditing"); }
     // CNicknameParser::GetLongestMatchingNickname: the name of the longest nickname matching the
-    // text from its start (compared in upper case) and its number of attachment points; none when
+    // text from its start (compared as written) and its number of attachment points; none when
     // no nickname matches.
     virtual std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&)
     {

@@ -110,8 +110,11 @@ CommandStatus HandleCommand(CommandNumber number, Document* document)
     }
     CommandStatus status = 0;
     {
-        const std::shared_ptr<ToolbarContext::Context> context =
-            document ? ZvServices::GuiModel()->GetAssociatedGUIContext(*document) : nullptr;
+        // A command without a document (a menu of files with no window open) keeps the current
+        // context, where its auxiliary data lives.
+        const std::shared_ptr<ToolbarContext::Context> context = document
+            ? ZvServices::GuiModel()->GetAssociatedGUIContext(*document)
+            : ZvServices::GuiModel()->SGetCurrentContext();
         const ContextGuard guard(context);
         ZvServices::Shell()->App_InvalMenus();
         CommandHandler* handler = CommandStash::Instance().GetHandler(number);

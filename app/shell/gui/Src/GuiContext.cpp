@@ -1,6 +1,7 @@
 #include "GuiContext.h"
 
 #include "CwAlert.h"
+#include "DocumentFiles.h"
 #include "FileReference.h"
 #include "GuiCommands.h"
 #include "GuiFolder.h"
@@ -13,6 +14,7 @@
 #include "ToolbarLayout.h"
 #include "VersionInfo.h"
 #include "ZvPreferenceService.h"
+#include "ZvShellService.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -585,6 +587,8 @@ std::shared_ptr<Context> ZVSetupXMLToolbars(bool)
     if (theme != preferred && preferred != kDefaultThemeID)
         StringAlert(kCautionAlert,
                     "Your preferred Toolbar Theme was not found. The default Toolbar Theme will be used.", nullptr);
+    ZvServices::Shell()->BuildSamplesMenu();
+    ZvServices::Shell()->BuildScriptsMenu();
     // The font list's definition: nothing assigns its number yet, so it goes in as 0.
     Command::SAddCommand({0, false, 0, "setFontFaceFromList"});
     StatusBroadcaster::SAddSources(FixedDataSourceDefinitions());
@@ -597,6 +601,8 @@ std::shared_ptr<Context> ZVSetupXMLToolbars(bool)
     std::string loadTheme = PreferredThemeID();
     const std::shared_ptr<FileReference> folder = GetGUIFolder(loadTheme);
     Context::SLoadGUIFolder(folder, CurrentLanguageCode(), VersionInfo::SCreate()->GetUIConfigFolderName(), loadTheme);
+    UpdateNewDocumentTitle();
+    UpdateReRunArdentelTitle();
     CommandHandler::SSetLastCommand(0);
     context->StartTimer();
     return context;

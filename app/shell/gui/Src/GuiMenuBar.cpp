@@ -30,6 +30,14 @@ std::vector<DescribedMenu> DescribedMainMenuBar()
                 described.items.push_back({{}, 0, true});
                 continue;
             }
+            // An item bound to a list stands for the list's entries (files of the special folders).
+            if (item->IsDynamic()) {
+                const StatusBroadcaster* source = item->GetSource(kDataSourceStringArray);
+                for (const DynamicCommandDefinition& entry : StatusBroadcaster::SGetSourcedStringArray(source->GetID()))
+                    if (entry.command != 0 && entry.command != kDisabledDummyCommand)
+                        described.items.push_back({StripAmpersands(entry.text), entry.command, false});
+                continue;
+            }
             const std::optional<std::string> title = item->GetUserViewableString();
             if (!title || title->empty())
                 continue;

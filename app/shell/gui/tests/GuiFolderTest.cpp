@@ -8,6 +8,7 @@
 #include "PreferenceStore.h"
 #include "VersionInfo.h"
 #include "ZvPreferenceService.h"
+#include "ZvShellService.h"
 #include "compatCFBundle.h"
 
 #include <gtest/gtest.h>
@@ -188,8 +189,19 @@ private:
     std::string m_theme;
 };
 
+// Counts the folder menus that the set-up asks the shell for.
+class FolderMenuShell : public ZvShellService {
+public:
+    void BuildSamplesMenu() override { ++samples; }
+    void BuildScriptsMenu() override { ++scripts; }
+    int samples = 0;
+    int scripts = 0;
+};
+
 TEST_F(GuiFolder, SetUpFindsTheFolderOnTheItemsPathAndFallsBackToTheDefaultTheme)
 {
+    const auto shell = std::make_shared<FolderMenuShell>();
+    const auto previousShell = ZvServices::Shell().Install(shell);
     Write(gui / "Common" / "XML" / "Configuration" / "GUI.xml",
           R"(<GUIConfig><Theme uniqueID="ZelvaneThemeID">Standard</Theme></GUIConfig>)");
     compat::SetMainBundleFolderForTesting(root / "NoBundle");
@@ -205,11 +217,15 @@ TEST_F(GuiFolder, SetUpFindsTheFolderOnTheItemsPathAndFallsBackToTheDefaultTheme
     EXPECT_TRUE(Context::SGetMenuForID("file"));
     EXPECT_NE(Context::SGetCommandFromXMLEnumeration("chooseBondTool_Wedged"), 0u);
     EXPECT_TRUE(made->HasTimer());
+    EXPECT_EQ(shell->samples, 1);
+    EXPECT_EQ(shell->scripts, 1);
 
     // Without a folder for any theme: no context.
     fs::remove_all(gui / "Common");
     EXPECT_FALSE(ZVSetupXMLToolbars(true));
     EXPECT_FALSE(Context::SHasContext());
+    EXPECT_EQ(shell->samples, 1) << "no folder menus without a GUI folder";
+    ZvServices::Shell().Install(previousShell);
     ZvServices::Preferences().Install(previous);
     ReplaceZVItemsSearchPath({});
     compat::SetMainBundleFolderForTesting(std::nullopt);
@@ -235,6 +251,11 @@ TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
     const fs::path gui = fs::path(TOLVARINE_SOURCE_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     ASSERT_TRUE(Context::SGUIFolderIsValid(Ref(gui), product, kDefaultThemeID));
+    // The samples list stands in the File menu for its entries.
+    context->RegisterSource({0, kDataSourceStringArray, "availableSamples", {}});
+    const std::uint32_t samples = StatusBroadcaster::SGetDataSourceFromTag("availableSamples");
+    StatusBroadcaster::SSetSourcedStringArray(samples, {{0x1234, "Benzene", {}}, {kDisabledDummyCommand, "none", {}}},
+                                              false);
     context->LoadGUIFolder(Ref(gui), u"en", product, kDefaultThemeID);
 
     const std::vector<DescribedMenu> menus = DescribedMainMenuBar();
@@ -246,6 +267,10 @@ TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
     EXPECT_EQ(menus[0].items.back().title, "Quit");
     EXPECT_EQ(menus[0].items.back().command, quit);
     EXPECT_TRUE(menus[0].items[2].separator);
+    ASSERT_GT(menus[0].items.size(), 4u);
+    EXPECT_EQ(menus[0].items[3].title, "Benzene");
+    EXPECT_EQ(menus[0].items[3].command, 0x1234u);
+    EXPECT_TRUE(menus[0].items[4].separator) << "the placeholder entry is left out";
     EXPECT_TRUE(HasDescribedAccelerators());
     EXPECT_EQ(DescribedAcceleratorCommand('Q', false, false, true), quit);
     EXPECT_EQ(DescribedAcceleratorCommand('Q', true, false, true), 0u);

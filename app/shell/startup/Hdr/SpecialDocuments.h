@@ -5,8 +5,10 @@
 #include "CommandStash.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class AuxData;
 class CwFile;
 class Document;
 
@@ -19,4 +21,11 @@ std::int16_t OpenSpecialFileTemplate(const std::u16string& name);
 // "New Templates.zws".
 CommandStatus CreateANewTemplateDocument();
 inline constexpr CommandNumber kNewTemplateDocumentCommand = 29;
+// Whether a menu item's data names a document: a non-empty "OpenFileDefinition" and its location
+// "templates" or "stationery".
+bool IsAValidSpecialFileToOpen(const std::shared_ptr<AuxData>& data);
+// Opens the template or stationery that the command's data names; failures are the open road's.
+void OpenSpecialDocument(CommandNumber number);
+// Command 29 "newTemplateDocument" and the handler factory "openSpecialDocumentHandler" of the
+// GUI description's special-document items.
 void RegisterSpecialDocumentCommands();

@@ -14,6 +14,7 @@
 #include "EditStructureCommands.h"
 #include "ErrorReporting.h"
 #include "FirstRun.h"
+#include "FolderMenus.h"
 #include "GraphicObjectServices.h"
 #include "GuiContext.h"
 #include "GuiModelServices.h"
@@ -182,12 +183,14 @@ void InstallApplicationServices()
     InstallModelServices();
     InstallUndoServices();
     InstallDocumentWriter();
-    InstallShellServices();
+    InstallShellServices({BuildSamplesMenu, BuildScriptsMenu});
     InstallPreferenceServices();
     InstallFileTypeServices();
     InstallTextLayoutServices();
     InstallDocumentWindowServices();
     InstallGuiModelServices();
+    // Before the GUI context is made: it numbers every installed source.
+    InstallFolderMenuSources();
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
@@ -198,6 +201,7 @@ void InstallApplicationServices()
     RegisterFileCommands();
     RegisterRepeatPseudoCommands();
     RegisterSpecialDocumentCommands();
+    RegisterFolderMenuCommands();
     RegisterSettingsCommands();
     RegisterEditCommands();
     RegisterEditStructureCommands();
@@ -226,8 +230,9 @@ int SetUp(bool headless)
         ReportError(kStopAlert, status, nullptr);
         MyExit();
     }
-    // Nicknames come with the label parser; the generic groups are read now so that labels
-    // opened with the first document know them.
+    // The nicknames and the generic groups are read now so that labels opened with the first
+    // document know them.
+    ZvServices::TextObjects()->LoadNicknamesFromFolder(true);
     ZvServices::TextObjects()->GetGenericFile();
     MaybeRunFirstRunDialog(headless);
     return 1;

@@ -6,6 +6,9 @@
 #include "Document.h"
 #include "DocumentFiles.h"
 #include "DocumentWindowLife.h"
+#include "FileNameText.h"
+#include "GuiCommands.h"
+#include "GuiXml.h"
 #include "SpecialFolders.h"
 #include "ZvServices.h"
 #include "ZvViewService.h"
@@ -19,6 +22,12 @@ constexpr FinderFileType kStationeryType = compat::FourCC("sVTS");
 constexpr FinderFileType kTemplateStationeryType = compat::FourCC("sVTT");
 
 EnableStatus EnableIfEditingTemplatesAvailable(EnableVisitor*) { return kEnabled; }
+EnableStatus EnableAlways(EnableVisitor*) { return kEnabled; }
+
+constexpr const char* kDefinition = "OpenFileDefinition";
+constexpr const char* kLocation = "OpenFileDefinition.location";
+
+bool IsKnownLocation(const std::string& location) { return location == "templates" || location == "stationery"; }
 
 }  // namespace
 
@@ -55,9 +64,44 @@ std::int16_t OpenSpecialFileTemplate(const std::u16string& name)
 
 CommandStatus CreateANewTemplateDocument() { return OpenSpecialFileTemplate(u"New Templates.zws"); }
 
+bool IsAValidSpecialFileToOpen(const std::shared_ptr<AuxData>& data)
+{
+    if (!data)
+        return false;
+    const std::optional<std::string> name = data->GetContent(kDefinition);
+    return name && !name->empty() && IsKnownLocation(data->GetProperty(kLocation, {}));
+}
+
+void OpenSpecialDocument(CommandNumber number)
+{
+    const std::shared_ptr<AuxData> data = ToolbarContext::Command::SGetAuxDataForCommand(number);
+    if (!data)
+        return;
+    const std::string location = data->GetProperty(kLocation, {});
+    if (!IsKnownLocation(location))
+        return;
+    const std::optional<std::string> content = data->GetContent(kDefinition);
+    if (!content || content->empty())
+        return;
+    const std::u16string name = FileTextFromBytes(*content);
+    // The open road reports its own failures.
+    if (location == "templates") {
+        static_cast<void>(OpenSpecialFileTemplate(name));
+        return;
+    }
+    const std::shared_ptr<FileReference> found = FindStationeryFileWide(name);
+    if (!found || !found->ActuallyExists())
+        return;
+    CwFile file(found);
+    static_cast<void>(OpenSpecialFile(nullptr, file));
+}
+
 void RegisterSpecialDocumentCommands()
 {
     CommandStash& stash = CommandStash::Instance();
+    stash.Add(EnableAlways);
+    new CommandHandlerFactory<VoidCommandHandlerCmd>("openSpecialDocumentHandler", OpenSpecialDocument, EnableAlways,
+                                                     nullptr, IsAValidSpecialFileToOpen);
     stash.Add(EnableIfEditingTemplatesAvailable);
     stash.Add(kNewTemplateDocumentCommand, "newTemplateDocument",
               new OSErrCommandHandlerVoid(kNewTemplateDocumentCommand, "newTemplateDocument",

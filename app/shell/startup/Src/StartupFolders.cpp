@@ -3,6 +3,7 @@
 #include "DocumentsDirectory.h"
 #include "FileNameText.h"
 #include "FileReference.h"
+#include "GuiContext.h"
 
 #include "CwAlert.h"
 #include "CwFile.h"
@@ -48,12 +49,8 @@ bool ValidZVItemsFolderInPath(std::vector<CwFile>& list)
     return InitZelvaneFolderFile(kElementsFileString, &file) == 0;
 }
 
-// Until the GUI description lands, the GUI folder is valid when one lies on the active path.
-bool HasValidGUIFolder()
-{
-    CwFile folder;
-    return GetSupportingFolder(GetGUIName(), &folder) == 0;
-}
+// A GUI folder of the path serves the preferred theme or the default one.
+bool HasValidGUIFolder() { return ToolbarContext::Context::SHasValidGUIFolder(); }
 
 // Asks for a folder: 0 with the folder, the dialog's status (cancel included) without one. A
 // batch run has nobody to ask, which counts as a cancel.

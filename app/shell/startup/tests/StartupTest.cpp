@@ -11,6 +11,8 @@
 #include "MainMenu.h"
 #include "PlatformTestSupport.h"
 #include "PreferenceStore.h"
+#include "VersionInfo.h"
+#include "ZvPreferenceService.h"
 
 #include "compatAlerts.h"
 #include "compatHeadless.h"
@@ -205,6 +207,15 @@ protected:
         SetZVItemsSearchPath({});
     }
 
+    // The least GUI folder the start-up accepts: the default theme in Common and the product's
+    // configuration folder.
+    static void WriteGuiFolder(const fs::path& gui)
+    {
+        WriteFile(gui / "Common" / "XML" / "Configuration" / "GUI.xml",
+                  R"(<GUIConfig><Theme uniqueID="ZelvaneThemeID">Standard</Theme></GUIConfig>)");
+        fs::create_directories(gui / VersionInfo::SCreate()->GetUIConfigFolderName());
+    }
+
     std::vector<std::string> FoundNames() const
     {
         std::vector<std::string> names;
@@ -215,6 +226,8 @@ protected:
     }
 
     platformtest::Sandbox sandbox{"startup"};
+    testbed::ScopedService<ZvPreferenceService> preferences{ZvServices::Preferences(),
+                                                            std::make_shared<testbed::TestPreferences>()};
     fs::path items = sandbox.Root() / "My Items";
     std::vector<CwFile*> found;
 };
@@ -269,11 +282,12 @@ TEST_F(StartupFolders, ChosenItemsFolderIsStoredAndAGUIFolderIsAskedFor)
 {
     WriteFile(items / "Elements.txt", "H 1\n");
     const fs::path gui = sandbox.Root() / "Toolbars";
-    fs::create_directories(gui / "GUI");
+    WriteGuiFolder(gui / "GUI");
     compat::GetHeadless().PushFolderAnswer(items.string());
-    // A folder without a GUI folder does not help and is taken out again; the second one does.
+    // A folder without a usable GUI folder (an empty one serves no theme) does not help and is
+    // taken out again; the second one does.
     compat::GetHeadless().PushFolderAnswer((sandbox.Root() / "Empty").string());
-    fs::create_directories(sandbox.Root() / "Empty");
+    fs::create_directories(sandbox.Root() / "Empty" / "GUI");
     compat::GetHeadless().PushFolderAnswer(gui.string());
     EXPECT_EQ(ReadPreferencesAndValidateDir(), 0);
     std::vector<std::string> stored;
@@ -285,7 +299,7 @@ TEST_F(StartupFolders, ChosenItemsFolderIsStoredAndAGUIFolderIsAskedFor)
 TEST_F(StartupFolders, StoredDocumentsFolderAndStationeryAreReadAndWrittenBack)
 {
     WriteFile(items / "Elements.txt", "H 1\n");
-    fs::create_directories(items / "GUI");
+    WriteGuiFolder(items / "GUI");
     const fs::path documents = sandbox.Root() / "Drawings";
     fs::create_directories(documents);
     WriteFile(documents / "Pad.zvx", "document");
