@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,37 +46,27 @@ struct ZVXAttributeRow {
     bool always = false;
 };
 
-// The rows of one class, in the order the binary form writes them; ZVXML may write them in an
-// order of its own.
-class ZVXAttributeTable {
+inline bool ZVXReadAttribute(const ZVXAttributeRow* row, ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag,
+                             std::uint32_t length)
+{
+    if (!row)
+        return false;
+    row->read(owner, source, length, tag);
+    return true;
+}
+inline bool ZVXMLReadAttribute(const ZVXAttributeRow* row, ZVXObject& owner, const std::string& value)
+{
+    if (!row)
+        return false;
+    row->xmlRead(owner, value);
+    return true;
+}
+
+// The rows of one or more tables by tag.
+class ZVXTagIndex {
 public:
-    ZVXAttributeTable(std::initializer_list<ZVXAttributeRow> rows, std::initializer_list<std::uint16_t> xmlOrder = {});
-
-    // Reads the attribute when the table has its tag; false leaves it to the base class.
-    bool Read(ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) const
-    {
-        const ZVXAttributeRow* row = Find(tag);
-        if (!row)
-            return false;
-        row->read(owner, source, length, tag);
-        return true;
-    }
-    bool XMLRead(ZVXObject& owner, std::uint16_t tag, const std::string& value) const
-    {
-        const ZVXAttributeRow* row = Find(tag);
-        if (!row)
-            return false;
-        row->xmlRead(owner, value);
-        return true;
-    }
-    // Writes every present attribute.
-    void Write(const ZVXObject& owner, ZVXDataSink& sink) const;
-    void XMLWrite(const ZVXObject& owner, XMLDataSink& sink) const;
-
-    const std::vector<ZVXAttributeRow>& Rows() const { return m_rows; }
-
-private:
-    static constexpr std::size_t kMaxDirectSpan = 0x1000;
+    // Throws std::logic_error when two rows have one tag.
+    explicit ZVXTagIndex(std::vector<const ZVXAttributeRow*> rows);
 
     const ZVXAttributeRow* Find(std::uint16_t tag) const
     {
@@ -84,18 +75,160 @@ private:
         const std::size_t offset = static_cast<std::size_t>(tag) - m_firstTag;
         if (offset >= m_direct.size() || m_direct[offset] == 0xFF)
             return nullptr;
-        return &m_rows[m_direct[offset]];
+        return m_rows[m_direct[offset]];
     }
+
+private:
+    static constexpr std::size_t kMaxDirectSpan = 0x1000;
     const ZVXAttributeRow* FindSorted(std::uint16_t tag) const;
 
-    std::vector<ZVXAttributeRow> m_rows;
-    std::vector<std::size_t> m_xmlOrder;
-    // (tag, row index), sorted by tag.
-    std::vector<std::pair<std::uint16_t, std::size_t>> m_byTag;
-    // Row index by tag - m_firstTag (0xFF none), when the tags span little enough.
+    // Sorted by tag.
+    std::vector<const ZVXAttributeRow*> m_rows;
+    // Index into m_rows by tag - m_firstTag (0xFF none), when the tags span little enough: a row
+    // is found without a search, as fast as the switch it replaces.
     std::uint16_t m_firstTag = 0;
     std::vector<std::uint8_t> m_direct;
 };
+
+// The ZVXML order of a fixed table that writes ZVXML in the binary order.
+inline constexpr std::uint16_t kZVXBinaryOrder[1] = {0};
+
+// The rows of one class, in the order the binary form writes them; ZVXML may write them in an
+// order of its own.
+class ZVXAttributeTable {
+public:
+    ZVXAttributeTable(std::initializer_list<ZVXAttributeRow> rows, std::initializer_list<std::uint16_t> xmlOrder = {});
+
+    // A table of rows known when compiling (a constexpr array): its writers call each row
+    // directly, so that an absent attribute costs the test of a hand-written writer and not a
+    // call through the row. XmlOrder, when given, is an array of the tags in ZVXML order.
+    template <const auto& Rows, const auto& XmlOrder = kZVXBinaryOrder>
+    static ZVXAttributeTable Fixed();
+    // The index points into the rows.
+    ZVXAttributeTable(const ZVXAttributeTable&) = delete;
+    ZVXAttributeTable& operator=(const ZVXAttributeTable&) = delete;
+
+    // Reads the attribute when the table has its tag; false leaves it to the base class.
+    bool Read(ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) const
+    {
+        return ZVXReadAttribute(m_index.Find(tag), owner, source, tag, length);
+    }
+    bool XMLRead(ZVXObject& owner, std::uint16_t tag, const std::string& value) const
+    {
+        return ZVXMLReadAttribute(m_index.Find(tag), owner, value);
+    }
+    // Writes every present attribute.
+    void Write(const ZVXObject& owner, ZVXDataSink& sink) const
+    {
+        if (m_fixedWrite)
+            m_fixedWrite(owner, sink);
+        else
+            WriteRows(owner, sink);
+    }
+    void XMLWrite(const ZVXObject& owner, XMLDataSink& sink) const
+    {
+        if (m_fixedXMLWrite)
+            m_fixedXMLWrite(owner, sink);
+        else
+            XMLWriteRows(owner, sink);
+    }
+
+    const std::vector<ZVXAttributeRow>& Rows() const { return m_rows; }
+
+private:
+    using FixedWriter = void (*)(const ZVXObject&, ZVXDataSink&);
+    using FixedXMLWriter = void (*)(const ZVXObject&, XMLDataSink&);
+    ZVXAttributeTable(const ZVXAttributeRow* rows, std::size_t count, const std::uint16_t* xmlOrder,
+                      std::size_t xmlCount, FixedWriter write, FixedXMLWriter xmlWrite);
+    std::vector<const ZVXAttributeRow*> RowPointers() const;
+    void OrderXML(const std::uint16_t* xmlOrder, std::size_t xmlCount);
+    void WriteRows(const ZVXObject& owner, ZVXDataSink& sink) const;
+    void XMLWriteRows(const ZVXObject& owner, XMLDataSink& sink) const;
+
+    std::vector<ZVXAttributeRow> m_rows;
+    std::vector<std::size_t> m_xmlOrder;
+    ZVXTagIndex m_index;
+    FixedWriter m_fixedWrite = nullptr;
+    FixedXMLWriter m_fixedXMLWrite = nullptr;
+
+    friend class ZVXAttributeReader;
+};
+
+// The tables of a class that reads several: one lookup finds a tag's row in any of them.
+class ZVXAttributeReader {
+public:
+    explicit ZVXAttributeReader(std::initializer_list<const ZVXAttributeTable*> tables);
+
+    // Reads the attribute when one of the tables has its tag; false leaves it to the base class.
+    bool Read(ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) const
+    {
+        return ZVXReadAttribute(m_index.Find(tag), owner, source, tag, length);
+    }
+    bool XMLRead(ZVXObject& owner, std::uint16_t tag, const std::string& value) const
+    {
+        return ZVXMLReadAttribute(m_index.Find(tag), owner, value);
+    }
+
+private:
+    ZVXTagIndex m_index;
+};
+
+namespace zvxfixed {
+
+// Each row's function as a template argument: a direct call the compiler inlines.
+template <auto Write>
+void Put(const ZVXObject& owner, ZVXDataSink& sink, std::uint16_t tag)
+{
+    Write(owner, sink, tag);
+}
+template <auto XMLWrite>
+void PutXML(const ZVXObject& owner, XMLDataSink& sink, std::uint16_t tag)
+{
+    XMLWrite(owner, sink, tag);
+}
+
+template <const auto& Rows, std::size_t... I>
+void Write(const ZVXObject& owner, ZVXDataSink& sink, std::index_sequence<I...>)
+{
+    (Put<Rows[I].write>(owner, sink, Rows[I].tag), ...);
+}
+
+// The row of each tag of the ZVXML order, found when compiling.
+template <const auto& Rows>
+constexpr std::size_t RowOf(std::uint16_t tag)
+{
+    for (std::size_t i = 0; i < std::size(Rows); ++i)
+        if (Rows[i].tag == tag)
+            return i;
+    throw "attribute table's ZVXML order names a tag it lacks";
+}
+
+template <const auto& Rows, const auto& XmlOrder, std::size_t... I>
+void XMLWrite(const ZVXObject& owner, XMLDataSink& sink, std::index_sequence<I...>)
+{
+    if constexpr (static_cast<const void*>(&XmlOrder) == static_cast<const void*>(&kZVXBinaryOrder))
+        (PutXML<Rows[I].xmlWrite>(owner, sink, Rows[I].tag), ...);
+    else
+        (PutXML<Rows[RowOf<Rows>(XmlOrder[I])].xmlWrite>(owner, sink, XmlOrder[I]), ...);
+}
+
+}  // namespace zvxfixed
+
+template <const auto& Rows, const auto& XmlOrder>
+ZVXAttributeTable ZVXAttributeTable::Fixed()
+{
+    constexpr bool kOwnOrder = static_cast<const void*>(&XmlOrder) != static_cast<const void*>(&kZVXBinaryOrder);
+    static_assert(!kOwnOrder || std::size(XmlOrder) == std::size(Rows), "the ZVXML order names every tag once");
+    constexpr std::size_t kRows = std::size(Rows);
+    return ZVXAttributeTable(
+        Rows, kRows, kOwnOrder ? XmlOrder : nullptr, kOwnOrder ? kRows : 0,
+        [](const ZVXObject& owner, ZVXDataSink& sink) {
+            zvxfixed::Write<Rows>(owner, sink, std::make_index_sequence<kRows>());
+        },
+        [](const ZVXObject& owner, XMLDataSink& sink) {
+            zvxfixed::XMLWrite<Rows, XmlOrder>(owner, sink, std::make_index_sequence<kRows>());
+        });
+}
 
 // ---- value codecs: one kind of value in both forms, and sample values for tests ----
 

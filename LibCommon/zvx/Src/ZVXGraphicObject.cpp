@@ -153,6 +153,7 @@ const ZVXAttributeTable kLineAttributes({
 });
 
 const ZVXAttributeTable* const kGraphicTables[] = {&kPlacementAttributes, &kWarningAttributes, &kLineAttributes};
+const ZVXAttributeReader kGraphicReader{&kPlacementAttributes, &kWarningAttributes, &kLineAttributes};
 
 }  // namespace
 
@@ -210,9 +211,8 @@ void ZVXGraphicObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, 
     // An empty warning record says nothing and keeps the warning already read.
     if (tag == kZVXProp_ChemicalWarning && length == 0)
         return;
-    for (const ZVXAttributeTable* table : kGraphicTables)
-        if (table->Read(*this, source, tag, length))
-            return;
+    if (kGraphicReader.Read(*this, source, tag, length))
+        return;
     // A list of (object id, attribute tag) pairs, six bytes each.
     if (tag == kZVXProp_RepresentsProperty) {
         if (length % 6 != 0)
@@ -291,8 +291,7 @@ void ZVXGraphicObject::XMLStoreAttribute(std::uint16_t tag, const std::string& v
     }
     if (settings.XMLStoreAttribute(tag, value))
         return;
-    for (const ZVXAttributeTable* table : kGraphicTables)
-        if (table->XMLRead(*this, tag, value))
-            return;
+    if (kGraphicReader.XMLRead(*this, tag, value))
+        return;
     ZVXObject::XMLStoreAttribute(tag, value);
 }

@@ -522,7 +522,7 @@ struct InAStereoGroup : zvxwhen::NoFlag {
 
 // Between the tables, by hand: the substituent count and the hydrogen mark, each written under
 // the tag it was read with; the lists, held only when given, with their counts and "NOT" forms.
-const ZVXAttributeTable kAtomAttributes({
+constexpr ZVXAttributeRow kAtomRows[] = {
     NamedRow<&ZVXNode::NodeType, kZVXNodeType_Element,
              ZVXBinaryInteger<2, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>>(ZVXNode::kZVXProp_Node_NodeType),
     Row<&ZVXNode::Element, Integer<std::uint16_t, 2>, OfAnAtom>(ZVXNode::kZVXProp_Node_Element),
@@ -532,9 +532,10 @@ const ZVXAttributeTable kAtomAttributes({
     NamedRow<&ZVXNode::Radical, kZVXRadical_None, ZVXBinaryInteger<1, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>>(
         ZVXNode::kZVXProp_Node_Radical),
     Row<&ZVXNode::Isotope, SignedInteger<std::int16_t, 2>, NotDefault<0>>(ZVXNode::kZVXProp_Node_Isotope),
-});
+};
+const ZVXAttributeTable kAtomAttributes = ZVXAttributeTable::Fixed<kAtomRows>();
 
-const ZVXAttributeTable kQueryAttributes({
+constexpr ZVXAttributeRow kQueryRows[] = {
     NamedRow<&ZVXNode::RingBondCount, kZVXRingBondCount_Unspecified>(ZVXNode::kZVXProp_Node_RingBondCount),
     NamedRow<&ZVXNode::UnsaturatedBonds, kZVXUnsaturation_Unspecified>(ZVXNode::kZVXProp_Node_UnsaturatedBonds),
     NamedRow<&ZVXNode::RxnStereo, kZVXReactionStereo_Unspecified>(ZVXNode::kZVXProp_Node_RxnStereo),
@@ -549,25 +550,29 @@ const ZVXAttributeTable kQueryAttributes({
     NamedRow<&ZVXNode::Geometry, kZVXAtomGeometry_Unknown>(ZVXNode::kZVXProp_Node_Geometry),
     NamedRow<&ZVXNode::AS, kZVXCIPAtom_Undetermined>(ZVXNode::kZVXProp_Node_AS),
     Row<&ZVXNode::AltGroupID, SignedInteger<std::int32_t, 4>, NotDefault<0>>(ZVXNode::kZVXProp_Node_AltGroupID),
-});
+};
+const ZVXAttributeTable kQueryAttributes = ZVXAttributeTable::Fixed<kQueryRows>();
 
-const ZVXAttributeTable kLabelAttributes({
+constexpr ZVXAttributeRow kLabelRows[] = {
     NamedRow<&ZVXNode::LabelDisplay, kZVXLabelDisplay_Auto>(ZVXNode::kZVXProp_Node_LabelDisplay),
     Row<&ZVXNode::GenericNickname, NodeText<false>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_GenericNickname),
     Row<&ZVXNode::AtomNumber, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_AtomNumber),
     Row<&ZVXNode::ResidueID, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_ResidueID),
-});
+};
+const ZVXAttributeTable kLabelAttributes = ZVXAttributeTable::Fixed<kLabelRows>();
 
-const ZVXAttributeTable kLinkAttributes({
+constexpr ZVXAttributeRow kLinkRows[] = {
     Row<&ZVXNode::LinkCountLow, Integer<std::int16_t, 2>, NotDefault<1>>(ZVXNode::kZVXProp_Node_LinkCountLow),
     Row<&ZVXNode::LinkCountHigh, Integer<std::int16_t, 2>, NotDefault<1>>(ZVXNode::kZVXProp_Node_LinkCountHigh),
     NamedRow<&ZVXNode::EnhancedStereoType, kZVXEnhancedStereo_Unspecified>(ZVXNode::kZVXProp_Node_EnhancedStereoType),
     Row<&ZVXNode::EnhancedStereoGroupNum, SignedInteger<std::int16_t, 2>, InAStereoGroup>(
         ZVXNode::kZVXProp_Node_EnhancedStereoGroupNum),
-});
+};
+const ZVXAttributeTable kLinkAttributes = ZVXAttributeTable::Fixed<kLinkRows>();
 
 const ZVXAttributeTable* const kNodeTables[] = {&kAtomAttributes, &kQueryAttributes, &kLabelAttributes,
                                                 &kLinkAttributes};
+const ZVXAttributeReader kNodeReader{&kAtomAttributes, &kQueryAttributes, &kLabelAttributes, &kLinkAttributes};
 
 bool IsSubstituentsTag(std::uint16_t tag)
 {
@@ -591,9 +596,8 @@ std::vector<const ZVXAttributeTable*> ZVXNode::AttributeTables() const
 
 void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    for (const ZVXAttributeTable* table : kNodeTables)
-        if (table->Read(*this, source, tag, length))
-            return;
+    if (kNodeReader.Read(*this, source, tag, length))
+        return;
     switch (tag) {
     case kZVXProp_Node_ElementList: {
         const auto count = static_cast<std::int16_t>(source.GetUINT16());
@@ -707,9 +711,8 @@ void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
 
 void ZVXNode::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
-    for (const ZVXAttributeTable* table : kNodeTables)
-        if (table->XMLRead(*this, tag, value))
-            return;
+    if (kNodeReader.XMLRead(*this, tag, value))
+        return;
     switch (tag) {
     case kZVXProp_Node_ElementList: {
         const std::string_view numbers = StripNot(value, notList);
