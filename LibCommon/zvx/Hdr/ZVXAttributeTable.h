@@ -682,9 +682,42 @@ struct Flagged {
 namespace zvxwhen {
 
 // Written when the member, an optional value (ZVXFlagged), holds one; reading sets it.
-struct Set { };
+struct Set {
+    template <class Value>
+    static bool Written(const Value&)
+    {
+        return true;
+    }
+};
+
+// Written when the member holds a value and it is not Unwritten (which reads back as it is, but
+// the writers leave it out).
+template <auto Unwritten>
+struct SetAndNot : Set {
+    template <class Value>
+    static bool Written(const Value& value)
+    {
+        return value != Unwritten;
+    }
+};
 
 }  // namespace zvxwhen
+
+// A member of a member of the owner (the owner's drawing settings).
+template <auto Outer, auto Inner>
+struct ZVXNestedMember {
+    static constexpr auto kOuter = Outer;
+    static constexpr auto kInner = Inner;
+};
+
+template <auto Member, class Owner>
+constexpr auto& ZVXMemberOf(Owner& owner)
+{
+    if constexpr (requires { decltype(Member)::kOuter; })
+        return (owner.*decltype(Member)::kOuter).*decltype(Member)::kInner;
+    else
+        return owner.*Member;
+}
 
 template <class T>
 struct ZVXIsFlagged : std::false_type {
@@ -696,9 +729,9 @@ struct ZVXIsFlagged<ZVXFlagged<T>> : std::true_type {
 // The row of the member of Owner, written with Codec when When says so.
 template <class Owner, auto Member, class Codec, class When>
 struct ZVXMemberAttribute {
-    using Field = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
+    using Field = std::remove_cvref_t<decltype(ZVXMemberOf<Member>(std::declval<Owner&>()))>;
     static constexpr bool kOptional = ZVXIsFlagged<Field>::value;
-    static_assert(kOptional == std::is_same_v<When, zvxwhen::Set>, "an optional member is written when it is set");
+    static_assert(kOptional == std::is_base_of_v<zvxwhen::Set, When>, "an optional member is written when it is set");
     using Value = typename std::conditional_t<kOptional, std::type_identity<typename Codec::Value>,
                                               std::type_identity<Field>>::type;
     static_assert(std::is_same_v<Value, typename Codec::Value>, "the codec does not fit the member");
@@ -706,30 +739,30 @@ struct ZVXMemberAttribute {
     static Value& Get(Owner& owner)
     {
         if constexpr (kOptional)
-            return (owner.*Member).value;
+            return ZVXMemberOf<Member>(owner).value;
         else
-            return owner.*Member;
+            return ZVXMemberOf<Member>(owner);
     }
     static const Value& Get(const Owner& owner)
     {
         if constexpr (kOptional)
-            return (owner.*Member).value;
+            return ZVXMemberOf<Member>(owner).value;
         else
-            return owner.*Member;
+            return ZVXMemberOf<Member>(owner);
     }
     static void Mark(Owner& owner)
     {
         if constexpr (kOptional)
-            (owner.*Member).present = true;
+            ZVXMemberOf<Member>(owner).present = true;
         else
             When::Mark(owner);
     }
     static bool IsPresent(const Owner& owner)
     {
         if constexpr (kOptional)
-            return (owner.*Member).present;
+            return ZVXMemberOf<Member>(owner).present && When::Written(ZVXMemberOf<Member>(owner).value);
         else
-            return When::Present(owner, owner.*Member);
+            return When::Present(owner, ZVXMemberOf<Member>(owner));
     }
 
     static Owner& Self(ZVXObject& object) { return static_cast<Owner&>(object); }
@@ -776,9 +809,9 @@ struct ZVXMemberAttribute {
     static bool Same(const ZVXObject& a, const ZVXObject& b)
     {
         if constexpr (kOptional)
-            return Self(a).*Member == Self(b).*Member;
+            return ZVXMemberOf<Member>(Self(a)) == ZVXMemberOf<Member>(Self(b));
         else
-            return Self(a).*Member == Self(b).*Member && When::Same(Self(a), Self(b));
+            return ZVXMemberOf<Member>(Self(a)) == ZVXMemberOf<Member>(Self(b)) && When::Same(Self(a), Self(b));
     }
 
     static constexpr ZVXAttributeRow Row(std::uint16_t tag)
