@@ -31,10 +31,10 @@ std::unique_ptr<ZVXObject> MakeArrows(int count)
         arrow->AngularSize = 900;
         arrow->ArrowShaftSpacing = 30;
         arrow->NoGo = kZVXNoGoType_Cross;
-        arrow->Head3D = {65536 * i, 65536, 0};
-        arrow->hasHead3D = true;
-        arrow->Tail3D = {0, 65536 * i, 0};
-        arrow->hasTail3D = true;
+        arrow->Head3D.value = {65536 * i, 65536, 0};
+        arrow->Head3D.present = true;
+        arrow->Tail3D.value = {0, 65536 * i, 0};
+        arrow->Tail3D.present = true;
         page->AddChild(arrow);
     }
     return page;

@@ -657,30 +657,6 @@ struct Above : NoFlag {
     }
 };
 
-// Written when its presence flag is set; reading sets the flag.
-template <auto Flag>
-struct Flagged {
-    template <class Owner, class Value>
-    static bool Present(const Owner& owner, const Value&)
-    {
-        return owner.*Flag;
-    }
-    template <class Owner>
-    static void Mark(Owner& owner)
-    {
-        owner.*Flag = true;
-    }
-    template <class Owner>
-    static bool Same(const Owner& a, const Owner& b)
-    {
-        return a.*Flag == b.*Flag;
-    }
-};
-
-}  // namespace zvxwhen
-
-namespace zvxwhen {
-
 // Written when the member, an optional value (ZVXFlagged), holds one; reading sets it.
 struct Set {
     template <class Value>

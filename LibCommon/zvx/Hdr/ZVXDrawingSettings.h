@@ -17,21 +17,6 @@ class ZVXDataSource;
 // may carry for themselves (fonts, metrics, line heights, display switches, sequence display),
 // with their attribute forms, which the two share.
 
-// A setting written only when its presence flag is set. Reading sets the flag; code that fills
-// an object sets value and flag together with Set.
-template <class T>
-struct ZVXFlagged {
-    T value{};
-    bool present = false;
-
-    void Set(const T& newValue)
-    {
-        value = newValue;
-        present = true;
-    }
-    friend bool operator==(const ZVXFlagged&, const ZVXFlagged&) = default;
-};
-
 // ---- attribute tags ----
 
 inline constexpr ZVXDatumID kZVXProp_BoundingBox = ZVXDatumID(0x0204);

@@ -63,7 +63,8 @@ struct ChainAngle : zvxcodec::Fixed<std::int32_t, 4, zvxtext::Degrees> {
 // An enumeration in one byte as the format has it, wider when one byte cannot hold it, read
 // signed from any declared length.
 template <class T, class Text = zvxtext::Name>
-using Compact = zvxcodec::Number<T, ZVXBinaryInteger<1, ZVXPutWidth::CompactSigned, ZVXGetWidth::SignedAnyLength>, Text>;
+using Compact =
+    zvxcodec::Number<T, ZVXBinaryInteger<1, ZVXPutWidth::CompactSigned, ZVXGetWidth::SignedAnyLength>, Text>;
 
 // The termini a sequence shows are written as a token list and read as one name.
 struct TerminiText : zvxtext::Tokens {
@@ -142,8 +143,7 @@ inline constexpr ZVXAttributeRow kMetrics[] = {
     Row<Owner, &ZVXDrawingSettings::bondSpacingAbs, Coordinate>(kZVXProp_BondSpacingAbs),
     Row<Owner, &ZVXDrawingSettings::chainAngle, ChainAngle>(kZVXProp_ChainAngle),
     Row<Owner, &ZVXDrawingSettings::labelJustification, Compact<ZVXTextJustification>>(kZVXProp_LabelJustification),
-    Row<Owner, &ZVXDrawingSettings::captionJustification, Compact<ZVXTextJustification>>(
-        kZVXProp_CaptionJustification),
+    Row<Owner, &ZVXDrawingSettings::captionJustification, Compact<ZVXTextJustification>>(kZVXProp_CaptionJustification),
     Row<Owner, &ZVXDrawingSettings::aminoAcidTermini, Compact<ZVXAminoAcidTermini, TerminiText>>(
         kZVXProp_AminoAcidTermini),
     Row<Owner, &ZVXDrawingSettings::showSequenceTermini, Boolean>(kZVXProp_ShowSequenceTermini),
@@ -153,8 +153,7 @@ inline constexpr ZVXAttributeRow kMetrics[] = {
     Row<Owner, &ZVXDrawingSettings::residueZigZag, Boolean>(kZVXProp_ResidueZigZag),
     Row<Owner, &ZVXDrawingSettings::numberResidueBlocks, Boolean>(kZVXProp_NumberResidueBlocks),
     Row<Owner, &ZVXDrawingSettings::labelLineHeight, LineHeight, zvxwhen::SetAndNot<0>>(kZVXProp_LabelLineHeight),
-    Row<Owner, &ZVXDrawingSettings::captionLineHeight, LineHeight, zvxwhen::SetAndNot<1>>(
-        kZVXProp_CaptionLineHeight),
+    Row<Owner, &ZVXDrawingSettings::captionLineHeight, LineHeight, zvxwhen::SetAndNot<1>>(kZVXProp_CaptionLineHeight),
 };
 
 }  // namespace zvxsettings
