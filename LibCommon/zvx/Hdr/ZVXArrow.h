@@ -57,16 +57,11 @@ public:
     std::int16_t FadePercent = 1000;
     ZVXNoGoType NoGo = kZVXNoGoType_Unspecified;
     bool Dipole = false;
-    ZVXPoint3D Head3D;
-    bool hasHead3D = false;
-    ZVXPoint3D Tail3D;
-    bool hasTail3D = false;
-    ZVXPoint3D Center3D;
-    bool hasCenter3D = false;
-    ZVXPoint3D MajorAxisEnd3D;
-    bool hasMajorAxisEnd3D = false;
-    ZVXPoint3D MinorAxisEnd3D;
-    bool hasMinorAxisEnd3D = false;
+    ZVXFlagged<ZVXPoint3D> Head3D;
+    ZVXFlagged<ZVXPoint3D> Tail3D;
+    ZVXFlagged<ZVXPoint3D> Center3D;
+    ZVXFlagged<ZVXPoint3D> MajorAxisEnd3D;
+    ZVXFlagged<ZVXPoint3D> MinorAxisEnd3D;
     // Ids of what the arrow leads from and to; -1 is none.
     std::int16_t ArrowSource = -1;
     std::int16_t ArrowTarget = -1;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,37 +46,27 @@ struct ZVXAttributeRow {
     bool always = false;
 };
 
-// The rows of one class, in the order the binary form writes them; ZVXML may write them in an
-// order of its own.
-class ZVXAttributeTable {
+inline bool ZVXReadAttribute(const ZVXAttributeRow* row, ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag,
+                             std::uint32_t length)
+{
+    if (!row)
+        return false;
+    row->read(owner, source, length, tag);
+    return true;
+}
+inline bool ZVXMLReadAttribute(const ZVXAttributeRow* row, ZVXObject& owner, const std::string& value)
+{
+    if (!row)
+        return false;
+    row->xmlRead(owner, value);
+    return true;
+}
+
+// The rows of one or more tables by tag.
+class ZVXTagIndex {
 public:
-    ZVXAttributeTable(std::initializer_list<ZVXAttributeRow> rows, std::initializer_list<std::uint16_t> xmlOrder = {});
-
-    // Reads the attribute when the table has its tag; false leaves it to the base class.
-    bool Read(ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) const
-    {
-        const ZVXAttributeRow* row = Find(tag);
-        if (!row)
-            return false;
-        row->read(owner, source, length, tag);
-        return true;
-    }
-    bool XMLRead(ZVXObject& owner, std::uint16_t tag, const std::string& value) const
-    {
-        const ZVXAttributeRow* row = Find(tag);
-        if (!row)
-            return false;
-        row->xmlRead(owner, value);
-        return true;
-    }
-    // Writes every present attribute.
-    void Write(const ZVXObject& owner, ZVXDataSink& sink) const;
-    void XMLWrite(const ZVXObject& owner, XMLDataSink& sink) const;
-
-    const std::vector<ZVXAttributeRow>& Rows() const { return m_rows; }
-
-private:
-    static constexpr std::size_t kMaxDirectSpan = 0x1000;
+    // Throws std::logic_error when two rows have one tag.
+    explicit ZVXTagIndex(std::vector<const ZVXAttributeRow*> rows);
 
     const ZVXAttributeRow* Find(std::uint16_t tag) const
     {
@@ -84,18 +75,160 @@ private:
         const std::size_t offset = static_cast<std::size_t>(tag) - m_firstTag;
         if (offset >= m_direct.size() || m_direct[offset] == 0xFF)
             return nullptr;
-        return &m_rows[m_direct[offset]];
+        return m_rows[m_direct[offset]];
     }
+
+private:
+    static constexpr std::size_t kMaxDirectSpan = 0x1000;
     const ZVXAttributeRow* FindSorted(std::uint16_t tag) const;
 
-    std::vector<ZVXAttributeRow> m_rows;
-    std::vector<std::size_t> m_xmlOrder;
-    // (tag, row index), sorted by tag.
-    std::vector<std::pair<std::uint16_t, std::size_t>> m_byTag;
-    // Row index by tag - m_firstTag (0xFF none), when the tags span little enough.
+    // Sorted by tag.
+    std::vector<const ZVXAttributeRow*> m_rows;
+    // Index into m_rows by tag - m_firstTag (0xFF none), when the tags span little enough: a row
+    // is found without a search, as fast as the switch it replaces.
     std::uint16_t m_firstTag = 0;
     std::vector<std::uint8_t> m_direct;
 };
+
+// The ZVXML order of a fixed table that writes ZVXML in the binary order.
+inline constexpr std::uint16_t kZVXBinaryOrder[1] = {0};
+
+// The rows of one class, in the order the binary form writes them; ZVXML may write them in an
+// order of its own.
+class ZVXAttributeTable {
+public:
+    ZVXAttributeTable(std::initializer_list<ZVXAttributeRow> rows, std::initializer_list<std::uint16_t> xmlOrder = {});
+
+    // A table of rows known when compiling (a constexpr array): its writers call each row
+    // directly, so that an absent attribute costs the test of a hand-written writer and not a
+    // call through the row. XmlOrder, when given, is an array of the tags in ZVXML order.
+    template <const auto& Rows, const auto& XmlOrder = kZVXBinaryOrder>
+    static ZVXAttributeTable Fixed();
+    // The index points into the rows.
+    ZVXAttributeTable(const ZVXAttributeTable&) = delete;
+    ZVXAttributeTable& operator=(const ZVXAttributeTable&) = delete;
+
+    // Reads the attribute when the table has its tag; false leaves it to the base class.
+    bool Read(ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) const
+    {
+        return ZVXReadAttribute(m_index.Find(tag), owner, source, tag, length);
+    }
+    bool XMLRead(ZVXObject& owner, std::uint16_t tag, const std::string& value) const
+    {
+        return ZVXMLReadAttribute(m_index.Find(tag), owner, value);
+    }
+    // Writes every present attribute.
+    void Write(const ZVXObject& owner, ZVXDataSink& sink) const
+    {
+        if (m_fixedWrite)
+            m_fixedWrite(owner, sink);
+        else
+            WriteRows(owner, sink);
+    }
+    void XMLWrite(const ZVXObject& owner, XMLDataSink& sink) const
+    {
+        if (m_fixedXMLWrite)
+            m_fixedXMLWrite(owner, sink);
+        else
+            XMLWriteRows(owner, sink);
+    }
+
+    const std::vector<ZVXAttributeRow>& Rows() const { return m_rows; }
+
+private:
+    using FixedWriter = void (*)(const ZVXObject&, ZVXDataSink&);
+    using FixedXMLWriter = void (*)(const ZVXObject&, XMLDataSink&);
+    ZVXAttributeTable(const ZVXAttributeRow* rows, std::size_t count, const std::uint16_t* xmlOrder,
+                      std::size_t xmlCount, FixedWriter write, FixedXMLWriter xmlWrite);
+    std::vector<const ZVXAttributeRow*> RowPointers() const;
+    void OrderXML(const std::uint16_t* xmlOrder, std::size_t xmlCount);
+    void WriteRows(const ZVXObject& owner, ZVXDataSink& sink) const;
+    void XMLWriteRows(const ZVXObject& owner, XMLDataSink& sink) const;
+
+    std::vector<ZVXAttributeRow> m_rows;
+    std::vector<std::size_t> m_xmlOrder;
+    ZVXTagIndex m_index;
+    FixedWriter m_fixedWrite = nullptr;
+    FixedXMLWriter m_fixedXMLWrite = nullptr;
+
+    friend class ZVXAttributeReader;
+};
+
+// The tables of a class that reads several: one lookup finds a tag's row in any of them.
+class ZVXAttributeReader {
+public:
+    explicit ZVXAttributeReader(std::initializer_list<const ZVXAttributeTable*> tables);
+
+    // Reads the attribute when one of the tables has its tag; false leaves it to the base class.
+    bool Read(ZVXObject& owner, ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) const
+    {
+        return ZVXReadAttribute(m_index.Find(tag), owner, source, tag, length);
+    }
+    bool XMLRead(ZVXObject& owner, std::uint16_t tag, const std::string& value) const
+    {
+        return ZVXMLReadAttribute(m_index.Find(tag), owner, value);
+    }
+
+private:
+    ZVXTagIndex m_index;
+};
+
+namespace zvxfixed {
+
+// Each row's function as a template argument: a direct call the compiler inlines.
+template <auto Write>
+void Put(const ZVXObject& owner, ZVXDataSink& sink, std::uint16_t tag)
+{
+    Write(owner, sink, tag);
+}
+template <auto XMLWrite>
+void PutXML(const ZVXObject& owner, XMLDataSink& sink, std::uint16_t tag)
+{
+    XMLWrite(owner, sink, tag);
+}
+
+template <const auto& Rows, std::size_t... I>
+void Write(const ZVXObject& owner, ZVXDataSink& sink, std::index_sequence<I...>)
+{
+    (Put<Rows[I].write>(owner, sink, Rows[I].tag), ...);
+}
+
+// The row of each tag of the ZVXML order, found when compiling.
+template <const auto& Rows>
+constexpr std::size_t RowOf(std::uint16_t tag)
+{
+    for (std::size_t i = 0; i < std::size(Rows); ++i)
+        if (Rows[i].tag == tag)
+            return i;
+    throw "attribute table's ZVXML order names a tag it lacks";
+}
+
+template <const auto& Rows, const auto& XmlOrder, std::size_t... I>
+void XMLWrite(const ZVXObject& owner, XMLDataSink& sink, std::index_sequence<I...>)
+{
+    if constexpr (static_cast<const void*>(&XmlOrder) == static_cast<const void*>(&kZVXBinaryOrder))
+        (PutXML<Rows[I].xmlWrite>(owner, sink, Rows[I].tag), ...);
+    else
+        (PutXML<Rows[RowOf<Rows>(XmlOrder[I])].xmlWrite>(owner, sink, XmlOrder[I]), ...);
+}
+
+}  // namespace zvxfixed
+
+template <const auto& Rows, const auto& XmlOrder>
+ZVXAttributeTable ZVXAttributeTable::Fixed()
+{
+    constexpr bool kOwnOrder = static_cast<const void*>(&XmlOrder) != static_cast<const void*>(&kZVXBinaryOrder);
+    static_assert(!kOwnOrder || std::size(XmlOrder) == std::size(Rows), "the ZVXML order names every tag once");
+    constexpr std::size_t kRows = std::size(Rows);
+    return ZVXAttributeTable(
+        Rows, kRows, kOwnOrder ? XmlOrder : nullptr, kOwnOrder ? kRows : 0,
+        [](const ZVXObject& owner, ZVXDataSink& sink) {
+            zvxfixed::Write<Rows>(owner, sink, std::make_index_sequence<kRows>());
+        },
+        [](const ZVXObject& owner, XMLDataSink& sink) {
+            zvxfixed::XMLWrite<Rows, XmlOrder>(owner, sink, std::make_index_sequence<kRows>());
+        });
+}
 
 // ---- value codecs: one kind of value in both forms, and sample values for tests ----
 
@@ -524,34 +657,43 @@ struct Above : NoFlag {
     }
 };
 
-// Written when its presence flag is set; reading sets the flag.
-template <auto Flag>
-struct Flagged {
-    template <class Owner, class Value>
-    static bool Present(const Owner& owner, const Value&)
+// Written when the member, an optional value (ZVXFlagged), holds one; reading sets it.
+struct Set {
+    template <class Value>
+    static bool Written(const Value&)
     {
-        return owner.*Flag;
+        return true;
     }
-    template <class Owner>
-    static void Mark(Owner& owner)
+};
+
+// Written when the member holds a value and it is not Unwritten (which reads back as it is, but
+// the writers leave it out).
+template <auto Unwritten>
+struct SetAndNot : Set {
+    template <class Value>
+    static bool Written(const Value& value)
     {
-        owner.*Flag = true;
-    }
-    template <class Owner>
-    static bool Same(const Owner& a, const Owner& b)
-    {
-        return a.*Flag == b.*Flag;
+        return value != Unwritten;
     }
 };
 
 }  // namespace zvxwhen
 
-namespace zvxwhen {
+// A member of a member of the owner (the owner's drawing settings).
+template <auto Outer, auto Inner>
+struct ZVXNestedMember {
+    static constexpr auto kOuter = Outer;
+    static constexpr auto kInner = Inner;
+};
 
-// Written when the member, an optional value (ZVXFlagged), holds one; reading sets it.
-struct Set { };
-
-}  // namespace zvxwhen
+template <auto Member, class Owner>
+constexpr auto& ZVXMemberOf(Owner& owner)
+{
+    if constexpr (requires { decltype(Member)::kOuter; })
+        return (owner.*decltype(Member)::kOuter).*decltype(Member)::kInner;
+    else
+        return owner.*Member;
+}
 
 template <class T>
 struct ZVXIsFlagged : std::false_type {
@@ -563,9 +705,9 @@ struct ZVXIsFlagged<ZVXFlagged<T>> : std::true_type {
 // The row of the member of Owner, written with Codec when When says so.
 template <class Owner, auto Member, class Codec, class When>
 struct ZVXMemberAttribute {
-    using Field = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
+    using Field = std::remove_cvref_t<decltype(ZVXMemberOf<Member>(std::declval<Owner&>()))>;
     static constexpr bool kOptional = ZVXIsFlagged<Field>::value;
-    static_assert(kOptional == std::is_same_v<When, zvxwhen::Set>, "an optional member is written when it is set");
+    static_assert(kOptional == std::is_base_of_v<zvxwhen::Set, When>, "an optional member is written when it is set");
     using Value = typename std::conditional_t<kOptional, std::type_identity<typename Codec::Value>,
                                               std::type_identity<Field>>::type;
     static_assert(std::is_same_v<Value, typename Codec::Value>, "the codec does not fit the member");
@@ -573,30 +715,30 @@ struct ZVXMemberAttribute {
     static Value& Get(Owner& owner)
     {
         if constexpr (kOptional)
-            return (owner.*Member).value;
+            return ZVXMemberOf<Member>(owner).value;
         else
-            return owner.*Member;
+            return ZVXMemberOf<Member>(owner);
     }
     static const Value& Get(const Owner& owner)
     {
         if constexpr (kOptional)
-            return (owner.*Member).value;
+            return ZVXMemberOf<Member>(owner).value;
         else
-            return owner.*Member;
+            return ZVXMemberOf<Member>(owner);
     }
     static void Mark(Owner& owner)
     {
         if constexpr (kOptional)
-            (owner.*Member).present = true;
+            ZVXMemberOf<Member>(owner).present = true;
         else
             When::Mark(owner);
     }
     static bool IsPresent(const Owner& owner)
     {
         if constexpr (kOptional)
-            return (owner.*Member).present;
+            return ZVXMemberOf<Member>(owner).present && When::Written(ZVXMemberOf<Member>(owner).value);
         else
-            return When::Present(owner, owner.*Member);
+            return When::Present(owner, ZVXMemberOf<Member>(owner));
     }
 
     static Owner& Self(ZVXObject& object) { return static_cast<Owner&>(object); }
@@ -643,9 +785,9 @@ struct ZVXMemberAttribute {
     static bool Same(const ZVXObject& a, const ZVXObject& b)
     {
         if constexpr (kOptional)
-            return Self(a).*Member == Self(b).*Member;
+            return ZVXMemberOf<Member>(Self(a)) == ZVXMemberOf<Member>(Self(b));
         else
-            return Self(a).*Member == Self(b).*Member && When::Same(Self(a), Self(b));
+            return ZVXMemberOf<Member>(Self(a)) == ZVXMemberOf<Member>(Self(b)) && When::Same(Self(a), Self(b));
     }
 
     static constexpr ZVXAttributeRow Row(std::uint16_t tag)

@@ -30,6 +30,9 @@ enum ZVXBondOrder : std::int32_t {
     kZVXBondOrder_Hydrogen = 0x4000,
     kZVXBondOrder_ThreeCenter = 0x8000,
 };
+// The names of the bits; any order is written "any" by the bond itself.
+template <>
+const XMLPutEnum<ZVXBondOrder>& ZVXNames<ZVXBondOrder>();
 
 enum ZVXBondDisplay : std::int32_t {
     kZVXBondDisplay_Solid = 0,
@@ -71,6 +74,8 @@ enum ZVXBondDoublePosition : std::int32_t {
     kZVXBondDoublePosition_UserRight = 0x0101,
     kZVXBondDoublePosition_UserLeft = 0x0102,
 };
+template <>
+const XMLPutEnum<ZVXBondDoublePosition>& ZVXNames<ZVXBondDoublePosition>();
 
 enum ZVXBondTopology : std::int32_t {
     kZVXBondTopology_Unspecified = 0,

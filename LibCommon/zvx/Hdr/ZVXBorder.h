@@ -40,15 +40,12 @@ public:
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
-    bool hasLineWidth = false;
-    bool hasColor = false;
-    bool hasAlpha = false;
     ZVXLineType LineType = kZVXLineType_Solid;
     // Points times 65536.
-    std::int32_t LineWidth = 1;
+    ZVXFlagged<std::int32_t> LineWidth{1};
     // Index into the document's colour table.
-    std::int32_t color = 0;
+    ZVXFlagged<std::int32_t> color;
     // 0 transparent to 65535 opaque.
-    std::uint16_t alpha = 0;
+    ZVXFlagged<std::uint16_t> alpha;
     ZVXSideType Side = kZVXSideType_Undefined;
 };

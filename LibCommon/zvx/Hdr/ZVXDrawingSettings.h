@@ -17,21 +17,6 @@ class ZVXDataSource;
 // may carry for themselves (fonts, metrics, line heights, display switches, sequence display),
 // with their attribute forms, which the two share.
 
-// A setting written only when its presence flag is set. Reading sets the flag; code that fills
-// an object sets value and flag together with Set.
-template <class T>
-struct ZVXFlagged {
-    T value{};
-    bool present = false;
-
-    void Set(const T& newValue)
-    {
-        value = newValue;
-        present = true;
-    }
-    friend bool operator==(const ZVXFlagged&, const ZVXFlagged&) = default;
-};
-
 // ---- attribute tags ----
 
 inline constexpr ZVXDatumID kZVXProp_BoundingBox = ZVXDatumID(0x0204);
@@ -170,7 +155,8 @@ std::int32_t ZVXReadChainAngle(ZVXDataSource& source, std::uint32_t length);
 std::int32_t ZVXChainAngleFromText(std::string_view text);
 
 // The drawing settings of a document or of a drawn object, each with its presence flag. The
-// owner reads and writes them tag by tag, in its own order, through the members below.
+// owner reads and writes them through the rows of ZVXSettingsAttributes.h, in its own order,
+// and the two font styles through the members below.
 struct ZVXDrawingSettings {
     ZVXFlagged<bool> fractionalWidths;
     ZVXFlagged<bool> interpretChemically;
@@ -215,19 +201,17 @@ struct ZVXDrawingSettings {
     ZVXFlagged<bool> residueZigZag{true};
     ZVXFlagged<bool> numberResidueBlocks;
 
-    // Reads the binary value of a setting's tag and sets its flag; false (nothing read) for a
-    // tag that is no setting. A style of a length other than 8 throws invalid_zvx_error for
-    // the object; signed values of a width other than 1, 2 or 4 throw std::invalid_argument.
-    bool StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length, std::int32_t objectID,
-                        std::uint16_t objectTag);
-    // The same from ZVXML text (the style's ZVXML tags, not its binary ones).
-    bool XMLStoreAttribute(std::uint16_t tag, std::string_view text);
+    // Reads a binary style record (label or caption) and sets its flag; false (nothing read) for
+    // another tag. A style of a length other than 8 throws invalid_zvx_error for the object.
+    bool StoreStyle(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length, std::int32_t objectID,
+                    std::uint16_t objectTag);
+    // One of the four ZVXML attributes of a style.
+    bool XMLStoreStyle(std::uint16_t tag, std::string_view text);
 
-    // Writes the setting of a tag when its condition holds. For the styles, the binary writer
-    // takes their binary tags and the ZVXML writer the tag of their font attribute, which
-    // stands for all four of a style's attributes.
-    void WriteAttribute(ZVXDataSink& sink, std::uint16_t tag) const;
-    void XMLWriteAttribute(XMLDataSink& sink, std::uint16_t tag) const;
+    // The binary records of the label and the caption style, each whenever its font is set (not
+    // 0xFFFF); the ZVXML attributes of each style whose flag is set.
+    void WriteStyles(ZVXDataSink& sink) const;
+    void XMLWriteStyles(XMLDataSink& sink) const;
 
     friend bool operator==(const ZVXDrawingSettings&, const ZVXDrawingSettings&) = default;
 };

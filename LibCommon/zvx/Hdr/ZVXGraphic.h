@@ -218,17 +218,12 @@ public:
     ZVXPolymerRepeatPattern PolymerRepeatPattern = kZVXPolymerRepeatPattern_HeadToTail;
     ZVXPolymerFlipType PolymerFlipType = kZVXPolymerFlipType_Unspecified;
     // Each 3D point counts only when its flag is set.
-    ZVXPoint3D Head3D;
-    bool hasHead3D = false;
-    ZVXPoint3D Tail3D;
-    bool hasTail3D = false;
+    ZVXFlagged<ZVXPoint3D> Head3D;
+    ZVXFlagged<ZVXPoint3D> Tail3D;
     std::int16_t ShadowSize = 0;
-    ZVXPoint3D Center3D;
-    bool hasCenter3D = false;
-    ZVXPoint3D MajorAxisEnd3D;
-    bool hasMajorAxisEnd3D = false;
-    ZVXPoint3D MinorAxisEnd3D;
-    bool hasMinorAxisEnd3D = false;
+    ZVXFlagged<ZVXPoint3D> Center3D;
+    ZVXFlagged<ZVXPoint3D> MajorAxisEnd3D;
+    ZVXFlagged<ZVXPoint3D> MinorAxisEnd3D;
     std::int16_t CornerRadius = 0;
     // Tenths of a percent; 1000 is no fade.
     std::int16_t FadePercent = 1000;

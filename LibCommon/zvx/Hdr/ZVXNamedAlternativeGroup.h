@@ -35,9 +35,7 @@ public:
     void SetTextFrame(const ZVXRectangle& frame);
     void SetGroupFrame(const ZVXRectangle& frame);
 
-    ZVXRectangle TextFrame;
-    ZVXRectangle GroupFrame;
+    ZVXFlagged<ZVXRectangle> TextFrame;
+    ZVXFlagged<ZVXRectangle> GroupFrame;
     std::int16_t Valence = 0;
-    bool hasTextFrame = false;
-    bool hasGroupFrame = false;
 };

@@ -26,7 +26,8 @@ enum ZVXNodeType : std::int32_t {
     kZVXNodeType_ExternalConnectionPoint = 12,
     kZVXNodeType_LinkNode = 13,
 };
-// The node types' ZVXML names (ZVXGraphicObject.h brings XMLPutEnum).
+// The node's enumerations are written by their ZVXML names (ZVXGraphicObject.h brings
+// XMLPutEnum).
 template <>
 const XMLPutEnum<ZVXNodeType>& ZVXNames<ZVXNodeType>();
 
@@ -40,6 +41,8 @@ enum ZVXLabelDisplay : std::int32_t {
     kZVXLabelDisplay_Below = 5,
     kZVXLabelDisplay_Best = 6,
 };
+template <>
+const XMLPutEnum<ZVXLabelDisplay>& ZVXNames<ZVXLabelDisplay>();
 
 enum ZVXRadical : std::int32_t {
     kZVXRadical_None = 0,
@@ -47,6 +50,8 @@ enum ZVXRadical : std::int32_t {
     kZVXRadical_Doublet = 2,
     kZVXRadical_Triplet = 3,
 };
+template <>
+const XMLPutEnum<ZVXRadical>& ZVXNames<ZVXRadical>();
 
 enum ZVXRingBondCount : std::int32_t {
     kZVXRingBondCount_Unspecified = -1,
@@ -56,18 +61,24 @@ enum ZVXRingBondCount : std::int32_t {
     kZVXRingBondCount_Fusion = 3,
     kZVXRingBondCount_SpiroOrHigher = 4,
 };
+template <>
+const XMLPutEnum<ZVXRingBondCount>& ZVXNames<ZVXRingBondCount>();
 
 enum ZVXUnsaturation : std::int32_t {
     kZVXUnsaturation_Unspecified = 0,
     kZVXUnsaturation_MustBeAbsent = 1,
     kZVXUnsaturation_MustBePresent = 2,
 };
+template <>
+const XMLPutEnum<ZVXUnsaturation>& ZVXNames<ZVXUnsaturation>();
 
 enum ZVXReactionStereo : std::int32_t {
     kZVXReactionStereo_Unspecified = 0,
     kZVXReactionStereo_Inversion = 1,
     kZVXReactionStereo_Retention = 2,
 };
+template <>
+const XMLPutEnum<ZVXReactionStereo>& ZVXNames<ZVXReactionStereo>();
 
 enum ZVXTranslation : std::int32_t {
     kZVXTranslation_Equal = 0,
@@ -75,6 +86,8 @@ enum ZVXTranslation : std::int32_t {
     kZVXTranslation_Narrow = 2,
     kZVXTranslation_Any = 3,
 };
+template <>
+const XMLPutEnum<ZVXTranslation>& ZVXNames<ZVXTranslation>();
 
 enum ZVXAbundance : std::int32_t {
     kZVXAbundance_Unspecified = 0,
@@ -84,6 +97,8 @@ enum ZVXAbundance : std::int32_t {
     kZVXAbundance_Deficient = 4,
     kZVXAbundance_Nonnatural = 5,
 };
+template <>
+const XMLPutEnum<ZVXAbundance>& ZVXNames<ZVXAbundance>();
 
 // 5 has no name.
 enum ZVXExternalConnectionType : std::int32_t {
@@ -97,6 +112,8 @@ enum ZVXExternalConnectionType : std::int32_t {
     kZVXExternalConnectionType_RNA = 8,
     kZVXExternalConnectionType_Terminus = 9,
 };
+template <>
+const XMLPutEnum<ZVXExternalConnectionType>& ZVXNames<ZVXExternalConnectionType>();
 
 // The values 1, 10 and 12 to 16 are named after the number of ligands ("1", "5" to "10").
 enum ZVXAtomGeometry : std::int32_t {
@@ -118,6 +135,8 @@ enum ZVXAtomGeometry : std::int32_t {
     kZVXAtomGeometry_9Ligand = 15,
     kZVXAtomGeometry_10Ligand = 16,
 };
+template <>
+const XMLPutEnum<ZVXAtomGeometry>& ZVXNames<ZVXAtomGeometry>();
 
 // CIP descriptor of an atom; lower case for pseudo-asymmetric centres.
 enum ZVXAtomCIPType : std::int32_t {
@@ -129,6 +148,8 @@ enum ZVXAtomCIPType : std::int32_t {
     kZVXCIPAtom_s = 5,
     kZVXCIPAtom_Unspecified = 6,
 };
+template <>
+const XMLPutEnum<ZVXAtomCIPType>& ZVXNames<ZVXAtomCIPType>();
 
 enum ZVXEnhancedStereoType : std::int32_t {
     kZVXEnhancedStereo_Unspecified = 0,
@@ -137,6 +158,8 @@ enum ZVXEnhancedStereoType : std::int32_t {
     kZVXEnhancedStereo_Or = 3,
     kZVXEnhancedStereo_And = 4,
 };
+template <>
+const XMLPutEnum<ZVXEnhancedStereoType>& ZVXNames<ZVXEnhancedStereoType>();
 
 // One node of a drawn structure: an atom, or an element list, nickname, fragment, alternative
 // group, attachment point or link node. Every setting is a public field; an optional list is

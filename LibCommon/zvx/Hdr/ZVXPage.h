@@ -68,33 +68,21 @@ public:
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
-    ZVXRectangle BoundingBox;
-    std::uint16_t bgcolor = 0;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-    std::int32_t HeaderPosition = 0;
-    std::int32_t FooterPosition = 0;
-    std::int32_t PageOverlap = 0;
+    ZVXFlagged<ZVXRectangle> BoundingBox;
+    ZVXFlagged<std::uint16_t> bgcolor;
+    ZVXFlagged<std::int32_t> Width;
+    ZVXFlagged<std::int32_t> Height;
+    ZVXFlagged<std::int32_t> HeaderPosition;
+    ZVXFlagged<std::int32_t> FooterPosition;
+    ZVXFlagged<std::int32_t> PageOverlap;
     ZVXString Header;
     ZVXString Footer;
-    bool PrintTrimMarks = false;
+    ZVXFlagged<bool> PrintTrimMarks;
     // 0, or any other value for a poster.
     std::int32_t DrawingSpace = 0;
-    std::uint16_t HeightPages = 0;
-    std::uint16_t WidthPages = 0;
+    ZVXFlagged<std::uint16_t> HeightPages;
+    ZVXFlagged<std::uint16_t> WidthPages;
     std::vector<std::int32_t> SplitterPositions;
     ZVXPageDefinition PageDefinition = kZVXPageDefinition_Undefined;
-    ZVXRectangle BoundsInParent;
-
-    bool hasBoundingBox = false;
-    bool hasWidth = false;
-    bool hasHeight = false;
-    bool hasHeaderPosition = false;
-    bool hasFooterPosition = false;
-    bool hasPageOverlap = false;
-    bool hasPrintTrimMarks = false;
-    bool hasHeightPages = false;
-    bool hasWidthPages = false;
-    bool hasBgcolor = false;
-    bool hasBoundsInParent = false;
+    ZVXFlagged<ZVXRectangle> BoundsInParent;
 };

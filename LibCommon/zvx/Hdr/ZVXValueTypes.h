@@ -3,6 +3,24 @@
 #include <cstdint>
 #include <string_view>
 
+// An attribute value written only when its presence flag is set: the one form of an optional
+// value in the exchange objects. Reading sets the flag; code that fills an object sets value and
+// flag together with Set. Unlike std::optional it keeps its value while absent, which is what
+// a reader of the object gets for an attribute not given (a sequence's termini shown, a border
+// one unit wide) and what some writers still use (a style written whenever its font is set).
+template <class T>
+struct ZVXFlagged {
+    T value{};
+    bool present = false;
+
+    void Set(const T& newValue)
+    {
+        value = newValue;
+        present = true;
+    }
+    friend bool operator==(const ZVXFlagged&, const ZVXFlagged&) = default;
+};
+
 // Coordinates are signed 32-bit fixed point: the value times 65536.
 using ZVXCoordinate = std::int32_t;
 

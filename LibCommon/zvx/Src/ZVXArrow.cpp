@@ -17,8 +17,6 @@ template <class T, unsigned Width>
 using Enum = zvxcodec::Enum<T, Width>;
 // A head position or no-go mark is written when it is neither Unspecified nor None.
 using Shown = zvxwhen::Above<1>;
-template <auto Flag>
-using Flagged = zvxwhen::Flagged<Flag>;
 
 const ZVXAttributeTable kArrowAttributes(
     {
@@ -35,11 +33,11 @@ const ZVXAttributeTable kArrowAttributes(
         Row<&ZVXArrow::ArrowTarget, Int16, zvxwhen::NotDefault<-1>>(kZVXProp_ArrowTarget),
         Row<&ZVXArrow::NoGo, Enum<ZVXNoGoType, 1>, Shown>(kZVXProp_NoGo),
         Row<&ZVXArrow::Dipole, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_Dipole),
-        Row<&ZVXArrow::Head3D, Point3D, Flagged<&ZVXArrow::hasHead3D>>(kZVXProp_Head3D),
-        Row<&ZVXArrow::Tail3D, Point3D, Flagged<&ZVXArrow::hasTail3D>>(kZVXProp_Tail3D),
-        Row<&ZVXArrow::Center3D, Point3D, Flagged<&ZVXArrow::hasCenter3D>>(kZVXProp_Center3D),
-        Row<&ZVXArrow::MajorAxisEnd3D, Point3D, Flagged<&ZVXArrow::hasMajorAxisEnd3D>>(kZVXProp_MajorAxisEnd3D),
-        Row<&ZVXArrow::MinorAxisEnd3D, Point3D, Flagged<&ZVXArrow::hasMinorAxisEnd3D>>(kZVXProp_MinorAxisEnd3D),
+        Row<&ZVXArrow::Head3D, Point3D, zvxwhen::Set>(kZVXProp_Head3D),
+        Row<&ZVXArrow::Tail3D, Point3D, zvxwhen::Set>(kZVXProp_Tail3D),
+        Row<&ZVXArrow::Center3D, Point3D, zvxwhen::Set>(kZVXProp_Center3D),
+        Row<&ZVXArrow::MajorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MajorAxisEnd3D),
+        Row<&ZVXArrow::MinorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MinorAxisEnd3D),
         Row<&ZVXArrow::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
     },
     // ZVXML names the heads before their type.

@@ -1,37 +1,70 @@
 #include "ZVXAttributeTable.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+
+ZVXTagIndex::ZVXTagIndex(std::vector<const ZVXAttributeRow*> rows)
+    : m_rows(std::move(rows))
+{
+    std::sort(m_rows.begin(), m_rows.end(), [](const auto* a, const auto* b) { return a->tag < b->tag; });
+    if (std::adjacent_find(m_rows.begin(), m_rows.end(),
+                           [](const auto* a, const auto* b) { return a->tag == b->tag; }) != m_rows.end())
+        throw std::logic_error("attribute table with a tag twice");
+    if (!m_rows.empty() && static_cast<std::size_t>(m_rows.back()->tag - m_rows.front()->tag) < kMaxDirectSpan &&
+        m_rows.size() < 0xFF) {
+        m_firstTag = m_rows.front()->tag;
+        m_direct.assign(m_rows.back()->tag - m_firstTag + 1, 0xFF);
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            m_direct[m_rows[i]->tag - m_firstTag] = static_cast<std::uint8_t>(i);
+    }
+}
+
+const ZVXAttributeRow* ZVXTagIndex::FindSorted(std::uint16_t tag) const
+{
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), tag,
+                                     [](const auto* row, std::uint16_t wanted) { return row->tag < wanted; });
+    if (it == m_rows.end() || (*it)->tag != tag)
+        return nullptr;
+    return *it;
+}
 
 ZVXAttributeTable::ZVXAttributeTable(std::initializer_list<ZVXAttributeRow> rows,
                                      std::initializer_list<std::uint16_t> xmlOrder)
     : m_rows(rows)
+    , m_index(RowPointers())
 {
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        m_byTag.emplace_back(m_rows[i].tag, i);
-    std::sort(m_byTag.begin(), m_byTag.end());
-    if (std::adjacent_find(m_byTag.begin(), m_byTag.end(),
-                           [](const auto& a, const auto& b) { return a.first == b.first; }) != m_byTag.end())
-        throw std::logic_error("attribute table with a tag twice");
+    OrderXML(xmlOrder.begin(), xmlOrder.size());
+}
 
-    // Tags of one class lie close together: a direct index over their span finds a row without
-    // a search, as fast as the switch it replaces.
-    if (!m_byTag.empty() && static_cast<std::size_t>(m_byTag.back().first - m_byTag.front().first) < kMaxDirectSpan &&
-        m_rows.size() < 0xFF) {
-        m_firstTag = m_byTag.front().first;
-        m_direct.assign(m_byTag.back().first - m_firstTag + 1, 0xFF);
-        for (const auto& [tag, index] : m_byTag)
-            m_direct[tag - m_firstTag] = static_cast<std::uint8_t>(index);
-    }
+ZVXAttributeTable::ZVXAttributeTable(const ZVXAttributeRow* rows, std::size_t count, const std::uint16_t* xmlOrder,
+                                     std::size_t xmlCount, FixedWriter write, FixedXMLWriter xmlWrite)
+    : m_rows(rows, rows + count)
+    , m_index(RowPointers())
+    , m_fixedWrite(write)
+    , m_fixedXMLWrite(xmlWrite)
+{
+    OrderXML(xmlOrder, xmlCount);
+}
 
-    if (xmlOrder.size() == 0) {
+std::vector<const ZVXAttributeRow*> ZVXAttributeTable::RowPointers() const
+{
+    std::vector<const ZVXAttributeRow*> rows;
+    for (const ZVXAttributeRow& row : m_rows)
+        rows.push_back(&row);
+    return rows;
+}
+
+void ZVXAttributeTable::OrderXML(const std::uint16_t* xmlOrder, std::size_t xmlCount)
+{
+    if (xmlCount == 0) {
         for (std::size_t i = 0; i < m_rows.size(); ++i)
             m_xmlOrder.push_back(i);
         return;
     }
     // An order of its own names every tag of the table once.
-    for (std::uint16_t tag : xmlOrder) {
-        const ZVXAttributeRow* row = FindSorted(tag);
+    for (std::uint16_t tag : std::span(xmlOrder, xmlCount)) {
+        const ZVXAttributeRow* row = m_index.Find(tag);
         if (!row)
             throw std::logic_error("attribute table's ZVXML order names a tag it lacks");
         m_xmlOrder.push_back(static_cast<std::size_t>(row - m_rows.data()));
@@ -40,23 +73,26 @@ ZVXAttributeTable::ZVXAttributeTable(std::initializer_list<ZVXAttributeRow> rows
         throw std::logic_error("attribute table's ZVXML order misses a tag");
 }
 
-const ZVXAttributeRow* ZVXAttributeTable::FindSorted(std::uint16_t tag) const
-{
-    const auto it = std::lower_bound(m_byTag.begin(), m_byTag.end(), tag,
-                                     [](const auto& entry, std::uint16_t wanted) { return entry.first < wanted; });
-    if (it == m_byTag.end() || it->first != tag)
-        return nullptr;
-    return &m_rows[it->second];
-}
-
-void ZVXAttributeTable::Write(const ZVXObject& owner, ZVXDataSink& sink) const
+void ZVXAttributeTable::WriteRows(const ZVXObject& owner, ZVXDataSink& sink) const
 {
     for (const ZVXAttributeRow& row : m_rows)
         row.write(owner, sink, row.tag);
 }
 
-void ZVXAttributeTable::XMLWrite(const ZVXObject& owner, XMLDataSink& sink) const
+void ZVXAttributeTable::XMLWriteRows(const ZVXObject& owner, XMLDataSink& sink) const
 {
     for (std::size_t index : m_xmlOrder)
         m_rows[index].xmlWrite(owner, sink, m_rows[index].tag);
+}
+
+ZVXAttributeReader::ZVXAttributeReader(std::initializer_list<const ZVXAttributeTable*> tables)
+    : m_index([&] {
+        std::vector<const ZVXAttributeRow*> rows;
+        for (const ZVXAttributeTable* table : tables) {
+            const auto own = table->RowPointers();
+            rows.insert(rows.end(), own.begin(), own.end());
+        }
+        return rows;
+    }())
+{
 }

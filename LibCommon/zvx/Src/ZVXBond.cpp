@@ -26,7 +26,6 @@ const XMLPutEnum<ZVXBondOrder>::Pair kOrderNames[] = {
     {kZVXBondOrder_Dative, "dative"},     {kZVXBondOrder_Ionic, "ionic"},
     {kZVXBondOrder_Hydrogen, "hydrogen"}, {kZVXBondOrder_ThreeCenter, "threecenter"},
 };
-const XMLPutEnum<ZVXBondOrder> kOrders(kOrderNames, kZVXBondOrder_Single);
 const char kAnyOrder[] = "any";
 
 const XMLPutEnum<ZVXBondDisplay>::Pair kDisplayNames[] = {
@@ -60,7 +59,6 @@ const XMLPutEnum<ZVXBondDoublePosition>::Pair kDoublePositionNames[] = {
     {kZVXBondDoublePosition_UserLeft, "Left"},     {kZVXBondDoublePosition_AutoCenter, "Center"},
     {kZVXBondDoublePosition_AutoRight, "Right"},   {kZVXBondDoublePosition_AutoLeft, "Left"},
 };
-const XMLPutEnum<ZVXBondDoublePosition> kDoublePositions(kDoublePositionNames, kZVXBondDoublePosition_AutoCenter);
 
 const XMLPutEnum<ZVXBondTopology>::Pair kTopologyNames[] = {
     {kZVXBondTopology_Unspecified, "Unspecified"},
@@ -123,12 +121,6 @@ std::unique_ptr<std::vector<std::int32_t>> ReadSomeIDs(std::string_view text)
     return list;
 }
 
-template <class Enum>
-void PutEnumAttribute(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names, Enum value)
-{
-    ZVXMLPutAttribute(sink, tag, std::string_view(names.lookup(value)));
-}
-
 ZVXBond& AsBond(ZVXObject* object)
 {
     auto* bond = dynamic_cast<ZVXBond*>(object);
@@ -138,6 +130,20 @@ ZVXBond& AsBond(ZVXObject* object)
 }
 
 }  // namespace
+
+template <>
+const XMLPutEnum<ZVXBondOrder>& ZVXNames<ZVXBondOrder>()
+{
+    static const XMLPutEnum<ZVXBondOrder> names(kOrderNames, kZVXBondOrder_Single);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXBondDoublePosition>& ZVXNames<ZVXBondDoublePosition>()
+{
+    static const XMLPutEnum<ZVXBondDoublePosition> names(kDoublePositionNames, kZVXBondDoublePosition_AutoCenter);
+    return names;
+}
 
 template <>
 const XMLPutEnum<ZVXBondDisplay>& ZVXNames<ZVXBondDisplay>()
@@ -333,12 +339,13 @@ void ZVXBond::XMLWriteAttributes(XMLDataSink& sink) const
         if ((Order & 0xFFFF) == 0xFFFF)
             ZVXMLPutAttribute(sink, kZVXProp_Bond_Order, std::string_view(kAnyOrder));
         else
-            ZVXMLPutAttribute(sink, kZVXProp_Bond_Order, std::string_view(kOrders.asTokens(Order)));
+            ZVXMLPutAttribute(sink, kZVXProp_Bond_Order, std::string_view(ZVXNames<ZVXBondOrder>().asTokens(Order)));
     }
     kDrawingAttributes.XMLWrite(*this, sink);
     if (DoublePosition == kZVXBondDoublePosition_UserCenter || DoublePosition == kZVXBondDoublePosition_UserRight ||
         DoublePosition == kZVXBondDoublePosition_UserLeft)
-        PutEnumAttribute(sink, kZVXProp_Bond_DoublePosition, kDoublePositions, DoublePosition);
+        ZVXMLPutAttribute(sink, kZVXProp_Bond_DoublePosition,
+                          std::string_view(ZVXNames<ZVXBondDoublePosition>().lookup(DoublePosition)));
     kQueryAttributes.XMLWrite(*this, sink);
     if (HasEntries(BondCircularOrdering))
         ZVXMLPutAttribute(sink, kZVXProp_Bond_BondCircularOrdering, *BondCircularOrdering);
@@ -354,10 +361,10 @@ void ZVXBond::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
             return;
     switch (tag) {
     case kZVXProp_Bond_Order:
-        Order = value == kAnyOrder ? kZVXBondOrder_Any : kOrders.lookupTokens(value);
+        Order = value == kAnyOrder ? kZVXBondOrder_Any : ZVXNames<ZVXBondOrder>().lookupTokens(value);
         break;
     case kZVXProp_Bond_DoublePosition:
-        DoublePosition = kDoublePositions.lookup(std::string_view(value));
+        DoublePosition = ZVXNames<ZVXBondDoublePosition>().lookup(std::string_view(value));
         break;
     case kZVXProp_Bond_BondCircularOrdering:
         BondCircularOrdering = ReadSomeIDs(value);

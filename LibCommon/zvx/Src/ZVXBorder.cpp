@@ -37,19 +37,16 @@ template <unsigned Width>
 using Grows = ZVXBinaryInteger<Width, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>;
 template <unsigned Width>
 using Fixed = ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, ZVXGetWidth::IntegerWidth>;
-template <auto Flag>
-using Flagged = zvxwhen::Flagged<Flag>;
 using zvxcodec::Number;
 
 const ZVXAttributeTable kBorderAttributes({
     Row<&ZVXBorder::LineType, Number<ZVXLineType, Grows<1>, zvxtext::Tokens>>(kZVXProp_LineType),
-    Row<&ZVXBorder::LineWidth, Number<std::int32_t, Fixed<4>, zvxtext::Scaled<65536, 2>>,
-        Flagged<&ZVXBorder::hasLineWidth>>(kZVXProp_LineWidth),
+    Row<&ZVXBorder::LineWidth, Number<std::int32_t, Fixed<4>, zvxtext::Scaled<65536, 2>>, zvxwhen::Set>(
+        kZVXProp_LineWidth),
     // One byte as ever for the indices it holds; larger ones are written whole rather than cut
     // to their low byte.
-    Row<&ZVXBorder::color, Number<std::int32_t, Grows<1>, zvxtext::Integer>, Flagged<&ZVXBorder::hasColor>>(
-        kZVXProp_ForegroundColor),
-    Row<&ZVXBorder::alpha, Number<std::uint16_t, Fixed<2>, zvxtext::Scaled<65535, 4>>, Flagged<&ZVXBorder::hasAlpha>>(
+    Row<&ZVXBorder::color, Number<std::int32_t, Grows<1>, zvxtext::Integer>, zvxwhen::Set>(kZVXProp_ForegroundColor),
+    Row<&ZVXBorder::alpha, Number<std::uint16_t, Fixed<2>, zvxtext::Scaled<65535, 4>>, zvxwhen::Set>(
         kZVXProp_ForegroundAlpha),
     Row<&ZVXBorder::Side, Number<ZVXSideType, Grows<2>, zvxtext::Name>>(kZVXProp_Side),
 });

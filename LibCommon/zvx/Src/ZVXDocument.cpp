@@ -10,42 +10,12 @@
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXNumberText.h"
+#include "ZVXSettingsAttributes.h"
 #include "ZVXText.h"
 #include "ZVXTextEncoding.h"
 #include "invalid_zvx_error.h"
 
 namespace {
-
-// The display switches and the magnification, in the order both writers use.
-const std::uint16_t kSwitchesOrder[] = {
-    kZVXProp_FractionalWidths,
-    kZVXProp_InterpretChemically,
-    kZVXProp_ShowAtomQuery,
-    kZVXProp_ShowAtomStereo,
-    kZVXProp_ShowAtomEnhancedStereo,
-    kZVXProp_ShowAtomNumber,
-    kZVXProp_ShowResidueID,
-    kZVXProp_ShowBondQuery,
-    kZVXProp_ShowBondRxn,
-    kZVXProp_ShowBondStereo,
-    kZVXProp_ShowTerminalCarbonLabels,
-    kZVXProp_ShowNonTerminalCarbonLabels,
-    kZVXProp_HideImplicitHydrogens,
-};
-
-// The metrics to the line heights, in the order both writers use.
-const std::uint16_t kMetricsOrder[] = {
-    kZVXProp_HashSpacing,         kZVXProp_MarginWidth,
-    kZVXProp_LineWidth,           kZVXProp_BoldWidth,
-    kZVXProp_BondLength,          kZVXProp_BondSpacing,
-    kZVXProp_BondSpacingAbs,      kZVXProp_ChainAngle,
-    kZVXProp_LabelJustification,  kZVXProp_CaptionJustification,
-    kZVXProp_AminoAcidTermini,    kZVXProp_ShowSequenceTermini,
-    kZVXProp_ShowSequenceBonds,   kZVXProp_ResidueWrapCount,
-    kZVXProp_ResidueBlockCount,   kZVXProp_ResidueZigZag,
-    kZVXProp_NumberResidueBlocks, kZVXProp_LabelLineHeight,
-    kZVXProp_CaptionLineHeight,
-};
 
 const char kPrintRecordSizeError[] = "MacPrintInfo wrong size";
 const char kPrintRecordTextError[] = "print record must be exactly 120 bytes";
@@ -218,8 +188,15 @@ const ZVXAttributeTable kPrintAttributes({
     Row<&ZVXDocument::fixInPlaceGap, Point2D>(kZVXProp_FixInPlaceGap),
 });
 
-const ZVXAttributeTable* const kDocumentTables[] = {&kWindowAttributes, &kMagnificationAttributes, &kMarginAttributes,
-                                                    &kColorAttributes, &kPrintAttributes};
+const ZVXAttributeTable kSwitchAttributes = ZVXAttributeTable::Fixed<zvxsettings::kSwitches<ZVXDocument>>();
+const ZVXAttributeTable kMetricAttributes = ZVXAttributeTable::Fixed<zvxsettings::kMetrics<ZVXDocument>>();
+
+const ZVXAttributeTable* const kDocumentTables[] = {&kWindowAttributes, &kSwitchAttributes, &kMagnificationAttributes,
+                                                    &kMetricAttributes, &kMarginAttributes, &kColorAttributes,
+                                                    &kPrintAttributes};
+const ZVXAttributeReader kDocumentReader{&kWindowAttributes, &kSwitchAttributes, &kMagnificationAttributes,
+                                         &kMetricAttributes, &kMarginAttributes, &kColorAttributes,
+                                         &kPrintAttributes};
 
 }  // namespace
 
@@ -247,11 +224,10 @@ void ZVXDocument::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::
 {
     if (ZVXStoreKelmiro(source, tag, length, chemicalProperties))
         return;
-    if (settings.StoreAttribute(source, tag, length, GetID(), GetTag()))
+    if (settings.StoreStyle(source, tag, length, GetID(), GetTag()))
         return;
-    for (const ZVXAttributeTable* table : kDocumentTables)
-        if (table->Read(*this, source, tag, length))
-            return;
+    if (kDocumentReader.Read(*this, source, tag, length))
+        return;
     if (tag == kZVXProp_ColorTable)
         colorTable.Read(source, length);
     else if (tag == kZVXProp_FontTable)
@@ -264,13 +240,10 @@ void ZVXDocument::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
     kWindowAttributes.Write(*this, sink);
-    for (std::uint16_t tag : kSwitchesOrder)
-        settings.WriteAttribute(sink, tag);
+    kSwitchAttributes.Write(*this, sink);
     kMagnificationAttributes.Write(*this, sink);
-    settings.WriteAttribute(sink, kZVXProp_LabelStyle);
-    settings.WriteAttribute(sink, kZVXProp_CaptionStyle);
-    for (std::uint16_t tag : kMetricsOrder)
-        settings.WriteAttribute(sink, tag);
+    settings.WriteStyles(sink);
+    kMetricAttributes.Write(*this, sink);
     kMarginAttributes.Write(*this, sink);
     kColorAttributes.Write(*this, sink);
     if (colorTable.size() > 0)
@@ -285,13 +258,10 @@ void ZVXDocument::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXObject::XMLWriteAttributes(sink);
     kWindowAttributes.XMLWrite(*this, sink);
-    for (std::uint16_t tag : kSwitchesOrder)
-        settings.XMLWriteAttribute(sink, tag);
+    kSwitchAttributes.XMLWrite(*this, sink);
     kMagnificationAttributes.XMLWrite(*this, sink);
-    settings.XMLWriteAttribute(sink, kZVXProp_LabelStyleFont);
-    settings.XMLWriteAttribute(sink, kZVXProp_CaptionStyleFont);
-    for (std::uint16_t tag : kMetricsOrder)
-        settings.XMLWriteAttribute(sink, tag);
+    settings.XMLWriteStyles(sink);
+    kMetricAttributes.XMLWrite(*this, sink);
     kMarginAttributes.XMLWrite(*this, sink);
     kPrintAttributes.XMLWrite(*this, sink);
     ZVXMLPutKelmiros(sink, chemicalProperties);
@@ -322,10 +292,9 @@ void ZVXDocument::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
         chemicalProperties.push_back(ZVXKelmiro{tag, ZVXString(UnicodeToString(value))});
         return;
     }
-    if (settings.XMLStoreAttribute(tag, value))
+    if (settings.XMLStoreStyle(tag, value))
         return;
-    for (const ZVXAttributeTable* table : kDocumentTables)
-        if (table->XMLRead(*this, tag, value))
-            return;
+    if (kDocumentReader.XMLRead(*this, tag, value))
+        return;
     ZVXObject::XMLStoreAttribute(tag, value);
 }

@@ -35,110 +35,6 @@ constexpr StyleTags kLabelTags{kZVXProp_LabelStyle, kZVXProp_LabelStyleFont, kZV
 constexpr StyleTags kCaptionTags{kZVXProp_CaptionStyle, kZVXProp_CaptionStyleFont, kZVXProp_CaptionStyleSize,
                                  kZVXProp_CaptionStyleFace, kZVXProp_CaptionStyleColor};
 
-template <class Settings>
-auto SwitchOf(Settings& s, std::uint16_t tag) -> decltype(&s.fractionalWidths)
-{
-    switch (tag) {
-    case kZVXProp_FractionalWidths:
-        return &s.fractionalWidths;
-    case kZVXProp_InterpretChemically:
-        return &s.interpretChemically;
-    case kZVXProp_ShowAtomQuery:
-        return &s.showAtomQuery;
-    case kZVXProp_ShowAtomStereo:
-        return &s.showAtomStereo;
-    case kZVXProp_ShowAtomEnhancedStereo:
-        return &s.showAtomEnhancedStereo;
-    case kZVXProp_ShowAtomNumber:
-        return &s.showAtomNumber;
-    case kZVXProp_ShowResidueID:
-        return &s.showResidueID;
-    case kZVXProp_ShowBondQuery:
-        return &s.showBondQuery;
-    case kZVXProp_ShowBondRxn:
-        return &s.showBondRxn;
-    case kZVXProp_ShowBondStereo:
-        return &s.showBondStereo;
-    case kZVXProp_ShowTerminalCarbonLabels:
-        return &s.showTerminalCarbonLabels;
-    case kZVXProp_ShowNonTerminalCarbonLabels:
-        return &s.showNonTerminalCarbonLabels;
-    case kZVXProp_HideImplicitHydrogens:
-        return &s.hideImplicitHydrogens;
-    case kZVXProp_ShowSequenceTermini:
-        return &s.showSequenceTermini;
-    case kZVXProp_ShowSequenceBonds:
-        return &s.showSequenceBonds;
-    case kZVXProp_ResidueZigZag:
-        return &s.residueZigZag;
-    case kZVXProp_NumberResidueBlocks:
-        return &s.numberResidueBlocks;
-    default:
-        return nullptr;
-    }
-}
-
-// The five coordinates written with two decimals.
-template <class Settings>
-auto CoordinateOf(Settings& s, std::uint16_t tag) -> decltype(&s.hashSpacing)
-{
-    switch (tag) {
-    case kZVXProp_HashSpacing:
-        return &s.hashSpacing;
-    case kZVXProp_MarginWidth:
-        return &s.marginWidth;
-    case kZVXProp_LineWidth:
-        return &s.lineWidth;
-    case kZVXProp_BoldWidth:
-        return &s.boldWidth;
-    case kZVXProp_BondLength:
-        return &s.bondLength;
-    case kZVXProp_BondSpacingAbs:
-        return &s.bondSpacingAbs;
-    default:
-        return nullptr;
-    }
-}
-
-template <class Settings>
-auto JustificationOf(Settings& s, std::uint16_t tag) -> decltype(&s.labelJustification)
-{
-    switch (tag) {
-    case kZVXProp_LabelJustification:
-        return &s.labelJustification;
-    case kZVXProp_CaptionJustification:
-        return &s.captionJustification;
-    default:
-        return nullptr;
-    }
-}
-
-template <class Settings>
-auto ResidueCountOf(Settings& s, std::uint16_t tag) -> decltype(&s.residueWrapCount)
-{
-    switch (tag) {
-    case kZVXProp_ResidueWrapCount:
-        return &s.residueWrapCount;
-    case kZVXProp_ResidueBlockCount:
-        return &s.residueBlockCount;
-    default:
-        return nullptr;
-    }
-}
-
-template <class Settings>
-auto LineHeightOf(Settings& s, std::uint16_t tag) -> decltype(&s.labelLineHeight)
-{
-    switch (tag) {
-    case kZVXProp_LabelLineHeight:
-        return &s.labelLineHeight;
-    case kZVXProp_CaptionLineHeight:
-        return &s.captionLineHeight;
-    default:
-        return nullptr;
-    }
-}
-
 void PutStyleXML(XMLDataSink& sink, const ZVXFlagged<ZVXFontStyle>& style, const StyleTags& tags)
 {
     if (!style.present)
@@ -284,137 +180,39 @@ std::int32_t ZVXChainAngleFromText(std::string_view text)
 
 // ---- ZVXDrawingSettings ----
 
-bool ZVXDrawingSettings::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,
-                                        std::int32_t objectID, std::uint16_t objectTag)
+bool ZVXDrawingSettings::StoreStyle(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,
+                                    std::int32_t objectID, std::uint16_t objectTag)
 {
-    if (auto* flag = SwitchOf(*this, tag)) {
-        flag->Set(ZVXReadBoolean(source, length));
-    } else if (auto* coordinate = CoordinateOf(*this, tag)) {
-        coordinate->Set(static_cast<std::int32_t>(source.GetUINT(length)));
-    } else if (auto* justification = JustificationOf(*this, tag)) {
-        justification->Set(static_cast<ZVXTextJustification>(source.GetINT(length)));
-    } else if (auto* count = ResidueCountOf(*this, tag)) {
-        count->Set(static_cast<std::uint16_t>(source.GetINT(length)));
-    } else if (auto* height = LineHeightOf(*this, tag)) {
-        height->Set(ZVXReadLineHeight(source, length));
-    } else if (tag == kZVXProp_LabelStyle || tag == kZVXProp_CaptionStyle) {
-        if (length != 8)
-            throw invalid_zvx_error(objectID, objectTag, tag);
-        ZVXFontStyle style;
-        style.font = source.GetUINT16();
-        style.face = source.GetUINT16();
-        style.size = source.GetUINT16();
-        style.color = source.GetUINT16();
-        (tag == kZVXProp_LabelStyle ? labelStyle : captionStyle).Set(style);
-    } else if (tag == kZVXProp_BondSpacing) {
-        bondSpacing.Set(static_cast<std::uint16_t>(source.GetUINT(length)));
-    } else if (tag == kZVXProp_ChainAngle) {
-        chainAngle.Set(ZVXReadChainAngle(source, length));
-    } else if (tag == kZVXProp_AminoAcidTermini) {
-        aminoAcidTermini.Set(static_cast<ZVXAminoAcidTermini>(source.GetINT(length)));
-    } else {
+    if (tag != kZVXProp_LabelStyle && tag != kZVXProp_CaptionStyle)
         return false;
-    }
+    if (length != 8)
+        throw invalid_zvx_error(objectID, objectTag, tag);
+    ZVXFontStyle style;
+    style.font = source.GetUINT16();
+    style.face = source.GetUINT16();
+    style.size = source.GetUINT16();
+    style.color = source.GetUINT16();
+    (tag == kZVXProp_LabelStyle ? labelStyle : captionStyle).Set(style);
     return true;
 }
 
-bool ZVXDrawingSettings::XMLStoreAttribute(std::uint16_t tag, std::string_view text)
+bool ZVXDrawingSettings::XMLStoreStyle(std::uint16_t tag, std::string_view text)
 {
-    if (auto* flag = SwitchOf(*this, tag)) {
-        flag->Set(ZVXMLTextIsTrue(text));
-    } else if (auto* coordinate = CoordinateOf(*this, tag)) {
-        coordinate->Set(ZVXCoordinateFromText(text));
-    } else if (auto* justification = JustificationOf(*this, tag)) {
-        justification->Set(ZVXNames<ZVXTextJustification>().lookup(text));
-    } else if (auto* count = ResidueCountOf(*this, tag)) {
-        count->Set(ZVXMLTextToInteger<std::uint16_t>(text));
-    } else if (auto* height = LineHeightOf(*this, tag)) {
-        height->Set(ZVXLineHeightFromText(text));
-    } else if (tag == kZVXProp_BondSpacing) {
-        bondSpacing.Set(ZVXMLTextToScaled<std::uint16_t>(text, 10.0));
-    } else if (tag == kZVXProp_ChainAngle) {
-        chainAngle.Set(ZVXChainAngleFromText(text));
-    } else if (tag == kZVXProp_AminoAcidTermini) {
-        aminoAcidTermini.Set(ZVXNames<ZVXAminoAcidTermini>().lookup(text));
-    } else {
-        return StoreStyleXML(labelStyle, kLabelTags, tag, text) || StoreStyleXML(captionStyle, kCaptionTags, tag, text);
-    }
-    return true;
+    return StoreStyleXML(labelStyle, kLabelTags, tag, text) || StoreStyleXML(captionStyle, kCaptionTags, tag, text);
 }
 
-void ZVXDrawingSettings::WriteAttribute(ZVXDataSink& sink, std::uint16_t tag) const
+void ZVXDrawingSettings::WriteStyles(ZVXDataSink& sink) const
 {
-    if (const auto* flag = SwitchOf(*this, tag)) {
-        if (flag->present)
-            ZVXPutSizedInteger(sink, tag, flag->value ? 1 : 0, 1);
-    } else if (const auto* coordinate = CoordinateOf(*this, tag)) {
-        if (coordinate->present)
-            ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(coordinate->value), 4);
-    } else if (const auto* justification = JustificationOf(*this, tag)) {
-        if (justification->present)
-            ZVXPutCompactSigned(sink, tag, justification->value);
-    } else if (const auto* count = ResidueCountOf(*this, tag)) {
-        // One byte as ever for the counts it can hold, so that larger ones are not cut off.
-        if (count->present)
-            ZVXPutSizedInteger(sink, tag, count->value, count->value <= 127 ? 1 : 2);
-    } else if (tag == kZVXProp_LabelLineHeight) {
-        if (labelLineHeight.present && labelLineHeight.value != 0)
-            ZVXPutLineHeight(sink, tag, labelLineHeight.value);
-    } else if (tag == kZVXProp_CaptionLineHeight) {
-        if (captionLineHeight.present && captionLineHeight.value != 1)
-            ZVXPutLineHeight(sink, tag, captionLineHeight.value);
-    } else if (tag == kZVXProp_LabelStyle || tag == kZVXProp_CaptionStyle) {
-        const ZVXFontStyle& style = (tag == kZVXProp_LabelStyle ? labelStyle : captionStyle).value;
-        if (style.font != 0xFFFF)
-            sink.PutAttribute(tag, style);
-    } else if (tag == kZVXProp_BondSpacing) {
-        if (bondSpacing.present)
-            ZVXPutSizedInteger(sink, tag, bondSpacing.value, 2);
-    } else if (tag == kZVXProp_ChainAngle) {
-        if (chainAngle.present)
-            ZVXPutSizedInteger(sink, tag, static_cast<std::uint32_t>(chainAngle.value), 4);
-    } else if (tag == kZVXProp_AminoAcidTermini) {
-        if (aminoAcidTermini.present)
-            ZVXPutCompactSigned(sink, tag, aminoAcidTermini.value);
-    }
+    if (labelStyle.value.font != 0xFFFF)
+        sink.PutAttribute(kZVXProp_LabelStyle, labelStyle.value);
+    if (captionStyle.value.font != 0xFFFF)
+        sink.PutAttribute(kZVXProp_CaptionStyle, captionStyle.value);
 }
 
-void ZVXDrawingSettings::XMLWriteAttribute(XMLDataSink& sink, std::uint16_t tag) const
+void ZVXDrawingSettings::XMLWriteStyles(XMLDataSink& sink) const
 {
-    if (const auto* flag = SwitchOf(*this, tag)) {
-        if (flag->present)
-            ZVXMLPutAttribute(sink, tag, flag->value);
-    } else if (const auto* coordinate = CoordinateOf(*this, tag)) {
-        if (coordinate->present)
-            ZVXMLPutAttribute(sink, tag, std::string_view(ZVXCoordinateToText(coordinate->value)));
-    } else if (const auto* justification = JustificationOf(*this, tag)) {
-        if (justification->present)
-            ZVXMLPutAttribute(sink, tag,
-                              std::string_view(ZVXNames<ZVXTextJustification>().lookup(justification->value)));
-    } else if (const auto* count = ResidueCountOf(*this, tag)) {
-        if (count->present)
-            ZVXMLPutAttribute(sink, tag, count->value);
-    } else if (tag == kZVXProp_LabelLineHeight) {
-        if (labelLineHeight.present && labelLineHeight.value != 0)
-            ZVXMLPutAttribute(sink, tag, std::string_view(ZVXLineHeightToText(labelLineHeight.value)));
-    } else if (tag == kZVXProp_CaptionLineHeight) {
-        if (captionLineHeight.present && captionLineHeight.value != 1)
-            ZVXMLPutAttribute(sink, tag, std::string_view(ZVXLineHeightToText(captionLineHeight.value)));
-    } else if (tag == kZVXProp_LabelStyleFont) {
-        PutStyleXML(sink, labelStyle, kLabelTags);
-    } else if (tag == kZVXProp_CaptionStyleFont) {
-        PutStyleXML(sink, captionStyle, kCaptionTags);
-    } else if (tag == kZVXProp_BondSpacing) {
-        if (bondSpacing.present)
-            ZVXMLPutAttribute(sink, tag, bondSpacing.value / 10.0);
-    } else if (tag == kZVXProp_ChainAngle) {
-        if (chainAngle.present)
-            ZVXMLPutAttribute(sink, tag, chainAngle.value / kFixedOne);
-    } else if (tag == kZVXProp_AminoAcidTermini) {
-        if (aminoAcidTermini.present)
-            ZVXMLPutAttribute(sink, tag,
-                              std::string_view(ZVXNames<ZVXAminoAcidTermini>().asTokens(aminoAcidTermini.value)));
-    }
+    PutStyleXML(sink, labelStyle, kLabelTags);
+    PutStyleXML(sink, captionStyle, kCaptionTags);
 }
 
 bool ZVXStoreKelmiro(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,

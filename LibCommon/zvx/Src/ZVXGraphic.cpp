@@ -217,8 +217,6 @@ template <class T>
 using Bits = zvxcodec::Number<T, ZVXBinaryInteger<2, ZVXPutWidth::Grows, ZVXGetWidth::AnyLength>, zvxtext::Tokens>;
 using zvxcodec::Int16;
 using zvxcodec::Point3D;
-template <auto Flag>
-using Flagged = zvxwhen::Flagged<Flag>;
 
 // A kind's own type is written for a graphic of that kind.
 template <ZVXGraphicType Kind>
@@ -257,12 +255,12 @@ const ZVXAttributeTable kGraphicAttributes({
     Row<&ZVXGraphic::BracketUsage, Enum<ZVXBracketUsage, 1>>(kZVXProp_BracketUsage),
     Row<&ZVXGraphic::PolymerRepeatPattern, Enum<ZVXPolymerRepeatPattern, 1>>(kZVXProp_PolymerRepeatPattern),
     Row<&ZVXGraphic::PolymerFlipType, Enum<ZVXPolymerFlipType, 1>>(kZVXProp_PolymerFlipType),
-    Row<&ZVXGraphic::Head3D, Point3D, Flagged<&ZVXGraphic::hasHead3D>>(kZVXProp_Head3D),
-    Row<&ZVXGraphic::Tail3D, Point3D, Flagged<&ZVXGraphic::hasTail3D>>(kZVXProp_Tail3D),
+    Row<&ZVXGraphic::Head3D, Point3D, zvxwhen::Set>(kZVXProp_Head3D),
+    Row<&ZVXGraphic::Tail3D, Point3D, zvxwhen::Set>(kZVXProp_Tail3D),
     Row<&ZVXGraphic::ShadowSize, Int16>(kZVXProp_ShadowSize),
-    Row<&ZVXGraphic::Center3D, Point3D, Flagged<&ZVXGraphic::hasCenter3D>>(kZVXProp_Center3D),
-    Row<&ZVXGraphic::MajorAxisEnd3D, Point3D, Flagged<&ZVXGraphic::hasMajorAxisEnd3D>>(kZVXProp_MajorAxisEnd3D),
-    Row<&ZVXGraphic::MinorAxisEnd3D, Point3D, Flagged<&ZVXGraphic::hasMinorAxisEnd3D>>(kZVXProp_MinorAxisEnd3D),
+    Row<&ZVXGraphic::Center3D, Point3D, zvxwhen::Set>(kZVXProp_Center3D),
+    Row<&ZVXGraphic::MajorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MajorAxisEnd3D),
+    Row<&ZVXGraphic::MinorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MinorAxisEnd3D),
 });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ZVXDataSource.h"
 #include "ZVXMLNames.h"
 #include "ZVXNumberText.h"
+#include "ZVXSettingsAttributes.h"
 #include "ZVXTextEncoding.h"
 
 namespace {
@@ -26,46 +27,8 @@ const XMLPutEnum<ZVXFillType>::Pair kFillTypeNames[] = {
     {kZVXFillType_Shaded, "Shaded"},
 };
 
-// The drawing settings in the binary writing order, from the switches to the line heights.
-const std::uint16_t kBinarySettingsOrder[] = {
-    kZVXProp_FractionalWidths,
-    kZVXProp_InterpretChemically,
-    kZVXProp_ShowAtomQuery,
-    kZVXProp_ShowAtomStereo,
-    kZVXProp_ShowAtomEnhancedStereo,
-    kZVXProp_ShowAtomNumber,
-    kZVXProp_ShowResidueID,
-    kZVXProp_ShowBondQuery,
-    kZVXProp_ShowBondRxn,
-    kZVXProp_ShowBondStereo,
-    kZVXProp_ShowTerminalCarbonLabels,
-    kZVXProp_ShowNonTerminalCarbonLabels,
-    kZVXProp_HideImplicitHydrogens,
-    kZVXProp_LabelStyle,
-    kZVXProp_CaptionStyle,
-    kZVXProp_HashSpacing,
-    kZVXProp_MarginWidth,
-    kZVXProp_LineWidth,
-    kZVXProp_BoldWidth,
-    kZVXProp_BondLength,
-    kZVXProp_BondSpacing,
-    kZVXProp_BondSpacingAbs,
-    kZVXProp_ChainAngle,
-    kZVXProp_LabelJustification,
-    kZVXProp_CaptionJustification,
-    kZVXProp_AminoAcidTermini,
-    kZVXProp_ShowSequenceTermini,
-    kZVXProp_ShowSequenceBonds,
-    kZVXProp_ResidueWrapCount,
-    kZVXProp_ResidueBlockCount,
-    kZVXProp_ResidueZigZag,
-    kZVXProp_NumberResidueBlocks,
-    kZVXProp_LabelLineHeight,
-    kZVXProp_CaptionLineHeight,
-};
-
-// The same in the ZVXML writing order; a style's font tag stands for its four attributes.
-const std::uint16_t kXMLSettingsOrder[] = {
+// The ZVXML order of the display switches, the atoms' carbon and hydrogen switches first.
+constexpr std::uint16_t kXMLSwitchesOrder[] = {
     kZVXProp_FractionalWidths,
     kZVXProp_InterpretChemically,
     kZVXProp_ShowTerminalCarbonLabels,
@@ -79,27 +42,6 @@ const std::uint16_t kXMLSettingsOrder[] = {
     kZVXProp_ShowBondQuery,
     kZVXProp_ShowBondRxn,
     kZVXProp_ShowBondStereo,
-    kZVXProp_LabelStyleFont,
-    kZVXProp_CaptionStyleFont,
-    kZVXProp_HashSpacing,
-    kZVXProp_MarginWidth,
-    kZVXProp_LineWidth,
-    kZVXProp_BoldWidth,
-    kZVXProp_BondLength,
-    kZVXProp_BondSpacing,
-    kZVXProp_BondSpacingAbs,
-    kZVXProp_ChainAngle,
-    kZVXProp_LabelJustification,
-    kZVXProp_CaptionJustification,
-    kZVXProp_AminoAcidTermini,
-    kZVXProp_ShowSequenceTermini,
-    kZVXProp_ShowSequenceBonds,
-    kZVXProp_ResidueWrapCount,
-    kZVXProp_ResidueBlockCount,
-    kZVXProp_ResidueZigZag,
-    kZVXProp_NumberResidueBlocks,
-    kZVXProp_LabelLineHeight,
-    kZVXProp_CaptionLineHeight,
 };
 
 // Texts without a font of their own: held in the default legacy encoding, carried as UTF-8.
@@ -152,7 +94,14 @@ const ZVXAttributeTable kLineAttributes({
     Row<&ZVXGraphicObject::fillType, Fixed<ZVXFillType, 2, zvxtext::Name>>(kZVXProp_FillType),
 });
 
-const ZVXAttributeTable* const kGraphicTables[] = {&kPlacementAttributes, &kWarningAttributes, &kLineAttributes};
+const ZVXAttributeTable kSwitchAttributes =
+    ZVXAttributeTable::Fixed<zvxsettings::kSwitches<ZVXGraphicObject>, kXMLSwitchesOrder>();
+const ZVXAttributeTable kMetricAttributes = ZVXAttributeTable::Fixed<zvxsettings::kMetrics<ZVXGraphicObject>>();
+
+const ZVXAttributeTable* const kGraphicTables[] = {&kPlacementAttributes, &kWarningAttributes, &kSwitchAttributes,
+                                                   &kMetricAttributes, &kLineAttributes};
+const ZVXAttributeReader kGraphicReader{&kPlacementAttributes, &kWarningAttributes, &kSwitchAttributes,
+                                        &kMetricAttributes, &kLineAttributes};
 
 }  // namespace
 
@@ -205,14 +154,13 @@ void ZVXGraphicObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, 
 {
     if (ZVXStoreKelmiro(source, tag, length, m_chemicalProperties))
         return;
-    if (settings.StoreAttribute(source, tag, length, GetID(), GetTag()))
+    if (settings.StoreStyle(source, tag, length, GetID(), GetTag()))
         return;
     // An empty warning record says nothing and keeps the warning already read.
     if (tag == kZVXProp_ChemicalWarning && length == 0)
         return;
-    for (const ZVXAttributeTable* table : kGraphicTables)
-        if (table->Read(*this, source, tag, length))
-            return;
+    if (kGraphicReader.Read(*this, source, tag, length))
+        return;
     // A list of (object id, attribute tag) pairs, six bytes each.
     if (tag == kZVXProp_RepresentsProperty) {
         if (length % 6 != 0)
@@ -236,8 +184,9 @@ void ZVXGraphicObject::WriteAttributesTo(ZVXDataSink& sink) const
         ZVXPutAttribute(sink, kZVXProp_RepresentsProperty, m_representedProperties);
     sink.PutAttribute(m_chemicalProperties);
     kWarningAttributes.Write(*this, sink);
-    for (std::uint16_t tag : kBinarySettingsOrder)
-        settings.WriteAttribute(sink, tag);
+    kSwitchAttributes.Write(*this, sink);
+    settings.WriteStyles(sink);
+    kMetricAttributes.Write(*this, sink);
     kLineAttributes.Write(*this, sink);
 }
 
@@ -246,8 +195,9 @@ void ZVXGraphicObject::XMLWriteAttributes(XMLDataSink& sink) const
     ZVXObject::XMLWriteAttributes(sink);
     kPlacementAttributes.XMLWrite(*this, sink);
     kWarningAttributes.XMLWrite(*this, sink);
-    for (std::uint16_t tag : kXMLSettingsOrder)
-        settings.XMLWriteAttribute(sink, tag);
+    kSwitchAttributes.XMLWrite(*this, sink);
+    settings.XMLWriteStyles(sink);
+    kMetricAttributes.XMLWrite(*this, sink);
     kLineAttributes.XMLWrite(*this, sink);
     ZVXMLPutKelmiros(sink, m_chemicalProperties);
 }
@@ -289,10 +239,9 @@ void ZVXGraphicObject::XMLStoreAttribute(std::uint16_t tag, const std::string& v
         m_chemicalProperties.push_back(ZVXKelmiro{tag, ZVXString(FromXMLText(value))});
         return;
     }
-    if (settings.XMLStoreAttribute(tag, value))
+    if (settings.XMLStoreStyle(tag, value))
         return;
-    for (const ZVXAttributeTable* table : kGraphicTables)
-        if (table->XMLRead(*this, tag, value))
-            return;
+    if (kGraphicReader.XMLRead(*this, tag, value))
+        return;
     ZVXObject::XMLStoreAttribute(tag, value);
 }

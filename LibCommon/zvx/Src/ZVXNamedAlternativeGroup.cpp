@@ -19,10 +19,8 @@ constexpr ZVXAttributeRow Row(std::uint16_t tag)
 using Group = ZVXNamedAlternativeGroup;
 
 const ZVXAttributeTable kAltGroupAttributes({
-    Row<&Group::TextFrame, zvxcodec::Rectangle, zvxwhen::Flagged<&Group::hasTextFrame>>(
-        Group::kZVXProp_NamedAlternativeGroup_TextFrame),
-    Row<&Group::GroupFrame, zvxcodec::Rectangle, zvxwhen::Flagged<&Group::hasGroupFrame>>(
-        Group::kZVXProp_NamedAlternativeGroup_GroupFrame),
+    Row<&Group::TextFrame, zvxcodec::Rectangle, zvxwhen::Set>(Group::kZVXProp_NamedAlternativeGroup_TextFrame),
+    Row<&Group::GroupFrame, zvxcodec::Rectangle, zvxwhen::Set>(Group::kZVXProp_NamedAlternativeGroup_GroupFrame),
     Row<&Group::Valence,
         zvxcodec::Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::IntegerWidth>,
                          zvxtext::Integer>,
@@ -47,17 +45,9 @@ std::unique_ptr<ZVXObject> ZVXNamedAlternativeGroup::Clone() const
 
 std::string ZVXNamedAlternativeGroup::XMLObjectName() const { return "altgroup"; }
 
-void ZVXNamedAlternativeGroup::SetTextFrame(const ZVXRectangle& frame)
-{
-    TextFrame = frame;
-    hasTextFrame = true;
-}
+void ZVXNamedAlternativeGroup::SetTextFrame(const ZVXRectangle& frame) { TextFrame.Set(frame); }
 
-void ZVXNamedAlternativeGroup::SetGroupFrame(const ZVXRectangle& frame)
-{
-    GroupFrame = frame;
-    hasGroupFrame = true;
-}
+void ZVXNamedAlternativeGroup::SetGroupFrame(const ZVXRectangle& frame) { GroupFrame.Set(frame); }
 
 std::vector<const ZVXAttributeTable*> ZVXNamedAlternativeGroup::AttributeTables() const
 {

@@ -8,6 +8,7 @@
 
 #include "XMLDataSink.h"
 #include "XMLPutEnum.h"
+#include "ZVXAttributeTable.h"
 #include "ZVXAttributeValues.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -33,14 +34,12 @@ const XMLPutEnum<ZVXNodeType>::Pair kNodeTypeNames[] = {
     {kZVXNodeType_ExternalConnectionPoint, "ExternalConnectionPoint"},
     {kZVXNodeType_LinkNode, "LinkNode"},
 };
-const XMLPutEnum<ZVXNodeType> kNodeTypes(kNodeTypeNames, kZVXNodeType_Unspecified);
 
 const XMLPutEnum<ZVXLabelDisplay>::Pair kLabelDisplayNames[] = {
     {kZVXLabelDisplay_Auto, "Auto"},   {kZVXLabelDisplay_Left, "Left"},   {kZVXLabelDisplay_Center, "Center"},
     {kZVXLabelDisplay_Right, "Right"}, {kZVXLabelDisplay_Above, "Above"}, {kZVXLabelDisplay_Below, "Below"},
     {kZVXLabelDisplay_Best, "Best"},
 };
-const XMLPutEnum<ZVXLabelDisplay> kLabelDisplays(kLabelDisplayNames, kZVXLabelDisplay_Auto);
 
 const XMLPutEnum<ZVXRadical>::Pair kRadicalNames[] = {
     {kZVXRadical_None, "None"},
@@ -48,28 +47,24 @@ const XMLPutEnum<ZVXRadical>::Pair kRadicalNames[] = {
     {kZVXRadical_Doublet, "Doublet"},
     {kZVXRadical_Triplet, "Triplet"},
 };
-const XMLPutEnum<ZVXRadical> kRadicals(kRadicalNames, kZVXRadical_None);
 
 const XMLPutEnum<ZVXRingBondCount>::Pair kRingBondCountNames[] = {
     {kZVXRingBondCount_Unspecified, "Unspecified"}, {kZVXRingBondCount_NoRingBonds, "NoRingBonds"},
     {kZVXRingBondCount_AsDrawn, "AsDrawn"},         {kZVXRingBondCount_SimpleRing, "SimpleRing"},
     {kZVXRingBondCount_Fusion, "Fusion"},           {kZVXRingBondCount_SpiroOrHigher, "SpiroOrHigher"},
 };
-const XMLPutEnum<ZVXRingBondCount> kRingBondCounts(kRingBondCountNames, kZVXRingBondCount_Unspecified);
 
 const XMLPutEnum<ZVXUnsaturation>::Pair kUnsaturationNames[] = {
     {kZVXUnsaturation_Unspecified, "Unspecified"},
     {kZVXUnsaturation_MustBeAbsent, "MustBeAbsent"},
     {kZVXUnsaturation_MustBePresent, "MustBePresent"},
 };
-const XMLPutEnum<ZVXUnsaturation> kUnsaturations(kUnsaturationNames, kZVXUnsaturation_Unspecified);
 
 const XMLPutEnum<ZVXReactionStereo>::Pair kReactionStereoNames[] = {
     {kZVXReactionStereo_Unspecified, "Unspecified"},
     {kZVXReactionStereo_Inversion, "Inversion"},
     {kZVXReactionStereo_Retention, "Retention"},
 };
-const XMLPutEnum<ZVXReactionStereo> kReactionStereos(kReactionStereoNames, kZVXReactionStereo_Unspecified);
 
 const XMLPutEnum<ZVXTranslation>::Pair kTranslationNames[] = {
     {kZVXTranslation_Equal, "Equal"},
@@ -77,14 +72,12 @@ const XMLPutEnum<ZVXTranslation>::Pair kTranslationNames[] = {
     {kZVXTranslation_Narrow, "Narrow"},
     {kZVXTranslation_Any, "Any"},
 };
-const XMLPutEnum<ZVXTranslation> kTranslations(kTranslationNames, kZVXTranslation_Equal);
 
 const XMLPutEnum<ZVXAbundance>::Pair kAbundanceNames[] = {
     {kZVXAbundance_Unspecified, "Unspecified"}, {kZVXAbundance_Any, "Any"},
     {kZVXAbundance_Natural, "Natural"},         {kZVXAbundance_Enriched, "Enriched"},
     {kZVXAbundance_Deficient, "Deficient"},     {kZVXAbundance_Nonnatural, "Nonnatural"},
 };
-const XMLPutEnum<ZVXAbundance> kAbundances(kAbundanceNames, kZVXAbundance_Unspecified);
 
 const XMLPutEnum<ZVXExternalConnectionType>::Pair kExternalConnectionNames[] = {
     {kZVXExternalConnectionType_Unspecified, "Unspecified"},
@@ -97,8 +90,6 @@ const XMLPutEnum<ZVXExternalConnectionType>::Pair kExternalConnectionNames[] = {
     {kZVXExternalConnectionType_RNA, "RNA"},
     {kZVXExternalConnectionType_Terminus, "Terminus"},
 };
-const XMLPutEnum<ZVXExternalConnectionType> kExternalConnections(kExternalConnectionNames,
-                                                                 kZVXExternalConnectionType_Unspecified);
 
 const XMLPutEnum<ZVXAtomGeometry>::Pair kGeometryNames[] = {
     {kZVXAtomGeometry_Unknown, "Unknown"},
@@ -119,7 +110,6 @@ const XMLPutEnum<ZVXAtomGeometry>::Pair kGeometryNames[] = {
     {kZVXAtomGeometry_9Ligand, "9"},
     {kZVXAtomGeometry_10Ligand, "10"},
 };
-const XMLPutEnum<ZVXAtomGeometry> kGeometries(kGeometryNames, kZVXAtomGeometry_Unknown);
 
 const XMLPutEnum<ZVXAtomCIPType>::Pair kAtomCIPNames[] = {
     {kZVXCIPAtom_Undetermined, "U"},
@@ -130,7 +120,6 @@ const XMLPutEnum<ZVXAtomCIPType>::Pair kAtomCIPNames[] = {
     {kZVXCIPAtom_s, "s"},
     {kZVXCIPAtom_Unspecified, "u"},
 };
-const XMLPutEnum<ZVXAtomCIPType> kAtomCIPs(kAtomCIPNames, kZVXCIPAtom_Undetermined);
 
 const XMLPutEnum<ZVXEnhancedStereoType>::Pair kEnhancedStereoNames[] = {
     {kZVXEnhancedStereo_Unspecified, "Unspecified"},
@@ -139,7 +128,6 @@ const XMLPutEnum<ZVXEnhancedStereoType>::Pair kEnhancedStereoNames[] = {
     {kZVXEnhancedStereo_Or, "Or"},
     {kZVXEnhancedStereo_And, "And"},
 };
-const XMLPutEnum<ZVXEnhancedStereoType> kEnhancedStereos(kEnhancedStereoNames, kZVXEnhancedStereo_Unspecified);
 
 const char kAttachmentsCountMismatch[] = "kZVXProp_Node_Attachments: size does not match count";
 const char kNotPrefix[] = "NOT";
@@ -289,19 +277,6 @@ std::string ChargeText(std::int32_t charge)
     return std::string(buffer, result.ptr);
 }
 
-// Written unless the field holds its unwritten value, or a value without a name that would be
-// written under the same name as that one: it reads back as the unwritten value, so that the
-// attribute would vanish on the next round.
-template <class Enum>
-void PutEnumAttribute(XMLDataSink& sink, std::uint16_t tag, const XMLPutEnum<Enum>& names, Enum value, Enum unwritten)
-{
-    if (value == unwritten)
-        return;
-    const std::string& name = names.lookup(value);
-    if (name != names.lookup(unwritten))
-        ZVXMLPutAttribute(sink, tag, std::string_view(name));
-}
-
 void PutListText(XMLDataSink& sink, std::uint16_t tag, bool notList, const auto& list)
 {
     ZVXMLPutAttributeStart(sink, tag);
@@ -316,7 +291,86 @@ void PutListText(XMLDataSink& sink, std::uint16_t tag, bool notList, const auto&
 template <>
 const XMLPutEnum<ZVXNodeType>& ZVXNames<ZVXNodeType>()
 {
-    return kNodeTypes;
+    static const XMLPutEnum<ZVXNodeType> names(kNodeTypeNames, kZVXNodeType_Unspecified);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXLabelDisplay>& ZVXNames<ZVXLabelDisplay>()
+{
+    static const XMLPutEnum<ZVXLabelDisplay> names(kLabelDisplayNames, kZVXLabelDisplay_Auto);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXRadical>& ZVXNames<ZVXRadical>()
+{
+    static const XMLPutEnum<ZVXRadical> names(kRadicalNames, kZVXRadical_None);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXRingBondCount>& ZVXNames<ZVXRingBondCount>()
+{
+    static const XMLPutEnum<ZVXRingBondCount> names(kRingBondCountNames, kZVXRingBondCount_Unspecified);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXUnsaturation>& ZVXNames<ZVXUnsaturation>()
+{
+    static const XMLPutEnum<ZVXUnsaturation> names(kUnsaturationNames, kZVXUnsaturation_Unspecified);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXReactionStereo>& ZVXNames<ZVXReactionStereo>()
+{
+    static const XMLPutEnum<ZVXReactionStereo> names(kReactionStereoNames, kZVXReactionStereo_Unspecified);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXTranslation>& ZVXNames<ZVXTranslation>()
+{
+    static const XMLPutEnum<ZVXTranslation> names(kTranslationNames, kZVXTranslation_Equal);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXAbundance>& ZVXNames<ZVXAbundance>()
+{
+    static const XMLPutEnum<ZVXAbundance> names(kAbundanceNames, kZVXAbundance_Unspecified);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXExternalConnectionType>& ZVXNames<ZVXExternalConnectionType>()
+{
+    static const XMLPutEnum<ZVXExternalConnectionType> names(kExternalConnectionNames,
+                                                             kZVXExternalConnectionType_Unspecified);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXAtomGeometry>& ZVXNames<ZVXAtomGeometry>()
+{
+    static const XMLPutEnum<ZVXAtomGeometry> names(kGeometryNames, kZVXAtomGeometry_Unknown);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXAtomCIPType>& ZVXNames<ZVXAtomCIPType>()
+{
+    static const XMLPutEnum<ZVXAtomCIPType> names(kAtomCIPNames, kZVXCIPAtom_Undetermined);
+    return names;
+}
+
+template <>
+const XMLPutEnum<ZVXEnhancedStereoType>& ZVXNames<ZVXEnhancedStereoType>()
+{
+    static const XMLPutEnum<ZVXEnhancedStereoType> names(kEnhancedStereoNames, kZVXEnhancedStereo_Unspecified);
+    return names;
 }
 
 ZVXNode::ZVXNode(std::int32_t id)
@@ -370,20 +424,181 @@ std::unique_ptr<ZVXObject> ZVXNode::Clone() const { return std::make_unique<ZVXN
 
 std::string ZVXNode::XMLObjectName() const { return "n"; }
 
-std::vector<const ZVXAttributeTable*> ZVXNode::AttributeTables() const { return ZVXGraphicObject::AttributeTables(); }
+namespace {
+
+template <auto Member, class Codec, class When = zvxwhen::NoFlag>
+constexpr ZVXAttributeRow Row(std::uint16_t tag)
+{
+    return ZVXRow<ZVXNode, Member, Codec, When>(tag);
+}
+
+// An enumeration by name, left out of ZVXML when the value has no name of its own and would be
+// written under its unwritten value's name: it would read back as that, and vanish next round.
+template <auto Unwritten>
+struct NameUnlessAs : zvxtext::Name {
+    template <class T>
+    static void Put(XMLDataSink& sink, std::uint16_t tag, T value)
+    {
+        const auto& names = ZVXNames<T>();
+        const std::string_view name = names.lookup(value);
+        if (name != names.lookup(Unwritten))
+            ZVXMLPutAttribute(sink, tag, name);
+    }
+};
+
+using SignedByte = ZVXBinaryInteger<1, ZVXPutWidth::GrowsSigned, ZVXGetWidth::SignedIntegerWidth>;
+
+// An enumeration written when it is not its unwritten value; the query settings are a signed
+// byte.
+template <auto Member, auto Unwritten, class Binary = SignedByte>
+constexpr ZVXAttributeRow NamedRow(std::uint16_t tag)
+{
+    using Codec = zvxcodec::Number<decltype(Unwritten), Binary, NameUnlessAs<Unwritten>>;
+    return Row<Member, Codec, zvxwhen::NotDefault<Unwritten>>(tag);
+}
+
+// Integers are read in the width they were stored with (1, 2 or 4 bytes) and written in their own.
+template <class T, unsigned Width, ZVXGetWidth Get = ZVXGetWidth::IntegerWidth>
+using Integer = zvxcodec::Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, Get>, zvxtext::Integer>;
+template <class T, unsigned Width>
+using SignedInteger = Integer<T, Width, ZVXGetWidth::SignedIntegerWidth>;
+using zvxwhen::NotDefault;
+
+// Fixed point: a whole charge takes one byte (the top byte of the value), any other four.
+struct Charge {
+    using Value = std::int32_t;
+    static Value Read(ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        const std::int32_t value = ZVXGetSignedValue(source, length);
+        return length == 1 ? value * ZVXNode::kChargeUnit : value;
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, Value value)
+    {
+        if ((value & 0xFFFFFF) == 0)
+            ZVXPutSizedInteger(sink, tag, std::uint32_t(value) >> 24, 1);
+        else
+            ZVXPutSizedInteger(sink, tag, std::uint32_t(value), 4);
+    }
+    static Value FromText(const std::string& text)
+    {
+        return ZVXMLTextToScaled<std::int32_t>(text, ZVXNode::kChargeUnit);
+    }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, Value value)
+    {
+        ZVXMLPutAttribute(sink, tag, std::string_view(ChargeText(value)));
+    }
+    static constexpr Value kSamples[] = {-ZVXNode::kChargeUnit, ZVXNode::kChargeUnit / 4};
+};
+
+// A node text in either binary form; KeepOnEmpty: an empty record leaves the text as it was.
+template <bool KeepOnEmpty>
+struct NodeText : zvxcodec::String {
+    static void ReadInto(Value& value, ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
+    {
+        if (length != 0 || !KeepOnEmpty)
+            value = ReadNodeText(source, length);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { PutNodeText(sink, tag, value); }
+};
+
+// An element is written for a node that is one atom, and only when it is not carbon.
+struct OfAnAtom : zvxwhen::NoFlag {
+    static bool Present(const ZVXNode& node, std::uint16_t element)
+    {
+        return (node.NodeType == kZVXNodeType_Element || node.NodeType == kZVXNodeType_LinkNode) && element != 6;
+    }
+};
+
+// A stereo group number is written for an "or" or "and" group, when it names one.
+struct InAStereoGroup : zvxwhen::NoFlag {
+    static bool Present(const ZVXNode& node, std::int16_t number)
+    {
+        return (node.EnhancedStereoType == kZVXEnhancedStereo_Or ||
+                node.EnhancedStereoType == kZVXEnhancedStereo_And) &&
+            number > 0;
+    }
+    static void Prepare(ZVXNode& node) { node.EnhancedStereoType = kZVXEnhancedStereo_Or; }
+};
+
+// Between the tables, by hand: the substituent count and the hydrogen mark, each written under
+// the tag it was read with; the lists, held only when given, with their counts and "NOT" forms.
+constexpr ZVXAttributeRow kAtomRows[] = {
+    NamedRow<&ZVXNode::NodeType, kZVXNodeType_Element,
+             ZVXBinaryInteger<2, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>>(ZVXNode::kZVXProp_Node_NodeType),
+    Row<&ZVXNode::Element, Integer<std::uint16_t, 2>, OfAnAtom>(ZVXNode::kZVXProp_Node_Element),
+    Row<&ZVXNode::NumHydrogens, Integer<std::uint16_t, 2>, NotDefault<ZVXNode::kNoHydrogenCount>>(
+        ZVXNode::kZVXProp_Node_NumHydrogens),
+    Row<&ZVXNode::Charge, Charge, NotDefault<0>>(ZVXNode::kZVXProp_Node_Charge),
+    NamedRow<&ZVXNode::Radical, kZVXRadical_None, ZVXBinaryInteger<1, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>>(
+        ZVXNode::kZVXProp_Node_Radical),
+    Row<&ZVXNode::Isotope, SignedInteger<std::int16_t, 2>, NotDefault<0>>(ZVXNode::kZVXProp_Node_Isotope),
+};
+const ZVXAttributeTable kAtomAttributes = ZVXAttributeTable::Fixed<kAtomRows>();
+
+constexpr ZVXAttributeRow kQueryRows[] = {
+    NamedRow<&ZVXNode::RingBondCount, kZVXRingBondCount_Unspecified>(ZVXNode::kZVXProp_Node_RingBondCount),
+    NamedRow<&ZVXNode::UnsaturatedBonds, kZVXUnsaturation_Unspecified>(ZVXNode::kZVXProp_Node_UnsaturatedBonds),
+    NamedRow<&ZVXNode::RxnStereo, kZVXReactionStereo_Unspecified>(ZVXNode::kZVXProp_Node_RxnStereo),
+    NamedRow<&ZVXNode::Translation, kZVXTranslation_Equal>(ZVXNode::kZVXProp_Node_Translation),
+    NamedRow<&ZVXNode::IsotopicAbundance, kZVXAbundance_Unspecified>(ZVXNode::kZVXProp_Node_IsotopicAbundance),
+    Row<&ZVXNode::ImplicitHydrogens, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_ImplicitHydrogens),
+    NamedRow<&ZVXNode::ExternalConnectionType, kZVXExternalConnectionType_Unspecified>(
+        ZVXNode::kZVXProp_Node_ExternalConnectionType),
+    Row<&ZVXNode::AbnormalValence, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_AbnormalValence),
+    Row<&ZVXNode::RxnChange, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_RxnChange),
+    Row<&ZVXNode::NeedsClean, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_NeedsClean),
+    NamedRow<&ZVXNode::Geometry, kZVXAtomGeometry_Unknown>(ZVXNode::kZVXProp_Node_Geometry),
+    NamedRow<&ZVXNode::AS, kZVXCIPAtom_Undetermined>(ZVXNode::kZVXProp_Node_AS),
+    Row<&ZVXNode::AltGroupID, SignedInteger<std::int32_t, 4>, NotDefault<0>>(ZVXNode::kZVXProp_Node_AltGroupID),
+};
+const ZVXAttributeTable kQueryAttributes = ZVXAttributeTable::Fixed<kQueryRows>();
+
+constexpr ZVXAttributeRow kLabelRows[] = {
+    NamedRow<&ZVXNode::LabelDisplay, kZVXLabelDisplay_Auto>(ZVXNode::kZVXProp_Node_LabelDisplay),
+    Row<&ZVXNode::GenericNickname, NodeText<false>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_GenericNickname),
+    Row<&ZVXNode::AtomNumber, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_AtomNumber),
+    Row<&ZVXNode::ResidueID, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_ResidueID),
+};
+const ZVXAttributeTable kLabelAttributes = ZVXAttributeTable::Fixed<kLabelRows>();
+
+constexpr ZVXAttributeRow kLinkRows[] = {
+    Row<&ZVXNode::LinkCountLow, Integer<std::int16_t, 2>, NotDefault<1>>(ZVXNode::kZVXProp_Node_LinkCountLow),
+    Row<&ZVXNode::LinkCountHigh, Integer<std::int16_t, 2>, NotDefault<1>>(ZVXNode::kZVXProp_Node_LinkCountHigh),
+    NamedRow<&ZVXNode::EnhancedStereoType, kZVXEnhancedStereo_Unspecified>(ZVXNode::kZVXProp_Node_EnhancedStereoType),
+    Row<&ZVXNode::EnhancedStereoGroupNum, SignedInteger<std::int16_t, 2>, InAStereoGroup>(
+        ZVXNode::kZVXProp_Node_EnhancedStereoGroupNum),
+};
+const ZVXAttributeTable kLinkAttributes = ZVXAttributeTable::Fixed<kLinkRows>();
+
+const ZVXAttributeTable* const kNodeTables[] = {&kAtomAttributes, &kQueryAttributes, &kLabelAttributes,
+                                                &kLinkAttributes};
+const ZVXAttributeReader kNodeReader{&kAtomAttributes, &kQueryAttributes, &kLabelAttributes, &kLinkAttributes};
+
+bool IsSubstituentsTag(std::uint16_t tag)
+{
+    return tag == ZVXNode::kZVXProp_Node_FreeSites || tag == ZVXNode::kZVXProp_Node_SubstituentsUpTo ||
+        tag == ZVXNode::kZVXProp_Node_SubstituentsExactly;
+}
+
+bool IsHydrogenMarkTag(std::uint16_t tag)
+{
+    return tag == ZVXNode::kZVXProp_Node_HDot || tag == ZVXNode::kZVXProp_Node_HDash;
+}
+
+}  // namespace
+
+std::vector<const ZVXAttributeTable*> ZVXNode::AttributeTables() const
+{
+    auto tables = ZVXGraphicObject::AttributeTables();
+    tables.insert(tables.end(), std::begin(kNodeTables), std::end(kNodeTables));
+    return tables;
+}
 
 void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
+    if (kNodeReader.Read(*this, source, tag, length))
+        return;
     switch (tag) {
-    case kZVXProp_Node_NodeType:
-        NodeType = static_cast<ZVXNodeType>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Node_LabelDisplay:
-        LabelDisplay = static_cast<ZVXLabelDisplay>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_Element:
-        Element = static_cast<std::uint16_t>(ZVXGetUnsignedValue(source, length));
-        break;
     case kZVXProp_Node_ElementList: {
         const auto count = static_cast<std::int16_t>(source.GetUINT16());
         const std::size_t entries = count < 0 ? std::size_t(-std::int32_t(count)) : std::size_t(count);
@@ -396,52 +611,16 @@ void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
         ElementList = std::move(list);
         break;
     }
-    case kZVXProp_Node_Isotope:
-        Isotope = static_cast<std::int16_t>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_Charge: {
-        const std::int32_t value = ZVXGetSignedValue(source, length);
-        // One byte holds a whole charge; wider values are already fixed point.
-        Charge = length == 1 ? value * kChargeUnit : value;
-        break;
-    }
-    case kZVXProp_Node_Radical:
-        Radical = static_cast<ZVXRadical>(ZVXGetUnsignedValue(source, length));
-        break;
     case kZVXProp_Node_FreeSites:
     case kZVXProp_Node_SubstituentsUpTo:
     case kZVXProp_Node_SubstituentsExactly:
         substituentsCount = static_cast<std::int8_t>(ZVXGetSignedValue(source, length));
         substituentsKind = tag;
         break;
-    case kZVXProp_Node_ImplicitHydrogens:
-        ImplicitHydrogens = true;
-        break;
-    case kZVXProp_Node_RingBondCount:
-        RingBondCount = static_cast<ZVXRingBondCount>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_UnsaturatedBonds:
-        UnsaturatedBonds = static_cast<ZVXUnsaturation>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_RxnChange:
-        RxnChange = true;
-        break;
-    case kZVXProp_Node_RxnStereo:
-        RxnStereo = static_cast<ZVXReactionStereo>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_AbnormalValence:
-        AbnormalValence = true;
-        break;
-    case kZVXProp_Node_NumHydrogens:
-        NumHydrogens = static_cast<std::uint16_t>(ZVXGetUnsignedValue(source, length));
-        break;
     case kZVXProp_Node_HDot:
     case kZVXProp_Node_HDash:
         if (ZVXGetBooleanValue(source, length))
             hydrogenMark = tag;
-        break;
-    case kZVXProp_Node_Geometry:
-        Geometry = static_cast<ZVXAtomGeometry>(ZVXGetSignedValue(source, length));
         break;
     case kZVXProp_Node_BondOrdering: {
         auto list = std::make_unique<std::vector<std::int32_t>>();
@@ -460,49 +639,8 @@ void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
         Attachments = std::move(list);
         break;
     }
-    case kZVXProp_Node_GenericNickname:
-        GenericNickname = ReadNodeText(source, length);
-        break;
-    case kZVXProp_Node_AltGroupID:
-        AltGroupID = ZVXGetSignedValue(source, length);
-        break;
-    case kZVXProp_Node_AS:
-        AS = static_cast<ZVXAtomCIPType>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_Translation:
-        Translation = static_cast<ZVXTranslation>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_AtomNumber:
-        if (length != 0)
-            AtomNumber = ReadNodeText(source, length);
-        break;
-    case kZVXProp_Node_LinkCountLow:
-        LinkCountLow = static_cast<std::int16_t>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Node_LinkCountHigh:
-        LinkCountHigh = static_cast<std::int16_t>(ZVXGetUnsignedValue(source, length));
-        break;
-    case kZVXProp_Node_IsotopicAbundance:
-        IsotopicAbundance = static_cast<ZVXAbundance>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_ExternalConnectionType:
-        ExternalConnectionType = static_cast<ZVXExternalConnectionType>(ZVXGetSignedValue(source, length));
-        break;
     case kZVXProp_Node_GenericList:
         ReadGenericList(source, length, notList, GenericList);
-        break;
-    case kZVXProp_Node_EnhancedStereoType:
-        EnhancedStereoType = static_cast<ZVXEnhancedStereoType>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_EnhancedStereoGroupNum:
-        EnhancedStereoGroupNum = static_cast<std::int16_t>(ZVXGetSignedValue(source, length));
-        break;
-    case kZVXProp_Node_NeedsClean:
-        NeedsClean = true;
-        break;
-    case kZVXProp_Node_ResidueID:
-        if (length != 0)
-            ResidueID = ReadNodeText(source, length);
         break;
     default:
         ZVXGraphicObject::StoreAttribute(source, tag, length);
@@ -512,62 +650,13 @@ void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
 void ZVXNode::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXGraphicObject::WriteAttributesTo(sink);
-    if (NodeType != kZVXNodeType_Element)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Node_NodeType, NodeType, 2);
-    if ((NodeType == kZVXNodeType_Element || NodeType == kZVXNodeType_LinkNode) && Element != 6)
-        ZVXPutSizedInteger(sink, kZVXProp_Node_Element, Element, 2);
-    if (NumHydrogens != kNoHydrogenCount)
-        ZVXPutSizedInteger(sink, kZVXProp_Node_NumHydrogens, NumHydrogens, 2);
-    if (Charge != 0) {
-        // A whole charge takes one byte, the top byte of the fixed-point value.
-        if ((Charge & 0xFFFFFF) == 0)
-            ZVXPutSizedInteger(sink, kZVXProp_Node_Charge, std::uint32_t(Charge) >> 24, 1);
-        else
-            ZVXPutSizedInteger(sink, kZVXProp_Node_Charge, std::uint32_t(Charge), 4);
-    }
-    if (Radical != kZVXRadical_None)
-        ZVXPutUnsignedAttribute(sink, kZVXProp_Node_Radical, Radical, 1);
-    if (Isotope != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_Node_Isotope, std::uint32_t(Isotope), 2);
-    if (substituentsKind == kZVXProp_Node_FreeSites || substituentsKind == kZVXProp_Node_SubstituentsUpTo ||
-        substituentsKind == kZVXProp_Node_SubstituentsExactly)
+    kAtomAttributes.Write(*this, sink);
+    if (IsSubstituentsTag(substituentsKind))
         ZVXPutSizedInteger(sink, substituentsKind, std::uint32_t(substituentsCount), 1);
-    if (RingBondCount != kZVXRingBondCount_Unspecified)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_RingBondCount, RingBondCount, 1);
-    if (UnsaturatedBonds != kZVXUnsaturation_Unspecified)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_UnsaturatedBonds, UnsaturatedBonds, 1);
-    if (RxnStereo != kZVXReactionStereo_Unspecified)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_RxnStereo, RxnStereo, 1);
-    if (Translation != kZVXTranslation_Equal)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_Translation, Translation, 1);
-    if (IsotopicAbundance != kZVXAbundance_Unspecified)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_IsotopicAbundance, IsotopicAbundance, 1);
-    if (ImplicitHydrogens)
-        sink.PutAttributeHeader(kZVXProp_Node_ImplicitHydrogens, 0);
-    if (ExternalConnectionType != kZVXExternalConnectionType_Unspecified)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_ExternalConnectionType, ExternalConnectionType, 1);
-    if (AbnormalValence)
-        sink.PutAttributeHeader(kZVXProp_Node_AbnormalValence, 0);
-    if (RxnChange)
-        sink.PutAttributeHeader(kZVXProp_Node_RxnChange, 0);
-    if (NeedsClean)
-        sink.PutAttributeHeader(kZVXProp_Node_NeedsClean, 0);
-    if (Geometry != kZVXAtomGeometry_Unknown)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_Geometry, Geometry, 1);
-    if (AS != kZVXCIPAtom_Undetermined)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_AS, AS, 1);
-    if (AltGroupID != 0)
-        ZVXPutSizedInteger(sink, kZVXProp_Node_AltGroupID, std::uint32_t(AltGroupID), 4);
+    kQueryAttributes.Write(*this, sink);
     if (HasEntries(BondOrdering))
         ZVXPutIDsAttribute(sink, kZVXProp_Node_BondOrdering, *BondOrdering);
-    if (LabelDisplay != kZVXLabelDisplay_Auto)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_LabelDisplay, LabelDisplay, 1);
-    if (!GenericNickname.empty())
-        PutNodeText(sink, kZVXProp_Node_GenericNickname, GenericNickname);
-    if (!AtomNumber.empty())
-        PutNodeText(sink, kZVXProp_Node_AtomNumber, AtomNumber);
-    if (!ResidueID.empty())
-        PutNodeText(sink, kZVXProp_Node_ResidueID, ResidueID);
+    kLabelAttributes.Write(*this, sink);
     if (HasEntries(Attachments)) {
         if (Attachments->size() <= kMaxListCount) {
             sink.PutAttributeHeader(kZVXProp_Node_Attachments, static_cast<std::uint32_t>(4 * Attachments->size() + 2));
@@ -589,64 +678,21 @@ void ZVXNode::WriteAttributesTo(ZVXDataSink& sink) const
     }
     if (HasEntries(GenericList))
         PutGenericList(sink, kZVXProp_Node_GenericList, notList, *GenericList);
-    if (hydrogenMark == kZVXProp_Node_HDot || hydrogenMark == kZVXProp_Node_HDash)
+    if (IsHydrogenMarkTag(hydrogenMark))
         sink.PutAttributeHeader(hydrogenMark, 0);
-    if (LinkCountLow != 1)
-        ZVXPutSizedInteger(sink, kZVXProp_Node_LinkCountLow, std::uint32_t(LinkCountLow), 2);
-    if (LinkCountHigh != 1)
-        ZVXPutSizedInteger(sink, kZVXProp_Node_LinkCountHigh, std::uint32_t(LinkCountHigh), 2);
-    if (EnhancedStereoType != kZVXEnhancedStereo_Unspecified)
-        ZVXPutSignedAttribute(sink, kZVXProp_Node_EnhancedStereoType, EnhancedStereoType, 1);
-    if ((EnhancedStereoType == kZVXEnhancedStereo_Or || EnhancedStereoType == kZVXEnhancedStereo_And) &&
-        EnhancedStereoGroupNum > 0)
-        ZVXPutSizedInteger(sink, kZVXProp_Node_EnhancedStereoGroupNum, std::uint32_t(EnhancedStereoGroupNum), 2);
+    kLinkAttributes.Write(*this, sink);
 }
 
 void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
 {
     ZVXGraphicObject::XMLWriteAttributes(sink);
-    PutEnumAttribute(sink, kZVXProp_Node_NodeType, kNodeTypes, NodeType, kZVXNodeType_Element);
-    if ((NodeType == kZVXNodeType_Element || NodeType == kZVXNodeType_LinkNode) && Element != 6)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_Element, Element);
-    if (NumHydrogens != kNoHydrogenCount)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_NumHydrogens, NumHydrogens);
-    if (Charge != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_Charge, std::string_view(ChargeText(Charge)));
-    PutEnumAttribute(sink, kZVXProp_Node_Radical, kRadicals, Radical, kZVXRadical_None);
-    if (Isotope != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_Isotope, Isotope);
-    if (substituentsKind == kZVXProp_Node_FreeSites || substituentsKind == kZVXProp_Node_SubstituentsUpTo ||
-        substituentsKind == kZVXProp_Node_SubstituentsExactly)
+    kAtomAttributes.XMLWrite(*this, sink);
+    if (IsSubstituentsTag(substituentsKind))
         ZVXMLPutAttribute(sink, substituentsKind, static_cast<signed char>(substituentsCount));
-    PutEnumAttribute(sink, kZVXProp_Node_RingBondCount, kRingBondCounts, RingBondCount, kZVXRingBondCount_Unspecified);
-    PutEnumAttribute(sink, kZVXProp_Node_UnsaturatedBonds, kUnsaturations, UnsaturatedBonds,
-                     kZVXUnsaturation_Unspecified);
-    PutEnumAttribute(sink, kZVXProp_Node_RxnStereo, kReactionStereos, RxnStereo, kZVXReactionStereo_Unspecified);
-    PutEnumAttribute(sink, kZVXProp_Node_Translation, kTranslations, Translation, kZVXTranslation_Equal);
-    PutEnumAttribute(sink, kZVXProp_Node_IsotopicAbundance, kAbundances, IsotopicAbundance, kZVXAbundance_Unspecified);
-    if (ImplicitHydrogens)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_ImplicitHydrogens, true);
-    PutEnumAttribute(sink, kZVXProp_Node_ExternalConnectionType, kExternalConnections, ExternalConnectionType,
-                     kZVXExternalConnectionType_Unspecified);
-    if (AbnormalValence)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_AbnormalValence, true);
-    if (RxnChange)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_RxnChange, true);
-    if (NeedsClean)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_NeedsClean, true);
-    PutEnumAttribute(sink, kZVXProp_Node_Geometry, kGeometries, Geometry, kZVXAtomGeometry_Unknown);
-    PutEnumAttribute(sink, kZVXProp_Node_AS, kAtomCIPs, AS, kZVXCIPAtom_Undetermined);
-    if (AltGroupID != 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_AltGroupID, AltGroupID);
+    kQueryAttributes.XMLWrite(*this, sink);
     if (HasEntries(BondOrdering))
         ZVXMLPutAttribute(sink, kZVXProp_Node_BondOrdering, *BondOrdering);
-    PutEnumAttribute(sink, kZVXProp_Node_LabelDisplay, kLabelDisplays, LabelDisplay, kZVXLabelDisplay_Auto);
-    if (!GenericNickname.empty())
-        ZVXMLPutPlainText(sink, kZVXProp_Node_GenericNickname, GenericNickname);
-    if (!AtomNumber.empty())
-        ZVXMLPutPlainText(sink, kZVXProp_Node_AtomNumber, AtomNumber);
-    if (!ResidueID.empty())
-        ZVXMLPutPlainText(sink, kZVXProp_Node_ResidueID, ResidueID);
+    kLabelAttributes.XMLWrite(*this, sink);
     if (HasEntries(Attachments))
         ZVXMLPutAttribute(sink, kZVXProp_Node_Attachments, *Attachments);
     if (HasEntries(ElementList))
@@ -658,79 +704,31 @@ void ZVXNode::XMLWriteAttributes(XMLDataSink& sink) const
         std::vector<std::string_view> words(converted.begin(), converted.end());
         PutListText(sink, kZVXProp_Node_GenericList, notList, words);
     }
-    if (hydrogenMark == kZVXProp_Node_HDot || hydrogenMark == kZVXProp_Node_HDash)
+    if (IsHydrogenMarkTag(hydrogenMark))
         ZVXMLPutAttribute(sink, hydrogenMark, true);
-    if (LinkCountLow != 1)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_LinkCountLow, LinkCountLow);
-    if (LinkCountHigh != 1)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_LinkCountHigh, LinkCountHigh);
-    PutEnumAttribute(sink, kZVXProp_Node_EnhancedStereoType, kEnhancedStereos, EnhancedStereoType,
-                     kZVXEnhancedStereo_Unspecified);
-    if ((EnhancedStereoType == kZVXEnhancedStereo_Or || EnhancedStereoType == kZVXEnhancedStereo_And) &&
-        EnhancedStereoGroupNum > 0)
-        ZVXMLPutAttribute(sink, kZVXProp_Node_EnhancedStereoGroupNum, EnhancedStereoGroupNum);
+    kLinkAttributes.XMLWrite(*this, sink);
 }
 
 void ZVXNode::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
+    if (kNodeReader.XMLRead(*this, tag, value))
+        return;
     switch (tag) {
-    case kZVXProp_Node_NodeType:
-        NodeType = kNodeTypes.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_LabelDisplay:
-        LabelDisplay = kLabelDisplays.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_Element:
-        Element = ZVXMLTextToInteger<std::uint16_t>(value);
-        break;
     case kZVXProp_Node_ElementList: {
         const std::string_view numbers = StripNot(value, notList);
         ElementList = IntegerList<std::int16_t>(numbers);
         break;
     }
-    case kZVXProp_Node_Isotope:
-        Isotope = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    case kZVXProp_Node_Charge:
-        Charge = ZVXMLTextToScaled<std::int32_t>(value, kChargeUnit);
-        break;
-    case kZVXProp_Node_Radical:
-        Radical = kRadicals.lookup(std::string_view(value));
-        break;
     case kZVXProp_Node_FreeSites:
     case kZVXProp_Node_SubstituentsUpTo:
     case kZVXProp_Node_SubstituentsExactly:
         substituentsCount = ZVXMLTextToInteger<std::int8_t>(value);
         substituentsKind = tag;
         break;
-    case kZVXProp_Node_ImplicitHydrogens:
-        ImplicitHydrogens = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_Node_RingBondCount:
-        RingBondCount = kRingBondCounts.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_UnsaturatedBonds:
-        UnsaturatedBonds = kUnsaturations.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_RxnChange:
-        RxnChange = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_Node_RxnStereo:
-        RxnStereo = kReactionStereos.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_AbnormalValence:
-        AbnormalValence = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_Node_NumHydrogens:
-        NumHydrogens = ZVXMLTextToInteger<std::uint16_t>(value);
-        break;
     case kZVXProp_Node_HDot:
     case kZVXProp_Node_HDash:
         if (ZVXMLTextIsTrue(value))
             hydrogenMark = tag;
-        break;
-    case kZVXProp_Node_Geometry:
-        Geometry = kGeometries.lookup(std::string_view(value));
         break;
     case kZVXProp_Node_BondOrdering:
         BondOrdering = IntegerList<std::int32_t>(value);
@@ -738,49 +736,10 @@ void ZVXNode::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
     case kZVXProp_Node_Attachments:
         Attachments = IntegerList<std::int32_t>(value);
         break;
-    case kZVXProp_Node_GenericNickname:
-        GenericNickname = UnicodeToString(value);
-        break;
-    case kZVXProp_Node_AltGroupID:
-        AltGroupID = ZVXMLTextToInteger<std::int32_t>(value);
-        break;
-    case kZVXProp_Node_AS:
-        AS = kAtomCIPs.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_Translation:
-        Translation = kTranslations.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_AtomNumber:
-        AtomNumber = UnicodeToString(value);
-        break;
-    case kZVXProp_Node_LinkCountLow:
-        LinkCountLow = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    case kZVXProp_Node_LinkCountHigh:
-        LinkCountHigh = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    case kZVXProp_Node_IsotopicAbundance:
-        IsotopicAbundance = kAbundances.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_ExternalConnectionType:
-        ExternalConnectionType = kExternalConnections.lookup(std::string_view(value));
-        break;
     case kZVXProp_Node_GenericList:
         GenericList = std::make_unique<std::vector<std::string>>(SplitWords(StripNot(value, notList)));
         for (std::string& word : *GenericList)
             word = UnicodeToString(word);
-        break;
-    case kZVXProp_Node_EnhancedStereoType:
-        EnhancedStereoType = kEnhancedStereos.lookup(std::string_view(value));
-        break;
-    case kZVXProp_Node_EnhancedStereoGroupNum:
-        EnhancedStereoGroupNum = ZVXMLTextToInteger<std::int16_t>(value);
-        break;
-    case kZVXProp_Node_NeedsClean:
-        NeedsClean = ZVXMLTextIsTrue(value);
-        break;
-    case kZVXProp_Node_ResidueID:
-        ResidueID = UnicodeToString(value);
         break;
     default:
         ZVXGraphicObject::XMLStoreAttribute(tag, value);

@@ -38,8 +38,6 @@ constexpr ZVXAttributeRow Row(std::uint16_t tag)
     return ZVXRow<ZVXPage, Member, Codec, When>(tag);
 }
 
-template <auto Flag>
-using Flagged = zvxwhen::Flagged<Flag>;
 // Integers are read in the width they were stored with (1, 2 or 4 bytes).
 template <class T, unsigned Width, class Text = zvxtext::Integer, ZVXPutWidth Put = ZVXPutWidth::Fixed>
 using Integer = zvxcodec::Number<T, ZVXBinaryInteger<Width, Put, ZVXGetWidth::IntegerWidth>, Text>;
@@ -47,9 +45,7 @@ using Integer = zvxcodec::Number<T, ZVXBinaryInteger<Width, Put, ZVXGetWidth::In
 using Length = Integer<std::int32_t, 4, zvxtext::Scaled<65536, 2>>;
 
 // Trim marks are written when given and on.
-struct TrimMarksOn : zvxwhen::Flagged<&ZVXPage::hasPrintTrimMarks> {
-    static bool Present(const ZVXPage& page, bool value) { return page.hasPrintTrimMarks && value; }
-};
+using TrimMarksOn = zvxwhen::SetAndNot<false>;
 
 // A switch whose value is read only from 1, 2 or 4 bytes (empty is on).
 struct Switch {
@@ -104,18 +100,16 @@ struct SplitterPositions : zvxcodec::IDList {
 using zvxcodec::Rectangle;
 
 const ZVXAttributeTable kPageAttributes({
-    Row<&ZVXPage::BoundingBox, Rectangle, Flagged<&ZVXPage::hasBoundingBox>>(ZVXPage::kZVXProp_Page_BoundingBox),
-    Row<&ZVXPage::bgcolor, Integer<std::uint16_t, 4>, Flagged<&ZVXPage::hasBgcolor>>(ZVXPage::kZVXProp_Page_bgcolor),
-    Row<&ZVXPage::Width, Length, Flagged<&ZVXPage::hasWidth>>(ZVXPage::kZVXProp_Page_Width),
-    Row<&ZVXPage::Height, Length, Flagged<&ZVXPage::hasHeight>>(ZVXPage::kZVXProp_Page_Height),
-    Row<&ZVXPage::HeaderPosition, Length, Flagged<&ZVXPage::hasHeaderPosition>>(ZVXPage::kZVXProp_Page_HeaderPosition),
-    Row<&ZVXPage::FooterPosition, Length, Flagged<&ZVXPage::hasFooterPosition>>(ZVXPage::kZVXProp_Page_FooterPosition),
-    Row<&ZVXPage::PageOverlap, Length, Flagged<&ZVXPage::hasPageOverlap>>(ZVXPage::kZVXProp_Page_PageOverlap),
+    Row<&ZVXPage::BoundingBox, Rectangle, zvxwhen::Set>(ZVXPage::kZVXProp_Page_BoundingBox),
+    Row<&ZVXPage::bgcolor, Integer<std::uint16_t, 4>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_bgcolor),
+    Row<&ZVXPage::Width, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_Width),
+    Row<&ZVXPage::Height, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_Height),
+    Row<&ZVXPage::HeaderPosition, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_HeaderPosition),
+    Row<&ZVXPage::FooterPosition, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_FooterPosition),
+    Row<&ZVXPage::PageOverlap, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_PageOverlap),
     Row<&ZVXPage::PrintTrimMarks, Switch, TrimMarksOn>(ZVXPage::kZVXProp_Page_PrintTrimMarks),
-    Row<&ZVXPage::HeightPages, Integer<std::uint16_t, 2>, Flagged<&ZVXPage::hasHeightPages>>(
-        ZVXPage::kZVXProp_Page_HeightPages),
-    Row<&ZVXPage::WidthPages, Integer<std::uint16_t, 2>, Flagged<&ZVXPage::hasWidthPages>>(
-        ZVXPage::kZVXProp_Page_WidthPages),
+    Row<&ZVXPage::HeightPages, Integer<std::uint16_t, 2>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_HeightPages),
+    Row<&ZVXPage::WidthPages, Integer<std::uint16_t, 2>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_WidthPages),
     Row<&ZVXPage::Header, zvxcodec::PlainText, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_Header),
     Row<&ZVXPage::Footer, zvxcodec::PlainText, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_Footer),
     Row<&ZVXPage::DrawingSpace, Integer<std::int32_t, 1, Poster, ZVXPutWidth::Grows>, zvxwhen::NotDefault<0>>(
@@ -126,8 +120,7 @@ const ZVXAttributeTable kPageAttributes({
         zvxcodec::Number<ZVXPageDefinition, ZVXBinaryInteger<1, ZVXPutWidth::Fixed, ZVXGetWidth::FirstByte>,
                          zvxtext::Name>,
         zvxwhen::NotDefault<kZVXPageDefinition_Undefined>>(ZVXPage::kZVXProp_Page_PageDefinition),
-    Row<&ZVXPage::BoundsInParent, Rectangle, Flagged<&ZVXPage::hasBoundsInParent>>(
-        ZVXPage::kZVXProp_Page_BoundsInParent),
+    Row<&ZVXPage::BoundsInParent, Rectangle, zvxwhen::Set>(ZVXPage::kZVXProp_Page_BoundsInParent),
 });
 
 }  // namespace

@@ -68,13 +68,13 @@ TEST_F(Arrow, AttributesAsWrittenInBothForms)
         {"fade", [](ZVXArrow& a) { a.FadePercent = 0; }, "03 03 02 00 00 00", " FadePercent=\"0\"\n"},
         {"head point",
          [](ZVXArrow& a) {
-             a.Head3D = {65536, 32768, 0};
-             a.hasHead3D = true;
+             a.Head3D.value = {65536, 32768, 0};
+             a.Head3D.present = true;
          },
          "07 02 0C 00 00 00 01 00 00 80 00 00 00 00 00 00", " Head3D=\"1 0.50 0\"\n"},
         {"point without its flag",
          [](ZVXArrow& a) {
-             a.Center3D = {1, 1, 1};
+             a.Center3D.value = {1, 1, 1};
          },
          "", ""},
         {"binary and ZVXML orders differ",
@@ -119,10 +119,10 @@ TEST_F(Arrow, AttributesAsRead)
          [](const ZVXArrow& a) { return a.Dipole; }},
         {"tail point", "08 02 0C 00 00 00 FF FF 00 00 02 00 00 00 00 00", "Tail3D=\"-1 2 0\"",
          [](const ZVXArrow& a) {
-             return a.hasTail3D && a.Tail3D == ZVXPoint3D{-65536, 131072, 0};
+             return a.Tail3D.present && a.Tail3D.value == ZVXPoint3D{-65536, 131072, 0};
          }},
         {"axis ends", "0E 02 0C 00 01 00 00 00 02 00 00 00 03 00 00 00", "MajorAxisEnd3D=\"0.01 0.02 0.03\"",
-         [](const ZVXArrow& a) { return a.hasMajorAxisEnd3D && !a.hasMinorAxisEnd3D; }},
+         [](const ZVXArrow& a) { return a.MajorAxisEnd3D.present && !a.MinorAxisEnd3D.present; }},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.check(*ReadRecords(c.records))) << c.what << " (binary)";
@@ -183,11 +183,11 @@ TEST_F(Arrow, EveryFieldRoundTripsAndClonesDeeply)
     a.FadePercent = 250;
     a.NoGo = kZVXNoGoType_Hash;
     a.Dipole = true;
-    for (auto [point, flag] : {std::pair{&a.Head3D, &a.hasHead3D},
-                               {&a.Tail3D, &a.hasTail3D},
-                               {&a.Center3D, &a.hasCenter3D},
-                               {&a.MajorAxisEnd3D, &a.hasMajorAxisEnd3D},
-                               {&a.MinorAxisEnd3D, &a.hasMinorAxisEnd3D}}) {
+    for (auto [point, flag] : {std::pair{&a.Head3D.value, &a.Head3D.present},
+                               {&a.Tail3D.value, &a.Tail3D.present},
+                               {&a.Center3D.value, &a.Center3D.present},
+                               {&a.MajorAxisEnd3D.value, &a.MajorAxisEnd3D.present},
+                               {&a.MinorAxisEnd3D.value, &a.MinorAxisEnd3D.present}}) {
         *point = {-0x18000, 0x28000, 0};
         *flag = true;
     }

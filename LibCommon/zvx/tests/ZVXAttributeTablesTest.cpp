@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,7 +13,11 @@
 
 #include "ZVXAttributeTable.h"
 #include "ZVXBond.h"
+#include "ZVXDataSink.h"
+#include "ZVXDocument.h"
+#include "ZVXDrawingSettings.h"
 #include "ZVXMLNames.h"
+#include "ZVXNode.h"
 #include "ZVXStandardRegistry.h"
 #include "ZVXTestKit.h"
 
@@ -126,4 +131,53 @@ TEST(AttributeTables, TablesRefuseATagTwiceAndAnIncompleteZVXMLOrder)
     EXPECT_THROW(ZVXAttributeTable({row, other}, {0x0A3A}), std::logic_error);
     EXPECT_THROW(ZVXAttributeTable({row, other}, {0x0A3A, 0x0A3C}), std::logic_error);
     EXPECT_NO_THROW(ZVXAttributeTable({row, other}, {0x0A3B, 0x0A3A}));
+
+    // A class reading several tables finds each tag in one of them only.
+    const ZVXAttributeTable first({row}), second({other}), again({row});
+    EXPECT_NO_THROW(ZVXAttributeReader({&first, &second}));
+    EXPECT_THROW(ZVXAttributeReader({&first, &again}), std::logic_error);
+}
+
+TEST(AttributeTables, ClassesDescribeTheAttributesOfTheirBasesAndTheirDrawingSettings)
+{
+    // A class's tables include its bases' and its drawing settings', so the tests above reach
+    // every one of them.
+    const struct {
+        std::uint16_t classTag;
+        std::vector<std::uint16_t> tags;
+    } cases[] = {
+        {ZVXNode::kTag,
+         {ZVXNode::kZVXProp_Node_Charge, ZVXNode::kZVXProp_Node_AS, ZVXNode::kZVXProp_Node_ResidueID,
+          ZVXNode::kZVXProp_Node_EnhancedStereoGroupNum, kZVXProp_2DPosition, kZVXProp_ShowAtomQuery,
+          kZVXProp_ChainAngle, kZVXProp_CaptionLineHeight, kZVXProp_LineType}},
+        {kZVXObj_Document,
+         {kZVXProp_FractionalWidths, kZVXProp_HideImplicitHydrogens, kZVXProp_BondSpacing, kZVXProp_AminoAcidTermini,
+          kZVXProp_ResidueWrapCount, kZVXProp_LabelLineHeight}},
+    };
+    for (const auto& c : cases) {
+        std::set<std::uint16_t> described;
+        for (const ZVXAttributeTable* table : Make(c.classTag)->AttributeTables())
+            for (const ZVXAttributeRow& row : table->Rows())
+                described.insert(row.tag);
+        for (std::uint16_t tag : c.tags)
+            EXPECT_TRUE(described.count(tag)) << c.classTag << " " << ZVXMLAttributeName(tag);
+    }
+}
+
+TEST(AttributeTables, ATableWritesItsRowsInTheirOrder)
+{
+    // Tables known when compiling write through calls of their own: the same records as the rows
+    // one by one.
+    for (std::uint16_t classTag : DescribedClasses())
+        for (const ZVXAttributeTable* table : Make(classTag)->AttributeTables()) {
+            const auto object = Make(classTag);
+            for (const ZVXAttributeRow& row : table->Rows())
+                row.setSample(*object);
+            std::ostringstream byTable, byRows;
+            ZVXostream tableSink(byTable), rowSink(byRows);
+            table->Write(*object, tableSink);
+            for (const ZVXAttributeRow& row : table->Rows())
+                row.write(*object, rowSink, row.tag);
+            EXPECT_EQ(byTable.str(), byRows.str()) << object->XMLObjectName();
+        }
 }

@@ -183,14 +183,15 @@ TEST(Brackets, BorderAttributes)
     const Case cases[] = {
         {"line type", [](ZVXBorder& b) { b.LineType = ZVXLineType(3); }, "01 0A 01 00 03",
          " LineType=\"Dashed Bold\"\n"},
-        {"width", [](ZVXBorder& b) { b.LineWidth = 98304, b.hasLineWidth = true; }, "07 08 04 00 00 80 01 00",
-         " LineWidth=\"1.50\"\n"},
-        {"width without its flag", [](ZVXBorder& b) { b.LineWidth = 98304; }, "", ""},
-        {"colour in one byte", [](ZVXBorder& b) { b.color = 44, b.hasColor = true; }, "01 03 01 00 2C",
+        {"width", [](ZVXBorder& b) { b.LineWidth.value = 98304, b.LineWidth.present = true; },
+         "07 08 04 00 00 80 01 00", " LineWidth=\"1.50\"\n"},
+        {"width without its flag", [](ZVXBorder& b) { b.LineWidth.value = 98304; }, "", ""},
+        {"colour in one byte", [](ZVXBorder& b) { b.color.value = 44, b.color.present = true; }, "01 03 01 00 2C",
          " color=\"44\"\n"},
-        {"colour above 255", [](ZVXBorder& b) { b.color = 300, b.hasColor = true; }, "01 03 02 00 2C 01",
+        {"colour above 255", [](ZVXBorder& b) { b.color.value = 300, b.color.present = true; }, "01 03 02 00 2C 01",
          " color=\"300\"\n"},
-        {"alpha", [](ZVXBorder& b) { b.alpha = 32768, b.hasAlpha = true; }, "06 03 02 00 00 80", " alpha=\"0.5000\"\n"},
+        {"alpha", [](ZVXBorder& b) { b.alpha.value = 32768, b.alpha.present = true; }, "06 03 02 00 00 80",
+         " alpha=\"0.5000\"\n"},
         {"side", [](ZVXBorder& b) { b.Side = kZVXSideType_Right; }, "25 08 02 00 04 00", " Side=\"right\"\n"},
     };
     for (const Case& c : cases) {
@@ -203,15 +204,15 @@ TEST(Brackets, BorderAttributes)
         const auto fromXML = testkit::ReadXML<ZVXBorder>(testkit::WriteXML(b));
         for (const ZVXBorder* read : {fromBinary.get(), fromXML.get()}) {
             EXPECT_EQ(read->LineType, b.LineType) << c.what;
-            EXPECT_EQ(read->hasColor, b.hasColor) << c.what;
-            EXPECT_EQ(read->color, b.color) << c.what;
+            EXPECT_EQ(read->color.present, b.color.present) << c.what;
+            EXPECT_EQ(read->color.value, b.color.value) << c.what;
             EXPECT_EQ(read->Side, b.Side) << c.what;
-            EXPECT_EQ(read->hasLineWidth, b.hasLineWidth) << c.what;
-            if (b.hasLineWidth) {
-                EXPECT_EQ(read->LineWidth, b.LineWidth) << c.what;
+            EXPECT_EQ(read->LineWidth.present, b.LineWidth.present) << c.what;
+            if (b.LineWidth.present) {
+                EXPECT_EQ(read->LineWidth.value, b.LineWidth.value) << c.what;
             }
         }
-        EXPECT_EQ(fromBinary->alpha, b.alpha) << c.what;
+        EXPECT_EQ(fromBinary->alpha.value, b.alpha.value) << c.what;
     }
 }
 
@@ -222,14 +223,14 @@ TEST(Brackets, BorderValuesFromXML)
         std::function<bool(const ZVXBorder&)> check;
     };
     const Case cases[] = {
-        {"alpha=\"0.5000\"", [](const ZVXBorder& b) { return b.hasAlpha && b.alpha == 32767; }},
-        {"alpha=\"1\"", [](const ZVXBorder& b) { return b.alpha == 65535; }},
-        {"alpha=\"0\"", [](const ZVXBorder& b) { return b.hasAlpha && b.alpha == 0; }},
+        {"alpha=\"0.5000\"", [](const ZVXBorder& b) { return b.alpha.present && b.alpha.value == 32767; }},
+        {"alpha=\"1\"", [](const ZVXBorder& b) { return b.alpha.value == 65535; }},
+        {"alpha=\"0\"", [](const ZVXBorder& b) { return b.alpha.present && b.alpha.value == 0; }},
         {"Side=\"Top\"", [](const ZVXBorder& b) { return b.Side == kZVXSideType_Undefined; }},
         {"Side=\"top\"", [](const ZVXBorder& b) { return b.Side == kZVXSideType_Top; }},
         {"LineType=\"Bold  Wavy Dotted\"", [](const ZVXBorder& b) { return b.LineType == 6; }},
-        {"LineWidth=\"0.75\"", [](const ZVXBorder& b) { return b.hasLineWidth && b.LineWidth == 49152; }},
-        {"color=\"7\"", [](const ZVXBorder& b) { return b.hasColor && b.color == 7 && !b.hasAlpha; }},
+        {"LineWidth=\"0.75\"", [](const ZVXBorder& b) { return b.LineWidth.present && b.LineWidth.value == 49152; }},
+        {"color=\"7\"", [](const ZVXBorder& b) { return b.color.present && b.color.value == 7 && !b.alpha.present; }},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(c.check(*testkit::ReadXML<ZVXBorder>(std::string("<border ") + c.attribute + "/>"))) << c.attribute;
@@ -274,9 +275,9 @@ TEST(Brackets, RoundTripsAndClones)
 
     ZVXBorder border(0);
     border.LineType = kZVXLineType_Dashed;
-    border.LineWidth = 65536, border.hasLineWidth = true;
-    border.color = 300, border.hasColor = true;
-    border.alpha = 1000, border.hasAlpha = true;
+    border.LineWidth.value = 65536, border.LineWidth.present = true;
+    border.color.value = 300, border.color.present = true;
+    border.alpha.value = 1000, border.alpha.present = true;
     border.Side = kZVXSideType_Bottom;
     bracketkit::ExpectRoundTrips(border);
 

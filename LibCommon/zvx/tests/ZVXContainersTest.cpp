@@ -192,9 +192,9 @@ TEST(ZVXNamedAlternativeGroup, FramesAndValence)
     EXPECT_EQ(XMLAttributes(group), " GroupFrame=\"20 10 40 30\"\r Valence=\"2\"\r");
 
     const auto read = ReadXML<ZVXNamedAlternativeGroup>(WriteXML(group));
-    EXPECT_FALSE(read->hasTextFrame);
-    EXPECT_TRUE(read->hasGroupFrame);
-    EXPECT_EQ(read->GroupFrame, group.GroupFrame);
+    EXPECT_FALSE(read->TextFrame.present);
+    EXPECT_TRUE(read->GroupFrame.present);
+    EXPECT_EQ(read->GroupFrame.value, group.GroupFrame.value);
     const std::string binary = WriteBinary(group);
     EXPECT_EQ(WriteBinary(*ReadBinary(binary)), binary);
     std::unique_ptr<ZVXObject> copy(group.Clone());
@@ -226,23 +226,23 @@ TEST(ZVXPage, Attributes)
     const Case cases[] = {
         {"width",
          [](ZVXPage& p) {
-             p.Width = 36 << 16;
-             p.hasWidth = true;
+             p.Width.value = 36 << 16;
+             p.Width.present = true;
          },
          "12 08 04 00 00 00 24 00", " Width=\"36\"\r"},
         {"fractional height",
          [](ZVXPage& p) {
-             p.Height = (17 << 16) / 2;
-             p.hasHeight = true;
+             p.Height.value = (17 << 16) / 2;
+             p.Height.present = true;
          },
          "13 08 04 00 00 80 08 00", " Height=\"8.50\"\r"},
         {"trim marks",
          [](ZVXPage& p) {
-             p.PrintTrimMarks = true;
-             p.hasPrintTrimMarks = true;
+             p.PrintTrimMarks.value = true;
+             p.PrintTrimMarks.present = true;
          },
          "19 08 00 00", " PrintTrimMarks=\"yes\"\r"},
-        {"trim marks off", [](ZVXPage& p) { p.hasPrintTrimMarks = true; }, "", ""},
+        {"trim marks off", [](ZVXPage& p) { p.PrintTrimMarks.present = true; }, "", ""},
         {"poster", [](ZVXPage& p) { p.DrawingSpace = 2; }, "11 08 01 00 02", " DrawingSpace=\"poster\"\r"},
         {"poster beyond a byte", [](ZVXPage& p) { p.DrawingSpace = 256; }, "11 08 02 00 00 01",
          " DrawingSpace=\"poster\"\r"},
@@ -255,10 +255,10 @@ TEST(ZVXPage, Attributes)
          " PageDefinition=\"TL4\"\r"},
         {"page counts and colour",
          [](ZVXPage& p) {
-             p.WidthPages = 2;
-             p.hasWidthPages = true;
-             p.bgcolor = 4;
-             p.hasBgcolor = true;
+             p.WidthPages.value = 2;
+             p.WidthPages.present = true;
+             p.bgcolor.value = 4;
+             p.bgcolor.present = true;
          },
          "02 03 04 00 04 00 00 00 0F 08 02 00 02 00", " bgcolor=\"4\"\r WidthPages=\"2\"\r"},
         {"header", [](ZVXPage& p) { p.Header = ZVXString("Page <1>"); }, "15 08 0A 00 00 00 50 61 67 65 20 3C 31 3E",
@@ -276,13 +276,13 @@ TEST(ZVXPage, Attributes)
 TEST(ZVXPage, ReadsItsAttributes)
 {
     const auto trim = ReadAttributes<ZVXPage>(Hex("19 08 01 00 00"));
-    EXPECT_FALSE(trim->PrintTrimMarks);
-    EXPECT_TRUE(trim->hasPrintTrimMarks);
+    EXPECT_FALSE(trim->PrintTrimMarks.value);
+    EXPECT_TRUE(trim->PrintTrimMarks.present);
     EXPECT_EQ(BinaryAttributes(*trim), "");
 
     const auto definition = ReadAttributes<ZVXPage>(Hex("F1 1F 03 00 04 41 42 10 08 02 00 03 00"));
     EXPECT_EQ(definition->PageDefinition, kZVXPageDefinition_FlushLeft);
-    EXPECT_EQ(definition->HeightPages, 3);
+    EXPECT_EQ(definition->HeightPages.value, 3);
 
     const auto splitters = ReadAttributes<ZVXPage>(Hex("F0 1F 04 00 00 00 01 00 F0 1F 04 00 00 00 02 00"));
     EXPECT_EQ(splitters->SplitterPositions, (std::vector<std::int32_t>{1 << 16, 2 << 16}));
@@ -296,9 +296,9 @@ TEST(ZVXPage, ReadsItsAttributes)
     EXPECT_EQ(ReadXMLAttributes<ZVXPage>("page", "DrawingSpace=\"Poster\"")->DrawingSpace, 0);
 
     const auto width = ReadXMLAttributes<ZVXPage>("page", "Width=\"8.5\" Height=\"-1e20\"");
-    EXPECT_EQ(width->Width, 8.5 * 65536);
-    EXPECT_TRUE(width->hasWidth);
-    EXPECT_EQ(width->Height, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(width->Width.value, 8.5 * 65536);
+    EXPECT_TRUE(width->Width.present);
+    EXPECT_EQ(width->Height.value, std::numeric_limits<std::int32_t>::min());
 
     for (const char* text : {"10 20", "10 20 "})
         EXPECT_EQ(
@@ -306,7 +306,7 @@ TEST(ZVXPage, ReadsItsAttributes)
             (std::vector<std::int32_t>{10 << 16, 20 << 16}));
     EXPECT_EQ(ReadXMLAttributes<ZVXPage>("page", "SplitterPositions=\"10 x\"")->SplitterPositions,
               (std::vector<std::int32_t>{10 << 16}));
-    EXPECT_TRUE(ReadXMLAttributes<ZVXPage>("page", "PrintTrimMarks=\"true\"")->PrintTrimMarks);
+    EXPECT_TRUE(ReadXMLAttributes<ZVXPage>("page", "PrintTrimMarks=\"true\"")->PrintTrimMarks.value);
 }
 
 TEST(ZVXPage, MalformedBinaryValues)
@@ -372,33 +372,33 @@ TEST(ZVXGroupOrFragment, RoundTripsAndCopies)
 ZVXPage FullPage()
 {
     ZVXPage page(1);
-    page.BoundingBox = {1 << 16, 2 << 16, 300 << 16, 400 << 16};
-    page.hasBoundingBox = true;
-    page.bgcolor = 5;
-    page.hasBgcolor = true;
-    page.Width = 540 << 16;
-    page.hasWidth = true;
-    page.Height = 720 << 16;
-    page.hasHeight = true;
-    page.HeaderPosition = 36 << 16;
-    page.hasHeaderPosition = true;
-    page.FooterPosition = 18 << 16;
-    page.hasFooterPosition = true;
-    page.PageOverlap = 0;
-    page.hasPageOverlap = true;
+    page.BoundingBox.value = {1 << 16, 2 << 16, 300 << 16, 400 << 16};
+    page.BoundingBox.present = true;
+    page.bgcolor.value = 5;
+    page.bgcolor.present = true;
+    page.Width.value = 540 << 16;
+    page.Width.present = true;
+    page.Height.value = 720 << 16;
+    page.Height.present = true;
+    page.HeaderPosition.value = 36 << 16;
+    page.HeaderPosition.present = true;
+    page.FooterPosition.value = 18 << 16;
+    page.FooterPosition.present = true;
+    page.PageOverlap.value = 0;
+    page.PageOverlap.present = true;
     page.Header = ZVXString("Top");
     page.Footer = ZVXString("Bottom");
-    page.PrintTrimMarks = true;
-    page.hasPrintTrimMarks = true;
+    page.PrintTrimMarks.value = true;
+    page.PrintTrimMarks.present = true;
     page.DrawingSpace = 1;
-    page.HeightPages = 2;
-    page.hasHeightPages = true;
-    page.WidthPages = 3;
-    page.hasWidthPages = true;
+    page.HeightPages.value = 2;
+    page.HeightPages.present = true;
+    page.WidthPages.value = 3;
+    page.WidthPages.present = true;
     page.SplitterPositions = {100 << 16, 200 << 16};
     page.PageDefinition = kZVXPageDefinition_UserDefined;
-    page.BoundsInParent = {0, 0, 10 << 16, 10 << 16};
-    page.hasBoundsInParent = true;
+    page.BoundsInParent.value = {0, 0, 10 << 16, 10 << 16};
+    page.BoundsInParent.present = true;
     page.AddChild(std::make_unique<ZVXFragment>(ConnectedFragment()));
     return page;
 }

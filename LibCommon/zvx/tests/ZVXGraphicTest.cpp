@@ -96,10 +96,10 @@ TEST_F(Graphic, AttributesAsWrittenInBothForms)
          " GraphicType=\"Undefined\"\n PolymerRepeatPattern=\"EitherUnknown\"\n PolymerFlipType=\"Flip\"\n"},
         {"3D points between the sizes",
          [](ZVXGraphic& g) {
-             g.Tail3D = {0x10000, 0x20000, -0x8000};
-             g.hasTail3D = true;
+             g.Tail3D.value = {0x10000, 0x20000, -0x8000};
+             g.Tail3D.present = true;
              g.ShadowSize = 2;
-             g.Center3D = {1, 2, 3};  // set without its flag
+             g.Center3D.value = {1, 2, 3};  // set without its flag
          },
          "00 0A 02 00 00 00 | 08 02 0C 00 00 00 01 00 00 00 02 00 00 80 FF FF | 32 0A 02 00 02 00",
          " GraphicType=\"Undefined\"\n Tail3D=\"1 2 -0.50\"\n ShadowSize=\"2\"\n"},
@@ -141,7 +141,7 @@ TEST_F(Graphic, AttributesAsRead)
          [](const ZVXGraphic& g) { return g.OrbitalType == 520; }},
         {"3D point sets its flag", "07 02 0C 00 00 00 01 00 00 00 02 00 00 00 03 00", "Head3D=\"1 2 3\"",
          [](const ZVXGraphic& g) {
-             return g.hasHead3D && g.Head3D == ZVXPoint3D{0x10000, 0x20000, 0x30000};
+             return g.Head3D.present && g.Head3D.value == ZVXPoint3D{0x10000, 0x20000, 0x30000};
          }},
         {"bracket usage", "24 0A 01 00 10", "BracketUsage=\"MultipleGroup\"",
          [](const ZVXGraphic& g) { return g.BracketUsage == kZVXBracketUsage_MultipleGroup; }},
@@ -193,11 +193,11 @@ TEST_F(Graphic, EveryFieldRoundTripsAndClonesDeeply)
     g.PolymerRepeatPattern = kZVXPolymerRepeatPattern_HeadToHead;
     g.PolymerFlipType = kZVXPolymerFlipType_NoFlip;
     g.ShadowSize = 4;
-    for (auto [point, flag] : {std::pair{&g.Head3D, &g.hasHead3D},
-                               {&g.Tail3D, &g.hasTail3D},
-                               {&g.Center3D, &g.hasCenter3D},
-                               {&g.MajorAxisEnd3D, &g.hasMajorAxisEnd3D},
-                               {&g.MinorAxisEnd3D, &g.hasMinorAxisEnd3D}}) {
+    for (auto [point, flag] : {std::pair{&g.Head3D.value, &g.Head3D.present},
+                               {&g.Tail3D.value, &g.Tail3D.present},
+                               {&g.Center3D.value, &g.Center3D.present},
+                               {&g.MajorAxisEnd3D.value, &g.MajorAxisEnd3D.present},
+                               {&g.MinorAxisEnd3D.value, &g.MinorAxisEnd3D.present}}) {
         *point = {0x18000, -0x28000, 0x40000};
         *flag = true;
     }

@@ -27,14 +27,14 @@ std::unique_ptr<ZVXBorder> BorderLineType::WriteZVX(ZVXSideType side, std::int32
     node->Side = side;
     if (status == 0)
         node->LineType = kZVXLineType_Dashed;
-    node->LineWidth = zvxwrite::Fixed(width);
-    node->hasLineWidth = true;
+    node->LineWidth.value = zvxwrite::Fixed(width);
+    node->LineWidth.present = true;
     if (color.method == kColorMethodRGB) {
-        node->color = GetColorIndex(color);
-        node->hasColor = true;
+        node->color.value = GetColorIndex(color);
+        node->color.present = true;
         if (color.alpha != 0xFFFF) {
-            node->alpha = color.alpha;
-            node->hasAlpha = true;
+            node->alpha.value = color.alpha;
+            node->alpha.present = true;
         }
     }
     return node;

@@ -179,34 +179,36 @@ void ZVXReader::ReadPageLayout(const ZVXPage* tree, Page* page)
         const auto units = [](std::int32_t v) { return ZVVariant(v * kUnitsPerFixed); };
         document.SetNonDrawSetting(
             kDocSetting_WidthPages,
-            ZVVariant(std::int32_t(tree->hasWidthPages && tree->WidthPages >= 2 ? tree->WidthPages : 1)));
+            ZVVariant(
+                std::int32_t(tree->WidthPages.present && tree->WidthPages.value >= 2 ? tree->WidthPages.value : 1)));
         document.SetNonDrawSetting(
             kDocSetting_HeightPages,
-            ZVVariant(std::int32_t(tree->hasHeightPages && tree->HeightPages >= 2 ? tree->HeightPages : 1)));
+            ZVVariant(
+                std::int32_t(tree->HeightPages.present && tree->HeightPages.value >= 2 ? tree->HeightPages.value : 1)));
         document.SetNonDrawSetting(kDocSetting_DrawingSpace, ZVVariant(std::int32_t(tree->DrawingSpace == 1 ? 1 : 0)));
         if (tree->DrawingSpace == 1) {
-            if (tree->hasWidth)
-                document.SetNonDrawSetting(kDocSetting_Width, units(tree->Width));
-            if (tree->hasHeight)
-                document.SetNonDrawSetting(kDocSetting_Height, units(tree->Height));
-            if (tree->hasPageOverlap)
-                document.SetNonDrawSetting(kDocSetting_PageOverlap, units(tree->PageOverlap));
+            if (tree->Width.present)
+                document.SetNonDrawSetting(kDocSetting_Width, units(tree->Width.value));
+            if (tree->Height.present)
+                document.SetNonDrawSetting(kDocSetting_Height, units(tree->Height.value));
+            if (tree->PageOverlap.present)
+                document.SetNonDrawSetting(kDocSetting_PageOverlap, units(tree->PageOverlap.value));
         }
         document.SetNonDrawSetting(kDocSetting_HeaderPosition,
-                                   tree->hasHeaderPosition ? units(tree->HeaderPosition)
-                                                           : ZVVariant(kDefaultHeaderPosition));
+                                   tree->HeaderPosition.present ? units(tree->HeaderPosition.value)
+                                                                : ZVVariant(kDefaultHeaderPosition));
         document.SetNonDrawSetting(kDocSetting_FooterPosition,
-                                   tree->hasFooterPosition ? units(tree->FooterPosition)
-                                                           : ZVVariant(kDefaultHeaderPosition));
-        if (tree->hasPrintTrimMarks)
-            document.SetNonDrawSetting(kDocSetting_PrintTrimMarks, ZVVariant(tree->PrintTrimMarks));
+                                   tree->FooterPosition.present ? units(tree->FooterPosition.value)
+                                                                : ZVVariant(kDefaultHeaderPosition));
+        if (tree->PrintTrimMarks.present)
+            document.SetNonDrawSetting(kDocSetting_PrintTrimMarks, ZVVariant(tree->PrintTrimMarks.value));
         document.SetNonDrawSetting(kDocSetting_Header, ZVVariant(tree->Header.Text()));
         document.SetNonDrawSetting(kDocSetting_Footer, ZVVariant(tree->Footer.Text()));
         if (tree->PageDefinition != kZVXPageDefinition_Undefined && ZvServices::Preferences()->IsVoskVersion())
             page->SetVoskPageDefinition(static_cast<PageDefinition>(tree->PageDefinition));
     }
-    if (tree->hasBoundingBox) {
-        const ZVXRectangle& box = tree->BoundingBox;
+    if (tree->BoundingBox.present) {
+        const ZVXRectangle& box = tree->BoundingBox.value;
         page->SetInternRect({box.top * kUnitsPerFixed, box.left * kUnitsPerFixed, box.bottom * kUnitsPerFixed,
                              box.right * kUnitsPerFixed});
     } else if (!cellPage) {

@@ -134,8 +134,8 @@ ZVXPlacement SettleInsert(Page& page, const ZVXDocument& tree, const DocSettings
     }
 
     std::optional<ZVXRectangle> box;
-    if (!pages.empty() && pages.front()->hasBoundingBox)
-        box = pages.front()->BoundingBox;
+    if (!pages.empty() && pages.front()->BoundingBox.present)
+        box = pages.front()->BoundingBox.value;
     else if (tree.boundingBox.present)
         box = tree.boundingBox.value;
 

@@ -586,11 +586,11 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
     if (page == nullptr)
         return node;
     const Document* document = page->GetDocument();
-    node->BoundingBox = zvxwrite::FixedRect(page->GetPageInternRectInContainingCoords());
-    node->hasBoundingBox = true;
+    node->BoundingBox.value = zvxwrite::FixedRect(page->GetPageInternRectInContainingCoords());
+    node->BoundingBox.present = true;
     if (rect != nullptr) {
-        node->BoundsInParent = zvxwrite::FixedRect(*rect);
-        node->hasBoundsInParent = true;
+        node->BoundsInParent.value = zvxwrite::FixedRect(*rect);
+        node->BoundsInParent.present = true;
     }
     if (page->GetContainingTable() != nullptr) {
         // A cell's borders that differ from the page's plain line, left, top, bottom, right.
@@ -603,19 +603,20 @@ std::unique_ptr<ZVXPage> WriteZVXPage(const ZvSelection& selection, std::int32_t
     if (document != nullptr) {
         if (!document->IsPages()) {
             node->DrawingSpace = 1;
-            node->Height = zvxwrite::Fixed(document->GetPosterHeight());
-            node->Width = zvxwrite::Fixed(document->GetPosterWidth());
-            node->PageOverlap = zvxwrite::Fixed(document->GetPageOverlap());
-            node->hasHeight = node->hasWidth = node->hasPageOverlap = true;
+            node->Height.value = zvxwrite::Fixed(document->GetPosterHeight());
+            node->Width.value = zvxwrite::Fixed(document->GetPosterWidth());
+            node->PageOverlap.value = zvxwrite::Fixed(document->GetPageOverlap());
+            node->Height.present = node->Width.present = node->PageOverlap.present = true;
         }
-        node->WidthPages = static_cast<std::uint16_t>(document->GetPagesAcross());
-        node->HeightPages = static_cast<std::uint16_t>(document->GetPagesDown());
-        node->HeaderPosition = zvxwrite::Fixed(document->GetHeaderPosition());
-        node->FooterPosition = zvxwrite::Fixed(document->GetFooterPosition());
-        node->hasWidthPages = node->hasHeightPages = node->hasHeaderPosition = node->hasFooterPosition = true;
+        node->WidthPages.value = static_cast<std::uint16_t>(document->GetPagesAcross());
+        node->HeightPages.value = static_cast<std::uint16_t>(document->GetPagesDown());
+        node->HeaderPosition.value = zvxwrite::Fixed(document->GetHeaderPosition());
+        node->FooterPosition.value = zvxwrite::Fixed(document->GetFooterPosition());
+        node->WidthPages.present = node->HeightPages.present = node->HeaderPosition.present =
+            node->FooterPosition.present = true;
         if (document->GetPrintTrimMarks()) {
-            node->PrintTrimMarks = true;
-            node->hasPrintTrimMarks = true;
+            node->PrintTrimMarks.value = true;
+            node->PrintTrimMarks.present = true;
         }
         node->Header = ZVXString(document->GetHeader());
         node->Footer = ZVXString(document->GetFooter());

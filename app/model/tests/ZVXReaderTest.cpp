@@ -406,8 +406,8 @@ TEST_F(ReaderTest, InsertsAreCentredClampedOrKept)
 
     // A drop centres on the drop point even when the box shows in the window.
     Tree shown;
-    shown.pages[0]->BoundingBox = Box(0, 0, 10, 10);  // 0..200 units
-    shown.pages[0]->hasBoundingBox = true;
+    shown.pages[0]->BoundingBox.value = Box(0, 0, 10, 10);  // 0..200 units
+    shown.pages[0]->BoundingBox.present = true;
     fileTypes->drop = qk::PointTemplate3D<long>(100, 100, 0);
     ZVXPlacement dropped = SettleInsert(page, shown.document, settings, 0);
     EXPECT_DOUBLE_EQ(dropped.geometry.e, scale.CurToInternXCoord(100) - 100);
@@ -438,8 +438,8 @@ TEST_F(ReaderTest, InsertsAreCentredClampedOrKept)
 TEST_F(ReaderTest, KeptObjectsScaleTheirLabelsByTheLabelSizes)
 {
     Tree tree;
-    tree.pages[0]->BoundingBox = Box(0, 0, 10, 10);
-    tree.pages[0]->hasBoundingBox = true;
+    tree.pages[0]->BoundingBox.value = Box(0, 0, 10, 10);
+    tree.pages[0]->BoundingBox.present = true;
     DocSettings settings;
     SetDefaultSettings(&settings);  // LabelSize 200
     document.SetDrawSetting(kZVXProp_LabelStyleSize, ZVVariant(240.0));
@@ -484,11 +484,11 @@ TEST_F(ReaderTest, ADocumentReadTakesThePageLayout)
 {
     Tree tree;
     ZVXPage& p = *tree.pages[0];
-    p.hasWidthPages = p.hasHeightPages = true;
-    p.WidthPages = 1;
-    p.HeightPages = 0;
-    p.Width = 900 * kPoint;  // ignored: the drawing space is pages
-    p.hasWidth = true;
+    p.WidthPages.present = p.HeightPages.present = true;
+    p.WidthPages.value = 1;
+    p.HeightPages.value = 0;
+    p.Width.value = 900 * kPoint;  // ignored: the drawing space is pages
+    p.Width.present = true;
     p.Header.Text() = "top";
     const double poster = document.GetPosterWidth();
     const auto reader = MakeReader();
@@ -502,8 +502,8 @@ TEST_F(ReaderTest, ADocumentReadTakesThePageLayout)
     EXPECT_EQ(document.GetPosterWidth(), poster);
 
     p.DrawingSpace = 1;
-    p.BoundingBox = Box(0, 0, 100, 200);
-    p.hasBoundingBox = true;
+    p.BoundingBox.value = Box(0, 0, 100, 200);
+    p.BoundingBox.present = true;
     reader->BuildZVPage(&p, &page, true, false);
     EXPECT_FALSE(document.IsPages());
     EXPECT_EQ(document.GetPosterWidth(), 18000);

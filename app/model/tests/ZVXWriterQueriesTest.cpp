@@ -162,16 +162,16 @@ TEST_F(QueriesWriterTest, ACellWritesTheBordersThatDifferLeftTopBottomRight)
     EXPECT_EQ(borders[0]->Side, kZVXSideType_Left);
     EXPECT_EQ(borders[0]->LineType, kZVXLineType_Dashed);
     EXPECT_EQ(borders[1]->Side, kZVXSideType_Bottom);
-    EXPECT_TRUE(borders[1]->hasColor && borders[1]->hasAlpha);
-    EXPECT_EQ(borders[1]->alpha, 0x8000);
+    EXPECT_TRUE(borders[1]->color.present && borders[1]->alpha.present);
+    EXPECT_EQ(borders[1]->alpha.value, 0x8000);
     EXPECT_EQ(borders[2]->Side, kZVXSideType_Right);
     EXPECT_EQ(borders[2]->LineType, kZVXLineType_Solid);
-    EXPECT_EQ(borders[2]->LineWidth, Fixed(80));
+    EXPECT_EQ(borders[2]->LineWidth.value, Fixed(80));
     // The page took 501, the borders the next ones.
     EXPECT_EQ(node->GetID(), 501);
     EXPECT_EQ(borders[0]->GetID(), 502);
     EXPECT_EQ(borders[2]->GetID(), 504);
-    EXPECT_TRUE(node->hasBoundsInParent);
+    EXPECT_TRUE(node->BoundsInParent.present);
 
     // A top-level page has no borders, whatever its lines hold.
     page.BorderLines()[0]->status = 0;
@@ -211,8 +211,8 @@ TEST_F(QueriesWriterTest, AnAlternativeGroupWritesItsNameThenItsMemberFragments)
     const ZVXNamedAlternativeGroup& node = *groups[0];
     EXPECT_EQ(node.GetID(), group->GetID());
     EXPECT_EQ(node.Valence, 1);
-    EXPECT_EQ(node.GroupFrame.right, Fixed(2800));
-    EXPECT_EQ(node.TextFrame.left, Fixed(-400));
+    EXPECT_EQ(node.GroupFrame.value.right, Fixed(2800));
+    EXPECT_EQ(node.TextFrame.value.left, Fixed(-400));
     EXPECT_TRUE(node.boundingBox.present);
     EXPECT_EQ(queries->answers, (std::vector<std::int16_t>{0, 0}));
 
@@ -242,7 +242,7 @@ TEST_F(QueriesWriterTest, AnAlternativeGroupWritesItsNameThenItsMemberFragments)
     const auto alone = Children<ZVXNamedAlternativeGroup>(unparsed, ZVXNamedAlternativeGroup::kTag);
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0]->Valence, 0);
-    EXPECT_TRUE(alone[0]->hasGroupFrame);
+    EXPECT_TRUE(alone[0]->GroupFrame.present);
     EXPECT_TRUE(Children(*alone[0], ZVXFragment::kTag).empty());
     EXPECT_EQ(Children(unparsed, ZVXFragment::kTag).size(), 3u);
 }

@@ -135,8 +135,8 @@ TEST_F(WriterTest, AnEmptySelectionGivesSettingsTablesAndThePage)
         static_cast<std::int32_t>(page.GetPageInternRectInContainingCoords().left * 65536 / 20),
         static_cast<std::int32_t>(page.GetPageInternRectInContainingCoords().bottom * 65536 / 20),
         static_cast<std::int32_t>(page.GetPageInternRectInContainingCoords().right * 65536 / 20)};
-    EXPECT_EQ(written.BoundingBox, expected);
-    EXPECT_TRUE(written.hasWidthPages && written.hasHeightPages);
+    EXPECT_EQ(written.BoundingBox.value, expected);
+    EXPECT_TRUE(written.WidthPages.present && written.HeightPages.present);
     EXPECT_TRUE(Children(written, ZVXFragment::kTag).empty());
     const auto notes = Children<ZVXAnnotation>(written, 0x802B);
     ASSERT_EQ(notes.size(), 1u);

@@ -191,18 +191,18 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                     }
                     graphic->boundingBox.Set(ZVXRectangle{B, R, T, L});
                 }
-                arrow->Head3D = Point3(R, B);
-                arrow->hasHead3D = true;
-                arrow->Tail3D = Point3(L, T);
-                arrow->hasTail3D = true;
+                arrow->Head3D.value = Point3(R, B);
+                arrow->Head3D.present = true;
+                arrow->Tail3D.value = Point3(L, T);
+                arrow->Tail3D.present = true;
             }
             if (IsRectangle(type) || type == kSketchObj_arc) {
-                arrow->Center3D = Point3(Half(L, R), Half(T, B));
-                arrow->hasCenter3D = true;
-                arrow->MajorAxisEnd3D = Point3(L, Half(T, B));
-                arrow->hasMajorAxisEnd3D = true;
-                arrow->MinorAxisEnd3D = Point3(Half(L, R), T);
-                arrow->hasMinorAxisEnd3D = true;
+                arrow->Center3D.value = Point3(Half(L, R), Half(T, B));
+                arrow->Center3D.present = true;
+                arrow->MajorAxisEnd3D.value = Point3(L, Half(T, B));
+                arrow->MajorAxisEnd3D.present = true;
+                arrow->MinorAxisEnd3D.value = Point3(Half(L, R), T);
+                arrow->MinorAxisEnd3D.present = true;
             }
             break;
         }
@@ -248,10 +248,10 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                     const bool headAtA = d == 2;
                     const std::int64_t hx = headAtA ? ax : bx, hy = headAtA ? ay : by;
                     const std::int64_t ex = headAtA ? bx : ax, ey = headAtA ? by : ay;
-                    arrow->Head3D = Point3(Coord(static_cast<double>(hx)), Coord(static_cast<double>(hy)));
-                    arrow->hasHead3D = true;
-                    arrow->Tail3D = Point3(Coord(static_cast<double>(ex)), Coord(static_cast<double>(ey)));
-                    arrow->hasTail3D = true;
+                    arrow->Head3D.value = Point3(Coord(static_cast<double>(hx)), Coord(static_cast<double>(hy)));
+                    arrow->Head3D.present = true;
+                    arrow->Tail3D.value = Point3(Coord(static_cast<double>(ex)), Coord(static_cast<double>(ey)));
+                    arrow->Tail3D.present = true;
                     graphic->boundingBox.Set(
                         ZVXRectangle{Coord(static_cast<double>(hy)), Coord(static_cast<double>(hx)),
                                      Coord(static_cast<double>(ey)), Coord(static_cast<double>(ex))});
@@ -311,12 +311,12 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                 }
             }
             const auto icx = Saturate<std::int32_t>(cx), icy = Saturate<std::int32_t>(cy);
-            arrow->Center3D = Point3(icx, icy);
-            arrow->hasCenter3D = true;
-            arrow->Head3D = Point3(X1, Y1);
-            arrow->hasHead3D = true;
-            arrow->Tail3D = Point3(X2, Y2);
-            arrow->hasTail3D = true;
+            arrow->Center3D.value = Point3(icx, icy);
+            arrow->Center3D.present = true;
+            arrow->Head3D.value = Point3(X1, Y1);
+            arrow->Head3D.present = true;
+            arrow->Tail3D.value = Point3(X2, Y2);
+            arrow->Tail3D.present = true;
             const auto tenths = Saturate<std::int64_t>(10 * sweep);
             const auto angular = static_cast<std::int16_t>(-(tenths % 3600));
             graphic->AngularSize = angular;

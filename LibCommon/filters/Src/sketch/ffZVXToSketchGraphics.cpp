@@ -122,7 +122,7 @@ void ZVXToSketch::ReadRLogic(MDLSketchObj* record, const ZVXRLogic* rlogic)
 void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZVXArrow* arrow, IDMap& idMap,
                             MDLSketchWord* counter)
 {
-    if (!arrow->hasHead3D || !arrow->hasTail3D || !arrow->hasCenter3D)
+    if (!arrow->Head3D.present || !arrow->Tail3D.present || !arrow->Center3D.present)
         return;
     const int angular = arrow->AngularSize;
     auto record = std::make_unique<MDLSketchObjObj>(
@@ -197,8 +197,8 @@ void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZV
 
     auto tenths = [](ZVXCoordinate v) { return v * 10.0 / 65536.0; };
     if (angular == 0) {
-        double tx = tenths(arrow->Tail3D.x), ty = tenths(arrow->Tail3D.y);
-        double hx = tenths(arrow->Head3D.x), hy = tenths(arrow->Head3D.y);
+        double tx = tenths(arrow->Tail3D.value.x), ty = tenths(arrow->Tail3D.value.y);
+        double hx = tenths(arrow->Head3D.value.x), hy = tenths(arrow->Head3D.value.y);
         if (shaft != 0 && full) {
             const double a = std::atan2(ty - hy, tx - hx);
             if (direction == 1 || direction == 3) {
@@ -212,11 +212,11 @@ void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZV
         }
         Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(ty), int(tx), int(hy), int(hx));
     } else {
-        const double cx = tenths(arrow->Center3D.x), cy = tenths(arrow->Center3D.y);
-        const double majorX = tenths(arrow->MajorAxisEnd3D.x - arrow->Center3D.x);
-        const double majorY = tenths(arrow->MajorAxisEnd3D.y - arrow->Center3D.y);
-        const double minorX = tenths(arrow->MinorAxisEnd3D.x - arrow->Center3D.x);
-        const double minorY = tenths(arrow->MinorAxisEnd3D.y - arrow->Center3D.y);
+        const double cx = tenths(arrow->Center3D.value.x), cy = tenths(arrow->Center3D.value.y);
+        const double majorX = tenths(arrow->MajorAxisEnd3D.value.x - arrow->Center3D.value.x);
+        const double majorY = tenths(arrow->MajorAxisEnd3D.value.y - arrow->Center3D.value.y);
+        const double minorX = tenths(arrow->MinorAxisEnd3D.value.x - arrow->Center3D.value.x);
+        const double minorY = tenths(arrow->MinorAxisEnd3D.value.y - arrow->Center3D.value.y);
         const double rMajor = std::hypot(majorX, majorY);
         const double rMinor = std::hypot(minorX, minorY);
         const bool horizontal = minorX == 0 || (majorX != 0 && std::fabs(minorY / minorX) > std::fabs(majorY / majorX));
@@ -226,8 +226,8 @@ void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZV
         else
             Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - rMajor), int(cx - rMinor), int(cy + rMajor),
                                int(cx + rMinor));
-        const ZVXPoint3D& first = angular > 0 ? arrow->Head3D : arrow->Tail3D;
-        const ZVXPoint3D& second = angular > 0 ? arrow->Tail3D : arrow->Head3D;
+        const ZVXPoint3D& first = angular > 0 ? arrow->Head3D.value : arrow->Tail3D.value;
+        const ZVXPoint3D& second = angular > 0 ? arrow->Tail3D.value : arrow->Head3D.value;
         double p1x = tenths(first.x), p1y = tenths(first.y), p2x = tenths(second.x), p2y = tenths(second.y);
         if (direction >= 1 && direction <= 3) {
             const double r = std::hypot(p1x - cx, p1y - cy);

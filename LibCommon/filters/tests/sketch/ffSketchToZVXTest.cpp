@@ -431,8 +431,8 @@ TEST_F(SketchToZVXTest, LevelObjectsAndTheirIds)
     // The line's box runs from its end (top left) to its start; head at the end.
     const ZVXRectangle box = graphics[1]->boundingBox.value;
     EXPECT_EQ(box, (ZVXRectangle{20 * 65536, 30 * 65536, 20 * 65536, 10 * 65536}));
-    EXPECT_EQ(arrows[0]->Head3D, (ZVXPoint3D{box.left, box.top, 0}));
-    EXPECT_EQ(arrows[0]->Tail3D, (ZVXPoint3D{box.right, box.bottom, 0}));
+    EXPECT_EQ(arrows[0]->Head3D.value, (ZVXPoint3D{box.left, box.top, 0}));
+    EXPECT_EQ(arrows[0]->Tail3D.value, (ZVXPoint3D{box.right, box.bottom, 0}));
 }
 
 // A text record with a TGF edit text of the given characters.

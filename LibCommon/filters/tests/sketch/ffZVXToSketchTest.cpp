@@ -229,9 +229,9 @@ TEST_F(ZVXToSketchTest, ReactionStepsLinkTheirMembersInOrder)
     ZVXFragment* r3 = Chain(1, 200);
     auto arrow = [&](double x) {
         auto* a = Make<ZVXArrow>(page);
-        a->hasHead3D = a->hasTail3D = a->hasCenter3D = true;
-        a->Tail3D = {ZVXCoordinate(x * kPt), 0, 0};
-        a->Head3D = {ZVXCoordinate((x + 30) * kPt), 0, 0};
+        a->Head3D.present = a->Tail3D.present = a->Center3D.present = true;
+        a->Tail3D.value = {ZVXCoordinate(x * kPt), 0, 0};
+        a->Head3D.value = {ZVXCoordinate((x + 30) * kPt), 0, 0};
         a->ArrowheadHead = kZVXArrowHeadPosition_Full;
         a->ArrowheadType = kZVXArrowHeadType_Solid;
         return a;
@@ -884,11 +884,11 @@ TEST_F(ZVXToSketchTest, ArrowDirections)
 {
     auto arrow = [&](ZVXArrowHeadPosition head, ZVXArrowHeadPosition tail, int angular, int shaft) {
         auto* a = Make<ZVXArrow>(page);
-        a->hasHead3D = a->hasTail3D = a->hasCenter3D = true;
-        a->Head3D = {30 * kPt, 0, 0};
-        a->Center3D = {15 * kPt, 0, 0};
-        a->MajorAxisEnd3D = {30 * kPt, 0, 0};
-        a->MinorAxisEnd3D = {15 * kPt, 15 * kPt, 0};
+        a->Head3D.present = a->Tail3D.present = a->Center3D.present = true;
+        a->Head3D.value = {30 * kPt, 0, 0};
+        a->Center3D.value = {15 * kPt, 0, 0};
+        a->MajorAxisEnd3D.value = {30 * kPt, 0, 0};
+        a->MinorAxisEnd3D.value = {15 * kPt, 15 * kPt, 0};
         a->ArrowheadHead = head;
         a->ArrowheadTail = tail;
         a->ArrowheadType = kZVXArrowHeadType_Solid;
@@ -899,7 +899,7 @@ TEST_F(ZVXToSketchTest, ArrowDirections)
     arrow(kZVXArrowHeadPosition_Full, kZVXArrowHeadPosition_None, 0, 0);
     arrow(kZVXArrowHeadPosition_Full, kZVXArrowHeadPosition_None, 900, 0);
     arrow(kZVXArrowHeadPosition_HalfLeft, kZVXArrowHeadPosition_HalfLeft, 0, 100);
-    arrow(kZVXArrowHeadPosition_Full, kZVXArrowHeadPosition_None, 0, 0)->hasCenter3D = false;
+    arrow(kZVXArrowHeadPosition_Full, kZVXArrowHeadPosition_None, 0, 0)->Center3D.present = false;
     sketch = Sketch();
     const auto lines = Objects(*sketch, kSketchObj_line);
     ASSERT_EQ(lines.size(), 2u);
