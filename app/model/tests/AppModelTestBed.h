@@ -2065,9 +2065,7 @@ public:
         basis.erase(std::remove(basis.begin(), basis.end(), object), basis.end());
     }
     void AddBasisObject(ZVObject* object) override { basis.push_back(object); }
-    int MinBasisObjects() const override { return static_cast<int>(minBasis); }
     std::vector<ZVObject*> basis;
-    std::size_t minBasis = 1;
 };
 
 // A constraint whose points and range the test sets.

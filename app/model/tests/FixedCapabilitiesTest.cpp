@@ -92,6 +92,7 @@ public:
     using Bare<Kind>::Bare;
     const std::vector<ZVObject*>& GetBasisObjects() const override { return basis; }
     void RemoveBasisObject(ZVObject*) override { }
+    void AddBasisObject(ZVObject*) override { }
     bool Near(const Point&) const override { return false; }
     bool IsHitByTool(ToolID, const Point&, bool, bool) const override { return false; }
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection&, std::int32_t&) const override { return nullptr; }

@@ -634,8 +634,7 @@ TEST_F(ReaderTest, ATableCellPageNeverChangesTheDocumentLayoutButTakesItsRectang
     Page& cell = cells.AddTable(page);
     Tree tree;
     ZVXPage& p = *tree.pages[0];
-    p.hasWidthPages = true;
-    p.WidthPages = 3;
+    p.WidthPages.Set(3);
     p.Header.Text() = "cell";
     const auto reader = ZVXReader::SCreate(&cell, fonts, nullptr, {}, true, {}, true, 0, atoms, {});
     const int across = document.GetPagesAcross();
@@ -644,8 +643,7 @@ TEST_F(ReaderTest, ATableCellPageNeverChangesTheDocumentLayoutButTakesItsRectang
     EXPECT_EQ(document.GetPagesAcross(), across);
     EXPECT_EQ(document.GetHeader(), header);
 
-    p.BoundingBox = Box(0, 0, 10, 20);
-    p.hasBoundingBox = true;
+    p.BoundingBox.Set(Box(0, 0, 10, 20));
     reader->BuildZVPage(&p, &cell, false, false);
     EXPECT_EQ(Sides(cell.GetPageInternRectInOwnCoords()), (std::array<double, 4>{0, 0, 200, 400}));
     EXPECT_EQ(document.GetPagesAcross(), across);
@@ -668,9 +666,8 @@ TEST_F(ReaderTest, AStatusThrownWhileBuildingIsReturnedAndKeepsWhatWasBuilt)
     const std::vector<short>& alerts = platform->shown;
     ScopedService<ZvPlatformService> platformSlot(ZvServices::Platform(), platform);
     Tree tree;
-    auto* caption = new ZVXText(5, "note");
+    auto* caption = tree.pages[0]->AddChild(std::make_unique<ZVXText>(5, "note"));
     caption->position2D.Set({0, 0});
-    tree.pages[0]->AddChild(caption);
     EXPECT_EQ(ReadZVX(&page, &tree.document, kZVXReadDocument, 0, nullptr, {}), -34);
     EXPECT_NE(page.GetObjectByID(5), nullptr);
     EXPECT_TRUE(alerts.empty());
