@@ -6,6 +6,7 @@
 #include "NicknameDictionary.h"
 #include "PasteAtomBondTable.h"
 #include "ResidueProtection.h"
+#include "Ter.h"
 #include "TextTyping.h"
 #include "ZVTextObject.h"
 #include "ZvTextObjectService.h"
@@ -25,6 +26,12 @@ LabelParser* Attach(ZVText& text, std::unique_ptr<LabelParser> parser)
 
 class TextObjectServices : public ZvTextObjectService {
 public:
+    // The caption or label being edited draws itself over the page's objects.
+    void DrawEditor(Ter& ter, CwPortBase& port) override
+    {
+        CwPortBase* target = &port;
+        ter.Draw(target);
+    }
     std::int16_t GetGenericFile() override { return ::GetGenericFile(); }
     std::unique_ptr<ZVText> MakeCaptionText(Page* page, const ZVText* model) override
     {

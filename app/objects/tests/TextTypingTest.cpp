@@ -62,6 +62,7 @@ public:
     }
     LabelParser* ParseLabel(ZVText& text, ZVAtom& atom) override { return m_real->ParseLabel(text, atom); }
     LabelParser* ParseCaption(ZVText& text) override { return m_real->ParseCaption(text); }
+    void DrawEditor(Ter& ter, CwPortBase& port) override { m_real->DrawEditor(ter, port); }
     int ParseOneAtom(const std::string& text, int length, const std::vector<CaptionStyleElement>& runs, int bonds,
                      bool takeHydrogen) override
     {
@@ -246,6 +247,11 @@ TEST_F(Typing, TypingOHOnAnAtomGivesAHydroxylLabelAndEachStepIsOneUndoRecord)
     Type("H");
     EXPECT_EQ(document.UndoLabel(), kUndoLabelTyping);
     EXPECT_EQ(EditorText(), "OH");
+    // The window draws the text being edited through the text objects.
+    port.ops.clear();
+    ASSERT_NE(document.AllObjects()->GetTer(), nullptr);
+    ZvServices::TextObjects()->DrawEditor(*document.AllObjects()->GetTer(), port);
+    EXPECT_FALSE(port.ops.empty());
 
     EXPECT_TRUE(Key(13));  // Return ends a label's editing
     EXPECT_EQ(Edited(), nullptr);
