@@ -388,6 +388,25 @@ TEST_F(WindowHandler, CommandWheelZoomsOutAtZeroAndAMoveWithEventsQueuedWaits)
     while (compat::ReceiveNextEvent({}, compat::kEventDurationNoWait, true, drained) == compat::noErr) { }
 }
 
+TEST_F(WindowHandler, APlainWheelScrollsThirtyPixelsPerUnitAgainstItsDelta)
+{
+    const auto& bar = document->GetVScrollBar();
+    ASSERT_TRUE(bar);
+    bar->SetEnabled(true);
+    bar->SetMax(1000);
+    bar->SetValue(200);
+    compat::Event wheel;
+    wheel.eventClass = compat::kEventClassMouse;
+    wheel.kind = compat::kEventMouseWheelMoved;
+    wheel.wheelAxis = compat::kEventMouseWheelAxisY;
+    wheel.wheelDelta = 2;
+    EXPECT_EQ(Send(wheel), 0);
+    EXPECT_EQ(bar->GetValue(), 140);
+    wheel.wheelDelta = -1;
+    EXPECT_EQ(Send(wheel), 0);
+    EXPECT_EQ(bar->GetValue(), 170);
+}
+
 TEST_F(WindowHandler, TheIdealSizeIsAnsweredInTheEvent)
 {
     compat::Event ideal;

@@ -9,6 +9,7 @@
 #include "ZvPreferenceService.h"
 
 #include "compatCursors.h"
+#include "qkPeriodicTable.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,26 @@ TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolTheCrossHairAndTheHotKeyPoin
     EXPECT_EQ(shown(false, false, false), "default");
     document.SetXHairPoint({scale.CurToInternXCoord(50 + tolerance), scale.CurToInternYCoord(50), 0});
     EXPECT_EQ(shown(false, false, false), "ew-resize");
+}
+
+TEST_F(Hover, TheTextToolWithAnElementSubtypeShowsThatElementsCursor)
+{
+    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
+    document.drawingPane = {0, 0, 600, 800};
+    page->SetInternRect({0, 0, 16000, 12000});
+    auto tools = std::make_shared<RingTools>();
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    const auto shown = [this] {
+        DocWindow_AdjustCursor(document, {50, 50, 0}, false, false, false, false);
+        return compat::GetCursorState();
+    };
+    if (qk::qkPeriodicTable::m_pActiveTable->GetElements().empty())
+        qk::qkPeriodicTable::m_pActiveTable->LoadDefault();
+    tools->currentTool = 11;
+    tools->currentToolSubType = 8;  // oxygen: the element's own drawn cursor
+    EXPECT_EQ(shown().name, "image");
+    tools->currentToolSubType = 0;  // the plain text tool keeps the text cursor
+    EXPECT_NE(shown().name, "image");
 }
 
 }  // namespace
