@@ -31,13 +31,6 @@ using Point = qk::PointTemplate3D<double>;
 constexpr double kBondLength = 600;
 constexpr double kDegree = std::numbers::pi / 180;
 
-// What a page holds, to compare before and after undo and redo.
-struct Snapshot {
-    std::vector<std::array<double, 2>> atoms;
-    std::vector<std::array<int, 2>> bonds;  // order, type
-    bool operator==(const Snapshot&) const = default;
-};
-
 class StructureTools : public ::testing::Test {
 protected:
     StructureTools()
@@ -58,24 +51,12 @@ protected:
         return page.MakeZVBond(a, b, order, type, -1, -1, -1);
     }
     void EndAction() { ZvServices::Selection()->EndRecordUndo(document); }
-    Snapshot Take()
-    {
-        Snapshot s;
-        for (ZVAtom* atom : page.Atoms())
-            if (page.IsOnPage(atom))
-                s.atoms.push_back({atom->GetPos().x, atom->GetPos().y});
-        for (ZVBond* bond : page.Bonds())
-            if (page.IsOnPage(bond))
-                s.bonds.push_back({bond->GetOrder(), bond->GetType()});
-        std::sort(s.atoms.begin(), s.atoms.end());
-        std::sort(s.bonds.begin(), s.bonds.end());
-        return s;
-    }
+    PageSnapshot Take() { return TakeSnapshot(page); }
     // The action undoes to the state before it and redoes to the state after it.
-    void ExpectOneUndoStep(const Snapshot& before)
+    void ExpectOneUndoStep(const PageSnapshot& before)
     {
         EndAction();
-        const Snapshot after = Take();
+        const PageSnapshot after = Take();
         ASSERT_NE(after, before);
         document.PerformUndo();
         EXPECT_EQ(Take(), before);
@@ -193,7 +174,7 @@ TEST_F(StructureTools, SproutedBondsTakeTheMedianLengthUnlessLengthsAreFixed)
 
 TEST_F(StructureTools, AClickOnEmptySpaceDropsABondAtThirtyDegreesOfTheDefaultLength)
 {
-    const Snapshot before = Take();
+    const PageSnapshot before = Take();
     ZVBond* bond = DropBond(page, nullptr, {2000, 3000, 0}, false);
     ASSERT_NE(bond, nullptr);
     const Point b = bond->GetAtom1()->GetPos();
@@ -251,7 +232,7 @@ TEST_F(StructureTools, ClickingABondCyclesItAsTheToolSays)
     ZVBond* bond = Bond(a, b);
     EndAction();
     const Point nearB{1500, 1000, 0};
-    const Snapshot before = Take();
+    const PageSnapshot before = Take();
     ChangeBondType(*bond, nearB);  // solid tool: single becomes double
     EXPECT_EQ(bond->GetOrder(), 2);
     EXPECT_EQ(bond->GetType() & ~3, 0);  // plain; the drawing chooses its side
@@ -311,7 +292,7 @@ TEST_F(StructureTools, DoubleBondStylesFollowTheTool)
 
 TEST_F(StructureTools, ADragToAFreeEndMakesABondOnTheFifteenDegreeStepAtTheBondLength)
 {
-    const Snapshot before = Take();
+    const PageSnapshot before = Take();
     ZVAtom* a = AtomAt(4000, 4000);  // as the click made it
     auto tracker = Drag(a, {4000 + 500, 4000 + 100, 0}, true);
     EXPECT_EQ(tracker->GetMode(), BondTrackMode::kFreeEnd);
@@ -333,7 +314,7 @@ TEST_F(StructureTools, DraggingOntoABondedNeighbourRaisesTheOrderAndWrapsToSingl
     ZVBond* bond = Bond(a, b);
     EndAction();
     for (int expected : {2, 3, 4, 1}) {
-        const Snapshot before = Take();
+        const PageSnapshot before = Take();
         Drag(a, b->GetPos());
         EXPECT_EQ(bond->GetOrder(), expected);
         EXPECT_EQ(page.Bonds().size(), 1u);
@@ -351,7 +332,7 @@ TEST_F(StructureTools, DraggingOntoAnotherAtomJoinsThem)
     Bond(a, AtomAt(3400, 4000));
     Bond(b, AtomAt(5200, 4500));
     EndAction();
-    const Snapshot before = Take();
+    const PageSnapshot before = Take();
     auto tracker = Drag(a, b->GetPos());
     EXPECT_EQ(tracker->GetMode(), BondTrackMode::kNewBond);
     ASSERT_NE(BondBetween(a, b, -1, -1), nullptr);
@@ -410,7 +391,7 @@ TEST_F(StructureTools, AChainDragCountsBondsFromTheDistanceAndBuildsTheZigzag)
         EXPECT_EQ(tracker.GetBondCount(), c.bonds) << c.distance;
     }
 
-    const Snapshot before = Take();
+    const PageSnapshot before = Take();
     {
         ChainTracker tracker(a, a->GetPos(), false);
         tracker.SetNewPoint(Point{2000 + 3.5 * kBondLength, 2000, 0});
@@ -517,7 +498,7 @@ TEST_F(StructureTools, TheEraserDeletesWhatItPassesOverAsOneUndoStep)
     Bond(a, b);
     Bond(b, c);
     EndAction();
-    const Snapshot before = Take();
+    const PageSnapshot before = Take();
     TrackerHandle eraser = TrackEraser(&page, {3200, 2000, 0}, 0, false, false, false, true);
     eraser->SetNewPoint(Point{3200, 2000, 0});
     eraser->OnMouseMove();
