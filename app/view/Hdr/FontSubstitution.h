@@ -21,16 +21,18 @@ public:
     void ReadFontList(const ZVXFontTable& fonts) override;
     short TranslateFont(short font) const override;
     // Whether the bytes of runs in the font are converted.
-    bool CanConvert(short font) const;
+    bool CanConvert(short font) const override;
     // Converts the bytes in place; remembers whether a character had no equivalent.
-    void Convert(short font, char* bytes, long count);
+    void Convert(short font, char* bytes, long count) const;
+    // The reader's form: the bytes from..to of the text.
+    void Convert(short font, std::string& text, std::size_t from, std::size_t to) const override;
 
     const std::vector<FontConversion>& Entries() const { return m_entries; }
     bool MetUnconvertibleCharacter() const { return m_unconvertible; }
 
 private:
     std::vector<FontConversion> m_entries;
-    bool m_unconvertible = false;
+    mutable bool m_unconvertible = false;
 };
 
 // One entry of the substitution table: the local name and the other platform's name.

@@ -58,7 +58,7 @@ bool SubstitutingFontConversionTable::CanConvert(short font) const
                        [](const FontConversion& entry) { return IsOtherPlatformCharSet(entry.fileCharSet); });
 }
 
-void SubstitutingFontConversionTable::Convert(short font, char* bytes, long count)
+void SubstitutingFontConversionTable::Convert(short font, char* bytes, long count) const
 {
     int from = 0, to = 0;
     const auto last = std::find_if(m_entries.rbegin(), m_entries.rend(),
@@ -76,6 +76,13 @@ void SubstitutingFontConversionTable::Convert(short font, char* bytes, long coun
     }
     if (from != to)
         m_unconvertible = ConvertNCharsFromOtherPlatform(from, to, bytes, count) == -232;
+}
+
+void SubstitutingFontConversionTable::Convert(short font, std::string& text, std::size_t from, std::size_t to) const
+{
+    to = std::min(to, text.size());
+    if (from < to)
+        Convert(font, text.data() + from, static_cast<long>(to - from));
 }
 
 // ---- the substitution table ----

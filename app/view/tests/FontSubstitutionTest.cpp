@@ -92,6 +92,12 @@ TEST_F(SubstitutionTest, FontsOfADocument)
     std::string unknown = "\xE9";
     table.Convert(99, unknown.data(), 1);
     EXPECT_EQ(unknown, "\xE9");
+
+    // The reader converts a run's range through the table's own interface.
+    const FontConversionTable& reader = table;
+    std::string run = "\xE9t\xE9";
+    reader.Convert(3, run, 1, 99);
+    EXPECT_EQ(run, "\xE9t\x8E");
 }
 
 TEST_F(SubstitutionTest, EmptyFontList)

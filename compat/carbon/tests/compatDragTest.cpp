@@ -83,7 +83,7 @@ TEST_F(DragTest, FilesFromTheDesktopArriveAsOneFileItemEach)
     const std::string header(kHFSFlavorPathOffset, '\0');
     EXPECT_EQ(received, (std::vector<std::string>{"1:" + header + "/tmp/a b.zvx:0", "2:" + header + "/tmp/c:0"}));
     EXPECT_EQ(HFSFlavorPath(MakeHFSFlavor("/tmp/a b.zvx")), "/tmp/a b.zvx");
-    for (const std::string bytes : {std::string(), header, header + "relative/name", std::string("/tmp/x")})
+    for (const std::string& bytes : {std::string(), header, header + "relative/name", std::string("/tmp/x")})
         EXPECT_EQ(HFSFlavorPath(bytes), "") << "holds no file: " << bytes.size() << " bytes";
 
     // What the desktop drags: comments, other schemes and other hosts name no file here.

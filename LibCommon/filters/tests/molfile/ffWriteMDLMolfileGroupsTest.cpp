@@ -330,7 +330,7 @@ TEST_F(PageToTable, ComponentCheckDropsBracketsReachingOutside)
 {
     Node(10, 0);
     auto* other = page->AddChild(std::make_unique<ZVXFragment>(4));
-    auto* outside = other->AddChild(std::make_unique<ZVXNode>(11));
+    other->AddChild(std::make_unique<ZVXNode>(11));
     BracketGraphic(20, -10, -5);
     BracketGraphic(21, 35, 40);
     Group(30, kZVXBracketUsage_Generic, {10, 11}, {{20, {}}, {21, {}}});

@@ -126,7 +126,7 @@ TEST_F(Reaction, GroupsTextsAndSchemes)
     auto* group = page->AddChild(std::make_unique<ZVXGroup>(500));
     Fragment(group, 100, 1);
     Fragment(group, 200, 2, 100);
-    auto* label = page->AddChild(std::make_unique<ZVXText>(600, "heat"));
+    page->AddChild(std::make_unique<ZVXText>(600, "heat"));
     Fragment(page, 300, 2);
     Fragment(page, 400, 2);
     auto* first = page->AddChild(std::make_unique<ZVXReactionScheme>(20));
@@ -149,7 +149,7 @@ TEST_F(Reaction, GroupsTextsAndSchemes)
 
 TEST_F(Reaction, WithoutTablesTheTextStaysV2000)
 {
-    auto* label = page->AddChild(std::make_unique<ZVXText>(600, "no structure"));
+    page->AddChild(std::make_unique<ZVXText>(600, "no structure"));
     Step(page, 10, {600}, {});
     MDLRxnFile reaction = Read();
     reaction.SetVersion(kMDLVersionV3000);
