@@ -112,9 +112,9 @@ OSStatus RemoveReceiveHandler(DragHandlerRef handler, WindowRef window);
 OSStatus TrackDrag(DragRef drag, Point start, std::uint32_t modifiers);
 
 // Files dragged from the desktop: one item per file, each with the flavour 'hfs ' alone. Its
-// bytes are those of the classic file record: the Finder type, creator and flags (10 bytes,
-// big-endian; 0 here, the receiver reads the file itself), then where that record held the
-// file's specification, the file's absolute path (UTF-8, no terminator). Under GTK a drop of
+// bytes are those of the classic file record: the file type, creator and flags (10 bytes,
+// big-endian; 0 here, the receiver reads the file itself), then, in place of the record's file
+// reference, the file's absolute path (UTF-8, no terminator). Under GTK a drop of
 // "text/uri-list" arrives so, each local file of the list one item; other URIs are left out.
 inline constexpr FlavorType kDragFlavorTypeHFS = FourCC("hfs ");
 inline constexpr std::size_t kHFSFlavorPathOffset = 10;
