@@ -17,3 +17,6 @@ void CleanArrayOfCommands(const std::string& tag);
 // For each entry with a number other than 0 and 12: handler removed, number given back, number
 // set to 0; the entries stay.
 void CleanArrayOfDynamicCommands(std::vector<ToolbarContext::DynamicCommandDefinition>& entries);
+// A number freed elsewhere (a GUI context clearing its sources) leaves every kept list, so that
+// cleaning the list later cannot give back a number that has gone to another command since.
+void ForgetPublishedCommand(std::uint32_t number);

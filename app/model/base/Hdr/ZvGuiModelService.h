@@ -75,4 +75,7 @@ public:
     {
         throw MissingService(kName, "SSetAuxDataForCommand");
     }
+    // The entries of a list data source whose numbers are among those given get number 0, in
+    // place and without telling anyone (nothing for a number that is not registered).
+    virtual void SForgetSourcedCommands(int, const std::vector<std::uint32_t>&) { }
 };

@@ -116,6 +116,7 @@ void Context::Clear()
                 if (entry.command != 0 && entry.command != kDisabledDummyCommand) {
                     RemoveHandler(entry.command);
                     MenuMgr_DeallocateCommandID(entry.command);
+                    ForgetPublishedCommand(entry.command);
                     entry.command = 0;
                 }
         m_sources.erase(first);

@@ -8,6 +8,8 @@
 #include "ToolbarLayout.h"
 #include "ZvGuiModelService.h"
 
+#include <algorithm>
+
 namespace {
 
 using ToolbarContext::Command;
@@ -43,6 +45,13 @@ public:
                                 bool sort) override
     {
         StatusBroadcaster::SSetSourcedStringArray(static_cast<std::uint32_t>(id), entries, sort);
+    }
+    void SForgetSourcedCommands(int id, const std::vector<std::uint32_t>& numbers) override
+    {
+        for (ToolbarContext::DynamicCommandDefinition& entry :
+             StatusBroadcaster::SGetSourcedStringArrayNonConst(static_cast<std::uint32_t>(id)))
+            if (std::find(numbers.begin(), numbers.end(), entry.command) != numbers.end())
+                entry.command = 0;
     }
     std::optional<std::string> SGetUserViewableString(std::uint32_t number) override
     {

@@ -2,8 +2,12 @@
 #include "GuiCommands.h"
 #include "GuiContext.h"
 #include "GuiMenus.h"
+#include "GuiModelServices.h"
 #include "GuiTools.h"
+#include "MenuUtilities.h"
+#include "PublishedCommandLists.h"
 #include "ToolbarLayout.h"
+#include "ZvServices.h"
 
 #include <gtest/gtest.h>
 
@@ -400,6 +404,28 @@ TEST(GuiContextNone, StaticsDoNothingWithoutAContext)
     Command::SAddCommand({1, false, 0, "x"});
     EXPECT_EQ(Context::SGetCommandFromXMLEnumeration("x"), 0u);
     EXPECT_EQ(Context::SGetLocalizedFormattedText(std::optional<std::string>()), std::nullopt);
+}
+
+// A window's context that goes gives back the numbers of its lists; cleaning the published list
+// afterwards must not give them back a second time, or two commands would later share a number.
+TEST(GuiContextLists, NumbersFreedByAClosingContextAreNotFreedAgain)
+{
+    InstallGuiModelServices();
+    static_cast<void>(DataSourceInstaller(0, kDataSourceStringArray, "testClosingContextList"));
+    Context::SSetCurrentContext(nullptr);
+    Context::SSetCurrentContext(CreateContext());
+    std::vector<DynamicCommandDefinition> entries(2);
+    for (DynamicCommandDefinition& entry : entries)
+        entry.command = MenuMgr_AllocateCommandID();
+    PublishCommandList("testClosingContextList", entries, false);
+    Context::SSetCurrentContext(nullptr);  // its only owner: cleared
+
+    CleanArrayOfCommands("testClosingContextList");
+    std::set<std::uint32_t> handedOut;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(handedOut.insert(MenuMgr_AllocateCommandID()).second) << "a number handed out twice";
+    for (const std::uint32_t number : handedOut)
+        MenuMgr_DeallocateCommandID(number);
 }
 
 }  // namespace
