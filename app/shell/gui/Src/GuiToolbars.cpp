@@ -671,7 +671,15 @@ bool ToolbarModel::Accept(EnableVisitor& visitor, int depth)
     // A palette reached again through its own buttons (a cycle in the description) adds nothing.
     if (m_accepting)
         return false;
-    m_accepting = true;
+    struct Visiting {
+        explicit Visiting(bool& flag)
+            : m_flag(flag)
+        {
+            m_flag = true;
+        }
+        ~Visiting() { m_flag = false; }
+        bool& m_flag;
+    } visiting(m_accepting);
     bool any = false;
     const std::vector<std::shared_ptr<XMLToolbarItem>> items = m_items;
     for (const auto& item : items)
@@ -680,7 +688,6 @@ bool ToolbarModel::Accept(EnableVisitor& visitor, int depth)
             if (depth <= 0)
                 break;
         }
-    m_accepting = false;
     return any;
 }
 
