@@ -1,13 +1,14 @@
 // Reads arbitrary text as a file of the GUI description into a fresh GUI context. The reader and
 // the model objects never fail loudly: a malformed text gives a document without elements, and
 // a well-formed one loads whatever of it the model knows. What was loaded answers consistently:
-// element counts agree with the children walked, menu lookups end, and a missing attribute gives
-// the default.
+// element counts agree with the children walked, menu lookups end, a missing attribute gives
+// the default, and toolbar grids stay within their bounds.
 #include "FuzzCheck.h"
 #include "GuiCommands.h"
 #include "GuiContext.h"
 #include "GuiFolder.h"
 #include "GuiMenus.h"
+#include "GuiToolbars.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,10 +56,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Context::SSetCurrentContext(context);
     for (int i = 0; i < parser->CountSubElements(); ++i) {
         const std::shared_ptr<LiteXMLNode> element = parser->GetNthElement(i);
-        if (MenuSet::SLoadMenuSet(*element) || TranslationSet::SLoadText(*element) ||
-            GraphicSet::SLoadGraphics(*element) || CommandSet::SLoadCommands(*element))
+        if (XMLToolbars::ToolbarModel::SCreateAToolbar(parser, element) || MenuSet::SLoadMenuSet(*element) ||
+            TranslationSet::SLoadText(*element) || GraphicSet::SLoadGraphics(*element) ||
+            CommandSet::SLoadCommands(*element))
             continue;
         GUIConfiguration::SLoadConfiguration(*element);
+    }
+    XMLToolbars::ToolbarModel::SLinkDynamicSources();
+    for (int i = 0; i < Context::SCountToolbars(); ++i) {
+        const auto* toolbar = dynamic_cast<const XMLToolbars::ToolbarModel*>(context->GetNthToolbar(i).get());
+        if (!toolbar)
+            continue;
+        for (const ToolbarLayout::Orientation orientation : {ToolbarLayout::kHorizontal, ToolbarLayout::kVertical}) {
+            const XMLToolbars::CellGrid grid = toolbar->GetCellGeometries(orientation);
+            fuzzkit::Check(grid.size() <= 256);
+            toolbar->CalculateRect(orientation);
+            for (const auto& item : toolbar->GetItems())
+                toolbar->GetItemLocation(grid, item.get());
+        }
+        toolbar->FindSelectedToolCommandID();
     }
     // Stand-in chains end however the ids refer to each other.
     if (const std::shared_ptr<MenuSet> set = Context::SGetMenuSet())

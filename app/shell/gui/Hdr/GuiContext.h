@@ -18,6 +18,9 @@
 class AuxData;
 class Document;
 class FileReference;
+namespace XMLToolbars {
+class MouseHighlightable;
+}
 
 namespace ToolbarContext {
 
@@ -147,6 +150,11 @@ public:
     static int SCountToolbars();
     int CountToolbars() const { return static_cast<int>(m_windowModels.size()); }
     std::shared_ptr<NativeWindowModel> GetNthToolbar(int index) const;
+    // The first toolbar of that unique id; none for an empty id or without a context.
+    static std::shared_ptr<NativeWindowModel> SGetToolbarByID(const std::string& id);
+    // The toolbar item under the mouse (not owned: items clear it when they die).
+    void SetRolloverItem(XMLToolbars::MouseHighlightable* item) { m_rolloverItem = item; }
+    XMLToolbars::MouseHighlightable* GetRolloverItem() const { return m_rolloverItem; }
 
     // ---- tools and auxiliary data ----
     static void SAddToolCommand(CommandNumber number, int tool, std::int16_t subTool);
@@ -202,6 +210,7 @@ private:
     std::map<std::uint32_t, std::unique_ptr<GlobalSource>> m_sources;
     std::multimap<std::string, DataSourceDefinition> m_definitions;
     std::vector<std::shared_ptr<NativeWindowModel>> m_windowModels;
+    XMLToolbars::MouseHighlightable* m_rolloverItem = nullptr;
     std::uint32_t m_nextSourceID;
     std::map<std::string, CommandDefinition> m_commandDefinitions;
     std::map<CommandNumber, Command*> m_commands;

@@ -54,6 +54,8 @@ public:
     bool IsColorSwatch() const { return m_color.has_value(); }
     const std::optional<ZVColor>& GetColor() const { return m_color; }
     const std::string& GetSharedGraphicID() const { return m_sharedGraphicID; }
+    // What items that show it refer to it by: the graphic it names, else its own id.
+    const std::string& GetReferenceName() const { return m_sharedGraphicID.empty() ? m_uniqueID : m_sharedGraphicID; }
     const std::u16string& GetFileName() const { return m_fileName; }
     bool IsAvailable(GraphicSizeFlags size) const { return m_available[Index(size)]; }
     // The file of that size, else the nearest one there is; the small one (maybe empty) when none.

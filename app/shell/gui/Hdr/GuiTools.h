@@ -49,7 +49,8 @@ public:
 // The program's tool commands, in table order (the first is "chooseQueryTool_AlternativeGroup");
 // the set-up stores the number it registers in each row.
 std::vector<ToolDefinition>& ToolDefinitions();
-// A GUI command and a tool binding in the current context for each row.
+// A GUI command and a tool binding in the current context for each row, up to the first of tool
+// kind 0; rows without a number are numbered from 9984 on, at most 512 of them.
 void SAddToolDefinitions(const std::vector<ToolDefinition>& tools);
 void SSetupToolDefinitions(const std::vector<ToolDefinition>& tools);
 // The sub-tool id of a tool the description defines by name: process-wide, from 1000 on, the

@@ -108,6 +108,7 @@ void Context::KillTimer()
 void Context::Clear()
 {
     KillTimer();
+    m_rolloverItem = nullptr;
     // Sources go in id order, each detaching its listeners; their run-time commands go first.
     while (!m_sources.empty()) {
         auto first = m_sources.begin();
@@ -308,6 +309,17 @@ int Context::SCountToolbars()
 std::shared_ptr<NativeWindowModel> Context::GetNthToolbar(int index) const
 {
     return index >= 0 && index < CountToolbars() ? m_windowModels[static_cast<size_t>(index)] : nullptr;
+}
+
+std::shared_ptr<NativeWindowModel> Context::SGetToolbarByID(const std::string& id)
+{
+    const std::shared_ptr<Context> context = SGetCurrentContext();
+    if (!context || id.empty())
+        return nullptr;
+    for (const auto& model : context->m_windowModels)
+        if (model && model->GetUniqueID() == id)
+            return model;
+    return nullptr;
 }
 
 void Context::SAddToolCommand(CommandNumber number, int tool, std::int16_t subTool)

@@ -5,6 +5,7 @@
 #include "GuiCommands.h"
 #include "GuiContext.h"
 #include "GuiMenus.h"
+#include "GuiToolbars.h"
 #include "ToolbarLayout.h"
 
 #include <algorithm>
@@ -278,6 +279,7 @@ bool Context::LoadGUIFolder(const std::shared_ptr<FileReference>& folder, const 
     if (const std::shared_ptr<FileReference> product = SubFolder(folder, FileTextFromBytes(configuration)))
         LoadGUIFolder(product, language, theme);
     CleanUnusedToolbars();
+    XMLToolbars::ToolbarModel::SLinkDynamicSources();
     return !m_windowModels.empty() && !m_menus.empty();
 }
 
@@ -334,9 +336,9 @@ void Context::LoadXMLFile(const std::shared_ptr<FileReference>& file)
         const std::shared_ptr<LiteXMLNode> element = parser->GetNthElement(i);
         if (!element)
             continue;
-        // Toolbars ("Toolbar", "ToolbarGroup") have no model here yet and are passed over.
-        if (MenuSet::SLoadMenuSet(*element) || TranslationSet::SLoadText(*element) ||
-            GraphicSet::SLoadGraphics(*element) || CommandSet::SLoadCommands(*element))
+        if (XMLToolbars::ToolbarModel::SCreateAToolbar(parser, element) || MenuSet::SLoadMenuSet(*element) ||
+            TranslationSet::SLoadText(*element) || GraphicSet::SLoadGraphics(*element) ||
+            CommandSet::SLoadCommands(*element))
             continue;
         if (GUIConfiguration::SLoadConfiguration(*element))
             SetCurrentThemeID(m_currentThemeID);

@@ -118,7 +118,7 @@ bool TextMenuItem::AddSubelement(const std::shared_ptr<LiteXMLNode>& element)
         }
     } else if (name == "Graphic") {
         const std::shared_ptr<Graphic> graphic = Graphic::SCreate(*element);
-        m_graphicName = !graphic->GetSharedGraphicID().empty() ? graphic->GetSharedGraphicID() : graphic->GetUniqueID();
+        m_graphicName = graphic->GetReferenceName();
     } else {
         return false;
     }

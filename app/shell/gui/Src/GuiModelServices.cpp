@@ -74,13 +74,7 @@ public:
     }
     std::shared_ptr<ToolbarContext::NativeWindowModel> SGetToolbarByID(const std::string& id) override
     {
-        const std::shared_ptr<Context> context = Context::SGetCurrentContext();
-        if (!context || id.empty())
-            return nullptr;
-        for (const auto& model : context->GetNativeWindowModels())
-            if (model && model->GetUniqueID() == id)
-                return model;
-        return nullptr;
+        return Context::SGetToolbarByID(id);
     }
     std::uint32_t SGetCommandFromXMLEnumeration(const std::string& name) override
     {

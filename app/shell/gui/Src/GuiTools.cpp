@@ -242,7 +242,22 @@ std::vector<ToolDefinition>& ToolDefinitions()
     return table;
 }
 
-void SAddToolDefinitions(const std::vector<ToolDefinition>& tools) { SSetupToolDefinitions(tools); }
+void SAddToolDefinitions(const std::vector<ToolDefinition>& tools)
+{
+    // Rows without a number take one from the tools' own range; tool kind 0 ends a table.
+    constexpr CommandNumber kFirstToolNumber = 9984;
+    constexpr CommandNumber kEndOfToolNumbers = 10496;
+    std::vector<ToolDefinition> numbered;
+    CommandNumber next = kFirstToolNumber;
+    for (const ToolDefinition& tool : tools) {
+        if (tool.tool == 0 || next >= kEndOfToolNumbers)
+            break;
+        numbered.push_back(tool);
+        if (numbered.back().commandNumber == 0)
+            numbered.back().commandNumber = next++;
+    }
+    SSetupToolDefinitions(numbered);
+}
 
 void SSetupToolDefinitions(const std::vector<ToolDefinition>& tools)
 {

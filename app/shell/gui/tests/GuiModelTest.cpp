@@ -3,6 +3,7 @@
 #include "GuiContext.h"
 #include "GuiMenus.h"
 #include "GuiModelServices.h"
+#include "GuiTestKit.h"
 #include "GuiTools.h"
 #include "MenuUtilities.h"
 #include "PublishedCommandLists.h"
@@ -17,10 +18,10 @@
 #include <vector>
 
 using namespace ToolbarContext;
+using guikit::Root;
+using guikit::Sent;
 
 namespace {
-
-std::shared_ptr<LiteXMLNode> Root(const std::string& text) { return LiteXMLParser::SCreate(text)->GetNthElement(0); }
 
 class CountingListener : public StatusListener {
 public:
@@ -28,49 +29,8 @@ public:
     int toggles = 0;
 };
 
-std::vector<std::pair<CommandNumber, std::string>>& Sent()
-{
-    static std::vector<std::pair<CommandNumber, std::string>> sent;
-    return sent;
-}
-
-CommandStatus RecordSend(CommandNumber number, const std::string& text)
-{
-    Sent().emplace_back(number, text);
-    return 0;
-}
-
-void DoNothing(Document*, CommandNumber) { }
-EnableStatus Enabled(EnableVisitor*) { return kEnabled; }
-
 // A fresh current context; commands are sent to a recorder instead of the registry.
-class GuiModel : public ::testing::Test {
-protected:
-    GuiModel()
-    {
-        Context::SSetCurrentContext(nullptr);
-        context = Context::SCreate(30);
-        Context::SSetCurrentContext(context);
-        Command::SSetSender(RecordSend);
-        Sent().clear();
-    }
-    ~GuiModel() override
-    {
-        Command::SSetSender(nullptr);
-        Context::SSetCurrentContext(nullptr);
-        for (const CommandNumber number : registered)
-            RemoveHandler(number);
-    }
-    // A registry command of that number and name.
-    void Register(CommandNumber number, const std::string& name)
-    {
-        auto* handler = new VoidCommandHandlerDocCmd(number, name, DoNothing, Enabled, nullptr);
-        handler->SetOwned(true);
-        registered.push_back(number);
-    }
-    std::shared_ptr<Context> context;
-    std::vector<CommandNumber> registered;
-};
+class GuiModel : public guikit::ContextTest { };
 
 TEST_F(GuiModel, DynamicNumbersAreSharedByNameAndComeBackWhenFreed)
 {
