@@ -1,5 +1,6 @@
 // Reading of an MDL V2000 connection table: the counts line, the atom, bond, atom list and
 // S-text blocks, and the properties block up to "M  END".
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -46,13 +47,15 @@ private:
     MDLConnTab& mTable;
 };
 
-// The list grows from the records read, so a count that the file does not live up to costs
-// nothing. When the file ends inside the block, the error says how far the block got beside
-// the format's own message.
+// The list grows from the records read; room for a usual table is made at once, so that a
+// count the file does not live up to costs little. When the file ends inside the block, the
+// error says how far the block got beside the format's own message.
 template <class Record>
 void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& records, int count, const char* what,
                MDLRecordBudget& budget)
 {
+    constexpr int kRoomMadeAhead = 256;
+    records.reserve(records.size() + static_cast<std::size_t>(std::clamp(count, 0, kRoomMadeAhead)));
     MDLConnTabReader<Record> reader(in, table);
     for (int i = 0; i < count; ++i) {
         try {
@@ -68,6 +71,16 @@ void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& recor
                               error.LineNumber(), error.LineText());
         }
     }
+}
+
+// std::isalpha, with the coordinate columns' usual characters (digits, signs, points, blanks)
+// answered without the locale.
+bool IsLetter(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80)
+        return static_cast<unsigned char>((u | 0x20) - 'a') < 26;
+    return std::isalpha(u) != 0;
 }
 
 std::string Trimmed(const std::string& text)
@@ -99,13 +112,12 @@ std::string NormalisedSymbol(const std::string& written)
 
 MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& table)
 {
-    Init();
     number = atomNumber;
     const std::string& line = in.getline();
     if (line.size() < 20)
         Fail(in, kNotAMolfile);
     for (std::size_t i = 0; i < std::min<std::size_t>(line.size(), 30); ++i)
-        if (std::isalpha(static_cast<unsigned char>(line[i])))
+        if (IsLetter(line[i]))
             Fail(in, kNotAMolfile);
     x = getfloat(line, 0, 10);
     y = getfloat(line, 10, 10);
