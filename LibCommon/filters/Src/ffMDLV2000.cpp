@@ -213,8 +213,13 @@ MDLConnTabBond::MDLConnTabBond(istreamTracker& in, int bondNumber, MDLConnTab& t
     CheckBondTopology(in, table);
     reactingCenter = getint(line, 18, 3);
     CheckBondRxnCenter(in, table);
-    table.Atom(atom1).bondNumbers.push_back(number);
-    table.Atom(atom2).bondNumbers.push_back(number);
+    for (const int end : {atom1, atom2}) {
+        std::vector<int>& list = table.Atom(end).bondNumbers;
+        // Room for the usual number of bonds at an atom, so that the list grows once.
+        if (list.capacity() == 0)
+            list.reserve(4);
+        list.push_back(number);
+    }
 }
 
 MDLConnTabSText::MDLConnTabSText(istreamTracker& in, int, MDLConnTab&)
