@@ -22,7 +22,8 @@ void Warn(const MDLConnTab& table, const istreamTracker& in, const char* before,
     table.ShowWarning(before + std::to_string(value) + after, in.lineNumber, in.line);
 }
 
-// Reads a block's records in turn; an ffTextError escaping a record gets the reader's line.
+// Reads a block's records in turn onto the end of a list; an ffTextError escaping a record gets
+// the reader's line.
 template <class Record>
 class MDLConnTabReader {
 public:
@@ -31,10 +32,10 @@ public:
         , mTable(table)
     {
     }
-    Record operator()()
+    void ReadOnto(std::vector<Record>& records)
     {
         try {
-            return Record(mIn, ++mNumber, mTable);
+            records.emplace_back(mIn, ++mNumber, mTable);
         } catch (ffTextError& error) {
             error.SetLineNumber(mIn.lineNumber);
             throw;
@@ -59,9 +60,13 @@ void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& recor
     MDLConnTabReader<Record> reader(in, table);
     for (int i = 0; i < count; ++i) {
         try {
-            Record record = reader();
-            budget.Spend(1, in);
-            records.push_back(std::move(record));
+            reader.ReadOnto(records);
+            try {
+                budget.Spend(1, in);
+            } catch (...) {
+                records.pop_back();  // a record past the budget is not kept
+                throw;
+            }
         } catch (const ffTextError& error) {
             const bool cutShort = in.eof() && (in.line.empty() || std::string(error.what()) == kUnexpectedEnd);
             if (!cutShort)
