@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <istream>
@@ -109,11 +110,66 @@ void getline1(std::istream& in, std::string& line, char eol, bool collapse);
 // the line). Digits accumulate and everything else is passed over; a "-" before the first
 // nonzero digit makes the value negative. 0 when start is beyond the line. Saturates at the int
 // range.
-int getint(const std::string& line, unsigned long start, unsigned long count);
+// Inline: the MDL readers call it a dozen times per atom line.
+inline int getint(const std::string& line, unsigned long start, unsigned long count)
+{
+    if (start >= line.size())
+        return 0;
+    const std::size_t end = count == std::string::npos || count > line.size() - start ? line.size() : start + count;
+    constexpr long long kCap = static_cast<long long>(INT_MAX) + 1;
+    long long value = 0;
+    int sign = 1;
+    for (std::size_t i = start; i < end; ++i) {
+        const char c = line[i];
+        if (c == '-' && value == 0)
+            sign = -1;
+        else if (c >= '0' && c <= '9')
+            value = std::min<long long>(value * 10 + (c - '0'), kCap);
+    }
+    return static_cast<int>(std::clamp<long long>(value * sign, INT_MIN, INT_MAX));
+}
 // The decimal number in count columns from start (npos: to the end of the line): digits, one
 // decimal point, and "-" which flips the sign; other characters are passed over. 0 when the
 // field starts or ends beyond the line.
-double getfloat(const std::string& line, unsigned long start, unsigned long count);
+inline double getfloat(const std::string& line, unsigned long start, unsigned long count)
+{
+    if (start >= line.size())
+        return 0;
+    if (count != std::string::npos && count > line.size() - start)
+        return 0;
+    const std::size_t end = count == std::string::npos ? line.size() : start + count;
+    // The digits gather in an integer while it stays below 2^53: up to there every step of
+    // sum * 10 + digit is exact in a double too, so both give the same bits; past it the
+    // double carries on, rounding at each step as it always did.
+    constexpr std::uint64_t kExact = std::uint64_t(1) << 53;
+    std::uint64_t digits = 0;
+    bool exact = true;
+    double sum = 0;
+    double divisor = 1.0;
+    bool afterPoint = false;
+    for (std::size_t i = start; i < end; ++i) {
+        const char c = line[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c == '-') {
+            divisor = -divisor;
+        } else if (c >= '0' && c <= '9') {
+            const auto digit = static_cast<std::uint64_t>(c - '0');
+            if (exact && digits < (kExact - digit) / 10) {
+                digits = digits * 10 + digit;
+            } else {
+                if (exact) {
+                    sum = static_cast<double>(digits);
+                    exact = false;
+                }
+                sum = sum * 10 + static_cast<double>(digit);
+            }
+            if (afterPoint)
+                divisor *= 10;
+        }
+    }
+    return (exact ? static_cast<double>(digits) : sum) / divisor;
+}
 
 // Looks at up to 1024 bytes at the stream's position and puts the stream back there. head (when
 // given) gets the bytes read; binary (when given) tells whether a zero byte occurs before the

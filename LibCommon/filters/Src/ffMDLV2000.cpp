@@ -1,5 +1,6 @@
 // Reading of an MDL V2000 connection table: the counts line, the atom, bond, atom list and
 // S-text blocks, and the properties block up to "M  END".
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -21,7 +22,8 @@ void Warn(const MDLConnTab& table, const istreamTracker& in, const char* before,
     table.ShowWarning(before + std::to_string(value) + after, in.lineNumber, in.line);
 }
 
-// Reads a block's records in turn; an ffTextError escaping a record gets the reader's line.
+// Reads a block's records in turn onto the end of a list; an ffTextError escaping a record gets
+// the reader's line.
 template <class Record>
 class MDLConnTabReader {
 public:
@@ -30,10 +32,10 @@ public:
         , mTable(table)
     {
     }
-    Record operator()()
+    void ReadOnto(std::vector<Record>& records)
     {
         try {
-            return Record(mIn, ++mNumber, mTable);
+            records.emplace_back(mIn, ++mNumber, mTable);
         } catch (ffTextError& error) {
             error.SetLineNumber(mIn.lineNumber);
             throw;
@@ -46,19 +48,25 @@ private:
     MDLConnTab& mTable;
 };
 
-// The list grows from the records read, so a count that the file does not live up to costs
-// nothing. When the file ends inside the block, the error says how far the block got beside
-// the format's own message.
+// The list grows from the records read; room for a usual table is made at once, so that a
+// count the file does not live up to costs little. When the file ends inside the block, the
+// error says how far the block got beside the format's own message.
 template <class Record>
 void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& records, int count, const char* what,
                MDLRecordBudget& budget)
 {
+    constexpr int kRoomMadeAhead = 256;
+    records.reserve(records.size() + static_cast<std::size_t>(std::clamp(count, 0, kRoomMadeAhead)));
     MDLConnTabReader<Record> reader(in, table);
     for (int i = 0; i < count; ++i) {
         try {
-            Record record = reader();
-            budget.Spend(1, in);
-            records.push_back(std::move(record));
+            reader.ReadOnto(records);
+            try {
+                budget.Spend(1, in);
+            } catch (...) {
+                records.pop_back();  // a record past the budget is not kept
+                throw;
+            }
         } catch (const ffTextError& error) {
             const bool cutShort = in.eof() && (in.line.empty() || std::string(error.what()) == kUnexpectedEnd);
             if (!cutShort)
@@ -68,6 +76,16 @@ void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& recor
                               error.LineNumber(), error.LineText());
         }
     }
+}
+
+// std::isalpha, with the coordinate columns' usual characters (digits, signs, points, blanks)
+// answered without the locale.
+bool IsLetter(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80)
+        return static_cast<unsigned char>((u | 0x20) - 'a') < 26;
+    return std::isalpha(u) != 0;
 }
 
 std::string Trimmed(const std::string& text)
@@ -99,13 +117,12 @@ std::string NormalisedSymbol(const std::string& written)
 
 MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& table)
 {
-    Init();
     number = atomNumber;
     const std::string& line = in.getline();
     if (line.size() < 20)
         Fail(in, kNotAMolfile);
     for (std::size_t i = 0; i < std::min<std::size_t>(line.size(), 30); ++i)
-        if (std::isalpha(static_cast<unsigned char>(line[i])))
+        if (IsLetter(line[i]))
             Fail(in, kNotAMolfile);
     x = getfloat(line, 0, 10);
     y = getfloat(line, 10, 10);
@@ -201,8 +218,13 @@ MDLConnTabBond::MDLConnTabBond(istreamTracker& in, int bondNumber, MDLConnTab& t
     CheckBondTopology(in, table);
     reactingCenter = getint(line, 18, 3);
     CheckBondRxnCenter(in, table);
-    table.Atom(atom1).bondNumbers.push_back(number);
-    table.Atom(atom2).bondNumbers.push_back(number);
+    for (const int end : {atom1, atom2}) {
+        std::vector<int>& list = table.Atom(end).bondNumbers;
+        // Room for the usual number of bonds at an atom, so that the list grows once.
+        if (list.capacity() == 0)
+            list.reserve(4);
+        list.push_back(number);
+    }
 }
 
 MDLConnTabSText::MDLConnTabSText(istreamTracker& in, int, MDLConnTab&)

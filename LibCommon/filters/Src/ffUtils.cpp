@@ -59,62 +59,6 @@ void getline1(std::istream& in, std::string& line, char eol, bool collapse)
         in.get();
 }
 
-namespace {
-
-// The field's end, or npos when the field starts beyond the line.
-std::size_t FieldEnd(const std::string& line, unsigned long start, unsigned long count)
-{
-    if (start >= line.size())
-        return std::string::npos;
-    if (count == std::string::npos || count > line.size() - start)
-        return line.size();
-    return start + count;
-}
-
-}  // namespace
-
-int getint(const std::string& line, unsigned long start, unsigned long count)
-{
-    const std::size_t end = FieldEnd(line, start, count);
-    if (end == std::string::npos)
-        return 0;
-    long long value = 0;
-    int sign = 1;
-    for (std::size_t i = start; i < end; ++i) {
-        const char c = line[i];
-        if (c == '-' && value == 0)
-            sign = -1;
-        else if (c >= '0' && c <= '9')
-            value = std::min<long long>(value * 10 + (c - '0'), static_cast<long long>(INT_MAX) + 1);
-    }
-    return static_cast<int>(std::clamp<long long>(value * sign, INT_MIN, INT_MAX));
-}
-
-double getfloat(const std::string& line, unsigned long start, unsigned long count)
-{
-    if (start >= line.size())
-        return 0;
-    if (count != std::string::npos && count > line.size() - start)
-        return 0;
-    const std::size_t end = count == std::string::npos ? line.size() : start + count;
-    double sum = 0;
-    double divisor = 1.0;
-    bool afterPoint = false;
-    for (std::size_t i = start; i < end; ++i) {
-        const char c = line[i];
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c == '-') {
-            divisor = -divisor;
-        } else if (c >= '0' && c <= '9') {
-            sum = sum * 10 + (c - '0');
-            if (afterPoint)
-                divisor *= 10;
-        }
-    }
-    return sum / divisor;
-}
-
 char ffCheckEOL(std::istream* in, std::string* head, bool* binary)
 {
     constexpr std::size_t kLookAhead = 1024;

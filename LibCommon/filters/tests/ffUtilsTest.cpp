@@ -134,6 +134,31 @@ TEST(getfloat, ReadsDigitsPointAndSignButNotAFieldPastTheLine)
         EXPECT_DOUBLE_EQ(c.expected, getfloat(c.line, c.start, c.count)) << '"' << c.line << '"';
 }
 
+// Long digit runs pass the range where a double holds every integer: the value must still be
+// the one that accumulating in a double, digit by digit, gives (what earlier readers wrote).
+TEST(getfloat, DigitRunsBeyondADoublesIntegersRoundAsAccumulatedInADouble)
+{
+    const auto accumulated = [](const std::string& text) {
+        double sum = 0, divisor = 1;
+        bool afterPoint = false;
+        for (const char c : text) {
+            if (c == '.')
+                afterPoint = true;
+            else if (c == '-')
+                divisor = -divisor;
+            else if (c >= '0' && c <= '9') {
+                sum = sum * 10 + (c - '0');
+                if (afterPoint)
+                    divisor *= 10;
+            }
+        }
+        return sum / divisor;
+    };
+    for (const std::string text : {"9007199254740991", "9007199254740993", "90071992547409937", "123456789012345678901",
+                                   "-0.12345678901234567890123", "99999999999999999999.99999", "1.2.3-4"})
+        EXPECT_EQ(accumulated(text), getfloat(text, 0, std::string::npos)) << text;
+}
+
 TEST(ffCheckEOL, FindsTheLineEndAndBinaryDataAndRewinds)
 {
     struct Case {

@@ -385,6 +385,13 @@ void ZVXBond::Connects(ZVXNode* begin, ZVXNode* end)
     endNode = end;
     B = begin->GetID();
     E = end->GetID();
+    // Room for the usual number of bonds at a node, so that the lists grow once.
+    constexpr std::size_t kUsualBonds = 4;
+    for (ZVXNode* node : {begin, end})
+        if (node->connectedBonds.capacity() == 0) {
+            node->connectedBonds.reserve(kUsualBonds);
+            node->connectedNodes.reserve(kUsualBonds);
+        }
     begin->connectedBonds.push_back(this);
     end->connectedBonds.push_back(this);
     begin->connectedNodes.push_back(end);

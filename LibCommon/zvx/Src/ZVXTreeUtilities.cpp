@@ -204,6 +204,8 @@ ZVXRectangle ZVXReadOrComputeBoundingBox(const ZVXObject* object, bool ignoreSto
         if (const auto* drawn = dynamic_cast<const ZVXGraphicObject*>(current))
             if (const std::optional<ZVXRectangle> box = OwnBox(*drawn, ignoreStored))
                 Merge(total, *box);
+        if (!current->HasChildren())
+            continue;  // most objects are leaves: no cast for them
         const bool isNode = dynamic_cast<const ZVXNode*>(current) != nullptr;
         for (const auto& [tag, child] : current->Children()) {
             const bool isTag = tag == kZVXObj_ObjectTag;

@@ -617,15 +617,19 @@ bool vrMolecule::Validate(unsigned flags, vrErr** errors, vrErr** notes, bool* m
         ctOptions |= kCtTolerateUndefined;
     const bool quiet = vrGlob().m_nonInteractive != 0;
 
-    // Drops the derived data that validation built for itself, on every way out.
+    // Drops the derived data that validation built for itself, on every way out; a table
+    // that a clean check built is kept (keepTable), since every later caller would build the
+    // same one again.
     struct DerivedScope {
         vrMolecule& mol;
         bool keep;
+        bool keepTable = false;
         ~DerivedScope()
         {
             if (keep)
                 return;
-            mol.m_adj.reset();
+            if (!keepTable)
+                mol.m_adj.reset();
             mol.m_val.reset();
             mol.m_aromaticity.reset();
             mol.m_percep.reset();
@@ -789,5 +793,8 @@ bool vrMolecule::Validate(unsigned flags, vrErr** errors, vrErr** notes, bool* m
     }
     if (flags == 0)
         FlagValidated(true);
+    // The table is the one a plain request would build: nothing was repaired, no empty slot
+    // was skipped, and no warning was given that a later request should see again.
+    scope.keepTable = !*changed && !adj->SawUndefined() && !adj->HasWarnings();
     return true;
 }

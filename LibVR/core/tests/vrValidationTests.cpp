@@ -299,7 +299,9 @@ TEST(Validation, ValidatedFlagShortCutsUntilTheNextChange)
     auto mol = Chain(2);
     EXPECT_TRUE(Check(*mol, 0).ok);
     EXPECT_TRUE(mol->GetFlags().IsSet(vrMolFlags::Validated));
-    EXPECT_EQ(nullptr, mol->PeekAdjInfo());  // the table built for validation is gone
+    const vrAdj* built = mol->PeekAdjInfo();  // the table of a clean check stays for later requests
+    ASSERT_NE(nullptr, built);
+    EXPECT_EQ(built, mol->GetAdjInfo());
     mol->GetAtom(0)->SetCharge(5000);  // not announced: the flag still answers
     EXPECT_TRUE(Check(*mol, 0).ok);
     mol->Modified();
@@ -311,6 +313,31 @@ TEST(Validation, ValidatedFlagShortCutsUntilTheNextChange)
     EXPECT_TRUE(Check(*kept, kRepair).ok);
     EXPECT_EQ(adj, kept->PeekAdjInfo());
     EXPECT_FALSE(kept->GetFlags().IsSet(vrMolFlags::Validated));
+}
+
+// A table that is not the one a plain request would build goes with the check: after a repair,
+// over an empty slot that the check was told to skip (a plain request refuses it), and after a
+// failure.
+TEST(Validation, TablesThatAPlainRequestWouldNotBuildAreDropped)
+{
+    auto repaired = Chain(2);
+    repaired->GetAtom(0)->SetCharge(4096);
+    EXPECT_TRUE(Check(*repaired, kRepair).modified);
+    EXPECT_EQ(nullptr, repaired->PeekAdjInfo());
+
+    auto gap = Chain(2);
+    gap->SetAtomListSize(3);
+    EXPECT_TRUE(Check(*gap, vrValidationPacket::kTolerateUndefined).ok);
+    EXPECT_EQ(nullptr, gap->PeekAdjInfo());
+    vrErr* errors = nullptr;
+    EXPECT_EQ(nullptr, gap->GetAdjInfo(&errors));
+    EXPECT_NE(nullptr, errors);
+    delete errors;
+
+    auto faulty = Chain(2);
+    faulty->GetAtom(0)->SetCharge(4096);
+    EXPECT_FALSE(Check(*faulty, 0).ok);
+    EXPECT_EQ(nullptr, faulty->PeekAdjInfo());
 }
 
 TEST(Validation, LoneSuperatomValidation)

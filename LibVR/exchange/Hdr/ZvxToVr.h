@@ -12,6 +12,7 @@
 #include "vrSet.h"
 #include "vrStatistics.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,6 +62,115 @@ struct ZvxToVrFragPostProcessing {
     std::vector<std::pair<int, std::vector<std::int32_t>>> doubleBondOrderings;
 };
 
+// Exchange object id -> what the object became, in one flat open-addressed table: a tree node
+// per atom and bond cost a tenth of reading them. Iteration follows no order of ids; inserting
+// may move the entries.
+template <class Value>
+class ZvxIdTable {
+    struct Slot {
+        std::pair<long, Value> entry;
+        bool used = false;
+    };
+
+public:
+    template <class SlotT, class EntryT>
+    class Iterator {
+    public:
+        Iterator(SlotT* at, SlotT* end)
+            : m_at(at)
+            , m_end(end)
+        {
+            Skip();
+        }
+        EntryT& operator*() const { return m_at->entry; }
+        EntryT* operator->() const { return &m_at->entry; }
+        Iterator& operator++()
+        {
+            ++m_at;
+            Skip();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+        bool operator!=(const Iterator& other) const { return m_at != other.m_at; }
+
+    private:
+        void Skip()
+        {
+            while (m_at != m_end && !m_at->used)
+                ++m_at;
+        }
+        SlotT* m_at;
+        SlotT* m_end;
+    };
+    using iterator = Iterator<Slot, std::pair<long, Value>>;
+    using const_iterator = Iterator<const Slot, const std::pair<long, Value>>;
+
+    iterator begin() { return iterator(m_slots.data(), m_slots.data() + m_slots.size()); }
+    iterator end() { return iterator(m_slots.data() + m_slots.size(), m_slots.data() + m_slots.size()); }
+    const_iterator begin() const { return const_iterator(m_slots.data(), m_slots.data() + m_slots.size()); }
+    const_iterator end() const
+    {
+        return const_iterator(m_slots.data() + m_slots.size(), m_slots.data() + m_slots.size());
+    }
+    bool empty() const { return m_count == 0; }
+    std::size_t size() const { return m_count; }
+    void clear()
+    {
+        m_slots.clear();
+        m_count = 0;
+    }
+
+    iterator find(long id)
+    {
+        if (m_slots.empty())
+            return end();
+        Slot& slot = m_slots[Locate(id)];
+        return slot.used ? iterator(&slot, m_slots.data() + m_slots.size()) : end();
+    }
+    const_iterator find(long id) const
+    {
+        if (m_slots.empty())
+            return end();
+        const Slot& slot = m_slots[Locate(id)];
+        return slot.used ? const_iterator(&slot, m_slots.data() + m_slots.size()) : end();
+    }
+    // The entry of the id, made with a default value when there is none.
+    Value& operator[](long id)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            Grow();
+        Slot& slot = m_slots[Locate(id)];
+        if (!slot.used) {
+            slot.used = true;
+            slot.entry = {id, Value{}};
+            ++m_count;
+        }
+        return slot.entry.second;
+    }
+
+private:
+    // The id's slot, or the free slot where it would go.
+    std::size_t Locate(long id) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = static_cast<std::size_t>(static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+        while (m_slots[at].used && m_slots[at].entry.first != id)
+            at = (at + 1) & mask;
+        return at;
+    }
+    void Grow()
+    {
+        std::vector<Slot> old(std::max<std::size_t>(64, m_slots.size() * 2));
+        old.swap(m_slots);
+        for (Slot& slot : old)
+            if (slot.used)
+                m_slots[Locate(slot.entry.first)] = std::move(slot);
+    }
+
+    std::vector<Slot> m_slots;  // a power of two, at most half used
+    std::size_t m_count = 0;
+};
+
 class ZvxToVr {
 public:
     enum ParseSeverity { kNote = 0, kError = 1, kFatal = 2 };
@@ -69,8 +179,8 @@ public:
     static constexpr std::int32_t kDefaultBondLength = 1966080;  // 30 points
     static constexpr double kCoreBondLength = 1.523;
 
-    using AtomIdMap = std::map<long, vrComponentAtom>;
-    using BondIdMap = std::map<long, vrComponentBond>;
+    using AtomIdMap = ZvxIdTable<vrComponentAtom>;
+    using BondIdMap = ZvxIdTable<vrComponentBond>;
 
     ZvxToVr(const ZVXDocument* document, unsigned options);
     ZvxToVr(const ZvxToVr&) = delete;

@@ -122,18 +122,24 @@ const std::int32_t kListOrders[] = {
 };
 
 // The bond code of an order; a list order fills the allowed codes. Any other order is single.
-vrBondCode BondCodeForOrder(std::int32_t order, vrSet* list)
+vrBondCode BondCodeForOrder(std::int32_t order)
 {
     if (std::find(std::begin(kListOrders), std::end(kListOrders), order) == std::end(kListOrders))
         return LookUp(kBondCodes, order, vrBondCode(vrBondCodes::Single));
-    list->EmptyAndResize(8);
-    if (order & kZVXBondOrder_Single)
-        list->SetMem(vrBondCodes::Single);
-    if (order & kZVXBondOrder_Double)
-        list->SetMem(vrBondCodes::Double);
-    if (order & kZVXBondOrder_OneHalf)
-        list->SetMem(vrBondCodes::Deloc);
     return vrBondCodes::List;
+}
+
+// The codes a list order allows.
+vrSet BondListForOrder(std::int32_t order)
+{
+    vrSet list(8);
+    if (order & kZVXBondOrder_Single)
+        list.SetMem(vrBondCodes::Single);
+    if (order & kZVXBondOrder_Double)
+        list.SetMem(vrBondCodes::Double);
+    if (order & kZVXBondOrder_OneHalf)
+        list.SetMem(vrBondCodes::Deloc);
+    return list;
 }
 
 const Row<ZVXBondReactionParticipation, vrRxnCenterMark> kRxnCenters[] = {
@@ -603,12 +609,11 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             continue;
 
         const int b = mol->AddBond(vrMolecule::MakeBond(ends[0], ends[1], vrBondCodes::Single));
-        vrSet list;
-        const vrBondCode code = BondCodeForOrder(bond->Order, &list);
+        const vrBondCode code = BondCodeForOrder(bond->Order);
         if (code == vrBondCodes::List) {
             vrQueryBond* q = mol->ConvertToQueryBond(b);
             q->SetCode(vrBondCodes::List);
-            q->SetFlexType(list);
+            q->SetFlexType(BondListForOrder(bond->Order));
         } else {
             mol->GetBond(b)->SetCode(code);
         }
