@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -56,16 +57,12 @@ public:
         std::vector<int> local(static_cast<size_t>(sdg.m_nAtoms), -1);
         for (size_t i = 0; i < atoms.size(); ++i)
             local[static_cast<size_t>(atoms[i])] = static_cast<int>(i);
-        m_nbrs.resize(atoms.size());
         for (int b = sdg.m_bsFrag_F.NextMem(-1); b >= 0; b = sdg.m_bsFrag_F.NextMem(b)) {
             const vrBond* bond = mol.GetBond(b);
             const int u = local[static_cast<size_t>(bond->GetAtom1())];
             const int v = local[static_cast<size_t>(bond->GetAtom2())];
-            if (u < 0 || v < 0)
-                continue;
-            m_bonds.push_back({u, v, b});
-            m_nbrs[static_cast<size_t>(u)].push_back(v);
-            m_nbrs[static_cast<size_t>(v)].push_back(u);
+            if (u >= 0 && v >= 0)
+                m_bonds.push_back({u, v, b});
         }
         m_bonded.assign(atoms.size() * atoms.size(), false);
         for (const Bond& b : m_bonds) {
@@ -75,10 +72,23 @@ public:
         m_xy = Read();
     }
 
+    // Most fragments need no search: the neighbour lists are built only for one.
+    void LinkNeighbours()
+    {
+        if (!m_nbrs.empty())
+            return;
+        m_nbrs.resize(m_atoms.size());
+        for (const Bond& b : m_bonds) {
+            m_nbrs[static_cast<size_t>(b.u)].push_back(b.v);
+            m_nbrs[static_cast<size_t>(b.v)].push_back(b.u);
+        }
+    }
+
     // The shape the moves keep, read when a search is to run: the angles as drawn and the
     // double bonds whose sides must stay (the neighbours on each end).
     void ReadShape()
     {
+        LinkNeighbours();
         m_angles0 = Angles(m_xy);
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
@@ -116,23 +126,56 @@ public:
         int crossings = 0;
         int Total() const { return close + onBond + crossings; }
     };
+    // Every fragment is counted once before anything moves, so the pairs are swept in order of
+    // x: only atoms and bond boxes whose x ranges meet are looked at. The counts are those of
+    // all pairs; with a coordinate that is not finite every pair is looked at.
     Count Defects(const std::vector<Pt>& xy) const
     {
         Count n;
         const int na = static_cast<int>(m_atoms.size());
         const double close = 0.6 * m_bl;
-        for (int a = 0; a < na; ++a)
-            for (int b = a + 1; b < na; ++b)
+        const bool finite =
+            std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+        std::vector<int> byX(m_atoms.size());
+        std::iota(byX.begin(), byX.end(), 0);
+        if (finite)
+            std::sort(byX.begin(), byX.end(), [&](int a, int b) { return xy[a].x < xy[b].x; });
+        for (int i = 0; i < na; ++i)
+            for (int j = i + 1; j < na; ++j) {
+                const int a = byX[i];
+                const int b = byX[j];
+                if (finite && xy[b].x - xy[a].x >= close)
+                    break;
                 if (Near(xy[a], xy[b], close) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < close)
                     ++n.close;
+            }
         const std::vector<Box> boxes = BondBoxes(xy, 0.3 * m_bl);
-        for (size_t i = 0; i < m_bonds.size(); ++i) {
+        std::vector<size_t> bondsByX(m_bonds.size());
+        std::iota(bondsByX.begin(), bondsByX.end(), size_t{0});
+        if (finite)
+            std::sort(bondsByX.begin(), bondsByX.end(),
+                      [&](size_t a, size_t b) { return boxes[a].minX < boxes[b].minX; });
+        for (size_t ii = 0; ii < bondsByX.size(); ++ii) {
+            const size_t i = bondsByX[ii];
             const Bond& p = m_bonds[i];
-            for (int g = 0; g < na; ++g)
+            int k = 0;
+            if (finite)
+                k = static_cast<int>(
+                    std::partition_point(byX.begin(), byX.end(), [&](int g) { return xy[g].x < boxes[i].minX; }) -
+                    byX.begin());
+            for (; k < na; ++k) {
+                const int g = byX[k];
+                if (finite && xy[g].x > boxes[i].maxX)
+                    break;
                 if (boxes[i].Holds(xy[g]) && g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.3 * m_bl)
                     ++n.onBond;
-            for (size_t j = i + 1; j < m_bonds.size(); ++j)
+            }
+            for (size_t jj = ii + 1; jj < bondsByX.size(); ++jj) {
+                const size_t j = bondsByX[jj];
+                if (finite && boxes[j].minX > boxes[i].maxX)
+                    break;
                 n.crossings += boxes[i].Meets(boxes[j]) && Crossing(xy, p, m_bonds[j]) ? 1 : 0;
+            }
         }
         return n;
     }
@@ -549,6 +592,7 @@ bool SDG::RelaxStretchedBonds()
     const int total = static_cast<int>(atoms.size());
     // The smaller part beyond one end of a chain bond (the other end stays), or nothing.
     auto smallerSide = [&](int keep, int from, bool* flipped) {
+        r.LinkNeighbours();
         std::vector<int> side = r.Reach(from, keep);
         *flipped = false;
         if (static_cast<int>(side.size()) * 2 > total) {
