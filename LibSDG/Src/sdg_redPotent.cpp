@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <set>
 #include <tuple>
 
 namespace {
@@ -330,8 +329,11 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             }
     }
 
-    std::set<std::tuple<int, int, int>> nearContacts;
-    std::set<std::tuple<int, int, int>> farContacts;
+    // Sorted keys: the registers are asked once per pair of bonds, where tree nodes cost more
+    // than the search.
+    using Register = std::vector<std::tuple<int, int, int>>;
+    Register nearContacts;
+    Register farContacts;
     constexpr double k20Degrees = 0.3490658503988659;
     constexpr double k40Degrees = 0.6981317007977318;
     constexpr double k2Degrees = 0.03490658503988659;
@@ -360,8 +362,13 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             packets->push_back({type, id1, id2, rb1, rb2, r, e, intersects});
     };
     // Enters a contact in a register; false when it was there already.
-    const auto enter = [](std::set<std::tuple<int, int, int>>& reg, int type, int id1, int id2) {
-        return reg.insert(ContactKey(type, id1, id2)).second;
+    const auto enter = [](Register& reg, int type, int id1, int id2) {
+        const std::tuple<int, int, int> key = ContactKey(type, id1, id2);
+        const auto at = std::lower_bound(reg.begin(), reg.end(), key);
+        if (at != reg.end() && *at == key)
+            return false;
+        reg.insert(at, key);
+        return true;
     };
     // Part of the crossing's value for one bond at parameter t.
     const auto crossing = [&](double t, int first, int second) {
@@ -372,6 +379,18 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         return 1.0 / (std::pow(std::fabs(0.5 - t), 3) + 0.02666666666666667);
     };
 
+    // The second set's bonds read once: every bond of the first set meets all of them.
+    struct Other {
+        int id;
+        int c1;
+        int c2;
+        int block;
+    };
+    std::vector<Other> others;
+    for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
+        const vrBond* bond2 = m_mol->GetBond(b2);
+        others.push_back({b2, bond2->GetAtom1(), bond2->GetAtom2(), blockOfBond(b2)});
+    }
     for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
         if (TimeLimitExceeded())
             break;
@@ -382,14 +401,17 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const vrPoint2D& p2 = At(pts1, a2);
         const vrPoint2D d1(p2.x - p1.x, p2.y - p1.y);
         const int k1 = blockOfBond(b1);
-        for (int b2 = bonds2.NextMem(same ? b1 : -1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
-            const vrBond* bond2 = m_mol->GetBond(b2);
-            const int c1 = bond2->GetAtom1();
-            const int c2 = bond2->GetAtom2();
+        const auto from = same
+            ? std::upper_bound(others.begin(), others.end(), b1, [](int id, const Other& o) { return id < o.id; })
+            : others.begin();
+        for (auto other = from; other != others.end(); ++other) {
+            const int b2 = other->id;
+            const int c1 = other->c1;
+            const int c2 = other->c2;
             const vrPoint2D& q1 = At(pts2, c1);
             const vrPoint2D& q2 = At(pts2, c2);
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
-            const int k2 = blockOfBond(b2);
+            const int k2 = other->block;
 
             // Bonds sharing an atom: only a narrow angle between them counts.
             int shared = -1;
