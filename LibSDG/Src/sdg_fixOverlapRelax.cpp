@@ -25,6 +25,8 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr int kMaxAtoms = 150;
 constexpr int kMaxRounds = 40;
 constexpr int kSpreadSteps = 400;
+// Below this size narrowing a move's terms costs more than it saves.
+constexpr size_t kFocusAtoms = 12;
 
 struct Pt {
     double x = 0.0;
@@ -71,6 +73,47 @@ public:
         }
         m_xy = Read();
     }
+
+    // Narrows the marked terms to a rigid move of the marked atoms about `centre`: every position
+    // it gives them lies within the square round the centre that holds them now (a turn or a
+    // mirror through the centre keeps their distances from it). An atom or bond box farther
+    // than the penalty reaches from that square, or from the fixed ends of the moved bonds,
+    // adds nothing to any trial. Not finite: no narrowing.
+    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre)
+    {
+        m_focused = false;
+        if (xy.size() < kFocusAtoms)
+            return;
+        const Pt& c = xy[static_cast<size_t>(centre)];
+        double r = 0.0;
+        for (size_t a = 0; a < moved.size(); ++a)
+            if (moved[a])
+                r = std::max(r, std::sqrt(DistSq(xy[a], c)));
+        Box q{c.x - r, c.x + r, c.y - r, c.y + r};
+        for (const Bond& b : m_bonds)
+            if (moved[static_cast<size_t>(b.u)] != moved[static_cast<size_t>(b.v)]) {
+                const Pt& fixed = xy[static_cast<size_t>(moved[static_cast<size_t>(b.u)] ? b.v : b.u)];
+                q = {std::min(q.minX, fixed.x), std::max(q.maxX, fixed.x), std::min(q.minY, fixed.y),
+                     std::max(q.maxY, fixed.y)};
+            }
+        if (!std::isfinite(q.minX) || !std::isfinite(q.maxX) || !std::isfinite(q.minY) || !std::isfinite(q.maxY))
+            return;
+        // Pairs reach 0.8 and atoms on bonds 0.4 bond lengths; bond boxes carry their 0.4.
+        const Box atomsReach = Widened(q, 0.85 * m_bl);
+        const Box bondsReach = Widened(q, 0.45 * m_bl);
+        m_atomsNear.clear();
+        for (size_t a = 0; a < xy.size(); ++a)
+            if (moved[a] || atomsReach.Holds(xy[a]))
+                m_atomsNear.push_back(static_cast<int>(a));
+        const std::vector<Box>& boxes = BondBoxes(xy, 0.4 * m_bl, m_boxes);
+        m_bondsNear.clear();
+        for (size_t i = 0; i < m_bonds.size(); ++i)
+            if (moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)] ||
+                bondsReach.Meets(boxes[i]))
+                m_bondsNear.push_back(i);
+        m_focused = true;
+    }
+    void Unfocus() { m_focused = false; }
 
     // Most fragments need no search: the neighbour lists are built only for one.
     void LinkNeighbours()
@@ -188,6 +231,11 @@ public:
     // neighbour. The difference of two such sums is the change of the whole penalty.
     double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
     {
+        return moved && m_focused ? TermsOf<true>(xy, moved, contacts) : TermsOf<false>(xy, moved, contacts);
+    }
+    template <bool focused>
+    double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
+    {
         const auto split = [&](std::initializer_list<int> atoms) {
             if (!moved)
                 return true;
@@ -215,8 +263,29 @@ public:
                 bondMine[i] =
                     (*moved)[static_cast<size_t>(m_bonds[i].u)] || (*moved)[static_cast<size_t>(m_bonds[i].v)];
         }
+        // A focused move visits only the atoms and bonds near the moving ones (in their order):
+        // the others add nothing.
+        size_t atomsNear = m_atoms.size();
+        size_t bondsNear = m_bonds.size();
+        if constexpr (focused) {
+            atomsNear = m_atomsNear.size();
+            bondsNear = m_bondsNear.size();
+        }
+        const auto atomNear = [&](size_t k) {
+            if constexpr (focused)
+                return m_atomsNear[k];
+            else
+                return static_cast<int>(k);
+        };
+        const auto bondNear = [&](size_t k) {
+            if constexpr (focused)
+                return m_bondsNear[k];
+            else
+                return k;
+        };
         auto pairs = [&](int a) {
-            for (int b = moved ? 0 : a + 1; b < na; ++b) {
+            for (size_t k = moved ? 0 : static_cast<size_t>(a) + 1; k < atomsNear; ++k) {
+                const int b = atomNear(k);
                 if (m_bonded[Idx(a, b)] || std::fabs(xy[a].x - xy[b].x) >= near ||
                     std::fabs(xy[a].y - xy[b].y) >= near || !split({a, b}))
                     continue;
@@ -240,18 +309,20 @@ public:
             if (d < onBond)
                 c += (onBond - d) * (onBond - d) / blSq;
         };
-        for (size_t i = 0; i < m_bonds.size(); ++i) {
+        for (size_t ki = 0; ki < bondsNear; ++ki) {
+            const size_t i = bondNear(ki);
             const Bond& p = m_bonds[i];
             const bool mineToo = bondMine[i] != 0;
             if (mineToo)
-                for (int g = 0; g < na; ++g)
-                    onBondTerm(p, boxes[i], g);
+                for (size_t k = 0; k < atomsNear; ++k)
+                    onBondTerm(p, boxes[i], atomNear(k));
             else
                 for (int g : mine)
                     onBondTerm(p, boxes[i], g);
             if (mineToo) {
                 // Pairs of two moved bonds: once, from the lower index.
-                for (size_t j = 0; j < m_bonds.size(); ++j) {
+                for (size_t kj = 0; kj < bondsNear; ++kj) {
+                    const size_t j = bondNear(kj);
                     if (j == i || (bondMine[j] && j < i) || !boxes[i].Meets(boxes[j]) ||
                         !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
                         continue;
@@ -491,6 +562,10 @@ public:
                            std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin});
         return out;
     }
+    static Box Widened(const Box& b, double margin)
+    {
+        return {b.minX - margin, b.maxX + margin, b.minY - margin, b.maxY + margin};
+    }
     static bool Near(const Pt& a, const Pt& b, double limit)
     {
         return std::fabs(a.x - b.x) < limit && std::fabs(a.y - b.y) < limit;
@@ -532,6 +607,9 @@ public:
     mutable std::vector<int> m_mine;
     mutable std::vector<char> m_bondMine;
     mutable std::vector<Box> m_boxes;
+    bool m_focused = false;
+    std::vector<int> m_atomsNear;
+    std::vector<size_t> m_bondsNear;
 };
 
 void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
@@ -685,6 +763,7 @@ bool SDG::RelaxStretchedBonds()
             // Moves are rigid: only the terms they split change.
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
+            r.FocusOn(xy, moved, m.centre);
             const double base = r.Terms(xy, &moved, nullptr);
             auto judge = [&](std::vector<Pt>& trial) {
                 const double p = current + r.Terms(trial, &moved, nullptr) - base;
@@ -706,6 +785,7 @@ bool SDG::RelaxStretchedBonds()
             }
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 0;
+            r.Unfocus();
         }
         if (bestXY.empty())
             break;
