@@ -385,11 +385,17 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         int c1;
         int c2;
         int block;
+        double minX, maxX, minY, maxY;
     };
     std::vector<Other> others;
     for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
         const vrBond* bond2 = m_mol->GetBond(b2);
-        others.push_back({b2, bond2->GetAtom1(), bond2->GetAtom2(), blockOfBond(b2)});
+        const int c1 = bond2->GetAtom1();
+        const int c2 = bond2->GetAtom2();
+        const vrPoint2D& q1 = At(pts2, c1);
+        const vrPoint2D& q2 = At(pts2, c2);
+        others.push_back({b2, c1, c2, blockOfBond(b2), std::min(q1.x, q2.x), std::max(q1.x, q2.x), std::min(q1.y, q2.y),
+                          std::max(q1.y, q2.y)});
     }
     for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
         if (TimeLimitExceeded())
@@ -401,6 +407,10 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const vrPoint2D& p2 = At(pts1, a2);
         const vrPoint2D d1(p2.x - p1.x, p2.y - p1.y);
         const int k1 = blockOfBond(b1);
+        const double pMinX = std::min(p1.x, p2.x);
+        const double pMaxX = std::max(p1.x, p2.x);
+        const double pMinY = std::min(p1.y, p2.y);
+        const double pMaxY = std::max(p1.y, p2.y);
         const auto from = same
             ? std::upper_bound(others.begin(), others.end(), b1, [](int id, const Other& o) { return id < o.id; })
             : others.begin();
@@ -408,10 +418,16 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             const int b2 = other->id;
             const int c1 = other->c1;
             const int c2 = other->c2;
+            const int k2 = other->block;
+            const bool touching = a1 == c1 || a1 == c2 || a2 == c1 || a2 == c2;
+            // Apart by more than the cut-off on either axis (or touching, below): nothing here.
+            if (!touching &&
+                (std::max(other->minX - pMaxX, pMinX - other->maxX) > q ||
+                 std::max(other->minY - pMaxY, pMinY - other->maxY) > q))
+                continue;
             const vrPoint2D& q1 = At(pts2, c1);
             const vrPoint2D& q2 = At(pts2, c2);
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
-            const int k2 = other->block;
 
             // Bonds sharing an atom: only a narrow angle between them counts.
             int shared = -1;
@@ -435,13 +451,6 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 }
                 continue;
             }
-
-            const double gapX =
-                std::max(std::min(q1.x, q2.x) - std::max(p1.x, p2.x), std::min(p1.x, p2.x) - std::max(q1.x, q2.x));
-            const double gapY =
-                std::max(std::min(q1.y, q2.y) - std::max(p1.y, p2.y), std::min(p1.y, p2.y) - std::max(q1.y, q2.y));
-            if (gapX > q || gapY > q)
-                continue;
 
             double t1 = 0.0;
             double t2 = 0.0;
