@@ -286,8 +286,8 @@ public:
         auto pairs = [&](int a) {
             for (size_t k = moved ? 0 : static_cast<size_t>(a) + 1; k < atomsNear; ++k) {
                 const int b = atomNear(k);
-                if (m_bonded[Idx(a, b)] || std::fabs(xy[a].x - xy[b].x) >= near ||
-                    std::fabs(xy[a].y - xy[b].y) >= near || !split({a, b}))
+                if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near ||
+                    m_bonded[Idx(a, b)] || !split({a, b}))
                     continue;
                 const double d = std::sqrt(DistSq(xy[a], xy[b]));
                 if (d < near)
@@ -412,8 +412,8 @@ public:
                 spring(across[k].first, across[k].second, across0[k], 0.3, false);
             for (int a = 0; a < na; ++a)
                 for (int b = a + 1; b < na; ++b)
-                    if (!m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)] && std::fabs(p[a].x - p[b].x) < reach &&
-                        std::fabs(p[a].y - p[b].y) < reach)
+                    if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach &&
+                        !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
                         spring(a, b, reach, 1.0, true);
             const std::vector<Box> boxes = BondBoxes(p, onBond);
             for (size_t i = 0; i < m_bonds.size(); ++i)
