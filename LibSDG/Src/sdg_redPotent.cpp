@@ -257,6 +257,18 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         return static_cast<size_t>(bond) < m_bondRBlock.size() ? m_bondRBlock[static_cast<size_t>(bond)] : -1;
     };
     const auto degree = [this](int atom) { return m_adj->GetAtchs(atom).Count(); };
+    // Contacts ask for the same atoms' ring blocks again and again: each is looked up once.
+    std::vector<int> atomBlocks;
+    const auto blockOfAtom = [this, &atomBlocks](int atom) {
+        if (atom < 0 || atom >= m_nAtoms)
+            return m_ringInfo->GetAtomsRBlock(atom);
+        if (atomBlocks.empty())
+            atomBlocks.assign(static_cast<size_t>(m_nAtoms), -2);
+        int& block = atomBlocks[static_cast<size_t>(atom)];
+        if (block == -2)
+            block = m_ringInfo->GetAtomsRBlock(atom);
+        return block;
+    };
 
     // Rings of different ring blocks lying on top of one another, once the fragment is placed.
     if (m_asAlreadyPlaced_F.Count() == m_atomsToPlace_F.Count() && m_ringInfo->GetNumRBlocks() >= 2) {
@@ -343,8 +355,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     const auto score = [&](int type, int id1, int id2, double g, bool intersects) {
         if (g > qSq)
             return;
-        const int rb1 = type == OverlapPacket::kBondBond ? blockOfBond(id1) : m_ringInfo->GetAtomsRBlock(id1);
-        const int rb2 = type == OverlapPacket::kAtomAtom ? m_ringInfo->GetAtomsRBlock(id2) : blockOfBond(id2);
+        const int rb1 = type == OverlapPacket::kBondBond ? blockOfBond(id1) : blockOfAtom(id1);
+        const int rb2 = type == OverlapPacket::kAtomAtom ? blockOfAtom(id2) : blockOfBond(id2);
         if (!fStrict && type != OverlapPacket::kBondBond && rb1 != -1 && rb1 == rb2)
             return;
         double weight = 150.0;
