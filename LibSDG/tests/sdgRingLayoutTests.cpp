@@ -274,8 +274,9 @@ TEST_F(SdgRings, RingsFusedToAKeptRingAreAttachedToIt)
 // Clean-up keeps drawn rings on its first attempt and redesigns them only when that attempt
 // changed nothing visible (up to a translation). A distorted ring at the drawing's own bond
 // length comes out regular at once; asked for another bond length, the first attempt only
-// rescales it, which counts as a change, and the next clean-up makes it regular. A clean
-// drawing stays where it is.
+// rescales it, and with a substituent it turns the substituent to the distorted ring: either
+// counts as a change, and the next clean-up makes the ring regular. A clean drawing stays
+// where it is.
 TEST_F(SdgRings, CleanupRedesignsADistortedRingWhenItsFirstAttemptChangesNothing)
 {
     for (const char* smiles : {"c1ccccc1", "C1CCCCC1"}) {
@@ -295,6 +296,20 @@ TEST_F(SdgRings, CleanupRedesignsADistortedRingWhenItsFirstAttemptChangesNothing
         ASSERT_TRUE(SDG_CleanUp(asked.get(), kCleanup, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err));
         EXPECT_LT(RingRegularity(*asked, 1.5).bond, 1e-9) << smiles;
         EXPECT_LT(RingRegularity(*asked, 1.5).angle, 1e-6) << smiles;
+    }
+    {
+        // Toluene with one ring atom dragged aside.
+        auto mol = Laid("Cc1ccccc1");
+        vrPoint3D& dragged = mol->GetAtom(2)->GetPos();
+        dragged.x += 0.5;
+        dragged.y += 0.3;
+        mol->OnChangeCoords();
+        sdgException err(0, nullptr);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kCleanup, nullptr, nullptr, 1.4, nullptr, &m_unlimited, &err));
+        EXPECT_GT(RingRegularity(*mol, 1.4).angle, 20.0);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kCleanup, nullptr, nullptr, 1.4, nullptr, &m_unlimited, &err));
+        EXPECT_LT(RingRegularity(*mol, 1.4).bond, 1e-9);
+        EXPECT_LT(RingRegularity(*mol, 1.4).angle, 1e-6);
     }
     for (double length : {0.0, 1.4}) {
         auto mol = Laid("CC(=O)Oc1ccccc1C(=O)O");
