@@ -83,6 +83,22 @@ std::vector<int> SortByX(const std::vector<vrPoint2D>& pts, const vrSet& set)
 
 const vrPoint2D& At(const std::vector<vrPoint2D>& pts, int atom) { return pts[static_cast<size_t>(atom)]; }
 
+// A bond's ends and the box round them in one drawing.
+struct BondSpan {
+    int u;
+    int v;
+    double minX, maxX, minY, maxY;
+};
+
+BondSpan SpanOf(const vrMolecule& mol, const std::vector<vrPoint2D>& pts, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const vrPoint2D& pu = At(pts, b->GetAtom1());
+    const vrPoint2D& pv = At(pts, b->GetAtom2());
+    return {b->GetAtom1(),        b->GetAtom2(),        std::min(pu.x, pv.x),
+            std::max(pu.x, pv.x), std::min(pu.y, pv.y), std::max(pu.y, pv.y)};
+}
+
 // A contact as a register key: atom and bond, or an unordered atom pair.
 std::tuple<int, int, int> ContactKey(int type, int id1, int id2)
 {
@@ -177,14 +193,10 @@ double SDG::Potential_AB(const vrSet& atoms, const std::vector<vrPoint2D>& ptsAt
     const double qSq = q * q;
     double sum = 0.0;
     for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond)) {
-        const vrBond* b = m_mol->GetBond(bond);
-        const int u = b->GetAtom1();
-        const int v = b->GetAtom2();
+        const auto [u, v, minX, maxX, minY, maxY] = SpanOf(*m_mol, ptsBonds, bond);
         const vrPoint2D& pu = At(ptsBonds, u);
         const vrPoint2D& pv = At(ptsBonds, v);
         const vrPoint2D d(pv.x - pu.x, pv.y - pu.y);
-        const double minX = std::min(pu.x, pv.x), maxX = std::max(pu.x, pv.x);
-        const double minY = std::min(pu.y, pv.y), maxY = std::max(pu.y, pv.y);
         for (int g = atoms.NextMem(-1); g >= 0; g = atoms.NextMem(g)) {
             if (g == u || g == v)
                 continue;
@@ -394,21 +406,12 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     // The second set's bonds read once: every bond of the first set meets all of them.
     struct Other {
         int id;
-        int c1;
-        int c2;
         int block;
-        double minX, maxX, minY, maxY;
+        BondSpan span;
     };
     std::vector<Other> others;
-    for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
-        const vrBond* bond2 = m_mol->GetBond(b2);
-        const int c1 = bond2->GetAtom1();
-        const int c2 = bond2->GetAtom2();
-        const vrPoint2D& q1 = At(pts2, c1);
-        const vrPoint2D& q2 = At(pts2, c2);
-        others.push_back({b2, c1, c2, blockOfBond(b2), std::min(q1.x, q2.x), std::max(q1.x, q2.x), std::min(q1.y, q2.y),
-                          std::max(q1.y, q2.y)});
-    }
+    for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2))
+        others.push_back({b2, blockOfBond(b2), SpanOf(*m_mol, pts2, b2)});
     for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
         if (TimeLimitExceeded())
             break;
@@ -428,14 +431,15 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             : others.begin();
         for (auto other = from; other != others.end(); ++other) {
             const int b2 = other->id;
-            const int c1 = other->c1;
-            const int c2 = other->c2;
+            const BondSpan& span = other->span;
+            const int c1 = span.u;
+            const int c2 = span.v;
             const int k2 = other->block;
             const bool touching = a1 == c1 || a1 == c2 || a2 == c1 || a2 == c2;
             // Apart by more than the cut-off on either axis (or touching, below): nothing here.
             if (!touching &&
-                (std::max(other->minX - pMaxX, pMinX - other->maxX) > q ||
-                 std::max(other->minY - pMaxY, pMinY - other->maxY) > q))
+                (std::max(span.minX - pMaxX, pMinX - span.maxX) > q ||
+                 std::max(span.minY - pMaxY, pMinY - span.maxY) > q))
                 continue;
             const vrPoint2D& q1 = At(pts2, c1);
             const vrPoint2D& q2 = At(pts2, c2);
