@@ -281,7 +281,8 @@ void SDG::CleanFragmentDeluxe(int frag)
         }
     }
 
-    const double tol = 0.03 * m_mol->GetAvgBondLength(&m_bsFrag_F, k2Dimensions);
+    // Only a run that must make a difference compares the drawing with the saved one.
+    const double tol = (m_mode & kMakeADifference) ? 0.03 * m_mol->GetAvgBondLength(&m_bsFrag_F, k2Dimensions) : 0.0;
     const vrSet keptBonds = m_bondsToPlace_W;
     for (;;) {
         if (TimeLimitExceeded())

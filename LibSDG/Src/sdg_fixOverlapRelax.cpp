@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -24,6 +25,8 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr int kMaxAtoms = 150;
 constexpr int kMaxRounds = 40;
 constexpr int kSpreadSteps = 400;
+// Below this size narrowing a move's terms costs more than it saves.
+constexpr size_t kFocusAtoms = 12;
 
 struct Pt {
     double x = 0.0;
@@ -56,16 +59,12 @@ public:
         std::vector<int> local(static_cast<size_t>(sdg.m_nAtoms), -1);
         for (size_t i = 0; i < atoms.size(); ++i)
             local[static_cast<size_t>(atoms[i])] = static_cast<int>(i);
-        m_nbrs.resize(atoms.size());
         for (int b = sdg.m_bsFrag_F.NextMem(-1); b >= 0; b = sdg.m_bsFrag_F.NextMem(b)) {
             const vrBond* bond = mol.GetBond(b);
             const int u = local[static_cast<size_t>(bond->GetAtom1())];
             const int v = local[static_cast<size_t>(bond->GetAtom2())];
-            if (u < 0 || v < 0)
-                continue;
-            m_bonds.push_back({u, v, b});
-            m_nbrs[static_cast<size_t>(u)].push_back(v);
-            m_nbrs[static_cast<size_t>(v)].push_back(u);
+            if (u >= 0 && v >= 0)
+                m_bonds.push_back({u, v, b});
         }
         m_bonded.assign(atoms.size() * atoms.size(), false);
         for (const Bond& b : m_bonds) {
@@ -75,10 +74,64 @@ public:
         m_xy = Read();
     }
 
+    // Narrows the marked terms to a rigid move of the marked atoms about `centre`: every position
+    // it gives them lies within the square round the centre that holds them now (a turn or a
+    // mirror through the centre keeps their distances from it). An atom or bond box farther
+    // than the penalty reaches from that square, or from the fixed ends of the moved bonds,
+    // adds nothing to any trial. Not finite: no narrowing.
+    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre)
+    {
+        m_focused = false;
+        if (xy.size() < kFocusAtoms)
+            return;
+        const Pt& c = xy[static_cast<size_t>(centre)];
+        double r = 0.0;
+        for (size_t a = 0; a < moved.size(); ++a)
+            if (moved[a])
+                r = std::max(r, std::sqrt(DistSq(xy[a], c)));
+        Box q{c.x - r, c.x + r, c.y - r, c.y + r};
+        for (const Bond& b : m_bonds)
+            if (moved[static_cast<size_t>(b.u)] != moved[static_cast<size_t>(b.v)]) {
+                const Pt& fixed = xy[static_cast<size_t>(moved[static_cast<size_t>(b.u)] ? b.v : b.u)];
+                q = {std::min(q.minX, fixed.x), std::max(q.maxX, fixed.x), std::min(q.minY, fixed.y),
+                     std::max(q.maxY, fixed.y)};
+            }
+        if (!std::isfinite(q.minX) || !std::isfinite(q.maxX) || !std::isfinite(q.minY) || !std::isfinite(q.maxY))
+            return;
+        // Pairs reach 0.8 and atoms on bonds 0.4 bond lengths; bond boxes carry their 0.4.
+        const Box atomsReach = Widened(q, 0.85 * m_bl);
+        const Box bondsReach = Widened(q, 0.45 * m_bl);
+        m_atomsNear.clear();
+        for (size_t a = 0; a < xy.size(); ++a)
+            if (moved[a] || atomsReach.Holds(xy[a]))
+                m_atomsNear.push_back(static_cast<int>(a));
+        const std::vector<Box>& boxes = BondBoxes(xy, 0.4 * m_bl, m_boxes);
+        m_bondsNear.clear();
+        for (size_t i = 0; i < m_bonds.size(); ++i)
+            if (moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)] ||
+                bondsReach.Meets(boxes[i]))
+                m_bondsNear.push_back(i);
+        m_focused = true;
+    }
+    void Unfocus() { m_focused = false; }
+
+    // Most fragments need no search: the neighbour lists are built only for one.
+    void LinkNeighbours()
+    {
+        if (!m_nbrs.empty())
+            return;
+        m_nbrs.resize(m_atoms.size());
+        for (const Bond& b : m_bonds) {
+            m_nbrs[static_cast<size_t>(b.u)].push_back(b.v);
+            m_nbrs[static_cast<size_t>(b.v)].push_back(b.u);
+        }
+    }
+
     // The shape the moves keep, read when a search is to run: the angles as drawn and the
     // double bonds whose sides must stay (the neighbours on each end).
     void ReadShape()
     {
+        LinkNeighbours();
         m_angles0 = Angles(m_xy);
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
@@ -116,23 +169,56 @@ public:
         int crossings = 0;
         int Total() const { return close + onBond + crossings; }
     };
+    // Every fragment is counted once before anything moves, so the pairs are swept in order of
+    // x: only atoms and bond boxes whose x ranges meet are looked at. The counts are those of
+    // all pairs; with a coordinate that is not finite every pair is looked at.
     Count Defects(const std::vector<Pt>& xy) const
     {
         Count n;
         const int na = static_cast<int>(m_atoms.size());
         const double close = 0.6 * m_bl;
-        for (int a = 0; a < na; ++a)
-            for (int b = a + 1; b < na; ++b)
+        const bool finite =
+            std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+        std::vector<int> byX(m_atoms.size());
+        std::iota(byX.begin(), byX.end(), 0);
+        if (finite)
+            std::sort(byX.begin(), byX.end(), [&](int a, int b) { return xy[a].x < xy[b].x; });
+        for (int i = 0; i < na; ++i)
+            for (int j = i + 1; j < na; ++j) {
+                const int a = byX[i];
+                const int b = byX[j];
+                if (finite && xy[b].x - xy[a].x >= close)
+                    break;
                 if (Near(xy[a], xy[b], close) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < close)
                     ++n.close;
+            }
         const std::vector<Box> boxes = BondBoxes(xy, 0.3 * m_bl);
-        for (size_t i = 0; i < m_bonds.size(); ++i) {
+        std::vector<size_t> bondsByX(m_bonds.size());
+        std::iota(bondsByX.begin(), bondsByX.end(), size_t{0});
+        if (finite)
+            std::sort(bondsByX.begin(), bondsByX.end(),
+                      [&](size_t a, size_t b) { return boxes[a].minX < boxes[b].minX; });
+        for (size_t ii = 0; ii < bondsByX.size(); ++ii) {
+            const size_t i = bondsByX[ii];
             const Bond& p = m_bonds[i];
-            for (int g = 0; g < na; ++g)
+            int k = 0;
+            if (finite)
+                k = static_cast<int>(
+                    std::partition_point(byX.begin(), byX.end(), [&](int g) { return xy[g].x < boxes[i].minX; }) -
+                    byX.begin());
+            for (; k < na; ++k) {
+                const int g = byX[k];
+                if (finite && xy[g].x > boxes[i].maxX)
+                    break;
                 if (boxes[i].Holds(xy[g]) && g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.3 * m_bl)
                     ++n.onBond;
-            for (size_t j = i + 1; j < m_bonds.size(); ++j)
+            }
+            for (size_t jj = ii + 1; jj < bondsByX.size(); ++jj) {
+                const size_t j = bondsByX[jj];
+                if (finite && boxes[j].minX > boxes[i].maxX)
+                    break;
                 n.crossings += boxes[i].Meets(boxes[j]) && Crossing(xy, p, m_bonds[j]) ? 1 : 0;
+            }
         }
         return n;
     }
@@ -144,6 +230,11 @@ public:
     // of them without marks): pairs split by the move, and angles at atoms the move splits from a
     // neighbour. The difference of two such sums is the change of the whole penalty.
     double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
+    {
+        return moved && m_focused ? TermsOf<true>(xy, moved, contacts) : TermsOf<false>(xy, moved, contacts);
+    }
+    template <bool focused>
+    double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
     {
         const auto split = [&](std::initializer_list<int> atoms) {
             if (!moved)
@@ -172,10 +263,31 @@ public:
                 bondMine[i] =
                     (*moved)[static_cast<size_t>(m_bonds[i].u)] || (*moved)[static_cast<size_t>(m_bonds[i].v)];
         }
+        // A focused move visits only the atoms and bonds near the moving ones (in their order):
+        // the others add nothing.
+        size_t atomsNear = m_atoms.size();
+        size_t bondsNear = m_bonds.size();
+        if constexpr (focused) {
+            atomsNear = m_atomsNear.size();
+            bondsNear = m_bondsNear.size();
+        }
+        const auto atomNear = [&](size_t k) {
+            if constexpr (focused)
+                return m_atomsNear[k];
+            else
+                return static_cast<int>(k);
+        };
+        const auto bondNear = [&](size_t k) {
+            if constexpr (focused)
+                return m_bondsNear[k];
+            else
+                return k;
+        };
         auto pairs = [&](int a) {
-            for (int b = moved ? 0 : a + 1; b < na; ++b) {
-                if (m_bonded[Idx(a, b)] || std::fabs(xy[a].x - xy[b].x) >= near ||
-                    std::fabs(xy[a].y - xy[b].y) >= near || !split({a, b}))
+            for (size_t k = moved ? 0 : static_cast<size_t>(a) + 1; k < atomsNear; ++k) {
+                const int b = atomNear(k);
+                if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near ||
+                    m_bonded[Idx(a, b)] || !split({a, b}))
                     continue;
                 const double d = std::sqrt(DistSq(xy[a], xy[b]));
                 if (d < near)
@@ -197,18 +309,20 @@ public:
             if (d < onBond)
                 c += (onBond - d) * (onBond - d) / blSq;
         };
-        for (size_t i = 0; i < m_bonds.size(); ++i) {
+        for (size_t ki = 0; ki < bondsNear; ++ki) {
+            const size_t i = bondNear(ki);
             const Bond& p = m_bonds[i];
             const bool mineToo = bondMine[i] != 0;
             if (mineToo)
-                for (int g = 0; g < na; ++g)
-                    onBondTerm(p, boxes[i], g);
+                for (size_t k = 0; k < atomsNear; ++k)
+                    onBondTerm(p, boxes[i], atomNear(k));
             else
                 for (int g : mine)
                     onBondTerm(p, boxes[i], g);
             if (mineToo) {
                 // Pairs of two moved bonds: once, from the lower index.
-                for (size_t j = 0; j < m_bonds.size(); ++j) {
+                for (size_t kj = 0; kj < bondsNear; ++kj) {
+                    const size_t j = bondNear(kj);
                     if (j == i || (bondMine[j] && j < i) || !boxes[i].Meets(boxes[j]) ||
                         !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
                         continue;
@@ -298,8 +412,8 @@ public:
                 spring(across[k].first, across[k].second, across0[k], 0.3, false);
             for (int a = 0; a < na; ++a)
                 for (int b = a + 1; b < na; ++b)
-                    if (!m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)] && std::fabs(p[a].x - p[b].x) < reach &&
-                        std::fabs(p[a].y - p[b].y) < reach)
+                    if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach &&
+                        !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
                         spring(a, b, reach, 1.0, true);
             const std::vector<Box> boxes = BondBoxes(p, onBond);
             for (size_t i = 0; i < m_bonds.size(); ++i)
@@ -448,6 +562,10 @@ public:
                            std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin});
         return out;
     }
+    static Box Widened(const Box& b, double margin)
+    {
+        return {b.minX - margin, b.maxX + margin, b.minY - margin, b.maxY + margin};
+    }
     static bool Near(const Pt& a, const Pt& b, double limit)
     {
         return std::fabs(a.x - b.x) < limit && std::fabs(a.y - b.y) < limit;
@@ -489,6 +607,9 @@ public:
     mutable std::vector<int> m_mine;
     mutable std::vector<char> m_bondMine;
     mutable std::vector<Box> m_boxes;
+    bool m_focused = false;
+    std::vector<int> m_atomsNear;
+    std::vector<size_t> m_bondsNear;
 };
 
 void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
@@ -549,6 +670,7 @@ bool SDG::RelaxStretchedBonds()
     const int total = static_cast<int>(atoms.size());
     // The smaller part beyond one end of a chain bond (the other end stays), or nothing.
     auto smallerSide = [&](int keep, int from, bool* flipped) {
+        r.LinkNeighbours();
         std::vector<int> side = r.Reach(from, keep);
         *flipped = false;
         if (static_cast<int>(side.size()) * 2 > total) {
@@ -641,6 +763,7 @@ bool SDG::RelaxStretchedBonds()
             // Moves are rigid: only the terms they split change.
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
+            r.FocusOn(xy, moved, m.centre);
             const double base = r.Terms(xy, &moved, nullptr);
             auto judge = [&](std::vector<Pt>& trial) {
                 const double p = current + r.Terms(trial, &moved, nullptr) - base;
@@ -662,6 +785,7 @@ bool SDG::RelaxStretchedBonds()
             }
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 0;
+            r.Unfocus();
         }
         if (bestXY.empty())
             break;

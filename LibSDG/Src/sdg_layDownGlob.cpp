@@ -422,8 +422,47 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         const vrSector& c = m_cfs[static_cast<size_t>(u)];
         return vrSector::Bisector(c.Start().Value(), c.End().Value(), vrSector::kCounterclockwise);
     };
+    // What an attachment atom and its outside neighbours add does not depend on the turn tried:
+    // it is read once.
+    struct Outside {
+        int weight;  // chain length or 1, the carbonyls beyond and the rings beyond
+        bool carbonyl;  // itself a vertically desiring carbonyl heteroatom
+        bool branched;
+        int carbonyls;  // its neighbours that are
+    };
+    struct Attachment {
+        double direction;
+        bool spiro;
+        std::vector<Outside> outside;
+    };
     const sdgChainMgr& chains = *m_pChainMgr;
     const vrSet sssr = rings.RingsOfType(vrRingInfo::kSSSR);
+    std::vector<Attachment> attachments;
+    for (int u = sr.NextMem(-1); u >= 0; u = sr.NextMem(u)) {
+        if (!m_cfsDefined[static_cast<size_t>(u)])
+            continue;
+        Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), {}};
+        const vrSet outside = m_alf->AtomsOfAtoms()[u] - g;
+        for (int v = outside.NextMem(-1); v >= 0; v = outside.NextMem(v)) {
+            const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
+                ? chains.m_chainOfAtom[static_cast<size_t>(v)]
+                : -1;
+            Outside o{chain != -1 ? 2 * chains.ChainLength(chain) : 1, false, false, 0};
+            const vrSet& vn = m_alf->AtomsOfAtoms()[v];
+            for (int y = vn.NextMem(-1); y >= 0; y = vn.NextMem(y))
+                o.carbonyls += IsVerticallyDesiringCarbonylHeteroatom(y) ? 1 : 0;
+            if (m_mode & kVertCarbonyl)
+                o.weight += 6 * o.carbonyls;
+            const vrSet beyond = vn - g;
+            const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
+            for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
+                o.weight += 2 * rings.GetRing(r).Size();
+            o.carbonyl = (m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(v);
+            o.branched = DegreeOf(*m_adj, v) > 2 && !m_asSulfones.IsMem(v);
+            at.outside.push_back(o);
+        }
+        attachments.push_back(std::move(at));
+    }
     const int passes = sCount + f.Count() > 1 ? 2 : 1;
     std::array<int, 7> best{};
     bool haveBest = false;
@@ -438,31 +477,15 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
                 if (m_cfsDefined[static_cast<size_t>(a)])
                     V += vsign(std::sin(direction(a) + phi));
-            for (int u = sr.NextMem(-1); u >= 0; u = sr.NextMem(u)) {
-                if (!m_cfsDefined[static_cast<size_t>(u)])
-                    continue;
-                const double beta = direction(u) + phi;
+            for (const Attachment& at : attachments) {
+                const double beta = at.direction + phi;
                 const double c = std::cos(beta);
                 const double sn = std::sin(beta);
                 const int w = std::fabs(c) >= 0.7071067811865476 ? 1 : -1;
-                if (rings.SpiroAtoms().IsMem(u))
+                if (at.spiro)
                     A += std::fabs(c) <= 0.9 ? 6 * w : 12 * w;
-                const vrSet outside = m_alf->AtomsOfAtoms()[u] - g;
-                for (int v = outside.NextMem(-1); v >= 0; v = outside.NextMem(v)) {
-                    const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
-                        ? chains.m_chainOfAtom[static_cast<size_t>(v)]
-                        : -1;
-                    A += chain != -1 ? 2 * w * chains.ChainLength(chain) : w;
-                    const vrSet& vn = m_alf->AtomsOfAtoms()[v];
-                    if (m_mode & kVertCarbonyl)
-                        for (int y = vn.NextMem(-1); y >= 0; y = vn.NextMem(y))
-                            if (IsVerticallyDesiringCarbonylHeteroatom(y))
-                                A += 6 * w;
-                    const vrSet beyond = vn - g;
-                    const vrSet ringsThere =
-                        rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
-                    for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
-                        A += 2 * w * rings.GetRing(r).Size();
+                for (const Outside& o : at.outside) {
+                    A += w * o.weight;
                     const bool right = pass == 0 ? c > 0.05 : c < -0.05;
                     const bool left = pass == 0 ? c < -0.05 : c > 0.05;
                     const bool up = sn > 0.05;
@@ -470,14 +493,11 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                     H += right ? 1 : (left ? -1 : 0);
                     V += vsign(sn);
                     Q += (up && right) || (down && left) ? 1 : -1;
-                    if ((m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(v))
+                    if (o.carbonyl)
                         C -= w;
-                    if (DegreeOf(*m_adj, v) > 2 && !m_asSulfones.IsMem(v)) {
-                        for (int y = vn.NextMem(-1); y >= 0; y = vn.NextMem(y))
-                            if (IsVerticallyDesiringCarbonylHeteroatom(y)) {
-                                U += up ? 10 : -10;
-                                W += right ? 10 : -10;
-                            }
+                    if (o.branched) {
+                        U += o.carbonyls * (up ? 10 : -10);
+                        W += o.carbonyls * (right ? 10 : -10);
                     } else {
                         U += up ? 1 : -1;
                         W += right ? 1 : -1;

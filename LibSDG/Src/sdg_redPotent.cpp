@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <set>
 #include <tuple>
 
 namespace {
@@ -83,6 +82,22 @@ std::vector<int> SortByX(const std::vector<vrPoint2D>& pts, const vrSet& set)
 }
 
 const vrPoint2D& At(const std::vector<vrPoint2D>& pts, int atom) { return pts[static_cast<size_t>(atom)]; }
+
+// A bond's ends and the box round them in one drawing.
+struct BondSpan {
+    int u;
+    int v;
+    double minX, maxX, minY, maxY;
+};
+
+BondSpan SpanOf(const vrMolecule& mol, const std::vector<vrPoint2D>& pts, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const vrPoint2D& pu = At(pts, b->GetAtom1());
+    const vrPoint2D& pv = At(pts, b->GetAtom2());
+    return {b->GetAtom1(),        b->GetAtom2(),        std::min(pu.x, pv.x),
+            std::max(pu.x, pv.x), std::min(pu.y, pv.y), std::max(pu.y, pv.y)};
+}
 
 // A contact as a register key: atom and bond, or an unordered atom pair.
 std::tuple<int, int, int> ContactKey(int type, int id1, int id2)
@@ -178,14 +193,10 @@ double SDG::Potential_AB(const vrSet& atoms, const std::vector<vrPoint2D>& ptsAt
     const double qSq = q * q;
     double sum = 0.0;
     for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond)) {
-        const vrBond* b = m_mol->GetBond(bond);
-        const int u = b->GetAtom1();
-        const int v = b->GetAtom2();
+        const auto [u, v, minX, maxX, minY, maxY] = SpanOf(*m_mol, ptsBonds, bond);
         const vrPoint2D& pu = At(ptsBonds, u);
         const vrPoint2D& pv = At(ptsBonds, v);
         const vrPoint2D d(pv.x - pu.x, pv.y - pu.y);
-        const double minX = std::min(pu.x, pv.x), maxX = std::max(pu.x, pv.x);
-        const double minY = std::min(pu.y, pv.y), maxY = std::max(pu.y, pv.y);
         for (int g = atoms.NextMem(-1); g >= 0; g = atoms.NextMem(g)) {
             if (g == u || g == v)
                 continue;
@@ -258,6 +269,18 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         return static_cast<size_t>(bond) < m_bondRBlock.size() ? m_bondRBlock[static_cast<size_t>(bond)] : -1;
     };
     const auto degree = [this](int atom) { return m_adj->GetAtchs(atom).Count(); };
+    // Contacts ask for the same atoms' ring blocks again and again: each is looked up once.
+    std::vector<int> atomBlocks;
+    const auto blockOfAtom = [this, &atomBlocks](int atom) {
+        if (atom < 0 || atom >= m_nAtoms)
+            return m_ringInfo->GetAtomsRBlock(atom);
+        if (atomBlocks.empty())
+            atomBlocks.assign(static_cast<size_t>(m_nAtoms), -2);
+        int& block = atomBlocks[static_cast<size_t>(atom)];
+        if (block == -2)
+            block = m_ringInfo->GetAtomsRBlock(atom);
+        return block;
+    };
 
     // Rings of different ring blocks lying on top of one another, once the fragment is placed.
     if (m_asAlreadyPlaced_F.Count() == m_atomsToPlace_F.Count() && m_ringInfo->GetNumRBlocks() >= 2) {
@@ -330,8 +353,11 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             }
     }
 
-    std::set<std::tuple<int, int, int>> nearContacts;
-    std::set<std::tuple<int, int, int>> farContacts;
+    // Sorted keys: the registers are asked once per pair of bonds, where tree nodes cost more
+    // than the search.
+    using Register = std::vector<std::tuple<int, int, int>>;
+    Register nearContacts;
+    Register farContacts;
     constexpr double k20Degrees = 0.3490658503988659;
     constexpr double k40Degrees = 0.6981317007977318;
     constexpr double k2Degrees = 0.03490658503988659;
@@ -341,8 +367,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     const auto score = [&](int type, int id1, int id2, double g, bool intersects) {
         if (g > qSq)
             return;
-        const int rb1 = type == OverlapPacket::kBondBond ? blockOfBond(id1) : m_ringInfo->GetAtomsRBlock(id1);
-        const int rb2 = type == OverlapPacket::kAtomAtom ? m_ringInfo->GetAtomsRBlock(id2) : blockOfBond(id2);
+        const int rb1 = type == OverlapPacket::kBondBond ? blockOfBond(id1) : blockOfAtom(id1);
+        const int rb2 = type == OverlapPacket::kAtomAtom ? blockOfAtom(id2) : blockOfBond(id2);
         if (!fStrict && type != OverlapPacket::kBondBond && rb1 != -1 && rb1 == rb2)
             return;
         double weight = 150.0;
@@ -360,8 +386,13 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             packets->push_back({type, id1, id2, rb1, rb2, r, e, intersects});
     };
     // Enters a contact in a register; false when it was there already.
-    const auto enter = [](std::set<std::tuple<int, int, int>>& reg, int type, int id1, int id2) {
-        return reg.insert(ContactKey(type, id1, id2)).second;
+    const auto enter = [](Register& reg, int type, int id1, int id2) {
+        const std::tuple<int, int, int> key = ContactKey(type, id1, id2);
+        const auto at = std::lower_bound(reg.begin(), reg.end(), key);
+        if (at != reg.end() && *at == key)
+            return false;
+        reg.insert(at, key);
+        return true;
     };
     // Part of the crossing's value for one bond at parameter t.
     const auto crossing = [&](double t, int first, int second) {
@@ -372,6 +403,15 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         return 1.0 / (std::pow(std::fabs(0.5 - t), 3) + 0.02666666666666667);
     };
 
+    // The second set's bonds read once: every bond of the first set meets all of them.
+    struct Other {
+        int id;
+        int block;
+        BondSpan span;
+    };
+    std::vector<Other> others;
+    for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2))
+        others.push_back({b2, blockOfBond(b2), SpanOf(*m_mol, pts2, b2)});
     for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
         if (TimeLimitExceeded())
             break;
@@ -382,14 +422,28 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const vrPoint2D& p2 = At(pts1, a2);
         const vrPoint2D d1(p2.x - p1.x, p2.y - p1.y);
         const int k1 = blockOfBond(b1);
-        for (int b2 = bonds2.NextMem(same ? b1 : -1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
-            const vrBond* bond2 = m_mol->GetBond(b2);
-            const int c1 = bond2->GetAtom1();
-            const int c2 = bond2->GetAtom2();
+        const double pMinX = std::min(p1.x, p2.x);
+        const double pMaxX = std::max(p1.x, p2.x);
+        const double pMinY = std::min(p1.y, p2.y);
+        const double pMaxY = std::max(p1.y, p2.y);
+        const auto from = same
+            ? std::upper_bound(others.begin(), others.end(), b1, [](int id, const Other& o) { return id < o.id; })
+            : others.begin();
+        for (auto other = from; other != others.end(); ++other) {
+            const int b2 = other->id;
+            const BondSpan& span = other->span;
+            const int c1 = span.u;
+            const int c2 = span.v;
+            const int k2 = other->block;
+            const bool touching = a1 == c1 || a1 == c2 || a2 == c1 || a2 == c2;
+            // Apart by more than the cut-off on either axis (or touching, below): nothing here.
+            if (!touching &&
+                (std::max(span.minX - pMaxX, pMinX - span.maxX) > q ||
+                 std::max(span.minY - pMaxY, pMinY - span.maxY) > q))
+                continue;
             const vrPoint2D& q1 = At(pts2, c1);
             const vrPoint2D& q2 = At(pts2, c2);
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
-            const int k2 = blockOfBond(b2);
 
             // Bonds sharing an atom: only a narrow angle between them counts.
             int shared = -1;
@@ -413,13 +467,6 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 }
                 continue;
             }
-
-            const double gapX =
-                std::max(std::min(q1.x, q2.x) - std::max(p1.x, p2.x), std::min(p1.x, p2.x) - std::max(q1.x, q2.x));
-            const double gapY =
-                std::max(std::min(q1.y, q2.y) - std::max(p1.y, p2.y), std::min(p1.y, p2.y) - std::max(q1.y, q2.y));
-            if (gapX > q || gapY > q)
-                continue;
 
             double t1 = 0.0;
             double t2 = 0.0;

@@ -29,6 +29,17 @@ void TurnAndStretch(vrMolecule& mol, double angle, double factor)
     mol.OnChangeCoords();
 }
 
+// Sheared sideways and squashed: every angle and most bonds of a ring are off.
+void Skew(vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        vrPoint3D& p = mol.GetAtom(a)->GetPos();
+        p.x += 0.4 * p.y;
+        p.y *= 0.6;
+    }
+    mol.OnChangeCoords();
+}
+
 }  // namespace
 
 TEST_F(SdgRings, EveryRingIsARegularPolygonAtTheStandardLength)
@@ -258,4 +269,56 @@ TEST_F(SdgRings, RingsFusedToAKeptRingAreAttachedToIt)
     const Regularity r = RingRegularity(*mol, 1.5);
     EXPECT_LT(r.bond, 1e-9);
     EXPECT_LT(r.angle, 1e-6);
+}
+
+// Clean-up keeps drawn rings on its first attempt and redesigns them only when that attempt
+// changed nothing visible (up to a translation). A distorted ring at the drawing's own bond
+// length comes out regular at once; asked for another bond length, the first attempt only
+// rescales it, and with a substituent it turns the substituent to the distorted ring: either
+// counts as a change, and the next clean-up makes the ring regular. A clean drawing stays
+// where it is.
+TEST_F(SdgRings, CleanupRedesignsADistortedRingWhenItsFirstAttemptChangesNothing)
+{
+    for (const char* smiles : {"c1ccccc1", "C1CCCCC1"}) {
+        auto mol = Laid(smiles);
+        Skew(*mol);
+        ASSERT_GT(RingRegularity(*mol, 1.4).angle, 30.0) << smiles;
+        sdgException err(0, nullptr);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kCleanup, nullptr, nullptr, 0.0, nullptr, &m_unlimited, &err)) << err.what();
+        const double length = Distance(*mol, 0, 1);
+        EXPECT_LT(RingRegularity(*mol, length).bond, 1e-9) << smiles;
+        EXPECT_LT(RingRegularity(*mol, length).angle, 1e-6) << smiles;
+
+        auto asked = Laid(smiles);
+        Skew(*asked);
+        ASSERT_TRUE(SDG_CleanUp(asked.get(), kCleanup, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err));
+        EXPECT_GT(RingRegularity(*asked, 1.5).angle, 30.0) << smiles;
+        ASSERT_TRUE(SDG_CleanUp(asked.get(), kCleanup, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err));
+        EXPECT_LT(RingRegularity(*asked, 1.5).bond, 1e-9) << smiles;
+        EXPECT_LT(RingRegularity(*asked, 1.5).angle, 1e-6) << smiles;
+    }
+    {
+        // Toluene with one ring atom dragged aside.
+        auto mol = Laid("Cc1ccccc1");
+        vrPoint3D& dragged = mol->GetAtom(2)->GetPos();
+        dragged.x += 0.5;
+        dragged.y += 0.3;
+        mol->OnChangeCoords();
+        sdgException err(0, nullptr);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kCleanup, nullptr, nullptr, 1.4, nullptr, &m_unlimited, &err));
+        EXPECT_GT(RingRegularity(*mol, 1.4).angle, 20.0);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kCleanup, nullptr, nullptr, 1.4, nullptr, &m_unlimited, &err));
+        EXPECT_LT(RingRegularity(*mol, 1.4).bond, 1e-9);
+        EXPECT_LT(RingRegularity(*mol, 1.4).angle, 1e-6);
+    }
+    for (double length : {0.0, 1.4}) {
+        auto mol = Laid("CC(=O)Oc1ccccc1C(=O)O");
+        const std::vector<vrPoint2D> before = Coordinates(*mol);
+        sdgException err(0, nullptr);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kCleanup, nullptr, nullptr, length, nullptr, &m_unlimited, &err));
+        for (int a = 0; a < mol->GetNA(); ++a) {
+            EXPECT_NEAR(At(*mol, a).x - At(*mol, 0).x, before[static_cast<size_t>(a)].x - before[0].x, 1e-9) << a;
+            EXPECT_NEAR(At(*mol, a).y - At(*mol, 0).y, before[static_cast<size_t>(a)].y - before[0].y, 1e-9) << a;
+        }
+    }
 }
