@@ -63,8 +63,7 @@ TEST_F(GeometryDependents, MovingObjectsAreNeverTheirOwnDependentsAndCyclesEnd)
     first->basis = {centroid, second};
     second->basis = {first};
 
-    EXPECT_EQ(GetGeometriesAndConstraintsFromObjects({atom, arrow}),
-              (ZVObjectSet<ZVObject*>{centroid, first, second}));
+    EXPECT_EQ(GetGeometriesAndConstraintsFromObjects({atom, arrow}), (ZVObjectSet<ZVObject*>{centroid, first, second}));
 }
 
 }  // namespace
