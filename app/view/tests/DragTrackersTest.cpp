@@ -509,8 +509,12 @@ TEST_F(DragTrackers, AChargeFollowsTheAtomItIsMovedTo)
     const CloseObjectMap close = FindCloseObjects(ZVObjectSet<ZVObject*>{plus});
     EXPECT_EQ(close, (CloseObjectMap{{plus, a}}));
     plus->bounds = {-150, 2050, -50, 2150};
+    page->ChangedChemistry().clear();
     UpdateCloseObjects(close);
     EXPECT_EQ(plus->GetOwnGroup(), group);
+    // Both atoms' charges changed: their hydrogens are worked out again.
+    EXPECT_EQ(page->ChangedChemistry().count(a), 1u);
+    EXPECT_EQ(page->ChangedChemistry().count(b), 1u);
 
     // Moved back next to where it began: it leaves the group again.
     const CloseObjectMap back = FindCloseObjects(ZVObjectSet<ZVObject*>{plus});
