@@ -298,3 +298,11 @@ public:
 
     virtual void CalcTags() const;
 };
+
+template <class T>
+class ZVObjectSet;
+
+// The geometry objects, constraints and attached arrows of the objects' page that depend on the
+// objects, directly or through one another (a centroid of a moving atom, a distance from that
+// centroid, an arrow pointing at either); none of the given objects themselves.
+ZVObjectSet<ZVObject*> GetGeometriesAndConstraintsFromObjects(const ZVObjectSet<ZVObject*>& objects);

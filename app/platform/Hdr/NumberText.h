@@ -12,3 +12,9 @@ std::string FormatFloatingPoint(char digits, double value, bool keepZeros);
 std::string Internationalize(const std::string& text, bool decimals, bool thousands, bool lists);
 // The reverse: the locale's separators become '.', ',' and ';'.
 std::string Uninternationalize(const std::string& text, bool decimals, bool thousands, bool lists);
+// A length in document units (1440 per inch) written in a display unit with its unit name:
+// 1 inches " in" (4 decimals), 2 centimetres " cm" (3), 3 points " pt" (2), 4 picas (whole
+// picas, "p", then the points left with 2 decimals), 5 " px" and any other code internal units
+// " iu" (none); trailing zeros are trimmed and the locale's decimal separator used. The most
+// negative double, which marks a missing value, gives "".
+std::string InternCoordToString(char unit, double value);

@@ -4,7 +4,11 @@
 
 #include "qkStringUtils.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <locale>
+#include <sstream>
 
 namespace {
 
@@ -41,4 +45,58 @@ std::string Uninternationalize(const std::string& text, bool, bool, bool)
 {
     const Separators separators;
     return qk::qkUninternationalize(text, separators.decimal, separators.thousands, separators.list);
+}
+
+std::string InternCoordToString(char unit, double value)
+{
+    if (value == std::numeric_limits<double>::lowest())
+        return {};
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed;
+    const char* suffix = "";
+    switch (unit) {
+    case 1:
+        out.precision(4);
+        out << value / 1440;
+        suffix = " in";
+        break;
+    case 2:
+        out.precision(3);
+        out << value * 2.54 / 1440;
+        suffix = " cm";
+        break;
+    case 3:
+        out.precision(2);
+        out << value * 72 / 1440;
+        suffix = " pt";
+        break;
+    case 4: {
+        const double picas = value * 6 / 1440;
+        const double whole = std::trunc(picas);
+        out.precision(2);
+        out << static_cast<long long>(whole) << 'p' << (picas - whole) * 12;
+        break;
+    }
+    case 5:
+        out.precision(0);
+        out << value;
+        suffix = " px";
+        break;
+    default:
+        out.precision(0);
+        out << value;
+        suffix = " iu";
+        break;
+    }
+    std::string text = out.str();
+    const char decimal = IU_GetIntlChar(0);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text[point] = decimal;
+        std::size_t last = text.find_last_not_of('0');
+        if (text[last] == decimal)
+            --last;
+        text.erase(last + 1);
+    }
+    return text + suffix;
 }

@@ -18,6 +18,7 @@
 #include "ZVAtomUndo.h"
 #include "ZVBond.h"
 #include "ZVChemicalProperty.h"
+#include "ZVGeometry.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
 #include "ZVTable.h"
@@ -278,6 +279,9 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
             }
     }
     const ZVObjectSet<ZVObject*>& moving = lassoed.RefreshCachedAllSelectableObjects();
+    // Geometry objects, constraints and attached arrows are drawn where they will be once their
+    // basis has moved.
+    const ZVObjectSet<ZVObject*> dependents = GetGeometriesAndConstraintsFromObjects(moving);
     // The texts of chemical properties follow their structures, unless placed on the page itself.
     ZVObjectSet<ZVObject*> propertyTexts;
     if (withPropertyTexts)
@@ -290,6 +294,8 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
     Rect blank = qk::operator|(rect, m_redraw);
     if (!m_redrawBonds.empty())
         blank = qk::operator|(blank, m_redrawBonds.GetRect());
+    if (!dependents.empty())
+        blank = qk::operator|(blank, dependents.GetRect());
     blank = Grown(blank, TolerancePixels() * UnitsPerPixel(page));
     SetBlankingRect(blank);
 
@@ -299,8 +305,8 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
         return b.left <= blank.right && b.right >= blank.left && b.top <= blank.bottom && b.bottom >= blank.top;
     };
     for (ZVObject* object : page.GetObjects()) {
-        if (moving.count(object) || propertyTexts.count(object) || m_movingAtoms.count(dynamic_cast<ZVAtom*>(object)) ||
-            m_redrawBonds.count(dynamic_cast<ZVBond*>(object)))
+        if (moving.count(object) || dependents.count(object) || propertyTexts.count(object) ||
+            m_movingAtoms.count(dynamic_cast<ZVAtom*>(object)) || m_redrawBonds.count(dynamic_cast<ZVBond*>(object)))
             continue;
         still.push_back(object);
         if (meets(object->GetBounds()))
@@ -308,6 +314,7 @@ void DragOrResizeBase::GetMovingObjects(const ZVObjectSet<ZVBond*>& bonds, Rect&
     }
     m_extraMoving.insert(m_movingAtoms.begin(), m_movingAtoms.end());
     m_extraMoving.insert(m_redrawBonds.begin(), m_redrawBonds.end());
+    m_extraMoving.insert(dependents.begin(), dependents.end());
     m_extraMoving.insert(propertyTexts.begin(), propertyTexts.end());
     SetObjectsToRedraw(redraw);
     SetNonMovingObjects(still);

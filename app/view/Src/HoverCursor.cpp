@@ -5,6 +5,7 @@
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
+#include "DragTrackers.h"
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
 #include "SequenceHandler.h"
@@ -184,12 +185,14 @@ void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>
     const bool inPane = InRect(pane, point.x, point.y);
     if (!inPane)
         UpdateObjectHit(document, nullptr, false, false);
-    Page* page = document.GetMainPage();
-    if (!page || !page->GetScale())
+    Page* main = document.GetMainPage();
+    if (!main || !main->GetScale())
         return;
-    const DocScale& scale = *page->GetScale();
+    const DocScale& scale = *main->GetScale();
     const qk::PointTemplate3D<long> p{point.x, point.y, 0};
-    const qk::PointTemplate3D<double> q{scale.CurToInternXCoord(point.x), scale.CurToInternYCoord(point.y), 0};
+    // Over a table cell the cell's own page is hovered, in its own document units.
+    qk::PointTemplate3D<double> q;
+    Page* page = &PageUnderPixel(*main, p, q);
     if (inPane)
         MouseSelectionTrackingStatistics::SUpdate({q.y, q.x, q.y, q.x}, {},
                                                   page->LassoedOnly().GetAllSelectableObjectsRect(),

@@ -8,6 +8,7 @@
 #include "FontSubstitution.h"
 #include "LabelParser.h"
 #include "Page.h"
+#include "PlatformGlue.h"
 #include "ScrapTextStyle.h"
 #include "Ter.h"
 #include "ZVText.h"
@@ -135,6 +136,8 @@ public:
     void EditorDoChar(Ter& ter, std::uint16_t key) override { ter.TerDoChar(key, false, false); }
     void EditorCopyToClipboard(Ter& ter, bool cut) override { ter.CopyToClipboard(cut); }
     void EditorCopyFromClipboard(Ter& ter) override { ter.CopyFromClipboard(); }
+    // Cursors are left alone while an application-modal window runs.
+    bool IsRunningMocalCocoaWindow() override { return ::IsRunningMocalCocoaWindow(); }
 };
 
 }  // namespace

@@ -335,6 +335,42 @@ TEST_F(DragTrackers, PropertyTextsFollowTheirStructuresUnlessPlacedOnThePage)
     page->ChemicalProperties().clear();
 }
 
+TEST_F(DragTrackers, GeometriesConstraintsAndArrowsOfTheStructureFollowIt)
+{
+    Movable& structure = Object({1000, 1000, 2000, 2000});
+    structure.SetLassoed(true);
+    Movable& other = Object({6000, 6000, 7000, 7000});
+    auto* centroid = Make<TestGeometry>(*page);
+    centroid->basis = {&structure, &other};
+    centroid->bounds = {4000, 4000, 4100, 9000};  // far out: the blanking must reach it
+    auto* distance = Make<TestConstraint>(*page);
+    distance->basis = {centroid};
+    distance->bounds = {4000, 4000, 4100, 4100};
+    auto* arrow = Make<TestArrow>(*page);
+    arrow->SetArrowSource(structure.GetID());
+    arrow->SetArrowTarget(-1);
+    arrow->bounds = {2000, 2000, 2100, 2100};
+    auto* unrelated = Make<TestGeometry>(*page);
+    unrelated->basis = {&other};
+    unrelated->bounds = {4000, 4000, 4100, 4100};
+    page->AllObjects().Invalidate();
+
+    DragTrackingHandler drag(page, {1500, 1500, 0}, false, true, false);
+    drag.PrepareTracking();
+    for (ZVObject* follower :
+         {static_cast<ZVObject*>(centroid), static_cast<ZVObject*>(distance), static_cast<ZVObject*>(arrow)}) {
+        EXPECT_TRUE(drag.ExtraMovingObjects().count(follower));
+        const auto& redraw = drag.GetObjectsToRedraw();
+        EXPECT_EQ(std::count(redraw.begin(), redraw.end(), follower), 0);
+    }
+    EXPECT_FALSE(drag.ExtraMovingObjects().count(unrelated));
+    const auto& redraw = drag.GetObjectsToRedraw();
+    EXPECT_EQ(std::count(redraw.begin(), redraw.end(), unrelated), 1);
+    ASSERT_NE(drag.GetBlankingRect(), nullptr);
+    EXPECT_GE(drag.GetBlankingRect()->right, 9000);
+    drag.FinishTracking();
+}
+
 TEST_F(DragTrackers, DraggingEverythingOfTheMainPageBlanksThePageInterior)
 {
     Object({1000, 1000, 2000, 2000}).SetLassoed(true);
@@ -473,8 +509,12 @@ TEST_F(DragTrackers, AChargeFollowsTheAtomItIsMovedTo)
     const CloseObjectMap close = FindCloseObjects(ZVObjectSet<ZVObject*>{plus});
     EXPECT_EQ(close, (CloseObjectMap{{plus, a}}));
     plus->bounds = {-150, 2050, -50, 2150};
+    page->ChangedChemistry().clear();
     UpdateCloseObjects(close);
     EXPECT_EQ(plus->GetOwnGroup(), group);
+    // Both atoms' charges changed: their hydrogens are worked out again.
+    EXPECT_EQ(page->ChangedChemistry().count(a), 1u);
+    EXPECT_EQ(page->ChangedChemistry().count(b), 1u);
 
     // Moved back next to where it began: it leaves the group again.
     const CloseObjectMap back = FindCloseObjects(ZVObjectSet<ZVObject*>{plus});

@@ -4,14 +4,19 @@
 #include "AppModelTestBed.h"
 #include "RecordingPort.h"
 
+#include "Cursors.h"
 #include "HoverCursor.h"
 #include "TrackingStatistics.h"
 #include "ZvPreferenceService.h"
+#include "ZvTemplateService.h"
 
+#include "compatCFBundle.h"
 #include "compatCursors.h"
 #include "qkPeriodicTable.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -190,6 +195,173 @@ TEST_F(Hover, CursorsOfSelectedTableCellsTheRingToolTheCrossHairAndTheHotKeyPoin
     EXPECT_EQ(shown(false, false, false), "default");
     document.SetXHairPoint({scale.CurToInternXCoord(50 + tolerance), scale.CurToInternYCoord(50), 0});
     EXPECT_EQ(shown(false, false, false), "ew-resize");
+}
+
+TEST_F(Hover, OverATableCellTheCellsObjectIsHoveredInTheCellsUnits)
+{
+    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
+    document.drawingPane = {0, 0, 600, 800};
+    page->SetInternRect({0, 0, 16000, 12000});
+    TestCells cells(document);
+    Page& cell = cells.AddTable(*page);
+    cell.SetInternRect({2000, 2000, 4000, 4000});  // pixels 100 to 200 at the page's scale
+    cell.GetScale()->currentOrigin = cell.GetPagePosition();
+    HoverObject& inCell = *Make<HoverObject>(cell);
+    inCell.bounds = {0, 0, 2000, 2000};
+    inCell.nearInBounds = true;
+    inCell.hitByTools = true;
+    HoverObject& under = *Make<HoverObject>(*page);  // on the main page below the cell
+    under.bounds = {0, 0, 16000, 12000};
+    under.nearInBounds = true;
+    under.hitByTools = true;
+    services.tools->currentTool = 5;
+
+    DocWindow_AdjustCursor(document, {150, 120, 0}, false, false, false, false);
+    EXPECT_EQ(document.GetObjectHit(), &inCell);
+    EXPECT_TRUE(under.log.empty());
+    EXPECT_DOUBLE_EQ(MouseSelectionTrackingStatistics::SGetValueForPath("tracking.cursorX").AsDouble(), 1000);
+    EXPECT_DOUBLE_EQ(MouseSelectionTrackingStatistics::SGetValueForPath("tracking.cursorY").AsDouble(), 400);
+    // Beside the cell, the main page's object.
+    DocWindow_AdjustCursor(document, {250, 120, 0}, false, false, false, false);
+    EXPECT_EQ(document.GetObjectHit(), &under);
+    EXPECT_EQ(inCell.log, (std::vector<std::string>{"enter", "exit"}));
+}
+
+// The enumerated cursor as the platform shows it: its theme name, or its picture's hot spot.
+std::pair<std::string, compat::Point> CursorOf(std::int16_t kind)
+{
+    SetEnumeratedCocoaCursor(kind);
+    const compat::CursorState state = compat::GetCursorState();
+    return {state.name, state.name == "image" ? state.hotSpot : compat::Point{}};
+}
+
+// The picture strip of the enumerated cursors comes from the staged data tree.
+class HoverShown : public Hover {
+protected:
+    HoverShown()
+    {
+        compat::SetMainBundleFolderForTesting(std::filesystem::path(TOLVARINE_STAGED_DATA));
+        document.drawingPane = {0, 0, 600, 800};
+        page->SetInternRect({0, 0, 16000, 12000});
+    }
+    ~HoverShown() override { compat::SetMainBundleFolderForTesting(std::nullopt); }
+    std::pair<std::string, compat::Point> Shown(bool shift = false)
+    {
+        DocWindow_AdjustCursor(document, {50, 50, 0}, shift, false, false, shift);
+        const compat::CursorState state = compat::GetCursorState();
+        return {state.name, state.name == "image" ? state.hotSpot : compat::Point{}};
+    }
+    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NoModalLayout>()};
+};
+
+class CurveTools : public RingTools {
+public:
+    int SplineHit(Page&, const qk::PointTemplate3D<double>&, bool, bool) override { return hit; }
+    bool IsInExtendSplineMode() override { return extending; }
+    int hit = 0;
+    bool extending = false;
+};
+
+TEST_F(HoverShown, TheCurveToolsShowWhatOfACurveTheyWouldActOn)
+{
+    auto tools = std::make_shared<CurveTools>();
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    auto& curve = *Make<TestSpline>(*page);
+    curve.bounds = {0, 0, 4000, 4000};
+    struct Row {
+        int hit;
+        bool curveThere;
+        std::int16_t cursor;
+    };
+    const Row rows[] = {{2, false, 129}, {4, false, 129}, {3, false, 128}, {5, false, 301}, {-1, true, 2},
+                        {6, true, 2},    {0, false, 2},   {1, false, 2},   {0, true, 0},    {1, true, 0}};
+    for (const std::int32_t tool : {8, 37}) {
+        tools->currentTool = tool;
+        for (const Row& r : rows) {
+            tools->hit = r.hit;
+            curve.nearInBounds = r.curveThere;
+            page->ResetHitCache();  // the curve changed under the same point
+            EXPECT_EQ(Shown(), CursorOf(r.cursor)) << "tool " << tool << " hit " << r.hit;
+        }
+    }
+    // The curve under the mouse is hovered, except while a curve is being extended.
+    curve.nearInBounds = true;
+    curve.hitByTools = true;
+    page->ResetHitCache();
+    tools->hit = 3;
+    Shown();
+    EXPECT_EQ(document.GetObjectHit(), &curve);
+    tools->extending = true;
+    Shown();
+    EXPECT_EQ(document.GetObjectHit(), nullptr);
+}
+
+// An arrow whose part under the point the test sets (-1: none of it).
+class PartArrow : public TestArrow {
+public:
+    using TestArrow::TestArrow;
+    int GetSubObjectHit(const Point&) const override { return part; }
+    int part = -1;
+};
+
+TEST_F(HoverShown, AnArrowHoveredOffItsBodyGivesWayToAnArrowWhosePartIsThere)
+{
+    auto tools = std::make_shared<RingTools>();
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    auto& behind = *Make<PartArrow>(*page);
+    auto& front = *Make<PartArrow>(*page);
+    for (PartArrow* arrow : {&behind, &front}) {
+        arrow->bounds = {0, 0, 4000, 4000};
+        arrow->nearInBounds = true;
+        arrow->hitByTools = true;
+    }
+    tools->currentTool = 1;
+    behind.part = 0;  // its head lies under the mouse
+    Shown();
+    EXPECT_EQ(document.GetObjectHit(), &behind);
+    // No arrow's part there: the arrow tools keep the front arrow, the delete tool too, others drop it.
+    behind.part = -1;
+    for (const auto& [tool, hovered] :
+         {std::pair<std::int32_t, ZVObject*>{1, &front}, {40, &front}, {5, &front}, {4, nullptr}}) {
+        tools->currentTool = tool;
+        UpdateObjectHit(document, nullptr, false, false);
+        Shown();
+        EXPECT_EQ(document.GetObjectHit(), hovered) << "tool " << tool;
+    }
+}
+
+// The template pane asks the templates for its cursor, with the template pane's Shift.
+class PaneTemplates : public ZvTemplateService {
+public:
+    short TplCursor(Document&, const qk::PointTemplate3D<long>& p, bool shift) override
+    {
+        asked.push_back({p.y, shift});
+        return 316;
+    }
+    bool HittingSplitter(Page&, const qk::PointTemplate3D<double>&) override { return false; }
+    std::vector<std::pair<long, bool>> asked;
+};
+
+TEST_F(HoverShown, TheTemplatePaneAsksTheTemplatesAboveItsSplit)
+{
+    auto templates = std::make_shared<PaneTemplates>();
+    ScopedService<ZvTemplateService> slot{ZvServices::Templates(), templates};
+    auto tools = std::make_shared<RingTools>();
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    tools->currentTool = 6;
+    port.rect = {0, 0, 600, 800};
+    document.SetTemplatePaneHeight(60);
+    EXPECT_EQ(Shown(true), CursorOf(316));
+    EXPECT_EQ(templates->asked, (std::vector<std::pair<long, bool>>{{50, true}}));
+    // Below the split, or when another document draws the pane, the page's own cursors.
+    document.SetTemplatePaneHeight(40);
+    EXPECT_NE(Shown(), CursorOf(316));
+    document.SetTemplatePaneHeight(60);
+    document.SetResponsibilityForDrawingEnvironment(false);
+    EXPECT_NE(Shown(), CursorOf(316));
+    EXPECT_EQ(templates->asked.size(), 1u);
+    document.SetResponsibilityForDrawingEnvironment(true);
+    document.SetTemplatePaneHeight(0);
 }
 
 TEST_F(Hover, TheTextToolWithAnElementSubtypeShowsThatElementsCursor)

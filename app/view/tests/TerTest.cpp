@@ -1,6 +1,8 @@
 // The caption editor: its model and lifecycle, content, styles, positions, frame and repaint,
 // keys, caret and highlight, and the clipboard, on laid-out captions of the test page.
 
+#include "Cursors.h"
+#include "HoverCursor.h"
 #include "TerMac.h"
 #include "TerTestKit.h"
 #include "TextUndo.h"
@@ -9,10 +11,13 @@
 #include "RasterImageMac.h"
 #include "RecordingPort.h"
 
+#include "compatCFBundle.h"
+#include "compatCursors.h"
 #include "compatHeadless.h"
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 // Found by the test framework's printer next to the class.
 void PrintTo(const TerPos& p, std::ostream* os) { *os << '(' << p.row << ", " << p.col << ')'; }
@@ -516,6 +521,38 @@ TEST_F(TerTest, ResizeHandle)
     EXPECT_TRUE(ed.PtInTextViewRect(LongPoint(inflated.left, inflated.top, 0)));
     EXPECT_FALSE(ed.PtInTextViewRect(LongPoint(inflated.right, inflated.top, 0)));
     EXPECT_FALSE(ed.PtInTextViewRect(LongPoint(inflated.left, inflated.bottom, 0)));
+}
+
+// Over the edited caption's frame the cursor is the resize box's, or the text beam, slanted over
+// italic characters; the pictures come from the staged data tree.
+TEST_F(TerTest, OverTheEditedCaptionTheCursorIsTheResizeBoxOrTheTextBeam)
+{
+    compat::SetMainBundleFolderForTesting(std::filesystem::path(TOLVARINE_STAGED_DATA));
+    // The theme's name, or a picture's hot spot.
+    const auto current = [] {
+        const compat::CursorState state = compat::GetCursorState();
+        return std::make_pair(state.name, state.name == "image" ? state.hotSpot : compat::Point{});
+    };
+    const auto cursorOf = [&current](std::int16_t kind) {
+        SetEnumeratedCocoaCursor(kind);
+        return current();
+    };
+    const auto shown = [this, &current](const LongPoint& p) {
+        DocWindow_AdjustCursor(document, {static_cast<short>(p.x), static_cast<short>(p.y), 0}, false, false, false,
+                               false);
+        return current();
+    };
+    LaidText& text = Caption("abc", {1000, 2000, 0}, {Run(0), Run(1, 2), Run(2)});
+    Ter& ed = Edit(text);
+    ed.Repaint();
+    const LongRect strip = ed.TextResizeHandleRect();
+    EXPECT_EQ(shown(LongPoint((strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2, 0)), cursorOf(306));
+    EXPECT_EQ(shown(LongPoint(ed.columns[0][1] + 1, ed.rowTops[0] + 1, 0)), cursorOf(303));
+    EXPECT_EQ(shown(LongPoint(ed.columns[0][2] + 1, ed.rowTops[0] + 1, 0)), cursorOf(kIBeamCursor));
+    // Away from the frame the editor decides nothing.
+    const LongRect frame = ed.GetInflatedBounds();
+    EXPECT_NE(shown(LongPoint(frame.right + 40, frame.bottom + 40, 0)), cursorOf(kIBeamCursor));
+    compat::SetMainBundleFolderForTesting(std::nullopt);
 }
 
 TEST_F(TerTest, CaretIsThreeQuartersHighOnSubAndSuperscript)

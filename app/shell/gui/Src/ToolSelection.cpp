@@ -6,6 +6,7 @@
 #include "GuiTools.h"
 #include "GuiUpdate.h"
 #include "Page.h"
+#include "TrackingStatistics.h"
 #include "ZVAtom.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
@@ -92,6 +93,16 @@ public:
     void SelectNewTool(Document* document, std::int32_t tool, std::int16_t subType, bool autoSelect) override
     {
         ZvToolBar::SelectNewTool(document, static_cast<ToolID>(tool), subType, autoSelect);
+    }
+    // The info palette's numbers.
+    bool MouseSelectionTrackingStatistics_SIsHeld() override { return MouseSelectionTrackingStatistics::SIsHeld(); }
+    ZVVariant MouseSelectionTrackingStatistics_SGetValueForPath(const std::string& path) override
+    {
+        return MouseSelectionTrackingStatistics::SGetValueForPath(path);
+    }
+    void MouseSelectionTrackingStatistics_SUpdateSize(long width, long height) override
+    {
+        MouseSelectionTrackingStatistics::SUpdateSize(width, height);
     }
 };
 

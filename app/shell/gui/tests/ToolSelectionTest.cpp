@@ -3,6 +3,8 @@
 #include "AppGlobals.h"
 #include "AppModelTestBed.h"
 #include "Page.h"
+#include "TrackingStatistics.h"
+#include "ZvFrontEndService.h"
 #include "ZvTextObjectService.h"
 
 #include "compatPlatform.h"
@@ -134,6 +136,25 @@ TEST_F(ToolSelection, WithoutADocumentOnlyTheToolChanges)
     EXPECT_TRUE(texts->ended.empty());
     DoCommandTab(nullptr);
     EXPECT_EQ(GetCurrentTool(), kRingTool);
+}
+
+// The front end answers the info palette's questions from the one tracking statistics model.
+TEST(FrontEndServices, TheTrackingStatisticsAreAnsweredFromTheInfoPalettesModel)
+{
+    testbed::TestServices services;
+    const auto previous = ZvServices::FrontEnd().Install(nullptr);
+    InstallFrontEndServices();
+    ZvFrontEndService& frontEnd = ZvServices::FrontEnd().Get();
+    MouseSelectionTrackingStatistics::SUpdate({20, 10, 20, 10}, {}, {}, MouseSelectionTrackingStatistics::kCursor);
+    EXPECT_FALSE(frontEnd.MouseSelectionTrackingStatistics_SIsHeld());
+    EXPECT_DOUBLE_EQ(frontEnd.MouseSelectionTrackingStatistics_SGetValueForPath("tracking.cursorX").AsDouble(), 10);
+    EXPECT_DOUBLE_EQ(frontEnd.MouseSelectionTrackingStatistics_SGetValueForPath("tracking.cursorY").AsDouble(), 20);
+    MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle({0, 0, 0}, {30, 40, 0});
+    EXPECT_TRUE(frontEnd.MouseSelectionTrackingStatistics_SIsHeld());
+    frontEnd.MouseSelectionTrackingStatistics_SUpdateSize(120, 80);
+    EXPECT_DOUBLE_EQ(MouseSelectionTrackingStatistics::SGetValueForPath("tracking.selectionWidth").AsDouble(), 120);
+    MouseSelectionTrackingStatistics::SUpdate({}, {}, {}, 0);  // released again for the next tests
+    ZvServices::FrontEnd().Install(previous);
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ public:
     void SetSelectionOrigin(int code);
     bool IsHeld() const { return m_held; }
 
-    // "prefs.infoOrigin" reads and writes the preference; the tracking paths their values.
+    // "prefs.infoOrigin" reads and writes the preference; the tracking paths their values. A
+    // formatting suffix (".inDisplayUnits", ".inDegrees", ".inPercent" ...) reads the value of the
+    // path before it in that form, an empty text while it has none.
     ZVVariant GetValueForPath(const std::string& path) const;
     bool SetValueForPath(const ZVVariant& value, const std::string& path);
     bool CanPathBeHandled(const std::string& path) const;

@@ -1,18 +1,21 @@
 // The info palette's tracking statistics: which values each update computes or empties, the
-// selection's origin point, the held display and what the listeners hear.
+// selection's origin point, the held display, what the listeners hear and the formatted forms.
 
-#include "AppModelTestBed.h"
+#include "PortTestKit.h"
 
+#include "DialogModelPaths.h"
+#include "NumberText.h"
 #include "TrackingStatistics.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <tuple>
 
 namespace {
 
-using namespace testbed;
 using Stats = MouseSelectionTrackingStatistics;
 
 class Listener : public ITrackingStatisticsListener {
@@ -29,7 +32,15 @@ class TrackingStatistics : public ::testing::Test {
 protected:
     TrackingStatistics() { model.AddListener(&listener); }
 
-    TestServices services;
+    // The integer preferences the model reads ("infoOrigin", "prefUnit").
+    class Preferences : public ZvPreferenceService {
+    public:
+        int GetPrefInteger(const char* key) override { return values[key]; }
+        void SetPrefInteger(const char* key, int value) override { values[key] = value; }
+        std::map<std::string, int> values;
+    };
+    std::shared_ptr<Preferences> preferences = std::make_shared<Preferences>();
+    porttest::Scoped<ZvPreferenceService> slot{ZvServices::Preferences(), preferences};
     Stats model;  // a model of the test's own, so that no listener outlives it
     Listener listener;
 };
@@ -64,7 +75,7 @@ TEST_F(TrackingStatistics, AnUpdateComputesTheFlaggedValuesAndEmptiesTheOthers)
         EXPECT_EQ(value(name).GetKind(), kZVVariantEmpty) << name;
     EXPECT_DOUBLE_EQ(value("selectionWidth").AsDouble(), 50);
     // A null selection empties them whatever the origin.
-    services.preferences->SetPrefInteger("infoOrigin", 8);
+    preferences->SetPrefInteger("infoOrigin", 8);
     model.Update(a, b, {}, 1);
     for (const char* name : {"selectionX", "selectionY", "selectionWidth", "selectionHeight"})
         EXPECT_EQ(value(name).GetKind(), kZVVariantEmpty) << name;
@@ -109,6 +120,76 @@ TEST_F(TrackingStatistics, ADistanceAndAngleStayHeldUntilTheNextUpdate)
     EXPECT_TRUE(listener.heard.empty());
     model.Clear(true);
     EXPECT_EQ(listener.heard.size(), 1u);
+}
+
+TEST_F(TrackingStatistics, FormattedPathsShowTheValueInTheDisplayUnitInDegreesAndInPercent)
+{
+    // From (0, 0) a quarter turn down, 1440 long; the ratio 0.255.
+    model.Update({0, 0, 1440, 0}, {0, 0, 367.2, 0}, {0, 0, 2160, 1440}, 31);
+    const auto text = [this](const std::string& path) { return model.GetValueForPath(path).AsString(); };
+    preferences->SetPrefInteger("prefUnit", 1);
+    EXPECT_EQ(text("tracking.trackingDelta.inDisplayUnits"), InternCoordToString(1, 1440));
+    EXPECT_EQ(text("tracking.selectionHeight.inDisplayUnits"), InternCoordToString(1, 2160));
+    preferences->SetPrefInteger("prefUnit", 3);
+    EXPECT_EQ(text("tracking.trackingDelta.inDisplayUnits"), InternCoordToString(3, 1440));
+    preferences->SetPrefInteger("prefUnit", 0);  // read as inches
+    EXPECT_EQ(text("tracking.trackingDelta.inDisplayUnits"), InternCoordToString(1, 1440));
+    EXPECT_EQ(text("tracking.trackingAngle.inDegrees"), "90.0\xA1");
+    EXPECT_EQ(text("tracking.resizeFraction.inPercent"), "25.50%");
+    EXPECT_DOUBLE_EQ(model.GetValueForPath("tracking.trackingDelta.inPointFromTwip").AsDouble(), 72);
+    EXPECT_TRUE(model.GetValueForPath("tracking.cursorX.isSet").AsBool());
+    EXPECT_TRUE(model.CanPathBeHandled("tracking.cursorX.inDegrees"));
+    EXPECT_FALSE(model.CanPathBeHandled("tracking.other.inDegrees"));
+    EXPECT_FALSE(model.CanPathBeHandled("tracking.cursorX.inFurlongs"));
+
+    // An empty value reads as an empty text whatever the suffix; enabled still answers.
+    model.Update({}, {}, {}, 0);
+    for (const char* suffix : {".inDisplayUnits", ".inPercent", ".inDegrees", ".isSet", ".index", ".default"}) {
+        const ZVVariant shown = model.GetValueForPath(std::string("tracking.cursorX") + suffix);
+        EXPECT_EQ(shown.GetKind(), kZVVariantText) << suffix;
+        EXPECT_EQ(shown.AsString(), "") << suffix;
+    }
+    EXPECT_TRUE(model.GetValueForPath("tracking.cursorX.isEnabled").AsBool());
+    EXPECT_FALSE(model.GetValueForPath("tracking.other.isEnabled").AsBool());
+}
+
+TEST(DialogModelPaths, RootsTerminiAndSuffixes)
+{
+    struct Row {
+        const char* path;
+        const char* root;
+        const char* terminus;
+        int request;
+    };
+    const Row rows[] = {
+        {"document.PrintMargins.Left", "document.PrintMargins", "Left", kNoFormatting},
+        {"selectedThemeIndex", "", "selectedThemeIndex", kNoFormatting},
+        {".hidden", "", ".hidden", kNoFormatting},
+        {"prefs.prefUnit.inDisplayUnits", "prefs.prefUnit", "inDisplayUnits", kInDisplayUnits},
+        {"a.inPercent", "a", "inPercent", kInPercent},
+        {"a.inPointFromTwip", "a", "inPointFromTwip", kInPointFromTwip},
+        {"a.inDegrees", "a", "inDegrees", kInDegrees},
+        {"a.isEnabled", "a", "isEnabled", kIsEnabled},
+        {"a.isSet", "a", "isSet", kIsSet},
+        {"a.index", "a", "index", kIndex},
+        {"a.default", "a", "default", kDefault},
+        {"a.min", "a", "min", kMin},
+        {"a.max", "a", "max", kMax},
+        {"a.maximum", "a", "maximum", kNoFormatting},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(SGetPathRoot(r.path), r.root) << r.path;
+        EXPECT_EQ(SGetPathTerminus(r.path), r.terminus) << r.path;
+        EXPECT_EQ(SFindPathFormattingRequest(r.path), r.request) << r.path;
+    }
+    EXPECT_EQ(SGetPathWithoutFormatting("tracking.cursorX.inDegrees"), "tracking.cursorX");
+    EXPECT_EQ(SGetPathWithoutFormatting("tracking.cursorX"), "tracking.cursorX");
+    EXPECT_TRUE(SIsPreferencePath("prefs.prefUnit"));
+    EXPECT_FALSE(SIsPreferencePath("prefs.prefUnit.inPercent"));
+    EXPECT_FALSE(SIsPreferencePath("prefs"));
+    EXPECT_TRUE(PathHasPrefix("prefs.prefUnit", ""));
+    EXPECT_TRUE(PathHasPrefix("prefs.prefUnit", "prefs."));
+    EXPECT_FALSE(PathHasPrefix("prefs", "prefs."));
 }
 
 }  // namespace

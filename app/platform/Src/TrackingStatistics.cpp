@@ -1,5 +1,6 @@
 #include "TrackingStatistics.h"
 
+#include "DialogModelPaths.h"
 #include "ZvPreferenceService.h"
 
 #include <cmath>
@@ -155,10 +156,35 @@ void MouseSelectionTrackingStatistics::SetSelectionOrigin(int code)
 
 ZVVariant MouseSelectionTrackingStatistics::GetValueForPath(const std::string& path) const
 {
-    if (path == kOriginPath)
-        return ZVVariant(static_cast<std::int32_t>(ZvServices::Preferences()->GetPrefInteger(kOriginPreference)));
-    const auto found = m_values.find(path);
-    return found == m_values.end() ? ZVVariant() : found->second;
+    if (!CanPathBeHandled(path))
+        return {};
+    const int request = SFindPathFormattingRequest(path);
+    if (request == kNoFormatting) {
+        if (path == kOriginPath)
+            return ZVVariant(static_cast<std::int32_t>(ZvServices::Preferences()->GetPrefInteger(kOriginPreference)));
+        const auto found = m_values.find(path);
+        return found == m_values.end() ? ZVVariant() : found->second;
+    }
+    // A formatted path shows its base path's value: a length in the display unit, the angle in
+    // degrees, the ratio in percent. The model keeps no defaults, limits or lists.
+    const std::string base = SGetPathWithoutFormatting(path);
+    if (request == kIsEnabled)
+        return ZVVariant(CanPathBeHandled(base));
+    const ZVVariant value = GetValueForPath(base);
+    if (value.GetKind() == kZVVariantEmpty)
+        return ZVVariant(std::string());
+    switch (request) {
+    case kIsSet:
+        return ZVVariant(true);
+    case kIndex:
+        return ZVVariant(std::int32_t{-1});
+    case kDefault:
+    case kMin:
+    case kMax:
+        return {};
+    default:
+        return FormatValueForRequest(request, value);
+    }
 }
 
 bool MouseSelectionTrackingStatistics::SetValueForPath(const ZVVariant& value, const std::string& path)
@@ -173,6 +199,8 @@ bool MouseSelectionTrackingStatistics::CanPathBeHandled(const std::string& path)
 {
     if (path == kOriginPath)
         return true;
+    if (SFindPathFormattingRequest(path) != kNoFormatting)
+        return CanPathBeHandled(SGetPathWithoutFormatting(path));
     for (const char* name : kNames)
         if (path == PathOf(name))
             return true;
