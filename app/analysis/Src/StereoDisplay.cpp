@@ -1,6 +1,7 @@
 #include "StereoDisplay.h"
 
 #include "AtomBondTable.h"
+#include "CwAlert.h"
 #include "Document.h"
 #include "EnableVisitor.h"
 #include "ObjectTags.h"
@@ -120,7 +121,7 @@ bool UpdateGroupDescriptors(ZVGroupLikeThing& group)
 short AskAlsoExistingObjects(Document* document)
 {
     const std::string none[4];
-    const short answer = ZvServices::Platform()->StringAlert(1, kAlsoExistingObjectsAlert, document, none);
+    const short answer = ZvServices::Platform()->StringAlert(kNoteAlert, kAlsoExistingObjectsAlert, document, none);
     return answer == kDocumentOnlyButton ? kDocumentOnlyAnswer : answer;
 }
 

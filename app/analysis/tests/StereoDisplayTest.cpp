@@ -1,14 +1,16 @@
 // CIP descriptors shown on drawn structures: what a chemist reads from wedges and double bonds,
 // the reset while nothing shows, the preferences, and the command that switches the display.
 
+#include "StereoDisplay.h"
+#include "AnalysisServices.h"
 #include "AtomTestKit.h"
 #include "CommandStash.h"
 #include "EnableVisitor.h"
 #include "ModelServices.h"
-#include "ZvModelService.h"
-#include "StereoDisplay.h"
+#include "StereoDescriptor.h"
 #include "ZVObjectTag.h"
 #include "ZVXDrawingSettings.h"
+#include "ZvModelService.h"
 #include "ZvSelection.h"
 #include "vrStartup.h"
 
@@ -150,6 +152,23 @@ TEST(StereoDisplayCodes, TheCoreCodesConvertToTheEditorsDescriptors)
         EXPECT_EQ(CIPBondTypeFromCore(code), bonds[static_cast<std::size_t>(code)]) << code;
 }
 
+TEST_F(StereoDisplayTest, OnlyRealDescriptorsHaveATextInParenthesesByPreference)
+{
+    const std::vector<std::string> atoms = {"", "", "R", "S", "r", "s", ""};
+    const std::vector<std::string> bonds = {"", "", "E", "Z"};
+    for (const bool parens : {true, false}) {
+        services.preferences->values["includeStereoParens"] = ZVVariant(parens);
+        for (std::size_t t = 0; t < atoms.size(); ++t) {
+            const std::string& text = atoms[t];
+            EXPECT_EQ(StereoDescriptor(static_cast<CIPAtomType>(t)), parens && !text.empty() ? "(" + text + ")" : text);
+        }
+        for (std::size_t t = 0; t < bonds.size(); ++t) {
+            const std::string& text = bonds[t];
+            EXPECT_EQ(StereoDescriptor(static_cast<CIPBondType>(t)), parens && !text.empty() ? "(" + text + ")" : text);
+        }
+    }
+}
+
 TEST_F(StereoDisplayTest, AWedgedCentreShowsItsDescriptorAndKeepsItAfterARedraw)
 {
     struct Case {
@@ -182,6 +201,28 @@ TEST_F(StereoDisplayTest, AWedgedCentreShowsItsDescriptorAndKeepsItAfterARedraw)
     EXPECT_EQ(StereoTag(centre), "");  // not yet perceived
     Perceive();
     EXPECT_EQ(StereoTag(centre), "R");
+}
+
+TEST_F(StereoDisplayTest, ThePagesChemistryPassComputesWhatTheToggleAskedFor)
+{
+    InstallAnalysisServices();
+    services.preferences->values["showChemicalWarnings"] = ZVVariant(false);
+    ZVAtom* centre = Bromochlorofluoromethane(4);
+    for (ZVObject* object : Everything())
+        services.tools->structure.push_back(object);
+    drawing->ProcessAllChangedChemistry();
+    EXPECT_EQ(centre->GetCIPStereo(), kZVXCIPAtom_Undetermined);  // nothing shows yet
+
+    DoShowStereo(ZvSetSelection(drawing, Everything(), false));
+    drawing->ProcessAllChangedChemistry();
+    EXPECT_EQ(StereoTag(centre), "(S)");
+
+    // Hidden again, a change of the drawing only resets the descriptors.
+    DoShowStereo(ZvSetSelection(drawing, Everything(), false));
+    centre->ChemistryChanged();
+    drawing->ProcessAllChangedChemistry();
+    EXPECT_EQ(centre->GetCIPStereo(), kZVXCIPAtom_Undetermined);
+    EXPECT_EQ(StereoTag(centre), "");
 }
 
 TEST_F(StereoDisplayTest, LAlanineDrawnAsUsualIsS)
@@ -226,8 +267,8 @@ TEST_F(StereoDisplayTest, WithNothingShownPossibleCentresAndDoubleBondsBecomeUnd
     ZVAtom* end = Carbon(1800, 0);
     ZVAtom* methylene = Carbon(0, -600);
     ZVAtom* terminal = Carbon(0, -1200);
-    std::vector<ZVBond*> singles = {Join(quaternary, tertiary), Join(quaternary, methylene),
-                                    Join(methylene, terminal), Join(quaternary, Carbon(-600, 0)),
+    std::vector<ZVBond*> singles = {Join(quaternary, tertiary),       Join(quaternary, methylene),
+                                    Join(methylene, terminal),        Join(quaternary, Carbon(-600, 0)),
                                     Join(quaternary, Carbon(0, 600)), Join(tertiary, Carbon(600, 600))};
     ZVBond* first = Join(tertiary, allene, 2, 0);
     ZVBond* second = Join(allene, end, 2, 0);
@@ -257,8 +298,7 @@ TEST_F(StereoDisplayTest, SuppressingWideStereoKeepsOnlyCentresAtANarrowEnd)
     };
     const Case cases[] = {
         {7, false, "(R)"},  // narrow end at the centre
-        {8, true, "(R)"},
-        {7, true, ""},  // a wedge from F towards the centre: only its wide end is there
+        {8, true, "(R)"},  {7, true, ""},  // a wedge from F towards the centre: only its wide end is there
         {5, false, ""},  // hashed wedge drawn backwards from the centre
         {3, false, "(S)"},  // plain hashed bond, read as behind
     };
