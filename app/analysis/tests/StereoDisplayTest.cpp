@@ -7,6 +7,7 @@
 #include "CommandStash.h"
 #include "EnableVisitor.h"
 #include "ModelServices.h"
+#include "RecordingPort.h"
 #include "StereoDescriptor.h"
 #include "ZVObjectTag.h"
 #include "ZVXDrawingSettings.h"
@@ -308,6 +309,11 @@ TEST_F(StereoDisplayTest, SuppressingWideStereoKeepsOnlyCentresAtANarrowEnd)
         Perceive();
         EXPECT_EQ(StereoTag(centre), c.shown);
     }
+    // A hydrogen dot (H towards the viewer) has no bond of its own and is never suppressed.
+    ZVAtom* dotted = Bromochlorofluoromethane(1);
+    dotted->SetType(kAtomHydrogenDot, 0);
+    Perceive();
+    EXPECT_EQ(StereoTag(dotted), "(S)");
 }
 
 TEST_F(StereoDisplayTest, TheToggleSwitchesTheSelectionAndUndoPutsItBack)
@@ -359,6 +365,8 @@ TEST_F(StereoDisplayTest, WithNothingSelectedTheDocumentDefaultChangesAsTheAnswe
 {
     auto platform = std::make_shared<AnsweringPlatform>();
     const auto previous = ZvServices::Platform().Install(platform);
+    RecordingPort port;
+    document.SetPort(&port);
     struct Case {
         short answer;
         bool objectsShow;
@@ -373,8 +381,15 @@ TEST_F(StereoDisplayTest, WithNothingSelectedTheDocumentDefaultChangesAsTheAnswe
         document.calls.clear();
         platform->asked.clear();
         platform->answer = c.answer;
+        platform->invalidated.clear();
+        drawing->SetTimeToCheckForErrors(false);
         DoShowStereo(ZvSetSelection(drawing, ZVObjectSet<ZVObject*>(), false));
         EXPECT_EQ(platform->asked, std::vector<short>{kAlsoExistingObjectsAlert});
+        // Whatever the answer, the window is redrawn and the warnings are checked again.
+        ASSERT_EQ(platform->invalidated.size(), 1u);
+        EXPECT_EQ(platform->invalidated.front().first, &port);
+        EXPECT_EQ(Sides(platform->invalidated.front().second), Sides(document.drawingPane));
+        EXPECT_TRUE(drawing->IsTimeToCheckForErrors());
         for (ZVAtom* atom : Atoms())
             EXPECT_EQ(atom->GetDrawSetting(kZVXProp_ShowAtomStereo).AsBool(), c.objectsShow);
         EXPECT_EQ(document.GetDrawSetting(kZVXProp_ShowAtomStereo).AsBool(), c.documentShows);
