@@ -258,6 +258,25 @@ TEST_F(StereoDisplayTest, DoubleBondsShowEOrZ)
     }
 }
 
+TEST_F(StereoDisplayTest, ABondToAnAttachmentPointDoesNotShiftTheDescriptorsOfLaterBonds)
+{
+    // The point's bond comes first in the table but never reaches the core molecule.
+    NewDrawing();
+    ZVAtom* c1 = Carbon(-300, -520);
+    ZVAtom* point = Carbon(-900, -520);
+    point->SetType(kAtomExternalConnection, kConnectionUnspecified);
+    ZVBond* outside = Join(point, c1);
+    ZVAtom* c2 = Carbon(0, 0);
+    ZVAtom* c3 = Carbon(600, 0);
+    ZVBond* single = Join(c1, c2);
+    ZVBond* cis = Join(c2, c3, 2, 0);
+    Join(c3, Carbon(900, -520));
+    Perceive();
+    EXPECT_EQ(cis->GetCIPStereo(), kZVXCIPBond_Z);
+    EXPECT_EQ(single->GetCIPStereo(), kZVXCIPBond_None);
+    EXPECT_EQ(outside->GetCIPStereo(), kZVXCIPBond_None);
+}
+
 TEST_F(StereoDisplayTest, WithNothingShownPossibleCentresAndDoubleBondsBecomeUndetermined)
 {
     NewDrawing();
