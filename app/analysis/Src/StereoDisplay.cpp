@@ -88,7 +88,8 @@ bool UpdateGroupDescriptors(ZVGroupLikeThing& group)
     ZVObjectSet<ZVObject*> members;
     group.GetAllContainedObjects(members);
     const ZvSetSelection selection(group.GetPage(), members, true);
-    const DerivedAtomBondTable& derived = selection.GetDerivedAtomBondTable();
+    // Our own table, not the selection's cached one: storing descriptors may drop caches.
+    const DerivedAtomBondTable derived(selection, kAbtExpandLabels | kAbtAromaticAsDouble | kAbtHydrogenDotAtoms);
     const CoreCIPCodes codes = ComputeCoreCIPCodes(derived.table);
 
     bool changed = false;
