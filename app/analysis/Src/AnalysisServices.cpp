@@ -2,6 +2,8 @@
 
 #include "AbtBridge.h"
 #include "AtomBondTable.h"
+#include "StereoDisplay.h"
+#include "ZVObjectSet.h"
 #include "ZvAnalysisService.h"
 
 #include <memory>
@@ -21,6 +23,10 @@ public:
                             const std::map<int, int>& atomCodes, const std::map<int, int>& bondCodes) override
     {
         return ::SDGCleanUp(table, mode, &atoms, &bonds, bondLength, chainAngle, &atomCodes, &bondCodes);
+    }
+    void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>& objects) override
+    {
+        ::CalculateCIPStereochemistry(objects);
     }
 };
 

@@ -1,11 +1,17 @@
 #pragma once
 // The texts shown for perceived CIP descriptors.
 
-#include <cstdint>
+#include "ZVXBond.h"
+#include "ZVXNode.h"
+
 #include <string>
 
-// "R", "S", "r", "s" for the atom descriptors 2 to 5, else empty; in parentheses with the
-// preference "includeStereoParens".
-std::string AtomStereoDescriptor(std::int32_t descriptor);
-// "E" for 2, "Z" for 3, else empty; parenthesised the same way.
-std::string BondStereoDescriptor(std::int32_t descriptor);
+// The descriptors atoms and bonds store: the exchange format's codes.
+using CIPAtomType = ZVXAtomCIPType;
+using CIPBondType = ZVXBondCIPType;
+
+// "R", "S", "r", "s" for R to s, else empty; in parentheses with the preference
+// "includeStereoParens".
+std::string StereoDescriptor(CIPAtomType descriptor);
+// "E" or "Z", else empty; parenthesised the same way.
+std::string StereoDescriptor(CIPBondType descriptor);

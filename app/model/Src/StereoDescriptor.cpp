@@ -16,13 +16,13 @@ std::string Shown(const char* text)
 
 }  // namespace
 
-std::string AtomStereoDescriptor(std::int32_t descriptor)
+std::string StereoDescriptor(CIPAtomType descriptor)
 {
     static const char* const kTexts[] = {"R", "S", "r", "s"};
-    return Shown(descriptor >= 2 && descriptor <= 5 ? kTexts[descriptor - 2] : "");
+    return Shown(descriptor >= kZVXCIPAtom_R && descriptor <= kZVXCIPAtom_s ? kTexts[descriptor - kZVXCIPAtom_R] : "");
 }
 
-std::string BondStereoDescriptor(std::int32_t descriptor)
+std::string StereoDescriptor(CIPBondType descriptor)
 {
-    return Shown(descriptor == 2 ? "E" : descriptor == 3 ? "Z" : "");
+    return Shown(descriptor == kZVXCIPBond_E ? "E" : descriptor == kZVXCIPBond_Z ? "Z" : "");
 }

@@ -117,7 +117,7 @@ void ZVAtom::CalcTags() const
         UsesProperties(query);
     SetQueryTag(*this, query);
 
-    const std::string stereo = StereoShowing() ? AtomStereoDescriptor(m_cip) : std::string();
+    const std::string stereo = StereoShowing() ? StereoDescriptor(static_cast<CIPAtomType>(m_cip)) : std::string();
     if (ZVObjectTag* tag = GetTag("stereo"); NewTagTextNeeded(tag, stereo)) {
         const bool hadRuns = tag != nullptr && !tag->GetStyles().empty();
         tag = NewTagText(this, tag, "stereo", stereo);

@@ -10,6 +10,7 @@
 #include "Document.h"
 #include "ObjectTags.h"
 #include "Page.h"
+#include "StereoDescriptor.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
@@ -74,17 +75,6 @@ std::string QueryText(const ZVBond& bond)
     return text;
 }
 
-// The E/Z descriptor as a tag shows it.
-std::string StereoText(std::int32_t descriptor)
-{
-    const char* letter = descriptor == 2 ? "E" : descriptor == 3 ? "Z" : nullptr;
-    if (letter == nullptr)
-        return {};
-    if (ZvServices::Preferences()->GetPrefBool("includeStereoParens"))
-        return std::string("(") + letter + ")";
-    return letter;
-}
-
 }  // namespace
 
 void ZVBond::CalcTags() const
@@ -95,7 +85,7 @@ void ZVBond::CalcTags() const
     if (NewTagTextNeeded(queryTag, query))
         queryTag = NewTagText(this, queryTag, "query", query);
 
-    const std::string stereo = StereoShowing() ? StereoText(m_cip) : std::string();
+    const std::string stereo = StereoShowing() ? StereoDescriptor(static_cast<CIPBondType>(m_cip)) : std::string();
     ZVObjectTag* stereoTag = GetTag("stereo");
     if (NewTagTextNeeded(stereoTag, stereo)) {
         const bool plain = stereoTag == nullptr || stereoTag->GetStyles().empty();

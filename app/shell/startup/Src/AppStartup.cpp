@@ -37,6 +37,7 @@
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
+#include "StereoDisplay.h"
 #include "StructureCleanUp.h"
 #include "TextObjectServices.h"
 #include "ToolSelection.h"
@@ -214,6 +215,7 @@ void InstallApplicationServices()
     RegisterEditCommands();
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
+    RegisterStereoDisplayCommands();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     InstallSavePanel();
