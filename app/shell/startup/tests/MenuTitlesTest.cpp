@@ -10,6 +10,7 @@
 #include "CwFile.h"
 #include "GuiContext.h"
 #include "GuiFolder.h"
+#include "GuiMenuBar.h"
 #include "GuiModelServices.h"
 #include "GuiStatusBroadcaster.h"
 #include "GuiXml.h"
@@ -17,6 +18,8 @@
 #include "Page.h"
 #include "PlatformTestSupport.h"
 #include "SpecialFolders.h"
+#include "StereoDisplay.h"
+#include "StructureCleanUp.h"
 #include "VersionInfo.h"
 #include "ZvContextMenuService.h"
 
@@ -276,6 +279,29 @@ TEST_F(MenuTitles, TheShippedFileMenuListsTheStationery)
     Refresh(nullptr);
     EXPECT_EQ(compat::GetMenuItemText(file, 3), "Memo");
     ForgetMainMenusForTesting();
+}
+
+// The Structure menu of the program's own description runs commands the program registers.
+TEST_F(MenuTitles, TheShippedStructureMenuRunsRegisteredCommands)
+{
+    RegisterCleanUpCommands();
+    RegisterStereoDisplayCommands();
+    const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
+    const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
+    context = ToolbarContext::CreateContext();
+    context->LoadGUIFolder(platformtest::FileAt(gui).GetReference(), u"en", product, ToolbarContext::kDefaultThemeID);
+    const std::vector<DescribedMenu> menus = DescribedMainMenuBar();
+    const auto structure =
+        std::find_if(menus.begin(), menus.end(), [](const DescribedMenu& menu) { return menu.title == "Structure"; });
+    ASSERT_NE(structure, menus.end());
+    std::vector<std::string> titles;
+    for (const DescribedMenuItem& item : structure->items) {
+        if (item.separator)
+            continue;
+        titles.push_back(item.title);
+        EXPECT_TRUE(CommandStash::Instance().HasHandler(item.command)) << item.title;
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Show Stereochemistry"}));
 }
 
 }  // namespace
