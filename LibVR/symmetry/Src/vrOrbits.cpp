@@ -153,9 +153,8 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
     const int countAtEntry = m_count;
     const int na = static_cast<int>(m_atomToHandle.size());
     auto same = [&](const Key& x, const Key& y) { return !less(x, y) && !less(y, x); };
-    // Scratch kept between calls: the members of one class, the group of each, the first
-    // member of each group and the groups in key order.
-    thread_local std::vector<int> members, groupOf, firsts, order;
+    // Scratch kept between calls: the members of one class, sorted by key.
+    thread_local std::vector<int> members;
     for (int h = handles ? handles->NextMem(-1) : 0; h >= 0 && h < countAtEntry;
          h = handles ? handles->NextMem(h) : h + 1) {
         const vrSet& set = m_members[static_cast<size_t>(h)];
@@ -169,35 +168,33 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
         if (a < 0)
             continue;
         members.clear();
-        groupOf.clear();
-        firsts.clear();
-        for (int m = first; m >= 0; m = set.NextMem(m)) {
-            const Key& key = medleys[static_cast<size_t>(m)];
-            size_t g = 0;
-            while (g < firsts.size() && !same(medleys[static_cast<size_t>(firsts[g])], key))
-                ++g;
-            if (g == firsts.size())
-                firsts.push_back(m);
+        for (int m = first; m >= 0; m = set.NextMem(m))
             members.push_back(m);
-            groupOf.push_back(static_cast<int>(g));
-        }
-        // Keys differ between groups, so any sort gives the one increasing order.
-        order.resize(firsts.size());
-        for (size_t g = 0; g < order.size(); ++g)
-            order[g] = static_cast<int>(g);
-        std::sort(order.begin(), order.end(), [&](int x, int y) {
-            return less(medleys[static_cast<size_t>(firsts[static_cast<size_t>(x)])],
-                        medleys[static_cast<size_t>(firsts[static_cast<size_t>(y)])]);
+        // Groups of equal keys become runs in increasing key order (the order they split off
+        // in); within a run the atoms keep their order.
+        std::sort(members.begin(), members.end(), [&](int x, int y) {
+            const Key& kx = medleys[static_cast<size_t>(x)];
+            const Key& ky = medleys[static_cast<size_t>(y)];
+            if (less(kx, ky))
+                return true;
+            return !less(ky, kx) && x < y;
         });
         const int position = GetPosition(h);
-        // Each group is a proper part of the class (there are two or more), so it moves off
-        // without SplitOrbit's checks.
-        for (size_t d = order.size() - 1; d >= 1; --d) {
+        // Each run after the first is a proper part of the class, so it moves off without
+        // SplitOrbit's checks; the last run goes first, as each lands right after the class.
+        size_t end = members.size();
+        while (end > 0) {
+            size_t begin = end - 1;
+            const Key& key = medleys[static_cast<size_t>(members[begin])];
+            while (begin > 0 && same(medleys[static_cast<size_t>(members[begin - 1])], key))
+                --begin;
+            if (begin == 0)
+                break;
             vrSet part(na);
-            for (size_t k = 0; k < members.size(); ++k)
-                if (groupOf[k] == order[d])
-                    part.SetMem(members[k]);
+            for (size_t k = begin; k < end; ++k)
+                part.SetMem(members[k]);
             MoveOff(std::move(part), position);
+            end = begin;
         }
     }
 }
