@@ -706,6 +706,12 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                     exact = false;
                     continue;
                 }
+                // Sources come in class order, so an entry usually goes on top.
+                if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
+                    medley |= e << (12 * n);
+                    ++n;
+                    continue;
+                }
                 // Insert after the entries not larger than e; a fifth digit pushed out is lost.
                 int slot = 0;
                 while (slot < std::min(n, 5) && ((medley >> (12 * slot)) & 0xFFF) <= e)
