@@ -41,10 +41,29 @@ public:
         int m_previous;
     };
 
-    explicit vrSet(int size = -1);
-    vrSet(const vrSet& s);
+    // Sets that fit inside the object (no size limit can refuse them) are made inline: the
+    // perceptions make and copy many small sets.
+    explicit vrSet(int size = -1)
+    {
+        if (static_cast<unsigned>(size) <= 256u)
+            InitInline(size);
+        else
+            InitChecked(size);
+    }
+    vrSet(const vrSet& s)
+        : vrObject(s)
+    {
+        if (s.m_usedWords <= 8)
+            CopyInline(s);
+        else
+            CopyChecked(s);
+    }
     vrSet(vrSet&& s) noexcept;
-    ~vrSet() override;
+    ~vrSet() override
+    {
+        if (m_ownsBuffer)
+            delete[] m_words;
+    }
     vrSet& operator=(const vrSet& s);
     vrSet& operator=(vrSet&& s);
 
@@ -160,6 +179,36 @@ private:
     [[noreturn]] static void ThrowIllegalSize();
     static void CheckSize(int size);
     void InitStorage(int size);
+    void InitChecked(int size);
+    void CopyChecked(const vrSet& s);
+    void InitInline(int size)
+    {
+        for (uint32_t& w : m_inline)
+            w = 0;
+        m_words = m_inline;
+        m_capacityWords = 8;
+        m_ownsBuffer = false;
+        m_fixedSize = false;
+        m_size = size;
+        m_usedWords = WordsFor(size);
+        m_highestWord = -1;
+        m_count = 0;
+    }
+    void CopyInline(const vrSet& s)
+    {
+        for (uint32_t& w : m_inline)
+            w = 0;
+        for (int w = 0; w <= s.m_highestWord; ++w)
+            m_inline[w] = s.m_words[w];
+        m_words = m_inline;
+        m_capacityWords = 8;
+        m_ownsBuffer = false;
+        m_fixedSize = false;
+        m_size = s.m_size;
+        m_usedWords = s.m_usedWords;
+        m_highestWord = s.m_highestWord;
+        m_count = s.m_count;
+    }
     int SetMemOutside(int i, bool on);  // i outside the size: grows the set or refuses
     void CopyMembersFrom(const vrSet& s);
     void TakeMembersBelow(const vrSet& s, int limit);

@@ -82,7 +82,7 @@ void vrSet::InitStorage(int size)
     }
 }
 
-vrSet::vrSet(int size)
+void vrSet::InitChecked(int size)
 {
     if (size == -1)
         size = m_defaultSize;
@@ -90,8 +90,7 @@ vrSet::vrSet(int size)
     InitStorage(size);
 }
 
-vrSet::vrSet(const vrSet& s)
-    : vrObject(s)
+void vrSet::CopyChecked(const vrSet& s)
 {
     CheckSize(s.m_size);
     std::memset(m_inline, 0, sizeof m_inline);
@@ -134,12 +133,6 @@ vrSet::vrSet(vrSet&& s) noexcept
         m_capacityWords = 8;
         m_ownsBuffer = false;
     }
-}
-
-vrSet::~vrSet()
-{
-    if (m_ownsBuffer)
-        delete[] m_words;
 }
 
 // Leaves a set whose heap buffer was handed over as an empty set of size 0.
