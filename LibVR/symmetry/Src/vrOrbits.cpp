@@ -101,7 +101,9 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     PlaceAllAtomsInOneOrbit();
     if (m_atoms.IsEmpty())
         return;
-    std::vector<uint64_t> medleys(m_atomToHandle.size(), 0);
+    // Scratch kept between calls.
+    thread_local std::vector<uint64_t> medleys;
+    medleys.assign(m_atomToHandle.size(), 0);
     for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
         if (static_cast<size_t>(a) < codes.size())
             medleys[static_cast<size_t>(a)] = static_cast<uint32_t>(codes[static_cast<size_t>(a)]);
@@ -325,7 +327,9 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     if (!rings || rings->RingsOfType(vrRingInfo::kSSSR).Count() < 3)
         return;
     const vrSet considered = (rings->RingAtoms() & m_atoms) - m_spentSingletons;
-    std::vector<uint32_t> codes(m_atomToHandle.size(), 0);
+    // Scratch kept between calls.
+    thread_local std::vector<uint32_t> codes;
+    codes.assign(m_atomToHandle.size(), 0);
     const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
     for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
         const vrRingInfo::vrRing& ring = rings->GetRing(r);
@@ -339,7 +343,8 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     }
     // Group by (position, code) and split from the largest pair down, so that within a class
     // the groups end in increasing code order after what was not considered.
-    std::vector<std::pair<std::pair<int, uint32_t>, int>> keyed;
+    thread_local std::vector<std::pair<std::pair<int, uint32_t>, int>> keyed;
+    keyed.clear();
     for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
         keyed.push_back({{GetPosition(m_atomToHandle[static_cast<size_t>(a)]), codes[static_cast<size_t>(a)]}, a});
     std::sort(keyed.begin(), keyed.end());
@@ -614,6 +619,7 @@ vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* a
     , m_atoms(mol.GetNA())
     , m_bonds(mol.GetNB())
     , m_version(version)
+    , m_scratch(ThreadScratch())
     , m_bondCodes(bondCodes)
 {
     if (atoms)
@@ -624,10 +630,12 @@ vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* a
         m_bonds = *bonds;
     else if (mol.GetNB() > 0)
         m_bonds.Fill(mol.GetNB());
-    const size_t na = static_cast<size_t>(mol.GetNA());
-    m_softMedleys.assign(na, 0);
-    m_hardMedleys.assign(na, {});
-    m_softCounts.assign(na, 0);
+}
+
+vrIterativePartition::Scratch& vrIterativePartition::ThreadScratch()
+{
+    thread_local Scratch scratch;
+    return scratch;
 }
 
 void vrIterativePartition::InitializeCounters()
@@ -674,12 +682,26 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     const size_t na = static_cast<size_t>(m_mol.GetNA());
     // The medleys and counts are all zero between passes; a pass clears only the atoms it
     // reached, so that a pass costs what its sources send rather than the molecule's size.
-    if (m_softMedleys.size() != na || m_softCounts.size() != na) {
-        m_softMedleys.assign(na, 0);
-        m_softCounts.assign(na, 0);
+    std::vector<uint64_t>& medleys = m_scratch.softMedleys;
+    std::vector<int>& counts = m_scratch.softCounts;
+    if (medleys.size() < na || counts.size() < na) {
+        medleys.resize(na, 0);
+        counts.resize(na, 0);
     }
     thread_local std::vector<int> reached;
     reached.clear();
+    // Also when the repartition throws: the next refinement on this thread relies on zeros.
+    struct ClearReached {
+        std::vector<uint64_t>& medleys;
+        std::vector<int>& counts;
+        ~ClearReached()
+        {
+            for (int a : reached) {
+                medleys[static_cast<size_t>(a)] = 0;
+                counts[static_cast<size_t>(a)] = 0;
+            }
+        }
+    } clearReached{medleys, counts};
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
@@ -693,8 +715,8 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                 if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
                     continue;
                 const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
-                uint64_t& medley = m_softMedleys[static_cast<size_t>(r.atom)];
-                int& n = m_softCounts[static_cast<size_t>(r.atom)];
+                uint64_t& medley = medleys[static_cast<size_t>(r.atom)];
+                int& n = counts[static_cast<size_t>(r.atom)];
                 if (n == 0) {
                     // First reach: the first entry goes in as it is.
                     reached.push_back(r.atom);
@@ -734,11 +756,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     for (int a : reached)
         if (!spent.IsMem(a) && m_orbits.GetAtomHandle(a) >= 0)
             handles.SetMem(m_orbits.GetAtomHandle(a));
-    m_orbits.RepartitionFromMedleys_Soft(m_softMedleys, &handles);
-    for (int a : reached) {
-        m_softMedleys[static_cast<size_t>(a)] = 0;
-        m_softCounts[static_cast<size_t>(a)] = 0;
-    }
+    m_orbits.RepartitionFromMedleys_Soft(medleys, &handles);
     return m_orbits.NumOrbits() > before;
 }
 
@@ -748,12 +766,14 @@ bool vrIterativePartition::Execute_OneHardPass()
         return false;
     ++gvrSym_numPasses_hard.current;
     const size_t na = static_cast<size_t>(m_mol.GetNA());
-    m_hardMedleys.resize(na);
+    std::vector<std::vector<uint32_t>>& medleys = m_scratch.hardMedleys;
+    if (medleys.size() < na)
+        medleys.resize(na);
     const int count = m_orbits.NumOrbits();
     for (int j = 0; j < count; ++j) {
         const vrSet& members = m_orbits.GetOrbit(j);
         for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m))
-            m_hardMedleys[static_cast<size_t>(m)].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
+            medleys[static_cast<size_t>(m)].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
     }
     vrSet marked(static_cast<int>(na));
     for (int j = 0; j < count; ++j) {
@@ -763,14 +783,14 @@ bool vrIterativePartition::Execute_OneHardPass()
                 ++gvrSym_numRippleOps_hard.current;
                 if (r.atom < 0 || static_cast<size_t>(r.atom) >= na || m_orbits.GetAtomHandle(r.atom) < 0)
                     continue;
-                m_hardMedleys[static_cast<size_t>(r.atom)].push_back((static_cast<uint32_t>(j) & 0xFFFF) |
-                                                                     (static_cast<uint32_t>(r.code) << 16));
+                medleys[static_cast<size_t>(r.atom)].push_back((static_cast<uint32_t>(j) & 0xFFFF) |
+                                                               (static_cast<uint32_t>(r.code) << 16));
                 marked.SetMem(r.atom);
             }
     }
     marked -= m_orbits.SpentSingletons();
     const vrSet handles = m_orbits.GetOrbitHandlesContainingAtoms(marked);
-    m_orbits.RepartitionFromMedleys_Hard(m_hardMedleys, &handles);
+    m_orbits.RepartitionFromMedleys_Hard(medleys, &handles);
     return m_orbits.NumOrbits() > count;
 }
 
@@ -830,7 +850,10 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
 
 void vrIterativePartition::FreeExtraMemory()
 {
-    std::vector<uint64_t>().swap(m_softMedleys);
-    std::vector<std::vector<uint32_t>>().swap(m_hardMedleys);
-    std::vector<int>().swap(m_softCounts);
+    // A large molecule's medleys would stay with the thread: they go.
+    if (m_scratch.softMedleys.size() + m_scratch.hardMedleys.size() <= 2 * 1024)
+        return;
+    std::vector<uint64_t>().swap(m_scratch.softMedleys);
+    std::vector<std::vector<uint32_t>>().swap(m_scratch.hardMedleys);
+    std::vector<int>().swap(m_scratch.softCounts);
 }
