@@ -291,9 +291,17 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         }
         // Groups of one class split it in the order of their bond codes: in the order they were
         // met, the classes split off would follow the connection table's numbering.
-        std::stable_sort(groups.begin(), groups.end(), [](const Group& x, const Group& y) {
-            return x.handle != y.handle ? x.handle < y.handle : x.code < y.code;
-        });
+        // A stable insertion sort: an atom has few groups, and the library's stable sort takes a
+        // buffer from the heap each time.
+        for (size_t i = 1; i < groups.size(); ++i) {
+            const Group g = groups[i];
+            size_t j = i;
+            for (; j > 0 &&
+                 (groups[j - 1].handle != g.handle ? g.handle < groups[j - 1].handle : g.code < groups[j - 1].code);
+                 --j)
+                groups[j] = groups[j - 1];
+            groups[j] = g;
+        }
         for (size_t g = 0; g < groups.size(); ++g) {
             int firstMember = -1;
             for (size_t k = 0; k < neighbours.size() && firstMember < 0; ++k)
