@@ -64,7 +64,13 @@ public:
         if (m_ownsBuffer)
             delete[] m_words;
     }
-    vrSet& operator=(const vrSet& s);
+    vrSet& operator=(const vrSet& s)
+    {
+        if (m_size != s.m_size || this == &s)
+            return AssignResized(s);
+        CopyMembersFrom(s);
+        return *this;
+    }
     vrSet& operator=(vrSet&& s);
 
     // Size
@@ -105,7 +111,15 @@ public:
         const int w = i >> 5;
         return w <= m_highestWord && (m_words[w] >> (i & 31)) & 1u;
     }
-    int clear();
+    int clear()
+    {
+        const int former = m_highestWord;
+        for (int w = 0; w <= m_highestWord; ++w)
+            m_words[w] = 0;
+        m_highestWord = -1;
+        m_count = 0;
+        return former;
+    }
     void Fill(int size = -1);
     void FillRange(int from, int to);
     void ClearRange(int from, int to);
@@ -210,7 +224,16 @@ private:
         m_count = s.m_count;
     }
     int SetMemOutside(int i, bool on);  // i outside the size: grows the set or refuses
-    void CopyMembersFrom(const vrSet& s);
+    vrSet& AssignResized(const vrSet& s);
+    void CopyMembersFrom(const vrSet& s)
+    {
+        for (int w = 0; w <= s.m_highestWord; ++w)
+            m_words[w] = s.m_words[w];
+        for (int w = s.m_highestWord + 1; w <= m_highestWord; ++w)
+            m_words[w] = 0;
+        m_highestWord = s.m_highestWord;
+        m_count = s.m_count;
+    }
     void TakeMembersBelow(const vrSet& s, int limit);
     void RecomputeHighest(int fromWord);
     void SetBitsInRange(int from, int to);
