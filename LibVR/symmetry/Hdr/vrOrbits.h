@@ -72,6 +72,9 @@ private:
     void MoveOff(vrSet&& part, int position);
     template <class Key, class Less>
     void Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less);
+    // Moves off the runs of equal keys of the class with the handle, its members sorted by key.
+    template <class Key, class Same>
+    void SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same);
 
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};

@@ -148,15 +148,43 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
     m_touched.SetMem(newHandle);
 }
 
+template <class Key, class Same>
+void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same)
+{
+    const int na = static_cast<int>(m_atomToHandle.size());
+    const int position = GetPosition(h);
+    // Each run after the first is a proper part of the class, so it moves off without
+    // SplitOrbit's checks; the last run goes first, as each lands right after the class.
+    size_t end = members.size();
+    while (end > 0) {
+        size_t begin = end - 1;
+        const Key& key = medleys[static_cast<size_t>(members[begin])];
+        while (begin > 0 && same(medleys[static_cast<size_t>(members[begin - 1])], key))
+            --begin;
+        if (begin == 0)
+            break;
+        vrSet part(na);
+        for (size_t k = begin; k < end; ++k)
+            part.SetMem(members[k]);
+        MoveOff(std::move(part), position);
+        end = begin;
+    }
+}
+
 template <class Key, class Less>
 void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less)
 {
     m_touched.clear();
     const int countAtEntry = m_count;
-    const int na = static_cast<int>(m_atomToHandle.size());
     auto same = [&](const Key& x, const Key& y) { return !less(x, y) && !less(y, x); };
-    // Scratch kept between calls: the members of one class, sorted by key.
-    thread_local std::vector<int> members;
+    // Scratch kept between calls: the members of one class (at the end sorted by key, atoms in
+    // order within a key), the group of each, the first member of each group, the groups in
+    // key order and where each group's run begins.
+    thread_local std::vector<int> members, sorted, groupOf, firsts, order, rank, next;
+    // Up to this many groups an atom finds its group by search, and the runs are laid out by
+    // counting; more go through a sort.
+    constexpr size_t kFewGroups = 16;
+    constexpr int kSmallClass = 24;
     for (int h = handles ? handles->NextMem(-1) : 0; h >= 0 && h < countAtEntry;
          h = handles ? handles->NextMem(h) : h + 1) {
         const vrSet& set = m_members[static_cast<size_t>(h)];
@@ -170,34 +198,77 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
         if (a < 0)
             continue;
         members.clear();
-        for (int m = first; m >= 0; m = set.NextMem(m))
-            members.push_back(m);
-        // Groups of equal keys become runs in increasing key order (the order they split off
-        // in); within a run the atoms keep their order.
-        std::sort(members.begin(), members.end(), [&](int x, int y) {
-            const Key& kx = medleys[static_cast<size_t>(x)];
-            const Key& ky = medleys[static_cast<size_t>(y)];
-            if (less(kx, ky))
-                return true;
-            return !less(ky, kx) && x < y;
-        });
-        const int position = GetPosition(h);
-        // Each run after the first is a proper part of the class, so it moves off without
-        // SplitOrbit's checks; the last run goes first, as each lands right after the class.
-        size_t end = members.size();
-        while (end > 0) {
-            size_t begin = end - 1;
-            const Key& key = medleys[static_cast<size_t>(members[begin])];
-            while (begin > 0 && same(medleys[static_cast<size_t>(members[begin - 1])], key))
-                --begin;
-            if (begin == 0)
-                break;
-            vrSet part(na);
-            for (size_t k = begin; k < end; ++k)
-                part.SetMem(members[k]);
-            MoveOff(std::move(part), position);
-            end = begin;
+        groupOf.clear();
+        firsts.clear();
+        if (set.Count() <= kSmallClass) {
+            // A small class: a stable insertion sort on the keys, the atoms coming in order.
+            for (int m = first; m >= 0; m = set.NextMem(m)) {
+                size_t j = members.size();
+                members.push_back(m);
+                const Key& key = medleys[static_cast<size_t>(m)];
+                for (; j > 0 && less(key, medleys[static_cast<size_t>(members[j - 1])]); --j)
+                    members[j] = members[j - 1];
+                members[j] = m;
+            }
+            SplitOffRuns(members, medleys, h, same);
+            continue;
         }
+        bool few = true;
+        size_t last = 0;
+        for (int m = first; m >= 0; m = set.NextMem(m)) {
+            const Key& key = medleys[static_cast<size_t>(m)];
+            size_t g = last;
+            if (firsts.empty() || !same(medleys[static_cast<size_t>(firsts[g])], key)) {
+                g = 0;
+                while (g < firsts.size() && !same(medleys[static_cast<size_t>(firsts[g])], key))
+                    ++g;
+                if (g == firsts.size()) {
+                    if (g == kFewGroups) {
+                        few = false;
+                        break;
+                    }
+                    firsts.push_back(m);
+                }
+                last = g;
+            }
+            members.push_back(m);
+            groupOf.push_back(static_cast<int>(g));
+        }
+        if (few) {
+            // Keys differ between groups, so any sort gives the one increasing order.
+            order.resize(firsts.size());
+            for (size_t g = 0; g < order.size(); ++g)
+                order[g] = static_cast<int>(g);
+            std::sort(order.begin(), order.end(), [&](int x, int y) {
+                return less(medleys[static_cast<size_t>(firsts[static_cast<size_t>(x)])],
+                            medleys[static_cast<size_t>(firsts[static_cast<size_t>(y)])]);
+            });
+            rank.resize(order.size());
+            for (size_t d = 0; d < order.size(); ++d)
+                rank[static_cast<size_t>(order[d])] = static_cast<int>(d);
+            next.assign(order.size() + 1, 0);
+            for (int g : groupOf)
+                ++next[static_cast<size_t>(rank[static_cast<size_t>(g)]) + 1];
+            for (size_t d = 1; d < next.size(); ++d)
+                next[d] += next[d - 1];
+            sorted.resize(members.size());
+            for (size_t k = 0; k < members.size(); ++k)
+                sorted[static_cast<size_t>(next[static_cast<size_t>(rank[static_cast<size_t>(groupOf[k])])]++)] =
+                    members[k];
+            members.swap(sorted);
+        } else {
+            members.clear();
+            for (int m = first; m >= 0; m = set.NextMem(m))
+                members.push_back(m);
+            std::sort(members.begin(), members.end(), [&](int x, int y) {
+                const Key& kx = medleys[static_cast<size_t>(x)];
+                const Key& ky = medleys[static_cast<size_t>(y)];
+                if (less(kx, ky))
+                    return true;
+                return !less(ky, kx) && x < y;
+            });
+        }
+        SplitOffRuns(members, medleys, h, same);
     }
 }
 
