@@ -80,8 +80,9 @@ public:
     int Count() const { return m_count >= 0 ? m_count : (m_count = CountTotalBits()); }
     bool IsEmpty() const { return m_highestWord < 0; }
 
-    // Membership (inline: the perceptions' inner loops live on these)
-    int SetMem(int i, bool on = true)
+    // Membership (always inline: the perceptions' inner loops live on these, and a large
+    // caller may otherwise get an out-of-line copy)
+    [[gnu::always_inline]] int SetMem(int i, bool on = true)
     {
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(m_size))
             return SetMemOutside(i, on);
@@ -104,7 +105,7 @@ public:
         }
         return w;
     }
-    bool IsMem(int i) const
+    [[gnu::always_inline]] bool IsMem(int i) const
     {
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(m_size))
             return false;
