@@ -41,11 +41,36 @@ public:
         int m_previous;
     };
 
-    explicit vrSet(int size = -1);
-    vrSet(const vrSet& s);
+    // Sets that fit inside the object (no size limit can refuse them) are made inline: the
+    // perceptions make and copy many small sets.
+    explicit vrSet(int size = -1)
+    {
+        if (static_cast<unsigned>(size) <= 256u)
+            InitInline(size);
+        else
+            InitChecked(size);
+    }
+    vrSet(const vrSet& s)
+        : vrObject(s)
+    {
+        if (s.m_usedWords <= 8)
+            CopyInline(s);
+        else
+            CopyChecked(s);
+    }
     vrSet(vrSet&& s) noexcept;
-    ~vrSet() override;
-    vrSet& operator=(const vrSet& s);
+    ~vrSet() override
+    {
+        if (m_ownsBuffer)
+            delete[] m_words;
+    }
+    vrSet& operator=(const vrSet& s)
+    {
+        if (m_size != s.m_size || this == &s)
+            return AssignResized(s);
+        CopyMembersFrom(s);
+        return *this;
+    }
     vrSet& operator=(vrSet&& s);
 
     // Size
@@ -55,8 +80,9 @@ public:
     int Count() const { return m_count >= 0 ? m_count : (m_count = CountTotalBits()); }
     bool IsEmpty() const { return m_highestWord < 0; }
 
-    // Membership (inline: the perceptions' inner loops live on these)
-    int SetMem(int i, bool on = true)
+    // Membership (always inline: the perceptions' inner loops live on these, and a large
+    // caller may otherwise get an out-of-line copy)
+    [[gnu::always_inline]] int SetMem(int i, bool on = true)
     {
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(m_size))
             return SetMemOutside(i, on);
@@ -79,14 +105,22 @@ public:
         }
         return w;
     }
-    bool IsMem(int i) const
+    [[gnu::always_inline]] bool IsMem(int i) const
     {
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(m_size))
             return false;
         const int w = i >> 5;
         return w <= m_highestWord && (m_words[w] >> (i & 31)) & 1u;
     }
-    int clear();
+    int clear()
+    {
+        const int former = m_highestWord;
+        for (int w = 0; w <= m_highestWord; ++w)
+            m_words[w] = 0;
+        m_highestWord = -1;
+        m_count = 0;
+        return former;
+    }
     void Fill(int size = -1);
     void FillRange(int from, int to);
     void ClearRange(int from, int to);
@@ -160,8 +194,47 @@ private:
     [[noreturn]] static void ThrowIllegalSize();
     static void CheckSize(int size);
     void InitStorage(int size);
+    void InitChecked(int size);
+    void CopyChecked(const vrSet& s);
+    void InitInline(int size)
+    {
+        for (uint32_t& w : m_inline)
+            w = 0;
+        m_words = m_inline;
+        m_capacityWords = 8;
+        m_ownsBuffer = false;
+        m_fixedSize = false;
+        m_size = size;
+        m_usedWords = WordsFor(size);
+        m_highestWord = -1;
+        m_count = 0;
+    }
+    void CopyInline(const vrSet& s)
+    {
+        for (uint32_t& w : m_inline)
+            w = 0;
+        for (int w = 0; w <= s.m_highestWord; ++w)
+            m_inline[w] = s.m_words[w];
+        m_words = m_inline;
+        m_capacityWords = 8;
+        m_ownsBuffer = false;
+        m_fixedSize = false;
+        m_size = s.m_size;
+        m_usedWords = s.m_usedWords;
+        m_highestWord = s.m_highestWord;
+        m_count = s.m_count;
+    }
     int SetMemOutside(int i, bool on);  // i outside the size: grows the set or refuses
-    void CopyMembersFrom(const vrSet& s);
+    vrSet& AssignResized(const vrSet& s);
+    void CopyMembersFrom(const vrSet& s)
+    {
+        for (int w = 0; w <= s.m_highestWord; ++w)
+            m_words[w] = s.m_words[w];
+        for (int w = s.m_highestWord + 1; w <= m_highestWord; ++w)
+            m_words[w] = 0;
+        m_highestWord = s.m_highestWord;
+        m_count = s.m_count;
+    }
     void TakeMembersBelow(const vrSet& s, int limit);
     void RecomputeHighest(int fromWord);
     void SetBitsInRange(int from, int to);

@@ -82,7 +82,7 @@ void vrSet::InitStorage(int size)
     }
 }
 
-vrSet::vrSet(int size)
+void vrSet::InitChecked(int size)
 {
     if (size == -1)
         size = m_defaultSize;
@@ -90,8 +90,7 @@ vrSet::vrSet(int size)
     InitStorage(size);
 }
 
-vrSet::vrSet(const vrSet& s)
-    : vrObject(s)
+void vrSet::CopyChecked(const vrSet& s)
 {
     CheckSize(s.m_size);
     std::memset(m_inline, 0, sizeof m_inline);
@@ -136,12 +135,6 @@ vrSet::vrSet(vrSet&& s) noexcept
     }
 }
 
-vrSet::~vrSet()
-{
-    if (m_ownsBuffer)
-        delete[] m_words;
-}
-
 // Leaves a set whose heap buffer was handed over as an empty set of size 0.
 void vrSet::ResetToEmptyInline()
 {
@@ -156,16 +149,6 @@ void vrSet::ResetToEmptyInline()
 }
 
 // Copies the members of a set of the same size (the size itself is not touched).
-void vrSet::CopyMembersFrom(const vrSet& s)
-{
-    if (s.m_highestWord >= 0)
-        std::memcpy(m_words, s.m_words, sizeof(uint32_t) * static_cast<size_t>(s.m_highestWord + 1));
-    for (int w = s.m_highestWord + 1; w <= m_highestWord; ++w)
-        m_words[w] = 0;
-    m_highestWord = s.m_highestWord;
-    m_count = s.m_count;
-}
-
 // Replaces the members by those of s below the limit (limit <= this set's size).
 void vrSet::TakeMembersBelow(const vrSet& s, int limit)
 {
@@ -181,7 +164,7 @@ void vrSet::TakeMembersBelow(const vrSet& s, int limit)
     m_count = -1;
 }
 
-vrSet& vrSet::operator=(const vrSet& s)
+vrSet& vrSet::AssignResized(const vrSet& s)
 {
     if (this == &s)
         return *this;
@@ -299,16 +282,6 @@ int vrSet::SetMemOutside(int i, bool on)
         ThrowIllegalSize();
     Resize(i + 1);
     return SetMem(i, on);
-}
-
-int vrSet::clear()
-{
-    int former = m_highestWord;
-    for (int w = 0; w <= m_highestWord; ++w)
-        m_words[w] = 0;
-    m_highestWord = -1;
-    m_count = 0;
-    return former;
 }
 
 void vrSet::Fill(int size)

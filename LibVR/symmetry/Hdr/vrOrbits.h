@@ -72,6 +72,9 @@ private:
     void MoveOff(vrSet&& part, int position);
     template <class Key, class Less>
     void Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less);
+    // Moves off the runs of equal keys of the class with the handle, its members sorted by key.
+    template <class Key, class Same>
+    void SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same);
 
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};
@@ -166,9 +169,16 @@ private:
     vrSet m_atoms;
     vrSet m_bonds;
     uint16_t m_version;
-    std::vector<uint64_t> m_softMedleys;
-    std::vector<std::vector<uint32_t>> m_hardMedleys;
-    std::vector<int> m_softCounts;
+    // Medleys and counts per atom, shared by the refinements of one thread: a pass leaves the
+    // soft ones all zero and writes every hard one it reads, so no pass sees another's. Kept
+    // between perceptions, so that a small molecule's refinement allocates nothing.
+    struct Scratch {
+        std::vector<uint64_t> softMedleys;
+        std::vector<std::vector<uint32_t>> hardMedleys;
+        std::vector<int> softCounts;
+    };
+    static Scratch& ThreadScratch();
+    Scratch& m_scratch;
     const std::vector<unsigned char>& m_bondCodes;
     bool m_timedOut = false;
 };

@@ -101,7 +101,9 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     PlaceAllAtomsInOneOrbit();
     if (m_atoms.IsEmpty())
         return;
-    std::vector<uint64_t> medleys(m_atomToHandle.size(), 0);
+    // Scratch kept between calls.
+    thread_local std::vector<uint64_t> medleys;
+    medleys.assign(m_atomToHandle.size(), 0);
     for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
         if (static_cast<size_t>(a) < codes.size())
             medleys[static_cast<size_t>(a)] = static_cast<uint32_t>(codes[static_cast<size_t>(a)]);
@@ -146,16 +148,43 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
     m_touched.SetMem(newHandle);
 }
 
+template <class Key, class Same>
+void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same)
+{
+    const int na = static_cast<int>(m_atomToHandle.size());
+    const int position = GetPosition(h);
+    // Each run after the first is a proper part of the class, so it moves off without
+    // SplitOrbit's checks; the last run goes first, as each lands right after the class.
+    size_t end = members.size();
+    while (end > 0) {
+        size_t begin = end - 1;
+        const Key& key = medleys[static_cast<size_t>(members[begin])];
+        while (begin > 0 && same(medleys[static_cast<size_t>(members[begin - 1])], key))
+            --begin;
+        if (begin == 0)
+            break;
+        vrSet part(na);
+        for (size_t k = begin; k < end; ++k)
+            part.SetMem(members[k]);
+        MoveOff(std::move(part), position);
+        end = begin;
+    }
+}
+
 template <class Key, class Less>
 void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less)
 {
     m_touched.clear();
     const int countAtEntry = m_count;
-    const int na = static_cast<int>(m_atomToHandle.size());
     auto same = [&](const Key& x, const Key& y) { return !less(x, y) && !less(y, x); };
-    // Scratch kept between calls: the members of one class, the group of each, the first
-    // member of each group and the groups in key order.
-    thread_local std::vector<int> members, groupOf, firsts, order;
+    // Scratch kept between calls: the members of one class (at the end sorted by key, atoms in
+    // order within a key), the group of each, the first member of each group, the groups in
+    // key order and where each group's run begins.
+    thread_local std::vector<int> members, sorted, groupOf, firsts, order, rank, next;
+    // Up to this many groups an atom finds its group by search, and the runs are laid out by
+    // counting; more go through a sort.
+    constexpr size_t kFewGroups = 16;
+    constexpr int kSmallClass = 24;
     for (int h = handles ? handles->NextMem(-1) : 0; h >= 0 && h < countAtEntry;
          h = handles ? handles->NextMem(h) : h + 1) {
         const vrSet& set = m_members[static_cast<size_t>(h)];
@@ -171,34 +200,75 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
         members.clear();
         groupOf.clear();
         firsts.clear();
+        if (set.Count() <= kSmallClass) {
+            // A small class: a stable insertion sort on the keys, the atoms coming in order.
+            for (int m = first; m >= 0; m = set.NextMem(m)) {
+                size_t j = members.size();
+                members.push_back(m);
+                const Key& key = medleys[static_cast<size_t>(m)];
+                for (; j > 0 && less(key, medleys[static_cast<size_t>(members[j - 1])]); --j)
+                    members[j] = members[j - 1];
+                members[j] = m;
+            }
+            SplitOffRuns(members, medleys, h, same);
+            continue;
+        }
+        bool few = true;
+        size_t last = 0;
         for (int m = first; m >= 0; m = set.NextMem(m)) {
             const Key& key = medleys[static_cast<size_t>(m)];
-            size_t g = 0;
-            while (g < firsts.size() && !same(medleys[static_cast<size_t>(firsts[g])], key))
-                ++g;
-            if (g == firsts.size())
-                firsts.push_back(m);
+            size_t g = last;
+            if (firsts.empty() || !same(medleys[static_cast<size_t>(firsts[g])], key)) {
+                g = 0;
+                while (g < firsts.size() && !same(medleys[static_cast<size_t>(firsts[g])], key))
+                    ++g;
+                if (g == firsts.size()) {
+                    if (g == kFewGroups) {
+                        few = false;
+                        break;
+                    }
+                    firsts.push_back(m);
+                }
+                last = g;
+            }
             members.push_back(m);
             groupOf.push_back(static_cast<int>(g));
         }
-        // Keys differ between groups, so any sort gives the one increasing order.
-        order.resize(firsts.size());
-        for (size_t g = 0; g < order.size(); ++g)
-            order[g] = static_cast<int>(g);
-        std::sort(order.begin(), order.end(), [&](int x, int y) {
-            return less(medleys[static_cast<size_t>(firsts[static_cast<size_t>(x)])],
-                        medleys[static_cast<size_t>(firsts[static_cast<size_t>(y)])]);
-        });
-        const int position = GetPosition(h);
-        // Each group is a proper part of the class (there are two or more), so it moves off
-        // without SplitOrbit's checks.
-        for (size_t d = order.size() - 1; d >= 1; --d) {
-            vrSet part(na);
+        if (few) {
+            // Keys differ between groups, so any sort gives the one increasing order.
+            order.resize(firsts.size());
+            for (size_t g = 0; g < order.size(); ++g)
+                order[g] = static_cast<int>(g);
+            std::sort(order.begin(), order.end(), [&](int x, int y) {
+                return less(medleys[static_cast<size_t>(firsts[static_cast<size_t>(x)])],
+                            medleys[static_cast<size_t>(firsts[static_cast<size_t>(y)])]);
+            });
+            rank.resize(order.size());
+            for (size_t d = 0; d < order.size(); ++d)
+                rank[static_cast<size_t>(order[d])] = static_cast<int>(d);
+            next.assign(order.size() + 1, 0);
+            for (int g : groupOf)
+                ++next[static_cast<size_t>(rank[static_cast<size_t>(g)]) + 1];
+            for (size_t d = 1; d < next.size(); ++d)
+                next[d] += next[d - 1];
+            sorted.resize(members.size());
             for (size_t k = 0; k < members.size(); ++k)
-                if (groupOf[k] == order[d])
-                    part.SetMem(members[k]);
-            MoveOff(std::move(part), position);
+                sorted[static_cast<size_t>(next[static_cast<size_t>(rank[static_cast<size_t>(groupOf[k])])]++)] =
+                    members[k];
+            members.swap(sorted);
+        } else {
+            members.clear();
+            for (int m = first; m >= 0; m = set.NextMem(m))
+                members.push_back(m);
+            std::sort(members.begin(), members.end(), [&](int x, int y) {
+                const Key& kx = medleys[static_cast<size_t>(x)];
+                const Key& ky = medleys[static_cast<size_t>(y)];
+                if (less(kx, ky))
+                    return true;
+                return !less(ky, kx) && x < y;
+            });
         }
+        SplitOffRuns(members, medleys, h, same);
     }
 }
 
@@ -292,9 +362,17 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         }
         // Groups of one class split it in the order of their bond codes: in the order they were
         // met, the classes split off would follow the connection table's numbering.
-        std::stable_sort(groups.begin(), groups.end(), [](const Group& x, const Group& y) {
-            return x.handle != y.handle ? x.handle < y.handle : x.code < y.code;
-        });
+        // A stable insertion sort: an atom has few groups, and the library's stable sort takes a
+        // buffer from the heap each time.
+        for (size_t i = 1; i < groups.size(); ++i) {
+            const Group g = groups[i];
+            size_t j = i;
+            for (; j > 0 &&
+                 (groups[j - 1].handle != g.handle ? g.handle < groups[j - 1].handle : g.code < groups[j - 1].code);
+                 --j)
+                groups[j] = groups[j - 1];
+            groups[j] = g;
+        }
         for (size_t g = 0; g < groups.size(); ++g) {
             int firstMember = -1;
             for (size_t k = 0; k < neighbours.size() && firstMember < 0; ++k)
@@ -328,7 +406,9 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     if (!rings || rings->RingsOfType(vrRingInfo::kSSSR).Count() < 3)
         return;
     const vrSet considered = (rings->RingAtoms() & m_atoms) - m_spentSingletons;
-    std::vector<uint32_t> codes(m_atomToHandle.size(), 0);
+    // Scratch kept between calls.
+    thread_local std::vector<uint32_t> codes;
+    codes.assign(m_atomToHandle.size(), 0);
     const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
     for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
         const vrRingInfo::vrRing& ring = rings->GetRing(r);
@@ -342,7 +422,8 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     }
     // Group by (position, code) and split from the largest pair down, so that within a class
     // the groups end in increasing code order after what was not considered.
-    std::vector<std::pair<std::pair<int, uint32_t>, int>> keyed;
+    thread_local std::vector<std::pair<std::pair<int, uint32_t>, int>> keyed;
+    keyed.clear();
     for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
         keyed.push_back({{GetPosition(m_atomToHandle[static_cast<size_t>(a)]), codes[static_cast<size_t>(a)]}, a});
     std::sort(keyed.begin(), keyed.end());
@@ -617,6 +698,7 @@ vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* a
     , m_atoms(mol.GetNA())
     , m_bonds(mol.GetNB())
     , m_version(version)
+    , m_scratch(ThreadScratch())
     , m_bondCodes(bondCodes)
 {
     if (atoms)
@@ -627,10 +709,12 @@ vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* a
         m_bonds = *bonds;
     else if (mol.GetNB() > 0)
         m_bonds.Fill(mol.GetNB());
-    const size_t na = static_cast<size_t>(mol.GetNA());
-    m_softMedleys.assign(na, 0);
-    m_hardMedleys.assign(na, {});
-    m_softCounts.assign(na, 0);
+}
+
+vrIterativePartition::Scratch& vrIterativePartition::ThreadScratch()
+{
+    thread_local Scratch scratch;
+    return scratch;
 }
 
 void vrIterativePartition::InitializeCounters()
@@ -677,12 +761,26 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     const size_t na = static_cast<size_t>(m_mol.GetNA());
     // The medleys and counts are all zero between passes; a pass clears only the atoms it
     // reached, so that a pass costs what its sources send rather than the molecule's size.
-    if (m_softMedleys.size() != na || m_softCounts.size() != na) {
-        m_softMedleys.assign(na, 0);
-        m_softCounts.assign(na, 0);
+    std::vector<uint64_t>& medleys = m_scratch.softMedleys;
+    std::vector<int>& counts = m_scratch.softCounts;
+    if (medleys.size() < na || counts.size() < na) {
+        medleys.resize(na, 0);
+        counts.resize(na, 0);
     }
     thread_local std::vector<int> reached;
     reached.clear();
+    // Also when the repartition throws: the next refinement on this thread relies on zeros.
+    struct ClearReached {
+        std::vector<uint64_t>& medleys;
+        std::vector<int>& counts;
+        ~ClearReached()
+        {
+            for (int a : reached) {
+                medleys[static_cast<size_t>(a)] = 0;
+                counts[static_cast<size_t>(a)] = 0;
+            }
+        }
+    } clearReached{medleys, counts};
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
@@ -696,8 +794,8 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                 if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
                     continue;
                 const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
-                uint64_t& medley = m_softMedleys[static_cast<size_t>(r.atom)];
-                int& n = m_softCounts[static_cast<size_t>(r.atom)];
+                uint64_t& medley = medleys[static_cast<size_t>(r.atom)];
+                int& n = counts[static_cast<size_t>(r.atom)];
                 if (n == 0) {
                     // First reach: the first entry goes in as it is.
                     reached.push_back(r.atom);
@@ -707,6 +805,12 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                 }
                 if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
                     exact = false;
+                    continue;
+                }
+                // Sources come in class order, so an entry usually goes on top.
+                if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
+                    medley |= e << (12 * n);
+                    ++n;
                     continue;
                 }
                 // Insert after the entries not larger than e; a fifth digit pushed out is lost.
@@ -731,11 +835,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     for (int a : reached)
         if (!spent.IsMem(a) && m_orbits.GetAtomHandle(a) >= 0)
             handles.SetMem(m_orbits.GetAtomHandle(a));
-    m_orbits.RepartitionFromMedleys_Soft(m_softMedleys, &handles);
-    for (int a : reached) {
-        m_softMedleys[static_cast<size_t>(a)] = 0;
-        m_softCounts[static_cast<size_t>(a)] = 0;
-    }
+    m_orbits.RepartitionFromMedleys_Soft(medleys, &handles);
     return m_orbits.NumOrbits() > before;
 }
 
@@ -745,12 +845,14 @@ bool vrIterativePartition::Execute_OneHardPass()
         return false;
     ++gvrSym_numPasses_hard.current;
     const size_t na = static_cast<size_t>(m_mol.GetNA());
-    m_hardMedleys.resize(na);
+    std::vector<std::vector<uint32_t>>& medleys = m_scratch.hardMedleys;
+    if (medleys.size() < na)
+        medleys.resize(na);
     const int count = m_orbits.NumOrbits();
     for (int j = 0; j < count; ++j) {
         const vrSet& members = m_orbits.GetOrbit(j);
         for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m))
-            m_hardMedleys[static_cast<size_t>(m)].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
+            medleys[static_cast<size_t>(m)].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
     }
     vrSet marked(static_cast<int>(na));
     for (int j = 0; j < count; ++j) {
@@ -760,14 +862,14 @@ bool vrIterativePartition::Execute_OneHardPass()
                 ++gvrSym_numRippleOps_hard.current;
                 if (r.atom < 0 || static_cast<size_t>(r.atom) >= na || m_orbits.GetAtomHandle(r.atom) < 0)
                     continue;
-                m_hardMedleys[static_cast<size_t>(r.atom)].push_back((static_cast<uint32_t>(j) & 0xFFFF) |
-                                                                     (static_cast<uint32_t>(r.code) << 16));
+                medleys[static_cast<size_t>(r.atom)].push_back((static_cast<uint32_t>(j) & 0xFFFF) |
+                                                               (static_cast<uint32_t>(r.code) << 16));
                 marked.SetMem(r.atom);
             }
     }
     marked -= m_orbits.SpentSingletons();
     const vrSet handles = m_orbits.GetOrbitHandlesContainingAtoms(marked);
-    m_orbits.RepartitionFromMedleys_Hard(m_hardMedleys, &handles);
+    m_orbits.RepartitionFromMedleys_Hard(medleys, &handles);
     return m_orbits.NumOrbits() > count;
 }
 
@@ -827,7 +929,10 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
 
 void vrIterativePartition::FreeExtraMemory()
 {
-    std::vector<uint64_t>().swap(m_softMedleys);
-    std::vector<std::vector<uint32_t>>().swap(m_hardMedleys);
-    std::vector<int>().swap(m_softCounts);
+    // A large molecule's medleys would stay with the thread: they go.
+    if (m_scratch.softMedleys.size() + m_scratch.hardMedleys.size() <= 2 * 1024)
+        return;
+    std::vector<uint64_t>().swap(m_scratch.softMedleys);
+    std::vector<std::vector<uint32_t>>().swap(m_scratch.hardMedleys);
+    std::vector<int>().swap(m_scratch.softCounts);
 }

@@ -109,6 +109,7 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
         return p.first != q.first ? p.first > q.first : p.second < q.second;
     });
     m_bondOrder.clear();
+    m_bondOrder.reserve(scores.size());
     m_bondMap.assign(static_cast<size_t>(nb), -1);
     for (size_t k = 0; k < scores.size(); ++k) {
         m_bondOrder.push_back(scores[k].second);

@@ -120,6 +120,9 @@ void vrStreamPacker::Append_Stream(vrStreamPacker& other)
 void vrStreamPacker::FlushWord()
 {
     if (m_position > 0) {
+        // Streams are tens of bytes: growing from one byte would allocate at every doubling.
+        if (m_bytes.size() == m_bytes.capacity())
+            m_bytes.reserve(std::max<size_t>(32, 2 * m_bytes.capacity()));
         m_bytes.push_back(m_current);
         ++m_flushed;
     }

@@ -1475,7 +1475,11 @@ void vrSymm_Imp::ComposeClasses()
 {
     // Classes of two or more, numbered in the order of their lowest atom.
     // Orbits are disjoint, so their lowest atoms order them without ties.
-    std::vector<std::pair<int, int>> classes;  // lowest atom, orbit
+    // Scratch kept between calls: classes as (lowest atom, orbit) and bond records.
+    thread_local std::vector<std::pair<int, int>> classes;
+    thread_local std::vector<std::pair<BondRecord, int>> records;
+    classes.clear();
+    records.clear();
     for (int p = 0; p < m_partition.NumOrbits(); ++p)
         if (m_partition.GetOrbitSize(p) >= 2)
             classes.emplace_back(m_partition.GetOrbit(p).NextMem(-1), p);
@@ -1538,7 +1542,6 @@ void vrSymm_Imp::ComposeClasses()
 
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
-    std::vector<std::pair<BondRecord, int>> records;
     records.reserve(static_cast<size_t>(m_numBonds));
     const std::vector<unsigned> ringCodes =
         vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
