@@ -1,5 +1,6 @@
 #pragma once
-// The provider of the analysis slot: the clean-up bridge's conversions and layout.
+// The provider of the analysis slot: the clean-up bridge's conversions and layout, and the
+// chemical property texts.
 
 // Fills the analysis slot (start-up calls it once).
 void InstallAnalysisServices();

@@ -1,7 +1,10 @@
 #include "AnalysisServices.h"
 
 #include "AbtBridge.h"
+#include "AnalysisCommands.h"
+#include "ChemicalPropertyText.h"
 #include "AtomBondTable.h"
+#include "ZVText.h"
 #include "ZvAnalysisService.h"
 
 #include <memory>
@@ -21,6 +24,22 @@ public:
                             const std::map<int, int>& atomCodes, const std::map<int, int>& bondCodes) override
     {
         return ::SDGCleanUp(table, mode, &atoms, &bonds, bondLength, chainAngle, &atomCodes, &bondCodes);
+    }
+    ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t kind, const ZvSelection& selection) override
+    {
+        return ::AddTextDisplayPropertyBelow(kind, selection, nullptr);
+    }
+    ZVChemicalProperty* MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
+                                             const ZVText* display) override
+    {
+        return MakeZVChemicalProperty(page, PropertyKinds(kinds.begin(), kinds.end()), nullptr,
+                                      display != nullptr ? display->GetID() : -1);
+    }
+    void UpdateOnEditText(ZVChemicalProperty& property, const std::string& before, const std::string& after,
+                          bool interactive) override
+    {
+        if (auto* live = dynamic_cast<ZVChemicalPropertyObject*>(&property))
+            live->UpdateOnEditText(before, after, interactive);
     }
 };
 

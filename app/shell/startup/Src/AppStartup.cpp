@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 #include "AbtBridge.h"
 
+#include "AnalysisCommands.h"
 #include "AnalysisServices.h"
 #include "AppGlobals.h"
 #include "ClosingRoad.h"
@@ -214,6 +215,7 @@ void InstallApplicationServices()
     RegisterEditCommands();
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
+    RegisterAnalysisCommands();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     InstallSavePanel();
