@@ -33,8 +33,7 @@ EnableStatus EnableIfStructToNameWorksOnSelection(EnableVisitor* visitor);
 EnableStatus EnableIfAnalysisMenuAppropriate(EnableVisitor* visitor);
 EnableStatus EnableIfSelectionIncludesOptionallyInterpretableText(EnableVisitor* visitor);
 SelectionResult SelectIfSelectedPropertyActive(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
-SelectionResult SelectIfGivenChemicalPropertyActive(EnableVisitor* visitor, CommandNumber command,
-                                                    EnableStatus status);
+SelectionResult SelectIfGivenChemicalPropertyActive(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
 SelectionResult SelectIfShowingCaptionChemicalInterpretation(EnableVisitor* visitor, CommandNumber command,
                                                              EnableStatus status);
 

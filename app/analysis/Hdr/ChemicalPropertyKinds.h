@@ -45,10 +45,7 @@ using PropertyText = StyledString<char>;
 // The setting that holds a kind's label (KelmiroName for the name ... KelmiroPKa); the
 // unspecified kind's, 2995, stands for none.
 constexpr ZVXDatumID kPropertyNoLabelSetting = ZVXDatumID(2995);
-constexpr ZVXDatumID PropertyLabelSetting(ZVXChemicalPropertyType kind)
-{
-    return ZVXDatumID(2995 + kind);
-}
+constexpr ZVXDatumID PropertyLabelSetting(ZVXChemicalPropertyType kind) { return ZVXDatumID(2995 + kind); }
 
 class ChemicalPropertyImpl {
 public:

@@ -236,8 +236,8 @@ CommandStatus ContextAnalysisMenu(const ZvSelection& selection, CommandNumber co
     }
     bool added = false;
     // Copy: removing the last kind deletes a property.
-    const std::vector<ZVChemicalPropertyObject*> properties = Supported(
-        std::set<ZVChemicalProperty*>(selection.RefreshCachedProperties().begin(), selection.RefreshCachedProperties().end()));
+    const std::vector<ZVChemicalPropertyObject*> properties = Supported(std::set<ZVChemicalProperty*>(
+        selection.RefreshCachedProperties().begin(), selection.RefreshCachedProperties().end()));
     for (ZVChemicalPropertyObject* property : properties) {
         for (const ZVXChemicalPropertyType kind : kinds) {
             if (property->IsDeleted())
@@ -293,8 +293,9 @@ ZVChemicalPropertyObject* AddTextDisplayPropertyBelow(const PropertyKinds& reque
         if (impl->IsAvailable())
             kinds.insert(kind);
         else
-            unavailable += " " + (page != nullptr ? page->GetDrawSetting(impl->GetLabelSetting()).AsString()
-                                                  : impl->GetPropertyMenuLabel());
+            unavailable += " " +
+                (page != nullptr ? page->GetDrawSetting(impl->GetLabelSetting()).AsString()
+                                 : impl->GetPropertyMenuLabel());
     }
     if (!unavailable.empty())
         StringAlert(0, "The following properties are not available and will not be displayed:" + unavailable + ".",

@@ -2,8 +2,8 @@
 
 #include "AbtBridge.h"
 #include "AnalysisCommands.h"
-#include "ChemicalPropertyText.h"
 #include "AtomBondTable.h"
+#include "ChemicalPropertyText.h"
 #include "ZVText.h"
 #include "ZvAnalysisService.h"
 

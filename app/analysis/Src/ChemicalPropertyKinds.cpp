@@ -185,13 +185,13 @@ public:
     }
 };
 
-#define ENGINE_KIND(Class, Kind, Label)                                                                               \
-    class Class : public EngineKind<Kind> {                                                                           \
-    public:                                                                                                           \
-        Class()                                                                                                       \
-            : EngineKind(Label)                                                                                       \
-        {                                                                                                             \
-        }                                                                                                             \
+#define ENGINE_KIND(Class, Kind, Label)                                                                                \
+    class Class : public EngineKind<Kind> {                                                                            \
+    public:                                                                                                            \
+        Class()                                                                                                        \
+            : EngineKind(Label)                                                                                        \
+        {                                                                                                              \
+        }                                                                                                              \
     };
 ENGINE_KIND(ZVPropertyBoilingPoint, kPropertyBoilingPoint, "Boiling Point: ")
 ENGINE_KIND(ZVPropertyMeltingPoint, kPropertyMeltingPoint, "Melting Point: ")
@@ -216,7 +216,8 @@ public:
         if (m_selection == nullptr)
             return;
         try {
-            const DerivedAtomBondTable derived(*m_selection, kAbtExpandLabels | kAbtAromaticAsDouble | kAbtHydrogenDotAtoms);
+            const DerivedAtomBondTable derived(*m_selection,
+                                               kAbtExpandLabels | kAbtAromaticAsDouble | kAbtHydrogenDotAtoms);
             if (derived.table.atoms.empty())
                 return;
             // A large structure must not hold the editor up.
@@ -332,17 +333,28 @@ void PropertyImpls::LoadImpls()
     if (!m_impls.empty())
         return;
     std::unique_ptr<ChemicalPropertyImpl> made[] = {
-        std::make_unique<ZVPropertyUnspecified>(),      std::make_unique<ZVStructureName>(),
-        std::make_unique<ZVChemicalFormula>(),          std::make_unique<ZVExactMass>(),
-        std::make_unique<ZVMolWeight>(),                std::make_unique<ZVPropertyMOverZ>(),
-        std::make_unique<ZVElementalAnalysis>(),        std::make_unique<ZVPropertyBoilingPoint>(),
-        std::make_unique<ZVPropertyMeltingPoint>(),     std::make_unique<ZVPropertyCriticalTemp>(),
-        std::make_unique<ZVPropertyCriticalPressure>(), std::make_unique<ZVPropertyCriticalVolume>(),
-        std::make_unique<ZVPropertyGibbsEnergy>(),      std::make_unique<ZVPropertyLogP>(),
-        std::make_unique<ZVPropertyMR>(),               std::make_unique<ZVPropertyHenrysLaw>(),
-        std::make_unique<ZVPropertyHeatOfForm>(),       std::make_unique<ZVPropertytPSA>(),
-        std::make_unique<ZVPropertyRUdeD>(),            std::make_unique<ZVPropertyCMR>(),
-        std::make_unique<ZVPropertyLogS>(),             std::make_unique<ZVPropertyPKa>(),
+        std::make_unique<ZVPropertyUnspecified>(),
+        std::make_unique<ZVStructureName>(),
+        std::make_unique<ZVChemicalFormula>(),
+        std::make_unique<ZVExactMass>(),
+        std::make_unique<ZVMolWeight>(),
+        std::make_unique<ZVPropertyMOverZ>(),
+        std::make_unique<ZVElementalAnalysis>(),
+        std::make_unique<ZVPropertyBoilingPoint>(),
+        std::make_unique<ZVPropertyMeltingPoint>(),
+        std::make_unique<ZVPropertyCriticalTemp>(),
+        std::make_unique<ZVPropertyCriticalPressure>(),
+        std::make_unique<ZVPropertyCriticalVolume>(),
+        std::make_unique<ZVPropertyGibbsEnergy>(),
+        std::make_unique<ZVPropertyLogP>(),
+        std::make_unique<ZVPropertyMR>(),
+        std::make_unique<ZVPropertyHenrysLaw>(),
+        std::make_unique<ZVPropertyHeatOfForm>(),
+        std::make_unique<ZVPropertytPSA>(),
+        std::make_unique<ZVPropertyRUdeD>(),
+        std::make_unique<ZVPropertyCMR>(),
+        std::make_unique<ZVPropertyLogS>(),
+        std::make_unique<ZVPropertyPKa>(),
     };
     for (auto& impl : made) {
         const ZVXChemicalPropertyType kind = impl->GetPropertyType();

@@ -59,7 +59,8 @@ public:
     }
     void Perform() override
     {
-        UndoByObject(std::make_unique<UndoChangeFragmentCount>(GetDocument(), m_property, m_property->GetFragmentCount()));
+        UndoByObject(
+            std::make_unique<UndoChangeFragmentCount>(GetDocument(), m_property, m_property->GetFragmentCount()));
         m_property->SetFragmentCount(m_count);
     }
 
@@ -369,7 +370,8 @@ bool ZVChemicalPropertyObject::HasBasisObject(const ZVObject* object) const
 
 bool ZVChemicalPropertyObject::BasisWithin(const ZvSelection& selection) const
 {
-    return std::all_of(m_basis.begin(), m_basis.end(), [&selection](const ZVObject* o) { return selection.Contains(o); });
+    return std::all_of(m_basis.begin(), m_basis.end(),
+                       [&selection](const ZVObject* o) { return selection.Contains(o); });
 }
 
 bool ZVChemicalPropertyObject::EqualBasis(const ZvSelection& selection) const
@@ -457,7 +459,9 @@ void ZVChemicalPropertyObject::RemoveBasisObject(ZVObject* object)
         return;
     m_basis.erase(found);
     UpdateFragmentCount();
-    if (!m_basis.empty())
+    // Groups left over without their structure have nothing to show.
+    if (std::any_of(m_basis.begin(), m_basis.end(),
+                    [](const ZVObject* o) { return dynamic_cast<const ZVGroupLikeThing*>(o) == nullptr; }))
         return;
     if (!m_active || m_display == nullptr)
         Delete();
@@ -582,7 +586,10 @@ void ZVChemicalPropertyObject::Restore()
 
 // ---- computing ----
 
-void ZVChemicalPropertyObject::UpdateProperty() { UpdateProperty(ZVObjectSet<ZVObject*>(m_basis.begin(), m_basis.end()), false); }
+void ZVChemicalPropertyObject::UpdateProperty()
+{
+    UpdateProperty(ZVObjectSet<ZVObject*>(m_basis.begin(), m_basis.end()), false);
+}
 
 void ZVChemicalPropertyObject::UpdateProperty(const ZVObjectSet<ZVObject*>& changed, bool interactive)
 {
@@ -679,7 +686,8 @@ void ZVChemicalPropertyObject::UpdatePropertyValue(const ZvSetSelection& selecti
         analyzer.GetExactMass().GetValue() > 0) {
         const auto& bonds = selection.RefreshCachedBonds();
         const auto& atoms = selection.RefreshCachedAtoms();
-        const bool quadruple = std::any_of(bonds.begin(), bonds.end(), [](const ZVBond* b) { return b->GetOrder() == 4; });
+        const bool quadruple =
+            std::any_of(bonds.begin(), bonds.end(), [](const ZVBond* b) { return b->GetOrder() == 4; });
         const bool residues = std::any_of(atoms.begin(), atoms.end(), [](const ZVAtom* a) { return a->IsResidue(); });
         if (!quadruple && !residues)
             report = ZvServices::Dialogs()->GetMolString(selection);
@@ -844,8 +852,8 @@ void ZVChemicalPropertyObject::UpdateDisplayPosition(int justification, const Po
     m_display->ModifiedBounds();
 }
 
-void ZVChemicalPropertyObject::FindPositionInAdjacentEmptyArea(const ZVText& text, const Rect& area,
-                                                               int& justification, Point& point) const
+void ZVChemicalPropertyObject::FindPositionInAdjacentEmptyArea(const ZVText& text, const Rect& area, int& justification,
+                                                               Point& point) const
 {
     UndoDisabler quiet(m_display);
     point = text.GetPos();
@@ -864,7 +872,8 @@ void ZVChemicalPropertyObject::FindPositionInAdjacentEmptyArea(const ZVText& tex
         double angle = m_angle;
         const double theta = GetTagTheta(Point(cx, cy, 0), &angle, nullptr, nullptr);
         const Rect tag = text.GetTagRect(bounds.right - bounds.left, area, theta);
-        point = Point(text.GetPos().x + tag.left - bounds.left, text.GetPos().y + tag.top - bounds.top, text.GetPos().z);
+        point =
+            Point(text.GetPos().x + tag.left - bounds.left, text.GetPos().y + tag.top - bounds.top, text.GetPos().z);
         return;
     }
     default:
@@ -885,7 +894,7 @@ void ZVChemicalPropertyObject::FindPositionInAdjacentEmptyArea(const ZVText& tex
         int horizontal;  // 0 centred, 1 right of the area, -1 left of it
         int justification;
     };
-    static const Candidate candidates[] = {{1, 0, 1},  {-1, 0, 1},  {1, 1, 0},  {1, -1, -1},
+    static const Candidate candidates[] = {{1, 0, 1},  {-1, 0, 1},   {1, 1, 0}, {1, -1, -1},
                                            {-1, 1, 0}, {-1, -1, -1}, {0, 1, 0}, {0, -1, -1}};
     double bestArea = -1;
     Point fallback = home;
@@ -975,7 +984,8 @@ std::string ZVChemicalPropertyObject::GetPropNameFromString(const std::string& l
 {
     if (line == value)
         return {};
-    if (!value.empty() && line.size() >= value.size() && line.compare(line.size() - value.size(), value.size(), value) == 0)
+    if (!value.empty() && line.size() >= value.size() &&
+        line.compare(line.size() - value.size(), value.size(), value) == 0)
         return line.substr(0, line.size() - value.size());
     if (m_active) {
         StringAlert(2, "This change to the text has caused auto-updating to be disabled.", nullptr);

@@ -96,5 +96,8 @@ public:
     // installed).
     virtual bool IsStructToNameAvailable() { return false; }
     // GetNameFromStructure: the systematic name of the selection's structure.
-    virtual std::string GetNameFromStructure(const ZvSelection&) { throw MissingService(kName, "GetNameFromStructure"); }
+    virtual std::string GetNameFromStructure(const ZvSelection&)
+    {
+        throw MissingService(kName, "GetNameFromStructure");
+    }
 };
