@@ -12,6 +12,7 @@
 #include <string>
 
 class MoleculeAnalyzer;
+class Page;
 class ZvSelection;
 
 enum : ZVXChemicalPropertyType {
@@ -112,3 +113,5 @@ private:
 // the kind's unit; empty for a kind without a key, an empty report, a report whose first line
 // holds no ":", or a key without a number after it.
 std::string GetChemPropertyString(const std::string& report, ZVXChemicalPropertyType kind);
+// The run of the page document's caption style: font, face, size and foreground colour.
+CaptionStyleElement DocumentCaptionStyle(const Page* page);

@@ -119,6 +119,7 @@ public:
     void UpdateDisplayPosition(int justification, const Point& point);
 
 private:
+    void SetActive(bool active);
     void UpdateFragmentCount();
     std::string GetPropNameFromString(const std::string& line, const std::string& value);
     void RecordUndo(std::unique_ptr<UndoCommand> step);

@@ -220,7 +220,7 @@ CommandStatus ContextAnalysisMenu(const ZvSelection& selection, CommandNumber co
     const PropertyKinds kinds = KindsOf(command);
     if (kinds.empty())
         return AppStringErr(kUnknownKind);
-    const bool oneCaption = selection.RefreshCachedTitles().size() == 1 && selection.RefreshCachedObjects().size() == 1;
+    const bool oneCaption = selection.RefreshCachedTitles().size() == 1;
     if (oneCaption)
         CaptionChemicalPropertiesHandler(selection, kSelectLinkedObjects);
     Page* page = selection.GetPage();
@@ -240,14 +240,16 @@ CommandStatus ContextAnalysisMenu(const ZvSelection& selection, CommandNumber co
         selection.RefreshCachedProperties().begin(), selection.RefreshCachedProperties().end()));
     for (ZVChemicalPropertyObject* property : properties) {
         for (const ZVXChemicalPropertyType kind : kinds) {
-            if (property->IsDeleted())
-                break;
             const bool has = property->GetKinds().count(kind) != 0;
             if (!marked && !has) {
                 property->AddPropertyType(kind);
                 added = true;
             } else if (marked && has) {
+                // Removing its last kind deletes the text (and may free it).
+                const bool last = property->GetKinds().size() == 1;
                 property->RemovePropertyType(kind);
+                if (last)
+                    break;
             }
         }
     }

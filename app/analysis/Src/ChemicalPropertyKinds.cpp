@@ -104,16 +104,7 @@ public:
 private:
     CaptionStyleElement DocumentCaptionStyle() const
     {
-        CaptionStyleElement run;
-        const Page* page = m_selection != nullptr ? m_selection->GetPage() : nullptr;
-        if (page == nullptr)
-            return run;
-        run.font = static_cast<std::int16_t>(page->GetDrawSetting(kZVXProp_CaptionStyleFont).AsInt());
-        run.face = static_cast<std::int16_t>(page->GetDrawSetting(kZVXProp_CaptionStyleFace).AsInt());
-        run.size = page->GetDrawSetting(kZVXProp_CaptionStyleSize).AsDouble();
-        if (const Document* document = page->GetDocument())
-            run.color = document->GetForegroundColor();
-        return run;
+        return ::DocumentCaptionStyle(m_selection != nullptr ? m_selection->GetPage() : nullptr);
     }
 };
 
@@ -301,6 +292,19 @@ const ReportKey* KeyOf(ZVXChemicalPropertyType kind)
 }
 
 }  // namespace
+
+CaptionStyleElement DocumentCaptionStyle(const Page* page)
+{
+    CaptionStyleElement run;
+    if (page == nullptr)
+        return run;
+    run.font = static_cast<std::int16_t>(page->GetDrawSetting(kZVXProp_CaptionStyleFont).AsInt());
+    run.face = static_cast<std::int16_t>(page->GetDrawSetting(kZVXProp_CaptionStyleFace).AsInt());
+    run.size = page->GetDrawSetting(kZVXProp_CaptionStyleSize).AsDouble();
+    if (const Document* document = page->GetDocument())
+        run.color = document->GetForegroundColor();
+    return run;
+}
 
 std::string GetChemPropertyString(const std::string& report, ZVXChemicalPropertyType kind)
 {

@@ -507,23 +507,17 @@ void ZVChemicalPropertyObject::UpdateFragmentCount()
 
 // ---- states ----
 
-void ZVChemicalPropertyObject::Activate()
-{
-    RecordUndo(std::make_unique<UndoActivateChemicalProperty>(DocumentOf(m_display), this, true));
-    m_active = true;
-    if (m_display != nullptr) {
-        m_display->SetEditable(IsEditable());
-        m_display->SetDrawSetting(kZVXProp_ChemicalPropertyIsActive, ZVVariant(true));
-    }
-}
+void ZVChemicalPropertyObject::Activate() { SetActive(true); }
 
-void ZVChemicalPropertyObject::Deactivate()
+void ZVChemicalPropertyObject::Deactivate() { SetActive(false); }
+
+void ZVChemicalPropertyObject::SetActive(bool active)
 {
-    RecordUndo(std::make_unique<UndoActivateChemicalProperty>(DocumentOf(m_display), this, false));
-    m_active = false;
+    RecordUndo(std::make_unique<UndoActivateChemicalProperty>(DocumentOf(m_display), this, active));
+    m_active = active;
     if (m_display != nullptr) {
         m_display->SetEditable(IsEditable());
-        m_display->SetDrawSetting(kZVXProp_ChemicalPropertyIsActive, ZVVariant(false));
+        m_display->SetDrawSetting(kZVXProp_ChemicalPropertyIsActive, ZVVariant(active));
     }
 }
 
@@ -556,15 +550,14 @@ void ZVChemicalPropertyObject::Delete()
         return;
     m_deleted = true;
     const bool keep = !UndoSuspended();
-    CwDocument* document = DocumentOf(m_display);
+    Document* document = DocumentOf(m_display);
     ZVText* display = m_display;
     RemoveFromPage();
     if (display != nullptr && !display->IsDeleted())
         display->Delete();
     // Last: a record the document does not take frees the property at once.
     if (keep && display != nullptr && document != nullptr) {
-        std::unique_ptr<UndoCommand> step = std::make_unique<UndoDeleteChemicalProperty>(document, this);
-        step->UndoByObject(std::move(step));
+        document->UndoByObject(std::make_unique<UndoDeleteChemicalProperty>(document, this));
     } else {
         delete this;
     }
@@ -706,12 +699,7 @@ void ZVChemicalPropertyObject::UpdatePropertyValue(const ZvSetSelection& selecti
         impl->SetInputs({}, nullptr, nullptr);
         values[kind] = std::move(value);
     }
-    CaptionStyleElement defaults;
-    defaults.font = static_cast<std::int16_t>(m_page->GetDrawSetting(kZVXProp_CaptionStyleFont).AsInt());
-    defaults.face = static_cast<std::int16_t>(m_page->GetDrawSetting(kZVXProp_CaptionStyleFace).AsInt());
-    defaults.size = m_page->GetDrawSetting(kZVXProp_CaptionStyleSize).AsDouble();
-    if (const Document* document = m_page->GetDocument())
-        defaults.color = document->GetForegroundColor();
+    const CaptionStyleElement defaults = DocumentCaptionStyle(m_page);
     PropertyText built;
     bool first = true;
     for (const auto& [kind, value] : values) {

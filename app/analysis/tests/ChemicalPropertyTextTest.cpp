@@ -2,10 +2,10 @@
 // structure as it is edited, deleted and undone, the kinds' labels and engines, and the analysis
 // commands with their menu states.
 
+#include "ChemicalPropertyText.h"
 #include "AnalysisCommands.h"
 #include "AnalysisServices.h"
 #include "ChemicalPropertyKinds.h"
-#include "ChemicalPropertyText.h"
 #include "ChemistryTestKit.h"
 #include "EnableVisitor.h"
 #include "ErrorReporting.h"
@@ -30,6 +30,12 @@ namespace {
 class Caption : public TestText {
 public:
     using TestText::TestText;
+    // As a caption: its own labels of the property kinds and the live flag.
+    bool ValidSetting(ZVXDatumID id) const override
+    {
+        return (id >= kZVXProp_Kelmiro_First && id < kZVXProp_Kelmiro_Last) ||
+            id == kZVXProp_ChemicalPropertyIsActive || id == kZVXProp_InterpretChemically || TestText::ValidSetting(id);
+    }
     Rect GetBoundsWithoutTags() const override
     {
         std::size_t longest = 0;
@@ -44,7 +50,9 @@ public:
             }
         }
         const double width = 6.0 * static_cast<double>(std::max<std::size_t>(longest, 1));
-        const double left = justification == 1 ? position.x - width / 2 : justification == -1 ? position.x - width : position.x;
+        const double left = justification == 1 ? position.x - width / 2
+            : justification == -1              ? position.x - width
+                                               : position.x;
         return {position.y - 10, left, position.y - 10 + 12.0 * static_cast<double>(lines), left + width};
     }
 };
@@ -133,7 +141,8 @@ struct PropertyTextTest : ChemistryTest {
     }
     static bool Holds(const ZVChemicalPropertyObject& property, const std::vector<ZVObject*>& objects)
     {
-        return std::all_of(objects.begin(), objects.end(), [&](const ZVObject* o) { return property.HasBasisObject(o); });
+        return std::all_of(objects.begin(), objects.end(),
+                           [&](const ZVObject* o) { return property.HasBasisObject(o); });
     }
     // Lassoes the objects with their fragments, as the lasso takes a whole structure.
     void Lasso(const std::vector<ZVObject*>& objects)
@@ -164,13 +173,20 @@ TEST(ChemicalPropertyKinds, EveryKindHasItsLabelAndOnlyBuiltEnginesAreOffered)
     };
     // Naming, the property engine and the fragment logP engine are not installed here.
     const Case cases[] = {
-        {0, "Unspecified Property: ", false}, {1, "", false},
-        {2, "Chemical Formula: ", true},      {3, "Exact Mass: ", true},
-        {4, "Molecular Weight: ", true},      {5, "m/z: ", true},
-        {6, "Elemental Analysis: ", true},    {7, "Boiling Point: ", false},
-        {13, "Log P: ", false},               {16, "Heat of Form: ", false},
-        {17, "tPSA: ", true},                 {18, "RUdeD: ", false},
-        {19, "CMR: ", false},                 {20, "LogS: ", true},
+        {0, "Unspecified Property: ", false},
+        {1, "", false},
+        {2, "Chemical Formula: ", true},
+        {3, "Exact Mass: ", true},
+        {4, "Molecular Weight: ", true},
+        {5, "m/z: ", true},
+        {6, "Elemental Analysis: ", true},
+        {7, "Boiling Point: ", false},
+        {13, "Log P: ", false},
+        {16, "Heat of Form: ", false},
+        {17, "tPSA: ", true},
+        {18, "RUdeD: ", false},
+        {19, "CMR: ", false},
+        {20, "LogS: ", true},
         {21, "PKa: ", true},
     };
     for (const Case& c : cases) {
@@ -254,8 +270,9 @@ TEST_F(PropertyTextTest, TheTextFollowsAnAtomAddedAndTheDecimalsPreference)
     services.preferences->values["analyzeDecimals"] = ZVVariant(4);
     Process(structure);
     const std::string point(1, qk::GetDecimalPoint());
-    EXPECT_EQ(Lines(*property), (std::vector<std::string>{"Chemical Formula: C3H8O", "Exact Mass: 60" + point + "0575",
-                                                          "Molecular Weight: 60" + point + "0960"}));
+    EXPECT_EQ(Lines(*property),
+              (std::vector<std::string>{"Chemical Formula: C3H8O", "Exact Mass: 60" + point + "0575",
+                                        "Molecular Weight: 60" + point + "0960"}));
     EXPECT_TRUE(Holds(*property, structure));
 
     // A static text keeps what it says.
@@ -388,6 +405,110 @@ TEST_F(PropertyTextTest, InsertCommandsTickTheirKindAddToTheTextAndTakeItAwayAga
     EXPECT_EQ(ContextAnalysisMenu(page.LassoedOnly(), 1288), 941);
     EXPECT_EQ(GetOneStringError(), "This is an unknown property type.");
     EXPECT_EQ(ContextAnalysisMenu(page.LassoedOnly(), 1285), 941);
+}
+
+TEST_F(PropertyTextTest, EachSideOfAReactionKeepsItsOwnText)
+{
+    const auto reactant = Ethanol(400, 100);
+    ZVAtom* a = AtomAt(700, 100);
+    ZVAtom* b = AtomAt(730, 100);
+    FragmentOf(a)->bounds = {90, 690, 110, 740};
+    const std::vector<ZVObject*> product{a, b, Bond(a, b, 2)};
+    ZVChemicalPropertyObject* left = Insert({kPropertyFormula}, reactant);
+    ZVChemicalPropertyObject* right = Insert({kPropertyFormula}, product);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(Lines(*left)[0], "Chemical Formula: C2H6O");
+    EXPECT_EQ(Lines(*right)[0], "Chemical Formula: C2H4");
+
+    // A change on the product side recomputes the product's text only.
+    left->GetDisplay()->SetText("untouched", false);
+    Process(product);
+    EXPECT_EQ(left->GetDisplay()->GetText(), "untouched");
+    EXPECT_EQ(Lines(*right)[0], "Chemical Formula: C2H4");
+}
+
+TEST_F(PropertyTextTest, EditingALabelKeepsItLiveWhileEditingAValueMakesItStatic)
+{
+    const auto ethanol = Ethanol();
+    ZVChemicalPropertyObject* property = Insert({kPropertyFormula, kPropertyMolWeight}, ethanol);
+    ASSERT_NE(property, nullptr);
+    const std::string before = property->GetDisplay()->GetText();
+    const std::string weight = property->GetPropertyValue(kPropertyMolWeight);
+
+    std::string relabelled = "Formula: C2H6O\rMolecular Weight: " + weight;
+    property->GetDisplay()->SetText(relabelled, false);
+    property->UpdateOnEditText(before, relabelled, true);
+    EXPECT_TRUE(property->IsActive());
+    Process(ethanol);
+    EXPECT_EQ(Lines(*property)[0], "Formula: C2H6O");  // the edited label survives recomputing
+
+    compat::ClearShownAlerts();
+    compat::GetHeadless().PushAnswer(1);
+    const std::string broken = "Formula: C2H5O\rMolecular Weight: " + weight;
+    property->UpdateOnEditText(relabelled, broken, true);
+    EXPECT_FALSE(property->IsActive());
+    EXPECT_EQ(LastAlert(), "This change to the text has caused auto-updating to be disabled.");
+}
+
+TEST_F(PropertyTextTest, TheExchangeNodeNamesDisplayKindsAndTheSavedBasisOnly)
+{
+    const auto ethanol = Ethanol();
+    ZVChemicalPropertyObject* property = Insert({kPropertyMolWeight, kPropertyFormula}, ethanol);
+    ASSERT_NE(property, nullptr);
+    property->SetPositioning(kPositioningOffset);
+    property->SetPositioningOffset({40, -20, 0});
+    std::int32_t counter = 0;
+
+    ZVObjectSet<ZVObject*> saved(ethanol.begin(), ethanol.begin() + 2);
+    saved.insert(property->GetDisplay());
+    const auto node = property->WriteZVX(ZvSetSelection(&page, saved, false), counter);
+    const auto* written = dynamic_cast<const ZVXChemicalProperty*>(node.get());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->ChemicalPropertyDisplayID, property->GetDisplay()->GetID());
+    EXPECT_TRUE(written->ChemicalPropertyIsActive);
+    EXPECT_EQ(written->ChemicalPropertyType, (std::vector<ZVXChemicalPropertyType>{2, 4}));
+    EXPECT_EQ(written->PositioningType, kZVXPositioningType_Offset);
+    EXPECT_EQ(written->PositioningOffset.x, 2 * 65536);  // points in 16.16
+    EXPECT_EQ(written->PositioningOffset.y, -65536);
+    EXPECT_EQ(written->BasisObjects, (std::vector<std::int32_t>{ethanol[0]->GetID(), ethanol[1]->GetID()}));
+
+    // Without its display, or without any of its basis, nothing is written.
+    saved.erase(property->GetDisplay());
+    EXPECT_EQ(property->WriteZVX(ZvSetSelection(&page, saved, false), counter), nullptr);
+    EXPECT_EQ(property->WriteZVX(ZvSetSelection(&page, {property->GetDisplay()}, false), counter), nullptr);
+}
+
+TEST_F(PropertyTextTest, AMovedDisplayReturnsBesideItsStructureAndAFreePlaceStays)
+{
+    const auto ethanol = Ethanol();
+    ZVChemicalPropertyObject* property = Insert({kPropertyFormula}, ethanol);
+    ASSERT_NE(property, nullptr);
+    ZVText* display = property->GetDisplay();
+    const ZVObject::Point placed = display->GetPos();
+
+    // Placed again where it stands: no move, no undo step.
+    document.undoSteps.clear();
+    const auto& basis = property->GetBasisObjects();
+    property->RepositionDisplay(ZvSetSelection(&page, ZVObjectSet<ZVObject*>(basis.begin(), basis.end()), false),
+                                display->GetBounds(), true);
+    EXPECT_EQ(display->GetPos().y, placed.y);
+    EXPECT_TRUE(document.undoSteps.empty());
+
+    // Dragged away alone, it comes back next to its structure.
+    display->SetPos({1500, 1500, 0});
+    property->UpdateOnMove(ZvSpecificObject(display));
+    EXPECT_EQ(display->GetPos().x, placed.x);
+    EXPECT_EQ(display->GetPos().y, placed.y);
+
+    // An absolutely placed one stays where it was put, and recomputes instead.
+    property->SetPositioning(kPositioningAbsolute);
+    display->SetPos({1500, 1500, 0});
+    display->SetText("stale", false);
+    property->UpdateOnMove(ZvSpecificObject(display));
+    EXPECT_EQ(display->GetPos().x, 1500);
+    EXPECT_EQ(display->GetPos().y, 1500);
+    EXPECT_EQ(Lines(*property)[0], "Chemical Formula: C2H6O");
 }
 
 }  // namespace
