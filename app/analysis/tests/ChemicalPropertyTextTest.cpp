@@ -30,6 +30,12 @@ namespace {
 class Caption : public TestText {
 public:
     using TestText::TestText;
+    void SetWrapWidth(double width) override
+    {
+        wrapWidths.push_back(width);
+        TestText::SetWrapWidth(width);
+    }
+    std::vector<double> wrapWidths;
     // As a caption: its own labels of the property kinds and the live flag.
     bool ValidSetting(ZVXDatumID id) const override
     {
@@ -509,6 +515,55 @@ TEST_F(PropertyTextTest, AMovedDisplayReturnsBesideItsStructureAndAFreePlaceStay
     EXPECT_EQ(display->GetPos().x, 1500);
     EXPECT_EQ(display->GetPos().y, 1500);
     EXPECT_EQ(Lines(*property)[0], "Chemical Formula: C2H6O");
+}
+
+TEST_F(PropertyTextTest, TwoLiveTextsOfOneBasisMergeIntoTheLaterOne)
+{
+    const auto ethanol = Ethanol();
+    ZVChemicalPropertyObject* first = Insert({kPropertyFormula}, ethanol);
+    ASSERT_NE(first, nullptr);
+    ZVChemicalPropertyObject* second = MakeZVChemicalProperty(page, {kPropertyMolWeight}, nullptr, -1);
+    ASSERT_NE(second, nullptr);
+    second->ReplaceBasisObjects(
+        ZVObjectSet<ZVObject*>(first->GetBasisObjects().begin(), first->GetBasisObjects().end()));
+    Process(ethanol);
+    ASSERT_EQ(page.ChemicalProperties().size(), 1u);
+    EXPECT_EQ(page.ChemicalProperties().front(), second);
+    EXPECT_EQ(second->GetKinds(), (PropertyKinds{kPropertyFormula, kPropertyMolWeight}));
+    EXPECT_EQ(Lines(*second)[0], "Chemical Formula: C2H6O");
+}
+
+TEST_F(PropertyTextTest, ANewTextIsLaidOutToThePaneLessTheToleranceAndThenFreed)
+{
+    document.drawingPane = {0, 0, 400, 600};
+    services.preferences->values["tolerance"] = ZVVariant(5);
+    ZVText* caption = AddTitleBelow(&page, PropertyText{"Ethanol", {}}, {430, 110, 0});
+    ASSERT_NE(caption, nullptr);
+    const DocScale& scale = *page.GetScale();
+    const auto& widths = static_cast<Caption*>(caption)->wrapWidths;
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_DOUBLE_EQ(widths[0], scale.CurToInternXCoord(595) - scale.CurToInternXCoord(0));
+    EXPECT_EQ(widths[1], 0);
+    EXPECT_EQ(caption->GetJustification(), 1);
+    // Two label sizes and a half below the point, as a caption's first baseline.
+    EXPECT_GT(caption->GetPos().y, 110);
+    EXPECT_EQ(caption->GetPos().x, 430);
+}
+
+TEST_F(PropertyTextTest, AMixOfReadAndPlainCaptionsIsTickedAndSwitchesAllOn)
+{
+    ZVText* read = page.MakeZVTitle(nullptr, -1);
+    ZVText* plain = page.MakeZVTitle(nullptr, -1);
+    read->SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(true));
+    plain->SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(false));
+    const ZvSetSelection both(&page, {read, plain}, false);
+    EXPECT_EQ(ShouldInterpretChemically(both), 45);
+    InterpretChemically(both);
+    EXPECT_TRUE(plain->GetDrawSetting(kZVXProp_InterpretChemically).AsBool());
+    EXPECT_EQ(ShouldInterpretChemically(both), 18);
+    InterpretChemically(both);
+    EXPECT_FALSE(read->GetDrawSetting(kZVXProp_InterpretChemically).AsBool());
+    EXPECT_EQ(ShouldInterpretChemically(both), 0);
 }
 
 }  // namespace
