@@ -566,4 +566,36 @@ TEST_F(PropertyTextTest, AMixOfReadAndPlainCaptionsIsTickedAndSwitchesAllOn)
     EXPECT_EQ(ShouldInterpretChemically(both), 0);
 }
 
+TEST_F(PropertyTextTest, TheSelectedTextsAutoUpdateIsTickedSwitchedAndItsStructureSelected)
+{
+    static const bool registered = [] {
+        RegisterAnalysisCommands();
+        return true;
+    }();
+    (void)registered;
+    const auto ethanol = Ethanol();
+    ZVChemicalPropertyObject* property = Insert({kPropertyFormula}, ethanol);
+    ASSERT_NE(property, nullptr);
+    const auto stateOf = [this](CommandNumber command) {
+        EnableVisitor visitor(&document, &page, nullptr);
+        TempEnableable item(command);
+        visitor.VisitEnableable(&item);
+        return SelectionResult{item.GetEnableStatus(), item.GetSelectionStatus()};
+    };
+    Lasso({property->GetDisplay()});
+    EXPECT_EQ(stateOf(488), (SelectionResult{kEnabled, 2}));
+    EXPECT_EQ(stateOf(464).enable, kEnabled);
+
+    CaptionChemicalPropertiesHandler(page.LassoedOnly(), 488);
+    EXPECT_FALSE(property->IsActive());
+    EXPECT_EQ(stateOf(488), (SelectionResult{kEnabled, 0}));
+    page.ChangedChemistry().clear();
+    CaptionChemicalPropertiesHandler(page.LassoedOnly(), 488);
+    EXPECT_TRUE(property->IsActive());
+    EXPECT_EQ(page.ChangedChemistry().count(ethanol[0]), 1u);  // recomputed at the next pass
+
+    CaptionChemicalPropertiesHandler(page.LassoedOnly(), 464);
+    EXPECT_TRUE(std::all_of(ethanol.begin(), ethanol.end(), [](const ZVObject* o) { return o->IsAnythingLassoed(); }));
+}
+
 }  // namespace
