@@ -217,9 +217,10 @@ void CaptionChemicalPropertiesHandler(const ZvSelection& selection, CommandNumbe
 CommandStatus ContextAnalysisMenu(const ZvSelection& selection, CommandNumber command)
 {
     const bool marked = Marked(selection, command);
-    const PropertyKinds kinds = KindsOf(command);
-    if (kinds.empty())
+    if (command < kInsertChemicalName || command > kInsertCompleteAnalysis || command == 1285)
         return AppStringErr(kUnknownKind);
+    // Empty for the name while the naming engine is not installed: nothing can be made then.
+    const PropertyKinds kinds = KindsOf(command);
     const bool oneCaption = selection.RefreshCachedTitles().size() == 1;
     if (oneCaption)
         CaptionChemicalPropertiesHandler(selection, kSelectLinkedObjects);

@@ -411,6 +411,9 @@ TEST_F(PropertyTextTest, InsertCommandsTickTheirKindAddToTheTextAndTakeItAwayAga
     EXPECT_EQ(ContextAnalysisMenu(page.LassoedOnly(), 1288), 941);
     EXPECT_EQ(GetOneStringError(), "This is an unknown property type.");
     EXPECT_EQ(ContextAnalysisMenu(page.LassoedOnly(), 1285), 941);
+    // Without the naming engine a name cannot be made.
+    EXPECT_EQ(ContextAnalysisMenu(page.LassoedOnly(), 1280), 941);
+    EXPECT_EQ(GetOneStringError(), "Error: Property could not be created.");
 }
 
 TEST_F(PropertyTextTest, EachSideOfAReactionKeepsItsOwnText)
