@@ -160,6 +160,20 @@ struct PropertyTextTest : ChemistryTest {
         }
         page.LassoedOnly().Invalidate();
     }
+    // A menu item's (enable, tick) in an enabling pass over the document; the commands are
+    // registered once for the run.
+    SelectionResult StateOf(CommandNumber command)
+    {
+        static const bool registered = [] {
+            RegisterAnalysisCommands();
+            return true;
+        }();
+        (void)registered;
+        EnableVisitor visitor(&document, &page, nullptr);
+        TempEnableable item(command);
+        visitor.VisitEnableable(&item);
+        return {item.GetEnableStatus(), item.GetSelectionStatus()};
+    }
     std::string LastAlert() const
     {
         return compat::ShownAlerts().empty() ? std::string() : compat::ShownAlerts().back().message;
@@ -369,31 +383,20 @@ TEST_F(PropertyTextTest, UnbuiltKindsAreNamedInAnAlertAndLeftOut)
 
 TEST_F(PropertyTextTest, InsertCommandsTickTheirKindAddToTheTextAndTakeItAwayAgain)
 {
-    static const bool registered = [] {
-        RegisterAnalysisCommands();
-        return true;
-    }();
-    (void)registered;
     const auto ethanol = Ethanol();
-    const auto stateOf = [this](CommandNumber command) {
-        EnableVisitor visitor(&document, &page, nullptr);
-        TempEnableable item(command);
-        visitor.VisitEnableable(&item);
-        return SelectionResult{item.GetEnableStatus(), item.GetSelectionStatus()};
-    };
-    EXPECT_EQ(stateOf(1283), (SelectionResult{kDisabled, 0}));  // no atoms selected
-    EXPECT_EQ(stateOf(1280).enable, kDisabled);  // no naming engine
+    EXPECT_EQ(StateOf(1283), (SelectionResult{kDisabled, 0}));  // no atoms selected
+    EXPECT_EQ(StateOf(1280).enable, kDisabled);  // no naming engine
     Lasso(ethanol);
-    EXPECT_EQ(stateOf(1283), (SelectionResult{kEnabled, 0}));
-    EXPECT_EQ(stateOf(488).enable, kHidden);  // no property texts yet
+    EXPECT_EQ(StateOf(1283), (SelectionResult{kEnabled, 0}));
+    EXPECT_EQ(StateOf(488).enable, kHidden);  // no property texts yet
 
     EXPECT_EQ(ContextAnalysisMenu(page.LassoedOnly(), 1283), 0);
     Process(ethanol);
     ASSERT_EQ(page.ChemicalProperties().size(), 1u);
     auto* property = dynamic_cast<ZVChemicalPropertyObject*>(page.ChemicalProperties().front());
     page.LassoedOnly().Invalidate();
-    EXPECT_EQ(stateOf(1283), (SelectionResult{kEnabled, 2}));
-    EXPECT_EQ(stateOf(1281).selection, 0);
+    EXPECT_EQ(StateOf(1283), (SelectionResult{kEnabled, 2}));
+    EXPECT_EQ(StateOf(1281).selection, 0);
 
     // The complete analysis joins the existing text rather than making a second one.
     EXPECT_EQ(ContextAnalysisMenu(page.LassoedOnly(), 1287), 0);
@@ -401,7 +404,7 @@ TEST_F(PropertyTextTest, InsertCommandsTickTheirKindAddToTheTextAndTakeItAwayAga
     ASSERT_EQ(page.ChemicalProperties().size(), 1u);
     EXPECT_EQ(property->GetKinds().size(), 5u);
     page.LassoedOnly().Invalidate();
-    EXPECT_EQ(stateOf(1287).selection, 2);
+    EXPECT_EQ(StateOf(1287).selection, 2);
 
     // Ticked: the command removes its kind.
     EXPECT_EQ(ContextAnalysisMenu(page.LassoedOnly(), 1283), 0);
@@ -571,27 +574,16 @@ TEST_F(PropertyTextTest, AMixOfReadAndPlainCaptionsIsTickedAndSwitchesAllOn)
 
 TEST_F(PropertyTextTest, TheSelectedTextsAutoUpdateIsTickedSwitchedAndItsStructureSelected)
 {
-    static const bool registered = [] {
-        RegisterAnalysisCommands();
-        return true;
-    }();
-    (void)registered;
     const auto ethanol = Ethanol();
     ZVChemicalPropertyObject* property = Insert({kPropertyFormula}, ethanol);
     ASSERT_NE(property, nullptr);
-    const auto stateOf = [this](CommandNumber command) {
-        EnableVisitor visitor(&document, &page, nullptr);
-        TempEnableable item(command);
-        visitor.VisitEnableable(&item);
-        return SelectionResult{item.GetEnableStatus(), item.GetSelectionStatus()};
-    };
     Lasso({property->GetDisplay()});
-    EXPECT_EQ(stateOf(488), (SelectionResult{kEnabled, 2}));
-    EXPECT_EQ(stateOf(464).enable, kEnabled);
+    EXPECT_EQ(StateOf(488), (SelectionResult{kEnabled, 2}));
+    EXPECT_EQ(StateOf(464).enable, kEnabled);
 
     CaptionChemicalPropertiesHandler(page.LassoedOnly(), 488);
     EXPECT_FALSE(property->IsActive());
-    EXPECT_EQ(stateOf(488), (SelectionResult{kEnabled, 0}));
+    EXPECT_EQ(StateOf(488), (SelectionResult{kEnabled, 0}));
     page.ChangedChemistry().clear();
     CaptionChemicalPropertiesHandler(page.LassoedOnly(), 488);
     EXPECT_TRUE(property->IsActive());
