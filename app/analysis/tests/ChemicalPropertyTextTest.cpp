@@ -221,7 +221,7 @@ TEST(ChemicalPropertyKinds, EveryKindHasItsLabelAndOnlyBuiltEnginesAreOffered)
     EXPECT_EQ(impls.Get(-3)->GetPropertyType(), kPropertyUnspecified);
 }
 
-TEST(ChemicalPropertyKinds, EngineReportsGiveTheNumberAfterTheKindsKeyWithItsUnit)
+TEST(ChemicalPropertyKinds, EngineReportsGiveTheNumberAfterTheKindsKeyWithItsUnitInTheUsersLocale)
 {
     const std::string report = "Property report: test\n"
                                "Normal Boiling Point [p=1atm]:  300.123 K (Joback)\n"
@@ -242,7 +242,7 @@ TEST(ChemicalPropertyKinds, EngineReportsGiveTheNumberAfterTheKindsKeyWithItsUni
     EXPECT_EQ(GetChemPropertyString(report, kPropertyFormula), "");
 }
 
-TEST_F(PropertyTextTest, CompleteAnalysisOfEthanolReadsAsAChemistExpects)
+TEST_F(PropertyTextTest, CompleteAnalysisOfEthanolReadsAsAChemistExpectsInTheUsersLocale)
 {
     const auto ethanol = Ethanol();
     ZVChemicalPropertyObject* property =
@@ -254,7 +254,9 @@ TEST_F(PropertyTextTest, CompleteAnalysisOfEthanolReadsAsAChemistExpects)
     EXPECT_EQ(lines[0], "Chemical Formula: C2H6O");
     EXPECT_EQ(lines[1], "Exact Mass: 46" + point + "04");
     EXPECT_EQ(lines[2], "Molecular Weight: 46" + point + "07");
-    EXPECT_EQ(lines[3].rfind("m/z: 46" + point + "04 (100" + point + "0%)", 0), 0u) << lines[3];
+    // The masses follow the user's decimal point; the m/z list and the analysis keep the point,
+    // as their items are separated by commas.
+    EXPECT_EQ(lines[3].rfind("m/z: 46.04 (100.0%), 47.05 (2.2%)", 0), 0u) << lines[3];
     EXPECT_EQ(lines[4], "Elemental Analysis: C, 52.14; H, 13.13; O, 34.73");
     EXPECT_EQ(property->GetPropertyMenuLabel(), "Analysis");
     EXPECT_EQ(property->GetFragmentCount(), 1);
@@ -279,7 +281,7 @@ TEST_F(PropertyTextTest, CompleteAnalysisOfEthanolReadsAsAChemistExpects)
     EXPECT_EQ(faceAt(c + 1) & 96, 32);  // 2
 }
 
-TEST_F(PropertyTextTest, TheTextFollowsAnAtomAddedAndTheDecimalsPreference)
+TEST_F(PropertyTextTest, TheTextFollowsAnAtomAddedAndTheDecimalsPreferenceInTheUsersLocale)
 {
     auto structure = Ethanol();
     ZVChemicalPropertyObject* property = Insert({kPropertyFormula, kPropertyExactMass, kPropertyMolWeight}, structure);
