@@ -1,6 +1,7 @@
 #include "ChemicalPropertyText.h"
 
 #include "CwAlert.h"
+#include "DocScale.h"
 #include "Document.h"
 #include "MoleculeAnalyzer.h"
 #include "ObjectTags.h"
@@ -25,8 +26,6 @@
 #include <sstream>
 
 namespace {
-
-constexpr double kScreenUnitsPerPoint = 20;
 
 // ---- undo records ----
 
@@ -167,7 +166,7 @@ private:
 
 double SettingPoints(const Page* page, ZVXDatumID id)
 {
-    return page != nullptr ? page->GetDrawSetting(id).AsDouble() / kScreenUnitsPerPoint : 0;
+    return page != nullptr ? page->GetDrawSetting(id).AsDouble() / kScreenScale : 0;
 }
 
 ZVObject::Rect Grown(ZVObject::Rect r, double by)
@@ -1050,8 +1049,8 @@ std::unique_ptr<ZVXObject> ZVChemicalPropertyObject::WriteZVX(const ZvSelection&
     node->ChemicalPropertyType.assign(m_kinds.begin(), m_kinds.end());
     node->PositioningType = static_cast<ZVXPositioningType>(m_positioning);
     node->PositioningAngle = static_cast<std::int32_t>(m_angle * 180 / M_PI * 65536);
-    node->PositioningOffset.x = static_cast<std::int32_t>(m_offset.x * 65536 / kScreenUnitsPerPoint);
-    node->PositioningOffset.y = static_cast<std::int32_t>(m_offset.y * 65536 / kScreenUnitsPerPoint);
+    node->PositioningOffset.x = static_cast<std::int32_t>(m_offset.x * 65536 / kScreenScale);
+    node->PositioningOffset.y = static_cast<std::int32_t>(m_offset.y * 65536 / kScreenScale);
     std::vector<ZVObject*> written;
     for (ZVObject* object : m_basis)
         if (selection.Contains(object))
