@@ -595,4 +595,13 @@ TEST_F(PropertyTextTest, TheSelectedTextsAutoUpdateIsTickedSwitchedAndItsStructu
     EXPECT_TRUE(std::all_of(ethanol.begin(), ethanol.end(), [](const ZVObject* o) { return o->IsAnythingLassoed(); }));
 }
 
+TEST_F(PropertyTextTest, PolarSurfaceAreaComesFromTheCoreAndEmptyKindsShowTheirLabelAlone)
+{
+    const auto ethanol = Ethanol();
+    ZVChemicalPropertyObject* property = Insert({kPropertytPSA, kPropertyLogS}, ethanol);
+    ASSERT_NE(property, nullptr);
+    // One hydroxyl oxygen: 20.23 square angstroms.
+    EXPECT_EQ(Lines(*property), (std::vector<std::string>{"tPSA: 20.23", "LogS: "}));
+}
+
 }  // namespace
