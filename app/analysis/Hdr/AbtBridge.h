@@ -43,6 +43,10 @@ bool SDGCleanUp(AtomBondTable& table, std::uint32_t mode, const std::set<int>* a
                 std::int16_t bondLength, std::int16_t chainAngle, const std::map<int, int>* atomCodes = nullptr,
                 const std::map<int, int>* bondCodes = nullptr, sdgException* failure = nullptr);
 
+// The topological polar surface area of the table's structure, computed within the time limit
+// (milliseconds); throws when the core fails or the time runs out.
+double TopologicalPolarSurfaceArea(const AtomBondTable& table, int timeLimit);
+
 // A set holding the indexes (it grows to take any of them).
 vrSet ConvertSTLToVrSet(const std::set<int>& indexes);
 

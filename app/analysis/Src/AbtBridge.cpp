@@ -3,12 +3,14 @@
 #include "AtomBondTable.h"
 #include "SdgStyles.h"
 #include "qkPeriodicTable.h"
+#include "qkTimer.h"
 #include "sdgCleanUp.h"
 #include "vrAdj.h"
 #include "vrErr.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
 #include "vrSet.h"
+#include "vrTopologicalIndices.h"
 #include "vrVal.h"
 
 #include <utility>
@@ -438,3 +440,12 @@ void StartChemistryCore(bool relativeTetStereo, bool suppressWideStereo)
 }
 
 void ZVTerminateVarnesse() { vrVarnesse::Finalize(); }
+
+double TopologicalPolarSurfaceArea(const AtomBondTable& table, int timeLimit)
+{
+    vrMolecule molecule;
+    Abt2vrMol(table, molecule);
+    qkTimeout limit(timeLimit, true);
+    molecule.SetTimeout(&limit);
+    return vrTopologicalIndices(molecule, 0).PolarSurfaceArea();
+}

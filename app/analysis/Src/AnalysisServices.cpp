@@ -1,9 +1,12 @@
 #include "AnalysisServices.h"
 
 #include "AbtBridge.h"
+#include "AnalysisCommands.h"
 #include "AtomBondTable.h"
 #include "StereoDisplay.h"
 #include "ZVObjectSet.h"
+#include "ChemicalPropertyText.h"
+#include "ZVText.h"
 #include "ZvAnalysisService.h"
 
 #include <memory>
@@ -27,6 +30,22 @@ public:
     void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>& objects) override
     {
         ::CalculateCIPStereochemistry(objects);
+    }
+    ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t kind, const ZvSelection& selection) override
+    {
+        return ::AddTextDisplayPropertyBelow(kind, selection, nullptr);
+    }
+    ZVChemicalProperty* MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
+                                             const ZVText* display) override
+    {
+        return MakeZVChemicalProperty(page, PropertyKinds(kinds.begin(), kinds.end()), nullptr,
+                                      display != nullptr ? display->GetID() : -1);
+    }
+    void UpdateOnEditText(ZVChemicalProperty& property, const std::string& before, const std::string& after,
+                          bool interactive) override
+    {
+        if (auto* live = dynamic_cast<ZVChemicalPropertyObject*>(&property))
+            live->UpdateOnEditText(before, after, interactive);
     }
 };
 

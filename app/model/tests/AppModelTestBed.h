@@ -2905,6 +2905,21 @@ inline std::unique_ptr<ZVStoichiometryGrid> TestReactions::MakeStoichiometryGrid
 // script gets a derived parser with that structure.
 class TestLabels : public ZvTextObjectService {
 public:
+    // Captions come from makeCaption; without it the empty slot's error.
+    std::unique_ptr<ZVText> MakeCaptionText(Page* page, const ZVText* model) override
+    {
+        if (!makeCaption)
+            return ZvTextObjectService::MakeCaptionText(page, model);
+        return makeCaption(page, model);
+    }
+    std::function<std::unique_ptr<ZVText>(Page*, const ZVText*)> makeCaption;
+    // The caption goes to the point; each call is recorded.
+    void SetTitleDefaults(ZVText& text, const qk::PointTemplate3D<double>& point) override
+    {
+        text.SetPos(point);
+        titleDefaults.emplace_back(&text, point);
+    }
+    std::vector<std::pair<ZVText*, qk::PointTemplate3D<double>>> titleDefaults;
     std::int16_t GetGenericFile() override
     {
         ++genericFileLoads;

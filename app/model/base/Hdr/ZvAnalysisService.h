@@ -92,4 +92,12 @@ public:
     {
         throw MissingService(kName, "SDGCleanUp");
     }
+    // IsStructToNameAvailable: the structure-to-name engine can be used (false while it is not
+    // installed).
+    virtual bool IsStructToNameAvailable() { return false; }
+    // GetNameFromStructure: the systematic name of the selection's structure.
+    virtual std::string GetNameFromStructure(const ZvSelection&)
+    {
+        throw MissingService(kName, "GetNameFromStructure");
+    }
 };

@@ -14,6 +14,7 @@ class MoleculeAnalyzer;
 struct PrintJobSettings;
 struct PrintPageFormat;
 class ZVAtom;
+class ZvSelection;
 
 class ZvDialogService {
 public:
@@ -63,5 +64,17 @@ public:
     virtual std::int16_t SaveReportForDocument(Document&, CwFile&)
     {
         throw MissingService(kName, "PropertiesDialogModel::SaveReportForDocument");
+    }
+    // The property engine's report and the fragment logP engine: whether each is installed (not
+    // yet: property texts then offer their kinds as unavailable).
+    virtual bool IsPropertyEngineAvailable() { return false; }
+    virtual bool IsFragmentLogPAvailable() { return false; }
+    // GetMolString: the property engine's report text for the selection's structure.
+    virtual std::string GetMolString(const ZvSelection&) { throw MissingService(kName, "GetMolString"); }
+    // CalculateRUdeD: the fragment logP engine's logP or molar refractivity of the selection
+    // (the one asked for), written in general notation; empty when the engine fails.
+    virtual std::string CalculateRUdeD(const ZvSelection&, bool /*refractivity*/)
+    {
+        throw MissingService(kName, "CalculateRUdeD");
     }
 };

@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 #include "AbtBridge.h"
 
+#include "AnalysisCommands.h"
 #include "AnalysisServices.h"
 #include "AppGlobals.h"
 #include "ClosingRoad.h"
@@ -216,6 +217,7 @@ void InstallApplicationServices()
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
     RegisterStereoDisplayCommands();
+    RegisterAnalysisCommands();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     InstallSavePanel();
