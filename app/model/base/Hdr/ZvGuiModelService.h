@@ -75,4 +75,7 @@ public:
     {
         throw MissingService(kName, "SSetAuxDataForCommand");
     }
+    // StatusBroadcaster::SGetSourcedString: the text of a text data source; none for a number
+    // that is not registered or a source without text.
+    virtual std::optional<std::string> SGetSourcedString(int) { return std::nullopt; }
 };

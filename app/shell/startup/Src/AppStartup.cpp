@@ -39,6 +39,7 @@
 #include "SpecialFolders.h"
 #include "StructureCleanUp.h"
 #include "TextObjectServices.h"
+#include "TextStyleCommands.h"
 #include "ToolSelection.h"
 #include "ToolServices.h"
 #include "ViewServices.h"
@@ -214,6 +215,7 @@ void InstallApplicationServices()
     RegisterEditCommands();
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
+    RegisterTextStyleCommands();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     InstallSavePanel();
