@@ -19,7 +19,10 @@ const Page* VisitedPage(EnableVisitor* visitor)
     return document != nullptr ? document->GetMainPage() : nullptr;
 }
 
-const ZVText* EditedText(const Page* page) { return page != nullptr ? page->AllObjects().GetTitleBeingEdited() : nullptr; }
+const ZVText* EditedText(const Page* page)
+{
+    return page != nullptr ? page->AllObjects().GetTitleBeingEdited() : nullptr;
+}
 
 }  // namespace
 

@@ -49,8 +49,7 @@ void SetCustomFontSizeText(Document* document);
 SelectionResult SelectIfTextJustificationInUse(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
 SelectionResult SelectIfTextStyleInUse(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
 SelectionResult SelectIfGivenFontSelected(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
-SelectionResult SelectIfGivenHasCurrentTextSize(EnableVisitor* visitor, CommandNumber command,
-                                                EnableStatus status);
+SelectionResult SelectIfGivenHasCurrentTextSize(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
 
 // Registers the commands 128 to 131, 134 to 136, 151, 153, 159, 209 and 259 to 265, the factories
 // "textStyleHandler", "setFontFaceHandler" and "setFontSizeHandler" and the size menu's data

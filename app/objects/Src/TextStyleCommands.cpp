@@ -23,8 +23,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -137,8 +137,8 @@ std::uint8_t GetTextFaceStyleFromCommandAuxData(std::uint32_t command)
     if (!list)
         return 0;
     static const std::pair<const char*, std::uint8_t> kWords[] = {
-        {"Bold", 1},      {"Italic", 2},     {"Underlined", 4},  {"Outlined", 8},   {"Shadowed", 16},
-        {"Subscript", 32}, {"Superscript", 64}, {"Formula", 96},
+        {"Bold", 1},      {"Italic", 2},     {"Underlined", 4},   {"Outlined", 8},
+        {"Shadowed", 16}, {"Subscript", 32}, {"Superscript", 64}, {"Formula", 96},
     };
     std::uint8_t face = 0;
     std::istringstream words(*list);
@@ -453,10 +453,9 @@ void RegisterTextStyleCommands()
 {
     CommandStash& stash = CommandStash::Instance();
     // Listed, so that the composite callbacks ask each of them once per enabling pass.
-    for (EnableCallback callback :
-         {EnableIfSelection, EnableIfTextObjectSelected, EnableIfTextBeingEdited, EnableIfTextSelected,
-          EnableIfTextIncludesCaption, EnableIfTextIncludesAtomLabel, EnableIfTextOrAtomLabelSelected,
-          EnableIfTextOrObjectsSelected})
+    for (EnableCallback callback : {EnableIfSelection, EnableIfTextObjectSelected, EnableIfTextBeingEdited,
+                                    EnableIfTextSelected, EnableIfTextIncludesCaption, EnableIfTextIncludesAtomLabel,
+                                    EnableIfTextOrAtomLabelSelected, EnableIfTextOrObjectsSelected})
         stash.Add(callback);
 
     // Each handler registers itself and lives as long as the program.
@@ -482,8 +481,8 @@ void RegisterTextStyleCommands()
         CommandNumber command;
         const char* name;
     } faces[] = {
-        {128, "textStylePlain"},     {129, "textStyleBold"},        {130, "textStyleItal"},
-        {131, "textStyleUnderline"}, {134, "textStyleSubscript"},   {135, "textStyleSuperscript"},
+        {128, "textStylePlain"},     {129, "textStyleBold"},      {130, "textStyleItal"},
+        {131, "textStyleUnderline"}, {134, "textStyleSubscript"}, {135, "textStyleSuperscript"},
         {136, "textStyleFormula"},
     };
     for (const auto& f : faces)

@@ -16,6 +16,7 @@
 #include "ZVObjectUndo.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
+#include "ZvPlatformService.h"
 #include "ZvQueryService.h"
 #include "ZvSelection.h"
 #include "ZvStatusStyleRecord.h"
@@ -91,8 +92,8 @@ std::uint8_t NewLabelFace(std::uint8_t present, std::uint8_t face)
 
 // What alert 634 names: the faces that change, the font and the size, as far as they differ from
 // the document's label style.
-std::string DescribeDefaultChange(const Document& document, int mode, std::int16_t font, std::uint8_t face,
-                                  double size, std::uint8_t present, std::uint8_t next)
+std::string DescribeDefaultChange(const Document& document, int mode, std::int16_t font, std::uint8_t face, double size,
+                                  std::uint8_t present, std::uint8_t next)
 {
     std::string text;
     if ((mode & stylechange::kFace) && next != present) {
@@ -139,7 +140,9 @@ bool OfferDocumentDefaults(const ZvSelection& selection, Document& document, int
     const auto present = static_cast<std::uint8_t>(document.GetDrawSetting(kZVXProp_LabelStyleFace).AsInt());
     const std::uint8_t next = NewLabelFace(present, face);
     const std::string text = DescribeDefaultChange(document, mode, font, face, size, present, next);
-    if (text.empty() || StringAlert(kCautionAlert, kMakeDefaultStyleAlert, &document, text) != 1)
+    const std::string words[4] = {text, "", "", ""};
+    if (text.empty() ||
+        ZvServices::Platform()->StringAlert(kCautionAlert, kMakeDefaultStyleAlert, &document, words) != 1)
         return false;
 
     const ZVObjectSet<ZVText*> texts = selection.RefreshCachedTextItems();
@@ -286,7 +289,8 @@ void SetCurTitle(const ZvSelection& selection, int mode, std::int16_t font, std:
     if (mode & stylechange::kSize) {
         const double points = std::trunc(size / kScreenScale);
         if (!(points >= 1 && points < 1000)) {
-            StringAlert(kStopAlert, kSizeOutOfRangeAlert, document);
+            const std::string none[4];
+            ZvServices::Platform()->StringAlert(kStopAlert, kSizeOutOfRangeAlert, document, none);
             return;
         }
     }
