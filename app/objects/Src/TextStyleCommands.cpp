@@ -5,11 +5,11 @@
 #include "Document.h"
 #include "EnableVisitor.h"
 #include "FontManager.h"
-#include "MacError.h"
 #include "NumberText.h"
 #include "Page.h"
 #include "Ter.h"
 #include "TextEnabling.h"
+#include "TextStyleDialogs.h"
 #include "TextStyles.h"
 #include "ZVText.h"
 #include "ZvDialogService.h"
@@ -276,21 +276,13 @@ void FontMenu(const ZvSelection& selection, CommandNumber command)
     std::int16_t font = 0;
     if (command == kChooseFontFace) {
         const std::int16_t inUse = FontInUse(selection);
-        const std::string preset = inUse >= 0 ? Font_IDToName(inUse) : std::string();
-        std::string typed;
-        try {
-            typed = ZvServices::Dialogs()->GetInputString(preset, "Font", "Font name:");
-        } catch (const MacError& error) {
-            if (error.GetCode() == kCancelled)
-                return;
-            throw;
-        }
-        const FontID id = Font_NameToID(typed);
-        if (id < 0) {
-            // Only an installed family can be applied.
-            ZvServices::Platform()->PlayAlertSound();
+        FontNameDialog dialog(inUse >= 0 ? Font_IDToName(inUse) : std::string());
+        if (dialog.DoModal(nullptr) != 1)
             return;
-        }
+        // Only an installed family is applied.
+        const FontID id = Font_NameToID(dialog.GetName());
+        if (id < 0)
+            return;
         font = static_cast<std::int16_t>(id);
     } else {
         font = ExtractFontFamilyID(command);
@@ -318,16 +310,10 @@ CommandStatus FontSizeMenu(const ZvSelection& selection, CommandNumber command)
                 inUse = Number(SourcedString(kCustomFontSizeTag));
             if (inUse)
                 start = *inUse;
-            std::string typed;
-            try {
-                typed = ZvServices::Dialogs()->GetInputString(FormatFloatingPoint(3, start, false), "Size",
-                                                              "Size in points:");
-            } catch (const MacError& error) {
-                if (error.GetCode() == kCancelled)
-                    return kCancelled;
-                throw;
-            }
-            const std::optional<double> points = Number(typed);
+            FontSizeDialog dialog(FormatFloatingPoint(3, start, false));
+            if (dialog.DoModal(nullptr) != 1)
+                return kCancelled;
+            const std::optional<double> points = dialog.GetPoints();
             if (!points || !(kScreenScale * *points >= 1 && *points < 1000))
                 return kSizeAlert;
             sLastSizeTyped = *points;

@@ -95,8 +95,14 @@ public:
         m_real->PerformUndoEndEditing(text, tool, subtype);
     }
     void EndDocumentEditing(Document& document) override { m_real->EndDocumentEditing(document); }
-    void StyleMenu(const ZvSelection& selection, std::uint32_t command) override { m_real->StyleMenu(selection, command); }
-    void FontMenu(const ZvSelection& selection, std::uint32_t command) override { m_real->FontMenu(selection, command); }
+    void StyleMenu(const ZvSelection& selection, std::uint32_t command) override
+    {
+        m_real->StyleMenu(selection, command);
+    }
+    void FontMenu(const ZvSelection& selection, std::uint32_t command) override
+    {
+        m_real->FontMenu(selection, command);
+    }
     void SetCurTitle(const ZvSelection& selection, int flags, std::int32_t font, std::int32_t face,
                      double size) override
     {

@@ -1,5 +1,6 @@
-#include "TextStyleCommands.h"
 #include "TextStyles.h"
+#include "TextStyleCommands.h"
+#include "TextStyleDialogs.h"
 
 #include "TextObjectServices.h"
 #include "TextObjectsKit.h"
@@ -8,7 +9,7 @@
 #include "AppModelTestBed.h"
 #include "CommandDispatch.h"
 #include "EnableVisitor.h"
-#include "MacError.h"
+#include "IdleTimer.h"
 #include "ModelServices.h"
 #include "RecordingPort.h"
 #include "Ter.h"
@@ -21,6 +22,12 @@
 #include "qkPeriodicTable.h"
 
 #include "ZVXDrawingSettings.h"
+#include "compatAlerts.h"
+#include "compatDialogs.h"
+#include "compatHeadless.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+#include "compatWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -71,19 +78,6 @@ public:
     std::map<int, std::optional<std::string>> strings;
 };
 
-class DialogAnswers : public TestDialogs {
-public:
-    std::string GetInputString(const std::string& initial, const std::string&, const std::string&) override
-    {
-        asked.push_back(initial);
-        if (!answer)
-            throw MacError(-128);
-        return *answer;
-    }
-    std::optional<std::string> answer;
-    std::vector<std::string> asked;
-};
-
 class StyleTools : public TestTools {
 public:
     void SelectNewTool(Document&, int tool, int subtype) override
@@ -105,6 +99,7 @@ public:
 
 class QuietView : public TestView {
 public:
+    void App_IdleTasks(bool) override { }
     void NotifyDataChangedWhenIdle(Document&) override { }
     void DrawContents(Document&, CwPortBase&) override { }
     void OnIdle(Document&, bool) override { }
@@ -162,6 +157,9 @@ protected:
         document->SetPort(&port);
         gCurrentStyle = 0;
         gRepeating = false;
+        compat::UseHeadlessBackend();
+        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+        compat::ClearShownAlerts();
     }
     ~Styling() override
     {
@@ -217,6 +215,37 @@ protected:
         ASSERT_NE(page->GetTextEditor(), nullptr);
         page->GetTextEditor()->SetSelect(start, end);
     }
+    // Runs the command while the headless front end answers its dialog: the text typed into the
+    // value item, then OK (1) or Cancel (2); with `alerted` the alert of a refused entry takes its
+    // first button. What the dialog showed first is kept in `shown`.
+    template <class Command>
+    void AnswerDialog(const std::string& typed, int button, Command command, bool alerted = false)
+    {
+        compat::Headless& headless = compat::GetHeadless();
+        bool finished = false;
+        headless.At(0, [&] {
+            command();
+            StopIdleTimer();
+            finished = true;
+        });
+        headless.At(0.1, [&] {
+            const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow());
+            ASSERT_NE(dialog, nullptr);
+            shown.push_back(dialog->Item(kTextStyleDialogValueItem)->Text());
+            dialog->Item(kTextStyleDialogValueItem)->SetText(typed);
+            if (alerted)
+                compat::GetHeadless().PushAnswer(1);
+            compat::HitDialogItem(dialog->Item(button));
+        });
+        headless.At(0.2, [&] {
+            // A refused entry leaves the dialog up: cancel it.
+            if (!finished)
+                if (const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow()))
+                    compat::HitDialogItem(dialog->Item(2));
+        });
+        headless.Advance(1);
+        EXPECT_TRUE(finished);
+    }
     SelectionResult Status(CommandNumber command)
     {
         EnableVisitor visitor(document.get(), page, nullptr);
@@ -229,13 +258,12 @@ protected:
     ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), std::make_shared<StyleTools>()};
     std::shared_ptr<StyleGui> gui = std::make_shared<StyleGui>();
     ScopedService<ZvGuiModelService> guiSlot{ZvServices::GuiModel(), gui};
-    std::shared_ptr<DialogAnswers> dialogs = std::make_shared<DialogAnswers>();
-    ScopedService<ZvDialogService> dialogSlot{ZvServices::Dialogs(), dialogs};
     ScopedService<ZvFileTypeService> rasterSlot{ZvServices::FileTypes(), std::make_shared<NoBitmaps>()};
     ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), std::make_shared<QuietShell>()};
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), std::make_shared<QuietView>()};
     ModelUndoSlot undoSlot;
     RecordingPort port;
+    std::vector<std::string> shown;
     std::unique_ptr<UndoDocument> document;
     Page* page = nullptr;
 
@@ -390,8 +418,7 @@ TEST_F(Styling, SizeCommandsReadTheirSizeAndRefuseWhatIsOutOfRange)
         double size;
     };
     const Case cases[] = {
-        {{{"fontSize", "14.5"}}, {}, {}, 290},
-        {{{"title", "24"}}, {}, {}, 480},  // the command's own text
+        {{{"fontSize", "14.5"}}, {}, {}, 290},  {{{"title", "24"}}, {}, {}, 480},  // the command's own text
         {{{"fontSize", "-1"}}, "14", "9", 280},  // the custom size
         {{{"fontSize", "-1"}}, "", "9", 180},  // else the current one
         {{{"fontSize", "-1"}}, {}, {}, 200},  // else 10 points
@@ -412,16 +439,18 @@ TEST_F(Styling, SizeCommandsReadTheirSizeAndRefuseWhatIsOutOfRange)
     // The size dialog: 12 at first, the last size typed later, a size in use over both.
     gui->Set(kCustomFontSizeTag, std::nullopt);
     gui->Set(kCurrentFontSizeTag, std::nullopt);
-    dialogs->answer = "16";
-    EXPECT_EQ(FontSizeMenu(Lasso(), 151), 0);
+    AnswerDialog("16", 1, [&] { EXPECT_EQ(FontSizeMenu(Lasso(), 151), 0); });
     EXPECT_EQ(text.GetStyles().front().size, 16 * kScreenScale);
     EXPECT_EQ(gui->SGetSourcedString(gui->SGetDataSourceFromTag(kCustomFontSizeTag)), "16.000");
     gui->Set(kCustomFontSizeTag, std::nullopt);
-    dialogs->answer.reset();
-    EXPECT_EQ(FontSizeMenu(Lasso(), 151), -128) << "cancelled";
+    AnswerDialog("30", 2, [&] { EXPECT_EQ(FontSizeMenu(Lasso(), 151), -128); });
     gui->Set(kCurrentFontSizeTag, "11");
-    EXPECT_EQ(FontSizeMenu(Lasso(), 151), -128);
-    EXPECT_EQ(dialogs->asked, (std::vector<std::string>{"12", "16", "11"}));
+    AnswerDialog(
+        "1000", 1, [&] { EXPECT_EQ(FontSizeMenu(Lasso(), 151), -128) << "refused, then cancelled"; }, true);
+    ASSERT_EQ(compat::ShownAlerts().size(), 1u);
+    EXPECT_NE(compat::ShownAlerts().front().message.find("1000 points"), std::string::npos);
+    EXPECT_EQ(shown, (std::vector<std::string>{"12", "16", "11"}));
+    EXPECT_EQ(text.GetStyles().front().size, 16 * kScreenScale);
 
     document->SetViewOnly(true);
     gui->aux[153] = {{"fontSize", "20"}};
@@ -438,8 +467,7 @@ TEST_F(Styling, JustificationCommandsMapToLabelAlignmentsAndCaptionJustification
         int captionJust;  // a caption given stacked or automatic keeps its own
     };
     const Case cases[] = {
-        {259, 7, 0, 0},  {260, 8, 1, 1},  {261, 9, -1, -1},
-        {262, 7, 2, 2},  {263, 13, 0, 2}, {264, 15, 0, 2},
+        {259, 7, 0, 0}, {260, 8, 1, 1}, {261, 9, -1, -1}, {262, 7, 2, 2}, {263, 13, 0, 2}, {264, 15, 0, 2},
     };
     ZVAtom& atom = LabelledAtom("NH2", {2000, 2000, 0}, true);
     ZVText& caption = Caption("Note", {StyleRun(0, 0)});
@@ -560,15 +588,38 @@ TEST_F(Styling, FontCommandsTakeTheirFontFromTheAuxiliaryDataOrTheDialog)
         a.SetStyles({StyleRun(0, 0, 240, 20)});
     }
     // Captions in two fonts open the dialog with an empty name.
-    dialogs->answer = "Helvetica";
-    FontMenu(Lasso(), 159);
-    EXPECT_EQ(dialogs->asked, (std::vector<std::string>{""}));
+    AnswerDialog("Helvetica", 1, [&] { FontMenu(Lasso(), 159); });
+    EXPECT_EQ(shown, (std::vector<std::string>{""}));
     EXPECT_EQ(a.GetStyles().front().font, 21);
     EXPECT_EQ(b.GetStyles().front().font, 21);
-    // A name that is no installed family changes nothing.
-    dialogs->answer = "No Such Family";
-    FontMenu(Lasso(), 159);
+    // A name that is no installed family does not close the dialog.
+    AnswerDialog("No Such Family", 1, [&] { FontMenu(Lasso(), 159); });
+    EXPECT_EQ(shown.back(), "Helvetica");
     EXPECT_EQ(a.GetStyles().front().font, 21);
+}
+
+TEST_F(Styling, TheDialogsAcceptOnlySizesInRangeAndInstalledFonts)
+{
+    FontSizeDialog size;
+    size.CreateAllWindows(0, 0);
+    for (const auto& [text, valid] : {std::pair{"12", true},
+                                      {"0.05", true},
+                                      {"0.04", false},
+                                      {"999.9", true},
+                                      {"1000", false},
+                                      {"-3", false},
+                                      {"ten", false},
+                                      {"", false}}) {
+        size.SetItemText(kTextStyleDialogValueItem, text);
+        EXPECT_EQ(size.IsInputCorrect(false), valid) << '"' << text << '"';
+    }
+    FontNameDialog name;
+    name.CreateAllWindows(0, 0);
+    for (const auto& [text, valid] : {std::pair{"Helvetica", true}, {"DejaVu Sans", true}, {"No Such Family", false}}) {
+        name.SetItemText(kTextStyleDialogValueItem, text);
+        EXPECT_EQ(name.IsInputCorrect(false), valid) << '"' << text << '"';
+    }
+    EXPECT_TRUE(compat::ShownAlerts().empty()) << "no alert without the flag";
 }
 
 TEST_F(Styling, LineHeightsGoToEachTextAndNegativeOnesAreIgnored)
