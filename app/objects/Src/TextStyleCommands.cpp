@@ -83,13 +83,9 @@ std::optional<double> Number(const std::optional<std::string>& text)
     return value;
 }
 
-// The status style of the visitor's page (else the main page), brought up to date.
-const ZvStatusStyleRecord* StatusRecord(EnableVisitor* visitor)
+// The page-wide lassoed style record of the page, brought up to date.
+const ZvStatusStyleRecord* PageRecord(const Page* page)
 {
-    Document* document = visitor->GetDocument();
-    const Page* page = visitor->GetPage();
-    if (page == nullptr && document != nullptr)
-        page = document->GetMainPage();
     if (page == nullptr)
         return nullptr;
     const auto* record = dynamic_cast<const ZvStatusStyleRecord*>(&page->StatusStyle(false));
@@ -100,13 +96,15 @@ const ZvStatusStyleRecord* StatusRecord(EnableVisitor* visitor)
 
 const ZvStatusStyleRecord* DocumentRecord(const Document* document)
 {
-    const Page* page = document != nullptr ? document->GetMainPage() : nullptr;
-    if (page == nullptr)
-        return nullptr;
-    const auto* record = dynamic_cast<const ZvStatusStyleRecord*>(&page->StatusStyle(false));
-    if (record != nullptr)
-        record->ValidateAllStyles();
-    return record;
+    return PageRecord(document != nullptr ? document->GetMainPage() : nullptr);
+}
+
+// The record of the visitor's page, else of its document's main page.
+const ZvStatusStyleRecord* StatusRecord(EnableVisitor* visitor)
+{
+    if (const Page* page = visitor->GetPage())
+        return PageRecord(page);
+    return DocumentRecord(visitor->GetDocument());
 }
 
 SelectionResult Mark(EnableStatus status, SelectionStatus mark) { return {status, mark}; }

@@ -197,6 +197,9 @@ void ConvertFormulaCaptions(const ZvSelection& selection)
     }
 }
 
+// Takes the face bits off the editor's selected characters, keeping the rest of each one's face.
+void ClearFaceForSelection(Ter& editor, std::uint8_t face) { editor.SetHighlightedCharFmt(face, false); }
+
 // The anchor column of a justification in the editor's pixel rectangle.
 long AnchorColumn(const qk::RectTemplate<long>& r, int justification)
 {
@@ -315,12 +318,16 @@ void SetCurTitle(const ZvSelection& selection, int mode, std::int16_t font, std:
             } else if (selected) {
                 // The other script bit goes first; a formula target then leaves it at that.
                 if (face == kFaceSubscript)
-                    editor->SetHighlightedCharFmt(kFaceSuperscript, false);
+                    ClearFaceForSelection(*editor, kFaceSuperscript);
                 else if (face == kFaceSuperscript)
-                    editor->SetHighlightedCharFmt(kFaceSubscript, false);
+                    ClearFaceForSelection(*editor, kFaceSubscript);
                 const bool scriptOnly = face == kFaceSubscript || face == kFaceSuperscript;
-                if (!(scriptOnly && (gCurrentStyle & kFaceFormula) == kFaceFormula))
-                    editor->SetHighlightedCharFmt(face, (face & gCurrentStyle) == face);
+                if (!(scriptOnly && (gCurrentStyle & kFaceFormula) == kFaceFormula)) {
+                    if ((face & gCurrentStyle) == face)
+                        editor->SetHighlightedCharFmt(face, true);
+                    else
+                        ClearFaceForSelection(*editor, face);
+                }
             } else {
                 // The typing style: a second press of the same face switches it off.
                 auto typed = editor->GetSelectedStyle().face;

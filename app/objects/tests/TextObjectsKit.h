@@ -2,6 +2,7 @@
 // The text-object slot of tests that type and style texts: the real providers, except that no
 // nicknames are known and captions are never turned into atom labels.
 
+#include "AppModelTestBed.h"
 #include "LabelParser.h"
 #include "ZVText.h"
 #include "ZvTextObjectService.h"
@@ -113,6 +114,28 @@ public:
 
 private:
     std::shared_ptr<ZvTextObjectService> m_real;
+};
+
+// The tool changes that editing asks for, kept.
+class EditingTools : public TestTools {
+public:
+    void SelectNewTool(Document&, int tool, int subtype) override
+    {
+        currentTool = tool;
+        currentToolSubType = static_cast<std::int16_t>(subtype);
+    }
+};
+
+// Documents open and close without the shell's bookkeeping.
+class OpenDocuments : public TestShell {
+public:
+    void App_CheckOpenDocuments(Document&, bool) override { }
+};
+
+// The texts' cached bitmaps are the shell's; here texts draw without one.
+class NoBitmaps : public TestRasters {
+public:
+    std::shared_ptr<RasterImage> MakeRasterImage(const qk::RectTemplate<long>&) override { return nullptr; }
 };
 
 }  // namespace testbed

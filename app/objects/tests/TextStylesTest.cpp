@@ -78,23 +78,17 @@ public:
     std::map<int, std::optional<std::string>> strings;
 };
 
-class StyleTools : public TestTools {
+// Alerts answered with the chosen button, recorded with their texts.
+class AnsweringPlatform : public TestPlatform {
 public:
-    void SelectNewTool(Document&, int tool, int subtype) override
+    short StringAlert(short kind, short id, CwDocument* document, const std::string (&texts)[4]) override
     {
-        currentTool = tool;
-        currentToolSubType = static_cast<std::int16_t>(subtype);
+        alertTexts.push_back(texts[0]);
+        TestPlatform::StringAlert(kind, id, document, texts);
+        return answer;
     }
-};
-
-class NoBitmaps : public TestRasters {
-public:
-    std::shared_ptr<RasterImage> MakeRasterImage(const qk::RectTemplate<long>&) override { return nullptr; }
-};
-
-class QuietShell : public TestShell {
-public:
-    void App_CheckOpenDocuments(Document&, bool) override { }
+    short answer = 1;
+    std::vector<std::string> alertTexts;
 };
 
 class QuietView : public TestView {
@@ -255,11 +249,13 @@ protected:
 
     TestServices services;
     std::shared_ptr<TextObjectsWithoutNicknames> texts;
-    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), std::make_shared<StyleTools>()};
+    std::shared_ptr<AnsweringPlatform> platform = std::make_shared<AnsweringPlatform>();
+    ScopedService<ZvPlatformService> platformSlot{ZvServices::Platform(), platform};
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), std::make_shared<EditingTools>()};
     std::shared_ptr<StyleGui> gui = std::make_shared<StyleGui>();
     ScopedService<ZvGuiModelService> guiSlot{ZvServices::GuiModel(), gui};
     ScopedService<ZvFileTypeService> rasterSlot{ZvServices::FileTypes(), std::make_shared<NoBitmaps>()};
-    ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), std::make_shared<QuietShell>()};
+    ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), std::make_shared<OpenDocuments>()};
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), std::make_shared<QuietView>()};
     ModelUndoSlot undoSlot;
     RecordingPort port;
@@ -346,6 +342,47 @@ TEST_F(Styling, ScriptCommandsReplaceEachOtherAndFormulaTogglesBothBits)
     CommandStash::Instance().Remove(5000);
 }
 
+TEST_F(Styling, FormulaAsksSelectedCaptionsToBecomeAtomLabels)
+{
+    ZVText& caption = Caption("H2O", {StyleRun(0, 0)});
+    ZVAtom& atom = LabelledAtom("OH", {2000, 2000, 0}, false);
+    atom.SetLassoed(true);
+    StyleMenu(Lasso(), 136);
+    EXPECT_EQ(Faces(caption), (std::vector<int>{96}));
+    EXPECT_EQ(texts->conversionsAsked, (std::vector<ZVText*>{&caption})) << "labels are atoms already";
+}
+
+TEST_F(Styling, AStyleForEveryLabelOfTheDocumentMayBecomeItsDefault)
+{
+    ZVAtom& first = LabelledAtom("OH", {2000, 2000, 0}, false);
+    ZVAtom& second = LabelledAtom("NH2", {4000, 2000, 0}, false);
+    gui->aux[6000] = {{"fondID", "22"}};
+
+    // Part of the labels: no question, the selection alone changes.
+    first.SetLassoed(true);
+    FontMenu(Lasso(), 6000);
+    EXPECT_TRUE(platform->stringAlerts.empty());
+    EXPECT_EQ(first.GetLabel()->GetStyles().front().font, 22);
+
+    // Every label, answered no: the selection changes, the defaults stay.
+    second.SetLassoed(true);
+    platform->answer = 2;
+    gui->aux[6001] = {{"fondID", "20"}};
+    FontMenu(Lasso(), 6001);
+    EXPECT_EQ(platform->stringAlerts, (std::vector<short>{kMakeDefaultStyleAlert}));
+    EXPECT_EQ(platform->alertTexts.back(), "Times");
+    EXPECT_EQ(second.GetLabel()->GetStyles().front().font, 20);
+    EXPECT_EQ(document->GetDrawSetting(kZVXProp_LabelStyleFont).AsInt(), 21);
+
+    // Answered yes: labels and captions take the font as the document's default.
+    platform->answer = 1;
+    FontMenu(Lasso(), 6000);
+    EXPECT_EQ(document->GetDrawSetting(kZVXProp_LabelStyleFont).AsInt(), 22);
+    EXPECT_EQ(document->GetDrawSetting(kZVXProp_CaptionStyleFont).AsInt(), 22);
+    EXPECT_EQ(first.GetLabel()->GetStyles().front().font, 22);
+    EXPECT_EQ(second.GetLabel()->GetStyles().front().font, 22);
+}
+
 TEST_F(Styling, BoldOnARunInsideTheEditedTextAndTheTypingStyleAtTheCaret)
 {
     ZVText& text = Caption("Hello", {StyleRun(0, 0)}, {3000, 3000, 0}, false);
@@ -368,7 +405,7 @@ TEST_F(Styling, BoldOnARunInsideTheEditedTextAndTheTypingStyleAtTheCaret)
 
     // Sizes of 1000 points and more are refused with the size alert.
     SetCurTitle(Lasso(), stylechange::kSize, 0, 0, 1000 * kScreenScale, document->GetForegroundColor());
-    EXPECT_EQ(services.platform->stringAlerts, (std::vector<short>{kSizeOutOfRangeAlert}));
+    EXPECT_EQ(platform->stringAlerts, (std::vector<short>{kSizeOutOfRangeAlert}));
 
     // The edited runs become the text's own when its editing ends.
     page->EndEditing();

@@ -24,32 +24,12 @@ namespace {
 using namespace testbed;
 using P = ZVObject::Point;
 
-class EditingTools : public TestTools {
-public:
-    void SelectNewTool(Document&, int tool, int subtype) override
-    {
-        currentTool = tool;
-        currentToolSubType = static_cast<std::int16_t>(subtype);
-    }
-};
-
 class DataChanges : public TestView {
 public:
     void NotifyDataChangedWhenIdle(Document&) override { ++notifications; }
     void DrawContents(Document&, CwPortBase&) override { }
     void OnIdle(Document&, bool) override { }
     int notifications = 0;
-};
-
-class OpenDocuments : public TestShell {
-public:
-    void App_CheckOpenDocuments(Document&, bool) override { }
-};
-
-// The texts' cached bitmaps are the shell's; here texts draw without one.
-class NoBitmaps : public TestRasters {
-public:
-    std::shared_ptr<RasterImage> MakeRasterImage(const qk::RectTemplate<long>&) override { return nullptr; }
 };
 
 // A page of a document with the real undo history, text objects and caption editor, so that
