@@ -495,6 +495,27 @@ TEST_F(Styling, SizeCommandsReadTheirSizeAndRefuseWhatIsOutOfRange)
     EXPECT_EQ(text.GetStyles().front().size, 16 * kScreenScale);
 }
 
+TEST_F(Styling, TheCustomSizeShowsTheOneSizeInUse)
+{
+    gui->Set(kCustomFontSizeTag, std::nullopt);
+    const auto custom = [&] { return gui->SGetSourcedString(gui->SGetDataSourceFromTag(kCustomFontSizeTag)); };
+    ZVText& a = Caption("Small", {StyleRun(0, 0, 290)});
+    SetCustomFontSizeText(document.get());
+    EXPECT_EQ(custom(), "14.5");
+    Caption("Large", {StyleRun(0, 0, 480)}, {3000, 6000, 0});
+    SetCustomFontSizeText(document.get());
+    EXPECT_EQ(custom(), "14.5") << "several sizes leave it";
+    a.SetLassoed(false);
+    page->LassoedOnly().Invalidate();
+    SetCustomFontSizeText(document.get());
+    EXPECT_EQ(custom(), "24");
+    page->NothingLassoed();
+    SetCustomFontSizeText(document.get());
+    EXPECT_EQ(custom(), std::nullopt) << "no size in use";
+    SetCustomFontSizeText(nullptr);
+    EXPECT_EQ(custom(), std::nullopt);
+}
+
 TEST_F(Styling, JustificationCommandsMapToLabelAlignmentsAndCaptionJustifications)
 {
     struct Case {
