@@ -1,9 +1,10 @@
 // The model's provider of the selection slot's undo members: the slot forwards them to the
-// document's own undo history. The enabling predicates and the selection's derived results are
-// not the model's and stay unfilled.
+// document's own undo history; the text and selection enabling predicates are the model's own
+// (TextEnabling.h). The selection's derived results are not the model's and stay unfilled.
 
 #include "Document.h"
 #include "ModelServices.h"
+#include "TextEnabling.h"
 #include "UndoSettingsCommand.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
@@ -26,6 +27,8 @@ public:
     void CancelSavedUndo(Document& document) override { document.CancelSavedUndo(); }
     void SetUndoStacksAside(Document& document) override { document.SetUndoStacksAside(); }
     void RestoreUndoStacks(Document& document) override { document.RestoreUndoStacks(); }
+    int EnableIfTextSelected(EnableVisitor* visitor) override { return ::EnableIfTextSelected(visitor); }
+    int EnableIfSelection(EnableVisitor* visitor) override { return ::EnableIfSelection(visitor); }
     // The typing step needs the editor, which the text objects own.
     std::unique_ptr<UndoCommand> MakeUndoTyping(Document& document, int label) override
     {

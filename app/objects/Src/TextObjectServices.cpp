@@ -1,14 +1,19 @@
 #include "TextObjectServices.h"
 
 #include "ContractedLabelParser.h"
+#include "Document.h"
 #include "GenericGroups.h"
 #include "LabelParserText.h"
 #include "NicknameDictionary.h"
+#include "Page.h"
 #include "PasteAtomBondTable.h"
 #include "ResidueProtection.h"
 #include "Ter.h"
+#include "TextStyleCommands.h"
+#include "TextStyles.h"
 #include "TextTyping.h"
 #include "ZVTextObject.h"
+#include "ZvSelection.h"
 #include "ZvTextObjectService.h"
 
 #include <algorithm>
@@ -180,6 +185,25 @@ public:
                                 separateCharges, &selection);
     }
     void AddLinkNotation(ZVText& label, int low, int high) override { Label_AddLinkNotation(&label, low, high); }
+    // The style commands; a change from the style sheet is drawn in the document's colour.
+    void StyleMenu(const ZvSelection& selection, std::uint32_t command) override { ::StyleMenu(selection, command); }
+    void FontMenu(const ZvSelection& selection, std::uint32_t command) override { ::FontMenu(selection, command); }
+    void SetCurTitle(const ZvSelection& selection, int flags, std::int32_t font, std::int32_t face,
+                     double size) override
+    {
+        const Page* page = selection.GetPage();
+        const Document* document = page != nullptr ? page->GetDocument() : nullptr;
+        const ZVColor color = document != nullptr ? document->GetForegroundColor() : ZVColor(kColorMethodForeground);
+        ::SetCurTitle(selection, flags, static_cast<std::int16_t>(font), static_cast<std::uint8_t>(face), size, color);
+    }
+    void TextJust(ZVText& text, int justification) override
+    {
+        JustifyEditedText(text, static_cast<std::int16_t>(justification));
+    }
+    void SetTextJust(ZVText& text, int justification) override
+    {
+        ::SetTextJust(&text, static_cast<std::int16_t>(justification));
+    }
 };
 
 }  // namespace

@@ -235,8 +235,9 @@ ZVTextObject::~ZVTextObject()
 
 void ZVTextObject::InvalidateStatusStyle() const
 {
+    // The lassoed record passes it on to the page's wider records, which the menus read.
     if (Page* page = GetPage())
-        page->StatusStyle(true).Invalidate();
+        page->LassoedStatusStyle().Invalidate();
 }
 
 void ZVTextObject::SetStyles(const std::vector<CaptionStyleElement>& styles)

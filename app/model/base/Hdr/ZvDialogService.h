@@ -77,4 +77,7 @@ public:
     {
         throw MissingService(kName, "CalculateRUdeD");
     }
+    // LineHeightDialog: the document's line-spacing dialog, run modally; it applies the line height
+    // to the selection's texts itself.
+    virtual void RunLineHeightDialog(Document&) { throw MissingService(kName, "LineHeightDialog"); }
 };

@@ -78,4 +78,7 @@ public:
     // The entries of a list data source whose numbers are among those given get number 0, in
     // place and without telling anyone (nothing for a number that is not registered).
     virtual void SForgetSourcedCommands(int, const std::vector<std::uint32_t>&) { }
+    // StatusBroadcaster::SGetSourcedString: the text of a text data source; none for a number
+    // that is not registered or a source without text.
+    virtual std::optional<std::string> SGetSourcedString(int) { return std::nullopt; }
 };

@@ -86,6 +86,10 @@ public:
     {
         Command::SSetAuxDataForCommand(number, AuxData::SCreate(title, properties, nullptr));
     }
+    std::optional<std::string> SGetSourcedString(int id) override
+    {
+        return StatusBroadcaster::SGetSourcedString(static_cast<std::uint32_t>(id));
+    }
 };
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "StereoDisplay.h"
 #include "StructureCleanUp.h"
 #include "TextObjectServices.h"
+#include "TextStyleCommands.h"
 #include "ToolSelection.h"
 #include "ToolServices.h"
 #include "ViewServices.h"
@@ -218,6 +219,7 @@ void InstallApplicationServices()
     RegisterCleanUpCommands();
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
+    RegisterTextStyleCommands();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     InstallSavePanel();

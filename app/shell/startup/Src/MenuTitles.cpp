@@ -16,6 +16,7 @@
 #include "Page.h"
 #include "PlatformHooks.h"
 #include "ResourceStrings.h"
+#include "TextStyleCommands.h"
 #include "ZVAtom.h"
 #include "ZVText.h"
 #include "ZvContextMenuService.h"
@@ -140,6 +141,7 @@ void App_SetMenus(Document* document, bool enable)
     SetHorizonalFlipTitles(document);
     // The custom font size: the size and faces in use.
     UpdateStrings(document);
+    SetCustomFontSizeText(document);
     SetContextTitles();
     ZvServices::Templates()->SUpdateTemplatesMenuIfNeeded();
     // The steps above may have closed an undo record or changed the stacks.
