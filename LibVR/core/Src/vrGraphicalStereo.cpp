@@ -317,9 +317,38 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
     if (!(mol.GetPerceptionOptions() & vrMolecule::kPerceiveHinderedBiaryls))
         return;
     const vrVal* val = mol.GetValenceInfo();
+    // An axis needs two three-coordinate ends with two other neighbours each, at least three of
+    // those four substituted: judged from the graph alone, so that molecules without such a bond
+    // never ask for aromaticity here.
+    const auto substitutedOrtho = [&](int ortho) {
+        const vrAdj::Atchs& list = m_adj->GetAtchs(ortho);
+        int heavy = 0;
+        for (int k = 0; k < list.Count(); ++k)
+            if (mol.GetAtom(list.Atom(k))->GetElement() != 1)
+                ++heavy;
+        return list.Count() > 2 && heavy == 3;
+    };
+    const auto mayBeAxis = [&](int b, const vrBond& bond) {
+        int substituted = 0;
+        for (const int end : {bond.GetAtom1(), bond.GetAtom2()}) {
+            if (val->CoordinationNumber(end) != 3)
+                return false;
+            const vrAdj::Atchs& list = m_adj->GetAtchs(end);
+            int n = 0;
+            for (int k = 0; k < list.Count(); ++k)
+                if (list.Bond(k) != b) {
+                    ++n;
+                    substituted += substitutedOrtho(list.Atom(k));
+                }
+            if (n != 2)
+                return false;
+        }
+        return substituted >= 3;
+    };
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = mol.GetBond(b);
-        if (!bond || bond->GetCode() != vrBondCodes::Single || mol.IsBondAromaticOrGraphicallyDeloc(b))
+        if (!bond || bond->GetCode() != vrBondCodes::Single || !mayBeAxis(b, *bond) ||
+            mol.IsBondAromaticOrGraphicallyDeloc(b))
             continue;
         HinderedBiarylEnvironment env;
         env.m_bond = b;
@@ -378,18 +407,6 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
         if (!axis)
             continue;
 
-        int substituted = 0;
-        for (int ortho : env.m_ortho) {
-            const vrAdj::Atchs& list = m_adj->GetAtchs(ortho);
-            int heavy = 0;
-            for (int k = 0; k < list.Count(); ++k)
-                if (mol.GetAtom(list.Atom(k))->GetElement() != 1)
-                    ++heavy;
-            if (list.Count() > 2 && heavy == 3)
-                ++substituted;
-        }
-        if (substituted < 3)
-            continue;
         if (m_rings->RingBonds().IsMem(b)) {
             const int ring = m_rings->GetBondsRings(b, vrRingInfo::kSSSR).NextMem(-1);
             if (ring < 0 || m_rings->GetRing(ring).Size() != 7)
