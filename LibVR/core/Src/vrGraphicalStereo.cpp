@@ -93,10 +93,12 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
     const uint8_t options = mol.GetPerceptionOptions();
     const bool hasCoordinates = m_numAtoms > 1 && !m_adj->HasDegenerateCoordinates();
     if (hasCoordinates && !m_adj->HasZCoordinates()) {
+        const bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0;
+        const double average = rings ? mol.GetAvgBondLength(nullptr, k2Dimensions) : 0.0;
         if (options & vrMolecule::kPerceiveHaworth)
-            PerceiveHaworthProjections();
+            PerceiveHaworthProjections(average);
         if (options & vrMolecule::kPerceivePerspective)
-            PerceivePerspective();
+            PerceivePerspective(average);
         if (options & vrMolecule::kPerceiveFischer)
             PerceiveFischer();
     }
