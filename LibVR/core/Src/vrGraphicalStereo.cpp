@@ -210,8 +210,18 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry()
 
     // Cumulated double bonds, grouped into unbranched chains.
     vrSet cumulated(m_numBonds);
+    auto meetsAnotherDouble = [&](int b) {
+        const vrBond& bond = *mol.GetBond(b);
+        for (const int end : {bond.GetAtom1(), bond.GetAtom2()}) {
+            const vrAdj::Atchs& list = m_adj->GetAtchs(end);
+            for (int k = 0; k < list.Count(); ++k)
+                if (list.Bond(k) != b && doubles.IsMem(list.Bond(k)))
+                    return true;
+        }
+        return false;
+    };
     for (int b = doubles.NextMem(-1); b >= 0; b = doubles.NextMem(b))
-        if (m_adj->Alpha_BB(b).Intersects(doubles))
+        if (meetsAnotherDouble(b))
             cumulated.SetMem(b);
     auto chainAtom = [&](int atom) {
         // An atom the chain passes through: at most two neighbours, only cumulated bonds.
@@ -331,19 +341,18 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
         return list.Count() > 2 && heavy == 3;
     };
     const auto mayBeAxis = [&](int b, const vrBond& bond) {
-        int substituted = 0;
-        for (const int end : {bond.GetAtom1(), bond.GetAtom2()}) {
-            if (val->CoordinationNumber(end) != 3)
-                return false;
+        const int ends[2] = {bond.GetAtom1(), bond.GetAtom2()};
+        for (const int end : ends) {
             const vrAdj::Atchs& list = m_adj->GetAtchs(end);
-            int n = 0;
-            for (int k = 0; k < list.Count(); ++k)
-                if (list.Bond(k) != b) {
-                    ++n;
-                    substituted += substitutedOrtho(list.Atom(k));
-                }
-            if (n != 2)
+            if (list.Count() != 3 || val->CoordinationNumber(end) != 3)
                 return false;
+        }
+        int substituted = 0;
+        for (const int end : ends) {
+            const vrAdj::Atchs& list = m_adj->GetAtchs(end);
+            for (int k = 0; k < list.Count(); ++k)
+                if (list.Bond(k) != b)
+                    substituted += substitutedOrtho(list.Atom(k));
         }
         return substituted >= 3;
     };
