@@ -175,14 +175,13 @@ bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd&
         cumulene ? vrGStereoInterpretations::Cumulene : vrGStereoInterpretations::DoubleBond;
     if (model.HasHydrogenSymmetry())
         m_hSymBonds.SetMem(b);
-    const std::string number = std::to_string(b);
     if (model.IsDrawnAmbiguously() && c != vrStereoCodes::Incapable) {
         m_ambiguousBonds.SetMem(b);
-        vrErr warning(2058, "", number.c_str(), "has");
+        vrErr warning(2058, "", std::to_string(b).c_str(), "has");
         vrLogger.Message(&warning);
     }
     if (model.GeminalCollinear()) {
-        vrErr warning(2059, "", number.c_str(), "is");
+        vrErr warning(2059, "", std::to_string(b).c_str(), "is");
         vrLogger.Message(&warning);
     }
     const bool bytes[4] = {model.SameSide(), model.AcuteSubstituent(), model.CollinearSingleBonded(),

@@ -159,16 +159,19 @@ bool vrStereoModel_Dbd::AnalyzeOneEnd(int, int across, int end, vrTerminusDescri
     const vrAdj* adj = mol.GetAdjInfo();
     // The two lowest-numbered neighbours other than the one across, without a list per end.
     const vrAdj::Atchs& list = adj->GetAtchs(end);
-    int others = 0, lowest = -1, next = -1;
+    int others = 0, lowest = -1, next = -1, lowestBond = -1, nextBond = -1;
     for (int k = 0; k < list.Count(); ++k) {
         const int a = list.Atom(k);
         if (a == across)
             continue;
         if (others == 0 || a < lowest) {
             next = lowest;
+            nextBond = lowestBond;
             lowest = a;
+            lowestBond = list.Bond(k);
         } else if (others == 1 || a < next) {
             next = a;
+            nextBond = list.Bond(k);
         }
         ++others;
     }
@@ -183,7 +186,11 @@ bool vrStereoModel_Dbd::AnalyzeOneEnd(int, int across, int end, vrTerminusDescri
 
     if (adj->IsExplicitHydrogen(r.first) && (!r.hasSecond || adj->IsExplicitHydrogen(r.second)))
         m_hydrogenSymmetry = true;
-    if (!SquigglyBelongsToTetCenter(end, r.first) || (r.hasSecond && !SquigglyBelongsToTetCenter(end, r.second)))
+    // Only a wavy bond needs the closer look.
+    auto waveLeavesItOpen = [&](int substituent, int bond) {
+        return mol.GetBond(bond)->GetGStereo() == vrGStereo::Either && !SquigglyBelongsToTetCenter(end, substituent);
+    };
+    if (waveLeavesItOpen(r.first, lowestBond) || (r.hasSecond && waveLeavesItOpen(r.second, nextBond)))
         return false;
 
     vrPoint3D bondDir = (Pos(mol, across) - r.endPos);
