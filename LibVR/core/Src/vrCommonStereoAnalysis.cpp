@@ -10,16 +10,6 @@ vrCommonStereoAnalysis_Packet::vrCommonStereoAnalysis_Packet(int count)
 {
 }
 
-vrStereoCode vrCommonStereoAnalysis_Packet::GetCode(int i) const
-{
-    return i >= 0 && i < Count() ? m_codes[static_cast<size_t>(i)] : vrStereoCodes::Unperceived;
-}
-
-vrGStereoInterpretation vrCommonStereoAnalysis_Packet::GetInterpretation(int i) const
-{
-    return i >= 0 && i < Count() ? m_interpretations[static_cast<size_t>(i)] : vrGStereoInterpretations::None;
-}
-
 void vrCommonStereoAnalysis_Packet::DeriveConvenienceSets()
 {
     // All four in one pass, without temporaries for the complements.
