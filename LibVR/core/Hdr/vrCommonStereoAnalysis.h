@@ -27,9 +27,16 @@ class vrCommonStereoAnalysis_Packet {
 public:
     explicit vrCommonStereoAnalysis_Packet(int count);
 
-    // An index outside the packet reads as code 4 and interpretation 0.
-    vrStereoCode GetCode(int i) const;
-    vrGStereoInterpretation GetInterpretation(int i) const;
+    // An index outside the packet reads as code 4 and interpretation 0. Inline: the
+    // perceptions ask them per atom and bond many times over.
+    vrStereoCode GetCode(int i) const
+    {
+        return i >= 0 && i < Count() ? m_codes[static_cast<size_t>(i)] : vrStereoCodes::Unperceived;
+    }
+    vrGStereoInterpretation GetInterpretation(int i) const
+    {
+        return i >= 0 && i < Count() ? m_interpretations[static_cast<size_t>(i)] : vrGStereoInterpretations::None;
+    }
     int Count() const { return static_cast<int>(m_codes.size()); }
 
     // unspecified: code 3; incapable: code 0; capable: the rest; specified: neither unspecified

@@ -99,9 +99,9 @@ private:
     void NoteNonGraphicalStereochemistry();
     // Projection drawings, read before the wedges (vrProjectionStereo.cpp and
     // vrPerspectiveStereo.cpp): each writes the codes and interpretations of the centres it
-    // recognises.
-    void PerceiveHaworthProjections();
-    void PerceivePerspective();
+    // recognises. Both read the drawing's mean bond length, measured once.
+    void PerceiveHaworthProjections(double averageBondLength);
+    void PerceivePerspective(double averageBondLength);
     void PerceiveFischer();
 
     std::vector<vrStereoCode> m_drawingOnlyAtomCodes;

@@ -10,29 +10,26 @@ vrCommonStereoAnalysis_Packet::vrCommonStereoAnalysis_Packet(int count)
 {
 }
 
-vrStereoCode vrCommonStereoAnalysis_Packet::GetCode(int i) const
-{
-    return i >= 0 && i < Count() ? m_codes[static_cast<size_t>(i)] : vrStereoCodes::Unperceived;
-}
-
-vrGStereoInterpretation vrCommonStereoAnalysis_Packet::GetInterpretation(int i) const
-{
-    return i >= 0 && i < Count() ? m_interpretations[static_cast<size_t>(i)] : vrGStereoInterpretations::None;
-}
-
 void vrCommonStereoAnalysis_Packet::DeriveConvenienceSets()
 {
+    // All four in one pass, without temporaries for the complements.
     const int n = Count();
     m_unspecified.EmptyAndResize(n);
     m_incapable.EmptyAndResize(n);
+    m_capable.EmptyAndResize(n);
+    m_specified.EmptyAndResize(n);
     for (int i = 0; i < n; ++i) {
-        if (m_codes[static_cast<size_t>(i)] == vrStereoCodes::Unspecified)
-            m_unspecified.SetMem(i);
-        else if (m_codes[static_cast<size_t>(i)] == vrStereoCodes::Incapable)
+        const vrStereoCode code = m_codes[static_cast<size_t>(i)];
+        if (code == vrStereoCodes::Incapable) {
             m_incapable.SetMem(i);
+            continue;
+        }
+        m_capable.SetMem(i);
+        if (code == vrStereoCodes::Unspecified)
+            m_unspecified.SetMem(i);
+        else
+            m_specified.SetMem(i);
     }
-    m_capable = ~m_incapable;
-    m_specified = ~(m_unspecified | m_incapable);
 }
 
 void vrCommonStereoAnalysis_Packet::ConvertToIncapable(int i)

@@ -93,10 +93,12 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
     const uint8_t options = mol.GetPerceptionOptions();
     const bool hasCoordinates = m_numAtoms > 1 && !m_adj->HasDegenerateCoordinates();
     if (hasCoordinates && !m_adj->HasZCoordinates()) {
+        const bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0;
+        const double average = rings ? mol.GetAvgBondLength(nullptr, k2Dimensions) : 0.0;
         if (options & vrMolecule::kPerceiveHaworth)
-            PerceiveHaworthProjections();
+            PerceiveHaworthProjections(average);
         if (options & vrMolecule::kPerceivePerspective)
-            PerceivePerspective();
+            PerceivePerspective(average);
         if (options & vrMolecule::kPerceiveFischer)
             PerceiveFischer();
     }
@@ -173,14 +175,13 @@ bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd&
         cumulene ? vrGStereoInterpretations::Cumulene : vrGStereoInterpretations::DoubleBond;
     if (model.HasHydrogenSymmetry())
         m_hSymBonds.SetMem(b);
-    const std::string number = std::to_string(b);
     if (model.IsDrawnAmbiguously() && c != vrStereoCodes::Incapable) {
         m_ambiguousBonds.SetMem(b);
-        vrErr warning(2058, "", number.c_str(), "has");
+        vrErr warning(2058, "", std::to_string(b).c_str(), "has");
         vrLogger.Message(&warning);
     }
     if (model.GeminalCollinear()) {
-        vrErr warning(2059, "", number.c_str(), "is");
+        vrErr warning(2059, "", std::to_string(b).c_str(), "is");
         vrLogger.Message(&warning);
     }
     const bool bytes[4] = {model.SameSide(), model.AcuteSubstituent(), model.CollinearSingleBonded(),
@@ -208,8 +209,18 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry()
 
     // Cumulated double bonds, grouped into unbranched chains.
     vrSet cumulated(m_numBonds);
+    auto meetsAnotherDouble = [&](int b) {
+        const vrBond& bond = *mol.GetBond(b);
+        for (const int end : {bond.GetAtom1(), bond.GetAtom2()}) {
+            const vrAdj::Atchs& list = m_adj->GetAtchs(end);
+            for (int k = 0; k < list.Count(); ++k)
+                if (list.Bond(k) != b && doubles.IsMem(list.Bond(k)))
+                    return true;
+        }
+        return false;
+    };
     for (int b = doubles.NextMem(-1); b >= 0; b = doubles.NextMem(b))
-        if (m_adj->Alpha_BB(b).Intersects(doubles))
+        if (meetsAnotherDouble(b))
             cumulated.SetMem(b);
     auto chainAtom = [&](int atom) {
         // An atom the chain passes through: at most two neighbours, only cumulated bonds.
@@ -317,9 +328,37 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
     if (!(mol.GetPerceptionOptions() & vrMolecule::kPerceiveHinderedBiaryls))
         return;
     const vrVal* val = mol.GetValenceInfo();
+    // An axis needs two three-coordinate ends with two other neighbours each, at least three of
+    // those four substituted: judged from the graph alone, so that molecules without such a bond
+    // never ask for aromaticity here.
+    const auto substitutedOrtho = [&](int ortho) {
+        const vrAdj::Atchs& list = m_adj->GetAtchs(ortho);
+        int heavy = 0;
+        for (int k = 0; k < list.Count(); ++k)
+            if (mol.GetAtom(list.Atom(k))->GetElement() != 1)
+                ++heavy;
+        return list.Count() > 2 && heavy == 3;
+    };
+    const auto mayBeAxis = [&](int b, const vrBond& bond) {
+        const int ends[2] = {bond.GetAtom1(), bond.GetAtom2()};
+        for (const int end : ends) {
+            const vrAdj::Atchs& list = m_adj->GetAtchs(end);
+            if (list.Count() != 3 || val->CoordinationNumber(end) != 3)
+                return false;
+        }
+        int substituted = 0;
+        for (const int end : ends) {
+            const vrAdj::Atchs& list = m_adj->GetAtchs(end);
+            for (int k = 0; k < list.Count(); ++k)
+                if (list.Bond(k) != b)
+                    substituted += substitutedOrtho(list.Atom(k));
+        }
+        return substituted >= 3;
+    };
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = mol.GetBond(b);
-        if (!bond || bond->GetCode() != vrBondCodes::Single || mol.IsBondAromaticOrGraphicallyDeloc(b))
+        if (!bond || bond->GetCode() != vrBondCodes::Single || !mayBeAxis(b, *bond) ||
+            mol.IsBondAromaticOrGraphicallyDeloc(b))
             continue;
         HinderedBiarylEnvironment env;
         env.m_bond = b;
@@ -378,18 +417,6 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
         if (!axis)
             continue;
 
-        int substituted = 0;
-        for (int ortho : env.m_ortho) {
-            const vrAdj::Atchs& list = m_adj->GetAtchs(ortho);
-            int heavy = 0;
-            for (int k = 0; k < list.Count(); ++k)
-                if (mol.GetAtom(list.Atom(k))->GetElement() != 1)
-                    ++heavy;
-            if (list.Count() > 2 && heavy == 3)
-                ++substituted;
-        }
-        if (substituted < 3)
-            continue;
         if (m_rings->RingBonds().IsMem(b)) {
             const int ring = m_rings->GetBondsRings(b, vrRingInfo::kSSSR).NextMem(-1);
             if (ring < 0 || m_rings->GetRing(ring).Size() != 7)

@@ -44,7 +44,7 @@ struct Vertical {
 
 }  // namespace
 
-void vrGraphicalStereo::PerceivePerspective()
+void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
 {
     const vrMolecule& mol = *m_mol;
     const vrRingInfo& ri = *m_rings;
@@ -54,7 +54,7 @@ void vrGraphicalStereo::PerceivePerspective()
     const vrSet& bridgeheads = ri.BridgeheadAtoms();
     const vrSet& ringBonds = ri.RingBonds();
     const int numRings = static_cast<int>(m_ringWalks.size());
-    const double tolerance = std::abs(mol.GetAvgBondLength(nullptr, k2Dimensions)) / 20.0;
+    const double tolerance = std::abs(averageBondLength) / 20.0;
 
     // Centres that an earlier reading (a Haworth ring) defined stay as they are.
     vrSet definedBefore(m_numAtoms);

@@ -146,10 +146,9 @@ int DirectedStereoType(const vrMolecule& mol, int atom, int neighbour)
 // ---------------------------------------------------------------------------------------------
 // Haworth rings
 
-void vrGraphicalStereo::PerceiveHaworthProjections()
+void vrGraphicalStereo::PerceiveHaworthProjections(double average)
 {
     const vrMolecule& mol = *m_mol;
-    const double average = mol.GetAvgBondLength(nullptr, k2Dimensions);
     if (average == 0.0)
         return;
     const double t = std::abs(average) / 20.0;

@@ -157,24 +157,40 @@ bool vrStereoModel_Dbd::AnalyzeOneEnd(int, int across, int end, vrTerminusDescri
 {
     const vrMolecule& mol = *m_mol;
     const vrAdj* adj = mol.GetAdjInfo();
-    std::vector<int> others;
+    // The two lowest-numbered neighbours other than the one across, without a list per end.
     const vrAdj::Atchs& list = adj->GetAtchs(end);
-    for (int k = 0; k < list.Count(); ++k)
-        if (list.Atom(k) != across)
-            others.push_back(list.Atom(k));
-    std::sort(others.begin(), others.end());
-    if (others.empty())
+    int others = 0, lowest = -1, next = -1, lowestBond = -1, nextBond = -1;
+    for (int k = 0; k < list.Count(); ++k) {
+        const int a = list.Atom(k);
+        if (a == across)
+            continue;
+        if (others == 0 || a < lowest) {
+            next = lowest;
+            nextBond = lowestBond;
+            lowest = a;
+            lowestBond = list.Bond(k);
+        } else if (others == 1 || a < next) {
+            next = a;
+            nextBond = list.Bond(k);
+        }
+        ++others;
+    }
+    if (others == 0)
         return false;
-    r.first = others[0];
-    r.hasSecond = others.size() > 1;
-    r.second = r.hasSecond ? others[1] : -1;
+    r.first = lowest;
+    r.hasSecond = others > 1;
+    r.second = r.hasSecond ? next : -1;
     r.endPos = Pos(mol, end);
     r.firstPos = Pos(mol, r.first);
     r.secondPos = r.hasSecond ? Pos(mol, r.second) : r.firstPos;
 
     if (adj->IsExplicitHydrogen(r.first) && (!r.hasSecond || adj->IsExplicitHydrogen(r.second)))
         m_hydrogenSymmetry = true;
-    if (!SquigglyBelongsToTetCenter(end, r.first) || (r.hasSecond && !SquigglyBelongsToTetCenter(end, r.second)))
+    // Only a wavy bond needs the closer look.
+    auto waveLeavesItOpen = [&](int substituent, int bond) {
+        return mol.GetBond(bond)->GetGStereo() == vrGStereo::Either && !SquigglyBelongsToTetCenter(end, substituent);
+    };
+    if (waveLeavesItOpen(r.first, lowestBond) || (r.hasSecond && waveLeavesItOpen(r.second, nextBond)))
         return false;
 
     vrPoint3D bondDir = (Pos(mol, across) - r.endPos);

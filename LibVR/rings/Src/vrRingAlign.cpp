@@ -226,9 +226,12 @@ vrSet OuterAtomsList::GetBondsRings(int bond) const
 
 vrSet OuterAtomsList::GetBondsRings(const vrSet& bonds) const
 {
-    vrSet out(RingInfo().GetNumRings());
-    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
-        out += GetBondsRings(b);
+    // One pass over the system's rings rather than one per bond.
+    const vrRingInfo& info = RingInfo();
+    vrSet out(info.GetNumRings());
+    for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r))
+        if (info.GetRing(r).bonds.Intersects(bonds))
+            out.SetMem(r);
     return out;
 }
 
@@ -244,9 +247,11 @@ vrSet OuterAtomsList::GetAtomsRings(int atom) const
 
 vrSet OuterAtomsList::GetAtomsRings(const vrSet& atoms) const
 {
-    vrSet out(RingInfo().GetNumRings());
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        out += GetAtomsRings(a);
+    const vrRingInfo& info = RingInfo();
+    vrSet out(info.GetNumRings());
+    for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r))
+        if (info.GetRing(r).atoms.Intersects(atoms))
+            out.SetMem(r);
     return out;
 }
 
@@ -254,11 +259,21 @@ bool OuterAtomsList::IsFusionAtom(int atom) const
 {
     if (atom < 0 || atom >= molecule.GetNA())
         return false;
+    // Asked for every periphery step of every candidate: counts up to two system rings through
+    // the atom's bonds without building sets.
+    const vrRingInfo& info = RingInfo();
     const auto& atchs = molecule.GetAdjInfo()->GetAtchs(atom);
-    vrSet bonds(molecule.GetNB());
-    for (int k = 0; k < atchs.Count(); ++k)
-        bonds.SetMem(atchs.Bond(k));
-    return GetBondsRings(bonds).Count() > 1;
+    int rings = 0;
+    for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r)) {
+        const vrSet& ringBonds = info.GetRing(r).bonds;
+        for (int k = 0; k < atchs.Count(); ++k)
+            if (ringBonds.IsMem(atchs.Bond(k))) {
+                if (++rings > 1)
+                    return true;
+                break;
+            }
+    }
+    return false;
 }
 
 std::vector<int> OuterAtomsList::SystemNeighbours(int atom) const

@@ -40,6 +40,29 @@ constexpr std::array<int, 106> kHP = MakePriorities();
 
 bool IsCarbon(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement() == 6; }
 
+// Every candidate walks the same periphery, so a rule asks each atom once.
+class FusionAtoms {
+public:
+    explicit FusionAtoms(const OuterAtomsList& list)
+        : m_list(list)
+        , m_known(static_cast<size_t>(list.molecule.GetNA()), -1)
+    {
+    }
+    bool operator()(int atom)
+    {
+        if (atom < 0 || atom >= static_cast<int>(m_known.size()))
+            return m_list.IsFusionAtom(atom);
+        signed char& known = m_known[static_cast<size_t>(atom)];
+        if (known < 0)
+            known = m_list.IsFusionAtom(atom) ? 1 : 0;
+        return known == 1;
+    }
+
+private:
+    const OuterAtomsList& m_list;
+    std::vector<signed char> m_known;
+};
+
 int ElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
 // Keeps the candidates whose score is greatest, in their order, and gives the winner's score.
@@ -80,10 +103,11 @@ void OuterAtomsList::DetermineHeteroAtomPriority()
     (void)candidates.at(0);
     using Score = std::pair<std::vector<bool>, std::vector<int>>;
     std::vector<Score> scores;
+    FusionAtoms isFusion(*this);
     for (const auto& c : candidates) {
         Score s;
         for (int a : c.atoms) {
-            if (IsCarbon(molecule, a) && IsFusionAtom(a))
+            if (IsCarbon(molecule, a) && isFusion(a))
                 continue;
             const int p = vrHeteroPriority(ElementOf(molecule, a));
             s.first.push_back(p != 0);
@@ -146,10 +170,11 @@ void OuterAtomsList::DetermineSharedAtomsPriority(bool anyElement)
         return;
     (void)candidates.at(0);
     std::vector<std::vector<int>> scores;
+    FusionAtoms isFusion(*this);
     for (const auto& c : candidates) {
         std::vector<int> s;
         for (int a : c.atoms)
-            s.push_back(IsFusionAtom(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0);
+            s.push_back(isFusion(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0);
         scores.push_back(std::move(s));
     }
     key = Sorted(KeepBest(candidates, scores));

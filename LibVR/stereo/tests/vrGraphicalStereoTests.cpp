@@ -145,6 +145,9 @@ TEST_F(GraphicalStereoTest, HinderedBiarylAxes)
         {"Cc1ccccc1-c1ccccc1C", false},  // two
         {"Cc1cccc2c1-c1ccccc1CCC2", true},  // the axis in a seven-membered ring
         {"Cc1cccc2c1-c1ccccc1CC2", false},  // in a six-membered ring
+        {"Cc1ccc2ccccc2c1-c1cccc2ccccc12", true},  // ortho fusion atoms count as substituted
+        {"c1ccc2ccccc2c1-c1cccc2ccccc12", false},  // two fusion atoms alone
+        {"CC1=CCCC(C)=C1c1c(C)cccc1", false},  // three substituents, one ring not aromatic
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
