@@ -14,6 +14,7 @@ class MoleculeAnalyzer;
 struct PrintJobSettings;
 struct PrintPageFormat;
 class ZVAtom;
+class ZvSelection;
 
 class ZvDialogService {
 public:
@@ -64,4 +65,7 @@ public:
     {
         throw MissingService(kName, "PropertiesDialogModel::SaveReportForDocument");
     }
+    // Nicknames_GetName: the name the user gives a nickname made from the selection (the dialog
+    // shows its formula); empty when cancelled.
+    virtual std::string Nicknames_GetName(const ZvSelection&) { throw MissingService(kName, "Nicknames_GetName"); }
 };

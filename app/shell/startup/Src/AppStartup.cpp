@@ -25,6 +25,7 @@
 #include "MenuTitles.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
+#include "NicknameFromSelection.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
@@ -214,6 +215,7 @@ void InstallApplicationServices()
     RegisterEditCommands();
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
+    RegisterDefineNicknameCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     InstallSavePanel();
