@@ -338,6 +338,49 @@ TEST_F(LabelExpansion, ContractingARingLeavesTheChainAndExpandingGivesTheSameAto
     EXPECT_EQ(LabelOf(labelAtom), "Ph");
 }
 
+TEST_F(LabelExpansion, ContractionPlacesTheLabelAtomByItsOutsideBonds)
+{
+    // Two outside bonds whose inner atoms lie apart: the label sits on the first inner atom and
+    // the structure beyond the second bond moves by the distance between them.
+    ZVAtom* left = AtomAt(0, 0);
+    ZVAtom* i1 = AtomAt(600, 0);
+    ZVAtom* i2 = AtomAt(1200, 0);
+    ZVAtom* right = AtomAt(1800, 0);
+    ZVAtom* beyond = AtomAt(2400, 0);
+    ZVBond* b1 = Bond(left, i1);
+    ZVBond* inner = Bond(i1, i2);
+    ZVBond* b2 = Bond(i2, right);
+    Bond(right, beyond);
+    ZVObjectSet<ZVObject*> set{i1, i2, inner};
+    ZVText* text = ZvServices::TextObjects()->MakeLabelText(&page, nullptr).release();
+    text->SetText("X", false);
+    ASSERT_EQ(ContractLabel(*text, &set, true), 0);
+    auto* atom = dynamic_cast<ZVAtom*>(text->GetLabelAtom());
+    ASSERT_NE(atom, nullptr);
+    ASSERT_TRUE(ZVless()(b1, b2));  // made first, so first in stacking order
+    EXPECT_EQ(atom->GetPos(), Point(600, 0, 0));
+    EXPECT_EQ(atom->GetBonds().size(), 2u);
+    EXPECT_EQ(left->GetPos(), Point(0, 0, 0));
+    EXPECT_EQ(right->GetPos(), Point(1200, 0, 0));
+    EXPECT_EQ(beyond->GetPos(), Point(1800, 0, 0));
+    EXPECT_EQ(b2->OtherAtom(right), atom);
+
+    // An isolated molecule: the label atom is made at the centre of its bounds.
+    ZVAtom* a = AtomAt(5000, 5000);
+    ZVAtom* b = AtomAt(6000, 5400);
+    ZVBond* ab = Bond(a, b);
+    ZVObjectSet<ZVObject*> molecule{a, b, ab};
+    ZVText* whole = ZvServices::TextObjects()->MakeLabelText(&page, nullptr).release();
+    whole->SetText("M", false);
+    ASSERT_EQ(ContractLabel(*whole, &molecule, true), 0);
+    auto* centre = dynamic_cast<ZVAtom*>(whole->GetLabelAtom());
+    ASSERT_NE(centre, nullptr);
+    EXPECT_NEAR(centre->GetPos().x, 5500, 10);
+    EXPECT_NEAR(centre->GetPos().y, 5200, 10);
+    EXPECT_TRUE(centre->GetBonds().empty());
+    EXPECT_FALSE(page.IsOnPage(a));
+}
+
 TEST_F(LabelExpansion, ContractionRefusesWhatItCannotDo)
 {
     ZVText* text = ZvServices::TextObjects()->MakeLabelText(&page, nullptr).release();
